@@ -4,7 +4,7 @@
 #include <QNetworkRequest>
 #include <QTimer>
 
-FileDownloader::FileDownloader(QUrl url, QObject* parent, int timeoutMs, qint64 maxBytes)
+FileDownloader::FileDownloader(QUrl url, QObject *parent, int timeoutMs, qint64 maxBytes)
     : QObject(parent), m_iMaxBytes(maxBytes > 0 ? maxBytes : kDefaultMaxBytes)
 {
     connect(&m_WebCtrl, &QNetworkAccessManager::finished, this, &FileDownloader::fileDownloaded);
@@ -43,7 +43,7 @@ void FileDownloader::Receive()
         Abort(QString("Reply larger than %1 bytes").arg(m_iMaxBytes));
 }
 
-void FileDownloader::Abort(const QString& error)
+void FileDownloader::Abort(const QString &error)
 {
     if (m_bFinished)
         return;
@@ -54,18 +54,15 @@ void FileDownloader::Abort(const QString& error)
 
 FileDownloader::~FileDownloader() = default;
 
-bool FileDownloader::IsSupportedUrl(const QUrl& url)
+bool FileDownloader::IsSupportedUrl(const QUrl &url)
 {
     const QString scheme = url.scheme().toLower();
     return url.isValid() && !url.host().isEmpty() && (scheme == "http" || scheme == "https");
 }
 
-QByteArray FileDownloader::downloadedData() const
-{
-    return m_DownloadedData;
-}
+QByteArray FileDownloader::downloadedData() const { return m_DownloadedData; }
 
-void FileDownloader::fileDownloaded(QNetworkReply* pReply)
+void FileDownloader::fileDownloaded(QNetworkReply *pReply)
 {
     const QVariant status = pReply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     m_iHttpStatus = status.isValid() ? status.toInt() : 0;
@@ -85,7 +82,7 @@ void FileDownloader::fileDownloaded(QNetworkReply* pReply)
     Finish(ok, error);
 }
 
-void FileDownloader::Finish(bool success, const QString& error)
+void FileDownloader::Finish(bool success, const QString &error)
 {
     if (m_bFinished)
         return;

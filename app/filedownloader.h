@@ -12,8 +12,7 @@
 
 class QNetworkReply;
 
-class FileDownloader : public QObject
-{
+class FileDownloader : public QObject {
     Q_OBJECT
 public:
     static constexpr int kDefaultTimeoutMs = 30000;
@@ -22,7 +21,7 @@ public:
     // What Qt may hold of the reply before Receive takes it.
     static constexpr qint64 kReadChunkBytes = 64 * 1024;
 
-    explicit FileDownloader(QUrl url, QObject* parent = nullptr, int timeoutMs = kDefaultTimeoutMs,
+    explicit FileDownloader(QUrl url, QObject *parent = nullptr, int timeoutMs = kDefaultTimeoutMs,
                             qint64 maxBytes = kDefaultMaxBytes);
     ~FileDownloader() override;
 
@@ -35,23 +34,23 @@ public:
     // The HTTP status of the reply (0 when none arrived).
     int httpStatus() const { return m_iHttpStatus; }
 
-    static bool IsSupportedUrl(const QUrl& url);
+    static bool IsSupportedUrl(const QUrl &url);
 
 signals:
     // Emitted once when the request has ended, successfully or not.
     void downloaded();
 
 private slots:
-    void fileDownloaded(QNetworkReply* pReply);
+    void fileDownloaded(QNetworkReply *pReply);
 
 private:
-    void Finish(bool success, const QString& error);
+    void Finish(bool success, const QString &error);
     // Takes what has arrived; ends the request once it passes the limit.
     void Receive();
-    void Abort(const QString& error);
+    void Abort(const QString &error);
 
     QNetworkAccessManager m_WebCtrl;
-    QNetworkReply* m_pReply = nullptr;
+    QNetworkReply *m_pReply = nullptr;
     qint64 m_iMaxBytes = kDefaultMaxBytes;
     QByteArray m_DownloadedData;
     bool m_bSucceeded = false;

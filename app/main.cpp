@@ -40,23 +40,23 @@
 
 namespace {
 
-const char* const kSeparator = "_____________________________________________________________";
+const char *const kSeparator = "_____________________________________________________________";
 
 // OpenCL is switched off by QUORVELS_FORCE_CPU=1 (any value but empty or 0).
 bool ForceCpuRequested()
 {
-    const char* env = std::getenv("QUORVELS_FORCE_CPU");
+    const char *env = std::getenv("QUORVELS_FORCE_CPU");
     return env && env[0] && std::strcmp(env, "0") != 0;
 }
 
 } // namespace
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     TuneMemoryAllocator();
     const double t0 = MP_UI_GetActualTime();
     const QString appId = ApplicationId();
-    TavApplication* app = new TavApplication(argc, argv, appId);
+    TavApplication *app = new TavApplication(argc, argv, appId);
     QCoreApplication::setOrganizationName("Kestrow");
     // The desktop entry and the icon that the desktop shows for the window.
     QGuiApplication::setDesktopFileName(QStringLiteral("quorvels"));
@@ -106,8 +106,7 @@ int main(int argc, char** argv)
         StopLogging();
         // The terminal hears where the command line went: the running
         // window may be on another display.
-        std::cerr << HandOverReport(sent, !startMessage.isEmpty(), app->RunningDisplay(),
-                                    TavApplication::DisplayName())
+        std::cerr << HandOverReport(sent, !startMessage.isEmpty(), app->RunningDisplay(), TavApplication::DisplayName())
                          .toLocal8Bit()
                          .constData()
                   << std::endl;
@@ -119,7 +118,7 @@ int main(int argc, char** argv)
 
     const QString installation = Platform::InstallationFolder();
     CountStartAndOpenPage(installation + "/settings/link_torvale.ini", Platform::AppDataFolder() + "oem.ini",
-                          [](const QUrl& url) { return QDesktopServices::openUrl(url); });
+                          [](const QUrl &url) { return QDesktopServices::openUrl(url); });
 
     COptions::getInstance()->init();
     QStringList unwritten;
@@ -130,8 +129,8 @@ int main(int argc, char** argv)
     app->installTranslator(&COptions::getInstance()->m_Translator);
     std::cout << std::endl;
 
-    QPixmap* splashPixmap = new QPixmap(installation + "/images/" + "torvale" + "startuppravisel.png");
-    QSplashScreen* splash = new QSplashScreen(*splashPixmap);
+    QPixmap *splashPixmap = new QPixmap(installation + "/images/" + "torvale" + "startuppravisel.png");
+    QSplashScreen *splash = new QSplashScreen(*splashPixmap);
     splash->show();
     QElapsedTimer splashClock;
     splashClock.start();
@@ -183,7 +182,7 @@ int main(int argc, char** argv)
 
     RegisterProjectExtension();
 
-    TavMainWindow* mainWindow = new TavMainWindow(status, startMessage, osName + " (x64 Client)");
+    TavMainWindow *mainWindow = new TavMainWindow(status, startMessage, osName + " (x64 Client)");
     QObject::connect(app, &TavApplication::messageAvailable, mainWindow, &TavMainWindow::receiveMessage);
     // SIGTERM and SIGINT take the window's own close path.
     if (!TavMainWindow::InstallTerminationHandlers())
@@ -206,8 +205,7 @@ int main(int argc, char** argv)
     // in, and leaves through the normal close path once it is shown and the
     // verdict is in.
     const bool quitAfterShow = qEnvironmentVariableIntValue("QUORVELS_QUIT_AFTER_SHOW") == 1;
-    struct SQuitAfterShow
-    {
+    struct SQuitAfterShow {
         bool shown = false;
         bool verdict = false;
     };
@@ -247,8 +245,8 @@ int main(int argc, char** argv)
                     mainWindow->CriticalMessage(UnwrittenSettingsTitle(),
                                                 UnwrittenSettingsText({OpenCLManager::kernelIniPath()}));
                 if (quitAfterShow) {
-                    std::cout << "OpenCL-Verdict: " << static_cast<long long>(MP_UI_CalcTimeDifference(t0))
-                              << " ms" << std::endl;
+                    std::cout << "OpenCL-Verdict: " << static_cast<long long>(MP_UI_CalcTimeDifference(t0)) << " ms"
+                              << std::endl;
                     pending->verdict = true;
                     leaveWhenDone();
                 }

@@ -48,28 +48,25 @@ bool TuneMemoryAllocator()
 #endif
 }
 
-QString ApplicationId()
-{
-    return QString("TORVALE_QUORVELS_%1_%2_").arg(2).arg(1) + "5A3C91E7";
-}
+QString ApplicationId() { return QString("TORVALE_QUORVELS_%1_%2_").arg(2).arg(1) + "5A3C91E7"; }
 
 void WritePluginIni()
 {
-    if (!IniFile::Write(Platform::AppDataFolder() + "plugin.ini",
-                        {{QStringLiteral("ApplicationPath"), Platform::ApplicationFolder()},
-                         {QStringLiteral("MaxImages"), 1}},
-                        true))
+    if (!IniFile::Write(
+            Platform::AppDataFolder() + "plugin.ini",
+            {{QStringLiteral("ApplicationPath"), Platform::ApplicationFolder()}, {QStringLiteral("MaxImages"), 1}},
+            true))
         std::cerr << "Cannot write " << (Platform::AppDataFolder() + "plugin.ini").toStdString() << std::endl;
 }
 
-bool WriteInstallerLocale(const QString& locale)
+bool WriteInstallerLocale(const QString &locale)
 {
     return IniFile::Write(Platform::AppDataFolder() + "language.ini", {{QStringLiteral("locale"), locale}}, true);
 }
 
 QString UnwrittenSettingsTitle() { return QCoreApplication::translate("Startup", "Fehler"); }
 
-QString UnwrittenSettingsText(const QStringList& files)
+QString UnwrittenSettingsText(const QStringList &files)
 {
     if (files.isEmpty())
         return QString();
@@ -77,7 +74,7 @@ QString UnwrittenSettingsText(const QStringList& files)
            "\n" + files.join("\n");
 }
 
-QString InstallerLocale(const QString& argument)
+QString InstallerLocale(const QString &argument)
 {
     if (argument == "-Lang_DE")
         return "de_DE";
@@ -88,10 +85,7 @@ QString InstallerLocale(const QString& argument)
     return QString();
 }
 
-QString StartupLogPath()
-{
-    return Platform::AppDataFolder() + "startup.log";
-}
+QString StartupLogPath() { return Platform::AppDataFolder() + "startup.log"; }
 
 void StartLogging()
 {
@@ -124,13 +118,13 @@ void StopLogging()
     g_consoleFd = -1;
 }
 
-bool IsWebPageUrl(const QUrl& url)
+bool IsWebPageUrl(const QUrl &url)
 {
     const QString scheme = url.scheme().toLower();
     return url.isValid() && !url.host().isEmpty() && (scheme == "http" || scheme == "https");
 }
 
-unsigned CountStartAndOpenPage(const QString& linkIniPath, const QString& oemIniPath, const PageOpener& opener)
+unsigned CountStartAndOpenPage(const QString &linkIniPath, const QString &oemIniPath, const PageOpener &opener)
 {
     if (!QFileInfo::exists(linkIniPath))
         return 0;
@@ -156,23 +150,26 @@ unsigned CountStartAndOpenPage(const QString& linkIniPath, const QString& oemIni
     return count;
 }
 
-QString HandOverReport(bool sent, bool withFiles, const QString& runningDisplay, const QString& ownDisplay)
+QString HandOverReport(bool sent, bool withFiles, const QString &runningDisplay, const QString &ownDisplay)
 {
-    auto tr = [](const char* text) { return QCoreApplication::translate("HandOver", text); };
+    auto tr = [](const char *text) { return QCoreApplication::translate("HandOver", text); };
     if (!sent)
         return tr(QT_TRANSLATE_NOOP("HandOver", "Das Programm läuft bereits, hat die Übergabe aber nicht angenommen."));
-    QString text = withFiles ? tr(QT_TRANSLATE_NOOP("HandOver", "Das Programm läuft bereits: die Datei wurde an sein Fenster übergeben."))
-                             : tr(QT_TRANSLATE_NOOP("HandOver", "Das Programm läuft bereits: sein Fenster wurde benachrichtigt."));
+    QString text =
+        withFiles ? tr(QT_TRANSLATE_NOOP("HandOver",
+                                         "Das Programm läuft bereits: die Datei wurde an sein Fenster übergeben."))
+                  : tr(QT_TRANSLATE_NOOP("HandOver", "Das Programm läuft bereits: sein Fenster wurde benachrichtigt."));
     if (!runningDisplay.isEmpty() && runningDisplay != ownDisplay)
-        text += QStringLiteral(" ") + tr(QT_TRANSLATE_NOOP("HandOver", "Es zeigt sein Fenster auf der Anzeige %1.")).arg(runningDisplay);
+        text += QStringLiteral(" ") +
+                tr(QT_TRANSLATE_NOOP("HandOver", "Es zeigt sein Fenster auf der Anzeige %1.")).arg(runningDisplay);
     return text;
 }
 
-void DLL_CALLCONV FreeImageErrorHandler(FREE_IMAGE_FORMAT format, const char* message)
+void DLL_CALLCONV FreeImageErrorHandler(FREE_IMAGE_FORMAT format, const char *message)
 {
     std::printf("\n*** ");
     if (format != FIF_UNKNOWN) {
-        const char* name = FreeImage_GetFormatFromFIF(format);
+        const char *name = FreeImage_GetFormatFromFIF(format);
         std::printf("%s Format\n", name ? name : "");
     }
     std::printf("%s\n", message ? message : "");

@@ -17,16 +17,16 @@ void WritePluginIni();
 
 // The locale an installer language switch stands for ("-Lang_DE" ->
 // "de_DE", "-Lang_EN" -> "en_GB", "-Lang_FR" -> "fr_FR"); empty otherwise.
-QString InstallerLocale(const QString& argument);
+QString InstallerLocale(const QString &argument);
 // Stores the installer's locale in "language.ini" of the application data
 // folder; false when the file could not be written.
-bool WriteInstallerLocale(const QString& locale);
+bool WriteInstallerLocale(const QString &locale);
 
 // Settings files that the start-up could not write ("language.ini",
 // "kernel.ini"), told to the user once the main window is up: the box's
 // title and text (an empty text for no file).
 QString UnwrittenSettingsTitle();
-QString UnwrittenSettingsText(const QStringList& files);
+QString UnwrittenSettingsText(const QStringList &files);
 
 // Standard output (C and C++ streams alike) goes into "startup.log" in the
 // application data folder (replaced) until StopLogging. When the file cannot
@@ -39,9 +39,9 @@ QString StartupLogPath();
 // two starts after it was configured, counted in "oem.ini" (key loaded).
 // Only http and https pages are opened. Returns the start count (0 when no
 // page is configured).
-using PageOpener = std::function<bool(const QUrl&)>;
-unsigned CountStartAndOpenPage(const QString& linkIniPath, const QString& oemIniPath, const PageOpener& opener);
-bool IsWebPageUrl(const QUrl& url);
+using PageOpener = std::function<bool(const QUrl &)>;
+unsigned CountStartAndOpenPage(const QString &linkIniPath, const QString &oemIniPath, const PageOpener &opener);
+bool IsWebPageUrl(const QUrl &url);
 
 // Allocator settings for picture-sized blocks, applied first thing in main,
 // before any thread exists. On glibc, blocks up to 1 GB come from the heap
@@ -52,9 +52,9 @@ bool IsWebPageUrl(const QUrl& url);
 // or refused one.
 bool TuneMemoryAllocator();
 
-void DLL_CALLCONV FreeImageErrorHandler(FREE_IMAGE_FORMAT format, const char* message);
+void DLL_CALLCONV FreeImageErrorHandler(FREE_IMAGE_FORMAT format, const char *message);
 
 // What a later start tells its terminal after handing its command line to
 // the running program: whether it went, whether files were in it, and the
 // running program's display when that is not the caller's own.
-QString HandOverReport(bool sent, bool withFiles, const QString& runningDisplay, const QString& ownDisplay);
+QString HandOverReport(bool sent, bool withFiles, const QString &runningDisplay, const QString &ownDisplay);

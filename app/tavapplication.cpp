@@ -55,7 +55,7 @@ bool PeerIsSameUser(qintptr fd)
 }
 
 // A real folder (not a link) owned by this user that nobody else may enter.
-bool IsPrivateFolder(const QByteArray& path)
+bool IsPrivateFolder(const QByteArray &path)
 {
     struct stat st;
     if (lstat(path.constData(), &st) != 0)
@@ -67,7 +67,7 @@ bool IsPrivateFolder(const QByteArray& path)
 
 TavApplication::RecoverySaver TavApplication::s_RecoverySaver;
 
-TavApplication::TavApplication(int& argc, char** argv, const QString& appId) : QApplication(argc, argv)
+TavApplication::TavApplication(int &argc, char **argv, const QString &appId) : QApplication(argc, argv)
 {
     installEventFilter(this);
     SetupSingleInstance(appId);
@@ -99,7 +99,7 @@ QString TavApplication::SingleInstanceFolder()
     return QString::fromLocal8Bit(folder);
 }
 
-void TavApplication::SetupSingleInstance(const QString& appId)
+void TavApplication::SetupSingleInstance(const QString &appId)
 {
     const QString folder = SingleInstanceFolder();
     if (folder.isEmpty()) {
@@ -169,12 +169,9 @@ QString TavApplication::RunningDisplay() const
     return QString::fromUtf8(note.read(256)).trimmed();
 }
 
-bool TavApplication::isRunning()
-{
-    return m_bIsRunning;
-}
+bool TavApplication::isRunning() { return m_bIsRunning; }
 
-bool TavApplication::sendMessage(const QString& message)
+bool TavApplication::sendMessage(const QString &message)
 {
     if (!m_bIsRunning)
         return false;
@@ -215,7 +212,7 @@ void TavApplication::checkForMessage()
     if (!m_pServer)
         return;
     while (m_pServer->hasPendingConnections()) {
-        QLocalSocket* socket = m_pServer->nextPendingConnection();
+        QLocalSocket *socket = m_pServer->nextPendingConnection();
         if (!socket)
             break;
         if (!PeerIsSameUser(socket->socketDescriptor())) {
@@ -244,7 +241,7 @@ void TavApplication::SetIdleConnectionTimeout(int milliseconds)
     g_iIdleConnectionTimeoutMs = std::max(1, milliseconds);
 }
 
-void TavApplication::ReadFromClient(QLocalSocket* socket)
+void TavApplication::ReadFromClient(QLocalSocket *socket)
 {
     auto it = m_PendingMessages.find(socket);
     if (it == m_PendingMessages.end())
@@ -268,10 +265,10 @@ void TavApplication::ReadFromClient(QLocalSocket* socket)
     emit messageAvailable(message);
 }
 
-bool TavApplication::event(QEvent* event)
+bool TavApplication::event(QEvent *event)
 {
     if (event->type() == QEvent::FileOpen) {
-        const QString path = static_cast<QFileOpenEvent*>(event)->file();
+        const QString path = static_cast<QFileOpenEvent *>(event)->file();
         if (g_pTavMainWindow)
             g_pTavMainWindow->InterpretReceivedMessage(path, false);
         else
@@ -286,11 +283,11 @@ bool TavApplication::IsLibraryBusy()
     return MP_UI_GetBlockUserMode() != 0 || MP_UI_GetAnimMode() == 1 || MP_UI_GetShowPreviewGenerationMode() > 0;
 }
 
-bool TavApplication::DropWhileBusy(QEvent* event)
+bool TavApplication::DropWhileBusy(QEvent *event)
 {
     switch (event->type()) {
     case QEvent::KeyPress:
-        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
             MP_UI_SetKeyPressedMode(1);
             return true;
         }
@@ -326,14 +323,12 @@ bool TavApplication::DropWhileBusy(QEvent* event)
     case QEvent::Gesture:
     case QEvent::GestureOverride:
     case QEvent::NativeGesture:
-    case QEvent::InputMethod:
-        return true;
-    default:
-        return false;
+    case QEvent::InputMethod: return true;
+    default: return false;
     }
 }
 
-bool TavApplication::eventFilter(QObject* object, QEvent* event)
+bool TavApplication::eventFilter(QObject *object, QEvent *event)
 {
     const bool base = QApplication::eventFilter(object, event);
     if (!IsLibraryBusy())
@@ -341,18 +336,15 @@ bool TavApplication::eventFilter(QObject* object, QEvent* event)
     return DropWhileBusy(event) ? true : base;
 }
 
-void TavApplication::SetRecoverySaver(RecoverySaver saver)
-{
-    s_RecoverySaver = std::move(saver);
-}
+void TavApplication::SetRecoverySaver(RecoverySaver saver) { s_RecoverySaver = std::move(saver); }
 
-bool TavApplication::notify(QObject* receiver, QEvent* event)
+bool TavApplication::notify(QObject *receiver, QEvent *event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::bad_alloc& e) {
+    } catch (const std::bad_alloc &e) {
         HandleFatalError(receiver, event, e.what(), true);
-    } catch (const std::exception& e) {
+    } catch (const std::exception &e) {
         HandleFatalError(receiver, event, e.what(), false);
     } catch (...) {
         HandleFatalError(receiver, event, "unknown exception", false);
@@ -360,7 +352,7 @@ bool TavApplication::notify(QObject* receiver, QEvent* event)
     return false;
 }
 
-void TavApplication::HandleFatalError(QObject* receiver, QEvent* event, const char* what, bool outOfMemory)
+void TavApplication::HandleFatalError(QObject *receiver, QEvent *event, const char *what, bool outOfMemory)
 {
     m_iFatalExitCode = EXIT_FAILURE;
     std::fprintf(stderr, "Fatal error: %s\n", what ? what : "");
@@ -400,8 +392,8 @@ void TavApplication::HandleFatalError(QObject* receiver, QEvent* event, const ch
         text += tr("Ein schwerwiegender Speicherfehler ist aufgetreten") + "\r\n\r\n";
         if (saved)
             text += savedText + "\r\n\r\n";
-        const char* eventType = event ? typeid(*event).name() : "";
-        const char* receiverType = receiver ? typeid(*receiver).name() : "";
+        const char *eventType = event ? typeid(*event).name() : "";
+        const char *receiverType = receiver ? typeid(*receiver).name() : "";
         const QByteArray name = receiver ? receiver->objectName().toLocal8Bit() : QByteArray();
         text += QString::asprintf("Error %s sending event %s to object %s (%s)", what ? what : "", eventType,
                                   name.constData(), receiverType);

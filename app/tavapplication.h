@@ -14,18 +14,17 @@
 class QLocalServer;
 class QLocalSocket;
 
-class TavApplication : public QApplication
-{
+class TavApplication : public QApplication {
     Q_OBJECT
 public:
-    TavApplication(int& argc, char** argv, const QString& appId);
+    TavApplication(int &argc, char **argv, const QString &appId);
     ~TavApplication() override;
 
     bool isRunning();
     // How long a connection to the single-instance channel may stay without
     // delivering its message before it is closed (10 s by default).
     static void SetIdleConnectionTimeout(int milliseconds);
-    bool sendMessage(const QString& message);
+    bool sendMessage(const QString &message);
     // The display this program shows its window on ("DISPLAY" under X11,
     // "WAYLAND_DISPLAY" under Wayland, else the platform's name).
     static QString DisplayName();
@@ -38,11 +37,11 @@ public:
     // The input rule while the library is busy: true drops the event. Only
     // user input is dropped (Escape is recorded first); timers, queued
     // signals, socket notifications and window housekeeping always pass.
-    static bool DropWhileBusy(QEvent* event);
+    static bool DropWhileBusy(QEvent *event);
 
     // Where the crash handler saves the recovery project. Without a saver
     // the main window saves it (when one exists and has something to save).
-    using RecoverySaver = std::function<bool(const QString& path)>;
+    using RecoverySaver = std::function<bool(const QString &path)>;
     static void SetRecoverySaver(RecoverySaver saver);
 
     // The folder of the single-instance socket: private to this user
@@ -65,19 +64,19 @@ public slots:
     void checkForMessage();
 
 protected:
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* object, QEvent* event) override;
-    bool notify(QObject* receiver, QEvent* event) override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *object, QEvent *event) override;
+    bool notify(QObject *receiver, QEvent *event) override;
 
 private:
-    void SetupSingleInstance(const QString& appId);
-    void ReadFromClient(QLocalSocket* socket);
-    void HandleFatalError(QObject* receiver, QEvent* event, const char* what, bool outOfMemory);
+    void SetupSingleInstance(const QString &appId);
+    void ReadFromClient(QLocalSocket *socket);
+    void HandleFatalError(QObject *receiver, QEvent *event, const char *what, bool outOfMemory);
 
-    QLocalServer* m_pServer = nullptr;
+    QLocalServer *m_pServer = nullptr;
     QString m_sServerPath;
     int m_iLockFd = -1; // held while this is the running program
-    QHash<QLocalSocket*, QByteArray> m_PendingMessages;
+    QHash<QLocalSocket *, QByteArray> m_PendingMessages;
     int m_iFatalExitCode = 0;
     bool m_bInFatalError = false;
 

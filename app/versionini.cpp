@@ -12,10 +12,7 @@
 
 #include <cstdio>
 
-QString VersionIniPath()
-{
-    return Platform::FamilyFolder() + QString::fromUtf8(Platform::kAppDataFolderName) + ".ini";
-}
+QString VersionIniPath() { return Platform::FamilyFolder() + QString::fromUtf8(Platform::kAppDataFolderName) + ".ini"; }
 
 void WriteVersionIni()
 {

@@ -14,8 +14,8 @@ namespace {
 // The picture extensions the program opens. A file whose content names no
 // format is loaded as its extension says (a TGA without the optional footer
 // is known by its name alone), so such an input is tried under each.
-const char *const kExtensions[] = {"tga", "pcx", "bmp", "psd", "png", "tif", "jpg", "jp2", "jxr", "exr", "hdr",
-                                   "pfm", "ppm", "gif", "webp", "sgi", "ras", "iff"};
+const char *const kExtensions[] = {"tga", "pcx", "bmp", "psd", "png", "tif",  "jpg", "jp2", "jxr",
+                                   "exr", "hdr", "pfm", "ppm", "gif", "webp", "sgi", "ras", "iff"};
 
 void LoadAs(int format, const QString &path)
 {

@@ -15,8 +15,7 @@ namespace {
 
 constexpr int kW = 24, kH = 16;
 
-class CDock : public IPostProcessingDock
-{
+class CDock : public IPostProcessingDock {
 public:
     SPostProcessingDockState Snapshot() const override
     {
@@ -30,8 +29,7 @@ public:
     void SetPercentileValues(float, float, float) override {}
 };
 
-class CHost : public IPostProcessingHost
-{
+class CHost : public IPostProcessingHost {
 public:
     std::vector<unsigned short> base = std::vector<unsigned short>(std::size_t(kW) * kH * 3);
     unsigned short *GetActualHDRBuffer(int *w, int *h) override

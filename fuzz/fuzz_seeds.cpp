@@ -124,7 +124,7 @@ void Pictures()
     FreeImage_Unload(strip);
     Put("picture", "huge.png", PngHeaderOnly(30000, 30000));
     QByteArray tga(18, 0);
-    tga[2] = 2;                       // uncompressed true colour
+    tga[2] = 2; // uncompressed true colour
     qToLittleEndian<quint16>(65535, tga.data() + 12);
     qToLittleEndian<quint16>(65535, tga.data() + 14);
     tga[16] = 24;
@@ -173,8 +173,11 @@ void SeriesFiles()
     const QString tmp = fuzz::ScratchFolder() + QStringLiteral("/seed.dat");
     // The fuzz program reads the size from the first two bytes: (5 - 1, 3 - 1).
     const QByteArray size("\x04\x02", 2);
-    struct { int mode; int compression; const char *name; } cases[] = {
-        {-1, 0, "plain.dat"}, {8, 1, "mode8.dat"}, {4, 1, "mode4.dat"}, {0, 1, "mode0.dat"}};
+    struct {
+        int mode;
+        int compression;
+        const char *name;
+    } cases[] = {{-1, 0, "plain.dat"}, {8, 1, "mode8.dat"}, {4, 1, "mode4.dat"}, {0, 1, "mode0.dat"}};
     for (const auto &c : cases) {
         MP_UI_SetBufferCompressionMode(c.compression);
         quint32 crc = 0;
@@ -288,8 +291,7 @@ void Project()
 void Presets()
 {
     const QString folder = fuzz::ScratchFolder();
-    struct Op
-    {
+    struct Op {
         const char *kernel;
         float values[3];
     } ops[] = {{"MP_calcPixelVignette", {0.4f, 0.7f, 0.2f}},
@@ -313,7 +315,7 @@ void Presets()
         pp.m_veOperators.append(o);
         const QString path = folder + QStringLiteral("/p%1.ini").arg(n);
         if (pp.ToSettings(path, false))
-            Put("preset", QByteArray("preset") .append(QByteArray::number(n)).append(".ini").constData(), ReadAll(path));
+            Put("preset", QByteArray("preset").append(QByteArray::number(n)).append(".ini").constData(), ReadAll(path));
         ++n;
     }
     // Installed presets of the build tree, when there are any.

@@ -19,8 +19,7 @@ namespace fuzz {
 
 namespace {
 
-class CSilentSink : public Helper::IProgressSink
-{
+class CSilentSink : public Helper::IProgressSink {
 public:
     void OpenCategory(unsigned int, bool) override {}
     void SetTitle(const QString &) override {}

@@ -94,11 +94,11 @@ void MP_UI_Release(void);
 extern unsigned short MP_pic_mandelbrot[MP_MANDELBROT_SIZE * MP_MANDELBROT_SIZE * 3];
 
 /* Calculation, threads and quality. */
-void MP_UI_SetCalcMode(int mode);              /* 1, 2, 3 with fallback 3 -> 2 -> 1; others ignored */
+void MP_UI_SetCalcMode(int mode); /* 1, 2, 3 with fallback 3 -> 2 -> 1; others ignored */
 int MP_UI_GetCalcMode(void);
 void MP_UI_SetCalcForceMode(int mode);
 int MP_UI_GetCalcForceMode(void);
-void MP_UI_SetIdealThreadCount(int n);         /* n <= 0 stores 1 */
+void MP_UI_SetIdealThreadCount(int n); /* n <= 0 stores 1 */
 int MP_UI_GetIdealThreadCount(void);
 void MP_UI_SetMaxMemAllocSize(int mode, double bytes); /* mode 0..3, others ignored */
 double MP_UI_GetMaxMemAllocSize(int mode);             /* 0 for a mode outside 0..3 */
@@ -119,11 +119,11 @@ void MP_UI_SetShowExecuteKernelOutput(int on);
 int MP_UI_GetShowExecuteKernelOutput(void);
 
 /* Preview and display. */
-void MP_UI_SetPreviewSize(float megapixels);    /* at least 0.1 */
+void MP_UI_SetPreviewSize(float megapixels); /* at least 0.1 */
 float MP_UI_GetPreviewSize(void);
 void MP_UI_SetPreviewScaleMode(int m);
 int MP_UI_GetPreviewScaleMode(void);
-void MP_UI_SetPreviewScalingFactor(float f);    /* clamped to 0..1 */
+void MP_UI_SetPreviewScalingFactor(float f); /* clamped to 0..1 */
 float MP_UI_GetPreviewScalingFactor(void);
 void MP_UI_SetImageSizeMode(int m);
 int MP_UI_GetImageSizeMode(void);
@@ -135,7 +135,7 @@ void MP_UI_SetHeatmapMode(int m);
 int MP_UI_GetHeatmapMode(void);
 void MP_UI_SetDisplayGammaHDRMode(int m);
 int MP_UI_GetDisplayGammaHDRMode(void);
-void MP_UI_SetHDRGammaValue(float g);           /* clamped to 0.01..9.99 */
+void MP_UI_SetHDRGammaValue(float g); /* clamped to 0.01..9.99 */
 float MP_UI_GetHDRGammaValue(void);
 void MP_UI_SetRadiusDisplayMode(int m);
 int MP_UI_GetRadiusDisplayMode(void);
@@ -156,14 +156,14 @@ void MP_UI_SetButtonBackgroundColor(int c);
 int MP_UI_GetButtonBackgroundColor(void);
 void MP_UI_SetButtonHoverColor(int c);
 int MP_UI_GetButtonHoverColor(void);
-int MP_UI_GetSliderIsChangedColor(void);        /* 70 % marker colour, 30 % background */
+int MP_UI_GetSliderIsChangedColor(void); /* 70 % marker colour, 30 % background */
 void MP_UI_SetLineColor(int c);
 int MP_UI_GetLineColor(int mode);
 void MP_UI_SetFillColor(int c);
 int MP_UI_GetFillColor(int mode);
 void MP_UI_SetBorderColor(int c);
 int MP_UI_GetBorderColor(int mode);
-int MP_UI_GetCheckerBoardColor(int level);      /* level 0..1000, 100 = base colour */
+int MP_UI_GetCheckerBoardColor(int level); /* level 0..1000, 100 = base colour */
 
 /* Interaction flags. */
 void MP_UI_SetIsCalculatingMode(int m);
@@ -193,7 +193,7 @@ void MP_UI_SetPPFinishedMode(int m);
 int MP_UI_GetPPFinishedMode(void);
 
 /* Processing, saving and project files. */
-void MP_UI_SetCompressionLevel(int level);       /* clamped to 0..5 */
+void MP_UI_SetCompressionLevel(int level); /* clamped to 0..5 */
 int MP_UI_GetCompressionLevel(void);
 void MP_UI_SetBufferCompressionMode(int m);
 int MP_UI_GetBufferCompressionMode(void);
@@ -217,7 +217,7 @@ void MP_UI_SetPPStencilCopyMode(int m);
 int MP_UI_GetPPStencilCopyMode(void);
 void MP_UI_SetPPSelectiveCalcMode(int m);
 int MP_UI_GetPPSelectiveCalcMode(void);
-void MP_UI_SetTM3dIterations(int n);             /* negative stores 0 */
+void MP_UI_SetTM3dIterations(int n); /* negative stores 0 */
 int MP_UI_GetTM3dIterations(void);
 void MP_UI_SetAdaptiveLumPerPixelMode(int m);
 int MP_UI_GetAdaptiveLumPerPixelMode(void);
@@ -236,7 +236,7 @@ void MP_UI_SetBrushTypeMode(int m);
 int MP_UI_GetBrushTypeMode(void);
 void MP_UI_SetIsHDRLuminanceBalanceNeeded(int m);
 int MP_UI_GetIsHDRLuminanceBalanceNeeded(void);
-void MP_UI_SetIntegralHDRMultiplier(float m);    /* clamped to 0..31 */
+void MP_UI_SetIntegralHDRMultiplier(float m); /* clamped to 0..31 */
 float MP_UI_GetIntegralHDRMultiplier(void);
 void MP_UI_SetIntegralHDRFusionMetric(int m);
 int MP_UI_GetIntegralHDRFusionMetric(void);
@@ -253,9 +253,9 @@ void MP_UI_SetAlignMultiPassMode(int m);
 int MP_UI_GetAlignMultiPassMode(void);
 void MP_UI_SetLatitudeOptimizeExponent(float e);
 float MP_UI_GetLatitudeOptimizeExponent(void);
-void MP_UI_SetDeBlurSize(int s);                 /* clamped to 1..16383 */
+void MP_UI_SetDeBlurSize(int s); /* clamped to 1..16383 */
 int MP_UI_GetDeBlurSize(void);
-void MP_UI_SetDeBlurKernelDivStep(int s);        /* at least 1 */
+void MP_UI_SetDeBlurKernelDivStep(int s); /* at least 1 */
 int MP_UI_GetDeBlurKernelDivStep(void);
 void MP_UI_SetShowNoiseAreaMode(int m);
 int MP_UI_GetShowNoiseAreaMode(void);
@@ -275,16 +275,15 @@ void MP_UI_SetToneMappingStyleModeParameters(int iterations, float softness, flo
                                              float brightness, float brillance, float shadows, float lights,
                                              float normshadows, float normlights, float aura, float color);
 void MP_UI_GetToneMappingStyleModeParameters(int *iterations, float *softness, float *softpow, int *detail,
-                                             float *brightness, float *brillance, float *shadows,
-                                             float *lights, float *normshadows, float *normlights,
-                                             float *aura, float *color);
+                                             float *brightness, float *brillance, float *shadows, float *lights,
+                                             float *normshadows, float *normlights, float *aura, float *color);
 void MP_UI_SetPOIData(int active, float x, float y, float size); /* x, y, size clamped to 0..1 */
 void MP_UI_GetPOIData(int *active, float *x, float *y, float *size);
 void MP_UI_SetPOIAllowMode(int m);
 int MP_UI_GetPOIAllowMode(void);
-void MP_UI_SetTestMode(int bit);                 /* bit 0..31 */
+void MP_UI_SetTestMode(int bit); /* bit 0..31 */
 void MP_UI_SetTestModeAbsolut(int word);
-int MP_UI_GetTestMode(int bit);                  /* the bit in place, 0 outside 0..31 */
+int MP_UI_GetTestMode(int bit); /* the bit in place, 0 outside 0..31 */
 
 /* ---- scratch buffer, texture slots, timing and system queries ---------- */
 /* The one scratch buffer: at least `bytes` bytes, or null when the allocation
@@ -308,7 +307,7 @@ int MP_UI_GetTextureSizeX(int i);
 int MP_UI_GetTextureSizeY(int i);
 int MP_UI_GetTextureTyp(int i);
 int MP_UI_GetTextureItemsize(int i);
-double MP_UI_GetTextureMemory(void);            /* bytes held by all slots */
+double MP_UI_GetTextureMemory(void); /* bytes held by all slots */
 /* Fills the texture slots from the files of `folder` (null: the folder given
  * to MP_UI_Init). onlyNeeded != 0 loads just the slots flagged as needed, or
  * every slot while none is flagged. A missing or damaged file leaves its slot
@@ -329,8 +328,7 @@ int MP_UI_LoadTextures(const char *folder, int onlyNeeded);
  * missing, -2 damaged or foreign, -3 no memory, *pixels null then. */
 int MP_textureWriteFile(const char *path, int width, int height, int itemsize, const void *pixels);
 size_t MP_textureEncodedSize(int width, int height, int itemsize);
-int MP_textureDecode(const void *data, size_t size, int maxSide, int *width, int *height, int *itemsize,
-                     void **pixels);
+int MP_textureDecode(const void *data, size_t size, int maxSide, int *width, int *height, int *itemsize, void **pixels);
 int MP_textureReadFile(const char *path, int maxSide, int *width, int *height, int *itemsize, void **pixels);
 /* Fills slot `slot` from the texture file `path` of any checked size up to
  * maxSide x maxSide as 8-bit RGB (16-bit pixels rounded), shown in colour by
@@ -367,21 +365,25 @@ void MP_C1C9_PRINT(void);
 /* ---- lookup tables, random numbers and numeric helpers ----------------- */
 /* Three floats passed and returned by value: a colour (red, green, blue) or a
  * direction. Two-float results of the samplers use MP_float2. */
-typedef struct MP_float3 { float x, y, z; } MP_float3;
-typedef struct MP_float2 { float x, y; } MP_float2;
+typedef struct MP_float3 {
+    float x, y, z;
+} MP_float3;
+typedef struct MP_float2 {
+    float x, y;
+} MP_float2;
 
-#define MP_TABLE_ENTRIES 65536       /* entries indexed by a 16-bit value */
-#define MP_TABLE_PADDED 65664        /* their array length; the tail stays 0 */
+#define MP_TABLE_ENTRIES 65536 /* entries indexed by a 16-bit value */
+#define MP_TABLE_PADDED 65664  /* their array length; the tail stays 0 */
 #define MP_ANGLE_TABLE_ENTRIES 16384
 #define MP_BRTEMP_ENTRIES 131072
 #define MP_COLORCIRCLE_SIZE 80
 #define MP_ARRAYRANDOM_STREAMS 1024
 
 /* Built once by MP_UI_Init, read-only afterwards. */
-extern float MP_exp_table[MP_TABLE_PADDED];   /* e^(-i/65535) */
-extern float MP_sqrt_table[MP_TABLE_PADDED];  /* sqrt(i/65535) */
-extern float MP_qurt_table[MP_TABLE_PADDED];  /* fourth root of i/65535 */
-extern float MP_log2_table[MP_TABLE_PADDED];  /* log2(1 + i/65535), entry 0 is 0.001 */
+extern float MP_exp_table[MP_TABLE_PADDED];  /* e^(-i/65535) */
+extern float MP_sqrt_table[MP_TABLE_PADDED]; /* sqrt(i/65535) */
+extern float MP_qurt_table[MP_TABLE_PADDED]; /* fourth root of i/65535 */
+extern float MP_log2_table[MP_TABLE_PADDED]; /* log2(1 + i/65535), entry 0 is 0.001 */
 extern float MP_sin_table[MP_ANGLE_TABLE_ENTRIES];
 extern float MP_cos_table[MP_ANGLE_TABLE_ENTRIES];
 extern short MP_brtemp_table[MP_BRTEMP_ENTRIES]; /* i - 65536 clamped to +-32767 */
@@ -418,7 +420,12 @@ MP_HELPER int MP_f2int(float x)
         return x - 0.5f > -2147483648.0f ? (int)(x - 0.5f) : (-2147483647 - 1);
     return 0;
 }
-MP_HELPER void MP_swapf(float *a, float *b) { float t = *a; *a = *b; *b = t; }
+MP_HELPER void MP_swapf(float *a, float *b)
+{
+    float t = *a;
+    *a = *b;
+    *b = t;
+}
 MP_HELPER float MP_min(float a, float b) { return a <= b ? a : b; }
 MP_HELPER float MP_max(float a, float b) { return b <= a ? a : b; }
 MP_HELPER int MP_imin(int a, int b) { return a < b ? a : b; }
@@ -449,7 +456,7 @@ float MP_logb(float x, float b);
 float MP_length(MP_float3 v);
 MP_float3 MP_normalize(MP_float3 v);
 float MP_dot(MP_float3 a, MP_float3 b);
-float MP_dotLum(MP_float3 c);          /* with the library's luminance weights */
+float MP_dotLum(MP_float3 c); /* with the library's luminance weights */
 /* Pixel (x, y) of a float RGB (tex2D) or one-float (val2D) picture of w x h,
  * coordinates truncated and clamped to the picture. */
 MP_float3 MP_tex2D(const float *tex, float x, float y, float w, float h);
@@ -528,29 +535,27 @@ float MP_LagrangeNPtSpline(int n, const float *x, const float *y, float X);
  * -99 width or height below 1 (the two RGB48 members). */
 int MP_MT_BlurUnsignedShortBufferKernelSize(int K, int n, int W, int H, unsigned short *src, unsigned short *dst,
                                             int srcBpp, int dstBpp);
-int MP_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(int K, int n, int W, int H, unsigned short *src,
-                                                   unsigned short *dst, int srcBpp, int dstBpp, unsigned short *tmp);
+int MP_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(int K, int n, int W, int H, unsigned short *src, unsigned short *dst,
+                                                   int srcBpp, int dstBpp, unsigned short *tmp);
 /* Temporary from the library's scratch buffer (grown to W x H x dstBpp). */
 int MP_MT_BlurUnsignedShortBufferKernelSizeMPBuffer(int K, int n, int W, int H, unsigned short *src,
                                                     unsigned short *dst, int srcBpp, int dstBpp);
-int MP_MT_BlurSignedShortBufferKernelSize(int K, int n, int W, int H, short *src, short *dst, int srcBpp,
-                                          int dstBpp);
+int MP_MT_BlurSignedShortBufferKernelSize(int K, int n, int W, int H, short *src, short *dst, int srcBpp, int dstBpp);
 int MP_MT_BlurSignedShortBufferKernelSizeNoAlloc(int K, int n, int W, int H, short *src, short *dst, int srcBpp,
                                                  int dstBpp, short *tmp);
 int MP_MT_BlurUnsignedShort3BufferKernelSize(int K, int n, int W, int H, unsigned short *src, unsigned short *dst,
                                              int srcBpp, int dstBpp);
 int MP_MT_BlurUnsignedShort3BufferKernelSizeNoAlloc(int K, int n, int W, int H, unsigned short *src,
-                                                    unsigned short *dst, int srcBpp, int dstBpp,
-                                                    unsigned short *tmp);
+                                                    unsigned short *dst, int srcBpp, int dstBpp, unsigned short *tmp);
 /* RGB48, red and blue only: green is neither read nor written. */
-int MP_MT_BlurUnsignedShort3RBBufferKernelSize(int K, int n, int W, int H, unsigned short *src,
-                                               unsigned short *dst, int srcBpp, int dstBpp);
+int MP_MT_BlurUnsignedShort3RBBufferKernelSize(int K, int n, int W, int H, unsigned short *src, unsigned short *dst,
+                                               int srcBpp, int dstBpp);
 /* Float RGB; results are not clamped. */
 int MP_MT_BlurFloat3BufferKernelSize(int K, int n, int W, int H, float *src, float *dst, int srcBpp, int dstBpp);
 int MP_MT_BlurUnsignedCharBufferKernelSize(int K, int n, int W, int H, unsigned char *src, unsigned char *dst,
                                            int srcBpp, int dstBpp);
-int MP_MT_BlurUnsignedCharBufferKernelSizeNoAlloc(int K, int n, int W, int H, unsigned char *src,
-                                                  unsigned char *dst, int srcBpp, int dstBpp, unsigned char *tmp);
+int MP_MT_BlurUnsignedCharBufferKernelSizeNoAlloc(int K, int n, int W, int H, unsigned char *src, unsigned char *dst,
+                                                  int srcBpp, int dstBpp, unsigned char *tmp);
 /* Single-threaded, edge pixels repeated, radius K / n; safe to run inside a
  * task (no shared state, no lock). The float members clamp results below at 0. */
 int MP_BlurFloatBufferKernelSize(int K, int n, int W, int H, float *src, float *dst, int srcBpp, int dstBpp);
@@ -563,12 +568,11 @@ int MP_BlurUnsignedShort3BufferKernelSize(int K, int n, int W, int H, unsigned s
  * params->p[1][0]. Radius p[0][0] / p[1][0], edges repeated; the NoClip
  * members wrap around (panoramas), the 16-bit one with passes of
  * (K + 1) / n while K lasts. */
-int MP_BlurUnsignedShortBuffer(int sizex, int sizey, unsigned short *src, unsigned short *dst, int srcBpp,
-                               int dstBpp, MP_Params *params);
+int MP_BlurUnsignedShortBuffer(int sizex, int sizey, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
+                               MP_Params *params);
 int MP_BlurUnsignedShortBufferNoClip(int sizex, int sizey, unsigned short *src, unsigned short *dst, int srcBpp,
                                      int dstBpp, MP_Params *params);
-int MP_BlurSignedShortBuffer(int sizex, int sizey, short *src, short *dst, int srcBpp, int dstBpp,
-                             MP_Params *params);
+int MP_BlurSignedShortBuffer(int sizex, int sizey, short *src, short *dst, int srcBpp, int dstBpp, MP_Params *params);
 int MP_BlurSignedShortBufferNoClip(int sizex, int sizey, short *src, short *dst, int srcBpp, int dstBpp,
                                    MP_Params *params);
 
@@ -578,8 +582,8 @@ int MP_BlurSignedShortBufferNoClip(int sizex, int sizey, short *src, short *dst,
  * samples around (tiling textures), 0 gives black outside the source.
  * 0, or -1 when the temporary cannot be allocated (destination untouched);
  * source and destination may be the same buffer. */
-int MP_UI_RotateBuffer(int W, int H, unsigned short *src, unsigned short *dst, int seamless, float angle,
-                       float twist, float zoom, float cx, float cy);
+int MP_UI_RotateBuffer(int W, int H, unsigned short *src, unsigned short *dst, int seamless, float angle, float twist,
+                       float zoom, float cx, float cy);
 /* In place: flip turns upside down, mirror swaps left and right. */
 void MP_MT_FlipImageBuffer_ushort3(unsigned short *buf, int W, int H);
 void MP_MT_MirrorImageBuffer_ushort3(unsigned short *buf, int W, int H);
@@ -595,8 +599,8 @@ void MP_MT_MirrorImageBuffer_uchar(unsigned char *buf, int W, int H);
 void MP_calcPrepareGeometry(int sizex, int sizey, int row, MP_Params *params);
 float MP_calcGeometryMethodOpacity(int x, int y, int sizex, int sizey, int row, MP_Params *params);
 MP_float3 MP_calcGeometryMethodBlend(MP_float3 color0, MP_float3 colore, float opacity);
-MP_float3 MP_calcGeometryMethod(int x, int y, int sizex, int sizey, int row, MP_Params *params,
-                                MP_float3 color0, MP_float3 colore);
+MP_float3 MP_calcGeometryMethod(int x, int y, int sizex, int sizey, int row, MP_Params *params, MP_float3 color0,
+                                MP_float3 colore);
 int MP_geometryAllocBuffers(int sizex, int sizey); /* 0, or -1 (all tables freed) */
 void MP_geometryFreeBuffers(void);
 
@@ -610,14 +614,14 @@ MP_float3 MP_calcLayerMethodOpacity(int type, MP_float3 color0, MP_float3 colore
  * -0.01 and 1.01. Knots are cleaned first (inner x kept increasing in 0..1,
  * non-finite values replaced), so the result is always finite. Tables hold
  * the value at i/65535 for i in [from, to), clamped to 0..1. */
-void MP_cubicSplineCoefficients(MP_Params *params, float x1, float x2, float x3, float x4, float x5, float x6,
-                                float y1, float y2, float y3, float y4, float y5, float y6);
-void MP_cubicSplineTable(int from, int to, float *table, float x1, float x2, float x3, float x4, float x5,
-                         float x6, float y1, float y2, float y3, float y4, float y5, float y6);
+void MP_cubicSplineCoefficients(MP_Params *params, float x1, float x2, float x3, float x4, float x5, float x6, float y1,
+                                float y2, float y3, float y4, float y5, float y6);
+void MP_cubicSplineTable(int from, int to, float *table, float x1, float x2, float x3, float x4, float x5, float x6,
+                         float y1, float y2, float y3, float y4, float y5, float y6);
 void MP_cubicSplineTableUShort(int from, int to, unsigned short *table, float x1, float x2, float x3, float x4,
                                float x5, float x6, float y1, float y2, float y3, float y4, float y5, float y6);
-float MP_cubicSpline(int clamp, float x, float x1, float x2, float x3, float x4, float x5, float x6, float y1,
-                     float y2, float y3, float y4, float y5, float y6);
+float MP_cubicSpline(int clamp, float x, float x1, float x2, float x3, float x4, float x5, float x6, float y1, float y2,
+                     float y3, float y4, float y5, float y6);
 float MP_NptLagrangePolynom(int n, float *xs, float *ys, float x);
 float MP_lagrangePolynom(float x, float x1, float x2, float x3, float x4, float x5, float x6, float y1, float y2,
                          float y3, float y4, float y5, float y6);
@@ -627,17 +631,17 @@ float MP_parabelPolynom(float x, float x1, float x2, float x3, float x4, float x
 /* Texel fetch from interleaved RGB buffers at ((int)x, (int)y), clamped to
  * the picture or (Seemless) wrapped around; non-finite coordinates read like
  * 0. Inline forms for tasks: dispatch/mp_texel.h. */
-void MP_tex2D16intToInt(int sizex, int sizey, const unsigned short *src, int *red, int *green, int *blue,
-                        float x, float y);
-void MP_tex2D8intToInt(int sizex, int sizey, const unsigned char *src, int *red, int *green, int *blue,
-                       float x, float y);
+void MP_tex2D16intToInt(int sizex, int sizey, const unsigned short *src, int *red, int *green, int *blue, float x,
+                        float y);
+void MP_tex2D8intToInt(int sizex, int sizey, const unsigned char *src, int *red, int *green, int *blue, float x,
+                       float y);
 MP_float3 MP_tex2D16intSeemless(int sizex, int sizey, const unsigned short *src, float x, float y);
 /* One row of sizex pixels sampled at x0, x0 + dx, ... on row y through
  * MP_izoomtable; the clip form leaves pixels outside the source untouched. */
-void MP_line2D16intAlignToUShort(int sizex, int sizey, const unsigned short *src, unsigned short *dst,
-                                 float x0, float dx, float y);
-void MP_lineclip2D16intAlignToUShort(int sizex, int sizey, const unsigned short *src, unsigned short *dst,
-                                     float x0, float dx, float y);
+void MP_line2D16intAlignToUShort(int sizex, int sizey, const unsigned short *src, unsigned short *dst, float x0,
+                                 float dx, float y);
+void MP_lineclip2D16intAlignToUShort(int sizex, int sizey, const unsigned short *src, unsigned short *dst, float x0,
+                                     float dx, float y);
 int MP_tex2D16intGreenToInt(int sizex, int sizey, const unsigned short *src, float x, float y);
 MP_float3 MP_tex2D16intClip(int x, int y, int sizex, int sizey, const unsigned short *src);
 float MP_tex2D16intClipAddVar(int x, int y, int sizex, int sizey, float mean, const unsigned short *src);
@@ -653,16 +657,15 @@ void MP_setKernelSuperquadricTable(int h, MP_Params *params);
  * passes, detail fraction); radius is the operator's radius slider 0..1.
  * Returns 0, or -1 when the blur memory could not be had (the unblurred map
  * stays). */
-int MP_calcTMcalcColmap(const unsigned short *src, short *colmap, int sizex, int sizey, int srcBpp,
-                        int dstBpp, float radius);
+int MP_calcTMcalcColmap(const unsigned short *src, short *colmap, int sizex, int sizey, int srcBpp, int dstBpp,
+                        float radius);
 /* The colour map's kept buffers: grow to sizex x sizey pixels / free them. */
 void MP_alloc_TMcalcColmap(int sizex, int sizey);
 void MP_free_TMcalcColmap(void);
 /* Multi-pass box blur (window of 2r samples, r = size / passes) of a
  * three-channel 16-bit map; src may equal dst. 0, or -1 without memory
  * (dst untouched). A missing tmp or a size or pass count of 0 does nothing. */
-int MP_MT_BlurColmap(int size, int passes, int sizex, int sizey, const short *src, short *dst,
-                     short *tmp);
+int MP_MT_BlurColmap(int size, int passes, int sizex, int sizey, const short *src, short *dst, short *tmp);
 /* Tone tables of 65536 entries: light compression (i/65535)^(s*0.999+1.001),
  * edge protection 1 - (i/65535)^e * m, signed mask weights (c = 2x). The first
  * two rebuild only when their parameters change. */
@@ -671,17 +674,16 @@ void MP_Pre_calcPixelEPtable(float e, float m);
 void MP_Pre_calcPixelMWtable(float x);
 
 /* System kernels (kernel signature; no progress except dark-to-grey). */
-int MP_calcPixelColorSpaceConversion(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
-                                     int dstBpp, MP_Params *params);
-int MP_calcPixelCombinedPrePass(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
-                                int dstBpp, MP_Params *params);
-int MP_calcPixelReExposePicture(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
-                                int dstBpp, MP_Params *params);
-int MP_calcPixelSyntheticExposePicture(int sizex, int sizey, uint16_t *src, uint16_t *dst,
-                                       int srcBpp, int dstBpp, MP_Params *params);
-int MP_calcPixeldarktogrey(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
-                           int dstBpp, MP_Params *params);
-
+int MP_calcPixelColorSpaceConversion(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                                     MP_Params *params);
+int MP_calcPixelCombinedPrePass(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                                MP_Params *params);
+int MP_calcPixelReExposePicture(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                                MP_Params *params);
+int MP_calcPixelSyntheticExposePicture(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                                       MP_Params *params);
+int MP_calcPixeldarktogrey(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                           MP_Params *params);
 
 
 /* ---- mask helpers (Grey16) ---------------------------------------------- */
@@ -690,32 +692,29 @@ int MP_calcPixeldarktogrey(int sizex, int sizey, uint16_t *src, uint16_t *dst, i
 /* Luminance per pixel: with weights (RGB in 1/32768, e.g. the colour map) and
  * the adaptive-luminance setting above 0 (R wR + G wG + B wB) >> 15, else the
  * 14-bit weights of params (the library's weights when params is null). */
-void MP_Mask_LuminanceMap(const unsigned short *picture, const unsigned short *weights,
-                          unsigned short *out, int width, int height, MP_Params *params);
+void MP_Mask_LuminanceMap(const unsigned short *picture, const unsigned short *weights, unsigned short *out, int width,
+                          int height, MP_Params *params);
 /* Stretches min..max to 0..65532 in steps of 4; a constant map stays. */
 void MP_Mask_Normalize(unsigned short *map, int width, int height, MP_Params *params);
 /* Box blur of radius (int)radius, two passes above 1; nothing below 1;
  * wraps around horizontally in panorama mode. */
 void MP_Mask_Blur(unsigned short *map, int width, int height, float radius);
-void MP_Mask_BlurNoAlloc(unsigned short *map, int width, int height, unsigned short *scratch,
-                         float radius);
+void MP_Mask_BlurNoAlloc(unsigned short *map, int width, int height, unsigned short *scratch, float radius);
 /* v -> 65535 - v when invert is not 0. */
 void MP_Mask_Invert(unsigned short *map, int width, int height, int invert, MP_Params *params);
 /* mask = min(mask, calc) per pixel. */
-void MP_Mask_ToFinal(unsigned short *mask, const unsigned short *calc, int width, int height,
-                     MP_Params *params);
+void MP_Mask_ToFinal(unsigned short *mask, const unsigned short *calc, int width, int height, MP_Params *params);
 /* Lays the mask over the picture as grey with opacity 0..16384; <= 2 does nothing. */
-void MP_Mask_Show(unsigned short *picture, const unsigned short *mask, int width, int height,
-                  int opacity, MP_Params *params);
+void MP_Mask_Show(unsigned short *picture, const unsigned short *mask, int width, int height, int opacity,
+                  MP_Params *params);
 /* after = mix of before and after through the mask (65535: after). */
-void MP_MT_BlendMaskToImage(int width, int height, const unsigned short *before,
-                            unsigned short *after, const unsigned short *mask);
+void MP_MT_BlendMaskToImage(int width, int height, const unsigned short *before, unsigned short *after,
+                            const unsigned short *mask);
 /* Local-detail value of every pixel from its 3 x 3 luminance neighbourhood,
  * through the detail curve in MP_itemp_table (rebuilt when rebuild != 0),
  * plus the luminance bias; inverted when sign < 0. */
-void MP_Mask_CalcDetailMask(int rebuild, int bands, int width, int height,
-                            const unsigned short *luminance, unsigned short *out, float strength,
-                            float bias, float sign, MP_Params *params);
+void MP_Mask_CalcDetailMask(int rebuild, int bands, int width, int height, const unsigned short *luminance,
+                            unsigned short *out, float strength, float bias, float sign, MP_Params *params);
 
 /* ---- mask operators of the filter stack --------------------------------- */
 /* The eleven mask kernels turn the picture into a selection and intersect it
@@ -770,8 +769,7 @@ void MP_UI_AddSPBrushToMask(int x, int y, int w, int h, unsigned short *mask);
 void MP_UI_SubSPBrushToMask(int x, int y, int w, int h, unsigned short *mask);
 void MP_UI_AddSPBrushToMaskClip(int x, int y, int w, int h, unsigned short *mask, int level);
 void MP_UI_SubSPBrushToMaskClip(int x, int y, int w, int h, unsigned short *mask, int level);
-void MP_UI_ClrSPBrushToMask(int x, int y, int w, int h, unsigned short *mask, unsigned short target,
-                            int direction);
+void MP_UI_ClrSPBrushToMask(int x, int y, int w, int h, unsigned short *mask, unsigned short target, int direction);
 /* Softens the mask under the stamp. */
 void MP_UI_BlurSPBrushToMask(int x, int y, int w, int h, unsigned short *mask);
 /* Flood fill from (px, py) with max(0, opacity - 192), stopping at pixels
@@ -780,8 +778,8 @@ int MP_UI_FillMaskAtPos(int px, int py, int w, int h, unsigned short *mask, unsi
 /* A mask from the luminance (source 0) or colour (1) around a picked point:
  * mode 1 adds to the mask, else replaces it. 0 done, -1 no memory, -2 mask or
  * picture missing, -7 size below 1, -99 another source. */
-int MP_UI_CreateMaskAtPos(int source, int mode, int x, int y, int w, int h, float tolerance,
-                          unsigned short *mask, unsigned short *picture);
+int MP_UI_CreateMaskAtPos(int source, int mode, int x, int y, int w, int h, float tolerance, unsigned short *mask,
+                          unsigned short *picture);
 int MP_CreateMaskAtPosFromLuminance(int solid, int x, int y, int w, int h, unsigned short *mask, float tolerance,
                                     unsigned short *picture);
 int MP_CreateMaskAtPosFromColor(int solid, int x, int y, int w, int h, unsigned short *mask, float tolerance,
@@ -794,8 +792,8 @@ int MP_UI_CreateMaskAtPosFromColor(int x, int y, int w, int h, unsigned short *m
  * while size and mode stay; null when it cannot be allocated. */
 unsigned short *MP_UI_AllocCreateMaskBuffer(int w, int h, unsigned short *picture, int mode);
 /* Integer means of the 7 x 7 block (radius 3) around (x, y); returns blue. */
-int MP_CreateBlurredRGBFromPos(int x, int y, int w, int h, unsigned short *picture, int radius, int *red,
-                               int *green, int *blue);
+int MP_CreateBlurredRGBFromPos(int x, int y, int w, int h, unsigned short *picture, int radius, int *red, int *green,
+                               int *blue);
 /* count passes towards the darker / brighter neighbourhood; 0 done, -7 size
  * below 1, -2 no mask, -1 no scratch. */
 int MP_MT_CalcSPGrey16Erode(int count, int w, int h, unsigned short *mask);
@@ -806,17 +804,16 @@ int MP_MT_CalcSPGrey16Smooth(int strong, int w, int h, unsigned short *mask);
 
 /* ---- kernel dispatcher and property registry --------------------------- */
 /* Every CPU kernel MP_calcPixel<name> has this signature. */
-typedef int (*MP_KernelFunc)(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
-                             int dstBpp, MP_Params *params);
+typedef int (*MP_KernelFunc)(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                             MP_Params *params);
 
 /* Stores category/progressstart/progressdelta, refuses a null src, dst or
  * params with -2, then runs every table row whose name begins with `name`
  * (a complete name: exactly its own kernel) and returns the last result; 0
  * when nothing matched, the name is empty or only the common prefix
  * "MP_calcPixel", or the row's kernel is not built. */
-int MP_UI_executeKernel(const char *name, uint32_t sizex, uint32_t sizey, uint16_t *src,
-                        uint16_t *dst, uint32_t srcBpp, uint32_t dstBpp, MP_Params *params,
-                        int32_t category, float progressstart, float progressdelta);
+int MP_UI_executeKernel(const char *name, uint32_t sizex, uint32_t sizey, uint16_t *src, uint16_t *dst, uint32_t srcBpp,
+                        uint32_t dstBpp, MP_Params *params, int32_t category, float progressstart, float progressdelta);
 
 /* Number of dispatcher rows (286), in test order. */
 int MP_DispatchRowCount(void);
@@ -844,8 +841,8 @@ extern int forceCPU_MP_calcPixelHDRsatlig;
 
 /* Per-kernel properties by name (a name matches the row it equals, else the
  * first row it begins). */
-int MP_UI_getKernelGeometryIndex(const char *name);       /* -1 none */
-int MP_UI_getKernelSplineIndex(const char *name);         /* -1 none */
+int MP_UI_getKernelGeometryIndex(const char *name);                 /* -1 none */
+int MP_UI_getKernelSplineIndex(const char *name);                   /* -1 none */
 int MP_UI_getKernelSize(const char *name, const MP_Params *params); /* 0..500, default 500 */
 int MP_UI_checkKernelForcesCPU(const char *name);
 int MP_UI_checkKernelNeedFullSize(const char *name);
@@ -857,14 +854,14 @@ int MP_UI_checkKernelIsOriginalBlend(const char *name);
 int MP_UI_getKernelImportance(const char *name);
 int MP_UI_checkKernelIsDetailRemove(const char *name);
 int MP_UI_checkKernelIsFocusStacking(const char *name);
-int MP_UI_getKernelLayerIndex(const char *name);          /* -1 none */
+int MP_UI_getKernelLayerIndex(const char *name); /* -1 none */
 
 /* The kernel's OpenCL twin: compiled into the OpenCL program, compiled out
  * (the program is built with CL_DISABLE_Pixel<name>), or none. */
 #define MP_TWIN_NONE 0
 #define MP_TWIN_OPENCL 1
 #define MP_TWIN_DISABLED 2
-int MP_UI_getKernelTwinState(const char *name);           /* MP_TWIN_NONE for unknown names */
+int MP_UI_getKernelTwinState(const char *name); /* MP_TWIN_NONE for unknown names */
 /* The kernels whose twins the OpenCL program leaves out, as names without
  * the "MP_calcPixel" prefix (i in 0 .. count - 1, null outside). */
 int MP_UI_getDisabledTwinCount(void);
@@ -878,16 +875,14 @@ int MP_UI_checkKernelForcesSlowGPUExecution(const char *name, const MP_Params *p
 int MP_UI_getMaxPixelPerKernel(const char *name, const MP_Params *params);
 
 /* ---- sharpen kernels ---------------------------------------------------- */
-int MP_calcPixelSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                        MP_Params *params);
-int MP_calcPixelSubSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
-                           int dstBpp, MP_Params *params);
-int MP_calcPixelDirSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
-                           int dstBpp, MP_Params *params);
-int MP_calcPixelDirBlur(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                        MP_Params *params);
-int MP_calcPixelRadialBlur(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
-                           int dstBpp, MP_Params *params);
+int MP_calcPixelSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
+int MP_calcPixelSubSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                           MP_Params *params);
+int MP_calcPixelDirSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                           MP_Params *params);
+int MP_calcPixelDirBlur(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
+int MP_calcPixelRadialBlur(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                           MP_Params *params);
 
 /* ---- tone kernels -------------------------------------------------------
  * Tone curves, tone-value adjustment, black and white points (bwpoint reads
@@ -896,59 +891,56 @@ int MP_calcPixelRadialBlur(int sizex, int sizey, uint16_t *src, uint16_t *dst, i
  * gamma, vignette, centre light, brightness gradient, bleach bypass and
  * halftone. 0, or -1 when memory was missing (destination untouched). */
 int MP_calcPixelGradationLagrange(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                                  MP_Params *params);
 int MP_calcPixelLogGradationLagrange(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                                     MP_Params *params);
 int MP_calcPixelAdjustLuminance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
-int MP_calcPixelbwpoint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                                MP_Params *params);
+int MP_calcPixelbwpoint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
 int MP_calcPixelmanualbwpoint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                              MP_Params *params);
 int MP_calcPixelautomaticbwpoint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                                 MP_Params *params);
 int MP_calcPixelWeighedBW(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                          MP_Params *params);
 int MP_calcPixelpercentbwpoint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                               MP_Params *params);
 int MP_calcPixelBalanceShadowLight(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                                   MP_Params *params);
 int MP_calcPixelBasicTools(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
-int MP_calcPixelVignette(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                           MP_Params *params);
+int MP_calcPixelVignette(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
 int MP_calcPixelCenterLight(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                            MP_Params *params);
 int MP_calcPixelTiltGamma(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                          MP_Params *params);
 int MP_calcPixelBleachBypass(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
-int MP_calcPixelHalftone(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                             MP_Params *params);
+int MP_calcPixelHalftone(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
 
 /* ---- HD sharpen and deconvolution kernels ----------------------------- */
 /* Edge-preserving (non-local-means) sharpen: chrominance, luminance (HD,
  * UHD) and the detail-mask-guided luminance form. */
 int MP_calcPixelHDSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                           MP_Params *params);
-int MP_calcPixelHDLumSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
-                             int dstBpp, MP_Params *params);
-int MP_calcPixelUHDLumSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
-                              int dstBpp, MP_Params *params);
-int MP_calcPixelMaskHDLumSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
-                                 int dstBpp, MP_Params *params);
+int MP_calcPixelHDLumSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                             MP_Params *params);
+int MP_calcPixelUHDLumSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                              MP_Params *params);
+int MP_calcPixelMaskHDLumSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                                 MP_Params *params);
 /* Camera-shake reduction by a point-spread function estimated from the
  * picture: on the luminance, and per colour channel. Source and destination
  * may be one buffer; both call forms give the same result. */
-int MP_calcPixelKernelSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
-                              int dstBpp, MP_Params *params);
-int MP_calcPixelKernelRGBSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
-                                 int dstBpp, MP_Params *params);
+int MP_calcPixelKernelSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                              MP_Params *params);
+int MP_calcPixelKernelRGBSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                                 MP_Params *params);
 /* Draws the first point-spread function into argb ((2 MP_DB_size + 1)^2
  * words, opaque black outside the PSF) and returns its coverage 0..1 (0 when
  * memory ran out). rgb != 0: one PSF per colour channel. */
-float MP_calcPixelKernelSharpenPSFtobuffer(int rgb, int sizex, int sizey, const uint16_t *src,
-                                           uint32_t *argb, MP_Params *params);
+float MP_calcPixelKernelSharpenPSFtobuffer(int rgb, int sizex, int sizey, const uint16_t *src, uint32_t *argb,
+                                           MP_Params *params);
 
 /* ---- denoise kernels ---------------------------------------------------- */
 /* Small-window denoise (3x3 average, sub-average, variance, min-max and the
@@ -1002,16 +994,12 @@ int MP_calcPixelColorClouds(int sizex, int sizey, uint16_t *src, uint16_t *dst, 
                             MP_Params *params);
 int MP_calcPixelDeNoiseRecover(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                                MP_Params *params);
-int MP_calcPixelDitherFS(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                         MP_Params *params);
+int MP_calcPixelDitherFS(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
 int MP_calcPixelRemoveArtifacts(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                                 MP_Params *params);
-int MP_calcPixelDoppler(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                        MP_Params *params);
-int MP_calcPixelErode(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                      MP_Params *params);
-int MP_calcPixelDilate(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                       MP_Params *params);
+int MP_calcPixelDoppler(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
+int MP_calcPixelErode(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
+int MP_calcPixelDilate(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
 int MP_calcPixelGaussSmooth(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                             MP_Params *params);
 
@@ -1025,28 +1013,27 @@ int MP_calcPixelGaussSmooth(int sizex, int sizey, uint16_t *src, uint16_t *dst, 
  * (destination row pitch in pixels), srcW (also the source row pitch), srcH,
  * then the source window x0, y0 (top left) to x1, y1 (exclusive). Source
  * indices are always kept inside srcW x srcH. */
-void MP_UI_zoomPreviewPicture(unsigned short *src, unsigned short *dst, float dstW, float dstH,
-                              float dstStride, float srcW, float srcH, float x0, float y0, float x1, float y1);
-void MP_MT_zoomPreviewPicture(unsigned short *src, unsigned short *dst, float dstW, float dstH,
-                              float dstStride, float srcW, float srcH, float x0, float y0, float x1, float y1);
-void MP_UI_zoomPreviewPictureSimple(unsigned short *src, unsigned short *dst, float dstW, float dstH,
-                                    float dstStride, float srcW, float srcH, float x0, float y0, float x1, float y1);
+void MP_UI_zoomPreviewPicture(unsigned short *src, unsigned short *dst, float dstW, float dstH, float dstStride,
+                              float srcW, float srcH, float x0, float y0, float x1, float y1);
+void MP_MT_zoomPreviewPicture(unsigned short *src, unsigned short *dst, float dstW, float dstH, float dstStride,
+                              float srcW, float srcH, float x0, float y0, float x1, float y1);
+void MP_UI_zoomPreviewPictureSimple(unsigned short *src, unsigned short *dst, float dstW, float dstH, float dstStride,
+                                    float srcW, float srcH, float x0, float y0, float x1, float y1);
 void MP_UI_zoomPreviewPictureInterpolate(unsigned short *src, unsigned short *dst, float dstW, float dstH,
                                          float dstStride, float srcW, float srcH, float x0, float y0, float x1,
                                          float y1);
 void MP_MT_zoomPreviewPictureInterpolate(unsigned short *src, unsigned short *dst, float dstW, float dstH,
                                          float dstStride, float srcW, float srcH, float x0, float y0, float x1,
                                          float y1);
-void MP_UI_zoomPreviewPictureInterpolateLowQuantize(unsigned short *src, unsigned short *dst, float dstW,
-                                                    float dstH, float dstStride, float srcW, float srcH, float x0,
-                                                    float y0, float x1, float y1);
-void MP_MT_zoomPreviewPictureInterpolateLowQuantize(unsigned short *src, unsigned short *dst, float dstW,
-                                                    float dstH, float dstStride, float srcW, float srcH, float x0,
-                                                    float y0, float x1, float y1);
+void MP_UI_zoomPreviewPictureInterpolateLowQuantize(unsigned short *src, unsigned short *dst, float dstW, float dstH,
+                                                    float dstStride, float srcW, float srcH, float x0, float y0,
+                                                    float x1, float y1);
+void MP_MT_zoomPreviewPictureInterpolateLowQuantize(unsigned short *src, unsigned short *dst, float dstW, float dstH,
+                                                    float dstStride, float srcW, float srcH, float x0, float y0,
+                                                    float x1, float y1);
 /* Float RGB (three floats per pixel): averages bilinear samples over one step. */
-void MP_UI_zoomPreviewPictureInterpolateQuantize(const float *src, float *dst, float dstW, float dstH,
-                                                 float dstStride, float srcW, float srcH, float x0, float y0,
-                                                 float x1, float y1);
+void MP_UI_zoomPreviewPictureInterpolateQuantize(const float *src, float *dst, float dstW, float dstH, float dstStride,
+                                                 float srcW, float srcH, float x0, float y0, float x1, float y1);
 /* Nearest sampling into ARGB8888. With the limit-pixel mode on: clipping
  * warnings; else with gammaFlag: the HDR display gamma; else plain. The Split
  * form takes the columns left of dstW / 2 from the second source. */
@@ -1054,17 +1041,17 @@ void MP_UI_previewColor(const unsigned short *src, uint32_t *dst, int gammaFlag,
                         float dstStride, float srcW, float srcH, float x0, float y0, float x1, float y1);
 void MP_UI_previewColorSimple(const unsigned short *src, uint32_t *dst, float dstW, float dstH, float dstStride,
                               float srcW, float srcH, float x0, float y0, float x1, float y1);
-void MP_UI_previewColorSplit(const unsigned short *first, const unsigned short *second, uint32_t *dst,
-                             int gammaFlag, float dstW, float dstH, float dstStride, float srcW, float srcH,
-                             float x0, float y0, float x1, float y1);
+void MP_UI_previewColorSplit(const unsigned short *first, const unsigned short *second, uint32_t *dst, int gammaFlag,
+                             float dstW, float dstH, float dstStride, float srcW, float srcH, float x0, float y0,
+                             float x1, float y1);
 void MP_UI_ConvertRGB48toARGB8888(int width, int height, const unsigned short *src, uint32_t *dst);
 void MP_UI_ConvertRGB48toRGB888(int width, int height, const unsigned short *src, uint8_t *dst);
 /* A window (clamped to the grey16 source and to the destination's size) of a
  * grey16 mask through a gamma palette, tinted by factors 0..255; with the
  * alpha flag the grey is also the alpha (premultiplied). Row pitch = dstW. */
-void MP_MT_ConvertGrey16toARGB8888(int srcW, int srcH, int x0, int y0, int x1, int y1, float gamma, int dstW,
-                                   int dstH, const unsigned short *src, uint32_t *dst, int alpha, int redFactor,
-                                   int greenFactor, int blueFactor);
+void MP_MT_ConvertGrey16toARGB8888(int srcW, int srcH, int x0, int y0, int x1, int y1, float gamma, int dstW, int dstH,
+                                   const unsigned short *src, uint32_t *dst, int alpha, int redFactor, int greenFactor,
+                                   int blueFactor);
 void MP_MT_ConvertRGB16toARGB8888_Hi(int srcW, int srcH, int x0, int y0, int x1, int y1, int dstW, int dstH,
                                      const unsigned short *src, uint32_t *dst, int alpha);
 void MP_MT_ConvertRGB16toARGB8888_HiLo(int srcW, int srcH, int x0, int y0, int x1, int y1, int dstW, int dstH,
@@ -1074,20 +1061,19 @@ void MP_MT_ConvertRGB16toARGB8888_HiLo(int srcW, int srcH, int x0, int y0, int x
  * (row pitch = view width), the rest shows the background colour. Out
  * fractions may be null. A picture size below 1 gives an empty picture
  * rectangle (background only). */
-int MP_UI_previewCompareViewCalcValues(int viewW, int viewH, int imgW, int imgH, float *left, float *top,
-                                       float *right, float *bottom);
+int MP_UI_previewCompareViewCalcValues(int viewW, int viewH, int imgW, int imgH, float *left, float *top, float *right,
+                                       float *bottom);
 /* Divider through (x0, y0)-(x1, y1) (fractions of the picture): the first
  * source left of it, the second right; luminance marking type 0..3 between
  * lo and hi; colour 0 shows grey. 1 drawn, 0 refused. */
 int MP_UI_previewCompareViewLumMode(int viewW, int viewH, uint32_t *bitmap, int imgW, int imgH,
                                     const unsigned short *first, float x0, float y0, float x1, float y1, float lo,
-                                    float hi, const unsigned short *second, int gammaFirst, int gammaSecond,
-                                    int swap, int markType, int colour);
+                                    float hi, const unsigned short *second, int gammaFirst, int gammaSecond, int swap,
+                                    int markType, int colour);
 /* The same with zoneCount equal zones of the quarter sum marked by zoneMask. */
-int MP_UI_previewCompareView(int viewW, int viewH, uint32_t *bitmap, int imgW, int imgH,
-                             const unsigned short *first, float x0, float y0, float x1, float y1,
-                             const unsigned short *second, int gammaFirst, int gammaSecond, int swap, int zoneCount,
-                             int zoneMask, int colour);
+int MP_UI_previewCompareView(int viewW, int viewH, uint32_t *bitmap, int imgW, int imgH, const unsigned short *first,
+                             float x0, float y0, float x1, float y1, const unsigned short *second, int gammaFirst,
+                             int gammaSecond, int swap, int zoneCount, int zoneMask, int colour);
 int MP_UI_previewCompareViewBarLumMode(int width, int height, uint32_t *bitmap, int markType, int phase, float lo,
                                        float hi);
 /* Draws when any of left, top, right is null; with all three given it only
@@ -1095,19 +1081,18 @@ int MP_UI_previewCompareViewBarLumMode(int width, int height, uint32_t *bitmap, 
 int MP_UI_previewCropView(int viewW, int viewH, uint32_t *bitmap, int imgW, int imgH, const unsigned short *src,
                           float cropLeft, float cropTop, float cropRight, float cropBottom, float *left, float *top,
                           float *right, float *bottom);
-int MP_UI_previewGeometryViewCalcValues(int viewW, int viewH, int imgW, int imgH, float *left, float *top,
-                                        float *right, float *bottom);
+int MP_UI_previewGeometryViewCalcValues(int viewW, int viewH, int imgW, int imgH, float *left, float *top, float *right,
+                                        float *bottom);
 /* At most MP_MAX_PARAMETERSETS geometry values are used (parameter row 0).
  * 0 while the library calculates or for a null bitmap or source. */
 int MP_UI_previewGeometryViewGeometries(int viewW, int viewH, uint32_t *bitmap, int imgW, int imgH,
-                                        const unsigned short *src, float strength, const float *geometry,
-                                        int count);
+                                        const unsigned short *src, float strength, const float *geometry, int count);
 void MP_UI_previewPixelGrid(int viewW, int viewH, int gridW, int gridH, const uint32_t *cells, uint32_t *bitmap);
 /* Darkens picture pixels within 5 of the text painted into mask (mask origin
  * at boundsLeft, boundsTop of the picture, row pitch maskW). */
 void MP_UI_calcCropViewShadowedText(unsigned short *picture, const unsigned short *mask, int pitch, int maskW,
-                                    int maskH, int textLeft, int textRight, int textTop, int textBottom,
-                                    int boundsLeft, int boundsRight, int boundsTop, int boundsBottom);
+                                    int maskH, int textLeft, int textRight, int textTop, int textBottom, int boundsLeft,
+                                    int boundsRight, int boundsTop, int boundsBottom);
 /* Grey16 map of the geometry opacity of params row 0 (65535 without one). */
 int MP_UI_calcPixelGeomtries(int width, int height, uint16_t *unused, uint16_t *dst, int unused2, int unused3,
                              MP_Params *params);
@@ -1135,9 +1120,9 @@ int MP_UI_argb_paintSuperquadricKernel(uint32_t *bitmap, int width, int height, 
 int MP_UI_paintSuperquadricKernel(unsigned short *bitmap, int width, int height, int pitch, float exponent);
 /* The magnifier of the post-processing dock: mode 0 divided window, 1 side by side. */
 int MP_UI_argb_clearRadarCompare(uint32_t *bitmap, int width, int height, int pitch);
-int MP_UI_argb_paintRadarCompare(uint32_t *bitmap, int width, int height, int pitch, int picW, int picH,
-                                 float centreX, float centreY, const unsigned short *before,
-                                 const unsigned short *after, int mode, int frame);
+int MP_UI_argb_paintRadarCompare(uint32_t *bitmap, int width, int height, int pitch, int picW, int picH, float centreX,
+                                 float centreY, const unsigned short *before, const unsigned short *after, int mode,
+                                 int frame);
 
 /* Sequence, texture, panorama and super-resolution compare views. */
 /* Blend of frames A and B weighted by their A-weight (unsigned) and M-weight
@@ -1159,15 +1144,15 @@ typedef struct MP_SRCOMPARE_DATA {
     void *reserved1, *reserved2; /* not read by the library */
     unsigned short *pictureA;    /* unprocessed */
     int widthA, heightA;
-    unsigned short *pictureB;    /* processed */
+    unsigned short *pictureB; /* processed */
     int widthB, heightB;
     uint32_t *bitmap;
     int bitmapWidth, bitmapHeight;
-    int split;                   /* divider column */
-    float y0, x0, y1, x1;        /* shown window, fractions of the picture */
-    unsigned mode;               /* 0..3 */
-    unsigned interpolation;      /* 1 bilinear, else nearest */
-    float centreX, centreY;      /* not read by the library */
+    int split;              /* divider column */
+    float y0, x0, y1, x1;   /* shown window, fractions of the picture */
+    unsigned mode;          /* 0..3 */
+    unsigned interpolation; /* 1 bilinear, else nearest */
+    float centreX, centreY; /* not read by the library */
 } MP_SRCOMPARE_DATA;
 int MP_UI_CalcSRCompareViewBitmap(MP_SRCOMPARE_DATA *data);
 
@@ -1179,14 +1164,14 @@ void MP_paintPixel(int x, int y, int width, int height, int pitch, unsigned shor
                    int blue);
 void MP_UI_paintGrid(unsigned short *buffer, int width, int height, int pitch, int divisions);
 /* Lines; the row pitch is the width. -2 for a null buffer, else 0. */
-int MP_lineToBuffer(unsigned short *buffer, int width, int height, int red, int green, int blue, float x0,
-                    float y0, float x1, float y1);
+int MP_lineToBuffer(unsigned short *buffer, int width, int height, int red, int green, int blue, float x0, float y0,
+                    float x1, float y1);
 int MP_lineToBufferOpacity(unsigned short *buffer, int width, int height, int red, int green, int blue, float x0,
                            float y0, float x1, float y1, float opacity);
-int MP_lineToBuffer3x3(unsigned short *buffer, int width, int height, int red, int green, int blue, float x0,
-                       float y0, float x1, float y1);
-int MP_lineToArgbPitchBuffer(uint32_t *bitmap, int pitch, int width, int height, int red, int green, int blue,
-                             float x0, float y0, float x1, float y1);
+int MP_lineToBuffer3x3(unsigned short *buffer, int width, int height, int red, int green, int blue, float x0, float y0,
+                       float x1, float y1);
+int MP_lineToArgbPitchBuffer(uint32_t *bitmap, int pitch, int width, int height, int red, int green, int blue, float x0,
+                             float y0, float x1, float y1);
 /* Curve diagram of the picker record (twelve floats, six x, y pairs). */
 int MP_UI_paintGradationsSpline(unsigned short *buffer, int width, int height, int pitch, const float *record,
                                 int kind);
@@ -1194,8 +1179,8 @@ int MP_UI_paintGradationsSpline(unsigned short *buffer, int width, int height, i
  * the scratch buffer cannot be had. */
 int MP_UI_positionBox(int picW, int picH, const unsigned short *picture, int boxW, int boxH, uint32_t *bitmap,
                       const float *record, int fillRed, int fillGreen, int fillBlue, int fillFlag, int pictureFlag,
-                      int positionFlag, int lineFlag, int threePointFlag, int curveFlag, int colourFlag,
-                      int markerType, int curveKind, int referenceLine);
+                      int positionFlag, int lineFlag, int threePointFlag, int curveFlag, int colourFlag, int markerType,
+                      int curveKind, int referenceLine);
 
 /* ---- statistics, buffer transform, FreeImage conversions, analysis ---- */
 /* Image statistics of RGB48 pictures (sizes as floats are truncated). The
@@ -1207,8 +1192,8 @@ float MP_MT_GetAverageLuminanceFull(const unsigned short *rgb, float width, floa
 void MP_UI_GetAverageRGBFull(const unsigned short *rgb, float width, float height, float *r, float *g, float *b);
 void MP_UI_GetMinMaxLuminance(const unsigned short *rgb, float width, float height, float *min, float *max);
 void MP_UI_GetMinMaxLuminanceNoBlack(const unsigned short *rgb, float width, float height, float *min, float *max);
-void MP_UI_GetMinMaxLuminancePercent(const unsigned short *rgb, float fraction, float width, float height,
-                                     float *min, float *max);
+void MP_UI_GetMinMaxLuminancePercent(const unsigned short *rgb, float fraction, float width, float height, float *min,
+                                     float *max);
 void MP_UI_EstimateMinMaxLuminance(const unsigned short *rgb, float width, float height, float *min, float *max);
 float MP_GetMinLuminance(const float *rgbFloat, float width, float height);
 float MP_GetMaxLuminance(const float *rgbFloat, float width, float height);
@@ -1221,8 +1206,8 @@ int MP_UI_CalcHistogramPercentil(const unsigned short *rgb, int width, int heigh
 void MP_UI_SetLuminanceRGBFromBuffer(const unsigned short *rgb, int width, int height, int multithreaded);
 /* Mean colour of the border bands of an ARGB picture; pictures under 25
  * pixels a side are measured on their outermost rows and columns. */
-void MP_UI_GetBorderColorFromBuffer(int width, int height, const unsigned int *argb, unsigned char *r,
-                                    unsigned char *g, unsigned char *b);
+void MP_UI_GetBorderColorFromBuffer(int width, int height, const unsigned int *argb, unsigned char *r, unsigned char *g,
+                                    unsigned char *b);
 /* Histogram picture of histWidth x histHeight ARGB pixels (pitch in pixels):
  * 0, -1 (no memory, background and grid drawn), -2 (no bitmap, or no picture
  * after background and grid). Sizes under 5 draw only the outer grid lines. */
@@ -1254,8 +1239,8 @@ float MP_UI_CalcOptimizeDeNoiseValue(int width, int height, const unsigned short
 float MP_MT_CalcOptimizeDeNoiseValue(int width, int height, const unsigned short *picture, int step, int window);
 int MP_UI_FindBestDeNoiseRectangles(int width, int height, const unsigned short *picture);
 float MP_MT_GetOptimizeDeNoiseValue(int width, int height, const unsigned short *picture, int step);
-float MP_CalcOptimizeDeNoiseValuePattern3x3(int left, int right, int top, int bottom, int width, int height,
-                                            int step, const unsigned short *picture);
+float MP_CalcOptimizeDeNoiseValuePattern3x3(int left, int right, int top, int bottom, int width, int height, int step,
+                                            const unsigned short *picture);
 int MP_UI_ShowDeNoiseRectangles(int width, int height, unsigned short *picture);
 
 /* Structure detection: type 1..10 sorts every pixel into one of four masks
@@ -1268,9 +1253,8 @@ void MP_blendStructureDetection(const unsigned short *unprocessed, unsigned shor
                                 const short *mask1, const short *mask2, const short *mask3, const short *mask4,
                                 float w1, float w2, float w3, float w4);
 void MP_showStructureDetection(const unsigned short *unprocessed, unsigned short *out, int width, int height,
-                               const short *mask1, const short *mask2, const short *mask3, const short *mask4,
-                               float w1, float w2, float w3, float w4, int colour1, int colour2, int colour3,
-                               int colour4);
+                               const short *mask1, const short *mask2, const short *mask3, const short *mask4, float w1,
+                               float w2, float w3, float w4, int colour1, int colour2, int colour3, int colour4);
 void MP_showStructureLuminance(const unsigned short *unused, unsigned short *out, int width, int height,
                                const unsigned short *structure);
 void MP_showStructureDetail(const unsigned short *unused, unsigned short *out, int width, int height,
@@ -1286,8 +1270,7 @@ void MP_UI_ChannelConvertRedLuminance(unsigned short *picture, int width, int he
 void MP_UI_ChannelConvertGreenLuminance(unsigned short *picture, int width, int height);
 void MP_UI_ChannelConvertBlueLuminance(unsigned short *picture, int width, int height);
 void MP_UI_ChannelConvertColorMap(unsigned short *picture, int width, int height);
-void MP_UI_ChannelConvertDifference(unsigned short *a, const unsigned short *b, int width, int height,
-                                    float strength);
+void MP_UI_ChannelConvertDifference(unsigned short *a, const unsigned short *b, int width, int height, float strength);
 void MP_UI_HslBlend(int width, int height, const unsigned short *src, unsigned short *dst, int type, float opacity);
 void MP_blendBufferIntensity(const unsigned short *a, unsigned short *b, int width, int height, float intensity);
 float MP_calcRGBcongruenceFull(const unsigned short *a, const unsigned short *b, int width, int height);
@@ -1300,12 +1283,11 @@ float MP_UI_CalcOptimizeContrastValue(int width, int height, const unsigned shor
 float MP_UI_CalcQualityGammaValue(int width, int height, const unsigned short *picture);
 float MP_UI_CalcQualityColorValue(int width, int height, const unsigned short *picture);
 float MP_UI_CalcQualitySaturationValue(int width, int height, const unsigned short *picture, float exponent);
-void MP_UI_CalcQualityDenoiseSharpenValue(int width, int height, const unsigned short *picture,
-                                          unsigned short *display, int step, int detailTable, float *noise,
-                                          float *sharpness, int log);
+void MP_UI_CalcQualityDenoiseSharpenValue(int width, int height, const unsigned short *picture, unsigned short *display,
+                                          int step, int detailTable, float *noise, float *sharpness, int log);
 float MP_UI_CalcQualityDetailsValue(int width, int height, const unsigned short *picture);
-void MP_UI_CalcQualityBrillanceBrightnessValue(int width, int height, const unsigned short *picture,
-                                               float *brilliance, float *brightness);
+void MP_UI_CalcQualityBrillanceBrightnessValue(int width, int height, const unsigned short *picture, float *brilliance,
+                                               float *brightness);
 float MP_UI_CalcDetailValue(int width, int height, const unsigned short *picture, int step);
 
 /* Reverse-and-add, S = D + reverse(D), of n decimal digits (least
@@ -1373,8 +1355,7 @@ int MP_calcPixelImageBloom(int sizex, int sizey, uint16_t *src, uint16_t *dst, i
  * light drawing. */
 int MP_calcPixelNeonLight(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                           MP_Params *params);
-int MP_calcPixelTiltFog(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                        MP_Params *params);
+int MP_calcPixelTiltFog(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
 int MP_calcPixelLightPaint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                            MP_Params *params);
 /* Drawing and relief painters: comic style, pencil and colour-pencil
@@ -1386,10 +1367,8 @@ int MP_calcPixelPencilPaint(int sizex, int sizey, uint16_t *src, uint16_t *dst, 
                             MP_Params *params);
 int MP_calcPixelColorPencilPaint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                                  MP_Params *params);
-int MP_calcPixelWaxPaint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                         MP_Params *params);
-int MP_calcPixelPlastics(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                         MP_Params *params);
+int MP_calcPixelWaxPaint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
+int MP_calcPixelPlastics(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
 /* Polygon and tile artwork: Polygonize (works on the picture in its
  * destination; a separate source is copied in first), abstract painting,
  * photo mosaic, theme mosaic (-1 also when the theme sheet is missing); -1
@@ -1407,14 +1386,11 @@ int MP_calcPixelThemeMosaik(int sizex, int sizey, uint16_t *src, uint16_t *dst, 
  * slot holds no RGB48 texture; destination then untouched), hatching (-1
  * when the copy of the source for the layer blend can't be had; nothing
  * written then). Source and destination may be the same picture. */
-int MP_calcPixelOelbild(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                        MP_Params *params);
-int MP_calcPixelPainting(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                         MP_Params *params);
+int MP_calcPixelOelbild(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
+int MP_calcPixelPainting(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
 int MP_calcPixelPaintbrush(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                            MP_Params *params);
-int MP_calcPixelHatching(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                         MP_Params *params);
+int MP_calcPixelHatching(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
 /* Graphic colour effects: posterisation, psychedelic hue turn, pop-art tiles
  * (Psycho and Popart -1 when the scratch picture can't be had; destination
  * then untouched), colour solarisation; the Sin City looks. Source and
@@ -1425,8 +1401,7 @@ int MP_calcPixelPsycho(int sizex, int sizey, uint16_t *src, uint16_t *dst, int s
 int MP_calcPixelPopart(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
 int MP_calcPixelColorSolarize(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                               MP_Params *params);
-int MP_calcPixelSinCity(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                        MP_Params *params);
+int MP_calcPixelSinCity(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
 int MP_calcPixelInvSinCity(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                            MP_Params *params);
 /* The Mandelbrot set over the picture (the library's position-picker picture
@@ -1451,8 +1426,7 @@ int MP_calcPixelAirBubbles(int sizex, int sizey, uint16_t *src, uint16_t *dst, i
  * starry sky above a horizon (-1 when the star layer can't be had); nothing
  * is written on failure. Source and destination may be the same picture. */
 int MP_calcPixelFlash(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
-int MP_calcPixelLensGlow(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                         MP_Params *params);
+int MP_calcPixelLensGlow(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
 int MP_calcPixelLensFlare(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                           MP_Params *params);
 int MP_calcPixelRegenbogen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
@@ -1463,20 +1437,17 @@ int MP_calcPixelStars(int sizex, int sizey, uint16_t *src, uint16_t *dst, int sr
  * film frame and cubes over the picture (-1 when the texture slot is empty
  * or the scratch buffer can't be had). Source and destination may be the
  * same picture. */
-int MP_calcPixelDissolve(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                         MP_Params *params);
+int MP_calcPixelDissolve(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
 int MP_calcPixelSoftRelief(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                            MP_Params *params);
 int MP_calcPixelChalkPaint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                            MP_Params *params);
 int MP_calcPixelStructureFilmframe(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                                    MP_Params *params);
-int MP_calcPixelCubify(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                       MP_Params *params);
+int MP_calcPixelCubify(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
 /* Streak effects: Kirlian glow, fire and smoke (-1 when memory is missing;
  * the source is only read). */
-int MP_calcPixelKirlian(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                        MP_Params *params);
+int MP_calcPixelKirlian(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
 int MP_calcPixelFire(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
 int MP_calcPixelSmoke(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
 int MP_calcPixelSoftKirlian(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
@@ -1489,14 +1460,12 @@ int MP_calcPixelFluidKirlian(int sizex, int sizey, uint16_t *src, uint16_t *dst,
  * had); the destination is untouched on -1. */
 int MP_calcPixelPolarLight(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                            MP_Params *params);
-int MP_calcPixelOrnament(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                         MP_Params *params);
+int MP_calcPixelOrnament(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
 int MP_calcPixelLightBorder(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                             MP_Params *params);
 int MP_calcPixelFaultExposure(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                               MP_Params *params);
-int MP_calcPixelBubble(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                       MP_Params *params);
+int MP_calcPixelBubble(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
 
 
 /* ---- sharpen kernels part 2 ---- */
@@ -1507,26 +1476,23 @@ int MP_calcPixelBubble(int sizex, int sizey, uint16_t *src, uint16_t *dst, int s
  * oil paint wrap their window columns. */
 int MP_calcPixelGradientSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                                 MP_Params *params);
-int MP_calcPixelEnhance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                        MP_Params *params);
+int MP_calcPixelEnhance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
 int MP_calcPixelColorEnhance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                              MP_Params *params);
 int MP_calcPixelArtworkEnhance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                                MP_Params *params);
-int MP_calcPixelOilpaint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                         MP_Params *params);
+int MP_calcPixelOilpaint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
 int MP_calcPixelTiltShift(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                           MP_Params *params);
-int MP_calcPixelFocus(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                      MP_Params *params);
+int MP_calcPixelFocus(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
 /* Aperture textures: slots 68..99 (blur) and 660..677 (light), RGB48. */
 int MP_calcPixelBokehBlur(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                           MP_Params *params);
 int MP_calcPixelBokehLight(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                            MP_Params *params);
 /* Need the local-contrast kernel; without it they change nothing (0). */
-int MP_calcPixelGradientHDSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
-                                  int dstBpp, MP_Params *params);
+int MP_calcPixelGradientHDSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                                  MP_Params *params);
 int MP_calcPixelGradientSoften(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                                MP_Params *params);
 /* Aperture mask of a tw x th RGB48 shape: th rows of tw bytes (high byte of
@@ -1537,121 +1503,109 @@ void MP_prepare_calcPixelBokehLight(const unsigned short *shape, unsigned char *
 
 /* ---- colour kernels ---------------------------------------------------- */
 int MP_calcPixelColorTint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                          MP_Params *params);
 int MP_calcPixelColorTemperature(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                                 MP_Params *params);
 int MP_calcPixelWhitebalance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                             MP_Params *params);
 int MP_calcPixelColorBalance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                             MP_Params *params);
 int MP_calcPixelColorFilter(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                            MP_Params *params);
 int MP_calcPixelColorExchange(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
-int MP_calcPixelColorMix(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                              MP_Params *params);
+int MP_calcPixelColorMix(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
 int MP_calcPixelChromaticAberration(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                                    MP_Params *params);
 int MP_calcPixelChromaticZoom(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                              MP_Params *params);
 /* Palettes and motifs, channel curves, saturation and hue, shadow and light
  * balance, RGB transforms: 0, or -1 when memory or a texture was missing. */
 int MP_calcPixelColorPalette(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                             MP_Params *params);
 int MP_calcPixelColorSpectrum(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
-int MP_calcPixelC64(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
-int MP_calcPixelFlags(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
-int MP_calcPixelMotiv(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
-int MP_calcPixelHWMotiv(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                              MP_Params *params);
+int MP_calcPixelC64(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
+int MP_calcPixelFlags(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
+int MP_calcPixelMotiv(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
+int MP_calcPixelHWMotiv(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
 int MP_calcPixelGammaColor(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                           MP_Params *params);
 int MP_calcPixelSigmoidColor(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                             MP_Params *params);
 int MP_calcPixelColorGradation(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                               MP_Params *params);
 int MP_calcPixelLogColorGradation(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
-int MP_calcPixelSepia(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
-int MP_calcPixelNegative(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                                  MP_Params *params);
+int MP_calcPixelSepia(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
+int MP_calcPixelNegative(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
 int MP_calcPixelTiltColor(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
-int MP_calcPixelRedEyes(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                          MP_Params *params);
+int MP_calcPixelRedEyes(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
 int MP_calcPixelOriginalBlend(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                              MP_Params *params);
 int MP_calcPixelColorIntensity(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                               MP_Params *params);
 int MP_calcPixelColorVibrance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
-int MP_calcPixelHSL(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                              MP_Params *params);
+int MP_calcPixelHSL(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
 int MP_calcPixelAdjustHSL(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
-int MP_calcPixelHueShift(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                          MP_Params *params);
+int MP_calcPixelHueShift(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
 int MP_calcPixelHueExpose(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                          MP_Params *params);
 int MP_calcPixelBalanceChroma(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                              MP_Params *params);
 int MP_calcPixelColorLightShadow(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                                 MP_Params *params);
 int MP_calcPixelBalanceRGBShadowLight(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                                      MP_Params *params);
 int MP_calcPixelManualRGBpoint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                               MP_Params *params);
 int MP_calcPixelWeighedRGB(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                           MP_Params *params);
 int MP_calcPixelRGBTransform(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                             MP_Params *params);
 int MP_calcPixelAutoRGBTransform(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                                 MP_Params *params);
 int MP_calcPixelToneCalibrate(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                              MP_Params *params);
 /* Photo styles, season and polarising filter: chains of other kernels over
  * a working copy, laid over the source at the end. 0, or -1 when the working
  * copy could not be had or a step failed (the destination is then untouched).
  * Time of day and the neighbourhood colour kernels: 0, or -1 without memory. */
 int MP_calcPixelStyleCross(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                           MP_Params *params);
 int MP_calcPixelStyleLomo(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                          MP_Params *params);
 int MP_calcPixelStyleHolga(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                           MP_Params *params);
 int MP_calcPixelStyleInfrared(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                              MP_Params *params);
 int MP_calcPixelStyleButtercream(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                                 MP_Params *params);
 int MP_calcPixelStyleIndianSummer(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                                  MP_Params *params);
 int MP_calcPixelStyleLowKey(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                            MP_Params *params);
 int MP_calcPixelStyleHighKey(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                             MP_Params *params);
 int MP_calcPixelStyleLithPrint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                               MP_Params *params);
 int MP_calcPixelStyleDragan(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                            MP_Params *params);
 int MP_calcPixelStyleOrton(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
-int MP_calcPixelYeartime(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                           MP_Params *params);
+int MP_calcPixelYeartime(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
 int MP_calcPixelPolfilter(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
-int MP_calcPixelDaytime(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                          MP_Params *params);
+int MP_calcPixelDaytime(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
 int MP_calcPixelLocalWhitebalance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                                  MP_Params *params);
 int MP_calcPixelColorContrast(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                              MP_Params *params);
 int MP_calcPixelAddReflector(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-    MP_Params *params);
+                             MP_Params *params);
 /* Mean colour (0..1) of every fourth pixel of every fourth row; null outputs
  * are skipped. An empty picture reports white (1, 1, 1). */
 void MP_GetWhiteValueFromPicture(const unsigned short *rgb, float *red, float *green, float *blue, float width,
@@ -1702,8 +1656,8 @@ void MP_StencilSetupTables(void);
 void MP_UI_StencilCopyAll(int n, float *dstX, float *dstY, float *radius, float *srcX, float *srcY, int width,
                           int height, unsigned short *dst, unsigned short *src);
 /* One stencil; 0, or -2 for a null picture. */
-int MP_UI_StencilCopy(int width, int height, unsigned short *dst, unsigned short *src, float tX, float tY,
-                      float radius, float sX, float sY);
+int MP_UI_StencilCopy(int width, int height, unsigned short *dst, unsigned short *src, float tX, float tY, float radius,
+                      float sX, float sY);
 /* Marks the disc (centre and radius as fractions) with 1 in a byte map of
  * width x height; 0, or -2 for a null map. */
 int MP_StencilSetForbidden(int width, int height, unsigned char *map, float cX, float cY, float radius);
@@ -1773,15 +1727,15 @@ extern float EVmin, EVmax, EVmin2;
  * picture (opacity 0: the picture, 1: the weights), the box-averaged rescale
  * of a signed map and the banded bilinear rescale of an unsigned buffer. */
 void MP_UI_previewWeightmap(const uint16_t *weight, const int16_t *manual, uint32_t *out, int i0, int i1, int i2,
-                            int i3, float outW, float outH, float outPitch, float srcW, float srcH, float x0,
-                            float y0, float x1, float y1);
+                            int i3, float outW, float outH, float outPitch, float srcW, float srcH, float x0, float y0,
+                            float x1, float y1);
 void MP_UI_previewWeightmapFusion(int outW, int outH, int outPitch, int srcW, int srcH, uint16_t *picture, float x0,
                                   float y0, float x1, float y1, float opacity, uint16_t *weight1, uint16_t *weight2,
                                   uint16_t *weight3, int16_t *manual1, int16_t *manual2, int16_t *manual3,
                                   uint32_t *out, int gamma);
 void MP_MT_zoomWeightBufferInterpolate(uint16_t *src, uint16_t *dst, int i0, int i1, int i2, int i3, float outW,
-                                       float outH, float outPitch, float srcW, float srcH, float x0, float y0,
-                                       float x1, float y1);
+                                       float outH, float outPitch, float srcW, float srcH, float x0, float y0, float x1,
+                                       float y1);
 /* Median-threshold bitmaps (one level byte per pixel, the picture's own
  * luminance quantiles), their box smoothing and congruence (share of equal
  * bytes, 0..1). The threshold fractions may be null. */
@@ -1852,8 +1806,7 @@ void MP_UI_zoomPreviewWeightmapInterpolateLowQuantize(int16_t *src, int16_t *dst
  * De-ghost bitmaps: 0 dark, 1 bright, 2 don't care (whole picture: the 45 %
  * and 55 % luminance quantiles; local: the same within a small window). The
  * thresholds may be null. */
-void MP_convertToDeGhostMTB(uint16_t *picture, unsigned char *bitmap, int width, int height, float *t45,
-                            float *t55);
+void MP_convertToDeGhostMTB(uint16_t *picture, unsigned char *bitmap, int width, int height, float *t45, float *t55);
 void MP_convertToDeGhostMTBlocal(uint16_t *picture, unsigned char *bitmap, int width, int height, float *t45,
                                  float *t55);
 void MP_UI_SetDeGhostLocalMethod(int method);
@@ -1867,8 +1820,7 @@ int MP_UI_BrushGenerateToBuffer(int width, int height, int red, int green, int b
 /* Re-exposure curve of exponent (1.5 - p[1][0])^1.3 / (1.5 - p[0][0])^1.3
  * (0, -1 without memory), and the latitude curve painters (-2 for a null
  * buffer). */
-int MP_calcOptimizeReExposePicture(int width, int height, uint16_t *src, uint16_t *dst, int, int,
-                                   MP_Params *params);
+int MP_calcOptimizeReExposePicture(int width, int height, uint16_t *src, uint16_t *dst, int, int, MP_Params *params);
 int MP_UI_argb_paintOptimizeLatitudeExponent(uint32_t *argb, int width, int height, int pitch, float exponent);
 int MP_UI_paintOptimizeLatitudeExponent(uint16_t *rgb, int width, int height, int pitch, float exponent);
 
@@ -1888,8 +1840,8 @@ void MP_LibUnlock(void);
  * selective geometry row 7), the iterative chain and multi-scale Retinex.
  * Source and destination may be one buffer; -1 when a buffer is missing
  * (destination untouched). */
-#define MP_TM_KERNEL_DECL(NAME)                                                                     \
-    int MP_calcPixel##NAME(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, \
+#define MP_TM_KERNEL_DECL(NAME)                                                                                        \
+    int MP_calcPixel##NAME(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,                 \
                            MP_Params *params);
 MP_TM_KERNEL_DECL(TMlummeangrad)
 MP_TM_KERNEL_DECL(TMsigmoid)
@@ -1909,12 +1861,12 @@ MP_TM_KERNEL_DECL(LumRetinex)
 
 /* ---- the task layer (provided by the engine) --------------------------- */
 typedef struct TaskFuncParams {
-    int32_t x_start, x_end;   /* column range, end exclusive */
-    int32_t y_start, y_end;   /* row range, end exclusive */
-    int32_t aux1, aux2;       /* free values of the caller */
-    void *auxbuf1, *auxbuf2;  /* free pointers of the caller */
-    MP_Params *params;        /* the kernel's parameter block */
-    void *vars;               /* the calling source file's TaskParamsV */
+    int32_t x_start, x_end;  /* column range, end exclusive */
+    int32_t y_start, y_end;  /* row range, end exclusive */
+    int32_t aux1, aux2;      /* free values of the caller */
+    void *auxbuf1, *auxbuf2; /* free pointers of the caller */
+    MP_Params *params;       /* the kernel's parameter block */
+    void *vars;              /* the calling source file's TaskParamsV */
 } TaskFuncParams;
 
 typedef void (*MP_TaskFunc)(TaskFuncParams);
@@ -1941,13 +1893,15 @@ void C_AddMessage(int category, float progress);
 
 #ifdef __cplusplus
 struct SSePa_Brush;
-namespace Helper { class CSize; }
+namespace Helper {
+class CSize;
+}
 #endif
 
 typedef struct SSePa_Data {
-    int iBrushPosX;        /* brush centre in mask pixels; negative = the whole picture */
+    int iBrushPosX; /* brush centre in mask pixels; negative = the whole picture */
     int iBrushPosY;
-    float fBrushSizeRel;   /* brush diameter / 1024, 0..1; half-side of the work square = (int)(x * 512) */
+    float fBrushSizeRel; /* brush diameter / 1024, 0..1; half-side of the work square = (int)(x * 512) */
     int iImageWidth;
     int iImageHeight;
     unsigned short *pHDRImage;    /* the series' unfiltered working picture, RGB48 */
@@ -1962,31 +1916,31 @@ typedef struct SSePa_Data {
     unsigned short *pCompositeImage[MP_SEPA_COMPOSITE_MASKS];
     int bCompositeActive[MP_SEPA_COMPOSITE_MASKS];
     float fCompositeIntensity[MP_SEPA_COMPOSITE_MASKS];
-    float fCOM_Zoom[MP_SEPA_COMPOSITE_MASKS];       /* 0.5..1.5 */
-    float fCOM_ScrollH[MP_SEPA_COMPOSITE_MASKS];    /* -1..1 */
-    float fCOM_ScrollV[MP_SEPA_COMPOSITE_MASKS];    /* -1..1 */
+    float fCOM_Zoom[MP_SEPA_COMPOSITE_MASKS];    /* 0.5..1.5 */
+    float fCOM_ScrollH[MP_SEPA_COMPOSITE_MASKS]; /* -1..1 */
+    float fCOM_ScrollV[MP_SEPA_COMPOSITE_MASKS]; /* -1..1 */
     int bCOM_Tiling[MP_SEPA_COMPOSITE_MASKS];
-    float fCOM_Luminance[MP_SEPA_COMPOSITE_MASKS];  /* 0.1..1.9 */
+    float fCOM_Luminance[MP_SEPA_COMPOSITE_MASKS]; /* 0.1..1.9 */
     int bCOM_AutoAspect[MP_SEPA_COMPOSITE_MASKS];
-    float fCOM_Aspect[MP_SEPA_COMPOSITE_MASKS];     /* 0.1..1.9 */
+    float fCOM_Aspect[MP_SEPA_COMPOSITE_MASKS]; /* 0.1..1.9 */
     int iCOM_OriginalWidth[MP_SEPA_COMPOSITE_MASKS];
     int iCOM_OriginalHeight[MP_SEPA_COMPOSITE_MASKS];
     int iCompositeLayerFX[MP_SEPA_COMPOSITE_MASKS];
     unsigned short *pTextureMask[MP_SEPA_TEXTURE_MASKS];
     int bTextureActive[MP_SEPA_TEXTURE_MASKS];
     float fTextureIntensity[MP_SEPA_TEXTURE_MASKS];
-    int iTXT_TextureIdx[MP_SEPA_TEXTURE_MASKS];     /* -1 = none */
-    float fTXT_Scale[MP_SEPA_TEXTURE_MASKS];        /* 1..10 */
-    float fTXT_Specularity[MP_SEPA_TEXTURE_MASKS];  /* 1..256 */
-    float fTXT_Luminance[MP_SEPA_TEXTURE_MASKS];    /* 0..2 */
-    float fTXT_Contrast[MP_SEPA_TEXTURE_MASKS];     /* -1..1 */
-    float fTXT_GammaR[MP_SEPA_TEXTURE_MASKS];       /* 0..1 */
+    int iTXT_TextureIdx[MP_SEPA_TEXTURE_MASKS];    /* -1 = none */
+    float fTXT_Scale[MP_SEPA_TEXTURE_MASKS];       /* 1..10 */
+    float fTXT_Specularity[MP_SEPA_TEXTURE_MASKS]; /* 1..256 */
+    float fTXT_Luminance[MP_SEPA_TEXTURE_MASKS];   /* 0..2 */
+    float fTXT_Contrast[MP_SEPA_TEXTURE_MASKS];    /* -1..1 */
+    float fTXT_GammaR[MP_SEPA_TEXTURE_MASKS];      /* 0..1 */
     float fTXT_GammaG[MP_SEPA_TEXTURE_MASKS];
     float fTXT_GammaB[MP_SEPA_TEXTURE_MASKS];
     float fTXT_ImageStructure[MP_SEPA_TEXTURE_MASKS]; /* 0..2 */
-    float fTXT_DistortH[MP_SEPA_TEXTURE_MASKS];     /* -1..1 */
-    float fTXT_DistortV[MP_SEPA_TEXTURE_MASKS];     /* -1..1 */
-    float fTXT_ColorSource[MP_SEPA_TEXTURE_MASKS];  /* 0..1 */
+    float fTXT_DistortH[MP_SEPA_TEXTURE_MASKS];       /* -1..1 */
+    float fTXT_DistortV[MP_SEPA_TEXTURE_MASKS];       /* -1..1 */
+    float fTXT_ColorSource[MP_SEPA_TEXTURE_MASKS];    /* 0..1 */
     int iTextureLayerFX[MP_SEPA_TEXTURE_MASKS];
 #ifdef __cplusplus
     SSePa_Data() { Reset(); }

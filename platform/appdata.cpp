@@ -11,10 +11,7 @@ namespace Platform {
 
 namespace {
 
-QString DataHome()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-}
+QString DataHome() { return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation); }
 
 // Copies a folder tree; links are never followed out of it (they are left
 // behind), so a copy cannot reach outside the user's old folder.
@@ -63,15 +60,9 @@ bool Adopt(const QString &name, QString *message)
 
 } // namespace
 
-QString AppDataFolder()
-{
-    return DataHome() + "/" + QString::fromUtf8(kAppDataFolderName) + "/";
-}
+QString AppDataFolder() { return DataHome() + "/" + QString::fromUtf8(kAppDataFolderName) + "/"; }
 
-QString FamilyFolder()
-{
-    return DataHome() + "/" + QString::fromUtf8(kFamilyFolderName) + "/";
-}
+QString FamilyFolder() { return DataHome() + "/" + QString::fromUtf8(kFamilyFolderName) + "/"; }
 
 bool AdoptOldAppDataFolders(QString *message)
 {

@@ -5,10 +5,7 @@
 
 namespace Platform {
 
-QString ApplicationFolder()
-{
-    return QCoreApplication::applicationDirPath();
-}
+QString ApplicationFolder() { return QCoreApplication::applicationDirPath(); }
 
 QString InstallationFolder()
 {

@@ -1,5 +1,3 @@
 #include "projectextension.h"
 
-void RegisterProjectExtension()
-{
-}
+void RegisterProjectExtension() {}

@@ -39,7 +39,7 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+extern char **environ;
 
 namespace {
 
@@ -48,7 +48,7 @@ constexpr int kHeight = 4000;
 
 // A photo-like 24 MP JPEG: smooth gradients with fine noise, so the decoder
 // and the sharpening see texture rather than flat areas.
-QString Photo(const QString& folder)
+QString Photo(const QString &folder)
 {
     const QString path = folder + "/photo6000x4000.jpg";
     if (QFile::exists(path))
@@ -56,7 +56,7 @@ QString Photo(const QString& folder)
     QImage image(kWidth, kHeight, QImage::Format_RGB888);
     unsigned state = 12345u;
     for (int y = 0; y < kHeight; ++y) {
-        uchar* row = image.scanLine(y);
+        uchar *row = image.scanLine(y);
         for (int x = 0; x < kWidth; ++x) {
             state = state * 1664525u + 1013904223u;
             const int noise = int((state >> 24) & 0x1f);
@@ -68,22 +68,20 @@ QString Photo(const QString& folder)
     return image.save(path, "JPG", 90) ? path : QString();
 }
 
-const char* const kAstronaut = "/usr/lib/python3/dist-packages/skimage/data/astronaut.png";
+const char *const kAstronaut = "/usr/lib/python3/dist-packages/skimage/data/astronaut.png";
 
 // A little-endian TIFF block for an EXIF segment, written entry by entry.
 // Values longer than four bytes go to a data area after the directories.
-class CTiffWriter
-{
+class CTiffWriter {
 public:
-    struct SEntry
-    {
+    struct SEntry {
         quint16 tag, type;
         quint32 count;
         QByteArray value; // the value's bytes, or an offset placeholder
         bool offsetTo = false;
     };
 
-    static SEntry Ascii(quint16 tag, const QByteArray& text)
+    static SEntry Ascii(quint16 tag, const QByteArray &text)
     {
         QByteArray v = text;
         v.append('\0');
@@ -108,12 +106,12 @@ public:
 
     // Writes IFD0 (with a pointer to the EXIF directory), the EXIF directory
     // and IFD1 with the thumbnail JPEG after them.
-    static QByteArray Build(const QVector<SEntry>& ifd0, const QVector<SEntry>& exif, const QByteArray& thumbnail)
+    static QByteArray Build(const QVector<SEntry> &ifd0, const QVector<SEntry> &exif, const QByteArray &thumbnail)
     {
         const auto size = [](int entries) { return 2 + 12 * entries + 4; };
-        const auto dataSize = [](const QVector<SEntry>& list) {
+        const auto dataSize = [](const QVector<SEntry> &list) {
             int n = 0;
-            for (const SEntry& e : list)
+            for (const SEntry &e : list)
                 n += e.value.size() > 4 ? (e.value.size() + 1) & ~1 : 0;
             return n;
         };
@@ -138,12 +136,12 @@ public:
     }
 
 private:
-    static void WriteIfd(QByteArray& out, QVector<SEntry> entries, quint32 dataAt, quint32 next)
+    static void WriteIfd(QByteArray &out, QVector<SEntry> entries, quint32 dataAt, quint32 next)
     {
-        std::sort(entries.begin(), entries.end(), [](const SEntry& a, const SEntry& b) { return a.tag < b.tag; });
+        std::sort(entries.begin(), entries.end(), [](const SEntry &a, const SEntry &b) { return a.tag < b.tag; });
         QByteArray data;
         out += Le16(quint16(entries.size()));
-        for (const SEntry& e : entries) {
+        for (const SEntry &e : entries) {
             out += Le16(e.tag) + Le16(e.type) + Le32(e.count);
             if (e.value.size() <= 4) {
                 out += e.value + QByteArray(4 - e.value.size(), '\0');
@@ -161,7 +159,7 @@ private:
 
 // The astronaut upscaled to 24 MP with a camera's EXIF block and a 160 x 120
 // thumbnail; empty when scikit-image's data is missing.
-QString RealPhoto(const QString& folder)
+QString RealPhoto(const QString &folder)
 {
     const QString path = folder + "/astronaut6000x4000.jpg";
     if (QFile::exists(path))
@@ -169,8 +167,8 @@ QString RealPhoto(const QString& folder)
     QImage source(QString::fromLatin1(kAstronaut));
     if (source.isNull())
         return QString();
-    const QImage big =
-        source.convertToFormat(QImage::Format_RGB888).scaled(kWidth, kHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage big = source.convertToFormat(QImage::Format_RGB888)
+                           .scaled(kWidth, kHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QByteArray picture, thumbnail;
     {
         QBuffer buffer(&picture);
@@ -185,13 +183,16 @@ QString RealPhoto(const QString& folder)
             return QString();
     }
     using W = CTiffWriter;
-    const QVector<W::SEntry> ifd0{W::Ascii(0x010F, "Bench Camera"),   W::Ascii(0x0110, "Model 24"),
-                                  W::Short(0x0112, 1),                W::Rational(0x011A, 300, 1),
-                                  W::Rational(0x011B, 300, 1),        W::Short(0x0128, 2),
+    const QVector<W::SEntry> ifd0{W::Ascii(0x010F, "Bench Camera"),
+                                  W::Ascii(0x0110, "Model 24"),
+                                  W::Short(0x0112, 1),
+                                  W::Rational(0x011A, 300, 1),
+                                  W::Rational(0x011B, 300, 1),
+                                  W::Short(0x0128, 2),
                                   W::Ascii(0x0132, "2024:05:01 12:00:00")};
-    const QVector<W::SEntry> exif{W::Rational(0x829A, 1, 250),       W::Rational(0x829D, 56, 10),
-                                  W::Short(0x8827, 200),             W::Ascii(0x9003, "2024:05:01 12:00:00"),
-                                  W::Rational(0x920A, 50, 1),        W::Long(0xA002, kWidth),
+    const QVector<W::SEntry> exif{W::Rational(0x829A, 1, 250), W::Rational(0x829D, 56, 10),
+                                  W::Short(0x8827, 200),       W::Ascii(0x9003, "2024:05:01 12:00:00"),
+                                  W::Rational(0x920A, 50, 1),  W::Long(0xA002, kWidth),
                                   W::Long(0xA003, kHeight)};
     const QByteArray tiff = W::Build(ifd0, exif, thumbnail);
     QByteArray segment("\xff\xe1", 2);
@@ -207,8 +208,7 @@ QString RealPhoto(const QString& folder)
     return path;
 }
 
-struct SRun
-{
+struct SRun {
     bool ok = false;
     double peakMB = 0.0;
     std::string log;
@@ -216,17 +216,16 @@ struct SRun
 
 // Runs the program once (with the photo, when given) and reads its peak
 // resident memory from the kernel's accounting of the finished child.
-SRun RunProgram(const QString& home, const QString& runtime, const QString& photo)
+SRun RunProgram(const QString &home, const QString &runtime, const QString &photo)
 {
     SRun run;
     const QString logPath = home + "/program.log";
     std::vector<std::string> env;
-    for (char** e = environ; *e != nullptr; ++e) {
+    for (char **e = environ; *e != nullptr; ++e) {
         const std::string entry(*e);
         bool drop = false;
-        for (const char* name : {"HOME=", "XDG_RUNTIME_DIR=", "XDG_CONFIG_HOME=", "XDG_DATA_HOME=",
-                                 "XDG_CACHE_HOME=", "XDG_STATE_HOME=", "DISPLAY=", "QT_QPA_PLATFORM=",
-                                 "QUORVELS_QUIT_AFTER_SHOW="})
+        for (const char *name : {"HOME=", "XDG_RUNTIME_DIR=", "XDG_CONFIG_HOME=", "XDG_DATA_HOME=", "XDG_CACHE_HOME=",
+                                 "XDG_STATE_HOME=", "DISPLAY=", "QT_QPA_PLATFORM=", "QUORVELS_QUIT_AFTER_SHOW="})
             drop = drop || entry.rfind(name, 0) == 0;
         if (!drop)
             env.push_back(entry);
@@ -235,14 +234,14 @@ SRun RunProgram(const QString& home, const QString& runtime, const QString& phot
     env.push_back("XDG_RUNTIME_DIR=" + runtime.toStdString());
     env.push_back("QT_QPA_PLATFORM=offscreen");
     env.push_back("QUORVELS_QUIT_AFTER_SHOW=1");
-    std::vector<char*> envp;
-    for (std::string& e : env)
+    std::vector<char *> envp;
+    for (std::string &e : env)
         envp.push_back(e.data());
     envp.push_back(nullptr);
 
     std::string program = QUORVELS_PROGRAM;
     std::string file = photo.toStdString();
-    std::vector<char*> argv{program.data()};
+    std::vector<char *> argv{program.data()};
     if (!file.empty())
         argv.push_back(file.data());
     argv.push_back(nullptr);
@@ -275,7 +274,7 @@ SRun RunProgram(const QString& home, const QString& runtime, const QString& phot
 
 enum class EPhoto { None, Generated, Real };
 
-void Measure(benchmark::State& state, EPhoto kind, bool usualStart = true)
+void Measure(benchmark::State &state, EPhoto kind, bool usualStart = true)
 {
     QTemporaryDir files;
     const bool withPhoto = kind != EPhoto::None;
@@ -318,10 +317,10 @@ void Measure(benchmark::State& state, EPhoto kind, bool usualStart = true)
     }
 }
 
-void BM_OpenPhoto24MP_PeakMemory(benchmark::State& state) { Measure(state, EPhoto::Generated); }
-void BM_OpenRealPhoto24MP_PeakMemory(benchmark::State& state) { Measure(state, EPhoto::Real); }
-void BM_FirstStartRealPhoto24MP_PeakMemory(benchmark::State& state) { Measure(state, EPhoto::Real, false); }
-void BM_StartWithoutPhoto_PeakMemory(benchmark::State& state) { Measure(state, EPhoto::None); }
+void BM_OpenPhoto24MP_PeakMemory(benchmark::State &state) { Measure(state, EPhoto::Generated); }
+void BM_OpenRealPhoto24MP_PeakMemory(benchmark::State &state) { Measure(state, EPhoto::Real); }
+void BM_FirstStartRealPhoto24MP_PeakMemory(benchmark::State &state) { Measure(state, EPhoto::Real, false); }
+void BM_StartWithoutPhoto_PeakMemory(benchmark::State &state) { Measure(state, EPhoto::None); }
 
 BENCHMARK(BM_OpenPhoto24MP_PeakMemory)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_OpenRealPhoto24MP_PeakMemory)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -330,7 +329,7 @@ BENCHMARK(BM_StartWithoutPhoto_PeakMemory)->Unit(benchmark::kMillisecond)->Itera
 
 } // namespace
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     // QImage's JPEG writer needs the GUI library's plugins; no window opens.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);

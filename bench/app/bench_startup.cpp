@@ -26,8 +26,7 @@
 
 namespace {
 
-struct SStartResult
-{
+struct SStartResult {
     bool ok = false;
     double wallMs = 0.0;
     double constructedMs = 0.0;
@@ -37,17 +36,17 @@ struct SStartResult
     QString output;
 };
 
-double Figure(const QString& output, const char* key)
+double Figure(const QString &output, const char *key)
 {
     const QRegularExpression re(QString::fromLatin1(key) + ": (\\d+) ms");
     const auto match = re.match(output);
     return match.hasMatch() ? match.captured(1).toDouble() : -1.0;
 }
 
-SStartResult StartOnce(const QString& home, const QString& runtime)
+SStartResult StartOnce(const QString &home, const QString &runtime)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "DISPLAY"})
+    for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "DISPLAY"})
         env.remove(name);
     env.insert("HOME", home);
     env.insert("XDG_RUNTIME_DIR", runtime);
@@ -63,8 +62,8 @@ SStartResult StartOnce(const QString& home, const QString& runtime)
     process.start(QStringLiteral(QUORVELS_PROGRAM), {});
     if (!process.waitForStarted(10000))
         return result;
-    while (!result.output.contains("MainWindow-Ready:") && process.state() != QProcess::NotRunning
-           && clock.elapsed() < 60000) {
+    while (!result.output.contains("MainWindow-Ready:") && process.state() != QProcess::NotRunning &&
+           clock.elapsed() < 60000) {
         process.waitForReadyRead(50);
         result.output += QString::fromLocal8Bit(process.readAll());
     }
@@ -78,15 +77,14 @@ SStartResult StartOnce(const QString& home, const QString& runtime)
     result.readyMs = Figure(result.output, "MainWindow-Ready");
     result.shownMs = Figure(result.output, "MainWindow-Shown");
     result.verdictMs = Figure(result.output, "OpenCL-Verdict");
-    result.ok = result.shownMs >= 0 && result.output.contains("visible=1") && process.exitStatus() == QProcess::NormalExit
-                && process.exitCode() == 0;
+    result.ok = result.shownMs >= 0 && result.output.contains("visible=1") &&
+                process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     return result;
 }
 
-struct SFigures
-{
+struct SFigures {
     double constructed = 0.0, ready = 0.0, shown = 0.0, verdict = 0.0;
-    void Set(benchmark::State& state) const
+    void Set(benchmark::State &state) const
     {
         state.counters["constructed_ms"] = benchmark::Counter(constructed, benchmark::Counter::kAvgIterations);
         state.counters["ready_ms"] = benchmark::Counter(ready, benchmark::Counter::kAvgIterations);
@@ -95,7 +93,7 @@ struct SFigures
     }
 };
 
-void Report(benchmark::State& state, const SStartResult& r, SFigures& figures)
+void Report(benchmark::State &state, const SStartResult &r, SFigures &figures)
 {
     if (!r.ok) {
         static std::string message;
@@ -110,7 +108,7 @@ void Report(benchmark::State& state, const SStartResult& r, SFigures& figures)
     figures.verdict += r.verdictMs;
 }
 
-void BM_Startup_FirstStart(benchmark::State& state)
+void BM_Startup_FirstStart(benchmark::State &state)
 {
     SFigures figures;
     for (auto _ : state) {
@@ -121,7 +119,7 @@ void BM_Startup_FirstStart(benchmark::State& state)
 }
 BENCHMARK(BM_Startup_FirstStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_Startup_LaterStart(benchmark::State& state)
+void BM_Startup_LaterStart(benchmark::State &state)
 {
     QTemporaryDir home, runtime;
     // The first start leaves settings, kernel timings and the compiled
@@ -139,7 +137,7 @@ BENCHMARK(BM_Startup_LaterStart)->UseManualTime()->Unit(benchmark::kMillisecond)
 
 } // namespace
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

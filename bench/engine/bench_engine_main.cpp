@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     TuneMemoryAllocator();
     benchmark::Initialize(&argc, argv);

@@ -30,8 +30,8 @@ void Init()
 // A 6000 x 4000 picture (24 megapixels) with some structure.
 QString Fixture(bool sixteenBit)
 {
-    const QString path = sixteenBit ? QStringLiteral("/tmp/bench_engine_24mp_16bit.tif")
-                                    : QStringLiteral("/tmp/bench_engine_24mp.jpg");
+    const QString path =
+        sixteenBit ? QStringLiteral("/tmp/bench_engine_24mp_16bit.tif") : QStringLiteral("/tmp/bench_engine_24mp.jpg");
     if (QFile::exists(path))
         return path;
     const int w = 6000, h = 4000;

@@ -56,8 +56,7 @@ CExposure *Picture()
     return e;
 }
 
-struct SProject
-{
+struct SProject {
     QTemporaryDir dir;
     QString ini() const { return dir.filePath(QStringLiteral("p.ini")); }
     QString data() const { return dir.path(); }

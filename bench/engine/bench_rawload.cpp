@@ -60,8 +60,7 @@ QString Fixture()
             const double v = double(tile[std::size_t(ty + (y & 1)) * kWidth + tx + (x & 1)]) - d.black;
             const double light = 0.55 + 0.45 * double(x + y) / double(d.width + d.height);
             const double texture = 1.0 + 0.04 * double(((x * 13) ^ (y * 7)) & 15) / 15.0;
-            d.plane[std::size_t(y) * d.width + x] =
-                uint16_t(std::min<double>(d.white, d.black + v * light * texture));
+            d.plane[std::size_t(y) * d.width + x] = uint16_t(std::min<double>(d.white, d.black + v * light * texture));
         }
     if (!WriteDng(path, d))
         return QString();

@@ -47,8 +47,8 @@
 namespace {
 
 constexpr int kFiles = 12;
-QTemporaryDir* g_pDir = nullptr;
-TavMainWindow* g_pWindow = nullptr;
+QTemporaryDir *g_pDir = nullptr;
+TavMainWindow *g_pWindow = nullptr;
 double g_fChildFilesPerMinute = 0.0; // of the child's run, for the ratio to vips
 long g_lListingPeakKb = 0;           // VmHWM when the listing was done
 
@@ -72,7 +72,7 @@ QString SourceFolder()
             for (int x = 0; x < w; ++x) {
                 state = state * 1664525u + 1013904223u;
                 const unsigned noise = (state >> 24) & 0x1f;
-                unsigned short* p = &rgb[(std::size_t(y) * w + x) * 3];
+                unsigned short *p = &rgb[(std::size_t(y) * w + x) * 3];
                 p[0] = (unsigned short)((((x + 37 * i) * 200 / w + noise) & 0xff) << 8);
                 p[1] = (unsigned short)(((y * 200 / h + noise) & 0xff) << 8);
                 p[2] = (unsigned short)((((x + y) * 100 / (w + h) + 60 + noise) & 0xff) << 8);
@@ -83,7 +83,7 @@ QString SourceFolder()
     return folder;
 }
 
-bool WaitFor(const std::function<bool()>& done)
+bool WaitFor(const std::function<bool()> &done)
 {
     QElapsedTimer t;
     t.start();
@@ -96,7 +96,7 @@ bool WaitFor(const std::function<bool()>& done)
     return true;
 }
 
-void FreshFolder(const QString& path)
+void FreshFolder(const QString &path)
 {
     QDir(path).removeRecursively();
     QDir().mkpath(path);
@@ -104,8 +104,7 @@ void FreshFolder(const QString& path)
 
 // One run of the batch window over `source` into `target`: the seconds of
 // the whole run and of its listing with previews.
-bool RunBatchOnce(TavBatchWindow* batch, const QString& source, const QString& target, double* seconds,
-                  double* listing)
+bool RunBatchOnce(TavBatchWindow *batch, const QString &source, const QString &target, double *seconds, double *listing)
 {
     FreshFolder(target);
     batch->setWindowMode(0);
@@ -142,11 +141,11 @@ bool RunBatchOnce(TavBatchWindow* batch, const QString& source, const QString& t
     return all;
 }
 
-void BatchTwelve24MP(benchmark::State& state)
+void BatchTwelve24MP(benchmark::State &state)
 {
     const QString source = SourceFolder();
     const QString target = g_pDir->path() + "/batch_out";
-    TavBatchWindow* batch = g_pWindow->BatchWindow();
+    TavBatchWindow *batch = g_pWindow->BatchWindow();
     MP_UI_SetIdealThreadCount(8);
     double seconds = 0.0, listing = 0.0;
     for (auto _ : state) {
@@ -170,7 +169,7 @@ long PeakResidentKb()
     QFile status("/proc/self/status");
     if (!status.open(QIODevice::ReadOnly))
         return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
+    for (const QByteArray &line : status.readAll().split('\n'))
         if (line.startsWith("VmHWM:"))
             return line.mid(6).trimmed().split(' ').value(0).toLong();
     return -1;
@@ -178,11 +177,11 @@ long PeakResidentKb()
 
 // The same run in a child process (this program again, told by
 // MP_BENCH_BATCH_CHILD): its peak memory is the run's alone.
-void BatchTwelve24MPChild(benchmark::State& state)
+void BatchTwelve24MPChild(benchmark::State &state)
 {
     const QString source = SourceFolder();
     qint64 bytes = 0;
-    for (const QFileInfo& f : QDir(source).entryInfoList(QDir::Files))
+    for (const QFileInfo &f : QDir(source).entryInfoList(QDir::Files))
         bytes += f.size();
     double seconds = 0.0, listing = 0.0, runPeak = 0.0, listingPeak = 0.0;
     for (auto _ : state) {
@@ -211,8 +210,7 @@ void BatchTwelve24MPChild(benchmark::State& state)
     const double n = double(state.iterations());
     state.counters["files_per_minute"] = seconds > 0.0 ? double(kFiles) * n * 60.0 / seconds : 0.0;
     state.counters["listing_s"] = listing / n;
-    state.counters["run_files_per_minute"] =
-        seconds > listing ? double(kFiles) * n * 60.0 / (seconds - listing) : 0.0;
+    state.counters["run_files_per_minute"] = seconds > listing ? double(kFiles) * n * 60.0 / (seconds - listing) : 0.0;
     // The peak of the whole, of the listing with previews, of the run alone.
     state.counters["peak_rss_MB"] = std::max(runPeak, listingPeak);
     state.counters["listing_peak_rss_MB"] = listingPeak;
@@ -221,7 +219,7 @@ void BatchTwelve24MPChild(benchmark::State& state)
     g_fChildFilesPerMinute = state.counters["files_per_minute"];
 }
 
-void VipsSharpenTwelve24MP(benchmark::State& state)
+void VipsSharpenTwelve24MP(benchmark::State &state)
 {
     const QString vips = QStandardPaths::findExecutable("vips");
     if (vips.isEmpty()) {
@@ -240,7 +238,7 @@ void VipsSharpenTwelve24MP(benchmark::State& state)
         state.ResumeTiming();
         QElapsedTimer t;
         t.start();
-        for (const QString& f : QDir(source).entryList(QDir::Files, QDir::Name)) {
+        for (const QString &f : QDir(source).entryList(QDir::Files, QDir::Name)) {
             QProcess p;
             p.setProcessEnvironment(env);
             p.start(vips, {"sharpen", source + "/" + f, target + "/" + f + "[Q=90]"});
@@ -258,7 +256,7 @@ void VipsSharpenTwelve24MP(benchmark::State& state)
 
 // The child: one batch run, then
 // "BATCH_CHILD <seconds> <listing s> <VmHWM kB of the run> <VmHWM kB of the listing>".
-int RunChild(int argc, char** argv, const QString& spec)
+int RunChild(int argc, char **argv, const QString &spec)
 {
 #if MP_BENCH_HAVE_APPSHELL
     TuneMemoryAllocator();
@@ -287,14 +285,14 @@ BENCHMARK(BatchTwelve24MPChild)->Unit(benchmark::kMillisecond)->UseRealTime()->I
 BENCHMARK(BatchTwelve24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(VipsSharpenTwelve24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     char home[] = "/tmp/mp_bench_home_XXXXXX";
     const bool own = mkdtemp(home) != nullptr;
     if (own)
         setenv("HOME", home, 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    if (const char* child = std::getenv("MP_BENCH_BATCH_CHILD")) {
+    if (const char *child = std::getenv("MP_BENCH_BATCH_CHILD")) {
         const int rc = RunChild(argc, argv, QString::fromLocal8Bit(child));
         if (own)
             QDir(home).removeRecursively();

@@ -11,7 +11,7 @@
 
 namespace {
 
-void ParseHugeImageCount(benchmark::State& state)
+void ParseHugeImageCount(benchmark::State &state)
 {
     QString text = "<?xml version=\"1.0\"?><Lightroom><ImageCount>2147483647</ImageCount><ImportPath>/in</ImportPath>";
     for (int i = 0; i < 200; ++i)
@@ -27,7 +27,7 @@ void ParseHugeImageCount(benchmark::State& state)
 
 BENCHMARK(ParseHugeImageCount)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QGuiApplication app(argc, argv);

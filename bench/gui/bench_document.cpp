@@ -50,8 +50,8 @@
 
 namespace {
 
-QTemporaryDir* g_pDir = nullptr;
-TavMainWindow* g_pWindow = nullptr;
+QTemporaryDir *g_pDir = nullptr;
+TavMainWindow *g_pWindow = nullptr;
 
 QString Picture(int w, int h)
 {
@@ -64,7 +64,7 @@ QString Picture(int w, int h)
         for (int x = 0; x < w; ++x) {
             state = state * 1664525u + 1013904223u;
             const unsigned noise = (state >> 24) & 0x1f;
-            unsigned short* p = &rgb[(std::size_t(y) * w + x) * 3];
+            unsigned short *p = &rgb[(std::size_t(y) * w + x) * 3];
             p[0] = (unsigned short)(((x * 200 / w + noise) & 0xff) << 8);
             p[1] = (unsigned short)(((y * 200 / h + noise) & 0xff) << 8);
             p[2] = (unsigned short)((((x + y) * 100 / (w + h) + 60 + noise) & 0xff) << 8);
@@ -77,7 +77,7 @@ QString Picture24MP() { return Picture(6000, 4000); }
 
 // Opens the photo as the program does after start-up (full-size mode) and
 // shows it in a window of a photographer's screen size.
-void OpenAsAtStartUp(const QString& path)
+void OpenAsAtStartUp(const QString &path)
 {
     COptions::getInstance()->m_bPreviewMode = false;
     g_pWindow->SyncEngineOptions();
@@ -86,11 +86,11 @@ void OpenAsAtStartUp(const QString& path)
 
 // A three-operator stack (HD luminance denoise, HD luminance sharpen,
 // vignette) made current, as a chosen preset would be.
-CPostProcessing* ThreeOperatorStack(benchmark::State& state)
+CPostProcessing *ThreeOperatorStack(benchmark::State &state)
 {
-    TavPostProcessingDockWidget* dock = g_pWindow->PostProcessingDock();
-    auto* stack = new CPostProcessing();
-    for (const char* kernel : {"MP_calcPixelDeNoiseLumHD", "MP_calcPixelHDLumSharpen", "MP_calcPixelVignette"}) {
+    TavPostProcessingDockWidget *dock = g_pWindow->PostProcessingDock();
+    auto *stack = new CPostProcessing();
+    for (const char *kernel : {"MP_calcPixelDeNoiseLumHD", "MP_calcPixelHDLumSharpen", "MP_calcPixelVignette"}) {
         const int i = dock ? dock->FindOperatorIdxByKernel(kernel) : -1;
         if (i < 0) {
             state.SkipWithError("operator missing from the catalogue");
@@ -111,12 +111,11 @@ CPostProcessing* ThreeOperatorStack(benchmark::State& state)
 // (a sharpen panel's slider). With gapMs the moves come as a hand drags a
 // slider: between two moves the event loop runs for that long (untimed), so
 // what the window leaves for after the shown preview is done in between.
-void SliderMove(benchmark::State& state, int w, int h, bool threeOperators, bool moveOperator = false,
-                int gapMs = 0)
+void SliderMove(benchmark::State &state, int w, int h, bool threeOperators, bool moveOperator = false, int gapMs = 0)
 {
     OpenAsAtStartUp(Picture(w, h));
-    CPostProcessing* own = threeOperators ? ThreeOperatorStack(state) : nullptr;
-    CPostProcessing* stack = g_pWindow->CurrentPostProcessing();
+    CPostProcessing *own = threeOperators ? ThreeOperatorStack(state) : nullptr;
+    CPostProcessing *stack = g_pWindow->CurrentPostProcessing();
     if (stack == nullptr || (threeOperators && own == nullptr) ||
         (moveOperator && (stack->m_veOperators.isEmpty() || stack->m_veOperators[0].vaParameters.isEmpty()))) {
         if (stack == nullptr)
@@ -127,7 +126,7 @@ void SliderMove(benchmark::State& state, int w, int h, bool threeOperators, bool
         delete own;
         return;
     }
-    float* slider = moveOperator ? &stack->m_veOperators[0].vaParameters[0].pfValues[0] : nullptr;
+    float *slider = moveOperator ? &stack->m_veOperators[0].vaParameters[0].pfValues[0] : nullptr;
     const float start = slider ? *slider : 0.0f;
     const float step = start > 0.5f ? -0.02f : 0.02f;
     int moves = 0;
@@ -158,33 +157,31 @@ void SliderMove(benchmark::State& state, int w, int h, bool threeOperators, bool
     }
     if (slider)
         *slider = start;
-    state.counters["work_mp"] = double(CPostProcessing::GetBufferSize().width()) *
-                                CPostProcessing::GetBufferSize().height() / 1.0e6;
+    state.counters["work_mp"] =
+        double(CPostProcessing::GetBufferSize().width()) * CPostProcessing::GetBufferSize().height() / 1.0e6;
     g_pWindow->ReleaseDocument();
     delete own;
 }
 
-void SliderMove24MP(benchmark::State& state) { SliderMove(state, 6000, 4000, false); }
-void SliderMove24MP_ThreeOperators(benchmark::State& state) { SliderMove(state, 6000, 4000, true); }
-void SliderMove1MP(benchmark::State& state) { SliderMove(state, 1224, 816, false); }
-void SliderMove1MP_ThreeOperators(benchmark::State& state) { SliderMove(state, 1224, 816, true); }
-void SliderMove24MP_OperatorSlider(benchmark::State& state) { SliderMove(state, 6000, 4000, false, true); }
-void SliderMove1MP_OperatorSlider(benchmark::State& state) { SliderMove(state, 1224, 816, false, true); }
-void SliderMove1MP_OperatorSliderDragged(benchmark::State& state) { SliderMove(state, 1224, 816, false, true, 40); }
+void SliderMove24MP(benchmark::State &state) { SliderMove(state, 6000, 4000, false); }
+void SliderMove24MP_ThreeOperators(benchmark::State &state) { SliderMove(state, 6000, 4000, true); }
+void SliderMove1MP(benchmark::State &state) { SliderMove(state, 1224, 816, false); }
+void SliderMove1MP_ThreeOperators(benchmark::State &state) { SliderMove(state, 1224, 816, true); }
+void SliderMove24MP_OperatorSlider(benchmark::State &state) { SliderMove(state, 6000, 4000, false, true); }
+void SliderMove1MP_OperatorSlider(benchmark::State &state) { SliderMove(state, 1224, 816, false, true); }
+void SliderMove1MP_OperatorSliderDragged(benchmark::State &state) { SliderMove(state, 1224, 816, false, true, 40); }
 
 // Forwards every kernel call to the compute runtime and adds up its time by
 // kernel name.
-class CTimingExecutor : public IKernelExecutor
-{
+class CTimingExecutor : public IKernelExecutor {
 public:
-    int Execute(const char* name, unsigned w, unsigned h, unsigned short* src, unsigned short* dst,
-                MP_Params* params, int category, float progressStart, float progressDelta, bool upload,
-                bool download) override
+    int Execute(const char *name, unsigned w, unsigned h, unsigned short *src, unsigned short *dst, MP_Params *params,
+                int category, float progressStart, float progressDelta, bool upload, bool download) override
     {
         QElapsedTimer t;
         t.start();
         const int result = OpenCLManager::getInstance()->executeKernel(
-            name, w, h, reinterpret_cast<float*>(src), reinterpret_cast<float*>(dst), 6, 6, params, category,
+            name, w, h, reinterpret_cast<float *>(src), reinterpret_cast<float *>(dst), 6, 6, params, category,
             progressStart, progressDelta, upload, download);
         ms[name] += t.nsecsElapsed() / 1.0e6;
         return result;
@@ -200,11 +197,11 @@ public:
 // pixmap, the histogram, the docks, the measurements' copy and fingerprint;
 // the measurement itself runs on a worker after the preview is shown, and
 // a kernel waiting for it counts in that kernel's time).
-void SliderMoveOperators(benchmark::State& state, int w, int h, bool threeOperators)
+void SliderMoveOperators(benchmark::State &state, int w, int h, bool threeOperators)
 {
     OpenAsAtStartUp(Picture(w, h));
-    CPostProcessing* own = threeOperators ? ThreeOperatorStack(state) : nullptr;
-    CPostProcessing* stack = g_pWindow->CurrentPostProcessing();
+    CPostProcessing *own = threeOperators ? ThreeOperatorStack(state) : nullptr;
+    CPostProcessing *stack = g_pWindow->CurrentPostProcessing();
     if (stack == nullptr || stack->m_veOperators.isEmpty() || stack->m_veOperators[0].vaParameters.isEmpty()) {
         state.SkipWithError("no stack with an operator slider");
         g_pWindow->ReleaseDocument();
@@ -212,8 +209,8 @@ void SliderMoveOperators(benchmark::State& state, int w, int h, bool threeOperat
         return;
     }
     CTimingExecutor timing;
-    IKernelExecutor* previous = CPostProcessing::SetKernelExecutor(&timing);
-    float* slider = &stack->m_veOperators[0].vaParameters[0].pfValues[0];
+    IKernelExecutor *previous = CPostProcessing::SetKernelExecutor(&timing);
+    float *slider = &stack->m_veOperators[0].vaParameters[0].pfValues[0];
     const float start = *slider;
     const float step = start > 0.5f ? -0.02f : 0.02f;
     int moves = 0;
@@ -230,7 +227,7 @@ void SliderMoveOperators(benchmark::State& state, int w, int h, bool threeOperat
     CPostProcessing::SetKernelExecutor(previous);
     const double n = double(state.iterations());
     double kernels = 0.0;
-    for (const auto& k : timing.ms) {
+    for (const auto &k : timing.ms) {
         std::string name = k.first;
         if (name.rfind("MP_calcPixel", 0) == 0)
             name = name.substr(12);
@@ -265,21 +262,21 @@ void SliderMoveOperators(benchmark::State& state, int w, int h, bool threeOperat
     delete own;
 }
 
-void SliderMoveOperators1MP(benchmark::State& state) { SliderMoveOperators(state, 1224, 816, false); }
-void SliderMoveOperators24MP(benchmark::State& state) { SliderMoveOperators(state, 6000, 4000, false); }
-void SliderMoveOperators1MP_ThreeOperators(benchmark::State& state) { SliderMoveOperators(state, 1224, 816, true); }
+void SliderMoveOperators1MP(benchmark::State &state) { SliderMoveOperators(state, 1224, 816, false); }
+void SliderMoveOperators24MP(benchmark::State &state) { SliderMoveOperators(state, 6000, 4000, false); }
+void SliderMoveOperators1MP_ThreeOperators(benchmark::State &state) { SliderMoveOperators(state, 1224, 816, true); }
 
 // Where a full-size pass of the program's stack on the 24 MP photo goes:
 // the work buffer filled, the stack's Process, the pixmap, the histogram
 // (counters in ms per step).
-void SliderMoveSteps24MP(benchmark::State& state)
+void SliderMoveSteps24MP(benchmark::State &state)
 {
     OpenAsAtStartUp(Picture24MP());
     // The full-size result, as the 1:1 view and saving have it.
     if (COptions::getInstance()->m_bPreviewMode)
         g_pWindow->previewModeToggled(false);
-    CPostProcessing* stack = g_pWindow->CurrentPostProcessing();
-    CExposureSeries* series = g_pWindow->ExposureSeries();
+    CPostProcessing *stack = g_pWindow->CurrentPostProcessing();
+    CExposureSeries *series = g_pWindow->ExposureSeries();
     if (stack == nullptr || series == nullptr || series->m_pusBuffer == nullptr) {
         state.SkipWithError("no document");
         g_pWindow->ReleaseDocument();
@@ -310,7 +307,7 @@ void SliderMoveSteps24MP(benchmark::State& state)
     g_pWindow->ReleaseDocument();
 }
 
-void OpenToFirstPreview(benchmark::State& state)
+void OpenToFirstPreview(benchmark::State &state)
 {
     const QString path = Picture24MP();
     COptions::getInstance()->m_bPreviewMode = true;
@@ -328,14 +325,14 @@ void OpenToFirstPreview(benchmark::State& state)
 
 // Open as after start-up (the program picks the live preview's scale) to the
 // fitted preview in the window; counters: the file's decode alone, in ms.
-void OpenToFittedPreview(benchmark::State& state)
+void OpenToFittedPreview(benchmark::State &state)
 {
     const QString path = Picture24MP();
     double decode = 0;
     QElapsedTimer t;
     t.start();
     float value = 0.0f;
-    if (FIBITMAP* bitmap = g_pWindow->LoadImageToFiBitmap(path, &value))
+    if (FIBITMAP *bitmap = g_pWindow->LoadImageToFiBitmap(path, &value))
         FreeImage_Unload(bitmap);
     decode = t.nsecsElapsed() / 1.0e6;
     for (auto _ : state) {
@@ -360,7 +357,7 @@ void OpenToFittedPreview(benchmark::State& state)
 // document: the main pass into the window (stack, pixmap and histogram), the
 // pixmap alone, every preset tile at once (the follow-up work the window
 // does after the preview) and the undo point's entry.
-void OpenToFittedPreviewSteps(benchmark::State& state)
+void OpenToFittedPreviewSteps(benchmark::State &state)
 {
     const QString path = Picture24MP();
     double decode = 0, to16 = 0, scale = 0, textures = 0, open = 0, pass = 0, pixmap = 0, tiles = 0, history = 0;
@@ -368,7 +365,7 @@ void OpenToFittedPreviewSteps(benchmark::State& state)
     for (auto _ : state) {
         float value = 0.0f;
         t.start();
-        FIBITMAP* bitmap = g_pWindow->LoadImageToFiBitmap(path, &value);
+        FIBITMAP *bitmap = g_pWindow->LoadImageToFiBitmap(path, &value);
         decode += t.nsecsElapsed() / 1.0e6;
         if (bitmap == nullptr) {
             state.SkipWithError("the photo did not decode");
@@ -384,8 +381,8 @@ void OpenToFittedPreviewSteps(benchmark::State& state)
         MP_UI_calcPreviewResolution(float(w), float(h), MP_UI_GetPreviewSize(), &pw, &ph, nullptr);
         std::vector<unsigned short> preview(std::size_t(std::max(1.0f, pw)) * std::size_t(std::max(1.0f, ph)) * 3);
         t.start();
-        MP_MT_zoomPreviewPicture(rgb.get(), preview.data(), std::max(1.0f, pw), std::max(1.0f, ph),
-                                 std::max(1.0f, pw), float(w), float(h), 0.0f, 0.0f, float(w), float(h));
+        MP_MT_zoomPreviewPicture(rgb.get(), preview.data(), std::max(1.0f, pw), std::max(1.0f, ph), std::max(1.0f, pw),
+                                 float(w), float(h), 0.0f, 0.0f, float(w), float(h));
         scale += t.nsecsElapsed() / 1.0e6;
         rgb.reset();
         t.start();
@@ -432,7 +429,7 @@ void OpenToFittedPreviewSteps(benchmark::State& state)
 
 // One `vips sharpen` of the file to a JPEG at the quality our save uses, as
 // its own process (as a shell loop would run it); ms, or -1 without vips.
-double VipsSharpenOnce(const QString& source, const QString& target, int quality)
+double VipsSharpenOnce(const QString &source, const QString &target, int quality)
 {
     static const QString vips = QStandardPaths::findExecutable("vips");
     if (vips.isEmpty())
@@ -453,7 +450,7 @@ double VipsSharpenOnce(const QString& source, const QString& target, int quality
 // mean in vips_ms and the ratio of ours to it in vs_vips). Both use every
 // core, as the program does with its start-up thread count and vips does by
 // default (BENCH_THREADS chooses ours).
-void OpenProcessSave(benchmark::State& state)
+void OpenProcessSave(benchmark::State &state)
 {
     CProgramThreadCount threads;
     state.counters["threads"] = MP_UI_GetIdealThreadCount();
@@ -495,7 +492,7 @@ void OpenProcessSave(benchmark::State& state)
 // does them), the rest of the open to the fitted preview, the full-size merge
 // and stack and pixmap the save switches to, the whole writer and, of it,
 // the thumbnail and the JPEG encode alone, and the return to the preview.
-void OpenProcessSaveSteps(benchmark::State& state)
+void OpenProcessSaveSteps(benchmark::State &state)
 {
     CProgramThreadCount threads;
     state.counters["threads"] = MP_UI_GetIdealThreadCount();
@@ -506,7 +503,7 @@ void OpenProcessSaveSteps(benchmark::State& state)
     for (auto _ : state) {
         float value = 0.0f;
         t.start();
-        FIBITMAP* bitmap = g_pWindow->LoadImageToFiBitmap(path, &value);
+        FIBITMAP *bitmap = g_pWindow->LoadImageToFiBitmap(path, &value);
         decode += t.nsecsElapsed() / 1.0e6;
         if (bitmap == nullptr) {
             state.SkipWithError("the photo did not decode");
@@ -517,13 +514,14 @@ void OpenProcessSaveSteps(benchmark::State& state)
         CExposure::own_FreeImage_ConvertToRGB16(bitmap, rgb.data(), true);
         to16 += t.nsecsElapsed() / 1.0e6;
         t.start();
-        FIBITMAP* small = CImageWriter::MakeThumbnail(bitmap, 100);
+        FIBITMAP *small = CImageWriter::MakeThumbnail(bitmap, 100);
         thumb += t.nsecsElapsed() / 1.0e6;
         if (small)
             FreeImage_Unload(small);
-        FIMEMORY* memory = FreeImage_OpenMemory(nullptr, 0);
+        FIMEMORY *memory = FreeImage_OpenMemory(nullptr, 0);
         t.start();
-        FreeImage_SaveToMemory(FIF_JPEG, bitmap, memory, CImageWriter::SaveFlags(out, 100, g_pWindow->SaveOptionsSnapshot()));
+        FreeImage_SaveToMemory(FIF_JPEG, bitmap, memory,
+                               CImageWriter::SaveFlags(out, 100, g_pWindow->SaveOptionsSnapshot()));
         encode += t.nsecsElapsed() / 1.0e6;
         FreeImage_CloseMemory(memory);
         FreeImage_Unload(bitmap);
@@ -536,13 +534,12 @@ void OpenProcessSaveSteps(benchmark::State& state)
         t.start();
         const bool switched = g_pWindow->EnterFullSizeForSave();
         full += t.nsecsElapsed() / 1.0e6;
-        CExposureSeries* series = g_pWindow->ExposureSeries();
+        CExposureSeries *series = g_pWindow->ExposureSeries();
         t.start();
         if (series == nullptr ||
             !g_pWindow->SaveImageFile(out, CPostProcessing::GetBuffer(), 100, false, int(series->m_uiWidth),
-                                      int(series->m_uiHeight), series->GetMaster() ? series->GetMaster()->m_sFilePath
-                                                                                   : QString(),
-                                      nullptr))
+                                      int(series->m_uiHeight),
+                                      series->GetMaster() ? series->GetMaster()->m_sFilePath : QString(), nullptr))
             state.SkipWithError("nothing was saved");
         write += t.nsecsElapsed() / 1.0e6;
         t.start();
@@ -586,7 +583,7 @@ BENCHMARK(SliderMoveSteps24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->It
 BENCHMARK(OpenProcessSave)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(OpenProcessSaveSteps)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     // The program's allocator settings, made before anything is allocated.
 #if MP_BENCH_HAVE_APPSHELL

@@ -16,7 +16,7 @@
 // BENCH_THREADS when given (0: every core), else the fallback.
 inline int BenchThreads(int fallback)
 {
-    if (const char* t = std::getenv("BENCH_THREADS"))
+    if (const char *t = std::getenv("BENCH_THREADS"))
         return std::atoi(t) > 0 ? std::atoi(t) : QThread::idealThreadCount();
     return fallback;
 }
@@ -24,16 +24,15 @@ inline int BenchThreads(int fallback)
 // For a stretch of a bench, the library's thread count the program itself
 // runs with (every core, as its start-up sets it) unless BENCH_THREADS
 // chooses one; the previous count comes back at the end.
-class CProgramThreadCount
-{
+class CProgramThreadCount {
 public:
     CProgramThreadCount() : m_previous(MP_UI_GetIdealThreadCount())
     {
         MP_UI_SetIdealThreadCount(BenchThreads(QThread::idealThreadCount()));
     }
     ~CProgramThreadCount() { MP_UI_SetIdealThreadCount(m_previous); }
-    CProgramThreadCount(const CProgramThreadCount&) = delete;
-    CProgramThreadCount& operator=(const CProgramThreadCount&) = delete;
+    CProgramThreadCount(const CProgramThreadCount &) = delete;
+    CProgramThreadCount &operator=(const CProgramThreadCount &) = delete;
 
 private:
     int m_previous;

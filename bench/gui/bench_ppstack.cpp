@@ -29,7 +29,7 @@ std::vector<unsigned short> Picture(int w, int h)
     std::vector<unsigned short> p(std::size_t(w) * h * 3);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            unsigned short* px = &p[(std::size_t(y) * w + x) * 3];
+            unsigned short *px = &p[(std::size_t(y) * w + x) * 3];
             const float v = 0.5f + 0.25f * std::sin(x * 0.05f) * std::cos(y * 0.031f) + 0.1f * ((x ^ y) & 7) / 7.0f;
             px[0] = (unsigned short)(65535.0f * std::fmin(1.0f, v));
             px[1] = (unsigned short)(65535.0f * std::fmin(1.0f, 0.9f * v));
@@ -39,15 +39,15 @@ std::vector<unsigned short> Picture(int w, int h)
 }
 
 // A masking curve that lets the whole effect through.
-void OpenCurves(SOperator& op)
+void OpenCurves(SOperator &op)
 {
     const float xy[12] = {0, 1, 0.2f, 1, 0.4f, 1, 0.6f, 1, 0.8f, 1, 1, 1};
-    for (SParameter& p : op.vaParameters)
+    for (SParameter &p : op.vaParameters)
         if (p.eType == eSPLINE)
             std::copy(xy, xy + 12, p.pfValues);
 }
 
-void BM_SliderChangeToNewPreview(benchmark::State& state)
+void BM_SliderChangeToNewPreview(benchmark::State &state)
 {
     MP_UI_Init("", QThread::idealThreadCount());
     MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
@@ -57,7 +57,7 @@ void BM_SliderChangeToNewPreview(benchmark::State& state)
 
     TavPostProcessingDockWidget dock("Expertenmodus", nullptr);
     CPostProcessing stack;
-    for (const char* kernel : {"MP_calcPixelDeNoiseLumHD", "MP_calcPixelHDLumSharpen", "MP_calcPixelVignette"}) {
+    for (const char *kernel : {"MP_calcPixelDeNoiseLumHD", "MP_calcPixelHDLumSharpen", "MP_calcPixelVignette"}) {
         const int i = dock.FindOperatorIdxByKernel(kernel);
         if (i < 0) {
             state.SkipWithError("operator missing from the catalogue");
@@ -77,7 +77,7 @@ void BM_SliderChangeToNewPreview(benchmark::State& state)
     // The strength slider of the HD sharpen entry.
     dock.m_pOperatorList->setCurrentRow(1);
     const int hd = dock.FindOperatorListItemIdxByRow(1);
-    TavSlider* slider = dock.ParameterSet(hd).apSliders[0];
+    TavSlider *slider = dock.ParameterSet(hd).apSliders[0];
     int step = 0;
     for (auto _ : state) {
         slider->SetValueF((step++ & 1) ? 0.4f : 0.6f);
@@ -92,7 +92,7 @@ void BM_SliderChangeToNewPreview(benchmark::State& state)
 
 BENCHMARK(BM_SliderChangeToNewPreview)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     // The program's allocator settings, made before anything is allocated.
 #if MP_BENCH_HAVE_APPSHELL

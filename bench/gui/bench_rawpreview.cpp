@@ -24,16 +24,16 @@
 
 namespace {
 
-CExposure* Exposure(unsigned w, unsigned h)
+CExposure *Exposure(unsigned w, unsigned h)
 {
-    auto* e = new CExposure;
+    auto *e = new CExposure;
     e->m_uiWidth = e->m_uiPreviewWidth = w;
     e->m_uiHeight = e->m_uiPreviewHeight = h;
     if (!e->CreateBuffer())
         return e;
     for (unsigned y = 0; y < h; ++y)
         for (unsigned x = 0; x < w; ++x) {
-            unsigned short* px = &e->m_pusBuffer[(std::size_t(y) * w + x) * 3];
+            unsigned short *px = &e->m_pusBuffer[(std::size_t(y) * w + x) * 3];
             const float v = 0.5f + 0.25f * std::sin(x * 0.05f) * std::cos(y * 0.031f) + 0.1f * ((x ^ y) & 7) / 7.0f;
             px[0] = (unsigned short)(65535.0f * std::fmin(1.0f, v));
             px[1] = (unsigned short)(65535.0f * std::fmin(1.0f, 0.9f * v));
@@ -43,20 +43,20 @@ CExposure* Exposure(unsigned w, unsigned h)
     return e;
 }
 
-void BM_RawSliderChangeToNewPreview(benchmark::State& state)
+void BM_RawSliderChangeToNewPreview(benchmark::State &state)
 {
     MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
     const unsigned w = 1224, h = 816;
     TavMainWindow main(-1, QString(), "Linux");
-    CExposureSeries* saved = main.ExposureSeries();
+    CExposureSeries *saved = main.ExposureSeries();
     CExposureSeries series(CExposureSeries::eBatchSeries);
-    CExposure* e = Exposure(w, h);
+    CExposure *e = Exposure(w, h);
     series.AddExposure(e);
     series.SetMaster(e);
     TavMainWindowTestAccess::m_pExposureSeries(main) = &series;
-    CRawModule* window = main.RawModule();
+    CRawModule *window = main.RawModule();
     bool ran = false;
-    CRawModule::s_RunDialog = [&](CRawModule* wnd) {
+    CRawModule::s_RunDialog = [&](CRawModule *wnd) {
         wnd->show();
         auto idle = [] {
             while (CRawModuleLabel::g_pCalcThread != nullptr)
@@ -89,7 +89,7 @@ void BM_RawSliderChangeToNewPreview(benchmark::State& state)
 
 BENCHMARK(BM_RawSliderChangeToNewPreview)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -30,8 +30,7 @@ namespace {
 
 constexpr int kW = 6000, kH = 4000;
 
-struct SPainting
-{
+struct SPainting {
     std::vector<unsigned short> picture;
     std::unique_ptr<CSelectivePainter> window;
 
@@ -42,7 +41,7 @@ struct SPainting
         for (int y = 0; y < kH; ++y)
             for (int x = 0; x < kW; ++x) {
                 state = state * 1664525u + 1013904223u;
-                unsigned short* p = &picture[(std::size_t(y) * kW + x) * 3];
+                unsigned short *p = &picture[(std::size_t(y) * kW + x) * 3];
                 p[0] = (unsigned short)(x * 65535 / kW);
                 p[1] = (unsigned short)(y * 65535 / kH);
                 p[2] = (unsigned short)(20000 + (state >> 20));
@@ -59,14 +58,14 @@ struct SPainting
         window->Painter()->SetActive(CSePa_Painter::eModeAdd, -1);
         window->PaintParams()->GetPaintParam(window->MaskContainer()->GetSelectedMask()).SetBrushSizeRel(0.5f);
     }
-    CSePa_Image* Canvas() const { return window->CentralControls()->Image(); }
-    void Move(const QPoint& p, Qt::MouseButtons buttons)
+    CSePa_Image *Canvas() const { return window->CentralControls()->Image(); }
+    void Move(const QPoint &p, Qt::MouseButtons buttons)
     {
         QMouseEvent e(QEvent::MouseMove, QPointF(p), Canvas()->mapToGlobal(QPointF(p)), Qt::NoButton, buttons,
                       Qt::NoModifier);
         QApplication::sendEvent(Canvas(), &e);
     }
-    void Button(QEvent::Type type, const QPoint& p)
+    void Button(QEvent::Type type, const QPoint &p)
     {
         QMouseEvent e(type, QPointF(p), Canvas()->mapToGlobal(QPointF(p)), Qt::LeftButton,
                       type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
@@ -74,13 +73,13 @@ struct SPainting
     }
 };
 
-SPainting* g_pPainting = nullptr;
+SPainting *g_pPainting = nullptr;
 
 // The mouse sweeps across the picture's centre in steps of 12 canvas pixels
 // (well beyond the stamp spacing), so every move commits a stamp.
-void MoveToRepaintedSquare(benchmark::State& state, bool stroke)
+void MoveToRepaintedSquare(benchmark::State &state, bool stroke)
 {
-    SPainting& s = *g_pPainting;
+    SPainting &s = *g_pPainting;
     const QRect r = s.Canvas()->PaintingRect();
     const QPoint start(r.left() + r.width() / 4, r.center().y());
     s.Move(start, Qt::NoButton);
@@ -96,13 +95,13 @@ void MoveToRepaintedSquare(benchmark::State& state, bool stroke)
     state.counters["stamps"] = double(s.window->Painter()->BrushCount());
 }
 
-void MoveWhilePainting(benchmark::State& state) { MoveToRepaintedSquare(state, true); }
-void MoveWithoutButton(benchmark::State& state) { MoveToRepaintedSquare(state, false); }
+void MoveWhilePainting(benchmark::State &state) { MoveToRepaintedSquare(state, true); }
+void MoveWithoutButton(benchmark::State &state) { MoveToRepaintedSquare(state, false); }
 
 // The end of a stroke of several stamps: the whole picture once.
-void ReleaseAfterStroke(benchmark::State& state)
+void ReleaseAfterStroke(benchmark::State &state)
 {
-    SPainting& s = *g_pPainting;
+    SPainting &s = *g_pPainting;
     const QRect r = s.Canvas()->PaintingRect();
     const QPoint start(r.left() + r.width() / 3, r.center().y());
     for (auto _ : state) {
@@ -121,7 +120,7 @@ BENCHMARK(ReleaseAfterStroke)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(MoveWhilePainting)->Unit(benchmark::kMillisecond)->Iterations(60);
 BENCHMARK(MoveWithoutButton)->Unit(benchmark::kMillisecond)->Iterations(60);
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);

@@ -13,10 +13,7 @@ namespace {
 
 constexpr int kW = 6000, kH = 4000;
 
-std::vector<uint16_t> &picture()
-{
-    return mpbench::noise24MP();
-}
+std::vector<uint16_t> &picture() { return mpbench::noise24MP(); }
 
 int threadsFor(const benchmark::State &state)
 {

@@ -160,10 +160,7 @@ void BM_FreshPictureBufferTunedAllocator(benchmark::State &state)
 BENCHMARK(BM_FreshPictureBufferTunedAllocator)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 #endif
 
-std::vector<uint16_t> &picture24()
-{
-    return mpbench::noise24MP();
-}
+std::vector<uint16_t> &picture24() { return mpbench::noise24MP(); }
 
 // Gaussian smooth (its working picture and its box blur's temporary are kept
 // slots) at 24 MP on all threads. Arg 0: every call is a first call (the

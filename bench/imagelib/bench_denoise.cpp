@@ -34,9 +34,8 @@ const std::vector<uint16_t> &picture(Size s)
         for (int y = 0; y < s.H; ++y)
             for (int x = 0; x < s.W; ++x)
                 for (int c = 0; c < 3; ++c)
-                    p[((size_t)y * s.W + x) * 3 + c] =
-                        (uint16_t)(((x / 13 + y / 9) % 2 ? 38000 : 18000) + (x * 5 + y * 3 + c * 700) % 7000 +
-                                   (rng() & 0x7FF));
+                    p[((size_t)y * s.W + x) * 3 + c] = (uint16_t)(((x / 13 + y / 9) % 2 ? 38000 : 18000) +
+                                                                  (x * 5 + y * 3 + c * 700) % 7000 + (rng() & 0x7FF));
     }
     return p;
 }

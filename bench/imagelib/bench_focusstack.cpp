@@ -36,7 +36,7 @@ void runFocus(benchmark::State &state, MP_KernelFunc k)
         benchmark::ClobberMemory();
     }
     state.counters["ms/MP"] = benchmark::Counter((double)kW * kH / 1e6, benchmark::Counter::kIsIterationInvariantRate |
-                                                                             benchmark::Counter::kInvert);
+                                                                            benchmark::Counter::kInvert);
 }
 
 void BM_FocusStackMse24MP(benchmark::State &s) { runFocus(s, MP_calcPixelHDRfocusstackmse); }

@@ -45,9 +45,8 @@ const std::vector<uint16_t> &picture(Size s)
         for (int y = 0; y < s.H; ++y)
             for (int x = 0; x < s.W; ++x)
                 for (int c = 0; c < 3; ++c)
-                    p[((size_t)y * s.W + x) * 3 + c] =
-                        (uint16_t)(((x / 11 + y / 7) % 2 ? 40000 : 16000) + (x * 7 + y * 5 + c * 900) % 9000 +
-                                   (rng() & 0x3FF));
+                    p[((size_t)y * s.W + x) * 3 + c] = (uint16_t)(((x / 11 + y / 7) % 2 ? 40000 : 16000) +
+                                                                  (x * 7 + y * 5 + c * 900) % 9000 + (rng() & 0x3FF));
     }
     return p;
 }
@@ -205,26 +204,38 @@ void registerAll()
                     const std::string job = std::string(k.name) + "/" + sz + "/" + (def ? "default" : "highest");
                     const std::string name = job + "/" + th;
                     std::shared_ptr<MP_Params> p(hdParams(quality).release());
-                    benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State &st) {
-                        runKernel(st, job, k.fn, *p, s, all);
-                    })->Unit(benchmark::kMillisecond)->Iterations(iters)->UseManualTime();
+                    benchmark::RegisterBenchmark(name.c_str(),
+                                                 [=](benchmark::State &st) { runKernel(st, job, k.fn, *p, s, all); })
+                        ->Unit(benchmark::kMillisecond)
+                        ->Iterations(iters)
+                        ->UseManualTime();
                     if (def)
-                        benchmark::RegisterBenchmark((name + "/sse2").c_str(), [=](benchmark::State &st) {
-                            runKernel(st, job + "/sse2", k.fn, *p, s, all, MP_VECTOR_BASELINE);
-                        })->Unit(benchmark::kMillisecond)->Iterations(iters)->UseManualTime();
+                        benchmark::RegisterBenchmark((name + "/sse2").c_str(),
+                                                     [=](benchmark::State &st) {
+                                                         runKernel(st, job + "/sse2", k.fn, *p, s, all,
+                                                                   MP_VECTOR_BASELINE);
+                                                     })
+                            ->Unit(benchmark::kMillisecond)
+                            ->Iterations(iters)
+                            ->UseManualTime();
                 }
             }
             std::shared_ptr<MP_Params> d(deblurParams().release());
-            for (const K &k : {K{"KernelSharpen", MP_calcPixelKernelSharpen},
-                               K{"KernelRGBSharpen", MP_calcPixelKernelRGBSharpen}}) {
+            for (const K &k :
+                 {K{"KernelSharpen", MP_calcPixelKernelSharpen}, K{"KernelRGBSharpen", MP_calcPixelKernelRGBSharpen}}) {
                 const std::string job = std::string(k.name) + "/" + sz + "/default";
                 const std::string name = job + "/" + th;
-                benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State &st) {
-                    runKernel(st, job, k.fn, *d, s, all);
-                })->Unit(benchmark::kMillisecond)->Iterations(iters)->UseManualTime();
-                benchmark::RegisterBenchmark((name + "/sse2").c_str(), [=](benchmark::State &st) {
-                    runKernel(st, job + "/sse2", k.fn, *d, s, all, MP_VECTOR_BASELINE);
-                })->Unit(benchmark::kMillisecond)->Iterations(iters)->UseManualTime();
+                benchmark::RegisterBenchmark(name.c_str(),
+                                             [=](benchmark::State &st) { runKernel(st, job, k.fn, *d, s, all); })
+                    ->Unit(benchmark::kMillisecond)
+                    ->Iterations(iters)
+                    ->UseManualTime();
+                benchmark::RegisterBenchmark(
+                    (name + "/sse2").c_str(),
+                    [=](benchmark::State &st) { runKernel(st, job + "/sse2", k.fn, *d, s, all, MP_VECTOR_BASELINE); })
+                    ->Unit(benchmark::kMillisecond)
+                    ->Iterations(iters)
+                    ->UseManualTime();
             }
         }
     }

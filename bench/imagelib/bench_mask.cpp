@@ -52,7 +52,7 @@ void runMask(benchmark::State &state, MP_KernelFunc k, bool minmax)
     }
     MP_FXMaskBufferFree();
     state.counters["ms/MP"] = benchmark::Counter((double)kW * kH / 1e6, benchmark::Counter::kIsIterationInvariantRate |
-                                                                             benchmark::Counter::kInvert);
+                                                                            benchmark::Counter::kInvert);
 }
 
 void BM_MaskLuminance24MP(benchmark::State &s) { runMask(s, MP_calcPixelMaskLuminance, false); }

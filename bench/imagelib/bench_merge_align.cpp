@@ -107,15 +107,13 @@ int RunSearch(Search s, unsigned char *work, uint16_t *picture)
     case eShift:
         return MP_UI_buildAlignmentScroll(work, ref, picture, W, H, &before, 0, 1.0f, &after, &x0, &y0, &x1, &y1, map);
     case eRotate:
-        return MP_UI_buildAlignmentRotate(0, work, ref, picture, W, H, 0, 0, 0, 1, &before, &after, &x0, &y0, &x1,
-                                          &y1, map);
+        return MP_UI_buildAlignmentRotate(0, work, ref, picture, W, H, 0, 0, 0, 1, &before, &after, &x0, &y0, &x1, &y1,
+                                          map);
     case eZoom:
-        return MP_UI_buildAlignmentZoom(0, work, ref, picture, W, H, 0, 0, 1, &before, &after, &x0, &y0, &x1, &y1,
-                                        map);
+        return MP_UI_buildAlignmentZoom(0, work, ref, picture, W, H, 0, 0, 1, &before, &after, &x0, &y0, &x1, &y1, map);
     case eDetail:
         return MP_UI_buildAlignmentDetail(work, ref, picture, W, H, 1, 0.5f, 1.0f, 0.9f, 64, &before, &after, map);
-    default:
-        return MP_UI_buildAlignmentMicroDetail(work, ref, picture, W, H, 1, &before, &after, map);
+    default: return MP_UI_buildAlignmentMicroDetail(work, ref, picture, W, H, 1, &before, &after, map);
     }
 }
 
@@ -129,7 +127,8 @@ void Align(benchmark::State &state, Search s)
     const Pic &moved = Moved(s);
     ReferenceBitmap();
     std::vector<Pic> pictures(static_cast<std::size_t>(jobs));
-    std::vector<std::vector<unsigned char>> work(static_cast<std::size_t>(jobs), std::vector<unsigned char>(std::size_t(W) * H * 8));
+    std::vector<std::vector<unsigned char>> work(static_cast<std::size_t>(jobs),
+                                                 std::vector<unsigned char>(std::size_t(W) * H * 8));
     std::vector<int> results(static_cast<std::size_t>(jobs));
     for (auto _ : state) {
         state.PauseTiming();
@@ -159,8 +158,7 @@ double Median(std::vector<double> v)
     return v.empty() ? 0.0 : v[v.size() / 2];
 }
 
-struct CopyJob
-{
+struct CopyJob {
     const uint16_t *src;
     uint16_t *dst;
 };
@@ -237,8 +235,14 @@ bool WriteTiff(const std::string &path, const Pic &pic)
         return false;
     const uint32_t bytes = uint32_t(pic.size() * 2), bitsAt = 8 + 2 + 11 * 12 + 4, dataAt = bitsAt + 6;
     std::vector<unsigned char> head;
-    auto u16 = [&](uint32_t v) { head.push_back(uint8_t(v)); head.push_back(uint8_t(v >> 8)); };
-    auto u32 = [&](uint32_t v) { u16(v & 0xffff); u16(v >> 16); };
+    auto u16 = [&](uint32_t v) {
+        head.push_back(uint8_t(v));
+        head.push_back(uint8_t(v >> 8));
+    };
+    auto u32 = [&](uint32_t v) {
+        u16(v & 0xffff);
+        u16(v >> 16);
+    };
     auto entry = [&](uint16_t tag, uint16_t type, uint32_t count, uint32_t value) {
         u16(tag);
         u16(type);
@@ -286,8 +290,8 @@ void ShiftPeer(benchmark::State &state)
         state.SkipWithError("cannot write the pair");
         return;
     }
-    const std::string cmd = "align_image_stack -p " + dir + "/out.pto " + dir + "/a.tif " + dir + "/b.tif >" + dir +
-                            "/log.txt 2>&1";
+    const std::string cmd =
+        "align_image_stack -p " + dir + "/out.pto " + dir + "/a.tif " + dir + "/b.tif >" + dir + "/log.txt 2>&1";
     std::vector<double> times;
     int rc = 0;
     for (auto _ : state) {
@@ -306,8 +310,28 @@ void ShiftPeer(benchmark::State &state)
 
 BENCHMARK(ShiftThreads)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 BENCHMARK(ShiftPeer)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
-BENCHMARK_CAPTURE(Align, Shift_24MP, eShift)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
-BENCHMARK_CAPTURE(Align, Rotate_24MP, eRotate)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK_CAPTURE(Align, Shift_24MP, eShift)
+    ->Arg(1)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(Align, Rotate_24MP, eRotate)
+    ->Arg(1)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(Align, Zoom_24MP, eZoom)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
-BENCHMARK_CAPTURE(Align, Detail_24MP, eDetail)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
-BENCHMARK_CAPTURE(Align, MicroDetail_24MP, eMicro)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK_CAPTURE(Align, Detail_24MP, eDetail)
+    ->Arg(1)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(Align, MicroDetail_24MP, eMicro)
+    ->Arg(1)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2)
+    ->UseRealTime();

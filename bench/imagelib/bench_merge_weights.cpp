@@ -53,10 +53,12 @@ void weightOperator(benchmark::State &state, Kernel fn, int threads)
 
 } // namespace
 
-#define MP_BENCH_WEIGHT(NAME)                                                                                    \
-    BENCHMARK_CAPTURE(weightOperator, NAME##_24MP_1thread, MP_calcPixel##NAME, 1)->Unit(benchmark::kMillisecond) \
-        ->Iterations(1);                                                                                         \
-    BENCHMARK_CAPTURE(weightOperator, NAME##_24MP_8threads, MP_calcPixel##NAME, 8)->Unit(benchmark::kMillisecond) \
+#define MP_BENCH_WEIGHT(NAME)                                                                                          \
+    BENCHMARK_CAPTURE(weightOperator, NAME##_24MP_1thread, MP_calcPixel##NAME, 1)                                      \
+        ->Unit(benchmark::kMillisecond)                                                                                \
+        ->Iterations(1);                                                                                               \
+    BENCHMARK_CAPTURE(weightOperator, NAME##_24MP_8threads, MP_calcPixel##NAME, 8)                                     \
+        ->Unit(benchmark::kMillisecond)                                                                                \
         ->Iterations(1);
 MP_BENCH_WEIGHT(HDRlinear)
 MP_BENCH_WEIGHT(HDRlumrgb)

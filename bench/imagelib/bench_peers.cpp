@@ -52,7 +52,7 @@
 
 namespace {
 
-constexpr int kW = 6000, kH = 4000;           // 24 MP
+constexpr int kW = 6000, kH = 4000;              // 24 MP
 constexpr int kPreviewW = 1224, kPreviewH = 816; // 1 MP
 constexpr int kMany = 8;
 
@@ -68,9 +68,8 @@ const std::vector<uint16_t> &picture(int W, int H)
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x)
                 for (int c = 0; c < 3; ++c)
-                    p[((size_t)y * W + x) * 3 + c] =
-                        (uint16_t)(((x / 11 + y / 7) % 2 ? 40000 : 16000) + (x * 7 + y * 5 + c * 900) % 9000 +
-                                   (rng() & 0x3FF));
+                    p[((size_t)y * W + x) * 3 + c] = (uint16_t)(((x / 11 + y / 7) % 2 ? 40000 : 16000) +
+                                                                (x * 7 + y * 5 + c * 900) % 9000 + (rng() & 0x3FF));
     }
     return p;
 }
@@ -382,7 +381,7 @@ void BM_Peer(benchmark::State &state, const std::string &peer, int threads)
     const std::function<void()> call = peerCall(peer, &ok);
     if (!call) {
         state.SkipWithError((peer.rfind("opencv", 0) == 0 ? "OpenCV is absent from this build"
-                                                           : "libvips is absent from this build (or did not start)"));
+                                                          : "libvips is absent from this build (or did not start)"));
         return;
     }
     const double ms = timeCase(state, key(peer, threads), call);
@@ -439,8 +438,9 @@ void printSharpenRatios()
             std::snprintf(text, sizeof text, "%.2f", x->second / y->second);
         return std::string(text);
     };
-    std::fprintf(stderr, "Peers/Sharpen ratios: %d threads sharpen / copy floor = %s (goal <= 3), "
-                         "1 thread sharpen / opencv_usm3 = %s (goal <= 1)\n",
+    std::fprintf(stderr,
+                 "Peers/Sharpen ratios: %d threads sharpen / copy floor = %s (goal <= 3), "
+                 "1 thread sharpen / opencv_usm3 = %s (goal <= 1)\n",
                  kMany, ratio(key("Sharpen", kMany), key("copy", kMany)).c_str(),
                  ratio(key("Sharpen", 1), key("opencv_usm3", 1)).c_str());
 }
@@ -549,24 +549,31 @@ void registerAll()
                 ->UseManualTime()
                 ->Iterations(iters);
         };
-        reg("Peers/Floor/Copy24MP", [threads](benchmark::State &s) { BM_CopyFloor(s, threads); }, 9);
+        reg(
+            "Peers/Floor/Copy24MP", [threads](benchmark::State &s) { BM_CopyFloor(s, threads); }, 9);
         for (const char *peer : {"opencv_usm3", "opencv_usm9", "vips_sharpen"}) {
             /* vips_sharpen takes seconds on one thread (its Lab round trip): fewer calls */
             const std::string p = peer;
-            reg("Peers/Peer/" + p + "/24MP", [p, threads](benchmark::State &s) { BM_Peer(s, p, threads); },
+            reg(
+                "Peers/Peer/" + p + "/24MP", [p, threads](benchmark::State &s) { BM_Peer(s, p, threads); },
                 p == "vips_sharpen" ? 3 : 5);
         }
         if (threads == 1)
-            reg("Peers/Peer/opencv_rl10/24MP",
-                [threads](benchmark::State &s) { BM_Peer(s, "opencv_rl10", threads); }, 3);
-        reg("Peers/Sharpen/24MP", [threads](benchmark::State &s) { BM_Sharpen(s, threads); }, 5);
-        reg("Peers/Sharpen/24MP/inplace", [threads](benchmark::State &s) { BM_SharpenInPlace(s, threads); }, 5);
-        reg("Peers/KernelSharpen/24MP", [threads](benchmark::State &s) { BM_KernelSharpen(s, threads); }, 3);
+            reg(
+                "Peers/Peer/opencv_rl10/24MP", [threads](benchmark::State &s) { BM_Peer(s, "opencv_rl10", threads); },
+                3);
+        reg(
+            "Peers/Sharpen/24MP", [threads](benchmark::State &s) { BM_Sharpen(s, threads); }, 5);
+        reg(
+            "Peers/Sharpen/24MP/inplace", [threads](benchmark::State &s) { BM_SharpenInPlace(s, threads); }, 5);
+        reg(
+            "Peers/KernelSharpen/24MP", [threads](benchmark::State &s) { BM_KernelSharpen(s, threads); }, 3);
         if (threads == kMany)
-            reg("Peers/HDLumSharpen/1MP", [threads](benchmark::State &s) { BM_HDLumSharpenPreview(s, threads); },
-                9);
+            reg(
+                "Peers/HDLumSharpen/1MP", [threads](benchmark::State &s) { BM_HDLumSharpenPreview(s, threads); }, 9);
         else
-            reg("Peers/HDLumSharpen/24MP/series5",
+            reg(
+                "Peers/HDLumSharpen/24MP/series5",
                 [threads](benchmark::State &s) { BM_HDLumSharpenSeries(s, threads); }, 5);
     }
 }

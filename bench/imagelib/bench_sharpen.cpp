@@ -47,8 +47,8 @@ void runSharpen(benchmark::State &state, int threads)
         benchmark::DoNotOptimize(MP_calcPixelSharpen(kW, kH, src.data(), dst.data(), 6, 6, &copy));
         benchmark::ClobberMemory();
     }
-    state.counters["Mpix/s"] = benchmark::Counter((double)kW * kH * (double)state.iterations() / 1e6,
-                                                  benchmark::Counter::kIsRate);
+    state.counters["Mpix/s"] =
+        benchmark::Counter((double)kW * kH * (double)state.iterations() / 1e6, benchmark::Counter::kIsRate);
 }
 
 void BM_Sharpen24MP_1Thread(benchmark::State &state) { runSharpen(state, 1); }

@@ -152,7 +152,9 @@ BENCHMARK_CAPTURE(run, Enhance_24MP_8threads_warm, kEnhance, 6000, 4000, 8, true
 BENCHMARK_CAPTURE(run, Enhance_24MP_all_warm, kEnhance, 6000, 4000, 0, true)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
-BENCHMARK_CAPTURE(run, ColorEnhance_1MP_1thread, kColorEnhance, 1200, 834, 1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(run, ColorEnhance_1MP_1thread, kColorEnhance, 1200, 834, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK_CAPTURE(run, ColorEnhance_1MP_8threads_warm, kColorEnhance, 1200, 834, 8, true)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);

@@ -174,7 +174,16 @@ BENCHMARK(BM_SubSharpenWarm24MP_Baseline_1Thread)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_SubSharpenWarm24MP_Avx2_1Thread)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
 BENCHMARK(BM_SubSharpenWarm24MP_Baseline_AllThreads)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
 BENCHMARK(BM_SubSharpenWarm24MP_Avx2_AllThreads)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
-BENCHMARK(BM_SubSharpenSelectionWarm24MP_Baseline_1Thread)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+BENCHMARK(BM_SubSharpenSelectionWarm24MP_Baseline_1Thread)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(9);
 BENCHMARK(BM_SubSharpenSelectionWarm24MP_Avx2_1Thread)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
-BENCHMARK(BM_SubSharpenSelectionWarm24MP_Baseline_AllThreads)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
-BENCHMARK(BM_SubSharpenSelectionWarm24MP_Avx2_AllThreads)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+BENCHMARK(BM_SubSharpenSelectionWarm24MP_Baseline_AllThreads)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(9);
+BENCHMARK(BM_SubSharpenSelectionWarm24MP_Avx2_AllThreads)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(9);

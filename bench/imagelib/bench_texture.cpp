@@ -81,7 +81,7 @@ void runTexture(benchmark::State &state, bool dust)
         benchmark::ClobberMemory();
     }
     state.counters["ms/MP"] = benchmark::Counter((double)kW * kH / 1e6, benchmark::Counter::kIsIterationInvariantRate |
-                                                                             benchmark::Counter::kInvert);
+                                                                            benchmark::Counter::kInvert);
     MP_UI_FreeTexturesData();
 }
 

@@ -100,7 +100,7 @@ void runTone(benchmark::State &state, const char *which)
         benchmark::ClobberMemory();
     }
     state.counters["ms/MP"] = benchmark::Counter((double)kW * kH / 1e6, benchmark::Counter::kIsIterationInvariantRate |
-                                                                             benchmark::Counter::kInvert);
+                                                                            benchmark::Counter::kInvert);
 }
 
 void BM_ToneCurve24MP(benchmark::State &s) { runTone(s, "curve"); }
@@ -119,7 +119,7 @@ void BM_Copy24MP(benchmark::State &state)
         benchmark::ClobberMemory();
     }
     state.counters["ms/MP"] = benchmark::Counter((double)kW * kH / 1e6, benchmark::Counter::kIsIterationInvariantRate |
-                                                                             benchmark::Counter::kInvert);
+                                                                            benchmark::Counter::kInvert);
 }
 
 } // namespace

@@ -28,9 +28,8 @@ const std::vector<uint16_t> &picture()
         for (int y = 0; y < kH; ++y)
             for (int x = 0; x < kW; ++x)
                 for (int c = 0; c < 3; ++c)
-                    p[((size_t)y * kW + x) * 3 + c] =
-                        (uint16_t)(((x / 37 + y / 23) % 2 ? 42000 : 9000) + (x * 7 + y * 5 + c * 900) % 9000 +
-                                   (rng() & 0x3FF));
+                    p[((size_t)y * kW + x) * 3 + c] = (uint16_t)(((x / 37 + y / 23) % 2 ? 42000 : 9000) +
+                                                                 (x * 7 + y * 5 + c * 900) % 9000 + (rng() & 0x3FF));
     }
     return p;
 }
@@ -127,8 +126,8 @@ void BM_ReinhardGlobal(benchmark::State &state)
     setMsPerMP(state, t0);
 }
 
-#define TM_BENCH(NAME, KERNEL, RADIUS)                                                                           \
-    void BM_##NAME(benchmark::State &state) { runKernel(state, KERNEL, RADIUS); }                             \
+#define TM_BENCH(NAME, KERNEL, RADIUS)                                                                                 \
+    void BM_##NAME(benchmark::State &state) { runKernel(state, KERNEL, RADIUS); }                                      \
     BENCHMARK(BM_##NAME)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 TM_BENCH(TMlummeangrad_r10, MP_calcPixelTMlummeangrad, 10)

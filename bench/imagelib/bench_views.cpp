@@ -131,9 +131,8 @@ void BM_View1MPUpscale(benchmark::State &state)
     MP_UI_SetIdealThreadCount(threadsFor(state));
     auto &src = const_cast<std::vector<uint16_t> &>(preview());
     std::vector<uint16_t> dst(size_t(kViewW) * kViewH * 3);
-    timeCalls(state, [&] {
-        MP_MT_zoomPreviewPicture(src.data(), dst.data(), kViewW, kViewH, kViewW, kW, kH, 0, 0, kW, kH);
-    });
+    timeCalls(state,
+              [&] { MP_MT_zoomPreviewPicture(src.data(), dst.data(), kViewW, kViewH, kViewW, kW, kH, 0, 0, kW, kH); });
 }
 BENCHMARK(BM_View1MPUpscale)->ArgsProduct({{1, 0}, {0, 1}})->UseRealTime()->Unit(benchmark::kMillisecond);
 
@@ -148,9 +147,7 @@ void BM_View1MPDisplay(benchmark::State &state)
     MP_UI_SetHDRGammaValue(0.4545f);
     const auto &src = preview();
     std::vector<uint32_t> dst(size_t(kW) * kH);
-    timeCalls(state, [&] {
-        MP_UI_previewColor(src.data(), dst.data(), mode == 1, kW, kH, kW, kW, kH, 0, 0, kW, kH);
-    });
+    timeCalls(state, [&] { MP_UI_previewColor(src.data(), dst.data(), mode == 1, kW, kH, kW, kW, kH, 0, 0, kW, kH); });
     MP_UI_SetLimitPixelMode(0);
 }
 BENCHMARK(BM_View1MPDisplay)->ArgsProduct({{0, 1, 2}, {0, 1}})->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -64,10 +64,10 @@ void weightRatio(benchmark::State &state, MP_KernelFunc fn, bool focus)
 
 } // namespace
 
-#define MP_BENCH_RATIO(NAME, FOCUS)                                                                    \
-    BENCHMARK_CAPTURE(weightRatio, NAME##_24MP_8threads, MP_calcPixel##NAME, FOCUS)                    \
-        ->Unit(benchmark::kMillisecond)                                                                \
-        ->Iterations(3)                                                                                \
+#define MP_BENCH_RATIO(NAME, FOCUS)                                                                                    \
+    BENCHMARK_CAPTURE(weightRatio, NAME##_24MP_8threads, MP_calcPixel##NAME, FOCUS)                                    \
+        ->Unit(benchmark::kMillisecond)                                                                                \
+        ->Iterations(3)                                                                                                \
         ->UseRealTime();
 MP_BENCH_RATIO(HDRsatlig, false)
 MP_BENCH_RATIO(HDRlinear, false)

@@ -194,7 +194,17 @@ void BM_HDLumSharpenTwin_CPU(benchmark::State &state) { BM_HDLumSharpen(state, M
 } // namespace
 
 // 24 MP (6000 x 4000) and 6 MP (3000 x 2000).
-BENCHMARK(BM_SharpenStack_AfterSpeedTable)->Args({6000, 4000})->Args({3000, 2000})->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_SharpenStack_CPU)->Args({6000, 4000})->Args({3000, 2000})->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_SharpenStack_AfterSpeedTable)
+    ->Args({6000, 4000})
+    ->Args({3000, 2000})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
+BENCHMARK(BM_SharpenStack_CPU)
+    ->Args({6000, 4000})
+    ->Args({3000, 2000})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 BENCHMARK(BM_HDLumSharpenTwin_OpenCL)->Args({6000, 4000})->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 BENCHMARK(BM_HDLumSharpenTwin_CPU)->Args({6000, 4000})->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();

@@ -44,9 +44,9 @@ int CAlignmentThread::RunShift()
 
 int CAlignmentThread::RunRotation()
 {
-    return MP_UI_buildAlignmentRotate(m_iPass, m_pBuffer, m_pSource, m_pTarget, m_iWidth, m_iHeight, m_fAccuracy,
-                                      0.1f, m_fFactor, m_iInterpolation, &m_fCongruenceBefore, &m_fCongruenceAfter,
-                                      &m_iLeft, &m_iTop, &m_iRight, &m_iBottom, m_pReferenceBitmap);
+    return MP_UI_buildAlignmentRotate(m_iPass, m_pBuffer, m_pSource, m_pTarget, m_iWidth, m_iHeight, m_fAccuracy, 0.1f,
+                                      m_fFactor, m_iInterpolation, &m_fCongruenceBefore, &m_fCongruenceAfter, &m_iLeft,
+                                      &m_iTop, &m_iRight, &m_iBottom, m_pReferenceBitmap);
 }
 
 int CAlignmentThread::RunZoom()
@@ -118,9 +118,7 @@ void CAlignmentThread::RunSaveExposureData()
             return SaveSeriesPicture(e->m_pusBuffer, int(e->m_uiWidth), int(e->m_uiHeight), bytes, ProjectSaveMode(),
                                      m_sPath1);
         },
-        [&](unsigned int) {
-            return SaveSeriesMap(e->m_pusMWeight, int(e->m_uiWidth), int(e->m_uiHeight), m_sPath2);
-        });
+        [&](unsigned int) { return SaveSeriesMap(e->m_pusMWeight, int(e->m_uiWidth), int(e->m_uiHeight), m_sPath2); });
 }
 
 // A file of this program's format is decoded with the mode stored in it; the
@@ -134,9 +132,7 @@ void CAlignmentThread::RunLoadExposureData()
             return LoadSeriesPicture(e->m_pusBuffer, int(e->m_uiWidth), int(e->m_uiHeight), bytes, ProjectSaveMode(),
                                      m_sPath1);
         },
-        [&](unsigned int) {
-            return LoadSeriesMap(e->m_pusMWeight, int(e->m_uiWidth), int(e->m_uiHeight), m_sPath2);
-        });
+        [&](unsigned int) { return LoadSeriesMap(e->m_pusMWeight, int(e->m_uiWidth), int(e->m_uiHeight), m_sPath2); });
 }
 
 void CAlignmentThread::run()
@@ -152,9 +148,9 @@ void CAlignmentThread::run()
                                                &m_fCongruenceBefore, &m_fCongruenceAfter, m_pReferenceBitmap);
         break;
     case eMicroDetail:
-        m_iResult = MP_UI_buildAlignmentMicroDetail(m_pBuffer, m_pSource, m_pTarget, m_iWidth, m_iHeight,
-                                                    m_iInterpolation, &m_fCongruenceBefore, &m_fCongruenceAfter,
-                                                    m_pReferenceBitmap);
+        m_iResult =
+            MP_UI_buildAlignmentMicroDetail(m_pBuffer, m_pSource, m_pTarget, m_iWidth, m_iHeight, m_iInterpolation,
+                                            &m_fCongruenceBefore, &m_fCongruenceAfter, m_pReferenceBitmap);
         break;
     case eCrop:
     case eCropRescale:
@@ -162,9 +158,7 @@ void CAlignmentThread::run()
             m_pExposure->Resize(m_iLeft, m_iTop, m_iRight, m_iBottom, m_eType == eCropRescale);
         break;
     case ePreview:
-    case ePreviewAfterLoad:
-        RunPreview();
-        break;
+    case ePreviewAfterLoad: RunPreview(); break;
     case eBlurMap:
         if (m_pMap != nullptr && m_pParams != nullptr && m_iWidth > 0 && m_iHeight > 0) {
             short *map = reinterpret_cast<short *>(m_pMap);
@@ -183,12 +177,8 @@ void CAlignmentThread::run()
         m_iResult = MP_UI_OptimizeSingleExpose(m_iWidth, m_iHeight, m_iPreviewWidth, m_iPreviewHeight, m_pSource,
                                                m_pTarget, m_fCurrentLuminance, m_fTargetLuminance, m_pSourcePreview);
         break;
-    case eSaveExposureData:
-        RunSaveExposureData();
-        break;
-    case eLoadExposureData:
-        RunLoadExposureData();
-        break;
+    case eSaveExposureData: RunSaveExposureData(); break;
+    case eLoadExposureData: RunLoadExposureData(); break;
     case eRotateLeft:
         if (m_pExposure != nullptr)
             m_pExposure->RotateLeft();
@@ -268,15 +258,9 @@ CAlignmentScheduler::CAlignmentScheduler(int count)
     m_iLimit = MP_UI_GetUseMultithreadingMode() == 0 ? 1 : kMaxLimit;
 }
 
-CAlignmentScheduler::~CAlignmentScheduler()
-{
-    DestroyThreads();
-}
+CAlignmentScheduler::~CAlignmentScheduler() { DestroyThreads(); }
 
-CAlignmentThread *CAlignmentScheduler::Enqueue(EAlignmentType type)
-{
-    return Enqueue(new CAlignmentThread(type));
-}
+CAlignmentThread *CAlignmentScheduler::Enqueue(EAlignmentType type) { return Enqueue(new CAlignmentThread(type)); }
 
 CAlignmentThread *CAlignmentScheduler::Enqueue(CAlignmentThread *job)
 {

@@ -40,8 +40,7 @@ enum EAlignmentType : int {
     eLoadBuffer = 31,
 };
 
-class CAlignmentThread : public QThread
-{
+class CAlignmentThread : public QThread {
 public:
     explicit CAlignmentThread(EAlignmentType type);
     ~CAlignmentThread() override;
@@ -104,8 +103,7 @@ private:
     unsigned int BufferBytes() const;
 };
 
-class CAlignmentScheduler
-{
+class CAlignmentScheduler {
 public:
     // The memory probe's count is honoured by the Windows build only; here
     // the limit is 32, or 1 with the library's multithreading off.

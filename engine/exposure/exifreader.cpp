@@ -91,10 +91,7 @@ long Integer(const Exiv2::ExifData &data, const char *key)
 
 } // namespace
 
-void RouteLibraryMessages()
-{
-    Init();
-}
+void RouteLibraryMessages() { Init(); }
 
 bool ReadFile(const QString &path, SValues *values)
 {

@@ -10,8 +10,7 @@
 
 namespace ExifReader {
 
-struct SValues
-{
+struct SValues {
     int orientation = 0; // 1..8; 0 when the file has none
     double fNumber = -1.0;
     uint32_t exposureNum = 0, exposureDen = 0; // 0 / 0: none

@@ -31,10 +31,7 @@ inline std::size_t Values(uint32_t w, uint32_t h, std::size_t c)
     return std::size_t(w) * std::size_t(h) * c;
 }
 
-inline std::size_t Pixels(uint32_t w, uint32_t h)
-{
-    return Values(w, h, 1);
-}
+inline std::size_t Pixels(uint32_t w, uint32_t h) { return Values(w, h, 1); }
 
 // Hands the whole pages inside a large block back to the system; a private
 // anonymous page given back reads as zeros again, so the block reads as
@@ -187,15 +184,9 @@ bool IExposure::GetScaledSize(int &w, int &h, unsigned int srcW, unsigned int sr
     return true;
 }
 
-bool IExposure::GetScaledSize(int &w, int &h) const
-{
-    return GetScaledSize(w, h, GetModeWidth(), GetModeHeight());
-}
+bool IExposure::GetScaledSize(int &w, int &h) const { return GetScaledSize(w, h, GetModeWidth(), GetModeHeight()); }
 
-unsigned int IExposure::GetModeWidth() const
-{
-    return Helper::EngineOptions().bPreview ? m_uiPreviewWidth : m_uiWidth;
-}
+unsigned int IExposure::GetModeWidth() const { return Helper::EngineOptions().bPreview ? m_uiPreviewWidth : m_uiWidth; }
 
 unsigned int IExposure::GetModeHeight() const
 {
@@ -215,11 +206,11 @@ void IExposure::SendOutOfMemMessage()
 // ------------------------------------------------------------------ CExposure
 
 CExposure::CExposure()
-    : m_bExifLoaded(false), m_fAvgLuminance(0.0f), m_fGlobalWeight(0.5f), m_iDateTime(-1),
-      m_iISOSpeedRatings(-1), m_iSourceDPIValue(0), m_iDestDPIValue(0), m_fExposureTime(0.0f),
-      m_pusAWeight(nullptr), m_pusMWeight(nullptr), m_pusAWeightPreview(nullptr), m_pusMWeightPreview(nullptr),
-      m_bMWeightCleared(false), m_bMaster(false), m_bDark(false), m_bFlat(false), m_bActive(true),
-      m_bSynthetic(false), m_fExposureValue(0.5f), m_bSyntheticPreview(false)
+    : m_bExifLoaded(false), m_fAvgLuminance(0.0f), m_fGlobalWeight(0.5f), m_iDateTime(-1), m_iISOSpeedRatings(-1),
+      m_iSourceDPIValue(0), m_iDestDPIValue(0), m_fExposureTime(0.0f), m_pusAWeight(nullptr), m_pusMWeight(nullptr),
+      m_pusAWeightPreview(nullptr), m_pusMWeightPreview(nullptr), m_bMWeightCleared(false), m_bMaster(false),
+      m_bDark(false), m_bFlat(false), m_bActive(true), m_bSynthetic(false), m_fExposureValue(0.5f),
+      m_bSyntheticPreview(false)
 {
 }
 
@@ -249,10 +240,7 @@ std::size_t MapHeaderBytes()
 #endif
 }
 
-inline char *MapBase(unsigned short *map)
-{
-    return reinterpret_cast<char *>(map) - MapHeaderBytes();
-}
+inline char *MapBase(unsigned short *map) { return reinterpret_cast<char *>(map) - MapHeaderBytes(); }
 
 inline std::size_t MapBlockBytes(unsigned short *map)
 {

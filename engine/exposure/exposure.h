@@ -13,14 +13,12 @@
 struct FIBITMAP;
 
 // Metadata titles and HTML tables per FreeImage metadata model.
-struct SExifData
-{
+struct SExifData {
     QMap<int, QString> mapTitles;
     QMap<int, QString> mapTables;
 };
 
-class IExposure
-{
+class IExposure {
     Q_DECLARE_TR_FUNCTIONS(IExposure)
 
 public:
@@ -86,8 +84,7 @@ private:
     IExposure &operator=(const IExposure &) = delete;
 };
 
-class CExposure : public IExposure
-{
+class CExposure : public IExposure {
     Q_DECLARE_TR_FUNCTIONS(CExposure)
 
 public:
@@ -242,8 +239,7 @@ private:
 };
 
 // The batch window's exposure: keeps only the weight maps of the mode.
-class CExposureBatch : public CExposure
-{
+class CExposureBatch : public CExposure {
 public:
     CExposureBatch();
     ~CExposureBatch() override;

@@ -34,8 +34,8 @@ const float ColorSpacesRGBXYZ[16][9] = {
     {0.7161046f, 0.1009296f, 0.1471858f, 0.2581874f, 0.7249378f, 0.0168748f, 0.0000000f, 0.0517813f, 0.7734287f},
 };
 
-const float ColorSpacesXYZRGB_sRGB[9] = {3.133856f,  -1.616867f, -0.490615f, -0.978768f, 1.916142f,
-                                         0.033454f,  0.071945f,  -0.228991f, 1.405243f};
+const float ColorSpacesXYZRGB_sRGB[9] = {3.133856f, -1.616867f, -0.490615f, -0.978768f, 1.916142f,
+                                         0.033454f, 0.071945f,  -0.228991f, 1.405243f};
 
 // List: sRGB, Adobe, ProPhoto, Apple, Best, Wide Gamut, ColorMatch, NTSC,
 // PAL/SECAM, Beta, Bruce, CIE, Don 4, ECI, Ekta PS5, SMPTE-C.
@@ -43,10 +43,7 @@ const int ColorSpaceListToTable[16] = {0, 1, 2, 3, 4, 15, 8, 12, 13, 5, 6, 7, 9,
 
 namespace {
 
-QString Tr(const char *text)
-{
-    return QCoreApplication::translate("IExposure", text);
-}
+QString Tr(const char *text) { return QCoreApplication::translate("IExposure", text); }
 
 inline unsigned short To16(float c)
 {
@@ -72,10 +69,7 @@ void SetHeader(MP_Params &p, int loopstep, float previewScaling)
     MP_UI_GetLuminanzConvRGB(&p.lumr, &p.lumg, &p.lumb);
 }
 
-void ZeroRows(MP_Params &p)
-{
-    std::memset(p.p, 0, sizeof(p.p));
-}
+void ZeroRows(MP_Params &p) { std::memset(p.p, 0, sizeof(p.p)); }
 
 // Runs a kernel in place on an RGB48 picture; 0 on success.
 int RunInPlace(const char *name, unsigned w, unsigned h, unsigned short *buffer, MP_Params *p)
@@ -314,8 +308,7 @@ bool CExposure::own_FreeImage_ConvertToRGB16(FIBITMAP *bitmap, unsigned short *d
         NormalisedFloat(bitmap, w, h, 3, 4, dst);
         ok = true;
         break;
-    default:
-        break;
+    default: break;
     }
     // The options window's sliders are handed over from the GUI thread only:
     // a loader thread reads no widget, and the library keeps the weights
@@ -381,8 +374,8 @@ bool CExposure::ConvertToExposure(FIBITMAP *&bitmap, float value)
     MP_UI_SetTime();
     // The bitmap must match the exposure's size, or the conversion would
     // write past the buffers.
-    const bool sizeOk = bitmap != nullptr && FreeImage_GetWidth(bitmap) == m_uiWidth &&
-                        FreeImage_GetHeight(bitmap) == m_uiHeight;
+    const bool sizeOk =
+        bitmap != nullptr && FreeImage_GetWidth(bitmap) == m_uiWidth && FreeImage_GetHeight(bitmap) == m_uiHeight;
     const bool converted = sizeOk && own_FreeImage_ConvertToRGB16(bitmap, m_pusBuffer, true);
     if (showOutput)
         std::printf("%11.4f ms own_FreeImage_ConvertToRGB16\n", MP_UI_GetTimeDifference());
@@ -527,8 +520,8 @@ bool CExposure::ConvertToExposure(FIBITMAP *&bitmap, float value)
     MP_MT_zoomPreviewPicture(m_pusBuffer, m_pusPreviewBuffer, float(m_uiPreviewWidth), float(m_uiPreviewHeight),
                              float(m_uiPreviewWidth), float(w), float(h), 0.0f, 0.0f, float(w), float(h));
     if (showOutput)
-        std::printf("%11.4f ms MP_UI_zoomPreviewPicture(%d,%d) to (%d,%d)\n", MP_UI_GetTimeDifference(), int(w),
-                    int(h), int(m_uiPreviewWidth), int(m_uiPreviewHeight));
+        std::printf("%11.4f ms MP_UI_zoomPreviewPicture(%d,%d) to (%d,%d)\n", MP_UI_GetTimeDifference(), int(w), int(h),
+                    int(m_uiPreviewWidth), int(m_uiPreviewHeight));
     return true;
 }
 

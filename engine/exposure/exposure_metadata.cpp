@@ -18,9 +18,9 @@ namespace {
 const char *kTableOpen = "<table border=\"0\" cellspacing=\"0\" cellpadding=\"2\">";
 
 // Standard shutter speeds (denominators of 1/n s) in third and half stops.
-const int kShutterSpeeds[] = {2,    3,    4,    5,    6,    8,    10,   13,   15,   20,   25,   30,   40,
-                              45,   50,   60,   80,   90,   100,  125,  160,  180,  200,  250,  320,  350,
-                              400,  500,  640,  750,  800,  1000, 1250, 1500, 1600, 2000, 2500, 3000, 3200,
+const int kShutterSpeeds[] = {2,    3,    4,    5,    6,    8,     10,    13,    15,    20,    25,   30,   40,
+                              45,   50,   60,   80,   90,   100,   125,   160,   180,   200,   250,  320,  350,
+                              400,  500,  640,  750,  800,  1000,  1250,  1500,  1600,  2000,  2500, 3000, 3200,
                               4000, 5000, 6000, 6400, 8000, 10000, 12800, 16000, 20000, 25600, 32000};
 
 // The standard value nearest to n (by ratio, as stops are ratios); n itself
@@ -54,20 +54,14 @@ QString TagText(FREE_IMAGE_MDMODEL model, FITAG *tag)
 // a TIFF's FNumber 28/5 as 23/4, for one).
 thread_local const ExifReader::SValues *t_pExiv = nullptr;
 
-QString FNumberText(double f)
-{
-    return QString::asprintf("F%.1f", f);
-}
+QString FNumberText(double f) { return QString::asprintf("F%.1f", f); }
 
 QString ExposureText(const ExifReader::SValues &v)
 {
     return QStringLiteral("%1/%2 sec").arg(v.exposureNum).arg(v.exposureDen);
 }
 
-QString FocalLengthText(double mm)
-{
-    return QString::asprintf("%.1f mm", mm);
-}
+QString FocalLengthText(double mm) { return QString::asprintf("%.1f mm", mm); }
 
 // The Exiv2 text of a tag FreeImage also reports; empty when there is none.
 QString ExivText(const QString &key)
@@ -104,8 +98,8 @@ int ResolutionUnit(FIBITMAP *bitmap)
 double RationalValue(FIBITMAP *bitmap, const char *key)
 {
     FITAG *tag = nullptr;
-    if (!FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, key, &tag) || tag == nullptr ||
-        FreeImage_GetTagCount(tag) < 1 || FreeImage_GetTagValue(tag) == nullptr)
+    if (!FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, key, &tag) || tag == nullptr || FreeImage_GetTagCount(tag) < 1 ||
+        FreeImage_GetTagValue(tag) == nullptr)
         return -1.0;
     if (FreeImage_GetTagType(tag) == FIDT_RATIONAL) {
         const DWORD *r = static_cast<const DWORD *>(FreeImage_GetTagValue(tag));
@@ -182,15 +176,18 @@ void CExposure::ParseExif(FIBITMAP *bitmap)
     SetDestDPIValue(300);
     if (bitmap == nullptr)
         return;
-    struct SModel
-    {
+    struct SModel {
         FREE_IMAGE_MDMODEL model;
         const char *title;
     } const models[] = {
-        {FIMD_COMMENTS, "Comments"},          {FIMD_EXIF_MAIN, "Exif - main info"},
-        {FIMD_EXIF_EXIF, "Exif - advanced info"}, {FIMD_EXIF_GPS, "Exif GPS"},
-        {FIMD_EXIF_INTEROP, "Exif interoperability"}, {FIMD_EXIF_MAKERNOTE, nullptr},
-        {FIMD_IPTC, "IPTC/NAA"},              {FIMD_GEOTIFF, "GEOTIFF"},
+        {FIMD_COMMENTS, "Comments"},
+        {FIMD_EXIF_MAIN, "Exif - main info"},
+        {FIMD_EXIF_EXIF, "Exif - advanced info"},
+        {FIMD_EXIF_GPS, "Exif GPS"},
+        {FIMD_EXIF_INTEROP, "Exif interoperability"},
+        {FIMD_EXIF_MAKERNOTE, nullptr},
+        {FIMD_IPTC, "IPTC/NAA"},
+        {FIMD_GEOTIFF, "GEOTIFF"},
     };
     for (const SModel &m : models) {
         if (FreeImage_GetMetadataCount(m.model, bitmap) == 0)
@@ -345,9 +342,8 @@ void CExposure::SetDateTime(FIBITMAP *bitmap)
     if (bitmap == nullptr || !FreeImage_GetMetadata(FIMD_EXIF_EXIF, bitmap, "DateTimeOriginal", &tag) ||
         tag == nullptr || FreeImage_GetTagValue(tag) == nullptr)
         tag = nullptr;
-    if (tag == nullptr &&
-        (bitmap == nullptr || !FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "DateTime", &tag) || tag == nullptr ||
-         FreeImage_GetTagValue(tag) == nullptr)) {
+    if (tag == nullptr && (bitmap == nullptr || !FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "DateTime", &tag) ||
+                           tag == nullptr || FreeImage_GetTagValue(tag) == nullptr)) {
         m_iDateTime = -1;
         return;
     }
@@ -372,12 +368,6 @@ QString CExposure::GPSToDecimal(QString const &text)
     return QString::asprintf("%.8f", double(v));
 }
 
-QString CExposure::GetGPSWEvalue() const
-{
-    return GPSToDecimal(m_sGPSLongitude);
-}
+QString CExposure::GetGPSWEvalue() const { return GPSToDecimal(m_sGPSLongitude); }
 
-QString CExposure::GetGPSNSvalue() const
-{
-    return GPSToDecimal(m_sGPSLatitude);
-}
+QString CExposure::GetGPSNSvalue() const { return GPSToDecimal(m_sGPSLatitude); }

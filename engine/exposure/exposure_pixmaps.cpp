@@ -37,8 +37,7 @@ QPixmap MakePixmap(unsigned w, unsigned h, bool opaque = false)
     if (w == 0 || h == 0 || IExposure::sm_pbRGBA == nullptr)
         return QPixmap();
     if (opaque) {
-        const QImage image =
-            QImage(IExposure::sm_pbRGBA, int(w), int(h), int(w) * 4, QImage::Format_RGB32).copy();
+        const QImage image = QImage(IExposure::sm_pbRGBA, int(w), int(h), int(w) * 4, QImage::Format_RGB32).copy();
         return Helper::MainWindowOrDefault().CreatePixmap(image);
     }
     QImage image(IExposure::sm_pbRGBA, int(w), int(h), int(w) * 4, QImage::Format_ARGB32);

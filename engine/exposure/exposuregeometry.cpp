@@ -28,10 +28,22 @@ void CExposure::Turn(unsigned short *data, unsigned short *temp, unsigned int w,
         for (unsigned int x = 0; x < rw; ++x) {
             unsigned int sx, sy;
             switch (op) {
-            case eFlip: sx = x; sy = h - 1 - y; break;
-            case eMirror: sx = w - 1 - x; sy = y; break;
-            case eRotateRight: sx = y; sy = h - 1 - x; break;
-            default: sx = w - 1 - y; sy = x; break;
+            case eFlip:
+                sx = x;
+                sy = h - 1 - y;
+                break;
+            case eMirror:
+                sx = w - 1 - x;
+                sy = y;
+                break;
+            case eRotateRight:
+                sx = y;
+                sy = h - 1 - x;
+                break;
+            default:
+                sx = w - 1 - y;
+                sy = x;
+                break;
             }
             const unsigned short *s = temp + (std::size_t(sy) * w + sx) * C;
             unsigned short *d = data + (std::size_t(y) * rw + x) * C;
@@ -137,10 +149,9 @@ bool CExposure::Resize(int x0, int y0, int x1, int y1, bool zoomPreview)
             MP_UI_zoomPreviewPicture(m_pusBuffer, m_pusPreviewBuffer, float(pw), float(ph), float(pw), float(nw),
                                      float(nh), 0.0f, 0.0f, float(nw), float(nh));
         if (m_pusMWeight != nullptr && m_pusMWeightPreview != nullptr)
-            MP_UI_zoomPreviewWeightmapInterpolateLowQuantize(reinterpret_cast<short *>(m_pusMWeight),
-                                                             reinterpret_cast<short *>(m_pusMWeightPreview), 0, 0, 0,
-                                                             0, float(pw), float(ph), float(pw), float(nw), float(nh),
-                                                             0.0f, 0.0f, float(nw), float(nh));
+            MP_UI_zoomPreviewWeightmapInterpolateLowQuantize(
+                reinterpret_cast<short *>(m_pusMWeight), reinterpret_cast<short *>(m_pusMWeightPreview), 0, 0, 0, 0,
+                float(pw), float(ph), float(pw), float(nw), float(nh), 0.0f, 0.0f, float(nw), float(nh));
     }
     return true;
 }

@@ -17,18 +17,9 @@ int RunLibraryKernel(const char *name, unsigned width, unsigned height, unsigned
 }
 
 namespace {
-int CheckedRow(int row)
-{
-    return row >= 0 && row < MP_MAX_PARAMETER ? row : -1;
-}
+int CheckedRow(int row) { return row >= 0 && row < MP_MAX_PARAMETER ? row : -1; }
 } // namespace
 
-int KernelGeometryRow(const char *name)
-{
-    return CheckedRow(MP_UI_getKernelGeometryIndex(name));
-}
+int KernelGeometryRow(const char *name) { return CheckedRow(MP_UI_getKernelGeometryIndex(name)); }
 
-int KernelCurveRow(const char *name)
-{
-    return CheckedRow(MP_UI_getKernelSplineIndex(name));
-}
+int KernelCurveRow(const char *name) { return CheckedRow(MP_UI_getKernelSplineIndex(name)); }

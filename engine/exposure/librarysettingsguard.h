@@ -7,8 +7,7 @@
 #include <cstddef>
 #include <vector>
 
-class CLibrarySettingsGuard
-{
+class CLibrarySettingsGuard {
 public:
     using Getter = int (*)();
     using Setter = void (*)(int);
@@ -30,8 +29,7 @@ public:
     }
 
 private:
-    struct SSaved
-    {
+    struct SSaved {
         Setter set;
         int value;
     };

@@ -26,28 +26,16 @@ namespace PictureFile {
 
 namespace {
 
-QString Tr(const char *text)
-{
-    return QCoreApplication::translate("IExposure", text);
-}
+QString Tr(const char *text) { return QCoreApplication::translate("IExposure", text); }
 
 // Whether the last Load on this thread told the user why it failed.
 thread_local bool t_bReported = false;
 
-uint32_t LE16(const unsigned char *p)
-{
-    return uint32_t(p[0]) | (uint32_t(p[1]) << 8);
-}
+uint32_t LE16(const unsigned char *p) { return uint32_t(p[0]) | (uint32_t(p[1]) << 8); }
 
-uint32_t LE24(const unsigned char *p)
-{
-    return LE16(p) | (uint32_t(p[2]) << 16);
-}
+uint32_t LE24(const unsigned char *p) { return LE16(p) | (uint32_t(p[2]) << 16); }
 
-uint32_t LE32(const unsigned char *p)
-{
-    return LE24(p) | (uint32_t(p[3]) << 24);
-}
+uint32_t LE32(const unsigned char *p) { return LE24(p) | (uint32_t(p[3]) << 24); }
 
 // A file shorter than the fixed header of its format: FreeImage reads the
 // header without checking that it got it and would allocate the picture its
@@ -184,15 +172,9 @@ SHeader ParseGif(const unsigned char *d, std::size_t n, uint64_t fileSize)
     return h;
 }
 
-uint32_t BE16(const unsigned char *p)
-{
-    return (uint32_t(p[0]) << 8) | p[1];
-}
+uint32_t BE16(const unsigned char *p) { return (uint32_t(p[0]) << 8) | p[1]; }
 
-uint32_t BE32(const unsigned char *p)
-{
-    return (BE16(p) << 16) | BE16(p + 2);
-}
+uint32_t BE32(const unsigned char *p) { return (BE16(p) << 16) | BE16(p + 2); }
 
 // An SGI picture: FreeImage has no header-only read for it. Uncompressed
 // channels are stored in full; a run-length one starts with two tables of a
@@ -244,8 +226,7 @@ SHeader ParseIff(const unsigned char *d, std::size_t n)
     SHeader h;
     if (n < 12)
         return CutHeader();
-    if (std::memcmp(d, "FORM", 4) != 0 ||
-        (std::memcmp(d + 8, "ILBM", 4) != 0 && std::memcmp(d + 8, "PBM ", 4) != 0))
+    if (std::memcmp(d, "FORM", 4) != 0 || (std::memcmp(d + 8, "ILBM", 4) != 0 && std::memcmp(d + 8, "PBM ", 4) != 0))
         return h;
     std::size_t at = 12;
     while (at + 8 <= n) {
@@ -288,8 +269,7 @@ SHeader ParsePsd(QFile &f)
         if (at + uint64_t(lengthBytes) > fileSize || !f.seek(qint64(at)) ||
             f.read(reinterpret_cast<char *>(len), lengthBytes) != lengthBytes)
             return false;
-        const uint64_t length =
-            lengthBytes == 8 ? (uint64_t(BE32(len)) << 32) | BE32(len + 4) : uint64_t(BE32(len));
+        const uint64_t length = lengthBytes == 8 ? (uint64_t(BE32(len)) << 32) | BE32(len + 4) : uint64_t(BE32(len));
         at += uint64_t(lengthBytes);
         if (length > fileSize - at)
             return false;
@@ -494,8 +474,16 @@ SHeader ParseJxr(QFile &f)
         QByteArray bytes;
         bool sound = true;
         switch (tag) {
-        case 0x010D: case 0x010E: case 0x010F: case 0x0110: case 0x011D: case 0x0131: case 0x0132: case 0x013B:
-        case 0x013C: case 0x8298: // strings
+        case 0x010D:
+        case 0x010E:
+        case 0x010F:
+        case 0x0110:
+        case 0x011D:
+        case 0x0131:
+        case 0x0132:
+        case 0x013B:
+        case 0x013C:
+        case 0x8298: // strings
             sound = type == 2 && n >= 1 && value(e, n, &bytes) && bytes.endsWith('\0');
             break;
         case 0x9C9B: // caption, UTF-16
@@ -505,18 +493,19 @@ SHeader ParseJxr(QFile &f)
         case 0x0129: // page number: two shorts
             sound = type == 3 && n == 2;
             break;
-        case 0x4746: case 0x4749: // rating
+        case 0x4746:
+        case 0x4749: // rating
             sound = type == 3 && n == 1;
             break;
-        case 0xBC80: case 0xBC81: // picture width and height
+        case 0xBC80:
+        case 0xBC81: // picture width and height
             if ((type != 3 && type != 4) || n != 1) {
                 sound = false;
                 break;
             }
             (tag == 0xBC80 ? h.width : h.height) = type == 3 ? LE16(e + 8) : LE32(e + 8);
             break;
-        default:
-            break;
+        default: break;
         }
         if (!sound) {
             h.damaged = true;
@@ -718,10 +707,7 @@ void Refuse(const QString &path, const QString &why)
                         2);
 }
 
-QString SizeText(const SHeader &h)
-{
-    return QStringLiteral("%1 x %2").arg(h.width).arg(h.height);
-}
+QString SizeText(const SHeader &h) { return QStringLiteral("%1 x %2").arg(h.width).arg(h.height); }
 
 // Netpbm pictures store their pixels uncompressed: a file shorter than the
 // least its header's size needs (one digit per sample for the plain forms)
@@ -741,11 +727,11 @@ bool PnmTooShort(FREE_IMAGE_FORMAT fif, const QString &path, uint64_t width, uin
     const uint64_t pixels = width * height;
     uint64_t least = 0;
     switch (magic[1]) {
-    case '1': least = pixels; break;                      // one digit per pixel
+    case '1': least = pixels; break; // one digit per pixel
     case '2': least = pixels; break;
     case '3': least = 3 * pixels; break;
-    case '4': least = (width + 7) / 8 * height; break;    // packed bits
-    case '5': least = pixels; break;                      // one byte per sample at least
+    case '4': least = (width + 7) / 8 * height; break; // packed bits
+    case '5': least = pixels; break;                   // one byte per sample at least
     case '6': least = 3 * pixels; break;
     default: return false;
     }
@@ -768,8 +754,7 @@ SHeader ReadHeader(int format, const QString &path, const QByteArray *memory, in
         default: return ParseJxr(f);
         }
     }
-    if (fif == FIF_TARGA || fif == FIF_WEBP || fif == FIF_GIF || fif == FIF_SGI || fif == FIF_RAS ||
-        fif == FIF_IFF) {
+    if (fif == FIF_TARGA || fif == FIF_WEBP || fif == FIF_GIF || fif == FIF_SGI || fif == FIF_RAS || fif == FIF_IFF) {
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly))
             return SHeader();
@@ -777,8 +762,8 @@ SHeader ReadHeader(int format, const QString &path, const QByteArray *memory, in
         // extension blocks; an IFF's size chunk may follow others.
         // A WebP's coded data may follow metadata chunks.
         const QByteArray head = f.read(fif == FIF_GIF ? (4 << 20) : fif == FIF_IFF || fif == FIF_WEBP ? 65536 : 64);
-        return ParseHeader(format, reinterpret_cast<const unsigned char *>(head.constData()),
-                           std::size_t(head.size()), uint64_t(f.size()));
+        return ParseHeader(format, reinterpret_cast<const unsigned char *>(head.constData()), std::size_t(head.size()),
+                           uint64_t(f.size()));
     }
     SHeader h;
     if (!FreeImage_FIFSupportsNoPixels(fif))
@@ -814,8 +799,8 @@ SHeader ReadHeader(int format, const QString &path, const QByteArray *memory, in
 // picture is turned by its developer, a JPEG by FreeImage's own flag.
 bool CarriesOrientation(int format)
 {
-    return format == FIF_TIFF || format == FIF_PNG || format == FIF_WEBP || format == FIF_PSD ||
-           format == FIF_JP2 || format == FIF_JXR;
+    return format == FIF_TIFF || format == FIF_PNG || format == FIF_WEBP || format == FIF_PSD || format == FIF_JP2 ||
+           format == FIF_JXR;
 }
 
 } // namespace
@@ -825,27 +810,17 @@ SHeader ParseHeader(int format, const unsigned char *data, std::size_t available
     if (data == nullptr)
         return SHeader();
     switch (format) {
-    case FIF_TARGA:
-        return ParseTarga(data, available, fileSize);
-    case FIF_WEBP:
-        return ParseWebP(data, available, fileSize);
-    case FIF_GIF:
-        return ParseGif(data, available, fileSize);
-    case FIF_SGI:
-        return ParseSgi(data, available, fileSize);
-    case FIF_RAS:
-        return ParseRas(data, available, fileSize);
-    case FIF_IFF:
-        return ParseIff(data, available);
-    default:
-        return SHeader();
+    case FIF_TARGA: return ParseTarga(data, available, fileSize);
+    case FIF_WEBP: return ParseWebP(data, available, fileSize);
+    case FIF_GIF: return ParseGif(data, available, fileSize);
+    case FIF_SGI: return ParseSgi(data, available, fileSize);
+    case FIF_RAS: return ParseRas(data, available, fileSize);
+    case FIF_IFF: return ParseIff(data, available);
+    default: return SHeader();
     }
 }
 
-bool LastLoadReported()
-{
-    return t_bReported;
-}
+bool LastLoadReported() { return t_bReported; }
 
 uint64_t AvailableMemory()
 {
@@ -927,8 +902,7 @@ FIBITMAP *Load(int format, const QString &path, int flags)
 
     FIBITMAP *bitmap = nullptr;
     if (fromMemory) {
-        FIMEMORY *m =
-            FreeImage_OpenMemory(reinterpret_cast<BYTE *>(jpeg.data()), DWORD(jpeg.size()));
+        FIMEMORY *m = FreeImage_OpenMemory(reinterpret_cast<BYTE *>(jpeg.data()), DWORD(jpeg.size()));
         bitmap = FreeImage_LoadFromMemory(fif, m, flags);
         FreeImage_CloseMemory(m);
     } else {
@@ -982,8 +956,7 @@ FIBITMAP *Load(int format, const QString &path, int flags)
 namespace {
 
 // LibRaw's C interface, as far as the preview probe needs it.
-struct SLibRawApi
-{
+struct SLibRawApi {
     using Init = void *(*)(unsigned);
     using OpenFile = int (*)(void *, const char *);
     using UnpackThumb = int (*)(void *);

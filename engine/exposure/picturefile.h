@@ -16,10 +16,9 @@ struct FIBITMAP;
 namespace PictureFile {
 
 // What the header says of a picture.
-struct SHeader
-{
-    bool known = false;        // the size below was read
-    bool damaged = false;      // the file cannot hold the picture its header claims
+struct SHeader {
+    bool known = false;   // the size below was read
+    bool damaged = false; // the file cannot hold the picture its header claims
     uint64_t width = 0, height = 0;
     unsigned bytesPerPixel = 4; // of the decoded bitmap
 };

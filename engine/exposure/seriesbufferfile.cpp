@@ -154,8 +154,7 @@ constexpr quint32 kFlagCompressed = 1;
 
 std::atomic<SeriesSaveStepHook> g_SaveStepHook{nullptr};
 
-struct SCrcTable
-{
+struct SCrcTable {
     quint32 t[256];
     SCrcTable()
     {
@@ -174,10 +173,7 @@ const SCrcTable &CrcTable()
     return table;
 }
 
-bool ValidModeBits(int mode)
-{
-    return mode >= 0 && (mode & ~(1 | 2 | 4 | 8)) == 0;
-}
+bool ValidModeBits(int mode) { return mode >= 0 && (mode & ~(1 | 2 | 4 | 8)) == 0; }
 
 // Bytes of a width x height buffer; 0 when the size is not one a file can
 // describe (the plain buffer files count in 32 bits).
@@ -190,19 +186,13 @@ quint64 BufferBytes(int width, int height, int bytesPerPixel)
 }
 
 // A zlib stream of n bytes is never much larger than n.
-quint64 CompressedBound(quint64 n)
-{
-    return n + n / 100 + 1024;
-}
+quint64 CompressedBound(quint64 n) { return n + n / 100 + 1024; }
 
 // Nor much smaller: deflate codes at most 258 bytes in two bits, so a stream
 // of s bytes (after qCompress's 4-byte length) gives at most about 1032 x s
 // bytes. A file that states more cannot hold it, and its buffers are never
 // allocated.
-bool CompressedCanHold(quint64 fileBytes, quint64 n)
-{
-    return fileBytes >= 4 && (fileBytes - 4) * 1032 + 2048 >= n;
-}
+bool CompressedCanHold(quint64 fileBytes, quint64 n) { return fileBytes >= 4 && (fileBytes - 4) * 1032 + 2048 >= n; }
 
 QByteArray EncodeHeader(const SSeriesFileHeader &h)
 {
@@ -270,10 +260,7 @@ bool ReadAll(QFile &f, char *data, qint64 size)
     return true;
 }
 
-QString TemporaryName(const QString &path)
-{
-    return path + QStringLiteral(".saving");
-}
+QString TemporaryName(const QString &path) { return path + QStringLiteral(".saving"); }
 
 bool Commit(const QString &temp, const QString &path)
 {
@@ -296,10 +283,7 @@ quint32 SeriesFileChecksum(const char *data, qsizetype size, quint32 crc)
     return ~crc;
 }
 
-void SetSeriesSaveStepHook(SeriesSaveStepHook hook)
-{
-    g_SaveStepHook.store(hook);
-}
+void SetSeriesSaveStepHook(SeriesSaveStepHook hook) { g_SaveStepHook.store(hook); }
 
 bool SeriesSaveStepContinues(int step)
 {
@@ -434,10 +418,8 @@ int ReadSeriesFile(unsigned short *buffer, int width, int height, int bytesPerPi
         return refuse("ReadSeriesFile: no valid size");
     SSeriesFileHeader h;
     switch (InspectSeriesFile(path, bytes, &h)) {
-    case eSeriesFileMissing:
-        return refuse("ReadSeriesFile: cannot open");
-    case eSeriesFileDamaged:
-        return refuse("ReadSeriesFile: damaged file");
+    case eSeriesFileMissing: return refuse("ReadSeriesFile: cannot open");
+    case eSeriesFileDamaged: return refuse("ReadSeriesFile: damaged file");
     case eSeriesFileLegacy:
         if (expectedChecksum != nullptr)
             return refuse("ReadSeriesFile: the file is not the one the project lists");
@@ -449,8 +431,7 @@ int ReadSeriesFile(unsigned short *buffer, int width, int height, int bytesPerPi
             MP_UI_ConvertFromCompress(buffer, width, height, legacyMode) != 0)
             return refuse("ReadSeriesFile: the picture transform failed");
         return 0;
-    case eSeriesFileHeadered:
-        break;
+    case eSeriesFileHeadered: break;
     }
     if (h.width != quint32(width) || h.height != quint32(height) || h.bytesPerPixel != quint32(bytesPerPixel))
         return refuse("ReadSeriesFile: the file holds a buffer of another size");
@@ -488,8 +469,7 @@ int ReadSeriesFile(unsigned short *buffer, int width, int height, int bytesPerPi
 
 namespace {
 
-int SaveCommitted(const unsigned short *buffer, int width, int height, int bytesPerPixel, int mode,
-                  const QString &path)
+int SaveCommitted(const unsigned short *buffer, int width, int height, int bytesPerPixel, int mode, const QString &path)
 {
     const QString temp = TemporaryName(path);
     if (WriteSeriesFile(buffer, width, height, bytesPerPixel, mode, temp, nullptr) != 0)
@@ -511,8 +491,7 @@ int SaveSeriesPicture(const unsigned short *picture, int width, int height, unsi
     return SaveCommitted(picture, width, height, 6, mode, path);
 }
 
-int LoadSeriesPicture(unsigned short *picture, int width, int height, unsigned int bytes, int mode,
-                      const QString &path)
+int LoadSeriesPicture(unsigned short *picture, int width, int height, unsigned int bytes, int mode, const QString &path)
 {
     if (picture == nullptr || bytes == 0)
         return 1;

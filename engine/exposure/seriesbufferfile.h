@@ -39,8 +39,7 @@ int LoadSeriesDataBuffer(char *data, unsigned int size, const QString &path);
 // way (data zeroed, 1 returned).
 int LoadSeriesDataBufferEitherForm(char *data, unsigned int size, const QString &path);
 
-struct SSeriesFileHeader
-{
+struct SSeriesFileHeader {
     quint32 version = 0;
     quint32 width = 0;
     quint32 height = 0;

@@ -96,10 +96,7 @@ void CExposureSeries::BubbleSortByLuminance(QVector<CExposure *> &list)
                 std::swap(list[i], list[i + 1]);
 }
 
-void CExposureSeries::Sort()
-{
-    BubbleSortByLuminance(m_Exposures);
-}
+void CExposureSeries::Sort() { BubbleSortByLuminance(m_Exposures); }
 
 int CExposureSeries::GetNumActive() const
 {
@@ -167,7 +164,8 @@ void CExposureSeries::UpdateMaster()
 }
 
 namespace {
-template <typename T> int ClampIndex(const QVector<T> &v, int i)
+template <typename T>
+int ClampIndex(const QVector<T> &v, int i)
 {
     if (i < 0)
         return 0;
@@ -237,8 +235,7 @@ void CExposureSeries::RemoveFullSizeBuffer()
 void CExposureSeries::ClearManualWeightmaps()
 {
     const std::size_t full = m_uiWidth == 0xFFFFFFFFu ? 0 : std::size_t(m_uiWidth) * m_uiHeight;
-    const std::size_t prev =
-        m_uiPreviewWidth == 0xFFFFFFFFu ? 0 : std::size_t(m_uiPreviewWidth) * m_uiPreviewHeight;
+    const std::size_t prev = m_uiPreviewWidth == 0xFFFFFFFFu ? 0 : std::size_t(m_uiPreviewWidth) * m_uiPreviewHeight;
     for (CExposure *e : m_Exposures) {
         if (full > 0)
             CExposure::ZeroMap(e->m_pusMWeight);
@@ -303,10 +300,7 @@ bool CExposureSeries::SState::Compare(CExposureSeries const &series) const
     return true;
 }
 
-void CExposureSeries::RememberState()
-{
-    m_State.Remember(*this);
-}
+void CExposureSeries::RememberState() { m_State.Remember(*this); }
 
 bool CExposureSeries::HasStateChanged(bool clear)
 {

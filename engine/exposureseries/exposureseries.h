@@ -19,31 +19,29 @@ class CImageLoader;
 // The RAW development window's alignment, optimisation and de-ghosting
 // choices that the series reads after loading, snapshotted on the GUI thread
 // (the loading road's part of that window is Helper::SRawSettings).
-struct SRawAlignSettings
-{
-    bool bAlignment = false;           // alignment group
+struct SRawAlignSettings {
+    bool bAlignment = false; // alignment group
     bool bDisplacement = false;
     bool bRotate = false;
     bool bZoom = false;
     bool bDetail = false;
     bool bMicroDetails = false;
     bool bAutoCrop = false;
-    bool bMultiPass = false;           // the "genetic" check box
-    int iInterpolation = 0;            // 0..6
-    float fSearchRadiusSlider = 0.5f;  // fraction 0..1, centre 0.5
-    float fAccuracySlider = 0.5f;      // fraction 0..1, centre 0.5
-    int iAlignQuality = 2;             // 0..3
-    bool bOptimize = true;             // optimisation group
+    bool bMultiPass = false;          // the "genetic" check box
+    int iInterpolation = 0;           // 0..6
+    float fSearchRadiusSlider = 0.5f; // fraction 0..1, centre 0.5
+    float fAccuracySlider = 0.5f;     // fraction 0..1, centre 0.5
+    int iAlignQuality = 2;            // 0..3
+    bool bOptimize = true;            // optimisation group
     bool bOptimizeExposure = false;
-    bool bDeGhost = false;             // de-ghosting group
-    float fDeGhostSharpness = 0.5f;    // sharpness slider fraction
-    bool bDeGhostLocal = false;        // local median-threshold bitmaps
+    bool bDeGhost = false;          // de-ghosting group
+    float fDeGhostSharpness = 0.5f; // sharpness slider fraction
+    bool bDeGhostLocal = false;     // local median-threshold bitmaps
 };
 
 // What the series needs of the selective painter's masks: their resolution
 // and the live buffers (any may be null). The painter installs a provider.
-struct SSePaMaskSet
-{
+struct SSePaMaskSet {
     int iWidth = 0;
     int iHeight = 0;
     unsigned short *pStandard[14] = {};
@@ -53,8 +51,7 @@ struct SSePaMaskSet
 using SSePaMaskProvider = bool (*)(SSePaMaskSet &out);
 
 // One load request: the caller fills the path; AddSeries the rest.
-struct SExposure
-{
+struct SExposure {
     QString sFilePath;
     FIBITMAP *pBitmap = nullptr;
     float fValue = -1.0f;
@@ -62,8 +59,7 @@ struct SExposure
     unsigned uiFileWidth = 0;
 };
 
-class CExposureSeries : public IExposure, public IProject
-{
+class CExposureSeries : public IExposure, public IProject {
     Q_DECLARE_TR_FUNCTIONS(CExposureSeries)
 
 public:
@@ -152,9 +148,9 @@ public:
 
     // RAW development. The buffer form returns 0, or the first failing
     // kernel's result (the chain goes on after a failure).
-    int CalcRAWAdjustOnBuffer(MP_RAWADJUST_DATA data, unsigned int width, unsigned int height,
-                              unsigned short *source, unsigned short *destination, int category,
-                              float progressStart, float progressSpan, float progressDivisor);
+    int CalcRAWAdjustOnBuffer(MP_RAWADJUST_DATA data, unsigned int width, unsigned int height, unsigned short *source,
+                              unsigned short *destination, int category, float progressStart, float progressSpan,
+                              float progressDivisor);
     void CalcRAWAdjust(MP_RAWADJUST_DATA data);
     static bool IsRAWAdjustDistortionActive(MP_RAWADJUST_DATA const &data);
     static void SetRAWGeometryRows(MP_RAWADJUST_DATA const &data, MP_Params *params);
@@ -184,8 +180,7 @@ public:
     static int SaveDataBuffer(char const *data, unsigned int size, QString const &path);
     static int LoadDataBuffer(char *data, unsigned int size, QString const &path);
 
-    struct SState
-    {
+    struct SState {
         CExposure *pExposure[1];
         float fAvgLuminance[1];
         float fGlobalWeight[1];

@@ -19,15 +19,9 @@
 
 namespace {
 
-QString TrIExposure(const char *text)
-{
-    return QCoreApplication::translate("IExposure", text);
-}
+QString TrIExposure(const char *text) { return QCoreApplication::translate("IExposure", text); }
 
-QString TrTitle(const char *text)
-{
-    return QCoreApplication::translate("ProgressWindowTitle", text);
-}
+QString TrTitle(const char *text) { return QCoreApplication::translate("ProgressWindowTitle", text); }
 
 void OpenCategory(unsigned c, const QString &title)
 {
@@ -70,9 +64,9 @@ void CExposureSeries::AddSeries(QVector<SExposure> &requests, CImageLoader *deco
         ++k;
         if (req.sFilePath.isEmpty())
             continue;
-        Helper::PostMessage(2, CExposure::ExtractFileName(req.sFilePath) + QStringLiteral(": ") +
-                                   tr("Bild wird vorbereitet"),
-                            0, float(k) / float(requests.size()));
+        Helper::PostMessage(
+            2, CExposure::ExtractFileName(req.sFilePath) + QStringLiteral(": ") + tr("Bild wird vorbereitet"), 0,
+            float(k) / float(requests.size()));
         FIBITMAP *bitmap = r < loader.m_Bitmaps.size() ? loader.m_Bitmaps[r] : nullptr;
         const float value = r < loader.m_Values.size() ? loader.m_Values[r] : -1.0f;
         if (r < loader.m_Bitmaps.size())
@@ -136,9 +130,9 @@ void CExposureSeries::AddSeries(QVector<SExposure> &requests, CImageLoader *deco
         // The usage statistic counts the documents only (a batch series is
         // loaded on the batch run's thread).
         if (m_eRole == eDocumentSeries)
-            Helper::MainWindowOrDefault().HandleStatisticValue(QStringLiteral("m_iLargestImageLoaded"),
-                                                               int(std::min<qint64>(qint64(m_uiWidth) * m_uiHeight,
-                                                                                    0x7FFFFFFF)));
+            Helper::MainWindowOrDefault().HandleStatisticValue(
+                QStringLiteral("m_iLargestImageLoaded"),
+                int(std::min<qint64>(qint64(m_uiWidth) * m_uiHeight, 0x7FFFFFFF)));
         HDR(false);
     }
     ClearDummyBuffer();
@@ -166,17 +160,18 @@ bool CExposureSeries::Add(SExposure const &request)
             if (MP_UI_GetShowExecuteKernelOutput())
                 std::printf("Size Match (Series - New Image): %u,%u - %u,%u\n", m_uiWidth, m_uiHeight, e->m_uiWidth,
                             e->m_uiHeight);
-            Helper::PostMessage(1, e->m_sFileName + QStringLiteral(": ") +
-                                       tr("Die geladene Bilddatei hat nicht die passene Auflösung."),
+            Helper::PostMessage(1,
+                                e->m_sFileName + QStringLiteral(": ") +
+                                    tr("Die geladene Bilddatei hat nicht die passene Auflösung."),
                                 2);
             FreeImage_Unload(bitmap);
             return false;
         }
     } else {
         if (e->m_uiWidth < 500 || e->m_uiHeight < 500) {
-            Helper::PostMessage(1, e->m_sFileName + QStringLiteral(": ") +
-                                       tr("Die geladene Bilddatei hat eine zu geringe Auflösung."),
-                                2);
+            Helper::PostMessage(
+                1, e->m_sFileName + QStringLiteral(": ") + tr("Die geladene Bilddatei hat eine zu geringe Auflösung."),
+                2);
             FreeImage_Unload(bitmap);
             return false;
         }

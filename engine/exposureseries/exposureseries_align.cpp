@@ -37,10 +37,7 @@ void Progress(int category, float p)
         s->AddProgress(category, p);
 }
 
-void Log61()
-{
-    std::printf("%s\n", std::string(61, '_').c_str());
-}
+void Log61() { std::printf("%s\n", std::string(61, '_').c_str()); }
 
 std::unique_ptr<unsigned char[]> AllocBytes(std::size_t bytes)
 {
@@ -67,10 +64,7 @@ SRawAlignSettings &CExposureSeries::AlignSettings()
     return settings;
 }
 
-float CExposureSeries::AlignSliderValue(float f)
-{
-    return f < 0.5f ? f * 0.6f + 0.2f : f;
-}
+float CExposureSeries::AlignSliderValue(float f) { return f < 0.5f ? f * 0.6f + 0.2f : f; }
 
 int CExposureSeries::ReExposeFull(unsigned short *picture, unsigned w, unsigned h, float a, float b, MP_Params *params)
 {
@@ -231,9 +225,9 @@ void CExposureSeries::Align(int iDetailFromPass, bool bDisplacement, bool bRotat
         QT_TRANSLATE_NOOP("CExposureSeries", "Berechne Zoom-Bildausrichtung"),
         QT_TRANSLATE_NOOP("CExposureSeries", "Berechne Detail-Bildausrichtung"),
         QT_TRANSLATE_NOOP("CExposureSeries", "Berechne Mikrodetail-Bildausrichtung")};
-    static const char *const kTime[eSearchCount] = {
-        "%11.4f ms AlignRotate Gesamt\n", "%11.4f ms AlignScroll Gesamt\n", "%11.4f ms AlignZoom Gesamt\n",
-        "%11.4f ms AlignDetail Gesamt\n", "%11.4f ms AlignMikro Gesamt\n"};
+    static const char *const kTime[eSearchCount] = {"%11.4f ms AlignRotate Gesamt\n", "%11.4f ms AlignScroll Gesamt\n",
+                                                    "%11.4f ms AlignZoom Gesamt\n", "%11.4f ms AlignDetail Gesamt\n",
+                                                    "%11.4f ms AlignMikro Gesamt\n"};
     static const EAlignmentType kType[eSearchCount] = {eRotation, eShift, eZoom, eDetail, eMicroDetail};
 
     int left = 0, top = 0, right = int(w), bottom = int(h);
@@ -288,9 +282,7 @@ void CExposureSeries::Align(int iDetailFromPass, bool bDisplacement, bool bRotat
                 if (s == eSearchDetail || s == eSearchMicro)
                     finished[s] = false;
                 break;
-            case -5:
-                Helper::PostMessage(6, name + tr("erreichte keine Verbesserung"), 1, progress);
-                break;
+            case -5: Helper::PostMessage(6, name + tr("erreichte keine Verbesserung"), 1, progress); break;
             case -4:
                 Helper::PostMessage(6, name + tr("benötigt keine Ausrichtung"), 1, progress);
                 if (s == eSearchDetail || s == eSearchMicro)
@@ -300,14 +292,9 @@ void CExposureSeries::Align(int iDetailFromPass, bool bDisplacement, bool bRotat
                 Helper::PostMessage(6, name + tr("enthält zu wenig Information"), 1, progress);
                 excluded[std::size_t(i)] = true;
                 break;
-            case -2:
-                Helper::PostMessage(6, name + tr("enthält einen Leerzeiger"), 2, progress);
-                break;
-            case -1:
-                Helper::PostMessage(6, name + tr("nicht genug freier Speicher verfügbar"), 2, progress);
-                break;
-            default:
-                break;
+            case -2: Helper::PostMessage(6, name + tr("enthält einen Leerzeiger"), 2, progress); break;
+            case -1: Helper::PostMessage(6, name + tr("nicht genug freier Speicher verfügbar"), 2, progress); break;
+            default: break;
             }
             if (s == eSearchRotate || s == eSearchShift || s == eSearchZoom) {
                 left = std::max(left, job->m_iLeft);

@@ -71,8 +71,8 @@ bool CExposureSeries::Resize(int x1, int y1, int x2, int y2, bool flag)
     // A rectangle outside the series would make every exposure crop outside
     // its pictures; it is refused whole, before anything changes.
     if (x1 < 0 || y1 < 0 || x2 <= x1 || y2 <= y1 || unsigned(x2) > m_uiWidth || unsigned(y2) > m_uiHeight) {
-        std::fprintf(stderr, "CExposureSeries::Resize: rectangle (%d,%d)-(%d,%d) outside %ux%u refused\n", x1, y1,
-                     x2, y2, m_uiWidth, m_uiHeight);
+        std::fprintf(stderr, "CExposureSeries::Resize: rectangle (%d,%d)-(%d,%d) outside %ux%u refused\n", x1, y1, x2,
+                     y2, m_uiWidth, m_uiHeight);
         return false;
     }
     const double start = MP_UI_GetActualTime();

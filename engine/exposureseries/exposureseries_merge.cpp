@@ -155,9 +155,10 @@ bool CExposureSeries::HDR(bool force, bool)
 
         if (out) {
             std::printf("%s\n", std::string(61, '_').c_str());
-            std::printf("%11.4f ms Time since last HDR\n", m_dLastRunTime > 0.0 ? MP_UI_CalcTimeDifference(m_dLastRunTime) : 0.0);
-            std::printf("Resolution (%u,%u) - Megapixel: %f - Preview scaling: %f\n", w, h,
-                        double(w) * h / 1000000.0, double(params->previewscalingfactor));
+            std::printf("%11.4f ms Time since last HDR\n",
+                        m_dLastRunTime > 0.0 ? MP_UI_CalcTimeDifference(m_dLastRunTime) : 0.0);
+            std::printf("Resolution (%u,%u) - Megapixel: %f - Preview scaling: %f\n", w, h, double(w) * h / 1000000.0,
+                        double(params->previewscalingfactor));
         }
         m_dLastRunTime = MP_UI_GetActualTime();
         const double t0 = MP_UI_GetActualTime();

@@ -16,16 +16,36 @@ QString &ImportApplication()
 
 QStringList KnownMakers()
 {
-    return {QStringLiteral("Canon"),          QStringLiteral("Fujifilm"),      QStringLiteral("Leica"),
-            QStringLiteral("Nikon"),          QStringLiteral("Olympus"),       QStringLiteral("Panasonic"),
-            QStringLiteral("Pentax"),         QStringLiteral("Ricoh"),         QStringLiteral("Samsung"),
-            QStringLiteral("Sigma"),          QStringLiteral("Sony"),          QStringLiteral("Apple"),
-            QStringLiteral("Asus"),           QStringLiteral("BenQ"),          QStringLiteral("Casio"),
-            QStringLiteral("Epson"),          QStringLiteral("Hewlett Packard"), QStringLiteral("HTC"),
-            QStringLiteral("JVC"),            QStringLiteral("Kodak"),         QStringLiteral("Konica"),
-            QStringLiteral("Kyocera"),        QStringLiteral("LG Electronics"), QStringLiteral("Maxell"),
-            QStringLiteral("Medion"),         QStringLiteral("Minolta"),       QStringLiteral("Motorola"),
-            QStringLiteral("Sanyo"),          QStringLiteral("Sony Ericsson"), QStringLiteral("Toshiba")};
+    return {QStringLiteral("Canon"),
+            QStringLiteral("Fujifilm"),
+            QStringLiteral("Leica"),
+            QStringLiteral("Nikon"),
+            QStringLiteral("Olympus"),
+            QStringLiteral("Panasonic"),
+            QStringLiteral("Pentax"),
+            QStringLiteral("Ricoh"),
+            QStringLiteral("Samsung"),
+            QStringLiteral("Sigma"),
+            QStringLiteral("Sony"),
+            QStringLiteral("Apple"),
+            QStringLiteral("Asus"),
+            QStringLiteral("BenQ"),
+            QStringLiteral("Casio"),
+            QStringLiteral("Epson"),
+            QStringLiteral("Hewlett Packard"),
+            QStringLiteral("HTC"),
+            QStringLiteral("JVC"),
+            QStringLiteral("Kodak"),
+            QStringLiteral("Konica"),
+            QStringLiteral("Kyocera"),
+            QStringLiteral("LG Electronics"),
+            QStringLiteral("Maxell"),
+            QStringLiteral("Medion"),
+            QStringLiteral("Minolta"),
+            QStringLiteral("Motorola"),
+            QStringLiteral("Sanyo"),
+            QStringLiteral("Sony Ericsson"),
+            QStringLiteral("Toshiba")};
 }
 
 QString BaseName(const QString &fileName)
@@ -36,15 +56,9 @@ QString BaseName(const QString &fileName)
 
 } // namespace
 
-void CExposureSeries::SetImportApplication(QString const &application)
-{
-    ImportApplication() = application;
-}
+void CExposureSeries::SetImportApplication(QString const &application) { ImportApplication() = application; }
 
-bool CExposureSeries::caseInsensitiveLessThan(QString const &a, QString const &b)
-{
-    return a.toLower() < b.toLower();
-}
+bool CExposureSeries::caseInsensitiveLessThan(QString const &a, QString const &b) { return a.toLower() < b.toLower(); }
 
 bool CExposureSeries::caseInsensitiveGreaterThan(QString const &a, QString const &b)
 {

@@ -56,15 +56,9 @@ constexpr uint64_t kMaxPixels = PictureLimits::kMaxPixels;
 // The transform's mode bits: 1, 2, 4 and 8.
 constexpr int kKnownModeBits = 1 | 2 | 4 | 8;
 
-void Log61()
-{
-    std::printf("%s\n", std::string(61, '_').c_str());
-}
+void Log61() { std::printf("%s\n", std::string(61, '_').c_str()); }
 
-QString Tr(const char *text)
-{
-    return QCoreApplication::translate("CExposureSeries", text);
-}
+QString Tr(const char *text) { return QCoreApplication::translate("CExposureSeries", text); }
 
 int CurrentSaveMode()
 {
@@ -72,10 +66,7 @@ int CurrentSaveMode()
     return mw != nullptr ? mw->GetProjectSaveMode() : 8;
 }
 
-bool ValidSaveMode(int mode)
-{
-    return mode >= 0 && (mode & ~kKnownModeBits) == 0;
-}
+bool ValidSaveMode(int mode) { return mode >= 0 && (mode & ~kKnownModeBits) == 0; }
 
 bool ValidSize(uint64_t w, uint64_t h)
 {
@@ -96,10 +87,7 @@ QString BufferPath(const QString &folder, const char *format)
     return folder + QDir::separator() + QString::asprintf(format, 0);
 }
 
-QString SavingPath(const QString &path)
-{
-    return path + QStringLiteral(".saving");
-}
+QString SavingPath(const QString &path) { return path + QStringLiteral(".saving"); }
 
 int ThreadCount(unsigned w, unsigned h, int factor)
 {
@@ -188,7 +176,8 @@ void RestoreStoredKeys(QSettings &settings)
 void RemoveStaleProjectTemporaries(const QString &projectPath)
 {
     const QFileInfo checkFile(projectPath + QStringLiteral(".check"));
-    for (const QString &stale : checkFile.dir().entryList({checkFile.fileName() + QStringLiteral("*")}, QDir::Files | QDir::Hidden))
+    for (const QString &stale :
+         checkFile.dir().entryList({checkFile.fileName() + QStringLiteral("*")}, QDir::Files | QDir::Hidden))
         QFile::remove(checkFile.dir().filePath(stale));
     const QString project = QFileInfo(projectPath).fileName();
     const QRegularExpression temporary(QLatin1Char('^') + QRegularExpression::escape(project) +
@@ -208,16 +197,12 @@ bool NamedGeneration(const QSettings &settings, quint32 *generation)
     return CProjectGeneration::Named(settings, generation);
 }
 
-void RemoveGenerations(const QString &dataFolder, quint32 keep)
-{
-    CProjectGeneration::RemoveOthers(dataFolder, keep);
-}
+void RemoveGenerations(const QString &dataFolder, quint32 keep) { CProjectGeneration::RemoveOthers(dataFolder, keep); }
 
 // One exposure's buffer files, saved or read alike: the picture (a synthetic
 // exposure has none on disk) and the manual weight map; a part that fails or
 // is missing is flagged, and either sets bit 1 of the result.
-class CExposureFilesJob : public CAlignmentThread
-{
+class CExposureFilesJob : public CAlignmentThread {
 public:
     using CAlignmentThread::CAlignmentThread;
     int m_iMode = 8;
@@ -258,8 +243,7 @@ protected:
 
 // Writes one exposure's buffer files under the paths it is given (the
 // temporary names of a save). The picture is transformed on a copy.
-class CSaveExposureJob : public CExposureFilesJob
-{
+class CSaveExposureJob : public CExposureFilesJob {
 public:
     CSaveExposureJob() : CExposureFilesJob(eSaveExposureData) {}
 
@@ -282,8 +266,7 @@ protected:
 // Reads one exposure's buffer files into its (already sized) buffers. A file
 // of this program's format is decoded as its header says and must carry the
 // checksum the project file lists; m_iMode decodes files of older saves.
-class CLoadExposureJob : public CExposureFilesJob
-{
+class CLoadExposureJob : public CExposureFilesJob {
 public:
     CLoadExposureJob() : CExposureFilesJob(eLoadExposureData) {}
     bool m_bHasPictureChecksum = false;
@@ -342,16 +325,14 @@ EBelongs FileBelongsToProject(const QString &path, unsigned w, unsigned h, int b
     *kind = InspectSeriesFile(path, quint64(w) * h * unsigned(bytesPerPixel), &header);
     switch (*kind) {
     case eSeriesFileMissing:
-    case eSeriesFileDamaged:
-        return eNotOfProject;
+    case eSeriesFileDamaged: return eNotOfProject;
     case eSeriesFileLegacy: {
         if (!hasChecksum)
             return eUnchecked;
         quint32 crc = 0;
         return WholeFileChecksum(path, &crc) && crc == checksum ? eOfProject : eNotOfProject;
     }
-    case eSeriesFileHeadered:
-        break;
+    case eSeriesFileHeadered: break;
     }
     if (header.width != w || header.height != h || header.bytesPerPixel != unsigned(bytesPerPixel))
         return eNotOfProject;
@@ -621,11 +602,11 @@ void CExposureSeries::LoadProject(QSettings &settings, QString const &dataFolder
         // an error, so the progress window stays open until it is read: a
         // project of an early version may load scrambled.
         auto warnUnchecked = [&](const QString &path) {
-            Helper::PostMessage(10,
-                                Tr(QT_TRANSLATE_NOOP("CExposureSeries",
-                                                     "Das Projekt kann beschädigt sein (Datei ohne Prüfsumme)")) +
-                                    QStringLiteral(": ") + QDir::toNativeSeparators(path),
-                                2);
+            Helper::PostMessage(
+                10,
+                Tr(QT_TRANSLATE_NOOP("CExposureSeries", "Das Projekt kann beschädigt sein (Datei ohne Prüfsumme)")) +
+                    QStringLiteral(": ") + QDir::toNativeSeparators(path),
+                2);
         };
         ESeriesFileKind kind;
         const bool synthetic = settings.value(kGroup + QStringLiteral("Synthetic")).toBool();
@@ -665,8 +646,10 @@ void CExposureSeries::LoadProject(QSettings &settings, QString const &dataFolder
         e->m_sFilePath = settings.value(g + QStringLiteral("FilePath")).toString();
         e->m_bActive = settings.value(g + QStringLiteral("Active")).toBool();
         e->m_bMaster = settings.value(g + QStringLiteral("Master")).toBool();
-        e->m_bDark = settings.contains(g + QStringLiteral("Dark")) && settings.value(g + QStringLiteral("Dark")).toBool();
-        e->m_bFlat = settings.contains(g + QStringLiteral("Flat")) && settings.value(g + QStringLiteral("Flat")).toBool();
+        e->m_bDark =
+            settings.contains(g + QStringLiteral("Dark")) && settings.value(g + QStringLiteral("Dark")).toBool();
+        e->m_bFlat =
+            settings.contains(g + QStringLiteral("Flat")) && settings.value(g + QStringLiteral("Flat")).toBool();
         e->m_bSynthetic = synthetic;
         e->m_fGlobalWeight = settings.value(g + QStringLiteral("GlobalWeight")).toFloat();
         e->m_fExposureValue = settings.value(g + QStringLiteral("ExposureValue")).toFloat();

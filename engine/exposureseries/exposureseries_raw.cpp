@@ -26,10 +26,7 @@ namespace {
 
 SSePaMaskProvider g_maskProvider = nullptr;
 
-float Clamp01(float x)
-{
-    return x < 0.0f ? 0.0f : (x > 1.0f ? 1.0f : x);
-}
+float Clamp01(float x) { return x < 0.0f ? 0.0f : (x > 1.0f ? 1.0f : x); }
 
 // A tone curve of six knots at x = 0, 0.2, ... 1 into the kernel's curve
 // row; a kernel without one (row -1) gets none.
@@ -84,26 +81,18 @@ void Colour(MP_Params &p, int row, float r, float g, float b)
 }
 
 // Clarity and micro-detail sliders: linear to 0.25, twice as steep above.
-float DetailGain(float slider)
-{
-    return slider <= 0.25f ? slider : 0.25f + 2.0f * (slider - 0.25f);
-}
+float DetailGain(float slider) { return slider <= 0.25f ? slider : 0.25f + 2.0f * (slider - 0.25f); }
 
-bool Off(float v, float neutral, float eps = 0.001f)
-{
-    return std::fabs(v - neutral) >= eps;
-}
+bool Off(float v, float neutral, float eps = 0.001f) { return std::fabs(v - neutral) >= eps; }
 
 // How a step's result reaches the picture.
-enum class EStepKind
-{
-    Plain,      // the kernel's result is the picture
-    Brilliance  // mixed with the picture before it by the slider's square root
+enum class EStepKind {
+    Plain,     // the kernel's result is the picture
+    Brilliance // mixed with the picture before it by the slider's square root
 };
 
 // What a step's fill gets besides the adjustment record.
-struct SStepContext
-{
+struct SStepContext {
     float previewScaling; // the block's previewscalingfactor
     int curveRow;         // the kernel's tone-curve row, -1 none
 };
@@ -111,19 +100,17 @@ struct SStepContext
 using StepFill = void (*)(MP_Params &, const MP_RAWADJUST_DATA &, const SStepContext &);
 
 // One kernel call of the chain.
-struct SStep
-{
+struct SStep {
     const char *kernel;
     bool active;
-    float weight;     // what the running progress sum advances by
-    float spanShare;  // share of the weight the kernel's own progress span gets
+    float weight;    // what the running progress sum advances by
+    float spanShare; // share of the weight the kernel's own progress span gets
     StepFill fill;
     EStepKind kind = EStepKind::Plain;
 };
 
 // The four graduated filters: which slot drives each and the line it fades along.
-struct SEdgeLine
-{
+struct SEdgeLine {
     int slot;
     float fromX, fromY, toX, toY;
 };
@@ -164,44 +151,44 @@ void AddNoiseSteps(std::vector<SStep> &chain, const MP_RAWADJUST_DATA &d)
     const float noiseWeight = 995.8f * (3.0f * quality + 0.1f);
     // 1 colour noise
     chain.push_back({"MP_calcPixelDeNoiseColor", Off(SLIDER(eDENOISE_COLOR), 0.0f), 341.2f, 1.0f,
-                 [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
-                     p.p[0][0] = 1.0f;
-                     p.p[1][0] = SLIDER(eDENOISE_COLOR);
-                     FlatCurve(p, ctx.curveRow);
-                     Layer(p, 3);
-                 }});
+                     [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
+                         p.p[0][0] = 1.0f;
+                         p.p[1][0] = SLIDER(eDENOISE_COLOR);
+                         FlatCurve(p, ctx.curveRow);
+                         Layer(p, 3);
+                     }});
     // 2, 3 luminance noise, a strong and a light pass
     const bool noise = Off(SLIDER(eDENOISE_NOISE), 0.0f);
     chain.push_back({"MP_calcPixelDeNoiseLumHD", noise, 0.75f * noiseWeight, 1.0f,
-                 [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
-                     p.p[0][0] = std::pow(SLIDER(eDENOISE_NOISE), 1.2f) * std::sqrt(ctx.previewScaling);
-                     p.p[1][0] = std::min(SLIDER(eDENOISE_QUALITY) + 0.001f, 1.0f);
-                     FlatCurve(p, ctx.curveRow);
-                     Layer(p, 3);
-                 }});
+                     [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
+                         p.p[0][0] = std::pow(SLIDER(eDENOISE_NOISE), 1.2f) * std::sqrt(ctx.previewScaling);
+                         p.p[1][0] = std::min(SLIDER(eDENOISE_QUALITY) + 0.001f, 1.0f);
+                         FlatCurve(p, ctx.curveRow);
+                         Layer(p, 3);
+                     }});
     chain.push_back({"MP_calcPixelDeNoiseLumHD", noise, 0.25f * noiseWeight, 1.0f,
-                 [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
-                     p.p[0][0] = std::pow(SLIDER(eDENOISE_NOISE), 1.2f) * 0.33333f * std::sqrt(ctx.previewScaling);
-                     p.p[1][0] = 0.5f * std::min(SLIDER(eDENOISE_QUALITY) + 0.001f, 1.0f);
-                     FlatCurve(p, ctx.curveRow);
-                     Layer(p, 3);
-                 }});
+                     [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
+                         p.p[0][0] = std::pow(SLIDER(eDENOISE_NOISE), 1.2f) * 0.33333f * std::sqrt(ctx.previewScaling);
+                         p.p[1][0] = 0.5f * std::min(SLIDER(eDENOISE_QUALITY) + 0.001f, 1.0f);
+                         FlatCurve(p, ctx.curveRow);
+                         Layer(p, 3);
+                     }});
     // 4 colour clouds
     chain.push_back({"MP_calcPixelColorClouds", Off(SLIDER(eDENOISE_COLORCLOUDS), 0.0f), 1285.4f, 1.0f,
-                 [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
-                     p.p[0][0] = 0.5f;
-                     p.p[1][0] = SLIDER(eDENOISE_COLORCLOUDS);
-                     FlatCurve(p, ctx.curveRow);
-                     Layer(p, 3);
-                 }});
+                     [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
+                         p.p[0][0] = 0.5f;
+                         p.p[1][0] = SLIDER(eDENOISE_COLORCLOUDS);
+                         FlatCurve(p, ctx.curveRow);
+                         Layer(p, 3);
+                     }});
     // 5 banding
     chain.push_back({"MP_calcPixelDeNoiseBanding", Off(SLIDER(eDENOISE_BANDING), 0.0f), 1360.8f, 1.0f,
-                 [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
-                     p.p[0][0] = 1.0f;
-                     p.p[1][0] = SLIDER(eDENOISE_BANDING);
-                     FlatCurve(p, ctx.curveRow);
-                     Layer(p, 3);
-                 }});
+                     [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
+                         p.p[0][0] = 1.0f;
+                         p.p[1][0] = SLIDER(eDENOISE_BANDING);
+                         FlatCurve(p, ctx.curveRow);
+                         Layer(p, 3);
+                     }});
     // 6, 7 smoothing, twice
     auto smooth = [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
         p.p[0][0] = 0.1f;
@@ -214,20 +201,20 @@ void AddNoiseSteps(std::vector<SStep> &chain, const MP_RAWADJUST_DATA &d)
     chain.push_back({"MP_calcPixelLocalContrast", smoothing, 525.05f, 1.0f, smooth});
     // 8 hot pixels
     chain.push_back({"MP_calcPixelDeNoiseMedian", Off(SLIDER(eDENOISE_HOTPIXEL), 0.0f), 208.7f, 1.0f,
-                 [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
-                     p.p[0][0] = SLIDER(eDENOISE_HOTPIXEL);
-                     const float y[6] = {0.0f, 0.8f, 1.0f, 1.0f, 0.8f, 0.0f};
-                     SetCurve(p, ctx.curveRow, y);
-                     Layer(p, 2);
-                 }});
+                     [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
+                         p.p[0][0] = SLIDER(eDENOISE_HOTPIXEL);
+                         const float y[6] = {0.0f, 0.8f, 1.0f, 1.0f, 0.8f, 0.0f};
+                         SetCurve(p, ctx.curveRow, y);
+                         Layer(p, 2);
+                     }});
 }
 
 // Steps 9-14: colour temperature, white balance, chromatic zoom and aberration, colour balance, white and black correction.
 void AddColourCorrectionSteps(std::vector<SStep> &chain, const MP_RAWADJUST_DATA &d)
 {
     using namespace RawSlot;
-    const bool chromatic = Off(SLIDER(eCOLOR_CA_GREEN), 0.5f) || Off(SLIDER(eCOLOR_CA_BLUE), 0.5f) ||
-                           Off(SLIDER(eCOLOR_CA_RED), 0.5f);
+    const bool chromatic =
+        Off(SLIDER(eCOLOR_CA_GREEN), 0.5f) || Off(SLIDER(eCOLOR_CA_BLUE), 0.5f) || Off(SLIDER(eCOLOR_CA_RED), 0.5f);
     const bool balance = Off(SLIDER(eCOLORBALANCE_CR), 0.5f) || Off(SLIDER(eCOLORBALANCE_MG), 0.5f) ||
                          Off(SLIDER(eCOLORBALANCE_YB), 0.5f);
     bool whiteBlack = false;
@@ -238,42 +225,47 @@ void AddColourCorrectionSteps(std::vector<SStep> &chain, const MP_RAWADJUST_DATA
         std::fabs(red - green) >= 0.001f || std::fabs(green - blue) >= 0.001f || std::fabs(red - blue) >= 0.001f;
     // 9 colour temperature
     chain.push_back({"MP_calcPixelColorTemperature", Off(SLIDER(eWHITEBALANCE_TEMPERATURE), 0.3481481f), 24.7f, 1.0f,
-                 [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
-                     p.p[0][0] = SLIDER(eWHITEBALANCE_TEMPERATURE);
-                     FlatCurve(p, ctx.curveRow);
-                     Layer(p, 2);
-                 }});
+                     [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
+                         p.p[0][0] = SLIDER(eWHITEBALANCE_TEMPERATURE);
+                         FlatCurve(p, ctx.curveRow);
+                         Layer(p, 2);
+                     }});
     // 10 white balance
-    chain.push_back({"MP_calcPixelWhitebalance", whiteBalance, 14.5f, 1.0f, [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
-                     Colour(p, 0, SLIDER(eWHITEBALANCE_RED), SLIDER(eWHITEBALANCE_GREEN), SLIDER(eWHITEBALANCE_BLUE));
-                     Layer(p, 1);
-                 }});
+    chain.push_back({"MP_calcPixelWhitebalance", whiteBalance, 14.5f, 1.0f,
+                     [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
+                         Colour(p, 0, SLIDER(eWHITEBALANCE_RED), SLIDER(eWHITEBALANCE_GREEN),
+                                SLIDER(eWHITEBALANCE_BLUE));
+                         Layer(p, 1);
+                     }});
     // 11 chromatic zoom
-    chain.push_back({"MP_calcPixelChromaticZoom", chromatic, 130.0f, 1.0f, [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
-                     p.p[0][0] = Clamp01(SLIDER(eCOLOR_CA_GREEN));
-                     p.p[1][0] = Clamp01(SLIDER(eCOLOR_CA_BLUE));
-                     p.p[2][0] = Clamp01(SLIDER(eCOLOR_CA_RED));
-                     p.p[3][0] = 0.0f;
-                     p.p[4][0] = 0.5f;
-                     p.p[4][1] = 0.5f;
-                     Layer(p, 5);
-                 }});
+    chain.push_back({"MP_calcPixelChromaticZoom", chromatic, 130.0f, 1.0f,
+                     [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
+                         p.p[0][0] = Clamp01(SLIDER(eCOLOR_CA_GREEN));
+                         p.p[1][0] = Clamp01(SLIDER(eCOLOR_CA_BLUE));
+                         p.p[2][0] = Clamp01(SLIDER(eCOLOR_CA_RED));
+                         p.p[3][0] = 0.0f;
+                         p.p[4][0] = 0.5f;
+                         p.p[4][1] = 0.5f;
+                         Layer(p, 5);
+                     }});
     // 12 chromatic aberration
     chain.push_back({"MP_calcPixelChromaticAberration", Off(SLIDER(eCOLOR_ABERRATION), 0.0f), 660.1f, 1.0f,
-                 [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
-                     p.p[0][0] = 0.4f;
-                     p.p[1][0] = SLIDER(eCOLOR_ABERRATION);
-                     Layer(p, 2);
-                 }});
+                     [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
+                         p.p[0][0] = 0.4f;
+                         p.p[1][0] = SLIDER(eCOLOR_ABERRATION);
+                         Layer(p, 2);
+                     }});
     // 13 colour balance
-    chain.push_back({"MP_calcPixelColorBalance", balance, 17.7f, 1.0f, [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
-                     p.p[0][0] = 0.5f + 0.5f * (SLIDER(eCOLORBALANCE_CR) - 0.5f);
-                     p.p[1][0] = 0.5f + 0.5f * (SLIDER(eCOLORBALANCE_MG) - 0.5f);
-                     p.p[2][0] = 0.5f + 0.5f * (SLIDER(eCOLORBALANCE_YB) - 0.5f);
-                     Layer(p, 3);
-                 }});
+    chain.push_back({"MP_calcPixelColorBalance", balance, 17.7f, 1.0f,
+                     [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
+                         p.p[0][0] = 0.5f + 0.5f * (SLIDER(eCOLORBALANCE_CR) - 0.5f);
+                         p.p[1][0] = 0.5f + 0.5f * (SLIDER(eCOLORBALANCE_MG) - 0.5f);
+                         p.p[2][0] = 0.5f + 0.5f * (SLIDER(eCOLORBALANCE_YB) - 0.5f);
+                         Layer(p, 3);
+                     }});
     // 14 white and black correction
-    chain.push_back({"MP_calcPixelBWcorrection", whiteBlack, 138.6f, 1.0f, FillEightSlots<RawSlot::eCOLORBALANCE_WHITE>});
+    chain.push_back(
+        {"MP_calcPixelBWcorrection", whiteBlack, 138.6f, 1.0f, FillEightSlots<RawSlot::eCOLORBALANCE_WHITE>});
 }
 
 // Steps 15-20: brilliance, highlights, brightness and contrast, dynamic brightness, lights and shadows, black and white point.
@@ -282,49 +274,50 @@ void AddExposureSteps(std::vector<SStep> &chain, const MP_RAWADJUST_DATA &d)
     using namespace RawSlot;
     // 15 brilliance (row 0 is set at run time from the buffer's luminance)
     chain.push_back({"MP_calcPixelWeighedBW", Off(SLIDER(eEXPOSE_BRILLIANCE), 0.0f), 16.8f, 1.0f,
-                 [](MP_Params &p, const MP_RAWADJUST_DATA &, const SStepContext &) { Layer(p, 1); },
-                 EStepKind::Brilliance});
+                     [](MP_Params &p, const MP_RAWADJUST_DATA &, const SStepContext &) { Layer(p, 1); },
+                     EStepKind::Brilliance});
     // 16 highlight recovery
     chain.push_back({"MP_calcPixelHighlightRecover", Off(SLIDER(eFX_HIGHLIGHTS), 0.0f), 131.0f, 1.0f,
-                 [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
-                     p.p[0][0] = SLIDER(eFX_HIGHLIGHTS);
-                     p.p[1][0] = 1.0f;
-                     p.p[2][0] = 1.0f;
-                     Layer(p, 3);
-                 }});
+                     [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
+                         p.p[0][0] = SLIDER(eFX_HIGHLIGHTS);
+                         p.p[1][0] = 1.0f;
+                         p.p[2][0] = 1.0f;
+                         Layer(p, 3);
+                     }});
     // 17 brightness and contrast
-    chain.push_back({"MP_calcPixelBasicTools", Off(SLIDER(eEXPOSE_GAMMA), 0.5f) || Off(SLIDER(eEXPOSE_CONTRAST), 0.5f), 72.9f,
-                 1.0f, [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
-                     p.p[0][0] = 0.5f;
-                     p.p[1][0] = SLIDER(eEXPOSE_CONTRAST);
-                     p.p[2][0] = 0.5f + 0.5f * (SLIDER(eEXPOSE_GAMMA) - 0.5f);
-                     FlatCurve(p, ctx.curveRow);
-                     Layer(p, 4);
-                 }});
+    chain.push_back({"MP_calcPixelBasicTools", Off(SLIDER(eEXPOSE_GAMMA), 0.5f) || Off(SLIDER(eEXPOSE_CONTRAST), 0.5f),
+                     72.9f, 1.0f, [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
+                         p.p[0][0] = 0.5f;
+                         p.p[1][0] = SLIDER(eEXPOSE_CONTRAST);
+                         p.p[2][0] = 0.5f + 0.5f * (SLIDER(eEXPOSE_GAMMA) - 0.5f);
+                         FlatCurve(p, ctx.curveRow);
+                         Layer(p, 4);
+                     }});
     // 18 dynamic brightness
     chain.push_back({"MP_calcPixelDynamicLuminance", Off(SLIDER(eEXPOSE_DYN_BRIGHTNESS), 0.5f), 110.5f, 1.0f,
-                 [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
-                     const float v = SLIDER(eEXPOSE_DYN_BRIGHTNESS);
-                     p.p[0][0] = v;
-                     p.p[1][0] = 0.0f;
-                     Layer(p, 2, 200.0f * std::fabs(v - 0.5f));
-                 }});
+                     [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
+                         const float v = SLIDER(eEXPOSE_DYN_BRIGHTNESS);
+                         p.p[0][0] = v;
+                         p.p[1][0] = 0.0f;
+                         Layer(p, 2, 200.0f * std::fabs(v - 0.5f));
+                     }});
     // 19 lights and shadows
-    chain.push_back({"MP_calcPixelLightShadow", Off(SLIDER(eEXPOSE_SHADOWS), 0.5f) || Off(SLIDER(eEXPOSE_LIGHTS), 0.5f), 62.4f,
-                 1.0f, [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
-                     p.p[0][0] = 1.0f;
-                     p.p[1][0] = 0.0f;
-                     p.p[2][0] = SLIDER(eEXPOSE_LIGHTS);
-                     p.p[3][0] = SLIDER(eEXPOSE_SHADOWS);
-                     Layer(p, 4);
-                 }});
+    chain.push_back({"MP_calcPixelLightShadow", Off(SLIDER(eEXPOSE_SHADOWS), 0.5f) || Off(SLIDER(eEXPOSE_LIGHTS), 0.5f),
+                     62.4f, 1.0f, [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
+                         p.p[0][0] = 1.0f;
+                         p.p[1][0] = 0.0f;
+                         p.p[2][0] = SLIDER(eEXPOSE_LIGHTS);
+                         p.p[3][0] = SLIDER(eEXPOSE_SHADOWS);
+                         Layer(p, 4);
+                     }});
     // 20 black and white point
-    chain.push_back({"MP_calcPixelmanualbwpoint", Off(SLIDER(eEXPOSE_BLACKPOINT), 0.0f) || Off(SLIDER(eEXPOSE_WHITEPOINT), 1.0f),
-                 9.4f, 1.0f, [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
-                     p.p[0][0] = SLIDER(eEXPOSE_BLACKPOINT);
-                     p.p[1][0] = SLIDER(eEXPOSE_WHITEPOINT);
-                     Layer(p, 2);
-                 }});
+    chain.push_back({"MP_calcPixelmanualbwpoint",
+                     Off(SLIDER(eEXPOSE_BLACKPOINT), 0.0f) || Off(SLIDER(eEXPOSE_WHITEPOINT), 1.0f), 9.4f, 1.0f,
+                     [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
+                         p.p[0][0] = SLIDER(eEXPOSE_BLACKPOINT);
+                         p.p[1][0] = SLIDER(eEXPOSE_WHITEPOINT);
+                         Layer(p, 2);
+                     }});
 }
 
 // Steps 21-26: clarity, micro detail, vibrance, intensity, palette, colour of lights and shadows.
@@ -336,45 +329,46 @@ void AddDetailAndColourSteps(std::vector<SStep> &chain, const MP_RAWADJUST_DATA 
         palette = palette || Off(d.slot[i].f, 0.5f);
     // 21 clarity
     chain.push_back({"MP_calcPixelLocalContrast", Off(SLIDER(eDETAIL_CLARITY), 0.25f), 845.1f, 1.0f,
-                 [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
-                     p.p[0][0] = 1.0f;
-                     p.p[1][0] = DetailGain(SLIDER(eDETAIL_CLARITY));
-                     ThreeSlotCurve(p, ctx.curveRow, SLIDER(eDETAIL_CLARITY_SHADOWS), SLIDER(eDETAIL_CLARITY_MIDTONES),
-                                     SLIDER(eDETAIL_CLARITY_LIGHTS));
-                     Layer(p, 3);
-                 }});
+                     [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
+                         p.p[0][0] = 1.0f;
+                         p.p[1][0] = DetailGain(SLIDER(eDETAIL_CLARITY));
+                         ThreeSlotCurve(p, ctx.curveRow, SLIDER(eDETAIL_CLARITY_SHADOWS),
+                                        SLIDER(eDETAIL_CLARITY_MIDTONES), SLIDER(eDETAIL_CLARITY_LIGHTS));
+                         Layer(p, 3);
+                     }});
     // 22 micro detail
     chain.push_back({"MP_calcPixelLocalContrast", Off(SLIDER(eDETAIL_MICRODETAIL), 0.25f), 496.2f, 1.0f,
-                 [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
-                     p.p[0][0] = 0.1f;
-                     p.p[1][0] = DetailGain(SLIDER(eDETAIL_MICRODETAIL));
-                     ThreeSlotCurve(p, ctx.curveRow, SLIDER(eDETAIL_MICRODETAIL_SHADOWS), SLIDER(eDETAIL_MICRODETAIL_MIDTONES),
-                                     SLIDER(eDETAIL_MICRODETAIL_LIGHTS));
-                     Layer(p, 3);
-                 }});
+                     [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
+                         p.p[0][0] = 0.1f;
+                         p.p[1][0] = DetailGain(SLIDER(eDETAIL_MICRODETAIL));
+                         ThreeSlotCurve(p, ctx.curveRow, SLIDER(eDETAIL_MICRODETAIL_SHADOWS),
+                                        SLIDER(eDETAIL_MICRODETAIL_MIDTONES), SLIDER(eDETAIL_MICRODETAIL_LIGHTS));
+                         Layer(p, 3);
+                     }});
     // 23 vibrance
     chain.push_back({"MP_calcPixelColorVibrance", Off(SLIDER(eCOLOR_DYNAMIC), 0.5f), 65.8f, 1.0f,
-                 [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
-                     p.p[0][0] = SLIDER(eCOLOR_DYNAMIC);
-                     FlatCurve(p, ctx.curveRow);
-                     Layer(p, 2);
-                 }});
+                     [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
+                         p.p[0][0] = SLIDER(eCOLOR_DYNAMIC);
+                         FlatCurve(p, ctx.curveRow);
+                         Layer(p, 2);
+                     }});
     // 24 intensity
     chain.push_back({"MP_calcPixelColorIntensity", Off(SLIDER(eCOLOR_INTENSITY), 0.5f), 35.4f, 1.0f,
-                 [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
-                     p.p[0][0] = SLIDER(eCOLOR_INTENSITY);
-                     FlatCurve(p, ctx.curveRow);
-                     Layer(p, 2);
-                 }});
+                     [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
+                         p.p[0][0] = SLIDER(eCOLOR_INTENSITY);
+                         FlatCurve(p, ctx.curveRow);
+                         Layer(p, 2);
+                     }});
     // 25 palette
     chain.push_back({"MP_calcPixelColorPalette", palette, 149.1f, 1.0f, FillEightSlots<RawSlot::ePALETTE_RED>});
     // 26 colour of lights and shadows
-    chain.push_back({"MP_calcPixelColorLightShadow", Off(SLIDER(eCOLOR_SHADOWS), 0.5f) || Off(SLIDER(eCOLOR_LIGHTS), 0.5f), 32.8f,
-                 1.0f, [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
-                     p.p[0][0] = SLIDER(eCOLOR_LIGHTS);
-                     p.p[1][0] = SLIDER(eCOLOR_SHADOWS);
-                     Layer(p, 2);
-                 }});
+    chain.push_back({"MP_calcPixelColorLightShadow",
+                     Off(SLIDER(eCOLOR_SHADOWS), 0.5f) || Off(SLIDER(eCOLOR_LIGHTS), 0.5f), 32.8f, 1.0f,
+                     [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
+                         p.p[0][0] = SLIDER(eCOLOR_LIGHTS);
+                         p.p[1][0] = SLIDER(eCOLOR_SHADOWS);
+                         Layer(p, 2);
+                     }});
 }
 
 // Steps 27-28: vignette and lens geometry.
@@ -383,20 +377,22 @@ void AddLensSteps(std::vector<SStep> &chain, const MP_RAWADJUST_DATA &d)
     using namespace RawSlot;
     // 27 vignette
     chain.push_back({"MP_calcPixelVignette", Off(SLIDER(eDISTORTION_VIGNETTE), 0.5f), 68.4f, 1.0f,
-                 [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
-                     const float dd = 2.0f * (SLIDER(eDISTORTION_VIGNETTE) - 0.5f);
-                     const float sign = dd > 0.0f ? 1.0f : (dd < 0.0f ? -1.0f : 0.0f);
-                     p.p[0][0] = 0.5f + 0.35f * sign * std::pow(std::fabs(dd), 1.5f);
-                     p.p[1][0] = 0.0f;
-                     p.p[2][0] = 1.0f;
-                     p.p[3][0] = 0.5f;
-                     p.p[3][1] = 0.5f;
-                     Colour(p, 4, 1.0f, 1.0f, 1.0f);
-                     Layer(p, 5);
-                 }});
+                     [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
+                         const float dd = 2.0f * (SLIDER(eDISTORTION_VIGNETTE) - 0.5f);
+                         const float sign = dd > 0.0f ? 1.0f : (dd < 0.0f ? -1.0f : 0.0f);
+                         p.p[0][0] = 0.5f + 0.35f * sign * std::pow(std::fabs(dd), 1.5f);
+                         p.p[1][0] = 0.0f;
+                         p.p[2][0] = 1.0f;
+                         p.p[3][0] = 0.5f;
+                         p.p[3][1] = 0.5f;
+                         Colour(p, 4, 1.0f, 1.0f, 1.0f);
+                         Layer(p, 5);
+                     }});
     // 28 lens geometry
     chain.push_back({"MP_calcPixelRAWGeometry", CExposureSeries::IsRAWAdjustDistortionActive(d), 361.2f, 1.0f,
-                 [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) { CExposureSeries::SetRAWGeometryRows(d, &p); }});
+                     [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
+                         CExposureSeries::SetRAWGeometryRows(d, &p);
+                     }});
 }
 
 // Steps 29-37: fog, blur, aura, sepia, grain and the four graduated filters.
@@ -405,46 +401,45 @@ void AddEffectSteps(std::vector<SStep> &chain, const MP_RAWADJUST_DATA &d)
     using namespace RawSlot;
     // 29 fog
     chain.push_back({"MP_calcPixelReduceFog", Off(SLIDER(eFX_FOG), 0.0f), 219.5f, 1.0f,
-                 [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
-                     p.p[0][0] = SLIDER(eFX_FOG);
-                     Layer(p, 1);
-                 }});
+                     [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
+                         p.p[0][0] = SLIDER(eFX_FOG);
+                         Layer(p, 1);
+                     }});
     // 30 gauss blur
     chain.push_back({"MP_calcPixelGaussSmooth", Off(SLIDER(eFX_GAUSS_BLUR), 0.0f), 181.7f, 0.5f,
-                 [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
-                     const float v = SLIDER(eFX_GAUSS_BLUR);
-                     p.p[0][0] = std::pow(v, 1.5f);
-                     Layer(p, 1, 100.0f * v);
-                 }});
+                     [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
+                         const float v = SLIDER(eFX_GAUSS_BLUR);
+                         p.p[0][0] = std::pow(v, 1.5f);
+                         Layer(p, 1, 100.0f * v);
+                     }});
     // 31 aura
     chain.push_back({"MP_calcPixelGaussAura", Off(SLIDER(eFX_AURA), 0.0f), 211.5f, 0.5f,
-                 [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
-                     const float v = SLIDER(eFX_AURA);
-                     p.p[0][0] = 0.2f;
-                     p.p[1][0] = v;
-                     p.p[2][0] = 0.2f * v;
-                     Layer(p, 3);
-                 }});
+                     [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
+                         const float v = SLIDER(eFX_AURA);
+                         p.p[0][0] = 0.2f;
+                         p.p[1][0] = v;
+                         p.p[2][0] = 0.2f * v;
+                         Layer(p, 3);
+                     }});
     // 32 sepia
     chain.push_back({"MP_calcPixelSepia", Off(SLIDER(eFX_SEPIA), 0.0f), 10.2f, 1.0f,
-                 [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
-                     const float v = SLIDER(eFX_SEPIA);
-                     const float y[6] = {v, v, v, v, v, v};
-                     SetCurve(p, ctx.curveRow, y);
-                     Colour(p, 1, 237.0f / 255.0f, 192.0f / 255.0f, 120.0f / 255.0f);
-                     Layer(p, 2);
-                 }});
+                     [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
+                         const float v = SLIDER(eFX_SEPIA);
+                         const float y[6] = {v, v, v, v, v, v};
+                         SetCurve(p, ctx.curveRow, y);
+                         Colour(p, 1, 237.0f / 255.0f, 192.0f / 255.0f, 120.0f / 255.0f);
+                         Layer(p, 2);
+                     }});
     // 33 grain
     chain.push_back({"MP_calcPixelAddGrain", Off(SLIDER(eFX_GRAIN), 0.0f), 41.9f, 0.5f,
-                 [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
-                     p.p[0][0] = SLIDER(eFX_GRAIN);
-                     p.p[1][0] = 0.0f;
-                     FlatCurve(p, 2);
-                     Layer(p, 3);
-                 }});
+                     [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
+                         p.p[0][0] = SLIDER(eFX_GRAIN);
+                         p.p[1][0] = 0.0f;
+                         FlatCurve(p, 2);
+                         Layer(p, 3);
+                     }});
     // 34..37 graduated filters from the four edges
-    static const StepFill kTilt[4] = {
-        FillEdgeTilt<0>, FillEdgeTilt<1>, FillEdgeTilt<2>, FillEdgeTilt<3>};
+    static const StepFill kTilt[4] = {FillEdgeTilt<0>, FillEdgeTilt<1>, FillEdgeTilt<2>, FillEdgeTilt<3>};
     for (int i = 0; i < 4; ++i)
         chain.push_back({"MP_calcPixelTiltGamma", Off(d.slot[kEdgeLines[i].slot].f, 0.5f), 37.3f, 1.0f, kTilt[i]});
 }
@@ -457,12 +452,12 @@ void AddFinalSharpening(std::vector<SStep> &chain, const MP_RAWADJUST_DATA &d)
     const float sharpenWeight = 678.6f * (3.0f * quality + 0.1f);
     // 38 final sharpening
     chain.push_back({"MP_calcPixelHDLumSharpen", Off(SLIDER(eDENOISE_SHARPEN), 0.0f), sharpenWeight, 1.0f,
-                 [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
-                     p.p[0][0] = std::sqrt(ctx.previewScaling) * SLIDER(eDENOISE_SHARPEN);
-                     p.p[1][0] = std::min(SLIDER(eDENOISE_QUALITY) + 0.001f, 1.0f);
-                     FlatCurve(p, ctx.curveRow);
-                     Layer(p, 3);
-                 }});
+                     [](MP_Params &p, const MP_RAWADJUST_DATA &d, const SStepContext &ctx) {
+                         p.p[0][0] = std::sqrt(ctx.previewScaling) * SLIDER(eDENOISE_SHARPEN);
+                         p.p[1][0] = std::min(SLIDER(eDENOISE_QUALITY) + 0.001f, 1.0f);
+                         FlatCurve(p, ctx.curveRow);
+                         Layer(p, 3);
+                     }});
 }
 
 std::vector<SStep> BuildChain(const MP_RAWADJUST_DATA &d)
@@ -481,10 +476,7 @@ std::vector<SStep> BuildChain(const MP_RAWADJUST_DATA &d)
 
 #undef SLIDER
 
-void ReapplyLuminance()
-{
-    Helper::MainWindowOrDefault().SetLuminanceRGBBySliderValues();
-}
+void ReapplyLuminance() { Helper::MainWindowOrDefault().SetLuminanceRGBBySliderValues(); }
 
 // The luminance weights the chain re-applies between its steps, taken before
 // the chain takes the library lock. The options window's sliders are handed
@@ -493,8 +485,7 @@ void ReapplyLuminance()
 // (a chain on the RAW preview thread holding the lock while it waited for the
 // GUI thread, itself waiting for the lock, would hang both). On any other
 // thread the weights in force when the chain starts are the ones it keeps.
-struct SLuminanceWeights
-{
+struct SLuminanceWeights {
     float r = 0.0f, g = 0.0f, b = 0.0f;
 };
 
@@ -517,8 +508,7 @@ void RestoreLuminance(const SLuminanceWeights &w)
 }
 
 // The picture the chain develops in place.
-struct SChainPicture
-{
+struct SChainPicture {
     unsigned short *pixels;
     unsigned width, height;
     int category;
@@ -526,15 +516,13 @@ struct SChainPicture
 };
 
 // The caller's progress range and how the chain shares it out by weight.
-struct SChainProgress
-{
+struct SChainProgress {
     float start = 0.0f, span = 1.0f, divisor = 1.0f;
     float total = 0.0f; // the weight of the active steps
     float done = 0.0f;  // the weight of the steps passed
 };
 
-void CopySourceToDestination(const unsigned short *source, unsigned short *destination, unsigned width,
-                             unsigned height)
+void CopySourceToDestination(const unsigned short *source, unsigned short *destination, unsigned width, unsigned height)
 {
     const std::size_t values = std::size_t(width) * height * 3;
     if (source != destination && values > 0)
@@ -580,8 +568,8 @@ int RunPlainStep(const SStep &step, const SChainPicture &picture, MP_Params &par
 
 // Brilliance: row 0 from the picture's luminance, the result mixed in with
 // the square root of the slider value.
-int RunBrillianceStep(const SStep &step, const MP_RAWADJUST_DATA &data, const SChainPicture &picture,
-                      MP_Params &params, float start, float span)
+int RunBrillianceStep(const SStep &step, const MP_RAWADJUST_DATA &data, const SChainPicture &picture, MP_Params &params,
+                      float start, float span)
 {
     const float slider = data.slot[RawSlot::eEXPOSE_BRILLIANCE].f;
     const float luminance = MP_UI_GetAverageLuminance(picture.pixels, float(picture.width), float(picture.height));
@@ -599,8 +587,8 @@ int RunBrillianceStep(const SStep &step, const MP_RAWADJUST_DATA &data, const SC
     const int mix = int(std::sqrt(Clamp01(slider)) * 16384.0f);
     unsigned short *pixels = picture.pixels;
     for (std::size_t i = 0; i < values; ++i)
-        pixels[i] = (unsigned short)((unsigned(before[i]) * unsigned(16384 - mix) + unsigned(pixels[i]) * unsigned(mix)) >>
-                                     14);
+        pixels[i] =
+            (unsigned short)((unsigned(before[i]) * unsigned(16384 - mix) + unsigned(pixels[i]) * unsigned(mix)) >> 14);
     return 0;
 }
 
@@ -635,10 +623,7 @@ int RunChain(const std::vector<SStep> &chain, const MP_RAWADJUST_DATA &data, con
 
 } // namespace
 
-void CExposureSeries::SetSelectivePainterMaskProvider(SSePaMaskProvider provider)
-{
-    g_maskProvider = provider;
-}
+void CExposureSeries::SetSelectivePainterMaskProvider(SSePaMaskProvider provider) { g_maskProvider = provider; }
 
 bool CExposureSeries::IsRAWAdjustDistortionActive(MP_RAWADJUST_DATA const &d)
 {
@@ -647,9 +632,9 @@ bool CExposureSeries::IsRAWAdjustDistortionActive(MP_RAWADJUST_DATA const &d)
         return true;
     if (std::fabs(d.slot[eDISTORTION_ROTATE].f - 0.5f) >= 0.0001f)
         return true;
-    for (int s : {eDISTORTION_VERTICAL, eDISTORTION_HORIZONTAL, eDISTORTION_ZOOM, eDISTORTION_ASPECT,
-                  eDISTORTION_SCROLLH, eDISTORTION_SCROLLV, eDISTORTION_TRAPEZH, eDISTORTION_TRAPEZV,
-                  eDISTORTION_STRETCHH, eDISTORTION_STRETCHV})
+    for (int s :
+         {eDISTORTION_VERTICAL, eDISTORTION_HORIZONTAL, eDISTORTION_ZOOM, eDISTORTION_ASPECT, eDISTORTION_SCROLLH,
+          eDISTORTION_SCROLLV, eDISTORTION_TRAPEZH, eDISTORTION_TRAPEZV, eDISTORTION_STRETCHH, eDISTORTION_STRETCHV})
         if (std::fabs(d.slot[s].f - 0.5f) >= 0.001f)
             return true;
     return false;
@@ -728,8 +713,8 @@ void CExposureSeries::CalcRAWAdjust(MP_RAWADJUST_DATA data)
             continue;
         ++k;
         const double start = MP_UI_GetActualTime();
-        const QString title = QCoreApplication::translate("ProgressWindowTitle", "RAW-Entwicklung") +
-                              QString::asprintf(" %d/%d", k, n);
+        const QString title =
+            QCoreApplication::translate("ProgressWindowTitle", "RAW-Entwicklung") + QString::asprintf(" %d/%d", k, n);
         Helper::IProgressSink *sink = Helper::ProgressSink();
         if (sink)
             sink->SetTitle(title);
@@ -757,8 +742,8 @@ void CExposureSeries::CalcRAWAdjust(MP_RAWADJUST_DATA data)
     UpdateSynthetics();
 }
 
-void CExposureSeries::CalcRAWAdjustDistortionOnMask(MP_RAWADJUST_DATA data, int width, int height,
-                                                    unsigned short *mask, unsigned short *work, int channels)
+void CExposureSeries::CalcRAWAdjustDistortionOnMask(MP_RAWADJUST_DATA data, int width, int height, unsigned short *mask,
+                                                    unsigned short *work, int channels)
 {
     if (mask == nullptr || work == nullptr || width <= 0 || height <= 0)
         return;
@@ -774,8 +759,8 @@ void CExposureSeries::CalcRAWAdjustDistortionOnMask(MP_RAWADJUST_DATA data, int 
     params->kernel_exponent = MP_UI_GetKernelExponent();
     params->loopstep = MP_UI_GetLoopstep();
     SetRAWGeometryRows(data, params.get());
-    const int r = RunLibraryKernel("MP_calcPixelRAWGeometry", unsigned(width), unsigned(height), work, work,
-                                   params.get());
+    const int r =
+        RunLibraryKernel("MP_calcPixelRAWGeometry", unsigned(width), unsigned(height), work, work, params.get());
     if (r != 0) {
         // The mask keeps its old shape rather than half a transform.
         std::fprintf(stderr, "CalcRAWAdjustDistortionOnMask: geometry failed: %d\n", r);

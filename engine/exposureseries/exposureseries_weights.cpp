@@ -94,8 +94,7 @@ void CExposureSeries::CalcGlobalHDRWeights(int method)
             if (m_Exposures[i]->m_bMaster)
                 m = i;
         for (int i = 0; i < n; ++i)
-            m_Exposures[i]->m_fGlobalWeight =
-                1.0f - std::pow(float(std::abs(m - i)) / float(n), 0.75f);
+            m_Exposures[i]->m_fGlobalWeight = 1.0f - std::pow(float(std::abs(m - i)) / float(n), 0.75f);
         break;
     }
     case 6:
@@ -117,8 +116,7 @@ void CExposureSeries::CalcGlobalHDRWeights(int method)
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 

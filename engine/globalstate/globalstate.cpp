@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 
-CGlobalState* CGlobalState::s_pInstance = nullptr;
+CGlobalState *CGlobalState::s_pInstance = nullptr;
 
-CGlobalState::CGlobalState(IGlobalStateReceiver* receiver) : QObject(nullptr), m_pReceiver(receiver) {}
+CGlobalState::CGlobalState(IGlobalStateReceiver *receiver) : QObject(nullptr), m_pReceiver(receiver) {}
 
 CGlobalState::~CGlobalState()
 {
@@ -13,7 +13,7 @@ CGlobalState::~CGlobalState()
         QCoreApplication::instance()->removeEventFilter(this);
 }
 
-void CGlobalState::Activate(IGlobalStateReceiver* receiver)
+void CGlobalState::Activate(IGlobalStateReceiver *receiver)
 {
     // A running capture is replaced at once; its receiver is not told.
     delete s_pInstance;
@@ -43,7 +43,7 @@ void CGlobalState::DeleteInstance()
     s_pInstance = nullptr;
 }
 
-bool CGlobalState::eventFilter(QObject* watched, QEvent* event)
+bool CGlobalState::eventFilter(QObject *watched, QEvent *event)
 {
     // Qt hands input to a window before its widget: only the widget's copy
     // is the one the receiver judges, so the window's passes untouched.
@@ -60,7 +60,6 @@ bool CGlobalState::eventFilter(QObject* watched, QEvent* event)
             return true;
         Deactivate();
         return QObject::eventFilter(watched, event);
-    default:
-        return QObject::eventFilter(watched, event);
+    default: return QObject::eventFilter(watched, event);
     }
 }

@@ -4,12 +4,11 @@
 class QObject;
 class QEvent;
 
-class IGlobalStateReceiver
-{
+class IGlobalStateReceiver {
 public:
     virtual void eventActivate() {}
     virtual void eventDeactivate() {}
     // true ends the capture (the event then reaches its target); false
     // consumes the event and keeps the capture.
-    virtual bool eventFilter(QObject* watched, QEvent* event) = 0;
+    virtual bool eventFilter(QObject *watched, QEvent *event) = 0;
 };

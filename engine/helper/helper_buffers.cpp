@@ -28,8 +28,7 @@ void CImageBufferIOBase::ClrIOBuffer()
     m_BytesPerPixel.clear();
 }
 
-void CImageBufferIOBase::AddIOBuffer(const QString &path, unsigned char *data, int width, int height,
-                                     int bytesPerPixel)
+void CImageBufferIOBase::AddIOBuffer(const QString &path, unsigned char *data, int width, int height, int bytesPerPixel)
 {
     m_Paths.append(path);
     m_Data.append(data);
@@ -41,8 +40,7 @@ void CImageBufferIOBase::AddIOBuffer(const QString &path, unsigned char *data, i
 void CImageBufferIOBase::CheckLists() const
 {
     const qsizetype n = m_Paths.size();
-    if (n <= 0 || m_Data.size() != n || m_Widths.size() != n || m_Heights.size() != n ||
-        m_BytesPerPixel.size() != n)
+    if (n <= 0 || m_Data.size() != n || m_Widths.size() != n || m_Heights.size() != n || m_BytesPerPixel.size() != n)
         throw CExceptionIOFailure();
 }
 

@@ -18,8 +18,7 @@ namespace Helper {
 // A heap block that only ever grows: re-creating it at the same or a smaller
 // count costs nothing and keeps the contents.
 template <typename T>
-class CGrowingBuffer
-{
+class CGrowingBuffer {
 public:
     CGrowingBuffer() = default;
     CGrowingBuffer(const CGrowingBuffer &) = delete;
@@ -35,8 +34,7 @@ public:
         m_uiCount = count;
         if (m_pData != nullptr && count > 0)
             std::memset(static_cast<void *>(m_pData), 0, std::size_t(count) * sizeof(T));
-        std::printf("CGrowingBuffer::tCreate() -> Size: %llu\n",
-                    static_cast<unsigned long long>(count) * sizeof(T));
+        std::printf("CGrowingBuffer::tCreate() -> Size: %llu\n", static_cast<unsigned long long>(count) * sizeof(T));
     }
 
     virtual void Destroy()
@@ -60,15 +58,13 @@ private:
 
 // An image of N values of T per pixel, rows from the top without padding.
 template <typename T, int N>
-class CImageBuffer : public CGrowingBuffer<T>
-{
+class CImageBuffer : public CGrowingBuffer<T> {
 public:
     static constexpr int ValuesPerPixel = N;
     static constexpr int BytesPerPixel = int(sizeof(T)) * N;
     using ValueType = T;
 
-    struct SNestedPixelData
-    {
+    struct SNestedPixelData {
         T v[N];
     };
     using SPixel = SNestedPixelData;
@@ -103,24 +99,18 @@ private:
     CSize m_Size;
 };
 
-class CRGB48Buffer : public CImageBuffer<unsigned short, 3>
-{
+class CRGB48Buffer : public CImageBuffer<unsigned short, 3> {
 public:
     // Fills the buffer with the grey checkerboard of an empty layer.
     bool SetCheckerboard();
 };
 
-class CMono16Buffer : public CImageBuffer<unsigned short, 1>
-{
-};
+class CMono16Buffer : public CImageBuffer<unsigned short, 1> {};
 
-class CARGB32Buffer : public CImageBuffer<unsigned int, 1>
-{
-};
+class CARGB32Buffer : public CImageBuffer<unsigned int, 1> {};
 
 // A non-owning view of a 16-bit picture.
-struct SImageMetric
-{
+struct SImageMetric {
     SImageMetric() = default;
     SImageMetric(unsigned short *data, const CSize &size) { Set(data, size); }
     void Set(unsigned short *data, const CSize &size)
@@ -143,8 +133,7 @@ struct SImageMetric
 
 // Five parallel lists describing buffer files: path, data (null: skipped),
 // width, height, bytes per pixel.
-class CImageBufferIOBase
-{
+class CImageBufferIOBase {
 public:
     CImageBufferIOBase() = default;
     virtual ~CImageBufferIOBase() = default;
@@ -171,11 +160,9 @@ private:
 
 // Fills the descriptor lists from the selective painter's buffers.
 template <typename TBuffer>
-class CImageBufferIO : public CImageBufferIOBase
-{
+class CImageBufferIO : public CImageBufferIOBase {
 public:
-    struct SIOParam
-    {
+    struct SIOParam {
         QString sPath;
         TBuffer *pBuffer = nullptr;
     };

@@ -96,9 +96,7 @@ FIBITMAP *RotateByExifOrientation(FIBITMAP *bitmap)
         if (FreeImage_FlipHorizontal(bitmap))
             out = bitmap;
         break;
-    case 3:
-        out = FreeImage_Rotate(bitmap, 180.0);
-        break;
+    case 3: out = FreeImage_Rotate(bitmap, 180.0); break;
     case 4: // mirrored top-bottom
         if (FreeImage_FlipVertical(bitmap))
             out = bitmap;
@@ -108,19 +106,14 @@ FIBITMAP *RotateByExifOrientation(FIBITMAP *bitmap)
         if (out != nullptr)
             FreeImage_FlipHorizontal(out);
         break;
-    case 6:
-        out = FreeImage_Rotate(bitmap, -90.0);
-        break;
+    case 6: out = FreeImage_Rotate(bitmap, -90.0); break;
     case 7: // transverse: a quarter turn clockwise, then mirrored top-bottom
         out = FreeImage_Rotate(bitmap, -90.0);
         if (out != nullptr)
             FreeImage_FlipVertical(out);
         break;
-    case 8:
-        out = FreeImage_Rotate(bitmap, 90.0);
-        break;
-    default:
-        break;
+    case 8: out = FreeImage_Rotate(bitmap, 90.0); break;
+    default: break;
     }
     if (out == nullptr)
         return bitmap; // not turnable (type FreeImage cannot rotate): as read
@@ -137,8 +130,7 @@ void SetMainWindowServices(IMainWindowServices *services) { s_pMainWindow.store(
 IMainWindowServices *MainWindowServices() { return s_pMainWindow.load(); }
 
 namespace {
-struct SDefaultMainWindow : IMainWindowServices
-{
+struct SDefaultMainWindow : IMainWindowServices {
     int MT_SaveDataBuffer(int, QString *, unsigned char **, int *, int *, int *) override { return -2; }
     int MT_LoadDataBuffer(int, QString *, unsigned char **, int *, int *, int *) override { return -2; }
 };

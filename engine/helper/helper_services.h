@@ -13,16 +13,15 @@ struct FIBITMAP;
 namespace Helper {
 
 // The services of the main window that the engine calls.
-class IMainWindowServices
-{
+class IMainWindowServices {
 public:
     virtual ~IMainWindowServices() = default;
     // Parallel save / load of a list of data buffers (jobs 30 / 31 of the
     // alignment scheduler); 0 when every entry was handled.
-    virtual int MT_SaveDataBuffer(int count, QString *paths, unsigned char **buffers, int *widths,
-                                  int *heights, int *bytesPerPixel) = 0;
-    virtual int MT_LoadDataBuffer(int count, QString *paths, unsigned char **buffers, int *widths,
-                                  int *heights, int *bytesPerPixel) = 0;
+    virtual int MT_SaveDataBuffer(int count, QString *paths, unsigned char **buffers, int *widths, int *heights,
+                                  int *bytesPerPixel) = 0;
+    virtual int MT_LoadDataBuffer(int count, QString *paths, unsigned char **buffers, int *widths, int *heights,
+                                  int *bytesPerPixel) = 0;
     // The project save mode handed to the picture transform of project files
     // (8 for projects this system writes).
     virtual int GetProjectSaveMode() const { return 8; }
@@ -65,34 +64,32 @@ public:
 
 // The RAW development window's settings that the loading road reads,
 // snapshotted on the GUI thread (worker threads read no widget).
-struct SRawSettings
-{
-    bool bRAWOptimize = false;          // weighted black / white point
-    bool bAutoRotate = true;            // turn non-JPEG pictures upright by their EXIF orientation
-    bool bDenoise = false;              // noise reduction group
-    float fDenoise = 0.0f;              // strength 0..1
-    bool bDenoiseDark = false;          // strength follows the brightness
-    bool bDenoiseHotPixel = false;      // hot-pixel removal
-    int iDenoiseQuality = 1;            // 0 normal, 1 high, 2 ultra
-    bool bOptimize = true;              // optimisation group
-    bool bOptimizeDarkGrey = false;     // dark-area optimisation
-    bool bWhiteBalance = false;         // white balance group
+struct SRawSettings {
+    bool bRAWOptimize = false;              // weighted black / white point
+    bool bAutoRotate = true;                // turn non-JPEG pictures upright by their EXIF orientation
+    bool bDenoise = false;                  // noise reduction group
+    float fDenoise = 0.0f;                  // strength 0..1
+    bool bDenoiseDark = false;              // strength follows the brightness
+    bool bDenoiseHotPixel = false;          // hot-pixel removal
+    int iDenoiseQuality = 1;                // 0 normal, 1 high, 2 ultra
+    bool bOptimize = true;                  // optimisation group
+    bool bOptimizeDarkGrey = false;         // dark-area optimisation
+    bool bWhiteBalance = false;             // white balance group
     float fWhiteBalanceTemperature = -1.0f; // kelvin 1000..16500; -1 "automatisch" (measured)
-    bool bColorspace = false;           // colour-space group
-    int iColorspace = 0;                // list position 0..15
-    bool bAlignment = false;            // alignment group
+    bool bColorspace = false;               // colour-space group
+    int iColorspace = 0;                    // list position 0..15
+    bool bAlignment = false;                // alignment group
     bool bAlignDisplacement = false;
     bool bAlignDetail = false;
     bool bAlignMicroDetails = false;
-    bool bDeGhost = false;              // de-ghosting group
-    float fDeGhostIntensity = 1.0f;     // intensity slider 0..1
-    float fScalingValue = 100.0f;       // percent of the pixel count, 25..400
-    int iScalingMethod = 1;             // 0..5, see the rescale filters
+    bool bDeGhost = false;          // de-ghosting group
+    float fDeGhostIntensity = 1.0f; // intensity slider 0..1
+    float fScalingValue = 100.0f;   // percent of the pixel count, 25..400
+    int iScalingMethod = 1;         // 0..5, see the rescale filters
 };
 
 // The progress window's static functions, callable from worker threads.
-class IProgressSink
-{
+class IProgressSink {
 public:
     virtual ~IProgressSink() = default;
     virtual void OpenCategory(unsigned int category, bool lock) = 0;
@@ -106,8 +103,7 @@ public:
 // The engine-relevant options, snapshotted on the GUI thread. bPreview is
 // the mode of the document model: set, work is done on preview sizes and
 // buffers; cleared, on full size.
-struct SEngineOptions
-{
+struct SEngineOptions {
     bool bPreview = true;
     bool bRealTime = true;
     // The options window's "gamma/view" check box.

@@ -31,8 +31,7 @@ bool InUse(const QString &path)
 
 // What a lock file says about its owner: QLockFile writes the process id,
 // the application name and the host name, one a line.
-struct SLockOwner
-{
+struct SLockOwner {
     bool known = false;
     qint64 pid = 0;
     bool thisHost = false;
@@ -57,10 +56,7 @@ SLockOwner ReadOwner(int fd)
     return owner;
 }
 
-bool RemovePath(const QFileInfo &info)
-{
-    return Platform::RemoveTree(info.absoluteFilePath());
-}
+bool RemovePath(const QFileInfo &info) { return Platform::RemoveTree(info.absoluteFilePath()); }
 
 } // namespace
 
@@ -135,7 +131,8 @@ int RemoveStaleTemporaries(const QString &targetPath)
     int removed = 0;
     const QFileInfoList entries =
         QDir(target.absolutePath())
-            .entryInfoList({prefix + QLatin1Char('*')}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            .entryInfoList({prefix + QLatin1Char('*')},
+                           QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo &entry : entries) {
         const QRegularExpressionMatch m = ownTail.match(entry.fileName().mid(prefix.size()));
         if (!m.hasMatch())

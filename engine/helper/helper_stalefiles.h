@@ -32,8 +32,7 @@ QString TemporaryTemplate(const QString &targetPath);
 
 // Marks a temporary item of this process as in use, so that a write of the
 // same target on another thread does not take it for stale. Scoped.
-class CTemporaryInUse
-{
+class CTemporaryInUse {
 public:
     explicit CTemporaryInUse(const QString &path);
     ~CTemporaryInUse();

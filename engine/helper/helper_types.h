@@ -64,8 +64,7 @@ inline QPointF MathClamp(const QPointF &v, const QPointF &a, const QPointF &b)
 }
 
 // ---------------------------------------------------------------- sizes, points, rectangles
-class CSize
-{
+class CSize {
 public:
     CSize() = default;
     CSize(int w, int h) : m_iWidth(w), m_iHeight(h) {}
@@ -84,8 +83,7 @@ private:
     int m_iHeight = 0;
 };
 
-class CSizeF
-{
+class CSizeF {
 public:
     CSizeF() = default;
     CSizeF(double w, double h) : m_dWidth(w), m_dHeight(h) {}
@@ -117,8 +115,7 @@ private:
     double m_dHeight = 0.0;
 };
 
-class CPoint : public QPoint
-{
+class CPoint : public QPoint {
 public:
     using QPoint::QPoint;
     CPoint() = default;
@@ -126,8 +123,7 @@ public:
 };
 
 // An int rectangle with inclusive corners, as QRect.
-class CRect : public QRect
-{
+class CRect : public QRect {
 public:
     using QRect::QRect;
     CRect() = default;
@@ -154,8 +150,7 @@ public:
     }
 };
 
-class CRectF : public QRectF
-{
+class CRectF : public QRectF {
 public:
     using QRectF::QRectF;
     CRectF() : QRectF(0.0, 0.0, 0.0, 0.0) {}
@@ -164,20 +159,26 @@ public:
 
 // ---------------------------------------------------------------- min, max, misc
 template <typename T>
-inline T MathMin(const T &a, const T &b) { return b < a ? b : a; }
-template <typename T>
-inline T MathMax(const T &a, const T &b) { return a < b ? b : a; }
-inline QSize MathMin(const QSize &a, const QSize &b) { return a.boundedTo(b); }
-inline QPoint MathMax(const QPoint &a, const QPoint &b)
+inline T MathMin(const T &a, const T &b)
 {
-    return QPoint(MathMax(a.x(), b.x()), MathMax(a.y(), b.y()));
+    return b < a ? b : a;
 }
+template <typename T>
+inline T MathMax(const T &a, const T &b)
+{
+    return a < b ? b : a;
+}
+inline QSize MathMin(const QSize &a, const QSize &b) { return a.boundedTo(b); }
+inline QPoint MathMax(const QPoint &a, const QPoint &b) { return QPoint(MathMax(a.x(), b.x()), MathMax(a.y(), b.y())); }
 inline CSize MathMax(const CSize &a, const CSize &b)
 {
     return CSize(MathMax(a.width(), b.width()), MathMax(a.height(), b.height()));
 }
 template <typename T>
-inline T MathMax(const T &a, const T &b, const T &c) { return MathMax(MathMax(a, b), c); }
+inline T MathMax(const T &a, const T &b, const T &c)
+{
+    return MathMax(MathMax(a, b), c);
+}
 
 inline int MathAbs(const int &v) { return v < 0 ? -v : v; }
 inline float MathAbs(const float &v) { return std::fabs(v); }
@@ -186,10 +187,7 @@ inline int MathMean(const int &a, const int &b) { return (a + b) / 2; }
 inline float MathMean(const float &a, const float &b) { return (a + b) * 0.5f; }
 
 // t outside [0, 1] saturates at the operands.
-inline float MathLerp(const float &a, const float &b, const float &t)
-{
-    return MathClamp(a + (b - a) * t, a, b);
-}
+inline float MathLerp(const float &a, const float &b, const float &t) { return MathClamp(a + (b - a) * t, a, b); }
 template <typename T>
 inline T MathLerp(const T &a, const T &b, const float &t);
 template <>
@@ -231,10 +229,7 @@ inline int MathQuantise(const int &v, const int &step)
 }
 
 // Ten times the single-precision epsilon.
-inline bool MathIsEqualFlt(const float &a, const float &b)
-{
-    return std::fabs(a - b) < 1.1920929e-06f;
-}
+inline bool MathIsEqualFlt(const float &a, const float &b) { return std::fabs(a - b) < 1.1920929e-06f; }
 
 inline bool MathIsInRange(const int &v, const int &lo, const int &hi) { return lo <= v && v <= hi; }
 inline bool MathIsIndexValid(const int &i, const int &n) { return MathIsInRange(i, 0, n - 1); }
@@ -295,8 +290,8 @@ inline int MathCycle(const int &a, const int &b, const float &t)
 }
 inline QColor MathCycle(const QColor &a, const QColor &b, const float &t)
 {
-    return QColor(MathCycle(a.red(), b.red(), t), MathCycle(a.green(), b.green(), t),
-                  MathCycle(a.blue(), b.blue(), t), MathCycle(a.alpha(), b.alpha(), t));
+    return QColor(MathCycle(a.red(), b.red(), t), MathCycle(a.green(), b.green(), t), MathCycle(a.blue(), b.blue(), t),
+                  MathCycle(a.alpha(), b.alpha(), t));
 }
 
 // Phase of a periodic animation: elapsed a, period b, offset c.
@@ -341,8 +336,8 @@ inline QColor MathNormalizeColorMax(const QColor &col)
     QColor out = col;
     if (col.spec() != QColor::Rgb)
         return out;
-    const float m = MathMax(static_cast<float>(col.redF()), static_cast<float>(col.greenF()),
-                            static_cast<float>(col.blueF()));
+    const float m =
+        MathMax(static_cast<float>(col.redF()), static_cast<float>(col.greenF()), static_cast<float>(col.blueF()));
     if (m <= 0.0f)
         return out;
     const float k = 1.0f / m;
@@ -361,7 +356,10 @@ inline void MemFill(T *p, std::size_t n, const T &v)
         p[i] = v;
 }
 template <typename T, std::size_t N>
-inline void ArrFill(T (&a)[N], const T &v) { MemFill(a, N, v); }
+inline void ArrFill(T (&a)[N], const T &v)
+{
+    MemFill(a, N, v);
+}
 template <typename T, std::size_t N, std::size_t M>
 inline void ArrFill(T (&a)[N][M], const T &v)
 {
@@ -378,14 +376,17 @@ inline void Swap(T &a, T &b)
 
 // ---------------------------------------------------------------- ranges
 template <typename T>
-class SRange
-{
+class SRange {
 public:
     SRange() = default;
     SRange(const T &min, const T &max) : m_Min(min), m_Max(max) {}
     const T &Min() const { return m_Min; }
     const T &Max() const { return m_Max; }
-    void Set(const T &min, const T &max) { m_Min = min; m_Max = max; }
+    void Set(const T &min, const T &max)
+    {
+        m_Min = min;
+        m_Max = max;
+    }
     void Set(const SRange &r) { *this = r; }
     void Clr() { Set(T(0), T(0)); }
 
@@ -395,15 +396,22 @@ private:
 };
 
 template <typename T>
-class SRange2DT
-{
+class SRange2DT {
 public:
     SRange2DT() = default;
     SRange2DT(const SRange<T> &x, const SRange<T> &y) : m_X(x), m_Y(y) {}
     const SRange<T> &X() const { return m_X; }
     const SRange<T> &Y() const { return m_Y; }
-    void Set(const SRange<T> &x, const SRange<T> &y) { m_X = x; m_Y = y; }
-    void Clr() { m_X.Clr(); m_Y.Clr(); }
+    void Set(const SRange<T> &x, const SRange<T> &y)
+    {
+        m_X = x;
+        m_Y = y;
+    }
+    void Clr()
+    {
+        m_X.Clr();
+        m_Y.Clr();
+    }
 
 private:
     SRange<T> m_X;
@@ -413,18 +421,29 @@ using SRange2D = SRange2DT<int>;
 
 // A value that always lies inside its range.
 template <typename T>
-class SRangedValue
-{
+class SRangedValue {
 public:
     SRangedValue() = default;
     SRangedValue(const T &v, const SRange<T> &r) : m_Value(v), m_Range(r) { Normalise(); }
     const T &Get() const { return m_Value; }
     operator T() const { return m_Value; }
     const SRange<T> &GetRange() const { return m_Range; }
-    void Set(const T &v) { m_Value = v; Normalise(); }
-    SRangedValue &operator=(const T &v) { Set(v); return *this; }
+    void Set(const T &v)
+    {
+        m_Value = v;
+        Normalise();
+    }
+    SRangedValue &operator=(const T &v)
+    {
+        Set(v);
+        return *this;
+    }
     void Clr() { Set(T(0)); }
-    void SetRange(const SRange<T> &r) { m_Range = r; Normalise(); }
+    void SetRange(const SRange<T> &r)
+    {
+        m_Range = r;
+        Normalise();
+    }
     void Normalise() { m_Value = MathClamp(m_Value, m_Range.Min(), m_Range.Max()); }
 
 private:
@@ -433,21 +452,28 @@ private:
 };
 
 template <typename T>
-class SRangedPoint
-{
+class SRangedPoint {
 public:
     SRangedPoint() = default;
     T X() const { return m_X.Get(); }
     T Y() const { return m_Y.Get(); }
     void SetX(const T &x) { m_X.Set(x); }
     void SetY(const T &y) { m_Y.Set(y); }
-    void Set(const T &x, const T &y) { SetX(x); SetY(y); }
+    void Set(const T &x, const T &y)
+    {
+        SetX(x);
+        SetY(y);
+    }
     void Clr() { Set(T(0), T(0)); }
     void SetXRange(const SRange<T> &r) { m_X.SetRange(r); }
     void SetYRange(const SRange<T> &r) { m_Y.SetRange(r); }
     const SRange<T> &GetXRange() const { return m_X.GetRange(); }
     const SRange<T> &GetYRange() const { return m_Y.GetRange(); }
-    void SetRange(const SRange2DT<T> &r) { SetXRange(r.X()); SetYRange(r.Y()); }
+    void SetRange(const SRange2DT<T> &r)
+    {
+        SetXRange(r.X());
+        SetYRange(r.Y());
+    }
     void SetRange(const T &xmin, const T &xmax, const T &ymin, const T &ymax)
     {
         SetXRange(SRange<T>(xmin, xmax));
@@ -456,7 +482,10 @@ public:
     bool operator==(const SRangedPoint &o) const { return X() == o.X() && Y() == o.Y(); }
     bool operator!=(const SRangedPoint &o) const { return !(*this == o); }
     template <typename U = T, typename = typename std::enable_if<std::is_same<U, int>::value>::type>
-    operator QPoint() const { return QPoint(X(), Y()); }
+    operator QPoint() const
+    {
+        return QPoint(X(), Y());
+    }
 
 private:
     SRangedValue<T> m_X;
@@ -464,8 +493,7 @@ private:
 };
 
 template <typename T>
-class SRangedRect
-{
+class SRangedRect {
 public:
     SRangedRect() = default;
     T Left() const { return m_TL.X(); }
@@ -484,9 +512,21 @@ public:
         SetBottom(b);
     }
     void Clr() { Set(T(0), T(0), T(0), T(0)); }
-    void SetXRange(const SRange<T> &r) { m_TL.SetXRange(r); m_BR.SetXRange(r); }
-    void SetYRange(const SRange<T> &r) { m_TL.SetYRange(r); m_BR.SetYRange(r); }
-    void SetRange(const SRange<T> &x, const SRange<T> &y) { SetXRange(x); SetYRange(y); }
+    void SetXRange(const SRange<T> &r)
+    {
+        m_TL.SetXRange(r);
+        m_BR.SetXRange(r);
+    }
+    void SetYRange(const SRange<T> &r)
+    {
+        m_TL.SetYRange(r);
+        m_BR.SetYRange(r);
+    }
+    void SetRange(const SRange<T> &x, const SRange<T> &y)
+    {
+        SetXRange(x);
+        SetYRange(y);
+    }
     const SRange<T> &GetXRange() const { return m_TL.GetXRange(); }
     const SRange<T> &GetYRange() const { return m_TL.GetYRange(); }
     SRange2DT<T> GetRange() const { return SRange2DT<T>(GetXRange(), GetYRange()); }
@@ -522,7 +562,10 @@ public:
     bool operator!=(const SRangedRect &o) const { return !(*this == o); }
     // QRect counts its bottom-right corner as inside: one pixel wider and higher.
     template <typename U = T, typename = typename std::enable_if<std::is_same<U, int>::value>::type>
-    operator QRect() const { return QRect(QPoint(Left(), Top()), QPoint(Right(), Bottom())); }
+    operator QRect() const
+    {
+        return QRect(QPoint(Left(), Top()), QPoint(Right(), Bottom()));
+    }
 
 private:
     SRangedPoint<T> m_TL;
@@ -530,12 +573,15 @@ private:
 };
 
 // Relative forms: every axis fixed to [0, 1].
-class SRangedValueRel
-{
+class SRangedValueRel {
 public:
     SRangedValueRel() : m_Value(0.0f, SRange<float>(0.0f, 1.0f)) {}
     SRangedValueRel(float v) : m_Value(v, SRange<float>(0.0f, 1.0f)) {}
-    SRangedValueRel &operator=(float v) { m_Value.Set(v); return *this; }
+    SRangedValueRel &operator=(float v)
+    {
+        m_Value.Set(v);
+        return *this;
+    }
     float Get() const { return m_Value.Get(); }
     operator float() const { return m_Value.Get(); }
     void Set(float v) { m_Value.Set(v); }
@@ -545,8 +591,7 @@ private:
     SRangedValue<float> m_Value;
 };
 
-class SRangedPointRel
-{
+class SRangedPointRel {
 public:
     SRangedPointRel() { m_Point.SetRange(0.0f, 1.0f, 0.0f, 1.0f); }
     SRangedPointRel(float x, float y) : SRangedPointRel() { m_Point.Set(x, y); }
@@ -562,8 +607,7 @@ private:
     SRangedPoint<float> m_Point;
 };
 
-class SRangedRectRel
-{
+class SRangedRectRel {
 public:
     SRangedRectRel() { m_Rect.SetRange(SRange<float>(0.0f, 1.0f), SRange<float>(0.0f, 1.0f)); }
     SRangedRectRel(float l, float t, float r, float b) : SRangedRectRel() { m_Rect.Set(l, t, r, b); }

@@ -59,8 +59,7 @@ bool CopyPathImpl(const QString &source, const QString &target, bool overwrite, 
             return false;
         QDir sourceDir(source);
         const QStringList entries =
-            sourceDir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                QDir::Unsorted);
+            sourceDir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
         for (const QString &e : entries) {
             if (!CopyPathImpl(source + "/" + e, target + "/" + e, overwrite, createParents, false))
                 return false;
@@ -127,15 +126,9 @@ void ConvertRGB888toRGB48(const QSize &size, unsigned short *target, const unsig
     }
 }
 
-QString GetAppDataPath()
-{
-    return QString();
-}
+QString GetAppDataPath() { return QString(); }
 
-void CSleep::msleep(unsigned long ms)
-{
-    QThread::msleep(ms);
-}
+void CSleep::msleep(unsigned long ms) { QThread::msleep(ms); }
 
 void ReturnFreedMemory()
 {

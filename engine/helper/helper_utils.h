@@ -22,8 +22,7 @@ void ConvertRGB888toRGB48(const QSize &size, unsigned short *target, const unsig
 // on macOS (the program's own data folder is platform/appdata.h's).
 QString GetAppDataPath();
 
-class CSleep
-{
+class CSleep {
 public:
     static void msleep(unsigned long ms);
 };

@@ -16,10 +16,7 @@
 
 namespace {
 
-QString Tr(const char *context, const char *text)
-{
-    return QCoreApplication::translate(context, text);
-}
+QString Tr(const char *context, const char *text) { return QCoreApplication::translate(context, text); }
 
 // The 8-bit output curve FreeImage's RAW reader gives a development without
 // an embedded preview: LibRaw's BT.709 curve (power 1/2.222, toe slope 4.5)
@@ -181,10 +178,7 @@ CImageLoader::~CImageLoader()
     m_Reported.clear();
 }
 
-void CImageLoader::Enqueue(const QString &path, bool load)
-{
-    m_Queue.append(new CLoadThread(path, load));
-}
+void CImageLoader::Enqueue(const QString &path, bool load) { m_Queue.append(new CLoadThread(path, load)); }
 
 bool CImageLoader::HasNext() const
 {

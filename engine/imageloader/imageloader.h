@@ -10,8 +10,7 @@
 
 struct FIBITMAP;
 
-class CLoadThread : public QThread
-{
+class CLoadThread : public QThread {
     Q_OBJECT
 
 public:
@@ -32,8 +31,7 @@ protected:
     void run() override;
 };
 
-class CImageLoader
-{
+class CImageLoader {
     Q_DECLARE_TR_FUNCTIONS(CImageLoader)
 
 public:

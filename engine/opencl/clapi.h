@@ -51,7 +51,8 @@ cl_int call(const char *name, Fn fn, Args &&...args)
 
 /* An object-returning OpenCL function whose last argument is the status. */
 template <typename Fn, typename... Args>
-auto create(const char *name, cl_int *status, Fn fn, Args &&...args) -> decltype(fn(std::forward<Args>(args)..., status))
+auto create(const char *name, cl_int *status, Fn fn, Args &&...args)
+    -> decltype(fn(std::forward<Args>(args)..., status))
 {
     cl_int code = CL_SUCCESS;
     if (takeInjected(name, &code)) {

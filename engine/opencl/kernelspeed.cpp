@@ -369,7 +369,8 @@ bool OpenCLManager::compareKernelSpeeds()
              }},
             {"MP_calcPixelSyntheticExposePicture", &forceCPU_MP_calcPixelSyntheticExposePicture, w,
              [](MP_Params *p) { p->p[0][0] = 0.4f; }},
-            {"MP_calcPixelColorIntensity", &forceCPU_MP_calcPixelColorIntensity, w, [](MP_Params *p) { setBaseRows(p); }},
+            {"MP_calcPixelColorIntensity", &forceCPU_MP_calcPixelColorIntensity, w,
+             [](MP_Params *p) { setBaseRows(p); }},
             {"MP_calcPixelDeNoiseMedian", &forceCPU_MP_calcPixelDeNoiseMedian, w,
              [](MP_Params *p) {
                  setBaseRows(p);

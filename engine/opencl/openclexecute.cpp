@@ -30,10 +30,7 @@ const char *modeName(int mode)
 
 } // namespace
 
-bool OpenCLManager::callCancelled() const
-{
-    return !m_callMeasurement && MP_UI_GetIsCalculatingCancelRequest() == 1;
-}
+bool OpenCLManager::callCancelled() const { return !m_callMeasurement && MP_UI_GetIsCalculatingCancelRequest() == 1; }
 
 void OpenCLManager::setCallProgress(float p) const
 {
@@ -109,8 +106,8 @@ float *OpenCLManager::chainToHost(const KernelCall &call)
                 target = reinterpret_cast<float *>(m_chainCopy.data());
         }
         if (q && target &&
-            checkErr(clapi::call("clEnqueueReadBuffer", clEnqueueReadBuffer, q, m_io[in_index].get(), CL_TRUE, 0,
-                                 bytes, target, 0, nullptr, nullptr),
+            checkErr(clapi::call("clEnqueueReadBuffer", clEnqueueReadBuffer, q, m_io[in_index].get(), CL_TRUE, 0, bytes,
+                                 target, 0, nullptr, nullptr),
                      "clEnqueueReadBuffer"))
             host = target;
     }
@@ -172,10 +169,9 @@ int OpenCLManager::executeKernel(const char *name, unsigned W, unsigned H, float
                              progressDelta, upload, download);
 }
 
-int OpenCLManager::executeKernelWith(const CallOptions &options, const char *name, unsigned W, unsigned H,
-                                     float *src, float *dst, unsigned srcBpp, unsigned dstBpp, MP_Params *params,
-                                     int category, float progressStart, float progressDelta, bool upload,
-                                     bool download)
+int OpenCLManager::executeKernelWith(const CallOptions &options, const char *name, unsigned W, unsigned H, float *src,
+                                     float *dst, unsigned srcBpp, unsigned dstBpp, MP_Params *params, int category,
+                                     float progressStart, float progressDelta, bool upload, bool download)
 {
     // A kernel's progress report processes events; a timer or a queued
     // request handled there may ask for another calculation on this very
@@ -214,8 +210,8 @@ int OpenCLManager::executeKernelWith(const CallOptions &options, const char *nam
         char nameCopy[256];
         strncpy(nameCopy, name, sizeof(nameCopy) - 1);
         nameCopy[sizeof(nameCopy) - 1] = 0;
-        KernelCall call{nameCopy, W, H, src, dst, srcBpp, dstBpp, params, category, progressStart, progressDelta,
-                        upload, download};
+        KernelCall call{nameCopy,      W,      H,       src, dst, srcBpp, dstBpp, params, category, progressStart,
+                        progressDelta, upload, download};
         if (!MP_UI_isKernelExecutionNeeded(nameCopy, params)) {
             // Nothing to compute; a chain that ends here still owes dst the
             // picture it holds on the device.
@@ -273,8 +269,7 @@ int OpenCLManager::executePrepared(KernelCall &call)
     const int s = MP_UI_getKernelSplineIndex(name);
     if (s >= 0 && s < MP_MAX_PARAMETER) {
         const float *r = params->p[s];
-        MP_cubicSplineCoefficients(params, r[0], r[2], r[4], r[6], r[8], r[10], r[1], r[3], r[5], r[7], r[9],
-                                   r[11]);
+        MP_cubicSplineCoefficients(params, r[0], r[2], r[4], r[6], r[8], r[10], r[1], r[3], r[5], r[7], r[9], r[11]);
     }
     params->panoramamode = MP_UI_GetPanoramaMode();
     params->tmedgeprotectexp = MP_UI_GetTMEdgeProtectExponent();
@@ -338,12 +333,12 @@ int OpenCLManager::cpuFallback(KernelCall &call)
     return run(IKernelRunner::CPU, call);
 }
 
-int OpenCLManager::executeKernelFull(const char *name, unsigned W, unsigned H, float *src, float *dst,
-                                     unsigned srcBpp, unsigned dstBpp, MP_Params *params, int category,
-                                     float progressStart, float progressDelta, bool upload, bool download)
+int OpenCLManager::executeKernelFull(const char *name, unsigned W, unsigned H, float *src, float *dst, unsigned srcBpp,
+                                     unsigned dstBpp, MP_Params *params, int category, float progressStart,
+                                     float progressDelta, bool upload, bool download)
 {
-    KernelCall call{name, W, H, src, dst, srcBpp, dstBpp, params, category, progressStart, progressDelta, upload,
-                    download};
+    KernelCall call{name,          W,      H,       src, dst, srcBpp, dstBpp, params, category, progressStart,
+                    progressDelta, upload, download};
     chooseMode(name, ((double)srcBpp + dstBpp) * (double)W * (double)H);
     params->unit_kernel_multiplier = getKernelMultiplier(name);
     const int mode = MP_UI_GetCalcMode();
@@ -424,16 +419,16 @@ int OpenCLManager::deviceWhole(const KernelCall &call)
     if (result == OCL_OK) {
         if (doUpload) {
             cl_event ev = nullptr;
-            e = clapi::call("clEnqueueWriteBuffer", clEnqueueWriteBuffer, q, m_io[in_index].get(), CL_FALSE, 0,
-                            inBytes, hostSrc, 0, nullptr, &ev);
+            e = clapi::call("clEnqueueWriteBuffer", clEnqueueWriteBuffer, q, m_io[in_index].get(), CL_FALSE, 0, inBytes,
+                            hostSrc, 0, nullptr, &ev);
             m_writeEvents.push(ev);
             if (!checkErr(e, "clEnqueueWriteBuffer"))
                 result = OCL_DEVICE_FAILED;
         }
         if (result == OCL_OK) {
             cl_event ev = nullptr;
-            e = clapi::call("clEnqueueWriteBuffer", clEnqueueWriteBuffer, q, pbuf.get(), CL_FALSE, 0,
-                            sizeof(MP_Params), call.params, 0, nullptr, &ev);
+            e = clapi::call("clEnqueueWriteBuffer", clEnqueueWriteBuffer, q, pbuf.get(), CL_FALSE, 0, sizeof(MP_Params),
+                            call.params, 0, nullptr, &ev);
             m_writeEvents.push(ev);
             if (!checkErr(e, "clEnqueueWriteBuffer"))
                 result = OCL_DEVICE_FAILED;
@@ -450,10 +445,9 @@ int OpenCLManager::deviceWhole(const KernelCall &call)
                       "clSetKernelArg"))
             result = OCL_DEVICE_FAILED;
     }
-    if (result == OCL_OK &&
-        partitionLineKernel(kernel.get(), 0, call.W, call.H,
-                            (unsigned)MP_UI_getMaxPixelPerKernel(call.name, call.params), q, call.category,
-                            call.progressStart, call.progressDelta) != OCL_OK)
+    if (result == OCL_OK && partitionLineKernel(kernel.get(), 0, call.W, call.H,
+                                                (unsigned)MP_UI_getMaxPixelPerKernel(call.name, call.params), q,
+                                                call.category, call.progressStart, call.progressDelta) != OCL_OK)
         result = OCL_DEVICE_FAILED;
     if (result == OCL_OK && !callCancelled() && call.download) {
         e = clapi::call("clEnqueueReadBuffer", clEnqueueReadBuffer, q, m_io[out_index].get(), CL_FALSE, 0, outBytes,
@@ -532,34 +526,32 @@ int OpenCLManager::deviceStrips(const KernelCall &call)
         call.params->y_offset = (int)f;
         releaseEvents();
         cl_event ev = nullptr;
-        e = clapi::call("clEnqueueWriteBuffer", clEnqueueWriteBuffer, q, inBuf.get(), CL_FALSE, 0,
-                        (size_t)n * rowIn, srcBytes + (size_t)f * rowIn, 0, nullptr, &ev);
+        e = clapi::call("clEnqueueWriteBuffer", clEnqueueWriteBuffer, q, inBuf.get(), CL_FALSE, 0, (size_t)n * rowIn,
+                        srcBytes + (size_t)f * rowIn, 0, nullptr, &ev);
         m_writeEvents.push(ev);
         if (!checkErr(e, "clEnqueueWriteBuffer"))
             result = OCL_DEVICE_FAILED;
         if (result == OCL_OK) {
             ev = nullptr;
-            e = clapi::call("clEnqueueWriteBuffer", clEnqueueWriteBuffer, q, pbuf.get(), CL_FALSE, 0,
-                            sizeof(MP_Params), call.params, 0, nullptr, &ev);
+            e = clapi::call("clEnqueueWriteBuffer", clEnqueueWriteBuffer, q, pbuf.get(), CL_FALSE, 0, sizeof(MP_Params),
+                            call.params, 0, nullptr, &ev);
             m_writeEvents.push(ev);
             if (!checkErr(e, "clEnqueueWriteBuffer"))
                 result = OCL_DEVICE_FAILED;
         }
         if (result == OCL_OK) {
             const cl_uint w = W, hn = (cl_uint)n;
-            if (!checkErr(clapi::setArgs(kernel.get(), w, hn, inBuf.get(), outBuf.get(), pbuf.get()),
-                          "clSetKernelArg"))
+            if (!checkErr(clapi::setArgs(kernel.get(), w, hn, inBuf.get(), outBuf.get(), pbuf.get()), "clSetKernelArg"))
                 result = OCL_DEVICE_FAILED;
         }
-        if (result == OCL_OK &&
-            partitionLineKernel(kernel.get(), (unsigned)t, W, (unsigned)m,
-                                (unsigned)MP_UI_getMaxPixelPerKernel(call.name, call.params), q, -1, 0.0f,
-                                0.0f) != OCL_OK)
+        if (result == OCL_OK && partitionLineKernel(kernel.get(), (unsigned)t, W, (unsigned)m,
+                                                    (unsigned)MP_UI_getMaxPixelPerKernel(call.name, call.params), q, -1,
+                                                    0.0f, 0.0f) != OCL_OK)
             result = OCL_DEVICE_FAILED;
         if (result == OCL_OK && !callCancelled()) {
-            e = clapi::call("clEnqueueReadBuffer", clEnqueueReadBuffer, q, outBuf.get(), CL_FALSE,
-                            (size_t)t * rowOut, (size_t)m * rowOut, temp.data() + (size_t)start * rowOut,
-                            m_kernelEvents.size(), m_kernelEvents.waitList(), nullptr);
+            e = clapi::call("clEnqueueReadBuffer", clEnqueueReadBuffer, q, outBuf.get(), CL_FALSE, (size_t)t * rowOut,
+                            (size_t)m * rowOut, temp.data() + (size_t)start * rowOut, m_kernelEvents.size(),
+                            m_kernelEvents.waitList(), nullptr);
             if (!checkErr(e, "clEnqueueReadBuffer"))
                 result = OCL_DEVICE_FAILED;
         }
@@ -581,8 +573,8 @@ int OpenCLManager::deviceStrips(const KernelCall &call)
 }
 
 int OpenCLManager::partitionLineKernel(cl_kernel kernel, unsigned rowOffset, unsigned width, unsigned rows,
-                                       unsigned maxPixels, cl_command_queue queue, int category,
-                                       float progressStart, float progressDelta)
+                                       unsigned maxPixels, cl_command_queue queue, int category, float progressStart,
+                                       float progressDelta)
 {
     if (callCancelled())
         return OCL_OK;
@@ -621,8 +613,8 @@ int OpenCLManager::partitionLineKernel(cl_kernel kernel, unsigned rowOffset, uns
         const size_t global[2] = {gw, gh};
         const size_t local[2] = {lw, 1};
         cl_event ev = nullptr;
-        const cl_int c = clapi::call("clEnqueueNDRangeKernel", clEnqueueNDRangeKernel, queue, kernel, 2, offset,
-                                     global, local, m_writeEvents.size(), m_writeEvents.waitList(), &ev);
+        const cl_int c = clapi::call("clEnqueueNDRangeKernel", clEnqueueNDRangeKernel, queue, kernel, 2, offset, global,
+                                     local, m_writeEvents.size(), m_writeEvents.waitList(), &ev);
         m_kernelEvents.push(ev);
         if (!checkErr(c, "clEnqueueNDRangeKernel")) {
             result = OCL_DEVICE_FAILED;

@@ -32,8 +32,7 @@ void logLine(const char *fmt, ...)
     fflush(stdout);
 }
 
-const char kProbeSource[] =
-    "__kernel void probe(__global int *a) { int i = get_global_id(0); a[i] = i * 2 + 1; }\n";
+const char kProbeSource[] = "__kernel void probe(__global int *a) { int i = get_global_id(0); a[i] = i * 2 + 1; }\n";
 
 } // namespace
 
@@ -81,8 +80,8 @@ bool OpenCLManager::checkBuildErr(int code, const char *name, cl_device_id devic
     logLine("ERROR checkBuildErr: %s (%d)", name, code);
     size_t size = 0;
     if (program && device &&
-        clapi::call("clGetProgramBuildInfo", clGetProgramBuildInfo, program, device, CL_PROGRAM_BUILD_LOG, 0,
-                    nullptr, &size) == CL_SUCCESS) {
+        clapi::call("clGetProgramBuildInfo", clGetProgramBuildInfo, program, device, CL_PROGRAM_BUILD_LOG, 0, nullptr,
+                    &size) == CL_SUCCESS) {
         std::vector<char> text(size + 1, 0);
         if (size > 0)
             clapi::call("clGetProgramBuildInfo", clGetProgramBuildInfo, program, device, CL_PROGRAM_BUILD_LOG, size,
@@ -140,20 +139,20 @@ bool OpenCLManager::probeDevice(cl_platform_id platform, cl_device_id device)
     const char *srcs[] = {kProbeSource};
     clapi::Program prog(
         clapi::create("clCreateProgramWithSource", &e, clCreateProgramWithSource, ctx.get(), 1, srcs, nullptr));
-    if (!prog || clapi::call("clBuildProgram", clBuildProgram, prog.get(), 1, &device, "", nullptr, nullptr) !=
-                     CL_SUCCESS)
+    if (!prog ||
+        clapi::call("clBuildProgram", clBuildProgram, prog.get(), 1, &device, "", nullptr, nullptr) != CL_SUCCESS)
         return false;
     clapi::Kernel k(clapi::create("clCreateKernel", &e, clCreateKernel, prog.get(), "probe"));
     if (!k)
         return false;
-    clapi::Mem buf(clapi::create("clCreateBuffer", &e, clCreateBuffer, ctx.get(), CL_MEM_READ_WRITE,
-                                 4 * sizeof(cl_int), nullptr));
+    clapi::Mem buf(
+        clapi::create("clCreateBuffer", &e, clCreateBuffer, ctx.get(), CL_MEM_READ_WRITE, 4 * sizeof(cl_int), nullptr));
     if (!buf || clapi::setArgs(k.get(), buf.get()) != CL_SUCCESS)
         return false;
     size_t global = 4;
     cl_int out[4] = {0, 0, 0, 0};
-    if (clapi::call("clEnqueueNDRangeKernel", clEnqueueNDRangeKernel, q.get(), k.get(), 1, nullptr, &global,
-                    nullptr, 0, nullptr, nullptr) != CL_SUCCESS ||
+    if (clapi::call("clEnqueueNDRangeKernel", clEnqueueNDRangeKernel, q.get(), k.get(), 1, nullptr, &global, nullptr, 0,
+                    nullptr, nullptr) != CL_SUCCESS ||
         clapi::call("clEnqueueReadBuffer", clEnqueueReadBuffer, q.get(), buf.get(), CL_TRUE, 0, sizeof(out), out, 0,
                     nullptr, nullptr) != CL_SUCCESS ||
         clapi::wait("clFinish", clFinish, q.get()) != CL_SUCCESS)
@@ -185,8 +184,8 @@ int OpenCLManager::startDevice()
         mode = MP_CALCMODE_OPENCL_GPU;
     else if (findDevice(CL_DEVICE_TYPE_CPU, &p, &d) && probeDevice(p, d))
         mode = MP_CALCMODE_OPENCL_CPU;
-    if (mode > 0 && LoadOpenCL_DLL() && setMaxMemAllocSize(mode) == OCL_OK &&
-        MP_UI_GetMaxMemAllocSize(mode) > 0.0 && init(mode) == OCL_OK)
+    if (mode > 0 && LoadOpenCL_DLL() && setMaxMemAllocSize(mode) == OCL_OK && MP_UI_GetMaxMemAllocSize(mode) > 0.0 &&
+        init(mode) == OCL_OK)
         return mode;
     logLine("OpenCL init failed");
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 0.0);
@@ -439,7 +438,8 @@ int OpenCLManager::init(unsigned mode)
     logLine("Max. memory allocsize: %f MB", (double)max_mem_alloc_size / 1048576.0);
     logLine("call clGetDeviceInfo(devices[0], CL_DEVICE_GLOBAL_MEM_SIZE, sizeof(global_mem_size), "
             "&global_mem_size, NULL)");
-    checkErr(deviceInfo(device, CL_DEVICE_GLOBAL_MEM_SIZE, &global_mem_size), "clGetDeviceInfo:CL_DEVICE_GLOBAL_MEM_SIZE");
+    checkErr(deviceInfo(device, CL_DEVICE_GLOBAL_MEM_SIZE, &global_mem_size),
+             "clGetDeviceInfo:CL_DEVICE_GLOBAL_MEM_SIZE");
     logLine("call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_CONSTANT_BUFFER_SIZE, "
             "sizeof(max_constant_buffer_size), &max_constant_buffer_size, NULL)");
     checkErr(deviceInfo(device, CL_DEVICE_MAX_CONSTANT_BUFFER_SIZE, &max_constant_buffer_size),
@@ -450,7 +450,8 @@ int OpenCLManager::init(unsigned mode)
     char device_name[512] = {0};
     logLine("call clGetDeviceInfo(devices[0], CL_DEVICE_NAME, sizeof(device_name), device_name, "
             "&device_name_size_ret)");
-    checkErr(deviceInfo(device, CL_DEVICE_NAME, device_name, sizeof(device_name) - 1), "clGetDeviceInfo:CL_DEVICE_NAME");
+    checkErr(deviceInfo(device, CL_DEVICE_NAME, device_name, sizeof(device_name) - 1),
+             "clGetDeviceInfo:CL_DEVICE_NAME");
     logLine("Device: %s", device_name);
     char device_opencl_version[512] = {0};
     logLine("call clGetDeviceInfo(devices[0], CL_DEVICE_OPENCL_C_VERSION, sizeof(device_opencl_version), "
@@ -495,8 +496,8 @@ int OpenCLManager::init(unsigned mode)
             m_program[at].reset(clapi::create("clCreateProgramWithBinary", &e, clCreateProgramWithBinary, ctx, 1,
                                               &device, sizes, binaries, &binaryStatus));
             fromCache = m_program[at] && e == CL_SUCCESS && binaryStatus == CL_SUCCESS &&
-                        clapi::call("clBuildProgram", clBuildProgram, m_program[at].get(), 1, &device, options,
-                                    nullptr, nullptr) == CL_SUCCESS;
+                        clapi::call("clBuildProgram", clBuildProgram, m_program[at].get(), 1, &device, options, nullptr,
+                                    nullptr) == CL_SUCCESS;
             if (fromCache) {
                 logLine("%d ms - program loaded from the cache", (int)MP_UI_CalcTimeDifference(t0));
             } else {
@@ -512,8 +513,8 @@ int OpenCLManager::init(unsigned mode)
         logLine("Creating program from source");
         logLine("call clCreateProgramWithSource(cpu_context, 1, strings, lengths, &err)");
         if (ctx)
-            m_program[at].reset(clapi::create("clCreateProgramWithSource", &err, clCreateProgramWithSource, ctx, 1,
-                                              strings, lengths));
+            m_program[at].reset(
+                clapi::create("clCreateProgramWithSource", &err, clCreateProgramWithSource, ctx, 1, strings, lengths));
         else
             err = CL_INVALID_CONTEXT;
         checkErr(err, "clCreateProgramWithSource");

@@ -33,8 +33,8 @@ enum OclStatus : int {
     OCL_CPU_MODE = -1,             /* startUp: no OpenCL mode was initialised */
     OCL_NO_MEMORY = MP_ERR_MEMORY, /* a buffer could not be had */
     OCL_BAD_ARGUMENT = MP_ERR_BUFFER,
-    OCL_DEVICE_FAILED = -6,        /* a device run failed: the CPU form runs instead */
-    OCL_REENTERED = -7,            /* called from inside a running call on the same thread (event
+    OCL_DEVICE_FAILED = -6, /* a device run failed: the CPU form runs instead */
+    OCL_REENTERED = -7,     /* called from inside a running call on the same thread (event
                                       processing during its progress report): refused, nothing ran */
 };
 
@@ -98,11 +98,10 @@ public:
     bool checkFuncPtr(void *p, const char *name);
 
     int executeKernel(const char *name, unsigned W, unsigned H, float *src, float *dst, unsigned srcBpp,
-                      unsigned dstBpp, MP_Params *params, int category, float progressStart,
-                      float progressDelta, bool upload, bool download);
-    int partitionLineKernel(cl_kernel kernel, unsigned rowOffset, unsigned width, unsigned rows,
-                            unsigned maxPixels, cl_command_queue queue, int category, float progressStart,
-                            float progressDelta);
+                      unsigned dstBpp, MP_Params *params, int category, float progressStart, float progressDelta,
+                      bool upload, bool download);
+    int partitionLineKernel(cl_kernel kernel, unsigned rowOffset, unsigned width, unsigned rows, unsigned maxPixels,
+                            cl_command_queue queue, int category, float progressStart, float progressDelta);
     void setKernelSuperquadricTable(int n, MP_Params *params);
     float getKernelMultiplier(const char *name);
 
@@ -137,12 +136,12 @@ public:
     static QString programVersion();
 
     /* Test seams. */
-    IKernelRunner *setKernelRunner(IKernelRunner *runner);  /* returns the previous one; null: real runs */
+    IKernelRunner *setKernelRunner(IKernelRunner *runner); /* returns the previous one; null: real runs */
     /* True while this thread is inside executeKernel: a calculation started
      * now (from event processing during a progress report) would re-enter
      * the library and is refused; callers put it off instead. */
     static bool isExecutingOnThisThread();
-    void setClock(std::function<double()> clock);           /* ms; empty: the library's time */
+    void setClock(std::function<double()> clock); /* ms; empty: the library's time */
     /* The next OpenCL call of this name (after `skip` others of it) reports
      * `code` instead of being made (clFlush and clFinish are still made); an
      * empty name clears the injection. */
@@ -166,8 +165,8 @@ private:
     bool m_bKernelIniWritten = true;
 
     int executeKernelFull(const char *name, unsigned W, unsigned H, float *src, float *dst, unsigned srcBpp,
-                          unsigned dstBpp, MP_Params *params, int category, float progressStart,
-                          float progressDelta, bool upload, bool download);
+                          unsigned dstBpp, MP_Params *params, int category, float progressStart, float progressDelta,
+                          bool upload, bool download);
     int executePrepared(KernelCall &call);
     int cpuFallback(KernelCall &call);
     int run(IKernelRunner::Where where, const KernelCall &call);
@@ -203,22 +202,22 @@ private:
      * get their own run record, so that a kernel another thread runs between
      * them neither disturbs them nor is disturbed. */
     struct CallOptions {
-        int forceMode = -1;         /* -1: the process-wide forced mode (the CPU while a verdict is pending) */
+        int forceMode = -1; /* -1: the process-wide forced mode (the CPU while a verdict is pending) */
         bool measurement = false;
         RunRecord *record = nullptr;
     };
-    int executeKernelWith(const CallOptions &options, const char *name, unsigned W, unsigned H, float *src,
-                          float *dst, unsigned srcBpp, unsigned dstBpp, MP_Params *params, int category,
-                          float progressStart, float progressDelta, bool upload, bool download);
-    int startDevice();                         /* startUp's probing and initialisation */
-    bool callCancelled() const;                /* the user's cancel, for a call that heeds it */
+    int executeKernelWith(const CallOptions &options, const char *name, unsigned W, unsigned H, float *src, float *dst,
+                          unsigned srcBpp, unsigned dstBpp, MP_Params *params, int category, float progressStart,
+                          float progressDelta, bool upload, bool download);
+    int startDevice();          /* startUp's probing and initialisation */
+    bool callCancelled() const; /* the user's cancel, for a call that heeds it */
     void setCallProgress(float p) const;
     /* Sets the measured flags (under the library lock, between two calls). */
     void applyKernelFlags(const int *values);
 
     static int slot(unsigned mode) { return mode == MP_CALCMODE_OPENCL_GPU ? 1 : 0; }
 
-    cl_platform_id m_platform[2];   /* [0] mode 2, [1] mode 3 */
+    cl_platform_id m_platform[2]; /* [0] mode 2, [1] mode 3 */
     cl_device_id m_device[2];
     clapi::Context m_context[2];
     clapi::Queue m_queue[2];
@@ -229,15 +228,15 @@ private:
     unsigned m_retainedMode;         /* mode whose context holds m_io */
     size_t m_retainedSize[2];
     bool m_chainLocked;
-    bool m_deviceHoldsPicture;       /* the input slot holds the chain's current picture */
-    QByteArray m_chainCopy;          /* host copy of a chain's picture after a fallback */
-    unsigned m_callW, m_callH;       /* picture of the running call */
-    int m_stripHalo;                 /* ks of the running strip run */
+    bool m_deviceHoldsPicture; /* the input slot holds the chain's current picture */
+    QByteArray m_chainCopy;    /* host copy of a chain's picture after a fallback */
+    unsigned m_callW, m_callH; /* picture of the running call */
+    int m_stripHalo;           /* ks of the running strip run */
     QMutex m_mutex;
     IKernelRunner *m_runner;
     std::function<double()> m_clock;
-    RunRecord m_lastRun;          /* the running call's record (under m_mutex) */
-    int m_callForce = 0;          /* the running call's forced mode (under m_mutex) */
+    RunRecord m_lastRun; /* the running call's record (under m_mutex) */
+    int m_callForce = 0; /* the running call's forced mode (under m_mutex) */
     bool m_callMeasurement = false;
     std::atomic<bool> m_verdictPending{false};
     std::atomic<bool> m_stopRequested{false};

@@ -11,17 +11,16 @@
 
 #include <iostream>
 
-COptions* COptions::m_pInstance = nullptr;
+COptions *COptions::m_pInstance = nullptr;
 QString COptions::s_sTranslationsFolder;
 
-const char* const COptions::LOCALES[8] = {"de_DE", "en_GB", "en_US", "fr_FR",
-                                          "it_IT", "es_ES", "jp_JP", "ru_RU"};
+const char *const COptions::LOCALES[8] = {"de_DE", "en_GB", "en_US", "fr_FR", "it_IT", "es_ES", "jp_JP", "ru_RU"};
 
 COptions::COptions() : m_bPreviewMode(true), m_bRealTimeMode(true) {}
 
 COptions::~COptions() = default;
 
-COptions* COptions::getInstance()
+COptions *COptions::getInstance()
 {
     if (!m_pInstance)
         m_pInstance = new COptions();
@@ -41,42 +40,36 @@ QString COptions::TranslationsFolder()
     return Platform::InstallationFolder() + "/translations";
 }
 
-void COptions::SetTranslationsFolder(const QString& folder)
-{
-    s_sTranslationsFolder = folder;
-}
+void COptions::SetTranslationsFolder(const QString &folder) { s_sTranslationsFolder = folder; }
 
-QString COptions::LanguageIniPath()
-{
-    return Platform::AppDataFolder() + "language.ini";
-}
+QString COptions::LanguageIniPath() { return Platform::AppDataFolder() + "language.ini"; }
 
-bool COptions::CheckValidLocale(const QString& locale)
+bool COptions::CheckValidLocale(const QString &locale)
 {
-    for (const char* name : LOCALES)
+    for (const char *name : LOCALES)
         if (locale == QLatin1String(name))
             return true;
     return false;
 }
 
-bool COptions::LoadTranslation(QTranslator& translator, const QString& locale)
+bool COptions::LoadTranslation(QTranslator &translator, const QString &locale)
 {
     return translator.load("tavquorvels_" + locale, TranslationsFolder());
 }
 
-bool COptions::Translates(const QTranslator& translator)
+bool COptions::Translates(const QTranslator &translator)
 {
     return !translator.isEmpty() && !translator.translate("Program", "VERSION_NAME TORVALE").isEmpty();
 }
 
-bool COptions::IsLocaleAvailable(const QString& locale) const
+bool COptions::IsLocaleAvailable(const QString &locale) const
 {
     QTranslator probe;
     LoadTranslation(probe, locale);
     return Translates(probe);
 }
 
-bool COptions::SetLocale(const QString& locale)
+bool COptions::SetLocale(const QString &locale)
 {
     if (!CheckValidLocale(locale))
         return true;
@@ -90,17 +83,19 @@ bool COptions::SetLocale(const QString& locale)
     return false;
 }
 
-QString COptions::MapSystemLocale(const QString& systemName)
+QString COptions::MapSystemLocale(const QString &systemName)
 {
-    static const struct { const char* from; const char* to; } table[] = {
-        {"de_AT", "de_DE"}, {"de_CH", "de_DE"}, {"de_LU", "de_DE"}, {"de_LI", "de_DE"},
-        {"en_AU", "en_GB"}, {"en_BZ", "en_GB"}, {"en_CA", "en_GB"}, {"en_CB", "en_GB"},
-        {"en_IN", "en_GB"}, {"en_IE", "en_GB"}, {"en_JM", "en_GB"}, {"en_NZ", "en_GB"},
-        {"en_PH", "en_GB"}, {"en_ZA", "en_GB"}, {"en_TT", "en_GB"},
+    static const struct {
+        const char *from;
+        const char *to;
+    } table[] = {
+        {"de_AT", "de_DE"}, {"de_CH", "de_DE"}, {"de_LU", "de_DE"}, {"de_LI", "de_DE"}, {"en_AU", "en_GB"},
+        {"en_BZ", "en_GB"}, {"en_CA", "en_GB"}, {"en_CB", "en_GB"}, {"en_IN", "en_GB"}, {"en_IE", "en_GB"},
+        {"en_JM", "en_GB"}, {"en_NZ", "en_GB"}, {"en_PH", "en_GB"}, {"en_ZA", "en_GB"}, {"en_TT", "en_GB"},
         {"fr_BE", "fr_FR"}, {"fr_CA", "fr_FR"}, {"fr_LU", "fr_FR"}, {"fr_CH", "fr_FR"},
     };
     QString name = systemName;
-    for (const auto& row : table)
+    for (const auto &row : table)
         name.replace(QLatin1String(row.from), QLatin1String(row.to), Qt::CaseInsensitive);
     return name;
 }
@@ -125,7 +120,7 @@ void COptions::init()
 
     LoadTranslation(m_Translator, candidate);
     if (!Translates(m_Translator)) {
-        for (const char* name : LOCALES) {
+        for (const char *name : LOCALES) {
             if (IsLocaleAvailable(QLatin1String(name))) {
                 candidate = QLatin1String(name);
                 LoadTranslation(m_Translator, candidate);

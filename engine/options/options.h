@@ -5,10 +5,9 @@
 #include <QString>
 #include <QTranslator>
 
-class COptions
-{
+class COptions {
 public:
-    static COptions* getInstance();
+    static COptions *getInstance();
     static void destroy();
 
     // Sets the switches, chooses the locale, loads its translator, logs the
@@ -17,23 +16,23 @@ public:
     void init();
     bool LanguageIniWritten() const { return m_bLanguageIniWritten; }
 
-    static bool CheckValidLocale(const QString& locale);
-    bool IsLocaleAvailable(const QString& locale) const;
+    static bool CheckValidLocale(const QString &locale);
+    bool IsLocaleAvailable(const QString &locale) const;
     // Takes a known locale and stores it in "language.ini"; false when the
     // file could not be written (an unknown name is ignored and gives true).
-    bool SetLocale(const QString& locale);
+    bool SetLocale(const QString &locale);
 
     // The system locale name mapped onto the supported languages (regional
     // German, English and French variants); other names pass unchanged.
-    static QString MapSystemLocale(const QString& systemName);
+    static QString MapSystemLocale(const QString &systemName);
 
     // "<installation>/translations" and "<application data>/language.ini".
     static QString TranslationsFolder();
     static QString LanguageIniPath();
     // Test seam: another translations folder (empty: the installation's).
-    static void SetTranslationsFolder(const QString& folder);
+    static void SetTranslationsFolder(const QString &folder);
 
-    static const char* const LOCALES[8];
+    static const char *const LOCALES[8];
 
     bool m_bPreviewMode;
     bool m_bRealTimeMode;
@@ -44,12 +43,12 @@ public:
 private:
     COptions();
     ~COptions();
-    COptions(const COptions&) = delete;
-    COptions& operator=(const COptions&) = delete;
+    COptions(const COptions &) = delete;
+    COptions &operator=(const COptions &) = delete;
 
-    static bool LoadTranslation(QTranslator& translator, const QString& locale);
-    static bool Translates(const QTranslator& translator);
+    static bool LoadTranslation(QTranslator &translator, const QString &locale);
+    static bool Translates(const QTranslator &translator);
 
-    static COptions* m_pInstance;
+    static COptions *m_pInstance;
     static QString s_sTranslationsFolder;
 };

@@ -33,13 +33,9 @@ bool SameValue(const QVariant &a, const QVariant &b)
 // lives in one scratch folder beside the target, so that a write killed at
 // any moment leaves one temporary item, which the next write removes. Each
 // file in it gets a fresh name: QSettings keeps parsed files cached by name.
-class CScratch
-{
+class CScratch {
 public:
-    explicit CScratch(const QString &target)
-        : m_Dir(Helper::TemporaryTemplate(target)), m_InUse(m_Dir.path())
-    {
-    }
+    explicit CScratch(const QString &target) : m_Dir(Helper::TemporaryTemplate(target)), m_InUse(m_Dir.path()) {}
     bool isValid() const { return m_Dir.isValid(); }
     QString NextName() { return m_Dir.filePath(QStringLiteral("%1.ini").arg(++m_iCount)); }
 
@@ -61,8 +57,7 @@ void Discard(const QString &name)
 bool ParsesTo(CScratch &scratch, const QByteArray &bytes, const QHash<QString, QVariant> &expected)
 {
     const QString probeName = scratch.NextName();
-    struct SDiscard
-    {
+    struct SDiscard {
         QString name;
         ~SDiscard() { Discard(name); }
     } discard{probeName};
@@ -94,8 +89,7 @@ bool ParsesTo(CScratch &scratch, const QByteArray &bytes, const QHash<QString, Q
 bool Render(CScratch &scratch, const Entries &entries, QByteArray *bytes)
 {
     const QString probeName = scratch.NextName();
-    struct SDiscard
-    {
+    struct SDiscard {
         QString name;
         ~SDiscard() { Discard(name); }
     } discard{probeName};
@@ -168,9 +162,10 @@ bool RoomFor(CScratch &scratch, qint64 bytes)
 qint64 TextSize(const QPair<QString, QVariant> &entry)
 {
     const QVariant &v = entry.second;
-    const qint64 value = v.typeId() == QMetaType::QByteArray    ? v.toByteArray().size()
-                         : v.typeId() == QMetaType::QStringList ? v.toStringList().join(QLatin1Char(',')).toUtf8().size()
-                                                                : v.toString().toUtf8().size();
+    const qint64 value = v.typeId() == QMetaType::QByteArray ? v.toByteArray().size()
+                         : v.typeId() == QMetaType::QStringList
+                             ? v.toStringList().join(QLatin1Char(',')).toUtf8().size()
+                             : v.toString().toUtf8().size();
     return entry.first.toUtf8().size() + value;
 }
 
@@ -216,8 +211,8 @@ bool Write(const QString &path, const Entries &entries, bool keepOtherKeys)
             return false;
         for (const auto &e : kept)
             if (!expected.contains(e.first))
-                qWarning("Ini file \"%s\": key \"%s\" cannot be written back and is dropped",
-                         qUtf8Printable(path), qUtf8Printable(e.first));
+                qWarning("Ini file \"%s\": key \"%s\" cannot be written back and is dropped", qUtf8Printable(path),
+                         qUtf8Printable(e.first));
     }
 
     // The new file is rendered beside the target (in the scratch folder), so
@@ -249,9 +244,10 @@ bool Write(const QString &path, const Entries &entries, bool keepOtherKeys)
     }
     // The temporary file was made private; the preset or counter file keeps
     // the permissions it had, a new one gets the usual ones.
-    rendered.setPermissions(target.exists() ? target.permissions()
-                                            : (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                                               QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    rendered.setPermissions(target.exists()
+                                ? target.permissions()
+                                : (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                   QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     rendered.close();
 
     // The scratch folder (with anything QSettings left in it) goes when

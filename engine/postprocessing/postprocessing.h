@@ -26,8 +26,7 @@ struct MP_Params;
 // What the dock's automatic sharpen buttons are told about the picture that
 // reaches the sharpen stages: the blur estimate (absent when there was no
 // memory for it) and the 5, 50 and 95 % luminance percentiles.
-struct SAutoSharpenMeasurement
-{
+struct SAutoSharpenMeasurement {
     bool bBlurValid = false;
     float fBlur = 0.0f;
     float afPercentiles[3] = {0.0f, 0.0f, 0.0f};
@@ -47,8 +46,7 @@ enum EParameterType {
 
 // One parameter row of an operator; parameter i of an operator becomes row i
 // of the kernel's parameter block.
-struct SParameter
-{
+struct SParameter {
     static constexpr int VALUE_COUNT = 256;
 
     int eType = eSLIDER;
@@ -63,16 +61,15 @@ struct SParameter
 };
 
 // One filter of a stack.
-struct SOperator
-{
+struct SOperator {
     using ParameterList = CRowList<SParameter>;
 
-    QString strKernel;          // "MP_calcPixel" + filter name
-    uint32_t uiKernelHash = 0;  // qHash of strKernel, never stored in a file
-    QString strDisplayName;     // shown in progress lines; not stored in preset files
-    int eType = 0;              // 0..7: tonemapping, enhance, geometry, exposure, color, smooth, artwork, mask
+    QString strKernel;         // "MP_calcPixel" + filter name
+    uint32_t uiKernelHash = 0; // qHash of strKernel, never stored in a file
+    QString strDisplayName;    // shown in progress lines; not stored in preset files
+    int eType = 0;             // 0..7: tonemapping, enhance, geometry, exposure, color, smooth, artwork, mask
     bool bActive = true;
-    int iprecalcSmooth = 0;     // above 0: local-contrast pre-pass
+    int iprecalcSmooth = 0; // above 0: local-contrast pre-pass
     bool bReadBWPoint = false;
     bool bCalcBW = false;
     bool bCalcGradation = false;
@@ -112,15 +109,13 @@ struct SOperator
 // Lets the preset reader ask the post-processing dock whether it knows a
 // kernel; installed by the dock when it exists. With nothing installed every
 // kernel name is accepted.
-class IKernelCatalogue
-{
+class IKernelCatalogue {
 public:
     virtual ~IKernelCatalogue() = default;
     virtual bool IsKernelInWidgetList(const QString &kernel) const = 0;
 };
 
-class CPostProcessing
-{
+class CPostProcessing {
 public:
     CPostProcessing();
     CPostProcessing(const CPostProcessing &) = default;
@@ -154,8 +149,8 @@ public:
     int GetFilmTyp() const { return m_iFilmTyp; }
     float GetFilmIntensity() const { return m_fFilmIntensity; }
     float GetFilmGraining() const { return m_fFilmGraining; }
-    void SetStructureData(int type, float v0, float v1, float v2, float v3, float v4, bool sw, int c0,
-                          int c1, int c2, int c3);
+    void SetStructureData(int type, float v0, float v1, float v2, float v3, float v4, bool sw, int c0, int c1, int c2,
+                          int c3);
     int GetStructureType() const { return m_iStructureType; }
     float GetStructureValue(int i) const { return (i >= 0 && i < 5) ? m_afStructureValues[i] : 0.0f; }
     int GetStructureColor(int i) const { return (i >= 0 && i < 4) ? m_aiStructureColors[i] : 0; }
@@ -190,8 +185,7 @@ public:
     // --- the work buffers -------------------------------------------------
     // Fills the preview (or main) work buffer with the source scaled to the
     // requested size fitted to the source's aspect ratio.
-    static void InitBuffer(unsigned short *source, const QSize &sourceSize, const QSize &requestedSize,
-                           bool preview);
+    static void InitBuffer(unsigned short *source, const QSize &sourceSize, const QSize &requestedSize, bool preview);
     // Releases both work buffers; the recorded sizes stay.
     static void DeleteBuffer();
     static unsigned short *GetBuffer() { return _s_pusBuffer; }
@@ -235,8 +229,7 @@ public:
     bool IsMainKernelNeeded(const SOperator &op) const;
     bool IsNextKernelCPU(unsigned i) const;
     bool IsLastKernelCPU(unsigned i) const;
-    void ProcessFilmType(unsigned fullWidth, unsigned fullHeight, bool preview, unsigned short *buffer,
-                         QSize size);
+    void ProcessFilmType(unsigned fullWidth, unsigned fullHeight, bool preview, unsigned short *buffer, QSize size);
     void ProcessSelectivePainter(unsigned short *buffer, QSize size);
     // The fixed stages of the dock's panels after the operator loop.
     void ProcessSharpenStages(unsigned fullWidth, unsigned fullHeight, bool preview, unsigned short *buffer,
@@ -257,8 +250,8 @@ public:
     // loop) and is measured on a worker thread, and the dock is told when it
     // is done (false). The dock always ends up with the values of the latest
     // picture asked about. Large pictures are measured at once.
-    static bool MeasureForAutoSharpenLater(bool rgb, int w, int h, const unsigned short *buffer,
-                                           const MP_Params &block, SAutoSharpenMeasurement &m);
+    static bool MeasureForAutoSharpenLater(bool rgb, int w, int h, const unsigned short *buffer, const MP_Params &block,
+                                           SAutoSharpenMeasurement &m);
     // Hands a waiting measurement to the worker: the caller has shown its
     // result and is done with the library for now.
     static void StartDeferredAutoSharpenMeasurement();
@@ -274,8 +267,8 @@ public:
 
     // Runs one kernel in place through the executor; a failure is logged and
     // reported to the progress window, and its code returned.
-    static int RunKernel(const char *name, unsigned short *src, unsigned short *dst, QSize size,
-                         MP_Params *params, int category, float start, float span, bool upload, bool download);
+    static int RunKernel(const char *name, unsigned short *src, unsigned short *dst, QSize size, MP_Params *params,
+                         int category, float start, float span, bool upload, bool download);
     // Clears the block and gives it the scaling factor, luminance weights,
     // kernel exponent and loop step of a run.
     static void PrepareBlock(MP_Params *params, unsigned fullWidth, unsigned fullHeight, QSize size);

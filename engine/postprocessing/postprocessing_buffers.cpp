@@ -26,12 +26,10 @@
 
 namespace {
 
-class CRuntimeExecutor : public IKernelExecutor
-{
+class CRuntimeExecutor : public IKernelExecutor {
 public:
-    int Execute(const char *name, unsigned w, unsigned h, unsigned short *src, unsigned short *dst,
-                MP_Params *params, int category, float progressStart, float progressDelta, bool upload,
-                bool download) override
+    int Execute(const char *name, unsigned w, unsigned h, unsigned short *src, unsigned short *dst, MP_Params *params,
+                int category, float progressStart, float progressDelta, bool upload, bool download) override
     {
         return OpenCLManager::getInstance()->executeKernel(name, w, h, reinterpret_cast<float *>(src),
                                                            reinterpret_cast<float *>(dst), 6, 6, params, category,
@@ -52,7 +50,8 @@ SPostProcessingDockState s_PublishedDockState;
 [[noreturn]] void OutOfMemory()
 {
     const QString title = QCoreApplication::translate("IExposure", "Kritischer Fehler");
-    const QString text = QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung.");
+    const QString text =
+        QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung.");
     std::fprintf(stderr, "%s: %s\n", title.toLocal8Bit().constData(), text.toLocal8Bit().constData());
     if (CPostProcessing::IsGuiThread())
         Helper::MainWindowOrDefault().CriticalMessage(title, text);
@@ -127,8 +126,8 @@ QPixmap CPostProcessing::CreatePixmap(bool borderColour, bool preview)
     if (buffer != nullptr && size.width() > 0 && size.height() > 0)
         pixmap = IExposure::CreatePixmap(buffer, size.width(), size.height(), size.width(), size.height());
     unsigned char *bg = IExposure::sm_pbBackgroundColor;
-    const std::size_t needed = std::size_t(size.width() > 0 ? size.width() : 0) *
-                               std::size_t(size.height() > 0 ? size.height() : 0) * 4u;
+    const std::size_t needed =
+        std::size_t(size.width() > 0 ? size.width() : 0) * std::size_t(size.height() > 0 ? size.height() : 0) * 4u;
     if (borderColour && buffer != nullptr && needed > 0 && IExposure::sm_pbRGBA != nullptr &&
         IExposure::GetRGBABufferSize() >= needed) {
         MP_UI_GetBorderColorFromBuffer(size.width(), size.height(),
@@ -219,9 +218,10 @@ int CPostProcessing::RunKernel(const char *name, unsigned short *src, unsigned s
     if (result < 0) {
         std::fprintf(stdout, "ERROR kernel %s failed (%d)\n", name, result);
         std::fflush(stdout);
-        const QString text = QCoreApplication::translate("CPostProcessing", "Filter %1 konnte nicht berechnet werden (%2).")
-                                 .arg(QString::fromLatin1(name))
-                                 .arg(result);
+        const QString text =
+            QCoreApplication::translate("CPostProcessing", "Filter %1 konnte nicht berechnet werden (%2).")
+                .arg(QString::fromLatin1(name))
+                .arg(result);
         Helper::PostMessage(category >= 0 ? category : 5, text, 2);
         pp::NoteStepFailed();
     }

@@ -67,8 +67,7 @@ uint64_t Fingerprint(const void *data, std::size_t bytes, uint64_t seed)
 
 // Everything the two measurements read besides the picture: its size, the
 // channel choice, the block and the library settings the blur estimate takes.
-struct SKey
-{
+struct SKey {
     uint64_t picture;
     int w, h;
     int rgb;
@@ -83,8 +82,7 @@ struct SKey
     }
 };
 
-struct SCache
-{
+struct SCache {
     std::mutex mutex;
     bool valid = false;
     SKey key{};
@@ -112,8 +110,8 @@ SKey MakeKey(bool rgb, int w, int h, const unsigned short *buffer, const MP_Para
 
 // Makes the key of a measurement of `buffer` (left null without memory);
 // true with the values in m when the last measurement had that key.
-bool LookUp(bool rgb, int w, int h, const unsigned short *buffer, const MP_Params &block,
-            std::unique_ptr<SKey> &key, SAutoSharpenMeasurement &m)
+bool LookUp(bool rgb, int w, int h, const unsigned short *buffer, const MP_Params &block, std::unique_ptr<SKey> &key,
+            SAutoSharpenMeasurement &m)
 {
     key.reset(new (std::nothrow) SKey());
     if (!key)
@@ -164,8 +162,7 @@ void TellDock(uint64_t request, const SAutoSharpenMeasurement &m)
 }
 
 // One measurement to make later.
-struct SJob
-{
+struct SJob {
     uint64_t request = 0;
     bool rgb = false;
     int w = 0, h = 0;
@@ -174,8 +171,7 @@ struct SJob
 };
 
 // The worker: one job waiting (a newer one replaces it), one running.
-class CMeasureWorker
-{
+class CMeasureWorker {
 public:
     ~CMeasureWorker() { Stop(); }
 
@@ -250,7 +246,8 @@ private:
             m_uiResultRequest = request;
             m_Result = m;
             if (QCoreApplication *app = QCoreApplication::instance())
-                QMetaObject::invokeMethod(app, [request, m] { TellDock(request, m); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    app, [request, m] { TellDock(request, m); }, Qt::QueuedConnection);
             m_Idle.notify_all();
         }
     }
@@ -276,7 +273,7 @@ CMeasureWorker &Worker()
 } // namespace
 
 SAutoSharpenMeasurement CPostProcessing::MeasureForAutoSharpen(bool rgb, int w, int h, const unsigned short *buffer,
-                                                             const MP_Params &block)
+                                                               const MP_Params &block)
 {
     SAutoSharpenMeasurement m;
     if (buffer == nullptr || w < 1 || h < 1)
@@ -356,7 +353,8 @@ bool CPostProcessing::MeasureForAutoSharpenLater(bool rgb, int w, int h, const u
     Worker().Put(std::move(job));
     // Nobody may start it: then it starts on the event loop's next turn.
     if (QCoreApplication *app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, [] { StartDeferredAutoSharpenMeasurement(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            app, [] { StartDeferredAutoSharpenMeasurement(); }, Qt::QueuedConnection);
     return false;
 }
 

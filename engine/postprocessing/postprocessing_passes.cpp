@@ -140,8 +140,8 @@ void CPostProcessing::ProcessFilmType(unsigned fullWidth, unsigned fullHeight, b
         const float x = a * rec[eGradation];
         if (std::fabs(x) >= 0.001f) {
             ClearRows(b);
-            const float curve[12] = {0.0f, 0.0f, 0.2f, 0.2f - x,        0.4f, 0.4f - 0.5f * x,
-                                     0.6f, 0.6f + 0.5f * x, 0.8f, 0.8f + x, 1.0f, 1.0f};
+            const float curve[12] = {0.0f, 0.0f,     0.2f, 0.2f - x, 0.4f, 0.4f - 0.5f * x, 0.6f, 0.6f + 0.5f * x,
+                                     0.8f, 0.8f + x, 1.0f, 1.0f};
             SetKernelCurve(b, "MP_calcPixelGradationLagrange", curve);
             RunLayered("MP_calcPixelGradationLagrange", 1);
         }
@@ -170,7 +170,7 @@ void CPostProcessing::ProcessFilmType(unsigned fullWidth, unsigned fullHeight, b
             RunLayered(kernel, 2);
         }
     }
-    RunScaledOneValue("MP_calcPixelColorIntensity", rec[eSaturation], 0.5f);   // saturation
+    RunScaledOneValue("MP_calcPixelColorIntensity", rec[eSaturation], 0.5f);     // saturation
     RunScaledOneValue("MP_calcPixelColorTemperature", rec[eTemperature], 0.36f); // colour temperature
     // Grain: the graining slider alone, not scaled by the intensity.
     if (std::fabs(g) >= 0.001f) {
@@ -226,9 +226,10 @@ void CPostProcessing::ProcessSelectivePainter(unsigned short *buffer, QSize size
     const int result = host->CalcSelectivePainting(base, buffer, size.width(), size.height());
     if (result < 0) {
         std::fprintf(stdout, "ERROR Selective-Paint() failed (%d)\n", result);
-        Helper::PostMessage(5, QCoreApplication::translate("CPostProcessing",
-                                                           "Die selektive Bearbeitung konnte nicht berechnet werden (%1).")
-                                   .arg(result),
+        Helper::PostMessage(5,
+                            QCoreApplication::translate("CPostProcessing",
+                                                        "Die selektive Bearbeitung konnte nicht berechnet werden (%1).")
+                                .arg(result),
                             2);
         NoteStepFailed();
     }

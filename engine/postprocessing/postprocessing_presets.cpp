@@ -69,8 +69,8 @@ QString CPostProcessing::GetGroupNameByIndex(int index)
 bool CPostProcessing::ToSettings(bool asUser)
 {
     const bool saveAsUser = asUser && m_strCategory != QLatin1String("user");
-    const uint32_t timeStamp = saveAsUser ? static_cast<uint32_t>(QDateTime::currentDateTimeUtc().toSecsSinceEpoch())
-                                          : m_uiTimeStamp;
+    const uint32_t timeStamp =
+        saveAsUser ? static_cast<uint32_t>(QDateTime::currentDateTimeUtc().toSecsSinceEpoch()) : m_uiTimeStamp;
     // The file is rewritten whole.
     IniFile::Entries e;
     e.append({QStringLiteral("TimeStamp"), timeStamp});
@@ -145,9 +145,9 @@ bool CPostProcessing::FromSettings()
         m_uiTimeStamp = static_cast<uint32_t>(settings.value("TimeStamp").toLongLong());
         m_strDisplayName = settings.value("DisplayName").toString();
         m_strCategory = settings.value("Category").toString();
-        const char *tagKey = settings.contains(KEY_SEARCHTAG) ? KEY_SEARCHTAG
+        const char *tagKey = settings.contains(KEY_SEARCHTAG)       ? KEY_SEARCHTAG
                              : settings.contains(KEY_SEARCHTAG_OLD) ? KEY_SEARCHTAG_OLD
-                                                                     : nullptr;
+                                                                    : nullptr;
         if (tagKey) {
             SetSearchTag(settings.value(tagKey).toString());
         } else {
@@ -222,8 +222,7 @@ bool CPostProcessing::FromSettings()
             op.vaParameters.append(SParameter(eGEO));
         }
         if (capped)
-            std::printf("%s - parameters beyond %d ignored\n", op.strKernel.toLatin1().constData(),
-                        MP_MAX_PARAMETER);
+            std::printf("%s - parameters beyond %d ignored\n", op.strKernel.toLatin1().constData(), MP_MAX_PARAMETER);
         std::fflush(stdout);
 
         m_veOperators.append(op);

@@ -127,10 +127,7 @@ void SetKernelAllOnesCurve(MP_Params *block, const char *kernel)
         SetAllOnesCurve(block, row);
 }
 
-void ClearKernelGeometry(MP_Params *block, const char *kernel)
-{
-    ClearRow(block, KernelGeometryRow(kernel));
-}
+void ClearKernelGeometry(MP_Params *block, const char *kernel) { ClearRow(block, KernelGeometryRow(kernel)); }
 
 std::unique_ptr<MP_Params> NewBlock()
 {
@@ -191,19 +188,18 @@ bool CPostProcessing::IsLastKernelCPU(unsigned i) const
 namespace {
 
 // One operator's run within the stack.
-struct SOperatorRun
-{
+struct SOperatorRun {
     const char *kernel;
     unsigned short *buffer;
     QSize size;
     MP_Params *block;
     float (*operatorRows)[MP_MAX_PARAMETERSETS]; // the operator's own rows, as read from the stack
-    bool mainBuffer;     // the run on the main buffer reports progress, the preview's does not
-    float progressStart; // the operator's share of the progress range
+    bool mainBuffer;                             // the run on the main buffer reports progress, the preview's does not
+    float progressStart;                         // the operator's share of the progress range
     float progressSpan;
-    bool uploadFirst;    // the first kernel call uploads the picture
-    bool downloadLast;   // the last kernel call reads the picture back
-    int toneIterations;  // the 3D tone-mapping iterations
+    bool uploadFirst;   // the first kernel call uploads the picture
+    bool downloadLast;  // the last kernel call reads the picture back
+    int toneIterations; // the 3D tone-mapping iterations
 };
 
 int Category(const SOperatorRun &run) { return run.mainBuffer ? 5 : -1; }
@@ -259,8 +255,8 @@ void RunToneMapping(const SOperatorRun &run)
         }
         CopyRow(b, 2, run.operatorRows[7]);
         CPostProcessing::RunKernel("MP_calcPixelSubSharpen", run.buffer, run.buffer, run.size, b, Category(run),
-                                   MainOnly(run, run.progressStart + (20 + 2 * iterations) * unit),
-                                   MainOnly(run, unit), adaptive, adaptive || run.downloadLast);
+                                   MainOnly(run, run.progressStart + (20 + 2 * iterations) * unit), MainOnly(run, unit),
+                                   adaptive, adaptive || run.downloadLast);
     }
 }
 
@@ -289,8 +285,8 @@ void RunDeNoiseUHD(const SOperatorRun &run)
     const MP_Params saved = *b;
     b->p[3][0] = 0.0f;
     b->p[3][1] = 100.0f;
-    CPostProcessing::RunKernel("MP_calcPixelDeNoiseLumUHD", run.buffer, run.buffer, run.size, b, 5,
-                               run.progressStart, 0.75f * run.progressSpan, run.uploadFirst, handOver);
+    CPostProcessing::RunKernel("MP_calcPixelDeNoiseLumUHD", run.buffer, run.buffer, run.size, b, 5, run.progressStart,
+                               0.75f * run.progressSpan, run.uploadFirst, handOver);
     *b = saved;
     b->p[0][0] = 0.33333f * b->p[0][0];
     b->p[1][0] = 0.75f * b->p[1][0] + 0.25f;
@@ -340,14 +336,13 @@ void RunDeNoiseIterHD(const SOperatorRun &run)
 }
 
 // The operators' shared state during the operator loop.
-struct SStackRun
-{
+struct SStackRun {
     unsigned fullWidth, fullHeight;
     unsigned short *buffer;
     QSize size;
     bool mainBuffer;
-    int activeCount;                     // operators that run, at least 1
-    const unsigned short *original;      // the unprocessed picture, or null
+    int activeCount;                // operators that run, at least 1
+    const unsigned short *original; // the unprocessed picture, or null
     MP_Params *block;
     float (*operatorRows)[MP_MAX_PARAMETERSETS];
 };
@@ -456,9 +451,9 @@ void RunOperatorKernel(const SOperatorRun &run, const unsigned short *original)
     } else if (MP_UI_checkKernelIsOriginalBlend(kernel) == 1) {
         // Without the copy the operator leaves the picture as it is.
         if (original)
-            CPostProcessing::RunKernel(kernel, const_cast<unsigned short *>(original), run.buffer, run.size,
-                                       run.block, Category(run), MainOnly(run, run.progressStart),
-                                       MainOnly(run, run.progressSpan), run.uploadFirst, run.downloadLast);
+            CPostProcessing::RunKernel(kernel, const_cast<unsigned short *>(original), run.buffer, run.size, run.block,
+                                       Category(run), MainOnly(run, run.progressStart), MainOnly(run, run.progressSpan),
+                                       run.uploadFirst, run.downloadLast);
     } else if (run.mainBuffer && std::strcmp(kernel, "MP_calcPixelDeNoiseLumHD") == 0) {
         RunDeNoiseHD(run);
     } else if (run.mainBuffer && std::strcmp(kernel, "MP_calcPixelDeNoiseLumUHD") == 0) {
@@ -467,8 +462,8 @@ void RunOperatorKernel(const SOperatorRun &run, const unsigned short *original)
         RunDeNoiseIterHD(run);
     } else {
         CPostProcessing::RunKernel(kernel, run.buffer, run.buffer, run.size, run.block, Category(run),
-                                   MainOnly(run, run.progressStart), MainOnly(run, run.progressSpan),
-                                   run.uploadFirst, run.downloadLast);
+                                   MainOnly(run, run.progressStart), MainOnly(run, run.progressSpan), run.uploadFirst,
+                                   run.downloadLast);
     }
 }
 
@@ -477,16 +472,16 @@ void RunBlackWhitePoint(const CPostProcessing &stack, const SStackRun &stackRun,
 {
     const SOperator &op = stack.m_veOperators[int(index)];
     const QByteArray kernel = op.strKernel.toLatin1();
-    const bool upload = mainNeeded ? ForcesCPU(kernel.constData())
-                                   : (op.iprecalcSmooth < 1 ? stack.IsLastKernelCPU(index)
-                                                            : ForcesCPU("MP_calcPixelLocalContrast"));
+    const bool upload =
+        mainNeeded ? ForcesCPU(kernel.constData())
+                   : (op.iprecalcSmooth < 1 ? stack.IsLastKernelCPU(index) : ForcesCPU("MP_calcPixelLocalContrast"));
     const bool download = stack.IsNextKernelCPU(index);
     MP_Params *block = stackRun.block;
     ClearRows(block);
     MP_UI_GetMinMaxLuminance(stackRun.buffer, float(stackRun.size.width()), float(stackRun.size.height()),
                              &block->lummin, &block->lummax);
-    CPostProcessing::RunKernel("MP_calcPixelbwpoint", stackRun.buffer, stackRun.buffer, stackRun.size, block, -1,
-                               0.0f, 0.0f, upload, download);
+    CPostProcessing::RunKernel("MP_calcPixelbwpoint", stackRun.buffer, stackRun.buffer, stackRun.size, block, -1, 0.0f,
+                               0.0f, upload, download);
 }
 
 // A mask operator's effect picture takes the result through its mask; the
@@ -668,8 +663,7 @@ bool CPostProcessing::Process(unsigned fullWidth, unsigned fullHeight, bool prev
         Line("Process() called inside a running calculation: skipped");
         return preview || !_s_bBufferFailed;
     }
-    struct SDepth
-    {
+    struct SDepth {
         SDepth()
         {
             ++t_processDepth;
@@ -716,8 +710,8 @@ bool CPostProcessing::Process(unsigned fullWidth, unsigned fullHeight, bool prev
         if (main && KernelOutputLines())
             Line("Post-Processing ---------------------------------------------------");
 
-        SStackRun stackRun{fullWidth, fullHeight, buffer, size, main, CountActive(m_veOperators), original.get(),
-                           nullptr, nullptr};
+        SStackRun stackRun{fullWidth,      fullHeight, buffer, size, main, CountActive(m_veOperators),
+                           original.get(), nullptr,    nullptr};
         RunOperators(*this, stackRun);
         if (main)
             Progress(5, 1.0f);
@@ -736,8 +730,7 @@ bool CPostProcessing::Process(unsigned fullWidth, unsigned fullHeight, bool prev
             ProcessGrainStages(fullWidth, fullHeight, buffer, size);
             // The painter's masks are GUI state: a run on another thread (a
             // batch run, where the pass is off anyway) leaves them alone.
-            if (MP_UI_GetIsBatchMode() == 0 && MP_UI_GetPPSelectiveCalcMode() != 0 && IsGuiThread() &&
-                !StepFailed())
+            if (MP_UI_GetIsBatchMode() == 0 && MP_UI_GetPPSelectiveCalcMode() != 0 && IsGuiThread() && !StepFailed())
                 ProcessSelectivePainter(buffer, size);
         }
         if (!StepFailed())

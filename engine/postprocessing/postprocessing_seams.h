@@ -16,8 +16,7 @@ struct MP_Params;
 using SFilmTypeRecord = std::array<float, 25>;
 
 // The dock's panel values that the processing reads, filled on the GUI thread.
-struct SPostProcessingDockState
-{
+struct SPostProcessingDockState {
     bool bValid = false; // false: there is no dock (nothing is copied from it)
 
     // Film-type panel: combo-box item data, the two sliders as 0..1, and the
@@ -32,8 +31,8 @@ struct SPostProcessingDockState
     int iSharpenCat1Typ = 0;  // 0 luminance, 1 colour
     int iSharpenIterations = 1;
     float fCat1Intensity = 0.0f, fCat1Quality = 0.0f, fCat1DeNoise = 0.0f;
-    float fCat2Gradient = 0.0f, fCat2Intensity = 0.0f, fCat2Radius = 0.0f, fCat2Quality = 0.0f,
-          fCat2Feinheit = 0.0f, fCat2DeNoise = 0.0f;
+    float fCat2Gradient = 0.0f, fCat2Intensity = 0.0f, fCat2Radius = 0.0f, fCat2Quality = 0.0f, fCat2Feinheit = 0.0f,
+          fCat2DeNoise = 0.0f;
     float fCat3Intensity = 0.0f, fCat3Feinheit = 0.0f, fCat3DeNoise = 0.0f;
     float fBrillance = 0.0f, fFog = 0.0f, fBrightness = 0.5f, fColor = 0.5f, fDetail = 0.0f;
     bool bAutoColorSpace = false; // the automatic colour-space button
@@ -51,8 +50,7 @@ struct SPostProcessingDockState
 };
 
 // The post-processing dock. Every function is called on the GUI thread only.
-class IPostProcessingDock
-{
+class IPostProcessingDock {
 public:
     virtual ~IPostProcessingDock() = default;
     virtual SPostProcessingDockState Snapshot() const = 0;
@@ -62,8 +60,7 @@ public:
 };
 
 // A copy of the stencil painter's valid clone stencils.
-struct SStencilRawData
-{
+struct SStencilRawData {
     static constexpr int MAX_STENCILS = 200;
     int iCount = 0;
     float afDestX[MAX_STENCILS] = {};
@@ -76,8 +73,7 @@ struct SStencilRawData
 // The main window's services used by the processing. Functions marked "GUI
 // thread" are only ever called there (from a worker thread the engine queues
 // them or leaves them out); the others may be called from any thread.
-class IPostProcessingHost
-{
+class IPostProcessingHost {
 public:
     virtual ~IPostProcessingHost() = default;
     // GUI thread: the result of the main work buffer changes: enable the
@@ -118,8 +114,7 @@ public:
 
 // Runs one kernel over a 16-bit RGB picture (6 bytes per pixel on both
 // sides). The default goes to OpenCLManager::executeKernel.
-class IKernelExecutor
-{
+class IKernelExecutor {
 public:
     virtual ~IKernelExecutor() = default;
     virtual int Execute(const char *name, unsigned w, unsigned h, unsigned short *src, unsigned short *dst,

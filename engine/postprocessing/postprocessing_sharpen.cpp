@@ -121,7 +121,7 @@ void CPostProcessing::ProcessSharpenStages(unsigned fullWidth, unsigned fullHeig
         const float k2 = V < 0.0f ? 0.24f : 0.21f;
         const float k3 = V < 0.0f ? 0.26f : 0.19f;
         const float k4 = V < 0.0f ? 0.19f : 0.14f;
-        const float curve[12] = {0.0f, 0.0f, 0.2f, 0.2f + k1 * V, 0.4f, 0.4f + k2 * V,
+        const float curve[12] = {0.0f, 0.0f,          0.2f, 0.2f + k1 * V, 0.4f, 0.4f + k2 * V,
                                  0.6f, 0.6f + k3 * V, 0.8f, 0.8f + k4 * V, 1.0f, 1.0f};
         SetKernelCurve(b, "MP_calcPixelGradationLagrange", curve);
         P(1, 0) = 0.0f;
@@ -186,9 +186,9 @@ void CPostProcessing::ProcessSharpenStages(unsigned fullWidth, unsigned fullHeig
         if (deblurNoise >= 0.001f)
             denoise(deblurNoise);
         if (I2 >= 0.001f) {
-            const float O = N == 1 ? 100.0f
-                                   : 100.0f * MP_clamp(std::pow(2.0f + 0.1f / float(N), 1.0f / float(N)) - 1.0f,
-                                                       0.0f, 1.0f);
+            const float O =
+                N == 1 ? 100.0f
+                       : 100.0f * MP_clamp(std::pow(2.0f + 0.1f / float(N), 1.0f / float(N)) - 1.0f, 0.0f, 1.0f);
             const char *kernel = dk.bDeBlurRGB ? "MP_calcPixelKernelRGBSharpen" : "MP_calcPixelKernelSharpen";
             for (int k = 0; k < N; ++k) {
                 P(0, 0) = R2;
@@ -262,7 +262,10 @@ void CPostProcessing::ProcessGrainStages(unsigned fullWidth, unsigned fullHeight
         static const float yHighlights[6] = {0.0f, 0.05f, 0.15f, 0.4f, 0.85f, 1.0f};
         static const float yShadows[6] = {1.0f, 0.85f, 0.4f, 0.15f, 0.05f, 0.0f};
         static const float yBoth[6] = {1.0f, 0.7f, 0.1f, 0.1f, 0.7f, 1.0f};
-        const float *y = dk.abGrainArea[3] ? yBoth : dk.abGrainArea[2] ? yShadows : dk.abGrainArea[1] ? yHighlights : yAll;
+        const float *y = dk.abGrainArea[3]   ? yBoth
+                         : dk.abGrainArea[2] ? yShadows
+                         : dk.abGrainArea[1] ? yHighlights
+                                             : yAll;
         static const float x[6] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
         for (int k = 0; k < 6; ++k) {
             P(4, 2 * k) = x[k];

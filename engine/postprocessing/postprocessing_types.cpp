@@ -122,8 +122,7 @@ int SOperator::KernelRowCount(const char *kernel)
 {
     if (!IsListedKernel(kernel))
         return 0;
-    const int rows[] = {CheckedRow(MP_UI_getKernelGeometryIndex(kernel)),
-                        CheckedRow(MP_UI_getKernelLayerIndex(kernel)),
+    const int rows[] = {CheckedRow(MP_UI_getKernelGeometryIndex(kernel)), CheckedRow(MP_UI_getKernelLayerIndex(kernel)),
                         CheckedRow(MP_UI_getKernelSplineIndex(kernel))};
     return 1 + *std::max_element(std::begin(rows), std::end(rows));
 }
@@ -168,8 +167,8 @@ void CPostProcessing::SetSearchTag(const QString &tag)
     m_strSearchTagText = QCoreApplication::translate("PPPresetCategory", source.constData());
 }
 
-void CPostProcessing::SetStructureData(int type, float v0, float v1, float v2, float v3, float v4, bool sw,
-                                       int c0, int c1, int c2, int c3)
+void CPostProcessing::SetStructureData(int type, float v0, float v1, float v2, float v3, float v4, bool sw, int c0,
+                                       int c1, int c2, int c3)
 {
     m_iStructureType = type;
     m_afStructureValues[0] = v0;

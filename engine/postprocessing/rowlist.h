@@ -11,8 +11,7 @@
 #include <vector>
 
 template <typename T>
-class CRowList
-{
+class CRowList {
 public:
     using value_type = T;
     using iterator = typename std::vector<T>::iterator;

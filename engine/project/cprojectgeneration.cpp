@@ -13,10 +13,7 @@ namespace {
 const CProjectGeneration *g_pSaving = nullptr;
 QString g_sSavingData;
 
-QString Clean(const QString &folder)
-{
-    return QDir::cleanPath(QDir(folder).absolutePath());
-}
+QString Clean(const QString &folder) { return QDir::cleanPath(QDir(folder).absolutePath()); }
 
 } // namespace
 

@@ -14,8 +14,7 @@
 #include <QSettings>
 #include <QString>
 
-class CProjectGeneration
-{
+class CProjectGeneration {
 public:
     static const QString kGenerationKey; // "ExposureSeries/Generation"
     static const QString kHoldsAllKey;   // "ExposureSeries/GenerationHoldsAll"

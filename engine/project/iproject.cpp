@@ -5,21 +5,14 @@
 IProject *IProject::s_ppPtr[IProject::kMaxParticipants] = {};
 bool IProject::s_bLoading = false;
 
-IProject::IProject()
-{
-    Register(eParticipant);
-}
+IProject::IProject() { Register(eParticipant); }
 
-IProject::IProject(ERole role)
-{
-    Register(role);
-}
+IProject::IProject(ERole role) { Register(role); }
 
 void IProject::Register(ERole role)
 {
     switch (role) {
-    case eNoProject:
-        return;
+    case eNoProject: return;
     case eDocument:
         // A new document replaces one that is still being torn down: the
         // newest series is the document.
@@ -69,8 +62,7 @@ void IProject::Save(QSettings &settings, const QString &dataFolder)
 void IProject::Load(QSettings &settings, const QString &dataFolder)
 {
     // Cleared again even when a participant throws.
-    struct SLoadingScope
-    {
+    struct SLoadingScope {
         SLoadingScope() { IProject::s_bLoading = true; }
         ~SLoadingScope() { IProject::s_bLoading = false; }
     } scope;

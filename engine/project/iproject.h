@@ -12,8 +12,7 @@
 #include <QSettings>
 #include <QString>
 
-class IProject
-{
+class IProject {
 public:
     static constexpr int kMaxParticipants = 8;
     static constexpr int kDocumentSlot = kMaxParticipants - 1;

@@ -8,8 +8,7 @@
 
 #include <mutex>
 
-class TavStatistic
-{
+class TavStatistic {
 public:
     // iniFolder ends with a path separator; the file is iniFolder +
     // "statistic.ini". Reads the file and writes it back at once.

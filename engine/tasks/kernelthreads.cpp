@@ -137,7 +137,4 @@ extern "C" void C_AddTask(MP_TaskFunc fn, TaskFuncParams p)
     CKernelThreads::AddTask(fn, p);
 }
 
-extern "C" void C_WaitTasks(void)
-{
-    CKernelThreads::WaitTasks();
-}
+extern "C" void C_WaitTasks(void) { CKernelThreads::WaitTasks(); }

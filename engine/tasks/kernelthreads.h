@@ -10,8 +10,7 @@
 #include <functional>
 #include <mutex>
 
-class CKernelThreads
-{
+class CKernelThreads {
 public:
     CKernelThreads() = delete;
 

@@ -7,10 +7,7 @@ namespace {
 std::atomic<MP_ProgressSink> s_sink{nullptr};
 }
 
-extern "C" MP_ProgressSink C_SetMessageSink(MP_ProgressSink sink)
-{
-    return s_sink.exchange(sink);
-}
+extern "C" MP_ProgressSink C_SetMessageSink(MP_ProgressSink sink) { return s_sink.exchange(sink); }
 
 extern "C" void C_AddMessage(int category, float progress)
 {

@@ -14,15 +14,15 @@ constexpr quint32 kVersion = 1;
 constexpr int kHeaderBytes = 12;
 constexpr int kEntryHeadBytes = 8;
 
-void PutWord(QByteArray& out, quint32 v)
+void PutWord(QByteArray &out, quint32 v)
 {
     const char b[4] = {char(v & 0xff), char((v >> 8) & 0xff), char((v >> 16) & 0xff), char((v >> 24) & 0xff)};
     out.append(b, 4);
 }
 
-quint32 GetWord(const QByteArray& in, qsizetype at)
+quint32 GetWord(const QByteArray &in, qsizetype at)
 {
-    const auto* p = reinterpret_cast<const unsigned char*>(in.constData() + at);
+    const auto *p = reinterpret_cast<const unsigned char *>(in.constData() + at);
     return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24);
 }
 
@@ -33,13 +33,13 @@ qint64 MaxTextureBytes()
 
 } // namespace
 
-QByteArray CTextureDatabase::Encode(const QList<SEntry>& entries)
+QByteArray CTextureDatabase::Encode(const QList<SEntry> &entries)
 {
     QByteArray out;
     out.append(kMagic, 4);
     PutWord(out, kVersion);
     PutWord(out, quint32(entries.size()));
-    for (const SEntry& e : entries) {
+    for (const SEntry &e : entries) {
         PutWord(out, quint32(e.slot));
         PutWord(out, quint32(e.texture.size()));
         out.append(e.texture);
@@ -47,12 +47,12 @@ QByteArray CTextureDatabase::Encode(const QList<SEntry>& entries)
     return out;
 }
 
-bool CTextureDatabase::IsSoundTexture(const QByteArray& texture)
+bool CTextureDatabase::IsSoundTexture(const QByteArray &texture)
 {
     int w = 0, h = 0, item = 0;
     return qint64(texture.size()) <= MaxTextureBytes() &&
-           MP_textureDecode(texture.constData(), std::size_t(texture.size()), CUserTextureTile::kMaxSide, &w, &h,
-                            &item, nullptr) == 0;
+           MP_textureDecode(texture.constData(), std::size_t(texture.size()), CUserTextureTile::kMaxSide, &w, &h, &item,
+                            nullptr) == 0;
 }
 
 qint64 CTextureDatabase::MaxFileSize()
@@ -60,7 +60,7 @@ qint64 CTextureDatabase::MaxFileSize()
     return kHeaderBytes + qint64(kMaxEntries) * (kEntryHeadBytes + MaxTextureBytes());
 }
 
-CTextureDatabase::EResult CTextureDatabase::Decode(const QByteArray& data, QList<SEntry>* entries)
+CTextureDatabase::EResult CTextureDatabase::Decode(const QByteArray &data, QList<SEntry> *entries)
 {
     entries->clear();
     if (data.size() < 4 || std::memcmp(data.constData(), kMagic, 4) != 0)

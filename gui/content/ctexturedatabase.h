@@ -12,11 +12,9 @@
 #include <QByteArray>
 #include <QList>
 
-class CTextureDatabase
-{
+class CTextureDatabase {
 public:
-    struct SEntry
-    {
+    struct SEntry {
         int slot = -1;
         QByteArray texture; // one whole texture file
     };
@@ -27,11 +25,11 @@ public:
 
     enum EResult { eOk = 0, eForeign, eNewerVersion, eDamaged };
 
-    static QByteArray Encode(const QList<SEntry>& entries);
+    static QByteArray Encode(const QList<SEntry> &entries);
     // eOk with the entries, or why the data is refused (entries then empty).
-    static EResult Decode(const QByteArray& data, QList<SEntry>* entries);
+    static EResult Decode(const QByteArray &data, QList<SEntry> *entries);
     // Whether the bytes are a sound texture file of a user-texture size.
-    static bool IsSoundTexture(const QByteArray& texture);
+    static bool IsSoundTexture(const QByteArray &texture);
     // The largest file Decode can accept, checked before a file is read.
     static qint64 MaxFileSize();
 };

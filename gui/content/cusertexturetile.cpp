@@ -19,8 +19,8 @@ constexpr float kStep = 0.75f;
 // Covers the targets (fractions of the side) with stencils of radius
 // kRadius; each source is the best match for its target found in the tile
 // away from every target. A target without a match is left as it is.
-void CoverWithStencils(std::vector<unsigned short>& px, int side, const std::vector<float>& x,
-                       const std::vector<float>& y)
+void CoverWithStencils(std::vector<unsigned short> &px, int side, const std::vector<float> &x,
+                       const std::vector<float> &y)
 {
     const int n = int(x.size());
     if (n == 0)
@@ -42,19 +42,19 @@ void CoverWithStencils(std::vector<unsigned short>& px, int side, const std::vec
 
 } // namespace
 
-std::vector<unsigned short> CUserTextureTile::LoadSquare(const QString& path, int side)
+std::vector<unsigned short> CUserTextureTile::LoadSquare(const QString &path, int side)
 {
     if (side < 1 || side > kMaxSide)
         return {};
-    FIBITMAP* bitmap = CImageFileAccess::LoadImageToFiBitmap(path, nullptr);
+    FIBITMAP *bitmap = CImageFileAccess::LoadImageToFiBitmap(path, nullptr);
     if (bitmap == nullptr)
         return {};
     const int w = int(FreeImage_GetWidth(bitmap)), h = int(FreeImage_GetHeight(bitmap));
     const int s = std::min(w, h);
-    FIBITMAP* square = s > 0 ? FreeImage_Copy(bitmap, (w - s) / 2, (h - s) / 2, (w - s) / 2 + s, (h - s) / 2 + s)
-                             : nullptr;
+    FIBITMAP *square =
+        s > 0 ? FreeImage_Copy(bitmap, (w - s) / 2, (h - s) / 2, (w - s) / 2 + s, (h - s) / 2 + s) : nullptr;
     FreeImage_Unload(bitmap);
-    FIBITMAP* scaled = square ? FreeImage_Rescale(square, side, side, FILTER_CATMULLROM) : nullptr;
+    FIBITMAP *scaled = square ? FreeImage_Rescale(square, side, side, FILTER_CATMULLROM) : nullptr;
     if (square)
         FreeImage_Unload(square);
     if (scaled == nullptr)
@@ -71,8 +71,7 @@ std::vector<unsigned short> CUserTextureTile::LoadSquare(const QString& path, in
     return out;
 }
 
-std::vector<unsigned short> CUserTextureTile::Rolled(const std::vector<unsigned short>& rgb48, int side, int dx,
-                                                     int dy)
+std::vector<unsigned short> CUserTextureTile::Rolled(const std::vector<unsigned short> &rgb48, int side, int dx, int dy)
 {
     std::vector<unsigned short> out(rgb48.size());
     for (int y = 0; y < side; ++y) {
@@ -88,7 +87,7 @@ std::vector<unsigned short> CUserTextureTile::Rolled(const std::vector<unsigned 
     return out;
 }
 
-void CUserTextureTile::MakeSeamless(std::vector<unsigned short>& rgb48, int side)
+void CUserTextureTile::MakeSeamless(std::vector<unsigned short> &rgb48, int side)
 {
     if (side < 8 || rgb48.size() != std::size_t(side) * std::size_t(side) * 3)
         return;
@@ -118,7 +117,7 @@ void CUserTextureTile::MakeSeamless(std::vector<unsigned short>& rgb48, int side
     rgb48 = Rolled(rgb48, side, -half, 0);
 }
 
-std::vector<unsigned short> CUserTextureTile::Mirrored(const std::vector<unsigned short>& quarter, int side)
+std::vector<unsigned short> CUserTextureTile::Mirrored(const std::vector<unsigned short> &quarter, int side)
 {
     const int h = side / 2;
     if (h < 1 || quarter.size() != std::size_t(h) * std::size_t(h) * 3)
@@ -128,8 +127,7 @@ std::vector<unsigned short> CUserTextureTile::Mirrored(const std::vector<unsigne
         const int my = y < h ? y : std::max(0, side - 1 - y);
         for (int x = 0; x < side; ++x) {
             const int mx = x < h ? x : std::max(0, side - 1 - x);
-            const std::size_t s = (std::size_t(my) * h + std::min(mx, h - 1)) * 3,
-                              d = (std::size_t(y) * side + x) * 3;
+            const std::size_t s = (std::size_t(my) * h + std::min(mx, h - 1)) * 3, d = (std::size_t(y) * side + x) * 3;
             out[d] = quarter[s];
             out[d + 1] = quarter[s + 1];
             out[d + 2] = quarter[s + 2];
@@ -138,7 +136,7 @@ std::vector<unsigned short> CUserTextureTile::Mirrored(const std::vector<unsigne
     return out;
 }
 
-std::vector<uint8_t> CUserTextureTile::To8Bit(const std::vector<unsigned short>& rgb48)
+std::vector<uint8_t> CUserTextureTile::To8Bit(const std::vector<unsigned short> &rgb48)
 {
     std::vector<uint8_t> out(rgb48.size());
     for (std::size_t i = 0; i < rgb48.size(); ++i)
@@ -146,7 +144,7 @@ std::vector<uint8_t> CUserTextureTile::To8Bit(const std::vector<unsigned short>&
     return out;
 }
 
-std::vector<unsigned short> CUserTextureTile::To16Bit(const uint8_t* rgb24, std::size_t pixels)
+std::vector<unsigned short> CUserTextureTile::To16Bit(const uint8_t *rgb24, std::size_t pixels)
 {
     std::vector<unsigned short> out(pixels * 3);
     for (std::size_t i = 0; i < out.size(); ++i)

@@ -10,8 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-class CUserTextureTile
-{
+class CUserTextureTile {
 public:
     // Side of every tile made from a picture, in pixels.
     static constexpr int kSize = 512;
@@ -23,7 +22,7 @@ public:
 
     // The centred square of the picture file scaled to side x side, RGB48;
     // empty when the file cannot be read.
-    static std::vector<unsigned short> LoadSquare(const QString& path, int side);
+    static std::vector<unsigned short> LoadSquare(const QString &path, int side);
 
     // The tile turned by half its side in both directions, so the picture's
     // own edges meet in a cross in the middle and every border pixel lies
@@ -31,18 +30,18 @@ public:
     // with stencils whose sources the best-match search finds elsewhere in
     // the tile. The stencils stay clear of the border, so the wrap-around
     // stays exact.
-    static void MakeSeamless(std::vector<unsigned short>& rgb48, int side);
+    static void MakeSeamless(std::vector<unsigned short> &rgb48, int side);
 
     // A tile of side x side from a picture of side/2 x side/2 and its three
     // mirror images: its edges meet their own mirror image.
-    static std::vector<unsigned short> Mirrored(const std::vector<unsigned short>& quarter, int side);
+    static std::vector<unsigned short> Mirrored(const std::vector<unsigned short> &quarter, int side);
 
     // RGB48 rounded to 8-bit RGB, and back (v x 257).
-    static std::vector<uint8_t> To8Bit(const std::vector<unsigned short>& rgb48);
-    static std::vector<unsigned short> To16Bit(const uint8_t* rgb24, std::size_t pixels);
+    static std::vector<uint8_t> To8Bit(const std::vector<unsigned short> &rgb48);
+    static std::vector<unsigned short> To16Bit(const uint8_t *rgb24, std::size_t pixels);
 
     // The picture rolled by (dx, dy) pixels with wrap-around.
-    static std::vector<unsigned short> Rolled(const std::vector<unsigned short>& rgb48, int side, int dx, int dy);
+    static std::vector<unsigned short> Rolled(const std::vector<unsigned short> &rgb48, int side, int dx, int dy);
 };
 
 #endif

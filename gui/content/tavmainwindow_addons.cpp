@@ -5,27 +5,18 @@
 #include "mainwindow/tavmessagebox.h"
 
 namespace {
-void ShowAddonsUnavailable(TavMainWindow* window)
+void ShowAddonsUnavailable(TavMainWindow *window)
 {
     TavMessageBox box(window, QMessageBox::Information, TavMainWindow::tr("Addons"),
-                      TavMainWindow::tr("Addons werden von dieser Programmversion nicht unterstützt."),
-                      QString(), TavMainWindow::tr("Ok"));
+                      TavMainWindow::tr("Addons werden von dieser Programmversion nicht unterstützt."), QString(),
+                      TavMainWindow::tr("Ok"));
     box.setStyleSheet("QPushButton {min-width:50px; min-height: 20px}");
     box.exec();
 }
 } // namespace
 
-void TavMainWindow::importAddonClicked()
-{
-    ShowAddonsUnavailable(this);
-}
+void TavMainWindow::importAddonClicked() { ShowAddonsUnavailable(this); }
 
-void TavMainWindow::removeAddonClicked()
-{
-    ShowAddonsUnavailable(this);
-}
+void TavMainWindow::removeAddonClicked() { ShowAddonsUnavailable(this); }
 
-void TavMainWindow::infoAddonClicked()
-{
-    ShowAddonsUnavailable(this);
-}
+void TavMainWindow::infoAddonClicked() { ShowAddonsUnavailable(this); }

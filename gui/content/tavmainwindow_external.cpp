@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-std::function<bool(const QString&, const QStringList&)> TavMainWindow::s_StartDetached;
+std::function<bool(const QString &, const QStringList &)> TavMainWindow::s_StartDetached;
 
 void TavMainWindow::startExternalProgram(QString application, QStringList files)
 {

@@ -16,21 +16,21 @@
 
 #include <cstdio>
 
-std::function<bool(const QString&)> TavMainWindow::s_OpenFileWithViewer;
+std::function<bool(const QString &)> TavMainWindow::s_OpenFileWithViewer;
 
 namespace {
 // Downloaded texts are shown, never interpreted; a runaway reply is cut.
 const int kMaxShownText = 4000;
 
-QString DownloadedText(QObject* sender)
+QString DownloadedText(QObject *sender)
 {
-    auto* downloader = qobject_cast<FileDownloader*>(sender);
+    auto *downloader = qobject_cast<FileDownloader *>(sender);
     if (!downloader || !downloader->succeeded())
         return QString();
     return QString::fromUtf8(downloader->downloadedData());
 }
 
-void ShowPlainBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text)
+void ShowPlainBox(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text)
 {
     TavMessageBox box(parent, icon, title, text, QString(), TavMainWindow::tr("Ok"));
     box.setTextFormat(Qt::PlainText);
@@ -52,7 +52,7 @@ void TavMainWindow::LoadAllLinkIniInformation()
     }
 }
 
-bool TavMainWindow::OpenUrlInBrowser(const QString& address)
+bool TavMainWindow::OpenUrlInBrowser(const QString &address)
 {
     if (address.trimmed().isEmpty()) {
         std::printf("No web address to open\n");
@@ -74,17 +74,11 @@ void TavMainWindow::homepage()
     OpenUrlInBrowser(m_sHomepageUrl.isEmpty() ? tr("HomepageURL TORVALE PRAVISEL") : m_sHomepageUrl);
 }
 
-void TavMainWindow::orderpage()
-{
-    OpenUrlInBrowser(tr("OrderURL TORVALE PRAVISEL"));
-}
+void TavMainWindow::orderpage() { OpenUrlInBrowser(tr("OrderURL TORVALE PRAVISEL")); }
 
-void TavMainWindow::OpenHomepage()
-{
-    homepage();
-}
+void TavMainWindow::OpenHomepage() { homepage(); }
 
-QString TavMainWindow::ManualPath(const QString& locale)
+QString TavMainWindow::ManualPath(const QString &locale)
 {
     return Platform::InstallationFolder() + "/help/manual_" + locale + ".pdf";
 }
@@ -100,8 +94,8 @@ void TavMainWindow::help()
                      tr("Das Handbuch ist in dieser Installation nicht vorhanden.") + "\n" + ManualPath(locale));
         return;
     }
-    const bool opened = s_OpenFileWithViewer ? s_OpenFileWithViewer(path)
-                                             : QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    const bool opened =
+        s_OpenFileWithViewer ? s_OpenFileWithViewer(path) : QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     if (!opened)
         ShowPlainBox(this, QMessageBox::Warning, tr("Handbuch"),
                      tr("Das Handbuch konnte nicht geöffnet werden.") + "\n" + path);
@@ -126,10 +120,7 @@ void TavMainWindow::updateCheckOnMenu()
     ShowPlainBox(this, QMessageBox::Information, tr("Updateprüfung"), text);
 }
 
-void TavMainWindow::getDownloadedStatText()
-{
-    m_sNewsText = DownloadedText(sender());
-}
+void TavMainWindow::getDownloadedStatText() { m_sNewsText = DownloadedText(sender()); }
 
 void TavMainWindow::getDownloadedText()
 {
@@ -140,10 +131,7 @@ void TavMainWindow::getDownloadedText()
     std::fflush(stdout);
 }
 
-void TavMainWindow::getDownloadedVersionText()
-{
-    m_sVersionText = DownloadedText(sender());
-}
+void TavMainWindow::getDownloadedVersionText() { m_sVersionText = DownloadedText(sender()); }
 
 void TavMainWindow::getDownloadedWelcomeText()
 {

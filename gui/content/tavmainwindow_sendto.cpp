@@ -16,8 +16,8 @@
 #include <cstdio>
 
 namespace {
-const char* const kSelectedExternalFile = "selectedexternal.ini";
-const char* const kSelectedKey = "Selected";
+const char *const kSelectedExternalFile = "selectedexternal.ini";
+const char *const kSelectedKey = "Selected";
 } // namespace
 
 void TavMainWindow::LoadSelectedQuorvelsVersionFromIni()
@@ -74,7 +74,7 @@ void TavMainWindow::sendResultImageToNo4Action()
 }
 
 namespace {
-void ChooseEditor(TavOptionsWindow* options, int editor)
+void ChooseEditor(TavOptionsWindow *options, int editor)
 {
     if (options && options->m_pExternalComboBox && editor < options->m_pExternalComboBox->count())
         options->m_pExternalComboBox->setCurrentIndex(editor);
@@ -106,13 +106,13 @@ void TavMainWindow::sendResultImageToNo4()
 }
 
 // True (after telling the user) when the current document may not be sent.
-static bool RefuseExampleProject(TavMainWindow* window, bool exampleProject)
+static bool RefuseExampleProject(TavMainWindow *window, bool exampleProject)
 {
     if (!exampleProject)
         return false;
     TavMessageBox box(window, QMessageBox::Information, TavMainWindow::tr("Info"),
-                      TavMainWindow::tr("Beispielprojekte können nicht exportiert werden."),
-                      QString(), TavMainWindow::tr("Ok"));
+                      TavMainWindow::tr("Beispielprojekte können nicht exportiert werden."), QString(),
+                      TavMainWindow::tr("Ok"));
     box.setStyleSheet("QPushButton {min-width:50px; min-height: 20px}");
     box.exec();
     return true;

@@ -32,14 +32,14 @@ constexpr int kMaxSide = CUserTextureTile::kMaxSide;
 
 bool IsUserSlot(int slot) { return slot >= kFirstSlot && slot <= kLastSlot; }
 
-void Trace(const QString& line)
+void Trace(const QString &line)
 {
     std::printf("%s\n", line.toLocal8Bit().constData());
     std::fflush(stdout);
 }
 
 // Every failure of these functions reaches the user, not only the log.
-void TellUser(QWidget* parent, const QString& text)
+void TellUser(QWidget *parent, const QString &text)
 {
     TavMessageBox box(parent, QMessageBox::Warning, TavMainWindow::tr("Fehler"), text, QString(),
                       TavMainWindow::tr("OK"));
@@ -47,7 +47,7 @@ void TellUser(QWidget* parent, const QString& text)
 }
 
 // A database file always ends in ".tdb" (in any case).
-QString WithDatabaseEnding(const QString& path)
+QString WithDatabaseEnding(const QString &path)
 {
     return path.endsWith(QStringLiteral(".tdb"), Qt::CaseInsensitive) ? path : path + QStringLiteral(".tdb");
 }
@@ -115,7 +115,7 @@ int TavMainWindow::ChooseTextureEdgeMethod()
                          "Überblenden: die Nähte werden mit passenden Stellen des Bildes überdeckt.\n"
                          "Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt."),
                       tr("Überblenden"), tr("Abbrechen"));
-    QPushButton* mirror = box.addButton(tr("Spiegeln"), QMessageBox::ActionRole);
+    QPushButton *mirror = box.addButton(tr("Spiegeln"), QMessageBox::ActionRole);
     box.SetYesIsStandardButton();
     box.exec();
     if (box.YesClicked())
@@ -125,7 +125,7 @@ int TavMainWindow::ChooseTextureEdgeMethod()
     return -1;
 }
 
-int TavMainWindow::SelectivePainterLoadAndCreateUserTexture(const QString& path, int slot)
+int TavMainWindow::SelectivePainterLoadAndCreateUserTexture(const QString &path, int slot)
 {
     if (!IsUserSlot(slot))
         return -10;
@@ -174,7 +174,7 @@ int TavMainWindow::SelectivePainterSaveUserTextureAsImage(QString path, int slot
     // be older or freed.
     const QString file = SelectivePainterUserTextureFile(slot);
     int w = 0, h = 0, item = 0;
-    void* pixels = nullptr;
+    void *pixels = nullptr;
     const int rc = MP_textureReadFile(QFile::encodeName(file).constData(), kMaxSide, &w, &h, &item, &pixels);
     if (rc != 0) {
         TellUser(this, rc == -1 ? tr("Dieses Feld enthält keine eigene Textur.")
@@ -184,15 +184,14 @@ int TavMainWindow::SelectivePainterSaveUserTextureAsImage(QString path, int slot
     const std::size_t n = std::size_t(w) * std::size_t(h);
     std::vector<unsigned short> rgb48;
     if (item == 3)
-        rgb48 = CUserTextureTile::To16Bit(static_cast<const uint8_t*>(pixels), n);
+        rgb48 = CUserTextureTile::To16Bit(static_cast<const uint8_t *>(pixels), n);
     else
-        rgb48.assign(static_cast<const unsigned short*>(pixels), static_cast<const unsigned short*>(pixels) + n * 3);
+        rgb48.assign(static_cast<const unsigned short *>(pixels), static_cast<const unsigned short *>(pixels) + n * 3);
     std::free(pixels);
 
     if (path.isEmpty()) {
         const QString caption = tr("Textur als Bilddatei speichern");
-        const QString start =
-            DialogStartFolder(-1, QDir::homePath()) + "/" + QString::asprintf("Texture_%03d", slot);
+        const QString start = DialogStartFolder(-1, QDir::homePath()) + "/" + QString::asprintf("Texture_%03d", slot);
         const QString filter = QStringLiteral("TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;PNG 16-Bit (*.png);;"
                                               "TIFF 16-Bit (*.tiff)");
         QString selected = filter.section(QStringLiteral(";;"), 0, 0);
@@ -221,7 +220,7 @@ int TavMainWindow::SelectivePainterSaveTextureDatabase(QString path)
     return SaveTextureDatabase(WithDatabaseEnding(path));
 }
 
-int TavMainWindow::SaveTextureDatabase(const QString& path)
+int TavMainWindow::SaveTextureDatabase(const QString &path)
 {
     QList<CTextureDatabase::SEntry> entries;
     QStringList damaged;
@@ -255,7 +254,7 @@ int TavMainWindow::SaveTextureDatabase(const QString& path)
     return 0;
 }
 
-int TavMainWindow::SelectivePainterLoadTextureDatabase(const QString& givenPath)
+int TavMainWindow::SelectivePainterLoadTextureDatabase(const QString &givenPath)
 {
     if (givenPath.isEmpty())
         return -8;
@@ -272,8 +271,7 @@ int TavMainWindow::SelectivePainterLoadTextureDatabase(const QString& givenPath)
         result = CTextureDatabase::Decode(file.readAll(), &entries);
     file.close();
     if (result != CTextureDatabase::eOk) {
-        const QString text = result == CTextureDatabase::eForeign
-                                 ? tr("Die Datei ist keine Texturdatenbank:\n%1")
+        const QString text = result == CTextureDatabase::eForeign ? tr("Die Datei ist keine Texturdatenbank:\n%1")
                              : result == CTextureDatabase::eNewerVersion
                                  ? tr("Die Texturdatenbank stammt aus einer neueren Programmversion:\n%1")
                                  : tr("Die Texturdatenbank ist beschädigt:\n%1");
@@ -284,7 +282,7 @@ int TavMainWindow::SelectivePainterLoadTextureDatabase(const QString& givenPath)
     QDir().mkpath(folder);
     QSet<int> kept;
     bool ok = true;
-    for (const CTextureDatabase::SEntry& e : entries) {
+    for (const CTextureDatabase::SEntry &e : entries) {
         // Each file is written under a temporary name and renamed.
         QSaveFile out(SelectivePainterUserTextureFile(e.slot));
         ok = out.open(QIODevice::WriteOnly) && out.write(e.texture) == e.texture.size() && out.commit();

@@ -9,18 +9,17 @@
 
 class QTextBrowser;
 
-class TavWelcomeWindow : public TavInfoDialog
-{
+class TavWelcomeWindow : public TavInfoDialog {
     Q_OBJECT
 public:
-    TavWelcomeWindow(const QString& text, const QString& appDataPath, QWidget* parent);
+    TavWelcomeWindow(const QString &text, const QString &appDataPath, QWidget *parent);
     // Replaces the shown start text.
-    void SetText(const QString& text);
+    void SetText(const QString &text);
     QString m_sText;
     QString m_sAppDataPath;
 
 private:
-    QTextBrowser* m_pBrowser = nullptr;
+    QTextBrowser *m_pBrowser = nullptr;
 };
 
 #endif

@@ -23,7 +23,7 @@ int Nearest(float v)
 
 // The span [*lo, *hi) becomes `extent` whole pixels about the same centre;
 // an odd difference leaves the extra pixel after the span.
-void Centre(int* lo, int* hi, int extent)
+void Centre(int *lo, int *hi, int extent)
 {
     const long long s = (long long)(*lo) + *hi - extent;
     const long long first = s >= 0 ? s / 2 : -((1 - s) / 2);
@@ -31,7 +31,7 @@ void Centre(int* lo, int* hi, int extent)
     *hi = int(std::clamp(first + extent, -2000000000LL, 2000000000LL));
 }
 
-void Store(int* p, int v)
+void Store(int *p, int v)
 {
     if (p)
         *p = v;
@@ -39,7 +39,7 @@ void Store(int* p, int v)
 
 } // namespace
 
-void CCropGeometry::FitToAspect(float r, int W, int H, int* px1, int* py1, int* px2, int* py2)
+void CCropGeometry::FitToAspect(float r, int W, int H, int *px1, int *py1, int *px2, int *py2)
 {
     int x1 = *px1, y1 = *py1, x2 = *px2, y2 = *py2;
     const int dw = x2 - x1, dh = y2 - y1;
@@ -87,7 +87,7 @@ void CCropGeometry::FitToAspect(float r, int W, int H, int* px1, int* py1, int* 
     *py2 = std::clamp(y2, 0, H);
 }
 
-int CCropGeometry::Calculate(const SCropData* crop, int W, int H, int* px1, int* px2, int* py1, int* py2)
+int CCropGeometry::Calculate(const SCropData *crop, int W, int H, int *px1, int *px2, int *py1, int *py2)
 {
     if (crop == nullptr || W < 1 || H < 1) {
         Store(px1, 0);
@@ -96,7 +96,8 @@ int CCropGeometry::Calculate(const SCropData* crop, int W, int H, int* px1, int*
         Store(py2, kMinimumSide);
         return eNoData;
     }
-    std::printf("Crop_f: %f,%f - %f,%f\n", crop->RRectCropRel.Left(), crop->RRectCropRel.Right(), crop->RRectCropRel.Top(), crop->RRectCropRel.Bottom());
+    std::printf("Crop_f: %f,%f - %f,%f\n", crop->RRectCropRel.Left(), crop->RRectCropRel.Right(),
+                crop->RRectCropRel.Top(), crop->RRectCropRel.Bottom());
     int x1 = Nearest(crop->RRectCropRel.Left() * float(W));
     int y1 = Nearest(crop->RRectCropRel.Top() * float(H));
     int x2 = Nearest(crop->RRectCropRel.Right() * float(W));

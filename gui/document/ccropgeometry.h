@@ -7,21 +7,20 @@
 
 struct SCropData;
 
-class CCropGeometry
-{
+class CCropGeometry {
 public:
     enum { eUsed = 0, eNoData = -2, eEnlarged = -9 };
     static const int kMinimumSide = 500;
 
     // The rectangle x1 <= x < x2, y1 <= y < y2 of a picture W x H; each
     // output may be null. Without crop data or picture: 0..500 and eNoData.
-    static int Calculate(const SCropData* crop, int width, int height, int* x1, int* x2, int* y1, int* y2);
+    static int Calculate(const SCropData *crop, int width, int height, int *x1, int *x2, int *y1, int *y2);
     // Fits the rectangle about its centre to the aspect ratio r > 0
     // (width / height) in whole pixels, then moves it back inside the W x H
     // picture and clamps it there. A rectangle from edge to edge of the
     // picture keeps that extent and the other side takes the ratio's;
     // otherwise the side that is too long is narrowed.
-    static void FitToAspect(float r, int W, int H, int* x1, int* y1, int* x2, int* y2);
+    static void FitToAspect(float r, int W, int H, int *x1, int *y1, int *x2, int *y2);
 };
 
 #endif

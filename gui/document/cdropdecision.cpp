@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-CDropDecision::EAction CDropDecision::Decide(const QString& pluginType, const QList<QUrl>& urls, QString* path)
+CDropDecision::EAction CDropDecision::Decide(const QString &pluginType, const QList<QUrl> &urls, QString *path)
 {
     if (path)
         path->clear();

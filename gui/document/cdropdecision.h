@@ -7,8 +7,7 @@
 #include <QString>
 #include <QUrl>
 
-class CDropDecision
-{
+class CDropDecision {
 public:
     enum EAction {
         eFilterModeNotice, // the host's "FILTER" mode loads nothing: notice code 1
@@ -16,14 +15,14 @@ public:
         eOnlyOneFile,      // more than one URL: warn, load nothing
         eOpenProject,
         eImportAddon,
-        eHandOverFile,     // a ".lif" hand-over file
+        eHandOverFile, // a ".lif" hand-over file
         eBrowseFolder,
         eLoadImage,
-        eIgnore            // a URL that is no local file
+        eIgnore // a URL that is no local file
     };
 
     // The action for the drop; *path receives the one URL's local path.
-    static EAction Decide(const QString& pluginType, const QList<QUrl>& urls, QString* path);
+    static EAction Decide(const QString &pluginType, const QList<QUrl> &urls, QString *path);
 };
 
 #endif

@@ -22,7 +22,7 @@
 namespace {
 
 // The frame's name in the log lines: the part after the last backslash.
-QString LogName(const QString& path)
+QString LogName(const QString &path)
 {
     const int i = path.lastIndexOf(QLatin1Char('\\'));
     return i < 0 ? path : path.mid(i + 1);
@@ -38,7 +38,7 @@ std::unique_ptr<MP_Params> Params()
 
 // 65535 x (v / 65535)^k with k from the two exposure values, in place or
 // into dst.
-void ReExpose(unsigned short* src, unsigned short* dst, int w, int h, float p0, float p1)
+void ReExpose(unsigned short *src, unsigned short *dst, int w, int h, float p0, float p1)
 {
     std::unique_ptr<MP_Params> params = Params();
     params->p[0][0] = p0;
@@ -48,7 +48,7 @@ void ReExpose(unsigned short* src, unsigned short* dst, int w, int h, float p0, 
 
 } // namespace
 
-QString CFrameStacker::ProposedName(const QString& firstPath, int processed, EKind kind)
+QString CFrameStacker::ProposedName(const QString &firstPath, int processed, EKind kind)
 {
     const int dot = firstPath.lastIndexOf(QLatin1Char('.'));
     QString name = (dot < 0 ? firstPath : firstPath.left(dot)) + QString::asprintf("_plus_%d", processed - 1);
@@ -56,13 +56,13 @@ QString CFrameStacker::ProposedName(const QString& firstPath, int processed, EKi
     name = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
     if (name.isEmpty())
         name = QCoreApplication::translate("TavMainWindow", "MyImage");
-    static const char* const kinds[] = {QT_TRANSLATE_NOOP("TavMainWindow", "Masterdark"),
+    static const char *const kinds[] = {QT_TRANSLATE_NOOP("TavMainWindow", "Masterdark"),
                                         QT_TRANSLATE_NOOP("TavMainWindow", "Masterflat"),
                                         QT_TRANSLATE_NOOP("TavMainWindow", "Masterlight")};
     return name + QStringLiteral("_") + QCoreApplication::translate("TavMainWindow", kinds[kind]);
 }
 
-void CFrameStacker::CorrectLuminance(unsigned short* rgb, const QString& path)
+void CFrameStacker::CorrectLuminance(unsigned short *rgb, const QString &path)
 {
     const int w = m_iWidth, h = m_iHeight;
     const double start = MP_UI_GetActualTime();
@@ -75,7 +75,7 @@ void CFrameStacker::CorrectLuminance(unsigned short* rgb, const QString& path)
         if (m_Scratch.empty()) {
             try {
                 m_Scratch.resize(std::size_t(w) * std::size_t(h) * 3);
-            } catch (const std::bad_alloc&) {
+            } catch (const std::bad_alloc &) {
                 m_Scratch.clear();
             }
         }
@@ -97,7 +97,7 @@ void CFrameStacker::CorrectLuminance(unsigned short* rgb, const QString& path)
     std::printf(" -> %f ms \r\n", MP_UI_CalcTimeDifference(start));
 }
 
-void CFrameStacker::AddFrame(unsigned short* rgb, float previewLuminance, const QString& path)
+void CFrameStacker::AddFrame(unsigned short *rgb, float previewLuminance, const QString &path)
 {
     const int w = m_iWidth, h = m_iHeight;
     // A RAW frame is matched to the brightness of its embedded preview.
@@ -123,13 +123,13 @@ std::vector<unsigned char> CFrameStacker::NewMap() const
     std::vector<unsigned char> map;
     try {
         map.resize(std::size_t(m_iWidth) * std::size_t(m_iHeight));
-    } catch (const std::bad_alloc&) {
+    } catch (const std::bad_alloc &) {
         map.clear();
     }
     return map;
 }
 
-void CFrameStacker::TurnLight(unsigned short* rgb, const QString& path)
+void CFrameStacker::TurnLight(unsigned short *rgb, const QString &path)
 {
     const int w = m_iWidth, h = m_iHeight;
     if (m_iProcessed == 0) {
@@ -193,8 +193,8 @@ void CFrameStacker::AlignPending()
     // run at once than the available memory holds, so a large batch waits
     // instead of over-committing the machine.
     aligner.LimitTo(MP_UI_getPossibleThreadsFromMemorySize(m_iWidth, m_iHeight, 8));
-    for (unsigned short* rgb : m_Pending) {
-        CAlignmentThread* job = aligner.Enqueue(eStackAlign);
+    for (unsigned short *rgb : m_Pending) {
+        CAlignmentThread *job = aligner.Enqueue(eStackAlign);
         job->m_pSource = rgb;
         job->m_pTarget = rgb;
         job->m_iWidth = m_iWidth;
@@ -243,7 +243,7 @@ bool CFrameStacker::Stack(QStringList paths)
     m_Sum.clear();
     m_Master.clear();
     m_bNoAccumulator = false;
-    for (double& t : m_Times)
+    for (double &t : m_Times)
         t = 0.0;
     const double start = MP_UI_GetActualTime();
     {
@@ -258,7 +258,7 @@ bool CFrameStacker::Stack(QStringList paths)
             double t = MP_UI_GetActualTime();
             MP_ClearBuffer();
             std::printf("\n");
-            std::vector<FIBITMAP*> bitmaps(std::size_t(end - j), nullptr);
+            std::vector<FIBITMAP *> bitmaps(std::size_t(end - j), nullptr);
             std::vector<float> luminance(std::size_t(end - j), -1.0f);
             {
                 CAlignmentScheduler loader(CAlignmentScheduler::kMaxLimit);
@@ -273,12 +273,12 @@ bool CFrameStacker::Stack(QStringList paths)
             }
             m_Times[eTimeLoad] += MP_UI_CalcTimeDifference(t);
             TavProgressThread::AddMessage(1, float(j) / float(n));
-            Helper::IMainWindowServices& mw = Helper::MainWindowOrDefault();
+            Helper::IMainWindowServices &mw = Helper::MainWindowOrDefault();
             // Every frame of the batch is converted (and, for lights, turned)
             // first; the lights are then aligned together and all are summed.
             std::vector<std::vector<unsigned short>> frames(std::size_t(end - j));
             for (int k = j; k < end; ++k) {
-                FIBITMAP*& bitmap = bitmaps[std::size_t(k - j)];
+                FIBITMAP *&bitmap = bitmaps[std::size_t(k - j)];
                 if (bitmap == nullptr)
                     continue;
                 t = MP_UI_GetActualTime();
@@ -290,7 +290,7 @@ bool CFrameStacker::Stack(QStringList paths)
                     m_iHeight = h;
                     try {
                         m_Sum.assign(std::size_t(w) * std::size_t(h) * 3, 0u);
-                    } catch (const std::bad_alloc&) {
+                    } catch (const std::bad_alloc &) {
                         m_Sum.clear();
                         m_bNoAccumulator = true;
                         TavProgressThread::AddMessage(
@@ -300,15 +300,16 @@ bool CFrameStacker::Stack(QStringList paths)
                             2);
                     }
                 }
-                std::vector<unsigned short>& rgb = frames[std::size_t(k - j)];
+                std::vector<unsigned short> &rgb = frames[std::size_t(k - j)];
                 if (!m_Sum.empty() && w == m_iWidth && h == m_iHeight) {
                     try {
                         rgb.resize(std::size_t(w) * std::size_t(h) * 3);
-                    } catch (const std::bad_alloc&) {
+                    } catch (const std::bad_alloc &) {
                         rgb.clear();
                         TavProgressThread::AddMessage(
                             1,
-                            QCoreApplication::translate("TavMainWindow", "Nicht genug Speicher für die Bildverrechnung"),
+                            QCoreApplication::translate("TavMainWindow",
+                                                        "Nicht genug Speicher für die Bildverrechnung"),
                             2);
                     }
                     if (!rgb.empty() && !CExposure::own_FreeImage_ConvertToRGB16(bitmap, rgb.data(), false))
@@ -323,7 +324,7 @@ bool CFrameStacker::Stack(QStringList paths)
             AlignPending();
             if (!m_Sum.empty()) {
                 for (int k = j; k < end; ++k) {
-                    std::vector<unsigned short>& rgb = frames[std::size_t(k - j)];
+                    std::vector<unsigned short> &rgb = frames[std::size_t(k - j)];
                     if (!rgb.empty()) {
                         t = MP_UI_GetActualTime();
                         MP_UI_calcAddToStack(m_iWidth, m_iHeight, m_Sum.data(), rgb.data());
@@ -352,7 +353,7 @@ bool CFrameStacker::Stack(QStringList paths)
         return false;
     try {
         m_Master.resize(m_Sum.size());
-    } catch (const std::bad_alloc&) {
+    } catch (const std::bad_alloc &) {
         m_Master.clear();
         return false;
     }

@@ -14,8 +14,7 @@
 #include <functional>
 #include <vector>
 
-class CFrameStacker
-{
+class CFrameStacker {
     Q_DECLARE_TR_FUNCTIONS(CFrameStacker)
 
 public:
@@ -31,26 +30,25 @@ public:
     bool Stack(QStringList paths);
 
     // The averaged 16-bit RGB picture of Width() x Height().
-    const std::vector<unsigned short>& Master() const { return m_Master; }
+    const std::vector<unsigned short> &Master() const { return m_Master; }
     int Width() const { return m_iWidth; }
     int Height() const { return m_iHeight; }
     int Processed() const { return m_iProcessed; }
-    const QString& FirstPath() const { return m_sFirstPath; }
+    const QString &FirstPath() const { return m_sFirstPath; }
 
     // The file name proposed for the master: the first frame's name without
     // its extension, "_plus_" and the count of the other frames, "_" and the
     // kind ("Masterdark", "Masterflat", "Masterlight").
-    static QString ProposedName(const QString& firstPath, int processed, EKind kind);
+    static QString ProposedName(const QString &firstPath, int processed, EKind kind);
 
     // The alignment choices of the RAW development window used for lights.
-    struct SAlign
-    {
+    struct SAlign {
         int iQuality = 2;           // 0..3
         float fSearchRadius = 0.5f; // fraction 0..1
         float fAccuracy = 0.5f;     // fraction 0..1
         int iInterpolation = 0;     // 0..6
     };
-    void SetAlign(const SAlign& align) { m_Align = align; }
+    void SetAlign(const SAlign &align) { m_Align = align; }
     // Called with the luminance weights taken from the reference light.
     void SetLuminanceWeightsHandler(std::function<void(float, float, float)> f) { m_OnLuminanceWeights = std::move(f); }
     // Lights turned by 180 degrees in the last run.
@@ -59,12 +57,12 @@ public:
 private:
     enum ETime { eTimeLoad, eTimeConvert, eTimeLuminance, eTimeTurn, eTimeAlign, eTimeMemory, eTimeCount };
 
-    void AddFrame(unsigned short* rgb, float previewLuminance, const QString& path);
-    void CorrectLuminance(unsigned short* rgb, const QString& path);
+    void AddFrame(unsigned short *rgb, float previewLuminance, const QString &path);
+    void CorrectLuminance(unsigned short *rgb, const QString &path);
     // Lights: the reference bitmaps from the first one; every later one is
     // turned by 180 degrees when that matches the reference better, and
     // queued for alignment.
-    void TurnLight(unsigned short* rgb, const QString& path);
+    void TurnLight(unsigned short *rgb, const QString &path);
     void AlignPending();
     void PrintSummary(double start) const;
     std::vector<unsigned char> NewMap() const;
@@ -81,7 +79,7 @@ private:
     SAlign m_Align;
     std::function<void(float, float, float)> m_OnLuminanceWeights;
     std::vector<unsigned char> m_AlignMap, m_TurnMap, m_ScratchMap, m_CurrentMap;
-    std::vector<unsigned short*> m_Pending;
+    std::vector<unsigned short *> m_Pending;
     int m_iTurned = 0;
     double m_Times[eTimeCount] = {};
 };

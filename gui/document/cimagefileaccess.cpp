@@ -11,7 +11,7 @@
 
 namespace {
 
-int CheckArguments(const QString& path, int width, int height, const void* buffer)
+int CheckArguments(const QString &path, int width, int height, const void *buffer)
 {
     if (buffer == nullptr)
         return CImageFileAccess::eNoBuffer;
@@ -22,8 +22,7 @@ int CheckArguments(const QString& path, int width, int height, const void* buffe
     return CImageFileAccess::eOk;
 }
 
-class CProgress
-{
+class CProgress {
 public:
     explicit CProgress(bool on) : m_pSink(on ? Helper::ProgressSink() : nullptr)
     {
@@ -40,13 +39,13 @@ public:
     }
 
 private:
-    Helper::IProgressSink* m_pSink;
+    Helper::IProgressSink *m_pSink;
 };
 
 // The bitmap rescaled to width x height as RGB48, or false.
-bool ConvertRescaled(FIBITMAP* bitmap, int width, int height, unsigned short* rgb, CProgress& progress)
+bool ConvertRescaled(FIBITMAP *bitmap, int width, int height, unsigned short *rgb, CProgress &progress)
 {
-    FIBITMAP* scaled = FreeImage_Rescale(bitmap, width, height, FILTER_CATMULLROM);
+    FIBITMAP *scaled = FreeImage_Rescale(bitmap, width, height, FILTER_CATMULLROM);
     if (scaled == nullptr)
         return false;
     progress.Report(0.9f);
@@ -57,11 +56,11 @@ bool ConvertRescaled(FIBITMAP* bitmap, int width, int height, unsigned short* rg
 
 } // namespace
 
-FIBITMAP* CImageFileAccess::LoadImageToFiBitmap(const QString& path, float* luminance)
+FIBITMAP *CImageFileAccess::LoadImageToFiBitmap(const QString &path, float *luminance)
 {
     if (luminance)
         *luminance = -1.0f;
-    Helper::IMainWindowServices& mw = Helper::MainWindowOrDefault();
+    Helper::IMainWindowServices &mw = Helper::MainWindowOrDefault();
     int format = mw.MP_FreeImage_GetFileType(path, 0);
     if (format == FIF_UNKNOWN)
         format = mw.MP_FreeImage_GetFIFFromFilename(path);
@@ -71,7 +70,7 @@ FIBITMAP* CImageFileAccess::LoadImageToFiBitmap(const QString& path, float* lumi
         return mw.MP_FreeImage_Load(format, path, JPEG_ACCURATE | JPEG_EXIFROTATE);
     if (format == FIF_RAW) {
         if (luminance) {
-            if (FIBITMAP* preview = mw.MP_FreeImage_Load(format, path, RAW_PREVIEW)) {
+            if (FIBITMAP *preview = mw.MP_FreeImage_Load(format, path, RAW_PREVIEW)) {
                 const unsigned w = FreeImage_GetWidth(preview), h = FreeImage_GetHeight(preview);
                 std::vector<unsigned short> buffer;
                 try {
@@ -93,10 +92,10 @@ namespace {
 
 // The file read and rescaled to width x height as RGB48 (true), or false;
 // `read` tells whether the file itself could be read.
-bool LoadRescaled(const QString& path, int width, int height, unsigned short* rgb, CProgress& progress,
-                  int* fileWidth, int* fileHeight, bool* read = nullptr)
+bool LoadRescaled(const QString &path, int width, int height, unsigned short *rgb, CProgress &progress, int *fileWidth,
+                  int *fileHeight, bool *read = nullptr)
 {
-    FIBITMAP* bitmap = CImageFileAccess::LoadImageToFiBitmap(path, nullptr);
+    FIBITMAP *bitmap = CImageFileAccess::LoadImageToFiBitmap(path, nullptr);
     progress.Report(0.7f);
     if (read)
         *read = bitmap != nullptr;
@@ -113,8 +112,8 @@ bool LoadRescaled(const QString& path, int width, int height, unsigned short* rg
 
 } // namespace
 
-int CImageFileAccess::LoadImageToRGB48Buffer(const QString& path, int width, int height, unsigned short* rgb,
-                                             int* fileWidth, int* fileHeight, bool showProgress)
+int CImageFileAccess::LoadImageToRGB48Buffer(const QString &path, int width, int height, unsigned short *rgb,
+                                             int *fileWidth, int *fileHeight, bool showProgress)
 {
     const int check = CheckArguments(path, width, height, rgb);
     if (check != eOk)
@@ -128,7 +127,7 @@ int CImageFileAccess::LoadImageToRGB48Buffer(const QString& path, int width, int
     return ok ? eOk : eUnreadable;
 }
 
-int CImageFileAccess::LoadImageToGrey16Buffer(const QString& path, int width, int height, unsigned short* grey)
+int CImageFileAccess::LoadImageToGrey16Buffer(const QString &path, int width, int height, unsigned short *grey)
 {
     const int check = CheckArguments(path, width, height, grey);
     if (check != eOk)

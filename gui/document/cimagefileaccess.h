@@ -11,8 +11,7 @@
 
 struct FIBITMAP;
 
-class CImageFileAccess
-{
+class CImageFileAccess {
     Q_DECLARE_TR_FUNCTIONS(CImageFileAccess)
 
 public:
@@ -21,12 +20,12 @@ public:
 
     // The bitmap (the caller releases it) or null; *luminance is the RAW
     // preview's mean luminance when asked for and the file is RAW, else -1.
-    static FIBITMAP* LoadImageToFiBitmap(const QString& path, float* luminance);
+    static FIBITMAP *LoadImageToFiBitmap(const QString &path, float *luminance);
     // The picture rescaled to width x height; the arguments are checked in
     // the order buffer, size, path. The buffer stays untouched on failure.
-    static int LoadImageToRGB48Buffer(const QString& path, int width, int height, unsigned short* rgb,
-                                      int* fileWidth, int* fileHeight, bool showProgress);
-    static int LoadImageToGrey16Buffer(const QString& path, int width, int height, unsigned short* grey);
+    static int LoadImageToRGB48Buffer(const QString &path, int width, int height, unsigned short *rgb, int *fileWidth,
+                                      int *fileHeight, bool showProgress);
+    static int LoadImageToGrey16Buffer(const QString &path, int width, int height, unsigned short *grey);
 };
 
 #endif

@@ -35,9 +35,9 @@ namespace {
 thread_local QString t_sReason;
 thread_local QString t_sLastError;
 
-void Report(const QString& text, int type, float progress = -1.0f)
+void Report(const QString &text, int type, float progress = -1.0f)
 {
-    Helper::IProgressSink* sink = Helper::ProgressSink();
+    Helper::IProgressSink *sink = Helper::ProgressSink();
     if (sink == nullptr)
         return;
     if (progress < 0.0f)
@@ -48,7 +48,7 @@ void Report(const QString& text, int type, float progress = -1.0f)
 
 void ReportProgress(float progress)
 {
-    if (Helper::IProgressSink* sink = Helper::ProgressSink())
+    if (Helper::IProgressSink *sink = Helper::ProgressSink())
         sink->AddProgress(4, progress);
 }
 
@@ -57,15 +57,15 @@ void ReportProgress(float progress)
 // calling thread's band, which is the first one.
 constexpr int kFillBandRows = 64;
 
-void Fill8(FIBITMAP* target, const unsigned short* rgb, int w, int h, bool report)
+void Fill8(FIBITMAP *target, const unsigned short *rgb, int w, int h, bool report)
 {
     const int step = h / 20 + 1;
     const std::size_t pad = std::size_t(FreeImage_GetPitch(target)) - std::size_t(w) * 3;
     CKernelThreads::RunBands(h, kFillBandRows, [=](int first, int end) {
         const bool tell = report && first == 0;
         for (int y = first; y < end; ++y) {
-            BYTE* line = FreeImage_GetScanLine(target, y);
-            const unsigned short* src = rgb + std::size_t(h - 1 - y) * std::size_t(w) * 3;
+            BYTE *line = FreeImage_GetScanLine(target, y);
+            const unsigned short *src = rgb + std::size_t(h - 1 - y) * std::size_t(w) * 3;
             for (int x = 0; x < w; ++x, src += 3, line += 3) {
                 line[FI_RGBA_RED] = BYTE(src[0] >> 8);
                 line[FI_RGBA_GREEN] = BYTE(src[1] >> 8);
@@ -79,13 +79,13 @@ void Fill8(FIBITMAP* target, const unsigned short* rgb, int w, int h, bool repor
     });
 }
 
-void Fill16(FIBITMAP* target, const unsigned short* rgb, int w, int h)
+void Fill16(FIBITMAP *target, const unsigned short *rgb, int w, int h)
 {
     const int step = h / 20 + 1;
     CKernelThreads::RunBands(h, kFillBandRows, [=](int first, int end) {
         for (int y = first; y < end; ++y) {
-            auto* line = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(target, y));
-            const unsigned short* src = rgb + std::size_t(h - 1 - y) * std::size_t(w) * 3;
+            auto *line = reinterpret_cast<FIRGB16 *>(FreeImage_GetScanLine(target, y));
+            const unsigned short *src = rgb + std::size_t(h - 1 - y) * std::size_t(w) * 3;
             for (int x = 0; x < w; ++x, src += 3) {
                 line[x].red = src[0];
                 line[x].green = src[1];
@@ -102,13 +102,13 @@ void Fill16(FIBITMAP* target, const unsigned short* rgb, int w, int h)
 // picture that is about to be overwritten; this one wraps a block of ours,
 // so the first touch happens in Fill8's bands. *bits is to be freed after
 // the bitmap is unloaded (null when FreeImage's allocation was used).
-FIBITMAP* Allocate24ForFill(int w, int h, void** bits)
+FIBITMAP *Allocate24ForFill(int w, int h, void **bits)
 {
     *bits = nullptr;
     const std::size_t pitch = (std::size_t(w) * 24 + 31) / 32 * 4;
-    void* block = w > 0 && h > 0 ? std::malloc(pitch * std::size_t(h)) : nullptr;
-    FIBITMAP* bitmap =
-        block ? FreeImage_ConvertFromRawBitsEx(FALSE, static_cast<BYTE*>(block), FIT_BITMAP, w, h, int(pitch), 24,
+    void *block = w > 0 && h > 0 ? std::malloc(pitch * std::size_t(h)) : nullptr;
+    FIBITMAP *bitmap =
+        block ? FreeImage_ConvertFromRawBitsEx(FALSE, static_cast<BYTE *>(block), FIT_BITMAP, w, h, int(pitch), 24,
                                                FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK, FALSE)
               : nullptr;
     if (bitmap == nullptr) {
@@ -119,26 +119,26 @@ FIBITMAP* Allocate24ForFill(int w, int h, void** bits)
     return bitmap;
 }
 
-bool HasOrientationTag(FIBITMAP* bitmap)
+bool HasOrientationTag(FIBITMAP *bitmap)
 {
-    FITAG* tag = nullptr;
+    FITAG *tag = nullptr;
     return FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", &tag) && tag != nullptr;
 }
 
 // The master's metadata only; its pixels are not needed.
-FIBITMAP* LoadMaster(const QString& masterPath)
+FIBITMAP *LoadMaster(const QString &masterPath)
 {
     const int format = CImageWriter::MasterFileType(masterPath);
     if (format == FIF_UNKNOWN)
         return nullptr;
-    Helper::IMainWindowServices& mw = Helper::MainWindowOrDefault();
+    Helper::IMainWindowServices &mw = Helper::MainWindowOrDefault();
     int flags = format == FIF_RAW ? RAW_PREVIEW : 0;
     if (FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(format)))
         flags |= FIF_LOAD_NOPIXELS;
     return mw.MP_FreeImage_Load(format, masterPath, flags);
 }
 
-void StampMetadata(FIBITMAP* target, FIBITMAP* master, int masterDpi)
+void StampMetadata(FIBITMAP *target, FIBITMAP *master, int masterDpi)
 {
     if (master == nullptr)
         return;
@@ -150,19 +150,19 @@ void StampMetadata(FIBITMAP* target, FIBITMAP* master, int masterDpi)
         Helper::SetExifOrientation(target, 1);
 }
 
-void AttachThumbnail(FIBITMAP* target)
+void AttachThumbnail(FIBITMAP *target)
 {
-    if (FIBITMAP* thumb = CImageWriter::MakeThumbnail(target, 100)) {
+    if (FIBITMAP *thumb = CImageWriter::MakeThumbnail(target, 100)) {
         FreeImage_SetThumbnail(target, thumb);
         FreeImage_Unload(thumb);
     }
 }
 
-QString FailText(const QString& path) { return CImageWriter::FileErrorText(path, t_sReason); }
+QString FailText(const QString &path) { return CImageWriter::FileErrorText(path, t_sReason); }
 
 // A failed save: the message is kept for the caller and goes to the
 // progress window as an error line.
-bool Fail(const QString& text, float progress = -1.0f)
+bool Fail(const QString &text, float progress = -1.0f)
 {
     t_sLastError = text;
     Report(text, 2, progress);
@@ -173,17 +173,46 @@ QString NoMemoryText() { return CImageWriter::tr("Nicht genug Arbeitsspeicher zu
 
 // Tags that describe the master file's own layout (or that the writer sets
 // itself); copying them would misdescribe the written file.
-bool IsLayoutTag(const std::string& name)
+bool IsLayoutTag(const std::string &name)
 {
-    static const char* const names[] = {
-        "NewSubfileType", "SubfileType", "ImageWidth", "ImageLength", "BitsPerSample", "Compression",
-        "PhotometricInterpretation", "FillOrder", "StripOffsets", "Orientation", "SamplesPerPixel",
-        "RowsPerStrip", "StripByteCounts", "XResolution", "YResolution", "PlanarConfiguration",
-        "ResolutionUnit", "Predictor", "TileWidth", "TileLength", "TileOffsets", "TileByteCounts", "SubIFDs",
-        "ExtraSamples", "SampleFormat", "JPEGInterchangeFormat", "JPEGInterchangeFormatLength", "ExifTag",
-        "GPSTag", "InteroperabilityTag", "XMLPacket", "IPTCNAA", "InterColorProfile", "ImageResources",
-        "PixelXDimension", "PixelYDimension", "MakerNote"};
-    for (const char* n : names)
+    static const char *const names[] = {"NewSubfileType",
+                                        "SubfileType",
+                                        "ImageWidth",
+                                        "ImageLength",
+                                        "BitsPerSample",
+                                        "Compression",
+                                        "PhotometricInterpretation",
+                                        "FillOrder",
+                                        "StripOffsets",
+                                        "Orientation",
+                                        "SamplesPerPixel",
+                                        "RowsPerStrip",
+                                        "StripByteCounts",
+                                        "XResolution",
+                                        "YResolution",
+                                        "PlanarConfiguration",
+                                        "ResolutionUnit",
+                                        "Predictor",
+                                        "TileWidth",
+                                        "TileLength",
+                                        "TileOffsets",
+                                        "TileByteCounts",
+                                        "SubIFDs",
+                                        "ExtraSamples",
+                                        "SampleFormat",
+                                        "JPEGInterchangeFormat",
+                                        "JPEGInterchangeFormatLength",
+                                        "ExifTag",
+                                        "GPSTag",
+                                        "InteroperabilityTag",
+                                        "XMLPacket",
+                                        "IPTCNAA",
+                                        "InterColorProfile",
+                                        "ImageResources",
+                                        "PixelXDimension",
+                                        "PixelYDimension",
+                                        "MakerNote"};
+    for (const char *n : names)
         if (name == n)
             return true;
     return false;
@@ -194,21 +223,21 @@ bool IsLayoutTag(const std::string& name)
 // program's IPTC tags survive the rewrite. Works on the encoded file in
 // memory: 1 when *image holds a changed file, 0 when the encoded bytes stand
 // as they are, -1 when they could not be read or rewritten.
-int FinishMetadata(const BYTE* data, DWORD size, int format, const QString& masterPath, FIBITMAP* bitmap,
-                   Exiv2::Image::AutoPtr* result)
+int FinishMetadata(const BYTE *data, DWORD size, int format, const QString &masterPath, FIBITMAP *bitmap,
+                   Exiv2::Image::AutoPtr *result)
 {
     try {
         Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(data, long(size));
         if (image.get() == nullptr)
             return -1;
         image->readMetadata();
-        Exiv2::ExifData& exif = image->exifData();
+        Exiv2::ExifData &exif = image->exifData();
         bool changed = false;
         if (!masterPath.isEmpty() && QFileInfo::exists(masterPath)) {
             try {
                 auto master = Exiv2::ImageFactory::open(std::string(QFile::encodeName(masterPath).constData()));
                 master->readMetadata();
-                for (const Exiv2::Exifdatum& d : master->exifData()) {
+                for (const Exiv2::Exifdatum &d : master->exifData()) {
                     const std::string group = d.groupName();
                     if (group != "Image" && group != "Photo" && group != "GPSInfo" && group != "Iop")
                         continue;
@@ -236,14 +265,14 @@ int FinishMetadata(const BYTE* data, DWORD size, int format, const QString& mast
         if (!changed && !rewriteIptc)
             return 0;
         if (rewriteIptc) {
-            Exiv2::IptcData& iptc = image->iptcData();
+            Exiv2::IptcData &iptc = image->iptcData();
             iptc.clear();
-            FITAG* tag = nullptr;
-            FIMETADATA* handle = FreeImage_FindFirstMetadata(FIMD_IPTC, bitmap, &tag);
+            FITAG *tag = nullptr;
+            FIMETADATA *handle = FreeImage_FindFirstMetadata(FIMD_IPTC, bitmap, &tag);
             if (handle != nullptr) {
                 do {
                     const unsigned id = FreeImage_GetTagID(tag);
-                    const char* value = static_cast<const char*>(FreeImage_GetTagValue(tag));
+                    const char *value = static_cast<const char *>(FreeImage_GetTagValue(tag));
                     // Record 2 text datasets; the record version is written by exiv2.
                     if (FreeImage_GetTagType(tag) != FIDT_ASCII || value == nullptr || (id >> 8) != 2 ||
                         (id & 0xff) == 0)
@@ -253,7 +282,7 @@ int FinishMetadata(const BYTE* data, DWORD size, int format, const QString& mast
                     const bool repeated = (id & 0xff) == 0x19 || (id & 0xff) == 0x14;
                     const QStringList parts = repeated ? QString::fromStdString(text).split(QLatin1Char(';'))
                                                        : QStringList{QString::fromStdString(text)};
-                    for (const QString& part : parts) {
+                    for (const QString &part : parts) {
                         Exiv2::StringValue v(part.toStdString());
                         iptc.add(Exiv2::IptcKey(uint16_t(id & 0xff), uint16_t(id >> 8)), &v);
                     }
@@ -271,11 +300,10 @@ int FinishMetadata(const BYTE* data, DWORD size, int format, const QString& mast
 
 } // namespace
 
-bool CImageWriter::FormatForPath(const QString& path, SWriteFormat* format)
+bool CImageWriter::FormatForPath(const QString &path, SWriteFormat *format)
 {
-    static const struct
-    {
-        const char* ending;
+    static const struct {
+        const char *ending;
         SWriteFormat row;
     } table[] = {
         {".tif32", {32, FIF_TIFF, false, true, QT_TR_NOOP("wird als 32-Bit .tif32 gespeichert.")}},
@@ -291,7 +319,7 @@ bool CImageWriter::FormatForPath(const QString& path, SWriteFormat* format)
         {".pfm", {32, FIF_PFM, false, false, QT_TR_NOOP("wird als 32-Bit .pfm gespeichert.")}},
     };
     const QString lower = path.toLower();
-    for (const auto& r : table) {
+    for (const auto &r : table) {
         if (lower.endsWith(QLatin1String(r.ending))) {
             if (format)
                 *format = r.row;
@@ -301,7 +329,7 @@ bool CImageWriter::FormatForPath(const QString& path, SWriteFormat* format)
     return false;
 }
 
-QString CImageWriter::FilePathForWriting(const QString& path)
+QString CImageWriter::FilePathForWriting(const QString &path)
 {
     const QString lower = path.toLower();
     if (lower.endsWith(QLatin1String(".pn8")))
@@ -311,7 +339,7 @@ QString CImageWriter::FilePathForWriting(const QString& path)
     return path;
 }
 
-int CImageWriter::JpegQuality(int quality, const SSaveOptions& options)
+int CImageWriter::JpegQuality(int quality, const SSaveOptions &options)
 {
     // 100 is what the save command and the exports pass for "the user's
     // setting", so only 1..99 is taken as given.
@@ -324,7 +352,7 @@ int CImageWriter::JpegQuality(int quality, const SSaveOptions& options)
     return std::clamp(int(q), 1, 100);
 }
 
-int CImageWriter::SaveFlags(const QString& path, int quality, const SSaveOptions& options)
+int CImageWriter::SaveFlags(const QString &path, int quality, const SSaveOptions &options)
 {
     SWriteFormat f;
     if (!FormatForPath(path, &f))
@@ -332,15 +360,15 @@ int CImageWriter::SaveFlags(const QString& path, int quality, const SSaveOptions
     if (f.iFormat == FIF_TIFF) {
         static const int tif[] = {TIFF_NONE, TIFF_PACKBITS, TIFF_DEFLATE, TIFF_LZW};
         return options.iTifCompression >= 0 && options.iTifCompression < 4 ? tif[options.iTifCompression]
-                                                                             : TIFF_DEFAULT;
+                                                                           : TIFF_DEFAULT;
     }
     if (f.iFormat == FIF_PNG) {
         if (f.iBits == 8 && MP_UI_GetShowPreviewGenerationMode() != 0)
             return PNG_Z_NO_COMPRESSION;
         static const int png[] = {PNG_Z_NO_COMPRESSION, PNG_Z_BEST_SPEED, PNG_Z_DEFAULT_COMPRESSION,
                                   PNG_Z_BEST_COMPRESSION};
-        int flags = options.iPngCompression >= 0 && options.iPngCompression < 4 ? png[options.iPngCompression]
-                                                                                 : PNG_DEFAULT;
+        int flags =
+            options.iPngCompression >= 0 && options.iPngCompression < 4 ? png[options.iPngCompression] : PNG_DEFAULT;
         if (options.bPngInterlace)
             flags |= PNG_INTERLACED;
         return flags;
@@ -358,14 +386,14 @@ int CImageWriter::SaveFlags(const QString& path, int quality, const SSaveOptions
     return 0;
 }
 
-bool CImageWriter::ResetFileOrientation(const QString& path)
+bool CImageWriter::ResetFileOrientation(const QString &path)
 {
     try {
         auto image = Exiv2::ImageFactory::open(std::string(QFile::encodeName(path).constData()));
         if (image.get() == nullptr)
             return false;
         image->readMetadata();
-        Exiv2::ExifData& exif = image->exifData();
+        Exiv2::ExifData &exif = image->exifData();
         auto it = exif.findKey(Exiv2::ExifKey("Exif.Image.Orientation"));
         if (it == exif.end() || it->toFloat(0) == 1.0f)
             return true;
@@ -379,7 +407,7 @@ bool CImageWriter::ResetFileOrientation(const QString& path)
 
 QString CImageWriter::LastError() { return t_sLastError; }
 
-QString CImageWriter::FileErrorText(const QString& path, const QString& reason)
+QString CImageWriter::FileErrorText(const QString &path, const QString &reason)
 {
     QString text = tr("Dateifehler:") + " " + path + " " + tr("konnte nicht erstellt werden");
     if (!reason.isEmpty())
@@ -387,14 +415,14 @@ QString CImageWriter::FileErrorText(const QString& path, const QString& reason)
     return text;
 }
 
-QString CImageWriter::UnknownTypeText(const QString& path)
+QString CImageWriter::UnknownTypeText(const QString &path)
 {
     return tr("Der Dateityp von \"%1\" ist unbekannt; die Datei wurde nicht gespeichert. Bitte eine Dateiendung "
               "wie .jpg, .tif oder .png angeben.")
         .arg(path);
 }
 
-bool CImageWriter::Save(int format, FIBITMAP* bitmap, const QString& path, int flags, const QString& masterPath)
+bool CImageWriter::Save(int format, FIBITMAP *bitmap, const QString &path, int flags, const QString &masterPath)
 {
     t_sReason.clear();
     if (bitmap == nullptr || path.isEmpty())
@@ -402,24 +430,25 @@ bool CImageWriter::Save(int format, FIBITMAP* bitmap, const QString& path, int f
     // The file is encoded in memory and reaches the disk in one checked
     // write, so an encoder that cannot see a full disk never leaves a cut
     // file, and the old file is replaced only by a complete one.
-    FIMEMORY* memory = FreeImage_OpenMemory(nullptr, 0);
+    FIMEMORY *memory = FreeImage_OpenMemory(nullptr, 0);
     if (memory == nullptr) {
         t_sReason = NoMemoryText();
         return false;
     }
-    BYTE* data = nullptr;
+    BYTE *data = nullptr;
     DWORD size = 0;
     bool ok = FreeImage_SaveToMemory(FREE_IMAGE_FORMAT(format), bitmap, memory, flags) != 0 &&
               FreeImage_AcquireMemory(memory, &data, &size) != 0 && data != nullptr && size > 0;
-    const char* bytes = reinterpret_cast<const char*>(data);
+    const char *bytes = reinterpret_cast<const char *>(data);
     qint64 length = qint64(size);
     // The pixels of a written file are upright whatever metadata it carried;
     // a JPEG whose orientation could not be reset would show turned, so that
     // fails the save. The other formats keep their pixels when the master's
     // EXIF data cannot be added.
     Exiv2::Image::AutoPtr rewritten;
-    const bool finish = format == FIF_JPEG || ((format == FIF_TIFF || format == FIF_PNG) &&
-                                               (!masterPath.isEmpty() || FreeImage_GetMetadataCount(FIMD_IPTC, bitmap) > 0));
+    const bool finish =
+        format == FIF_JPEG || ((format == FIF_TIFF || format == FIF_PNG) &&
+                               (!masterPath.isEmpty() || FreeImage_GetMetadataCount(FIMD_IPTC, bitmap) > 0));
     if (ok && finish) {
         const int r = FinishMetadata(data, size, format, masterPath, bitmap, &rewritten);
         if (r < 0 && format == FIF_JPEG)
@@ -428,10 +457,10 @@ bool CImageWriter::Save(int format, FIBITMAP* bitmap, const QString& path, int f
             std::printf("EXIF data of %s not written\n", QFile::encodeName(path).constData());
         else if (r > 0) {
             try {
-                Exiv2::BasicIo& io = rewritten->io();
+                Exiv2::BasicIo &io = rewritten->io();
                 io.open();
                 length = qint64(io.size());
-                bytes = reinterpret_cast<const char*>(io.mmap(false));
+                bytes = reinterpret_cast<const char *>(io.mmap(false));
                 ok = bytes != nullptr && length > 0;
             } catch (...) {
                 ok = false;
@@ -447,7 +476,7 @@ bool CImageWriter::Save(int format, FIBITMAP* bitmap, const QString& path, int f
     return ok;
 }
 
-FIBITMAP* CImageWriter::MakeThumbnail(FIBITMAP* bitmap, int maxSide)
+FIBITMAP *CImageWriter::MakeThumbnail(FIBITMAP *bitmap, int maxSide)
 {
     if (bitmap == nullptr || maxSide < 1)
         return nullptr;
@@ -474,20 +503,20 @@ FIBITMAP* CImageWriter::MakeThumbnail(FIBITMAP* bitmap, int maxSide)
     // bands (each of its output rows depends on its own source row alone);
     // the small height pass is FreeImage's own, which leaves a side of the
     // finished size as it is.
-    FIBITMAP* pass = FreeImage_Allocate(tw, H, 24);
+    FIBITMAP *pass = FreeImage_Allocate(tw, H, 24);
     if (pass == nullptr)
         return FreeImage_MakeThumbnail(bitmap, maxSide, TRUE);
     std::atomic<bool> failed{false};
     CKernelThreads::RunBands(H, 64, [&](int first, int end) {
         // Rectangles count from the top row.
-        FIBITMAP* band =
+        FIBITMAP *band =
             FreeImage_RescaleRect(bitmap, tw, end - first, 0, first, W, end, FILTER_BILINEAR, FI_RESCALE_DEFAULT);
         if (band == nullptr || !FreeImage_Paste(pass, band, 0, first, 256))
             failed = true;
         if (band != nullptr)
             FreeImage_Unload(band);
     });
-    FIBITMAP* thumb = failed ? nullptr : FreeImage_Rescale(pass, tw, th, FILTER_BILINEAR);
+    FIBITMAP *thumb = failed ? nullptr : FreeImage_Rescale(pass, tw, th, FILTER_BILINEAR);
     FreeImage_Unload(pass);
     if (thumb == nullptr)
         return FreeImage_MakeThumbnail(bitmap, maxSide, TRUE);
@@ -498,7 +527,7 @@ FIBITMAP* CImageWriter::MakeThumbnail(FIBITMAP* bitmap, int maxSide)
     return thumb;
 }
 
-void CImageWriter::SetDpi(FIBITMAP* bitmap, int dpi)
+void CImageWriter::SetDpi(FIBITMAP *bitmap, int dpi)
 {
     if (bitmap == nullptr)
         return;
@@ -507,11 +536,11 @@ void CImageWriter::SetDpi(FIBITMAP* bitmap, int dpi)
     FreeImage_SetDotsPerMeterY(bitmap, dpm);
 }
 
-void CImageWriter::AddTag(int model, FIBITMAP* bitmap, const char* key, const char* value)
+void CImageWriter::AddTag(int model, FIBITMAP *bitmap, const char *key, const char *value)
 {
     if (bitmap == nullptr || key == nullptr || value == nullptr)
         return;
-    FITAG* tag = FreeImage_CreateTag();
+    FITAG *tag = FreeImage_CreateTag();
     if (tag == nullptr)
         return;
     const DWORD length = DWORD(std::strlen(value) + 1);
@@ -524,22 +553,20 @@ void CImageWriter::AddTag(int model, FIBITMAP* bitmap, const char* key, const ch
     FreeImage_DeleteTag(tag);
 }
 
-void CImageWriter::AddTags(FIBITMAP* bitmap)
+void CImageWriter::AddTags(FIBITMAP *bitmap)
 {
-    const QString program =
-        QString("%1").arg(QCoreApplication::translate("Program", "VERSION_NAME TORVALE"));
-    const QString version = QString("%1 %2")
-                                .arg(QCoreApplication::translate("Program", "TORVALE VERSION_PRAVISEL"),
-                                     QCoreApplication::translate("Program", "V2.23.02756"));
+    const QString program = QString("%1").arg(QCoreApplication::translate("Program", "VERSION_NAME TORVALE"));
+    const QString version = QString("%1 %2").arg(QCoreApplication::translate("Program", "TORVALE VERSION_PRAVISEL"),
+                                                 QCoreApplication::translate("Program", "V2.23.02756"));
     AddTag(FIMD_IPTC, bitmap, "OriginatingProgram", program.toLatin1().constData());
     AddTag(FIMD_IPTC, bitmap, "ProgramVersion", version.toLatin1().constData());
 }
 
-int CImageWriter::MasterFileType(const QString& path)
+int CImageWriter::MasterFileType(const QString &path)
 {
     if (path.isEmpty() || !QFileInfo::exists(path))
         return FIF_UNKNOWN;
-    Helper::IMainWindowServices& mw = Helper::MainWindowOrDefault();
+    Helper::IMainWindowServices &mw = Helper::MainWindowOrDefault();
     int format = mw.MP_FreeImage_GetFileType(path, 0);
     if (format == FIF_UNKNOWN)
         format = mw.MP_FreeImage_GetFIFFromFilename(path);
@@ -548,7 +575,7 @@ int CImageWriter::MasterFileType(const QString& path)
     return format;
 }
 
-bool CImageWriter::CropRectangle(const SCropData& crop, int W, int H, int* px1, int* py1, int* px2, int* py2)
+bool CImageWriter::CropRectangle(const SCropData &crop, int W, int H, int *px1, int *py1, int *px2, int *py2)
 {
     if (W < 1 || H < 1)
         return false;
@@ -571,8 +598,8 @@ bool CImageWriter::CropRectangle(const SCropData& crop, int W, int H, int* px1, 
     return true;
 }
 
-bool CImageWriter::BurnCaption(const SCropData& crop, const CaptionPainter& painter, unsigned short* picture,
-                               int cw, int ch)
+bool CImageWriter::BurnCaption(const SCropData &crop, const CaptionPainter &painter, unsigned short *picture, int cw,
+                               int ch)
 {
     if (crop.strText.isEmpty() || picture == nullptr || cw < 1 || ch < 1)
         return true;
@@ -606,10 +633,10 @@ bool CImageWriter::BurnCaption(const SCropData& crop, const CaptionPainter& pain
             std::printf("CImageWriter::BurnCaption(): error - no caption painter, the caption is left out\n");
         }
         for (int r = 0; r < ch; ++r) {
-            const QRgb* line = reinterpret_cast<const QRgb*>(text.constScanLine(int(qint64(r) * th / ch)));
+            const QRgb *line = reinterpret_cast<const QRgb *>(text.constScanLine(int(qint64(r) * th / ch)));
             for (int c = 0; c < cw; ++c)
                 if ((line[qint64(c) * tw / cw] & 0x00ffffffu) != 0) {
-                    unsigned short* m = &mask[(std::size_t(r) * cw + c) * 3];
+                    unsigned short *m = &mask[(std::size_t(r) * cw + c) * 3];
                     m[0] = m[1] = m[2] = 65535;
                 }
         }
@@ -646,7 +673,7 @@ bool CImageWriter::BurnCaption(const SCropData& crop, const CaptionPainter& pain
             bottom = std::min(bottom, ch - 1);
             for (int r = top; r < bottom; ++r)
                 for (int c = left; c < right; ++c) {
-                    unsigned short* px = picture + (std::size_t(r) * cw + c) * 3;
+                    unsigned short *px = picture + (std::size_t(r) * cw + c) * 3;
                     for (int k = 0; k < 3; ++k)
                         px[k] = (unsigned short)((unsigned(px[k]) * 240u) >> 8);
                 }
@@ -658,10 +685,10 @@ bool CImageWriter::BurnCaption(const SCropData& crop, const CaptionPainter& pain
         std::printf("%lld ms - Paint Text Background\n", static_cast<long long>(clock.elapsed()));
     }
     for (std::size_t i = 0, n = std::size_t(cw) * ch; i < n; ++i) {
-        const unsigned short* m = &mask[i * 3];
+        const unsigned short *m = &mask[i * 3];
         if (m[0] == 0)
             continue;
-        unsigned short* px = picture + i * 3;
+        unsigned short *px = picture + i * 3;
         for (int k = 0; k < 3; ++k)
             px[k] = (unsigned short)((unsigned(px[k]) * 76u + unsigned(m[k]) * 180u) >> 8);
     }
@@ -670,10 +697,9 @@ bool CImageWriter::BurnCaption(const SCropData& crop, const CaptionPainter& pain
     return true;
 }
 
-bool CImageWriter::SaveImageFile(const QString& path, const unsigned short* buffer, int quality, int width,
-                                 int height, const QString& masterPath, const SCropData* crop,
-                                 const SSaveOptions& options, int masterDpi, const CaptionPainter& caption,
-                                 const std::function<void()>& alongside)
+bool CImageWriter::SaveImageFile(const QString &path, const unsigned short *buffer, int quality, int width, int height,
+                                 const QString &masterPath, const SCropData *crop, const SSaveOptions &options,
+                                 int masterDpi, const CaptionPainter &caption, const std::function<void()> &alongside)
 {
     t_sLastError.clear();
     SWriteFormat f;
@@ -690,7 +716,7 @@ bool CImageWriter::SaveImageFile(const QString& path, const unsigned short* buff
 
     // Crop: the picture from here on is the cropped copy.
     std::vector<unsigned short> cropped;
-    const unsigned short* picture = buffer;
+    const unsigned short *picture = buffer;
     int w = width, h = height;
     int x1, y1, x2, y2;
     // A caption is burnt in even when the rectangle is the whole picture.
@@ -716,10 +742,10 @@ bool CImageWriter::SaveImageFile(const QString& path, const unsigned short* buff
         }
     }
 
-    FIBITMAP* master = f.bMetadata ? LoadMaster(masterPath) : nullptr;
+    FIBITMAP *master = f.bMetadata ? LoadMaster(masterPath) : nullptr;
 
-    FIBITMAP* target = nullptr;
-    void* bits = nullptr;
+    FIBITMAP *target = nullptr;
+    void *bits = nullptr;
     if (f.iBits == 8)
         target = Allocate24ForFill(w, h, &bits);
     else if (f.iBits == 16)
@@ -736,7 +762,7 @@ bool CImageWriter::SaveImageFile(const QString& path, const unsigned short* buff
     else if (f.iBits == 16)
         Fill16(target, picture, w, h);
     else
-        MP_own_FreeImage_torgbf(w, h, target, const_cast<unsigned short*>(picture));
+        MP_own_FreeImage_torgbf(w, h, target, const_cast<unsigned short *>(picture));
 
     Report(path + " " + tr(f.pszMessage), 0, 0.5f);
     StampMetadata(target, master, masterDpi);
@@ -771,7 +797,7 @@ bool CImageWriter::SaveImageFile(const QString& path, const unsigned short* buff
     return true;
 }
 
-bool CImageWriter::SaveImageFileFromFiBitmap(const QString& path, FIBITMAP* bitmap)
+bool CImageWriter::SaveImageFileFromFiBitmap(const QString &path, FIBITMAP *bitmap)
 {
     if (Helper::OnApplicationThread())
         MP_ClearBuffer();
@@ -790,8 +816,8 @@ bool CImageWriter::SaveImageFileFromFiBitmap(const QString& path, FIBITMAP* bitm
     return true;
 }
 
-bool CImageWriter::SaveJpgImageFileSimple(const QString& path, const unsigned short* buffer, int quality,
-                                          int width, int height)
+bool CImageWriter::SaveJpgImageFileSimple(const QString &path, const unsigned short *buffer, int quality, int width,
+                                          int height)
 {
     // The library's scratch buffer is not ours to release from a worker
     // thread: another thread may be using it, and this writer never does.
@@ -799,8 +825,8 @@ bool CImageWriter::SaveJpgImageFileSimple(const QString& path, const unsigned sh
         MP_ClearBuffer();
     if (!path.toLower().endsWith(QLatin1String(".jpg")) || buffer == nullptr || width < 1 || height < 1)
         return false;
-    void* bits = nullptr;
-    FIBITMAP* target = Allocate24ForFill(width, height, &bits);
+    void *bits = nullptr;
+    FIBITMAP *target = Allocate24ForFill(width, height, &bits);
     if (target == nullptr)
         return false;
     Fill8(target, buffer, width, height, false);

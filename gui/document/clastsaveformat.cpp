@@ -9,10 +9,9 @@
 #include <cstdio>
 
 namespace {
-struct SRow
-{
-    const char* filter;
-    const char* ending;
+struct SRow {
+    const char *filter;
+    const char *ending;
 };
 const SRow kRows[10] = {
     {"TIF 8-Bit (*.tif)", ".tif"},
@@ -26,11 +25,11 @@ const SRow kRows[10] = {
     {"Jpeg 16-Bit (*.jp2)", ".jp2"},
     {"PPM 16-Bit (*.ppm)", ".ppm"},
 };
-const char* const kCodeKey = "lastSavedFormat";
-const char* const kFolderKey = "lastDialogPath";
+const char *const kCodeKey = "lastSavedFormat";
+const char *const kFolderKey = "lastDialogPath";
 } // namespace
 
-CLastSaveFormat::CLastSaveFormat(const QString& appDataFolder)
+CLastSaveFormat::CLastSaveFormat(const QString &appDataFolder)
     : m_sPath(appDataFolder + (appDataFolder.endsWith('/') ? "" : "/") + "lastsaveformat.ini"),
       m_sFilterPath(appDataFolder + (appDataFolder.endsWith('/') ? "" : "/") + "lastfilefilter.ini")
 {
@@ -54,7 +53,7 @@ void CLastSaveFormat::WriteCode(unsigned int code) const
         std::printf("Cannot write %s\n", qPrintable(m_sPath));
 }
 
-bool CLastSaveFormat::RememberPath(const QString& path) const
+bool CLastSaveFormat::RememberPath(const QString &path) const
 {
     const int code = CodeForPath(path);
     if (code < 0)
@@ -63,7 +62,7 @@ bool CLastSaveFormat::RememberPath(const QString& path) const
     return true;
 }
 
-QString CLastSaveFormat::ReadDialogPath(const QString& key) const
+QString CLastSaveFormat::ReadDialogPath(const QString &key) const
 {
     if (!QFile::exists(m_sPath))
         return QString();
@@ -71,18 +70,18 @@ QString CLastSaveFormat::ReadDialogPath(const QString& key) const
     return s.value(key).toString();
 }
 
-void CLastSaveFormat::WriteDialogPath(const QString& path, const QString& key, bool cutFileName) const
+void CLastSaveFormat::WriteDialogPath(const QString &path, const QString &key, bool cutFileName) const
 {
     if (!IniFile::Write(m_sPath, {{key, FolderToStore(path, cutFileName)}}, true))
         std::printf("Cannot write %s\n", qPrintable(m_sPath));
 }
 
-void CLastSaveFormat::WriteDialogPathOfFile(const QString& filePath) const
+void CLastSaveFormat::WriteDialogPathOfFile(const QString &filePath) const
 {
     WriteDialogPath(filePath, QLatin1String(kFolderKey), true);
 }
 
-QString CLastSaveFormat::FolderToStore(const QString& path, bool cutFileName)
+QString CLastSaveFormat::FolderToStore(const QString &path, bool cutFileName)
 {
     // "C:\..." / "C:/..." or a "\\server\share" path came from Windows (an
     // old setting, a hand-over); a Linux name may hold a backslash itself.
@@ -106,13 +105,13 @@ QString CLastSaveFormat::ReadFileFilter() const
     return s.value(QStringLiteral("FileFilter")).toString();
 }
 
-void CLastSaveFormat::WriteFileFilter(const QString& filter) const
+void CLastSaveFormat::WriteFileFilter(const QString &filter) const
 {
     if (!IniFile::Write(m_sFilterPath, {{QStringLiteral("FileFilter"), filter}}, true))
         std::printf("Cannot write %s\n", qPrintable(m_sFilterPath));
 }
 
-int CLastSaveFormat::CodeForPath(const QString& path)
+int CLastSaveFormat::CodeForPath(const QString &path)
 {
     const QString lower = path.toLower();
     for (int i = 0; i < 10; ++i)
@@ -126,14 +125,14 @@ QString CLastSaveFormat::FilterForCode(unsigned int code)
     return code < 10 ? QString::fromLatin1(kRows[code].filter) : QString();
 }
 
-QString CLastSaveFormat::FilterExtension(const QString& filter)
+QString CLastSaveFormat::FilterExtension(const QString &filter)
 {
     static const QRegularExpression re(QStringLiteral("\\*(\\.[A-Za-z0-9]+)"));
     const QRegularExpressionMatch m = re.match(filter);
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
-QString CLastSaveFormat::CompletePath(const QString& path, const QString& selectedFilter)
+QString CLastSaveFormat::CompletePath(const QString &path, const QString &selectedFilter)
 {
     if (path.isEmpty())
         return QString();

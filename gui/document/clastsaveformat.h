@@ -10,10 +10,9 @@
 
 #include <QString>
 
-class CLastSaveFormat
-{
+class CLastSaveFormat {
 public:
-    explicit CLastSaveFormat(const QString& appDataFolder);
+    explicit CLastSaveFormat(const QString &appDataFolder);
 
     QString FilePath() const { return m_sPath; }
     // The remembered code; 1 (JPEG 8-bit) when the file or key is missing.
@@ -21,40 +20,40 @@ public:
     void WriteCode(unsigned int code) const;
     // Stores the code of the path's ending; false (nothing stored) when the
     // ending is none of the table's.
-    bool RememberPath(const QString& path) const;
+    bool RememberPath(const QString &path) const;
 
     // The text stored under `key`; empty when the file or the key is
     // missing. The folder's existence is not tested.
-    QString ReadDialogPath(const QString& key = QStringLiteral("lastDialogPath")) const;
+    QString ReadDialogPath(const QString &key = QStringLiteral("lastDialogPath")) const;
     // Stores FolderToStore(path, cutFileName) under `key`.
-    void WriteDialogPath(const QString& path, const QString& key, bool cutFileName) const;
+    void WriteDialogPath(const QString &path, const QString &key, bool cutFileName) const;
     // Stores the folder of a file path under lastDialogPath.
-    void WriteDialogPathOfFile(const QString& filePath) const;
+    void WriteDialogPathOfFile(const QString &filePath) const;
     // What the remembered folder becomes for a chosen path: a Windows path
     // (drive letter or "\\" server share) has its backslashes turned into
     // "/"; any other path keeps them, since on Linux a backslash is an
     // ordinary character of a file name. With `cutFileName` only the text
     // before the last "/" is kept; a path without "/" stays whole.
-    static QString FolderToStore(const QString& path, bool cutFileName);
+    static QString FolderToStore(const QString &path, bool cutFileName);
 
     // The filter last selected in an image-open dialog; empty when none.
     QString ReadFileFilter() const;
-    void WriteFileFilter(const QString& filter) const;
+    void WriteFileFilter(const QString &filter) const;
     QString FilterFilePath() const { return m_sFilterPath; }
 
     // Code of a path's ending (case-insensitive), -1 for none.
-    static int CodeForPath(const QString& path);
+    static int CodeForPath(const QString &path);
     // Preselected filter text of a code; empty above 9.
     static QString FilterForCode(unsigned int code);
     // The first extension of a dialog filter ("TIF 8-Bit (*.tif)" gives
     // ".tif"); empty when it names none.
-    static QString FilterExtension(const QString& filter);
+    static QString FilterExtension(const QString &filter);
     // The path the user chose in the save dialog, completed the way the
     // dialog's option to add the extension automatically promises: a file
     // name without an ending takes the selected filter's extension. Empty
     // when the type cannot be told: an ending outside the table, or no
     // ending and a filter that names no extension of the table.
-    static QString CompletePath(const QString& path, const QString& selectedFilter);
+    static QString CompletePath(const QString &path, const QString &selectedFilter);
 
 private:
     QString m_sPath;

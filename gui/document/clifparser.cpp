@@ -12,7 +12,7 @@
 
 namespace {
 
-QString PlainText(QXmlStreamReader& reader)
+QString PlainText(QXmlStreamReader &reader)
 {
     const QString text = reader.readElementText();
     return QTextDocumentFragment::fromHtml(text).toPlainText();
@@ -41,7 +41,7 @@ int ImageEntryIndex(QStringView name)
 
 } // namespace
 
-CLifParser::SResult CLifParser::Parse(const QString& text)
+CLifParser::SResult CLifParser::Parse(const QString &text)
 {
     SResult r;
     QStringList names;
@@ -86,12 +86,12 @@ CLifParser::SResult CLifParser::Parse(const QString& text)
     r.m_bXmlError = reader.hasError();
     // Joined with the import folder the file names last, the one that
     // CheckPaths looks at, wherever the element stands.
-    for (const QString& file : names)
+    for (const QString &file : names)
         r.m_Images << r.m_sImportPath + "/" + file;
     return r;
 }
 
-CLifParser::SResult CLifParser::ParseFile(const QString& path)
+CLifParser::SResult CLifParser::ParseFile(const QString &path)
 {
     QString text;
     QFile file(path);
@@ -108,14 +108,15 @@ CLifParser::SResult CLifParser::ParseFile(const QString& path)
 namespace {
 
 // A folder this user may list and read (import) or create files in (export).
-bool IsFolderWithAccess(const QString& path, int mode)
+bool IsFolderWithAccess(const QString &path, int mode)
 {
-    return !path.isEmpty() && QFileInfo(path).isDir() && ::access(QFile::encodeName(path).constData(), mode | X_OK) == 0;
+    return !path.isEmpty() && QFileInfo(path).isDir() &&
+           ::access(QFile::encodeName(path).constData(), mode | X_OK) == 0;
 }
 
 } // namespace
 
-void CLifParser::CheckPaths(SResult& r)
+void CLifParser::CheckPaths(SResult &r)
 {
     if (!r.m_Images.isEmpty() && !IsFolderWithAccess(r.m_sImportPath, R_OK)) {
         std::printf("Hand-over: import folder does not exist: %s\n", r.m_sImportPath.toLocal8Bit().constData());
@@ -128,8 +129,8 @@ void CLifParser::CheckPaths(SResult& r)
     // would carry the write elsewhere, a folder) is refused as well.
     const QFileInfo exportTarget(r.m_sExportPath + QLatin1Char('/') + r.m_sExportImage);
     const bool targetUsable = !exportTarget.isSymLink() && (!exportTarget.exists() || exportTarget.isFile());
-    if (exportSet && (!IsPlainFileName(r.m_sExportImage) || !IsFolderWithAccess(r.m_sExportPath, W_OK) ||
-                      !targetUsable)) {
+    if (exportSet &&
+        (!IsPlainFileName(r.m_sExportImage) || !IsFolderWithAccess(r.m_sExportPath, W_OK) || !targetUsable)) {
         std::printf("Hand-over: export target refused: %s / %s\n", r.m_sExportPath.toLocal8Bit().constData(),
                     r.m_sExportImage.toLocal8Bit().constData());
         r.m_sExportPath.clear();
@@ -144,13 +145,13 @@ void CLifParser::CheckPaths(SResult& r)
     }
 }
 
-QString CLifParser::SourcePathMember(const QString& sourcePath)
+QString CLifParser::SourcePathMember(const QString &sourcePath)
 {
     // No folder is never the root folder.
     return sourcePath == QLatin1String("NA") || sourcePath.isEmpty() ? QString() : sourcePath + "/";
 }
 
-bool CLifParser::IsPlainFileName(const QString& name)
+bool CLifParser::IsPlainFileName(const QString &name)
 {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
            !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));

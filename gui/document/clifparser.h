@@ -9,11 +9,9 @@
 #include <QString>
 #include <QStringList>
 
-class CLifParser
-{
+class CLifParser {
 public:
-    struct SResult
-    {
+    struct SResult {
         QString m_sSourceApplication;
         int m_iImageCount = 1; // default when the element is missing
         QString m_sImportPath;
@@ -29,19 +27,19 @@ public:
     };
 
     // Parses the text of a hand-over file. The paths are taken as written.
-    static SResult Parse(const QString& text);
+    static SResult Parse(const QString &text);
     // Reads the file as text (byte-order marks recognised; a file that
     // cannot be opened reads as empty text), parses it and checks the paths:
     // see CheckPaths.
-    static SResult ParseFile(const QString& path);
+    static SResult ParseFile(const QString &path);
     // The import folder must exist, else no image is taken; the export
     // target must be a plain file name inside an existing folder, else both
     // export values are emptied so that nothing is ever written elsewhere.
-    static void CheckPaths(SResult& result);
+    static void CheckPaths(SResult &result);
     // "NA" means no source folder; any other folder gets one slash appended.
-    static QString SourcePathMember(const QString& sourcePath);
+    static QString SourcePathMember(const QString &sourcePath);
     // A plain file name: not empty, no folder separator, not "." or "..".
-    static bool IsPlainFileName(const QString& name);
+    static bool IsPlainFileName(const QString &name);
 };
 
 #endif

@@ -8,8 +8,7 @@
 
 #include <QSize>
 
-class CLivePreviewScale
-{
+class CLivePreviewScale {
 public:
     // Megapixels of the preview buffers for a view of `viewPixels` device
     // pixels: the view's own area, never below the library's default of one

@@ -8,8 +8,7 @@
 namespace {
 
 // Big-endian writer with atoms whose sizes are filled in when they close.
-class CAtomWriter
-{
+class CAtomWriter {
 public:
     void U8(unsigned v) { m_Bytes.append(char(v & 0xff)); }
     void U16(unsigned v)
@@ -22,10 +21,10 @@ public:
         U16(v >> 16);
         U16(v & 0xffff);
     }
-    void Type(const char* fourcc) { m_Bytes.append(fourcc, 4); }
+    void Type(const char *fourcc) { m_Bytes.append(fourcc, 4); }
     void Zeros(int n) { m_Bytes.append(QByteArray(n, '\0')); }
-    void Bytes(const QByteArray& b) { m_Bytes.append(b); }
-    void Open(const char* fourcc)
+    void Bytes(const QByteArray &b) { m_Bytes.append(b); }
+    void Open(const char *fourcc)
     {
         m_Open.append(m_Bytes.size());
         U32(0);
@@ -73,21 +72,21 @@ QSize CMotionJpegMovie::FrameSize(int width, int W, int H)
     return QSize(int(w), int(h));
 }
 
-QPoint CMotionJpegMovie::Placement(const QSize& frame)
+QPoint CMotionJpegMovie::Placement(const QSize &frame)
 {
     return QPoint((iCANVAS_W - frame.width()) / 2, (iCANVAS_H - frame.height()) / 2);
 }
 
-QString CMotionJpegMovie::MoviePath(const QString& chosen)
+QString CMotionJpegMovie::MoviePath(const QString &chosen)
 {
     return chosen.endsWith(".mov", Qt::CaseInsensitive) ? chosen : chosen + ".mov";
 }
 
-QByteArray CMotionJpegMovie::Build(const QVector<QByteArray>& frames)
+QByteArray CMotionJpegMovie::Build(const QVector<QByteArray> &frames)
 {
     QVector<quint32> sizes;
     quint64 total = 0;
-    for (const QByteArray& f : frames)
+    for (const QByteArray &f : frames)
         if (!f.isEmpty()) {
             sizes.append(quint32(f.size()));
             total += quint64(f.size());
@@ -105,7 +104,7 @@ QByteArray CMotionJpegMovie::Build(const QVector<QByteArray>& frames)
     w.Close();
     w.U32(quint32(total + 8));
     w.Type("mdat");
-    for (const QByteArray& f : frames)
+    for (const QByteArray &f : frames)
         w.Bytes(f);
 
     w.Open("moov");
@@ -262,10 +261,10 @@ QByteArray CMotionJpegMovie::Build(const QVector<QByteArray>& frames)
     return w.m_Bytes;
 }
 
-bool CMotionJpegMovie::Write(const QString& path, const QStringList& frameFiles)
+bool CMotionJpegMovie::Write(const QString &path, const QStringList &frameFiles)
 {
     QVector<QByteArray> frames;
-    for (const QString& f : frameFiles) {
+    for (const QString &f : frameFiles) {
         QFile in(f);
         frames.append(in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray());
     }

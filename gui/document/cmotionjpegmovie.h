@@ -10,8 +10,7 @@
 #include <QStringList>
 #include <QVector>
 
-class CMotionJpegMovie
-{
+class CMotionJpegMovie {
 public:
     static constexpr int iCANVAS_W = 800;
     static constexpr int iCANVAS_H = 600;
@@ -20,17 +19,17 @@ public:
     // width > 0 asks for that frame width.
     static QSize FrameSize(int width, int W, int H);
     // Top-left corner of a frame of that size, centred in the canvas.
-    static QPoint Placement(const QSize& frame);
+    static QPoint Placement(const QSize &frame);
     // The chosen name with ".mov" appended unless it already ends so (in any
     // letter case).
-    static QString MoviePath(const QString& chosen);
+    static QString MoviePath(const QString &chosen);
     // The movie's bytes for the given frames (each a whole JPEG file). Empty
     // frames (ones that could not be written) are left out of the movie and
     // its sample tables; the durations follow the frames kept.
-    static QByteArray Build(const QVector<QByteArray>& frames);
+    static QByteArray Build(const QVector<QByteArray> &frames);
     // Reads the frame files and writes the movie to path; false when the
     // movie could not be written.
-    static bool Write(const QString& path, const QStringList& frameFiles);
+    static bool Write(const QString &path, const QStringList &frameFiles);
 };
 
 #endif

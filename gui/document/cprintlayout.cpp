@@ -1,6 +1,6 @@
 #include "cprintlayout.h"
 
-QRect CPrintLayout::PictureViewport(const QRect& viewport, const QSize& picture)
+QRect CPrintLayout::PictureViewport(const QRect &viewport, const QSize &picture)
 {
     if (picture.isEmpty() || viewport.isEmpty())
         return QRect();

@@ -7,12 +7,11 @@
 #include <QRect>
 #include <QSize>
 
-class CPrintLayout
-{
+class CPrintLayout {
 public:
-    static bool IsLandscape(const QSize& picture) { return picture.width() > picture.height(); }
+    static bool IsLandscape(const QSize &picture) { return picture.width() > picture.height(); }
     // The viewport rectangle into which the whole picture is drawn.
-    static QRect PictureViewport(const QRect& viewport, const QSize& picture);
+    static QRect PictureViewport(const QRect &viewport, const QSize &picture);
 };
 
 #endif

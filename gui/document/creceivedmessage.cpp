@@ -5,10 +5,10 @@ const QLatin1String kMarker("-rawdevelopment ");
 
 // Lower case letter by letter, so that positions stay the same as in the
 // original text (full case mapping may change the length).
-QString LowerSameLength(const QString& text)
+QString LowerSameLength(const QString &text)
 {
     QString lower = text;
-    for (QChar& c : lower)
+    for (QChar &c : lower)
         c = c.toLower();
     return lower;
 }
@@ -16,7 +16,7 @@ QString LowerSameLength(const QString& text)
 // The positions where the extension ends a path: followed by a blank or by
 // the end of the text. ".jpe" inside ".jpeg" or ".tif" inside ".tif32" does
 // not end a path and must not cut the message there.
-QList<int> PathEnds(const QString& lower, const QString& ext)
+QList<int> PathEnds(const QString &lower, const QString &ext)
 {
     QList<int> ends;
     for (int at = lower.indexOf(ext); at >= 0; at = lower.indexOf(ext, at + 1)) {
@@ -28,17 +28,17 @@ QList<int> PathEnds(const QString& lower, const QString& ext)
 }
 } // namespace
 
-const QStringList& CReceivedMessage::ImageExtensions()
+const QStringList &CReceivedMessage::ImageExtensions()
 {
-    static const QStringList list = {
-        ".ppm", ".pfm", ".jpg", ".jpe", ".jpeg", ".jif", ".tiff", ".tif", ".tif32", ".bmp", ".png", ".psd",
-        ".pcx", ".tga", ".exr", ".hdr", ".cr2", ".crw", ".raf", ".fff", ".3fr", ".dng", ".kdc", ".dcr",
-        ".mrw", ".nef", ".nrw", ".nrf", ".orf", ".rw2", ".raw", ".rwl", ".pef", ".srw", ".sr2", ".srf",
-        ".arw", ".pcd", ".koa", ".iff", ".lbm", ".pict", ".pct", ".pic", ".sgi"};
+    static const QStringList list = {".ppm", ".pfm", ".jpg", ".jpe", ".jpeg", ".jif",  ".tiff", ".tif", ".tif32",
+                                     ".bmp", ".png", ".psd", ".pcx", ".tga",  ".exr",  ".hdr",  ".cr2", ".crw",
+                                     ".raf", ".fff", ".3fr", ".dng", ".kdc",  ".dcr",  ".mrw",  ".nef", ".nrw",
+                                     ".nrf", ".orf", ".rw2", ".raw", ".rwl",  ".pef",  ".srw",  ".sr2", ".srf",
+                                     ".arw", ".pcd", ".koa", ".iff", ".lbm",  ".pict", ".pct",  ".pic", ".sgi"};
     return list;
 }
 
-bool CReceivedMessage::TakeRawDevelopmentMarker(QString& message)
+bool CReceivedMessage::TakeRawDevelopmentMarker(QString &message)
 {
     if (!message.contains(kMarker))
         return false;
@@ -63,7 +63,7 @@ CReceivedMessage::SParsed CReceivedMessage::Parse(QString message)
         return parsed;
     }
     const QString lower = LowerSameLength(message);
-    for (const QString& ext : ImageExtensions()) {
+    for (const QString &ext : ImageExtensions()) {
         const QList<int> ends = PathEnds(lower, ext);
         // One path must end the message; a single extension in the middle
         // leaves the message to the later extensions of the list.

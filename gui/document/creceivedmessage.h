@@ -8,22 +8,20 @@
 #include <QString>
 #include <QStringList>
 
-class CReceivedMessage
-{
+class CReceivedMessage {
 public:
     enum EKind { eNOTHING, ePROJECT, eHANDOVER, eIMAGES };
 
-    struct SParsed
-    {
+    struct SParsed {
         EKind m_eKind = eNOTHING;
         bool m_bRawDevelopment = false; // the marker was present
         QStringList m_Paths;            // backslashes turned into slashes
         QString m_sExtension;           // the image extension that matched
     };
 
-    static const QStringList& ImageExtensions();
+    static const QStringList &ImageExtensions();
     // Removes every "-rawdevelopment " marker; true when there was one.
-    static bool TakeRawDevelopmentMarker(QString& message);
+    static bool TakeRawDevelopmentMarker(QString &message);
     static SParsed Parse(QString message);
 };
 

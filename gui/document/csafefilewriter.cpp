@@ -14,7 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-std::function<ssize_t(int, const void*, size_t)> CSafeFileWriter::s_Write;
+std::function<ssize_t(int, const void *, size_t)> CSafeFileWriter::s_Write;
 std::function<int(int)> CSafeFileWriter::s_Sync;
 std::function<int(int)> CSafeFileWriter::s_Close;
 
@@ -24,7 +24,7 @@ const QLatin1String kSuffix(".part");
 
 // "<pid>-<random>" of this writer, or the six random characters of the
 // temporary names that earlier builds of the program used.
-const QRegularExpression& MiddlePattern()
+const QRegularExpression &MiddlePattern()
 {
     static const QRegularExpression re(QStringLiteral("^(?:(\\d+)-)?[A-Za-z0-9]{6}$"));
     return re;
@@ -32,19 +32,19 @@ const QRegularExpression& MiddlePattern()
 
 QString Reason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
-bool SetError(QString* error, int code)
+bool SetError(QString *error, int code)
 {
     if (error)
         *error = Reason(code);
     return false;
 }
 
-ssize_t DoWrite(int fd, const char* data, size_t size)
+ssize_t DoWrite(int fd, const char *data, size_t size)
 {
     return CSafeFileWriter::s_Write ? CSafeFileWriter::s_Write(fd, data, size) : ::write(fd, data, size);
 }
 
-bool WriteAll(int fd, const char* data, qint64 size, int* error)
+bool WriteAll(int fd, const char *data, qint64 size, int *error)
 {
     while (size > 0) {
         const size_t chunk = size_t(std::min<qint64>(size, qint64(1) << 24));
@@ -67,7 +67,7 @@ bool WriteAll(int fd, const char* data, qint64 size, int* error)
 
 // Creates this writer's temporary file beside the target; -1 with *error
 // set when the folder does not take it.
-int OpenTemporary(const QFileInfo& info, QByteArray* tempName, int* error)
+int OpenTemporary(const QFileInfo &info, QByteArray *tempName, int *error)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
         static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -91,7 +91,7 @@ int OpenTemporary(const QFileInfo& info, QByteArray* tempName, int* error)
 
 } // namespace
 
-bool CSafeFileWriter::IsTemporaryFor(const QString& fileName, const QString& targetFileName)
+bool CSafeFileWriter::IsTemporaryFor(const QString &fileName, const QString &targetFileName)
 {
     const QString prefix = QLatin1Char('.') + targetFileName + QLatin1Char('.');
     if (!fileName.startsWith(prefix) || !fileName.endsWith(kSuffix) ||
@@ -101,7 +101,7 @@ bool CSafeFileWriter::IsTemporaryFor(const QString& fileName, const QString& tar
     return MiddlePattern().match(middle).hasMatch();
 }
 
-int CSafeFileWriter::RemoveStaleTemporaries(const QString& target)
+int CSafeFileWriter::RemoveStaleTemporaries(const QString &target)
 {
     const QFileInfo info(target);
     const QString name = info.fileName();
@@ -111,7 +111,7 @@ int CSafeFileWriter::RemoveStaleTemporaries(const QString& target)
     const QString prefix = QLatin1Char('.') + name + QLatin1Char('.');
     int removed = 0;
     const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& entry : entries) {
+    for (const QString &entry : entries) {
         if (!IsTemporaryFor(entry, name))
             continue;
         const QString middle = entry.mid(prefix.size(), entry.size() - prefix.size() - kSuffix.size());
@@ -131,7 +131,7 @@ int CSafeFileWriter::RemoveStaleTemporaries(const QString& target)
     return removed;
 }
 
-bool CSafeFileWriter::Write(const QString& target, const char* data, qint64 size, QString* error)
+bool CSafeFileWriter::Write(const QString &target, const char *data, qint64 size, QString *error)
 {
     if (target.isEmpty() || size < 0 || (data == nullptr && size > 0))
         return SetError(error, EINVAL);
@@ -198,7 +198,7 @@ bool CSafeFileWriter::Write(const QString& target, const char* data, qint64 size
     return true;
 }
 
-bool CSafeFileWriter::CanCreate(const QString& target, QString* error)
+bool CSafeFileWriter::CanCreate(const QString &target, QString *error)
 {
     if (target.isEmpty())
         return SetError(error, EINVAL);

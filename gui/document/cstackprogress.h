@@ -9,8 +9,7 @@
 
 #include <QCoreApplication>
 
-class CStackProgress
-{
+class CStackProgress {
 public:
     explicit CStackProgress(unsigned categories = 2, unsigned delayMs = 0) : m_Progress(categories, delayMs)
     {
@@ -19,8 +18,8 @@ public:
         TavProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Tonemapping"));
         TavProgressThread::OpenCategory(34, false);
     }
-    CStackProgress(const CStackProgress&) = delete;
-    CStackProgress& operator=(const CStackProgress&) = delete;
+    CStackProgress(const CStackProgress &) = delete;
+    CStackProgress &operator=(const CStackProgress &) = delete;
 
 private:
     TavProgressThread m_Progress;

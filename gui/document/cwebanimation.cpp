@@ -27,17 +27,17 @@ int CWebAnimation::WipeColumn(int frame, int W)
     return 0;
 }
 
-void CWebAnimation::ComposeFrame(int frame, const unsigned short* O, const unsigned short* R, int W, int H,
-                                 unsigned short* out)
+void CWebAnimation::ComposeFrame(int frame, const unsigned short *O, const unsigned short *R, int W, int H,
+                                 unsigned short *out)
 {
     const std::size_t row = std::size_t(W) * 3;
-    const unsigned short* whole = (frame >= 5 && frame <= 9) ? R : O;
+    const unsigned short *whole = (frame >= 5 && frame <= 9) ? R : O;
     if (frame == 0 || (frame >= 5 && frame <= 9) || frame < 0 || frame >= iFRAMES) {
         std::memcpy(out, whole, row * std::size_t(H) * sizeof(unsigned short));
         return;
     }
-    const unsigned short* left = frame <= 4 ? R : O;
-    const unsigned short* right = frame <= 4 ? O : R;
+    const unsigned short *left = frame <= 4 ? R : O;
+    const unsigned short *right = frame <= 4 ? O : R;
     const std::size_t s = std::size_t(std::clamp(WipeColumn(frame, W), 0, W)) * 3;
     for (int y = 0; y < H; ++y) {
         const std::size_t o = std::size_t(y) * row;
@@ -46,21 +46,21 @@ void CWebAnimation::ComposeFrame(int frame, const unsigned short* O, const unsig
     }
 }
 
-QString CWebAnimation::ExportName(const QString& program, const QDateTime& now, bool html)
+QString CWebAnimation::ExportName(const QString &program, const QDateTime &now, bool html)
 {
     const QDate d = now.date();
     return program + (html ? "_html_" : "_") + QString::asprintf("%04d%02d%02d", d.year(), d.month(), d.day()) + "_" +
            now.time().toString(Qt::TextDate).remove(':');
 }
 
-QString CWebAnimation::Heading(const QString& title, const QString& author)
+QString CWebAnimation::Heading(const QString &title, const QString &author)
 {
     if (!title.isEmpty() && !author.isEmpty())
         return title + " - " + author;
     return title.isEmpty() ? author : title;
 }
 
-QString CWebAnimation::EscapeHtml(const QString& text)
+QString CWebAnimation::EscapeHtml(const QString &text)
 {
     QString out;
     for (const QChar c : text.toHtmlEscaped()) {
@@ -86,19 +86,19 @@ QString CWebAnimation::EscapeHtml(const QString& text)
     return joined;
 }
 
-QString CWebAnimation::PageText(const QString& pageTitle, const QString& title, const QString& author,
-                                const QString& createdWith, const QString& homepage, const QDateTime& now)
+QString CWebAnimation::PageText(const QString &pageTitle, const QString &title, const QString &author,
+                                const QString &createdWith, const QString &homepage, const QDateTime &now)
 {
     QString page;
     QTextStream t(&page);
-    const char* const nl = "\n";
+    const char *const nl = "\n";
     t << "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
          "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">"
       << nl;
     t << "<html xmlns=\"http://www.w3.org/1999/xhtml\">" << nl;
     t << "<head>" << nl;
     t << " <title>" << EscapeHtml(pageTitle) << "</title>" << nl;
-    const char* const script[] = {
+    const char *const script[] = {
         "<SCRIPT language=\"JavaScript\">;",
         nullptr, // DelayMs
         "var AnimationArr = new Array ();",
@@ -156,7 +156,7 @@ QString CWebAnimation::PageText(const QString& pageTitle, const QString& title, 
         "<font face=Arial,Verdana>",
     };
     int slot = 0;
-    for (const char* line : script) {
+    for (const char *line : script) {
         if (line) {
             t << line << nl;
         } else if (slot++ == 0) {
@@ -168,13 +168,14 @@ QString CWebAnimation::PageText(const QString& pageTitle, const QString& title, 
     const QString heading = Heading(title, author);
     if (!heading.isEmpty())
         t << " <font size=\"6\" color=\"#cfcfcf\"> " << EscapeHtml(heading) << "</br>" << nl;
-    const char* const frame[] = {
+    const char *const frame[] = {
         "<div id=\"frame\">",
         " <br class=\"clear\" />",
         " <div id=\"content\">",
         "  <br class=\"clear\"/>",
         "  <div id=\"images-container\">",
-        "    <div id='ImageStart'><img src=\"ImageSequence/0000.jpg\" id=\"Animation\" align=\"left\" valign=\"top\" /></div>",
+        "    <div id='ImageStart'><img src=\"ImageSequence/0000.jpg\" id=\"Animation\" align=\"left\" valign=\"top\" "
+        "/></div>",
         "    <div id='resolution'><img src=\"ImageSequence/0000.jpg\" /></div>",
         "    <br class=\"clear\"/>",
         "  </div>",
@@ -183,7 +184,7 @@ QString CWebAnimation::PageText(const QString& pageTitle, const QString& title, 
         " <br class=\"clear\"/>",
         "</div>",
     };
-    for (const char* line : frame)
+    for (const char *line : frame)
         t << line << nl;
     t << "<div id=\"LoadAllImages\">";
     for (int j = 0; j < iFRAMES; ++j)
@@ -194,10 +195,15 @@ QString CWebAnimation::PageText(const QString& pageTitle, const QString& title, 
       << now.time().toString(Qt::TextDate) << "</font></br></br>" << nl;
     t << " <font size=\"5\" color=\"#cfcfcf\">" << EscapeHtml(createdWith) << " <a href=\"http://"
       << EscapeHtml(homepage) << "\">" << EscapeHtml(pageTitle) << "</a></font></br>" << nl;
-    const char* const tail[] = {"</font>", "</body>", "<SCRIPT language=\"JavaScript\">",
-                                "    window.onload = function() \t{", "        StartAnimation();", "    }",
-                                "</SCRIPT>", "</html>"};
-    for (const char* line : tail)
+    const char *const tail[] = {"</font>",
+                                "</body>",
+                                "<SCRIPT language=\"JavaScript\">",
+                                "    window.onload = function() \t{",
+                                "        StartAnimation();",
+                                "    }",
+                                "</SCRIPT>",
+                                "</html>"};
+    for (const char *line : tail)
         t << line << nl;
     t.flush();
     return page;

@@ -50,25 +50,22 @@
 
 #include <cstdio>
 
-std::function<QString(QWidget*, const QString&, const QString&, const QString&)> TavMainWindow::s_OpenFileName;
+std::function<QString(QWidget *, const QString &, const QString &, const QString &)> TavMainWindow::s_OpenFileName;
 
 namespace {
 
-bool PreviewFlag()
-{
-    return COptions::getInstance()->m_bPreviewMode;
-}
+bool PreviewFlag() { return COptions::getInstance()->m_bPreviewMode; }
 
 } // namespace
 
-FIBITMAP* TavMainWindow::LoadImageToFiBitmap(const QString& path, float* value)
+FIBITMAP *TavMainWindow::LoadImageToFiBitmap(const QString &path, float *value)
 {
     return CImageFileAccess::LoadImageToFiBitmap(path, value);
 }
 
-unsigned short* TavMainWindow::GetActualHDRBuffer(int* w, int* h)
+unsigned short *TavMainWindow::GetActualHDRBuffer(int *w, int *h)
 {
-    unsigned short* buffer = m_pExposureSeries ? m_pExposureSeries->GetModeBuffer() : nullptr;
+    unsigned short *buffer = m_pExposureSeries ? m_pExposureSeries->GetModeBuffer() : nullptr;
     if (w)
         *w = buffer ? int(m_pExposureSeries->GetModeWidth()) : 0;
     if (h)
@@ -76,9 +73,9 @@ unsigned short* TavMainWindow::GetActualHDRBuffer(int* w, int* h)
     return buffer;
 }
 
-unsigned short* TavMainWindow::GetActualPPBuffer(int* w, int* h)
+unsigned short *TavMainWindow::GetActualPPBuffer(int *w, int *h)
 {
-    unsigned short* buffer = m_pExposureSeries && m_pCurrentPostProcessing ? CPostProcessing::GetBuffer() : nullptr;
+    unsigned short *buffer = m_pExposureSeries && m_pCurrentPostProcessing ? CPostProcessing::GetBuffer() : nullptr;
     const QSize size = buffer ? CPostProcessing::GetBufferSize() : QSize(0, 0);
     if (w)
         *w = size.width();
@@ -87,10 +84,10 @@ unsigned short* TavMainWindow::GetActualPPBuffer(int* w, int* h)
     return buffer;
 }
 
-unsigned short* TavMainWindow::GetActualMasterBuffer(int* w, int* h)
+unsigned short *TavMainWindow::GetActualMasterBuffer(int *w, int *h)
 {
-    const CExposure* master = m_pExposureSeries ? m_pExposureSeries->GetMaster() : nullptr;
-    unsigned short* buffer = master ? master->GetModeBuffer() : nullptr;
+    const CExposure *master = m_pExposureSeries ? m_pExposureSeries->GetMaster() : nullptr;
+    unsigned short *buffer = master ? master->GetModeBuffer() : nullptr;
     if (w)
         *w = buffer ? int(master->GetModeWidth()) : 0;
     if (h)
@@ -103,8 +100,8 @@ QPixmap TavMainWindow::GetSourceImage()
     if (m_pExposureSeries == nullptr)
         return QPixmap();
     const bool ppMode = postProcessingAct && postProcessingAct->isChecked();
-    const IExposure* picture = ppMode ? static_cast<IExposure*>(m_pExposureSeries) : m_pExposureSeries->GetMaster();
-    unsigned short* buffer = picture ? picture->GetModeBuffer() : nullptr;
+    const IExposure *picture = ppMode ? static_cast<IExposure *>(m_pExposureSeries) : m_pExposureSeries->GetMaster();
+    unsigned short *buffer = picture ? picture->GetModeBuffer() : nullptr;
     const unsigned int w = picture ? picture->GetModeWidth() : 0;
     const unsigned int h = picture ? picture->GetModeHeight() : 0;
     if (buffer == nullptr || w < 1 || h < 1)
@@ -118,16 +115,13 @@ QPixmap TavMainWindow::GetResultImage()
         return QPixmap();
     int w = 0, h = 0;
     const bool ppMode = postProcessingAct && postProcessingAct->isChecked();
-    unsigned short* buffer = ppMode ? GetActualPPBuffer(&w, &h) : GetActualHDRBuffer(&w, &h);
+    unsigned short *buffer = ppMode ? GetActualPPBuffer(&w, &h) : GetActualHDRBuffer(&w, &h);
     if (buffer == nullptr || w < 1 || h < 1)
         return QPixmap();
     return IExposure::CreatePixmap(buffer, unsigned(w), unsigned(h), unsigned(w), unsigned(h));
 }
 
-bool TavMainWindow::CloseDocument()
-{
-    return newProject();
-}
+bool TavMainWindow::CloseDocument() { return newProject(); }
 
 void TavMainWindow::DiscardDocument()
 {
@@ -155,12 +149,23 @@ void TavMainWindow::DiscardDocument()
     ShowNoDocument();
 }
 
-QList<QAction*> TavMainWindow::DocumentActions() const
+QList<QAction *> TavMainWindow::DocumentActions() const
 {
-    return {showInfoAct,         showExifAct,          histogramAct,           showHistogramMenuAct,
-            showFullscreenAct,   saveProjectAsAct,     frameColorAct,          timelineWindowAct,
-            saveResultImageAct,  sendResultImageToAct, sendResultImageToQuorvelsAct,
-            printResultImageAct, clipboardResultImageAct, postProcessingAct, rawModuleAct,
+    return {showInfoAct,
+            showExifAct,
+            histogramAct,
+            showHistogramMenuAct,
+            showFullscreenAct,
+            saveProjectAsAct,
+            frameColorAct,
+            timelineWindowAct,
+            saveResultImageAct,
+            sendResultImageToAct,
+            sendResultImageToQuorvelsAct,
+            printResultImageAct,
+            clipboardResultImageAct,
+            postProcessingAct,
+            rawModuleAct,
             setUndoAct};
 }
 
@@ -176,7 +181,7 @@ void TavMainWindow::ShowNoDocument()
         m_pExifDock->ResetExif();
     if (postProcessingAct)
         postProcessingAct->setChecked(false);
-    for (QAction* a : DocumentActions())
+    for (QAction *a : DocumentActions())
         if (a)
             a->setEnabled(false);
     // Docks, preview and image tool bar go; the start page comes back.
@@ -193,10 +198,10 @@ void TavMainWindow::ShowNoDocument()
 
 void TavMainWindow::ResetPanelsForNewDocument()
 {
-    TavPostProcessingDockWidget* dock = m_pPostProcessingDockWidget;
+    TavPostProcessingDockWidget *dock = m_pPostProcessingDockWidget;
     if (dock == nullptr)
         return;
-    auto ticked = [this](QCheckBox* TavOptionsWindow::*box) {
+    auto ticked = [this](QCheckBox *TavOptionsWindow::*box) {
         return m_pOptionsWindow && m_pOptionsWindow->*box && (m_pOptionsWindow->*box)->isChecked();
     };
     if (ticked(&TavOptionsWindow::m_pResetGrainEngineCheckBox)) {
@@ -259,10 +264,7 @@ bool TavMainWindow::prepareExposureSeries()
     return result;
 }
 
-void TavMainWindow::loadImageFromAction()
-{
-    loadImage(QString(), true);
-}
+void TavMainWindow::loadImageFromAction() { loadImage(QString(), true); }
 
 void TavMainWindow::loadImage(QString FilePath, bool bForceNewProject)
 {
@@ -308,8 +310,8 @@ void TavMainWindow::loadExposureLatitude(QStringList FilePaths, bool bForceNewPr
     {
         TavProgressThread progress(1, 1000);
         TavProgressThread::OpenCategory(1, false);
-        Helper::IMainWindowServices& mw = Helper::MainWindowOrDefault();
-        for (const QString& path : FilePaths) {
+        Helper::IMainWindowServices &mw = Helper::MainWindowOrDefault();
+        for (const QString &path : FilePaths) {
             int format = mw.MP_FreeImage_GetFileType(path, 0);
             if (format == FIF_UNKNOWN)
                 format = mw.MP_FreeImage_GetFIFFromFilename(path);
@@ -330,7 +332,7 @@ void TavMainWindow::loadExposureLatitude(QStringList FilePaths, bool bForceNewPr
         return;
     }
     QStringList paths;
-    for (const SExposure& request : requests)
+    for (const SExposure &request : requests)
         paths << request.sFilePath;
     PrepareLivePreviewScale(paths);
     {
@@ -390,7 +392,7 @@ void TavMainWindow::postLoad(bool project, bool postProcessingFlag, bool)
     // The effects read their textures from the library; load them with the
     // first picture rather than at start-up, where they would delay the window.
     LoadAllTexturesIfNeeded();
-    for (QAction* a : DocumentActions())
+    for (QAction *a : DocumentActions())
         if (a)
             a->setEnabled(true);
     if (postProcessingAct)
@@ -429,18 +431,17 @@ SSaveOptions TavMainWindow::SaveOptionsSnapshot() const
     return options;
 }
 
-std::function<QString(QWidget*, const QString&, const QString&, const QString&, QString*)>
+std::function<QString(QWidget *, const QString &, const QString &, const QString &, QString *)>
     TavMainWindow::s_SaveResultFileName;
 
-bool TavMainWindow::SaveImageFile(const QString& path, unsigned short* buffer, int quality, bool, int width,
-                                  int height, const QString& masterPath, SCropData* crop,
-                                  const std::function<void()>& alongside)
+bool TavMainWindow::SaveImageFile(const QString &path, unsigned short *buffer, int quality, bool, int width, int height,
+                                  const QString &masterPath, SCropData *crop, const std::function<void()> &alongside)
 {
     int dpi = 300;
     if (m_pExposureSeries && m_pExposureSeries->GetMaster() && m_pExposureSeries->GetMaster()->m_iDestDPIValue > 0)
         dpi = m_pExposureSeries->GetMaster()->m_iDestDPIValue;
     // The caption is laid out by the result crop window, the one that chose it.
-    const CaptionPainter caption = [this](QPainter& painter, const SCropData& data) {
+    const CaptionPainter caption = [this](QPainter &painter, const SCropData &data) {
         if (m_pCropWindow)
             m_pCropWindow->DrawText(painter, data);
     };
@@ -450,9 +451,9 @@ bool TavMainWindow::SaveImageFile(const QString& path, unsigned short* buffer, i
     // progress window shows that category (none open, another one locked, or
     // the display switched off) the failure is told in a message box.
     if (!ok && Helper::OnApplicationThread()) {
-        TavProgressThread* progress = TavProgressThread::Instance();
-        const bool shown = progress != nullptr && !TavProgressThread::IsProgressDisplayOff() &&
-                           progress->CategoryProgress(4) >= 0.0f;
+        TavProgressThread *progress = TavProgressThread::Instance();
+        const bool shown =
+            progress != nullptr && !TavProgressThread::IsProgressDisplayOff() && progress->CategoryProgress(4) >= 0.0f;
         if (!shown) {
             TavMessageBox box(this, QMessageBox::Critical, tr("Fehler"), CImageWriter::LastError(), QString(),
                               tr("OK"));
@@ -471,9 +472,8 @@ void TavMainWindow::saveResultImage(QString path, bool sendTo)
         m_pPresetsDockWidget->StopAllPreviews();
     // Every way out of the command after this point starts the presets'
     // previews again, a cancelled dialog as well as a written file.
-    struct SRestartPreviews
-    {
-        TavMainWindow* w;
+    struct SRestartPreviews {
+        TavMainWindow *w;
         ~SRestartPreviews()
         {
             if (w->postProcessingAct && w->postProcessingAct->isChecked() && w->m_pPresetsDockWidget)
@@ -536,8 +536,7 @@ void TavMainWindow::saveResultImage(QString path, bool sendTo)
     bool toggled = false;
     if (!liveScale && PreviewFlag() && MP_UI_GetPreviewScalingFactor() < 1.0f) {
         TavMessageBox box(this, QMessageBox::Question, tr("Warnung"),
-                          sendTo ? tr("Preview-Modus! Neu berechnen für SendTo?")
-                                 : tr("Preview-Modus! Neu berechnen?"),
+                          sendTo ? tr("Preview-Modus! Neu berechnen für SendTo?") : tr("Preview-Modus! Neu berechnen?"),
                           tr("Ja"), tr("Nein"));
         box.SetYesIsStandardButton();
         box.exec();
@@ -552,7 +551,7 @@ void TavMainWindow::saveResultImage(QString path, bool sendTo)
     const int width = int(preview ? m_pExposureSeries->m_uiPreviewWidth : m_pExposureSeries->m_uiWidth);
     const int height = int(preview ? m_pExposureSeries->m_uiPreviewHeight : m_pExposureSeries->m_uiHeight);
     const bool fromSeries = m_pExposureSeries && m_pExposureSeriesDock && m_pExposureSeriesDock->isVisible();
-    unsigned short* buffer = fromSeries ? m_pExposureSeries->GetModeBuffer() : CPostProcessing::GetBuffer();
+    unsigned short *buffer = fromSeries ? m_pExposureSeries->GetModeBuffer() : CPostProcessing::GetBuffer();
     // A run with a failed step left no result in the work buffer: nothing is
     // written, and the user is told so.
     if (!fromSeries && CPostProcessing::IsBufferResultFailed()) {
@@ -585,8 +584,7 @@ void TavMainWindow::saveResultImage(QString path, bool sendTo)
                 LeaveFullSizeAfterSave();
                 leftForSave = true;
             };
-        SaveImageFile(path, buffer, 100, fromSeries, width, height, master, useCrop ? &crop.CropData : nullptr,
-                      back);
+        SaveImageFile(path, buffer, 100, fromSeries, width, height, master, useCrop ? &crop.CropData : nullptr, back);
     }
     if (toggled)
         previewModeToggled(true);
@@ -594,13 +592,13 @@ void TavMainWindow::saveResultImage(QString path, bool sendTo)
         LeaveFullSizeAfterSave();
 }
 
-void TavMainWindow::dragEnterEvent(QDragEnterEvent* event)
+void TavMainWindow::dragEnterEvent(QDragEnterEvent *event)
 {
     if (event->mimeData() && event->mimeData()->hasUrls())
         event->acceptProposedAction();
 }
 
-void TavMainWindow::dropEvent(QDropEvent* event)
+void TavMainWindow::dropEvent(QDropEvent *event)
 {
     QString path;
     const QList<QUrl> urls =
@@ -612,8 +610,8 @@ void TavMainWindow::dropEvent(QDropEvent* event)
     pushToFront();
     switch (action) {
     case CDropDecision::eOnlyOneFile: {
-        TavMessageBox box(this, QMessageBox::Warning, tr("Warnung"), tr("Bitte nur eine Datei einladen."),
-                          QString(), tr("Ok"));
+        TavMessageBox box(this, QMessageBox::Warning, tr("Warnung"), tr("Bitte nur eine Datei einladen."), QString(),
+                          tr("Ok"));
         box.exec();
         return;
     }
@@ -638,7 +636,6 @@ void TavMainWindow::dropEvent(QDropEvent* event)
         std::printf("%s\n", path.toLocal8Bit().constData());
         browseFolder(path);
         return;
-    default:
-        return;
+    default: return;
     }
 }

@@ -34,20 +34,20 @@
 #include <new>
 #include <vector>
 
-std::function<bool(TavMainWindow*, SCropResult*)> TavMainWindow::s_RunSeriesCropWindow;
-std::function<bool(QPrinter*)> TavMainWindow::s_PrintDialog;
+std::function<bool(TavMainWindow *, SCropResult *)> TavMainWindow::s_RunSeriesCropWindow;
+std::function<bool(QPrinter *)> TavMainWindow::s_PrintDialog;
 
 namespace {
 
 // Tile previews never run while the main window changes the picture.
-void StopPreviews(TavMainWindow* w)
+void StopPreviews(TavMainWindow *w)
 {
     if (w->PostProcessingAction() && w->PostProcessingAction()->isChecked() && w->PresetsDock())
         w->PresetsDock()->StopAllPreviews();
 }
 
 // A geometry change invalidates the crop chosen on the old picture.
-void ResetCropWindows(TavMainWindow* w)
+void ResetCropWindows(TavMainWindow *w)
 {
     if (w->CropWindow())
         w->CropWindow()->Reset(true, true);
@@ -55,11 +55,11 @@ void ResetCropWindows(TavMainWindow* w)
         w->SeriesCropWindow()->Reset(true, true);
 }
 
-bool HasImages(TavMainWindow* w) { return w->ExposureSeries() && !w->ExposureSeries()->GetExposures().isEmpty(); }
+bool HasImages(TavMainWindow *w) { return w->ExposureSeries() && !w->ExposureSeries()->GetExposures().isEmpty(); }
 
-QSize SeriesSize(const TavMainWindow* w)
+QSize SeriesSize(const TavMainWindow *w)
 {
-    const CExposureSeries* s = w->ExposureSeries();
+    const CExposureSeries *s = w->ExposureSeries();
     return s ? QSize(int(s->m_uiWidth), int(s->m_uiHeight)) : QSize();
 }
 
@@ -67,21 +67,21 @@ QSize SeriesSize(const TavMainWindow* w)
 // series: the clone stencils and the selective geometry shapes of the
 // current stack's filters (the painted masks are pixels and follow on their
 // own). The dock's pickers show the moved shapes afterwards.
-void FollowGeometryChange(TavMainWindow* w, const SPictureGeometryChange& change)
+void FollowGeometryChange(TavMainWindow *w, const SPictureGeometryChange &change)
 {
     if (!change.IsValid())
         return;
     if (w->StencilPainter())
         w->StencilPainter()->ApplyGeometryChange(change);
-    TavPostProcessingDockWidget* dock = w->PostProcessingDock();
-    CPostProcessing* stacks[2] = {w->CurrentPostProcessing(), dock ? dock->m_pCurrentPostProcessing : nullptr};
+    TavPostProcessingDockWidget *dock = w->PostProcessingDock();
+    CPostProcessing *stacks[2] = {w->CurrentPostProcessing(), dock ? dock->m_pCurrentPostProcessing : nullptr};
     if (stacks[1] == stacks[0])
         stacks[1] = nullptr;
-    for (CPostProcessing* stack : stacks) {
+    for (CPostProcessing *stack : stacks) {
         if (stack == nullptr)
             continue;
-        for (SOperator& op : stack->m_veOperators)
-            for (SParameter& p : op.vaParameters)
+        for (SOperator &op : stack->m_veOperators)
+            for (SParameter &p : op.vaParameters)
                 if (p.eType == eGEO)
                     for (int g = 0; g + 8 <= SParameter::VALUE_COUNT; g += 8)
                         change.MapGeometryShape(p.pfValues + g);
@@ -91,25 +91,24 @@ void FollowGeometryChange(TavMainWindow* w, const SPictureGeometryChange& change
         dock->RefreshSelectedOperator();
 }
 
-void ShowWarning(TavMainWindow* w, const QString& text)
+void ShowWarning(TavMainWindow *w, const QString &text)
 {
-    TavMessageBox box(w, QMessageBox::Warning, TavMainWindow::tr("Warnung"), text, QString(),
-                      TavMainWindow::tr("Ok"));
+    TavMessageBox box(w, QMessageBox::Warning, TavMainWindow::tr("Warnung"), text, QString(), TavMainWindow::tr("Ok"));
     box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
     box.exec();
 }
 
 } // namespace
 
-int TavMainWindow::CalcCropRectCoordsFromCropData(SCropData* crop, int* x1, int* x2, int* y1, int* y2)
+int TavMainWindow::CalcCropRectCoordsFromCropData(SCropData *crop, int *x1, int *x2, int *y1, int *y2)
 {
     if (crop == nullptr || m_pExposureSeries == nullptr)
         return CCropGeometry::Calculate(nullptr, 0, 0, x1, x2, y1, y2);
-    return CCropGeometry::Calculate(crop, int(m_pExposureSeries->m_uiWidth), int(m_pExposureSeries->m_uiHeight), x1,
-                                    x2, y1, y2);
+    return CCropGeometry::Calculate(crop, int(m_pExposureSeries->m_uiWidth), int(m_pExposureSeries->m_uiHeight), x1, x2,
+                                    y1, y2);
 }
 
-void TavMainWindow::CropExposureSeriesFromCropData(SCropData* crop)
+void TavMainWindow::CropExposureSeriesFromCropData(SCropData *crop)
 {
     if (crop == nullptr || m_pExposureSeries == nullptr)
         return;
@@ -171,12 +170,11 @@ namespace {
 
 enum EGeometry { eLeft, eRight, eFlip, eMirror };
 
-void ChangeGeometry(TavMainWindow* w, EGeometry kind)
+void ChangeGeometry(TavMainWindow *w, EGeometry kind)
 {
-    static const struct
-    {
+    static const struct {
         unsigned category;
-        const char* counter;
+        const char *counter;
     } rows[] = {{25, "m_iRotateLeftClicked"},
                 {25, "m_iRotateRightClicked"},
                 {26, "m_iVMirrorClicked"},
@@ -190,7 +188,7 @@ void ChangeGeometry(TavMainWindow* w, EGeometry kind)
         w->AddProgress(int(rows[kind].category), 0.01f);
         w->HandleStatisticValue(rows[kind].counter, 1);
         if (HasImages(w)) {
-            CExposureSeries* s = w->ExposureSeries();
+            CExposureSeries *s = w->ExposureSeries();
             const QSize before = SeriesSize(w);
             switch (kind) {
             case eLeft: s->RotateLeft(); break;
@@ -204,7 +202,7 @@ void ChangeGeometry(TavMainWindow* w, EGeometry kind)
             FollowGeometryChange(w, SPictureGeometryChange::Turn(turns[kind], before.width(), before.height()));
         }
         w->AddProgress(int(rows[kind].category), 0.5f);
-        if (CSelectivePainter* painter = w->SelectivePainter()) {
+        if (CSelectivePainter *painter = w->SelectivePainter()) {
             switch (kind) {
             case eLeft: painter->RotateLeft(); break;
             case eRight: painter->RotateRight(); break;
@@ -263,7 +261,7 @@ void TavMainWindow::geometryClicked()
 
 void TavMainWindow::printResultImage()
 {
-    COptions* options = COptions::getInstance();
+    COptions *options = COptions::getInstance();
     const bool wasPreview = options->m_bPreviewMode;
     if (m_pImagePreview)
         m_pImagePreview->RememberImagePosition();
@@ -275,15 +273,14 @@ void TavMainWindow::printResultImage()
     QPrinter printer(QPrinter::ScreenResolution);
     int W = 0, H = 0;
     const bool fromSeries = m_pExposureSeriesDock && m_pExposureSeriesDock->isVisible();
-    unsigned short* result = fromSeries ? GetActualHDRBuffer(&W, &H) : GetActualPPBuffer(&W, &H);
-    printer.setPageOrientation(CPrintLayout::IsLandscape(QSize(W, H)) ? QPageLayout::Landscape
-                                                                      : QPageLayout::Portrait);
+    unsigned short *result = fromSeries ? GetActualHDRBuffer(&W, &H) : GetActualPPBuffer(&W, &H);
+    printer.setPageOrientation(CPrintLayout::IsLandscape(QSize(W, H)) ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer.setResolution(2);
     std::vector<uint32_t> argb;
     if (result != nullptr && W > 0 && H > 0) {
         try {
             argb.resize(std::size_t(W) * std::size_t(H));
-        } catch (const std::bad_alloc&) {
+        } catch (const std::bad_alloc &) {
             argb.clear();
         }
     }
@@ -299,7 +296,7 @@ void TavMainWindow::printResultImage()
             AddProgress(31, 0.0f);
             MP_UI_ConvertRGB48toARGB8888(W, H, result, argb.data());
             AddProgress(31, 0.05f);
-            const QImage image(reinterpret_cast<const uchar*>(argb.data()), W, H, W * 4, QImage::Format_ARGB32);
+            const QImage image(reinterpret_cast<const uchar *>(argb.data()), W, H, W * 4, QImage::Format_ARGB32);
             const QPixmap pixmap = CreatePixmap(image);
             AddProgress(31, 0.1f);
             QPainter painter(&printer);
@@ -333,13 +330,13 @@ void TavMainWindow::clipboardResultImage()
         SetPixmapToClipboard(shown);
 }
 
-void TavMainWindow::SetPixmapToClipboard(const QPixmap& pixmap)
+void TavMainWindow::SetPixmapToClipboard(const QPixmap &pixmap)
 {
-    if (QClipboard* clipboard = GetClipboardPointer())
+    if (QClipboard *clipboard = GetClipboardPointer())
         clipboard->setPixmap(pixmap, QClipboard::Clipboard);
 }
 
-QClipboard* TavMainWindow::GetClipboardPointer()
+QClipboard *TavMainWindow::GetClipboardPointer()
 {
-    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::clipboard() : nullptr;
+    return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? QGuiApplication::clipboard() : nullptr;
 }

@@ -29,39 +29,33 @@
 
 namespace {
 
-bool HasExposures(const CExposureSeries* series)
-{
-    return series && !series->GetExposures().isEmpty();
-}
+bool HasExposures(const CExposureSeries *series) { return series && !series->GetExposures().isEmpty(); }
 
 // A picture at the size it is worked on (preview or full size).
-QPixmap OwnSizePixmap(IExposure* picture)
+QPixmap OwnSizePixmap(IExposure *picture)
 {
     return picture->CreatePixmap(int(picture->GetModeWidth()), int(picture->GetModeHeight()));
 }
 
 // The pictures of the document are shown at the scale of the photo, also
 // when they are made at preview size or the load resized the photo.
-QSize PhotoSize(const IExposure* picture)
+QSize PhotoSize(const IExposure *picture)
 {
     return TavImagePreview::PhotoSize(picture->m_uiWidth, picture->m_uiHeight, picture->m_fLoadScale);
 }
 
-bool SeriesMode(const TavMainWindow* w)
-{
-    return w->ExposureDock() && w->ExposureDock()->isVisible();
-}
+bool SeriesMode(const TavMainWindow *w) { return w->ExposureDock() && w->ExposureDock()->isVisible(); }
 
 // The EXIF dock keeps a pointer into the exposure it shows: it lets go of it
 // before the exposure goes.
-bool ExifShows(const TavMainWindow* w, const CExposure* exposure)
+bool ExifShows(const TavMainWindow *w, const CExposure *exposure)
 {
     return w->ExifDock() && exposure && w->ExifDock()->m_pExif == &exposure->m_ExifData;
 }
 
 // An exposure that the series no longer holds leaves the selection and the
 // EXIF dock.
-void ForgetIfRemoved(TavMainWindow* w, CExposure* exposure, bool exifShown)
+void ForgetIfRemoved(TavMainWindow *w, CExposure *exposure, bool exifShown)
 {
     if (w->ExposureSeries()->Exists(exposure))
         return;
@@ -73,7 +67,7 @@ void ForgetIfRemoved(TavMainWindow* w, CExposure* exposure, bool exifShown)
 
 // A change of the series: rebuilt and shown at once in real-time mode,
 // otherwise only marked for the refresh button.
-void RebuildOrMarkChanged(TavMainWindow* w, bool showSelected, bool dockFlag)
+void RebuildOrMarkChanged(TavMainWindow *w, bool showSelected, bool dockFlag)
 {
     if (COptions::getInstance()->m_bRealTimeMode) {
         bool ran = false;
@@ -90,7 +84,7 @@ void RebuildOrMarkChanged(TavMainWindow* w, bool showSelected, bool dockFlag)
 
 // The series' own picture in the HDR display gamma, without the clipping
 // limits, as the exposure views show it.
-void ShowSeriesWithHDRGamma(TavMainWindow* w)
+void ShowSeriesWithHDRGamma(TavMainWindow *w)
 {
     MP_UI_SetDisplayGammaHDRMode(1);
     if (w->ImagePreview())
@@ -102,7 +96,7 @@ void ShowSeriesWithHDRGamma(TavMainWindow* w)
 
 void TavMainWindow::updateExposureDisplay(bool showSelected, bool showPicture, bool dockFlag)
 {
-    QAction* const seriesActions[] = {rawModuleAct,
+    QAction *const seriesActions[] = {rawModuleAct,
                                       saveResultImageAct,
                                       printResultImageAct,
                                       clipboardResultImageAct,
@@ -113,9 +107,8 @@ void TavMainWindow::updateExposureDisplay(bool showSelected, bool showPicture, b
                                       histogramAct,
                                       showHistogramMenuAct,
                                       showFullscreenAct};
-    const QSize histogramSize = m_pHistogramDock && m_pHistogramDock->m_pHistogramLabel
-                                    ? m_pHistogramDock->m_pHistogramLabel->size()
-                                    : QSize();
+    const QSize histogramSize =
+        m_pHistogramDock && m_pHistogramDock->m_pHistogramLabel ? m_pHistogramDock->m_pHistogramLabel->size() : QSize();
     if (HasExposures(m_pExposureSeries)) {
         // A selection that left the series is no selection.
         if (m_pSelectedExposure && !m_pExposureSeries->Exists(m_pSelectedExposure))
@@ -134,15 +127,15 @@ void TavMainWindow::updateExposureDisplay(bool showSelected, bool showPicture, b
                 m_pImagePreview->SetPixmap(OwnSizePixmap(m_pSelectedExposure), PhotoSize(m_pSelectedExposure));
         } else if (showPicture) {
             if (m_pImagePreview)
-                m_pImagePreview->SetPixmap(m_pSelectedExposure->CreatePixmapFromWeightmap(
-                                               int(m_pSelectedExposure->GetModeWidth()),
-                                               int(m_pSelectedExposure->GetModeHeight())),
-                                           PhotoSize(m_pSelectedExposure));
+                m_pImagePreview->SetPixmap(
+                    m_pSelectedExposure->CreatePixmapFromWeightmap(int(m_pSelectedExposure->GetModeWidth()),
+                                                                   int(m_pSelectedExposure->GetModeHeight())),
+                    PhotoSize(m_pSelectedExposure));
             updateHistogramDisplay(m_pSelectedExposure, false, histogramSize, true);
         }
         if (m_pExposureSeriesDock)
             m_pExposureSeriesDock->UpdateDisplay(m_pExposureSeries, dockFlag);
-        for (QAction* a : seriesActions)
+        for (QAction *a : seriesActions)
             if (a)
                 a->setEnabled(true);
         return;
@@ -154,7 +147,7 @@ void TavMainWindow::updateExposureDisplay(bool showSelected, bool showPicture, b
         m_pExposureSeriesDock->UpdateDisplay(nullptr, dockFlag);
         m_pExposureSeriesDock->resetLabelHighlights();
     }
-    for (QAction* a : seriesActions)
+    for (QAction *a : seriesActions)
         if (a)
             a->setEnabled(false);
     // While an image is loaded the tool-bar action carries a small histogram.
@@ -162,17 +155,14 @@ void TavMainWindow::updateExposureDisplay(bool showSelected, bool showPicture, b
         histogramAct->setIcon(TavIcons::Icon("histogramm"));
 }
 
-void TavMainWindow::showResultImage()
-{
-    updateExposureDisplay(false, true, false);
-}
+void TavMainWindow::showResultImage() { updateExposureDisplay(false, true, false); }
 
 namespace {
 
 // One exposure of the series in the preview, as its colours or as its weight
 // map; choosing the one already shown goes back to the result picture.
-void DisplayExposure(TavMainWindow* w, CExposure* pExposure, bool colour,
-                     const std::function<QPixmap(CExposure*)>& pixmap)
+void DisplayExposure(TavMainWindow *w, CExposure *pExposure, bool colour,
+                     const std::function<QPixmap(CExposure *)> &pixmap)
 {
     if (pExposure && w->ExposureSeries() && w->ExposureSeries()->Exists(pExposure)) {
         if (pExposure == w->SelectedExposure() && w->SelectedColourView() == colour) {
@@ -196,24 +186,21 @@ void DisplayExposure(TavMainWindow* w, CExposure* pExposure, bool colour,
 
 } // namespace
 
-void TavMainWindow::displayExposureColour(CExposure* pExposure)
+void TavMainWindow::displayExposureColour(CExposure *pExposure)
 {
-    DisplayExposure(this, pExposure, true, [](CExposure* e) { return OwnSizePixmap(e); });
+    DisplayExposure(this, pExposure, true, [](CExposure *e) { return OwnSizePixmap(e); });
 }
 
-void TavMainWindow::displayExposureWeightmap(CExposure* pExposure)
+void TavMainWindow::displayExposureWeightmap(CExposure *pExposure)
 {
-    DisplayExposure(this, pExposure, false, [](CExposure* e) {
+    DisplayExposure(this, pExposure, false, [](CExposure *e) {
         return e->CreatePixmapFromWeightmap(int(e->GetModeWidth()), int(e->GetModeHeight()));
     });
 }
 
-void TavMainWindow::weightSliderUpdated()
-{
-    showResultImage();
-}
+void TavMainWindow::weightSliderUpdated() { showResultImage(); }
 
-void TavMainWindow::activateExposure(CExposure* pExposure, bool bActive)
+void TavMainWindow::activateExposure(CExposure *pExposure, bool bActive)
 {
     if (pExposure && m_pExposureSeries) {
         m_pExposureSeries->RememberState();
@@ -223,7 +210,7 @@ void TavMainWindow::activateExposure(CExposure* pExposure, bool bActive)
     updateDockWidgets(1);
 }
 
-void TavMainWindow::globalWeightChanged(CExposure* pExposure, float fGlobalWeight)
+void TavMainWindow::globalWeightChanged(CExposure *pExposure, float fGlobalWeight)
 {
     if (pExposure && m_pExposureSeries) {
         // A weight set by hand leaves the weight preset that set the old one.
@@ -238,7 +225,7 @@ void TavMainWindow::globalWeightChanged(CExposure* pExposure, float fGlobalWeigh
     updateDockWidgets(1);
 }
 
-void TavMainWindow::synExposureValueChanged(CExposure* pExposure, float fExposureValue)
+void TavMainWindow::synExposureValueChanged(CExposure *pExposure, float fExposureValue)
 {
     if (pExposure == nullptr || m_pExposureSeries == nullptr || !m_pExposureSeries->Exists(pExposure) ||
         fExposureValue == pExposure->m_fExposureValue) {
@@ -250,7 +237,7 @@ void TavMainWindow::synExposureValueChanged(CExposure* pExposure, float fExposur
     m_pExposureSeries->RememberState();
     {
         TavProgressThread progress(1, 0);
-        CExposure* master = m_pExposureSeries->GetMaster();
+        CExposure *master = m_pExposureSeries->GetMaster();
         if (pExposure->m_bSynthetic && master && master != pExposure) {
             pExposure->Synthetic(master, fExposureValue);
         } else {
@@ -271,7 +258,7 @@ void TavMainWindow::synExposureValueChanged(CExposure* pExposure, float fExposur
     updateDockWidgets(1);
 }
 
-void TavMainWindow::syntheticExposure(CExposure* pExposure)
+void TavMainWindow::syntheticExposure(CExposure *pExposure)
 {
     if (pExposure == nullptr || m_pExposureSeries == nullptr) {
         updateDockWidgets(1);
@@ -310,7 +297,7 @@ void TavMainWindow::syntheticExposure(CExposure* pExposure)
     updateDockWidgets(1);
 }
 
-void TavMainWindow::deleteExposure(CExposure* pExposure)
+void TavMainWindow::deleteExposure(CExposure *pExposure)
 {
     if (pExposure && m_pExposureSeries) {
         CPresetSlotGuard pause(m_iPresetSlotNesting, m_pPresetsDockWidget);

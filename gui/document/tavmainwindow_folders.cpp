@@ -12,7 +12,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-std::function<QString(QWidget*, const QString&, const QString&, const QString&, QString*)>
+std::function<QString(QWidget *, const QString &, const QString &, const QString &, QString *)>
     TavMainWindow::s_OpenImageFileName;
 
 namespace {
@@ -26,12 +26,9 @@ QString OptionsFolder(int optionsPath)
     return g_pOptionsWindow->GetPath(TavOptionsWindow::EPaths(optionsPath));
 }
 
-QString PicturesFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-}
+QString PicturesFolder() { return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation); }
 
-const char* const kDialogPathKey = "lastDialogPath";
+const char *const kDialogPathKey = "lastDialogPath";
 
 } // namespace
 
@@ -45,17 +42,11 @@ QString TavMainWindow::pathfromFolderSettings(QString key)
     return CLastSaveFormat(m_sAppDataPath).ReadDialogPath(key);
 }
 
-void TavMainWindow::fileFilterToSettings(QString filter)
-{
-    CLastSaveFormat(m_sAppDataPath).WriteFileFilter(filter);
-}
+void TavMainWindow::fileFilterToSettings(QString filter) { CLastSaveFormat(m_sAppDataPath).WriteFileFilter(filter); }
 
-QString TavMainWindow::fileFilterFromSettings()
-{
-    return CLastSaveFormat(m_sAppDataPath).ReadFileFilter();
-}
+QString TavMainWindow::fileFilterFromSettings() { return CLastSaveFormat(m_sAppDataPath).ReadFileFilter(); }
 
-QString TavMainWindow::DialogStartFolder(int optionsPath, const QString& fallback) const
+QString TavMainWindow::DialogStartFolder(int optionsPath, const QString &fallback) const
 {
     QString folder = CLastSaveFormat(m_sAppDataPath).ReadDialogPath(QLatin1String(kDialogPathKey));
     const QString option = OptionsFolder(optionsPath);
@@ -64,7 +55,7 @@ QString TavMainWindow::DialogStartFolder(int optionsPath, const QString& fallbac
     return folder.isEmpty() ? fallback : folder;
 }
 
-void TavMainWindow::RememberDialogFolder(const QString& chosenFile, int optionsPath)
+void TavMainWindow::RememberDialogFolder(const QString &chosenFile, int optionsPath)
 {
     if (chosenFile.isEmpty() || !OptionsFolder(optionsPath).isEmpty())
         return;
@@ -86,22 +77,16 @@ QString TavMainWindow::ResultSaveStartFolder() const
     return DialogStartFolder(TavOptionsWindow::ePathResults, fallback);
 }
 
-QString TavMainWindow::SplineSaveFileDialog()
-{
-    return CurveFileDialog(true);
-}
+QString TavMainWindow::SplineSaveFileDialog() { return CurveFileDialog(true); }
 
-QString TavMainWindow::SplineLoadFileDialog()
-{
-    return CurveFileDialog(false);
-}
+QString TavMainWindow::SplineLoadFileDialog() { return CurveFileDialog(false); }
 
 QString TavMainWindow::CurveFileDialog(bool save)
 {
     const QString start = DialogStartFolder(TavOptionsWindow::ePathPresets, m_sAppDataPath);
     const QString caption = save ? tr("Kurvendatei speichern") : tr("Kurvendatei einladen");
     const QString filter = tr("Kuvendatei") + " (*.ini)";
-    const auto& hook = save ? s_SaveFileName : s_OpenFileName;
+    const auto &hook = save ? s_SaveFileName : s_OpenFileName;
     QString path;
     if (hook)
         path = hook(this, caption, start, filter);

@@ -13,21 +13,20 @@ namespace {
 // One job per non-null buffer; the result is the OR of the jobs' results
 // (a job fails on a file that cannot be written or read whole, and on a
 // byte count too large for the buffer files).
-int RunBufferJobs(const char* name, EAlignmentType type, int count, QString* paths, unsigned char** buffers,
-                  int* widths, int* heights, int* bytesPerPixel)
+int RunBufferJobs(const char *name, EAlignmentType type, int count, QString *paths, unsigned char **buffers,
+                  int *widths, int *heights, int *bytesPerPixel)
 {
     const double start = MP_UI_GetActualTime();
     std::printf("%s", name);
     int result = 0;
-    if (paths == nullptr || buffers == nullptr || widths == nullptr || heights == nullptr ||
-        bytesPerPixel == nullptr) {
+    if (paths == nullptr || buffers == nullptr || widths == nullptr || heights == nullptr || bytesPerPixel == nullptr) {
         result = -2;
     } else {
         CAlignmentScheduler scheduler(CAlignmentScheduler::kMaxLimit);
         for (int i = 0; i < count; ++i) {
             if (buffers[i] == nullptr)
                 continue;
-            CAlignmentThread* job = scheduler.Enqueue(type);
+            CAlignmentThread *job = scheduler.Enqueue(type);
             job->m_pBuffer = buffers[i];
             job->m_sPath = paths[i];
             job->m_iWidth = widths[i];
@@ -35,7 +34,7 @@ int RunBufferJobs(const char* name, EAlignmentType type, int count, QString* pat
             job->m_iBytesPerPixel = bytesPerPixel[i];
         }
         scheduler.Process();
-        for (const CAlignmentThread* job : scheduler.GetJobs())
+        for (const CAlignmentThread *job : scheduler.GetJobs())
             result |= job->m_iResult;
         scheduler.DestroyThreads();
     }
@@ -46,14 +45,14 @@ int RunBufferJobs(const char* name, EAlignmentType type, int count, QString* pat
 
 } // namespace
 
-int TavMainWindow::MT_SaveDataBuffer(int count, QString* paths, unsigned char** buffers, int* widths, int* heights,
-                                     int* bytesPerPixel)
+int TavMainWindow::MT_SaveDataBuffer(int count, QString *paths, unsigned char **buffers, int *widths, int *heights,
+                                     int *bytesPerPixel)
 {
     return RunBufferJobs("MT_SaveDataBuffer", eSaveBuffer, count, paths, buffers, widths, heights, bytesPerPixel);
 }
 
-int TavMainWindow::MT_LoadDataBuffer(int count, QString* paths, unsigned char** buffers, int* widths, int* heights,
-                                     int* bytesPerPixel)
+int TavMainWindow::MT_LoadDataBuffer(int count, QString *paths, unsigned char **buffers, int *widths, int *heights,
+                                     int *bytesPerPixel)
 {
     // A missing, short or damaged file is reported (its buffer is cleared),
     // never left silently stale.

@@ -29,7 +29,7 @@
 namespace {
 
 // The preview-mode button shows the mode the engine works in.
-void ShowPreviewModeOnButton(TavImagePreview* preview)
+void ShowPreviewModeOnButton(TavImagePreview *preview)
 {
     if (preview == nullptr || preview->m_pPreviewModeButton == nullptr)
         return;
@@ -48,7 +48,7 @@ void ShowPreviewModeOnButton(TavImagePreview* preview)
 // of the progress window, which names the command that switched (the save,
 // the 1:1 view) rather than the merge and the stack run inside it; null
 // leaves the inner work's own titles.
-void SwitchScale(TavMainWindow* w, bool preview, bool forFile = false, const char* job = nullptr)
+void SwitchScale(TavMainWindow *w, bool preview, bool forFile = false, const char *job = nullptr)
 {
     const bool changed = w->SaveProjectAction() && w->SaveProjectAction()->isEnabled();
     // Three categories, as the re-run opens: the merge and the stack's two.
@@ -73,12 +73,12 @@ void SwitchScale(TavMainWindow* w, bool preview, bool forFile = false, const cha
 
 // The pixel size a picture file declares in its header, read without
 // decoding (empty where the format cannot tell that way).
-QSize DeclaredSize(TavMainWindow* w, const QString& path)
+QSize DeclaredSize(TavMainWindow *w, const QString &path)
 {
     const int format = w->MP_FreeImage_GetFileType(path, 0);
     if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(format)))
         return QSize();
-    FIBITMAP* header = w->MP_FreeImage_Load(format, path, FIF_LOAD_NOPIXELS);
+    FIBITMAP *header = w->MP_FreeImage_Load(format, path, FIF_LOAD_NOPIXELS);
     if (header == nullptr)
         return QSize();
     const QSize size(int(FreeImage_GetWidth(header)), int(FreeImage_GetHeight(header)));
@@ -88,18 +88,18 @@ QSize DeclaredSize(TavMainWindow* w, const QString& path)
 
 } // namespace
 
-void TavMainWindow::PrepareLivePreviewScale(const QStringList& paths)
+void TavMainWindow::PrepareLivePreviewScale(const QStringList &paths)
 {
     if (MP_UI_GetIsBatchMode() != 0 || m_pImagePreview == nullptr || m_pImagePreview->m_pScrollArea == nullptr)
         return;
     const qreal ratio = m_pImagePreview->devicePixelRatioF();
     const QSize view = m_pImagePreview->m_pScrollArea->size();
-    MP_UI_SetPreviewSize(CLivePreviewScale::PreviewMegapixels(QSize(int(view.width() * ratio),
-                                                                    int(view.height() * ratio))));
+    MP_UI_SetPreviewSize(
+        CLivePreviewScale::PreviewMegapixels(QSize(int(view.width() * ratio), int(view.height() * ratio))));
     // The pictures of one series share their size; the first one's header
     // tells it without decoding. When it cannot, the scale is chosen once
     // the photo is loaded.
-    COptions* options = COptions::getInstance();
+    COptions *options = COptions::getInstance();
     if (paths.isEmpty() || (options->m_bPreviewMode && !m_bLivePreviewScale))
         return;
     const QSize declared = DeclaredSize(this, paths.first());
@@ -114,11 +114,11 @@ void TavMainWindow::PrepareLivePreviewScale(const QStringList& paths)
 
 void TavMainWindow::ChooseLivePreviewScale()
 {
-    COptions* options = COptions::getInstance();
+    COptions *options = COptions::getInstance();
     m_bFullSizeForActualSize = false;
     if (options->m_bPreviewMode && !m_bLivePreviewScale)
         return;
-    const CExposureSeries* series = m_pExposureSeries;
+    const CExposureSeries *series = m_pExposureSeries;
     const bool wanted = MP_UI_GetIsBatchMode() == 0 && series != nullptr &&
                         CLivePreviewScale::WantsPreviewScale(QSize(int(series->m_uiWidth), int(series->m_uiHeight)),
                                                              MP_UI_GetPreviewSize());

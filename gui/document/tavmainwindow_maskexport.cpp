@@ -20,11 +20,10 @@
 
 namespace {
 
-struct SGreyMapKind
-{
-    const char* suffix;
-    const char* caption; // dialog caption and progress title
-    const char* line;    // progress line
+struct SGreyMapKind {
+    const char *suffix;
+    const char *caption; // dialog caption and progress title
+    const char *line;    // progress line
     bool handoverFolder; // a plug-in hand-over's source folder wins
 };
 
@@ -34,18 +33,18 @@ const SGreyMapKind kDepthMap = {"_depthmap", QT_TRANSLATE_NOOP("TavMainWindow", 
                                 QT_TRANSLATE_NOOP("TavMainWindow", "Tiefenkarte wird gespeichert"), false};
 
 // Title strings of the progress window are kept in their own context.
-const char* const kProgressTitles[] = {QT_TRANSLATE_NOOP("ProgressWindowTitle", "Maske speichern"),
+const char *const kProgressTitles[] = {QT_TRANSLATE_NOOP("ProgressWindowTitle", "Maske speichern"),
                                        QT_TRANSLATE_NOOP("ProgressWindowTitle", "Tiefenkarte speichern")};
 
-void Report(const QString& text, int type, float progress)
+void Report(const QString &text, int type, float progress)
 {
-    if (Helper::IProgressSink* sink = Helper::ProgressSink())
+    if (Helper::IProgressSink *sink = Helper::ProgressSink())
         sink->AddMessage(4, text, type, progress);
 }
 
 // The map (values at src[i * stride]) copied into R, G and B of a 16-bit
 // picture and written under a chosen name.
-void SaveGreyMap(TavMainWindow* w, const SGreyMapKind& kind, int width, int height, const unsigned short* src,
+void SaveGreyMap(TavMainWindow *w, const SGreyMapKind &kind, int width, int height, const unsigned short *src,
                  int stride)
 {
     const QString caption = QCoreApplication::translate("TavMainWindow", kind.caption);
@@ -66,7 +65,7 @@ void SaveGreyMap(TavMainWindow* w, const SGreyMapKind& kind, int width, int heig
     w->RememberDialogFolder(path, TavOptionsWindow::ePathResults);
 
     TavProgressThread progress(1, 0);
-    if (Helper::IProgressSink* sink = Helper::ProgressSink()) {
+    if (Helper::IProgressSink *sink = Helper::ProgressSink()) {
         sink->OpenCategory(4, false);
         sink->SetTitle(QCoreApplication::translate("ProgressWindowTitle", kind.caption));
     }
@@ -81,7 +80,7 @@ void SaveGreyMap(TavMainWindow* w, const SGreyMapKind& kind, int width, int heig
     if (allocated) {
         try {
             picture.resize(pixels * 3);
-        } catch (const std::exception&) {
+        } catch (const std::exception &) {
             allocated = false;
         }
     }
@@ -95,13 +94,13 @@ void SaveGreyMap(TavMainWindow* w, const SGreyMapKind& kind, int width, int heig
     }
     w->SaveImageFile(path, picture.data(), 100, false, width, height, merged, nullptr);
     picture.clear();
-    if (Helper::IProgressSink* sink = Helper::ProgressSink())
+    if (Helper::IProgressSink *sink = Helper::ProgressSink())
         sink->AddProgress(4, 1.0f);
 }
 
 } // namespace
 
-void TavMainWindow::SaveGrey16BufferToImage(int width, int height, unsigned short* mask)
+void TavMainWindow::SaveGrey16BufferToImage(int width, int height, unsigned short *mask)
 {
     if (mask == nullptr || width <= 0 || height <= 0)
         return;
@@ -111,14 +110,14 @@ void TavMainWindow::SaveGrey16BufferToImage(int width, int height, unsigned shor
 void TavMainWindow::SaveDepthMap()
 {
     // The depth is the middle of three values per pixel.
-    const CExposureSeries* s = m_pExposureSeries;
+    const CExposureSeries *s = m_pExposureSeries;
     if (s == nullptr || s->m_pusDepthBuffer == nullptr || s->m_iDepthWidth <= 0 || s->m_iDepthHeight <= 0)
         return;
     SaveGreyMap(this, kDepthMap, s->m_iDepthWidth, s->m_iDepthHeight, s->m_pusDepthBuffer + 1, 3);
 }
 
-void TavMainWindow::ExportExposureFile(const QString& path, unsigned short* picture, unsigned short* weights,
-                                       short* manual, int width, int height, int index, const QString& masterPath)
+void TavMainWindow::ExportExposureFile(const QString &path, unsigned short *picture, unsigned short *weights,
+                                       short *manual, int width, int height, int index, const QString &masterPath)
 {
     int dpi = 0;
     if (m_pExposureSeries && m_pExposureSeries->GetMaster() && m_pExposureSeries->GetMaster()->m_iDestDPIValue > 0)

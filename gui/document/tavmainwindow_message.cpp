@@ -26,7 +26,7 @@ namespace {
 // How often a waiting hand-over looks whether the dialog has been closed.
 constexpr int kMessageRetryMs = 200;
 
-void Log(const QString& text)
+void Log(const QString &text)
 {
     std::printf("%s\n", text.toLocal8Bit().constData());
     std::fflush(stdout);
@@ -70,11 +70,11 @@ void TavMainWindow::DeliverWaitingMessages()
     });
 }
 
-void TavMainWindow::InterpretReceivedMessage(const QString& message, bool atStart)
+void TavMainWindow::InterpretReceivedMessage(const QString &message, bool atStart)
 {
     const double start = MP_UI_GetActualTime();
     m_sLastReceivedMessage = message;
-    auto refuse = [this](const QString& text) {
+    auto refuse = [this](const QString &text) {
         TavMessageBox box(this, QMessageBox::Information, tr("Ladevorgang abgelehnt"), text, QString(), tr("Ok"));
         box.setStyleSheet("QPushButton {min-width:60px; min-height: 25px}");
         box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
@@ -116,7 +116,7 @@ void TavMainWindow::InterpretReceivedMessage(const QString& message, bool atStar
     Log(QString("InterpretReceivedMessage: %1 ms").arg(int(MP_UI_CalcTimeDifference(start))));
 }
 
-void TavMainWindow::InterpretParsedMessage(const QString& message, bool atStart, bool* groupsOff)
+void TavMainWindow::InterpretParsedMessage(const QString &message, bool atStart, bool *groupsOff)
 {
     const CReceivedMessage::SParsed parsed = CReceivedMessage::Parse(message);
     // The RAW development step runs for a message that asks for it, or when
@@ -141,7 +141,7 @@ void TavMainWindow::InterpretParsedMessage(const QString& message, bool atStart,
     // A command line may carry words that are no files at all; only paths
     // of existing files are handed to the loader.
     QStringList paths;
-    for (const QString& path : parsed.m_eKind == CReceivedMessage::eIMAGES ? parsed.m_Paths : QStringList()) {
+    for (const QString &path : parsed.m_eKind == CReceivedMessage::eIMAGES ? parsed.m_Paths : QStringList()) {
         if (QFileInfo(path).isFile())
             paths << path;
         else
@@ -184,7 +184,7 @@ void TavMainWindow::InterpretParsedMessage(const QString& message, bool atStart,
         Log("ExportFile: " + lif.m_sExportImage);
         for (int i = 0; i < lif.m_Images.size(); ++i)
             Log(QString("Path of Image %1: %2").arg(i).arg(lif.m_Images.at(i)));
-        for (const QString& refused : lif.m_Refused)
+        for (const QString &refused : lif.m_Refused)
             Log("Refused image entry: " + refused);
         Log(line);
         pushToFront();

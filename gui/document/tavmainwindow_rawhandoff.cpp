@@ -21,7 +21,7 @@
 
 #include <cstdio>
 
-std::function<void(TavMainWindow*)> TavMainWindow::s_RunRawModule;
+std::function<void(TavMainWindow *)> TavMainWindow::s_RunRawModule;
 
 void TavMainWindow::rawModule()
 {
@@ -74,12 +74,9 @@ void TavMainWindow::rawDevelopment()
     }
 }
 
-void TavMainWindow::rawDevelopmentActionClicked()
-{
-    rawDevelopment();
-}
+void TavMainWindow::rawDevelopmentActionClicked() { rawDevelopment(); }
 
-FIBITMAP* TavMainWindow::RotateFreeImageByExifOrientation(FIBITMAP* bitmap)
+FIBITMAP *TavMainWindow::RotateFreeImageByExifOrientation(FIBITMAP *bitmap)
 {
     // The RAW development window's "automatische Drehung" decides; the
     // loaders read its snapshot, as they run on worker threads.

@@ -45,31 +45,22 @@ constexpr int kSkippedPassRetryMs = 20;
 // shows.
 constexpr unsigned kLivePreviewProgressDelayMs = 1000;
 
-bool RealTime()
-{
-    return COptions::getInstance()->m_bRealTimeMode;
-}
+bool RealTime() { return COptions::getInstance()->m_bRealTimeMode; }
 
-bool SeriesMode(const TavMainWindow* w)
-{
-    return w->ExposureDock() && w->ExposureDock()->isVisible();
-}
+bool SeriesMode(const TavMainWindow *w) { return w->ExposureDock() && w->ExposureDock()->isVisible(); }
 
-bool HasExposures(const CExposureSeries* series)
-{
-    return series && !series->GetExposures().isEmpty();
-}
+bool HasExposures(const CExposureSeries *series) { return series && !series->GetExposures().isEmpty(); }
 
-QSize HistogramLabelSize(const TavMainWindow* w)
+QSize HistogramLabelSize(const TavMainWindow *w)
 {
     return w->HistogramDock() && w->HistogramDock()->m_pHistogramLabel ? w->HistogramDock()->m_pHistogramLabel->size()
-                                                                          : QSize();
+                                                                       : QSize();
 }
 
 // The magnifier shows the new result at its position.
 // An edit of the picture (a control moved, another preset chosen): the
 // document has unsaved changes.
-void MarkDocumentChanged(TavMainWindow* w)
+void MarkDocumentChanged(TavMainWindow *w)
 {
     if (w->SaveProjectAction())
         w->SaveProjectAction()->setEnabled(true);
@@ -83,7 +74,7 @@ void MarkDocumentChanged(TavMainWindow* w)
     w->updateWindowTitle();
 }
 
-void ResetRadar(TavMainWindow* w)
+void ResetRadar(TavMainWindow *w)
 {
     if (w->PostProcessingDock())
         w->PostProcessingDock()->UpdateRadarLabel(-1.0f, -1.0f);
@@ -113,7 +104,7 @@ void TavMainWindow::FitToScreenOnFirstCalculation()
     m_bFirstCalculation = false;
 }
 
-bool TavMainWindow::ProcessStackIntoPreview(CPostProcessing* stack, bool preview, bool show)
+bool TavMainWindow::ProcessStackIntoPreview(CPostProcessing *stack, bool preview, bool show)
 {
     if (stack == nullptr || m_pExposureSeries == nullptr)
         return false;
@@ -128,9 +119,9 @@ bool TavMainWindow::ProcessStackIntoPreview(CPostProcessing* stack, bool preview
         }
         return false;
     }
-    CExposureSeries* series = m_pExposureSeries;
+    CExposureSeries *series = m_pExposureSeries;
     int w = 0, h = 0;
-    unsigned short* buffer = GetActualHDRBuffer(&w, &h);
+    unsigned short *buffer = GetActualHDRBuffer(&w, &h);
     if (preview && series->m_pusPreviewBuffer) {
         buffer = series->m_pusPreviewBuffer;
         w = int(series->m_uiPreviewWidth);
@@ -158,8 +149,8 @@ bool TavMainWindow::ProcessStackIntoPreview(CPostProcessing* stack, bool preview
     // The result is the whole photo, at preview scale or as the load sized
     // it: the view's zoom is the photo's own scale.
     if (m_pImagePreview && !pixmap.isNull())
-        m_pImagePreview->SetPixmap(pixmap, TavImagePreview::PhotoSize(series->m_uiWidth, series->m_uiHeight,
-                                                                      series->m_fLoadScale));
+        m_pImagePreview->SetPixmap(
+            pixmap, TavImagePreview::PhotoSize(series->m_uiWidth, series->m_uiHeight, series->m_fLoadScale));
     updateHistogramDisplay(nullptr, true, HistogramLabelSize(this), true);
     CPostProcessing::StartDeferredAutoSharpenMeasurement();
     FitToScreenOnFirstCalculation();
@@ -169,7 +160,7 @@ bool TavMainWindow::ProcessStackIntoPreview(CPostProcessing* stack, bool preview
 void TavMainWindow::RunSkippedMainPass()
 {
     m_bSkippedMainPassArmed = false;
-    CPostProcessing* stack = m_pSkippedMainStack;
+    CPostProcessing *stack = m_pSkippedMainStack;
     if (stack == nullptr)
         return;
     if (CPostProcessing::IsCalculatingOnThisThread()) {
@@ -191,12 +182,12 @@ void TavMainWindow::RunSkippedMainPass()
 
 void TavMainWindow::ForceCurrentPostProcessing()
 {
-    CPostProcessing* stack = m_pCurrentPostProcessing;
+    CPostProcessing *stack = m_pCurrentPostProcessing;
     if (stack == nullptr)
         return;
     // Real-time mode for the call: the callers disable the refresh after
     // it, so a change left waiting would never be shown.
-    COptions* options = COptions::getInstance();
+    COptions *options = COptions::getInstance();
     const bool realTime = options->m_bRealTimeMode;
     options->m_bRealTimeMode = true;
     stack->m_bForceRecalc = true;
@@ -267,12 +258,12 @@ void TavMainWindow::postProcessing()
     ResetRadar(this);
 }
 
-void TavMainWindow::updatePostProcessing(CPostProcessing* pPostProcessing, bool bPreview)
+void TavMainWindow::updatePostProcessing(CPostProcessing *pPostProcessing, bool bPreview)
 {
     updatePostProcessing(pPostProcessing, nullptr, bPreview);
 }
 
-void TavMainWindow::updatePostProcessing(CPostProcessing* pPostProcessing, TavPresetGroupBox* pPresetGroupBox,
+void TavMainWindow::updatePostProcessing(CPostProcessing *pPostProcessing, TavPresetGroupBox *pPresetGroupBox,
                                          bool bPreview)
 {
     CPresetSlotGuard guard(m_iPresetSlotNesting, m_pPresetsDockWidget);
@@ -317,12 +308,12 @@ void TavMainWindow::updatePostProcessing(CPostProcessing* pPostProcessing, TavPr
 void TavMainWindow::updateCurrentPostProcessing()
 {
     CPresetSlotGuard guard(m_iPresetSlotNesting, m_pPresetsDockWidget);
-    CPostProcessing* stack = m_pCurrentPostProcessing;
+    CPostProcessing *stack = m_pCurrentPostProcessing;
     if (stack == nullptr || m_pExposureSeries == nullptr || m_pImagePreview == nullptr ||
         GetActualHDRBuffer(nullptr, nullptr) == nullptr)
         return;
     updateDockWidgets(4);
-    TavPresetGroupBox* tile = m_pPresetsDockWidget ? m_pPresetsDockWidget->GetSelectedPresetGroupBox() : nullptr;
+    TavPresetGroupBox *tile = m_pPresetsDockWidget ? m_pPresetsDockWidget->GetSelectedPresetGroupBox() : nullptr;
     if (!RealTime()) {
         // Nothing is processed: the document counts as changed until the
         // refresh.
@@ -363,7 +354,7 @@ void TavMainWindow::previewModeToggled(bool bEnabled)
     CPresetSlotGuard guard(m_iPresetSlotNesting, m_pPresetsDockWidget);
     // The user's own choice on the button: the program no longer picks the
     // scale of this photo's live preview.
-    if (m_pImagePreview && sender() == static_cast<QObject*>(m_pImagePreview->m_pPreviewModeButton)) {
+    if (m_pImagePreview && sender() == static_cast<QObject *>(m_pImagePreview->m_pPreviewModeButton)) {
         m_bLivePreviewScale = false;
         m_bFullSizeForActualSize = false;
     }
@@ -377,7 +368,7 @@ void TavMainWindow::MergeAndProcessAtScale(bool show)
     CPresetSlotGuard guard(m_iPresetSlotNesting, m_pPresetsDockWidget);
     if (!HasExposures(m_pExposureSeries))
         return;
-    CPostProcessing* stack = m_pCurrentPostProcessing;
+    CPostProcessing *stack = m_pCurrentPostProcessing;
     const bool ppMode = stack && !SeriesMode(this);
     {
         TavProgressThread progress(ppMode ? 3 : 1, 0);
@@ -440,9 +431,9 @@ namespace {
 
 // A merge of the series after an operator change: at once in real-time
 // mode, else the change waits for the refresh.
-void MergeAfterOperatorChange(TavMainWindow* w, bool forced)
+void MergeAfterOperatorChange(TavMainWindow *w, bool forced)
 {
-    CExposureSeries* series = w->ExposureSeries();
+    CExposureSeries *series = w->ExposureSeries();
     series->RememberState();
     w->prepareExposureSeries();
     if (!forced && !series->HasStateChanged(false))
@@ -483,14 +474,14 @@ void TavMainWindow::operatorUpdatedForced()
 
 // ---------------------------------------------------------------- histogram
 
-void TavMainWindow::updateHistogramDisplay(IExposure* picture, bool fromStack, QSize size, bool toDock)
+void TavMainWindow::updateHistogramDisplay(IExposure *picture, bool fromStack, QSize size, bool toDock)
 {
     if (m_pHistogramDock == nullptr)
         return;
     // A hidden dock's label has no useful size yet.
     if (toDock && (size.width() < 16 || size.height() < 16))
         size = QSize(256, 128);
-    auto checked = [](QCheckBox* box) { return box == nullptr || box->isChecked(); };
+    auto checked = [](QCheckBox *box) { return box == nullptr || box->isChecked(); };
     const bool s1 = checked(m_pHistogramDock->m_pLuminanceCheckBox);
     const bool s2 = checked(m_pHistogramDock->m_pRedCheckBox);
     const bool s3 = checked(m_pHistogramDock->m_pGreenCheckBox);
@@ -527,7 +518,7 @@ void TavMainWindow::updateHistogram()
     if (m_pExposureSeries == nullptr)
         return;
     if (SeriesMode(this)) {
-        IExposure* picture = m_pSelectedExposure ? static_cast<IExposure*>(m_pSelectedExposure) : m_pExposureSeries;
+        IExposure *picture = m_pSelectedExposure ? static_cast<IExposure *>(m_pSelectedExposure) : m_pExposureSeries;
         updateHistogramDisplay(picture, false, HistogramLabelSize(this), true);
     } else if (m_pCurrentPostProcessing) {
         updateHistogramDisplay(nullptr, true, HistogramLabelSize(this), true);
@@ -541,7 +532,7 @@ void TavMainWindow::showHistogram()
     if (m_pExposureSeries == nullptr)
         return;
     if (SeriesMode(this)) {
-        IExposure* picture = m_pSelectedExposure ? static_cast<IExposure*>(m_pSelectedExposure) : m_pExposureSeries;
+        IExposure *picture = m_pSelectedExposure ? static_cast<IExposure *>(m_pSelectedExposure) : m_pExposureSeries;
         updateHistogramDisplay(picture, false, QSize(-1, -1), false);
     } else if (m_pCurrentPostProcessing) {
         int w = 0, h = 0;

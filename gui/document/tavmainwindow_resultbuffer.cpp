@@ -2,10 +2,10 @@
 // filter stack's output when a stack is current, else the working picture.
 #include "mainwindow/tavmainwindow.h"
 
-unsigned short* TavMainWindow::GetActualResultBuffer(int* w, int* h)
+unsigned short *TavMainWindow::GetActualResultBuffer(int *w, int *h)
 {
     int width = 0, height = 0;
-    unsigned short* buffer = GetActualPPBuffer(&width, &height);
+    unsigned short *buffer = GetActualPPBuffer(&width, &height);
     if (!buffer)
         buffer = GetActualHDRBuffer(&width, &height);
     if (w)

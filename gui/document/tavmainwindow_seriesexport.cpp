@@ -26,12 +26,12 @@
 #include <new>
 #include <vector>
 
-std::function<int(TavMainWindow*)> TavMainWindow::s_ChooseSeriesCount;
+std::function<int(TavMainWindow *)> TavMainWindow::s_ChooseSeriesCount;
 
 namespace {
 
 // The series save dialog; empty when the user cancelled.
-QString AskSeriesPath(TavMainWindow* w)
+QString AskSeriesPath(TavMainWindow *w)
 {
     const QString caption = TavMainWindow::tr("Belichtungsreihe exportieren");
     const QString folder = w->DialogStartFolder(TavOptionsWindow::ePathResults, w->HomePath());
@@ -46,20 +46,20 @@ QString AskSeriesPath(TavMainWindow* w)
     return path;
 }
 
-int AskSeriesCount(TavMainWindow* w)
+int AskSeriesCount(TavMainWindow *w)
 {
     QMessageBox box;
     box.setIcon(QMessageBox::Question);
     box.setText(QCoreApplication::translate("CExposureSeries", "Belichtungsreihe erzeugen"));
     box.setInformativeText(
         QCoreApplication::translate("CExposureSeries", "Wie viele Belichtungen soll die Belichtungsreihe beinhalten?"));
-    QPushButton* three = box.addButton(QCoreApplication::translate("CExposureSeries", "Drei (-2, 0 EV, +2)"),
-                                       QMessageBox::ActionRole);
-    QPushButton* five = box.addButton(QCoreApplication::translate("CExposureSeries", "Fünf (-2 .. 0 EV .. +2)"),
+    QPushButton *three =
+        box.addButton(QCoreApplication::translate("CExposureSeries", "Drei (-2, 0 EV, +2)"), QMessageBox::ActionRole);
+    QPushButton *five = box.addButton(QCoreApplication::translate("CExposureSeries", "Fünf (-2 .. 0 EV .. +2)"),
                                       QMessageBox::ActionRole);
-    QPushButton* nine = box.addButton(QCoreApplication::translate("CExposureSeries", "Neun (-4 .. 0 EV .. +4)"),
+    QPushButton *nine = box.addButton(QCoreApplication::translate("CExposureSeries", "Neun (-4 .. 0 EV .. +4)"),
                                       QMessageBox::ActionRole);
-    QPushButton* cancel =
+    QPushButton *cancel =
         box.addButton(QCoreApplication::translate("CExposureSeries", "Abbrechen"), QMessageBox::RejectRole);
     w->SetButtonStyleCancel(cancel);
     box.setStyleSheet(w->ExpandStyleCodes(QStringLiteral(
@@ -77,7 +77,7 @@ int AskSeriesCount(TavMainWindow* w)
 
 // A series is written from the full-size result: preview mode is left for
 // the time of writing (true when it was on) and the view kept where it was.
-bool LeavePreviewMode(TavMainWindow* w)
+bool LeavePreviewMode(TavMainWindow *w)
 {
     if (w->ImagePreview())
         w->ImagePreview()->RememberImagePosition();
@@ -87,7 +87,7 @@ bool LeavePreviewMode(TavMainWindow* w)
     return toggled;
 }
 
-void ReturnToPreviewMode(TavMainWindow* w, bool toggled)
+void ReturnToPreviewMode(TavMainWindow *w, bool toggled)
 {
     if (toggled)
         w->previewModeToggled(true);
@@ -96,7 +96,7 @@ void ReturnToPreviewMode(TavMainWindow* w, bool toggled)
 }
 
 // Counts the export and hands the written files to the external editor.
-void OpenInExternalEditor(TavMainWindow* w, const QStringList& files)
+void OpenInExternalEditor(TavMainWindow *w, const QStringList &files)
 {
     w->HandleStatisticValue("m_iExposureSeriesExported", 1);
     const QString editor =
@@ -108,7 +108,7 @@ void OpenInExternalEditor(TavMainWindow* w, const QStringList& files)
 
 // 65535 x (v / 65535)^e in single precision, truncated: the curve that turns
 // the result image into one exposure of the synthetic series.
-void TavMainWindow::ExposureCurve(float exponent, unsigned short* table)
+void TavMainWindow::ExposureCurve(float exponent, unsigned short *table)
 {
     for (int v = 0; v < 65536; ++v)
         table[v] = (unsigned short)(65535.0f * std::pow(float(v) / 65535.0f, exponent));
@@ -117,7 +117,7 @@ void TavMainWindow::ExposureCurve(float exponent, unsigned short* table)
 void TavMainWindow::createExposureSeries(QString FilePath)
 {
     int w = 0, h = 0;
-    unsigned short* result = GetActualResultBuffer(&w, &h);
+    unsigned short *result = GetActualResultBuffer(&w, &h);
     if (result == nullptr || w <= 0 || h <= 0)
         return;
     const int count = s_ChooseSeriesCount ? s_ChooseSeriesCount(this) : AskSeriesCount(this);
@@ -135,7 +135,7 @@ void TavMainWindow::createExposureSeries(QString FilePath)
     bool noMemory = false;
     {
         TavProgressThread progress(1, 0);
-        Helper::IProgressSink* sink = Helper::ProgressSink();
+        Helper::IProgressSink *sink = Helper::ProgressSink();
         if (sink) {
             sink->OpenCategory(18, true);
             sink->SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Belichtungsreihe erzeugen"));
@@ -150,7 +150,7 @@ void TavMainWindow::createExposureSeries(QString FilePath)
                 work.resize(std::size_t(w) * std::size_t(h) * 3);
                 table.resize(65536);
             }
-        } catch (const std::bad_alloc&) {
+        } catch (const std::bad_alloc &) {
             work.clear();
         }
         // Writing the unchanged result under every exposure's name would
@@ -221,27 +221,26 @@ void TavMainWindow::exportExposureSeries(QString FilePath)
     const bool toggled = LeavePreviewMode(this);
     {
         TavProgressThread progress(1, 0);
-        Helper::IProgressSink* sink = Helper::ProgressSink();
+        Helper::IProgressSink *sink = Helper::ProgressSink();
         if (sink) {
             sink->OpenCategory(4, false);
             sink->AddMessage(4, tr("Belichtungsreihe wird exportiert."), 0);
             sink->SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Belichtungsreihe exportieren"));
             sink->AddProgress(4, 0.0f);
         }
-        const QVector<CExposure*>& exposures = m_pExposureSeries->GetExposures();
-        const CExposure* master = m_pExposureSeries->GetMaster();
+        const QVector<CExposure *> &exposures = m_pExposureSeries->GetExposures();
+        const CExposure *master = m_pExposureSeries->GetMaster();
         const QString masterPath = master ? master->m_sFilePath : QString();
         const bool previewSize = MP_UI_GetPreviewScalingFactor() < 1.0f;
         for (int i = 0; i < exposures.size(); ++i) {
-            CExposure* e = exposures[i];
+            CExposure *e = exposures[i];
             const QString name = CExposureFileExport::SeriesFileName(FilePath, i + 1);
             const bool usePreview = previewSize && e->m_pusPreviewBuffer != nullptr;
             const int width = int(usePreview ? m_pExposureSeries->m_uiPreviewWidth : m_pExposureSeries->m_uiWidth);
-            const int height =
-                int(usePreview ? m_pExposureSeries->m_uiPreviewHeight : m_pExposureSeries->m_uiHeight);
-            unsigned short* picture = usePreview ? e->m_pusPreviewBuffer : e->m_pusBuffer;
-            unsigned short* weights = usePreview ? e->m_pusAWeightPreview : e->m_pusAWeight;
-            short* manual = reinterpret_cast<short*>(usePreview ? e->m_pusMWeightPreview : e->m_pusMWeight);
+            const int height = int(usePreview ? m_pExposureSeries->m_uiPreviewHeight : m_pExposureSeries->m_uiHeight);
+            unsigned short *picture = usePreview ? e->m_pusPreviewBuffer : e->m_pusBuffer;
+            unsigned short *weights = usePreview ? e->m_pusAWeightPreview : e->m_pusAWeight;
+            short *manual = reinterpret_cast<short *>(usePreview ? e->m_pusMWeightPreview : e->m_pusMWeight);
             int dpi = master && master->m_iDestDPIValue > 0 ? master->m_iDestDPIValue : 0;
             const bool written =
                 CExposureFileExport::Export(name, picture, weights, manual, width, height, i, masterPath, dpi);

@@ -20,22 +20,23 @@
 #include <algorithm>
 #include <cstdio>
 
-std::function<int(TavMainWindow*)> TavMainWindow::s_ChooseStackKind;
-std::function<QStringList(QWidget*, const QString&, const QString&, const QString&)> TavMainWindow::s_OpenFileNames;
+std::function<int(TavMainWindow *)> TavMainWindow::s_ChooseStackKind;
+std::function<QStringList(QWidget *, const QString &, const QString &, const QString &)> TavMainWindow::s_OpenFileNames;
 
 namespace {
 
-int AskStackKind(TavMainWindow* w)
+int AskStackKind(TavMainWindow *w)
 {
     QMessageBox box;
     box.setIcon(QMessageBox::Question);
     box.setText(QCoreApplication::translate("CExposureSeries", "Bildsequenz stapeln"));
-    box.setInformativeText(QCoreApplication::translate("CExposureSeries", "Welche Art von Bildern wollen Sie stapeln?"));
-    QPushButton* dark =
+    box.setInformativeText(
+        QCoreApplication::translate("CExposureSeries", "Welche Art von Bildern wollen Sie stapeln?"));
+    QPushButton *dark =
         box.addButton(QCoreApplication::translate("CExposureSeries", "Darkframes"), QMessageBox::ActionRole);
-    QPushButton* flat =
+    QPushButton *flat =
         box.addButton(QCoreApplication::translate("CExposureSeries", "Flatframes"), QMessageBox::ActionRole);
-    QPushButton* light =
+    QPushButton *light =
         box.addButton(QCoreApplication::translate("CExposureSeries", "Lightframes"), QMessageBox::ActionRole);
     box.addButton(QCoreApplication::translate("CExposureSeries", "Abbrechen"), QMessageBox::RejectRole);
     box.setStyleSheet(w->ExpandStyleCodes(QStringLiteral(
@@ -71,7 +72,7 @@ void TavMainWindow::CalcLoadAndStackImages()
     QString folder = settings.ReadDialogPath();
     if (folder.isEmpty())
         folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    static const char* const captions[] = {QT_TR_NOOP("DARKframes auswählen"), QT_TR_NOOP("FLATframes auswählen"),
+    static const char *const captions[] = {QT_TR_NOOP("DARKframes auswählen"), QT_TR_NOOP("FLATframes auswählen"),
                                            QT_TR_NOOP("LIGHTframes auswählen")};
     const QString caption = tr(captions[kind]);
     const QStringList files = s_OpenFileNames ? s_OpenFileNames(this, caption, folder, m_sOpenFileFilter)
@@ -82,7 +83,7 @@ void TavMainWindow::CalcLoadAndStackImages()
 
     float lumr = 0.0f, lumg = 0.0f, lumb = 0.0f;
     MP_UI_GetLuminanzConvRGB(&lumr, &lumg, &lumb);
-    const SRawAlignSettings& raw = CExposureSeries::AlignSettings();
+    const SRawAlignSettings &raw = CExposureSeries::AlignSettings();
     CFrameStacker::SAlign align;
     align.iQuality = std::clamp(raw.iAlignQuality, 0, 3);
     align.fSearchRadius = CExposureSeries::AlignSliderValue(raw.fSearchRadiusSlider);
@@ -110,12 +111,14 @@ void TavMainWindow::CalcLoadAndStackImages()
     if (!made)
         return;
 
-    const QString filter = QStringLiteral("TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png)");
+    const QString filter =
+        QStringLiteral("TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png)");
     QString selected = QStringLiteral("TIFF 16-Bit (*.tiff)");
     const QString saveFolder = settings.ReadDialogPath();
     std::printf("%s\n", saveFolder.toLocal8Bit().constData());
     const QString start =
-        saveFolder + "/" + CFrameStacker::ProposedName(stacker.FirstPath(), stacker.Processed(), CFrameStacker::EKind(kind));
+        saveFolder + "/" +
+        CFrameStacker::ProposedName(stacker.FirstPath(), stacker.Processed(), CFrameStacker::EKind(kind));
     const QString title = tr("gestapeltes Bild speichern");
     const QString name = s_SaveFileName ? s_SaveFileName(this, title, start, filter)
                                         : QFileDialog::getSaveFileName(this, title, start, filter, &selected);

@@ -25,17 +25,17 @@
 #include <cstring>
 #include <vector>
 
-std::function<QString(QWidget*, const QString&, const QString&)> TavMainWindow::s_ExistingDirectory;
-std::function<bool(TavMainWindow*, SCropResult*)> TavMainWindow::s_RunResultCropWindow;
+std::function<QString(QWidget *, const QString &, const QString &)> TavMainWindow::s_ExistingDirectory;
+std::function<bool(TavMainWindow *, SCropResult *)> TavMainWindow::s_RunResultCropWindow;
 std::function<QDateTime()> TavMainWindow::s_Now;
 
 namespace {
 
-QString ProgramText(const char* key) { return QCoreApplication::translate("Program", key); }
+QString ProgramText(const char *key) { return QCoreApplication::translate("Program", key); }
 
 // An animation blends the merged picture (O) into the result (R), both at
 // full size; false when either is missing.
-bool AnimationPictures(TavMainWindow* w, unsigned short** R, unsigned short** O, int* W, int* H)
+bool AnimationPictures(TavMainWindow *w, unsigned short **R, unsigned short **O, int *W, int *H)
 {
     MP_ClearBuffer();
     *R = w->GetActualResultBuffer(W, H);
@@ -45,7 +45,7 @@ bool AnimationPictures(TavMainWindow* w, unsigned short** R, unsigned short** O,
 
 } // namespace
 
-bool TavMainWindow::RunResultCropWindow(SCropResult* result)
+bool TavMainWindow::RunResultCropWindow(SCropResult *result)
 {
     if (s_RunResultCropWindow)
         return s_RunResultCropWindow(this, result) && !result->bCancelled;
@@ -62,11 +62,11 @@ QString TavMainWindow::ExportStartFolder() const
 
 QString TavMainWindow::LoadedImagePath() const
 {
-    const CExposure* m = m_pExposureSeries ? m_pExposureSeries->GetMaster() : nullptr;
+    const CExposure *m = m_pExposureSeries ? m_pExposureSeries->GetMaster() : nullptr;
     return m ? m->m_sFilePath : QString();
 }
 
-bool TavMainWindow::OpenLocalFile(const QString& path)
+bool TavMainWindow::OpenLocalFile(const QString &path)
 {
     const QUrl url = QUrl::fromLocalFile(path);
     return s_OpenUrl ? s_OpenUrl(url) : QDesktopServices::openUrl(url);
@@ -84,15 +84,15 @@ void TavMainWindow::CalcWebAnim(bool masterFile, int, int quality, int, int, int
     try {
         composite.resize(std::size_t(W) * std::size_t(H) * 3);
         scaled.resize(std::size_t(frame.width()) * std::size_t(frame.height()) * 3);
-    } catch (const std::bad_alloc&) {
+    } catch (const std::bad_alloc &) {
         return;
     }
 
     const QString title0 = tr("Speicherpfad auswählen");
     const QString start = ExportStartFolder();
-    const QString folder = s_ExistingDirectory ? s_ExistingDirectory(this, title0, start)
-                                               : QFileDialog::getExistingDirectory(this, title0, start,
-                                                                                   QFileDialog::ShowDirsOnly);
+    const QString folder = s_ExistingDirectory
+                               ? s_ExistingDirectory(this, title0, start)
+                               : QFileDialog::getExistingDirectory(this, title0, start, QFileDialog::ShowDirsOnly);
     if (folder.isEmpty())
         return;
     SCropResult crop;
@@ -108,7 +108,7 @@ void TavMainWindow::CalcWebAnim(bool masterFile, int, int quality, int, int, int
     const QString base = folder + "/" + name;
     const QString sequence = base + "/ImageSequence/";
     QDir().mkpath(sequence);
-    SCropData* cropData = crop.CropData.bIsCropUsed || !crop.CropData.strText.isEmpty() ? &crop.CropData : nullptr;
+    SCropData *cropData = crop.CropData.bIsCropUsed || !crop.CropData.strText.isEmpty() ? &crop.CropData : nullptr;
     const QString master = masterFile ? LoadedImagePath() : QString();
     for (int i = 0; i < CWebAnimation::iFRAMES; ++i) {
         CWebAnimation::ComposeFrame(i, O, R, W, H, composite.data());
@@ -116,8 +116,8 @@ void TavMainWindow::CalcWebAnim(bool masterFile, int, int quality, int, int, int
                                  float(frame.width()), float(W), float(H), 0.0f, 0.0f, float(W), float(H));
         // A frame that could not be written has been reported; the page
         // would show a gap, so the export ends there.
-        if (!SaveImageFile(sequence + QString::asprintf("%04d.jpg", i), scaled.data(), quality, false,
-                           frame.width(), frame.height(), master, cropData)) {
+        if (!SaveImageFile(sequence + QString::asprintf("%04d.jpg", i), scaled.data(), quality, false, frame.width(),
+                           frame.height(), master, cropData)) {
             AddProgress(14, 1.0f);
             return;
         }
@@ -142,8 +142,8 @@ void TavMainWindow::CalcWebAnim(bool masterFile, int, int quality, int, int, int
     box.exec();
 }
 
-void TavMainWindow::CalcVideoAnim(bool masterFile, int, int quality, int frameWidth, int, int, int, int,
-                                  QString author, QString title)
+void TavMainWindow::CalcVideoAnim(bool masterFile, int, int quality, int frameWidth, int, int, int, int, QString author,
+                                  QString title)
 {
     int W = 0, H = 0;
     unsigned short *R = nullptr, *O = nullptr;
@@ -157,7 +157,7 @@ void TavMainWindow::CalcVideoAnim(bool masterFile, int, int quality, int frameWi
         composite.resize(std::size_t(W) * std::size_t(H) * 3);
         scaled.resize(std::size_t(frame.width()) * std::size_t(frame.height()) * 3);
         canvas.resize(std::size_t(CMotionJpegMovie::iCANVAS_W) * CMotionJpegMovie::iCANVAS_H * 3);
-    } catch (const std::bad_alloc&) {
+    } catch (const std::bad_alloc &) {
         return;
     }
     const QDateTime now = s_Now ? s_Now() : QDateTime::currentDateTime();
@@ -208,7 +208,7 @@ void TavMainWindow::CalcVideoAnim(bool masterFile, int, int quality, int frameWi
                          CMotionJpegMovie::Write(moviePath, files);
     if (!written)
         std::printf("CalcVideoAnim: cannot write %s\n", qPrintable(moviePath));
-    for (const QString& f : files)
+    for (const QString &f : files)
         if (QFile::exists(f))
             std::printf("Removed: %d - %s\n", QFile::remove(f) ? 1 : 0, qPrintable(f));
     std::fflush(stdout);

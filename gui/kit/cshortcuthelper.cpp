@@ -7,7 +7,7 @@
 #include <QShortcut>
 #include <QWidget>
 
-CShortcutHelper::CShortcutHelper(const QString& path)
+CShortcutHelper::CShortcutHelper(const QString &path)
 {
     // A missing file reads as empty.
     m_pSettings = new QSettings(path, QSettings::IniFormat);
@@ -28,12 +28,9 @@ QString CShortcutHelper::DefaultFilePath()
     return folder + "/settings/" + "shortcuts.ini";
 }
 
-void CShortcutHelper::SetCategory(const QString& category)
-{
-    m_sCategory = category;
-}
+void CShortcutHelper::SetCategory(const QString &category) { m_sCategory = category; }
 
-QKeySequence CShortcutHelper::GetShortcut(const QString& name, EModifier modifier)
+QKeySequence CShortcutHelper::GetShortcut(const QString &name, EModifier modifier)
 {
     QKeySequence sequence;
     if (m_sCategory.isEmpty() || !m_pSettings)
@@ -68,25 +65,25 @@ QKeySequence CShortcutHelper::GetShortcut(const QString& name, EModifier modifie
     return sequence;
 }
 
-QShortcut* CShortcutHelper::CreateShortcut(QWidget* parent, const QString& name, EModifier modifier)
+QShortcut *CShortcutHelper::CreateShortcut(QWidget *parent, const QString &name, EModifier modifier)
 {
     const QKeySequence sequence = GetShortcut(name, modifier);
     if (sequence.isEmpty())
         return nullptr;
-    auto* shortcut = new QShortcut(sequence, parent);
+    auto *shortcut = new QShortcut(sequence, parent);
     shortcut->setContext(Qt::WindowShortcut);
     return shortcut;
 }
 
-int CShortcutHelper::GetNumberOfShortcuts(const QString& category, const QString& name) const
+int CShortcutHelper::GetNumberOfShortcuts(const QString &category, const QString &name) const
 {
-    const SKeyEntry* key = FindKey(FindCategory(category), name);
+    const SKeyEntry *key = FindKey(FindCategory(category), name);
     return key ? static_cast<int>(key->m_Sequences.size()) : 0;
 }
 
-QKeySequence CShortcutHelper::GetShortcut(const QString& category, const QString& name, int index) const
+QKeySequence CShortcutHelper::GetShortcut(const QString &category, const QString &name, int index) const
 {
-    const SKeyEntry* key = FindKey(FindCategory(category), name);
+    const SKeyEntry *key = FindKey(FindCategory(category), name);
     if (!key || !Helper::MathIsIndexValid(index, static_cast<int>(key->m_Sequences.size())))
         return QKeySequence();
     return key->m_Sequences[index];
@@ -94,42 +91,42 @@ QKeySequence CShortcutHelper::GetShortcut(const QString& category, const QString
 
 void CShortcutHelper::DestroyShortcutList()
 {
-    for (SCategoryEntry* category : m_List) {
+    for (SCategoryEntry *category : m_List) {
         qDeleteAll(category->m_Keys);
         delete category;
     }
     m_List.clear();
 }
 
-CShortcutHelper::SCategoryEntry* CShortcutHelper::FindCategory(const QString& name) const
+CShortcutHelper::SCategoryEntry *CShortcutHelper::FindCategory(const QString &name) const
 {
-    for (SCategoryEntry* category : m_List)
+    for (SCategoryEntry *category : m_List)
         if (category->m_sName == name)
             return category;
     return nullptr;
 }
 
-CShortcutHelper::SKeyEntry* CShortcutHelper::FindKey(const SCategoryEntry* entry, const QString& name) const
+CShortcutHelper::SKeyEntry *CShortcutHelper::FindKey(const SCategoryEntry *entry, const QString &name) const
 {
     if (!entry)
         return nullptr;
-    for (SKeyEntry* key : entry->m_Keys)
+    for (SKeyEntry *key : entry->m_Keys)
         if (key->m_sName == name)
             return key;
     return nullptr;
 }
 
-void CShortcutHelper::AddShortcutToList(const QString& name, const QKeySequence& sequence)
+void CShortcutHelper::AddShortcutToList(const QString &name, const QKeySequence &sequence)
 {
     if (m_sCategory.isEmpty() || name.isEmpty() || sequence.isEmpty())
         return;
-    SCategoryEntry* category = FindCategory(m_sCategory);
+    SCategoryEntry *category = FindCategory(m_sCategory);
     if (!category) {
         category = new SCategoryEntry;
         category->m_sName = m_sCategory;
         m_List.append(category);
     }
-    SKeyEntry* key = FindKey(category, name);
+    SKeyEntry *key = FindKey(category, name);
     if (!key) {
         key = new SKeyEntry;
         key->m_sName = name;
@@ -139,9 +136,12 @@ void CShortcutHelper::AddShortcutToList(const QString& name, const QKeySequence&
         key->m_Sequences.append(sequence);
 }
 
-QKeySequence::StandardKey CShortcutHelper::TranslateStandardKey(const QString& name) const
+QKeySequence::StandardKey CShortcutHelper::TranslateStandardKey(const QString &name) const
 {
-    static const struct { const char* name; QKeySequence::StandardKey key; } keys[] = {
+    static const struct {
+        const char *name;
+        QKeySequence::StandardKey key;
+    } keys[] = {
         {"HelpContents", QKeySequence::HelpContents},
         {"WhatsThis", QKeySequence::WhatsThis},
         {"Open", QKeySequence::Open},
@@ -208,20 +208,23 @@ QKeySequence::StandardKey CShortcutHelper::TranslateStandardKey(const QString& n
         {"Preferences", QKeySequence::Preferences},
         {"Quit", QKeySequence::Quit},
     };
-    for (const auto& k : keys)
+    for (const auto &k : keys)
         if (name == QLatin1String(k.name))
             return k.key;
     return QKeySequence::UnknownKey;
 }
 
-int CShortcutHelper::TranslateKey(const QString& name) const
+int CShortcutHelper::TranslateKey(const QString &name) const
 {
-    static const struct { const char* name; Qt::Key key; } keys[] = {
+    static const struct {
+        const char *name;
+        Qt::Key key;
+    } keys[] = {
         {"Key_Left", Qt::Key_Left},   {"Key_Right", Qt::Key_Right}, {"Key_Up", Qt::Key_Up},
         {"Key_Down", Qt::Key_Down},   {"Key_Plus", Qt::Key_Plus},   {"Key_Minus", Qt::Key_Minus},
         {"Key_Space", Qt::Key_Space}, {"Key_Enter", Qt::Key_Enter},
     };
-    for (const auto& k : keys)
+    for (const auto &k : keys)
         if (name == QLatin1String(k.name))
             return int(k.key);
     return 0;

@@ -7,7 +7,7 @@
 
 namespace GUI {
 
-CBaseLabel::CBaseLabel(QWidget* parent) : QLabel(parent), m_fBorderSize(0.0f) {}
+CBaseLabel::CBaseLabel(QWidget *parent) : QLabel(parent), m_fBorderSize(0.0f) {}
 CBaseLabel::~CBaseLabel() = default;
 
 void CBaseLabel::SetBorderSize(float size)
@@ -41,11 +41,11 @@ QRectF CBaseLabel::fPixmapRect() const
     return QRectF(0.0, 0.0, pm.width(), pm.height());
 }
 
-QPointF CBaseLabel::MousePosToRel(const QPoint& pos) const { return Kit::RelativeMousePos(pos, contentsRect()); }
+QPointF CBaseLabel::MousePosToRel(const QPoint &pos) const { return Kit::RelativeMousePos(pos, contentsRect()); }
 
 QColor CBaseLabel::BackgroundColor() const { return Kit::StyleBackground(); }
 
-void CBaseLabel::DrawBorder(QPainter& painter)
+void CBaseLabel::DrawBorder(QPainter &painter)
 {
     painter.save();
     const QRect r = contentsRect();

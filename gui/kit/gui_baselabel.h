@@ -15,20 +15,19 @@ class QPainter;
 
 namespace GUI {
 
-class CBaseLabel : public QLabel
-{
+class CBaseLabel : public QLabel {
     Q_OBJECT
 public:
-    explicit CBaseLabel(QWidget* parent);
+    explicit CBaseLabel(QWidget *parent);
     ~CBaseLabel() override;
 
     void SetBorderSize(float size);
     QRectF fContentsRect() const;
     QRectF fSafeContentsRect() const;
     QRectF fPixmapRect() const;
-    QPointF MousePosToRel(const QPoint& pos) const;
+    QPointF MousePosToRel(const QPoint &pos) const;
     QColor BackgroundColor() const;
-    void DrawBorder(QPainter& painter);
+    void DrawBorder(QPainter &painter);
 
 protected:
     // Whether the label holds a pixmap worth drawing on.

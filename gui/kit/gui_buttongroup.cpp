@@ -4,11 +4,11 @@
 
 namespace GUI {
 
-CButtonGroup::CButtonGroup(bool switchOff, QObject* parent) : QObject(parent), m_bSwitchOff(switchOff) {}
+CButtonGroup::CButtonGroup(bool switchOff, QObject *parent) : QObject(parent), m_bSwitchOff(switchOff) {}
 
 CButtonGroup::~CButtonGroup() = default;
 
-void CButtonGroup::AddButton(CPushButton* button, int id)
+void CButtonGroup::AddButton(CPushButton *button, int id)
 {
     if (!button || id < 0 || FindButtonByPtr(button) != -1 || FindButtonById(id) != -1)
         return;
@@ -25,7 +25,7 @@ void CButtonGroup::SetEnabledButtonById(int id, bool silent)
 
 void CButtonGroup::SetEnabled(bool enabled)
 {
-    for (const SButtonDesc& d : m_vButtons)
+    for (const SButtonDesc &d : m_vButtons)
         d.pButton->setEnabled(enabled);
 }
 
@@ -33,7 +33,7 @@ void CButtonGroup::UpdateButtonStatesById(int id) { UpdateButtonStatesByIdx(Find
 
 void CButtonGroup::UpdateButtonStatesByIdx(int index)
 {
-    for (const SButtonDesc& d : m_vButtons)
+    for (const SButtonDesc &d : m_vButtons)
         d.pButton->SetChecked(false, true);
     if (IsIndexValid(index))
         m_vButtons[index].pButton->SetChecked(true, true);
@@ -47,7 +47,7 @@ int CButtonGroup::FindButtonById(int id) const
     return -1;
 }
 
-int CButtonGroup::FindButtonByPtr(CPushButton* button) const
+int CButtonGroup::FindButtonByPtr(CPushButton *button) const
 {
     for (int i = 0; i < m_vButtons.size(); ++i)
         if (m_vButtons[i].pButton == button)
@@ -59,10 +59,10 @@ bool CButtonGroup::IsIndexValid(int index) const { return Helper::MathIsIndexVal
 
 void CButtonGroup::OnButtonClicked()
 {
-    const int index = FindButtonByPtr(qobject_cast<CPushButton*>(sender()));
+    const int index = FindButtonByPtr(qobject_cast<CPushButton *>(sender()));
     if (index < 0)
         return;
-    CPushButton* button = m_vButtons[index].pButton;
+    CPushButton *button = m_vButtons[index].pButton;
     const int id = button->isChecked() ? m_vButtons[index].iId : -1;
     Kit::Log(QString("CButtonGroup::OnButtonClicked(): %1").arg(id));
     if (m_bSwitchOff || id != -1) {

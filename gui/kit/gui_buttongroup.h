@@ -10,26 +10,24 @@ namespace GUI {
 
 class CPushButton;
 
-class CButtonGroup : public QObject
-{
+class CButtonGroup : public QObject {
     Q_OBJECT
 public:
-    struct SButtonDesc
-    {
-        CPushButton* pButton;
+    struct SButtonDesc {
+        CPushButton *pButton;
         int iId;
     };
 
-    CButtonGroup(bool switchOff, QObject* parent);
+    CButtonGroup(bool switchOff, QObject *parent);
     ~CButtonGroup() override;
 
-    void AddButton(CPushButton* button, int id);
+    void AddButton(CPushButton *button, int id);
     void SetEnabledButtonById(int id, bool silent);
     void SetEnabled(bool enabled);
     void UpdateButtonStatesById(int id);
     void UpdateButtonStatesByIdx(int index);
     int FindButtonById(int id) const;
-    int FindButtonByPtr(CPushButton* button) const;
+    int FindButtonByPtr(CPushButton *button) const;
     bool IsIndexValid(int index) const;
 
 signals:

@@ -18,8 +18,7 @@
 
 namespace GUI {
 
-class CCanvasZoom
-{
+class CCanvasZoom {
 public:
     static constexpr float fZOOM_DELTA = 1.1f;      // one wheel step or zoom key
     static constexpr float fZOOM_FACTOR_MIN = 1.0f; // the fitted picture
@@ -31,7 +30,7 @@ public:
 
     // The factor at which one picture pixel covers `size` screen pixels on
     // the axis that needs more (not limited below).
-    static float SizeToFactor(float size, const QSizeF& picture, const QSizeF& view)
+    static float SizeToFactor(float size, const QSizeF &picture, const QSizeF &view)
     {
         return std::max(size * float(picture.width()) / float(view.width()),
                         size * float(picture.height()) / float(view.height()));
@@ -39,7 +38,7 @@ public:
 
     // The largest factor, never below the fitted picture. Both sizes must be
     // non-empty; each canvas has its own answer when they are not.
-    static float FactorMax(const QSizeF& picture, const QSizeF& view)
+    static float FactorMax(const QSizeF &picture, const QSizeF &view)
     {
         return std::max(SizeToFactor(fZOOM_SIZE_MAX, picture, view), fZOOM_FACTOR_MIN);
     }
@@ -50,15 +49,15 @@ public:
     // The view over the fitted picture per axis (1 on the axis the picture
     // fills): a mouse move over the view moves the centre by this much over
     // the factor.
-    static QPointF FitRatio(const QSizeF& view, const QSizeF& fitted)
+    static QPointF FitRatio(const QSizeF &view, const QSizeF &fitted)
     {
         return QPointF(view.width() / fitted.width(), view.height() / fitted.height());
     }
 
     // The centre after a drag from `from` to `to` (view-relative): the picture
     // follows the mouse.
-    static QPointF DraggedCentre(const QPointF& centre, const QPointF& from, const QPointF& to,
-                                 const QPointF& fitRatio, float factor)
+    static QPointF DraggedCentre(const QPointF &centre, const QPointF &from, const QPointF &to, const QPointF &fitRatio,
+                                 float factor)
     {
         return QPointF(centre.x() - (to.x() - from.x()) * fitRatio.x() / factor,
                        centre.y() - (to.y() - from.y()) * fitRatio.y() / factor);
@@ -68,7 +67,7 @@ public:
     // from the view and the zoomed picture's area on the canvas: on an axis
     // where the picture is smaller than the view, all of it. Empty when
     // either rectangle is.
-    static QRectF VisibleRel(const QRectF& view, const QRectF& area)
+    static QRectF VisibleRel(const QRectF &view, const QRectF &area)
     {
         if (view.isEmpty() || area.isEmpty())
             return QRectF();
@@ -100,7 +99,7 @@ protected:
         m_FitRatio = QPointF(1.0, 1.0);
     }
     // Moves the centre for a drag from `from` to `to` (view-relative).
-    void PanCentre(const QPointF& from, const QPointF& to)
+    void PanCentre(const QPointF &from, const QPointF &to)
     {
         m_Centre = DraggedCentre(m_Centre, from, to, m_FitRatio, m_fZoomFactor);
     }

@@ -3,8 +3,7 @@
 
 namespace GUI {
 
-CCheckBox::CCheckBox(QWidget* parent)
-    : CNeutralValueBase<QCheckBox, bool>(parent)
+CCheckBox::CCheckBox(QWidget *parent) : CNeutralValueBase<QCheckBox, bool>(parent)
 {
     setChecked(false);
     connect(this, &QCheckBox::toggled, this, &CCheckBox::Toggled);

@@ -11,11 +11,10 @@
 
 namespace GUI {
 
-class CCheckBox : public CNeutralValueBase<QCheckBox, bool>
-{
+class CCheckBox : public CNeutralValueBase<QCheckBox, bool> {
     Q_OBJECT
 public:
-    explicit CCheckBox(QWidget* parent);
+    explicit CCheckBox(QWidget *parent);
 
     void SetNeutralValue(bool value);
     bool GetValue() const override;

@@ -6,7 +6,7 @@
 
 namespace GUI {
 
-CComboBox::CComboBox(QWidget* parent) : QComboBox(parent), m_bListOpen(false)
+CComboBox::CComboBox(QWidget *parent) : QComboBox(parent), m_bListOpen(false)
 {
     // The wheel never gives the box the focus.
     setFocusPolicy(Qt::StrongFocus);
@@ -21,7 +21,7 @@ void CComboBox::SetCurrentIndex(int index, bool silent)
         blockSignals(false);
 }
 
-void CComboBox::SetCurrentIndexByData(const QVariant& value, bool silent)
+void CComboBox::SetCurrentIndexByData(const QVariant &value, bool silent)
 {
     const int index = findData(value, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index >= 0 && index < count())
@@ -41,10 +41,10 @@ void CComboBox::EnableEntry(int index, bool enable)
 {
     if (index < 0 || index >= count())
         return;
-    QStandardItemModel* m = qobject_cast<QStandardItemModel*>(model());
+    QStandardItemModel *m = qobject_cast<QStandardItemModel *>(model());
     if (!m)
         return;
-    QStandardItem* item = m->itemFromIndex(m->index(index, modelColumn(), rootModelIndex()));
+    QStandardItem *item = m->itemFromIndex(m->index(index, modelColumn(), rootModelIndex()));
     if (!item)
         return;
     if (item->isSelectable() != enable) {
@@ -70,7 +70,7 @@ void CComboBox::hidePopup()
     QComboBox::hidePopup();
 }
 
-void CComboBox::wheelEvent(QWheelEvent* event)
+void CComboBox::wheelEvent(QWheelEvent *event)
 {
     if (hasFocus()) {
         Kit::Log("GUI::CComboBox::wheelEvent -> Proceed.");

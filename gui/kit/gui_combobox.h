@@ -8,14 +8,13 @@
 
 namespace GUI {
 
-class CComboBox : public QComboBox
-{
+class CComboBox : public QComboBox {
     Q_OBJECT
 public:
-    explicit CComboBox(QWidget* parent);
+    explicit CComboBox(QWidget *parent);
 
     void SetCurrentIndex(int index, bool silent);
-    void SetCurrentIndexByData(const QVariant& value, bool silent);
+    void SetCurrentIndexByData(const QVariant &value, bool silent);
     int NumSelectableItems() const;
     void EnableEntry(int index, bool enable);
 
@@ -26,7 +25,7 @@ signals:
     void SigListClosed();
 
 protected:
-    void wheelEvent(QWheelEvent* event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     bool m_bListOpen;

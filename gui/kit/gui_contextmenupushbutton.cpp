@@ -4,7 +4,7 @@
 
 namespace GUI {
 
-CContextMenuPushButton::CContextMenuPushButton(QWidget* parent)
+CContextMenuPushButton::CContextMenuPushButton(QWidget *parent)
     : QPushButton(parent), m_iContextMenuId(-1), m_bCheckedOnly(false)
 {
 }
@@ -12,7 +12,7 @@ CContextMenuPushButton::CContextMenuPushButton(QWidget* parent)
 void CContextMenuPushButton::SetContextMenuId(int id) { m_iContextMenuId = id; }
 void CContextMenuPushButton::SetCheckedOnly(bool checkedOnly) { m_bCheckedOnly = checkedOnly; }
 
-void CContextMenuPushButton::contextMenuEvent(QContextMenuEvent* event)
+void CContextMenuPushButton::contextMenuEvent(QContextMenuEvent *event)
 {
     if (isEnabled() && m_iContextMenuId != -1 && (!m_bCheckedOnly || isChecked()))
         emit SigContextMenu(m_iContextMenuId, event->globalPos());

@@ -7,11 +7,10 @@
 
 namespace GUI {
 
-class CContextMenuPushButton : public QPushButton
-{
+class CContextMenuPushButton : public QPushButton {
     Q_OBJECT
 public:
-    explicit CContextMenuPushButton(QWidget* parent);
+    explicit CContextMenuPushButton(QWidget *parent);
 
     void SetContextMenuId(int id);
     void SetCheckedOnly(bool checkedOnly);
@@ -20,7 +19,7 @@ signals:
     void SigContextMenu(int id, QPoint globalPos);
 
 protected:
-    void contextMenuEvent(QContextMenuEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     int m_iContextMenuId;

@@ -3,7 +3,7 @@
 
 namespace GUI {
 
-CDialog::CDialog(QWidget* parent) : QDialog(parent), m_bControlledClose(false) {}
+CDialog::CDialog(QWidget *parent) : QDialog(parent), m_bControlledClose(false) {}
 
 CDialog::~CDialog() = default;
 
@@ -20,7 +20,7 @@ CDialog::EResult CDialog::Show()
         result = eREJECTED;
     else
         result = eCONTROLLED_CLOSED;
-    static const char* names[] = {"eACCEPTED", "eREJECTED", "eCONTROLLED_CLOSED"};
+    static const char *names[] = {"eACCEPTED", "eREJECTED", "eCONTROLLED_CLOSED"};
     Kit::Log(QString("GUI::CDialog::Show() -> Return value: %1").arg(names[result]));
     return result;
 }

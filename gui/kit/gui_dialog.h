@@ -6,13 +6,12 @@
 
 namespace GUI {
 
-class CDialog : public QDialog
-{
+class CDialog : public QDialog {
     Q_OBJECT
 public:
     enum EResult { eACCEPTED = 0, eREJECTED = 1, eCONTROLLED_CLOSED = 2 };
 
-    explicit CDialog(QWidget* parent);
+    explicit CDialog(QWidget *parent);
     ~CDialog() override;
 
     EResult Show();

@@ -8,11 +8,10 @@
 
 namespace GUI {
 
-class CDoubleSpinBox : public CSpinBoxBase<QDoubleSpinBox>
-{
+class CDoubleSpinBox : public CSpinBoxBase<QDoubleSpinBox> {
     Q_OBJECT
 public:
-    explicit CDoubleSpinBox(QWidget* parent) : CSpinBoxBase<QDoubleSpinBox>(parent) {}
+    explicit CDoubleSpinBox(QWidget *parent) : CSpinBoxBase<QDoubleSpinBox>(parent) {}
 };
 
 } // namespace GUI

@@ -13,8 +13,7 @@
 namespace GUI {
 
 template <class T>
-class CDragPositionBase : public T
-{
+class CDragPositionBase : public T {
 public:
     using T::T;
 
@@ -22,16 +21,16 @@ public:
 
 protected:
     // Whether a press at pos starts a drag; a label may prepare for it here.
-    virtual bool StartDrag(const QPoint& pos)
+    virtual bool StartDrag(const QPoint &pos)
     {
         (void)pos;
         return true;
     }
     // The pointer is at pos while the drag lasts.
-    virtual void DragTo(const QPointF& pos) = 0;
+    virtual void DragTo(const QPointF &pos) = 0;
     void EndDrag() { m_bDragging = false; }
 
-    void mousePressEvent(QMouseEvent* event) override
+    void mousePressEvent(QMouseEvent *event) override
     {
         if (StartDrag(event->position().toPoint())) {
             m_bDragging = true;
@@ -39,13 +38,13 @@ protected:
         }
         T::mousePressEvent(event);
     }
-    void mouseMoveEvent(QMouseEvent* event) override
+    void mouseMoveEvent(QMouseEvent *event) override
     {
         if (m_bDragging)
             DragTo(event->position());
         T::mouseMoveEvent(event);
     }
-    void mouseReleaseEvent(QMouseEvent* event) override
+    void mouseReleaseEvent(QMouseEvent *event) override
     {
         m_bDragging = false;
         T::mouseReleaseEvent(event);

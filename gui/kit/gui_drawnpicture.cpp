@@ -16,8 +16,8 @@ QPixmap CDrawnPicture::Take()
     return m_Pixmap;
 }
 
-void CDrawnPicture::DrawCircularArrow(QPainter& p, const QRectF& ring, double width, const QColor& colour,
-                                      const QPolygonF& head)
+void CDrawnPicture::DrawCircularArrow(QPainter &p, const QRectF &ring, double width, const QColor &colour,
+                                      const QPolygonF &head)
 {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));

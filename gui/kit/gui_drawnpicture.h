@@ -10,19 +10,18 @@
 
 namespace GUI {
 
-class CDrawnPicture
-{
+class CDrawnPicture {
 public:
     explicit CDrawnPicture(int size);
 
-    QPainter& Painter() { return m_Painter; }
+    QPainter &Painter() { return m_Painter; }
     // Ends the painting and hands out the picture as drawn so far.
     QPixmap Take();
 
     // The reset pictures' circular arrow: an open ring of the pen width with
     // the arrow head at its start.
-    static void DrawCircularArrow(QPainter& p, const QRectF& ring, double width, const QColor& colour,
-                                  const QPolygonF& head);
+    static void DrawCircularArrow(QPainter &p, const QRectF &ring, double width, const QColor &colour,
+                                  const QPolygonF &head);
 
 private:
     QPixmap m_Pixmap; // before the painter: the painter ends first

@@ -2,11 +2,8 @@
 
 namespace GUI {
 
-CGlobalSectionFrame::CGlobalSectionFrame(QWidget* parent) : QFrame(parent)
-{
-    setObjectName("GlobalFrame");
-}
+CGlobalSectionFrame::CGlobalSectionFrame(QWidget *parent) : QFrame(parent) { setObjectName("GlobalFrame"); }
 
-void CGlobalSectionFrame::showEvent(QShowEvent* event) { QFrame::showEvent(event); }
+void CGlobalSectionFrame::showEvent(QShowEvent *event) { QFrame::showEvent(event); }
 
 } // namespace GUI

@@ -7,14 +7,13 @@
 
 namespace GUI {
 
-class CGlobalSectionFrame : public QFrame
-{
+class CGlobalSectionFrame : public QFrame {
     Q_OBJECT
 public:
-    explicit CGlobalSectionFrame(QWidget* parent);
+    explicit CGlobalSectionFrame(QWidget *parent);
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void showEvent(QShowEvent *event) override;
 };
 
 } // namespace GUI

@@ -4,31 +4,31 @@
 
 namespace GUI {
 
-CHandleLabel::CHandleLabel(QWidget* parent) : CBaseLabel(parent) {}
+CHandleLabel::CHandleLabel(QWidget *parent) : CBaseLabel(parent) {}
 
 template <class E>
-void CHandleLabel::Pass(void (IPointerHandle::*on)(const E*), const E* event)
+void CHandleLabel::Pass(void (IPointerHandle::*on)(const E *), const E *event)
 {
     if (!HasPixmap())
         return;
-    for (IPointerHandle* h : m_Handles)
+    for (IPointerHandle *h : m_Handles)
         (h->*on)(event);
     HandlesChanged(event->type());
 }
 
-void CHandleLabel::MoveHandles(const QMouseEvent* event)
+void CHandleLabel::MoveHandles(const QMouseEvent *event)
 {
-    for (IPointerHandle* h : m_Handles)
+    for (IPointerHandle *h : m_Handles)
         h->OnMouseMoveEvent(event);
 }
 
-void CHandleLabel::mousePressEvent(QMouseEvent* event)
+void CHandleLabel::mousePressEvent(QMouseEvent *event)
 {
     Pass(&IPointerHandle::OnMousePressEvent, event);
     CBaseLabel::mousePressEvent(event);
 }
 
-void CHandleLabel::mouseMoveEvent(QMouseEvent* event)
+void CHandleLabel::mouseMoveEvent(QMouseEvent *event)
 {
     if (HasPixmap()) {
         MoveHandles(event);
@@ -37,13 +37,13 @@ void CHandleLabel::mouseMoveEvent(QMouseEvent* event)
     CBaseLabel::mouseMoveEvent(event);
 }
 
-void CHandleLabel::mouseReleaseEvent(QMouseEvent* event)
+void CHandleLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     Pass(&IPointerHandle::OnMouseReleaseEvent, event);
     CBaseLabel::mouseReleaseEvent(event);
 }
 
-void CHandleLabel::leaveEvent(QEvent* event)
+void CHandleLabel::leaveEvent(QEvent *event)
 {
     Pass(&IPointerHandle::OnLeaveEvent, event);
     CBaseLabel::leaveEvent(event);

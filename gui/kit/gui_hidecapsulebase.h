@@ -12,10 +12,9 @@
 namespace GUI {
 
 template <class T>
-class CHideCapsuleBase : public QStackedWidget
-{
+class CHideCapsuleBase : public QStackedWidget {
 public:
-    explicit CHideCapsuleBase(QWidget* parent) : QStackedWidget(parent)
+    explicit CHideCapsuleBase(QWidget *parent) : QStackedWidget(parent)
     {
         setAttribute(Qt::WA_NoSystemBackground);
         setAttribute(Qt::WA_TranslucentBackground);
@@ -25,7 +24,7 @@ public:
     virtual bool IsObjectActive(int index) const = 0;
 
     // Adds an object as the next page; returns its index, -1 for null.
-    int AddObject(T* object)
+    int AddObject(T *object)
     {
         if (!object)
             return -1;
@@ -36,7 +35,7 @@ public:
             setSizePolicy(object->sizePolicy());
             setMinimumSize(object->minimumSize());
             setMaximumSize(object->maximumSize());
-            QWidget* placeholder = new QWidget(this);
+            QWidget *placeholder = new QWidget(this);
             placeholder->setAttribute(Qt::WA_NoSystemBackground);
             placeholder->setAttribute(Qt::WA_TranslucentBackground);
             placeholder->setSizePolicy(object->sizePolicy());
@@ -64,7 +63,7 @@ public:
     }
 
     // The object at index; null (with a log line) when the index is out of range.
-    T* GetObject(int index) const
+    T *GetObject(int index) const
     {
         if (!Helper::MathIsIndexValid(index, m_vObjects.size())) {
             Kit::Log("GUI::CHideCapsuleBase::GetObject() -> Index out of range!");
@@ -74,7 +73,7 @@ public:
     }
 
 protected:
-    QVector<T*> m_vObjects;
+    QVector<T *> m_vObjects;
 };
 
 } // namespace GUI

@@ -6,7 +6,7 @@
 
 namespace GUI {
 
-iCBaseLabel::iCBaseLabel(QWidget* parent) : QLabel(parent), m_iBorderSize(0) {}
+iCBaseLabel::iCBaseLabel(QWidget *parent) : QLabel(parent), m_iBorderSize(0) {}
 iCBaseLabel::~iCBaseLabel() = default;
 
 void iCBaseLabel::iSetBorderSize(int size) { m_iBorderSize = size > 0 ? size : 0; }
@@ -30,7 +30,7 @@ QRect iCBaseLabel::iPixmapRect() const
     return QRect(0, 0, pm.width(), pm.height());
 }
 
-QPointF iCBaseLabel::iMousePosToRel(const QPoint& pos) const { return Kit::RelativeMousePos(pos, contentsRect()); }
+QPointF iCBaseLabel::iMousePosToRel(const QPoint &pos) const { return Kit::RelativeMousePos(pos, contentsRect()); }
 
 QColor iCBaseLabel::iBackgroundColor() const { return Kit::StyleBackground(); }
 

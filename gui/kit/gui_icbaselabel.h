@@ -11,18 +11,17 @@
 
 namespace GUI {
 
-class iCBaseLabel : public QLabel
-{
+class iCBaseLabel : public QLabel {
     Q_OBJECT
 public:
-    explicit iCBaseLabel(QWidget* parent);
+    explicit iCBaseLabel(QWidget *parent);
     ~iCBaseLabel() override;
 
     void iSetBorderSize(int size);
     QRect iContentsRect() const;
     QRect iSafeContentsRect() const;
     QRect iPixmapRect() const;
-    QPointF iMousePosToRel(const QPoint& pos) const;
+    QPointF iMousePosToRel(const QPoint &pos) const;
     QColor iBackgroundColor() const;
 
 private:

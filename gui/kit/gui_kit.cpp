@@ -28,40 +28,31 @@ bool IsActionButton(Qt::MouseButton button) { return button == Qt::LeftButton; }
 bool IsContextButton(Qt::MouseButton button) { return button == Qt::RightButton; }
 bool IsActionButtonPressed(Qt::MouseButtons buttons) { return buttons.testFlag(Qt::LeftButton); }
 
-int AdjustHeight(int h)
-{
-    return Helper::MathRound(static_cast<float>(h) * 1.3f);
-}
+int AdjustHeight(int h) { return Helper::MathRound(static_cast<float>(h) * 1.3f); }
 
-int AdjustWidth(int w)
-{
-    return Helper::MathRound(static_cast<float>(w) * 1.3f) + 6;
-}
+int AdjustWidth(int w) { return Helper::MathRound(static_cast<float>(w) * 1.3f) + 6; }
 
-void AdjustLayout(QGridLayout* layout)
+void AdjustLayout(QGridLayout *layout)
 {
     if (layout)
         layout->setSpacing(20);
 }
 
-void AdjustLayout(QHBoxLayout* layout)
+void AdjustLayout(QHBoxLayout *layout)
 {
     if (layout)
         layout->setSpacing(20);
 }
 
-void AdjustLayout(QVBoxLayout* layout)
+void AdjustLayout(QVBoxLayout *layout)
 {
     if (layout)
         layout->setSpacing(4);
 }
 
-bool IsPixmapValid(const QPixmap* pixmap)
-{
-    return pixmap != nullptr && !pixmap->isNull();
-}
+bool IsPixmapValid(const QPixmap *pixmap) { return pixmap != nullptr && !pixmap->isNull(); }
 
-QString SplitString(const QString& text, const QString& filler, int n)
+QString SplitString(const QString &text, const QString &filler, int n)
 {
     if (n >= text.length())
         return text;
@@ -70,7 +61,7 @@ QString SplitString(const QString& text, const QString& filler, int n)
     return QString();
 }
 
-QString TruncateString(const QString& text, const QString& filler, const QFont& font, int width)
+QString TruncateString(const QString &text, const QString &filler, const QFont &font, int width)
 {
     QFontMetrics fm(font);
     int available = width - 2 * fm.averageCharWidth();
@@ -84,8 +75,7 @@ QString TruncateString(const QString& text, const QString& filler, const QFont& 
     return QString();
 }
 
-QString TranslateString(const QString& context, const QString& text, const QString& separator,
-                        const QString& joiner)
+QString TranslateString(const QString &context, const QString &text, const QString &separator, const QString &joiner)
 {
     if (context.isEmpty() || text.isEmpty() || separator.isEmpty())
         return QString();
@@ -113,18 +103,15 @@ QString CreateMemorySizeString(unsigned long bytes)
     return QString("%1 %2").arg(static_cast<double>(value)).arg(unit);
 }
 
-QString TooltipFrame(const QString& text)
-{
-    return Kit::TooltipFrame(text);
-}
+QString TooltipFrame(const QString &text) { return Kit::TooltipFrame(text); }
 
-bool SecurityQuery(QWidget* parent, const QString& title, const QString& text,
-                   const QString& yesText, const QString& noText, bool ask, bool suppressible)
+bool SecurityQuery(QWidget *parent, const QString &title, const QString &text, const QString &yesText,
+                   const QString &noText, bool ask, bool suppressible)
 {
     if (!ask)
         return true;
     // Without a host every question is asked (the option's default).
-    IKitHost* host = IKitHost::Current();
+    IKitHost *host = IKitHost::Current();
     const bool alwaysAsk = !host || host->AlwaysAskSafetyQuestions();
     if (!alwaysAsk && suppressible) {
         Kit::Log("GUI::SecurityQuery() -> Security query suppressed.");
@@ -137,7 +124,7 @@ bool SecurityQuery(QWidget* parent, const QString& title, const QString& text,
     box.setIcon(QMessageBox::Question);
     box.setWindowTitle(title);
     box.setText(text);
-    QPushButton* yes = yesText.isEmpty() ? nullptr : box.addButton(yesText, QMessageBox::YesRole);
+    QPushButton *yes = yesText.isEmpty() ? nullptr : box.addButton(yesText, QMessageBox::YesRole);
     box.setDefaultButton(box.addButton(noText, QMessageBox::NoRole));
     box.exec();
     return yes != nullptr && box.clickedButton() == yes;
@@ -146,7 +133,7 @@ bool SecurityQuery(QWidget* parent, const QString& title, const QString& text,
 // ---- colours ----------------------------------------------------------------
 
 namespace {
-double RelativeLuminance(const QColor& c)
+double RelativeLuminance(const QColor &c)
 {
     auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
     const QColor rgb = c.toRgb();
@@ -154,7 +141,7 @@ double RelativeLuminance(const QColor& c)
 }
 } // namespace
 
-double ContrastRatio(const QColor& a, const QColor& b)
+double ContrastRatio(const QColor &a, const QColor &b)
 {
     const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
@@ -168,12 +155,12 @@ int SquareCellEdge(int width, int height, int columns, int rows, int border)
     return edge > 0 ? edge : 0;
 }
 
-QColor ReadableColour(const QColor& preferred, const QList<QColor>& backgrounds, double ratio)
+QColor ReadableColour(const QColor &preferred, const QList<QColor> &backgrounds, double ratio)
 {
     if (backgrounds.isEmpty())
         return preferred;
     double mean = 0.0;
-    for (const QColor& b : backgrounds)
+    for (const QColor &b : backgrounds)
         mean += RelativeLuminance(b);
     mean /= backgrounds.size();
     // The luminance at which black and white stand out equally.
@@ -186,7 +173,7 @@ QColor ReadableColour(const QColor& preferred, const QList<QColor>& backgrounds,
                              float(from.greenF() + (target.greenF() - from.greenF()) * t),
                              float(from.blueF() + (target.blueF() - from.blueF()) * t));
         bool readable = true;
-        for (const QColor& b : backgrounds)
+        for (const QColor &b : backgrounds)
             readable = readable && ContrastRatio(c, b) >= ratio;
         if (readable)
             return c;
@@ -196,28 +183,24 @@ QColor ReadableColour(const QColor& preferred, const QList<QColor>& backgrounds,
 
 // ---- painting ---------------------------------------------------------------
 
-void DrawArc(QPainter& painter, const QPoint& centre, int radius, int startDeg, int spanDeg)
+void DrawArc(QPainter &painter, const QPoint &centre, int radius, int startDeg, int spanDeg)
 {
     if (radius < 1)
         return;
-    painter.drawArc(QRect(centre.x() - radius, centre.y() - radius, 2 * radius + 1, 2 * radius + 1),
-                    startDeg * 16, spanDeg * 16);
+    painter.drawArc(QRect(centre.x() - radius, centre.y() - radius, 2 * radius + 1, 2 * radius + 1), startDeg * 16,
+                    spanDeg * 16);
 }
 
-void DrawEllipse(QPainter& painter, const QPoint& centre, int rx, int ry)
+void DrawEllipse(QPainter &painter, const QPoint &centre, int rx, int ry)
 {
     if (rx < 1 || ry < 1)
         return;
-    painter.drawEllipse(QRect(QPoint(centre.x() - rx, centre.y() - ry),
-                              QPoint(centre.x() + rx, centre.y() + ry)));
+    painter.drawEllipse(QRect(QPoint(centre.x() - rx, centre.y() - ry), QPoint(centre.x() + rx, centre.y() + ry)));
 }
 
-void DrawEllipse(QPainter& painter, const QPoint& centre, int radius)
-{
-    DrawEllipse(painter, centre, radius, radius);
-}
+void DrawEllipse(QPainter &painter, const QPoint &centre, int radius) { DrawEllipse(painter, centre, radius, radius); }
 
-static bool RoundedCentre(const QPointF& centre, float* x, float* y)
+static bool RoundedCentre(const QPointF &centre, float *x, float *y)
 {
     if (!std::isfinite(centre.x()) || !std::isfinite(centre.y()))
         return false;
@@ -226,7 +209,7 @@ static bool RoundedCentre(const QPointF& centre, float* x, float* y)
     return true;
 }
 
-void DrawCross(QPainter& painter, const QPointF& centre, float size)
+void DrawCross(QPainter &painter, const QPointF &centre, float size)
 {
     float x, y;
     if (!RoundedCentre(centre, &x, &y))
@@ -236,7 +219,7 @@ void DrawCross(QPainter& painter, const QPointF& centre, float size)
     painter.drawLine(QLineF(x + h, y - h, x - h, y + h));
 }
 
-void DrawCross2(QPainter& painter, const QPointF& centre, float size)
+void DrawCross2(QPainter &painter, const QPointF &centre, float size)
 {
     float x, y;
     if (!RoundedCentre(centre, &x, &y))
@@ -246,12 +229,9 @@ void DrawCross2(QPainter& painter, const QPointF& centre, float size)
     painter.drawLine(QLineF(x, y - h, x, y + h));
 }
 
-static bool IsRectDrawable(const QRect& r)
-{
-    return r.right() >= r.left() && r.bottom() >= r.top();
-}
+static bool IsRectDrawable(const QRect &r) { return r.right() >= r.left() && r.bottom() >= r.top(); }
 
-void DrawRectangle(QPainter& painter, const QRect& rect, const QColor& colour)
+void DrawRectangle(QPainter &painter, const QRect &rect, const QColor &colour)
 {
     if (!IsRectDrawable(rect))
         return;
@@ -264,8 +244,7 @@ void DrawRectangle(QPainter& painter, const QRect& rect, const QColor& colour)
     painter.restore();
 }
 
-void DrawRectangle(QPainter& painter, const QRect& rect, const QColor& firstColour,
-                   const QColor& secondColour)
+void DrawRectangle(QPainter &painter, const QRect &rect, const QColor &firstColour, const QColor &secondColour)
 {
     if (!IsRectDrawable(rect))
         return;
@@ -279,7 +258,7 @@ void DrawRectangle(QPainter& painter, const QRect& rect, const QColor& firstColo
     painter.restore();
 }
 
-void DrawPolygon(QPainter& painter, const QPoint* points, unsigned int count)
+void DrawPolygon(QPainter &painter, const QPoint *points, unsigned int count)
 {
     if (count == 0 || !points)
         return;
@@ -305,7 +284,7 @@ void DrawPolygon(QPainter& painter, const QPoint* points, unsigned int count)
 // Draws a shape twice: its shadow one pixel right and down in dark grey, then
 // the shape itself with the painter's pen.
 template <class F>
-static void DrawShadowed(QPainter& painter, int width, F draw)
+static void DrawShadowed(QPainter &painter, int width, F draw)
 {
     painter.save();
     const QPen pen = painter.pen();
@@ -320,43 +299,39 @@ static void DrawShadowed(QPainter& painter, int width, F draw)
     painter.restore();
 }
 
-void DrawShadowedEllipse(QPainter& painter, const QPoint& centre, int radius, int width)
+void DrawShadowedEllipse(QPainter &painter, const QPoint &centre, int radius, int width)
 {
     DrawShadowed(painter, width, [&](int d) { DrawEllipse(painter, centre + QPoint(d, d), radius); });
 }
 
-void DrawShadowedArc(QPainter& painter, const QPoint& centre, int radius, int startDeg, int spanDeg,
-                     int width)
+void DrawShadowedArc(QPainter &painter, const QPoint &centre, int radius, int startDeg, int spanDeg, int width)
+{
+    DrawShadowed(painter, width, [&](int d) { DrawArc(painter, centre + QPoint(d, d), radius, startDeg, spanDeg); });
+}
+
+void DrawShadowedArc(QPainter &painter, const QRect &rect, int startDeg, int spanDeg, int width)
 {
     DrawShadowed(painter, width, [&](int d) {
-        DrawArc(painter, centre + QPoint(d, d), radius, startDeg, spanDeg);
+        painter.drawArc(QRectF(rect.x() + d, rect.y() + d, rect.width(), rect.height()), startDeg * 16, spanDeg * 16);
     });
 }
 
-void DrawShadowedArc(QPainter& painter, const QRect& rect, int startDeg, int spanDeg, int width)
-{
-    DrawShadowed(painter, width, [&](int d) {
-        painter.drawArc(QRectF(rect.x() + d, rect.y() + d, rect.width(), rect.height()),
-                        startDeg * 16, spanDeg * 16);
-    });
-}
-
-void DrawShadowedLine(QPainter& painter, const QLine& line, int width)
+void DrawShadowedLine(QPainter &painter, const QLine &line, int width)
 {
     DrawShadowed(painter, width, [&](int d) { painter.drawLine(line.translated(d, d)); });
 }
 
-void DrawShadowedText(QPainter& painter, int x, int y, const QString& text)
+void DrawShadowedText(QPainter &painter, int x, int y, const QString &text)
 {
     DrawShadowed(painter, 0, [&](int d) { painter.drawText(x + d, y + d, text); });
 }
 
-void DrawShadowedCross(QPainter& painter, const QPointF& centre, float size, int width)
+void DrawShadowedCross(QPainter &painter, const QPointF &centre, float size, int width)
 {
     DrawShadowed(painter, width, [&](int d) { DrawCross(painter, centre + QPointF(d, d), size); });
 }
 
-void DrawShadowedCross2(QPainter& painter, const QPointF& centre, float size, int width)
+void DrawShadowedCross2(QPainter &painter, const QPointF &centre, float size, int width)
 {
     DrawShadowed(painter, width, [&](int d) { DrawCross2(painter, centre + QPointF(d, d), size); });
 }

@@ -12,7 +12,7 @@ namespace GUI {
 
 namespace Kit {
 
-void Log(const QString& line)
+void Log(const QString &line)
 {
     QByteArray b = line.toLocal8Bit();
     std::fwrite(b.constData(), 1, static_cast<size_t>(b.size()), stdout);
@@ -20,18 +20,15 @@ void Log(const QString& line)
     std::fflush(stdout);
 }
 
-QString TooltipFrame(const QString& text)
-{
-    return "<H3><p>" + text + "</p></H3><p></p>";
-}
+QString TooltipFrame(const QString &text) { return "<H3><p>" + text + "</p></H3><p></p>"; }
 
-QString ExpandStyleCodes(const QString& text)
+QString ExpandStyleCodes(const QString &text)
 {
-    IKitHost* host = IKitHost::Current();
+    IKitHost *host = IKitHost::Current();
     return host ? host->ExpandStyleCodes(text) : text;
 }
 
-bool StyleCodeColor(const QString& code, unsigned int* rgb)
+bool StyleCodeColor(const QString &code, unsigned int *rgb)
 {
     bool ok = false;
     unsigned int v = ExpandStyleCodes(code).toUInt(&ok, 16);
@@ -40,7 +37,7 @@ bool StyleCodeColor(const QString& code, unsigned int* rgb)
     return ok;
 }
 
-QPointF RelativeMousePos(const QPoint& pos, const QRect& contents)
+QPointF RelativeMousePos(const QPoint &pos, const QRect &contents)
 {
     const int w = contents.width(), h = contents.height();
     if (w <= 0 || h <= 0)

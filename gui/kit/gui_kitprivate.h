@@ -16,21 +16,21 @@ namespace GUI {
 namespace Kit {
 
 // One line on standard output.
-void Log(const QString& line);
+void Log(const QString &line);
 
 // The tooltip frame of this build.
-QString TooltipFrame(const QString& text);
+QString TooltipFrame(const QString &text);
 
 // The text with the current style's codes expanded; unchanged while no host
 // is installed.
-QString ExpandStyleCodes(const QString& text);
+QString ExpandStyleCodes(const QString &text);
 
 // A style code read as an opaque colour; false when it is no hexadecimal number.
-bool StyleCodeColor(const QString& code, unsigned int* rgb);
+bool StyleCodeColor(const QString &code, unsigned int *rgb);
 
 // A mouse position as a fraction of the contents rectangle, clamped to [0, 1];
 // (0, 0) for an empty rectangle.
-QPointF RelativeMousePos(const QPoint& pos, const QRect& contents);
+QPointF RelativeMousePos(const QPoint &pos, const QRect &contents);
 
 // The style's background colour, black when the style has none.
 QColor StyleBackground();

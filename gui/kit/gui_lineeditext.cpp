@@ -10,7 +10,7 @@
 
 namespace GUI {
 
-QLineEditExt::QLineEditExt(EFlags flags, const QString& iconName, QWidget* parent)
+QLineEditExt::QLineEditExt(EFlags flags, const QString &iconName, QWidget *parent)
     : QLineEdit(parent), m_eFlags(flags), m_sIconName(iconName)
 {
     Construct();
@@ -24,7 +24,7 @@ void QLineEditExt::Construct()
 
     const bool wantsClear = (m_eFlags & eCLEAR_BUTTON) != 0;
     if (!m_sIconName.isEmpty() || wantsClear) {
-        QHBoxLayout* layout = new QHBoxLayout(this);
+        QHBoxLayout *layout = new QHBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         if (!m_sIconName.isEmpty()) {
             layout->setSpacing(4);
@@ -43,13 +43,11 @@ void QLineEditExt::Construct()
             m_pClearButton->hide();
             layout->addWidget(m_pClearButton, 0, Qt::AlignRight | Qt::AlignVCenter);
             connect(m_pClearButton, &QToolButton::clicked, this, &QLineEditExt::OnClearBtn);
-            connect(this, &QLineEdit::textChanged, this, &QLineEditExt::OnUpdateClearBtn,
-                    Qt::DirectConnection);
+            connect(this, &QLineEdit::textChanged, this, &QLineEditExt::OnUpdateClearBtn, Qt::DirectConnection);
             layout->addSpacing(2);
         }
     }
-    connect(this, &QLineEdit::editingFinished, this, &QLineEditExt::OnEditingFinished,
-            Qt::DirectConnection);
+    connect(this, &QLineEdit::editingFinished, this, &QLineEditExt::OnEditingFinished, Qt::DirectConnection);
 }
 
 void QLineEditExt::UpdateMetric()
@@ -101,39 +99,39 @@ void QLineEditExt::OnUpdateClearBtn(QString rStr)
     m_pClearButton->setVisible(on);
 }
 
-bool QLineEditExt::event(QEvent* e)
+bool QLineEditExt::event(QEvent *e)
 {
     const bool result = QLineEdit::event(e);
     if (e->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(e)->key();
+        const int key = static_cast<QKeyEvent *>(e)->key();
         if (key == Qt::Key_Tab)
             emit SigEditingFinished();
         else if (key == Qt::Key_Return || key == Qt::Key_Enter)
-            e->accept();  // no default button of the enclosing dialog fires
+            e->accept(); // no default button of the enclosing dialog fires
     }
     return result;
 }
 
-void QLineEditExt::focusInEvent(QFocusEvent* event)
+void QLineEditExt::focusInEvent(QFocusEvent *event)
 {
     m_bFocusLost = false;
     QLineEdit::focusInEvent(event);
 }
 
-void QLineEditExt::focusOutEvent(QFocusEvent* event)
+void QLineEditExt::focusOutEvent(QFocusEvent *event)
 {
     m_bFocusLost = true;
     QLineEdit::focusOutEvent(event);
 }
 
-void QLineEditExt::resizeEvent(QResizeEvent* event)
+void QLineEditExt::resizeEvent(QResizeEvent *event)
 {
     Kit::Log("GUI::QLineEditExt::resizeEvent()");
     UpdateMetric();
     QLineEdit::resizeEvent(event);
 }
 
-void QLineEditExt::showEvent(QShowEvent* event)
+void QLineEditExt::showEvent(QShowEvent *event)
 {
     Kit::Log("GUI::QLineEditExt::showEvent()");
     UpdateMetric();

@@ -10,13 +10,12 @@ class QToolButton;
 
 namespace GUI {
 
-class QLineEditExt : public QLineEdit
-{
+class QLineEditExt : public QLineEdit {
     Q_OBJECT
 public:
     enum EFlags { eCLEAR_BUTTON = 1 };
 
-    QLineEditExt(EFlags flags, const QString& iconName, QWidget* parent);
+    QLineEditExt(EFlags flags, const QString &iconName, QWidget *parent);
 
     void UpdateMetric();
 
@@ -29,11 +28,11 @@ private slots:
     void OnUpdateClearBtn(QString rStr);
 
 protected:
-    bool event(QEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    bool event(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void Construct();
@@ -41,8 +40,8 @@ private:
     bool m_bFocusLost;
     EFlags m_eFlags;
     QString m_sIconName;
-    QToolButton* m_pClearButton;
-    QLabel* m_pIconLabel;
+    QToolButton *m_pClearButton;
+    QLabel *m_pIconLabel;
 };
 
 } // namespace GUI

@@ -5,17 +5,16 @@
 
 namespace GUI {
 
-CLocalSectionFrame::CLocalSectionFrame(QWidget* parent) : QFrame(parent)
+CLocalSectionFrame::CLocalSectionFrame(QWidget *parent) : QFrame(parent)
 {
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setFrameRect(QStyle::visualRect(layoutDirection(), rect(), rect()));
     setObjectName("LocalFrame");
 }
 
-void CLocalSectionFrame::showEvent(QShowEvent* event)
+void CLocalSectionFrame::showEvent(QShowEvent *event)
 {
-    const QString sheet =
-        Kit::ExpandStyleCodes("#LocalFrame { border: 1px solid; border-color: #STYLE_BORDERCOLOR; }");
+    const QString sheet = Kit::ExpandStyleCodes("#LocalFrame { border: 1px solid; border-color: #STYLE_BORDERCOLOR; }");
     if (sheet != styleSheet())
         setStyleSheet(sheet);
     QFrame::showEvent(event);

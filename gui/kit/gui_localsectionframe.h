@@ -7,15 +7,14 @@
 
 namespace GUI {
 
-class CLocalSectionFrame : public QFrame
-{
+class CLocalSectionFrame : public QFrame {
     Q_OBJECT
 public:
-    explicit CLocalSectionFrame(QWidget* parent);
+    explicit CLocalSectionFrame(QWidget *parent);
 
 protected:
     // Follows a change of the program's style at the next showing.
-    void showEvent(QShowEvent* event) override;
+    void showEvent(QShowEvent *event) override;
 };
 
 } // namespace GUI

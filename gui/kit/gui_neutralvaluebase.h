@@ -11,8 +11,7 @@
 namespace GUI {
 
 template <class TWidget, class TValue>
-class CNeutralValueBase : public TWidget
-{
+class CNeutralValueBase : public TWidget {
 public:
     using TWidget::TWidget;
 
@@ -21,7 +20,7 @@ public:
     virtual QString GetModifiedStyle() const = 0;
 
     void SetNeutralValueEnabled(bool enabled) { m_bNeutralValueEnabled = enabled; }
-    void SetModifiedColor(const QColor& colour) { m_ModifiedColor = colour; }
+    void SetModifiedColor(const QColor &colour) { m_ModifiedColor = colour; }
     bool HasNeutralValue() const { return m_bNeutralValueEnabled && GetValue() == m_NeutralValue; }
 
 protected:

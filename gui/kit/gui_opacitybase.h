@@ -5,8 +5,7 @@
 namespace GUI {
 
 template <class T>
-class COpacityBase : public T
-{
+class COpacityBase : public T {
 public:
     using T::T;
     virtual ~COpacityBase() {}

@@ -5,9 +5,9 @@
 
 namespace GUI {
 
-COpacityGroupBox::COpacityGroupBox(QWidget* parent) : COpacityBase<QGroupBox>(parent) {}
+COpacityGroupBox::COpacityGroupBox(QWidget *parent) : COpacityBase<QGroupBox>(parent) {}
 
-void COpacityGroupBox::paintEvent(QPaintEvent*)
+void COpacityGroupBox::paintEvent(QPaintEvent *)
 {
     QStyleOptionGroupBox option;
     initStyleOption(&option);

@@ -8,14 +8,13 @@
 
 namespace GUI {
 
-class COpacityGroupBox : public COpacityBase<QGroupBox>
-{
+class COpacityGroupBox : public COpacityBase<QGroupBox> {
     Q_OBJECT
 public:
-    explicit COpacityGroupBox(QWidget* parent);
+    explicit COpacityGroupBox(QWidget *parent);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paintEvent(QPaintEvent *event) override;
 };
 
 } // namespace GUI

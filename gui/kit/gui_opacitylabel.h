@@ -9,18 +9,17 @@
 
 namespace GUI {
 
-class COpacityLabel : public COpacityBase<QLabel>
-{
+class COpacityLabel : public COpacityBase<QLabel> {
     Q_OBJECT
 public:
-    COpacityLabel(const QString& text, QWidget* parent);
+    COpacityLabel(const QString &text, QWidget *parent);
 
     // Stored now, applied when the label is shown.
-    void SetStyleSheet(const QString& sheet);
+    void SetStyleSheet(const QString &sheet);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     QString m_sStyleSheet;

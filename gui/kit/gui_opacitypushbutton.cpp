@@ -5,9 +5,9 @@
 
 namespace GUI {
 
-COpacityPushButton::COpacityPushButton(QWidget* parent) : COpacityBase<QPushButton>(parent) {}
+COpacityPushButton::COpacityPushButton(QWidget *parent) : COpacityBase<QPushButton>(parent) {}
 
-void COpacityPushButton::paintEvent(QPaintEvent*)
+void COpacityPushButton::paintEvent(QPaintEvent *)
 {
     QStyleOptionButton option;
     initStyleOption(&option);

@@ -8,14 +8,13 @@
 
 namespace GUI {
 
-class COpacityPushButton : public COpacityBase<QPushButton>
-{
+class COpacityPushButton : public COpacityBase<QPushButton> {
     Q_OBJECT
 public:
-    explicit COpacityPushButton(QWidget* parent);
+    explicit COpacityPushButton(QWidget *parent);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paintEvent(QPaintEvent *event) override;
 };
 
 } // namespace GUI

@@ -11,7 +11,7 @@
 
 namespace GUI {
 
-COpacitySlider::COpacitySlider(int minimum, int maximum, QWidget* parent)
+COpacitySlider::COpacitySlider(int minimum, int maximum, QWidget *parent)
     : CRangedValueBase<COpacityBase<QSlider>>(parent), m_bQuantisation(false), m_bSwallowPress(false),
       m_bGrooveClick(false), m_iHoveredControl(QStyle::SC_None)
 {
@@ -28,13 +28,14 @@ COpacitySlider::COpacitySlider(int minimum, int maximum, QWidget* parent)
 
 void COpacitySlider::SetQuantisationEnabled(bool enabled) { m_bQuantisation = enabled; }
 
-void COpacitySlider::SetStyleSheet(const QString& stops)
+void COpacitySlider::SetStyleSheet(const QString &stops)
 {
     if (stops.isEmpty())
         m_sBaseStyleSheet.clear();
     else
         m_sBaseStyleSheet = "QSlider::groove:horizontal { background: qlineargradient(x1:0, y1:0, "
-                            "x2:1, y2:0, " + stops + "); }";
+                            "x2:1, y2:0, " +
+                            stops + "); }";
     if (isVisible())
         UpdateStyleSheet();
 }
@@ -87,14 +88,14 @@ void COpacitySlider::SingleStepPlus()
     SetValue(static_cast<int>(Helper::MathClamp<long long>(n, minimum(), maximum())), false);
 }
 
-bool COpacitySlider::IsOnHandle(const QPoint& pos) const
+bool COpacitySlider::IsOnHandle(const QPoint &pos) const
 {
     QStyleOptionSlider option;
     initStyleOption(&option);
     return style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this).contains(pos);
 }
 
-void COpacitySlider::UpdateHover(const QPoint& pos)
+void COpacitySlider::UpdateHover(const QPoint &pos)
 {
     const int hovered = IsOnHandle(pos) ? QStyle::SC_SliderHandle : QStyle::SC_None;
     if (hovered != m_iHoveredControl) {
@@ -103,16 +104,14 @@ void COpacitySlider::UpdateHover(const QPoint& pos)
     }
 }
 
-bool COpacitySlider::event(QEvent* e)
+bool COpacitySlider::event(QEvent *e)
 {
     switch (e->type()) {
     case QEvent::HoverEnter:
     case QEvent::HoverLeave:
-    case QEvent::HoverMove:
-        UpdateHover(static_cast<QHoverEvent*>(e)->position().toPoint());
-        break;
+    case QEvent::HoverMove: UpdateHover(static_cast<QHoverEvent *>(e)->position().toPoint()); break;
     case QEvent::KeyPress: {
-        const int key = static_cast<QKeyEvent*>(e)->key();
+        const int key = static_cast<QKeyEvent *>(e)->key();
         if (key == Qt::Key_Left) {
             SingleStepMinus();
             e->accept();
@@ -125,13 +124,12 @@ bool COpacitySlider::event(QEvent* e)
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return QSlider::event(e);
 }
 
-void COpacitySlider::mousePressEvent(QMouseEvent* event)
+void COpacitySlider::mousePressEvent(QMouseEvent *event)
 {
     m_bGrooveClick = false;
     if (m_bSwallowPress) {
@@ -141,7 +139,7 @@ void COpacitySlider::mousePressEvent(QMouseEvent* event)
     QSlider::mousePressEvent(event);
 }
 
-void COpacitySlider::mouseReleaseEvent(QMouseEvent* event)
+void COpacitySlider::mouseReleaseEvent(QMouseEvent *event)
 {
     // A click on the groove moves the handle to the click position (no style
     // of this platform does it by itself with a page step of 0).
@@ -157,8 +155,8 @@ void COpacitySlider::mouseReleaseEvent(QMouseEvent* event)
         if (s1 > s0) {
             const int p = Helper::MathClamp(pos.x() - ((h.left() + h.right()) / 2 - h.left()), s0, s1);
             const float span = static_cast<float>(static_cast<long long>(maximum()) - minimum());
-            const int v = minimum() + Helper::MathRound(span * static_cast<float>(p - s0) /
-                                                 static_cast<float>(s1 - s0));
+            const int v =
+                minimum() + Helper::MathRound(span * static_cast<float>(p - s0) / static_cast<float>(s1 - s0));
             SetValue(v, false);
             UpdateHover(pos);
             m_bGrooveClick = true;
@@ -168,7 +166,7 @@ void COpacitySlider::mouseReleaseEvent(QMouseEvent* event)
     QSlider::mouseReleaseEvent(event);
 }
 
-void COpacitySlider::mouseDoubleClickEvent(QMouseEvent* event)
+void COpacitySlider::mouseDoubleClickEvent(QMouseEvent *event)
 {
     const QPoint pos = event->position().toPoint();
     if (IsOnHandle(pos) && !m_bGrooveClick) {
@@ -179,7 +177,7 @@ void COpacitySlider::mouseDoubleClickEvent(QMouseEvent* event)
     QSlider::mouseDoubleClickEvent(event);
 }
 
-void COpacitySlider::keyPressEvent(QKeyEvent* event)
+void COpacitySlider::keyPressEvent(QKeyEvent *event)
 {
     // At most one key press per input delay; the rest are swallowed.
     if (m_pKeyTimer->isActive()) {
@@ -190,7 +188,7 @@ void COpacitySlider::keyPressEvent(QKeyEvent* event)
     m_pKeyTimer->start();
 }
 
-void COpacitySlider::paintEvent(QPaintEvent*)
+void COpacitySlider::paintEvent(QPaintEvent *)
 {
     QStyleOptionSlider option;
     initStyleOption(&option);
@@ -201,7 +199,7 @@ void COpacitySlider::paintEvent(QPaintEvent*)
     style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
 }
 
-void COpacitySlider::showEvent(QShowEvent* event)
+void COpacitySlider::showEvent(QShowEvent *event)
 {
     UpdateStyleSheet();
     QSlider::showEvent(event);

@@ -14,16 +14,15 @@ class QTimer;
 
 namespace GUI {
 
-class COpacitySlider : public CRangedValueBase<COpacityBase<QSlider>>
-{
+class COpacitySlider : public CRangedValueBase<COpacityBase<QSlider>> {
     Q_OBJECT
 public:
-    COpacitySlider(int minimum, int maximum, QWidget* parent);
+    COpacitySlider(int minimum, int maximum, QWidget *parent);
 
     void SetQuantisationEnabled(bool enabled);
     // The handle in the modified colour (lighter under the pointer).
     QString GetModifiedStyle() const override;
-    void SetStyleSheet(const QString& stops);
+    void SetStyleSheet(const QString &stops);
     void SetInputDelay(int ms);
 
 signals:
@@ -39,23 +38,23 @@ private slots:
     void SliderReleased();
 
 protected:
-    bool event(QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    bool event(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void NotifyValueChanged() override { emit SigValueChanged(); }
 
 private:
-    bool IsOnHandle(const QPoint& pos) const;
-    void UpdateHover(const QPoint& pos);
+    bool IsOnHandle(const QPoint &pos) const;
+    void UpdateHover(const QPoint &pos);
 
     bool m_bQuantisation;
     bool m_bSwallowPress;
     bool m_bGrooveClick;
-    QTimer* m_pKeyTimer;
+    QTimer *m_pKeyTimer;
     int m_iHoveredControl;
 };
 

@@ -5,13 +5,9 @@
 
 namespace GUI {
 
-CPushButton::CPushButton(QWidget* parent, bool wheelThrough) : QPushButton(parent)
-{
-    Construct(wheelThrough);
-}
+CPushButton::CPushButton(QWidget *parent, bool wheelThrough) : QPushButton(parent) { Construct(wheelThrough); }
 
-CPushButton::CPushButton(const QString& text, QWidget* parent, bool wheelThrough)
-    : QPushButton(text, parent)
+CPushButton::CPushButton(const QString &text, QWidget *parent, bool wheelThrough) : QPushButton(text, parent)
 {
     Construct(wheelThrough);
 }
@@ -27,7 +23,7 @@ void CPushButton::Construct(bool wheelThrough)
 }
 
 void CPushButton::SetTooltipEnabled(bool enabled) { m_bTooltipEnabled = enabled; }
-void CPushButton::SetModifiedColor(const QColor& colour) { m_ModifiedColor = colour; }
+void CPushButton::SetModifiedColor(const QColor &colour) { m_ModifiedColor = colour; }
 
 void CPushButton::SetModified(bool modified)
 {
@@ -47,12 +43,12 @@ void CPushButton::SetChecked(bool checked, bool silent)
     blockSignals(false);
 }
 
-bool CPushButton::event(QEvent* e)
+bool CPushButton::event(QEvent *e)
 {
     if (e->type() == QEvent::Wheel && m_bWheelThrough && !isEnabled()) {
         // The base wheel handler leaves the event unaccepted, so it travels on
         // to the parent (an enclosing scroll area scrolls).
-        wheelEvent(static_cast<QWheelEvent*>(e));
+        wheelEvent(static_cast<QWheelEvent *>(e));
         return true;
     }
     if (e->type() == QEvent::ToolTip && !m_bTooltipEnabled) {

@@ -9,20 +9,19 @@
 
 namespace GUI {
 
-class CPushButton : public QPushButton
-{
+class CPushButton : public QPushButton {
     Q_OBJECT
 public:
-    CPushButton(QWidget* parent, bool wheelThrough);
-    CPushButton(const QString& text, QWidget* parent, bool wheelThrough);
+    CPushButton(QWidget *parent, bool wheelThrough);
+    CPushButton(const QString &text, QWidget *parent, bool wheelThrough);
 
     void SetTooltipEnabled(bool enabled);
-    void SetModifiedColor(const QColor& colour);
+    void SetModifiedColor(const QColor &colour);
     void SetModified(bool modified);
     void SetChecked(bool checked, bool silent);
 
 protected:
-    bool event(QEvent* event) override;
+    bool event(QEvent *event) override;
 
 private:
     void Construct(bool wheelThrough);

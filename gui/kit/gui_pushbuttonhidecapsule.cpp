@@ -4,7 +4,7 @@ namespace GUI {
 
 // An index outside the object list activates nothing and counts as inactive.
 
-CPushButtonHideCapsule::CPushButtonHideCapsule(QWidget* parent) : CHideCapsuleBase<QPushButton>(parent) {}
+CPushButtonHideCapsule::CPushButtonHideCapsule(QWidget *parent) : CHideCapsuleBase<QPushButton>(parent) {}
 
 void CPushButtonHideCapsule::ActivateObject(int index, bool active)
 {

@@ -8,11 +8,10 @@
 
 namespace GUI {
 
-class CPushButtonHideCapsule : public CHideCapsuleBase<QPushButton>
-{
+class CPushButtonHideCapsule : public CHideCapsuleBase<QPushButton> {
     Q_OBJECT
 public:
-    explicit CPushButtonHideCapsule(QWidget* parent);
+    explicit CPushButtonHideCapsule(QWidget *parent);
 
     void ActivateObject(int index, bool active) override;
     bool IsObjectActive(int index) const override;

@@ -11,8 +11,7 @@
 namespace GUI {
 
 template <class TWidget>
-class CRangedValueBase : public CNeutralValueBase<CWheelFocusBase<TWidget>, int>
-{
+class CRangedValueBase : public CNeutralValueBase<CWheelFocusBase<TWidget>, int> {
 public:
     using CNeutralValueBase<CWheelFocusBase<TWidget>, int>::CNeutralValueBase;
 

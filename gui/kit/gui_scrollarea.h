@@ -6,11 +6,10 @@
 
 namespace GUI {
 
-class CScrollArea : public QScrollArea
-{
+class CScrollArea : public QScrollArea {
     Q_OBJECT
 public:
-    CScrollArea(QWidget* parent, bool bordered);
+    CScrollArea(QWidget *parent, bool bordered);
 };
 
 } // namespace GUI

@@ -13,22 +13,20 @@
 
 namespace GUI {
 
-CSlider::CSlider(QWidget* parent, const QString& name, const QString& left, const QString& right,
-                 const QString& unit, int minimum, int maximum, int spinBoxWidth)
+CSlider::CSlider(QWidget *parent, const QString &name, const QString &left, const QString &right, const QString &unit,
+                 int minimum, int maximum, int spinBoxWidth)
     : QWidget(parent)
 {
     Construct(name, left, right, unit, minimum, maximum, true, spinBoxWidth);
 }
 
-CSlider::CSlider(QWidget* parent, const QString& name, const QString& left, const QString& right)
-    : QWidget(parent)
+CSlider::CSlider(QWidget *parent, const QString &name, const QString &left, const QString &right) : QWidget(parent)
 {
     Construct(name, left, right, QString(), 0, 100, false, -1);
 }
 
-void CSlider::Construct(const QString& name, const QString& left, const QString& right,
-                        const QString& unit, int minimum, int maximum, bool withSpinBox,
-                        int spinBoxWidth)
+void CSlider::Construct(const QString &name, const QString &left, const QString &right, const QString &unit,
+                        int minimum, int maximum, bool withSpinBox, int spinBoxWidth)
 {
     m_iMinimum = minimum;
     m_iMaximum = maximum;
@@ -40,19 +38,19 @@ void CSlider::Construct(const QString& name, const QString& left, const QString&
     m_pSpinBox = nullptr;
     m_pLeftLabel = m_pNameLabel = m_pRightLabel = m_pUnitLabel = nullptr;
 
-    QVBoxLayout* outer = new QVBoxLayout(this);
+    QVBoxLayout *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
     outer->addSpacing(4);
-    QGridLayout* grid = new QGridLayout();
+    QGridLayout *grid = new QGridLayout();
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
     outer->addLayout(grid);
-    QHBoxLayout* sliderRow = new QHBoxLayout();
+    QHBoxLayout *sliderRow = new QHBoxLayout();
     sliderRow->setContentsMargins(0, 0, 0, 0);
     sliderRow->setSpacing(0);
     outer->addLayout(sliderRow);
-    QHBoxLayout* columns[3];
+    QHBoxLayout *columns[3];
     for (int i = 0; i < 3; ++i) {
         columns[i] = new QHBoxLayout();
         columns[i]->setContentsMargins(0, 0, 0, 0);
@@ -175,7 +173,7 @@ void CSlider::SetNeutralValueEnabled(bool enabled)
 
 bool CSlider::HasNeutralValue() const { return m_pSlider && m_pSlider->HasNeutralValue(); }
 
-void CSlider::SetModifiedColor(const QColor& colour)
+void CSlider::SetModifiedColor(const QColor &colour)
 {
     if (m_pSlider)
         m_pSlider->SetModifiedColor(colour);
@@ -187,7 +185,7 @@ void CSlider::SetQuantisationEnabled(bool enabled)
         m_pSlider->SetQuantisationEnabled(enabled);
 }
 
-void CSlider::SetStyleSheet(const QString& stops)
+void CSlider::SetStyleSheet(const QString &stops)
 {
     if (m_pSlider)
         m_pSlider->SetStyleSheet(stops);
@@ -203,16 +201,26 @@ void CSlider::SetSingleStep(int step)
 {
     if (step <= 0) {
         const long long span = static_cast<long long>(m_iMaximum) - m_iMinimum;
-        if (span >= 15000) step = 1000;
-        else if (span >= 7500) step = 500;
-        else if (span >= 3000) step = 250;
-        else if (span >= 1500) step = 100;
-        else if (span >= 750) step = 50;
-        else if (span >= 300) step = 25;
-        else if (span >= 150) step = 10;
-        else if (span >= 60) step = 5;
-        else if (span >= 30) step = 2;
-        else step = 1;
+        if (span >= 15000)
+            step = 1000;
+        else if (span >= 7500)
+            step = 500;
+        else if (span >= 3000)
+            step = 250;
+        else if (span >= 1500)
+            step = 100;
+        else if (span >= 750)
+            step = 50;
+        else if (span >= 300)
+            step = 25;
+        else if (span >= 150)
+            step = 10;
+        else if (span >= 60)
+            step = 5;
+        else if (span >= 30)
+            step = 2;
+        else
+            step = 1;
     }
     if (m_pSlider)
         m_pSlider->setSingleStep(Helper::MathClamp(step, 1, 1000));
@@ -238,7 +246,7 @@ void CSlider::SetOpacity(float opacity)
     // A slider with a spin box stays fully opaque.
     if (m_bWithSpinBox)
         opacity = 1.0f;
-    for (COpacityLabel* label : {m_pLeftLabel, m_pRightLabel, m_pNameLabel, m_pUnitLabel})
+    for (COpacityLabel *label : {m_pLeftLabel, m_pRightLabel, m_pNameLabel, m_pUnitLabel})
         if (label)
             label->SetOpacity(opacity);
     if (m_pSlider)
@@ -276,10 +284,10 @@ void CSlider::SpinBoxUpdated()
     EmitSigControlFinished(false);
 }
 
-bool CSlider::event(QEvent* e)
+bool CSlider::event(QEvent *e)
 {
     if (e->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(e)->key();
+        const int key = static_cast<QKeyEvent *>(e)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             e->accept();
             if (m_pSpinBox && m_pSpinBox->hasFocus()) {

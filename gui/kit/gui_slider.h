@@ -16,13 +16,12 @@ class COpacityLabel;
 class COpacitySlider;
 class CSpinBoxExt;
 
-class CSlider : public QWidget
-{
+class CSlider : public QWidget {
     Q_OBJECT
 public:
-    CSlider(QWidget* parent, const QString& name, const QString& left, const QString& right,
-            const QString& unit, int minimum, int maximum, int spinBoxWidth);
-    CSlider(QWidget* parent, const QString& name, const QString& left, const QString& right);
+    CSlider(QWidget *parent, const QString &name, const QString &left, const QString &right, const QString &unit,
+            int minimum, int maximum, int spinBoxWidth);
+    CSlider(QWidget *parent, const QString &name, const QString &left, const QString &right);
 
     void SetValue(int value, bool silent);
     void SetValueFloat(float value, bool silent);
@@ -33,9 +32,9 @@ public:
     void SetNeutralValueFloat(float value);
     void SetNeutralValueEnabled(bool enabled);
     bool HasNeutralValue() const;
-    void SetModifiedColor(const QColor& colour);
+    void SetModifiedColor(const QColor &colour);
     void SetQuantisationEnabled(bool enabled);
-    void SetStyleSheet(const QString& stops);
+    void SetStyleSheet(const QString &stops);
     void TriggerAction(QAbstractSlider::SliderAction action);
     void SetSingleStep(int step);
     void SetSmoothUpdate(bool smooth);
@@ -56,12 +55,11 @@ private slots:
     void SpinBoxUpdated();
 
 protected:
-    bool event(QEvent* event) override;
+    bool event(QEvent *event) override;
 
 private:
-    void Construct(const QString& name, const QString& left, const QString& right,
-                   const QString& unit, int minimum, int maximum, bool withSpinBox,
-                   int spinBoxWidth);
+    void Construct(const QString &name, const QString &left, const QString &right, const QString &unit, int minimum,
+                   int maximum, bool withSpinBox, int spinBoxWidth);
     void CommitValue(int value);
     void EmitSigValueChanged(bool silent);
     void EmitSigControlFinished(bool silent);
@@ -73,12 +71,12 @@ private:
     bool m_bWithSpinBox;
     bool m_bSmoothUpdate;
     bool m_bFinishPending;
-    COpacitySlider* m_pSlider;
-    CSpinBoxExt* m_pSpinBox;
-    COpacityLabel* m_pLeftLabel;
-    COpacityLabel* m_pNameLabel;
-    COpacityLabel* m_pRightLabel;
-    COpacityLabel* m_pUnitLabel;
+    COpacitySlider *m_pSlider;
+    CSpinBoxExt *m_pSpinBox;
+    COpacityLabel *m_pLeftLabel;
+    COpacityLabel *m_pNameLabel;
+    COpacityLabel *m_pRightLabel;
+    COpacityLabel *m_pUnitLabel;
 };
 
 } // namespace GUI

@@ -4,7 +4,7 @@ namespace GUI {
 
 // An index outside the object list activates nothing and counts as inactive.
 
-CSliderHideCapsule::CSliderHideCapsule(QWidget* parent) : CHideCapsuleBase<CSlider>(parent) {}
+CSliderHideCapsule::CSliderHideCapsule(QWidget *parent) : CHideCapsuleBase<CSlider>(parent) {}
 
 void CSliderHideCapsule::ActivateObject(int index, bool active)
 {

@@ -7,11 +7,10 @@
 
 namespace GUI {
 
-class CSliderHideCapsule : public CHideCapsuleBase<CSlider>
-{
+class CSliderHideCapsule : public CHideCapsuleBase<CSlider> {
     Q_OBJECT
 public:
-    explicit CSliderHideCapsule(QWidget* parent);
+    explicit CSliderHideCapsule(QWidget *parent);
 
     void ActivateObject(int index, bool active) override;
     bool IsObjectActive(int index) const override;

@@ -8,11 +8,10 @@
 
 namespace GUI {
 
-class CSpinBox : public CSpinBoxBase<QSpinBox>
-{
+class CSpinBox : public CSpinBoxBase<QSpinBox> {
     Q_OBJECT
 public:
-    explicit CSpinBox(QWidget* parent) : CSpinBoxBase<QSpinBox>(parent) {}
+    explicit CSpinBox(QWidget *parent) : CSpinBoxBase<QSpinBox>(parent) {}
 };
 
 } // namespace GUI

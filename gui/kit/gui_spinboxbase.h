@@ -14,10 +14,9 @@
 namespace GUI {
 
 template <class T>
-class CSpinBoxBase : public CWheelFocusBase<T>
-{
+class CSpinBoxBase : public CWheelFocusBase<T> {
 public:
-    explicit CSpinBoxBase(QWidget* parent) : CWheelFocusBase<T>(parent)
+    explicit CSpinBoxBase(QWidget *parent) : CWheelFocusBase<T>(parent)
     {
         this->setContextMenuPolicy(Qt::NoContextMenu);
         this->setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
@@ -43,7 +42,7 @@ public:
     }
 
 protected:
-    bool event(QEvent* event) override
+    bool event(QEvent *event) override
     {
         // After the base's own handling, which drops the cached size hint.
         const bool handled = T::event(event);
@@ -51,11 +50,8 @@ protected:
         case QEvent::Polish:
         case QEvent::Show:
         case QEvent::FontChange:
-        case QEvent::StyleChange:
-            FitValueFieldWidth();
-            break;
-        default:
-            break;
+        case QEvent::StyleChange: FitValueFieldWidth(); break;
+        default: break;
         }
         return handled;
     }

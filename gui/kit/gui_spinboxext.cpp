@@ -3,8 +3,7 @@
 
 namespace GUI {
 
-CSpinBoxExt::CSpinBoxExt(QWidget* parent, int minimum, int maximum)
-    : CRangedValueBase<QSpinBox>(parent)
+CSpinBoxExt::CSpinBoxExt(QWidget *parent, int minimum, int maximum) : CRangedValueBase<QSpinBox>(parent)
 {
     m_sBaseStyleSheet = "QSpinBox::up-button { width: 0px; height: 0px; } "
                         "QSpinBox::down-button { width: 0px; height: 0px; }";
@@ -24,7 +23,7 @@ void CSpinBoxExt::Reset(bool silent)
 }
 
 bool CSpinBoxExt::HasResetValue() const { return value() == m_iResetValue; }
-void CSpinBoxExt::SetStyleSheet(const QString& sheet) { m_sBaseStyleSheet = sheet; }
+void CSpinBoxExt::SetStyleSheet(const QString &sheet) { m_sBaseStyleSheet = sheet; }
 
 QString CSpinBoxExt::GetModifiedStyle() const
 {
@@ -40,7 +39,7 @@ void CSpinBoxExt::ValueChanged()
     EmitSigValueChanged(false);
 }
 
-void CSpinBoxExt::showEvent(QShowEvent* event)
+void CSpinBoxExt::showEvent(QShowEvent *event)
 {
     UpdateStyleSheet();
     QSpinBox::showEvent(event);

@@ -11,15 +11,14 @@
 
 namespace GUI {
 
-class CSpinBoxExt : public CRangedValueBase<QSpinBox>
-{
+class CSpinBoxExt : public CRangedValueBase<QSpinBox> {
     Q_OBJECT
 public:
-    CSpinBoxExt(QWidget* parent, int minimum, int maximum);
+    CSpinBoxExt(QWidget *parent, int minimum, int maximum);
 
     void Reset(bool silent);
     bool HasResetValue() const;
-    void SetStyleSheet(const QString& sheet);
+    void SetStyleSheet(const QString &sheet);
     QString GetModifiedStyle() const override;
 
 signals:
@@ -29,7 +28,7 @@ private slots:
     void ValueChanged();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void showEvent(QShowEvent *event) override;
     void NotifyValueChanged() override { emit SigValueChanged(); }
 };
 

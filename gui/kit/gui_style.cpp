@@ -12,30 +12,30 @@ namespace GUI {
 
 namespace {
 
-struct SBase
-{
+struct SBase {
     int r, g, b;
 };
 
-const SBase kPresetBases[7] = {{88, 85, 101},  {100, 97, 75}, {101, 101, 101}, {191, 191, 191},
-                               {79, 79, 100},  {100, 69, 69}, {100, 84, 70}};
+const SBase kPresetBases[7] = {{88, 85, 101}, {100, 97, 75}, {101, 101, 101}, {191, 191, 191},
+                               {79, 79, 100}, {100, 69, 69}, {100, 84, 70}};
 
-struct SCode
-{
-    const char* code;
+struct SCode {
+    const char *code;
     float dark;
     float light;
 };
 
 // Within a group a suffixed code always comes before the bare code it starts with.
-const SCode kBackground[] = {{"STYLE_BACKGROUND+9", 1.0f, 0.89f}, {"STYLE_BACKGROUND+6", 0.8f, 0.86f},
+const SCode kBackground[] = {{"STYLE_BACKGROUND+9", 1.0f, 0.89f},  {"STYLE_BACKGROUND+6", 0.8f, 0.86f},
                              {"STYLE_BACKGROUND+5", 0.65f, 0.85f}, {"STYLE_BACKGROUND+4", 0.6f, 0.84f},
                              {"STYLE_BACKGROUND+3", 0.55f, 0.83f}, {"STYLE_BACKGROUND+2", 0.5f, 0.82f},
                              {"STYLE_BACKGROUND+1", 0.45f, 0.81f}, {"STYLE_BACKGROUND", 0.4f, 0.8f}};
-const SCode kBorder[] = {{"STYLE_BORDERCOLOR+3", 0.38f, 0.73f}, {"STYLE_BORDERCOLOR+2", 0.37f, 0.72f},
-                         {"STYLE_BORDERCOLOR+1", 0.36f, 0.71f}, {"STYLE_BORDERCOLOR", 0.25f, 0.7f}};
-const SCode kBox[] = {{"STYLE_BOXCOLOR+1", 0.51f, 0.91f}, {"STYLE_BOXCOLOR-1", 0.49f, 0.89f},
-                      {"STYLE_BOXCOLOR", 0.5f, 0.9f}};
+const SCode kBorder[] = {{"STYLE_BORDERCOLOR+3", 0.38f, 0.73f},
+                         {"STYLE_BORDERCOLOR+2", 0.37f, 0.72f},
+                         {"STYLE_BORDERCOLOR+1", 0.36f, 0.71f},
+                         {"STYLE_BORDERCOLOR", 0.25f, 0.7f}};
+const SCode kBox[] = {
+    {"STYLE_BOXCOLOR+1", 0.51f, 0.91f}, {"STYLE_BOXCOLOR-1", 0.49f, 0.89f}, {"STYLE_BOXCOLOR", 0.5f, 0.9f}};
 const SCode kText[] = {{"STYLE_TEXTCOLOR-9", 1.55f, 0.31f}, {"STYLE_TEXTCOLOR-8", 1.6f, 0.32f},
                        {"STYLE_TEXTCOLOR-4", 1.8f, 0.36f},  {"STYLE_TEXTCOLOR-1", 1.95f, 0.39f},
                        {"STYLE_TEXTCOLOR+1", 2.05f, 0.41f}, {"STYLE_TEXTCOLOR+2", 2.1f, 0.42f},
@@ -46,11 +46,10 @@ const SCode kMain[] = {{"STYLE_MAINCOLOR-2", 0.78f, 0.98f}, {"STYLE_MAINCOLOR-1"
                        {"STYLE_MAINCOLOR", 0.8f, 1.0f}};
 
 template <size_t N>
-void ReplaceGroup(QString& sheet, const SCode (&codes)[N], int r, int g, int b, bool light)
+void ReplaceGroup(QString &sheet, const SCode (&codes)[N], int r, int g, int b, bool light)
 {
-    for (const SCode& c : codes)
-        sheet.replace(QLatin1String(c.code),
-                      CStyle::RGBToHexString(r, g, b, light ? c.light : c.dark));
+    for (const SCode &c : codes)
+        sheet.replace(QLatin1String(c.code), CStyle::RGBToHexString(r, g, b, light ? c.light : c.dark));
 }
 
 // Scaled without clamping, packed as 0xRRGGBB (the library's own colours).
@@ -62,7 +61,7 @@ int ScaledColour(int r, int g, int b, float factor)
     return (sr << 16) + (sg << 8) + sb;
 }
 
-const char* const kButtonSheet =
+const char *const kButtonSheet =
     "QPushButton { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 %1, stop: 1 %2); border: 1px "
     "solid qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #1f1f1f, stop: 1 #3f3f3f); border-radius: "
     "STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1; }"
@@ -131,7 +130,7 @@ QString CStyle::ReplaceStyleSheetCodefromColor(QString sheet, int r, int g, int 
     return sheet;
 }
 
-QString CStyle::ReplaceStyleSheetCodes(QString sheet, const SState& state)
+QString CStyle::ReplaceStyleSheetCodes(QString sheet, const SState &state)
 {
     SBase base = kPresetBases[6];
     bool round = false;
@@ -142,9 +141,9 @@ QString CStyle::ReplaceStyleSheetCodes(QString sheet, const SState& state)
         round = state.border;
     }
     sheet = ReplaceStyleSheetCodefromColor(sheet, base.r, base.g, base.b, round, 0x7fffffff);
-    static const char* const kFontCodes[4] = {"STYLE_FONTSIZEMENU", "STYLE_FONTSIZETOOLTIP",
-                                              "STYLE_FONTSIZEHEADLINE", "STYLE_FONTSIZESPINBOX"};
-    static const char* const kFontSizes[3][4] = {
+    static const char *const kFontCodes[4] = {"STYLE_FONTSIZEMENU", "STYLE_FONTSIZETOOLTIP", "STYLE_FONTSIZEHEADLINE",
+                                              "STYLE_FONTSIZESPINBOX"};
+    static const char *const kFontSizes[3][4] = {
         {"11px", "10px", "10px", "11px"}, {"14px", "11px", "12px", "12px"}, {"16px", "12px", "14px", "13px"}};
     if (state.fontSize >= 0 && state.fontSize <= 2)
         for (int i = 0; i < 4; ++i)
@@ -152,45 +151,33 @@ QString CStyle::ReplaceStyleSheetCodes(QString sheet, const SState& state)
     return sheet;
 }
 
-QString CStyle::ReplaceStyleSheetCodes(const QString& sheet)
+QString CStyle::ReplaceStyleSheetCodes(const QString &sheet)
 {
-    IKitHost* host = IKitHost::Current();
+    IKitHost *host = IKitHost::Current();
     return host ? host->ExpandStyleCodes(sheet) : sheet;
 }
 
-QString CStyle::CancelButtonSheet()
-{
-    return QString(kButtonSheet).arg("#8f6f6f", "#7f5f5f");
-}
+QString CStyle::CancelButtonSheet() { return QString(kButtonSheet).arg("#8f6f6f", "#7f5f5f"); }
 
-QString CStyle::ApplyButtonSheet()
-{
-    return QString(kButtonSheet).arg("#6f8f6f", "#5f7f5f");
-}
+QString CStyle::ApplyButtonSheet() { return QString(kButtonSheet).arg("#6f8f6f", "#5f7f5f"); }
 
-void CStyle::SetButtonStyleCancel(QPushButton* button)
+void CStyle::SetButtonStyleCancel(QPushButton *button)
 {
     if (button)
         button->setStyleSheet(ReplaceStyleSheetCodes(CancelButtonSheet()));
 }
 
-void CStyle::SetButtonStyleRed(QPushButton* button)
-{
-    SetButtonStyleCancel(button);
-}
+void CStyle::SetButtonStyleRed(QPushButton *button) { SetButtonStyleCancel(button); }
 
-void CStyle::SetButtonStyleApply(QPushButton* button)
+void CStyle::SetButtonStyleApply(QPushButton *button)
 {
     if (button)
         button->setStyleSheet(ReplaceStyleSheetCodes(ApplyButtonSheet()));
 }
 
-void CStyle::SetButtonStyleGreen(QPushButton* button)
-{
-    SetButtonStyleApply(button);
-}
+void CStyle::SetButtonStyleGreen(QPushButton *button) { SetButtonStyleApply(button); }
 
-void CStyle::SetButtonFontSize(QPushButton* button, int pointSize)
+void CStyle::SetButtonFontSize(QPushButton *button, int pointSize)
 {
     if (!button)
         return;

@@ -13,13 +13,11 @@ class QPushButton;
 
 namespace GUI {
 
-class CStyle
-{
+class CStyle {
 public:
     // The style a window shows: a preset code 0..6, or 99 with its own base
     // colour (0xRRGGBB) and corner flag; the font step 0..2.
-    struct SState
-    {
+    struct SState {
         int code = 2;
         int colour = 0x5f5f5f;
         bool border = false;
@@ -32,20 +30,20 @@ public:
     // 0x8000000 also sets the library's own drawing colours.
     static QString ReplaceStyleSheetCodefromColor(QString sheet, int r, int g, int b, bool round, int groups);
     // Every code expanded for the style.
-    static QString ReplaceStyleSheetCodes(QString sheet, const SState& state);
+    static QString ReplaceStyleSheetCodes(QString sheet, const SState &state);
     // Every code expanded with the current style (through the kit host);
     // without a host the text stays as it is.
-    static QString ReplaceStyleSheetCodes(const QString& sheet);
+    static QString ReplaceStyleSheetCodes(const QString &sheet);
 
     // The sheets of the red (cancel) and green (apply) buttons, still with codes.
     static QString CancelButtonSheet();
     static QString ApplyButtonSheet();
     // The buttons styled with the current style (through the kit host).
-    static void SetButtonStyleCancel(QPushButton* button);
-    static void SetButtonStyleRed(QPushButton* button);
-    static void SetButtonStyleApply(QPushButton* button);
-    static void SetButtonStyleGreen(QPushButton* button);
-    static void SetButtonFontSize(QPushButton* button, int pointSize);
+    static void SetButtonStyleCancel(QPushButton *button);
+    static void SetButtonStyleRed(QPushButton *button);
+    static void SetButtonStyleApply(QPushButton *button);
+    static void SetButtonStyleGreen(QPushButton *button);
+    static void SetButtonFontSize(QPushButton *button, int pointSize);
 };
 
 } // namespace GUI

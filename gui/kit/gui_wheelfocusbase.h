@@ -10,25 +10,24 @@
 namespace GUI {
 
 template <class T>
-class CWheelFocusBase : public T
-{
+class CWheelFocusBase : public T {
 public:
     using T::T;
 
 protected:
-    void wheelEvent(QWheelEvent* event) override
+    void wheelEvent(QWheelEvent *event) override
     {
         if (this->hasFocus())
             T::wheelEvent(event);
         else
             event->ignore();
     }
-    void focusInEvent(QFocusEvent* event) override
+    void focusInEvent(QFocusEvent *event) override
     {
         this->setFocusPolicy(Qt::WheelFocus);
         T::focusInEvent(event);
     }
-    void focusOutEvent(QFocusEvent* event) override
+    void focusOutEvent(QFocusEvent *event) override
     {
         this->setFocusPolicy(Qt::StrongFocus);
         T::focusOutEvent(event);

@@ -11,31 +11,30 @@
 
 class QWidget;
 
-class IKitHost
-{
+class IKitHost {
 public:
     virtual ~IKitHost() = default;
 
     // The text with the current style's STYLE_ codes expanded; unknown codes stay.
-    virtual QString ExpandStyleCodes(const QString& text) = 0;
+    virtual QString ExpandStyleCodes(const QString &text) = 0;
 
     // Hands the caption of the radius a radius slider shows to the image preview.
-    virtual void SetPreviewRadiusText(const QString& text) = 0;
+    virtual void SetPreviewRadiusText(const QString &text) = 0;
 
     // False once the user switched the suppressible safety questions off.
     virtual bool AlwaysAskSafetyQuestions() const = 0;
 
     // Asks a yes/no question modally; true for yes. yesText may be empty (no
     // yes button); the no button is the default.
-    virtual bool AskYesNo(QWidget* parent, const QString& title, const QString& text,
-                          const QString& yesText, const QString& noText) = 0;
+    virtual bool AskYesNo(QWidget *parent, const QString &title, const QString &text, const QString &yesText,
+                          const QString &noText) = 0;
 
     // The installed host, or null.
-    static IKitHost* Current();
+    static IKitHost *Current();
     // Installs a host (null removes it).
-    static void Install(IKitHost* host);
+    static void Install(IKitHost *host);
     // Removes the host only if it is the installed one (for destructors).
-    static void Uninstall(IKitHost* host);
+    static void Uninstall(IKitHost *host);
 };
 
 #endif

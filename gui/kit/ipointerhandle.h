@@ -9,14 +9,13 @@ class QMouseEvent;
 
 namespace GUI {
 
-class IPointerHandle
-{
+class IPointerHandle {
 public:
     virtual ~IPointerHandle() = default;
-    virtual void OnMousePressEvent(const QMouseEvent* event) = 0;
-    virtual void OnMouseMoveEvent(const QMouseEvent* event) = 0;
-    virtual void OnMouseReleaseEvent(const QMouseEvent* event) = 0;
-    virtual void OnLeaveEvent(const QEvent* event) = 0;
+    virtual void OnMousePressEvent(const QMouseEvent *event) = 0;
+    virtual void OnMouseMoveEvent(const QMouseEvent *event) = 0;
+    virtual void OnMouseReleaseEvent(const QMouseEvent *event) = 0;
+    virtual void OnLeaveEvent(const QEvent *event) = 0;
 };
 
 } // namespace GUI

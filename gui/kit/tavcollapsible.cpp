@@ -11,27 +11,24 @@
 
 namespace {
 
-QPixmap ArrowPixmap(const QString& name)
-{
-    return QIcon::fromTheme(name).pixmap(16, 16);
-}
+QPixmap ArrowPixmap(const QString &name) { return QIcon::fromTheme(name).pixmap(16, 16); }
 
 } // namespace
 
-void TavCollapsibleHeader::mousePressEvent(QMouseEvent* event)
+void TavCollapsibleHeader::mousePressEvent(QMouseEvent *event)
 {
     QWidget::mousePressEvent(event);
     emit clicked();
 }
 
-TavCollapsible::TavCollapsible(QWidget* parent, Qt::WindowFlags) : QGroupBox(parent)
+TavCollapsible::TavCollapsible(QWidget *parent, Qt::WindowFlags) : QGroupBox(parent)
 {
     m_pMainLayout = new QVBoxLayout(this);
     m_pMainLayout->setAlignment(Qt::AlignTop);
     m_pMainLayout->setSpacing(3);
     updateContentsMargins();
 
-    auto* headerLayout = new QHBoxLayout;
+    auto *headerLayout = new QHBoxLayout;
     headerLayout->setContentsMargins(0, 0, 0, 0);
     headerLayout->setSpacing(0);
     headerLayout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -62,15 +59,13 @@ QString TavCollapsible::TitleSheet(bool collapsible) const
     // A section that cannot collapse shows no hover highlight of its title.
     const QString hover = collapsible ? "#STYLE_TEXTCOLOR-4" : "#STYLE_TEXTCOLOR-1";
     return GUI::Kit::ExpandStyleCodes("QLabel { font-size: STYLE_FONTSIZEHEADLINE; font-weight: bold; } "
-                                      "QLabel:hover { color: " + hover + "; }");
+                                      "QLabel:hover { color: " +
+                                      hover + "; }");
 }
 
-void TavCollapsible::updateContentsMargins()
-{
-    m_pMainLayout->setContentsMargins(11, 2, 11, m_bOpened ? 11 : 2);
-}
+void TavCollapsible::updateContentsMargins() { m_pMainLayout->setContentsMargins(11, 2, 11, m_bOpened ? 11 : 2); }
 
-void TavCollapsible::AddWidget(QWidget* widget, bool addToLayout, bool addToHideList)
+void TavCollapsible::AddWidget(QWidget *widget, bool addToLayout, bool addToHideList)
 {
     if (addToLayout)
         m_pMainLayout->addWidget(widget);
@@ -78,12 +73,9 @@ void TavCollapsible::AddWidget(QWidget* widget, bool addToLayout, bool addToHide
         AddWidgetToHideList(widget);
 }
 
-void TavCollapsible::AddWidgetToHideList(QWidget* widget)
-{
-    m_HideList.append(widget);
-}
+void TavCollapsible::AddWidgetToHideList(QWidget *widget) { m_HideList.append(widget); }
 
-void TavCollapsible::InsertLayout(QLayout* layout, bool remember)
+void TavCollapsible::InsertLayout(QLayout *layout, bool remember)
 {
     m_pMainLayout->addLayout(layout);
     if (remember) {
@@ -96,11 +88,11 @@ void TavCollapsible::Collapse(bool open)
 {
     if (!m_bCollapseEnabled)
         return;
-    for (QWidget* w : m_HideList)
+    for (QWidget *w : m_HideList)
         w->setVisible(open);
     // Opening gives back the margins a layout had just before it was closed.
     for (int i = 0; i < m_RememberedLayouts.size(); ++i) {
-        QLayout* layout = m_RememberedLayouts[i];
+        QLayout *layout = m_RememberedLayouts[i];
         if (open) {
             layout->setContentsMargins(m_RememberedMargins[i]);
         } else {
@@ -121,10 +113,7 @@ void TavCollapsible::collapseClicked()
         Collapse(!m_bOpened);
 }
 
-bool TavCollapsible::IsOpened() const
-{
-    return m_bOpened;
-}
+bool TavCollapsible::IsOpened() const { return m_bOpened; }
 
 void TavCollapsible::SetIcon()
 {
@@ -142,10 +131,7 @@ void TavCollapsible::SetModified(bool modified)
     SetIcon();
 }
 
-void TavCollapsible::SetHeader(const QString& text)
-{
-    m_pTitleLabel->setText(text);
-}
+void TavCollapsible::SetHeader(const QString &text) { m_pTitleLabel->setText(text); }
 
 void TavCollapsible::TransferTooltipToTitle()
 {

@@ -4,7 +4,7 @@
 
 #include <QMouseEvent>
 
-TavExposureLabel::TavExposureLabel(QWidget* parent, Qt::WindowFlags flags) : QLabel(parent, flags)
+TavExposureLabel::TavExposureLabel(QWidget *parent, Qt::WindowFlags flags) : QLabel(parent, flags)
 {
     setFixedSize(104, 60);
     setFrameShape(QFrame::Box);
@@ -12,10 +12,7 @@ TavExposureLabel::TavExposureLabel(QWidget* parent, Qt::WindowFlags flags) : QLa
     setAlignment(Qt::AlignCenter);
 }
 
-void TavExposureLabel::SetFixedSize(int width, int height)
-{
-    setFixedSize(width, height);
-}
+void TavExposureLabel::SetFixedSize(int width, int height) { setFixedSize(width, height); }
 
 void TavExposureLabel::UpdateStyle(bool checked)
 {
@@ -44,7 +41,7 @@ void TavExposureLabel::SetChecked(bool state)
     m_bChecked = state;
 }
 
-void TavExposureLabel::mousePressEvent(QMouseEvent* event)
+void TavExposureLabel::mousePressEvent(QMouseEvent *event)
 {
     QLabel::mousePressEvent(event);
     if (m_bIgnoreClicks)
@@ -55,20 +52,20 @@ void TavExposureLabel::mousePressEvent(QMouseEvent* event)
     SetChecked((wasChecked && m_bKeepChecked) ? true : !wasChecked);
 }
 
-void TavExposureLabel::mouseDoubleClickEvent(QMouseEvent* event)
+void TavExposureLabel::mouseDoubleClickEvent(QMouseEvent *event)
 {
     // The base handling passes the double-click on as one more press.
     QLabel::mouseDoubleClickEvent(event);
     emit doubleClicked();
 }
 
-void TavExposureLabel::enterEvent(QEnterEvent* event)
+void TavExposureLabel::enterEvent(QEnterEvent *event)
 {
     emit entered();
     QLabel::enterEvent(event);
 }
 
-void TavExposureLabel::leaveEvent(QEvent* event)
+void TavExposureLabel::leaveEvent(QEvent *event)
 {
     emit left();
     QLabel::leaveEvent(event);

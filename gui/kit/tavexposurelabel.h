@@ -5,11 +5,10 @@
 
 #include <QLabel>
 
-class TavExposureLabel : public QLabel
-{
+class TavExposureLabel : public QLabel {
     Q_OBJECT
 public:
-    explicit TavExposureLabel(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    explicit TavExposureLabel(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
 
     void SetChecked(bool state);
     void UpdateStyle(bool checked);
@@ -17,9 +16,9 @@ public:
 
     bool m_bChecked = false;
     bool m_bCheckable = true;
-    bool m_bKeepChecked = false;   // a press on a checked label leaves it checked
-    bool m_bIgnoreClicks = false;  // a press neither reports nor changes the state
-    int m_iBorderWidth = 2;        // the checked frame is this plus 2 pixels
+    bool m_bKeepChecked = false;  // a press on a checked label leaves it checked
+    bool m_bIgnoreClicks = false; // a press neither reports nor changes the state
+    int m_iBorderWidth = 2;       // the checked frame is this plus 2 pixels
 
 signals:
     void clicked();
@@ -28,10 +27,10 @@ signals:
     void left();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
 };
 
 #endif

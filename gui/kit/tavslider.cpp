@@ -22,25 +22,16 @@
 
 namespace {
 
-const char* const kSpinBoxSheet =
+const char *const kSpinBoxSheet =
     "QSpinBox::up-button { width: 0px; height: 0px; } QSpinBox::down-button { width: 0px; height: 0px; }";
 
 double (*s_pfnClock)() = nullptr;
 
-double Now()
-{
-    return s_pfnClock ? s_pfnClock() : MP_UI_GetActualTime();
-}
+double Now() { return s_pfnClock ? s_pfnClock() : MP_UI_GetActualTime(); }
 
-double Elapsed(double since)
-{
-    return s_pfnClock ? s_pfnClock() - since : MP_UI_CalcTimeDifference(since);
-}
+double Elapsed(double since) { return s_pfnClock ? s_pfnClock() - since : MP_UI_CalcTimeDifference(since); }
 
-int ClampToInt(long long v)
-{
-    return static_cast<int>(Helper::MathClamp<long long>(v, INT_MIN, INT_MAX));
-}
+int ClampToInt(long long v) { return static_cast<int>(Helper::MathClamp<long long>(v, INT_MIN, INT_MAX)); }
 
 // Truncation toward zero that never meets a value an int cannot hold.
 long long TruncToLong(double v)
@@ -67,15 +58,24 @@ int AutomaticStep(int minimum, int maximum)
 {
     const float span = static_cast<float>(static_cast<long long>(maximum) - minimum);
     const long long n = TruncToLong(span / 20.0 + 0.1);
-    if (n <= 1) return 1;
-    if (n == 2) return 2;
-    if (n <= 7) return 5;
-    if (n <= 15) return 10;
-    if (n <= 36) return 25;
-    if (n <= 74) return 50;
-    if (n <= 174) return 100;
-    if (n <= 374) return 250;
-    if (n <= 749) return 500;
+    if (n <= 1)
+        return 1;
+    if (n == 2)
+        return 2;
+    if (n <= 7)
+        return 5;
+    if (n <= 15)
+        return 10;
+    if (n <= 36)
+        return 25;
+    if (n <= 74)
+        return 50;
+    if (n <= 174)
+        return 100;
+    if (n <= 374)
+        return 250;
+    if (n <= 749)
+        return 500;
     return 1000;
 }
 
@@ -83,14 +83,11 @@ int AutomaticStep(int minimum, int maximum)
 
 // ---------------------------------------------------------------- _QSlider
 
-_QSlider::_QSlider(Qt::Orientation orientation, QWidget* parent) : QSlider(orientation, parent) {}
+_QSlider::_QSlider(Qt::Orientation orientation, QWidget *parent) : QSlider(orientation, parent) {}
 
-void _QSlider::mousePressEvent(QMouseEvent* event)
-{
-    QSlider::mousePressEvent(event);
-}
+void _QSlider::mousePressEvent(QMouseEvent *event) { QSlider::mousePressEvent(event); }
 
-void _QSlider::mouseReleaseEvent(QMouseEvent* event)
+void _QSlider::mouseReleaseEvent(QMouseEvent *event)
 {
     // A click that did not grab the handle moves the value to the click.
     if (!isSliderDown() && width() > 0) {
@@ -101,7 +98,7 @@ void _QSlider::mouseReleaseEvent(QMouseEvent* event)
     QSlider::mouseReleaseEvent(event);
 }
 
-void _QSlider::wheelEvent(QWheelEvent* event)
+void _QSlider::wheelEvent(QWheelEvent *event)
 {
     if (hasFocus())
         QSlider::wheelEvent(event);
@@ -109,7 +106,7 @@ void _QSlider::wheelEvent(QWheelEvent* event)
         event->ignore();
 }
 
-void _QSlider::keyPressEvent(QKeyEvent* event)
+void _QSlider::keyPressEvent(QKeyEvent *event)
 {
     // Held keys repeat faster than a recalculation can follow.
     if (Elapsed(m_dLastKeyTime) >= m_dKeyDelay) {
@@ -122,43 +119,39 @@ void _QSlider::keyPressEvent(QKeyEvent* event)
 
 // ---------------------------------------------------------------- TavSlider
 
-TavSlider::TavSlider(QWidget* parent, const QString& name, const QString& leftText, const QString& rightText,
-                     const QString& unit, int minimum, int maximum, int step, unsigned int divisor,
-                     bool smoothUpdate, QString gradientStops, bool centred)
+TavSlider::TavSlider(QWidget *parent, const QString &name, const QString &leftText, const QString &rightText,
+                     const QString &unit, int minimum, int maximum, int step, unsigned int divisor, bool smoothUpdate,
+                     QString gradientStops, bool centred)
     : QAbstractSlider(parent)
 {
     Construct(name, leftText, rightText, unit, minimum, maximum, step, divisor, gradientStops, true, centred);
     m_bSmoothUpdate = smoothUpdate;
 }
 
-TavSlider::TavSlider(QWidget* parent, const QString& name, const QString& leftText, const QString& rightText,
+TavSlider::TavSlider(QWidget *parent, const QString &name, const QString &leftText, const QString &rightText,
                      bool centred)
     : QAbstractSlider(parent)
 {
     Construct(name, leftText, rightText, tr("%"), 0, 100, 5, 1, QString(), true, centred);
 }
 
-TavSlider::TavSlider(QWidget* parent, const QString& leftText, const QString& rightText)
-    : QAbstractSlider(parent)
+TavSlider::TavSlider(QWidget *parent, const QString &leftText, const QString &rightText) : QAbstractSlider(parent)
 {
     Construct("UNDEFINED", leftText, rightText, "UNDEFINED", 0, 100, 5, 1, QString(), false, false);
 }
 
 TavSlider::~TavSlider() = default;
 
-void TavSlider::SetClock(double (*clock)())
-{
-    s_pfnClock = clock;
-}
+void TavSlider::SetClock(double (*clock)()) { s_pfnClock = clock; }
 
-QString TavSlider::GrooveSheet(const QString& stops)
+QString TavSlider::GrooveSheet(const QString &stops)
 {
     return "QSlider::groove:horizontal { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, " + stops + "); }";
 }
 
-void TavSlider::Construct(const QString& name, const QString& leftText, const QString& rightText,
-                          const QString& unit, int minimum, int maximum, int step, unsigned int divisor,
-                          QString gradientStops, bool midAreaVisible, bool centred)
+void TavSlider::Construct(const QString &name, const QString &leftText, const QString &rightText, const QString &unit,
+                          int minimum, int maximum, int step, unsigned int divisor, QString gradientStops,
+                          bool midAreaVisible, bool centred)
 {
     setRange(minimum, maximum);
     m_bStyleSheetsApplied = false;
@@ -178,12 +171,12 @@ void TavSlider::Construct(const QString& name, const QString& leftText, const QS
     SetCenterValueF(0.5f);
     m_uiDivisor = divisor == 0 ? 1 : divisor;
 
-    auto* layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(this);
     layout->setAlignment(Qt::AlignTop);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    auto* top = new QHBoxLayout;
+    auto *top = new QHBoxLayout;
     top->setSpacing(0);
     top->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(top);
@@ -203,7 +196,7 @@ void TavSlider::Construct(const QString& name, const QString& leftText, const QS
     if (!midAreaVisible)
         SetMidAreaVisible(false);
 
-    auto* row = new QHBoxLayout;
+    auto *row = new QHBoxLayout;
     row->setSpacing(0);
     row->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(row);
@@ -224,9 +217,9 @@ void TavSlider::Construct(const QString& name, const QString& leftText, const QS
     connect(m_pSlider, &QSlider::sliderPressed, this, &TavSlider::sliderClicked);
 }
 
-GUI::CSpinBox* TavSlider::CreateSpinBox()
+GUI::CSpinBox *TavSlider::CreateSpinBox()
 {
-    auto* spin = new GUI::CSpinBox(this);
+    auto *spin = new GUI::CSpinBox(this);
     spin->setButtonSymbols(QAbstractSpinBox::NoButtons);
     spin->setRange(minimum(), maximum());
     spin->SetValueFieldWidth(40);
@@ -236,7 +229,7 @@ GUI::CSpinBox* TavSlider::CreateSpinBox()
     return spin;
 }
 
-void TavSlider::CreateMidArea(QHBoxLayout* row, const QString& name, const QString& unit)
+void TavSlider::CreateMidArea(QHBoxLayout *row, const QString &name, const QString &unit)
 {
     m_pNameLabel = new QLabel(name, this);
     m_pNameLabel->setMinimumWidth(90);
@@ -253,9 +246,9 @@ void TavSlider::CreateMidArea(QHBoxLayout* row, const QString& name, const QStri
     m_sUnit = unit;
 }
 
-void TavSlider::CreateMidAreaCentered(QHBoxLayout* row, const QString& name, const QString& unit)
+void TavSlider::CreateMidAreaCentered(QHBoxLayout *row, const QString &name, const QString &unit)
 {
-    auto* mid = new QHBoxLayout;
+    auto *mid = new QHBoxLayout;
     mid->addStretch(8);
     m_pNameLabel = new QLabel(name, this);
     m_pNameLabel->setAlignment(Qt::AlignVCenter);
@@ -278,10 +271,7 @@ void TavSlider::CreateMidAreaCentered(QHBoxLayout* row, const QString& name, con
 
 // ---------------------------------------------------------------- values
 
-int TavSlider::GetValueInt() const
-{
-    return value();
-}
+int TavSlider::GetValueInt() const { return value(); }
 
 float TavSlider::GetValueF() const
 {
@@ -348,10 +338,7 @@ void TavSlider::SetResetToValueF(float f)
         m_iLastEmittedValue = m_pSlider->value();
 }
 
-int TavSlider::GetCenterValueInt() const
-{
-    return m_iCenterValue;
-}
+int TavSlider::GetCenterValueInt() const { return m_iCenterValue; }
 
 float TavSlider::GetCenterValueF() const
 {
@@ -366,10 +353,7 @@ float TavSlider::GetCenterValueFloat() const
     return Helper::MathClamp(GetCenterValueF(), 0.0f, 1.0f);
 }
 
-void TavSlider::SetCenterValueInt(int v)
-{
-    m_iCenterValue = Helper::MathClamp(v, minimum(), maximum());
-}
+void TavSlider::SetCenterValueInt(int v) { m_iCenterValue = Helper::MathClamp(v, minimum(), maximum()); }
 
 void TavSlider::SetCenterValueF(float f)
 {
@@ -436,7 +420,7 @@ void TavSlider::sliderClicked()
 
 // ---------------------------------------------------------------- events
 
-void TavSlider::wheelEvent(QWheelEvent* event)
+void TavSlider::wheelEvent(QWheelEvent *event)
 {
     if (hasFocus())
         QAbstractSlider::wheelEvent(event);
@@ -446,8 +430,8 @@ void TavSlider::wheelEvent(QWheelEvent* event)
 
 void TavSlider::UpdateRadiusRange()
 {
-    const double scaled = static_cast<double>(static_cast<float>(m_iBaseMaximum) *
-                                              MP_UI_GetCalculationQuality() * 2.0f + 0.5f);
+    const double scaled =
+        static_cast<double>(static_cast<float>(m_iBaseMaximum) * MP_UI_GetCalculationQuality() * 2.0f + 0.5f);
     if (!std::isfinite(scaled))
         return;
     const int newMaximum = ClampToInt(TruncToLong(scaled));
@@ -476,11 +460,11 @@ void TavSlider::UpdateRadiusRange()
     SetValueF(f);
 }
 
-void TavSlider::paintEvent(QPaintEvent* event)
+void TavSlider::paintEvent(QPaintEvent *event)
 {
     if (m_bIsRadius) {
         UpdateRadiusRange();
-        if (IKitHost* host = IKitHost::Current())
+        if (IKitHost *host = IKitHost::Current())
             host->SetPreviewRadiusText(m_sName);
         const float span = static_cast<float>(maximum()) - static_cast<float>(minimum());
         MP_UI_SetActualRadiusSize(static_cast<float>(minimum()) + GetValueF() * span);
@@ -488,7 +472,7 @@ void TavSlider::paintEvent(QPaintEvent* event)
     QAbstractSlider::paintEvent(event);
 }
 
-void TavSlider::showEvent(QShowEvent* event)
+void TavSlider::showEvent(QShowEvent *event)
 {
     if (!m_bStyleSheetsApplied) {
         m_bStyleSheetsApplied = true;
@@ -507,7 +491,7 @@ void TavSlider::FitTextRowToWidth()
     // or covered by the value box.
     if (m_pNameLabel == nullptr || layout() == nullptr || maximumWidth() >= QWIDGETSIZE_MAX)
         return;
-    for (QLabel* label : {m_pLeftLabel, m_pNameLabel, m_pUnitLabel, m_pRightLabel})
+    for (QLabel *label : {m_pLeftLabel, m_pNameLabel, m_pUnitLabel, m_pRightLabel})
         if (label)
             label->ensurePolished();
     layout()->invalidate();
@@ -519,13 +503,16 @@ void TavSlider::SetConstantStyleSheets()
 {
     if (!m_pSlider)
         return;
-    const struct { QLabel* label; int size; } rows[] = {
+    const struct {
+        QLabel *label;
+        int size;
+    } rows[] = {
         {m_pNameLabel, m_iNamePixelSize},
         {m_pUnitLabel, m_iUnitPixelSize},
         {m_pLeftLabel, m_iLeftPixelSize},
         {m_pRightLabel, m_iRightPixelSize},
     };
-    for (const auto& r : rows)
+    for (const auto &r : rows)
         if (r.label && r.size > 0)
             r.label->setStyleSheet(QString::asprintf("font: %dpx;", r.size));
     // Through the font style, so that a slider disabled before its first show
@@ -537,10 +524,14 @@ void TavSlider::SetConstantStyleSheets()
 
 void TavSlider::SetTextPixelSizes(int name, int unit, int left, int right)
 {
-    if (name > 0) m_iNamePixelSize = name;
-    if (unit > 0) m_iUnitPixelSize = unit;
-    if (left > 0) m_iLeftPixelSize = left;
-    if (right > 0) m_iRightPixelSize = right;
+    if (name > 0)
+        m_iNamePixelSize = name;
+    if (unit > 0)
+        m_iUnitPixelSize = unit;
+    if (left > 0)
+        m_iLeftPixelSize = left;
+    if (right > 0)
+        m_iRightPixelSize = right;
 }
 
 void TavSlider::SetName(QString name)
@@ -603,8 +594,8 @@ void TavSlider::SetValueFontStyle()
         // The number takes the box's background colour and so disappears.
         const QColor c = m_pSpinBox->palette().brush(m_pSpinBox->backgroundRole()).color();
         sheet += " ";
-        sheet += QString::asprintf("QSpinBox { color : rgba( %i, %i, %i, %i ); }", c.red(), c.green(), c.blue(),
-                                   c.alpha());
+        sheet +=
+            QString::asprintf("QSpinBox { color : rgba( %i, %i, %i, %i ); }", c.red(), c.green(), c.blue(), c.alpha());
     }
     m_pSpinBox->setStyleSheet(sheet);
 }

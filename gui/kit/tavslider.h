@@ -19,31 +19,28 @@ class CSpinBox;
 
 // The inner slider: throttles repeated keys, jumps to a click on the groove
 // and takes the wheel only with the keyboard focus.
-class _QSlider : public QSlider
-{
+class _QSlider : public QSlider {
 public:
-    _QSlider(Qt::Orientation orientation, QWidget* parent);
+    _QSlider(Qt::Orientation orientation, QWidget *parent);
 
-    double m_dKeyDelay = 100.0;      // ms between two handled key presses
+    double m_dKeyDelay = 100.0; // ms between two handled key presses
     double m_dLastKeyTime = 0.0;
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
-class TavSlider : public QAbstractSlider
-{
+class TavSlider : public QAbstractSlider {
     Q_OBJECT
 public:
-    TavSlider(QWidget* parent, const QString& name, const QString& leftText, const QString& rightText,
-              const QString& unit, int minimum, int maximum, int step, unsigned int divisor,
-              bool smoothUpdate, QString gradientStops, bool centred);
-    TavSlider(QWidget* parent, const QString& name, const QString& leftText, const QString& rightText,
-              bool centred);
-    TavSlider(QWidget* parent, const QString& leftText, const QString& rightText);
+    TavSlider(QWidget *parent, const QString &name, const QString &leftText, const QString &rightText,
+              const QString &unit, int minimum, int maximum, int step, unsigned int divisor, bool smoothUpdate,
+              QString gradientStops, bool centred);
+    TavSlider(QWidget *parent, const QString &name, const QString &leftText, const QString &rightText, bool centred);
+    TavSlider(QWidget *parent, const QString &leftText, const QString &rightText);
     ~TavSlider() override;
 
     // Values; none of these emits a signal.
@@ -97,37 +94,37 @@ private slots:
     void updateSpinBoxValue(int value);
 
 protected:
-    void wheelEvent(QWheelEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
-    void Construct(const QString& name, const QString& leftText, const QString& rightText,
-                   const QString& unit, int minimum, int maximum, int step, unsigned int divisor,
-                   QString gradientStops, bool midAreaVisible, bool centred);
-    void CreateMidArea(QHBoxLayout* row, const QString& name, const QString& unit);
-    void CreateMidAreaCentered(QHBoxLayout* row, const QString& name, const QString& unit);
-    GUI::CSpinBox* CreateSpinBox();
+    void Construct(const QString &name, const QString &leftText, const QString &rightText, const QString &unit,
+                   int minimum, int maximum, int step, unsigned int divisor, QString gradientStops, bool midAreaVisible,
+                   bool centred);
+    void CreateMidArea(QHBoxLayout *row, const QString &name, const QString &unit);
+    void CreateMidAreaCentered(QHBoxLayout *row, const QString &name, const QString &unit);
+    GUI::CSpinBox *CreateSpinBox();
     void EmitValueUpdated();
     void SetConstantStyleSheets();
     void FitTextRowToWidth();
     void UpdateRadiusRange();
-    static QString GrooveSheet(const QString& stops);
+    static QString GrooveSheet(const QString &stops);
 
-    GUI::CSpinBox* m_pSpinBox = nullptr;
-    _QSlider* m_pSlider = nullptr;
+    GUI::CSpinBox *m_pSpinBox = nullptr;
+    _QSlider *m_pSlider = nullptr;
     bool m_bStyleSheetsApplied = false;
     double m_dLastPressTime = 0.0;
     int m_iCenterValue = 0;
     unsigned int m_uiDivisor = 1;
-    QLabel* m_pLeftLabel = nullptr;
-    QLabel* m_pRightLabel = nullptr;
-    QLabel* m_pNameLabel = nullptr;
-    QLabel* m_pUnitLabel = nullptr;
+    QLabel *m_pLeftLabel = nullptr;
+    QLabel *m_pRightLabel = nullptr;
+    QLabel *m_pNameLabel = nullptr;
+    QLabel *m_pUnitLabel = nullptr;
     QString m_sName;
     QString m_sUnit;
-    QSpacerItem* m_pSpacerLeft = nullptr;
-    QSpacerItem* m_pSpacerRight = nullptr;
+    QSpacerItem *m_pSpacerLeft = nullptr;
+    QSpacerItem *m_pSpacerRight = nullptr;
     int m_iBaseMinimum = 0;
     int m_iBaseMaximum = 0;
     int m_iLastEmittedValue = 2147483647;

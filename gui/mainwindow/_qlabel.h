@@ -4,17 +4,16 @@
 
 #include <QLabel>
 
-class _QLabel : public QLabel
-{
+class _QLabel : public QLabel {
     Q_OBJECT
 public:
-    explicit _QLabel(QWidget* parent = nullptr) : QLabel(parent) {}
+    explicit _QLabel(QWidget *parent = nullptr) : QLabel(parent) {}
 
 signals:
     void clicked();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override
+    void mousePressEvent(QMouseEvent *event) override
     {
         QLabel::mousePressEvent(event);
         emit clicked();

@@ -4,14 +4,13 @@
 
 #include <QTextBrowser>
 
-class _QTextBrowser : public QTextBrowser
-{
+class _QTextBrowser : public QTextBrowser {
     Q_OBJECT
 public:
-    explicit _QTextBrowser(QWidget* parent = nullptr) : QTextBrowser(parent) {}
+    explicit _QTextBrowser(QWidget *parent = nullptr) : QTextBrowser(parent) {}
 
 protected:
-    void contextMenuEvent(QContextMenuEvent*) override {}
+    void contextMenuEvent(QContextMenuEvent *) override {}
 };
 
 #endif

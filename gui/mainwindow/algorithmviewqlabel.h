@@ -4,11 +4,10 @@
 
 #include "tavframeviewlabel.h"
 
-class algorithmviewQLabel : public TavFrameViewLabel
-{
+class algorithmviewQLabel : public TavFrameViewLabel {
     Q_OBJECT
 public:
-    explicit algorithmviewQLabel(QWidget* parent = nullptr) : TavFrameViewLabel(parent) {}
+    explicit algorithmviewQLabel(QWidget *parent = nullptr) : TavFrameViewLabel(parent) {}
 };
 
 #endif

@@ -4,12 +4,9 @@
 
 #include <cstdlib>
 
-void algorithmviewQScrollArea::mouseMoveEvent(QMouseEvent* event)
-{
-    PointerMoved(event->position().toPoint());
-}
+void algorithmviewQScrollArea::mouseMoveEvent(QMouseEvent *event) { PointerMoved(event->position().toPoint()); }
 
-void algorithmviewQScrollArea::mousePressEvent(QMouseEvent* event)
+void algorithmviewQScrollArea::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
@@ -22,7 +19,7 @@ void algorithmviewQScrollArea::mousePressEvent(QMouseEvent* event)
     emit mousePressed(p.x(), p.y());
 }
 
-void algorithmviewQScrollArea::mouseReleaseEvent(QMouseEvent* event)
+void algorithmviewQScrollArea::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;

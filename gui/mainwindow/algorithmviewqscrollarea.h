@@ -5,11 +5,10 @@
 
 #include "tavframeviewscrollarea.h"
 
-class algorithmviewQScrollArea : public TavFrameViewScrollArea
-{
+class algorithmviewQScrollArea : public TavFrameViewScrollArea {
     Q_OBJECT
 public:
-    explicit algorithmviewQScrollArea(QWidget* parent = nullptr) : TavFrameViewScrollArea(parent) {}
+    explicit algorithmviewQScrollArea(QWidget *parent = nullptr) : TavFrameViewScrollArea(parent) {}
 
     QPoint m_PressPos;
 
@@ -18,10 +17,10 @@ signals:
 
 protected:
     // Held as the browser tracks it from its own presses and releases.
-    void wheelEvent(QWheelEvent* event) override { WheelTurned(event, m_bHeld); }
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent *event) override { WheelTurned(event, m_bHeld); }
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 };
 
 #endif

@@ -2,12 +2,9 @@
 
 #include <QPainter>
 
-QIcon CFadedDisabledIcon::Wrap(const QIcon& icon)
-{
-    return icon.isNull() ? icon : QIcon(new CFadedDisabledIcon(icon));
-}
+QIcon CFadedDisabledIcon::Wrap(const QIcon &icon) { return icon.isNull() ? icon : QIcon(new CFadedDisabledIcon(icon)); }
 
-QPixmap CFadedDisabledIcon::Faded(const QPixmap& normal)
+QPixmap CFadedDisabledIcon::Faded(const QPixmap &normal)
 {
     if (normal.isNull())
         return normal;
@@ -20,7 +17,7 @@ QPixmap CFadedDisabledIcon::Faded(const QPixmap& normal)
     return faded;
 }
 
-void CFadedDisabledIcon::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state)
+void CFadedDisabledIcon::paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state)
 {
     if (mode != QIcon::Disabled) {
         m_Icon.paint(painter, rect, Qt::AlignCenter, mode, state);
@@ -32,46 +29,34 @@ void CFadedDisabledIcon::paint(QPainter* painter, const QRect& rect, QIcon::Mode
     painter->restore();
 }
 
-QSize CFadedDisabledIcon::actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state)
+QSize CFadedDisabledIcon::actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state)
 {
     return m_Icon.actualSize(size, mode == QIcon::Disabled ? QIcon::Normal : mode, state);
 }
 
-QPixmap CFadedDisabledIcon::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state)
+QPixmap CFadedDisabledIcon::pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state)
 {
     if (mode != QIcon::Disabled)
         return m_Icon.pixmap(size, mode, state);
     return Faded(m_Icon.pixmap(size, QIcon::Normal, state));
 }
 
-QPixmap CFadedDisabledIcon::scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale)
+QPixmap CFadedDisabledIcon::scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale)
 {
     if (mode != QIcon::Disabled)
         return m_Icon.pixmap(size, scale, mode, state);
     return Faded(m_Icon.pixmap(size, scale, QIcon::Normal, state));
 }
 
-QString CFadedDisabledIcon::key() const
-{
-    return QStringLiteral("CFadedDisabledIcon");
-}
+QString CFadedDisabledIcon::key() const { return QStringLiteral("CFadedDisabledIcon"); }
 
-QIconEngine* CFadedDisabledIcon::clone() const
-{
-    return new CFadedDisabledIcon(m_Icon);
-}
+QIconEngine *CFadedDisabledIcon::clone() const { return new CFadedDisabledIcon(m_Icon); }
 
 QList<QSize> CFadedDisabledIcon::availableSizes(QIcon::Mode mode, QIcon::State state)
 {
     return m_Icon.availableSizes(mode == QIcon::Disabled ? QIcon::Normal : mode, state);
 }
 
-QString CFadedDisabledIcon::iconName()
-{
-    return m_Icon.name();
-}
+QString CFadedDisabledIcon::iconName() { return m_Icon.name(); }
 
-bool CFadedDisabledIcon::isNull()
-{
-    return m_Icon.isNull();
-}
+bool CFadedDisabledIcon::isNull() { return m_Icon.isNull(); }

@@ -4,11 +4,10 @@
 
 #include "tavframeviewlabel.h"
 
-class historyviewQLabel : public TavFrameViewLabel
-{
+class historyviewQLabel : public TavFrameViewLabel {
     Q_OBJECT
 public:
-    explicit historyviewQLabel(QWidget* parent = nullptr) : TavFrameViewLabel(parent) {}
+    explicit historyviewQLabel(QWidget *parent = nullptr) : TavFrameViewLabel(parent) {}
 
     float m_fDrawTime = 1000.0f;
 };

@@ -2,7 +2,7 @@
 
 #include <QMouseEvent>
 
-void historyviewQScrollArea::mousePressEvent(QMouseEvent* event)
+void historyviewQScrollArea::mousePressEvent(QMouseEvent *event)
 {
     const QPoint p = event->position().toPoint();
     m_DragFrom = p;
@@ -11,13 +11,13 @@ void historyviewQScrollArea::mousePressEvent(QMouseEvent* event)
     QScrollArea::mousePressEvent(event);
 }
 
-void historyviewQScrollArea::mouseReleaseEvent(QMouseEvent* event)
+void historyviewQScrollArea::mouseReleaseEvent(QMouseEvent *event)
 {
     m_bHeld = false;
     QScrollArea::mouseReleaseEvent(event);
 }
 
-void historyviewQScrollArea::mouseMoveEvent(QMouseEvent* event)
+void historyviewQScrollArea::mouseMoveEvent(QMouseEvent *event)
 {
     PointerMoved(event->position().toPoint());
     QScrollArea::mouseMoveEvent(event);

@@ -5,16 +5,15 @@
 
 #include "tavframeviewscrollarea.h"
 
-class historyviewQScrollArea : public TavFrameViewScrollArea
-{
+class historyviewQScrollArea : public TavFrameViewScrollArea {
     Q_OBJECT
 public:
-    explicit historyviewQScrollArea(QWidget* parent = nullptr) : TavFrameViewScrollArea(parent) {}
+    explicit historyviewQScrollArea(QWidget *parent = nullptr) : TavFrameViewScrollArea(parent) {}
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
 };
 
 #endif

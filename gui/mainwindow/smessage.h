@@ -9,11 +9,10 @@
 // The program's name for a 32-bit float in the progress signals.
 typedef float f32;
 
-struct SMessage
-{
+struct SMessage {
     unsigned int category = 0;
-    QString text;          // empty for a pure progress report
-    unsigned int type = 0; // 0 normal, 1 warning, 2 error
+    QString text;           // empty for a pure progress report
+    unsigned int type = 0;  // 0 normal, 1 warning, 2 error
     float progress = -1.0f; // negative: no progress value
 };
 

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 
-QString TavAboutWindow::VersionText(const QString& homepageUrl)
+QString TavAboutWindow::VersionText(const QString &homepageUrl)
 {
     QString text = QString("<H4>%1 %2 -%3 %4%5 - ")
                        .arg(QCoreApplication::translate("Program", "VERSION_NAME TORVALE"),
@@ -23,11 +23,11 @@ QString TavAboutWindow::VersionText(const QString& homepageUrl)
     return text;
 }
 
-TavAboutWindow::TavAboutWindow(QWidget* parent) : TavInfoDialog(parent)
+TavAboutWindow::TavAboutWindow(QWidget *parent) : TavInfoDialog(parent)
 {
     setWindowIcon(TavIcons::Icon("About"));
     setWindowTitle(tr("Über Torvale Quorvels"));
-    auto* layout = new QVBoxLayout();
+    auto *layout = new QVBoxLayout();
     layout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     m_pMainLayout->addLayout(layout);
 
@@ -37,9 +37,9 @@ TavAboutWindow::TavAboutWindow(QWidget* parent) : TavInfoDialog(parent)
     const int heights[3] = {80, 120, 80};
     const QString texts[3] = {VersionText(homepage), tr("About credits Liste"), tr("About License Liste")};
     for (int i = 0; i < 3; ++i) {
-        auto* group = new QGroupBox(titles[i], this);
+        auto *group = new QGroupBox(titles[i], this);
         group->setFixedWidth(520);
-        auto* groupLayout = new QVBoxLayout(group);
+        auto *groupLayout = new QVBoxLayout(group);
         m_pBrowsers[i] = new QTextBrowser(group);
         m_pBrowsers[i]->setReadOnly(true);
         m_pBrowsers[i]->setContextMenuPolicy(Qt::NoContextMenu);
@@ -51,7 +51,7 @@ TavAboutWindow::TavAboutWindow(QWidget* parent) : TavInfoDialog(parent)
         layout->addWidget(group);
     }
 
-    auto* row = new QHBoxLayout();
+    auto *row = new QHBoxLayout();
     m_pOkButton = new QPushButton(tr("OK"), this);
     m_pOkButton->setFixedSize(106, 34);
     m_pOkButton->setToolTip(TavIcons::ToolTip(tr("About verlassen")));
@@ -60,17 +60,8 @@ TavAboutWindow::TavAboutWindow(QWidget* parent) : TavInfoDialog(parent)
     layout->addLayout(row);
 }
 
-void TavAboutWindow::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-}
+void TavAboutWindow::showEvent(QShowEvent *event) { QDialog::showEvent(event); }
 
-void TavAboutWindow::confirmClicked()
-{
-    close();
-}
+void TavAboutWindow::confirmClicked() { close(); }
 
-void TavAboutWindow::done(int r)
-{
-    QDialog::done(r);
-}
+void TavAboutWindow::done(int r) { QDialog::done(r); }

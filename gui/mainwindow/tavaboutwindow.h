@@ -13,26 +13,25 @@
 class QPushButton;
 class QTextBrowser;
 
-class TavAboutWindow : public TavInfoDialog, public TavModalRun<TavAboutWindow>
-{
+class TavAboutWindow : public TavInfoDialog, public TavModalRun<TavAboutWindow> {
     Q_OBJECT
 public:
-    explicit TavAboutWindow(QWidget* parent);
+    explicit TavAboutWindow(QWidget *parent);
 
     void CloseControlled() override { reject(); }
     // The first box's text: product, variant, version and the legal notice,
     // with the homepage address filled in.
-    static QString VersionText(const QString& homepageUrl);
+    static QString VersionText(const QString &homepageUrl);
 
-    QPushButton* m_pOkButton = nullptr;
-    QTextBrowser* m_pBrowsers[3] = {};
+    QPushButton *m_pOkButton = nullptr;
+    QTextBrowser *m_pBrowsers[3] = {};
 
 public slots:
     void confirmClicked();
     void done(int r) override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void showEvent(QShowEvent *event) override;
 };
 
 #endif

@@ -19,31 +19,29 @@
 
 namespace {
 
-struct SGridRow
-{
+struct SGridRow {
     int last; // the largest count of the row
     int columns, rows;
 };
 
-const SGridRow kLandscape[] = {
-    {1, 1, 1},     {2, 2, 1},     {4, 2, 2},     {6, 3, 2},     {8, 4, 2},     {12, 4, 3},    {15, 5, 3},
-    {18, 6, 3},    {20, 5, 4},    {24, 6, 4},    {30, 6, 5},    {35, 7, 5},    {40, 8, 5},    {45, 9, 5},
-    {48, 8, 6},    {54, 9, 6},    {60, 10, 6},   {66, 11, 6},   {72, 12, 6},   {84, 12, 7},   {98, 14, 7},
-    {105, 15, 7},  {120, 15, 8},  {128, 16, 8},  {136, 17, 8},  {144, 18, 8},  {162, 18, 9},  {171, 19, 9},
-    {180, 20, 9},  {210, 21, 10}, {220, 22, 10}, {242, 22, 11}, {253, 23, 11}, {300, 25, 12}, {312, 26, 12},
-    {338, 26, 13}, {351, 27, 13}, {378, 27, 14}, {392, 28, 14}, {450, 30, 15}, {512, 32, 16}};
+const SGridRow kLandscape[] = {{1, 1, 1},     {2, 2, 1},     {4, 2, 2},     {6, 3, 2},     {8, 4, 2},     {12, 4, 3},
+                               {15, 5, 3},    {18, 6, 3},    {20, 5, 4},    {24, 6, 4},    {30, 6, 5},    {35, 7, 5},
+                               {40, 8, 5},    {45, 9, 5},    {48, 8, 6},    {54, 9, 6},    {60, 10, 6},   {66, 11, 6},
+                               {72, 12, 6},   {84, 12, 7},   {98, 14, 7},   {105, 15, 7},  {120, 15, 8},  {128, 16, 8},
+                               {136, 17, 8},  {144, 18, 8},  {162, 18, 9},  {171, 19, 9},  {180, 20, 9},  {210, 21, 10},
+                               {220, 22, 10}, {242, 22, 11}, {253, 23, 11}, {300, 25, 12}, {312, 26, 12}, {338, 26, 13},
+                               {351, 27, 13}, {378, 27, 14}, {392, 28, 14}, {450, 30, 15}, {512, 32, 16}};
 
-const SGridRow kPortrait[] = {
-    {1, 1, 1},     {2, 2, 1},     {3, 3, 1},     {4, 4, 1},     {8, 4, 2},     {10, 5, 2},    {12, 6, 2},
-    {14, 7, 2},    {21, 7, 3},    {24, 8, 3},    {27, 9, 3},    {30, 10, 3},   {40, 10, 4},   {48, 12, 4},
-    {56, 14, 4},   {60, 15, 4},   {75, 15, 5},   {80, 16, 5},   {90, 18, 5},   {120, 20, 6},  {175, 25, 7},
-    {200, 25, 8},  {270, 30, 9},  {315, 35, 9},  {350, 35, 10}, {400, 40, 10}, {440, 40, 11}, {480, 40, 12},
-    {512, 42, 13}};
+const SGridRow kPortrait[] = {{1, 1, 1},     {2, 2, 1},     {3, 3, 1},     {4, 4, 1},     {8, 4, 2},    {10, 5, 2},
+                              {12, 6, 2},    {14, 7, 2},    {21, 7, 3},    {24, 8, 3},    {27, 9, 3},   {30, 10, 3},
+                              {40, 10, 4},   {48, 12, 4},   {56, 14, 4},   {60, 15, 4},   {75, 15, 5},  {80, 16, 5},
+                              {90, 18, 5},   {120, 20, 6},  {175, 25, 7},  {200, 25, 8},  {270, 30, 9}, {315, 35, 9},
+                              {350, 35, 10}, {400, 40, 10}, {440, 40, 11}, {480, 40, 12}, {512, 42, 13}};
 
 template <size_t N>
-void Lookup(const SGridRow (&table)[N], int n, int* columns, int* rows)
+void Lookup(const SGridRow (&table)[N], int n, int *columns, int *rows)
 {
-    for (const SGridRow& r : table)
+    for (const SGridRow &r : table)
         if (n <= r.last) {
             *columns = r.columns;
             *rows = r.rows;
@@ -55,7 +53,7 @@ void Lookup(const SGridRow (&table)[N], int n, int* columns, int* rows)
 
 } // namespace
 
-void TavAlgorithmBrowser::GridFor(int n, bool portrait, int* columns, int* rows)
+void TavAlgorithmBrowser::GridFor(int n, bool portrait, int *columns, int *rows)
 {
     if (portrait)
         Lookup(kPortrait, n, columns, rows);
@@ -63,12 +61,12 @@ void TavAlgorithmBrowser::GridFor(int n, bool portrait, int* columns, int* rows)
         Lookup(kLandscape, n, columns, rows);
 }
 
-TavAlgorithmBrowser::TavAlgorithmBrowser(QWidget* parent) : TavFrameViewDialog(parent)
+TavAlgorithmBrowser::TavAlgorithmBrowser(QWidget *parent) : TavFrameViewDialog(parent)
 {
     ViewSize(&m_iViewWidth, &m_iViewHeight);
 
     setWindowTitle(tr("Varianten-Browser"));
-    auto* layout = new QVBoxLayout();
+    auto *layout = new QVBoxLayout();
     layout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     m_pMainLayout->addLayout(layout);
 
@@ -79,7 +77,7 @@ TavAlgorithmBrowser::TavAlgorithmBrowser(QWidget* parent) : TavFrameViewDialog(p
             &TavAlgorithmBrowser::mouseReferenceReleased);
     layout->addWidget(m_pViewArea);
 
-    auto* row = new QHBoxLayout();
+    auto *row = new QHBoxLayout();
     m_pExitButton = new QPushButton(tr("Browser schließen"), this);
     m_pExitButton->setFixedSize(136, 34);
     m_pExitButton->setToolTip(TavIcons::ToolTip(tr("tooltip VariantenBrowser schließen")));
@@ -88,7 +86,7 @@ TavAlgorithmBrowser::TavAlgorithmBrowser(QWidget* parent) : TavFrameViewDialog(p
     layout->addLayout(row);
 }
 
-void TavAlgorithmBrowser::SetImageBufferPointer(unsigned char* buffer, int index, int width, int height)
+void TavAlgorithmBrowser::SetImageBufferPointer(unsigned char *buffer, int index, int width, int height)
 {
     if (!buffer || index < 0 || index >= kMaxImages)
         return;
@@ -104,21 +102,18 @@ void TavAlgorithmBrowser::CloseControlled()
     reject();
 }
 
-void TavAlgorithmBrowser::CreateShortcuts(CShortcutHelper* helper)
+void TavAlgorithmBrowser::CreateShortcuts(CShortcutHelper *helper)
 {
-    const SShortcutKey<TavAlgorithmBrowser> keys[9] = {{"zoomIn", &TavAlgorithmBrowser::shortcutZoomIn},
-                          {"zoomOut", &TavAlgorithmBrowser::shortcutZoomOut},
-                          {"moveLeft", &TavAlgorithmBrowser::shortcutMoveLeft},
-                          {"moveRight", &TavAlgorithmBrowser::shortcutMoveRight},
-                          {"moveUp", &TavAlgorithmBrowser::shortcutMoveUp},
-                          {"moveDown", &TavAlgorithmBrowser::shortcutMoveDown},
-                          {"toStart", &TavAlgorithmBrowser::shortcutToStart},
-                          {"toCenter", &TavAlgorithmBrowser::shortcutToCenter},
-                          {"select", &TavAlgorithmBrowser::shortcutSelect}};
+    const SShortcutKey<TavAlgorithmBrowser> keys[9] = {
+        {"zoomIn", &TavAlgorithmBrowser::shortcutZoomIn},     {"zoomOut", &TavAlgorithmBrowser::shortcutZoomOut},
+        {"moveLeft", &TavAlgorithmBrowser::shortcutMoveLeft}, {"moveRight", &TavAlgorithmBrowser::shortcutMoveRight},
+        {"moveUp", &TavAlgorithmBrowser::shortcutMoveUp},     {"moveDown", &TavAlgorithmBrowser::shortcutMoveDown},
+        {"toStart", &TavAlgorithmBrowser::shortcutToStart},   {"toCenter", &TavAlgorithmBrowser::shortcutToCenter},
+        {"select", &TavAlgorithmBrowser::shortcutSelect}};
     CreateShortcutsFrom(helper, "TavAlgorithmBrowser", keys, m_pShortcuts);
 }
 
-void TavAlgorithmBrowser::showEvent(QShowEvent* event)
+void TavAlgorithmBrowser::showEvent(QShowEvent *event)
 {
     m_iHoveredIndex = -1;
     m_iSelectedIndex = -1;
@@ -155,10 +150,10 @@ void TavAlgorithmBrowser::calcView()
 
     if (W <= 0 || H <= 0)
         return;
-    void* buffer = MP_UpdateBuffer(size_t(W) * size_t(H) * 4);
+    void *buffer = MP_UpdateBuffer(size_t(W) * size_t(H) * 4);
     if (!buffer)
         return;
-    QImage frame(static_cast<uchar*>(buffer), W, H, W * 4, QImage::Format_RGB32);
+    QImage frame(static_cast<uchar *>(buffer), W, H, W * 4, QImage::Format_RGB32);
     bool styled = false;
     const QRgb border = StyleColour("STYLE_BORDERCOLOR", qRgb(46, 46, 46), &styled);
     const QRgb background = styled ? StyleColour("STYLE_BACKGROUND+1", qRgb(46, 46, 46)) : qRgb(46, 46, 46);
@@ -243,10 +238,7 @@ void TavAlgorithmBrowser::calcView()
     ShowFrame(frame, m_pViewLabel);
 }
 
-void TavAlgorithmBrowser::exitClicked()
-{
-    close();
-}
+void TavAlgorithmBrowser::exitClicked() { close(); }
 
 void TavAlgorithmBrowser::doubleClick()
 {
@@ -255,10 +247,7 @@ void TavAlgorithmBrowser::doubleClick()
         close();
 }
 
-void TavAlgorithmBrowser::shortcutSelect()
-{
-    doubleClick();
-}
+void TavAlgorithmBrowser::shortcutSelect() { doubleClick(); }
 
 void TavAlgorithmBrowser::wheelZoom(qint32 iDelta)
 {

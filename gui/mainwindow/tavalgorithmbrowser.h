@@ -17,32 +17,31 @@ class QTimer;
 class algorithmviewQLabel;
 class algorithmviewQScrollArea;
 
-class TavAlgorithmBrowser : public TavFrameViewDialog, public TavModalRun<TavAlgorithmBrowser>
-{
+class TavAlgorithmBrowser : public TavFrameViewDialog, public TavModalRun<TavAlgorithmBrowser> {
     Q_OBJECT
 public:
     static constexpr int kMaxImages = 512;
 
-    explicit TavAlgorithmBrowser(QWidget* parent);
+    explicit TavAlgorithmBrowser(QWidget *parent);
 
     // Picture `index` (8-bit RGB, rows packed); ignored for a null buffer
     // or an index outside 0..511.
-    void SetImageBufferPointer(unsigned char* buffer, int index, int width, int height);
+    void SetImageBufferPointer(unsigned char *buffer, int index, int width, int height);
     void CloseControlled() override;
-    void CreateShortcuts(CShortcutHelper* helper);
+    void CreateShortcuts(CShortcutHelper *helper);
 
     // The grid (columns x rows) for n pictures of the given orientation.
-    static void GridFor(int n, bool portrait, int* columns, int* rows);
+    static void GridFor(int n, bool portrait, int *columns, int *rows);
 
-    algorithmviewQScrollArea* m_pViewArea = nullptr;
-    algorithmviewQLabel* m_pViewLabel = nullptr;
-    QPushButton* m_pExitButton = nullptr;
-    QTimer* m_pViewTimer = nullptr;
+    algorithmviewQScrollArea *m_pViewArea = nullptr;
+    algorithmviewQLabel *m_pViewLabel = nullptr;
+    QPushButton *m_pExitButton = nullptr;
+    QTimer *m_pViewTimer = nullptr;
     int m_iViewWidth = 0, m_iViewHeight = 0;
     int m_iColumns = 1, m_iRows = 1;
     float m_fFramePeriod = 1.0f;
     int m_iImageCount = 0;
-    unsigned char* m_pImageBuffers[kMaxImages] = {};
+    unsigned char *m_pImageBuffers[kMaxImages] = {};
     int m_iImageWidths[kMaxImages] = {};
     int m_iImageHeights[kMaxImages] = {};
     float m_fGrow[kMaxImages] = {};
@@ -53,7 +52,7 @@ public:
     float m_fZoom = 1.0f, m_fX = 0.5f, m_fY = 0.5f;
     float m_fMaxZoom = 2.2f;
     float m_fMarginX = 0.1f, m_fMarginY = 0.1f;
-    QShortcut* m_pShortcuts[9] = {};
+    QShortcut *m_pShortcuts[9] = {};
 
 public slots:
     void calcView() override;
@@ -75,7 +74,7 @@ public slots:
     void done(int r) override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void ClampTargets();

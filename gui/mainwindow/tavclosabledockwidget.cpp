@@ -2,14 +2,13 @@
 
 #include <QCloseEvent>
 
-TavClosableDockWidget::TavClosableDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
+TavClosableDockWidget::TavClosableDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags)
     : TavDockWidget(title, parent, flags)
 {
-    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
-                QDockWidget::DockWidgetFloatable);
+    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
 }
 
-void TavClosableDockWidget::closeEvent(QCloseEvent* event)
+void TavClosableDockWidget::closeEvent(QCloseEvent *event)
 {
     emit closeClicked();
     QDockWidget::closeEvent(event);

@@ -6,20 +6,19 @@
 
 #include "tavdockwidget.h"
 
-class TavClosableDockWidget : public TavDockWidget
-{
+class TavClosableDockWidget : public TavDockWidget {
     Q_OBJECT
 public:
-    TavClosableDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
+    TavClosableDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags = Qt::WindowFlags());
 
 signals:
     void closeClicked();
 
 public slots:
-    void GetInfoText(QString& text) override { text.clear(); }
+    void GetInfoText(QString &text) override { text.clear(); }
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void closeEvent(QCloseEvent *event) override;
 };
 
 #endif

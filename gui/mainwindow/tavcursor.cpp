@@ -24,7 +24,7 @@ QCursor TavCursor::Fill;
 namespace {
 
 // A closed outline through the points, as one subpath of path.
-void AddPolygon(QPainterPath& path, std::initializer_list<QPointF> points)
+void AddPolygon(QPainterPath &path, std::initializer_list<QPointF> points)
 {
     path.moveTo(*points.begin());
     for (auto it = points.begin() + 1; it != points.end(); ++it)
@@ -33,7 +33,7 @@ void AddPolygon(QPainterPath& path, std::initializer_list<QPointF> points)
 }
 
 // Black shapes with a white outline read on light and dark pictures alike.
-void Outlined(QPainter& p, const QPainterPath& path)
+void Outlined(QPainter &p, const QPainterPath &path)
 {
     p.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
@@ -43,7 +43,7 @@ void Outlined(QPainter& p, const QPainterPath& path)
     p.drawPath(path);
 }
 
-void Hand(QPainter& p, bool open)
+void Hand(QPainter &p, bool open)
 {
     QPainterPath path;
     path.addRoundedRect(QRectF(4, 9, 11, 10), 3, 3);
@@ -55,7 +55,7 @@ void Hand(QPainter& p, bool open)
     Outlined(p, path.simplified());
 }
 
-void Brush(QPainter& p, bool stamp, const QColor& tip)
+void Brush(QPainter &p, bool stamp, const QColor &tip)
 {
     QPainterPath handle;
     handle.moveTo(4, 4);
@@ -75,10 +75,10 @@ void Brush(QPainter& p, bool stamp, const QColor& tip)
 
 } // namespace
 
-QPixmap TavCursor::Picture(const QString& name)
+QPixmap TavCursor::Picture(const QString &name)
 {
     GUI::CDrawnPicture canvas(32);
-    QPainter& p = canvas.Painter();
+    QPainter &p = canvas.Painter();
     if (name == "Cursor_Arrow.png") {
         QPainterPath path;
         AddPolygon(path, {{0, 0}, {0, 17}, {4.5, 13}, {8, 20}, {10.5, 19}, {7.5, 12}, {13, 12}});
@@ -92,8 +92,8 @@ QPixmap TavCursor::Picture(const QString& name)
         Hand(p, name == "Cursor_OpenHand.png");
     } else if (name == "Cursor_Cross.png") {
         QPainterPath path;
-        for (const QLineF& arm : {QLineF(16, 4, 16, 13), QLineF(16, 19, 16, 28), QLineF(4, 16, 13, 16),
-                                  QLineF(19, 16, 28, 16)}) {
+        for (const QLineF &arm :
+             {QLineF(16, 4, 16, 13), QLineF(16, 19, 16, 28), QLineF(4, 16, 13, 16), QLineF(19, 16, 28, 16)}) {
             path.moveTo(arm.p1());
             path.lineTo(arm.p2());
         }
@@ -134,21 +134,27 @@ QPixmap TavCursor::Picture(const QString& name)
 
 void TavCursor::Init()
 {
-    struct SEntry
-    {
-        QCursor* cursor;
-        const char* name;
+    struct SEntry {
+        QCursor *cursor;
+        const char *name;
         int x, y;
     };
     const SEntry table[] = {
-        {&Arrow, "Cursor_Arrow.png", 0, 0},           {&Pipette, "Cursor_Pipette.png", 0, 31},
-        {&ClosedHand, "Cursor_ClosedHand.png", 8, 8}, {&OpenHand, "Cursor_OpenHand.png", 8, 8},
-        {&Cross, "Cursor_Cross.png", -1, -1},         {&Paint, "Cursor_Paint.png", 0, 0},
-        {&PaintStamp, "Cursor_PaintStamp.png", 0, 0}, {&Smooth, "Cursor_Smooth.png", 0, 0},
-        {&SmoothStamp, "Cursor_SmoothStamp.png", 0, 0}, {&DeGhost, "Cursor_DeGhost.png", 0, 0},
-        {&Clear, "Cursor_Clear.png", 0, 0},           {&ClearStamp, "Cursor_ClearStamp.png", 0, 0},
-        {&DragDirection, "Cursor_DragDirection.png", 8, 8}, {&Fill, "Cursor_Fill.png", 10, 21},
+        {&Arrow, "Cursor_Arrow.png", 0, 0},
+        {&Pipette, "Cursor_Pipette.png", 0, 31},
+        {&ClosedHand, "Cursor_ClosedHand.png", 8, 8},
+        {&OpenHand, "Cursor_OpenHand.png", 8, 8},
+        {&Cross, "Cursor_Cross.png", -1, -1},
+        {&Paint, "Cursor_Paint.png", 0, 0},
+        {&PaintStamp, "Cursor_PaintStamp.png", 0, 0},
+        {&Smooth, "Cursor_Smooth.png", 0, 0},
+        {&SmoothStamp, "Cursor_SmoothStamp.png", 0, 0},
+        {&DeGhost, "Cursor_DeGhost.png", 0, 0},
+        {&Clear, "Cursor_Clear.png", 0, 0},
+        {&ClearStamp, "Cursor_ClearStamp.png", 0, 0},
+        {&DragDirection, "Cursor_DragDirection.png", 8, 8},
+        {&Fill, "Cursor_Fill.png", 10, 21},
     };
-    for (const SEntry& e : table)
+    for (const SEntry &e : table)
         *e.cursor = QCursor(Picture(QString::fromLatin1(e.name)), e.x, e.y);
 }

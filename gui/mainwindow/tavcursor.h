@@ -9,8 +9,7 @@
 #include <QPixmap>
 #include <QString>
 
-class TavCursor
-{
+class TavCursor {
 public:
     TavCursor() = delete;
 
@@ -31,7 +30,7 @@ public:
 
     static void Init();
     // The 32 x 32 picture of a cursor by its resource name, e.g. "Cursor_Fill.png".
-    static QPixmap Picture(const QString& name);
+    static QPixmap Picture(const QString &name);
 };
 
 #endif

@@ -13,7 +13,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-TavDockWidget::TavDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
+TavDockWidget::TavDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags)
     : QDockWidget(title, parent, flags), m_sTitle(title)
 {
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
@@ -48,11 +48,11 @@ void TavDockWidget::SetHighlighted(bool highlighted)
 
 // ------------------------------------------------------------ export buttons
 
-void TavDockWidget::InitializeExportButtons(QVBoxLayout* layout, QIcon (*icon)(const QString&))
+void TavDockWidget::InitializeExportButtons(QVBoxLayout *layout, QIcon (*icon)(const QString &))
 {
-    auto make = [&](const char* picture, const QString& text, const QString& tooltip, int height,
+    auto make = [&](const char *picture, const QString &text, const QString &tooltip, int height,
                     void (TavDockWidget::*slot)()) {
-        auto* b = new QPushButton(icon(QString::fromLatin1(picture)), QStringLiteral("  ") + text, this);
+        auto *b = new QPushButton(icon(QString::fromLatin1(picture)), QStringLiteral("  ") + text, this);
         b->setToolTip(GUI::TooltipFrame(tooltip));
         b->setFixedHeight(height);
         b->setFlat(true);
@@ -63,15 +63,16 @@ void TavDockWidget::InitializeExportButtons(QVBoxLayout* layout, QIcon (*icon)(c
     };
     m_pExportLRButton = make("PluginSendTo", tr("Export -> Lightroom"), tr("tooltip Abschließen and Export to LR"), 46,
                              &TavDockWidget::exportLRButtonClicked);
-    m_pExportPSButton = make("PluginSendTo", tr("Export -> Photoshop"),
-                             tr("tooltip Abschließen and Export to Photoshop"), 46, &TavDockWidget::exportPSButtonClicked);
-    m_pExportPSEButton = make("PluginSendTo", tr("Export -> Photoshop Elements"),
-                              tr("tooltip Abschließen and Export to Photoshop Elements"), 46,
-                              &TavDockWidget::exportPSEButtonClicked);
+    m_pExportPSButton =
+        make("PluginSendTo", tr("Export -> Photoshop"), tr("tooltip Abschließen and Export to Photoshop"), 46,
+             &TavDockWidget::exportPSButtonClicked);
+    m_pExportPSEButton =
+        make("PluginSendTo", tr("Export -> Photoshop Elements"),
+             tr("tooltip Abschließen and Export to Photoshop Elements"), 46, &TavDockWidget::exportPSEButtonClicked);
     m_pExportCancelButton = make("PluginCancel", tr("Abbrechen"), tr("tooltip Export Abbrechen"), 36,
                                  &TavDockWidget::exportCancelButtonClicked);
     SetExportAreaStyleSheets();
-    for (QPushButton* b : {m_pExportLRButton, m_pExportPSButton, m_pExportPSEButton, m_pExportCancelButton})
+    for (QPushButton *b : {m_pExportLRButton, m_pExportPSButton, m_pExportPSEButton, m_pExportCancelButton})
         b->hide();
 }
 

@@ -11,17 +11,16 @@ class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
 
-class TavDockWidget : public QDockWidget
-{
+class TavDockWidget : public QDockWidget {
     Q_OBJECT
 public:
-    TavDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
+    TavDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags = Qt::WindowFlags());
 
     void SetHighlighted(bool highlighted);
-    QWidget* ContentWidget() const { return m_pContentWidget; }
-    QVBoxLayout* ContentLayout() const { return m_pContentLayout; }
-    QVBoxLayout* ExtraLayout() const { return m_pExtraLayout; }
-    QScrollArea* ScrollArea() const { return m_pScrollArea; }
+    QWidget *ContentWidget() const { return m_pContentWidget; }
+    QVBoxLayout *ContentLayout() const { return m_pContentLayout; }
+    QVBoxLayout *ExtraLayout() const { return m_pExtraLayout; }
+    QScrollArea *ScrollArea() const { return m_pScrollArea; }
 
     // --- the export buttons of a run that a host's plug-in started ----------
     // Send the result back to Lightroom, Photoshop or Photoshop Elements, or
@@ -29,14 +28,14 @@ public:
     // cancel button only for a filter plug-in ("FILTER").
     void SetExportAreaByImportApplication(QString application, QString pluginType);
     void SetExportAreaStyleSheets();
-    QPushButton* m_pExportLRButton = nullptr;
-    QPushButton* m_pExportPSButton = nullptr;
-    QPushButton* m_pExportPSEButton = nullptr;
-    QPushButton* m_pExportCancelButton = nullptr;
+    QPushButton *m_pExportLRButton = nullptr;
+    QPushButton *m_pExportPSButton = nullptr;
+    QPushButton *m_pExportPSEButton = nullptr;
+    QPushButton *m_pExportCancelButton = nullptr;
 
 public slots:
     // The dock's help text (HTML).
-    virtual void GetInfoText(QString& text) = 0;
+    virtual void GetInfoText(QString &text) = 0;
     void exportLRButtonClicked();
     void exportPSButtonClicked();
     void exportPSEButtonClicked();
@@ -45,13 +44,13 @@ public slots:
 protected:
     // Builds the four export buttons, hidden, into `layout` (made but placed
     // nowhere when it is null), with their pictures from `icon`.
-    void InitializeExportButtons(QVBoxLayout* layout, QIcon (*icon)(const QString&));
+    void InitializeExportButtons(QVBoxLayout *layout, QIcon (*icon)(const QString &));
 
     QString m_sTitle;
-    QWidget* m_pContentWidget = nullptr;
-    QScrollArea* m_pScrollArea = nullptr;
-    QVBoxLayout* m_pContentLayout = nullptr;
-    QVBoxLayout* m_pExtraLayout = nullptr;
+    QWidget *m_pContentWidget = nullptr;
+    QScrollArea *m_pScrollArea = nullptr;
+    QVBoxLayout *m_pContentLayout = nullptr;
+    QVBoxLayout *m_pExtraLayout = nullptr;
 };
 
 #endif

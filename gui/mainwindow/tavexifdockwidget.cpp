@@ -14,7 +14,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-TavExifDockwidget::TavExifDockwidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
+TavExifDockwidget::TavExifDockwidget(const QString &title, QWidget *parent, Qt::WindowFlags flags)
     : TavClosableDockWidget(title, parent, flags)
 {
     setMinimumSize(312, 312);
@@ -40,7 +40,7 @@ TavExifDockwidget::TavExifDockwidget(const QString& title, QWidget* parent, Qt::
         connect(m_pSections[i], &TavCollapsible::collapse, this, &TavExifDockwidget::resizeContent);
     }
 
-    auto* gap = new QLabel(this);
+    auto *gap = new QLabel(this);
     gap->setFixedHeight(10);
     m_pContentLayout->addWidget(gap);
     m_pGPSButton = new QPushButton(tr("GPS auf Google Maps öffnen"), this);
@@ -61,14 +61,14 @@ void TavExifDockwidget::ShowDefaultCategories()
     }
 }
 
-void TavExifDockwidget::UpdateExif(CExposure* exposure)
+void TavExifDockwidget::UpdateExif(CExposure *exposure)
 {
     if (!exposure)
         return;
     setWindowTitle(m_sTitle + ": " + exposure->m_sFilePath);
     m_pExif = exposure->GetExif();
     for (int n = 1; n <= kSections; ++n) {
-        TavCollapsible* section = m_pSections[n - 1];
+        TavCollapsible *section = m_pSections[n - 1];
         if (m_pExif && m_pExif->mapTitles.contains(n)) {
             section->SetHeader(m_pExif->mapTitles.value(n));
             m_pBrowsers[n - 1]->setHtml(m_pExif->mapTables.value(n));
@@ -98,7 +98,7 @@ void TavExifDockwidget::resizeContent()
         return;
     int sum = 0;
     for (int n = 1; n <= kSections; ++n) {
-        TavCollapsible* section = m_pSections[n - 1];
+        TavCollapsible *section = m_pSections[n - 1];
         if (section->isHidden())
             continue;
         if (section->IsOpened()) {
@@ -115,16 +115,16 @@ void TavExifDockwidget::resizeContent()
     setMaximumWidth(m_pContentWidget->width() + 20);
 }
 
-CExposure* TavExifDockwidget::MasterExposure() const
+CExposure *TavExifDockwidget::MasterExposure() const
 {
     if (!g_pTavMainWindow || !g_pTavMainWindow->ExposureSeries())
         return nullptr;
     return g_pTavMainWindow->ExposureSeries()->GetMaster();
 }
 
-void TavExifDockwidget::showEvent(QShowEvent* event)
+void TavExifDockwidget::showEvent(QShowEvent *event)
 {
-    CExposure* master = MasterExposure();
+    CExposure *master = MasterExposure();
     m_pGPSButton->setVisible(master && !master->GetGPSNSvalue().isEmpty());
     QWidget::showEvent(event);
     resizeContent();
@@ -139,7 +139,7 @@ void TavExifDockwidget::showEvent(QShowEvent* event)
 }
 
 namespace {
-QString Signed(const QString& value, const QString& ref, QChar negative)
+QString Signed(const QString &value, const QString &ref, QChar negative)
 {
     if (value.isEmpty())
         return value;
@@ -149,24 +149,24 @@ QString Signed(const QString& value, const QString& ref, QChar negative)
 }
 } // namespace
 
-QString TavExifDockwidget::SignedLatitude(const CExposure* exposure)
+QString TavExifDockwidget::SignedLatitude(const CExposure *exposure)
 {
     return exposure ? Signed(exposure->GetGPSNSvalue(), exposure->m_sGPSLatitudeRef, 'S') : QString();
 }
 
-QString TavExifDockwidget::SignedLongitude(const CExposure* exposure)
+QString TavExifDockwidget::SignedLongitude(const CExposure *exposure)
 {
     return exposure ? Signed(exposure->GetGPSWEvalue(), exposure->m_sGPSLongitudeRef, 'W') : QString();
 }
 
-QUrl TavExifDockwidget::MapUrl(const QString& latitude, const QString& longitude)
+QUrl TavExifDockwidget::MapUrl(const QString &latitude, const QString &longitude)
 {
     return QUrl(QString("https://www.openstreetmap.org/?mlat=%1&mlon=%2#map=17/%1/%2").arg(latitude, longitude));
 }
 
 void TavExifDockwidget::gpsButtonClicked()
 {
-    CExposure* master = MasterExposure();
+    CExposure *master = MasterExposure();
     if (!master)
         return;
     const QString latitude = SignedLatitude(master);
@@ -179,4 +179,3 @@ void TavExifDockwidget::gpsButtonClicked()
     else
         QDesktopServices::openUrl(url);
 }
-

@@ -30,9 +30,9 @@ float TavFrameViewDialog::FramePeriod(float x)
     return 100.0f;
 }
 
-void TavFrameViewDialog::ViewSize(int* width, int* height)
+void TavFrameViewDialog::ViewSize(int *width, int *height)
 {
-    QScreen* screen = QGuiApplication::primaryScreen();
+    QScreen *screen = QGuiApplication::primaryScreen();
     const QRect g = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     float f = 0.9f;
     for (int i = 0; i < 17; ++i, f -= 0.05f) {
@@ -43,7 +43,7 @@ void TavFrameViewDialog::ViewSize(int* width, int* height)
     }
 }
 
-QRgb TavFrameViewDialog::StyleColour(const char* code, QRgb fallback, bool* ok)
+QRgb TavFrameViewDialog::StyleColour(const char *code, QRgb fallback, bool *ok)
 {
     bool parsed = false;
     uint v = 0;
@@ -61,7 +61,7 @@ float TavFrameViewDialog::Clamp(float v, float lo, float hi)
     return std::min(v, hi);
 }
 
-void TavFrameViewDialog::SetUpFrame(TavFrameViewScrollArea* area, QLabel* label, int width, int height)
+void TavFrameViewDialog::SetUpFrame(TavFrameViewScrollArea *area, QLabel *label, int width, int height)
 {
     area->setFixedSize(width, height);
     area->setAlignment(Qt::AlignCenter);
@@ -81,7 +81,7 @@ void TavFrameViewDialog::SetUpFrame(TavFrameViewScrollArea* area, QLabel* label,
     area->setWidget(label);
 }
 
-void TavFrameViewDialog::ShowFrame(const QImage& frame, QLabel* label)
+void TavFrameViewDialog::ShowFrame(const QImage &frame, QLabel *label)
 {
     QImage owned = frame.copy();
     TavPixmapCreator creator(&owned);
@@ -89,7 +89,7 @@ void TavFrameViewDialog::ShowFrame(const QImage& frame, QLabel* label)
         label->setPixmap(creator.m_Pixmap);
 }
 
-float TavFrameViewDialog::RestartFrameTimer(QTimer** timer, float x)
+float TavFrameViewDialog::RestartFrameTimer(QTimer **timer, float x)
 {
     const float period = FramePeriod(x);
     if (MP_UI_GetShowExecuteKernelOutput())

@@ -16,11 +16,10 @@ class QLabel;
 class QTimer;
 class TavFrameViewScrollArea;
 
-class TavFrameViewDialog : public TavInfoDialog
-{
+class TavFrameViewDialog : public TavInfoDialog {
     Q_OBJECT
 public:
-    explicit TavFrameViewDialog(QWidget* parent) : TavInfoDialog(parent) {}
+    explicit TavFrameViewDialog(QWidget *parent) : TavInfoDialog(parent) {}
 
     // The timer period for a mean frame time x 1.5 (ms).
     static float FramePeriod(float x);
@@ -35,18 +34,17 @@ public slots:
 protected:
     // A shortcut of the window's category and the slot it starts.
     template <class T>
-    struct SShortcutKey
-    {
-        const char* name;
+    struct SShortcutKey {
+        const char *name;
         void (T::*slot)();
     };
 
     // The view's size: 2:1, at most nine tenths of the primary screen's
     // width and, where it can be, lower than the screen.
-    static void ViewSize(int* width, int* height);
+    static void ViewSize(int *width, int *height);
     // The colour of an expanded style code; `fallback` (and *ok false) when
     // it is no hexadecimal number or there is no main window.
-    static QRgb StyleColour(const char* code, QRgb fallback, bool* ok = nullptr);
+    static QRgb StyleColour(const char *code, QRgb fallback, bool *ok = nullptr);
     // Below the lower bound: the lower bound; otherwise the smaller of value
     // and upper bound (an empty list, last index -1, clamps to -1).
     static float Clamp(float v, float lo, float hi);
@@ -54,18 +52,18 @@ protected:
     // The frame: area and label of the given fixed size, contents centred,
     // no scroll bars, the open-hand cursor, mouse tracking on; the area's
     // signals go to this window's slots of the same names.
-    void SetUpFrame(TavFrameViewScrollArea* area, QLabel* label, int width, int height);
+    void SetUpFrame(TavFrameViewScrollArea *area, QLabel *label, int width, int height);
     // Shows a copy of `frame` in `label`: the frame lives in the library's
     // shared scratch buffer, which other operations reuse and reallocate, so
     // the pixmap must not share its pixels.
-    static void ShowFrame(const QImage& frame, QLabel* label);
+    static void ShowFrame(const QImage &frame, QLabel *label);
     // Replaces *timer by one that calls calcView() at the period chosen for
     // the measured x (a mean frame time x 1.5); returns that period.
-    float RestartFrameTimer(QTimer** timer, float x);
+    float RestartFrameTimer(QTimer **timer, float x);
 
     template <class T, int N>
-    void CreateShortcutsFrom(CShortcutHelper* helper, const char* category, const SShortcutKey<T> (&keys)[N],
-                             QShortcut* (&shortcuts)[N])
+    void CreateShortcutsFrom(CShortcutHelper *helper, const char *category, const SShortcutKey<T> (&keys)[N],
+                             QShortcut *(&shortcuts)[N])
     {
         if (!helper)
             return;
@@ -73,7 +71,7 @@ protected:
         for (int i = 0; i < N; ++i) {
             shortcuts[i] = helper->CreateShortcut(this, keys[i].name, CShortcutHelper::eNONE);
             if (shortcuts[i])
-                connect(shortcuts[i], &QShortcut::activated, static_cast<T*>(this), keys[i].slot);
+                connect(shortcuts[i], &QShortcut::activated, static_cast<T *>(this), keys[i].slot);
         }
     }
 };

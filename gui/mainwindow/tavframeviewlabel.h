@@ -7,14 +7,13 @@
 #include <QLabel>
 #include <QPainter>
 
-class TavFrameViewLabel : public QLabel
-{
+class TavFrameViewLabel : public QLabel {
     Q_OBJECT
 public:
-    explicit TavFrameViewLabel(QWidget* parent = nullptr) : QLabel(parent) {}
+    explicit TavFrameViewLabel(QWidget *parent = nullptr) : QLabel(parent) {}
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent *) override
     {
         const QPixmap p = pixmap();
         if (p.isNull())

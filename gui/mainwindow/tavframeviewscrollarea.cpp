@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
-void TavFrameViewScrollArea::PointerMoved(const QPoint& pos)
+void TavFrameViewScrollArea::PointerMoved(const QPoint &pos)
 {
     m_PointerPos = pos;
     if (m_bHeld) {
@@ -13,19 +13,16 @@ void TavFrameViewScrollArea::PointerMoved(const QPoint& pos)
     m_DragFrom = pos;
 }
 
-void TavFrameViewScrollArea::WheelTurned(QWheelEvent* event, bool leftHeld)
+void TavFrameViewScrollArea::WheelTurned(QWheelEvent *event, bool leftHeld)
 {
     if (!leftHeld)
         emit wheelZoom(event->angleDelta().y());
     event->accept();
 }
 
-void TavFrameViewScrollArea::wheelEvent(QWheelEvent* event)
-{
-    WheelTurned(event, event->buttons() & Qt::LeftButton);
-}
+void TavFrameViewScrollArea::wheelEvent(QWheelEvent *event) { WheelTurned(event, event->buttons() & Qt::LeftButton); }
 
-void TavFrameViewScrollArea::mouseDoubleClickEvent(QMouseEvent* event)
+void TavFrameViewScrollArea::mouseDoubleClickEvent(QMouseEvent *event)
 {
     emit doubleClick();
     QScrollArea::mouseDoubleClickEvent(event);

@@ -9,11 +9,10 @@
 #include <QPoint>
 #include <QScrollArea>
 
-class TavFrameViewScrollArea : public QScrollArea
-{
+class TavFrameViewScrollArea : public QScrollArea {
     Q_OBJECT
 public:
-    explicit TavFrameViewScrollArea(QWidget* parent = nullptr) : QScrollArea(parent) {}
+    explicit TavFrameViewScrollArea(QWidget *parent = nullptr) : QScrollArea(parent) {}
 
     // Where the pointer last was over the frame ((-1, -1) until it moves
     // there), where a drag goes on from, and whether the view's drag button
@@ -31,14 +30,14 @@ signals:
 protected:
     // The pointer moved to `pos`: while held, the way from the drag point is
     // a drag and `pos` a press; then the drag goes on from `pos`.
-    void PointerMoved(const QPoint& pos);
+    void PointerMoved(const QPoint &pos);
     // A wheel turn zooms unless the left button is held; it never scrolls.
-    void WheelTurned(QWheelEvent* event, bool leftHeld);
+    void WheelTurned(QWheelEvent *event, bool leftHeld);
 
     // Held, as the wheel event reports the buttons.
-    void wheelEvent(QWheelEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override { QScrollArea::resizeEvent(event); }
+    void wheelEvent(QWheelEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override { QScrollArea::resizeEvent(event); }
 };
 
 #endif

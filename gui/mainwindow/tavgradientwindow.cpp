@@ -6,14 +6,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TavGradientWindow::TavGradientWindow(QWidget* parent) : TavInfoDialog(parent)
+TavGradientWindow::TavGradientWindow(QWidget *parent) : TavInfoDialog(parent)
 {
     setWindowTitle(tr("Select a Gradient Preset"));
-    auto* layout = new QVBoxLayout();
+    auto *layout = new QVBoxLayout();
     layout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     m_pMainLayout->addLayout(layout);
 
-    QHBoxLayout* row = nullptr;
+    QHBoxLayout *row = nullptr;
     for (int i = 0; i < kCount; ++i) {
         if (i % 8 == 0) {
             row = new QHBoxLayout();
@@ -27,7 +27,7 @@ TavGradientWindow::TavGradientWindow(QWidget* parent) : TavInfoDialog(parent)
         connect(m_pGradientButtons[i], &QPushButton::clicked, this, &TavGradientWindow::gradientButtonClicked);
         row->addWidget(m_pGradientButtons[i], 0, Qt::AlignRight | Qt::AlignBottom);
     }
-    auto* last = new QHBoxLayout();
+    auto *last = new QHBoxLayout();
     m_pCloseButton = new QPushButton(tr("Schließen"), this);
     m_pCloseButton->setFixedSize(136, 34);
     m_pCloseButton->setToolTip(TavIcons::ToolTip(tr("Fenster schließen")));
@@ -36,7 +36,7 @@ TavGradientWindow::TavGradientWindow(QWidget* parent) : TavInfoDialog(parent)
     layout->addLayout(last);
 }
 
-void TavGradientWindow::showEvent(QShowEvent* event)
+void TavGradientWindow::showEvent(QShowEvent *event)
 {
     m_iSelectedGradient = -1;
     QDialog::showEvent(event);
@@ -52,12 +52,6 @@ void TavGradientWindow::gradientButtonClicked()
     close();
 }
 
-void TavGradientWindow::confirmClicked()
-{
-    close();
-}
+void TavGradientWindow::confirmClicked() { close(); }
 
-void TavGradientWindow::done(int r)
-{
-    QDialog::done(r);
-}
+void TavGradientWindow::done(int r) { QDialog::done(r); }

@@ -7,18 +7,17 @@
 
 class QPushButton;
 
-class TavGradientWindow : public TavInfoDialog
-{
+class TavGradientWindow : public TavInfoDialog {
     Q_OBJECT
 public:
-    explicit TavGradientWindow(QWidget* parent);
+    explicit TavGradientWindow(QWidget *parent);
 
     void CloseControlled() override { reject(); }
 
     static constexpr int kCount = 56;
     int m_iSelectedGradient = -1;
-    QPushButton* m_pGradientButtons[kCount] = {};
-    QPushButton* m_pCloseButton = nullptr;
+    QPushButton *m_pGradientButtons[kCount] = {};
+    QPushButton *m_pCloseButton = nullptr;
 
 public slots:
     void gradientButtonClicked();
@@ -26,7 +25,7 @@ public slots:
     void done(int r) override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void showEvent(QShowEvent *event) override;
 };
 
 #endif

@@ -7,7 +7,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-TavHistogramDockWidget::TavHistogramDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
+TavHistogramDockWidget::TavHistogramDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags)
     : TavClosableDockWidget(title, parent, flags)
 {
     m_pContentLayout->setSizeConstraint(QLayout::SetFixedSize);
@@ -15,11 +15,11 @@ TavHistogramDockWidget::TavHistogramDockWidget(const QString& title, QWidget* pa
     // The channel boxes in one row and "kumulativ" in its own: in one row
     // the five labels outgrow the dock's width in several languages and the
     // last one was cut off.
-    auto* channels = new QHBoxLayout();
-    auto* options = new QHBoxLayout();
-    QHBoxLayout* row = channels;
-    auto box = [&](const QString& label, const QString& tip, bool checked, const char* sheet) {
-        auto* b = new QCheckBox(label, m_pContentWidget);
+    auto *channels = new QHBoxLayout();
+    auto *options = new QHBoxLayout();
+    QHBoxLayout *row = channels;
+    auto box = [&](const QString &label, const QString &tip, bool checked, const char *sheet) {
+        auto *b = new QCheckBox(label, m_pContentWidget);
         b->setToolTip(TavIcons::ToolTip(tip));
         b->setChecked(checked);
         if (sheet)
@@ -48,18 +48,8 @@ TavHistogramDockWidget::TavHistogramDockWidget(const QString& title, QWidget* pa
     setFixedHeight(m_pContentWidget->height() + 25);
 }
 
-void TavHistogramDockWidget::SetPixmap(const QPixmap& pixmap)
-{
-    m_pHistogramLabel->setPixmap(pixmap);
-}
+void TavHistogramDockWidget::SetPixmap(const QPixmap &pixmap) { m_pHistogramLabel->setPixmap(pixmap); }
 
-void TavHistogramDockWidget::checkBoxToggled()
-{
-    emit updateHistogram();
-}
+void TavHistogramDockWidget::checkBoxToggled() { emit updateHistogram(); }
 
-void TavHistogramDockWidget::labelClicked()
-{
-    emit showHistogram();
-}
-
+void TavHistogramDockWidget::labelClicked() { emit showHistogram(); }

@@ -10,20 +10,19 @@
 class QCheckBox;
 class _QLabel;
 
-class TavHistogramDockWidget : public TavClosableDockWidget
-{
+class TavHistogramDockWidget : public TavClosableDockWidget {
     Q_OBJECT
 public:
-    TavHistogramDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
+    TavHistogramDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags = Qt::WindowFlags());
 
-    void SetPixmap(const QPixmap& pixmap);
+    void SetPixmap(const QPixmap &pixmap);
 
-    QCheckBox* m_pLuminanceCheckBox = nullptr;
-    QCheckBox* m_pRedCheckBox = nullptr;
-    QCheckBox* m_pGreenCheckBox = nullptr;
-    QCheckBox* m_pBlueCheckBox = nullptr;
-    QCheckBox* m_pCumulativeCheckBox = nullptr;
-    _QLabel* m_pHistogramLabel = nullptr;
+    QCheckBox *m_pLuminanceCheckBox = nullptr;
+    QCheckBox *m_pRedCheckBox = nullptr;
+    QCheckBox *m_pGreenCheckBox = nullptr;
+    QCheckBox *m_pBlueCheckBox = nullptr;
+    QCheckBox *m_pCumulativeCheckBox = nullptr;
+    _QLabel *m_pHistogramLabel = nullptr;
 
 signals:
     void updateHistogram();

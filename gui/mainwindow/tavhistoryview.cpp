@@ -23,7 +23,7 @@
 #include <cmath>
 #include <cstdio>
 
-std::function<void(QStringList*, QStringList*)> TavHistoryView::s_CreateHistoryLists;
+std::function<void(QStringList *, QStringList *)> TavHistoryView::s_CreateHistoryLists;
 std::function<qint64()> TavHistoryView::s_Today;
 
 namespace {
@@ -38,7 +38,7 @@ int TavHistoryView::DaysBack(int index)
     return index >= 0 && index <= 4 ? days[index] : kAllDays;
 }
 
-QString TavHistoryView::ThumbnailPath(const QString& entry)
+QString TavHistoryView::ThumbnailPath(const QString &entry)
 {
     const QFileInfo info(entry);
     QString name = info.fileName();
@@ -48,7 +48,7 @@ QString TavHistoryView::ThumbnailPath(const QString& entry)
     return slash >= 0 ? entry.left(slash + 1) + name : name;
 }
 
-QString TavHistoryView::CaptionText(const QString& entry, int width)
+QString TavHistoryView::CaptionText(const QString &entry, int width)
 {
     if (!g_pTavMainWindow)
         return QString();
@@ -69,16 +69,16 @@ QString TavHistoryView::CaptionText(const QString& entry, int width)
     return text;
 }
 
-TavHistoryView::TavHistoryView(QWidget* parent) : TavFrameViewDialog(parent)
+TavHistoryView::TavHistoryView(QWidget *parent) : TavFrameViewDialog(parent)
 {
     ViewSize(&m_iWidth, &m_iHeight);
 
     setWindowTitle(tr("History Viewer"));
-    auto* layout = new QVBoxLayout();
+    auto *layout = new QVBoxLayout();
     layout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     m_pMainLayout->addLayout(layout);
 
-    auto* top = new QHBoxLayout();
+    auto *top = new QHBoxLayout();
     top->addWidget(new QLabel(this), 0, Qt::AlignLeft | Qt::AlignVCenter);
     m_pImageButton = new QPushButton(tr("Bilder"), this);
     m_pImageButton->setToolTip(TavIcons::ToolTip(tr("tooltip Histoyview ImageButton")));
@@ -97,7 +97,7 @@ TavHistoryView::TavHistoryView(QWidget* parent) : TavFrameViewDialog(parent)
     m_pDaysBackComboBox->setFixedSize(130, 34);
     m_pDaysBackComboBox->setMaxVisibleItems(20);
     const QString texts[6] = {tr("heute"), tr("1 Woche"), tr("1 Monat"), tr("3 Monate"), tr("1 Jahr"), tr("alle")};
-    const char* icons[6] = {"HistoryDays_1",  "HistoryDays_7",   "HistoryDays_30",
+    const char *icons[6] = {"HistoryDays_1",  "HistoryDays_7",   "HistoryDays_30",
                             "HistoryDays_90", "HistoryDays_365", "HistoryDays_all"};
     for (int i = 0; i < 6; ++i)
         m_pDaysBackComboBox->addItem(TavIcons::Icon(icons[i]), "  " + texts[i]);
@@ -112,7 +112,7 @@ TavHistoryView::TavHistoryView(QWidget* parent) : TavFrameViewDialog(parent)
     SetUpFrame(m_pScrollArea, m_pLabel, m_iWidth, m_iHeight);
     layout->addWidget(m_pScrollArea);
 
-    auto* bottom = new QHBoxLayout();
+    auto *bottom = new QHBoxLayout();
     m_pClearButton = new QPushButton(tr("History löschen"), this);
     m_pClearButton->setToolTip(TavIcons::ToolTip(tr("tooltip History löschen")));
     m_pClearButton->setFixedSize(136, 34);
@@ -135,11 +135,14 @@ TavHistoryView::TavHistoryView(QWidget* parent) : TavFrameViewDialog(parent)
     ClearImageCache();
 }
 
-void TavHistoryView::CreateShortcuts(CShortcutHelper* helper)
+void TavHistoryView::CreateShortcuts(CShortcutHelper *helper)
 {
-    const SShortcutKey<TavHistoryView> keys[6] = {{"previousPage", &TavHistoryView::previousPage}, {"nextPage", &TavHistoryView::nextPage},
-                          {"toStart", &TavHistoryView::toStart},           {"toEnd", &TavHistoryView::toEnd},
-                          {"toPrev", &TavHistoryView::toPrev},             {"toNext", &TavHistoryView::toNext}};
+    const SShortcutKey<TavHistoryView> keys[6] = {{"previousPage", &TavHistoryView::previousPage},
+                                                  {"nextPage", &TavHistoryView::nextPage},
+                                                  {"toStart", &TavHistoryView::toStart},
+                                                  {"toEnd", &TavHistoryView::toEnd},
+                                                  {"toPrev", &TavHistoryView::toPrev},
+                                                  {"toNext", &TavHistoryView::toNext}};
     CreateShortcutsFrom(helper, "HistoryViewer", keys, m_pShortcuts);
 }
 
@@ -151,7 +154,7 @@ void TavHistoryView::ResetPosition(bool project)
         m_fImagePos = -1.0f;
 }
 
-int TavHistoryView::GetImageCacheIndex(const QString& path) const
+int TavHistoryView::GetImageCacheIndex(const QString &path) const
 {
     int found = -1;
     for (int i = 0; i < kCacheSlots; ++i)
@@ -160,7 +163,7 @@ int TavHistoryView::GetImageCacheIndex(const QString& path) const
     return found;
 }
 
-int TavHistoryView::AddImageToCache(const QString& path)
+int TavHistoryView::AddImageToCache(const QString &path)
 {
     int slot = GetImageCacheIndex(path);
     if (slot >= 0)
@@ -180,7 +183,7 @@ int TavHistoryView::AddImageToCache(const QString& path)
 
 void TavHistoryView::ClearImageCache()
 {
-    for (QString& p : m_ImageCachePaths)
+    for (QString &p : m_ImageCachePaths)
         p.clear();
     m_iNextCacheSlot = 0;
 }
@@ -209,23 +212,20 @@ void TavHistoryView::resetData()
     }
 }
 
-void TavHistoryView::daysBackIndexChanged()
-{
-    filterEntryLists(DaysBack(m_pDaysBackComboBox->currentIndex()));
-}
+void TavHistoryView::daysBackIndexChanged() { filterEntryLists(DaysBack(m_pDaysBackComboBox->currentIndex())); }
 
 void TavHistoryView::filterEntryLists(int daysBack)
 {
     m_ImageEntries.clear();
     m_ProjectEntries.clear();
     const qint64 today = s_Today ? s_Today() : QDate::currentDate().toJulianDay();
-    auto day = [](const QString& e) {
+    auto day = [](const QString &e) {
         return g_pTavMainWindow ? g_pTavMainWindow->GetHistoryEntryJulianDay(e) : kAllDays;
     };
-    for (const QString& e : m_AllImageEntries)
+    for (const QString &e : m_AllImageEntries)
         if (today - qint64(day(e)) <= qint64(daysBack))
             m_ImageEntries.append(e);
-    for (const QString& e : m_AllProjectEntries)
+    for (const QString &e : m_AllProjectEntries)
         if (today - qint64(day(e)) <= qint64(daysBack))
             m_ProjectEntries.append(e);
     m_fImageLast = float(m_ImageEntries.size() - 1);
@@ -245,15 +245,9 @@ void TavHistoryView::filterEntryLists(int daysBack)
     m_pProjectButton->setText(tr("Projekte") + QString::asprintf(" (%d)", int(m_ProjectEntries.size())));
 }
 
-bool TavHistoryView::ShowingImages() const
-{
-    return m_pImageButton->isChecked();
-}
+bool TavHistoryView::ShowingImages() const { return m_pImageButton->isChecked(); }
 
-float& TavHistoryView::Target()
-{
-    return ShowingImages() ? m_fImageTarget : m_fProjectTarget;
-}
+float &TavHistoryView::Target() { return ShowingImages() ? m_fImageTarget : m_fProjectTarget; }
 
 void TavHistoryView::ClampTargets()
 {
@@ -299,15 +293,9 @@ void TavHistoryView::previousPage()
     ClampTargets();
 }
 
-void TavHistoryView::toEnd()
-{
-    Target() = ShowingImages() ? m_fImageLast : m_fProjectLast;
-}
+void TavHistoryView::toEnd() { Target() = ShowingImages() ? m_fImageLast : m_fProjectLast; }
 
-void TavHistoryView::toStart()
-{
-    Target() = 0.0f;
-}
+void TavHistoryView::toStart() { Target() = 0.0f; }
 
 void TavHistoryView::cursorDrag(qint32 iDeltaX, qint32)
 {
@@ -329,7 +317,7 @@ void TavHistoryView::mousePressed(qint32 iPosX, qint32 iPosY)
 
 void TavHistoryView::wheelZoom(qint32) {}
 
-void TavHistoryView::showEvent(QShowEvent* event)
+void TavHistoryView::showEvent(QShowEvent *event)
 {
     resetData();
     calcView();
@@ -354,10 +342,10 @@ void TavHistoryView::calcView()
 {
     const double t0 = MP_UI_GetActualTime();
     const bool images = ShowingImages();
-    const QStringList& list = images ? m_ImageEntries : m_ProjectEntries;
+    const QStringList &list = images ? m_ImageEntries : m_ProjectEntries;
     const float last = images ? m_fImageLast : m_fProjectLast;
-    float& target = images ? m_fImageTarget : m_fProjectTarget;
-    float& pos = images ? m_fImagePos : m_fProjectPos;
+    float &target = images ? m_fImageTarget : m_fProjectTarget;
+    float &pos = images ? m_fImagePos : m_fProjectPos;
     const float P = m_fSyncTime;
     if (m_pAutoButton->isChecked()) {
         target = last * (std::cos(2.0f * kPi * m_fAutoPhase) + 1.0f) / 2.0f;
@@ -371,11 +359,11 @@ void TavHistoryView::calcView()
     const int W = m_iWidth, H = m_iHeight;
     const int count = int(list.size());
     QString hoveredPath;
-    void* buffer = W > 0 && H > 0 ? MP_UpdateBuffer(size_t(W) * size_t(H) * 4) : nullptr;
+    void *buffer = W > 0 && H > 0 ? MP_UpdateBuffer(size_t(W) * size_t(H) * 4) : nullptr;
     if (buffer) {
         const QRgb c1 = StyleColour("STYLE_BACKGROUND", qRgb(40, 40, 40));
         const QRgb c2 = StyleColour("STYLE_BACKGROUND+6", qRgb(80, 80, 80));
-        uint32_t* px = static_cast<uint32_t*>(buffer);
+        uint32_t *px = static_cast<uint32_t *>(buffer);
         const int h2 = H / 2;
         for (int y = 0; y < H; ++y) {
             QRgb c = c1;
@@ -387,7 +375,7 @@ void TavHistoryView::calcView()
             }
             std::fill(px + size_t(y) * W, px + size_t(y + 1) * W, uint32_t(c));
         }
-        QImage frame(static_cast<uchar*>(buffer), W, H, W * 4, QImage::Format_RGB32);
+        QImage frame(static_cast<uchar *>(buffer), W, H, W * 4, QImage::Format_RGB32);
         int hovered = -1;
         {
             QPainter painter(&frame);
@@ -400,7 +388,7 @@ void TavHistoryView::calcView()
                 if (i < 0 || i >= count)
                     continue;
                 const int slot = AddImageToCache(ThumbnailPath(list.at(i)));
-                const QImage& picture = m_ImageCache[slot];
+                const QImage &picture = m_ImageCache[slot];
                 if (picture.isNull())
                     continue;
                 const float t = (float(j) - fr) * w / 6.0f + w / 2.0f;
@@ -454,7 +442,7 @@ void TavHistoryView::calcView()
             font.setPointSize(W / 240 + 12);
             painter.setFont(font);
             painter.setPen(QColor(255, 255, 255, 240));
-            auto line = [&](float f, const QString& s) {
+            auto line = [&](float f, const QString &s) {
                 painter.drawText(QRect(0, int(f * float(H)), W, int(0.05f * float(H))), Qt::AlignCenter, s);
             };
             line(0.03f, tr("Eintrag") + QString::asprintf(" %d / %d", hovered + 1, count));
@@ -518,10 +506,7 @@ void TavHistoryView::doubleClick()
     close();
 }
 
-void TavHistoryView::exitClicked()
-{
-    close();
-}
+void TavHistoryView::exitClicked() { close(); }
 
 void TavHistoryView::clearClicked()
 {

@@ -10,19 +10,18 @@
 #include <QStandardPaths>
 #include <QStringList>
 
-const char* const TavIcons::kDefaultTheme = "breeze-dark";
+const char *const TavIcons::kDefaultTheme = "breeze-dark";
 
 namespace {
 
-struct SIconName
-{
+struct SIconName {
     QStringList theme; // freedesktop names, the best fit first
     QString own;       // the program's own picture in ":/icons/"
 };
 
 // The program's names for its commands, with the theme names that fit them
 // and the program's own picture.
-const QHash<QString, SIconName>& Names()
+const QHash<QString, SIconName> &Names()
 {
     static const QHash<QString, SIconName> names = {
         {"newProject", {{"go-home"}, "home"}},
@@ -174,7 +173,7 @@ const QHash<QString, SIconName>& Names()
 }
 
 // The style and font-size entries share one picture each.
-SIconName Lookup(const QString& name)
+SIconName Lookup(const QString &name)
 {
     const auto it = Names().find(name);
     if (it != Names().end())
@@ -186,20 +185,17 @@ SIconName Lookup(const QString& name)
     return {};
 }
 
-QSet<qint64>& StandIns()
+QSet<qint64> &StandIns()
 {
     static QSet<qint64> keys;
     return keys;
 }
 
-QString OwnPath(const QString& own)
-{
-    return QStringLiteral(":/icons/") + own + QStringLiteral(".svg");
-}
+QString OwnPath(const QString &own) { return QStringLiteral(":/icons/") + own + QStringLiteral(".svg"); }
 
 } // namespace
 
-QIcon TavIcons::Icon(const QString& name)
+QIcon TavIcons::Icon(const QString &name)
 {
     // One icon per name while the theme stays the same, so that the same
     // name gives the same icon everywhere.
@@ -219,11 +215,11 @@ QIcon TavIcons::Icon(const QString& name)
     return icon;
 }
 
-QIcon TavIcons::Find(const QString& name)
+QIcon TavIcons::Find(const QString &name)
 {
     // Theme and own pictures fade when their command cannot run.
     const SIconName entry = Lookup(name);
-    for (const QString& theme : entry.theme)
+    for (const QString &theme : entry.theme)
         if (QIcon::hasThemeIcon(theme))
             return CFadedDisabledIcon::Wrap(QIcon::fromTheme(theme));
     if (QIcon::hasThemeIcon(name))
@@ -236,7 +232,7 @@ QIcon TavIcons::Find(const QString& name)
     return DrawnIcon(name);
 }
 
-bool TavIcons::HasOwnIcon(const QString& name)
+bool TavIcons::HasOwnIcon(const QString &name)
 {
     const QString own = Lookup(name).own;
     return !own.isEmpty() && QFile::exists(OwnPath(own));
@@ -247,10 +243,9 @@ void TavIcons::SetUpTheme()
     // The freedesktop places for icon themes ($XDG_DATA_HOME/icons and each
     // of $XDG_DATA_DIRS), which not every platform plug-in lists.
     QStringList paths = QIcon::themeSearchPaths();
-    const QStringList system =
-        QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
-                                  QStandardPaths::LocateDirectory);
-    for (const QString& path : system)
+    const QStringList system = QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                                         QStandardPaths::LocateDirectory);
+    for (const QString &path : system)
         if (!paths.contains(path))
             paths << path;
     if (paths != QIcon::themeSearchPaths())
@@ -265,10 +260,10 @@ void TavIcons::SetUpTheme()
 
 // Pictures without a command of the main window behind them (style previews,
 // gradients) that have no picture of their own yet.
-QIcon TavIcons::DrawnIcon(const QString& name)
+QIcon TavIcons::DrawnIcon(const QString &name)
 {
     GUI::CDrawnPicture canvas(32);
-    QPainter& painter = canvas.Painter();
+    QPainter &painter = canvas.Painter();
     const uint hue = qHash(name) % 360;
     painter.setBrush(QColor::fromHsv(int(hue), 90, 190));
     painter.setPen(QPen(QColor(30, 30, 30), 1.5));
@@ -284,12 +279,6 @@ QIcon TavIcons::DrawnIcon(const QString& name)
     return icon;
 }
 
-bool TavIcons::IsStandIn(const QIcon& icon)
-{
-    return StandIns().contains(icon.cacheKey());
-}
+bool TavIcons::IsStandIn(const QIcon &icon) { return StandIns().contains(icon.cacheKey()); }
 
-QString TavIcons::ToolTip(const QString& text)
-{
-    return "<H3><p>" + text + "</p></H3><p></p>";
-}
+QString TavIcons::ToolTip(const QString &text) { return "<H3><p>" + text + "</p></H3><p></p>"; }

@@ -11,10 +11,10 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-TavInfoDialog::TavInfoDialog(QWidget* parent) : QDialog(parent)
+TavInfoDialog::TavInfoDialog(QWidget *parent) : QDialog(parent)
 {
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
+                   Qt::WindowCloseButtonHint);
     setWindowModality(Qt::WindowModal);
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     setWindowOpacity(1.0);
@@ -27,7 +27,7 @@ TavInfoDialog::~TavInfoDialog() = default;
 
 void TavInfoDialog::CreateInfoArea()
 {
-    auto* separator = new QWidget(this);
+    auto *separator = new QWidget(this);
     separator->setFixedWidth(2);
     separator->setStyleSheet("border: 2px solid black;");
     m_pMainLayout->addWidget(separator);
@@ -61,7 +61,7 @@ void TavInfoDialog::Resize(bool centre)
     if (!centre)
         return;
     adjustSize();
-    QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
+    QWidget *main = parentWidget() ? parentWidget()->window() : nullptr;
     if (!main)
         return;
     const QRect g = main->geometry();
@@ -79,11 +79,11 @@ void TavInfoDialog::infoButtonClicked()
     Resize(false);
 }
 
-void TavInfoDialog::showEvent(QShowEvent* event)
+void TavInfoDialog::showEvent(QShowEvent *event)
 {
     if (m_pInfoButton && m_pInfoBrowser) {
-        const bool info = g_pTavMainWindow && g_pTavMainWindow->ShowInfoAction() &&
-                          g_pTavMainWindow->ShowInfoAction()->isChecked();
+        const bool info =
+            g_pTavMainWindow && g_pTavMainWindow->ShowInfoAction() && g_pTavMainWindow->ShowInfoAction()->isChecked();
         m_pInfoButton->setChecked(info);
         if (g_pInfoDockWidget)
             m_pInfoBrowser->setHtml(g_pInfoDockWidget->Text());

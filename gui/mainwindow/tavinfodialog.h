@@ -12,11 +12,10 @@ class QPushButton;
 class QVBoxLayout;
 class _QTextBrowser;
 
-class TavInfoDialog : public QDialog
-{
+class TavInfoDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TavInfoDialog(QWidget* parent);
+    explicit TavInfoDialog(QWidget *parent);
     ~TavInfoDialog() override;
 
     void CreateInfoArea();
@@ -24,8 +23,8 @@ public:
     // Closes the window as its own exit would.
     virtual void CloseControlled() { done(QDialog::Rejected); }
 
-    QPushButton* InfoButton() const { return m_pInfoButton; }
-    _QTextBrowser* InfoBrowser() const { return m_pInfoBrowser; }
+    QPushButton *InfoButton() const { return m_pInfoButton; }
+    _QTextBrowser *InfoBrowser() const { return m_pInfoBrowser; }
 
 signals:
     void showInfo(bool bShow);
@@ -35,12 +34,12 @@ public slots:
     void infoButtonClicked();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void showEvent(QShowEvent *event) override;
 
-    QHBoxLayout* m_pMainLayout = nullptr;
-    QVBoxLayout* m_pInfoLayout = nullptr;
-    QPushButton* m_pInfoButton = nullptr;
-    _QTextBrowser* m_pInfoBrowser = nullptr;
+    QHBoxLayout *m_pMainLayout = nullptr;
+    QVBoxLayout *m_pInfoLayout = nullptr;
+    QPushButton *m_pInfoButton = nullptr;
+    _QTextBrowser *m_pInfoBrowser = nullptr;
 };
 
 #endif

@@ -9,9 +9,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-TavInfoDockWidget* g_pInfoDockWidget = nullptr;
+TavInfoDockWidget *g_pInfoDockWidget = nullptr;
 
-TavInfoDockWidget::TavInfoDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
+TavInfoDockWidget::TavInfoDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags)
     : TavClosableDockWidget(title, parent, flags)
 {
     setAllowedAreas(Qt::AllDockWidgetAreas);
@@ -22,7 +22,7 @@ TavInfoDockWidget::TavInfoDockWidget(const QString& title, QWidget* parent, Qt::
     // beside the text and show an empty page: links go to the main window.
     m_pBrowser->setOpenLinks(false);
     m_pBrowser->setOpenExternalLinks(false);
-    connect(m_pBrowser, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+    connect(m_pBrowser, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) {
         if (url.isRelative() && url.path().isEmpty() && url.hasFragment())
             m_pBrowser->scrollToAnchor(url.fragment());
         else
@@ -34,12 +34,11 @@ TavInfoDockWidget::TavInfoDockWidget(const QString& title, QWidget* parent, Qt::
     m_pBrowser->setSearchPaths({Platform::InstallationFolder()});
 }
 
-void TavInfoDockWidget::UpdateText(const QString& text)
+void TavInfoDockWidget::UpdateText(const QString &text)
 {
     // The text is set again whenever a dock is used (every slider move):
     // the same text in the same style is not laid out and drawn anew.
-    if (text == m_sText && m_iTextPaletteKey == m_pBrowser->palette().cacheKey() &&
-        !m_pBrowser->document()->isEmpty())
+    if (text == m_sText && m_iTextPaletteKey == m_pBrowser->palette().cacheKey() && !m_pBrowser->document()->isEmpty())
         return;
     m_sText = text;
     m_pBrowser->setHtml(text);
@@ -68,7 +67,7 @@ void TavInfoDockWidget::ApplySizeRules()
         setMaximumHeight(16777215);
         return;
     }
-    auto* mainWindow = qobject_cast<QMainWindow*>(parentWidget());
+    auto *mainWindow = qobject_cast<QMainWindow *>(parentWidget());
     const Qt::DockWidgetArea area = mainWindow ? mainWindow->dockWidgetArea(this) : Qt::LeftDockWidgetArea;
     if (area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea) {
         setMinimumWidth(1);
@@ -83,20 +82,17 @@ void TavInfoDockWidget::ApplySizeRules()
 
 void TavInfoDockWidget::CentreAndHideScrollBars()
 {
-    QScrollBar* v = m_pBrowser->verticalScrollBar();
-    QScrollBar* h = m_pBrowser->horizontalScrollBar();
+    QScrollBar *v = m_pBrowser->verticalScrollBar();
+    QScrollBar *h = m_pBrowser->horizontalScrollBar();
     v->setValue(v->maximum() / 2);
     h->setValue(h->maximum() / 2);
     m_pBrowser->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pBrowser->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-void TavInfoDockWidget::paintEvent(QPaintEvent* event)
-{
-    QDockWidget::paintEvent(event);
-}
+void TavInfoDockWidget::paintEvent(QPaintEvent *event) { QDockWidget::paintEvent(event); }
 
-void TavInfoDockWidget::resizeEvent(QResizeEvent* event)
+void TavInfoDockWidget::resizeEvent(QResizeEvent *event)
 {
     if (m_bTitleScreen) {
         m_pContentWidget->setFixedSize(std::max(1, width() - 10), std::max(1, height() - 10));
@@ -110,7 +106,7 @@ void TavInfoDockWidget::resizeEvent(QResizeEvent* event)
 }
 
 
-void TavInfoDockWidget::showEvent(QShowEvent* event)
+void TavInfoDockWidget::showEvent(QShowEvent *event)
 {
     if (m_bTitleScreen)
         CentreAndHideScrollBars();

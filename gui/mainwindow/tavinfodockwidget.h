@@ -8,34 +8,33 @@
 class QTextBrowser;
 class QUrl;
 
-class TavInfoDockWidget : public TavClosableDockWidget
-{
+class TavInfoDockWidget : public TavClosableDockWidget {
     Q_OBJECT
 public:
-    TavInfoDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
+    TavInfoDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags = Qt::WindowFlags());
 
-    void UpdateText(const QString& text);
+    void UpdateText(const QString &text);
     QString Text() const { return m_sText; }
     void SetIsTitleScreen(bool titleScreen) { m_bTitleScreen = titleScreen; }
     void EnableFixedSize(bool fixed);
-    QTextBrowser* Browser() const { return m_pBrowser; }
+    QTextBrowser *Browser() const { return m_pBrowser; }
     QSize sizeHint() const override { return QSize(1, 1); }
 
 signals:
     // A link of the text was clicked; the main window opens it, so an address
     // written without a scheme reaches the browser like the menu's entries.
-    void linkClicked(const QUrl& url);
+    void linkClicked(const QUrl &url);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void ApplySizeRules();
     void CentreAndHideScrollBars();
 
-    QTextBrowser* m_pBrowser = nullptr;
+    QTextBrowser *m_pBrowser = nullptr;
     QString m_sText;
     // The browser's palette when the text was set: its colours (the links')
     // are taken then, so a changed style sets the text anew.
@@ -44,6 +43,6 @@ private:
     bool m_bTitleScreen = false;
 };
 
-extern TavInfoDockWidget* g_pInfoDockWidget;
+extern TavInfoDockWidget *g_pInfoDockWidget;
 
 #endif

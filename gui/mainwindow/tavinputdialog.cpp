@@ -3,15 +3,15 @@
 #include "tavuserwait.h"
 
 namespace {
-TavInputDialog::AnswerHook& Hook()
+TavInputDialog::AnswerHook &Hook()
 {
     static TavInputDialog::AnswerHook hook;
     return hook;
 }
 } // namespace
 
-TavInputDialog::TavInputDialog(QWidget* parent, const QString& title, const QString& label, const QString& text,
-                               const QString& okText, const QString& cancelText)
+TavInputDialog::TavInputDialog(QWidget *parent, const QString &title, const QString &label, const QString &text,
+                               const QString &okText, const QString &cancelText)
     : QInputDialog(parent)
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);

@@ -61,16 +61,13 @@
 
 #include <cstdio>
 
-TavMainWindow* g_pTavMainWindow = nullptr;
+TavMainWindow *g_pTavMainWindow = nullptr;
 
-std::function<bool(const QUrl&)> TavMainWindow::s_OpenUrl;
-std::function<QString(QWidget*, const QString&, const QString&, const QString&)> TavMainWindow::s_SaveFileName;
+std::function<bool(const QUrl &)> TavMainWindow::s_OpenUrl;
+std::function<QString(QWidget *, const QString &, const QString &, const QString &)> TavMainWindow::s_SaveFileName;
 
 namespace {
-unsigned int NowUtcSeconds()
-{
-    return static_cast<unsigned int>(QDateTime::currentDateTimeUtc().toSecsSinceEpoch());
-}
+unsigned int NowUtcSeconds() { return static_cast<unsigned int>(QDateTime::currentDateTimeUtc().toSecsSinceEpoch()); }
 } // namespace
 
 QString TavMainWindow::DownloadBaseUrl()
@@ -79,13 +76,13 @@ QString TavMainWindow::DownloadBaseUrl()
     return qEnvironmentVariable("QUORVELS_DOWNLOAD_URL");
 }
 
-void TavMainWindow::LogStep(double since, const char* text)
+void TavMainWindow::LogStep(double since, const char *text)
 {
     std::printf("%d%s\n", static_cast<int>(MP_UI_CalcTimeDifference(since)), text);
     std::fflush(stdout);
 }
 
-TavMainWindow::TavMainWindow(QWidget* parent) : QMainWindow(parent)
+TavMainWindow::TavMainWindow(QWidget *parent) : QMainWindow(parent)
 {
     g_pTavMainWindow = this;
     IKitHost::Install(this);
@@ -96,8 +93,7 @@ TavMainWindow::TavMainWindow(QWidget* parent) : QMainWindow(parent)
     m_dInitEndTime = MP_UI_GetActualTime();
 }
 
-TavMainWindow::TavMainWindow(int, const QString& fileToOpen, const QString&)
-    : QMainWindow(nullptr, Qt::WindowFlags())
+TavMainWindow::TavMainWindow(int, const QString &fileToOpen, const QString &) : QMainWindow(nullptr, Qt::WindowFlags())
 {
     m_bFullWindow = true;
     // Step 2: the pixmap mutex and wait condition exist (members) before the
@@ -308,8 +304,7 @@ void TavMainWindow::createDocks()
     connect(m_pPresetsDockWidget, &QDockWidget::visibilityChanged, this, &TavMainWindow::dockVisibilityChanged);
     connect(m_pPresetsDockWidget, &TavPresetsDockWidget::combineClicked, this, &TavMainWindow::presetCombineClicked);
     LogStep(t, " ms - createPresetDock");
-    connect(m_pPostProcessingDockWidget, &QDockWidget::visibilityChanged, this,
-            &TavMainWindow::dockVisibilityChanged);
+    connect(m_pPostProcessingDockWidget, &QDockWidget::visibilityChanged, this, &TavMainWindow::dockVisibilityChanged);
     connect(m_pPostProcessingDockWidget, &TavPostProcessingDockWidget::updateCurrentPostProcessing, this,
             &TavMainWindow::updateCurrentPostProcessing, Qt::DirectConnection);
 
@@ -318,7 +313,8 @@ void TavMainWindow::createDocks()
     m_sStartScreenText.replace("startup.png", QString("torvale") + "startuppravisel.png", Qt::CaseInsensitive);
     m_sStartScreenText.replace("CODE_HOMEPAGEURL", m_sHomepageUrl, Qt::CaseInsensitive);
     if (!DownloadBaseUrl().isEmpty()) {
-        const QString address = DownloadBaseUrl() + "welcome_" + "torvale" + "_" + COptions::getInstance()->m_sLocale + ".html";
+        const QString address =
+            DownloadBaseUrl() + "welcome_" + "torvale" + "_" + COptions::getInstance()->m_sLocale + ".html";
         std::printf("Starting Download: %s\n", address.toLocal8Bit().constData());
         m_pWelcomeDownloader = new FileDownloader(QUrl(address), this);
         connect(m_pWelcomeDownloader, &FileDownloader::downloaded, this, &TavMainWindow::getDownloadedWelcomeText);
@@ -342,16 +338,16 @@ void TavMainWindow::createDocks()
     m_pInfoDockWidgetStart->SetIsTitleScreen(true);
     m_pInfoDockWidgetStart->setTitleBarWidget(new QWidget(m_pInfoDockWidgetStart));
     m_pInfoDockWidgetStart->EnableFixedSize(false);
-    for (TavInfoDockWidget* dock : {m_pInfoDockWidget, m_pInfoDockWidgetStart})
+    for (TavInfoDockWidget *dock : {m_pInfoDockWidget, m_pInfoDockWidgetStart})
         connect(dock, &TavInfoDockWidget::linkClicked, this,
-                [this](const QUrl& url) { OpenUrlInBrowser(url.toString()); });
+                [this](const QUrl &url) { OpenUrlInBrowser(url.toString()); });
     LogStep(t, " ms - createInfoDockStart");
 }
 
 void TavMainWindow::createToolWindows()
 {
     double t = MP_UI_GetActualTime();
-    auto step = [&](QWidget* w, const char* name, const char* log) {
+    auto step = [&](QWidget *w, const char *name, const char *log) {
         if (name)
             w->setObjectName(name);
         if (log)
@@ -364,18 +360,15 @@ void TavMainWindow::createToolWindows()
     step(m_pRawformatWindow = new TavRawformatWindow(this), "Rawformat window", " ms - createRawformatWindow");
     step(m_pTMStyleWindow = new TavTMStyleWindow(this), "tmstyle_window", " ms - createTMStyleWindow");
     step(m_pGradientWindow = new TavGradientWindow(this), "gradient_window", " ms - createGradientWindow");
-    step(m_pStyleSelectWindow = new TavStyleSelectWindow(this), "styleseelect_window",
-         " ms - createStyleSelectWindow");
+    step(m_pStyleSelectWindow = new TavStyleSelectWindow(this), "styleseelect_window", " ms - createStyleSelectWindow");
     step(m_pPanoramaView = new TavPanoramaView(this), "panorama_window", " ms - createPanoramaWindow");
     step(m_pHistoryView = new TavHistoryView(this), "history_window", " ms - createHistoryWindow");
     step(m_pAlgorithmBrowser = new TavAlgorithmBrowser(this), "Tavalgorithmbrowser",
          " ms - createAlgorithmBrowserWindow");
     step(m_pGeometryPainter = new CGeometryPainter(this), "geometry_painter_window",
          " ms - createGeometyPainterWindow");
-    step(m_pStencilPainter = new CStencilPainter(this), "stencil_painter_window",
-         " ms - createStencilPainterWindow");
-    step(m_pSequencePlayer = new CSequencePlayer(this), "sequence_player_window",
-         " ms - createSequencePlayerWindow");
+    step(m_pStencilPainter = new CStencilPainter(this), "stencil_painter_window", " ms - createStencilPainterWindow");
+    step(m_pSequencePlayer = new CSequencePlayer(this), "sequence_player_window", " ms - createSequencePlayerWindow");
     m_pCompareDock = new CCompareDockWidget(this);
     m_pCompareDock->hide();
     connect(m_pCompareDock, &CCompareDockWidget::SigClosed, this, &TavMainWindow::OnCompareWindowClosed);
@@ -385,33 +378,33 @@ void TavMainWindow::createToolWindows()
     connect(m_pTimelineDock, &TavTimelineDockWidget::SigClosed, this, &TavMainWindow::OnTimelineWindowClosed);
     step(m_pTimelineDock, "timeline_window", " ms - createTimelineDock");
     step(m_pRawModule = new CRawModule(this), "raw_adjust_window", " ms - createRAWModule");
-    step(m_pSelectivePainter = new CSelectivePainter(this), "selective_painter_window",
-         " ms - createSelectivePainter");
+    step(m_pSelectivePainter = new CSelectivePainter(this), "selective_painter_window", " ms - createSelectivePainter");
     step(m_pSRCompareWindow = new CSRCompareWindow(this), "super_resolution_compare_window", nullptr);
-    step(m_pTextureSelector = new CTextureSelector(this), "texture_selector_window",
-         " ms - createTextureSelector");
+    step(m_pTextureSelector = new CTextureSelector(this), "texture_selector_window", " ms - createTextureSelector");
     step(m_pStatisticWindow = new TavStatisticWindow(this), "statistic_window", " ms - createStatisticWindow");
     step(m_pBenchmarkWindow = new TavBenchmarkWindow(this), "benchmark_window", " ms - createBenchmarkWindow");
     m_pCropWindow = new CCropWindow(this, CCropWindow::eMODE_RESULT_IMAGE);
     m_pCropWindow->setObjectName("crop_window");
-    step(m_pCropWindowSeries = new CCropWindow(this, CCropWindow::eMODE_EXPOSURE_SERIES), "crop_window_es", " ms - createCropWindow");
-    step(m_pBatchWindow = new TavBatchWindow(this, m_pTavOperatorDock, m_pPresetsDockWidget), "batch_window", " ms - createBatchWindow");
+    step(m_pCropWindowSeries = new CCropWindow(this, CCropWindow::eMODE_EXPOSURE_SERIES), "crop_window_es",
+         " ms - createCropWindow");
+    step(m_pBatchWindow = new TavBatchWindow(this, m_pTavOperatorDock, m_pPresetsDockWidget), "batch_window",
+         " ms - createBatchWindow");
     step(m_pPresetCombineWindow = new TavPresetCombineWindow(this, m_pPresetsDockWidget), "preset_combine_window",
          " ms - createPresetCombineWindow");
 }
 
 void TavMainWindow::createFileFilters()
 {
-    m_sOpenFileFilter =
-        tr("Alle Dateien") + " (*.*)" + ";;JPEG (*.jpeg *.jpg *.jp2 *.jif)" + ";;TIFF (*.tif *.tiff *.tif32)" +
-        ";;Jpeg-XR (*.jxr *.hdp *.wdp)" + ";;BMP (*.bmp)" + ";;PNG (*.png)" + ";;PSD (*.psd)" + ";;PCX (*.pcx)" +
-        ";;TARGA (*.tga)" + ";;Open EXR (*.exr)" + ";;Radiance RGBE (*.hdr)" + ";;Portable Floatmap (*.pfm)" +
-        ";;Digital Negative (*.dng)" + ";;Canon RAW (*.cr2 *.crw)" + ";;Fuji RAW (*.raf)" +
-        ";;Hasselblad RAW (*.fff *.3fr)" + ";;Leica RAW (*.rwl)" + ";;Kodak RAW (*.kdc *.dcr)" +
-        ";;Mamiya Leaf RAW (*.iiq)" + ";;Minolta RAW (*.mrw)" + ";;Nikon RAW (*.nef *.nrw *.nrf)" +
-        ";;Olympus RAW (*.orf)" + ";;Panasonic RAW (*.rw2 *.raw *.rwl)" + ";;Pentax RAW (*.pef)" +
-        ";;Sigma RAW (*.x3f)" + ";;Samsung RAW (*.srw)" + ";;Sony RAW (*.sr2 *.srf *.arw)" +
-        ";;Photo CD (*.pcd)" + ";;Portable Pixmap (*.ppm)" + ";;others (*.koa *.iff *.lbm *.pict *.pct *.pic *.sgi)";
+    m_sOpenFileFilter = tr("Alle Dateien") + " (*.*)" + ";;JPEG (*.jpeg *.jpg *.jp2 *.jif)" +
+                        ";;TIFF (*.tif *.tiff *.tif32)" + ";;Jpeg-XR (*.jxr *.hdp *.wdp)" + ";;BMP (*.bmp)" +
+                        ";;PNG (*.png)" + ";;PSD (*.psd)" + ";;PCX (*.pcx)" + ";;TARGA (*.tga)" + ";;Open EXR (*.exr)" +
+                        ";;Radiance RGBE (*.hdr)" + ";;Portable Floatmap (*.pfm)" + ";;Digital Negative (*.dng)" +
+                        ";;Canon RAW (*.cr2 *.crw)" + ";;Fuji RAW (*.raf)" + ";;Hasselblad RAW (*.fff *.3fr)" +
+                        ";;Leica RAW (*.rwl)" + ";;Kodak RAW (*.kdc *.dcr)" + ";;Mamiya Leaf RAW (*.iiq)" +
+                        ";;Minolta RAW (*.mrw)" + ";;Nikon RAW (*.nef *.nrw *.nrf)" + ";;Olympus RAW (*.orf)" +
+                        ";;Panasonic RAW (*.rw2 *.raw *.rwl)" + ";;Pentax RAW (*.pef)" + ";;Sigma RAW (*.x3f)" +
+                        ";;Samsung RAW (*.srw)" + ";;Sony RAW (*.sr2 *.srf *.arw)" + ";;Photo CD (*.pcd)" +
+                        ";;Portable Pixmap (*.ppm)" + ";;others (*.koa *.iff *.lbm *.pict *.pct *.pic *.sgi)";
     m_s16BitSaveFilter = QString("TIF 8-Bit (*.tif)") + ";;Jpeg 8-Bit (*.jpg)" + ";;TIFF 16-Bit (*.tiff)" +
                          ";;PNG 16-Bit (*.png)" + ";;PPM 16-Bit (*.ppm)" + ";;Jpeg 16-Bit (*.jp2)";
     m_s32BitSaveFilter = QString("Radiance RGBE (*.hdr)") + ";;Open EXR (*.exr)" + ";;TIFF 32-Bit (*.tif32 *.tif)" +
@@ -421,7 +414,7 @@ void TavMainWindow::createFileFilters()
         m_sProjectFileFilter + ";;" + tr("Torvale-Quorvels Projektdatei") + "(*" + "UNUSED_STRING" + ")";
 }
 
-void TavMainWindow::HandleRecoveryAndStartFile(const QString& startFile)
+void TavMainWindow::HandleRecoveryAndStartFile(const QString &startFile)
 {
     QString fileToOpen = startFile;
     const QString recoveryFile = m_sAppDataPath + "Recover" + ".torvaleProject";

@@ -85,8 +85,7 @@ class TavMainWindow : public QMainWindow,
                       public IKitHost,
                       public Helper::IMainWindowServices,
                       public Helper::IProgressSink,
-                      public IPostProcessingHost
-{
+                      public IPostProcessingHost {
     Q_OBJECT
     // The actions' test checks their connections to the private slots.
     friend struct TavMainWindowActionsProbe;
@@ -96,10 +95,10 @@ class TavMainWindow : public QMainWindow,
 public:
     // A bare window for the widget kit's tests: the style state, the global
     // pointer and the kit host, nothing else.
-    explicit TavMainWindow(QWidget* parent = nullptr);
+    explicit TavMainWindow(QWidget *parent = nullptr);
     // The program's window: the OpenCL status and the third argument take no
     // part in the behaviour; fileToOpen is the start message or a path.
-    TavMainWindow(int openClError, const QString& fileToOpen, const QString& operatingSystem);
+    TavMainWindow(int openClError, const QString &fileToOpen, const QString &operatingSystem);
     ~TavMainWindow() override;
 
     // ---- style codes and sheets
@@ -110,10 +109,10 @@ public:
     // Links in rich texts in a colour readable on the current style.
     void SetLinkColourForStyle();
     void SetStylesheetSendResultImageToMenu();
-    void SetButtonStyleCancel(QPushButton* button);
-    void SetButtonStyleRed(QPushButton* button);
-    void SetButtonStyleApply(QPushButton* button);
-    void SetButtonStyleGreen(QPushButton* button);
+    void SetButtonStyleCancel(QPushButton *button);
+    void SetButtonStyleRed(QPushButton *button);
+    void SetButtonStyleApply(QPushButton *button);
+    void SetButtonStyleGreen(QPushButton *button);
     // "stylecode.ini": the four values, or their defaults when it is missing.
     int StyleCodeFromFolderSettings();
     int StyleColorFromFolderSettings();
@@ -124,54 +123,54 @@ public:
     void setStyleCodeMenuActTextIcon();
     // Gives the "Fontsize..." submenu its icon and checks the current step.
     void setStyleFontSizeMenuActTextIcon();
-    static void SetButtonFontSize(QPushButton* button, int pointSize);
+    static void SetButtonFontSize(QPushButton *button, int pointSize);
 
     // ---- widget-kit host
-    QString ExpandStyleCodes(const QString& text) override;
-    void SetPreviewRadiusText(const QString& text) override;
+    QString ExpandStyleCodes(const QString &text) override;
+    void SetPreviewRadiusText(const QString &text) override;
     bool AlwaysAskSafetyQuestions() const override;
-    bool AskYesNo(QWidget* parent, const QString& title, const QString& text, const QString& yesText,
-                  const QString& noText) override;
+    bool AskYesNo(QWidget *parent, const QString &title, const QString &text, const QString &yesText,
+                  const QString &noText) override;
 
     // ---- engine seams
-    int MT_SaveDataBuffer(int count, QString* paths, unsigned char** buffers, int* widths, int* heights,
-                          int* bytesPerPixel) override;
-    int MT_LoadDataBuffer(int count, QString* paths, unsigned char** buffers, int* widths, int* heights,
-                          int* bytesPerPixel) override;
-    QPixmap CreatePixmap(const QImage& image) override;
+    int MT_SaveDataBuffer(int count, QString *paths, unsigned char **buffers, int *widths, int *heights,
+                          int *bytesPerPixel) override;
+    int MT_LoadDataBuffer(int count, QString *paths, unsigned char **buffers, int *widths, int *heights,
+                          int *bytesPerPixel) override;
+    QPixmap CreatePixmap(const QImage &image) override;
     // Turns loaded pictures upright only when the RAW development window asks.
-    FIBITMAP* RotateFreeImageByExifOrientation(FIBITMAP* bitmap) override;
+    FIBITMAP *RotateFreeImageByExifOrientation(FIBITMAP *bitmap) override;
     QString GetPluginMode() const override { return m_sPluginType; }
-    void HandleStatisticValue(const QString& key, int amount) override;
+    void HandleStatisticValue(const QString &key, int amount) override;
     void OnMergeRun() override;
-    void CriticalMessage(const QString& title, const QString& text) override;
+    void CriticalMessage(const QString &title, const QString &text) override;
     void OpenCategory(unsigned int category, bool lock) override;
-    void SetTitle(const QString& title) override;
-    void AddMessage(int category, const QString& text, int type) override;
-    void AddMessage(int category, const QString& text, int type, float progress) override;
+    void SetTitle(const QString &title) override;
+    void AddMessage(int category, const QString &text, int type) override;
+    void AddMessage(int category, const QString &text, int type, float progress) override;
     void AddProgress(int category, float progress) override;
     void OnResultChanged() override;
     // The options' preview and real-time switches, copied to the engine.
     void SyncEngineOptions();
 
     // ---- cross-thread pixmaps
-    void CreatePixmapThreadSafe(TavPixmapCreator* creator);
+    void CreatePixmapThreadSafe(TavPixmapCreator *creator);
 
     // ---- documents (the project and loading roads fill these in later)
-    void InterpretReceivedMessage(const QString& message, bool atStart);
+    void InterpretReceivedMessage(const QString &message, bool atStart);
     // The crash-recovery save: true when the document was written there.
-    virtual bool SaveProjectFromFilePath(const QString& path);
+    virtual bool SaveProjectFromFilePath(const QString &path);
     // The project reader's seam for undo points: makes the project at path
     // the document (a new document, then the project opened into it). False
     // when it could not be read; the current document is then kept.
-    virtual bool OpenProjectFromFilePath(const QString& path);
+    virtual bool OpenProjectFromFilePath(const QString &path);
     bool HasUnsavedChanges() const;
     void SetShowInfoActChecked(bool checked);
     void updateWindowTitle();
     void LoadAllTexturesIfNeeded();
     void FreeAllTextures();
     void clearUndo();
-    static bool removeDir(const QString& path);
+    static bool removeDir(const QString &path);
 
     // ---- projects: the project file with its data folder
     // Leaves the document (after the save question); false when the user
@@ -191,7 +190,7 @@ public:
     void openProject(QString path);
     void openProjectFile();
     // Copies a folder tree; symbolic links inside are neither followed nor copied.
-    static bool copyDir(const QString& source, const QString& target, bool overwrite);
+    static bool copyDir(const QString &source, const QString &target, bool overwrite);
     int GetProjectSaveMode() const override { return m_iProjectSaveMode; }
     // Answers the three-button save question in tests: 1 "Ja", 0 "Nein", -1 "Abbrechen".
     static std::function<int()> s_SaveQuestion;
@@ -211,31 +210,31 @@ public:
     // The project's side of the timeline: copies the points 0..m_iUndoLevel
     // into a project's data folder (and sweeps older copies up to the first
     // gap), and puts them back into the undo folders when it is opened.
-    void CopyTimelineToProject(const QString& dataFolder);
-    void RestoreTimelineFromProject(const QString& dataFolder);
+    void CopyTimelineToProject(const QString &dataFolder);
+    void RestoreTimelineFromProject(const QString &dataFolder);
     // Stores the undo level (-1: none) and enables the get-undo action by it.
     void setUndoLevel(int level);
     // The size of the timeline's large preview: a third of the screen, 4:3.
-    void GetTimeLineImageSize(int* width, int* height) const;
+    void GetTimeLineImageSize(int *width, int *height) const;
     // Shows the timeline exactly when it has at least one entry.
     void SetTimelineVisibleByEntryAmount();
     // ---- history store: the entry files and what they hold
-    void CreateHistoryLists(QStringList* projects, QStringList* images, bool withProjects, bool withImages,
+    void CreateHistoryLists(QStringList *projects, QStringList *images, bool withProjects, bool withImages,
                             bool showProgress);
-    QString GetHistoryEntryCameraData(const QString& entry);
-    QStringList GetHistoryEntryFilePaths(const QString& entry);
-    int GetHistoryEntryImages(const QString& entry);
-    int GetHistoryEntryJulianDay(const QString& entry);
-    QString GetHistoryEntryProjectPath(const QString& entry);
-    QString GetHistoryEntryTimeDate(const QString& entry);
-    int GetHistoryEntryWidth(const QString& entry);
-    int GetHistoryEntryHeight(const QString& entry);
+    QString GetHistoryEntryCameraData(const QString &entry);
+    QStringList GetHistoryEntryFilePaths(const QString &entry);
+    int GetHistoryEntryImages(const QString &entry);
+    int GetHistoryEntryJulianDay(const QString &entry);
+    QString GetHistoryEntryProjectPath(const QString &entry);
+    QString GetHistoryEntryTimeDate(const QString &entry);
+    int GetHistoryEntryWidth(const QString &entry);
+    int GetHistoryEntryHeight(const QString &entry);
     void HistoryClearAll();
-    void CreateHistoryList(QStringList* list, bool withProjects, bool withImages);
-    int GetHistoryEntryProductFamily(const QString& entry);
-    bool IsHistoryEntryProject(const QString& entry);
+    void CreateHistoryList(QStringList *list, bool withProjects, bool withImages);
+    int GetHistoryEntryProductFamily(const QString &entry);
+    bool IsHistoryEntryProject(const QString &entry);
     bool IsHistoryEntryProject(int n);
-    bool IsHistoryEntryValid(const QString& entry);
+    bool IsHistoryEntryValid(const QString &entry);
     bool IsHistoryEntryValid(int n);
     QString GetHistoryPath() const;
     QString HistoryEntryPath(int n) const;
@@ -245,10 +244,10 @@ public:
     void HistoryCreateEntry(bool isProject);
     void HistoryRemoveDoubleEntriesByIndex(int n);
     void CleanupHistoryEntries();
-    void LoadFromHistoryEntry(const QString& entry);
+    void LoadFromHistoryEntry(const QString &entry);
     void LoadFromHistoryEntry(int n);
     // The viewer's run (tests answer it with the entry chosen, or empty).
-    static std::function<QString(TavMainWindow*)> s_RunHistoryView;
+    static std::function<QString(TavMainWindow *)> s_RunHistoryView;
 
     // ---- hand-over messages, title and filter plug-in notices
     // Shows the refusal of filter plug-in mode for the code (0..5); other
@@ -266,7 +265,7 @@ public:
     // Refills the main tool bar: true gives the working row, false the start screen.
     void setupToolBar(bool working);
     // Reads "shortcuts.ini" (the installation's, or the given file) once.
-    void createShortcuts(const QString& path = QString());
+    void createShortcuts(const QString &path = QString());
     // Writes (true) or reads (false) "window.ini" in the application data folder.
     void persistentWindowState(bool save);
     void restoreDefaultWindowState();
@@ -278,16 +277,16 @@ public:
     bool IsFullscreen() const;
 
     // ---- the document road: opening, processing, saving
-    FIBITMAP* LoadImageToFiBitmap(const QString& path, float* value) override;
-    unsigned short* GetActualHDRBuffer(int* w, int* h) override;
+    FIBITMAP *LoadImageToFiBitmap(const QString &path, float *value) override;
+    unsigned short *GetActualHDRBuffer(int *w, int *h) override;
     // Any thread: the stencil painter's valid stencils.
-    bool GetStencilData(SStencilRawData& data) const override;
-    unsigned short* GetActualPPBuffer(int* w, int* h);
+    bool GetStencilData(SStencilRawData &data) const override;
+    unsigned short *GetActualPPBuffer(int *w, int *h);
     // Selective painting: the painted masks applied to a processing buffer.
-    int CalcSelectivePainting(unsigned short* base, unsigned short* buffer, int w, int h) override;
+    int CalcSelectivePainting(unsigned short *base, unsigned short *buffer, int w, int h) override;
     // The current result picture (16-bit RGB) and its size; null without one.
-    unsigned short* GetActualResultBuffer(int* w, int* h);
-    unsigned short* GetActualMasterBuffer(int* w, int* h);
+    unsigned short *GetActualResultBuffer(int *w, int *h);
+    unsigned short *GetActualMasterBuffer(int *w, int *h);
     // The picture before the filter stack and the current result, for the
     // preview's right-button comparison.
     QPixmap GetSourceImage();
@@ -305,7 +304,7 @@ public:
     void ShowNoDocument();
     // The actions that need a document: enabled by postLoad, disabled by
     // ShowNoDocument.
-    QList<QAction*> DocumentActions() const;
+    QList<QAction *> DocumentActions() const;
     // Deletes the document and the default stack without a question.
     void ReleaseDocument();
     // The panels' settings that a new document does not inherit (the options
@@ -315,7 +314,7 @@ public:
     // The main pass: the stack over the working picture into the preview
     // and the histogram dock (show false: the result only, for a file);
     // false without a working picture.
-    bool ProcessStackIntoPreview(CPostProcessing* stack, bool preview, bool show = true);
+    bool ProcessStackIntoPreview(CPostProcessing *stack, bool preview, bool show = true);
     // The series merged and the current stack processed again at the scale
     // the preview mode sets now; show false: for a file only (the view, the
     // histogram and the series display keep what they show).
@@ -333,11 +332,11 @@ public:
     void UpdateCompareWindowIfVisible() override { UpdateCompareWindow(); }
     // False when the file could not be written (the writer has said why).
     // `alongside`: see CImageWriter::SaveImageFile.
-    bool SaveImageFile(const QString& path, unsigned short* buffer, int quality, bool fromSeries, int width,
-                       int height, const QString& masterPath, SCropData* crop,
-                       const std::function<void()>& alongside = std::function<void()>());
+    bool SaveImageFile(const QString &path, unsigned short *buffer, int quality, bool fromSeries, int width, int height,
+                       const QString &masterPath, SCropData *crop,
+                       const std::function<void()> &alongside = std::function<void()>());
     // 65536 entries: 65535 x (v / 65535)^exponent, truncated.
-    static void ExposureCurve(float exponent, unsigned short* table);
+    static void ExposureCurve(float exponent, unsigned short *table);
     // The save options the options window shows, as a snapshot.
     SSaveOptions SaveOptionsSnapshot() const;
     // ---- live preview scale: a photo much larger than the view is edited at
@@ -345,7 +344,7 @@ public:
     // run the stack at full size.
     // Before photos are loaded: the preview buffers follow the view's size,
     // and a large photo (by its file header) is merged at preview scale only.
-    void PrepareLivePreviewScale(const QStringList& paths);
+    void PrepareLivePreviewScale(const QStringList &paths);
     // After a photo is loaded: preview scale for a large photo, unless the
     // user's own preview mode is on.
     void ChooseLivePreviewScale();
@@ -357,35 +356,35 @@ public:
     bool EnterFullSizeForSave();
     void LeaveFullSizeAfterSave();
     void RunSkippedMainPass();
-    static std::function<QString(QWidget*, const QString&, const QString&, const QString&)> s_OpenFileName;
+    static std::function<QString(QWidget *, const QString &, const QString &, const QString &)> s_OpenFileName;
 
     // ---- geometry of the source picture, print and clipboard
-    int CalcCropRectCoordsFromCropData(SCropData* crop, int* x1, int* x2, int* y1, int* y2);
-    void CropExposureSeriesFromCropData(SCropData* crop);
-    void SetPixmapToClipboard(const QPixmap& pixmap);
-    QClipboard* GetClipboardPointer();
+    int CalcCropRectCoordsFromCropData(SCropData *crop, int *x1, int *x2, int *y1, int *y2);
+    void CropExposureSeriesFromCropData(SCropData *crop);
+    void SetPixmapToClipboard(const QPixmap &pixmap);
+    QClipboard *GetClipboardPointer();
     // The series crop window and the print dialog (tests answer them):
     // false when the user cancelled.
-    static std::function<bool(TavMainWindow*, SCropResult*)> s_RunSeriesCropWindow;
-    static std::function<bool(QPrinter*)> s_PrintDialog;
+    static std::function<bool(TavMainWindow *, SCropResult *)> s_RunSeriesCropWindow;
+    static std::function<bool(QPrinter *)> s_PrintDialog;
     // The frame-kind box of the stacking run (0 dark, 1 flat, 2 light, -1
     // cancelled) and its file dialog (tests answer them).
-    static std::function<int(TavMainWindow*)> s_ChooseStackKind;
+    static std::function<int(TavMainWindow *)> s_ChooseStackKind;
     // The count box of the synthetic exposure series: 3, 5 or 9; anything
     // else cancels.
-    static std::function<int(TavMainWindow*)> s_ChooseSeriesCount;
-    static std::function<QStringList(QWidget*, const QString&, const QString&, const QString&)> s_OpenFileNames;
+    static std::function<int(TavMainWindow *)> s_ChooseSeriesCount;
+    static std::function<QStringList(QWidget *, const QString &, const QString &, const QString &)> s_OpenFileNames;
 
     // ---- injectable outside effects (tests replace them)
-    static std::function<bool(const QUrl&)> s_OpenUrl;
-    static std::function<QString(QWidget*, const QString&, const QString&, const QString&)> s_SaveFileName;
+    static std::function<bool(const QUrl &)> s_OpenUrl;
+    static std::function<QString(QWidget *, const QString &, const QString &, const QString &)> s_SaveFileName;
     // The result image's save dialog; the last argument holds the
     // preselected filter and receives the one the user selected.
-    static std::function<QString(QWidget*, const QString&, const QString&, const QString&, QString*)>
+    static std::function<QString(QWidget *, const QString &, const QString &, const QString &, QString *)>
         s_SaveResultFileName;
     // The dialogs that open images: the last argument holds the filter
     // shown first and receives the one the dialog reports.
-    static std::function<QString(QWidget*, const QString&, const QString&, const QString&, QString*)>
+    static std::function<QString(QWidget *, const QString &, const QString &, const QString &, QString *)>
         s_OpenImageFileName;
 
     // ---- remembered folder and image filter ("lastsaveformat.ini",
@@ -398,10 +397,10 @@ public:
     // options window's default folder `optionsPath` (a
     // TavOptionsWindow::EPaths value, -1 for none) when one is typed, and
     // `fallback` when both are empty.
-    QString DialogStartFolder(int optionsPath, const QString& fallback) const;
+    QString DialogStartFolder(int optionsPath, const QString &fallback) const;
     // After a dialog: remembers the folder of `chosenFile` unless it is
     // empty or the options name a default folder `optionsPath`.
-    void RememberDialogFolder(const QString& chosenFile, int optionsPath);
+    void RememberDialogFolder(const QString &chosenFile, int optionsPath);
     // The save dialog of the result image starts in the remembered folder,
     // the results default folder, the opened picture's folder (nothing was
     // remembered yet), or the home folder, in this order.
@@ -428,14 +427,14 @@ public:
     // A texture from a picture: asks how the edges are to meet, makes the
     // centred square of the picture a seamless 512 x 512 tile, writes the
     // slot's file and fills the slot.
-    int SelectivePainterLoadAndCreateUserTexture(const QString& path, int slot);
+    int SelectivePainterLoadAndCreateUserTexture(const QString &path, int slot);
     // Replaces the user textures by the set in a texture database file
     // (".tdb" is added); a damaged or foreign file changes nothing.
-    int SelectivePainterLoadTextureDatabase(const QString& path);
+    int SelectivePainterLoadTextureDatabase(const QString &path);
     // All user textures into one texture database file (".tdb" is added),
     // through SaveTextureDatabase; an empty path asks for one.
     int SelectivePainterSaveTextureDatabase(QString path);
-    int SaveTextureDatabase(const QString& path);
+    int SaveTextureDatabase(const QString &path);
     // A slot's texture as a picture file; an empty path asks for one.
     int SelectivePainterSaveUserTextureAsImage(QString path, int slot);
     // The question how the edges of a new texture are to meet: a
@@ -449,14 +448,14 @@ public:
     QString CurveFileDialog(bool save);
     // The export of the before-and-after wipe: the folder dialog, the result's
     // crop window and the clock, answerable by tests.
-    static std::function<QString(QWidget*, const QString&, const QString&)> s_ExistingDirectory;
-    static std::function<bool(TavMainWindow*, SCropResult*)> s_RunResultCropWindow;
+    static std::function<QString(QWidget *, const QString &, const QString &)> s_ExistingDirectory;
+    static std::function<bool(TavMainWindow *, SCropResult *)> s_RunResultCropWindow;
     // Runs the result crop window (or the hook above); true when accepted.
-    bool RunResultCropWindow(SCropResult* result);
+    bool RunResultCropWindow(SCropResult *result);
     static std::function<QDateTime()> s_Now;
     // Runs a tool window modally, or through this hook (tests).
-    static std::function<int(QDialog*)> s_RunToolWindow;
-    static int RunToolWindow(QDialog* window);
+    static std::function<int(QDialog *)> s_RunToolWindow;
+    static int RunToolWindow(QDialog *window);
     bool IsPostProcessingModeActive() const;
     // The wipe as a web page of 14 frames in a folder the user picks, or as a
     // Motion-JPEG movie; the arguments are the web animation panel's.
@@ -466,22 +465,22 @@ public:
                        QString author, QString title);
     // One exposure as an RGBA TIFF whose alpha carries its merge weight
     // (".tif" 8-bit, ".tiff" 16-bit), with the master file's metadata.
-    void ExportExposureFile(const QString& path, unsigned short* picture, unsigned short* weights, short* manual,
-                            int width, int height, int index, const QString& masterPath);
+    void ExportExposureFile(const QString &path, unsigned short *picture, unsigned short *weights, short *manual,
+                            int width, int height, int index, const QString &masterPath);
     // A 16-bit map (a painting mask, or the document's depth map) saved as a
     // grey picture under a name the user picks; without a map nothing happens.
-    void SaveGrey16BufferToImage(int width, int height, unsigned short* mask);
+    void SaveGrey16BufferToImage(int width, int height, unsigned short *mask);
     void SaveDepthMap();
     // Starts an outside program on files, without a shell.
     void startExternalProgram(QString application, QStringList files);
     // How outside programs are started (tests replace it); false when the
     // program could not be started.
-    static std::function<bool(const QString&, const QStringList&)> s_StartDetached;
+    static std::function<bool(const QString &, const QStringList &)> s_StartDetached;
     // The results' start folder: the options' result folder, else the last
     // dialog folder, else home.
     QString ExportStartFolder() const;
     QString LoadedImagePath() const;
-    bool OpenLocalFile(const QString& path);
+    bool OpenLocalFile(const QString &path);
     // The base address of the vendor's web server; empty: no downloads.
     static QString DownloadBaseUrl();
 
@@ -495,7 +494,7 @@ public:
     // The histogram of the picture (or, with fromStack and no picture, of the
     // stacks' result) at the size into the histogram dock (toDock) or the
     // preview; its miniature becomes the histogram action's icon.
-    void updateHistogramDisplay(IExposure* picture, bool fromStack, QSize size, bool toDock);
+    void updateHistogramDisplay(IExposure *picture, bool fromStack, QSize size, bool toDock);
 
     // ---- content and outside links: web pages, manual, news, welcome
     // window, the family combo box and sending the result to outside programs
@@ -505,62 +504,62 @@ public:
     // Selects the family program remembered in "selectedexternal.ini".
     void LoadSelectedQuorvelsVersionFromIni();
     // The program's PDF manual for a locale in the installation folder.
-    static QString ManualPath(const QString& locale);
+    static QString ManualPath(const QString &locale);
     // Opens an address in the browser (tests replace s_OpenUrl).
-    bool OpenUrlInBrowser(const QString& address);
+    bool OpenUrlInBrowser(const QString &address);
     // Opens a file with the system's viewer (tests replace it); false when
     // nothing could open it.
-    static std::function<bool(const QString&)> s_OpenFileWithViewer;
+    static std::function<bool(const QString &)> s_OpenFileWithViewer;
 
     // ---- RAW hand-off
     // The RAW adjustment block the module accepted, applied to every
     // exposure; then the picture is recalculated as after a geometry change.
     void UpdateRAWAdjust(MP_RAWADJUST_DATA data);
     // Runs the RAW adjustment module, or this hook (tests).
-    static std::function<void(TavMainWindow*)> s_RunRawModule;
+    static std::function<void(TavMainWindow *)> s_RunRawModule;
 
     // ---- SIGTERM and SIGINT close the window through its normal close path
     static bool InstallTerminationHandlers();
 
     // ---- what the other windows and docks reach of the main window: its
     // docks and tool windows, the document and a few of its states
-    TavExposureDockWidget* ExposureDock() const { return m_pExposureSeriesDock; }
-    TavOperatorDockWidget* OperatorDock() const { return m_pTavOperatorDock; }
-    TavExifDockwidget* ExifDock() const { return m_pExifDock; }
-    TavHistogramDockWidget* HistogramDock() const { return m_pHistogramDock; }
-    TavPostProcessingDockWidget* PostProcessingDock() const { return m_pPostProcessingDockWidget; }
-    TavPresetsDockWidget* PresetsDock() const { return m_pPresetsDockWidget; }
-    TavInfoDockWidget* InfoDock() const { return m_pInfoDockWidget; }
-    TavTimelineDockWidget* TimelineDock() const { return m_pTimelineDock; }
-    TavOptionsWindow* OptionsWindow() const { return m_pOptionsWindow; }
-    TavAlgorithmBrowser* AlgorithmBrowser() const { return m_pAlgorithmBrowser; }
-    CStencilPainter* StencilPainter() const { return m_pStencilPainter; }
-    CSelectivePainter* SelectivePainter() const { return m_pSelectivePainter; }
-    CSRCompareWindow* SRCompareWindow() const { return m_pSRCompareWindow; }
-    CTextureSelector* TextureSelector() const { return m_pTextureSelector; }
-    CCropWindow* CropWindow() const { return m_pCropWindow; }
-    CCropWindow* SeriesCropWindow() const { return m_pCropWindowSeries; }
-    TavImagePreview* ImagePreview() const { return m_pImagePreview; }
-    CExposureSeries* ExposureSeries() const { return m_pExposureSeries; }
-    QAction* SaveProjectAction() const { return saveProjectAct; }
-    QAction* PostProcessingAction() const { return postProcessingAct; }
-    QAction* ShowInfoAction() const { return showInfoAct; }
-    CPostProcessing* CurrentPostProcessing() const { return m_pCurrentPostProcessing; }
-    void SetCurrentPostProcessing(CPostProcessing* stack) { m_pCurrentPostProcessing = stack; }
-    CExposure* SelectedExposure() const { return m_pSelectedExposure; }
-    void SetSelectedExposure(CExposure* exposure) { m_pSelectedExposure = exposure; }
+    TavExposureDockWidget *ExposureDock() const { return m_pExposureSeriesDock; }
+    TavOperatorDockWidget *OperatorDock() const { return m_pTavOperatorDock; }
+    TavExifDockwidget *ExifDock() const { return m_pExifDock; }
+    TavHistogramDockWidget *HistogramDock() const { return m_pHistogramDock; }
+    TavPostProcessingDockWidget *PostProcessingDock() const { return m_pPostProcessingDockWidget; }
+    TavPresetsDockWidget *PresetsDock() const { return m_pPresetsDockWidget; }
+    TavInfoDockWidget *InfoDock() const { return m_pInfoDockWidget; }
+    TavTimelineDockWidget *TimelineDock() const { return m_pTimelineDock; }
+    TavOptionsWindow *OptionsWindow() const { return m_pOptionsWindow; }
+    TavAlgorithmBrowser *AlgorithmBrowser() const { return m_pAlgorithmBrowser; }
+    CStencilPainter *StencilPainter() const { return m_pStencilPainter; }
+    CSelectivePainter *SelectivePainter() const { return m_pSelectivePainter; }
+    CSRCompareWindow *SRCompareWindow() const { return m_pSRCompareWindow; }
+    CTextureSelector *TextureSelector() const { return m_pTextureSelector; }
+    CCropWindow *CropWindow() const { return m_pCropWindow; }
+    CCropWindow *SeriesCropWindow() const { return m_pCropWindowSeries; }
+    TavImagePreview *ImagePreview() const { return m_pImagePreview; }
+    CExposureSeries *ExposureSeries() const { return m_pExposureSeries; }
+    QAction *SaveProjectAction() const { return saveProjectAct; }
+    QAction *PostProcessingAction() const { return postProcessingAct; }
+    QAction *ShowInfoAction() const { return showInfoAct; }
+    CPostProcessing *CurrentPostProcessing() const { return m_pCurrentPostProcessing; }
+    void SetCurrentPostProcessing(CPostProcessing *stack) { m_pCurrentPostProcessing = stack; }
+    CExposure *SelectedExposure() const { return m_pSelectedExposure; }
+    void SetSelectedExposure(CExposure *exposure) { m_pSelectedExposure = exposure; }
     bool SelectedColourView() const { return m_bSelectedColourView; }
     void SetSelectedColourView(bool colour) { m_bSelectedColourView = colour; }
-    const QString& AppDataPath() const { return m_sAppDataPath; }
-    const QString& HomePath() const { return m_sHomePath; }
-    const QString& HomepageUrl() const { return m_sHomepageUrl; }
-    const QString& PluginSourcePath() const { return m_sPluginSourcePath; }
+    const QString &AppDataPath() const { return m_sAppDataPath; }
+    const QString &HomePath() const { return m_sHomePath; }
+    const QString &HomepageUrl() const { return m_sHomepageUrl; }
+    const QString &PluginSourcePath() const { return m_sPluginSourcePath; }
     int UndoLevel() const { return m_iUndoLevel; }
     int RecalcCounter() const { return m_iRecalcCounter; }
     // The main preview's stack runs, the batch window and the RAW module.
     int MainPassCount() const { return m_iMainPassCount; }
-    TavBatchWindow* BatchWindow() const { return m_pBatchWindow; }
-    CRawModule* RawModule() const { return m_pRawModule; }
+    TavBatchWindow *BatchWindow() const { return m_pBatchWindow; }
+    CRawModule *RawModule() const { return m_pRawModule; }
     // One more recalculation of the document; from the third on the undo
     // timeline loses its selection.
     void CountRecalculation();
@@ -612,11 +611,11 @@ public slots:
     // The RAW development settings window, from its menu command.
     void rawDevelopmentActionClicked();
     void rawDevelopment();
-    void updatePostProcessing(CPostProcessing* pPostProcessing, bool bPreview);
+    void updatePostProcessing(CPostProcessing *pPostProcessing, bool bPreview);
     // The presets dock's picks: make a tile's stack current, or (bPreview)
     // render it into the tile's thumbnail only.
-    void updatePostProcessing(CPostProcessing* pPostProcessing, TavPresetGroupBox* pPresetGroupBox);
-    void updatePostProcessing(CPostProcessing* pPostProcessing, TavPresetGroupBox* pPresetGroupBox, bool bPreview);
+    void updatePostProcessing(CPostProcessing *pPostProcessing, TavPresetGroupBox *pPresetGroupBox);
+    void updatePostProcessing(CPostProcessing *pPostProcessing, TavPresetGroupBox *pPresetGroupBox, bool bPreview);
     void previewModeToggled(bool bEnabled);
     // Real-time mode: every change is processed at once; without it a
     // change only enables the refresh, and refreshClicked processes.
@@ -661,16 +660,16 @@ public slots:
     void OnCompareWindowAct();
     void OnTimelineWindowAct();
     // The exposure dock's requests.
-    void activateExposure(CExposure* pExposure, bool bActive);
+    void activateExposure(CExposure *pExposure, bool bActive);
     // A synthetic exposure made from the given one (aligned when it keeps
     // its source file).
-    void syntheticExposure(CExposure* pExposure);
+    void syntheticExposure(CExposure *pExposure);
     // Deletes the exposure; the master stays.
-    void deleteExposure(CExposure* pExposure);
-    void displayExposureColour(CExposure* pExposure);
-    void displayExposureWeightmap(CExposure* pExposure);
-    void globalWeightChanged(CExposure* pExposure, float fGlobalWeight);
-    void synExposureValueChanged(CExposure* pExposure, float fExposureValue);
+    void deleteExposure(CExposure *pExposure);
+    void displayExposureColour(CExposure *pExposure);
+    void displayExposureWeightmap(CExposure *pExposure);
+    void globalWeightChanged(CExposure *pExposure, float fGlobalWeight);
+    void synExposureValueChanged(CExposure *pExposure, float fExposureValue);
     void weightSliderUpdated();
 
 public:
@@ -678,7 +677,7 @@ public:
     void batchProcessing();
     void exposureSeriesBrowse();
     // The image-data browser on a folder dropped onto the window.
-    void browseFolder(const QString& folder);
+    void browseFolder(const QString &folder);
     // Closes the document, runs the window in the given modes and opens the
     // series chosen in it.
     void OpenBatchWindow(int windowMode, int hdrMode);
@@ -758,11 +757,11 @@ private slots:
     void paintEraseFull() {}
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void InitStyleState();
@@ -773,15 +772,15 @@ private:
     void createDocks();
     void createToolWindows();
     void createFileFilters();
-    void HandleRecoveryAndStartFile(const QString& fileToOpen);
+    void HandleRecoveryAndStartFile(const QString &fileToOpen);
     void StartDownloads();
-    void LogStep(double since, const char* text);
+    void LogStep(double since, const char *text);
     void WriteStartTime();
     bool AskToSaveChanges();
     // Loads what a message names (after the modes were saved).
     // `groupsOff`: the RAW development window's groups were switched off for
     // this message and are to be put back at its end.
-    void InterpretParsedMessage(const QString& message, bool atStart, bool* groupsOff);
+    void InterpretParsedMessage(const QString &message, bool atStart, bool *groupsOff);
     // The options' "Bildvorbereitung bei Import anzeigen".
     bool ShowImportPreparation() const;
 
@@ -800,15 +799,15 @@ private:
     int m_iLastRestoredUndoPoint = -1;
     // The installed programs of the product family (read at start).
     QStringList m_QuorvelsSeriesPrograms;
-    QPushButton* m_pKestrowLogoButton = nullptr;
-    GUI::CComboBox* m_pQuorvelsComboBox = nullptr;
-    QAction* sendResultImageToQuorvelsAct = nullptr;
+    QPushButton *m_pKestrowLogoButton = nullptr;
+    GUI::CComboBox *m_pQuorvelsComboBox = nullptr;
+    QAction *sendResultImageToQuorvelsAct = nullptr;
     QShortcut *m_pZoomInShortcut = nullptr, *m_pZoomOutShortcut = nullptr, *m_pZoomFitShortcut = nullptr,
               *m_pZoomActualShortcut = nullptr;
     // The stack shown in the preview (null before the first calculation);
     // the default stack is used while no preset chooses another.
-    CPostProcessing* m_pCurrentPostProcessing = nullptr;
-    CPostProcessing* m_pDefaultPostProcessing = nullptr;
+    CPostProcessing *m_pCurrentPostProcessing = nullptr;
+    CPostProcessing *m_pDefaultPostProcessing = nullptr;
     // Counts the stack runs of the main preview (one per processed result).
     int m_iMainPassCount = 0;
     // The histogram picture last given to the toolbar's histogram action, and
@@ -822,7 +821,7 @@ private:
     bool m_bFullSizeForActualSize = false;
     // A main-preview pass asked for inside a running calculation (through its
     // event processing) cannot run then; it runs once that calculation ends.
-    CPostProcessing* m_pSkippedMainStack = nullptr;
+    CPostProcessing *m_pSkippedMainStack = nullptr;
     bool m_bSkippedMainPassArmed = false;
     // Recalculations since the document was opened or an undo point saved;
     // from the third on the undo timeline loses its selection.
@@ -830,7 +829,7 @@ private:
     int m_iPresetSlotNesting = 0; // preset slots running: the thumbnail timer waits
     // The exposure shown alone (null: the merged picture) and whether it is
     // shown in colour (false: its weight map).
-    CExposure* m_pSelectedExposure = nullptr;
+    CExposure *m_pSelectedExposure = nullptr;
     bool m_bSelectedColourView = true;
     // The news downloaded at start (empty: none) and the version information.
     QString m_sNewsText;
@@ -839,52 +838,52 @@ private:
     double m_dInitEndTime = 0.0;
     // The add-on file dialog (tests answer it).
     // The send-to submenu and its four entries (editors 1 to 4).
-    QMenu* m_pSendResultImageToMenu = nullptr;
-    QAction* m_pSendResultImageToEntries[4] = {};
-    TavExposureDockWidget* m_pExposureSeriesDock = nullptr;
-    TavOperatorDockWidget* m_pTavOperatorDock = nullptr;
-    TavExifDockwidget* m_pExifDock = nullptr;
-    TavHistogramDockWidget* m_pHistogramDock = nullptr;
-    TavPostProcessingDockWidget* m_pPostProcessingDockWidget = nullptr;
-    TavPresetsDockWidget* m_pPresetsDockWidget = nullptr;
-    TavInfoDockWidget* m_pInfoDockWidget = nullptr;
-    TavInfoDockWidget* m_pInfoDockWidgetStart = nullptr;
-    CCompareDockWidget* m_pCompareDock = nullptr;
-    TavTimelineDockWidget* m_pTimelineDock = nullptr;
-    TavWelcomeWindow* m_pWelcomeWindow = nullptr;
-    TavOptionsWindow* m_pOptionsWindow = nullptr;
-    TavRAWDevelopmentWindow* m_pRawDevelopmentWindow = nullptr;
-    TavRawformatWindow* m_pRawformatWindow = nullptr;
-    TavAboutWindow* m_pAboutWindow = nullptr;
-    TavShortcutWindow* m_pShortcutWindow = nullptr;
-    TavTMStyleWindow* m_pTMStyleWindow = nullptr;
-    TavGradientWindow* m_pGradientWindow = nullptr;
-    TavStyleSelectWindow* m_pStyleSelectWindow = nullptr;
-    TavPanoramaView* m_pPanoramaView = nullptr;
-    TavHistoryView* m_pHistoryView = nullptr;
-    TavAlgorithmBrowser* m_pAlgorithmBrowser = nullptr;
-    CGeometryPainter* m_pGeometryPainter = nullptr;
-    CStencilPainter* m_pStencilPainter = nullptr;
-    CSequencePlayer* m_pSequencePlayer = nullptr;
-    CRawModule* m_pRawModule = nullptr;
-    CSelectivePainter* m_pSelectivePainter = nullptr;
-    CSRCompareWindow* m_pSRCompareWindow = nullptr;
-    CTextureSelector* m_pTextureSelector = nullptr;
-    TavStatisticWindow* m_pStatisticWindow = nullptr;
-    TavBenchmarkWindow* m_pBenchmarkWindow = nullptr;
-    CCropWindow* m_pCropWindow = nullptr;
-    CCropWindow* m_pCropWindowSeries = nullptr;
-    TavBatchWindow* m_pBatchWindow = nullptr;
-    TavPresetCombineWindow* m_pPresetCombineWindow = nullptr;
-    TavImagePreview* m_pImagePreview = nullptr;
-    QToolBar* m_pToolBar = nullptr;
-    QToolBar* m_pToolBarImage = nullptr;
-    TavStatistic* m_pTavStatistic = nullptr;
-    FileDownloader* m_pWelcomeDownloader = nullptr;
-    FileDownloader* m_pVersionDownloader = nullptr;
-    FileDownloader* m_pStatDownloader = nullptr;
-    CExposureSeries* m_pExposureSeries = nullptr;
-    QShortcut* m_pRadarShortcut = nullptr;
+    QMenu *m_pSendResultImageToMenu = nullptr;
+    QAction *m_pSendResultImageToEntries[4] = {};
+    TavExposureDockWidget *m_pExposureSeriesDock = nullptr;
+    TavOperatorDockWidget *m_pTavOperatorDock = nullptr;
+    TavExifDockwidget *m_pExifDock = nullptr;
+    TavHistogramDockWidget *m_pHistogramDock = nullptr;
+    TavPostProcessingDockWidget *m_pPostProcessingDockWidget = nullptr;
+    TavPresetsDockWidget *m_pPresetsDockWidget = nullptr;
+    TavInfoDockWidget *m_pInfoDockWidget = nullptr;
+    TavInfoDockWidget *m_pInfoDockWidgetStart = nullptr;
+    CCompareDockWidget *m_pCompareDock = nullptr;
+    TavTimelineDockWidget *m_pTimelineDock = nullptr;
+    TavWelcomeWindow *m_pWelcomeWindow = nullptr;
+    TavOptionsWindow *m_pOptionsWindow = nullptr;
+    TavRAWDevelopmentWindow *m_pRawDevelopmentWindow = nullptr;
+    TavRawformatWindow *m_pRawformatWindow = nullptr;
+    TavAboutWindow *m_pAboutWindow = nullptr;
+    TavShortcutWindow *m_pShortcutWindow = nullptr;
+    TavTMStyleWindow *m_pTMStyleWindow = nullptr;
+    TavGradientWindow *m_pGradientWindow = nullptr;
+    TavStyleSelectWindow *m_pStyleSelectWindow = nullptr;
+    TavPanoramaView *m_pPanoramaView = nullptr;
+    TavHistoryView *m_pHistoryView = nullptr;
+    TavAlgorithmBrowser *m_pAlgorithmBrowser = nullptr;
+    CGeometryPainter *m_pGeometryPainter = nullptr;
+    CStencilPainter *m_pStencilPainter = nullptr;
+    CSequencePlayer *m_pSequencePlayer = nullptr;
+    CRawModule *m_pRawModule = nullptr;
+    CSelectivePainter *m_pSelectivePainter = nullptr;
+    CSRCompareWindow *m_pSRCompareWindow = nullptr;
+    CTextureSelector *m_pTextureSelector = nullptr;
+    TavStatisticWindow *m_pStatisticWindow = nullptr;
+    TavBenchmarkWindow *m_pBenchmarkWindow = nullptr;
+    CCropWindow *m_pCropWindow = nullptr;
+    CCropWindow *m_pCropWindowSeries = nullptr;
+    TavBatchWindow *m_pBatchWindow = nullptr;
+    TavPresetCombineWindow *m_pPresetCombineWindow = nullptr;
+    TavImagePreview *m_pImagePreview = nullptr;
+    QToolBar *m_pToolBar = nullptr;
+    QToolBar *m_pToolBarImage = nullptr;
+    TavStatistic *m_pTavStatistic = nullptr;
+    FileDownloader *m_pWelcomeDownloader = nullptr;
+    FileDownloader *m_pVersionDownloader = nullptr;
+    FileDownloader *m_pStatDownloader = nullptr;
+    CExposureSeries *m_pExposureSeries = nullptr;
+    QShortcut *m_pRadarShortcut = nullptr;
     QString m_sAppDataPath;
     QString m_sHomePath;
     QString m_sOpenFileFilter, m_s16BitSaveFilter, m_s32BitSaveFilter;
@@ -892,8 +891,7 @@ private:
     QString m_sStartScreenText, m_sWelcomeText, m_sCaptionText, m_sHomepageUrl;
     QString m_sProjectPath;
     QString m_sPluginType;
-    QString m_sImportApplication, m_sPluginImportPath, m_sPluginExportPath, m_sPluginExportImage,
-        m_sPluginSourcePath;
+    QString m_sImportApplication, m_sPluginImportPath, m_sPluginExportPath, m_sPluginExportImage, m_sPluginSourcePath;
     QString m_sLastReceivedMessage;
     // Hand-overs from later starts that wait for an open dialog (or for the
     // hand-over being handled) to end, in the order they arrived.
@@ -914,24 +912,22 @@ private:
     int m_iProjectSaveMode = 8;
     bool m_bRecoveryOffered = false;
     int m_iUndoClears = 0;
-    QAction *newProjectAct = nullptr, *openProjectAct = nullptr, *saveProjectAct = nullptr,
-            *saveProjectAsAct = nullptr, *loadImageAct = nullptr, *exposureSeriesBrowseAct = nullptr,
-            *historyShowAct = nullptr, *saveResultImageAct = nullptr, *printResultImageAct = nullptr,
-            *clipboardResultImageAct = nullptr, *sendResultImageToAct = nullptr, *setUndoAct = nullptr,
-            *getUndoAct = nullptr, *timelineWindowAct = nullptr, *compareWindowAct = nullptr,
-            *exitAct = nullptr, *rawModuleAct = nullptr, *postProcessingAct = nullptr,
+    QAction *newProjectAct = nullptr, *openProjectAct = nullptr, *saveProjectAct = nullptr, *saveProjectAsAct = nullptr,
+            *loadImageAct = nullptr, *exposureSeriesBrowseAct = nullptr, *historyShowAct = nullptr,
+            *saveResultImageAct = nullptr, *printResultImageAct = nullptr, *clipboardResultImageAct = nullptr,
+            *sendResultImageToAct = nullptr, *setUndoAct = nullptr, *getUndoAct = nullptr, *timelineWindowAct = nullptr,
+            *compareWindowAct = nullptr, *exitAct = nullptr, *rawModuleAct = nullptr, *postProcessingAct = nullptr,
             *rawDevelopmentAct = nullptr, *restoreDefaultWindowStateAct = nullptr, *propertiesAct = nullptr,
             *resetInterfaceSettingsAct = nullptr, *batchProcessingAct = nullptr, *homepageAct = nullptr,
-            *benchmarkAct = nullptr, *updateCheckAct = nullptr, *aboutAct = nullptr,
-            *shortcutWindowAct = nullptr, *rawformatWindowAct = nullptr, *showInfoAct = nullptr,
-            *showExifAct = nullptr, *histogramAct = nullptr, *showFullscreenAct = nullptr,
-            *showHistogramMenuAct = nullptr, *frameColorAct = nullptr, *importAddonAct = nullptr,
-            *removeAddonAct = nullptr, *infoAddonAct = nullptr, *styleSheetFreeAct = nullptr,
+            *benchmarkAct = nullptr, *updateCheckAct = nullptr, *aboutAct = nullptr, *shortcutWindowAct = nullptr,
+            *rawformatWindowAct = nullptr, *showInfoAct = nullptr, *showExifAct = nullptr, *histogramAct = nullptr,
+            *showFullscreenAct = nullptr, *showHistogramMenuAct = nullptr, *frameColorAct = nullptr,
+            *importAddonAct = nullptr, *removeAddonAct = nullptr, *infoAddonAct = nullptr, *styleSheetFreeAct = nullptr,
             *example1Act = nullptr, *example2Act = nullptr, *example3Act = nullptr, *sequencePlayerAct = nullptr,
             *panoramaViewAct = nullptr, *resetGfxCalcSettingsAct = nullptr, *orderpageAct = nullptr,
             *statisticAct = nullptr;
-    QAction* styleSheetActs[7] = {};
-    QAction* fontSizeActs[3] = {};
+    QAction *styleSheetActs[7] = {};
+    QAction *fontSizeActs[3] = {};
     QMenu *m_pFileMenu = nullptr, *m_pProjectMenu = nullptr, *m_pEditMenu = nullptr, *m_pViewMenu = nullptr,
           *m_pStyleMenu = nullptr, *m_pFontMenu = nullptr, *m_pExtrasMenu = nullptr, *m_pResetMenu = nullptr,
           *m_pInfoMenu = nullptr, *m_pAddonMenu = nullptr;
@@ -940,11 +936,11 @@ private:
     QMutex m_PixmapMutex;
     QMutex m_PixmapRequestMutex; // one worker request at a time
     QWaitCondition m_PixmapWaitCondition;
-    TavPixmapCreator* m_pPixmapCreator = nullptr;
+    TavPixmapCreator *m_pPixmapCreator = nullptr;
     bool m_bPixmapCreated = false;
     bool m_bFullWindow = false;
 };
 
-extern TavMainWindow* g_pTavMainWindow;
+extern TavMainWindow *g_pTavMainWindow;
 
 #endif

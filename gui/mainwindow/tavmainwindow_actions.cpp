@@ -34,10 +34,9 @@
 #include <QToolBar>
 
 namespace {
-QAction* MakeAction(QObject* parent, const char* icon, const QString& text, bool enabled = true,
-                    bool checkable = false)
+QAction *MakeAction(QObject *parent, const char *icon, const QString &text, bool enabled = true, bool checkable = false)
 {
-    auto* a = new QAction(TavIcons::Icon(QString::fromLatin1(icon)), text, parent);
+    auto *a = new QAction(TavIcons::Icon(QString::fromLatin1(icon)), text, parent);
     a->setEnabled(enabled);
     a->setCheckable(checkable);
     return a;
@@ -62,7 +61,7 @@ void TavMainWindow::createActions()
     example1Act = MakeAction(this, "Example1", tr("Beispiel laden"));
     example2Act = MakeAction(this, "Example2", tr("Beispiel laden"));
     example3Act = MakeAction(this, "Example3", tr("Beispiel laden"));
-    for (QAction* example : {example1Act, example2Act, example3Act})
+    for (QAction *example : {example1Act, example2Act, example3Act})
         connect(example, &QAction::triggered, this, &TavMainWindow::exampleProject);
     saveProjectAct = MakeAction(this, "saveProject", tr("Projekt speichern"), false);
     connect(saveProjectAct, &QAction::triggered, this, &TavMainWindow::saveProject);
@@ -78,8 +77,7 @@ void TavMainWindow::createActions()
     connect(saveResultImageAct, &QAction::triggered, this, [this] { saveResultImage(); });
     printResultImageAct = MakeAction(this, "ErgebnisbildDrucken", tr("Ergebnisbild drucken..."), false);
     connect(printResultImageAct, &QAction::triggered, this, &TavMainWindow::printResultImage);
-    clipboardResultImageAct =
-        MakeAction(this, "Clipboard", tr("Ergebnisbild in die Zwischenablage..."), false);
+    clipboardResultImageAct = MakeAction(this, "Clipboard", tr("Ergebnisbild in die Zwischenablage..."), false);
     connect(clipboardResultImageAct, &QAction::triggered, this, &TavMainWindow::clipboardResultImage);
 
     sendResultImageToQuorvelsAct = MakeAction(
@@ -88,7 +86,7 @@ void TavMainWindow::createActions()
     sendResultImageToQuorvelsAct->setToolTip(TavIcons::ToolTip(sendResultImageToQuorvelsAct->text()));
     connect(sendResultImageToQuorvelsAct, &QAction::triggered, this, &TavMainWindow::sendResultImageToQuorvels);
     m_pQuorvelsComboBox = new GUI::CComboBox(nullptr);
-    for (const QString& program : m_QuorvelsSeriesPrograms)
+    for (const QString &program : m_QuorvelsSeriesPrograms)
         m_pQuorvelsComboBox->addItem(program);
     m_pQuorvelsComboBox->setToolTip(
         TavIcons::ToolTip(tr("Wählen Sie eine Anwendung der 'quorvels'-Produktfamilie für die Übertragung.")));
@@ -239,11 +237,11 @@ void TavMainWindow::createMenus()
     m_pViewMenu->addSeparator();
     m_pStyleMenu = m_pViewMenu->addMenu(TavIcons::Icon("StyleMenu"), tr("Styles..."));
     m_pStyleMenu->addAction(styleSheetFreeAct);
-    for (QAction* a : styleSheetActs)
+    for (QAction *a : styleSheetActs)
         m_pStyleMenu->addAction(a);
 
     m_pFontMenu = m_pViewMenu->addMenu(TavIcons::Icon("FontMenu"), tr("Fontsize..."));
-    for (QAction* a : fontSizeActs)
+    for (QAction *a : fontSizeActs)
         m_pFontMenu->addAction(a);
     m_pViewMenu->addSeparator();
     m_pViewMenu->addAction(frameColorAct);
@@ -280,8 +278,8 @@ void TavMainWindow::createMenus()
 
 void TavMainWindow::createToolBar()
 {
-    auto make = [this](const char* name, const QString& title) {
-        auto* bar = new QToolBar(title, this);
+    auto make = [this](const char *name, const QString &title) {
+        auto *bar = new QToolBar(title, this);
         bar->setObjectName(name);
         bar->setOrientation(Qt::Horizontal);
         bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -346,11 +344,11 @@ void TavMainWindow::setupToolBar(bool working)
     setFocus(Qt::OtherFocusReason);
 }
 
-void TavMainWindow::createShortcuts(const QString& path)
+void TavMainWindow::createShortcuts(const QString &path)
 {
     CShortcutHelper helper(path.isEmpty() ? CShortcutHelper::DefaultFilePath() : path);
     helper.SetCategory("Menu");
-    const std::pair<QAction*, const char*> menu[] = {
+    const std::pair<QAction *, const char *> menu[] = {
         {newProjectAct, "newProjectAct"},
         {openProjectAct, "openProjectAct"},
         {saveProjectAct, "saveProjectAct"},
@@ -376,7 +374,7 @@ void TavMainWindow::createShortcuts(const QString& path)
         {showFullscreenAct, "showFullscreenAct"},
         {frameColorAct, "frameColorAct"},
     };
-    for (const auto& entry : menu) {
+    for (const auto &entry : menu) {
         const QKeySequence sequence = helper.GetShortcut(QString::fromLatin1(entry.second), CShortcutHelper::eNONE);
         if (entry.first && !sequence.isEmpty())
             entry.first->setShortcut(sequence);
@@ -384,8 +382,8 @@ void TavMainWindow::createShortcuts(const QString& path)
     helper.SetCategory("Other");
     // The preview's zoom slots are reached by name: the preview belongs to
     // another part of the window.
-    auto previewShortcut = [this, &helper](const char* key, const char* slot) {
-        QShortcut* shortcut = helper.CreateShortcut(this, QString::fromLatin1(key), CShortcutHelper::eNONE);
+    auto previewShortcut = [this, &helper](const char *key, const char *slot) {
+        QShortcut *shortcut = helper.CreateShortcut(this, QString::fromLatin1(key), CShortcutHelper::eNONE);
         if (shortcut)
             connect(shortcut, &QShortcut::activated, this, [this, slot] {
                 if (m_pImagePreview)
@@ -433,22 +431,17 @@ void TavMainWindow::createShortcuts(const QString& path)
 QString TavMainWindow::FilterPluginModeText(int code)
 {
     switch (code) {
-    case 0:
-        return tr("Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.");
-    case 1:
-        return tr("Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.");
-    case 2:
-        return tr("Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.");
-    case 3:
-        return tr("Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.");
+    case 0: return tr("Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.");
+    case 1: return tr("Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.");
+    case 2: return tr("Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.");
+    case 3: return tr("Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.");
     case 4:
         return tr("Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte "
                   "schließen Sie den Stand-Alone-Modus.");
     case 5:
         return tr("Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt "
                   "werden.");
-    default:
-        return QString();
+    default: return QString();
     }
 }
 
@@ -472,7 +465,7 @@ void TavMainWindow::updateWindowTitle()
             document = " - " + QString(saveProjectAct && saveProjectAct->isEnabled() ? "*" : "") + m_sProjectPath;
         } else if (m_pExposureSeries) {
             document = " - ";
-            const QVector<CExposure*> &exposures = m_pExposureSeries->GetExposures();
+            const QVector<CExposure *> &exposures = m_pExposureSeries->GetExposures();
             if (m_pExposureSeries->GetMaster())
                 document += m_pExposureSeries->GetMaster()->m_sFilePath;
             if (exposures.size() > 1)
@@ -482,8 +475,8 @@ void TavMainWindow::updateWindowTitle()
     const QString width = "(" + tr("64-Bit") + ")";
     QString title = QString("%1 %2 %3 %4- %5%6%7%8")
                         .arg(QCoreApplication::translate("Program", "VERSION_NAME TORVALE"),
-                             QCoreApplication::translate("Program", "TORVALE VERSION_PRAVISEL"),
-                             width, QString(), "V2.23.02756", QString(), m_sCaptionText, document);
+                             QCoreApplication::translate("Program", "TORVALE VERSION_PRAVISEL"), width, QString(),
+                             "V2.23.02756", QString(), m_sCaptionText, document);
     for (int i = 0; i < 5; ++i)
         title.replace("  ", " ");
     setWindowTitle(title);

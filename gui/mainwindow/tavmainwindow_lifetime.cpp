@@ -38,10 +38,7 @@
 
 // ---------------------------------------------------------------- closing
 
-void TavMainWindow::exit()
-{
-    close();
-}
+void TavMainWindow::exit() { close(); }
 
 void TavMainWindow::pushToFront()
 {
@@ -62,7 +59,7 @@ bool TavMainWindow::AskToSaveChanges()
     // button keep the program open, as "Abbrechen" does.
     TavMessageBox box(this, QMessageBox::Question, tr("Projekt speichern"), tr("Warnung"), tr("Ja"), tr("Nein"));
     box.setInformativeText(tr("Projekt nicht gespeichert. Speichern?"));
-    QPushButton* cancel = box.addButton(tr("Abbrechen"), QMessageBox::ActionRole);
+    QPushButton *cancel = box.addButton(tr("Abbrechen"), QMessageBox::ActionRole);
     box.setStyleSheet("QPushButton{min-width:85px; min-height: 20px}");
     box.SetYesIsStandardButton();
     box.setEscapeButton(cancel);
@@ -84,7 +81,7 @@ bool TavMainWindow::AskToSaveChanges()
     return again.YesClicked();
 }
 
-void TavMainWindow::closeEvent(QCloseEvent* event)
+void TavMainWindow::closeEvent(QCloseEvent *event)
 {
     if (MP_UI_GetAnimMode() == 1 || MP_UI_GetIsCalculatingMode() == 1) {
         event->ignore();
@@ -113,10 +110,7 @@ void TavMainWindow::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
 }
 
-void TavMainWindow::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-}
+void TavMainWindow::showEvent(QShowEvent *event) { QMainWindow::showEvent(event); }
 
 // ---------------------------------------------------------------- SIGTERM / SIGINT
 
@@ -137,7 +131,7 @@ bool TavMainWindow::InstallTerminationHandlers()
         return true;
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, s_SignalFds) != 0)
         return false;
-    auto* notifier = new QSocketNotifier(s_SignalFds[1], QSocketNotifier::Read, qApp);
+    auto *notifier = new QSocketNotifier(s_SignalFds[1], QSocketNotifier::Read, qApp);
     QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
         char c = 0;
         ssize_t got = ::read(s_SignalFds[1], &c, 1);
@@ -158,15 +152,15 @@ bool TavMainWindow::InstallTerminationHandlers()
 
 // ---------------------------------------------------------------- event filter
 
-bool TavMainWindow::eventFilter(QObject* watched, QEvent* event)
+bool TavMainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Wheel && qobject_cast<QComboBox*>(watched) &&
-        !qobject_cast<GUI::CComboBox*>(watched)) {
+    if (event->type() == QEvent::Wheel && qobject_cast<QComboBox *>(watched) &&
+        !qobject_cast<GUI::CComboBox *>(watched)) {
         std::printf("TavMainWindow::eventFilter() -> Wheel event of a 'QComboBox' caught.\n");
         return true;
     }
     if (event->type() == QEvent::KeyPress && showFullscreenAct && showFullscreenAct->isChecked() &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
         SetFullscreenTo(false);
         return true;
     }
@@ -176,7 +170,7 @@ bool TavMainWindow::eventFilter(QObject* watched, QEvent* event)
 
 // ---------------------------------------------------------------- documents
 
-bool TavMainWindow::removeDir(const QString& path)
+bool TavMainWindow::removeDir(const QString &path)
 {
     // A path that is itself a symbolic link loses the link only, and nothing
     // inside is followed.
@@ -206,12 +200,9 @@ void TavMainWindow::FreeAllTextures()
 
 // ---------------------------------------------------------------- kit host
 
-QString TavMainWindow::ExpandStyleCodes(const QString& text)
-{
-    return ReplaceStyleSheetCodes(text, 0x7fffffff);
-}
+QString TavMainWindow::ExpandStyleCodes(const QString &text) { return ReplaceStyleSheetCodes(text, 0x7fffffff); }
 
-void TavMainWindow::SetPreviewRadiusText(const QString& text)
+void TavMainWindow::SetPreviewRadiusText(const QString &text)
 {
     if (m_pImagePreview)
         m_pImagePreview->SetRadiusText(text);
@@ -223,8 +214,8 @@ bool TavMainWindow::AlwaysAskSafetyQuestions() const
            g_pOptionsWindow->m_pAutoSafeBoxCheckBox->isChecked();
 }
 
-bool TavMainWindow::AskYesNo(QWidget* parent, const QString& title, const QString& text, const QString& yesText,
-                             const QString& noText)
+bool TavMainWindow::AskYesNo(QWidget *parent, const QString &title, const QString &text, const QString &yesText,
+                             const QString &noText)
 {
     TavMessageBox box(parent, QMessageBox::Question, title, text, yesText, noText);
     box.exec();
@@ -233,14 +224,14 @@ bool TavMainWindow::AskYesNo(QWidget* parent, const QString& title, const QStrin
 
 // ---------------------------------------------------------------- engine seams
 
-QPixmap TavMainWindow::CreatePixmap(const QImage& image)
+QPixmap TavMainWindow::CreatePixmap(const QImage &image)
 {
     QImage copy = image;
     TavPixmapCreator creator(&copy);
     return creator.m_Pixmap;
 }
 
-void TavMainWindow::HandleStatisticValue(const QString& key, int amount)
+void TavMainWindow::HandleStatisticValue(const QString &key, int amount)
 {
     if (m_pTavStatistic)
         m_pTavStatistic->HandleValue(key, amount);
@@ -261,23 +252,17 @@ void TavMainWindow::OnResultChanged()
     updateWindowTitle();
 }
 
-void TavMainWindow::CriticalMessage(const QString& title, const QString& text)
+void TavMainWindow::CriticalMessage(const QString &title, const QString &text)
 {
     TavMessageBox box(this, QMessageBox::Critical, title, text, QString(), tr("OK"));
     box.exec();
 }
 
-void TavMainWindow::OpenCategory(unsigned int category, bool lock)
-{
-    TavProgressThread::OpenCategory(category, lock);
-}
+void TavMainWindow::OpenCategory(unsigned int category, bool lock) { TavProgressThread::OpenCategory(category, lock); }
 
-void TavMainWindow::SetTitle(const QString& title)
-{
-    TavProgressThread::SetTitle(title);
-}
+void TavMainWindow::SetTitle(const QString &title) { TavProgressThread::SetTitle(title); }
 
-void TavMainWindow::AddMessage(int category, const QString& text, int type)
+void TavMainWindow::AddMessage(int category, const QString &text, int type)
 {
     if (m_bSavingProject && type == 2)
         ++m_iProjectSaveErrors;
@@ -285,7 +270,7 @@ void TavMainWindow::AddMessage(int category, const QString& text, int type)
         TavProgressThread::AddMessage(unsigned(category), text, unsigned(type));
 }
 
-void TavMainWindow::AddMessage(int category, const QString& text, int type, float progress)
+void TavMainWindow::AddMessage(int category, const QString &text, int type, float progress)
 {
     if (m_bSavingProject && type == 2)
         ++m_iProjectSaveErrors;
@@ -309,7 +294,7 @@ void TavMainWindow::SyncEngineOptions()
 
 // ---------------------------------------------------------------- pixmaps
 
-void TavMainWindow::CreatePixmapThreadSafe(TavPixmapCreator* creator)
+void TavMainWindow::CreatePixmapThreadSafe(TavPixmapCreator *creator)
 {
     if (!creator)
         return;
@@ -331,7 +316,7 @@ void TavMainWindow::CreatePixmapThreadSafe(TavPixmapCreator* creator)
 
 void TavMainWindow::CreatePixmapThreadSafeSlot()
 {
-    TavPixmapCreator* creator = nullptr;
+    TavPixmapCreator *creator = nullptr;
     {
         QMutexLocker lock(&m_PixmapMutex);
         creator = m_pPixmapCreator;

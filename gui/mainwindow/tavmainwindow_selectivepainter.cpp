@@ -6,11 +6,11 @@
 
 #include "MP_calc.h"
 
-int TavMainWindow::CalcSelectivePainting(unsigned short* base, unsigned short* buffer, int w, int h)
+int TavMainWindow::CalcSelectivePainting(unsigned short *base, unsigned short *buffer, int w, int h)
 {
     if (!m_pSelectivePainter || !base || !buffer || w < 1 || h < 1)
         return 0;
-    const SSePa_Data* data = m_pSelectivePainter->GetData();
+    const SSePa_Data *data = m_pSelectivePainter->GetData();
     if (!data || data->iMaskWidth < 1 || data->iMaskHeight < 1)
         return 0;
     // The window's block stays as it is: the pass works on a copy that

@@ -67,8 +67,7 @@ void TavMainWindow::SetLinkColourForStyle()
     // is set, whatever the style sheet paints behind it: the standard link
     // colour, made readable on the backgrounds the style gives text views.
     QList<QColor> backgrounds;
-    for (const char* code : {"#STYLE_BACKGROUND", "#STYLE_BACKGROUND+2", "#STYLE_BACKGROUND+6",
-                             "#STYLE_BACKGROUND+9"})
+    for (const char *code : {"#STYLE_BACKGROUND", "#STYLE_BACKGROUND+2", "#STYLE_BACKGROUND+6", "#STYLE_BACKGROUND+9"})
         backgrounds << QColor(ReplaceStyleSheetCodes(QLatin1String(code)));
     const QColor standard = QApplication::style()->standardPalette().color(QPalette::Link);
     const QColor link = GUI::ReadableColour(standard, backgrounds);
@@ -93,33 +92,24 @@ void TavMainWindow::SetStylesheetSendResultImageToMenu()
         0x7fffffff));
 }
 
-void TavMainWindow::SetButtonStyleCancel(QPushButton* button)
+void TavMainWindow::SetButtonStyleCancel(QPushButton *button)
 {
     if (button)
         button->setStyleSheet(ReplaceStyleSheetCodes(GUI::CStyle::CancelButtonSheet()));
 }
 
-void TavMainWindow::SetButtonStyleRed(QPushButton* button)
-{
-    SetButtonStyleCancel(button);
-}
+void TavMainWindow::SetButtonStyleRed(QPushButton *button) { SetButtonStyleCancel(button); }
 
-void TavMainWindow::SetButtonStyleApply(QPushButton* button)
+void TavMainWindow::SetButtonStyleApply(QPushButton *button)
 {
     if (button)
         button->setStyleSheet(ReplaceStyleSheetCodes(GUI::CStyle::ApplyButtonSheet()));
 }
 
-void TavMainWindow::SetButtonStyleGreen(QPushButton* button)
-{
-    SetButtonStyleApply(button);
-}
+void TavMainWindow::SetButtonStyleGreen(QPushButton *button) { SetButtonStyleApply(button); }
 
 namespace {
-QString StyleIniPath(const QString& appDataPath)
-{
-    return appDataPath + "stylecode.ini";
-}
+QString StyleIniPath(const QString &appDataPath) { return appDataPath + "stylecode.ini"; }
 } // namespace
 
 int TavMainWindow::StyleCodeFromFolderSettings()
@@ -177,8 +167,7 @@ void TavMainWindow::StyleCodeToFolderSettings(int code, int colour, bool border,
 namespace {
 // What choosing a preset entry stores: its code, the colour and the corner
 // flag with which the style select window opens next time.
-struct SPresetEntry
-{
+struct SPresetEntry {
     int code;
     int colour;
     bool border;
@@ -207,7 +196,7 @@ void TavMainWindow::styleSheetActClicked()
     // A font-size entry keeps the stored corner flag: starting from "round"
     // would turn the free style's corners round on every font-size change.
     bool border = oldBorder;
-    QObject* from = sender();
+    QObject *from = sender();
     for (int i = 0; i < 7; ++i)
         if (from && from == styleSheetActs[i]) {
             code = kPresetEntries[i].code;
@@ -248,7 +237,7 @@ void TavMainWindow::styleSheetActClicked()
         m_pExposureSeriesDock->ClearAllWeightColors();
     if (m_pPresetsDockWidget) {
         if (m_pPresetsDockWidget->isVisible() && m_pCurrentPostProcessing) {
-            if (TavPresetGroupBox* tile = m_pPresetsDockWidget->GetSelectedPresetGroupBox()) {
+            if (TavPresetGroupBox *tile = m_pPresetsDockWidget->GetSelectedPresetGroupBox()) {
                 m_pPresetsDockWidget->labelClicked(tile);
                 tile->SetLabelHighlight(true);
                 tile->update();
@@ -268,13 +257,14 @@ void TavMainWindow::styleSheetActClicked()
 
 void TavMainWindow::setStyleCodeMenuActTextIcon()
 {
-    QAction* current = nullptr;
+    QAction *current = nullptr;
     if (m_iStyleCode >= 0 && m_iStyleCode <= 6)
         current = styleSheetActs[m_iStyleCode];
     else if (m_iStyleCode == 99)
         current = styleSheetFreeAct;
     if (current && m_pStyleMenu) {
-        const QString name = m_iStyleCode == 99 ? QString("StyleSheetFree") : QString("StyleSheet%1").arg(m_iStyleCode + 1);
+        const QString name =
+            m_iStyleCode == 99 ? QString("StyleSheetFree") : QString("StyleSheet%1").arg(m_iStyleCode + 1);
         m_pStyleMenu->setTitle(tr("Styles...") + " (" + current->text() + ")");
         m_pStyleMenu->setIcon(TavIcons::Icon(name));
     }
@@ -300,7 +290,7 @@ void TavMainWindow::frameColorClicked(bool bAmbient)
         frameColorAct->setText(bAmbient ? tr("Rahmenfarbe: Ambient") : tr("Rahmenfarbe: Graukarte"));
 }
 
-void TavMainWindow::SetButtonFontSize(QPushButton* button, int pointSize)
+void TavMainWindow::SetButtonFontSize(QPushButton *button, int pointSize)
 {
     GUI::CStyle::SetButtonFontSize(button, pointSize);
 }

@@ -8,9 +8,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-void TavMainWindow::GetTimeLineImageSize(int* width, int* height) const
+void TavMainWindow::GetTimeLineImageSize(int *width, int *height) const
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QScreen *screen = QGuiApplication::primaryScreen();
     const int w = screen ? screen->geometry().width() / 3 : 0;
     if (width)
         *width = w;

@@ -23,17 +23,15 @@
 
 #include <cstdio>
 
-std::function<int(QDialog*)> TavMainWindow::s_RunToolWindow;
+std::function<int(QDialog *)> TavMainWindow::s_RunToolWindow;
 
 namespace {
 
 // The preset thumbnails stop while a window runs in post-processing mode and
 // are made again afterwards.
-class CPreviewPause
-{
+class CPreviewPause {
 public:
-    CPreviewPause(TavPresetsDockWidget* dock, bool active)
-        : m_pDock(active ? dock : nullptr)
+    CPreviewPause(TavPresetsDockWidget *dock, bool active) : m_pDock(active ? dock : nullptr)
     {
         if (m_pDock)
             m_pDock->StopAllPreviews();
@@ -45,12 +43,12 @@ public:
     }
 
 private:
-    TavPresetsDockWidget* m_pDock;
+    TavPresetsDockWidget *m_pDock;
 };
 
 } // namespace
 
-int TavMainWindow::RunToolWindow(QDialog* window)
+int TavMainWindow::RunToolWindow(QDialog *window)
 {
     if (!window)
         return -1;
@@ -68,7 +66,7 @@ void TavMainWindow::shortcut() { RunToolWindow(m_pShortcutWindow); }
 
 void TavMainWindow::rawformat() { RunToolWindow(m_pRawformatWindow); }
 
-bool TavMainWindow::GetStencilData(SStencilRawData& data) const
+bool TavMainWindow::GetStencilData(SStencilRawData &data) const
 {
     if (!m_pStencilPainter) {
         data.iCount = 0;

@@ -30,9 +30,9 @@
 #include <QToolBar>
 
 namespace {
-const char* const pcCOMPARE_WINDOW_CHECKED_ID = "comparewindowact/checked";
+const char *const pcCOMPARE_WINDOW_CHECKED_ID = "comparewindowact/checked";
 
-void SetChecked(QAction* action, bool checked)
+void SetChecked(QAction *action, bool checked)
 {
     if (action)
         action->setChecked(checked);
@@ -105,9 +105,9 @@ void TavMainWindow::restoreDefaultWindowState()
     m_pToolBar->setVisible(true);
     addToolBar(Qt::TopToolBarArea, m_pToolBar);
     addToolBar(Qt::TopToolBarArea, m_pToolBarImage);
-    for (QDockWidget* dock : {static_cast<QDockWidget*>(m_pTavOperatorDock),
-                              static_cast<QDockWidget*>(m_pExposureSeriesDock),
-                              static_cast<QDockWidget*>(m_pPresetsDockWidget)}) {
+    for (QDockWidget *dock :
+         {static_cast<QDockWidget *>(m_pTavOperatorDock), static_cast<QDockWidget *>(m_pExposureSeriesDock),
+          static_cast<QDockWidget *>(m_pPresetsDockWidget)}) {
         dock->setFloating(false);
         addDockWidget(Qt::LeftDockWidgetArea, dock);
     }
@@ -136,7 +136,7 @@ void TavMainWindow::restoreDefaultWindowState()
     if (m_pImagePreview && m_pImagePreview->m_pAdditionalButton)
         m_pImagePreview->m_pAdditionalButton->setChecked(false);
 
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QScreen *screen = QGuiApplication::primaryScreen();
     if (screen) {
         resize(int(screen->geometry().width() * 0.8), int(screen->geometry().height() * 0.8));
         const QRect area = screen->availableGeometry();
@@ -161,10 +161,7 @@ void TavMainWindow::restoreDefaultWindowState()
     tabifyDockWidget(m_pInfoDockWidget, m_pTimelineDock);
 }
 
-void TavMainWindow::resetWindowState()
-{
-    restoreDefaultWindowState();
-}
+void TavMainWindow::resetWindowState() { restoreDefaultWindowState(); }
 
 void TavMainWindow::resetInterfaceSettings()
 {
@@ -202,9 +199,9 @@ void TavMainWindow::updateDockWidgets(int mode)
 {
     if (!m_pExposureSeriesDock || !m_pTavOperatorDock || !m_pPresetsDockWidget || !m_pPostProcessingDockWidget)
         return;
-    QDockWidget* docks[] = {m_pExposureSeriesDock, m_pTavOperatorDock, m_pPresetsDockWidget,
+    QDockWidget *docks[] = {m_pExposureSeriesDock, m_pTavOperatorDock, m_pPresetsDockWidget,
                             m_pPostProcessingDockWidget};
-    for (QDockWidget* d : docks)
+    for (QDockWidget *d : docks)
         d->blockSignals(true);
     const bool series = mode == 1 || mode == 2;
     const bool post = mode == 3 || mode == 4;
@@ -224,7 +221,7 @@ void TavMainWindow::updateDockWidgets(int mode)
                       m_pPostProcessingDockWidget->visibleRegion().isEmpty()))
         m_pPostProcessingDockWidget->raise();
     SetChecked(postProcessingAct, post);
-    for (QDockWidget* d : docks)
+    for (QDockWidget *d : docks)
         d->blockSignals(false);
 }
 
@@ -232,7 +229,7 @@ void TavMainWindow::dockVisibilityChanged(bool visible)
 {
     if (!visible)
         return;
-    const QObject* s = sender();
+    const QObject *s = sender();
     if (s == m_pExposureSeriesDock)
         updateDockWidgets(1);
     else if (s == m_pTavOperatorDock)
@@ -263,10 +260,7 @@ void TavMainWindow::hideAllSubWindows()
 
 // ---------------------------------------------------------------- full screen
 
-bool TavMainWindow::IsFullscreen() const
-{
-    return showFullscreenAct && showFullscreenAct->isChecked();
-}
+bool TavMainWindow::IsFullscreen() const { return showFullscreenAct && showFullscreenAct->isChecked(); }
 
 void TavMainWindow::SetFullscreenTo(bool fullscreen)
 {
@@ -278,11 +272,12 @@ void TavMainWindow::SetFullscreenTo(bool fullscreen)
 
 void TavMainWindow::showFullscreenClicked()
 {
-    QWidget* widgets[10] = {m_pExposureSeriesDock, m_pTavOperatorDock, m_pPresetsDockWidget,
-                            m_pPostProcessingDockWidget, m_pHistogramDock, m_pExifDock, m_pInfoDockWidget,
-                            m_pToolBar, m_pCompareDock, m_pTimelineDock};
-    QAction* actions[] = {postProcessingAct, showInfoAct, showExifAct, histogramAct, showHistogramMenuAct,
-                          restoreDefaultWindowStateAct};
+    QWidget *widgets[10] = {
+        m_pExposureSeriesDock, m_pTavOperatorDock, m_pPresetsDockWidget, m_pPostProcessingDockWidget,
+        m_pHistogramDock,      m_pExifDock,        m_pInfoDockWidget,    m_pToolBar,
+        m_pCompareDock,        m_pTimelineDock};
+    QAction *actions[] = {postProcessingAct, showInfoAct,          showExifAct,
+                          histogramAct,      showHistogramMenuAct, restoreDefaultWindowStateAct};
     if (IsFullscreen()) {
         if (isFullScreen())
             return;
@@ -293,10 +288,10 @@ void TavMainWindow::showFullscreenClicked()
             QMetaObject::invokeMethod(m_pImagePreview, "fitToScreenClicked");
         for (int i = 0; i < 10; ++i)
             m_FullscreenVisibility[i] = widgets[i] && widgets[i]->isVisible();
-        for (QWidget* w : widgets)
+        for (QWidget *w : widgets)
             if (w)
                 w->hide();
-        for (QAction* a : actions)
+        for (QAction *a : actions)
             if (a)
                 a->setEnabled(false);
         return;
@@ -313,7 +308,7 @@ void TavMainWindow::showFullscreenClicked()
     for (int i = 0; i < 10; ++i)
         if (widgets[i])
             widgets[i]->setVisible(m_FullscreenVisibility[i]);
-    for (QAction* a : actions)
+    for (QAction *a : actions)
         if (a)
             a->setEnabled(true);
 }
@@ -336,20 +331,11 @@ void TavMainWindow::showInfoClicked()
         m_pInfoDockWidget->setVisible(showInfoAct->isEnabled() && showInfoAct->isChecked());
 }
 
-void TavMainWindow::showInfoClickedExternal(bool show)
-{
-    SetChecked(showInfoAct, show);
-}
+void TavMainWindow::showInfoClickedExternal(bool show) { SetChecked(showInfoAct, show); }
 
-void TavMainWindow::infoDockClosed()
-{
-    SetChecked(showInfoAct, false);
-}
+void TavMainWindow::infoDockClosed() { SetChecked(showInfoAct, false); }
 
-void TavMainWindow::exifDockClosed()
-{
-    SetChecked(showExifAct, false);
-}
+void TavMainWindow::exifDockClosed() { SetChecked(showExifAct, false); }
 
 void TavMainWindow::histogramDockClosed()
 {
@@ -366,7 +352,7 @@ void TavMainWindow::showExifClicked()
 
 void TavMainWindow::showHistogramClicked()
 {
-    QAction* from = qobject_cast<QAction*>(sender());
+    QAction *from = qobject_cast<QAction *>(sender());
     if (from != histogramAct && from != showHistogramMenuAct)
         from = histogramAct;
     const bool checked = from->isChecked();
@@ -384,17 +370,8 @@ void TavMainWindow::OnCompareWindowAct()
         HandleStatisticValue("m_iCompareWindowViewed", 1);
 }
 
-void TavMainWindow::OnTimelineWindowAct()
-{
-    m_pTimelineDock->setVisible(timelineWindowAct->isChecked());
-}
+void TavMainWindow::OnTimelineWindowAct() { m_pTimelineDock->setVisible(timelineWindowAct->isChecked()); }
 
-void TavMainWindow::OnCompareWindowClosed()
-{
-    SetChecked(compareWindowAct, false);
-}
+void TavMainWindow::OnCompareWindowClosed() { SetChecked(compareWindowAct, false); }
 
-void TavMainWindow::OnTimelineWindowClosed()
-{
-    SetChecked(timelineWindowAct, false);
-}
+void TavMainWindow::OnTimelineWindowClosed() { SetChecked(timelineWindowAct, false); }

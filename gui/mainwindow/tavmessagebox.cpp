@@ -5,15 +5,15 @@
 #include <QPushButton>
 
 namespace {
-TavMessageBox::AnswerHook& Hook()
+TavMessageBox::AnswerHook &Hook()
 {
     static TavMessageBox::AnswerHook hook;
     return hook;
 }
 } // namespace
 
-TavMessageBox::TavMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
-                             const QString& text, const QString& yesText, const QString& noText)
+TavMessageBox::TavMessageBox(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
+                             const QString &yesText, const QString &noText)
     : QMessageBox(parent)
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
@@ -27,7 +27,7 @@ TavMessageBox::TavMessageBox(QWidget* parent, QMessageBox::Icon icon, const QStr
     // empty one beside it.
     if (!noText.isEmpty() || m_pYesButton == nullptr)
         m_pNoButton = addButton(noText, QMessageBox::NoRole);
-    QPushButton* const standard = m_pNoButton ? m_pNoButton : m_pYesButton;
+    QPushButton *const standard = m_pNoButton ? m_pNoButton : m_pYesButton;
     setDefaultButton(standard);
     setEscapeButton(standard);
 }
@@ -38,10 +38,7 @@ bool TavMessageBox::YesClicked() const
     return m_pYesButton != nullptr && AnsweredButton() == m_pYesButton;
 }
 
-QAbstractButton* TavMessageBox::AnsweredButton() const
-{
-    return m_iHookAnswer >= 0 ? m_pHookButton : clickedButton();
-}
+QAbstractButton *TavMessageBox::AnsweredButton() const { return m_iHookAnswer >= 0 ? m_pHookButton : clickedButton(); }
 
 void TavMessageBox::SetYesIsStandardButton()
 {
@@ -69,8 +66,8 @@ int TavMessageBox::exec()
     return QMessageBox::exec();
 }
 
-bool TavMessageBox::Ask(QWidget* parent, const QString& title, const QString& text, const QString& yesText,
-                        const QString& noText, bool yesIsDefault)
+bool TavMessageBox::Ask(QWidget *parent, const QString &title, const QString &text, const QString &yesText,
+                        const QString &noText, bool yesIsDefault)
 {
     TavMessageBox box(parent, QMessageBox::Question, title, text, yesText, noText);
     if (yesIsDefault)

@@ -13,20 +13,19 @@
 class QAbstractButton;
 class QPushButton;
 
-class TavMessageBox : public QMessageBox
-{
+class TavMessageBox : public QMessageBox {
     Q_OBJECT
 public:
-    TavMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
-                  const QString& yesText, const QString& noText);
+    TavMessageBox(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
+                  const QString &yesText, const QString &noText);
 
     bool YesClicked() const;
     // The button that ended the box, by the user or by the hook's answer
     // (null when nothing was pressed).
-    QAbstractButton* AnsweredButton() const;
+    QAbstractButton *AnsweredButton() const;
     void SetYesIsStandardButton();
-    QPushButton* YesButton() const { return m_pYesButton; }
-    QPushButton* NoButton() const { return m_pNoButton; }
+    QPushButton *YesButton() const { return m_pYesButton; }
+    QPushButton *NoButton() const { return m_pNoButton; }
 
     // Runs the box modally, or asks the installed hook (true: yes pressed).
     // Without a hook TavUserWait may end it as Escape would.
@@ -34,20 +33,20 @@ public:
 
     // A question box run at once: true when yes was chosen. yesIsDefault makes
     // yes the button that Enter presses.
-    static bool Ask(QWidget* parent, const QString& title, const QString& text, const QString& yesText,
-                    const QString& noText, bool yesIsDefault = false);
+    static bool Ask(QWidget *parent, const QString &title, const QString &text, const QString &yesText,
+                    const QString &noText, bool yesIsDefault = false);
 
     // What a hook answers; true and false stand for yes and no.
     enum EAnswer { eAnswerNo = 0, eAnswerYes = 1, eAnswerRejected = 2 };
-    using AnswerHook = std::function<int(const TavMessageBox&)>;
+    using AnswerHook = std::function<int(const TavMessageBox &)>;
     // Installs the hook (an empty function removes it); returns the previous one.
     static AnswerHook SetAnswerHook(AnswerHook hook);
 
 private:
-    QPushButton* m_pYesButton = nullptr;
-    QPushButton* m_pNoButton = nullptr;
+    QPushButton *m_pYesButton = nullptr;
+    QPushButton *m_pNoButton = nullptr;
     int m_iHookAnswer = -1; // -1 not answered by a hook, else an EAnswer
-    QAbstractButton* m_pHookButton = nullptr;
+    QAbstractButton *m_pHookButton = nullptr;
 };
 
 #endif

@@ -11,11 +11,10 @@
 #include <functional>
 
 template <class TWindow>
-class TavModalRun
-{
+class TavModalRun {
 public:
     // Runs the window modally, or through the installed hook.
-    static int Run(TWindow* window)
+    static int Run(TWindow *window)
     {
         if (s_RunHook)
             return s_RunHook(window);
@@ -24,7 +23,7 @@ public:
         return window->exec();
     }
 
-    inline static std::function<int(TWindow*)> s_RunHook;
+    inline static std::function<int(TWindow *)> s_RunHook;
 };
 
 #endif

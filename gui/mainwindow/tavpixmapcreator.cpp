@@ -7,12 +7,9 @@
 
 TavPixmapCreator::TavPixmapCreator() = default;
 
-TavPixmapCreator::TavPixmapCreator(QImage* image)
-{
-    Create(image);
-}
+TavPixmapCreator::TavPixmapCreator(QImage *image) { Create(image); }
 
-void TavPixmapCreator::Create(QImage* image)
+void TavPixmapCreator::Create(QImage *image)
 {
     m_pImage = image;
     if (g_pTavMainWindow)

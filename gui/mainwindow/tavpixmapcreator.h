@@ -7,14 +7,13 @@
 #include <QImage>
 #include <QPixmap>
 
-class TavPixmapCreator
-{
+class TavPixmapCreator {
 public:
     TavPixmapCreator();
-    explicit TavPixmapCreator(QImage* image);
-    void Create(QImage* image);
+    explicit TavPixmapCreator(QImage *image);
+    void Create(QImage *image);
 
-    QImage* m_pImage = nullptr; // not owned; valid until the call returns
+    QImage *m_pImage = nullptr; // not owned; valid until the call returns
     QPixmap m_Pixmap;
 };
 

@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <iostream>
 
-std::atomic<TavProgressThread*> TavProgressThread::s_pInstance{nullptr};
+std::atomic<TavProgressThread *> TavProgressThread::s_pInstance{nullptr};
 std::atomic<int> TavProgressThread::s_iChoice{TavProgressThread::kChoiceAlways};
 std::atomic<bool> TavProgressThread::s_bHasOptions{false};
 TavProgressThread::ContinueHook TavProgressThread::s_ContinueHook;
@@ -35,7 +35,7 @@ void RegisterTypes()
 
 bool OnGuiThread()
 {
-    const QCoreApplication* app = QCoreApplication::instance();
+    const QCoreApplication *app = QCoreApplication::instance();
     return app && QThread::currentThread() == app->thread();
 }
 
@@ -54,21 +54,15 @@ void TavProgressThread::SetOptionsSnapshot(bool hasOptionsWindow, int choice)
     s_iChoice.store(choice);
 }
 
-bool TavProgressThread::IsProgressDisplayOff()
-{
-    return s_bHasOptions.load() && s_iChoice.load() == kChoiceNever;
-}
+bool TavProgressThread::IsProgressDisplayOff() { return s_bHasOptions.load() && s_iChoice.load() == kChoiceNever; }
 
-float TavProgressThread::GetCategoryWeight(unsigned int id)
-{
-    return id < 35 ? kWeights[id] : 1.0f;
-}
+float TavProgressThread::GetCategoryWeight(unsigned int id) { return id < 35 ? kWeights[id] : 1.0f; }
 
-float TavProgressThread::OverallProgress(const QVector<SCategory>& table, unsigned int expected)
+float TavProgressThread::OverallProgress(const QVector<SCategory> &table, unsigned int expected)
 {
     float weightSum = 0.0f;
     float weighted = 0.0f;
-    for (const SCategory& c : table) {
+    for (const SCategory &c : table) {
         const float w = GetCategoryWeight(c.id);
         weightSum += w;
         weighted += w * c.progress;
@@ -84,7 +78,7 @@ TavProgressThread::TavProgressThread(unsigned int expectedCategories, unsigned i
 {
 }
 
-TavProgressThread::TavProgressThread(unsigned int expectedCategories, const QString& title, unsigned int delayMs)
+TavProgressThread::TavProgressThread(unsigned int expectedCategories, const QString &title, unsigned int delayMs)
     : QThread(nullptr)
 {
     if (IsProgressDisplayOff()) {
@@ -94,11 +88,11 @@ TavProgressThread::TavProgressThread(unsigned int expectedCategories, const QStr
     Init(expectedCategories, title, delayMs);
 }
 
-void TavProgressThread::Init(unsigned int expectedCategories, const QString& title, unsigned int delayMs)
+void TavProgressThread::Init(unsigned int expectedCategories, const QString &title, unsigned int delayMs)
 {
     if (IsProgressDisplayOff())
         return;
-    TavProgressThread* expectedNull = nullptr;
+    TavProgressThread *expectedNull = nullptr;
     if (!s_pInstance.compare_exchange_strong(expectedNull, this))
         return; // another operation reports: this one stays inert
 
@@ -137,16 +131,13 @@ void TavProgressThread::Init(unsigned int expectedCategories, const QString& tit
     start(QThread::InheritPriority);
 }
 
-TavProgressWindow* TavProgressThread::Window()
-{
-    return EnsureWindow();
-}
+TavProgressWindow *TavProgressThread::Window() { return EnsureWindow(); }
 
-TavProgressWindow* TavProgressThread::EnsureWindow()
+TavProgressWindow *TavProgressThread::EnsureWindow()
 {
     if (m_pWindow || !OnGuiThread() || IsProgressDisplayOff() || s_pInstance.load() != this)
         return m_pWindow;
-    auto* window = new TavProgressWindow();
+    auto *window = new TavProgressWindow();
     window->SetWindowTitle(m_sTitle);
     const QString sheet = "QWidget { background-color: #STYLE_BACKGROUND; }";
     window->setStyleSheet(IKitHost::Current() ? GUI::CStyle::ReplaceStyleSheetCodes(sheet) : sheet);
@@ -159,7 +150,7 @@ TavProgressWindow* TavProgressThread::EnsureWindow()
     // What was reported before the window existed, in order; from now on the
     // reports reach the window through the signals.
     QMutexLocker locker(&m_Mutex);
-    for (const SMessage& line : m_PendingLines)
+    for (const SMessage &line : m_PendingLines)
         window->receiveMessage(line, -1.0f);
     SMessage last;
     last.type = m_uiHighestType;
@@ -174,7 +165,7 @@ TavProgressWindow* TavProgressThread::EnsureWindow()
 
 void TavProgressThread::ShowWindowNow()
 {
-    TavProgressWindow* window = EnsureWindow();
+    TavProgressWindow *window = EnsureWindow();
     if (window == nullptr)
         return;
     bool needsContinue = false;
@@ -206,9 +197,9 @@ TavProgressThread::~TavProgressThread()
         std::cout << "ProgressBar->hide(): " << MP_UI_CalcTimeDifference(t) << " ms" << std::endl;
 }
 
-TavProgressThread::SCategory* TavProgressThread::GetCategory(unsigned int id)
+TavProgressThread::SCategory *TavProgressThread::GetCategory(unsigned int id)
 {
-    for (SCategory& c : m_Categories)
+    for (SCategory &c : m_Categories)
         if (c.id == id)
             return &c;
     return nullptr;
@@ -223,7 +214,7 @@ void TavProgressThread::AddCategory(unsigned int id)
 float TavProgressThread::CategoryProgress(unsigned int id)
 {
     QMutexLocker lock(&m_Mutex);
-    const SCategory* c = GetCategory(id);
+    const SCategory *c = GetCategory(id);
     return c ? c->progress : -1.0f;
 }
 
@@ -231,7 +222,7 @@ void TavProgressThread::OpenCategory(unsigned int id, bool lock)
 {
     if (IsProgressDisplayOff())
         return;
-    TavProgressThread* p = s_pInstance.load();
+    TavProgressThread *p = s_pInstance.load();
     if (!p)
         return;
     QMutexLocker locker(&p->m_Mutex);
@@ -241,18 +232,18 @@ void TavProgressThread::OpenCategory(unsigned int id, bool lock)
     p->m_bCategoryLock = lock;
 }
 
-void TavProgressThread::AddMessage(const SMessage& message)
+void TavProgressThread::AddMessage(const SMessage &message)
 {
     if (IsProgressDisplayOff())
         return;
-    TavProgressThread* p = s_pInstance.load();
+    TavProgressThread *p = s_pInstance.load();
     if (!p)
         return;
     float overall = 0.0f;
     bool toWindow = false;
     {
         QMutexLocker locker(&p->m_Mutex);
-        SCategory* c = p->GetCategory(message.category);
+        SCategory *c = p->GetCategory(message.category);
         if (!c)
             return; // a category the operation never opened
         if (message.progress >= 0.0f && message.progress >= c->progress)
@@ -276,7 +267,7 @@ void TavProgressThread::AddMessage(const SMessage& message)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void TavProgressThread::AddMessage(unsigned int category, const QString& text, unsigned int type, float progress)
+void TavProgressThread::AddMessage(unsigned int category, const QString &text, unsigned int type, float progress)
 {
     SMessage m;
     m.category = category;
@@ -291,26 +282,20 @@ void TavProgressThread::AddMessage(unsigned int category, float progress)
     AddMessage(category, QString(), 0, progress);
 }
 
-void TavProgressThread::AddMessage(unsigned int category, const QString& text, unsigned int type)
+void TavProgressThread::AddMessage(unsigned int category, const QString &text, unsigned int type)
 {
     AddMessage(category, text, type, -1.0f);
 }
 
-void TavProgressThread::SetTitle(const QString& title)
-{
-    SetTitleOfActive(title, false);
-}
+void TavProgressThread::SetTitle(const QString &title) { SetTitleOfActive(title, false); }
 
-void TavProgressThread::HoldTitle(const QString& title)
-{
-    SetTitleOfActive(title, true);
-}
+void TavProgressThread::HoldTitle(const QString &title) { SetTitleOfActive(title, true); }
 
-void TavProgressThread::SetTitleOfActive(const QString& title, bool hold)
+void TavProgressThread::SetTitleOfActive(const QString &title, bool hold)
 {
     if (IsProgressDisplayOff())
         return;
-    if (TavProgressThread* p = s_pInstance.load()) {
+    if (TavProgressThread *p = s_pInstance.load()) {
         {
             QMutexLocker locker(&p->m_Mutex);
             if (p->m_bTitleHeld)
@@ -332,7 +317,7 @@ void TavProgressThread::ForcedQuit()
 {
     if (IsProgressDisplayOff())
         return;
-    if (TavProgressThread* p = s_pInstance.load())
+    if (TavProgressThread *p = s_pInstance.load())
         p->Quit();
 }
 
@@ -348,7 +333,7 @@ void TavProgressThread::Quit()
     }
     // An error line waits for "Fortfahren": the window is needed now. Off
     // the GUI thread it is built when the object's thread asks to show it.
-    TavProgressWindow* window = error ? EnsureWindow() : nullptr;
+    TavProgressWindow *window = error ? EnsureWindow() : nullptr;
     {
         QMutexLocker locker(&m_Mutex);
         m_bQuit = true;
@@ -397,10 +382,7 @@ void TavProgressThread::continueClicked()
     m_WaitCondition.wakeAll();
 }
 
-bool TavProgressThread::QuitWithoutContinue()
-{
-    return m_bQuit && !m_bContinue;
-}
+bool TavProgressThread::QuitWithoutContinue() { return m_bQuit && !m_bContinue; }
 
 void TavProgressThread::run()
 {

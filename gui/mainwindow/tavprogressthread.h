@@ -28,12 +28,10 @@
 
 class TavProgressWindow;
 
-class TavProgressThread : public QThread
-{
+class TavProgressThread : public QThread {
     Q_OBJECT
 public:
-    struct SCategory
-    {
+    struct SCategory {
         unsigned int id;
         float progress;
     };
@@ -45,55 +43,55 @@ public:
         kChoiceNever = 0,    // "ProgressBar Nie": reporting is off
         kChoiceHalfSecond = 1,
         kChoiceOneSecond = 2,
-        kChoiceAlways = 3    // "ProgressBar Immer": the caller's delay
+        kChoiceAlways = 3 // "ProgressBar Immer": the caller's delay
     };
     // hasOptionsWindow false: no options window yet (reporting on, caller's delay).
     static void SetOptionsSnapshot(bool hasOptionsWindow, int choice);
     static bool IsProgressDisplayOff();
 
     TavProgressThread(unsigned int expectedCategories, unsigned int delayMs);
-    TavProgressThread(unsigned int expectedCategories, const QString& title, unsigned int delayMs);
+    TavProgressThread(unsigned int expectedCategories, const QString &title, unsigned int delayMs);
     ~TavProgressThread() override;
 
-    void Init(unsigned int expectedCategories, const QString& title, unsigned int delayMs);
+    void Init(unsigned int expectedCategories, const QString &title, unsigned int delayMs);
 
     static void OpenCategory(unsigned int id, bool lock);
-    static void AddMessage(const SMessage& message);
-    static void AddMessage(unsigned int category, const QString& text, unsigned int type, float progress);
+    static void AddMessage(const SMessage &message);
+    static void AddMessage(unsigned int category, const QString &text, unsigned int type, float progress);
     static void AddMessage(unsigned int category, float progress);
-    static void AddMessage(unsigned int category, const QString& text, unsigned int type);
-    static void SetTitle(const QString& title);
+    static void AddMessage(unsigned int category, const QString &text, unsigned int type);
+    static void SetTitle(const QString &title);
     // Sets the title as SetTitle does and keeps it for the rest of the active
     // operation: a job that runs other work inside itself (a save or the 1:1
     // view re-running the merge and the filter stack) stays named after
     // itself, whatever the inner work would title the window. Ignored, like
     // SetTitle, while an outer job holds its own title.
-    static void HoldTitle(const QString& title);
+    static void HoldTitle(const QString &title);
     static void ForcedQuit();
     static float GetCategoryWeight(unsigned int id);
 
     // Overall fraction of a category table (opening order), in single
     // precision: weighted mean where every expected but unopened category
     // counts with weight 1 and fraction 0; clamped to 0..1.
-    static float OverallProgress(const QVector<SCategory>& table, unsigned int expected);
+    static float OverallProgress(const QVector<SCategory> &table, unsigned int expected);
 
     // The wait for "Fortfahren" after an error line, answered without the
     // button: a test that expects the wait installs a hook, which gets the
     // window's title and the log's lines. True continues at once; false
     // waits for the button as for the user. Without a hook the wait goes to
     // TavUserWait before it starts. Returns the previous hook.
-    using ContinueHook = std::function<bool(const QString& title, const QString& log)>;
+    using ContinueHook = std::function<bool(const QString &title, const QString &log)>;
     static ContinueHook SetContinueHook(ContinueHook hook);
 
-    SCategory* GetCategory(unsigned int id);
+    SCategory *GetCategory(unsigned int id);
     void AddCategory(unsigned int id);
     void Quit();
 
     // The active object, or null; and its window (tests look at both). On
     // the GUI thread the active object builds its window when asked for it;
     // elsewhere, and for an inert object, the window made so far (or null).
-    static TavProgressThread* Instance() { return s_pInstance.load(); }
-    TavProgressWindow* Window();
+    static TavProgressThread *Instance() { return s_pInstance.load(); }
+    TavProgressWindow *Window();
     float CategoryProgress(unsigned int id);
     // The show delay after the options' override.
     unsigned int ShowDelay() const { return m_uiDelay; }
@@ -114,14 +112,14 @@ private slots:
     void ShowWindowNow();
 
 private:
-    static void SetTitleOfActive(const QString& title, bool hold);
+    static void SetTitleOfActive(const QString &title, bool hold);
     bool QuitWithoutContinue();
     // Asks the continue hook (or TavUserWait) whether the wait for
     // "Fortfahren" ends without the button.
     bool ContinueAnsweredWithoutWaiting();
     // Builds the window on the GUI thread (once) and writes the lines kept
     // so far into it; null off the GUI thread or for an inert object.
-    TavProgressWindow* EnsureWindow();
+    TavProgressWindow *EnsureWindow();
 
     QVector<SCategory> m_Categories;
     unsigned int m_uiExpected = 0;
@@ -131,7 +129,7 @@ private:
     bool m_bContinue = false;
     unsigned int m_uiDelay = 0;
     QWaitCondition m_WaitCondition;
-    TavProgressWindow* m_pWindow = nullptr;
+    TavProgressWindow *m_pWindow = nullptr;
     // Until the window exists (under m_Mutex): its title, the lines with
     // text, the last overall fraction, and a title update.
     QString m_sTitle;
@@ -148,7 +146,7 @@ private:
     QStringList m_LogLines;
     QString m_sShownTitle;
 
-    static std::atomic<TavProgressThread*> s_pInstance;
+    static std::atomic<TavProgressThread *> s_pInstance;
     static std::atomic<int> s_iChoice;
     static std::atomic<bool> s_bHasOptions;
     static ContinueHook s_ContinueHook;

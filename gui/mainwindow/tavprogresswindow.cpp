@@ -19,12 +19,12 @@ QRect TavProgressWindow::ProgressScreenPosition(-1, -1, -1, -1);
 
 namespace {
 
-QString Expand(const QString& sheet)
+QString Expand(const QString &sheet)
 {
     return IKitHost::Current() ? GUI::CStyle::ReplaceStyleSheetCodes(sheet) : sheet;
 }
 
-const char* const kLogSheet =
+const char *const kLogSheet =
     "QTextEdit { border: 1px solid #STYLE_BORDERCOLOR; background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, "
     "stop: 0 #STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); }"
     "QScrollBar:vertical { border: 1px solid #STYLE_BORDERCOLOR; background: qlineargradient(x1: 0, y1: 0, x2: 0, "
@@ -44,7 +44,7 @@ const char* const kLogSheet =
     "width: 3px; height: 3px; background: white; }"
     "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }";
 
-const char* const kBarSheet =
+const char *const kBarSheet =
     "QProgressBar { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BACKGROUND, stop: 0.50 "
     "#STYLE_BACKGROUND+1, stop: 1.0 #STYLE_BACKGROUND); border: 1px solid #STYLE_BORDERCOLOR; border-radius: "
     "STYLE_BORDERRADIUS; color: #STYLE_PROBARTEXTCOL; font: bold 11px; text-align: center; } QProgressBar::chunk { "
@@ -52,7 +52,7 @@ const char* const kBarSheet =
     "#STYLE_MAINCOLOR+3, stop: 1.0 #STYLE_MAINCOLOR-2);  border-radius: STYLE_BORDERRADIUS-2; margin:  2px;  color: "
     "#STYLE_PROBARTEXTCOL; }";
 
-const char* const kButtonSheet =
+const char *const kButtonSheet =
     "QPushButton { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BACKGROUND+3, stop: 1 "
     "#STYLE_BACKGROUND+2); border: 1px solid #STYLE_BORDERCOLOR; border-radius: STYLE_BORDERRADIUS-1; color: "
     "#STYLE_TEXTCOLOR+1; }"
@@ -83,11 +83,11 @@ TavProgressWindow::TavProgressWindow() : QWidget(nullptr)
     setWindowFlags(Qt::WindowTitleHint | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint);
     setWindowModality(Qt::ApplicationModal);
 
-    auto* layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 5, 10, 5);
-    auto* row1 = new QHBoxLayout();
+    auto *row1 = new QHBoxLayout();
     row1->setContentsMargins(0, 0, 0, 0);
-    auto* row2 = new QHBoxLayout();
+    auto *row2 = new QHBoxLayout();
     row2->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(row1);
     layout->addLayout(row2);
@@ -137,18 +137,15 @@ TavProgressWindow::TavProgressWindow() : QWidget(nullptr)
     setFixedSize(size());
 }
 
-void TavProgressWindow::SetWindowTitle(const QString& title)
+void TavProgressWindow::SetWindowTitle(const QString &title)
 {
     m_sBaseTitle = title;
     setWindowTitle(title);
 }
 
-void TavProgressWindow::updateWindowTitle(QString WindowTitle)
-{
-    setWindowTitle(m_sBaseTitle + " " + WindowTitle);
-}
+void TavProgressWindow::updateWindowTitle(QString WindowTitle) { setWindowTitle(m_sBaseTitle + " " + WindowTitle); }
 
-void TavProgressWindow::AppendLine(const QString& text, unsigned int type)
+void TavProgressWindow::AppendLine(const QString &text, unsigned int type)
 {
     m_pLog->setTextColor(TypeColour(type));
     m_pLog->append(text);
@@ -173,7 +170,7 @@ void TavProgressWindow::RefixSize()
     setFixedSize(size());
 }
 
-QPushButton* TavProgressWindow::EnableCancelButton(bool showLog)
+QPushButton *TavProgressWindow::EnableCancelButton(bool showLog)
 {
     m_pWaitLabel->hide();
     m_pContinueButton->hide();
@@ -202,7 +199,7 @@ void TavProgressWindow::MoveToScreenPosition()
         move(ProgressScreenPosition.topLeft());
         return;
     }
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         const QPoint centre((area.left() + area.right()) / 2, (area.top() + area.bottom()) / 2);
         frame.moveCenter(centre);
@@ -210,12 +207,9 @@ void TavProgressWindow::MoveToScreenPosition()
     }
 }
 
-void TavProgressWindow::closeEvent(QCloseEvent* event)
-{
-    event->ignore();
-}
+void TavProgressWindow::closeEvent(QCloseEvent *event) { event->ignore(); }
 
-void TavProgressWindow::moveEvent(QMoveEvent* event)
+void TavProgressWindow::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
     const QRect frame = frameGeometry();

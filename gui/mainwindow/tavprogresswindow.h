@@ -16,23 +16,22 @@ class QProgressBar;
 class QPushButton;
 class QTextEdit;
 
-class TavProgressWindow : public QWidget
-{
+class TavProgressWindow : public QWidget {
     Q_OBJECT
 public:
     TavProgressWindow();
 
-    void SetWindowTitle(const QString& title);
-    QPushButton* EnableCancelButton(bool showLog);
+    void SetWindowTitle(const QString &title);
+    QPushButton *EnableCancelButton(bool showLog);
     void EnableContinueButton();
     void MoveToScreenPosition();
 
     unsigned int HighestMessageType() const { return m_uiHighestType; }
-    QTextEdit* Log() const { return m_pLog; }
-    QProgressBar* ProgressBar() const { return m_pProgressBar; }
-    QPushButton* ContinueButton() const { return m_pContinueButton; }
-    QPushButton* StopButton() const { return m_pStopButton; }
-    QLabel* WaitLabel() const { return m_pWaitLabel; }
+    QTextEdit *Log() const { return m_pLog; }
+    QProgressBar *ProgressBar() const { return m_pProgressBar; }
+    QPushButton *ContinueButton() const { return m_pContinueButton; }
+    QPushButton *StopButton() const { return m_pStopButton; }
+    QLabel *WaitLabel() const { return m_pWaitLabel; }
 
     static QRect ProgressInitialPosition;
     static QRect ProgressScreenPosition;
@@ -42,18 +41,18 @@ public slots:
     void updateWindowTitle(QString WindowTitle);
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
-    void AppendLine(const QString& text, unsigned int type);
+    void AppendLine(const QString &text, unsigned int type);
     void RefixSize();
 
-    QTextEdit* m_pLog = nullptr;
-    QProgressBar* m_pProgressBar = nullptr;
-    QLabel* m_pWaitLabel = nullptr;
-    QPushButton* m_pContinueButton = nullptr;
-    QPushButton* m_pStopButton = nullptr;
+    QTextEdit *m_pLog = nullptr;
+    QProgressBar *m_pProgressBar = nullptr;
+    QLabel *m_pWaitLabel = nullptr;
+    QPushButton *m_pContinueButton = nullptr;
+    QPushButton *m_pStopButton = nullptr;
     unsigned int m_uiHighestType = 0;
     QString m_sBaseTitle;
 };

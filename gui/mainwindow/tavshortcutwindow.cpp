@@ -25,15 +25,11 @@ TavShortcutWindow::UrlOpener s_pfnUrlOpener = nullptr;
 // Keys chosen at run time are looked up here; every one of them is listed
 // literally below (QT_TRANSLATE_NOOP), so lupdate sees it and the catalogues
 // carry its human wording.
-QString Tr(const char* key)
-{
-    return QCoreApplication::translate("TavShortcutWindow", key);
-}
+QString Tr(const char *key) { return QCoreApplication::translate("TavShortcutWindow", key); }
 
-struct SEntry
-{
-    const char* name; // the name the shortcut table records
-    const char* key;  // the translation key of its description
+struct SEntry {
+    const char *name; // the name the shortcut table records
+    const char *key;  // the translation key of its description
 };
 
 // The names the window lists, per category, in the order shown. The key of an
@@ -135,16 +131,15 @@ const SEntry kCropWindow[] = {
     {"moveDown", QT_TRANSLATE_NOOP("TavShortcutWindow", "[CropWindow]moveDown")},
 };
 
-struct SCategory
-{
-    const char* category;
-    const char* heading; // the translation key of the heading
-    const SEntry* entries;
+struct SCategory {
+    const char *category;
+    const char *heading; // the translation key of the heading
+    const SEntry *entries;
     int count;
 };
 
 template <int N>
-constexpr SCategory Category(const char* category, const char* heading, const SEntry (&entries)[N])
+constexpr SCategory Category(const char *category, const char *heading, const SEntry (&entries)[N])
 {
     return {category, heading, entries, N};
 }
@@ -156,15 +151,13 @@ const SCategory kCategories[] = {
     Category("HistoryViewer", QT_TRANSLATE_NOOP("TavShortcutWindow", "Category [HistoryViewer]"), kHistoryViewer),
     Category("SelectivePainter", QT_TRANSLATE_NOOP("TavShortcutWindow", "Category [SelectivePainter]"),
              kSelectivePainter),
-    Category("StencilPainter", QT_TRANSLATE_NOOP("TavShortcutWindow", "Category [StencilPainter]"),
-             kStencilPainter),
+    Category("StencilPainter", QT_TRANSLATE_NOOP("TavShortcutWindow", "Category [StencilPainter]"), kStencilPainter),
     Category("CropWindow", QT_TRANSLATE_NOOP("TavShortcutWindow", "Category [CropWindow]"), kCropWindow),
 };
 
-struct SStep
-{
-    const char* find;
-    const char* replacement; // plain text, or the translation key of a key name
+struct SStep {
+    const char *find;
+    const char *replacement; // plain text, or the translation key of a key name
     bool translated;
 };
 
@@ -203,14 +196,14 @@ constexpr char16_t kFirstMark = 0xE000;
 
 } // namespace
 
-TavShortcutWindow::TavShortcutWindow(QWidget* parent) : TavInfoDialog(parent)
+TavShortcutWindow::TavShortcutWindow(QWidget *parent) : TavInfoDialog(parent)
 {
     setWindowTitle(tr("Shortcut Window Title"));
 
     // The largest view (0.7 of the screen height wide, half as high) whose
     // height still fits the screen width.
     int screenW = 0, screenH = 0;
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
         screenW = screen->geometry().width();
         screenH = screen->geometry().height();
     }
@@ -224,9 +217,9 @@ TavShortcutWindow::TavShortcutWindow(QWidget* parent) : TavInfoDialog(parent)
         factor -= 0.05;
     }
 
-    auto* content = new QVBoxLayout;
+    auto *content = new QVBoxLayout;
     content->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
-    if (auto* mainLayout = qobject_cast<QBoxLayout*>(layout()))
+    if (auto *mainLayout = qobject_cast<QBoxLayout *>(layout()))
         mainLayout->addLayout(content);
 
     m_pTextBrowser = new QTextBrowser(this);
@@ -237,7 +230,7 @@ TavShortcutWindow::TavShortcutWindow(QWidget* parent) : TavInfoDialog(parent)
     m_pTextBrowser->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     content->addWidget(m_pTextBrowser);
 
-    auto* buttons = new QHBoxLayout;
+    auto *buttons = new QHBoxLayout;
     content->addLayout(buttons);
 
     m_pBrowserButton = new QPushButton(tr("im Browser öffnen"), this);
@@ -255,12 +248,9 @@ TavShortcutWindow::TavShortcutWindow(QWidget* parent) : TavInfoDialog(parent)
 
 TavShortcutWindow::~TavShortcutWindow() = default;
 
-void TavShortcutWindow::SetUrlOpener(UrlOpener opener)
-{
-    s_pfnUrlOpener = opener;
-}
+void TavShortcutWindow::SetUrlOpener(UrlOpener opener) { s_pfnUrlOpener = opener; }
 
-void TavShortcutWindow::CreateText(CShortcutHelper* table)
+void TavShortcutWindow::CreateText(CShortcutHelper *table)
 {
     m_sText.clear();
     if (!table)
@@ -268,15 +258,14 @@ void TavShortcutWindow::CreateText(CShortcutHelper* table)
 
     m_sText += "<center><p><font size=6><b>" + tr("Shortcut Title") + "</b></font></p></center>";
     const QString version = QCoreApplication::translate("Program", "VERSION_NAME TORVALE") + " " +
-                            QCoreApplication::translate("Program", "TORVALE VERSION_PRAVISEL") + " - " +
-                            "V2.23.02756";
+                            QCoreApplication::translate("Program", "TORVALE VERSION_PRAVISEL") + " - " + "V2.23.02756";
     m_sText += "<center><p><font size=5>" + version + "</font></p></center>";
 
-    for (const SCategory& list : kCategories) {
+    for (const SCategory &list : kCategories) {
         const QString category = QLatin1String(list.category);
         m_sText += "<br><center><p><font size=6><u>" + Tr(list.heading) + "</u></font></p></center>";
         for (int i = 0; i < list.count; ++i) {
-            const SEntry& entry = list.entries[i];
+            const SEntry &entry = list.entries[i];
             AddShortcutEntryToText(category, QLatin1String(entry.name), Tr(entry.key), table);
         }
     }
@@ -286,7 +275,7 @@ void TavShortcutWindow::CreateText(CShortcutHelper* table)
 }
 
 void TavShortcutWindow::AddShortcutEntryToText(QString category, QString name, QString description,
-                                               CShortcutHelper* table)
+                                               CShortcutHelper *table)
 {
     if (!table)
         return;
@@ -300,7 +289,7 @@ void TavShortcutWindow::AddShortcutEntryToText(QString category, QString name, Q
                "</b></font></p></center>";
 }
 
-QString TavShortcutWindow::DisplayText(const QKeySequence& sequence) const
+QString TavShortcutWindow::DisplayText(const QKeySequence &sequence) const
 {
     // A key name is put in as a mark first and translated at the end, so a
     // translated name is never searched by a later step ("Umschalt" holds
@@ -308,7 +297,7 @@ QString TavShortcutWindow::DisplayText(const QKeySequence& sequence) const
     QString text = sequence.toString(QKeySequence::PortableText);
     const int count = int(sizeof(kSteps) / sizeof(kSteps[0]));
     for (int i = 0; i < count; ++i) {
-        const SStep& step = kSteps[i];
+        const SStep &step = kSteps[i];
         const QString replacement =
             step.translated ? QString(QChar(kFirstMark + i)) : QString(QLatin1String(step.replacement));
         text.replace(QLatin1String(step.find), replacement, Qt::CaseInsensitive);
@@ -319,10 +308,7 @@ QString TavShortcutWindow::DisplayText(const QKeySequence& sequence) const
     return text;
 }
 
-void TavShortcutWindow::CloseControlled()
-{
-    reject();
-}
+void TavShortcutWindow::CloseControlled() { reject(); }
 
 void TavShortcutWindow::browserClicked()
 {
@@ -350,17 +336,8 @@ void TavShortcutWindow::browserClicked()
         QDesktopServices::openUrl(url);
 }
 
-void TavShortcutWindow::confirmClicked()
-{
-    close();
-}
+void TavShortcutWindow::confirmClicked() { close(); }
 
-void TavShortcutWindow::done(int result)
-{
-    QDialog::done(result);
-}
+void TavShortcutWindow::done(int result) { QDialog::done(result); }
 
-void TavShortcutWindow::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-}
+void TavShortcutWindow::showEvent(QShowEvent *event) { QDialog::showEvent(event); }

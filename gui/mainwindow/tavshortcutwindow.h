@@ -15,22 +15,21 @@ class QPushButton;
 class QTextBrowser;
 class QUrl;
 
-class TavShortcutWindow : public TavInfoDialog
-{
+class TavShortcutWindow : public TavInfoDialog {
     Q_OBJECT
 public:
-    explicit TavShortcutWindow(QWidget* parent);
+    explicit TavShortcutWindow(QWidget *parent);
     ~TavShortcutWindow() override;
 
     // Rebuilds the HTML text from the table's record and shows it; a null
     // table empties the text and leaves the view as it was.
-    void CreateText(CShortcutHelper* table);
-    void AddShortcutEntryToText(QString category, QString name, QString description, CShortcutHelper* table);
+    void CreateText(CShortcutHelper *table);
+    void AddShortcutEntryToText(QString category, QString name, QString description, CShortcutHelper *table);
     void CloseControlled() override;
 
     // How a written file is handed to the desktop; null restores the
     // desktop's default handler.
-    using UrlOpener = bool (*)(const QUrl&);
+    using UrlOpener = bool (*)(const QUrl &);
     static void SetUrlOpener(UrlOpener opener);
 
 public slots:
@@ -39,14 +38,14 @@ public slots:
     void done(int result) override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
-    QString DisplayText(const QKeySequence& sequence) const;
+    QString DisplayText(const QKeySequence &sequence) const;
 
-    QPushButton* m_pBrowserButton = nullptr;
-    QPushButton* m_pCloseButton = nullptr;
-    QTextBrowser* m_pTextBrowser = nullptr;
+    QPushButton *m_pBrowserButton = nullptr;
+    QPushButton *m_pCloseButton = nullptr;
+    QTextBrowser *m_pTextBrowser = nullptr;
     QString m_sText;
     int m_iTextWidth = 0;
     int m_iTextHeight = 0;

@@ -12,13 +12,13 @@ float TavStyleColorLabel::Fraction(int pos, int length)
     return f;
 }
 
-void TavStyleColorLabel::mousePressEvent(QMouseEvent* event)
+void TavStyleColorLabel::mousePressEvent(QMouseEvent *event)
 {
     const QPoint p = event->position().toPoint();
     emit valueSelected(Fraction(p.x(), width()), Fraction(p.y(), height()));
 }
 
-void TavStyleColorLabel::mouseMoveEvent(QMouseEvent* event)
+void TavStyleColorLabel::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint p = event->position().toPoint();
     emit valueSelected(Fraction(p.x(), width()), Fraction(p.y(), height()));

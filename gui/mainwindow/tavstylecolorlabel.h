@@ -5,11 +5,10 @@
 
 #include <QLabel>
 
-class TavStyleColorLabel : public QLabel
-{
+class TavStyleColorLabel : public QLabel {
     Q_OBJECT
 public:
-    explicit TavStyleColorLabel(QWidget* parent = nullptr) : QLabel(parent) {}
+    explicit TavStyleColorLabel(QWidget *parent = nullptr) : QLabel(parent) {}
 
     // The fraction reported for a pointer coordinate over a length.
     static float Fraction(int pos, int length);
@@ -18,8 +17,8 @@ signals:
     void valueSelected(float x, float y);
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
 };
 
 #endif

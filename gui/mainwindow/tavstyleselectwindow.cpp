@@ -14,23 +14,22 @@
 #include <QVBoxLayout>
 
 
-
 namespace {
 const int kFieldW = 350, kFieldH = 150, kSwatch = 150;
-const char* const kFrameSheet = "QLabel { border-style: solid; border-width: 1px; border-color: black; }";
+const char *const kFrameSheet = "QLabel { border-style: solid; border-width: 1px; border-color: black; }";
 } // namespace
 
-TavStyleSelectWindow::TavStyleSelectWindow(QWidget* parent) : TavInfoDialog(parent)
+TavStyleSelectWindow::TavStyleSelectWindow(QWidget *parent) : TavInfoDialog(parent)
 {
     setWindowTitle(tr("Interface Stil anpassen"));
-    auto* layout = new QVBoxLayout();
+    auto *layout = new QVBoxLayout();
     layout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     m_pMainLayout->addLayout(layout);
 
-    auto* group = new QGroupBox(tr("Stil anpassen"), this);
+    auto *group = new QGroupBox(tr("Stil anpassen"), this);
     group->setFixedWidth(550);
-    auto* groupLayout = new QVBoxLayout(group);
-    auto* row1 = new QHBoxLayout();
+    auto *groupLayout = new QVBoxLayout(group);
+    auto *row1 = new QHBoxLayout();
     m_pColorSelectLabel = new TavStyleColorLabel(group);
     m_pColorSelectLabel->setFixedSize(kFieldW, kFieldH);
     m_pColorSelectLabel->setScaledContents(true);
@@ -46,7 +45,7 @@ TavStyleSelectWindow::TavStyleSelectWindow(QWidget* parent) : TavInfoDialog(pare
     groupLayout->addLayout(row1);
     connect(m_pColorSelectLabel, &TavStyleColorLabel::valueSelected, this, &TavStyleSelectWindow::styleColorSelected);
 
-    auto* row2 = new QHBoxLayout();
+    auto *row2 = new QHBoxLayout();
     m_pBrightCheckBox = new QCheckBox(tr("helles Design"), group);
     m_pBrightCheckBox->setToolTip(TavIcons::ToolTip(tr("Tooltip helles Design")));
     m_pBrightCheckBox->setChecked(true);
@@ -60,7 +59,7 @@ TavStyleSelectWindow::TavStyleSelectWindow(QWidget* parent) : TavInfoDialog(pare
     groupLayout->addLayout(row2);
     layout->addWidget(group);
 
-    auto* buttons = new QHBoxLayout();
+    auto *buttons = new QHBoxLayout();
     buttons->addItem(new QSpacerItem(10, 10, QSizePolicy::Expanding, QSizePolicy::Minimum));
     m_pConfirmButton = new QPushButton(tr("Übernehmen"), this);
     m_pConfirmButton->setFixedSize(106, 34);
@@ -84,7 +83,7 @@ void TavStyleSelectWindow::SetData(int colour, bool border)
     m_pBorderCheckBox->setChecked(border);
 }
 
-void TavStyleSelectWindow::showEvent(QShowEvent* event)
+void TavStyleSelectWindow::showEvent(QShowEvent *event)
 {
     const int sum = ((m_iColor >> 16) & 0xff) + ((m_iColor >> 8) & 0xff) + (m_iColor & 0xff);
     m_pBrightCheckBox->setChecked(sum > 383);
@@ -99,7 +98,7 @@ void TavStyleSelectWindow::updateColorSelectLabel(float x, float y)
     // into memory that is gone.
     QImage fieldImage(kFieldW, kFieldH, QImage::Format_ARGB32);
     fieldImage.fill(0xff000000u);
-    m_iSelectedColor = MP_UI_paintStyleColorSelect(reinterpret_cast<uint32_t*>(fieldImage.bits()), kFieldW, kFieldH,
+    m_iSelectedColor = MP_UI_paintStyleColorSelect(reinterpret_cast<uint32_t *>(fieldImage.bits()), kFieldW, kFieldH,
                                                    kFieldW, m_pBrightCheckBox->isChecked() ? 1 : 0, x, y);
     TavPixmapCreator fieldPixmap(&fieldImage);
     m_pColorSelectLabel->setPixmap(fieldPixmap.m_Pixmap);
@@ -117,20 +116,11 @@ void TavStyleSelectWindow::styleColorSelected(float x, float y)
     updateColorSelectLabel(x, y);
 }
 
-void TavStyleSelectWindow::brightCheckBoxClicked()
-{
-    updateColorSelectLabel(m_fPosX, m_fPosY);
-}
+void TavStyleSelectWindow::brightCheckBoxClicked() { updateColorSelectLabel(m_fPosX, m_fPosY); }
 
-void TavStyleSelectWindow::borderCheckBoxClicked()
-{
-    m_bSelectedBorder = m_pBorderCheckBox->isChecked();
-}
+void TavStyleSelectWindow::borderCheckBoxClicked() { m_bSelectedBorder = m_pBorderCheckBox->isChecked(); }
 
-void TavStyleSelectWindow::discardClicked()
-{
-    close();
-}
+void TavStyleSelectWindow::discardClicked() { close(); }
 
 void TavStyleSelectWindow::confirmClicked()
 {
@@ -139,7 +129,4 @@ void TavStyleSelectWindow::confirmClicked()
     close();
 }
 
-void TavStyleSelectWindow::done(int r)
-{
-    QDialog::done(r);
-}
+void TavStyleSelectWindow::done(int r) { QDialog::done(r); }

@@ -13,11 +13,10 @@ class QCheckBox;
 class QPushButton;
 class TavStyleColorLabel;
 
-class TavStyleSelectWindow : public TavInfoDialog, public TavModalRun<TavStyleSelectWindow>
-{
+class TavStyleSelectWindow : public TavInfoDialog, public TavModalRun<TavStyleSelectWindow> {
     Q_OBJECT
 public:
-    explicit TavStyleSelectWindow(QWidget* parent);
+    explicit TavStyleSelectWindow(QWidget *parent);
 
     void SetData(int colour, bool border);
 
@@ -28,12 +27,12 @@ public:
     float m_fPosX = 0.5f;
     float m_fPosY = 0.5f;
 
-    TavStyleColorLabel* m_pColorSelectLabel = nullptr;
-    TavStyleColorLabel* m_pColorLabel = nullptr;
-    QCheckBox* m_pBorderCheckBox = nullptr;
-    QCheckBox* m_pBrightCheckBox = nullptr;
-    QPushButton* m_pDiscardButton = nullptr;
-    QPushButton* m_pConfirmButton = nullptr;
+    TavStyleColorLabel *m_pColorSelectLabel = nullptr;
+    TavStyleColorLabel *m_pColorLabel = nullptr;
+    QCheckBox *m_pBorderCheckBox = nullptr;
+    QCheckBox *m_pBrightCheckBox = nullptr;
+    QPushButton *m_pDiscardButton = nullptr;
+    QPushButton *m_pConfirmButton = nullptr;
 
     void updateColorSelectLabel(float x, float y);
 
@@ -46,7 +45,7 @@ public slots:
     void done(int r) override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void showEvent(QShowEvent *event) override;
 };
 
 #endif

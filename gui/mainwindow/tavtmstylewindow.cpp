@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TavTMStyleWindow::TavTMStyleWindow(QWidget* parent) : TavInfoDialog(parent)
+TavTMStyleWindow::TavTMStyleWindow(QWidget *parent) : TavInfoDialog(parent)
 {
     setWindowTitle(tr("Select a TMStyle Preset"));
-    auto* layout = new QVBoxLayout();
+    auto *layout = new QVBoxLayout();
     layout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     m_pMainLayout->addLayout(layout);
 
@@ -22,14 +22,14 @@ TavTMStyleWindow::TavTMStyleWindow(QWidget* parent) : TavInfoDialog(parent)
 
     const QString names[5] = {tr("TMStyle 1 Name"), tr("TMStyle 2 Name"), tr("TMStyle 3 Name"), tr("TMStyle 4 Name"),
                               tr("TMStyle 5 Name")};
-    QHBoxLayout* row = nullptr;
+    QHBoxLayout *row = nullptr;
     for (int i = 0; i < 5; ++i) {
         if (i == 0 || i == 3) {
             row = new QHBoxLayout();
             row->setAlignment(Qt::AlignHCenter);
             layout->addLayout(row);
         }
-        auto* column = new QVBoxLayout();
+        auto *column = new QVBoxLayout();
         m_pNameLabels[i] = new QLabel(names[i], this);
         m_pNameLabels[i]->setStyleSheet("QLabel { font: bold 14px; }");
         m_pNameLabels[i]->setAlignment(Qt::AlignCenter);
@@ -45,7 +45,7 @@ TavTMStyleWindow::TavTMStyleWindow(QWidget* parent) : TavInfoDialog(parent)
     }
 }
 
-void TavTMStyleWindow::showEvent(QShowEvent* event)
+void TavTMStyleWindow::showEvent(QShowEvent *event)
 {
     m_iSelectedStyle = -1;
     QDialog::showEvent(event);
@@ -61,12 +61,6 @@ void TavTMStyleWindow::tmstyleButtonClicked()
     close();
 }
 
-void TavTMStyleWindow::confirmClicked()
-{
-    close();
-}
+void TavTMStyleWindow::confirmClicked() { close(); }
 
-void TavTMStyleWindow::done(int r)
-{
-    QDialog::done(r);
-}
+void TavTMStyleWindow::done(int r) { QDialog::done(r); }

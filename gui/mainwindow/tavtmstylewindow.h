@@ -8,18 +8,17 @@
 class QLabel;
 class QPushButton;
 
-class TavTMStyleWindow : public TavInfoDialog
-{
+class TavTMStyleWindow : public TavInfoDialog {
     Q_OBJECT
 public:
-    explicit TavTMStyleWindow(QWidget* parent);
+    explicit TavTMStyleWindow(QWidget *parent);
 
     void CloseControlled() override { reject(); }
 
     int m_iSelectedStyle = -1;
-    QLabel* m_pQuestionLabel = nullptr;
-    QLabel* m_pNameLabels[5] = {};
-    QPushButton* m_pStyleButtons[5] = {};
+    QLabel *m_pQuestionLabel = nullptr;
+    QLabel *m_pNameLabels[5] = {};
+    QPushButton *m_pStyleButtons[5] = {};
 
 public slots:
     void tmstyleButtonClicked();
@@ -27,7 +26,7 @@ public slots:
     void done(int r) override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void showEvent(QShowEvent *event) override;
 };
 
 #endif

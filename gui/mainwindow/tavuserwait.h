@@ -15,13 +15,12 @@
 #include <functional>
 #include <utility>
 
-class TavUserWait
-{
+class TavUserWait {
 public:
     // what: the window or wait ("Fortfahren", a box's title); text: what it
     // says. True: the wait ends at once, as if closed without an answer;
     // false: it waits for the user.
-    using Hook = std::function<bool(const QString& what, const QString& text)>;
+    using Hook = std::function<bool(const QString &what, const QString &text)>;
 
     // Installs the hook (an empty function removes it); returns the previous one.
     static Hook SetUnansweredHook(Hook hook)
@@ -32,7 +31,7 @@ public:
     }
 
     // Asked right before a wait that no answer hook took: true ends it at once.
-    static bool EndUnanswered(const QString& what, const QString& text) { return s_Hook && s_Hook(what, text); }
+    static bool EndUnanswered(const QString &what, const QString &text) { return s_Hook && s_Hook(what, text); }
 
 private:
     inline static Hook s_Hook;

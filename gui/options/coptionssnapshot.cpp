@@ -4,19 +4,19 @@
 
 namespace {
 
-std::mutex& Lock()
+std::mutex &Lock()
 {
     static std::mutex mutex;
     return mutex;
 }
 
-SOptionsSnapshot& Stored()
+SOptionsSnapshot &Stored()
 {
     static SOptionsSnapshot stored;
     return stored;
 }
 
-unsigned long& StoredGeneration()
+unsigned long &StoredGeneration()
 {
     static unsigned long generation = 0;
     return generation;
@@ -30,17 +30,14 @@ SOptionsSnapshot COptionsSnapshot::Current()
     return Stored();
 }
 
-void COptionsSnapshot::Publish(const SOptionsSnapshot& options)
+void COptionsSnapshot::Publish(const SOptionsSnapshot &options)
 {
     std::lock_guard<std::mutex> guard(Lock());
     Stored() = options;
     ++StoredGeneration();
 }
 
-void COptionsSnapshot::Reset()
-{
-    Publish(SOptionsSnapshot());
-}
+void COptionsSnapshot::Reset() { Publish(SOptionsSnapshot()); }
 
 unsigned long COptionsSnapshot::Generation()
 {

@@ -14,18 +14,18 @@
 #include <cstring>
 #include <memory>
 
-TavBenchmarkWindow::TavBenchmarkWindow(QWidget* parent) : TavInfoDialog(parent)
+TavBenchmarkWindow::TavBenchmarkWindow(QWidget *parent) : TavInfoDialog(parent)
 {
     setWindowTitle(tr("Benchmark"));
     setWindowModality(Qt::ApplicationModal);
-    auto* content = new QVBoxLayout();
+    auto *content = new QVBoxLayout();
     m_pMainLayout->addLayout(content);
     m_pImageLabel = new QLabel(this);
     m_pImageLabel->setFixedSize(kSize, kSize);
     content->addWidget(m_pImageLabel);
     m_pResultLabel = new QLabel(this);
     content->addWidget(m_pResultLabel);
-    auto* buttons = new QHBoxLayout();
+    auto *buttons = new QHBoxLayout();
     m_pStartButton = new QPushButton(tr("Benchmark starten"), this);
     m_pCloseButton = new QPushButton(tr("Schließen"), this);
     buttons->addWidget(m_pStartButton);
@@ -39,12 +39,9 @@ TavBenchmarkWindow::TavBenchmarkWindow(QWidget* parent) : TavInfoDialog(parent)
     connect(&m_Timer, &QTimer::timeout, this, [this] { RunFrame(); });
 }
 
-TavBenchmarkWindow::~TavBenchmarkWindow()
-{
-    m_Timer.stop();
-}
+TavBenchmarkWindow::~TavBenchmarkWindow() { m_Timer.stop(); }
 
-const std::vector<unsigned short>& TavBenchmarkWindow::TestPicture()
+const std::vector<unsigned short> &TavBenchmarkWindow::TestPicture()
 {
     // Made when the window is first used, not with the main window: most
     // runs never open it, and a photo opened at start-up should not find
@@ -61,7 +58,7 @@ std::vector<unsigned short> TavBenchmarkWindow::MakeTestPicture()
     std::vector<unsigned short> p(static_cast<size_t>(kSize) * kSize * 3);
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
-            unsigned short* px = &p[(static_cast<size_t>(y) * kSize + x) * 3];
+            unsigned short *px = &p[(static_cast<size_t>(y) * kSize + x) * 3];
             const bool grid = (x % 64) < 2 || (y % 64) < 2;
             px[0] = grid ? 65535 : static_cast<unsigned short>(x * 65535 / (kSize - 1));
             px[1] = grid ? 65535 : static_cast<unsigned short>(y * 65535 / (kSize - 1));
@@ -106,7 +103,7 @@ int TavBenchmarkWindow::RunFrame()
 void TavBenchmarkWindow::ShowFrame()
 {
     QImage image(kSize, kSize, QImage::Format_ARGB32);
-    MP_UI_previewColorSimple(m_Frame.data(), reinterpret_cast<uint32_t*>(image.bits()), kSize, kSize,
+    MP_UI_previewColorSimple(m_Frame.data(), reinterpret_cast<uint32_t *>(image.bits()), kSize, kSize,
                              image.bytesPerLine() / 4, kSize, kSize, 0, 0, kSize, kSize);
     m_pImageLabel->setPixmap(QPixmap::fromImage(image));
     if (m_iFrames > 0 && m_dKernelMs > 0.0)
@@ -133,7 +130,7 @@ void TavBenchmarkWindow::stopAnimation()
     m_pStartButton->setText(tr("Benchmark starten"));
 }
 
-void TavBenchmarkWindow::showEvent(QShowEvent* event)
+void TavBenchmarkWindow::showEvent(QShowEvent *event)
 {
     m_Frame = TestPicture();
     ShowFrame();
@@ -146,7 +143,4 @@ void TavBenchmarkWindow::done(int r)
     TavInfoDialog::done(r);
 }
 
-void TavBenchmarkWindow::CloseControlled()
-{
-    done(QDialog::Rejected);
-}
+void TavBenchmarkWindow::CloseControlled() { done(QDialog::Rejected); }

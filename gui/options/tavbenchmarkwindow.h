@@ -15,13 +15,12 @@
 class QLabel;
 class QPushButton;
 
-class TavBenchmarkWindow : public TavInfoDialog
-{
+class TavBenchmarkWindow : public TavInfoDialog {
     Q_OBJECT
 public:
     static const int kSize = 512;
 
-    explicit TavBenchmarkWindow(QWidget* parent);
+    explicit TavBenchmarkWindow(QWidget *parent);
     ~TavBenchmarkWindow() override;
 
     void CloseControlled() override;
@@ -31,9 +30,9 @@ public:
     int RunFrame();
     bool IsRunning() const { return m_Timer.isActive(); }
     int FrameCount() const { return m_iFrames; }
-    const std::vector<unsigned short>& Frame() const { return m_Frame; }
+    const std::vector<unsigned short> &Frame() const { return m_Frame; }
     // The test picture (made on first use).
-    const std::vector<unsigned short>& TestPicture();
+    const std::vector<unsigned short> &TestPicture();
     // The test picture: a smooth colour field with a grid, so turning and
     // warping are plain to see.
     static std::vector<unsigned short> MakeTestPicture();
@@ -45,17 +44,17 @@ public slots:
     void done(int r) override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void ShowFrame();
 
     std::vector<unsigned short> m_Picture;
     std::vector<unsigned short> m_Frame;
-    QLabel* m_pImageLabel = nullptr;
-    QLabel* m_pResultLabel = nullptr;
-    QPushButton* m_pStartButton = nullptr;
-    QPushButton* m_pCloseButton = nullptr;
+    QLabel *m_pImageLabel = nullptr;
+    QLabel *m_pResultLabel = nullptr;
+    QPushButton *m_pStartButton = nullptr;
+    QPushButton *m_pCloseButton = nullptr;
     QTimer m_Timer;
     int m_iFrames = 0;
     double m_dKernelMs = 0.0;

@@ -31,7 +31,7 @@
 #include <cstdio>
 #include <vector>
 
-TavOptionsWindow* g_pOptionsWindow = nullptr;
+TavOptionsWindow *g_pOptionsWindow = nullptr;
 double TavOptionsWindow::s_dDiskSizeForTesting = 0.0;
 TavOptionsWindow::ChooseHook TavOptionsWindow::s_ChooseHook;
 
@@ -39,10 +39,9 @@ namespace {
 
 // The keys of the check boxes that are plain on/off switches, with their
 // factory defaults.
-struct SCheckKey
-{
-    QCheckBox* TavOptionsWindow::*member;
-    const char* key;
+struct SCheckKey {
+    QCheckBox *TavOptionsWindow::*member;
+    const char *key;
     bool byDefault;
 };
 
@@ -55,8 +54,7 @@ const SCheckKey kCheckKeys[] = {
     {&TavOptionsWindow::m_pAutoUndoStencilCheckBox, "automatics/m_pAutoUndoStencilCheckBox", true},
     {&TavOptionsWindow::m_pAutoUndoSelectivePaintCheckBox, "automatics/m_pAutoUndoSelectivePaintCheckBox", true},
     {&TavOptionsWindow::m_pResetGrainEngineCheckBox, "automatics/m_pResetGrainEngineCheckBox", true},
-    {&TavOptionsWindow::m_pAutoResetSharpenSettingsCheckBox, "automatics/m_pAutoResetSharpenSettingsCheckBox",
-     true},
+    {&TavOptionsWindow::m_pAutoResetSharpenSettingsCheckBox, "automatics/m_pAutoResetSharpenSettingsCheckBox", true},
     {&TavOptionsWindow::m_pBatchRecsursiveCheckBox, "automatics/m_pBatchRecsursiveCheckBox", false},
     {&TavOptionsWindow::m_pBatchAutoLoadCheckBox, "automatics/m_pBatchAutoLoadCheckBox", false},
     {&TavOptionsWindow::m_pBatchAutoAddExtensionCheckBox, "automatics/m_pBatchAutoAddExtensionCheckBox", true},
@@ -67,10 +65,10 @@ const SCheckKey kCheckKeys[] = {
     {&TavOptionsWindow::m_pFFpngInterlaceCheckBox, "fileformat/m_pFFpngInterlaceCheckBox", false},
 };
 
-const char* const kPathKeys[TavOptionsWindow::kPathCount] = {"paths/projects", "paths/series", "paths/images",
+const char *const kPathKeys[TavOptionsWindow::kPathCount] = {"paths/projects", "paths/series", "paths/images",
                                                              "paths/results", "paths/presets"};
-const char* const kExternalKeys[TavOptionsWindow::kExternalCount] = {
-    "externals/editor", "externals/editorCS6", "externals/editorLR4", "externals/editorELE11"};
+const char *const kExternalKeys[TavOptionsWindow::kExternalCount] = {"externals/editor", "externals/editorCS6",
+                                                                     "externals/editorLR4", "externals/editorELE11"};
 
 // Factory defaults of the other controls.
 const int kUndoAmountDefault = 5;
@@ -89,14 +87,14 @@ bool s_bForcedCPU = false;
 
 // An integer from the file, or the default when it is missing, unreadable or
 // outside first..last.
-int ReadIndex(const QSettings& s, const char* key, int first, int last, int byDefault)
+int ReadIndex(const QSettings &s, const char *key, int first, int last, int byDefault)
 {
     bool ok = false;
     const int v = s.value(key).toInt(&ok);
     return ok && v >= first && v <= last ? v : byDefault;
 }
 
-double ReadNumber(const QSettings& s, const char* key, double first, double last, double byDefault)
+double ReadNumber(const QSettings &s, const char *key, double first, double last, double byDefault)
 {
     bool ok = false;
     const double v = s.value(key).toDouble(&ok);
@@ -105,7 +103,7 @@ double ReadNumber(const QSettings& s, const char* key, double first, double last
     return std::clamp(v, first, last);
 }
 
-bool ReadBool(const QSettings& s, const char* key, bool byDefault)
+bool ReadBool(const QSettings &s, const char *key, bool byDefault)
 {
     const QVariant v = s.value(key);
     if (!v.isValid())
@@ -118,24 +116,23 @@ bool ReadBool(const QSettings& s, const char* key, bool byDefault)
     return byDefault;
 }
 
-TavSlider* MakeSlider(QWidget* parent, const QString& name, const QString& left, const QString& right, int min,
-                      int max)
+TavSlider *MakeSlider(QWidget *parent, const QString &name, const QString &left, const QString &right, int min, int max)
 {
-    auto* slider = new TavSlider(parent, name, left, right, QString(), min, max, 1, 1, false, QString(), false);
+    auto *slider = new TavSlider(parent, name, left, right, QString(), min, max, 1, 1, false, QString(), false);
     slider->setFixedWidth(330);
     return slider;
 }
 
-QCheckBox* MakeCheck(QWidget* parent, QVBoxLayout* layout, const QString& text)
+QCheckBox *MakeCheck(QWidget *parent, QVBoxLayout *layout, const QString &text)
 {
-    auto* box = new QCheckBox(text, parent);
+    auto *box = new QCheckBox(text, parent);
     layout->addWidget(box);
     return box;
 }
 
 } // namespace
 
-TavOptionsWindow::TavOptionsWindow(QWidget* parent) : TavInfoDialog(parent)
+TavOptionsWindow::TavOptionsWindow(QWidget *parent) : TavInfoDialog(parent)
 {
     setWindowTitle(tr("Einstellungen"));
     m_sExternalCaption[eExternalFree] = tr("Bildbearbeiter");
@@ -143,9 +140,9 @@ TavOptionsWindow::TavOptionsWindow(QWidget* parent) : TavInfoDialog(parent)
     m_sExternalCaption[eExternalLR4] = tr("Bildbearbeiter LR4");
     m_sExternalCaption[eExternalELE11] = tr("Bildbearbeiter ELE11");
 
-    auto* content = new QVBoxLayout();
+    auto *content = new QVBoxLayout();
     m_pMainLayout->addLayout(content);
-    auto* tabs = new QTabWidget(this);
+    auto *tabs = new QTabWidget(this);
     tabs->addTab(CreateGeneralPage(), tr("Allgemein"));
     tabs->addTab(CreateUndoPage(), tr("Undo"));
     tabs->addTab(CreateFileFormatPage(), tr("Dateiformate"));
@@ -153,7 +150,7 @@ TavOptionsWindow::TavOptionsWindow(QWidget* parent) : TavInfoDialog(parent)
     tabs->addTab(CreateCalculationPage(), tr("Berechnung"));
     content->addWidget(tabs);
 
-    auto* buttons = new QHBoxLayout();
+    auto *buttons = new QHBoxLayout();
     buttons->addStretch(1);
     m_pApplyButton = new QPushButton(tr("Übernehmen"), this);
     m_pCloseButton = new QPushButton(tr("Schließen"), this);
@@ -181,29 +178,25 @@ TavOptionsWindow::~TavOptionsWindow()
     }
 }
 
-QString TavOptionsWindow::IniPath()
-{
-    return Platform::AppDataFolder() + QStringLiteral("options.ini");
-}
+QString TavOptionsWindow::IniPath() { return Platform::AppDataFolder() + QStringLiteral("options.ini"); }
 
-QWidget* TavOptionsWindow::CreateGeneralPage()
+QWidget *TavOptionsWindow::CreateGeneralPage()
 {
-    auto* page = new QWidget(this);
-    auto* layout = new QVBoxLayout(page);
+    auto *page = new QWidget(this);
+    auto *layout = new QVBoxLayout(page);
 
-    auto* safety = new QGroupBox(tr("Sicherheitsabfragen"), page);
-    auto* safetyLayout = new QVBoxLayout(safety);
+    auto *safety = new QGroupBox(tr("Sicherheitsabfragen"), page);
+    auto *safetyLayout = new QVBoxLayout(safety);
     m_pAutoSafeBoxCheckBox = MakeCheck(safety, safetyLayout, tr("Sicherheitsabfragen immer anzeigen"));
     layout->addWidget(safety);
 
-    auto* automatics = new QGroupBox(tr("Automatiken"), page);
-    auto* a = new QVBoxLayout(automatics);
+    auto *automatics = new QGroupBox(tr("Automatiken"), page);
+    auto *a = new QVBoxLayout(automatics);
     m_pToolTipCheckBox = MakeCheck(automatics, a, tr("ToolTips aktivieren/deaktivieren"));
     m_pAutoSaveImageCropWindowCheckBox = MakeCheck(automatics, a, tr("Beim Speichern CropWindow anzeigen"));
     m_pShowImportPreparationCheckBox = MakeCheck(automatics, a, tr("Bildvorbereitung bei Import anzeigen"));
     m_pAutoUndoRAWCheckBox = MakeCheck(automatics, a, tr("automatischen Undo-Punkt vor der RAW-Entwicklung"));
-    m_pAutoUndoStencilCheckBox =
-        MakeCheck(automatics, a, tr("automatischen Undo-Punkt vor der Sensorfehlerkorrektur"));
+    m_pAutoUndoStencilCheckBox = MakeCheck(automatics, a, tr("automatischen Undo-Punkt vor der Sensorfehlerkorrektur"));
     m_pAutoUndoSelectivePaintCheckBox =
         MakeCheck(automatics, a, tr("automatischen Undo-Punkt vor dem selektiven Zeichnen"));
     m_pResetGrainEngineCheckBox = MakeCheck(automatics, a, tr("Körnungs-Engine auf Standardwerte zurücksetzen"));
@@ -211,8 +204,8 @@ QWidget* TavOptionsWindow::CreateGeneralPage()
         MakeCheck(automatics, a, tr("Schärfen Einstellungen automatisch zurücksetzen"));
     layout->addWidget(automatics);
 
-    auto* batch = new QGroupBox(tr("Bilddatenbrowser / Stapelverarbeitung"), page);
-    auto* b = new QVBoxLayout(batch);
+    auto *batch = new QGroupBox(tr("Bilddatenbrowser / Stapelverarbeitung"), page);
+    auto *b = new QVBoxLayout(batch);
     m_pBatchRecsursiveCheckBox =
         MakeCheck(batch, b, tr("im Bilddatenbrowser / Stapelverarbeitung 'Unterordner einbeziehen'' aktivieren"));
     m_pBatchAutoLoadCheckBox =
@@ -220,8 +213,8 @@ QWidget* TavOptionsWindow::CreateGeneralPage()
     m_pBatchAutoAddExtensionCheckBox = MakeCheck(batch, b, tr("automatisch die Datenextension hinzufügen"));
     layout->addWidget(batch);
 
-    auto* progress = new QGroupBox(tr("Fortschrittsanzeige"), page);
-    auto* p = new QVBoxLayout(progress);
+    auto *progress = new QGroupBox(tr("Fortschrittsanzeige"), page);
+    auto *p = new QVBoxLayout(progress);
     m_pProgressBarComboBox = new QComboBox(progress);
     m_pProgressBarComboBox->addItem(tr("ProgressBar Nie"));
     m_pProgressBarComboBox->addItem(tr("ProgressBar nach 1/2 Sekunden"));
@@ -246,17 +239,14 @@ double TavOptionsWindow::DiskSizeGB() const
     return std::isfinite(gib) && gib >= 1.0 ? std::floor(gib) : 1.0;
 }
 
-void TavOptionsWindow::SetDiskSizeForTesting(double gib)
-{
-    s_dDiskSizeForTesting = gib;
-}
+void TavOptionsWindow::SetDiskSizeForTesting(double gib) { s_dDiskSizeForTesting = gib; }
 
-QWidget* TavOptionsWindow::CreateUndoPage()
+QWidget *TavOptionsWindow::CreateUndoPage()
 {
-    auto* page = new QWidget(this);
-    auto* layout = new QVBoxLayout(page);
-    auto* group = new QGroupBox(tr("Undo-Stufen"), page);
-    auto* form = new QFormLayout(group);
+    auto *page = new QWidget(this);
+    auto *layout = new QVBoxLayout(page);
+    auto *group = new QGroupBox(tr("Undo-Stufen"), page);
+    auto *form = new QFormLayout(group);
     m_pUndoAmountComboBox = new QComboBox(group);
     m_pUndoAmountComboBox->addItems({"1", "5", "10", "20", "50", tr("beliebig")});
     form->addRow(tr("maximale Undo-Stufen"), m_pUndoAmountComboBox);
@@ -270,8 +260,8 @@ QWidget* TavOptionsWindow::CreateUndoPage()
     form->addRow(m_pUndoSaveCheckBox);
     layout->addWidget(group);
 
-    auto* compression = new QGroupBox(tr("Kompression"), page);
-    auto* c = new QFormLayout(compression);
+    auto *compression = new QGroupBox(tr("Kompression"), page);
+    auto *c = new QFormLayout(compression);
     m_pCompressionLevelComboBox = new QComboBox(compression);
     m_pCompressionLevelComboBox->addItems(
         {tr("keine"), tr("schnell"), tr("normal"), tr("gut"), tr("hoch"), tr("maximal")});
@@ -281,28 +271,28 @@ QWidget* TavOptionsWindow::CreateUndoPage()
     return page;
 }
 
-QWidget* TavOptionsWindow::CreateFileFormatPage()
+QWidget *TavOptionsWindow::CreateFileFormatPage()
 {
-    auto* page = new QWidget(this);
-    auto* layout = new QVBoxLayout(page);
+    auto *page = new QWidget(this);
+    auto *layout = new QVBoxLayout(page);
 
-    auto* jpg = new QGroupBox("JPEG", page);
-    auto* j = new QVBoxLayout(jpg);
+    auto *jpg = new QGroupBox("JPEG", page);
+    auto *j = new QVBoxLayout(jpg);
     m_pFFjpgQualitySlider = MakeSlider(jpg, tr("Qualität"), tr("niedrig"), tr("hoch"), 10, 100);
     j->addWidget(m_pFFjpgQualitySlider);
     m_pFFjpgProgressiveCheckBox = MakeCheck(jpg, j, tr("Progressive Jpeg speichern"));
     m_pFFjpgOptimizeCheckBox = MakeCheck(jpg, j, tr("Optimiertes Jpeg"));
     layout->addWidget(jpg);
 
-    auto* tif = new QGroupBox("TIFF", page);
-    auto* t = new QFormLayout(tif);
+    auto *tif = new QGroupBox("TIFF", page);
+    auto *t = new QFormLayout(tif);
     m_pFFtifCompressionComboBox = new QComboBox(tif);
     m_pFFtifCompressionComboBox->addItems({tr("nicht komprimiert"), "Packbits", "Deflate", "LZW"});
     t->addRow(tr("Kompression"), m_pFFtifCompressionComboBox);
     layout->addWidget(tif);
 
-    auto* png = new QGroupBox("PNG", page);
-    auto* p = new QFormLayout(png);
+    auto *png = new QGroupBox("PNG", page);
+    auto *p = new QFormLayout(png);
     m_pFFpngCompressionComboBox = new QComboBox(png);
     m_pFFpngCompressionComboBox->addItems(
         {tr("nicht komprimiert"), tr("png compress schnell"), tr("png compress normal"), tr("png compress maximal")});
@@ -321,7 +311,7 @@ TavOptionsWindow::ChooseHook TavOptionsWindow::SetChooseHook(ChooseHook hook)
     return old;
 }
 
-QString TavOptionsWindow::Choose(const QString& title, const QString& start, bool folder)
+QString TavOptionsWindow::Choose(const QString &title, const QString &start, bool folder)
 {
     if (s_ChooseHook)
         return s_ChooseHook(title, start, folder);
@@ -329,21 +319,21 @@ QString TavOptionsWindow::Choose(const QString& title, const QString& start, boo
                   : QFileDialog::getOpenFileName(this, title, start);
 }
 
-QWidget* TavOptionsWindow::CreateFolderPage()
+QWidget *TavOptionsWindow::CreateFolderPage()
 {
-    auto* page = new QWidget(this);
-    auto* layout = new QVBoxLayout(page);
+    auto *page = new QWidget(this);
+    auto *layout = new QVBoxLayout(page);
 
-    auto addRow = [this](QFormLayout* form, QWidget* parent, const QString& label, QLineEdit** edit, bool folder) {
-        auto* row = new QHBoxLayout();
+    auto addRow = [this](QFormLayout *form, QWidget *parent, const QString &label, QLineEdit **edit, bool folder) {
+        auto *row = new QHBoxLayout();
         *edit = new QLineEdit(parent);
         (*edit)->setMinimumWidth(300);
-        auto* browse = new QPushButton("...", parent);
+        auto *browse = new QPushButton("...", parent);
         browse->setFixedWidth(30);
         row->addWidget(*edit);
         row->addWidget(browse);
         form->addRow(label, row);
-        QLineEdit* target = *edit;
+        QLineEdit *target = *edit;
         connect(browse, &QPushButton::clicked, this, [this, target, folder] {
             const QString chosen =
                 Choose(folder ? tr("Verzeichnis wählen") : tr("Programm wählen"), target->text(), folder);
@@ -352,16 +342,16 @@ QWidget* TavOptionsWindow::CreateFolderPage()
         });
     };
 
-    auto* folders = new QGroupBox(tr("Standardverzeichnisse"), page);
-    auto* f = new QFormLayout(folders);
+    auto *folders = new QGroupBox(tr("Standardverzeichnisse"), page);
+    auto *f = new QFormLayout(folders);
     const QString names[kPathCount] = {tr("Projekte"), tr("Belichtungsreihen"), tr("Einzelbilder"),
                                        tr("Ergebnisbilder"), tr("Presets")};
     for (int i = 0; i < kPathCount; ++i)
         addRow(f, folders, names[i], &m_pPathLineEdit[i], true);
     layout->addWidget(folders);
 
-    auto* externals = new QGroupBox(tr("Externe Bildbearbeitung"), page);
-    auto* e = new QFormLayout(externals);
+    auto *externals = new QGroupBox(tr("Externe Bildbearbeitung"), page);
+    auto *e = new QFormLayout(externals);
     m_pExternalComboBox = new QComboBox(externals);
     for (int i = 0; i < kExternalCount; ++i) {
         addRow(e, externals, m_sExternalCaption[i], &m_pExternalLineEdit[i], false);
@@ -373,13 +363,13 @@ QWidget* TavOptionsWindow::CreateFolderPage()
     return page;
 }
 
-QWidget* TavOptionsWindow::CreateCalculationPage()
+QWidget *TavOptionsWindow::CreateCalculationPage()
 {
-    auto* page = new QWidget(this);
-    auto* layout = new QVBoxLayout(page);
+    auto *page = new QWidget(this);
+    auto *layout = new QVBoxLayout(page);
 
-    auto* calc = new QGroupBox(tr("Berechnung"), page);
-    auto* c = new QFormLayout(calc);
+    auto *calc = new QGroupBox(tr("Berechnung"), page);
+    auto *c = new QFormLayout(calc);
     m_pCalcForceModeComboBox = new QComboBox(calc);
     m_pCalcForceModeComboBox->addItems({tr("automatisch"), tr("nur CPU")});
     c->addRow(tr("Berechnungsmodus"), m_pCalcForceModeComboBox);
@@ -387,8 +377,8 @@ QWidget* TavOptionsWindow::CreateCalculationPage()
     c->addRow(m_pCalcQualitySlider);
     layout->addWidget(calc);
 
-    auto* gamma = new QGroupBox(tr("Gamma"), page);
-    auto* g = new QFormLayout(gamma);
+    auto *gamma = new QGroupBox(tr("Gamma"), page);
+    auto *g = new QFormLayout(gamma);
     m_pHDRGammaSpinBox = new QDoubleSpinBox(gamma);
     m_pHDRGammaSpinBox->setDecimals(2);
     m_pHDRGammaSpinBox->setSingleStep(0.1);
@@ -399,8 +389,8 @@ QWidget* TavOptionsWindow::CreateCalculationPage()
     m_pGammaViewCheckBox->hide();
     layout->addWidget(gamma);
 
-    auto* luminance = new QGroupBox(tr("Luminanzgewichte"), page);
-    auto* l = new QVBoxLayout(luminance);
+    auto *luminance = new QGroupBox(tr("Luminanzgewichte"), page);
+    auto *l = new QVBoxLayout(luminance);
     m_pLuminanceRSlider = MakeSlider(luminance, tr("Rot"), QString(), QString(), 0, 1000);
     m_pLuminanceGSlider = MakeSlider(luminance, tr("Grün"), QString(), QString(), 0, 1000);
     m_pLuminanceBSlider = MakeSlider(luminance, tr("Blau"), QString(), QString(), 0, 1000);
@@ -409,8 +399,8 @@ QWidget* TavOptionsWindow::CreateCalculationPage()
     l->addWidget(m_pLuminanceBSlider);
     layout->addWidget(luminance);
 
-    auto* latitude = new QGroupBox(tr("Belichtungsspielraum"), page);
-    auto* t = new QHBoxLayout(latitude);
+    auto *latitude = new QGroupBox(tr("Belichtungsspielraum"), page);
+    auto *t = new QHBoxLayout(latitude);
     m_pLatitudeSlider = MakeSlider(latitude, tr("Verteilung"), tr("steil"), tr("flach"), 0, 1000);
     m_pLatitudeSlider->setFixedWidth(230);
     m_pLatitudeCurveLabel = new QLabel(latitude);
@@ -425,7 +415,7 @@ QWidget* TavOptionsWindow::CreateCalculationPage()
 
 void TavOptionsWindow::SetDefaults()
 {
-    for (const SCheckKey& k : kCheckKeys)
+    for (const SCheckKey &k : kCheckKeys)
         (this->*k.member)->setChecked(k.byDefault);
     m_pProgressBarComboBox->setCurrentIndex(kProgressDefault);
     m_pUndoAmountComboBox->setCurrentIndex(kUndoAmountDefault);
@@ -437,9 +427,9 @@ void TavOptionsWindow::SetDefaults()
     m_pFFjpgQualitySlider->SetValueInt(kJpgQualityDefault);
     m_pFFtifCompressionComboBox->setCurrentIndex(kTifDefault);
     m_pFFpngCompressionComboBox->setCurrentIndex(kPngDefault);
-    for (QLineEdit* e : m_pPathLineEdit)
+    for (QLineEdit *e : m_pPathLineEdit)
         e->clear();
-    for (QLineEdit* e : m_pExternalLineEdit)
+    for (QLineEdit *e : m_pExternalLineEdit)
         e->clear();
     m_pExternalComboBox->setCurrentIndex(0);
     m_pLuminanceRSlider->SetValueFloat(kLuminanceDefault[0]);
@@ -454,16 +444,13 @@ void TavOptionsWindow::ReadSettings()
     const QSettings s(IniPath(), QSettings::IniFormat);
     if (s.status() != QSettings::NoError)
         std::printf("TavOptionsWindow: \"%s\" could not be read, defaults used\n", IniPath().toLocal8Bit().constData());
-    for (const SCheckKey& k : kCheckKeys)
+    for (const SCheckKey &k : kCheckKeys)
         (this->*k.member)->setChecked(ReadBool(s, k.key, k.byDefault));
-    m_pProgressBarComboBox->setCurrentIndex(
-        ReadIndex(s, "ProgressBar/m_pProgressBarComboBox", 0, 3, kProgressDefault));
+    m_pProgressBarComboBox->setCurrentIndex(ReadIndex(s, "ProgressBar/m_pProgressBarComboBox", 0, 3, kProgressDefault));
     m_pUndoAmountComboBox->setCurrentIndex(ReadIndex(s, "compression/undoamountindex", 0, 5, kUndoAmountDefault));
     m_pUndoSafetyMemSpinBox->setValue(ReadNumber(s, "compression/undosafetymem", m_pUndoSafetyMemSpinBox->minimum(),
-                                                 m_pUndoSafetyMemSpinBox->maximum(),
-                                                 m_pUndoSafetyMemSpinBox->value()));
-    m_pCompressionLevelComboBox->setCurrentIndex(
-        ReadIndex(s, "compression/level", 0, 5, kCompressionLevelDefault));
+                                                 m_pUndoSafetyMemSpinBox->maximum(), m_pUndoSafetyMemSpinBox->value()));
+    m_pCompressionLevelComboBox->setCurrentIndex(ReadIndex(s, "compression/level", 0, 5, kCompressionLevelDefault));
     m_pHDRGammaSpinBox->setValue(ReadNumber(s, "gamma/hdrgamma", 0.01, 9.99, kHDRGammaDefault));
     m_pCalcForceModeComboBox->setCurrentIndex(ReadIndex(s, "calculation/forcemode", 0, 1, 0));
     m_pCalcQualitySlider->SetValueFloat(
@@ -495,8 +482,8 @@ void TavOptionsWindow::ReadSettings()
 bool TavOptionsWindow::WriteSettings()
 {
     IniFile::Entries e;
-    auto set = [&e](const QString& key, const QVariant& value) { e.append({key, value}); };
-    for (const SCheckKey& k : kCheckKeys)
+    auto set = [&e](const QString &key, const QVariant &value) { e.append({key, value}); };
+    for (const SCheckKey &k : kCheckKeys)
         set(k.key, (this->*k.member)->isChecked());
     set("ProgressBar/m_pProgressBarComboBox", m_pProgressBarComboBox->currentIndex());
     set("compression/undoamountindex", m_pUndoAmountComboBox->currentIndex());
@@ -525,10 +512,7 @@ bool TavOptionsWindow::WriteSettings()
     return true;
 }
 
-float TavOptionsWindow::LatitudeExponent() const
-{
-    return (1.0f - m_pLatitudeSlider->GetValueFloat()) * 3.75f + 0.25f;
-}
+float TavOptionsWindow::LatitudeExponent() const { return (1.0f - m_pLatitudeSlider->GetValueFloat()) * 3.75f + 0.25f; }
 
 void TavOptionsWindow::ApplyToLibrary()
 {
@@ -572,10 +556,7 @@ SOptionsSnapshot TavOptionsWindow::MakeSnapshot() const
     return o;
 }
 
-void TavOptionsWindow::PublishSnapshot()
-{
-    COptionsSnapshot::Publish(MakeSnapshot());
-}
+void TavOptionsWindow::PublishSnapshot() { COptionsSnapshot::Publish(MakeSnapshot()); }
 
 QString TavOptionsWindow::GetPath(EPaths kind) const
 {
@@ -629,11 +610,11 @@ void TavOptionsWindow::optimizeChanged()
         return;
     std::vector<uint32_t> buffer(static_cast<size_t>(w) * static_cast<size_t>(h), 0u);
     MP_UI_argb_paintOptimizeLatitudeExponent(buffer.data(), w, h, w, LatitudeExponent());
-    const QImage image(reinterpret_cast<const uchar*>(buffer.data()), w, h, w * 4, QImage::Format_ARGB32);
+    const QImage image(reinterpret_cast<const uchar *>(buffer.data()), w, h, w * 4, QImage::Format_ARGB32);
     m_pLatitudeCurveLabel->setPixmap(QPixmap::fromImage(image.copy()));
 }
 
-void TavOptionsWindow::showEvent(QShowEvent* event)
+void TavOptionsWindow::showEvent(QShowEvent *event)
 {
     m_bApplied = false;
     TavInfoDialog::showEvent(event);
@@ -648,10 +629,7 @@ void TavOptionsWindow::applyClicked()
     m_bApplied = true;
 }
 
-void TavOptionsWindow::closeClicked()
-{
-    done(QDialog::Accepted);
-}
+void TavOptionsWindow::closeClicked() { done(QDialog::Accepted); }
 
 void TavOptionsWindow::done(int r)
 {
@@ -661,7 +639,4 @@ void TavOptionsWindow::done(int r)
     TavInfoDialog::done(r);
 }
 
-void TavOptionsWindow::CloseControlled()
-{
-    closeClicked();
-}
+void TavOptionsWindow::CloseControlled() { closeClicked(); }

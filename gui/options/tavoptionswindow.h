@@ -24,8 +24,7 @@ class QSettings;
 class TavSlider;
 struct SOptionsSnapshot;
 
-class TavOptionsWindow : public TavInfoDialog
-{
+class TavOptionsWindow : public TavInfoDialog {
     Q_OBJECT
 public:
     // The default folders, in the order of their fields.
@@ -35,7 +34,7 @@ public:
     static const int kPathCount = 5;
     static const int kExternalCount = 4;
 
-    explicit TavOptionsWindow(QWidget* parent = nullptr);
+    explicit TavOptionsWindow(QWidget *parent = nullptr);
     ~TavOptionsWindow() override;
 
     // "<application data folder>/options.ini".
@@ -70,52 +69,52 @@ public:
     void CloseControlled() override;
 
     // Widgets read by other windows on the GUI thread.
-    QCheckBox* m_pAutoSafeBoxCheckBox = nullptr;
-    QCheckBox* m_pToolTipCheckBox = nullptr;
-    QCheckBox* m_pAutoSaveImageCropWindowCheckBox = nullptr;
-    QCheckBox* m_pShowImportPreparationCheckBox = nullptr;
-    QCheckBox* m_pAutoUndoRAWCheckBox = nullptr;
-    QCheckBox* m_pAutoUndoStencilCheckBox = nullptr;
-    QCheckBox* m_pAutoUndoSelectivePaintCheckBox = nullptr;
-    QCheckBox* m_pResetGrainEngineCheckBox = nullptr;
-    QCheckBox* m_pAutoResetSharpenSettingsCheckBox = nullptr;
-    QCheckBox* m_pBatchRecsursiveCheckBox = nullptr;
-    QCheckBox* m_pBatchAutoLoadCheckBox = nullptr;
-    QCheckBox* m_pBatchAutoAddExtensionCheckBox = nullptr;
+    QCheckBox *m_pAutoSafeBoxCheckBox = nullptr;
+    QCheckBox *m_pToolTipCheckBox = nullptr;
+    QCheckBox *m_pAutoSaveImageCropWindowCheckBox = nullptr;
+    QCheckBox *m_pShowImportPreparationCheckBox = nullptr;
+    QCheckBox *m_pAutoUndoRAWCheckBox = nullptr;
+    QCheckBox *m_pAutoUndoStencilCheckBox = nullptr;
+    QCheckBox *m_pAutoUndoSelectivePaintCheckBox = nullptr;
+    QCheckBox *m_pResetGrainEngineCheckBox = nullptr;
+    QCheckBox *m_pAutoResetSharpenSettingsCheckBox = nullptr;
+    QCheckBox *m_pBatchRecsursiveCheckBox = nullptr;
+    QCheckBox *m_pBatchAutoLoadCheckBox = nullptr;
+    QCheckBox *m_pBatchAutoAddExtensionCheckBox = nullptr;
     // "ProgressBar Nie", "... nach 1/2 Sekunden", "... nach 1 Sekunden",
     // "ProgressBar Immer" (the default). Every change is handed to the
     // progress reporting as a snapshot on the GUI thread.
-    QComboBox* m_pProgressBarComboBox = nullptr;
+    QComboBox *m_pProgressBarComboBox = nullptr;
 
-    QComboBox* m_pUndoAmountComboBox = nullptr;
-    QDoubleSpinBox* m_pUndoSafetyMemSpinBox = nullptr;
-    QCheckBox* m_pUndoSaveCheckBox = nullptr;
-    QComboBox* m_pCompressionLevelComboBox = nullptr;
+    QComboBox *m_pUndoAmountComboBox = nullptr;
+    QDoubleSpinBox *m_pUndoSafetyMemSpinBox = nullptr;
+    QCheckBox *m_pUndoSaveCheckBox = nullptr;
+    QComboBox *m_pCompressionLevelComboBox = nullptr;
 
-    QCheckBox* m_pGammaViewCheckBox = nullptr;
-    QDoubleSpinBox* m_pHDRGammaSpinBox = nullptr;
-    QComboBox* m_pCalcForceModeComboBox = nullptr;
-    TavSlider* m_pCalcQualitySlider = nullptr;
+    QCheckBox *m_pGammaViewCheckBox = nullptr;
+    QDoubleSpinBox *m_pHDRGammaSpinBox = nullptr;
+    QComboBox *m_pCalcForceModeComboBox = nullptr;
+    TavSlider *m_pCalcQualitySlider = nullptr;
 
-    TavSlider* m_pFFjpgQualitySlider = nullptr;
-    QCheckBox* m_pFFjpgProgressiveCheckBox = nullptr;
-    QCheckBox* m_pFFjpgOptimizeCheckBox = nullptr;
-    QComboBox* m_pFFtifCompressionComboBox = nullptr;
-    QComboBox* m_pFFpngCompressionComboBox = nullptr;
-    QCheckBox* m_pFFpngInterlaceCheckBox = nullptr;
+    TavSlider *m_pFFjpgQualitySlider = nullptr;
+    QCheckBox *m_pFFjpgProgressiveCheckBox = nullptr;
+    QCheckBox *m_pFFjpgOptimizeCheckBox = nullptr;
+    QComboBox *m_pFFtifCompressionComboBox = nullptr;
+    QComboBox *m_pFFpngCompressionComboBox = nullptr;
+    QCheckBox *m_pFFpngInterlaceCheckBox = nullptr;
 
-    QLineEdit* m_pPathLineEdit[kPathCount] = {};
-    QLineEdit* m_pExternalLineEdit[kExternalCount] = {};
-    QComboBox* m_pExternalComboBox = nullptr;
+    QLineEdit *m_pPathLineEdit[kPathCount] = {};
+    QLineEdit *m_pExternalLineEdit[kExternalCount] = {};
+    QComboBox *m_pExternalComboBox = nullptr;
 
-    TavSlider* m_pLuminanceRSlider = nullptr;
-    TavSlider* m_pLuminanceGSlider = nullptr;
-    TavSlider* m_pLuminanceBSlider = nullptr;
-    TavSlider* m_pLatitudeSlider = nullptr;
-    QLabel* m_pLatitudeCurveLabel = nullptr;
+    TavSlider *m_pLuminanceRSlider = nullptr;
+    TavSlider *m_pLuminanceGSlider = nullptr;
+    TavSlider *m_pLuminanceBSlider = nullptr;
+    TavSlider *m_pLatitudeSlider = nullptr;
+    QLabel *m_pLatitudeCurveLabel = nullptr;
 
-    QPushButton* m_pApplyButton = nullptr;
-    QPushButton* m_pCloseButton = nullptr;
+    QPushButton *m_pApplyButton = nullptr;
+    QPushButton *m_pCloseButton = nullptr;
 
     // Test seam: the total disk size in GiB the free-space range and its
     // default follow (<= 0: measured on the application data folder's disk).
@@ -123,7 +122,7 @@ public:
     double DiskSizeGB() const;
     // Test seam for the folder and program choosers: (title, start, folder)
     // gives the chosen path or an empty string. Returns the previous hook.
-    using ChooseHook = std::function<QString(const QString&, const QString&, bool)>;
+    using ChooseHook = std::function<QString(const QString &, const QString &, bool)>;
     static ChooseHook SetChooseHook(ChooseHook hook);
 
 public slots:
@@ -135,21 +134,21 @@ public slots:
     void done(int r) override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
-    QWidget* CreateGeneralPage();
-    QWidget* CreateUndoPage();
-    QWidget* CreateFileFormatPage();
-    QWidget* CreateFolderPage();
-    QWidget* CreateCalculationPage();
+    QWidget *CreateGeneralPage();
+    QWidget *CreateUndoPage();
+    QWidget *CreateFileFormatPage();
+    QWidget *CreateFolderPage();
+    QWidget *CreateCalculationPage();
     // The library settings the options own.
     void ApplyToLibrary();
     // The applied state for worker threads.
     void PublishSnapshot();
     SOptionsSnapshot MakeSnapshot() const;
     float LatitudeExponent() const;
-    QString Choose(const QString& title, const QString& start, bool folder);
+    QString Choose(const QString &title, const QString &start, bool folder);
 
     QString m_sExternalCaption[kExternalCount];
     bool m_bApplied = false;
@@ -157,6 +156,6 @@ private:
     static ChooseHook s_ChooseHook;
 };
 
-extern TavOptionsWindow* g_pOptionsWindow;
+extern TavOptionsWindow *g_pOptionsWindow;
 
 #endif

@@ -7,17 +7,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TavStatisticWindow::TavStatisticWindow(QWidget* parent) : TavInfoDialog(parent)
+TavStatisticWindow::TavStatisticWindow(QWidget *parent) : TavInfoDialog(parent)
 {
     setWindowTitle(tr("Statistik"));
     setWindowModality(Qt::ApplicationModal);
-    auto* content = new QVBoxLayout();
+    auto *content = new QVBoxLayout();
     m_pMainLayout->addLayout(content);
     m_pTextView = new _QTextBrowser(this);
     m_pTextView->setFixedSize(520, 600);
     m_pTextView->setOpenExternalLinks(false);
     content->addWidget(m_pTextView);
-    auto* buttons = new QHBoxLayout();
+    auto *buttons = new QHBoxLayout();
     buttons->addStretch(1);
     m_pCloseButton = new QPushButton(tr("Schließen"), this);
     buttons->addWidget(m_pCloseButton);
@@ -27,11 +27,11 @@ TavStatisticWindow::TavStatisticWindow(QWidget* parent) : TavInfoDialog(parent)
 
 void TavStatisticWindow::UpdateText()
 {
-    TavStatistic* statistic = UsageCounters();
+    TavStatistic *statistic = UsageCounters();
     m_pTextView->setHtml(statistic ? statistic->CreateText() : QString());
 }
 
-void TavStatisticWindow::showEvent(QShowEvent* event)
+void TavStatisticWindow::showEvent(QShowEvent *event)
 {
     UpdateText();
     TavInfoDialog::showEvent(event);

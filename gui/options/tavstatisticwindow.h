@@ -10,22 +10,21 @@
 class QPushButton;
 class QTextBrowser;
 
-class TavStatisticWindow : public TavInfoDialog
-{
+class TavStatisticWindow : public TavInfoDialog {
     Q_OBJECT
 public:
-    explicit TavStatisticWindow(QWidget* parent);
+    explicit TavStatisticWindow(QWidget *parent);
 
-    QTextBrowser* TextView() const { return m_pTextView; }
+    QTextBrowser *TextView() const { return m_pTextView; }
     // Fills the text view from the usage counters (empty without them).
     void UpdateText();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
-    QTextBrowser* m_pTextView = nullptr;
-    QPushButton* m_pCloseButton = nullptr;
+    QTextBrowser *m_pTextView = nullptr;
+    QPushButton *m_pCloseButton = nullptr;
 };
 
 #endif

@@ -6,10 +6,9 @@
 
 #include "tavpresetsdockwidget.h"
 
-class CPresetSlotGuard
-{
+class CPresetSlotGuard {
 public:
-    CPresetSlotGuard(int& nesting, TavPresetsDockWidget* dock) : m_iNesting(nesting), m_pDock(dock)
+    CPresetSlotGuard(int &nesting, TavPresetsDockWidget *dock) : m_iNesting(nesting), m_pDock(dock)
     {
         if (m_iNesting++ == 0 && m_pDock)
             m_pDock->PausePreviewTimer();
@@ -19,12 +18,12 @@ public:
         if (--m_iNesting == 0 && m_pDock)
             m_pDock->ResumePreviewTimer();
     }
-    CPresetSlotGuard(const CPresetSlotGuard&) = delete;
-    CPresetSlotGuard& operator=(const CPresetSlotGuard&) = delete;
+    CPresetSlotGuard(const CPresetSlotGuard &) = delete;
+    CPresetSlotGuard &operator=(const CPresetSlotGuard &) = delete;
 
 private:
-    int& m_iNesting;
-    TavPresetsDockWidget* m_pDock;
+    int &m_iNesting;
+    TavPresetsDockWidget *m_pDock;
 };
 
 #endif

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-void SPresetsDockProject::Write(QSettings& settings) const
+void SPresetsDockProject::Write(QSettings &settings) const
 {
     settings.setValue("PresetsDock/Selected", iSelected);
     settings.setValue("PresetsDock/ScrollVerPos", iScrollVerPos);
@@ -13,7 +13,7 @@ void SPresetsDockProject::Write(QSettings& settings) const
         settings.setValue(QStringLiteral("Filter/Button%1").arg(i), abFilterButtons[i]);
 }
 
-SPresetsDockProject SPresetsDockProject::Read(const QSettings& settings)
+SPresetsDockProject SPresetsDockProject::Read(const QSettings &settings)
 {
     SPresetsDockProject r;
     r.iSelected = settings.value("PresetsDock/Selected", 0).toInt();
@@ -24,7 +24,7 @@ SPresetsDockProject SPresetsDockProject::Read(const QSettings& settings)
     return r;
 }
 
-bool SPresetsDockProject::operator==(const SPresetsDockProject& o) const
+bool SPresetsDockProject::operator==(const SPresetsDockProject &o) const
 {
     return iSelected == o.iSelected && iScrollVerPos == o.iScrollVerPos && iScrollHorPos == o.iScrollHorPos &&
            std::equal(abFilterButtons, abFilterButtons + kCategoryCount, o.abFilterButtons);

@@ -6,8 +6,7 @@
 
 class QSettings;
 
-struct SPresetsDockProject
-{
+struct SPresetsDockProject {
     static constexpr int kCategoryCount = 8;
 
     int iSelected = 0; // the highlighted tile; -1 none
@@ -15,11 +14,11 @@ struct SPresetsDockProject
     int iScrollHorPos = 0;
     bool abFilterButtons[kCategoryCount] = {};
 
-    void Write(QSettings& settings) const;
-    static SPresetsDockProject Read(const QSettings& settings);
+    void Write(QSettings &settings) const;
+    static SPresetsDockProject Read(const QSettings &settings);
 
-    bool operator==(const SPresetsDockProject& o) const;
-    bool operator!=(const SPresetsDockProject& o) const { return !(*this == o); }
+    bool operator==(const SPresetsDockProject &o) const;
+    bool operator!=(const SPresetsDockProject &o) const { return !(*this == o); }
 };
 
 #endif

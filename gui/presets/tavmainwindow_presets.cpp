@@ -14,7 +14,7 @@
 #include "views/tavimagepreview.h"
 #include "mainwindow/tavprogressthread.h"
 
-void TavMainWindow::updatePostProcessing(CPostProcessing* pPostProcessing, TavPresetGroupBox* pPresetGroupBox)
+void TavMainWindow::updatePostProcessing(CPostProcessing *pPostProcessing, TavPresetGroupBox *pPresetGroupBox)
 {
     CPresetSlotGuard guard(m_iPresetSlotNesting, m_pPresetsDockWidget);
     if (m_pPresetsDockWidget)

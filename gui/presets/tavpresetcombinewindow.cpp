@@ -29,7 +29,7 @@
 
 namespace {
 
-QString ToolTipFrame(const QString& text) { return "<H3><p>" + text + "</p></H3><p></p>"; }
+QString ToolTipFrame(const QString &text) { return "<H3><p>" + text + "</p></H3><p></p>"; }
 
 // The sign between A and B: the theme's icon, or a plus drawn for it.
 QPixmap PlusPixmap()
@@ -37,37 +37,36 @@ QPixmap PlusPixmap()
     if (QIcon::hasThemeIcon(QStringLiteral("PresetCombineAdd")))
         return QIcon::fromTheme(QStringLiteral("PresetCombineAdd")).pixmap(32, 32);
     GUI::CDrawnPicture canvas(32);
-    QPainter& painter = canvas.Painter();
+    QPainter &painter = canvas.Painter();
     painter.setPen(QPen(QColor(200, 200, 200), 5, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(QPointF(16, 6), QPointF(16, 26));
     painter.drawLine(QPointF(6, 16), QPointF(26, 16));
     return canvas.Take();
 }
 
-TavInfoDockWidget* InfoDock() { return g_pTavMainWindow ? g_pTavMainWindow->InfoDock() : nullptr; }
+TavInfoDockWidget *InfoDock() { return g_pTavMainWindow ? g_pTavMainWindow->InfoDock() : nullptr; }
 
 } // namespace
 
-TavPresetCombineWindow::TavPresetCombineWindow(QWidget* parent, TavPresetsDockWidget* dock)
+TavPresetCombineWindow::TavPresetCombineWindow(QWidget *parent, TavPresetsDockWidget *dock)
     : TavInfoDialog(parent), m_pPresetsDock(dock)
 {
     setWindowIcon(QIcon::fromTheme(QStringLiteral("PresetCombine"), TavIcons::Icon("PresetCombine")));
     setWindowTitle(tr("Voreinstellungen kombinieren"));
-    auto* column = new QVBoxLayout();
+    auto *column = new QVBoxLayout();
     m_pMainLayout->addLayout(column);
 
-    auto* page = new QWidget(this);
+    auto *page = new QWidget(this);
     page->setObjectName("combine_addition");
-    auto* pageLayout = new QVBoxLayout(page);
+    auto *pageLayout = new QVBoxLayout(page);
     pageLayout->setSizeConstraint(QLayout::SetFixedSize);
     pageLayout->setSpacing(20);
     const QString sheet = QStringLiteral(".QWidget { background: #STYLE_BACKGROUND+1; }");
     page->setStyleSheet(g_pTavMainWindow ? GUI::CStyle::ReplaceStyleSheetCodes(sheet) : QString());
 
-    auto makeColumn = [&](GUI::CComboBox*& combo, TavPresetGroupBox*& tile, const char* comboTip,
-                          const char* tileTip) {
-        auto* col = new QVBoxLayout();
-        auto* row = new QHBoxLayout();
+    auto makeColumn = [&](GUI::CComboBox *&combo, TavPresetGroupBox *&tile, const char *comboTip, const char *tileTip) {
+        auto *col = new QVBoxLayout();
+        auto *row = new QHBoxLayout();
         row->setContentsMargins(0, 0, 0, 0);
         combo = new GUI::CComboBox(page);
         combo->setToolTip(ToolTipFrame(tr(comboTip)));
@@ -79,11 +78,11 @@ TavPresetCombineWindow::TavPresetCombineWindow(QWidget* parent, TavPresetsDockWi
         col->addWidget(tile);
         return col;
     };
-    auto* first = new QHBoxLayout();
+    auto *first = new QHBoxLayout();
     first->addLayout(makeColumn(m_pComboBoxA, m_pPresetA, QT_TR_NOOP("PostProcessing Preset A"),
                                 QT_TR_NOOP("tooltip Preset Groupbox A")));
     first->addSpacing(10);
-    auto* plus = new QLabel(page);
+    auto *plus = new QLabel(page);
     plus->setPixmap(PlusPixmap());
     plus->setAlignment(Qt::AlignCenter);
     plus->setScaledContents(false);
@@ -93,7 +92,7 @@ TavPresetCombineWindow::TavPresetCombineWindow(QWidget* parent, TavPresetsDockWi
                                 QT_TR_NOOP("tooltip Preset Groupbox B")));
     pageLayout->addLayout(first);
 
-    auto* second = new QHBoxLayout();
+    auto *second = new QHBoxLayout();
     m_pPresetResult = new TavPresetGroupBox(page, true);
     m_pPresetResult->setToolTip(ToolTipFrame(tr("tooltip Preset Groupbox Result")));
     m_pPresetResult->m_pLabel->SetFixedSize(596, 320);
@@ -102,7 +101,7 @@ TavPresetCombineWindow::TavPresetCombineWindow(QWidget* parent, TavPresetsDockWi
     second->addStretch();
     pageLayout->addLayout(second);
 
-    for (TavPresetGroupBox* tile : {m_pPresetA, m_pPresetB, m_pPresetResult}) {
+    for (TavPresetGroupBox *tile : {m_pPresetA, m_pPresetB, m_pPresetResult}) {
         tile->m_pLabel->m_bCheckable = false;
         tile->HideAllButtons();
     }
@@ -113,7 +112,7 @@ TavPresetCombineWindow::TavPresetCombineWindow(QWidget* parent, TavPresetsDockWi
     connect(m_pTabWidget, &QTabWidget::currentChanged, this, &TavPresetCombineWindow::tabChanged);
     column->addWidget(m_pTabWidget);
 
-    auto* buttons = new QHBoxLayout();
+    auto *buttons = new QHBoxLayout();
     buttons->addWidget(new QWidget(this), 1);
     m_pConfirmButton = new QPushButton(tr("Kombinieren"), this);
     m_pConfirmButton->setToolTip(ToolTipFrame(tr("Kombinieren ausführen")));
@@ -123,7 +122,7 @@ TavPresetCombineWindow::TavPresetCombineWindow(QWidget* parent, TavPresetsDockWi
         GUI::CStyle::SetButtonStyleApply(m_pConfirmButton);
         GUI::CStyle::SetButtonStyleCancel(m_pCancelButton);
     }
-    for (QPushButton* b : {m_pConfirmButton, m_pCancelButton}) {
+    for (QPushButton *b : {m_pConfirmButton, m_pCancelButton}) {
         b->setFixedSize(106, 34);
         buttons->addWidget(b);
     }
@@ -143,7 +142,7 @@ QString TavPresetCombineWindow::TempPathA() { return TavPresetsDockWidget::UserP
 
 QString TavPresetCombineWindow::TempPathB() { return TavPresetsDockWidget::UserPresetFolder() + "_tempB.ini"; }
 
-void TavPresetCombineWindow::showEvent(QShowEvent* event)
+void TavPresetCombineWindow::showEvent(QShowEvent *event)
 {
     Prepare();
     TavInfoDialog::showEvent(event);
@@ -151,7 +150,7 @@ void TavPresetCombineWindow::showEvent(QShowEvent* event)
 
 void TavPresetCombineWindow::Prepare()
 {
-    if (TavInfoDockWidget* info = InfoDock())
+    if (TavInfoDockWidget *info = InfoDock())
         m_sRememberedInfoText = info->Text();
     if (m_pTabWidget->currentIndex() != 0)
         m_pTabWidget->setCurrentIndex(0);
@@ -167,7 +166,7 @@ void TavPresetCombineWindow::Prepare()
         m_pComboBoxA->clear();
         m_pComboBoxB->clear();
         for (int i = 0; m_pPresetsDock && i < m_pPresetsDock->TileCount(); ++i) {
-            const TavPresetGroupBox* tile = m_pPresetsDock->GetPresetGroupBox(unsigned(i));
+            const TavPresetGroupBox *tile = m_pPresetsDock->GetPresetGroupBox(unsigned(i));
             if (tile->m_bFaulty)
                 continue;
             if (tile->IsLabelHighlighted())
@@ -185,14 +184,14 @@ void TavPresetCombineWindow::Prepare()
 
 void TavPresetCombineWindow::presetSelected(int)
 {
-    auto tileOf = [this](const GUI::CComboBox* combo) -> TavPresetGroupBox* {
+    auto tileOf = [this](const GUI::CComboBox *combo) -> TavPresetGroupBox * {
         if (!m_pPresetsDock || combo->currentIndex() < 0)
             return nullptr;
         const QVariant data = combo->currentData();
         return data.isValid() ? m_pPresetsDock->GetPresetGroupBox(data.toUInt()) : nullptr;
     };
-    TavPresetGroupBox* a = tileOf(m_pComboBoxA);
-    TavPresetGroupBox* b = tileOf(m_pComboBoxB);
+    TavPresetGroupBox *a = tileOf(m_pComboBoxA);
+    TavPresetGroupBox *b = tileOf(m_pComboBoxB);
     // Without two readable presets there is nothing to combine.
     m_pConfirmButton->setEnabled(a != nullptr && b != nullptr && !m_sResultPath.isEmpty());
     if (a == nullptr || b == nullptr || m_sResultPath.isEmpty())
@@ -229,7 +228,7 @@ void TavPresetCombineWindow::presetSelected(int)
 
 void TavPresetCombineWindow::tabChanged(int index)
 {
-    TavInfoDockWidget* info = InfoDock();
+    TavInfoDockWidget *info = InfoDock();
     if (index == 0 && info)
         info->UpdateText(tr("TavPresetCombineWindow Addition"));
     if (InfoBrowser())
@@ -274,7 +273,7 @@ void TavPresetCombineWindow::RemoveOwnFiles(bool keepResult)
 
 void TavPresetCombineWindow::done(int r)
 {
-    if (TavInfoDockWidget* info = InfoDock())
+    if (TavInfoDockWidget *info = InfoDock())
         info->UpdateText(m_sRememberedInfoText);
     RemoveOwnFiles(m_bConfirmed);
     TavInfoDialog::done(r);

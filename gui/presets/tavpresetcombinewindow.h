@@ -19,11 +19,10 @@ namespace GUI {
 class CComboBox;
 }
 
-class TavPresetCombineWindow : public TavInfoDialog
-{
+class TavPresetCombineWindow : public TavInfoDialog {
     Q_OBJECT
 public:
-    TavPresetCombineWindow(QWidget* parent, TavPresetsDockWidget* dock);
+    TavPresetCombineWindow(QWidget *parent, TavPresetsDockWidget *dock);
 
     void CloseControlled() override;
     // Prepares a new combination; showEvent runs it each time the window opens.
@@ -32,15 +31,15 @@ public:
     static QString TempPathA();
     static QString TempPathB();
 
-    TavPresetsDockWidget* m_pPresetsDock = nullptr;
-    QPushButton* m_pConfirmButton = nullptr;
-    QPushButton* m_pCancelButton = nullptr;
-    QTabWidget* m_pTabWidget = nullptr;
-    GUI::CComboBox* m_pComboBoxA = nullptr;
-    GUI::CComboBox* m_pComboBoxB = nullptr;
-    TavPresetGroupBox* m_pPresetA = nullptr;
-    TavPresetGroupBox* m_pPresetB = nullptr;
-    TavPresetGroupBox* m_pPresetResult = nullptr;
+    TavPresetsDockWidget *m_pPresetsDock = nullptr;
+    QPushButton *m_pConfirmButton = nullptr;
+    QPushButton *m_pCancelButton = nullptr;
+    QTabWidget *m_pTabWidget = nullptr;
+    GUI::CComboBox *m_pComboBoxA = nullptr;
+    GUI::CComboBox *m_pComboBoxB = nullptr;
+    TavPresetGroupBox *m_pPresetA = nullptr;
+    TavPresetGroupBox *m_pPresetB = nullptr;
+    TavPresetGroupBox *m_pPresetResult = nullptr;
     QString m_sResultPath;
     bool m_bConfirmed = false;
 
@@ -52,7 +51,7 @@ public slots:
     void done(int r) override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void RemoveOwnFiles(bool keepResult);

@@ -15,16 +15,16 @@
 
 namespace {
 
-QString ToolTipFrame(const QString& text) { return "<H3><p>" + text + "</p></H3><p></p>"; }
+QString ToolTipFrame(const QString &text) { return "<H3><p>" + text + "</p></H3><p></p>"; }
 
-const char* const kDialogButtonSheet = "QPushButton{min-width:80px; min-height: 25px}";
+const char *const kDialogButtonSheet = "QPushButton{min-width:80px; min-height: 25px}";
 
 } // namespace
 
-TavPresetGroupBox::TavPresetGroupBox(QWidget* parent, bool editable)
+TavPresetGroupBox::TavPresetGroupBox(QWidget *parent, bool editable)
     : QGroupBox(parent), m_pPostProcessing(new CPostProcessing()), m_bEditable(editable)
 {
-    auto* layout = new QHBoxLayout(this);
+    auto *layout = new QHBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setSpacing(8);
 
@@ -57,16 +57,16 @@ TavPresetGroupBox::TavPresetGroupBox(QWidget* parent, bool editable)
 
 TavPresetGroupBox::~TavPresetGroupBox() { delete m_pPostProcessing; }
 
-QPushButton* TavPresetGroupBox::CreateButton(const char* icon, const char* tip)
+QPushButton *TavPresetGroupBox::CreateButton(const char *icon, const char *tip)
 {
-    auto* button = new QPushButton(this);
+    auto *button = new QPushButton(this);
     button->setIcon(QIcon::fromTheme(QString::fromLatin1(icon), QIcon()));
     button->setMaximumSize(18, 18);
     button->setToolTip(ToolTipFrame(tr(tip)));
     return button;
 }
 
-void TavPresetGroupBox::SetSettingsPath(const QString& path)
+void TavPresetGroupBox::SetSettingsPath(const QString &path)
 {
     m_bUserPreset = path.contains(QLatin1String("_vu_"));
     if (m_pRenameButton)
@@ -92,10 +92,7 @@ void TavPresetGroupBox::ShowPresetName()
     setTitle(shown);
 }
 
-QString TavPresetGroupBox::PresetName() const
-{
-    return m_pPostProcessing->GetDisplayNameWithCategory();
-}
+QString TavPresetGroupBox::PresetName() const { return m_pPostProcessing->GetDisplayNameWithCategory(); }
 
 void TavPresetGroupBox::SetLabelHighlight(bool highlight) { m_pLabel->SetChecked(highlight); }
 
@@ -103,7 +100,7 @@ bool TavPresetGroupBox::IsLabelHighlighted() const { return m_pLabel->m_bChecked
 
 void TavPresetGroupBox::labelClicked() { emit labelClicked(this); }
 
-bool TavPresetGroupBox::Confirmed(const QString& title, const QString& question)
+bool TavPresetGroupBox::Confirmed(const QString &title, const QString &question)
 {
     if (!TavPresetsDockWidget::AskSafetyQuestions())
         return true;
@@ -131,8 +128,8 @@ void TavPresetGroupBox::reloadClicked(bool, bool askforreload)
 
 void TavPresetGroupBox::UpdatePostProcessingInternal()
 {
-    CExposureSeries* series = g_pExposureSeries;
-    unsigned short* source = series ? series->GetModeBuffer() : nullptr;
+    CExposureSeries *series = g_pExposureSeries;
+    unsigned short *source = series ? series->GetModeBuffer() : nullptr;
     // Without a loaded picture there is nothing to render: the buffer would be null.
     if (source == nullptr || series->GetModeWidth() == 0 || series->GetModeHeight() == 0)
         return;
@@ -155,7 +152,7 @@ void TavPresetGroupBox::ClearLabel() { m_pLabel->clear(); }
 
 void TavPresetGroupBox::HideAllButtons()
 {
-    for (QPushButton* b : {m_pRenameButton, m_pResetButton, m_pCopyButton, m_pDeleteButton, m_pSaveButton})
+    for (QPushButton *b : {m_pRenameButton, m_pResetButton, m_pCopyButton, m_pDeleteButton, m_pSaveButton})
         if (b)
             b->hide();
     m_pLabel->UpdateStyle(false);

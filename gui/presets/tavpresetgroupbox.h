@@ -11,15 +11,14 @@ class CPostProcessing;
 class QPushButton;
 class TavExposureLabel;
 
-class TavPresetGroupBox : public QGroupBox
-{
+class TavPresetGroupBox : public QGroupBox {
     Q_OBJECT
 public:
-    TavPresetGroupBox(QWidget* parent, bool editable);
+    TavPresetGroupBox(QWidget *parent, bool editable);
     ~TavPresetGroupBox() override;
 
     // Binds the tile to a preset file and reads the preset from it.
-    void SetSettingsPath(const QString& path);
+    void SetSettingsPath(const QString &path);
     // The preset's name (with its category) as the user reads it; the tile's
     // title() holds it with "&" escaped.
     QString PresetName() const;
@@ -35,13 +34,13 @@ public:
     bool IsChanged() const;
     void SetChanged();
 
-    TavExposureLabel* m_pLabel = nullptr;
-    QPushButton* m_pRenameButton = nullptr;
-    QPushButton* m_pResetButton = nullptr;
-    QPushButton* m_pSaveButton = nullptr;
-    QPushButton* m_pCopyButton = nullptr;
-    QPushButton* m_pDeleteButton = nullptr;
-    CPostProcessing* m_pPostProcessing = nullptr;
+    TavExposureLabel *m_pLabel = nullptr;
+    QPushButton *m_pRenameButton = nullptr;
+    QPushButton *m_pResetButton = nullptr;
+    QPushButton *m_pSaveButton = nullptr;
+    QPushButton *m_pCopyButton = nullptr;
+    QPushButton *m_pDeleteButton = nullptr;
+    CPostProcessing *m_pPostProcessing = nullptr;
     bool m_bUserPreset = false;
     bool m_bCalculated = false;
     bool m_bPreviewDone = false;
@@ -50,9 +49,9 @@ public:
     bool m_bFaulty = false;
 
 signals:
-    void labelClicked(TavPresetGroupBox* pPresetGroupBox);
-    void copyPresetClicked(TavPresetGroupBox* pPresetGroupBox, QString DisplayName);
-    void deletePresetClicked(TavPresetGroupBox* pPresetGroupBox);
+    void labelClicked(TavPresetGroupBox *pPresetGroupBox);
+    void copyPresetClicked(TavPresetGroupBox *pPresetGroupBox, QString DisplayName);
+    void deletePresetClicked(TavPresetGroupBox *pPresetGroupBox);
 
 public slots:
     void labelClicked();
@@ -66,10 +65,10 @@ public slots:
 
 private:
     void ShowPresetName();
-    QPushButton* CreateButton(const char* icon, const char* tip);
+    QPushButton *CreateButton(const char *icon, const char *tip);
     // With safety questions on, asks `question` ("%1": the preset's name) and
     // says whether the user answered yes; without them, always true.
-    bool Confirmed(const QString& title, const QString& question);
+    bool Confirmed(const QString &title, const QString &question);
 };
 
 #endif

@@ -32,7 +32,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-TavPresetsDockWidget* g_pTavPresetsDockWidget = nullptr;
+TavPresetsDockWidget *g_pTavPresetsDockWidget = nullptr;
 
 namespace {
 
@@ -43,18 +43,18 @@ constexpr int kAddonSlots = 128;
 constexpr int kPreviewIntervalMs = 20;
 constexpr int kStopWaitMs = 2000;
 
-const char* const kSystemPattern = "torvalepp_v%1_*.ini";
-const char* const kUserPattern = "torvalepp_vu_*.ini";
+const char *const kSystemPattern = "torvalepp_v%1_*.ini";
+const char *const kUserPattern = "torvalepp_vu_*.ini";
 
 QString SystemPattern() { return QString::fromLatin1(kSystemPattern).arg(1); }
 
-QString FileNameOf(const QString& path) { return path.mid(path.lastIndexOf('/') + 1); }
+QString FileNameOf(const QString &path) { return path.mid(path.lastIndexOf('/') + 1); }
 
 } // namespace
 
 // --- construction and discovery ------------------------------------------------
 
-void TavPresetsDockWidget::SetSystemPresetFolder(const QString& folder) { s_SystemFolder = folder; }
+void TavPresetsDockWidget::SetSystemPresetFolder(const QString &folder) { s_SystemFolder = folder; }
 
 QString TavPresetsDockWidget::SystemPresetFolder()
 {
@@ -65,14 +65,11 @@ QString TavPresetsDockWidget::SystemPresetFolder()
 
 void TavPresetsDockWidget::SetAddonPrefixHook(AddonPrefixHook hook) { s_AddonPrefix = std::move(hook); }
 
-QString TavPresetsDockWidget::UserPresetFolder()
-{
-    return Platform::AppDataFolder();
-}
+QString TavPresetsDockWidget::UserPresetFolder() { return Platform::AppDataFolder(); }
 
 QString TavPresetsDockWidget::AddonPresetFolder() { return UserPresetFolder() + QStringLiteral("Addons/settings/"); }
 
-QStringList TavPresetsDockWidget::getPresetsFromFolder(const QString& folder, const QString& nameFilter)
+QStringList TavPresetsDockWidget::getPresetsFromFolder(const QString &folder, const QString &nameFilter)
 {
     // Name filters compare case-sensitively, like the file system.
     QStringList names =
@@ -82,13 +79,13 @@ QStringList TavPresetsDockWidget::getPresetsFromFolder(const QString& folder, co
     return names;
 }
 
-void TavPresetsDockWidget::Log(double since, const char* text)
+void TavPresetsDockWidget::Log(double since, const char *text)
 {
     std::printf(" %d%s\n", static_cast<int>(MP_UI_CalcTimeDifference(since)), text);
     std::fflush(stdout);
 }
 
-TavPresetsDockWidget::TavPresetsDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
+TavPresetsDockWidget::TavPresetsDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags)
     : TavDockWidget(title, parent, flags), IProject()
 {
     setWindowTitle(title);
@@ -123,7 +120,7 @@ TavPresetsDockWidget::TavPresetsDockWidget(const QString& title, QWidget* parent
         std::exit(-1);
     }
     t = MP_UI_GetActualTime();
-    for (const QString& name : system)
+    for (const QString &name : system)
         CreateTavPresetGroupBox(systemFolder + name, false);
     Log(t, " ms - System CreatePresetGroupBoxes");
 
@@ -137,7 +134,7 @@ TavPresetsDockWidget::TavPresetsDockWidget(const QString& title, QWidget* parent
             const QStringList files = getPresetsFromFolder(addonFolder, prefix + QStringLiteral("*.ini"));
             Log(t, " ms - Addon getPresetsFromFolder");
             t = MP_UI_GetActualTime();
-            for (const QString& name : files)
+            for (const QString &name : files)
                 CreateTavPresetGroupBox(addonFolder + name, true);
             Log(t, " ms - Addon CreatePresetGroupBoxes");
         }
@@ -148,7 +145,7 @@ TavPresetsDockWidget::TavPresetsDockWidget(const QString& title, QWidget* parent
     const QStringList user = getPresetsFromFolder(userFolder, QString::fromLatin1(kUserPattern));
     Log(t, " ms - User getPresetsFromFolder");
     t = MP_UI_GetActualTime();
-    for (const QString& name : user)
+    for (const QString &name : user)
         CreateTavPresetGroupBox(userFolder + name, true);
     Log(t, " ms - User CreatePresetGroupBoxes");
 
@@ -156,13 +153,12 @@ TavPresetsDockWidget::TavPresetsDockWidget(const QString& title, QWidget* parent
     t = MP_UI_GetActualTime();
     m_PreviewTimer.setInterval(kPreviewIntervalMs);
     connect(&m_PreviewTimer, &QTimer::timeout, this, &TavPresetsDockWidget::createOnePreview);
-    if (auto* mainWindow = qobject_cast<TavMainWindow*>(parent)) {
-        connect(this, qOverload<CPostProcessing*, TavPresetGroupBox*>(&TavPresetsDockWidget::updatePostProcessing),
-                mainWindow, qOverload<CPostProcessing*, TavPresetGroupBox*>(&TavMainWindow::updatePostProcessing));
-        connect(this,
-                qOverload<CPostProcessing*, TavPresetGroupBox*, bool>(&TavPresetsDockWidget::updatePostProcessing),
-                mainWindow,
-                qOverload<CPostProcessing*, TavPresetGroupBox*, bool>(&TavMainWindow::updatePostProcessing));
+    if (auto *mainWindow = qobject_cast<TavMainWindow *>(parent)) {
+        connect(this, qOverload<CPostProcessing *, TavPresetGroupBox *>(&TavPresetsDockWidget::updatePostProcessing),
+                mainWindow, qOverload<CPostProcessing *, TavPresetGroupBox *>(&TavMainWindow::updatePostProcessing));
+        connect(
+            this, qOverload<CPostProcessing *, TavPresetGroupBox *, bool>(&TavPresetsDockWidget::updatePostProcessing),
+            mainWindow, qOverload<CPostProcessing *, TavPresetGroupBox *, bool>(&TavMainWindow::updatePostProcessing));
     }
     Log(t, " ms - Presets connect");
     t = MP_UI_GetActualTime();
@@ -187,7 +183,7 @@ TavPresetsDockWidget::~TavPresetsDockWidget()
         g_pTavPresetsDockWidget = nullptr;
 }
 
-void TavPresetsDockWidget::CreateCategory(const QString& key, const QString& text)
+void TavPresetsDockWidget::CreateCategory(const QString &key, const QString &text)
 {
     SCategory c;
     c.key = key;
@@ -204,7 +200,7 @@ void TavPresetsDockWidget::CreateCategory(const QString& key, const QString& tex
 void TavPresetsDockWidget::CreateTitleWidget()
 {
     m_pTitleWidget = new QWidget(this);
-    auto* layout = new QVBoxLayout(m_pTitleWidget);
+    auto *layout = new QVBoxLayout(m_pTitleWidget);
     layout->setContentsMargins(2, 0, 2, 0);
     layout->setSpacing(2);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -218,7 +214,7 @@ void TavPresetsDockWidget::CreateTitleWidget()
     CreateCategory(QStringLiteral("portrait"), tr("Portrait"));
     CreateCategory(QStringLiteral("artistic"), tr("Künstlerisch"));
 
-    auto* row = new QHBoxLayout();
+    auto *row = new QHBoxLayout();
     row->setContentsMargins(0, 0, 0, 0);
     m_pSearchLine = new GUI::QLineEditExt(GUI::QLineEditExt::eCLEAR_BUTTON, QStringLiteral("LineeditSearch"), this);
     m_pSearchLine->setToolTip(tr("Tooltip PP Preset Suchfilter"));
@@ -239,14 +235,14 @@ void TavPresetsDockWidget::CreateTitleWidget()
     layout->addLayout(row);
 }
 
-TavPresetGroupBox* TavPresetsDockWidget::CreateTavPresetGroupBox(const QString& path, bool editable)
+TavPresetGroupBox *TavPresetsDockWidget::CreateTavPresetGroupBox(const QString &path, bool editable)
 {
-    auto* tile = new TavPresetGroupBox(m_pGridWidget, editable);
+    auto *tile = new TavPresetGroupBox(m_pGridWidget, editable);
     tile->setToolTip(tr("tooltip Preset Groupbox"));
     tile->SetSettingsPath(path);
-    connect(tile, qOverload<TavPresetGroupBox*>(&TavPresetGroupBox::labelClicked), this,
+    connect(tile, qOverload<TavPresetGroupBox *>(&TavPresetGroupBox::labelClicked), this,
             &TavPresetsDockWidget::labelClicked);
-    connect(tile, qOverload<TavPresetGroupBox*>(&TavPresetGroupBox::labelClicked), this,
+    connect(tile, qOverload<TavPresetGroupBox *>(&TavPresetGroupBox::labelClicked), this,
             &TavPresetsDockWidget::resetLabelHighlights);
     connect(tile, &TavPresetGroupBox::copyPresetClicked, this, &TavPresetsDockWidget::copyPresetClicked);
     connect(tile, &TavPresetGroupBox::deletePresetClicked, this, &TavPresetsDockWidget::deletePresetClicked);
@@ -260,9 +256,9 @@ TavPresetGroupBox* TavPresetsDockWidget::CreateTavPresetGroupBox(const QString& 
     return tile;
 }
 
-void TavPresetsDockWidget::createNewPresetFromFilePath(const QString& FilePath)
+void TavPresetsDockWidget::createNewPresetFromFilePath(const QString &FilePath)
 {
-    TavPresetGroupBox* tile = CreateTavPresetGroupBox(FilePath, true);
+    TavPresetGroupBox *tile = CreateTavPresetGroupBox(FilePath, true);
     EnableFilterButtons();
     if (IsFilterButtonChecked(0) || IsFilterButtonChecked(1)) {
         setAllVisibleStates();
@@ -275,7 +271,7 @@ void TavPresetsDockWidget::createNewPresetFromFilePath(const QString& FilePath)
     ScrollToEnd();
 }
 
-void TavPresetsDockWidget::GetInfoText(QString& text)
+void TavPresetsDockWidget::GetInfoText(QString &text)
 {
     m_sInfoText = tr("TavPresetsDockWidget torvale");
     text = m_sInfoText;
@@ -283,7 +279,7 @@ void TavPresetsDockWidget::GetInfoText(QString& text)
 
 // --- categories, search and grid ----------------------------------------------
 
-bool TavPresetsDockWidget::BelongsTo(const TavPresetGroupBox* tile, int category) const
+bool TavPresetsDockWidget::BelongsTo(const TavPresetGroupBox *tile, int category) const
 {
     if (tile->m_bFaulty)
         return false;
@@ -295,7 +291,7 @@ bool TavPresetsDockWidget::BelongsTo(const TavPresetGroupBox* tile, int category
 void TavPresetsDockWidget::setAllVisibleStates()
 {
     const QString text = m_pSearchLine->text();
-    for (TavPresetGroupBox* tile : m_vecPresetGroupBoxes) {
+    for (TavPresetGroupBox *tile : m_vecPresetGroupBoxes) {
         tile->hide();
         bool visible = false;
         if (IsFilterButtonChecked(0)) {
@@ -305,7 +301,7 @@ void TavPresetsDockWidget::setAllVisibleStates()
                 visible = m_vecCategories[i].checked && BelongsTo(tile, i);
         }
         if (visible && !text.isEmpty()) {
-            const CPostProcessing* pp = tile->m_pPostProcessing;
+            const CPostProcessing *pp = tile->m_pPostProcessing;
             visible = pp->GetDisplayNameWithCategory().contains(text, Qt::CaseInsensitive) ||
                       pp->GetSearchTag().contains(text, Qt::CaseInsensitive) ||
                       pp->GetSearchTagText().contains(text, Qt::CaseInsensitive);
@@ -330,7 +326,7 @@ void TavPresetsDockWidget::filterButtonClicked(int index)
     setAllVisibleStates();
     if (!sent)
         return;
-    TavPresetGroupBox* selected = GetSelectedPresetGroupBox();
+    TavPresetGroupBox *selected = GetSelectedPresetGroupBox();
     if (selected && selected->m_bVisible)
         ScrollToActivePreset();
     else
@@ -341,7 +337,7 @@ void TavPresetsDockWidget::EnableFilterButtons()
 {
     for (int i = 1; i < m_vecCategories.size(); ++i) {
         m_vecCategories[i].enabled = std::any_of(m_vecPresetGroupBoxes.cbegin(), m_vecPresetGroupBoxes.cend(),
-                                                 [&](const TavPresetGroupBox* t) { return BelongsTo(t, i); });
+                                                 [&](const TavPresetGroupBox *t) { return BelongsTo(t, i); });
     }
     UpdateFilterButtonsTexts();
 }
@@ -350,8 +346,8 @@ void TavPresetsDockWidget::UpdateFilterButtonsTexts()
 {
     for (int i = 0; i < m_vecCategories.size(); ++i) {
         const auto count = std::count_if(m_vecPresetGroupBoxes.cbegin(), m_vecPresetGroupBoxes.cend(),
-                                         [&](const TavPresetGroupBox* t) { return BelongsTo(t, i); });
-        SCategory& c = m_vecCategories[i];
+                                         [&](const TavPresetGroupBox *t) { return BelongsTo(t, i); });
+        SCategory &c = m_vecCategories[i];
         c.caption = count > 0 ? c.text + QStringLiteral(": %1").arg(count) : c.text;
     }
 }
@@ -359,7 +355,7 @@ void TavPresetsDockWidget::UpdateFilterButtonsTexts()
 QString TavPresetsDockWidget::GetActiveCategoryName() const
 {
     QString name;
-    for (const SCategory& c : m_vecCategories)
+    for (const SCategory &c : m_vecCategories)
         if (c.checked)
             name = c.text;
     return name;
@@ -401,7 +397,7 @@ void TavPresetsDockWidget::FillFilterTagComboBoxFromPresets()
     // Each tag once, as the user reads it: the single words of a tag are no
     // tags of their own (the search line still finds a tile by any word).
     const QIcon whole = QIcon::fromTheme(QStringLiteral("AddonItem"), QIcon());
-    for (const TavPresetGroupBox* tile : m_vecPresetGroupBoxes) {
+    for (const TavPresetGroupBox *tile : m_vecPresetGroupBoxes) {
         // The tag in the user's language; the stored one still matches.
         const QString tag = tile->m_pPostProcessing->GetSearchTagText();
         if (tag.isEmpty() || m_lstTags.contains(tag))
@@ -462,11 +458,11 @@ void TavPresetsDockWidget::ReLayout()
 {
     if (m_vecPresetGroupBoxes.isEmpty())
         return;
-    for (TavPresetGroupBox* tile : m_vecPresetGroupBoxes)
+    for (TavPresetGroupBox *tile : m_vecPresetGroupBoxes)
         m_pGrid->removeWidget(tile);
     const int columns = ColumnCount(isFloating(), width(), m_vecPresetGroupBoxes.first()->width());
     int j = 0;
-    for (TavPresetGroupBox* tile : m_vecPresetGroupBoxes) {
+    for (TavPresetGroupBox *tile : m_vecPresetGroupBoxes) {
         if (!tile->m_bVisible)
             continue;
         tile->setVisible(true);
@@ -481,7 +477,7 @@ void TavPresetsDockWidget::ReLayout()
         m_pPresetsScrollArea->setFixedHeight(h);
 }
 
-void TavPresetsDockWidget::resizeEvent(QResizeEvent* event)
+void TavPresetsDockWidget::resizeEvent(QResizeEvent *event)
 {
     TavDockWidget::resizeEvent(event);
     ReLayout();
@@ -500,12 +496,12 @@ void TavPresetsDockWidget::ScrollToEnd()
 
 // --- previews and selection -----------------------------------------------------
 
-void TavPresetsDockWidget::labelClicked(TavPresetGroupBox* pPresetGroupBox)
+void TavPresetsDockWidget::labelClicked(TavPresetGroupBox *pPresetGroupBox)
 {
     emit updatePostProcessing(pPresetGroupBox->m_pPostProcessing, pPresetGroupBox);
 }
 
-void TavPresetsDockWidget::LabelClicked(TavPresetGroupBox* tile)
+void TavPresetsDockWidget::LabelClicked(TavPresetGroupBox *tile)
 {
     resetLabelHighlights();
     emit updatePostProcessing(tile->m_pPostProcessing, tile);
@@ -514,13 +510,13 @@ void TavPresetsDockWidget::LabelClicked(TavPresetGroupBox* tile)
 
 void TavPresetsDockWidget::resetLabelHighlights()
 {
-    for (TavPresetGroupBox* tile : m_vecPresetGroupBoxes)
+    for (TavPresetGroupBox *tile : m_vecPresetGroupBoxes)
         tile->SetLabelHighlight(false);
 }
 
 void TavPresetsDockWidget::resetCalculatedStates()
 {
-    for (TavPresetGroupBox* tile : m_vecPresetGroupBoxes)
+    for (TavPresetGroupBox *tile : m_vecPresetGroupBoxes)
         tile->m_bCalculated = false;
 }
 
@@ -528,7 +524,7 @@ void TavPresetsDockWidget::SelectFirstVisiblePreset()
 {
     if (!m_bAutoSelect)
         return;
-    for (TavPresetGroupBox* tile : m_vecPresetGroupBoxes) {
+    for (TavPresetGroupBox *tile : m_vecPresetGroupBoxes) {
         if (!tile->m_bVisible)
             continue;
         resetCalculatedStates();
@@ -544,8 +540,8 @@ void TavPresetsDockWidget::ScrollToActivePreset()
 {
     if (m_vecPresetGroupBoxes.isEmpty())
         return;
-    TavPresetGroupBox* target = m_vecPresetGroupBoxes.first();
-    for (TavPresetGroupBox* tile : m_vecPresetGroupBoxes)
+    TavPresetGroupBox *target = m_vecPresetGroupBoxes.first();
+    for (TavPresetGroupBox *tile : m_vecPresetGroupBoxes)
         if (tile->m_bVisible && tile->IsLabelHighlighted()) {
             target = tile;
             break;
@@ -553,22 +549,22 @@ void TavPresetsDockWidget::ScrollToActivePreset()
     m_pPresetsScrollArea->ensureWidgetVisible(target, 50, 50);
 }
 
-TavPresetGroupBox* TavPresetsDockWidget::GetSelectedPresetGroupBox() const
+TavPresetGroupBox *TavPresetsDockWidget::GetSelectedPresetGroupBox() const
 {
-    for (TavPresetGroupBox* tile : m_vecPresetGroupBoxes)
+    for (TavPresetGroupBox *tile : m_vecPresetGroupBoxes)
         if (tile->IsLabelHighlighted())
             return tile;
     return nullptr;
 }
 
-TavPresetGroupBox* TavPresetsDockWidget::GetPresetGroupBox(unsigned index) const
+TavPresetGroupBox *TavPresetsDockWidget::GetPresetGroupBox(unsigned index) const
 {
     return index < unsigned(m_vecPresetGroupBoxes.size()) ? m_vecPresetGroupBoxes[int(index)] : nullptr;
 }
 
-TavPresetGroupBox* TavPresetsDockWidget::GetPresetGroupBoxByTitle(const QString& title) const
+TavPresetGroupBox *TavPresetsDockWidget::GetPresetGroupBoxByTitle(const QString &title) const
 {
-    for (TavPresetGroupBox* tile : m_vecPresetGroupBoxes)
+    for (TavPresetGroupBox *tile : m_vecPresetGroupBoxes)
         if (tile->PresetName() == title)
             return tile;
     return nullptr;
@@ -586,20 +582,20 @@ void TavPresetsDockWidget::CreateAllPreviews(bool useTimer)
             anyCalculated = true;
         }
     if (!anyCalculated)
-        for (TavPresetGroupBox* tile : m_vecPresetGroupBoxes)
+        for (TavPresetGroupBox *tile : m_vecPresetGroupBoxes)
             if (tile->m_bVisible) {
                 tile->SetLabelHighlight(true);
                 break;
             }
-    for (TavPresetGroupBox* tile : m_vecPresetGroupBoxes)
+    for (TavPresetGroupBox *tile : m_vecPresetGroupBoxes)
         tile->m_bPreviewDone = false;
     int s = 0;
     for (int i = 0; i < m_vecPresetGroupBoxes.size(); ++i)
         if (m_vecPresetGroupBoxes[i]->IsLabelHighlighted())
             s = i;
-    TavPresetGroupBox* first = m_vecPresetGroupBoxes[s];
+    TavPresetGroupBox *first = m_vecPresetGroupBoxes[s];
     if (!useTimer) {
-        for (TavPresetGroupBox* tile : m_vecPresetGroupBoxes) {
+        for (TavPresetGroupBox *tile : m_vecPresetGroupBoxes) {
             emit updatePostProcessing(tile->m_pPostProcessing, tile, true);
             tile->m_bPreviewDone = true;
         }
@@ -620,7 +616,7 @@ void TavPresetsDockWidget::CreateAllPreviews(bool useTimer)
     }
 }
 
-void TavPresetsDockWidget::RenderSelectedSoon(TavPresetGroupBox* tile)
+void TavPresetsDockWidget::RenderSelectedSoon(TavPresetGroupBox *tile)
 {
     if (tile == nullptr)
         return;
@@ -633,9 +629,9 @@ void TavPresetsDockWidget::RenderSelectedSoon(TavPresetGroupBox* tile)
         m_PreviewTimer.start(kPreviewIntervalMs);
 }
 
-bool TavPresetsDockWidget::RenderOnePending(const QString& category)
+bool TavPresetsDockWidget::RenderOnePending(const QString &category)
 {
-    for (TavPresetGroupBox* tile : m_vecPresetGroupBoxes) {
+    for (TavPresetGroupBox *tile : m_vecPresetGroupBoxes) {
         if (tile->m_bPreviewDone)
             continue;
         if (!category.isEmpty() && tile->m_pPostProcessing->GetCategory() != category)
@@ -659,14 +655,13 @@ void TavPresetsDockWidget::createOnePreview()
     if (CPostProcessing::IsCalculatingOnThisThread())
         return;
     ++m_iRunningPreviews;
-    struct Lower
-    {
-        int& n;
+    struct Lower {
+        int &n;
         ~Lower() { --n; }
     } lower{m_iRunningPreviews};
     if (!isVisible())
         return;
-    if (TavPresetGroupBox* soon = m_pSoonTile.data()) {
+    if (TavPresetGroupBox *soon = m_pSoonTile.data()) {
         m_pSoonTile.clear();
         soon->UpdatePostProcessingInternal();
         m_PreviewTimer.start(kPreviewIntervalMs);
@@ -682,7 +677,7 @@ void TavPresetsDockWidget::createOnePreview()
     RenderOnePending(QString());
     // Nothing left to render: the timer has no more work.
     const bool pending = std::any_of(m_vecPresetGroupBoxes.cbegin(), m_vecPresetGroupBoxes.cend(),
-                                     [](const TavPresetGroupBox* t) { return !t->m_bPreviewDone; });
+                                     [](const TavPresetGroupBox *t) { return !t->m_bPreviewDone; });
     if (!pending)
         m_PreviewTimer.stop();
 }
@@ -699,20 +694,20 @@ void TavPresetsDockWidget::StopAllPreviews()
 void TavPresetsDockWidget::ClearAllPreviews()
 {
     m_PreviewTimer.stop();
-    for (TavPresetGroupBox* tile : m_vecPresetGroupBoxes)
+    for (TavPresetGroupBox *tile : m_vecPresetGroupBoxes)
         tile->ClearLabel();
 }
 
 void TavPresetsDockWidget::SetAllPresetsCalculated()
 {
     m_PreviewTimer.stop();
-    for (TavPresetGroupBox* tile : m_vecPresetGroupBoxes)
+    for (TavPresetGroupBox *tile : m_vecPresetGroupBoxes)
         tile->m_bPreviewDone = true;
 }
 
 void TavPresetsDockWidget::ResetAllPresets()
 {
-    for (TavPresetGroupBox* tile : m_vecPresetGroupBoxes) {
+    for (TavPresetGroupBox *tile : m_vecPresetGroupBoxes) {
         tile->m_pPostProcessing->FromSettings();
         tile->SetReloadButtonEnabledState(false);
     }
@@ -743,7 +738,7 @@ void TavPresetsDockWidget::SetAllGreyScale(float colour, float saturation)
 
 // --- project ------------------------------------------------------------------------
 
-void TavPresetsDockWidget::SaveProject(QSettings& settings, const QString& projectData) const
+void TavPresetsDockWidget::SaveProject(QSettings &settings, const QString &projectData) const
 {
     // Into the generation the project file will name.
     const QString dataFolder = CProjectGeneration::SaveFolder(projectData);
@@ -757,14 +752,14 @@ void TavPresetsDockWidget::SaveProject(QSettings& settings, const QString& proje
     const QDir dir(folder.absoluteFilePath());
     // Only the dock's own preset files go: the data folder also holds the
     // document's files and the timeline of other participants.
-    for (const QFileInfo& f : dir.entryInfoList(QStringList{SystemPattern(), QString::fromLatin1(kUserPattern),
-                                                            QStringLiteral("*_va_*.ini")},
-                                                QDir::Files | QDir::NoDotAndDotDot | QDir::CaseSensitive))
+    for (const QFileInfo &f : dir.entryInfoList(
+             QStringList{SystemPattern(), QString::fromLatin1(kUserPattern), QStringLiteral("*_va_*.ini")},
+             QDir::Files | QDir::NoDotAndDotDot | QDir::CaseSensitive))
         QFile::remove(f.absoluteFilePath());
-    for (TavPresetGroupBox* tile : m_vecPresetGroupBoxes) {
+    for (TavPresetGroupBox *tile : m_vecPresetGroupBoxes) {
         if (!tile->IsChanged())
             continue;
-        CPostProcessing* pp = tile->m_pPostProcessing;
+        CPostProcessing *pp = tile->m_pPostProcessing;
         pp->ToSettings(dir.absolutePath() + '/' + FileNameOf(pp->GetSettingsPath()), false);
     }
 }
@@ -783,7 +778,7 @@ SPresetsDockProject TavPresetsDockWidget::ToProjectState() const
     return r;
 }
 
-void TavPresetsDockWidget::LoadProject(QSettings& settings, const QString& projectData)
+void TavPresetsDockWidget::LoadProject(QSettings &settings, const QString &projectData)
 {
     const QString dataFolder = CProjectGeneration::LoadFolder(settings, projectData);
     const SPresetsDockProject state = SPresetsDockProject::Read(settings);
@@ -797,13 +792,13 @@ void TavPresetsDockWidget::LoadProject(QSettings& settings, const QString& proje
     const QString folder = dataFolder.isEmpty() ? QString() : dataFolder;
     QStringList files;
     if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
-        files = QDir(folder).entryList(QStringList{SystemPattern(), QString::fromLatin1(kUserPattern),
-                                                   QStringLiteral("*_va_*.ini")},
-                                       QDir::Files | QDir::NoDotAndDotDot | QDir::CaseSensitive);
+        files = QDir(folder).entryList(
+            QStringList{SystemPattern(), QString::fromLatin1(kUserPattern), QStringLiteral("*_va_*.ini")},
+            QDir::Files | QDir::NoDotAndDotDot | QDir::CaseSensitive);
         std::sort(files.begin(), files.end());
     }
     QVector<bool> taken(m_vecPresetGroupBoxes.size(), false);
-    for (const QString& f : files) {
+    for (const QString &f : files) {
         const QString path = folder + '/' + f;
         int match = -1;
         if (f.contains(QLatin1String("_vu_")) || f.contains(QLatin1String("_va_"))) {
@@ -812,7 +807,7 @@ void TavPresetsDockWidget::LoadProject(QSettings& settings, const QString& proje
                 static_cast<uint32_t>(QSettings(path, QSettings::IniFormat).value("TimeStamp", 0).toLongLong());
             int stampOnly = -1;
             for (int i = 0; i < m_vecPresetGroupBoxes.size(); ++i) {
-                const TavPresetGroupBox* t = m_vecPresetGroupBoxes[i];
+                const TavPresetGroupBox *t = m_vecPresetGroupBoxes[i];
                 if ((user && !t->m_bUserPreset) || taken[i] || t->m_pPostProcessing->GetTimeStamp() != stamp)
                     continue;
                 // Copies of one preset share its stamp: the file name decides.
@@ -827,7 +822,7 @@ void TavPresetsDockWidget::LoadProject(QSettings& settings, const QString& proje
                 match = stampOnly;
         } else {
             for (int i = 0; i < m_vecPresetGroupBoxes.size(); ++i) {
-                const TavPresetGroupBox* t = m_vecPresetGroupBoxes[i];
+                const TavPresetGroupBox *t = m_vecPresetGroupBoxes[i];
                 if (!t->m_bUserPreset && FileNameOf(t->m_pPostProcessing->GetSettingsPath()) == f) {
                     match = i;
                     break;
@@ -837,8 +832,8 @@ void TavPresetsDockWidget::LoadProject(QSettings& settings, const QString& proje
         if (match < 0)
             continue;
         taken[match] = true;
-        TavPresetGroupBox* tile = m_vecPresetGroupBoxes[match];
-        CPostProcessing* pp = tile->m_pPostProcessing;
+        TavPresetGroupBox *tile = m_vecPresetGroupBoxes[match];
+        CPostProcessing *pp = tile->m_pPostProcessing;
         const QString own = pp->GetSettingsPath();
         pp->SetSettingsPath(path);
         pp->FromSettings();
@@ -851,7 +846,7 @@ void TavPresetsDockWidget::LoadProject(QSettings& settings, const QString& proje
     EnableFilterButtons();
     // A category without presets cannot be shown; with none left, all are.
     bool any = false;
-    for (SCategory& c : m_vecCategories) {
+    for (SCategory &c : m_vecCategories) {
         if (!c.enabled)
             c.checked = false;
         any = any || c.checked;

@@ -31,14 +31,12 @@ class CComboBox;
 class QLineEditExt;
 }
 
-class TavPresetsDockWidget : public TavDockWidget, public IProject
-{
+class TavPresetsDockWidget : public TavDockWidget, public IProject {
     Q_OBJECT
 public:
     // One category: never shown as a control; its checked and enabled states
     // and its caption with the preset count are what the dock uses.
-    struct SCategory
-    {
+    struct SCategory {
         QString key;
         QString text;    // the translated display text it was created with
         QString caption; // text plus the preset count
@@ -47,12 +45,12 @@ public:
     };
     static constexpr int kCategoryCount = SPresetsDockProject::kCategoryCount;
 
-    TavPresetsDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
+    TavPresetsDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags = Qt::WindowFlags());
     ~TavPresetsDockWidget() override;
 
     // Where the system presets are looked for; empty: the installation's
     // "settings" folder. The folder path ends in "/".
-    static void SetSystemPresetFolder(const QString& folder);
+    static void SetSystemPresetFolder(const QString &folder);
     static QString SystemPresetFolder();
     // The preset prefix of add-on slot i (0..127); an empty text for a slot
     // that is not valid or has no presets. Without a hook there are none.
@@ -62,9 +60,9 @@ public:
     static QString AddonPresetFolder();
 
     // --- discovery (construction) -----------------------------------------
-    static QStringList getPresetsFromFolder(const QString& folder, const QString& nameFilter);
-    TavPresetGroupBox* CreateTavPresetGroupBox(const QString& path, bool editable);
-    void createNewPresetFromFilePath(const QString& FilePath);
+    static QStringList getPresetsFromFolder(const QString &folder, const QString &nameFilter);
+    TavPresetGroupBox *CreateTavPresetGroupBox(const QString &path, bool editable);
+    void createNewPresetFromFilePath(const QString &FilePath);
     int TileCount() const { return m_vecPresetGroupBoxes.size(); }
 
     // --- categories, search, grid ---------------------------------------------
@@ -84,19 +82,19 @@ public:
     // Columns of the grid for a dock of the given width: one while docked;
     // as many tiles as fit while floating, at least one.
     static int ColumnCount(bool floating, int dockWidth, int tileWidth);
-    const QStringList& TagList() const { return m_lstTags; }
-    GUI::QLineEditExt* SearchLine() const { return m_pSearchLine; }
-    GUI::CComboBox* TagCombo() const { return m_pTagCombo; }
-    QGridLayout* TileGrid() const { return m_pGrid; }
-    QScrollArea* PresetsScrollArea() const { return m_pPresetsScrollArea; }
+    const QStringList &TagList() const { return m_lstTags; }
+    GUI::QLineEditExt *SearchLine() const { return m_pSearchLine; }
+    GUI::CComboBox *TagCombo() const { return m_pTagCombo; }
+    QGridLayout *TileGrid() const { return m_pGrid; }
+    QScrollArea *PresetsScrollArea() const { return m_pPresetsScrollArea; }
 
     // --- previews and selection ----------------------------------------------
-    void LabelClicked(TavPresetGroupBox* tile);
+    void LabelClicked(TavPresetGroupBox *tile);
     void SelectFirstVisiblePreset();
     void ScrollToActivePreset();
-    TavPresetGroupBox* GetSelectedPresetGroupBox() const;
-    TavPresetGroupBox* GetPresetGroupBox(unsigned index) const;
-    TavPresetGroupBox* GetPresetGroupBoxByTitle(const QString& title) const;
+    TavPresetGroupBox *GetSelectedPresetGroupBox() const;
+    TavPresetGroupBox *GetPresetGroupBox(unsigned index) const;
+    TavPresetGroupBox *GetPresetGroupBoxByTitle(const QString &title) const;
     void CreateAllPreviews(bool useTimer);
     void StopAllPreviews();
     void ClearAllPreviews();
@@ -107,7 +105,7 @@ public:
     // next tick after the main preview, ahead of the other tiles (moves
     // closer together than a tick draw it once); at once while the dock is
     // hidden, where no tick draws.
-    void RenderSelectedSoon(TavPresetGroupBox* tile);
+    void RenderSelectedSoon(TavPresetGroupBox *tile);
     // The main window pauses the ticks while it renders for a preset.
     void PausePreviewTimer() { m_PreviewTimer.stop(); }
     void ResumePreviewTimer() { m_PreviewTimer.start(20); }
@@ -116,26 +114,25 @@ public:
     // The next free user preset file of the folder: the highest numeric name
     // + 1 (names without a number are passed over), and never a name that
     // exists already.
-    static QString NextUserPresetPath(const QString& folder);
+    static QString NextUserPresetPath(const QString &folder);
     // The options' "Sicherheitsabfragen immer anzeigen" (on without options).
     static bool AskSafetyQuestions();
     // Adds 1 to a usage counter when the main window keeps them.
-    static void CountUsage(const char* key);
+    static void CountUsage(const char *key);
     // 0 importable, 1..3 a header key missing, 4 incompatible, 5 already
     // present, 6 an add-on's file. Reads only.
-    int CheckSettingsImportable(const QString& path) const;
+    int CheckSettingsImportable(const QString &path) const;
     // The file's version number; false when a version key is missing. Each
     // part is bounded, so no crafted value wraps into an older version.
-    static bool ReadVersionNumber(const QSettings& settings, int& family, qint64& number);
+    static bool ReadVersionNumber(const QSettings &settings, int &family, qint64 &number);
     static constexpr qint64 kProgramVersion = 22302756;
     // Folder dialogs (tests answer them); empty: the platform dialog.
-    static std::function<QString(QWidget*, const QString&, const QString&)> s_ExistingDirectory;
+    static std::function<QString(QWidget *, const QString &, const QString &)> s_ExistingDirectory;
     // The last import report (rich text), for tests.
-    const QString& LastImportReport() const { return m_sLastImportReport; }
+    const QString &LastImportReport() const { return m_sLastImportReport; }
 
     // --- HTML gallery ------------------------------------------------------------
-    struct SGalleryPage
-    {
+    struct SGalleryPage {
         QString title;       // product name and title suffix
         QString galleryWord; // "Gallery", translated
         QString category;    // category word as used in the folder names
@@ -144,12 +141,12 @@ public:
         QString dateText;
         QStringList files; // image file names: the source first, then one per preset
     };
-    static QString GalleryPageText(const SGalleryPage& page);
-    static QString HtmlEscaped(const QString& text);
+    static QString GalleryPageText(const SGalleryPage &page);
+    static QString HtmlEscaped(const QString &text);
     // One plain file-name part: no separators, control or reserved characters.
-    static QString SafeFileNamePart(const QString& text);
+    static QString SafeFileNamePart(const QString &text);
     // Writes the page; false (nothing to open) when the file cannot be written.
-    static bool WriteGalleryPage(const QString& path, const QString& text);
+    static bool WriteGalleryPage(const QString &path, const QString &text);
     // The maker's web address in the page footer.
     static QString GalleryHomepage();
 
@@ -159,12 +156,12 @@ public:
     // Tiles offered to the browser, in dock order, at most kBrowserSlots.
     QVector<int> BrowserList() const;
     // The current result for the browser and the gallery (tests supply one).
-    using ResultBufferHook = std::function<unsigned short*(int*, int*)>;
+    using ResultBufferHook = std::function<unsigned short *(int *, int *)>;
     static void SetResultBufferHook(ResultBufferHook hook);
     // Runs the browser on the given images; returns its selection (-2, -1 or
     // an index). Tests answer it; empty: the main window's browser.
-    using BrowserHook = std::function<int(const QVector<unsigned char*>&, const QVector<QSize>&,
-                                          const QStringList&, int)>;
+    using BrowserHook =
+        std::function<int(const QVector<unsigned char *> &, const QVector<QSize> &, const QStringList &, int)>;
     static void SetBrowserHook(BrowserHook hook);
     // Bytes the browser may hold at once: a share of the available memory.
     static qint64 BrowserMemoryBudget();
@@ -176,28 +173,28 @@ public:
     void SetAllGreyScale(float colour, float saturation);
 
     // --- project ------------------------------------------------------------
-    void SaveProject(QSettings& settings, const QString& dataFolder) const override;
-    void LoadProject(QSettings& settings, const QString& dataFolder) override;
+    void SaveProject(QSettings &settings, const QString &dataFolder) const override;
+    void LoadProject(QSettings &settings, const QString &dataFolder) override;
     // The dock's project keys as the controls hold them (the preset files
     // are written beside them).
     SPresetsDockProject ToProjectState() const;
 
 signals:
     void combineClicked();
-    void updatePostProcessing(CPostProcessing* pPostProcessing, TavPresetGroupBox* pPresetGroupBox);
-    void updatePostProcessing(CPostProcessing* pPostProcessing, TavPresetGroupBox* pPresetGroupBox, bool bPreview);
+    void updatePostProcessing(CPostProcessing *pPostProcessing, TavPresetGroupBox *pPresetGroupBox);
+    void updatePostProcessing(CPostProcessing *pPostProcessing, TavPresetGroupBox *pPresetGroupBox, bool bPreview);
 
 public slots:
-    void GetInfoText(QString& text) override;
+    void GetInfoText(QString &text) override;
     void setAllVisibleStates();
     void filterButtonClicked(int index = -1);
     void updateSearchFilterList();
     void filterTagComboBoxIndexChanged(int index);
-    void labelClicked(TavPresetGroupBox* pPresetGroupBox);
+    void labelClicked(TavPresetGroupBox *pPresetGroupBox);
     void resetLabelHighlights();
     void resetCalculatedStates();
-    void copyPresetClicked(TavPresetGroupBox* pPresetGroupBox, QString DisplayName);
-    void deletePresetClicked(TavPresetGroupBox* pPresetGroupBox);
+    void copyPresetClicked(TavPresetGroupBox *pPresetGroupBox, QString DisplayName);
+    void deletePresetClicked(TavPresetGroupBox *pPresetGroupBox);
     QString createNewPresetFilePath();
     void importButtonClicked();
     void exportButtonClicked();
@@ -207,22 +204,22 @@ public slots:
 
 private slots:
     void createOnePreview();
-    void tileContextMenuRequested(const QPoint& pos);
+    void tileContextMenuRequested(const QPoint &pos);
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void CreateTitleWidget();
-    void CreateCategory(const QString& key, const QString& text);
-    void Log(double since, const char* text);
-    bool BelongsTo(const TavPresetGroupBox* tile, int category) const;
-    bool RenderOnePending(const QString& category);
+    void CreateCategory(const QString &key, const QString &text);
+    void Log(double since, const char *text);
+    bool BelongsTo(const TavPresetGroupBox *tile, int category) const;
+    bool RenderOnePending(const QString &category);
 
-    void ReportFileError(const QString& title, const QString& path);
-    bool AskToCancel(const QString& text);
+    void ReportFileError(const QString &title, const QString &path);
+    bool AskToCancel(const QString &text);
     QString DialogStartFolder() const;
-    TavPresetGroupBox* LastHighlightedTile() const;
+    TavPresetGroupBox *LastHighlightedTile() const;
     // Toggles the main preview's preview-mode switch, as its button would
     // (the browser and the gallery render their variants in preview mode).
     static void TogglePreviewMode();
@@ -230,15 +227,15 @@ private:
     static ResultBufferHook s_ResultBuffer;
     static BrowserHook s_Browser;
     QString m_sLastImportReport;
-    QVector<TavPresetGroupBox*> m_vecPresetGroupBoxes;
+    QVector<TavPresetGroupBox *> m_vecPresetGroupBoxes;
     QVector<SCategory> m_vecCategories;
     QStringList m_lstTags;
-    GUI::QLineEditExt* m_pSearchLine = nullptr;
-    GUI::CComboBox* m_pTagCombo = nullptr;
-    QWidget* m_pTitleWidget = nullptr;
-    QWidget* m_pGridWidget = nullptr;
-    QScrollArea* m_pPresetsScrollArea = nullptr;
-    QGridLayout* m_pGrid = nullptr;
+    GUI::QLineEditExt *m_pSearchLine = nullptr;
+    GUI::CComboBox *m_pTagCombo = nullptr;
+    QWidget *m_pTitleWidget = nullptr;
+    QWidget *m_pGridWidget = nullptr;
+    QScrollArea *m_pPresetsScrollArea = nullptr;
+    QGridLayout *m_pGrid = nullptr;
     int m_iPendingVerPos = -1;
     int m_iPendingHorPos = -1;
     QString m_sInfoText;
@@ -249,6 +246,6 @@ private:
     QPointer<TavPresetGroupBox> m_pSoonTile;
 };
 
-extern TavPresetsDockWidget* g_pTavPresetsDockWidget;
+extern TavPresetsDockWidget *g_pTavPresetsDockWidget;
 
 #endif

@@ -26,7 +26,7 @@ void TavPresetsDockWidget::TogglePreviewMode()
 {
     if (g_pTavMainWindow == nullptr)
         return;
-    TavImagePreview* preview = g_pTavMainWindow->ImagePreview();
+    TavImagePreview *preview = g_pTavMainWindow->ImagePreview();
     if (preview && preview->m_pPreviewModeButton && preview->m_pPreviewModeButton->isCheckable())
         preview->m_pPreviewModeButton->toggle();
     else
@@ -44,7 +44,7 @@ qint64 TavPresetsDockWidget::BrowserMemoryBudget()
     QFile meminfo(QStringLiteral("/proc/meminfo"));
     if (meminfo.open(QIODevice::ReadOnly)) {
         const QList<QByteArray> lines = meminfo.readAll().split('\n');
-        for (const QByteArray& line : lines) {
+        for (const QByteArray &line : lines) {
             if (!line.startsWith("MemAvailable:"))
                 continue;
             const QList<QByteArray> parts = line.simplified().split(' ');
@@ -82,7 +82,7 @@ void TavPresetsDockWidget::presetBrowserButtonClicked()
                                 tr("Ja"), tr("Nein")))
             return;
     }
-    TavMainWindow* main = g_pTavMainWindow;
+    TavMainWindow *main = g_pTavMainWindow;
     const bool previewSwitch = COptions::getInstance()->m_bPreviewMode;
     StopAllPreviews();
     if (main && main->ImagePreview())
@@ -97,27 +97,27 @@ void TavPresetsDockWidget::presetBrowserButtonClicked()
         if (isVisible())
             CreateAllPreviews(true);
     };
-    TavPresetGroupBox* selected = LastHighlightedTile();
+    TavPresetGroupBox *selected = LastHighlightedTile();
     MP_UI_SetShowPreviewGenerationMode(1);
     MP_UI_SetPreviewGenerationProgressTime(0.0f);
     MP_UI_SetKeyPressedMode(0);
     const double start = MP_UI_GetActualTime();
 
-    QVector<unsigned char*> buffers(list.size(), nullptr);
+    QVector<unsigned char *> buffers(list.size(), nullptr);
     QVector<QSize> sizes(list.size());
     QStringList captions;
     int highlighted = -1;
     const qint64 budget = BrowserMemoryBudget();
     qint64 held = 0;
     auto freeAll = [&buffers] {
-        for (unsigned char*& b : buffers) {
+        for (unsigned char *&b : buffers) {
             delete[] b;
             b = nullptr;
         }
     };
     bool cancelled = false;
     for (int k = 0; k < list.size(); ++k) {
-        TavPresetGroupBox* tile = m_vecPresetGroupBoxes.value(list[k], nullptr);
+        TavPresetGroupBox *tile = m_vecPresetGroupBoxes.value(list[k], nullptr);
         if (tile == nullptr)
             continue;
         LabelClicked(tile);
@@ -125,12 +125,12 @@ void TavPresetsDockWidget::presetBrowserButtonClicked()
         MP_UI_SetPreviewGenerationProgress(float(k + 1) / float(list.size()));
         MP_UI_SetPreviewGenerationProgressTime(float(MP_UI_CalcTimeDifference(start)));
         int w = 0, h = 0;
-        const unsigned short* result =
+        const unsigned short *result =
             s_ResultBuffer ? s_ResultBuffer(&w, &h) : (main ? main->GetActualPPBuffer(&w, &h) : nullptr);
         const qint64 bytes = qint64(w) * qint64(h) * 3;
         // An image that does not fit what memory allows leaves its slot empty.
         if (result && w > 0 && h > 0 && held + bytes <= budget) {
-            unsigned char* buffer = new (std::nothrow) unsigned char[size_t(bytes)];
+            unsigned char *buffer = new (std::nothrow) unsigned char[size_t(bytes)];
             if (buffer) {
                 const qint64 n = qint64(w) * qint64(h) * 3;
                 for (qint64 i = 0; i < n; ++i)
@@ -162,7 +162,7 @@ void TavPresetsDockWidget::presetBrowserButtonClicked()
         if (s_Browser) {
             selection = s_Browser(buffers, sizes, captions, highlighted);
         } else if (main && main->AlgorithmBrowser()) {
-            TavAlgorithmBrowser* browser = main->AlgorithmBrowser();
+            TavAlgorithmBrowser *browser = main->AlgorithmBrowser();
             for (int k = 0; k < buffers.size(); ++k)
                 browser->SetImageBufferPointer(buffers[k], k, sizes[k].width(), sizes[k].height());
             browser->m_iImageCount = list.size();
@@ -174,7 +174,7 @@ void TavPresetsDockWidget::presetBrowserButtonClicked()
     freeAll();
     if (selection == -2)
         return;
-    TavPresetGroupBox* apply = selected;
+    TavPresetGroupBox *apply = selected;
     if (selection >= 0 && selection < list.size())
         apply = m_vecPresetGroupBoxes.value(list[selection], nullptr);
     // Nothing chosen and nothing selected before: the preset rendered last

@@ -23,11 +23,11 @@
 
 #include <algorithm>
 
-std::function<QString(QWidget*, const QString&, const QString&)> TavPresetsDockWidget::s_ExistingDirectory;
+std::function<QString(QWidget *, const QString &, const QString &)> TavPresetsDockWidget::s_ExistingDirectory;
 
 namespace {
 
-const char* const kUserPrefix = "torvalepp_vu_";
+const char *const kUserPrefix = "torvalepp_vu_";
 // A longer number could not be counted up without overflow.
 constexpr int kMaxNumberDigits = 18;
 
@@ -41,13 +41,13 @@ bool TavPresetsDockWidget::AskSafetyQuestions()
            g_pOptionsWindow->m_pAutoSafeBoxCheckBox->isChecked();
 }
 
-void TavPresetsDockWidget::CountUsage(const char* key)
+void TavPresetsDockWidget::CountUsage(const char *key)
 {
     if (g_pTavMainWindow)
         g_pTavMainWindow->HandleStatisticValue(QString::fromLatin1(key), 1);
 }
 
-void TavPresetsDockWidget::ReportFileError(const QString& title, const QString& path)
+void TavPresetsDockWidget::ReportFileError(const QString &title, const QString &path)
 {
     TavMessageBox box(this, QMessageBox::Warning, title,
                       tr("Die Datei \"%1\" konnte nicht geschrieben, umbenannt oder gelöscht werden.")
@@ -62,10 +62,10 @@ QString TavPresetsDockWidget::DialogStartFolder() const
     return s.value(QStringLiteral("lastDialogPath")).toString();
 }
 
-TavPresetGroupBox* TavPresetsDockWidget::LastHighlightedTile() const
+TavPresetGroupBox *TavPresetsDockWidget::LastHighlightedTile() const
 {
-    TavPresetGroupBox* found = nullptr;
-    for (TavPresetGroupBox* tile : m_vecPresetGroupBoxes)
+    TavPresetGroupBox *found = nullptr;
+    for (TavPresetGroupBox *tile : m_vecPresetGroupBoxes)
         if (tile->IsLabelHighlighted())
             found = tile;
     return found;
@@ -73,7 +73,7 @@ TavPresetGroupBox* TavPresetsDockWidget::LastHighlightedTile() const
 
 // --- numbering -------------------------------------------------------------------
 
-QString TavPresetsDockWidget::NextUserPresetPath(const QString& folder)
+QString TavPresetsDockWidget::NextUserPresetPath(const QString &folder)
 {
     const QString dir = folder.endsWith('/') ? folder : folder + '/';
     const QStringList names = getPresetsFromFolder(dir, QString::fromLatin1(kUserPrefix) + QStringLiteral("*.ini"));
@@ -101,7 +101,7 @@ QString TavPresetsDockWidget::createNewPresetFilePath() { return NextUserPresetP
 
 // --- copy and delete --------------------------------------------------------------
 
-void TavPresetsDockWidget::copyPresetClicked(TavPresetGroupBox* pPresetGroupBox, QString DisplayName)
+void TavPresetsDockWidget::copyPresetClicked(TavPresetGroupBox *pPresetGroupBox, QString DisplayName)
 {
     if (pPresetGroupBox == nullptr || !m_vecPresetGroupBoxes.contains(pPresetGroupBox))
         return;
@@ -113,7 +113,7 @@ void TavPresetsDockWidget::copyPresetClicked(TavPresetGroupBox* pPresetGroupBox,
     }
     const QString newPath = createNewPresetFilePath();
     const QString temp = folder + QStringLiteral("temp.ini");
-    CPostProcessing* pp = pPresetGroupBox->m_pPostProcessing;
+    CPostProcessing *pp = pPresetGroupBox->m_pPostProcessing;
     pp->SetTimeStamp(static_cast<uint32_t>(QDateTime::currentDateTimeUtc().toSecsSinceEpoch()));
     if (!pp->ToSettings(temp, false)) {
         QFile::remove(temp);
@@ -122,8 +122,9 @@ void TavPresetsDockWidget::copyPresetClicked(TavPresetGroupBox* pPresetGroupBox,
     }
     // The copy's name and category go into the temporary (checked) before
     // it takes its name.
-    if (!IniFile::Write(temp, {{QStringLiteral("DisplayName"), DisplayName}, {QStringLiteral("Category"), QStringLiteral("user")}},
-                        true)) {
+    if (!IniFile::Write(
+            temp, {{QStringLiteral("DisplayName"), DisplayName}, {QStringLiteral("Category"), QStringLiteral("user")}},
+            true)) {
         QFile::remove(temp);
         ReportFileError(title, temp);
         return;
@@ -136,7 +137,7 @@ void TavPresetsDockWidget::copyPresetClicked(TavPresetGroupBox* pPresetGroupBox,
     createNewPresetFromFilePath(newPath);
 }
 
-void TavPresetsDockWidget::deletePresetClicked(TavPresetGroupBox* pPresetGroupBox)
+void TavPresetsDockWidget::deletePresetClicked(TavPresetGroupBox *pPresetGroupBox)
 {
     const int index = m_vecPresetGroupBoxes.indexOf(pPresetGroupBox);
     if (index < 0)
@@ -155,7 +156,7 @@ void TavPresetsDockWidget::deletePresetClicked(TavPresetGroupBox* pPresetGroupBo
     if (g_pTavMainWindow) {
         if (g_pTavMainWindow->CurrentPostProcessing() == pPresetGroupBox->m_pPostProcessing)
             g_pTavMainWindow->SetCurrentPostProcessing(nullptr);
-        TavPostProcessingDockWidget* editor = g_pTavMainWindow->PostProcessingDock();
+        TavPostProcessingDockWidget *editor = g_pTavMainWindow->PostProcessingDock();
         if (editor && editor->m_pCurrentPostProcessing == pPresetGroupBox->m_pPostProcessing)
             editor->SetCurrentPostProcessing(nullptr);
     }
@@ -174,9 +175,9 @@ void TavPresetsDockWidget::deletePresetClicked(TavPresetGroupBox* pPresetGroupBo
 
 // --- the tile menu -----------------------------------------------------------------
 
-void TavPresetsDockWidget::tileContextMenuRequested(const QPoint& pos)
+void TavPresetsDockWidget::tileContextMenuRequested(const QPoint &pos)
 {
-    auto* tile = qobject_cast<TavPresetGroupBox*>(sender());
+    auto *tile = qobject_cast<TavPresetGroupBox *>(sender());
     if (tile == nullptr || !m_vecPresetGroupBoxes.contains(tile))
         return;
     QMenu menu(this);
@@ -199,15 +200,15 @@ void TavPresetsDockWidget::tileContextMenuRequested(const QPoint& pos)
 
 // --- import --------------------------------------------------------------------------
 
-bool TavPresetsDockWidget::ReadVersionNumber(const QSettings& settings, int& family, qint64& number)
+bool TavPresetsDockWidget::ReadVersionNumber(const QSettings &settings, int &family, qint64 &number)
 {
-    const char* keys[] = {"VersionFamily", "VersionMajor", "VersionMinor", "VersionBuild"};
-    for (const char* key : keys)
+    const char *keys[] = {"VersionFamily", "VersionMajor", "VersionMinor", "VersionBuild"};
+    for (const char *key : keys)
         if (!settings.contains(QLatin1String(key)))
             return false;
     // Each part is kept within a billion, so the sum cannot overflow; a
     // part beyond it is far newer than any program and stays newer.
-    auto part = [&](const char* key) {
+    auto part = [&](const char *key) {
         bool ok = false;
         const qint64 v = settings.value(QLatin1String(key)).toString().trimmed().toLongLong(&ok);
         return ok ? std::clamp<qint64>(v, -1000000000LL, 1000000000LL) : 0;
@@ -217,7 +218,7 @@ bool TavPresetsDockWidget::ReadVersionNumber(const QSettings& settings, int& fam
     return true;
 }
 
-int TavPresetsDockWidget::CheckSettingsImportable(const QString& path) const
+int TavPresetsDockWidget::CheckSettingsImportable(const QString &path) const
 {
     const QSettings settings(path, QSettings::IniFormat);
     int code = settings.contains("TimeStamp") ? 0 : 1;
@@ -240,8 +241,8 @@ int TavPresetsDockWidget::CheckSettingsImportable(const QString& path) const
     const QString stamp = settings.value("TimeStamp").toString();
     const QString name = settings.value("DisplayName").toString();
     const QString category = settings.value("Category").toString();
-    auto scan = [&](const QString& folder, const QString& pattern) {
-        for (const QString& file : getPresetsFromFolder(folder, pattern)) {
+    auto scan = [&](const QString &folder, const QString &pattern) {
+        for (const QString &file : getPresetsFromFolder(folder, pattern)) {
             const QSettings other(folder + file, QSettings::IniFormat);
             if (other.value("TimeStamp").toString() == stamp && other.value("DisplayName").toString() == name &&
                 other.value("Category").toString() == category)
@@ -269,7 +270,7 @@ void TavPresetsDockWidget::importButtonClicked()
                         red + tr("Inkompatible Presets:"), red + tr("Fehlerhafte Presets:"),
                         red + tr("Zu Addons gehörende Presets:")};
     int counts[5] = {};
-    auto list = [&](int group, const QString& name) {
+    auto list = [&](int group, const QString &name) {
         lists[group] += QStringLiteral("<br/> - ") + name.toHtmlEscaped();
         ++counts[group];
     };
@@ -296,18 +297,10 @@ void TavPresetsDockWidget::importButtonClicked()
         }
         case 1:
         case 2:
-        case 3:
-            list(3, name);
-            break;
-        case 4:
-            list(2, name);
-            break;
-        case 5:
-            list(1, name);
-            break;
-        default:
-            list(4, name);
-            break;
+        case 3: list(3, name); break;
+        case 4: list(2, name); break;
+        case 5: list(1, name); break;
+        default: list(4, name); break;
         }
     }
     QString text;
@@ -332,7 +325,7 @@ void TavPresetsDockWidget::importButtonClicked()
 
 void TavPresetsDockWidget::exportButtonClicked()
 {
-    TavPresetGroupBox* tile = LastHighlightedTile();
+    TavPresetGroupBox *tile = LastHighlightedTile();
     if (tile == nullptr)
         return;
     QString name = tile->m_pPostProcessing->GetDisplayNameWithCategory();

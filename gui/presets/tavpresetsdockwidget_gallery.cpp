@@ -24,9 +24,9 @@
 #include <QTime>
 #include <QUrl>
 
-QString TavPresetsDockWidget::HtmlEscaped(const QString& text) { return text.toHtmlEscaped(); }
+QString TavPresetsDockWidget::HtmlEscaped(const QString &text) { return text.toHtmlEscaped(); }
 
-QString TavPresetsDockWidget::SafeFileNamePart(const QString& text)
+QString TavPresetsDockWidget::SafeFileNamePart(const QString &text)
 {
     QString out;
     out.reserve(text.size());
@@ -54,14 +54,14 @@ QString TavPresetsDockWidget::GalleryHomepage()
     return g_pTavMainWindow ? g_pTavMainWindow->HomepageUrl() : QString();
 }
 
-QString TavPresetsDockWidget::GalleryPageText(const SGalleryPage& page)
+QString TavPresetsDockWidget::GalleryPageText(const SGalleryPage &page)
 {
     const QString q = QStringLiteral("\"");
     const QString P = HtmlEscaped(page.title);
     const QString T = HtmlEscaped(page.galleryWord);
     const QString I = HtmlEscaped(QStringLiteral("images/") + page.category + '/');
     QString s;
-    auto line = [&s](const QString& l) { s += l + '\n'; };
+    auto line = [&s](const QString &l) { s += l + '\n'; };
     line("<!DOCTYPE html>");
     line("    <html>");
     line("    <font face=" + q + "Arial" + q + ">");
@@ -71,8 +71,7 @@ QString TavPresetsDockWidget::GalleryPageText(const SGalleryPage& page)
     line("        <title>" + P + " - " + T + "</title>");
     line("    </head>");
     line("");
-    line("    <h1 align=" + q + "center" + q + ">" + P + " - " + T + " '" + HtmlEscaped(page.category) + "'" +
-         "</h1>");
+    line("    <h1 align=" + q + "center" + q + ">" + P + " - " + T + " '" + HtmlEscaped(page.category) + "'" + "</h1>");
     line("    <hr>");
     line("");
     if (!page.cameraLine.isEmpty()) {
@@ -90,9 +89,8 @@ QString TavPresetsDockWidget::GalleryPageText(const SGalleryPage& page)
                  "4" + q + " align=" + q + "center" + q + ">");
             line("            <tr>");
         }
-        line("                <td align=" + q + "center" + q + ">" + "<a href=" + q + I + E + q + ">" +
-             "<img border=" + q + "0" + q + " src=" + q + I + E + q + " alt=" + q + E + q + " width=" + q + "400" +
-             q + ">" + "</a>");
+        line("                <td align=" + q + "center" + q + ">" + "<a href=" + q + I + E + q + ">" + "<img border=" +
+             q + "0" + q + " src=" + q + I + E + q + " alt=" + q + E + q + " width=" + q + "400" + q + ">" + "</a>");
         line("                    <br/> <a href=" + q + I + E + q + ">" + caption + "</a>");
         line("                </td>");
         if (i % 4 == 3 || i == page.files.size() - 1) {
@@ -103,17 +101,16 @@ QString TavPresetsDockWidget::GalleryPageText(const SGalleryPage& page)
     line("    </body>");
     line("");
     line("    <hr>");
-    line("    <p align=" + q + "center" + q + ">" + HtmlEscaped(QCoreApplication::translate("TavPresetsDockWidget",
-                                                                                           "created with")) +
-         " <a href=" + q + HtmlEscaped(page.footerUrl) + q + ">" + P + " V2.23.02756</a> - " +
-         HtmlEscaped(page.dateText) + "</p>");
+    line("    <p align=" + q + "center" + q + ">" +
+         HtmlEscaped(QCoreApplication::translate("TavPresetsDockWidget", "created with")) + " <a href=" + q +
+         HtmlEscaped(page.footerUrl) + q + ">" + P + " V2.23.02756</a> - " + HtmlEscaped(page.dateText) + "</p>");
     line("");
     line("</font>");
     line("</html>");
     return s;
 }
 
-bool TavPresetsDockWidget::WriteGalleryPage(const QString& path, const QString& text)
+bool TavPresetsDockWidget::WriteGalleryPage(const QString &path, const QString &text)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
@@ -124,7 +121,7 @@ bool TavPresetsDockWidget::WriteGalleryPage(const QString& path, const QString& 
     return ok && file.error() == QFileDevice::NoError;
 }
 
-bool TavPresetsDockWidget::AskToCancel(const QString& text)
+bool TavPresetsDockWidget::AskToCancel(const QString &text)
 {
     const int mode = MP_UI_GetShowPreviewGenerationMode();
     MP_UI_SetShowPreviewGenerationMode(0);
@@ -138,9 +135,9 @@ bool TavPresetsDockWidget::AskToCancel(const QString& text)
 void TavPresetsDockWidget::galleryButtonClicked()
 {
     CountUsage("m_iPresetGalleryCreated");
-    TavMainWindow* main = g_pTavMainWindow;
+    TavMainWindow *main = g_pTavMainWindow;
     int masterW = 0, masterH = 0;
-    unsigned short* master = main ? main->GetActualMasterBuffer(&masterW, &masterH) : nullptr;
+    unsigned short *master = main ? main->GetActualMasterBuffer(&masterW, &masterH) : nullptr;
     // Without a loaded picture there is nothing to render.
     if (master == nullptr || masterW < 1 || masterH < 1) {
         TavMessageBox box(this, QMessageBox::Information, tr("Gallery"), tr("Es ist kein Bild geladen."), QString(),
@@ -169,8 +166,8 @@ void TavPresetsDockWidget::galleryButtonClicked()
         return;
     }
     const QString product = QCoreApplication::translate("Program", "VERSION_NAME TORVALE");
-    const QString title = QStringLiteral("%1 %2").arg(product,
-                                                      QCoreApplication::translate("Program", "TORVALE VERSION_PRAVISEL"));
+    const QString title =
+        QStringLiteral("%1 %2").arg(product, QCoreApplication::translate("Program", "TORVALE VERSION_PRAVISEL"));
     const QDate date = QDate::currentDate();
     const QString stamp = QString::asprintf("%04d%02d%02d", date.year(), date.month(), date.day()) + '_' +
                           QTime::currentTime().toString(QStringLiteral("HHmmss"));
@@ -179,9 +176,9 @@ void TavPresetsDockWidget::galleryButtonClicked()
     StopAllPreviews();
     MP_UI_SetShowPreviewGenerationMode(2);
     MP_UI_SetKeyPressedMode(0);
-    TavPresetGroupBox* selected = LastHighlightedTile();
-    QVector<TavPresetGroupBox*> shown;
-    for (TavPresetGroupBox* tile : m_vecPresetGroupBoxes)
+    TavPresetGroupBox *selected = LastHighlightedTile();
+    QVector<TavPresetGroupBox *> shown;
+    for (TavPresetGroupBox *tile : m_vecPresetGroupBoxes)
         if (tile->m_bVisible)
             shown.append(tile);
     QString category = GetActiveCategoryName();
@@ -201,7 +198,7 @@ void TavPresetsDockWidget::galleryButtonClicked()
     const double start = MP_UI_GetActualTime();
     double paused = 0.0;
     int done = 0;
-    for (TavPresetGroupBox* tile : shown) {
+    for (TavPresetGroupBox *tile : shown) {
         if (!m_vecPresetGroupBoxes.contains(tile))
             continue;
         MP_UI_SetPreviewGenerationProgress(float(done + 1) / float(shown.size()));
@@ -211,7 +208,7 @@ void TavPresetsDockWidget::galleryButtonClicked()
         files << QString::asprintf("%03d_", done) + SafeFileNamePart(tile->m_pPostProcessing->GetDisplayName()) +
                      ".jpg";
         int w = 0, h = 0;
-        unsigned short* result = s_ResultBuffer ? s_ResultBuffer(&w, &h) : main->GetActualPPBuffer(&w, &h);
+        unsigned short *result = s_ResultBuffer ? s_ResultBuffer(&w, &h) : main->GetActualPPBuffer(&w, &h);
         if (result && w > 0 && h > 0)
             main->SaveImageFile(imageFolder + files.last(), result, 100, false, w, h, QString(), nullptr);
         QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -238,8 +235,7 @@ void TavPresetsDockWidget::galleryButtonClicked()
     page.title = title;
     page.galleryWord = tr("Gallery");
     page.category = category;
-    const CExposure* exposure =
-        main->ExposureSeries() ? main->ExposureSeries()->GetMaster() : nullptr;
+    const CExposure *exposure = main->ExposureSeries() ? main->ExposureSeries()->GetMaster() : nullptr;
     if (exposure) {
         const QString model = exposure->m_sCameraModel;
         const int iso = exposure->m_iISOSpeedRatings;

@@ -1,12 +1,12 @@
 #include "cprojectpaths.h"
 
-QString CProjectPaths::DataSuffix(const QString& projectPath)
+QString CProjectPaths::DataSuffix(const QString &projectPath)
 {
     return projectPath.contains(QLatin1String("UNUSED_STRING")) ? QStringLiteral("UNUSED_STRING")
-                                                                 : QStringLiteral(".torvaledata");
+                                                                : QStringLiteral(".torvaledata");
 }
 
-CProjectPaths::CProjectPaths(const QString& projectPath)
+CProjectPaths::CProjectPaths(const QString &projectPath)
 {
     const int slash = projectPath.lastIndexOf(QLatin1Char('/'));
     m_sFileName = projectPath.mid(slash + 1);

@@ -5,10 +5,9 @@
 
 #include <QString>
 
-class CProjectPaths
-{
+class CProjectPaths {
 public:
-    explicit CProjectPaths(const QString& projectPath);
+    explicit CProjectPaths(const QString &projectPath);
 
     QString m_sFileName;      // after the last "/"
     QString m_sBaseName;      // the file name up to its last "." (all of it without one)
@@ -17,5 +16,5 @@ public:
 
     // The data suffix: ".torvaledata", or the old extension's own for a path
     // of the disused format.
-    static QString DataSuffix(const QString& projectPath);
+    static QString DataSuffix(const QString &projectPath);
 };

@@ -2,7 +2,7 @@
 
 #include <QSettings>
 
-void SProjectHeader::Write(QSettings& settings) const
+void SProjectHeader::Write(QSettings &settings) const
 {
     settings.setValue("Version", iVersion);
     settings.setValue("PostProcessing", bPostProcessing);
@@ -10,7 +10,7 @@ void SProjectHeader::Write(QSettings& settings) const
     settings.setValue("IsActualProjectUndo", bIsActualProjectUndo);
 }
 
-SProjectHeader SProjectHeader::Read(const QSettings& settings)
+SProjectHeader SProjectHeader::Read(const QSettings &settings)
 {
     SProjectHeader r;
     if (settings.contains("SaveMode"))

@@ -7,8 +7,7 @@
 
 class QSettings;
 
-struct SProjectHeader
-{
+struct SProjectHeader {
     static constexpr int kVersion = 100;       // what this program writes
     static constexpr int kDefaultSaveMode = 3; // a file without the key
 
@@ -20,15 +19,15 @@ struct SProjectHeader
     // A file of a later version is refused.
     bool IsCompatible() const { return iVersion <= kVersion; }
 
-    void Write(QSettings& settings) const;
-    static SProjectHeader Read(const QSettings& settings);
+    void Write(QSettings &settings) const;
+    static SProjectHeader Read(const QSettings &settings);
 
-    bool operator==(const SProjectHeader& o) const
+    bool operator==(const SProjectHeader &o) const
     {
         return iVersion == o.iVersion && bPostProcessing == o.bPostProcessing && iSaveMode == o.iSaveMode &&
                bIsActualProjectUndo == o.bIsActualProjectUndo;
     }
-    bool operator!=(const SProjectHeader& o) const { return !(*this == o); }
+    bool operator!=(const SProjectHeader &o) const { return !(*this == o); }
 };
 
 #endif

@@ -28,7 +28,7 @@
 #include <new>
 #include <vector>
 
-std::function<QString(TavMainWindow*)> TavMainWindow::s_RunHistoryView;
+std::function<QString(TavMainWindow *)> TavMainWindow::s_RunHistoryView;
 
 namespace {
 
@@ -36,25 +36,22 @@ constexpr int kProductFamily = 11;
 constexpr int kMaxProjectEntries = 100;
 constexpr int kMaxImageEntries = 250;
 
-QVariant EntryValue(const QString& entry, const char* key, const QVariant& missing)
+QVariant EntryValue(const QString &entry, const char *key, const QVariant &missing)
 {
     QSettings settings(entry, QSettings::IniFormat);
     return settings.contains(key) ? settings.value(key) : missing;
 }
 
-QString ImageKey(int k)
-{
-    return QString::asprintf("ImagePath_%05d", k);
-}
+QString ImageKey(int k) { return QString::asprintf("ImagePath_%05d", k); }
 
-void Log(const QString& line)
+void Log(const QString &line)
 {
     std::printf("%s\n", line.toLocal8Bit().constData());
     std::fflush(stdout);
 }
 
 // Removes the oldest entries beyond limit, each with its thumbnail.
-void RemoveOldest(const QStringList& entries, int limit)
+void RemoveOldest(const QStringList &entries, int limit)
 {
     for (int i = 0; i < entries.size() - limit; ++i) {
         QString thumbnail = entries[i];
@@ -69,10 +66,7 @@ void RemoveOldest(const QStringList& entries, int limit)
 
 } // namespace
 
-QString TavMainWindow::GetHistoryPath() const
-{
-    return TavTimelineDockWidget::AppDataFolder() + "History/";
-}
+QString TavMainWindow::GetHistoryPath() const { return TavTimelineDockWidget::AppDataFolder() + "History/"; }
 
 QString TavMainWindow::HistoryEntryPath(int n) const
 {
@@ -112,12 +106,12 @@ void TavMainWindow::HistoryCreateEntry(bool isProject)
         entry.append({"ProductFamily", kProductFamily});
         if (m_pExposureSeries) {
             int k = 0;
-            for (const CExposure* exposure : m_pExposureSeries->GetExposures()) {
+            for (const CExposure *exposure : m_pExposureSeries->GetExposures()) {
                 if (exposure && !exposure->m_bSynthetic)
                     entry.append({ImageKey(k++), exposure->m_sFilePath});
             }
             entry.append({"Images", k});
-            if (const CExposure* current = m_pExposureSeries->GetMaster()) {
+            if (const CExposure *current = m_pExposureSeries->GetMaster()) {
                 entry.append({"CameraData", m_pExposureSeries->GetProfileName(false)});
                 entry.append({"Width", current->m_uiWidth});
                 entry.append({"Height", current->m_uiHeight});
@@ -127,21 +121,21 @@ void TavMainWindow::HistoryCreateEntry(bool isProject)
             Log("Cannot write " + HistoryEntryPath(n));
     }
     int w = 0, h = 0;
-    unsigned short* result = m_pExposureSeries ? GetActualResultBuffer(&w, &h) : nullptr;
+    unsigned short *result = m_pExposureSeries ? GetActualResultBuffer(&w, &h) : nullptr;
     if (result && w > 0 && h > 0) {
         const float s = std::sqrt(float(w) * float(h) / 50000.0f);
         const int W = std::max(1, int(float(w) / s)), H = std::max(1, int(float(h) / s));
         std::vector<unsigned short> thumbnail;
         try {
             thumbnail.resize(std::size_t(W) * H * 3);
-        } catch (const std::bad_alloc&) {
+        } catch (const std::bad_alloc &) {
             thumbnail.clear();
         }
         if (!thumbnail.empty()) {
             MP_MT_zoomPreviewPicture(result, thumbnail.data(), float(W), float(H), float(W), float(w), float(h), 0.0f,
                                      0.0f, float(w), float(h));
-            SaveImageFile(GetHistoryPath() + QString::asprintf("image_%09d.pn8", n), thumbnail.data(), 100, false,
-                          W, H, QString(), nullptr);
+            SaveImageFile(GetHistoryPath() + QString::asprintf("image_%09d.pn8", n), thumbnail.data(), 100, false, W, H,
+                          QString(), nullptr);
         }
     }
     HistoryRemoveDoubleEntriesByIndex(GetHistoryIndex());
@@ -195,11 +189,11 @@ void TavMainWindow::HistoryClearAll()
 {
     QDir folder(GetHistoryPath());
     const QStringList files = folder.entryList(QStringList("*.*"), QDir::Files, QDir::Name);
-    for (const QString& file : files)
+    for (const QString &file : files)
         QFile::remove(folder.filePath(file));
 }
 
-bool TavMainWindow::IsHistoryEntryValid(const QString& entry)
+bool TavMainWindow::IsHistoryEntryValid(const QString &entry)
 {
     if (!QFileInfo(entry).isFile())
         return false;
@@ -220,17 +214,14 @@ bool TavMainWindow::IsHistoryEntryValid(const QString& entry)
     return true;
 }
 
-bool TavMainWindow::IsHistoryEntryValid(int n)
-{
-    return IsHistoryEntryValid(HistoryEntryPath(n));
-}
+bool TavMainWindow::IsHistoryEntryValid(int n) { return IsHistoryEntryValid(HistoryEntryPath(n)); }
 
-void TavMainWindow::CreateHistoryLists(QStringList* projects, QStringList* images, bool withProjects,
-                                       bool withImages, bool showProgress)
+void TavMainWindow::CreateHistoryLists(QStringList *projects, QStringList *images, bool withProjects, bool withImages,
+                                       bool showProgress)
 {
     const double start = MP_UI_GetActualTime();
     const int n = GetHistoryIndex();
-    TavProgressThread* progress = nullptr;
+    TavProgressThread *progress = nullptr;
     if (showProgress) {
         progress = new TavProgressThread(1, 0);
         TavProgressThread::OpenCategory(27, true);
@@ -255,7 +246,7 @@ void TavMainWindow::CreateHistoryLists(QStringList* projects, QStringList* image
         Log(QString("CreateHistoryLists: %1 ms").arg(MP_UI_GetActualTime() - start));
 }
 
-void TavMainWindow::CreateHistoryList(QStringList* list, bool withProjects, bool withImages)
+void TavMainWindow::CreateHistoryList(QStringList *list, bool withProjects, bool withImages)
 {
     if (!list)
         return;
@@ -273,7 +264,7 @@ void TavMainWindow::CreateHistoryList(QStringList* list, bool withProjects, bool
         Log(QString("CreateHistoryList: %1 ms").arg(MP_UI_GetActualTime() - start));
 }
 
-void TavMainWindow::LoadFromHistoryEntry(const QString& entry)
+void TavMainWindow::LoadFromHistoryEntry(const QString &entry)
 {
     MP_UI_SetCreateHistoryMode(0);
     const bool project = IsHistoryEntryProject(entry);
@@ -291,10 +282,7 @@ void TavMainWindow::LoadFromHistoryEntry(const QString& entry)
     MP_UI_SetCreateHistoryMode(1);
 }
 
-void TavMainWindow::LoadFromHistoryEntry(int n)
-{
-    LoadFromHistoryEntry(HistoryEntryPath(n));
-}
+void TavMainWindow::LoadFromHistoryEntry(int n) { LoadFromHistoryEntry(HistoryEntryPath(n)); }
 
 void TavMainWindow::historyShow()
 {
@@ -322,12 +310,12 @@ void TavMainWindow::historyShow()
         m_pPresetsDockWidget->CreateAllPreviews(true);
 }
 
-QString TavMainWindow::GetHistoryEntryCameraData(const QString& entry)
+QString TavMainWindow::GetHistoryEntryCameraData(const QString &entry)
 {
     return EntryValue(entry, "CameraData", QString()).toString();
 }
 
-QStringList TavMainWindow::GetHistoryEntryFilePaths(const QString& entry)
+QStringList TavMainWindow::GetHistoryEntryFilePaths(const QString &entry)
 {
     QStringList paths;
     QSettings settings(entry, QSettings::IniFormat);
@@ -342,47 +330,35 @@ QStringList TavMainWindow::GetHistoryEntryFilePaths(const QString& entry)
     return paths;
 }
 
-int TavMainWindow::GetHistoryEntryImages(const QString& entry)
-{
-    return EntryValue(entry, "Images", 1).toInt();
-}
+int TavMainWindow::GetHistoryEntryImages(const QString &entry) { return EntryValue(entry, "Images", 1).toInt(); }
 
-int TavMainWindow::GetHistoryEntryJulianDay(const QString& entry)
+int TavMainWindow::GetHistoryEntryJulianDay(const QString &entry)
 {
     return EntryValue(entry, "NumberOfDay", 134217727).toInt();
 }
 
-int TavMainWindow::GetHistoryEntryProductFamily(const QString& entry)
+int TavMainWindow::GetHistoryEntryProductFamily(const QString &entry)
 {
     return EntryValue(entry, "ProductFamily", -1).toInt();
 }
 
-bool TavMainWindow::IsHistoryEntryProject(const QString& entry)
+bool TavMainWindow::IsHistoryEntryProject(const QString &entry)
 {
     return EntryValue(entry, "IsProject", false).toBool();
 }
 
-bool TavMainWindow::IsHistoryEntryProject(int n)
-{
-    return IsHistoryEntryProject(HistoryEntryPath(n));
-}
+bool TavMainWindow::IsHistoryEntryProject(int n) { return IsHistoryEntryProject(HistoryEntryPath(n)); }
 
-QString TavMainWindow::GetHistoryEntryProjectPath(const QString& entry)
+QString TavMainWindow::GetHistoryEntryProjectPath(const QString &entry)
 {
     return EntryValue(entry, "ProjectPath", QString()).toString();
 }
 
-QString TavMainWindow::GetHistoryEntryTimeDate(const QString& entry)
+QString TavMainWindow::GetHistoryEntryTimeDate(const QString &entry)
 {
     return EntryValue(entry, "Date", QString()).toString() + ", " + EntryValue(entry, "Time", QString()).toString();
 }
 
-int TavMainWindow::GetHistoryEntryWidth(const QString& entry)
-{
-    return EntryValue(entry, "Width", -1).toInt();
-}
+int TavMainWindow::GetHistoryEntryWidth(const QString &entry) { return EntryValue(entry, "Width", -1).toInt(); }
 
-int TavMainWindow::GetHistoryEntryHeight(const QString& entry)
-{
-    return EntryValue(entry, "Height", -1).toInt();
-}
+int TavMainWindow::GetHistoryEntryHeight(const QString &entry) { return EntryValue(entry, "Height", -1).toInt(); }

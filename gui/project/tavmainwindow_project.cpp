@@ -50,7 +50,7 @@ std::function<int()> TavMainWindow::s_SaveQuestion;
 
 namespace {
 
-void Log(const QString& line)
+void Log(const QString &line)
 {
     std::printf("%s\n", line.toLocal8Bit().constData());
     std::fflush(stdout);
@@ -58,7 +58,7 @@ void Log(const QString& line)
 
 // The keys of the project file as it is on disk. Every QSettings of one file
 // shares its pending changes, so the stored file is read from a copy.
-QVector<QPair<QString, QVariant>> StoredKeys(const QString& path)
+QVector<QPair<QString, QVariant>> StoredKeys(const QString &path)
 {
     QVector<QPair<QString, QVariant>> keys;
     QFile stored(path);
@@ -69,7 +69,7 @@ QVector<QPair<QString, QVariant>> StoredKeys(const QString& path)
     const QString byDescriptor = QStringLiteral("/proc/self/fd/%1").arg(stored.handle());
     if (QFileInfo::exists(byDescriptor)) {
         QSettings disk(byDescriptor, QSettings::IniFormat);
-        for (const QString& key : disk.allKeys())
+        for (const QString &key : disk.allKeys())
             keys.append({key, disk.value(key)});
         return keys;
     }
@@ -79,18 +79,18 @@ QVector<QPair<QString, QVariant>> StoredKeys(const QString& path)
         return keys;
     copy.close();
     QSettings disk(copy.fileName(), QSettings::IniFormat);
-    for (const QString& key : disk.allKeys())
+    for (const QString &key : disk.allKeys())
         keys.append({key, disk.value(key)});
     return keys;
 }
 
 // Whether the project file on disk holds exactly the keys of `settings`.
-bool StoredFileHolds(const QString& path, const QSettings& settings)
+bool StoredFileHolds(const QString &path, const QSettings &settings)
 {
     const auto stored = StoredKeys(path);
     if (stored.size() != settings.allKeys().size())
         return false;
-    for (const auto& key : stored) {
+    for (const auto &key : stored) {
         const QVariant value = settings.value(key.first);
         const bool list = value.typeId() == QMetaType::QStringList || key.second.typeId() == QMetaType::QStringList;
         if (!settings.contains(key.first) ||
@@ -103,7 +103,7 @@ bool StoredFileHolds(const QString& path, const QSettings& settings)
 // The number of consecutive undo folders temp0, temp1, ... in `folder`
 // ("folder" ends in "/" or is joined with one), at most `limit`.
 // A key of one exposure's group "Exposure%04i".
-bool IsExposureGroupKey(const QString& key)
+bool IsExposureGroupKey(const QString &key)
 {
     static const QRegularExpression group(QStringLiteral("^Exposure[0-9]{4}/"));
     return group.match(key).hasMatch();
@@ -113,7 +113,7 @@ bool IsExposureGroupKey(const QString& key)
 
 // ---------------------------------------------------------------- folders
 
-bool TavMainWindow::copyDir(const QString& source, const QString& target, bool overwrite)
+bool TavMainWindow::copyDir(const QString &source, const QString &target, bool overwrite)
 {
     const QFileInfo sourceInfo(source);
     if (!sourceInfo.isDir() || sourceInfo.isSymLink())
@@ -121,7 +121,7 @@ bool TavMainWindow::copyDir(const QString& source, const QString& target, bool o
     QDir dir(source);
     const QFileInfoList entries =
         dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::DirsFirst);
-    for (const QFileInfo& entry : entries) {
+    for (const QFileInfo &entry : entries) {
         // A link could lead out of the folder being copied: it stays behind.
         if (entry.isSymLink()) {
             Log("copyDir: symbolic link not copied: " + entry.filePath());
@@ -176,9 +176,8 @@ bool TavMainWindow::writeProjectFiles()
     TavProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Projekt speichern"));
     TavProgressThread::AddMessage(9, 0.001f);
 
-    auto refuse = [&](const QString& what) {
-        TavProgressThread::AddMessage(9, tr("Dateifehler:") + " " + what + " " + tr("konnte nicht erstellt werden"),
-                                      2);
+    auto refuse = [&](const QString &what) {
+        TavProgressThread::AddMessage(9, tr("Dateifehler:") + " " + what + " " + tr("konnte nicht erstellt werden"), 2);
         return false;
     };
 
@@ -203,7 +202,7 @@ bool TavMainWindow::writeProjectFiles()
     // committed by the write of the project file.
     quint32 committed = 0;
     const QString generationKey = CProjectGeneration::kGenerationKey;
-    for (const auto& key : StoredKeys(m_sProjectPath))
+    for (const auto &key : StoredKeys(m_sProjectPath))
         if (key.first == generationKey) {
             bool ok = false;
             const qulonglong g = key.second.toULongLong(&ok);
@@ -225,7 +224,7 @@ bool TavMainWindow::writeProjectFiles()
         // Only the document's groups are taken over: the document finds the
         // generation the stored file names through them, keeps it until the
         // new one is committed, and rewrites the groups itself.
-        for (const auto& key : StoredKeys(m_sProjectPath))
+        for (const auto &key : StoredKeys(m_sProjectPath))
             if (key.first.startsWith(QLatin1String("ExposureSeries/")) || IsExposureGroupKey(key.first))
                 settings.setValue(key.first, key.second);
         SProjectHeader header;
@@ -252,7 +251,7 @@ bool TavMainWindow::writeProjectFiles()
                 // The new generation goes again unless the stored file names
                 // it already (a project file written but not read back).
                 quint32 stored = 0;
-                for (const auto& key : StoredKeys(m_sProjectPath))
+                for (const auto &key : StoredKeys(m_sProjectPath))
                     if (key.first == generationKey)
                         stored = key.second.toUInt();
                 if (generation.IsValid() && stored != generation.Generation())
@@ -272,12 +271,12 @@ bool TavMainWindow::writeProjectFiles()
 
     // What a project of the earlier layout kept in the data folder itself,
     // now that the committed project no longer names it.
-    for (const QString& name : {QStringLiteral("SelectivePainter"), QStringLiteral("SelectivePainter.old"),
+    for (const QString &name : {QStringLiteral("SelectivePainter"), QStringLiteral("SelectivePainter.old"),
                                 QStringLiteral("SelectivePainter.saving"), QStringLiteral("timeline.ini")})
         removeDir(paths.m_sDataFolder + "/" + name);
     static const QRegularExpression copy(QStringLiteral("^temp[0-9]+(\\.saving)?$"));
-    for (const QString& name : QDir(paths.m_sDataFolder)
-                                   .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot))
+    for (const QString &name :
+         QDir(paths.m_sDataFolder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot))
         if (copy.match(name).hasMatch())
             removeDir(paths.m_sDataFolder + "/" + name);
     TavProgressThread::AddMessage(9, 1.0f);
@@ -333,7 +332,7 @@ void TavMainWindow::saveProjectUndo()
         saveProjectFile();
 }
 
-bool TavMainWindow::SaveProjectFromFilePath(const QString& path)
+bool TavMainWindow::SaveProjectFromFilePath(const QString &path)
 {
     if (!saveProjectAsAct || !saveProjectAsAct->isEnabled() || m_pExposureSeries == nullptr)
         return false;
@@ -355,16 +354,15 @@ int TavMainWindow::askToSaveProject()
     } else {
         // The program's message box (answered by its hook in a headless
         // run) with the third button "Abbrechen".
-        TavMessageBox box(nullptr, QMessageBox::Question, tr("Projekt speichern"), tr("Warnung"), tr("Ja"),
-                          tr("Nein"));
+        TavMessageBox box(nullptr, QMessageBox::Question, tr("Projekt speichern"), tr("Warnung"), tr("Ja"), tr("Nein"));
         box.setInformativeText(tr("Projekt nicht gespeichert. Speichern?"));
-        QPushButton* cancel = box.addButton(tr("Abbrechen"), QMessageBox::ActionRole);
+        QPushButton *cancel = box.addButton(tr("Abbrechen"), QMessageBox::ActionRole);
         box.setStyleSheet("QPushButton{min-width:85px; min-height: 20px}");
         // Closing the box keeps the document, as "Abbrechen" does.
         box.setEscapeButton(cancel);
         box.exec();
         // Nothing pressed at all is no permission to discard either.
-        QAbstractButton* const pressed = box.AnsweredButton();
+        QAbstractButton *const pressed = box.AnsweredButton();
         answer = box.YesClicked() ? 1 : pressed != nullptr && pressed == box.NoButton() ? 0 : -1;
     }
     if (answer != 1)
@@ -483,8 +481,8 @@ void TavMainWindow::openProjectFile()
     const CProjectPaths paths(m_sProjectPath);
     const QFileInfo file(m_sProjectPath);
     if (!file.isFile() || !QFileInfo(paths.m_sDataFolder).isDir()) {
-        TavMessageBox box(this, QMessageBox::Warning, tr("Warnung"), tr("Projektdateien unvollständig."),
-                          QString(), tr("Abbrechen"));
+        TavMessageBox box(this, QMessageBox::Warning, tr("Warnung"), tr("Projektdateien unvollständig."), QString(),
+                          tr("Abbrechen"));
         box.exec();
         m_sProjectPath.clear();
         m_bExampleProject = false;

@@ -44,7 +44,7 @@ QString DateTimeText()
     return QDate::currentDate().toString(Qt::TextDate) + " - " + QTime::currentTime().toString(Qt::TextDate);
 }
 
-void Log(const QString& line)
+void Log(const QString &line)
 {
     std::printf("%s\n", line.toLocal8Bit().constData());
     std::fflush(stdout);
@@ -64,7 +64,7 @@ QString TavMainWindow::UndoProjectPath(int level)
     return TavTimelineDockWidget::UndoFolder(level) + "/undo.torvaleProject";
 }
 
-bool TavMainWindow::OpenProjectFromFilePath(const QString& path)
+bool TavMainWindow::OpenProjectFromFilePath(const QString &path)
 {
     // The undo point's project becomes the document. Whoever restores it has
     // asked about unsaved work already (and checked that the point can be
@@ -82,10 +82,7 @@ void TavMainWindow::setUndo()
     AutoDeleteTimeline(true);
 }
 
-void TavMainWindow::SetUndo()
-{
-    setUndo();
-}
+void TavMainWindow::SetUndo() { setUndo(); }
 
 void TavMainWindow::SaveUndo()
 {
@@ -121,7 +118,7 @@ void TavMainWindow::SaveUndo()
         saveProjectAct->setEnabled(changed);
 
     int w = 0, h = 0, tw = 0, th = 0;
-    unsigned short* result = GetActualResultBuffer(&w, &h);
+    unsigned short *result = GetActualResultBuffer(&w, &h);
     GetTimeLineImageSize(&tw, &th);
     if (result && w > 0 && h > 0 && tw > 0 && th > 0) {
         // Fit without ever enlarging: a picture that fits keeps its size.
@@ -138,7 +135,7 @@ void TavMainWindow::SaveUndo()
             scaled.resize(std::size_t(W) * H * 3);
             canvas.resize(std::size_t(tw) * th * 3);
             thumbnail.resize(std::size_t(kThumbWidth) * kThumbHeight * 3);
-        } catch (const std::bad_alloc&) {
+        } catch (const std::bad_alloc &) {
             allocated = false;
         }
         if (allocated) {
@@ -164,7 +161,7 @@ void TavMainWindow::SaveUndo()
             // Whole or not at all: a thumbnail cut short would show as part
             // of a picture beside a complete point.
             QString error;
-            if (!CSafeFileWriter::Write(folder + "undo.dat", reinterpret_cast<const char*>(thumbnail.data()),
+            if (!CSafeFileWriter::Write(folder + "undo.dat", reinterpret_cast<const char *>(thumbnail.data()),
                                         kThumbBytes, &error))
                 Log("SaveUndo: the thumbnail of the point was not written: " + error);
             if (m_pTimelineDock)
@@ -330,7 +327,7 @@ void TavMainWindow::clearUndo()
     m_iUndoCounter = 0;
 }
 
-void TavMainWindow::CopyTimelineToProject(const QString& dataFolder)
+void TavMainWindow::CopyTimelineToProject(const QString &dataFolder)
 {
     if (!MP_UI_GetSaveTimeLineMode())
         return;
@@ -365,7 +362,7 @@ void TavMainWindow::CopyTimelineToProject(const QString& dataFolder)
     }
 }
 
-void TavMainWindow::RestoreTimelineFromProject(const QString& dataFolder)
+void TavMainWindow::RestoreTimelineFromProject(const QString &dataFolder)
 {
     const QString file = dataFolder + "/timeline.ini";
     if (!QFileInfo::exists(file))
@@ -403,8 +400,9 @@ void TavMainWindow::RestoreTimelineFromProject(const QString& dataFolder)
             std::fill(thumbnail.begin(), thumbnail.end(), static_cast<unsigned short>(0x8000));
             QFile data(folder + "/undo.dat");
             if (data.open(QIODevice::ReadOnly))
-                data.read(reinterpret_cast<char*>(thumbnail.data()), kThumbBytes);
-            const QString stamp = QSettings(folder + "/datetime.ini", QSettings::IniFormat).value("datetime").toString();
+                data.read(reinterpret_cast<char *>(thumbnail.data()), kThumbBytes);
+            const QString stamp =
+                QSettings(folder + "/datetime.ini", QSettings::IniFormat).value("datetime").toString();
             m_pTimelineDock->AddItem(thumbnail.data(), kThumbWidth, kThumbHeight, i, stamp, i == m_iUndoLevel);
             TavProgressThread::AddMessage(16, 0.8f + 0.2f * float(i + 1) / float(m_iUndoLevel + 1));
         }

@@ -23,13 +23,13 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-CRawModule* g_pRawModule = nullptr;
-std::function<GUI::CDialog::EResult(CRawModule*)> CRawModule::s_RunDialog;
+CRawModule *g_pRawModule = nullptr;
+std::function<GUI::CDialog::EResult(CRawModule *)> CRawModule::s_RunDialog;
 
-CRawModule::CRawModule(QWidget* parent) : GUI::CDialog(parent)
+CRawModule::CRawModule(QWidget *parent) : GUI::CDialog(parent)
 {
     g_pRawModule = this;
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QScreen *screen = QGuiApplication::primaryScreen();
     const QRect geometry = screen ? screen->geometry() : QRect(0, 0, 1600, 1000);
     m_iWidth = int(float(geometry.width()) * 0.9f);
     m_iHeight = int(float(geometry.height()) * 0.9f);
@@ -42,12 +42,12 @@ CRawModule::CRawModule(QWidget* parent) : GUI::CDialog(parent)
     setFixedSize(m_iWidth, m_iHeight);
     setWindowOpacity(1.0);
 
-    auto* outer = new QVBoxLayout(this);
-    auto* columns = new QHBoxLayout;
+    auto *outer = new QVBoxLayout(this);
+    auto *columns = new QHBoxLayout;
     outer->addLayout(columns);
-    auto* left = new QVBoxLayout;
-    auto* middle = new QVBoxLayout;
-    auto* right = new QVBoxLayout;
+    auto *left = new QVBoxLayout;
+    auto *middle = new QVBoxLayout;
+    auto *right = new QVBoxLayout;
     columns->addLayout(left);
     columns->addLayout(middle, 1);
     columns->addLayout(right);
@@ -102,7 +102,7 @@ CRawModule::~CRawModule()
         EnableControls();
 }
 
-void CRawModule::CreateShortcuts(CShortcutHelper* shortcuts)
+void CRawModule::CreateShortcuts(CShortcutHelper *shortcuts)
 {
     if (shortcuts == nullptr)
         return;
@@ -112,7 +112,7 @@ void CRawModule::CreateShortcuts(CShortcutHelper* shortcuts)
 
 void CRawModule::Show()
 {
-    const CExposureSeries* series = g_pTavMainWindow ? g_pTavMainWindow->ExposureSeries() : nullptr;
+    const CExposureSeries *series = g_pTavMainWindow ? g_pTavMainWindow->ExposureSeries() : nullptr;
     if (series == nullptr || series->GetExposures().isEmpty())
         return;
     m_pOptions->Init();
@@ -133,7 +133,7 @@ void CRawModule::Show()
     m_pExposureSeries->Exit();
 }
 
-void CRawModule::showEvent(QShowEvent* event)
+void CRawModule::showEvent(QShowEvent *event)
 {
     m_pProfileControls->OnSetAutoProfile();
     setFocus(Qt::OtherFocusReason);
@@ -199,7 +199,7 @@ void CRawModule::OnResetToDefaults()
     Update(UpdatePreview | UpdateExposureStrip | UpdateControlPanel);
 }
 
-bool CRawModule::DisableControls(QObject* receiver)
+bool CRawModule::DisableControls(QObject *receiver)
 {
     if (m_bBusy)
         return false;
@@ -224,7 +224,7 @@ void CRawModule::EnableControls()
     m_bBusy = false;
 }
 
-bool CRawModule::eventFilter(QObject* object, QEvent* event)
+bool CRawModule::eventFilter(QObject *object, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::KeyPress:
@@ -234,8 +234,7 @@ bool CRawModule::eventFilter(QObject* object, QEvent* event)
     case QEvent::Wheel:
     case QEvent::ToolTip:
     case QEvent::HoverEnter:
-    case QEvent::HoverMove:
-        return true;
+    case QEvent::HoverMove: return true;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseMove:
@@ -244,7 +243,6 @@ bool CRawModule::eventFilter(QObject* object, QEvent* event)
         if (object->isWindowType())
             return false;
         return !(m_pAbortReceiver && object == m_pAbortReceiver);
-    default:
-        return GUI::CDialog::eventFilter(object, event);
+    default: return GUI::CDialog::eventFilter(object, event);
     }
 }

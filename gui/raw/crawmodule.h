@@ -27,58 +27,48 @@ class CRawModuleTopControls;
 class CRawModuleValueContainer;
 class CShortcutHelper;
 
-class CRawModule : public GUI::CDialog
-{
+class CRawModule : public GUI::CDialog {
     Q_OBJECT
 public:
     // What an update request asks for; panels combine them.
-    enum EUpdateFlags : quint32
-    {
-        UpdatePreview = 0x01,
-        UpdateExposureStrip = 0x02,
-        UpdateControlPanel = 0x04
-    };
+    enum EUpdateFlags : quint32 { UpdatePreview = 0x01, UpdateExposureStrip = 0x02, UpdateControlPanel = 0x04 };
     // The preview's modes that the panel's Escape ends.
-    enum EPreviewMode
-    {
-        ePreviewPickColor = 2,
-        ePreviewPickRotate = 3
-    };
+    enum EPreviewMode { ePreviewPickColor = 2, ePreviewPickRotate = 3 };
 
-    explicit CRawModule(QWidget* parent);
+    explicit CRawModule(QWidget *parent);
     ~CRawModule() override;
 
     // Runs the window on the current series; on acceptance it hands its
     // value block to TavMainWindow::UpdateRAWAdjust before returning.
     void Show();
-    void CreateShortcuts(CShortcutHelper* shortcuts);
+    void CreateShortcuts(CShortcutHelper *shortcuts);
 
     void Update(quint32 uiUpdateFlags);
     void UpdateControls();
 
     // The busy mechanism: while set, the window swallows user input (the
     // receiver alone still gets mouse input) and refuses to close.
-    bool DisableControls(QObject* receiver);
+    bool DisableControls(QObject *receiver);
     void EnableControls();
     bool IsBusy() const { return m_bBusy; }
 
-    SRawModuleData& GetData() { return m_Data; }
-    CRawModuleValueContainer* GetValueContainer() const { return m_pValueContainer; }
-    CRawModuleGroupData* GetGroupData() const { return m_pGroupData; }
-    CRawModuleControls* GetControls() const { return m_pControls; }
-    CRawModuleProfileControls* GetProfileControls() const { return m_pProfileControls; }
-    CRawModuleImage* GetImage() const { return m_pImage; }
-    CRawModuleExposureSeries* GetExposureSeries() const { return m_pExposureSeries; }
-    CRawModuleOptions* GetOptions() const { return m_pOptions; }
-    CRawModuleTopControls* GetTopControls() const { return m_pTopControls; }
-    CRawModuleSelector* GetSelector() const { return m_pSelector; }
-    CRawModuleLowerControls* GetLowerControls() const { return m_pLowerControls; }
+    SRawModuleData &GetData() { return m_Data; }
+    CRawModuleValueContainer *GetValueContainer() const { return m_pValueContainer; }
+    CRawModuleGroupData *GetGroupData() const { return m_pGroupData; }
+    CRawModuleControls *GetControls() const { return m_pControls; }
+    CRawModuleProfileControls *GetProfileControls() const { return m_pProfileControls; }
+    CRawModuleImage *GetImage() const { return m_pImage; }
+    CRawModuleExposureSeries *GetExposureSeries() const { return m_pExposureSeries; }
+    CRawModuleOptions *GetOptions() const { return m_pOptions; }
+    CRawModuleTopControls *GetTopControls() const { return m_pTopControls; }
+    CRawModuleSelector *GetSelector() const { return m_pSelector; }
+    CRawModuleLowerControls *GetLowerControls() const { return m_pLowerControls; }
 
     int GetPreviewMode() const;
     bool IsGridDrawn() const;
 
     // Runs the modal part of Show(); tests answer it without a modal loop.
-    static std::function<GUI::CDialog::EResult(CRawModule*)> s_RunDialog;
+    static std::function<GUI::CDialog::EResult(CRawModule *)> s_RunDialog;
 
 signals:
     void SigAbort();
@@ -93,28 +83,28 @@ public slots:
     void OnFinish();
 
 protected:
-    bool eventFilter(QObject* object, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject *object, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     int m_iWidth = 0;
     int m_iHeight = 0;
     bool m_bBusy = false;
-    CRawModuleExposureSeries* m_pExposureSeries = nullptr;
-    CRawModuleValueContainer* m_pValueContainer = nullptr;
-    CRawModuleOptions* m_pOptions = nullptr;
-    CRawModuleTopControls* m_pTopControls = nullptr;
-    CRawModuleSelector* m_pSelector = nullptr;
-    CRawModuleProfileControls* m_pProfileControls = nullptr;
-    CRawModuleControls* m_pControls = nullptr;
-    CRawModuleLowerControls* m_pLowerControls = nullptr;
-    CRawModuleImage* m_pImage = nullptr;
-    QObject* m_pAbortReceiver = nullptr;
-    CRawModuleGroupData* m_pGroupData = nullptr;
+    CRawModuleExposureSeries *m_pExposureSeries = nullptr;
+    CRawModuleValueContainer *m_pValueContainer = nullptr;
+    CRawModuleOptions *m_pOptions = nullptr;
+    CRawModuleTopControls *m_pTopControls = nullptr;
+    CRawModuleSelector *m_pSelector = nullptr;
+    CRawModuleProfileControls *m_pProfileControls = nullptr;
+    CRawModuleControls *m_pControls = nullptr;
+    CRawModuleLowerControls *m_pLowerControls = nullptr;
+    CRawModuleImage *m_pImage = nullptr;
+    QObject *m_pAbortReceiver = nullptr;
+    CRawModuleGroupData *m_pGroupData = nullptr;
     SRawModuleData m_Data;
 };
 
 // The one RAW adjustment window, set from the start of its constructor on.
-extern CRawModule* g_pRawModule;
+extern CRawModule *g_pRawModule;
 
 #endif

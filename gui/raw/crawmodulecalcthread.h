@@ -11,12 +11,10 @@
 
 class CExposureSeries;
 
-class CRawModuleCalcThread : public QThread
-{
+class CRawModuleCalcThread : public QThread {
 public:
     // How the calculation ended.
-    enum EOutcome
-    {
+    enum EOutcome {
         eNOT_RUN = 0,     // run() has not ended yet
         eDONE,            // the chain ran to its end
         eSTEP_FAILED,     // the chain ran, one of its steps reported a failure
@@ -26,7 +24,7 @@ public:
 
     // The series is taken on the GUI thread, when the calculation is asked
     // for, so the worker never reads the main window.
-    CRawModuleCalcThread(QObject* parent, const SRawModuleCalcThreadParam& param);
+    CRawModuleCalcThread(QObject *parent, const SRawModuleCalcThreadParam &param);
 
     EOutcome GetOutcome() const { return m_eOutcome; }
     int GetFailure() const { return m_iFailure; }
@@ -36,7 +34,7 @@ protected:
 
 private:
     SRawModuleCalcThreadParam m_Param;
-    CExposureSeries* m_pSeries = nullptr;
+    CExposureSeries *m_pSeries = nullptr;
     EOutcome m_eOutcome = eNOT_RUN;
     int m_iFailure = 0;
 };

@@ -6,11 +6,10 @@
 
 #include "gui_checkbox.h"
 
-class CRawModuleCheckBox : public CRawModuleControl<GUI::CCheckBox, SRawModuleCheckBoxDesc>
-{
+class CRawModuleCheckBox : public CRawModuleControl<GUI::CCheckBox, SRawModuleCheckBoxDesc> {
     Q_OBJECT
 public:
-    CRawModuleCheckBox(QWidget* parent, int iGroup, const SRawModuleCheckBoxDesc& desc)
+    CRawModuleCheckBox(QWidget *parent, int iGroup, const SRawModuleCheckBoxDesc &desc)
         : CRawModuleControl(iGroup, desc, parent)
     {
         setText(desc.m_strCaption);

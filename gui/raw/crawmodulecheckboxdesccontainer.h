@@ -5,8 +5,7 @@
 
 #include "crawmoduledesccontainer.h"
 
-class CRawModuleCheckBoxDescContainer : public CRawModuleDescContainer<SRawModuleCheckBoxDesc>
-{
+class CRawModuleCheckBoxDescContainer : public CRawModuleDescContainer<SRawModuleCheckBoxDesc> {
     Q_OBJECT
 public:
     CRawModuleCheckBoxDescContainer();

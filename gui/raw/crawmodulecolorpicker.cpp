@@ -21,11 +21,11 @@ const CRawModuleGroupData::EItem kChannels[3] = {CRawModuleGroupData::eITEM_WHIT
 
 } // namespace
 
-CRawModuleColorPicker::CRawModuleColorPicker(CRawModuleControls* controls, int iGroup,
-                                             const SRawModuleCustomControlDesc& desc)
+CRawModuleColorPicker::CRawModuleColorPicker(CRawModuleControls *controls, int iGroup,
+                                             const SRawModuleCustomControlDesc &desc)
     : CRawModuleCustomControl(controls, iGroup, desc), m_pControls(controls)
 {
-    auto* layout = new QHBoxLayout(this);
+    auto *layout = new QHBoxLayout(this);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new QLabel(tr("Farbe"), this), 1, Qt::AlignLeft);
@@ -36,14 +36,14 @@ CRawModuleColorPicker::CRawModuleColorPicker(CRawModuleControls* controls, int i
     connect(m_pPickButton, &QPushButton::toggled, this, &CRawModuleColorPicker::OnPickColor);
     layout->addWidget(RawModuleBlank(this, 22, 0), 0, Qt::AlignRight);
 
-    m_pResetButton = RawModuleIconButton(this, "Reset", tr("tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen"),
-                                         false);
+    m_pResetButton =
+        RawModuleIconButton(this, "Reset", tr("tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen"), false);
     layout->addWidget(m_pResetButton, 0, Qt::AlignRight);
     connect(m_pResetButton, &QPushButton::clicked, this, &CRawModuleColorPicker::OnResetColor);
     layout->addWidget(RawModuleBlank(this, 10, 0), 0, Qt::AlignRight);
 
     for (CRawModuleGroupData::EItem item : kChannels) {
-        if (CRawModuleSpinBox* spin = controls->CreateSpinBox(item, iGroup)) {
+        if (CRawModuleSpinBox *spin = controls->CreateSpinBox(item, iGroup)) {
             layout->addWidget(spin, 0, Qt::AlignRight);
             connect(spin, &GUI::CSpinBoxExt::SigValueChanged, this, &CRawModuleColorPicker::OnControlUpdated);
         }
@@ -64,14 +64,11 @@ CRawModuleColorPicker::CRawModuleColorPicker(CRawModuleControls* controls, int i
     setTabOrder(m_pResetButton, m_pPickButton);
 }
 
-CRawModuleColorPicker::~CRawModuleColorPicker()
-{
-    delete m_pColorPixmap;
-}
+CRawModuleColorPicker::~CRawModuleColorPicker() { delete m_pColorPixmap; }
 
-CRawModuleSpinBox* CRawModuleColorPicker::SpinBox(int channel) const
+CRawModuleSpinBox *CRawModuleColorPicker::SpinBox(int channel) const
 {
-    return static_cast<CRawModuleSpinBox*>(m_pControls->FindControlPrivate(kChannels[channel]));
+    return static_cast<CRawModuleSpinBox *>(m_pControls->FindControlPrivate(kChannels[channel]));
 }
 
 void CRawModuleColorPicker::Init() {}
@@ -81,7 +78,7 @@ void CRawModuleColorPicker::Update()
     int rgb[3] = {0, 0, 0};
     bool modified = false;
     for (int c = 0; c < 3; ++c) {
-        if (const CRawModuleSpinBox* spin = SpinBox(c)) {
+        if (const CRawModuleSpinBox *spin = SpinBox(c)) {
             rgb[c] = spin->GetValue();
             modified = modified || !spin->HasResetValue();
         }
@@ -90,7 +87,7 @@ void CRawModuleColorPicker::Update()
     m_pResetButton->setEnabled(modified);
 }
 
-void CRawModuleColorPicker::SetColorField(const QColor& colour, bool bForce)
+void CRawModuleColorPicker::SetColorField(const QColor &colour, bool bForce)
 {
     if (colour == m_Color && !bForce)
         return;
@@ -113,7 +110,7 @@ void CRawModuleColorPicker::OnSetColor(QColor Color)
 {
     const int rgb[3] = {Color.red(), Color.green(), Color.blue()};
     for (int c = 0; c < 3; ++c) {
-        if (CRawModuleSpinBox* spin = SpinBox(c))
+        if (CRawModuleSpinBox *spin = SpinBox(c))
             spin->SetValue(rgb[c], true);
     }
     OnControlUpdated();
@@ -122,13 +119,10 @@ void CRawModuleColorPicker::OnSetColor(QColor Color)
 void CRawModuleColorPicker::OnResetColor()
 {
     for (int c = 0; c < 3; ++c) {
-        if (CRawModuleSpinBox* spin = SpinBox(c))
+        if (CRawModuleSpinBox *spin = SpinBox(c))
             spin->Reset(true);
     }
     OnControlUpdated();
 }
 
-void CRawModuleColorPicker::OnControlUpdated()
-{
-    emit SigControlUpdate();
-}
+void CRawModuleColorPicker::OnControlUpdated() { emit SigControlUpdate(); }

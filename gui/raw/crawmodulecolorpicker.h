@@ -16,22 +16,21 @@ namespace GUI {
 class CPushButton;
 }
 
-class CRawModuleColorPicker : public CRawModuleCustomControl
-{
+class CRawModuleColorPicker : public CRawModuleCustomControl {
     Q_OBJECT
 public:
-    CRawModuleColorPicker(CRawModuleControls* controls, int iGroup, const SRawModuleCustomControlDesc& desc);
+    CRawModuleColorPicker(CRawModuleControls *controls, int iGroup, const SRawModuleCustomControlDesc &desc);
     ~CRawModuleColorPicker() override;
 
     void Init() override;
     void Update() override;
-    void SetColorField(const QColor& colour, bool bForce);
+    void SetColorField(const QColor &colour, bool bForce);
 
-    CRawModuleControls* m_pControls = nullptr;
-    GUI::CPushButton* m_pPickButton = nullptr;
-    GUI::CPushButton* m_pResetButton = nullptr;
-    QLabel* m_pColorLabel = nullptr;
-    QPixmap* m_pColorPixmap = nullptr;
+    CRawModuleControls *m_pControls = nullptr;
+    GUI::CPushButton *m_pPickButton = nullptr;
+    GUI::CPushButton *m_pResetButton = nullptr;
+    QLabel *m_pColorLabel = nullptr;
+    QPixmap *m_pColorPixmap = nullptr;
     QColor m_Color;
 
 signals:
@@ -46,7 +45,7 @@ public slots:
 
 private:
     // The factor box of white-balance item 1, 2 or 3; null when none.
-    CRawModuleSpinBox* SpinBox(int channel) const;
+    CRawModuleSpinBox *SpinBox(int channel) const;
 };
 
 #endif

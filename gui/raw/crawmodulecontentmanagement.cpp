@@ -14,33 +14,54 @@ QVector<int> CRawModuleContentManagement::vACTIVE_GROUPS;
 namespace {
 
 template <typename T>
-void AddOnce(QVector<T>& set, T value)
+void AddOnce(QVector<T> &set, T value)
 {
     if (!set.contains(value))
         set.append(value);
 }
 
-void PrintStatus(const char* label, int count, int reference)
+void PrintStatus(const char *label, int count, int reference)
 {
     std::printf("CRawModuleContentManagement() -> %s%d/%d\n", label, count, reference);
 }
 
 } // namespace
 
-bool CRawModuleContentManagement::sIsItemAvailable(CRawModuleGroupData::EItem e) { return vAVAILABLE_ITEMS.contains(e); }
+bool CRawModuleContentManagement::sIsItemAvailable(CRawModuleGroupData::EItem e)
+{
+    return vAVAILABLE_ITEMS.contains(e);
+}
 bool CRawModuleContentManagement::sIsItemActive(CRawModuleGroupData::EItem e) { return vACTIVE_ITEMS.contains(e); }
-bool CRawModuleContentManagement::sIsValueAvailable(SRawModuleData::EValueFloat e) { return vAVAILABLE_FLOAT_VALUES.contains(e); }
-bool CRawModuleContentManagement::sIsValueActive(SRawModuleData::EValueFloat e) { return vACTIVE_FLOAT_VALUES.contains(e); }
-bool CRawModuleContentManagement::sIsValueAvailable(SRawModuleData::EValueBool e) { return vAVAILABLE_BOOL_VALUES.contains(e); }
-bool CRawModuleContentManagement::sIsValueActive(SRawModuleData::EValueBool e) { return vACTIVE_BOOL_VALUES.contains(e); }
+bool CRawModuleContentManagement::sIsValueAvailable(SRawModuleData::EValueFloat e)
+{
+    return vAVAILABLE_FLOAT_VALUES.contains(e);
+}
+bool CRawModuleContentManagement::sIsValueActive(SRawModuleData::EValueFloat e)
+{
+    return vACTIVE_FLOAT_VALUES.contains(e);
+}
+bool CRawModuleContentManagement::sIsValueAvailable(SRawModuleData::EValueBool e)
+{
+    return vAVAILABLE_BOOL_VALUES.contains(e);
+}
+bool CRawModuleContentManagement::sIsValueActive(SRawModuleData::EValueBool e)
+{
+    return vACTIVE_BOOL_VALUES.contains(e);
+}
 bool CRawModuleContentManagement::sIsGroupAvailable(int group) { return vAVAILABLE_GROUPS.contains(group); }
 bool CRawModuleContentManagement::sIsGroupActive(int group) { return vACTIVE_GROUPS.contains(group); }
 
 void CRawModuleContentManagement::sSetItemAvailable(CRawModuleGroupData::EItem e) { AddOnce(vAVAILABLE_ITEMS, e); }
 void CRawModuleContentManagement::sSetItemActive(CRawModuleGroupData::EItem e) { AddOnce(vACTIVE_ITEMS, e); }
-void CRawModuleContentManagement::sSetValueAvailable(SRawModuleData::EValueFloat e) { AddOnce(vAVAILABLE_FLOAT_VALUES, e); }
+void CRawModuleContentManagement::sSetValueAvailable(SRawModuleData::EValueFloat e)
+{
+    AddOnce(vAVAILABLE_FLOAT_VALUES, e);
+}
 void CRawModuleContentManagement::sSetValueActive(SRawModuleData::EValueFloat e) { AddOnce(vACTIVE_FLOAT_VALUES, e); }
-void CRawModuleContentManagement::sSetValueAvailable(SRawModuleData::EValueBool e) { AddOnce(vAVAILABLE_BOOL_VALUES, e); }
+void CRawModuleContentManagement::sSetValueAvailable(SRawModuleData::EValueBool e)
+{
+    AddOnce(vAVAILABLE_BOOL_VALUES, e);
+}
 void CRawModuleContentManagement::sSetValueActive(SRawModuleData::EValueBool e) { AddOnce(vACTIVE_BOOL_VALUES, e); }
 void CRawModuleContentManagement::sSetGroupAvailable(int group) { AddOnce(vAVAILABLE_GROUPS, group); }
 void CRawModuleContentManagement::sSetGroupActive(int group) { AddOnce(vACTIVE_GROUPS, group); }

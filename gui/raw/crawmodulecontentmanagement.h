@@ -12,8 +12,7 @@
 
 #include <QVector>
 
-class CRawModuleContentManagement
-{
+class CRawModuleContentManagement {
 public:
     static bool sIsItemAvailable(CRawModuleGroupData::EItem e);
     static bool sIsItemActive(CRawModuleGroupData::EItem e);

@@ -12,8 +12,7 @@
 #include <cstdio>
 #include <utility>
 
-class CRawModuleControlBase
-{
+class CRawModuleControlBase {
 public:
     // Takes the next id of the process and the group; ids are never reused.
     void Construct(int iGroup, bool bActive);
@@ -26,12 +25,11 @@ public:
 };
 
 template <class W, class Desc>
-class CRawModuleControl : public W, public CRawModuleControlBase
-{
+class CRawModuleControl : public W, public CRawModuleControlBase {
 public:
     // The arguments after the description build the kit widget.
     template <typename... WArgs>
-    CRawModuleControl(int iGroup, const Desc& desc, WArgs&&... widgetArgs)
+    CRawModuleControl(int iGroup, const Desc &desc, WArgs &&...widgetArgs)
         : W(std::forward<WArgs>(widgetArgs)...), m_Desc(desc)
     {
         Construct(iGroup, false);
@@ -48,7 +46,7 @@ public:
         W::setVisible(bVisible);
     }
 
-    const Desc& GetDesc() const { return m_Desc; }
+    const Desc &GetDesc() const { return m_Desc; }
 
     Desc m_Desc;
 };

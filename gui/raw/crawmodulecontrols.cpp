@@ -31,43 +31,33 @@
 
 namespace {
 
-const quint32 kUpdateAll = CRawModule::UpdatePreview | CRawModule::UpdateExposureStrip |
-                           CRawModule::UpdateControlPanel;
+const quint32 kUpdateAll = CRawModule::UpdatePreview | CRawModule::UpdateExposureStrip | CRawModule::UpdateControlPanel;
 
-void Log(const QString& line)
+void Log(const QString &line)
 {
     std::printf("%s\n", line.toLocal8Bit().constData());
     std::fflush(stdout);
 }
 
-QColor ModifiedColour()
-{
-    return QColor(QRgb(MP_UI_GetSliderIsChangedColor()));
-}
+QColor ModifiedColour() { return QColor(QRgb(MP_UI_GetSliderIsChangedColor())); }
 
 // The spin box position of a relative value, as the slider maps it.
-int SpinBoxPosition(const SRawModuleValueFloatDesc& desc, float relative)
-{
-    return desc.GetDisplayValue(relative);
-}
+int SpinBoxPosition(const SRawModuleValueFloatDesc &desc, float relative) { return desc.GetDisplayValue(relative); }
 
 } // namespace
 
-QString RawModuleTooltip(const QString& text)
-{
-    return "<H3><p>" + text + "</p></H3><p></p>";
-}
+QString RawModuleTooltip(const QString &text) { return "<H3><p>" + text + "</p></H3><p></p>"; }
 
-QWidget* RawModuleBlank(QWidget* parent, int width, int height)
+QWidget *RawModuleBlank(QWidget *parent, int width, int height)
 {
-    auto* blank = new QWidget(parent);
+    auto *blank = new QWidget(parent);
     blank->setFixedSize(width, height);
     return blank;
 }
 
-GUI::CPushButton* RawModuleIconButton(QWidget* parent, const QString& icon, const QString& tooltip, bool checkable)
+GUI::CPushButton *RawModuleIconButton(QWidget *parent, const QString &icon, const QString &tooltip, bool checkable)
 {
-    auto* b = new GUI::CPushButton(parent, false);
+    auto *b = new GUI::CPushButton(parent, false);
     b->setFixedSize(22, 22);
     b->setFlat(true);
     b->setCheckable(checkable);
@@ -77,7 +67,7 @@ GUI::CPushButton* RawModuleIconButton(QWidget* parent, const QString& icon, cons
     return b;
 }
 
-QIcon RawModuleIcon(const QString& themeName, const QString& file)
+QIcon RawModuleIcon(const QString &themeName, const QString &file)
 {
     QString drawn = ":/icons/" + (file.isEmpty() ? themeName : file) + ".svg";
     if (!QFile::exists(drawn))
@@ -85,8 +75,7 @@ QIcon RawModuleIcon(const QString& themeName, const QString& file)
     return QIcon::fromTheme(themeName, QIcon(drawn));
 }
 
-CRawModuleControls::CRawModuleControls(QWidget* parent)
-    : GUI::CScrollArea(parent, true)
+CRawModuleControls::CRawModuleControls(QWidget *parent) : GUI::CScrollArea(parent, true)
 {
     setFixedWidth(440);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
@@ -94,8 +83,8 @@ CRawModuleControls::CRawModuleControls(QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
 
-    auto* inner = new QWidget;
-    auto* layout = new QVBoxLayout(inner);
+    auto *inner = new QWidget;
+    auto *layout = new QVBoxLayout(inner);
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -121,10 +110,10 @@ void CRawModuleControls::SetUpDefaultData()
     m_DefaultData = g_pRawModule->GetValueContainer()->GetDefaultData();
 }
 
-void CRawModuleControls::CreateGroups(QBoxLayout* layout)
+void CRawModuleControls::CreateGroups(QBoxLayout *layout)
 {
     for (int i = 0; i < CRawModuleGroupData::eGROUP_COUNT; ++i) {
-        auto* group = new CRawModuleGroup(this);
+        auto *group = new CRawModuleGroup(this);
         group->setFixedWidth(404);
         group->setStyleSheet("QGroupBox { padding-top: 0px; }");
         group->SetHeader(CRawModuleGroupData::sGetGroupName(i));
@@ -132,7 +121,7 @@ void CRawModuleControls::CreateGroups(QBoxLayout* layout)
         m_vpGroups.append(group);
         connect(group, &TavCollapsible::collapse, this, &CRawModuleControls::OnCollapseGroup);
 
-        QWidget* gap = RawModuleBlank(this, 0, i == 0 ? 0 : (i == 9 ? 16 : 6));
+        QWidget *gap = RawModuleBlank(this, 0, i == 0 ? 0 : (i == 9 ? 16 : 6));
         m_vpGroupGaps.append(gap);
         layout->addWidget(gap);
         layout->addWidget(group);
@@ -141,13 +130,13 @@ void CRawModuleControls::CreateGroups(QBoxLayout* layout)
 
 void CRawModuleControls::CreateGroupItems()
 {
-    const CRawModuleGroupData* groups = g_pRawModule ? g_pRawModule->GetGroupData() : nullptr;
+    const CRawModuleGroupData *groups = g_pRawModule ? g_pRawModule->GetGroupData() : nullptr;
     if (groups == nullptr)
         return;
     for (int g = 0; g < groups->GetGroupCount(); ++g) {
         m_iPendingSpacerHeight = -1;
         m_pCurrentSpacer = nullptr;
-        for (const CRawModuleGroupData::SItem& entry : groups->GetItemList(g)) {
+        for (const CRawModuleGroupData::SItem &entry : groups->GetItemList(g)) {
             if (entry.m_eItem == CRawModuleGroupData::eITEM_SPACER) {
                 m_iPendingSpacerHeight = entry.m_iSpacerHeight;
                 continue;
@@ -161,7 +150,7 @@ void CRawModuleControls::CreateGroupItems()
     m_pCurrentSpacer = nullptr;
 }
 
-CRawModuleGroup* CRawModuleControls::GroupOf(int iGroup) const
+CRawModuleGroup *CRawModuleControls::GroupOf(int iGroup) const
 {
     return Helper::MathIsIndexValid(iGroup, int(m_vpGroups.size())) ? m_vpGroups[iGroup] : nullptr;
 }
@@ -170,7 +159,7 @@ void CRawModuleControls::CreateSpacerItem(int iGroup)
 {
     if (m_iPendingSpacerHeight <= 0)
         return;
-    auto* spacer = new CRawModuleControlSpacer(this, iGroup, SRawModuleSpacerDesc());
+    auto *spacer = new CRawModuleControlSpacer(this, iGroup, SRawModuleSpacerDesc());
     spacer->setFixedSize(0, m_iPendingSpacerHeight);
     GroupOf(iGroup)->AddWidget(spacer, true, true);
     m_vpSpacers.append(spacer);
@@ -178,20 +167,20 @@ void CRawModuleControls::CreateSpacerItem(int iGroup)
     m_iPendingSpacerHeight = -1;
 }
 
-void CRawModuleControls::ConnectControlWithSpacer(CRawModuleControlBase* control, int iGroup)
+void CRawModuleControls::ConnectControlWithSpacer(CRawModuleControlBase *control, int iGroup)
 {
     CreateSpacerItem(iGroup);
     if (m_pCurrentSpacer)
         m_pCurrentSpacer->AddControl(control->m_iId);
 }
 
-CRawModuleSlider* CRawModuleControls::CreateSlider(CRawModuleGroupData::EItem eItem, int iGroup)
+CRawModuleSlider *CRawModuleControls::CreateSlider(CRawModuleGroupData::EItem eItem, int iGroup)
 {
-    const CRawModuleValueContainer* values = g_pRawModule ? g_pRawModule->GetValueContainer() : nullptr;
-    const SRawModuleSliderDesc* desc = values ? values->GetSliderDescs().FindDesc(eItem) : nullptr;
+    const CRawModuleValueContainer *values = g_pRawModule ? g_pRawModule->GetValueContainer() : nullptr;
+    const SRawModuleSliderDesc *desc = values ? values->GetSliderDescs().FindDesc(eItem) : nullptr;
     if (desc == nullptr)
         return nullptr;
-    auto* slider = new CRawModuleSlider(this, iGroup, *desc);
+    auto *slider = new CRawModuleSlider(this, iGroup, *desc);
     slider->SetStyleSheet(desc->m_strGradient);
     slider->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     slider->SetValueFloat(0.0f, true);
@@ -206,13 +195,13 @@ CRawModuleSlider* CRawModuleControls::CreateSlider(CRawModuleGroupData::EItem eI
     return slider;
 }
 
-CRawModuleSpinBox* CRawModuleControls::CreateSpinBox(CRawModuleGroupData::EItem eItem, int iGroup)
+CRawModuleSpinBox *CRawModuleControls::CreateSpinBox(CRawModuleGroupData::EItem eItem, int iGroup)
 {
-    const CRawModuleValueContainer* values = g_pRawModule ? g_pRawModule->GetValueContainer() : nullptr;
-    const SRawModuleSpinBoxDesc* desc = values ? values->GetSpinBoxDescs().FindDesc(eItem) : nullptr;
+    const CRawModuleValueContainer *values = g_pRawModule ? g_pRawModule->GetValueContainer() : nullptr;
+    const SRawModuleSpinBoxDesc *desc = values ? values->GetSpinBoxDescs().FindDesc(eItem) : nullptr;
     if (desc == nullptr)
         return nullptr;
-    auto* spin = new CRawModuleSpinBox(this, iGroup, *desc);
+    auto *spin = new CRawModuleSpinBox(this, iGroup, *desc);
     spin->setFixedWidth(40);
     spin->SetNeutralValueEnabled(true);
     spin->SetNeutralValue(desc->m_iDefault);
@@ -227,13 +216,13 @@ CRawModuleSpinBox* CRawModuleControls::CreateSpinBox(CRawModuleGroupData::EItem 
     return spin;
 }
 
-CRawModuleCheckBox* CRawModuleControls::CreateCheckBox(CRawModuleGroupData::EItem eItem, int iGroup)
+CRawModuleCheckBox *CRawModuleControls::CreateCheckBox(CRawModuleGroupData::EItem eItem, int iGroup)
 {
-    const CRawModuleValueContainer* values = g_pRawModule ? g_pRawModule->GetValueContainer() : nullptr;
-    const SRawModuleCheckBoxDesc* desc = values ? values->GetCheckBoxDescs().FindDesc(eItem) : nullptr;
+    const CRawModuleValueContainer *values = g_pRawModule ? g_pRawModule->GetValueContainer() : nullptr;
+    const SRawModuleCheckBoxDesc *desc = values ? values->GetCheckBoxDescs().FindDesc(eItem) : nullptr;
     if (desc == nullptr)
         return nullptr;
-    auto* check = new CRawModuleCheckBox(this, iGroup, *desc);
+    auto *check = new CRawModuleCheckBox(this, iGroup, *desc);
     check->SetNeutralValueEnabled(true);
     check->SetNeutralValue(desc->m_bDefault);
     check->SetModifiedColor(ModifiedColour());
@@ -245,7 +234,7 @@ CRawModuleCheckBox* CRawModuleControls::CreateCheckBox(CRawModuleGroupData::EIte
 }
 
 template <class Control, class Signal>
-void CRawModuleControls::PlaceItem(Control* control, int iGroup, Signal finished)
+void CRawModuleControls::PlaceItem(Control *control, int iGroup, Signal finished)
 {
     if (control == nullptr)
         return;
@@ -277,20 +266,20 @@ void CRawModuleControls::CreateCustomItem(CRawModuleGroupData::EItem eItem, int 
     if (GroupOf(iGroup) == nullptr)
         return;
     const SRawModuleCustomControlDesc desc(eItem);
-    CRawModuleCustomControl* control = nullptr;
+    CRawModuleCustomControl *control = nullptr;
     if (eItem == CRawModuleGroupData::eITEM_COLOR_PICKER) {
-        auto* picker = new CRawModuleColorPicker(this, iGroup, desc);
+        auto *picker = new CRawModuleColorPicker(this, iGroup, desc);
         connect(picker, &CRawModuleColorPicker::SigControlUpdate, this, &CRawModuleControls::OnControlUpdated);
         connect(picker, &CRawModuleColorPicker::SigPickColor, this, &CRawModuleControls::OnPickColor);
         connect(this, &CRawModuleControls::SigSetColor, picker, &CRawModuleColorPicker::OnSetColor);
         connect(this, &CRawModuleControls::SigPickColor, picker, &CRawModuleColorPicker::OnPickColor);
         control = picker;
     } else if (eItem == CRawModuleGroupData::eITEM_GRID_CONTROL) {
-        auto* grid = new CRawModuleGridControl(this, iGroup, desc);
+        auto *grid = new CRawModuleGridControl(this, iGroup, desc);
         connect(grid, &CRawModuleGridControl::SigUpdate, this, &CRawModuleControls::OnUpdate);
         control = grid;
     } else if (eItem == CRawModuleGroupData::eITEM_ROTATE_PICKER) {
-        auto* rotate = new CRawModuleRotatePicker(this, iGroup, desc);
+        auto *rotate = new CRawModuleRotatePicker(this, iGroup, desc);
         connect(rotate, &CRawModuleRotatePicker::SigControlUpdate, this, &CRawModuleControls::OnControlUpdated);
         connect(rotate, &CRawModuleRotatePicker::SigPickRotate, this, &CRawModuleControls::OnPickRotate);
         connect(rotate, &CRawModuleRotatePicker::SigUpdate, this, &CRawModuleControls::OnUpdate);
@@ -308,13 +297,13 @@ void CRawModuleControls::CreateCustomItem(CRawModuleGroupData::EItem eItem, int 
 
 void CRawModuleControls::CreateGroupDefaultButtons()
 {
-    for (CRawModuleGroup* group : m_vpGroups) {
+    for (CRawModuleGroup *group : m_vpGroups) {
         group->AddWidget(RawModuleBlank(nullptr, 0, GUI::AdjustHeight(26)), true, true);
-        auto* row = new QHBoxLayout;
+        auto *row = new QHBoxLayout;
         group->InsertLayout(row, true);
-        auto* mapper = new QSignalMapper(this);
+        auto *mapper = new QSignalMapper(this);
         connect(mapper, &QSignalMapper::mappedInt, this, &CRawModuleControls::OnGroupDefaults);
-        auto* button = new GUI::CPushButton(this, false);
+        auto *button = new GUI::CPushButton(this, false);
         button->setFlat(true);
         button->setFixedSize(30, 30);
         button->setIcon(RawModuleIcon("RAWToDefault"));
@@ -333,7 +322,7 @@ bool CRawModuleControls::IsValueUsable(int iMinImageSize)
 {
     if (iMinImageSize <= 0)
         return true;
-    const CExposureSeries* series = g_pTavMainWindow ? g_pTavMainWindow->ExposureSeries() : nullptr;
+    const CExposureSeries *series = g_pTavMainWindow ? g_pTavMainWindow->ExposureSeries() : nullptr;
     if (series == nullptr)
         return false;
     return int(qMin(series->m_uiWidth, series->m_uiHeight)) >= iMinImageSize;
@@ -347,16 +336,16 @@ void CRawModuleControls::Init()
     SetValuesActive();
     InitControls();
     ActivateControls();
-    for (CRawModuleGroup* group : m_vpGroups)
+    for (CRawModuleGroup *group : m_vpGroups)
         group->Collapse(false);
 }
 
 namespace {
 
 template <class Control>
-void ActivateIfUsable(const Control* control)
+void ActivateIfUsable(const Control *control)
 {
-    const auto& desc = control->GetDesc();
+    const auto &desc = control->GetDesc();
     if (!CRawModuleContentManagement::sIsItemAvailable(desc.m_eItem) ||
         !CRawModuleControls::IsValueUsable(desc.m_iMinImageSize))
         return;
@@ -366,7 +355,7 @@ void ActivateIfUsable(const Control* control)
 }
 
 template <class Control>
-void TakeActivity(Control* control)
+void TakeActivity(Control *control)
 {
     control->m_bActive = CRawModuleContentManagement::sIsItemActive(control->GetDesc().m_eItem);
 }
@@ -376,35 +365,35 @@ void TakeActivity(Control* control)
 void CRawModuleControls::SetValuesActive()
 {
     CRawModuleContentManagement::sDeactivateContent();
-    for (const CRawModuleSlider* c : m_vpSliders)
+    for (const CRawModuleSlider *c : m_vpSliders)
         ActivateIfUsable(c);
-    for (const CRawModuleSpinBox* c : m_vpSpinBoxes)
+    for (const CRawModuleSpinBox *c : m_vpSpinBoxes)
         ActivateIfUsable(c);
-    for (const CRawModuleCheckBox* c : m_vpCheckBoxes)
+    for (const CRawModuleCheckBox *c : m_vpCheckBoxes)
         ActivateIfUsable(c);
-    for (const CRawModuleCustomControl* c : m_vpCustomControls)
+    for (const CRawModuleCustomControl *c : m_vpCustomControls)
         ActivateIfUsable(c);
     CRawModuleContentManagement::sDBG_ContentStatus();
 }
 
 void CRawModuleControls::InitControls()
 {
-    for (CRawModuleCustomControl* c : m_vpCustomControls)
+    for (CRawModuleCustomControl *c : m_vpCustomControls)
         c->Init();
 }
 
 void CRawModuleControls::ActivateControls()
 {
-    for (CRawModuleSlider* c : m_vpSliders)
+    for (CRawModuleSlider *c : m_vpSliders)
         TakeActivity(c);
-    for (CRawModuleSpinBox* c : m_vpSpinBoxes)
+    for (CRawModuleSpinBox *c : m_vpSpinBoxes)
         TakeActivity(c);
-    for (CRawModuleCheckBox* c : m_vpCheckBoxes)
+    for (CRawModuleCheckBox *c : m_vpCheckBoxes)
         TakeActivity(c);
-    for (CRawModuleCustomControl* c : m_vpCustomControls)
+    for (CRawModuleCustomControl *c : m_vpCustomControls)
         TakeActivity(c);
     Log("CRawModuleControls::EnableControls() -> Number of control spacers: " + QString::number(m_vpSpacers.size()));
-    for (CRawModuleControlSpacer* s : m_vpSpacers)
+    for (CRawModuleControlSpacer *s : m_vpSpacers)
         s->SetActive();
 }
 
@@ -414,7 +403,7 @@ bool CRawModuleControls::SetValue(SRawModuleData::EValueFloat eValue, float fVal
 {
     if (g_pRawModule == nullptr)
         return false;
-    SRawModuleData& data = g_pRawModule->GetData();
+    SRawModuleData &data = g_pRawModule->GetData();
     if (Helper::MathIsEqualFlt(data.GetValue(eValue), fValue))
         return false;
     data.SetValue(eValue, fValue);
@@ -425,7 +414,7 @@ bool CRawModuleControls::SetValue(SRawModuleData::EValueBool eValue, bool bValue
 {
     if (g_pRawModule == nullptr)
         return false;
-    SRawModuleData& data = g_pRawModule->GetData();
+    SRawModuleData &data = g_pRawModule->GetData();
     if (data.GetValue(eValue) == bValue)
         return false;
     data.SetValue(eValue, bValue);
@@ -443,15 +432,15 @@ void CRawModuleControls::OnControlUpdated()
             changed = true;
         }
     };
-    for (CRawModuleSlider* s : m_vpSliders) {
+    for (CRawModuleSlider *s : m_vpSliders) {
         if (!handled.contains(s->GetDesc().m_eItem))
             Take(s->GetDesc().m_eItem, SetValue(s->GetDesc().m_eValue, s->GetValueFloat()));
     }
-    for (CRawModuleSpinBox* s : m_vpSpinBoxes) {
+    for (CRawModuleSpinBox *s : m_vpSpinBoxes) {
         if (!handled.contains(s->GetDesc().m_eItem))
             Take(s->GetDesc().m_eItem, SetValue(s->GetDesc().m_eValue, s->GetDesc().GetRelativeValue(s->GetValue())));
     }
-    for (CRawModuleCheckBox* c : m_vpCheckBoxes) {
+    for (CRawModuleCheckBox *c : m_vpCheckBoxes) {
         if (!handled.contains(c->GetDesc().m_eItem))
             Take(c->GetDesc().m_eItem, SetValue(c->GetDesc().m_eValue, c->GetValue()));
     }
@@ -463,14 +452,14 @@ void CRawModuleControls::Update(bool bUpdate)
 {
     if (!bUpdate || !isVisible() || g_pRawModule == nullptr)
         return;
-    const SRawModuleData& data = g_pRawModule->GetData();
-    for (CRawModuleSlider* s : m_vpSliders)
+    const SRawModuleData &data = g_pRawModule->GetData();
+    for (CRawModuleSlider *s : m_vpSliders)
         s->SetValueFloat(data.GetValue(s->GetDesc().m_eValue), true);
-    for (CRawModuleSpinBox* s : m_vpSpinBoxes)
+    for (CRawModuleSpinBox *s : m_vpSpinBoxes)
         s->SetValue(SpinBoxPosition(s->GetDesc(), data.GetValue(s->GetDesc().m_eValue)), true);
-    for (CRawModuleCheckBox* c : m_vpCheckBoxes)
+    for (CRawModuleCheckBox *c : m_vpCheckBoxes)
         c->SetValue(data.GetValue(c->GetDesc().m_eValue), true);
-    for (CRawModuleCustomControl* c : m_vpCustomControls)
+    for (CRawModuleCustomControl *c : m_vpCustomControls)
         c->Update();
     EnableGroup();
     MarkModifiedGroups();
@@ -482,10 +471,10 @@ void CRawModuleControls::SetResetValues()
 {
     if (g_pRawModule == nullptr)
         return;
-    const SRawModuleData& data = g_pRawModule->GetData();
-    for (CRawModuleSlider* s : m_vpSliders)
+    const SRawModuleData &data = g_pRawModule->GetData();
+    for (CRawModuleSlider *s : m_vpSliders)
         s->SetResetValueFloat(data.GetValue(s->GetDesc().m_eValue));
-    for (CRawModuleSpinBox* s : m_vpSpinBoxes)
+    for (CRawModuleSpinBox *s : m_vpSpinBoxes)
         s->SetResetValue(SpinBoxPosition(s->GetDesc(), data.GetValue(s->GetDesc().m_eValue)));
 }
 
@@ -509,7 +498,8 @@ void CRawModuleControls::EnableGroup()
     if (Helper::MathIsIndexValid(selected, int(m_vpGroups.size()))) {
         for (int i = 0; i < m_vpGroups.size(); ++i) {
             m_vpGroupGaps[i]->hide();
-            m_vpGroups[i]->setVisible(i == selected && CRawModuleContentManagement::sIsGroupActive(m_vpGroups[i]->m_iGroup));
+            m_vpGroups[i]->setVisible(i == selected &&
+                                      CRawModuleContentManagement::sIsGroupActive(m_vpGroups[i]->m_iGroup));
             m_vpGroups[i]->EnableCollapse(false);
         }
         return;
@@ -524,17 +514,17 @@ void CRawModuleControls::EnableGroup()
 
 void CRawModuleControls::MarkModifiedGroups()
 {
-    for (CRawModuleGroup* g : m_vpGroups)
+    for (CRawModuleGroup *g : m_vpGroups)
         g->SetModified(false);
     const auto Mark = [this](int group, bool neutral) {
         if (!neutral && GroupOf(group))
             GroupOf(group)->SetModified(true);
     };
-    for (CRawModuleSlider* s : m_vpSliders)
+    for (CRawModuleSlider *s : m_vpSliders)
         Mark(s->m_iGroup, s->HasNeutralValue());
-    for (CRawModuleSpinBox* s : m_vpSpinBoxes)
+    for (CRawModuleSpinBox *s : m_vpSpinBoxes)
         Mark(s->m_iGroup, s->HasNeutralValue());
-    for (CRawModuleCheckBox* c : m_vpCheckBoxes)
+    for (CRawModuleCheckBox *c : m_vpCheckBoxes)
         Mark(c->m_iGroup, c->HasNeutralValue());
 }
 
@@ -548,7 +538,7 @@ void CRawModuleControls::OpenModifiedGroups()
 {
     if (!m_bOpenModifiedGroups)
         return;
-    for (CRawModuleGroup* g : m_vpGroups)
+    for (CRawModuleGroup *g : m_vpGroups)
         g->Collapse(IsGroupModified(g->m_iGroup));
     m_bOpenModifiedGroups = false;
 }
@@ -572,14 +562,14 @@ void CRawModuleControls::OnGroupDefaults(int iGroup)
                             tr("Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?"),
                             tr("Ja"), tr("Nein"), true, true))
         return;
-    SRawModuleData& data = g_pRawModule->GetData();
-    for (CRawModuleSlider* s : m_vpSliders)
+    SRawModuleData &data = g_pRawModule->GetData();
+    for (CRawModuleSlider *s : m_vpSliders)
         if (s->m_iGroup == iGroup)
             data.SetValue(s->GetDesc().m_eValue, m_DefaultData.GetValue(s->GetDesc().m_eValue));
-    for (CRawModuleSpinBox* s : m_vpSpinBoxes)
+    for (CRawModuleSpinBox *s : m_vpSpinBoxes)
         if (s->m_iGroup == iGroup)
             data.SetValue(s->GetDesc().m_eValue, m_DefaultData.GetValue(s->GetDesc().m_eValue));
-    for (CRawModuleCheckBox* c : m_vpCheckBoxes)
+    for (CRawModuleCheckBox *c : m_vpCheckBoxes)
         if (c->m_iGroup == iGroup)
             data.SetValue(c->GetDesc().m_eValue, m_DefaultData.GetValue(c->GetDesc().m_eValue));
     SetResetValues();
@@ -600,11 +590,11 @@ void CRawModuleControls::OnGroupSelected(int iSelectedGroup)
 namespace {
 
 template <class T>
-T* FindCustom(const QVarLengthArray<CRawModuleCustomControl*, 256>& controls, CRawModuleGroupData::EItem item)
+T *FindCustom(const QVarLengthArray<CRawModuleCustomControl *, 256> &controls, CRawModuleGroupData::EItem item)
 {
-    for (CRawModuleCustomControl* c : controls) {
+    for (CRawModuleCustomControl *c : controls) {
         if (c->GetDesc().m_eItem == item)
-            return static_cast<T*>(c);
+            return static_cast<T *>(c);
     }
     return nullptr;
 }
@@ -613,36 +603,36 @@ T* FindCustom(const QVarLengthArray<CRawModuleCustomControl*, 256>& controls, CR
 
 bool CRawModuleControls::IsGridEnabled() const
 {
-    const auto* grid = FindCustom<CRawModuleGridControl>(m_vpCustomControls, CRawModuleGroupData::eITEM_GRID_CONTROL);
+    const auto *grid = FindCustom<CRawModuleGridControl>(m_vpCustomControls, CRawModuleGroupData::eITEM_GRID_CONTROL);
     if (grid == nullptr)
         return false;
     if (Helper::MathIsIndexValid(m_iSelectedGroup, int(CRawModuleGroupData::eGROUP_COUNT)))
         return grid->m_bGridEnabled && grid->m_iGroup == m_iSelectedGroup;
-    const CRawModuleGroup* group = GroupOf(grid->m_iGroup);
+    const CRawModuleGroup *group = GroupOf(grid->m_iGroup);
     return grid->m_bGridEnabled && group != nullptr && group->IsOpened();
 }
 
 float CRawModuleControls::GetGridSizeRel() const
 {
-    const auto* grid = FindCustom<CRawModuleGridControl>(m_vpCustomControls, CRawModuleGroupData::eITEM_GRID_CONTROL);
+    const auto *grid = FindCustom<CRawModuleGridControl>(m_vpCustomControls, CRawModuleGroupData::eITEM_GRID_CONTROL);
     return grid ? grid->m_fGridSizeRel : 0.0f;
 }
 
 float CRawModuleControls::GetGridOpacityRel() const
 {
-    const auto* grid = FindCustom<CRawModuleGridControl>(m_vpCustomControls, CRawModuleGroupData::eITEM_GRID_CONTROL);
+    const auto *grid = FindCustom<CRawModuleGridControl>(m_vpCustomControls, CRawModuleGroupData::eITEM_GRID_CONTROL);
     return grid ? grid->m_fGridOpacityRel : 0.0f;
 }
 
 bool CRawModuleControls::IsRotateValidSpanEnabled() const
 {
-    const auto* r = FindCustom<CRawModuleRotatePicker>(m_vpCustomControls, CRawModuleGroupData::eITEM_ROTATE_PICKER);
+    const auto *r = FindCustom<CRawModuleRotatePicker>(m_vpCustomControls, CRawModuleGroupData::eITEM_ROTATE_PICKER);
     return r ? r->m_bValidSpanEnabled : true;
 }
 
 int CRawModuleControls::GetRotateLineThickness() const
 {
-    const auto* r = FindCustom<CRawModuleRotatePicker>(m_vpCustomControls, CRawModuleGroupData::eITEM_ROTATE_PICKER);
+    const auto *r = FindCustom<CRawModuleRotatePicker>(m_vpCustomControls, CRawModuleGroupData::eITEM_ROTATE_PICKER);
     return r ? r->m_iLineThickness : 1;
 }
 
@@ -684,9 +674,9 @@ void CRawModuleControls::OnAbort()
 namespace {
 
 template <class List, class Pred>
-CRawModuleControlBase* FirstOf(const List& list, Pred pred)
+CRawModuleControlBase *FirstOf(const List &list, Pred pred)
 {
-    for (auto* c : list) {
+    for (auto *c : list) {
         if (pred(*c))
             return c;
     }
@@ -695,26 +685,26 @@ CRawModuleControlBase* FirstOf(const List& list, Pred pred)
 
 } // namespace
 
-CRawModuleControlBase* CRawModuleControls::FindControlPrivate(CRawModuleGroupData::EItem eItem) const
+CRawModuleControlBase *CRawModuleControls::FindControlPrivate(CRawModuleGroupData::EItem eItem) const
 {
-    const auto byItem = [eItem](const auto& c) { return c.GetDesc().m_eItem == eItem; };
-    if (CRawModuleControlBase* c = FirstOf(m_vpSliders, byItem))
+    const auto byItem = [eItem](const auto &c) { return c.GetDesc().m_eItem == eItem; };
+    if (CRawModuleControlBase *c = FirstOf(m_vpSliders, byItem))
         return c;
-    if (CRawModuleControlBase* c = FirstOf(m_vpSpinBoxes, byItem))
+    if (CRawModuleControlBase *c = FirstOf(m_vpSpinBoxes, byItem))
         return c;
-    if (CRawModuleControlBase* c = FirstOf(m_vpCheckBoxes, byItem))
+    if (CRawModuleControlBase *c = FirstOf(m_vpCheckBoxes, byItem))
         return c;
     return FirstOf(m_vpCustomControls, byItem);
 }
 
-CRawModuleControlBase* CRawModuleControls::FindControlPrivate(int iId) const
+CRawModuleControlBase *CRawModuleControls::FindControlPrivate(int iId) const
 {
-    const auto byId = [iId](const auto& c) { return c.m_iId == iId; };
-    if (CRawModuleControlBase* c = FirstOf(m_vpSliders, byId))
+    const auto byId = [iId](const auto &c) { return c.m_iId == iId; };
+    if (CRawModuleControlBase *c = FirstOf(m_vpSliders, byId))
         return c;
-    if (CRawModuleControlBase* c = FirstOf(m_vpSpinBoxes, byId))
+    if (CRawModuleControlBase *c = FirstOf(m_vpSpinBoxes, byId))
         return c;
-    if (CRawModuleControlBase* c = FirstOf(m_vpCheckBoxes, byId))
+    if (CRawModuleControlBase *c = FirstOf(m_vpCheckBoxes, byId))
         return c;
     return FirstOf(m_vpCustomControls, byId);
 }

@@ -30,20 +30,19 @@ namespace GUI {
 class CPushButton;
 }
 // A tooltip text in the program's tooltip form.
-QString RawModuleTooltip(const QString& text);
+QString RawModuleTooltip(const QString &text);
 // A theme icon, with the program's own drawing (":/icons/<file>.svg",
 // <file> defaulting to the theme name) where the theme has none.
-QIcon RawModuleIcon(const QString& themeName, const QString& file = QString());
+QIcon RawModuleIcon(const QString &themeName, const QString &file = QString());
 // A blank widget of fixed size that keeps a gap in a row or column.
-QWidget* RawModuleBlank(QWidget* parent, int width, int height);
+QWidget *RawModuleBlank(QWidget *parent, int width, int height);
 // A flat 22 x 22 button of a picker row, unchecked.
-GUI::CPushButton* RawModuleIconButton(QWidget* parent, const QString& icon, const QString& tooltip, bool checkable);
+GUI::CPushButton *RawModuleIconButton(QWidget *parent, const QString &icon, const QString &tooltip, bool checkable);
 
-class CRawModuleControls : public GUI::CScrollArea
-{
+class CRawModuleControls : public GUI::CScrollArea {
     Q_OBJECT
 public:
-    explicit CRawModuleControls(QWidget* parent);
+    explicit CRawModuleControls(QWidget *parent);
 
     void Init();
     void Update(bool bUpdate);
@@ -57,11 +56,11 @@ public:
     bool IsRotateValidSpanEnabled() const;
     int GetRotateLineThickness() const;
 
-    CRawModuleSlider* CreateSlider(CRawModuleGroupData::EItem eItem, int iGroup);
-    CRawModuleSpinBox* CreateSpinBox(CRawModuleGroupData::EItem eItem, int iGroup);
+    CRawModuleSlider *CreateSlider(CRawModuleGroupData::EItem eItem, int iGroup);
+    CRawModuleSpinBox *CreateSpinBox(CRawModuleGroupData::EItem eItem, int iGroup);
 
-    CRawModuleControlBase* FindControlPrivate(CRawModuleGroupData::EItem eItem) const;
-    CRawModuleControlBase* FindControlPrivate(int iId) const;
+    CRawModuleControlBase *FindControlPrivate(CRawModuleGroupData::EItem eItem) const;
+    CRawModuleControlBase *FindControlPrivate(int iId) const;
 
     bool SetValue(SRawModuleData::EValueFloat eValue, float fValue);
     bool SetValue(SRawModuleData::EValueBool eValue, bool bValue);
@@ -76,16 +75,16 @@ public:
     bool m_bOpenModifiedGroups = false;
     bool m_bEnableGroupPending = true;
     int m_iSelectedGroup = -1;
-    QShortcut* m_pAbortShortcut = nullptr;
+    QShortcut *m_pAbortShortcut = nullptr;
 
-    QVarLengthArray<CRawModuleSlider*, 256> m_vpSliders;
-    QVarLengthArray<CRawModuleSpinBox*, 256> m_vpSpinBoxes;
-    QVarLengthArray<CRawModuleCheckBox*, 256> m_vpCheckBoxes;
-    QVarLengthArray<CRawModuleCustomControl*, 256> m_vpCustomControls;
-    QVarLengthArray<CRawModuleGroup*, 256> m_vpGroups;
-    QVarLengthArray<GUI::CPushButton*, 256> m_vpGroupDefaultButtons;
-    QVarLengthArray<QWidget*, 256> m_vpGroupGaps;
-    QVarLengthArray<CRawModuleControlSpacer*, 256> m_vpSpacers;
+    QVarLengthArray<CRawModuleSlider *, 256> m_vpSliders;
+    QVarLengthArray<CRawModuleSpinBox *, 256> m_vpSpinBoxes;
+    QVarLengthArray<CRawModuleCheckBox *, 256> m_vpCheckBoxes;
+    QVarLengthArray<CRawModuleCustomControl *, 256> m_vpCustomControls;
+    QVarLengthArray<CRawModuleGroup *, 256> m_vpGroups;
+    QVarLengthArray<GUI::CPushButton *, 256> m_vpGroupDefaultButtons;
+    QVarLengthArray<QWidget *, 256> m_vpGroupGaps;
+    QVarLengthArray<CRawModuleControlSpacer *, 256> m_vpSpacers;
 
 signals:
     void SigUpdate(quint32 uiUpdateFlags);
@@ -108,18 +107,18 @@ public slots:
 
 private:
     void SetUpDefaultData();
-    void CreateGroups(QBoxLayout* layout);
+    void CreateGroups(QBoxLayout *layout);
     void CreateGroupItems();
     void CreateGroupDefaultButtons();
-    CRawModuleCheckBox* CreateCheckBox(CRawModuleGroupData::EItem eItem, int iGroup);
+    CRawModuleCheckBox *CreateCheckBox(CRawModuleGroupData::EItem eItem, int iGroup);
     void CreateSliderItem(CRawModuleGroupData::EItem eItem, int iGroup);
     void CreateSpinBoxItem(CRawModuleGroupData::EItem eItem, int iGroup);
     void CreateCheckBoxItem(CRawModuleGroupData::EItem eItem, int iGroup);
     void CreateCustomItem(CRawModuleGroupData::EItem eItem, int iGroup);
     template <class Control, class Signal>
-    void PlaceItem(Control* control, int iGroup, Signal finished);
+    void PlaceItem(Control *control, int iGroup, Signal finished);
     void CreateSpacerItem(int iGroup);
-    void ConnectControlWithSpacer(CRawModuleControlBase* control, int iGroup);
+    void ConnectControlWithSpacer(CRawModuleControlBase *control, int iGroup);
     void SetValuesActive();
     void InitControls();
     void ActivateControls();
@@ -127,12 +126,12 @@ private:
     void MarkModifiedGroups();
     void OpenModifiedGroups();
     void EnableGroupDefaultButtons();
-    CRawModuleGroup* GroupOf(int iGroup) const;
+    CRawModuleGroup *GroupOf(int iGroup) const;
 
     // While the item lists are walked: the height of the spacer that waits
     // for the next control, and the spacer that collects the current run.
     int m_iPendingSpacerHeight = -1;
-    CRawModuleControlSpacer* m_pCurrentSpacer = nullptr;
+    CRawModuleControlSpacer *m_pCurrentSpacer = nullptr;
 };
 
 #endif

@@ -4,21 +4,18 @@
 
 #include <cstdio>
 
-CRawModuleControlSpacer::CRawModuleControlSpacer(CRawModuleControls* controls, int iGroup,
-                                                 const SRawModuleSpacerDesc& desc)
+CRawModuleControlSpacer::CRawModuleControlSpacer(CRawModuleControls *controls, int iGroup,
+                                                 const SRawModuleSpacerDesc &desc)
     : CRawModuleControl(iGroup, desc, controls), m_pControls(controls)
 {
 }
 
-void CRawModuleControlSpacer::AddControl(int iId)
-{
-    m_vControlIds.append(iId);
-}
+void CRawModuleControlSpacer::AddControl(int iId) { m_vControlIds.append(iId); }
 
 void CRawModuleControlSpacer::SetActive()
 {
     for (int id : m_vControlIds) {
-        const CRawModuleControlBase* control = m_pControls ? m_pControls->FindControlPrivate(id) : nullptr;
+        const CRawModuleControlBase *control = m_pControls ? m_pControls->FindControlPrivate(id) : nullptr;
         if (control == nullptr)
             continue;
         if (!control->m_bActive) {

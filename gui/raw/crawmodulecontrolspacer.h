@@ -11,17 +11,16 @@
 
 class CRawModuleControls;
 
-class CRawModuleControlSpacer : public CRawModuleControl<QWidget, SRawModuleSpacerDesc>
-{
+class CRawModuleControlSpacer : public CRawModuleControl<QWidget, SRawModuleSpacerDesc> {
     Q_OBJECT
 public:
-    CRawModuleControlSpacer(CRawModuleControls* controls, int iGroup, const SRawModuleSpacerDesc& desc);
+    CRawModuleControlSpacer(CRawModuleControls *controls, int iGroup, const SRawModuleSpacerDesc &desc);
 
     void AddControl(int iId);
     void SetActive();
 
     QVarLengthArray<int, 256> m_vControlIds;
-    CRawModuleControls* m_pControls = nullptr;
+    CRawModuleControls *m_pControls = nullptr;
 };
 
 #endif

@@ -6,11 +6,10 @@
 #include "crawmodulecontrol.h"
 #include "srawmodulevaluedesc.h"
 
-class CRawModuleCustomControl : public CRawModuleControl<QWidget, SRawModuleCustomControlDesc>
-{
+class CRawModuleCustomControl : public CRawModuleControl<QWidget, SRawModuleCustomControlDesc> {
     Q_OBJECT
 public:
-    CRawModuleCustomControl(QWidget* parent, int iGroup, const SRawModuleCustomControlDesc& desc)
+    CRawModuleCustomControl(QWidget *parent, int iGroup, const SRawModuleCustomControlDesc &desc)
         : CRawModuleControl(iGroup, desc, parent)
     {
     }

@@ -14,28 +14,27 @@
 #include <QVarLengthArray>
 
 template <typename T>
-class CRawModuleDescContainer : public QObject
-{
+class CRawModuleDescContainer : public QObject {
 public:
-    explicit CRawModuleDescContainer(QObject* parent = nullptr) : QObject(parent) {}
+    explicit CRawModuleDescContainer(QObject *parent = nullptr) : QObject(parent) {}
 
     int GetCount() const { return int(m_vDescs.size()); }
-    const T& GetDesc(int i) const
+    const T &GetDesc(int i) const
     {
         if (!Helper::MathIsIndexValid(i, GetCount()))
             return m_sFallback;
         return m_vDescs[i];
     }
     // The first description that occupies the item; null when none does.
-    const T* FindDesc(CRawModuleGroupData::EItem item) const
+    const T *FindDesc(CRawModuleGroupData::EItem item) const
     {
-        for (const T& d : m_vDescs) {
+        for (const T &d : m_vDescs) {
             if (d.m_eItem == item)
                 return &d;
         }
         return nullptr;
     }
-    void Append(const T& desc) { m_vDescs.append(desc); }
+    void Append(const T &desc) { m_vDescs.append(desc); }
 
 protected:
     T m_sFallback;

@@ -12,10 +12,10 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
-CRawModuleExposure::CRawModuleExposure(CRawModuleExposureSeries* strip) : QGroupBox(strip), m_pStrip(strip)
+CRawModuleExposure::CRawModuleExposure(CRawModuleExposureSeries *strip) : QGroupBox(strip), m_pStrip(strip)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    auto* layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(this);
     GUI::AdjustLayout(layout);
     m_pThumbnail = new CRawModuleExposureLabel(this);
     layout->addWidget(m_pThumbnail, 0, Qt::AlignHCenter);
@@ -48,14 +48,14 @@ void CRawModuleExposure::Select(bool bSelected)
 
 bool CRawModuleExposure::NeedsCalc() const { return m_pThumbnail->NeedsCalc(); }
 
-void CRawModuleExposure::Update(bool bRecalculate, const SRawModuleData& data)
+void CRawModuleExposure::Update(bool bRecalculate, const SRawModuleData &data)
 {
     m_pThumbnail->Update(bRecalculate, data);
 }
 
 void CRawModuleExposure::UpdateTitle()
 {
-    const CExposureSeries* series = g_pTavMainWindow ? g_pTavMainWindow->ExposureSeries() : nullptr;
+    const CExposureSeries *series = g_pTavMainWindow ? g_pTavMainWindow->ExposureSeries() : nullptr;
     if (series == nullptr || m_uiSourceIdx >= unsigned(series->GetExposures().size()))
         return;
     const QString name = series->GetFileName(int(m_uiSourceIdx));
@@ -63,20 +63,20 @@ void CRawModuleExposure::UpdateTitle()
     setToolTip(GUI::TooltipFrame(name));
 }
 
-void CRawModuleExposure::mousePressEvent(QMouseEvent* event)
+void CRawModuleExposure::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
         emit SigClicked();
     QGroupBox::mousePressEvent(event);
 }
 
-void CRawModuleExposure::resizeEvent(QResizeEvent* event)
+void CRawModuleExposure::resizeEvent(QResizeEvent *event)
 {
     UpdateTitle();
     QGroupBox::resizeEvent(event);
 }
 
-void CRawModuleExposure::showEvent(QShowEvent* event)
+void CRawModuleExposure::showEvent(QShowEvent *event)
 {
     m_pMasterLabel->setVisible(m_bMaster);
     UpdateTitle();

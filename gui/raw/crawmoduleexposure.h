@@ -11,11 +11,10 @@ class CRawModuleExposureLabel;
 class CRawModuleExposureSeries;
 class QLabel;
 
-class CRawModuleExposure : public QGroupBox
-{
+class CRawModuleExposure : public QGroupBox {
     Q_OBJECT
 public:
-    explicit CRawModuleExposure(CRawModuleExposureSeries* strip);
+    explicit CRawModuleExposure(CRawModuleExposureSeries *strip);
 
     void Init();
     void Exit();
@@ -26,22 +25,22 @@ public:
     void Select(bool bSelected);
     bool IsSelected() const { return m_bSelected; }
     bool NeedsCalc() const;
-    void Update(bool bRecalculate, const SRawModuleData& data);
+    void Update(bool bRecalculate, const SRawModuleData &data);
     void UpdateTitle();
 
-    CRawModuleExposureLabel* m_pThumbnail = nullptr;
-    QLabel* m_pMasterLabel = nullptr;
+    CRawModuleExposureLabel *m_pThumbnail = nullptr;
+    QLabel *m_pMasterLabel = nullptr;
 
 signals:
     void SigClicked();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
-    CRawModuleExposureSeries* m_pStrip;
+    CRawModuleExposureSeries *m_pStrip;
     bool m_bSelected = false;
     bool m_bMaster = false;
     unsigned int m_uiSourceIdx = unsigned(-1);

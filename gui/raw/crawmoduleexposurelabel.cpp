@@ -10,7 +10,7 @@
 
 Helper::CGrowingBuffer<unsigned short> CRawModuleExposureLabel::g_usImageBuffer;
 
-CRawModuleExposureLabel::CRawModuleExposureLabel(CRawModuleExposure* entry)
+CRawModuleExposureLabel::CRawModuleExposureLabel(CRawModuleExposure *entry)
     : CRawModuleLabel(entry, true), m_pEntry(entry)
 {
     setFixedSize(160, 120);
@@ -24,7 +24,7 @@ void CRawModuleExposureLabel::Init()
 
 void CRawModuleExposureLabel::Exit() { setPixmap(QPixmap()); }
 
-void CRawModuleExposureLabel::Update(bool bRecalculate, const SRawModuleData& data)
+void CRawModuleExposureLabel::Update(bool bRecalculate, const SRawModuleData &data)
 {
     if (bRecalculate)
         SetNeedsCalc(true);
@@ -37,7 +37,7 @@ void CRawModuleExposureLabel::Update(bool bRecalculate, const SRawModuleData& da
     }
 }
 
-void CRawModuleExposureLabel::paintEvent(QPaintEvent* event)
+void CRawModuleExposureLabel::paintEvent(QPaintEvent *event)
 {
     {
         QPainter p(this);
@@ -58,7 +58,7 @@ void CRawModuleExposureLabel::paintEvent(QPaintEvent* event)
     CRawModuleLabel::paintEvent(event);
 }
 
-void CRawModuleExposureLabel::DrawSelectedFrame(QPainter& painter)
+void CRawModuleExposureLabel::DrawSelectedFrame(QPainter &painter)
 {
     if (IKitHost::Current() == nullptr)
         return;

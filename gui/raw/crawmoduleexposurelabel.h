@@ -7,27 +7,26 @@
 
 class CRawModuleExposure;
 
-class CRawModuleExposureLabel : public CRawModuleLabel
-{
+class CRawModuleExposureLabel : public CRawModuleLabel {
     Q_OBJECT
 public:
-    explicit CRawModuleExposureLabel(CRawModuleExposure* entry);
+    explicit CRawModuleExposureLabel(CRawModuleExposure *entry);
 
     void Init();
     void Exit();
-    void Update(bool bRecalculate, const SRawModuleData& data);
+    void Update(bool bRecalculate, const SRawModuleData &data);
 
     static Helper::CGrowingBuffer<unsigned short> g_usImageBuffer;
 
 protected:
-    Helper::CGrowingBuffer<unsigned short>& GetCalcBuffer() override { return g_usImageBuffer; }
-    void SpecialUpdate(const SRawModuleImageParam&) override {}
-    void paintEvent(QPaintEvent* event) override;
+    Helper::CGrowingBuffer<unsigned short> &GetCalcBuffer() override { return g_usImageBuffer; }
+    void SpecialUpdate(const SRawModuleImageParam &) override {}
+    void paintEvent(QPaintEvent *event) override;
 
 private:
-    void DrawSelectedFrame(QPainter& painter);
+    void DrawSelectedFrame(QPainter &painter);
 
-    CRawModuleExposure* m_pEntry;
+    CRawModuleExposure *m_pEntry;
 };
 
 #endif

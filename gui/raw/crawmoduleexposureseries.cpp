@@ -11,14 +11,14 @@
 #include <QSignalMapper>
 #include <QVBoxLayout>
 
-CRawModuleExposureSeries::CRawModuleExposureSeries(QWidget* parent) : GUI::CScrollArea(parent, true)
+CRawModuleExposureSeries::CRawModuleExposureSeries(QWidget *parent) : GUI::CScrollArea(parent, true)
 {
     setFixedWidth(222);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
-    auto* inner = new QWidget(this);
+    auto *inner = new QWidget(this);
     m_pLayout = new QVBoxLayout(inner);
     GUI::AdjustLayout(m_pLayout);
     m_pLayout->setSizeConstraint(QLayout::SetFixedSize);
@@ -31,7 +31,7 @@ CRawModuleExposureSeries::CRawModuleExposureSeries(QWidget* parent) : GUI::CScro
 void CRawModuleExposureSeries::Exit()
 {
     while (!m_vpEntries.isEmpty()) {
-        CRawModuleExposure* e = m_vpEntries.takeFirst();
+        CRawModuleExposure *e = m_vpEntries.takeFirst();
         m_pMapper->removeMappings(e);
         m_pLayout->removeWidget(e);
         delete e;
@@ -41,14 +41,14 @@ void CRawModuleExposureSeries::Exit()
 void CRawModuleExposureSeries::Init()
 {
     Exit();
-    const CExposureSeries* series = g_pTavMainWindow ? g_pTavMainWindow->ExposureSeries() : nullptr;
+    const CExposureSeries *series = g_pTavMainWindow ? g_pTavMainWindow->ExposureSeries() : nullptr;
     if (series) {
-        const QVector<CExposure*>& list = series->GetExposures();
+        const QVector<CExposure *> &list = series->GetExposures();
         for (int i = 0; i < list.size(); ++i) {
-            const CExposure* x = list[i];
+            const CExposure *x = list[i];
             if (x == nullptr || x->m_bSynthetic)
                 continue;
-            auto* e = new CRawModuleExposure(this);
+            auto *e = new CRawModuleExposure(this);
             e->SetSourceIdx(unsigned(i));
             e->SetMaster(x == series->GetMaster());
             m_pLayout->addWidget(e);
@@ -56,7 +56,7 @@ void CRawModuleExposureSeries::Init()
         }
     }
     for (int k = 0; k < m_vpEntries.size(); ++k) {
-        CRawModuleExposure* e = m_vpEntries[k];
+        CRawModuleExposure *e = m_vpEntries[k];
         m_pMapper->setMapping(e, k);
         connect(e, &CRawModuleExposure::SigClicked, m_pMapper, qOverload<>(&QSignalMapper::map));
         if (e->IsMaster())
@@ -65,11 +65,11 @@ void CRawModuleExposureSeries::Init()
     setVisible(m_vpEntries.size() > 1);
 }
 
-void CRawModuleExposureSeries::Update(bool bRecalculate, const SRawModuleData& data)
+void CRawModuleExposureSeries::Update(bool bRecalculate, const SRawModuleData &data)
 {
     if (!isVisible())
         return;
-    for (CRawModuleExposure* e : m_vpEntries)
+    for (CRawModuleExposure *e : m_vpEntries)
         e->Update(bRecalculate, data);
 }
 
@@ -86,7 +86,7 @@ void CRawModuleExposureSeries::AdjustScrollAera()
 
 void CRawModuleExposureSeries::DeselectAll()
 {
-    for (CRawModuleExposure* e : m_vpEntries)
+    for (CRawModuleExposure *e : m_vpEntries)
         e->Select(false);
 }
 
@@ -115,7 +115,7 @@ int CRawModuleExposureSeries::GetSelectedExposureSourceIdx() const
 int CRawModuleExposureSeries::GetNumNeedsCalc() const
 {
     int n = 0;
-    for (const CRawModuleExposure* e : m_vpEntries)
+    for (const CRawModuleExposure *e : m_vpEntries)
         n += e->NeedsCalc() ? 1 : 0;
     return n;
 }
@@ -132,7 +132,7 @@ void CRawModuleExposureSeries::OnSliderValueChanged(int)
         emit SigUpdate(4u);
 }
 
-void CRawModuleExposureSeries::showEvent(QShowEvent* event)
+void CRawModuleExposureSeries::showEvent(QShowEvent *event)
 {
     AdjustScrollAera();
     GUI::CScrollArea::showEvent(event);

@@ -13,15 +13,14 @@ class CRawModuleExposure;
 class QSignalMapper;
 class QVBoxLayout;
 
-class CRawModuleExposureSeries : public GUI::CScrollArea
-{
+class CRawModuleExposureSeries : public GUI::CScrollArea {
     Q_OBJECT
 public:
-    explicit CRawModuleExposureSeries(QWidget* parent);
+    explicit CRawModuleExposureSeries(QWidget *parent);
 
     void Init();
     void Exit();
-    void Update(bool bRecalculate, const SRawModuleData& data);
+    void Update(bool bRecalculate, const SRawModuleData &data);
     void AdjustScrollAera();
     void DeselectAll();
     void SelectExposure(int iIdx);
@@ -29,7 +28,7 @@ public:
     int GetSelectedExposureSourceIdx() const;
     int GetNumExposures() const { return m_vpEntries.size(); }
     int GetNumNeedsCalc() const;
-    CRawModuleExposure* GetEntry(int iIdx) const { return m_vpEntries.value(iIdx, nullptr); }
+    CRawModuleExposure *GetEntry(int iIdx) const { return m_vpEntries.value(iIdx, nullptr); }
 
 signals:
     void SigUpdate(quint32 uiUpdateFlags);
@@ -39,12 +38,12 @@ private slots:
     void OnSliderValueChanged(int iValue);
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
-    QVector<CRawModuleExposure*> m_vpEntries;
-    QVBoxLayout* m_pLayout = nullptr;
-    QSignalMapper* m_pMapper = nullptr;
+    QVector<CRawModuleExposure *> m_vpEntries;
+    QVBoxLayout *m_pLayout = nullptr;
+    QSignalMapper *m_pMapper = nullptr;
 };
 
 #endif

@@ -11,16 +11,16 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-CRawModuleGridControl::CRawModuleGridControl(CRawModuleControls* controls, int iGroup,
-                                             const SRawModuleCustomControlDesc& desc)
+CRawModuleGridControl::CRawModuleGridControl(CRawModuleControls *controls, int iGroup,
+                                             const SRawModuleCustomControlDesc &desc)
     : CRawModuleCustomControl(controls, iGroup, desc), m_pControls(controls)
 {
-    auto* layout = new QHBoxLayout(this);
+    auto *layout = new QHBoxLayout(this);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* left = new QVBoxLayout;
+    auto *left = new QVBoxLayout;
     left->setContentsMargins(0, 0, 0, 0);
-    auto* right = new QVBoxLayout;
+    auto *right = new QVBoxLayout;
     right->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(left);
     layout->addLayout(right);
@@ -35,11 +35,11 @@ CRawModuleGridControl::CRawModuleGridControl(CRawModuleControls* controls, int i
     left->addWidget(m_pGridButton, 0, Qt::AlignLeft | Qt::AlignVCenter);
     connect(m_pGridButton, &QPushButton::toggled, this, &CRawModuleGridControl::OnGridEnable);
 
-    const auto Row = [this, right](const QString& caption, const QString& tooltip) {
-        auto* row = new QHBoxLayout;
+    const auto Row = [this, right](const QString &caption, const QString &tooltip) {
+        auto *row = new QHBoxLayout;
         row->setContentsMargins(0, 0, 0, 0);
         row->addWidget(RawModuleBlank(this, 26, 0), 0, Qt::AlignLeft);
-        auto* slider = new GUI::CSlider(this, caption, tr("-"), tr("+"));
+        auto *slider = new GUI::CSlider(this, caption, tr("-"), tr("+"));
         slider->SetStyleSheet("stop:0 #3f3f3f, stop:1 #dfdfdf");
         slider->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Maximum);
         slider->SetResetValueFloat(0.5f);

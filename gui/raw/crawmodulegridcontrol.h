@@ -12,11 +12,10 @@ class CPushButton;
 class CSlider;
 }
 
-class CRawModuleGridControl : public CRawModuleCustomControl
-{
+class CRawModuleGridControl : public CRawModuleCustomControl {
     Q_OBJECT
 public:
-    CRawModuleGridControl(CRawModuleControls* controls, int iGroup, const SRawModuleCustomControlDesc& desc);
+    CRawModuleGridControl(CRawModuleControls *controls, int iGroup, const SRawModuleCustomControlDesc &desc);
 
     void Init() override;
     void Update() override;
@@ -24,10 +23,10 @@ public:
     bool m_bGridEnabled = false;
     float m_fGridSizeRel = 0.5f;
     float m_fGridOpacityRel = 0.5f;
-    CRawModuleControls* m_pControls = nullptr;
-    GUI::CPushButton* m_pGridButton = nullptr;
-    GUI::CSlider* m_pSizeSlider = nullptr;
-    GUI::CSlider* m_pOpacitySlider = nullptr;
+    CRawModuleControls *m_pControls = nullptr;
+    GUI::CPushButton *m_pGridButton = nullptr;
+    GUI::CSlider *m_pSizeSlider = nullptr;
+    GUI::CSlider *m_pOpacitySlider = nullptr;
 
 signals:
     void SigUpdate(quint32 uiUpdateFlags);

@@ -5,11 +5,10 @@
 
 #include "tavcollapsible.h"
 
-class CRawModuleGroup : public TavCollapsible
-{
+class CRawModuleGroup : public TavCollapsible {
     Q_OBJECT
 public:
-    explicit CRawModuleGroup(QWidget* parent) : TavCollapsible(parent) {}
+    explicit CRawModuleGroup(QWidget *parent) : TavCollapsible(parent) {}
 
     int m_iGroup = -1;
 };

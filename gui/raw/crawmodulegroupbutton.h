@@ -5,11 +5,10 @@
 
 #include "gui_pushbutton.h"
 
-class CRawModuleGroupButton : public GUI::CPushButton
-{
+class CRawModuleGroupButton : public GUI::CPushButton {
     Q_OBJECT
 public:
-    explicit CRawModuleGroupButton(QWidget* parent) : GUI::CPushButton(parent, false) {}
+    explicit CRawModuleGroupButton(QWidget *parent) : GUI::CPushButton(parent, false) {}
 
     int m_iGroup = -1;
 };

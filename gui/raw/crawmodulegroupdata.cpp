@@ -7,8 +7,7 @@
 
 #include <cstdio>
 
-CRawModuleGroupData::CRawModuleGroupData(QObject* parent)
-    : QObject(parent)
+CRawModuleGroupData::CRawModuleGroupData(QObject *parent) : QObject(parent)
 {
     for (int i = 0; i < eGROUP_COUNT; ++i)
         m_vpItemLists.append(new ItemList);
@@ -26,13 +25,13 @@ CRawModuleGroupData::~CRawModuleGroupData()
     qDeleteAll(m_vpItemLists);
 }
 
-void CRawModuleGroupData::AppendItem(int group, const SItem& item)
+void CRawModuleGroupData::AppendItem(int group, const SItem &item)
 {
     if (Helper::MathIsIndexValid(group, int(m_vpItemLists.size())))
         m_vpItemLists[group]->append(item);
 }
 
-const CRawModuleGroupData::ItemList& CRawModuleGroupData::GetItemList(int group) const
+const CRawModuleGroupData::ItemList &CRawModuleGroupData::GetItemList(int group) const
 {
     static const ItemList empty;
     if (!Helper::MathIsIndexValid(group, int(m_vpItemLists.size())))
@@ -64,9 +63,8 @@ void CRawModuleGroupData::InitGroups()
          C(eITEM_EXPOSE_WHITEPOINT)},
         // 4 detail
         {C(eITEM_DETAIL_CLARITY), S(5), C(eITEM_DETAIL_CLARITY_SHADOWS), C(eITEM_DETAIL_CLARITY_MIDTONES),
-         C(eITEM_DETAIL_CLARITY_LIGHTS), S(20), C(eITEM_DETAIL_MICRODETAIL), S(5),
-         C(eITEM_DETAIL_MICRODETAIL_SHADOWS), C(eITEM_DETAIL_MICRODETAIL_MIDTONES),
-         C(eITEM_DETAIL_MICRODETAIL_LIGHTS)},
+         C(eITEM_DETAIL_CLARITY_LIGHTS), S(20), C(eITEM_DETAIL_MICRODETAIL), S(5), C(eITEM_DETAIL_MICRODETAIL_SHADOWS),
+         C(eITEM_DETAIL_MICRODETAIL_MIDTONES), C(eITEM_DETAIL_MICRODETAIL_LIGHTS)},
         // 5 colour
         {C(eITEM_COLOR_CA_GREEN), C(eITEM_COLOR_CA_BLUE), C(eITEM_COLOR_CA_RED), C(eITEM_COLOR_ABERRATION), S(15),
          C(eITEM_COLOR_DYNAMIC), C(eITEM_COLOR_INTENSITY), C(eITEM_COLOR_SHADOWS), C(eITEM_COLOR_LIGHTS)},
@@ -74,11 +72,28 @@ void CRawModuleGroupData::InitGroups()
         {C(eITEM_PALETTE_RED), C(eITEM_PALETTE_ORANGE), C(eITEM_PALETTE_YELLOW), C(eITEM_PALETTE_GREEN),
          C(eITEM_PALETTE_CYAN), C(eITEM_PALETTE_BLUE), C(eITEM_PALETTE_PURPLE), C(eITEM_PALETTE_MAGENTA)},
         // 7 distortion
-        {S(10), C(eITEM_GRID_CONTROL), S(15), C(eITEM_DISTORTION_VIGNETTE), S(15), C(eITEM_DISTORTION_LENS),
-         C(eITEM_ROTATE_PICKER), C(eITEM_DISTORTION_VERTICAL), C(eITEM_DISTORTION_HORIZONTAL),
-         C(eITEM_DISTORTION_ZOOM), S(15), C(eITEM_DISTORTION_TRAPEZV), C(eITEM_DISTORTION_TRAPEZH),
-         C(eITEM_DISTORTION_STRETCHH), C(eITEM_DISTORTION_STRETCHV), S(15), C(eITEM_DISTORTION_ASPECT), S(15),
-         C(eITEM_DISTORTION_SCROLLH), C(eITEM_DISTORTION_SCROLLV), S(20), C(eITEM_DISTORTION_AUTOFIT)},
+        {S(10),
+         C(eITEM_GRID_CONTROL),
+         S(15),
+         C(eITEM_DISTORTION_VIGNETTE),
+         S(15),
+         C(eITEM_DISTORTION_LENS),
+         C(eITEM_ROTATE_PICKER),
+         C(eITEM_DISTORTION_VERTICAL),
+         C(eITEM_DISTORTION_HORIZONTAL),
+         C(eITEM_DISTORTION_ZOOM),
+         S(15),
+         C(eITEM_DISTORTION_TRAPEZV),
+         C(eITEM_DISTORTION_TRAPEZH),
+         C(eITEM_DISTORTION_STRETCHH),
+         C(eITEM_DISTORTION_STRETCHV),
+         S(15),
+         C(eITEM_DISTORTION_ASPECT),
+         S(15),
+         C(eITEM_DISTORTION_SCROLLH),
+         C(eITEM_DISTORTION_SCROLLV),
+         S(20),
+         C(eITEM_DISTORTION_AUTOFIT)},
         // 8 effects
         {C(eITEM_FX_FOG), C(eITEM_FX_HIGHLIGHTS), S(15), C(eITEM_FX_GAUSS_BLUR), C(eITEM_FX_AURA), S(15),
          C(eITEM_FX_SEPIA), C(eITEM_FX_GRAIN), S(15), C(eITEM_FX_ND_TOP), C(eITEM_FX_ND_BOTTOM), C(eITEM_FX_ND_LEFT),
@@ -87,7 +102,7 @@ void CRawModuleGroupData::InitGroups()
         {S(15), C(eITEM_PANORAMA_MODE)},
     };
     for (int g = 0; g < groups.size(); ++g) {
-        for (const SItem& item : groups[g])
+        for (const SItem &item : groups[g])
             AppendItem(g, item);
     }
 }
@@ -95,27 +110,16 @@ void CRawModuleGroupData::InitGroups()
 QString CRawModuleGroupData::sGetGroupName(int group)
 {
     switch (group) {
-    case 0:
-        return tr("Weißabgleich");
-    case 1:
-        return tr("Entrauschen / Schärfen");
-    case 2:
-        return tr("Farbbalance");
-    case 3:
-        return tr("Belichtung");
-    case 4:
-        return tr("Detail");
-    case 5:
-        return tr("Farbe");
-    case 6:
-        return tr("Palette");
-    case 7:
-        return tr("Verzeichnung");
-    case 8:
-        return tr("FX");
-    case 9:
-        return tr("Allgemein");
-    default:
-        return QString::fromLatin1(Helper::pcUNKNOWN);
+    case 0: return tr("Weißabgleich");
+    case 1: return tr("Entrauschen / Schärfen");
+    case 2: return tr("Farbbalance");
+    case 3: return tr("Belichtung");
+    case 4: return tr("Detail");
+    case 5: return tr("Farbe");
+    case 6: return tr("Palette");
+    case 7: return tr("Verzeichnung");
+    case 8: return tr("FX");
+    case 9: return tr("Allgemein");
+    default: return QString::fromLatin1(Helper::pcUNKNOWN);
     }
 }

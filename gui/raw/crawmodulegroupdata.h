@@ -9,13 +9,11 @@
 #include <QVarLengthArray>
 #include <QVector>
 
-class CRawModuleGroupData : public QObject
-{
+class CRawModuleGroupData : public QObject {
     Q_OBJECT
 public:
     // One number per control of the panel; the spacer marker is 84.
-    enum EItem : qint32
-    {
+    enum EItem : qint32 {
         eITEM_WHITEBALANCE_TEMPERATURE = 0,
         eITEM_WHITEBALANCE_RED = 1,
         eITEM_WHITEBALANCE_GREEN = 2,
@@ -103,13 +101,9 @@ public:
         eITEM_SPACER = 84
     };
 
-    enum
-    {
-        eGROUP_COUNT = 10
-    };
+    enum { eGROUP_COUNT = 10 };
 
-    struct SItem
-    {
+    struct SItem {
         SItem() = default;
         SItem(EItem item, qint32 spacerHeight = -1) : m_eItem(item), m_iSpacerHeight(spacerHeight) {}
         static SItem Spacer(qint32 height) { return SItem(eITEM_SPACER, height); }
@@ -119,20 +113,20 @@ public:
     };
     using ItemList = QVector<SItem>;
 
-    explicit CRawModuleGroupData(QObject* parent = nullptr);
+    explicit CRawModuleGroupData(QObject *parent = nullptr);
     ~CRawModuleGroupData() override;
 
     void InitGroups();
-    void AppendItem(int group, const SItem& item);
+    void AppendItem(int group, const SItem &item);
 
     int GetGroupCount() const { return m_vpItemLists.size(); }
     // The list of a group; an empty list outside the groups.
-    const ItemList& GetItemList(int group) const;
+    const ItemList &GetItemList(int group) const;
 
     static QString sGetGroupName(int group);
 
 private:
-    QVarLengthArray<ItemList*, 256> m_vpItemLists;
+    QVarLengthArray<ItemList *, 256> m_vpItemLists;
 };
 
 #endif

@@ -6,7 +6,7 @@
 
 #include <QImage>
 
-CRawModuleHistogramm::CRawModuleHistogramm(const QSize& size, QWidget* parent) : QLabel(parent), m_Size(size)
+CRawModuleHistogramm::CRawModuleHistogramm(const QSize &size, QWidget *parent) : QLabel(parent), m_Size(size)
 {
     setFixedSize(size);
 }
@@ -23,7 +23,7 @@ bool CRawModuleHistogramm::GrowBitmap()
 
 void CRawModuleHistogramm::ShowBitmap()
 {
-    QImage image(reinterpret_cast<const uchar*>(m_Bitmap.GetData()), m_Size.width(), m_Size.height(),
+    QImage image(reinterpret_cast<const uchar *>(m_Bitmap.GetData()), m_Size.width(), m_Size.height(),
                  m_Size.width() * 4, QImage::Format_ARGB32);
     TavPixmapCreator creator(&image);
     setPixmap(creator.m_Pixmap);
@@ -34,12 +34,12 @@ void CRawModuleHistogramm::Init()
     if (!GrowBitmap())
         return;
     // With no picture the library paints the background and the grid.
-    MP_UI_calcHistogram(nullptr, m_Bitmap.GetData(), m_Size.width(), 0, 0, m_Size.width(), m_Size.height(), 1, 1,
-                        1, 1, 0, 0);
+    MP_UI_calcHistogram(nullptr, m_Bitmap.GetData(), m_Size.width(), 0, 0, m_Size.width(), m_Size.height(), 1, 1, 1, 1,
+                        0, 0);
     ShowBitmap();
 }
 
-void CRawModuleHistogramm::Update(const SRawModuleImageParam& picture)
+void CRawModuleHistogramm::Update(const SRawModuleImageParam &picture)
 {
     if (m_Size.width() <= 0 || m_Size.height() <= 0 || !picture.IsValid() || !GrowBitmap())
         return;

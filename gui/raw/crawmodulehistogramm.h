@@ -9,14 +9,13 @@
 #include <QLabel>
 #include <QSize>
 
-class CRawModuleHistogramm : public QLabel
-{
+class CRawModuleHistogramm : public QLabel {
     Q_OBJECT
 public:
-    CRawModuleHistogramm(const QSize& size, QWidget* parent);
+    CRawModuleHistogramm(const QSize &size, QWidget *parent);
 
     void Init();
-    void Update(const SRawModuleImageParam& picture);
+    void Update(const SRawModuleImageParam &picture);
 
 private:
     bool GrowBitmap();

@@ -25,7 +25,7 @@ Helper::CGrowingBuffer<unsigned short> CRawModuleImage::g_usImageBuffer;
 
 namespace {
 
-void Log(const QString& line)
+void Log(const QString &line)
 {
     std::printf("%s\n", line.toLocal8Bit().constData());
     std::fflush(stdout);
@@ -33,11 +33,11 @@ void Log(const QString& line)
 
 const QColor kShadow(0x2e, 0x2e, 0x2e);
 
-CRawModuleControls* RawPanel() { return g_pRawModule ? g_pRawModule->GetControls() : nullptr; }
+CRawModuleControls *RawPanel() { return g_pRawModule ? g_pRawModule->GetControls() : nullptr; }
 
 } // namespace
 
-CRawModuleImage::CRawModuleImage(CRawModule* window) : CRawModuleLabel(window, false), m_pWindow(window)
+CRawModuleImage::CRawModuleImage(CRawModule *window) : CRawModuleLabel(window, false), m_pWindow(window)
 {
     setAttribute(Qt::WA_MouseTracking, true);
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
@@ -65,17 +65,17 @@ void CRawModuleImage::Exit()
     setPixmap(QPixmap());
 }
 
-void CRawModuleImage::CreateShortcuts(CShortcutHelper* shortcuts)
+void CRawModuleImage::CreateShortcuts(CShortcutHelper *shortcuts)
 {
     if (shortcuts == nullptr)
         return;
-    if (QShortcut* s = shortcuts->CreateShortcut(this, "zoomIn", CShortcutHelper::eNONE))
+    if (QShortcut *s = shortcuts->CreateShortcut(this, "zoomIn", CShortcutHelper::eNONE))
         connect(s, &QShortcut::activated, this, &CRawModuleImage::OnZoomIn);
-    if (QShortcut* s = shortcuts->CreateShortcut(this, "zoomOut", CShortcutHelper::eNONE))
+    if (QShortcut *s = shortcuts->CreateShortcut(this, "zoomOut", CShortcutHelper::eNONE))
         connect(s, &QShortcut::activated, this, &CRawModuleImage::OnZoomOut);
 }
 
-void CRawModuleImage::Update(bool bRecalculate, unsigned int uiIdx, const SRawModuleData& data)
+void CRawModuleImage::Update(bool bRecalculate, unsigned int uiIdx, const SRawModuleData &data)
 {
     if (bRecalculate) {
         SetNeedsCalc(true);
@@ -98,7 +98,7 @@ void CRawModuleImage::UpdateCursor()
         QApplication::changeOverrideCursor(m_bOnImage ? TavCursor::Cross : QCursor(Qt::ForbiddenCursor));
 }
 
-void CRawModuleImage::SpecialUpdate(const SRawModuleImageParam& param)
+void CRawModuleImage::SpecialUpdate(const SRawModuleImageParam &param)
 {
     if (m_pWindow && m_pWindow->GetTopControls())
         m_pWindow->GetTopControls()->UpdateHistogramm(param);
@@ -130,7 +130,7 @@ void CRawModuleImage::SetZoomFactor(float fFactor)
 
 void CRawModuleImage::Zoom(float fFactor) { SetZoomFactor(m_fZoomFactor * fFactor); }
 
-void CRawModuleImage::SetZoom(const QPointF& point, float fSize)
+void CRawModuleImage::SetZoom(const QPointF &point, float fSize)
 {
     const QRectF s = fSafeContentsRect();
     const QSizeF p = PixmapSize();
@@ -196,14 +196,14 @@ void CRawModuleImage::CalcParam()
         return 0.5;
     };
     m_Centre = QPointF(axis(s.width(), w, m_Centre.x()), axis(s.height(), h, m_Centre.y()));
-    m_TargetRect = QRectF(s.x() + 0.5 * s.width() - w * m_Centre.x(), s.y() + 0.5 * s.height() - h * m_Centre.y(), w,
-                          h);
+    m_TargetRect =
+        QRectF(s.x() + 0.5 * s.width() - w * m_Centre.x(), s.y() + 0.5 * s.height() - h * m_Centre.y(), w, h);
 }
 
-QPointF CRawModuleImage::GetImagePosRel(const QPoint& pos) const
+QPointF CRawModuleImage::GetImagePosRel(const QPoint &pos) const
 {
     const QRectF s = fSafeContentsRect();
-    const QRectF& t = m_TargetRect;
+    const QRectF &t = m_TargetRect;
     if (s.isEmpty() || t.isEmpty())
         return QPointF(-1.0, -1.0);
     const QPointF m = MousePosToRel(pos);
@@ -213,7 +213,7 @@ QPointF CRawModuleImage::GetImagePosRel(const QPoint& pos) const
     return QPointF(x / t.width(), y / t.height());
 }
 
-bool CRawModuleImage::IsOnImage(const QPoint& pos) const
+bool CRawModuleImage::IsOnImage(const QPoint &pos) const
 {
     if (!contentsRect().contains(pos, true))
         return false;
@@ -223,7 +223,7 @@ bool CRawModuleImage::IsOnImage(const QPoint& pos) const
 
 // ---------------------------------------------------------------- mouse
 
-void CRawModuleImage::StartDragging(const QPoint& pos)
+void CRawModuleImage::StartDragging(const QPoint &pos)
 {
     m_eMode = eMODE_DRAG;
     m_DragPos = MousePosToRel(pos);
@@ -231,7 +231,7 @@ void CRawModuleImage::StartDragging(const QPoint& pos)
 
 void CRawModuleImage::StopDragging() { m_eMode = eMODE_NONE; }
 
-void CRawModuleImage::mousePressEvent(QMouseEvent* event)
+void CRawModuleImage::mousePressEvent(QMouseEvent *event)
 {
     const QPoint pos = event->position().toPoint();
     if (GUI::IsActionButton(event->button()) && IsOnImage(pos)) {
@@ -251,7 +251,7 @@ void CRawModuleImage::mousePressEvent(QMouseEvent* event)
     CRawModuleLabel::mousePressEvent(event);
 }
 
-void CRawModuleImage::mouseReleaseEvent(QMouseEvent* event)
+void CRawModuleImage::mouseReleaseEvent(QMouseEvent *event)
 {
     const QPoint pos = event->position().toPoint();
     if (GUI::IsActionButton(event->button())) {
@@ -270,7 +270,7 @@ void CRawModuleImage::mouseReleaseEvent(QMouseEvent* event)
     CRawModuleLabel::mouseReleaseEvent(event);
 }
 
-void CRawModuleImage::mouseDoubleClickEvent(QMouseEvent* event)
+void CRawModuleImage::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (GUI::IsActionButton(event->button())) {
         const QPoint pos = event->position().toPoint();
@@ -283,7 +283,7 @@ void CRawModuleImage::mouseDoubleClickEvent(QMouseEvent* event)
     CRawModuleLabel::mouseDoubleClickEvent(event);
 }
 
-void CRawModuleImage::mouseMoveEvent(QMouseEvent* event)
+void CRawModuleImage::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint pos = event->position().toPoint();
     m_bOnImage = IsOnImage(pos);
@@ -302,13 +302,13 @@ void CRawModuleImage::mouseMoveEvent(QMouseEvent* event)
     CRawModuleLabel::mouseMoveEvent(event);
 }
 
-void CRawModuleImage::wheelEvent(QWheelEvent* event)
+void CRawModuleImage::wheelEvent(QWheelEvent *event)
 {
     OnWheel(event->angleDelta().y());
     CRawModuleLabel::wheelEvent(event);
 }
 
-void CRawModuleImage::leaveEvent(QEvent* event)
+void CRawModuleImage::leaveEvent(QEvent *event)
 {
     m_bOnImage = false;
     emit SigUpdate(0);
@@ -332,7 +332,7 @@ void CRawModuleImage::SwitchPicker(bool bState, int eMode, void (CRawModuleImage
     } else if (m_eMode == eMode) {
         (this->*stop)();
         // The widget under the mouse shows its own cursor again.
-        if (QWidget* w = QApplication::widgetAt(QCursor::pos()))
+        if (QWidget *w = QApplication::widgetAt(QCursor::pos()))
             w->update();
     }
 }
@@ -351,7 +351,7 @@ void CRawModuleImage::StopPickingColor()
         m_pWindow->EnableControls();
 }
 
-bool CRawModuleImage::PickColor(QColor& colour, const QPointF& position) const
+bool CRawModuleImage::PickColor(QColor &colour, const QPointF &position) const
 {
     colour = QColor(0, 0, 0);
     const QPixmap pm = pixmap();
@@ -366,7 +366,7 @@ bool CRawModuleImage::PickColor(QColor& colour, const QPointF& position) const
     return true;
 }
 
-void CRawModuleImage::PickColor(const QPointF& position)
+void CRawModuleImage::PickColor(const QPointF &position)
 {
     QColor colour;
     if (!PickColor(colour, position))
@@ -400,17 +400,17 @@ void CRawModuleImage::StartPickingRotate()
     m_eMode = eMODE_PICK_ROTATE;
     if (m_pWindow)
         m_pWindow->DisableControls(this);
-    CRawModuleControls* panel = RawPanel();
-    const CRawModuleControlBase* found =
+    CRawModuleControls *panel = RawPanel();
+    const CRawModuleControlBase *found =
         panel ? panel->FindControlPrivate(CRawModuleGroupData::eITEM_DISTORTION_ROTATE) : nullptr;
-    const CRawModuleSlider* slider = nullptr;
+    const CRawModuleSlider *slider = nullptr;
     if (found)
-        for (const CRawModuleSlider* s : panel->m_vpSliders)
-            if (static_cast<const CRawModuleControlBase*>(s) == found)
+        for (const CRawModuleSlider *s : panel->m_vpSliders)
+            if (static_cast<const CRawModuleControlBase *>(s) == found)
                 slider = s;
     if (slider == nullptr)
         return;
-    const SRawModuleSliderDesc& desc = slider->GetDesc();
+    const SRawModuleSliderDesc &desc = slider->GetDesc();
     m_iRotateStartValue = Helper::MathLerp<int>(desc.m_iMin, desc.m_iMax, slider->GetValueFloat());
     m_iRotateLimit = qMin(std::abs(desc.m_iMin), std::abs(desc.m_iMax));
     Log(QString("CRawModuleImage::StartPickingRotate() -> Max rotate: +-%1").arg(m_iRotateLimit));
@@ -424,7 +424,7 @@ void CRawModuleImage::StopPickingRotate()
         m_pWindow->EnableControls();
 }
 
-void CRawModuleImage::PickRotate(const QPoint& position)
+void CRawModuleImage::PickRotate(const QPoint &position)
 {
     const QPixmap pm = pixmap();
     if (!GUI::IsPixmapValid(&pm) || pm.width() <= 0 || pm.height() <= 0) {
@@ -491,7 +491,7 @@ void CRawModuleImage::OnAbort()
 
 // ---------------------------------------------------------------- painting
 
-void CRawModuleImage::paintEvent(QPaintEvent* event)
+void CRawModuleImage::paintEvent(QPaintEvent *event)
 {
     CalcParam();
     const QRect c = contentsRect();
@@ -510,7 +510,7 @@ void CRawModuleImage::paintEvent(QPaintEvent* event)
         if (!NeedsCalc() && !s.isEmpty() && !PixmapSize().isEmpty()) {
             p.fillRect(s, BackgroundColor());
             if (GUI::IsPixmapValid(&pm)) {
-                const CRawModuleOptions* options = m_pWindow ? m_pWindow->GetOptions() : nullptr;
+                const CRawModuleOptions *options = m_pWindow ? m_pWindow->GetOptions() : nullptr;
                 p.setRenderHint(QPainter::SmoothPixmapTransform, options ? options->IsSmoothTransform() : true);
                 p.save();
                 p.setClipRect(s);
@@ -534,9 +534,9 @@ void CRawModuleImage::paintEvent(QPaintEvent* event)
     CRawModuleLabel::paintEvent(event);
 }
 
-void CRawModuleImage::DrawRotateLine(QPainter& painter)
+void CRawModuleImage::DrawRotateLine(QPainter &painter)
 {
-    CRawModuleControls* panel = RawPanel();
+    CRawModuleControls *panel = RawPanel();
     if (panel == nullptr)
         return;
     const int t = panel->GetRotateLineThickness();
@@ -550,9 +550,9 @@ void CRawModuleImage::DrawRotateLine(QPainter& painter)
     painter.restore();
 }
 
-void CRawModuleImage::DrawRotateValidSpan(QPainter& painter)
+void CRawModuleImage::DrawRotateValidSpan(QPainter &painter)
 {
-    CRawModuleControls* panel = RawPanel();
+    CRawModuleControls *panel = RawPanel();
     if (panel == nullptr || !panel->IsRotateValidSpanEnabled())
         return;
     const double length = m_RotateLine.length();
@@ -573,9 +573,9 @@ void CRawModuleImage::DrawRotateValidSpan(QPainter& painter)
     painter.restore();
 }
 
-void CRawModuleImage::DrawGrid(QPainter& painter)
+void CRawModuleImage::DrawGrid(QPainter &painter)
 {
-    CRawModuleControls* panel = RawPanel();
+    CRawModuleControls *panel = RawPanel();
     const QRect c = contentsRect();
     if (!c.isValid() || panel == nullptr || !panel->IsGridEnabled())
         return;
@@ -594,7 +594,7 @@ void CRawModuleImage::DrawGrid(QPainter& painter)
     m_bGridDrawn = true;
 }
 
-void CRawModuleImage::DrawGrid(QPainter& painter, const QColor& colour, const QPoint& offset, int iSpacing)
+void CRawModuleImage::DrawGrid(QPainter &painter, const QColor &colour, const QPoint &offset, int iSpacing)
 {
     if (iSpacing <= 0)
         return;
@@ -618,7 +618,7 @@ void CRawModuleImage::DrawGrid(QPainter& painter, const QColor& colour, const QP
     }
 }
 
-void CRawModuleImage::DrawCenter(QPainter& painter, const QColor& colour)
+void CRawModuleImage::DrawCenter(QPainter &painter, const QColor &colour)
 {
     const QRect c = contentsRect();
     const QPoint centre = c.center();

@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <limits>
 
-CRawModuleCalcThread* CRawModuleLabel::g_pCalcThread = nullptr;
+CRawModuleCalcThread *CRawModuleLabel::g_pCalcThread = nullptr;
 Helper::CGrowingBuffer<unsigned int> CRawModuleLabel::g_uiBitmapBuffer;
 
 namespace {
@@ -24,11 +24,11 @@ namespace {
 // The spinner's dot circle and dot radius.
 constexpr int kSmallRadius = 24, kSmallDot = 3, kLargeRadius = 40, kLargeDot = 5;
 
-CExposureSeries* Series() { return g_pTavMainWindow ? g_pTavMainWindow->ExposureSeries() : nullptr; }
+CExposureSeries *Series() { return g_pTavMainWindow ? g_pTavMainWindow->ExposureSeries() : nullptr; }
 
 } // namespace
 
-CRawModuleLabel::CRawModuleLabel(QWidget* parent, bool bSmall)
+CRawModuleLabel::CRawModuleLabel(QWidget *parent, bool bSmall)
     : GUI::CBaseLabel(parent), m_bSmall(bSmall), m_DelayTimer(this), m_ProgressTimer(this)
 {
     Init();
@@ -89,7 +89,7 @@ void CRawModuleLabel::StopWaiting()
     }
 }
 
-bool CRawModuleLabel::GrowCalcBuffer(Helper::CGrowingBuffer<unsigned short>& buffer, unsigned int w, unsigned int h)
+bool CRawModuleLabel::GrowCalcBuffer(Helper::CGrowingBuffer<unsigned short> &buffer, unsigned int w, unsigned int h)
 {
     const std::uint64_t count = std::uint64_t(w) * h * 3u;
     if (count == 0 || count > std::numeric_limits<std::uint32_t>::max())
@@ -99,18 +99,18 @@ bool CRawModuleLabel::GrowCalcBuffer(Helper::CGrowingBuffer<unsigned short>& buf
     return buffer.GetData() != nullptr;
 }
 
-CRawModuleLabel::EStart CRawModuleLabel::StartCalc(unsigned int uiIdx, const SRawModuleData& data)
+CRawModuleLabel::EStart CRawModuleLabel::StartCalc(unsigned int uiIdx, const SRawModuleData &data)
 {
     if (g_pCalcThread)
         return eBUSY;
-    CExposureSeries* series = Series();
+    CExposureSeries *series = Series();
     if (series == nullptr || uiIdx >= unsigned(series->GetExposures().size()) ||
         series->GetExposures()[int(uiIdx)] == nullptr) {
         StopWaiting();
         return eNO_PICTURE;
     }
-    CExposure* exposure = series->GetExposures()[int(uiIdx)];
-    Helper::CGrowingBuffer<unsigned short>& buffer = GetCalcBuffer();
+    CExposure *exposure = series->GetExposures()[int(uiIdx)];
+    Helper::CGrowingBuffer<unsigned short> &buffer = GetCalcBuffer();
     if (m_bSmall) {
         const unsigned pw = exposure->m_uiPreviewWidth, ph = exposure->m_uiPreviewHeight;
         unsigned tw = 0, th = 0;
@@ -135,7 +135,7 @@ CRawModuleLabel::EStart CRawModuleLabel::StartCalc(unsigned int uiIdx, const SRa
     return StartCalcThread(SRawModuleCalcThreadParam(m_Source, m_Result, data));
 }
 
-CRawModuleLabel::EStart CRawModuleLabel::StartCalcThread(const SRawModuleCalcThreadParam& param)
+CRawModuleLabel::EStart CRawModuleLabel::StartCalcThread(const SRawModuleCalcThreadParam &param)
 {
     if (g_pCalcThread)
         return eBUSY;
@@ -151,7 +151,7 @@ CRawModuleLabel::EStart CRawModuleLabel::StartCalcThread(const SRawModuleCalcThr
 
 void CRawModuleLabel::OnCalcFinished()
 {
-    CRawModuleCalcThread* thread = g_pCalcThread;
+    CRawModuleCalcThread *thread = g_pCalcThread;
     if (thread == nullptr || thread->parent() != this)
         return;
     // finished() is sent from inside the thread before it has fully ended:
@@ -164,18 +164,14 @@ void CRawModuleLabel::OnCalcFinished()
     SetNeedsCalc(false);
     m_bCalculating = false;
     switch (outcome) {
-    case CRawModuleCalcThread::eDONE:
-        m_strFailure.clear();
-        break;
+    case CRawModuleCalcThread::eDONE: m_strFailure.clear(); break;
     case CRawModuleCalcThread::eSTEP_FAILED:
         m_strFailure = tr("Ein Schritt der Berechnung ist fehlgeschlagen (Fehler %1).").arg(failure);
         break;
     case CRawModuleCalcThread::eNO_SERIES:
         m_strFailure = tr("Die Vorschau wurde nicht berechnet: Es ist kein Bild geladen.");
         break;
-    default:
-        m_strFailure = tr("Die Vorschau wurde nicht berechnet: Das Bild ist leer oder ungültig.");
-        break;
+    default: m_strFailure = tr("Die Vorschau wurde nicht berechnet: Das Bild ist leer oder ungültig."); break;
     }
     setToolTip(m_strFailure);
     if (outcome == CRawModuleCalcThread::eDONE || outcome == CRawModuleCalcThread::eSTEP_FAILED)
@@ -194,7 +190,7 @@ void CRawModuleLabel::OnCalcFinished()
     emit SigUpdate(CRawModule::UpdateControlPanel);
 }
 
-void CRawModuleLabel::ShowImageBuffer(const SRawModuleImageParam& param)
+void CRawModuleLabel::ShowImageBuffer(const SRawModuleImageParam &param)
 {
     if (!param.IsValid())
         return;
@@ -207,7 +203,7 @@ void CRawModuleLabel::ShowImageBuffer(const SRawModuleImageParam& param)
     if (g_uiBitmapBuffer.GetData() == nullptr)
         return;
     MP_UI_ConvertRGB48toARGB8888(w, h, param.m_pusBuffer, g_uiBitmapBuffer.GetData());
-    QImage image(reinterpret_cast<const uchar*>(g_uiBitmapBuffer.GetData()), w, h, w * 4, QImage::Format_ARGB32);
+    QImage image(reinterpret_cast<const uchar *>(g_uiBitmapBuffer.GetData()), w, h, w * 4, QImage::Format_ARGB32);
     TavPixmapCreator creator(&image);
     setPixmap(creator.m_Pixmap);
     SpecialUpdate(param);
@@ -234,7 +230,7 @@ void CRawModuleLabel::OnProgressTimeout()
     repaint();
 }
 
-void CRawModuleLabel::paintEvent(QPaintEvent* /*event*/)
+void CRawModuleLabel::paintEvent(QPaintEvent * /*event*/)
 {
     QPainter painter(this);
     if (!m_strFailure.isEmpty() && !m_bSmall)
@@ -259,7 +255,7 @@ void CRawModuleLabel::paintEvent(QPaintEvent* /*event*/)
         DrawInnerProgress(painter, R - 10);
 }
 
-void CRawModuleLabel::DrawInnerProgress(QPainter& painter, int iRadius)
+void CRawModuleLabel::DrawInnerProgress(QPainter &painter, int iRadius)
 {
     const QRect c = contentsRect();
     const int cx = c.x() + c.width() / 2, cy = c.y() + c.height() / 2;
@@ -288,7 +284,7 @@ void CRawModuleLabel::DrawInnerProgress(QPainter& painter, int iRadius)
     painter.restore();
 }
 
-void CRawModuleLabel::DrawFailure(QPainter& painter)
+void CRawModuleLabel::DrawFailure(QPainter &painter)
 {
     const QRect c = contentsRect().adjusted(8, 8, -8, -8);
     if (c.width() <= 0 || c.height() <= 0)

@@ -15,40 +15,38 @@
 
 class CRawModuleCalcThread;
 
-class CRawModuleLabel : public GUI::CBaseLabel
-{
+class CRawModuleLabel : public GUI::CBaseLabel {
     Q_OBJECT
 public:
     // Why StartCalc did not start a calculation.
-    enum EStart
-    {
+    enum EStart {
         eSTARTED = 0,
         eBUSY,       // a calculation runs or the window's input is blocked: asked again later
         eNO_PICTURE, // no series, no such exposure, or a picture too large to hold
     };
 
-    CRawModuleLabel(QWidget* parent, bool bSmall);
+    CRawModuleLabel(QWidget *parent, bool bSmall);
     ~CRawModuleLabel() override;
 
     void Init();
     bool NeedsCalc() const { return m_bNeedsCalc; }
     void SetNeedsCalc(bool bNeedsCalc);
-    EStart StartCalc(unsigned int uiIdx, const SRawModuleData& data);
-    EStart StartCalcThread(const SRawModuleCalcThreadParam& param);
-    void ShowImageBuffer(const SRawModuleImageParam& param);
+    EStart StartCalc(unsigned int uiIdx, const SRawModuleData &data);
+    EStart StartCalcThread(const SRawModuleCalcThreadParam &param);
+    void ShowImageBuffer(const SRawModuleImageParam &param);
     void ShowCalcImage();
     void ShowSourceImage();
-    void DrawInnerProgress(QPainter& painter, int iRadius);
+    void DrawInnerProgress(QPainter &painter, int iRadius);
 
     bool IsCalculating() const { return m_bCalculating; }
     bool IsSpinnerVisible() const { return m_bSpinnerVisible; }
     int GetSpinnerStep() const { return m_iSpinnerStep; }
     bool IsProgressTicking() const { return m_ProgressTimer.isActive(); }
     // Why the last calculation gave no new picture; empty when it did.
-    const QString& GetFailureText() const { return m_strFailure; }
+    const QString &GetFailureText() const { return m_strFailure; }
 
     // The running calculation of the whole program, or null.
-    static CRawModuleCalcThread* g_pCalcThread;
+    static CRawModuleCalcThread *g_pCalcThread;
     // The 32-bit display bitmap all labels share; it only grows.
     static Helper::CGrowingBuffer<unsigned int> g_uiBitmapBuffer;
 
@@ -60,12 +58,12 @@ public slots:
     void OnCalcFinished();
 
 protected:
-    virtual Helper::CGrowingBuffer<unsigned short>& GetCalcBuffer() = 0;
-    virtual void SpecialUpdate(const SRawModuleImageParam& param) = 0;
-    void paintEvent(QPaintEvent* event) override;
+    virtual Helper::CGrowingBuffer<unsigned short> &GetCalcBuffer() = 0;
+    virtual void SpecialUpdate(const SRawModuleImageParam &param) = 0;
+    void paintEvent(QPaintEvent *event) override;
     // Grows a calculation buffer to hold w x h RGB pixels; false when that
     // many values cannot be held.
-    static bool GrowCalcBuffer(Helper::CGrowingBuffer<unsigned short>& buffer, unsigned int w, unsigned int h);
+    static bool GrowCalcBuffer(Helper::CGrowingBuffer<unsigned short> &buffer, unsigned int w, unsigned int h);
 
     bool m_bSmall;
     bool m_bNeedsCalc = false;
@@ -80,7 +78,7 @@ protected:
 
 private:
     void StopWaiting();
-    void DrawFailure(QPainter& painter);
+    void DrawFailure(QPainter &painter);
 };
 
 #endif

@@ -10,12 +10,12 @@
 
 #include <QHBoxLayout>
 
-CRawModuleLowerControls::CRawModuleLowerControls(CRawModule* window)
+CRawModuleLowerControls::CRawModuleLowerControls(CRawModule *window)
     : GUI::CGlobalSectionFrame(window), m_pWindow(window)
 {
     setFixedWidth(440);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    auto* layout = new QHBoxLayout(this);
+    auto *layout = new QHBoxLayout(this);
     GUI::AdjustLayout(layout);
     m_pApplyButton = new GUI::CPushButton(tr("Anwenden"), this, false);
     if (IKitHost::Current())
@@ -33,6 +33,6 @@ CRawModuleLowerControls::CRawModuleLowerControls(CRawModule* window)
 
 void CRawModuleLowerControls::UpdateControls()
 {
-    const CRawModuleControls* panel = m_pWindow->GetControls();
+    const CRawModuleControls *panel = m_pWindow->GetControls();
     m_pApplyButton->setEnabled(panel && !m_pWindow->GetData().AreSettingsEqual(panel->m_DefaultData));
 }

@@ -9,20 +9,19 @@ namespace GUI {
 class CPushButton;
 }
 
-class CRawModuleLowerControls : public GUI::CGlobalSectionFrame
-{
+class CRawModuleLowerControls : public GUI::CGlobalSectionFrame {
     Q_OBJECT
 public:
-    explicit CRawModuleLowerControls(CRawModule* window);
+    explicit CRawModuleLowerControls(CRawModule *window);
 
     // "Anwenden" only when the values differ from the defaults.
     void UpdateControls();
 
-    GUI::CPushButton* m_pApplyButton = nullptr;
-    GUI::CPushButton* m_pCloseButton = nullptr;
+    GUI::CPushButton *m_pApplyButton = nullptr;
+    GUI::CPushButton *m_pCloseButton = nullptr;
 
 private:
-    CRawModule* m_pWindow;
+    CRawModule *m_pWindow;
 };
 
 #endif

@@ -11,11 +11,11 @@
 #include <QHBoxLayout>
 #include <QIcon>
 
-CRawModuleOptions::CRawModuleOptions(QWidget* parent) : GUI::CGlobalSectionFrame(parent)
+CRawModuleOptions::CRawModuleOptions(QWidget *parent) : GUI::CGlobalSectionFrame(parent)
 {
     setFixedWidth(440);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    auto* layout = new QHBoxLayout(this);
+    auto *layout = new QHBoxLayout(this);
     GUI::AdjustLayout(layout);
     QMargins m = layout->contentsMargins();
     m.setTop(qMax(m.top() - 6, 0));
@@ -50,7 +50,7 @@ void CRawModuleOptions::UpdateControls()
         const QSignalBlocker block(m_pSmoothButton);
         m_pSmoothButton->setChecked(m_bSmoothTransform);
     }
-    const CRawModuleImage* canvas = g_pRawModule ? g_pRawModule->GetImage() : nullptr;
+    const CRawModuleImage *canvas = g_pRawModule ? g_pRawModule->GetImage() : nullptr;
     if (canvas == nullptr)
         return;
     m_pZoomSlider->SetValueFloat(canvas->GetZoomStrengthRel(), true);
@@ -65,7 +65,7 @@ void CRawModuleOptions::OnSmoothTransformEnable(bool bState)
 
 void CRawModuleOptions::OnZoom()
 {
-    if (CRawModuleImage* canvas = g_pRawModule ? g_pRawModule->GetImage() : nullptr)
+    if (CRawModuleImage *canvas = g_pRawModule ? g_pRawModule->GetImage() : nullptr)
         canvas->SetZoomStrengthRel(m_pZoomSlider->GetValueFloat());
     emit SigUpdate(CRawModule::UpdateControlPanel);
 }

@@ -10,19 +10,18 @@ class CPushButton;
 class CSlider;
 } // namespace GUI
 
-class CRawModuleOptions : public GUI::CGlobalSectionFrame
-{
+class CRawModuleOptions : public GUI::CGlobalSectionFrame {
     Q_OBJECT
 public:
-    explicit CRawModuleOptions(QWidget* parent);
+    explicit CRawModuleOptions(QWidget *parent);
 
     void Init();
     void Update() { UpdateControls(); }
     void UpdateControls();
     bool IsSmoothTransform() const { return m_bSmoothTransform; }
 
-    GUI::CPushButton* m_pSmoothButton = nullptr;
-    GUI::CSlider* m_pZoomSlider = nullptr;
+    GUI::CPushButton *m_pSmoothButton = nullptr;
+    GUI::CSlider *m_pZoomSlider = nullptr;
 
 signals:
     void SigResetZoom();

@@ -11,12 +11,9 @@
 
 #include <cstdio>
 
-const char* const CRawModuleProfile::pcPROFILE_DIR_NAME = "Camera Profiles";
+const char *const CRawModuleProfile::pcPROFILE_DIR_NAME = "Camera Profiles";
 
-CRawModuleProfile::CRawModuleProfile()
-{
-    Clr();
-}
+CRawModuleProfile::CRawModuleProfile() { Clr(); }
 
 void CRawModuleProfile::Clr()
 {
@@ -24,10 +21,7 @@ void CRawModuleProfile::Clr()
     m_Data.Clr();
 }
 
-bool CRawModuleProfile::IsSet() const
-{
-    return m_strFileName != QLatin1String(Helper::pcEMPTY);
-}
+bool CRawModuleProfile::IsSet() const { return m_strFileName != QLatin1String(Helper::pcEMPTY); }
 
 QString CRawModuleProfile::GetDirName()
 {

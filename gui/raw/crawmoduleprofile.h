@@ -8,10 +8,9 @@
 
 #include <QString>
 
-class CRawModuleProfile
-{
+class CRawModuleProfile {
 public:
-    static const char* const pcPROFILE_DIR_NAME;
+    static const char *const pcPROFILE_DIR_NAME;
 
     CRawModuleProfile();
 

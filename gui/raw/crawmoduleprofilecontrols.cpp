@@ -27,27 +27,27 @@
 #include <cstdio>
 #include <numeric>
 
-const char* const CRawModuleProfileControls::pcPROFILE_EXTENSION = ".prf";
-const char* const CRawModuleProfileControls::pcFILENAME_SALT = "QvRwPrf1";
+const char *const CRawModuleProfileControls::pcPROFILE_EXTENSION = ".prf";
+const char *const CRawModuleProfileControls::pcFILENAME_SALT = "QvRwPrf1";
 
 namespace {
 
-void Log(const QString& line)
+void Log(const QString &line)
 {
     std::printf("%s\n", line.toLocal8Bit().constData());
     std::fflush(stdout);
 }
 
-GUI::CPushButton* ProfileButton(QWidget* parent, const char* icon, const QString& tooltip, const char* file = "")
+GUI::CPushButton *ProfileButton(QWidget *parent, const char *icon, const QString &tooltip, const char *file = "")
 {
-    auto* b = new GUI::CPushButton(parent, false);
+    auto *b = new GUI::CPushButton(parent, false);
     b->setFixedSize(30, 30);
     b->setIcon(RawModuleIcon(icon, QString::fromLatin1(file)));
     b->setToolTip(RawModuleTooltip(tooltip));
     return b;
 }
 
-const SRawModuleData& EmptyRecord()
+const SRawModuleData &EmptyRecord()
 {
     static const SRawModuleData empty;
     return empty;
@@ -55,15 +55,14 @@ const SRawModuleData& EmptyRecord()
 
 } // namespace
 
-CRawModuleProfileControls::CRawModuleProfileControls(QWidget* parent)
-    : GUI::CGlobalSectionFrame(parent)
+CRawModuleProfileControls::CRawModuleProfileControls(QWidget *parent) : GUI::CGlobalSectionFrame(parent)
 {
-    auto* outer = new QVBoxLayout(this);
+    auto *outer = new QVBoxLayout(this);
     GUI::AdjustLayout(outer);
     QMargins m = outer->contentsMargins();
     outer->setContentsMargins(m.left(), qMax(0, m.top() - 7), m.right(), qMax(0, m.bottom() - 7));
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
-    auto* row = new QHBoxLayout;
+    auto *row = new QHBoxLayout;
     GUI::AdjustLayout(row);
     outer->addLayout(row);
 
@@ -78,7 +77,8 @@ CRawModuleProfileControls::CRawModuleProfileControls(QWidget* parent)
         if (g_pRawModule)
             g_pRawModule->OnResetToDefaults();
     });
-    m_pResetToProfileButton = ProfileButton(this, "RAWreset", tr("tooltip Raw Adjust Window Reset To Profile"), "reset");
+    m_pResetToProfileButton =
+        ProfileButton(this, "RAWreset", tr("tooltip Raw Adjust Window Reset To Profile"), "reset");
     row->addWidget(m_pResetToProfileButton);
     connect(m_pResetToProfileButton, &QPushButton::clicked, this, &CRawModuleProfileControls::OnResetToProfile);
     m_pProfileComboBox = new GUI::CComboBox(this);
@@ -99,14 +99,14 @@ CRawModuleProfileControls::CRawModuleProfileControls(QWidget* parent)
     row->addItem(new QSpacerItem(10, 30, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed));
 }
 
-const SRawModuleData& CRawModuleProfileControls::Defaults() const
+const SRawModuleData &CRawModuleProfileControls::Defaults() const
 {
     if (g_pRawModule && g_pRawModule->GetControls())
         return g_pRawModule->GetControls()->m_DefaultData;
     return EmptyRecord();
 }
 
-QString CRawModuleProfileControls::HashFilename(const QString& fileName) const
+QString CRawModuleProfileControls::HashFilename(const QString &fileName) const
 {
     const QByteArray bytes = fileName.toUtf8() + QByteArray(pcFILENAME_SALT);
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
@@ -121,14 +121,14 @@ int CRawModuleProfileControls::FindProfile(QString name) const
     return -1;
 }
 
-bool CRawModuleProfileControls::StoreProfile(const CRawModuleProfile& profile)
+bool CRawModuleProfileControls::StoreProfile(const CRawModuleProfile &profile)
 {
     if (!profile.IsSet() || profile.Store())
         return true;
     const QString title = tr("Profil speichern");
     const QString text = tr("Das Profil konnte nicht gespeichert werden:") + "\n" + profile.GetFilePath();
     Log("CRawModuleProfileControls -> " + text);
-    if (IKitHost* host = IKitHost::Current())
+    if (IKitHost *host = IKitHost::Current())
         host->AskYesNo(this, title, text, QString(), tr("Ok"));
     else
         QMessageBox::warning(this, title, text);
@@ -140,7 +140,7 @@ void CRawModuleProfileControls::Init()
     m_CurrentProfile.Clr();
     m_iAutoProfileIdx = -1;
     const SRawModuleData defaults = Defaults();
-    const CExposureSeries* series = g_pTavMainWindow ? g_pTavMainWindow->ExposureSeries() : nullptr;
+    const CExposureSeries *series = g_pTavMainWindow ? g_pTavMainWindow->ExposureSeries() : nullptr;
     // The name keeps only letters, digits and "-+()_ " (no "/", no "."),
     // since it becomes the profile's file name.
     QString camera = series ? series->GetProfileName(true) : QString();
@@ -151,7 +151,7 @@ void CRawModuleProfileControls::Init()
     const QString dir = CRawModuleProfile::GetDirName();
     const QStringList files =
         QDir(dir).entryList({"*" + QString::fromLatin1(pcPROFILE_EXTENSION)}, QDir::Files, QDir::Unsorted);
-    for (const QString& file : files) {
+    for (const QString &file : files) {
         const QSettings settings(dir + file, QSettings::IniFormat);
         CRawModuleProfile profile;
         profile.m_strFileName = file;
@@ -197,7 +197,7 @@ void CRawModuleProfileControls::Init()
         const QSignalBlocker block(m_pProfileComboBox);
         m_pProfileComboBox->clear();
         for (int i = 0; i < order.size(); ++i) {
-            const QString& name = m_vProfiles[order[i]].m_Data.strName;
+            const QString &name = m_vProfiles[order[i]].m_Data.strName;
             m_pProfileComboBox->addItem(name, order[i]);
             if (name == camera)
                 m_iAutoProfileIdx = i;
@@ -241,7 +241,7 @@ void CRawModuleProfileControls::SaveProfile()
     StoreProfile(m_CurrentProfile);
     // The entry of this very file: with two profiles of one name, the name
     // alone would pick the wrong one.
-    for (CRawModuleProfile& p : m_vProfiles) {
+    for (CRawModuleProfile &p : m_vProfiles) {
         if (p.m_strFileName == m_CurrentProfile.m_strFileName && p.m_Data.strName == m_CurrentProfile.m_Data.strName) {
             p = m_CurrentProfile;
             break;
@@ -272,12 +272,12 @@ void CRawModuleProfileControls::UpdateControls()
 {
     const int current = m_pProfileComboBox->currentIndex();
     if (!Helper::MathIsIndexValid(current, m_pProfileComboBox->count()) || g_pRawModule == nullptr) {
-        for (GUI::CPushButton* b :
+        for (GUI::CPushButton *b :
              {m_pResetToDefaultsButton, m_pResetToProfileButton, m_pSaveProfileButton, m_pAutoProfileButton})
             b->setEnabled(false);
         return;
     }
-    const SRawModuleData& data = g_pRawModule->GetData();
+    const SRawModuleData &data = g_pRawModule->GetData();
     const bool differsFromProfile = !data.AreSettingsEqual(m_CurrentProfile.m_Data);
     m_pResetToDefaultsButton->setEnabled(!data.AreSettingsEqual(Defaults()));
     m_pResetToProfileButton->setEnabled(differsFromProfile);

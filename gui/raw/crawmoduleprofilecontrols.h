@@ -18,32 +18,31 @@ class CComboBox;
 class CPushButton;
 }
 
-class CRawModuleProfileControls : public GUI::CGlobalSectionFrame
-{
+class CRawModuleProfileControls : public GUI::CGlobalSectionFrame {
     Q_OBJECT
 public:
-    static const char* const pcPROFILE_EXTENSION;
-    static const char* const pcFILENAME_SALT;
+    static const char *const pcPROFILE_EXTENSION;
+    static const char *const pcFILENAME_SALT;
 
-    explicit CRawModuleProfileControls(QWidget* parent);
+    explicit CRawModuleProfileControls(QWidget *parent);
 
     void Init();
     void UpdateControls();
-    const SRawModuleData& GetCurrentProfileData() const { return m_CurrentProfile.m_Data; }
+    const SRawModuleData &GetCurrentProfileData() const { return m_CurrentProfile.m_Data; }
     int FindProfile(QString name) const;
-    QString HashFilename(const QString& fileName) const;
+    QString HashFilename(const QString &fileName) const;
     void SaveProfile();
     void SaveProfileQuestion();
 
     int m_iAutoProfileIdx = -1;
     CRawModuleProfile m_CurrentProfile;
     QVarLengthArray<CRawModuleProfile, 256> m_vProfiles;
-    QLabel* m_pLabel = nullptr;
-    GUI::CPushButton* m_pResetToDefaultsButton = nullptr;
-    GUI::CPushButton* m_pResetToProfileButton = nullptr;
-    GUI::CPushButton* m_pSaveProfileButton = nullptr;
-    GUI::CPushButton* m_pAutoProfileButton = nullptr;
-    GUI::CComboBox* m_pProfileComboBox = nullptr;
+    QLabel *m_pLabel = nullptr;
+    GUI::CPushButton *m_pResetToDefaultsButton = nullptr;
+    GUI::CPushButton *m_pResetToProfileButton = nullptr;
+    GUI::CPushButton *m_pSaveProfileButton = nullptr;
+    GUI::CPushButton *m_pAutoProfileButton = nullptr;
+    GUI::CComboBox *m_pProfileComboBox = nullptr;
 
 signals:
     void SigProfileDataSet(bool bOpenModifiedGroups, bool bUpdateImages);
@@ -57,9 +56,9 @@ private slots:
     void OnSaveProfile();
 
 private:
-    const SRawModuleData& Defaults() const;
+    const SRawModuleData &Defaults() const;
     // Writes the profile; a failed write is told to the user.
-    bool StoreProfile(const CRawModuleProfile& profile);
+    bool StoreProfile(const CRawModuleProfile &profile);
 };
 
 #endif

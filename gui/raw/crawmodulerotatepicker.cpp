@@ -14,18 +14,19 @@
 
 #include <cstdio>
 
-CRawModuleRotatePicker::CRawModuleRotatePicker(CRawModuleControls* controls, int iGroup,
-                                               const SRawModuleCustomControlDesc& desc)
+CRawModuleRotatePicker::CRawModuleRotatePicker(CRawModuleControls *controls, int iGroup,
+                                               const SRawModuleCustomControlDesc &desc)
     : CRawModuleCustomControl(controls, iGroup, desc), m_pControls(controls)
 {
-    auto* layout = new QHBoxLayout(this);
+    auto *layout = new QHBoxLayout(this);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_pPickButton = RawModuleIconButton(this, "RAWhorizon", tr("tooltip Raw Adjust Window Verzeichnung Drehung Picker"), true);
+    m_pPickButton =
+        RawModuleIconButton(this, "RAWhorizon", tr("tooltip Raw Adjust Window Verzeichnung Drehung Picker"), true);
     layout->addWidget(m_pPickButton, 0, Qt::AlignLeft);
     connect(m_pPickButton, &QPushButton::toggled, this, &CRawModuleRotatePicker::OnPickRotate);
     layout->addWidget(RawModuleBlank(this, 15, 0), 0, Qt::AlignLeft);
-    if (CRawModuleSlider* slider = controls->CreateSlider(CRawModuleGroupData::eITEM_DISTORTION_ROTATE, iGroup)) {
+    if (CRawModuleSlider *slider = controls->CreateSlider(CRawModuleGroupData::eITEM_DISTORTION_ROTATE, iGroup)) {
         layout->addWidget(slider);
         connect(slider, &GUI::CSlider::SigValueChanged, this, &CRawModuleRotatePicker::OnControlUpdated);
     }
@@ -39,14 +40,14 @@ CRawModuleRotatePicker::CRawModuleRotatePicker(CRawModuleControls* controls, int
 namespace {
 QSize PrimaryScreenSize()
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QScreen *screen = QGuiApplication::primaryScreen();
     return screen ? screen->geometry().size() : QSize();
 }
 } // namespace
 
 QSize (*CRawModuleRotatePicker::s_pScreenSize)() = &PrimaryScreenSize;
 
-int CRawModuleRotatePicker::LineThicknessFor(const QSize& screen)
+int CRawModuleRotatePicker::LineThicknessFor(const QSize &screen)
 {
     return screen.width() > 1920 && screen.height() > 1080 ? 3 : 1;
 }
@@ -65,9 +66,10 @@ void CRawModuleRotatePicker::Update()
     }
 }
 
-CRawModuleSlider* CRawModuleRotatePicker::RotationSlider() const
+CRawModuleSlider *CRawModuleRotatePicker::RotationSlider() const
 {
-    return static_cast<CRawModuleSlider*>(m_pControls->FindControlPrivate(CRawModuleGroupData::eITEM_DISTORTION_ROTATE));
+    return static_cast<CRawModuleSlider *>(
+        m_pControls->FindControlPrivate(CRawModuleGroupData::eITEM_DISTORTION_ROTATE));
 }
 
 void CRawModuleRotatePicker::OnPickRotate(bool bState)
@@ -84,7 +86,7 @@ void CRawModuleRotatePicker::OnPickRotate(bool bState)
 
 void CRawModuleRotatePicker::OnSetRotate(int iRotate)
 {
-    if (CRawModuleSlider* slider = RotationSlider())
+    if (CRawModuleSlider *slider = RotationSlider())
         slider->SetValue(iRotate, true);
     OnControlUpdated();
 }
@@ -97,7 +99,4 @@ void CRawModuleRotatePicker::OnRotateCircle(bool bState)
     emit SigUpdate(CRawModule::UpdateControlPanel);
 }
 
-void CRawModuleRotatePicker::OnControlUpdated()
-{
-    emit SigControlUpdate();
-}
+void CRawModuleRotatePicker::OnControlUpdated() { emit SigControlUpdate(); }

@@ -13,25 +13,24 @@ namespace GUI {
 class CPushButton;
 }
 
-class CRawModuleRotatePicker : public CRawModuleCustomControl
-{
+class CRawModuleRotatePicker : public CRawModuleCustomControl {
     Q_OBJECT
 public:
-    CRawModuleRotatePicker(CRawModuleControls* controls, int iGroup, const SRawModuleCustomControlDesc& desc);
+    CRawModuleRotatePicker(CRawModuleControls *controls, int iGroup, const SRawModuleCustomControlDesc &desc);
 
     void Init() override;
     void Update() override;
 
     // The rotate line is drawn thicker on screens above full HD.
-    static int LineThicknessFor(const QSize& screen);
+    static int LineThicknessFor(const QSize &screen);
     // The default screen's size; a test may set another.
     static QSize (*s_pScreenSize)();
 
     bool m_bValidSpanEnabled = true;
     int m_iLineThickness = 1;
-    CRawModuleControls* m_pControls = nullptr;
-    GUI::CPushButton* m_pPickButton = nullptr;
-    GUI::CPushButton* m_pCircleButton = nullptr;
+    CRawModuleControls *m_pControls = nullptr;
+    GUI::CPushButton *m_pPickButton = nullptr;
+    GUI::CPushButton *m_pCircleButton = nullptr;
 
 signals:
     void SigUpdate(quint32 uiUpdateFlags);
@@ -45,7 +44,7 @@ public slots:
     void OnRotateCircle(bool bState);
 
 private:
-    CRawModuleSlider* RotationSlider() const;
+    CRawModuleSlider *RotationSlider() const;
 };
 
 #endif

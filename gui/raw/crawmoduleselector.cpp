@@ -17,27 +17,26 @@
 
 namespace {
 
-struct SButton
-{
+struct SButton {
     int iGroup;
-    const char* icon;
+    const char *icon;
 };
 
 // Buttons in layout order; the icon numbering does not follow the groups.
 const SButton kButtons[] = {
-    {-1, "Raw_Cat00_All"},          {0, "Raw_Cat01_WhiteBalance"}, {1, "Raw_Cat02_DeNoise"},
-    {2, "Raw_Cat03_ColorBalance"},  {3, "Raw_Cat04_Luminance"},    {4, "Raw_Cat05_Detail"},
-    {5, "Raw_Cat06_Color"},         {6, "Raw_Cat07_Palette"},      {7, "Raw_Cat08_Verzeichnung"},
-    {8, "Raw_Cat10_FX"},            {9, "Raw_Cat09_General"},
+    {-1, "Raw_Cat00_All"},         {0, "Raw_Cat01_WhiteBalance"}, {1, "Raw_Cat02_DeNoise"},
+    {2, "Raw_Cat03_ColorBalance"}, {3, "Raw_Cat04_Luminance"},    {4, "Raw_Cat05_Detail"},
+    {5, "Raw_Cat06_Color"},        {6, "Raw_Cat07_Palette"},      {7, "Raw_Cat08_Verzeichnung"},
+    {8, "Raw_Cat10_FX"},           {9, "Raw_Cat09_General"},
 };
 
 } // namespace
 
-CRawModuleSelector::CRawModuleSelector(QWidget* parent) : GUI::CGlobalSectionFrame(parent)
+CRawModuleSelector::CRawModuleSelector(QWidget *parent) : GUI::CGlobalSectionFrame(parent)
 {
     setFixedWidth(440);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    auto* layout = new QHBoxLayout(this);
+    auto *layout = new QHBoxLayout(this);
     layout->setSpacing(18);
     layout->setContentsMargins(12, 14, 12, 18);
     layout->addSpacing(6);
@@ -45,10 +44,10 @@ CRawModuleSelector::CRawModuleSelector(QWidget* parent) : GUI::CGlobalSectionFra
     m_pButtonGroup->setExclusive(true);
     connect(m_pButtonGroup, &QButtonGroup::idPressed, this, &CRawModuleSelector::OnSelection);
     const QColor modified = QColor(QRgb(MP_UI_GetSliderIsChangedColor()));
-    for (const SButton& b : kButtons) {
+    for (const SButton &b : kButtons) {
         if (b.iGroup != -1 && !CRawModuleContentManagement::sIsGroupAvailable(b.iGroup))
             continue;
-        auto* button = new CRawModuleGroupButton(this);
+        auto *button = new CRawModuleGroupButton(this);
         button->setFixedSize(26, 26);
         button->setIcon(RawModuleIcon(QString::fromLatin1(b.icon)));
         button->setCheckable(true);
@@ -72,7 +71,7 @@ CRawModuleSelector::CRawModuleSelector(QWidget* parent) : GUI::CGlobalSectionFra
 
 void CRawModuleSelector::Init()
 {
-    for (CRawModuleGroupButton* b : m_vpButtons) {
+    for (CRawModuleGroupButton *b : m_vpButtons) {
         if (b->m_iGroup == -1) {
             b->setChecked(true);
             OnSelection(-1);
@@ -84,7 +83,7 @@ void CRawModuleSelector::Init()
 
 void CRawModuleSelector::EnableSelectors()
 {
-    for (CRawModuleGroupButton* b : m_vpButtons) {
+    for (CRawModuleGroupButton *b : m_vpButtons) {
         const bool visible = b->m_iGroup == -1 || CRawModuleContentManagement::sIsGroupActive(b->m_iGroup);
         b->setVisible(visible);
         if (!visible) {
@@ -96,8 +95,8 @@ void CRawModuleSelector::EnableSelectors()
 
 void CRawModuleSelector::Update()
 {
-    const CRawModuleControls* panel = g_pRawModule ? g_pRawModule->GetControls() : nullptr;
-    for (CRawModuleGroupButton* b : m_vpButtons)
+    const CRawModuleControls *panel = g_pRawModule ? g_pRawModule->GetControls() : nullptr;
+    for (CRawModuleGroupButton *b : m_vpButtons)
         b->SetModified(panel && b->m_iGroup >= 0 && b->m_iGroup <= 9 && panel->IsGroupModified(b->m_iGroup));
 }
 

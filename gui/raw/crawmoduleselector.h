@@ -11,17 +11,16 @@
 class CRawModuleGroupButton;
 class QButtonGroup;
 
-class CRawModuleSelector : public GUI::CGlobalSectionFrame
-{
+class CRawModuleSelector : public GUI::CGlobalSectionFrame {
     Q_OBJECT
 public:
-    explicit CRawModuleSelector(QWidget* parent);
+    explicit CRawModuleSelector(QWidget *parent);
 
     void Init();
     void EnableSelectors();
     void Update();
 
-    QVector<CRawModuleGroupButton*> m_vpButtons;
+    QVector<CRawModuleGroupButton *> m_vpButtons;
 
 signals:
     void SigGroupSelected(int iGroup);
@@ -30,7 +29,7 @@ private slots:
     void OnSelection(int iGroup);
 
 private:
-    QButtonGroup* m_pButtonGroup = nullptr;
+    QButtonGroup *m_pButtonGroup = nullptr;
 };
 
 #endif

@@ -6,8 +6,7 @@
 
 #include "crawmoduledesccontainer.h"
 
-class CRawModuleSliderDescContainer : public CRawModuleDescContainer<SRawModuleSliderDesc>
-{
+class CRawModuleSliderDescContainer : public CRawModuleDescContainer<SRawModuleSliderDesc> {
     Q_OBJECT
 public:
     CRawModuleSliderDescContainer();

@@ -6,11 +6,10 @@
 
 #include "gui_spinboxext.h"
 
-class CRawModuleSpinBox : public CRawModuleControl<GUI::CSpinBoxExt, SRawModuleSpinBoxDesc>
-{
+class CRawModuleSpinBox : public CRawModuleControl<GUI::CSpinBoxExt, SRawModuleSpinBoxDesc> {
     Q_OBJECT
 public:
-    CRawModuleSpinBox(QWidget* parent, int iGroup, const SRawModuleSpinBoxDesc& desc)
+    CRawModuleSpinBox(QWidget *parent, int iGroup, const SRawModuleSpinBoxDesc &desc)
         : CRawModuleControl(iGroup, desc, parent, desc.m_iMin, desc.m_iMax)
     {
     }

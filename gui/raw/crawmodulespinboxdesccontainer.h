@@ -5,8 +5,7 @@
 
 #include "crawmoduledesccontainer.h"
 
-class CRawModuleSpinBoxDescContainer : public CRawModuleDescContainer<SRawModuleSpinBoxDesc>
-{
+class CRawModuleSpinBoxDescContainer : public CRawModuleDescContainer<SRawModuleSpinBoxDesc> {
     Q_OBJECT
 public:
     CRawModuleSpinBoxDescContainer();

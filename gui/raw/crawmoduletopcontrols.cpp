@@ -4,11 +4,11 @@
 
 #include <QVBoxLayout>
 
-CRawModuleTopControls::CRawModuleTopControls(QWidget* parent) : GUI::CGlobalSectionFrame(parent)
+CRawModuleTopControls::CRawModuleTopControls(QWidget *parent) : GUI::CGlobalSectionFrame(parent)
 {
     setFixedWidth(440);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    auto* layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(this);
     layout->setSpacing(0);
     QMargins m = layout->contentsMargins();
     m.setBottom(qMax(m.bottom() - 12, 0));
@@ -19,4 +19,4 @@ CRawModuleTopControls::CRawModuleTopControls(QWidget* parent) : GUI::CGlobalSect
 
 void CRawModuleTopControls::Init() { m_pHistogramm->Init(); }
 
-void CRawModuleTopControls::UpdateHistogramm(const SRawModuleImageParam& picture) { m_pHistogramm->Update(picture); }
+void CRawModuleTopControls::UpdateHistogramm(const SRawModuleImageParam &picture) { m_pHistogramm->Update(picture); }

@@ -9,17 +9,16 @@
 
 class CRawModuleHistogramm;
 
-class CRawModuleTopControls : public GUI::CGlobalSectionFrame
-{
+class CRawModuleTopControls : public GUI::CGlobalSectionFrame {
     Q_OBJECT
 public:
-    explicit CRawModuleTopControls(QWidget* parent);
+    explicit CRawModuleTopControls(QWidget *parent);
 
     void Init();
     void Update() {}
-    void UpdateHistogramm(const SRawModuleImageParam& picture);
+    void UpdateHistogramm(const SRawModuleImageParam &picture);
 
-    CRawModuleHistogramm* m_pHistogramm = nullptr;
+    CRawModuleHistogramm *m_pHistogramm = nullptr;
 
 signals:
     void SigUpdate(quint32 uiUpdateFlags);

@@ -9,15 +9,14 @@
 
 #include <QObject>
 
-class CRawModuleValueContainer : public QObject
-{
+class CRawModuleValueContainer : public QObject {
     Q_OBJECT
 public:
-    explicit CRawModuleValueContainer(QObject* parent = nullptr) : QObject(parent) {}
+    explicit CRawModuleValueContainer(QObject *parent = nullptr) : QObject(parent) {}
 
-    const CRawModuleSliderDescContainer& GetSliderDescs() const { return m_SliderDescs; }
-    const CRawModuleSpinBoxDescContainer& GetSpinBoxDescs() const { return m_SpinBoxDescs; }
-    const CRawModuleCheckBoxDescContainer& GetCheckBoxDescs() const { return m_CheckBoxDescs; }
+    const CRawModuleSliderDescContainer &GetSliderDescs() const { return m_SliderDescs; }
+    const CRawModuleSpinBoxDescContainer &GetSpinBoxDescs() const { return m_SpinBoxDescs; }
+    const CRawModuleCheckBoxDescContainer &GetCheckBoxDescs() const { return m_CheckBoxDescs; }
 
     // The record with every described value at its described default; its
     // name and digest stay unset.

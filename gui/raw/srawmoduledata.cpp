@@ -11,80 +11,121 @@
 #include <cmath>
 #include <cstdio>
 
-const char* const SRawModuleData::pcHEADER_SECTION = "Header";
-const char* const SRawModuleData::pcPARAM_SECTION = "Param";
+const char *const SRawModuleData::pcHEADER_SECTION = "Header";
+const char *const SRawModuleData::pcPARAM_SECTION = "Param";
 
 namespace {
 
-const char* const kFloatNames[SRawModuleData::eVALUE_FLOAT_COUNT] = {
-    "eWHITEBALANCE_TEMPERATURE", "eWHITEBALANCE_RED", "eWHITEBALANCE_GREEN", "eWHITEBALANCE_BLUE",
-    "eDENOISE_QUALITY", "eDENOISE_NOISE", "eDENOISE_COLOR", "eDENOISE_COLORCLOUDS", "eDENOISE_BANDING",
-    "eDENOISE_SMOOTH", "eDENOISE_HOTPIXEL", "eDENOISE_SHARPEN",
-    "eCOLORBALANCE_CR", "eCOLORBALANCE_MG", "eCOLORBALANCE_YB",
-    "eCOLORBALANCE_WHITE", "eCOLORBALANCE_WHITE_CR", "eCOLORBALANCE_WHITE_MG", "eCOLORBALANCE_WHITE_YB",
-    "eCOLORBALANCE_BLACK", "eCOLORBALANCE_BLACK_CR", "eCOLORBALANCE_BLACK_MG", "eCOLORBALANCE_BLACK_YB",
-    "eEXPOSE_BRILLIANCE", "eEXPOSE_GAMMA", "eEXPOSE_DYN_BRIGHTNESS", "eEXPOSE_CONTRAST", "eEXPOSE_SHADOWS",
-    "eEXPOSE_LIGHTS", "eEXPOSE_BLACKPOINT", "eEXPOSE_WHITEPOINT",
-    "eDETAIL_CLARITY", "eDETAIL_CLARITY_SHADOWS", "eDETAIL_CLARITY_MIDTONES", "eDETAIL_CLARITY_LIGHTS",
-    "eDETAIL_MICRODETAIL", "eDETAIL_MICRODETAIL_SHADOWS", "eDETAIL_MICRODETAIL_MIDTONES",
-    "eDETAIL_MICRODETAIL_LIGHTS",
-    "eCOLOR_CA_GREEN", "eCOLOR_CA_BLUE", "eCOLOR_CA_RED", "eCOLOR_ABERRATION",
-    "eCOLOR_DYNAMIC", "eCOLOR_INTENSITY", "eCOLOR_SHADOWS", "eCOLOR_LIGHTS",
-    "ePALETTE_RED", "ePALETTE_ORANGE", "ePALETTE_YELLOW", "ePALETTE_GREEN", "ePALETTE_CYAN", "ePALETTE_BLUE",
-    "ePALETTE_PURPLE", "ePALETTE_MAGENTA",
-    "eDISTORTION_VIGNETTE", "eDISTORTION_LENS", "eDISTORTION_ROTATE", "eDISTORTION_VERTICAL",
-    "eDISTORTION_HORIZONTAL", "eDISTORTION_ZOOM", "eDISTORTION_TRAPEZH", "eDISTORTION_TRAPEZV",
-    "eDISTORTION_STRETCHV", "eDISTORTION_STRETCHH", "eDISTORTION_ASPECT", "eDISTORTION_SCROLLH",
-    "eDISTORTION_SCROLLV",
-    "eFX_FOG", "eFX_HIGHLIGHTS", "eFX_GAUSS_BLUR", "eFX_AURA", "eFX_SEPIA", "eFX_GRAIN",
-    "eFX_ND_TOP", "eFX_ND_BOTTOM", "eFX_ND_LEFT", "eFX_ND_RIGHT"};
+const char *const kFloatNames[SRawModuleData::eVALUE_FLOAT_COUNT] = {"eWHITEBALANCE_TEMPERATURE",
+                                                                     "eWHITEBALANCE_RED",
+                                                                     "eWHITEBALANCE_GREEN",
+                                                                     "eWHITEBALANCE_BLUE",
+                                                                     "eDENOISE_QUALITY",
+                                                                     "eDENOISE_NOISE",
+                                                                     "eDENOISE_COLOR",
+                                                                     "eDENOISE_COLORCLOUDS",
+                                                                     "eDENOISE_BANDING",
+                                                                     "eDENOISE_SMOOTH",
+                                                                     "eDENOISE_HOTPIXEL",
+                                                                     "eDENOISE_SHARPEN",
+                                                                     "eCOLORBALANCE_CR",
+                                                                     "eCOLORBALANCE_MG",
+                                                                     "eCOLORBALANCE_YB",
+                                                                     "eCOLORBALANCE_WHITE",
+                                                                     "eCOLORBALANCE_WHITE_CR",
+                                                                     "eCOLORBALANCE_WHITE_MG",
+                                                                     "eCOLORBALANCE_WHITE_YB",
+                                                                     "eCOLORBALANCE_BLACK",
+                                                                     "eCOLORBALANCE_BLACK_CR",
+                                                                     "eCOLORBALANCE_BLACK_MG",
+                                                                     "eCOLORBALANCE_BLACK_YB",
+                                                                     "eEXPOSE_BRILLIANCE",
+                                                                     "eEXPOSE_GAMMA",
+                                                                     "eEXPOSE_DYN_BRIGHTNESS",
+                                                                     "eEXPOSE_CONTRAST",
+                                                                     "eEXPOSE_SHADOWS",
+                                                                     "eEXPOSE_LIGHTS",
+                                                                     "eEXPOSE_BLACKPOINT",
+                                                                     "eEXPOSE_WHITEPOINT",
+                                                                     "eDETAIL_CLARITY",
+                                                                     "eDETAIL_CLARITY_SHADOWS",
+                                                                     "eDETAIL_CLARITY_MIDTONES",
+                                                                     "eDETAIL_CLARITY_LIGHTS",
+                                                                     "eDETAIL_MICRODETAIL",
+                                                                     "eDETAIL_MICRODETAIL_SHADOWS",
+                                                                     "eDETAIL_MICRODETAIL_MIDTONES",
+                                                                     "eDETAIL_MICRODETAIL_LIGHTS",
+                                                                     "eCOLOR_CA_GREEN",
+                                                                     "eCOLOR_CA_BLUE",
+                                                                     "eCOLOR_CA_RED",
+                                                                     "eCOLOR_ABERRATION",
+                                                                     "eCOLOR_DYNAMIC",
+                                                                     "eCOLOR_INTENSITY",
+                                                                     "eCOLOR_SHADOWS",
+                                                                     "eCOLOR_LIGHTS",
+                                                                     "ePALETTE_RED",
+                                                                     "ePALETTE_ORANGE",
+                                                                     "ePALETTE_YELLOW",
+                                                                     "ePALETTE_GREEN",
+                                                                     "ePALETTE_CYAN",
+                                                                     "ePALETTE_BLUE",
+                                                                     "ePALETTE_PURPLE",
+                                                                     "ePALETTE_MAGENTA",
+                                                                     "eDISTORTION_VIGNETTE",
+                                                                     "eDISTORTION_LENS",
+                                                                     "eDISTORTION_ROTATE",
+                                                                     "eDISTORTION_VERTICAL",
+                                                                     "eDISTORTION_HORIZONTAL",
+                                                                     "eDISTORTION_ZOOM",
+                                                                     "eDISTORTION_TRAPEZH",
+                                                                     "eDISTORTION_TRAPEZV",
+                                                                     "eDISTORTION_STRETCHV",
+                                                                     "eDISTORTION_STRETCHH",
+                                                                     "eDISTORTION_ASPECT",
+                                                                     "eDISTORTION_SCROLLH",
+                                                                     "eDISTORTION_SCROLLV",
+                                                                     "eFX_FOG",
+                                                                     "eFX_HIGHLIGHTS",
+                                                                     "eFX_GAUSS_BLUR",
+                                                                     "eFX_AURA",
+                                                                     "eFX_SEPIA",
+                                                                     "eFX_GRAIN",
+                                                                     "eFX_ND_TOP",
+                                                                     "eFX_ND_BOTTOM",
+                                                                     "eFX_ND_LEFT",
+                                                                     "eFX_ND_RIGHT"};
 
-const char* const kBoolNames[SRawModuleData::eVALUE_BOOL_COUNT] = {"eDISTORTION_AUTOFIT", "ePANORAMA_MODE"};
+const char *const kBoolNames[SRawModuleData::eVALUE_BOOL_COUNT] = {"eDISTORTION_AUTOFIT", "ePANORAMA_MODE"};
 
 // From enumerator 68 on, the enum and the block's slots part ways: the
 // automatic fit sits at slot 68 and the effects follow in their own order.
 const int kFloatSlotsFrom68[SRawModuleData::eVALUE_FLOAT_COUNT - 68] = {69, 70, 73, 74, 71, 72, 75, 76, 77, 78};
 const int kBoolSlots[SRawModuleData::eVALUE_BOOL_COUNT] = {68, 79};
 
-void PrintLine(const QString& line)
+void PrintLine(const QString &line)
 {
     std::printf("%s\n", line.toLocal8Bit().constData());
     std::fflush(stdout);
 }
 
-QString ParamKey(const QString& name)
-{
-    return QString::fromLatin1(SRawModuleData::pcPARAM_SECTION) + "/" + name;
-}
+QString ParamKey(const QString &name) { return QString::fromLatin1(SRawModuleData::pcPARAM_SECTION) + "/" + name; }
 
-QString HeaderKey(const char* name)
+QString HeaderKey(const char *name)
 {
     return QString::fromLatin1(SRawModuleData::pcHEADER_SECTION) + "/" + QString::fromLatin1(name);
 }
 
-bool IsActive(SRawModuleData::EValueFloat e)
-{
-    return CRawModuleContentManagement::sIsValueActive(e);
-}
+bool IsActive(SRawModuleData::EValueFloat e) { return CRawModuleContentManagement::sIsValueActive(e); }
 
-bool IsActive(SRawModuleData::EValueBool e)
-{
-    return CRawModuleContentManagement::sIsValueActive(e);
-}
+bool IsActive(SRawModuleData::EValueBool e) { return CRawModuleContentManagement::sIsValueActive(e); }
 
-float DefaultOf(const SRawModuleData& d, SRawModuleData::EValueFloat e)
-{
-    return d.GetValue(e);
-}
+float DefaultOf(const SRawModuleData &d, SRawModuleData::EValueFloat e) { return d.GetValue(e); }
 
-bool DefaultOf(const SRawModuleData& d, SRawModuleData::EValueBool e)
-{
-    return d.GetValue(e);
-}
+bool DefaultOf(const SRawModuleData &d, SRawModuleData::EValueBool e) { return d.GetValue(e); }
 
 // A version number from the header: a non-number reads as 0, which makes
 // the record invalid rather than some arbitrary version.
-qint32 ReadInt(const QSettings& settings, const QString& key)
+qint32 ReadInt(const QSettings &settings, const QString &key)
 {
     bool ok = false;
     const int v = settings.value(key, 0).toInt(&ok);
@@ -93,10 +134,7 @@ qint32 ReadInt(const QSettings& settings, const QString& key)
 
 } // namespace
 
-SRawModuleData::SRawModuleData()
-{
-    Clr();
-}
+SRawModuleData::SRawModuleData() { Clr(); }
 
 void SRawModuleData::Clr()
 {
@@ -124,31 +162,31 @@ int SRawModuleData::SlotOf(EValueBool e)
     return kBoolSlots[e];
 }
 
-float* SRawModuleData::GetValuePtr(EValueFloat e)
+float *SRawModuleData::GetValuePtr(EValueFloat e)
 {
     const int s = SlotOf(e);
     return s < 0 ? nullptr : &slot[s].f;
 }
 
-const float* SRawModuleData::GetValuePtr(EValueFloat e) const
+const float *SRawModuleData::GetValuePtr(EValueFloat e) const
 {
-    return const_cast<SRawModuleData*>(this)->GetValuePtr(e);
+    return const_cast<SRawModuleData *>(this)->GetValuePtr(e);
 }
 
-qint32* SRawModuleData::GetValuePtr(EValueBool e)
+qint32 *SRawModuleData::GetValuePtr(EValueBool e)
 {
     const int s = SlotOf(e);
     return s < 0 ? nullptr : &slot[s].i;
 }
 
-const qint32* SRawModuleData::GetValuePtr(EValueBool e) const
+const qint32 *SRawModuleData::GetValuePtr(EValueBool e) const
 {
-    return const_cast<SRawModuleData*>(this)->GetValuePtr(e);
+    return const_cast<SRawModuleData *>(this)->GetValuePtr(e);
 }
 
 float SRawModuleData::GetValue(EValueFloat e) const
 {
-    const float* p = GetValuePtr(e);
+    const float *p = GetValuePtr(e);
     if (p == nullptr || std::isnan(*p))
         return 0.0f;
     return Helper::MathClamp<float>(*p, 0.0f, 1.0f);
@@ -156,7 +194,7 @@ float SRawModuleData::GetValue(EValueFloat e) const
 
 void SRawModuleData::SetValue(EValueFloat e, float value)
 {
-    float* p = GetValuePtr(e);
+    float *p = GetValuePtr(e);
     if (p == nullptr)
         return;
     // A clamp lets a NaN through; it stores as the lower end instead.
@@ -165,13 +203,13 @@ void SRawModuleData::SetValue(EValueFloat e, float value)
 
 bool SRawModuleData::GetValue(EValueBool e) const
 {
-    const qint32* p = GetValuePtr(e);
+    const qint32 *p = GetValuePtr(e);
     return p != nullptr && *p != 0;
 }
 
 void SRawModuleData::SetValue(EValueBool e, bool value)
 {
-    qint32* p = GetValuePtr(e);
+    qint32 *p = GetValuePtr(e);
     if (p != nullptr)
         *p = value ? 1 : 0;
 }
@@ -190,12 +228,12 @@ QString SRawModuleData::GetValueName(EValueBool e) const
     return QString::fromLatin1(kBoolNames[e]);
 }
 
-void SRawModuleData::CopySettings(const SRawModuleData& other)
+void SRawModuleData::CopySettings(const SRawModuleData &other)
 {
-    static_cast<MP_RAWADJUST_DATA&>(*this) = other.GetBlock();
+    static_cast<MP_RAWADJUST_DATA &>(*this) = other.GetBlock();
 }
 
-bool SRawModuleData::AreSettingsEqual(const SRawModuleData& other) const
+bool SRawModuleData::AreSettingsEqual(const SRawModuleData &other) const
 {
     for (int i = 0; i < eVALUE_FLOAT_COUNT; ++i) {
         const EValueFloat e = static_cast<EValueFloat>(i);
@@ -210,7 +248,7 @@ bool SRawModuleData::AreSettingsEqual(const SRawModuleData& other) const
     return true;
 }
 
-bool SRawModuleData::IsValid(const QString& expectedHash) const
+bool SRawModuleData::IsValid(const QString &expectedHash) const
 {
     if (strName == QLatin1String(Helper::pcEMPTY)) {
         PrintLine("strName isn't valid: " + strName);
@@ -228,7 +266,7 @@ bool SRawModuleData::IsValid(const QString& expectedHash) const
 }
 
 template <typename E>
-void SRawModuleData::WriteToSettings(E e, QSettings& settings) const
+void SRawModuleData::WriteToSettings(E e, QSettings &settings) const
 {
     const QString name = GetValueName(e);
     if (!IsActive(e)) {
@@ -241,7 +279,7 @@ void SRawModuleData::WriteToSettings(E e, QSettings& settings) const
 }
 
 template <typename E>
-void SRawModuleData::ReadFromSettings(E e, const QSettings& settings, const SRawModuleData& defaults)
+void SRawModuleData::ReadFromSettings(E e, const QSettings &settings, const SRawModuleData &defaults)
 {
     const QString name = GetValueName(e);
     if (!IsActive(e)) {
@@ -252,14 +290,14 @@ void SRawModuleData::ReadFromSettings(E e, const QSettings& settings, const SRaw
     SetValue(e, ReadFromSettings(settings, ParamKey(name), DefaultOf(defaults, e)));
 }
 
-template void SRawModuleData::WriteToSettings<SRawModuleData::EValueFloat>(EValueFloat, QSettings&) const;
-template void SRawModuleData::WriteToSettings<SRawModuleData::EValueBool>(EValueBool, QSettings&) const;
-template void SRawModuleData::ReadFromSettings<SRawModuleData::EValueFloat>(EValueFloat, const QSettings&,
-                                                                            const SRawModuleData&);
-template void SRawModuleData::ReadFromSettings<SRawModuleData::EValueBool>(EValueBool, const QSettings&,
-                                                                           const SRawModuleData&);
+template void SRawModuleData::WriteToSettings<SRawModuleData::EValueFloat>(EValueFloat, QSettings &) const;
+template void SRawModuleData::WriteToSettings<SRawModuleData::EValueBool>(EValueBool, QSettings &) const;
+template void SRawModuleData::ReadFromSettings<SRawModuleData::EValueFloat>(EValueFloat, const QSettings &,
+                                                                            const SRawModuleData &);
+template void SRawModuleData::ReadFromSettings<SRawModuleData::EValueBool>(EValueBool, const QSettings &,
+                                                                           const SRawModuleData &);
 
-float SRawModuleData::ReadFromSettings(const QSettings& settings, QString key, float defaultValue)
+float SRawModuleData::ReadFromSettings(const QSettings &settings, QString key, float defaultValue)
 {
     const QVariant v = settings.value(key);
     if (!v.isValid())
@@ -273,7 +311,7 @@ float SRawModuleData::ReadFromSettings(const QSettings& settings, QString key, f
     return f;
 }
 
-bool SRawModuleData::ReadFromSettings(const QSettings& settings, QString key, bool defaultValue)
+bool SRawModuleData::ReadFromSettings(const QSettings &settings, QString key, bool defaultValue)
 {
     const QVariant v = settings.value(key);
     if (!v.isValid())
@@ -288,7 +326,7 @@ bool SRawModuleData::ReadFromSettings(const QSettings& settings, QString key, bo
     return defaultValue;
 }
 
-void SRawModuleData::Store(QSettings& settings) const
+void SRawModuleData::Store(QSettings &settings) const
 {
     settings.setValue(HeaderKey("iVersionMajor"), iVersionMajor);
     settings.setValue(HeaderKey("iVersionMinor"), iVersionMinor);
@@ -301,7 +339,7 @@ void SRawModuleData::Store(QSettings& settings) const
         WriteToSettings(static_cast<EValueBool>(i), settings);
 }
 
-void SRawModuleData::Restore(const QSettings& settings, const SRawModuleData& defaultsIn)
+void SRawModuleData::Restore(const QSettings &settings, const SRawModuleData &defaultsIn)
 {
     // The defaults may be this very record: keep them before clearing.
     const SRawModuleData defaults = defaultsIn;

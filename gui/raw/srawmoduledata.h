@@ -13,10 +13,8 @@
 
 class QSettings;
 
-struct SRawModuleData : public MP_RAWADJUST_DATA
-{
-    enum EValueFloat : qint32
-    {
+struct SRawModuleData : public MP_RAWADJUST_DATA {
+    enum EValueFloat : qint32 {
         eWHITEBALANCE_TEMPERATURE = 0,
         eWHITEBALANCE_RED,
         eWHITEBALANCE_GREEN,
@@ -98,15 +96,10 @@ struct SRawModuleData : public MP_RAWADJUST_DATA
         eVALUE_FLOAT_COUNT
     };
 
-    enum EValueBool : qint32
-    {
-        eDISTORTION_AUTOFIT = 0,
-        ePANORAMA_MODE,
-        eVALUE_BOOL_COUNT
-    };
+    enum EValueBool : qint32 { eDISTORTION_AUTOFIT = 0, ePANORAMA_MODE, eVALUE_BOOL_COUNT };
 
-    static const char* const pcHEADER_SECTION;
-    static const char* const pcPARAM_SECTION;
+    static const char *const pcHEADER_SECTION;
+    static const char *const pcPARAM_SECTION;
 
     QString strName;
     QString strHash;
@@ -117,10 +110,10 @@ struct SRawModuleData : public MP_RAWADJUST_DATA
 
     void Clr();
 
-    float* GetValuePtr(EValueFloat e);
-    const float* GetValuePtr(EValueFloat e) const;
-    qint32* GetValuePtr(EValueBool e);
-    const qint32* GetValuePtr(EValueBool e) const;
+    float *GetValuePtr(EValueFloat e);
+    const float *GetValuePtr(EValueFloat e) const;
+    qint32 *GetValuePtr(EValueBool e);
+    const qint32 *GetValuePtr(EValueBool e) const;
 
     float GetValue(EValueFloat e) const;
     void SetValue(EValueFloat e, float value);
@@ -135,25 +128,25 @@ struct SRawModuleData : public MP_RAWADJUST_DATA
     static int SlotOf(EValueBool e);
 
     // Copies the 80 slots; name, digest and versions stay.
-    void CopySettings(const SRawModuleData& other);
+    void CopySettings(const SRawModuleData &other);
     // Compares the values only (floats within ten single-precision epsilons).
-    bool AreSettingsEqual(const SRawModuleData& other) const;
-    bool IsValid(const QString& expectedHash) const;
+    bool AreSettingsEqual(const SRawModuleData &other) const;
+    bool IsValid(const QString &expectedHash) const;
 
     // The value block alone, as the series develops with it.
-    const MP_RAWADJUST_DATA& GetBlock() const { return *this; }
+    const MP_RAWADJUST_DATA &GetBlock() const { return *this; }
 
-    void Store(QSettings& settings) const;
-    void Restore(const QSettings& settings, const SRawModuleData& defaults);
+    void Store(QSettings &settings) const;
+    void Restore(const QSettings &settings, const SRawModuleData &defaults);
 
     template <typename E>
-    void WriteToSettings(E e, QSettings& settings) const;
+    void WriteToSettings(E e, QSettings &settings) const;
     template <typename E>
-    void ReadFromSettings(E e, const QSettings& settings, const SRawModuleData& defaults);
+    void ReadFromSettings(E e, const QSettings &settings, const SRawModuleData &defaults);
     // One key read as a number (or a switch); the default when the key is
     // absent or holds no number.
-    static float ReadFromSettings(const QSettings& settings, QString key, float defaultValue);
-    static bool ReadFromSettings(const QSettings& settings, QString key, bool defaultValue);
+    static float ReadFromSettings(const QSettings &settings, QString key, float defaultValue);
+    static bool ReadFromSettings(const QSettings &settings, QString key, bool defaultValue);
 };
 
 #endif

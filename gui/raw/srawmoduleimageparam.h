@@ -8,10 +8,9 @@
 
 #include <QSize>
 
-struct SRawModuleImageParam
-{
+struct SRawModuleImageParam {
     SRawModuleImageParam() = default;
-    SRawModuleImageParam(unsigned short* pusBuffer, const QSize& size) : m_pusBuffer(pusBuffer), m_Size(size) {}
+    SRawModuleImageParam(unsigned short *pusBuffer, const QSize &size) : m_pusBuffer(pusBuffer), m_Size(size) {}
 
     void Clr()
     {
@@ -20,15 +19,14 @@ struct SRawModuleImageParam
     }
     bool IsValid() const { return m_pusBuffer != nullptr && m_Size.width() > 0 && m_Size.height() > 0; }
 
-    unsigned short* m_pusBuffer = nullptr;
+    unsigned short *m_pusBuffer = nullptr;
     QSize m_Size = QSize(0, 0);
 };
 
-struct SRawModuleCalcThreadParam
-{
+struct SRawModuleCalcThreadParam {
     SRawModuleCalcThreadParam() = default;
-    SRawModuleCalcThreadParam(const SRawModuleImageParam& source, const SRawModuleImageParam& destination,
-                              const SRawModuleData& data)
+    SRawModuleCalcThreadParam(const SRawModuleImageParam &source, const SRawModuleImageParam &destination,
+                              const SRawModuleData &data)
         : m_Source(source), m_Destination(destination), m_Data(data)
     {
     }

@@ -11,16 +11,15 @@
 
 #include <QString>
 
-struct SRawModuleValueDescBase
-{
+struct SRawModuleValueDescBase {
     SRawModuleValueDescBase() = default;
     SRawModuleValueDescBase(CRawModuleGroupData::EItem item, qint32 minImageSize)
         : m_eItem(item), m_iMinImageSize(minImageSize)
     {
     }
     virtual ~SRawModuleValueDescBase() = default;
-    SRawModuleValueDescBase(const SRawModuleValueDescBase&) = default;
-    SRawModuleValueDescBase& operator=(const SRawModuleValueDescBase&) = default;
+    SRawModuleValueDescBase(const SRawModuleValueDescBase &) = default;
+    SRawModuleValueDescBase &operator=(const SRawModuleValueDescBase &) = default;
 
     virtual void SetValueActive() const {}
 
@@ -37,20 +36,17 @@ struct SRawModuleValueDescBase
     qint32 m_iMinImageSize = -1;
 };
 
-struct SRawModuleSpacerDesc : public SRawModuleValueDescBase
-{
+struct SRawModuleSpacerDesc : public SRawModuleValueDescBase {
     SRawModuleSpacerDesc() : SRawModuleValueDescBase(CRawModuleGroupData::eITEM_SPACER, -1) {}
 };
 
-struct SRawModuleCustomControlDesc : public SRawModuleValueDescBase
-{
+struct SRawModuleCustomControlDesc : public SRawModuleValueDescBase {
     SRawModuleCustomControlDesc() = default;
     explicit SRawModuleCustomControlDesc(CRawModuleGroupData::EItem item) : SRawModuleValueDescBase(item, -1) {}
 };
 
 template <typename E>
-struct SRawModuleValueDesc : public SRawModuleValueDescBase
-{
+struct SRawModuleValueDesc : public SRawModuleValueDescBase {
     SRawModuleValueDesc() = default;
     SRawModuleValueDesc(CRawModuleGroupData::EItem item, qint32 minImageSize, E value)
         : SRawModuleValueDescBase(item, minImageSize), m_eValue(value)
@@ -62,11 +58,9 @@ struct SRawModuleValueDesc : public SRawModuleValueDescBase
     E m_eValue = static_cast<E>(-1);
 };
 
-struct SRawModuleValueFloatDesc : public SRawModuleValueDesc<SRawModuleData::EValueFloat>
-{
+struct SRawModuleValueFloatDesc : public SRawModuleValueDesc<SRawModuleData::EValueFloat> {
     SRawModuleValueFloatDesc() = default;
-    SRawModuleValueFloatDesc(const SRawModuleValueDesc<SRawModuleData::EValueFloat>& value, int min, int max,
-                             int def)
+    SRawModuleValueFloatDesc(const SRawModuleValueDesc<SRawModuleData::EValueFloat> &value, int min, int max, int def)
         : SRawModuleValueDesc<SRawModuleData::EValueFloat>(value), m_iMin(min), m_iMax(max), m_iDefault(def)
     {
     }
@@ -86,10 +80,9 @@ struct SRawModuleValueFloatDesc : public SRawModuleValueDesc<SRawModuleData::EVa
     qint32 m_iDefault = 0;
 };
 
-struct SRawModuleValueBoolDesc : public SRawModuleValueDesc<SRawModuleData::EValueBool>
-{
+struct SRawModuleValueBoolDesc : public SRawModuleValueDesc<SRawModuleData::EValueBool> {
     SRawModuleValueBoolDesc() = default;
-    SRawModuleValueBoolDesc(const SRawModuleValueDesc<SRawModuleData::EValueBool>& value, bool def)
+    SRawModuleValueBoolDesc(const SRawModuleValueDesc<SRawModuleData::EValueBool> &value, bool def)
         : SRawModuleValueDesc<SRawModuleData::EValueBool>(value), m_bDefault(def)
     {
     }
@@ -99,11 +92,10 @@ struct SRawModuleValueBoolDesc : public SRawModuleValueDesc<SRawModuleData::EVal
     bool m_bDefault = false;
 };
 
-struct SRawModuleSpinBoxDesc : public SRawModuleValueFloatDesc
-{
+struct SRawModuleSpinBoxDesc : public SRawModuleValueFloatDesc {
     SRawModuleSpinBoxDesc() = default;
-    SRawModuleSpinBoxDesc(const SRawModuleValueDesc<SRawModuleData::EValueFloat>& value, int min, int max, int def,
-                          const QString& styleSheet, const QString& tooltip)
+    SRawModuleSpinBoxDesc(const SRawModuleValueDesc<SRawModuleData::EValueFloat> &value, int min, int max, int def,
+                          const QString &styleSheet, const QString &tooltip)
         : SRawModuleValueFloatDesc(value, min, max, def), m_strStyleSheet(styleSheet), m_strTooltip(tooltip)
     {
     }
@@ -112,11 +104,10 @@ struct SRawModuleSpinBoxDesc : public SRawModuleValueFloatDesc
     QString m_strTooltip = QString("");
 };
 
-struct SRawModuleCheckBoxDesc : public SRawModuleValueBoolDesc
-{
+struct SRawModuleCheckBoxDesc : public SRawModuleValueBoolDesc {
     SRawModuleCheckBoxDesc() = default;
-    SRawModuleCheckBoxDesc(const SRawModuleValueDesc<SRawModuleData::EValueBool>& value, bool def,
-                           const QString& caption, const QString& tooltip)
+    SRawModuleCheckBoxDesc(const SRawModuleValueDesc<SRawModuleData::EValueBool> &value, bool def,
+                           const QString &caption, const QString &tooltip)
         : SRawModuleValueBoolDesc(value, def), m_strCaption(caption), m_strTooltip(tooltip)
     {
     }
@@ -125,13 +116,12 @@ struct SRawModuleCheckBoxDesc : public SRawModuleValueBoolDesc
     QString m_strTooltip = QString("");
 };
 
-struct SRawModuleSliderDesc : public SRawModuleValueFloatDesc
-{
+struct SRawModuleSliderDesc : public SRawModuleValueFloatDesc {
     SRawModuleSliderDesc() = default;
     // The texts come in the order caption, ends, unit, gradient, tooltip.
-    SRawModuleSliderDesc(const SRawModuleValueDesc<SRawModuleData::EValueFloat>& value, int min, int max, int def,
-                         const QString& caption, const QString& lowLabel, const QString& highLabel,
-                         const QString& unit, const QString& gradient, const QString& tooltip)
+    SRawModuleSliderDesc(const SRawModuleValueDesc<SRawModuleData::EValueFloat> &value, int min, int max, int def,
+                         const QString &caption, const QString &lowLabel, const QString &highLabel, const QString &unit,
+                         const QString &gradient, const QString &tooltip)
         : SRawModuleValueFloatDesc(value, min, max, def), m_strGradient(gradient), m_strCaption(caption),
           m_strLowLabel(lowLabel), m_strHighLabel(highLabel), m_strUnit(unit), m_strTooltip(tooltip)
     {

@@ -43,17 +43,17 @@
 #include <functional>
 #include <vector>
 
-TavRAWDevelopmentWindow* g_pRAWDevelopment = nullptr;
+TavRAWDevelopmentWindow *g_pRAWDevelopment = nullptr;
 
 // ------------------------------------------------------------ the dock seam
 
 namespace {
-IDeGhostDock* s_pDeGhostDock = nullptr;
+IDeGhostDock *s_pDeGhostDock = nullptr;
 
 // A missing dock is told once in the log, not on every exchange.
-IDeGhostDock* DeGhostDockOrLog()
+IDeGhostDock *DeGhostDockOrLog()
 {
-    IDeGhostDock* dock = IDeGhostDock::Installed();
+    IDeGhostDock *dock = IDeGhostDock::Installed();
     static bool told = false;
     if (dock == nullptr && !told) {
         told = true;
@@ -64,15 +64,15 @@ IDeGhostDock* DeGhostDockOrLog()
 }
 } // namespace
 
-void IDeGhostDock::Install(IDeGhostDock* dock) { s_pDeGhostDock = dock; }
+void IDeGhostDock::Install(IDeGhostDock *dock) { s_pDeGhostDock = dock; }
 
-IDeGhostDock* IDeGhostDock::Installed()
+IDeGhostDock *IDeGhostDock::Installed()
 {
     if (s_pDeGhostDock)
         return s_pDeGhostDock;
     // The main window's operator dock, once it takes part in the exchange.
     if (g_pTavMainWindow && g_pTavMainWindow->OperatorDock())
-        return dynamic_cast<IDeGhostDock*>(g_pTavMainWindow->OperatorDock());
+        return dynamic_cast<IDeGhostDock *>(g_pTavMainWindow->OperatorDock());
     return nullptr;
 }
 
@@ -80,11 +80,11 @@ IDeGhostDock* IDeGhostDock::Installed()
 
 namespace {
 
-QString Tip(const QString& text) { return GUI::TooltipFrame(text); }
+QString Tip(const QString &text) { return GUI::TooltipFrame(text); }
 
-QPushButton* QualityButton(QWidget* parent, const QString& text, const QString& tip, bool checked)
+QPushButton *QualityButton(QWidget *parent, const QString &text, const QString &tip, bool checked)
 {
-    auto* b = new QPushButton(text, parent);
+    auto *b = new QPushButton(text, parent);
     b->setCheckable(true);
     b->setFixedHeight(22);
     b->setToolTip(Tip(tip));
@@ -93,41 +93,41 @@ QPushButton* QualityButton(QWidget* parent, const QString& text, const QString& 
     return b;
 }
 
-QCheckBox* CheckBox(QWidget* parent, const QString& text, const QString& tip)
+QCheckBox *CheckBox(QWidget *parent, const QString &text, const QString &tip)
 {
-    auto* c = new QCheckBox(text, parent);
+    auto *c = new QCheckBox(text, parent);
     c->setToolTip(Tip(tip));
     return c;
 }
 
-QGroupBox* Group(QWidget* parent, const QString& title, bool checkable, const QString& tip)
+QGroupBox *Group(QWidget *parent, const QString &title, bool checkable, const QString &tip)
 {
-    auto* g = new QGroupBox(title, parent);
+    auto *g = new QGroupBox(title, parent);
     g->setFixedWidth(320);
     g->setCheckable(checkable);
     g->setToolTip(Tip(tip));
     return g;
 }
 
-QWidget* Spacer(QWidget* parent)
+QWidget *Spacer(QWidget *parent)
 {
-    auto* w = new QWidget(parent);
+    auto *w = new QWidget(parent);
     w->setFixedSize(5, 5);
     w->setStyleSheet(".QWidget { background-color: transparent; }");
     return w;
 }
 
-TavSlider* Slider(QWidget* parent, const QString& title, const QString& left, const QString& right,
-                  const QString& unit, int minimum, int maximum, const QString& stops, const QString& tip)
+TavSlider *Slider(QWidget *parent, const QString &title, const QString &left, const QString &right, const QString &unit,
+                  int minimum, int maximum, const QString &stops, const QString &tip)
 {
-    auto* s = new TavSlider(parent, title, left, right, unit, minimum, maximum, 5, 1, false, stops, false);
+    auto *s = new TavSlider(parent, title, left, right, unit, minimum, maximum, 5, 1, false, stops, false);
     s->setToolTip(Tip(tip));
     return s;
 }
 
 // Sets a combo box's index only when it names an entry: a settings file
 // may hold any number, and no entry at all is no valid state.
-void SetIndexIfValid(QComboBox* box, int index)
+void SetIndexIfValid(QComboBox *box, int index)
 {
     if (index >= 0 && index < box->count())
         box->setCurrentIndex(index);
@@ -135,25 +135,25 @@ void SetIndexIfValid(QComboBox* box, int index)
 
 // A fraction from a settings file goes to the slider only when it is a
 // number; the slider keeps it within its range.
-void SetFractionIfValid(TavSlider* slider, float f)
+void SetFractionIfValid(TavSlider *slider, float f)
 {
     if (std::isfinite(f))
         slider->SetValueF(f);
 }
 
-const char* const kWhiteBalanceSheetHidden =
+const char *const kWhiteBalanceSheetHidden =
     "QSpinBox { color: transparent; } QSpinBox::up-button { width: 0px; height: 0px; } QSpinBox::down-button { "
     "width: 0px; height: 0px; } QToolTip { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
     "#STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); }";
-const char* const kWhiteBalanceSheetShown =
+const char *const kWhiteBalanceSheetShown =
     "QSpinBox { color: #STYLE_TEXTCOLOR; } QSpinBox::up-button { width: 0px; height: 0px; } "
     "QSpinBox::down-button { width: 0px; height: 0px; } QToolTip { background: qlineargradient(x1: 0, y1: 0, x2: "
     "0, y2: 1, stop: 0 #STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); }";
-const char* const kWhiteBalanceSheetEditing =
+const char *const kWhiteBalanceSheetEditing =
     "QSpinBox { color: black; } QSpinBox::up-button { width: 0px; height: 0px; } QSpinBox::down-button { width: "
     "0px; height: 0px; }";
 
-QString StyleCodes(const QString& sheet)
+QString StyleCodes(const QString &sheet)
 {
     return g_pTavMainWindow ? GUI::CStyle::ReplaceStyleSheetCodes(sheet) : sheet;
 }
@@ -162,28 +162,28 @@ QString StyleCodes(const QString& sheet)
 
 // ------------------------------------------------------------ construction
 
-TavRAWDevelopmentWindow::TavRAWDevelopmentWindow(QWidget* parent) : TavInfoDialog(parent)
+TavRAWDevelopmentWindow::TavRAWDevelopmentWindow(QWidget *parent) : TavInfoDialog(parent)
 {
     m_fWhiteBalanceTemperature = -1.0f;
     setWindowIcon(TavIcons::Icon("rawdevelopment"));
     setWindowTitle(tr("RAW-Entwicklung torvale"));
     m_pMainLayout->setSizeConstraint(QLayout::SetFixedSize);
 
-    auto* content = new QVBoxLayout();
+    auto *content = new QVBoxLayout();
     m_pMainLayout->addLayout(content);
 
     // Picture-type row.
-    auto* typeRow = new QHBoxLayout();
+    auto *typeRow = new QHBoxLayout();
     typeRow->setAlignment(Qt::AlignLeft);
     content->addLayout(typeRow);
     BuildImageTypeGroup();
     typeRow->addWidget(m_pImageTypeGroupBox, 0, Qt::AlignLeft | Qt::AlignBottom);
 
     // Two-column row.
-    auto* columns = new QHBoxLayout();
+    auto *columns = new QHBoxLayout();
     columns->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-    auto* left = new QVBoxLayout();
-    auto* right = new QVBoxLayout();
+    auto *left = new QVBoxLayout();
+    auto *right = new QVBoxLayout();
     columns->addLayout(left);
     columns->addLayout(right);
     content->addLayout(columns);
@@ -207,7 +207,7 @@ TavRAWDevelopmentWindow::TavRAWDevelopmentWindow(QWidget* parent) : TavInfoDialo
 
     // Bottom row.
     BuildBottomRow();
-    auto* bottom = new QHBoxLayout();
+    auto *bottom = new QHBoxLayout();
     bottom->addWidget(m_pDefaultButton, 0, Qt::AlignLeft | Qt::AlignBottom);
     bottom->addWidget(m_pShowAgainCheckBox, 0, Qt::AlignHCenter | Qt::AlignVCenter | Qt::AlignBottom);
     bottom->addWidget(m_pConfirmButton, 0, Qt::AlignRight | Qt::AlignBottom);
@@ -221,13 +221,13 @@ TavRAWDevelopmentWindow::TavRAWDevelopmentWindow(QWidget* parent) : TavInfoDialo
 
     // Every change of a setting reaches the engine's snapshot at once.
     auto publish = [this] { PublishSettings(); };
-    for (QGroupBox* g : findChildren<QGroupBox*>())
+    for (QGroupBox *g : findChildren<QGroupBox *>())
         connect(g, &QGroupBox::toggled, this, publish);
-    for (QCheckBox* c : findChildren<QCheckBox*>())
+    for (QCheckBox *c : findChildren<QCheckBox *>())
         connect(c, &QCheckBox::toggled, this, publish);
-    for (QComboBox* c : findChildren<QComboBox*>())
+    for (QComboBox *c : findChildren<QComboBox *>())
         connect(c, QOverload<int>::of(&QComboBox::currentIndexChanged), this, publish);
-    for (TavSlider* s : findChildren<TavSlider*>())
+    for (TavSlider *s : findChildren<TavSlider *>())
         connect(s, &TavSlider::valueUpdated, this, publish);
     connect(m_pScaleSpinBox, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, publish);
 
@@ -251,12 +251,11 @@ TavRAWDevelopmentWindow::~TavRAWDevelopmentWindow()
 void TavRAWDevelopmentWindow::BuildImageTypeGroup()
 {
     m_pImageTypeGroupBox = Group(this, tr("ImageType"), false, tr("Tooltip Groupbox ImageType"));
-    auto* layout = new QHBoxLayout(m_pImageTypeGroupBox);
+    auto *layout = new QHBoxLayout(m_pImageTypeGroupBox);
     layout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const struct
-    {
-        QPushButton** member;
-        const char* icon;
+    const struct {
+        QPushButton **member;
+        const char *icon;
         QString tip;
         bool visible;
     } types[] = {
@@ -270,8 +269,8 @@ void TavRAWDevelopmentWindow::BuildImageTypeGroup()
         {&m_apImageTypeButtons[7], "ImageType_08_Gewaesser", tr("Tooltip ImageType Gewaesser"), false},
         {&m_apImageTypeButtons[8], "ImageType_09_Makroaufnahme", tr("Tooltip ImageType Makroaufnahme"), true},
     };
-    for (const auto& t : types) {
-        auto* b = new QPushButton(m_pImageTypeGroupBox);
+    for (const auto &t : types) {
+        auto *b = new QPushButton(m_pImageTypeGroupBox);
         b->setIcon(TavIcons::Icon(t.icon));
         b->setCheckable(true);
         b->setFixedSize(50, 34);
@@ -288,7 +287,7 @@ void TavRAWDevelopmentWindow::BuildImageTypeGroup()
 void TavRAWDevelopmentWindow::BuildScaleGroup()
 {
     m_pScaleGroupBox = Group(this, tr("Skalierung"), false, tr("RAW Skalierung Groupbox"));
-    auto* layout = new QHBoxLayout(m_pScaleGroupBox);
+    auto *layout = new QHBoxLayout(m_pScaleGroupBox);
     m_pScaleSpinBox = new QDoubleSpinBox(m_pScaleGroupBox);
     m_pScaleSpinBox->setFixedSize(80, 24);
     m_pScaleSpinBox->setRange(25.0, 400.0);
@@ -304,8 +303,8 @@ void TavRAWDevelopmentWindow::BuildScaleGroup()
     m_pScaleComboBox->setFixedSize(195, 24);
     m_pScaleComboBox->setMaxVisibleItems(6);
     m_pScaleComboBox->setToolTip(Tip(tr("RAW Skalierung Methode")));
-    m_pScaleComboBox->addItems({tr("1st order BSpline"), tr("bilinear"), tr("cubic bspline"), tr("cubic"),
-                                tr("O-Spline"), tr("sinc filter")});
+    m_pScaleComboBox->addItems(
+        {tr("1st order BSpline"), tr("bilinear"), tr("cubic bspline"), tr("cubic"), tr("O-Spline"), tr("sinc filter")});
     layout->addWidget(m_pScaleComboBox, 0, Qt::AlignRight);
     m_pScaleGroupBox->setVisible(false);
 }
@@ -313,7 +312,7 @@ void TavRAWDevelopmentWindow::BuildScaleGroup()
 void TavRAWDevelopmentWindow::BuildColorspaceGroup()
 {
     m_pColorspaceGroupBox = Group(this, tr("Farbraum"), true, tr("RAW Farbraum Groupbox"));
-    auto* layout = new QVBoxLayout(m_pColorspaceGroupBox);
+    auto *layout = new QVBoxLayout(m_pColorspaceGroupBox);
     layout->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_pColorspaceComboBox = new GUI::CComboBox(m_pColorspaceGroupBox);
     m_pColorspaceComboBox->setFixedWidth(300);
@@ -328,9 +327,9 @@ void TavRAWDevelopmentWindow::BuildColorspaceGroup()
     layout->addWidget(m_pColorspaceComboBox);
 }
 
-QListWidgetItem* TavRAWDevelopmentWindow::createListWidgetItem(const QString& text, int kelvin)
+QListWidgetItem *TavRAWDevelopmentWindow::createListWidgetItem(const QString &text, int kelvin)
 {
-    auto* item = new QListWidgetItem();
+    auto *item = new QListWidgetItem();
     item->setData(Qt::DisplayRole, text);
     item->setData(Qt::UserRole, kelvin);
     return item;
@@ -339,14 +338,13 @@ QListWidgetItem* TavRAWDevelopmentWindow::createListWidgetItem(const QString& te
 void TavRAWDevelopmentWindow::BuildWhiteBalanceGroup()
 {
     m_pWhiteBalanceGroupBox = Group(this, tr("Weißabgleich"), true, tr("RAW WhiteBalance Groupbox"));
-    auto* layout = new QVBoxLayout(m_pWhiteBalanceGroupBox);
+    auto *layout = new QVBoxLayout(m_pWhiteBalanceGroupBox);
     layout->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     m_pWhiteBalanceListWidget = new QListWidget(m_pWhiteBalanceGroupBox);
     m_pWhiteBalanceListWidget->setFixedHeight(250);
     m_pWhiteBalanceListWidget->setToolTip(Tip(tr("RAW WhiteBalance Listbox")));
-    const struct
-    {
+    const struct {
         QString text;
         int kelvin;
     } rows[] = {
@@ -366,21 +364,21 @@ void TavRAWDevelopmentWindow::BuildWhiteBalanceGroup()
         {tr("nördliches Himmelslicht"), 15000},
         {QStringLiteral("###invisible###"), 0},
     };
-    for (const auto& r : rows)
+    for (const auto &r : rows)
         m_pWhiteBalanceListWidget->addItem(createListWidgetItem(r.text, r.kelvin));
     m_pWhiteBalanceListWidget->item(m_pWhiteBalanceListWidget->count() - 1)->setHidden(true);
     for (int i = 1; i < m_pWhiteBalanceListWidget->count(); ++i) {
-        QListWidgetItem* item = m_pWhiteBalanceListWidget->item(i);
+        QListWidgetItem *item = m_pWhiteBalanceListWidget->item(i);
         float r = 0.0f, g = 0.0f, b = 0.0f;
         MP_UI_GetRGBFromTemperatur(&r, &g, &b, item->data(Qt::UserRole).toFloat());
         item->setBackground(QColor(int(r * 255.0f), int(g * 255.0f), int(b * 255.0f), 64));
     }
     layout->addWidget(m_pWhiteBalanceListWidget);
 
-    auto* holder = new QWidget(m_pWhiteBalanceGroupBox);
+    auto *holder = new QWidget(m_pWhiteBalanceGroupBox);
     holder->setStyleSheet("background-color: transparent;");
     holder->setFixedHeight(75);
-    auto* grid = new QGridLayout(holder);
+    auto *grid = new QGridLayout(holder);
     m_pWhiteBalanceMinLabel = new QLabel(QString("%1K").arg(1000), holder);
     m_pWhiteBalanceMinLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     grid->addWidget(m_pWhiteBalanceMinLabel, 0, 0, Qt::AlignLeft | Qt::AlignBottom);
@@ -409,20 +407,20 @@ void TavRAWDevelopmentWindow::BuildWhiteBalanceGroup()
 void TavRAWDevelopmentWindow::BuildRAWOptionsGroup()
 {
     m_pRAWOptionsGroupBox = Group(this, tr("RAW-Optionen"), false, tr("RAW Optionen Groupbox"));
-    auto* layout = new QVBoxLayout(m_pRAWOptionsGroupBox);
+    auto *layout = new QVBoxLayout(m_pRAWOptionsGroupBox);
     layout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_pRAWOptimizeCheckBox = CheckBox(m_pRAWOptionsGroupBox, tr("automatische Optimieren"),
-                                      tr("tooltip RAW auto-Optimize "));
+    m_pRAWOptimizeCheckBox =
+        CheckBox(m_pRAWOptionsGroupBox, tr("automatische Optimieren"), tr("tooltip RAW auto-Optimize "));
     layout->addWidget(m_pRAWOptimizeCheckBox);
-    m_pOrientationCheckBox = CheckBox(m_pRAWOptionsGroupBox, tr("automatische Drehung"),
-                                      tr("RAW Exif Orientation Automatic Rotate"));
+    m_pOrientationCheckBox =
+        CheckBox(m_pRAWOptionsGroupBox, tr("automatische Drehung"), tr("RAW Exif Orientation Automatic Rotate"));
     layout->addWidget(m_pOrientationCheckBox);
 }
 
 void TavRAWDevelopmentWindow::BuildDenoiseGroup()
 {
     m_pDenoiseGroupBox = Group(this, tr("Entrauschen"), true, tr("RAW DeNoise Groupbox"));
-    auto* layout = new QVBoxLayout(m_pDenoiseGroupBox);
+    auto *layout = new QVBoxLayout(m_pDenoiseGroupBox);
     layout->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_apDenoiseQualityButtons[0] =
         QualityButton(m_pDenoiseGroupBox, tr("Qualität normal"), tr("Tooltip DeNoise Quality normal"), true);
@@ -430,7 +428,7 @@ void TavRAWDevelopmentWindow::BuildDenoiseGroup()
         QualityButton(m_pDenoiseGroupBox, tr("Qualität hoch"), tr("Tooltip DeNoise Quality hoch"), false);
     m_apDenoiseQualityButtons[2] =
         QualityButton(m_pDenoiseGroupBox, tr("Qualität ultra"), tr("Tooltip DeNoise Quality ultra"), false);
-    for (QPushButton* b : m_apDenoiseQualityButtons)
+    for (QPushButton *b : m_apDenoiseQualityButtons)
         connect(b, SIGNAL(clicked()), this, SLOT(denoiseQualityClicked()));
     m_pDenoiseSlider = Slider(m_pDenoiseGroupBox, tr("Schärfe"), tr("scharf"), tr("weich"), "%", 1, 100, " ",
                               tr("RAW DeNoise Slider Schärfe"));
@@ -450,7 +448,7 @@ void TavRAWDevelopmentWindow::BuildDenoiseGroup()
 void TavRAWDevelopmentWindow::BuildOptimizeGroup()
 {
     m_pOptimizeGroupBox = Group(this, tr("Optimierung der Belichtung"), true, tr("RAW Optimize Groupbox"));
-    auto* layout = new QVBoxLayout(m_pOptimizeGroupBox);
+    auto *layout = new QVBoxLayout(m_pOptimizeGroupBox);
     layout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_pOptimizeExposureCheckBox =
         CheckBox(m_pOptimizeGroupBox, tr("Belichtung optimieren"), tr("RAW Optimize Belichtung optimieren"));
@@ -460,7 +458,7 @@ void TavRAWDevelopmentWindow::BuildOptimizeGroup()
         CheckBox(m_pOptimizeGroupBox, tr("Details in Lichtern extrahieren"), tr("RAW Optimize Lights"));
     m_pOptimizeUseSensorDataCheckBox =
         CheckBox(m_pOptimizeGroupBox, tr("original Sensordaten verwenden (RAW)"), tr("RAW Optimize SensorData"));
-    for (QCheckBox* c : {m_pOptimizeExposureCheckBox, m_pOptimizeDarkGreyCheckBox, m_pOptimizeLightsCheckBox,
+    for (QCheckBox *c : {m_pOptimizeExposureCheckBox, m_pOptimizeDarkGreyCheckBox, m_pOptimizeLightsCheckBox,
                          m_pOptimizeUseSensorDataCheckBox})
         layout->addWidget(c);
     m_pOptimizeUseSensorDataCheckBox->setVisible(false);
@@ -472,22 +470,22 @@ void TavRAWDevelopmentWindow::BuildOptimizeGroup()
 void TavRAWDevelopmentWindow::BuildAlignmentGroup()
 {
     m_pAlignmentGroupBox = Group(this, tr("Ausrichtung"), true, tr("RAW Alignment Groupbox"));
-    auto* layout = new QVBoxLayout(m_pAlignmentGroupBox);
+    auto *layout = new QVBoxLayout(m_pAlignmentGroupBox);
     layout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QWidget* g = m_pAlignmentGroupBox;
+    QWidget *g = m_pAlignmentGroupBox;
     m_apAlignmentQualityButtons[0] = QualityButton(g, tr("Qualität schnell"), tr("Tooltip Align Quality low"), false);
     m_apAlignmentQualityButtons[1] = QualityButton(g, tr("Qualität normal"), tr("Tooltip Align Quality normal"), true);
     m_apAlignmentQualityButtons[2] = QualityButton(g, tr("Qualität hoch"), tr("Tooltip Align Quality high"), false);
     m_apAlignmentQualityButtons[3] = QualityButton(g, tr("Qualität ultra"), tr("Tooltip Align Quality Ultra"), false);
-    for (QPushButton* b : m_apAlignmentQualityButtons)
+    for (QPushButton *b : m_apAlignmentQualityButtons)
         connect(b, SIGNAL(clicked()), this, SLOT(alignQualityClicked()));
     m_pAlignmentReduceArtifactsComboBox = new GUI::CComboBox(g);
     m_pAlignmentReduceArtifactsComboBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     m_pAlignmentReduceArtifactsComboBox->setToolTip(Tip(tr("RAW tooltip Ausrichtungsartefakte reduzieren")));
-    m_pAlignmentReduceArtifactsComboBox->addItems(
-        {tr("Interpolation keine"), tr("Interpolation linear"), tr("Interpolation quadratisch"),
-         tr("Interpolation kubisch"), tr("Interpolation S-Kurve"), tr("Interpolation S-Kurve quadratisch"),
-         tr("Interpolation S-Kurve kubisch")});
+    m_pAlignmentReduceArtifactsComboBox->addItems({tr("Interpolation keine"), tr("Interpolation linear"),
+                                                   tr("Interpolation quadratisch"), tr("Interpolation kubisch"),
+                                                   tr("Interpolation S-Kurve"), tr("Interpolation S-Kurve quadratisch"),
+                                                   tr("Interpolation S-Kurve kubisch")});
     m_pAlignmentReduceArtifactsComboBox->setVisible(false);
 
     m_pAlignmentAutoCropCheckBox =
@@ -498,18 +496,18 @@ void TavRAWDevelopmentWindow::BuildAlignmentGroup()
     m_pAlignmentDetailCheckBox =
         CheckBox(g, tr("Bewegung/ Scherung/ Drehung korrigieren"), tr("RAW Align Ghosting/Details"));
     m_pAlignmentMicroDetailsCheckBox = CheckBox(g, tr("Mikrodetails korrigieren"), tr("RAW Align Mikrodetails"));
-    m_pAlignmentPrecisionSlider = Slider(g, tr("Genauigkeit"), tr("gering"), tr("hoch"), "%", 1, 100, " ",
-                                         tr("RAW Align Genauigkeit Slider"));
+    m_pAlignmentPrecisionSlider =
+        Slider(g, tr("Genauigkeit"), tr("gering"), tr("hoch"), "%", 1, 100, " ", tr("RAW Align Genauigkeit Slider"));
     m_pAlignmentPrecisionSlider->SetCenterValueF(0.5f);
-    m_pAlignmentSearchRadiusSlider = Slider(g, tr("Suchradius"), tr("gering"), tr("hoch"), "px", 0, 100, " ",
-                                            tr("RAW Align Suchradius Slider"));
+    m_pAlignmentSearchRadiusSlider =
+        Slider(g, tr("Suchradius"), tr("gering"), tr("hoch"), "px", 0, 100, " ", tr("RAW Align Suchradius Slider"));
     m_pAlignmentSearchRadiusSlider->SetCenterValueF(0.5f);
     m_pAlignmentAlignGeneticCheckBox =
         CheckBox(g, tr("genetischen Algorithmus verwenden"), tr("RAW genetischer Algorithmus"));
 
     layout->addWidget(m_pAlignmentAutoCropCheckBox);
     layout->addWidget(Spacer(g));
-    for (QCheckBox* c : {m_pAlignmentDisplacementCheckBox, m_pAlignmentRotateCheckBox, m_pAlignmentZoomCheckBox,
+    for (QCheckBox *c : {m_pAlignmentDisplacementCheckBox, m_pAlignmentRotateCheckBox, m_pAlignmentZoomCheckBox,
                          m_pAlignmentDetailCheckBox, m_pAlignmentMicroDetailsCheckBox}) {
         layout->addWidget(c);
         connect(c, SIGNAL(toggled(bool)), this, SLOT(alignmentAlgorithmSelected()));
@@ -518,7 +516,7 @@ void TavRAWDevelopmentWindow::BuildAlignmentGroup()
     layout->addWidget(m_pAlignmentSearchRadiusSlider);
     layout->addWidget(Spacer(g));
     layout->addWidget(m_pAlignmentAlignGeneticCheckBox);
-    for (QWidget* w : std::initializer_list<QWidget*>{
+    for (QWidget *w : std::initializer_list<QWidget *>{
              m_pAlignmentAutoCropCheckBox, m_pAlignmentDisplacementCheckBox, m_pAlignmentRotateCheckBox,
              m_pAlignmentZoomCheckBox, m_pAlignmentDetailCheckBox, m_pAlignmentMicroDetailsCheckBox,
              m_pAlignmentAlignGeneticCheckBox, m_pAlignmentPrecisionSlider, m_pAlignmentSearchRadiusSlider})
@@ -529,10 +527,10 @@ void TavRAWDevelopmentWindow::BuildAlignmentGroup()
 void TavRAWDevelopmentWindow::BuildDeGhostGroup()
 {
     m_DeGhost.pGroupBox = Group(this, tr("Geisterbildkorrektur"), true, tr("RAW DeGhost Groupbox"));
-    auto* layout = new QVBoxLayout(m_DeGhost.pGroupBox);
+    auto *layout = new QVBoxLayout(m_DeGhost.pGroupBox);
     layout->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QWidget* g = m_DeGhost.pGroupBox;
-    auto* row = new QHBoxLayout();
+    QWidget *g = m_DeGhost.pGroupBox;
+    auto *row = new QHBoxLayout();
     m_DeGhost.pLocalCheckBox = CheckBox(g, tr("use local MTB"), tr("tooltip use local MTB"));
     row->addWidget(m_DeGhost.pLocalCheckBox);
     m_DeGhost.pLocalComboBox = new GUI::CComboBox(g);
@@ -547,18 +545,18 @@ void TavRAWDevelopmentWindow::BuildDeGhostGroup()
     connect(m_DeGhost.pGroupBox, SIGNAL(clicked()), this, SLOT(deGhostLocalClicked()));
     connect(m_DeGhost.pLocalCheckBox, SIGNAL(clicked()), this, SLOT(deGhostLocalClicked()));
     m_DeGhost.pBlendSlider = Slider(g, tr("Intensität"), tr("schwach"), tr("stark"), "%", 0, 200, QString(),
-                                   tr("RAW DeGhost Slider Intensität"));
+                                    tr("RAW DeGhost Slider Intensität"));
     m_DeGhost.pBlendSlider->SetCenterValueF(0.5f);
     layout->addWidget(m_DeGhost.pBlendSlider);
-    m_DeGhost.pSlider = Slider(g, tr("Schärfe"), tr("weich"), tr("scharf"), "%", 1, 100, " ",
-                              tr("RAW DeGhost Slider Schärfe"));
+    m_DeGhost.pSlider =
+        Slider(g, tr("Schärfe"), tr("weich"), tr("scharf"), "%", 1, 100, " ", tr("RAW DeGhost Slider Schärfe"));
     m_DeGhost.pSlider->SetCenterValueF(0.5f);
     layout->addWidget(m_DeGhost.pSlider);
     m_DeGhost.pPanoramaCheckBox = CheckBox(g, tr("panorama checkbox"), tr("tooltip panorama checkbox"));
     layout->addWidget(m_DeGhost.pPanoramaCheckBox);
-    for (QWidget* w : std::initializer_list<QWidget*>{m_DeGhost.pLocalCheckBox, m_DeGhost.pLocalComboBox,
-                                                      m_DeGhost.pBlendSlider, m_DeGhost.pSlider,
-                                                      m_DeGhost.pPanoramaCheckBox})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{m_DeGhost.pLocalCheckBox, m_DeGhost.pLocalComboBox, m_DeGhost.pBlendSlider,
+                                          m_DeGhost.pSlider, m_DeGhost.pPanoramaCheckBox})
         w->setVisible(false);
     m_DeGhost.pGroupBox->setVisible(false);
 }
@@ -593,7 +591,7 @@ int TavRAWDevelopmentWindow::getImageTypeIndex() const
 namespace {
 // The index of the highest checked quality button; 1 (normal) when none is.
 template <std::size_t N>
-int HighestChecked(QPushButton* const (&buttons)[N])
+int HighestChecked(QPushButton *const (&buttons)[N])
 {
     for (int i = int(N) - 1; i >= 0; --i)
         if (buttons[i]->isChecked())
@@ -624,7 +622,7 @@ bool TavRAWDevelopmentWindow::IsAlignmentCorrectionOn() const
 namespace {
 // The groups the memory acts on; the RAW-option group is not checkable, so it
 // reads as unchecked and setting it has no effect.
-std::array<QGroupBox*, TavRAWDevelopmentWindow::kCheckableGroups> CheckableGroups(const TavRAWDevelopmentWindow* w)
+std::array<QGroupBox *, TavRAWDevelopmentWindow::kCheckableGroups> CheckableGroups(const TavRAWDevelopmentWindow *w)
 {
     return {w->m_pColorspaceGroupBox, w->m_pRAWOptionsGroupBox, w->m_pWhiteBalanceGroupBox, w->m_pDenoiseGroupBox,
             w->m_pOptimizeGroupBox,   w->m_pAlignmentGroupBox,  w->m_DeGhost.pGroupBox};
@@ -640,7 +638,7 @@ void TavRAWDevelopmentWindow::rememberGroupboxStates()
 
 void TavRAWDevelopmentWindow::disableAllGroupboxStates()
 {
-    for (QGroupBox* g : CheckableGroups(this))
+    for (QGroupBox *g : CheckableGroups(this))
         g->setChecked(false);
     PublishSettings();
 }
@@ -662,41 +660,40 @@ enum class EKind { Bool, Int, Double, Float };
 // One key of "rawdev.ini": its name, the kind of value, how it is read from
 // and written to the controls, and its default (an invalid default means
 // "the slider's centre value" for sliders and "left alone" otherwise).
-struct SKey
-{
+struct SKey {
     QString name;
     EKind kind;
     std::function<QVariant()> get;
-    std::function<void(const QVariant&)> set;
+    std::function<void(const QVariant &)> set;
     QVariant def;
 };
 
-SKey CheckKey(const QString& name, QAbstractButton* b, QVariant def)
+SKey CheckKey(const QString &name, QAbstractButton *b, QVariant def)
 {
     return {name, EKind::Bool, [b] { return QVariant(b->isChecked()); },
-            [b](const QVariant& v) { b->setChecked(v.toBool()); }, def};
+            [b](const QVariant &v) { b->setChecked(v.toBool()); }, def};
 }
 
-SKey GroupKey(const QString& name, QGroupBox* g, bool def)
+SKey GroupKey(const QString &name, QGroupBox *g, bool def)
 {
     return {name, EKind::Bool, [g] { return QVariant(g->isChecked()); },
-            [g](const QVariant& v) { g->setChecked(v.toBool()); }, def};
+            [g](const QVariant &v) { g->setChecked(v.toBool()); }, def};
 }
 
-SKey IndexKey(const QString& name, QComboBox* c, int def)
+SKey IndexKey(const QString &name, QComboBox *c, int def)
 {
     return {name, EKind::Int, [c] { return QVariant(c->currentIndex()); },
-            [c](const QVariant& v) { SetIndexIfValid(c, v.toInt()); }, def};
+            [c](const QVariant &v) { SetIndexIfValid(c, v.toInt()); }, def};
 }
 
-SKey FractionKey(const QString& name, TavSlider* s)
+SKey FractionKey(const QString &name, TavSlider *s)
 {
     return {name, EKind::Float, [s] { return QVariant(s->GetValueF()); },
-            [s](const QVariant& v) { SetFractionIfValid(s, v.toFloat()); }, QVariant()};
+            [s](const QVariant &v) { SetFractionIfValid(s, v.toFloat()); }, QVariant()};
 }
 
 // The 48 keys in the order in which they are written and read.
-std::vector<SKey> Keys(TavRAWDevelopmentWindow* w)
+std::vector<SKey> Keys(TavRAWDevelopmentWindow *w)
 {
     std::vector<SKey> keys;
     for (int i = 0; i < TavRAWDevelopmentWindow::kImageTypes; ++i)
@@ -705,9 +702,9 @@ std::vector<SKey> Keys(TavRAWDevelopmentWindow* w)
     keys.push_back(IndexKey("m_pColorspaceComboBox", w->m_pColorspaceComboBox, 0));
     keys.push_back(CheckKey("m_pOrientationCheckBox", w->m_pOrientationCheckBox, false));
     keys.push_back(CheckKey("m_pRAWOptimizeCheckBox", w->m_pRAWOptimizeCheckBox, true));
-    QDoubleSpinBox* scale = w->m_pScaleSpinBox;
+    QDoubleSpinBox *scale = w->m_pScaleSpinBox;
     keys.push_back({"m_pScaleSpinBox", EKind::Double, [scale] { return QVariant(scale->value()); },
-                    [scale](const QVariant& v) {
+                    [scale](const QVariant &v) {
                         const double d = v.toDouble();
                         if (std::isfinite(d))
                             scale->setValue(d);
@@ -752,17 +749,17 @@ std::vector<SKey> Keys(TavRAWDevelopmentWindow* w)
 
 } // namespace
 
-QString TavRAWDevelopmentWindow::SettingsPath(const QString& baseName)
+QString TavRAWDevelopmentWindow::SettingsPath(const QString &baseName)
 {
     return Platform::AppDataFolder() + baseName + ".ini";
 }
 
-void TavRAWDevelopmentWindow::FromSettings(const QString& baseName)
+void TavRAWDevelopmentWindow::FromSettings(const QString &baseName)
 {
     const QString path = SettingsPath(baseName);
     if (QFileInfo(path).isFile()) {
         QSettings settings(path, QSettings::IniFormat);
-        for (const SKey& key : Keys(this))
+        for (const SKey &key : Keys(this))
             if (settings.contains(key.name))
                 key.set(settings.value(key.name));
     }
@@ -770,12 +767,12 @@ void TavRAWDevelopmentWindow::FromSettings(const QString& baseName)
     PublishSettings();
 }
 
-bool TavRAWDevelopmentWindow::ToSettings(const QString& baseName)
+bool TavRAWDevelopmentWindow::ToSettings(const QString &baseName)
 {
     const QString path = SettingsPath(baseName);
     // One checked write: a failed one leaves the previous file as it was.
     IniFile::Entries entries;
-    for (const SKey& key : Keys(this)) {
+    for (const SKey &key : Keys(this)) {
         QVariant v = key.get();
         if (key.kind == EKind::Float)
             v = QVariant(v.toFloat());
@@ -795,12 +792,12 @@ bool TavRAWDevelopmentWindow::ToSettings(const QString& baseName)
 
 void TavRAWDevelopmentWindow::defaultClicked()
 {
-    for (const SKey& key : Keys(this))
+    for (const SKey &key : Keys(this))
         if (key.def.isValid())
             key.set(key.def);
     m_pWhiteBalanceListWidget->setCurrentRow(0);
     whiteBalanceSelected(0);
-    for (TavSlider* s : {m_pAlignmentPrecisionSlider, m_pAlignmentSearchRadiusSlider, m_pDenoiseSlider,
+    for (TavSlider *s : {m_pAlignmentPrecisionSlider, m_pAlignmentSearchRadiusSlider, m_pDenoiseSlider,
                          m_DeGhost.pBlendSlider, m_DeGhost.pSlider})
         s->SetToCenterValue();
     deGhostLocalClicked();
@@ -809,8 +806,8 @@ void TavRAWDevelopmentWindow::defaultClicked()
 
 void TavRAWDevelopmentWindow::imageTypeClicked()
 {
-    QObject* s = sender();
-    for (QPushButton* b : m_apImageTypeButtons)
+    QObject *s = sender();
+    for (QPushButton *b : m_apImageTypeButtons)
         if (b != s)
             b->setChecked(false);
     PublishSettings();
@@ -818,8 +815,8 @@ void TavRAWDevelopmentWindow::imageTypeClicked()
 
 void TavRAWDevelopmentWindow::denoiseQualityClicked()
 {
-    auto* s = qobject_cast<QPushButton*>(sender());
-    for (QPushButton* b : m_apDenoiseQualityButtons)
+    auto *s = qobject_cast<QPushButton *>(sender());
+    for (QPushButton *b : m_apDenoiseQualityButtons)
         b->setChecked(false);
     if (s)
         s->setChecked(true);
@@ -828,8 +825,8 @@ void TavRAWDevelopmentWindow::denoiseQualityClicked()
 
 void TavRAWDevelopmentWindow::alignQualityClicked()
 {
-    auto* s = qobject_cast<QPushButton*>(sender());
-    for (QPushButton* b : m_apAlignmentQualityButtons)
+    auto *s = qobject_cast<QPushButton *>(sender());
+    for (QPushButton *b : m_apAlignmentQualityButtons)
         b->setChecked(false);
     if (s)
         s->setChecked(true);
@@ -855,9 +852,9 @@ void TavRAWDevelopmentWindow::updateWhiteBalanceColorLabel(float kelvin)
 {
     constexpr int kWidth = 100, kHeight = 30;
     std::vector<uint32_t> pixels(std::size_t(kWidth) * kHeight, 0u);
-    m_fWhiteBalanceTemperature = MP_UI_paintColorTemperatur(pixels.data(), kWidth, kHeight, kWidth, 1000.0f,
-                                                            16500.0f, (kelvin - 1000.0f) / 15500.0f);
-    QImage image(reinterpret_cast<const uchar*>(pixels.data()), kWidth, kHeight, kWidth * 4, QImage::Format_ARGB32);
+    m_fWhiteBalanceTemperature = MP_UI_paintColorTemperatur(pixels.data(), kWidth, kHeight, kWidth, 1000.0f, 16500.0f,
+                                                            (kelvin - 1000.0f) / 15500.0f);
+    QImage image(reinterpret_cast<const uchar *>(pixels.data()), kWidth, kHeight, kWidth * 4, QImage::Format_ARGB32);
     TavPixmapCreator creator(&image);
     m_pWhiteBalanceColorLabel->setPixmap(creator.m_Pixmap);
     PublishSettings();
@@ -894,14 +891,11 @@ void TavRAWDevelopmentWindow::whiteBalanceSpinboxChanged()
 
 // ------------------------------------------------------------ de-ghosting
 
-SDeGhostValues TavRAWDevelopmentWindow::GetDeGhostValues() const
-{
-    return m_DeGhost.Values();
-}
+SDeGhostValues TavRAWDevelopmentWindow::GetDeGhostValues() const { return m_DeGhost.Values(); }
 
 void TavRAWDevelopmentWindow::SetDeGhostValuesFromHDROperator()
 {
-    IDeGhostDock* dock = DeGhostDockOrLog();
+    IDeGhostDock *dock = DeGhostDockOrLog();
     if (dock == nullptr)
         return;
     const SDeGhostValues v = dock->GetDeGhostValues();
@@ -919,7 +913,7 @@ void TavRAWDevelopmentWindow::SetDeGhostValuesFromHDROperator()
 
 void TavRAWDevelopmentWindow::PushDeGhostValuesToDock() const
 {
-    if (IDeGhostDock* dock = DeGhostDockOrLog())
+    if (IDeGhostDock *dock = DeGhostDockOrLog())
         dock->SetDeGhostValuesFromRAWDevelopment();
 }
 
@@ -932,7 +926,7 @@ void TavRAWDevelopmentWindow::ResetToDefaultValues()
 
 // ------------------------------------------------------------ show and close
 
-void TavRAWDevelopmentWindow::showEvent(QShowEvent* event)
+void TavRAWDevelopmentWindow::showEvent(QShowEvent *event)
 {
     if (g_pInfoDockWidget)
         m_sPreviousInfoText = g_pInfoDockWidget->Text();
@@ -971,7 +965,7 @@ void TavRAWDevelopmentWindow::done(int r)
 
 void TavRAWDevelopmentWindow::PublishSettings() const
 {
-    Helper::SRawSettings& raw = Helper::RawSettings();
+    Helper::SRawSettings &raw = Helper::RawSettings();
     raw.bRAWOptimize = m_pRAWOptimizeCheckBox->isChecked();
     raw.bAutoRotate = m_pOrientationCheckBox->isChecked();
     raw.bDenoise = m_pDenoiseGroupBox->isChecked();
@@ -994,7 +988,7 @@ void TavRAWDevelopmentWindow::PublishSettings() const
     raw.fScalingValue = float(m_pScaleSpinBox->value());
     raw.iScalingMethod = m_pScaleComboBox->currentIndex();
 
-    SRawAlignSettings& align = CExposureSeries::AlignSettings();
+    SRawAlignSettings &align = CExposureSeries::AlignSettings();
     align.bAlignment = m_pAlignmentGroupBox->isChecked();
     align.bDisplacement = m_pAlignmentDisplacementCheckBox->isChecked();
     align.bRotate = m_pAlignmentRotateCheckBox->isChecked();

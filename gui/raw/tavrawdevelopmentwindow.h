@@ -30,11 +30,10 @@ class CComboBox;
 
 typedef float f32;
 
-class TavRAWDevelopmentWindow : public TavInfoDialog, public IDeGhostPeer
-{
+class TavRAWDevelopmentWindow : public TavInfoDialog, public IDeGhostPeer {
     Q_OBJECT
 public:
-    explicit TavRAWDevelopmentWindow(QWidget* parent);
+    explicit TavRAWDevelopmentWindow(QWidget *parent);
     ~TavRAWDevelopmentWindow() override;
 
     // Queries of the rest of the program.
@@ -60,11 +59,11 @@ public:
     // Reads / writes the settings file "<base name>.ini" in the application
     // data folder. ToSettings writes the file whole or not at all and tells
     // the user when it cannot be written; it returns false then.
-    void FromSettings(const QString& baseName);
-    bool ToSettings(const QString& baseName);
-    static QString SettingsPath(const QString& baseName);
+    void FromSettings(const QString &baseName);
+    bool ToSettings(const QString &baseName);
+    static QString SettingsPath(const QString &baseName);
 
-    static QListWidgetItem* createListWidgetItem(const QString& text, int kelvin);
+    static QListWidgetItem *createListWidgetItem(const QString &text, int kelvin);
     void updateWhiteBalanceColorLabel(float kelvin);
 
     // Hands the current settings to the engine's snapshots, which the
@@ -73,55 +72,55 @@ public:
     // changed, and by the main window before it loads pictures.
     void PublishSettings() const;
 
-    QGroupBox* m_pScaleGroupBox = nullptr;
-    QDoubleSpinBox* m_pScaleSpinBox = nullptr;
-    GUI::CComboBox* m_pScaleComboBox = nullptr;
+    QGroupBox *m_pScaleGroupBox = nullptr;
+    QDoubleSpinBox *m_pScaleSpinBox = nullptr;
+    GUI::CComboBox *m_pScaleComboBox = nullptr;
     // The on/off states of the checkable groups, in the order of
     // CheckableGroups(), as rememberGroupboxStates() found them.
     static constexpr int kCheckableGroups = 7;
     bool m_abGroupStates[kCheckableGroups] = {};
-    QGroupBox* m_pColorspaceGroupBox = nullptr;
-    GUI::CComboBox* m_pColorspaceComboBox = nullptr;
-    QGroupBox* m_pRAWOptionsGroupBox = nullptr;
-    QCheckBox* m_pRAWOptimizeCheckBox = nullptr;
-    QCheckBox* m_pOrientationCheckBox = nullptr;
-    QGroupBox* m_pWhiteBalanceGroupBox = nullptr;
-    QListWidget* m_pWhiteBalanceListWidget = nullptr;
-    QLabel* m_pWhiteBalanceMinLabel = nullptr;
-    QLabel* m_pWhiteBalanceTitleLabel = nullptr;
-    TavWhiteBalanceSpinBox* m_pWhiteBalanceSpinBox = nullptr;
-    QLabel* m_pWhiteBalanceMaxLabel = nullptr;
-    TavWhiteBalanceLabel* m_pWhiteBalanceColorLabel = nullptr;
+    QGroupBox *m_pColorspaceGroupBox = nullptr;
+    GUI::CComboBox *m_pColorspaceComboBox = nullptr;
+    QGroupBox *m_pRAWOptionsGroupBox = nullptr;
+    QCheckBox *m_pRAWOptimizeCheckBox = nullptr;
+    QCheckBox *m_pOrientationCheckBox = nullptr;
+    QGroupBox *m_pWhiteBalanceGroupBox = nullptr;
+    QListWidget *m_pWhiteBalanceListWidget = nullptr;
+    QLabel *m_pWhiteBalanceMinLabel = nullptr;
+    QLabel *m_pWhiteBalanceTitleLabel = nullptr;
+    TavWhiteBalanceSpinBox *m_pWhiteBalanceSpinBox = nullptr;
+    QLabel *m_pWhiteBalanceMaxLabel = nullptr;
+    TavWhiteBalanceLabel *m_pWhiteBalanceColorLabel = nullptr;
     float m_fWhiteBalanceTemperature = -1.0f;
-    QGroupBox* m_pDenoiseGroupBox = nullptr;
-    QPushButton* m_apDenoiseQualityButtons[3] = {};
-    TavSlider* m_pDenoiseSlider = nullptr;
-    QCheckBox* m_pDenoiseDarkCheckBox = nullptr;
-    QCheckBox* m_pDenoiseHotPixelCheckBox = nullptr;
-    QGroupBox* m_pOptimizeGroupBox = nullptr;
-    QCheckBox* m_pOptimizeExposureCheckBox = nullptr;
-    QCheckBox* m_pOptimizeDarkGreyCheckBox = nullptr;
-    QCheckBox* m_pOptimizeLightsCheckBox = nullptr;
-    QCheckBox* m_pOptimizeUseSensorDataCheckBox = nullptr;
-    QGroupBox* m_pAlignmentGroupBox = nullptr;
-    QPushButton* m_apAlignmentQualityButtons[4] = {};
-    QCheckBox* m_pAlignmentDisplacementCheckBox = nullptr;
-    QCheckBox* m_pAlignmentRotateCheckBox = nullptr;
-    QCheckBox* m_pAlignmentZoomCheckBox = nullptr;
-    QCheckBox* m_pAlignmentDetailCheckBox = nullptr;
-    QCheckBox* m_pAlignmentMicroDetailsCheckBox = nullptr;
-    TavSlider* m_pAlignmentSearchRadiusSlider = nullptr;
-    TavSlider* m_pAlignmentPrecisionSlider = nullptr;
-    QCheckBox* m_pAlignmentAlignGeneticCheckBox = nullptr;
-    QCheckBox* m_pAlignmentAutoCropCheckBox = nullptr;
-    GUI::CComboBox* m_pAlignmentReduceArtifactsComboBox = nullptr;
+    QGroupBox *m_pDenoiseGroupBox = nullptr;
+    QPushButton *m_apDenoiseQualityButtons[3] = {};
+    TavSlider *m_pDenoiseSlider = nullptr;
+    QCheckBox *m_pDenoiseDarkCheckBox = nullptr;
+    QCheckBox *m_pDenoiseHotPixelCheckBox = nullptr;
+    QGroupBox *m_pOptimizeGroupBox = nullptr;
+    QCheckBox *m_pOptimizeExposureCheckBox = nullptr;
+    QCheckBox *m_pOptimizeDarkGreyCheckBox = nullptr;
+    QCheckBox *m_pOptimizeLightsCheckBox = nullptr;
+    QCheckBox *m_pOptimizeUseSensorDataCheckBox = nullptr;
+    QGroupBox *m_pAlignmentGroupBox = nullptr;
+    QPushButton *m_apAlignmentQualityButtons[4] = {};
+    QCheckBox *m_pAlignmentDisplacementCheckBox = nullptr;
+    QCheckBox *m_pAlignmentRotateCheckBox = nullptr;
+    QCheckBox *m_pAlignmentZoomCheckBox = nullptr;
+    QCheckBox *m_pAlignmentDetailCheckBox = nullptr;
+    QCheckBox *m_pAlignmentMicroDetailsCheckBox = nullptr;
+    TavSlider *m_pAlignmentSearchRadiusSlider = nullptr;
+    TavSlider *m_pAlignmentPrecisionSlider = nullptr;
+    QCheckBox *m_pAlignmentAlignGeneticCheckBox = nullptr;
+    QCheckBox *m_pAlignmentAutoCropCheckBox = nullptr;
+    GUI::CComboBox *m_pAlignmentReduceArtifactsComboBox = nullptr;
     SDeGhostControls m_DeGhost;
-    QPushButton* m_pConfirmButton = nullptr;
-    QPushButton* m_pDefaultButton = nullptr;
-    QGroupBox* m_pImageTypeGroupBox = nullptr;
+    QPushButton *m_pConfirmButton = nullptr;
+    QPushButton *m_pDefaultButton = nullptr;
+    QGroupBox *m_pImageTypeGroupBox = nullptr;
     static constexpr int kImageTypes = 9;
-    QPushButton* m_apImageTypeButtons[kImageTypes] = {};
-    QCheckBox* m_pShowAgainCheckBox = nullptr;
+    QPushButton *m_apImageTypeButtons[kImageTypes] = {};
+    QCheckBox *m_pShowAgainCheckBox = nullptr;
     bool m_bConfirmed = false;
 
 signals:
@@ -142,7 +141,7 @@ public slots:
     void done(int r) override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void BuildImageTypeGroup();
@@ -157,10 +156,10 @@ private:
     void BuildBottomRow();
     void PushDeGhostValuesToDock() const;
 
-    QPushButton* const* ImageTypeButtons() const { return &m_apImageTypeButtons[0]; }
+    QPushButton *const *ImageTypeButtons() const { return &m_apImageTypeButtons[0]; }
     QString m_sPreviousInfoText; // the info dock's text while the window is shown
 };
 
-extern TavRAWDevelopmentWindow* g_pRAWDevelopment;
+extern TavRAWDevelopmentWindow *g_pRAWDevelopment;
 
 #endif

@@ -22,22 +22,22 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-std::function<bool(const QUrl&)> TavRawformatWindow::s_OpenUrl;
+std::function<bool(const QUrl &)> TavRawformatWindow::s_OpenUrl;
 
-TavRawformatWindow::TavRawformatWindow(QWidget* parent) : TavInfoDialog(parent)
+TavRawformatWindow::TavRawformatWindow(QWidget *parent) : TavInfoDialog(parent)
 {
     setWindowTitle(tr("Rawformat Window Title"));
     QSize screen(1920, 1080);
-    if (QScreen* s = QGuiApplication::primaryScreen())
+    if (QScreen *s = QGuiApplication::primaryScreen())
         screen = s->geometry().size();
     BrowserSize(screen.width(), screen.height(), &m_iBrowserWidth, &m_iBrowserHeight);
     CreateData();
 
-    auto* column = new QVBoxLayout();
+    auto *column = new QVBoxLayout();
     column->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     m_pMainLayout->addLayout(column);
 
-    auto* row = new QHBoxLayout();
+    auto *row = new QHBoxLayout();
     row->setAlignment(Qt::AlignCenter);
     m_pProducerLabel = new QLabel(tr("Hersteller:"));
     row->addWidget(m_pProducerLabel);
@@ -48,7 +48,7 @@ TavRawformatWindow::TavRawformatWindow(QWidget* parent) : TavInfoDialog(parent)
     m_pProducerBox->setToolTip(GUI::TooltipFrame(tr("Tooltip Hersteller wählen")));
     m_pProducerBox->addItem(tr("alle Hersteller"));
     m_pProducerBox->insertSeparator(1);
-    for (const QString& maker : m_listProducers)
+    for (const QString &maker : m_listProducers)
         m_pProducerBox->addItem(maker);
     m_pProducerBox->setMaxVisibleItems(30);
     connect(m_pProducerBox, SIGNAL(currentIndexChanged(int)), this, SLOT(producerSelected(int)));
@@ -61,7 +61,7 @@ TavRawformatWindow::TavRawformatWindow(QWidget* parent) : TavInfoDialog(parent)
     m_pTextBrowser->horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     column->addWidget(m_pTextBrowser);
 
-    auto* buttons = new QHBoxLayout();
+    auto *buttons = new QHBoxLayout();
     m_pBrowserButton = new QPushButton(tr("im Browser öffnen"), this);
     m_pBrowserButton->setFixedSize(156, 34);
     m_pBrowserButton->setToolTip(GUI::TooltipFrame(tr("Tooltip Rawformat im Browser öffnen")));
@@ -82,7 +82,7 @@ TavRawformatWindow::~TavRawformatWindow()
     m_strText.clear();
 }
 
-void TavRawformatWindow::BrowserSize(int screenWidth, int screenHeight, int* width, int* height)
+void TavRawformatWindow::BrowserSize(int screenWidth, int screenHeight, int *width, int *height)
 {
     // The largest factor of the screen height whose half-height view is
     // narrower than the screen; at most 13 factors from 0.7 down.
@@ -108,7 +108,7 @@ void TavRawformatWindow::CreateData()
     for (int i = 0; i < s_iCameraCount; ++i)
         m_listModels << QString::fromLatin1(s_Cameras[i]);
     m_listProducers.clear();
-    for (const QString& entry : m_listModels) {
+    for (const QString &entry : m_listModels) {
         const QString maker = entry.section(QLatin1Char(' '), 0, 0);
         if (!m_listProducers.contains(maker, Qt::CaseInsensitive))
             m_listProducers << maker;
@@ -119,11 +119,10 @@ void TavRawformatWindow::CreateText()
 {
     const int c = m_pProducerBox->currentIndex();
     m_strText.clear();
-    m_strText += "<center><p><font size=6><b>" + tr("Rawformat Title") + " (" +
-                 QString::number(m_listModels.size()) + ")" + "</b></font></p></center>";
+    m_strText += "<center><p><font size=6><b>" + tr("Rawformat Title") + " (" + QString::number(m_listModels.size()) +
+                 ")" + "</b></font></p></center>";
     const QString version = QCoreApplication::translate("Program", "VERSION_NAME TORVALE") + " " +
-                            QCoreApplication::translate("Program", "TORVALE VERSION_PRAVISEL") + " - " +
-                            "V2.23.02756";
+                            QCoreApplication::translate("Program", "TORVALE VERSION_PRAVISEL") + " - " + "V2.23.02756";
     m_strText += "<center><p><font size=5>" + version + "</font></p></center>";
     const bool filtered = c >= 2 && c - 2 < m_listProducers.size();
     if (filtered)
@@ -139,7 +138,7 @@ void TavRawformatWindow::CreateText()
         m_strText += "<center><font size=5>";
         const QString word = maker.section(QLatin1Char(' '), 0, 0);
         int count = 0;
-        for (const QString& entry : m_listModels) {
+        for (const QString &entry : m_listModels) {
             if (!entry.startsWith(word, Qt::CaseSensitive))
                 continue;
             QString name = entry;
@@ -195,7 +194,7 @@ void TavRawformatWindow::confirmClicked() { close(); }
 
 void TavRawformatWindow::producerSelected(int) { CreateText(); }
 
-void TavRawformatWindow::showEvent(QShowEvent* event)
+void TavRawformatWindow::showEvent(QShowEvent *event)
 {
     CreateText();
     QDialog::showEvent(event);

@@ -21,11 +21,10 @@ namespace GUI {
 class CComboBox;
 }
 
-class TavRawformatWindow : public TavInfoDialog
-{
+class TavRawformatWindow : public TavInfoDialog {
     Q_OBJECT
 public:
-    explicit TavRawformatWindow(QWidget* parent);
+    explicit TavRawformatWindow(QWidget *parent);
     ~TavRawformatWindow() override;
 
     void CloseControlled() override;
@@ -33,15 +32,15 @@ public:
     void CreateText();
 
     // The size of the text view for a screen of the given size.
-    static void BrowserSize(int screenWidth, int screenHeight, int* width, int* height);
+    static void BrowserSize(int screenWidth, int screenHeight, int *width, int *height);
     // The path of the exported page.
     static QString ExportPath();
 
-    QLabel* m_pProducerLabel = nullptr;
-    GUI::CComboBox* m_pProducerBox = nullptr;
-    QTextBrowser* m_pTextBrowser = nullptr;
-    QPushButton* m_pBrowserButton = nullptr;
-    QPushButton* m_pCloseButton = nullptr;
+    QLabel *m_pProducerLabel = nullptr;
+    GUI::CComboBox *m_pProducerBox = nullptr;
+    QTextBrowser *m_pTextBrowser = nullptr;
+    QPushButton *m_pBrowserButton = nullptr;
+    QPushButton *m_pCloseButton = nullptr;
     QString m_strText;
     int m_iBrowserWidth = 0;
     int m_iBrowserHeight = 0;
@@ -49,10 +48,10 @@ public:
     QStringList m_listProducers;
 
     // The camera table, in maker order.
-    static const char* const s_Cameras[];
+    static const char *const s_Cameras[];
     static const int s_iCameraCount;
     // Test seam: the desktop's opener (empty: QDesktopServices::openUrl).
-    static std::function<bool(const QUrl&)> s_OpenUrl;
+    static std::function<bool(const QUrl &)> s_OpenUrl;
 
 public slots:
     void browserClicked();
@@ -61,7 +60,7 @@ public slots:
     void done(int r) override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void showEvent(QShowEvent *event) override;
 };
 
 #endif

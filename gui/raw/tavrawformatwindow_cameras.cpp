@@ -2,7 +2,7 @@
 // maker word, one blank and the model designation, grouped by maker.
 #include "tavrawformatwindow.h"
 
-const char* const TavRawformatWindow::s_Cameras[] = {
+const char *const TavRawformatWindow::s_Cameras[] = {
     "AgfaPhoto DC-833m",
     "Alcatel 5035D",
     "Apple iPad Pro",

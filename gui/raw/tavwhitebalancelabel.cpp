@@ -9,18 +9,18 @@ float TavWhiteBalanceLabel::TemperatureAt(float x, float width)
     return x / width * 15500.0f + 1000.0f;
 }
 
-void TavWhiteBalanceLabel::Report(QMouseEvent* event)
+void TavWhiteBalanceLabel::Report(QMouseEvent *event)
 {
     emit valueSelected(TemperatureAt(float(event->position().x()), float(width())));
 }
 
-void TavWhiteBalanceLabel::mousePressEvent(QMouseEvent* event)
+void TavWhiteBalanceLabel::mousePressEvent(QMouseEvent *event)
 {
     QLabel::mousePressEvent(event);
     Report(event);
 }
 
-void TavWhiteBalanceLabel::mouseMoveEvent(QMouseEvent* event)
+void TavWhiteBalanceLabel::mouseMoveEvent(QMouseEvent *event)
 {
     QLabel::mouseMoveEvent(event);
     Report(event);

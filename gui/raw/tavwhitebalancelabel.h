@@ -8,11 +8,10 @@
 
 typedef float f32;
 
-class TavWhiteBalanceLabel : public QLabel
-{
+class TavWhiteBalanceLabel : public QLabel {
     Q_OBJECT
 public:
-    explicit TavWhiteBalanceLabel(QWidget* parent = nullptr) : QLabel(parent) {}
+    explicit TavWhiteBalanceLabel(QWidget *parent = nullptr) : QLabel(parent) {}
 
     // The temperature in kelvin at a horizontal position of a bar of the
     // given width: 1000 at the left edge, 16500 at the right edge, not
@@ -23,11 +22,11 @@ signals:
     void valueSelected(f32 fValue);
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
-    void Report(QMouseEvent* event);
+    void Report(QMouseEvent *event);
 };
 
 #endif

@@ -5,17 +5,16 @@
 
 #include <QSpinBox>
 
-class TavWhiteBalanceSpinBox : public QSpinBox
-{
+class TavWhiteBalanceSpinBox : public QSpinBox {
     Q_OBJECT
 public:
-    explicit TavWhiteBalanceSpinBox(QWidget* parent = nullptr) : QSpinBox(parent) {}
+    explicit TavWhiteBalanceSpinBox(QWidget *parent = nullptr) : QSpinBox(parent) {}
 
 signals:
     void gotFocus();
 
 protected:
-    void focusInEvent(QFocusEvent* event) override
+    void focusInEvent(QFocusEvent *event) override
     {
         QSpinBox::focusInEvent(event);
         emit gotFocus();

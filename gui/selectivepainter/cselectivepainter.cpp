@@ -34,9 +34,9 @@ const QString CSelectivePainter::ID_FILE_VERSION_MINOR = QStringLiteral("Version
 std::function<Helper::SImageMetric(bool hdr)> CSelectivePainter::s_PictureProvider;
 
 
-CSelectivePainter::CSelectivePainter(QWidget* parent) : GUI::CDialog(parent), IProject()
+CSelectivePainter::CSelectivePainter(QWidget *parent) : GUI::CDialog(parent), IProject()
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QScreen *screen = QGuiApplication::primaryScreen();
     const QRect geometry = screen ? screen->geometry() : QRect(0, 0, 1600, 1000);
     m_iWidth = int(float(geometry.width()) * 0.9f);
     m_iHeight = int(float(geometry.height()) * 0.9f);
@@ -67,9 +67,9 @@ CSelectivePainter::CSelectivePainter(QWidget* parent) : GUI::CDialog(parent), IP
     m_pMaskControls = new CSePa_MaskControls(this);
     m_pPageControls = new CSePa_PageControls(this);
 
-    auto* layout = new QHBoxLayout(this);
-    auto* left = new QVBoxLayout;
-    auto* right = new QVBoxLayout;
+    auto *layout = new QHBoxLayout(this);
+    auto *left = new QVBoxLayout;
+    auto *right = new QVBoxLayout;
     layout->addLayout(left);
     layout->addLayout(right);
     left->addWidget(m_pPaintControls);
@@ -79,8 +79,8 @@ CSelectivePainter::CSelectivePainter(QWidget* parent) : GUI::CDialog(parent), IP
     right->addWidget(m_pMaskControls);
     right->addWidget(m_pPageControls);
 
-    CSePa_Image* canvas = m_pCentralControls->Image();
-    CSePa_Radar* radar = m_pMainControls->Radar();
+    CSePa_Image *canvas = m_pCentralControls->Image();
+    CSePa_Radar *radar = m_pMainControls->Radar();
     connect(m_pMaskContainer, &CSePa_MaskContainer::SigUpdate, this, &CSelectivePainter::OnUpdate);
     connect(m_pPainter, &CSePa_Painter::SigUpdate, this, &CSelectivePainter::OnUpdate);
     connect(m_pPaintControls, &CSePa_PaintControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
@@ -135,7 +135,7 @@ Helper::SImageMetric CSelectivePainter::GetSourceImage() const
     if (s_PictureProvider)
         return s_PictureProvider(false);
     int w = 0, h = 0;
-    unsigned short* p = g_pTavMainWindow ? g_pTavMainWindow->GetActualPPBuffer(&w, &h) : nullptr;
+    unsigned short *p = g_pTavMainWindow ? g_pTavMainWindow->GetActualPPBuffer(&w, &h) : nullptr;
     return p ? Helper::SImageMetric(p, Helper::CSize(w, h)) : Helper::SImageMetric();
 }
 
@@ -144,13 +144,13 @@ Helper::SImageMetric CSelectivePainter::GetHDRImage() const
     if (s_PictureProvider)
         return s_PictureProvider(true);
     int w = 0, h = 0;
-    unsigned short* p = g_pTavMainWindow ? g_pTavMainWindow->GetActualHDRBuffer(&w, &h) : nullptr;
+    unsigned short *p = g_pTavMainWindow ? g_pTavMainWindow->GetActualHDRBuffer(&w, &h) : nullptr;
     return p ? Helper::SImageMetric(p, Helper::CSize(w, h)) : Helper::SImageMetric();
 }
 
-SSePa_Data* CSelectivePainter::GetData() const { return m_pPainter->Data(); }
+SSePa_Data *CSelectivePainter::GetData() const { return m_pPainter->Data(); }
 
-QString CSelectivePainter::SettingsFilepath(const QString& folder)
+QString CSelectivePainter::SettingsFilepath(const QString &folder)
 {
     return folder + QStringLiteral("/SelectivePainter.ini");
 }
@@ -168,7 +168,7 @@ bool CSelectivePainter::Init()
         m_pCentralControls->Init();
         m_pMainControls->Init();
         m_pPaintControls->Init();
-    } catch (const std::exception& e) {
+    } catch (const std::exception &e) {
         ProcessException(e, true);
         return false;
     }
@@ -222,7 +222,7 @@ void CSelectivePainter::Update(unsigned int flags)
     m_pPageControls->Update();
 }
 
-void CSelectivePainter::showEvent(QShowEvent* event)
+void CSelectivePainter::showEvent(QShowEvent *event)
 {
     Update(3);
     emit SigResetSelector();
@@ -237,7 +237,7 @@ void CSelectivePainter::reject()
 
 void CSelectivePainter::OnClose() { accept(); }
 
-void CSelectivePainter::ProcessException(const std::exception& e, bool clear)
+void CSelectivePainter::ProcessException(const std::exception &e, bool clear)
 {
     if (clear)
         Clear();
@@ -247,7 +247,7 @@ void CSelectivePainter::ProcessException(const std::exception& e, bool clear)
     box.exec();
 }
 
-void CSelectivePainter::CreateShortcuts(CShortcutHelper* helper)
+void CSelectivePainter::CreateShortcuts(CShortcutHelper *helper)
 {
     if (!helper)
         return;
@@ -266,7 +266,7 @@ void CSelectivePainter::Geometry(F transform)
     try {
         transform();
         m_pPainter->PrepareData(false);
-    } catch (const std::exception& e) {
+    } catch (const std::exception &e) {
         ProcessException(e, true);
     }
 }
@@ -287,7 +287,7 @@ void CSelectivePainter::Flip() { Transform(CSePa_MaskContainer::eTaskFlip); }
 
 void CSelectivePainter::Mirror() { Transform(CSePa_MaskContainer::eTaskMirror); }
 
-void CSelectivePainter::Crop(const Helper::CRect& rect)
+void CSelectivePainter::Crop(const Helper::CRect &rect)
 {
     Geometry([this, &rect] {
         m_pMaskContainer->tCrop(CSePa_MaskContainer::SSePa_BufferDesc(-1), rect);
@@ -297,13 +297,13 @@ void CSelectivePainter::Crop(const Helper::CRect& rect)
 
 // ---------------------------------------------------------------- project
 
-void CSelectivePainter::SaveProject(QSettings&, const QString& dataFolder) const
+void CSelectivePainter::SaveProject(QSettings &, const QString &dataFolder) const
 {
     // Into the generation the project file will name.
     m_pStorage->Save(CProjectGeneration::SaveFolder(dataFolder));
 }
 
-void CSelectivePainter::LoadProject(QSettings& settings, const QString& dataFolder)
+void CSelectivePainter::LoadProject(QSettings &settings, const QString &dataFolder)
 {
     m_pStorage->Load(CProjectGeneration::LoadFolder(settings, dataFolder));
     // The processing applies the loaded masks without the window opening.

@@ -32,8 +32,7 @@ class CSePa_ProjectStorage;
 // reaches selective painting: open it, make the masks follow a geometry
 // change of the picture, clear it, save and load it with the project, and
 // read the block through which the processing applies the masks.
-class CSelectivePainter : public GUI::CDialog, public IProject
-{
+class CSelectivePainter : public GUI::CDialog, public IProject {
     Q_OBJECT
 public:
     static const QString STR_DIR_NAME;
@@ -45,7 +44,7 @@ public:
     // window; tests hand in their own.
     static std::function<Helper::SImageMetric(bool hdr)> s_PictureProvider;
 
-    explicit CSelectivePainter(QWidget* parent);
+    explicit CSelectivePainter(QWidget *parent);
     ~CSelectivePainter() override;
 
     // Opens the window on the current picture; true when it ran and was
@@ -56,33 +55,33 @@ public:
     void Clear();
     void Update(unsigned int flags);
 
-    void Crop(const Helper::CRect& rect);
+    void Crop(const Helper::CRect &rect);
     void RotateLeft();
     void RotateRight();
     void Flip();
     void Mirror();
-    void CreateShortcuts(CShortcutHelper* helper);
-    void ProcessException(const std::exception& e, bool clear);
+    void CreateShortcuts(CShortcutHelper *helper);
+    void ProcessException(const std::exception &e, bool clear);
 
-    SSePa_Data* GetData() const;
+    SSePa_Data *GetData() const;
     Helper::SImageMetric GetSourceImage() const;
     Helper::SImageMetric GetHDRImage() const;
     // folder + "/SelectivePainter.ini"
-    static QString SettingsFilepath(const QString& folder);
+    static QString SettingsFilepath(const QString &folder);
 
-    void SaveProject(QSettings& settings, const QString& dataFolder) const override;
-    void LoadProject(QSettings& settings, const QString& dataFolder) override;
+    void SaveProject(QSettings &settings, const QString &dataFolder) const override;
+    void LoadProject(QSettings &settings, const QString &dataFolder) override;
 
-    CSePa_MaskContainer* MaskContainer() const { return m_pMaskContainer; }
-    CSePa_ImageContainer* ImageContainer() const { return m_pImageContainer; }
-    CSePa_PaintParamSet* PaintParams() const { return m_pPaintParams.get(); }
-    CSePa_Painter* Painter() const { return m_pPainter; }
-    CSePa_PaintControls* PaintControls() const { return m_pPaintControls; }
-    CSePa_CentralControls* CentralControls() const { return m_pCentralControls; }
-    CSePa_MainControls* MainControls() const { return m_pMainControls; }
-    CSePa_MaskDisplayControls* MaskDisplayControls() const { return m_pMaskDisplayControls; }
-    CSePa_MaskControls* MaskControls() const { return m_pMaskControls; }
-    CSePa_PageControls* PageControls() const { return m_pPageControls; }
+    CSePa_MaskContainer *MaskContainer() const { return m_pMaskContainer; }
+    CSePa_ImageContainer *ImageContainer() const { return m_pImageContainer; }
+    CSePa_PaintParamSet *PaintParams() const { return m_pPaintParams.get(); }
+    CSePa_Painter *Painter() const { return m_pPainter; }
+    CSePa_PaintControls *PaintControls() const { return m_pPaintControls; }
+    CSePa_CentralControls *CentralControls() const { return m_pCentralControls; }
+    CSePa_MainControls *MainControls() const { return m_pMainControls; }
+    CSePa_MaskDisplayControls *MaskDisplayControls() const { return m_pMaskDisplayControls; }
+    CSePa_MaskControls *MaskControls() const { return m_pMaskControls; }
+    CSePa_PageControls *PageControls() const { return m_pPageControls; }
 
 signals:
     void SigResetSelector();
@@ -93,7 +92,7 @@ public slots:
     void OnUpdate(quint32 uiUpdateFlags);
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     template <typename F>
@@ -102,17 +101,17 @@ private:
 
     int m_iWidth = 0;
     int m_iHeight = 0;
-    CSePa_MaskContainer* m_pMaskContainer = nullptr;
-    CSePa_ImageContainer* m_pImageContainer = nullptr;
+    CSePa_MaskContainer *m_pMaskContainer = nullptr;
+    CSePa_ImageContainer *m_pImageContainer = nullptr;
     std::unique_ptr<CSePa_PaintParamSet> m_pPaintParams;
     std::unique_ptr<CSePa_ProjectStorage> m_pStorage;
-    CSePa_Painter* m_pPainter = nullptr;
-    CSePa_PaintControls* m_pPaintControls = nullptr;
-    CSePa_CentralControls* m_pCentralControls = nullptr;
-    CSePa_MainControls* m_pMainControls = nullptr;
-    CSePa_MaskDisplayControls* m_pMaskDisplayControls = nullptr;
-    CSePa_MaskControls* m_pMaskControls = nullptr;
-    CSePa_PageControls* m_pPageControls = nullptr;
+    CSePa_Painter *m_pPainter = nullptr;
+    CSePa_PaintControls *m_pPaintControls = nullptr;
+    CSePa_CentralControls *m_pCentralControls = nullptr;
+    CSePa_MainControls *m_pMainControls = nullptr;
+    CSePa_MaskDisplayControls *m_pMaskDisplayControls = nullptr;
+    CSePa_MaskControls *m_pMaskControls = nullptr;
+    CSePa_PageControls *m_pPageControls = nullptr;
 };
 
 #endif

@@ -8,8 +8,7 @@
 // The display flag tells how its display picture is made: true, the pixel
 // value is the alpha (a mask is transparent where it is 0); false, opaque.
 template <class T_IMAGE, class T_PARAM>
-class CSePa_Buffer : public T_IMAGE
-{
+class CSePa_Buffer : public T_IMAGE {
 public:
     using ImageType = T_IMAGE;
     using ParamType = T_PARAM;
@@ -31,8 +30,8 @@ public:
     }
 
     bool IsDisplayAlpha() const { return m_bDisplayAlpha; }
-    T_PARAM& Param() { return m_Param; }
-    const T_PARAM& Param() const { return m_Param; }
+    T_PARAM &Param() { return m_Param; }
+    const T_PARAM &Param() const { return m_Param; }
 
 private:
     bool m_bDisplayAlpha;

@@ -20,40 +20,32 @@ class CSelectivePainter;
 // resolution the set exists, and the geometry tasks (crop, mirror, flip,
 // rotations) that make the painted data follow the picture.
 template <class T_BUFFER>
-class CSePa_BufferContainer
-{
+class CSePa_BufferContainer {
 public:
-    enum ETask {
-        eTaskCrop = 0,
-        eTaskMirror = 1,
-        eTaskFlip = 2,
-        eTaskRotateLeft = 3,
-        eTaskRotateRight = 4
-    };
+    enum ETask { eTaskCrop = 0, eTaskMirror = 1, eTaskFlip = 2, eTaskRotateLeft = 3, eTaskRotateRight = 4 };
 
     // The buffer a task applies to; -1 (or a value above the last slot): all.
-    struct SSePa_BufferDesc
-    {
+    struct SSePa_BufferDesc {
         explicit SSePa_BufferDesc(int buffer = -1) : iBuffer(buffer) {}
         bool Selects(int slot, int count) const { return iBuffer < 0 || iBuffer >= count || iBuffer == slot; }
         int iBuffer;
     };
 
-    explicit CSePa_BufferContainer(CSelectivePainter* owner)
+    explicit CSePa_BufferContainer(CSelectivePainter *owner)
         : m_pOwner(owner), m_WorkBuffer(true, SSePa_ParamBase::eParamNone, SSePa_ParamBase::kNoIndex, true)
     {
     }
     virtual ~CSePa_BufferContainer() = default;
-    CSePa_BufferContainer(const CSePa_BufferContainer&) = delete;
-    CSePa_BufferContainer& operator=(const CSePa_BufferContainer&) = delete;
+    CSePa_BufferContainer(const CSePa_BufferContainer &) = delete;
+    CSePa_BufferContainer &operator=(const CSePa_BufferContainer &) = delete;
 
     bool IsCreated() const { return m_bCreated; }
-    const Helper::CSize& GetResolution() const { return m_Resolution; }
+    const Helper::CSize &GetResolution() const { return m_Resolution; }
     // Created at a resolution of at least 1 x 1.
     bool HasResolution() const { return m_bCreated && !m_Resolution.isEmpty(); }
 
     // The buffer's size equals the size (its memory is not looked at).
-    bool IsBufferValid(const T_BUFFER& buffer, const Helper::CSize& size) const
+    bool IsBufferValid(const T_BUFFER &buffer, const Helper::CSize &size) const
     {
         const bool valid = buffer.GetWidth() == size.width() && buffer.GetHeight() == size.height();
         Log(QStringLiteral("CSePa_BufferContainer< T_BUFFER >::IsBufferValid() -> Buffer size ( %1 / %2 ) - "
@@ -66,7 +58,7 @@ public:
         return valid;
     }
 
-    void SetCreated(const Helper::CSize& size)
+    void SetCreated(const Helper::CSize &size)
     {
         m_bCreated = true;
         m_Resolution = size;
@@ -82,7 +74,7 @@ public:
     // An occupied buffer keeps its picture, transformed; an unoccupied one
     // becomes blank at the new size; an occupied one that cannot be
     // transformed becomes blank too, and is no longer flagged occupied.
-    void tPerformTask(ETask task, const Helper::CRect& rect, T_BUFFER& work, T_BUFFER& buffer)
+    void tPerformTask(ETask task, const Helper::CRect &rect, T_BUFFER &work, T_BUFFER &buffer)
     {
         bool done = false;
         if (buffer.Param().bOccupied) {
@@ -102,7 +94,7 @@ public:
 
     // Crops the whole set. The rectangle holds left, top and the exclusive
     // right and bottom edges (right = left + width).
-    void tCrop(const SSePa_BufferDesc& desc, const Helper::CRect& rect)
+    void tCrop(const SSePa_BufferDesc &desc, const Helper::CRect &rect)
     {
         if (!m_bCreated)
             return;
@@ -125,7 +117,7 @@ public:
     }
 
     // Mirror, flip or a rotation of the set (or of one buffer of it).
-    void tTransform(ETask task, const SSePa_BufferDesc& desc)
+    void tTransform(ETask task, const SSePa_BufferDesc &desc)
     {
         if (!m_bCreated || task == eTaskCrop)
             return;
@@ -136,32 +128,24 @@ public:
         {
             SWorkScope scope(m_WorkBuffer, rotate ? Helper::CSize(h, w) : Helper::CSize(w, h));
             switch (task) {
-            case eTaskMirror:
-                tPerformMirror(desc, m_WorkBuffer);
-                break;
-            case eTaskFlip:
-                tPerformFlip(desc, m_WorkBuffer);
-                break;
-            case eTaskRotateLeft:
-                tPerformRotateLeft(desc, m_WorkBuffer);
-                break;
-            default:
-                tPerformRotateRight(desc, m_WorkBuffer);
-                break;
+            case eTaskMirror: tPerformMirror(desc, m_WorkBuffer); break;
+            case eTaskFlip: tPerformFlip(desc, m_WorkBuffer); break;
+            case eTaskRotateLeft: tPerformRotateLeft(desc, m_WorkBuffer); break;
+            default: tPerformRotateRight(desc, m_WorkBuffer); break;
             }
         }
         if (rotate)
             m_Resolution = Helper::CSize(h, w);
     }
 
-    virtual void tPerformCrop(const SSePa_BufferDesc& desc, const Helper::CRect& rect, T_BUFFER& work) = 0;
-    virtual void tPerformMirror(const SSePa_BufferDesc& desc, T_BUFFER& work) = 0;
-    virtual void tPerformFlip(const SSePa_BufferDesc& desc, T_BUFFER& work) = 0;
-    virtual void tPerformRotateLeft(const SSePa_BufferDesc& desc, T_BUFFER& work) = 0;
-    virtual void tPerformRotateRight(const SSePa_BufferDesc& desc, T_BUFFER& work) = 0;
+    virtual void tPerformCrop(const SSePa_BufferDesc &desc, const Helper::CRect &rect, T_BUFFER &work) = 0;
+    virtual void tPerformMirror(const SSePa_BufferDesc &desc, T_BUFFER &work) = 0;
+    virtual void tPerformFlip(const SSePa_BufferDesc &desc, T_BUFFER &work) = 0;
+    virtual void tPerformRotateLeft(const SSePa_BufferDesc &desc, T_BUFFER &work) = 0;
+    virtual void tPerformRotateRight(const SSePa_BufferDesc &desc, T_BUFFER &work) = 0;
 
     // "%1/%2%3.dat": folder, key name, slot as two digits.
-    QString FilePath(const QString& dir, const QString& name, unsigned int index) const
+    QString FilePath(const QString &dir, const QString &name, unsigned int index) const
     {
         return QStringLiteral("%1/%2%3.dat").arg(dir, name).arg(index, 2, 10, QLatin1Char('0'));
     }
@@ -169,7 +153,7 @@ public:
 protected:
     using ValueType = typename T_BUFFER::ValueType;
 
-    static void Log(const QString& line) { std::printf("%s\n", line.toLocal8Bit().constData()); }
+    static void Log(const QString &line) { std::printf("%s\n", line.toLocal8Bit().constData()); }
 
     // The state of "no set": created false, resolution 0 x 0, counts 0.
     void ClearCreated()
@@ -182,7 +166,7 @@ protected:
 
     // Allocates the buffer (or keeps memory large enough, with its
     // contents), sets its size and resets its record; counted for the log.
-    void CreateBuffer(T_BUFFER& buffer, const Helper::CSize& size)
+    void CreateBuffer(T_BUFFER &buffer, const Helper::CSize &size)
     {
         buffer.tCreate(size);
         buffer.Param().Reset();
@@ -191,7 +175,7 @@ protected:
     }
 
     // Frees a buffer that has memory and resets its record; counted.
-    void DestroyBuffer(T_BUFFER& buffer)
+    void DestroyBuffer(T_BUFFER &buffer)
     {
         if (buffer.GetData() == nullptr)
             return;
@@ -211,7 +195,7 @@ protected:
 
     // Destroys a buffer that has memory and creates it anew, blank, at the
     // size; its record stays.
-    static void RecreateBlank(T_BUFFER& buffer, const Helper::CSize& size)
+    static void RecreateBlank(T_BUFFER &buffer, const Helper::CSize &size)
     {
         if (buffer.GetData() == nullptr)
             return;
@@ -240,18 +224,18 @@ protected:
         try {
             m_IO.tLoadIOBuffer();
             return 0;
-        } catch (const Helper::CExceptionIOFailure&) {
+        } catch (const Helper::CExceptionIOFailure &) {
         }
         // The list reports only that something failed: each file once more
         // on its own tells which.
         int failed = 0;
-        for (const auto& p : m_IO.m_IOParams) {
+        for (const auto &p : m_IO.m_IOParams) {
             Helper::CImageBufferIO<T_BUFFER> one;
             one.AddIOParam(p.sPath, p.pBuffer);
             try {
                 one.tSetUpIOBuffer();
                 one.tLoadIOBuffer();
-            } catch (const Helper::CExceptionIOFailure&) {
+            } catch (const Helper::CExceptionIOFailure &) {
                 ++failed;
                 if (p.pBuffer != nullptr) {
                     if (p.pBuffer->GetData() != nullptr)
@@ -263,7 +247,7 @@ protected:
         return failed;
     }
 
-    CSelectivePainter* m_pOwner;
+    CSelectivePainter *m_pOwner;
     bool m_bCreated = false;
     Helper::CSize m_Resolution;
     uint64_t m_uiCount = 0;
@@ -274,9 +258,8 @@ protected:
 private:
     // The work buffer at a task's target size for one task run, freed after
     // it (also when the task throws).
-    struct SWorkScope
-    {
-        SWorkScope(T_BUFFER& work, const Helper::CSize& size) : m_Work(work)
+    struct SWorkScope {
+        SWorkScope(T_BUFFER &work, const Helper::CSize &size) : m_Work(work)
         {
             m_Work.tCreate(size);
             m_Work.Param().Reset();
@@ -286,21 +269,21 @@ private:
             m_Work.Destroy();
             m_Work.Param().Reset();
         }
-        T_BUFFER& m_Work;
+        T_BUFFER &m_Work;
     };
 
     // Source pixel (x, y) of a W x H buffer goes to work pixel:
     // crop (x - left, y - top), mirror (W-1-x, y), flip (x, H-1-y),
     // rotate left (y, W-1-x), rotate right (H-1-y, x).
-    static bool Transform(ETask task, const Helper::CRect& rect, const T_BUFFER& src, T_BUFFER& work)
+    static bool Transform(ETask task, const Helper::CRect &rect, const T_BUFFER &src, T_BUFFER &work)
     {
         constexpr int N = T_BUFFER::ValuesPerPixel;
         if (!src.HasPixels() || !work.HasPixels())
             return false;
         const int w = src.GetWidth(), h = src.GetHeight();
         const int ww = work.GetWidth(), wh = work.GetHeight();
-        const ValueType* s = src.GetData();
-        ValueType* d = work.GetData();
+        const ValueType *s = src.GetData();
+        ValueType *d = work.GetData();
         if (src.GetCount() < src.PixelValues() || work.GetCount() < work.PixelValues())
             return false;
         switch (task) {
@@ -330,12 +313,8 @@ private:
             for (int x = 0; x < w; ++x) {
                 int dx = x, dy = y;
                 switch (task) {
-                case eTaskMirror:
-                    dx = w - 1 - x;
-                    break;
-                case eTaskFlip:
-                    dy = h - 1 - y;
-                    break;
+                case eTaskMirror: dx = w - 1 - x; break;
+                case eTaskFlip: dy = h - 1 - y; break;
                 case eTaskRotateLeft:
                     dx = y;
                     dy = w - 1 - x;
@@ -345,8 +324,8 @@ private:
                     dy = x;
                     break;
                 }
-                const ValueType* sp = s + (std::size_t(y) * w + x) * N;
-                ValueType* dp = d + (std::size_t(dy) * ww + dx) * N;
+                const ValueType *sp = s + (std::size_t(y) * w + x) * N;
+                ValueType *dp = d + (std::size_t(dy) * ww + dx) * N;
                 for (int c = 0; c < N; ++c)
                     dp[c] = sp[c];
             }

@@ -11,11 +11,11 @@
 
 #include <cstdio>
 
-CSePa_CentralControls::CSePa_CentralControls(CSelectivePainter* window)
+CSePa_CentralControls::CSePa_CentralControls(CSelectivePainter *window)
     : GUI::CLocalSectionFrame(window), m_pWindow(window)
 {
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
-    auto* layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(this);
     m_pStack = new QStackedWidget(this);
     layout->addWidget(m_pStack);
     CreateImageArea();
@@ -31,7 +31,7 @@ void CSePa_CentralControls::CreateImageArea()
 {
     m_pImageArea = new QWidget(m_pStack);
     m_pImageArea->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
-    auto* layout = new QVBoxLayout(m_pImageArea);
+    auto *layout = new QVBoxLayout(m_pImageArea);
     layout->setContentsMargins(0, 0, 0, 0);
     m_pImage = new CSePa_Image(m_pWindow);
     layout->addWidget(m_pImage);
@@ -62,7 +62,7 @@ void CSePa_CentralControls::Exit() { m_pImage->Exit(); }
 
 void CSePa_CentralControls::Update(quint32 flags) { m_pImage->Update(flags); }
 
-void CSePa_CentralControls::CreateShortcuts(CShortcutHelper* helper)
+void CSePa_CentralControls::CreateShortcuts(CShortcutHelper *helper)
 {
     if (helper)
         m_pImage->CreateShortcuts(helper);

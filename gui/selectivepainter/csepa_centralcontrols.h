@@ -16,26 +16,25 @@ class QStackedWidget;
 // The middle of the selective painting window: the canvas, the texture
 // selector or the colour wheel, one at a time. Opening the selector or the
 // wheel stops painting; closing it, or Escape, returns to the canvas.
-class CSePa_CentralControls : public GUI::CLocalSectionFrame
-{
+class CSePa_CentralControls : public GUI::CLocalSectionFrame {
     Q_OBJECT
 public:
     enum EArea { AreaImage = 0, AreaSelector = 1, AreaColorWheel = 2 };
 
-    explicit CSePa_CentralControls(CSelectivePainter* window);
+    explicit CSePa_CentralControls(CSelectivePainter *window);
 
     void Init();
     void Exit();
     void Update(quint32 flags);
-    void CreateShortcuts(CShortcutHelper* helper);
+    void CreateShortcuts(CShortcutHelper *helper);
     bool IsImageActive() const;
     void ShowArea(EArea area);
     int CurrentArea() const;
 
-    CSePa_Image* Image() const { return m_pImage; }
-    CSePa_Selector* Selector() const { return m_pSelector; }
-    CSePa_ColorWheel* ColorWheel() const { return m_pColorWheel; }
-    QShortcut* EscapeShortcut() const { return m_pEscape; }
+    CSePa_Image *Image() const { return m_pImage; }
+    CSePa_Selector *Selector() const { return m_pSelector; }
+    CSePa_ColorWheel *ColorWheel() const { return m_pColorWheel; }
+    QShortcut *EscapeShortcut() const { return m_pEscape; }
 
 signals:
     void SigStopPainting();
@@ -52,13 +51,13 @@ private:
     void CreateSelectorArea();
     void CreateColorWheelAera();
 
-    CSelectivePainter* m_pWindow;
-    QStackedWidget* m_pStack = nullptr;
-    QWidget* m_pImageArea = nullptr;
-    CSePa_Selector* m_pSelector = nullptr;
-    CSePa_ColorWheel* m_pColorWheel = nullptr;
-    CSePa_Image* m_pImage = nullptr;
-    QShortcut* m_pEscape = nullptr;
+    CSelectivePainter *m_pWindow;
+    QStackedWidget *m_pStack = nullptr;
+    QWidget *m_pImageArea = nullptr;
+    CSePa_Selector *m_pSelector = nullptr;
+    CSePa_ColorWheel *m_pColorWheel = nullptr;
+    CSePa_Image *m_pImage = nullptr;
+    QShortcut *m_pEscape = nullptr;
 };
 
 #endif

@@ -8,11 +8,11 @@
 
 #include <cmath>
 
-CSePa_ColorWheel::CSePa_ColorWheel(QWidget* parent) : QWidget(parent)
+CSePa_ColorWheel::CSePa_ColorWheel(QWidget *parent) : QWidget(parent)
 {
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     m_Color.setRgb(0, 0, 0, 0);
-    auto* layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     CreateMainControls(layout);
     CreateBottomControls(layout);
@@ -24,10 +24,10 @@ CSePa_ColorWheel::~CSePa_ColorWheel()
     m_pLabel = nullptr;
 }
 
-void CSePa_ColorWheel::CreateMainControls(QVBoxLayout* layout)
+void CSePa_ColorWheel::CreateMainControls(QVBoxLayout *layout)
 {
     layout->addStretch(1);
-    auto* row = new QHBoxLayout;
+    auto *row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     m_pLabel = new CSePa_ColorWheelLabel(this);
     row->addWidget(m_pLabel, 0, Qt::AlignHCenter);
@@ -36,9 +36,9 @@ void CSePa_ColorWheel::CreateMainControls(QVBoxLayout* layout)
     layout->addStretch(1);
 }
 
-void CSePa_ColorWheel::CreateBottomControls(QVBoxLayout* layout)
+void CSePa_ColorWheel::CreateBottomControls(QVBoxLayout *layout)
 {
-    auto* row = new QHBoxLayout;
+    auto *row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     m_pGrating = new QPushButton(this);
     m_pGrating->setFixedSize(34, 34);
@@ -56,7 +56,7 @@ void CSePa_ColorWheel::CreateBottomControls(QVBoxLayout* layout)
     layout->addLayout(row);
 }
 
-void CSePa_ColorWheel::Init(int id, const QColor& colour)
+void CSePa_ColorWheel::Init(int id, const QColor &colour)
 {
     m_iId = id;
     m_Color = colour;
@@ -83,13 +83,13 @@ void CSePa_ColorWheel::OnColorSelect(QColor colour)
 
 void CSePa_ColorWheel::OnClose() { emit SigClose(); }
 
-void CSePa_ColorWheel::resizeEvent(QResizeEvent* event)
+void CSePa_ColorWheel::resizeEvent(QResizeEvent *event)
 {
     AdjustImageSize();
     QWidget::resizeEvent(event);
 }
 
-void CSePa_ColorWheel::showEvent(QShowEvent* event)
+void CSePa_ColorWheel::showEvent(QShowEvent *event)
 {
     AdjustImageSize();
     QWidget::showEvent(event);

@@ -32,7 +32,7 @@ QColor HueAt(float a)
 
 } // namespace
 
-CSePa_ColorWheelLabel::CSePa_ColorWheelLabel(CSePa_ColorWheel* wheel) : GUI::iCBaseLabel(wheel), m_pWheel(wheel)
+CSePa_ColorWheelLabel::CSePa_ColorWheelLabel(CSePa_ColorWheel *wheel) : GUI::iCBaseLabel(wheel), m_pWheel(wheel)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setAttribute(Qt::WA_MouseTracking);
@@ -47,7 +47,7 @@ CSePa_ColorWheelLabel::~CSePa_ColorWheelLabel()
     }
 }
 
-const QImage* CSePa_ColorWheelLabel::Current() const
+const QImage *CSePa_ColorWheelLabel::Current() const
 {
     return (m_iMode == WheelContinuous || m_iMode == WheelGrating) ? &m_Image[m_iMode] : nullptr;
 }
@@ -70,7 +70,7 @@ void CSePa_ColorWheelLabel::CreateImages()
     const int R = S / 2 - 16;
     m_iRadius = R;
     for (int k = 0; k < 2; ++k) {
-        Helper::CARGB32Buffer& buffer = m_Buffer[k];
+        Helper::CARGB32Buffer &buffer = m_Buffer[k];
         m_Image[k] = QImage();
         if (buffer.GetWidth() != S || buffer.GetHeight() != S || buffer.GetData() == nullptr) {
             buffer.Destroy();
@@ -78,7 +78,7 @@ void CSePa_ColorWheelLabel::CreateImages()
         } else {
             std::fill(buffer.GetData(), buffer.GetData() + std::size_t(S) * std::size_t(S), 0u);
         }
-        uint32_t* px = buffer.GetData();
+        uint32_t *px = buffer.GetData();
         if (R >= 0) {
             for (int y = 0; y < S; ++y)
                 for (int x = 0; x < S; ++x) {
@@ -100,7 +100,7 @@ void CSePa_ColorWheelLabel::CreateImages()
                     px[std::size_t(y) * std::size_t(S) + std::size_t(x)] = c.rgba();
                 }
         }
-        m_Image[k] = QImage(reinterpret_cast<const uchar*>(px), S, S, S * 4, QImage::Format_ARGB32);
+        m_Image[k] = QImage(reinterpret_cast<const uchar *>(px), S, S, S * 4, QImage::Format_ARGB32);
     }
     SetCurrentColorPos();
 }
@@ -115,15 +115,15 @@ void CSePa_ColorWheelLabel::EnableMode(EMode mode)
     update();
 }
 
-QColor CSePa_ColorWheelLabel::GetColor(const QPoint& p) const
+QColor CSePa_ColorWheelLabel::GetColor(const QPoint &p) const
 {
-    const QImage* image = Current();
+    const QImage *image = Current();
     if (!image || image->isNull() || !image->rect().contains(p))
         return QColor(0, 0, 0, 0);
     return QColor::fromRgba(image->pixel(p));
 }
 
-bool CSePa_ColorWheelLabel::IsHittingImage(const QPoint& p) const { return GetColor(p).alpha() > 0; }
+bool CSePa_ColorWheelLabel::IsHittingImage(const QPoint &p) const { return GetColor(p).alpha() > 0; }
 
 void CSePa_ColorWheelLabel::SetCurrentColorPos()
 {
@@ -133,7 +133,7 @@ void CSePa_ColorWheelLabel::SetCurrentColorPos()
         return;
     if (m_iMode == WheelGrating)
         c = Helper::MathNormalizeColorMax(c);
-    const QImage& image = *Current();
+    const QImage &image = *Current();
     int best = INT_MAX;
     long long sx = 0, sy = 0, n = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -158,9 +158,9 @@ void CSePa_ColorWheelLabel::SetCurrentColorPos()
     std::printf("CSePa_ColorWheelLabel::SetCurrentColorPos() -> Found color with distance of: %d\n", best);
 }
 
-void CSePa_ColorWheelLabel::SetCursor(const QCursor& cursor)
+void CSePa_ColorWheelLabel::SetCursor(const QCursor &cursor)
 {
-    const QCursor* current = QGuiApplication::overrideCursor();
+    const QCursor *current = QGuiApplication::overrideCursor();
     if (!current) {
         QGuiApplication::setOverrideCursor(cursor);
         std::printf("CSePa_ColorWheelLabel::UpdateCursor() -> Cursor set.\n");
@@ -180,14 +180,14 @@ void CSePa_ColorWheelLabel::UpdateCursor()
     }
 }
 
-void CSePa_ColorWheelLabel::mouseMoveEvent(QMouseEvent* event)
+void CSePa_ColorWheelLabel::mouseMoveEvent(QMouseEvent *event)
 {
     m_bHit = IsHittingImage(event->position().toPoint());
     UpdateCursor();
     GUI::iCBaseLabel::mouseMoveEvent(event);
 }
 
-void CSePa_ColorWheelLabel::leaveEvent(QEvent* event)
+void CSePa_ColorWheelLabel::leaveEvent(QEvent *event)
 {
     std::printf("CSePa_ColorWheelLabel::leaveEvent()\n");
     m_bHit = false;
@@ -195,7 +195,7 @@ void CSePa_ColorWheelLabel::leaveEvent(QEvent* event)
     GUI::iCBaseLabel::leaveEvent(event);
 }
 
-void CSePa_ColorWheelLabel::mousePressEvent(QMouseEvent* event)
+void CSePa_ColorWheelLabel::mousePressEvent(QMouseEvent *event)
 {
     std::printf("CSePa_ColorWheelLabel::mousePressEvent()\n");
     if (m_bHit && Current())
@@ -203,9 +203,9 @@ void CSePa_ColorWheelLabel::mousePressEvent(QMouseEvent* event)
     GUI::iCBaseLabel::mousePressEvent(event);
 }
 
-void CSePa_ColorWheelLabel::paintEvent(QPaintEvent*)
+void CSePa_ColorWheelLabel::paintEvent(QPaintEvent *)
 {
-    const QImage* image = Current();
+    const QImage *image = Current();
     QPainter painter(this);
     if (image && !image->isNull()) {
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -217,14 +217,14 @@ void CSePa_ColorWheelLabel::paintEvent(QPaintEvent*)
     }
 }
 
-void CSePa_ColorWheelLabel::resizeEvent(QResizeEvent* event)
+void CSePa_ColorWheelLabel::resizeEvent(QResizeEvent *event)
 {
     std::printf("CSePa_ColorWheelLabel::resizeEvent()\n");
     CreateImages();
     GUI::iCBaseLabel::resizeEvent(event);
 }
 
-void CSePa_ColorWheelLabel::showEvent(QShowEvent* event)
+void CSePa_ColorWheelLabel::showEvent(QShowEvent *event)
 {
     std::printf("CSePa_ColorWheelLabel::showEvent()\n");
     CreateImages();

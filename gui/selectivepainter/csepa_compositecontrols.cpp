@@ -21,38 +21,33 @@ namespace {
 using D = CSePa_MaskDescription;
 using P = SSePa_MaskParam;
 
-const char* const kGrey = "stop:0 #3f3f3f, stop:1 #bfbfbf";
+const char *const kGrey = "stop:0 #3f3f3f, stop:1 #bfbfbf";
 
 
 QString LoadResultText(int result)
 {
     switch (result) {
-    case -8:
-        return QStringLiteral("MP_NOPATH");
-    case -7:
-        return QStringLiteral("MP_NORESOLUTION");
-    case -2:
-        return QStringLiteral("MP_ZEROPOINTER");
-    case -1:
-        return QStringLiteral("MP_OUTOFMEMORY");
-    default:
-        return QStringLiteral("___UNKNOWN___");
+    case -8: return QStringLiteral("MP_NOPATH");
+    case -7: return QStringLiteral("MP_NORESOLUTION");
+    case -2: return QStringLiteral("MP_ZEROPOINTER");
+    case -1: return QStringLiteral("MP_OUTOFMEMORY");
+    default: return QStringLiteral("___UNKNOWN___");
     }
 }
 
 } // namespace
 
-CSePa_CompositeControls::CSePa_CompositeControls(CSelectivePainter* window, QWidget* parent)
+CSePa_CompositeControls::CSePa_CompositeControls(CSelectivePainter *window, QWidget *parent)
     : CSePa_LayerControls(window, parent)
 {
-    auto* layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     CreateCompositeControls(layout);
     CreateCommonControls(layout);
     m_pChooser->Clear();
 }
 
-void CSePa_CompositeControls::CreateCompositeControls(QVBoxLayout* layout)
+void CSePa_CompositeControls::CreateCompositeControls(QVBoxLayout *layout)
 {
     m_pChooser = new CSePa_Thumbnail(true, this);
     m_pChooser->SetFixedSize(Helper::CSize(240, 180));
@@ -61,10 +56,10 @@ void CSePa_CompositeControls::CreateCompositeControls(QVBoxLayout* layout)
     layout->addWidget(m_pChooser, 0, Qt::AlignHCenter);
     connect(m_pChooser, &QPushButton::clicked, this, &CSePa_CompositeControls::COM_OnImageClicked);
 
-    auto* row = new QHBoxLayout;
+    auto *row = new QHBoxLayout;
     auto spacer = [row] { row->addItem(new QSpacerItem(1, 1, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed)); };
-    auto button = [this, row](const char* icon, const char* tooltip, bool checkable) {
-        auto* b = new GUI::CPushButton(this, true);
+    auto button = [this, row](const char *icon, const char *tooltip, bool checkable) {
+        auto *b = new GUI::CPushButton(this, true);
         b->setFixedSize(30, 30);
         b->setCheckable(checkable);
         b->setIcon(TavIcons::Icon(QString::fromLatin1(icon)));
@@ -73,9 +68,9 @@ void CSePa_CompositeControls::CreateCompositeControls(QVBoxLayout* layout)
         return b;
     };
     spacer();
-    m_pTiling = button("SP_Tiling",
-                       QT_TRANSLATE_NOOP("CSePa_LayerControls", "tooltip Selective Painter Window Composite Image Tiling"),
-                       true);
+    m_pTiling = button(
+        "SP_Tiling",
+        QT_TRANSLATE_NOOP("CSePa_LayerControls", "tooltip Selective Painter Window Composite Image Tiling"), true);
     m_pAutoAspect = button(
         "SP_AspectLock",
         QT_TRANSLATE_NOOP("CSePa_LayerControls", "tooltip Selective Painter Window Composite Image Auto Aspect"), true);
@@ -97,15 +92,20 @@ void CSePa_CompositeControls::CreateCompositeControls(QVBoxLayout* layout)
 
     const SSliderDesc sliders[eSliders] = {
         {QT_TRANSLATE_NOOP("CSePa_LayerControls", "Aspect"), kGrey,
-         QT_TRANSLATE_NOOP("CSePa_LayerControls", "tooltip Selective Painter Window Composite Image Aspect"), &P::sfCOM_DefaultAspectRel},
+         QT_TRANSLATE_NOOP("CSePa_LayerControls", "tooltip Selective Painter Window Composite Image Aspect"),
+         &P::sfCOM_DefaultAspectRel},
         {QT_TRANSLATE_NOOP("CSePa_LayerControls", "Zoom"), kGrey,
-         QT_TRANSLATE_NOOP("CSePa_LayerControls", "tooltip Selective Painter Window Composite Image Zoom"), &P::sfCOM_DefaultZoomRel},
+         QT_TRANSLATE_NOOP("CSePa_LayerControls", "tooltip Selective Painter Window Composite Image Zoom"),
+         &P::sfCOM_DefaultZoomRel},
         {QT_TRANSLATE_NOOP("CSePa_LayerControls", "Scroll horizontal"), kGrey,
-         QT_TRANSLATE_NOOP("CSePa_LayerControls", "tooltip Selective Painter Window Composite Image Scroll Horizontal"), &P::sfCOM_DefaultScrollHRel},
+         QT_TRANSLATE_NOOP("CSePa_LayerControls", "tooltip Selective Painter Window Composite Image Scroll Horizontal"),
+         &P::sfCOM_DefaultScrollHRel},
         {QT_TRANSLATE_NOOP("CSePa_LayerControls", "Scroll vertical"), kGrey,
-         QT_TRANSLATE_NOOP("CSePa_LayerControls", "tooltip Selective Painter Window Composite Image Scroll Vertical"), &P::sfCOM_DefaultScrollVRel},
+         QT_TRANSLATE_NOOP("CSePa_LayerControls", "tooltip Selective Painter Window Composite Image Scroll Vertical"),
+         &P::sfCOM_DefaultScrollVRel},
         {QT_TRANSLATE_NOOP("CSePa_LayerControls", "Luminance"), kGrey,
-         QT_TRANSLATE_NOOP("CSePa_LayerControls", "tooltip Selective Painter Window Composite Image Luminance"), &P::sfCOM_DefaultLuminanceRel},
+         QT_TRANSLATE_NOOP("CSePa_LayerControls", "tooltip Selective Painter Window Composite Image Luminance"),
+         &P::sfCOM_DefaultLuminanceRel},
     };
     void (CSePa_CompositeControls::*handlers[eSliders])() = {
         &CSePa_CompositeControls::COM_OnAspect, &CSePa_CompositeControls::COM_OnZoom,
@@ -119,7 +119,7 @@ void CSePa_CompositeControls::CreateCompositeControls(QVBoxLayout* layout)
 
 int CSePa_CompositeControls::SelectedSlot() const
 {
-    const D& mask = m_pWindow->MaskContainer()->GetSelectedMask();
+    const D &mask = m_pWindow->MaskContainer()->GetSelectedMask();
     if (!mask.IsValid() || mask.Type() != D::eTypeComposite)
         return -1;
     return mask.SubTypeIdx();
@@ -157,14 +157,14 @@ bool CSePa_CompositeControls::LoadImage()
     const QString path = g_pTavMainWindow->ImageFileDialog();
     if (path.isEmpty())
         return false;
-    CSePa_ImageBuffer* buffer = m_pWindow->ImageContainer()->AccessCompositeImageBuffer(unsigned(slot));
+    CSePa_ImageBuffer *buffer = m_pWindow->ImageContainer()->AccessCompositeImageBuffer(unsigned(slot));
     int result = -2;
     int width = 0;
     int height = 0;
     if (buffer->HasPixels())
         result = CImageFileAccess::LoadImageToRGB48Buffer(path, buffer->GetWidth(), buffer->GetHeight(),
                                                           buffer->GetData(), &width, &height, true);
-    P& param = Param();
+    P &param = Param();
     if (result == 0) {
         // The path and the file's size change only with the picture, so
         // the record never names a picture the slot does not hold.
@@ -190,7 +190,7 @@ void CSePa_CompositeControls::RemoveImage()
     const int slot = SelectedSlot();
     if (slot < 0)
         return;
-    CSePa_ImageBuffer* buffer = m_pWindow->ImageContainer()->AccessCompositeImageBuffer(unsigned(slot));
+    CSePa_ImageBuffer *buffer = m_pWindow->ImageContainer()->AccessCompositeImageBuffer(unsigned(slot));
     if (!buffer->HasPixels())
         return;
     Trace(QStringLiteral("CSePa_MaskControls::RemoveImage()"));
@@ -215,12 +215,12 @@ void CSePa_CompositeControls::Flip(bool horizontally)
     if (slot < 0)
         return;
     try {
-        CSePa_ImageContainer* images = m_pWindow->ImageContainer();
+        CSePa_ImageContainer *images = m_pWindow->ImageContainer();
         if (images->IsCreated())
             images->tTransform(horizontally ? CSePa_ImageContainer::eTaskMirror : CSePa_ImageContainer::eTaskFlip,
                                CSePa_ImageContainer::SSePa_BufferDesc(slot));
         Recalculate(0x11);
-    } catch (const std::exception& e) {
+    } catch (const std::exception &e) {
         m_pWindow->ProcessException(e, false);
     }
 }
@@ -234,7 +234,7 @@ void CSePa_CompositeControls::UpdateImageParam()
     Trace(QStringLiteral("CSePa_MaskControls::UpdateImageParam()"));
     if (Param().strCOM_ImagePath.isEmpty())
         return;
-    CSePa_ImageBuffer* buffer = m_pWindow->ImageContainer()->AccessCompositeImageBuffer(unsigned(slot));
+    CSePa_ImageBuffer *buffer = m_pWindow->ImageContainer()->AccessCompositeImageBuffer(unsigned(slot));
     const Helper::SImageMetric image(buffer->HasPixels() ? buffer->GetData() : nullptr, buffer->GetSize());
     if (image.IsValid())
         m_IconParam.Image = image;
@@ -249,13 +249,13 @@ void CSePa_CompositeControls::UpdateControls(bool enabled)
         m_bIconShown = true;
         try {
             m_pChooser->SetImage(m_IconParam);
-        } catch (const std::exception&) {
+        } catch (const std::exception &) {
             // A picture too narrow to show at the chooser's size (a side
             // below one pixel): the chooser stays empty, the picture is used.
             m_pChooser->Clear();
         }
     }
-    const P& p = Param();
+    const P &p = Param();
     m_apSliders[eZoom]->SetValueFloat(p.fCOM_ZoomRel, true);
     m_apSliders[eScrollH]->SetValueFloat(p.fCOM_ScrollHRel, true);
     m_apSliders[eScrollV]->SetValueFloat(p.fCOM_ScrollVRel, true);
@@ -265,10 +265,10 @@ void CSePa_CompositeControls::UpdateControls(bool enabled)
     m_pAutoAspect->SetChecked(p.bCOM_AutoAspect, true);
     const bool c = enabled && !p.strCOM_ImagePath.isEmpty();
     m_pChooser->setEnabled(enabled);
-    for (QWidget* w : {static_cast<QWidget*>(m_apSliders[eZoom]), static_cast<QWidget*>(m_apSliders[eScrollH]),
-                       static_cast<QWidget*>(m_apSliders[eScrollV]), static_cast<QWidget*>(m_apSliders[eLuminance]),
-                       static_cast<QWidget*>(m_pTiling), static_cast<QWidget*>(m_pAutoAspect),
-                       static_cast<QWidget*>(m_pFlipX), static_cast<QWidget*>(m_pFlipY)})
+    for (QWidget *w : {static_cast<QWidget *>(m_apSliders[eZoom]), static_cast<QWidget *>(m_apSliders[eScrollH]),
+                       static_cast<QWidget *>(m_apSliders[eScrollV]), static_cast<QWidget *>(m_apSliders[eLuminance]),
+                       static_cast<QWidget *>(m_pTiling), static_cast<QWidget *>(m_pAutoAspect),
+                       static_cast<QWidget *>(m_pFlipX), static_cast<QWidget *>(m_pFlipY)})
         w->setEnabled(c);
     m_apSliders[eAspect]->setEnabled(c && !p.bCOM_AutoAspect);
     m_pDefaults->setEnabled(c && AreParamModified());

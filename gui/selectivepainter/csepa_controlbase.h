@@ -12,10 +12,9 @@
 // T is GUI::CGlobalSectionFrame or CSePa_ScrollArea; for the scroll area the
 // switch goes through its own setEnabled, which keeps the scroll position.
 template <class T>
-class CSePa_ControlBase : public T
-{
+class CSePa_ControlBase : public T {
 public:
-    explicit CSePa_ControlBase(CSelectivePainter* window) : T(window), m_pWindow(window) {}
+    explicit CSePa_ControlBase(CSelectivePainter *window) : T(window), m_pWindow(window) {}
     ~CSePa_ControlBase() override = default;
 
     void Update()
@@ -25,7 +24,7 @@ public:
     }
 
 protected:
-    CSelectivePainter* m_pWindow;
+    CSelectivePainter *m_pWindow;
 };
 
 #endif

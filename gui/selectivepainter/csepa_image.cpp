@@ -30,7 +30,7 @@ double LogBase(double v) { return std::log(v) / std::log(double(CSePa_Image::fZO
 
 } // namespace
 
-CSePa_Image::CSePa_Image(CSelectivePainter* window) : GUI::iCBaseLabel(window), m_pWindow(window)
+CSePa_Image::CSePa_Image(CSelectivePainter *window) : GUI::iCBaseLabel(window), m_pWindow(window)
 {
     setAttribute(Qt::WA_MouseTracking);
     setMouseTracking(true);
@@ -85,9 +85,9 @@ QRect CSePa_Image::iPaintingRect() const
     return r.isEmpty() ? QRect() : r;
 }
 
-bool CSePa_Image::IsOnImage(const QPointF& rel) { return rel.x() >= 0 && rel.x() < 1 && rel.y() >= 0 && rel.y() < 1; }
+bool CSePa_Image::IsOnImage(const QPointF &rel) { return rel.x() >= 0 && rel.x() < 1 && rel.y() >= 0 && rel.y() < 1; }
 
-float CSePa_Image::CalcProjectionScale(const QSize& s) const
+float CSePa_Image::CalcProjectionScale(const QSize &s) const
 {
     if (s.isEmpty() || m_image.isNull() || m_image.width() < 1 || m_image.height() < 1)
         return 1.0f;
@@ -171,20 +171,19 @@ void CSePa_Image::CalcParam()
     m_fProjectionScaleFit = CalcProjectionScale(f);
 }
 
-void CSePa_Image::SetZoomParam(const QPointF& centre, float zoom)
+void CSePa_Image::SetZoomParam(const QPointF &centre, float zoom)
 {
     m_Centre = centre;
     const float max = GetZoomFactorMax();
-    m_fZoomFactor = std::isfinite(zoom)
-                        ? std::min(std::max(zoom, fZOOM_FACTOR_MIN), std::max(max, fZOOM_FACTOR_MIN))
-                        : fZOOM_FACTOR_MIN;
+    m_fZoomFactor = std::isfinite(zoom) ? std::min(std::max(zoom, fZOOM_FACTOR_MIN), std::max(max, fZOOM_FACTOR_MIN))
+                                        : fZOOM_FACTOR_MIN;
     CalcParam();
     emit SigSetZoomAera(m_rectVisible);
-    const CSePa_Painter* painter = m_pWindow->Painter();
+    const CSePa_Painter *painter = m_pWindow->Painter();
     emit SigUpdate(painter->IsDrawMode() ? 4u : painter->IsPickMode() ? 8u : 0u);
 }
 
-void CSePa_Image::SetZoom(const QPointF& centre, float size) { SetZoomParam(centre, SizeToZoomFactor(size)); }
+void CSePa_Image::SetZoom(const QPointF &centre, float size) { SetZoomParam(centre, SizeToZoomFactor(size)); }
 
 void CSePa_Image::OnZoomIn()
 {
@@ -211,13 +210,13 @@ void CSePa_Image::OnZoom1To1()
     SetZoomParam(IsOnImage(m_Centre) ? m_Centre : QPointF(0.5, 0.5), SizeToZoomFactor(fZOOM_SIZE_1TO1));
 }
 
-void CSePa_Image::OnSetZoomCenter(const QPointF& centre)
+void CSePa_Image::OnSetZoomCenter(const QPointF &centre)
 {
     if (isVisible())
         SetZoomParam(centre, m_fZoomFactor);
 }
 
-void CSePa_Image::OnDoubleClick(const QPointF& rel)
+void CSePa_Image::OnDoubleClick(const QPointF &rel)
 {
     if (!isVisible())
         return;
@@ -227,7 +226,7 @@ void CSePa_Image::OnDoubleClick(const QPointF& rel)
         SetZoomParam(rel, SizeToZoomFactor(fZOOM_SIZE_1TO1));
 }
 
-QPointF CSePa_Image::GetImagePosRel(const Helper::CPoint& p) const
+QPointF CSePa_Image::GetImagePosRel(const Helper::CPoint &p) const
 {
     const QRect c = iContentsRect();
     if (p.x() < 0 || p.y() < 0 || m_rectPainting.isEmpty() || c.isEmpty())
@@ -238,7 +237,7 @@ QPointF CSePa_Image::GetImagePosRel(const Helper::CPoint& p) const
     return QPointF(x / m_rectPainting.width(), y / m_rectPainting.height());
 }
 
-Helper::CPoint CSePa_Image::GetImagePos(const Helper::CPoint& p) const
+Helper::CPoint CSePa_Image::GetImagePos(const Helper::CPoint &p) const
 {
     if (p.x() < 0 || p.y() < 0 || m_image.isNull())
         return Helper::CPoint(-1, -1);
@@ -249,7 +248,7 @@ Helper::CPoint CSePa_Image::GetImagePos(const Helper::CPoint& p) const
     return Helper::CPoint(ClampInt(RoundAway(rel.x() * w), 0, w - 1), ClampInt(RoundAway(rel.y() * h), 0, h - 1));
 }
 
-void CSePa_Image::SetBrushPosition(const Helper::CPoint& p)
+void CSePa_Image::SetBrushPosition(const Helper::CPoint &p)
 {
     m_ptBrush = p;
     m_ptLastPress = Helper::CPoint(-1, -1);
@@ -263,9 +262,9 @@ void CSePa_Image::SetBrushPosition(const Helper::CPoint& p)
 
 // ---------------------------------------------------------------- cursor
 
-void CSePa_Image::SetCursor(const QCursor& cursor)
+void CSePa_Image::SetCursor(const QCursor &cursor)
 {
-    const QCursor* current = QGuiApplication::overrideCursor();
+    const QCursor *current = QGuiApplication::overrideCursor();
     if (!current)
         QGuiApplication::setOverrideCursor(cursor);
     else if (current->shape() != cursor.shape() || current->pixmap().cacheKey() != cursor.pixmap().cacheKey())
@@ -280,7 +279,7 @@ void CSePa_Image::RestoreCursor()
 
 void CSePa_Image::UpdateCursor()
 {
-    const CSePa_Painter* painter = m_pWindow->Painter();
+    const CSePa_Painter *painter = m_pWindow->Painter();
     const QPoint mouse = mapFromGlobal(QCursor::pos());
     const bool over = underMouse() && iPaintingRect().contains(mouse);
     if (over && (painter->IsPickMode() || painter->IsPickMaskMode()))
@@ -300,7 +299,7 @@ void CSePa_Image::SetOnMaskControlsVisible(bool visible)
 
 void CSePa_Image::UpdatePartialRepaint()
 {
-    const SSePa_Brush& brush = m_pWindow->Painter()->GetBrush();
+    const SSePa_Brush &brush = m_pWindow->Painter()->GetBrush();
     if (!m_pWindow->Painter()->IsDrawMode() || !brush.IsValid()) {
         ClearPartialRepaint();
         return;
@@ -314,7 +313,7 @@ void CSePa_Image::UpdatePartialRepaint()
 QRegion CSePa_Image::GetPartialRepaintRegion() const
 {
     QRegion region;
-    for (const QRect& r : {m_rectRepaintOld, m_rectRepaintNew, m_rectStampDirty})
+    for (const QRect &r : {m_rectRepaintOld, m_rectRepaintNew, m_rectStampDirty})
         if (r.isValid())
             region += r.adjusted(-2, -2, 2, 2);
     return region;
@@ -340,13 +339,13 @@ void CSePa_Image::UpdateImage()
         m_Display.tCreate(Helper::CSize(w, h));
     }
     MP_UI_ConvertRGB48toARGB8888(w, h, picture.m_pData, m_Display.GetData());
-    m_image = QImage(reinterpret_cast<const uchar*>(m_Display.GetData()), w, h, w * 4, QImage::Format_RGB32);
+    m_image = QImage(reinterpret_cast<const uchar *>(m_Display.GetData()), w, h, w * 4, QImage::Format_RGB32);
     m_bDisplayIsResult = !m_bShowSource;
     CalcParam();
     emit SigSetZoomAera(m_rectVisible);
 }
 
-void CSePa_Image::UpdateImageRect(const QRect& pictureRect)
+void CSePa_Image::UpdateImageRect(const QRect &pictureRect)
 {
     const Helper::SImageMetric picture = m_pWindow->Painter()->GetDestImage();
     if (!m_bDisplayIsResult || !picture.IsValid() || m_image.isNull() || m_image.size() != QSize(picture.m_Size))
@@ -361,7 +360,7 @@ void CSePa_Image::UpdateImageRect(const QRect& pictureRect)
     }
 }
 
-QRect CSePa_Image::PictureToCanvas(const QRect& pictureRect) const
+QRect CSePa_Image::PictureToCanvas(const QRect &pictureRect) const
 {
     if (pictureRect.isEmpty() || m_rectPainting.isEmpty() || m_image.isNull())
         return QRect();
@@ -376,7 +375,7 @@ QRect CSePa_Image::PictureToCanvas(const QRect& pictureRect) const
 
 void CSePa_Image::CommitBrush()
 {
-    CSePa_Painter* painter = m_pWindow->Painter();
+    CSePa_Painter *painter = m_pWindow->Painter();
     if (!painter->CommitBrush())
         return;
     UpdateImageRect(painter->LastStampRect());
@@ -385,7 +384,7 @@ void CSePa_Image::CommitBrush()
 
 void CSePa_Image::Update(quint32 flags)
 {
-    CSePa_Painter* painter = m_pWindow->Painter();
+    CSePa_Painter *painter = m_pWindow->Painter();
     if (painter->IsDrawMode() && (flags & 4u)) {
         painter->GenerateBrush(m_ptBrush, GetImagePos(m_ptBrush));
         CommitBrush();
@@ -406,21 +405,21 @@ void CSePa_Image::Update(quint32 flags)
 
 // ---------------------------------------------------------------- mouse
 
-void CSePa_Image::StartDrag(const QPoint& pos)
+void CSePa_Image::StartDrag(const QPoint &pos)
 {
     m_ptPress = pos;
     m_ptPrevRel = iMousePosToRel(pos);
     m_bDragging = true;
 }
 
-void CSePa_Image::mousePressEvent(QMouseEvent* event)
+void CSePa_Image::mousePressEvent(QMouseEvent *event)
 {
     const QPoint pos = event->position().toPoint();
     if (m_bDragging) {
         GUI::iCBaseLabel::mousePressEvent(event);
         return;
     }
-    CSePa_Painter* painter = m_pWindow->Painter();
+    CSePa_Painter *painter = m_pWindow->Painter();
     quint32 flags = 0;
     if (!m_rectPainting.contains(pos)) {
         // outside the picture: only remembered
@@ -451,10 +450,10 @@ void CSePa_Image::mousePressEvent(QMouseEvent* event)
     GUI::iCBaseLabel::mousePressEvent(event);
 }
 
-void CSePa_Image::mouseReleaseEvent(QMouseEvent* event)
+void CSePa_Image::mouseReleaseEvent(QMouseEvent *event)
 {
     const QPoint pos = event->position().toPoint();
-    CSePa_Painter* painter = m_pWindow->Painter();
+    CSePa_Painter *painter = m_pWindow->Painter();
     if (m_bDragging) {
         m_bDragging = false;
         m_bDragMoved = false;
@@ -494,11 +493,11 @@ void CSePa_Image::mouseReleaseEvent(QMouseEvent* event)
     GUI::iCBaseLabel::mouseReleaseEvent(event);
 }
 
-void CSePa_Image::mouseMoveEvent(QMouseEvent* event)
+void CSePa_Image::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint pos = event->position().toPoint();
     SetBrushPosition(pos);
-    CSePa_Painter* painter = m_pWindow->Painter();
+    CSePa_Painter *painter = m_pWindow->Painter();
     if (!m_bDragging) {
         if (painter->IsDrawMode())
             emit SigUpdate(36u);
@@ -520,9 +519,9 @@ void CSePa_Image::mouseMoveEvent(QMouseEvent* event)
     GUI::iCBaseLabel::mouseMoveEvent(event);
 }
 
-void CSePa_Image::mouseDoubleClickEvent(QMouseEvent* event)
+void CSePa_Image::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    const CSePa_Painter* painter = m_pWindow->Painter();
+    const CSePa_Painter *painter = m_pWindow->Painter();
     const bool tool = painter->IsDrawMode() || painter->IsPickMode() || painter->IsPickMaskMode();
     const bool zooms = tool ? GUI::IsContextButton(event->button())
                             : (GUI::IsActionButton(event->button()) || GUI::IsContextButton(event->button()));
@@ -531,24 +530,24 @@ void CSePa_Image::mouseDoubleClickEvent(QMouseEvent* event)
     GUI::iCBaseLabel::mouseDoubleClickEvent(event);
 }
 
-void CSePa_Image::wheelEvent(QWheelEvent* event)
+void CSePa_Image::wheelEvent(QWheelEvent *event)
 {
     SetBrushPosition(event->position().toPoint());
     OnWheel(event->angleDelta().y());
     GUI::iCBaseLabel::wheelEvent(event);
 }
 
-void CSePa_Image::enterEvent(QEnterEvent* event)
+void CSePa_Image::enterEvent(QEnterEvent *event)
 {
     SetOnMaskControlsVisible(false);
     emit SigImageEntered();
     GUI::iCBaseLabel::enterEvent(event);
 }
 
-void CSePa_Image::leaveEvent(QEvent* event)
+void CSePa_Image::leaveEvent(QEvent *event)
 {
     SetOnMaskControlsVisible(false);
-    CSePa_Painter* painter = m_pWindow->Painter();
+    CSePa_Painter *painter = m_pWindow->Painter();
     if (painter->IsPickMode())
         m_pWindow->MaskContainer()->ClearOverlayMask();
     if (!painter->IsDrawBlock()) {
@@ -559,13 +558,13 @@ void CSePa_Image::leaveEvent(QEvent* event)
     GUI::iCBaseLabel::leaveEvent(event);
 }
 
-void CSePa_Image::hideEvent(QHideEvent* event)
+void CSePa_Image::hideEvent(QHideEvent *event)
 {
     RestoreCursor();
     GUI::iCBaseLabel::hideEvent(event);
 }
 
-void CSePa_Image::resizeEvent(QResizeEvent* event)
+void CSePa_Image::resizeEvent(QResizeEvent *event)
 {
     GUI::iCBaseLabel::resizeEvent(event);
     CalcParam();
@@ -574,7 +573,7 @@ void CSePa_Image::resizeEvent(QResizeEvent* event)
 
 // ---------------------------------------------------------------- drawing
 
-void CSePa_Image::paintEvent(QPaintEvent*)
+void CSePa_Image::paintEvent(QPaintEvent *)
 {
     if (iContentsRect().isEmpty())
         return;
@@ -584,7 +583,7 @@ void CSePa_Image::paintEvent(QPaintEvent*)
         DrawBrush(painter);
 }
 
-void CSePa_Image::DrawImage(QPainter& painter)
+void CSePa_Image::DrawImage(QPainter &painter)
 {
     const QRect safe = iSafeContentsRect();
     if (m_rectPainting.isEmpty() || safe.isEmpty())
@@ -596,15 +595,15 @@ void CSePa_Image::DrawImage(QPainter& painter)
         painter.setOpacity(1.0);
         painter.drawImage(m_rectPainting, m_image);
     }
-    const CSePa_MaskContainer* masks = m_pWindow->MaskContainer();
-    const QImage& mask = masks->GetSelectedMaskImage();
+    const CSePa_MaskContainer *masks = m_pWindow->MaskContainer();
+    const QImage &mask = masks->GetSelectedMaskImage();
     if (!mask.isNull() && mask.size() == m_image.size()) {
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         painter.setOpacity(m_pWindow->MaskDisplayControls()->GetMaskOpacity());
         painter.drawImage(m_rectPainting, mask);
     }
     if (m_pWindow->Painter()->IsPickMode()) {
-        const QImage& overlay = masks->GetOverlayMaskImage();
+        const QImage &overlay = masks->GetOverlayMaskImage();
         if (!overlay.isNull() && overlay.size() == m_image.size()) {
             painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
             painter.setOpacity(1.0);
@@ -614,9 +613,9 @@ void CSePa_Image::DrawImage(QPainter& painter)
     painter.restore();
 }
 
-void CSePa_Image::DrawBrush(QPainter& painter)
+void CSePa_Image::DrawBrush(QPainter &painter)
 {
-    const SSePa_Brush& brush = m_pWindow->Painter()->GetBrush();
+    const SSePa_Brush &brush = m_pWindow->Painter()->GetBrush();
     const QRect clip = iPaintingRect();
     if (m_rectPainting.isEmpty() || clip.isEmpty() || m_image.isNull() || !brush.IsValid())
         return;
@@ -635,18 +634,17 @@ void CSePa_Image::DrawBrush(QPainter& painter)
     painter.restore();
 }
 
-void CSePa_Image::CreateShortcuts(CShortcutHelper* helper)
+void CSePa_Image::CreateShortcuts(CShortcutHelper *helper)
 {
     if (!helper)
         return;
-    const struct
-    {
-        const char* name;
+    const struct {
+        const char *name;
         void (CSePa_Image::*slot)();
     } entries[] = {{"zoomIn", &CSePa_Image::OnZoomIn},
                    {"zoomOut", &CSePa_Image::OnZoomOut},
                    {"zoom1To1", &CSePa_Image::OnZoom1To1}};
-    for (const auto& e : entries)
-        if (QShortcut* s = helper->CreateShortcut(this, QString::fromLatin1(e.name), CShortcutHelper::eNONE))
+    for (const auto &e : entries)
+        if (QShortcut *s = helper->CreateShortcut(this, QString::fromLatin1(e.name), CShortcutHelper::eNONE))
             connect(s, &QShortcut::activated, this, e.slot);
 }

@@ -21,13 +21,12 @@ class CShortcutHelper;
 // mouse. It owns its zoom (a factor over the fitted picture and a centre in
 // picture-relative units) and turns the mouse into zooming, panning and
 // painting.
-class CSePa_Image : public GUI::iCBaseLabel, public GUI::CCanvasZoom
-{
+class CSePa_Image : public GUI::iCBaseLabel, public GUI::CCanvasZoom {
     Q_OBJECT
 public:
     static constexpr float fZOOM_SIZE_1TO1 = 1.0f;
 
-    explicit CSePa_Image(CSelectivePainter* window);
+    explicit CSePa_Image(CSelectivePainter *window);
     ~CSePa_Image() override;
 
     void Init();
@@ -35,23 +34,23 @@ public:
     void Reset();
     void UpdateImage();
     void Update(quint32 flags);
-    void CreateShortcuts(CShortcutHelper* helper);
+    void CreateShortcuts(CShortcutHelper *helper);
 
     QRect iPaintingRect() const;
-    static bool IsOnImage(const QPointF& rel);
-    float CalcProjectionScale(const QSize& s) const;
+    static bool IsOnImage(const QPointF &rel);
+    float CalcProjectionScale(const QSize &s) const;
     float GetZoomFactorMax() const;
     float SizeToZoomFactor(float s) const;
     bool Is1To1Zoom() const;
     float GetZoomStrengthRel() const;
     void SetZoomStrengthRel(float r);
-    void SetZoomParam(const QPointF& centre, float zoom);
-    void SetZoom(const QPointF& centre, float size);
-    QPointF GetImagePosRel(const Helper::CPoint& p) const;
-    Helper::CPoint GetImagePos(const Helper::CPoint& p) const;
-    void SetBrushPosition(const Helper::CPoint& p);
+    void SetZoomParam(const QPointF &centre, float zoom);
+    void SetZoom(const QPointF &centre, float size);
+    QPointF GetImagePosRel(const Helper::CPoint &p) const;
+    Helper::CPoint GetImagePos(const Helper::CPoint &p) const;
+    void SetBrushPosition(const Helper::CPoint &p);
     void UpdateCursor();
-    void SetCursor(const QCursor& cursor);
+    void SetCursor(const QCursor &cursor);
     void UpdatePartialRepaint();
     QRegion GetPartialRepaintRegion() const;
     void ClearPartialRepaint();
@@ -62,28 +61,28 @@ public:
     bool OnMaskControlsControlled() const { return false; }
     bool OnMaskControlsHighlighted() const { return false; }
     bool OnMaskControlsModified() const { return false; }
-    bool IsHittingOnMaskControls(const QPoint&) const { return false; }
-    void DrawOnMaskControls(QPainter&) {}
-    void MouseMoveOnMaskControls(const QPoint&) {}
-    void MousePressOnMaskControls(const QPoint&) {}
-    void MouseReleaseOnMaskControls(const QPoint&) {}
+    bool IsHittingOnMaskControls(const QPoint &) const { return false; }
+    void DrawOnMaskControls(QPainter &) {}
+    void MouseMoveOnMaskControls(const QPoint &) {}
+    void MousePressOnMaskControls(const QPoint &) {}
+    void MouseReleaseOnMaskControls(const QPoint &) {}
     void UpdateOnMaskControls() {}
     void SetOnMaskControlsVisible(bool visible);
 
     float Zoom() const { return m_fZoomFactor; }
     float ProjectionScale() const { return m_fProjectionScale; }
-    const QPointF& ZoomCenter() const { return m_Centre; }
-    const QRect& PaintingRect() const { return m_rectPainting; }
-    const Helper::CRectF& VisibleRect() const { return m_rectVisible; }
-    const Helper::CPoint& BrushPosition() const { return m_ptBrush; }
+    const QPointF &ZoomCenter() const { return m_Centre; }
+    const QRect &PaintingRect() const { return m_rectPainting; }
+    const Helper::CRectF &VisibleRect() const { return m_rectVisible; }
+    const Helper::CPoint &BrushPosition() const { return m_ptBrush; }
     bool IsShowingSource() const { return m_bShowSource; }
     bool IsDragging() const { return m_bDragging; }
     bool IsDragMoved() const { return m_bDragMoved; }
-    const QImage& Image() const { return m_image; }
+    const QImage &Image() const { return m_image; }
 
 signals:
     void SigUpdate(quint32 uiUpdateFlags);
-    void SigSetZoomAera(const Helper::CRectF& rect);
+    void SigSetZoomAera(const Helper::CRectF &rect);
     void SigImageEntered();
 
 public slots:
@@ -91,35 +90,35 @@ public slots:
     void OnZoomOut();
     void OnZoom1To1();
     void OnWheel(int delta);
-    void OnSetZoomCenter(const QPointF& centre);
-    void OnDoubleClick(const QPointF& rel);
+    void OnSetZoomCenter(const QPointF &centre);
+    void OnDoubleClick(const QPointF &rel);
     void OnShowOnMaskControls() { SetOnMaskControlsVisible(true); }
     void OnHideOnMaskControls() { SetOnMaskControlsVisible(false); }
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void DrawImage(QPainter& painter);
-    void DrawBrush(QPainter& painter);
-    void StartDrag(const QPoint& pos);
+    void DrawImage(QPainter &painter);
+    void DrawBrush(QPainter &painter);
+    void StartDrag(const QPoint &pos);
     // A stamp committed by the painter: its square of the shown picture is
     // brought up to date and joins the next partial repaint.
     void CommitBrush();
-    void UpdateImageRect(const QRect& pictureRect);
-    QRect PictureToCanvas(const QRect& pictureRect) const;
+    void UpdateImageRect(const QRect &pictureRect);
+    QRect PictureToCanvas(const QRect &pictureRect) const;
     void RestoreCursor();
 
-    CSelectivePainter* m_pWindow;
+    CSelectivePainter *m_pWindow;
     bool m_bDragging = false;
     bool m_bDragMoved = false;
     bool m_bShowSource = false;

@@ -18,7 +18,7 @@ bool SlotEnabled(int slot)
 }
 } // namespace
 
-CSePa_ImageContainer::CSePa_ImageContainer(CSelectivePainter* owner)
+CSePa_ImageContainer::CSePa_ImageContainer(CSelectivePainter *owner)
     : QObject(owner), CSePa_BufferContainer<CSePa_ImageBuffer>(owner)
 {
     CreateStructures();
@@ -36,24 +36,24 @@ void CSePa_ImageContainer::CreateStructures()
     for (int i = 0; i < kSlots; ++i)
         m_Images[std::size_t(i)] =
             std::make_unique<CSePa_ImageBuffer>(true, SSePa_ParamBase::eImageComposite, unsigned(i), true);
-    m_pFallback = std::make_unique<CSePa_ImageBuffer>(true, SSePa_ParamBase::eParamNone, SSePa_ParamBase::kNoIndex,
-                                                      true);
+    m_pFallback =
+        std::make_unique<CSePa_ImageBuffer>(true, SSePa_ParamBase::eParamNone, SSePa_ParamBase::kNoIndex, true);
 }
 
 void CSePa_ImageContainer::DestroyStructures()
 {
-    for (auto& image : m_Images)
+    for (auto &image : m_Images)
         image.reset();
     m_pFallback.reset();
 }
 
-bool CSePa_ImageContainer::tCreateImages(const Helper::CSize& size)
+bool CSePa_ImageContainer::tCreateImages(const Helper::CSize &size)
 {
     bool discarded = false;
     if (m_bCreated) {
         for (int i = 0; i < kSlots; ++i) {
             if (SlotEnabled(i) && !IsBufferValid(*m_Images[std::size_t(i)], size)) {
-                for (const auto& image : m_Images)
+                for (const auto &image : m_Images)
                     discarded = discarded || image->Param().bOccupied;
                 DestroyImages();
                 break;
@@ -81,12 +81,12 @@ bool CSePa_ImageContainer::tCreateImages(const Helper::CSize& size)
 void CSePa_ImageContainer::DestroyImages()
 {
     ClearCreated();
-    for (auto& image : m_Images)
+    for (auto &image : m_Images)
         DestroyBuffer(*image);
     CommitDestroy();
 }
 
-CSePa_ImageBuffer* CSePa_ImageContainer::AccessCompositeImageBuffer(unsigned int slot)
+CSePa_ImageBuffer *CSePa_ImageContainer::AccessCompositeImageBuffer(unsigned int slot)
 {
     if (m_bCreated && slot < unsigned(kSlots))
         return m_Images[slot].get();
@@ -106,17 +106,11 @@ void CSePa_ImageContainer::tInit()
     m_bInitialised = true;
 }
 
-void CSePa_ImageContainer::Exit()
-{
-    m_bInitialised = false;
-}
+void CSePa_ImageContainer::Exit() { m_bInitialised = false; }
 
-void CSePa_ImageContainer::Reset()
-{
-    m_bInitialised = false;
-}
+void CSePa_ImageContainer::Reset() { m_bInitialised = false; }
 
-void CSePa_ImageContainer::tSave(QSettings& settings, const QString& dir) const
+void CSePa_ImageContainer::tSave(QSettings &settings, const QString &dir) const
 {
     Log(QStringLiteral("CSePa_ImageContainer::tSave()"));
     if (!HasResolution()) {
@@ -128,7 +122,7 @@ void CSePa_ImageContainer::tSave(QSettings& settings, const QString& dir) const
     for (int i = 0; i < kSlots; ++i) {
         if (!SlotEnabled(i))
             continue;
-        CSePa_ImageBuffer& image = *m_Images[std::size_t(i)];
+        CSePa_ImageBuffer &image = *m_Images[std::size_t(i)];
         image.Param().Save(settings);
         if (image.Param().bOccupied)
             m_IO.AddIOParam(FilePath(dir, ID_COMPOSITE_IMAGE, unsigned(i)), &image);
@@ -136,7 +130,7 @@ void CSePa_ImageContainer::tSave(QSettings& settings, const QString& dir) const
     tSaveListed();
 }
 
-int CSePa_ImageContainer::tLoad(QSettings& settings, const QString& dir, QPair<int, int>& version)
+int CSePa_ImageContainer::tLoad(QSettings &settings, const QString &dir, QPair<int, int> &version)
 {
     Log(QStringLiteral("CSePa_ImageContainer::tLoad()"));
     DestroyImages();
@@ -154,7 +148,7 @@ int CSePa_ImageContainer::tLoad(QSettings& settings, const QString& dir, QPair<i
     for (int i = 0; i < kSlots; ++i) {
         if (!SlotEnabled(i))
             continue;
-        CSePa_ImageBuffer& image = *m_Images[std::size_t(i)];
+        CSePa_ImageBuffer &image = *m_Images[std::size_t(i)];
         image.Param().Load(settings, version);
         if (image.Param().bOccupied)
             m_IO.AddIOParam(FilePath(dir, ID_COMPOSITE_IMAGE, unsigned(i)), &image);
@@ -162,8 +156,8 @@ int CSePa_ImageContainer::tLoad(QSettings& settings, const QString& dir, QPair<i
     return tLoadListed();
 }
 
-void CSePa_ImageContainer::tPerformImageTask(ETask task, const SSePa_BufferDesc& desc, const Helper::CRect& rect,
-                                             CSePa_ImageBuffer& work)
+void CSePa_ImageContainer::tPerformImageTask(ETask task, const SSePa_BufferDesc &desc, const Helper::CRect &rect,
+                                             CSePa_ImageBuffer &work)
 {
     if (work.GetWidth() < 1 || work.GetHeight() < 1)
         throw Helper::CExceptionInvalidParameter();
@@ -172,32 +166,32 @@ void CSePa_ImageContainer::tPerformImageTask(ETask task, const SSePa_BufferDesc&
             tPerformTask(task, rect, work, *m_Images[std::size_t(i)]);
 }
 
-void CSePa_ImageContainer::tPerformCrop(const SSePa_BufferDesc& desc, const Helper::CRect& rect,
-                                        CSePa_ImageBuffer& work)
+void CSePa_ImageContainer::tPerformCrop(const SSePa_BufferDesc &desc, const Helper::CRect &rect,
+                                        CSePa_ImageBuffer &work)
 {
     Log(QStringLiteral("CSePa_ImageContainer::tPerformCrop()"));
     tPerformImageTask(eTaskCrop, desc, rect, work);
 }
 
-void CSePa_ImageContainer::tPerformMirror(const SSePa_BufferDesc& desc, CSePa_ImageBuffer& work)
+void CSePa_ImageContainer::tPerformMirror(const SSePa_BufferDesc &desc, CSePa_ImageBuffer &work)
 {
     Log(QStringLiteral("CSePa_ImageContainer::tPerformMirror()"));
     tPerformImageTask(eTaskMirror, desc, Helper::CRect(), work);
 }
 
-void CSePa_ImageContainer::tPerformFlip(const SSePa_BufferDesc& desc, CSePa_ImageBuffer& work)
+void CSePa_ImageContainer::tPerformFlip(const SSePa_BufferDesc &desc, CSePa_ImageBuffer &work)
 {
     Log(QStringLiteral("CSePa_ImageContainer::tPerformFlip()"));
     tPerformImageTask(eTaskFlip, desc, Helper::CRect(), work);
 }
 
-void CSePa_ImageContainer::tPerformRotateLeft(const SSePa_BufferDesc& desc, CSePa_ImageBuffer& work)
+void CSePa_ImageContainer::tPerformRotateLeft(const SSePa_BufferDesc &desc, CSePa_ImageBuffer &work)
 {
     Log(QStringLiteral("CSePa_ImageContainer::tPerformRotateLeft()"));
     tPerformImageTask(eTaskRotateLeft, desc, Helper::CRect(), work);
 }
 
-void CSePa_ImageContainer::tPerformRotateRight(const SSePa_BufferDesc& desc, CSePa_ImageBuffer& work)
+void CSePa_ImageContainer::tPerformRotateRight(const SSePa_BufferDesc &desc, CSePa_ImageBuffer &work)
 {
     Log(QStringLiteral("CSePa_ImageContainer::tPerformRotateRight()"));
     tPerformImageTask(eTaskRotateRight, desc, Helper::CRect(), work);

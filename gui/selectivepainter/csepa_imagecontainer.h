@@ -15,49 +15,48 @@
 using CSePa_ImageBuffer = CSePa_Buffer<Helper::CRGB48Buffer, SSePa_BufferParam>;
 
 // The four 16-bit RGB pictures that the four Composite masks blend in.
-class CSePa_ImageContainer : public QObject, public CSePa_BufferContainer<CSePa_ImageBuffer>
-{
+class CSePa_ImageContainer : public QObject, public CSePa_BufferContainer<CSePa_ImageBuffer> {
     Q_OBJECT
 public:
     static const QString ID_COMPOSITE_RESOLUTION;
     static const QString ID_COMPOSITE_IMAGE;
     static constexpr int kSlots = 4;
 
-    explicit CSePa_ImageContainer(CSelectivePainter* owner);
+    explicit CSePa_ImageContainer(CSelectivePainter *owner);
     ~CSePa_ImageContainer() override;
 
     // Creates the pictures (checkerboards) at a resolution; a set of the
     // same size stays as it is. True when a set of another size was replaced
     // and one of its pictures was occupied (the caller tells the user).
-    bool tCreateImages(const Helper::CSize& size);
+    bool tCreateImages(const Helper::CSize &size);
     void DestroyImages();
 
     // The slot's picture, or for a slot above 3 or without a set the emptied
     // fallback; never null.
-    CSePa_ImageBuffer* AccessCompositeImageBuffer(unsigned int slot);
+    CSePa_ImageBuffer *AccessCompositeImageBuffer(unsigned int slot);
 
     void tInit();
     void Exit();
     void Reset();
     bool IsInitialised() const { return m_bInitialised; }
 
-    void tSave(QSettings& settings, const QString& dir) const;
+    void tSave(QSettings &settings, const QString &dir) const;
     // Returns how many picture files could not be read (their pictures stay
     // blank and are not flagged occupied). Throws CExceptionInvalidParameter
     // for a stored resolution beyond the picture limits (nothing allocated).
-    int tLoad(QSettings& settings, const QString& dir, QPair<int, int>& version);
+    int tLoad(QSettings &settings, const QString &dir, QPair<int, int> &version);
 
-    void tPerformCrop(const SSePa_BufferDesc& desc, const Helper::CRect& rect, CSePa_ImageBuffer& work) override;
-    void tPerformMirror(const SSePa_BufferDesc& desc, CSePa_ImageBuffer& work) override;
-    void tPerformFlip(const SSePa_BufferDesc& desc, CSePa_ImageBuffer& work) override;
-    void tPerformRotateLeft(const SSePa_BufferDesc& desc, CSePa_ImageBuffer& work) override;
-    void tPerformRotateRight(const SSePa_BufferDesc& desc, CSePa_ImageBuffer& work) override;
+    void tPerformCrop(const SSePa_BufferDesc &desc, const Helper::CRect &rect, CSePa_ImageBuffer &work) override;
+    void tPerformMirror(const SSePa_BufferDesc &desc, CSePa_ImageBuffer &work) override;
+    void tPerformFlip(const SSePa_BufferDesc &desc, CSePa_ImageBuffer &work) override;
+    void tPerformRotateLeft(const SSePa_BufferDesc &desc, CSePa_ImageBuffer &work) override;
+    void tPerformRotateRight(const SSePa_BufferDesc &desc, CSePa_ImageBuffer &work) override;
 
 private:
     void CreateStructures();
     void DestroyStructures();
-    void tPerformImageTask(ETask task, const SSePa_BufferDesc& desc, const Helper::CRect& rect,
-                           CSePa_ImageBuffer& work);
+    void tPerformImageTask(ETask task, const SSePa_BufferDesc &desc, const Helper::CRect &rect,
+                           CSePa_ImageBuffer &work);
 
     std::array<std::unique_ptr<CSePa_ImageBuffer>, kSlots> m_Images;
     std::unique_ptr<CSePa_ImageBuffer> m_pFallback;

@@ -15,19 +15,19 @@
 
 #include <cstdio>
 
-CSePa_LayerControls::CSePa_LayerControls(CSelectivePainter* window, QWidget* parent)
+CSePa_LayerControls::CSePa_LayerControls(CSelectivePainter *window, QWidget *parent)
     : QWidget(parent), m_pWindow(window)
 {
 }
 
-QString CSePa_LayerControls::Tip(const char* key)
+QString CSePa_LayerControls::Tip(const char *key)
 {
     return TavIcons::ToolTip(QCoreApplication::translate("CSePa_LayerControls", key));
 }
 
-GUI::CSlider* CSePa_LayerControls::CreateSlider(QVBoxLayout* layout, const SSliderDesc& desc)
+GUI::CSlider *CSePa_LayerControls::CreateSlider(QVBoxLayout *layout, const SSliderDesc &desc)
 {
-    auto* slider = new GUI::CSlider(this, QCoreApplication::translate("CSePa_LayerControls", desc.name),
+    auto *slider = new GUI::CSlider(this, QCoreApplication::translate("CSePa_LayerControls", desc.name),
                                     QCoreApplication::translate("CSePa_LayerControls", "-"),
                                     QCoreApplication::translate("CSePa_LayerControls", "+"));
     slider->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Maximum);
@@ -38,11 +38,11 @@ GUI::CSlider* CSePa_LayerControls::CreateSlider(QVBoxLayout* layout, const SSlid
     return slider;
 }
 
-void CSePa_LayerControls::CreateCommonControls(QVBoxLayout* layout)
+void CSePa_LayerControls::CreateCommonControls(QVBoxLayout *layout)
 {
     if (layout->count() > 0)
         layout->addSpacing(20);
-    auto* row = new QHBoxLayout;
+    auto *row = new QHBoxLayout;
     m_pDefaults = new GUI::CPushButton(this, true);
     m_pDefaults->setFixedSize(30, 30);
     m_pDefaults->setIcon(TavIcons::Icon(QStringLiteral("SP_ToDefault")));
@@ -52,7 +52,7 @@ void CSePa_LayerControls::CreateCommonControls(QVBoxLayout* layout)
     connect(m_pDefaults, &QPushButton::clicked, this, &CSePa_LayerControls::Common_OnDefaults);
 }
 
-SSePa_MaskParam& CSePa_LayerControls::Param() const { return m_pWindow->MaskContainer()->GetSelectedMaskParam(); }
+SSePa_MaskParam &CSePa_LayerControls::Param() const { return m_pWindow->MaskContainer()->GetSelectedMaskParam(); }
 
 bool CSePa_LayerControls::IsMaskSelected() const { return m_pWindow->MaskContainer()->IsMaskSelected(); }
 
@@ -68,13 +68,13 @@ void CSePa_LayerControls::Recalculate(quint32 flags)
     emit SigUpdate(flags);
 }
 
-void CSePa_LayerControls::WriteSlider(GUI::CSlider* slider, float SSePa_MaskParam::*field)
+void CSePa_LayerControls::WriteSlider(GUI::CSlider *slider, float SSePa_MaskParam::*field)
 {
     Param().*field = slider->GetValueFloat();
     Recalculate(1);
 }
 
-void CSePa_LayerControls::Trace(const QString& line)
+void CSePa_LayerControls::Trace(const QString &line)
 {
     std::printf("%s\n", line.toLocal8Bit().constData());
     std::fflush(stdout);

@@ -24,14 +24,13 @@ const QString CSePa_MaskContainer::ID_3D_MASK = QStringLiteral("3DMask");
 
 namespace {
 
-struct SMaskType
-{
+struct SMaskType {
     CSePa_MaskDescription::EType type;
     SSePa_ParamBase::EType bufferKind;
     SSePa_ParamBase::EType paramKind;
     int slotBase;
     int paramBase;
-    const QString* fileName;
+    const QString *fileName;
 };
 
 const SMaskType kTypes[] = {
@@ -45,35 +44,29 @@ const SMaskType kTypes[] = {
      CSePa_MaskContainer::k3DBase, 34, &CSePa_MaskContainer::ID_3D_MASK},
 };
 
-const SMaskType* TypeOf(CSePa_MaskDescription::EType type)
+const SMaskType *TypeOf(CSePa_MaskDescription::EType type)
 {
-    for (const SMaskType& t : kTypes)
+    for (const SMaskType &t : kTypes)
         if (t.type == type)
             return &t;
     return nullptr;
 }
 
-const char* ResultName(int result)
+const char *ResultName(int result)
 {
     switch (result) {
-    case 0:
-        return "MP_SUCCESS";
-    case -1:
-        return "MP_OUTOFMEMORY";
-    case -2:
-        return "MP_ZEROPOINTER";
-    case -7:
-        return "MP_NORESOLUTION";
-    case -8:
-        return "MP_NOPATH";
-    default:
-        return "___UNKNOWN___";
+    case 0: return "MP_SUCCESS";
+    case -1: return "MP_OUTOFMEMORY";
+    case -2: return "MP_ZEROPOINTER";
+    case -7: return "MP_NORESOLUTION";
+    case -8: return "MP_NOPATH";
+    default: return "___UNKNOWN___";
     }
 }
 
 } // namespace
 
-CSePa_MaskContainer::CSePa_MaskContainer(CSelectivePainter* owner)
+CSePa_MaskContainer::CSePa_MaskContainer(CSelectivePainter *owner)
     : QObject(owner), CSePa_BufferContainer<CSePa_MaskBuffer>(owner),
       m_FallbackBufferParam(SSePa_ParamBase::eParamNone, SSePa_ParamBase::kNoIndex, true),
       m_FallbackParam(SSePa_ParamBase::eParamNone, SSePa_ParamBase::kNoIndex)
@@ -93,7 +86,7 @@ void CSePa_MaskContainer::CreateStructures()
     for (int i = 0; i < 3; ++i)
         m_Masks[std::size_t(i)] =
             std::make_unique<CSePa_MaskBuffer>(true, SSePa_ParamBase::eParamNone, SSePa_ParamBase::kNoIndex, true);
-    for (const SMaskType& t : kTypes) {
+    for (const SMaskType &t : kTypes) {
         const int slotCount = CSePa_MaskDescription::sMaxSubTypes(t.type);
         for (int i = 0; i < slotCount; ++i) {
             // The 3D masks show opaque; the second one has no parameters of
@@ -112,9 +105,9 @@ void CSePa_MaskContainer::CreateStructures()
 
 void CSePa_MaskContainer::DestroyStructures()
 {
-    for (auto& m : m_Masks)
+    for (auto &m : m_Masks)
         m.reset();
-    for (auto& p : m_Params)
+    for (auto &p : m_Params)
         p.reset();
     m_pFallbackBuffer.reset();
 }
@@ -122,7 +115,7 @@ void CSePa_MaskContainer::DestroyStructures()
 template <typename F>
 void CSePa_MaskContainer::ForEachEnabledSlot(F f)
 {
-    for (const SMaskType& t : kTypes) {
+    for (const SMaskType &t : kTypes) {
         const int slotCount = CSePa_MaskDescription::sMaxSubTypes(t.type);
         for (int i = 0; i < slotCount; ++i)
             if (CSePa_MaskDescription::sIsEnabled(t.type, unsigned(i)))
@@ -130,42 +123,42 @@ void CSePa_MaskContainer::ForEachEnabledSlot(F f)
     }
 }
 
-int CSePa_MaskContainer::SlotOf(const CSePa_MaskDescription& mask)
+int CSePa_MaskContainer::SlotOf(const CSePa_MaskDescription &mask)
 {
     if (!mask.IsValid())
         return -1;
-    const SMaskType* t = TypeOf(mask.Type());
+    const SMaskType *t = TypeOf(mask.Type());
     const int idx = mask.SubTypeIdx();
     if (t == nullptr || idx < 0 || idx >= CSePa_MaskDescription::sMaxSubTypes(mask.Type()))
         return -1;
     return t->slotBase + idx;
 }
 
-int CSePa_MaskContainer::ParamIndexOf(const CSePa_MaskDescription& mask) const
+int CSePa_MaskContainer::ParamIndexOf(const CSePa_MaskDescription &mask) const
 {
     if (!HasResolution() || SlotOf(mask) < 0)
         return -1;
-    const SMaskType* t = TypeOf(mask.Type());
+    const SMaskType *t = TypeOf(mask.Type());
     // Both 3D masks share one record.
     return mask.Type() == CSePa_MaskDescription::eType3D ? 34 : t->paramBase + mask.SubTypeIdx();
 }
 
 // ------------------------------------------------------------------ creation
 
-bool CSePa_MaskContainer::tCreateMasks(const Helper::CSize& size)
+bool CSePa_MaskContainer::tCreateMasks(const Helper::CSize &size)
 {
     bool discarded = false;
     if (m_bCreated) {
         bool valid = true;
         for (int i = 0; i < 3 && valid; ++i)
             valid = IsBufferValid(*m_Masks[std::size_t(i)], size);
-        ForEachEnabledSlot([&](const SMaskType& t, int i) {
+        ForEachEnabledSlot([&](const SMaskType &t, int i) {
             if (valid)
                 valid = IsBufferValid(*m_Masks[std::size_t(t.slotBase + i)], size);
         });
         if (valid)
             return false;
-        ForEachEnabledSlot([&](const SMaskType& t, int i) {
+        ForEachEnabledSlot([&](const SMaskType &t, int i) {
             discarded = discarded || m_Masks[std::size_t(t.slotBase + i)]->Param().bOccupied;
         });
         DestroyMasks();
@@ -175,7 +168,7 @@ bool CSePa_MaskContainer::tCreateMasks(const Helper::CSize& size)
         throw Helper::CExceptionInvalidParameter();
     for (int i = 0; i < 3; ++i)
         CreateBuffer(*m_Masks[std::size_t(i)], size);
-    ForEachEnabledSlot([&](const SMaskType& t, int i) { CreateBuffer(*m_Masks[std::size_t(t.slotBase + i)], size); });
+    ForEachEnabledSlot([&](const SMaskType &t, int i) { CreateBuffer(*m_Masks[std::size_t(t.slotBase + i)], size); });
     SetCreated(size);
     return discarded;
 }
@@ -185,10 +178,10 @@ void CSePa_MaskContainer::DestroyMasks()
     ClearCreated();
     for (int i = 0; i < 3; ++i)
         DestroyBuffer(*m_Masks[std::size_t(i)]);
-    for (const SMaskType& t : kTypes) {
+    for (const SMaskType &t : kTypes) {
         const int slotCount = CSePa_MaskDescription::sMaxSubTypes(t.type);
         for (int i = 0; i < slotCount; ++i) {
-            CSePa_MaskBuffer& m = *m_Masks[std::size_t(t.slotBase + i)];
+            CSePa_MaskBuffer &m = *m_Masks[std::size_t(t.slotBase + i)];
             DestroyBuffer(m);
             m.Param().Reset();
             if (t.type != CSePa_MaskDescription::eType3D)
@@ -239,7 +232,7 @@ void CSePa_MaskContainer::Reset()
 
 // ------------------------------------------------------------------ access
 
-CSePa_MaskBuffer* CSePa_MaskContainer::AccessMaskBuffer(const CSePa_MaskDescription& mask)
+CSePa_MaskBuffer *CSePa_MaskContainer::AccessMaskBuffer(const CSePa_MaskDescription &mask)
 {
     const int slot = m_bCreated ? SlotOf(mask) : -1;
     if (slot >= 0)
@@ -249,19 +242,19 @@ CSePa_MaskBuffer* CSePa_MaskContainer::AccessMaskBuffer(const CSePa_MaskDescript
     return m_pFallbackBuffer.get();
 }
 
-const CSePa_MaskBuffer* CSePa_MaskContainer::AccessMaskBuffer(const CSePa_MaskDescription& mask) const
+const CSePa_MaskBuffer *CSePa_MaskContainer::AccessMaskBuffer(const CSePa_MaskDescription &mask) const
 {
-    return const_cast<CSePa_MaskContainer*>(this)->AccessMaskBuffer(mask);
+    return const_cast<CSePa_MaskContainer *>(this)->AccessMaskBuffer(mask);
 }
 
-SSePa_MaskBufferParam* CSePa_MaskContainer::GetBufferParam(const CSePa_MaskDescription& mask)
+SSePa_MaskBufferParam *CSePa_MaskContainer::GetBufferParam(const CSePa_MaskDescription &mask)
 {
     return &AccessMaskBuffer(mask)->Param();
 }
 
-SSePa_MaskBufferParam* CSePa_MaskContainer::GetMasterBufferParam(const CSePa_MaskDescription& mask)
+SSePa_MaskBufferParam *CSePa_MaskContainer::GetMasterBufferParam(const CSePa_MaskDescription &mask)
 {
-    SSePa_MaskBufferParam* own = GetBufferParam(mask);
+    SSePa_MaskBufferParam *own = GetBufferParam(mask);
     if (SlotOf(mask) >= 0 && own->m_bFlag)
         return own;
     for (int i = 0; i < mask.NumSubTypes(); ++i) {
@@ -273,7 +266,7 @@ SSePa_MaskBufferParam* CSePa_MaskContainer::GetMasterBufferParam(const CSePa_Mas
     return &m_FallbackBufferParam;
 }
 
-SSePa_MaskParam& CSePa_MaskContainer::GetParam(const CSePa_MaskDescription& mask)
+SSePa_MaskParam &CSePa_MaskContainer::GetParam(const CSePa_MaskDescription &mask)
 {
     const int idx = ParamIndexOf(mask);
     if (idx >= 0)
@@ -284,12 +277,12 @@ SSePa_MaskParam& CSePa_MaskContainer::GetParam(const CSePa_MaskDescription& mask
     return m_FallbackParam;
 }
 
-const SSePa_MaskParam& CSePa_MaskContainer::GetParam(const CSePa_MaskDescription& mask) const
+const SSePa_MaskParam &CSePa_MaskContainer::GetParam(const CSePa_MaskDescription &mask) const
 {
-    return const_cast<CSePa_MaskContainer*>(this)->GetParam(mask);
+    return const_cast<CSePa_MaskContainer *>(this)->GetParam(mask);
 }
 
-SSePa_MaskParam& CSePa_MaskContainer::GetMasterParam(const CSePa_MaskDescription& mask)
+SSePa_MaskParam &CSePa_MaskContainer::GetMasterParam(const CSePa_MaskDescription &mask)
 {
     if (SlotOf(mask) >= 0 && m_bCreated && GetBufferParam(mask)->m_bFlag)
         return GetParam(mask);
@@ -304,52 +297,43 @@ SSePa_MaskParam& CSePa_MaskContainer::GetMasterParam(const CSePa_MaskDescription
 
 // The values are copied; the slot's record keeps its own kind and index, so
 // it still saves into its own group whatever record it was given.
-void CSePa_MaskContainer::SetParam(const CSePa_MaskDescription& mask, const SSePa_MaskParam& param)
+void CSePa_MaskContainer::SetParam(const CSePa_MaskDescription &mask, const SSePa_MaskParam &param)
 {
     if (!m_bInitialised)
         return;
     const int idx = ParamIndexOf(mask);
     if (idx < 0)
         return;
-    SSePa_MaskParam& target = *m_Params[std::size_t(idx)];
+    SSePa_MaskParam &target = *m_Params[std::size_t(idx)];
     const SSePa_ParamBase identity = target;
     target = param;
-    static_cast<SSePa_ParamBase&>(target) = identity;
+    static_cast<SSePa_ParamBase &>(target) = identity;
 }
 
-bool CSePa_MaskContainer::IsMaskSelected() const
-{
-    return m_bInitialised && m_Selected.IsValid();
-}
+bool CSePa_MaskContainer::IsMaskSelected() const { return m_bInitialised && m_Selected.IsValid(); }
 
 bool CSePa_MaskContainer::IsUndoAvailable() const
 {
     return m_bUndoEnabled && IsMaskSelected() && m_Undo.IsValid() && m_Undo == m_Selected;
 }
 
-bool CSePa_MaskContainer::IsClipboardAvailable() const
-{
-    return IsMaskSelected() && m_Clipboard.IsValid();
-}
+bool CSePa_MaskContainer::IsClipboardAvailable() const { return IsMaskSelected() && m_Clipboard.IsValid(); }
 
-void CSePa_MaskContainer::ClearUndo()
-{
-    m_Undo.Reset();
-}
+void CSePa_MaskContainer::ClearUndo() { m_Undo.Reset(); }
 
-const QImage& CSePa_MaskContainer::GetSelectedMaskImage() const
+const QImage &CSePa_MaskContainer::GetSelectedMaskImage() const
 {
     return (IsMaskSelected() && m_bSelectedImageValid) ? m_SelectedImage : m_EmptyImage;
 }
 
-const QImage& CSePa_MaskContainer::GetOverlayMaskImage() const
+const QImage &CSePa_MaskContainer::GetOverlayMaskImage() const
 {
     return m_bOverlayImageValid ? m_OverlayImage : m_EmptyImage;
 }
 
 // ------------------------------------------------------------------ selected mask
 
-void CSePa_MaskContainer::OnSelectMask(const CSePa_MaskDescription& rMask)
+void CSePa_MaskContainer::OnSelectMask(const CSePa_MaskDescription &rMask)
 {
     if (!m_bInitialised)
         return;
@@ -359,20 +343,17 @@ void CSePa_MaskContainer::OnSelectMask(const CSePa_MaskDescription& rMask)
     emit SigUpdate(17);
 }
 
-void CSePa_MaskContainer::RefreshSelectedMaskImage()
-{
-    GenerateSelectedMaskImage(SSePa_Brush());
-}
+void CSePa_MaskContainer::RefreshSelectedMaskImage() { GenerateSelectedMaskImage(SSePa_Brush()); }
 
-CSePa_MaskBuffer* CSePa_MaskContainer::UsableSelected()
+CSePa_MaskBuffer *CSePa_MaskContainer::UsableSelected()
 {
     if (!IsMaskSelected())
         return nullptr;
-    CSePa_MaskBuffer* mask = AccessSelectedMaskBuffer();
+    CSePa_MaskBuffer *mask = AccessSelectedMaskBuffer();
     return mask->HasPixels() ? mask : nullptr;
 }
 
-void CSePa_MaskContainer::RenderWhole(const CSePa_MaskBuffer& mask, Helper::CARGB32Buffer& display, QImage& image)
+void CSePa_MaskContainer::RenderWhole(const CSePa_MaskBuffer &mask, Helper::CARGB32Buffer &display, QImage &image)
 {
     const int w = mask.GetWidth(), h = mask.GetHeight();
     if (display.GetWidth() != w || display.GetHeight() != h)
@@ -380,12 +361,12 @@ void CSePa_MaskContainer::RenderWhole(const CSePa_MaskBuffer& mask, Helper::CARG
     const QColor c = m_MaskColor;
     MP_MT_ConvertGrey16toARGB8888(w, h, 0, 0, w, h, 1.0f, w, h, mask.GetData(), display.GetData(),
                                   mask.IsDisplayAlpha() ? 1 : 0, c.red(), c.green(), c.blue());
-    image = QImage(reinterpret_cast<uchar*>(display.GetData()), w, h, 4 * w, QImage::Format_ARGB32);
+    image = QImage(reinterpret_cast<uchar *>(display.GetData()), w, h, 4 * w, QImage::Format_ARGB32);
 }
 
-void CSePa_MaskContainer::GenerateSelectedMaskImage(const SSePa_Brush& brush)
+void CSePa_MaskContainer::GenerateSelectedMaskImage(const SSePa_Brush &brush)
 {
-    CSePa_MaskBuffer* mask = UsableSelected();
+    CSePa_MaskBuffer *mask = UsableSelected();
     if (mask == nullptr)
         return;
     const int w = mask->GetWidth(), h = mask->GetHeight();
@@ -413,9 +394,9 @@ void CSePa_MaskContainer::GenerateSelectedMaskImage(const SSePa_Brush& brush)
                     m_Scratch.GetData() + std::size_t(y) * aw, std::size_t(aw) * sizeof(unsigned int));
 }
 
-bool CSePa_MaskContainer::UtilizeSelectedMask(const SSePa_Brush& brush)
+bool CSePa_MaskContainer::UtilizeSelectedMask(const SSePa_Brush &brush)
 {
-    CSePa_MaskBuffer* mask = UsableSelected();
+    CSePa_MaskBuffer *mask = UsableSelected();
     if (mask == nullptr)
         return false;
     mask->Param().bOccupied = true;
@@ -426,7 +407,7 @@ bool CSePa_MaskContainer::UtilizeSelectedMask(const SSePa_Brush& brush)
 
 bool CSePa_MaskContainer::ClearSelectedMask()
 {
-    CSePa_MaskBuffer* mask = UsableSelected();
+    CSePa_MaskBuffer *mask = UsableSelected();
     if (mask == nullptr)
         return false;
     mask->Param().bOccupied = false;
@@ -438,11 +419,11 @@ bool CSePa_MaskContainer::ClearSelectedMask()
 
 bool CSePa_MaskContainer::InvertSelectedMask()
 {
-    CSePa_MaskBuffer* mask = UsableSelected();
+    CSePa_MaskBuffer *mask = UsableSelected();
     if (mask == nullptr)
         return false;
     mask->Param().bOccupied = true;
-    unsigned short* p = mask->GetData();
+    unsigned short *p = mask->GetData();
     const std::size_t n = std::size_t(mask->PixelValues());
     for (std::size_t i = 0; i < n; ++i)
         p[i] = static_cast<unsigned short>(65535u - p[i]);
@@ -453,7 +434,7 @@ bool CSePa_MaskContainer::InvertSelectedMask()
 
 bool CSePa_MaskContainer::PerformOnSelectedMask(EMaskOperations operation, bool strong)
 {
-    CSePa_MaskBuffer* mask = UsableSelected();
+    CSePa_MaskBuffer *mask = UsableSelected();
     if (mask == nullptr)
         return false;
     Log(QStringLiteral("CSePa_MaskContainer::PerformOnSelectedMask() -> Operation: %1   Strong: %2")
@@ -462,17 +443,10 @@ bool CSePa_MaskContainer::PerformOnSelectedMask(EMaskOperations operation, bool 
     const int w = mask->GetWidth(), h = mask->GetHeight();
     int result = 0;
     switch (operation) {
-    case eOpErode:
-        result = MP_MT_CalcSPGrey16Erode(strong ? 5 : 1, w, h, mask->GetData());
-        break;
-    case eOpDilate:
-        result = MP_MT_CalcSPGrey16Dilate(strong ? 5 : 1, w, h, mask->GetData());
-        break;
-    case eOpSmooth:
-        result = MP_MT_CalcSPGrey16Smooth(strong ? 1 : 0, w, h, mask->GetData());
-        break;
-    default:
-        return false;
+    case eOpErode: result = MP_MT_CalcSPGrey16Erode(strong ? 5 : 1, w, h, mask->GetData()); break;
+    case eOpDilate: result = MP_MT_CalcSPGrey16Dilate(strong ? 5 : 1, w, h, mask->GetData()); break;
+    case eOpSmooth: result = MP_MT_CalcSPGrey16Smooth(strong ? 1 : 0, w, h, mask->GetData()); break;
+    default: return false;
     }
     if (result != 0)
         return false;
@@ -481,7 +455,7 @@ bool CSePa_MaskContainer::PerformOnSelectedMask(EMaskOperations operation, bool 
     return true;
 }
 
-bool CSePa_MaskContainer::CopyPixels(const CSePa_MaskBuffer& from, CSePa_MaskBuffer& to)
+bool CSePa_MaskContainer::CopyPixels(const CSePa_MaskBuffer &from, CSePa_MaskBuffer &to)
 {
     if (!from.HasPixels() || !to.HasPixels() || from.PixelValues() != to.PixelValues())
         return false;
@@ -491,7 +465,7 @@ bool CSePa_MaskContainer::CopyPixels(const CSePa_MaskBuffer& from, CSePa_MaskBuf
 
 bool CSePa_MaskContainer::CopySelectedMaskToUndo()
 {
-    CSePa_MaskBuffer* mask = UsableSelected();
+    CSePa_MaskBuffer *mask = UsableSelected();
     if (mask == nullptr || !CopyPixels(*mask, *m_Masks[kUndo]))
         return false;
     m_Undo = m_Selected;
@@ -500,7 +474,7 @@ bool CSePa_MaskContainer::CopySelectedMaskToUndo()
 
 bool CSePa_MaskContainer::CopyUndoToSelectedMask()
 {
-    CSePa_MaskBuffer* mask = UsableSelected();
+    CSePa_MaskBuffer *mask = UsableSelected();
     if (mask == nullptr || !IsUndoAvailable() || !CopyPixels(*m_Masks[kUndo], *mask))
         return false;
     mask->Param().bOccupied = true;
@@ -512,7 +486,7 @@ bool CSePa_MaskContainer::CopyUndoToSelectedMask()
 
 bool CSePa_MaskContainer::CopySelectedMaskToClipboard()
 {
-    CSePa_MaskBuffer* mask = UsableSelected();
+    CSePa_MaskBuffer *mask = UsableSelected();
     if (mask == nullptr || !CopyPixels(*mask, *m_Masks[kClipboard]))
         return false;
     m_Clipboard = m_Selected;
@@ -521,7 +495,7 @@ bool CSePa_MaskContainer::CopySelectedMaskToClipboard()
 
 bool CSePa_MaskContainer::CopyClipboardToSelectedMask()
 {
-    CSePa_MaskBuffer* mask = UsableSelected();
+    CSePa_MaskBuffer *mask = UsableSelected();
     if (mask == nullptr || !IsClipboardAvailable() || !CopyPixels(*m_Masks[kClipboard], *mask))
         return false;
     mask->Param().bOccupied = true;
@@ -533,7 +507,7 @@ bool CSePa_MaskContainer::CopyClipboardToSelectedMask()
 
 void CSePa_MaskContainer::SaveSelectedMask() const
 {
-    const CSePa_MaskBuffer* mask = AccessMaskBuffer(m_Selected);
+    const CSePa_MaskBuffer *mask = AccessMaskBuffer(m_Selected);
     Log(QStringLiteral("CSePa_MaskContainer::SaveSelectedMask() -> Resolution: %1/%2")
             .arg(mask->GetWidth())
             .arg(mask->GetHeight()));
@@ -543,7 +517,7 @@ void CSePa_MaskContainer::SaveSelectedMask() const
 
 bool CSePa_MaskContainer::LoadToSelectedMask()
 {
-    CSePa_MaskBuffer* mask = UsableSelected();
+    CSePa_MaskBuffer *mask = UsableSelected();
     if (mask == nullptr || g_pTavMainWindow == nullptr)
         return false;
     const QString path = g_pTavMainWindow->ImageFileDialog();
@@ -557,9 +531,8 @@ bool CSePa_MaskContainer::LoadToSelectedMask()
     int result = -1;
     try {
         loaded.resize(std::size_t(mask->PixelValues()));
-        result = CImageFileAccess::LoadImageToGrey16Buffer(path, mask->GetWidth(), mask->GetHeight(),
-                                                           loaded.data());
-    } catch (const std::bad_alloc&) {
+        result = CImageFileAccess::LoadImageToGrey16Buffer(path, mask->GetWidth(), mask->GetHeight(), loaded.data());
+    } catch (const std::bad_alloc &) {
         result = -1;
     }
     if (result == 0) {
@@ -575,7 +548,7 @@ bool CSePa_MaskContainer::LoadToSelectedMask()
             .arg(mask->GetHeight())
             .arg(QLatin1String(ResultName(result))));
     if (result != 0) {
-        TavMessageBox box(qobject_cast<QWidget*>(parent()), QMessageBox::Warning, tr("Maske laden"),
+        TavMessageBox box(qobject_cast<QWidget *>(parent()), QMessageBox::Warning, tr("Maske laden"),
                           tr("Die Datei konnte nicht als Maske geladen werden. Die Maske bleibt unverändert.") +
                               QStringLiteral("\n") + path,
                           QString(), tr("OK"));
@@ -589,7 +562,7 @@ bool CSePa_MaskContainer::LoadToSelectedMask()
 void CSePa_MaskContainer::GenerateOverlayMaskImage()
 {
     m_bOverlayImageValid = false;
-    const CSePa_MaskBuffer& overlay = *m_Masks[kOverlay];
+    const CSePa_MaskBuffer &overlay = *m_Masks[kOverlay];
     if (!overlay.HasPixels())
         return;
     RenderWhole(overlay, m_OverlayDisplay, m_OverlayImage);
@@ -598,7 +571,7 @@ void CSePa_MaskContainer::GenerateOverlayMaskImage()
 
 void CSePa_MaskContainer::UtilizeOverlayMask()
 {
-    CSePa_MaskBuffer& overlay = *m_Masks[kOverlay];
+    CSePa_MaskBuffer &overlay = *m_Masks[kOverlay];
     if (!overlay.HasPixels())
         return;
     overlay.Param().bOccupied = true;
@@ -607,7 +580,7 @@ void CSePa_MaskContainer::UtilizeOverlayMask()
 
 void CSePa_MaskContainer::ClearOverlayMask()
 {
-    CSePa_MaskBuffer& overlay = *m_Masks[kOverlay];
+    CSePa_MaskBuffer &overlay = *m_Masks[kOverlay];
     if (!overlay.HasPixels() || !overlay.Param().bOccupied)
         return;
     overlay.Param().bOccupied = false;
@@ -618,7 +591,7 @@ void CSePa_MaskContainer::ClearOverlayMask()
 
 // ------------------------------------------------------------------ storage
 
-void CSePa_MaskContainer::tSave(QSettings& settings, const QString& dir) const
+void CSePa_MaskContainer::tSave(QSettings &settings, const QString &dir) const
 {
     Log(QStringLiteral("CSePa_MaskContainer::tSave()"));
     if (!HasResolution()) {
@@ -628,8 +601,8 @@ void CSePa_MaskContainer::tSave(QSettings& settings, const QString& dir) const
     m_IO.ClrIOParam();
     settings.setValue(ID_RESOLUTION, QSize(m_Resolution));
     bool any3D = false;
-    ForEachEnabledSlot([&](const SMaskType& t, int i) {
-        CSePa_MaskBuffer& m = *m_Masks[std::size_t(t.slotBase + i)];
+    ForEachEnabledSlot([&](const SMaskType &t, int i) {
+        CSePa_MaskBuffer &m = *m_Masks[std::size_t(t.slotBase + i)];
         if (t.type == CSePa_MaskDescription::eType3D) {
             any3D = true;
             m.Param().Save(settings);
@@ -653,7 +626,7 @@ void CSePa_MaskContainer::tSave(QSettings& settings, const QString& dir) const
     tSaveListed();
 }
 
-int CSePa_MaskContainer::tLoad(QSettings& settings, const QString& dir, QPair<int, int>& version)
+int CSePa_MaskContainer::tLoad(QSettings &settings, const QString &dir, QPair<int, int> &version)
 {
     Log(QStringLiteral("CSePa_MaskContainer::tLoad()"));
     DestroyMasks();
@@ -670,8 +643,8 @@ int CSePa_MaskContainer::tLoad(QSettings& settings, const QString& dir, QPair<in
     if (!m_bCreated)
         throw CSePa_ExceptionMasksNotAvailable();
     m_IO.ClrIOParam();
-    ForEachEnabledSlot([&](const SMaskType& t, int i) {
-        CSePa_MaskBuffer& m = *m_Masks[std::size_t(t.slotBase + i)];
+    ForEachEnabledSlot([&](const SMaskType &t, int i) {
+        CSePa_MaskBuffer &m = *m_Masks[std::size_t(t.slotBase + i)];
         if (t.type != CSePa_MaskDescription::eType3D)
             m_Params[std::size_t(t.paramBase + i)]->Load(settings, version);
         m.Param().Load(settings, version);
@@ -689,7 +662,7 @@ int CSePa_MaskContainer::tLoad(QSettings& settings, const QString& dir, QPair<in
 
 // Undo and clipboard are forgotten; the internal buffers become blank at the
 // new size; every enabled slot follows the picture.
-void CSePa_MaskContainer::tPerformMaskTask(ETask task, const Helper::CRect& rect, CSePa_MaskBuffer& work)
+void CSePa_MaskContainer::tPerformMaskTask(ETask task, const Helper::CRect &rect, CSePa_MaskBuffer &work)
 {
     m_Undo.Reset();
     m_Clipboard.Reset();
@@ -698,10 +671,10 @@ void CSePa_MaskContainer::tPerformMaskTask(ETask task, const Helper::CRect& rect
     for (int i = 0; i < 3; ++i)
         RecreateBlank(*m_Masks[std::size_t(i)], work.GetSize());
     const bool rotate = task == eTaskRotateLeft || task == eTaskRotateRight;
-    ForEachEnabledSlot([&](const SMaskType& t, int i) {
+    ForEachEnabledSlot([&](const SMaskType &t, int i) {
         tPerformTask(task, rect, work, *m_Masks[std::size_t(t.slotBase + i)]);
         if (rotate && t.type == CSePa_MaskDescription::eTypeComposite) {
-            SSePa_MaskParam& p = *m_Params[std::size_t(t.paramBase + i)];
+            SSePa_MaskParam &p = *m_Params[std::size_t(t.paramBase + i)];
             std::swap(p.iCOM_OriginalWidth, p.iCOM_OriginalHeight);
         }
     });
@@ -709,31 +682,31 @@ void CSePa_MaskContainer::tPerformMaskTask(ETask task, const Helper::CRect& rect
     m_bOverlayImageValid = false;
 }
 
-void CSePa_MaskContainer::tPerformCrop(const SSePa_BufferDesc&, const Helper::CRect& rect, CSePa_MaskBuffer& work)
+void CSePa_MaskContainer::tPerformCrop(const SSePa_BufferDesc &, const Helper::CRect &rect, CSePa_MaskBuffer &work)
 {
     Log(QStringLiteral("CSePa_MaskContainer::tPerformCrop()"));
     tPerformMaskTask(eTaskCrop, rect, work);
 }
 
-void CSePa_MaskContainer::tPerformMirror(const SSePa_BufferDesc&, CSePa_MaskBuffer& work)
+void CSePa_MaskContainer::tPerformMirror(const SSePa_BufferDesc &, CSePa_MaskBuffer &work)
 {
     Log(QStringLiteral("CSePa_MaskContainer::tPerformMirror()"));
     tPerformMaskTask(eTaskMirror, Helper::CRect(), work);
 }
 
-void CSePa_MaskContainer::tPerformFlip(const SSePa_BufferDesc&, CSePa_MaskBuffer& work)
+void CSePa_MaskContainer::tPerformFlip(const SSePa_BufferDesc &, CSePa_MaskBuffer &work)
 {
     Log(QStringLiteral("CSePa_MaskContainer::tPerformFlip()"));
     tPerformMaskTask(eTaskFlip, Helper::CRect(), work);
 }
 
-void CSePa_MaskContainer::tPerformRotateLeft(const SSePa_BufferDesc&, CSePa_MaskBuffer& work)
+void CSePa_MaskContainer::tPerformRotateLeft(const SSePa_BufferDesc &, CSePa_MaskBuffer &work)
 {
     Log(QStringLiteral("CSePa_MaskContainer::tPerformRotateLeft()"));
     tPerformMaskTask(eTaskRotateLeft, Helper::CRect(), work);
 }
 
-void CSePa_MaskContainer::tPerformRotateRight(const SSePa_BufferDesc&, CSePa_MaskBuffer& work)
+void CSePa_MaskContainer::tPerformRotateRight(const SSePa_BufferDesc &, CSePa_MaskBuffer &work)
 {
     Log(QStringLiteral("CSePa_MaskContainer::tPerformRotateRight()"));
     tPerformMaskTask(eTaskRotateRight, Helper::CRect(), work);

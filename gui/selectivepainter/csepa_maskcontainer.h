@@ -23,15 +23,10 @@ using CSePa_MaskBuffer = CSePa_Buffer<Helper::CMono16Buffer, SSePa_MaskBufferPar
 // slot with its records, the clipboard, undo and overlay buffers, the
 // selected mask with its coloured display picture, and the operations on
 // the selected mask as a whole.
-class CSePa_MaskContainer : public QObject, public CSePa_BufferContainer<CSePa_MaskBuffer>
-{
+class CSePa_MaskContainer : public QObject, public CSePa_BufferContainer<CSePa_MaskBuffer> {
     Q_OBJECT
 public:
-    enum EMaskOperations {
-        eOpErode = 0,
-        eOpDilate = 1,
-        eOpSmooth = 2
-    };
+    enum EMaskOperations { eOpErode = 0, eOpDilate = 1, eOpSmooth = 2 };
 
     // The flat slot array: three internal buffers, then every type's slots.
     static constexpr int kClipboard = 0;
@@ -49,13 +44,13 @@ public:
     static const QString ID_TEXTURE_MASK;
     static const QString ID_3D_MASK;
 
-    explicit CSePa_MaskContainer(CSelectivePainter* owner);
+    explicit CSePa_MaskContainer(CSelectivePainter *owner);
     ~CSePa_MaskContainer() override;
 
     // Creates the masks at a resolution; a set of the same size stays with
     // its contents. True when a set of another size was replaced while one
     // of its masks held painting (the window tells the user).
-    bool tCreateMasks(const Helper::CSize& size);
+    bool tCreateMasks(const Helper::CSize &size);
     void DestroyMasks();
     void tInit();
     void Exit();
@@ -63,38 +58,38 @@ public:
     bool IsInitialised() const { return m_bInitialised; }
 
     // The colour masks are shown in (the mask display panel's choice).
-    void SetMaskColor(const QColor& color) { m_MaskColor = color; }
+    void SetMaskColor(const QColor &color) { m_MaskColor = color; }
     QColor GetMaskColor() const { return m_MaskColor; }
 
-    CSePa_MaskBuffer* AccessMaskBuffer(const CSePa_MaskDescription& mask);
-    const CSePa_MaskBuffer* AccessMaskBuffer(const CSePa_MaskDescription& mask) const;
-    CSePa_MaskBuffer* AccessSelectedMaskBuffer() { return AccessMaskBuffer(m_Selected); }
-    CSePa_MaskBuffer* AccessOverlayMaskBuffer() { return m_Masks[kOverlay].get(); }
-    const CSePa_MaskBuffer* AccessOverlayMaskBuffer() const { return m_Masks[kOverlay].get(); }
-    SSePa_MaskBufferParam* GetBufferParam(const CSePa_MaskDescription& mask);
-    SSePa_MaskBufferParam* GetSelectedMaskBufferParam() { return GetBufferParam(m_Selected); }
-    SSePa_MaskBufferParam* GetMasterBufferParam(const CSePa_MaskDescription& mask);
-    SSePa_MaskBufferParam* GetSelectedMaskMasterBufferParam() { return GetMasterBufferParam(m_Selected); }
+    CSePa_MaskBuffer *AccessMaskBuffer(const CSePa_MaskDescription &mask);
+    const CSePa_MaskBuffer *AccessMaskBuffer(const CSePa_MaskDescription &mask) const;
+    CSePa_MaskBuffer *AccessSelectedMaskBuffer() { return AccessMaskBuffer(m_Selected); }
+    CSePa_MaskBuffer *AccessOverlayMaskBuffer() { return m_Masks[kOverlay].get(); }
+    const CSePa_MaskBuffer *AccessOverlayMaskBuffer() const { return m_Masks[kOverlay].get(); }
+    SSePa_MaskBufferParam *GetBufferParam(const CSePa_MaskDescription &mask);
+    SSePa_MaskBufferParam *GetSelectedMaskBufferParam() { return GetBufferParam(m_Selected); }
+    SSePa_MaskBufferParam *GetMasterBufferParam(const CSePa_MaskDescription &mask);
+    SSePa_MaskBufferParam *GetSelectedMaskMasterBufferParam() { return GetMasterBufferParam(m_Selected); }
 
-    SSePa_MaskParam& GetParam(const CSePa_MaskDescription& mask);
-    const SSePa_MaskParam& GetParam(const CSePa_MaskDescription& mask) const;
-    SSePa_MaskParam& GetSelectedMaskParam() { return GetParam(m_Selected); }
-    const SSePa_MaskParam& GetSelectedMaskParam() const { return GetParam(m_Selected); }
-    SSePa_MaskParam& GetMasterParam(const CSePa_MaskDescription& mask);
-    void SetParam(const CSePa_MaskDescription& mask, const SSePa_MaskParam& param);
-    void SetSelectedMaskParam(const SSePa_MaskParam& param) { SetParam(m_Selected, param); }
+    SSePa_MaskParam &GetParam(const CSePa_MaskDescription &mask);
+    const SSePa_MaskParam &GetParam(const CSePa_MaskDescription &mask) const;
+    SSePa_MaskParam &GetSelectedMaskParam() { return GetParam(m_Selected); }
+    const SSePa_MaskParam &GetSelectedMaskParam() const { return GetParam(m_Selected); }
+    SSePa_MaskParam &GetMasterParam(const CSePa_MaskDescription &mask);
+    void SetParam(const CSePa_MaskDescription &mask, const SSePa_MaskParam &param);
+    void SetSelectedMaskParam(const SSePa_MaskParam &param) { SetParam(m_Selected, param); }
 
-    const CSePa_MaskDescription& GetSelectedMask() const { return m_Selected; }
+    const CSePa_MaskDescription &GetSelectedMask() const { return m_Selected; }
     bool IsMaskSelected() const;
     bool IsUndoAvailable() const;
     bool IsClipboardAvailable() const;
     void ClearUndo();
-    const QImage& GetSelectedMaskImage() const;
-    const QImage& GetOverlayMaskImage() const;
+    const QImage &GetSelectedMaskImage() const;
+    const QImage &GetOverlayMaskImage() const;
 
     void RefreshSelectedMaskImage();
-    void GenerateSelectedMaskImage(const SSePa_Brush& brush);
-    bool UtilizeSelectedMask(const SSePa_Brush& brush);
+    void GenerateSelectedMaskImage(const SSePa_Brush &brush);
+    bool UtilizeSelectedMask(const SSePa_Brush &brush);
 
     bool ClearSelectedMask();
     bool InvertSelectedMask();
@@ -110,37 +105,37 @@ public:
     void UtilizeOverlayMask();
     void ClearOverlayMask();
 
-    void tSave(QSettings& settings, const QString& dir) const;
+    void tSave(QSettings &settings, const QString &dir) const;
     // Returns how many mask files could not be read (those masks stay blank
     // and are not flagged occupied). Throws CExceptionInvalidParameter for a
     // stored resolution beyond the picture limits (nothing allocated).
-    int tLoad(QSettings& settings, const QString& dir, QPair<int, int>& version);
+    int tLoad(QSettings &settings, const QString &dir, QPair<int, int> &version);
 
-    void tPerformCrop(const SSePa_BufferDesc& desc, const Helper::CRect& rect, CSePa_MaskBuffer& work) override;
-    void tPerformMirror(const SSePa_BufferDesc& desc, CSePa_MaskBuffer& work) override;
-    void tPerformFlip(const SSePa_BufferDesc& desc, CSePa_MaskBuffer& work) override;
-    void tPerformRotateLeft(const SSePa_BufferDesc& desc, CSePa_MaskBuffer& work) override;
-    void tPerformRotateRight(const SSePa_BufferDesc& desc, CSePa_MaskBuffer& work) override;
+    void tPerformCrop(const SSePa_BufferDesc &desc, const Helper::CRect &rect, CSePa_MaskBuffer &work) override;
+    void tPerformMirror(const SSePa_BufferDesc &desc, CSePa_MaskBuffer &work) override;
+    void tPerformFlip(const SSePa_BufferDesc &desc, CSePa_MaskBuffer &work) override;
+    void tPerformRotateLeft(const SSePa_BufferDesc &desc, CSePa_MaskBuffer &work) override;
+    void tPerformRotateRight(const SSePa_BufferDesc &desc, CSePa_MaskBuffer &work) override;
 
 signals:
     void SigUpdate(quint32 uiUpdateFlags);
 
 public slots:
-    void OnSelectMask(const CSePa_MaskDescription& rMask);
+    void OnSelectMask(const CSePa_MaskDescription &rMask);
 
 private:
     void CreateStructures();
     void DestroyStructures();
     // The slot of a description (-1: none) and of its parameter record.
-    static int SlotOf(const CSePa_MaskDescription& mask);
-    int ParamIndexOf(const CSePa_MaskDescription& mask) const;
+    static int SlotOf(const CSePa_MaskDescription &mask);
+    int ParamIndexOf(const CSePa_MaskDescription &mask) const;
     // The enabled slots of every type, in saving order: (type, index, slot).
     template <typename F>
     static void ForEachEnabledSlot(F f);
-    CSePa_MaskBuffer* UsableSelected();
-    void RenderWhole(const CSePa_MaskBuffer& mask, Helper::CARGB32Buffer& display, QImage& image);
-    void tPerformMaskTask(ETask task, const Helper::CRect& rect, CSePa_MaskBuffer& work);
-    static bool CopyPixels(const CSePa_MaskBuffer& from, CSePa_MaskBuffer& to);
+    CSePa_MaskBuffer *UsableSelected();
+    void RenderWhole(const CSePa_MaskBuffer &mask, Helper::CARGB32Buffer &display, QImage &image);
+    void tPerformMaskTask(ETask task, const Helper::CRect &rect, CSePa_MaskBuffer &work);
+    static bool CopyPixels(const CSePa_MaskBuffer &from, CSePa_MaskBuffer &to);
 
     std::array<std::unique_ptr<CSePa_MaskBuffer>, kCount> m_Masks;
     // 14 Standard, 4 Composite, 16 Texture, then the one 3D record.

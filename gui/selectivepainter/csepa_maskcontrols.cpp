@@ -37,7 +37,7 @@ const unsigned int kStandardOrder[] = {0, 12, 13, 1, 2, 5, 3, 4, 7, 8, 9, 10, 11
 // By slot. The library's slot 1 darkens and slot 2 brightens (stored
 // projects rely on that), while the sub-types are named the other way round;
 // the names shown follow what the slot does, so "Exposure +" brightens.
-const char* const kStandardNames[14] = {
+const char *const kStandardNames[14] = {
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_originalblend"),
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_expose_neg"),
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_expose_pos"),
@@ -54,13 +54,13 @@ const char* const kStandardNames[14] = {
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_beauty"),
 };
 
-struct STypeButton
-{
-    const char* icon;
-    const char* tooltip;
+struct STypeButton {
+    const char *icon;
+    const char *tooltip;
 };
 const STypeButton kTypeButtons[4] = {
-    {"SP_ModeEffects", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Type Select Standard")},
+    {"SP_ModeEffects",
+     QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Type Select Standard")},
     {"SP_ModeComposite",
      QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Type Select Composite")},
     {"SP_ModeTexture", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Type Select Texture")},
@@ -83,7 +83,7 @@ const STypeButton kButtons[CSePa_MaskControls::eButtonCount] = {
     {"SP_load_mask", QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Load Mask")},
 };
 
-QIcon FilledIcon(const QColor& colour)
+QIcon FilledIcon(const QColor &colour)
 {
     QPixmap pixmap(5, 5);
     pixmap.fill(colour);
@@ -91,19 +91,16 @@ QIcon FilledIcon(const QColor& colour)
 }
 
 // The group box's own column, which the builders fill in turn.
-QVBoxLayout* BoxLayout(QGroupBox* box)
-{
-    return static_cast<QVBoxLayout*>(box->layout());
-}
+QVBoxLayout *BoxLayout(QGroupBox *box) { return static_cast<QVBoxLayout *>(box->layout()); }
 
-void AddSpacer(QHBoxLayout* row)
+void AddSpacer(QHBoxLayout *row)
 {
     row->addSpacerItem(new QSpacerItem(1, 1, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed));
 }
 
 } // namespace
 
-CSePa_MaskControls::CSePa_MaskControls(CSelectivePainter* window) : CSePa_ControlBase<CSePa_ScrollArea>(window)
+CSePa_MaskControls::CSePa_MaskControls(CSelectivePainter *window) : CSePa_ControlBase<CSePa_ScrollArea>(window)
 {
     m_InactiveIcon = FilledIcon(QColor(0, 0, 0, 0));
     m_ActiveIcon = FilledIcon(Qt::green);
@@ -121,15 +118,15 @@ CSePa_MaskControls::CSePa_MaskControls(CSelectivePainter* window) : CSePa_Contro
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
 
-    auto* content = new QWidget(this);
-    auto* outer = new QVBoxLayout(content);
+    auto *content = new QWidget(this);
+    auto *outer = new QVBoxLayout(content);
     outer->setSizeConstraint(QLayout::SetFixedSize);
     outer->addSpacing(14);
-    auto* box = new QGroupBox(tr("Mask control"), content);
+    auto *box = new QGroupBox(tr("Mask control"), content);
     box->setFixedWidth(320);
     box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
     outer->addWidget(box);
-    auto* layout = new QVBoxLayout(box);
+    auto *layout = new QVBoxLayout(box);
 
     CreateTypeSelector(box);
     layout->addSpacing(10);
@@ -145,9 +142,9 @@ CSePa_MaskControls::~CSePa_MaskControls() = default;
 
 // ---------------------------------------------------------------- building
 
-GUI::CPushButton* CSePa_MaskControls::MakeButton(QWidget* parent, const char* icon, const char* tooltip)
+GUI::CPushButton *CSePa_MaskControls::MakeButton(QWidget *parent, const char *icon, const char *tooltip)
 {
-    auto* button = new GUI::CPushButton(parent, false);
+    auto *button = new GUI::CPushButton(parent, false);
     button->setFixedSize(30, 30);
     if (icon != nullptr)
         button->setIcon(TavIcons::Icon(QLatin1String(icon)));
@@ -155,7 +152,7 @@ GUI::CPushButton* CSePa_MaskControls::MakeButton(QWidget* parent, const char* ic
     return button;
 }
 
-void CSePa_MaskControls::CreateTypeSelector(QGroupBox* box)
+void CSePa_MaskControls::CreateTypeSelector(QGroupBox *box)
 {
     for (int i = 0; i < 4; ++i) {
         if (D::sNumEnabled(s_pType[i]) == 0)
@@ -164,13 +161,13 @@ void CSePa_MaskControls::CreateTypeSelector(QGroupBox* box)
         if (!IsTypeIdxValid(m_iStartTypeIdx))
             m_iStartTypeIdx = i;
     }
-    auto* row = new QHBoxLayout;
+    auto *row = new QHBoxLayout;
     BoxLayout(box)->addLayout(row);
     m_pTypeGroup = new QButtonGroup(this);
     m_pTypeGroup->setExclusive(true);
     connect(m_pTypeGroup, &QButtonGroup::idPressed, this, qOverload<int>(&CSePa_MaskControls::OnTypeSelected));
     for (int i = 0; i < 4; ++i) {
-        auto* button = new QPushButton(box);
+        auto *button = new QPushButton(box);
         button->setFixedSize(30, 30);
         button->setCheckable(true);
         button->setChecked(false);
@@ -184,9 +181,9 @@ void CSePa_MaskControls::CreateTypeSelector(QGroupBox* box)
     row->addSpacerItem(new QSpacerItem(0, 1, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed));
 }
 
-void CSePa_MaskControls::CreateMaskSelector(QGroupBox* box)
+void CSePa_MaskControls::CreateMaskSelector(QGroupBox *box)
 {
-    auto* row = new QHBoxLayout;
+    auto *row = new QHBoxLayout;
     BoxLayout(box)->addLayout(row);
     m_pActivate = MakeButton(box, nullptr, QT_TR_NOOP("tooltip Selective Painter Window Activate Mask"));
     m_pActivate->setCheckable(true);
@@ -213,9 +210,9 @@ void CSePa_MaskControls::CreateMaskSelector(QGroupBox* box)
     row->addWidget(m_pRemove, 0, Qt::AlignRight);
 }
 
-void CSePa_MaskControls::CreateMaskControls(QGroupBox* box)
+void CSePa_MaskControls::CreateMaskControls(QGroupBox *box)
 {
-    auto* column = new QVBoxLayout;
+    auto *column = new QVBoxLayout;
     BoxLayout(box)->addLayout(column);
     m_pIntensity = new GUI::CSlider(box, tr("Intensity"), tr("-"), tr("+"));
     m_pIntensity->SetStyleSheet(QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"));
@@ -235,16 +232,16 @@ void CSePa_MaskControls::CreateMaskControls(QGroupBox* box)
     column->addWidget(m_pLayerFX);
 }
 
-void CSePa_MaskControls::CreateGeneralControls(QGroupBox* box)
+void CSePa_MaskControls::CreateGeneralControls(QGroupBox *box)
 {
-    QVBoxLayout* outer = BoxLayout(box);
+    QVBoxLayout *outer = BoxLayout(box);
     outer->addSpacing(10);
-    auto* column = new QVBoxLayout;
+    auto *column = new QVBoxLayout;
     outer->addLayout(column);
     for (int i = 0; i < eButtonCount; ++i)
         m_pButtons[i] = MakeButton(box, kButtons[i].icon, kButtons[i].tooltip);
 
-    auto* row1 = new QHBoxLayout;
+    auto *row1 = new QHBoxLayout;
     m_pUndo = MakeButton(box, "SP_Undo", QT_TR_NOOP("tooltip Selective Painter Window Undo"));
     row1->addWidget(m_pUndo, 0, Qt::AlignLeft);
     AddSpacer(row1);
@@ -252,7 +249,7 @@ void CSePa_MaskControls::CreateGeneralControls(QGroupBox* box)
     row1->addWidget(m_pButtons[eButtonClear], 0, Qt::AlignRight);
     column->addLayout(row1);
 
-    auto* row2 = new QHBoxLayout;
+    auto *row2 = new QHBoxLayout;
     for (int pair = 0; pair < 3; ++pair) {
         if (pair > 0)
             AddSpacer(row2);
@@ -261,7 +258,7 @@ void CSePa_MaskControls::CreateGeneralControls(QGroupBox* box)
     }
     column->addLayout(row2);
 
-    auto* row3 = new QHBoxLayout;
+    auto *row3 = new QHBoxLayout;
     row3->addSpacing(38);
     row3->addWidget(m_pButtons[eButtonCopy], 0, Qt::AlignLeft);
     row3->addWidget(m_pButtons[eButtonPaste], 0, Qt::AlignLeft);
@@ -286,32 +283,25 @@ void CSePa_MaskControls::CreateGeneralControls(QGroupBox* box)
     connect(m_pButtons[eButtonLoad], &QPushButton::clicked, this, &CSePa_MaskControls::OnLoad);
 }
 
-void CSePa_MaskControls::CreateTypeControls(QGroupBox* box)
+void CSePa_MaskControls::CreateTypeControls(QGroupBox *box)
 {
     m_pTypeStack = new CSePa_TypeControlStack(box);
     m_pTypeStack->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Maximum);
     BoxLayout(box)->addWidget(m_pTypeStack);
     if (m_pWindow != nullptr) {
-        CSePa_Image* canvas = m_pWindow->CentralControls()->Image();
+        CSePa_Image *canvas = m_pWindow->CentralControls()->Image();
         connect(m_pTypeStack, &CSePa_TypeControlStack::SigEnter, canvas, &CSePa_Image::OnShowOnMaskControls);
         connect(m_pTypeStack, &CSePa_TypeControlStack::SigLeave, canvas, &CSePa_Image::OnHideOnMaskControls);
     }
     for (D::EType type : s_pType) {
-        auto* page = new CSePa_TypeControlStack::CNestedTypeControl(box);
+        auto *page = new CSePa_TypeControlStack::CNestedTypeControl(box);
         page->setObjectName(QStringLiteral("TypeControl"));
-        auto* layout = new QVBoxLayout(page);
+        auto *layout = new QVBoxLayout(page);
         switch (type) {
-        case D::eTypeStandard:
-            CreateStandardControls(layout);
-            break;
-        case D::eTypeComposite:
-            CreateCompositeControls(layout);
-            break;
-        case D::eTypeTexture:
-            CreateTextureControls(layout);
-            break;
-        default:
-            break;
+        case D::eTypeStandard: CreateStandardControls(layout); break;
+        case D::eTypeComposite: CreateCompositeControls(layout); break;
+        case D::eTypeTexture: CreateTextureControls(layout); break;
+        default: break;
         }
         if (layout->count() == 0)
             layout->setContentsMargins(0, 0, 0, 0);
@@ -322,28 +312,25 @@ void CSePa_MaskControls::CreateTypeControls(QGroupBox* box)
         m_pTypeStack->widget(i)->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Ignored);
 }
 
-void CSePa_MaskControls::CreateCommonControls(QVBoxLayout* layout, GUI::CPushButton** defaultsButton)
+void CSePa_MaskControls::CreateCommonControls(QVBoxLayout *layout, GUI::CPushButton **defaultsButton)
 {
     if (defaultsButton == nullptr)
         return;
     if (layout->count() > 0)
         layout->addSpacing(20);
-    auto* row = new QHBoxLayout;
+    auto *row = new QHBoxLayout;
     layout->addLayout(row);
-    *defaultsButton = MakeButton(layout->parentWidget(), "SP_ToDefault",
-                                 QT_TR_NOOP("tooltip Selective Painter Window Defaults"));
+    *defaultsButton =
+        MakeButton(layout->parentWidget(), "SP_ToDefault", QT_TR_NOOP("tooltip Selective Painter Window Defaults"));
     connect(*defaultsButton, &QPushButton::clicked, this, &CSePa_MaskControls::Common_OnDefaults);
     row->addWidget(*defaultsButton, 0, Qt::AlignLeft);
 }
 
-void CSePa_MaskControls::CreateStandardControls(QVBoxLayout* layout)
-{
-    CreateCommonControls(layout, nullptr);
-}
+void CSePa_MaskControls::CreateStandardControls(QVBoxLayout *layout) { CreateCommonControls(layout, nullptr); }
 
 // The Composite and Texture pages carry their value controls below the
 // defaults button that resets them.
-void CSePa_MaskControls::CreateCompositeControls(QVBoxLayout* layout)
+void CSePa_MaskControls::CreateCompositeControls(QVBoxLayout *layout)
 {
     m_pCompositePage = new CSePa_CompositeControls(m_pWindow, layout->parentWidget());
     layout->addWidget(m_pCompositePage);
@@ -351,7 +338,7 @@ void CSePa_MaskControls::CreateCompositeControls(QVBoxLayout* layout)
     connect(m_pCompositePage, &CSePa_LayerControls::SigUpdate, this, &CSePa_MaskControls::SigUpdate);
 }
 
-void CSePa_MaskControls::CreateTextureControls(QVBoxLayout* layout)
+void CSePa_MaskControls::CreateTextureControls(QVBoxLayout *layout)
 {
     m_pTexturePage = new CSePa_TextureControls(m_pWindow, layout->parentWidget());
     layout->addWidget(m_pTexturePage);
@@ -360,37 +347,34 @@ void CSePa_MaskControls::CreateTextureControls(QVBoxLayout* layout)
     connect(m_pTexturePage, &CSePa_TextureControls::SigSelectTexture, this, &CSePa_MaskControls::SigSelectTexture);
 }
 
-void CSePa_MaskControls::CreateShortcuts(CShortcutHelper* helper)
+void CSePa_MaskControls::CreateShortcuts(CShortcutHelper *helper)
 {
     if (helper == nullptr)
         return;
-    if (QShortcut* undo = helper->CreateShortcut(this, QStringLiteral("undo"), CShortcutHelper::eNONE))
+    if (QShortcut *undo = helper->CreateShortcut(this, QStringLiteral("undo"), CShortcutHelper::eNONE))
         connect(undo, &QShortcut::activated, m_pUndo, &QPushButton::click);
 }
 
 // ---------------------------------------------------------------- accessors
 
-QPushButton* CSePa_MaskControls::TypeButton(int typeIdx) const
+QPushButton *CSePa_MaskControls::TypeButton(int typeIdx) const
 {
     return IsTypeIdxValid(typeIdx) ? m_pTypeButtons[typeIdx] : nullptr;
 }
 
-GUI::CPushButton* CSePa_MaskControls::Button(EButton button) const
+GUI::CPushButton *CSePa_MaskControls::Button(EButton button) const
 {
     return (button >= 0 && button < eButtonCount) ? m_pButtons[button] : nullptr;
 }
 
-int CSePa_MaskControls::CurrentTypeIdx() const
-{
-    return m_pTypeStack->CurrentTypeIndex();
-}
+int CSePa_MaskControls::CurrentTypeIdx() const { return m_pTypeStack->CurrentTypeIndex(); }
 
-CSePa_MaskContainer* CSePa_MaskControls::Masks() const
+CSePa_MaskContainer *CSePa_MaskControls::Masks() const
 {
     return m_pWindow != nullptr ? m_pWindow->MaskContainer() : nullptr;
 }
 
-SSePa_MaskBufferParam& CSePa_MaskControls::SelectedBufferParam() const
+SSePa_MaskBufferParam &CSePa_MaskControls::SelectedBufferParam() const
 {
     return *Masks()->GetSelectedMaskBufferParam();
 }
@@ -429,12 +413,11 @@ QString CSePa_MaskControls::SubTypeName(int typeIdx, unsigned int subTypeIdx) co
         if (sub == D::eSubTestMap)
             return QStringLiteral("mask_3d_test_map");
         return unknown;
-    default:
-        return unknown;
+    default: return unknown;
     }
 }
 
-void CSePa_MaskControls::showEvent(QShowEvent* event)
+void CSePa_MaskControls::showEvent(QShowEvent *event)
 {
     InitTypeSelector();
     CSePa_ControlBase<CSePa_ScrollArea>::showEvent(event);
@@ -448,10 +431,7 @@ void CSePa_MaskControls::InitTypeSelector()
     OnTypeSelected(m_iStartTypeIdx, true);
 }
 
-void CSePa_MaskControls::OnTypeSelected(int iTypeIdx)
-{
-    OnTypeSelected(iTypeIdx, false);
-}
+void CSePa_MaskControls::OnTypeSelected(int iTypeIdx) { OnTypeSelected(iTypeIdx, false); }
 
 void CSePa_MaskControls::OnTypeSelected(int iTypeIdx, bool bForce)
 {
@@ -507,10 +487,10 @@ void CSePa_MaskControls::OnSubTypeSelected(int iCBIdx)
 void CSePa_MaskControls::UpdateTextureParam()
 {
     m_TextureParam.Reset();
-    CSePa_MaskContainer* masks = Masks();
+    CSePa_MaskContainer *masks = Masks();
     if (masks == nullptr || !masks->IsMaskSelected())
         return;
-    const SSePa_MaskParam& p = masks->GetSelectedMaskParam();
+    const SSePa_MaskParam &p = masks->GetSelectedMaskParam();
     if (p.m_eParamType == SSePa_ParamBase::eParamTypeTexture && p.iTXT_TextureIdx >= 0) {
         m_TextureParam.iTextureIdx = p.iTXT_TextureIdx;
         m_bTextureIconShown = false;
@@ -525,27 +505,24 @@ void CSePa_MaskControls::TXT_OnSelect(int iTextureIdx)
 
 void CSePa_MaskControls::TXT_OnTextureClicked()
 {
-    if (CSePa_MaskContainer* masks = Masks())
+    if (CSePa_MaskContainer *masks = Masks())
         emit SigSelectTexture(masks->GetSelectedMaskParam().iTXT_TextureIdx);
 }
 
-void CSePa_MaskControls::ShowLayerMethodControls(bool show)
-{
-    m_pLayerFX->setVisible(show);
-}
+void CSePa_MaskControls::ShowLayerMethodControls(bool show) { m_pLayerFX->setVisible(show); }
 
 // ---------------------------------------------------------------- refresh
 
 void CSePa_MaskControls::Update(quint32 uiUpdateFlags)
 {
-    CSePa_MaskContainer* masks = Masks();
+    CSePa_MaskContainer *masks = Masks();
     const int typeIdx = CurrentTypeIdx();
     if (IsTypeIdxValid(typeIdx)) {
         for (int i = 0; i < m_pSubTypeSelector->count(); ++i) {
             const D mask(s_pType[typeIdx], m_pSubTypeSelector->itemData(i).toUInt());
             if (mask.IsValid())
-                m_pSubTypeSelector->setItemIcon(
-                    i, masks->GetBufferParam(mask)->bActive ? m_ActiveIcon : m_InactiveIcon);
+                m_pSubTypeSelector->setItemIcon(i,
+                                                masks->GetBufferParam(mask)->bActive ? m_ActiveIcon : m_InactiveIcon);
         }
     }
     if (uiUpdateFlags & 0x10u) {
@@ -561,13 +538,13 @@ void CSePa_MaskControls::Update(quint32 uiUpdateFlags)
 
 bool CSePa_MaskControls::AreControlsEnabled() const
 {
-    CSePa_MaskContainer* masks = Masks();
+    CSePa_MaskContainer *masks = Masks();
     return masks != nullptr && masks->GetSelectedMaskMasterBufferParam()->bActive;
 }
 
-bool CSePa_MaskControls::IsMaskAvailable(const CSePa_MaskDescription& mask) const
+bool CSePa_MaskControls::IsMaskAvailable(const CSePa_MaskDescription &mask) const
 {
-    CSePa_MaskContainer* masks = Masks();
+    CSePa_MaskContainer *masks = Masks();
     if (masks == nullptr)
         return false;
     return masks->GetBufferParam(mask)->m_bFlag || masks->GetMasterBufferParam(mask)->bActive;
@@ -579,16 +556,16 @@ void CSePa_MaskControls::UpdateSubTypeSelector()
     if (!IsTypeIdxValid(typeIdx))
         return;
     for (int i = 0; i < m_pSubTypeSelector->count(); ++i)
-        m_pSubTypeSelector->EnableEntry(
-            i, IsMaskAvailable(D(s_pType[typeIdx], m_pSubTypeSelector->itemData(i).toUInt())));
+        m_pSubTypeSelector->EnableEntry(i,
+                                        IsMaskAvailable(D(s_pType[typeIdx], m_pSubTypeSelector->itemData(i).toUInt())));
 }
 
 void CSePa_MaskControls::UpdateControls()
 {
-    CSePa_MaskContainer* masks = Masks();
+    CSePa_MaskContainer *masks = Masks();
     if (masks == nullptr)
         return;
-    const SSePa_MaskBufferParam& b = SelectedBufferParam();
+    const SSePa_MaskBufferParam &b = SelectedBufferParam();
     const bool active = b.bActive;
     const bool painted = active && b.bOccupied;
     const float intensity = b.fIntensityRel;
@@ -621,7 +598,7 @@ void CSePa_MaskControls::UpdateControls()
     const D::EType type = IsTypeIdxValid(typeIdx) ? s_pType[typeIdx] : D::eTypeNone;
     m_pIntensity->setVisible(type != D::eType3D);
     ShowLayerMethodControls(type == D::eTypeComposite || type == D::eTypeTexture);
-    const SSePa_MaskParam& p = masks->GetSelectedMaskParam();
+    const SSePa_MaskParam &p = masks->GetSelectedMaskParam();
     const SSePa_MaskParam defaults(SSePa_ParamBase::eParamNone, SSePa_ParamBase::kNoIndex);
     if (type == D::eTypeComposite && m_pCompositePage != nullptr)
         m_pCompositePage->UpdateControls(enabled);
@@ -645,10 +622,7 @@ void CSePa_MaskControls::Reset()
 
 // ---------------------------------------------------------------- user input
 
-void CSePa_MaskControls::Recompute()
-{
-    m_pWindow->Painter()->CalcResult(SSePa_Brush());
-}
+void CSePa_MaskControls::Recompute() { m_pWindow->Painter()->CalcResult(SSePa_Brush()); }
 
 void CSePa_MaskControls::OnLayerFXSelected(int iCBIdx)
 {
@@ -677,10 +651,10 @@ void CSePa_MaskControls::OnIntensity()
 
 void CSePa_MaskControls::OnRemove()
 {
-    CSePa_MaskContainer* masks = Masks();
+    CSePa_MaskContainer *masks = Masks();
     if (!masks->IsMaskSelected())
         return;
-    SSePa_MaskBufferParam& b = SelectedBufferParam();
+    SSePa_MaskBufferParam &b = SelectedBufferParam();
     const bool master = b.m_bFlag;
     const QString question = master ? tr("Soll die Maske inklusive aller Einstellungen gelöscht werden?")
                                     : tr("Soll die untergeordnete Maske wirklich gelöscht werden?");
@@ -699,11 +673,11 @@ void CSePa_MaskControls::OnRemove()
 
 void CSePa_MaskControls::RemoveImage()
 {
-    CSePa_MaskContainer* masks = Masks();
-    const D& selected = masks->GetSelectedMask();
+    CSePa_MaskContainer *masks = Masks();
+    const D &selected = masks->GetSelectedMask();
     if (!selected.IsValid() || selected.Type() != D::eTypeComposite)
         return;
-    CSePa_ImageBuffer* image = m_pWindow->ImageContainer()->AccessCompositeImageBuffer(unsigned(selected.SubTypeIdx()));
+    CSePa_ImageBuffer *image = m_pWindow->ImageContainer()->AccessCompositeImageBuffer(unsigned(selected.SubTypeIdx()));
     if (!image->HasPixels())
         return;
     m_pCompositePage->RemoveImage();
@@ -724,25 +698,18 @@ void CSePa_MaskControls::OnOperation(int iIdx)
 {
     switch (iIdx) {
     case eButtonErodeLight:
-    case eButtonErodeStrong:
-        PerformOperation(CSePa_MaskContainer::eOpErode, iIdx == eButtonErodeStrong);
-        break;
+    case eButtonErodeStrong: PerformOperation(CSePa_MaskContainer::eOpErode, iIdx == eButtonErodeStrong); break;
     case eButtonDilateLight:
-    case eButtonDilateStrong:
-        PerformOperation(CSePa_MaskContainer::eOpDilate, iIdx == eButtonDilateStrong);
-        break;
+    case eButtonDilateStrong: PerformOperation(CSePa_MaskContainer::eOpDilate, iIdx == eButtonDilateStrong); break;
     case eButtonSmoothLight:
-    case eButtonSmoothStrong:
-        PerformOperation(CSePa_MaskContainer::eOpSmooth, iIdx == eButtonSmoothStrong);
-        break;
-    default:
-        break;
+    case eButtonSmoothStrong: PerformOperation(CSePa_MaskContainer::eOpSmooth, iIdx == eButtonSmoothStrong); break;
+    default: break;
     }
 }
 
 void CSePa_MaskControls::PerformOperation(CSePa_MaskContainer::EMaskOperations operation, bool strong)
 {
-    CSePa_MaskContainer* masks = Masks();
+    CSePa_MaskContainer *masks = Masks();
     masks->CopySelectedMaskToUndo();
     if (masks->PerformOnSelectedMask(operation, strong)) {
         Recompute();
@@ -752,7 +719,7 @@ void CSePa_MaskControls::PerformOperation(CSePa_MaskContainer::EMaskOperations o
 
 void CSePa_MaskControls::OnInvert()
 {
-    CSePa_MaskContainer* masks = Masks();
+    CSePa_MaskContainer *masks = Masks();
     masks->CopySelectedMaskToUndo();
     masks->InvertSelectedMask();
     Recompute();
@@ -761,7 +728,7 @@ void CSePa_MaskControls::OnInvert()
 
 void CSePa_MaskControls::OnClear()
 {
-    CSePa_MaskContainer* masks = Masks();
+    CSePa_MaskContainer *masks = Masks();
     masks->CopySelectedMaskToUndo();
     masks->ClearSelectedMask();
     Recompute();
@@ -776,7 +743,7 @@ void CSePa_MaskControls::OnCopy()
 
 void CSePa_MaskControls::OnPaste()
 {
-    CSePa_MaskContainer* masks = Masks();
+    CSePa_MaskContainer *masks = Masks();
     masks->CopySelectedMaskToUndo();
     if (masks->CopyClipboardToSelectedMask()) {
         Recompute();
@@ -807,7 +774,7 @@ void CSePa_MaskControls::OnLoad()
 void CSePa_MaskControls::Common_OnDefaults()
 {
     std::printf("CSePa_MaskControls::Common_OnDefaults()\n");
-    CSePa_MaskContainer* masks = Masks();
+    CSePa_MaskContainer *masks = Masks();
     if (!masks->IsMaskSelected())
         return;
     masks->GetSelectedMaskParam().SetParamDefaults();

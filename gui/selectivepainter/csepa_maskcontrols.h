@@ -33,8 +33,7 @@ class CSePa_TextureControls;
 // intensity and layer blend mode, the operations on the mask as a whole
 // (undo, erode, dilate, smooth, invert, clear, copy, paste, save, load,
 // remove) and, below them, one page of controls per mask type.
-class CSePa_MaskControls : public CSePa_ControlBase<CSePa_ScrollArea>
-{
+class CSePa_MaskControls : public CSePa_ControlBase<CSePa_ScrollArea> {
     Q_OBJECT
 public:
     // Position of a type button -> mask type.
@@ -56,7 +55,7 @@ public:
         eButtonCount
     };
 
-    explicit CSePa_MaskControls(CSelectivePainter* window);
+    explicit CSePa_MaskControls(CSelectivePainter *window);
     ~CSePa_MaskControls() override;
 
     void Init() {}
@@ -64,9 +63,9 @@ public:
     void UpdateControls();
     void Reset();
     bool AreControlsEnabled() const;
-    bool IsMaskAvailable(const CSePa_MaskDescription& mask) const;
+    bool IsMaskAvailable(const CSePa_MaskDescription &mask) const;
     void DeactivateDependantMasks() {}
-    void CreateShortcuts(CShortcutHelper* helper);
+    void CreateShortcuts(CShortcutHelper *helper);
     void ShowLayerMethodControls(bool show);
 
     bool IsTypeIdxValid(int typeIdx) const { return typeIdx >= 0 && typeIdx <= 3; }
@@ -77,22 +76,22 @@ public:
     int CurrentTypeIdx() const;
 
     // The controls, for the window's tests and the pages built on the panel.
-    QPushButton* TypeButton(int typeIdx) const;
-    GUI::CPushButton* ActivateButton() const { return m_pActivate; }
-    GUI::CComboBox* Selector() const { return m_pSubTypeSelector; }
-    GUI::CPushButton* RemoveButton() const { return m_pRemove; }
-    GUI::CSlider* IntensitySlider() const { return m_pIntensity; }
-    GUI::CComboBox* LayerFXSelector() const { return m_pLayerFX; }
-    GUI::CPushButton* UndoButton() const { return m_pUndo; }
-    GUI::CPushButton* Button(EButton button) const;
-    CSePa_TypeControlStack* TypeStack() const { return m_pTypeStack; }
+    QPushButton *TypeButton(int typeIdx) const;
+    GUI::CPushButton *ActivateButton() const { return m_pActivate; }
+    GUI::CComboBox *Selector() const { return m_pSubTypeSelector; }
+    GUI::CPushButton *RemoveButton() const { return m_pRemove; }
+    GUI::CSlider *IntensitySlider() const { return m_pIntensity; }
+    GUI::CComboBox *LayerFXSelector() const { return m_pLayerFX; }
+    GUI::CPushButton *UndoButton() const { return m_pUndo; }
+    GUI::CPushButton *Button(EButton button) const;
+    CSePa_TypeControlStack *TypeStack() const { return m_pTypeStack; }
 
 signals:
     void SigUpdate(quint32 uiUpdateFlags);
     void SigStopPainting();
     // A mask was chosen in the list: the next stroke paints on it.
     void SigStartPainting();
-    void SigSelected(const CSePa_MaskDescription& mask);
+    void SigSelected(const CSePa_MaskDescription &mask);
     void SigSelectTexture(int index);
     void SigOpenColorWheel(int id, QColor colour);
 
@@ -118,12 +117,11 @@ public slots:
     void Common_OnDefaults();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     // What the texture chooser shows: the texture of the selected mask.
-    struct STextureParam
-    {
+    struct STextureParam {
         bool bSelected = false;
         bool bUserTexture = false;
         int iTextureIdx = -1;
@@ -131,16 +129,16 @@ private:
         void Reset() { *this = STextureParam(); }
     };
 
-    void CreateTypeSelector(QGroupBox* box);
-    void CreateMaskSelector(QGroupBox* box);
-    void CreateMaskControls(QGroupBox* box);
-    void CreateGeneralControls(QGroupBox* box);
-    void CreateTypeControls(QGroupBox* box);
-    void CreateCommonControls(QVBoxLayout* layout, GUI::CPushButton** defaultsButton);
-    void CreateStandardControls(QVBoxLayout* layout);
-    void CreateCompositeControls(QVBoxLayout* layout);
-    void CreateTextureControls(QVBoxLayout* layout);
-    GUI::CPushButton* MakeButton(QWidget* parent, const char* icon, const char* tooltip);
+    void CreateTypeSelector(QGroupBox *box);
+    void CreateMaskSelector(QGroupBox *box);
+    void CreateMaskControls(QGroupBox *box);
+    void CreateGeneralControls(QGroupBox *box);
+    void CreateTypeControls(QGroupBox *box);
+    void CreateCommonControls(QVBoxLayout *layout, GUI::CPushButton **defaultsButton);
+    void CreateStandardControls(QVBoxLayout *layout);
+    void CreateCompositeControls(QVBoxLayout *layout);
+    void CreateTextureControls(QVBoxLayout *layout);
+    GUI::CPushButton *MakeButton(QWidget *parent, const char *icon, const char *tooltip);
 
     void InitTypeSelector();
     void InitTypeControls();
@@ -149,8 +147,8 @@ private:
     void RemoveImage();
     // Rebuilds the result from the masks without painting a stroke.
     void Recompute();
-    CSePa_MaskContainer* Masks() const;
-    SSePa_MaskBufferParam& SelectedBufferParam() const;
+    CSePa_MaskContainer *Masks() const;
+    SSePa_MaskBufferParam &SelectedBufferParam() const;
 
     int m_iNumEnabledTypes = 0;
     int m_iStartTypeIdx = -1;
@@ -160,21 +158,21 @@ private:
     STextureParam m_TextureParam;
     bool m_bTextureIconShown = false;
 
-    QButtonGroup* m_pTypeGroup = nullptr;
-    QPushButton* m_pTypeButtons[4] = {};
-    GUI::CPushButton* m_pActivate = nullptr;
-    GUI::CComboBox* m_pSubTypeSelector = nullptr;
-    GUI::CPushButton* m_pRemove = nullptr;
-    GUI::CSlider* m_pIntensity = nullptr;
-    GUI::CComboBox* m_pLayerFX = nullptr;
-    GUI::CPushButton* m_pUndo = nullptr;
-    GUI::CPushButton* m_pButtons[eButtonCount] = {};
-    QSignalMapper* m_pOperationMapper = nullptr;
-    CSePa_TypeControlStack* m_pTypeStack = nullptr;
-    GUI::CPushButton* m_pCompositeDefaults = nullptr;
-    GUI::CPushButton* m_pTextureDefaults = nullptr;
-    CSePa_CompositeControls* m_pCompositePage = nullptr;
-    CSePa_TextureControls* m_pTexturePage = nullptr;
+    QButtonGroup *m_pTypeGroup = nullptr;
+    QPushButton *m_pTypeButtons[4] = {};
+    GUI::CPushButton *m_pActivate = nullptr;
+    GUI::CComboBox *m_pSubTypeSelector = nullptr;
+    GUI::CPushButton *m_pRemove = nullptr;
+    GUI::CSlider *m_pIntensity = nullptr;
+    GUI::CComboBox *m_pLayerFX = nullptr;
+    GUI::CPushButton *m_pUndo = nullptr;
+    GUI::CPushButton *m_pButtons[eButtonCount] = {};
+    QSignalMapper *m_pOperationMapper = nullptr;
+    CSePa_TypeControlStack *m_pTypeStack = nullptr;
+    GUI::CPushButton *m_pCompositeDefaults = nullptr;
+    GUI::CPushButton *m_pTextureDefaults = nullptr;
+    CSePa_CompositeControls *m_pCompositePage = nullptr;
+    CSePa_TextureControls *m_pTexturePage = nullptr;
 };
 
 #endif

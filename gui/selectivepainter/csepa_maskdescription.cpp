@@ -13,20 +13,11 @@ QVector<CSePa_MaskDescription::ESubType> CSePa_MaskDescription::sm_veEnabled;
 bool CSePa_MaskDescription::sm_bSubTypesInitialised = false;
 bool CSePa_MaskDescription::sm_bEnableInitialised = false;
 
-CSePa_MaskDescription::CSePa_MaskDescription()
-{
-    Reset();
-}
+CSePa_MaskDescription::CSePa_MaskDescription() { Reset(); }
 
-CSePa_MaskDescription::CSePa_MaskDescription(EType type, unsigned int index)
-{
-    Set(type, sSubType(type, index));
-}
+CSePa_MaskDescription::CSePa_MaskDescription(EType type, unsigned int index) { Set(type, sSubType(type, index)); }
 
-CSePa_MaskDescription::CSePa_MaskDescription(EType type, ESubType subType)
-{
-    Set(type, subType);
-}
+CSePa_MaskDescription::CSePa_MaskDescription(EType type, ESubType subType) { Set(type, subType); }
 
 void CSePa_MaskDescription::Reset()
 {
@@ -51,62 +42,43 @@ bool CSePa_MaskDescription::IsValid() const
     return static_cast<unsigned int>(SubTypeIdx()) < static_cast<unsigned int>(MaxSubTypes());
 }
 
-bool CSePa_MaskDescription::operator==(const CSePa_MaskDescription& o) const
+bool CSePa_MaskDescription::operator==(const CSePa_MaskDescription &o) const
 {
     return m_eType == o.m_eType && m_eSubType == o.m_eSubType;
 }
 
-bool CSePa_MaskDescription::operator!=(const CSePa_MaskDescription& o) const
-{
-    return !(*this == o);
-}
+bool CSePa_MaskDescription::operator!=(const CSePa_MaskDescription &o) const { return !(*this == o); }
 
-int CSePa_MaskDescription::SubTypeIdx() const
-{
-    return sSubTypeIdx(m_eType, m_eSubType);
-}
+int CSePa_MaskDescription::SubTypeIdx() const { return sSubTypeIdx(m_eType, m_eSubType); }
 
-int CSePa_MaskDescription::MaxSubTypes() const
-{
-    return sMaxSubTypes(m_eType);
-}
+int CSePa_MaskDescription::MaxSubTypes() const { return sMaxSubTypes(m_eType); }
 
 int CSePa_MaskDescription::NumSubTypes() const
 {
-    const QVector<ESubType>* list = sList(m_eType);
+    const QVector<ESubType> *list = sList(m_eType);
     return list != nullptr ? int(list->size()) : 0;
 }
 
 int CSePa_MaskDescription::sMaxSubTypes(EType type)
 {
     switch (type) {
-    case eTypeStandard:
-        return 14;
-    case eTypeComposite:
-        return 4;
-    case eTypeTexture:
-        return 16;
-    case eType3D:
-        return 2;
-    default:
-        return 0;
+    case eTypeStandard: return 14;
+    case eTypeComposite: return 4;
+    case eTypeTexture: return 16;
+    case eType3D: return 2;
+    default: return 0;
     }
 }
 
-const QVector<CSePa_MaskDescription::ESubType>* CSePa_MaskDescription::sList(EType type)
+const QVector<CSePa_MaskDescription::ESubType> *CSePa_MaskDescription::sList(EType type)
 {
     sInitSubTypes();
     switch (type) {
-    case eTypeStandard:
-        return &sm_veSubTypeStandard;
-    case eTypeComposite:
-        return &sm_veSubTypeComposite;
-    case eTypeTexture:
-        return &sm_veSubTypeTexture;
-    case eType3D:
-        return &sm_veSubType3D;
-    default:
-        return nullptr;
+    case eTypeStandard: return &sm_veSubTypeStandard;
+    case eTypeComposite: return &sm_veSubTypeComposite;
+    case eTypeTexture: return &sm_veSubTypeTexture;
+    case eType3D: return &sm_veSubType3D;
+    default: return nullptr;
     }
 }
 
@@ -115,7 +87,7 @@ CSePa_MaskDescription::ESubType CSePa_MaskDescription::sSubType(EType type, unsi
     // The Standard slot is the sub-type value itself, listed or not.
     if (type == eTypeStandard)
         return index < 14u ? static_cast<ESubType>(index) : eSubNone;
-    const QVector<ESubType>* list = sList(type);
+    const QVector<ESubType> *list = sList(type);
     if (list == nullptr || index >= static_cast<unsigned int>(list->size()))
         return eSubNone;
     return list->at(int(index));
@@ -125,7 +97,7 @@ int CSePa_MaskDescription::sSubTypeIdx(EType type, ESubType subType)
 {
     if (type == eTypeStandard)
         return (subType >= 0 && subType <= 13) ? int(subType) : -1;
-    const QVector<ESubType>* list = sList(type);
+    const QVector<ESubType> *list = sList(type);
     if (list == nullptr)
         return -1;
     return int(list->indexOf(subType));
@@ -184,7 +156,7 @@ void CSePa_MaskDescription::sInitEnable()
         return;
     sInitSubTypes();
     sm_veEnabled.clear();
-    auto append = [](const QVector<ESubType>& list, int cap) {
+    auto append = [](const QVector<ESubType> &list, int cap) {
         const int n = std::min(cap, int(list.size()));
         for (int i = 0; i < n; ++i)
             sm_veEnabled.append(list.at(i));

@@ -8,16 +8,9 @@
 // which sub-types exist per type, which are switched on and which slot each
 // one has; a description the tables refuse is simply invalid, and every
 // container answers an invalid description with its fallback slot.
-class CSePa_MaskDescription
-{
+class CSePa_MaskDescription {
 public:
-    enum EType {
-        eTypeNone = -1,
-        eTypeStandard = 0,
-        eTypeComposite = 1,
-        eTypeTexture = 2,
-        eType3D = 3
-    };
+    enum EType { eTypeNone = -1, eTypeStandard = 0, eTypeComposite = 1, eTypeTexture = 2, eType3D = 3 };
     enum ESubType {
         eSubNone = -1,
         eSubOriginalBlend = 0,
@@ -49,8 +42,8 @@ public:
     void Reset();
     bool Set(EType type, ESubType subType);
     bool IsValid() const;
-    bool operator==(const CSePa_MaskDescription& o) const;
-    bool operator!=(const CSePa_MaskDescription& o) const;
+    bool operator==(const CSePa_MaskDescription &o) const;
+    bool operator!=(const CSePa_MaskDescription &o) const;
 
     EType Type() const { return m_eType; }
     ESubType SubType() const { return m_eSubType; }
@@ -68,7 +61,7 @@ public:
     static void sInitEnable();
 
 private:
-    static const QVector<ESubType>* sList(EType type);
+    static const QVector<ESubType> *sList(EType type);
 
     EType m_eType;
     ESubType m_eSubType;

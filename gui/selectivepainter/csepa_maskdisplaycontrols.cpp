@@ -21,33 +21,32 @@
 
 namespace {
 
-struct SMaskColor
-{
-    const char* icon;
+struct SMaskColor {
+    const char *icon;
     int r, g, b;
 };
 
 const SMaskColor kColor[CSePa_MaskDisplayControls::kColors] = {
-    {"Farbfilter_weiss", 255, 255, 255}, {"Farbfilter_rot", 255, 32, 32},    {"Farbfilter_orange", 255, 165, 32},
-    {"Farbfilter_gelb", 224, 224, 32},   {"Farbfilter_grun", 32, 192, 32},   {"Farbfilter_cyan", 48, 224, 224},
+    {"Farbfilter_weiss", 255, 255, 255}, {"Farbfilter_rot", 255, 32, 32},      {"Farbfilter_orange", 255, 165, 32},
+    {"Farbfilter_gelb", 224, 224, 32},   {"Farbfilter_grun", 32, 192, 32},     {"Farbfilter_cyan", 48, 224, 224},
     {"Farbfilter_blau", 64, 64, 255},    {"Farbfilter_violett", 192, 32, 192},
 };
 
 constexpr int kDefaultColor = 3; // yellow
 
-QSpacerItem* SideSpacer()
+QSpacerItem *SideSpacer()
 {
     return new QSpacerItem(GUI::AdjustWidth(0), 1, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
 }
 
 } // namespace
 
-CSePa_MaskDisplayControls::CSePa_MaskDisplayControls(CSelectivePainter* window)
+CSePa_MaskDisplayControls::CSePa_MaskDisplayControls(CSelectivePainter *window)
     : CSePa_ControlBase<GUI::CGlobalSectionFrame>(window)
 {
     setFixedWidth(350);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
-    auto* layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(this);
 
     m_pOpacity = new GUI::CSlider(this, tr("Mask opacity"), tr("-"), tr("+"));
     m_pOpacity->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
@@ -66,11 +65,11 @@ CSePa_MaskDisplayControls::CSePa_MaskDisplayControls(CSelectivePainter* window)
 
 CSePa_MaskDisplayControls::~CSePa_MaskDisplayControls() = default;
 
-void CSePa_MaskDisplayControls::CreateMaskColorControls(QLayout* parent)
+void CSePa_MaskDisplayControls::CreateMaskColorControls(QLayout *parent)
 {
-    auto* box = static_cast<QVBoxLayout*>(parent);
+    auto *box = static_cast<QVBoxLayout *>(parent);
     box->addSpacing(4);
-    auto* row = new QHBoxLayout;
+    auto *row = new QHBoxLayout;
     box->addLayout(row);
     m_pColorGroup = new QButtonGroup(this);
     m_pColorGroup->setExclusive(true);
@@ -78,7 +77,7 @@ void CSePa_MaskDisplayControls::CreateMaskColorControls(QLayout* parent)
     row->addSpacerItem(SideSpacer());
     const QString tooltip = TavIcons::ToolTip(tr("tooltip Selective Painter Window Mask Color"));
     for (int i = 0; i < kColors; ++i) {
-        auto* b = new QPushButton(this);
+        auto *b = new QPushButton(this);
         b->setFixedSize(20, 20);
         b->setIcon(TavIcons::Icon(QString::fromLatin1(kColor[i].icon)));
         b->setCheckable(true);
@@ -91,7 +90,7 @@ void CSePa_MaskDisplayControls::CreateMaskColorControls(QLayout* parent)
     row->addSpacerItem(SideSpacer());
 }
 
-QPushButton* CSePa_MaskDisplayControls::ColorButton(int index) const
+QPushButton *CSePa_MaskDisplayControls::ColorButton(int index) const
 {
     return index >= 0 && index < kColors ? m_pColor[index] : nullptr;
 }
@@ -127,10 +126,11 @@ float CSePa_MaskDisplayControls::GetMaskOpacity() const
     return m_bOpacityOverwrite ? m_fOpacityOverwrite : m_fMaskOpacity;
 }
 
-QString CSePa_MaskDisplayControls::sOpacitySliderStops(const QColor& color)
+QString CSePa_MaskDisplayControls::sOpacitySliderStops(const QColor &color)
 {
     return QStringLiteral("stop:0 #3f3f3f, stop:1 #ColorEnd")
-        .replace(QStringLiteral("ColorEnd"), GUI::CStyle::RGBToHexString(color.red(), color.green(), color.blue(), 0.75f));
+        .replace(QStringLiteral("ColorEnd"),
+                 GUI::CStyle::RGBToHexString(color.red(), color.green(), color.blue(), 0.75f));
 }
 
 void CSePa_MaskDisplayControls::SetMaskOpacitySliderStyle()
@@ -138,14 +138,14 @@ void CSePa_MaskDisplayControls::SetMaskOpacitySliderStyle()
     m_pOpacity->SetStyleSheet(sOpacitySliderStops(GetMaskColor()));
 }
 
-void CSePa_MaskDisplayControls::CreateShortcuts(CShortcutHelper* helper)
+void CSePa_MaskDisplayControls::CreateShortcuts(CShortcutHelper *helper)
 {
     if (!helper)
         return;
     const QString name = QStringLiteral("toggleMaskOpacity");
-    if (QShortcut* s = helper->CreateShortcut(this, name, CShortcutHelper::eNONE))
+    if (QShortcut *s = helper->CreateShortcut(this, name, CShortcutHelper::eNONE))
         connect(s, &QShortcut::activated, this, &CSePa_MaskDisplayControls::OnOpacityOverwriteMin);
-    if (QShortcut* s = helper->CreateShortcut(this, name, CShortcutHelper::eSHIFT))
+    if (QShortcut *s = helper->CreateShortcut(this, name, CShortcutHelper::eSHIFT))
         connect(s, &QShortcut::activated, this, &CSePa_MaskDisplayControls::OnOpacityOverwriteMax);
 }
 
@@ -184,7 +184,7 @@ void CSePa_MaskDisplayControls::OnMaskColorChanged(int index)
         return;
     m_iColorIdx = index;
     SetMaskOpacitySliderStyle();
-    CSePa_MaskContainer* masks = m_pWindow->MaskContainer();
+    CSePa_MaskContainer *masks = m_pWindow->MaskContainer();
     masks->SetMaskColor(GetMaskColor());
     masks->RefreshSelectedMaskImage();
     emit SigUpdate(0);

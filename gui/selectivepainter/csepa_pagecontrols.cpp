@@ -5,12 +5,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CSePa_PageControls::CSePa_PageControls(CSelectivePainter* window)
-    : CSePa_ControlBase<GUI::CGlobalSectionFrame>(window)
+CSePa_PageControls::CSePa_PageControls(CSelectivePainter *window) : CSePa_ControlBase<GUI::CGlobalSectionFrame>(window)
 {
     setFixedWidth(350);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
-    auto* layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 14, 12, 18);
     m_pClose = new QPushButton(tr("Schließen"), this);
     m_pClose->setFixedSize(330, 34);

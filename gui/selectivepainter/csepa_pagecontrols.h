@@ -7,15 +7,14 @@
 class QPushButton;
 
 // The foot of the right column: the button that closes the window.
-class CSePa_PageControls : public CSePa_ControlBase<GUI::CGlobalSectionFrame>
-{
+class CSePa_PageControls : public CSePa_ControlBase<GUI::CGlobalSectionFrame> {
     Q_OBJECT
 public:
-    explicit CSePa_PageControls(CSelectivePainter* window);
-    QPushButton* CloseButton() const { return m_pClose; }
+    explicit CSePa_PageControls(CSelectivePainter *window);
+    QPushButton *CloseButton() const { return m_pClose; }
 
 private:
-    QPushButton* m_pClose = nullptr;
+    QPushButton *m_pClose = nullptr;
 };
 
 #endif

@@ -24,10 +24,9 @@
 
 namespace {
 
-struct SEditButton
-{
-    const char* icon;
-    const char* tooltip;
+struct SEditButton {
+    const char *icon;
+    const char *tooltip;
     CSePa_Painter::EMode mode;
     quint32 flags;
 };
@@ -39,8 +38,7 @@ const SEditButton kEdit[CSePa_PaintControls::kEditButtons] = {
     {"SP_paint_add_clip",
      QT_TRANSLATE_NOOP("CSePa_PaintControls", "tooltip Selective Painter Window Paint Mode Add Clip"),
      CSePa_Painter::eModeAddClip, 4},
-    {"SP_paint_sub",
-     QT_TRANSLATE_NOOP("CSePa_PaintControls", "tooltip Selective Painter Window Paint Mode Subtract"),
+    {"SP_paint_sub", QT_TRANSLATE_NOOP("CSePa_PaintControls", "tooltip Selective Painter Window Paint Mode Subtract"),
      CSePa_Painter::eModeSubtract, 4},
     {"SP_paint_sub_clip",
      QT_TRANSLATE_NOOP("CSePa_PaintControls", "tooltip Selective Painter Window Paint Mode Subtract Clip"),
@@ -53,10 +51,9 @@ const SEditButton kEdit[CSePa_PaintControls::kEditButtons] = {
      CSePa_Painter::eModeFill, 0},
 };
 
-struct SModeButton
-{
-    const char* icon;
-    const char* tooltip;
+struct SModeButton {
+    const char *icon;
+    const char *tooltip;
 };
 
 // Pair i of the mode capsules: brush-mode button i and pick-mode button i.
@@ -72,18 +69,17 @@ const SModeButton kPickMode[2] = {
      QT_TRANSLATE_NOOP("CSePa_PaintControls", "tooltip Selective Painter Window Pick Mode Luminanz")},
 };
 
-struct SSliderDesc
-{
+struct SSliderDesc {
     int capsule;
-    const char* caption;
+    const char *caption;
     int minimum;
     bool quantised;
-    const char* tooltip;
+    const char *tooltip;
     void (CSePa_PaintControls::*slot)();
     void (CSePa_PaintParam::*set)(float);
     float CSePa_PaintParam::SUserParam::*value;
     float SSePa_PaintParamDefaults::*reset;
-    const char* trace;
+    const char *trace;
 };
 
 // Indexed by CSePa_PaintControls::ESlider.
@@ -100,9 +96,8 @@ const SSliderDesc kSlider[CSePa_PaintControls::eSliderCount] = {
      "CSePa_PaintControls::OnTolerance()"},
     {1, QT_TRANSLATE_NOOP("CSePa_PaintControls", "Opacity"), 0, false,
      QT_TRANSLATE_NOOP("CSePa_PaintControls", "tooltip Selective Painter Window Brush Opacity"),
-     &CSePa_PaintControls::OnOpacity, &CSePa_PaintParam::SetOpacityRel,
-     &CSePa_PaintParam::SUserParam::m_fOpacityRel, &SSePa_PaintParamDefaults::m_fOpacityRel,
-     "CSePa_PaintControls::OnOpacity()"},
+     &CSePa_PaintControls::OnOpacity, &CSePa_PaintParam::SetOpacityRel, &CSePa_PaintParam::SUserParam::m_fOpacityRel,
+     &SSePa_PaintParamDefaults::m_fOpacityRel, "CSePa_PaintControls::OnOpacity()"},
     {2, QT_TRANSLATE_NOOP("CSePa_PaintControls", "Edgedetect"), 0, false,
      QT_TRANSLATE_NOOP("CSePa_PaintControls", "tooltip Selective Painter Window Brush Edgedetect"),
      &CSePa_PaintControls::OnEdgeDetect, &CSePa_PaintParam::SetEdgeDetectRel,
@@ -110,17 +105,15 @@ const SSliderDesc kSlider[CSePa_PaintControls::eSliderCount] = {
      "CSePa_PaintControls::OnEdgeDetect()"},
     {3, QT_TRANSLATE_NOOP("CSePa_PaintControls", "Softness"), 0, false,
      QT_TRANSLATE_NOOP("CSePa_PaintControls", "tooltip Selective Painter Window Brush Softness"),
-     &CSePa_PaintControls::OnSoftness, &CSePa_PaintParam::SetSoftnessRel,
-     &CSePa_PaintParam::SUserParam::m_fSoftnessRel, &SSePa_PaintParamDefaults::m_fSoftnessRel,
-     "CSePa_PaintControls::OnSoftness()"},
+     &CSePa_PaintControls::OnSoftness, &CSePa_PaintParam::SetSoftnessRel, &CSePa_PaintParam::SUserParam::m_fSoftnessRel,
+     &SSePa_PaintParamDefaults::m_fSoftnessRel, "CSePa_PaintControls::OnSoftness()"},
 };
 
 // What a configured key of the panel does.
 enum EShortcutTarget { eClickEdit, eClickBrushMode, eStepPlus, eStepMinus };
 
-struct SShortcut
-{
-    const char* name;
+struct SShortcut {
+    const char *name;
     EShortcutTarget target;
     int id; // edit button id, brush-mode id or slider
 };
@@ -147,21 +140,21 @@ const SShortcut kShortcuts[] = {
     {"brushSoftnessPlus", eStepPlus, CSePa_PaintControls::eSliderSoftness},
 };
 
-QSpacerItem* ExpandingSpacer() { return new QSpacerItem(10, 1, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed); }
+QSpacerItem *ExpandingSpacer() { return new QSpacerItem(10, 1, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed); }
 
-QHBoxLayout* Row(QLayout* parent, int spacing)
+QHBoxLayout *Row(QLayout *parent, int spacing)
 {
-    auto* row = new QHBoxLayout;
+    auto *row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     if (spacing >= 0)
         row->setSpacing(spacing);
-    static_cast<QBoxLayout*>(parent)->addLayout(row, 1);
+    static_cast<QBoxLayout *>(parent)->addLayout(row, 1);
     return row;
 }
 
-QPushButton* ModeButton(QWidget* parent, const SModeButton& desc)
+QPushButton *ModeButton(QWidget *parent, const SModeButton &desc)
 {
-    auto* b = new QPushButton(parent);
+    auto *b = new QPushButton(parent);
     b->setFixedSize(30, 30);
     b->setIcon(TavIcons::Icon(QString::fromLatin1(desc.icon)));
     b->setToolTip(TavIcons::ToolTip(CSePa_PaintControls::tr(desc.tooltip)));
@@ -172,11 +165,11 @@ QPushButton* ModeButton(QWidget* parent, const SModeButton& desc)
 
 } // namespace
 
-CSePa_PaintControls::CSePa_PaintControls(CSelectivePainter* window)
+CSePa_PaintControls::CSePa_PaintControls(CSelectivePainter *window)
     : GUI::CGlobalSectionFrame(window), m_pWindow(window)
 {
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Maximum);
-    auto* layout = new QHBoxLayout(this);
+    auto *layout = new QHBoxLayout(this);
 
     m_pEscape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     m_pEscape->setContext(Qt::WindowShortcut);
@@ -199,13 +192,13 @@ CSePa_PaintControls::CSePa_PaintControls(CSelectivePainter* window)
 
 CSePa_PaintControls::~CSePa_PaintControls() = default;
 
-void CSePa_PaintControls::CreateEditButtons(QLayout* parent)
+void CSePa_PaintControls::CreateEditButtons(QLayout *parent)
 {
-    QHBoxLayout* row = Row(parent, -1);
+    QHBoxLayout *row = Row(parent, -1);
     m_pEditGroup = new GUI::CButtonGroup(true, this);
     connect(m_pEditGroup, &GUI::CButtonGroup::SigButtonPressed, this, &CSePa_PaintControls::OnEdit);
     for (int id = 0; id < kEditButtons; ++id) {
-        auto* b = new GUI::CPushButton(this, false);
+        auto *b = new GUI::CPushButton(this, false);
         b->setFixedSize(30, 30);
         b->setIcon(TavIcons::Icon(QString::fromLatin1(kEdit[id].icon)));
         b->setToolTip(TavIcons::ToolTip(tr(kEdit[id].tooltip)));
@@ -220,9 +213,9 @@ void CSePa_PaintControls::CreateEditButtons(QLayout* parent)
     }
 }
 
-void CSePa_PaintControls::CreateModeButtons(QLayout* parent)
+void CSePa_PaintControls::CreateModeButtons(QLayout *parent)
 {
-    QHBoxLayout* row = Row(parent, 2);
+    QHBoxLayout *row = Row(parent, 2);
     m_pBrushModeGroup = new QButtonGroup(this);
     m_pBrushModeGroup->setExclusive(true);
     connect(m_pBrushModeGroup, &QButtonGroup::idPressed, this, &CSePa_PaintControls::OnBrushMode);
@@ -232,8 +225,8 @@ void CSePa_PaintControls::CreateModeButtons(QLayout* parent)
     for (int i = 0; i < 2; ++i) {
         m_pModeCapsule[i] = new GUI::CPushButtonHideCapsule(this);
         row->addWidget(m_pModeCapsule[i], 0, Qt::AlignVCenter);
-        QPushButton* brush = ModeButton(m_pModeCapsule[i], kBrushMode[i]);
-        QPushButton* pick = ModeButton(m_pModeCapsule[i], kPickMode[i]);
+        QPushButton *brush = ModeButton(m_pModeCapsule[i], kBrushMode[i]);
+        QPushButton *pick = ModeButton(m_pModeCapsule[i], kPickMode[i]);
         // Both capsules hold the pair in the same order.
         m_iBrushModeIdx = m_pModeCapsule[i]->AddObject(brush);
         m_iPickModeIdx = m_pModeCapsule[i]->AddObject(pick);
@@ -242,9 +235,9 @@ void CSePa_PaintControls::CreateModeButtons(QLayout* parent)
     }
 }
 
-void CSePa_PaintControls::CreateSlider(QLayout* parent)
+void CSePa_PaintControls::CreateSlider(QLayout *parent)
 {
-    QHBoxLayout* row = Row(parent, 2);
+    QHBoxLayout *row = Row(parent, 2);
     const int gap = m_pWindow->width() < 1500 ? 10 : 20;
     for (int c = 0; c < kSliderCapsules; ++c) {
         if (c > 0)
@@ -253,10 +246,10 @@ void CSePa_PaintControls::CreateSlider(QLayout* parent)
         row->addWidget(m_pSliderCapsule[c], 0, Qt::AlignVCenter);
     }
     for (int s = 0; s < eSliderCount; ++s) {
-        const SSliderDesc& d = kSlider[s];
-        GUI::CSliderHideCapsule* capsule = m_pSliderCapsule[d.capsule];
-        auto* slider = new GUI::CSlider(capsule, tr(d.caption), tr("-"), tr("+"), QStringLiteral("%"), d.minimum,
-                                        100, -1);
+        const SSliderDesc &d = kSlider[s];
+        GUI::CSliderHideCapsule *capsule = m_pSliderCapsule[d.capsule];
+        auto *slider =
+            new GUI::CSlider(capsule, tr(d.caption), tr("-"), tr("+"), QStringLiteral("%"), d.minimum, 100, -1);
         slider->SetStyleSheet(QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"));
         slider->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Maximum);
         slider->setMinimumWidth(110);
@@ -271,51 +264,51 @@ void CSePa_PaintControls::CreateSlider(QLayout* parent)
 
 // ---------------------------------------------------------------- access
 
-GUI::CPushButton* CSePa_PaintControls::EditButton(int id) const
+GUI::CPushButton *CSePa_PaintControls::EditButton(int id) const
 {
     return id >= 0 && id < kEditButtons ? m_pEdit[id] : nullptr;
 }
 
-QPushButton* CSePa_PaintControls::BrushModeButton(int id) const
+QPushButton *CSePa_PaintControls::BrushModeButton(int id) const
 {
     return id == 0 || id == 1 ? m_pModeCapsule[id]->GetObject(m_iBrushModeIdx) : nullptr;
 }
 
-QPushButton* CSePa_PaintControls::PickModeButton(int id) const
+QPushButton *CSePa_PaintControls::PickModeButton(int id) const
 {
     return id == 0 || id == 1 ? m_pModeCapsule[id]->GetObject(m_iPickModeIdx) : nullptr;
 }
 
-GUI::CSlider* CSePa_PaintControls::Slider(ESlider slider) const
+GUI::CSlider *CSePa_PaintControls::Slider(ESlider slider) const
 {
     if (slider < 0 || slider >= eSliderCount)
         return nullptr;
     return m_pSliderCapsule[kSlider[slider].capsule]->GetObject(m_iSliderIdx[slider]);
 }
 
-GUI::CSliderHideCapsule* CSePa_PaintControls::SliderCapsule(int capsule) const
+GUI::CSliderHideCapsule *CSePa_PaintControls::SliderCapsule(int capsule) const
 {
     return capsule >= 0 && capsule < kSliderCapsules ? m_pSliderCapsule[capsule] : nullptr;
 }
 
-GUI::CPushButtonHideCapsule* CSePa_PaintControls::ModeCapsule(int capsule) const
+GUI::CPushButtonHideCapsule *CSePa_PaintControls::ModeCapsule(int capsule) const
 {
     return capsule == 0 || capsule == 1 ? m_pModeCapsule[capsule] : nullptr;
 }
 
 bool CSePa_PaintControls::IsEscapeEnabled() const { return m_pEscape->isEnabled(); }
 
-CSePa_PaintParam& CSePa_PaintControls::GetPaintParam(const CSePa_MaskDescription& mask)
+CSePa_PaintParam &CSePa_PaintControls::GetPaintParam(const CSePa_MaskDescription &mask)
 {
     return m_pWindow->PaintParams()->GetPaintParam(mask);
 }
 
-const CSePa_PaintParam& CSePa_PaintControls::GetPaintParam(const CSePa_MaskDescription& mask) const
+const CSePa_PaintParam &CSePa_PaintControls::GetPaintParam(const CSePa_MaskDescription &mask) const
 {
     return m_pWindow->PaintParams()->GetPaintParam(mask);
 }
 
-CSePa_PaintParam& CSePa_PaintControls::SelectedParam()
+CSePa_PaintParam &CSePa_PaintControls::SelectedParam()
 {
     return GetPaintParam(m_pWindow->MaskContainer()->GetSelectedMask());
 }
@@ -341,23 +334,23 @@ void CSePa_PaintControls::Clear()
 
 void CSePa_PaintControls::Update()
 {
-    const CSePa_PaintParam& p = SelectedParam();
-    const CSePa_PaintParam::SUserParam& user = p.User();
+    const CSePa_PaintParam &p = SelectedParam();
+    const CSePa_PaintParam::SUserParam &user = p.User();
     for (int s = 0; s < eSliderCount; ++s)
-        if (GUI::CSlider* slider = Slider(ESlider(s))) {
+        if (GUI::CSlider *slider = Slider(ESlider(s))) {
             slider->SetValueFloat(user.*kSlider[s].value, true);
             slider->SetResetValueFloat(user.m_Defaults.*kSlider[s].reset);
         }
-    if (QAbstractButton* b = m_pBrushModeGroup->button(user.m_bRayCastEnabled ? 1 : 0))
+    if (QAbstractButton *b = m_pBrushModeGroup->button(user.m_bRayCastEnabled ? 1 : 0))
         b->setChecked(true);
-    if (QAbstractButton* b = m_pPickModeGroup->button(user.m_bPickLuminanceEnabled ? 1 : 0))
+    if (QAbstractButton *b = m_pPickModeGroup->button(user.m_bPickLuminanceEnabled ? 1 : 0))
         b->setChecked(true);
     EnableControls();
 }
 
 void CSePa_PaintControls::EnableControls()
 {
-    const CSePa_Painter* painter = m_pWindow->Painter();
+    const CSePa_Painter *painter = m_pWindow->Painter();
     const bool image = m_pWindow->CentralControls()->IsImageActive();
     const bool draw = image && painter->IsDrawMode();
     const bool pick = image && painter->IsPickMode();
@@ -366,12 +359,10 @@ void CSePa_PaintControls::EnableControls()
     m_pEditGroup->SetEnabled(!m_bLocked && image && m_pWindow->MaskContainer()->IsMaskSelected());
 
     const int mode = draw ? m_iBrushModeIdx : pick ? m_iPickModeIdx : -1;
-    for (GUI::CPushButtonHideCapsule* capsule : m_pModeCapsule)
+    for (GUI::CPushButtonHideCapsule *capsule : m_pModeCapsule)
         capsule->ShowObject(mode);
 
-    m_pSliderCapsule[0]->ShowObject(draw   ? m_iSliderIdx[eSliderSize]
-                                    : pick ? m_iSliderIdx[eSliderTolerance]
-                                           : -1);
+    m_pSliderCapsule[0]->ShowObject(draw ? m_iSliderIdx[eSliderSize] : pick ? m_iSliderIdx[eSliderTolerance] : -1);
     m_pSliderCapsule[1]->ShowObject(draw || fill ? m_iSliderIdx[eSliderOpacity] : -1);
     m_pSliderCapsule[2]->ShowObject(draw ? m_iSliderIdx[eSliderEdgeDetect] : -1);
     m_pSliderCapsule[3]->ShowObject(draw ? m_iSliderIdx[eSliderSoftness] : -1);
@@ -380,7 +371,7 @@ void CSePa_PaintControls::EnableControls()
 void CSePa_PaintControls::SetPainterActive(CSePa_Painter::EMode mode, int index, bool lock)
 {
     m_bLocked = false;
-    CSePa_Painter* painter = m_pWindow->Painter();
+    CSePa_Painter *painter = m_pWindow->Painter();
     if ((lock && index != -1) || (!lock && index == -1)) {
         m_bLocked = lock;
         painter->SetActive(mode, index);
@@ -390,12 +381,12 @@ void CSePa_PaintControls::SetPainterActive(CSePa_Painter::EMode mode, int index,
     }
 }
 
-void CSePa_PaintControls::CreateShortcuts(CShortcutHelper* helper)
+void CSePa_PaintControls::CreateShortcuts(CShortcutHelper *helper)
 {
     if (!helper)
         return;
-    for (const SShortcut& s : kShortcuts) {
-        QObject* target = nullptr;
+    for (const SShortcut &s : kShortcuts) {
+        QObject *target = nullptr;
         if (s.target == eClickEdit)
             target = EditButton(s.id);
         else if (s.target == eClickBrushMode)
@@ -404,18 +395,18 @@ void CSePa_PaintControls::CreateShortcuts(CShortcutHelper* helper)
             target = Slider(ESlider(s.id));
         if (!target)
             continue;
-        QShortcut* shortcut = helper->CreateShortcut(this, QString::fromLatin1(s.name), CShortcutHelper::eNONE);
+        QShortcut *shortcut = helper->CreateShortcut(this, QString::fromLatin1(s.name), CShortcutHelper::eNONE);
         if (!shortcut)
             continue;
         // Buttons are clicked rather than their slots called, so a disabled
         // button ignores its key; likewise a hidden slider does not step.
         if (s.target == eClickEdit || s.target == eClickBrushMode)
-            connect(shortcut, &QShortcut::activated, static_cast<QAbstractButton*>(target), &QAbstractButton::click);
+            connect(shortcut, &QShortcut::activated, static_cast<QAbstractButton *>(target), &QAbstractButton::click);
         else if (s.target == eStepPlus)
-            connect(shortcut, &QShortcut::activated, static_cast<GUI::CSlider*>(target),
+            connect(shortcut, &QShortcut::activated, static_cast<GUI::CSlider *>(target),
                     &GUI::CSlider::SingleStepPlus);
         else
-            connect(shortcut, &QShortcut::activated, static_cast<GUI::CSlider*>(target),
+            connect(shortcut, &QShortcut::activated, static_cast<GUI::CSlider *>(target),
                     &GUI::CSlider::SingleStepMinus);
     }
 }
@@ -452,7 +443,7 @@ void CSePa_PaintControls::OnPickMode(int id)
 void CSePa_PaintControls::OnSlider(ESlider s)
 {
     std::printf("%s\n", kSlider[s].trace);
-    if (GUI::CSlider* slider = Slider(s)) {
+    if (GUI::CSlider *slider = Slider(s)) {
         (SelectedParam().*kSlider[s].set)(slider->GetValueFloat());
         emit SigUpdate(36);
     }

@@ -26,15 +26,14 @@ class CSliderHideCapsule;
 // the current painter mode are shown; hidden ones keep their place, so the
 // panel never jumps. Every mask slot keeps its own brush (the window's
 // paint-parameter set); the panel shows and edits the selected mask's one.
-class CSePa_PaintControls : public GUI::CGlobalSectionFrame
-{
+class CSePa_PaintControls : public GUI::CGlobalSectionFrame {
     Q_OBJECT
 public:
     enum ESlider { eSliderSize, eSliderTolerance, eSliderOpacity, eSliderEdgeDetect, eSliderSoftness, eSliderCount };
     static constexpr int kEditButtons = 7;
     static constexpr int kSliderCapsules = 4;
 
-    explicit CSePa_PaintControls(CSelectivePainter* window);
+    explicit CSePa_PaintControls(CSelectivePainter *window);
     ~CSePa_PaintControls() override;
 
     void Init();
@@ -42,23 +41,23 @@ public:
     // Shows the selected mask's brush without emitting any change signal.
     void Update();
     void EnableControls();
-    CSePa_PaintParam& GetPaintParam(const CSePa_MaskDescription& mask);
-    const CSePa_PaintParam& GetPaintParam(const CSePa_MaskDescription& mask) const;
+    CSePa_PaintParam &GetPaintParam(const CSePa_MaskDescription &mask);
+    const CSePa_PaintParam &GetPaintParam(const CSePa_MaskDescription &mask) const;
 
     // Switches the painter when the call is consistent (a locked start names
     // a data index, a panel start none); lock keeps the edit buttons off
     // while a painter started from outside the panel runs.
     void SetPainterActive(CSePa_Painter::EMode mode, int index, bool lock);
     void SetPainterActive(CSePa_Painter::EMode mode, int index) { SetPainterActive(mode, index, true); }
-    void CreateShortcuts(CShortcutHelper* helper);
+    void CreateShortcuts(CShortcutHelper *helper);
 
-    GUI::CPushButton* EditButton(int id) const;
-    QPushButton* BrushModeButton(int id) const;
-    QPushButton* PickModeButton(int id) const;
-    GUI::CSlider* Slider(ESlider slider) const;
-    GUI::CSlider* SizeSlider() const { return Slider(eSliderSize); }
-    GUI::CSliderHideCapsule* SliderCapsule(int capsule) const;
-    GUI::CPushButtonHideCapsule* ModeCapsule(int capsule) const;
+    GUI::CPushButton *EditButton(int id) const;
+    QPushButton *BrushModeButton(int id) const;
+    QPushButton *PickModeButton(int id) const;
+    GUI::CSlider *Slider(ESlider slider) const;
+    GUI::CSlider *SizeSlider() const { return Slider(eSliderSize); }
+    GUI::CSliderHideCapsule *SliderCapsule(int capsule) const;
+    GUI::CPushButtonHideCapsule *ModeCapsule(int capsule) const;
     bool IsLocked() const { return m_bLocked; }
     bool IsEscapeEnabled() const;
 
@@ -79,20 +78,20 @@ public slots:
     void OnStartPainting();
 
 private:
-    void CreateEditButtons(QLayout* parent);
-    void CreateModeButtons(QLayout* parent);
-    void CreateSlider(QLayout* parent);
+    void CreateEditButtons(QLayout *parent);
+    void CreateModeButtons(QLayout *parent);
+    void CreateSlider(QLayout *parent);
     void OnSlider(ESlider slider);
-    CSePa_PaintParam& SelectedParam();
+    CSePa_PaintParam &SelectedParam();
 
-    CSelectivePainter* m_pWindow;
-    GUI::CSliderHideCapsule* m_pSliderCapsule[kSliderCapsules] = {};
-    GUI::CButtonGroup* m_pEditGroup = nullptr;
-    GUI::CPushButton* m_pEdit[kEditButtons] = {};
-    GUI::CPushButtonHideCapsule* m_pModeCapsule[2] = {};
-    QButtonGroup* m_pBrushModeGroup = nullptr;
-    QButtonGroup* m_pPickModeGroup = nullptr;
-    QShortcut* m_pEscape = nullptr;
+    CSelectivePainter *m_pWindow;
+    GUI::CSliderHideCapsule *m_pSliderCapsule[kSliderCapsules] = {};
+    GUI::CButtonGroup *m_pEditGroup = nullptr;
+    GUI::CPushButton *m_pEdit[kEditButtons] = {};
+    GUI::CPushButtonHideCapsule *m_pModeCapsule[2] = {};
+    QButtonGroup *m_pBrushModeGroup = nullptr;
+    QButtonGroup *m_pPickModeGroup = nullptr;
+    QShortcut *m_pEscape = nullptr;
     int m_iBrushModeIdx = -1;
     int m_iPickModeIdx = -1;
     int m_iSliderIdx[eSliderCount] = {-1, -1, -1, -1, -1};

@@ -17,9 +17,9 @@ namespace {
 
 constexpr int kPreviewSide = 1024;
 
-void Log(const char* line) { std::printf("%s\n", line); }
+void Log(const char *line) { std::printf("%s\n", line); }
 
-const char* ResultName(int result)
+const char *ResultName(int result)
 {
     switch (result) {
     case 0: return "MP_SUCCESS";
@@ -29,17 +29,14 @@ const char* ResultName(int result)
     }
 }
 
-bool Inside(const Helper::CPoint& p, const Helper::CSize& size)
+bool Inside(const Helper::CPoint &p, const Helper::CSize &size)
 {
     return p.x() >= 0 && p.y() >= 0 && p.x() <= size.width() - 1 && p.y() <= size.height() - 1;
 }
 
 } // namespace
 
-CSePa_Painter::CSePa_Painter(CSelectivePainter* window) : QObject(nullptr), m_pWindow(window)
-{
-    Reset();
-}
+CSePa_Painter::CSePa_Painter(CSelectivePainter *window) : QObject(nullptr), m_pWindow(window) { Reset(); }
 
 CSePa_Painter::~CSePa_Painter() = default;
 
@@ -105,7 +102,7 @@ void CSePa_Painter::SetActive(EMode mode, int dataId)
     }
 }
 
-const SSePa_Brush& CSePa_Painter::GetBrush() const { return IsDrawMode() ? m_brushDraw : m_brushOther; }
+const SSePa_Brush &CSePa_Painter::GetBrush() const { return IsDrawMode() ? m_brushDraw : m_brushOther; }
 
 Helper::SImageMetric CSePa_Painter::GetDestImage() const
 {
@@ -114,12 +111,12 @@ Helper::SImageMetric CSePa_Painter::GetDestImage() const
 
 int CSePa_Painter::MinAddDistance() const
 {
-    const CSePa_PaintParam& param =
+    const CSePa_PaintParam &param =
         m_pWindow->PaintControls()->GetPaintParam(m_pWindow->MaskContainer()->GetSelectedMask());
     return Helper::MathClamp(param.GetBrushSize() / 4, 1, 5);
 }
 
-bool CSePa_Painter::IsPositionAvailable(const Helper::CPoint& p) const
+bool CSePa_Painter::IsPositionAvailable(const Helper::CPoint &p) const
 {
     if (m_ptLast.x() < 0 || m_ptLast.y() < 0)
         return true;
@@ -128,7 +125,7 @@ bool CSePa_Painter::IsPositionAvailable(const Helper::CPoint& p) const
     return dx * dx + dy * dy >= d * d;
 }
 
-QRect CSePa_Painter::StampRect(const SSePa_Brush& brush, const QSize& picture)
+QRect CSePa_Painter::StampRect(const SSePa_Brush &brush, const QSize &picture)
 {
     if (!brush.IsValid() || picture.isEmpty())
         return QRect();
@@ -145,23 +142,23 @@ QRect CSePa_Painter::StampRect(const SSePa_Brush& brush, const QSize& picture)
 void CSePa_Painter::PrepareData(bool bInternal)
 {
     ResetData();
-    CSePa_MaskContainer* masks = m_pWindow->MaskContainer();
-    CSePa_ImageContainer* images = m_pWindow->ImageContainer();
+    CSePa_MaskContainer *masks = m_pWindow->MaskContainer();
+    CSePa_ImageContainer *images = m_pWindow->ImageContainer();
     if (masks->IsCreated())
         m_data.SetMaskResolution(masks->GetResolution());
     using D = CSePa_MaskDescription;
-    auto maskOf = [&](D::EType type, int i, SSePa_MaskBufferParam** bp, SSePa_MaskParam** mp) -> unsigned short* {
+    auto maskOf = [&](D::EType type, int i, SSePa_MaskBufferParam **bp, SSePa_MaskParam **mp) -> unsigned short * {
         const D desc(type, unsigned(i));
         if (!desc.IsValid() || !masks->IsCreated())
             return nullptr;
         *bp = masks->GetBufferParam(desc);
         *mp = &masks->GetParam(desc);
-        CSePa_MaskBuffer* b = masks->AccessMaskBuffer(desc);
+        CSePa_MaskBuffer *b = masks->AccessMaskBuffer(desc);
         return b && b->HasPixels() ? b->GetData() : nullptr;
     };
     for (int i = 0; i < MP_SEPA_STANDARD_MASKS; ++i) {
-        SSePa_MaskBufferParam* bp = nullptr;
-        SSePa_MaskParam* mp = nullptr;
+        SSePa_MaskBufferParam *bp = nullptr;
+        SSePa_MaskParam *mp = nullptr;
         m_data.pStandardMask[i] = maskOf(D::eTypeStandard, i, &bp, &mp);
         if (bp) {
             m_data.bStandardActive[i] = bp->bActive ? 1 : 0;
@@ -169,10 +166,10 @@ void CSePa_Painter::PrepareData(bool bInternal)
         }
     }
     for (int i = 0; i < MP_SEPA_COMPOSITE_MASKS; ++i) {
-        SSePa_MaskBufferParam* bp = nullptr;
-        SSePa_MaskParam* mp = nullptr;
+        SSePa_MaskBufferParam *bp = nullptr;
+        SSePa_MaskParam *mp = nullptr;
         m_data.pCompositeMask[i] = maskOf(D::eTypeComposite, i, &bp, &mp);
-        CSePa_ImageBuffer* img = images->AccessCompositeImageBuffer(unsigned(i));
+        CSePa_ImageBuffer *img = images->AccessCompositeImageBuffer(unsigned(i));
         m_data.pCompositeImage[i] = img && img->HasPixels() ? img->GetData() : nullptr;
         if (bp && mp) {
             m_data.bCompositeActive[i] = bp->bActive ? 1 : 0;
@@ -190,8 +187,8 @@ void CSePa_Painter::PrepareData(bool bInternal)
         }
     }
     for (int i = 0; i < MP_SEPA_TEXTURE_MASKS; ++i) {
-        SSePa_MaskBufferParam* bp = nullptr;
-        SSePa_MaskParam* mp = nullptr;
+        SSePa_MaskBufferParam *bp = nullptr;
+        SSePa_MaskParam *mp = nullptr;
         m_data.pTextureMask[i] = maskOf(D::eTypeTexture, i, &bp, &mp);
         if (bp && mp) {
             m_data.bTextureActive[i] = bp->bActive ? 1 : 0;
@@ -225,7 +222,7 @@ void CSePa_Painter::PrepareData(bool bInternal)
     }
 }
 
-int CSePa_Painter::CalcResult(const SSePa_Brush& brush)
+int CSePa_Painter::CalcResult(const SSePa_Brush &brush)
 {
     if (IsDrawMode())
         std::printf("CSePa_Painter::CalcResult() -> Brush area only: %s\n", brush.IsValid() ? "Yes" : "No");
@@ -239,23 +236,22 @@ int CSePa_Painter::CalcResult(const SSePa_Brush& brush)
     return result;
 }
 
-void CSePa_Painter::GenerateBrush(const Helper::CPoint& canvasPos, const Helper::CPoint& picturePos)
+void CSePa_Painter::GenerateBrush(const Helper::CPoint &canvasPos, const Helper::CPoint &picturePos)
 {
     m_brushDraw.Reset();
     if (!IsDrawMode() || !IsPictureValid() || !Inside(picturePos, m_Source.m_Size))
         return;
     const CSePa_PaintParam::SParam p =
         m_pWindow->PaintControls()->GetPaintParam(m_pWindow->MaskContainer()->GetSelectedMask()).GetParam();
-    MP_UI_CalcSPBrush(p.iBrushMethod, picturePos.x(), picturePos.y(), m_Source.m_Size.width(),
-                      m_Source.m_Size.height(), m_Source.m_pData, p.fBrushSizeRel, p.fOpacity, p.fEdgeDetect,
-                      p.fSoftness);
+    MP_UI_CalcSPBrush(p.iBrushMethod, picturePos.x(), picturePos.y(), m_Source.m_Size.width(), m_Source.m_Size.height(),
+                      m_Source.m_pData, p.fBrushSizeRel, p.fOpacity, p.fEdgeDetect, p.fSoftness);
     if (m_BrushPreview.GetCount() < uint32_t(kPreviewSide * kPreviewSide))
         m_BrushPreview.tCreate(Helper::CSize(kPreviewSide, kPreviewSide));
     const QColor colour = m_pWindow->MaskDisplayControls()->GetMaskColor();
     MP_MT_ConvertGrey16toARGB8888(kPreviewSide, kPreviewSide, 0, 0, kPreviewSide, kPreviewSide, 0.25f, kPreviewSide,
-                                  kPreviewSide, MP_UI_GetSPBrushPointer(), m_BrushPreview.GetData(), 1,
-                                  colour.red(), colour.green(), colour.blue());
-    const QImage image(reinterpret_cast<const uchar*>(m_BrushPreview.GetData()), kPreviewSide, kPreviewSide,
+                                  kPreviewSide, MP_UI_GetSPBrushPointer(), m_BrushPreview.GetData(), 1, colour.red(),
+                                  colour.green(), colour.blue());
+    const QImage image(reinterpret_cast<const uchar *>(m_BrushPreview.GetData()), kPreviewSide, kPreviewSide,
                        kPreviewSide * 4, QImage::Format_ARGB32);
     m_brushDraw.Set(canvasPos, picturePos, p.iBrushSize, p.fBrushSizeRel, image);
 }
@@ -264,17 +260,17 @@ bool CSePa_Painter::CommitBrush()
 {
     if (!IsDrawMode() || m_iBlock != eBlockDraw || !m_brushDraw.IsValid())
         return false;
-    CSePa_MaskContainer* masks = m_pWindow->MaskContainer();
+    CSePa_MaskContainer *masks = m_pWindow->MaskContainer();
     if (!masks->IsMaskSelected())
         return false;
-    CSePa_MaskBuffer* mask = masks->AccessSelectedMaskBuffer();
+    CSePa_MaskBuffer *mask = masks->AccessSelectedMaskBuffer();
     if (!mask || !mask->HasPixels() || !IsPositionAvailable(m_brushDraw.ptImage))
         return false;
     const CSePa_PaintParam::SParam p = m_pWindow->PaintControls()->GetPaintParam(masks->GetSelectedMask()).GetParam();
     const int level = Helper::MathLerp<unsigned short>(0, 65535, p.fOpacity);
     const int x = m_brushDraw.ptImage.x(), y = m_brushDraw.ptImage.y();
     const int w = mask->GetWidth(), h = mask->GetHeight();
-    unsigned short* data = mask->GetData();
+    unsigned short *data = mask->GetData();
     switch (m_eMode) {
     case eModeAdd: MP_UI_AddSPBrushToMask(x, y, w, h, data); break;
     case eModeAddClip: MP_UI_AddSPBrushToMaskClip(x, y, w, h, data, level); break;
@@ -294,16 +290,15 @@ bool CSePa_Painter::CommitBrush()
     return true;
 }
 
-bool CSePa_Painter::BeginBlock(int block, const char* name)
+bool CSePa_Painter::BeginBlock(int block, const char *name)
 {
-    CSePa_MaskContainer* masks = m_pWindow->MaskContainer();
+    CSePa_MaskContainer *masks = m_pWindow->MaskContainer();
     std::printf("CSePa_Painter::%s()\n", name);
     m_iBlock = block;
     m_bMaskWasDisabled = false;
-    const SSePa_MaskBufferParam* bp = masks->IsMaskSelected() ? masks->GetSelectedMaskBufferParam() : nullptr;
+    const SSePa_MaskBufferParam *bp = masks->IsMaskSelected() ? masks->GetSelectedMaskBufferParam() : nullptr;
     if (bp && !bp->bActive) {
-        std::printf("CSePa_Painter::%s() -> Mask needs to be %s.\n", name,
-                    block == eBlockDraw ? "enabled" : "anabled");
+        std::printf("CSePa_Painter::%s() -> Mask needs to be %s.\n", name, block == eBlockDraw ? "enabled" : "anabled");
         m_bMaskWasDisabled = true;
     }
     masks->CopySelectedMaskToUndo();
@@ -347,7 +342,7 @@ void CSePa_Painter::BeginFillBlock()
         BeginBlock(eBlockFill, "BeginFillBlock");
 }
 
-bool CSePa_Painter::EndWholeBlock(bool inMode, int block, const char* line)
+bool CSePa_Painter::EndWholeBlock(bool inMode, int block, const char *line)
 {
     if (!inMode || m_iBlock != block)
         return false;
@@ -385,12 +380,12 @@ bool CSePa_Painter::EndPickMaskBlock()
     return true;
 }
 
-void CSePa_Painter::Fill(const Helper::CPoint& picturePos)
+void CSePa_Painter::Fill(const Helper::CPoint &picturePos)
 {
-    CSePa_MaskContainer* masks = m_pWindow->MaskContainer();
+    CSePa_MaskContainer *masks = m_pWindow->MaskContainer();
     if (!IsFillMode() || m_iBlock != eBlockFill || !masks->IsMaskSelected() || !IsPictureValid())
         return;
-    CSePa_MaskBuffer* mask = masks->AccessSelectedMaskBuffer();
+    CSePa_MaskBuffer *mask = masks->AccessSelectedMaskBuffer();
     if (!mask || !mask->HasPixels())
         return;
     const CSePa_PaintParam::SParam p = m_pWindow->PaintControls()->GetPaintParam(masks->GetSelectedMask()).GetParam();
@@ -405,12 +400,12 @@ void CSePa_Painter::Fill(const Helper::CPoint& picturePos)
     masks->UtilizeSelectedMask(SSePa_Brush());
 }
 
-void CSePa_Painter::Pick(const Helper::CPoint& picturePos, bool bOverlay)
+void CSePa_Painter::Pick(const Helper::CPoint &picturePos, bool bOverlay)
 {
     if (!IsPickMode())
         return;
-    CSePa_MaskContainer* masks = m_pWindow->MaskContainer();
-    CSePa_MaskBuffer* target = nullptr;
+    CSePa_MaskContainer *masks = m_pWindow->MaskContainer();
+    CSePa_MaskBuffer *target = nullptr;
     if (bOverlay)
         target = masks->AccessOverlayMaskBuffer();
     else if (m_iBlock == eBlockPick && masks->IsMaskSelected())

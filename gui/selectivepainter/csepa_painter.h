@@ -14,8 +14,7 @@ class CSelectivePainter;
 // stamps, fills, picks) and keeps the result picture in which the effects of
 // every mask are applied. It owns the block through which the library
 // computes those effects.
-class CSePa_Painter : public QObject
-{
+class CSePa_Painter : public QObject {
     Q_OBJECT
 public:
     enum EMode : qint32 {
@@ -31,7 +30,7 @@ public:
     };
     enum EBlock { eBlockNone = 0, eBlockDraw = 1, eBlockPick = 2, eBlockPickMask = 3, eBlockFill = 4 };
 
-    explicit CSePa_Painter(CSelectivePainter* window);
+    explicit CSePa_Painter(CSelectivePainter *window);
     ~CSePa_Painter() override;
 
     void tInit();
@@ -52,16 +51,16 @@ public:
     bool IsFillMode() const { return m_eMode == eModeFill; }
     bool IsDrawBlock() const { return m_iBlock == eBlockDraw; }
 
-    const SSePa_Brush& GetBrush() const;
+    const SSePa_Brush &GetBrush() const;
     Helper::SImageMetric GetDestImage() const;
     int MinAddDistance() const;
-    bool IsPositionAvailable(const Helper::CPoint& p) const;
+    bool IsPositionAvailable(const Helper::CPoint &p) const;
     unsigned int BrushCount() const { return m_iBrushCount; }
-    const Helper::CPoint& LastPosition() const { return m_ptLast; }
+    const Helper::CPoint &LastPosition() const { return m_ptLast; }
 
     // The result of the last effects run ("MP_SUCCESS" = 0).
-    int CalcResult(const SSePa_Brush& brush);
-    void GenerateBrush(const Helper::CPoint& canvasPos, const Helper::CPoint& picturePos);
+    int CalcResult(const SSePa_Brush &brush);
+    void GenerateBrush(const Helper::CPoint &canvasPos, const Helper::CPoint &picturePos);
     // True when a stamp was committed (the result is then recalculated for
     // the stamp's square, so the canvas can show it at once).
     bool CommitBrush();
@@ -77,14 +76,14 @@ public:
     bool EndPickBlock();
     void BeginPickMaskBlock();
     bool EndPickMaskBlock();
-    void Fill(const Helper::CPoint& picturePos);
-    void Pick(const Helper::CPoint& picturePos, bool bOverlay);
+    void Fill(const Helper::CPoint &picturePos);
+    void Pick(const Helper::CPoint &picturePos, bool bOverlay);
 
-    SSePa_Data* Data() { return &m_data; }
-    const SSePa_Data* Data() const { return &m_data; }
+    SSePa_Data *Data() { return &m_data; }
+    const SSePa_Data *Data() const { return &m_data; }
 
     // The square (picture pixels) the effects engine works on for a stamp.
-    static QRect StampRect(const SSePa_Brush& brush, const QSize& picture);
+    static QRect StampRect(const SSePa_Brush &brush, const QSize &picture);
 
 signals:
     void SigUpdate(quint32 uiUpdateFlags);
@@ -92,11 +91,11 @@ signals:
 
 private:
     bool IsPictureValid() const;
-    bool BeginBlock(int block, const char* name);
+    bool BeginBlock(int block, const char *name);
     // A fill or pick block ends with one recalculation of the whole picture.
-    bool EndWholeBlock(bool inMode, int block, const char* line);
+    bool EndWholeBlock(bool inMode, int block, const char *line);
 
-    CSelectivePainter* m_pWindow;
+    CSelectivePainter *m_pWindow;
     EMode m_eMode = eModeNone;
     int m_iBlock = eBlockNone;
     bool m_bMaskWasDisabled = false;

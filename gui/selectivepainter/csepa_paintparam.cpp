@@ -7,16 +7,10 @@
 #include <cstdio>
 
 namespace {
-float Clamp01(float v)
-{
-    return std::isfinite(v) ? Helper::MathClamp(v, 0.0f, 1.0f) : 0.0f;
-}
+float Clamp01(float v) { return std::isfinite(v) ? Helper::MathClamp(v, 0.0f, 1.0f) : 0.0f; }
 } // namespace
 
-void CSePa_PaintParam::SInternalParam::Reset()
-{
-    *this = SInternalParam();
-}
+void CSePa_PaintParam::SInternalParam::Reset() { *this = SInternalParam(); }
 
 void CSePa_PaintParam::SInternalParam::Init(float maxSizeRel)
 {
@@ -25,18 +19,15 @@ void CSePa_PaintParam::SInternalParam::Init(float maxSizeRel)
     m_bInitialised = true;
 }
 
-void CSePa_PaintParam::SUserParam::Reset()
-{
-    static_cast<SSePa_BrushValues&>(*this) = m_Defaults;
-}
+void CSePa_PaintParam::SUserParam::Reset() { static_cast<SSePa_BrushValues &>(*this) = m_Defaults; }
 
-void CSePa_PaintParam::SUserParam::SetDefaults(const SSePa_PaintParamDefaults& defaults)
+void CSePa_PaintParam::SUserParam::SetDefaults(const SSePa_PaintParamDefaults &defaults)
 {
     m_Defaults = defaults;
     Reset();
 }
 
-void CSePa_PaintParam::SUserParam::Save(QSettings& settings) const
+void CSePa_PaintParam::SUserParam::Save(QSettings &settings) const
 {
     settings.setValue(QStringLiteral("m_bRayCastEnabled"), m_bRayCastEnabled);
     settings.setValue(QStringLiteral("m_bPickLuminanceEnabled"), m_bPickLuminanceEnabled);
@@ -47,7 +38,7 @@ void CSePa_PaintParam::SUserParam::Save(QSettings& settings) const
     settings.setValue(QStringLiteral("m_fToleranceRel"), m_fToleranceRel);
 }
 
-void CSePa_PaintParam::SUserParam::Load(QSettings& settings)
+void CSePa_PaintParam::SUserParam::Load(QSettings &settings)
 {
     using R = CSePa_SettingsReader;
     m_bRayCastEnabled = R::ReadBool(settings, QStringLiteral("m_bRayCastEnabled"), m_bRayCastEnabled);
@@ -59,7 +50,7 @@ void CSePa_PaintParam::SUserParam::Load(QSettings& settings)
     m_fToleranceRel = R::ReadRel(settings, QStringLiteral("m_fToleranceRel"), m_fToleranceRel);
 }
 
-CSePa_PaintParam::CSePa_PaintParam(EType type, unsigned int index, const SSePa_PaintParamDefaults& defaults)
+CSePa_PaintParam::CSePa_PaintParam(EType type, unsigned int index, const SSePa_PaintParamDefaults &defaults)
     : SSePa_ParamBase(type, index, true)
 {
     m_User.SetDefaults(defaults);
@@ -86,25 +77,13 @@ void CSePa_PaintParam::SetBrushSizeRel(float value)
     m_User.m_fBrushSizeRel = Clamp01(value);
 }
 
-void CSePa_PaintParam::SetOpacityRel(float value)
-{
-    m_User.m_fOpacityRel = Clamp01(value);
-}
+void CSePa_PaintParam::SetOpacityRel(float value) { m_User.m_fOpacityRel = Clamp01(value); }
 
-void CSePa_PaintParam::SetEdgeDetectRel(float value)
-{
-    m_User.m_fEdgeDetectRel = Clamp01(value);
-}
+void CSePa_PaintParam::SetEdgeDetectRel(float value) { m_User.m_fEdgeDetectRel = Clamp01(value); }
 
-void CSePa_PaintParam::SetSoftnessRel(float value)
-{
-    m_User.m_fSoftnessRel = Clamp01(value);
-}
+void CSePa_PaintParam::SetSoftnessRel(float value) { m_User.m_fSoftnessRel = Clamp01(value); }
 
-void CSePa_PaintParam::SetToleranceRel(float value)
-{
-    m_User.m_fToleranceRel = Clamp01(value);
-}
+void CSePa_PaintParam::SetToleranceRel(float value) { m_User.m_fToleranceRel = Clamp01(value); }
 
 int CSePa_PaintParam::GetBrushSize() const
 {
@@ -125,7 +104,7 @@ CSePa_PaintParam::SParam CSePa_PaintParam::GetParam() const
     return p;
 }
 
-bool CSePa_PaintParam::Save(QSettings& settings) const
+bool CSePa_PaintParam::Save(QSettings &settings) const
 {
     if (!m_Internal.m_bInitialised && !m_bLoaded)
         return false;
@@ -136,7 +115,7 @@ bool CSePa_PaintParam::Save(QSettings& settings) const
     return true;
 }
 
-bool CSePa_PaintParam::Load(QSettings& settings, QPair<int, int>&)
+bool CSePa_PaintParam::Load(QSettings &settings, QPair<int, int> &)
 {
     if (!OpenGroup(settings))
         return false;

@@ -8,11 +8,9 @@
 
 // The brush of one mask slot: what the user set (relative values 0..1) and
 // the limits the picture fixes (the largest brush in pixels).
-class CSePa_PaintParam : public SSePa_ParamBase
-{
+class CSePa_PaintParam : public SSePa_ParamBase {
 public:
-    struct SInternalParam
-    {
+    struct SInternalParam {
         void Reset();
         void Init(float maxSizeRel);
 
@@ -26,19 +24,17 @@ public:
     };
 
     // The slot's brush values as the user set them, and what they reset to.
-    struct SUserParam : SSePa_BrushValues
-    {
+    struct SUserParam : SSePa_BrushValues {
         void Reset();
-        void SetDefaults(const SSePa_PaintParamDefaults& defaults);
-        void Save(QSettings& settings) const;
-        void Load(QSettings& settings);
+        void SetDefaults(const SSePa_PaintParamDefaults &defaults);
+        void Save(QSettings &settings) const;
+        void Load(QSettings &settings);
 
         SSePa_PaintParamDefaults m_Defaults;
     };
 
     // What the painter hands to the brush code.
-    struct SParam
-    {
+    struct SParam {
         void Reset() { *this = SParam(); }
 
         int iPickMethod = 0;
@@ -51,7 +47,7 @@ public:
         float fTolerance = 0.0f;
     };
 
-    CSePa_PaintParam(EType type, unsigned int index, const SSePa_PaintParamDefaults& defaults);
+    CSePa_PaintParam(EType type, unsigned int index, const SSePa_PaintParamDefaults &defaults);
 
     void Reset();
     void Init(float maxSizeRel);
@@ -67,13 +63,13 @@ public:
 
     int GetBrushSize() const;
     SParam GetParam() const;
-    const SUserParam& User() const { return m_User; }
+    const SUserParam &User() const { return m_User; }
 
     // Written when the record holds values of its own: initialised for a
     // picture, or read from a project (so a load followed by a save keeps
     // every brush setting even when the window was not opened between).
-    bool Save(QSettings& settings) const;
-    bool Load(QSettings& settings, QPair<int, int>& version);
+    bool Save(QSettings &settings) const;
+    bool Load(QSettings &settings, QPair<int, int> &version);
 
 private:
     SInternalParam m_Internal;

@@ -15,8 +15,7 @@ SSePa_PaintParamDefaults Defaults(float size, float opacity, float edge, float s
     return d;
 }
 
-struct STypeRange
-{
+struct STypeRange {
     CSePa_MaskDescription::EType type;
     SSePa_ParamBase::EType record;
     int base;
@@ -34,7 +33,7 @@ const STypeRange kTypes[] = {
 CSePa_PaintParamSet::CSePa_PaintParamSet()
 {
     const SSePa_PaintParamDefaults usual = Defaults(50, 50, 50, 50, 50);
-    for (const STypeRange& t : kTypes) {
+    for (const STypeRange &t : kTypes) {
         const int slotCount = CSePa_MaskDescription::sMaxSubTypes(t.type);
         for (int i = 0; i < slotCount; ++i) {
             SSePa_PaintParamDefaults d = usual;
@@ -51,10 +50,10 @@ CSePa_PaintParamSet::CSePa_PaintParamSet()
         std::make_unique<CSePa_PaintParam>(SSePa_ParamBase::eParamNone, SSePa_ParamBase::kNoIndex, usual));
 }
 
-CSePa_PaintParam& CSePa_PaintParamSet::GetPaintParam(const CSePa_MaskDescription& mask)
+CSePa_PaintParam &CSePa_PaintParamSet::GetPaintParam(const CSePa_MaskDescription &mask)
 {
     if (mask.IsValid()) {
-        for (const STypeRange& t : kTypes) {
+        for (const STypeRange &t : kTypes) {
             const int idx = mask.SubTypeIdx();
             if (t.type == mask.Type() && idx >= 0 && idx < CSePa_MaskDescription::sMaxSubTypes(t.type))
                 return At(t.base + idx);
@@ -66,20 +65,20 @@ CSePa_PaintParam& CSePa_PaintParamSet::GetPaintParam(const CSePa_MaskDescription
 
 void CSePa_PaintParamSet::Init(float maxSizeRel)
 {
-    for (auto& p : m_Params)
+    for (auto &p : m_Params)
         p->Init(maxSizeRel);
 }
 
 void CSePa_PaintParamSet::Clear()
 {
-    for (auto& p : m_Params)
+    for (auto &p : m_Params)
         p->Reset();
 }
 
 template <typename F>
 void CSePa_PaintParamSet::ForEachEnabled(F f) const
 {
-    for (const STypeRange& t : kTypes) {
+    for (const STypeRange &t : kTypes) {
         const int slotCount = CSePa_MaskDescription::sMaxSubTypes(t.type);
         for (int i = 0; i < slotCount; ++i)
             if (CSePa_MaskDescription::sIsEnabled(t.type, unsigned(i)))
@@ -87,14 +86,14 @@ void CSePa_PaintParamSet::ForEachEnabled(F f) const
     }
 }
 
-void CSePa_PaintParamSet::tSave(QSettings& settings) const
+void CSePa_PaintParamSet::tSave(QSettings &settings) const
 {
     std::printf("CSePa_PaintControls::tSave()\n");
-    ForEachEnabled([&](CSePa_PaintParam& p) { p.Save(settings); });
+    ForEachEnabled([&](CSePa_PaintParam &p) { p.Save(settings); });
 }
 
-void CSePa_PaintParamSet::tLoad(QSettings& settings, QPair<int, int>& version)
+void CSePa_PaintParamSet::tLoad(QSettings &settings, QPair<int, int> &version)
 {
     std::printf("CSePa_PaintControls::tLoad()\n");
-    ForEachEnabled([&](CSePa_PaintParam& p) { p.Load(settings, version); });
+    ForEachEnabled([&](CSePa_PaintParam &p) { p.Load(settings, version); });
 }

@@ -13,8 +13,7 @@
 // The brush records of every mask slot (14 Standard, 4 Composite, 16
 // Texture, 2 3D) and a fallback, each with its own starting values. The
 // paint panel keeps one set; project storage saves and loads it.
-class CSePa_PaintParamSet
-{
+class CSePa_PaintParamSet {
 public:
     static constexpr int kStandardBase = 0;
     static constexpr int kCompositeBase = 14;
@@ -26,23 +25,23 @@ public:
     CSePa_PaintParamSet();
 
     // The record of a slot; for an invalid description the fallback, reset.
-    CSePa_PaintParam& GetPaintParam(const CSePa_MaskDescription& mask);
-    CSePa_PaintParam& At(int i) { return *m_Params[std::size_t(i)]; }
-    const CSePa_PaintParam& At(int i) const { return *m_Params[std::size_t(i)]; }
+    CSePa_PaintParam &GetPaintParam(const CSePa_MaskDescription &mask);
+    CSePa_PaintParam &At(int i) { return *m_Params[std::size_t(i)]; }
+    const CSePa_PaintParam &At(int i) const { return *m_Params[std::size_t(i)]; }
 
     // Every record initialised for the largest brush (relative to 1024 px).
     void Init(float maxSizeRel);
     void Clear();
 
-    void tSave(QSettings& settings) const;
-    void tLoad(QSettings& settings, QPair<int, int>& version);
+    void tSave(QSettings &settings) const;
+    void tLoad(QSettings &settings, QPair<int, int> &version);
 
 private:
     // The records of the enabled slots, in saving order.
     template <typename F>
     void ForEachEnabled(F f) const;
 
-    std::vector<std::unique_ptr<CSePa_PaintParam> > m_Params;
+    std::vector<std::unique_ptr<CSePa_PaintParam>> m_Params;
 };
 
 #endif

@@ -27,36 +27,33 @@ namespace {
 constexpr int kSaveCategory = 9;
 constexpr int kLoadCategory = 10;
 
-void Log(const QString& line)
-{
-    std::printf("%s\n", line.toLocal8Bit().constData());
-}
+void Log(const QString &line) { std::printf("%s\n", line.toLocal8Bit().constData()); }
 
-const char* const kSaveFailed =
-    QT_TRANSLATE_NOOP("CSePa_ProjectStorage", "Die Daten der selektiven Bearbeitung konnten nicht gespeichert werden; die zuletzt gespeicherten bleiben erhalten.");
-const char* const kNewerKept =
-    QT_TRANSLATE_NOOP("CSePa_ProjectStorage", "Die Daten der selektiven Bearbeitung stammen aus einer neueren Programmversion und werden unverändert beibehalten.");
-const char* const kPartRefused =
-    QT_TRANSLATE_NOOP("CSePa_ProjectStorage", "Ein Teil der Daten der selektiven Bearbeitung konnte nicht geladen werden.");
-const char* const kUnreadable =
-    QT_TRANSLATE_NOOP("CSePa_ProjectStorage", "Nicht alle Dateien der selektiven Bearbeitung konnten gelesen werden; was fehlt, bleibt leer.");
+const char *const kSaveFailed =
+    QT_TRANSLATE_NOOP("CSePa_ProjectStorage", "Die Daten der selektiven Bearbeitung konnten nicht gespeichert werden; "
+                                              "die zuletzt gespeicherten bleiben erhalten.");
+const char *const kNewerKept =
+    QT_TRANSLATE_NOOP("CSePa_ProjectStorage", "Die Daten der selektiven Bearbeitung stammen aus einer neueren "
+                                              "Programmversion und werden unverändert beibehalten.");
+const char *const kPartRefused = QT_TRANSLATE_NOOP(
+    "CSePa_ProjectStorage", "Ein Teil der Daten der selektiven Bearbeitung konnte nicht geladen werden.");
+const char *const kUnreadable =
+    QT_TRANSLATE_NOOP("CSePa_ProjectStorage",
+                      "Nicht alle Dateien der selektiven Bearbeitung konnten gelesen werden; was fehlt, bleibt leer.");
 
-QString Text(const char* source)
-{
-    return QCoreApplication::translate("CSePa_ProjectStorage", source);
-}
+QString Text(const char *source) { return QCoreApplication::translate("CSePa_ProjectStorage", source); }
 
 using Platform::RemoveTree;
 
 } // namespace
 
-CSePa_ProjectStorage::CSePa_ProjectStorage(CSePa_MaskContainer& masks, CSePa_ImageContainer& images,
-                                           CSePa_PaintParamSet& paint)
+CSePa_ProjectStorage::CSePa_ProjectStorage(CSePa_MaskContainer &masks, CSePa_ImageContainer &images,
+                                           CSePa_PaintParamSet &paint)
     : m_Masks(masks), m_Images(images), m_Paint(paint)
 {
 }
 
-void CSePa_ProjectStorage::Report(int category, const QString& text, int type)
+void CSePa_ProjectStorage::Report(int category, const QString &text, int type)
 {
     Log(text);
     Helper::PostMessage(category, text, type);
@@ -68,7 +65,7 @@ void CSePa_ProjectStorage::Clear()
     m_sKeptBefore.clear();
 }
 
-bool CSePa_ProjectStorage::Save(const QString& dataFolder) const
+bool CSePa_ProjectStorage::Save(const QString &dataFolder) const
 {
     Log(QStringLiteral("CSelectivePainter::SaveProject() -> ") + dataFolder);
     const QString target = dataFolder + QLatin1Char('/') + CSelectivePainter::STR_DIR_NAME;
@@ -80,14 +77,12 @@ bool CSePa_ProjectStorage::Save(const QString& dataFolder) const
     ok = ok && SwapIn(fresh, target);
     if (!ok) {
         RemoveTree(fresh);
-        Report(kSaveCategory,
-               Text(kSaveFailed),
-               2);
+        Report(kSaveCategory, Text(kSaveFailed), 2);
     }
     return ok;
 }
 
-bool CSePa_ProjectStorage::WriteFolder(const QString& folder) const
+bool CSePa_ProjectStorage::WriteFolder(const QString &folder) const
 {
     try {
         // The keys are gathered on a scratch file and written in one checked
@@ -110,7 +105,7 @@ bool CSePa_ProjectStorage::WriteFolder(const QString& folder) const
             entries = IniFile::AllEntries(settings);
         }
         return IniFile::Write(CSelectivePainter::SettingsFilepath(folder), entries, true);
-    } catch (const std::exception& e) {
+    } catch (const std::exception &e) {
         Log(QStringLiteral("CSelectivePainter::SaveProject() -> ") + QString::fromLocal8Bit(e.what()));
         return false;
     }
@@ -118,7 +113,7 @@ bool CSePa_ProjectStorage::WriteFolder(const QString& folder) const
 
 // Data this program cannot read stays as it was found: in its own folder
 // it is left alone, into another project's folder it is copied whole.
-bool CSePa_ProjectStorage::SaveKept(const QString& target) const
+bool CSePa_ProjectStorage::SaveKept(const QString &target) const
 {
     // The copy of the last save, or, when that save was not committed and
     // its generation went, the one before it.
@@ -137,20 +132,16 @@ bool CSePa_ProjectStorage::SaveKept(const QString& target) const
         }
     }
     if (!ok) {
-        Report(kSaveCategory,
-               Text(kSaveFailed),
-               2);
+        Report(kSaveCategory, Text(kSaveFailed), 2);
         return false;
     }
-    Report(kSaveCategory,
-           Text(kNewerKept),
-           1);
+    Report(kSaveCategory, Text(kNewerKept), 1);
     return true;
 }
 
 // The new folder takes the place of the old one, which is removed only
 // once the new one is in place.
-bool CSePa_ProjectStorage::SwapIn(const QString& fresh, const QString& target)
+bool CSePa_ProjectStorage::SwapIn(const QString &fresh, const QString &target)
 {
     const QString old = target + QStringLiteral(".old");
     if (!RemoveTree(old))
@@ -168,7 +159,7 @@ bool CSePa_ProjectStorage::SwapIn(const QString& fresh, const QString& target)
     return true;
 }
 
-void CSePa_ProjectStorage::Load(const QString& dataFolder)
+void CSePa_ProjectStorage::Load(const QString &dataFolder)
 {
     Log(QStringLiteral("CSelectivePainter::tLoadProject() -> ") + dataFolder);
     m_Masks.DestroyMasks();
@@ -187,9 +178,7 @@ void CSePa_ProjectStorage::Load(const QString& dataFolder)
     Log(QStringLiteral("CSelectivePainter::tLoadProject() -> Found data version  V%1.%2").arg(major).arg(minor));
     if (major > kVersionMajor) {
         m_sKeptFolder = QFileInfo(folder).absoluteFilePath();
-        Report(kLoadCategory,
-               Text(kNewerKept),
-               1);
+        Report(kLoadCategory, Text(kNewerKept), 1);
         return;
     }
     if (major != 1 && major != 2)
@@ -199,14 +188,14 @@ void CSePa_ProjectStorage::Load(const QString& dataFolder)
     bool refused = false;
     try {
         unreadable += m_Masks.tLoad(settings, folder, version);
-    } catch (const std::exception& e) {
+    } catch (const std::exception &e) {
         Log(QStringLiteral("CSePa_MaskContainer::tLoad() -> ") + QString::fromLocal8Bit(e.what()));
         m_Masks.DestroyMasks();
         refused = true;
     }
     try {
         unreadable += m_Images.tLoad(settings, folder, version);
-    } catch (const std::exception& e) {
+    } catch (const std::exception &e) {
         Log(QStringLiteral("CSePa_ImageContainer::tLoad() -> ") + QString::fromLocal8Bit(e.what()));
         m_Images.DestroyImages();
         refused = true;
@@ -215,7 +204,5 @@ void CSePa_ProjectStorage::Load(const QString& dataFolder)
     if (refused)
         Report(kLoadCategory, Text(kPartRefused), 2);
     if (unreadable > 0)
-        Report(kLoadCategory,
-               Text(kUnreadable),
-               2);
+        Report(kLoadCategory, Text(kUnreadable), 2);
 }

@@ -16,32 +16,31 @@ class CSePa_PaintParamSet;
 // data; failures are reported to the user through the progress window.
 // Data of a newer file version than this program reads is reported on
 // load and kept as it is by every later save.
-class CSePa_ProjectStorage
-{
+class CSePa_ProjectStorage {
 public:
     static constexpr int kVersionMajor = 2;
     static constexpr int kVersionMinor = 0;
 
-    CSePa_ProjectStorage(CSePa_MaskContainer& masks, CSePa_ImageContainer& images, CSePa_PaintParamSet& paint);
+    CSePa_ProjectStorage(CSePa_MaskContainer &masks, CSePa_ImageContainer &images, CSePa_PaintParamSet &paint);
 
     // True when the data is on disk as it is in memory (or kept as found).
-    bool Save(const QString& dataFolder) const;
-    void Load(const QString& dataFolder);
+    bool Save(const QString &dataFolder) const;
+    void Load(const QString &dataFolder);
     // Forgets data of a newer version found by the last load.
     void Clear();
 
     // A newer version's folder found by the last load, kept by every save.
-    const QString& KeptFolder() const { return m_sKeptFolder; }
+    const QString &KeptFolder() const { return m_sKeptFolder; }
 
 private:
-    bool WriteFolder(const QString& folder) const;
-    bool SaveKept(const QString& target) const;
-    static bool SwapIn(const QString& fresh, const QString& target);
-    static void Report(int category, const QString& text, int type);
+    bool WriteFolder(const QString &folder) const;
+    bool SaveKept(const QString &target) const;
+    static bool SwapIn(const QString &fresh, const QString &target);
+    static void Report(int category, const QString &text, int type);
 
-    CSePa_MaskContainer& m_Masks;
-    CSePa_ImageContainer& m_Images;
-    CSePa_PaintParamSet& m_Paint;
+    CSePa_MaskContainer &m_Masks;
+    CSePa_ImageContainer &m_Images;
+    CSePa_PaintParamSet &m_Paint;
     // Where the kept data lies: a save copies it into the new generation,
     // and the old one goes once that is committed.
     mutable QString m_sKeptFolder;

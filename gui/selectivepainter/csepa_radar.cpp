@@ -13,7 +13,7 @@
 
 #include <vector>
 
-CSePa_Radar::CSePa_Radar(CSelectivePainter* window)
+CSePa_Radar::CSePa_Radar(CSelectivePainter *window)
     : GUI::CDragPositionBase<GUI::iCBaseLabel>(window), m_pWindow(window)
 {
     setMouseTracking(true);
@@ -51,7 +51,7 @@ void CSePa_Radar::UpdateImage()
     MP_MT_zoomPreviewPicture(source.m_pData, small.data(), float(t.width()), float(t.height()), float(t.width()),
                              float(w), float(h), 0.0f, 0.0f, float(w), float(h));
     MP_UI_ConvertRGB48toARGB8888(t.width(), t.height(), small.data(), argb.data());
-    QImage image(reinterpret_cast<const uchar*>(argb.data()), t.width(), t.height(), t.width() * 4,
+    QImage image(reinterpret_cast<const uchar *>(argb.data()), t.width(), t.height(), t.width() * 4,
                  QImage::Format_ARGB32);
     TavPixmapCreator creator(&image);
     setPixmap(creator.m_Pixmap);
@@ -78,7 +78,7 @@ void CSePa_Radar::CalcParam()
     m_rectImage = r;
 }
 
-QPoint CSePa_Radar::iMapToImageAera(const QPointF& rel) const
+QPoint CSePa_Radar::iMapToImageAera(const QPointF &rel) const
 {
     if (!Helper::CRect(m_rectImage).IsGreater(Helper::CSize(1, 1)))
         return QPoint(0, 0);
@@ -88,12 +88,13 @@ QPoint CSePa_Radar::iMapToImageAera(const QPointF& rel) const
                   y1 + Helper::MathRound(float((y2 - y1) * rel.y())));
 }
 
-QRect CSePa_Radar::iMapToImageAera(const Helper::CRectF& r) const
+QRect CSePa_Radar::iMapToImageAera(const Helper::CRectF &r) const
 {
-    return QRect(iMapToImageAera(QPointF(r.x(), r.y())), iMapToImageAera(QPointF(r.x() + r.width(), r.y() + r.height())));
+    return QRect(iMapToImageAera(QPointF(r.x(), r.y())),
+                 iMapToImageAera(QPointF(r.x() + r.width(), r.y() + r.height())));
 }
 
-QPointF CSePa_Radar::GetImagePosRel(const Helper::CPoint& p) const
+QPointF CSePa_Radar::GetImagePosRel(const Helper::CPoint &p) const
 {
     const QRect c = iContentsRect();
     if (m_rectImage.isEmpty() || c.isEmpty())
@@ -105,15 +106,13 @@ QPointF CSePa_Radar::GetImagePosRel(const Helper::CPoint& p) const
 }
 
 
-
-
-void CSePa_Radar::wheelEvent(QWheelEvent* event)
+void CSePa_Radar::wheelEvent(QWheelEvent *event)
 {
     emit SigWheel(event->angleDelta().y());
     GUI::iCBaseLabel::wheelEvent(event);
 }
 
-void CSePa_Radar::paintEvent(QPaintEvent*)
+void CSePa_Radar::paintEvent(QPaintEvent *)
 {
     CalcParam();
     if (m_rectImage.isEmpty() || iContentsRect().isEmpty())

@@ -4,32 +4,23 @@
 
 #include <cstdio>
 
-CSePa_ScrollArea::CSePa_ScrollArea(QWidget* parent) : GUI::CScrollArea(parent, true)
+CSePa_ScrollArea::CSePa_ScrollArea(QWidget *parent) : GUI::CScrollArea(parent, true)
 {
     connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &CSePa_ScrollArea::VerticalRangeChanged);
 }
 
-void CSePa_ScrollArea::ClearVisibleRegion()
-{
-    m_iVerticalPosition = -1;
-}
+void CSePa_ScrollArea::ClearVisibleRegion() { m_iVerticalPosition = -1; }
 
-bool CSePa_ScrollArea::IsVisibleRegionAvailable() const
-{
-    return m_iVerticalPosition >= 0;
-}
+bool CSePa_ScrollArea::IsVisibleRegionAvailable() const { return m_iVerticalPosition >= 0; }
 
-void CSePa_ScrollArea::StoreVisibleRegion()
-{
-    m_iVerticalPosition = verticalScrollBar()->value();
-}
+void CSePa_ScrollArea::StoreVisibleRegion() { m_iVerticalPosition = verticalScrollBar()->value(); }
 
 void CSePa_ScrollArea::RestoreVisibleRegion()
 {
     std::printf("CSePa_ScrollArea::RestoreVisibleRegion()\n");
-    QScrollBar* bar = verticalScrollBar();
-    if (IsVisibleRegionAvailable() && m_iVerticalPosition >= bar->minimum() && m_iVerticalPosition <= bar->maximum()
-        && m_iVerticalPosition != bar->value()) {
+    QScrollBar *bar = verticalScrollBar();
+    if (IsVisibleRegionAvailable() && m_iVerticalPosition >= bar->minimum() && m_iVerticalPosition <= bar->maximum() &&
+        m_iVerticalPosition != bar->value()) {
         bar->setValue(m_iVerticalPosition);
         std::printf("CSePa_ScrollArea::RestoreVisibleRegion() -> Vertical scroll position restored.\n");
     }

@@ -8,11 +8,10 @@
 // changes area; the user should find the panel scrolled where it was, unless
 // its content changed height meanwhile, in which case the old position means
 // nothing any more.
-class CSePa_ScrollArea : public GUI::CScrollArea
-{
+class CSePa_ScrollArea : public GUI::CScrollArea {
     Q_OBJECT
 public:
-    explicit CSePa_ScrollArea(QWidget* parent);
+    explicit CSePa_ScrollArea(QWidget *parent);
     ~CSePa_ScrollArea() override = default;
 
     void ClearVisibleRegion();

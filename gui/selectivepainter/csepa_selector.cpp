@@ -18,7 +18,7 @@
 
 namespace {
 
-void Trace(const QString& line)
+void Trace(const QString &line)
 {
     std::printf("%s\n", line.toLocal8Bit().constData());
     std::fflush(stdout);
@@ -26,7 +26,7 @@ void Trace(const QString& line)
 
 } // namespace
 
-CSePa_Selector::CSePa_Selector(QWidget* parent)
+CSePa_Selector::CSePa_Selector(QWidget *parent)
     : QWidget(parent), m_iRows(Helper::MathRound(8.0f)), m_iColumns(Helper::MathRound(8.0f))
 {
     // The selector shares the centre with the canvas and takes the space
@@ -47,11 +47,11 @@ void CSePa_Selector::CreateGrid()
     m_pGrid = new QWidget(this);
     m_pGrid->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
     m_pLayout->addWidget(m_pGrid, 0, Qt::AlignHCenter | Qt::AlignVCenter);
-    auto* grid = new QGridLayout(m_pGrid);
+    auto *grid = new QGridLayout(m_pGrid);
     grid->setSpacing(kGridSpacing);
     for (int r = 0; r < m_iRows; ++r)
         for (int c = 0; c < m_iColumns; ++c) {
-            auto* cell = new CSePa_TextureThumbnail(false, nullptr);
+            auto *cell = new CSePa_TextureThumbnail(false, nullptr);
             const int index = Count();
             m_Thumbnails.append(cell);
             grid->addWidget(cell, r, c);
@@ -64,7 +64,7 @@ void CSePa_Selector::CreateGrid()
 
 void CSePa_Selector::CreateBottomControls()
 {
-    auto* row = new QHBoxLayout;
+    auto *row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     auto gap = [row] { row->addItem(new QSpacerItem(0, 1, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed)); };
     m_pDatabaseControls = new CSePa_TextureDatabaseControls(this, this);
@@ -86,7 +86,7 @@ void CSePa_Selector::Init(int textureIdx)
 
 void CSePa_Selector::Reset()
 {
-    for (CSePa_TextureThumbnail* cell : m_Thumbnails)
+    for (CSePa_TextureThumbnail *cell : m_Thumbnails)
         cell->SetButtonsVisible(false);
 }
 
@@ -99,7 +99,7 @@ void CSePa_Selector::InitGrid()
                                .arg(line & 0xff);
     m_bAnyUserTexture = false;
     for (int j = 0; j < Count(); ++j) {
-        CSePa_TextureThumbnail* cell = m_Thumbnails[j];
+        CSePa_TextureThumbnail *cell = m_Thumbnails[j];
         const int slot = kFirstUserTexture + j;
         if (slot > kLastUserTexture) {
             cell->Clear();
@@ -121,7 +121,7 @@ void CSePa_Selector::InitGrid()
     m_pDatabaseControls->Update();
 }
 
-int CSePa_Selector::CellEdge(const QSize& contents, int columns, int rows)
+int CSePa_Selector::CellEdge(const QSize &contents, int columns, int rows)
 {
     return GUI::SquareCellEdge(contents.width(), contents.height() - Helper::MathRound(float(kBottomRowHeight)),
                                columns, rows, kGridSpacing / 2);
@@ -132,25 +132,25 @@ void CSePa_Selector::ResizeGrid()
     const int cell = CellEdge(contentsRect().size(), m_iColumns, m_iRows);
     if (cell <= 0)
         return;
-    for (CSePa_TextureThumbnail* t : m_Thumbnails)
+    for (CSePa_TextureThumbnail *t : m_Thumbnails)
         t->SetFixedSize(Helper::CSize(cell, cell));
 }
 
-void CSePa_Selector::resizeEvent(QResizeEvent* event)
+void CSePa_Selector::resizeEvent(QResizeEvent *event)
 {
     Trace(QStringLiteral("CSePa_Selector::resizeEvent()"));
     ResizeGrid();
     QWidget::resizeEvent(event);
 }
 
-void CSePa_Selector::showEvent(QShowEvent* event)
+void CSePa_Selector::showEvent(QShowEvent *event)
 {
     Trace(QStringLiteral("CSePa_Selector::showEvent()"));
     ResizeGrid();
     QWidget::showEvent(event);
 }
 
-void CSePa_Selector::ReportFailure(const QString& title, const QString& text)
+void CSePa_Selector::ReportFailure(const QString &title, const QString &text)
 {
     TavMessageBox box(this, QMessageBox::Warning, title, text, QString(), tr("Ok"));
     box.exec();

@@ -13,8 +13,7 @@ class QVBoxLayout;
 // texture slots 800..863 (cell j shows slot 800 + j), where the user picks
 // the texture of a Texture mask and loads, saves or deletes user textures,
 // and under them the texture database buttons and a close button.
-class CSePa_Selector : public QWidget
-{
+class CSePa_Selector : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kFirstUserTexture = 800;
@@ -23,7 +22,7 @@ public:
     static constexpr int kBottomRowHeight = 68;
     static constexpr int kGridSpacing = 18;
 
-    explicit CSePa_Selector(QWidget* parent);
+    explicit CSePa_Selector(QWidget *parent);
 
     // Marks a texture as the current one (-1: none) and refreshes the grid.
     void Init(int textureIdx);
@@ -35,11 +34,11 @@ public:
     int SelectedTexture() const { return m_iSelectedTextureIdx; }
     bool AnyUserTexture() const { return m_bAnyUserTexture; }
     int Count() const { return int(m_Thumbnails.size()); }
-    CSePa_TextureThumbnail* Thumbnail(int cell) const { return m_Thumbnails.value(cell, nullptr); }
-    CSePa_TextureDatabaseControls* DatabaseControls() const { return m_pDatabaseControls; }
-    CSePa_TextureGeneralControls* GeneralControls() const { return m_pGeneralControls; }
+    CSePa_TextureThumbnail *Thumbnail(int cell) const { return m_Thumbnails.value(cell, nullptr); }
+    CSePa_TextureDatabaseControls *DatabaseControls() const { return m_pDatabaseControls; }
+    CSePa_TextureGeneralControls *GeneralControls() const { return m_pGeneralControls; }
     // The edge of a square cell for a contents area; 0 when none fits.
-    static int CellEdge(const QSize& contents, int columns, int rows);
+    static int CellEdge(const QSize &contents, int columns, int rows);
 
 signals:
     void SigTextureSelect(int iIdx);
@@ -56,8 +55,8 @@ public slots:
     void OnClose();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void CreateGrid();
@@ -66,17 +65,17 @@ private:
     void ResizeGrid();
     bool IsCell(int iIdx) const { return iIdx >= 0 && iIdx < Count(); }
     // Tells the user that an operation on user textures failed.
-    void ReportFailure(const QString& title, const QString& text);
+    void ReportFailure(const QString &title, const QString &text);
 
     int m_iRows;
     int m_iColumns;
     int m_iSelectedTextureIdx = -1;
     bool m_bAnyUserTexture = false;
-    QVarLengthArray<CSePa_TextureThumbnail*, 256> m_Thumbnails;
-    QVBoxLayout* m_pLayout = nullptr;
-    QWidget* m_pGrid = nullptr;
-    CSePa_TextureDatabaseControls* m_pDatabaseControls = nullptr;
-    CSePa_TextureGeneralControls* m_pGeneralControls = nullptr;
+    QVarLengthArray<CSePa_TextureThumbnail *, 256> m_Thumbnails;
+    QVBoxLayout *m_pLayout = nullptr;
+    QWidget *m_pGrid = nullptr;
+    CSePa_TextureDatabaseControls *m_pDatabaseControls = nullptr;
+    CSePa_TextureGeneralControls *m_pGeneralControls = nullptr;
 };
 
 #endif

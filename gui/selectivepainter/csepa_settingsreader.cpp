@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-bool CSePa_SettingsReader::ReadBool(const QSettings& settings, const QString& key, bool def)
+bool CSePa_SettingsReader::ReadBool(const QSettings &settings, const QString &key, bool def)
 {
     const QVariant v = settings.value(key);
     if (!v.isValid())
@@ -21,7 +21,7 @@ bool CSePa_SettingsReader::ReadBool(const QSettings& settings, const QString& ke
     return def;
 }
 
-int CSePa_SettingsReader::ReadInt(const QSettings& settings, const QString& key, int def)
+int CSePa_SettingsReader::ReadInt(const QSettings &settings, const QString &key, int def)
 {
     const QVariant v = settings.value(key);
     if (!v.isValid())
@@ -31,7 +31,7 @@ int CSePa_SettingsReader::ReadInt(const QSettings& settings, const QString& key,
     return ok ? i : def;
 }
 
-float CSePa_SettingsReader::ReadFloat(const QSettings& settings, const QString& key, float def)
+float CSePa_SettingsReader::ReadFloat(const QSettings &settings, const QString &key, float def)
 {
     const QVariant v = settings.value(key);
     if (!v.isValid())
@@ -41,12 +41,12 @@ float CSePa_SettingsReader::ReadFloat(const QSettings& settings, const QString& 
     return (ok && std::isfinite(f)) ? f : def;
 }
 
-float CSePa_SettingsReader::ReadRel(const QSettings& settings, const QString& key, float def)
+float CSePa_SettingsReader::ReadRel(const QSettings &settings, const QString &key, float def)
 {
     return Helper::MathClamp(ReadFloat(settings, key, def), 0.0f, 1.0f);
 }
 
-QString CSePa_SettingsReader::ReadString(const QSettings& settings, const QString& key, const QString& def)
+QString CSePa_SettingsReader::ReadString(const QSettings &settings, const QString &key, const QString &def)
 {
     const QVariant v = settings.value(key);
     if (!v.isValid())

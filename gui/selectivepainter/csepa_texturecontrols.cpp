@@ -15,8 +15,8 @@ namespace {
 using D = CSePa_MaskDescription;
 using P = SSePa_MaskParam;
 
-const char* const kGrey = "stop:0 #3f3f3f, stop:1 #bfbfbf";
-const char* const kImageStructure =
+const char *const kGrey = "stop:0 #3f3f3f, stop:1 #bfbfbf";
+const char *const kImageStructure =
     "stop:0 #7f7f7f, stop:0.11 #7f7f7f, stop:0.111 #6f6f6f, stop:0.22 #6f6f6f, stop:0.221 #8f8f8f, "
     "stop:0.33 #8f8f8f, stop:0.331 #5f5f5f, stop:0.44 #5f5f5f, stop:0.441 #9f9f9f, stop:0.55 #9f9f9f, "
     "stop:0.551 #4f4f4f, stop:0.66 #4f4f4f, stop:0.661 #afafaf, stop:0.77 #afafaf, stop:0.771 #3f3f3f, "
@@ -24,50 +24,62 @@ const char* const kImageStructure =
 
 } // namespace
 
-CSePa_TextureControls::CSePa_TextureControls(CSelectivePainter* window, QWidget* parent)
+CSePa_TextureControls::CSePa_TextureControls(CSelectivePainter *window, QWidget *parent)
     : CSePa_LayerControls(window, parent)
 {
-    auto* layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     CreateTextureControls(layout);
     CreateCommonControls(layout);
     m_pChooser->Clear();
 }
 
-void CSePa_TextureControls::CreateTextureControls(QVBoxLayout* layout)
+void CSePa_TextureControls::CreateTextureControls(QVBoxLayout *layout)
 {
     m_pChooser = new CSePa_Thumbnail(true, this);
     m_pChooser->SetFixedSize(Helper::CSize(180, 180));
-    m_pChooser->setToolTip(Tip(QT_TRANSLATE_NOOP("CSePa_LayerControls", "tooltip Selective Painter Window Texture Selector")));
+    m_pChooser->setToolTip(
+        Tip(QT_TRANSLATE_NOOP("CSePa_LayerControls", "tooltip Selective Painter Window Texture Selector")));
     layout->addWidget(m_pChooser, 0, Qt::AlignHCenter);
     connect(m_pChooser, &QPushButton::clicked, this, &CSePa_TextureControls::TXT_OnTextureClicked);
 
     // In page order, top to bottom.
     const SSliderDesc sliders[eSliders] = {
         {QT_TRANSLATE_NOOP("CSePa_LayerControls", "Scale"), kGrey,
-         QT_TRANSLATE_NOOP("CSePa_LayerControls", "tooltip Selective Painter Window Texture Scale"), &P::sfTXT_DefaultScaleRel},
+         QT_TRANSLATE_NOOP("CSePa_LayerControls", "tooltip Selective Painter Window Texture Scale"),
+         &P::sfTXT_DefaultScaleRel},
         {QT_TRANSLATE_NOOP("CSePa_LayerControls", "Luminance"), "stop:0 #2f2f2f, stop:1 #dfdfdf",
-         QT_TRANSLATE_NOOP("CSePa_LayerControls", "tooltip Selective Painter Window Texture Luminance"), &P::sfTXT_DefaultLuminanceRel},
+         QT_TRANSLATE_NOOP("CSePa_LayerControls", "tooltip Selective Painter Window Texture Luminance"),
+         &P::sfTXT_DefaultLuminanceRel},
         {QT_TRANSLATE_NOOP("CSePa_LayerControls", "Contrast"),
          "stop:0 #1f1f1f, stop:0.49 #6f6f6f, stop:0.51 #8f8f8f, stop:1 #efefef",
-         QT_TRANSLATE_NOOP("CSePa_LayerControls", "tooltip Selective Painter Window Texture Contrast"), &P::sfTXT_DefaultContrastRel},
+         QT_TRANSLATE_NOOP("CSePa_LayerControls", "tooltip Selective Painter Window Texture Contrast"),
+         &P::sfTXT_DefaultContrastRel},
         {QT_TRANSLATE_NOOP("CSePa_LayerControls", "GammaR"), "stop:0 #5fafaf, stop:1 #af5f5f",
-         QT_TRANSLATE_NOOP("CSePa_LayerControls", "tooltip Selective Painter Window Texture GammaR"), &P::sfTXT_DefaultGammaRRel},
+         QT_TRANSLATE_NOOP("CSePa_LayerControls", "tooltip Selective Painter Window Texture GammaR"),
+         &P::sfTXT_DefaultGammaRRel},
         {QT_TRANSLATE_NOOP("CSePa_LayerControls", "GammaG"), "stop:0 #af5faf, stop:1 #5faf5f",
-         QT_TRANSLATE_NOOP("CSePa_LayerControls", "tooltip Selective Painter Window Texture GammaG"), &P::sfTXT_DefaultGammaGRel},
+         QT_TRANSLATE_NOOP("CSePa_LayerControls", "tooltip Selective Painter Window Texture GammaG"),
+         &P::sfTXT_DefaultGammaGRel},
         {QT_TRANSLATE_NOOP("CSePa_LayerControls", "GammaB"), "stop:0 #afaf5f, stop:1 #5f5faf",
-         QT_TRANSLATE_NOOP("CSePa_LayerControls", "tooltip Selective Painter Window Texture GammaB"), &P::sfTXT_DefaultGammaBRel},
+         QT_TRANSLATE_NOOP("CSePa_LayerControls", "tooltip Selective Painter Window Texture GammaB"),
+         &P::sfTXT_DefaultGammaBRel},
         {QT_TRANSLATE_NOOP("CSePa_LayerControls", "Color source"), GUI::kColourStepsGradient,
-         QT_TRANSLATE_NOOP("CSePa_LayerControls", "tooltip Selective Painter Window Texture Color source"), &P::sfTXT_DefaultColorSourceRel},
+         QT_TRANSLATE_NOOP("CSePa_LayerControls", "tooltip Selective Painter Window Texture Color source"),
+         &P::sfTXT_DefaultColorSourceRel},
         {QT_TRANSLATE_NOOP("CSePa_LayerControls", "Specularity"),
          "stop:0 #0f0f0f, stop:0.25 #2f2f2f, stop:0.75 #dfdfdf, stop:1 #efefef",
-         QT_TRANSLATE_NOOP("CSePa_LayerControls", "tooltip Selective Painter Window Texture Specularity"), &P::sfTXT_DefaultSpecularityRel},
+         QT_TRANSLATE_NOOP("CSePa_LayerControls", "tooltip Selective Painter Window Texture Specularity"),
+         &P::sfTXT_DefaultSpecularityRel},
         {QT_TRANSLATE_NOOP("CSePa_LayerControls", "Image structure"), kImageStructure,
-         QT_TRANSLATE_NOOP("CSePa_LayerControls", "tooltip Selective Painter Window Texture Image Structure"), &P::sfTXT_DefaultImageStructureRel},
+         QT_TRANSLATE_NOOP("CSePa_LayerControls", "tooltip Selective Painter Window Texture Image Structure"),
+         &P::sfTXT_DefaultImageStructureRel},
         {QT_TRANSLATE_NOOP("CSePa_LayerControls", "Distortion horizontal"), kGrey,
-         QT_TRANSLATE_NOOP("CSePa_LayerControls", "tooltip Selective Painter Window Texture Distortion Horizontal"), &P::sfTXT_DefaultDistortHRel},
+         QT_TRANSLATE_NOOP("CSePa_LayerControls", "tooltip Selective Painter Window Texture Distortion Horizontal"),
+         &P::sfTXT_DefaultDistortHRel},
         {QT_TRANSLATE_NOOP("CSePa_LayerControls", "Distortion vertical"), kGrey,
-         QT_TRANSLATE_NOOP("CSePa_LayerControls", "tooltip Selective Painter Window Texture Distortion Vertical"), &P::sfTXT_DefaultDistortVRel},
+         QT_TRANSLATE_NOOP("CSePa_LayerControls", "tooltip Selective Painter Window Texture Distortion Vertical"),
+         &P::sfTXT_DefaultDistortVRel},
     };
     void (CSePa_TextureControls::*handlers[eSliders])() = {
         &CSePa_TextureControls::TXT_OnScale,          &CSePa_TextureControls::TXT_OnLuminance,
@@ -127,7 +139,7 @@ void CSePa_TextureControls::TXT_OnColorSource() { WriteSlider(m_apSliders[eColor
 void CSePa_TextureControls::UpdateTextureParam()
 {
     m_IconParam.Reset();
-    const D& mask = m_pWindow->MaskContainer()->GetSelectedMask();
+    const D &mask = m_pWindow->MaskContainer()->GetSelectedMask();
     if (!mask.IsValid() || mask.Type() != D::eTypeTexture || Param().iTXT_TextureIdx < 0)
         return;
     m_IconParam.iTextureIdx = Param().iTXT_TextureIdx;
@@ -142,11 +154,11 @@ void CSePa_TextureControls::UpdateControls(bool enabled)
         m_pChooser->SetTexture(m_IconParam);
         m_bIconShown = true;
     }
-    const P& p = Param();
-    const float P::*fields[eSliders] = {&P::fTXT_ScaleRel,      &P::fTXT_LuminanceRel,      &P::fTXT_ContrastRel,
-                                        &P::fTXT_GammaRRel,     &P::fTXT_GammaGRel,         &P::fTXT_GammaBRel,
-                                        &P::fTXT_ColorSourceRel, &P::fTXT_SpecularityRel,   &P::fTXT_ImageStructureRel,
-                                        &P::fTXT_DistortHRel,   &P::fTXT_DistortVRel};
+    const P &p = Param();
+    const float P::*fields[eSliders] = {&P::fTXT_ScaleRel,       &P::fTXT_LuminanceRel,   &P::fTXT_ContrastRel,
+                                        &P::fTXT_GammaRRel,      &P::fTXT_GammaGRel,      &P::fTXT_GammaBRel,
+                                        &P::fTXT_ColorSourceRel, &P::fTXT_SpecularityRel, &P::fTXT_ImageStructureRel,
+                                        &P::fTXT_DistortHRel,    &P::fTXT_DistortVRel};
     const bool t = enabled && p.iTXT_TextureIdx >= 0;
     for (int i = 0; i < eSliders; ++i) {
         m_apSliders[i]->SetValueFloat(p.*fields[i], true);

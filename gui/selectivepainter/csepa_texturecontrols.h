@@ -7,8 +7,7 @@
 // The Texture page of the mask panel: the texture a Texture mask blends in
 // (clicking its thumbnail opens the texture selector) and eleven sliders
 // that shape it.
-class CSePa_TextureControls : public CSePa_LayerControls
-{
+class CSePa_TextureControls : public CSePa_LayerControls {
     Q_OBJECT
 public:
     enum ESlider {
@@ -26,16 +25,16 @@ public:
         eSliders
     };
 
-    CSePa_TextureControls(CSelectivePainter* window, QWidget* parent);
+    CSePa_TextureControls(CSelectivePainter *window, QWidget *parent);
 
     // Rebuilds what the chooser shows from the selected mask.
     void UpdateTextureParam();
     void UpdateControls(bool enabled);
     void Reset();
 
-    CSePa_Thumbnail* Chooser() const { return m_pChooser; }
-    GUI::CSlider* Slider(ESlider s) const { return m_apSliders[s]; }
-    const CSePa_Thumbnail::SIconParam& IconParam() const { return m_IconParam; }
+    CSePa_Thumbnail *Chooser() const { return m_pChooser; }
+    GUI::CSlider *Slider(ESlider s) const { return m_apSliders[s]; }
+    const CSePa_Thumbnail::SIconParam &IconParam() const { return m_IconParam; }
 
 signals:
     void SigSelectTexture(int iTextureIdx);
@@ -56,10 +55,10 @@ public slots:
     void TXT_OnColorSource();
 
 private:
-    void CreateTextureControls(QVBoxLayout* layout);
+    void CreateTextureControls(QVBoxLayout *layout);
 
-    CSePa_Thumbnail* m_pChooser = nullptr;
-    GUI::CSlider* m_apSliders[eSliders] = {};
+    CSePa_Thumbnail *m_pChooser = nullptr;
+    GUI::CSlider *m_apSliders[eSliders] = {};
     CSePa_Thumbnail::SIconParam m_IconParam;
     bool m_bIconShown = false;
 };

@@ -9,7 +9,7 @@
 
 #include <cstdio>
 
-CSePa_TextureDatabaseControls::CSePa_TextureDatabaseControls(QWidget* parent, CSePa_Selector* selector)
+CSePa_TextureDatabaseControls::CSePa_TextureDatabaseControls(QWidget *parent, CSePa_Selector *selector)
     : QWidget(parent), m_pSelector(selector)
 {
     CreateControls();
@@ -18,23 +18,22 @@ CSePa_TextureDatabaseControls::CSePa_TextureDatabaseControls(QWidget* parent, CS
 
 void CSePa_TextureDatabaseControls::CreateControls()
 {
-    auto* layout = new QHBoxLayout(this);
+    auto *layout = new QHBoxLayout(this);
     const Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
 
-    auto* holder = new GUI::CPushButtonHideCapsule(this);
+    auto *holder = new GUI::CPushButtonHideCapsule(this);
     m_pDatabaseButton = new QPushButton(tr("Texturdatenbank"), holder);
     m_pDatabaseButton->setIcon(TavIcons::Icon(QStringLiteral("SP_tdb")));
     m_pDatabaseButton->setFixedSize(212, 34);
-    m_pDatabaseButton->setToolTip(
-        TavIcons::ToolTip(tr("tooltip Selective Painter Window Texture Database Controls")));
+    m_pDatabaseButton->setToolTip(TavIcons::ToolTip(tr("tooltip Selective Painter Window Texture Database Controls")));
     holder->AddObject(m_pDatabaseButton);
     holder->ShowObject(0);
     layout->addWidget(holder, 0, align);
     connect(m_pDatabaseButton, &QPushButton::clicked, this, &CSePa_TextureDatabaseControls::OnShowSetControls);
     layout->addSpacing(17);
 
-    auto add = [&](const char* icon, const QString& tooltip, QPushButton*& button,
-                   GUI::CPushButtonHideCapsule*& capsule, void (CSePa_Selector::*slot)()) {
+    auto add = [&](const char *icon, const QString &tooltip, QPushButton *&button,
+                   GUI::CPushButtonHideCapsule *&capsule, void (CSePa_Selector::*slot)()) {
         capsule = new GUI::CPushButtonHideCapsule(this);
         button = new QPushButton(capsule);
         button->setIcon(TavIcons::Icon(QString::fromLatin1(icon)));
@@ -48,8 +47,8 @@ void CSePa_TextureDatabaseControls::CreateControls()
         &CSePa_Selector::OnLoadSet);
     add("SP_tdb_save", tr("tooltip Selective Painter Window Texture Save Database"), m_pSaveButton, m_pSaveHolder,
         &CSePa_Selector::OnSaveSet);
-    add("SP_tdb_default", tr("tooltip Selective Painter Window Texture Reset Database"), m_pResetButton,
-        m_pResetHolder, &CSePa_Selector::OnResetSet);
+    add("SP_tdb_default", tr("tooltip Selective Painter Window Texture Reset Database"), m_pResetButton, m_pResetHolder,
+        &CSePa_Selector::OnResetSet);
 }
 
 void CSePa_TextureDatabaseControls::ShowSetControls(bool show)
@@ -63,7 +62,7 @@ void CSePa_TextureDatabaseControls::ShowSetControls(bool show)
 void CSePa_TextureDatabaseControls::Update()
 {
     m_pDatabaseButton->setEnabled(!m_bSetControlsShown);
-    for (GUI::CPushButtonHideCapsule* holder : {m_pLoadHolder, m_pSaveHolder, m_pResetHolder})
+    for (GUI::CPushButtonHideCapsule *holder : {m_pLoadHolder, m_pSaveHolder, m_pResetHolder})
         holder->ShowObject(m_bSetControlsShown ? 0 : -1);
     const bool any = m_pSelector && m_pSelector->AnyUserTexture();
     m_pLoadButton->setEnabled(true);
@@ -75,13 +74,13 @@ void CSePa_TextureDatabaseControls::OnShowSetControls() { ShowSetControls(true);
 
 void CSePa_TextureDatabaseControls::OnHideSetControls() { ShowSetControls(false); }
 
-void CSePa_TextureDatabaseControls::leaveEvent(QEvent* event)
+void CSePa_TextureDatabaseControls::leaveEvent(QEvent *event)
 {
     OnHideSetControls();
     QWidget::leaveEvent(event);
 }
 
-void CSePa_TextureDatabaseControls::showEvent(QShowEvent* event)
+void CSePa_TextureDatabaseControls::showEvent(QShowEvent *event)
 {
     OnHideSetControls();
     QWidget::showEvent(event);

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CSePa_TextureGeneralControls::CSePa_TextureGeneralControls(QWidget* parent, CSePa_Selector* selector)
+CSePa_TextureGeneralControls::CSePa_TextureGeneralControls(QWidget *parent, CSePa_Selector *selector)
     : QWidget(parent), m_pSelector(selector)
 {
     CreateControls();
@@ -15,8 +15,8 @@ CSePa_TextureGeneralControls::CSePa_TextureGeneralControls(QWidget* parent, CSeP
 
 void CSePa_TextureGeneralControls::CreateControls()
 {
-    auto* layout = new QVBoxLayout(this);
-    auto* holder = new GUI::CPushButtonHideCapsule(this);
+    auto *layout = new QVBoxLayout(this);
+    auto *holder = new GUI::CPushButtonHideCapsule(this);
     m_pCloseButton = new QPushButton(tr("Schließen"), holder);
     m_pCloseButton->setFixedSize(212, 34);
     m_pCloseButton->setToolTip(TavIcons::ToolTip(tr("tooltip Selective Painter Window Texture Close Selector")));

@@ -7,19 +7,18 @@ class CSePa_Selector;
 class QPushButton;
 
 // The close button of the texture selector.
-class CSePa_TextureGeneralControls : public QWidget
-{
+class CSePa_TextureGeneralControls : public QWidget {
     Q_OBJECT
 public:
-    CSePa_TextureGeneralControls(QWidget* parent, CSePa_Selector* selector);
+    CSePa_TextureGeneralControls(QWidget *parent, CSePa_Selector *selector);
 
-    QPushButton* CloseButton() const { return m_pCloseButton; }
+    QPushButton *CloseButton() const { return m_pCloseButton; }
 
 private:
     void CreateControls();
 
-    CSePa_Selector* m_pSelector;
-    QPushButton* m_pCloseButton = nullptr;
+    CSePa_Selector *m_pSelector;
+    QPushButton *m_pCloseButton = nullptr;
 };
 
 #endif

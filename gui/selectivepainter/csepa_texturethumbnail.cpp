@@ -10,10 +10,9 @@
 
 namespace {
 
-struct SButtonDesc
-{
-    const char* icon;
-    const char* tooltip;
+struct SButtonDesc {
+    const char *icon;
+    const char *tooltip;
     bool delayed;
     void (CSePa_TextureThumbnail::*slot)();
 };
@@ -34,7 +33,7 @@ const SButtonDesc kButtons[CSePa_TextureThumbnail::eButtons] = {
      &CSePa_TextureThumbnail::OnDeletePresssed},
 };
 
-void Trace(const char* line)
+void Trace(const char *line)
 {
     std::printf("%s\n", line);
     std::fflush(stdout);
@@ -42,12 +41,12 @@ void Trace(const char* line)
 
 } // namespace
 
-CSePa_TextureThumbnail::CSePa_TextureThumbnail(bool checkerboardWhenEmpty, QWidget* parent)
+CSePa_TextureThumbnail::CSePa_TextureThumbnail(bool checkerboardWhenEmpty, QWidget *parent)
     : CSePa_Thumbnail(checkerboardWhenEmpty, parent)
 {
     setAttribute(Qt::WA_MouseTracking);
-    for (const SButtonDesc& d : kButtons) {
-        auto* button = new CSePa_ThumbnailButton(this, d.delayed);
+    for (const SButtonDesc &d : kButtons) {
+        auto *button = new CSePa_ThumbnailButton(this, d.delayed);
         button->SetIcon(TavIcons::Icon(QString::fromLatin1(d.icon)));
         button->SetToolTip(TavIcons::ToolTip(tr(d.tooltip)));
         connect(button, &CSePa_ThumbnailButton::SigPressed, this, d.slot);
@@ -61,7 +60,7 @@ void CSePa_TextureThumbnail::SetControls()
     const int h = iconSize().height();
     int s = std::clamp(std::min(w, h) / 3, 10, 24);
     s -= s % 2;
-    for (CSePa_ThumbnailButton* b : m_Buttons)
+    for (CSePa_ThumbnailButton *b : m_Buttons)
         b->SetSize(s);
     const QRect r = GetIconRect();
     const QPoint topRight(r.right() - 4 - s, r.top() + 5);
@@ -81,7 +80,7 @@ void CSePa_TextureThumbnail::UpdateControls()
 
 void CSePa_TextureThumbnail::SetButtonsVisible(bool visible)
 {
-    for (CSePa_ThumbnailButton* b : m_Buttons)
+    for (CSePa_ThumbnailButton *b : m_Buttons)
         b->SetVisible(visible);
 }
 
@@ -124,10 +123,10 @@ void CSePa_TextureThumbnail::OnDeletePresssed()
     emit SigDelete();
 }
 
-void CSePa_TextureThumbnail::mousePressEvent(QMouseEvent* event)
+void CSePa_TextureThumbnail::mousePressEvent(QMouseEvent *event)
 {
     event->setAccepted(false);
-    for (CSePa_ThumbnailButton* b : m_Buttons) {
+    for (CSePa_ThumbnailButton *b : m_Buttons) {
         b->mousePressEvent(event);
         if (event->isAccepted())
             return;
@@ -135,49 +134,49 @@ void CSePa_TextureThumbnail::mousePressEvent(QMouseEvent* event)
     CSePa_Thumbnail::mousePressEvent(event);
 }
 
-void CSePa_TextureThumbnail::mouseReleaseEvent(QMouseEvent* event)
+void CSePa_TextureThumbnail::mouseReleaseEvent(QMouseEvent *event)
 {
-    for (CSePa_ThumbnailButton* b : m_Buttons)
+    for (CSePa_ThumbnailButton *b : m_Buttons)
         b->mouseReleaseEvent(event);
     CSePa_Thumbnail::mouseReleaseEvent(event);
 }
 
-void CSePa_TextureThumbnail::mouseMoveEvent(QMouseEvent* event)
+void CSePa_TextureThumbnail::mouseMoveEvent(QMouseEvent *event)
 {
     if (!AreExtraButtonsOpen()) {
         m_Buttons[eOpen]->SetVisible(true);
         m_Buttons[eClose]->SetVisible(false);
     }
-    for (CSePa_ThumbnailButton* b : m_Buttons)
+    for (CSePa_ThumbnailButton *b : m_Buttons)
         b->mouseMoveEvent(event);
     CSePa_Thumbnail::mouseMoveEvent(event);
 }
 
-void CSePa_TextureThumbnail::leaveEvent(QEvent* event)
+void CSePa_TextureThumbnail::leaveEvent(QEvent *event)
 {
     if (!AreExtraButtonsOpen())
-        for (CSePa_ThumbnailButton* b : m_Buttons) {
+        for (CSePa_ThumbnailButton *b : m_Buttons) {
             b->SetVisible(false);
             b->leaveEvent();
         }
     CSePa_Thumbnail::leaveEvent(event);
 }
 
-void CSePa_TextureThumbnail::paintEvent(QPaintEvent* event)
+void CSePa_TextureThumbnail::paintEvent(QPaintEvent *event)
 {
     CSePa_Thumbnail::paintEvent(event);
     UpdateControls();
-    for (CSePa_ThumbnailButton* b : m_Buttons)
+    for (CSePa_ThumbnailButton *b : m_Buttons)
         b->paintEvent();
 }
 
-void CSePa_TextureThumbnail::resizeEvent(QResizeEvent* event)
+void CSePa_TextureThumbnail::resizeEvent(QResizeEvent *event)
 {
     SetControls();
     CSePa_Thumbnail::resizeEvent(event);
 }
 
-void CSePa_TextureThumbnail::showEvent(QShowEvent* event)
+void CSePa_TextureThumbnail::showEvent(QShowEvent *event)
 {
     SetControls();
     CSePa_Thumbnail::showEvent(event);

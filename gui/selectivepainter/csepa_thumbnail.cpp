@@ -17,7 +17,7 @@ constexpr int kIconFrame = 5;
 
 // The colour the style marks a chosen item with; none when the style code
 // does not read as a hexadecimal colour.
-bool SelectColour(QColor& colour)
+bool SelectColour(QColor &colour)
 {
     if (!IKitHost::Current())
         return false;
@@ -29,7 +29,7 @@ bool SelectColour(QColor& colour)
     return ok;
 }
 
-void SetPixmapIcon(QPushButton* button, QImage& image)
+void SetPixmapIcon(QPushButton *button, QImage &image)
 {
     TavPixmapCreator creator;
     creator.Create(&image);
@@ -39,7 +39,7 @@ void SetPixmapIcon(QPushButton* button, QImage& image)
 } // namespace
 
 template <typename T>
-T* CSePa_Thumbnail::SSharedBuffer<T>::Grow(int width, int height, int valuesPerPixel)
+T *CSePa_Thumbnail::SSharedBuffer<T>::Grow(int width, int height, int valuesPerPixel)
 {
     const uint64_t count = uint64_t(width) * uint64_t(height) * uint64_t(valuesPerPixel);
     if (width < 1 || height < 1 || count > 0xffffffffull)
@@ -60,7 +60,7 @@ void CSePa_Thumbnail::SSharedBuffer<T>::Release()
 CSePa_Thumbnail::SSharedBuffer<unsigned short> CSePa_Thumbnail::sRGB48BUFFER;
 CSePa_Thumbnail::SSharedBuffer<unsigned int> CSePa_Thumbnail::sARGB32BUFFER;
 
-CSePa_Thumbnail::CSePa_Thumbnail(bool checkerboardWhenEmpty, QWidget* parent)
+CSePa_Thumbnail::CSePa_Thumbnail(bool checkerboardWhenEmpty, QWidget *parent)
     : QPushButton(parent), m_bCheckerboardWhenEmpty(checkerboardWhenEmpty)
 {
     SetFixedSize(Helper::CSize(20, 20));
@@ -72,7 +72,7 @@ CSePa_Thumbnail::~CSePa_Thumbnail()
     sARGB32BUFFER.Release();
 }
 
-void CSePa_Thumbnail::SetFixedSize(const Helper::CSize& size)
+void CSePa_Thumbnail::SetFixedSize(const Helper::CSize &size)
 {
     if (size.width() < 1 || size.height() < 1)
         return;
@@ -94,7 +94,7 @@ void CSePa_Thumbnail::Clear()
     SetIcon();
 }
 
-void CSePa_Thumbnail::SetImage(const SIconParam& param)
+void CSePa_Thumbnail::SetImage(const SIconParam &param)
 {
     if (!param.Image.IsValid()) {
         Clear();
@@ -106,7 +106,7 @@ void CSePa_Thumbnail::SetImage(const SIconParam& param)
     SetIcon();
 }
 
-void CSePa_Thumbnail::SetTexture(const SIconParam& param)
+void CSePa_Thumbnail::SetTexture(const SIconParam &param)
 {
     if (param.iTextureIdx < 0) {
         Clear();
@@ -127,17 +127,10 @@ void CSePa_Thumbnail::SetIcon()
         if (!icon().isNull())
             setIcon(QIcon());
         break;
-    case eKindCheckerboard:
-        SetCheckerboard();
-        break;
-    case eKindImage:
-        SetImage();
-        break;
-    case eKindTexture:
-        SetTexture();
-        break;
-    default:
-        break;
+    case eKindCheckerboard: SetCheckerboard(); break;
+    case eKindImage: SetImage(); break;
+    case eKindTexture: SetTexture(); break;
+    default: break;
     }
     m_iShownKind = m_iWantedKind;
 }
@@ -153,12 +146,12 @@ void CSePa_Thumbnail::SetImage()
         throw Helper::CExceptionInvalidParameter();
     const int w = target.width();
     const int h = target.height();
-    unsigned short* rgb = sRGB48BUFFER.Grow(w, h, 3);
-    unsigned int* argb = sARGB32BUFFER.Grow(w, h, 1);
+    unsigned short *rgb = sRGB48BUFFER.Grow(w, h, 3);
+    unsigned int *argb = sARGB32BUFFER.Grow(w, h, 1);
     MP_MT_zoomPreviewPicture(m_Param.Image.m_pData, rgb, float(w), float(h), float(w), float(image.width()),
                              float(image.height()), 0.0f, 0.0f, float(image.width()), float(image.height()));
     MP_UI_ConvertRGB48toARGB8888(w, h, rgb, argb);
-    QImage picture(reinterpret_cast<uchar*>(argb), w, h, 4 * w, QImage::Format_ARGB32);
+    QImage picture(reinterpret_cast<uchar *>(argb), w, h, 4 * w, QImage::Format_ARGB32);
     SetPixmapIcon(this, picture);
 }
 
@@ -168,11 +161,11 @@ void CSePa_Thumbnail::SetTexture()
     const int h = iconSize().height();
     if (w < 10 || h < 10 || m_Param.iTextureIdx < 0)
         return;
-    unsigned int* argb = sARGB32BUFFER.Grow(w, h, 1);
+    unsigned int *argb = sARGB32BUFFER.Grow(w, h, 1);
     // An empty slot leaves the icon as it was.
     if (MP_UI_previewTextureView(w, h, argb, m_Param.iTextureIdx) != 1)
         return;
-    QImage picture(reinterpret_cast<uchar*>(argb), w, h, 4 * w, QImage::Format_ARGB32);
+    QImage picture(reinterpret_cast<uchar *>(argb), w, h, 4 * w, QImage::Format_ARGB32);
     QColor select;
     if (m_Param.bSelected && SelectColour(select)) {
         QPainter p(&picture);

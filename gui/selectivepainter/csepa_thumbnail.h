@@ -9,13 +9,11 @@
 // A push button whose icon shows nothing, a checkerboard, a scaled-down
 // 16-bit picture or one texture of the library. The icon is drawn again
 // only when what it shows changes.
-class CSePa_Thumbnail : public QPushButton
-{
+class CSePa_Thumbnail : public QPushButton {
     Q_OBJECT
 public:
     // What a thumbnail shows.
-    struct SIconParam
-    {
+    struct SIconParam {
         SIconParam() { Reset(); }
         void Reset()
         {
@@ -24,9 +22,9 @@ public:
             iTextureIdx = -1;
             Image.Reset();
         }
-        bool bSelected;          // drawn as the current choice (textures only)
-        bool bUserTexture;       // the slot holds a user texture
-        int iTextureIdx;         // library slot, -1 none
+        bool bSelected;             // drawn as the current choice (textures only)
+        bool bUserTexture;          // the slot holds a user texture
+        int iTextureIdx;            // library slot, -1 none
         Helper::SImageMetric Image; // 16-bit RGB pixels, not owned
     };
 
@@ -35,27 +33,26 @@ public:
     // A picture buffer every thumbnail draws through, one after the other
     // on the GUI thread; it only grows.
     template <typename T>
-    struct SSharedBuffer
-    {
+    struct SSharedBuffer {
         Helper::CGrowingBuffer<T> Buffer;
         int iWidth = 0;
         int iHeight = 0;
-        T* Grow(int width, int height, int valuesPerPixel);
+        T *Grow(int width, int height, int valuesPerPixel);
         void Release();
     };
     static SSharedBuffer<unsigned short> sRGB48BUFFER;
     static SSharedBuffer<unsigned int> sARGB32BUFFER;
 
-    CSePa_Thumbnail(bool checkerboardWhenEmpty, QWidget* parent);
+    CSePa_Thumbnail(bool checkerboardWhenEmpty, QWidget *parent);
     ~CSePa_Thumbnail() override;
 
     // The button size (each side at least 20); the icon is 10 pixels smaller.
-    void SetFixedSize(const Helper::CSize& size);
+    void SetFixedSize(const Helper::CSize &size);
     void Clear();
-    void SetImage(const SIconParam& param);
-    void SetTexture(const SIconParam& param);
+    void SetImage(const SIconParam &param);
+    void SetTexture(const SIconParam &param);
 
-    const SIconParam& IconParam() const { return m_Param; }
+    const SIconParam &IconParam() const { return m_Param; }
     int ShownKind() const { return m_iShownKind; }
     // The icon's place inside the button.
     QRect GetIconRect() const;

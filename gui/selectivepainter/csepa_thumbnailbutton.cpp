@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-CSePa_ThumbnailButton::CSePa_ThumbnailButton(CSePa_TextureThumbnail* owner, bool delayed)
+CSePa_ThumbnailButton::CSePa_ThumbnailButton(CSePa_TextureThumbnail *owner, bool delayed)
     : QObject(owner), m_pOwner(owner), m_bDelayed(delayed), m_pShowTimer(new QTimer(this))
 {
     m_pShowTimer->setSingleShot(true);
@@ -23,11 +23,11 @@ void CSePa_ThumbnailButton::SetSize(int size)
 {
     m_iIconMargin = std::max((size - 20) / 2, 0);
     m_FrameRect = QRect(QPoint(0, 0), QPoint(size - 1, size - 1));
-    m_IconRect = QRect(QPoint(m_iIconMargin, m_iIconMargin),
-                       QPoint(size - 1 - m_iIconMargin, size - 1 - m_iIconMargin));
+    m_IconRect =
+        QRect(QPoint(m_iIconMargin, m_iIconMargin), QPoint(size - 1 - m_iIconMargin, size - 1 - m_iIconMargin));
 }
 
-void CSePa_ThumbnailButton::SetPosition(const QPoint& position)
+void CSePa_ThumbnailButton::SetPosition(const QPoint &position)
 {
     m_FrameRect.translate(position);
     m_IconRect.translate(position);
@@ -59,7 +59,7 @@ void CSePa_ThumbnailButton::SetVisible(bool visible)
     }
 }
 
-bool CSePa_ThumbnailButton::IsHitting(const QPoint& position) const { return m_FrameRect.contains(position, true); }
+bool CSePa_ThumbnailButton::IsHitting(const QPoint &position) const { return m_FrameRect.contains(position, true); }
 
 void CSePa_ThumbnailButton::Repaint()
 {
@@ -78,7 +78,7 @@ void CSePa_ThumbnailButton::ShowToolTip(bool on)
     m_bToolTipShown = on;
 }
 
-void CSePa_ThumbnailButton::HandleMousePosition(const QPoint& position)
+void CSePa_ThumbnailButton::HandleMousePosition(const QPoint &position)
 {
     const bool hit = IsHitting(position);
     if (m_iState == eNormal && hit) {
@@ -90,7 +90,7 @@ void CSePa_ThumbnailButton::HandleMousePosition(const QPoint& position)
     }
 }
 
-void CSePa_ThumbnailButton::mouseMoveEvent(QMouseEvent* event)
+void CSePa_ThumbnailButton::mouseMoveEvent(QMouseEvent *event)
 {
     if (!m_bEnabled || !m_bVisible)
         return;
@@ -100,7 +100,7 @@ void CSePa_ThumbnailButton::mouseMoveEvent(QMouseEvent* event)
         Repaint();
 }
 
-void CSePa_ThumbnailButton::mousePressEvent(QMouseEvent* event)
+void CSePa_ThumbnailButton::mousePressEvent(QMouseEvent *event)
 {
     if (!m_bEnabled || !m_bVisible)
         return;
@@ -113,7 +113,7 @@ void CSePa_ThumbnailButton::mousePressEvent(QMouseEvent* event)
         Repaint();
 }
 
-void CSePa_ThumbnailButton::mouseReleaseEvent(QMouseEvent* event)
+void CSePa_ThumbnailButton::mouseReleaseEvent(QMouseEvent *event)
 {
     if (!m_bEnabled || !m_bVisible || m_iState != ePressed)
         return;
@@ -165,13 +165,11 @@ void CSePa_ThumbnailButton::paintEvent()
         raised = false;
         mode = QIcon::Selected;
         break;
-    default:
-        fill = QColor::fromRgb(QRgb(MP_UI_GetButtonBackgroundColor()));
-        break;
+    default: fill = QColor::fromRgb(QRgb(MP_UI_GetButtonBackgroundColor())); break;
     }
     QPainter p(m_pOwner);
     p.fillRect(m_FrameRect, fill);
-    const QRect& r = m_FrameRect;
+    const QRect &r = m_FrameRect;
     if (raised) {
         p.setPen(shade);
         p.drawLine(r.bottomLeft(), r.bottomRight());

@@ -13,19 +13,16 @@ namespace {
 
 const int kTypeThreeD = 3;
 
-int Mix(int a, int b, float t)
-{
-    return int(std::lround(float(a) + (float(b) - float(a)) * t));
-}
+int Mix(int a, int b, float t) { return int(std::lround(float(a) + (float(b) - float(a)) * t)); }
 
-QColor Mix(const QColor& a, const QColor& b, float t)
+QColor Mix(const QColor &a, const QColor &b, float t)
 {
     return QColor(Mix(a.red(), b.red(), t), Mix(a.green(), b.green(), t), Mix(a.blue(), b.blue(), t),
                   Mix(a.alpha(), b.alpha(), t));
 }
 
 // A style code expanded by the main window and read as 0xRRGGBB.
-bool StyleColour(const char* code, QColor& colour)
+bool StyleColour(const char *code, QColor &colour)
 {
     if (IKitHost::Current() == nullptr)
         return false;
@@ -38,9 +35,9 @@ bool StyleColour(const char* code, QColor& colour)
 
 } // namespace
 
-CSePa_TypeControlStack::CNestedTypeControl::CNestedTypeControl(QGroupBox* box) : QWidget(box), m_pBox(box) {}
+CSePa_TypeControlStack::CNestedTypeControl::CNestedTypeControl(QGroupBox *box) : QWidget(box), m_pBox(box) {}
 
-QPair<QColor, QColor> CSePa_TypeControlStack::sPageGradient(const QColor& top, const QColor& bottom, int y, int h,
+QPair<QColor, QColor> CSePa_TypeControlStack::sPageGradient(const QColor &top, const QColor &bottom, int y, int h,
                                                             int boxHeight)
 {
     const float t0 = float(y) / float(boxHeight);
@@ -65,38 +62,36 @@ void CSePa_TypeControlStack::CNestedTypeControl::SetBackground()
     const auto [start, end] = sPageGradient(top, bottom, y, height(), boxHeight);
     QString sheet = QStringLiteral("#TypeControl { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, "
                                    "stop: 0 #ColorStart, stop: 1 #ColorEnd); }");
-    sheet.replace(QLatin1String("ColorStart"), GUI::CStyle::RGBToHexString(start.red(), start.green(), start.blue(), 1));
+    sheet.replace(QLatin1String("ColorStart"),
+                  GUI::CStyle::RGBToHexString(start.red(), start.green(), start.blue(), 1));
     sheet.replace(QLatin1String("ColorEnd"), GUI::CStyle::RGBToHexString(end.red(), end.green(), end.blue(), 1));
     if (styleSheet() != sheet)
         setStyleSheet(sheet);
 }
 
-void CSePa_TypeControlStack::CNestedTypeControl::resizeEvent(QResizeEvent* event)
+void CSePa_TypeControlStack::CNestedTypeControl::resizeEvent(QResizeEvent *event)
 {
     SetBackground();
     QWidget::resizeEvent(event);
 }
 
-void CSePa_TypeControlStack::CNestedTypeControl::showEvent(QShowEvent* event)
+void CSePa_TypeControlStack::CNestedTypeControl::showEvent(QShowEvent *event)
 {
     SetBackground();
     QWidget::showEvent(event);
 }
 
-CSePa_TypeControlStack::CSePa_TypeControlStack(QWidget* parent) : QStackedWidget(parent)
+CSePa_TypeControlStack::CSePa_TypeControlStack(QWidget *parent) : QStackedWidget(parent)
 {
-    auto* empty = new CNestedTypeControl(nullptr);
+    auto *empty = new CNestedTypeControl(nullptr);
     empty->setObjectName(QStringLiteral("TypeControl"));
     empty->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Ignored);
-    auto* layout = new QVBoxLayout(empty);
+    auto *layout = new QVBoxLayout(empty);
     layout->setContentsMargins(0, 0, 0, 0);
     addWidget(empty);
 }
 
-void CSePa_TypeControlStack::SetCurrentIndex(int typeIndex)
-{
-    m_iCurrentIndex = typeIndex;
-}
+void CSePa_TypeControlStack::SetCurrentIndex(int typeIndex) { m_iCurrentIndex = typeIndex; }
 
 void CSePa_TypeControlStack::ShowCurrentIndex(bool show)
 {
@@ -105,18 +100,19 @@ void CSePa_TypeControlStack::ShowCurrentIndex(bool show)
         return;
     setCurrentIndex(target);
     for (int i = 0; i < count(); ++i)
-        widget(i)->setSizePolicy(QSizePolicy::MinimumExpanding, i == target ? QSizePolicy::Maximum : QSizePolicy::Ignored);
+        widget(i)->setSizePolicy(QSizePolicy::MinimumExpanding,
+                                 i == target ? QSizePolicy::Maximum : QSizePolicy::Ignored);
     adjustSize();
 }
 
-void CSePa_TypeControlStack::enterEvent(QEnterEvent* event)
+void CSePa_TypeControlStack::enterEvent(QEnterEvent *event)
 {
     if (m_iCurrentIndex == kTypeThreeD)
         emit SigEnter();
     QStackedWidget::enterEvent(event);
 }
 
-void CSePa_TypeControlStack::leaveEvent(QEvent* event)
+void CSePa_TypeControlStack::leaveEvent(QEvent *event)
 {
     if (m_iCurrentIndex == kTypeThreeD)
         emit SigLeave();

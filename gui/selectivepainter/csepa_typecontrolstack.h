@@ -9,25 +9,23 @@ class QGroupBox;
 // empty page shown while no mask type has controls to offer. The pages sit
 // inside a group box and take its gradient at their own height, so they
 // blend into it; hidden pages claim no height.
-class CSePa_TypeControlStack : public QStackedWidget
-{
+class CSePa_TypeControlStack : public QStackedWidget {
     Q_OBJECT
 public:
-    class CNestedTypeControl : public QWidget
-    {
+    class CNestedTypeControl : public QWidget {
     public:
-        explicit CNestedTypeControl(QGroupBox* box);
+        explicit CNestedTypeControl(QGroupBox *box);
         void SetBackground();
 
     protected:
-        void resizeEvent(QResizeEvent* event) override;
-        void showEvent(QShowEvent* event) override;
+        void resizeEvent(QResizeEvent *event) override;
+        void showEvent(QShowEvent *event) override;
 
     private:
-        QGroupBox* m_pBox;
+        QGroupBox *m_pBox;
     };
 
-    explicit CSePa_TypeControlStack(QWidget* parent);
+    explicit CSePa_TypeControlStack(QWidget *parent);
 
     // Remembers the type; the page shown changes only with ShowCurrentIndex.
     void SetCurrentIndex(int typeIndex);
@@ -37,15 +35,15 @@ public:
 
     // The gradient a page of height h at y in a box of height boxHeight
     // takes between the box's top and bottom colours; {start, end}.
-    static QPair<QColor, QColor> sPageGradient(const QColor& top, const QColor& bottom, int y, int h, int boxHeight);
+    static QPair<QColor, QColor> sPageGradient(const QColor &top, const QColor &bottom, int y, int h, int boxHeight);
 
 signals:
     void SigEnter();
     void SigLeave();
 
 protected:
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
 
 private:
     int m_iCurrentIndex = -1;

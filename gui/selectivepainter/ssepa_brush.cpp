@@ -1,10 +1,6 @@
 #include "ssepa_brush.h"
 
-SSePa_Brush::SSePa_Brush()
-    : iSize(0), fSizeRel(0.0f), ptCanvas(0, 0), ptImage(0, 0), bValid(false)
-{
-    Reset();
-}
+SSePa_Brush::SSePa_Brush() : iSize(0), fSizeRel(0.0f), ptCanvas(0, 0), ptImage(0, 0), bValid(false) { Reset(); }
 
 void SSePa_Brush::Reset()
 {
@@ -16,8 +12,8 @@ void SSePa_Brush::Reset()
     bValid = false;
 }
 
-void SSePa_Brush::Set(const Helper::CPoint& canvasPos, const Helper::CPoint& imagePos, int size, float sizeRel,
-                      const QImage& preview)
+void SSePa_Brush::Set(const Helper::CPoint &canvasPos, const Helper::CPoint &imagePos, int size, float sizeRel,
+                      const QImage &preview)
 {
     Reset();
     ptCanvas = canvasPos;

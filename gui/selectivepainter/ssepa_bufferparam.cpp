@@ -8,22 +8,19 @@ SSePa_BufferParam::SSePa_BufferParam(EType type, unsigned int index, bool flag)
     SSePa_BufferParam::Reset();
 }
 
-void SSePa_BufferParam::Reset()
-{
-    bOccupied = false;
-}
+void SSePa_BufferParam::Reset() { bOccupied = false; }
 
-void SSePa_BufferParam::SaveData(QSettings& settings) const
+void SSePa_BufferParam::SaveData(QSettings &settings) const
 {
     settings.setValue(QStringLiteral("bOccupied"), bOccupied);
 }
 
-void SSePa_BufferParam::LoadData(QSettings& settings, QPair<int, int>&)
+void SSePa_BufferParam::LoadData(QSettings &settings, QPair<int, int> &)
 {
     bOccupied = CSePa_SettingsReader::ReadBool(settings, QStringLiteral("bOccupied"), bOccupied);
 }
 
-bool SSePa_BufferParam::Save(QSettings& settings) const
+bool SSePa_BufferParam::Save(QSettings &settings) const
 {
     if (!OpenGroup(settings))
         return false;
@@ -32,7 +29,7 @@ bool SSePa_BufferParam::Save(QSettings& settings) const
     return true;
 }
 
-bool SSePa_BufferParam::Load(QSettings& settings, QPair<int, int>& version)
+bool SSePa_BufferParam::Load(QSettings &settings, QPair<int, int> &version)
 {
     Reset();
     if (!OpenGroup(settings))

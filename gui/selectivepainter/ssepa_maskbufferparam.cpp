@@ -19,7 +19,7 @@ void SSePa_MaskBufferParam::Reset()
     iLayerFX = 0;
 }
 
-void SSePa_MaskBufferParam::SaveData(QSettings& settings) const
+void SSePa_MaskBufferParam::SaveData(QSettings &settings) const
 {
     SSePa_BufferParam::SaveData(settings);
     settings.setValue(QStringLiteral("bActive"), bActive);
@@ -27,7 +27,7 @@ void SSePa_MaskBufferParam::SaveData(QSettings& settings) const
     settings.setValue(QStringLiteral("iLayerFX"), iLayerFX);
 }
 
-void SSePa_MaskBufferParam::LoadData(QSettings& settings, QPair<int, int>& version)
+void SSePa_MaskBufferParam::LoadData(QSettings &settings, QPair<int, int> &version)
 {
     SSePa_BufferParam::LoadData(settings, version);
     // Files of version 1 kept these three values in the group of the mask

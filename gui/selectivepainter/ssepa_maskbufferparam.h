@@ -5,8 +5,7 @@
 
 // The record of a mask buffer: besides the occupied flag whether the mask
 // takes part in the result, its intensity and its layer blend mode.
-struct SSePa_MaskBufferParam : public SSePa_BufferParam
-{
+struct SSePa_MaskBufferParam : public SSePa_BufferParam {
     static constexpr float fINTENSITY_MIN = 0.0f;
     static constexpr float fINTENSITY_MAX = 1.0f;
     static constexpr float fINTENSITY_DEF = 1.0f;
@@ -16,8 +15,8 @@ struct SSePa_MaskBufferParam : public SSePa_BufferParam
     SSePa_MaskBufferParam(EType type, unsigned int index, bool flag);
 
     void Reset() override;
-    void SaveData(QSettings& settings) const override;
-    void LoadData(QSettings& settings, QPair<int, int>& version) override;
+    void SaveData(QSettings &settings) const override;
+    void LoadData(QSettings &settings, QPair<int, int> &version) override;
 
     float Intensity() const;
     static float sDefaultIntensityRel();

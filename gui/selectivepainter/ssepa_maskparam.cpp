@@ -4,15 +4,14 @@
 #include "exposure/picturelimits.h"
 
 // The sixteen relative values: their keys, their places and their defaults.
-struct SSePa_MaskParam::SRelValue
-{
-    const char* key;
+struct SSePa_MaskParam::SRelValue {
+    const char *key;
     float SSePa_MaskParam::*value;
     float (*def)();
     bool composite;
 };
 
-const SSePa_MaskParam::SRelValue* SSePa_MaskParam::sRelValues(int& count)
+const SSePa_MaskParam::SRelValue *SSePa_MaskParam::sRelValues(int &count)
 {
     static const SRelValue kValues[] = {
         {"fCOM_ZoomRel", &SSePa_MaskParam::fCOM_ZoomRel, &sfCOM_DefaultZoomRel, true},
@@ -57,27 +56,27 @@ void SSePa_MaskParam::Reset()
 void SSePa_MaskParam::SetParamDefaults()
 {
     int n = 0;
-    const SRelValue* values = sRelValues(n);
+    const SRelValue *values = sRelValues(n);
     for (int i = 0; i < n; ++i)
         this->*values[i].value = values[i].def();
 }
 
-bool SSePa_MaskParam::AreParamModified(const SSePa_MaskParam& other) const
+bool SSePa_MaskParam::AreParamModified(const SSePa_MaskParam &other) const
 {
     int n = 0;
-    const SRelValue* values = sRelValues(n);
+    const SRelValue *values = sRelValues(n);
     for (int i = 0; i < n; ++i)
         if (this->*values[i].value != other.*values[i].value)
             return true;
     return false;
 }
 
-bool SSePa_MaskParam::Save(QSettings& settings) const
+bool SSePa_MaskParam::Save(QSettings &settings) const
 {
     if (!OpenGroup(settings))
         return false;
     int n = 0;
-    const SRelValue* values = sRelValues(n);
+    const SRelValue *values = sRelValues(n);
     if (m_eParamType == eParamTypeComposite) {
         settings.setValue(QStringLiteral("strCOM_ImagePath"), strCOM_ImagePath);
         settings.setValue(QStringLiteral("bCOM_Tiling"), bCOM_Tiling);
@@ -100,14 +99,14 @@ bool SSePa_MaskParam::Save(QSettings& settings) const
 // Values from a project file are outside input: every relative value is
 // clamped to 0..1, the picture sizes to the picture limits and the texture
 // number to -1 (none) or above.
-bool SSePa_MaskParam::Load(QSettings& settings, QPair<int, int>&)
+bool SSePa_MaskParam::Load(QSettings &settings, QPair<int, int> &)
 {
     Reset();
     if (!OpenGroup(settings))
         return false;
     using R = CSePa_SettingsReader;
     int n = 0;
-    const SRelValue* values = sRelValues(n);
+    const SRelValue *values = sRelValues(n);
     if (m_eParamType == eParamTypeComposite) {
         const int maxSide = int(PictureLimits::kMaxSide);
         strCOM_ImagePath = R::ReadString(settings, QStringLiteral("strCOM_ImagePath"), strCOM_ImagePath);

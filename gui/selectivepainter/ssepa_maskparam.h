@@ -11,8 +11,7 @@
 // Composite masks) and the Texture values (used by Texture masks). Every
 // slider value is kept as a relative position 0..1; the getters give the
 // value in its working range.
-struct SSePa_MaskParam : public SSePa_ParamBase
-{
+struct SSePa_MaskParam : public SSePa_ParamBase {
     static constexpr float fCOM_ZOOM_MIN = 0.5f, fCOM_ZOOM_MAX = 1.5f, fCOM_ZOOM_DEF = 1.0f;
     static constexpr float fCOM_SCROLL_H_MIN = -1.0f, fCOM_SCROLL_H_MAX = 1.0f, fCOM_SCROLL_H_DEF = 0.0f;
     static constexpr float fCOM_SCROLL_V_MIN = -1.0f, fCOM_SCROLL_V_MAX = 1.0f, fCOM_SCROLL_V_DEF = 0.0f;
@@ -35,9 +34,9 @@ struct SSePa_MaskParam : public SSePa_ParamBase
 
     void Reset();
     void SetParamDefaults();
-    bool AreParamModified(const SSePa_MaskParam& other) const;
-    bool Save(QSettings& settings) const;
-    bool Load(QSettings& settings, QPair<int, int>& version);
+    bool AreParamModified(const SSePa_MaskParam &other) const;
+    bool Save(QSettings &settings) const;
+    bool Load(QSettings &settings, QPair<int, int> &version);
 
     float COM_Zoom() const { return Abs(fCOM_ZoomRel, fCOM_ZOOM_MIN, fCOM_ZOOM_MAX); }
     float COM_ScrollH() const { return Abs(fCOM_ScrollHRel, fCOM_SCROLL_H_MIN, fCOM_SCROLL_H_MAX); }
@@ -62,20 +61,14 @@ struct SSePa_MaskParam : public SSePa_ParamBase
     static float sfCOM_DefaultZoomRel() { return Rel(fCOM_ZOOM_MIN, fCOM_ZOOM_MAX, fCOM_ZOOM_DEF); }
     static float sfCOM_DefaultScrollHRel() { return Rel(fCOM_SCROLL_H_MIN, fCOM_SCROLL_H_MAX, fCOM_SCROLL_H_DEF); }
     static float sfCOM_DefaultScrollVRel() { return Rel(fCOM_SCROLL_V_MIN, fCOM_SCROLL_V_MAX, fCOM_SCROLL_V_DEF); }
-    static float sfCOM_DefaultLuminanceRel()
-    {
-        return Rel(fCOM_LUMINANCE_MIN, fCOM_LUMINANCE_MAX, fCOM_LUMINANCE_DEF);
-    }
+    static float sfCOM_DefaultLuminanceRel() { return Rel(fCOM_LUMINANCE_MIN, fCOM_LUMINANCE_MAX, fCOM_LUMINANCE_DEF); }
     static float sfCOM_DefaultAspectRel() { return Rel(fCOM_ASPECT_MIN, fCOM_ASPECT_MAX, fCOM_ASPECT_DEF); }
     static float sfTXT_DefaultScaleRel() { return Rel(fTXT_SCALE_MIN, fTXT_SCALE_MAX, fTXT_SCALE_DEF); }
     static float sfTXT_DefaultSpecularityRel()
     {
         return Rel(fTXT_SPECULARITY_MIN, fTXT_SPECULARITY_MAX, fTXT_SPECULARITY_DEF);
     }
-    static float sfTXT_DefaultLuminanceRel()
-    {
-        return Rel(fTXT_LUMINANCE_MIN, fTXT_LUMINANCE_MAX, fTXT_LUMINANCE_DEF);
-    }
+    static float sfTXT_DefaultLuminanceRel() { return Rel(fTXT_LUMINANCE_MIN, fTXT_LUMINANCE_MAX, fTXT_LUMINANCE_DEF); }
     static float sfTXT_DefaultContrastRel() { return Rel(fTXT_CONTRAST_MIN, fTXT_CONTRAST_MAX, fTXT_CONTRAST_DEF); }
     static float sfTXT_DefaultGammaRRel() { return Rel(fTXT_GAMMAR_MIN, fTXT_GAMMAR_MAX, fTXT_GAMMAR_DEF); }
     static float sfTXT_DefaultGammaGRel() { return Rel(fTXT_GAMMAG_MIN, fTXT_GAMMAG_MAX, fTXT_GAMMAG_DEF); }
@@ -120,7 +113,7 @@ private:
     static float Abs(float rel, float min, float max) { return Helper::MathLerp(min, max, rel); }
 
     struct SRelValue;
-    static const SRelValue* sRelValues(int& count);
+    static const SRelValue *sRelValues(int &count);
 };
 
 #endif

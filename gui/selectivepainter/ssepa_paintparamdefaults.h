@@ -2,8 +2,7 @@
 #define SSEPA_PAINTPARAMDEFAULTS_H
 
 // The brush values of a mask slot, as fractions.
-struct SSePa_BrushValues
-{
+struct SSePa_BrushValues {
     bool m_bRayCastEnabled = false;
     bool m_bPickLuminanceEnabled = false;
     float m_fBrushSizeRel = 0.0f;
@@ -14,8 +13,7 @@ struct SSePa_BrushValues
 };
 
 // The brush values a mask slot starts with. The setters take percentages.
-struct SSePa_PaintParamDefaults : SSePa_BrushValues
-{
+struct SSePa_PaintParamDefaults : SSePa_BrushValues {
     void SetRayCastEnabled(bool enabled) { m_bRayCastEnabled = enabled; }
     void SetPickLuminanceEnabled(bool enabled) { m_bPickLuminanceEnabled = enabled; }
     // x / 99 - 0.01, so 100 % gives the full size.

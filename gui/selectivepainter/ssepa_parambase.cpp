@@ -5,20 +5,20 @@ SSePa_ParamBase::SSePa_ParamBase(EType type, unsigned int index, bool flag)
 {
 }
 
-QString SSePa_ParamBase::GroupName(const QString& first, const QString& second) const
+QString SSePa_ParamBase::GroupName(const QString &first, const QString &second) const
 {
     if (m_uIndex == kNoIndex)
         return QStringLiteral("%1_%2").arg(first, second);
     return QStringLiteral("%1_%2_%3").arg(first, second).arg(m_uIndex, 2, 10, QLatin1Char('0'));
 }
 
-bool SSePa_ParamBase::OpenGroup(QSettings& settings, EType override) const
+bool SSePa_ParamBase::OpenGroup(QSettings &settings, EType override) const
 {
     const int type = override != eParamNone ? int(override) : int(m_eParamType);
     if (type < eParamTypeStandard || type > eImageComposite)
         return false;
-    static const char* const kFirst[] = {"Type", "PaintParam", "Mask"};
-    static const char* const kSecond[] = {"Standard", "Composite", "Texture", "3D"};
+    static const char *const kFirst[] = {"Type", "PaintParam", "Mask"};
+    static const char *const kSecond[] = {"Standard", "Composite", "Texture", "3D"};
     QString first, second;
     if (type == eImageComposite) {
         first = QStringLiteral("Image");
@@ -31,7 +31,4 @@ bool SSePa_ParamBase::OpenGroup(QSettings& settings, EType override) const
     return true;
 }
 
-void SSePa_ParamBase::CloseGroup(QSettings& settings) const
-{
-    settings.endGroup();
-}
+void SSePa_ParamBase::CloseGroup(QSettings &settings) const { settings.endGroup(); }

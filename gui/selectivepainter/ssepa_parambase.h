@@ -6,8 +6,7 @@
 
 // The identity of every stored record of the selective painting window: a
 // record kind and a slot index, which together name its settings group.
-struct SSePa_ParamBase
-{
+struct SSePa_ParamBase {
     enum EType {
         eParamNone = 0,
         eParamTypeStandard = 1,
@@ -30,12 +29,12 @@ struct SSePa_ParamBase
 
     // "%1_%2" without an index, else "%1_%2_%3" with the index as at least
     // two digits: Mask_Standard_03, Type_3D.
-    QString GroupName(const QString& first, const QString& second) const;
+    QString GroupName(const QString &first, const QString &second) const;
     // Begins the group of the given kind (eParamNone: the record's own) with
     // the record's own index; false, and no group begun, for a kind that has
     // no group.
-    bool OpenGroup(QSettings& settings, EType override = eParamNone) const;
-    void CloseGroup(QSettings& settings) const;
+    bool OpenGroup(QSettings &settings, EType override = eParamNone) const;
+    void CloseGroup(QSettings &settings) const;
 
     EType m_eParamType;
     unsigned int m_uIndex;

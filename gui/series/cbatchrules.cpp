@@ -11,20 +11,20 @@
 
 namespace {
 
-struct SExtensionGroup
-{
+struct SExtensionGroup {
     int bit;
-    const char* const* extensions;
+    const char *const *extensions;
 };
 
-const char* const kJpeg[] = {".jpg", ".jpeg", ".jif", ".jxr", ".hdp", ".wdp", nullptr};
-const char* const kTiff[] = {".tif", ".tiff", ".tif32", nullptr};
-const char* const kHdr[] = {".exr", ".hdr", ".pfm", nullptr};
-const char* const kRaw[] = {".dng", ".cr2", ".crw", ".raf", ".fff", ".3fr", ".iiq", ".kdc", ".dcr", ".mrw", ".nef", ".nrw",
-                            ".nrf", ".orf", ".rw2", ".raw", ".rwl", ".pef", ".x3f", ".srw", ".sr2", ".srf", ".arw", nullptr};
-const char* const kPng[] = {".png", nullptr};
-const char* const kOther[] = {".jp2", ".bmp", ".psd", ".pcx", ".tga", ".pcd", ".ppm", ".koa", ".iff", ".lbm", ".pict",
-                              ".pct", ".pic", ".sgi", nullptr};
+const char *const kJpeg[] = {".jpg", ".jpeg", ".jif", ".jxr", ".hdp", ".wdp", nullptr};
+const char *const kTiff[] = {".tif", ".tiff", ".tif32", nullptr};
+const char *const kHdr[] = {".exr", ".hdr", ".pfm", nullptr};
+const char *const kRaw[] = {".dng", ".cr2", ".crw", ".raf", ".fff", ".3fr", ".iiq", ".kdc",
+                            ".dcr", ".mrw", ".nef", ".nrw", ".nrf", ".orf", ".rw2", ".raw",
+                            ".rwl", ".pef", ".x3f", ".srw", ".sr2", ".srf", ".arw", nullptr};
+const char *const kPng[] = {".png", nullptr};
+const char *const kOther[] = {".jp2", ".bmp", ".psd",  ".pcx", ".tga", ".pcd", ".ppm", ".koa",
+                              ".iff", ".lbm", ".pict", ".pct", ".pic", ".sgi", nullptr};
 const SExtensionGroup kGroups[] = {{1, kJpeg}, {2, kTiff}, {4, kHdr}, {8, kRaw}, {16, kPng}, {32, kOther}};
 
 // A free name is searched among this many numbered alternatives; a folder
@@ -33,25 +33,22 @@ constexpr int kMaxAlternatives = 100000;
 
 } // namespace
 
-const char* const CBatchRules::kMaskCharacters =
+const char *const CBatchRules::kMaskCharacters =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-+()_ #&$";
 
 QStringList CBatchRules::ExtensionsForBits(int bits)
 {
     QStringList list;
-    for (const SExtensionGroup& g : kGroups)
+    for (const SExtensionGroup &g : kGroups)
         if (bits & g.bit)
-            for (const char* const* e = g.extensions; *e; ++e)
+            for (const char *const *e = g.extensions; *e; ++e)
                 list << QLatin1String(*e);
     return list;
 }
 
-bool CBatchRules::caseInsensitiveGreaterThan(const QString& a, const QString& b)
-{
-    return a.toLower() > b.toLower();
-}
+bool CBatchRules::caseInsensitiveGreaterThan(const QString &a, const QString &b) { return a.toLower() > b.toLower(); }
 
-QStringList CBatchRules::ListFolder(const QString& folder, bool recursive)
+QStringList CBatchRules::ListFolder(const QString &folder, bool recursive)
 {
     QStringList files;
     if (folder.isEmpty())
@@ -67,20 +64,20 @@ QStringList CBatchRules::ListFolder(const QString& folder, bool recursive)
         }
     } else {
         const QStringList names = dir.entryList(QStringList{QStringLiteral("*.*")}, QDir::Files, QDir::Name);
-        for (const QString& name : names)
+        for (const QString &name : names)
             files << folder + QLatin1Char('/') + name;
     }
     std::stable_sort(files.begin(), files.end(), caseInsensitiveGreaterThan);
     return files;
 }
 
-QStringList CBatchRules::FilterFiles(const QStringList& paths, int bits, const QString& filterText)
+QStringList CBatchRules::FilterFiles(const QStringList &paths, int bits, const QString &filterText)
 {
     const QStringList extensions = ExtensionsForBits(bits);
     QStringList kept;
-    for (const QString& path : paths) {
+    for (const QString &path : paths) {
         bool typeOk = false;
-        for (const QString& e : extensions)
+        for (const QString &e : extensions)
             if (path.endsWith(e, Qt::CaseInsensitive)) {
                 typeOk = true;
                 break;
@@ -104,7 +101,7 @@ int CBatchRules::SeriesAreaHeight(bool browser, bool small, int mainWidth)
     return std::max(120, mainWidth - 590);
 }
 
-QPoint CBatchRules::KeepOnScreen(const QRect& frame, int decoration, const QRect& available)
+QPoint CBatchRules::KeepOnScreen(const QRect &frame, int decoration, const QRect &available)
 {
     const int width = frame.width(), height = frame.height() + std::max(0, decoration);
     const int x = std::max(available.left(), std::min(frame.left(), available.left() + available.width() - width));
@@ -119,7 +116,7 @@ int CBatchRules::WaveSize(int matchMode, int idealThreads)
     return std::max(1, idealThreads);
 }
 
-QString CBatchRules::SanitizeMask(const QString& mask)
+QString CBatchRules::SanitizeMask(const QString &mask)
 {
     const QString allowed = QLatin1String(kMaskCharacters);
     QString text = mask;
@@ -131,7 +128,7 @@ QString CBatchRules::SanitizeMask(const QString& mask)
     return text;
 }
 
-QString CBatchRules::MaskFormat(const QString& mask)
+QString CBatchRules::MaskFormat(const QString &mask)
 {
     QString format;
     int runs = 0;
@@ -158,7 +155,7 @@ QString CBatchRules::MaskFormat(const QString& mask)
     return format;
 }
 
-QString CBatchRules::RenamedFile(const QString& mask, int series, int image, const QString& extension)
+QString CBatchRules::RenamedFile(const QString &mask, int series, int image, const QString &extension)
 {
     // The fields are filled here rather than by a printf call, so that no
     // text of the user's reaches a format function.
@@ -187,15 +184,15 @@ QString CBatchRules::RenamedFile(const QString& mask, int series, int image, con
     return out + extension;
 }
 
-QString CBatchRules::UniqueOutputPath(const QString& folder, const QString& title, const QString& extension,
-                                      const QStringList& sources)
+QString CBatchRules::UniqueOutputPath(const QString &folder, const QString &title, const QString &extension,
+                                      const QStringList &sources)
 {
-    auto taken = [&sources](const QString& path) {
+    auto taken = [&sources](const QString &path) {
         const QString written = CImageWriter::FilePathForWriting(path);
         if (QFileInfo::exists(written))
             return true;
         const QString canonical = QFileInfo(written).absoluteFilePath();
-        for (const QString& s : sources)
+        for (const QString &s : sources)
             if (QFileInfo(s).absoluteFilePath() == canonical)
                 return true;
         return false;
@@ -235,7 +232,8 @@ QString CBatchRules::ProgressLine(int done, int total, double elapsedMs)
 QString CBatchRules::RunSummary(int succeeded, int failed, int skipped, bool cancelled, int notProcessed)
 {
     if (cancelled)
-        return tr("Stapelverarbeitung abgebrochen: %1 gespeichert, %2 fehlgeschlagen, %3 übersprungen, %4 nicht bearbeitet")
+        return tr("Stapelverarbeitung abgebrochen: %1 gespeichert, %2 fehlgeschlagen, %3 übersprungen, %4 nicht "
+                  "bearbeitet")
             .arg(succeeded)
             .arg(failed)
             .arg(skipped)

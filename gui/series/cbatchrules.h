@@ -13,8 +13,7 @@
 
 #include <algorithm>
 
-class CBatchRules
-{
+class CBatchRules {
     Q_DECLARE_TR_FUNCTIONS(TavBatchWindow)
 
 public:
@@ -24,12 +23,12 @@ public:
     // Every entry of the folder (recursive: of its whole tree, links not
     // followed; else the names with a dot), in descending case-insensitive
     // order; empty for an empty path.
-    static QStringList ListFolder(const QString& folder, bool recursive);
+    static QStringList ListFolder(const QString &folder, bool recursive);
     // The paths that end in one of the bits' extensions and whose name
     // (from the last "/" on) holds the filter text, both case-insensitive.
-    static QStringList FilterFiles(const QStringList& paths, int bits, const QString& filterText);
+    static QStringList FilterFiles(const QStringList &paths, int bits, const QString &filterText);
     // True when a sorts after b, both lower-cased.
-    static bool caseInsensitiveGreaterThan(const QString& a, const QString& b);
+    static bool caseInsensitiveGreaterThan(const QString &a, const QString &b);
 
     // Height of the series area for a main window `mainWidth` pixels wide.
     static int SeriesAreaHeight(bool browser, bool small, int mainWidth);
@@ -40,25 +39,25 @@ public:
     // screen's free area: moved up and left as far as needed, never above or
     // left of the area. `decoration` is the height of the title bar and
     // frame below the frame's top that `frame` does not include yet.
-    static QPoint KeepOnScreen(const QRect& frame, int decoration, const QRect& available);
+    static QPoint KeepOnScreen(const QRect &frame, int decoration, const QRect &available);
     // Threads of one loading wave: the group size, or the ideal thread
     // count (at least 1) for automatic grouping.
     static int WaveSize(int matchMode, int idealThreads);
 
     // The characters a renaming mask may hold.
-    static const char* const kMaskCharacters;
-    static QString SanitizeMask(const QString& mask);
+    static const char *const kMaskCharacters;
+    static QString SanitizeMask(const QString &mask);
     // The mask with every run of "#" turned into a number field; the name
     // of image `image` of series `series` (further fields are 0).
-    static QString MaskFormat(const QString& mask);
-    static QString RenamedFile(const QString& mask, int series, int image, const QString& extension);
+    static QString MaskFormat(const QString &mask);
+    static QString RenamedFile(const QString &mask, int series, int image, const QString &extension);
 
     // The path of a result in `folder` for the series title and the target
     // extension: title + extension, else title_0, title_1, ... + extension,
     // the first whose written file (".tif32" is written as ".tif") does not
     // exist and is none of `sources`. Empty when no free name is found.
-    static QString UniqueOutputPath(const QString& folder, const QString& title, const QString& extension,
-                                    const QStringList& sources = QStringList());
+    static QString UniqueOutputPath(const QString &folder, const QString &title, const QString &extension,
+                                    const QStringList &sources = QStringList());
 
     // "done/total abgeschlossen", with the estimated remaining time from the
     // mean time per series when there is some left.

@@ -9,8 +9,7 @@
 // The six shared controls: group, local check, method index (0..3),
 // strength ("Intensität") and sharpness ("Schärfe") as slider fractions,
 // panorama check.
-struct SDeGhostValues
-{
+struct SDeGhostValues {
     bool bGroup = false;
     bool bLocal = false;
     int iMethod = 2;
@@ -28,21 +27,19 @@ class CComboBox;
 
 // The six controls themselves; the dock and the RAW development window hold
 // one set each.
-struct SDeGhostControls
-{
-    QGroupBox* pGroupBox = nullptr;
-    QCheckBox* pLocalCheckBox = nullptr;
-    GUI::CComboBox* pLocalComboBox = nullptr;
-    TavSlider* pBlendSlider = nullptr; // strength
-    TavSlider* pSlider = nullptr;      // sharpness
-    QCheckBox* pPanoramaCheckBox = nullptr;
+struct SDeGhostControls {
+    QGroupBox *pGroupBox = nullptr;
+    QCheckBox *pLocalCheckBox = nullptr;
+    GUI::CComboBox *pLocalComboBox = nullptr;
+    TavSlider *pBlendSlider = nullptr; // strength
+    TavSlider *pSlider = nullptr;      // sharpness
+    QCheckBox *pPanoramaCheckBox = nullptr;
 
     // The six values as the controls show them.
     SDeGhostValues Values() const;
 };
 
-class IDeGhostPeer
-{
+class IDeGhostPeer {
 public:
     virtual ~IDeGhostPeer() = default;
     // The window's own six settings.
@@ -53,8 +50,7 @@ public:
 };
 
 // The operator dock as the RAW development window sees it.
-class IDeGhostDock
-{
+class IDeGhostDock {
 public:
     virtual ~IDeGhostDock() = default;
     // The dock's current de-ghosting values.
@@ -65,8 +61,8 @@ public:
 
     // The dock the window exchanges with: an installed one (tests), else the
     // main window's operator dock; null when there is none.
-    static void Install(IDeGhostDock* dock);
-    static IDeGhostDock* Installed();
+    static void Install(IDeGhostDock *dock);
+    static IDeGhostDock *Installed();
 };
 
 #endif

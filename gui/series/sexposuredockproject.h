@@ -5,15 +5,14 @@
 
 class QSettings;
 
-struct SExposureDockProject
-{
+struct SExposureDockProject {
     int iPreset = 0;
 
-    void Write(QSettings& settings) const;
-    static SExposureDockProject Read(const QSettings& settings);
+    void Write(QSettings &settings) const;
+    static SExposureDockProject Read(const QSettings &settings);
 
-    bool operator==(const SExposureDockProject& o) const { return iPreset == o.iPreset; }
-    bool operator!=(const SExposureDockProject& o) const { return !(*this == o); }
+    bool operator==(const SExposureDockProject &o) const { return iPreset == o.iPreset; }
+    bool operator!=(const SExposureDockProject &o) const { return !(*this == o); }
 };
 
 #endif

@@ -16,20 +16,20 @@ QString ParameterKey(int row, int slot)
 
 // A float stored as a float variant; a text that is no number, or no finite
 // number, reads as 0.
-float ReadFloat(const QSettings& settings, const QString& key)
+float ReadFloat(const QSettings &settings, const QString &key)
 {
     const float f = settings.value(key, 0.0f).toFloat();
     return std::isfinite(f) ? f : 0.0f;
 }
 
-std::optional<float> ReadOptFloat(const QSettings& settings, const QString& key)
+std::optional<float> ReadOptFloat(const QSettings &settings, const QString &key)
 {
     if (!settings.contains(key))
         return std::nullopt;
     return ReadFloat(settings, key);
 }
 
-std::optional<bool> ReadOptBool(const QSettings& settings, const QString& key)
+std::optional<bool> ReadOptBool(const QSettings &settings, const QString &key)
 {
     if (!settings.contains(key))
         return std::nullopt;
@@ -43,17 +43,17 @@ float SOperatorDockProject::Parameter(int row, int slot) const
     // The list is in row, then slot order: a file with many keys costs one
     // search per slider, not one pass.
     const auto at = std::lower_bound(vecParameters.begin(), vecParameters.end(), SParameter{row, slot, 0.0f},
-                                     [](const SParameter& a, const SParameter& b) {
+                                     [](const SParameter &a, const SParameter &b) {
                                          return a.iRow != b.iRow ? a.iRow < b.iRow : a.iSlot < b.iSlot;
                                      });
     return at != vecParameters.end() && at->iRow == row && at->iSlot == slot ? at->fValue : 0.0f;
 }
 
-void SOperatorDockProject::Write(QSettings& settings) const
+void SOperatorDockProject::Write(QSettings &settings) const
 {
     settings.setValue("OperatorDock/Preset", iPreset);
     settings.setValue("OperatorDock/Operator", iOperator);
-    for (const SParameter& p : vecParameters)
+    for (const SParameter &p : vecParameters)
         settings.setValue(ParameterKey(p.iRow, p.iSlot), QVariant(p.fValue));
     settings.setValue("OperatorDock/Sigmoid", QVariant(oSigmoid.value_or(0.0f)));
     settings.setValue("OperatorDock/DepthSmooth", QVariant(oDepthSmooth.value_or(0.0f)));
@@ -66,17 +66,17 @@ void SOperatorDockProject::Write(QSettings& settings) const
     settings.setValue("OperatorDock/m_pDeGhostPanoramaCheckBox", oDeGhostPanorama.value_or(false));
 }
 
-SOperatorDockProject SOperatorDockProject::Read(const QSettings& settings)
+SOperatorDockProject SOperatorDockProject::Read(const QSettings &settings)
 {
     SOperatorDockProject r;
     // Every stored parameter; the dock takes those its sliders have.
     static const QRegularExpression parameter(QStringLiteral("^OperatorDock/Operator([0-9]{4})/Parameter([0-9]{4})$"));
-    for (const QString& key : settings.allKeys()) {
+    for (const QString &key : settings.allKeys()) {
         const QRegularExpressionMatch m = parameter.match(key);
         if (m.hasMatch())
             r.vecParameters.push_back({m.captured(1).toInt(), m.captured(2).toInt(), ReadFloat(settings, key)});
     }
-    std::sort(r.vecParameters.begin(), r.vecParameters.end(), [](const SParameter& a, const SParameter& b) {
+    std::sort(r.vecParameters.begin(), r.vecParameters.end(), [](const SParameter &a, const SParameter &b) {
         return a.iRow != b.iRow ? a.iRow < b.iRow : a.iSlot < b.iSlot;
     });
     r.iOperator = settings.value("OperatorDock/Operator", 0).toInt();
@@ -94,10 +94,11 @@ SOperatorDockProject SOperatorDockProject::Read(const QSettings& settings)
     return r;
 }
 
-bool SOperatorDockProject::operator==(const SOperatorDockProject& o) const
+bool SOperatorDockProject::operator==(const SOperatorDockProject &o) const
 {
     return iPreset == o.iPreset && iOperator == o.iOperator && vecParameters == o.vecParameters &&
            oSigmoid == o.oSigmoid && oDepthSmooth == o.oDepthSmooth && bDepthInverted == o.bDepthInverted &&
            oDeGhost == o.oDeGhost && oDeGhostLocal == o.oDeGhostLocal && oDeGhostLocalIndex == o.oDeGhostLocalIndex &&
-           oDeGhostBlend == o.oDeGhostBlend && oDeGhostValue == o.oDeGhostValue && oDeGhostPanorama == o.oDeGhostPanorama;
+           oDeGhostBlend == o.oDeGhostBlend && oDeGhostValue == o.oDeGhostValue &&
+           oDeGhostPanorama == o.oDeGhostPanorama;
 }

@@ -11,18 +11,13 @@
 
 class QSettings;
 
-struct SOperatorDockProject
-{
+struct SOperatorDockProject {
     // One operator parameter slider's value.
-    struct SParameter
-    {
+    struct SParameter {
         int iRow = 0;
         int iSlot = 0;
         float fValue = 0.0f;
-        bool operator==(const SParameter& o) const
-        {
-            return iRow == o.iRow && iSlot == o.iSlot && fValue == o.fValue;
-        }
+        bool operator==(const SParameter &o) const { return iRow == o.iRow && iSlot == o.iSlot && fValue == o.fValue; }
     };
 
     int iPreset = 0;
@@ -43,11 +38,11 @@ struct SOperatorDockProject
     // The stored value of one parameter, 0 when there is none.
     float Parameter(int row, int slot) const;
 
-    void Write(QSettings& settings) const;
-    static SOperatorDockProject Read(const QSettings& settings);
+    void Write(QSettings &settings) const;
+    static SOperatorDockProject Read(const QSettings &settings);
 
-    bool operator==(const SOperatorDockProject& o) const;
-    bool operator!=(const SOperatorDockProject& o) const { return !(*this == o); }
+    bool operator==(const SOperatorDockProject &o) const;
+    bool operator!=(const SOperatorDockProject &o) const { return !(*this == o); }
 };
 
 #endif

@@ -24,25 +24,24 @@ bool TavBatchExposureWidget::s_bAddExtensionToTitle = false;
 
 namespace {
 
-QString Styled(const QString& sheet)
+QString Styled(const QString &sheet)
 {
     return g_pTavMainWindow ? GUI::CStyle::ReplaceStyleSheetCodes(sheet) : QString();
 }
 
 } // namespace
 
-void _TavExposureLabel::paintEvent(QPaintEvent*)
+void _TavExposureLabel::paintEvent(QPaintEvent *)
 {
     const QPixmap pm = pixmap();
     if (pm.isNull())
         return;
-    const QPixmap scaled =
-        pm.scaled(width() - 2, height() - 2, Qt::KeepAspectRatio, Qt::FastTransformation);
+    const QPixmap scaled = pm.scaled(width() - 2, height() - 2, Qt::KeepAspectRatio, Qt::FastTransformation);
     QPainter painter(this);
     painter.drawPixmap((width() - scaled.width()) / 2, (height() - scaled.height()) / 2, scaled);
 }
 
-void TavPreviewLabel::mouseDoubleClickEvent(QMouseEvent* event)
+void TavPreviewLabel::mouseDoubleClickEvent(QMouseEvent *event)
 {
     emit SigDoubleClicked();
     TavExposureLabel::mouseDoubleClickEvent(event);
@@ -54,17 +53,17 @@ TavBatchExposureWidget::TavBatchExposureWidget(int mode) : m_iMode(mode)
     setChecked(true);
     setToolTip(TavIcons::ToolTip(mode == 0 ? tr("gefundene Belichtungsreihe torvale")
                                            : tr("gefundene Belichtungsreihe torvale Browser")));
-    auto* outer = new QHBoxLayout(this);
+    auto *outer = new QHBoxLayout(this);
     outer->setContentsMargins(4, 2, 4, 4);
-    auto* column = new QVBoxLayout();
+    auto *column = new QVBoxLayout();
     column->setSpacing(0);
     outer->addLayout(column);
-    auto* row = new QHBoxLayout();
+    auto *row = new QHBoxLayout();
     row->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     row->setSpacing(-2);
     column->addLayout(row);
     for (int i = 0; i < kThumbnails; ++i) {
-        auto* label = new _TavExposureLabel(this);
+        auto *label = new _TavExposureLabel(this);
         label->setScaledContents(true);
         label->setFixedSize(44, 34);
         label->setLineWidth(0);
@@ -86,11 +85,10 @@ TavBatchExposureWidget::TavBatchExposureWidget(int mode) : m_iMode(mode)
     outer->addWidget(m_pPreviewLabel);
     connect(m_pPreviewLabel, &TavExposureLabel::entered, this, &TavBatchExposureWidget::labelEntered);
     connect(m_pPreviewLabel, &TavExposureLabel::left, this, &TavBatchExposureWidget::labelLeft);
-    connect(m_pPreviewLabel, &TavPreviewLabel::SigDoubleClicked, this,
-            &TavBatchExposureWidget::OnPreviewDoubleClicked);
+    connect(m_pPreviewLabel, &TavPreviewLabel::SigDoubleClicked, this, &TavBatchExposureWidget::OnPreviewDoubleClicked);
 
-    auto action = [this](const char* icon, const QString& text) {
-        auto* a = new QAction(TavIcons::Icon(QLatin1String(icon)), text, this);
+    auto action = [this](const char *icon, const QString &text) {
+        auto *a = new QAction(TavIcons::Icon(QLatin1String(icon)), text, this);
         connect(a, &QAction::triggered, this, &TavBatchExposureWidget::contextMenuClicked);
         return a;
     };
@@ -106,14 +104,13 @@ TavBatchExposureWidget::TavBatchExposureWidget(int mode) : m_iMode(mode)
 
 TavBatchExposureWidget::~TavBatchExposureWidget()
 {
-    if (TavBatchWindow::s_pCurrentExposureLabel &&
-        (TavBatchWindow::s_pCurrentExposureLabel == m_pPreviewLabel ||
-         m_ExposureLabels.contains(TavBatchWindow::s_pCurrentExposureLabel)))
+    if (TavBatchWindow::s_pCurrentExposureLabel && (TavBatchWindow::s_pCurrentExposureLabel == m_pPreviewLabel ||
+                                                    m_ExposureLabels.contains(TavBatchWindow::s_pCurrentExposureLabel)))
         TavBatchWindow::s_pCurrentExposureLabel = nullptr;
     delete m_pBatchSeries;
 }
 
-bool TavBatchExposureWidget::AddExposureBatch(CExposureBatch* exposure)
+bool TavBatchExposureWidget::AddExposureBatch(CExposureBatch *exposure)
 {
     if (!m_pBatchSeries || !exposure)
         return false;
@@ -127,13 +124,13 @@ bool TavBatchExposureWidget::AddExposureBatch(CExposureBatch* exposure)
     return true;
 }
 
-CExposure* TavBatchExposureWidget::RemoveExposureBatch(TavExposureLabel* label, bool deleteIt)
+CExposure *TavBatchExposureWidget::RemoveExposureBatch(TavExposureLabel *label, bool deleteIt)
 {
     const int n = std::min(NumExposures(), int(m_ExposureLabels.size()));
     for (int i = 0; i < n; ++i) {
         if (m_ExposureLabels[i] != label)
             continue;
-        CExposure* e = m_pBatchSeries->GetExposures()[i];
+        CExposure *e = m_pBatchSeries->GetExposures()[i];
         m_pBatchSeries->Remove(e, deleteIt, true);
         RefreshExposureSeries(false);
         return deleteIt ? nullptr : e;
@@ -145,7 +142,14 @@ void TavBatchExposureWidget::RefreshExposureSeries(bool force)
 {
     const int n = NumExposures();
     if (n > 9 && !force) {
-        const int k = n <= 15 ? 3 : n < 25 ? 4 : n <= 35 ? 5 : n < 50 ? 6 : n <= 74 ? 10 : n <= 99 ? 15 : n < 150 ? 25 : 50;
+        const int k = n <= 15   ? 3
+                      : n < 25  ? 4
+                      : n <= 35 ? 5
+                      : n < 50  ? 6
+                      : n <= 74 ? 10
+                      : n <= 99 ? 15
+                      : n < 150 ? 25
+                                : 50;
         if (n % k != 0) {
             GenerateFileName();
             return;
@@ -164,7 +168,7 @@ void TavBatchExposureWidget::RefreshExposureSeries(bool force)
         "QLabel:disabled { border-color: #STYLE_BORDERCOLOR+3; }",
         46, 46, 46));
     for (int j = 0; j < n && j < m_ExposureLabels.size(); ++j) {
-        CExposure* e = m_pBatchSeries->GetExposures()[j];
+        CExposure *e = m_pBatchSeries->GetExposures()[j];
         const QPixmap pm = e->CreatePixmap(int(e->m_uiPreviewWidth), int(e->m_uiPreviewHeight));
         m_ExposureLabels[j]->setStyleSheet(sheet);
         m_ExposureLabels[j]->setPixmap(pm);
@@ -194,7 +198,7 @@ void TavBatchExposureWidget::RememberFilePaths()
     m_vecFilePaths.clear();
     if (!m_pBatchSeries)
         return;
-    for (CExposure* e : m_pBatchSeries->GetExposures()) {
+    for (CExposure *e : m_pBatchSeries->GetExposures()) {
         SExposure s;
         s.sFilePath = e->m_sFilePath;
         m_vecFilePaths.append(s);
@@ -207,12 +211,12 @@ void TavBatchExposureWidget::DeleteExposureSeries()
     m_pBatchSeries = nullptr;
 }
 
-float TavBatchExposureWidget::CalculateMatch(CExposureBatch* exposure)
+float TavBatchExposureWidget::CalculateMatch(CExposureBatch *exposure)
 {
     return m_pBatchSeries ? m_pBatchSeries->CalcCongruence(exposure) : 0.0f;
 }
 
-TavExposureLabel* TavBatchExposureWidget::FindExposureLabel(TavExposureLabel* label)
+TavExposureLabel *TavBatchExposureWidget::FindExposureLabel(TavExposureLabel *label)
 {
     if (label && label == m_pPreviewLabel)
         return label;
@@ -230,7 +234,7 @@ bool TavBatchExposureWidget::ExposureLabelIsChecked(int index) const
 
 void TavBatchExposureWidget::contextMenuClicked()
 {
-    QObject* a = sender();
+    QObject *a = sender();
     if (a == m_pOpenAction)
         emit openSeriesAsProject();
     else if (a == m_pDeactivateAction)
@@ -247,7 +251,7 @@ void TavBatchExposureWidget::contextMenuClicked()
         emit pasteExposure();
 }
 
-void TavBatchExposureWidget::contextMenuEvent(QContextMenuEvent* event)
+void TavBatchExposureWidget::contextMenuEvent(QContextMenuEvent *event)
 {
     TavBatchWindow::s_pCurrentExposureLabel = nullptr;
     TavBatchWindow::s_bContextMenuOpen = true;
@@ -280,7 +284,7 @@ void TavBatchExposureWidget::labelEntered()
 {
     if (!m_bContextMenuEnabled || TavBatchWindow::s_bContextMenuOpen || !TavBatchWindow::s_pPreviewLabel)
         return;
-    auto* label = FindExposureLabel(qobject_cast<TavExposureLabel*>(sender()));
+    auto *label = FindExposureLabel(qobject_cast<TavExposureLabel *>(sender()));
     if (!label || label == TavBatchWindow::s_pCurrentExposureLabel)
         return;
     const QPixmap pm = label->pixmap();
@@ -295,7 +299,7 @@ void TavBatchExposureWidget::labelLeft()
 {
     if (!m_bContextMenuEnabled || TavBatchWindow::s_bContextMenuOpen || !TavBatchWindow::s_pPreviewLabel)
         return;
-    auto* label = FindExposureLabel(qobject_cast<TavExposureLabel*>(sender()));
+    auto *label = FindExposureLabel(qobject_cast<TavExposureLabel *>(sender()));
     if (!label || label != TavBatchWindow::s_pCurrentExposureLabel)
         return;
     TavBatchWindow::s_pPreviewLabel->clear();
@@ -339,13 +343,13 @@ void TavBatchExposureWidget::CalculatePP()
     const bool preview = Helper::EngineOptions().bPreview;
     const QSize size = preview ? QSize(int(m_pBatchSeries->m_uiPreviewWidth), int(m_pBatchSeries->m_uiPreviewHeight))
                                : QSize(int(m_pBatchSeries->m_uiWidth), int(m_pBatchSeries->m_uiHeight));
-    unsigned short* source = preview ? m_pBatchSeries->m_pusPreviewBuffer : m_pBatchSeries->m_pusBuffer;
+    unsigned short *source = preview ? m_pBatchSeries->m_pusPreviewBuffer : m_pBatchSeries->m_pusBuffer;
     if (!source)
         return;
-    TavPresetsDockWidget* presets = g_pTavMainWindow ? g_pTavMainWindow->PresetsDock() : nullptr;
-    TavPresetGroupBox* tile = presets ? presets->GetPresetGroupBox(TavBatchWindow::s_uiCurrentPPPresetIdx) : nullptr;
+    TavPresetsDockWidget *presets = g_pTavMainWindow ? g_pTavMainWindow->PresetsDock() : nullptr;
+    TavPresetGroupBox *tile = presets ? presets->GetPresetGroupBox(TavBatchWindow::s_uiCurrentPPPresetIdx) : nullptr;
     CPostProcessing fallback;
-    CPostProcessing* stack = tile && tile->m_pPostProcessing ? tile->m_pPostProcessing : &fallback;
+    CPostProcessing *stack = tile && tile->m_pPostProcessing ? tile->m_pPostProcessing : &fallback;
     stack->SetAccordingExposureSeries(m_pBatchSeries);
     CPostProcessing::InitBuffer(source, size, size, preview);
     stack->Process(unsigned(size.width()), unsigned(size.height()), preview);

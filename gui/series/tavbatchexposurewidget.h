@@ -16,32 +16,29 @@ class QAction;
 class CExposureBatch;
 
 // A thumbnail that draws its pixmap fitted and centred.
-class _TavExposureLabel : public TavExposureLabel
-{
+class _TavExposureLabel : public TavExposureLabel {
     Q_OBJECT
 public:
-    explicit _TavExposureLabel(QWidget* parent = nullptr) : TavExposureLabel(parent) {}
+    explicit _TavExposureLabel(QWidget *parent = nullptr) : TavExposureLabel(parent) {}
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // The series preview: reports a double click.
-class TavPreviewLabel : public _TavExposureLabel
-{
+class TavPreviewLabel : public _TavExposureLabel {
     Q_OBJECT
 public:
-    explicit TavPreviewLabel(QWidget* parent = nullptr) : _TavExposureLabel(parent) {}
+    explicit TavPreviewLabel(QWidget *parent = nullptr) : _TavExposureLabel(parent) {}
 
 signals:
     void SigDoubleClicked();
 
 protected:
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 };
 
-class TavBatchExposureWidget : public QGroupBox
-{
+class TavBatchExposureWidget : public QGroupBox {
     Q_OBJECT
 public:
     static constexpr int kThumbnails = 15;
@@ -49,14 +46,14 @@ public:
     explicit TavBatchExposureWidget(int mode);
     ~TavBatchExposureWidget() override;
 
-    bool AddExposureBatch(CExposureBatch* exposure);
-    CExposure* RemoveExposureBatch(TavExposureLabel* label, bool deleteIt);
+    bool AddExposureBatch(CExposureBatch *exposure);
+    CExposure *RemoveExposureBatch(TavExposureLabel *label, bool deleteIt);
     void RefreshExposureSeries(bool force);
     void GenerateFileName();
     void RememberFilePaths();
     void DeleteExposureSeries();
-    float CalculateMatch(CExposureBatch* exposure);
-    TavExposureLabel* FindExposureLabel(TavExposureLabel* label);
+    float CalculateMatch(CExposureBatch *exposure);
+    TavExposureLabel *FindExposureLabel(TavExposureLabel *label);
     bool ExposureLabelIsChecked(int index) const;
     // The preview of the series with the batch preset (the merge first when
     // asked), computed on the GUI thread.
@@ -65,15 +62,15 @@ public:
     void CalculatePP();
     int NumExposures() const { return m_pBatchSeries ? m_pBatchSeries->GetExposures().size() : 0; }
 
-    QVarLengthArray<TavExposureLabel*, 256> m_ExposureLabels;
-    TavPreviewLabel* m_pPreviewLabel = nullptr;
-    CExposureSeries* m_pBatchSeries = nullptr;
+    QVarLengthArray<TavExposureLabel *, 256> m_ExposureLabels;
+    TavPreviewLabel *m_pPreviewLabel = nullptr;
+    CExposureSeries *m_pBatchSeries = nullptr;
     QVector<SExposure> m_vecFilePaths;
     QAction *m_pOpenAction = nullptr, *m_pDeactivateAction = nullptr, *m_pRemoveSeriesAction = nullptr,
             *m_pNewSeriesAction = nullptr, *m_pCutAction = nullptr, *m_pPasteAction = nullptr,
             *m_pRemoveImageAction = nullptr;
     bool m_bContextMenuEnabled = false;
-    TavExposureLabel* m_pContextMenuLabel = nullptr;
+    TavExposureLabel *m_pContextMenuLabel = nullptr;
     int m_iMode = 0;
     // Whether the options add the extension to the title (read on the GUI
     // thread by the window).
@@ -82,10 +79,10 @@ public:
 signals:
     void openSeriesAsProject();
     void removeSeries();
-    void createNewSeries(TavExposureLabel* label);
-    void cutExposure(TavExposureLabel* label);
+    void createNewSeries(TavExposureLabel *label);
+    void cutExposure(TavExposureLabel *label);
     void pasteExposure();
-    void removeExposure(TavExposureLabel* label);
+    void removeExposure(TavExposureLabel *label);
 
 public slots:
     void contextMenuClicked();
@@ -94,7 +91,7 @@ public slots:
     void OnPreviewDoubleClicked();
 
 protected:
-    void contextMenuEvent(QContextMenuEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 };
 
 #endif

@@ -10,11 +10,10 @@
 
 struct FIBITMAP;
 
-class TavBatchLoadThread : public QThread
-{
+class TavBatchLoadThread : public QThread {
     Q_OBJECT
 public:
-    explicit TavBatchLoadThread(const QString& path) : m_strFilePath(path) {}
+    explicit TavBatchLoadThread(const QString &path) : m_strFilePath(path) {}
     // Frees a bitmap nobody took over (a listing stopped before its turn).
     ~TavBatchLoadThread() override;
 
@@ -22,7 +21,7 @@ public:
     void ReleaseBitmap();
 
     QString m_strFilePath;
-    FIBITMAP* m_pFiBitmap = nullptr;
+    FIBITMAP *m_pFiBitmap = nullptr;
     float m_fPrepareValue = -1.0f;
 
 protected:

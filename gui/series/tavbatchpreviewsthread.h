@@ -8,8 +8,7 @@
 
 #include <atomic>
 
-class TavBatchPreviewsThread : public QThread
-{
+class TavBatchPreviewsThread : public QThread {
     Q_OBJECT
 public:
     explicit TavBatchPreviewsThread(unsigned count) : m_uiCount(count) {}

@@ -20,28 +20,25 @@ namespace {
 
 constexpr unsigned kBatchCategory = 11;
 
-QString Tr(const char* text) { return QCoreApplication::translate("TavBatchWindow", text); }
+QString Tr(const char *text) { return QCoreApplication::translate("TavBatchWindow", text); }
 
 // Loads the series' files at full size with the run's HDR settings; false
 // (and the reason in the report) when no picture could be had.
-bool LoadSeries(const SBatchRunSettings& s, const SBatchSeriesJob& job, CExposureSeries& series,
-                CImageLoader* decoded)
+bool LoadSeries(const SBatchRunSettings &s, const SBatchSeriesJob &job, CExposureSeries &series, CImageLoader *decoded)
 {
     series.m_sOperatorKernel = s.sKernelName;
     std::memcpy(series.m_fOperatorParams, s.afParams, sizeof(series.m_fOperatorParams));
     TavProgressThread::AddMessage(kBatchCategory, Tr("Bildvorbereitung") + QStringLiteral(": ") + job.sTitle, 0);
     QVector<SExposure> requests;
-    for (const QString& f : job.lstFiles) {
+    for (const QString &f : job.lstFiles) {
         SExposure r;
         r.sFilePath = f;
         requests.append(r);
     }
     series.AddSeries(requests, decoded);
     if (series.GetExposures().isEmpty() || series.m_pusBuffer == nullptr) {
-        TavProgressThread::AddMessage(kBatchCategory,
-                                      job.sTitle + QStringLiteral(": ") +
-                                          Tr("Belichtungsreihe konnte nicht geladen werden."),
-                                      2);
+        TavProgressThread::AddMessage(
+            kBatchCategory, job.sTitle + QStringLiteral(": ") + Tr("Belichtungsreihe konnte nicht geladen werden."), 2);
         return false;
     }
     return true;
@@ -49,17 +46,16 @@ bool LoadSeries(const SBatchRunSettings& s, const SBatchSeriesJob& job, CExposur
 
 // Full size while a series is built and processed, the preview size again
 // afterwards (also on every early return).
-struct SFullSizeScope
-{
+struct SFullSizeScope {
     SFullSizeScope() { Helper::EngineOptions().bPreview = false; }
     ~SFullSizeScope() { Helper::EngineOptions().bPreview = true; }
 };
 
 } // namespace
 
-unsigned short* TavBatchProcessThread::CalculateResult(const SBatchRunSettings& s, const SBatchSeriesJob& job,
-                                                       CExposureSeries& series, int* width, int* height,
-                                                       CImageLoader* decoded, const std::function<void()>& loaded)
+unsigned short *TavBatchProcessThread::CalculateResult(const SBatchRunSettings &s, const SBatchSeriesJob &job,
+                                                       CExposureSeries &series, int *width, int *height,
+                                                       CImageLoader *decoded, const std::function<void()> &loaded)
 {
     SFullSizeScope full;
     const bool ok = LoadSeries(s, job, series, decoded);
@@ -72,7 +68,7 @@ unsigned short* TavBatchProcessThread::CalculateResult(const SBatchRunSettings& 
     stack.SetAccordingExposureSeries(&series);
     const QSize size(int(series.m_uiWidth), int(series.m_uiHeight));
     CPostProcessing::InitBuffer(series.m_pusBuffer, size, size, false);
-    unsigned short* result = CPostProcessing::GetBuffer();
+    unsigned short *result = CPostProcessing::GetBuffer();
     const QSize got = CPostProcessing::GetBufferSize();
     if (result == nullptr || got.width() < 1 || got.height() < 1)
         return nullptr; // the buffer reported the lack of memory
@@ -85,9 +81,9 @@ unsigned short* TavBatchProcessThread::CalculateResult(const SBatchRunSettings& 
     return CPostProcessing::GetBuffer();
 }
 
-FIBITMAP* TavBatchProcessThread::Calculate32BitHDR(const SBatchRunSettings& s, const SBatchSeriesJob& job,
-                                                   CExposureSeries& series, CImageLoader* decoded,
-                                                   const std::function<void()>& loaded)
+FIBITMAP *TavBatchProcessThread::Calculate32BitHDR(const SBatchRunSettings &s, const SBatchSeriesJob &job,
+                                                   CExposureSeries &series, CImageLoader *decoded,
+                                                   const std::function<void()> &loaded)
 {
     SFullSizeScope full;
     const bool ok = LoadSeries(s, job, series, decoded);
@@ -96,17 +92,17 @@ FIBITMAP* TavBatchProcessThread::Calculate32BitHDR(const SBatchRunSettings& s, c
     if (!ok)
         return nullptr;
     const unsigned w = series.m_uiWidth, h = series.m_uiHeight;
-    FIBITMAP* bitmap = FreeImage_AllocateT(FIT_RGBF, int(w), int(h));
+    FIBITMAP *bitmap = FreeImage_AllocateT(FIT_RGBF, int(w), int(h));
     if (bitmap == nullptr)
         return nullptr;
-    CExposure* e = series.GetExposures().first();
+    CExposure *e = series.GetExposures().first();
     const std::size_t pixels = std::size_t(w) * std::size_t(h);
     // The fusion normalises the weights of the exposures it holds; where all
     // of them are 0 it writes black. A series of one picture whose automatic
     // weight map was never filled would come out black all over, so such a
     // picture is weighed evenly: the fused image is then the picture itself.
     std::unique_ptr<unsigned short[]> even;
-    const unsigned short* weights = e->m_pusAWeight;
+    const unsigned short *weights = e->m_pusAWeight;
     if (weights == nullptr || std::all_of(weights, weights + pixels, [](unsigned short v) { return v == 0; })) {
         even.reset(new (std::nothrow) unsigned short[pixels]);
         if (!even) {
@@ -122,8 +118,8 @@ FIBITMAP* TavBatchProcessThread::Calculate32BitHDR(const SBatchRunSettings& s, c
     data.height = int(h);
     if (e->m_bActive) {
         data.picture[0] = e->m_pusBuffer;
-        data.weightmap[0] = const_cast<unsigned short*>(weights);
-        data.manualweightmap[0] = reinterpret_cast<int16_t*>(e->m_pusMWeight);
+        data.weightmap[0] = const_cast<unsigned short *>(weights);
+        data.manualweightmap[0] = reinterpret_cast<int16_t *>(e->m_pusMWeight);
         data.averageluminance[0] = e->m_fAvgLuminance;
     }
     data.reference = e->m_pusBuffer;
@@ -137,14 +133,13 @@ FIBITMAP* TavBatchProcessThread::Calculate32BitHDR(const SBatchRunSettings& s, c
 }
 
 // One checked series of the run on its way: calculated, then saved.
-struct TavBatchProcessThread::SWork
-{
+struct TavBatchProcessThread::SWork {
     int iIndex = -1;
-    QString sPath;                            // empty: no free name in the target folder
+    QString sPath; // empty: no free name in the target folder
     std::unique_ptr<CExposureSeries> series;
-    unsigned short* pusResult = nullptr;      // the stack's shared work buffer
+    unsigned short *pusResult = nullptr; // the stack's shared work buffer
     int iWidth = 0, iHeight = 0;
-    FIBITMAP* pHDR = nullptr;                 // the float picture of the HDR mode
+    FIBITMAP *pHDR = nullptr; // the float picture of the HDR mode
     QString sMaster;
 
     ~SWork()
@@ -157,19 +152,18 @@ struct TavBatchProcessThread::SWork
 // The files of the next series, read on a thread of their own while the
 // series before is calculated. One series at most is read ahead, and only
 // the very series the run takes next; what a cancel leaves unused is freed.
-class TavBatchProcessThread::CReadAhead
-{
+class TavBatchProcessThread::CReadAhead {
 public:
     ~CReadAhead() { Drop(); }
 
-    void Start(int index, const QStringList& files)
+    void Start(int index, const QStringList &files)
     {
         Drop();
         m_pLoader.reset(new CImageLoader);
-        for (const QString& f : files)
+        for (const QString &f : files)
             if (!f.isEmpty())
                 m_pLoader->Enqueue(f, true);
-        CImageLoader* loader = m_pLoader.get();
+        CImageLoader *loader = m_pLoader.get();
         m_pThread.reset(QThread::create([loader] { loader->Load(); }));
         m_iIndex = index;
         m_pThread->start(QThread::InheritPriority);
@@ -198,9 +192,9 @@ public:
         m_iIndex = -1;
     }
 
-    static void FreeBitmaps(CImageLoader& loader)
+    static void FreeBitmaps(CImageLoader &loader)
     {
-        for (FIBITMAP*& b : loader.m_Bitmaps)
+        for (FIBITMAP *&b : loader.m_Bitmaps)
             if (b != nullptr && b != CLoadThread::CheckedMarker()) {
                 FreeImage_Unload(b);
                 b = nullptr;
@@ -226,10 +220,10 @@ namespace {
 // Read ahead are the pictures whose reading touches nothing but their own
 // bitmap; a RAW development also sets the library's loaded-picture state,
 // so a series with a RAW file is read in its turn.
-bool MayReadAhead(const QStringList& files)
+bool MayReadAhead(const QStringList &files)
 {
-    Helper::IMainWindowServices& mw = Helper::MainWindowOrDefault();
-    for (const QString& f : files) {
+    Helper::IMainWindowServices &mw = Helper::MainWindowOrDefault();
+    for (const QString &f : files) {
         if (f.isEmpty())
             continue;
         int format = mw.MP_FreeImage_GetFileType(f, 0);
@@ -243,9 +237,9 @@ bool MayReadAhead(const QStringList& files)
 
 } // namespace
 
-std::unique_ptr<TavBatchProcessThread::SWork> TavBatchProcessThread::StartNext(CReadAhead& ahead)
+std::unique_ptr<TavBatchProcessThread::SWork> TavBatchProcessThread::StartNext(CReadAhead &ahead)
 {
-    const SBatchRunSettings& s = m_Settings;
+    const SBatchRunSettings &s = m_Settings;
     for (; m_iPosition >= 0; --m_iPosition) {
         const int i = m_iPosition;
         if (!m_bCancelled && s.pCancel && s.pCancel->load())
@@ -272,10 +266,10 @@ std::unique_ptr<TavBatchProcessThread::SWork> TavBatchProcessThread::StartNext(C
     return nullptr;
 }
 
-void TavBatchProcessThread::Calculate(SWork& work, CReadAhead& ahead)
+void TavBatchProcessThread::Calculate(SWork &work, CReadAhead &ahead)
 {
-    const SBatchRunSettings& s = m_Settings;
-    const SBatchSeriesJob& job = s.vecSeries[work.iIndex];
+    const SBatchRunSettings &s = m_Settings;
+    const SBatchSeriesJob &job = s.vecSeries[work.iIndex];
     MP_UI_SetLuminanzConvRGB(s.fLumR, s.fLumG, s.fLumB);
     MP_UI_SetNewRandomSeed();
     MP_UI_SetAnimCount(MP_UI_GetAnimCount() + 1.0f);
@@ -284,7 +278,7 @@ void TavBatchProcessThread::Calculate(SWork& work, CReadAhead& ahead)
     // its calculation (not past a cancel request).
     const int index = work.iIndex;
     auto readNext = [this, &ahead, index] {
-        const SBatchRunSettings& rs = m_Settings;
+        const SBatchRunSettings &rs = m_Settings;
         if (rs.pCancel && rs.pCancel->load())
             return;
         for (int k = index - 1; k >= 0; --k) {
@@ -297,8 +291,7 @@ void TavBatchProcessThread::Calculate(SWork& work, CReadAhead& ahead)
     };
     work.series.reset(new CExposureSeries(CExposureSeries::eBatchSeries));
     if (s.iHDRMode == 0) {
-        work.pusResult =
-            CalculateResult(s, job, *work.series, &work.iWidth, &work.iHeight, decoded.get(), readNext);
+        work.pusResult = CalculateResult(s, job, *work.series, &work.iWidth, &work.iHeight, decoded.get(), readNext);
         if (work.pusResult != nullptr)
             work.sMaster = work.series->GetMaster() ? work.series->GetMaster()->m_sFilePath : job.lstFiles.value(0);
     } else {
@@ -312,19 +305,17 @@ void TavBatchProcessThread::Calculate(SWork& work, CReadAhead& ahead)
         CReadAhead::FreeBitmaps(*decoded); // what the series did not take over
 }
 
-bool TavBatchProcessThread::Save(SWork& work, const std::function<void()>& alongside)
+bool TavBatchProcessThread::Save(SWork &work, const std::function<void()> &alongside)
 {
-    const SBatchRunSettings& s = m_Settings;
-    const SBatchSeriesJob& job = s.vecSeries[work.iIndex];
+    const SBatchRunSettings &s = m_Settings;
+    const SBatchSeriesJob &job = s.vecSeries[work.iIndex];
     // The name is chosen in the series' turn, once the series before it is
     // on the disk, so two series of one title never pick the same free name.
     work.sPath = CBatchRules::UniqueOutputPath(s.sTargetFolder, job.sTitle, s.sExtension, job.lstFiles);
     if (work.sPath.isEmpty()) {
-        TavProgressThread::AddMessage(kBatchCategory,
-                                      CImageWriter::FileErrorText(s.sTargetFolder + QLatin1Char('/') + job.sTitle +
-                                                                      s.sExtension,
-                                                                  QString()),
-                                      2);
+        TavProgressThread::AddMessage(
+            kBatchCategory,
+            CImageWriter::FileErrorText(s.sTargetFolder + QLatin1Char('/') + job.sTitle + s.sExtension, QString()), 2);
         alongside();
         return false;
     }
@@ -362,9 +353,9 @@ bool TavBatchProcessThread::Save(SWork& work, const std::function<void()>& along
     return ok;
 }
 
-void TavBatchProcessThread::Finish(const SWork& work, bool ok)
+void TavBatchProcessThread::Finish(const SWork &work, bool ok)
 {
-    const SBatchRunSettings& s = m_Settings;
+    const SBatchRunSettings &s = m_Settings;
     const int n = s.vecSeries.size();
     if (ok) {
         ++m_iSucceeded;
@@ -381,27 +372,27 @@ void TavBatchProcessThread::Finish(const SWork& work, bool ok)
 
 void TavBatchProcessThread::run()
 {
-    const SBatchRunSettings& s = m_Settings;
+    const SBatchRunSettings &s = m_Settings;
     const int n = s.vecSeries.size();
     m_iTotal = 0;
-    for (const SBatchSeriesJob& j : s.vecSeries)
+    for (const SBatchSeriesJob &j : s.vecSeries)
         m_iTotal += j.bChecked ? 1 : 0;
     MP_UI_SetAnimCount(0.0f);
-    for (const QString& f : s.lstUnreadableFiles) {
+    for (const QString &f : s.lstUnreadableFiles) {
         const QString name = f.mid(f.lastIndexOf(QLatin1Char('/')) + 1);
-        TavProgressThread::AddMessage(kBatchCategory, name + QStringLiteral(": ") + Tr("Datei konnte nicht gelesen werden"),
-                                      2);
+        TavProgressThread::AddMessage(kBatchCategory,
+                                      name + QStringLiteral(": ") + Tr("Datei konnte nicht gelesen werden"), 2);
         ++m_iFailed;
         m_lstFailed << name;
     }
-    for (const SBatchSkippedFile& f : s.vecSkippedFiles) {
+    for (const SBatchSkippedFile &f : s.vecSkippedFiles) {
         const QString name = f.sPath.mid(f.sPath.lastIndexOf(QLatin1Char('/')) + 1);
         if (f.eReason == SBatchSkippedFile::eTooSmall)
-            TavProgressThread::AddMessage(kBatchCategory,
-                                          name + QStringLiteral(": ") + Tr("Bild kleiner als 500 × 500 Pixel, übersprungen"), 1);
+            TavProgressThread::AddMessage(
+                kBatchCategory, name + QStringLiteral(": ") + Tr("Bild kleiner als 500 × 500 Pixel, übersprungen"), 1);
         else if (f.eReason == SBatchSkippedFile::eBrightness)
-            TavProgressThread::AddMessage(kBatchCategory,
-                                          name + QStringLiteral(": ") + Tr("Bild zu dunkel oder zu hell, übersprungen"), 1);
+            TavProgressThread::AddMessage(
+                kBatchCategory, name + QStringLiteral(": ") + Tr("Bild zu dunkel oder zu hell, übersprungen"), 1);
         m_lstSkipped << name;
     }
     // The series shown at the top of the window (the last in the list)
@@ -447,16 +438,14 @@ void TavBatchProcessThread::run()
     // failed (each failure has its own error line above), which files were
     // skipped, and whether a cancel request ended it early.
     const bool problems = m_iFailed > 0 || m_bCancelled;
-    TavProgressThread::AddMessage(kBatchCategory,
-                                  CBatchRules::RunSummary(m_iSucceeded, m_iFailed, m_lstSkipped.size(), m_bCancelled,
-                                                          m_iNotProcessed),
-                                  problems ? 2 : 0);
+    TavProgressThread::AddMessage(
+        kBatchCategory,
+        CBatchRules::RunSummary(m_iSucceeded, m_iFailed, m_lstSkipped.size(), m_bCancelled, m_iNotProcessed),
+        problems ? 2 : 0);
     if (!m_lstFailed.isEmpty())
-        TavProgressThread::AddMessage(kBatchCategory, Tr("Fehlgeschlagen") + QStringLiteral(": ") +
-                                                          m_lstFailed.join(QStringLiteral(", ")),
-                                      2);
+        TavProgressThread::AddMessage(
+            kBatchCategory, Tr("Fehlgeschlagen") + QStringLiteral(": ") + m_lstFailed.join(QStringLiteral(", ")), 2);
     if (!m_lstSkipped.isEmpty())
-        TavProgressThread::AddMessage(kBatchCategory, Tr("Übersprungen") + QStringLiteral(": ") +
-                                                          m_lstSkipped.join(QStringLiteral(", ")),
-                                      1);
+        TavProgressThread::AddMessage(
+            kBatchCategory, Tr("Übersprungen") + QStringLiteral(": ") + m_lstSkipped.join(QStringLiteral(", ")), 1);
 }

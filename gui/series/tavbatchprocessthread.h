@@ -28,8 +28,7 @@ class CExposureSeries;
 class CImageLoader;
 
 // One series of the window as it stood when the run started.
-struct SBatchSeriesJob
-{
+struct SBatchSeriesJob {
     bool bChecked = false;
     QString sTitle;
     QStringList lstFiles;
@@ -38,42 +37,39 @@ struct SBatchSeriesJob
 // A listed file that was read but made no series: too small for the image
 // model, outside the brightness range the automatic grouping takes, or
 // refused for another reason.
-struct SBatchSkippedFile
-{
+struct SBatchSkippedFile {
     enum EReason { eTooSmall, eBrightness, eOther };
     QString sPath;
     EReason eReason = eOther;
 };
 
 // Everything the run reads, taken on the GUI thread.
-struct SBatchRunSettings
-{
+struct SBatchRunSettings {
     QVector<SBatchSeriesJob> vecSeries; // in the window's list order
     QString sTargetFolder;
-    QString sExtension;                 // item data of the format entry
+    QString sExtension; // item data of the format entry
     int iHDRMode = 0;
-    CPostProcessing stack;              // copy of the chosen preset's stack
-    QString sKernelName;                // the HDR operator's settings
+    CPostProcessing stack; // copy of the chosen preset's stack
+    QString sKernelName;   // the HDR operator's settings
     float afParams[MP_MAX_PARAMETER][MP_MAX_PARAMETERSETS] = {};
     float fLumR = 0.299f, fLumG = 0.587f, fLumB = 0.114f;
     SSaveOptions saveOptions;
-    QStringList lstUnreadableFiles;     // files of the folder that could not be read
+    QStringList lstUnreadableFiles;             // files of the folder that could not be read
     QVector<SBatchSkippedFile> vecSkippedFiles; // files of the folder that made no series
-    const std::atomic<bool>* pCancel = nullptr; // the window's cancel request
+    const std::atomic<bool> *pCancel = nullptr; // the window's cancel request
 };
 
-class TavBatchProcessThread : public QThread
-{
+class TavBatchProcessThread : public QThread {
     Q_OBJECT
 public:
-    explicit TavBatchProcessThread(const SBatchRunSettings& settings) : m_Settings(settings) {}
+    explicit TavBatchProcessThread(const SBatchRunSettings &settings) : m_Settings(settings) {}
 
     // Read after the thread has finished.
     int Succeeded() const { return m_iSucceeded; }
     int Failed() const { return m_iFailed; }
-    const QStringList& FailedSeries() const { return m_lstFailed; }
+    const QStringList &FailedSeries() const { return m_lstFailed; }
     int Skipped() const { return m_lstSkipped.size(); }
-    const QStringList& SkippedFiles() const { return m_lstSkipped; }
+    const QStringList &SkippedFiles() const { return m_lstSkipped; }
     // Checked series a cancel request left unprocessed; true when it came.
     int NotProcessed() const { return m_iNotProcessed; }
     bool WasCancelled() const { return m_bCancelled; }
@@ -84,15 +80,15 @@ public:
     // `decoded` holds the job's files when they were read ahead (taken
     // over); `loaded` is called once the series is built, before its
     // calculation starts.
-    static unsigned short* CalculateResult(const SBatchRunSettings& s, const SBatchSeriesJob& job,
-                                           CExposureSeries& series, int* width, int* height,
-                                           CImageLoader* decoded = nullptr,
-                                           const std::function<void()>& loaded = std::function<void()>());
+    static unsigned short *CalculateResult(const SBatchRunSettings &s, const SBatchSeriesJob &job,
+                                           CExposureSeries &series, int *width, int *height,
+                                           CImageLoader *decoded = nullptr,
+                                           const std::function<void()> &loaded = std::function<void()>());
     // The series fused into a new 32-bit float RGB bitmap; null when it
     // could not be loaded or no memory was left.
-    static FIBITMAP* Calculate32BitHDR(const SBatchRunSettings& s, const SBatchSeriesJob& job,
-                                       CExposureSeries& series, CImageLoader* decoded = nullptr,
-                                       const std::function<void()>& loaded = std::function<void()>());
+    static FIBITMAP *Calculate32BitHDR(const SBatchRunSettings &s, const SBatchSeriesJob &job, CExposureSeries &series,
+                                       CImageLoader *decoded = nullptr,
+                                       const std::function<void()> &loaded = std::function<void()>());
 
 signals:
     void removeBatchExposure(quint32 index);
@@ -105,15 +101,15 @@ private:
     class CReadAhead;
     // The next checked series from m_iPosition on, calculated up to its
     // save; null when none is left or a cancel request came first.
-    std::unique_ptr<SWork> StartNext(CReadAhead& ahead);
-    void Calculate(SWork& work, CReadAhead& ahead);
+    std::unique_ptr<SWork> StartNext(CReadAhead &ahead);
+    void Calculate(SWork &work, CReadAhead &ahead);
     // Writes the calculated series; `alongside` (the next series' work) runs
     // beside the encoder once the picture has been handed to it.
-    bool Save(SWork& work, const std::function<void()>& alongside);
-    void Finish(const SWork& work, bool ok);
+    bool Save(SWork &work, const std::function<void()> &alongside);
+    void Finish(const SWork &work, bool ok);
 
-    int m_iPosition = -1;        // the next index of the list to look at
-    QVector<int> m_vecPassed;    // unchecked series looked at, told after the series before
+    int m_iPosition = -1;     // the next index of the list to look at
+    QVector<int> m_vecPassed; // unchecked series looked at, told after the series before
     int m_iDone = 0;
     int m_iTotal = 0;
     double m_fStart = 0.0;

@@ -43,13 +43,13 @@
 unsigned TavBatchWindow::s_uiNumExposuresPerSeries = 1;
 unsigned TavBatchWindow::s_uiCurrentPPPresetIdx = 0;
 unsigned TavBatchWindow::s_uiNumExposureSeries = 0;
-TavBatchExposureWidget* TavBatchWindow::s_pCurrentlyCutBatchExposure = nullptr;
-TavExposureLabel* TavBatchWindow::s_pCurrentlyCutExposureLabel = nullptr;
-QLabel* TavBatchWindow::s_pPreviewLabel = nullptr;
-TavExposureLabel* TavBatchWindow::s_pCurrentExposureLabel = nullptr;
+TavBatchExposureWidget *TavBatchWindow::s_pCurrentlyCutBatchExposure = nullptr;
+TavExposureLabel *TavBatchWindow::s_pCurrentlyCutExposureLabel = nullptr;
+QLabel *TavBatchWindow::s_pPreviewLabel = nullptr;
+TavExposureLabel *TavBatchWindow::s_pCurrentExposureLabel = nullptr;
 bool TavBatchWindow::s_bContextMenuOpen = false;
-std::function<QString(QWidget*, const QString&, const QString&)> TavBatchWindow::s_ExistingDirectory;
-std::function<void(QMenu*)> TavBatchWindow::s_RunMenu;
+std::function<QString(QWidget *, const QString &, const QString &)> TavBatchWindow::s_ExistingDirectory;
+std::function<void(QMenu *)> TavBatchWindow::s_RunMenu;
 
 namespace {
 
@@ -58,27 +58,24 @@ constexpr int kInputWidth = 200;
 // Room for the window manager's title bar and frame around the window.
 constexpr int kFrameAllowance = 48;
 
-QLabel* FixedLabel(const QString& text, QWidget* parent)
+QLabel *FixedLabel(const QString &text, QWidget *parent)
 {
     // At least the column width, wider where a translation needs it, so no
     // label is cut off.
-    auto* l = new QLabel(text, parent);
+    auto *l = new QLabel(text, parent);
     l->setMinimumWidth(kLabelWidth);
     return l;
 }
 
-QHBoxLayout* Row(QVBoxLayout* into)
+QHBoxLayout *Row(QVBoxLayout *into)
 {
-    auto* row = new QHBoxLayout();
+    auto *row = new QHBoxLayout();
     row->setAlignment(Qt::AlignLeft);
     into->addLayout(row);
     return row;
 }
 
-TavPostProcessingDockWidget* PPDock()
-{
-    return g_pTavMainWindow ? g_pTavMainWindow->PostProcessingDock() : nullptr;
-}
+TavPostProcessingDockWidget *PPDock() { return g_pTavMainWindow ? g_pTavMainWindow->PostProcessingDock() : nullptr; }
 
 void SetPreviewFlag(bool on)
 {
@@ -86,7 +83,7 @@ void SetPreviewFlag(bool on)
     Helper::EngineOptions().bPreview = on;
 }
 
-void PrintRule(const char* what)
+void PrintRule(const char *what)
 {
     std::printf("%s\n%s\n", std::string(62, '-').c_str(), what);
     std::fflush(stdout);
@@ -94,7 +91,7 @@ void PrintRule(const char* what)
 
 } // namespace
 
-TavBatchWindow::TavBatchWindow(QWidget* parent, TavOperatorDockWidget* operatorDock, TavPresetsDockWidget* presetsDock)
+TavBatchWindow::TavBatchWindow(QWidget *parent, TavOperatorDockWidget *operatorDock, TavPresetsDockWidget *presetsDock)
     : TavInfoDialog(parent), m_pOperatorDock(operatorDock), m_pPresetsDock(presetsDock)
 {
     m_BatchExposureWidgets.reserve(4096);
@@ -132,21 +129,21 @@ TavBatchWindow::~TavBatchWindow()
 
 void TavBatchWindow::BuildLayout()
 {
-    auto tip = [](QWidget* w, const QString& text) { w->setToolTip(TavIcons::ToolTip(text)); };
-    auto* main = new QVBoxLayout();
+    auto tip = [](QWidget *w, const QString &text) { w->setToolTip(TavIcons::ToolTip(text)); };
+    auto *main = new QVBoxLayout();
     main->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     main->setSpacing(8);
     m_pMainLayout->insertLayout(0, main);
 
     // Source and output, side by side.
-    auto* first = new QHBoxLayout();
+    auto *first = new QHBoxLayout();
     main->addLayout(first);
     m_pSourceGroupBox = new QGroupBox(tr("Quelldaten"), this);
-    auto* src = new QVBoxLayout(m_pSourceGroupBox);
+    auto *src = new QVBoxLayout(m_pSourceGroupBox);
     src->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     src->setSpacing(0);
     first->addWidget(m_pSourceGroupBox);
-    QHBoxLayout* r = Row(src);
+    QHBoxLayout *r = Row(src);
     r->addWidget(FixedLabel(tr("Quellordner:"), this));
     m_pSourceLineEdit = new GUI::QLineEditExt(GUI::QLineEditExt::eCLEAR_BUTTON, QString(), this);
     m_pSourceLineEdit->setFixedSize(kInputWidth, 24);
@@ -167,10 +164,10 @@ void TavBatchWindow::BuildLayout()
     tip(m_pMatchModeComboBox, tr("Zuordnungsverfahren wählen"));
     m_pMatchModeComboBox->addItem(tr("Automatische Zuordnung"), 0);
     m_pMatchModeComboBox->addItem(tr("Einzelbilder"), 1);
-    static const char* const groups[] = {
-        QT_TR_NOOP("2-Bilder Gruppierung"), QT_TR_NOOP("3-Bilder Gruppierung"), QT_TR_NOOP("4-Bilder Gruppierung"),
-        QT_TR_NOOP("5-Bilder Gruppierung"), QT_TR_NOOP("6-Bilder Gruppierung"), QT_TR_NOOP("7-Bilder Gruppierung"),
-        QT_TR_NOOP("8-Bilder Gruppierung"), QT_TR_NOOP("9-Bilder Gruppierung")};
+    static const char *const groups[] = {QT_TR_NOOP("2-Bilder Gruppierung"), QT_TR_NOOP("3-Bilder Gruppierung"),
+                                         QT_TR_NOOP("4-Bilder Gruppierung"), QT_TR_NOOP("5-Bilder Gruppierung"),
+                                         QT_TR_NOOP("6-Bilder Gruppierung"), QT_TR_NOOP("7-Bilder Gruppierung"),
+                                         QT_TR_NOOP("8-Bilder Gruppierung"), QT_TR_NOOP("9-Bilder Gruppierung")};
     for (int n = 2; n <= 9; ++n)
         m_pMatchModeComboBox->addItem(tr(groups[n - 2]), n);
     m_pMatchModeComboBox->setCurrentIndex(1);
@@ -188,7 +185,7 @@ void TavBatchWindow::BuildLayout()
     connect(m_pRecursiveCheckBox, &QCheckBox::clicked, this, &TavBatchWindow::recursiveClicked);
 
     m_pOutputGroupBox = new QGroupBox(tr("Ausgabedaten"), this);
-    auto* out = new QVBoxLayout(m_pOutputGroupBox);
+    auto *out = new QVBoxLayout(m_pOutputGroupBox);
     out->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     out->setSpacing(0);
     first->addWidget(m_pOutputGroupBox);
@@ -213,8 +210,8 @@ void TavBatchWindow::BuildLayout()
     tip(m_pFormatComboBox, tr("Speicherformat wählen"));
     r->addWidget(m_pFormatComboBox);
 
-    auto centredCheck = [&](QLabel*& label, QCheckBox*& box, const QString& text, const QString& key) {
-        QHBoxLayout* row = Row(out);
+    auto centredCheck = [&](QLabel *&label, QCheckBox *&box, const QString &text, const QString &key) {
+        QHBoxLayout *row = Row(out);
         label = FixedLabel(QStringLiteral(" "), this);
         row->addWidget(label);
         box = new QCheckBox(text, this);
@@ -252,7 +249,7 @@ void TavBatchWindow::BuildLayout()
 
     main->addSpacing(10);
     m_pFilterGroupBox = new QGroupBox(tr("Dateifilter"), this);
-    auto* filter = new QVBoxLayout(m_pFilterGroupBox);
+    auto *filter = new QVBoxLayout(m_pFilterGroupBox);
     main->addWidget(m_pFilterGroupBox);
     r = Row(filter);
     r->addWidget(FixedLabel(tr("Dateityp:"), this));
@@ -268,7 +265,7 @@ void TavBatchWindow::BuildLayout()
     r->addWidget(m_pExtensionComboBox);
     connect(m_pExtensionComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &TavBatchWindow::extensionSelected);
-    auto* gap = new QLabel(this);
+    auto *gap = new QLabel(this);
     gap->setFixedWidth(97);
     r->addWidget(gap);
     r->addWidget(FixedLabel(tr("Textfilter:"), this));
@@ -281,7 +278,7 @@ void TavBatchWindow::BuildLayout()
 
     main->addSpacing(5);
     m_pProcessingGroupBox = new QGroupBox(tr("Verarbeitung"), this);
-    auto* proc = new QVBoxLayout(m_pProcessingGroupBox);
+    auto *proc = new QVBoxLayout(m_pProcessingGroupBox);
     main->addWidget(m_pProcessingGroupBox);
     r = Row(proc);
     m_pOperatorComboBox = new GUI::CComboBox(this);
@@ -305,7 +302,7 @@ void TavBatchWindow::BuildLayout()
     m_pSharpenComboBox = new GUI::CComboBox(this);
     m_pSharpenComboBox->setFixedWidth(kInputWidth);
     m_pSharpenComboBox->setMaxVisibleItems(30);
-    if (TavPostProcessingDockWidget* dock = PPDock(); dock && dock->m_pSharpenPresetComboBox) {
+    if (TavPostProcessingDockWidget *dock = PPDock(); dock && dock->m_pSharpenPresetComboBox) {
         m_pSharpenComboBox->setToolTip(dock->m_pSharpenPresetComboBox->toolTip());
         for (int i = 1; i < dock->m_pSharpenPresetComboBox->count(); ++i) {
             const QString text = dock->m_pSharpenPresetComboBox->itemText(i);
@@ -326,8 +323,7 @@ void TavBatchWindow::BuildLayout()
     m_pPresetComboBox->setMaxVisibleItems(15);
     tip(m_pPresetComboBox, tr("Batch PostProcessing Preset"));
     r->addWidget(m_pPresetComboBox);
-    connect(m_pPresetComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &TavBatchWindow::presetSelected);
+    connect(m_pPresetComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &TavBatchWindow::presetSelected);
     r = Row(proc);
     m_pOptimizerCheckBox = new QCheckBox(tr("automatische Bildoptimierung"), this);
     tip(m_pOptimizerCheckBox, tr("tooltip automatische Bildoptimierung"));
@@ -339,14 +335,14 @@ void TavBatchWindow::BuildLayout()
     main->addSpacing(10);
     m_pImagesGroupBox = new QGroupBox(m_strImagesTitle, this);
     tip(m_pImagesGroupBox, tr("Batch Einzelbildbereich"));
-    auto* images = new QVBoxLayout(m_pImagesGroupBox);
+    auto *images = new QVBoxLayout(m_pImagesGroupBox);
     main->addWidget(m_pImagesGroupBox);
     m_pScrollArea = new QScrollArea(this);
     m_pScrollArea->setAlignment(Qt::AlignTop);
     m_pScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pScrollArea->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     m_pScrollArea->setMinimumWidth(802);
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QScreen *screen = QGuiApplication::primaryScreen();
     m_pScrollArea->setFixedHeight(screen && screen->geometry().width() > 899 ? 405 : 120);
     m_pScrollWidget = new QWidget();
     m_pScrollWidget->setContentsMargins(-6, 5, 11, 5);
@@ -367,7 +363,7 @@ void TavBatchWindow::BuildLayout()
     m_pProgressBar->setEnabled(false);
     main->addWidget(m_pProgressBar);
 
-    auto* bottom = new QHBoxLayout();
+    auto *bottom = new QHBoxLayout();
     main->addLayout(bottom);
     m_pDefaultButton = new QPushButton(this);
     m_pDefaultButton->setIcon(TavIcons::Icon(QStringLiteral("SetDefault")));
@@ -429,8 +425,8 @@ void TavBatchWindow::setWindowSize(bool small)
     int height = CBatchRules::SeriesAreaHeight(m_iWindowMode != 0, small, width);
     // The rule follows the main window's width; on a screen lower than that
     // the series area gives way, so the window's buttons stay on screen.
-    const QScreen* screen = g_pTavMainWindow && g_pTavMainWindow->screen() ? g_pTavMainWindow->screen()
-                                                                            : QGuiApplication::primaryScreen();
+    const QScreen *screen =
+        g_pTavMainWindow && g_pTavMainWindow->screen() ? g_pTavMainWindow->screen() : QGuiApplication::primaryScreen();
     if (screen) {
         // Everything of the window but the area, with room for its frame
         // and title bar.
@@ -450,7 +446,7 @@ void TavBatchWindow::clearPreviewLabel()
     s_pCurrentExposureLabel = nullptr;
 }
 
-void TavBatchWindow::showEvent(QShowEvent* event)
+void TavBatchWindow::showEvent(QShowEvent *event)
 {
     DoShowBatchWindowActions();
     // Sized with the window's style in place, before the base centres it.
@@ -460,8 +456,8 @@ void TavBatchWindow::showEvent(QShowEvent* event)
     // screen's bottom (a main window placed low, the title bars): it is
     // moved into the screen's free area. Before the window manager has
     // framed it, room is kept for a title bar.
-    const QScreen* screen = g_pTavMainWindow && g_pTavMainWindow->screen() ? g_pTavMainWindow->screen()
-                                                                            : QGuiApplication::primaryScreen();
+    const QScreen *screen =
+        g_pTavMainWindow && g_pTavMainWindow->screen() ? g_pTavMainWindow->screen() : QGuiApplication::primaryScreen();
     if (screen) {
         const QRect frame = frameGeometry();
         const int decoration = frame.height() > height() ? 0 : kFrameAllowance;
@@ -478,7 +474,7 @@ void TavBatchWindow::DoShowBatchWindowActions()
     MP_UI_SetIsBatchMode(1);
     m_bSavedPreviewMode = COptions::getInstance()->m_bPreviewMode;
     SetPreviewFlag(true);
-    TavPostProcessingDockWidget* dock = PPDock();
+    TavPostProcessingDockWidget *dock = PPDock();
     if (dock) {
         m_iSavedStructureType = dock->getStructureType();
         dock->setStructureType(0);
@@ -503,8 +499,8 @@ void TavBatchWindow::DoShowBatchWindowActions()
     if (g_pTavMainWindow) {
         setStyleSheet(GUI::CStyle::ReplaceStyleSheetCodes(
             QStringLiteral(".QScrollArea { background-color: #STYLE_BACKGROUND; }")));
-        s_pPreviewLabel->setStyleSheet(GUI::CStyle::ReplaceStyleSheetCodes(QStringLiteral(
-            ".QLabel { border: 2px outset; border-color: #STYLE_MAINCOLOR-2; border-radius: 0px; }")));
+        s_pPreviewLabel->setStyleSheet(GUI::CStyle::ReplaceStyleSheetCodes(
+            QStringLiteral(".QLabel { border: 2px outset; border-color: #STYLE_MAINCOLOR-2; border-radius: 0px; }")));
     }
     if (g_pInfoDockWidget) {
         m_strSavedInfoText = g_pInfoDockWidget->Text();
@@ -517,14 +513,14 @@ void TavBatchWindow::DoShowBatchWindowActions()
         m_pPresetComboBox->clear();
         if (m_pPresetsDock)
             for (int i = 0; i < m_pPresetsDock->TileCount(); ++i) {
-                TavPresetGroupBox* tile = m_pPresetsDock->GetPresetGroupBox(unsigned(i));
+                TavPresetGroupBox *tile = m_pPresetsDock->GetPresetGroupBox(unsigned(i));
                 if (tile && !tile->m_bFaulty)
                     m_pPresetComboBox->addItem(tile->title(), i);
             }
     }
-    TavBatchExposureWidget::s_bAddExtensionToTitle =
-        g_pOptionsWindow && g_pOptionsWindow->m_pBatchAutoAddExtensionCheckBox &&
-        g_pOptionsWindow->m_pBatchAutoAddExtensionCheckBox->isChecked();
+    TavBatchExposureWidget::s_bAddExtensionToTitle = g_pOptionsWindow &&
+                                                     g_pOptionsWindow->m_pBatchAutoAddExtensionCheckBox &&
+                                                     g_pOptionsWindow->m_pBatchAutoAddExtensionCheckBox->isChecked();
     presetSelected(m_pPresetComboBox->currentIndex());
     defaultClicked();
 
@@ -559,7 +555,7 @@ void TavBatchWindow::DoLeaveBatchWindowActions()
         PrintRule("TavBatchWindow::DoLeaveBatchWindowActions()");
     MP_UI_SetShowExecuteKernelOutput(m_iSavedShowKernelOutput);
     MP_UI_SetPanoramaMode(m_iSavedPanoramaMode);
-    TavPostProcessingDockWidget* dock = PPDock();
+    TavPostProcessingDockWidget *dock = PPDock();
     if (dock)
         dock->setStructureType(m_iSavedStructureType);
     MP_UI_SetTonemappingMultipleMode(m_iSavedTonemappingMultipleMode);
@@ -571,7 +567,7 @@ void TavBatchWindow::DoLeaveBatchWindowActions()
     MP_UI_SetIsBatchMode(0);
 }
 
-void TavBatchWindow::closeEvent(QCloseEvent* event)
+void TavBatchWindow::closeEvent(QCloseEvent *event)
 {
     if (m_pProcessThread) {
         // A run is saving files: the window closes once it has ended.
@@ -614,7 +610,7 @@ void TavBatchWindow::progressCancelRequested()
 void TavBatchWindow::stopClicked()
 {
     stopImageLoading();
-    for (TavBatchExposureWidget* w : m_BatchExposureWidgets)
+    for (TavBatchExposureWidget *w : m_BatchExposureWidgets)
         if (w)
             SetContextMenuEnabledAndConnect(w);
     startPreviewCalculation(-1, -1, true);

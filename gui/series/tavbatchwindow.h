@@ -46,12 +46,11 @@ class CComboBox;
 class QLineEditExt;
 } // namespace GUI
 
-class TavBatchWindow : public TavInfoDialog
-{
+class TavBatchWindow : public TavInfoDialog {
     Q_OBJECT
 public:
-    TavBatchWindow(QWidget* parent, TavOperatorDockWidget* operatorDock = nullptr,
-                   TavPresetsDockWidget* presetsDock = nullptr);
+    TavBatchWindow(QWidget *parent, TavOperatorDockWidget *operatorDock = nullptr,
+                   TavPresetsDockWidget *presetsDock = nullptr);
     ~TavBatchWindow() override;
 
     // ---- modes (0 batch processing, else the browser; HDR 0: 8/16 bit)
@@ -70,74 +69,74 @@ public:
     void startImageLoading();
     void stopImageLoading();
     bool startLoadThreads();
-    static bool caseInsensitiveGreaterThan(const QString& a, const QString& b);
-    TavBatchExposureWidget* addBatchExposureSeries(CExposureBatch* exposure);
-    bool appendToBatchExposureSeries(int index, CExposureBatch* exposure);
+    static bool caseInsensitiveGreaterThan(const QString &a, const QString &b);
+    TavBatchExposureWidget *addBatchExposureSeries(CExposureBatch *exposure);
+    bool appendToBatchExposureSeries(int index, CExposureBatch *exposure);
     void refreshBatchExposures();
     void clearBatchExposures();
     unsigned getNumVisibleBatchExposures() const;
     void removeBatchExposure(quint32 index);
-    void SetContextMenuEnabledAndConnect(TavBatchExposureWidget* widget);
+    void SetContextMenuEnabledAndConnect(TavBatchExposureWidget *widget);
 
     // ---- previews and the run
     void startPreviewCalculation(int indexA, int indexB, bool withHDR);
     void stopPreviewCalculation();
     void startBatchProcess();
     // The run's settings as the window shows them now (GUI thread).
-    void TakeRunSettings(SBatchRunSettings& settings);
+    void TakeRunSettings(SBatchRunSettings &settings);
     bool IsLoading() const { return m_bLoading; }
     bool ArePreviewsDone() const { return m_bPreviewsDone; }
     bool IsProcessing() const { return m_pProcessThread != nullptr; }
 
     // The folder dialogs (tests answer them): parent, caption, start folder.
-    static std::function<QString(QWidget*, const QString&, const QString&)> s_ExistingDirectory;
+    static std::function<QString(QWidget *, const QString &, const QString &)> s_ExistingDirectory;
     // Runs a series' context menu (tests look at it instead of running it).
-    static std::function<void(QMenu*)> s_RunMenu;
+    static std::function<void(QMenu *)> s_RunMenu;
 
     // ---- shared with the series widgets
     static unsigned s_uiNumExposuresPerSeries;
     static unsigned s_uiCurrentPPPresetIdx;
     static unsigned s_uiNumExposureSeries;
-    static TavBatchExposureWidget* s_pCurrentlyCutBatchExposure;
-    static TavExposureLabel* s_pCurrentlyCutExposureLabel;
-    static QLabel* s_pPreviewLabel;
-    static TavExposureLabel* s_pCurrentExposureLabel;
+    static TavBatchExposureWidget *s_pCurrentlyCutBatchExposure;
+    static TavExposureLabel *s_pCurrentlyCutExposureLabel;
+    static QLabel *s_pPreviewLabel;
+    static TavExposureLabel *s_pCurrentExposureLabel;
     static bool s_bContextMenuOpen;
 
     // ---- members (the controls are children of the window)
-    TavOperatorDockWidget* m_pOperatorDock = nullptr;
-    TavPresetsDockWidget* m_pPresetsDock = nullptr;
+    TavOperatorDockWidget *m_pOperatorDock = nullptr;
+    TavPresetsDockWidget *m_pPresetsDock = nullptr;
     QGroupBox *m_pSourceGroupBox = nullptr, *m_pFilterGroupBox = nullptr, *m_pProcessingGroupBox = nullptr,
               *m_pOutputGroupBox = nullptr, *m_pImagesGroupBox = nullptr;
-    QCheckBox* m_pRecursiveCheckBox = nullptr;
+    QCheckBox *m_pRecursiveCheckBox = nullptr;
     GUI::QLineEditExt *m_pSourceLineEdit = nullptr, *m_pTargetLineEdit = nullptr;
     QPushButton *m_pSourceButton = nullptr, *m_pTargetButton = nullptr;
-    QLabel* m_pMatchModeLabel = nullptr;
-    GUI::CComboBox* m_pMatchModeComboBox = nullptr;
-    QLabel* m_pFormatLabel = nullptr;
-    GUI::CComboBox* m_pFormatComboBox = nullptr;
-    GUI::CComboBox* m_pExtensionComboBox = nullptr;
-    GUI::QLineEditExt* m_pFilterLineEdit = nullptr;
-    GUI::CComboBox* m_pOperatorComboBox = nullptr;
-    QCheckBox* m_pPanoramaCheckBox = nullptr;
-    GUI::CComboBox* m_pSharpenComboBox = nullptr;
-    QLabel* m_pPresetLabel = nullptr;
-    GUI::CComboBox* m_pPresetComboBox = nullptr;
-    QCheckBox* m_pOptimizerCheckBox = nullptr;
+    QLabel *m_pMatchModeLabel = nullptr;
+    GUI::CComboBox *m_pMatchModeComboBox = nullptr;
+    QLabel *m_pFormatLabel = nullptr;
+    GUI::CComboBox *m_pFormatComboBox = nullptr;
+    GUI::CComboBox *m_pExtensionComboBox = nullptr;
+    GUI::QLineEditExt *m_pFilterLineEdit = nullptr;
+    GUI::CComboBox *m_pOperatorComboBox = nullptr;
+    QCheckBox *m_pPanoramaCheckBox = nullptr;
+    GUI::CComboBox *m_pSharpenComboBox = nullptr;
+    QLabel *m_pPresetLabel = nullptr;
+    GUI::CComboBox *m_pPresetComboBox = nullptr;
+    QCheckBox *m_pOptimizerCheckBox = nullptr;
     QLabel *m_pResortLabel = nullptr, *m_pResortMaskLabel = nullptr, *m_pDeleteOriginalsLabel = nullptr,
            *m_pSubfolderLabel = nullptr;
     QCheckBox *m_pResortCheckBox = nullptr, *m_pDeleteOriginalsCheckBox = nullptr, *m_pSubfolderCheckBox = nullptr;
-    GUI::QLineEditExt* m_pResortMaskLineEdit = nullptr;
-    QPushButton* m_pResortMaskDefaultButton = nullptr;
-    QScrollArea* m_pScrollArea = nullptr;
-    QWidget* m_pScrollWidget = nullptr;
-    QVBoxLayout* m_pSeriesLayout = nullptr;
-    QLabel* m_pStatusLabel = nullptr;
-    QProgressBar* m_pProgressBar = nullptr;
+    GUI::QLineEditExt *m_pResortMaskLineEdit = nullptr;
+    QPushButton *m_pResortMaskDefaultButton = nullptr;
+    QScrollArea *m_pScrollArea = nullptr;
+    QWidget *m_pScrollWidget = nullptr;
+    QVBoxLayout *m_pSeriesLayout = nullptr;
+    QLabel *m_pStatusLabel = nullptr;
+    QProgressBar *m_pProgressBar = nullptr;
     QPushButton *m_pDefaultButton = nullptr, *m_pCancelButton = nullptr, *m_pStartButton = nullptr,
                 *m_pCloseBrowserButton = nullptr;
 
-    QVarLengthArray<TavBatchExposureWidget*, 256> m_BatchExposureWidgets;
+    QVarLengthArray<TavBatchExposureWidget *, 256> m_BatchExposureWidgets;
     QVector<SExposure> m_vecOpenExposures;
     QString m_strDragDropFolder;
     QString m_strSourcePath;
@@ -151,22 +150,22 @@ public:
         m_iSavedTonemappingMultipleMode = 0;
 
     QRecursiveMutex m_mutex; // orders loading, preset changes, the start of a run and the previews
-    QVector<QThread*> m_vecLoadThreads;
+    QVector<QThread *> m_vecLoadThreads;
     bool m_bLoading = false;
     int m_iFinishedLoads = 0;
     int m_iRunningLoads = 0;
-    QStringList m_lstUnreadableFiles; // listed files that could not be read
+    QStringList m_lstUnreadableFiles;             // listed files that could not be read
     QVector<SBatchSkippedFile> m_vecSkippedFiles; // listed files read but put in no series
-    unsigned m_uiListingGeneration = 0; // finished loads of an older listing are dropped
+    unsigned m_uiListingGeneration = 0;           // finished loads of an older listing are dropped
 
-    TavBatchPreviewsThread* m_pPreviewsThread = nullptr;
+    TavBatchPreviewsThread *m_pPreviewsThread = nullptr;
     unsigned m_uiPreviewGeneration = 0; // previews queued by an older thread are dropped
     bool m_bPreviewsDone = false;
     int m_iPreviewIndexA = -1, m_iPreviewIndexB = -1;
     bool m_bPreviewWithHDR = true;
 
-    TavProgressThread* m_pProgressThread = nullptr;
-    TavBatchProcessThread* m_pProcessThread = nullptr;
+    TavProgressThread *m_pProgressThread = nullptr;
+    TavBatchProcessThread *m_pProcessThread = nullptr;
     std::atomic<bool> m_bCancelRequested{false};
     bool m_bStartRequested = false;
     // The last run's outcome (its report): results written, series failed.
@@ -175,7 +174,7 @@ public:
     QStringList m_lstLastRunFailed, m_lstLastRunSkipped;
 
 public slots:
-    void pathChanged(const QString& text);
+    void pathChanged(const QString &text);
     void selectSource();
     void selectTarget();
     void matchModeSelected(int index);
@@ -209,14 +208,14 @@ public slots:
     void disableBatchExposure(quint32 index);
     void contextMenuOpenSeriesAsProject();
     void contextMenuRemoveSeries();
-    void contextMenuCutExposure(TavExposureLabel* label);
+    void contextMenuCutExposure(TavExposureLabel *label);
     void contextMenuPasteExposure();
-    void contextCreateNewSeries(TavExposureLabel* label);
-    void contextMenuRemoveExposure(TavExposureLabel* label);
+    void contextCreateNewSeries(TavExposureLabel *label);
+    void contextMenuRemoveExposure(TavExposureLabel *label);
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void done(int r) override;
     void reject() override;
 
@@ -228,11 +227,11 @@ private:
     int IndexOfSender() const;
     // The series widget at the index (null when there is none), no longer
     // marked as cut nor shown in the hover preview.
-    TavBatchExposureWidget* ReleaseSeriesAt(quint32 index);
-    void HandleLoadedFile(QThread* thread);
-    void HandleFinishedLoad(QThread* thread);
-    QString ChooseFolder(const QString& caption, int optionsPath, const QString& current);
-    void ChooseFolderInto(QLineEdit* field, const QString& caption, int optionsPath);
+    TavBatchExposureWidget *ReleaseSeriesAt(quint32 index);
+    void HandleLoadedFile(QThread *thread);
+    void HandleFinishedLoad(QThread *thread);
+    QString ChooseFolder(const QString &caption, int optionsPath, const QString &current);
+    void ChooseFolderInto(QLineEdit *field, const QString &caption, int optionsPath);
 };
 
 #endif

@@ -28,7 +28,7 @@
 #include <cmath>
 #include <cstdio>
 
-bool TavBatchWindow::caseInsensitiveGreaterThan(const QString& a, const QString& b)
+bool TavBatchWindow::caseInsensitiveGreaterThan(const QString &a, const QString &b)
 {
     return CBatchRules::caseInsensitiveGreaterThan(a, b);
 }
@@ -63,8 +63,8 @@ void TavBatchWindow::startImageLoading()
         // listing that was stopped (whose thread object is gone, and whose
         // address a new thread may have taken) is dropped.
         const unsigned listing = m_uiListingGeneration;
-        for (const QString& f : files) {
-            auto* t = new TavBatchLoadThread(f);
+        for (const QString &f : files) {
+            auto *t = new TavBatchLoadThread(f);
             connect(t, &QThread::finished, this, [this, t, listing] {
                 if (listing == m_uiListingGeneration)
                     HandleFinishedLoad(t);
@@ -87,8 +87,8 @@ void TavBatchWindow::stopImageLoading()
         // Every thread is waited for and its bitmap freed, also those that
         // finished but were not handled yet; threads not started yet are
         // simply deleted (none is ever terminated).
-        for (QThread* q : m_vecLoadThreads) {
-            auto* t = static_cast<TavBatchLoadThread*>(q);
+        for (QThread *q : m_vecLoadThreads) {
+            auto *t = static_cast<TavBatchLoadThread *>(q);
             t->blockSignals(true);
             t->wait();
             t->ReleaseBitmap();
@@ -111,7 +111,7 @@ bool TavBatchWindow::startLoadThreads()
     QMutexLocker lock(&m_mutex);
     const int wave = CBatchRules::WaveSize(m_pMatchModeComboBox->currentData().toInt(), QThread::idealThreadCount());
     int started = 0;
-    for (QThread* t : m_vecLoadThreads) {
+    for (QThread *t : m_vecLoadThreads) {
         if (started >= wave)
             break;
         if (!t->isRunning() && !t->isFinished()) {
@@ -123,12 +123,9 @@ bool TavBatchWindow::startLoadThreads()
     return started > 0;
 }
 
-void TavBatchWindow::loadThreadFinished()
-{
-    HandleFinishedLoad(qobject_cast<QThread*>(sender()));
-}
+void TavBatchWindow::loadThreadFinished() { HandleFinishedLoad(qobject_cast<QThread *>(sender())); }
 
-void TavBatchWindow::HandleFinishedLoad(QThread* thread)
+void TavBatchWindow::HandleFinishedLoad(QThread *thread)
 {
     QMutexLocker lock(&m_mutex);
     if (!m_bLoading)
@@ -136,8 +133,8 @@ void TavBatchWindow::HandleFinishedLoad(QThread* thread)
     if (thread && m_vecLoadThreads.contains(thread)) {
         HandleLoadedFile(thread);
         ++m_iFinishedLoads;
-        m_pProgressBar->setValue(int(float(m_pProgressBar->maximum()) * 0.8f * float(m_iFinishedLoads) /
-                                     float(m_vecLoadThreads.size())));
+        m_pProgressBar->setValue(
+            int(float(m_pProgressBar->maximum()) * 0.8f * float(m_iFinishedLoads) / float(m_vecLoadThreads.size())));
         --m_iRunningLoads;
     }
     if (m_iRunningLoads != 0)
@@ -148,15 +145,15 @@ void TavBatchWindow::HandleFinishedLoad(QThread* thread)
         refreshBatchExposures();
     m_pProgressBar->setValue(int(float(m_pProgressBar->maximum()) * 0.8f));
     m_bLoading = false;
-    for (TavBatchExposureWidget* w : m_BatchExposureWidgets)
+    for (TavBatchExposureWidget *w : m_BatchExposureWidgets)
         if (w)
             SetContextMenuEnabledAndConnect(w);
     startPreviewCalculation(-1, -1, true);
 }
 
-void TavBatchWindow::HandleLoadedFile(QThread* q)
+void TavBatchWindow::HandleLoadedFile(QThread *q)
 {
-    auto* thread = static_cast<TavBatchLoadThread*>(q);
+    auto *thread = static_cast<TavBatchLoadThread *>(q);
     // A file that could not be read at all (not a picture, or damaged) is a
     // failure of the run; a picture that makes no series (too small for the
     // image model, too dark or too bright for the grouping) is skipped. The
@@ -171,14 +168,15 @@ void TavBatchWindow::HandleLoadedFile(QThread* q)
         f.eReason = reason;
         m_vecSkippedFiles << f;
     };
-    auto* exposure = new CExposureBatch();
+    auto *exposure = new CExposureBatch();
     bool ok = thread->m_pFiBitmap != nullptr && exposure->Load(thread->m_strFilePath, thread->m_pFiBitmap);
     if (ok)
         ok = exposure->Prepare(thread->m_pFiBitmap, thread->m_fPrepareValue);
     // The thread keeps the bitmap; it is freed below once handled.
     if (!ok) {
         delete exposure;
-        const bool small = FreeImage_GetWidth(thread->m_pFiBitmap) < 500 || FreeImage_GetHeight(thread->m_pFiBitmap) < 500;
+        const bool small =
+            FreeImage_GetWidth(thread->m_pFiBitmap) < 500 || FreeImage_GetHeight(thread->m_pFiBitmap) < 500;
         skip(small ? SBatchSkippedFile::eTooSmall : SBatchSkippedFile::eOther);
     } else {
         const int mode = m_pMatchModeComboBox->currentData().toInt();
@@ -197,7 +195,7 @@ void TavBatchWindow::HandleLoadedFile(QThread* q)
                     t -= std::fabs(x - 0.2f);
                 int best = -1;
                 for (int i = m_BatchExposureWidgets.size() - 1; i >= 0; --i) {
-                    TavBatchExposureWidget* w = m_BatchExposureWidgets[i];
+                    TavBatchExposureWidget *w = m_BatchExposureWidgets[i];
                     if (!w || w->NumExposures() == 0)
                         continue;
                     const float m = w->CalculateMatch(exposure);
@@ -231,9 +229,9 @@ void TavBatchWindow::UpdateImagesTitle(int count)
     m_pImagesGroupBox->setTitle(m_strImagesTitle + QStringLiteral(": %1").arg(count));
 }
 
-TavBatchExposureWidget* TavBatchWindow::addBatchExposureSeries(CExposureBatch* exposure)
+TavBatchExposureWidget *TavBatchWindow::addBatchExposureSeries(CExposureBatch *exposure)
 {
-    auto* w = new TavBatchExposureWidget(m_iWindowMode);
+    auto *w = new TavBatchExposureWidget(m_iWindowMode);
     m_pSeriesLayout->addWidget(w);
     m_BatchExposureWidgets.append(w);
     s_uiNumExposureSeries = unsigned(m_BatchExposureWidgets.size());
@@ -246,7 +244,7 @@ TavBatchExposureWidget* TavBatchWindow::addBatchExposureSeries(CExposureBatch* e
     return w;
 }
 
-bool TavBatchWindow::appendToBatchExposureSeries(int index, CExposureBatch* exposure)
+bool TavBatchWindow::appendToBatchExposureSeries(int index, CExposureBatch *exposure)
 {
     if (index < 0 || index >= m_BatchExposureWidgets.size() || !m_BatchExposureWidgets[index])
         return false;
@@ -255,7 +253,7 @@ bool TavBatchWindow::appendToBatchExposureSeries(int index, CExposureBatch* expo
 
 void TavBatchWindow::refreshBatchExposures()
 {
-    for (TavBatchExposureWidget* w : m_BatchExposureWidgets)
+    for (TavBatchExposureWidget *w : m_BatchExposureWidgets)
         if (w)
             w->RefreshExposureSeries(true);
 }
@@ -264,7 +262,7 @@ void TavBatchWindow::clearBatchExposures()
 {
     m_bCancelRequested = false;
     for (int i = m_BatchExposureWidgets.size() - 1; i >= 0; --i) {
-        TavBatchExposureWidget* w = m_BatchExposureWidgets[i];
+        TavBatchExposureWidget *w = m_BatchExposureWidgets[i];
         if (!w)
             continue;
         m_pSeriesLayout->removeWidget(w);
@@ -281,17 +279,17 @@ void TavBatchWindow::clearBatchExposures()
 unsigned TavBatchWindow::getNumVisibleBatchExposures() const
 {
     unsigned n = 0;
-    for (TavBatchExposureWidget* w : m_BatchExposureWidgets)
-        if (w && w->isVisibleTo(const_cast<TavBatchWindow*>(this)))
+    for (TavBatchExposureWidget *w : m_BatchExposureWidgets)
+        if (w && w->isVisibleTo(const_cast<TavBatchWindow *>(this)))
             ++n;
     return n;
 }
 
-TavBatchExposureWidget* TavBatchWindow::ReleaseSeriesAt(quint32 index)
+TavBatchExposureWidget *TavBatchWindow::ReleaseSeriesAt(quint32 index)
 {
     if (index >= quint32(m_BatchExposureWidgets.size()) || !m_BatchExposureWidgets[int(index)])
         return nullptr;
-    TavBatchExposureWidget* w = m_BatchExposureWidgets[int(index)];
+    TavBatchExposureWidget *w = m_BatchExposureWidgets[int(index)];
     if (w == s_pCurrentlyCutBatchExposure) {
         s_pCurrentlyCutBatchExposure = nullptr;
         s_pCurrentlyCutExposureLabel = nullptr;
@@ -302,7 +300,7 @@ TavBatchExposureWidget* TavBatchWindow::ReleaseSeriesAt(quint32 index)
 
 void TavBatchWindow::disableBatchExposure(quint32 index)
 {
-    TavBatchExposureWidget* w = ReleaseSeriesAt(index);
+    TavBatchExposureWidget *w = ReleaseSeriesAt(index);
     if (!w)
         return;
     w->setChecked(false);
@@ -313,7 +311,7 @@ void TavBatchWindow::disableBatchExposure(quint32 index)
 
 void TavBatchWindow::removeBatchExposure(quint32 index)
 {
-    TavBatchExposureWidget* w = ReleaseSeriesAt(index);
+    TavBatchExposureWidget *w = ReleaseSeriesAt(index);
     if (!w)
         return;
     m_pSeriesLayout->removeWidget(w);
@@ -322,7 +320,7 @@ void TavBatchWindow::removeBatchExposure(quint32 index)
     UpdateImagesTitle(int(getNumVisibleBatchExposures()));
 }
 
-void TavBatchWindow::SetContextMenuEnabledAndConnect(TavBatchExposureWidget* w)
+void TavBatchWindow::SetContextMenuEnabledAndConnect(TavBatchExposureWidget *w)
 {
     if (!w || w->m_bContextMenuEnabled)
         return;
@@ -333,7 +331,7 @@ void TavBatchWindow::SetContextMenuEnabledAndConnect(TavBatchExposureWidget* w)
 
 int TavBatchWindow::IndexOfSender() const
 {
-    QObject* s = sender();
+    QObject *s = sender();
     for (int i = 0; i < m_BatchExposureWidgets.size(); ++i)
         if (m_BatchExposureWidgets[i] && m_BatchExposureWidgets[i] == s)
             return i;
@@ -345,7 +343,7 @@ void TavBatchWindow::contextMenuOpenSeriesAsProject()
     const int i = IndexOfSender();
     if (i < 0)
         return;
-    TavBatchExposureWidget* w = m_BatchExposureWidgets[i];
+    TavBatchExposureWidget *w = m_BatchExposureWidgets[i];
     w->RememberFilePaths();
     m_vecOpenExposures = w->m_vecFilePaths;
     QTimer::singleShot(5, this, &TavBatchWindow::close);
@@ -358,7 +356,7 @@ void TavBatchWindow::contextMenuRemoveSeries()
         disableBatchExposure(quint32(i));
 }
 
-void TavBatchWindow::contextMenuCutExposure(TavExposureLabel* label)
+void TavBatchWindow::contextMenuCutExposure(TavExposureLabel *label)
 {
     const int i = IndexOfSender();
     if (i < 0)
@@ -382,15 +380,15 @@ void TavBatchWindow::contextMenuPasteExposure()
         return;
     }
     s_pCurrentlyCutExposureLabel->setEnabled(true);
-    TavBatchExposureWidget* source = s_pCurrentlyCutBatchExposure;
+    TavBatchExposureWidget *source = s_pCurrentlyCutBatchExposure;
     int sourceIndex = -1;
     for (int i = 0; i < m_BatchExposureWidgets.size(); ++i)
         if (m_BatchExposureWidgets[i] == source)
             sourceIndex = i;
-    CExposure* e = sourceIndex >= 0 ? source->RemoveExposureBatch(s_pCurrentlyCutExposureLabel, false) : nullptr;
+    CExposure *e = sourceIndex >= 0 ? source->RemoveExposureBatch(s_pCurrentlyCutExposureLabel, false) : nullptr;
     if (e) {
-        TavBatchExposureWidget* t = m_BatchExposureWidgets[target];
-        if (!t->AddExposureBatch(static_cast<CExposureBatch*>(e)))
+        TavBatchExposureWidget *t = m_BatchExposureWidgets[target];
+        if (!t->AddExposureBatch(static_cast<CExposureBatch *>(e)))
             delete e;
         t->RefreshExposureSeries(true);
         if (source->NumExposures() > 0)
@@ -403,22 +401,22 @@ void TavBatchWindow::contextMenuPasteExposure()
     s_pCurrentlyCutExposureLabel = nullptr;
 }
 
-void TavBatchWindow::contextCreateNewSeries(TavExposureLabel* label)
+void TavBatchWindow::contextCreateNewSeries(TavExposureLabel *label)
 {
     const int i = IndexOfSender();
     if (i < 0)
         return;
-    CExposure* e = m_BatchExposureWidgets[i]->RemoveExposureBatch(label, false);
+    CExposure *e = m_BatchExposureWidgets[i]->RemoveExposureBatch(label, false);
     if (!e)
         return;
-    addBatchExposureSeries(static_cast<CExposureBatch*>(e));
+    addBatchExposureSeries(static_cast<CExposureBatch *>(e));
     if (m_BatchExposureWidgets[i]->NumExposures() == 0)
         disableBatchExposure(quint32(i));
     SetContextMenuEnabledAndConnect(m_BatchExposureWidgets.last());
     startPreviewCalculation(i, m_BatchExposureWidgets.size() - 1, true);
 }
 
-void TavBatchWindow::contextMenuRemoveExposure(TavExposureLabel* label)
+void TavBatchWindow::contextMenuRemoveExposure(TavExposureLabel *label)
 {
     const int i = IndexOfSender();
     if (i < 0)

@@ -27,10 +27,9 @@
 
 namespace {
 
-struct SFormat
-{
-    const char* text;
-    const char* extension;
+struct SFormat {
+    const char *text;
+    const char *extension;
 };
 const SFormat kFormats16[] = {{QT_TRANSLATE_NOOP("TavBatchWindow", "TIF 8-Bit (*.tif)"), ".tif"},
                               {QT_TRANSLATE_NOOP("TavBatchWindow", "Jpeg 8-Bit (*.jpg)"), ".jpg"},
@@ -42,10 +41,7 @@ const SFormat kFormats32[] = {{QT_TRANSLATE_NOOP("TavBatchWindow", "Radiance RGB
                               {QT_TRANSLATE_NOOP("TavBatchWindow", "TIFF 32-Bit (*.tif32)"), ".tif32"},
                               {QT_TRANSLATE_NOOP("TavBatchWindow", "Portable Floatmap 32-Bit (*.pfm)"), ".pfm"}};
 
-TavPostProcessingDockWidget* PPDock()
-{
-    return g_pTavMainWindow ? g_pTavMainWindow->PostProcessingDock() : nullptr;
-}
+TavPostProcessingDockWidget *PPDock() { return g_pTavMainWindow ? g_pTavMainWindow->PostProcessingDock() : nullptr; }
 
 QString OptionsFolder(int kind)
 {
@@ -54,7 +50,7 @@ QString OptionsFolder(int kind)
 
 } // namespace
 
-QString TavBatchWindow::ChooseFolder(const QString& caption, int optionsPath, const QString& current)
+QString TavBatchWindow::ChooseFolder(const QString &caption, int optionsPath, const QString &current)
 {
     QString start = current;
     if (start.isEmpty() && g_pTavMainWindow)
@@ -67,7 +63,7 @@ QString TavBatchWindow::ChooseFolder(const QString& caption, int optionsPath, co
     return chosen;
 }
 
-void TavBatchWindow::ChooseFolderInto(QLineEdit* field, const QString& caption, int optionsPath)
+void TavBatchWindow::ChooseFolderInto(QLineEdit *field, const QString &caption, int optionsPath)
 {
     const QString folder = ChooseFolder(caption, optionsPath, field->text());
     if (folder.isEmpty())
@@ -87,7 +83,7 @@ void TavBatchWindow::selectTarget()
     ChooseFolderInto(m_pTargetLineEdit, tr("Zielpfad auswählen"), TavOptionsWindow::ePathResults);
 }
 
-void TavBatchWindow::pathChanged(const QString&)
+void TavBatchWindow::pathChanged(const QString &)
 {
     const QString text = m_pSourceLineEdit->text();
     const QFileInfo info(text);
@@ -135,10 +131,10 @@ void TavBatchWindow::FillFormatComboBox()
 {
     m_pFormatComboBox->clear();
     if (m_iHDRMode == 0)
-        for (const SFormat& f : kFormats16)
+        for (const SFormat &f : kFormats16)
             m_pFormatComboBox->addItem(tr(f.text), QString::fromLatin1(f.extension));
     else
-        for (const SFormat& f : kFormats32)
+        for (const SFormat &f : kFormats32)
             m_pFormatComboBox->addItem(tr(f.text), QString::fromLatin1(f.extension));
     m_pFormatComboBox->setCurrentIndex(0);
 }
@@ -148,7 +144,7 @@ void TavBatchWindow::operatorSelected(int)
     QMutexLocker lock(&m_mutex);
     if (m_pOperatorDock && m_pOperatorDock->m_pHDRPresetComboBox) {
         const int i = m_pOperatorDock->m_pHDRPresetComboBox->findText(m_pOperatorComboBox->currentText(),
-                                                                     Qt::MatchExactly | Qt::MatchCaseSensitive);
+                                                                      Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (i >= 0) {
             const QSignalBlocker block(m_pOperatorDock);
             m_pOperatorDock->m_pHDRPresetComboBox->setCurrentIndex(i);
@@ -160,7 +156,7 @@ void TavBatchWindow::operatorSelected(int)
 void TavBatchWindow::sharpenSelected(int)
 {
     QMutexLocker lock(&m_mutex);
-    if (TavPostProcessingDockWidget* dock = PPDock()) {
+    if (TavPostProcessingDockWidget *dock = PPDock()) {
         dock->SharpenPresetComboBoxToIndex(m_pSharpenComboBox->currentIndex() + 1);
         dock->SetSharpenPresetByComboBoxIndex();
     }
@@ -184,7 +180,7 @@ void TavBatchWindow::defaultClicked()
     m_pTargetLineEdit->setText(QString());
     m_pFormatComboBox->setCurrentIndex(1);
     if (m_pOperatorDock && m_pOperatorDock->m_pHDRPresetComboBox) {
-        QComboBox* dockBox = m_pOperatorDock->m_pHDRPresetComboBox;
+        QComboBox *dockBox = m_pOperatorDock->m_pHDRPresetComboBox;
         {
             const QSignalBlocker block(m_pOperatorComboBox);
             m_pOperatorComboBox->setCurrentIndex(
@@ -198,7 +194,7 @@ void TavBatchWindow::defaultClicked()
     }
     int presetIndex = 0;
     if (m_pPresetsDock) {
-        TavPresetGroupBox* selected = m_pPresetsDock->GetSelectedPresetGroupBox();
+        TavPresetGroupBox *selected = m_pPresetsDock->GetSelectedPresetGroupBox();
         for (int i = 0; i < m_pPresetComboBox->count(); ++i)
             if (selected && m_pPresetsDock->GetPresetGroupBox(m_pPresetComboBox->itemData(i).toUInt()) == selected)
                 presetIndex = i;
@@ -218,7 +214,7 @@ void TavBatchWindow::panoramaModeClicked() { MP_UI_SetPanoramaMode(m_pPanoramaCh
 
 void TavBatchWindow::optimizerModeClicked()
 {
-    if (TavPostProcessingDockWidget* dock = PPDock()) {
+    if (TavPostProcessingDockWidget *dock = PPDock()) {
         if (m_pOptimizerCheckBox->isChecked())
             dock->SetAllOptimizerButtonsActive();
         else
@@ -239,10 +235,9 @@ void TavBatchWindow::resortOnlyClicked()
 void TavBatchWindow::SetResortOptionsVisible()
 {
     const bool c = m_pResortCheckBox->isChecked();
-    for (QWidget* w : std::initializer_list<QWidget*>{m_pResortMaskLabel, m_pResortMaskLineEdit,
-                                                      m_pResortMaskDefaultButton, m_pDeleteOriginalsLabel,
-                                                      m_pDeleteOriginalsCheckBox, m_pSubfolderLabel,
-                                                      m_pSubfolderCheckBox})
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             m_pResortMaskLabel, m_pResortMaskLineEdit, m_pResortMaskDefaultButton, m_pDeleteOriginalsLabel,
+             m_pDeleteOriginalsCheckBox, m_pSubfolderLabel, m_pSubfolderCheckBox})
         w->setVisible(c);
     m_pFormatLabel->setVisible(!c);
     m_pFormatComboBox->setVisible(!c);
@@ -261,14 +256,14 @@ void TavBatchWindow::resortMaskDefaultButtonClicked() { m_pResortMaskLineEdit->s
 
 void TavBatchWindow::allActiveClicked()
 {
-    for (TavBatchExposureWidget* w : m_BatchExposureWidgets)
+    for (TavBatchExposureWidget *w : m_BatchExposureWidgets)
         if (w && w->isEnabled())
             w->setChecked(true);
 }
 
 void TavBatchWindow::allInactiveClicked()
 {
-    for (TavBatchExposureWidget* w : m_BatchExposureWidgets)
+    for (TavBatchExposureWidget *w : m_BatchExposureWidgets)
         if (w && w->isEnabled())
             w->setChecked(false);
 }
@@ -276,7 +271,7 @@ void TavBatchWindow::allInactiveClicked()
 void TavBatchWindow::onepicSeriesClicked()
 {
     for (int i = 0; i < m_BatchExposureWidgets.size(); ++i) {
-        TavBatchExposureWidget* w = m_BatchExposureWidgets[i];
+        TavBatchExposureWidget *w = m_BatchExposureWidgets[i];
         if (w && w->isEnabled() && w->m_pBatchSeries && w->NumExposures() == 1)
             disableBatchExposure(quint32(i));
     }

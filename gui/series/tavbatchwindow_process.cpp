@@ -36,7 +36,7 @@ namespace {
 constexpr unsigned kBatchCategory = 11;
 constexpr int kMaxPreviewSeries = 249;
 
-bool IsUsableFolder(const QString& path)
+bool IsUsableFolder(const QString &path)
 {
     const QFileInfo info(path);
     return !path.isEmpty() && info.isAbsolute() && info.isDir();
@@ -59,11 +59,10 @@ void TavBatchWindow::startPreviewCalculation(int indexA, int indexB, bool withHD
         const unsigned generation = ++m_uiPreviewGeneration;
         // Queued to the GUI thread; a preview asked for by an older thread
         // (stopped while its signals were still queued) is dropped.
-        connect(m_pPreviewsThread, &TavBatchPreviewsThread::calculatePreview, this,
-                [this, generation](quint32 i) {
-                    if (generation == m_uiPreviewGeneration)
-                        calculatePreview(i);
-                });
+        connect(m_pPreviewsThread, &TavBatchPreviewsThread::calculatePreview, this, [this, generation](quint32 i) {
+            if (generation == m_uiPreviewGeneration)
+                calculatePreview(i);
+        });
         connect(m_pPreviewsThread, &QThread::finished, this, [this, generation] {
             if (generation == m_uiPreviewGeneration)
                 previewsThreadFinished();
@@ -100,7 +99,7 @@ void TavBatchWindow::calculatePreview(quint32 index)
     if (int(index) >= n)
         return;
     if (n <= kMaxPreviewSeries) {
-        TavBatchExposureWidget* w = m_BatchExposureWidgets[int(index)];
+        TavBatchExposureWidget *w = m_BatchExposureWidgets[int(index)];
         const bool all = m_iPreviewIndexA == -1 && m_iPreviewIndexB == -1;
         if (w && (all || int(index) == m_iPreviewIndexA || int(index) == m_iPreviewIndexB))
             w->CalculatePreview(m_bPreviewWithHDR);
@@ -146,15 +145,15 @@ void TavBatchWindow::startClicked()
     startBatchProcess();
 }
 
-void TavBatchWindow::TakeRunSettings(SBatchRunSettings& s)
+void TavBatchWindow::TakeRunSettings(SBatchRunSettings &s)
 {
     s.vecSeries.clear();
-    for (TavBatchExposureWidget* w : m_BatchExposureWidgets) {
+    for (TavBatchExposureWidget *w : m_BatchExposureWidgets) {
         SBatchSeriesJob job;
         if (w) {
             job.bChecked = w->isChecked() && !w->isHidden();
             job.sTitle = w->title();
-            for (const SExposure& e : w->m_vecFilePaths)
+            for (const SExposure &e : w->m_vecFilePaths)
                 job.lstFiles << e.sFilePath;
         }
         s.vecSeries.append(job);
@@ -162,7 +161,7 @@ void TavBatchWindow::TakeRunSettings(SBatchRunSettings& s)
     s.sTargetFolder = QDir::cleanPath(m_pTargetLineEdit->text());
     s.sExtension = m_pFormatComboBox->currentData().toString();
     s.iHDRMode = m_iHDRMode;
-    TavPresetGroupBox* tile = m_pPresetsDock ? m_pPresetsDock->GetPresetGroupBox(s_uiCurrentPPPresetIdx) : nullptr;
+    TavPresetGroupBox *tile = m_pPresetsDock ? m_pPresetsDock->GetPresetGroupBox(s_uiCurrentPPPresetIdx) : nullptr;
     s.stack = tile && tile->m_pPostProcessing ? *tile->m_pPostProcessing : CPostProcessing();
     s.stack.SetAccordingExposureSeries(nullptr);
     if (m_pOperatorDock) {
@@ -189,16 +188,15 @@ void TavBatchWindow::startBatchProcess()
     TavProgressThread::OpenCategory(kBatchCategory, true);
     TavProgressThread::AddMessage(kBatchCategory, tr("Progress Stapelverarbeitung starten"), 1);
     TavProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Stapelverarbeitung"));
-    for (TavBatchExposureWidget* w : m_BatchExposureWidgets)
+    for (TavBatchExposureWidget *w : m_BatchExposureWidgets)
         if (w) {
             w->RememberFilePaths();
             w->DeleteExposureSeries();
         }
     if (!m_pResortCheckBox->isChecked()) {
-        if (TavProgressWindow* window = m_pProgressThread->Window()) {
-            QPushButton* stop = window->EnableCancelButton(true);
-            connect(stop, &QPushButton::clicked, this, &TavBatchWindow::progressCancelRequested,
-                    Qt::UniqueConnection);
+        if (TavProgressWindow *window = m_pProgressThread->Window()) {
+            QPushButton *stop = window->EnableCancelButton(true);
+            connect(stop, &QPushButton::clicked, this, &TavBatchWindow::progressCancelRequested, Qt::UniqueConnection);
         }
         SBatchRunSettings settings;
         TakeRunSettings(settings);
@@ -216,7 +214,7 @@ void TavBatchWindow::startBatchProcess()
     const QString mask = m_pResortMaskLineEdit->text();
     const int n = m_BatchExposureWidgets.size();
     for (int i = n - 1; i >= 0; --i) {
-        TavBatchExposureWidget* w = m_BatchExposureWidgets[i];
+        TavBatchExposureWidget *w = m_BatchExposureWidgets[i];
         if (!w)
             continue;
         if (w->isChecked()) {
@@ -227,7 +225,7 @@ void TavBatchWindow::startBatchProcess()
             if (m_pSubfolderCheckBox->isChecked())
                 QDir().mkdir(folder);
             int j = 0;
-            for (const SExposure& e : w->m_vecFilePaths) {
+            for (const SExposure &e : w->m_vecFilePaths) {
                 ++j;
                 const QString name = e.sFilePath.mid(e.sFilePath.lastIndexOf(QLatin1Char('/')) + 1);
                 const int dot = name.lastIndexOf(QLatin1Char('.'));
@@ -238,9 +236,8 @@ void TavBatchWindow::startBatchProcess()
                         QFileInfo(e.sFilePath).absoluteFilePath() != QFileInfo(target).absoluteFilePath())
                         QFile::remove(e.sFilePath);
                 } else {
-                    TavProgressThread::AddMessage(kBatchCategory,
-                                                  name + QStringLiteral(": ") + tr("Datei konnte nicht kopiert werden"),
-                                                  2);
+                    TavProgressThread::AddMessage(
+                        kBatchCategory, name + QStringLiteral(": ") + tr("Datei konnte nicht kopiert werden"), 2);
                 }
             }
         }
@@ -255,9 +252,9 @@ void TavBatchWindow::SetOptionsEnabled(bool enabled)
 {
     // The run works with the settings it started with: while it lasts they
     // cannot be changed, and nothing is listed anew.
-    for (QWidget* w : std::initializer_list<QWidget*>{m_pSourceGroupBox, m_pOutputGroupBox, m_pFilterGroupBox,
-                                                      m_pProcessingGroupBox, m_pDefaultButton, m_pStartButton,
-                                                      m_pCancelButton})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{m_pSourceGroupBox, m_pOutputGroupBox, m_pFilterGroupBox,
+                                          m_pProcessingGroupBox, m_pDefaultButton, m_pStartButton, m_pCancelButton})
         w->setEnabled(enabled);
 }
 

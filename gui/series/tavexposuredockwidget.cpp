@@ -19,7 +19,7 @@
 
 namespace {
 
-void LogStep(double since, const char* text)
+void LogStep(double since, const char *text)
 {
     std::printf(" %.0f%s\n", MP_UI_CalcTimeDifference(since), text);
     std::fflush(stdout);
@@ -27,10 +27,10 @@ void LogStep(double since, const char* text)
 
 } // namespace
 
-TavExposureDockWidget::TavExposureDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
+TavExposureDockWidget::TavExposureDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags)
     : TavDockWidget(title, parent, flags)
 {
-    QVBoxLayout* content = ContentLayout();
+    QVBoxLayout *content = ContentLayout();
     content->setSizeConstraint(QLayout::SetFixedSize);
     content->setSpacing(14);
     content->setContentsMargins(9, 11, 7, 11);
@@ -41,12 +41,12 @@ TavExposureDockWidget::TavExposureDockWidget(const QString& title, QWidget* pare
     m_pWeightPresetGroupBox->setToolTip(TavIcons::ToolTip(tr("tooltip HDRWeightPreset Groupbox")));
     m_pWeightPresetGroupBox->setFixedHeight(60);
     m_pWeightPresetGroupBox->setFixedWidth(ContentWidget()->width() - 20);
-    auto* presetLayout = new QVBoxLayout(m_pWeightPresetGroupBox);
+    auto *presetLayout = new QVBoxLayout(m_pWeightPresetGroupBox);
     presetLayout->setContentsMargins(4, 1, 4, 5);
     m_pWeightPresetComboBox = new GUI::CComboBox(this);
     m_pWeightPresetComboBox->setMaximumWidth(270);
     m_pWeightPresetComboBox->setMaxVisibleItems(10);
-    for (const char* text : {QT_TR_NOOP("HDR WeightPreset custom"), QT_TR_NOOP("HDR WeightPreset equal"),
+    for (const char *text : {QT_TR_NOOP("HDR WeightPreset custom"), QT_TR_NOOP("HDR WeightPreset equal"),
                              QT_TR_NOOP("HDR WeightPreset Luminance"), QT_TR_NOOP("HDR WeightPreset Congruence"),
                              QT_TR_NOOP("HDR WeightPreset LuminanceCongruence")})
         m_pWeightPresetComboBox->addItem(tr(text));
@@ -63,8 +63,8 @@ TavExposureDockWidget::TavExposureDockWidget(const QString& title, QWidget* pare
     m_pExposureGroupBox->setFixedWidth(ContentWidget()->width() - 20);
     m_pExposureGroupBox->setToolTip(TavIcons::ToolTip(tr("tooltip Belichtungsreihenbild an/aus")));
     content->addWidget(m_pExposureGroupBox);
-    if (auto* mw = qobject_cast<TavMainWindow*>(parent)) {
-        TavExposureGroupBox* b = m_pExposureGroupBox;
+    if (auto *mw = qobject_cast<TavMainWindow *>(parent)) {
+        TavExposureGroupBox *b = m_pExposureGroupBox;
         connect(b, &TavExposureGroupBox::activateExposure, mw, &TavMainWindow::activateExposure);
         connect(b, &TavExposureGroupBox::syntheticExposure, mw, &TavMainWindow::syntheticExposure);
         connect(b, &TavExposureGroupBox::deleteExposure, mw, &TavMainWindow::deleteExposure);
@@ -82,19 +82,16 @@ TavExposureDockWidget::TavExposureDockWidget(const QString& title, QWidget* pare
     LogStep(t, " ms - HDRGroupBoxes");
 
     t = MP_UI_GetActualTime();
-    auto* spacer = new QWidget(this);
+    auto *spacer = new QWidget(this);
     spacer->setFixedHeight(200);
     spacer->setStyleSheet("QWidget { background: transparent; }");
     content->addWidget(spacer);
     LogStep(t, " ms - spacerItem");
 }
 
-void TavExposureDockWidget::GetInfoText(QString& text)
-{
-    text = tr("TavExposureDockWidget torvale");
-}
+void TavExposureDockWidget::GetInfoText(QString &text) { text = tr("TavExposureDockWidget torvale"); }
 
-void TavExposureDockWidget::UpdateDisplay(CExposureSeries* series, bool refreshOnly)
+void TavExposureDockWidget::UpdateDisplay(CExposureSeries *series, bool refreshOnly)
 {
     const bool hasExposure = series && !series->GetExposures().isEmpty();
     if (refreshOnly) {
@@ -115,7 +112,7 @@ void TavExposureDockWidget::UpdateDisplay(CExposureSeries* series, bool refreshO
     }
 }
 
-void TavExposureDockWidget::ClearAllSelectedStates(CExposureSeries* series)
+void TavExposureDockWidget::ClearAllSelectedStates(CExposureSeries *series)
 {
     if (series && !series->GetExposures().isEmpty())
         m_pExposureGroupBox->m_bSelected = false;
@@ -127,30 +124,24 @@ void TavExposureDockWidget::ScrollToCenter()
         ScrollArea()->verticalScrollBar()->setValue(0);
 }
 
-int TavExposureDockWidget::GetGroupboxIndexByPointer(TavExposureGroupBox* box) const
+int TavExposureDockWidget::GetGroupboxIndexByPointer(TavExposureGroupBox *box) const
 {
     return box == m_pExposureGroupBox ? 0 : -1;
 }
 
-TavExposureGroupBox* TavExposureDockWidget::GetGroupboxPointerByIndex(int index) const
+TavExposureGroupBox *TavExposureDockWidget::GetGroupboxPointerByIndex(int index) const
 {
     return index == 0 ? m_pExposureGroupBox : nullptr;
 }
 
-CExposure* TavExposureDockWidget::GetExposureByWeightColor(int colour) const
+CExposure *TavExposureDockWidget::GetExposureByWeightColor(int colour) const
 {
     return colour == m_pExposureGroupBox->GetWeightColor() ? m_pExposureGroupBox->m_pExposure : nullptr;
 }
 
-void TavExposureDockWidget::resetLabelHighlights()
-{
-    m_pExposureGroupBox->SetLabelHighlights(false, false);
-}
+void TavExposureDockWidget::resetLabelHighlights() { m_pExposureGroupBox->SetLabelHighlights(false, false); }
 
-void TavExposureDockWidget::ResetPresetToIndex(int index)
-{
-    m_pWeightPresetComboBox->SetCurrentIndex(index, true);
-}
+void TavExposureDockWidget::ResetPresetToIndex(int index) { m_pWeightPresetComboBox->SetCurrentIndex(index, true); }
 
 void TavExposureDockWidget::comboBoxIndexChanged(int index)
 {
@@ -158,7 +149,7 @@ void TavExposureDockWidget::comboBoxIndexChanged(int index)
         return;
     g_pExposureSeries->CalcGlobalHDRWeights(index);
     if (!g_pExposureSeries->GetExposures().isEmpty()) {
-        CExposure* first = g_pExposureSeries->GetExposures().first();
+        CExposure *first = g_pExposureSeries->GetExposures().first();
         m_pExposureGroupBox->m_pWeightSlider->SetValueF(first->m_fGlobalWeight);
         // The marker tells the main window that the weight comes from a
         // preset: it keeps the preset box and merges again.
@@ -168,12 +159,12 @@ void TavExposureDockWidget::comboBoxIndexChanged(int index)
     UpdateDisplay(g_pExposureSeries, false);
 }
 
-void TavExposureDockWidget::SaveProject(QSettings& settings, QString const&) const
+void TavExposureDockWidget::SaveProject(QSettings &settings, QString const &) const
 {
     ToProjectState().Write(settings);
 }
 
-void TavExposureDockWidget::LoadProject(QSettings& settings, QString const&)
+void TavExposureDockWidget::LoadProject(QSettings &settings, QString const &)
 {
     ApplyProjectState(SExposureDockProject::Read(settings));
 }
@@ -185,7 +176,7 @@ SExposureDockProject TavExposureDockWidget::ToProjectState() const
     return r;
 }
 
-void TavExposureDockWidget::ApplyProjectState(const SExposureDockProject& state)
+void TavExposureDockWidget::ApplyProjectState(const SExposureDockProject &state)
 {
     // The stored index is outside input: it selects only what the box holds.
     ResetPresetToIndex(qBound(0, state.iPreset, m_pWeightPresetComboBox->count() - 1));

@@ -19,36 +19,35 @@ namespace GUI {
 class CComboBox;
 }
 
-class TavExposureDockWidget : public TavDockWidget, public IProject
-{
+class TavExposureDockWidget : public TavDockWidget, public IProject {
     Q_OBJECT
 public:
-    TavExposureDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
+    TavExposureDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags = Qt::WindowFlags());
 
-    void SaveProject(QSettings& settings, QString const& dataFolder) const override;
-    void LoadProject(QSettings& settings, QString const& dataFolder) override;
+    void SaveProject(QSettings &settings, QString const &dataFolder) const override;
+    void LoadProject(QSettings &settings, QString const &dataFolder) override;
     // The weight preset chosen, as a project stores it, and back.
     SExposureDockProject ToProjectState() const;
-    void ApplyProjectState(const SExposureDockProject& state);
+    void ApplyProjectState(const SExposureDockProject &state);
 
-    void UpdateDisplay(CExposureSeries* series, bool refreshOnly);
-    void ClearAllSelectedStates(CExposureSeries* series);
+    void UpdateDisplay(CExposureSeries *series, bool refreshOnly);
+    void ClearAllSelectedStates(CExposureSeries *series);
     void ScrollToCenter();
-    int GetGroupboxIndexByPointer(TavExposureGroupBox* box) const;
-    TavExposureGroupBox* GetGroupboxPointerByIndex(int index) const;
-    CExposure* GetExposureByWeightColor(int colour) const;
+    int GetGroupboxIndexByPointer(TavExposureGroupBox *box) const;
+    TavExposureGroupBox *GetGroupboxPointerByIndex(int index) const;
+    CExposure *GetExposureByWeightColor(int colour) const;
     void ClearAllWeightColors() {}
     void AutoSelectWeightColors() {}
     // The dock's title member (shown at the next highlight change).
     QString Title() const { return m_sTitle; }
 
-    QGroupBox* m_pWeightPresetGroupBox = nullptr;
-    GUI::CComboBox* m_pWeightPresetComboBox = nullptr;
-    TavExposureGroupBox* m_pExposureGroupBox = nullptr;
+    QGroupBox *m_pWeightPresetGroupBox = nullptr;
+    GUI::CComboBox *m_pWeightPresetComboBox = nullptr;
+    TavExposureGroupBox *m_pExposureGroupBox = nullptr;
     int m_iGroupBoxCount = 0;
 
 public slots:
-    void GetInfoText(QString& text) override;
+    void GetInfoText(QString &text) override;
     void resetLabelHighlights();
     void selectWeightColor() {}
     void comboBoxIndexChanged(int index);

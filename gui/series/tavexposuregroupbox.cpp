@@ -16,16 +16,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TavExposureGroupBox::TavExposureGroupBox(QWidget* parent)
-    : QGroupBox(parent)
+TavExposureGroupBox::TavExposureGroupBox(QWidget *parent) : QGroupBox(parent)
 {
     setMaximumWidth(260);
-    auto* layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(this);
     layout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout->setContentsMargins(4, 5, 4, 5);
     layout->setSpacing(5);
 
-    auto* thumbnails = new QHBoxLayout();
+    auto *thumbnails = new QHBoxLayout();
     thumbnails->setContentsMargins(0, 1, 0, 1);
     thumbnails->setSpacing(2);
     m_pExposureLabel = new TavExposureLabel(this);
@@ -38,7 +37,7 @@ TavExposureGroupBox::TavExposureGroupBox(QWidget* parent)
     thumbnails->addWidget(m_pWeightmapLabel);
     layout->addLayout(thumbnails);
 
-    auto* marks = new QHBoxLayout();
+    auto *marks = new QHBoxLayout();
     marks->setAlignment(Qt::AlignRight);
     m_pMasterLabel = new QLabel(tr("Master"), this);
     m_pMasterLabel->hide();
@@ -53,13 +52,13 @@ TavExposureGroupBox::TavExposureGroupBox(QWidget* parent)
     marks->addWidget(m_pDeleteButton);
     layout->addLayout(marks);
 
-    m_pWeightSlider = new TavSlider(this, tr("Globales Gewicht"), tr("schwach"), tr("stark"), "%", 0, 100, 5, 1,
-                                    false, "stop:0 #3f3f3f, stop:1 #bfbfbf", false);
+    m_pWeightSlider = new TavSlider(this, tr("Globales Gewicht"), tr("schwach"), tr("stark"), "%", 0, 100, 5, 1, false,
+                                    "stop:0 #3f3f3f, stop:1 #bfbfbf", false);
     m_pWeightSlider->setToolTip(TavIcons::ToolTip(tr("tooltip Global weight slider")));
     m_pWeightSlider->SetCenterValueInt(50);
     layout->addWidget(m_pWeightSlider);
-    m_pExposureValueSlider = new TavSlider(this, tr("Belichtungswert"), tr("dunkel"), tr("hell"), "%", -100, 100, 10,
-                                           1, false, "stop:0 #0f0f0f, stop:1 #efefef", false);
+    m_pExposureValueSlider = new TavSlider(this, tr("Belichtungswert"), tr("dunkel"), tr("hell"), "%", -100, 100, 10, 1,
+                                           false, "stop:0 #0f0f0f, stop:1 #efefef", false);
     m_pExposureValueSlider->setToolTip(TavIcons::ToolTip(tr("tooltip EV slider")));
     m_pExposureValueSlider->SetCenterValueInt(0);
     layout->addWidget(m_pExposureValueSlider);
@@ -91,11 +90,11 @@ void TavExposureGroupBox::FillThumbnails()
         m_pExposure->CreatePixmapFromWeightmap(m_pWeightmapLabel->width(), m_pWeightmapLabel->height()));
 }
 
-void TavExposureGroupBox::SetExposure(CExposure* exposure, bool refreshOnly)
+void TavExposureGroupBox::SetExposure(CExposure *exposure, bool refreshOnly)
 {
     if (refreshOnly) {
         if (exposure) {
-            CExposure* shown = m_pExposure;
+            CExposure *shown = m_pExposure;
             m_pExposure = exposure;
             FillThumbnails();
             m_pExposure = shown;
@@ -161,7 +160,7 @@ void TavExposureGroupBox::MakeSyntheticClickable()
     m_pSpacerWidget->show();
 }
 
-void TavExposureGroupBox::showEvent(QShowEvent* event)
+void TavExposureGroupBox::showEvent(QShowEvent *event)
 {
     if (!m_bStyleApplied) {
         if (g_pTavMainWindow)

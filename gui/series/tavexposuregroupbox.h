@@ -17,39 +17,38 @@ class TavSlider;
 
 typedef float f32;
 
-class TavExposureGroupBox : public QGroupBox
-{
+class TavExposureGroupBox : public QGroupBox {
     Q_OBJECT
 public:
-    explicit TavExposureGroupBox(QWidget* parent);
+    explicit TavExposureGroupBox(QWidget *parent);
 
-    void SetExposure(CExposure* exposure, bool refreshOnly);
+    void SetExposure(CExposure *exposure, bool refreshOnly);
     void SetLabelHighlights(bool picture, bool weightmap);
     // No weight colour: -1.
     int GetWeightColor() const { return -1; }
     void MakeSyntheticClickable();
 
-    CExposure* m_pExposure = nullptr;
-    QLabel* m_pMasterLabel = nullptr;
-    QCheckBox* m_pSyntheticCheckBox = nullptr;
-    QPushButton* m_pDeleteButton = nullptr;
-    TavExposureLabel* m_pExposureLabel = nullptr;
-    TavExposureLabel* m_pWeightmapLabel = nullptr;
-    TavSlider* m_pWeightSlider = nullptr;
-    TavSlider* m_pExposureValueSlider = nullptr;
-    QWidget* m_pSpacerWidget = nullptr;
+    CExposure *m_pExposure = nullptr;
+    QLabel *m_pMasterLabel = nullptr;
+    QCheckBox *m_pSyntheticCheckBox = nullptr;
+    QPushButton *m_pDeleteButton = nullptr;
+    TavExposureLabel *m_pExposureLabel = nullptr;
+    TavExposureLabel *m_pWeightmapLabel = nullptr;
+    TavSlider *m_pWeightSlider = nullptr;
+    TavSlider *m_pExposureValueSlider = nullptr;
+    QWidget *m_pSpacerWidget = nullptr;
     bool m_bSelected = false;
     bool m_bStyleApplied = false;
 
 signals:
-    void activateExposure(CExposure* pExposure, bool bActive);
-    void syntheticExposure(CExposure* pExposure);
-    void deleteExposure(CExposure* pExposure);
-    void displayExposureColour(CExposure* pExposure);
-    void displayExposureWeightmap(CExposure* pExposure);
+    void activateExposure(CExposure *pExposure, bool bActive);
+    void syntheticExposure(CExposure *pExposure);
+    void deleteExposure(CExposure *pExposure);
+    void displayExposureColour(CExposure *pExposure);
+    void displayExposureWeightmap(CExposure *pExposure);
     void selectWeightColor();
-    void globalWeightChanged(CExposure* pExposure, f32 fGlobalWeight);
-    void synExposureValueChanged(CExposure* pExposure, f32 fExposureValue);
+    void globalWeightChanged(CExposure *pExposure, f32 fGlobalWeight);
+    void synExposureValueChanged(CExposure *pExposure, f32 fExposureValue);
 
 public slots:
     void activateClicked(bool checked);
@@ -63,7 +62,7 @@ public slots:
     void sliderSynExposureValueChanged();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void FillThumbnails();

@@ -12,7 +12,7 @@ void TavMainWindow::batchProcessing() { OpenBatchWindow(0, 0); }
 
 void TavMainWindow::exposureSeriesBrowse() { OpenBatchWindow(1, 0); }
 
-void TavMainWindow::browseFolder(const QString& folder)
+void TavMainWindow::browseFolder(const QString &folder)
 {
     if (m_pBatchWindow)
         m_pBatchWindow->m_strDragDropFolder = folder;
@@ -32,9 +32,8 @@ void TavMainWindow::OpenBatchWindow(int windowMode, int hdrMode)
     // they are shown first; the browser opens pictures one at a time.
     if (windowMode == 0)
         rawDevelopment();
-    HandleStatisticValue(windowMode == 1 ? QStringLiteral("m_iImageBrowserOpened")
-                                         : QStringLiteral("m_iBatchProcessingOpened"),
-                         1);
+    HandleStatisticValue(
+        windowMode == 1 ? QStringLiteral("m_iImageBrowserOpened") : QStringLiteral("m_iBatchProcessingOpened"), 1);
     m_pBatchWindow->setWindowMode(windowMode);
     m_pBatchWindow->setHDRMode(hdrMode);
     RunToolWindow(m_pBatchWindow);
@@ -42,7 +41,7 @@ void TavMainWindow::OpenBatchWindow(int windowMode, int hdrMode)
     if (m_pBatchWindow->m_vecOpenExposures.isEmpty())
         return;
     QStringList files;
-    for (const SExposure& e : m_pBatchWindow->m_vecOpenExposures)
+    for (const SExposure &e : m_pBatchWindow->m_vecOpenExposures)
         files << e.sFilePath;
     m_pBatchWindow->m_vecOpenExposures.clear();
     loadExposureLatitude(files, false);

@@ -26,25 +26,22 @@
 
 #include <cstdio>
 
-TavOperatorDockWidget* g_pTavOperatorDockWidget = nullptr;
+TavOperatorDockWidget *g_pTavOperatorDockWidget = nullptr;
 QString TavOperatorDockWidget::s_sCatalogPath = QStringLiteral(":/operators/HDROperators.xml");
-IDeGhostPeer* TavOperatorDockWidget::s_pDeGhostPeer = nullptr;
+IDeGhostPeer *TavOperatorDockWidget::s_pDeGhostPeer = nullptr;
 
 namespace {
 
-QString Tip(const QString& translated)
-{
-    return TavIcons::ToolTip(translated);
-}
+QString Tip(const QString &translated) { return TavIcons::ToolTip(translated); }
 
 // Catalogue texts are translated in the catalogue's own context.
-QString CatalogueText(const QString& text)
+QString CatalogueText(const QString &text)
 {
     return QCoreApplication::translate("HDROperators.xml", text.toUtf8().constData());
 }
 
 // The texts of the compiled-in catalogue, for the translator.
-[[maybe_unused]] const char* const kCatalogueTexts[] = {
+[[maybe_unused]] const char *const kCatalogueTexts[] = {
     QT_TRANSLATE_NOOP("HDROperators.xml", "Durchschnitt"),
     QT_TRANSLATE_NOOP("HDROperators.xml", "Entropie"),
     QT_TRANSLATE_NOOP("HDROperators.xml", "tooltip MP_calcPixelHDRaverage"),
@@ -69,7 +66,7 @@ QString CatalogueText(const QString& text)
     QT_TRANSLATE_NOOP("HDROperators.xml", "tooltip Glättung"),
 };
 
-bool AcceptedOperator(const QDomElement& op)
+bool AcceptedOperator(const QDomElement &op)
 {
     return op.attribute("visible") == QLatin1String("1") && op.attribute("version").toInt() <= 100;
 }
@@ -78,23 +75,22 @@ bool AcceptedOperator(const QDomElement& op)
 
 // ---------------------------------------------------------------- the list
 
-QAction* (*_QListWidgetWithContextMenu::s_RunMenu)(QMenu*, const QPoint&) = nullptr;
+QAction *(*_QListWidgetWithContextMenu::s_RunMenu)(QMenu *, const QPoint &) = nullptr;
 
-_QListWidgetWithContextMenu::_QListWidgetWithContextMenu(QWidget* parent)
-    : QListWidget(parent)
+_QListWidgetWithContextMenu::_QListWidgetWithContextMenu(QWidget *parent) : QListWidget(parent)
 {
     m_pResetAction = new QAction(TavIcons::Icon("KontextMenuToDefault"), tr("zurücksetzen"), this);
     connect(m_pResetAction, &QAction::triggered, this, &_QListWidgetWithContextMenu::contextClick);
 }
 
-void _QListWidgetWithContextMenu::contextMenuEvent(QContextMenuEvent* event)
+void _QListWidgetWithContextMenu::contextMenuEvent(QContextMenuEvent *event)
 {
     m_pContextItem = itemAt(event->pos());
     if (m_pContextItem) {
         QMenu menu(this);
         menu.addAction(m_pResetAction);
         if (s_RunMenu) {
-            if (QAction* chosen = s_RunMenu(&menu, event->globalPos()))
+            if (QAction *chosen = s_RunMenu(&menu, event->globalPos()))
                 chosen->trigger();
         } else {
             menu.exec(event->globalPos());
@@ -112,7 +108,7 @@ void _QListWidgetWithContextMenu::contextClick()
 
 // ---------------------------------------------------------------- the dock
 
-TavOperatorDockWidget::TavOperatorDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
+TavOperatorDockWidget::TavOperatorDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags)
     : TavDockWidget(title, parent, flags)
 {
     // 1. The catalogue.
@@ -130,7 +126,7 @@ TavOperatorDockWidget::TavOperatorDockWidget(const QString& title, QWidget* pare
     }
 
     // 2. Content layout and export area.
-    QVBoxLayout* content = ContentLayout();
+    QVBoxLayout *content = ContentLayout();
     content->setSizeConstraint(QLayout::SetFixedSize);
     content->setSpacing(14);
     content->setContentsMargins(9, 11, 7, 11);
@@ -146,9 +142,9 @@ TavOperatorDockWidget::TavOperatorDockWidget(const QString& title, QWidget* pare
     ReadOperatorList(doc);
     const int rowHeight = m_pOperatorListWidget->count() > 0 ? m_pOperatorListWidget->sizeHintForRow(0) : 0;
     m_pOperatorListWidget->setFixedHeight(qMax(8, rowHeight) * (m_iOperatorCount + 1));
-    m_pppOperatorSliders = new TavSlider**[m_iOperatorCount > 0 ? m_iOperatorCount : 1];
+    m_pppOperatorSliders = new TavSlider **[m_iOperatorCount > 0 ? m_iOperatorCount : 1];
     for (int r = 0; r < m_iOperatorCount; ++r) {
-        m_pppOperatorSliders[r] = new TavSlider*[kSlots];
+        m_pppOperatorSliders[r] = new TavSlider *[kSlots];
         for (int j = 0; j < kSlots; ++j)
             m_pppOperatorSliders[r][j] = nullptr;
     }
@@ -162,14 +158,14 @@ TavOperatorDockWidget::TavOperatorDockWidget(const QString& title, QWidget* pare
     m_pHDRSmoothingGroupBox = new QGroupBox(this);
     m_pHDRSmoothingGroupBox->setFixedHeight(50);
     m_pHDRSmoothingGroupBox->setToolTip(Tip(tr("tooltip HDRSmoothing Groupbox")));
-    auto* smoothingLayout = new QVBoxLayout(m_pHDRSmoothingGroupBox);
+    auto *smoothingLayout = new QVBoxLayout(m_pHDRSmoothingGroupBox);
     smoothingLayout->setContentsMargins(4, 1, 4, 5);
     m_pHDRSmoothingComboBox = new GUI::CComboBox(this);
     smoothingLayout->addWidget(m_pHDRSmoothingComboBox);
     connect(m_pHDRSmoothingComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &TavOperatorDockWidget::smoothingSelected);
     m_pOperatorGroupBox = new QGroupBox(this);
-    auto* operatorLayout = new QVBoxLayout(m_pOperatorGroupBox);
+    auto *operatorLayout = new QVBoxLayout(m_pOperatorGroupBox);
     operatorLayout->setContentsMargins(0, 0, 0, 0);
     m_pOperatorStackedWidget = new QStackedWidget();
     operatorLayout->addWidget(m_pOperatorStackedWidget);
@@ -193,7 +189,7 @@ TavOperatorDockWidget::TavOperatorDockWidget(const QString& title, QWidget* pare
 
     // 12. The two signals reach the main window.
     if (parent) {
-        const QMetaObject* meta = parent->metaObject();
+        const QMetaObject *meta = parent->metaObject();
         if (meta->indexOfSlot("operatorUpdated()") >= 0)
             connect(this, SIGNAL(operatorUpdated()), parent, SLOT(operatorUpdated()));
         if (meta->indexOfSlot("operatorUpdatedForced()") >= 0)
@@ -229,20 +225,11 @@ TavOperatorDockWidget::~TavOperatorDockWidget()
         g_pTavOperatorDockWidget = nullptr;
 }
 
-void TavOperatorDockWidget::SetDeGhostPeer(IDeGhostPeer* peer)
-{
-    s_pDeGhostPeer = peer;
-}
+void TavOperatorDockWidget::SetDeGhostPeer(IDeGhostPeer *peer) { s_pDeGhostPeer = peer; }
 
-IDeGhostPeer* TavOperatorDockWidget::DeGhostPeer()
-{
-    return s_pDeGhostPeer;
-}
+IDeGhostPeer *TavOperatorDockWidget::DeGhostPeer() { return s_pDeGhostPeer; }
 
-void TavOperatorDockWidget::GetInfoText(QString& text)
-{
-    text = tr("TavOperatorDockWidget torvale");
-}
+void TavOperatorDockWidget::GetInfoText(QString &text) { text = tr("TavOperatorDockWidget torvale"); }
 
 void TavOperatorDockWidget::SetOperatorStackedWidgetStylesheet()
 {
@@ -260,7 +247,7 @@ void TavOperatorDockWidget::SetOperatorStackedWidgetStylesheet()
     m_pOperatorStackedWidget->setStyleSheet(GUI::CStyle::ReplaceStyleSheetCodes(sheet));
 }
 
-TavSlider* TavOperatorDockWidget::SliderAt(int row, int slot) const
+TavSlider *TavOperatorDockWidget::SliderAt(int row, int slot) const
 {
     if (m_pppOperatorSliders == nullptr || row < 0 || row >= m_iOperatorCount || slot < 0 || slot >= kSlots)
         return nullptr;
@@ -274,10 +261,10 @@ void TavOperatorDockWidget::BuildFusionGroup()
     m_pHDRFusionGroupBox = new QGroupBox(tr("HDR Methode"), this);
     m_pHDRFusionGroupBox->setToolTip(Tip(tr("tooltip HDRFusion Groupbox")));
     ContentLayout()->addWidget(m_pHDRFusionGroupBox);
-    auto* layout = new QVBoxLayout(m_pHDRFusionGroupBox);
+    auto *layout = new QVBoxLayout(m_pHDRFusionGroupBox);
     layout->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    auto* buttons = new QHBoxLayout();
+    auto *buttons = new QHBoxLayout();
     m_pHDRMode1Button = new QPushButton(this);
     m_pHDRMode1Button->setIcon(TavIcons::Icon("HDRMode1"));
     m_pHDRMode1Button->setToolTip(Tip(tr("tooltip 32-Bit HDR")));
@@ -296,14 +283,14 @@ void TavOperatorDockWidget::BuildFusionGroup()
     buttons->addWidget(m_pHDRMode2Button);
     layout->addLayout(buttons);
 
-    auto* metric = new QHBoxLayout();
+    auto *metric = new QHBoxLayout();
     m_pHDRFusionMetricLabel = new QLabel(tr("Szenario"), this);
     m_pHDRFusionMetricLabel->setFixedWidth(80);
     m_pHDRFusionMetricComboBox = new GUI::CComboBox(this);
-    for (const char* text : {QT_TR_NOOP("Metrik: Tageslicht"), QT_TR_NOOP("Metrik: Landschaft"),
-                             QT_TR_NOOP("Metrik: blaue Stunde"), QT_TR_NOOP("Metrik: Architektur"),
-                             QT_TR_NOOP("Metrik: Innenraum"), QT_TR_NOOP("Metrik: Nachtaufnahme"),
-                             QT_TR_NOOP("Metrik: Innen & Außen")})
+    for (const char *text :
+         {QT_TR_NOOP("Metrik: Tageslicht"), QT_TR_NOOP("Metrik: Landschaft"), QT_TR_NOOP("Metrik: blaue Stunde"),
+          QT_TR_NOOP("Metrik: Architektur"), QT_TR_NOOP("Metrik: Innenraum"), QT_TR_NOOP("Metrik: Nachtaufnahme"),
+          QT_TR_NOOP("Metrik: Innen & Außen")})
         m_pHDRFusionMetricComboBox->addItem(tr(text));
     m_pHDRFusionMetricComboBox->setToolTip(Tip(tr("tooltip HDRFusion Metric Combobox")));
     m_pHDRFusionMetricComboBox->setMaxVisibleItems(20);
@@ -337,7 +324,7 @@ void TavOperatorDockWidget::BuildPresetGroup()
     m_pHDRPresetGroupBox->setFixedHeight(50);
     m_pHDRPresetGroupBox->setToolTip(Tip(tr("tooltip HDRPreset Groupbox")));
     ContentLayout()->addWidget(m_pHDRPresetGroupBox);
-    auto* layout = new QVBoxLayout(m_pHDRPresetGroupBox);
+    auto *layout = new QVBoxLayout(m_pHDRPresetGroupBox);
     layout->setContentsMargins(4, 1, 4, 5);
     m_pHDRPresetComboBox = new GUI::CComboBox(this);
     m_pHDRPresetComboBox->setFixedWidth(282);
@@ -357,10 +344,10 @@ void TavOperatorDockWidget::BuildDeGhostGroup()
     m_DeGhost.pGroupBox->setCheckable(true);
     m_DeGhost.pGroupBox->setToolTip(Tip(tr("RAW DeGhost Groupbox")));
     connect(m_DeGhost.pGroupBox, &QGroupBox::clicked, this, &TavOperatorDockWidget::deGhostGroupBoxClicked);
-    auto* layout = new QVBoxLayout(m_DeGhost.pGroupBox);
+    auto *layout = new QVBoxLayout(m_DeGhost.pGroupBox);
     layout->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    auto* localRow = new QHBoxLayout();
+    auto *localRow = new QHBoxLayout();
     m_DeGhost.pLocalCheckBox = new QCheckBox(tr("use local MTB"), this);
     m_DeGhost.pLocalCheckBox->setToolTip(Tip(tr("tooltip use local MTB")));
     m_DeGhost.pLocalCheckBox->setChecked(false);
@@ -368,10 +355,10 @@ void TavOperatorDockWidget::BuildDeGhostGroup()
     localRow->addWidget(m_DeGhost.pLocalCheckBox);
     layout->addLayout(localRow);
 
-    auto* methodRow = new QHBoxLayout();
+    auto *methodRow = new QHBoxLayout();
     methodRow->setAlignment(Qt::AlignRight);
     m_DeGhost.pLocalComboBox = new GUI::CComboBox(this);
-    for (const char* text : {QT_TR_NOOP("Landschaft/Himmel"), QT_TR_NOOP("Straßen/Gebäude"),
+    for (const char *text : {QT_TR_NOOP("Landschaft/Himmel"), QT_TR_NOOP("Straßen/Gebäude"),
                              QT_TR_NOOP("Menschen/Tiere"), QT_TR_NOOP("Sportwagen/Feuer")})
         m_DeGhost.pLocalComboBox->addItem(tr(text));
     m_DeGhost.pLocalComboBox->setToolTip(Tip(tr("LocalMTB Method")));
@@ -384,8 +371,8 @@ void TavOperatorDockWidget::BuildDeGhostGroup()
     methodRow->addWidget(m_DeGhost.pLocalComboBox);
     layout->addLayout(methodRow);
 
-    m_DeGhost.pBlendSlider = new TavSlider(this, tr("Intensität"), tr("schwach"), tr("stark"), "%", 0, 200, 5, 1,
-                                          false, "stop:0 #3f3f3f, stop:1 #bfbfbf", false);
+    m_DeGhost.pBlendSlider = new TavSlider(this, tr("Intensität"), tr("schwach"), tr("stark"), "%", 0, 200, 5, 1, false,
+                                           "stop:0 #3f3f3f, stop:1 #bfbfbf", false);
     m_DeGhost.pBlendSlider->setToolTip(Tip(tr("RAW DeGhost Slider Intensität")));
     m_DeGhost.pBlendSlider->SetCenterValueF(0.5f);
     connect(m_DeGhost.pBlendSlider, &TavSlider::valueUpdated, this,
@@ -421,7 +408,7 @@ void TavOperatorDockWidget::BuildDeGhostGroup()
 void TavOperatorDockWidget::BuildDepthmapGroup()
 {
     m_pDepthmapGroupBox = new QGroupBox(tr("Tiefenkarte"), this);
-    auto* layout = new QVBoxLayout(m_pDepthmapGroupBox);
+    auto *layout = new QVBoxLayout(m_pDepthmapGroupBox);
     layout->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     m_pDepthmapInvertButton = new QPushButton(tr("Tiefenkarte invertieren"), this);
@@ -455,7 +442,7 @@ void TavOperatorDockWidget::BuildDepthmapGroup()
 void TavOperatorDockWidget::BuildDynamicGroup()
 {
     m_pHDRDynamicGroupBox = new QGroupBox(tr("HDR-Dynamik"), this);
-    auto* layout = new QVBoxLayout(m_pHDRDynamicGroupBox);
+    auto *layout = new QVBoxLayout(m_pHDRDynamicGroupBox);
     layout->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     m_pSigmoidSlider =
@@ -466,7 +453,7 @@ void TavOperatorDockWidget::BuildDynamicGroup()
     connect(m_pSigmoidSlider, &TavSlider::valueUpdated, this, &TavOperatorDockWidget::sigmoidSliderValueChanged);
     layout->addWidget(m_pSigmoidSlider);
 
-    auto* row = new QHBoxLayout();
+    auto *row = new QHBoxLayout();
     row->setAlignment(Qt::AlignVCenter);
     m_pSigmoidDarkButton = new QPushButton(tr("Hochkontrast"), this);
     m_pSigmoidDarkButton->setToolTip(Tip(tr("Tooltip Sigmoid Hochkontrast Button")));
@@ -503,7 +490,7 @@ void TavOperatorDockWidget::BuildDynamicGroup()
 
 // ---------------------------------------------------------------- catalogue
 
-void TavOperatorDockWidget::ReadOperatorList(const QDomDocument& doc)
+void TavOperatorDockWidget::ReadOperatorList(const QDomDocument &doc)
 {
     const QDomNodeList operators = doc.documentElement().elementsByTagName("operator");
     for (int i = 0; i < operators.count(); ++i) {
@@ -511,7 +498,7 @@ void TavOperatorDockWidget::ReadOperatorList(const QDomDocument& doc)
         if (!AcceptedOperator(op))
             continue;
         ++m_iOperatorCount;
-        auto* item = new QListWidgetItem(CatalogueText(op.attribute("name")));
+        auto *item = new QListWidgetItem(CatalogueText(op.attribute("name")));
         item->setData(Qt::UserRole, op.attribute("kernel"));
         m_pOperatorListWidget->addItem(item);
         if (m_pOperatorListWidget->count() == 1)
@@ -519,7 +506,7 @@ void TavOperatorDockWidget::ReadOperatorList(const QDomDocument& doc)
     }
 }
 
-void TavOperatorDockWidget::ReadOperatorPages(const QDomDocument& doc)
+void TavOperatorDockWidget::ReadOperatorPages(const QDomDocument &doc)
 {
     const QDomNodeList operators = doc.documentElement().elementsByTagName("operator");
     int r = 0;
@@ -527,9 +514,9 @@ void TavOperatorDockWidget::ReadOperatorPages(const QDomDocument& doc)
         const QDomElement op = operators.at(i).toElement();
         if (!AcceptedOperator(op))
             continue;
-        auto* page = new QWidget(this);
+        auto *page = new QWidget(this);
         m_pOperatorStackedWidget->addWidget(page);
-        auto* layout = new QVBoxLayout(page);
+        auto *layout = new QVBoxLayout(page);
         layout->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         const QDomNodeList parameters = op.elementsByTagName("parameter");
         // Only the first 11 parameters have a kernel row to reach.
@@ -541,11 +528,11 @@ void TavOperatorDockWidget::ReadOperatorPages(const QDomDocument& doc)
                     continue;
                 if (p.attribute("type") != QLatin1String("slider"))
                     continue;
-                auto* slider = new TavSlider(page, CatalogueText(p.attribute("name")),
-                                             CatalogueText(p.attribute("low")), CatalogueText(p.attribute("high")),
-                                             p.attribute("unit"), p.attribute("min").toInt(),
-                                             p.attribute("max").toInt(), 5, p.attribute("grating").toUInt(),
-                                             false, CatalogueText(p.attribute("style")), false);
+                auto *slider =
+                    new TavSlider(page, CatalogueText(p.attribute("name")), CatalogueText(p.attribute("low")),
+                                  CatalogueText(p.attribute("high")), p.attribute("unit"), p.attribute("min").toInt(),
+                                  p.attribute("max").toInt(), 5, p.attribute("grating").toUInt(), false,
+                                  CatalogueText(p.attribute("style")), false);
                 m_pppOperatorSliders[r][j] = slider;
                 layout->addWidget(slider);
                 slider->setToolTip(Tip(CatalogueText(p.attribute("tooltip"))));

@@ -34,22 +34,21 @@ class CComboBox;
 }
 
 // The operator list: its context menu offers "zurücksetzen" on an item.
-class _QListWidgetWithContextMenu : public QListWidget
-{
+class _QListWidgetWithContextMenu : public QListWidget {
     Q_OBJECT
 public:
-    explicit _QListWidgetWithContextMenu(QWidget* parent);
+    explicit _QListWidgetWithContextMenu(QWidget *parent);
 
-    QAction* m_pResetAction = nullptr;
-    QListWidgetItem* m_pContextItem = nullptr; // not owned; null beside the items
+    QAction *m_pResetAction = nullptr;
+    QListWidgetItem *m_pContextItem = nullptr; // not owned; null beside the items
     // Runs the menu (tests answer it: the action chosen, or null).
-    static QAction* (*s_RunMenu)(QMenu* menu, const QPoint& position);
+    static QAction *(*s_RunMenu)(QMenu *menu, const QPoint &position);
 
 signals:
-    void itemContextResetClicked(QListWidgetItem* pListWidgetItem);
+    void itemContextResetClicked(QListWidgetItem *pListWidgetItem);
 
 protected:
-    void contextMenuEvent(QContextMenuEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private slots:
     void contextClick();
@@ -57,37 +56,35 @@ private slots:
 
 // One row of the preset table: the operator row (a whole number stored as
 // a float) and the values of parameter slots 0 to 4.
-struct SHDRPreset
-{
+struct SHDRPreset {
     float fOperator;
     float fSlot[5];
 };
 constexpr int kHDRPresetRows = 79;
 extern const SHDRPreset HDRpresets[kHDRPresetRows];
-extern const char* const HDRpresetNames[kHDRPresetRows];
+extern const char *const HDRpresetNames[kHDRPresetRows];
 
-class TavOperatorDockWidget : public TavDockWidget, public IProject, public IDeGhostDock
-{
+class TavOperatorDockWidget : public TavDockWidget, public IProject, public IDeGhostDock {
     Q_OBJECT
 public:
     static constexpr int kSlots = 11;
 
-    TavOperatorDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
+    TavOperatorDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags = Qt::WindowFlags());
     ~TavOperatorDockWidget() override;
 
     // Where the catalogue is read from (tests point it at their own files).
     static QString s_sCatalogPath;
     // The RAW development window's side of the de-ghosting settings (null:
     // no window; the dock then keeps and uses its own values).
-    static void SetDeGhostPeer(IDeGhostPeer* peer);
-    static IDeGhostPeer* DeGhostPeer();
+    static void SetDeGhostPeer(IDeGhostPeer *peer);
+    static IDeGhostPeer *DeGhostPeer();
 
     // ---- project participant and profiles
-    void SaveProject(QSettings& settings, QString const& dataFolder) const override;
-    void LoadProject(QSettings& settings, QString const& dataFolder) override;
+    void SaveProject(QSettings &settings, QString const &dataFolder) const override;
+    void LoadProject(QSettings &settings, QString const &dataFolder) override;
     // What the controls hold, as a project or profile stores it, and back.
     SOperatorDockProject ToProjectState() const;
-    void ApplyProjectState(const SOperatorDockProject& state);
+    void ApplyProjectState(const SOperatorDockProject &state);
     void SaveProfile(QString path);
     int LoadProfile(QString path);
     int IsProfileCompatible(QString path);
@@ -95,7 +92,7 @@ public:
     // ---- operators, parameters and presets
     QString GetKernelName();
     // Fills the caller's 11 x 256 table.
-    void GetParameterValues(float* table);
+    void GetParameterValues(float *table);
     void ResetValues(unsigned row);
     void ResetAllValues();
     bool IsChangedToPreset();
@@ -132,32 +129,32 @@ public:
     void SetDynamicStylesheets();
 
     // ---- members
-    QGroupBox* m_pHDRPresetGroupBox = nullptr;
-    GUI::CComboBox* m_pHDRPresetComboBox = nullptr;
-    _QListWidgetWithContextMenu* m_pOperatorListWidget = nullptr;
-    QGroupBox* m_pHDRSmoothingGroupBox = nullptr;
-    GUI::CComboBox* m_pHDRSmoothingComboBox = nullptr;
-    QGroupBox* m_pOperatorGroupBox = nullptr;
-    QStackedWidget* m_pOperatorStackedWidget = nullptr;
-    TavSlider*** m_pppOperatorSliders = nullptr;
-    QGroupBox* m_pHDRFusionGroupBox = nullptr;
-    GUI::CComboBox* m_pHDRFusionComboBox = nullptr;
-    QPushButton* m_pHDRMode1Button = nullptr;
-    QPushButton* m_pHDRMode2Button = nullptr;
-    QLabel* m_pHDRFusionMetricLabel = nullptr;
-    GUI::CComboBox* m_pHDRFusionMetricComboBox = nullptr;
-    QGroupBox* m_pHDRDynamicGroupBox = nullptr;
-    TavSlider* m_pSigmoidSlider = nullptr;
-    _QLabel* m_pHDRSigmoidLabel = nullptr;
-    QPushButton* m_pSigmoidDarkButton = nullptr;
-    QPushButton* m_pSigmoidOptimalButton = nullptr;
-    QPushButton* m_pSigmoidBrightButton = nullptr;
-    QLabel* m_pHDRContrastLabel = nullptr;
+    QGroupBox *m_pHDRPresetGroupBox = nullptr;
+    GUI::CComboBox *m_pHDRPresetComboBox = nullptr;
+    _QListWidgetWithContextMenu *m_pOperatorListWidget = nullptr;
+    QGroupBox *m_pHDRSmoothingGroupBox = nullptr;
+    GUI::CComboBox *m_pHDRSmoothingComboBox = nullptr;
+    QGroupBox *m_pOperatorGroupBox = nullptr;
+    QStackedWidget *m_pOperatorStackedWidget = nullptr;
+    TavSlider ***m_pppOperatorSliders = nullptr;
+    QGroupBox *m_pHDRFusionGroupBox = nullptr;
+    GUI::CComboBox *m_pHDRFusionComboBox = nullptr;
+    QPushButton *m_pHDRMode1Button = nullptr;
+    QPushButton *m_pHDRMode2Button = nullptr;
+    QLabel *m_pHDRFusionMetricLabel = nullptr;
+    GUI::CComboBox *m_pHDRFusionMetricComboBox = nullptr;
+    QGroupBox *m_pHDRDynamicGroupBox = nullptr;
+    TavSlider *m_pSigmoidSlider = nullptr;
+    _QLabel *m_pHDRSigmoidLabel = nullptr;
+    QPushButton *m_pSigmoidDarkButton = nullptr;
+    QPushButton *m_pSigmoidOptimalButton = nullptr;
+    QPushButton *m_pSigmoidBrightButton = nullptr;
+    QLabel *m_pHDRContrastLabel = nullptr;
     SDeGhostControls m_DeGhost;
-    QGroupBox* m_pDepthmapGroupBox = nullptr;
-    TavSlider* m_pDepthmapSmoothSlider = nullptr;
-    QPushButton* m_pDepthmapInvertButton = nullptr;
-    QPushButton* m_pDepthmapSaveButton = nullptr;
+    QGroupBox *m_pDepthmapGroupBox = nullptr;
+    TavSlider *m_pDepthmapSmoothSlider = nullptr;
+    QPushButton *m_pDepthmapInvertButton = nullptr;
+    QPushButton *m_pDepthmapSaveButton = nullptr;
     int m_iOperatorCount = 0;
 
 signals:
@@ -165,7 +162,7 @@ signals:
     void operatorUpdatedForced();
 
 public slots:
-    void GetInfoText(QString& text) override;
+    void GetInfoText(QString &text) override;
     void deGhostGroupBoxClicked();
     void deGhostLocalCheckBoxClicked();
     void deGhostLocalComboBoxIndexChanged(int);
@@ -189,8 +186,8 @@ private slots:
     void sigmoidOptimalButtonClicked();
     void sigmoidBrightButtonClicked();
     void bwCheckBoxChanged();
-    void itemDoubleClicked(QListWidgetItem* item);
-    void listItemEntered(QListWidgetItem* item);
+    void itemDoubleClicked(QListWidgetItem *item);
+    void listItemEntered(QListWidgetItem *item);
     void smoothingSelected(int index);
 
 private:
@@ -199,21 +196,21 @@ private:
     void BuildDeGhostGroup();
     void BuildDepthmapGroup();
     void BuildDynamicGroup();
-    void ReadOperatorList(const QDomDocument& doc);
-    void ReadOperatorPages(const QDomDocument& doc);
+    void ReadOperatorList(const QDomDocument &doc);
+    void ReadOperatorPages(const QDomDocument &doc);
     // The slider of slot j of operator row r, or null.
-    TavSlider* SliderAt(int row, int slot) const;
+    TavSlider *SliderAt(int row, int slot) const;
     // The operator selection's preset check, smoothing box, group title
     // (when asked) and signal.
     void AfterOperatorChange(bool setTitle);
     // Both sides of the de-ghosting settings get the dock's values.
     void PushDeGhostValues();
-    void WriteKeys(QSettings& settings) const;
-    void ReadKeys(QSettings& settings);
-    bool AskDeGhostQuestion(const QString& title, const QString& text);
-    static IDeGhostPeer* s_pDeGhostPeer;
+    void WriteKeys(QSettings &settings) const;
+    void ReadKeys(QSettings &settings);
+    bool AskDeGhostQuestion(const QString &title, const QString &text);
+    static IDeGhostPeer *s_pDeGhostPeer;
 };
 
-extern TavOperatorDockWidget* g_pTavOperatorDockWidget;
+extern TavOperatorDockWidget *g_pTavOperatorDockWidget;
 
 #endif

@@ -5,12 +5,6 @@
 
 #include "mainwindow/tavicons.h"
 
-void TavOperatorDockWidget::InitializeExportArea()
-{
-    InitializeExportButtons(ContentLayout(), &TavIcons::Icon);
-}
+void TavOperatorDockWidget::InitializeExportArea() { InitializeExportButtons(ContentLayout(), &TavIcons::Icon); }
 
-void TavOperatorDockWidget::SetDynamicStylesheets()
-{
-    SetExportAreaStyleSheets();
-}
+void TavOperatorDockWidget::SetDynamicStylesheets() { SetExportAreaStyleSheets(); }

@@ -34,9 +34,8 @@ std::function<float()> TavOperatorDockWidget::s_MeanLuminance;
 
 namespace {
 
-struct SSmoothingLevel
-{
-    const char* text;
+struct SSmoothingLevel {
+    const char *text;
     float value;
 };
 
@@ -69,7 +68,7 @@ void TavOperatorDockWidget::updateSmoothingComboBox()
         m_pHDRSmoothingComboBox->setEnabled(true);
         for (int i = 1; i < 5; ++i)
             m_pHDRSmoothingComboBox->addItem(tr(kSmoothingLevels[i].text), kSmoothingLevels[i].value);
-        if (TavSlider* slider = SliderAt(row, 4)) {
+        if (TavSlider *slider = SliderAt(row, 4)) {
             const float value = slider->GetValueF();
             for (int i = 1; i < 5; ++i) {
                 if (std::fabs(value - kSmoothingLevels[i].value) < 0.01f) {
@@ -86,7 +85,7 @@ void TavOperatorDockWidget::smoothingSelected(int index)
 {
     if (index < 1 || index >= 5)
         return;
-    if (TavSlider* slider = SliderAt(m_pOperatorListWidget->currentRow(), 4))
+    if (TavSlider *slider = SliderAt(m_pOperatorListWidget->currentRow(), 4))
         slider->SetValueF(kSmoothingLevels[index].value);
     const bool blocked = m_pHDRPresetComboBox->blockSignals(true);
     m_pHDRPresetComboBox->setCurrentIndex(0);
@@ -96,10 +95,7 @@ void TavOperatorDockWidget::smoothingSelected(int index)
 
 // ---------------------------------------------------------------- de-ghosting
 
-SDeGhostValues TavOperatorDockWidget::GetDeGhostValues() const
-{
-    return m_DeGhost.Values();
-}
+SDeGhostValues TavOperatorDockWidget::GetDeGhostValues() const { return m_DeGhost.Values(); }
 
 void TavOperatorDockWidget::PushDeGhostValues()
 {
@@ -110,7 +106,7 @@ void TavOperatorDockWidget::PushDeGhostValues()
     const SDeGhostValues v = GetDeGhostValues();
     Helper::RawSettings().bDeGhost = v.bGroup;
     Helper::RawSettings().fDeGhostIntensity = v.fStrength;
-    SRawAlignSettings& align = CExposureSeries::AlignSettings();
+    SRawAlignSettings &align = CExposureSeries::AlignSettings();
     align.bDeGhost = v.bGroup;
     align.bDeGhostLocal = v.bLocal;
     align.fDeGhostSharpness = v.fSharpness;
@@ -134,8 +130,8 @@ void TavOperatorDockWidget::SetDeGhostValuesFromRAWDevelopment()
     if (s_pDeGhostPeer == nullptr)
         return;
     const SDeGhostValues raw = s_pDeGhostPeer->GetDeGhostValues();
-    QObject* controls[] = {m_DeGhost.pLocalCheckBox, m_DeGhost.pLocalComboBox, m_DeGhost.pBlendSlider, m_DeGhost.pSlider,
-                           m_DeGhost.pPanoramaCheckBox};
+    QObject *controls[] = {m_DeGhost.pLocalCheckBox, m_DeGhost.pLocalComboBox, m_DeGhost.pBlendSlider,
+                           m_DeGhost.pSlider, m_DeGhost.pPanoramaCheckBox};
     bool blocked[5];
     for (int i = 0; i < 5; ++i)
         blocked[i] = controls[i]->blockSignals(true);
@@ -186,7 +182,7 @@ void TavOperatorDockWidget::deGhostBlendSliderValueChanged()
         g_pTavMainWindow->DeGhostHDROnly();
 }
 
-bool TavOperatorDockWidget::AskDeGhostQuestion(const QString& title, const QString& text)
+bool TavOperatorDockWidget::AskDeGhostQuestion(const QString &title, const QString &text)
 {
     TavMessageBox box(this, QMessageBox::Question, title, text, tr("Ja"), tr("Nein"));
     box.setStyleSheet("QPushButton{min-width:50px; min-height: 20px}");
@@ -257,10 +253,7 @@ void TavOperatorDockWidget::fusionMetricComboBoxIndexChanged(int index)
     emit operatorUpdatedForced();
 }
 
-void TavOperatorDockWidget::bwCheckBoxChanged()
-{
-    emit operatorUpdatedForced();
-}
+void TavOperatorDockWidget::bwCheckBoxChanged() { emit operatorUpdatedForced(); }
 
 // ---------------------------------------------------------------- dynamics
 
@@ -281,7 +274,7 @@ void TavOperatorDockWidget::UpdateHDRSigmoidLabel()
     constexpr int w = 255, h = 150;
     std::vector<uint32_t> pixels(std::size_t(w) * h);
     MP_UI_argb_paintHDRsigmoidCurve(pixels.data(), w, h, w, m_pSigmoidSlider->GetValueF());
-    QImage image(reinterpret_cast<const uchar*>(pixels.data()), w, h, w * 4, QImage::Format_ARGB32);
+    QImage image(reinterpret_cast<const uchar *>(pixels.data()), w, h, w * 4, QImage::Format_ARGB32);
     TavPixmapCreator creator(&image);
     m_pHDRSigmoidLabel->setPixmap(creator.m_Pixmap);
 }
@@ -291,13 +284,13 @@ float TavOperatorDockWidget::MeanMergedLuminance()
     if (s_MeanLuminance)
         return s_MeanLuminance();
     int w = 0, h = 0;
-    const unsigned short* buffer = g_pTavMainWindow ? g_pTavMainWindow->GetActualHDRBuffer(&w, &h) : nullptr;
+    const unsigned short *buffer = g_pTavMainWindow ? g_pTavMainWindow->GetActualHDRBuffer(&w, &h) : nullptr;
     return MP_UI_GetAverageLuminanceFull(buffer, float(w), float(h));
 }
 
 void TavOperatorDockWidget::optimizeSigmoidByValue(float power)
 {
-    TavImagePreview* preview = g_pTavMainWindow ? g_pTavMainWindow->ImagePreview() : nullptr;
+    TavImagePreview *preview = g_pTavMainWindow ? g_pTavMainWindow->ImagePreview() : nullptr;
     if (preview)
         preview->RememberImagePosition();
     bool switched = false;
@@ -352,15 +345,9 @@ void TavOperatorDockWidget::sigmoidDarkButtonClicked()
 
 // ---------------------------------------------------------------- depth map
 
-void TavOperatorDockWidget::depthmapInvertButtonClicked()
-{
-    emit operatorUpdatedForced();
-}
+void TavOperatorDockWidget::depthmapInvertButtonClicked() { emit operatorUpdatedForced(); }
 
-void TavOperatorDockWidget::depthmapSmoothSliderValueChanged()
-{
-    emit operatorUpdatedForced();
-}
+void TavOperatorDockWidget::depthmapSmoothSliderValueChanged() { emit operatorUpdatedForced(); }
 
 void TavOperatorDockWidget::depthmapSaveButtonClicked()
 {

@@ -26,88 +26,49 @@
 // are ordered by operator row, so the presets of the listed operators are
 // always rows 1 to k.
 const SHDRPreset HDRpresets[kHDRPresetRows] = {
-    {-1.0f, {0.0f, 0.0f, 0.0f, 0.0f, 0.0f}},
-    {0.0f, {0.01f, 0.0f, 0.2f, 0.5f, 0.0f}},
-    {1.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.0f}},
-    {1.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.1f}},
-    {1.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.2f}},
-    {1.0f, {0.01f, 0.5f, 0.1f, 0.5f, 0.5f}},
-    {2.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.0f}},
-    {2.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.1f}},
-    {2.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.2f}},
-    {2.0f, {0.01f, 0.5f, 0.1f, 0.5f, 0.5f}},
-    {3.0f, {0.01f, 0.2f, 0.0f, 0.5f, 0.25f}},
-    {3.0f, {0.01f, 0.2f, 0.0f, 0.5f, 0.5f}},
-    {3.0f, {0.01f, 0.2f, 0.1f, 0.5f, 1.0f}},
-    {4.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.25f}},
-    {4.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.5f}},
-    {4.0f, {0.01f, 0.5f, 0.1f, 0.5f, 1.0f}},
-    {5.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.25f}},
-    {5.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.5f}},
-    {5.0f, {0.01f, 0.5f, 0.1f, 0.5f, 1.0f}},
-    {6.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.25f}},
-    {6.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.5f}},
-    {6.0f, {0.01f, 0.5f, 0.1f, 0.5f, 1.0f}},
-    {7.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.25f}},
-    {7.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.5f}},
-    {7.0f, {0.01f, 0.5f, 0.1f, 0.5f, 1.0f}},
-    {8.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.25f}},
-    {8.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.5f}},
-    {8.0f, {0.01f, 0.5f, 0.1f, 0.5f, 1.0f}},
-    {9.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.25f}},
-    {9.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.5f}},
-    {9.0f, {0.01f, 0.5f, 0.1f, 0.5f, 1.0f}},
-    {10.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.0f}},
-    {10.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.1f}},
-    {10.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.2f}},
-    {10.0f, {0.01f, 0.5f, 0.1f, 0.5f, 0.5f}},
-    {11.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.25f}},
-    {11.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.5f}},
-    {11.0f, {0.01f, 0.5f, 0.1f, 0.5f, 1.0f}},
-    {12.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.25f}},
-    {12.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.5f}},
-    {12.0f, {0.01f, 0.5f, 0.1f, 0.5f, 1.0f}},
-    {13.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.0f}},
-    {13.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.25f}},
-    {13.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.5f}},
-    {13.0f, {0.01f, 0.5f, 0.1f, 0.5f, 0.75f}},
-    {14.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.25f}},
-    {14.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.5f}},
-    {14.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.75f}},
-    {14.0f, {0.01f, 0.5f, 0.1f, 0.5f, 1.0f}},
-    {15.0f, {0.75f, 0.0f, 0.0f, 0.0f, 0.25f}},
-    {15.0f, {0.75f, 0.0f, 0.0f, 0.0f, 0.5f}},
-    {15.0f, {0.75f, 0.0f, 0.0f, 0.0f, 1.0f}},
-    {16.0f, {0.75f, 0.0f, 0.0f, 0.0f, 0.25f}},
-    {16.0f, {0.75f, 0.0f, 0.0f, 0.0f, 0.5f}},
-    {16.0f, {0.75f, 0.0f, 0.0f, 0.0f, 1.0f}},
-    {17.0f, {0.5f, 0.5f, 0.0f, 0.0f, 0.25f}},
-    {17.0f, {0.5f, 0.5f, 0.0f, 0.0f, 0.5f}},
-    {17.0f, {0.5f, 0.5f, 0.0f, 0.0f, 1.0f}},
-    {18.0f, {0.5f, 0.5f, 0.0f, 0.0f, 0.25f}},
-    {18.0f, {0.5f, 0.5f, 0.0f, 0.0f, 0.5f}},
-    {18.0f, {0.5f, 0.5f, 0.0f, 0.0f, 1.0f}},
-    {19.0f, {0.75f, 0.0f, 0.0f, 0.0f, 0.25f}},
-    {19.0f, {0.75f, 0.0f, 0.0f, 0.0f, 0.5f}},
-    {19.0f, {0.75f, 0.0f, 0.0f, 0.0f, 1.0f}},
-    {20.0f, {0.75f, 0.0f, 0.0f, 0.0f, 0.25f}},
-    {20.0f, {0.75f, 0.0f, 0.0f, 0.0f, 0.5f}},
-    {20.0f, {0.75f, 0.0f, 0.0f, 0.0f, 1.0f}},
-    {21.0f, {0.75f, 0.0f, 0.0f, 0.0f, 0.25f}},
-    {21.0f, {0.75f, 0.0f, 0.0f, 0.0f, 0.5f}},
-    {21.0f, {0.75f, 0.0f, 0.0f, 0.0f, 1.0f}},
-    {22.0f, {0.75f, 0.0f, 0.0f, 0.0f, 0.25f}},
-    {22.0f, {0.75f, 0.0f, 0.0f, 0.0f, 0.5f}},
-    {22.0f, {0.75f, 0.0f, 0.0f, 0.0f, 1.0f}},
-    {23.0f, {0.0f, 0.6f, 0.0f, 0.0f, 0.05f}},
-    {23.0f, {0.05f, 0.6f, 0.0f, 0.0f, 0.1f}},
-    {23.0f, {0.1f, 0.6f, 0.0f, 0.0f, 0.2f}},
-    {24.0f, {0.0f, 0.6f, 0.0f, 0.0f, 0.05f}},
-    {24.0f, {0.05f, 0.6f, 0.0f, 0.0f, 0.1f}},
+    {-1.0f, {0.0f, 0.0f, 0.0f, 0.0f, 0.0f}},   {0.0f, {0.01f, 0.0f, 0.2f, 0.5f, 0.0f}},
+    {1.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.0f}},   {1.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.1f}},
+    {1.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.2f}},   {1.0f, {0.01f, 0.5f, 0.1f, 0.5f, 0.5f}},
+    {2.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.0f}},   {2.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.1f}},
+    {2.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.2f}},   {2.0f, {0.01f, 0.5f, 0.1f, 0.5f, 0.5f}},
+    {3.0f, {0.01f, 0.2f, 0.0f, 0.5f, 0.25f}},  {3.0f, {0.01f, 0.2f, 0.0f, 0.5f, 0.5f}},
+    {3.0f, {0.01f, 0.2f, 0.1f, 0.5f, 1.0f}},   {4.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.25f}},
+    {4.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.5f}},   {4.0f, {0.01f, 0.5f, 0.1f, 0.5f, 1.0f}},
+    {5.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.25f}},  {5.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.5f}},
+    {5.0f, {0.01f, 0.5f, 0.1f, 0.5f, 1.0f}},   {6.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.25f}},
+    {6.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.5f}},   {6.0f, {0.01f, 0.5f, 0.1f, 0.5f, 1.0f}},
+    {7.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.25f}},  {7.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.5f}},
+    {7.0f, {0.01f, 0.5f, 0.1f, 0.5f, 1.0f}},   {8.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.25f}},
+    {8.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.5f}},   {8.0f, {0.01f, 0.5f, 0.1f, 0.5f, 1.0f}},
+    {9.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.25f}},  {9.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.5f}},
+    {9.0f, {0.01f, 0.5f, 0.1f, 0.5f, 1.0f}},   {10.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.0f}},
+    {10.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.1f}},  {10.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.2f}},
+    {10.0f, {0.01f, 0.5f, 0.1f, 0.5f, 0.5f}},  {11.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.25f}},
+    {11.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.5f}},  {11.0f, {0.01f, 0.5f, 0.1f, 0.5f, 1.0f}},
+    {12.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.25f}}, {12.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.5f}},
+    {12.0f, {0.01f, 0.5f, 0.1f, 0.5f, 1.0f}},  {13.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.0f}},
+    {13.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.25f}}, {13.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.5f}},
+    {13.0f, {0.01f, 0.5f, 0.1f, 0.5f, 0.75f}}, {14.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.25f}},
+    {14.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.5f}},  {14.0f, {0.01f, 0.5f, 0.0f, 0.5f, 0.75f}},
+    {14.0f, {0.01f, 0.5f, 0.1f, 0.5f, 1.0f}},  {15.0f, {0.75f, 0.0f, 0.0f, 0.0f, 0.25f}},
+    {15.0f, {0.75f, 0.0f, 0.0f, 0.0f, 0.5f}},  {15.0f, {0.75f, 0.0f, 0.0f, 0.0f, 1.0f}},
+    {16.0f, {0.75f, 0.0f, 0.0f, 0.0f, 0.25f}}, {16.0f, {0.75f, 0.0f, 0.0f, 0.0f, 0.5f}},
+    {16.0f, {0.75f, 0.0f, 0.0f, 0.0f, 1.0f}},  {17.0f, {0.5f, 0.5f, 0.0f, 0.0f, 0.25f}},
+    {17.0f, {0.5f, 0.5f, 0.0f, 0.0f, 0.5f}},   {17.0f, {0.5f, 0.5f, 0.0f, 0.0f, 1.0f}},
+    {18.0f, {0.5f, 0.5f, 0.0f, 0.0f, 0.25f}},  {18.0f, {0.5f, 0.5f, 0.0f, 0.0f, 0.5f}},
+    {18.0f, {0.5f, 0.5f, 0.0f, 0.0f, 1.0f}},   {19.0f, {0.75f, 0.0f, 0.0f, 0.0f, 0.25f}},
+    {19.0f, {0.75f, 0.0f, 0.0f, 0.0f, 0.5f}},  {19.0f, {0.75f, 0.0f, 0.0f, 0.0f, 1.0f}},
+    {20.0f, {0.75f, 0.0f, 0.0f, 0.0f, 0.25f}}, {20.0f, {0.75f, 0.0f, 0.0f, 0.0f, 0.5f}},
+    {20.0f, {0.75f, 0.0f, 0.0f, 0.0f, 1.0f}},  {21.0f, {0.75f, 0.0f, 0.0f, 0.0f, 0.25f}},
+    {21.0f, {0.75f, 0.0f, 0.0f, 0.0f, 0.5f}},  {21.0f, {0.75f, 0.0f, 0.0f, 0.0f, 1.0f}},
+    {22.0f, {0.75f, 0.0f, 0.0f, 0.0f, 0.25f}}, {22.0f, {0.75f, 0.0f, 0.0f, 0.0f, 0.5f}},
+    {22.0f, {0.75f, 0.0f, 0.0f, 0.0f, 1.0f}},  {23.0f, {0.0f, 0.6f, 0.0f, 0.0f, 0.05f}},
+    {23.0f, {0.05f, 0.6f, 0.0f, 0.0f, 0.1f}},  {23.0f, {0.1f, 0.6f, 0.0f, 0.0f, 0.2f}},
+    {24.0f, {0.0f, 0.6f, 0.0f, 0.0f, 0.05f}},  {24.0f, {0.05f, 0.6f, 0.0f, 0.0f, 0.1f}},
     {24.0f, {0.1f, 0.6f, 0.0f, 0.0f, 0.2f}},
 };
 
-const char* const HDRpresetNames[kHDRPresetRows] = {
+const char *const HDRpresetNames[kHDRPresetRows] = {
     nullptr,
     QT_TRANSLATE_NOOP("TavOperatorDockWidget", "HDR Preset Durchschintt"),
     QT_TRANSLATE_NOOP("TavOperatorDockWidget", "HDR Preset Entropie scharf"),
@@ -192,7 +153,7 @@ const char* const HDRpresetNames[kHDRPresetRows] = {
 namespace {
 
 // The table row of a preset box index; -1 (no entry) is row 0.
-const SHDRPreset* PresetRow(int index)
+const SHDRPreset *PresetRow(int index)
 {
     const int row = index + 1;
     if (row < 0 || row >= kHDRPresetRows)
@@ -204,18 +165,18 @@ const SHDRPreset* PresetRow(int index)
 
 QString TavOperatorDockWidget::GetKernelName()
 {
-    QListWidgetItem* item = m_pOperatorListWidget ? m_pOperatorListWidget->currentItem() : nullptr;
+    QListWidgetItem *item = m_pOperatorListWidget ? m_pOperatorListWidget->currentItem() : nullptr;
     return item ? item->data(Qt::UserRole).toString() : QString();
 }
 
-void TavOperatorDockWidget::GetParameterValues(float* table)
+void TavOperatorDockWidget::GetParameterValues(float *table)
 {
     if (table == nullptr)
         return;
     std::memset(table, 0, sizeof(float) * kSlots * MP_MAX_PARAMETERSETS);
     const int row = m_pOperatorListWidget ? m_pOperatorListWidget->currentRow() : -1;
     for (int j = 0; j < kSlots; ++j)
-        if (TavSlider* slider = SliderAt(row, j))
+        if (TavSlider *slider = SliderAt(row, j))
             table[j * MP_MAX_PARAMETERSETS] = slider->GetValueF();
 }
 
@@ -227,22 +188,16 @@ void TavOperatorDockWidget::AfterOperatorChange(bool setTitle)
         m_pHDRPresetComboBox->setCurrentIndex(0);
     updateSmoothingComboBox();
     if (setTitle)
-        if (QListWidgetItem* item = m_pOperatorListWidget->currentItem())
+        if (QListWidgetItem *item = m_pOperatorListWidget->currentItem())
             m_pOperatorGroupBox->setTitle(item->text());
     emit operatorUpdated();
 }
 
-void TavOperatorDockWidget::operatorSelected(int)
-{
-    AfterOperatorChange(true);
-}
+void TavOperatorDockWidget::operatorSelected(int) { AfterOperatorChange(true); }
 
-void TavOperatorDockWidget::parameterSliderValueChanged()
-{
-    AfterOperatorChange(false);
-}
+void TavOperatorDockWidget::parameterSliderValueChanged() { AfterOperatorChange(false); }
 
-void TavOperatorDockWidget::itemDoubleClicked(QListWidgetItem* item)
+void TavOperatorDockWidget::itemDoubleClicked(QListWidgetItem *item)
 {
     if (item == nullptr)
         return;
@@ -252,14 +207,14 @@ void TavOperatorDockWidget::itemDoubleClicked(QListWidgetItem* item)
 
 void TavOperatorDockWidget::comboBoxIndexChanged(int index)
 {
-    const SHDRPreset* preset = PresetRow(index);
+    const SHDRPreset *preset = PresetRow(index);
     if (preset == nullptr)
         return;
     const int op = int(preset->fOperator);
     if (op < 0 || op >= m_iOperatorCount)
         return;
     for (int j = 0; j < 5; ++j)
-        if (TavSlider* slider = SliderAt(op, j))
+        if (TavSlider *slider = SliderAt(op, j))
             slider->SetValueF(preset->fSlot[j]);
     m_pOperatorListWidget->setCurrentRow(op);
     updateSmoothingComboBox();
@@ -268,14 +223,14 @@ void TavOperatorDockWidget::comboBoxIndexChanged(int index)
 
 bool TavOperatorDockWidget::IsChangedToPreset()
 {
-    const SHDRPreset* preset = PresetRow(m_pHDRPresetComboBox ? m_pHDRPresetComboBox->currentIndex() : -1);
+    const SHDRPreset *preset = PresetRow(m_pHDRPresetComboBox ? m_pHDRPresetComboBox->currentIndex() : -1);
     if (preset == nullptr)
         return true;
     const int op = int(preset->fOperator);
     bool changed = false;
     if (op >= 0) {
         for (int j = 0; j < 5; ++j) {
-            TavSlider* slider = SliderAt(op, j);
+            TavSlider *slider = SliderAt(op, j);
             // Exact comparison in float: a value read back from a project
             // or a profile is the same float and is recognised.
             if (slider && !(slider->GetValueF() == preset->fSlot[j]))
@@ -292,7 +247,7 @@ void TavOperatorDockWidget::ResetValues(unsigned row)
     if (m_pppOperatorSliders == nullptr || row >= unsigned(m_iOperatorCount))
         return;
     for (int j = 0; j < kSlots; ++j) {
-        if (TavSlider* slider = m_pppOperatorSliders[row][j]) {
+        if (TavSlider *slider = m_pppOperatorSliders[row][j]) {
             const bool blocked = slider->blockSignals(true);
             slider->SetToCenterValue();
             slider->blockSignals(blocked);
@@ -318,14 +273,11 @@ void TavOperatorDockWidget::ResetPreset()
 
 QString TavOperatorDockWidget::GetOperatorName(int row)
 {
-    QListWidgetItem* item = m_pOperatorListWidget ? m_pOperatorListWidget->item(row) : nullptr;
+    QListWidgetItem *item = m_pOperatorListWidget ? m_pOperatorListWidget->item(row) : nullptr;
     return item ? item->text() : QString();
 }
 
-QString TavOperatorDockWidget::GetHDRAlgorithmText(int row)
-{
-    return GetOperatorName(row);
-}
+QString TavOperatorDockWidget::GetHDRAlgorithmText(int row) { return GetOperatorName(row); }
 
 int TavOperatorDockWidget::GetHDRAlgorithmAmount()
 {
@@ -344,11 +296,11 @@ void TavOperatorDockWidget::SetOperatorByIndex(int row)
     m_pOperatorListWidget->blockSignals(blocked);
     m_pOperatorStackedWidget->setCurrentIndex(row);
     updateSmoothingComboBox();
-    if (QListWidgetItem* item = m_pOperatorListWidget->currentItem())
+    if (QListWidgetItem *item = m_pOperatorListWidget->currentItem())
         m_pOperatorGroupBox->setTitle(item->text());
 }
 
-void TavOperatorDockWidget::listItemEntered(QListWidgetItem* item)
+void TavOperatorDockWidget::listItemEntered(QListWidgetItem *item)
 {
     if (item == nullptr)
         return;
@@ -362,7 +314,7 @@ void TavOperatorDockWidget::UpdateHDRContrastLabel()
     if (g_pExposureSeries == nullptr || m_pHDRContrastLabel == nullptr)
         return;
     const float ratio = g_pExposureSeries->m_fDynamicRange;
-    TavImagePreview* preview = g_pTavMainWindow ? g_pTavMainWindow->ImagePreview() : nullptr;
+    TavImagePreview *preview = g_pTavMainWindow ? g_pTavMainWindow->ImagePreview() : nullptr;
     const bool previewButton = preview && preview->m_pPreviewModeButton && preview->m_pPreviewModeButton->isVisible();
     QString text;
     if (COptions::getInstance()->m_bPreviewMode && previewButton)

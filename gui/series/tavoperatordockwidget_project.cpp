@@ -33,7 +33,7 @@ SOperatorDockProject TavOperatorDockWidget::ToProjectState() const
     r.iOperator = m_pOperatorListWidget->currentRow();
     for (int i = 0; i < m_iOperatorCount; ++i)
         for (int j = 0; j < kSlots; ++j)
-            if (TavSlider* slider = SliderAt(i, j))
+            if (TavSlider *slider = SliderAt(i, j))
                 r.vecParameters.push_back({i, j, slider->GetValueF()});
     r.oSigmoid = m_pSigmoidSlider->GetValueF();
     r.oDepthSmooth = m_pDepthmapSmoothSlider->GetValueF();
@@ -47,12 +47,12 @@ SOperatorDockProject TavOperatorDockWidget::ToProjectState() const
     return r;
 }
 
-void TavOperatorDockWidget::ApplyProjectState(const SOperatorDockProject& r)
+void TavOperatorDockWidget::ApplyProjectState(const SOperatorDockProject &r)
 {
     const bool dockBlocked = blockSignals(true);
     for (int i = 0; i < m_iOperatorCount; ++i)
         for (int j = 0; j < kSlots; ++j)
-            if (TavSlider* slider = SliderAt(i, j))
+            if (TavSlider *slider = SliderAt(i, j))
                 slider->SetValueF(r.Parameter(i, j));
 
     // Stored indexes are outside input: they select only what the list and
@@ -76,8 +76,8 @@ void TavOperatorDockWidget::ApplyProjectState(const SOperatorDockProject& r)
     m_pHDRFusionComboBox->SetCurrentIndex(0, true);
     SetHdrFusionButtonState();
 
-    QObject* controls[] = {m_DeGhost.pLocalCheckBox, m_DeGhost.pLocalComboBox, m_DeGhost.pBlendSlider, m_DeGhost.pSlider,
-                           m_DeGhost.pPanoramaCheckBox};
+    QObject *controls[] = {m_DeGhost.pLocalCheckBox, m_DeGhost.pLocalComboBox, m_DeGhost.pBlendSlider,
+                           m_DeGhost.pSlider, m_DeGhost.pPanoramaCheckBox};
     bool blocked[5];
     for (int i = 0; i < 5; ++i)
         blocked[i] = controls[i]->blockSignals(true);
@@ -91,7 +91,8 @@ void TavOperatorDockWidget::ApplyProjectState(const SOperatorDockProject& r)
     if (r.oDeGhostLocal)
         m_DeGhost.pLocalCheckBox->setChecked(*r.oDeGhostLocal);
     if (r.oDeGhostLocalIndex)
-        m_DeGhost.pLocalComboBox->setCurrentIndex(qBound(0, *r.oDeGhostLocalIndex, m_DeGhost.pLocalComboBox->count() - 1));
+        m_DeGhost.pLocalComboBox->setCurrentIndex(
+            qBound(0, *r.oDeGhostLocalIndex, m_DeGhost.pLocalComboBox->count() - 1));
     if (r.oDeGhostBlend)
         m_DeGhost.pBlendSlider->SetValueF(*r.oDeGhostBlend);
     if (r.oDeGhostValue)
@@ -106,25 +107,13 @@ void TavOperatorDockWidget::ApplyProjectState(const SOperatorDockProject& r)
     blockSignals(dockBlocked);
 }
 
-void TavOperatorDockWidget::WriteKeys(QSettings& settings) const
-{
-    ToProjectState().Write(settings);
-}
+void TavOperatorDockWidget::WriteKeys(QSettings &settings) const { ToProjectState().Write(settings); }
 
-void TavOperatorDockWidget::ReadKeys(QSettings& settings)
-{
-    ApplyProjectState(SOperatorDockProject::Read(settings));
-}
+void TavOperatorDockWidget::ReadKeys(QSettings &settings) { ApplyProjectState(SOperatorDockProject::Read(settings)); }
 
-void TavOperatorDockWidget::SaveProject(QSettings& settings, QString const&) const
-{
-    WriteKeys(settings);
-}
+void TavOperatorDockWidget::SaveProject(QSettings &settings, QString const &) const { WriteKeys(settings); }
 
-void TavOperatorDockWidget::LoadProject(QSettings& settings, QString const&)
-{
-    ReadKeys(settings);
-}
+void TavOperatorDockWidget::LoadProject(QSettings &settings, QString const &) { ReadKeys(settings); }
 
 void TavOperatorDockWidget::SaveProfile(QString path)
 {

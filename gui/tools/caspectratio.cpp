@@ -8,9 +8,8 @@
 
 namespace {
 
-struct SRow
-{
-    const char* pszName;
+struct SRow {
+    const char *pszName;
     float fA;
     float fB;
 };
@@ -157,7 +156,7 @@ QString CAspectRatio::ToString(ERatios ratio) const
     return QString::fromLatin1(kRows[i < unsigned(iRATIO_COUNT) ? i : 0].pszName);
 }
 
-CAspectRatio::ERatios CAspectRatio::FromString(const QString& text) const
+CAspectRatio::ERatios CAspectRatio::FromString(const QString &text) const
 {
     for (int i = 0; i < iRATIO_COUNT; ++i)
         if (text == QLatin1String(kRows[i].pszName))
@@ -171,7 +170,7 @@ bool CAspectRatio::IsRatioInRange(float ratio)
            ratio <= fASPECT_VALUE_MAX / fASPECT_VALUE_MIN;
 }
 
-void CAspectRatio::Save(QSettings& settings) const
+void CAspectRatio::Save(QSettings &settings) const
 {
     settings.beginGroup("CAspectRatio");
     settings.setValue("m_eRatio", ToString(m_eRatio));
@@ -180,7 +179,7 @@ void CAspectRatio::Save(QSettings& settings) const
     settings.endGroup();
 }
 
-void CAspectRatio::Load(QSettings& settings)
+void CAspectRatio::Load(QSettings &settings)
 {
     settings.beginGroup("CAspectRatio");
     m_eRatio = FromString(settings.value("m_eRatio", ToString(m_eRatio)).toString());

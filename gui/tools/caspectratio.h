@@ -9,29 +9,80 @@
 
 class QSettings;
 
-class CAspectRatio
-{
+class CAspectRatio {
 public:
     enum ERatios : int {
         eRATIO_FREE = 0,
         eRATIO_FREE_AB_FIXED,
         eRATIO_FREE_AB,
-        eRATIO_FOTO_00, eRATIO_FOTO_01, eRATIO_FOTO_02, eRATIO_FOTO_03, eRATIO_FOTO_04, eRATIO_FOTO_05,
-        eRATIO_FOTO_06, eRATIO_FOTO_07, eRATIO_FOTO_08, eRATIO_FOTO_09, eRATIO_FOTO_10, eRATIO_FOTO_11,
-        eRATIO_FOTO_12, eRATIO_FOTO_13, eRATIO_FOTO_14, eRATIO_FOTO_15,
-        eRATIO_MITTELFORMAT_00, eRATIO_MITTELFORMAT_01, eRATIO_MITTELFORMAT_02, eRATIO_MITTELFORMAT_03,
-        eRATIO_MITTELFORMAT_04, eRATIO_MITTELFORMAT_05, eRATIO_MITTELFORMAT_06,
-        eRATIO_MISC_00, eRATIO_MISC_01, eRATIO_MISC_02, eRATIO_MISC_03, eRATIO_MISC_04, eRATIO_MISC_05,
-        eRATIO_PORTRAIT_00, eRATIO_PORTRAIT_01, eRATIO_PORTRAIT_02, eRATIO_PORTRAIT_03, eRATIO_PORTRAIT_04,
+        eRATIO_FOTO_00,
+        eRATIO_FOTO_01,
+        eRATIO_FOTO_02,
+        eRATIO_FOTO_03,
+        eRATIO_FOTO_04,
+        eRATIO_FOTO_05,
+        eRATIO_FOTO_06,
+        eRATIO_FOTO_07,
+        eRATIO_FOTO_08,
+        eRATIO_FOTO_09,
+        eRATIO_FOTO_10,
+        eRATIO_FOTO_11,
+        eRATIO_FOTO_12,
+        eRATIO_FOTO_13,
+        eRATIO_FOTO_14,
+        eRATIO_FOTO_15,
+        eRATIO_MITTELFORMAT_00,
+        eRATIO_MITTELFORMAT_01,
+        eRATIO_MITTELFORMAT_02,
+        eRATIO_MITTELFORMAT_03,
+        eRATIO_MITTELFORMAT_04,
+        eRATIO_MITTELFORMAT_05,
+        eRATIO_MITTELFORMAT_06,
+        eRATIO_MISC_00,
+        eRATIO_MISC_01,
+        eRATIO_MISC_02,
+        eRATIO_MISC_03,
+        eRATIO_MISC_04,
+        eRATIO_MISC_05,
+        eRATIO_PORTRAIT_00,
+        eRATIO_PORTRAIT_01,
+        eRATIO_PORTRAIT_02,
+        eRATIO_PORTRAIT_03,
+        eRATIO_PORTRAIT_04,
         eRATIO_PORTRAIT_05,
-        eRATIO_DIN_00, eRATIO_DIN_01, eRATIO_DIN_02, eRATIO_DIN_03, eRATIO_DIN_04, eRATIO_DIN_05, eRATIO_DIN_06,
+        eRATIO_DIN_00,
+        eRATIO_DIN_01,
+        eRATIO_DIN_02,
+        eRATIO_DIN_03,
+        eRATIO_DIN_04,
+        eRATIO_DIN_05,
+        eRATIO_DIN_06,
         eRATIO_DIN_07,
-        eRATIO_GOLDEN_RATIO_00, eRATIO_GOLDEN_RATIO_01,
-        eRATIO_POSTCARD_00, eRATIO_POSTCARD_01, eRATIO_POSTCARD_02, eRATIO_POSTCARD_03, eRATIO_POSTCARD_04,
-        eRATIO_POSTCARD_05, eRATIO_POSTCARD_06, eRATIO_POSTCARD_07,
-        eRATIO_MONITOR_00, eRATIO_MONITOR_01, eRATIO_MONITOR_02, eRATIO_MONITOR_03, eRATIO_MONITOR_04,
-        eRATIO_MONITOR_05, eRATIO_MONITOR_06, eRATIO_MONITOR_07, eRATIO_MONITOR_08, eRATIO_MONITOR_09,
-        eRATIO_MONITOR_10, eRATIO_MONITOR_11, eRATIO_MONITOR_12, eRATIO_MONITOR_13, eRATIO_MONITOR_14,
+        eRATIO_GOLDEN_RATIO_00,
+        eRATIO_GOLDEN_RATIO_01,
+        eRATIO_POSTCARD_00,
+        eRATIO_POSTCARD_01,
+        eRATIO_POSTCARD_02,
+        eRATIO_POSTCARD_03,
+        eRATIO_POSTCARD_04,
+        eRATIO_POSTCARD_05,
+        eRATIO_POSTCARD_06,
+        eRATIO_POSTCARD_07,
+        eRATIO_MONITOR_00,
+        eRATIO_MONITOR_01,
+        eRATIO_MONITOR_02,
+        eRATIO_MONITOR_03,
+        eRATIO_MONITOR_04,
+        eRATIO_MONITOR_05,
+        eRATIO_MONITOR_06,
+        eRATIO_MONITOR_07,
+        eRATIO_MONITOR_08,
+        eRATIO_MONITOR_09,
+        eRATIO_MONITOR_10,
+        eRATIO_MONITOR_11,
+        eRATIO_MONITOR_12,
+        eRATIO_MONITOR_13,
+        eRATIO_MONITOR_14,
         eRATIO_MONITOR_15
     };
     static constexpr int iRATIO_COUNT = 72;
@@ -52,10 +103,10 @@ public:
     // The A and B inputs make sense: every ratio but the two free ones.
     bool InputAvailable() const;
     QString ToString(ERatios ratio) const;
-    ERatios FromString(const QString& text) const;
+    ERatios FromString(const QString &text) const;
 
-    void Save(QSettings& settings) const;
-    void Load(QSettings& settings);
+    void Save(QSettings &settings) const;
+    void Load(QSettings &settings);
 
     // Whether a width-over-height ratio lies in 1/999.99 .. 999.99, the
     // range any pair of working values can express.

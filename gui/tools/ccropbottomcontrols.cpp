@@ -9,17 +9,17 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-CCropBottomControls::CCropBottomControls(CCropWindow* window)
+CCropBottomControls::CCropBottomControls(CCropWindow *window)
     : GUI::CGlobalSectionFrame(window), m_pCropWindow(window), m_pResetButton(nullptr), m_pAcceptButton(nullptr),
       m_pCancelButton(nullptr)
 {
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
-    auto* layout = new QHBoxLayout(this);
+    auto *layout = new QHBoxLayout(this);
     GUI::AdjustLayout(layout);
     CreateControls(layout);
 }
 
-void CCropBottomControls::CreateControls(QHBoxLayout* layout)
+void CCropBottomControls::CreateControls(QHBoxLayout *layout)
 {
     layout->addSpacing(GUI::AdjustWidth(6));
     m_pResetButton = new QPushButton(tr("Reset"), this);
@@ -34,22 +34,22 @@ void CCropBottomControls::CreateControls(QHBoxLayout* layout)
     layout->addSpacing(GUI::AdjustWidth(6));
 }
 
-void CCropBottomControls::CreateControlsA(QHBoxLayout* layout)
+void CCropBottomControls::CreateControlsA(QHBoxLayout *layout)
 {
     AddAcceptAndCancel(layout, tr("Speichern"), tr("tooltip Crop Window Speichern"),
                        tr("tooltip Crop Window Abbrechen"), false);
 }
 
-void CCropBottomControls::CreateControlsB(QHBoxLayout* layout)
+void CCropBottomControls::CreateControlsB(QHBoxLayout *layout)
 {
     AddAcceptAndCancel(layout, tr("Übernehmen"), tr("tooltip Crop Window Exposure Series Übernehmen"),
                        tr("tooltip Crop Window Exposure Series Abbrechen"), true);
 }
 
-void CCropBottomControls::AddAcceptAndCancel(QHBoxLayout* layout, const QString& accept, const QString& acceptTip,
-                                             const QString& cancelTip, bool keepAccept)
+void CCropBottomControls::AddAcceptAndCancel(QHBoxLayout *layout, const QString &accept, const QString &acceptTip,
+                                             const QString &cancelTip, bool keepAccept)
 {
-    auto* acceptButton = new QPushButton(accept, this);
+    auto *acceptButton = new QPushButton(accept, this);
     acceptButton->setFixedSize(212, 34);
     acceptButton->setToolTip(GUI::TooltipFrame(acceptTip));
     if (IKitHost::Current())

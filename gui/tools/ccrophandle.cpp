@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-CCropHandle::CCropHandle(CCropSelection* selection)
+CCropHandle::CCropHandle(CCropSelection *selection)
     : m_pSelection(selection), m_bEnabled(false), m_bHit(false), m_bActive(false), m_uiAlignment(0)
 {
     Reset();
@@ -25,7 +25,7 @@ void CCropHandle::Reset()
 
 int CCropHandle::HitDistance() const { return 3 * m_pSelection->HandleSize(); }
 
-bool CCropHandle::IsHitting(const QPoint& p) const
+bool CCropHandle::IsHitting(const QPoint &p) const
 {
     if (!m_bEnabled)
         return false;
@@ -33,7 +33,7 @@ bool CCropHandle::IsHitting(const QPoint& p) const
     return std::sqrt(dx * dx + dy * dy) <= float(HitDistance());
 }
 
-void CCropHandle::OnMouseMoveEvent(const QMouseEvent* event)
+void CCropHandle::OnMouseMoveEvent(const QMouseEvent *event)
 {
     if (!m_bEnabled || m_bActive || event->buttons() != Qt::NoButton)
         return;
@@ -41,7 +41,7 @@ void CCropHandle::OnMouseMoveEvent(const QMouseEvent* event)
     m_bHit = m_uiAlignment == eALIGN_CENTER ? m_pSelection->IsHitting(p) : IsHitting(p);
 }
 
-void CCropHandle::OnMousePressEvent(const QMouseEvent* event)
+void CCropHandle::OnMousePressEvent(const QMouseEvent *event)
 {
     if (!m_bEnabled || !m_bHit || !GUI::IsActionButton(event->button()))
         return;
@@ -49,7 +49,7 @@ void CCropHandle::OnMousePressEvent(const QMouseEvent* event)
     m_bActive = true;
 }
 
-void CCropHandle::OnMouseReleaseEvent(const QMouseEvent* event)
+void CCropHandle::OnMouseReleaseEvent(const QMouseEvent *event)
 {
     if (!m_bEnabled || !GUI::IsActionButton(event->button()))
         return;
@@ -59,7 +59,7 @@ void CCropHandle::OnMouseReleaseEvent(const QMouseEvent* event)
     OnMouseMoveEvent(event);
 }
 
-void CCropHandle::OnLeaveEvent(const QEvent*)
+void CCropHandle::OnLeaveEvent(const QEvent *)
 {
     if (!m_bEnabled)
         return;
@@ -68,7 +68,7 @@ void CCropHandle::OnLeaveEvent(const QEvent*)
     m_Offset = QPoint(0, 0);
 }
 
-void CCropHandle::OnPaint(QPainter& painter)
+void CCropHandle::OnPaint(QPainter &painter)
 {
     if (!m_bEnabled || m_uiAlignment == eALIGN_CENTER)
         return;
@@ -91,7 +91,7 @@ void CCropHandle::OnPaint(QPainter& painter)
     painter.restore();
 }
 
-void CCropHandle::DrawCorner(QPainter& painter, int xFactor, int yFactor) const
+void CCropHandle::DrawCorner(QPainter &painter, int xFactor, int yFactor) const
 {
     const int s = m_pSelection->HandleSize(), L = m_pSelection->HandleSizeLarge();
     const int X[11] = {-(s - 2), L - 2, L, L, L - 2, s, s, s - 2, -(s - 2), -s, -s};
@@ -102,7 +102,7 @@ void CCropHandle::DrawCorner(QPainter& painter, int xFactor, int yFactor) const
     GUI::DrawPolygon(painter, points, 11);
 }
 
-void CCropHandle::DrawSide(QPainter& painter, bool horizontal) const
+void CCropHandle::DrawSide(QPainter &painter, bool horizontal) const
 {
     const int s = m_pSelection->HandleSize(), L = m_pSelection->HandleSizeLarge();
     const int A[8] = {-L, -(L - 2), L - 2, L, L, L - 2, -(L - 2), -L};

@@ -11,8 +11,7 @@ class QEvent;
 class QMouseEvent;
 class QPainter;
 
-class CCropHandle
-{
+class CCropHandle {
 public:
     enum EAlignment : unsigned int {
         eALIGN_LEFT = 1,
@@ -22,7 +21,7 @@ public:
         eALIGN_CENTER = 16
     };
 
-    explicit CCropHandle(CCropSelection* selection);
+    explicit CCropHandle(CCropSelection *selection);
 
     void Reset();
     void SetEnable(bool enable) { m_bEnabled = enable; }
@@ -30,24 +29,24 @@ public:
     bool IsHit() const { return m_bHit; }
     void SetAlignment(unsigned int alignment) { m_uiAlignment = alignment; }
     unsigned int GetAlignment() const { return m_uiAlignment; }
-    void SetPos(const QPoint& pos) { m_Pos = pos; }
+    void SetPos(const QPoint &pos) { m_Pos = pos; }
     QPoint GetPos() const { return m_Pos; }
     QPoint GetOffset() const { return m_Offset; }
     bool IsActive() const { return m_bEnabled && m_bActive; }
     int HitDistance() const;
-    bool IsHitting(const QPoint& p) const;
+    bool IsHitting(const QPoint &p) const;
 
-    void OnMouseMoveEvent(const QMouseEvent* event);
-    void OnMousePressEvent(const QMouseEvent* event);
-    void OnMouseReleaseEvent(const QMouseEvent* event);
-    void OnLeaveEvent(const QEvent* event);
+    void OnMouseMoveEvent(const QMouseEvent *event);
+    void OnMousePressEvent(const QMouseEvent *event);
+    void OnMouseReleaseEvent(const QMouseEvent *event);
+    void OnLeaveEvent(const QEvent *event);
 
-    void OnPaint(QPainter& painter);
-    void DrawCorner(QPainter& painter, int xFactor, int yFactor) const;
-    void DrawSide(QPainter& painter, bool horizontal) const;
+    void OnPaint(QPainter &painter);
+    void DrawCorner(QPainter &painter, int xFactor, int yFactor) const;
+    void DrawSide(QPainter &painter, bool horizontal) const;
 
 private:
-    CCropSelection* m_pSelection;
+    CCropSelection *m_pSelection;
     bool m_bEnabled;
     bool m_bHit;
     bool m_bActive;

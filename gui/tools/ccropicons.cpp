@@ -11,10 +11,10 @@ namespace {
 const QColor kFrame(150, 150, 150);
 const QColor kInk(70, 160, 220);
 
-QPixmap Drawn(const QString& name)
+QPixmap Drawn(const QString &name)
 {
     GUI::CDrawnPicture canvas(24);
-    QPainter& p = canvas.Painter();
+    QPainter &p = canvas.Painter();
     const QRectF frame(3.5, 5.5, 17, 13);
     auto drawFrame = [&] {
         p.setPen(QPen(kFrame, 1.5));
@@ -98,7 +98,4 @@ QPixmap Drawn(const QString& name)
 
 } // namespace
 
-QIcon CCropIcons::Icon(const QString& name)
-{
-    return QIcon::fromTheme(name, QIcon(Drawn(name)));
-}
+QIcon CCropIcons::Icon(const QString &name) { return QIcon::fromTheme(name, QIcon(Drawn(name))); }

@@ -6,10 +6,9 @@
 #include <QIcon>
 #include <QString>
 
-class CCropIcons
-{
+class CCropIcons {
 public:
-    static QIcon Icon(const QString& name);
+    static QIcon Icon(const QString &name);
 };
 
 #endif

@@ -13,8 +13,7 @@
 
 #include <algorithm>
 
-CCropLabel::CCropLabel(CCropWindow* window)
-    : GUI::CHandleLabel(window), m_pCropWindow(window), m_pSelection(nullptr)
+CCropLabel::CCropLabel(CCropWindow *window) : GUI::CHandleLabel(window), m_pCropWindow(window), m_pSelection(nullptr)
 {
     m_RRectImage.Clr();
     m_pSelection = new CCropSelection(this);
@@ -26,13 +25,13 @@ CCropLabel::CCropLabel(CCropWindow* window)
 
 CCropLabel::~CCropLabel() { delete m_pSelection; }
 
-const SCropData& CCropLabel::GetCropData() const { return CCropWindow::s_Cropata; }
+const SCropData &CCropLabel::GetCropData() const { return CCropWindow::s_Cropata; }
 
-const CAspectRatio& CCropLabel::AspectRatio() const { return CCropWindow::s_Cropata.AspectRatio; }
+const CAspectRatio &CCropLabel::AspectRatio() const { return CCropWindow::s_Cropata.AspectRatio; }
 
 int CCropLabel::HandleSize() const { return m_pCropWindow->m_iHandleSize; }
 
-bool CCropLabel::IsMouseInRange(const QMouseEvent*) const { return true; }
+bool CCropLabel::IsMouseInRange(const QMouseEvent *) const { return true; }
 
 bool CCropLabel::HasSelection() const { return m_pSelection->HasSelection(); }
 
@@ -46,7 +45,7 @@ void CCropLabel::Reset()
     m_RRectImage.Clr();
 }
 
-void CCropLabel::SetImageFrameRel(const Helper::SRangedRectRel& rel)
+void CCropLabel::SetImageFrameRel(const Helper::SRangedRectRel &rel)
 {
     const int b = BorderSize();
     Helper::SRangedRect<int> area;
@@ -56,22 +55,16 @@ void CCropLabel::SetImageFrameRel(const Helper::SRangedRectRel& rel)
     m_pSelection->SetFrame(m_RRectImage);
 }
 
-CCropLabel::SCaptionLayout CCropLabel::CaptionLayout(const Helper::SRangedRect<int>& rect, const SCropData& data,
-                                                     const QPaintDevice* device)
+CCropLabel::SCaptionLayout CCropLabel::CaptionLayout(const Helper::SRangedRect<int> &rect, const SCropData &data,
+                                                     const QPaintDevice *device)
 {
     SCaptionLayout layout;
     const int W = rect.Width(), H = rect.Height();
     int divisor = 0;
     switch (data.eTextSize) {
-    case SCropData::eTXT_SMALL:
-        divisor = 40;
-        break;
-    case SCropData::eTXT_NORMAL:
-        divisor = 30;
-        break;
-    case SCropData::eTXT_LARGE:
-        divisor = 20;
-        break;
+    case SCropData::eTXT_SMALL: divisor = 40; break;
+    case SCropData::eTXT_NORMAL: divisor = 30; break;
+    case SCropData::eTXT_LARGE: divisor = 20; break;
     }
     if (W <= 0 || H <= 0 || divisor == 0 || device == nullptr)
         return layout;
@@ -85,10 +78,10 @@ CCropLabel::SCaptionLayout CCropLabel::CaptionLayout(const Helper::SRangedRect<i
     return layout;
 }
 
-void CCropLabel::DrawText(QPainter& painter, const Helper::SRangedRect<int>& rect, const SCropData& data,
+void CCropLabel::DrawText(QPainter &painter, const Helper::SRangedRect<int> &rect, const SCropData &data,
                           bool bBackground) const
 {
-    QPaintDevice* device = painter.device();
+    QPaintDevice *device = painter.device();
     const SCaptionLayout layout = CaptionLayout(rect, data, device);
     if (!layout.bValid)
         return;
@@ -115,15 +108,15 @@ void CCropLabel::DrawText(QPainter& painter, const Helper::SRangedRect<int>& rec
     painter.restore();
 }
 
-void CCropLabel::CreateShortcuts(CShortcutHelper* helper)
+void CCropLabel::CreateShortcuts(CShortcutHelper *helper)
 {
     if (helper == nullptr)
         return;
     helper->SetCategory("CropWindow");
-    static const char* const names[4] = {"moveLeft", "moveRight", "moveUp", "moveDown"};
+    static const char *const names[4] = {"moveLeft", "moveRight", "moveUp", "moveDown"};
     for (int m = 0; m <= 2; ++m)
         for (int j = 0; j < 4; ++j) {
-            QShortcut* sc = helper->CreateShortcut(this, names[j], CShortcutHelper::EModifier(m));
+            QShortcut *sc = helper->CreateShortcut(this, names[j], CShortcutHelper::EModifier(m));
             if (sc == nullptr)
                 continue;
             sc->setAutoRepeat(false);
@@ -144,9 +137,7 @@ void CCropLabel::OnMoveSelection(int iIdx)
 }
 
 
-
-
-void CCropLabel::mouseDoubleClickEvent(QMouseEvent* event)
+void CCropLabel::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (HasPixmap() && m_pSelection->IsHitting(event->position().toPoint())) {
         m_pSelection->Reset();
@@ -156,7 +147,7 @@ void CCropLabel::mouseDoubleClickEvent(QMouseEvent* event)
 }
 
 
-void CCropLabel::paintEvent(QPaintEvent*)
+void CCropLabel::paintEvent(QPaintEvent *)
 {
     if (!HasPixmap())
         return;

@@ -15,12 +15,15 @@
 
 namespace {
 
-const unsigned int kAlignments[CCropSelection::iHANDLE_COUNT] = {
-    CCropHandle::eALIGN_LEFT | CCropHandle::eALIGN_TOP,    CCropHandle::eALIGN_TOP | CCropHandle::eALIGN_RIGHT,
-    CCropHandle::eALIGN_RIGHT | CCropHandle::eALIGN_BOTTOM, CCropHandle::eALIGN_LEFT | CCropHandle::eALIGN_BOTTOM,
-    CCropHandle::eALIGN_TOP,                                CCropHandle::eALIGN_BOTTOM,
-    CCropHandle::eALIGN_LEFT,                               CCropHandle::eALIGN_RIGHT,
-    CCropHandle::eALIGN_CENTER};
+const unsigned int kAlignments[CCropSelection::iHANDLE_COUNT] = {CCropHandle::eALIGN_LEFT | CCropHandle::eALIGN_TOP,
+                                                                 CCropHandle::eALIGN_TOP | CCropHandle::eALIGN_RIGHT,
+                                                                 CCropHandle::eALIGN_RIGHT | CCropHandle::eALIGN_BOTTOM,
+                                                                 CCropHandle::eALIGN_LEFT | CCropHandle::eALIGN_BOTTOM,
+                                                                 CCropHandle::eALIGN_TOP,
+                                                                 CCropHandle::eALIGN_BOTTOM,
+                                                                 CCropHandle::eALIGN_LEFT,
+                                                                 CCropHandle::eALIGN_RIGHT,
+                                                                 CCropHandle::eALIGN_CENTER};
 
 const unsigned int kSides =
     CCropHandle::eALIGN_LEFT | CCropHandle::eALIGN_TOP | CCropHandle::eALIGN_RIGHT | CCropHandle::eALIGN_BOTTOM;
@@ -35,7 +38,7 @@ int SideBits(unsigned int a)
 
 } // namespace
 
-CCropSelection::CCropSelection(CCropLabel* label)
+CCropSelection::CCropSelection(CCropLabel *label)
     : m_pLabel(label), m_bLargeEnough(false), m_fAspectMin(1.0f), m_fAspectMax(1.0f), m_iSpiralOrientation(-1)
 {
     for (int i = 0; i < iHANDLE_COUNT; ++i) {
@@ -47,11 +50,11 @@ CCropSelection::CCropSelection(CCropLabel* label)
 
 CCropSelection::~CCropSelection()
 {
-    for (CCropHandle* h : m_ppHandle)
+    for (CCropHandle *h : m_ppHandle)
         delete h;
 }
 
-const SCropData& CCropSelection::Data() const { return m_pLabel->GetCropData(); }
+const SCropData &CCropSelection::Data() const { return m_pLabel->GetCropData(); }
 
 int CCropSelection::HandleSize() const { return m_pLabel->HandleSize(); }
 
@@ -64,11 +67,11 @@ void CCropSelection::Reset()
     m_RRectSelection.Clr();
     m_vecDrawnX.clear();
     m_vecDrawnY.clear();
-    for (CCropHandle* h : m_ppHandle)
+    for (CCropHandle *h : m_ppHandle)
         h->Reset();
 }
 
-void CCropSelection::SetFrame(const Helper::SRangedRect<int>& picture)
+void CCropSelection::SetFrame(const Helper::SRangedRect<int> &picture)
 {
     if (!m_RRectFrame.IsEmpty())
         return;
@@ -87,7 +90,7 @@ void CCropSelection::SetFrame(const Helper::SRangedRect<int>& picture)
     m_fAspectMax = float(picture.Width()) / float(SizeMin());
 }
 
-Helper::SRangedRect<int> CCropSelection::GetDefaultSelection(const Helper::SRangedRect<int>& frame) const
+Helper::SRangedRect<int> CCropSelection::GetDefaultSelection(const Helper::SRangedRect<int> &frame) const
 {
     if (!KeepAspect())
         return frame;
@@ -126,7 +129,7 @@ bool CCropSelection::HasSelection() const
     return m_RRectSelection != m_RRectFrame;
 }
 
-bool CCropSelection::IsHitting(const QPoint& p) const
+bool CCropSelection::IsHitting(const QPoint &p) const
 {
     return HasSelection() && m_RRectSelection.Left() <= p.x() && p.x() <= m_RRectSelection.Right() &&
            m_RRectSelection.Top() <= p.y() && p.y() <= m_RRectSelection.Bottom();
@@ -148,16 +151,15 @@ void CCropSelection::Update()
 {
     if (m_RRectFrame.IsEmpty())
         return;
-    const Helper::SRangedRect<int>& s = m_RRectSelection;
+    const Helper::SRangedRect<int> &s = m_RRectSelection;
     const int cx = (s.Left() + s.Right()) / 2, cy = (s.Top() + s.Bottom()) / 2;
-    const QPoint pos[iHANDLE_COUNT] = {QPoint(s.Left(), s.Top()),     QPoint(s.Right(), s.Top()),
-                                       QPoint(s.Right(), s.Bottom()), QPoint(s.Left(), s.Bottom()),
-                                       QPoint(cx, s.Top()),           QPoint(cx, s.Bottom()),
-                                       QPoint(s.Left(), cy),          QPoint(s.Right(), cy),
-                                       QPoint(cx, cy)};
+    const QPoint pos[iHANDLE_COUNT] = {
+        QPoint(s.Left(), s.Top()),    QPoint(s.Right(), s.Top()), QPoint(s.Right(), s.Bottom()),
+        QPoint(s.Left(), s.Bottom()), QPoint(cx, s.Top()),        QPoint(cx, s.Bottom()),
+        QPoint(s.Left(), cy),         QPoint(s.Right(), cy),      QPoint(cx, cy)};
     const bool wOK = s.Width() >= SizeMin(), hOK = s.Height() >= SizeMin();
     for (int i = 0; i < iHANDLE_COUNT; ++i) {
-        CCropHandle* h = m_ppHandle[i];
+        CCropHandle *h = m_ppHandle[i];
         h->SetPos(pos[i]);
         const unsigned int a = h->GetAlignment();
         const bool horizontal = a & (CCropHandle::eALIGN_LEFT | CCropHandle::eALIGN_RIGHT);
@@ -181,26 +183,26 @@ void CCropSelection::SetSides(int left, int top, int right, int bottom)
     m_RRectSelection.SetBottom(bottom);
 }
 
-void CCropSelection::OnMouseMoveEvent(const QMouseEvent* event)
+void CCropSelection::OnMouseMoveEvent(const QMouseEvent *event)
 {
     if (m_RRectFrame.IsEmpty())
         return;
     const int active = GetActiveHandle();
     if (active < 0) {
-        for (CCropHandle* h : m_ppHandle)
+        for (CCropHandle *h : m_ppHandle)
             h->OnMouseMoveEvent(event);
         return;
     }
-    const CCropHandle* h0 = m_ppHandle[active];
-    const Helper::SRangedRect<int>& f = m_RRectFrame;
-    const QPoint target = Helper::MathClamp(event->position().toPoint() - h0->GetOffset(),
-                                            QPoint(f.Left(), f.Top()), QPoint(f.Right(), f.Bottom()));
+    const CCropHandle *h0 = m_ppHandle[active];
+    const Helper::SRangedRect<int> &f = m_RRectFrame;
+    const QPoint target = Helper::MathClamp(event->position().toPoint() - h0->GetOffset(), QPoint(f.Left(), f.Top()),
+                                            QPoint(f.Right(), f.Bottom()));
     const unsigned int a = h0->GetAlignment();
     if (a == CCropHandle::eALIGN_CENTER) {
         OnMoveSelection(target - h0->GetPos());
         return;
     }
-    const Helper::SRangedRect<int>& s = m_RRectSelection;
+    const Helper::SRangedRect<int> &s = m_RRectSelection;
     const int maxLeft = Helper::MathClamp(s.Right() - SizeMin(), f.Left(), f.Right());
     const int maxTop = Helper::MathClamp(s.Bottom() - SizeMin(), f.Top(), f.Bottom());
     const int minRight = Helper::MathClamp(s.Left() + SizeMin(), f.Left(), f.Right());
@@ -239,36 +241,36 @@ void CCropSelection::OnMouseMoveEvent(const QMouseEvent* event)
                  Helper::MathClamp(r.bottom(), minBottom, f.Bottom()));
 }
 
-void CCropSelection::OnMousePressEvent(const QMouseEvent* event)
+void CCropSelection::OnMousePressEvent(const QMouseEvent *event)
 {
     if (m_RRectFrame.IsEmpty())
         return;
-    for (CCropHandle* h : m_ppHandle)
+    for (CCropHandle *h : m_ppHandle)
         h->OnMousePressEvent(event);
 }
 
-void CCropSelection::OnMouseReleaseEvent(const QMouseEvent* event)
+void CCropSelection::OnMouseReleaseEvent(const QMouseEvent *event)
 {
     if (m_RRectFrame.IsEmpty())
         return;
-    for (CCropHandle* h : m_ppHandle)
+    for (CCropHandle *h : m_ppHandle)
         h->OnMouseReleaseEvent(event);
 }
 
-void CCropSelection::OnLeaveEvent(const QEvent* event)
+void CCropSelection::OnLeaveEvent(const QEvent *event)
 {
     if (m_RRectFrame.IsEmpty())
         return;
-    for (CCropHandle* h : m_ppHandle)
+    for (CCropHandle *h : m_ppHandle)
         h->OnLeaveEvent(event);
 }
 
-void CCropSelection::OnMoveSelection(const QPoint& delta)
+void CCropSelection::OnMoveSelection(const QPoint &delta)
 {
     if (delta.isNull() || m_RRectSelection.IsEmpty() || m_RRectFrame.IsEmpty())
         return;
-    const Helper::SRangedRect<int>& s = m_RRectSelection;
-    const Helper::SRangedRect<int>& f = m_RRectFrame;
+    const Helper::SRangedRect<int> &s = m_RRectSelection;
+    const Helper::SRangedRect<int> &f = m_RRectFrame;
     const int W = s.Width(), H = s.Height();
     int l = s.Left() + delta.x(), t = s.Top() + delta.y(), r = s.Right() + delta.x(), b = s.Bottom() + delta.y();
     if (l < f.Left()) {
@@ -290,7 +292,7 @@ void CCropSelection::OnMoveSelection(const QPoint& delta)
     SetSides(l, t, r, b);
 }
 
-bool CCropSelection::AdjustAspectOnEdge(CCropHandle::EAlignment side, QRect& r) const
+bool CCropSelection::AdjustAspectOnEdge(CCropHandle::EAlignment side, QRect &r) const
 {
     if (!KeepAspect())
         return false;
@@ -298,8 +300,8 @@ bool CCropSelection::AdjustAspectOnEdge(CCropHandle::EAlignment side, QRect& r) 
         side != CCropHandle::eALIGN_BOTTOM)
         return false;
     const float a = Data().fAspectRatio;
-    const Helper::SRangedRect<int>& s = m_RRectSelection;
-    const Helper::SRangedRect<int>& f = m_RRectFrame;
+    const Helper::SRangedRect<int> &s = m_RRectSelection;
+    const Helper::SRangedRect<int> &f = m_RRectFrame;
     const int cx = (s.Left() + s.Right()) / 2, cy = (s.Top() + s.Bottom()) / 2;
     if (side == CCropHandle::eALIGN_TOP || side == CCropHandle::eALIGN_BOTTOM) {
         const int maxHalf = std::min(cx - f.Left(), f.Right() - cx);
@@ -333,8 +335,8 @@ Helper::SRangedRectRel CCropSelection::GetRel() const
     const int W = m_RRectFrame.Width(), H = m_RRectFrame.Height();
     if (!HasSelection() || W <= 0 || H <= 0)
         return rel;
-    const Helper::SRangedRect<int>& s = m_RRectSelection;
-    const Helper::SRangedRect<int>& f = m_RRectFrame;
+    const Helper::SRangedRect<int> &s = m_RRectSelection;
+    const Helper::SRangedRect<int> &f = m_RRectFrame;
     rel.SetLeft(float(std::max(s.Left() - f.Left(), 0)) / float(W));
     rel.SetRight(float(std::max(s.Right() - f.Left(), 0)) / float(W));
     rel.SetTop(float(std::max(s.Top() - f.Top(), 0)) / float(H));
@@ -342,7 +344,7 @@ Helper::SRangedRectRel CCropSelection::GetRel() const
     return rel;
 }
 
-void CCropSelection::SetRel(const Helper::SRangedRectRel& rel)
+void CCropSelection::SetRel(const Helper::SRangedRectRel &rel)
 {
     const int W = m_RRectFrame.Width(), H = m_RRectFrame.Height();
     if (W <= 0 || H <= 0)
@@ -355,7 +357,7 @@ void CCropSelection::SetRel(const Helper::SRangedRectRel& rel)
     m_RRectSelection.SetBottom(m_RRectFrame.Top() + b);
 }
 
-QRect CCropSelection::GetHorizontalPortion(const QRect& rect, float fraction, bool first) const
+QRect CCropSelection::GetHorizontalPortion(const QRect &rect, float fraction, bool first) const
 {
     const int y1 = rect.top(), y2 = rect.bottom();
     const int s = Helper::MathClamp(y1 + Helper::MathRound(float(std::max(y2 - y1, 0)) * fraction), y1, y2);
@@ -363,7 +365,7 @@ QRect CCropSelection::GetHorizontalPortion(const QRect& rect, float fraction, bo
                  : QRect(QPoint(rect.left(), s), QPoint(rect.right(), y2));
 }
 
-QRect CCropSelection::GetVerticalPortion(const QRect& rect, float fraction, bool first) const
+QRect CCropSelection::GetVerticalPortion(const QRect &rect, float fraction, bool first) const
 {
     const int x1 = rect.left(), x2 = rect.right();
     const int s = Helper::MathClamp(x1 + Helper::MathRound(float(std::max(x2 - x1, 0)) * fraction), x1, x2);
@@ -373,28 +375,27 @@ QRect CCropSelection::GetVerticalPortion(const QRect& rect, float fraction, bool
 
 // ---------------------------------------------------------------- drawing
 
-void CCropSelection::OnPaint(QPainter& painter)
+void CCropSelection::OnPaint(QPainter &painter)
 {
     if (m_RRectFrame.IsEmpty())
         return;
     painter.save();
-    const Helper::SRangedRect<int>& s = m_RRectSelection;
+    const Helper::SRangedRect<int> &s = m_RRectSelection;
     painter.setPen(QPen(QColor(QRgb(MP_UI_GetLineColor(1))), 1, Qt::DashDotLine));
-    const QLine lines[4] = {QLine(s.Left(), s.Top(), s.Right(), s.Top()),
-                            QLine(s.Left(), s.Top(), s.Left(), s.Bottom()),
-                            QLine(s.Right(), s.Bottom(), s.Right(), s.Top()),
-                            QLine(s.Right(), s.Bottom(), s.Left(), s.Bottom())};
+    const QLine lines[4] = {
+        QLine(s.Left(), s.Top(), s.Right(), s.Top()), QLine(s.Left(), s.Top(), s.Left(), s.Bottom()),
+        QLine(s.Right(), s.Bottom(), s.Right(), s.Top()), QLine(s.Right(), s.Bottom(), s.Left(), s.Bottom())};
     painter.drawLines(lines, 4);
     DrawHelper(painter);
     if (!IsHandleActive())
-        for (CCropHandle* h : m_ppHandle)
+        for (CCropHandle *h : m_ppHandle)
             h->OnPaint(painter);
     painter.restore();
 }
 
-void CCropSelection::DrawHelper(QPainter& painter)
+void CCropSelection::DrawHelper(QPainter &painter)
 {
-    const SCropData& data = Data();
+    const SCropData &data = Data();
     if (data.bCenterEnabled)
         DrawCenter(painter, data);
     if (data.eHelper == SCropData::eHELPER_LINES)
@@ -403,9 +404,9 @@ void CCropSelection::DrawHelper(QPainter& painter)
         DrawHelpSpiral(painter, data);
 }
 
-void CCropSelection::DrawCenter(QPainter& painter, const SCropData& data) const
+void CCropSelection::DrawCenter(QPainter &painter, const SCropData &data) const
 {
-    const Helper::SRangedRect<int>& s = m_RRectSelection;
+    const Helper::SRangedRect<int> &s = m_RRectSelection;
     const QPoint c(int(std::floor(float(s.Left() + s.Right()) / 2.0f + 0.5f)),
                    int(std::floor(float(s.Top() + s.Bottom()) / 2.0f + 0.5f)));
     const int m = std::min(std::abs(s.Right() - s.Left()), std::abs(s.Bottom() - s.Top()));
@@ -417,13 +418,13 @@ void CCropSelection::DrawCenter(QPainter& painter, const SCropData& data) const
     painter.restore();
 }
 
-void CCropSelection::DrawHelpLines(QPainter& painter, const SCropData& data) const
+void CCropSelection::DrawHelpLines(QPainter &painter, const SCropData &data) const
 {
     if (!(data.fHelperRatio > 0.0f))
         return;
     const float t = Helper::MathClamp(data.fHelperRatio, 0.1f, 0.9f);
     const float u = Helper::MathClamp(1.0f - data.fHelperRatio, 0.1f, 0.9f);
-    const Helper::SRangedRect<int>& s = m_RRectSelection;
+    const Helper::SRangedRect<int> &s = m_RRectSelection;
     const float W = float(std::max(s.Right() - s.Left(), 0)), H = float(std::max(s.Bottom() - s.Top(), 0));
     const int xa = s.Left() + Helper::MathRound(t * W), xb = s.Left() + Helper::MathRound(u * W);
     const int ya = s.Top() + Helper::MathRound(t * H), yb = s.Top() + Helper::MathRound(u * H);
@@ -436,9 +437,9 @@ void CCropSelection::DrawHelpLines(QPainter& painter, const SCropData& data) con
     painter.restore();
 }
 
-void CCropSelection::DrawHelpSpiral(QPainter& painter, const SCropData& data)
+void CCropSelection::DrawHelpSpiral(QPainter &painter, const SCropData &data)
 {
-    const Helper::SRangedRect<int>& s = m_RRectSelection;
+    const Helper::SRangedRect<int> &s = m_RRectSelection;
     if (s.Width() < 1 || s.Height() < 1)
         return;
     const float x = float(s.Width()) / float(s.Height());
@@ -453,7 +454,7 @@ void CCropSelection::DrawHelpSpiral(QPainter& painter, const SCropData& data)
     DrawSpiralSegment(m_iSpiralOrientation, painter, QRect(s), data, 0);
 }
 
-void CCropSelection::DrawSpiralSegment(int dir, QPainter& painter, const QRect& R, const SCropData& data,
+void CCropSelection::DrawSpiralSegment(int dir, QPainter &painter, const QRect &R, const SCropData &data,
                                        unsigned int depth)
 {
     const int x1 = R.left(), y1 = R.top(), x2 = R.right(), y2 = R.bottom();
@@ -482,8 +483,7 @@ void CCropSelection::DrawSpiralSegment(int dir, QPainter& painter, const QRect& 
         A = fy ? GetHorizontalPortion(R, u, true) : GetHorizontalPortion(R, t, false);
         B = fy ? GetHorizontalPortion(R, u, false) : GetHorizontalPortion(R, t, true);
         break;
-    default:
-        break;
+    default: break;
     }
     if (A.left() > A.right() || A.top() > A.bottom())
         return;
@@ -501,7 +501,7 @@ void CCropSelection::DrawSpiralSegment(int dir, QPainter& painter, const QRect& 
     DrawSpiralSegment(Helper::MathLoop(dir + 1, 0, 3), painter, B, data, depth + 1);
 }
 
-void CCropSelection::DrawSegmentFrame(QPainter& painter, const QRect& R)
+void CCropSelection::DrawSegmentFrame(QPainter &painter, const QRect &R)
 {
     const int x1 = R.left(), y1 = R.top(), x2 = R.right(), y2 = R.bottom();
     painter.save();
@@ -525,15 +525,13 @@ void CCropSelection::DrawSegmentFrame(QPainter& painter, const QRect& R)
     painter.restore();
 }
 
-void CCropSelection::DrawSpiralArc(QPainter& painter, const QRect& R, int type) const
+void CCropSelection::DrawSpiralArc(QPainter &painter, const QRect &R, int type) const
 {
     const int x1 = R.left(), y1 = R.top();
     const int W = R.right() - x1 + 1, H = R.bottom() - y1 + 1;
     int start = 0, ex = x1, ey = y1;
     switch (type) {
-    case 0:
-        start = 90;
-        break;
+    case 0: start = 90; break;
     case 1:
         start = 0;
         ex = x1 - W;
@@ -547,8 +545,7 @@ void CCropSelection::DrawSpiralArc(QPainter& painter, const QRect& R, int type) 
         start = 180;
         ey = y1 - H;
         break;
-    default:
-        break;
+    default: break;
     }
     painter.save();
     painter.setPen(QPen(QColor(Qt::lightGray), 1, Qt::DashLine));

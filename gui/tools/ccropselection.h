@@ -20,24 +20,23 @@ class QEvent;
 class QMouseEvent;
 class QPainter;
 
-class CCropSelection : public GUI::IPointerHandle
-{
+class CCropSelection : public GUI::IPointerHandle {
 public:
     static constexpr int iHANDLE_COUNT = 9;
 
-    explicit CCropSelection(CCropLabel* label);
+    explicit CCropSelection(CCropLabel *label);
     ~CCropSelection() override;
-    CCropSelection(const CCropSelection&) = delete;
-    CCropSelection& operator=(const CCropSelection&) = delete;
+    CCropSelection(const CCropSelection &) = delete;
+    CCropSelection &operator=(const CCropSelection &) = delete;
 
     void Reset();
-    void SetFrame(const Helper::SRangedRect<int>& picture);
-    Helper::SRangedRect<int> GetDefaultSelection(const Helper::SRangedRect<int>& frame) const;
+    void SetFrame(const Helper::SRangedRect<int> &picture);
+    Helper::SRangedRect<int> GetDefaultSelection(const Helper::SRangedRect<int> &frame) const;
     void Update();
 
     bool HasSelection() const;
     bool HasDefaultSelection() const;
-    bool IsHitting(const QPoint& p) const;
+    bool IsHitting(const QPoint &p) const;
     bool KeepAspect() const;
     int GetActiveHandle() const;
     bool IsHandleActive() const;
@@ -47,35 +46,34 @@ public:
     int SizeMin() const { return 4 * HandleSizeLarge() + 4; }
 
     Helper::SRangedRectRel GetRel() const;
-    void SetRel(const Helper::SRangedRectRel& rel);
+    void SetRel(const Helper::SRangedRectRel &rel);
 
-    void OnMouseMoveEvent(const QMouseEvent* event) override;
-    void OnMousePressEvent(const QMouseEvent* event) override;
-    void OnMouseReleaseEvent(const QMouseEvent* event) override;
-    void OnLeaveEvent(const QEvent* event) override;
-    void OnMoveSelection(const QPoint& delta);
+    void OnMouseMoveEvent(const QMouseEvent *event) override;
+    void OnMousePressEvent(const QMouseEvent *event) override;
+    void OnMouseReleaseEvent(const QMouseEvent *event) override;
+    void OnLeaveEvent(const QEvent *event) override;
+    void OnMoveSelection(const QPoint &delta);
 
-    bool AdjustAspectOnEdge(CCropHandle::EAlignment side, QRect& rect) const;
-    QRect GetHorizontalPortion(const QRect& rect, float fraction, bool first) const;
-    QRect GetVerticalPortion(const QRect& rect, float fraction, bool first) const;
+    bool AdjustAspectOnEdge(CCropHandle::EAlignment side, QRect &rect) const;
+    QRect GetHorizontalPortion(const QRect &rect, float fraction, bool first) const;
+    QRect GetVerticalPortion(const QRect &rect, float fraction, bool first) const;
 
-    void OnPaint(QPainter& painter);
-    void DrawHelper(QPainter& painter);
-    void DrawCenter(QPainter& painter, const SCropData& data) const;
-    void DrawHelpLines(QPainter& painter, const SCropData& data) const;
-    void DrawHelpSpiral(QPainter& painter, const SCropData& data);
-    void DrawSpiralSegment(int dir, QPainter& painter, const QRect& rect, const SCropData& data,
-                           unsigned int depth);
-    void DrawSegmentFrame(QPainter& painter, const QRect& rect);
-    void DrawSpiralArc(QPainter& painter, const QRect& rect, int type) const;
+    void OnPaint(QPainter &painter);
+    void DrawHelper(QPainter &painter);
+    void DrawCenter(QPainter &painter, const SCropData &data) const;
+    void DrawHelpLines(QPainter &painter, const SCropData &data) const;
+    void DrawHelpSpiral(QPainter &painter, const SCropData &data);
+    void DrawSpiralSegment(int dir, QPainter &painter, const QRect &rect, const SCropData &data, unsigned int depth);
+    void DrawSegmentFrame(QPainter &painter, const QRect &rect);
+    void DrawSpiralArc(QPainter &painter, const QRect &rect, int type) const;
 
-    const Helper::SRangedRect<int>& Frame() const { return m_RRectFrame; }
-    const Helper::SRangedRect<int>& DefaultSelection() const { return m_RRectDefault; }
-    const Helper::SRangedRect<int>& Selection() const { return m_RRectSelection; }
-    CCropHandle* Handle(int index) const { return m_ppHandle[index]; }
+    const Helper::SRangedRect<int> &Frame() const { return m_RRectFrame; }
+    const Helper::SRangedRect<int> &DefaultSelection() const { return m_RRectDefault; }
+    const Helper::SRangedRect<int> &Selection() const { return m_RRectSelection; }
+    CCropHandle *Handle(int index) const { return m_ppHandle[index]; }
     int SpiralOrientation() const { return m_iSpiralOrientation; }
 
-    CCropLabel* m_pLabel;
+    CCropLabel *m_pLabel;
     // The result picture is large enough for a kept ratio (set by the window
     // on every showing, read by the top bar).
     bool m_bLargeEnough;
@@ -85,13 +83,13 @@ public:
     float m_fAspectMax;
 
 private:
-    const SCropData& Data() const;
+    const SCropData &Data() const;
     void SetSides(int left, int top, int right, int bottom);
 
     Helper::SRangedRect<int> m_RRectFrame;
     Helper::SRangedRect<int> m_RRectDefault;
     Helper::SRangedRect<int> m_RRectSelection;
-    CCropHandle* m_ppHandle[iHANDLE_COUNT];
+    CCropHandle *m_ppHandle[iHANDLE_COUNT];
     int m_iSpiralOrientation;
     QVector<int> m_vecDrawnX;
     QVector<int> m_vecDrawnY;

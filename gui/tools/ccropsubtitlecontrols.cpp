@@ -16,29 +16,29 @@
 
 namespace {
 
-void Trace(const QString& line)
+void Trace(const QString &line)
 {
     std::printf("%s\n", qPrintable(line));
     std::fflush(stdout);
 }
 
-QSpacerItem* Gap() { return new QSpacerItem(50, 1, QSizePolicy::Maximum, QSizePolicy::Fixed); }
+QSpacerItem *Gap() { return new QSpacerItem(50, 1, QSizePolicy::Maximum, QSizePolicy::Fixed); }
 
 } // namespace
 
-CCropSubtitleControls::CCropSubtitleControls(CCropWindow* window)
-    : QWidget(window), m_pCropWindow(window), m_pSubTitleEdit(nullptr), m_pBackgroundButton(nullptr),
-      m_ppPositionButton{nullptr, nullptr}, m_ppSizeButton{nullptr, nullptr, nullptr}
+CCropSubtitleControls::CCropSubtitleControls(CCropWindow *window)
+    : QWidget(window), m_pCropWindow(window), m_pSubTitleEdit(nullptr),
+      m_pBackgroundButton(nullptr), m_ppPositionButton{nullptr, nullptr}, m_ppSizeButton{nullptr, nullptr, nullptr}
 {
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
-    auto* layout = new QHBoxLayout(this);
+    auto *layout = new QHBoxLayout(this);
     GUI::AdjustLayout(layout);
     CreateControls(layout);
 }
 
-void CCropSubtitleControls::CreateControls(QHBoxLayout* layout)
+void CCropSubtitleControls::CreateControls(QHBoxLayout *layout)
 {
-    auto* label = new QLabel(tr("Texteingabe"), this);
+    auto *label = new QLabel(tr("Texteingabe"), this);
     label->setFixedWidth(GUI::AdjustWidth(90));
     layout->addWidget(label, 0, Qt::AlignLeft);
 
@@ -62,12 +62,11 @@ void CCropSubtitleControls::CreateControls(QHBoxLayout* layout)
     layout->addWidget(m_pBackgroundButton, 0, Qt::AlignRight);
     layout->addSpacerItem(Gap());
 
-    auto makeGroup = [this, layout](QPushButton** buttons, int count, const char* const* icons,
-                                    const QString* tips) {
-        auto* group = new QButtonGroup(this);
+    auto makeGroup = [this, layout](QPushButton **buttons, int count, const char *const *icons, const QString *tips) {
+        auto *group = new QButtonGroup(this);
         group->setExclusive(true);
         for (int i = 0; i < count; ++i) {
-            QPushButton* b = new QPushButton(this);
+            QPushButton *b = new QPushButton(this);
             b->setFixedSize(30, 30);
             b->setCheckable(true);
             b->setChecked(false);
@@ -79,15 +78,14 @@ void CCropSubtitleControls::CreateControls(QHBoxLayout* layout)
         }
         return group;
     };
-    const char* const sizeIcons[3] = {"CropTextSmall", "CropTextMedium", "CropTextLarge"};
+    const char *const sizeIcons[3] = {"CropTextSmall", "CropTextMedium", "CropTextLarge"};
     const QString sizeTips[3] = {tr("tooltip Crop Window Font Small"), tr("tooltip Crop Window Font Normal"),
                                  tr("tooltip Crop Window Font Large")};
     connect(makeGroup(m_ppSizeButton, 3, sizeIcons, sizeTips), &QButtonGroup::idPressed, this,
             &CCropSubtitleControls::OnSizeChanged);
     layout->addSpacerItem(Gap());
-    const char* const positionIcons[2] = {"CropTextBottom", "CropTextTop"};
-    const QString positionTips[2] = {tr("tooltip Crop Window Position Bottom"),
-                                     tr("tooltip Crop Window Position Top")};
+    const char *const positionIcons[2] = {"CropTextBottom", "CropTextTop"};
+    const QString positionTips[2] = {tr("tooltip Crop Window Position Bottom"), tr("tooltip Crop Window Position Top")};
     connect(makeGroup(m_ppPositionButton, 2, positionIcons, positionTips), &QButtonGroup::idPressed, this,
             &CCropSubtitleControls::OnPositionChanged);
 
@@ -124,14 +122,14 @@ void CCropSubtitleControls::OnBackgroundChanged(bool bState)
     emit SigUpdate(3);
 }
 
-void CCropSubtitleControls::SyncData(const SCropData& data)
+void CCropSubtitleControls::SyncData(const SCropData &data)
 {
     m_pSubTitleEdit->setText(data.strText);
-    for (QPushButton* b : m_ppPositionButton)
+    for (QPushButton *b : m_ppPositionButton)
         b->blockSignals(true);
     m_ppPositionButton[0]->setChecked(data.bIsBottom);
     m_ppPositionButton[1]->setChecked(!data.bIsBottom);
-    for (QPushButton* b : m_ppPositionButton)
+    for (QPushButton *b : m_ppPositionButton)
         b->blockSignals(false);
     for (int i = 0; i < 3; ++i) {
         m_ppSizeButton[i]->blockSignals(true);
@@ -146,7 +144,7 @@ void CCropSubtitleControls::Reset()
     m_pSubTitleEdit->blockSignals(true);
     m_pSubTitleEdit->clear();
     m_pSubTitleEdit->blockSignals(false);
-    const SCropData& data = CCropWindow::s_Cropata;
+    const SCropData &data = CCropWindow::s_Cropata;
     m_pBackgroundButton->setChecked(data.bHasBackground);
     m_ppPositionButton[data.bIsBottom ? 0 : 1]->setChecked(true);
     const int size = int(data.eTextSize);

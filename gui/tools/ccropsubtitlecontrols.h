@@ -16,19 +16,18 @@ namespace GUI {
 class CPushButton;
 } // namespace GUI
 
-class CCropSubtitleControls : public QWidget
-{
+class CCropSubtitleControls : public QWidget {
     Q_OBJECT
 public:
-    explicit CCropSubtitleControls(CCropWindow* window);
+    explicit CCropSubtitleControls(CCropWindow *window);
 
-    void SyncData(const SCropData& data);
+    void SyncData(const SCropData &data);
     void Reset();
 
-    QLineEdit* SubTitleEdit() const { return m_pSubTitleEdit; }
-    GUI::CPushButton* BackgroundButton() const { return m_pBackgroundButton; }
-    QPushButton* PositionButton(int i) const { return m_ppPositionButton[i]; }
-    QPushButton* SizeButton(int i) const { return m_ppSizeButton[i]; }
+    QLineEdit *SubTitleEdit() const { return m_pSubTitleEdit; }
+    GUI::CPushButton *BackgroundButton() const { return m_pBackgroundButton; }
+    QPushButton *PositionButton(int i) const { return m_ppPositionButton[i]; }
+    QPushButton *SizeButton(int i) const { return m_ppSizeButton[i]; }
 
 signals:
     void SigUpdate(quint32 uiUpdateFlags);
@@ -40,13 +39,13 @@ private slots:
     void OnPositionChanged(int iButtonId);
 
 private:
-    void CreateControls(QHBoxLayout* layout);
+    void CreateControls(QHBoxLayout *layout);
 
-    CCropWindow* m_pCropWindow;
-    QLineEdit* m_pSubTitleEdit;
-    GUI::CPushButton* m_pBackgroundButton;
-    QPushButton* m_ppPositionButton[2];
-    QPushButton* m_ppSizeButton[3];
+    CCropWindow *m_pCropWindow;
+    QLineEdit *m_pSubTitleEdit;
+    GUI::CPushButton *m_pBackgroundButton;
+    QPushButton *m_ppPositionButton[2];
+    QPushButton *m_ppSizeButton[3];
 };
 
 #endif

@@ -25,7 +25,7 @@
 
 namespace {
 
-void Trace(const QString& line)
+void Trace(const QString &line)
 {
     std::printf("%s\n", qPrintable(line));
     std::fflush(stdout);
@@ -33,10 +33,10 @@ void Trace(const QString& line)
 
 // The pieces of a list text, joined by the separator; each piece is
 // translated again when the list is filled.
-QString Desc(std::initializer_list<const char*> pieces)
+QString Desc(std::initializer_list<const char *> pieces)
 {
     QString text;
-    for (const char* piece : pieces) {
+    for (const char *piece : pieces) {
         if (!text.isEmpty())
             text += QStringLiteral("___SPACE___");
         text += QCoreApplication::translate("CCropTopControls", piece);
@@ -44,10 +44,10 @@ QString Desc(std::initializer_list<const char*> pieces)
     return text;
 }
 
-const CAspectRatio::ERatios kGroupStarts[] = {
-    CAspectRatio::eRATIO_FOTO_00,  CAspectRatio::eRATIO_MITTELFORMAT_00, CAspectRatio::eRATIO_MISC_00,
-    CAspectRatio::eRATIO_PORTRAIT_00, CAspectRatio::eRATIO_DIN_00,       CAspectRatio::eRATIO_GOLDEN_RATIO_00,
-    CAspectRatio::eRATIO_POSTCARD_00, CAspectRatio::eRATIO_MONITOR_00};
+const CAspectRatio::ERatios kGroupStarts[] = {CAspectRatio::eRATIO_FOTO_00,     CAspectRatio::eRATIO_MITTELFORMAT_00,
+                                              CAspectRatio::eRATIO_MISC_00,     CAspectRatio::eRATIO_PORTRAIT_00,
+                                              CAspectRatio::eRATIO_DIN_00,      CAspectRatio::eRATIO_GOLDEN_RATIO_00,
+                                              CAspectRatio::eRATIO_POSTCARD_00, CAspectRatio::eRATIO_MONITOR_00};
 
 bool StartsGroup(CAspectRatio::ERatios r)
 {
@@ -57,10 +57,9 @@ bool StartsGroup(CAspectRatio::ERatios r)
     return false;
 }
 
-struct SHelperChoice
-{
-    const char* pszIcon;
-    const char* pszTooltip;
+struct SHelperChoice {
+    const char *pszIcon;
+    const char *pszTooltip;
     SCropData::EHelper eHelper;
     float fRatio;
 };
@@ -112,18 +111,23 @@ const QString CCropTopControls::pstrASPECT_ITEM_DESC[CAspectRatio::iRATIO_COUNT]
     Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Foto"), "(30 x 20)"}),
     Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Foto"), "(20 x 30)"}),
     Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Mittelformat_Kleinst")}),
-    Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Mittelformat_Kleinst"), QT_TRANSLATE_NOOP("CCropTopControls", "(hoch)")}),
+    Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Mittelformat_Kleinst"),
+          QT_TRANSLATE_NOOP("CCropTopControls", "(hoch)")}),
     Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Mittelformat_Klassisch")}),
     Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Mittelformat_Rechteckig")}),
-    Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Mittelformat_Rechteckig"), QT_TRANSLATE_NOOP("CCropTopControls", "(hoch)")}),
+    Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Mittelformat_Rechteckig"),
+          QT_TRANSLATE_NOOP("CCropTopControls", "(hoch)")}),
     Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Mittelformat_Gross")}),
-    Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Mittelformat_Gross"), QT_TRANSLATE_NOOP("CCropTopControls", "(hoch)")}),
+    Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Mittelformat_Gross"),
+          QT_TRANSLATE_NOOP("CCropTopControls", "(hoch)")}),
     Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Pocket_Film")}),
-    Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Pocket_Film"), QT_TRANSLATE_NOOP("CCropTopControls", "(hoch)")}),
+    Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Pocket_Film"),
+          QT_TRANSLATE_NOOP("CCropTopControls", "(hoch)")}),
     Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Instamatic_Filme")}),
     Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Kleinbild_Halbformate")}),
     Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Minox_Filme")}),
-    Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Minox_Filme"), QT_TRANSLATE_NOOP("CCropTopControls", "(hoch)")}),
+    Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Minox_Filme"),
+          QT_TRANSLATE_NOOP("CCropTopControls", "(hoch)")}),
     Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Portraet"), "2:1"}),
     Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Portraet"), "1:2"}),
     Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Portraet"), "3:2"}),
@@ -131,55 +135,72 @@ const QString CCropTopControls::pstrASPECT_ITEM_DESC[CAspectRatio::iRATIO_COUNT]
     Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Portraet"), "4:3"}),
     Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Portraet"), "3:4"}),
     Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Din_A4")}),
-    Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Din_A4"), QT_TRANSLATE_NOOP("CCropTopControls", "(hoch)")}),
+    Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Din_A4"),
+          QT_TRANSLATE_NOOP("CCropTopControls", "(hoch)")}),
     Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Din_B4")}),
-    Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Din_B4"), QT_TRANSLATE_NOOP("CCropTopControls", "(hoch)")}),
+    Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Din_B4"),
+          QT_TRANSLATE_NOOP("CCropTopControls", "(hoch)")}),
     Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Din_C4")}),
-    Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Din_C4"), QT_TRANSLATE_NOOP("CCropTopControls", "(hoch)")}),
+    Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Din_C4"),
+          QT_TRANSLATE_NOOP("CCropTopControls", "(hoch)")}),
     Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Din_D4")}),
-    Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Din_D4"), QT_TRANSLATE_NOOP("CCropTopControls", "(hoch)")}),
+    Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Din_D4"),
+          QT_TRANSLATE_NOOP("CCropTopControls", "(hoch)")}),
     Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Goldener_Schnitt")}),
-    Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Goldener_Schnitt"), QT_TRANSLATE_NOOP("CCropTopControls", "(hoch)")}),
+    Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Goldener_Schnitt"),
+          QT_TRANSLATE_NOOP("CCropTopControls", "(hoch)")}),
     Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Postkarte")}),
-    Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Postkarte"), QT_TRANSLATE_NOOP("CCropTopControls", "(hoch)")}),
+    Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Postkarte"),
+          QT_TRANSLATE_NOOP("CCropTopControls", "(hoch)")}),
     Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Postkarte_Gross")}),
-    Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Postkarte_Gross"), QT_TRANSLATE_NOOP("CCropTopControls", "(hoch)")}),
+    Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Postkarte_Gross"),
+          QT_TRANSLATE_NOOP("CCropTopControls", "(hoch)")}),
     Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Postkarte_US")}),
-    Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Postkarte_US"), QT_TRANSLATE_NOOP("CCropTopControls", "(hoch)")}),
+    Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Postkarte_US"),
+          QT_TRANSLATE_NOOP("CCropTopControls", "(hoch)")}),
     Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Postkarte_US_Gross")}),
-    Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Postkarte_US_Gross"), QT_TRANSLATE_NOOP("CCropTopControls", "(hoch)")}),
+    Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Postkarte_US_Gross"),
+          QT_TRANSLATE_NOOP("CCropTopControls", "(hoch)")}),
     Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Monitor"), "3:2"}),
-    Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Monitor"), "2:3", QT_TRANSLATE_NOOP("CCropTopControls", "(hoch)")}),
+    Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Monitor"), "2:3",
+          QT_TRANSLATE_NOOP("CCropTopControls", "(hoch)")}),
     Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Monitor"), "4:3"}),
-    Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Monitor"), "3:4", QT_TRANSLATE_NOOP("CCropTopControls", "(hoch)")}),
+    Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Monitor"), "3:4",
+          QT_TRANSLATE_NOOP("CCropTopControls", "(hoch)")}),
     Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Monitor"), "5:3"}),
-    Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Monitor"), "3:5", QT_TRANSLATE_NOOP("CCropTopControls", "(hoch)")}),
+    Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Monitor"), "3:5",
+          QT_TRANSLATE_NOOP("CCropTopControls", "(hoch)")}),
     Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Monitor"), "5:4"}),
-    Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Monitor"), "4:5", QT_TRANSLATE_NOOP("CCropTopControls", "(hoch)")}),
+    Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Monitor"), "4:5",
+          QT_TRANSLATE_NOOP("CCropTopControls", "(hoch)")}),
     Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Monitor"), "16:9"}),
-    Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Monitor"), "9:16", QT_TRANSLATE_NOOP("CCropTopControls", "(hoch)")}),
+    Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Monitor"), "9:16",
+          QT_TRANSLATE_NOOP("CCropTopControls", "(hoch)")}),
     Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Monitor"), "16:10"}),
-    Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Monitor"), "10:16", QT_TRANSLATE_NOOP("CCropTopControls", "(hoch)")}),
+    Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Monitor"), "10:16",
+          QT_TRANSLATE_NOOP("CCropTopControls", "(hoch)")}),
     Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Monitor"), "17:10"}),
-    Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Monitor"), "10:17", QT_TRANSLATE_NOOP("CCropTopControls", "(hoch)")}),
+    Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Monitor"), "10:17",
+          QT_TRANSLATE_NOOP("CCropTopControls", "(hoch)")}),
     Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Monitor"), "25:16"}),
-    Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Monitor"), "16:25", QT_TRANSLATE_NOOP("CCropTopControls", "(hoch)")}),
+    Desc({QT_TRANSLATE_NOOP("CCropTopControls", "ItemDesc_Aspect_Monitor"), "16:25",
+          QT_TRANSLATE_NOOP("CCropTopControls", "(hoch)")}),
 };
 
-CCropTopControls::CCropTopControls(CCropWindow* window)
-    : GUI::CGlobalSectionFrame(window), m_pCropWindow(window), m_pAspectResetButton(nullptr),
-      m_pCenterButton(nullptr), m_pFlipXButton(nullptr), m_pFlipYButton(nullptr), m_pAspectCombo(nullptr),
-      m_pAspectColonLabel(nullptr), m_pHelperGroup(nullptr), m_ppAspectValue{nullptr, nullptr},
-      m_ppHelperButton{nullptr, nullptr, nullptr, nullptr}, m_bAspectRatiosSetUp(false)
+CCropTopControls::CCropTopControls(CCropWindow *window)
+    : GUI::CGlobalSectionFrame(window), m_pCropWindow(window), m_pAspectResetButton(nullptr), m_pCenterButton(nullptr),
+      m_pFlipXButton(nullptr), m_pFlipYButton(nullptr), m_pAspectCombo(nullptr), m_pAspectColonLabel(nullptr),
+      m_pHelperGroup(nullptr), m_ppAspectValue{nullptr, nullptr}, m_ppHelperButton{nullptr, nullptr, nullptr, nullptr},
+      m_bAspectRatiosSetUp(false)
 {
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
-    auto* layout = new QHBoxLayout(this);
+    auto *layout = new QHBoxLayout(this);
     GUI::AdjustLayout(layout);
     CreateControls(layout);
     m_bAspectRatiosSetUp = false;
 }
 
-void CCropTopControls::CreateControls(QHBoxLayout* layout)
+void CCropTopControls::CreateControls(QHBoxLayout *layout)
 {
     layout->addSpacerItem(new QSpacerItem(GUI::AdjustWidth(0), 1, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed));
 
@@ -195,14 +216,13 @@ void CCropTopControls::CreateControls(QHBoxLayout* layout)
     m_pAspectCombo->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
     m_pAspectCombo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_pAspectCombo->setMaxVisibleItems(30);
-    connect(m_pAspectCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CCropTopControls::OnAspectSelected);
+    connect(m_pAspectCombo, qOverload<int>(&QComboBox::currentIndexChanged), this, &CCropTopControls::OnAspectSelected);
     layout->addWidget(m_pAspectCombo, 0);
 
     const QString tips[2] = {tr("tooltip Crop Window Aspect Ratio Value A"),
                              tr("tooltip Crop Window Aspect Ratio Value B")};
     for (int i = 0; i < 2; ++i) {
-        QDoubleSpinBox* box = new QDoubleSpinBox(this);
+        QDoubleSpinBox *box = new QDoubleSpinBox(this);
         box->setFixedHeight(26);
         box->setDecimals(2);
         box->setRange(double(CAspectRatio::fASPECT_VALUE_MIN), double(CAspectRatio::fASPECT_VALUE_MAX));
@@ -224,7 +244,7 @@ void CCropTopControls::CreateControls(QHBoxLayout* layout)
     m_pHelperGroup = new QButtonGroup(this);
     m_pHelperGroup->setExclusive(true);
     for (int i = 0; i < 4; ++i) {
-        QPushButton* b = new QPushButton(this);
+        QPushButton *b = new QPushButton(this);
         b->setFixedSize(Helper::MathRound(40.8f), Helper::MathRound(30.0f));
         b->setCheckable(true);
         b->setChecked(false);
@@ -237,10 +257,9 @@ void CCropTopControls::CreateControls(QHBoxLayout* layout)
     connect(m_pHelperGroup, &QButtonGroup::idPressed, this, &CCropTopControls::OnHelperChanged);
     layout->addSpacing(GUI::AdjustWidth(20));
 
-    struct SToggle
-    {
-        GUI::CPushButton** ppButton;
-        const char* pszIcon;
+    struct SToggle {
+        GUI::CPushButton **ppButton;
+        const char *pszIcon;
         QString strTooltip;
         void (CCropTopControls::*pSlot)(bool);
     };
@@ -252,8 +271,8 @@ void CCropTopControls::CreateControls(QHBoxLayout* layout)
         {&m_pFlipYButton, "CropHelplines_flipY", tr("tooltip Crop Window Helplines GoldenSpiral FlipY"),
          &CCropTopControls::OnHelperFlipY},
     };
-    for (const SToggle& t : toggles) {
-        GUI::CPushButton* b = new GUI::CPushButton(this, false);
+    for (const SToggle &t : toggles) {
+        GUI::CPushButton *b = new GUI::CPushButton(this, false);
         b->setFixedSize(30, 30);
         b->setCheckable(true);
         b->setChecked(false);
@@ -308,10 +327,10 @@ void CCropTopControls::UpdateControls(bool bMoveFocus)
     const bool large = m_pCropWindow->Label()->Selection()->m_bLargeEnough;
     m_pAspectCombo->setEnabled(large);
     m_pAspectResetButton->setEnabled(large && !m_pCropWindow->Label()->HasDefaultSelection());
-    const CAspectRatio& ratio = CCropWindow::s_Cropata.AspectRatio;
+    const CAspectRatio &ratio = CCropWindow::s_Cropata.AspectRatio;
     const bool input = ratio.InputAvailable();
     for (int i = 0; i < 2; ++i) {
-        QDoubleSpinBox* box = m_ppAspectValue[i];
+        QDoubleSpinBox *box = m_ppAspectValue[i];
         box->blockSignals(true);
         if (input) {
             box->setAlignment(Qt::AlignLeft);
@@ -353,7 +372,7 @@ void CCropTopControls::OnAspectSelected(int iIdx)
 void CCropTopControls::OnAspectValueChanged(int iIdx)
 {
     Trace(QString("CCropTopControls::OnAspectValueChanged(): %1").arg(iIdx));
-    const CCropSelection* selection = m_pCropWindow->Label()->Selection();
+    const CCropSelection *selection = m_pCropWindow->Label()->Selection();
     const float lo = selection->m_fAspectMin, hi = selection->m_fAspectMax;
     if (!(lo > 0.0f && hi > 0.0f))
         return;
@@ -379,7 +398,7 @@ void CCropTopControls::OnAspectReset()
 void CCropTopControls::OnHelperChanged(int iButtonId)
 {
     Trace(QString("CCropTopControls::OnHelperChanged(): %1").arg(iButtonId));
-    SCropData& data = CCropWindow::s_Cropata;
+    SCropData &data = CCropWindow::s_Cropata;
     if (iButtonId >= 0 && iButtonId < 4) {
         data.eHelper = kHelpers[iButtonId].eHelper;
         data.fHelperRatio = kHelpers[iButtonId].fRatio;
@@ -408,7 +427,7 @@ void CCropTopControls::OnHelperFlipY(bool bState)
     emit SigUpdate(3);
 }
 
-void CCropTopControls::SyncData(const SCropData& data)
+void CCropTopControls::SyncData(const SCropData &data)
 {
     if (m_vecItemRatio.size() == m_vecItemIndex.size() && !m_vecItemRatio.isEmpty()) {
         const int p = m_vecItemRatio.indexOf(data.AspectRatio.m_eRatio);

@@ -25,11 +25,11 @@
 
 SCropData CCropWindow::s_Cropata;
 unsigned int CCropWindow::s_InstanceCount = 0;
-std::function<int(CCropWindow*)> CCropWindow::s_RunHook;
+std::function<int(CCropWindow *)> CCropWindow::s_RunHook;
 
 namespace {
 
-void Trace(const QString& line)
+void Trace(const QString &line)
 {
     std::printf("%s\n", qPrintable(line));
     std::fflush(stdout);
@@ -37,17 +37,17 @@ void Trace(const QString& line)
 
 } // namespace
 
-CCropWindow::CCropWindow(QWidget* parent, EMode mode)
-    : GUI::CDialog(parent), m_eMode(mode), m_uiInstance(s_InstanceCount++), m_iWindowWidth(0),
-      m_iWindowHeight(0), m_iHandleSize(3), m_pCropLabel(nullptr), m_pTopControls(nullptr),
-      m_pSubtitleControls(nullptr), m_pBottomControls(nullptr)
+CCropWindow::CCropWindow(QWidget *parent, EMode mode)
+    : GUI::CDialog(parent), m_eMode(mode), m_uiInstance(s_InstanceCount++), m_iWindowWidth(0), m_iWindowHeight(0),
+      m_iHandleSize(3), m_pCropLabel(nullptr), m_pTopControls(nullptr), m_pSubtitleControls(nullptr),
+      m_pBottomControls(nullptr)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QScreen *screen = QGuiApplication::primaryScreen();
     const QRect geometry = screen ? screen->geometry() : QRect(0, 0, 1280, 1024);
     m_iWindowWidth = int(float(geometry.width()) * fWINDOW_SCALE);
     m_iWindowHeight = int(float(geometry.height()) * fWINDOW_SCALE);
-    m_iHandleSize = std::max(
-        3, Helper::MathRound(float(geometry.width()) / fHANDLE_SIZE_REFERENCE * fHANDLE_BASE_SIZE));
+    m_iHandleSize =
+        std::max(3, Helper::MathRound(float(geometry.width()) / fHANDLE_SIZE_REFERENCE * fHANDLE_BASE_SIZE));
 
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
                    Qt::WindowCloseButtonHint);
@@ -57,7 +57,7 @@ CCropWindow::CCropWindow(QWidget* parent, EMode mode)
     SetDialogTitle();
     setWindowOpacity(1.0);
 
-    auto* layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(this);
     GUI::AdjustLayout(layout);
     layout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_pTopControls = new CCropTopControls(this);
@@ -89,7 +89,7 @@ void CCropWindow::SetDialogTitle()
                                                     : tr("Crop Window Title"));
 }
 
-void CCropWindow::CreateImage(QVBoxLayout* layout)
+void CCropWindow::CreateImage(QVBoxLayout *layout)
 {
     m_pCropLabel = new CCropLabel(this);
     m_pCropLabel->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
@@ -97,9 +97,9 @@ void CCropWindow::CreateImage(QVBoxLayout* layout)
     layout->addWidget(m_pCropLabel, 0);
 }
 
-void CCropWindow::CreateSperator(QVBoxLayout* layout)
+void CCropWindow::CreateSperator(QVBoxLayout *layout)
 {
-    auto* line = new QWidget(this);
+    auto *line = new QWidget(this);
     line->setMinimumSize(0, 1);
     line->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     const QString sheet = QStringLiteral("background-color: #STYLE_BORDERCOLOR;");
@@ -109,7 +109,7 @@ void CCropWindow::CreateSperator(QVBoxLayout* layout)
     layout->addWidget(line, 0);
 }
 
-unsigned short* CCropWindow::ResultImage(int* width, int* height)
+unsigned short *CCropWindow::ResultImage(int *width, int *height)
 {
     if (g_pTavMainWindow)
         return g_pTavMainWindow->GetActualResultBuffer(width, height);
@@ -151,7 +151,7 @@ SCropResult CCropWindow::Show()
     return result;
 }
 
-SCropData CCropWindow::ExtractData(const SCropData& source) const
+SCropData CCropWindow::ExtractData(const SCropData &source) const
 {
     SCropData d;
     d.bIsCropUsed = source.bIsCropUsed;
@@ -233,7 +233,7 @@ void CCropWindow::Update(unsigned int uiUpdateFlags)
 {
     if (isVisible()) {
         int w = 0, h = 0;
-        unsigned short* image = ResultImage(&w, &h);
+        unsigned short *image = ResultImage(&w, &h);
         const int border = m_pCropLabel->BorderSize();
         const int W = m_pCropLabel->width() - 2 * border, H = m_pCropLabel->height() - 2 * border;
         if (image != nullptr && w > 0 && h > 0 && W > 0 && H > 0) {
@@ -242,16 +242,16 @@ void CCropWindow::Update(unsigned int uiUpdateFlags)
                 m_ViewBuffer.Destroy();
                 m_ViewBuffer.tCreate(count);
             }
-            uint32_t* pixels = m_ViewBuffer.GetData();
+            uint32_t *pixels = m_ViewBuffer.GetData();
             float left = 0.0f, top = 0.0f, right = 1.0f, bottom = 1.0f;
             if (MP_UI_previewCropView(W, H, pixels, w, h, image, 0.0f, 0.0f, 1.0f, 1.0f, &left, &top, &right,
                                       &bottom) != 0) {
                 m_pCropLabel->SetImageFrameRel(Helper::SRangedRectRel(left, top, right, bottom));
                 m_pCropLabel->Update();
                 const Helper::SRangedRectRel rel = m_pCropLabel->Selection()->GetRel();
-                if (MP_UI_previewCropView(W, H, pixels, w, h, image, rel.Left(), rel.Top(), rel.Right(),
-                                          rel.Bottom(), nullptr, nullptr, nullptr, nullptr) != 0) {
-                    QImage view(reinterpret_cast<uchar*>(pixels), W, H, W * 4, QImage::Format_ARGB32);
+                if (MP_UI_previewCropView(W, H, pixels, w, h, image, rel.Left(), rel.Top(), rel.Right(), rel.Bottom(),
+                                          nullptr, nullptr, nullptr, nullptr) != 0) {
+                    QImage view(reinterpret_cast<uchar *>(pixels), W, H, W * 4, QImage::Format_ARGB32);
                     TavPixmapCreator creator(&view);
                     m_pCropLabel->setPixmap(creator.m_Pixmap);
                     repaint();
@@ -265,9 +265,9 @@ void CCropWindow::Update(unsigned int uiUpdateFlags)
     }
 }
 
-void CCropWindow::DrawText(QPainter& painter, const SCropData& data) const
+void CCropWindow::DrawText(QPainter &painter, const SCropData &data) const
 {
-    QPaintDevice* device = painter.device();
+    QPaintDevice *device = painter.device();
     if (device == nullptr)
         return;
     const int w = device->width(), h = device->height();
@@ -279,23 +279,23 @@ void CCropWindow::DrawText(QPainter& painter, const SCropData& data) const
     m_pCropLabel->DrawText(painter, rect, data, false);
 }
 
-void CCropWindow::CreateShortcuts(CShortcutHelper* helper)
+void CCropWindow::CreateShortcuts(CShortcutHelper *helper)
 {
     if (m_pCropLabel)
         m_pCropLabel->CreateShortcuts(helper);
 }
 
-bool CCropWindow::eventFilter(QObject* object, QEvent* event)
+bool CCropWindow::eventFilter(QObject *object, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
+        const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
             return true;
     }
     return QDialog::eventFilter(object, event);
 }
 
-void CCropWindow::showEvent(QShowEvent* event)
+void CCropWindow::showEvent(QShowEvent *event)
 {
     int w = 0, h = 0;
     ResultImage(&w, &h);
@@ -314,7 +314,7 @@ void CCropWindow::showEvent(QShowEvent* event)
         s_Cropata.AspectRatio.Set(CAspectRatio::eRATIO_FREE_AB_FIXED);
         s_Cropata.fAspectRatio = s_Cropata.AspectRatio.Ratio();
     }
-    CCropSelection* selection = m_pCropLabel->Selection();
+    CCropSelection *selection = m_pCropLabel->Selection();
     selection->m_bLargeEnough = w >= 2 * selection->SizeMin() && h >= 2 * selection->SizeMin();
     Reset(false, false);
     m_pTopControls->SetUpAspectRatios();
@@ -324,13 +324,13 @@ void CCropWindow::showEvent(QShowEvent* event)
     GUI::CDialog::showEvent(event);
 }
 
-void CCropWindow::hideEvent(QHideEvent* event)
+void CCropWindow::hideEvent(QHideEvent *event)
 {
     m_pCropLabel->setPixmap(QPixmap());
     GUI::CDialog::hideEvent(event);
 }
 
-void CCropWindow::SaveProject(QSettings& settings, const QString&) const
+void CCropWindow::SaveProject(QSettings &settings, const QString &) const
 {
     Trace(QString("CCropWindow::SaveProject()->Instance: %1").arg(m_uiInstance));
     if (m_uiInstance != 0)
@@ -341,7 +341,7 @@ void CCropWindow::SaveProject(QSettings& settings, const QString&) const
     settings.endGroup();
 }
 
-void CCropWindow::LoadProject(QSettings& settings, const QString&)
+void CCropWindow::LoadProject(QSettings &settings, const QString &)
 {
     Trace(QString("CCropWindow::LoadProject()->Instance: %1").arg(m_uiInstance));
     if (m_uiInstance != 0)
@@ -352,7 +352,7 @@ void CCropWindow::LoadProject(QSettings& settings, const QString&)
     settings.endGroup();
 }
 
-void CCropWindow::SetCropFlag(const char* control, bool SCropData::*flag, bool state)
+void CCropWindow::SetCropFlag(const char *control, bool SCropData::*flag, bool state)
 {
     Trace(QString("%1(): %2").arg(QLatin1String(control)).arg(state ? 1 : 0));
     s_Cropata.*flag = state;

@@ -22,8 +22,7 @@ class CCropTopControls;
 class CShortcutHelper;
 class QVBoxLayout;
 
-class CCropWindow : public GUI::CDialog, public IProject
-{
+class CCropWindow : public GUI::CDialog, public IProject {
     Q_OBJECT
 public:
     enum EMode { eMODE_RESULT_IMAGE = 0, eMODE_EXPOSURE_SERIES = 1 };
@@ -38,34 +37,34 @@ public:
 
     // Answers the dialog in place of its modal loop: called while the window
     // is shown, returns the dialog's result (0 accepted).
-    static std::function<int(CCropWindow*)> s_RunHook;
+    static std::function<int(CCropWindow *)> s_RunHook;
 
-    CCropWindow(QWidget* parent, EMode mode);
+    CCropWindow(QWidget *parent, EMode mode);
     ~CCropWindow() override;
 
     // A switch of the crop settings turned by one of the control rows: the
     // change is traced on the console ("<control>(): 0/1") and stored.
-    static void SetCropFlag(const char* control, bool SCropData::*flag, bool state);
+    static void SetCropFlag(const char *control, bool SCropData::*flag, bool state);
 
     SCropResult Show();
     void Reset(bool bResetData, bool bResetAspectRatios);
     // The caption of the settings over the painter's whole device, without
     // the background band.
-    void DrawText(QPainter& painter, const SCropData& data) const;
-    void CreateShortcuts(CShortcutHelper* helper);
+    void DrawText(QPainter &painter, const SCropData &data) const;
+    void CreateShortcuts(CShortcutHelper *helper);
     void SetAspect(float a, float b);
     void SetAspect(CAspectRatio::ERatios ratio);
     void Update(unsigned int uiUpdateFlags);
     void SyncData();
-    SCropData ExtractData(const SCropData& source) const;
+    SCropData ExtractData(const SCropData &source) const;
 
-    void SaveProject(QSettings& settings, const QString& dataFolder) const override;
-    void LoadProject(QSettings& settings, const QString& dataFolder) override;
+    void SaveProject(QSettings &settings, const QString &dataFolder) const override;
+    void LoadProject(QSettings &settings, const QString &dataFolder) override;
 
-    CCropLabel* Label() const { return m_pCropLabel; }
-    CCropTopControls* TopControls() const { return m_pTopControls; }
-    CCropSubtitleControls* SubtitleControls() const { return m_pSubtitleControls; }
-    CCropBottomControls* BottomControls() const { return m_pBottomControls; }
+    CCropLabel *Label() const { return m_pCropLabel; }
+    CCropTopControls *TopControls() const { return m_pTopControls; }
+    CCropSubtitleControls *SubtitleControls() const { return m_pSubtitleControls; }
+    CCropBottomControls *BottomControls() const { return m_pBottomControls; }
 
     EMode m_eMode;
     unsigned int m_uiInstance;
@@ -74,9 +73,9 @@ public:
     int m_iHandleSize;
 
 protected:
-    bool eventFilter(QObject* object, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject *object, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private slots:
     void OnUpdate(quint32 uiUpdateFlags);
@@ -87,15 +86,15 @@ private slots:
 private:
     friend class CCropBottomControls;
     void SetDialogTitle();
-    void CreateImage(QVBoxLayout* layout);
-    void CreateSperator(QVBoxLayout* layout);
-    static unsigned short* ResultImage(int* width, int* height);
+    void CreateImage(QVBoxLayout *layout);
+    void CreateSperator(QVBoxLayout *layout);
+    static unsigned short *ResultImage(int *width, int *height);
 
     Helper::CGrowingBuffer<unsigned int> m_ViewBuffer;
-    CCropLabel* m_pCropLabel;
-    CCropTopControls* m_pTopControls;
-    CCropSubtitleControls* m_pSubtitleControls;
-    CCropBottomControls* m_pBottomControls;
+    CCropLabel *m_pCropLabel;
+    CCropTopControls *m_pTopControls;
+    CCropSubtitleControls *m_pSubtitleControls;
+    CCropBottomControls *m_pBottomControls;
 };
 
 #endif

@@ -13,20 +13,17 @@
 #include <algorithm>
 #include <cmath>
 
-CGeometry::CGeometry(CGeometryLabel* owner, unsigned index)
+CGeometry::CGeometry(CGeometryLabel *owner, unsigned index)
     : QObject(nullptr), m_uiIndex(index), m_pOwner(owner), m_pHandles(new CSizeControl(this))
 {
     Reset();
 }
 
-CGeometry::~CGeometry()
-{
-    delete m_pHandles;
-}
+CGeometry::~CGeometry() { delete m_pHandles; }
 
 // ------------------------------------------------------------- exchange
 
-void CGeometry::SetData(const TavPositionPicker* picker)
+void CGeometry::SetData(const TavPositionPicker *picker)
 {
     Reset();
     if (!picker)
@@ -48,7 +45,7 @@ void CGeometry::SetData(const TavPositionPicker* picker)
     m_Data.CenterY = value(v[7]);
 }
 
-void CGeometry::GetData(TavPositionPicker* picker) const
+void CGeometry::GetData(TavPositionPicker *picker) const
 {
     if (!picker)
         return;
@@ -56,14 +53,14 @@ void CGeometry::GetData(TavPositionPicker* picker) const
                         m_Data.Exponent, m_Data.Intensity, m_Data.CenterX, m_Data.CenterY, m_uiIndex);
 }
 
-void CGeometry::GetData(float* row) const
+void CGeometry::GetData(float *row) const
 {
     if (!row || m_uiIndex >= CGeometryLabel::kGeometries)
         return;
     const bool all = g_pGeometryPainter && g_pGeometryPainter->GetDisplayGeometries() == 2;
     if (!all && m_iState == eIDLE)
         return;
-    float* set = row + 8 * m_uiIndex;
+    float *set = row + 8 * m_uiIndex;
     set[0] = static_cast<float>(m_Data.Type);
     set[1] = m_Data.RadiusX;
     set[2] = m_Data.RadiusY;
@@ -74,12 +71,9 @@ void CGeometry::GetData(float* row) const
     set[7] = m_Data.CenterY;
 }
 
-void CGeometry::SetData(const SGeometryData& data)
-{
-    m_Data = data;
-}
+void CGeometry::SetData(const SGeometryData &data) { m_Data = data; }
 
-void CGeometry::CopyData(const CGeometry& other)
+void CGeometry::CopyData(const CGeometry &other)
 {
     Reset();
     m_Data = other.m_Data;
@@ -122,31 +116,22 @@ QColor CGeometry::GetColor() const
     return QColor(Qt::black);
 }
 
-QColor CGeometry::GetLineColor() const
-{
-    return m_iState == eIDLE ? QColor(Qt::black) : QColor(Qt::white);
-}
+QColor CGeometry::GetLineColor() const { return m_iState == eIDLE ? QColor(Qt::black) : QColor(Qt::white); }
 
-QPainter::CompositionMode CGeometry::GetLineCompositionMode(const QPainter& painter) const
+QPainter::CompositionMode CGeometry::GetLineCompositionMode(const QPainter &painter) const
 {
     return m_iState >= eSELECTED ? QPainter::CompositionMode_Difference : painter.compositionMode();
 }
 
-int CGeometry::GetMinHandleDistance(unsigned alignment) const
-{
-    return m_pHandles->GetMinHandleDistance(alignment);
-}
+int CGeometry::GetMinHandleDistance(unsigned alignment) const { return m_pHandles->GetMinHandleDistance(alignment); }
 
-QRect CGeometry::GetImageFrame() const
-{
-    return m_pOwner ? QRect(m_pOwner->GetImageFrame()) : QRect();
-}
+QRect CGeometry::GetImageFrame() const { return m_pOwner ? QRect(m_pOwner->GetImageFrame()) : QRect(); }
 
 QPoint CGeometry::GetCenter() const
 {
     if (!m_pOwner || m_pOwner->GetImageFrame().IsEmpty())
         return QPoint(0, 0);
-    const Helper::SRangedRect<int>& P = m_pOwner->GetImageFrame();
+    const Helper::SRangedRect<int> &P = m_pOwner->GetImageFrame();
     const int x = P.Left() + Helper::MathRound(m_Data.CenterX * static_cast<float>(P.Width()));
     const int y = P.Top() + Helper::MathRound(m_Data.CenterY * static_cast<float>(P.Height()));
     return QPoint(std::clamp(x, P.Left(), P.Right()), std::clamp(y, P.Top(), P.Bottom()));
@@ -156,7 +141,7 @@ QPoint CGeometry::GetRadius() const
 {
     if (!m_pOwner || m_pOwner->GetImageFrame().IsEmpty())
         return QPoint(0, 0);
-    const Helper::SRangedRect<int>& P = m_pOwner->GetImageFrame();
+    const Helper::SRangedRect<int> &P = m_pOwner->GetImageFrame();
     const int x = Helper::MathRound(m_Data.RadiusX * static_cast<float>(P.Width()));
     const int y = Helper::MathRound(m_Data.RadiusY * static_cast<float>(P.Height()));
     return QPoint(std::clamp(x, 0, P.Width()), std::clamp(y, 0, P.Height()));
@@ -166,32 +151,32 @@ QRect CGeometry::GetDimension() const
 {
     if (!m_pOwner || m_pOwner->GetImageFrame().IsEmpty())
         return QRect();
-    const Helper::SRangedRect<int>& P = m_pOwner->GetImageFrame();
+    const Helper::SRangedRect<int> &P = m_pOwner->GetImageFrame();
     const QPoint c = GetCenter(), r = GetRadius();
-    return QRect(QPoint(std::clamp(c.x() - r.x(), P.Left(), P.Right()), std::clamp(c.y() - r.y(), P.Top(), P.Bottom())),
-                 QPoint(std::clamp(c.x() + r.x(), P.Left(), P.Right()),
-                        std::clamp(c.y() + r.y(), P.Top(), P.Bottom())));
+    return QRect(
+        QPoint(std::clamp(c.x() - r.x(), P.Left(), P.Right()), std::clamp(c.y() - r.y(), P.Top(), P.Bottom())),
+        QPoint(std::clamp(c.x() + r.x(), P.Left(), P.Right()), std::clamp(c.y() + r.y(), P.Top(), P.Bottom())));
 }
 
-void CGeometry::SetPos(const QPoint& p)
+void CGeometry::SetPos(const QPoint &p)
 {
     if (!m_pOwner || m_pOwner->GetImageFrame().IsEmpty())
         return;
-    const Helper::SRangedRect<int>& P = m_pOwner->GetImageFrame();
+    const Helper::SRangedRect<int> &P = m_pOwner->GetImageFrame();
     m_Data.CenterX = static_cast<float>(p.x() - P.Left()) / static_cast<float>(P.Width());
     m_Data.CenterY = static_cast<float>(p.y() - P.Top()) / static_cast<float>(P.Height());
 }
 
-void CGeometry::SetRadius(const QPoint& r)
+void CGeometry::SetRadius(const QPoint &r)
 {
     if (!m_pOwner || m_pOwner->GetImageFrame().IsEmpty())
         return;
-    const Helper::SRangedRect<int>& P = m_pOwner->GetImageFrame();
+    const Helper::SRangedRect<int> &P = m_pOwner->GetImageFrame();
     m_Data.RadiusX = std::max(static_cast<float>(r.x()) / static_cast<float>(P.Width()), 0.0f);
     m_Data.RadiusY = std::max(static_cast<float>(r.y()) / static_cast<float>(P.Height()), 0.0f);
 }
 
-void CGeometry::Move(const QPoint& d)
+void CGeometry::Move(const QPoint &d)
 {
     if (m_iState == eSELECTED)
         SetPos(GetCenter() + d);
@@ -221,7 +206,7 @@ void CGeometry::Deselect()
         m_iState = eIDLE;
 }
 
-void CGeometry::Drag(bool start, const QPoint& p)
+void CGeometry::Drag(bool start, const QPoint &p)
 {
     if (start) {
         m_iState = eMOVING;
@@ -232,12 +217,9 @@ void CGeometry::Drag(bool start, const QPoint& p)
     }
 }
 
-void CGeometry::Resizing(bool resizing)
-{
-    m_iState = resizing ? eRESIZING : eSELECTED;
-}
+void CGeometry::Resizing(bool resizing) { m_iState = resizing ? eRESIZING : eSELECTED; }
 
-bool CGeometry::IsHittingCenter(const QPoint& q) const
+bool CGeometry::IsHittingCenter(const QPoint &q) const
 {
     if (!m_pOwner || !m_pOwner->IsHittingFrame(q) || !IsCenterHitEnabled())
         return false;
@@ -247,20 +229,17 @@ bool CGeometry::IsHittingCenter(const QPoint& q) const
     return static_cast<int>(dist) <= 30;
 }
 
-bool CGeometry::IsHittingDimension(const QPoint& q) const
+bool CGeometry::IsHittingDimension(const QPoint &q) const
 {
     const QRect B = GetDimension();
     return B.isValid() && B.contains(q);
 }
 
-bool CGeometry::IsHitting(const QPoint& q) const
-{
-    return m_pHandles->IsMouseOver() || IsHittingDimension(q);
-}
+bool CGeometry::IsHitting(const QPoint &q) const { return m_pHandles->IsMouseOver() || IsHittingDimension(q); }
 
 // -------------------------------------------------------------- mouse
 
-void CGeometry::OnMousePressEvent(const QMouseEvent* event, bool force)
+void CGeometry::OnMousePressEvent(const QMouseEvent *event, bool force)
 {
     if (!IsInUse())
         return;
@@ -285,7 +264,7 @@ void CGeometry::OnMousePressEvent(const QMouseEvent* event, bool force)
     }
 }
 
-void CGeometry::OnMouseMoveEvent(const QMouseEvent* event)
+void CGeometry::OnMouseMoveEvent(const QMouseEvent *event)
 {
     if (!IsInUse())
         return;
@@ -297,18 +276,13 @@ void CGeometry::OnMouseMoveEvent(const QMouseEvent* event)
             m_iState = IsHittingCenter(p) ? eHOVERED : eIDLE;
         break;
     case eSELECTED:
-    case eRESIZING:
-        m_pHandles->OnMouseMoveEvent(event);
-        break;
-    case eMOVING:
-        SetPos(p - m_DragOffset);
-        break;
-    default:
-        break;
+    case eRESIZING: m_pHandles->OnMouseMoveEvent(event); break;
+    case eMOVING: SetPos(p - m_DragOffset); break;
+    default: break;
     }
 }
 
-void CGeometry::OnMouseReleaseEvent(const QMouseEvent* event)
+void CGeometry::OnMouseReleaseEvent(const QMouseEvent *event)
 {
     if (!IsInUse())
         return;
@@ -327,10 +301,7 @@ void CGeometry::OnMouseReleaseEvent(const QMouseEvent* event)
         emit SigUpdateGeometry();
 }
 
-void CGeometry::OnLeaveEvent(const QEvent*)
-{
-    m_pHandles->OnLeaveEvent();
-}
+void CGeometry::OnLeaveEvent(const QEvent *) { m_pHandles->OnLeaveEvent(); }
 
 // ------------------------------------------------------------ painting
 
@@ -340,7 +311,7 @@ void CGeometry::Update()
         m_pHandles->Update();
 }
 
-void CGeometry::OnPaint(QPainter& painter) const
+void CGeometry::OnPaint(QPainter &painter) const
 {
     if (!IsInUse() || !g_pGeometryPainter || !g_pGeometryPainter->ShowGeometries())
         return;
@@ -352,7 +323,7 @@ void CGeometry::OnPaint(QPainter& painter) const
     painter.restore();
 }
 
-QPen CGeometry::BoundaryPen(float length, const QColor& colour)
+QPen CGeometry::BoundaryPen(float length, const QColor &colour)
 {
     QPen pen(colour);
     pen.setWidth(1);
@@ -367,7 +338,7 @@ QPen CGeometry::BoundaryPen(float length, const QColor& colour)
     return pen;
 }
 
-void CGeometry::DrawBoundery(QPainter& painter) const
+void CGeometry::DrawBoundery(QPainter &painter) const
 {
     const QColor colour = GetLineColor();
     const QRect B = GetDimension();
@@ -378,13 +349,13 @@ void CGeometry::DrawBoundery(QPainter& painter) const
     const QLineF pairs[2][2] = {
         {QLineF(B.left(), B.top(), B.right(), B.top()), QLineF(B.right(), B.bottom(), B.left(), B.bottom())},
         {QLineF(B.left(), B.top(), B.left(), B.bottom()), QLineF(B.right(), B.bottom(), B.right(), B.top())}};
-    for (const auto& pair : pairs) {
+    for (const auto &pair : pairs) {
         painter.setPen(BoundaryPen(static_cast<float>(pair[0].length()), colour));
         painter.drawLines(pair, 2);
     }
 }
 
-void CGeometry::DrawDimension(QPainter& painter) const
+void CGeometry::DrawDimension(QPainter &painter) const
 {
     const QColor colour = GetLineColor();
     if (!m_pOwner || m_pOwner->GetImageFrame().IsEmpty() || colour == QColor(Qt::black))
@@ -400,7 +371,7 @@ void CGeometry::DrawDimension(QPainter& painter) const
     painter.drawLine(c, QPoint(c.x(), B.bottom()));
 }
 
-void CGeometry::DrawCenter(QPainter& painter) const
+void CGeometry::DrawCenter(QPainter &painter) const
 {
     painter.setRenderHint(QPainter::Antialiasing, true);
     QColor inner = GetColor(), outer = QColor(Qt::black);
@@ -429,7 +400,7 @@ void CGeometry::DrawCenter(QPainter& painter) const
         painter.drawLine(QPoint(c.x(), c.y() - 3), QPoint(c.x(), c.y() + 3));
 }
 
-void CGeometry::DrawSizeControls(QPainter& painter) const
+void CGeometry::DrawSizeControls(QPainter &painter) const
 {
     if (m_iState == eSELECTED || m_iState == eRESIZING)
         m_pHandles->Draw(painter);

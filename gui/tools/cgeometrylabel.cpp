@@ -16,9 +16,9 @@
 #include <cmath>
 #include <cstring>
 
-std::function<unsigned short*(int*, int*)> CGeometryLabel::s_ResultSource;
+std::function<unsigned short *(int *, int *)> CGeometryLabel::s_ResultSource;
 
-unsigned short* CGeometryLabel::ResultPicture(int* width, int* height)
+unsigned short *CGeometryLabel::ResultPicture(int *width, int *height)
 {
     *width = *height = 0;
     if (s_ResultSource)
@@ -26,17 +26,16 @@ unsigned short* CGeometryLabel::ResultPicture(int* width, int* height)
     return g_pTavMainWindow ? g_pTavMainWindow->GetActualResultBuffer(width, height) : nullptr;
 }
 
-CGeometryLabel::CGeometryLabel(CGeometryPainter* painter) : GUI::CHandleLabel(painter), m_pPainter(painter)
+CGeometryLabel::CGeometryLabel(CGeometryPainter *painter) : GUI::CHandleLabel(painter), m_pPainter(painter)
 {
     for (unsigned i = 0; i < kGeometries; ++i) {
         m_ppGeometries[i] = new CGeometry(this, i);
         if (painter) {
             connect(m_ppGeometries[i], &CGeometry::SigUpdateGeometry, painter, &CGeometryPainter::OnUpdateGeometry);
-            connect(m_ppGeometries[i], &CGeometry::SigSelectionChanged, painter,
-                    &CGeometryPainter::OnSelectionChanged);
+            connect(m_ppGeometries[i], &CGeometry::SigSelectionChanged, painter, &CGeometryPainter::OnSelectionChanged);
         }
     }
-    SetHandles(std::vector<GUI::IPointerHandle*>(std::begin(m_ppGeometries), std::end(m_ppGeometries)));
+    SetHandles(std::vector<GUI::IPointerHandle *>(std::begin(m_ppGeometries), std::end(m_ppGeometries)));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setMouseTracking(true);
     Reset();
@@ -44,7 +43,7 @@ CGeometryLabel::CGeometryLabel(CGeometryPainter* painter) : GUI::CHandleLabel(pa
 
 CGeometryLabel::~CGeometryLabel()
 {
-    for (CGeometry* g : m_ppGeometries)
+    for (CGeometry *g : m_ppGeometries)
         delete g;
 }
 
@@ -54,12 +53,12 @@ void CGeometryLabel::Reset()
     m_WorkingSize = QSize(0, 0);
     m_Frame = Helper::SRangedRect<int>();
     m_ImageFrame = Helper::SRangedRect<int>();
-    for (CGeometry* g : m_ppGeometries)
+    for (CGeometry *g : m_ppGeometries)
         g->Reset();
     std::fill(std::begin(m_pfGeometryRow), std::end(m_pfGeometryRow), 0.0f);
 }
 
-bool CGeometryLabel::IsHittingFrame(const QPoint& p) const
+bool CGeometryLabel::IsHittingFrame(const QPoint &p) const
 {
     const QRect frame = m_Frame;
     return frame.isValid() && frame.contains(p);
@@ -68,7 +67,7 @@ bool CGeometryLabel::IsHittingFrame(const QPoint& p) const
 void CGeometryLabel::Update()
 {
     int w = 0, h = 0;
-    unsigned short* picture = ResultPicture(&w, &h);
+    unsigned short *picture = ResultPicture(&w, &h);
     // The picture must still be the one the window was opened on.
     if (m_WorkingSize.width() <= 0 || m_WorkingSize.height() <= 0 || !picture || QSize(w, h) != m_WorkingSize)
         return;
@@ -90,26 +89,26 @@ void CGeometryLabel::Update()
     const int frameRight = m_ImageFrame.Right() + kMargin, frameBottom = m_ImageFrame.Bottom() + kMargin;
     m_Frame.Set(frameLeft, frameTop, frameRight, frameBottom);
     m_Frame.InheritRange();
-    for (CGeometry* g : m_ppGeometries)
+    for (CGeometry *g : m_ppGeometries)
         g->Update();
 
-    const float* row = nullptr;
+    const float *row = nullptr;
     int count = 0;
     if (m_pPainter && m_pPainter->ShowGeometries() && m_pPainter->GetDisplayGeometries() != 0) {
         std::fill(std::begin(m_pfGeometryRow), std::end(m_pfGeometryRow), 0.0f);
-        for (const CGeometry* g : m_ppGeometries)
+        for (const CGeometry *g : m_ppGeometries)
             g->GetData(m_pfGeometryRow);
         row = m_pfGeometryRow;
         count = static_cast<int>(8 * kGeometries);
     }
     m_Buffer.tCreate(static_cast<uint32_t>(vw) * static_cast<uint32_t>(vh));
-    unsigned int* pixels = m_Buffer.GetData();
+    unsigned int *pixels = m_Buffer.GetData();
     if (!pixels)
         return;
     const float weight = m_pPainter ? m_pPainter->OverlayWeight() : 0.5f;
     if (MP_UI_previewGeometryViewGeometries(vw, vh, pixels, w, h, picture, weight, row, count) != 1)
         return;
-    QImage image(reinterpret_cast<const uchar*>(pixels), vw, vh, 4 * vw, QImage::Format_ARGB32);
+    QImage image(reinterpret_cast<const uchar *>(pixels), vw, vh, 4 * vw, QImage::Format_ARGB32);
     TavPixmapCreator creator(&image);
     setPixmap(creator.m_Pixmap);
 }
@@ -128,13 +127,10 @@ void CGeometryLabel::OnTimer(float ms)
 unsigned CGeometryLabel::GetNumGeometries() const
 {
     return static_cast<unsigned>(std::count_if(std::begin(m_ppGeometries), std::end(m_ppGeometries),
-                                               [](const CGeometry* g) { return g->IsInUse(); }));
+                                               [](const CGeometry *g) { return g->IsInUse(); }));
 }
 
-bool CGeometryLabel::IsGeometryInUse() const
-{
-    return GetNumGeometries() > 0;
-}
+bool CGeometryLabel::IsGeometryInUse() const { return GetNumGeometries() > 0; }
 
 unsigned CGeometryLabel::GetUnusedGeometry() const
 {
@@ -144,10 +140,7 @@ unsigned CGeometryLabel::GetUnusedGeometry() const
     return static_cast<unsigned>(-1);
 }
 
-bool CGeometryLabel::IsGeometryUnused() const
-{
-    return GetUnusedGeometry() < kGeometries;
-}
+bool CGeometryLabel::IsGeometryUnused() const { return GetUnusedGeometry() < kGeometries; }
 
 unsigned CGeometryLabel::GetHighestUsedGeometry() const
 {
@@ -165,10 +158,7 @@ unsigned CGeometryLabel::GetSelectedGeometry() const
     return static_cast<unsigned>(-1);
 }
 
-bool CGeometryLabel::IsGeometrySelected() const
-{
-    return GetSelectedGeometry() < kGeometries;
-}
+bool CGeometryLabel::IsGeometrySelected() const { return GetSelectedGeometry() < kGeometries; }
 
 // -------------------------------------------------------------- editing
 
@@ -182,7 +172,7 @@ void CGeometryLabel::SelectGeometry(unsigned i)
 
 void CGeometryLabel::DeselectGeometries()
 {
-    for (CGeometry* g : m_ppGeometries)
+    for (CGeometry *g : m_ppGeometries)
         g->Deselect();
 }
 
@@ -224,10 +214,7 @@ void CGeometryLabel::InvertGeometry(unsigned i)
     m_ppGeometries[i]->SetData(data);
 }
 
-void CGeometryLabel::InvertSelectedGeometry()
-{
-    InvertGeometry(GetSelectedGeometry());
-}
+void CGeometryLabel::InvertSelectedGeometry() { InvertGeometry(GetSelectedGeometry()); }
 
 void CGeometryLabel::InvertAll()
 {
@@ -261,14 +248,14 @@ void CGeometryLabel::DuplicateSelectedGeometry()
     m_ppGeometries[u]->Select();
 }
 
-void CGeometryLabel::MoveSelectedGeometry(const QPoint& d)
+void CGeometryLabel::MoveSelectedGeometry(const QPoint &d)
 {
     const unsigned s = GetSelectedGeometry();
     if (s < kGeometries)
         m_ppGeometries[s]->Move(d);
 }
 
-const SGeometryData& CGeometryLabel::GetSelectedData() const
+const SGeometryData &CGeometryLabel::GetSelectedData() const
 {
     static SGeometryData data;
     data.Reset();
@@ -278,37 +265,34 @@ const SGeometryData& CGeometryLabel::GetSelectedData() const
     return data;
 }
 
-void CGeometryLabel::SetSelectedData(const SGeometryData& data)
+void CGeometryLabel::SetSelectedData(const SGeometryData &data)
 {
     const unsigned s = GetSelectedGeometry();
     if (s < kGeometries)
         m_ppGeometries[s]->SetData(data);
 }
 
-void CGeometryLabel::SetGeometries(const TavPositionPicker* picker)
+void CGeometryLabel::SetGeometries(const TavPositionPicker *picker)
 {
     if (!picker)
         return;
-    for (CGeometry* g : m_ppGeometries)
+    for (CGeometry *g : m_ppGeometries)
         g->SetData(picker);
 }
 
-void CGeometryLabel::GetGeometries(TavPositionPicker* picker) const
+void CGeometryLabel::GetGeometries(TavPositionPicker *picker) const
 {
     if (!picker)
         return;
     picker->ResetToDefaultValues(true);
-    for (const CGeometry* g : m_ppGeometries)
+    for (const CGeometry *g : m_ppGeometries)
         g->GetData(picker);
 }
 
 // ------------------------------------------------------------- events
 
 
-
-
-
-void CGeometryLabel::paintEvent(QPaintEvent*)
+void CGeometryLabel::paintEvent(QPaintEvent *)
 {
     const QPixmap p = pixmap();
     if (!GUI::IsPixmapValid(&p))
@@ -316,7 +300,7 @@ void CGeometryLabel::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawPixmap(QRectF(kMargin, kMargin, p.width(), p.height()), p, QRectF(p.rect()));
-    for (const CGeometry* g : m_ppGeometries)
+    for (const CGeometry *g : m_ppGeometries)
         g->OnPaint(painter);
     painter.end();
 }

@@ -18,29 +18,28 @@ class CGeometry;
 class CGeometryPainter;
 class TavPositionPicker;
 
-class CGeometryLabel : public GUI::CHandleLabel
-{
+class CGeometryLabel : public GUI::CHandleLabel {
     Q_OBJECT
 public:
     static constexpr unsigned kGeometries = 32;
     // The margin around the picture in which markers and handles still fit.
     static constexpr int kMargin = 6;
 
-    explicit CGeometryLabel(CGeometryPainter* painter);
+    explicit CGeometryLabel(CGeometryPainter *painter);
     ~CGeometryLabel() override;
 
     void Reset();
-    void SetWorkingSize(const QSize& size) { m_WorkingSize = size; }
+    void SetWorkingSize(const QSize &size) { m_WorkingSize = size; }
     QSize WorkingSize() const { return m_WorkingSize; }
     void Update();
     void OnTimer(float ms);
     float AnimationTime() const { return m_fAnimationTime; }
 
-    const Helper::SRangedRect<int>& GetImageFrame() const { return m_ImageFrame; }
-    const Helper::SRangedRect<int>& GetFrame() const { return m_Frame; }
-    bool IsHittingFrame(const QPoint& p) const;
+    const Helper::SRangedRect<int> &GetImageFrame() const { return m_ImageFrame; }
+    const Helper::SRangedRect<int> &GetFrame() const { return m_Frame; }
+    bool IsHittingFrame(const QPoint &p) const;
 
-    CGeometry* Geometry(unsigned i) const { return i < kGeometries ? m_ppGeometries[i] : nullptr; }
+    CGeometry *Geometry(unsigned i) const { return i < kGeometries ? m_ppGeometries[i] : nullptr; }
     unsigned GetNumGeometries() const;
     bool IsGeometryInUse() const;
     unsigned GetUnusedGeometry() const;
@@ -58,35 +57,35 @@ public:
     void InvertAll();
     void DeleteSelectedGeometry();
     void DuplicateSelectedGeometry();
-    void MoveSelectedGeometry(const QPoint& d);
-    const SGeometryData& GetSelectedData() const;
-    void SetSelectedData(const SGeometryData& data);
+    void MoveSelectedGeometry(const QPoint &d);
+    const SGeometryData &GetSelectedData() const;
+    void SetSelectedData(const SGeometryData &data);
 
-    void SetGeometries(const TavPositionPicker* picker);
-    void GetGeometries(TavPositionPicker* picker) const;
+    void SetGeometries(const TavPositionPicker *picker);
+    void GetGeometries(TavPositionPicker *picker) const;
 
     // The 256 floats last handed to the preview.
-    const float* GeometryRow() const { return m_pfGeometryRow; }
+    const float *GeometryRow() const { return m_pfGeometryRow; }
 
     // Test seam: where the result picture comes from (the main window when unset).
-    static std::function<unsigned short*(int*, int*)> s_ResultSource;
-    static unsigned short* ResultPicture(int* width, int* height);
+    static std::function<unsigned short *(int *, int *)> s_ResultSource;
+    static unsigned short *ResultPicture(int *width, int *height);
 
 signals:
     void SigUpdate();
 
 protected:
     void HandlesChanged(QEvent::Type) override { emit SigUpdate(); }
-    void paintEvent(QPaintEvent* event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
-    CGeometryPainter* m_pPainter;
+    CGeometryPainter *m_pPainter;
     float m_fAnimationTime = 0.0f;
     QSize m_WorkingSize;
     Helper::CGrowingBuffer<unsigned int> m_Buffer;
     Helper::SRangedRect<int> m_Frame;
     Helper::SRangedRect<int> m_ImageFrame;
-    CGeometry* m_ppGeometries[kGeometries];
+    CGeometry *m_ppGeometries[kGeometries];
     float m_pfGeometryRow[8 * kGeometries];
 };
 

@@ -22,12 +22,12 @@
 
 #include <cstdio>
 
-CGeometryPainter* g_pGeometryPainter = nullptr;
-std::function<int(CGeometryPainter*)> CGeometryPainter::s_RunHook;
+CGeometryPainter *g_pGeometryPainter = nullptr;
+std::function<int(CGeometryPainter *)> CGeometryPainter::s_RunHook;
 
 namespace {
 
-void Trace(const char* line)
+void Trace(const char *line)
 {
     std::printf("%s\n", line);
     std::fflush(stdout);
@@ -35,10 +35,10 @@ void Trace(const char* line)
 
 } // namespace
 
-CGeometryPainter::CGeometryPainter(QWidget* parent) : GUI::CDialog(parent)
+CGeometryPainter::CGeometryPainter(QWidget *parent) : GUI::CDialog(parent)
 {
     g_pGeometryPainter = this;
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QScreen *screen = QGuiApplication::primaryScreen();
     const QRect geometry = screen ? screen->geometry() : QRect(0, 0, 1280, 1024);
     m_WindowSize = QSize(static_cast<int>(static_cast<float>(geometry.width()) * 0.8f),
                          static_cast<int>(static_cast<float>(geometry.height()) * 0.8f));
@@ -51,7 +51,7 @@ CGeometryPainter::CGeometryPainter(QWidget* parent) : GUI::CDialog(parent)
     setWindowTitle(tr("Geometry Painter"));
     setWindowOpacity(1.0);
 
-    auto* layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(this);
     GUI::AdjustLayout(layout);
     layout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     CreateTimer();
@@ -85,14 +85,11 @@ void CGeometryPainter::StartTimer()
     m_pTimer->start(100);
 }
 
-void CGeometryPainter::StopTimer()
-{
-    m_pTimer->stop();
-}
+void CGeometryPainter::StopTimer() { m_pTimer->stop(); }
 
-void CGeometryPainter::CreateTitle(QVBoxLayout* layout)
+void CGeometryPainter::CreateTitle(QVBoxLayout *layout)
 {
-    auto* row = new QHBoxLayout;
+    auto *row = new QHBoxLayout;
     GUI::AdjustLayout(row);
     m_pTitle = new QLabel(this);
     QFont font = m_pTitle->font();
@@ -103,9 +100,9 @@ void CGeometryPainter::CreateTitle(QVBoxLayout* layout)
     layout->addLayout(row);
 }
 
-void CGeometryPainter::CreateImage(QVBoxLayout* layout)
+void CGeometryPainter::CreateImage(QVBoxLayout *layout)
 {
-    auto* row = new QHBoxLayout;
+    auto *row = new QHBoxLayout;
     m_pCanvas = new CGeometryLabel(this);
     m_pCanvas->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     connect(m_pCanvas, &CGeometryLabel::SigUpdate, this, &CGeometryPainter::OnUpdate);
@@ -113,7 +110,7 @@ void CGeometryPainter::CreateImage(QVBoxLayout* layout)
     layout->addLayout(row, 1);
 }
 
-bool CGeometryPainter::Show(TavPositionPicker* picker, const QString& title)
+bool CGeometryPainter::Show(TavPositionPicker *picker, const QString &title)
 {
     bool result = false;
     if (picker) {
@@ -154,15 +151,9 @@ int CGeometryPainter::GetDisplayGeometries() const
     return m_pBottomControls ? m_pBottomControls->GetDisplayGeometries() : 0;
 }
 
-float CGeometryPainter::OverlayWeight() const
-{
-    return m_pBottomControls ? m_pBottomControls->OverlayWeight() : 0.5f;
-}
+float CGeometryPainter::OverlayWeight() const { return m_pBottomControls ? m_pBottomControls->OverlayWeight() : 0.5f; }
 
-void CGeometryPainter::OnUpdate()
-{
-    Update();
-}
+void CGeometryPainter::OnUpdate() { Update(); }
 
 void CGeometryPainter::OnUpdateGeometry()
 {
@@ -191,17 +182,14 @@ void CGeometryPainter::OnReset()
 
 void CGeometryPainter::OnMoveGeometry(int iIdx)
 {
-    static const QPoint offsets[12] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1},  {-5, 0},  {5, 0},
+    static const QPoint offsets[12] = {{-1, 0}, {1, 0}, {0, -1},  {0, 1},  {-5, 0},  {5, 0},
                                        {0, -5}, {0, 5}, {-10, 0}, {10, 0}, {0, -10}, {0, 10}};
     const QPoint offset = (iIdx >= 0 && iIdx < 12) ? offsets[iIdx] : QPoint(0, 0);
     m_pCanvas->MoveSelectedGeometry(offset);
     OnUpdateGeometry();
 }
 
-void CGeometryPainter::OnFinish()
-{
-    accept();
-}
+void CGeometryPainter::OnFinish() { accept(); }
 
 void CGeometryPainter::OnTimer()
 {
@@ -213,24 +201,21 @@ void CGeometryPainter::OnTimer()
     repaint();
 }
 
-void CGeometryPainter::OnSelectionChanged()
-{
-    m_pTopControls->SyncSliderControls(true);
-}
+void CGeometryPainter::OnSelectionChanged() { m_pTopControls->SyncSliderControls(true); }
 
-void CGeometryPainter::CreateShortcuts(CShortcutHelper* helper)
+void CGeometryPainter::CreateShortcuts(CShortcutHelper *helper)
 {
     if (!helper)
         return;
     helper->SetCategory("GeometryPainter");
-    auto* mapper = new QSignalMapper(this);
-    const char* names[4] = {"moveLeft", "moveRight", "moveUp", "moveDown"};
+    auto *mapper = new QSignalMapper(this);
+    const char *names[4] = {"moveLeft", "moveRight", "moveUp", "moveDown"};
     const CShortcutHelper::EModifier modifiers[3] = {CShortcutHelper::eNONE, CShortcutHelper::eSHIFT,
                                                      CShortcutHelper::eCTRL};
     for (int m = 0; m < 3; ++m)
         for (int k = 0; k < 4; ++k) {
             const int id = 4 * m + k;
-            QShortcut* shortcut = helper->CreateShortcut(this, names[k], modifiers[m]);
+            QShortcut *shortcut = helper->CreateShortcut(this, names[k], modifiers[m]);
             m_ppMoveShortcuts[id] = shortcut;
             if (!shortcut)
                 continue;
@@ -247,13 +232,13 @@ void CGeometryPainter::CreateShortcuts(CShortcutHelper* helper)
 void CGeometryPainter::EnableShortcuts(bool enable)
 {
     if (m_bShortcutsCreated)
-        for (QShortcut* s : m_ppMoveShortcuts)
+        for (QShortcut *s : m_ppMoveShortcuts)
             if (s)
                 s->blockSignals(!enable);
     m_pBottomControls->EnableShortcuts(enable);
 }
 
-void CGeometryPainter::enterEvent(QEnterEvent* event)
+void CGeometryPainter::enterEvent(QEnterEvent *event)
 {
     m_bShowGeometries = true;
     EnableShortcuts(true);
@@ -261,7 +246,7 @@ void CGeometryPainter::enterEvent(QEnterEvent* event)
     QWidget::enterEvent(event);
 }
 
-void CGeometryPainter::leaveEvent(QEvent* event)
+void CGeometryPainter::leaveEvent(QEvent *event)
 {
     // A pointer over one of the window's own pop-ups has not left it.
     if (!geometry().contains(QCursor::pos())) {
@@ -272,7 +257,7 @@ void CGeometryPainter::leaveEvent(QEvent* event)
     QWidget::leaveEvent(event);
 }
 
-void CGeometryPainter::showEvent(QShowEvent* event)
+void CGeometryPainter::showEvent(QShowEvent *event)
 {
     int w = 0, h = 0;
     CGeometryLabel::ResultPicture(&w, &h);
@@ -283,7 +268,7 @@ void CGeometryPainter::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-void CGeometryPainter::hideEvent(QHideEvent* event)
+void CGeometryPainter::hideEvent(QHideEvent *event)
 {
     m_pCanvas->SetWorkingSize(QSize(0, 0));
     StopTimer();

@@ -22,34 +22,33 @@ class QTimer;
 class QVBoxLayout;
 class TavPositionPicker;
 
-class CGeometryPainter : public GUI::CDialog
-{
+class CGeometryPainter : public GUI::CDialog {
     Q_OBJECT
 public:
-    explicit CGeometryPainter(QWidget* parent);
+    explicit CGeometryPainter(QWidget *parent);
     ~CGeometryPainter() override;
 
-    bool Show(TavPositionPicker* picker, const QString& title);
+    bool Show(TavPositionPicker *picker, const QString &title);
     bool Refresh();
     bool ShowGeometries() const { return m_bShowGeometries; }
     void Update();
     void ResetsDialogControls();
-    void CreateShortcuts(CShortcutHelper* helper);
+    void CreateShortcuts(CShortcutHelper *helper);
     void EnableShortcuts(bool enable);
 
     // The bottom bar's display choice (0 none, 1 single, 2 all) and overlay weight.
     int GetDisplayGeometries() const;
     float OverlayWeight() const;
 
-    CGeometryLabel* Canvas() const { return m_pCanvas; }
-    CGePaTopControls* TopControls() const { return m_pTopControls; }
-    CGePaBottomControls* BottomControls() const { return m_pBottomControls; }
-    TavPositionPicker* Picker() const { return m_pPicker; }
-    QLabel* Title() const { return m_pTitle; }
+    CGeometryLabel *Canvas() const { return m_pCanvas; }
+    CGePaTopControls *TopControls() const { return m_pTopControls; }
+    CGePaBottomControls *BottomControls() const { return m_pBottomControls; }
+    TavPositionPicker *Picker() const { return m_pPicker; }
+    QLabel *Title() const { return m_pTitle; }
 
     // Test seam: runs the window in place of the modal loop and returns its
     // GUI::CDialog::EResult.
-    static std::function<int(CGeometryPainter*)> s_RunHook;
+    static std::function<int(CGeometryPainter *)> s_RunHook;
 
 public slots:
     void OnUpdate();
@@ -61,32 +60,32 @@ public slots:
     void OnSelectionChanged();
 
 protected:
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void CreateTimer();
     void StartTimer();
     void StopTimer();
-    void CreateTitle(QVBoxLayout* layout);
-    void CreateImage(QVBoxLayout* layout);
+    void CreateTitle(QVBoxLayout *layout);
+    void CreateImage(QVBoxLayout *layout);
 
     QSize m_WindowSize;
     double m_dLastTick = 0.0;
     bool m_bShortcutsCreated = false;
     bool m_bShowGeometries = false;
-    TavPositionPicker* m_pPicker = nullptr;
-    CGeometryLabel* m_pCanvas = nullptr;
-    QLabel* m_pTitle = nullptr;
-    CGePaTopControls* m_pTopControls = nullptr;
-    CGePaBottomControls* m_pBottomControls = nullptr;
-    QShortcut* m_ppMoveShortcuts[12] = {};
-    QTimer* m_pTimer = nullptr;
+    TavPositionPicker *m_pPicker = nullptr;
+    CGeometryLabel *m_pCanvas = nullptr;
+    QLabel *m_pTitle = nullptr;
+    CGePaTopControls *m_pTopControls = nullptr;
+    CGePaBottomControls *m_pBottomControls = nullptr;
+    QShortcut *m_ppMoveShortcuts[12] = {};
+    QTimer *m_pTimer = nullptr;
 };
 
 // The one geometry painter, built by the main window.
-extern CGeometryPainter* g_pGeometryPainter;
+extern CGeometryPainter *g_pGeometryPainter;
 
 #endif

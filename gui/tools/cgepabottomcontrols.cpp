@@ -13,15 +13,15 @@
 #include <QShortcut>
 #include <QSignalMapper>
 
-CGePaBottomControls::CGePaBottomControls(CGeometryPainter* painter)
+CGePaBottomControls::CGePaBottomControls(CGeometryPainter *painter)
     : GUI::CGlobalSectionFrame(painter), m_pPainter(painter)
 {
-    auto* layout = new QHBoxLayout(this);
+    auto *layout = new QHBoxLayout(this);
     GUI::AdjustLayout(layout);
     CreateControls(layout);
 }
 
-QPushButton* CGePaBottomControls::Button(EButton b) const
+QPushButton *CGePaBottomControls::Button(EButton b) const
 {
     switch (b) {
     case eRESET: return m_pResetButton;
@@ -38,7 +38,7 @@ QPushButton* CGePaBottomControls::Button(EButton b) const
     return nullptr;
 }
 
-void CGePaBottomControls::CreateControls(QHBoxLayout* layout)
+void CGePaBottomControls::CreateControls(QHBoxLayout *layout)
 {
     layout->addSpacing(9);
     m_pResetButton = new QPushButton(tr("Reset"), this);
@@ -48,10 +48,10 @@ void CGePaBottomControls::CreateControls(QHBoxLayout* layout)
     if (m_pPainter)
         connect(m_pResetButton, &QPushButton::clicked, m_pPainter, &CGeometryPainter::OnReset);
 
-    auto* inner = new QHBoxLayout;
+    auto *inner = new QHBoxLayout;
     GUI::AdjustLayout(inner);
     layout->addLayout(inner);
-    auto button = [&](QPushButton* b, const char* icon, const char* tooltip) {
+    auto button = [&](QPushButton *b, const char *icon, const char *tooltip) {
         b->setFixedSize(34, 34);
         b->setIcon(CToolIcons::Icon(icon));
         b->setToolTip(GUI::TooltipFrame(tr(tooltip)));
@@ -80,15 +80,15 @@ void CGePaBottomControls::CreateControls(QHBoxLayout* layout)
     connect(m_pDeleteButton, &QPushButton::clicked, this, &CGePaBottomControls::OnDeleteSelected);
     connect(m_pInvertAllButton, &QPushButton::clicked, this, &CGePaBottomControls::OnInvertAll);
 
-    auto* group = new QButtonGroup(this);
+    auto *group = new QButtonGroup(this);
     group->setExclusive(true);
-    const char* icons[3] = {"GeometryShowNone", "GeometryShowSingle", "GeometryShowAll"};
-    const char* tooltips[3] = {QT_TR_NOOP("tooltip Geometry Window Display Geometries None"),
+    const char *icons[3] = {"GeometryShowNone", "GeometryShowSingle", "GeometryShowAll"};
+    const char *tooltips[3] = {QT_TR_NOOP("tooltip Geometry Window Display Geometries None"),
                                QT_TR_NOOP("tooltip Geometry Window Display Geometries Single"),
                                QT_TR_NOOP("tooltip Geometry Window Display Geometries All")};
     const int menuIds[3] = {-1, 0, 0};
     for (int i = 0; i < 3; ++i) {
-        auto* b = new GUI::CContextMenuPushButton(this);
+        auto *b = new GUI::CContextMenuPushButton(this);
         b->setCheckable(true);
         b->SetContextMenuId(menuIds[i]);
         b->SetCheckedOnly(true);
@@ -103,7 +103,7 @@ void CGePaBottomControls::CreateControls(QHBoxLayout* layout)
         button(new QPushButton(this), "GeometrySelectNext", QT_TR_NOOP("tooltip Geometry Window Select Next Geometry"));
     m_pPreviousButton = button(new QPushButton(this), "GeometrySelectPrevious",
                                QT_TR_NOOP("tooltip Geometry Window Select Previous Geometry"));
-    auto* mapper = new QSignalMapper(this);
+    auto *mapper = new QSignalMapper(this);
     connect(m_pNextButton, &QPushButton::clicked, mapper, qOverload<>(&QSignalMapper::map));
     connect(m_pPreviousButton, &QPushButton::clicked, mapper, qOverload<>(&QSignalMapper::map));
     mapper->setMapping(m_pNextButton, 1);
@@ -121,7 +121,7 @@ void CGePaBottomControls::CreateControls(QHBoxLayout* layout)
 
 void CGePaBottomControls::Update()
 {
-    const CGeometryLabel* canvas = m_pPainter ? m_pPainter->Canvas() : nullptr;
+    const CGeometryLabel *canvas = m_pPainter ? m_pPainter->Canvas() : nullptr;
     const bool inUse = canvas && canvas->IsGeometryInUse();
     const bool free = canvas && canvas->IsGeometryUnused();
     const bool selected = canvas && canvas->IsGeometrySelected();
@@ -200,13 +200,13 @@ void CGePaBottomControls::OnDisplayGeometriesChanged(int iButtonId)
     emit SigUpdate();
 }
 
-void CGePaBottomControls::CreateShortcuts(CShortcutHelper* helper)
+void CGePaBottomControls::CreateShortcuts(CShortcutHelper *helper)
 {
     if (!helper)
         return;
     helper->SetCategory("GeometryPainter");
-    auto make = [&](const char* name) {
-        QShortcut* s = helper->CreateShortcut(this, name, CShortcutHelper::eNONE);
+    auto make = [&](const char *name) {
+        QShortcut *s = helper->CreateShortcut(this, name, CShortcutHelper::eNONE);
         if (s)
             s->blockSignals(true);
         return s;
@@ -214,17 +214,17 @@ void CGePaBottomControls::CreateShortcuts(CShortcutHelper* helper)
     m_pDeleteShortcut = make("deleteSelected");
     if (m_pDeleteShortcut)
         connect(m_pDeleteShortcut, &QShortcut::activated, m_pDeleteButton, &QPushButton::click);
-    auto* mapper = new QSignalMapper(this);
+    auto *mapper = new QSignalMapper(this);
     m_pPreviousShortcut = make("selectPrevious");
     m_pNextShortcut = make("selectNext");
-    const std::pair<QShortcut*, int> steps[2] = {{m_pPreviousShortcut, 0}, {m_pNextShortcut, 1}};
-    for (const auto& step : steps)
+    const std::pair<QShortcut *, int> steps[2] = {{m_pPreviousShortcut, 0}, {m_pNextShortcut, 1}};
+    for (const auto &step : steps)
         if (step.first) {
             connect(step.first, &QShortcut::activated, mapper, qOverload<>(&QSignalMapper::map));
             mapper->setMapping(step.first, step.second);
         }
     connect(mapper, &QSignalMapper::mappedInt, this, &CGePaBottomControls::OnSelectOther);
-    const char* display[3] = {"displayNone", "displaySelected", "displayAll"};
+    const char *display[3] = {"displayNone", "displaySelected", "displayAll"};
     for (int i = 0; i < 3; ++i) {
         m_pDisplayShortcuts[i] = make(display[i]);
         if (m_pDisplayShortcuts[i])
@@ -237,7 +237,7 @@ void CGePaBottomControls::EnableShortcuts(bool enable)
 {
     if (!m_bShortcutsCreated)
         return;
-    for (QShortcut* s : {m_pDeleteShortcut, m_pPreviousShortcut, m_pNextShortcut, m_pDisplayShortcuts[0],
+    for (QShortcut *s : {m_pDeleteShortcut, m_pPreviousShortcut, m_pNextShortcut, m_pDisplayShortcuts[0],
                          m_pDisplayShortcuts[1], m_pDisplayShortcuts[2]})
         if (s)
             s->blockSignals(!enable);

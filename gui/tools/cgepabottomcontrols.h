@@ -15,23 +15,25 @@ namespace GUI {
 class CContextMenuPushButton;
 }
 
-class CGePaBottomControls : public GUI::CGlobalSectionFrame
-{
+class CGePaBottomControls : public GUI::CGlobalSectionFrame {
     Q_OBJECT
 public:
-    explicit CGePaBottomControls(CGeometryPainter* painter);
+    explicit CGePaBottomControls(CGeometryPainter *painter);
 
     void Update();
     void ResetsDialogControls();
-    void CreateShortcuts(CShortcutHelper* helper);
+    void CreateShortcuts(CShortcutHelper *helper);
     void EnableShortcuts(bool enable);
 
     int GetDisplayGeometries() const { return m_iDisplayGeometries; }
     float OverlayWeight() const { return m_fOverlayWeight; }
 
     enum EButton { eRESET, eFINISH, eADD_POS, eADD_NEG, eINVERT, eDUPLICATE, eDELETE, eINVERT_ALL, eNEXT, ePREVIOUS };
-    QPushButton* Button(EButton b) const;
-    GUI::CContextMenuPushButton* DisplayButton(int i) const { return (i >= 0 && i < 3) ? m_ppDisplayButtons[i] : nullptr; }
+    QPushButton *Button(EButton b) const;
+    GUI::CContextMenuPushButton *DisplayButton(int i) const
+    {
+        return (i >= 0 && i < 3) ? m_ppDisplayButtons[i] : nullptr;
+    }
 
 signals:
     void SigUpdate();
@@ -48,27 +50,27 @@ private slots:
     void OnDisplayGeometriesChanged(int iButtonId);
 
 private:
-    void CreateControls(QHBoxLayout* layout);
+    void CreateControls(QHBoxLayout *layout);
 
-    CGeometryPainter* m_pPainter;
+    CGeometryPainter *m_pPainter;
     bool m_bShortcutsCreated = false;
     float m_fOverlayWeight = 0.5f;
     int m_iDisplayGeometries = 0;
-    QPushButton* m_pResetButton = nullptr;
-    QPushButton* m_pFinishButton = nullptr;
-    QPushButton* m_pAddPosButton = nullptr;
-    QPushButton* m_pAddNegButton = nullptr;
-    QPushButton* m_pInvertButton = nullptr;
-    QPushButton* m_pDuplicateButton = nullptr;
-    QPushButton* m_pDeleteButton = nullptr;
-    QPushButton* m_pInvertAllButton = nullptr;
-    GUI::CContextMenuPushButton* m_ppDisplayButtons[3] = {};
-    QPushButton* m_pNextButton = nullptr;
-    QPushButton* m_pPreviousButton = nullptr;
-    QShortcut* m_pDeleteShortcut = nullptr;
-    QShortcut* m_pPreviousShortcut = nullptr;
-    QShortcut* m_pNextShortcut = nullptr;
-    QShortcut* m_pDisplayShortcuts[3] = {};
+    QPushButton *m_pResetButton = nullptr;
+    QPushButton *m_pFinishButton = nullptr;
+    QPushButton *m_pAddPosButton = nullptr;
+    QPushButton *m_pAddNegButton = nullptr;
+    QPushButton *m_pInvertButton = nullptr;
+    QPushButton *m_pDuplicateButton = nullptr;
+    QPushButton *m_pDeleteButton = nullptr;
+    QPushButton *m_pInvertAllButton = nullptr;
+    GUI::CContextMenuPushButton *m_ppDisplayButtons[3] = {};
+    QPushButton *m_pNextButton = nullptr;
+    QPushButton *m_pPreviousButton = nullptr;
+    QShortcut *m_pDeleteShortcut = nullptr;
+    QShortcut *m_pPreviousShortcut = nullptr;
+    QShortcut *m_pNextShortcut = nullptr;
+    QShortcut *m_pDisplayShortcuts[3] = {};
 };
 
 #endif

@@ -11,24 +11,23 @@
 #include <algorithm>
 #include <cmath>
 
-CGePaTopControls::CGePaTopControls(CGeometryPainter* painter) : GUI::CGlobalSectionFrame(painter), m_pPainter(painter)
+CGePaTopControls::CGePaTopControls(CGeometryPainter *painter) : GUI::CGlobalSectionFrame(painter), m_pPainter(painter)
 {
-    auto* layout = new QHBoxLayout(this);
+    auto *layout = new QHBoxLayout(this);
     GUI::AdjustLayout(layout);
     CreateControls(layout);
 }
 
-void CGePaTopControls::CreateControls(QHBoxLayout* layout)
+void CGePaTopControls::CreateControls(QHBoxLayout *layout)
 {
     const int windowWidth = m_pPainter ? m_pPainter->width() : 0;
     const int gap = std::max(static_cast<int>(std::lround(0.026 * windowWidth)), 20);
     layout->addSpacerItem(new QSpacerItem(GUI::AdjustWidth(0), 1, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed));
-    struct SText
-    {
-        const char* name;
-        const char* left;
-        const char* right;
-        const char* tooltip;
+    struct SText {
+        const char *name;
+        const char *left;
+        const char *right;
+        const char *tooltip;
     };
     const SText texts[3] = {
         {QT_TR_NOOP("Rundung"), QT_TR_NOOP("Raute"), QT_TR_NOOP("Rechteck"),
@@ -39,7 +38,7 @@ void CGePaTopControls::CreateControls(QHBoxLayout* layout)
          QT_TR_NOOP("tooltip Geometry Window Intensity")},
     };
     for (int i = 0; i < 3; ++i) {
-        auto* slider = new TavSlider(this, tr(texts[i].name), tr(texts[i].left), tr(texts[i].right), true);
+        auto *slider = new TavSlider(this, tr(texts[i].name), tr(texts[i].left), tr(texts[i].right), true);
         slider->SetStyleSheet("stop:0 #3f3f3f, stop:1 #dfdfdf");
         slider->setFixedWidth(200);
         slider->SetValueWidth(28);
@@ -59,19 +58,19 @@ void CGePaTopControls::CreateControls(QHBoxLayout* layout)
 void CGePaTopControls::Update()
 {
     const bool selected = m_pPainter && m_pPainter->Canvas() && m_pPainter->Canvas()->IsGeometrySelected();
-    for (TavSlider* s : m_ppSliders)
+    for (TavSlider *s : m_ppSliders)
         s->SetEnabled(selected);
 }
 
 void CGePaTopControls::ResetsDialogControls()
 {
-    for (TavSlider* s : m_ppSliders)
+    for (TavSlider *s : m_ppSliders)
         s->SetValueF(0.5f);
 }
 
 void CGePaTopControls::SyncSliderControls(bool toSliders)
 {
-    CGeometryLabel* canvas = m_pPainter ? m_pPainter->Canvas() : nullptr;
+    CGeometryLabel *canvas = m_pPainter ? m_pPainter->Canvas() : nullptr;
     if (!canvas || !canvas->IsGeometrySelected())
         return;
     SGeometryData data = canvas->GetSelectedData();

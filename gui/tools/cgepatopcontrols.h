@@ -9,18 +9,17 @@ class CGeometryPainter;
 class QHBoxLayout;
 class TavSlider;
 
-class CGePaTopControls : public GUI::CGlobalSectionFrame
-{
+class CGePaTopControls : public GUI::CGlobalSectionFrame {
     Q_OBJECT
 public:
-    explicit CGePaTopControls(CGeometryPainter* painter);
+    explicit CGePaTopControls(CGeometryPainter *painter);
 
     void Update();
     void ResetsDialogControls();
     // Selected geometry to the sliders (true) or the sliders to it (false).
     void SyncSliderControls(bool toSliders);
 
-    TavSlider* Slider(int i) const { return (i >= 0 && i < 3) ? m_ppSliders[i] : nullptr; }
+    TavSlider *Slider(int i) const { return (i >= 0 && i < 3) ? m_ppSliders[i] : nullptr; }
 
 signals:
     void SigUpdate();
@@ -31,10 +30,10 @@ private slots:
     void OnSliderControlFinished();
 
 private:
-    void CreateControls(QHBoxLayout* layout);
+    void CreateControls(QHBoxLayout *layout);
 
-    CGeometryPainter* m_pPainter;
-    TavSlider* m_ppSliders[3] = {}; // exponent, sharpness, intensity
+    CGeometryPainter *m_pPainter;
+    TavSlider *m_ppSliders[3] = {}; // exponent, sharpness, intensity
 };
 
 #endif

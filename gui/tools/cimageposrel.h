@@ -4,12 +4,11 @@
 
 #include <QPointF>
 
-class CImagePosRel : public QPointF
-{
+class CImagePosRel : public QPointF {
 public:
     CImagePosRel() = default;
-    CImagePosRel(const QPointF& p) : QPointF(p) {}
-    CImagePosRel& operator=(const QPointF& p)
+    CImagePosRel(const QPointF &p) : QPointF(p) {}
+    CImagePosRel &operator=(const QPointF &p)
     {
         QPointF::operator=(p);
         return *this;

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-CSizeHandle::CSizeHandle(CSizeControl* owner, unsigned alignment) : m_pOwner(owner), m_uiAlignment(alignment) {}
+CSizeHandle::CSizeHandle(CSizeControl *owner, unsigned alignment) : m_pOwner(owner), m_uiAlignment(alignment) {}
 
 void CSizeHandle::Reset()
 {
@@ -27,7 +27,7 @@ int CSizeHandle::GetHitDistance() const
     return std::clamp(m / 2 - 1, 10, 30);
 }
 
-bool CSizeHandle::IsHitting(const QPoint& q) const
+bool CSizeHandle::IsHitting(const QPoint &q) const
 {
     const QPoint d = q - m_Pos;
     const float dist = std::sqrt(static_cast<float>(d.x()) * static_cast<float>(d.x()) +
@@ -38,7 +38,7 @@ bool CSizeHandle::IsHitting(const QPoint& q) const
 void CSizeHandle::Update()
 {
     m_bEnabled = false;
-    const CGeometry* g = m_pOwner->Owner();
+    const CGeometry *g = m_pOwner->Owner();
     const QRect B = g->GetDimension();
     const QRect P = g->GetImageFrame();
     if (!B.isValid() || !P.isValid())
@@ -68,7 +68,7 @@ void CSizeHandle::Update()
     m_bEnabled = xOk && yOk;
 }
 
-void CSizeHandle::OnMousePressEvent(const QMouseEvent* event)
+void CSizeHandle::OnMousePressEvent(const QMouseEvent *event)
 {
     if (!m_bEnabled)
         return;
@@ -78,11 +78,11 @@ void CSizeHandle::OnMousePressEvent(const QMouseEvent* event)
     }
 }
 
-void CSizeHandle::OnMouseMoveEvent(const QMouseEvent* event)
+void CSizeHandle::OnMouseMoveEvent(const QMouseEvent *event)
 {
     if (!m_bEnabled)
         return;
-    CGeometry* g = m_pOwner->Owner();
+    CGeometry *g = m_pOwner->Owner();
     if (!g->GetImageFrame().isValid())
         return;
     const QPoint q = event->position().toPoint() - m_PressOffset;
@@ -105,7 +105,7 @@ void CSizeHandle::OnMouseMoveEvent(const QMouseEvent* event)
     }
 }
 
-void CSizeHandle::OnMouseReleaseEvent(const QMouseEvent* event)
+void CSizeHandle::OnMouseReleaseEvent(const QMouseEvent *event)
 {
     if (!m_bEnabled)
         return;
@@ -115,7 +115,7 @@ void CSizeHandle::OnMouseReleaseEvent(const QMouseEvent* event)
     }
 }
 
-void CSizeHandle::Draw(QPainter& painter) const
+void CSizeHandle::Draw(QPainter &painter) const
 {
     if (!m_bEnabled)
         return;
@@ -138,7 +138,7 @@ void CSizeHandle::Draw(QPainter& painter) const
     painter.restore();
 }
 
-void CSizeHandle::DrawCorner(QPainter& painter, int sx, int sy) const
+void CSizeHandle::DrawCorner(QPainter &painter, int sx, int sy) const
 {
     static const int piOffsetX[11] = {-1, 7, 9, 9, 7, 3, 3, 1, -1, -3, -3};
     static const int piOffsetY[11] = {-3, -3, -1, 1, 3, 3, 7, 9, 9, 7, -1};
@@ -148,7 +148,7 @@ void CSizeHandle::DrawCorner(QPainter& painter, int sx, int sy) const
     GUI::DrawPolygon(painter, points, 11);
 }
 
-void CSizeHandle::DrawSide(QPainter& painter, bool horizontal) const
+void CSizeHandle::DrawSide(QPainter &painter, bool horizontal) const
 {
     static const int piOffsetX[2][8] = {{-9, -7, 7, 9, 9, 7, -7, -9}, {-3, -1, 1, 3, 3, 1, -1, -3}};
     static const int piOffsetY[2][8] = {{-1, -3, -3, -1, 1, 3, 3, 1}, {-7, -9, -9, -7, 7, 9, 9, 7}};

@@ -20,7 +20,7 @@ double Clamp(double v, double lo, double hi) { return v >= lo ? (v <= hi ? v : h
 
 } // namespace
 
-CStencil::CStencil(CStencilLabel* label) : m_pLabel(label)
+CStencil::CStencil(CStencilLabel *label) : m_pLabel(label)
 {
     m_apElements[0] = new CStencilElement(this, CStencilElement::eDESTINATION);
     m_apElements[1] = new CStencilElement(this, CStencilElement::eSOURCE);
@@ -40,13 +40,13 @@ void CStencil::Reset()
     m_apElements[1]->Reset();
 }
 
-void CStencil::SetData(const SStencilData& data)
+void CStencil::SetData(const SStencilData &data)
 {
     m_Data = data;
     m_bValid = true;
 }
 
-void CStencil::CopyData(const CStencil& other)
+void CStencil::CopyData(const CStencil &other)
 {
     Reset();
     m_Data = other.m_Data;
@@ -62,10 +62,7 @@ bool CStencil::Select(bool select)
     return true;
 }
 
-bool CStencil::IsSelected() const
-{
-    return m_bValid && (m_apElements[0]->m_bSelected || m_apElements[1]->m_bSelected);
-}
+bool CStencil::IsSelected() const { return m_bValid && (m_apElements[0]->m_bSelected || m_apElements[1]->m_bSelected); }
 
 void CStencil::ClrMouseOver()
 {
@@ -82,7 +79,7 @@ int CStencil::MouseOverElement() const
 
 bool CStencil::IsMouseOver() const { return m_bValid && MouseOverElement() != 0; }
 
-void CStencil::Move(const QPointF& delta)
+void CStencil::Move(const QPointF &delta)
 {
     const QSize s = m_pLabel->ImageSize();
     if (s.width() > 0)
@@ -91,9 +88,9 @@ void CStencil::Move(const QPointF& delta)
         m_Data.dDstY += delta.y() / s.height();
 }
 
-void CStencil::SetDstPosRel(const QPointF& pos) { m_Data.SetDst(pos); }
+void CStencil::SetDstPosRel(const QPointF &pos) { m_Data.SetDst(pos); }
 
-void CStencil::SetSrcPosRel(const QPointF& pos)
+void CStencil::SetSrcPosRel(const QPointF &pos)
 {
     m_Data.SetSrc(pos);
     m_Data.bFindBestMatch = false;
@@ -105,7 +102,7 @@ QPointF CStencil::SrcPos() const { return m_pLabel->GetImagePos(m_Data.Src()); }
 
 float CStencil::Radius() const { return m_pLabel->RadiusRelToRadius(m_Data.fRadius); }
 
-bool CStencil::DetectCollision(const CStencil& other) const
+bool CStencil::DetectCollision(const CStencil &other) const
 {
     if (!m_bValid || !other.m_bValid)
         return false;
@@ -129,14 +126,14 @@ void CStencil::Update()
     m_Data.dSrcY = Clamp(m_Data.dSrcY, ry, 1.0 - ry);
 }
 
-void CStencil::OnMousePress(const CImagePosRel& pos, bool action)
+void CStencil::OnMousePress(const CImagePosRel &pos, bool action)
 {
-    for (CStencilElement* e : m_apElements)
+    for (CStencilElement *e : m_apElements)
         if (!m_pLabel->IsSelected())
             e->OnMousePress(pos, action);
 }
 
-void CStencil::OnMouseMove(const QPointF& p, const CImagePosRel& pos, bool held)
+void CStencil::OnMouseMove(const QPointF &p, const CImagePosRel &pos, bool held)
 {
     if (!m_bValid)
         return;
@@ -156,7 +153,7 @@ QPen CStencil::LinePen() const
     return QPen(QBrush(c), 1, Qt::SolidLine);
 }
 
-void CStencil::OnPaint(QPainter& painter)
+void CStencil::OnPaint(QPainter &painter)
 {
     if (!m_bValid)
         return;

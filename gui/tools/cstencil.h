@@ -14,24 +14,23 @@ class CStencilElement;
 class CStencilLabel;
 class QPainter;
 
-class CStencil
-{
+class CStencil {
 public:
     static const QColor RGB_IDLE;
     static const QColor RGB_MOUSE_OVER;
     static const QColor RGB_SELECTED;
     static const QColor RGB_NEW;
 
-    explicit CStencil(CStencilLabel* label);
+    explicit CStencil(CStencilLabel *label);
     ~CStencil();
-    CStencil(const CStencil&) = delete;
-    CStencil& operator=(const CStencil&) = delete;
+    CStencil(const CStencil &) = delete;
+    CStencil &operator=(const CStencil &) = delete;
 
     void Reset();
-    void SetData(const SStencilData& data);
-    const SStencilData& GetData() const { return m_Data; }
+    void SetData(const SStencilData &data);
+    const SStencilData &GetData() const { return m_Data; }
     // Reset, then the other's data and valid flag (not its handle states).
-    void CopyData(const CStencil& other);
+    void CopyData(const CStencil &other);
     bool IsValid() const { return m_bValid; }
 
     // Selects the destination handle (valid slot only); whether the slot is valid.
@@ -43,27 +42,27 @@ public:
     bool IsMouseOver() const;
 
     // The destination by delta image pixels.
-    void Move(const QPointF& delta);
-    void SetDstPosRel(const QPointF& pos);
-    void SetSrcPosRel(const QPointF& pos);
+    void Move(const QPointF &delta);
+    void SetDstPosRel(const QPointF &pos);
+    void SetSrcPosRel(const QPointF &pos);
     QPointF DstPos() const;
     QPointF SrcPos() const;
     float Radius() const;
     // This stencil copies from where the other one changes the picture.
-    bool DetectCollision(const CStencil& other) const;
+    bool DetectCollision(const CStencil &other) const;
     // Clamps the radius, the destination into the picture and the source a
     // radius inside it.
     void Update();
 
-    void OnMousePress(const CImagePosRel& pos, bool action);
-    void OnMouseMove(const QPointF& p, const CImagePosRel& pos, bool held);
-    void OnPaint(QPainter& painter);
+    void OnMousePress(const CImagePosRel &pos, bool action);
+    void OnMouseMove(const QPointF &p, const CImagePosRel &pos, bool held);
+    void OnPaint(QPainter &painter);
     QPen LinePen() const;
 
-    CStencilLabel* m_pLabel;
+    CStencilLabel *m_pLabel;
     bool m_bValid = false;
     SStencilData m_Data;
-    CStencilElement* m_apElements[2];
+    CStencilElement *m_apElements[2];
 };
 
 #endif

@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-CStencilElement::CStencilElement(CStencil* stencil, EType type) : m_pStencil(stencil), m_eType(type) {}
+CStencilElement::CStencilElement(CStencil *stencil, EType type) : m_pStencil(stencil), m_eType(type) {}
 
 QPointF CStencilElement::PosRel() const
 {
@@ -20,7 +20,7 @@ QPointF CStencilElement::Pos() const { return m_eType == eDESTINATION ? m_pStenc
 
 float CStencilElement::Radius() const { return m_pStencil->Radius(); }
 
-void CStencilElement::SetPosRel(const QPointF& pos)
+void CStencilElement::SetPosRel(const QPointF &pos)
 {
     if (m_eType == eDESTINATION)
         m_pStencil->SetDstPosRel(pos);
@@ -35,7 +35,7 @@ void CStencilElement::Reset()
     m_GrabOffset = QPointF(0, 0);
 }
 
-void CStencilElement::OnMousePress(const CImagePosRel& pos, bool action)
+void CStencilElement::OnMousePress(const CImagePosRel &pos, bool action)
 {
     if (!m_bMouseOver) {
         m_bSelected = false;
@@ -46,9 +46,9 @@ void CStencilElement::OnMousePress(const CImagePosRel& pos, bool action)
     }
 }
 
-void CStencilElement::OnMouseMove(const QPointF& p, const CImagePosRel& pos, bool held)
+void CStencilElement::OnMouseMove(const QPointF &p, const CImagePosRel &pos, bool held)
 {
-    const CStencilLabel* label = m_pStencil->m_pLabel;
+    const CStencilLabel *label = m_pStencil->m_pLabel;
     if ((pos.IsHittingImage() && m_eType == eDESTINATION) || label->ShowSources() || m_pStencil->IsSelected())
         m_bMouseOver = QLineF(p, Pos()).length() <= Radius();
     if (m_bSelected && held)
@@ -57,7 +57,7 @@ void CStencilElement::OnMouseMove(const QPointF& p, const CImagePosRel& pos, boo
 
 QPen CStencilElement::Pen() const { return m_pStencil->LinePen(); }
 
-void CStencilElement::OnPaint(QPainter& painter)
+void CStencilElement::OnPaint(QPainter &painter)
 {
     painter.save();
     painter.setPen(Pen());

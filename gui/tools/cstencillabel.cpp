@@ -28,14 +28,13 @@ namespace {
 
 // Swallows the user's input to the painter window while a search runs, so
 // that no stencil changes under it; the progress window stays usable.
-class CInputBlocker : public QObject
-{
+class CInputBlocker : public QObject {
 public:
-    explicit CInputBlocker(QWidget* window) : m_pWindow(window)
+    explicit CInputBlocker(QWidget *window) : m_pWindow(window)
     {
         if (m_pWindow)
             m_pWindow->installEventFilter(this);
-        for (QWidget* w : m_pWindow ? m_pWindow->findChildren<QWidget*>() : QList<QWidget*>())
+        for (QWidget *w : m_pWindow ? m_pWindow->findChildren<QWidget *>() : QList<QWidget *>())
             w->installEventFilter(this);
     }
     ~CInputBlocker() override
@@ -43,12 +42,12 @@ public:
         if (!m_pWindow)
             return;
         m_pWindow->removeEventFilter(this);
-        for (QWidget* w : m_pWindow->findChildren<QWidget*>())
+        for (QWidget *w : m_pWindow->findChildren<QWidget *>())
             w->removeEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* e) override
+    bool eventFilter(QObject *, QEvent *e) override
     {
         switch (e->type()) {
         case QEvent::MouseButtonPress:
@@ -59,21 +58,19 @@ protected:
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
         case QEvent::Shortcut:
-        case QEvent::ShortcutOverride:
-            return true;
-        default:
-            return false;
+        case QEvent::ShortcutOverride: return true;
+        default: return false;
         }
     }
 
 private:
-    QWidget* m_pWindow;
+    QWidget *m_pWindow;
 };
 
 } // namespace
 
-int CStencilLabel::RunSearch(const SStencilRawData& raw, unsigned index, unsigned short* picture, int width,
-                             int height, float& bestX, float& bestY)
+int CStencilLabel::RunSearch(const SStencilRawData &raw, unsigned index, unsigned short *picture, int width, int height,
+                             float &bestX, float &bestY)
 {
     // The arrays are copied: the worker must not read the canvas's block.
     SStencilRawData block = raw;
@@ -84,14 +81,14 @@ int CStencilLabel::RunSearch(const SStencilRawData& raw, unsigned index, unsigne
     {
         TavProgressThread progress(1, QCoreApplication::translate("ProgressWindowTitle", "Neuberechnung"), 500);
         TavProgressThread::OpenCategory(19, false);
-        if (TavProgressWindow* w = progress.Window()) {
-            QPushButton* cancel = w->EnableCancelButton(false);
+        if (TavProgressWindow *w = progress.Window()) {
+            QPushButton *cancel = w->EnableCancelButton(false);
             QObject::connect(cancel, &QPushButton::clicked, cancel, [] { MP_UI_SetIsCalculatingCancelRequest(1); });
         }
         CInputBlocker blocker(QApplication::activeModalWidget());
         std::thread worker([&] {
-            result = MP_MT_StencilFindBestMatch(block.iCount, int(index), block.afDestX, block.afDestY,
-                                                block.afRadius, width, 1.0f, height, picture, &bx, &by);
+            result = MP_MT_StencilFindBestMatch(block.iCount, int(index), block.afDestX, block.afDestY, block.afRadius,
+                                                width, 1.0f, height, picture, &bx, &by);
             done = true;
         });
         while (!done) {
@@ -107,17 +104,17 @@ int CStencilLabel::RunSearch(const SStencilRawData& raw, unsigned index, unsigne
     return result;
 }
 
-CStencilLabel::CStencilLabel(CStencilPainter* painter) : GUI::CBaseLabel(painter), m_pPainter(painter)
+CStencilLabel::CStencilLabel(CStencilPainter *painter) : GUI::CBaseLabel(painter), m_pPainter(painter)
 {
     SetBorderSize(fBORDER_SIZE);
     setMouseTracking(true);
-    for (CStencil*& s : m_apStencils)
+    for (CStencil *&s : m_apStencils)
         s = new CStencil(this);
 }
 
 CStencilLabel::~CStencilLabel()
 {
-    for (CStencil* s : m_apStencils)
+    for (CStencil *s : m_apStencils)
         delete s;
 }
 
@@ -126,14 +123,14 @@ CStencilLabel::~CStencilLabel()
 unsigned CStencilLabel::GetNumStencils() const
 {
     unsigned n = 0;
-    for (const CStencil* s : m_apStencils)
+    for (const CStencil *s : m_apStencils)
         n += s->IsValid() ? 1 : 0;
     return n;
 }
 
 bool CStencilLabel::IsStencilValid(unsigned i) const { return i < kMaxStencils && m_apStencils[i]->IsValid(); }
 
-const SStencilData& CStencilLabel::GetStencilData(unsigned i)
+const SStencilData &CStencilLabel::GetStencilData(unsigned i)
 {
     if (IsStencilValid(i))
         return m_apStencils[i]->GetData();
@@ -141,13 +138,13 @@ const SStencilData& CStencilLabel::GetStencilData(unsigned i)
     return m_Scratch;
 }
 
-void CStencilLabel::SetStencilData(unsigned i, const SStencilData& data)
+void CStencilLabel::SetStencilData(unsigned i, const SStencilData &data)
 {
     if (i < kMaxStencils)
         m_apStencils[i]->SetData(data);
 }
 
-unsigned CStencilLabel::AddStencil(const QPointF& pos)
+unsigned CStencilLabel::AddStencil(const QPointF &pos)
 {
     const unsigned n = GetNumStencils();
     if (n >= kMaxStencils)
@@ -155,7 +152,7 @@ unsigned CStencilLabel::AddStencil(const QPointF& pos)
     SStencilData d = m_pPainter->GetDefaultStencilData();
     d.SetDst(pos);
     m_apStencils[n]->SetData(d);
-    CStencil* added = m_apStencils[n];
+    CStencil *added = m_apStencils[n];
     UpdateStencilData(n, true);
     for (unsigned i = 0; i < kMaxStencils; ++i)
         if (m_apStencils[i] == added)
@@ -177,7 +174,7 @@ void CStencilLabel::DeleteSelected()
 
 void CStencilLabel::Clear()
 {
-    for (CStencil* s : m_apStencils)
+    for (CStencil *s : m_apStencils)
         s->Reset();
 }
 
@@ -189,8 +186,8 @@ bool CStencilLabel::Select(unsigned i)
 
 void CStencilLabel::Deselect()
 {
-    for (CStencil* s : m_apStencils)
-        for (CStencilElement* e : s->m_apElements)
+    for (CStencil *s : m_apStencils)
+        for (CStencilElement *e : s->m_apElements)
             e->m_bSelected = false;
 }
 
@@ -223,7 +220,7 @@ unsigned CStencilLabel::MouseOverIdx() const
     return kNone;
 }
 
-void CStencilLabel::MoveSelected(const QPointF& delta)
+void CStencilLabel::MoveSelected(const QPointF &delta)
 {
     const unsigned s = SelectedIdx();
     if (s >= kMaxStencils)
@@ -240,8 +237,7 @@ void CStencilLabel::SortStencils()
         if (!m_apStencils[i]->IsValid())
             continue;
         for (unsigned j = i + 1; j < kMaxStencils; ++j)
-            if (m_apStencils[j]->IsValid() &&
-                m_apStencils[j]->GetData().fRadius > m_apStencils[i]->GetData().fRadius)
+            if (m_apStencils[j]->IsValid() && m_apStencils[j]->GetData().fRadius > m_apStencils[i]->GetData().fRadius)
                 std::swap(m_apStencils[i], m_apStencils[j]);
     }
 }
@@ -250,12 +246,12 @@ void CStencilLabel::FindBestMatch(unsigned i)
 {
     if (!IsStencilValid(i) || !m_pPainter->GetImageMetric().IsValid() || !m_apStencils[i]->GetData().bFindBestMatch)
         return;
-    const SStencilRawData* raw = GetStencilRawData();
+    const SStencilRawData *raw = GetStencilRawData();
     if (int(i) >= raw->iCount)
         return;
-    const Helper::SImageMetric& m = m_pPainter->GetImageMetric();
+    const Helper::SImageMetric &m = m_pPainter->GetImageMetric();
     float bx = -1.0f, by = -1.0f;
-    const SearchFunction& search = s_Search ? s_Search : SearchFunction(&CStencilLabel::RunSearch);
+    const SearchFunction &search = s_Search ? s_Search : SearchFunction(&CStencilLabel::RunSearch);
     const int result = search(*raw, i, m.m_pData, m.m_Size.width(), m.m_Size.height(), bx, by);
     SStencilData d = m_apStencils[i]->GetData();
     if (result == 0)
@@ -286,44 +282,44 @@ bool CStencilLabel::UpdateStencilData(unsigned i, bool sort)
     return true;
 }
 
-void CStencilLabel::ApplyGeometryChange(const SPictureGeometryChange& change)
+void CStencilLabel::ApplyGeometryChange(const SPictureGeometryChange &change)
 {
     if (!change.IsValid())
         return;
     const int W = change.iWidth, H = change.iHeight;
-    auto inside = [](const QPointF& p) { return p.x() >= 0.0 && p.x() < 1.0 && p.y() >= 0.0 && p.y() < 1.0; };
+    auto inside = [](const QPointF &p) { return p.x() >= 0.0 && p.x() < 1.0 && p.y() >= 0.0 && p.y() < 1.0; };
     std::vector<SStencilData> kept;
-    for (const CStencil* s : m_apStencils) {
+    for (const CStencil *s : m_apStencils) {
         if (!s->IsValid())
             continue;
         SStencilData d = s->GetData();
         // The library works on the pixel a position falls on; that pixel's
         // centre is what moves with the picture.
-        const QPointF dst = change.MapPoint(QPointF(SPictureGeometryChange::PixelCentre(d.dDstX, W),
-                                                    SPictureGeometryChange::PixelCentre(d.dDstY, H)));
+        const QPointF dst = change.MapPoint(
+            QPointF(SPictureGeometryChange::PixelCentre(d.dDstX, W), SPictureGeometryChange::PixelCentre(d.dDstY, H)));
         if (!inside(dst))
             continue; // the retouched spot is no longer in the picture
         d.SetDst(dst);
-        d.SetSrc(change.MapPoint(QPointF(SPictureGeometryChange::PixelCentre(d.dSrcX, W),
-                                         SPictureGeometryChange::PixelCentre(d.dSrcY, H))));
+        d.SetSrc(change.MapPoint(
+            QPointF(SPictureGeometryChange::PixelCentre(d.dSrcX, W), SPictureGeometryChange::PixelCentre(d.dSrcY, H))));
         d.fRadius = float(change.ScaleShorterSide(d.fRadius));
         kept.push_back(d);
     }
     // Slots in the old order: a crop scales every radius alike, so the
     // order by radius holds.
-    for (CStencil* s : m_apStencils)
+    for (CStencil *s : m_apStencils)
         s->Reset();
     for (std::size_t i = 0; i < kept.size() && i < kMaxStencils; ++i)
         m_apStencils[i]->SetData(kept[i]);
 }
 
-void CStencilLabel::FillStencilRawData(SStencilRawData& raw) const
+void CStencilLabel::FillStencilRawData(SStencilRawData &raw) const
 {
     ResetStencilRawData(raw);
-    for (const CStencil* s : m_apStencils) {
+    for (const CStencil *s : m_apStencils) {
         if (!s->IsValid())
             continue;
-        const SStencilData& d = s->GetData();
+        const SStencilData &d = s->GetData();
         const int k = raw.iCount++;
         raw.afDestX[k] = float(d.dDstX);
         raw.afDestY[k] = float(d.dDstY);
@@ -333,7 +329,7 @@ void CStencilLabel::FillStencilRawData(SStencilRawData& raw) const
     }
 }
 
-SStencilRawData* CStencilLabel::GetStencilRawData()
+SStencilRawData *CStencilLabel::GetStencilRawData()
 {
     FillStencilRawData(m_RawData);
     return &m_RawData;
@@ -343,7 +339,7 @@ SStencilRawData* CStencilLabel::GetStencilRawData()
 
 QSize CStencilLabel::ImageSize() const
 {
-    const Helper::SImageMetric& m = m_pPainter->GetImageMetric();
+    const Helper::SImageMetric &m = m_pPainter->GetImageMetric();
     return m.IsValid() ? QSize(m.m_Size.width(), m.m_Size.height()) : QSize(0, 0);
 }
 
@@ -369,7 +365,7 @@ void CStencilLabel::CalcParam()
     m_FitRatio = FitRatio(safe.size(), fitted);
     const float zw = float(fitted.width()) * m_fZoomFactor, zh = float(fitted.height()) * m_fZoomFactor;
     const float cw = float(safe.width()), ch = float(safe.height());
-    auto limits = [](float c, float z, float& lo, float& hi, float& a, float& b) {
+    auto limits = [](float c, float z, float &lo, float &hi, float &a, float &b) {
         lo = 0.5f * c - z;
         hi = 0.5f * c;
         const float f = c - z;
@@ -393,7 +389,7 @@ void CStencilLabel::CalcParam()
 void CStencilLabel::Update()
 {
     CalcParam();
-    for (CStencil* s : m_apStencils)
+    for (CStencil *s : m_apStencils)
         if (s->IsValid())
             s->Update();
     update();
@@ -459,21 +455,21 @@ void CStencilLabel::SetZoomStrengthRel(float s)
 
 QRectF CStencilLabel::GetZoomRect() const { return VisibleRel(fSafeContentsRect(), m_ImageArea); }
 
-QPointF CStencilLabel::GetImagePosRel(const QPoint& p) const
+QPointF CStencilLabel::GetImagePosRel(const QPoint &p) const
 {
     const QRectF safe = fSafeContentsRect();
     if (safe.isEmpty() || m_ImageArea.isEmpty())
         return QPointF(-1, -1);
     const QPointF uv = MousePosToRel(p);
     const float ax = float(m_ImageArea.x()), ay = float(m_ImageArea.y());
-    const float x = Helper::MathLerp(-ax, -ax + float(safe.width()) + 2 * fBORDER_SIZE, float(uv.x())) /
-                    float(m_ImageArea.width());
+    const float x =
+        Helper::MathLerp(-ax, -ax + float(safe.width()) + 2 * fBORDER_SIZE, float(uv.x())) / float(m_ImageArea.width());
     const float y = Helper::MathLerp(-ay, -ay + float(safe.height()) + 2 * fBORDER_SIZE, float(uv.y())) /
                     float(m_ImageArea.height());
     return QPointF(x, y);
 }
 
-QPointF CStencilLabel::GetImagePos(const QPointF& q) const
+QPointF CStencilLabel::GetImagePos(const QPointF &q) const
 {
     if (m_ImageArea.isEmpty())
         return QPointF(0, 0);
@@ -495,13 +491,13 @@ bool CStencilLabel::IsStencilEditEnabled() const
 
 bool CStencilLabel::ShowSources() const { return m_pPainter->IsShowSources(); }
 
-void CStencilLabel::OnSetZoomCenter(const QPointF& rfPosRel)
+void CStencilLabel::OnSetZoomCenter(const QPointF &rfPosRel)
 {
     m_Centre = rfPosRel;
     emit SigUpdate();
 }
 
-void CStencilLabel::OnWheel(int iDelta, const QPoint& rPos)
+void CStencilLabel::OnWheel(int iDelta, const QPoint &rPos)
 {
     Zoom(WheelStep(iDelta));
     RecordMouse(rPos);
@@ -514,7 +510,7 @@ void CStencilLabel::OnZoomIn() { OnWheel(1, mapFromGlobal(QCursor::pos())); }
 
 void CStencilLabel::OnZoomOut() { OnWheel(-1, mapFromGlobal(QCursor::pos())); }
 
-void CStencilLabel::RecordMouse(const QPoint& p)
+void CStencilLabel::RecordMouse(const QPoint &p)
 {
     m_MousePosRel = MousePosToRel(p);
     m_ImagePosRel = GetImagePosRel(p);

@@ -22,8 +22,7 @@ class CStencil;
 class CStencilPainter;
 class QPainter;
 
-class CStencilLabel : public GUI::CBaseLabel, public GUI::CCanvasZoom
-{
+class CStencilLabel : public GUI::CBaseLabel, public GUI::CCanvasZoom {
     Q_OBJECT
 public:
     static constexpr unsigned kMaxStencils = 200;
@@ -34,23 +33,23 @@ public:
 
     // The library's search, replaceable in tests: the result code, the best
     // source in bestX / bestY.
-    using SearchFunction = std::function<int(const SStencilRawData& raw, unsigned index, unsigned short* picture,
-                                             int width, int height, float& bestX, float& bestY)>;
+    using SearchFunction = std::function<int(const SStencilRawData &raw, unsigned index, unsigned short *picture,
+                                             int width, int height, float &bestX, float &bestY)>;
     static SearchFunction s_Search;
     // The search on a worker thread under a progress window with a cancel
     // button (the default of s_Search).
-    static int RunSearch(const SStencilRawData& raw, unsigned index, unsigned short* picture, int width, int height,
-                         float& bestX, float& bestY);
+    static int RunSearch(const SStencilRawData &raw, unsigned index, unsigned short *picture, int width, int height,
+                         float &bestX, float &bestY);
 
-    explicit CStencilLabel(CStencilPainter* painter);
+    explicit CStencilLabel(CStencilPainter *painter);
     ~CStencilLabel() override;
 
     // Stencils.
     unsigned GetNumStencils() const;
     bool IsStencilValid(unsigned i) const;
-    const SStencilData& GetStencilData(unsigned i);
-    void SetStencilData(unsigned i, const SStencilData& data);
-    unsigned AddStencil(const QPointF& pos);
+    const SStencilData &GetStencilData(unsigned i);
+    void SetStencilData(unsigned i, const SStencilData &data);
+    unsigned AddStencil(const QPointF &pos);
     void DeleteSelected();
     void Clear();
     bool Select(unsigned i);
@@ -60,18 +59,18 @@ public:
     bool IsSelected() const { return SelectedIdx() < kMaxStencils; }
     unsigned MouseOverIdx() const;
     bool IsMouseOver() const { return MouseOverIdx() < kMaxStencils; }
-    void MoveSelected(const QPointF& delta);
+    void MoveSelected(const QPointF &delta);
     void SortStencils();
     void FindBestMatch(unsigned i);
     void DetectCollisions(unsigned i);
     bool UpdateStencilData(unsigned i, bool sort);
-    SStencilRawData* GetStencilRawData();
+    SStencilRawData *GetStencilRawData();
     // The valid stencils into `raw`, without touching the canvas's own block.
-    void FillStencilRawData(SStencilRawData& raw) const;
+    void FillStencilRawData(SStencilRawData &raw) const;
     // Moves every stencil with the picture through a crop, turn or flip; a
     // stencil whose destination the crop cuts away is removed.
-    void ApplyGeometryChange(const SPictureGeometryChange& change);
-    CStencil* Stencil(unsigned i) const { return i < kMaxStencils ? m_apStencils[i] : nullptr; }
+    void ApplyGeometryChange(const SPictureGeometryChange &change);
+    CStencil *Stencil(unsigned i) const { return i < kMaxStencils ? m_apStencils[i] : nullptr; }
 
     // View.
     void CalcParam();
@@ -86,15 +85,15 @@ public:
     float GetZoomStrengthRel() const;
     void SetZoomStrengthRel(float s);
     QRectF GetZoomRect() const;
-    QPointF GetImagePosRel(const QPoint& p) const;
-    QPointF GetImagePos(const QPointF& q) const;
+    QPointF GetImagePosRel(const QPoint &p) const;
+    QPointF GetImagePos(const QPointF &q) const;
     float RadiusRelToRadius(float r) const;
     bool IsStencilEditEnabled() const;
     bool ShowSources() const;
     QSize ImageSize() const;
-    const QPointF& Centre() const { return m_Centre; }
-    const QRectF& CentreLimits() const { return m_CentreLimits; }
-    const QRectF& ImageArea() const { return m_ImageArea; }
+    const QPointF &Centre() const { return m_Centre; }
+    const QRectF &CentreLimits() const { return m_CentreLimits; }
+    const QRectF &ImageArea() const { return m_ImageArea; }
     bool IsPanning() const { return m_bPanning; }
 
 signals:
@@ -104,29 +103,29 @@ signals:
     void SigCreatePixmap();
 
 public slots:
-    void OnSetZoomCenter(const QPointF& rfPosRel);
-    void OnWheel(int iDelta, const QPoint& rPos);
+    void OnSetZoomCenter(const QPointF &rfPosRel);
+    void OnWheel(int iDelta, const QPoint &rPos);
     void OnZoomIn();
     void OnZoomOut();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
-    void OnMouseMove(const QPointF& p, const CImagePosRel& pos, bool held);
-    void DrawStencils(QPainter& painter);
-    void DrawNewStencilCursor(QPainter& painter);
-    void RecordMouse(const QPoint& p);
+    void OnMouseMove(const QPointF &p, const CImagePosRel &pos, bool held);
+    void DrawStencils(QPainter &painter);
+    void DrawNewStencilCursor(QPainter &painter);
+    void RecordMouse(const QPoint &p);
     QSizeF FittedSize() const;
 
-    CStencilPainter* m_pPainter;
+    CStencilPainter *m_pPainter;
     bool m_bPanning = false;
     bool m_bMouseInside = false;
     QPointF m_MousePosRel;
@@ -136,7 +135,7 @@ private:
     QRectF m_CentreLimits;
     CImagePosRel m_ImagePosRel;
     SStencilData m_Scratch;
-    CStencil* m_apStencils[kMaxStencils];
+    CStencil *m_apStencils[kMaxStencils];
     SStencilRawData m_RawData;
 };
 

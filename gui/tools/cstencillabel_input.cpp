@@ -10,7 +10,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 
-void CStencilLabel::mousePressEvent(QMouseEvent* event)
+void CStencilLabel::mousePressEvent(QMouseEvent *event)
 {
     const QPoint p = event->position().toPoint();
     RecordMouse(p);
@@ -38,7 +38,7 @@ void CStencilLabel::mousePressEvent(QMouseEvent* event)
     GUI::CBaseLabel::mousePressEvent(event);
 }
 
-void CStencilLabel::mouseReleaseEvent(QMouseEvent* event)
+void CStencilLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     if (!m_bPanning && IsSelected()) {
         UpdateStencilData(SelectedIdx(), false);
@@ -50,7 +50,7 @@ void CStencilLabel::mouseReleaseEvent(QMouseEvent* event)
     GUI::CBaseLabel::mouseReleaseEvent(event);
 }
 
-void CStencilLabel::mouseDoubleClickEvent(QMouseEvent* event)
+void CStencilLabel::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (IsStencilEditEnabled() && IsMouseOver()) {
         if (m_apStencils[MouseOverIdx()]->MouseOverElement() == 2)
@@ -63,7 +63,7 @@ void CStencilLabel::mouseDoubleClickEvent(QMouseEvent* event)
     GUI::CBaseLabel::mouseDoubleClickEvent(event);
 }
 
-void CStencilLabel::mouseMoveEvent(QMouseEvent* event)
+void CStencilLabel::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint p = event->position().toPoint();
     RecordMouse(p);
@@ -79,9 +79,9 @@ void CStencilLabel::mouseMoveEvent(QMouseEvent* event)
     GUI::CBaseLabel::mouseMoveEvent(event);
 }
 
-void CStencilLabel::OnMouseMove(const QPointF& p, const CImagePosRel& pos, bool held)
+void CStencilLabel::OnMouseMove(const QPointF &p, const CImagePosRel &pos, bool held)
 {
-    for (CStencil* s : m_apStencils)
+    for (CStencil *s : m_apStencils)
         s->ClrMouseOver();
     const unsigned selected = SelectedIdx();
     if (selected < kMaxStencils)
@@ -93,29 +93,29 @@ void CStencilLabel::OnMouseMove(const QPointF& p, const CImagePosRel& pos, bool 
     }
 }
 
-void CStencilLabel::wheelEvent(QWheelEvent* event)
+void CStencilLabel::wheelEvent(QWheelEvent *event)
 {
     OnWheel(event->angleDelta().y(), event->position().toPoint());
     GUI::CBaseLabel::wheelEvent(event);
 }
 
-void CStencilLabel::enterEvent(QEnterEvent* event)
+void CStencilLabel::enterEvent(QEnterEvent *event)
 {
     m_bMouseInside = true;
     emit SigUpdate();
     GUI::CBaseLabel::enterEvent(event);
 }
 
-void CStencilLabel::leaveEvent(QEvent* event)
+void CStencilLabel::leaveEvent(QEvent *event)
 {
     m_bMouseInside = false;
     emit SigUpdate();
     GUI::CBaseLabel::leaveEvent(event);
 }
 
-void CStencilLabel::paintEvent(QPaintEvent*)
+void CStencilLabel::paintEvent(QPaintEvent *)
 {
-    const QPixmap* pixmap = m_pPainter->GetPixmap(0);
+    const QPixmap *pixmap = m_pPainter->GetPixmap(0);
     const QRectF safe = fSafeContentsRect();
     if (!GUI::IsPixmapValid(pixmap) || safe.isEmpty() || m_ImageArea.isEmpty() || m_ImageRect.isEmpty())
         return;
@@ -133,20 +133,20 @@ void CStencilLabel::paintEvent(QPaintEvent*)
     }
 }
 
-void CStencilLabel::DrawStencils(QPainter& painter)
+void CStencilLabel::DrawStencils(QPainter &painter)
 {
-    for (CStencil* s : m_apStencils)
+    for (CStencil *s : m_apStencils)
         if (!s->IsMouseOver() && !s->IsSelected())
             s->OnPaint(painter);
-    for (CStencil* s : m_apStencils)
+    for (CStencil *s : m_apStencils)
         if (s->IsMouseOver() && !s->IsSelected())
             s->OnPaint(painter);
-    for (CStencil* s : m_apStencils)
+    for (CStencil *s : m_apStencils)
         if (s->IsSelected())
             s->OnPaint(painter);
 }
 
-void CStencilLabel::DrawNewStencilCursor(QPainter& painter)
+void CStencilLabel::DrawNewStencilCursor(QPainter &painter)
 {
     if (!m_pPainter->IsNewStencilMode() || !m_bMouseInside || !m_ImagePosRel.IsHittingImage())
         return;

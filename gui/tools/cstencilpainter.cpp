@@ -35,14 +35,14 @@
 
 namespace {
 
-const char* const kGroove = "stop:0 #3f3f3f, stop:1 #dfdfdf";
+const char *const kGroove = "stop:0 #3f3f3f, stop:1 #dfdfdf";
 
-QString Tip(const char* key) { return GUI::TooltipFrame(CStencilPainter::tr(key)); }
+QString Tip(const char *key) { return GUI::TooltipFrame(CStencilPainter::tr(key)); }
 
 template <class B>
-B* IconButton(QWidget* parent, const char* icon, const char* tip, int w, bool checkable)
+B *IconButton(QWidget *parent, const char *icon, const char *tip, int w, bool checkable)
 {
-    auto* b = new B(parent);
+    auto *b = new B(parent);
     b->setIcon(TavIcons::Icon(QString::fromLatin1(icon)));
     b->setIconSize(QSize(24, 24));
     b->setToolTip(Tip(tip));
@@ -52,9 +52,9 @@ B* IconButton(QWidget* parent, const char* icon, const char* tip, int w, bool ch
     return b;
 }
 
-GUI::CSlider* SizeSlider(QWidget* parent, const QString& title, int width)
+GUI::CSlider *SizeSlider(QWidget *parent, const QString &title, int width)
 {
-    auto* s = new GUI::CSlider(parent, title, CStencilPainter::tr("-"), CStencilPainter::tr("+"));
+    auto *s = new GUI::CSlider(parent, title, CStencilPainter::tr("-"), CStencilPainter::tr("+"));
     s->SetStyleSheet(QString::fromLatin1(kGroove));
     s->setFixedWidth(width);
     s->SetSmoothUpdate(true);
@@ -63,9 +63,9 @@ GUI::CSlider* SizeSlider(QWidget* parent, const QString& title, int width)
 
 } // namespace
 
-CStencilPainter::CStencilPainter(QWidget* parent) : GUI::CDialog(parent)
+CStencilPainter::CStencilPainter(QWidget *parent) : GUI::CDialog(parent)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QScreen *screen = QGuiApplication::primaryScreen();
     const QSize s = screen ? screen->size() : QSize(1280, 1024);
     m_WindowSize = QSize(int(float(s.width()) * fWINDOW_SCALE), int(float(s.height()) * fWINDOW_SCALE));
 
@@ -76,14 +76,14 @@ CStencilPainter::CStencilPainter(QWidget* parent) : GUI::CDialog(parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setWindowTitle(tr("Stencil Painter"));
 
-    auto* main = new QHBoxLayout(this);
+    auto *main = new QHBoxLayout(this);
     GUI::AdjustLayout(main);
     main->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto* left = new QVBoxLayout;
+    auto *left = new QVBoxLayout;
     CreateImage(left);
     main->addLayout(left, 1);
     main->addItem(new QSpacerItem(GUI::AdjustWidth(3), 0, QSizePolicy::Fixed, QSizePolicy::Expanding));
-    auto* right = new QVBoxLayout;
+    auto *right = new QVBoxLayout;
     CreateRadarControl(right);
     CreateStencilControl(right);
     CreateSelectedStencilControl(right);
@@ -95,7 +95,7 @@ CStencilPainter::CStencilPainter(QWidget* parent) : GUI::CDialog(parent)
 
 CStencilPainter::~CStencilPainter() { FreeResources(); }
 
-void CStencilPainter::CreateImage(QVBoxLayout* layout)
+void CStencilPainter::CreateImage(QVBoxLayout *layout)
 {
     m_pStencilLabel = new CStencilLabel(this);
     m_pStencilLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -108,13 +108,13 @@ void CStencilPainter::CreateImage(QVBoxLayout* layout)
             Qt::DirectConnection);
 }
 
-void CStencilPainter::CreateRadarControl(QVBoxLayout* layout)
+void CStencilPainter::CreateRadarControl(QVBoxLayout *layout)
 {
     m_pRadarGroupBox = new GUI::COpacityGroupBox(this);
     m_pRadarGroupBox->setTitle(tr("Allgemeine Elemente"));
     m_pRadarGroupBox->setFixedWidth(358);
     layout->addWidget(m_pRadarGroupBox, 0, Qt::AlignTop);
-    auto* box = new QVBoxLayout(m_pRadarGroupBox);
+    auto *box = new QVBoxLayout(m_pRadarGroupBox);
     GUI::AdjustLayout(box);
 
     m_pRadarLabel = new CStencilPainterRadarLabel(this);
@@ -133,9 +133,9 @@ void CStencilPainter::CreateRadarControl(QVBoxLayout* layout)
     connect(m_pZoomSlider, &GUI::CSlider::SigValueChanged, this, &CStencilPainter::OnZoomUpdated);
     box->addSpacing(GUI::AdjustHeight(20));
 
-    auto* row = new QHBoxLayout;
-    m_pShowVariationButton =
-        IconButton<QPushButton>(this, "StencilShowVariation", QT_TR_NOOP("tooltip Stencil Window Show Variation"), 34, true);
+    auto *row = new QHBoxLayout;
+    m_pShowVariationButton = IconButton<QPushButton>(this, "StencilShowVariation",
+                                                     QT_TR_NOOP("tooltip Stencil Window Show Variation"), 34, true);
     row->addWidget(m_pShowVariationButton, 0, Qt::AlignLeft);
     connect(m_pShowVariationButton, &QPushButton::toggled, this, &CStencilPainter::OnEnableVariation);
     m_pVariationSlider = new TavSlider(this, tr("-"), tr("+"));
@@ -150,11 +150,11 @@ void CStencilPainter::CreateRadarControl(QVBoxLayout* layout)
     box->addLayout(row);
     box->addSpacing(GUI::AdjustHeight(4));
 
-    auto* row2 = new QHBoxLayout;
+    auto *row2 = new QHBoxLayout;
     m_pStencilsActiveButton =
         IconButton<QPushButton>(this, "StencilActive", QT_TR_NOOP("tooltip Stencil Window Stencil Active"), 106, true);
-    m_pShowSourcesButton =
-        IconButton<QPushButton>(this, "StencilShowSources", QT_TR_NOOP("tooltip Stencil Window Show Sources"), 106, true);
+    m_pShowSourcesButton = IconButton<QPushButton>(this, "StencilShowSources",
+                                                   QT_TR_NOOP("tooltip Stencil Window Show Sources"), 106, true);
     row2->addWidget(m_pStencilsActiveButton, 0, Qt::AlignLeft);
     row2->addWidget(m_pShowSourcesButton, 0, Qt::AlignRight);
     connect(m_pStencilsActiveButton, &QPushButton::toggled, this, &CStencilPainter::OnEnableStencils);
@@ -162,19 +162,19 @@ void CStencilPainter::CreateRadarControl(QVBoxLayout* layout)
     box->addLayout(row2);
 }
 
-void CStencilPainter::CreateStencilControl(QVBoxLayout* layout)
+void CStencilPainter::CreateStencilControl(QVBoxLayout *layout)
 {
     layout->addSpacing(4);
     m_pStencilsGroupBox = new GUI::COpacityGroupBox(this);
     m_pStencilsGroupBox->setTitle(QStringLiteral("Placeholder"));
     m_pStencilsGroupBox->setFixedWidth(358);
     layout->addWidget(m_pStencilsGroupBox, 0, Qt::AlignTop);
-    auto* box = new QVBoxLayout(m_pStencilsGroupBox);
+    auto *box = new QVBoxLayout(m_pStencilsGroupBox);
     GUI::AdjustLayout(box);
 
-    auto* row = new QHBoxLayout;
-    m_pNewStencilButton =
-        IconButton<GUI::COpacityPushButton>(this, "StencilNew", QT_TR_NOOP("tooltip Stencil Window New Stencil"), 34, true);
+    auto *row = new QHBoxLayout;
+    m_pNewStencilButton = IconButton<GUI::COpacityPushButton>(
+        this, "StencilNew", QT_TR_NOOP("tooltip Stencil Window New Stencil"), 34, true);
     row->addWidget(m_pNewStencilButton, 0, Qt::AlignLeft);
     connect(m_pNewStencilButton, &QPushButton::toggled, this, &CStencilPainter::OnNewStencil);
     m_pNewSizeSlider = SizeSlider(this, tr("Größe"), 264);
@@ -184,11 +184,11 @@ void CStencilPainter::CreateStencilControl(QVBoxLayout* layout)
     connect(m_pNewSizeSlider, &GUI::CSlider::SigValueChanged, this, &CStencilPainter::OnNewSizeUpdated);
     box->addLayout(row);
 
-    auto* row2 = new QHBoxLayout;
-    m_pRecalcAllButton =
-        IconButton<GUI::COpacityPushButton>(this, "StencilRecalcAll", QT_TR_NOOP("tooltip Stencil Window Recalc All"), 106, false);
-    m_pDeleteAllButton =
-        IconButton<GUI::COpacityPushButton>(this, "StencilDeleteAll", QT_TR_NOOP("tooltip Stencil Window Delete All"), 106, false);
+    auto *row2 = new QHBoxLayout;
+    m_pRecalcAllButton = IconButton<GUI::COpacityPushButton>(
+        this, "StencilRecalcAll", QT_TR_NOOP("tooltip Stencil Window Recalc All"), 106, false);
+    m_pDeleteAllButton = IconButton<GUI::COpacityPushButton>(
+        this, "StencilDeleteAll", QT_TR_NOOP("tooltip Stencil Window Delete All"), 106, false);
     row2->addWidget(m_pRecalcAllButton, 0, Qt::AlignLeft);
     row2->addWidget(m_pDeleteAllButton, 0, Qt::AlignRight);
     connect(m_pRecalcAllButton, &QPushButton::clicked, this, &CStencilPainter::OnRecalcAll);
@@ -196,14 +196,14 @@ void CStencilPainter::CreateStencilControl(QVBoxLayout* layout)
     box->addLayout(row2);
 }
 
-void CStencilPainter::CreateSelectedStencilControl(QVBoxLayout* layout)
+void CStencilPainter::CreateSelectedStencilControl(QVBoxLayout *layout)
 {
     layout->addSpacing(4);
     m_pSelectedGroupBox = new GUI::COpacityGroupBox(this);
     m_pSelectedGroupBox->setTitle(tr("Selektierter Bereich"));
     m_pSelectedGroupBox->setFixedWidth(358);
     layout->addWidget(m_pSelectedGroupBox, 0, Qt::AlignTop);
-    auto* box = new QVBoxLayout(m_pSelectedGroupBox);
+    auto *box = new QVBoxLayout(m_pSelectedGroupBox);
     GUI::AdjustLayout(box);
 
     m_pSelectedSizeSlider = SizeSlider(this, tr("Größe"), 332);
@@ -213,11 +213,11 @@ void CStencilPainter::CreateSelectedStencilControl(QVBoxLayout* layout)
     connect(m_pSelectedSizeSlider, &GUI::CSlider::SigValueChanged, this, &CStencilPainter::OnSizeUpdated);
     connect(m_pSelectedSizeSlider, &GUI::CSlider::SigControlFinished, this, &CStencilPainter::OnSizeUpdateFinished);
 
-    auto* row = new QHBoxLayout;
-    m_pBestMatchButton =
-        IconButton<GUI::COpacityPushButton>(this, "StencilBestMatch", QT_TR_NOOP("tooltip Stencil Window Best Match"), 106, false);
-    m_pDeleteButton =
-        IconButton<GUI::COpacityPushButton>(this, "StencilDelete", QT_TR_NOOP("tooltip Stencil Window Delete"), 106, false);
+    auto *row = new QHBoxLayout;
+    m_pBestMatchButton = IconButton<GUI::COpacityPushButton>(
+        this, "StencilBestMatch", QT_TR_NOOP("tooltip Stencil Window Best Match"), 106, false);
+    m_pDeleteButton = IconButton<GUI::COpacityPushButton>(this, "StencilDelete",
+                                                          QT_TR_NOOP("tooltip Stencil Window Delete"), 106, false);
     row->addWidget(m_pBestMatchButton, 0, Qt::AlignLeft);
     row->addWidget(m_pDeleteButton, 0, Qt::AlignRight);
     connect(m_pBestMatchButton, &QPushButton::clicked, this, &CStencilPainter::OnBestMatch);
@@ -225,12 +225,12 @@ void CStencilPainter::CreateSelectedStencilControl(QVBoxLayout* layout)
     box->addLayout(row);
 }
 
-void CStencilPainter::CreatePageControls(QVBoxLayout* layout)
+void CStencilPainter::CreatePageControls(QVBoxLayout *layout)
 {
-    auto* frame = new GUI::CGlobalSectionFrame(this);
+    auto *frame = new GUI::CGlobalSectionFrame(this);
     frame->setFixedWidth(358);
     layout->addWidget(frame, 0, Qt::AlignBottom);
-    auto* box = new QVBoxLayout(frame);
+    auto *box = new QVBoxLayout(frame);
     GUI::AdjustLayout(box);
     m_pFinishButton = new QPushButton(tr("Beenden"), this);
     m_pFinishButton->setFixedSize(332, 34);
@@ -241,7 +241,7 @@ void CStencilPainter::CreatePageControls(QVBoxLayout* layout)
 
 // ---- showing and resources ----
 
-bool CStencilPainter::Show(unsigned short* image, unsigned int width, unsigned int height)
+bool CStencilPainter::Show(unsigned short *image, unsigned int width, unsigned int height)
 {
     bool result = false;
     if (image && width > 0 && height > 0) {
@@ -273,7 +273,7 @@ bool CStencilPainter::CreateResources(unsigned int width, unsigned int height)
     try {
         m_WorkBuffer.tCreate(uint32_t(pixels * 3));
         m_DisplayBuffer.tCreate(uint32_t(pixels));
-    } catch (const std::bad_alloc&) {
+    } catch (const std::bad_alloc &) {
         FreeResources();
         return false;
     }
@@ -285,7 +285,7 @@ bool CStencilPainter::CreateResources(unsigned int width, unsigned int height)
 
 void CStencilPainter::FreeResources()
 {
-    for (TavPixmapCreator*& c : m_apPixmapCreator) {
+    for (TavPixmapCreator *&c : m_apPixmapCreator) {
         delete c;
         c = nullptr;
     }
@@ -298,7 +298,7 @@ bool CStencilPainter::AreResourcesValid() const
     return m_WorkBuffer.GetData() && m_DisplayBuffer.GetData() && m_apPixmapCreator[0] && m_apPixmapCreator[1];
 }
 
-QPixmap* CStencilPainter::GetPixmap(unsigned int index)
+QPixmap *CStencilPainter::GetPixmap(unsigned int index)
 {
     if (index >= 2 || !AreResourcesValid() || !m_ImageMetric.IsValid())
         return nullptr;
@@ -306,11 +306,11 @@ QPixmap* CStencilPainter::GetPixmap(unsigned int index)
     for (unsigned k = 0; k < 2; ++k) {
         if (!m_bPixmapsDirty && !m_apPixmapCreator[k]->m_Pixmap.isNull())
             continue;
-        unsigned short* work = m_WorkBuffer.GetData();
+        unsigned short *work = m_WorkBuffer.GetData();
         std::memcpy(work, m_ImageMetric.m_pData, size_t(w) * h * 6);
         if (k == 0) {
             if (m_bStencilsEnabled) {
-                SStencilRawData* raw = GetStencilRawData();
+                SStencilRawData *raw = GetStencilRawData();
                 MP_UI_StencilCopyAll(raw->iCount, raw->afDestX, raw->afDestY, raw->afRadius, raw->afSourceX,
                                      raw->afSourceY, w, h, work, m_ImageMetric.m_pData);
             }
@@ -318,7 +318,7 @@ QPixmap* CStencilPainter::GetPixmap(unsigned int index)
                 MP_UI_StencilCalcVariationToBuffer(w, h, work, work, m_fVariationIntensity);
         }
         MP_UI_ConvertRGB48toARGB8888(w, h, work, m_DisplayBuffer.GetData());
-        QImage image(reinterpret_cast<uchar*>(m_DisplayBuffer.GetData()), w, h, 4 * w, QImage::Format_ARGB32);
+        QImage image(reinterpret_cast<uchar *>(m_DisplayBuffer.GetData()), w, h, 4 * w, QImage::Format_ARGB32);
         m_apPixmapCreator[k]->Create(&image);
     }
     m_bPixmapsDirty = false;
@@ -342,15 +342,15 @@ void CStencilPainter::Clear()
 
 unsigned CStencilPainter::GetNumStencils() const { return m_pStencilLabel->GetNumStencils(); }
 
-const SStencilData& CStencilPainter::GetStencilData(unsigned i) const { return m_pStencilLabel->GetStencilData(i); }
+const SStencilData &CStencilPainter::GetStencilData(unsigned i) const { return m_pStencilLabel->GetStencilData(i); }
 
-void CStencilPainter::SetStencilData(unsigned i, const SStencilData& data) { m_pStencilLabel->SetStencilData(i, data); }
+void CStencilPainter::SetStencilData(unsigned i, const SStencilData &data) { m_pStencilLabel->SetStencilData(i, data); }
 
-SStencilRawData* CStencilPainter::GetStencilRawData() { return m_pStencilLabel->GetStencilRawData(); }
+SStencilRawData *CStencilPainter::GetStencilRawData() { return m_pStencilLabel->GetStencilRawData(); }
 
-void CStencilPainter::CopyStencilRawData(SStencilRawData& raw) const { m_pStencilLabel->FillStencilRawData(raw); }
+void CStencilPainter::CopyStencilRawData(SStencilRawData &raw) const { m_pStencilLabel->FillStencilRawData(raw); }
 
-void CStencilPainter::ApplyGeometryChange(const SPictureGeometryChange& change)
+void CStencilPainter::ApplyGeometryChange(const SPictureGeometryChange &change)
 {
     m_pStencilLabel->ApplyGeometryChange(change);
     m_bPixmapsDirty = true;
@@ -388,7 +388,7 @@ void CStencilPainter::UpdateControls()
             m_pNewSizeSlider->SetEnabled(false);
             const unsigned s = m_pStencilLabel->SelectedIdx();
             if (s < kMaxStencils) {
-                const SStencilData& d = m_pStencilLabel->GetStencilData(s);
+                const SStencilData &d = m_pStencilLabel->GetStencilData(s);
                 m_pSelectedSizeSlider->SetValueFloat(SStencilData::RadiusRelToPercent(d.fRadius), true);
                 m_pSelectedSizeSlider->SetEnabled(true);
                 m_pDeleteButton->setEnabled(true);
@@ -410,7 +410,7 @@ void CStencilPainter::UpdateControls()
     m_pZoomSlider->SetValueFloat(m_pStencilLabel->GetZoomStrengthRel(), true);
     m_pStencilsGroupBox->SetOpacity(opacity);
     m_pSelectedGroupBox->SetOpacity(opacity);
-    for (GUI::COpacityPushButton* b :
+    for (GUI::COpacityPushButton *b :
          {m_pNewStencilButton, m_pBestMatchButton, m_pDeleteButton, m_pRecalcAllButton, m_pDeleteAllButton})
         b->SetOpacity(opacity);
     m_pNewSizeSlider->SetOpacity(opacity);
@@ -550,8 +550,8 @@ void CStencilPainter::OnRecalcAll()
 
 void CStencilPainter::OnDeleteAll()
 {
-    if (!GUI::SecurityQuery(this, tr("Alle Korrekturen löschen"), tr("Sollen alle Korrekturen wirklich gelöscht werden?"),
-                            tr("Ja"), tr("Nein"), true, true))
+    if (!GUI::SecurityQuery(this, tr("Alle Korrekturen löschen"),
+                            tr("Sollen alle Korrekturen wirklich gelöscht werden?"), tr("Ja"), tr("Nein"), true, true))
         return;
     m_pStencilLabel->Clear();
     m_bPixmapsDirty = true;
@@ -598,8 +598,9 @@ void CStencilPainter::OnToggleBestMatch()
 
 void CStencilPainter::OnDeleteSelected()
 {
-    if (!GUI::SecurityQuery(this, tr("Korrektur löschen"), tr("Soll die ausgewählte Korrektur wirklich gelöscht werden?"),
-                            tr("Ja"), tr("Nein"), true, true))
+    if (!GUI::SecurityQuery(this, tr("Korrektur löschen"),
+                            tr("Soll die ausgewählte Korrektur wirklich gelöscht werden?"), tr("Ja"), tr("Nein"), true,
+                            true))
         return;
     m_pStencilLabel->DeleteSelected();
     Update();
@@ -637,14 +638,14 @@ void CStencilPainter::OnSizeMinus()
 
 // ---- shortcuts ----
 
-void CStencilPainter::CreateShortcuts(CShortcutHelper* helper)
+void CStencilPainter::CreateShortcuts(CShortcutHelper *helper)
 {
     if (!helper)
         return;
     helper->SetCategory("StencilPainter");
     m_Shortcuts.clear();
-    auto make = [&](const char* name, CShortcutHelper::EModifier modifier, auto target) {
-        QShortcut* sc = helper->CreateShortcut(this, QString::fromLatin1(name), modifier);
+    auto make = [&](const char *name, CShortcutHelper::EModifier modifier, auto target) {
+        QShortcut *sc = helper->CreateShortcut(this, QString::fromLatin1(name), modifier);
         m_Shortcuts.append({name, int(modifier), sc});
         if (!sc)
             return sc;
@@ -661,21 +662,21 @@ void CStencilPainter::CreateShortcuts(CShortcutHelper* helper)
     make("sizeMinus", CShortcutHelper::eNONE, [this] { OnSizeMinus(); });
     make("selectPrevious", CShortcutHelper::eNONE, [this] { OnSelectOther(0); });
     make("selectNext", CShortcutHelper::eNONE, [this] { OnSelectOther(1); });
-    static const char* const moves[4] = {"moveLeft", "moveRight", "moveUp", "moveDown"};
+    static const char *const moves[4] = {"moveLeft", "moveRight", "moveUp", "moveDown"};
     static const CShortcutHelper::EModifier mods[3] = {CShortcutHelper::eNONE, CShortcutHelper::eSHIFT,
                                                        CShortcutHelper::eCTRL};
     for (int m = 0; m < 3; ++m)
         for (int j = 0; j < 4; ++j) {
             const int idx = 4 * m + j;
-            if (QShortcut* sc = make(moves[j], mods[m], [this, idx] { OnMoveStencil(idx); }))
+            if (QShortcut *sc = make(moves[j], mods[m], [this, idx] { OnMoveStencil(idx); }))
                 sc->setAutoRepeat(false);
         }
     m_bShortcutsCreated = true;
 }
 
-QShortcut* CStencilPainter::Shortcut(const QString& name) const
+QShortcut *CStencilPainter::Shortcut(const QString &name) const
 {
-    for (const SShortcut& s : m_Shortcuts)
+    for (const SShortcut &s : m_Shortcuts)
         if (name == QLatin1String(s.name) && s.modifier == 0)
             return s.shortcut;
     return nullptr;
@@ -686,7 +687,7 @@ void CStencilPainter::UpdateShortcuts()
     if (!m_bShortcutsCreated)
         return;
     const bool edit = m_bMouseInside && m_pStencilLabel->IsStencilEditEnabled();
-    for (const SShortcut& s : m_Shortcuts) {
+    for (const SShortcut &s : m_Shortcuts) {
         if (!s.shortcut)
             continue;
         const QString name = QLatin1String(s.name);
@@ -701,14 +702,14 @@ void CStencilPainter::UpdateShortcuts()
 
 // ---- events ----
 
-void CStencilPainter::enterEvent(QEnterEvent* event)
+void CStencilPainter::enterEvent(QEnterEvent *event)
 {
     m_bMouseInside = true;
     Update();
     GUI::CDialog::enterEvent(event);
 }
 
-void CStencilPainter::leaveEvent(QEvent* event)
+void CStencilPainter::leaveEvent(QEvent *event)
 {
     if (!frameGeometry().contains(QCursor::pos())) {
         m_bMouseInside = false;
@@ -717,7 +718,7 @@ void CStencilPainter::leaveEvent(QEvent* event)
     GUI::CDialog::leaveEvent(event);
 }
 
-void CStencilPainter::showEvent(QShowEvent* event)
+void CStencilPainter::showEvent(QShowEvent *event)
 {
     Reset();
     m_pStencilLabel->CalcParam();

@@ -33,65 +33,64 @@ class COpacityGroupBox;
 class COpacityPushButton;
 } // namespace GUI
 
-class CStencilPainter : public GUI::CDialog
-{
+class CStencilPainter : public GUI::CDialog {
     Q_OBJECT
 public:
     static constexpr unsigned kMaxStencils = 200;
     static constexpr float fWINDOW_SCALE = 0.85f;
     static constexpr float fDEFAULT_VARIATION_INTENSITY = 0.5f;
 
-    explicit CStencilPainter(QWidget* parent);
+    explicit CStencilPainter(QWidget *parent);
     ~CStencilPainter() override;
 
     // Runs the window modally on the picture; false for no picture or when
     // the buffers cannot be made.
-    bool Show(unsigned short* image, unsigned int width, unsigned int height);
+    bool Show(unsigned short *image, unsigned int width, unsigned int height);
     void Clear();
 
     unsigned GetNumStencils() const;
-    const SStencilData& GetStencilData(unsigned i) const;
-    void SetStencilData(unsigned i, const SStencilData& data);
-    SStencilRawData* GetStencilRawData();
+    const SStencilData &GetStencilData(unsigned i) const;
+    void SetStencilData(unsigned i, const SStencilData &data);
+    SStencilRawData *GetStencilRawData();
     // A copy of the valid stencils for another thread; the window's own block
     // is left alone.
-    void CopyStencilRawData(SStencilRawData& raw) const;
+    void CopyStencilRawData(SStencilRawData &raw) const;
     // The picture was cropped, turned or flipped: the stencils go with it.
-    void ApplyGeometryChange(const SPictureGeometryChange& change);
-    void CreateShortcuts(CShortcutHelper* helper);
+    void ApplyGeometryChange(const SPictureGeometryChange &change);
+    void CreateShortcuts(CShortcutHelper *helper);
 
     // For the canvas and the overview.
-    QPixmap* GetPixmap(unsigned int index);
+    QPixmap *GetPixmap(unsigned int index);
     QRectF GetZoomRect() const;
-    const Helper::SImageMetric& GetImageMetric() const { return m_ImageMetric; }
+    const Helper::SImageMetric &GetImageMetric() const { return m_ImageMetric; }
     bool IsNewStencilMode() const { return m_bNewStencil; }
-    const SStencilData& GetDefaultStencilData() const { return m_DefaultStencilData; }
+    const SStencilData &GetDefaultStencilData() const { return m_DefaultStencilData; }
     bool IsShowSources() const { return m_bShowSources; }
     bool IsMouseInside() const { return m_bMouseInside; }
     bool IsVariationShown() const { return m_bVariationShown; }
     bool AreStencilsEnabled() const { return m_bStencilsEnabled; }
     float VariationIntensity() const { return m_fVariationIntensity; }
     bool AreResourcesValid() const;
-    QShortcut* Shortcut(const QString& name) const;
+    QShortcut *Shortcut(const QString &name) const;
 
-    CStencilLabel* m_pStencilLabel = nullptr;
-    CStencilPainterRadarLabel* m_pRadarLabel = nullptr;
-    QPushButton* m_pShowVariationButton = nullptr;
-    TavSlider* m_pVariationSlider = nullptr;
-    QPushButton* m_pStencilsActiveButton = nullptr;
-    QPushButton* m_pShowSourcesButton = nullptr;
-    GUI::CSlider* m_pZoomSlider = nullptr;
-    GUI::COpacityGroupBox* m_pRadarGroupBox = nullptr;
-    GUI::COpacityGroupBox* m_pStencilsGroupBox = nullptr;
-    GUI::COpacityPushButton* m_pNewStencilButton = nullptr;
-    GUI::CSlider* m_pNewSizeSlider = nullptr;
-    GUI::COpacityPushButton* m_pRecalcAllButton = nullptr;
-    GUI::COpacityPushButton* m_pDeleteAllButton = nullptr;
-    GUI::COpacityGroupBox* m_pSelectedGroupBox = nullptr;
-    GUI::CSlider* m_pSelectedSizeSlider = nullptr;
-    GUI::COpacityPushButton* m_pBestMatchButton = nullptr;
-    GUI::COpacityPushButton* m_pDeleteButton = nullptr;
-    QPushButton* m_pFinishButton = nullptr;
+    CStencilLabel *m_pStencilLabel = nullptr;
+    CStencilPainterRadarLabel *m_pRadarLabel = nullptr;
+    QPushButton *m_pShowVariationButton = nullptr;
+    TavSlider *m_pVariationSlider = nullptr;
+    QPushButton *m_pStencilsActiveButton = nullptr;
+    QPushButton *m_pShowSourcesButton = nullptr;
+    GUI::CSlider *m_pZoomSlider = nullptr;
+    GUI::COpacityGroupBox *m_pRadarGroupBox = nullptr;
+    GUI::COpacityGroupBox *m_pStencilsGroupBox = nullptr;
+    GUI::COpacityPushButton *m_pNewStencilButton = nullptr;
+    GUI::CSlider *m_pNewSizeSlider = nullptr;
+    GUI::COpacityPushButton *m_pRecalcAllButton = nullptr;
+    GUI::COpacityPushButton *m_pDeleteAllButton = nullptr;
+    GUI::COpacityGroupBox *m_pSelectedGroupBox = nullptr;
+    GUI::CSlider *m_pSelectedSizeSlider = nullptr;
+    GUI::COpacityPushButton *m_pBestMatchButton = nullptr;
+    GUI::COpacityPushButton *m_pDeleteButton = nullptr;
+    QPushButton *m_pFinishButton = nullptr;
 
 public slots:
     void OnUpdate();
@@ -118,9 +117,9 @@ public slots:
     void OnSizeMinus();
 
 protected:
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void Reset();
@@ -135,11 +134,11 @@ private:
     void SetShowSources(bool state);
     void SetStencilsEnabled(bool state);
     void SetVariationEnabled(bool state);
-    void CreateImage(QVBoxLayout* layout);
-    void CreateRadarControl(QVBoxLayout* layout);
-    void CreateStencilControl(QVBoxLayout* layout);
-    void CreateSelectedStencilControl(QVBoxLayout* layout);
-    void CreatePageControls(QVBoxLayout* layout);
+    void CreateImage(QVBoxLayout *layout);
+    void CreateRadarControl(QVBoxLayout *layout);
+    void CreateStencilControl(QVBoxLayout *layout);
+    void CreateSelectedStencilControl(QVBoxLayout *layout);
+    void CreatePageControls(QVBoxLayout *layout);
 
     QSize m_WindowSize = QSize(-1, -1);
     float m_fVariationIntensity = fDEFAULT_VARIATION_INTENSITY;
@@ -154,13 +153,12 @@ private:
     SStencilData m_DefaultStencilData;
     Helper::CGrowingBuffer<unsigned int> m_DisplayBuffer;
     Helper::CGrowingBuffer<unsigned short> m_WorkBuffer;
-    TavPixmapCreator* m_apPixmapCreator[2] = {nullptr, nullptr};
+    TavPixmapCreator *m_apPixmapCreator[2] = {nullptr, nullptr};
 
-    struct SShortcut
-    {
-        const char* name;
+    struct SShortcut {
+        const char *name;
         int modifier;
-        QShortcut* shortcut;
+        QShortcut *shortcut;
     };
     QList<SShortcut> m_Shortcuts;
 };

@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-CStencilPainterRadarLabel::CStencilPainterRadarLabel(CStencilPainter* painter)
+CStencilPainterRadarLabel::CStencilPainterRadarLabel(CStencilPainter *painter)
     : GUI::CDragPositionBase<GUI::CBaseLabel>(painter), m_pPainter(painter)
 {
     setMouseTracking(true);
@@ -31,7 +31,7 @@ void CStencilPainterRadarLabel::CalcParam()
     m_ImageRect = QRectF();
     m_ImageArea = QRectF();
     const QRect c = contentsRect();
-    const Helper::SImageMetric& m = m_pPainter->GetImageMetric();
+    const Helper::SImageMetric &m = m_pPainter->GetImageMetric();
     if (c.right() < c.left() || c.bottom() < c.top() || !m.IsValid())
         return;
     m_ContentsRect = QRectF(c.x(), c.y(), c.width(), c.height());
@@ -48,19 +48,19 @@ void CStencilPainterRadarLabel::Update()
     update();
 }
 
-QPointF CStencilPainterRadarLabel::MapToImageAera(const QPointF& p) const
+QPointF CStencilPainterRadarLabel::MapToImageAera(const QPointF &p) const
 {
     if (m_ImageArea.width() <= 0 || m_ImageArea.height() <= 0)
         return QPointF(0, 0);
     return QPointF(m_ImageArea.x() + p.x() * m_ImageArea.width(), m_ImageArea.y() + p.y() * m_ImageArea.height());
 }
 
-QRectF CStencilPainterRadarLabel::MapToImageAera(const QRectF& r) const
+QRectF CStencilPainterRadarLabel::MapToImageAera(const QRectF &r) const
 {
     return QRectF(MapToImageAera(r.topLeft()), MapToImageAera(QPointF(r.x() + r.width(), r.y() + r.height())));
 }
 
-QPointF CStencilPainterRadarLabel::GetImagePosRel(const QPoint& p) const
+QPointF CStencilPainterRadarLabel::GetImagePosRel(const QPoint &p) const
 {
     if (m_ImageArea.width() <= 0 || m_ImageArea.height() <= 0)
         return QPointF(-1, -1);
@@ -72,17 +72,15 @@ QPointF CStencilPainterRadarLabel::GetImagePosRel(const QPoint& p) const
 }
 
 
-
-
-void CStencilPainterRadarLabel::wheelEvent(QWheelEvent* event)
+void CStencilPainterRadarLabel::wheelEvent(QWheelEvent *event)
 {
     emit SigWheel(event->angleDelta().y(), event->position().toPoint());
     GUI::CBaseLabel::wheelEvent(event);
 }
 
-void CStencilPainterRadarLabel::paintEvent(QPaintEvent*)
+void CStencilPainterRadarLabel::paintEvent(QPaintEvent *)
 {
-    const QPixmap* pixmap = m_pPainter->GetPixmap(1);
+    const QPixmap *pixmap = m_pPainter->GetPixmap(1);
     if (!GUI::IsPixmapValid(pixmap) || m_ImageRect.width() <= 0 || m_ImageRect.height() <= 0 ||
         m_ImageArea.width() <= 0 || m_ImageArea.height() <= 0)
         return;

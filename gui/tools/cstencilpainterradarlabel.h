@@ -12,36 +12,35 @@
 
 class CStencilPainter;
 
-class CStencilPainterRadarLabel : public GUI::CDragPositionBase<GUI::CBaseLabel>
-{
+class CStencilPainterRadarLabel : public GUI::CDragPositionBase<GUI::CBaseLabel> {
     Q_OBJECT
 public:
     static constexpr float fBORDER = 3.0f;
     static constexpr float fZOOM_RECT_MIN_SIZE = 5.0f;
     static constexpr float fCROSS_SIZE = 6.0f;
 
-    explicit CStencilPainterRadarLabel(CStencilPainter* painter);
+    explicit CStencilPainterRadarLabel(CStencilPainter *painter);
 
     void Reset();
     void CalcParam();
     void Update();
-    QPointF MapToImageAera(const QPointF& p) const;
-    QRectF MapToImageAera(const QRectF& r) const;
-    QPointF GetImagePosRel(const QPoint& p) const;
-    const QRectF& ImageArea() const { return m_ImageArea; }
+    QPointF MapToImageAera(const QPointF &p) const;
+    QRectF MapToImageAera(const QRectF &r) const;
+    QPointF GetImagePosRel(const QPoint &p) const;
+    const QRectF &ImageArea() const { return m_ImageArea; }
 
 signals:
     void SigUpdate();
-    void SigSetZoomCenter(const QPointF& pos);
-    void SigWheel(int delta, const QPoint& pos);
+    void SigSetZoomCenter(const QPointF &pos);
+    void SigWheel(int delta, const QPoint &pos);
 
 protected:
-    void DragTo(const QPointF& pos) override { emit SigSetZoomCenter(GetImagePosRel(pos.toPoint())); }
-    void wheelEvent(QWheelEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    void DragTo(const QPointF &pos) override { emit SigSetZoomCenter(GetImagePosRel(pos.toPoint())); }
+    void wheelEvent(QWheelEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
-    CStencilPainter* m_pPainter;
+    CStencilPainter *m_pPainter;
     QRectF m_ContentsRect;
     QRectF m_ImageRect;
     QRectF m_ImageArea;

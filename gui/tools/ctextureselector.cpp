@@ -18,7 +18,7 @@
 #include <QVBoxLayout>
 
 std::function<QRect()> CTextureSelector::s_ScreenGeometry;
-std::function<int(CTextureSelector*)> CTextureSelector::s_RunHook;
+std::function<int(CTextureSelector *)> CTextureSelector::s_RunHook;
 
 namespace {
 
@@ -39,14 +39,14 @@ QColor SelectColour()
 
 } // namespace
 
-CTextureSelector::CTextureSelector(QWidget* parent) : QDialog(parent)
+CTextureSelector::CTextureSelector(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(tr("Texture Selector"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
                    Qt::WindowCloseButtonHint);
     setWindowModality(Qt::WindowModal);
     setWindowOpacity(1.0);
-    auto* layout = new QVBoxLayout;
+    auto *layout = new QVBoxLayout;
     GUI::AdjustLayout(layout);
     layout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout->setSizeConstraint(QLayout::SetMinimumSize);
@@ -60,13 +60,13 @@ QRect CTextureSelector::ScreenGeometry()
 {
     if (s_ScreenGeometry)
         return s_ScreenGeometry();
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QScreen *screen = QGuiApplication::primaryScreen();
     return screen ? screen->geometry() : QRect(0, 0, 1280, 1024);
 }
 
-void CTextureSelector::CreateGrid(QVBoxLayout* layout)
+void CTextureSelector::CreateGrid(QVBoxLayout *layout)
 {
-    auto* grid = new QGridLayout;
+    auto *grid = new QGridLayout;
     GUI::AdjustLayout(grid);
     grid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     grid->setSizeConstraint(QLayout::SetMinimumSize);
@@ -101,12 +101,9 @@ bool CTextureSelector::ParameterValid() const
     return m_iMinimum >= 0 && m_iMaximum >= 0 && m_iCount > 0 && m_iValue >= 0 && m_uiGridIdx <= 16;
 }
 
-const SGridData* CTextureSelector::GetGridData() const
-{
-    return &m_aGrids[m_uiGridIdx > 16 ? 16 : m_uiGridIdx];
-}
+const SGridData *CTextureSelector::GetGridData() const { return &m_aGrids[m_uiGridIdx > 16 ? 16 : m_uiGridIdx]; }
 
-int CTextureSelector::Show(const TavSlider* slider)
+int CTextureSelector::Show(const TavSlider *slider)
 {
     if (!slider)
         return -1;
@@ -134,7 +131,7 @@ void CTextureSelector::OnTextureSelected(int id)
     accept();
 }
 
-void CTextureSelector::showEvent(QShowEvent* event)
+void CTextureSelector::showEvent(QShowEvent *event)
 {
     SetThumbnails();
     setFocus(Qt::OtherFocusReason);
@@ -143,8 +140,8 @@ void CTextureSelector::showEvent(QShowEvent* event)
 
 void CTextureSelector::RemoveThumbnails()
 {
-    for (auto& row : m_apButtons)
-        for (QPushButton* b : row) {
+    for (auto &row : m_apButtons)
+        for (QPushButton *b : row) {
             b->hide();
             b->setIcon(QIcon());
             b->setEnabled(false);
@@ -158,21 +155,21 @@ void CTextureSelector::SetThumbnails()
     if (!ParameterValid())
         return;
     RemoveThumbnails();
-    const SGridData* grid = GetGridData();
+    const SGridData *grid = GetGridData();
     const int e = grid->iEdge;
     if (e > 0 && m_Thumbnail.GetCount() < uint32_t(e) * uint32_t(e))
         m_Thumbnail.tCreate(uint32_t(e) * uint32_t(e));
     int i = m_iMinimum;
     for (int r = 0; r < grid->GetNumY(); ++r)
         for (int c = 0; c < grid->GetNumX(); ++c, ++i) {
-            QPushButton* b = m_apButtons[r][c];
+            QPushButton *b = m_apButtons[r][c];
             b->setFixedSize(grid->GetFrameSize());
             b->setIconSize(grid->GetThumbnailSize());
             b->show();
             if (i > m_iMaximum || e <= 0 || MP_UI_previewTextureView(e, e, m_Thumbnail.GetData(), i) != 1)
                 continue;
             QImage image =
-                QImage(reinterpret_cast<uchar*>(m_Thumbnail.GetData()), e, e, 4 * e, QImage::Format_ARGB32).copy();
+                QImage(reinterpret_cast<uchar *>(m_Thumbnail.GetData()), e, e, 4 * e, QImage::Format_ARGB32).copy();
             if (i == m_iValue) {
                 QPainter p(&image);
                 p.setPen(SelectColour());

@@ -7,7 +7,7 @@
 
 namespace {
 
-const QHash<QString, QString>& ThemeNames()
+const QHash<QString, QString> &ThemeNames()
 {
     static const QHash<QString, QString> names = {
         {"Pipette", "color-picker"},
@@ -33,10 +33,10 @@ const QHash<QString, QString>& ThemeNames()
 }
 
 // A light stroke that reads on the dark styles and on the light one alike.
-QPixmap Drawn(const QString& name)
+QPixmap Drawn(const QString &name)
 {
     GUI::CDrawnPicture canvas(24);
-    QPainter& p = canvas.Painter();
+    QPainter &p = canvas.Painter();
     p.setPen(QPen(QColor(200, 200, 200), 2.0));
     p.setBrush(Qt::NoBrush);
     if (name.endsWith(QLatin1String("Positive"))) {
@@ -63,7 +63,7 @@ QPixmap Drawn(const QString& name)
 
 } // namespace
 
-QIcon CToolIcons::Icon(const QString& name)
+QIcon CToolIcons::Icon(const QString &name)
 {
     if (QIcon::hasThemeIcon(name))
         return QIcon::fromTheme(name);

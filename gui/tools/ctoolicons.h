@@ -8,10 +8,9 @@
 #include <QIcon>
 #include <QString>
 
-class CToolIcons
-{
+class CToolIcons {
 public:
-    static QIcon Icon(const QString& name);
+    static QIcon Icon(const QString &name);
 };
 
 #endif

@@ -7,13 +7,13 @@
 
 namespace {
 
-const char* const kHelperNames[] = {"eHELPER_NONE", "eHELPER_LINES", "eHELPER_SPIRAL"};
-const char* const kTextSizeNames[] = {"eTXT_SMALL", "eTXT_NORMAL", "eTXT_LARGE"};
+const char *const kHelperNames[] = {"eHELPER_NONE", "eHELPER_LINES", "eHELPER_SPIRAL"};
+const char *const kTextSizeNames[] = {"eTXT_SMALL", "eTXT_NORMAL", "eTXT_LARGE"};
 
 QVariant Float(float v) { return QVariant::fromValue<float>(v); }
 
 // A stored float that is not finite is refused: the fallback stays.
-float ReadFloat(QSettings& settings, const char* key, float fallback)
+float ReadFloat(QSettings &settings, const char *key, float fallback)
 {
     const float v = settings.value(key, Float(fallback)).toFloat();
     return std::isfinite(v) ? v : fallback;
@@ -54,7 +54,7 @@ QString SCropData::HelperToString(EHelper helper) const
     return QString::fromLatin1(kHelperNames[i >= 0 && i <= 2 ? i : 0]);
 }
 
-SCropData::EHelper SCropData::HelperFromString(const QString& text) const
+SCropData::EHelper SCropData::HelperFromString(const QString &text) const
 {
     for (int i = 0; i <= 2; ++i)
         if (text == QLatin1String(kHelperNames[i]))
@@ -68,7 +68,7 @@ QString SCropData::TextSizeToString(ETextSize size) const
     return QString::fromLatin1(kTextSizeNames[i >= 0 && i <= 2 ? i : 1]);
 }
 
-SCropData::ETextSize SCropData::TextSizeFromString(const QString& text) const
+SCropData::ETextSize SCropData::TextSizeFromString(const QString &text) const
 {
     for (int i = 0; i <= 2; ++i)
         if (text == QLatin1String(kTextSizeNames[i]))
@@ -76,7 +76,7 @@ SCropData::ETextSize SCropData::TextSizeFromString(const QString& text) const
     return eTXT_NORMAL;
 }
 
-void SCropData::Save(QSettings& settings) const
+void SCropData::Save(QSettings &settings) const
 {
     settings.beginGroup("SCropData");
     settings.setValue("bIsCropUsed", bIsCropUsed);
@@ -99,7 +99,7 @@ void SCropData::Save(QSettings& settings) const
     settings.endGroup();
 }
 
-void SCropData::Load(QSettings& settings)
+void SCropData::Load(QSettings &settings)
 {
     Reset();
     float left = RRectCropRel.Left(), top = RRectCropRel.Top();

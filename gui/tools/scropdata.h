@@ -12,8 +12,7 @@
 
 class QSettings;
 
-struct SCropData
-{
+struct SCropData {
     enum EHelper { eHELPER_NONE = 0, eHELPER_LINES = 1, eHELPER_SPIRAL = 2 };
     enum ETextSize { eTXT_SMALL = 0, eTXT_NORMAL = 1, eTXT_LARGE = 2 };
 
@@ -21,13 +20,13 @@ struct SCropData
 
     void Reset();
     QString HelperToString(EHelper helper) const;
-    EHelper HelperFromString(const QString& text) const;
+    EHelper HelperFromString(const QString &text) const;
     QString TextSizeToString(ETextSize size) const;
-    ETextSize TextSizeFromString(const QString& text) const;
+    ETextSize TextSizeFromString(const QString &text) const;
 
     // The group "SCropData" below the settings' current group.
-    void Save(QSettings& settings) const;
-    void Load(QSettings& settings);
+    void Save(QSettings &settings) const;
+    void Load(QSettings &settings);
 
     bool bIsCropUsed;
     // Fractions of the picture's width (left, right) and height (top, bottom).

@@ -6,8 +6,7 @@
 
 #include "scropdata.h"
 
-struct SCropResult
-{
+struct SCropResult {
     SCropResult();
     void Reset();
 

@@ -7,8 +7,7 @@
 
 #include "helper/helper_types.h"
 
-struct SGeometryData
-{
+struct SGeometryData {
     enum EType { eUNUSED = 0, ePOSITIVE = 1, eNEGATIVE = 2 };
 
     SGeometryData() { Reset(); }

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-void SGridData::Set(int columns, int rows, int border, const QSize& area)
+void SGridData::Set(int columns, int rows, int border, const QSize &area)
 {
     Reset();
     columns = std::min(columns, kMaxColumns);

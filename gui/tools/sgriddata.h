@@ -4,8 +4,7 @@
 
 #include <QSize>
 
-struct SGridData
-{
+struct SGridData {
     static constexpr int kMaxColumns = 10;
     static constexpr int kMaxRows = 5;
 
@@ -18,7 +17,7 @@ struct SGridData
     void Reset() { iColumns = iRows = iEdge = iBorder = 0; }
     // Fits columns x rows square thumbnails with the border into the area;
     // all zero when a cell would have no pixels.
-    void Set(int columns, int rows, int border, const QSize& area);
+    void Set(int columns, int rows, int border, const QSize &area);
 
     int MaxThumbnails() const { return iColumns * iRows; }
     QSize GetThumbnailSize() const { return QSize(iEdge, iEdge); }

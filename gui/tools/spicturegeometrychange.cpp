@@ -53,7 +53,7 @@ int SPictureGeometryChange::NewHeight() const
 
 bool SPictureGeometryChange::SwapsAxes() const { return eKind == eRotateLeft || eKind == eRotateRight; }
 
-QPointF SPictureGeometryChange::MapPoint(const QPointF& rel) const
+QPointF SPictureGeometryChange::MapPoint(const QPointF &rel) const
 {
     if (!IsValid())
         return rel;
@@ -61,16 +61,13 @@ QPointF SPictureGeometryChange::MapPoint(const QPointF& rel) const
     const double W = iWidth, H = iHeight;
     const double u = rel.x() * W, v = rel.y() * H;
     switch (eKind) {
-    case eCrop:
-        return QPointF((u - iLeft) / NewWidth(), (v - iTop) / NewHeight());
+    case eCrop: return QPointF((u - iLeft) / NewWidth(), (v - iTop) / NewHeight());
     case eRotateLeft: // counter-clockwise: the top-right corner becomes the top-left one
         return QPointF(v / H, (W - u) / W);
     case eRotateRight: // clockwise: the top-left corner becomes the top-right one
         return QPointF((H - v) / H, u / W);
-    case eFlip:
-        return QPointF(rel.x(), (H - v) / H);
-    case eMirror:
-        return QPointF((W - u) / W, rel.y());
+    case eFlip: return QPointF(rel.x(), (H - v) / H);
+    case eMirror: return QPointF((W - u) / W, rel.y());
     }
     return rel;
 }
@@ -90,7 +87,7 @@ double SPictureGeometryChange::ScaleShorterSide(double rel) const
     return rel * double(std::min(iWidth, iHeight)) / double(std::min(NewWidth(), NewHeight()));
 }
 
-void SPictureGeometryChange::ScaleSides(double& relX, double& relY) const
+void SPictureGeometryChange::ScaleSides(double &relX, double &relY) const
 {
     if (!IsValid())
         return;
@@ -102,7 +99,7 @@ void SPictureGeometryChange::ScaleSides(double& relX, double& relY) const
     }
 }
 
-void SPictureGeometryChange::MapGeometryShape(float* shape) const
+void SPictureGeometryChange::MapGeometryShape(float *shape) const
 {
     if (shape == nullptr || !IsValid() || shape[0] == 0.0f)
         return;

@@ -12,8 +12,7 @@
 
 #include <QPointF>
 
-struct SPictureGeometryChange
-{
+struct SPictureGeometryChange {
     enum EKind { eCrop = 0, eRotateLeft = 1, eRotateRight = 2, eFlip = 3, eMirror = 4 };
 
     EKind eKind = eCrop;
@@ -39,7 +38,7 @@ struct SPictureGeometryChange
 
     // A point relative to the old picture, relative to the new one. A crop
     // may put it outside 0..1.
-    QPointF MapPoint(const QPointF& rel) const;
+    QPointF MapPoint(const QPointF &rel) const;
     // The relative centre of the pixel a relative position falls on, the
     // way the image library picks that pixel (position x size, truncated).
     static double PixelCentre(double rel, int size);
@@ -48,14 +47,14 @@ struct SPictureGeometryChange
     double ScaleShorterSide(double rel) const;
     // Lengths relative to the old width and height, relative to the new
     // width and height (exchanged by a quarter turn).
-    void ScaleSides(double& relX, double& relY) const;
+    void ScaleSides(double &relX, double &relY) const;
 
     // One selective geometry shape of a filter, its eight values: type (0
     // unused), radius x and y, sharpness, exponent, intensity, centre x and
     // y. The kernels centre it on pixel (cx W, cy H) and let it reach
     // (0.999 r + 0.001) of the side; centre and reach are kept on the same
     // pixels. Values that are not numbers are left alone.
-    void MapGeometryShape(float* shape) const;
+    void MapGeometryShape(float *shape) const;
 };
 
 #endif

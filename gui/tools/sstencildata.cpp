@@ -20,4 +20,4 @@ float SStencilData::PercentToRadiusRel(float p)
     return Clamp(fRADIUS_REL_MIN + Clamp(p, 0.0f, 1.0f) * fRADIUS_REL_SPAN, fRADIUS_REL_MIN, fRADIUS_REL_MAX);
 }
 
-void ResetStencilRawData(SStencilRawData& raw) { raw = SStencilRawData(); }
+void ResetStencilRawData(SStencilRawData &raw) { raw = SStencilRawData(); }

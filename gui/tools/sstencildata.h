@@ -9,8 +9,7 @@
 
 #include <QPointF>
 
-struct SStencilData
-{
+struct SStencilData {
     static constexpr float fRADIUS_REL_MIN = 0.009f;
     static constexpr float fRADIUS_REL_MAX = 0.05f;
     static constexpr float fRADIUS_REL_SPAN = fRADIUS_REL_MAX - fRADIUS_REL_MIN;
@@ -31,12 +30,12 @@ struct SStencilData
 
     QPointF Dst() const { return QPointF(dDstX, dDstY); }
     QPointF Src() const { return QPointF(dSrcX, dSrcY); }
-    void SetDst(const QPointF& p)
+    void SetDst(const QPointF &p)
     {
         dDstX = p.x();
         dDstY = p.y();
     }
-    void SetSrc(const QPointF& p)
+    void SetSrc(const QPointF &p)
     {
         dSrcX = p.x();
         dSrcY = p.y();
@@ -48,6 +47,6 @@ struct SStencilData
 };
 
 // Empties the block: count 0, every entry 0.
-void ResetStencilRawData(SStencilRawData& raw);
+void ResetStencilRawData(SStencilRawData &raw);
 
 #endif

@@ -70,7 +70,7 @@ const float kPresetTable[2][TavPositionPicker::kPresets][12] = {
     }};
 
 // The list entries; the translations give the visible words.
-const char* const kPresetNames[2][TavPositionPicker::kPresets + 1] = {
+const char *const kPresetNames[2][TavPositionPicker::kPresets + 1] = {
     {QT_TRANSLATE_NOOP("TavPositionPicker", "eSplGradation custom"),
      QT_TRANSLATE_NOOP("TavPositionPicker", "eSplGradation linear"),
      QT_TRANSLATE_NOOP("TavPositionPicker", "eSplGradation over exposed"),
@@ -97,10 +97,10 @@ const char* const kPresetNames[2][TavPositionPicker::kPresets + 1] = {
      QT_TRANSLATE_NOOP("TavPositionPicker", "eSplEffect centered")}};
 
 constexpr float kMinDistance = 0.05f;
-const char* const kHideSpinButtons =
+const char *const kHideSpinButtons =
     "QSpinBox::up-button { width: 0px; height: 0px; } QSpinBox::down-button { width: 0px; height: 0px; }";
 
-void Trace(const QString& line)
+void Trace(const QString &line)
 {
     std::printf("%s\n", qPrintable(line));
     std::fflush(stdout);
@@ -108,32 +108,32 @@ void Trace(const QString& line)
 
 } // namespace
 
-TavPositionPicker* TavPositionPicker::s_pPickingPicker = nullptr;
+TavPositionPicker *TavPositionPicker::s_pPickingPicker = nullptr;
 
 const float (&TavPositionPicker::SplinePresetPoints(int family, int preset))[12]
 {
     return kPresetTable[std::clamp(family, 0, 1)][std::clamp(preset, 0, kPresets - 1)];
 }
 
-QPushButton* TavPositionPicker::CreateButton(QWidget* parent, const QString& icon, const QString& tooltip,
+QPushButton *TavPositionPicker::CreateButton(QWidget *parent, const QString &icon, const QString &tooltip,
                                              bool checkable)
 {
-    auto* button = new QPushButton(parent);
+    auto *button = new QPushButton(parent);
     button->setIcon(CToolIcons::Icon(icon));
     button->setToolTip(GUI::TooltipFrame(tooltip));
     button->setCheckable(checkable);
     return button;
 }
 
-TavPositionPicker::TavPositionPicker(EMode eMode, const QString& name, QWidget* parent, ESplineMode eSplineMode)
+TavPositionPicker::TavPositionPicker(EMode eMode, const QString &name, QWidget *parent, ESplineMode eSplineMode)
     : QWidget(parent), m_eMode(static_cast<EMode>(-1)), m_eSplineMode(eSplineMode)
 {
-    auto* main = new QVBoxLayout(this);
+    auto *main = new QVBoxLayout(this);
     main->setSpacing(0);
     main->setContentsMargins(0, 0, 0, 0);
     main->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     main->setSizeConstraint(QLayout::SetFixedSize);
-    auto* row = new QHBoxLayout;
+    auto *row = new QHBoxLayout;
     row->setSpacing(0);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSizeConstraint(QLayout::SetFixedSize);
@@ -148,7 +148,7 @@ TavPositionPicker::TavPositionPicker(EMode eMode, const QString& name, QWidget* 
     m_pControlStack->setMaximumWidth(160);
     row->addWidget(m_pControlStack, 2);
     m_pButtonPage = new QWidget(m_pControlStack);
-    auto* buttons = new QHBoxLayout(m_pButtonPage);
+    auto *buttons = new QHBoxLayout(m_pButtonPage);
     buttons->setSpacing(0);
     buttons->setContentsMargins(2, 2, 2, 2);
     buttons->setAlignment(Qt::AlignRight);
@@ -158,7 +158,7 @@ TavPositionPicker::TavPositionPicker(EMode eMode, const QString& name, QWidget* 
         m_pPipetteButton = CreateButton(m_pButtonPage, "Pipette", tr("Pipette"), true);
         m_pPositionButton =
             CreateButton(m_pButtonPage, "PositionPicker", tr("tooltip Position Picker Position Pick Button"), true);
-        for (QPushButton* b : {m_pPipetteButton, m_pPositionButton}) {
+        for (QPushButton *b : {m_pPipetteButton, m_pPositionButton}) {
             b->hide();
             b->setFixedSize(22, 22);
             buttons->addWidget(b);
@@ -184,8 +184,8 @@ TavPositionPicker::TavPositionPicker(EMode eMode, const QString& name, QWidget* 
     }
     // Only a known family has a preset list; a catalogue may name any other.
     if (eMode == eMODE_SPLINE && (eSplineMode == eSPLINE_GRADATION || eSplineMode == eSPLINE_EFFECT)) {
-        auto* combo = new GUI::CComboBox(m_pControlStack);
-        for (const char* key : kPresetNames[eSplineMode])
+        auto *combo = new GUI::CComboBox(m_pControlStack);
+        for (const char *key : kPresetNames[eSplineMode])
             combo->addItem(tr(key));
         combo->setMaxVisibleItems(kPresets + 1);
         connect(combo, &QComboBox::currentIndexChanged, this, &TavPositionPicker::comboBoxIndexChanged);
@@ -204,19 +204,18 @@ TavPositionPicker::TavPositionPicker(EMode eMode, const QString& name, QWidget* 
         connect(m_pDisplayLabel, &TavPositionPickerLabel::mouseRelease, this, &TavPositionPicker::mouseRelease);
     }
     if (eMode == eMODE_SPLINE) {
-        auto* fileRow = new QHBoxLayout;
+        auto *fileRow = new QHBoxLayout;
         fileRow->setSpacing(0);
         fileRow->setContentsMargins(0, 0, 0, 0);
-        auto* left = new QHBoxLayout;
+        auto *left = new QHBoxLayout;
         left->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        auto* right = new QHBoxLayout;
+        auto *right = new QHBoxLayout;
         right->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_pToClipboardButton = CreateButton(this, "Spline_toClipboard", tr("tooltip SplineToClipboard"), false);
-        m_pFromClipboardButton =
-            CreateButton(this, "Spline_fromClipboard", tr("tooltip SplineFromClipboard"), false);
+        m_pFromClipboardButton = CreateButton(this, "Spline_fromClipboard", tr("tooltip SplineFromClipboard"), false);
         m_pSaveButton = CreateButton(this, "Spline_save", tr("tooltip SaveSpline"), false);
         m_pLoadButton = CreateButton(this, "Spline_load", tr("tooltip LoadSpline"), false);
-        for (QPushButton* b : {m_pToClipboardButton, m_pFromClipboardButton, m_pSaveButton, m_pLoadButton})
+        for (QPushButton *b : {m_pToClipboardButton, m_pFromClipboardButton, m_pSaveButton, m_pLoadButton})
             b->setFixedSize(32, 24);
         left->addWidget(m_pToClipboardButton);
         left->addSpacing(8);
@@ -228,8 +227,7 @@ TavPositionPicker::TavPositionPicker(EMode eMode, const QString& name, QWidget* 
         fileRow->addLayout(right);
         main->addLayout(fileRow);
         connect(m_pToClipboardButton, &QPushButton::clicked, this, &TavPositionPicker::toClipboardButtonClicked);
-        connect(m_pFromClipboardButton, &QPushButton::clicked, this,
-                &TavPositionPicker::fromClipboardButtonClicked);
+        connect(m_pFromClipboardButton, &QPushButton::clicked, this, &TavPositionPicker::fromClipboardButtonClicked);
         connect(m_pSaveButton, &QPushButton::clicked, this, &TavPositionPicker::saveButtonClicked);
         connect(m_pLoadButton, &QPushButton::clicked, this, &TavPositionPicker::loadButtonClicked);
     }
@@ -263,9 +261,7 @@ void TavPositionPicker::SetMode(EMode eMode)
         m_ppSpinBox[2]->hide();
         m_pPositionButton->show();
         break;
-    case eMODE_SPLINE:
-        m_pControlStack->setCurrentIndex(m_pControlStack->count() > 1 ? 1 : 0);
-        break;
+    case eMODE_SPLINE: m_pControlStack->setCurrentIndex(m_pControlStack->count() > 1 ? 1 : 0); break;
     case eMODE_COLOR: {
         m_pControlStack->setCurrentIndex(0);
         m_pControlStack->setMinimumWidth(180);
@@ -274,16 +270,14 @@ void TavPositionPicker::SetMode(EMode eMode)
         m_ppSpinBoxLabel[1]->hide();
         m_ppSpinBoxLabel[2]->hide();
         m_ppSpinBoxLabel[0]->setStyleSheet("font-size: 11px;");
-        const char* colours[3] = {"red", "green", "blue"};
+        const char *colours[3] = {"red", "green", "blue"};
         for (int i = 0; i < 3; ++i)
             m_ppSpinBox[i]->setStyleSheet(
                 QString("QSpinBox { border-style: solid; border-width: 2px; border-color: %1; } ").arg(colours[i]) +
                 kHideSpinButtons);
         break;
     }
-    default:
-        m_pControlStack->hide();
-        break;
+    default: m_pControlStack->hide(); break;
     }
     m_eMode = eMode;
 }
@@ -320,10 +314,7 @@ void TavPositionPicker::SetDefaultValue(int r, int g, int b)
 
 namespace {
 // Colours come from catalogues and files: a value that is no number reads as 0.
-int Channel(float v)
-{
-    return std::isfinite(v) ? static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255.0f) : 0;
-}
+int Channel(float v) { return std::isfinite(v) ? static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255.0f) : 0; }
 } // namespace
 
 void TavPositionPicker::SetDefaultValue(float r, float g, float b)
@@ -331,19 +322,19 @@ void TavPositionPicker::SetDefaultValue(float r, float g, float b)
     SetDefaultValue(Channel(r), Channel(g), Channel(b));
 }
 
-void TavPositionPicker::GetValues(float* dst) const
+void TavPositionPicker::GetValues(float *dst) const
 {
     if (dst)
         std::copy(m_pfValues, m_pfValues + kValues, dst);
 }
 
-void TavPositionPicker::GetDefaultValues(float* dst) const
+void TavPositionPicker::GetDefaultValues(float *dst) const
 {
     if (dst)
         std::copy(m_pfDefaultValues, m_pfDefaultValues + kValues, dst);
 }
 
-void TavPositionPicker::GetPos(float* x, float* y, unsigned i) const
+void TavPositionPicker::GetPos(float *x, float *y, unsigned i) const
 {
     if (i >= kPoints)
         return;
@@ -353,7 +344,7 @@ void TavPositionPicker::GetPos(float* x, float* y, unsigned i) const
         *y = m_pfValues[2 * i + 1];
 }
 
-void TavPositionPicker::SetSpinBoxValue(QSpinBox* box, int value)
+void TavPositionPicker::SetSpinBoxValue(QSpinBox *box, int value)
 {
     if (!box)
         return;
@@ -378,7 +369,7 @@ void TavPositionPicker::SetPos(float x, float y, unsigned i)
     m_pfValues[2 * i] = x;
     m_pfValues[2 * i + 1] = y;
     if (m_eMode == eMODE_POSITION && i == 0) {
-        auto pixels = [](const QSpinBox* box, float f) {
+        auto pixels = [](const QSpinBox *box, float f) {
             const float v = static_cast<float>(box->maximum() + 1) * f;
             return std::isfinite(v) ? static_cast<int>(std::clamp(v, -2.0e9f, 2.0e9f)) : 0;
         };
@@ -398,18 +389,18 @@ void TavPositionPicker::SetGeometry(float x1, float y1, float x2, float y2, floa
     }
 }
 
-void TavPositionPicker::GetGeometry(float* x1, float* y1, float* x2, float* y2, float* x3, float* y3, float* x4,
-                                    float* y4, unsigned g) const
+void TavPositionPicker::GetGeometry(float *x1, float *y1, float *x2, float *y2, float *x3, float *y3, float *x4,
+                                    float *y4, unsigned g) const
 {
     if (g >= kPoints / 4)
         return;
-    float* xs[4] = {x1, x2, x3, x4};
-    float* ys[4] = {y1, y2, y3, y4};
+    float *xs[4] = {x1, x2, x3, x4};
+    float *ys[4] = {y1, y2, y3, y4};
     for (unsigned k = 0; k < 4; ++k)
         GetPos(xs[k], ys[k], 4 * g + k);
 }
 
-void TavPositionPicker::ClampMinDist(float& x, float& y, unsigned i) const
+void TavPositionPicker::ClampMinDist(float &x, float &y, unsigned i) const
 {
     auto distance = [this](float x0, float y0, unsigned j) {
         return std::hypot(x0 - m_pfValues[2 * j], y0 - m_pfValues[2 * j + 1]);
@@ -452,8 +443,7 @@ void TavPositionPicker::ClampMinDist(float& x, float& y, unsigned i) const
                 x = 1.0f;
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -464,7 +454,7 @@ void TavPositionPicker::setPos(float x, float y, unsigned i)
     UpdateDisplay();
 }
 
-void TavPositionPicker::PosToColor(float x, float y, int& r, int& g, int& b) const
+void TavPositionPicker::PosToColor(float x, float y, int &r, int &g, int &b) const
 {
     float fr = 0.0f, fg = 0.0f, fb = 0.0f;
     MP_UI_PostoRGB(&fr, &fg, &fb, x, y);
@@ -473,13 +463,13 @@ void TavPositionPicker::PosToColor(float x, float y, int& r, int& g, int& b) con
     b = Channel(fb);
 }
 
-void TavPositionPicker::ColorToPos(int r, int g, int b, float& x, float& y) const
+void TavPositionPicker::ColorToPos(int r, int g, int b, float &x, float &y) const
 {
     MP_UI_RGBtoPos(&x, &y, static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f,
                    static_cast<float>(b) / 255.0f);
 }
 
-void TavPositionPicker::StoreColor(float* values, int& r, int& g, int& b) const
+void TavPositionPicker::StoreColor(float *values, int &r, int &g, int &b) const
 {
     r = std::clamp(r, 0, 255);
     g = std::clamp(g, 0, 255);
@@ -488,7 +478,7 @@ void TavPositionPicker::StoreColor(float* values, int& r, int& g, int& b) const
     StoreChannels(values, r, g, b);
 }
 
-void TavPositionPicker::StoreChannels(float* values, int r, int g, int b)
+void TavPositionPicker::StoreChannels(float *values, int r, int g, int b)
 {
     values[2] = static_cast<float>(r) / 255.0f;
     values[3] = static_cast<float>(g) / 255.0f;
@@ -510,10 +500,7 @@ void TavPositionPicker::SetColor(int r, int g, int b)
     SetColorSpinBoxes(r, g, b);
 }
 
-void TavPositionPicker::SetColor(float r, float g, float b)
-{
-    SetColor(Channel(r), Channel(g), Channel(b));
-}
+void TavPositionPicker::SetColor(float r, float g, float b) { SetColor(Channel(r), Channel(g), Channel(b)); }
 
 void TavPositionPicker::setColor(int r, int g, int b)
 {
@@ -526,9 +513,7 @@ void TavPositionPicker::setColor(int r, int g, int b)
 void TavPositionPicker::ResetToDefaultValues(bool bUpdate)
 {
     switch (m_eMode) {
-    case eMODE_POSITION:
-        SetPos(m_pfDefaultValues[0], m_pfDefaultValues[1], 0);
-        break;
+    case eMODE_POSITION: SetPos(m_pfDefaultValues[0], m_pfDefaultValues[1], 0); break;
     case eMODE_LINE:
     case eMODE_TRIANGLE:
         for (unsigned i = 0; i < (m_eMode == eMODE_LINE ? 2u : 3u); ++i)
@@ -545,11 +530,8 @@ void TavPositionPicker::ResetToDefaultValues(bool bUpdate)
         for (unsigned i = 0; i < kPoints; ++i)
             SetPos(m_pfDefaultValues[2 * i], m_pfDefaultValues[2 * i + 1], i);
         break;
-    case eMODE_SPLINE:
-        SetSplineMode(m_eSplineMode, m_uiSplinePreset);
-        return;
-    default:
-        return;
+    case eMODE_SPLINE: SetSplineMode(m_eSplineMode, m_uiSplinePreset); return;
+    default: return;
     }
     if (bUpdate)
         UpdateDisplay();
@@ -557,7 +539,7 @@ void TavPositionPicker::ResetToDefaultValues(bool bUpdate)
 
 // ------------------------------------------------------------------ curves
 
-GUI::CComboBox* TavPositionPicker::PresetComboBox() const
+GUI::CComboBox *TavPositionPicker::PresetComboBox() const
 {
     return m_ppPresetComboBox[0] ? m_ppPresetComboBox[0] : m_ppPresetComboBox[1];
 }
@@ -571,7 +553,7 @@ void TavPositionPicker::LoadPreset(int family, int entry)
 
 void TavPositionPicker::SetPresetListsCustom()
 {
-    for (GUI::CComboBox* combo : m_ppPresetComboBox)
+    for (GUI::CComboBox *combo : m_ppPresetComboBox)
         if (combo)
             combo->setCurrentIndex(0);
 }
@@ -583,8 +565,8 @@ void TavPositionPicker::SetSplineMode(ESplineMode eFamily, unsigned uiPreset)
     if (uiPreset > static_cast<unsigned>(kPresets))
         uiPreset = 1;
     if (m_eMode == eMODE_SPLINE && (eFamily == eSPLINE_GRADATION || eFamily == eSPLINE_EFFECT)) {
-        GUI::CComboBox* own = m_ppPresetComboBox[eFamily];
-        GUI::CComboBox* other = m_ppPresetComboBox[1 - eFamily];
+        GUI::CComboBox *own = m_ppPresetComboBox[eFamily];
+        GUI::CComboBox *other = m_ppPresetComboBox[1 - eFamily];
         if (other) {
             other->hide();
             other->setEnabled(false);
@@ -618,7 +600,7 @@ void TavPositionPicker::RefreshComboBox()
         if (match)
             entry = p + 1;
     }
-    if (GUI::CComboBox* combo = m_ppPresetComboBox[m_eSplineMode]) {
+    if (GUI::CComboBox *combo = m_ppPresetComboBox[m_eSplineMode]) {
         const QSignalBlocker block(combo);
         combo->setCurrentIndex(entry);
     }
@@ -718,10 +700,7 @@ void TavPositionPicker::loadButtonClicked()
     ForceValueUpdate();
 }
 
-void TavPositionPicker::toClipboardButtonClicked()
-{
-    SplineToSettings(ClipboardFilePath());
-}
+void TavPositionPicker::toClipboardButtonClicked() { SplineToSettings(ClipboardFilePath()); }
 
 void TavPositionPicker::fromClipboardButtonClicked()
 {
@@ -734,10 +713,10 @@ void TavPositionPicker::fromClipboardButtonClicked()
 
 void TavPositionPicker::spinboxEditingFinished()
 {
-    QObject* box = sender();
+    QObject *box = sender();
     if (m_eMode == eMODE_POSITION) {
         // A series without a size leaves the range 0..0: nothing to divide by.
-        auto fraction = [](const QSpinBox* b) {
+        auto fraction = [](const QSpinBox *b) {
             return b->maximum() > 0 ? static_cast<float>(b->value()) / static_cast<float>(b->maximum()) : 0.0f;
         };
         if (box == m_ppSpinBox[0])
@@ -812,7 +791,7 @@ void TavPositionPicker::mouseRelease(f32, f32)
 
 // ------------------------------------------------------------ pick state
 
-void TavPositionPicker::PickButtonClicked(QPushButton* button, bool& underMouse)
+void TavPositionPicker::PickButtonClicked(QPushButton *button, bool &underMouse)
 {
     if (!button)
         return;
@@ -827,15 +806,9 @@ void TavPositionPicker::PickButtonClicked(QPushButton* button, bool& underMouse)
     }
 }
 
-void TavPositionPicker::pipetteButtonClicked()
-{
-    PickButtonClicked(m_pPipetteButton, m_bPipetteUnderMouse);
-}
+void TavPositionPicker::pipetteButtonClicked() { PickButtonClicked(m_pPipetteButton, m_bPipetteUnderMouse); }
 
-void TavPositionPicker::OnPositionButtonClicked()
-{
-    PickButtonClicked(m_pPositionButton, m_bPositionUnderMouse);
-}
+void TavPositionPicker::OnPositionButtonClicked() { PickButtonClicked(m_pPositionButton, m_bPositionUnderMouse); }
 
 void TavPositionPicker::eventActivate()
 {
@@ -857,7 +830,7 @@ void TavPositionPicker::eventDeactivate()
 {
     m_bPipetteUnderMouse = m_pPipetteButton && m_pPipetteButton->underMouse();
     m_bPositionUnderMouse = m_pPositionButton && m_pPositionButton->underMouse();
-    for (QPushButton* b : {m_pPipetteButton, m_pPositionButton})
+    for (QPushButton *b : {m_pPipetteButton, m_pPositionButton})
         if (b && b->isChecked())
             b->setChecked(false);
     s_ePickingMode = -1;
@@ -869,14 +842,14 @@ void TavPositionPicker::eventDeactivate()
         s_pPickingPicker = nullptr;
 }
 
-bool TavPositionPicker::eventFilter(QObject* object, QEvent* event)
+bool TavPositionPicker::eventFilter(QObject *object, QEvent *event)
 {
     if (s_pPickingPicker != this)
         return QWidget::eventFilter(object, event);
-    QLabel* preview = g_pPreviewImage;
+    QLabel *preview = g_pPreviewImage;
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
+        auto *mouse = static_cast<QMouseEvent *>(event);
         if (!preview || object != preview || !(mouse->buttons() & Qt::LeftButton))
             return true;
         m_bPressConsumed = true;
@@ -911,14 +884,13 @@ bool TavPositionPicker::eventFilter(QObject* object, QEvent* event)
             return false;
         }
         return true;
-    default:
-        return true;
+    default: return true;
     }
 }
 
 // --------------------------------------------------------------- display
 
-void TavPositionPicker::showEvent(QShowEvent* event)
+void TavPositionPicker::showEvent(QShowEvent *event)
 {
     if (m_pButtonPage) {
         const QString sheet = QStringLiteral(".QWidget { background-color: #STYLE_BOXCOLOR+1; }");
@@ -944,7 +916,7 @@ void TavPositionPicker::UpdateDisplay()
     if (w <= 0 || h <= 0)
         return;
     int pw = 0, ph = 0;
-    const unsigned short* picture = nullptr;
+    const unsigned short *picture = nullptr;
     const bool withPicture = m_eMode <= eMODE_SPLINE && g_pExposureSeries != nullptr;
     if (withPicture) {
         pw = static_cast<int>(g_pExposureSeries->m_uiPreviewWidth);
@@ -957,14 +929,13 @@ void TavPositionPicker::UpdateDisplay()
     }
     std::vector<uint32_t> bitmap(static_cast<size_t>(w) * static_cast<size_t>(h), 0u);
     const int mode = static_cast<int>(m_eMode);
-    const int result = MP_UI_positionBox(pw, ph, picture, w, h, bitmap.data(), m_pfValues, 0x2E00, 0x2E00, 0x2E00,
-                                         withPicture ? 0 : 1, withPicture ? 1 : 0, mode == 0, mode == 1, mode == 2,
-                                         mode == 3, mode == 4, static_cast<int>(m_uiPositionType),
-                                         static_cast<int>(m_uiDisplayColorMode),
-                                         m_eSplineMode == eSPLINE_GRADATION ? 1 : 0);
+    const int result = MP_UI_positionBox(
+        pw, ph, picture, w, h, bitmap.data(), m_pfValues, 0x2E00, 0x2E00, 0x2E00, withPicture ? 0 : 1,
+        withPicture ? 1 : 0, mode == 0, mode == 1, mode == 2, mode == 3, mode == 4, static_cast<int>(m_uiPositionType),
+        static_cast<int>(m_uiDisplayColorMode), m_eSplineMode == eSPLINE_GRADATION ? 1 : 0);
     if (result < 0)
         return;
-    QImage image(reinterpret_cast<const uchar*>(bitmap.data()), w, h, 4 * w, QImage::Format_ARGB32);
+    QImage image(reinterpret_cast<const uchar *>(bitmap.data()), w, h, 4 * w, QImage::Format_ARGB32);
     TavPixmapCreator creator(&image);
     m_pDisplayLabel->setPixmap(creator.m_Pixmap);
 }
@@ -983,8 +954,8 @@ void TavPositionPicker::UpdateExposureSeries()
     }
     if (m_pDisplayLabel && W > 0) {
         const float h = static_cast<float>(H) / static_cast<float>(W) * static_cast<float>(kDisplaySize);
-        const float clamped = MP_clamp(static_cast<float>(static_cast<unsigned>(std::clamp(h, 0.0f, 1.0e6f))),
-                                       196.5f, static_cast<float>(kDisplaySize));
+        const float clamped = MP_clamp(static_cast<float>(static_cast<unsigned>(std::clamp(h, 0.0f, 1.0e6f))), 196.5f,
+                                       static_cast<float>(kDisplaySize));
         m_pDisplayLabel->setFixedHeight(static_cast<int>(clamped));
     }
 }

@@ -23,8 +23,7 @@ namespace GUI {
 class CComboBox;
 }
 
-class TavPositionPicker : public QWidget, public IGlobalStateReceiver
-{
+class TavPositionPicker : public QWidget, public IGlobalStateReceiver {
     Q_OBJECT
 public:
     enum EMode {
@@ -43,12 +42,12 @@ public:
     static constexpr int kPresets = 11;
     static constexpr int kDisplaySize = 262;
 
-    TavPositionPicker(EMode eMode, const QString& name, QWidget* parent, ESplineMode eSplineMode = eSPLINE_NONE);
+    TavPositionPicker(EMode eMode, const QString &name, QWidget *parent, ESplineMode eSplineMode = eSPLINE_NONE);
     ~TavPositionPicker() override;
 
     EMode Mode() const { return m_eMode; }
-    void SetPostProcessing(CPostProcessing* postProcessing) { m_pPostProcessing = postProcessing; }
-    CPostProcessing* PostProcessing() const { return m_pPostProcessing; }
+    void SetPostProcessing(CPostProcessing *postProcessing) { m_pPostProcessing = postProcessing; }
+    CPostProcessing *PostProcessing() const { return m_pPostProcessing; }
     void SetDefaultValue(float x, float y, unsigned i);
     // Colour mode only: the default colour (0..1 each) and its place on the disc.
     void SetDefaultValue(float r, float g, float b);
@@ -66,9 +65,9 @@ public:
     unsigned DisplayColorMode() const { return m_uiDisplayColorMode; }
     void ResetToDefaultValues(bool bUpdate);
     // 256 floats: the points as x, y pairs; in colour mode R, G, B follow point 0.
-    void GetValues(float* dst) const;
-    void GetDefaultValues(float* dst) const;
-    void GetPos(float* x, float* y, unsigned i) const;
+    void GetValues(float *dst) const;
+    void GetDefaultValues(float *dst) const;
+    void GetPos(float *x, float *y, unsigned i) const;
     // Writes point i as it stands, without limits, redraw or signal.
     void SetPos(float x, float y, unsigned i);
     // Limits the point, stores it and redraws; no signal.
@@ -79,7 +78,7 @@ public:
     void setColor(int r, int g, int b);
     // Geometry g (0..31) is points 4g .. 4g+3.
     void SetGeometry(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4, unsigned g);
-    void GetGeometry(float* x1, float* y1, float* x2, float* y2, float* x3, float* y3, float* x4, float* y4,
+    void GetGeometry(float *x1, float *y1, float *x2, float *y2, float *x3, float *y3, float *x4, float *y4,
                      unsigned g) const;
     void UpdateDisplay();
     // Spin-box ranges and display height follow the current picture.
@@ -97,20 +96,20 @@ public:
     static const float (&SplinePresetPoints(int family, int preset))[12];
     // The point currently under the mouse or being dragged, -1 none.
     int ActivePoint() const { return m_iActivePoint; }
-    GUI::CComboBox* PresetComboBox() const;
-    QSpinBox* SpinBox(int i) const { return (i >= 0 && i < 3) ? m_ppSpinBox[i] : nullptr; }
-    TavPositionPickerLabel* DisplayLabel() const { return m_pDisplayLabel; }
-    QPushButton* PipetteButton() const { return m_pPipetteButton; }
-    QPushButton* PositionButton() const { return m_pPositionButton; }
-    QPushButton* ToClipboardButton() const { return m_pToClipboardButton; }
-    QPushButton* FromClipboardButton() const { return m_pFromClipboardButton; }
-    QPushButton* SaveButton() const { return m_pSaveButton; }
-    QPushButton* LoadButton() const { return m_pLoadButton; }
+    GUI::CComboBox *PresetComboBox() const;
+    QSpinBox *SpinBox(int i) const { return (i >= 0 && i < 3) ? m_ppSpinBox[i] : nullptr; }
+    TavPositionPickerLabel *DisplayLabel() const { return m_pDisplayLabel; }
+    QPushButton *PipetteButton() const { return m_pPipetteButton; }
+    QPushButton *PositionButton() const { return m_pPositionButton; }
+    QPushButton *ToClipboardButton() const { return m_pToClipboardButton; }
+    QPushButton *FromClipboardButton() const { return m_pFromClipboardButton; }
+    QPushButton *SaveButton() const { return m_pSaveButton; }
+    QPushButton *LoadButton() const { return m_pLoadButton; }
     // The picker that holds the pick state, or null.
-    static TavPositionPicker* PickingPicker() { return s_pPickingPicker; }
+    static TavPositionPicker *PickingPicker() { return s_pPickingPicker; }
 
     // One body for the widget's filter and the capture's.
-    bool eventFilter(QObject* object, QEvent* event) override;
+    bool eventFilter(QObject *object, QEvent *event) override;
     void eventActivate() override;
     void eventDeactivate() override;
 
@@ -118,7 +117,7 @@ signals:
     void valueUpdated();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     void spinboxEditingFinished();
@@ -136,19 +135,19 @@ private slots:
 
 private:
     void SetMode(EMode eMode);
-    void ClampMinDist(float& x, float& y, unsigned i) const;
-    void PosToColor(float x, float y, int& r, int& g, int& b) const;
-    void ColorToPos(int r, int g, int b, float& x, float& y) const;
+    void ClampMinDist(float &x, float &y, unsigned i) const;
+    void PosToColor(float x, float y, int &r, int &g, int &b) const;
+    void ColorToPos(int r, int g, int b, float &x, float &y) const;
     // A colour's five values (position, then the channels as fractions) in
     // values; the channels are clamped to 0..255 first.
-    void StoreColor(float* values, int& r, int& g, int& b) const;
-    static void StoreChannels(float* values, int r, int g, int b);
-    void SetSpinBoxValue(QSpinBox* box, int value);
+    void StoreColor(float *values, int &r, int &g, int &b) const;
+    static void StoreChannels(float *values, int r, int g, int b);
+    void SetSpinBoxValue(QSpinBox *box, int value);
     void SetColorSpinBoxes(int r, int g, int b);
     void LoadPreset(int family, int entry);
     void SetPresetListsCustom();
-    void PickButtonClicked(QPushButton* button, bool& underMouse);
-    QPushButton* CreateButton(QWidget* parent, const QString& icon, const QString& tooltip, bool checkable);
+    void PickButtonClicked(QPushButton *button, bool &underMouse);
+    QPushButton *CreateButton(QWidget *parent, const QString &icon, const QString &tooltip, bool checkable);
 
     bool m_bShown = false;
     EMode m_eMode;
@@ -159,26 +158,26 @@ private:
     unsigned m_uiDisplayColorMode = 0;
     unsigned m_uiPositionType = 0;
     int m_iActivePoint = -1;
-    CPostProcessing* m_pPostProcessing = nullptr;
-    QLabel* m_pNameLabel = nullptr;
-    QStackedWidget* m_pControlStack = nullptr;
-    QPushButton* m_pPipetteButton = nullptr;
-    QPushButton* m_pPositionButton = nullptr;
-    QLabel* m_ppSpinBoxLabel[3] = {};
-    QSpinBox* m_ppSpinBox[3] = {};
-    GUI::CComboBox* m_ppPresetComboBox[2] = {};
-    QPushButton* m_pToClipboardButton = nullptr;
-    QPushButton* m_pFromClipboardButton = nullptr;
-    QPushButton* m_pSaveButton = nullptr;
-    QPushButton* m_pLoadButton = nullptr;
-    TavPositionPickerLabel* m_pDisplayLabel = nullptr;
-    QWidget* m_pButtonPage = nullptr;
+    CPostProcessing *m_pPostProcessing = nullptr;
+    QLabel *m_pNameLabel = nullptr;
+    QStackedWidget *m_pControlStack = nullptr;
+    QPushButton *m_pPipetteButton = nullptr;
+    QPushButton *m_pPositionButton = nullptr;
+    QLabel *m_ppSpinBoxLabel[3] = {};
+    QSpinBox *m_ppSpinBox[3] = {};
+    GUI::CComboBox *m_ppPresetComboBox[2] = {};
+    QPushButton *m_pToClipboardButton = nullptr;
+    QPushButton *m_pFromClipboardButton = nullptr;
+    QPushButton *m_pSaveButton = nullptr;
+    QPushButton *m_pLoadButton = nullptr;
+    TavPositionPickerLabel *m_pDisplayLabel = nullptr;
+    QWidget *m_pButtonPage = nullptr;
     bool m_bPressConsumed = false;
     bool m_bPipetteUnderMouse = false;
     bool m_bPositionUnderMouse = false;
     int m_iOverrideCursors = 0; // cursors this pick set on the application
 
-    static TavPositionPicker* s_pPickingPicker;
+    static TavPositionPicker *s_pPickingPicker;
 
 public:
     // -1 while no pick runs, 0 during a position pick, 4 during a colour pick;

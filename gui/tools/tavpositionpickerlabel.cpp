@@ -4,7 +4,7 @@
 
 #include <QMouseEvent>
 
-void TavPositionPickerLabel::Relative(const QMouseEvent* event, f32& fx, f32& fy) const
+void TavPositionPickerLabel::Relative(const QMouseEvent *event, f32 &fx, f32 &fy) const
 {
     const QPointF p = event->position();
     const float w = static_cast<float>(std::max(width(), 1));
@@ -13,7 +13,7 @@ void TavPositionPickerLabel::Relative(const QMouseEvent* event, f32& fx, f32& fy
     fy = MP_clamp(static_cast<float>(p.y()) / h, 0.0f, 1.0f);
 }
 
-void TavPositionPickerLabel::mousePressEvent(QMouseEvent* event)
+void TavPositionPickerLabel::mousePressEvent(QMouseEvent *event)
 {
     QLabel::mousePressEvent(event);
     f32 fx, fy;
@@ -21,7 +21,7 @@ void TavPositionPickerLabel::mousePressEvent(QMouseEvent* event)
     emit mousePress(fx, fy);
 }
 
-void TavPositionPickerLabel::mouseReleaseEvent(QMouseEvent* event)
+void TavPositionPickerLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     QLabel::mouseReleaseEvent(event);
     f32 fx, fy;
@@ -29,7 +29,7 @@ void TavPositionPickerLabel::mouseReleaseEvent(QMouseEvent* event)
     emit mouseRelease(fx, fy);
 }
 
-void TavPositionPickerLabel::mouseMoveEvent(QMouseEvent* event)
+void TavPositionPickerLabel::mouseMoveEvent(QMouseEvent *event)
 {
     QLabel::mouseMoveEvent(event);
     f32 fx, fy;

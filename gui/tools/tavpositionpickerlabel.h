@@ -7,11 +7,10 @@
 
 typedef float f32;
 
-class TavPositionPickerLabel : public QLabel
-{
+class TavPositionPickerLabel : public QLabel {
     Q_OBJECT
 public:
-    explicit TavPositionPickerLabel(QWidget* parent = nullptr) : QLabel(parent) {}
+    explicit TavPositionPickerLabel(QWidget *parent = nullptr) : QLabel(parent) {}
 
 signals:
     void mousePress(f32 fx, f32 fy);
@@ -20,12 +19,12 @@ signals:
     void mouseMove(f32 fx, f32 fy);
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
-    void Relative(const QMouseEvent* event, f32& fx, f32& fy) const;
+    void Relative(const QMouseEvent *event, f32 &fx, f32 &fy) const;
 };
 
 #endif

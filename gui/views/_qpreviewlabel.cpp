@@ -17,7 +17,7 @@
 #include <new>
 #include <vector>
 
-_QPreviewLabel::_QPreviewLabel(_QScrollArea* parent) : QLabel(parent), m_pScrollArea(parent)
+_QPreviewLabel::_QPreviewLabel(_QScrollArea *parent) : QLabel(parent), m_pScrollArea(parent)
 {
     m_pMagnifier = new QLabel(nullptr, Qt::SplashScreen | Qt::WindowStaysOnTopHint);
     m_pMagnifier->setFixedSize(105, 105);
@@ -25,13 +25,9 @@ _QPreviewLabel::_QPreviewLabel(_QScrollArea* parent) : QLabel(parent), m_pScroll
     setMouseTracking(true);
 }
 
-_QPreviewLabel::~_QPreviewLabel()
-{
-    delete m_pMagnifier;
-}
+_QPreviewLabel::~_QPreviewLabel() { delete m_pMagnifier; }
 
-bool _QPreviewLabel::NavigatorWanted(bool pressed, bool largerThanView, bool shown, bool leftButton,
-                                     int dragDistance)
+bool _QPreviewLabel::NavigatorWanted(bool pressed, bool largerThanView, bool shown, bool leftButton, int dragDistance)
 {
     return pressed && largerThanView && (shown || leftButton || dragDistance > 24);
 }
@@ -72,8 +68,7 @@ QStringList _QPreviewLabel::GenerationOverlayLines(int mode, float g, float elap
         const int s = r % 60;
         QString rest;
         if (m >= 2)
-            rest = QString::asprintf("%d", m) + " " + tr("Minuten") + " " + QString::number(s) + " " +
-                   tr("Sekunden");
+            rest = QString::asprintf("%d", m) + " " + tr("Minuten") + " " + QString::number(s) + " " + tr("Sekunden");
         else if (m == 1)
             rest = "1 " + tr("Minute") + " " + QString::number(s) + " " + tr("Sekunden");
         else
@@ -83,17 +78,11 @@ QStringList _QPreviewLabel::GenerationOverlayLines(int mode, float g, float elap
     return lines;
 }
 
-void _QPreviewLabel::mousePressEvent(QMouseEvent* event)
-{
-    QLabel::mousePressEvent(event);
-}
+void _QPreviewLabel::mousePressEvent(QMouseEvent *event) { QLabel::mousePressEvent(event); }
 
-void _QPreviewLabel::mouseReleaseEvent(QMouseEvent* event)
-{
-    QLabel::mouseReleaseEvent(event);
-}
+void _QPreviewLabel::mouseReleaseEvent(QMouseEvent *event) { QLabel::mouseReleaseEvent(event); }
 
-void _QPreviewLabel::mouseMoveEvent(QMouseEvent* event)
+void _QPreviewLabel::mouseMoveEvent(QMouseEvent *event)
 {
     const QPixmap pm = pixmap();
     if (pm.isNull() || width() <= 0) {
@@ -123,14 +112,14 @@ void _QPreviewLabel::UpdateMagnifier(QPoint pixel, QPoint globalPos)
     int cy = std::max(pixel.y(), 3);
     cy = std::min(cy, pm.height() - 4);
     const QImage block = pm.copy(cx - 3, cy - 3, 7, 7).toImage().convertToFormat(QImage::Format_ARGB32);
-    uint32_t* cells = new (std::nothrow) uint32_t[49];
-    uint32_t* out = new (std::nothrow) uint32_t[105 * 105];
+    uint32_t *cells = new (std::nothrow) uint32_t[49];
+    uint32_t *out = new (std::nothrow) uint32_t[105 * 105];
     if (cells && out) {
         for (int y = 0; y < 7; ++y)
             for (int x = 0; x < 7; ++x)
                 cells[y * 7 + x] = block.pixel(x, y);
         MP_UI_previewPixelGrid(105, 105, 7, 7, cells, out);
-        QImage image(reinterpret_cast<uchar*>(out), 105, 105, 420, QImage::Format_ARGB32);
+        QImage image(reinterpret_cast<uchar *>(out), 105, 105, 420, QImage::Format_ARGB32);
         TavPixmapCreator creator(&image);
         m_pMagnifier->setPixmap(creator.m_Pixmap);
     }
@@ -139,24 +128,23 @@ void _QPreviewLabel::UpdateMagnifier(QPoint pixel, QPoint globalPos)
     m_pMagnifier->move(globalPos + QPoint(10, 10));
 }
 
-void _QPreviewLabel::wheelEvent(QWheelEvent* event)
+void _QPreviewLabel::wheelEvent(QWheelEvent *event)
 {
     const QPixmap pm = pixmap();
     if (!pm.isNull() && width() > 0)
-        emit wheelZoom(event->angleDelta().y(),
-                       PicturePixel(event->position().toPoint(), pm.width(), width()));
+        emit wheelZoom(event->angleDelta().y(), PicturePixel(event->position().toPoint(), pm.width(), width()));
     // Not passed on: the wheel zooms and never scrolls the view.
     event->accept();
 }
 
-void _QPreviewLabel::enterEvent(QEnterEvent* event)
+void _QPreviewLabel::enterEvent(QEnterEvent *event)
 {
     m_bMouseInside = true;
     m_pMagnifier->setVisible(QApplication::overrideCursor() != nullptr && TavPositionPicker::s_ePickingMode == 4);
     QLabel::enterEvent(event);
 }
 
-void _QPreviewLabel::leaveEvent(QEvent* event)
+void _QPreviewLabel::leaveEvent(QEvent *event)
 {
     m_bMouseInside = false;
     emit leaveSignal();
@@ -164,7 +152,7 @@ void _QPreviewLabel::leaveEvent(QEvent* event)
     QLabel::leaveEvent(event);
 }
 
-void _QPreviewLabel::paintEvent(QPaintEvent*)
+void _QPreviewLabel::paintEvent(QPaintEvent *)
 {
     const QPixmap pm = pixmap();
     if (pm.isNull())
@@ -175,9 +163,8 @@ void _QPreviewLabel::paintEvent(QPaintEvent*)
     painter.drawPixmap(QRect(0, 0, width(), height()), pm);
 
     const bool larger = m_pScrollArea && (width() > m_pScrollArea->width() || height() > m_pScrollArea->height());
-    m_bNavigatorShown =
-        m_pScrollArea && NavigatorWanted(m_pScrollArea->m_bPressed, larger, m_bNavigatorShown,
-                                         m_pScrollArea->m_bLeftButton, m_pScrollArea->m_iDragDistance);
+    m_bNavigatorShown = m_pScrollArea && NavigatorWanted(m_pScrollArea->m_bPressed, larger, m_bNavigatorShown,
+                                                         m_pScrollArea->m_bLeftButton, m_pScrollArea->m_iDragDistance);
     if (m_bNavigatorShown)
         PaintNavigator(painter, pm);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -185,7 +172,7 @@ void _QPreviewLabel::paintEvent(QPaintEvent*)
         PaintGenerationOverlay(painter);
 }
 
-void _QPreviewLabel::PaintNavigator(QPainter& painter, const QPixmap& pm)
+void _QPreviewLabel::PaintNavigator(QPainter &painter, const QPixmap &pm)
 {
     const int Wa = m_pScrollArea->width(), Ha = m_pScrollArea->height();
     const int Wl = width(), Hl = height();
@@ -236,16 +223,15 @@ void _QPreviewLabel::PaintNavigator(QPainter& painter, const QPixmap& pm)
     painter.drawRect(QRect(QPoint(x + sx0, y + sy0), QPoint(x + sx1 - 1, y + sy1 - 1)));
 }
 
-void _QPreviewLabel::PaintGenerationOverlay(QPainter& painter)
+void _QPreviewLabel::PaintGenerationOverlay(QPainter &painter)
 {
     const int Wa = m_pScrollArea ? m_pScrollArea->width() : width();
     const int Ha = m_pScrollArea ? m_pScrollArea->height() : height();
     const int e = std::max(0, Ha - height());
-    const QStringList lines = GenerationOverlayLines(MP_UI_GetShowPreviewGenerationMode(),
-                                                     MP_UI_GetPreviewGenerationProgress(),
-                                                     MP_UI_GetPreviewGenerationProgressTime());
-    struct SLine
-    {
+    const QStringList lines =
+        GenerationOverlayLines(MP_UI_GetShowPreviewGenerationMode(), MP_UI_GetPreviewGenerationProgress(),
+                               MP_UI_GetPreviewGenerationProgressTime());
+    struct SLine {
         int size;
         int h;
         QColor colour;

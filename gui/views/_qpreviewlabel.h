@@ -14,11 +14,10 @@
 
 class _QScrollArea;
 
-class _QPreviewLabel : public QLabel
-{
+class _QPreviewLabel : public QLabel {
     Q_OBJECT
 public:
-    explicit _QPreviewLabel(_QScrollArea* parent);
+    explicit _QPreviewLabel(_QScrollArea *parent);
     ~_QPreviewLabel() override;
 
     // Whether the navigator is drawn: a button is held on a picture larger
@@ -32,8 +31,8 @@ public:
     // made (mode 1 or 2), for progress g (0..1) and elapsed milliseconds.
     static QStringList GenerationOverlayLines(int mode, float progress, float elapsedMs);
 
-    _QScrollArea* m_pScrollArea = nullptr;
-    QLabel* m_pMagnifier = nullptr; // top-level, owned here
+    _QScrollArea *m_pScrollArea = nullptr;
+    QLabel *m_pMagnifier = nullptr; // top-level, owned here
     bool m_bMouseInside = false;
     bool m_bNavigatorShown = false;
 
@@ -43,18 +42,18 @@ signals:
     void wheelZoom(qint32 iDelta, QPoint iPos);
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void UpdateMagnifier(QPoint pixel, QPoint globalPos);
-    void PaintNavigator(class QPainter& painter, const QPixmap& pixmap);
-    void PaintGenerationOverlay(class QPainter& painter);
+    void PaintNavigator(class QPainter &painter, const QPixmap &pixmap);
+    void PaintGenerationOverlay(class QPainter &painter);
 };
 
 #endif

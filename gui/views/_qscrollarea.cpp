@@ -4,9 +4,9 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
-_QScrollArea::_QScrollArea(QWidget* parent) : QScrollArea(parent) {}
+_QScrollArea::_QScrollArea(QWidget *parent) : QScrollArea(parent) {}
 
-void _QScrollArea::mousePressEvent(QMouseEvent* event)
+void _QScrollArea::mousePressEvent(QMouseEvent *event)
 {
     setCursor(Qt::ClosedHandCursor);
     m_PressPos = event->position().toPoint();
@@ -26,7 +26,7 @@ void _QScrollArea::mousePressEvent(QMouseEvent* event)
     QScrollArea::mousePressEvent(event);
 }
 
-void _QScrollArea::mouseMoveEvent(QMouseEvent* event)
+void _QScrollArea::mouseMoveEvent(QMouseEvent *event)
 {
     // A picker that installs an override cursor suppresses dragging.
     if (QApplication::overrideCursor() == nullptr) {
@@ -39,7 +39,7 @@ void _QScrollArea::mouseMoveEvent(QMouseEvent* event)
     QScrollArea::mouseMoveEvent(event);
 }
 
-void _QScrollArea::mouseReleaseEvent(QMouseEvent* event)
+void _QScrollArea::mouseReleaseEvent(QMouseEvent *event)
 {
     setCursor(Qt::OpenHandCursor);
     if (m_bPressed) {
@@ -53,14 +53,14 @@ void _QScrollArea::mouseReleaseEvent(QMouseEvent* event)
     QScrollArea::mouseReleaseEvent(event);
 }
 
-void _QScrollArea::mouseDoubleClickEvent(QMouseEvent* event)
+void _QScrollArea::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
         emit doubleClick();
     QScrollArea::mouseDoubleClickEvent(event);
 }
 
-void _QScrollArea::resizeEvent(QResizeEvent* event)
+void _QScrollArea::resizeEvent(QResizeEvent *event)
 {
     emit sizeUpdated();
     QScrollArea::resizeEvent(event);

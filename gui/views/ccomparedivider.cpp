@@ -15,10 +15,7 @@
 
 namespace {
 
-QColor LineColor(int index)
-{
-    return QColor(QRgb(static_cast<unsigned int>(MP_UI_GetLineColor(index)) & 0xffffffu));
-}
+QColor LineColor(int index) { return QColor(QRgb(static_cast<unsigned int>(MP_UI_GetLineColor(index)) & 0xffffffu)); }
 
 } // namespace
 
@@ -44,7 +41,7 @@ void CCompareDivider::SetOrientation(EOrientation orientation)
     m_Pos = 0.5f;
 }
 
-void CCompareDivider::SetImageFrame(const Helper::SRangedRect<int>& frame)
+void CCompareDivider::SetImageFrame(const Helper::SRangedRect<int> &frame)
 {
     m_ImageFrame = Helper::SRangedRect<int>();
     if (frame.Width() <= 9 || frame.Height() <= 9)
@@ -71,12 +68,9 @@ QLineF CCompareDivider::GetDividerBase() const
         const float y = t + float(m_ImageFrame.Height()) * 0.5f;
         return QLineF(l, y, r, y);
     }
-    case eDiagonal1:
-        return QLineF(r, t, l, b);
-    case eDiagonal2:
-        return QLineF(l, t, r, b);
-    default:
-        return QLineF();
+    case eDiagonal1: return QLineF(r, t, l, b);
+    case eDiagonal2: return QLineF(l, t, r, b);
+    default: return QLineF();
     }
 }
 
@@ -86,17 +80,14 @@ float CCompareDivider::GetDividerRailLen() const
         return 0.0f;
     const float W = float(m_ImageFrame.Width()), H = float(m_ImageFrame.Height());
     switch (m_eOrientation) {
-    case eVertical:
-        return W;
-    case eHorizontal:
-        return H;
+    case eVertical: return W;
+    case eHorizontal: return H;
     case eDiagonal1:
     case eDiagonal2:
         if (W > 0.0f && H > 0.0f)
             return 2.0f * W * H / std::sqrt(W * W + H * H);
         return 0.0f;
-    default:
-        return 0.0f;
+    default: return 0.0f;
     }
 }
 
@@ -123,7 +114,7 @@ QLine CCompareDivider::GetDividerPoints() const
     return ClipToRect(line, m_ImageFrame);
 }
 
-QLine CCompareDivider::ClipToRect(const QLine& line, const Helper::SRangedRect<int>& rect)
+QLine CCompareDivider::ClipToRect(const QLine &line, const Helper::SRangedRect<int> &rect)
 {
     const int dx = line.dx(), dy = line.dy();
     const float kx = dy != 0 ? float(dx) / float(dy) : 0.0f;
@@ -157,7 +148,7 @@ QPoint CCompareDivider::GetDividerCenterPos() const
     return QPoint(qRound((l.x1() + l.x2()) / 2.0), qRound((l.y1() + l.y2()) / 2.0));
 }
 
-float CCompareDivider::GetDistance(const QPoint& q) const
+float CCompareDivider::GetDistance(const QPoint &q) const
 {
     const QLine l = GetDividerPoints();
     const float dx = float(l.dx()), dy = float(l.dy());
@@ -167,12 +158,9 @@ float CCompareDivider::GetDistance(const QPoint& q) const
     return (float(l.y1() - q.y()) * float(l.x1() - l.x2()) - float(l.y1() - l.y2()) * float(l.x1() - q.x())) / L;
 }
 
-bool CCompareDivider::IsHittingDivider(const QPoint& q) const
-{
-    return std::fabs(std::trunc(GetDistance(q))) <= 12.0f;
-}
+bool CCompareDivider::IsHittingDivider(const QPoint &q) const { return std::fabs(std::trunc(GetDistance(q))) <= 12.0f; }
 
-bool CCompareDivider::IsHittingFrame(const QPoint& q) const
+bool CCompareDivider::IsHittingFrame(const QPoint &q) const
 {
     return IsAvailable() && q.x() >= m_ImageFrame.Left() && q.x() <= m_ImageFrame.Right() &&
            q.y() >= m_ImageFrame.Top() && q.y() <= m_ImageFrame.Bottom();
@@ -190,7 +178,7 @@ std::pair<Helper::SRangedPointRel, Helper::SRangedPointRel> CCompareDivider::Get
     return {rel(l.p1()), rel(l.p2())};
 }
 
-bool CCompareDivider::Activate(const QPoint& q)
+bool CCompareDivider::Activate(const QPoint &q)
 {
     if (m_bActive)
         return true;
@@ -201,7 +189,7 @@ bool CCompareDivider::Activate(const QPoint& q)
     return true;
 }
 
-void CCompareDivider::OnMouseMove(const QPoint& q, bool bTrack)
+void CCompareDivider::OnMouseMove(const QPoint &q, bool bTrack)
 {
     if (m_bActive) {
         const float rail = GetDividerRailLen();
@@ -212,13 +200,13 @@ void CCompareDivider::OnMouseMove(const QPoint& q, bool bTrack)
     }
 }
 
-void CCompareDivider::OnMouseMoveEvent(const QMouseEvent* event)
+void CCompareDivider::OnMouseMoveEvent(const QMouseEvent *event)
 {
     if (IsAvailable())
         OnMouseMove(event->position().toPoint(), event->buttons() == Qt::NoButton);
 }
 
-void CCompareDivider::OnMousePressEvent(const QMouseEvent* event)
+void CCompareDivider::OnMousePressEvent(const QMouseEvent *event)
 {
     const QPoint q = event->position().toPoint();
     if (!IsAvailable() || !IsHittingFrame(q) || !GUI::IsActionButton(event->button()))
@@ -235,7 +223,7 @@ void CCompareDivider::OnMousePressEvent(const QMouseEvent* event)
     }
 }
 
-void CCompareDivider::OnMouseReleaseEvent(const QMouseEvent* event)
+void CCompareDivider::OnMouseReleaseEvent(const QMouseEvent *event)
 {
     if (!IsAvailable() || !GUI::IsActionButton(event->button()))
         return;
@@ -245,7 +233,7 @@ void CCompareDivider::OnMouseReleaseEvent(const QMouseEvent* event)
     OnMouseMove(event->position().toPoint(), true);
 }
 
-void CCompareDivider::OnLeaveEvent(const QEvent*)
+void CCompareDivider::OnLeaveEvent(const QEvent *)
 {
     if (!IsAvailable())
         return;
@@ -254,7 +242,7 @@ void CCompareDivider::OnLeaveEvent(const QEvent*)
     m_ptGrabOffset = QPoint(0, 0);
 }
 
-void CCompareDivider::OnPaint(QPainter& painter)
+void CCompareDivider::OnPaint(QPainter &painter)
 {
     if (!IsAvailable())
         return;
@@ -271,7 +259,7 @@ void CCompareDivider::OnPaint(QPainter& painter)
     painter.restore();
 }
 
-void CCompareDivider::DrawDivider(QPainter& painter)
+void CCompareDivider::DrawDivider(QPainter &painter)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);

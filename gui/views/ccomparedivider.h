@@ -19,8 +19,7 @@ class QEvent;
 class QMouseEvent;
 class QPainter;
 
-class CCompareDivider : public GUI::IPointerHandle
-{
+class CCompareDivider : public GUI::IPointerHandle {
 public:
     enum EOrientation { eNone = 0, eVertical = 1, eHorizontal = 2, eDiagonal1 = 3, eDiagonal2 = 4 };
 
@@ -29,8 +28,8 @@ public:
     void Reset();
     void SetOrientation(EOrientation orientation);
     EOrientation GetOrientation() const { return m_eOrientation; }
-    void SetImageFrame(const Helper::SRangedRect<int>& frame);
-    const Helper::SRangedRect<int>& GetImageFrame() const { return m_ImageFrame; }
+    void SetImageFrame(const Helper::SRangedRect<int> &frame);
+    const Helper::SRangedRect<int> &GetImageFrame() const { return m_ImageFrame; }
     bool IsAvailable() const { return !m_ImageFrame.IsEmpty(); }
     float GetPos() const { return m_Pos; }
     void SetPos(float pos) { m_Pos = pos; }
@@ -40,19 +39,19 @@ public:
     QLine GetDividerPoints() const;
     QPoint GetDividerCenterPos() const;
     std::pair<Helper::SRangedPointRel, Helper::SRangedPointRel> GetDividerPointsRel() const;
-    static QLine ClipToRect(const QLine& line, const Helper::SRangedRect<int>& rect);
-    float GetDistance(const QPoint& q) const;
-    bool IsHittingDivider(const QPoint& q) const;
-    bool IsHittingFrame(const QPoint& q) const;
+    static QLine ClipToRect(const QLine &line, const Helper::SRangedRect<int> &rect);
+    float GetDistance(const QPoint &q) const;
+    bool IsHittingDivider(const QPoint &q) const;
+    bool IsHittingFrame(const QPoint &q) const;
 
-    bool Activate(const QPoint& q);
-    void OnMouseMove(const QPoint& q, bool bTrack);
-    void OnMousePressEvent(const QMouseEvent* event) override;
-    void OnMouseMoveEvent(const QMouseEvent* event) override;
-    void OnMouseReleaseEvent(const QMouseEvent* event) override;
-    void OnLeaveEvent(const QEvent* event) override;
-    void OnPaint(QPainter& painter);
-    void DrawDivider(QPainter& painter);
+    bool Activate(const QPoint &q);
+    void OnMouseMove(const QPoint &q, bool bTrack);
+    void OnMousePressEvent(const QMouseEvent *event) override;
+    void OnMouseMoveEvent(const QMouseEvent *event) override;
+    void OnMouseReleaseEvent(const QMouseEvent *event) override;
+    void OnLeaveEvent(const QEvent *event) override;
+    void OnPaint(QPainter &painter);
+    void DrawDivider(QPainter &painter);
 
     bool m_bMouseOver = false;
     bool m_bActive = false;

@@ -19,20 +19,20 @@
 
 namespace {
 
-const char* const kOrientationIcons[4] = {"CompareVertikal", "CompareHorizontal", "CompareDiagonal1",
+const char *const kOrientationIcons[4] = {"CompareVertikal", "CompareHorizontal", "CompareDiagonal1",
                                           "CompareDiagonal2"};
-const char* const kOrientationIconsFlipped[4] = {"CompareVertikalFlipped", "CompareHorizontalFlipped",
+const char *const kOrientationIconsFlipped[4] = {"CompareVertikalFlipped", "CompareHorizontalFlipped",
                                                  "CompareDiagonal1Flipped", "CompareDiagonal2Flipped"};
-const char* const kLuminanceModeIcons[3] = {"CompareLuminanceSelect1", "CompareLuminanceSelect2",
+const char *const kLuminanceModeIcons[3] = {"CompareLuminanceSelect1", "CompareLuminanceSelect2",
                                             "CompareLuminanceSelect3"};
 
 // The program's own pictures for the dock's buttons, used where the icon
 // theme has none: a split square (dark "before", light "after"), the swap
 // arrows and luminance ramps with the marked range.
-QPixmap DrawnIcon(const QString& name)
+QPixmap DrawnIcon(const QString &name)
 {
     GUI::CDrawnPicture canvas(24);
-    QPainter& p = canvas.Painter();
+    QPainter &p = canvas.Painter();
     const QRectF box(2.5, 2.5, 19, 19);
     const QColor dark(70, 70, 78), light(200, 200, 210), line(255, 255, 255);
     if (name.startsWith("CompareVertikal") || name.startsWith("CompareHorizontal") ||
@@ -92,24 +92,18 @@ QPixmap DrawnIcon(const QString& name)
     return canvas.Take();
 }
 
-QIcon CompareIcon(const QString& name)
-{
-    return QIcon::fromTheme(name, QIcon(DrawnIcon(name)));
-}
+QIcon CompareIcon(const QString &name) { return QIcon::fromTheme(name, QIcon(DrawnIcon(name))); }
 
-QString ToolTip(const QString& text)
-{
-    return "<H3><p>" + text + "</p></H3><p></p>";
-}
+QString ToolTip(const QString &text) { return "<H3><p>" + text + "</p></H3><p></p>"; }
 
-QSpacerItem* Spacer()
+QSpacerItem *Spacer()
 {
     return new QSpacerItem(GUI::AdjustWidth(0), 1, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
 }
 
-QPushButton* Button(QWidget* parent, bool checkable, const QString& toolTip)
+QPushButton *Button(QWidget *parent, bool checkable, const QString &toolTip)
 {
-    auto* button = new QPushButton(parent);
+    auto *button = new QPushButton(parent);
     button->setFixedSize(30, 30);
     button->setIconSize(QSize(24, 24));
     button->setCheckable(checkable);
@@ -120,19 +114,18 @@ QPushButton* Button(QWidget* parent, bool checkable, const QString& toolTip)
 
 } // namespace
 
-CCompareDockWidget::CCompareDockWidget(QWidget* parent, Qt::WindowFlags flags) : QDockWidget(parent, flags)
+CCompareDockWidget::CCompareDockWidget(QWidget *parent, Qt::WindowFlags flags) : QDockWidget(parent, flags)
 {
     m_strTitle = tr("Compare Window");
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
-    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
-                QDockWidget::DockWidgetFloatable);
+    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     setContentsMargins(0, 0, 0, 0);
     SetFixedSize();
 
-    auto* inner = new QWidget(this);
+    auto *inner = new QWidget(this);
     setWidget(inner);
     inner->adjustSize();
-    auto* layout = new QVBoxLayout(inner);
+    auto *layout = new QVBoxLayout(inner);
     GUI::AdjustLayout(layout);
     CreateUpperControls(layout);
     CreateImage(layout);
@@ -142,9 +135,9 @@ CCompareDockWidget::CCompareDockWidget(QWidget* parent, Qt::WindowFlags flags) :
 
 CCompareDockWidget::~CCompareDockWidget() = default;
 
-void CCompareDockWidget::CreateUpperControls(QVBoxLayout* layout)
+void CCompareDockWidget::CreateUpperControls(QVBoxLayout *layout)
 {
-    auto* row = new QHBoxLayout();
+    auto *row = new QHBoxLayout();
     GUI::AdjustLayout(row);
     layout->addLayout(row);
     layout->addSpacing(3);
@@ -167,16 +160,16 @@ void CCompareDockWidget::CreateUpperControls(QVBoxLayout* layout)
     row->addItem(Spacer());
 }
 
-void CCompareDockWidget::CreateImage(QVBoxLayout* layout)
+void CCompareDockWidget::CreateImage(QVBoxLayout *layout)
 {
     m_pCompareLabel = new CCompareLabel(widget());
     layout->addWidget(m_pCompareLabel, 0);
     connect(m_pCompareLabel, &CCompareLabel::SigUpdate, this, &CCompareDockWidget::OnUpdate);
 }
 
-void CCompareDockWidget::CreateLowerControls(QVBoxLayout* layout)
+void CCompareDockWidget::CreateLowerControls(QVBoxLayout *layout)
 {
-    auto* row = new QHBoxLayout();
+    auto *row = new QHBoxLayout();
     GUI::AdjustLayout(row);
     layout->addLayout(row);
     row->addItem(Spacer());
@@ -258,15 +251,12 @@ void CCompareDockWidget::SetDefaultSizing(bool adjust)
     }
 }
 
-void CCompareDockWidget::UpdateTitle()
-{
-    setWindowTitle(m_strTitle);
-}
+void CCompareDockWidget::UpdateTitle() { setWindowTitle(m_strTitle); }
 
 void CCompareDockWidget::EnableControls()
 {
     const bool available = m_pCompareLabel->IsCompareAvailable();
-    for (QPushButton* button : m_apOrientationButtons)
+    for (QPushButton *button : m_apOrientationButtons)
         button->setEnabled(available);
     m_pFlipButton->setEnabled(available);
     m_pLuminanceModeButton->setEnabled(m_bLuminanceEnabled);
@@ -288,10 +278,7 @@ void CCompareDockWidget::SetLuminanceModeIcon()
     m_pLuminanceModeButton->setIcon(CompareIcon(m_strLuminanceModeIcon));
 }
 
-void CCompareDockWidget::OnUpdate()
-{
-    Update();
-}
+void CCompareDockWidget::OnUpdate() { Update(); }
 
 void CCompareDockWidget::OnOrientationChanged(int iOrientationId)
 {
@@ -323,19 +310,19 @@ void CCompareDockWidget::OnLuminanceMode()
     Update();
 }
 
-void CCompareDockWidget::resizeEvent(QResizeEvent* event)
+void CCompareDockWidget::resizeEvent(QResizeEvent *event)
 {
     Update();
     QDockWidget::resizeEvent(event);
 }
 
-void CCompareDockWidget::closeEvent(QCloseEvent* event)
+void CCompareDockWidget::closeEvent(QCloseEvent *event)
 {
     emit SigClosed();
     QDockWidget::closeEvent(event);
 }
 
-void CCompareDockWidget::showEvent(QShowEvent* event)
+void CCompareDockWidget::showEvent(QShowEvent *event)
 {
     SetDefaultSizing(false);
     Update();

@@ -12,11 +12,10 @@ class CLuminanceLabel;
 class QButtonGroup;
 class QPushButton;
 
-class CCompareDockWidget : public QDockWidget
-{
+class CCompareDockWidget : public QDockWidget {
     Q_OBJECT
 public:
-    explicit CCompareDockWidget(QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
+    explicit CCompareDockWidget(QWidget *parent, Qt::WindowFlags flags = Qt::WindowFlags());
     ~CCompareDockWidget() override;
 
     void Reset();
@@ -39,13 +38,13 @@ public:
     bool m_bGrey = false;
     unsigned int m_uiLuminanceMode = 0;
     QString m_strTitle;
-    CCompareLabel* m_pCompareLabel = nullptr;
-    QPushButton* m_apOrientationButtons[4] = {};
-    QPushButton* m_pFlipButton = nullptr;
-    QPushButton* m_pLuminanceToggle = nullptr;
-    QPushButton* m_pLuminanceModeButton = nullptr;
-    CLuminanceLabel* m_pLuminanceLabel = nullptr;
-    QButtonGroup* m_pOrientationGroup = nullptr;
+    CCompareLabel *m_pCompareLabel = nullptr;
+    QPushButton *m_apOrientationButtons[4] = {};
+    QPushButton *m_pFlipButton = nullptr;
+    QPushButton *m_pLuminanceToggle = nullptr;
+    QPushButton *m_pLuminanceModeButton = nullptr;
+    CLuminanceLabel *m_pLuminanceLabel = nullptr;
+    QButtonGroup *m_pOrientationGroup = nullptr;
 
 signals:
     void SigClosed();
@@ -58,16 +57,16 @@ public slots:
     void OnLuminanceMode();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void SetFixedSize();
     void SetDynamicSize();
-    void CreateUpperControls(class QVBoxLayout* layout);
-    void CreateImage(class QVBoxLayout* layout);
-    void CreateLowerControls(class QVBoxLayout* layout);
+    void CreateUpperControls(class QVBoxLayout *layout);
+    void CreateImage(class QVBoxLayout *layout);
+    void CreateLowerControls(class QVBoxLayout *layout);
 };
 
 #endif

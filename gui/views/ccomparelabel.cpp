@@ -13,7 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-CCompareLabel::CCompareLabel(QWidget* parent) : GUI::CHandleLabel(parent)
+CCompareLabel::CCompareLabel(QWidget *parent) : GUI::CHandleLabel(parent)
 {
     m_pDivider = new CCompareDivider();
     SetHandles({m_pDivider});
@@ -23,21 +23,19 @@ CCompareLabel::CCompareLabel(QWidget* parent) : GUI::CHandleLabel(parent)
     Reset();
 }
 
-CCompareLabel::~CCompareLabel()
-{
-    delete m_pDivider;
-}
+CCompareLabel::~CCompareLabel() { delete m_pDivider; }
 
 namespace {
 
 bool PostProcessingMode()
 {
-    return g_pTavMainWindow && g_pTavMainWindow->PostProcessingAction() && g_pTavMainWindow->PostProcessingAction()->isChecked();
+    return g_pTavMainWindow && g_pTavMainWindow->PostProcessingAction() &&
+           g_pTavMainWindow->PostProcessingAction()->isChecked();
 }
 
 } // namespace
 
-unsigned short* CCompareLabel::GetLeftBuffer(int& width, int& height) const
+unsigned short *CCompareLabel::GetLeftBuffer(int &width, int &height) const
 {
     width = height = 0;
     if (g_pTavMainWindow == nullptr)
@@ -46,7 +44,7 @@ unsigned short* CCompareLabel::GetLeftBuffer(int& width, int& height) const
                                 : g_pTavMainWindow->GetActualMasterBuffer(&width, &height);
 }
 
-unsigned short* CCompareLabel::GetRightBuffer(int& width, int& height) const
+unsigned short *CCompareLabel::GetRightBuffer(int &width, int &height) const
 {
     width = height = 0;
     if (g_pTavMainWindow == nullptr)
@@ -58,20 +56,17 @@ unsigned short* CCompareLabel::GetRightBuffer(int& width, int& height) const
 bool CCompareLabel::GetLeftShowGamma() const
 {
     // The options window's "HDR-Gamma in der Bildanzeige".
-    const TavOptionsWindow* options = g_pTavMainWindow ? g_pTavMainWindow->OptionsWindow() : nullptr;
+    const TavOptionsWindow *options = g_pTavMainWindow ? g_pTavMainWindow->OptionsWindow() : nullptr;
     return options && options->m_pGammaViewCheckBox && options->m_pGammaViewCheckBox->isChecked();
 }
 
-bool CCompareLabel::GetRightShowGamma() const
-{
-    return PostProcessingMode() ? false : GetLeftShowGamma();
-}
+bool CCompareLabel::GetRightShowGamma() const { return PostProcessingMode() ? false : GetLeftShowGamma(); }
 
-void CCompareLabel::Update(unsigned int uiMode, bool bFlipSide, bool bGrey, const CLuminanceLabel* pLuminance)
+void CCompareLabel::Update(unsigned int uiMode, bool bFlipSide, bool bGrey, const CLuminanceLabel *pLuminance)
 {
     int lw = 0, lh = 0, rw = 0, rh = 0;
-    const unsigned short* left = GetLeftBuffer(lw, lh);
-    const unsigned short* right = GetRightBuffer(rw, rh);
+    const unsigned short *left = GetLeftBuffer(lw, lh);
+    const unsigned short *right = GetRightBuffer(rw, rh);
     if (left == nullptr || right == nullptr || lw != rw || lh != rh)
         return;
     const int vw = contentsRect().width(), vh = contentsRect().height();
@@ -94,16 +89,13 @@ void CCompareLabel::Update(unsigned int uiMode, bool bFlipSide, bool bGrey, cons
     MP_UI_previewCompareViewLumMode(vw, vh, m_Buffer.GetData(), lw, lh, left, points.first.X(), points.first.Y(),
                                     points.second.X(), points.second.Y(), lo, hi, right, GetLeftShowGamma(),
                                     GetRightShowGamma(), bFlipSide, int(uiMode), !bGrey);
-    QImage image(reinterpret_cast<uchar*>(m_Buffer.GetData()), vw, vh, vw * 4, QImage::Format_ARGB32);
+    QImage image(reinterpret_cast<uchar *>(m_Buffer.GetData()), vw, vh, vw * 4, QImage::Format_ARGB32);
     TavPixmapCreator creator(&image);
     setPixmap(creator.m_Pixmap);
 }
 
 
-
-
-
-void CCompareLabel::paintEvent(QPaintEvent*)
+void CCompareLabel::paintEvent(QPaintEvent *)
 {
     if (!HasPixmap())
         return;

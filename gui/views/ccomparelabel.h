@@ -9,14 +9,13 @@
 
 class CLuminanceLabel;
 
-class CCompareLabel : public GUI::CHandleLabel
-{
+class CCompareLabel : public GUI::CHandleLabel {
     Q_OBJECT
 public:
-    explicit CCompareLabel(QWidget* parent);
+    explicit CCompareLabel(QWidget *parent);
     ~CCompareLabel() override;
 
-    void Update(unsigned int uiMode, bool bFlipSide, bool bGrey, const CLuminanceLabel* pLuminance);
+    void Update(unsigned int uiMode, bool bFlipSide, bool bGrey, const CLuminanceLabel *pLuminance);
     void SetOrientation(CCompareDivider::EOrientation orientation) { m_pDivider->SetOrientation(orientation); }
     void Reset() { m_pDivider->Reset(); }
     bool IsCompareAvailable() const { return m_pDivider->IsAvailable(); }
@@ -24,13 +23,13 @@ public:
     {
         return m_pDivider->GetDividerPointsRel();
     }
-    CCompareDivider* GetDivider() const { return m_pDivider; }
+    CCompareDivider *GetDivider() const { return m_pDivider; }
 
     // The two pictures (16-bit RGB) from the main window: before and after
     // the filter stack in post-processing mode, the loaded master and the
     // merged picture otherwise.
-    virtual unsigned short* GetLeftBuffer(int& width, int& height) const;
-    virtual unsigned short* GetRightBuffer(int& width, int& height) const;
+    virtual unsigned short *GetLeftBuffer(int &width, int &height) const;
+    virtual unsigned short *GetRightBuffer(int &width, int &height) const;
     bool GetLeftShowGamma() const;
     bool GetRightShowGamma() const;
 
@@ -39,11 +38,11 @@ signals:
 
 protected:
     void HandlesChanged(QEvent::Type) override { emit SigUpdate(); }
-    void paintEvent(QPaintEvent* event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     Helper::CGrowingBuffer<unsigned int> m_Buffer;
-    CCompareDivider* m_pDivider = nullptr;
+    CCompareDivider *m_pDivider = nullptr;
 };
 
 #endif

@@ -13,14 +13,11 @@
 
 namespace {
 
-QColor LineColor(int index)
-{
-    return QColor(QRgb(static_cast<unsigned int>(MP_UI_GetLineColor(index)) & 0xffffffu));
-}
+QColor LineColor(int index) { return QColor(QRgb(static_cast<unsigned int>(MP_UI_GetLineColor(index)) & 0xffffffu)); }
 
 } // namespace
 
-CLuminanceHandle::CLuminanceHandle(CLuminanceLabel* label) : m_pLabel(label) {}
+CLuminanceHandle::CLuminanceHandle(CLuminanceLabel *label) : m_pLabel(label) {}
 
 void CLuminanceHandle::Reset()
 {
@@ -30,15 +27,9 @@ void CLuminanceHandle::Reset()
     m_PosRel = 0.0f;
 }
 
-int CLuminanceHandle::GetPos() const
-{
-    return m_pLabel->GetPos(m_PosRel);
-}
+int CLuminanceHandle::GetPos() const { return m_pLabel->GetPos(m_PosRel); }
 
-bool CLuminanceHandle::IsHitting(int x) const
-{
-    return std::abs(x - GetPos()) <= 8;
-}
+bool CLuminanceHandle::IsHitting(int x) const { return std::abs(x - GetPos()) <= 8; }
 
 void CLuminanceHandle::OnMouseMove(int x, bool bTrack)
 {
@@ -46,12 +37,12 @@ void CLuminanceHandle::OnMouseMove(int x, bool bTrack)
         m_bMouseOver = IsHitting(x);
 }
 
-void CLuminanceHandle::OnMouseMoveEvent(const QMouseEvent* event)
+void CLuminanceHandle::OnMouseMoveEvent(const QMouseEvent *event)
 {
     OnMouseMove(event->position().toPoint().x(), event->buttons() == Qt::NoButton);
 }
 
-void CLuminanceHandle::OnMousePressEvent(const QMouseEvent* event)
+void CLuminanceHandle::OnMousePressEvent(const QMouseEvent *event)
 {
     if (!m_bMouseOver || !GUI::IsActionButton(event->button()))
         return;
@@ -59,7 +50,7 @@ void CLuminanceHandle::OnMousePressEvent(const QMouseEvent* event)
     m_bActive = true;
 }
 
-void CLuminanceHandle::OnMouseReleaseEvent(const QMouseEvent* event)
+void CLuminanceHandle::OnMouseReleaseEvent(const QMouseEvent *event)
 {
     if (!GUI::IsActionButton(event->button()))
         return;
@@ -69,14 +60,14 @@ void CLuminanceHandle::OnMouseReleaseEvent(const QMouseEvent* event)
     OnMouseMove(event->position().toPoint().x(), true);
 }
 
-void CLuminanceHandle::OnLeaveEvent(const QEvent*)
+void CLuminanceHandle::OnLeaveEvent(const QEvent *)
 {
     m_bMouseOver = false;
     m_bActive = false;
     m_iGrabOffset = 0;
 }
 
-void CLuminanceHandle::OnPaint(QPainter& painter)
+void CLuminanceHandle::OnPaint(QPainter &painter)
 {
     painter.save();
     const QRect g = m_pLabel->GetGradientRect();
@@ -87,7 +78,7 @@ void CLuminanceHandle::OnPaint(QPainter& painter)
     painter.restore();
 }
 
-void CLuminanceHandle::DrawGrip(QPainter& painter, const QPoint& p)
+void CLuminanceHandle::DrawGrip(QPainter &painter, const QPoint &p)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);

@@ -13,7 +13,7 @@
 
 const float CLuminanceLabel::pfHANDLE_DEFAULT_POS[2] = {1.0f / 22.0f, 21.0f / 22.0f};
 
-CLuminanceLabel::CLuminanceLabel(QWidget* parent) : GUI::CHandleLabel(parent)
+CLuminanceLabel::CLuminanceLabel(QWidget *parent) : GUI::CHandleLabel(parent)
 {
     m_apHandles[0] = new CLuminanceHandle(this);
     m_apHandles[1] = new CLuminanceHandle(this);
@@ -62,10 +62,7 @@ void CLuminanceLabel::SetHandlePos(unsigned int index, float pos)
     }
 }
 
-QRect CLuminanceLabel::GetGradientRect() const
-{
-    return QRect(QPoint(4, 1), QPoint(width() - 5, height() - 12));
-}
+QRect CLuminanceLabel::GetGradientRect() const { return QRect(QPoint(4, 1), QPoint(width() - 5, height() - 12)); }
 
 int CLuminanceLabel::GetPos(Helper::SRangedValueRel pos) const
 {
@@ -102,10 +99,7 @@ unsigned int CLuminanceLabel::GetActiveHandle() const
     return NO_HANDLE;
 }
 
-QColor CLuminanceLabel::AdjustColor(QColor colour) const
-{
-    return isEnabled() ? colour : colour.darker(255);
-}
+QColor CLuminanceLabel::AdjustColor(QColor colour) const { return isEnabled() ? colour : colour.darker(255); }
 
 void CLuminanceLabel::Update(unsigned int uiMode)
 {
@@ -116,19 +110,18 @@ void CLuminanceLabel::Update(unsigned int uiMode)
     m_Buffer.tCreate(uint32_t(gw) * uint32_t(gh));
     if (m_Buffer.GetData() == nullptr)
         return;
-    const int drawn = MP_UI_previewCompareViewBarLumMode(gw, gh, m_Buffer.GetData(), int(uiMode), 2, GetPosRel(0),
-                                                         GetPosRel(1));
+    const int drawn =
+        MP_UI_previewCompareViewBarLumMode(gw, gh, m_Buffer.GetData(), int(uiMode), 2, GetPosRel(0), GetPosRel(1));
     if (drawn == 0)
         return;
-    QImage image(reinterpret_cast<uchar*>(m_Buffer.GetData()), gw, gh, gw * 4, QImage::Format_ARGB32);
+    QImage image(reinterpret_cast<uchar *>(m_Buffer.GetData()), gw, gh, gw * 4, QImage::Format_ARGB32);
     TavPixmapCreator creator(&image);
     setPixmap(creator.m_Pixmap);
 }
 
 
-
 // A grabbed handle follows the pointer, kept apart from the other one.
-void CLuminanceLabel::MoveHandles(const QMouseEvent* event)
+void CLuminanceLabel::MoveHandles(const QMouseEvent *event)
 {
     const unsigned int active = GetActiveHandle();
     if (active == NO_HANDLE) {
@@ -142,7 +135,7 @@ void CLuminanceLabel::MoveHandles(const QMouseEvent* event)
         SetHandlePos(1, std::clamp(r, fHANDLE_MIN_DIST_REL, 1.0f));
 }
 
-void CLuminanceLabel::mouseDoubleClickEvent(QMouseEvent* event)
+void CLuminanceLabel::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (HasPixmap()) {
         const unsigned int over = GetMouseOverHandle();
@@ -155,7 +148,7 @@ void CLuminanceLabel::mouseDoubleClickEvent(QMouseEvent* event)
 }
 
 
-void CLuminanceLabel::paintEvent(QPaintEvent*)
+void CLuminanceLabel::paintEvent(QPaintEvent *)
 {
     if (!HasPixmap())
         return;

@@ -13,8 +13,7 @@
 
 class CLuminanceHandle;
 
-class CLuminanceLabel : public GUI::CHandleLabel
-{
+class CLuminanceLabel : public GUI::CHandleLabel {
     Q_OBJECT
 public:
     static constexpr float fHANDLE_OFFSET = 1.0f / 22.0f;
@@ -22,7 +21,7 @@ public:
     static const float pfHANDLE_DEFAULT_POS[2];
     static constexpr unsigned int NO_HANDLE = 0xFFFFFFFFu;
 
-    explicit CLuminanceLabel(QWidget* parent);
+    explicit CLuminanceLabel(QWidget *parent);
     ~CLuminanceLabel() override;
 
     void Reset();
@@ -36,16 +35,16 @@ public:
     unsigned int GetActiveHandle() const;
     QColor AdjustColor(QColor colour) const;
 
-    CLuminanceHandle* m_apHandles[2] = {};
+    CLuminanceHandle *m_apHandles[2] = {};
 
 signals:
     void SigUpdate();
 
 protected:
-    void MoveHandles(const QMouseEvent* event) override;
+    void MoveHandles(const QMouseEvent *event) override;
     void HandlesChanged(QEvent::Type) override { emit SigUpdate(); }
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     Helper::CGrowingBuffer<unsigned int> m_Buffer;

@@ -8,10 +8,10 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-CSePlBottomControls::CSePlBottomControls(CSequencePlayer* player, QWidget* parent)
+CSePlBottomControls::CSePlBottomControls(CSequencePlayer *player, QWidget *parent)
     : GUI::CGlobalSectionFrame(parent), m_pPlayer(player)
 {
-    auto* layout = new QHBoxLayout(this);
+    auto *layout = new QHBoxLayout(this);
     GUI::AdjustLayout(layout);
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     m_pDefaultButton = new QPushButton(this);

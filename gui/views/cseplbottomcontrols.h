@@ -7,15 +7,14 @@
 class CSequencePlayer;
 class QPushButton;
 
-class CSePlBottomControls : public GUI::CGlobalSectionFrame
-{
+class CSePlBottomControls : public GUI::CGlobalSectionFrame {
     Q_OBJECT
 public:
-    CSePlBottomControls(CSequencePlayer* player, QWidget* parent);
+    CSePlBottomControls(CSequencePlayer *player, QWidget *parent);
 
-    CSequencePlayer* m_pPlayer = nullptr;
-    QPushButton* m_pDefaultButton = nullptr;
-    QPushButton* m_pCloseButton = nullptr;
+    CSequencePlayer *m_pPlayer = nullptr;
+    QPushButton *m_pDefaultButton = nullptr;
+    QPushButton *m_pCloseButton = nullptr;
 };
 
 #endif

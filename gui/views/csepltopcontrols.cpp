@@ -12,10 +12,10 @@
 
 #include <cstdio>
 
-CSePlTopControls::CSePlTopControls(CSequencePlayer* player, QWidget* parent)
+CSePlTopControls::CSePlTopControls(CSequencePlayer *player, QWidget *parent)
     : GUI::CGlobalSectionFrame(parent), m_pPlayer(player)
 {
-    auto* layout = new QHBoxLayout(this);
+    auto *layout = new QHBoxLayout(this);
     GUI::AdjustLayout(layout);
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     layout->addItem(new QSpacerItem(1, 34, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed));
@@ -25,8 +25,7 @@ CSePlTopControls::CSePlTopControls(CSequencePlayer* player, QWidget* parent)
     m_pImageBlendButton->setIconSize(QSize(24, 24));
     m_pImageBlendButton->setCheckable(true);
     m_pImageBlendButton->setChecked(false);
-    m_pImageBlendButton->setToolTip(
-        TavIcons::ToolTip(tr("tooltip Sequence Player Window Enable Image Blend")));
+    m_pImageBlendButton->setToolTip(TavIcons::ToolTip(tr("tooltip Sequence Player Window Enable Image Blend")));
     layout->addWidget(m_pImageBlendButton, 0, Qt::AlignHCenter);
     connect(m_pImageBlendButton, &QPushButton::toggled, this, &CSePlTopControls::OnEnableImageBlend);
     layout->addSpacing(GUI::AdjustWidth(34));

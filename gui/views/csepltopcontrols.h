@@ -10,15 +10,14 @@ namespace GUI {
 class CSlider;
 }
 
-class CSePlTopControls : public GUI::CGlobalSectionFrame
-{
+class CSePlTopControls : public GUI::CGlobalSectionFrame {
     Q_OBJECT
 public:
-    CSePlTopControls(CSequencePlayer* player, QWidget* parent);
+    CSePlTopControls(CSequencePlayer *player, QWidget *parent);
 
-    CSequencePlayer* m_pPlayer = nullptr;
-    QPushButton* m_pImageBlendButton = nullptr;
-    GUI::CSlider* m_pWeightSlider = nullptr;
+    CSequencePlayer *m_pPlayer = nullptr;
+    QPushButton *m_pImageBlendButton = nullptr;
+    GUI::CSlider *m_pWeightSlider = nullptr;
 
 signals:
     void SigUpdate(bool updateControls);

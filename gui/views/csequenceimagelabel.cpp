@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-CSequenceImageLabel::CSequenceImageLabel(CSequencePlayer* player, QWidget* parent) : CSequenceLabel(player, parent) {}
+CSequenceImageLabel::CSequenceImageLabel(CSequencePlayer *player, QWidget *parent) : CSequenceLabel(player, parent) {}
 
 void CSequenceImageLabel::Update()
 {
@@ -29,22 +29,22 @@ void CSequenceImageLabel::Update()
         return;
     m_Buffer.tCreate(uint32_t(w) * uint32_t(h));
 
-    const SSequenceMetric& metric = m_pPlayer->m_Metric;
+    const SSequenceMetric &metric = m_pPlayer->m_Metric;
     if (!metric.IsValid() || pw <= 0 || ph <= 0 || !m_Buffer.GetData())
         return;
     const int a = int(metric.uiImageIdx), b = int(metric.uiNextImageIdx);
-    unsigned short* frameA = m_pPlayer->ImageBuffer(a);
-    unsigned short* aWeightA = m_pPlayer->AutoWeightBuffer(a);
-    unsigned short* mWeightA = m_pPlayer->ManualWeightBuffer(a);
-    unsigned short* frameB = m_pPlayer->ImageBuffer(b);
-    unsigned short* aWeightB = m_pPlayer->AutoWeightBuffer(b);
-    unsigned short* mWeightB = m_pPlayer->ManualWeightBuffer(b);
+    unsigned short *frameA = m_pPlayer->ImageBuffer(a);
+    unsigned short *aWeightA = m_pPlayer->AutoWeightBuffer(a);
+    unsigned short *mWeightA = m_pPlayer->ManualWeightBuffer(a);
+    unsigned short *frameB = m_pPlayer->ImageBuffer(b);
+    unsigned short *aWeightB = m_pPlayer->AutoWeightBuffer(b);
+    unsigned short *mWeightB = m_pPlayer->ManualWeightBuffer(b);
     if (!frameA || !aWeightA || !mWeightA || !frameB || !aWeightB || !mWeightB)
         return;
-    const SPlayParam& param = m_pPlayer->m_PlayParam;
-    if (MP_UI_previewSequenceBlend(pw, ph, frameA, aWeightA, reinterpret_cast<const short*>(mWeightA), frameB,
+    const SPlayParam &param = m_pPlayer->m_PlayParam;
+    if (MP_UI_previewSequenceBlend(pw, ph, frameA, aWeightA, reinterpret_cast<const short *>(mWeightA), frameB,
                                    metric.fImageBlend, param.fWeightBlendRel, aWeightB,
-                                   reinterpret_cast<const short*>(mWeightB), w, h, m_Buffer.GetData(), 1,
+                                   reinterpret_cast<const short *>(mWeightB), w, h, m_Buffer.GetData(), 1,
                                    param.bImageBlend ? 1 : 0) != 0)
         return;
     ShowBuffer(w, h);
@@ -52,7 +52,7 @@ void CSequenceImageLabel::Update()
 
 QString CSequenceImageLabel::FileNameText() const
 {
-    const SSequenceMetric& metric = m_pPlayer->m_Metric;
+    const SSequenceMetric &metric = m_pPlayer->m_Metric;
     if (!metric.IsValid())
         return QString();
     return m_pPlayer->ImageFileName(int(metric.fImageBlend < 0.5f ? metric.uiImageIdx : metric.uiNextImageIdx));
@@ -66,19 +66,19 @@ void CSequenceImageLabel::OnShowFileName(bool show)
     repaint();
 }
 
-void CSequenceImageLabel::enterEvent(QEnterEvent* event)
+void CSequenceImageLabel::enterEvent(QEnterEvent *event)
 {
     OnShowFileName(true);
     GUI::CBaseLabel::enterEvent(event);
 }
 
-void CSequenceImageLabel::leaveEvent(QEvent* event)
+void CSequenceImageLabel::leaveEvent(QEvent *event)
 {
     OnShowFileName(false);
     GUI::CBaseLabel::leaveEvent(event);
 }
 
-void CSequenceImageLabel::paintEvent(QPaintEvent*)
+void CSequenceImageLabel::paintEvent(QPaintEvent *)
 {
     const QPixmap pm = pixmap();
     if (pm.isNull())

@@ -7,11 +7,10 @@
 
 #include <QRectF>
 
-class CSequenceImageLabel : public CSequenceLabel
-{
+class CSequenceImageLabel : public CSequenceLabel {
     Q_OBJECT
 public:
-    CSequenceImageLabel(CSequencePlayer* player, QWidget* parent);
+    CSequenceImageLabel(CSequencePlayer *player, QWidget *parent);
 
     void Update();
     // The file name shown now (empty when none).
@@ -24,9 +23,9 @@ public slots:
     void OnShowFileName(bool show);
 
 protected:
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 };
 
 #endif

@@ -13,13 +13,12 @@ class CSequencePlayer;
 class QPainter;
 class QPixmap;
 
-class CSequenceLabel : public GUI::CBaseLabel
-{
+class CSequenceLabel : public GUI::CBaseLabel {
     Q_OBJECT
 public:
-    CSequenceLabel(CSequencePlayer* player, QWidget* parent);
+    CSequenceLabel(CSequencePlayer *player, QWidget *parent);
 
-    CSequencePlayer* m_pPlayer = nullptr;
+    CSequencePlayer *m_pPlayer = nullptr;
     Helper::CGrowingBuffer<unsigned int> m_Buffer;
 
 protected:
@@ -27,7 +26,7 @@ protected:
     void ShowBuffer(int w, int h);
     // The border, then the pixmap stretched over `area`, replacing what is
     // below; false, with only the border drawn, for an empty area.
-    bool DrawPicture(QPainter& painter, const QPixmap& pixmap, const QRectF& area);
+    bool DrawPicture(QPainter &painter, const QPixmap &pixmap, const QRectF &area);
 };
 
 #endif

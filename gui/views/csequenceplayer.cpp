@@ -30,9 +30,9 @@ namespace {
 
 double (*s_Clock)() = nullptr;
 
-QPushButton* PlayerButton(QWidget* parent, int w, const QString& icon, const QString& toolTip, bool checkable)
+QPushButton *PlayerButton(QWidget *parent, int w, const QString &icon, const QString &toolTip, bool checkable)
 {
-    auto* button = new QPushButton(parent);
+    auto *button = new QPushButton(parent);
     button->setFixedSize(w, 34);
     button->setIcon(CViewIcons::Icon(icon));
     button->setIconSize(QSize(24, 24));
@@ -42,27 +42,17 @@ QPushButton* PlayerButton(QWidget* parent, int w, const QString& icon, const QSt
     return button;
 }
 
-CExposureSeries* Series()
-{
-    return g_pTavMainWindow ? g_pTavMainWindow->ExposureSeries() : nullptr;
-}
+CExposureSeries *Series() { return g_pTavMainWindow ? g_pTavMainWindow->ExposureSeries() : nullptr; }
 
 } // namespace
 
-void CSequencePlayer::SetClock(double (*clock)())
-{
-    s_Clock = clock;
-}
+void CSequencePlayer::SetClock(double (*clock)()) { s_Clock = clock; }
 
-double CSequencePlayer::Now()
-{
-    return s_Clock ? s_Clock() : MP_UI_GetActualTime();
-}
+double CSequencePlayer::Now() { return s_Clock ? s_Clock() : MP_UI_GetActualTime(); }
 
-CSequencePlayer::CSequencePlayer(QWidget* parent)
-    : GUI::CDialog(parent)
+CSequencePlayer::CSequencePlayer(QWidget *parent) : GUI::CDialog(parent)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QScreen *screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 1280, 800);
     m_iWidth = int(0.8 * area.width());
     m_iHeight = int(0.8 * area.height());
@@ -74,7 +64,7 @@ CSequencePlayer::CSequencePlayer(QWidget* parent)
     setWindowTitle(tr("Sequence Player"));
     setWindowOpacity(1.0);
 
-    auto* main = new QVBoxLayout(this);
+    auto *main = new QVBoxLayout(this);
     GUI::AdjustLayout(main);
     main->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     CreateTimer();
@@ -89,13 +79,13 @@ CSequencePlayer::CSequencePlayer(QWidget* parent)
     m_pImageLabel->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     main->addWidget(m_pImageLabel);
 
-    auto* row = new QHBoxLayout();
+    auto *row = new QHBoxLayout();
     GUI::AdjustLayout(row);
     main->addLayout(row);
     row->addItem(new QSpacerItem(1, 34, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed));
     m_pModeGroup = new QButtonGroup(this);
     m_pModeGroup->setExclusive(true);
-    const char* icons[3] = {"SequenceFlipFlop", "SequenceForward", "SequenceBackward"};
+    const char *icons[3] = {"SequenceFlipFlop", "SequenceForward", "SequenceBackward"};
     const QString tips[3] = {tr("tooltip Sequence Player Window Mode PingPong"),
                              tr("tooltip Sequence Player Window Mode Forward"),
                              tr("tooltip Sequence Player Window Mode Backward")};
@@ -145,43 +135,43 @@ CSequencePlayer::~CSequencePlayer() = default;
 
 int CSequencePlayer::ImageCount() const
 {
-    const CExposureSeries* series = Series();
+    const CExposureSeries *series = Series();
     return series ? series->GetExposures().size() : 0;
 }
 
 int CSequencePlayer::PictureWidth() const
 {
-    const CExposureSeries* series = Series();
+    const CExposureSeries *series = Series();
     return series && !series->GetExposures().isEmpty() ? int(series->GetExposures().first()->GetModeWidth()) : 0;
 }
 
 int CSequencePlayer::PictureHeight() const
 {
-    const CExposureSeries* series = Series();
+    const CExposureSeries *series = Series();
     return series && !series->GetExposures().isEmpty() ? int(series->GetExposures().first()->GetModeHeight()) : 0;
 }
 
-unsigned short* CSequencePlayer::ImageBuffer(int index) const
+unsigned short *CSequencePlayer::ImageBuffer(int index) const
 {
-    const CExposureSeries* series = Series();
+    const CExposureSeries *series = Series();
     return series ? series->GetExposureBuffer(index) : nullptr;
 }
 
-unsigned short* CSequencePlayer::AutoWeightBuffer(int index) const
+unsigned short *CSequencePlayer::AutoWeightBuffer(int index) const
 {
-    const CExposureSeries* series = Series();
+    const CExposureSeries *series = Series();
     return series ? series->GetAWeightBuffer(index) : nullptr;
 }
 
-unsigned short* CSequencePlayer::ManualWeightBuffer(int index) const
+unsigned short *CSequencePlayer::ManualWeightBuffer(int index) const
 {
-    const CExposureSeries* series = Series();
+    const CExposureSeries *series = Series();
     return series ? series->GetMWeightBuffer(index) : nullptr;
 }
 
 QString CSequencePlayer::ImageFileName(int index) const
 {
-    const CExposureSeries* series = Series();
+    const CExposureSeries *series = Series();
     return series ? series->GetFileName(index) : QString();
 }
 
@@ -200,10 +190,7 @@ void CSequencePlayer::Reset()
     m_Metric.Reset();
 }
 
-bool CSequencePlayer::IsTimelineDragging() const
-{
-    return m_pTimelineLabel && m_pTimelineLabel->IsDragging();
-}
+bool CSequencePlayer::IsTimelineDragging() const { return m_pTimelineLabel && m_pTimelineLabel->IsDragging(); }
 
 void CSequencePlayer::Update(bool updateControls, bool updateImage)
 {
@@ -222,7 +209,7 @@ void CSequencePlayer::UpdateControls()
         m_pModeButtons[mode]->setChecked(true);
     } else {
         m_pModeGroup->setExclusive(false);
-        for (QPushButton* button : m_pModeButtons)
+        for (QPushButton *button : m_pModeButtons)
             button->setChecked(false);
         m_pModeGroup->setExclusive(true);
     }
@@ -260,10 +247,7 @@ void CSequencePlayer::StartTimer()
     m_pTimer->start(int(SPlayParam::fREFRESH_INTERVAL));
 }
 
-void CSequencePlayer::StopTimer()
-{
-    m_pTimer->stop();
-}
+void CSequencePlayer::StopTimer() { m_pTimer->stop(); }
 
 // ---------------------------------------------------------------- slots
 
@@ -274,7 +258,7 @@ void CSequencePlayer::OnTimer()
     const double now = Now();
     const float dt = float(now - m_dLastTime);
     m_dLastTime = now;
-    SPlayParam& p = m_PlayParam;
+    SPlayParam &p = m_PlayParam;
     if (m_bPlaying && !IsTimelineDragging()) {
         float pos = p.fSpeed * m_Metric.fPosScale * dt * p.fDirection + p.fPosRel;
         if (pos > 1.0f) {
@@ -343,12 +327,9 @@ void CSequencePlayer::OnSequencePosRel(float position)
         m_PlayParam.fPosRel = std::isfinite(position) ? std::clamp(position, 0.0f, 1.0f) : 0.0f;
 }
 
-void CSequencePlayer::OnFinish()
-{
-    accept();
-}
+void CSequencePlayer::OnFinish() { accept(); }
 
-void CSequencePlayer::showEvent(QShowEvent* event)
+void CSequencePlayer::showEvent(QShowEvent *event)
 {
     Reset();
     InitSequence();
@@ -358,7 +339,7 @@ void CSequencePlayer::showEvent(QShowEvent* event)
     GUI::CDialog::showEvent(event);
 }
 
-void CSequencePlayer::hideEvent(QHideEvent* event)
+void CSequencePlayer::hideEvent(QHideEvent *event)
 {
     StopTimer();
     GUI::CDialog::hideEvent(event);

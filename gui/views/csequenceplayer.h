@@ -20,11 +20,10 @@ class CSequenceTimelineLabel;
 class CSePlTopControls;
 class CSePlBottomControls;
 
-class CSequencePlayer : public GUI::CDialog
-{
+class CSequencePlayer : public GUI::CDialog {
     Q_OBJECT
 public:
-    explicit CSequencePlayer(QWidget* parent);
+    explicit CSequencePlayer(QWidget *parent);
     ~CSequencePlayer() override;
 
     void Clear();
@@ -42,9 +41,9 @@ public:
     virtual int ImageCount() const;
     virtual int PictureWidth() const;
     virtual int PictureHeight() const;
-    virtual unsigned short* ImageBuffer(int index) const;
-    virtual unsigned short* AutoWeightBuffer(int index) const;
-    virtual unsigned short* ManualWeightBuffer(int index) const;
+    virtual unsigned short *ImageBuffer(int index) const;
+    virtual unsigned short *AutoWeightBuffer(int index) const;
+    virtual unsigned short *ManualWeightBuffer(int index) const;
     virtual QString ImageFileName(int index) const;
 
     // Milliseconds of the play clock; null restores the library clock.
@@ -60,15 +59,15 @@ public:
     float m_fImageTime = 0.0f;
     SPlayParam m_PlayParam;
     SSequenceMetric m_Metric;
-    QTimer* m_pTimer = nullptr;
-    CSequenceImageLabel* m_pImageLabel = nullptr;
-    CSequenceTimelineLabel* m_pTimelineLabel = nullptr;
-    QButtonGroup* m_pModeGroup = nullptr;
-    QPushButton* m_pPlayButton = nullptr;
-    QPushButton* m_pModeButtons[3] = {};
-    TavSlider* m_pSpeedSlider = nullptr;
-    CSePlTopControls* m_pTopControls = nullptr;
-    CSePlBottomControls* m_pBottomControls = nullptr;
+    QTimer *m_pTimer = nullptr;
+    CSequenceImageLabel *m_pImageLabel = nullptr;
+    CSequenceTimelineLabel *m_pTimelineLabel = nullptr;
+    QButtonGroup *m_pModeGroup = nullptr;
+    QPushButton *m_pPlayButton = nullptr;
+    QPushButton *m_pModeButtons[3] = {};
+    TavSlider *m_pSpeedSlider = nullptr;
+    CSePlTopControls *m_pTopControls = nullptr;
+    CSePlBottomControls *m_pBottomControls = nullptr;
     // Frames rendered by the timer (one every 50 ms of play).
     int m_iFramesRendered = 0;
 
@@ -83,8 +82,8 @@ public slots:
     void OnSequencePosRel(float position);
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 };
 
 #endif

@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <vector>
 
-CSequenceTimelineLabel::CSequenceTimelineLabel(CSequencePlayer* player, QWidget* parent)
+CSequenceTimelineLabel::CSequenceTimelineLabel(CSequencePlayer *player, QWidget *parent)
     : GUI::CDragPositionBase<CSequenceLabel>(player, parent)
 {
 }
@@ -31,15 +31,14 @@ void CSequenceTimelineLabel::Update()
         const int n = m_pPlayer->ImageCount();
         const int pw = m_pPlayer->PictureWidth(), ph = m_pPlayer->PictureHeight();
         if (n > 1 && pw > 0 && ph > 0 && m_Buffer.GetData()) {
-            std::vector<const unsigned short*> frames(std::size_t(n), nullptr);
+            std::vector<const unsigned short *> frames(std::size_t(n), nullptr);
             bool complete = true;
             for (int i = 0; i < n; ++i) {
                 frames[std::size_t(i)] = m_pPlayer->ImageBuffer(i);
                 complete = complete && frames[std::size_t(i)];
             }
-            if (complete &&
-                MP_UI_previewSequenceTimeline(pw, ph, w, h, n, frames.data(), m_Buffer.GetData(),
-                                              m_pPlayer->m_PlayParam.bImageBlend ? 1 : 0) == 0) {
+            if (complete && MP_UI_previewSequenceTimeline(pw, ph, w, h, n, frames.data(), m_Buffer.GetData(),
+                                                          m_pPlayer->m_PlayParam.bImageBlend ? 1 : 0) == 0) {
                 ShowBuffer(w, h);
             }
         }
@@ -64,21 +63,19 @@ void CSequenceTimelineLabel::OnUpdateTimeline()
 }
 
 
-
-
-void CSequenceTimelineLabel::enterEvent(QEnterEvent* event)
+void CSequenceTimelineLabel::enterEvent(QEnterEvent *event)
 {
     emit SigShowFileName(true);
     GUI::CBaseLabel::enterEvent(event);
 }
 
-void CSequenceTimelineLabel::leaveEvent(QEvent* event)
+void CSequenceTimelineLabel::leaveEvent(QEvent *event)
 {
     emit SigShowFileName(false);
     GUI::CBaseLabel::leaveEvent(event);
 }
 
-void CSequenceTimelineLabel::paintEvent(QPaintEvent*)
+void CSequenceTimelineLabel::paintEvent(QPaintEvent *)
 {
     const QPixmap pm = pixmap();
     if (pm.isNull())

@@ -8,11 +8,10 @@
 
 #include <QRectF>
 
-class CSequenceTimelineLabel : public GUI::CDragPositionBase<CSequenceLabel>
-{
+class CSequenceTimelineLabel : public GUI::CDragPositionBase<CSequenceLabel> {
     Q_OBJECT
 public:
-    CSequenceTimelineLabel(CSequencePlayer* player, QWidget* parent);
+    CSequenceTimelineLabel(CSequencePlayer *player, QWidget *parent);
 
     void Update();
     // Mouse x to the position 0..1 over the strip (0 for an empty strip).
@@ -30,11 +29,11 @@ public slots:
 
 protected:
     // A drag starts on the strip only.
-    bool StartDrag(const QPoint& pos) override { return m_TimelineRect.toRect().contains(pos); }
-    void DragTo(const QPointF& pos) override { emit SigSequencePosRel(PosRel(pos.x())); }
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    bool StartDrag(const QPoint &pos) override { return m_TimelineRect.toRect().contains(pos); }
+    void DragTo(const QPointF &pos) override { emit SigSequencePosRel(PosRel(pos.x())); }
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 };
 
 #endif

@@ -13,11 +13,10 @@
 #include <cstdio>
 #include <cstring>
 
-CSRCompareWindow::CSRCompareWindow(QWidget* parent)
-    : GUI::CDialog(parent)
+CSRCompareWindow::CSRCompareWindow(QWidget *parent) : GUI::CDialog(parent)
 {
     std::memset(&m_Data, 0, sizeof m_Data);
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QScreen *screen = QGuiApplication::primaryScreen();
     const QRect geometry = screen ? screen->geometry() : QRect(0, 0, 1280, 1024);
     m_WindowSize = QSize(int(float(geometry.width()) * fWINDOW_SCALE), int(float(geometry.height()) * fWINDOW_SCALE));
     setWindowFlags(Qt::WindowFlags(0x0A001103));
@@ -26,7 +25,7 @@ CSRCompareWindow::CSRCompareWindow(QWidget* parent)
     setFixedSize(m_WindowSize);
     setWindowOpacity(1.0);
 
-    auto* layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(this);
     m_pTopControls = new CSuRe_TopControls(this);
     connect(m_pTopControls, &CSuRe_TopControls::SigUpdate, this, &CSRCompareWindow::OnUpdate);
     layout->addWidget(m_pTopControls, 0);
@@ -40,13 +39,12 @@ CSRCompareWindow::CSRCompareWindow(QWidget* parent)
     Reset();
 }
 
-bool CSRCompareWindow::IsShowable(const MP_SRCOMPARE_DATA& data)
+bool CSRCompareWindow::IsShowable(const MP_SRCOMPARE_DATA &data)
 {
-    return data.pictureA && data.pictureB && data.widthA > 0 && data.heightA > 0 && data.widthB > 0 &&
-           data.heightB > 0;
+    return data.pictureA && data.pictureB && data.widthA > 0 && data.heightA > 0 && data.widthB > 0 && data.heightB > 0;
 }
 
-GUI::CDialog::EResult CSRCompareWindow::Show(const MP_SRCOMPARE_DATA& data)
+GUI::CDialog::EResult CSRCompareWindow::Show(const MP_SRCOMPARE_DATA &data)
 {
     // Without two pictures there is nothing to compare, and a canvas of no
     // pixels cannot be built: the window stays closed.
@@ -66,7 +64,7 @@ GUI::CDialog::EResult CSRCompareWindow::Show(const MP_SRCOMPARE_DATA& data)
     return result;
 }
 
-void CSRCompareWindow::Init(const MP_SRCOMPARE_DATA& data)
+void CSRCompareWindow::Init(const MP_SRCOMPARE_DATA &data)
 {
     setWindowTitle(data.title ? QString::fromWCharArray(data.title) : QStringLiteral("Compare view"));
     Reset();
@@ -97,7 +95,7 @@ void CSRCompareWindow::OnAccept()
 
 void CSRCompareWindow::OnUpdate(quint32 uiUpdateFlags) { Update(uiUpdateFlags); }
 
-void CSRCompareWindow::CreateShortcuts(CShortcutHelper* helper)
+void CSRCompareWindow::CreateShortcuts(CShortcutHelper *helper)
 {
     if (!helper)
         return;
@@ -105,7 +103,7 @@ void CSRCompareWindow::CreateShortcuts(CShortcutHelper* helper)
     m_pTopControls->CreateShortcuts(helper);
 }
 
-void CSRCompareWindow::showEvent(QShowEvent* event)
+void CSRCompareWindow::showEvent(QShowEvent *event)
 {
     adjustSize();
     Update(0x3E);

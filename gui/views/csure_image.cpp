@@ -17,21 +17,25 @@ namespace {
 
 QColor LineColour(int index) { return QColor(QRgb(static_cast<unsigned int>(MP_UI_GetLineColor(index)) & 0xffffffu)); }
 
-QColor DarkColour() { return QColor(QRgb(static_cast<unsigned int>(MP_UI_GetBackgroundColor()) & 0xffffffu)).darker(300); }
+QColor DarkColour()
+{
+    return QColor(QRgb(static_cast<unsigned int>(MP_UI_GetBackgroundColor()) & 0xffffffu)).darker(300);
+}
 
 int Round(float v) { return Helper::MathRound(v); }
 
 } // namespace
 
-CSuRe_Image::CSuRe_Image(CSRCompareWindow* window)
-    : GUI::CBaseLabel(window)
-    , m_pWindow(window)
+CSuRe_Image::CSuRe_Image(CSRCompareWindow *window) : GUI::CBaseLabel(window), m_pWindow(window)
 {
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
 }
 
-int CSuRe_Image::ModeType() const { return m_pWindow && m_pWindow->TopControls() ? m_pWindow->TopControls()->GetDisplayModeType() : 0; }
+int CSuRe_Image::ModeType() const
+{
+    return m_pWindow && m_pWindow->TopControls() ? m_pWindow->TopControls()->GetDisplayModeType() : 0;
+}
 
 int CSuRe_Image::DisplayMode() const
 {
@@ -46,7 +50,10 @@ bool CSuRe_Image::ShowRadar() const
     return m_bRadarAvailable && m_pWindow && m_pWindow->TopControls() && m_pWindow->TopControls()->m_bRadarEnabled;
 }
 
-bool CSuRe_Image::ShowZoom() const { return m_pWindow && m_pWindow->TopControls() && m_pWindow->TopControls()->m_bZoomEnabled; }
+bool CSuRe_Image::ShowZoom() const
+{
+    return m_pWindow && m_pWindow->TopControls() && m_pWindow->TopControls()->m_bZoomEnabled;
+}
 
 void CSuRe_Image::Init() { Reset(); }
 
@@ -95,8 +102,8 @@ void CSuRe_Image::Update(unsigned int flags)
     m_rectWidget = QRect(QPoint(0, 0), QPoint(w - 1, h - 1));
     m_rectMainFrame = QRect(QPoint(6, 6), QPoint(w - 7, h - 7));
     const int fw = m_rectMainFrame.width(), fh = m_rectMainFrame.height();
-    m_rectZoomArea = QRect(QPoint(0, 0), QPoint(Round(fZOOM_IMAGE_SCALE * float(fw)) - 1,
-                                                Round(fZOOM_IMAGE_SCALE * float(fh)) - 1));
+    m_rectZoomArea =
+        QRect(QPoint(0, 0), QPoint(Round(fZOOM_IMAGE_SCALE * float(fw)) - 1, Round(fZOOM_IMAGE_SCALE * float(fh)) - 1));
     if (flags & 0x08) {
         CreateCheckerboard(m_rectMainFrame, 60, m_BackgroundBuffer, m_Background);
         CreateCheckerboard(m_rectZoomArea, 45, m_ZoomBackgroundBuffer, m_ZoomBackground);
@@ -124,7 +131,7 @@ void CSuRe_Image::Update(unsigned int flags)
         // shows less than 95 % of its width or height.
         const QPair<QPoint, QPoint> limit = PicTranslationLimit();
         float smallest = 1.0f;
-        for (const QPoint& bound : {limit.first, limit.second}) {
+        for (const QPoint &bound : {limit.first, limit.second}) {
             const QRectF r = ViewRange(m_rectPicture.translated(bound), false);
             smallest = std::min({smallest, float(r.width()), float(r.height())});
         }
@@ -139,7 +146,7 @@ void CSuRe_Image::Update(unsigned int flags)
         repaint();
 }
 
-void CSuRe_Image::InitPicTranslation(const QPointF& centre)
+void CSuRe_Image::InitPicTranslation(const QPointF &centre)
 {
     ResetPicTranslation();
     const int zw = ZoomedWidth(), zh = ZoomedHeight();
@@ -154,7 +161,7 @@ void CSuRe_Image::InitPicTranslation(const QPointF& centre)
     SetPicCenterPos(centre);
 }
 
-void CSuRe_Image::SetPicCenterPos(const QPointF& centre)
+void CSuRe_Image::SetPicCenterPos(const QPointF &centre)
 {
     if (!m_rectPicture.isValid() || !m_rectView.isValid())
         return;
@@ -165,7 +172,8 @@ void CSuRe_Image::SetPicCenterPos(const QPointF& centre)
     if (pw <= 0 || ph <= 0 || (target.x() == 0 && target.y() == 0))
         return;
     const QPoint lo(0, 0), hi(pw - 1, ph - 1);
-    const QPoint p = Helper::MathClamp(QPoint(qRound(double(pw) * centre.x()), qRound(double(ph) * centre.y())), lo, hi);
+    const QPoint p =
+        Helper::MathClamp(QPoint(qRound(double(pw) * centre.x()), qRound(double(ph) * centre.y())), lo, hi);
     CommitPicTranslation(target - p);
     const QPoint c = Helper::MathClamp(target - m_ptTranslation, lo, hi);
     m_ptfPicCenterPos = QPointF(double(c.x()) / pw, double(c.y()) / ph);
@@ -182,13 +190,13 @@ QPair<QPoint, QPoint> CSuRe_Image::PicTranslationLimit() const
     return {QPoint(vw / 2 - pw, vh - ph), QPoint(vw / 2, 0)};
 }
 
-void CSuRe_Image::CommitPicTranslation(const QPoint& translation)
+void CSuRe_Image::CommitPicTranslation(const QPoint &translation)
 {
     const QPair<QPoint, QPoint> limit = PicTranslationLimit();
     m_ptTranslation = Helper::MathClamp(translation, limit.first, limit.second);
 }
 
-void CSuRe_Image::SetDragPicTranslation(const QPoint& point)
+void CSuRe_Image::SetDragPicTranslation(const QPoint &point)
 {
     const QPoint d = m_ptDragLast - point;
     m_ptDragLast = point;
@@ -201,15 +209,15 @@ void CSuRe_Image::SetDragPicTranslation(const QPoint& point)
     SetPicCenterPos(m_ptfPicCenterPos + QPointF(double(d.x()) / pw, double(d.y()) / ph));
 }
 
-void CSuRe_Image::SetRadarPicTranslation(const QPoint& point)
+void CSuRe_Image::SetRadarPicTranslation(const QPoint &point)
 {
-    const QRect& r = m_rectRadarImage;
+    const QRect &r = m_rectRadarImage;
     if (r.width() <= 0 || r.height() <= 0)
         return;
     SetPicCenterPos(QPointF(double(point.x() - r.left()) / r.width(), double(point.y() - r.top()) / r.height()));
 }
 
-QRectF CSuRe_Image::ViewRange(const QRect& moved, bool exclusive) const
+QRectF CSuRe_Image::ViewRange(const QRect &moved, bool exclusive) const
 {
     const int pw = m_rectPicture.width(), ph = m_rectPicture.height();
     if (pw <= 0 || ph <= 0)
@@ -225,25 +233,25 @@ QRectF CSuRe_Image::ViewRange(const QRect& moved, bool exclusive) const
 
 QPoint CSuRe_Image::ImageDrawTranslation() const
 {
-    const QRect& F = m_rectMainFrame;
-    const QRect& V = m_rectView;
+    const QRect &F = m_rectMainFrame;
+    const QRect &V = m_rectView;
     return QPoint(std::max(0, (F.right() - F.left() - V.right() + V.left()) / 2 + 6),
                   std::max(0, (F.bottom() - F.top() - V.bottom() + V.top()) / 2 + 6));
 }
 
-bool CSuRe_Image::IsHittingImage(const QPoint& p) const
+bool CSuRe_Image::IsHittingImage(const QPoint &p) const
 {
     return m_rectVisible.translated(ImageDrawTranslation()).contains(p);
 }
 
-bool CSuRe_Image::Render(const QSize& size, int split, const QRectF& range, float scale,
-                         Helper::CGrowingBuffer<unsigned int>& buffer, QImage& image)
+bool CSuRe_Image::Render(const QSize &size, int split, const QRectF &range, float scale,
+                         Helper::CGrowingBuffer<unsigned int> &buffer, QImage &image)
 {
     // An empty area has nothing to render: the previous bitmap stays.
     if (!m_pWindow || size.width() <= 0 || size.height() <= 0)
         return false;
     buffer.tCreate(uint32_t(size.width()) * uint32_t(size.height()));
-    MP_SRCOMPARE_DATA& d = m_pWindow->Data();
+    MP_SRCOMPARE_DATA &d = m_pWindow->Data();
     d.bitmap = buffer.GetData();
     d.bitmapWidth = size.width();
     d.bitmapHeight = size.height();
@@ -257,7 +265,8 @@ bool CSuRe_Image::Render(const QSize& size, int split, const QRectF& range, floa
     d.interpolation = m_pWindow->TopControls() && m_pWindow->TopControls()->m_iInterpolation == 1 ? 1u : 0u;
     if (MP_UI_CalcSRCompareViewBitmap(&d) != 0)
         return false;
-    image = QImage(reinterpret_cast<const uchar*>(buffer.GetData()), size.width(), size.height(), QImage::Format_ARGB32);
+    image =
+        QImage(reinterpret_cast<const uchar *>(buffer.GetData()), size.width(), size.height(), QImage::Format_ARGB32);
     return true;
 }
 
@@ -274,21 +283,16 @@ bool CSuRe_Image::UpdateImage()
 
 void CSuRe_Image::PlaceRadar()
 {
-    const QRect& F = m_rectMainFrame;
+    const QRect &F = m_rectMainFrame;
     const QSize box(Round(float(F.width()) / 4.0f), Round(float(F.height()) / 4.0f));
     const QSize t = Helper::MathAdjustAspect(box, QSize(ZoomedWidth(), ZoomedHeight()));
     QPoint corner(0, 0);
     switch (DisplayMode()) {
     case 0:
-    case 2:
-        corner = QPoint(F.right() - F.left() - 29 - t.width(), F.bottom() - F.top() - 29 - t.height());
-        break;
+    case 2: corner = QPoint(F.right() - F.left() - 29 - t.width(), F.bottom() - F.top() - 29 - t.height()); break;
     case 1:
-    case 3:
-        corner = QPoint(42, F.bottom() - F.top() - 29 - t.height());
-        break;
-    default:
-        break;
+    case 3: corner = QPoint(42, F.bottom() - F.top() - 29 - t.height()); break;
+    default: break;
     }
     m_rectRadarImage = QRect(corner, t);
     m_rectRadarFrame = m_rectRadarImage.adjusted(-6, -6, 6, 6);
@@ -305,13 +309,13 @@ bool CSuRe_Image::UpdateRadarImage()
                              float(zh), 0.0f, 0.0f, float(zw), float(zh));
     m_RadarBuffer.tCreate(uint32_t(tw) * uint32_t(th));
     MP_UI_ConvertRGB48toARGB8888(tw, th, scaled.data(), m_RadarBuffer.GetData());
-    m_RadarImage = QImage(reinterpret_cast<const uchar*>(m_RadarBuffer.GetData()), tw, th, QImage::Format_ARGB32);
+    m_RadarImage = QImage(reinterpret_cast<const uchar *>(m_RadarBuffer.GetData()), tw, th, QImage::Format_ARGB32);
     return true;
 }
 
 void CSuRe_Image::UpdateRadarWindow()
 {
-    const QRect& R = m_rectRadarImage;
+    const QRect &R = m_rectRadarImage;
     const QRectF ex = ViewRange(m_rectPictureMoved, true);
     const float s = ModeType() == 1 ? 2.0f : 1.0f;
     const int ww = Round(float(R.width()) * float(ex.width()));
@@ -328,7 +332,7 @@ bool CSuRe_Image::HideZoomFrame()
     return was;
 }
 
-bool CSuRe_Image::UpdateZoom(const QPoint& q)
+bool CSuRe_Image::UpdateZoom(const QPoint &q)
 {
     const bool shownBefore = HideZoomFrame();
     const int zw = ZoomedWidth(), zh = ZoomedHeight();
@@ -419,14 +423,14 @@ bool CSuRe_Image::UpdateZoomImage()
     return Render(m_rectZoomImage.size(), m_iZoomSeparator, m_rfZoomRange, 1.0f, m_ZoomBuffer, m_ZoomImage);
 }
 
-bool CSuRe_Image::CreateCheckerboard(const QRect& rect, int level, Helper::CARGB32Buffer& buffer, QImage& image)
+bool CSuRe_Image::CreateCheckerboard(const QRect &rect, int level, Helper::CARGB32Buffer &buffer, QImage &image)
 {
     const int w = rect.width(), h = rect.height();
     if (w <= 0 || h <= 0)
         return false;
     buffer.tCreate(Helper::CSize(w, h));
     std::fill(buffer.GetData(), buffer.GetData() + size_t(w) * size_t(h), 0u);
-    image = QImage(reinterpret_cast<uchar*>(buffer.GetData()), w, h, QImage::Format_ARGB32);
+    image = QImage(reinterpret_cast<uchar *>(buffer.GetData()), w, h, QImage::Format_ARGB32);
     image.fill(QColor(QRgb(static_cast<unsigned int>(MP_UI_GetCheckerBoardColor(level - 10)))));
     const QColor square(QRgb(static_cast<unsigned int>(MP_UI_GetCheckerBoardColor(level))));
     QPainter p(&image);
@@ -436,7 +440,7 @@ bool CSuRe_Image::CreateCheckerboard(const QRect& rect, int level, Helper::CARGB
     return true;
 }
 
-void CSuRe_Image::DrawSeparator(QPainter& painter, const QRect& r)
+void CSuRe_Image::DrawSeparator(QPainter &painter, const QRect &r)
 {
     if (!r.isValid())
         return;
@@ -448,7 +452,7 @@ void CSuRe_Image::DrawSeparator(QPainter& painter, const QRect& r)
     painter.drawLine(x, r.top(), x, r.bottom() + 1);
 }
 
-void CSuRe_Image::mousePressEvent(QMouseEvent* event)
+void CSuRe_Image::mousePressEvent(QMouseEvent *event)
 {
     const QPoint q = event->position().toPoint();
     m_ptMouse = q;
@@ -467,7 +471,7 @@ void CSuRe_Image::mousePressEvent(QMouseEvent* event)
     GUI::CBaseLabel::mousePressEvent(event);
 }
 
-void CSuRe_Image::mouseMoveEvent(QMouseEvent* event)
+void CSuRe_Image::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint q = event->position().toPoint();
     m_ptMouse = q;
@@ -486,7 +490,7 @@ void CSuRe_Image::mouseMoveEvent(QMouseEvent* event)
     GUI::CBaseLabel::mouseMoveEvent(event);
 }
 
-void CSuRe_Image::mouseReleaseEvent(QMouseEvent* event)
+void CSuRe_Image::mouseReleaseEvent(QMouseEvent *event)
 {
     m_ptMouse = event->position().toPoint();
     unsigned int flags = 0;
@@ -501,7 +505,7 @@ void CSuRe_Image::mouseReleaseEvent(QMouseEvent* event)
     GUI::CBaseLabel::mouseReleaseEvent(event);
 }
 
-void CSuRe_Image::mouseDoubleClickEvent(QMouseEvent* event)
+void CSuRe_Image::mouseDoubleClickEvent(QMouseEvent *event)
 {
     const QPoint q = event->position().toPoint();
     m_ptMouse = q;
@@ -512,7 +516,7 @@ void CSuRe_Image::mouseDoubleClickEvent(QMouseEvent* event)
     GUI::CBaseLabel::mouseDoubleClickEvent(event);
 }
 
-void CSuRe_Image::leaveEvent(QEvent* event)
+void CSuRe_Image::leaveEvent(QEvent *event)
 {
     std::printf("CSuRe_Image::leaveEvent()\n");
     std::fflush(stdout);
@@ -521,7 +525,7 @@ void CSuRe_Image::leaveEvent(QEvent* event)
     GUI::CBaseLabel::leaveEvent(event);
 }
 
-void CSuRe_Image::paintEvent(QPaintEvent*)
+void CSuRe_Image::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setCompositionMode(QPainter::CompositionMode_Source);

@@ -16,8 +16,7 @@
 
 class CSRCompareWindow;
 
-class CSuRe_Image : public GUI::CBaseLabel
-{
+class CSuRe_Image : public GUI::CBaseLabel {
     Q_OBJECT
 public:
     static constexpr float fINITIAL_PIC_CENTER_X = 0.5f;
@@ -25,7 +24,7 @@ public:
     static constexpr int iZOOM_SCALE = 3;
     static constexpr float fZOOM_IMAGE_SCALE = 0.2f;
 
-    explicit CSuRe_Image(CSRCompareWindow* window);
+    explicit CSuRe_Image(CSRCompareWindow *window);
 
     void Init();
     void Reset();
@@ -34,29 +33,29 @@ public:
 
     void ResetPicTranslation();
     void ResetZoom();
-    void InitPicTranslation(const QPointF& centre);
-    void SetPicCenterPos(const QPointF& centre);
-    void CommitPicTranslation(const QPoint& translation);
+    void InitPicTranslation(const QPointF &centre);
+    void SetPicCenterPos(const QPointF &centre);
+    void CommitPicTranslation(const QPoint &translation);
     QPair<QPoint, QPoint> PicTranslationLimit() const;
-    void SetDragPicTranslation(const QPoint& point);
-    void SetRadarPicTranslation(const QPoint& point);
-    QRectF ViewRange(const QRect& moved, bool exclusive) const;
+    void SetDragPicTranslation(const QPoint &point);
+    void SetRadarPicTranslation(const QPoint &point);
+    QRectF ViewRange(const QRect &moved, bool exclusive) const;
     QPoint ImageDrawTranslation() const;
     bool UpdateImage();
     bool UpdateRadarImage();
-    bool UpdateZoom(const QPoint& mouse);
+    bool UpdateZoom(const QPoint &mouse);
     bool UpdateZoomImage();
     bool HideZoomFrame();
-    bool IsHittingMainFrame(const QPoint& p) const { return m_rectMainFrame.contains(p); }
-    bool IsHittingImage(const QPoint& p) const;
-    bool IsHittingRadar(const QPoint& p) const { return m_rectRadarFrame.contains(p); }
-    bool IsHittingRadarImage(const QPoint& p) const { return m_rectRadarImage.contains(p); }
+    bool IsHittingMainFrame(const QPoint &p) const { return m_rectMainFrame.contains(p); }
+    bool IsHittingImage(const QPoint &p) const;
+    bool IsHittingRadar(const QPoint &p) const { return m_rectRadarFrame.contains(p); }
+    bool IsHittingRadarImage(const QPoint &p) const { return m_rectRadarImage.contains(p); }
     bool ShowRadar() const;
     bool ShowZoom() const;
     // Fills image with a checkerboard of the rectangle's size; false (nothing
     // built) for an empty rectangle.
-    static bool CreateCheckerboard(const QRect& rect, int level, Helper::CARGB32Buffer& buffer, QImage& image);
-    static void DrawSeparator(QPainter& painter, const QRect& rect);
+    static bool CreateCheckerboard(const QRect &rect, int level, Helper::CARGB32Buffer &buffer, QImage &image);
+    static void DrawSeparator(QPainter &painter, const QRect &rect);
 
     QRect m_rectWidget, m_rectMainFrame, m_rectPicture, m_rectPictureMoved, m_rectView, m_rectVisible;
     QRect m_rectRadarFrame, m_rectRadarImage, m_rectRadarWindow;
@@ -71,12 +70,12 @@ public:
     QImage m_Background, m_ViewImage, m_RadarImage, m_ZoomImage, m_ZoomBackground;
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     int ModeType() const;
@@ -85,12 +84,12 @@ private:
     int ZoomedHeight() const;
     // Renders the part `range` of the pictures into `buffer` at `size` with
     // the split column; false when the size is empty or the library refuses.
-    bool Render(const QSize& size, int split, const QRectF& range, float scale,
-                Helper::CGrowingBuffer<unsigned int>& buffer, QImage& image);
+    bool Render(const QSize &size, int split, const QRectF &range, float scale,
+                Helper::CGrowingBuffer<unsigned int> &buffer, QImage &image);
     void PlaceRadar();
     void UpdateRadarWindow();
 
-    CSRCompareWindow* m_pWindow;
+    CSRCompareWindow *m_pWindow;
     Helper::CARGB32Buffer m_BackgroundBuffer, m_ZoomBackgroundBuffer;
     Helper::CGrowingBuffer<unsigned int> m_ViewBuffer, m_RadarBuffer, m_ZoomBuffer;
 };

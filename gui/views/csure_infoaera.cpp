@@ -7,16 +7,14 @@
 #include <QLabel>
 
 namespace {
-const char* const kEmpty = "___EMPTY___";
+const char *const kEmpty = "___EMPTY___";
 }
 
-CSuRe_InfoAera::CSuRe_InfoAera(CSRCompareWindow* window)
-    : QWidget(window)
-    , m_pWindow(window)
+CSuRe_InfoAera::CSuRe_InfoAera(CSRCompareWindow *window) : QWidget(window), m_pWindow(window)
 {
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Maximum);
-    auto* layout = new QHBoxLayout(this);
-    for (QLabel** label : {&m_pLeft, &m_pRight}) {
+    auto *layout = new QHBoxLayout(this);
+    for (QLabel **label : {&m_pLeft, &m_pRight}) {
         *label = new QLabel(QString::fromLatin1(kEmpty), this);
         (*label)->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Maximum);
         (*label)->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
@@ -27,13 +25,13 @@ CSuRe_InfoAera::CSuRe_InfoAera(CSRCompareWindow* window)
 
 QString CSuRe_InfoAera::GetResultText() const
 {
-    const wchar_t* caption = m_pWindow ? static_cast<const wchar_t*>(m_pWindow->Data().reserved2) : nullptr;
+    const wchar_t *caption = m_pWindow ? static_cast<const wchar_t *>(m_pWindow->Data().reserved2) : nullptr;
     return caption ? QString::fromWCharArray(caption) : tr("Compare Window Processed Image FAMILY_TORVALE");
 }
 
 QString CSuRe_InfoAera::GetOriginalText() const
 {
-    const wchar_t* caption = m_pWindow ? static_cast<const wchar_t*>(m_pWindow->Data().reserved1) : nullptr;
+    const wchar_t *caption = m_pWindow ? static_cast<const wchar_t *>(m_pWindow->Data().reserved1) : nullptr;
     return caption ? QString::fromWCharArray(caption) : tr("Compare Window Original Image FAMILY_TORVALE");
 }
 
@@ -58,7 +56,7 @@ void CSuRe_InfoAera::OnSetInfo()
     }
 }
 
-void CSuRe_InfoAera::showEvent(QShowEvent* event)
+void CSuRe_InfoAera::showEvent(QShowEvent *event)
 {
     QMargins m = layout()->contentsMargins();
     m.setBottom(0);

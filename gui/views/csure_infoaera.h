@@ -7,27 +7,26 @@
 class CSRCompareWindow;
 class QLabel;
 
-class CSuRe_InfoAera : public QWidget
-{
+class CSuRe_InfoAera : public QWidget {
     Q_OBJECT
 public:
-    explicit CSuRe_InfoAera(CSRCompareWindow* window);
+    explicit CSuRe_InfoAera(CSRCompareWindow *window);
 
     QString GetResultText() const;
     QString GetOriginalText() const;
-    QLabel* LeftLabel() const { return m_pLeft; }
-    QLabel* RightLabel() const { return m_pRight; }
+    QLabel *LeftLabel() const { return m_pLeft; }
+    QLabel *RightLabel() const { return m_pRight; }
 
 public slots:
     void OnSetInfo();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
-    CSRCompareWindow* m_pWindow;
-    QLabel* m_pLeft = nullptr;
-    QLabel* m_pRight = nullptr;
+    CSRCompareWindow *m_pWindow;
+    QLabel *m_pLeft = nullptr;
+    QLabel *m_pRight = nullptr;
 };
 
 #endif

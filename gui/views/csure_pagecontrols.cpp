@@ -7,11 +7,10 @@
 #include <QPushButton>
 #include <QSpacerItem>
 
-CSuRe_PageControls::CSuRe_PageControls(CSRCompareWindow* window)
-    : QWidget(window)
+CSuRe_PageControls::CSuRe_PageControls(CSRCompareWindow *window) : QWidget(window)
 {
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Maximum);
-    auto* layout = new QHBoxLayout(this);
+    auto *layout = new QHBoxLayout(this);
     layout->addItem(new QSpacerItem(1, 1, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed));
     m_pDiscard = new QPushButton(GetDiscardText(), this);
     m_pDiscard->setFixedSize(212, 34);
@@ -29,6 +28,9 @@ CSuRe_PageControls::CSuRe_PageControls(CSRCompareWindow* window)
 QString CSuRe_PageControls::GetAcceptText() const { return tr("Compare Window Accept"); }
 QString CSuRe_PageControls::GetDiscardText() const { return tr("Compare Window Discard"); }
 QString CSuRe_PageControls::GetAcceptTooltip() const { return GUI::TooltipFrame(tr("tooltip Compare Window Accept")); }
-QString CSuRe_PageControls::GetDiscardTooltip() const { return GUI::TooltipFrame(tr("tooltip Compare Window Discard")); }
+QString CSuRe_PageControls::GetDiscardTooltip() const
+{
+    return GUI::TooltipFrame(tr("tooltip Compare Window Discard"));
+}
 
-void CSuRe_PageControls::showEvent(QShowEvent* event) { QWidget::showEvent(event); }
+void CSuRe_PageControls::showEvent(QShowEvent *event) { QWidget::showEvent(event); }

@@ -7,25 +7,24 @@
 class CSRCompareWindow;
 class QPushButton;
 
-class CSuRe_PageControls : public QWidget
-{
+class CSuRe_PageControls : public QWidget {
     Q_OBJECT
 public:
-    explicit CSuRe_PageControls(CSRCompareWindow* window);
+    explicit CSuRe_PageControls(CSRCompareWindow *window);
 
     QString GetAcceptText() const;
     QString GetDiscardText() const;
     QString GetAcceptTooltip() const;
     QString GetDiscardTooltip() const;
-    QPushButton* AcceptButton() const { return m_pAccept; }
-    QPushButton* DiscardButton() const { return m_pDiscard; }
+    QPushButton *AcceptButton() const { return m_pAccept; }
+    QPushButton *DiscardButton() const { return m_pDiscard; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
-    QPushButton* m_pDiscard = nullptr;
-    QPushButton* m_pAccept = nullptr;
+    QPushButton *m_pDiscard = nullptr;
+    QPushButton *m_pAccept = nullptr;
 };
 
 #endif

@@ -22,10 +22,10 @@ namespace {
 // The buttons' pictures where the desktop theme has none: the split and
 // side-by-side layouts with the original grey and the result warm, the radar
 // map and the magnifier with its two placements.
-QIcon DrawnIcon(const QString& name)
+QIcon DrawnIcon(const QString &name)
 {
     GUI::CDrawnPicture canvas(32);
-    QPainter& p = canvas.Painter();
+    QPainter &p = canvas.Painter();
     const QColor original(150, 150, 150), result(230, 150, 60), line(30, 30, 30);
     p.setPen(QPen(line, 1.5));
     if (name.startsWith("SRCompare_DisplayType_")) {
@@ -64,9 +64,9 @@ QIcon DrawnIcon(const QString& name)
     return QIcon(canvas.Take());
 }
 
-QPushButton* MakeButton(QWidget* parent, int w, int h, const char* icon, const char* tooltip)
+QPushButton *MakeButton(QWidget *parent, int w, int h, const char *icon, const char *tooltip)
 {
-    auto* b = new QPushButton(parent);
+    auto *b = new QPushButton(parent);
     b->setFixedSize(w, h);
     b->setCheckable(true);
     b->setChecked(false);
@@ -78,7 +78,7 @@ QPushButton* MakeButton(QWidget* parent, int w, int h, const char* icon, const c
     return b;
 }
 
-void Log(const char* what, int value)
+void Log(const char *what, int value)
 {
     std::printf("CSuRe_TopControls::%s() -> %d\n", what, value);
     std::fflush(stdout);
@@ -86,20 +86,18 @@ void Log(const char* what, int value)
 
 } // namespace
 
-CSuRe_TopControls::CSuRe_TopControls(CSRCompareWindow* window)
-    : GUI::CGlobalSectionFrame(window)
-    , m_pWindow(window)
+CSuRe_TopControls::CSuRe_TopControls(CSRCompareWindow *window) : GUI::CGlobalSectionFrame(window), m_pWindow(window)
 {
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Maximum);
-    auto* layout = new QHBoxLayout(this);
+    auto *layout = new QHBoxLayout(this);
     layout->addItem(new QSpacerItem(1, 1, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed));
 
     m_pDisplayGroup = new QButtonGroup(this);
     m_pDisplayGroup->setExclusive(true);
     const struct {
         int id;
-        const char* icon;
-        const char* tip;
+        const char *icon;
+        const char *tip;
     } modes[] = {{1, "SRCompare_DisplayType_1", QT_TR_NOOP("tooltip Super Resolution Compare Window Display Mode1")},
                  {0, "SRCompare_DisplayType_0", QT_TR_NOOP("tooltip Super Resolution Compare Window Display Mode0")},
                  {3, "SRCompare_DisplayType_3", QT_TR_NOOP("tooltip Super Resolution Compare Window Display Mode3")},
@@ -107,7 +105,7 @@ CSuRe_TopControls::CSuRe_TopControls(CSRCompareWindow* window)
     for (int i = 0; i < 4; ++i) {
         if (i == 2)
             layout->addSpacing(10);
-        QPushButton* b = MakeButton(this, 50, 34, modes[i].icon, modes[i].tip);
+        QPushButton *b = MakeButton(this, 50, 34, modes[i].icon, modes[i].tip);
         m_pDisplay[modes[i].id] = b;
         m_pDisplayGroup->addButton(b, modes[i].id);
         layout->addWidget(b, 0);
@@ -116,19 +114,23 @@ CSuRe_TopControls::CSuRe_TopControls(CSRCompareWindow* window)
     layout->addSpacing(50);
     layout->addSpacing(10);
 
-    m_pRadarButton = MakeButton(this, 34, 34, "SRCompare_Radar", QT_TR_NOOP("tooltip Super Resolution Compare Window Radar"));
+    m_pRadarButton =
+        MakeButton(this, 34, 34, "SRCompare_Radar", QT_TR_NOOP("tooltip Super Resolution Compare Window Radar"));
     connect(m_pRadarButton, &QPushButton::toggled, this, &CSuRe_TopControls::OnRadarEnabled);
     layout->addWidget(m_pRadarButton, 0);
     layout->addSpacing(10);
 
-    m_pZoomButton = MakeButton(this, 34, 34, "SRCompare_Zoom", QT_TR_NOOP("tooltip Super Resolution Compare Window Zoom"));
+    m_pZoomButton =
+        MakeButton(this, 34, 34, "SRCompare_Zoom", QT_TR_NOOP("tooltip Super Resolution Compare Window Zoom"));
     connect(m_pZoomButton, &QPushButton::toggled, this, &CSuRe_TopControls::OnZoomEnabled);
     layout->addWidget(m_pZoomButton, 0);
 
     m_pZoomGroup = new QButtonGroup(this);
     m_pZoomGroup->setExclusive(true);
-    m_pZoomMode0 = MakeButton(this, 24, 24, "SRCompare_ZoomMode1", QT_TR_NOOP("tooltip Super Resolution Compare Window Zoom Mode0"));
-    m_pZoomMode1 = MakeButton(this, 24, 24, "SRCompare_ZoomMode2", QT_TR_NOOP("tooltip Super Resolution Compare Window Zoom Mode1"));
+    m_pZoomMode0 = MakeButton(this, 24, 24, "SRCompare_ZoomMode1",
+                              QT_TR_NOOP("tooltip Super Resolution Compare Window Zoom Mode0"));
+    m_pZoomMode1 = MakeButton(this, 24, 24, "SRCompare_ZoomMode2",
+                              QT_TR_NOOP("tooltip Super Resolution Compare Window Zoom Mode1"));
     m_pZoomGroup->addButton(m_pZoomMode0, 0);
     m_pZoomGroup->addButton(m_pZoomMode1, 1);
     layout->addWidget(m_pZoomMode0, 0);
@@ -155,7 +157,7 @@ int CSuRe_TopControls::GetDisplayModeType(EDisplayMode mode)
     return mode == eSIDE_ZOOMED_LEFT || mode == eSIDE_ORIGINAL_LEFT ? 1 : 0;
 }
 
-QPushButton* CSuRe_TopControls::DisplayButton(int id) const { return id >= 0 && id < 4 ? m_pDisplay[id] : nullptr; }
+QPushButton *CSuRe_TopControls::DisplayButton(int id) const { return id >= 0 && id < 4 ? m_pDisplay[id] : nullptr; }
 
 void CSuRe_TopControls::Update(quint32)
 {
@@ -175,7 +177,7 @@ void CSuRe_TopControls::Update(quint32)
         m_pZoomButton->show();
     }
     for (int id = 0; id < 2; ++id) {
-        QPushButton* b = ZoomModeButton(id);
+        QPushButton *b = ZoomModeButton(id);
         const QSignalBlocker block(b);
         b->setEnabled(m_bZoomEnabled);
         b->setChecked(id == m_iZoomMode);
@@ -183,11 +185,11 @@ void CSuRe_TopControls::Update(quint32)
     }
 }
 
-void CSuRe_TopControls::CreateShortcuts(CShortcutHelper* helper)
+void CSuRe_TopControls::CreateShortcuts(CShortcutHelper *helper)
 {
     if (!helper)
         return;
-    QShortcut* shortcut = helper->CreateShortcut(this, "toggleZoom", CShortcutHelper::eNONE);
+    QShortcut *shortcut = helper->CreateShortcut(this, "toggleZoom", CShortcutHelper::eNONE);
     if (shortcut)
         connect(shortcut, &QShortcut::activated, m_pZoomButton, &QPushButton::click);
 }

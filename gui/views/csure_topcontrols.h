@@ -10,20 +10,24 @@ class CShortcutHelper;
 class QButtonGroup;
 class QPushButton;
 
-class CSuRe_TopControls : public GUI::CGlobalSectionFrame
-{
+class CSuRe_TopControls : public GUI::CGlobalSectionFrame {
     Q_OBJECT
 public:
     // 0 split, zoomed left of the separator; 1 split, original left; 2 side by
     // side, zoomed left; 3 side by side, original left.
-    enum EDisplayMode { eSPLIT_ZOOMED_LEFT = 0, eSPLIT_ORIGINAL_LEFT = 1, eSIDE_ZOOMED_LEFT = 2, eSIDE_ORIGINAL_LEFT = 3 };
+    enum EDisplayMode {
+        eSPLIT_ZOOMED_LEFT = 0,
+        eSPLIT_ORIGINAL_LEFT = 1,
+        eSIDE_ZOOMED_LEFT = 2,
+        eSIDE_ORIGINAL_LEFT = 3
+    };
 
-    explicit CSuRe_TopControls(CSRCompareWindow* window);
+    explicit CSuRe_TopControls(CSRCompareWindow *window);
 
     void Init();
     void Reset();
     void Update(quint32 uiUpdateFlags);
-    void CreateShortcuts(CShortcutHelper* helper);
+    void CreateShortcuts(CShortcutHelper *helper);
 
     // 1 for the side-by-side modes, 0 for every other value.
     static int GetDisplayModeType(EDisplayMode mode);
@@ -35,10 +39,10 @@ public:
     bool m_bRadarEnabled = true;
     bool m_bZoomEnabled = false;
 
-    QPushButton* DisplayButton(int id) const;
-    QPushButton* RadarButton() const { return m_pRadarButton; }
-    QPushButton* ZoomButton() const { return m_pZoomButton; }
-    QPushButton* ZoomModeButton(int id) const { return id == 0 ? m_pZoomMode0 : (id == 1 ? m_pZoomMode1 : nullptr); }
+    QPushButton *DisplayButton(int id) const;
+    QPushButton *RadarButton() const { return m_pRadarButton; }
+    QPushButton *ZoomButton() const { return m_pZoomButton; }
+    QPushButton *ZoomModeButton(int id) const { return id == 0 ? m_pZoomMode0 : (id == 1 ? m_pZoomMode1 : nullptr); }
 
 signals:
     void SigUpdate(quint32 uiUpdateFlags);
@@ -51,14 +55,14 @@ public slots:
     void OnZoomModeChanged(int iZoomMode);
 
 private:
-    CSRCompareWindow* m_pWindow;
-    QButtonGroup* m_pDisplayGroup = nullptr;
-    QButtonGroup* m_pZoomGroup = nullptr;
-    QPushButton* m_pDisplay[4] = {nullptr, nullptr, nullptr, nullptr};
-    QPushButton* m_pRadarButton = nullptr;
-    QPushButton* m_pZoomButton = nullptr;
-    QPushButton* m_pZoomMode0 = nullptr;
-    QPushButton* m_pZoomMode1 = nullptr;
+    CSRCompareWindow *m_pWindow;
+    QButtonGroup *m_pDisplayGroup = nullptr;
+    QButtonGroup *m_pZoomGroup = nullptr;
+    QPushButton *m_pDisplay[4] = {nullptr, nullptr, nullptr, nullptr};
+    QPushButton *m_pRadarButton = nullptr;
+    QPushButton *m_pZoomButton = nullptr;
+    QPushButton *m_pZoomMode0 = nullptr;
+    QPushButton *m_pZoomMode1 = nullptr;
 };
 
 #endif

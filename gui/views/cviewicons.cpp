@@ -18,12 +18,12 @@ QPolygonF Triangle(double x, double y, double w, double h, bool right)
 
 } // namespace
 
-QIcon CViewIcons::Icon(const QString& name)
+QIcon CViewIcons::Icon(const QString &name)
 {
     if (QIcon::hasThemeIcon(name))
         return QIcon::fromTheme(name);
     GUI::CDrawnPicture canvas(24);
-    QPainter& p = canvas.Painter();
+    QPainter &p = canvas.Painter();
     // A mid blue that reads on the dark styles and on the light one alike.
     const QColor ink(70, 140, 210);
     p.setPen(Qt::NoPen);

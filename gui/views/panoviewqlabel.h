@@ -5,11 +5,10 @@
 
 #include "mainwindow/tavframeviewlabel.h"
 
-class panoviewQLabel : public TavFrameViewLabel
-{
+class panoviewQLabel : public TavFrameViewLabel {
     Q_OBJECT
 public:
-    explicit panoviewQLabel(QWidget* parent) : TavFrameViewLabel(parent) {}
+    explicit panoviewQLabel(QWidget *parent) : TavFrameViewLabel(parent) {}
 
     float m_fCalcTime = 1000.0f;
 };

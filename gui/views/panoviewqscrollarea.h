@@ -5,18 +5,17 @@
 
 #include "mainwindow/tavframeviewscrollarea.h"
 
-class panoviewQScrollArea : public TavFrameViewScrollArea
-{
+class panoviewQScrollArea : public TavFrameViewScrollArea {
     Q_OBJECT
 public:
-    explicit panoviewQScrollArea(QWidget* parent);
+    explicit panoviewQScrollArea(QWidget *parent);
 
     QPoint m_PressPos;
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
 };
 
 #endif

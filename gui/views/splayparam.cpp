@@ -34,18 +34,10 @@ void SPlayParam::SetPlayMode(EPlayMode mode)
 {
     eMode = mode;
     switch (mode) {
-    case ePM_FORWARD:
-        fDirection = 1.0f;
-        break;
-    case ePM_BACKWARD:
-        fDirection = -1.0f;
-        break;
-    case ePM_PINGPONG:
-        fDirection = fDirection >= 0.0f ? 1.0f : -1.0f;
-        break;
-    default:
-        fDirection = 0.0f;
-        break;
+    case ePM_FORWARD: fDirection = 1.0f; break;
+    case ePM_BACKWARD: fDirection = -1.0f; break;
+    case ePM_PINGPONG: fDirection = fDirection >= 0.0f ? 1.0f : -1.0f; break;
+    default: fDirection = 0.0f; break;
     }
 }
 

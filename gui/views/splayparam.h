@@ -3,8 +3,7 @@
 #ifndef SPLAYPARAM_H
 #define SPLAYPARAM_H
 
-struct SPlayParam
-{
+struct SPlayParam {
     enum EPlayMode { ePM_PINGPONG = 0, ePM_FORWARD = 1, ePM_BACKWARD = 2, ePM_NONE = 3 };
 
     static const float fREFRESH_INTERVAL;

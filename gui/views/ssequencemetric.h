@@ -4,17 +4,13 @@
 #ifndef SSEQUENCEMETRIC_H
 #define SSEQUENCEMETRIC_H
 
-struct SSequenceMetric
-{
+struct SSequenceMetric {
     SSequenceMetric() { Reset(); }
 
     void Reset();
     void Init(int n);
     bool IsIdxValid(unsigned int i) const { return i < m_uiCount; }
-    bool IsValid() const
-    {
-        return uiImageIdx < uiNextImageIdx && IsIdxValid(uiImageIdx) && IsIdxValid(uiNextImageIdx);
-    }
+    bool IsValid() const { return uiImageIdx < uiNextImageIdx && IsIdxValid(uiImageIdx) && IsIdxValid(uiNextImageIdx); }
     void SetImageIdx(unsigned int i);
     void Update(float posRel);
 

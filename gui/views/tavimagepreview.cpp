@@ -29,19 +29,19 @@
 #include <cmath>
 #include <cstdio>
 
-TavImagePreview* g_pTavImagePreview = nullptr;
-QLabel* g_pPreviewImage = nullptr;
+TavImagePreview *g_pTavImagePreview = nullptr;
+QLabel *g_pPreviewImage = nullptr;
 
 namespace {
 
-const char* const kTransparent = "QWidget { background: transparent; }";
+const char *const kTransparent = "QWidget { background: transparent; }";
 
 // The program's own pictures for the view controls, used where the icon
 // theme has none.
-QPixmap DrawnViewIcon(const QString& name)
+QPixmap DrawnViewIcon(const QString &name)
 {
     GUI::CDrawnPicture canvas(28);
-    QPainter& p = canvas.Painter();
+    QPainter &p = canvas.Painter();
     const QColor ink(215, 215, 225), dim(120, 120, 130), accent(120, 200, 255);
     p.setPen(QPen(ink, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
@@ -110,32 +110,23 @@ QPixmap DrawnViewIcon(const QString& name)
     return canvas.Take();
 }
 
-QIcon ViewIcon(const QString& name)
-{
-    return QIcon::fromTheme(name, QIcon(DrawnViewIcon(name)));
-}
+QIcon ViewIcon(const QString &name) { return QIcon::fromTheme(name, QIcon(DrawnViewIcon(name))); }
 
-QString ToolTip(const QString& text)
-{
-    return "<H3><p>" + text + "</p></H3><p></p>";
-}
+QString ToolTip(const QString &text) { return "<H3><p>" + text + "</p></H3><p></p>"; }
 
-QWidget* Spacer(QWidget* parent)
+QWidget *Spacer(QWidget *parent)
 {
-    auto* spacer = new QWidget(parent);
+    auto *spacer = new QWidget(parent);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     spacer->setStyleSheet(kTransparent);
     return spacer;
 }
 
-bool PreviewFlag()
-{
-    return COptions::getInstance()->m_bPreviewMode;
-}
+bool PreviewFlag() { return COptions::getInstance()->m_bPreviewMode; }
 
 // Calls a slot of the main window's document road by name; slots that are not
 // built yet are reported instead of silently doing nothing.
-void CallMainWindow(const char* slot)
+void CallMainWindow(const char *slot)
 {
     if (g_pTavMainWindow == nullptr)
         return;
@@ -148,12 +139,12 @@ void CallMainWindow(const char* slot)
 
 } // namespace
 
-TavImagePreview::TavImagePreview(QWidget* parent) : TavImagePreview(parent, nullptr, nullptr) {}
+TavImagePreview::TavImagePreview(QWidget *parent) : TavImagePreview(parent, nullptr, nullptr) {}
 
-TavImagePreview::TavImagePreview(QWidget* parent, QToolBar* toolBar, QToolBar*) : QWidget(parent)
+TavImagePreview::TavImagePreview(QWidget *parent, QToolBar *toolBar, QToolBar *) : QWidget(parent)
 {
     g_pTavImagePreview = this;
-    auto* layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 4, 2, 2);
     layout->setSpacing(0);
 
@@ -196,8 +187,8 @@ TavImagePreview::TavImagePreview(QWidget* parent, QToolBar* toolBar, QToolBar*) 
             actualSizeClicked();
     });
 
-    m_pZoomSlider = new TavSlider(toolBar, tr("Zoomfaktor"), tr("kleiner"), tr("größer"), "%", 5, 1000, 5, 1, false,
-                                  " ", false);
+    m_pZoomSlider =
+        new TavSlider(toolBar, tr("Zoomfaktor"), tr("kleiner"), tr("größer"), "%", 5, 1000, 5, 1, false, " ", false);
     toolBar->addWidget(m_pZoomSlider);
     m_pZoomSlider->setFixedWidth(220);
     m_pZoomSlider->SetCenterValueInt(100);
@@ -236,13 +227,13 @@ TavImagePreview::TavImagePreview(QWidget* parent, QToolBar* toolBar, QToolBar*) 
     connect(m_pMirrorButton, &QPushButton::clicked, this, &TavImagePreview::updateMirror);
     m_pFlipButton = AddToolButton(toolBar, "Flip", tr("vertikal spiegeln COLOR SILVER"), &m_pAdditionalActions[2]);
     connect(m_pFlipButton, &QPushButton::clicked, this, &TavImagePreview::updateFlip);
-    m_pRotateLeftButton = AddToolButton(toolBar, "RotateLeft", tr("90 Grad nach links drehen COLOR SILVER"),
-                                        &m_pAdditionalActions[3]);
+    m_pRotateLeftButton =
+        AddToolButton(toolBar, "RotateLeft", tr("90 Grad nach links drehen COLOR SILVER"), &m_pAdditionalActions[3]);
     connect(m_pRotateLeftButton, &QPushButton::clicked, this, &TavImagePreview::updateRotateLeft);
-    m_pRotateRightButton = AddToolButton(toolBar, "RotateRight", tr("90 Grad nach rechts drehen COLOR SILVER"),
-                                         &m_pAdditionalActions[4]);
+    m_pRotateRightButton =
+        AddToolButton(toolBar, "RotateRight", tr("90 Grad nach rechts drehen COLOR SILVER"), &m_pAdditionalActions[4]);
     connect(m_pRotateRightButton, &QPushButton::clicked, this, &TavImagePreview::updateRotateRight);
-    for (QAction* action : m_pAdditionalActions)
+    for (QAction *action : m_pAdditionalActions)
         connect(m_pAdditionalButton, &QPushButton::toggled, action, &QAction::setVisible);
 
     toolBar->addWidget(Spacer(toolBar));
@@ -251,7 +242,7 @@ TavImagePreview::TavImagePreview(QWidget* parent, QToolBar* toolBar, QToolBar*) 
     SetButtonIconsByState();
 
     // The picture.
-    auto* pictureRow = new QHBoxLayout();
+    auto *pictureRow = new QHBoxLayout();
     pictureRow->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(pictureRow);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -272,8 +263,8 @@ TavImagePreview::TavImagePreview(QWidget* parent, QToolBar* toolBar, QToolBar*) 
     connect(m_pPreviewLabel, &_QPreviewLabel::wheelZoom, this, &TavImagePreview::wheelZoom);
 
     // The save button.
-    auto* saveRow = new QWidget(this);
-    auto* saveLayout = new QHBoxLayout(saveRow);
+    auto *saveRow = new QWidget(this);
+    auto *saveLayout = new QHBoxLayout(saveRow);
     saveLayout->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     saveLayout->setContentsMargins(0, 4, 0, 4);
     m_pSaveButton = new QPushButton(tr("SPEICHERN"), saveRow);
@@ -289,22 +280,22 @@ TavImagePreview::TavImagePreview(QWidget* parent, QToolBar* toolBar, QToolBar*) 
     connect(m_pSaveButton, &QPushButton::clicked, this, &TavImagePreview::saveResultImage);
 
     // The status bar.
-    auto* statusRow = new QWidget(this);
-    auto* statusLayout = new QHBoxLayout(statusRow);
+    auto *statusRow = new QWidget(this);
+    auto *statusLayout = new QHBoxLayout(statusRow);
     statusLayout->setContentsMargins(0, 0, 0, 0);
-    auto* left = new QHBoxLayout();
+    auto *left = new QHBoxLayout();
     left->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     left->setContentsMargins(0, 0, 0, 0);
-    auto* right = new QHBoxLayout();
+    auto *right = new QHBoxLayout();
     right->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     right->setContentsMargins(0, 0, 0, 0);
     statusLayout->addLayout(left);
     statusLayout->addLayout(right);
-    auto* indent = new QLabel(statusRow);
+    auto *indent = new QLabel(statusRow);
     indent->setFixedWidth(4);
     left->addWidget(indent);
     auto makeLabel = [statusRow](Qt::Alignment alignment) {
-        auto* label = new QLabel(statusRow);
+        auto *label = new QLabel(statusRow);
         label->setAlignment(alignment);
         return label;
     };
@@ -320,7 +311,7 @@ TavImagePreview::TavImagePreview(QWidget* parent, QToolBar* toolBar, QToolBar*) 
     m_pStatusPositionLabel->setMinimumWidth(70);
     right->addWidget(m_pStatusPositionTitleLabel);
     right->addWidget(m_pStatusPositionLabel);
-    for (QLabel** label : {&m_pStatusRedLabel, &m_pStatusGreenLabel, &m_pStatusBlueLabel, &m_pStatusColorLabel}) {
+    for (QLabel **label : {&m_pStatusRedLabel, &m_pStatusGreenLabel, &m_pStatusBlueLabel, &m_pStatusColorLabel}) {
         *label = makeLabel(Qt::AlignRight);
         (*label)->setFixedSize(25, 20);
         right->addWidget(*label);
@@ -338,15 +329,15 @@ TavImagePreview::~TavImagePreview()
         g_pPreviewImage = nullptr;
 }
 
-QPushButton* TavImagePreview::AddToolButton(QToolBar* toolBar, const QString& icon, const QString& toolTip,
-                                            QAction** action)
+QPushButton *TavImagePreview::AddToolButton(QToolBar *toolBar, const QString &icon, const QString &toolTip,
+                                            QAction **action)
 {
-    auto* button = new QPushButton(toolBar);
+    auto *button = new QPushButton(toolBar);
     button->setFixedSize(40, 40);
     button->setIcon(ViewIcon(icon));
     button->setIconSize(QSize(28, 28));
     button->setToolTip(ToolTip(toolTip));
-    QAction* a = toolBar->addWidget(button);
+    QAction *a = toolBar->addWidget(button);
     if (action)
         *action = a;
     return button;
@@ -354,12 +345,9 @@ QPushButton* TavImagePreview::AddToolButton(QToolBar* toolBar, const QString& ic
 
 // ---- showing a picture
 
-void TavImagePreview::SetPixmap(const QPixmap& pixmap)
-{
-    SetPixmap(pixmap, QSize());
-}
+void TavImagePreview::SetPixmap(const QPixmap &pixmap) { SetPixmap(pixmap, QSize()); }
 
-void TavImagePreview::SetPixmap(const QPixmap& pixmap, QSize pictureSize)
+void TavImagePreview::SetPixmap(const QPixmap &pixmap, QSize pictureSize)
 {
     const QSize oldSize = m_pPreviewLabel->size();
     const int oldX = m_pScrollArea->horizontalScrollBar()->value();
@@ -378,10 +366,7 @@ void TavImagePreview::SetPixmap(const QPixmap& pixmap, QSize pictureSize)
     m_bIsHistogram = false;
 }
 
-QPixmap TavImagePreview::GetPixmap() const
-{
-    return m_pPreviewLabel->pixmap();
-}
+QPixmap TavImagePreview::GetPixmap() const { return m_pPreviewLabel->pixmap(); }
 
 void TavImagePreview::Clear()
 {
@@ -399,10 +384,7 @@ void TavImagePreview::OnSwapImage(bool bSource)
     SetPixmap(bSource ? g_pTavMainWindow->GetSourceImage() : g_pTavMainWindow->GetResultImage());
 }
 
-int TavImagePreview::GetZoom() const
-{
-    return m_pZoomSlider->GetValueInt();
-}
+int TavImagePreview::GetZoom() const { return m_pZoomSlider->GetValueInt(); }
 
 // ---- zoom
 
@@ -456,10 +438,7 @@ QSize TavImagePreview::PhotoSize(unsigned w, unsigned h, float loadScale)
     return QSize(side(w), side(h));
 }
 
-void TavImagePreview::UncheckFit()
-{
-    m_pFitToScreenButton->setChecked(false);
-}
+void TavImagePreview::UncheckFit() { m_pFitToScreenButton->setChecked(false); }
 
 void TavImagePreview::zoomInClicked()
 {
@@ -503,13 +482,12 @@ void TavImagePreview::UpdateRadar(QPoint pixel)
         return;
     const bool preview = PreviewFlag();
     const float w = static_cast<float>(preview ? g_pExposureSeries->m_uiPreviewWidth : g_pExposureSeries->m_uiWidth);
-    const float h =
-        static_cast<float>(preview ? g_pExposureSeries->m_uiPreviewHeight : g_pExposureSeries->m_uiHeight);
+    const float h = static_cast<float>(preview ? g_pExposureSeries->m_uiPreviewHeight : g_pExposureSeries->m_uiHeight);
     if (w <= 0.0f || h <= 0.0f)
         return;
     const float fx = (static_cast<float>(pixel.x()) + 0.5f) / w;
     const float fy = (static_cast<float>(pixel.y()) + 0.5f) / h;
-    QObject* dock = g_pTavMainWindow->PostProcessingDock();
+    QObject *dock = g_pTavMainWindow->PostProcessingDock();
     if (dock->metaObject()->indexOfMethod("UpdateRadarLabel(float,float)") >= 0) {
         QMetaObject::invokeMethod(dock, "UpdateRadarLabel", Qt::DirectConnection, Q_ARG(float, fx), Q_ARG(float, fy));
         return;
@@ -547,14 +525,11 @@ void TavImagePreview::doubleClick()
         m_pFitToScreenButton->click();
 }
 
-void TavImagePreview::resizeLabel()
-{
-    resizeLabel(true);
-}
+void TavImagePreview::resizeLabel() { resizeLabel(true); }
 
 void TavImagePreview::resizeLabel(bool bKeepScrollBarPos)
 {
-    QScrollBar* bars[2] = {m_pScrollArea->horizontalScrollBar(), m_pScrollArea->verticalScrollBar()};
+    QScrollBar *bars[2] = {m_pScrollArea->horizontalScrollBar(), m_pScrollArea->verticalScrollBar()};
     float f[2] = {0.5f, 0.5f};
     if (bKeepScrollBarPos)
         for (int i = 0; i < 2; ++i)
@@ -570,8 +545,8 @@ void TavImagePreview::resizeLabel(bool bKeepScrollBarPos)
 
 void TavImagePreview::cursorDrag(qint32 iDeltaX, qint32 iDeltaY, quint32 uiScrollStartX, quint32 uiScrollStartY)
 {
-    QScrollBar* h = m_pScrollArea->horizontalScrollBar();
-    QScrollBar* v = m_pScrollArea->verticalScrollBar();
+    QScrollBar *h = m_pScrollArea->horizontalScrollBar();
+    QScrollBar *v = m_pScrollArea->verticalScrollBar();
     const float maxX = static_cast<float>(h->maximum());
     const float maxY = static_cast<float>(v->maximum());
     h->setValue(maxX > 0.0f ? static_cast<int>(static_cast<float>(uiScrollStartX) + (iDeltaX / maxX) * maxX) : 0);
@@ -582,14 +557,13 @@ void TavImagePreview::cursorDrag(qint32 iDeltaX, qint32 iDeltaY, quint32 uiScrol
 
 void TavImagePreview::MoveToPosition(float x, float y)
 {
-    const struct
-    {
-        QScrollBar* bar;
+    const struct {
+        QScrollBar *bar;
         float area;
         float pos;
     } axes[2] = {{m_pScrollArea->horizontalScrollBar(), static_cast<float>(m_pScrollArea->width()), x},
                  {m_pScrollArea->verticalScrollBar(), static_cast<float>(m_pScrollArea->height()), y}};
-    for (const auto& a : axes) {
+    for (const auto &a : axes) {
         const float M = static_cast<float>(a.bar->maximum());
         if (M <= 0.0f) {
             a.bar->setValue(0);
@@ -600,9 +574,9 @@ void TavImagePreview::MoveToPosition(float x, float y)
     }
 }
 
-void TavImagePreview::GetPosition(float* x, float* y) const
+void TavImagePreview::GetPosition(float *x, float *y) const
 {
-    auto axis = [](const QScrollBar* bar, float area) {
+    auto axis = [](const QScrollBar *bar, float area) {
         const float M = static_cast<float>(bar->maximum());
         if (M < 1.0f)
             return 0.5f;
@@ -742,25 +716,13 @@ void TavImagePreview::updateShowLimits()
     emit showLimitsClicked();
 }
 
-void TavImagePreview::updateMirror()
-{
-    CallMainWindow("Mirror");
-}
+void TavImagePreview::updateMirror() { CallMainWindow("Mirror"); }
 
-void TavImagePreview::updateFlip()
-{
-    CallMainWindow("Flip");
-}
+void TavImagePreview::updateFlip() { CallMainWindow("Flip"); }
 
-void TavImagePreview::updateRotateLeft()
-{
-    CallMainWindow("RotateLeft");
-}
+void TavImagePreview::updateRotateLeft() { CallMainWindow("RotateLeft"); }
 
-void TavImagePreview::updateRotateRight()
-{
-    CallMainWindow("RotateRight");
-}
+void TavImagePreview::updateRotateRight() { CallMainWindow("RotateRight"); }
 
 void TavImagePreview::additionalButtonToggled(bool bChecked)
 {
@@ -768,10 +730,7 @@ void TavImagePreview::additionalButtonToggled(bool bChecked)
     m_pAdditionalPlaceholderAction->setVisible(!bChecked);
 }
 
-void TavImagePreview::previewModeToggled(bool)
-{
-    SetButtonIconsByState();
-}
+void TavImagePreview::previewModeToggled(bool) { SetButtonIconsByState(); }
 
 void TavImagePreview::SetButtonIconsByState()
 {
@@ -789,22 +748,22 @@ void TavImagePreview::saveResultImage()
 
 void TavImagePreview::updateStatusBar(QPoint pos, QRgb rgb)
 {
-    const CExposureSeries* series = g_pExposureSeries;
+    const CExposureSeries *series = g_pExposureSeries;
     if (series == nullptr)
         return;
     const int W = static_cast<int>(series->m_uiWidth), H = static_cast<int>(series->m_uiHeight);
     const bool preview = PreviewFlag();
     const float w = static_cast<float>(preview ? series->m_uiPreviewWidth : series->m_uiWidth);
     const float h = static_cast<float>(preview ? series->m_uiPreviewHeight : series->m_uiHeight);
-    const CExposure* master = series->GetMaster();
+    const CExposure *master = series->GetMaster();
     const QString path = master ? master->m_sFilePath : QString();
     const int iso = master ? master->m_iISOSpeedRatings : -1;
     const QString model = master ? master->m_sCameraModel : QString();
 
-    m_pStatusFileLabel->setText(path + QString(" - %1x%2 ").arg(W).arg(H) + tr("Pixel") +
-                                QString::asprintf(" (%.2f ", static_cast<double>(static_cast<float>(W) *
-                                                                                  static_cast<float>(H) / 1000000.0f)) +
-                                tr("Abkürzung Megapixel") + ")");
+    m_pStatusFileLabel->setText(
+        path + QString(" - %1x%2 ").arg(W).arg(H) + tr("Pixel") +
+        QString::asprintf(" (%.2f ", static_cast<double>(static_cast<float>(W) * static_cast<float>(H) / 1000000.0f)) +
+        tr("Abkürzung Megapixel") + ")");
     QString camera;
     if (iso >= 0)
         camera += " - " + tr("ISO") + QString(" %1").arg(iso);
@@ -841,8 +800,8 @@ void TavImagePreview::updateStatusBar(QPoint pos, QRgb rgb)
 
 void TavImagePreview::clearStatusBar()
 {
-    for (QLabel* label : {m_pStatusFileLabel, m_pStatusCameraLabel, m_pStatusPositionTitleLabel,
-                          m_pStatusPositionLabel, m_pStatusRedLabel, m_pStatusGreenLabel, m_pStatusBlueLabel})
+    for (QLabel *label : {m_pStatusFileLabel, m_pStatusCameraLabel, m_pStatusPositionTitleLabel, m_pStatusPositionLabel,
+                          m_pStatusRedLabel, m_pStatusGreenLabel, m_pStatusBlueLabel})
         label->setText(QString());
     m_pStatusColorLabel->setStyleSheet(QString());
 }

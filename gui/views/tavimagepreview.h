@@ -26,25 +26,24 @@ class TavSlider;
 class _QPreviewLabel;
 class _QScrollArea;
 
-class TavImagePreview : public QWidget
-{
+class TavImagePreview : public QWidget {
     Q_OBJECT
 public:
     // Without a tool bar the controls go into a hidden tool bar of its own.
-    explicit TavImagePreview(QWidget* parent = nullptr);
-    TavImagePreview(QWidget* parent, QToolBar* toolBar, QToolBar* secondToolBar);
+    explicit TavImagePreview(QWidget *parent = nullptr);
+    TavImagePreview(QWidget *parent, QToolBar *toolBar, QToolBar *secondToolBar);
     ~TavImagePreview() override;
 
-    void SetPixmap(const QPixmap& pixmap);
+    void SetPixmap(const QPixmap &pixmap);
     // pictureSize: the size of the photo the pixmap shows at its own scale;
     // an empty size is the pixmap's own.
-    void SetPixmap(const QPixmap& pixmap, QSize pictureSize);
+    void SetPixmap(const QPixmap &pixmap, QSize pictureSize);
     QPixmap GetPixmap() const;
     void Clear();
     void FitToScreen();
     void CenterImageToScreen();
     void MoveToPosition(float x, float y);
-    void GetPosition(float* x, float* y) const;
+    void GetPosition(float *x, float *y) const;
     void RememberImagePosition();
     void RecoverImagePosition();
     void SetIsHistogram(bool isHistogram);
@@ -75,50 +74,50 @@ public:
     // not a positive number counts as 1).
     static QSize PhotoSize(unsigned w, unsigned h, float loadScale);
 
-    QPushButton* m_pPreviewModeButton = nullptr;
-    QAction* m_pPreviewModeAction = nullptr;
+    QPushButton *m_pPreviewModeButton = nullptr;
+    QAction *m_pPreviewModeAction = nullptr;
     bool m_bNextRefreshIgnore = false;
     bool m_bRefreshEnabled = false;
     unsigned char m_AmbientColor[3] = {46, 46, 46};
-    QPushButton* m_pDisplayQualityButton = nullptr;
-    QAction* m_pDisplayQualityAction = nullptr;
-    QPushButton* m_pBorderPixelButton = nullptr;
-    QAction* m_pBorderPixelAction = nullptr;
-    TavSlider* m_pZoomSlider = nullptr;
-    QPushButton* m_pZoom1to1Button = nullptr;
-    QPushButton* m_pFitToScreenButton = nullptr;
-    QPushButton* m_pAdditionalButton = nullptr;
-    QWidget* m_pAdditionalPlaceholder = nullptr;
-    QAction* m_pAdditionalPlaceholderAction = nullptr;
-    QPushButton* m_pCropButton = nullptr;
-    QPushButton* m_pMirrorButton = nullptr;
-    QPushButton* m_pFlipButton = nullptr;
-    QPushButton* m_pRotateLeftButton = nullptr;
-    QPushButton* m_pRotateRightButton = nullptr;
-    _QScrollArea* m_pScrollArea = nullptr;
-    _QPreviewLabel* m_pPreviewLabel = nullptr;
+    QPushButton *m_pDisplayQualityButton = nullptr;
+    QAction *m_pDisplayQualityAction = nullptr;
+    QPushButton *m_pBorderPixelButton = nullptr;
+    QAction *m_pBorderPixelAction = nullptr;
+    TavSlider *m_pZoomSlider = nullptr;
+    QPushButton *m_pZoom1to1Button = nullptr;
+    QPushButton *m_pFitToScreenButton = nullptr;
+    QPushButton *m_pAdditionalButton = nullptr;
+    QWidget *m_pAdditionalPlaceholder = nullptr;
+    QAction *m_pAdditionalPlaceholderAction = nullptr;
+    QPushButton *m_pCropButton = nullptr;
+    QPushButton *m_pMirrorButton = nullptr;
+    QPushButton *m_pFlipButton = nullptr;
+    QPushButton *m_pRotateLeftButton = nullptr;
+    QPushButton *m_pRotateRightButton = nullptr;
+    _QScrollArea *m_pScrollArea = nullptr;
+    _QPreviewLabel *m_pPreviewLabel = nullptr;
     QSize m_PixmapSize = QSize(-1, -1);
     // The size of the photo the pixmap shows, the base of all zoom arithmetic.
     QSize m_PictureSize = QSize(-1, -1);
     bool m_bIsHistogram = false;
     bool m_bAmbient = false;
-    QLabel* m_pStatusFileLabel = nullptr;
-    QLabel* m_pStatusCameraLabel = nullptr;
-    QLabel* m_pStatusPositionTitleLabel = nullptr;
-    QLabel* m_pStatusPositionLabel = nullptr;
-    QLabel* m_pStatusRedLabel = nullptr;
-    QLabel* m_pStatusGreenLabel = nullptr;
-    QLabel* m_pStatusBlueLabel = nullptr;
-    QLabel* m_pStatusColorLabel = nullptr;
+    QLabel *m_pStatusFileLabel = nullptr;
+    QLabel *m_pStatusCameraLabel = nullptr;
+    QLabel *m_pStatusPositionTitleLabel = nullptr;
+    QLabel *m_pStatusPositionLabel = nullptr;
+    QLabel *m_pStatusRedLabel = nullptr;
+    QLabel *m_pStatusGreenLabel = nullptr;
+    QLabel *m_pStatusBlueLabel = nullptr;
+    QLabel *m_pStatusColorLabel = nullptr;
     float m_fRememberedZoom = 0.0f;
     bool m_bRememberedFit = false;
     float m_fRememberedScrollX = 0.0f;
     float m_fRememberedScrollY = 0.0f;
-    QPushButton* m_pSaveButton = nullptr;
+    QPushButton *m_pSaveButton = nullptr;
     QString m_strDisplayText;
     QString m_strRadiusText;
     // The tool-bar actions of crop, mirror, flip and the two rotations.
-    QAction* m_pAdditionalActions[5] = {};
+    QAction *m_pAdditionalActions[5] = {};
 
 signals:
     void showLimitsClicked();
@@ -157,13 +156,12 @@ public slots:
     void OnSwapImage(bool bSource);
 
 private:
-    QPushButton* AddToolButton(QToolBar* toolBar, const QString& icon, const QString& toolTip,
-                               QAction** action);
+    QPushButton *AddToolButton(QToolBar *toolBar, const QString &icon, const QString &toolTip, QAction **action);
     void UncheckFit();
     void UpdateRadar(QPoint pixel);
 };
 
-extern TavImagePreview* g_pTavImagePreview;
-extern class QLabel* g_pPreviewImage;
+extern TavImagePreview *g_pTavImagePreview;
+extern class QLabel *g_pPreviewImage;
 
 #endif

@@ -28,17 +28,17 @@ namespace {
 
 const float kHalfPi = 1.5707963f;
 
-QPushButton* TextButton(QWidget* parent, const QString& text, const QString& toolTip)
+QPushButton *TextButton(QWidget *parent, const QString &text, const QString &toolTip)
 {
-    auto* button = new QPushButton(text, parent);
+    auto *button = new QPushButton(text, parent);
     button->setFixedSize(106, 34);
     button->setToolTip(TavIcons::ToolTip(toolTip));
     return button;
 }
 
-QPushButton* IconButton(QWidget* parent, const QString& icon, const QString& toolTip)
+QPushButton *IconButton(QWidget *parent, const QString &icon, const QString &toolTip)
 {
-    auto* button = new QPushButton(parent);
+    auto *button = new QPushButton(parent);
     button->setIcon(CViewIcons::Icon(icon));
     button->setIconSize(QSize(24, 24));
     button->setFixedSize(34, 34);
@@ -50,7 +50,7 @@ QPushButton* IconButton(QWidget* parent, const QString& icon, const QString& too
 
 } // namespace
 
-void TavPanoramaView::CalcViewSize(int screenWidth, int screenHeight, int* width, int* height)
+void TavPanoramaView::CalcViewSize(int screenWidth, int screenHeight, int *width, int *height)
 {
     // f = 0.9, 0.85, ... 0.1, each computed afresh: repeated subtraction of
     // 0.05 drifts below the intended factor and loses a 32-pixel step.
@@ -66,23 +66,20 @@ void TavPanoramaView::CalcViewSize(int screenWidth, int screenHeight, int* width
     *height = h > 0 ? h : 0;
 }
 
-QString TavPanoramaView::SettingsPath()
-{
-    return Platform::AppDataFolder() + "panorama.ini";
-}
+QString TavPanoramaView::SettingsPath() { return Platform::AppDataFolder() + "panorama.ini"; }
 
-TavPanoramaView::TavPanoramaView(QWidget* parent) : TavInfoDialog(parent)
+TavPanoramaView::TavPanoramaView(QWidget *parent) : TavInfoDialog(parent)
 {
     m_fFrameTime = 1.0f;
     m_bMouseVertikalInvert = false;
     m_bMouseHorizontalInvert = false;
 
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QScreen *screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 1280, 800);
     CalcViewSize(area.width(), area.height(), &m_iViewWidth, &m_iViewHeight);
     setWindowTitle(tr("Panorama Viewer"));
 
-    auto* column = new QVBoxLayout();
+    auto *column = new QVBoxLayout();
     column->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     m_pMainLayout->addLayout(column);
 
@@ -105,20 +102,18 @@ TavPanoramaView::TavPanoramaView(QWidget* parent) : TavInfoDialog(parent)
     m_pViewLabel->setScaledContents(true);
     m_pViewLabel->setFixedSize(m_iViewWidth, m_iViewHeight);
 
-    auto* row = new QHBoxLayout();
+    auto *row = new QHBoxLayout();
     column->addLayout(row);
     m_pResetButton = TextButton(this, tr("Panorama Reset"), tr("tooltip Panoramaview reset"));
     row->addWidget(m_pResetButton, 0, Qt::AlignLeft | Qt::AlignBottom);
     connect(m_pResetButton, &QPushButton::clicked, this, &TavPanoramaView::resetClicked);
-    m_pVertikalInvertButton =
-        IconButton(this, "MouseInvertVertikal", tr("tooltip Panoramaview MouseVertikalInvert"));
+    m_pVertikalInvertButton = IconButton(this, "MouseInvertVertikal", tr("tooltip Panoramaview MouseVertikalInvert"));
     row->addWidget(m_pVertikalInvertButton, 0, Qt::AlignRight | Qt::AlignBottom);
     connect(m_pVertikalInvertButton, &QPushButton::clicked, this, &TavPanoramaView::mouseVertikalInvertClicked);
     m_pHorizontalInvertButton =
         IconButton(this, "MouseInvertHorizontal", tr("tooltip Panoramaview MouseHorizontalInvert"));
     row->addWidget(m_pHorizontalInvertButton, 0, Qt::AlignLeft | Qt::AlignBottom);
-    connect(m_pHorizontalInvertButton, &QPushButton::clicked, this,
-            &TavPanoramaView::mouseHorizontalInvertClicked);
+    connect(m_pHorizontalInvertButton, &QPushButton::clicked, this, &TavPanoramaView::mouseHorizontalInvertClicked);
     m_pAutoButton = TextButton(this, tr("Panorama Automatic"), tr("tooltip Panoramaview automatic"));
     m_pAutoButton->setCheckable(true);
     m_pAutoButton->setChecked(false);
@@ -134,7 +129,7 @@ TavPanoramaView::TavPanoramaView(QWidget* parent) : TavInfoDialog(parent)
 
 TavPanoramaView::~TavPanoramaView() = default;
 
-unsigned short* TavPanoramaView::ResultPicture(int* width, int* height)
+unsigned short *TavPanoramaView::ResultPicture(int *width, int *height)
 {
     if (!g_pTavMainWindow) {
         *width = *height = 0;
@@ -192,10 +187,7 @@ void TavPanoramaView::autoClicked()
     }
 }
 
-void TavPanoramaView::exitClicked()
-{
-    close();
-}
+void TavPanoramaView::exitClicked() { close(); }
 
 void TavPanoramaView::mouseVertikalInvertClicked()
 {
@@ -234,7 +226,7 @@ void TavPanoramaView::calcView()
 {
     const int w = m_iViewWidth, h = m_iViewHeight;
     const double t0 = MP_UI_GetActualTime();
-    auto* target = static_cast<uint32_t*>(MP_UpdateBuffer(std::size_t(w) * std::size_t(h) * 4));
+    auto *target = static_cast<uint32_t *>(MP_UpdateBuffer(std::size_t(w) * std::size_t(h) * 4));
     const float z0 = m_fZoom;
     if (std::fabs(z0 - m_fZoomTarget) < 0.01f && std::fabs(m_fYawSpeed) < 0.0001f &&
         std::fabs(m_fPitchSpeed) < 0.0001f && !m_bForceCalc && !m_bAutomatic)
@@ -263,10 +255,10 @@ void TavPanoramaView::calcView()
     m_fZoom = z0 + (m_fZoomTarget - z0) * 0.1f * F / 30.0f;
 
     int pw = 0, ph = 0;
-    unsigned short* picture = ResultPicture(&pw, &ph);
+    unsigned short *picture = ResultPicture(&pw, &ph);
     if (target && picture && pw > 0 && ph > 0 && w > 0 && h > 0) {
         MP_MT_CalcPanoramaView(w, h, w, pw, ph, picture, m_fYaw, m_fPitch, m_fZoom, target);
-        QImage image(reinterpret_cast<uchar*>(target), w, h, 4 * w, QImage::Format_RGB32);
+        QImage image(reinterpret_cast<uchar *>(target), w, h, 4 * w, QImage::Format_RGB32);
         TavPixmapCreator creator(&image);
         m_pViewLabel->setPixmap(creator.m_Pixmap);
         ++m_iFramesRendered;
@@ -275,7 +267,7 @@ void TavPanoramaView::calcView()
     m_bForceCalc = false;
 }
 
-void TavPanoramaView::showEvent(QShowEvent* event)
+void TavPanoramaView::showEvent(QShowEvent *event)
 {
     m_bForceCalc = true;
     calcView();

@@ -14,16 +14,15 @@ class QTimer;
 class panoviewQLabel;
 class panoviewQScrollArea;
 
-class TavPanoramaView : public TavInfoDialog
-{
+class TavPanoramaView : public TavInfoDialog {
     Q_OBJECT
 public:
-    explicit TavPanoramaView(QWidget* parent);
+    explicit TavPanoramaView(QWidget *parent);
     ~TavPanoramaView() override;
 
     // The view size for a screen of screenWidth x screenHeight: 2:1,
     // multiples of 32, lower than the screen where possible.
-    static void CalcViewSize(int screenWidth, int screenHeight, int* width, int* height);
+    static void CalcViewSize(int screenWidth, int screenHeight, int *width, int *height);
     // "panorama.ini" in the application data folder.
     static QString SettingsPath();
     void MouseInvertToSettings();
@@ -32,16 +31,16 @@ public:
 
     // The picture to show (the main window's current result; a test shows
     // its own).
-    virtual unsigned short* ResultPicture(int* width, int* height);
+    virtual unsigned short *ResultPicture(int *width, int *height);
 
-    panoviewQScrollArea* m_pScrollArea = nullptr;
-    panoviewQLabel* m_pViewLabel = nullptr;
-    QPushButton* m_pResetButton = nullptr;
-    QPushButton* m_pVertikalInvertButton = nullptr;
-    QPushButton* m_pHorizontalInvertButton = nullptr;
-    QPushButton* m_pAutoButton = nullptr;
-    QPushButton* m_pExitButton = nullptr;
-    QTimer* m_pTimer = nullptr;
+    panoviewQScrollArea *m_pScrollArea = nullptr;
+    panoviewQLabel *m_pViewLabel = nullptr;
+    QPushButton *m_pResetButton = nullptr;
+    QPushButton *m_pVertikalInvertButton = nullptr;
+    QPushButton *m_pHorizontalInvertButton = nullptr;
+    QPushButton *m_pAutoButton = nullptr;
+    QPushButton *m_pExitButton = nullptr;
+    QTimer *m_pTimer = nullptr;
     int m_iViewWidth = 0;
     int m_iViewHeight = 0;
     float m_fYaw = 0.0f;
@@ -71,7 +70,7 @@ public slots:
     void done(int r) override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void showEvent(QShowEvent *event) override;
 };
 
 #endif

@@ -32,19 +32,19 @@
 
 namespace {
 
-TavTimelineDockWidget::DiskSpaceQuery& DiskQuery()
+TavTimelineDockWidget::DiskSpaceQuery &DiskQuery()
 {
     static TavTimelineDockWidget::DiskSpaceQuery query;
     return query;
 }
 
-TavTimelineDockWidget::RenameFunction& RenameHook()
+TavTimelineDockWidget::RenameFunction &RenameHook()
 {
     static TavTimelineDockWidget::RenameFunction rename;
     return rename;
 }
 
-bool RenameFolder(const QString& from, const QString& to)
+bool RenameFolder(const QString &from, const QString &to)
 {
     if (RenameHook())
         return RenameHook()(from, to);
@@ -53,12 +53,12 @@ bool RenameFolder(const QString& from, const QString& to)
 
 // The program's own pictures for the two entry buttons where the icon theme
 // has none: an arrow into a tray (load) and a cross (delete).
-QIcon EntryIcon(const QString& name)
+QIcon EntryIcon(const QString &name)
 {
     if (QIcon::hasThemeIcon(name))
         return QIcon::fromTheme(name);
     GUI::CDrawnPicture canvas(20);
-    QPainter& p = canvas.Painter();
+    QPainter &p = canvas.Painter();
     if (name == QLatin1String("TimelineLoad")) {
         p.setPen(QPen(QColor(120, 200, 120), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawLine(QPointF(10, 2), QPointF(10, 12));
@@ -76,7 +76,7 @@ QIcon EntryIcon(const QString& name)
 
 // Bytes of all files below folder (symbolic links are not followed, so a
 // link never counts what lies outside the point's folder).
-double FolderBytes(const QString& folder)
+double FolderBytes(const QString &folder)
 {
     double total = 0.0;
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
@@ -94,12 +94,11 @@ double FolderBytes(const QString& folder)
 
 // ---------------------------------------------------------------- construction
 
-TavTimelineDockWidget::TavTimelineDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
+TavTimelineDockWidget::TavTimelineDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags)
     : QDockWidget(title, parent, flags)
 {
     setAllowedAreas(Qt::BottomDockWidgetArea);
-    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
-                QDockWidget::DockWidgetFloatable);
+    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     setContentsMargins(0, 0, 0, 0);
     setMinimumWidth(640);
     setFixedHeight(193);
@@ -133,20 +132,11 @@ TavTimelineDockWidget::TavTimelineDockWidget(const QString& title, QWidget* pare
 
 TavTimelineDockWidget::~TavTimelineDockWidget() = default;
 
-void TavTimelineDockWidget::SetDiskSpaceQuery(DiskSpaceQuery query)
-{
-    DiskQuery() = std::move(query);
-}
+void TavTimelineDockWidget::SetDiskSpaceQuery(DiskSpaceQuery query) { DiskQuery() = std::move(query); }
 
-void TavTimelineDockWidget::SetRenameFunction(RenameFunction rename)
-{
-    RenameHook() = std::move(rename);
-}
+void TavTimelineDockWidget::SetRenameFunction(RenameFunction rename) { RenameHook() = std::move(rename); }
 
-QString TavTimelineDockWidget::AppDataFolder()
-{
-    return Platform::AppDataFolder();
-}
+QString TavTimelineDockWidget::AppDataFolder() { return Platform::AppDataFolder(); }
 
 QString TavTimelineDockWidget::UndoRoot()
 {
@@ -155,7 +145,7 @@ QString TavTimelineDockWidget::UndoRoot()
     // and, on closing, delete the same "temp" folders, so it takes a folder
     // of its own whose name holds no "temp". The lock file ends with the
     // process (a crashed owner's lock is stale and taken over).
-    static QLockFile* lock = nullptr;
+    static QLockFile *lock = nullptr;
     static QString root;
     if (root.isEmpty()) {
         const QString appData = AppDataFolder();
@@ -165,7 +155,8 @@ QString TavTimelineDockWidget::UndoRoot()
         if (lock->tryLock(0)) {
             root = appData;
         } else {
-            root = appData + QString::asprintf("undo-%lld/", static_cast<long long>(QCoreApplication::applicationPid()));
+            root =
+                appData + QString::asprintf("undo-%lld/", static_cast<long long>(QCoreApplication::applicationPid()));
             std::printf("Undo points of this instance: %s\n", root.toLocal8Bit().constData());
             std::fflush(stdout);
         }
@@ -173,12 +164,9 @@ QString TavTimelineDockWidget::UndoRoot()
     return root;
 }
 
-QString TavTimelineDockWidget::UndoFolder(int level)
-{
-    return UndoRoot() + QString::asprintf("temp%d", level);
-}
+QString TavTimelineDockWidget::UndoFolder(int level) { return UndoRoot() + QString::asprintf("temp%d", level); }
 
-QString TavTimelineDockWidget::ToolTipText(const QString& title, int level)
+QString TavTimelineDockWidget::ToolTipText(const QString &title, int level)
 {
     QString path = UndoFolder(level) + "/undo.png";
     if (!QFileInfo::exists(path))
@@ -188,17 +176,17 @@ QString TavTimelineDockWidget::ToolTipText(const QString& title, int level)
 
 // ---------------------------------------------------------------- entries
 
-void TavTimelineDockWidget::AddItem(unsigned short* thumbnail, int width, int height, int level, QString title,
+void TavTimelineDockWidget::AddItem(unsigned short *thumbnail, int width, int height, int level, QString title,
                                     bool updateTitle)
 {
-    auto* group = new QGroupBox(title, this);
+    auto *group = new QGroupBox(title, this);
     m_pEntryLayout->addWidget(group, 0);
-    auto* entryLayout = new QHBoxLayout(group);
+    auto *entryLayout = new QHBoxLayout(group);
     entryLayout->setContentsMargins(1, 1, 1, 1);
     entryLayout->setSpacing(4);
     m_vGroupBoxes.append(group);
 
-    auto* label = new TavExposureLabel(group);
+    auto *label = new TavExposureLabel(group);
     label->SetFixedSize(160, 120);
     label->SetChecked(false);
     entryLayout->addWidget(label);
@@ -209,13 +197,13 @@ void TavTimelineDockWidget::AddItem(unsigned short* thumbnail, int width, int he
         try {
             argb.resize(std::size_t(width) * std::size_t(height));
             allocated = true;
-        } catch (const std::bad_alloc&) {
+        } catch (const std::bad_alloc &) {
             allocated = false;
         }
     }
     if (allocated) {
         MP_UI_ConvertRGB48toARGB8888(width, height, thumbnail, argb.data());
-        const QImage image(reinterpret_cast<const uchar*>(argb.data()), width, height, 4 * width,
+        const QImage image(reinterpret_cast<const uchar *>(argb.data()), width, height, 4 * width,
                            QImage::Format_ARGB32);
         label->setPixmap(QPixmap::fromImage(image.copy()));
         label->m_iBorderWidth = 2;
@@ -229,16 +217,16 @@ void TavTimelineDockWidget::AddItem(unsigned short* thumbnail, int width, int he
     m_vToolTips.append(toolTip);
     m_vFolderBytes.append(-1.0);
 
-    auto* buttons = new QVBoxLayout();
+    auto *buttons = new QVBoxLayout();
     entryLayout->addLayout(buttons);
-    auto* load = new QPushButton(this);
+    auto *load = new QPushButton(this);
     load->setFixedSize(24, 24);
     load->setCheckable(false);
     load->setIcon(EntryIcon("TimelineLoad"));
     load->setToolTip(TavIcons::ToolTip(tr("tooltip Timeline-Punkt einladen")));
     buttons->addWidget(load, 0, Qt::AlignHCenter | Qt::AlignTop);
     connect(load, &QPushButton::clicked, this, &TavTimelineDockWidget::loadButtonClicked);
-    auto* del = new QPushButton(this);
+    auto *del = new QPushButton(this);
     del->setFixedSize(24, 24);
     del->setCheckable(false);
     del->setIcon(EntryIcon("TimelineDelete"));
@@ -352,7 +340,7 @@ void TavTimelineDockWidget::Reset()
 
 void TavTimelineDockWidget::SetAllUnselected()
 {
-    for (TavExposureLabel* label : m_vLabels)
+    for (TavExposureLabel *label : m_vLabels)
         label->SetChecked(false);
 }
 
@@ -370,7 +358,7 @@ void TavTimelineDockWidget::SetDefaultSizing(bool adjust)
 
 // ---------------------------------------------------------------- title and disk space
 
-void TavTimelineDockWidget::FreeSpace(double* free) const
+void TavTimelineDockWidget::FreeSpace(double *free) const
 {
     double total = -1.0;
     *free = -1.0;
@@ -470,7 +458,7 @@ void TavTimelineDockWidget::AutoDeleteCheck(int keepEntries, double minFreeGB, i
 
 void TavTimelineDockWidget::deleteButtonClicked()
 {
-    const int index = m_vDeleteButtons.indexOf(qobject_cast<QPushButton*>(sender()));
+    const int index = m_vDeleteButtons.indexOf(qobject_cast<QPushButton *>(sender()));
     if (index < 0)
         return;
     if (!g_pTavMainWindow || g_pTavMainWindow->AlwaysAskSafetyQuestions()) {
@@ -483,7 +471,7 @@ void TavTimelineDockWidget::deleteButtonClicked()
 
 void TavTimelineDockWidget::loadButtonClicked()
 {
-    const int index = m_vLoadButtons.indexOf(qobject_cast<QPushButton*>(sender()));
+    const int index = m_vLoadButtons.indexOf(qobject_cast<QPushButton *>(sender()));
     if (!g_pTavMainWindow)
         return;
     // From the third recalculation on the document differs from every undo
@@ -499,7 +487,7 @@ void TavTimelineDockWidget::loadButtonClicked()
                           tr("Die letzte Änderung ist in keinem Undo-Punkt gesichert. Soll sie vor dem Laden als "
                              "Undo-Punkt gesichert werden?"),
                           tr("Ja"), tr("Nein"));
-        QPushButton* cancel = box.addButton(TavMainWindow::tr("Abbrechen"), QMessageBox::ActionRole);
+        QPushButton *cancel = box.addButton(TavMainWindow::tr("Abbrechen"), QMessageBox::ActionRole);
         box.setEscapeButton(cancel);
         box.exec();
         if (box.YesClicked())
@@ -518,7 +506,7 @@ void TavTimelineDockWidget::loadButtonClicked()
 
 void TavTimelineDockWidget::labelEntered()
 {
-    const int index = m_vLabels.indexOf(qobject_cast<TavExposureLabel*>(sender()));
+    const int index = m_vLabels.indexOf(qobject_cast<TavExposureLabel *>(sender()));
     if (index < 0 || index >= m_vToolTips.size() || !g_pTavMainWindow)
         return;
     int w = 0, h = 0;
@@ -531,13 +519,10 @@ void TavTimelineDockWidget::labelEntered()
 
 void TavTimelineDockWidget::labelLeft() {}
 
-void TavTimelineDockWidget::closeEvent(QCloseEvent* event)
+void TavTimelineDockWidget::closeEvent(QCloseEvent *event)
 {
     emit SigClosed();
     QDockWidget::closeEvent(event);
 }
 
-void TavTimelineDockWidget::showEvent(QShowEvent* event)
-{
-    QDockWidget::showEvent(event);
-}
+void TavTimelineDockWidget::showEvent(QShowEvent *event) { QDockWidget::showEvent(event); }

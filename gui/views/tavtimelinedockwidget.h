@@ -20,16 +20,15 @@ class QPushButton;
 class QScrollArea;
 class TavExposureLabel;
 
-class TavTimelineDockWidget : public QDockWidget
-{
+class TavTimelineDockWidget : public QDockWidget {
     Q_OBJECT
 public:
-    TavTimelineDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
+    TavTimelineDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags = Qt::WindowFlags());
     ~TavTimelineDockWidget() override;
 
     // Appends the entry of undo point level (the new newest one) with its
     // 16-bit RGB thumbnail of width x height.
-    void AddItem(unsigned short* thumbnail, int width, int height, int level, QString title, bool updateTitle);
+    void AddItem(unsigned short *thumbnail, int width, int height, int level, QString title, bool updateTitle);
     // Deletes entry index and its folder and renumbers the later folders.
     // False (and nothing changed, the user told) when the folders could not
     // be moved: the entries always stay in step with the folders.
@@ -53,22 +52,22 @@ public:
 
     // Free and total space in GiB of the file system holding path (-1 when
     // unknown); tests install a fake, an empty function restores the library's.
-    using DiskSpaceQuery = std::function<void(const QByteArray& path, double* total, double* free)>;
+    using DiskSpaceQuery = std::function<void(const QByteArray &path, double *total, double *free)>;
     static void SetDiskSpaceQuery(DiskSpaceQuery query);
     // Folder renaming; tests install a failing one, an empty function restores QDir's.
-    using RenameFunction = std::function<bool(const QString& from, const QString& to)>;
+    using RenameFunction = std::function<bool(const QString &from, const QString &to)>;
     static void SetRenameFunction(RenameFunction rename);
 
     QString m_sTitle;
     int m_iUndoLevel = -1;
     bool m_bKeepEntries = false;
-    QHBoxLayout* m_pEntryLayout = nullptr;
-    QScrollArea* m_pScrollArea = nullptr;
-    QWidget* m_pScrollWidget = nullptr;
-    QVector<TavExposureLabel*> m_vLabels;
-    QVector<QPushButton*> m_vLoadButtons;
-    QVector<QPushButton*> m_vDeleteButtons;
-    QVector<QGroupBox*> m_vGroupBoxes;
+    QHBoxLayout *m_pEntryLayout = nullptr;
+    QScrollArea *m_pScrollArea = nullptr;
+    QWidget *m_pScrollWidget = nullptr;
+    QVector<TavExposureLabel *> m_vLabels;
+    QVector<QPushButton *> m_vLoadButtons;
+    QVector<QPushButton *> m_vDeleteButtons;
+    QVector<QGroupBox *> m_vGroupBoxes;
     QVector<QString> m_vToolTips;
     // Bytes each point's folder takes, measured once (-1: not yet); the
     // folders do not change after their entry was added.
@@ -86,13 +85,13 @@ public slots:
     void deleteButtonClicked();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void RemoveEntryWidgets(int index);
-    void FreeSpace(double* free) const;
-    static QString ToolTipText(const QString& title, int level);
+    void FreeSpace(double *free) const;
+    static QString ToolTipText(const QString &title, int level);
     bool MoveFolders(int index);
 };
 

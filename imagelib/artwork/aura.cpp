@@ -76,13 +76,12 @@ void MP_Task_calcPixelGaussAuraReduced(TaskFuncParams tp)
 void MP_Task_calcPixelGaussAura(TaskFuncParams tp)
 {
     const AuraVars &v = V;
-    MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, v.src, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType,
-                                         v.opacity, [&v](int x, int y, MP_float3 s, const uint16_t *) {
-                                             const uint16_t *bp = v.blur + ((size_t)y * v.W + x) * 3;
-                                             return MP_float3{auraChannel01(v, s.x, bp[0]),
-                                                              auraChannel01(v, s.y, bp[1]),
-                                                              auraChannel01(v, s.z, bp[2])};
-                                         });
+    MP_FullTaskRect<MP_Outside::KeepRaw>(
+        tp.params, v.src, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType, v.opacity,
+        [&v](int x, int y, MP_float3 s, const uint16_t *) {
+            const uint16_t *bp = v.blur + ((size_t)y * v.W + x) * 3;
+            return MP_float3{auraChannel01(v, s.x, bp[0]), auraChannel01(v, s.y, bp[1]), auraChannel01(v, s.z, bp[2])};
+        });
 }
 
 } // extern "C"
@@ -111,9 +110,9 @@ int auraCalc(int passes, int W, int H, uint16_t *src, uint16_t *dst, int srcBpp,
     MP_RunTableBands(MP_TaskPre1_calcPixelGaussAura, TaskParams);
 
     const int size = (int)(std::pow(radius, 1.3f) * (float)std::min(W, H) * 0.48f);
-    const int rc = scratch ? MP_MT_BlurUnsignedShort3BufferKernelSizeNoAlloc(size, passes, W, H, src, blur, 6, 6,
-                                                                             scratch)
-                           : MP_MT_BlurUnsignedShort3BufferKernelSize(size, passes, W, H, src, blur, 6, 6);
+    const int rc = scratch
+                       ? MP_MT_BlurUnsignedShort3BufferKernelSizeNoAlloc(size, passes, W, H, src, blur, 6, 6, scratch)
+                       : MP_MT_BlurUnsignedShort3BufferKernelSize(size, passes, W, H, src, blur, 6, 6);
     if (rc < 0)
         return -1;
 
@@ -189,8 +188,8 @@ extern "C" int MP_ITER_calcPixelGaussAura_Calc(int passes, int W, int H, uint16_
 }
 
 extern "C" int MP_ITER_calcPixelGaussAura_SoftenIterations(int passes, int W, int H, uint16_t *src, uint16_t *dst,
-                                                          int srcBpp, int dstBpp, MP_Params *params, uint16_t *blur,
-                                                          uint16_t *scratch)
+                                                           int srcBpp, int dstBpp, MP_Params *params, uint16_t *blur,
+                                                           uint16_t *scratch)
 {
     return MP_ITER_calcPixelGaussAura_Calc(passes, W, H, src, dst, srcBpp, dstBpp, params, blur, scratch);
 }

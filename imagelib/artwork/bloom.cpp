@@ -21,18 +21,18 @@ namespace {
 
 struct BloomVars {
     int W, H;
-    int R;        /* window radius, at least 1 */
-    int step;     /* loop step, at least 1 */
-    float F;      /* weight factor */
-    float c;      /* strength */
-    float f[3];   /* channel factors of the tint */
+    int R;      /* window radius, at least 1 */
+    int step;   /* loop step, at least 1 */
+    float F;    /* weight factor */
+    float c;    /* strength */
+    float f[3]; /* channel factors of the tint */
     const uint16_t *src;
     uint16_t *out;
     uint16_t *lum;
     const short *colmap;
     bool adaptive;
     bool panorama;
-    int lumw[3];  /* 14-bit luminance weights */
+    int lumw[3];                            /* 14-bit luminance weights */
     short lx[2 * MP_MAX_KERNEL_HEIGHT + 1]; /* half widths, limited to the filled weights */
     int lxMax;
     int layerType;
@@ -132,10 +132,7 @@ void reducedRun(const BloomVars &v, int y, int x0, int x1)
 
 extern "C" {
 
-void MP_TaskPre3_calcPixelImageBloom(TaskFuncParams tp)
-{
-    MP_FillWindowRows(tp.y_start, tp.y_end, V.R, V.lxMax, V.F);
-}
+void MP_TaskPre3_calcPixelImageBloom(TaskFuncParams tp) { MP_FillWindowRows(tp.y_start, tp.y_end, V.R, V.lxMax, V.F); }
 
 void MP_TaskPre1_calcPixelImageBloom(TaskFuncParams tp)
 {

@@ -15,9 +15,9 @@ namespace {
 struct BorderVars : MP_PictureVars {
     int layerType;
     float layerOpacity;
-    float q;       /* corner exponent, 0.1..0.35 */
-    float wx, wy;  /* frame width as fractions of W and of H */
-    float col[3];  /* frame colour 0..1 */
+    float q;      /* corner exponent, 0.1..0.35 */
+    float wx, wy; /* frame width as fractions of W and of H */
+    float col[3]; /* frame colour 0..1 */
 };
 
 BorderVars V;
@@ -60,18 +60,18 @@ void MP_Task_calcPixelBorder(TaskFuncParams tp)
         const float by = rowDistance(y);
         const bool rowInside = unit(by);
         const float Ey = rowInside ? powf(by, V.q) : 0.0f;
-        MP_FullTaskRect<MP_Outside::RoundTrip>(
-            tp.params, V.src, V.dst, V.W, 0, V.W, y, y + 1, V.layerType, V.layerOpacity,
-            [&](int x, int, MP_float3 s, const uint16_t *) {
-                const float bx = colDistance(x);
-                if (!rowInside || !unit(bx))
-                    return col;
-                if (!rounded())
-                    return s;
-                const float K = keepWeight(Ey, bx);
-                return MP_float3{s.x * K + col.x * (1.0f - K), s.y * K + col.y * (1.0f - K),
-                                 s.z * K + col.z * (1.0f - K)};
-            });
+        MP_FullTaskRect<MP_Outside::RoundTrip>(tp.params, V.src, V.dst, V.W, 0, V.W, y, y + 1, V.layerType,
+                                               V.layerOpacity, [&](int x, int, MP_float3 s, const uint16_t *) {
+                                                   const float bx = colDistance(x);
+                                                   if (!rowInside || !unit(bx))
+                                                       return col;
+                                                   if (!rounded())
+                                                       return s;
+                                                   const float K = keepWeight(Ey, bx);
+                                                   return MP_float3{s.x * K + col.x * (1.0f - K),
+                                                                    s.y * K + col.y * (1.0f - K),
+                                                                    s.z * K + col.z * (1.0f - K)};
+                                               });
     }
 }
 

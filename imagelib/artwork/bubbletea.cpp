@@ -22,8 +22,8 @@ inline uint16_t storeReduced(float v) { return v > 1.0f ? 65535 : (uint16_t)MP_P
 
 /* The cell walk shared by the full and the reduced task. */
 template <bool Full>
-void drawCells(int layerType, int W, int H, const uint16_t *src, uint16_t *effect, float *depth, float opacity,
-               float s, float lx, float ly, float lz, float S, int cw, int ch, const MP_Params *params)
+void drawCells(int layerType, int W, int H, const uint16_t *src, uint16_t *effect, float *depth, float opacity, float s,
+               float lx, float ly, float lz, float S, int cw, int ch, const MP_Params *params)
 {
     const float N2 = lx * lx + ly * ly + lz * lz;
     const int stepX = std::max(1, cw), stepY = std::max(1, ch);
@@ -109,8 +109,8 @@ void MP_Task_calcPixelBubble(int layerType, int W, int H, const uint16_t *src, u
     drawCells<true>(layerType, W, H, src, effect, depth, opacity, s, lx, ly, lz, S, cw, ch, params);
 }
 
-void MP_Task_calcPixelBubbleReduced(int W, int H, const uint16_t *src, uint16_t *effect, float *depth, int cw,
-                                    float s, float lx, float ly, float lz, float S, int ch)
+void MP_Task_calcPixelBubbleReduced(int W, int H, const uint16_t *src, uint16_t *effect, float *depth, int cw, float s,
+                                    float lx, float ly, float lz, float S, int ch)
 {
     drawCells<false>(0, W, H, src, effect, depth, 1.0f, s, lx, ly, lz, S, cw, ch, nullptr);
 }

@@ -22,7 +22,7 @@ using namespace mppaint;
 
 struct ChalkVars {
     int W = 0, H = 0;
-    int bleach14 = 0;   /* bleach x 16384 */
+    int bleach14 = 0; /* bleach x 16384 */
     float fineness = 0.5f;
     float dabSize = 7.0f; /* C: dab radius of the largest detail */
     float texScale = 1.0f;

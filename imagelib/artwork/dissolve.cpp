@@ -94,10 +94,9 @@ void MP_Taskblend_calcPixelDissolve(TaskFuncParams tp)
     const DissolveVars &v = *(const DissolveVars *)tp.vars;
     const uint16_t *eff = v.effect;
     const int W = v.W;
-    MP_FullTaskRect<MP_Outside::RoundTrip>(tp.params, v.src, v.dst, W, 0, W, tp.y_start, tp.y_end, v.layerType,
-                                           v.layerOpacity, [eff, W](int x, int y, MP_float3, const uint16_t *) {
-                                               return mp_pixel01(eff + ((size_t)y * W + x) * 3);
-                                           });
+    MP_FullTaskRect<MP_Outside::RoundTrip>(
+        tp.params, v.src, v.dst, W, 0, W, tp.y_start, tp.y_end, v.layerType, v.layerOpacity,
+        [eff, W](int x, int y, MP_float3, const uint16_t *) { return mp_pixel01(eff + ((size_t)y * W + x) * 3); });
 }
 
 int MP_calcPixelDissolve(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)

@@ -165,9 +165,9 @@ template <class Effect>
 void fullRows(const TaskFuncParams &tp, Effect &&effect)
 {
     const DrawVars &v = *(const DrawVars *)tp.vars;
-    MP_FullTaskRect<MP_Outside::RoundTrip>(tp.params, v.src, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType,
-                                           v.layerOpacity,
-                                           [&](int x, int y, MP_float3 s, const uint16_t *) { return effect(x, y, s); });
+    MP_FullTaskRect<MP_Outside::RoundTrip>(
+        tp.params, v.src, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType, v.layerOpacity,
+        [&](int x, int y, MP_float3 s, const uint16_t *) { return effect(x, y, s); });
 }
 
 /* Common entry part of the three kernels: the parameters, the geometry, the
@@ -185,8 +185,7 @@ bool prepare(DrawVars &v, int W, int H, uint16_t *src, uint16_t *dst, uint16_t *
     return true;
 }
 
-int pencilKernel(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, MP_TaskFunc full,
-                 MP_TaskFunc reduced)
+int pencilKernel(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, MP_TaskFunc full, MP_TaskFunc reduced)
 {
     MP_LibGuard lock;
     if (W <= 0 || H <= 0 || !src || !dst || !params)
@@ -251,7 +250,8 @@ void MP_Task_calcPixelComicPaintReduced_split(TaskFuncParams tp)
 void MP_Task_calcPixelPencilPaint(TaskFuncParams tp)
 {
     const DrawVars &v = *(const DrawVars *)tp.vars;
-    fullRows(tp, [&](int x, int y, MP_float3 s) { return pencilColour<false>(v, x, y, v.lum[(size_t)y * v.W + x], s); });
+    fullRows(tp,
+             [&](int x, int y, MP_float3 s) { return pencilColour<false>(v, x, y, v.lum[(size_t)y * v.W + x], s); });
 }
 
 void MP_Task_calcPixelPencilPaintReduced_split(TaskFuncParams tp)
@@ -296,10 +296,10 @@ int MP_calcPixelComicPaint(int W, int H, uint16_t *src, uint16_t *dst, int, int,
     uint16_t *work = lum ? (uint16_t *)MP_UpdateBuffer(n * 6) : nullptr;
     DrawVars &v = V;
     v = DrawVars{};
-    const int K = std::max(1, MP_ParamInt(50.0f * slider(params, 0, 0, 0.5f) *
-                                              mp_finite_or(params->previewscalingfactor, 1.0f) *
-                                              mp_finite_or(params->unit_kernel_multiplier, 1.0f),
-                                          0, kMaxHalf));
+    const int K =
+        std::max(1, MP_ParamInt(50.0f * slider(params, 0, 0, 0.5f) * mp_finite_or(params->previewscalingfactor, 1.0f) *
+                                    mp_finite_or(params->unit_kernel_multiplier, 1.0f),
+                                0, kMaxHalf));
     if (!work || !prepare(v, W, H, src, work, lum, K, 2, geoRow, layerRow, params)) {
         std::free(lum);
         return MP_ERR_MEMORY;

@@ -103,8 +103,8 @@ void layCubes(int W, int H, const uint16_t *src, uint16_t *cube, const mptexture
                             continue;
                         const size_t i = ((size_t)y * W + x) * 3;
                         for (int c = 0; c < 3; ++c) {
-                            const float v = ((float)src[i + c] * d + mean[c] * (1.0f - d)) * (float)t[c] * 1.5f /
-                                            65535.0f;
+                            const float v =
+                                ((float)src[i + c] * d + mean[c] * (1.0f - d)) * (float)t[c] * 1.5f / 65535.0f;
                             cube[i + c] = (uint16_t)MP_ParamInt(v, 0, 65535);
                         }
                     }
@@ -124,11 +124,9 @@ extern "C" {
 void MP_Task_calcPixelStructureFilmframe(TaskFuncParams tp)
 {
     const FilmframeVars &v = *(const FilmframeVars *)tp.vars;
-    MP_FullTaskRect<MP_Outside::RoundTrip>(tp.params, v.src, v.effect, v.W, 0, v.W, tp.y_start, tp.y_end,
-                                           v.layerType, v.layerOpacity,
-                                           [&v](int x, int y, MP_float3 s, const uint16_t *) {
-                                               return filmEffect(v, x, y, s);
-                                           });
+    MP_FullTaskRect<MP_Outside::RoundTrip>(
+        tp.params, v.src, v.effect, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType, v.layerOpacity,
+        [&v](int x, int y, MP_float3 s, const uint16_t *) { return filmEffect(v, x, y, s); });
 }
 
 void MP_Task_calcPixelStructureFilmframeReduced(TaskFuncParams tp)
@@ -147,8 +145,7 @@ int MP_calcPixelStructureFilmframe(int W, int H, uint16_t *src, uint16_t *dst, i
     if (W <= 0 || H <= 0 || !src || !dst || !params)
         return 0;
     mptexture::TextureView tex;
-    if (!mptexture::getTexture(mptexture::slotFromSlider(300, 29, params->p[0][0]), mptexture::kRGB8, 1, 1, 0, 0,
-                               &tex))
+    if (!mptexture::getTexture(mptexture::slotFromSlider(300, 29, params->p[0][0]), mptexture::kRGB8, 1, 1, 0, 0, &tex))
         return MP_ERR_MEMORY;
     const size_t bytes = (size_t)W * (size_t)H * 6;
     uint16_t *effect = (uint16_t *)MP_UpdateBuffer(bytes);
@@ -170,7 +167,7 @@ int MP_calcPixelStructureFilmframe(int W, int H, uint16_t *src, uint16_t *dst, i
     tp.params = params;
     tp.vars = &v;
     MP_RunBlocks(MP_UseFullTask(params, MP_ROW_LAYER_StructureFilmframe) ? MP_Task_calcPixelStructureFilmframe
-                                           : MP_Task_calcPixelStructureFilmframeReduced,
+                                                                         : MP_Task_calcPixelStructureFilmframeReduced,
                  tp, H, 4);
     std::memcpy(dst, effect, bytes);
     return 0;
@@ -187,10 +184,9 @@ void MP_TaskPre1_calcPixelCubify(TaskFuncParams tp)
 void MP_Task_calcPixelCubify(TaskFuncParams tp)
 {
     const CubifyVars &v = *(const CubifyVars *)tp.vars;
-    MP_FullTaskRect<MP_Outside::RoundTrip>(tp.params, v.src, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType,
-                                           v.layerOpacity, [&v](int x, int y, MP_float3, const uint16_t *s) {
-                                               return cubeEffect(v, x, y, s);
-                                           });
+    MP_FullTaskRect<MP_Outside::RoundTrip>(
+        tp.params, v.src, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType, v.layerOpacity,
+        [&v](int x, int y, MP_float3, const uint16_t *s) { return cubeEffect(v, x, y, s); });
 }
 
 void MP_Task_calcPixelCubifyReduced(TaskFuncParams tp)
@@ -234,8 +230,8 @@ int MP_calcPixelCubify(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_
     MP_RunTableBands(MP_TaskPre1_calcPixelCubify, tp);
     std::memset(cube, 0, bytes);
     layCubes(W, H, src, cube, spr, m, o, d);
-    MP_RunBlocks(MP_UseFullTask(params, MP_ROW_LAYER_Cubify) ? MP_Task_calcPixelCubify
-                 : MP_Task_calcPixelCubifyReduced, tp, H, 8);
+    MP_RunBlocks(MP_UseFullTask(params, MP_ROW_LAYER_Cubify) ? MP_Task_calcPixelCubify : MP_Task_calcPixelCubifyReduced,
+                 tp, H, 8);
     return 0;
 }
 

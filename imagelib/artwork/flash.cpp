@@ -47,7 +47,10 @@ inline float previewScale(const MP_Params *params)
     return MP_clamp(mp_finite_or(params->previewscalingfactor, 1.0f), 1e-3f, 4.0f);
 }
 
-void timerPrint(double t0, const char *what) { std::printf("%8.2f ms %s\r\n", (float)MP_UI_CalcTimeDifference(t0), what); }
+void timerPrint(double t0, const char *what)
+{
+    std::printf("%8.2f ms %s\r\n", (float)MP_UI_CalcTimeDifference(t0), what);
+}
 
 } // namespace
 
@@ -191,8 +194,8 @@ int MP_calcPixelFlash(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_P
     if (L > 0.0f) {
         const float A = (1.0f + 15.0f * p0) * psf;
         const float bx = (bxp - ax) / L * 0.70710677f, by = (byp - ay) / L * 0.70710677f;
-        MP_calcFlash(glow, 1, W, H, params, 2.0f * p4, A, p1, 0.5f / L, 0.0f, std::pow(p2, 1.5f) * 0.00007f,
-                     ax * s, ay * s, bx * s, by * s, MP_clamp(mp_finite_or(params->p[7][2], 0.31f), 0.0f, 1.0f),
+        MP_calcFlash(glow, 1, W, H, params, 2.0f * p4, A, p1, 0.5f / L, 0.0f, std::pow(p2, 1.5f) * 0.00007f, ax * s,
+                     ay * s, bx * s, by * s, MP_clamp(mp_finite_or(params->p[7][2], 0.31f), 0.0f, 1.0f),
                      MP_clamp(mp_finite_or(params->p[7][3], 0.31f), 0.0f, 1.0f),
                      MP_clamp(mp_finite_or(params->p[7][4], 0.35f), 0.0f, 1.0f));
     }

@@ -181,8 +181,8 @@ inline MP_float3 popartEffect(const MP_Params *p, int x, int y)
         Y = 0;
     const MP_float3 s = mp_pixel01(fr.src + ((size_t)Y * (size_t)fr.W + (size_t)X) * 3);
     const Hsv hsv = toHsv(s.x, s.y, s.z);
-    const float h = wrapHue((Pop.distance * 0.8f * (float)t / (float)(n * n) - 0.4f) * 360.0f + 360.0f * Pop.turn +
-                            hsv.h);
+    const float h =
+        wrapHue((Pop.distance * 0.8f * (float)t / (float)(n * n) - 0.4f) * 360.0f + 360.0f * Pop.turn + hsv.h);
     const MP_float3 c = fromHsv(h, clampSat(hsv.s + Pop.dsat), hsv.v, s);
     const float g = MP_temp_table[(unsigned)mpart::truncInt(65535.0f * lum01(p, s.x, s.y, s.z)) & 0xFFFFu];
     return MP_float3{std::min(1.0f, c.x * g), std::min(1.0f, c.y * g), std::min(1.0f, c.z * g)};
@@ -268,13 +268,13 @@ void MP_Task_calcPixelPosterizeReduced(TaskFuncParams tp)
 void MP_Task_calcPixelPosterize(TaskFuncParams tp)
 {
     const PosterizeVars &v = Post;
-    MP_FullTaskRect<MP_Outside::RoundTrip>(
-        tp.params, v.src, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType, v.layerOpacity,
-        [&v](int, int, MP_float3, const uint16_t *s) {
-            const float k = MP_temp_table[v.lw.of(s)];
-            return MP_float3{std::min(1.0f, (float)s[0] * k * kInv65535), std::min(1.0f, (float)s[1] * k * kInv65535),
-                             std::min(1.0f, (float)s[2] * k * kInv65535)};
-        });
+    MP_FullTaskRect<MP_Outside::RoundTrip>(tp.params, v.src, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType,
+                                           v.layerOpacity, [&v](int, int, MP_float3, const uint16_t *s) {
+                                               const float k = MP_temp_table[v.lw.of(s)];
+                                               return MP_float3{std::min(1.0f, (float)s[0] * k * kInv65535),
+                                                                std::min(1.0f, (float)s[1] * k * kInv65535),
+                                                                std::min(1.0f, (float)s[2] * k * kInv65535)};
+                                           });
 }
 
 int MP_calcPixelPosterize(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
@@ -295,7 +295,7 @@ int MP_calcPixelPosterize(int W, int H, uint16_t *src, uint16_t *dst, int, int, 
                          mppaint::LumWeights(params)};
     tp.vars = &Post;
     MP_RunBlocks(mpart::useFullTask(params, kPosterizeLayer) ? MP_Task_calcPixelPosterize
-                                                            : MP_Task_calcPixelPosterizeReduced,
+                                                             : MP_Task_calcPixelPosterizeReduced,
                  tp, H, 4);
     return 0;
 }

@@ -107,10 +107,9 @@ void MP_Task_calcPixelHatching(TaskFuncParams tp)
 void MP_TaskLayer_calcPixelHatching(TaskFuncParams tp)
 {
     const HatchVars &v = *(const HatchVars *)tp.vars;
-    MP_FullTaskRect<MP_Outside::RoundTrip>(tp.params, v.copy, v.pic, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType,
-                                           v.layerOpacity, [&v](int x, int y, MP_float3, const uint16_t *) {
-                                               return mp_pixel01(v.pic + ((size_t)y * v.W + x) * 3);
-                                           });
+    MP_FullTaskRect<MP_Outside::RoundTrip>(
+        tp.params, v.copy, v.pic, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType, v.layerOpacity,
+        [&v](int x, int y, MP_float3, const uint16_t *) { return mp_pixel01(v.pic + ((size_t)y * v.W + x) * 3); });
 }
 
 int MP_calcPixelHatching(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)

@@ -67,10 +67,9 @@ void MP_Task_calcPixelKaleidoskop(TaskFuncParams tp)
 
 void MP_Taskblend_calcPixelKaleidoskop(TaskFuncParams tp)
 {
-    MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, B.src, B.dst, B.W, 0, B.W, tp.y_start, tp.y_end, B.layerType,
-                                         B.layerOpacity, [](int x, int y, MP_float3, const uint16_t *) {
-                                             return mp_pixel01(B.effect + ((size_t)y * B.W + x) * 3);
-                                         });
+    MP_FullTaskRect<MP_Outside::KeepRaw>(
+        tp.params, B.src, B.dst, B.W, 0, B.W, tp.y_start, tp.y_end, B.layerType, B.layerOpacity,
+        [](int x, int y, MP_float3, const uint16_t *) { return mp_pixel01(B.effect + ((size_t)y * B.W + x) * 3); });
 }
 
 int MP_calcPixelKaleidoskop(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params)

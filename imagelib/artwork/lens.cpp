@@ -129,7 +129,10 @@ void reducedRows(const TaskFuncParams &tp, Pixel pixel)
 }
 
 /* A slider cell on its 0..1 range (file values may lie anywhere). */
-inline float slider(const MP_Params *p, int r, int i, float fallback) { return MP_clamp(par(p, r, i, fallback), 0.0f, 1.0f); }
+inline float slider(const MP_Params *p, int r, int i, float fallback)
+{
+    return MP_clamp(par(p, r, i, fallback), 0.0f, 1.0f);
+}
 
 } // namespace
 
@@ -140,12 +143,21 @@ void MP_Task_calcPixelLensCorrectionReduced(TaskFuncParams tp) { reducedRows(tp,
 
 void MP_Task_calcPixelChromaticMove(TaskFuncParams tp)
 {
-    fullRows(tp, [](int x, int y, int v[3]) { chromaPixel(x, y, v); return true; }, false);
+    fullRows(
+        tp,
+        [](int x, int y, int v[3]) {
+            chromaPixel(x, y, v);
+            return true;
+        },
+        false);
 }
 
 void MP_Task_calcPixelChromaticMoveReduced(TaskFuncParams tp)
 {
-    reducedRows(tp, [](int x, int y, int v[3]) { chromaPixel(x, y, v); return true; });
+    reducedRows(tp, [](int x, int y, int v[3]) {
+        chromaPixel(x, y, v);
+        return true;
+    });
 }
 
 int MP_calcPixelLensCorrection(int W, int H, uint16_t *src, uint16_t *dst, int, int dstBpp, MP_Params *params)

@@ -97,8 +97,7 @@ inline float profile(int type, float g)
         const float h = 1.0f - g;
         return h < 0.9f ? h / 0.9f : (h - 0.9f) * -10.0f + 1.0f;
     }
-    case 2:
-        return g * g;
+    case 2: return g * g;
     case 3: {
         const float h = 1.0f - std::sqrt(std::sqrt(g * g * g));
         return h < 0.9f ? h / 0.9f : (h - 0.9f) * -10.0f + 1.0f;
@@ -109,8 +108,7 @@ inline float profile(int type, float g)
             return -1.0f;
         return h < 0.95f ? (h - 0.9f) * 20.0f : (h - 0.95f) * -20.0f + 1.0f;
     }
-    default:
-        return g * g * g * g;
+    default: return g * g * g * g;
     }
 }
 
@@ -182,10 +180,9 @@ int lensKernel(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, MP_Params
 void blendRows(TaskFuncParams tp)
 {
     const LensVars &v = V;
-    MP_FullTaskRect<MP_Outside::RoundTrip>(tp.params, v.copy, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType,
-                                           v.opacity, [&v](int x, int y, MP_float3, const uint16_t *) {
-                                               return mp_pixel01(v.dst + ((size_t)y * v.W + x) * 3);
-                                           });
+    MP_FullTaskRect<MP_Outside::RoundTrip>(
+        tp.params, v.copy, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType, v.opacity,
+        [&v](int x, int y, MP_float3, const uint16_t *) { return mp_pixel01(v.dst + ((size_t)y * v.W + x) * 3); });
 }
 
 } // namespace

@@ -28,7 +28,7 @@ struct BorderVars {
     const uint16_t *tex; /* the turned texture, 16-bit */
     int tw, th;
     int left, right, top, bottom;
-    bool frame; /* the light frame also keeps 0 < u < tw - 1 */
+    bool frame;        /* the light frame also keeps 0 < u < tw - 1 */
     uint16_t *picture; /* the placed texture */
     /* combine */
     float k, hue, sat;
@@ -110,18 +110,18 @@ void combineFull(const TaskFuncParams &tp)
 {
     const BorderVars &v = V;
     const MP_Params *p = tp.params;
-    MP_FullTaskRect<MP_Outside::KeepRaw>(p, v.src, v.out, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType, v.opacity,
-                                         [&v, p](int x, int y, MP_float3 s, const uint16_t *) {
-                                             const MP_float3 r = lit(v, p, (size_t)y * v.W + x, s);
-                                             return MP_float3{std::min(r.x, 1.0f), std::min(r.y, 1.0f),
-                                                              std::min(r.z, 1.0f)};
-                                         });
+    MP_FullTaskRect<MP_Outside::KeepRaw>(
+        p, v.src, v.out, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType, v.opacity,
+        [&v, p](int x, int y, MP_float3 s, const uint16_t *) {
+            const MP_float3 r = lit(v, p, (size_t)y * v.W + x, s);
+            return MP_float3{std::min(r.x, 1.0f), std::min(r.y, 1.0f), std::min(r.z, 1.0f)};
+        });
 }
 
 /* The whole kernel; base 630 for the light frame, 680 for the exposure
  * fault. */
-int lightTexture(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, int base, bool frame,
-                 MP_TaskFunc pre1, MP_TaskFunc place, MP_TaskFunc full, MP_TaskFunc reduced)
+int lightTexture(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, int base, bool frame, MP_TaskFunc pre1,
+                 MP_TaskFunc place, MP_TaskFunc full, MP_TaskFunc reduced)
 {
     MP_LibGuard lock;
     if (W <= 0 || H <= 0 || !src || !dst || !params)
@@ -131,8 +131,7 @@ int lightTexture(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, 
     std::memcpy(geometry, params->p[geoRow], sizeof geometry);
 
     mptexture::TextureView tex;
-    if (!mptexture::getTexture(mptexture::slotFromSlider(base, 9, params->p[0][0]), mptexture::kRGB8, 2, 2, 0, 0,
-                               &tex))
+    if (!mptexture::getTexture(mptexture::slotFromSlider(base, 9, params->p[0][0]), mptexture::kRGB8, 2, 2, 0, 0, &tex))
         return -1;
     const size_t pixels = (size_t)W * (size_t)H;
     uint16_t *result = (uint16_t *)MP_UpdateBuffer(mpart::pictureBytes(W, H, 6));

@@ -19,11 +19,11 @@ struct LightPaintVars {
     const uint16_t *src;
     uint16_t *edges;
     uint16_t *acc;
-    float c;     /* edge threshold */
-    float w;     /* weight of the current glow layer */
-    float f;     /* grey share */
-    float a;     /* glow gain */
-    float beta;  /* share of the source kept */
+    float c;    /* edge threshold */
+    float w;    /* weight of the current glow layer */
+    float f;    /* grey share */
+    float a;    /* glow gain */
+    float beta; /* share of the source kept */
     int layerType;
     float opacity;
 };
@@ -136,8 +136,7 @@ int MP_calcPixelLightPaint(int W, int H, uint16_t *src, uint16_t *dst, int, int,
         V.w = (0.3f - 0.01f * (float)i) * std::pow(psf, 0.85f);
         MP_RunBlocks(MP_TaskAdd_calcPixelLightPaint, TaskParams, H, 0);
         if (i < layers - 1)
-            MP_MT_BlurUnsignedShort3BufferKernelSize(MP_ParamInt(30.0f * psf, 0, 1 << 20), 2, W, H, edges, edges, 6,
-                                                     6);
+            MP_MT_BlurUnsignedShort3BufferKernelSize(MP_ParamInt(30.0f * psf, 0, 1 << 20), 2, W, H, edges, edges, 6, 6);
         C_AddMessage(category, progressstart + (0.25f + 0.5f * (float)(i + 1) / (float)layers) * progressdelta);
     }
 

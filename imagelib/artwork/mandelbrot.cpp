@@ -129,7 +129,7 @@ int MP_calcPixelMandelbrot(int W, int H, uint16_t *src, uint16_t *dst, int, int,
     tp.params = params;
     tp.vars = &MB;
     MP_RunBlocks(mpart::useFullTask(params, kLayerRow) ? MP_Task_calcPixelMandelbrot
-                                                      : MP_Task_calcPixelMandelbrotReduced,
+                                                       : MP_Task_calcPixelMandelbrotReduced,
                  tp, H, 1);
     return 0;
 }

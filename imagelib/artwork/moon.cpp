@@ -131,17 +131,16 @@ void MP_Task_calcPixelMoonGlow(TaskFuncParams tp)
 void MP_Task_calcPixelMoon(TaskFuncParams tp)
 {
     const MoonVars &v = V;
-    MP_FullTaskRect<MP_Outside::KeepRaw>(
-        tp.params, v.src, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType, v.opacity,
-        [&v](int x, int y, MP_float3 s, const uint16_t *) {
-            const uint16_t *m = v.moon + ((size_t)y * v.W + x) * 3;
-            const float ms[3] = {m[0] * kInv65535, m[1] * kInv65535, m[2] * kInv65535};
-            const float ss[3] = {s.x, s.y, s.z};
-            float o[3];
-            for (int c = 0; c < 3; ++c)
-                o[c] = std::min(1.0f, (ms[c] + ss[c]) * v.I + ss[c] * (1.0f - v.I));
-            return MP_float3{o[0], o[1], o[2]};
-        });
+    MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, v.src, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType,
+                                         v.opacity, [&v](int x, int y, MP_float3 s, const uint16_t *) {
+                                             const uint16_t *m = v.moon + ((size_t)y * v.W + x) * 3;
+                                             const float ms[3] = {m[0] * kInv65535, m[1] * kInv65535, m[2] * kInv65535};
+                                             const float ss[3] = {s.x, s.y, s.z};
+                                             float o[3];
+                                             for (int c = 0; c < 3; ++c)
+                                                 o[c] = std::min(1.0f, (ms[c] + ss[c]) * v.I + ss[c] * (1.0f - v.I));
+                                             return MP_float3{o[0], o[1], o[2]};
+                                         });
 }
 
 void MP_Task_calcPixelMoonReduced(TaskFuncParams tp)
@@ -199,8 +198,8 @@ int MP_calcPixelMoon(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Pa
     static const float white[3] = {255.0f, 255.0f, 255.0f}, yellow[3] = {255.0f, 240.0f, 96.0f},
                        red[3] = {255.0f, 96.0f, 32.0f};
     for (int c = 0; c < 3; ++c)
-        V.colour[c] = (u < 1.0f ? white[c] + (yellow[c] - white[c]) * u : yellow[c] + (red[c] - yellow[c]) * (u - 1.0f)) /
-                      255.0f;
+        V.colour[c] =
+            (u < 1.0f ? white[c] + (yellow[c] - white[c]) * u : yellow[c] + (red[c] - yellow[c]) * (u - 1.0f)) / 255.0f;
     const float rg = (6.0f * glow + 1.0f) * r;
     V.gain = 3.0f * glow;
     V.q = 1.5f * (1.0f - 2.0f * std::fabs(phase - 0.5f));
@@ -215,8 +214,8 @@ int MP_calcPixelMoon(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Pa
     V.E = (int)(rg + 1.0f);
     MP_RunRowBands(MP_Task_calcPixelMoonGlow, TaskParams, 2 * V.E);
 
-    MP_RunBlocks(MP_UseFullTask(params, layerRow) ? MP_Task_calcPixelMoon : MP_Task_calcPixelMoonReduced, TaskParams,
-                 H, 8);
+    MP_RunBlocks(MP_UseFullTask(params, layerRow) ? MP_Task_calcPixelMoon : MP_Task_calcPixelMoonReduced, TaskParams, H,
+                 8);
     return 0;
 }
 

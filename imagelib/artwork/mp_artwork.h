@@ -10,8 +10,8 @@ extern "C" {
 #endif
 
 /* The Gaussian aura with a chosen number of blur passes (the kernel uses 4). */
-int MP_calcPixelGaussAura_Calc(int passes, int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
-                               int dstBpp, MP_Params *params);
+int MP_calcPixelGaussAura_Calc(int passes, int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                               MP_Params *params);
 /* The aura for the iterative tone mapping: the blurred picture goes into
  * `blur` (sizex x sizey x 3 values) and the blur's intermediate into
  * `scratch` (sizex x sizey x dstBpp bytes), both the caller's; nothing is
@@ -162,10 +162,9 @@ void remapFullRows(const TaskFuncParams &tp, const RemapFrame &fr, const Map &ma
 template <class Effect>
 void effectFullRect(const MP_Params *params, const RemapFrame &fr, int x0, int x1, int y0, int y1, Effect &&effect)
 {
-    MP_FullTaskRect<MP_Outside::RoundTrip>(params, fr.src, fr.dst, fr.W, x0, x1, y0, y1, fr.layerType,
-                                           fr.layerOpacity, [&effect](int x, int y, MP_float3 s, const uint16_t *) {
-                                               return effect(x, y, s);
-                                           });
+    MP_FullTaskRect<MP_Outside::RoundTrip>(
+        params, fr.src, fr.dst, fr.W, x0, x1, y0, y1, fr.layerType, fr.layerOpacity,
+        [&effect](int x, int y, MP_float3 s, const uint16_t *) { return effect(x, y, s); });
 }
 
 /* Reduced task: the sampler's 16-bit result, or black. */
@@ -213,8 +212,7 @@ void copyResult(uint16_t *dst, const uint16_t *result, int W, int H);
  * progress after every `cadence`-th block, the copy into the destination. */
 template <class Setup>
 int remapKernel(int W, int H, const uint16_t *src, uint16_t *dst, int dstBpp, MP_Params *params, int geoRow,
-                int layerRow, RemapFrame &frame, MP_TaskFunc full, MP_TaskFunc reduced, Setup &&setup,
-                int cadence = 8);
+                int layerRow, RemapFrame &frame, MP_TaskFunc full, MP_TaskFunc reduced, Setup &&setup, int cadence = 8);
 
 /* The centre of a map about a point: W x cell 0 and H x cell 1 of slider
  * row `row`. */
@@ -249,7 +247,7 @@ void runColumnBlocks(MP_TaskFunc fn, TaskFuncParams &tp, int W, int H);
 
 /* The full and the reduced row task of remapping kernel NAME on map MAP of
  * frame FRAME; WRAP: the sampler wraps around the picture. */
-#define MP_REMAP_TASKS(NAME, FRAME, MAP, WRAP)                                                                          \
+#define MP_REMAP_TASKS(NAME, FRAME, MAP, WRAP)                                                                         \
     void MP_Task_calcPixel##NAME(TaskFuncParams tp) { mpart::remapFullRows<WRAP>(tp, FRAME, MAP); }                    \
     void MP_Task_calcPixel##NAME##Reduced(TaskFuncParams tp) { mpart::remapReducedRows<WRAP>(tp, FRAME, MAP); }
 
@@ -257,7 +255,7 @@ void runColumnBlocks(MP_TaskFunc fn, TaskFuncParams &tp, int W, int H);
  * of row MP_ROW_GEO_<NAME>, the layer blend of row LAYERROW, the tasks
  * MP_REMAP_TASKS makes and SETUP(W, H, params) for the kernel's values and
  * tables. */
-#define MP_REMAP_KERNEL(NAME, LAYERROW, FRAME, SETUP)                                                                   \
+#define MP_REMAP_KERNEL(NAME, LAYERROW, FRAME, SETUP)                                                                  \
     int MP_calcPixel##NAME(int W, int H, uint16_t *src, uint16_t *dst, int, int dstBpp, MP_Params *params)             \
     {                                                                                                                  \
         return mpart::remapKernel(W, H, src, dst, dstBpp, params, MP_ROW_GEO_##NAME, LAYERROW, FRAME,                  \

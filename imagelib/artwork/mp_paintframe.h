@@ -39,8 +39,8 @@ struct LumWeights {
     uint32_t r = 0, g = 0, b = 0;
     LumWeights() = default;
     explicit LumWeights(const MP_Params *p)
-        : r((uint32_t)MP_ParamInt(16384.0f * p->lumr, 0, 16384)), g((uint32_t)MP_ParamInt(16384.0f * p->lumg, 0, 16384)),
-          b((uint32_t)MP_ParamInt(16384.0f * p->lumb, 0, 16384))
+        : r((uint32_t)MP_ParamInt(16384.0f * p->lumr, 0, 16384)),
+          g((uint32_t)MP_ParamInt(16384.0f * p->lumg, 0, 16384)), b((uint32_t)MP_ParamInt(16384.0f * p->lumb, 0, 16384))
     {
     }
     /* (R wr + G wg + B wb) >> 14, at most 65535. */

@@ -48,7 +48,8 @@ void MP_pre1Task_calcPixelNeonLight(TaskFuncParams tp)
             const float r = (float)s[0] / 65535.0f + 0.001f, g = (float)s[1] / 65535.0f + 0.001f,
                         b = (float)s[2] / 65535.0f + 0.001f;
             const float len = std::sqrt(r * r + g * g + b * b);
-            const float d = std::max(std::fabs(n.x - r / len), std::max(std::fabs(n.y - g / len), std::fabs(n.z - b / len)));
+            const float d =
+                std::max(std::fabs(n.x - r / len), std::max(std::fabs(n.y - g / len), std::fabs(n.z - b / len)));
             const float t = 0.6f - d;
             short m = 0;
             if (t >= 0.0f) {

@@ -90,13 +90,13 @@ void finalColumns(const TaskFuncParams &tp)
 {
     const OrnamentVars &v = V;
     if (Full) {
-        MP_FullTaskRect<MP_Outside::KeepRaw>(
-            tp.params, v.src, v.dst, v.W, tp.x_start, tp.x_end, 0, v.H, v.layerType, v.opacity,
-            [&v](int x, int y, MP_float3 s, const uint16_t *) {
-                const float b = (float)v.density[(size_t)y * v.W + x] * kInv65535;
-                return MP_float3{s.x * (1.0f - b) + v.colour[0] * b, s.y * (1.0f - b) + v.colour[1] * b,
-                                 s.z * (1.0f - b) + v.colour[2] * b};
-            });
+        MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, v.src, v.dst, v.W, tp.x_start, tp.x_end, 0, v.H, v.layerType,
+                                             v.opacity, [&v](int x, int y, MP_float3 s, const uint16_t *) {
+                                                 const float b = (float)v.density[(size_t)y * v.W + x] * kInv65535;
+                                                 return MP_float3{s.x * (1.0f - b) + v.colour[0] * b,
+                                                                  s.y * (1.0f - b) + v.colour[1] * b,
+                                                                  s.z * (1.0f - b) + v.colour[2] * b};
+                                             });
         return;
     }
     int C[3];
@@ -131,9 +131,9 @@ void MP_TaskDots_calcPixelOrnament(TaskFuncParams tp)
         float Xp = -100000000.0f, Yp = -100000000.0f;
         for (int i = tp.y_start; i < tp.y_end; ++i) {
             const float fi = (float)i;
-            const float X = (v.c00002 * fi + 0.4f * std::sin(fi * w[0]) + 0.2f * std::sin(fi * w[2]) +
-                             0.1f * std::sin(fi * w[4])) *
-                            0.5f * a * (float)v.W;
+            const float X =
+                (v.c00002 * fi + 0.4f * std::sin(fi * w[0]) + 0.2f * std::sin(fi * w[2]) + 0.1f * std::sin(fi * w[4])) *
+                0.5f * a * (float)v.W;
             const float Y = (0.4f * std::sin(fi * w[1]) + 0.2f * std::sin(fi * w[3]) + 0.1f * std::sin(fi * w[5])) *
                             0.25f * a * v.attraction[i] * (float)v.H;
             if (!(std::fabs(X - Xp) > 0.5f || std::fabs(Y - Yp) > 0.5f))
@@ -234,8 +234,8 @@ int MP_calcPixelOrnament(int W, int H, uint16_t *src, uint16_t *dst, int, int, M
     MP_SetLayer(V, params, layerRow);
     for (int k = 0; k < 3; ++k)
         V.colour[k] = MP_clamp(mp_finite_or(params->p[7][2 + k], 1.0f), 0.0f, 1.0f);
-    const MP_TaskFunc task = MP_UseFullTask(params, layerRow) ? MP_Task_calcPixelOrnament
-                                                               : MP_Task_calcPixelOrnament_reduced;
+    const MP_TaskFunc task =
+        MP_UseFullTask(params, layerRow) ? MP_Task_calcPixelOrnament : MP_Task_calcPixelOrnament_reduced;
     // Column stripes: every block and its tasks divide the columns; the last
     // stripe always ends at the last column.
     const int P = MP_ThreadBands();

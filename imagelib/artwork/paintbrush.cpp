@@ -160,10 +160,9 @@ void MP_TaskPre1_calcPixelPaintbrush(TaskFuncParams tp) { strokeColours(tp); }
 void MP_TaskLayer_calcPixelPaintbrush(TaskFuncParams tp)
 {
     const BrushVars &v = *(const BrushVars *)tp.vars;
-    MP_FullTaskRect<MP_Outside::RoundTrip>(tp.params, v.src, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType,
-                                           v.layerOpacity, [&v](int x, int y, MP_float3, const uint16_t *) {
-                                               return mp_pixel01(v.canvas + ((size_t)y * v.W + x) * 3);
-                                           });
+    MP_FullTaskRect<MP_Outside::RoundTrip>(
+        tp.params, v.src, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType, v.layerOpacity,
+        [&v](int x, int y, MP_float3, const uint16_t *) { return mp_pixel01(v.canvas + ((size_t)y * v.W + x) * 3); });
 }
 
 int MP_calcPixelPaintbrush(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params)

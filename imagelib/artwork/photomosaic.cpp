@@ -180,10 +180,9 @@ void MP_Task_calcPixelFotoMosaik(TaskFuncParams tp)
 static void mosaicLayer(TaskFuncParams tp)
 {
     const MosaicVars &v = *(const MosaicVars *)tp.vars;
-    MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, v.src, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType,
-                                         v.layerOpacity, [&v](int x, int y, MP_float3, const uint16_t *) {
-                                             return mp_pixel01(v.out + ((size_t)y * v.W + x) * 3);
-                                         });
+    MP_FullTaskRect<MP_Outside::KeepRaw>(
+        tp.params, v.src, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType, v.layerOpacity,
+        [&v](int x, int y, MP_float3, const uint16_t *) { return mp_pixel01(v.out + ((size_t)y * v.W + x) * 3); });
 }
 
 void MP_TaskLayer_calcPixelFotoMosaik(TaskFuncParams tp) { mosaicLayer(tp); }
@@ -214,8 +213,8 @@ void runMatching(bool report)
     C_WaitTasks();
 }
 
-void setup(int W, int H, const uint16_t *src, uint16_t *out, const uint16_t *tiles, int N, int tw, int th,
-           float toning, MP_Params *params)
+void setup(int W, int H, const uint16_t *src, uint16_t *out, const uint16_t *tiles, int N, int tw, int th, float toning,
+           MP_Params *params)
 {
     V = MosaicVars{};
     V.W = W;
@@ -341,8 +340,8 @@ int MP_calcPixelThemeMosaik(int W, int H, uint16_t *src, uint16_t *dst, int, int
             for (int y = 0; y < ph; ++y)
                 std::memcpy(photo + (size_t)y * pw * 3, px + (((size_t)(r * ph + y)) * sheet.w + (size_t)c * pw) * 3,
                             (size_t)pw * 3 * sizeof(uint16_t));
-            slot = mosaic_createblock(slot, tw, th, pw, ph, (int)stride, 0.0f, 0.0f, 1.0f, 1.0f, photo, scaled, tiles,
-                                      0);
+            slot =
+                mosaic_createblock(slot, tw, th, pw, ph, (int)stride, 0.0f, 0.0f, 1.0f, 1.0f, photo, scaled, tiles, 0);
         }
     setup(W, H, src, out, tiles, slot, tw, th, toning, params);
     runMatching(true);

@@ -51,8 +51,8 @@ void MP_TaskPreSat_calcPixelPointilize(TaskFuncParams tp)
             const uint16_t *s = v.src + i * 3;
             const uint32_t R = s[0], G = s[1], B = s[2];
             const uint32_t hi = std::max(R, std::max(G, B)), lo = std::min(R, std::min(G, B));
-            const uint32_t k = (uint32_t)(((uint64_t)v.wg * G + (uint64_t)v.wr * R + (uint64_t)v.wb * B) >> 15) +
-                               ((hi - lo) >> 1);
+            const uint32_t k =
+                (uint32_t)(((uint64_t)v.wg * G + (uint64_t)v.wr * R + (uint64_t)v.wb * B) >> 15) + ((hi - lo) >> 1);
             v.key[i] = (uint16_t)std::min<uint32_t>(k, 65535u);
         }
 }
@@ -61,8 +61,7 @@ void MP_Task_calcPixelPointilize(TaskFuncParams tp)
 {
     const PointVars &v = *(const PointVars *)tp.vars;
     const int W = v.W, H = v.H, g = v.g;
-    static const int order[9][2] = {{0, 0},  {-1, -1}, {0, -1}, {1, -1}, {-1, 0},
-                                    {1, 0},  {-1, 1},  {0, 1},  {1, 1}};
+    static const int order[9][2] = {{0, 0}, {-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
     for (int y = tp.y_start; y < tp.y_end; ++y)
         for (int x = 0; x < W; ++x) {
             const size_t i = (size_t)y * W + x;
@@ -92,10 +91,9 @@ void MP_Task_calcPixelPointilize(TaskFuncParams tp)
 void MP_Taskblend_calcPixelPointilize(TaskFuncParams tp)
 {
     const PointVars &v = *(const PointVars *)tp.vars;
-    MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, v.src, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType,
-                                         v.layerOpacity, [&v](int x, int y, MP_float3, const uint16_t *) {
-                                             return mp_pixel01(v.effect + ((size_t)y * v.W + x) * 3);
-                                         });
+    MP_FullTaskRect<MP_Outside::KeepRaw>(
+        tp.params, v.src, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType, v.layerOpacity,
+        [&v](int x, int y, MP_float3, const uint16_t *) { return mp_pixel01(v.effect + ((size_t)y * v.W + x) * 3); });
 }
 
 int MP_calcPixelPointilize(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)

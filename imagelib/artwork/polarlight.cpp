@@ -68,9 +68,8 @@ inline Curtain sampleCurtain(const PolarVars &v, float c, float u)
         half = h >> 1;
         step = 12.0f / (float)h;
     }
-    const int t = ly +
-                  (int)((v.dy * std::sin(u * v.fy1) * 0.05f + std::sin(u * v.fy2) * v.dy * 0.03f) * 0.5f * v.e) -
-                  half;
+    const int t =
+        ly + (int)((v.dy * std::sin(u * v.fy1) * 0.05f + std::sin(u * v.fy2) * v.dy * 0.03f) * 0.5f * v.e) - half;
     return Curtain{t, h, step};
 }
 
@@ -131,10 +130,9 @@ void MP_Task_calcPixelPolarLight(TaskFuncParams tp)
 void MP_TaskLayer_calcPixelPolarLight(TaskFuncParams tp)
 {
     const PolarVars &v = V;
-    MP_FullTaskRect<MP_Outside::RoundTrip>(tp.params, v.base, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType,
-                                           v.opacity, [&v](int x, int y, MP_float3, const uint16_t *) {
-                                               return mp_pixel01(v.dst + ((size_t)y * v.W + x) * 3);
-                                           });
+    MP_FullTaskRect<MP_Outside::RoundTrip>(
+        tp.params, v.base, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType, v.opacity,
+        [&v](int x, int y, MP_float3, const uint16_t *) { return mp_pixel01(v.dst + ((size_t)y * v.W + x) * 3); });
 }
 
 int MP_calcPixelPolarLight(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)

@@ -35,12 +35,12 @@ constexpr int kMaxPolygons = 88000;
 
 struct PolyVars {
     int W = 0, H = 0;
-    uint16_t *pic = nullptr;    /* the picture (the destination), read by structure */
-    uint16_t *effect = nullptr; /* the mosaic being built */
-    const int *map = nullptr;   /* polygon number per pixel */
+    uint16_t *pic = nullptr;          /* the picture (the destination), read by structure */
+    uint16_t *effect = nullptr;       /* the mosaic being built */
+    const int *map = nullptr;         /* polygon number per pixel */
     const uint16_t *colour = nullptr; /* mean colour per polygon */
     float structure = 0.0f;
-    int borderK = 16384;  /* weight of the pixel against the border colour, 14 bits */
+    int borderK = 16384; /* weight of the pixel against the border colour, 14 bits */
     int borderRGB[3] = {};
     float lr = 0.0f, lg = 0.0f, lb = 0.0f;
     int layerType = 0;
@@ -100,8 +100,8 @@ void MP_Task_calcPixelPolygonizeBorder(TaskFuncParams tp)
         const int *down = v.map + (size_t)(y < H - 1 ? y + 1 : H - 1) * W;
         for (int x = 0; x < W; ++x) {
             const int p = row[x];
-            const bool edge = up[x] != p || down[x] != p || row[x > 0 ? x - 1 : 0] != p ||
-                              row[x < W - 1 ? x + 1 : W - 1] != p;
+            const bool edge =
+                up[x] != p || down[x] != p || row[x > 0 ? x - 1 : 0] != p || row[x < W - 1 ? x + 1 : W - 1] != p;
             if (!edge)
                 continue;
             uint16_t *e = v.effect + ((size_t)y * W + x) * 3;
@@ -114,10 +114,9 @@ void MP_Task_calcPixelPolygonizeBorder(TaskFuncParams tp)
 void MP_Taskblend_calcPixelPolygonize(TaskFuncParams tp)
 {
     const PolyVars &v = *(const PolyVars *)tp.vars;
-    MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, v.pic, v.pic, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType,
-                                         v.layerOpacity, [&v](int x, int y, MP_float3, const uint16_t *) {
-                                             return mp_pixel01(v.effect + ((size_t)y * v.W + x) * 3);
-                                         });
+    MP_FullTaskRect<MP_Outside::KeepRaw>(
+        tp.params, v.pic, v.pic, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType, v.layerOpacity,
+        [&v](int x, int y, MP_float3, const uint16_t *) { return mp_pixel01(v.effect + ((size_t)y * v.W + x) * 3); });
 }
 
 } // extern "C"

@@ -82,10 +82,9 @@ void MP_Task_calcPixelRain(TaskFuncParams)
 void MP_TaskLayer_calcPixelRain(TaskFuncParams tp)
 {
     const RainVars &v = V;
-    MP_FullTaskRect<MP_Outside::RoundTrip>(tp.params, v.base, v.pic, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType,
-                                           v.opacity, [&v](int x, int y, MP_float3, const uint16_t *) {
-                                               return mp_pixel01(v.pic + ((size_t)y * v.W + x) * 3);
-                                           });
+    MP_FullTaskRect<MP_Outside::RoundTrip>(
+        tp.params, v.base, v.pic, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType, v.opacity,
+        [&v](int x, int y, MP_float3, const uint16_t *) { return mp_pixel01(v.pic + ((size_t)y * v.W + x) * 3); });
 }
 
 int MP_calcPixelRain(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)

@@ -16,11 +16,11 @@
 namespace {
 
 struct RainbowVars : MP_PictureVars {
-    float E;     /* intensity */
-    float R;     /* radius factor */
-    float kin;   /* inner radius factor, the outer one is 2 - kin */
-    float aL;    /* left end of the arc */
-    float q;     /* right-end term: arc end 1 - q, fade start 0.9 - q */
+    float E;   /* intensity */
+    float R;   /* radius factor */
+    float kin; /* inner radius factor, the outer one is 2 - kin */
+    float aL;  /* left end of the arc */
+    float q;   /* right-end term: arc end 1 - q, fade start 0.9 - q */
     float px, py;
     int layerType;
     float opacity;
@@ -31,9 +31,12 @@ TaskFuncParams TaskParams;
 
 /* Spectrum across the band, inner edge (0) to outer edge (22), in 1/256;
  * the 24th entry only closes the interpolation at index 22. */
-const float kRed[24] = {0, 135, 125, 69, 18, 8, 4, 5, 9, 27, 70, 135, 196, 235, 250, 253, 254, 254, 253, 253, 250, 176, 0, 0};
-const float kGreen[24] = {0, 2, 6, 21, 57, 118, 183, 229, 248, 253, 254, 254, 252, 247, 234, 209, 172, 126, 83, 49, 26, 12, 0, 0};
-const float kBlue[24] = {0, 127, 182, 228, 244, 249, 238, 203, 143, 78, 31, 10, 5, 4, 4, 4, 5, 11, 19, 25, 21, 12, 0, 0};
+const float kRed[24] = {0,   135, 125, 69,  18,  8,   4,   5,   9,   27,  70, 135,
+                        196, 235, 250, 253, 254, 254, 253, 253, 250, 176, 0,  0};
+const float kGreen[24] = {0,   2,   6,   21,  57,  118, 183, 229, 248, 253, 254, 254,
+                          252, 247, 234, 209, 172, 126, 83,  49,  26,  12,  0,   0};
+const float kBlue[24] = {0, 127, 182, 228, 244, 249, 238, 203, 143, 78, 31, 10,
+                         5, 4,   4,   4,   5,   11,  19,  25,  21,  12, 0,  0};
 
 /* Per-task geometry of the ring. */
 struct Ring {
@@ -75,7 +78,8 @@ struct Ring {
         else
             u = 0.5f - 0.5f * std::pow(std::max(0.0f, 2.0f * (0.5f - t)), e);
         const float v = 22.0f * u;
-        const int k = std::min(65535, std::max(0, mpart::truncInt((std::fabs(v - 11.0f) * -0.0909091f + 1.0f) * 65535.0f)));
+        const int k =
+            std::min(65535, std::max(0, mpart::truncInt((std::fabs(v - 11.0f) * -0.0909091f + 1.0f) * 65535.0f)));
         float w = MP_temp2_table[k];
         const int i = std::min(22, std::max(0, mpart::truncInt(v)));
         const float f = v - (float)i;
@@ -86,7 +90,8 @@ struct Ring {
             w *= std::pow(std::max(0.0f, (a - aL) * 10.0f), 0.75f);
         if (a > aF)
             w *= std::pow(std::max(0.0f, (a - aF) * -10.0f + 1.0f), 0.75f);
-        const float A = ((std::sin(7.31f * a * mpart::kPi) + std::cos(5.73f * a * mpart::kPi)) * 0.5f * 0.29f + 0.3f) * w;
+        const float A =
+            ((std::sin(7.31f * a * mpart::kPi) + std::cos(5.73f * a * mpart::kPi)) * 0.5f * 0.29f + 0.3f) * w;
         const float ew = E * w;
         out = MP_float3{s.x + ew * (col[0] * (1.0f - A) + 0.5f * A), s.y + ew * (col[1] * (1.0f - A) + 0.5f * A),
                         s.z + ew * (col[2] * (1.0f - A) + 0.5f * A)};
@@ -155,7 +160,8 @@ int MP_calcPixelRegenbogen(int W, int H, uint16_t *src, uint16_t *dst, int, int,
     V.px = MP_clamp(mp_finite_or(params->p[5][0], 0.5f), -4.0f, 5.0f);
     V.py = MP_clamp(mp_finite_or(params->p[5][1], 0.5f), -4.0f, 5.0f);
     MP_SetLayer(V, params, layerRow);
-    MP_RunBlocks(mpart::useFullTask(params, layerRow) ? MP_Task_calcPixelRegenbogen : MP_Task_calcPixelRegenbogenReduced,
+    MP_RunBlocks(mpart::useFullTask(params, layerRow) ? MP_Task_calcPixelRegenbogen
+                                                      : MP_Task_calcPixelRegenbogenReduced,
                  TaskParams, H, 8);
     return 0;
 }

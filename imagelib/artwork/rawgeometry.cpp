@@ -19,11 +19,11 @@ namespace {
 constexpr int kMaxCoordTasks = 64;
 
 struct RAWGeometryVars : MP_PictureVars {
-    float E, K, a;       /* lens: distance term, zoom, raw value */
-    float pv, ph;        /* perspective tilts */
-    float alpha, m;      /* rotation offset, 0.9995 / zoom */
+    float E, K, a;  /* lens: distance term, zoom, raw value */
+    float pv, ph;   /* perspective tilts */
+    float alpha, m; /* rotation offset, 0.9995 / zoom */
     float kt, kl, st, sl;
-    float q, sx, sy;     /* aspect, shift */
+    float q, sx, sy; /* aspect, shift */
     float cx, cy;
     int counters[kMaxCoordTasks];
 };

@@ -92,8 +92,8 @@ inline ReflRow reflectionRow(const ReflectionVars &v, int y, float W, float H)
     const float b = (yf - o) / H;
     const float fade = std::sqrt(b);
     const float w = yf / H * kPi;
-    const float ripple = (sinf(67.73521f * w * v.f) + cosf(v.f * (w * 91.56325f))) * 0.05f * H *
-                         (std::fabs(o - yf) / H) * v.f;
+    const float ripple =
+        (sinf(67.73521f * w * v.f) + cosf(v.f * (w * 91.56325f))) * 0.05f * H * (std::fabs(o - yf) / H) * v.f;
     const float Y = o - (3.0f * b * ripple / H + b) * (v.d + 1.0f) * H;
     r.Y = MP_clamp(mp_finite_or(Y, 0.0f), 0.0f, H - 1.0f);
     r.k = (1.0f - fade) * v.e;
@@ -198,8 +198,8 @@ int MP_calcPixelReflection(int W, int H, uint16_t *src, uint16_t *dst, int, int,
     TaskFuncParams tp = {};
     tp.params = params;
     tp.vars = &Frame;
-    runColumnBlocks(useFullTask(params, 4) ? MP_Task_calcPixelReflection : MP_Task_calcPixelReflectionReduced, tp,
-                    W, H);
+    runColumnBlocks(useFullTask(params, 4) ? MP_Task_calcPixelReflection : MP_Task_calcPixelReflectionReduced, tp, W,
+                    H);
     copyResult(dst, result, W, H);
     return 0;
 }
@@ -260,8 +260,7 @@ int MP_calcPixelUnderWater(int W, int H, uint16_t *src, uint16_t *dst, int, int,
     TaskFuncParams tp = {};
     tp.params = params;
     tp.vars = &UW;
-    MP_RunBlocks(useFullTask(params, 1) ? MP_Task_calcPixelUnderWater : MP_Task_calcPixelUnderWaterReduced, tp, H,
-                 8);
+    MP_RunBlocks(useFullTask(params, 1) ? MP_Task_calcPixelUnderWater : MP_Task_calcPixelUnderWaterReduced, tp, H, 8);
     return 0;
 }
 

@@ -261,12 +261,12 @@ void regionReduced(TaskFuncParams tp)
 void regionFull(TaskFuncParams tp)
 {
     const RegionVars &v = *(const RegionVars *)tp.vars;
-    MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, v.src, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType,
-                                         v.layerOpacity, [&v](int x, int y, MP_float3, const uint16_t *) {
-                                             const double *m = v.mean + (size_t)v.label[(size_t)y * v.W + x] * 3;
-                                             return MP_float3{(float)(m[0] / 65535.0), (float)(m[1] / 65535.0),
-                                                              (float)(m[2] / 65535.0)};
-                                         });
+    MP_FullTaskRect<MP_Outside::KeepRaw>(
+        tp.params, v.src, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType, v.layerOpacity,
+        [&v](int x, int y, MP_float3, const uint16_t *) {
+            const double *m = v.mean + (size_t)v.label[(size_t)y * v.W + x] * 3;
+            return MP_float3{(float)(m[0] / 65535.0), (float)(m[1] / 65535.0), (float)(m[2] / 65535.0)};
+        });
 }
 
 /* Slider value as a depth limit trunc(p^1.2 x 1000 x s^2 + 1), kept within

@@ -42,7 +42,8 @@ inline float reliefLight(const ReliefVars &v, int x, int y, float L0)
         });
     const float gx = ax > 0.0f ? 10.0f * sx / ax : sx;
     const float gy = ay > 0.0f ? 10.0f * sy / ay : sy;
-    const float a = (gx * v.light[0] + gy * v.light[1] + v.light[2]) / (std::sqrt(gx * gx + gy * gy + 1.0f) * v.lightLen);
+    const float a =
+        (gx * v.light[0] + gy * v.light[1] + v.light[2]) / (std::sqrt(gx * gx + gy * gy + 1.0f) * v.lightLen);
     return MP_temp_table[index16(65535.0f * std::fabs(a))];
 }
 
@@ -57,10 +58,7 @@ void greyPlane(TaskFuncParams tp)
         }
 }
 
-void reliefTable(TaskFuncParams tp)
-{
-    reliefCurveRows(tp, ((const ReliefVars *)tp.vars)->exponent);
-}
+void reliefTable(TaskFuncParams tp) { reliefCurveRows(tp, ((const ReliefVars *)tp.vars)->exponent); }
 
 template <bool Foil>
 inline MP_float3 reliefEffect(const ReliefVars &v, int x, int y, float L0, MP_float3 s)
@@ -97,10 +95,10 @@ int reliefKernel(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, 
     ReliefVars &v = V;
     v = ReliefVars{};
     // The slope weights and the window are laid out for offsets up to 50.
-    const int K = std::max(1, MP_ParamInt(50.0f * slider(params, 0, 0, 0.5f) *
-                                              mp_finite_or(params->previewscalingfactor, 1.0f) *
-                                              mp_finite_or(params->unit_kernel_multiplier, 1.0f),
-                                          0, kMaxRelief));
+    const int K =
+        std::max(1, MP_ParamInt(50.0f * slider(params, 0, 0, 0.5f) * mp_finite_or(params->previewscalingfactor, 1.0f) *
+                                    mp_finite_or(params->unit_kernel_multiplier, 1.0f),
+                                0, kMaxRelief));
     if (!v.win.init(W, H, K, 1, params))
         return MP_ERR_MEMORY;
     MP_SetPicture(v, W, H, src, dst);
@@ -148,8 +146,8 @@ void MP_Task_calcPixelPlasticsReduced(TaskFuncParams tp)
 
 int MP_calcPixelWaxPaint(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    return reliefKernel(W, H, src, dst, params, MP_Task_calcPixelWaxPaint, MP_Task_calcPixelWaxPaintReduced_split,
-                        0.5f, 0.4f, 0.4f);
+    return reliefKernel(W, H, src, dst, params, MP_Task_calcPixelWaxPaint, MP_Task_calcPixelWaxPaintReduced_split, 0.5f,
+                        0.4f, 0.4f);
 }
 
 int MP_calcPixelPlastics(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)

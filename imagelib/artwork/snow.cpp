@@ -34,10 +34,9 @@ TaskFuncParams TaskParams;
 void layerRows(const TaskFuncParams &tp)
 {
     const LayerVars &v = L;
-    MP_FullTaskRect<MP_Outside::RoundTrip>(tp.params, v.base, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType,
-                                           v.opacity, [&v](int x, int y, MP_float3, const uint16_t *) {
-                                               return mp_pixel01(v.dst + ((size_t)y * v.W + x) * 3);
-                                           });
+    MP_FullTaskRect<MP_Outside::RoundTrip>(
+        tp.params, v.base, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType, v.opacity,
+        [&v](int x, int y, MP_float3, const uint16_t *) { return mp_pixel01(v.dst + ((size_t)y * v.W + x) * 3); });
 }
 
 inline uint16_t addSat(uint16_t v, long long a)
@@ -47,7 +46,10 @@ inline uint16_t addSat(uint16_t v, long long a)
 }
 
 /* Preview scale as the sprite sizes read it: finite, held to 0..4. */
-inline float previewScale(const MP_Params *p) { return MP_clamp(mp_finite_or(p->previewscalingfactor, 1.0f), 0.0f, 4.0f); }
+inline float previewScale(const MP_Params *p)
+{
+    return MP_clamp(mp_finite_or(p->previewscalingfactor, 1.0f), 0.0f, 4.0f);
+}
 
 /* One coordinate wrapped once by the size; -1 when still outside. */
 inline int wrapOnce(int v, int n)
@@ -125,8 +127,8 @@ inline float spreadPos(int r, float spread, float centre)
 /* One bubble sprite of radius u > 0 at (cx, cy); pixel(d, t) adds texel t
  * to destination pixel d; texRow(y - cy, sy) picks the texture row. */
 template <class TexRow, class Pixel>
-void drawSprite(uint16_t *dst, int W, int H, bool panorama, const uint16_t *tex, int tw, int th, int cx, int cy,
-                int u, TexRow &&texRow, Pixel &&pixel)
+void drawSprite(uint16_t *dst, int W, int H, bool panorama, const uint16_t *tex, int tw, int th, int cx, int cy, int u,
+                TexRow &&texRow, Pixel &&pixel)
 {
     if (u <= 0)
         return; // a bubble of radius 0 has no pixels (and no scale)
@@ -245,12 +247,12 @@ int MP_calcPixelSoapBubbles(int W, int H, uint16_t *src, uint16_t *dst, int, int
             const int u = (int)((float)(r3 % 256) / 256.0f * z * psf * (float)bt.tw * 2.0f);
             const uint16_t *tex = bt.tex[r4 % 6];
             const int top = (bt.th - 1 - bt.th / 2);
-            drawSprite(out, W, H, panorama, tex, bt.tw, bt.th, cx, cy, u,
-                       [top](float v) { return top - (int)v; },
-                       [K](uint16_t *dp, const uint16_t *t) {
-                           for (int c = 0; c < 3; ++c)
-                               dp[c] = addSat(dp[c], ((long long)t[c] * K) >> 14);
-                       });
+            drawSprite(
+                out, W, H, panorama, tex, bt.tw, bt.th, cx, cy, u, [top](float v) { return top - (int)v; },
+                [K](uint16_t *dp, const uint16_t *t) {
+                    for (int c = 0; c < 3; ++c)
+                        dp[c] = addSat(dp[c], ((long long)t[c] * K) >> 14);
+                });
             if (i % 128 == 0)
                 C_AddMessage(category, progressstart + progressdelta * (float)i / (float)n);
         }
@@ -291,15 +293,16 @@ int MP_calcPixelAirBubbles(int W, int H, uint16_t *src, uint16_t *dst, int, int,
             const uint16_t *tex = bt.tex[r[6] % 6];
             const int cx = centre(bx, W), cy = centre(by, H);
             const int mid = bt.th / 2;
-            drawSprite(out, W, H, panorama, tex, bt.tw, bt.th, cx, cy, u, [mid](float v) { return (int)v + mid; },
-                       [K](uint16_t *dp, const uint16_t *t) {
-                           const long long Lb = ((long long)t[0] + 2 * (long long)t[1] + t[2]) >> 2;
-                           if (Lb <= 128)
-                               return;
-                           const long long a = (Lb * K) >> 14;
-                           for (int c = 0; c < 3; ++c)
-                               dp[c] = addSat(dp[c], a);
-                       });
+            drawSprite(
+                out, W, H, panorama, tex, bt.tw, bt.th, cx, cy, u, [mid](float v) { return (int)v + mid; },
+                [K](uint16_t *dp, const uint16_t *t) {
+                    const long long Lb = ((long long)t[0] + 2 * (long long)t[1] + t[2]) >> 2;
+                    if (Lb <= 128)
+                        return;
+                    const long long a = (Lb * K) >> 14;
+                    for (int c = 0; c < 3; ++c)
+                        dp[c] = addSat(dp[c], a);
+                });
             if (i % 256 == 0)
                 C_AddMessage(category, progressstart + progressdelta * (float)i / (float)n);
         }

@@ -58,7 +58,8 @@ MP_float3 softReliefEffect(const SoftReliefVars &v, const MP_Params *p, int x, i
         sx = 40.0f * sx / ax;
     if (ay > 0.0f)
         sy = 40.0f * sy / ay;
-    const float a = (sx * v.light[0] + sy * v.light[1] + v.light[2]) / (std::sqrt(sx * sx + sy * sy + 1.0f) * v.lightLen);
+    const float a =
+        (sx * v.light[0] + sy * v.light[1] + v.light[2]) / (std::sqrt(sx * sx + sy * sy + 1.0f) * v.lightLen);
     const float k = MP_temp_table[index16(std::fabs(65535.0f * a))];
     const MP_float3 z{c.x * k, c.y * k, c.z * k};
     const float e = v.e;
@@ -82,8 +83,7 @@ void MP_TaskPre3_calcPixelSoftRelief(TaskFuncParams tp)
         for (int x = 0; x < v.W; ++x) {
             const size_t i = (size_t)y * v.W + x;
             const uint16_t *s = v.src + 3 * i;
-            const uint64_t l =
-                ((uint64_t)v.lw.g * s[1] + (uint64_t)v.lw.r * s[0] + (uint64_t)v.lw.b * s[2]) >> 15;
+            const uint64_t l = ((uint64_t)v.lw.g * s[1] + (uint64_t)v.lw.r * s[0] + (uint64_t)v.lw.b * s[2]) >> 15;
             v.plane[i] = (short)std::min<uint64_t>(l, 32767u);
         }
 }
@@ -107,10 +107,9 @@ void MP_Task_calcPixelSoftRelief(TaskFuncParams tp)
 {
     const SoftReliefVars &v = *(const SoftReliefVars *)tp.vars;
     const MP_Params *p = tp.params;
-    MP_FullTaskRect<MP_Outside::RoundTrip>(p, v.src, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType,
-                                           v.layerOpacity, [&](int x, int y, MP_float3 s, const uint16_t *) {
-                                               return softReliefEffect(v, p, x, y, s);
-                                           });
+    MP_FullTaskRect<MP_Outside::RoundTrip>(
+        p, v.src, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType, v.layerOpacity,
+        [&](int x, int y, MP_float3 s, const uint16_t *) { return softReliefEffect(v, p, x, y, s); });
 }
 
 void MP_Task_calcPixelSoftReliefReduced(TaskFuncParams tp)
@@ -152,8 +151,8 @@ int MP_calcPixelSoftRelief(int W, int H, uint16_t *src, uint16_t *dst, int, int,
     v.field = field;
     v.lw = LumWeights(params);
     v.exponent = 0.001f + 1.5f * slider(params, 1, 0, 0.75f);
-    const int k = MP_ParamInt((float)std::max(W, H) * (0.001f + 0.05f * slider(params, 2, 0, 0.35f)) * 0.5f, 0,
-                              1 << 20);
+    const int k =
+        MP_ParamInt((float)std::max(W, H) * (0.001f + 0.05f * slider(params, 2, 0, 0.35f)) * 0.5f, 0, 1 << 20);
     v.e = slider(params, 3, 0, 0.5f);
     v.setLight(0.95f * (slider(params, 4, 0, 0.4f) - 0.5f), 0.95f * (slider(params, 4, 1, 0.4f) - 0.5f));
     v.tone = MP_float3{slider(params, 5, 2, 0.47f), slider(params, 5, 3, 0.33f), slider(params, 5, 4, 0.16f)};
@@ -181,8 +180,8 @@ int MP_calcPixelSoftRelief(int W, int H, uint16_t *src, uint16_t *dst, int, int,
     }
     MP_RunTableBands(MP_TaskPre1_calcPixelSoftRelief, tp);
     MP_RunBlocks(MP_UseFullTask(params, MP_ROW_LAYER_SoftRelief) ? MP_Task_calcPixelSoftRelief
-                 : MP_Task_calcPixelSoftReliefReduced, tp, H,
-                 1);
+                                                                 : MP_Task_calcPixelSoftReliefReduced,
+                 tp, H, 1);
     v.win.release();
     std::free(plane);
     return 0;

@@ -119,9 +119,8 @@ void MP_Task_calcPixelStars(TaskFuncParams tp)
 {
     const StarsVars &v = V;
     const Sky sky(v);
-    MP_FullTaskRows(tp, v.src, v.dst, v.W, v.layerType, v.opacity, [&](int x, int y, MP_float3 s) {
-        return sky.mix(y, s, v.layer + ((size_t)y * v.W + x) * 3);
-    });
+    MP_FullTaskRows(tp, v.src, v.dst, v.W, v.layerType, v.opacity,
+                    [&](int x, int y, MP_float3 s) { return sky.mix(y, s, v.layer + ((size_t)y * v.W + x) * 3); });
 }
 
 /* The star layer of a W x H picture with density p0, size p1 and preview

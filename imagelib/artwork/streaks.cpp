@@ -31,31 +31,31 @@ constexpr int kReliefMax = 50; /* the relief rows hold offsets -50..50 */
 struct StreakVars {
     Kind kind;
     int W, H;
-    int R;                 /* gradient radius */
-    const uint16_t *src;   /* caller's source */
+    int R;               /* gradient radius */
+    const uint16_t *src; /* caller's source */
     uint16_t *dst;
-    const uint16_t *base;  /* local-contrast-reduced copy */
+    const uint16_t *base; /* local-contrast-reduced copy */
     float *grey;
-    uint16_t *grad;        /* words: horizontal, contrast, vertical */
-    float *acc;            /* glow (3 per pixel) or density (1 per pixel) */
-    const short *rnd;      /* Kirlian's random field */
-    const float *field;    /* smoke field: fx, fy, tx, ty */
+    uint16_t *grad;     /* words: horizontal, contrast, vertical */
+    float *acc;         /* glow (3 per pixel) or density (1 per pixel) */
+    const short *rnd;   /* Kirlian's random field */
+    const float *field; /* smoke field: fx, fy, tx, ty */
     short lx[2 * MP_MAX_KERNEL_HEIGHT + 1];
     float lumr, lumg, lumb;
     int wr, wg, wb;
-    float g, h;            /* start weight, decay per step */
-    int m;                 /* step cap */
-    float bs, e, u;        /* Kirlian: basis, cohesion, unrest */
-    float pull;            /* fire / smoke gradient pull */
+    float g, h;     /* start weight, decay per step */
+    int m;          /* step cap */
+    float bs, e, u; /* Kirlian: basis, cohesion, unrest */
+    float pull;     /* fire / smoke gradient pull */
     float wind;
     float colour[3];
-    float factor;          /* merge strength */
+    float factor; /* merge strength */
     const uint16_t *mergeSrc;
     int layerType;
     float opacity;
-    bool fixed;            /* fixed-point walks */
-    int L;                 /* averaging walks: step budget */
-    float c;               /* averaging walks: cohesion */
+    bool fixed; /* fixed-point walks */
+    int L;      /* averaging walks: step budget */
+    float c;    /* averaging walks: cohesion */
     MP_Params *params;
 };
 
@@ -252,7 +252,8 @@ inline void columnSeeds(const TaskFuncParams &tp, int xstep, float floor, Seed &
             const float o = geometry ? mp_geometry_opacity(x, y, v.params) : 1.0f;
             float len;
             int n;
-            if (streakLength(v, w, floor, [&](float d) { return d * s4 * (float)W * o; }, len, n))
+            if (streakLength(
+                    v, w, floor, [&](float d) { return d * s4 * (float)W * o; }, len, n))
                 seed(x, y, w, len, n);
         }
 }
@@ -334,7 +335,8 @@ void MP_Task_calcPixelKirlianStreaks(TaskFuncParams tp)
             const uint16_t *w = v.grad + si * 3;
             float len;
             int n;
-            if (!streakLength(v, w, 0.005f, [&](float d) { return d * s * 5000.0f; }, len, n))
+            if (!streakLength(
+                    v, w, 0.005f, [&](float d) { return d * s * 5000.0f; }, len, n))
                 continue;
             float vx = ((float)w[0] / 65535.0f - 0.5f) * v.bs * 2.0f;
             float vy = ((float)w[2] / 65535.0f - 0.5f) * v.bs * 2.0f;
@@ -455,15 +457,15 @@ void MP_Task_calcPixelKirlianMergeAdditiveReduced(TaskFuncParams tp)
 void MP_Task_calcPixelKirlianMergeAdditive(TaskFuncParams tp)
 {
     const StreakVars &v = V;
-    MP_FullTaskRect<MP_Outside::KeepRaw>(
-        tp.params, v.src, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType, v.opacity,
-        [&v](int x, int y, MP_float3, const uint16_t *) {
-            const size_t i = ((size_t)y * v.W + x) * 3;
-            float e[3];
-            for (int c = 0; c < 3; ++c)
-                e[c] = std::min(1.0f, (float)v.base[i + c] / 65535.0f * v.factor + v.acc[i + c]);
-            return MP_float3{e[0], e[1], e[2]};
-        });
+    MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, v.src, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType,
+                                         v.opacity, [&v](int x, int y, MP_float3, const uint16_t *) {
+                                             const size_t i = ((size_t)y * v.W + x) * 3;
+                                             float e[3];
+                                             for (int c = 0; c < 3; ++c)
+                                                 e[c] = std::min(1.0f, (float)v.base[i + c] / 65535.0f * v.factor +
+                                                                           v.acc[i + c]);
+                                             return MP_float3{e[0], e[1], e[2]};
+                                         });
 }
 
 inline MP_float3 alphaEffect(const StreakVars &v, size_t px, MP_float3 s)
@@ -476,7 +478,8 @@ inline MP_float3 alphaEffect(const StreakVars &v, size_t px, MP_float3 s)
 void MP_Task_calcPixelKirlianMergeAlphaReduced(TaskFuncParams tp)
 {
     const StreakVars &v = V;
-    eachPixel(tp, v.W, [&v](size_t px) { mp_put01(v.dst + px * 3, alphaEffect(v, px, mp_pixel01(v.mergeSrc + px * 3))); });
+    eachPixel(tp, v.W,
+              [&v](size_t px) { mp_put01(v.dst + px * 3, alphaEffect(v, px, mp_pixel01(v.mergeSrc + px * 3))); });
 }
 
 void MP_Task_calcPixelKirlianMergeAlpha(TaskFuncParams tp)
@@ -492,18 +495,17 @@ void MP_Task_calcPixelKirlianMergeDarkenReduced(TaskFuncParams tp)
 {
     const StreakVars &v = V;
     eachPixel(tp, v.W, [&v](size_t px) {
-            float a = 1.0f - std::sqrt(std::max(0.0f, 3.0f * v.acc[px]));
-            float cover;
-            if (a < 0.0f) {
-                a = 0.0f;
-                cover = 1.0f;
-            } else {
-                cover = 1.0f - a;
-            }
-            const MP_float3 s = mp_pixel01(v.src + px * 3);
-            const MP_float3 e{s.x * a + v.colour[0] * cover, s.y * a + v.colour[1] * cover,
-                              s.z * a + v.colour[2] * cover};
-            mp_put01(v.dst + px * 3, mp_layer_method_opacity(v.layerType, s, e, v.opacity));
+        float a = 1.0f - std::sqrt(std::max(0.0f, 3.0f * v.acc[px]));
+        float cover;
+        if (a < 0.0f) {
+            a = 0.0f;
+            cover = 1.0f;
+        } else {
+            cover = 1.0f - a;
+        }
+        const MP_float3 s = mp_pixel01(v.src + px * 3);
+        const MP_float3 e{s.x * a + v.colour[0] * cover, s.y * a + v.colour[1] * cover, s.z * a + v.colour[2] * cover};
+        mp_put01(v.dst + px * 3, mp_layer_method_opacity(v.layerType, s, e, v.opacity));
     });
 }
 
@@ -529,10 +531,9 @@ void MP_Task_calcPixelSoftKirlianMergeReduced(TaskFuncParams tp)
 void MP_Task_calcPixelFluidKirlianMergeReduced(TaskFuncParams tp)
 {
     const StreakVars &v = V;
-    MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, v.src, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType,
-                                         v.opacity, [&v](int x, int y, MP_float3, const uint16_t *) {
-                                             return averagedColour(v, (size_t)y * v.W + x);
-                                         });
+    MP_FullTaskRect<MP_Outside::KeepRaw>(
+        tp.params, v.src, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType, v.opacity,
+        [&v](int x, int y, MP_float3, const uint16_t *) { return averagedColour(v, (size_t)y * v.W + x); });
 }
 
 } // extern "C"
@@ -804,16 +805,15 @@ int streakKernel(Kind kind, int W, int H, uint16_t *src, uint16_t *dst, int srcB
 
 /* An entry point: the library lock, an empty picture or a missing argument
  * does nothing, then the call. */
-#define MP_STREAK_ENTRY(name, call)                                                                 \
-    extern "C" int name(int W, int H, uint16_t *src, uint16_t *dst, int bppIn, int bppOut,              \
-                        MP_Params *params)                                                         \
-    {                                                                                              \
-        (void)bppIn;                                                                               \
-        (void)bppOut;                                                                              \
-        MP_LibGuard lock;                                                                          \
-        if (W <= 0 || H <= 0 || !src || !dst || !params)                                           \
-            return 0;                                                                              \
-        return call;                                                                               \
+#define MP_STREAK_ENTRY(name, call)                                                                                    \
+    extern "C" int name(int W, int H, uint16_t *src, uint16_t *dst, int bppIn, int bppOut, MP_Params *params)          \
+    {                                                                                                                  \
+        (void)bppIn;                                                                                                   \
+        (void)bppOut;                                                                                                  \
+        MP_LibGuard lock;                                                                                              \
+        if (W <= 0 || H <= 0 || !src || !dst || !params)                                                               \
+            return 0;                                                                                                  \
+        return call;                                                                                                   \
     }
 
 MP_STREAK_ENTRY(MP_calcPixelKirlian, streakKernel(Kind::Kirlian, W, H, src, dst, bppIn, bppOut, params))

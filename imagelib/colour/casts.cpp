@@ -55,8 +55,8 @@ void MP_TaskPre_powerTables(TaskFuncParams tp)
 
 /* The kernel's common steps: prepare the geometry, fill the frame fields,
  * choose the task and run the row pass. */
-int runPoint(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, int geoRow, int layerRow,
-             MP_TaskFunc full, MP_TaskFunc reduced, int cadence)
+int runPoint(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, int geoRow, int layerRow, MP_TaskFunc full,
+             MP_TaskFunc reduced, int cadence)
 {
     MP_calcPrepareGeometry(W, H, geoRow, params);
     MP_SetFrame(V, W, H, src, dst, params, layerRow);
@@ -118,7 +118,8 @@ inline MP_float3 filterEffect(MP_float3 c, float one)
         mean = 0.001f;
     const float q = L / mean * V.colourkeep;
     const float t = (1.0f - V.colourkeep) * L;
-    return MP_float3{mp_clampf(c.x * q + t, 0.0f, one), mp_clampf(c.y * q + t, 0.0f, one), mp_clampf(c.z * q + t, 0.0f, one)};
+    return MP_float3{mp_clampf(c.x * q + t, 0.0f, one), mp_clampf(c.y * q + t, 0.0f, one),
+                     mp_clampf(c.z * q + t, 0.0f, one)};
 }
 
 inline MP_float3 exchangeEffect(MP_float3 c)
@@ -145,8 +146,9 @@ inline MP_float3 mixEffect(const MP_Params *p, MP_float3 c)
 
 void MP_Task_calcPixelColorTint(TaskFuncParams tp)
 {
-    MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, V.src, V.dst, V.W, 0, V.W, tp.y_start, tp.y_end, V.layerType, V.layerOpacity,
-             [&](int, int, MP_float3 s, const uint16_t *) { return tintEffect(tp.params, s); });
+    MP_FullTaskRect<MP_Outside::KeepRaw>(
+        tp.params, V.src, V.dst, V.W, 0, V.W, tp.y_start, tp.y_end, V.layerType, V.layerOpacity,
+        [&](int, int, MP_float3 s, const uint16_t *) { return tintEffect(tp.params, s); });
 }
 
 void MP_Task_calcPixelColorTintReduced(TaskFuncParams tp)
@@ -164,8 +166,9 @@ void MP_Task_calcPixelColorTintReduced(TaskFuncParams tp)
 
 void MP_Task_calcPixelColorTemperature(TaskFuncParams tp)
 {
-    MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, V.src, V.dst, V.W, 0, V.W, tp.y_start, tp.y_end, V.layerType, V.layerOpacity,
-             [&](int, int, MP_float3 s, const uint16_t *raw) { return temperatureEffect(tp.params, s, raw); });
+    MP_FullTaskRect<MP_Outside::KeepRaw>(
+        tp.params, V.src, V.dst, V.W, 0, V.W, tp.y_start, tp.y_end, V.layerType, V.layerOpacity,
+        [&](int, int, MP_float3 s, const uint16_t *raw) { return temperatureEffect(tp.params, s, raw); });
 }
 
 void MP_Task_calcPixelColorTemperatureReduced(TaskFuncParams tp)
@@ -181,8 +184,10 @@ void MP_Task_calcPixelWhitebalance(TaskFuncParams tp)
 {
     float kr, kg, kb;
     whitebalanceGains(1.0f / 3.0f, kr, kg, kb);
-    MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, V.src, V.dst, V.W, 0, V.W, tp.y_start, tp.y_end, V.layerType, V.layerOpacity,
-             [&](int, int, MP_float3 s, const uint16_t *) { return MP_float3{s.x * kr, s.y * kg, s.z * kb}; });
+    MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, V.src, V.dst, V.W, 0, V.W, tp.y_start, tp.y_end, V.layerType,
+                                         V.layerOpacity, [&](int, int, MP_float3 s, const uint16_t *) {
+                                             return MP_float3{s.x * kr, s.y * kg, s.z * kb};
+                                         });
 }
 
 void MP_Task_calcPixelWhitebalanceReduced(TaskFuncParams tp)
@@ -199,9 +204,11 @@ void MP_Task_calcPixelWhitebalanceReduced(TaskFuncParams tp)
 
 void MP_Task_calcPixelColorBalance(TaskFuncParams tp)
 {
-    MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, V.src, V.dst, V.W, 0, V.W, tp.y_start, tp.y_end, V.layerType, V.layerOpacity, [](int, int, MP_float3, const uint16_t *raw) {
-        return MP_float3{MP_temp_table[raw[0]], MP_temp2_table[raw[1]], MP_temp3_table[raw[2]]};
-    });
+    MP_FullTaskRect<MP_Outside::KeepRaw>(
+        tp.params, V.src, V.dst, V.W, 0, V.W, tp.y_start, tp.y_end, V.layerType, V.layerOpacity,
+        [](int, int, MP_float3, const uint16_t *raw) {
+            return MP_float3{MP_temp_table[raw[0]], MP_temp2_table[raw[1]], MP_temp3_table[raw[2]]};
+        });
 }
 
 void MP_Task_calcPixelColorBalanceReduced(TaskFuncParams tp)
@@ -216,8 +223,9 @@ void MP_Task_calcPixelColorBalanceReduced(TaskFuncParams tp)
 
 void MP_Task_calcPixelColorFilter(TaskFuncParams tp)
 {
-    MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, V.src, V.dst, V.W, 0, V.W, tp.y_start, tp.y_end, V.layerType, V.layerOpacity,
-             [](int, int, MP_float3 s, const uint16_t *) { return filterEffect(s, 1.0f); });
+    MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, V.src, V.dst, V.W, 0, V.W, tp.y_start, tp.y_end, V.layerType,
+                                         V.layerOpacity,
+                                         [](int, int, MP_float3 s, const uint16_t *) { return filterEffect(s, 1.0f); });
 }
 
 void MP_Task_calcPixelColorFilterReduced(TaskFuncParams tp)
@@ -232,8 +240,9 @@ void MP_Task_calcPixelColorFilterReduced(TaskFuncParams tp)
 
 void MP_Task_calcPixelColorExchange(TaskFuncParams tp)
 {
-    MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, V.src, V.dst, V.W, 0, V.W, tp.y_start, tp.y_end, V.layerType, V.layerOpacity,
-             [](int, int, MP_float3 s, const uint16_t *) { return exchangeEffect(s); });
+    MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, V.src, V.dst, V.W, 0, V.W, tp.y_start, tp.y_end, V.layerType,
+                                         V.layerOpacity,
+                                         [](int, int, MP_float3 s, const uint16_t *) { return exchangeEffect(s); });
 }
 
 void MP_Task_calcPixelColorExchangeReduced(TaskFuncParams tp)
@@ -248,8 +257,9 @@ void MP_Task_calcPixelColorExchangeReduced(TaskFuncParams tp)
 
 void MP_Task_calcPixelColorMix(TaskFuncParams tp)
 {
-    MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, V.src, V.dst, V.W, 0, V.W, tp.y_start, tp.y_end, V.layerType, V.layerOpacity,
-             [&](int, int, MP_float3 s, const uint16_t *) { return mixEffect(tp.params, s); });
+    MP_FullTaskRect<MP_Outside::KeepRaw>(
+        tp.params, V.src, V.dst, V.W, 0, V.W, tp.y_start, tp.y_end, V.layerType, V.layerOpacity,
+        [&](int, int, MP_float3 s, const uint16_t *) { return mixEffect(tp.params, s); });
 }
 
 void MP_Task_calcPixelColorMixReduced(TaskFuncParams tp)

@@ -30,8 +30,8 @@ using namespace mpcolour;
 
 struct AberrationVars {
     int W, H;
-    int kernelsize;    /* window half height o */
-    int M;             /* widest row half width the window reads */
+    int kernelsize; /* window half height o */
+    int M;          /* widest row half width the window reads */
     float kernelfactor;
     float caamount;
     const uint16_t *source;
@@ -122,13 +122,14 @@ inline bool interior(int x) { return x >= A.M && x + A.M <= A.W - 1; }
 
 void MP_Task_calcPixelChromaticAberration(TaskFuncParams tp)
 {
-    MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, A.source, A.dest, A.W, 0, A.W, tp.y_start, tp.y_end, A.layerType, A.layerOpacity,
-             [](int x, int y, MP_float3 s, const uint16_t *) {
-                 const int c0[3] = {(int)(65535.0f * s.x), (int)(65535.0f * s.y), (int)(65535.0f * s.z)};
-                 const float a = aberrationAmount(x, y, c0, !interior(x));
-                 const float l = (float)A.lumbuffer[(size_t)y * A.W + x] * kInv65535 * a;
-                 return MP_float3{s.x * (1.0f - a) + l, s.y * (1.0f - a) + l, s.z * (1.0f - a) + l};
-             });
+    MP_FullTaskRect<MP_Outside::KeepRaw>(
+        tp.params, A.source, A.dest, A.W, 0, A.W, tp.y_start, tp.y_end, A.layerType, A.layerOpacity,
+        [](int x, int y, MP_float3 s, const uint16_t *) {
+            const int c0[3] = {(int)(65535.0f * s.x), (int)(65535.0f * s.y), (int)(65535.0f * s.z)};
+            const float a = aberrationAmount(x, y, c0, !interior(x));
+            const float l = (float)A.lumbuffer[(size_t)y * A.W + x] * kInv65535 * a;
+            return MP_float3{s.x * (1.0f - a) + l, s.y * (1.0f - a) + l, s.z * (1.0f - a) + l};
+        });
 }
 
 /* The reduced task in three column segments: the borders cut (or wrap) the
@@ -196,8 +197,9 @@ inline MP_float3 zoomPixel(int x, int y)
 
 void MP_Task_calcPixelChromaticZoom(TaskFuncParams tp)
 {
-    MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, Z.source, Z.dest, Z.W, 0, Z.W, tp.y_start, tp.y_end, Z.layerType, Z.layerOpacity,
-             [](int x, int y, MP_float3, const uint16_t *) { return zoomPixel(x, y); });
+    MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, Z.source, Z.dest, Z.W, 0, Z.W, tp.y_start, tp.y_end, Z.layerType,
+                                         Z.layerOpacity,
+                                         [](int x, int y, MP_float3, const uint16_t *) { return zoomPixel(x, y); });
 }
 
 void MP_Task_calcPixelChromaticZoomReduced(TaskFuncParams tp)
@@ -227,8 +229,7 @@ inline float zoomCoefficient(float p)
 
 extern "C" {
 
-int MP_calcPixelChromaticAberration(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int,
-                                    MP_Params *params)
+int MP_calcPixelChromaticAberration(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
     MP_KERNEL_ENTRY(sizex, sizey);
     const int e = MP_ParamInt((float)MP_MAX_CA_KERNELSIZE * params->p[0][0] * params->previewscalingfactor *
@@ -318,7 +319,7 @@ int MP_calcPixelChromaticZoom(int sizex, int sizey, uint16_t *src, uint16_t *dst
     MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_ChromaticZoom, params);
     TaskParamsZ = MP_TaskOf(params, &Z);
     MP_RunBlocks(MP_UseFullTask(params, MP_ROW_LAYER_ChromaticZoom) ? MP_Task_calcPixelChromaticZoom
-                                                                     : MP_Task_calcPixelChromaticZoomReduced,
+                                                                    : MP_Task_calcPixelChromaticZoomReduced,
                  TaskParamsZ, sizey, 8);
     std::memcpy(dst, result, bytes);
     return 0;

@@ -19,12 +19,12 @@ namespace {
 using namespace mpcolour;
 
 struct CurveVars : MP_FrameLumVars {
-    float e[3], k[3];      /* sigmoid exponents and steepnesses */
-    const float *gains;    /* gradation: three runs of 65536 gains */
-    float tone[3];         /* sepia tone factors, tilt colour */
-    float width, amount;   /* tilt: "Breite", "Intensität"; blend amount */
+    float e[3], k[3];    /* sigmoid exponents and steepnesses */
+    const float *gains;  /* gradation: three runs of 65536 gains */
+    float tone[3];       /* sepia tone factors, tilt colour */
+    float width, amount; /* tilt: "Breite", "Intensität"; blend amount */
     float x1, y1, dx, dy, inv;
-    float threshold;       /* red eyes */
+    float threshold; /* red eyes */
 };
 
 CurveVars V;
@@ -89,9 +89,8 @@ void MP_Task_calcPixelSigmoidColor(TaskFuncParams tp)
 
 void MP_Task_calcPixelSigmoidColorReduced(TaskFuncParams tp)
 {
-    MP_ReducedTaskRows(tp, V.src, V.dst, V.W, [](const uint16_t *s, uint16_t *d) {
-        mp_put01(d, sigmoidEffect(mp_pixel01(s)));
-    });
+    MP_ReducedTaskRows(tp, V.src, V.dst, V.W,
+                       [](const uint16_t *s, uint16_t *d) { mp_put01(d, sigmoidEffect(mp_pixel01(s))); });
 }
 
 /* ---- user curves as luminance-dependent gains ---- */
@@ -321,9 +320,8 @@ int MP_calcPixelGammaColor(int sizex, int sizey, uint16_t *src, uint16_t *dst, i
     for (int c = 0; c < 3; ++c)
         V.e[c] = (1.0f - slider01(params, c)) * 1.99f + 0.005f;
     MP_colourTablePass(MP_TaskPre1_calcPixelGammaColor, nullptr);
-    MP_colourRowPass(params, sizex, sizey, MP_ROW_GEO_GammaColor, MP_ROW_LAYER_GammaColor,
-                     MP_Task_calcPixelGammaColor, MP_Task_calcPixelGammaColorReduced, 8,
-                     &V);
+    MP_colourRowPass(params, sizex, sizey, MP_ROW_GEO_GammaColor, MP_ROW_LAYER_GammaColor, MP_Task_calcPixelGammaColor,
+                     MP_Task_calcPixelGammaColorReduced, 8, &V);
     return 0;
 }
 
@@ -336,8 +334,7 @@ int MP_calcPixelSigmoidColor(int sizex, int sizey, uint16_t *src, uint16_t *dst,
         V.k[c] = 3.0f * slider01(params, 2 * c + 1, 0.0f) + 1.0f;
     }
     MP_colourRowPass(params, sizex, sizey, MP_ROW_GEO_SigmoidColor, MP_ROW_LAYER_SigmoidColor,
-                     MP_Task_calcPixelSigmoidColor, MP_Task_calcPixelSigmoidColorReduced,
-                     8, &V);
+                     MP_Task_calcPixelSigmoidColor, MP_Task_calcPixelSigmoidColorReduced, 8, &V);
     return 0;
 }
 
@@ -370,8 +367,8 @@ int MP_calcPixelSepia(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, i
     for (int k = 0; k < 3; ++k)
         V.tone[k] = c[k] - m + 1.0f;
     MP_colourSplineTable(params, 0, MP_temp_table);
-    MP_colourRowPass(params, sizex, sizey, MP_ROW_GEO_Sepia, MP_ROW_LAYER_Sepia,
-                     MP_Task_calcPixelSepia, MP_Task_calcPixelSepiaReduced, 8, &V);
+    MP_colourRowPass(params, sizex, sizey, MP_ROW_GEO_Sepia, MP_ROW_LAYER_Sepia, MP_Task_calcPixelSepia,
+                     MP_Task_calcPixelSepiaReduced, 8, &V);
     return 0;
 }
 
@@ -379,8 +376,8 @@ int MP_calcPixelNegative(int sizex, int sizey, uint16_t *src, uint16_t *dst, int
 {
     MP_KERNEL_ENTRY(sizex, sizey);
     MP_SetFrame(V, sizex, sizey, src, dst, params, 0);
-    MP_colourRowPass(params, sizex, sizey, MP_ROW_GEO_Negative, MP_ROW_LAYER_Negative,
-                     MP_Task_calcPixelNegative, MP_Task_calcPixelNegativeReduced, 8, &V);
+    MP_colourRowPass(params, sizex, sizey, MP_ROW_GEO_Negative, MP_ROW_LAYER_Negative, MP_Task_calcPixelNegative,
+                     MP_Task_calcPixelNegativeReduced, 8, &V);
     return 0;
 }
 
@@ -399,8 +396,8 @@ int MP_calcPixelTiltColor(int sizex, int sizey, uint16_t *src, uint16_t *dst, in
     V.inv = q > 0.0f ? 1.0f / q : 999.99994f;
     for (int k = 0; k < 3; ++k)
         V.tone[k] = colour01(params, 3, 2 + k);
-    MP_colourRowPass(params, sizex, sizey, MP_ROW_GEO_TiltColor, MP_ROW_LAYER_TiltColor,
-                     MP_Task_calcPixelTiltColor, MP_Task_calcPixelTiltColorReduced, 8, &V);
+    MP_colourRowPass(params, sizex, sizey, MP_ROW_GEO_TiltColor, MP_ROW_LAYER_TiltColor, MP_Task_calcPixelTiltColor,
+                     MP_Task_calcPixelTiltColorReduced, 8, &V);
     return 0;
 }
 
@@ -409,8 +406,8 @@ int MP_calcPixelRedEyes(int sizex, int sizey, uint16_t *src, uint16_t *dst, int,
     MP_KERNEL_ENTRY(sizex, sizey);
     MP_SetFrame(V, sizex, sizey, src, dst, params, 1);
     V.threshold = 5.0f * (1.0f - slider01(params, 0));
-    MP_colourRowPass(params, sizex, sizey, MP_ROW_GEO_RedEyes, MP_ROW_LAYER_RedEyes,
-                     MP_Task_calcPixelRedEyes, MP_Task_calcPixelRedEyesReduced, 8, &V);
+    MP_colourRowPass(params, sizex, sizey, MP_ROW_GEO_RedEyes, MP_ROW_LAYER_RedEyes, MP_Task_calcPixelRedEyes,
+                     MP_Task_calcPixelRedEyesReduced, 8, &V);
     return 0;
 }
 
@@ -421,8 +418,7 @@ int MP_calcPixelOriginalBlend(int sizex, int sizey, uint16_t *src, uint16_t *dst
     V.amount = 2.0f * slider01(params, 0) - 1.0f;
     MP_colourSplineTable(params, 1, MP_temp2_table);
     MP_colourRowPass(params, sizex, sizey, MP_ROW_GEO_OriginalBlend, MP_ROW_LAYER_OriginalBlend,
-                     MP_Task_calcPixelOriginalBlend, MP_Task_calcPixelOriginalBlendReduced,
-                     8, &V);
+                     MP_Task_calcPixelOriginalBlend, MP_Task_calcPixelOriginalBlendReduced, 8, &V);
     return 0;
 }
 

@@ -17,15 +17,15 @@ namespace {
 
 using namespace mpcolour;
 
-const float kLight[25] = {0,    0.08f, 0.15f, 0.3f, 0.55f, 0.7f, 0.8f,  0.86f, 0.92f, 0.95f, 0.98f, 1.01f, 1,
-                          0.98f, 0.95f, 0.91f, 0.86f, 0.8f, 0.7f, 0.55f, 0.3f,  0.15f, 0.08f, 0,     0};
-const float kTemp[25] = {0.25f, 0.25f, 0.26f, 0.28f, 0.32f, 0.38f, 0.43f,  0.42f, 0.41f, 0.38f, 0.36f, 0.3538f, 0.3538f,
+const float kLight[25] = {0,     0.08f, 0.15f, 0.3f,  0.55f, 0.7f, 0.8f,  0.86f, 0.92f, 0.95f, 0.98f, 1.01f, 1,
+                          0.98f, 0.95f, 0.91f, 0.86f, 0.8f,  0.7f, 0.55f, 0.3f,  0.15f, 0.08f, 0,     0};
+const float kTemp[25] = {0.25f, 0.25f, 0.26f, 0.28f, 0.32f, 0.38f, 0.43f, 0.42f, 0.41f, 0.38f, 0.36f, 0.3538f, 0.3538f,
                          0.36f, 0.38f, 0.41f, 0.43f, 0.45f, 0.35f, 0.31f, 0.28f, 0.26f, 0.25f, 0.25f, 0.25f};
 
 struct DayVars : MP_FrameVars {
     float lightexp, meanexp;
-    int fr, fg, fb;     /* light colour factors, 14-bit fixed point */
-    int lr, lg, lb;     /* luminance weights, 14-bit fixed point */
+    int fr, fg, fb; /* light colour factors, 14-bit fixed point */
+    int lr, lg, lb; /* luminance weights, 14-bit fixed point */
     float knots[12];
 };
 

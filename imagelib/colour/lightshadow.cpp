@@ -242,13 +242,11 @@ int MP_calcPixelColorLightShadow(int sizex, int sizey, uint16_t *src, uint16_t *
     c.ns = powf(logf(2.0f), c.ps);
     MP_colourTablePass(MP_TaskPre1_calcPixelColorLightShadow, &c);
     MP_colourRowPass(params, sizex, sizey, MP_ROW_GEO_ColorLightShadow, MP_ROW_LAYER_ColorLightShadow,
-                     MP_Task_calcPixelColorLightShadow,
-                     MP_Task_calcPixelColorLightShadowReduced, 8, &V);
+                     MP_Task_calcPixelColorLightShadow, MP_Task_calcPixelColorLightShadowReduced, 8, &V);
     return 0;
 }
 
-int MP_calcPixelBalanceRGBShadowLight(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int,
-                                      MP_Params *params)
+int MP_calcPixelBalanceRGBShadowLight(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
     MP_KERNEL_ENTRY(sizex, sizey);
     MP_SetFrame(V, sizex, sizey, src, dst, params, 6);
@@ -260,8 +258,7 @@ int MP_calcPixelBalanceRGBShadowLight(int sizex, int sizey, uint16_t *src, uint1
     measureLevels(sizex, sizey, src, a, b);
     MP_colourTablePass(MP_TaskPre1_calcPixelBalanceRGBShadowLight, nullptr);
     MP_colourRowPass(params, sizex, sizey, MP_ROW_GEO_BalanceRGBShadowLight, MP_ROW_LAYER_BalanceRGBShadowLight,
-                     MP_Task_calcPixelBalanceRGBShadowLight,
-                     MP_Task_calcPixelBalanceRGBShadowLight_reduced, 8, &V);
+                     MP_Task_calcPixelBalanceRGBShadowLight, MP_Task_calcPixelBalanceRGBShadowLight_reduced, 8, &V);
     return 0;
 }
 
@@ -280,8 +277,7 @@ int MP_calcPixelManualRGBpoint(int sizex, int sizey, uint16_t *src, uint16_t *ds
         MP_colourTablePass(MP_TaskPre1_calcPixelManualRGBpoint, &ctx);
     }
     MP_colourRowPass(params, sizex, sizey, MP_ROW_GEO_ManualRGBpoint, MP_ROW_LAYER_ManualRGBpoint,
-                     MP_Task_calcPixelManualRGBpoint, MP_Task_calcPixelManualRGBpointReduced,
-                     0, &V);
+                     MP_Task_calcPixelManualRGBpoint, MP_Task_calcPixelManualRGBpointReduced, 0, &V);
     return 0;
 }
 

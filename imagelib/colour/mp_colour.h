@@ -39,10 +39,7 @@ inline unsigned lumIndex(const MP_Params *p, MP_float3 c)
 
 /* A 0..1 value as a 16-bit table index (int)(65535 v), limited to 0..65535
  * (not-a-number gives 0). */
-inline unsigned tidx(float v)
-{
-    return (unsigned)MP_ParamInt(65535.0f * v, 0, 65535);
-}
+inline unsigned tidx(float v) { return (unsigned)MP_ParamInt(65535.0f * v, 0, 65535); }
 
 /* Slider position of row k as a finite 0..1 value (non-finite gives def). */
 inline float slider01(const MP_Params *p, int k, float def = 0.5f)
@@ -141,5 +138,5 @@ void MP_colourLogPowerCurve(float P, float N);
  * full task when the layer mode of layerRow, its opacity or the geometry ask
  * for it, else the reduced one, and runs it in blocks with progress every
  * `cadence` blocks (0: one pass in thread stripes without progress). */
-void MP_colourRowPass(MP_Params *params, int W, int H, int geoRow, int layerRow, MP_TaskFunc full,
-                      MP_TaskFunc reduced, int cadence, void *vars);
+void MP_colourRowPass(MP_Params *params, int W, int H, int geoRow, int layerRow, MP_TaskFunc full, MP_TaskFunc reduced,
+                      int cadence, void *vars);

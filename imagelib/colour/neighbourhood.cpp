@@ -29,9 +29,9 @@ using namespace mpcolour;
 
 struct NbVars {
     int W, H;
-    int R, s;     /* window half size and loop step */
-    int M;        /* widest row half width the window reads */
-    float k;      /* spatial weight factor */
+    int R, s; /* window half size and loop step */
+    int M;    /* widest row half width the window reads */
+    float k;  /* spatial weight factor */
     int panorama;
     int *wrap;
     int hw[2 * MP_MAX_KERNEL_HEIGHT + 1];
@@ -42,10 +42,10 @@ struct NbVars {
     int layerType;
     float layerOpacity;
     unsigned wr, wg, wb;
-    float u;           /* white balance: 0.45 x strength */
-    float t;           /* colour contrast: strength / 7 */
-    float lx, ly, ll;  /* reflector light vector and its length */
-    float cr, cg, cb;  /* reflector colour x K */
+    float u;          /* white balance: 0.45 x strength */
+    float t;          /* colour contrast: strength / 7 */
+    float lx, ly, ll; /* reflector light vector and its length */
+    float cr, cg, cb; /* reflector colour x K */
 };
 
 NbVars V;
@@ -86,17 +86,11 @@ bool setFrame(int W, int H, uint16_t *src, const MP_Params *params, int layerRow
     return true;
 }
 
-void MP_TaskPre2_lum16(TaskFuncParams tp)
-{
-    mp_lum14_rows(tp, V.W, V.source, V.lumbuffer, V.wr, V.wg, V.wb);
-}
+void MP_TaskPre2_lum16(TaskFuncParams tp) { mp_lum14_rows(tp, V.W, V.source, V.lumbuffer, V.wr, V.wg, V.wb); }
 
 /* Spatial weights for the window rows of the band, over every column the
  * window can read. */
-void MP_TaskPre3_weights(TaskFuncParams tp)
-{
-    MP_FillWindowRows(tp.y_start, tp.y_end, V.R, std::max(V.R, V.M), V.k);
-}
+void MP_TaskPre3_weights(TaskFuncParams tp) { MP_FillWindowRows(tp.y_start, tp.y_end, V.R, std::max(V.R, V.M), V.k); }
 
 /* Whether every window column of pixel x lies inside the row. */
 inline bool interior(int x) { return x >= V.M && x + V.M <= V.W - 1; }
@@ -248,12 +242,11 @@ inline MP_float3 colourContrast(int x, int y, MP_float3 c, unsigned Li, float L,
 void MP_Task_calcPixelColorContrast(TaskFuncParams tp)
 {
     const MP_Params *p = tp.params;
-    MP_FullTaskRect<MP_Outside::RoundTrip>(
-        tp.params, V.source, V.dest, V.W, 0, V.W, tp.y_start, tp.y_end, V.layerType, V.layerOpacity,
-        [p](int x, int y, MP_float3 s, const uint16_t *) {
-            const float L = p->lumr * s.x + p->lumg * s.y + p->lumb * s.z;
-            return colourContrast(x, y, s, lumIndex(p, s), L, !interior(x));
-        });
+    MP_FullTaskRect<MP_Outside::RoundTrip>(tp.params, V.source, V.dest, V.W, 0, V.W, tp.y_start, tp.y_end, V.layerType,
+                                           V.layerOpacity, [p](int x, int y, MP_float3 s, const uint16_t *) {
+                                               const float L = p->lumr * s.x + p->lumg * s.y + p->lumb * s.z;
+                                               return colourContrast(x, y, s, lumIndex(p, s), L, !interior(x));
+                                           });
 }
 
 void MP_Task_calcPixelColorContrastReduced_split(TaskFuncParams tp)
@@ -392,8 +385,7 @@ int MP_calcPixelAddReflector(int W, int H, uint16_t *src, uint16_t *dst, int, in
         return 0;
     /* The weight rows hold offsets up to the table's half size, so the
      * window is kept within it. */
-    int R = MP_ParamInt(25.0f * params->previewscalingfactor * params->unit_kernel_multiplier, 0,
-                        MP_MAX_KERNEL_HEIGHT);
+    int R = MP_ParamInt(25.0f * params->previewscalingfactor * params->unit_kernel_multiplier, 0, MP_MAX_KERNEL_HEIGHT);
     float r = (float)R * (float)R;
     if (R < 1) {
         R = 1;
@@ -429,7 +421,7 @@ int MP_calcPixelAddReflector(int W, int H, uint16_t *src, uint16_t *dst, int, in
         localexp[MP_LOCALEXP_SIZE + 500 + j] = std::fabs(a);
     }
     MP_RunBlocks(MP_UseFullTask(params, MP_ROW_LAYER_AddReflector) ? MP_Task_calcPixelAddReflector
-                 : MP_Task_calcPixelAddReflectorReduced_split,
+                                                                   : MP_Task_calcPixelAddReflectorReduced_split,
                  TP, H, 1);
     free(V.wrap);
     V.wrap = nullptr;

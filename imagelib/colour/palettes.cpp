@@ -50,8 +50,8 @@ MP_float3 paletteEffect(const Families &f, MP_float3 c)
     d = MP_float3{d.x / len, d.y / len, d.z / len};
     float T = 0.0f;
     for (int k = 0; k < 8; ++k) {
-        const float s = 1.0f - 0.3333f * (std::fabs(d.x - f.ref[k].x) + std::fabs(d.y - f.ref[k].y) +
-                                          std::fabs(d.z - f.ref[k].z));
+        const float s =
+            1.0f - 0.3333f * (std::fabs(d.x - f.ref[k].x) + std::fabs(d.y - f.ref[k].y) + std::fabs(d.z - f.ref[k].z));
         T += V.hueweights[k] * powf(s, kFamilyExp[k]);
     }
     const float Vv = std::max(c.x, std::max(c.y, c.z));

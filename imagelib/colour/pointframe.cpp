@@ -74,8 +74,8 @@ void MP_colourLogPowerCurve(float P, float N)
     MP_colourTablePass(fillLogPower, &c);
 }
 
-void MP_colourRowPass(MP_Params *params, int W, int H, int geoRow, int layerRow, MP_TaskFunc full,
-                      MP_TaskFunc reduced, int cadence, void *vars)
+void MP_colourRowPass(MP_Params *params, int W, int H, int geoRow, int layerRow, MP_TaskFunc full, MP_TaskFunc reduced,
+                      int cadence, void *vars)
 {
     MP_calcPrepareGeometry(W, H, geoRow, params);
     g_tp = MP_TaskOf(params, vars);

@@ -48,10 +48,9 @@ void finalBlend(TaskFuncParams tp)
 {
     const uint16_t *eff = V.effect;
     const int W = V.W;
-    MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, V.src, V.dst, W, 0, W, tp.y_start, tp.y_end, V.layerType,
-                                         V.layerOpacity, [eff, W](int x, int y, MP_float3, const uint16_t *) {
-                                             return mp_pixel01(eff + ((size_t)y * W + x) * 3);
-                                         });
+    MP_FullTaskRect<MP_Outside::KeepRaw>(
+        tp.params, V.src, V.dst, W, 0, W, tp.y_start, tp.y_end, V.layerType, V.layerOpacity,
+        [eff, W](int x, int y, MP_float3, const uint16_t *) { return mp_pixel01(eff + ((size_t)y * W + x) * 3); });
 }
 
 void MP_Task_calcPixelWeighedRGB(TaskFuncParams tp) { finalBlend(tp); }

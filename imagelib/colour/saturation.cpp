@@ -18,13 +18,13 @@ namespace {
 using namespace mpcolour;
 
 struct SatVars : MP_FrameVars {
-    float dyn;                 /* vibrance: raw slider */
-    float hue, sat, val;       /* HSL offsets (degrees, -1..1, -1..1) */
-    float tol;                 /* AdjustHSL tolerance term */
-    float pick[3];             /* AdjustHSL picked colour */
-    float shift[6];            /* HueShift: degrees per range */
-    float expo[6];             /* HueExpose: exposure per range */
-    float strength;            /* BalanceChroma */
+    float dyn;           /* vibrance: raw slider */
+    float hue, sat, val; /* HSL offsets (degrees, -1..1, -1..1) */
+    float tol;           /* AdjustHSL tolerance term */
+    float pick[3];       /* AdjustHSL picked colour */
+    float shift[6];      /* HueShift: degrees per range */
+    float expo[6];       /* HueExpose: exposure per range */
+    float strength;      /* BalanceChroma */
     int iterations;
 };
 
@@ -399,8 +399,7 @@ int MP_calcPixelColorIntensity(int sizex, int sizey, uint16_t *src, uint16_t *ds
     MP_SetFrame(V, sizex, sizey, src, dst, params, 2);
     intensityTables(params, slider01(params, 0, 0.5625f));
     MP_colourRowPass(params, sizex, sizey, MP_ROW_GEO_ColorIntensity, MP_ROW_LAYER_ColorIntensity,
-                     MP_Task_calcPixelColorIntensity,
-                     MP_Task_calcPixelColorIntensityReduced, 8, &V);
+                     MP_Task_calcPixelColorIntensity, MP_Task_calcPixelColorIntensityReduced, 8, &V);
     return 0;
 }
 
@@ -411,8 +410,7 @@ int MP_calcPixelColorVibrance(int sizex, int sizey, uint16_t *src, uint16_t *dst
     V.dyn = slider01(params, 0);
     intensityTables(params, V.dyn);
     MP_colourRowPass(params, sizex, sizey, MP_ROW_GEO_ColorVibrance, MP_ROW_LAYER_ColorVibrance,
-                     MP_Task_calcPixelColorVibrance, MP_Task_calcPixelColorVibranceReduced,
-                     8, &V);
+                     MP_Task_calcPixelColorVibrance, MP_Task_calcPixelColorVibranceReduced, 8, &V);
     return 0;
 }
 
@@ -422,8 +420,8 @@ int MP_calcPixelHSL(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int
     MP_SetFrame(V, sizex, sizey, src, dst, params, 4);
     setHSLShift(params);
     MP_colourSplineTable(params, 3, MP_temp2_table);
-    MP_colourRowPass(params, sizex, sizey, MP_ROW_GEO_HSL, MP_ROW_LAYER_HSL,
-                     MP_Task_calcPixelHSL, MP_Task_calcPixelHSLReduced, 8, &V);
+    MP_colourRowPass(params, sizex, sizey, MP_ROW_GEO_HSL, MP_ROW_LAYER_HSL, MP_Task_calcPixelHSL,
+                     MP_Task_calcPixelHSLReduced, 8, &V);
     return 0;
 }
 
@@ -435,8 +433,8 @@ int MP_calcPixelAdjustHSL(int sizex, int sizey, uint16_t *src, uint16_t *dst, in
     V.tol = powf(slider01(params, 3), 0.1f) * 0.4f + 0.55f;
     for (int k = 0; k < 3; ++k)
         V.pick[k] = colour01(params, 4, 2 + k, 0.0f);
-    MP_colourRowPass(params, sizex, sizey, MP_ROW_GEO_AdjustHSL, MP_ROW_LAYER_AdjustHSL,
-                     MP_Task_calcPixelAdjustHSL, MP_Task_calcPixelAdjustHSLReduced, 8, &V);
+    MP_colourRowPass(params, sizex, sizey, MP_ROW_GEO_AdjustHSL, MP_ROW_LAYER_AdjustHSL, MP_Task_calcPixelAdjustHSL,
+                     MP_Task_calcPixelAdjustHSLReduced, 8, &V);
     return 0;
 }
 
@@ -447,8 +445,8 @@ int MP_calcPixelHueShift(int sizex, int sizey, uint16_t *src, uint16_t *dst, int
     for (int k = 0; k < 6; ++k)
         V.shift[k] = 360.0f * slider01(params, k) - 180.0f;
     MP_colourTablePass(MP_TaskPre2_calcPixelHueShift, nullptr);
-    MP_colourRowPass(params, sizex, sizey, MP_ROW_GEO_HueShift, MP_ROW_LAYER_HueShift,
-                     MP_Task_calcPixelHueShift, MP_Task_calcPixelHueShiftReduced, 8, &V);
+    MP_colourRowPass(params, sizex, sizey, MP_ROW_GEO_HueShift, MP_ROW_LAYER_HueShift, MP_Task_calcPixelHueShift,
+                     MP_Task_calcPixelHueShiftReduced, 8, &V);
     return 0;
 }
 
@@ -458,8 +456,8 @@ int MP_calcPixelHueExpose(int sizex, int sizey, uint16_t *src, uint16_t *dst, in
     MP_SetFrame(V, sizex, sizey, src, dst, params, 6);
     for (int k = 0; k < 6; ++k)
         V.expo[k] = 2.0f * slider01(params, k) - 1.0f;
-    MP_colourRowPass(params, sizex, sizey, MP_ROW_GEO_HueExpose, MP_ROW_LAYER_HueExpose,
-                     MP_Task_calcPixelHueExpose, MP_Task_calcPixelHueExposeReduced, 8, &V);
+    MP_colourRowPass(params, sizex, sizey, MP_ROW_GEO_HueExpose, MP_ROW_LAYER_HueExpose, MP_Task_calcPixelHueExpose,
+                     MP_Task_calcPixelHueExposeReduced, 8, &V);
     return 0;
 }
 
@@ -478,8 +476,7 @@ int MP_calcPixelBalanceChroma(int sizex, int sizey, uint16_t *src, uint16_t *dst
     MP_colourLogPowerCurve(P, 1.0f / powf(logf(2.0f), P));
     MP_colourSplineTable(params, 2, MP_temp2_table);
     MP_colourRowPass(params, sizex, sizey, MP_ROW_GEO_BalanceChroma, MP_ROW_LAYER_BalanceChroma,
-                     MP_Task_calcPixelBalanceChroma, MP_Task_calcPixelBalanceChromaReduced,
-                     1, &V);
+                     MP_Task_calcPixelBalanceChroma, MP_Task_calcPixelBalanceChromaReduced, 1, &V);
     return 0;
 }
 

@@ -37,10 +37,9 @@ void finalBlend(TaskFuncParams tp)
 {
     const uint16_t *eff = V.effect;
     const int W = V.W;
-    MP_FullTaskRect<MP_Outside::RoundTrip>(tp.params, V.src, V.dst, W, 0, W, tp.y_start, tp.y_end, V.layerType,
-                                           V.layerOpacity, [eff, W](int x, int y, MP_float3, const uint16_t *) {
-                                               return mp_pixel01(eff + ((size_t)y * W + x) * 3);
-                                           });
+    MP_FullTaskRect<MP_Outside::RoundTrip>(
+        tp.params, V.src, V.dst, W, 0, W, tp.y_start, tp.y_end, V.layerType, V.layerOpacity,
+        [eff, W](int x, int y, MP_float3, const uint16_t *) { return mp_pixel01(eff + ((size_t)y * W + x) * 3); });
 }
 
 
@@ -165,8 +164,8 @@ public:
          * alone; the chain then starts from the source itself. */
         if (first() && !rowBound(kernel))
             std::memcpy(work_, src_, (size_t)W_ * (size_t)H_ * 6);
-        const int r = MP_UI_executeKernel(kernel, (uint32_t)W_, (uint32_t)H_, input, work_, 6, 6, sp_, cat0_,
-                                          start_, share_);
+        const int r =
+            MP_UI_executeKernel(kernel, (uint32_t)W_, (uint32_t)H_, input, work_, 6, 6, sp_, cat0_, start_, share_);
         if (r < 0)
             return false;
         advance();
@@ -352,8 +351,8 @@ bool keyRounds(Recipe &r, const MP_Params *in, const float *mask, const float cu
 float season(const float s[5], int q, float f) { return (1.0f - f) * s[q] + f * s[q + 1]; }
 
 const float kSeason[10][5] = {
-    {0.25f, 0.5f, 0.5f, 0.95f, 0.25f},  {0.28f, 0.55f, 0.57f, 0.92f, 0.28f}, {0.3f, 0.8f, 0.62f, 0.8f, 0.3f},
-    {0.4f, 0.85f, 0.58f, 0.65f, 0.4f},  {0.5f, 0.55f, 0.5f, 0.43f, 0.5f},    {0.5f, 0.5f, 0.5f, 0.42f, 0.5f},
+    {0.25f, 0.5f, 0.5f, 0.95f, 0.25f}, {0.28f, 0.55f, 0.57f, 0.92f, 0.28f}, {0.3f, 0.8f, 0.62f, 0.8f, 0.3f},
+    {0.4f, 0.85f, 0.58f, 0.65f, 0.4f}, {0.5f, 0.55f, 0.5f, 0.43f, 0.5f},    {0.5f, 0.5f, 0.5f, 0.42f, 0.5f},
     {0.46f, 0.5f, 0.5f, 0.47f, 0.46f}, {0.4f, 0.5f, 0.5f, 0.5f, 0.4f},      {0.28f, 0.4f, 0.5f, 0.39f, 0.28f},
     {0.1f, 0.45f, 0.5f, 0.25f, 0.1f},
 };
@@ -364,8 +363,7 @@ extern "C" {
 
 /* The Indian Summer colour map: greens and yellows turned toward red and
  * lifted in value and saturation; blue-led, black and grey pixels unchanged. */
-void MP_TaskMap_calcPixelStyleIndianSummer(int W, int H, const uint16_t *in, uint16_t *out, float a, float ds,
-                                           float dv)
+void MP_TaskMap_calcPixelStyleIndianSummer(int W, int H, const uint16_t *in, uint16_t *out, float a, float ds, float dv)
 {
     if (!in || !out || W <= 0 || H <= 0)
         return;
@@ -418,12 +416,36 @@ void MP_TaskMap_calcPixelStyleIndianSummer(int W, int H, const uint16_t *in, uin
         float R = r, G = g, B = b;
         if (fi >= 0.0f && fi < 6.0f) {
             switch ((int)fi) {
-            case 0: R = v; G = t; B = p; break;
-            case 1: R = q; G = v; B = p; break;
-            case 2: R = p; G = v; B = t; break;
-            case 3: R = p; G = q; B = v; break;
-            case 4: R = t; G = p; B = v; break;
-            default: R = v; G = p; B = q; break;
+            case 0:
+                R = v;
+                G = t;
+                B = p;
+                break;
+            case 1:
+                R = q;
+                G = v;
+                B = p;
+                break;
+            case 2:
+                R = p;
+                G = v;
+                B = t;
+                break;
+            case 3:
+                R = p;
+                G = q;
+                B = v;
+                break;
+            case 4:
+                R = t;
+                G = p;
+                B = v;
+                break;
+            default:
+                R = v;
+                G = p;
+                B = q;
+                break;
             }
         }
         d[0] = (uint16_t)MP_ParamInt(65535.0f * R, 0, 65535);
@@ -614,8 +636,7 @@ int MP_calcPixelStyleLithPrint(int W, int H, uint16_t *src, uint16_t *dst, int, 
 int MP_calcPixelStyleDragan(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
     return runStyle(W, H, src, dst, params, 4, 5, 9, true, [params](Recipe &r) {
-        const float I = sl(params, 0, 0.5f), Hh = sl(params, 1, 0.5f), D = sl(params, 2, 0.5f),
-                    F = sl(params, 3, 0.5f);
+        const float I = sl(params, 0, 0.5f), Hh = sl(params, 1, 0.5f), D = sl(params, 2, 0.5f), F = sl(params, 3, 0.5f);
         r.slider(0, 0.3f * I);
         r.slider(1, 1.0f - F);
         r.spline(2, kMidMask);

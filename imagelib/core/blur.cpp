@@ -200,8 +200,8 @@ void horRows(const typename L::T *in, typename L::T *out, int W, int r, int y0, 
 // Columns x0..x1-1 over all rows, walking rows in memory order with one
 // running sum per column and channel (sums holds (x1 - x0) * stride values).
 template <class L, bool Wrap>
-MP_ALWAYS_INLINE void vertColsBody(const typename L::T *in, typename L::T *out, int W, int H, int r, int x0,
-                                   int x1, typename L::S *sums)
+MP_ALWAYS_INLINE void vertColsBody(const typename L::T *in, typename L::T *out, int W, int H, int r, int x0, int x1,
+                                   typename L::S *sums)
 {
     using S = typename L::S;
     using T = typename L::T;
@@ -274,22 +274,20 @@ MP_ALWAYS_INLINE void vertColsBody(const typename L::T *in, typename L::T *out, 
 // flat loop above is where the wider vectors pay); the same operations in the
 // same order, so both give the same values.
 template <class L, bool Wrap>
-void vertColsBase(const typename L::T *in, typename L::T *out, int W, int H, int r, int x0, int x1,
-                  typename L::S *sums)
+void vertColsBase(const typename L::T *in, typename L::T *out, int W, int H, int r, int x0, int x1, typename L::S *sums)
 {
     vertColsBody<L, Wrap>(in, out, W, H, r, x0, x1, sums);
 }
 
 template <class L, bool Wrap>
-MP_TARGET_AVX2 void vertColsAvx2(const typename L::T *in, typename L::T *out, int W, int H, int r, int x0,
-                                 int x1, typename L::S *sums)
+MP_TARGET_AVX2 void vertColsAvx2(const typename L::T *in, typename L::T *out, int W, int H, int r, int x0, int x1,
+                                 typename L::S *sums)
 {
     vertColsBody<L, Wrap>(in, out, W, H, r, x0, x1, sums);
 }
 
 template <class L, bool Wrap>
-void vertCols(const typename L::T *in, typename L::T *out, int W, int H, int r, int x0, int x1,
-              typename L::S *sums)
+void vertCols(const typename L::T *in, typename L::T *out, int W, int H, int r, int x0, int x1, typename L::S *sums)
 {
     if (mp_use_avx2())
         vertColsAvx2<L, Wrap>(in, out, W, H, r, x0, x1, sums);
@@ -490,8 +488,8 @@ void vertTask(TaskFuncParams p)
     const int x0 = int(std::max<long long>(0, (long long)k * W / n));
     const int x1 = int(std::min<long long>(W, ((long long)k + 1) * W / n));
     auto *sums = static_cast<typename L::S *>(v->sums) + size_t(x0) * L::stride;
-    vertCols<L, false>(static_cast<const typename L::T *>(v->tmp), static_cast<typename L::T *>(v->out), W,
-                       v->height, v->radius, x0, x1, sums);
+    vertCols<L, false>(static_cast<const typename L::T *>(v->tmp), static_cast<typename L::T *>(v->out), W, v->height,
+                       v->radius, x0, x1, sums);
 }
 
 // Runs the passes on the task layer. `tmp` is the caller's or the scratch
@@ -573,15 +571,15 @@ void MP_vert_BlurFloat3BufferKernelSize(TaskFuncParams p) { vertTask<LF3Raw>(p);
 // the given rule on the member's own tasks MP_hor_<NAME> and MP_vert_<NAME>;
 // a NoAlloc member without its caller's temporary buffer returns -1.
 
-#define MP_MT_BLUR(NAME, L, RULE)                                                                                       \
-    int MP_MT_##NAME(int K, int n, int W, int H, L::T *src, L::T *dst, int srcBpp, int dstBpp)                          \
+#define MP_MT_BLUR(NAME, L, RULE)                                                                                      \
+    int MP_MT_##NAME(int K, int n, int W, int H, L::T *src, L::T *dst, int srcBpp, int dstBpp)                         \
     {                                                                                                                  \
         MP_LibGuard g;                                                                                                 \
         return blurMulti<L>(RULE(K, n), W, H, src, dst, nullptr, MP_hor_##NAME, MP_vert_##NAME);                       \
     }
 
-#define MP_MT_BLUR_NOALLOC(NAME, L, RULE)                                                                               \
-    int MP_MT_##NAME##NoAlloc(int K, int n, int W, int H, L::T *src, L::T *dst, int srcBpp, int dstBpp, L::T *tmp)      \
+#define MP_MT_BLUR_NOALLOC(NAME, L, RULE)                                                                              \
+    int MP_MT_##NAME##NoAlloc(int K, int n, int W, int H, L::T *src, L::T *dst, int srcBpp, int dstBpp, L::T *tmp)     \
     {                                                                                                                  \
         if (!tmp)                                                                                                      \
             return -1;                                                                                                 \
@@ -629,8 +627,7 @@ int MP_MT_BlurUnsignedShort3BufferKernelSize(int K, int n, int W, int H, unsigne
 }
 
 int MP_MT_BlurUnsignedShort3BufferKernelSizeNoAlloc(int K, int n, int W, int H, unsigned short *src,
-                                                    unsigned short *dst, int srcBpp, int dstBpp,
-                                                    unsigned short *tmp)
+                                                    unsigned short *dst, int srcBpp, int dstBpp, unsigned short *tmp)
 {
     if (W < 1 || H < 1)
         return -99;
@@ -646,14 +643,14 @@ int MP_MT_BlurUnsignedShort3BufferKernelSizeNoAlloc(int K, int n, int W, int H, 
 // different buffers), so they take no library lock. MP_<NAME> with a pass
 // count (passes of K / n) or with the parameters' rule.
 
-#define MP_ST_BLUR(NAME, L)                                                                                             \
-    int MP_##NAME(int K, int n, int W, int H, L::T *src, L::T *dst, int srcBpp, int dstBpp)                             \
+#define MP_ST_BLUR(NAME, L)                                                                                            \
+    int MP_##NAME(int K, int n, int W, int H, L::T *src, L::T *dst, int srcBpp, int dstBpp)                            \
     {                                                                                                                  \
         return blurSingle<L, false>(floorRule(K, n), W, H, src, dst);                                                  \
     }
 
-#define MP_ST_BLUR_PARAMS(NAME, L, NOCLIP, RULE)                                                                        \
-    int MP_##NAME(int sizex, int sizey, L::T *src, L::T *dst, int srcBpp, int dstBpp, MP_Params *params)                \
+#define MP_ST_BLUR_PARAMS(NAME, L, NOCLIP, RULE)                                                                       \
+    int MP_##NAME(int sizex, int sizey, L::T *src, L::T *dst, int srcBpp, int dstBpp, MP_Params *params)               \
     {                                                                                                                  \
         return blurSingle<L, NOCLIP>(RULE(params), sizex, sizey, src, dst);                                            \
     }

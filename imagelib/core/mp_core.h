@@ -13,8 +13,8 @@ extern "C" {
 /* Shared scratch tables of the library: each user refills the entries it
  * reads; valid only during one library operation. The sizes are the largest
  * any user needs. (The kernels' own frame helpers are in dispatch/mp_frame.h.) */
-#define MP_TEMP_TABLE_SIZE 131200     /* mirrored: index 65536 + signed difference */
-#define MP_TEMP2_TABLE_SIZE 65664     /* indexed by a 16-bit value */
+#define MP_TEMP_TABLE_SIZE 131200 /* mirrored: index 65536 + signed difference */
+#define MP_TEMP2_TABLE_SIZE 65664 /* indexed by a 16-bit value */
 #define MP_ITEMP_TABLE_SIZE 524416
 #define MP_ITEMP2_TABLE_SIZE 65664
 #define MP_MWTEMP_TABLE_SIZE 65664

@@ -60,16 +60,10 @@ inline float mp_clampf(float v, float lo, float hi)
 }
 
 /* Clamped to lo..hi (lo <= hi). */
-inline int mp_clampi(int v, int lo, int hi)
-{
-    return v < lo ? lo : (v > hi ? hi : v);
-}
+inline int mp_clampi(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 /* A float as a finite value (non-finite gives fallback). */
-inline float mp_finite_or(float v, float fallback)
-{
-    return (v - v == 0.0f) ? v : fallback;
-}
+inline float mp_finite_or(float v, float fallback) { return (v - v == 0.0f) ? v : fallback; }
 
 /* A 16-bit RGB pixel as a 0..1 colour (each channel x kInv65535). */
 inline MP_float3 mp_pixel01(const uint16_t *p)

@@ -26,15 +26,9 @@ void MP_BuildColorCircle(MP_PosToRGBFunc posToRgb);
 
 /* One step of the generators: state * 214013 + 2531011 with 32-bit
  * wrap-around, done in unsigned arithmetic (signed overflow is undefined). */
-static inline int32_t mp_rand_step(int32_t state)
-{
-    return (int32_t)((uint32_t)state * 214013u + 2531011u);
-}
+static inline int32_t mp_rand_step(int32_t state) { return (int32_t)((uint32_t)state * 214013u + 2531011u); }
 
 /* (state >> 16) & 0x7fff: the arithmetic shift and the mask keep bits 16..30,
  * so the unsigned shift gives the same result. */
-static inline int mp_rand_value(int32_t state)
-{
-    return (int)(((uint32_t)state >> 16) & 0x7fffu);
-}
+static inline int mp_rand_value(int32_t state) { return (int)(((uint32_t)state >> 16) & 0x7fffu); }
 #endif

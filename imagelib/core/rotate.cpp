@@ -189,8 +189,8 @@ void MP_TaskPre1_RotateBuffer(TaskFuncParams p)
 void MP_Task_RotateBuffer(TaskFuncParams p) { rotateRows<false>(p); }
 void MP_Task_RotateBufferSeemless(TaskFuncParams p) { rotateRows<true>(p); }
 
-int MP_UI_RotateBuffer(int W, int H, unsigned short *src, unsigned short *dst, int seamless, float angle,
-                       float twist, float zoom, float cx, float cy)
+int MP_UI_RotateBuffer(int W, int H, unsigned short *src, unsigned short *dst, int seamless, float angle, float twist,
+                       float zoom, float cx, float cy)
 {
     if (W < 1 || H < 1)
         return 0;

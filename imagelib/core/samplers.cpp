@@ -216,8 +216,8 @@ void MP_tex2D16intAlignToUShort(int W, int H, const unsigned short *pic, unsigne
     clamp_axis(x, W, x0, x1, fx);
     clamp_axis(y, H, y0, y1, fy);
     // fx, fy lie in [0, 1), so the index is at most 65534.
-    const Taps t = make_taps(W, x0, x1, y0, y1, MP_izoomtable[(int)(fx * 65535.0f)],
-                             MP_izoomtable[(int)(fy * 65535.0f)]);
+    const Taps t =
+        make_taps(W, x0, x1, y0, y1, MP_izoomtable[(int)(fx * 65535.0f)], MP_izoomtable[(int)(fy * 65535.0f)]);
     out[0] = (unsigned short)sample(pic, t, 0);
     out[1] = (unsigned short)sample(pic, t, 1);
     out[2] = (unsigned short)sample(pic, t, 2);

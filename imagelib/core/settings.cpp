@@ -18,14 +18,19 @@
 
 namespace {
 
-template <class T> inline T ld(const T &v)
+template <class T>
+inline T ld(const T &v)
 {
     T r;
     __atomic_load(&v, &r, __ATOMIC_RELAXED);
     return r;
 }
 
-template <class T> inline void st(T &v, T x) { __atomic_store(&v, &x, __ATOMIC_RELAXED); }
+template <class T>
+inline void st(T &v, T x)
+{
+    __atomic_store(&v, &x, __ATOMIC_RELAXED);
+}
 
 inline int channel(int c, int shift) { return (c >> shift) & 0xFF; }
 inline int pack(int r, int g, int b) { return (r << 16) | (g << 8) | b; }
@@ -75,13 +80,13 @@ char MP_texturePath[MP_TEXTUREPATH_SIZE] = {0};
 unsigned short MP_pic_mandelbrot[MP_MANDELBROT_SIZE * MP_MANDELBROT_SIZE * 3];
 
 // ---- plain settings: the setter stores, the getter returns ----------------
-#define MP_SETTING(T, g, init, setter, getter)                                                     \
-    T g = init;                                                                                    \
-    void setter(T v) { st(g, v); }                                                                 \
+#define MP_SETTING(T, g, init, setter, getter)                                                                         \
+    T g = init;                                                                                                        \
+    void setter(T v) { st(g, v); }                                                                                     \
     T getter(void) { return ld(g); }
-#define MP_LIMITED_SETTING(T, g, init, setter, getter, stored)                                      \
-    T g = init;                                                                                    \
-    void setter(T v) { st(g, stored); }                                                            \
+#define MP_LIMITED_SETTING(T, g, init, setter, getter, stored)                                                         \
+    T g = init;                                                                                                        \
+    void setter(T v) { st(g, stored); }                                                                                \
     T getter(void) { return ld(g); }
 #include "core/mp_settings.def"
 #undef MP_SETTING
@@ -95,9 +100,7 @@ void MP_UI_SetCalcMode(int mode)
 {
     int chosen;
     switch (mode) {
-    case MP_CALCMODE_CPU:
-        chosen = MP_CALCMODE_CPU;
-        break;
+    case MP_CALCMODE_CPU: chosen = MP_CALCMODE_CPU; break;
     case MP_CALCMODE_OPENCL_CPU:
         chosen = ld(MP_maxmemallocsize[2]) > 0.0 ? MP_CALCMODE_OPENCL_CPU : MP_CALCMODE_CPU;
         break;
@@ -109,8 +112,7 @@ void MP_UI_SetCalcMode(int mode)
         else
             chosen = MP_CALCMODE_CPU;
         break;
-    default:
-        return; // unknown modes leave the choice as it is
+    default: return; // unknown modes leave the choice as it is
     }
     st(MP_calcmode, chosen);
 }
@@ -157,14 +159,10 @@ int MP_UI_GetLineColor(int mode)
 {
     const int c = ld(MP_linecolor);
     switch (mode) {
-    case 0:
-        return halveColor(c);
-    case 2:
-        return scaleColor(c, 150, 100);
-    case 3:
-        return scaleColor(c, 3, 1);
-    default:
-        return c;
+    case 0: return halveColor(c);
+    case 2: return scaleColor(c, 150, 100);
+    case 3: return scaleColor(c, 3, 1);
+    default: return c;
     }
 }
 
@@ -207,17 +205,10 @@ int MP_UI_GetCheckerBoardColor(int level)
 static bool luminancePreset(int type, float *r, float *g, float *b)
 {
     switch (type) {
-    case 1:
-        *r = 0.3333f, *g = 0.3334f, *b = 0.3333f;
-        return true;
-    case 2:
-        *r = 0.2125f, *g = 0.7154f, *b = 0.0721f;
-        return true;
-    case 3:
-        *r = 0.299f, *g = 0.587f, *b = 0.114f;
-        return true;
-    default:
-        return false;
+    case 1: *r = 0.3333f, *g = 0.3334f, *b = 0.3333f; return true;
+    case 2: *r = 0.2125f, *g = 0.7154f, *b = 0.0721f; return true;
+    case 3: *r = 0.299f, *g = 0.587f, *b = 0.114f; return true;
+    default: return false;
     }
 }
 
@@ -289,9 +280,8 @@ void MP_UI_SetToneMappingStyleModeParameters(int iterations, float softness, flo
 }
 
 void MP_UI_GetToneMappingStyleModeParameters(int *iterations, float *softness, float *softpow, int *detail,
-                                             float *brightness, float *brillance, float *shadows,
-                                             float *lights, float *normshadows, float *normlights,
-                                             float *aura, float *color)
+                                             float *brightness, float *brillance, float *shadows, float *lights,
+                                             float *normshadows, float *normlights, float *aura, float *color)
 {
     if (iterations)
         *iterations = ld(MP_ToneMappingStyleIterations);
@@ -345,8 +335,8 @@ void MP_UI_SetGlobalCalculationProgress(float p)
 {
     float v = mp_clampf(p, 0.0f, 1.0f); // not const: clang wants a plain pointer for the desired value
     float cur = ld(MP_GlobalCalculationProgress);
-    while (v > cur && !__atomic_compare_exchange(&MP_GlobalCalculationProgress, &cur, &v, false,
-                                                 __ATOMIC_RELAXED, __ATOMIC_RELAXED)) {
+    while (v > cur && !__atomic_compare_exchange(&MP_GlobalCalculationProgress, &cur, &v, false, __ATOMIC_RELAXED,
+                                                 __ATOMIC_RELAXED)) {
     }
 }
 

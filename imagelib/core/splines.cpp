@@ -25,8 +25,7 @@ struct Arrays {
     float *h = nullptr, *al = nullptr, *l = nullptr, *mu = nullptr, *z = nullptr;
 };
 
-class Coefs : public Arrays
-{
+class Coefs : public Arrays {
 public:
     explicit Coefs(int n)
     {
@@ -64,8 +63,7 @@ void compute(Arrays &k, int n, const float *xs, const float *ys, bool reciprocal
     for (int i = 1; i <= n - 1; ++i)
         k.h[i] = X(i + 1) - X(i);
     for (int i = 2; i <= n - 1; ++i) {
-        const float num =
-            3.0f * (k.a[i + 1] * k.h[i - 1] - (X(i + 1) - X(i - 1)) * k.a[i] + k.h[i] * k.a[i - 1]);
+        const float num = 3.0f * (k.a[i + 1] * k.h[i - 1] - (X(i + 1) - X(i - 1)) * k.a[i] + k.h[i] * k.a[i - 1]);
         k.al[i] = reciprocal ? num * (1.0f / (k.h[i - 1] * k.h[i])) : num / (k.h[i - 1] * k.h[i]);
     }
     k.l[1] = 1.0f;
@@ -125,11 +123,21 @@ float clean_inner_x(float x)
     return x;
 }
 
-void knots(float *x, float *y, float x1, float x2, float x3, float x4, float x5, float x6, float y1,
-           float y2, float y3, float y4, float y5, float y6)
+void knots(float *x, float *y, float x1, float x2, float x3, float x4, float x5, float x6, float y1, float y2, float y3,
+           float y4, float y5, float y6)
 {
-    x[0] = x1; x[1] = x2; x[2] = x3; x[3] = x4; x[4] = x5; x[5] = x6;
-    y[0] = y1; y[1] = y2; y[2] = y3; y[3] = y4; y[4] = y5; y[5] = y6;
+    x[0] = x1;
+    x[1] = x2;
+    x[2] = x3;
+    x[3] = x4;
+    x[4] = x5;
+    x[5] = x6;
+    y[0] = y1;
+    y[1] = y2;
+    y[2] = y3;
+    y[3] = y4;
+    y[4] = y5;
+    y[5] = y6;
 }
 
 inline float clamp0(float v) { return v > 0.0f ? v : 0.0f; }
@@ -261,8 +269,8 @@ void fillTable(int from, int to, T *table, const MP_SplineCoef &s, Store store)
 
 extern "C" {
 
-void MP_cubicSplineCoefficients(MP_Params *params, float x1, float x2, float x3, float x4, float x5,
-                                float x6, float y1, float y2, float y3, float y4, float y5, float y6)
+void MP_cubicSplineCoefficients(MP_Params *params, float x1, float x2, float x3, float x4, float x5, float x6, float y1,
+                                float y2, float y3, float y4, float y5, float y6)
 {
     if (!params)
         return;
@@ -274,25 +282,24 @@ void MP_cubicSplineCoefficients(MP_Params *params, float x1, float x2, float x3,
     std::memcpy(params->xp, s.xp, sizeof s.xp);
 }
 
-void MP_cubicSplineTable(int from, int to, float *table, float x1, float x2, float x3, float x4,
-                         float x5, float x6, float y1, float y2, float y3, float y4, float y5, float y6)
+void MP_cubicSplineTable(int from, int to, float *table, float x1, float x2, float x3, float x4, float x5, float x6,
+                         float y1, float y2, float y3, float y4, float y5, float y6)
 {
     if (table)
         fillTable(from, to, table, curveOf(x1, x2, x3, x4, x5, x6, y1, y2, y3, y4, y5, y6),
                   [](float v) { return mp_spline_clamp01(v); });
 }
 
-void MP_cubicSplineTableUShort(int from, int to, unsigned short *table, float x1, float x2, float x3,
-                               float x4, float x5, float x6, float y1, float y2, float y3, float y4,
-                               float y5, float y6)
+void MP_cubicSplineTableUShort(int from, int to, unsigned short *table, float x1, float x2, float x3, float x4,
+                               float x5, float x6, float y1, float y2, float y3, float y4, float y5, float y6)
 {
     if (table)
         fillTable(from, to, table, curveOf(x1, x2, x3, x4, x5, x6, y1, y2, y3, y4, y5, y6),
                   [](float v) { return mp_store01(v); });
 }
 
-float MP_cubicSpline(int clamp, float x, float x1, float x2, float x3, float x4, float x5, float x6,
-                     float y1, float y2, float y3, float y4, float y5, float y6)
+float MP_cubicSpline(int clamp, float x, float x1, float x2, float x3, float x4, float x5, float x6, float y1, float y2,
+                     float y3, float y4, float y5, float y6)
 {
     if (std::isfinite(y1) && y1 == y2 && y1 == y3 && y1 == y4 && y1 == y5 && y1 == y6)
         return y1;
@@ -325,16 +332,16 @@ static float clamp01_plain(float v)
     return v;
 }
 
-float MP_lagrangePolynom(float x, float x1, float x2, float x3, float x4, float x5, float x6, float y1,
-                         float y2, float y3, float y4, float y5, float y6)
+float MP_lagrangePolynom(float x, float x1, float x2, float x3, float x4, float x5, float x6, float y1, float y2,
+                         float y3, float y4, float y5, float y6)
 {
     float xs[6], ys[6];
     knots(xs, ys, x1, x2, x3, x4, x5, x6, y1, y2, y3, y4, y5, y6);
     return clamp01_plain(MP_NptLagrangePolynom(6, xs, ys, x));
 }
 
-float MP_parabelPolynom(float x, float x1, float x2, float x3, float x4, float x5, float x6, float y1,
-                        float y2, float y3, float y4, float y5, float y6)
+float MP_parabelPolynom(float x, float x1, float x2, float x3, float x4, float x5, float x6, float y1, float y2,
+                        float y3, float y4, float y5, float y6)
 {
     float xs[6], ys[6];
     knots(xs, ys, x1, x2, x3, x4, x5, x6, y1, y2, y3, y4, y5, y6);

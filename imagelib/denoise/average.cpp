@@ -76,33 +76,33 @@ void averageRows(const TaskFuncParams &tp)
     const int LR = (int)(lr * 16383.0f), LG = (int)(lg * 16383.0f), LB = (int)(lb * 16383.0f);
     MP_GeometryPixels(tp, W, 0, W, v.source, v.dest, geometry,
                       [&](int x, int y, size_t, const uint16_t *c, uint16_t *d, float o) {
-        const MP_float3 q = mp_pixel01(c);
-        const int Lc = mp_index16((lr * q.x + lg * q.y + lb * q.z) * 65535.0f);
-        int xs[3], ys[3];
-        MP_Window3(x, y, W, H, pano, xs, ys);
-        float J = 0.0f;
-        int S[3] = {0, 0, 0};
-        for (int r = 0; r < 3; ++r)
-            for (int k = 0; k < 3; ++k) {
-                const uint16_t *n = v.source + ((size_t)ys[r] * W + xs[k]) * 3;
-                S[0] += n[0];
-                S[1] += n[1];
-                S[2] += n[2];
-                if (r == 1 && k == 1)
-                    continue;
-                const int Ln = (LR * n[0] + LG * n[1] + LB * n[2]) >> 14;
-                J += MP_temp_table[Lc > Ln ? Lc - Ln : Ln - Lc];
-            }
-        J *= 0.11111111f;
-        const float m = MP_temp2_table[Lc];
-        const float n0 = q.x * J + (float)S[0] * (1.0f - J) * 1.6954469e-06f;
-        const float n1 = q.y * J + (float)S[1] * (1.0f - J) * 1.6954469e-06f;
-        const float n2 = q.z * J + (float)S[2] * (1.0f - J) * 1.6954469e-06f;
-        MP_float3 f{q.x * (1.0f - m) + n0 * m, q.y * (1.0f - m) + n1 * m, q.z * (1.0f - m) + n2 * m};
-        if (Full)
-            f = mp_layer_finish(v.layertype, v.layeropa, q, f, o);
-        mp_put01(d, f);
-    });
+                          const MP_float3 q = mp_pixel01(c);
+                          const int Lc = mp_index16((lr * q.x + lg * q.y + lb * q.z) * 65535.0f);
+                          int xs[3], ys[3];
+                          MP_Window3(x, y, W, H, pano, xs, ys);
+                          float J = 0.0f;
+                          int S[3] = {0, 0, 0};
+                          for (int r = 0; r < 3; ++r)
+                              for (int k = 0; k < 3; ++k) {
+                                  const uint16_t *n = v.source + ((size_t)ys[r] * W + xs[k]) * 3;
+                                  S[0] += n[0];
+                                  S[1] += n[1];
+                                  S[2] += n[2];
+                                  if (r == 1 && k == 1)
+                                      continue;
+                                  const int Ln = (LR * n[0] + LG * n[1] + LB * n[2]) >> 14;
+                                  J += MP_temp_table[Lc > Ln ? Lc - Ln : Ln - Lc];
+                              }
+                          J *= 0.11111111f;
+                          const float m = MP_temp2_table[Lc];
+                          const float n0 = q.x * J + (float)S[0] * (1.0f - J) * 1.6954469e-06f;
+                          const float n1 = q.y * J + (float)S[1] * (1.0f - J) * 1.6954469e-06f;
+                          const float n2 = q.z * J + (float)S[2] * (1.0f - J) * 1.6954469e-06f;
+                          MP_float3 f{q.x * (1.0f - m) + n0 * m, q.y * (1.0f - m) + n1 * m, q.z * (1.0f - m) + n2 * m};
+                          if (Full)
+                              f = mp_layer_finish(v.layertype, v.layeropa, q, f, o);
+                          mp_put01(d, f);
+                      });
 }
 
 /* ---- sub-average ---- */
@@ -119,55 +119,55 @@ void subAverageRows(const TaskFuncParams &tp)
                   LB = (int)(params->lumb * 16383.0f);
     const float a = v.substrength, f = v.submix;
     const int64_t F = MP_ParamInt(f * 16384.0f, -(1 << 20), 1 << 20);
-    MP_GeometryPixels(tp, W, 0, W, v.source, v.dest, geometry,
-                      [&](int x, int y, size_t, const uint16_t *c, uint16_t *d, float o) {
-        /* without panorama: rows clamped, columns outside left out;
+    MP_GeometryPixels(
+        tp, W, 0, W, v.source, v.dest, geometry, [&](int x, int y, size_t, const uint16_t *c, uint16_t *d, float o) {
+            /* without panorama: rows clamped, columns outside left out;
          * with panorama: columns wrapped, rows outside left out */
-        int64_t S[3] = {0, 0, 0};
-        int n = 0;
-        for (int dy = -1; dy <= 1; ++dy) {
-            int yy = y + dy;
-            if (pano) {
-                if (yy < 0 || yy >= H)
-                    continue;
-            } else {
-                yy = yy < 0 ? 0 : (yy >= H ? H - 1 : yy);
+            int64_t S[3] = {0, 0, 0};
+            int n = 0;
+            for (int dy = -1; dy <= 1; ++dy) {
+                int yy = y + dy;
+                if (pano) {
+                    if (yy < 0 || yy >= H)
+                        continue;
+                } else {
+                    yy = yy < 0 ? 0 : (yy >= H ? H - 1 : yy);
+                }
+                for (int dx = -1; dx <= 1; ++dx) {
+                    int xx = x + dx;
+                    if (pano)
+                        xx = xx < 0 ? W - 1 : (xx >= W ? 0 : xx);
+                    else if (xx < 0 || xx >= W)
+                        continue;
+                    const uint16_t *q = v.source + ((size_t)yy * W + xx) * 3;
+                    S[0] += q[0];
+                    S[1] += q[1];
+                    S[2] += q[2];
+                    ++n;
+                }
             }
-            for (int dx = -1; dx <= 1; ++dx) {
-                int xx = x + dx;
-                if (pano)
-                    xx = xx < 0 ? W - 1 : (xx >= W ? 0 : xx);
-                else if (xx < 0 || xx >= W)
-                    continue;
-                const uint16_t *q = v.source + ((size_t)yy * W + xx) * 3;
-                S[0] += q[0];
-                S[1] += q[1];
-                S[2] += q[2];
-                ++n;
+            const int64_t Lc = (LR * c[0] + LG * c[1] + LB * c[2]) >> 14;
+            const int64_t Lm = ((LR * S[0] + LG * S[1] + LB * S[2]) / n) >> 14;
+            const int64_t t = (F * Lm + (16384 - F) * Lc) >> 14;
+            const int64_t dl = Lc - t / n;
+            const float inv = 1.0f / (float)n;
+            const float K = (float)(dl < 0 ? -dl : dl) * inv * kInv65535;
+            float out[3];
+            for (int ch = 0; ch < 3; ++ch)
+                out[ch] = (float)S[ch] * inv * f * (1.0f - K) * a +
+                          (float)c[ch] * (((1.0f - f) * (1.0f - K) + K) * a + (1.0f - a));
+            if (Full && o < 1.0f) {
+                const MP_float3 r = mp_geometry_blend(
+                    MP_float3{(float)c[0], (float)c[1], (float)c[2]},
+                    MP_float3{(float)mp_store16(out[0]), (float)mp_store16(out[1]), (float)mp_store16(out[2])}, o);
+                out[0] = r.x;
+                out[1] = r.y;
+                out[2] = r.z;
             }
-        }
-        const int64_t Lc = (LR * c[0] + LG * c[1] + LB * c[2]) >> 14;
-        const int64_t Lm = ((LR * S[0] + LG * S[1] + LB * S[2]) / n) >> 14;
-        const int64_t t = (F * Lm + (16384 - F) * Lc) >> 14;
-        const int64_t dl = Lc - t / n;
-        const float inv = 1.0f / (float)n;
-        const float K = (float)(dl < 0 ? -dl : dl) * inv * kInv65535;
-        float out[3];
-        for (int ch = 0; ch < 3; ++ch)
-            out[ch] = (float)S[ch] * inv * f * (1.0f - K) * a +
-                      (float)c[ch] * (((1.0f - f) * (1.0f - K) + K) * a + (1.0f - a));
-        if (Full && o < 1.0f) {
-            const MP_float3 r =
-                mp_geometry_blend(MP_float3{(float)c[0], (float)c[1], (float)c[2]},
-                                  MP_float3{(float)mp_store16(out[0]), (float)mp_store16(out[1]), (float)mp_store16(out[2])}, o);
-            out[0] = r.x;
-            out[1] = r.y;
-            out[2] = r.z;
-        }
-        d[0] = mp_store16(out[0]);
-        d[1] = mp_store16(out[1]);
-        d[2] = mp_store16(out[2]);
-    });
+            d[0] = mp_store16(out[0]);
+            d[1] = mp_store16(out[1]);
+            d[2] = mp_store16(out[2]);
+        });
 }
 
 /* ---- min-max ---- */
@@ -181,25 +181,25 @@ void minMaxRows(const TaskFuncParams &tp)
     const bool pano = MP_UI_GetPanoramaMode() != 0;
     const bool geometry = Full && params->geometry_needed > 0;
     const MP_MinMaxShape shape(v.strength);
-    MP_GeometryPixels(tp, W, 0, W, v.source, v.dest, geometry,
-                      [&](int x, int y, size_t i, const uint16_t *c, uint16_t *d, float o) {
-        const int Lc = v.lumplane[i];
-        const float factor = MP_MinMaxFactor(v.lumplane, x, y, W, H, pano, shape,
-                                             [](int sum, int L) { return (float)sum * MP_temp_table[L]; });
-        const float m = MP_temp2_table[Lc];
-        if (Full) {
-            const MP_float3 q = mp_pixel01(c);
-            const MP_float3 fl{q.x * (1.0f - m) + q.x * factor * m, q.y * (1.0f - m) + q.y * factor * m,
-                               q.z * (1.0f - m) + q.z * factor * m};
-            const MP_float3 r = mp_layer_finish(v.layertype, v.layeropa, q, fl, o);
-            mp_put01(d, r);
-        } else {
-            const float g = (1.0f - m) + m * factor;
-            d[0] = mp_store16((float)c[0] * g);
-            d[1] = mp_store16((float)c[1] * g);
-            d[2] = mp_store16((float)c[2] * g);
-        }
-    });
+    MP_GeometryPixels(
+        tp, W, 0, W, v.source, v.dest, geometry, [&](int x, int y, size_t i, const uint16_t *c, uint16_t *d, float o) {
+            const int Lc = v.lumplane[i];
+            const float factor = MP_MinMaxFactor(v.lumplane, x, y, W, H, pano, shape,
+                                                 [](int sum, int L) { return (float)sum * MP_temp_table[L]; });
+            const float m = MP_temp2_table[Lc];
+            if (Full) {
+                const MP_float3 q = mp_pixel01(c);
+                const MP_float3 fl{q.x * (1.0f - m) + q.x * factor * m, q.y * (1.0f - m) + q.y * factor * m,
+                                   q.z * (1.0f - m) + q.z * factor * m};
+                const MP_float3 r = mp_layer_finish(v.layertype, v.layeropa, q, fl, o);
+                mp_put01(d, r);
+            } else {
+                const float g = (1.0f - m) + m * factor;
+                d[0] = mp_store16((float)c[0] * g);
+                d[1] = mp_store16((float)c[1] * g);
+                d[2] = mp_store16((float)c[2] * g);
+            }
+        });
 }
 
 } // namespace
@@ -251,8 +251,7 @@ int MP_calcPixelDeNoiseAverage(int sizex, int sizey, uint16_t *src, uint16_t *ds
     MP_RunTableBands(MP_TaskPre1_calcPixelDeNoiseAverage, TaskParams);
     MP_RunTableBands(MP_TaskPre2_calcPixelDeNoiseAverage, TaskParams);
     const bool full = MP_UseFullTask(params, kAvgLayerRow);
-    MP_RunBlocks(full ? MP_Task_calcPixelDeNoiseAverage : MP_Task_calcPixelDeNoiseAverageReduced, TaskParams, sizey,
-                 4);
+    MP_RunBlocks(full ? MP_Task_calcPixelDeNoiseAverage : MP_Task_calcPixelDeNoiseAverageReduced, TaskParams, sizey, 4);
     if (!cancelled())
         std::memcpy(dst, scratch, bytes);
     return 0;
@@ -299,8 +298,7 @@ int MP_calcPixelDeNoiseMinMax(int sizex, int sizey, uint16_t *src, uint16_t *dst
     V.strength = 0.99f * std::pow(s, 0.25f);
     MP_DeNoiseLayer(V, params, kMinMaxLayerRow);
     const bool full = MP_UseFullTask(params, kMinMaxLayerRow);
-    MP_RunBlocks(full ? MP_Task_calcPixelDeNoiseMinMax : MP_Task_calcPixelDeNoiseMinMaxReduced, TaskParams, sizey,
-                 8);
+    MP_RunBlocks(full ? MP_Task_calcPixelDeNoiseMinMax : MP_Task_calcPixelDeNoiseMinMaxReduced, TaskParams, sizey, 8);
     std::free(lum);
     return 0;
 }

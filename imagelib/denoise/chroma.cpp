@@ -53,9 +53,7 @@ void tables(const TaskFuncParams &tp, Kind kind)
     for (int i = from; i < to; ++i) {
         const float t = (float)i * kInv65535;
         switch (kind) {
-        case Kind::Color:
-            MP_temp4_table[65536 + i] = MP_temp4_table[65535 - i] = 1.0f / (t + 0.001f);
-            break;
+        case Kind::Color: MP_temp4_table[65536 + i] = MP_temp4_table[65535 - i] = 1.0f / (t + 0.001f); break;
         case Kind::Banding:
             MP_temp3_table[i] = 1.0f / (t + 0.01f);
             MP_temp_table[i] = std::pow(t, 1.45f * s + 0.05f);
@@ -66,12 +64,9 @@ void tables(const TaskFuncParams &tp, Kind kind)
             MP_temp_table[i] = e * e;
             break;
         }
-        case Kind::Flatten:
-            MP_temp_table[i] = std::pow(t, 1.49f * s + 0.01f);
-            break;
+        case Kind::Flatten: MP_temp_table[i] = std::pow(t, 1.49f * s + 0.01f); break;
         case Kind::Recover:
-        default:
-            break;
+        default: break;
         }
     }
     mp_curve_rows(tp, kCurveRow);
@@ -257,8 +252,8 @@ const MP_TaskFunc kFull[] = {MP_Task_calcPixelDeNoiseColor, MP_Task_calcPixelDeN
                              MP_Task_calcPixelDeNoiseFlatten, MP_Task_calcPixelColorClouds,
                              MP_Task_calcPixelDeNoiseRecover};
 const MP_TaskFunc kReduced[] = {MP_Task_calcPixelDeNoiseColorReduced, MP_Task_calcPixelDeNoiseBandingReduced_split,
-                                MP_Task_calcPixelDeNoiseFlattenReduced_split,
-                                MP_Task_calcPixelColorCloudsReduced_split, MP_Task_calcPixelDeNoiseRecoverReduced};
+                                MP_Task_calcPixelDeNoiseFlattenReduced_split, MP_Task_calcPixelColorCloudsReduced_split,
+                                MP_Task_calcPixelDeNoiseRecoverReduced};
 
 /* The chroma denoise's main pass: row blocks, each cut into column stripes
  * with shared boundaries (so every column is computed exactly once). */
@@ -302,7 +297,8 @@ int runChroma(Kind kind, int W, int H, uint16_t *src, uint16_t *dst, MP_Params *
     } else if (kind == Kind::Recover) {
         win = MP_DeNoiseRecoverWindow(params);
     } else {
-        const MP_KernelWindow w = MP_DeriveKernelWindow(kind == Kind::Flatten ? 50.0f : 500.0f, params->p[0][0], params);
+        const MP_KernelWindow w =
+            MP_DeriveKernelWindow(kind == Kind::Flatten ? 50.0f : 500.0f, params->p[0][0], params);
         win = MP_KernelWindowC{w.R, w.step, w.f};
     }
     const size_t pixels = (size_t)W * (size_t)H;
@@ -405,13 +401,13 @@ void MP_Task_calcPixelColorCloudsReduced_split(TaskFuncParams tp) { mainRows<Kin
 void MP_Task_calcPixelDeNoiseRecover(TaskFuncParams tp) { mainRows<Kind::Recover, true>(tp); }
 void MP_Task_calcPixelDeNoiseRecoverReduced(TaskFuncParams tp) { mainRows<Kind::Recover, false>(tp); }
 
-#define MP_CHROMA_ENTRY(NAME, KIND)                                                                              \
-    int MP_calcPixel##NAME(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,         \
-                           MP_Params *params)                                                                    \
-    {                                                                                                            \
-        (void)srcBpp;                                                                                            \
-        (void)dstBpp;                                                                                            \
-        return runChroma(KIND, sizex, sizey, src, dst, params);                                                  \
+#define MP_CHROMA_ENTRY(NAME, KIND)                                                                                    \
+    int MP_calcPixel##NAME(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,                 \
+                           MP_Params *params)                                                                          \
+    {                                                                                                                  \
+        (void)srcBpp;                                                                                                  \
+        (void)dstBpp;                                                                                                  \
+        return runChroma(KIND, sizex, sizey, src, dst, params);                                                        \
     }
 MP_CHROMA_ENTRY(DeNoiseColor, Kind::Color)
 MP_CHROMA_ENTRY(DeNoiseBanding, Kind::Banding)

@@ -98,15 +98,9 @@ TaskFuncParams TaskParams;
 
 } // namespace
 
-float MP_DitherLevels(float v)
-{
-    return (1.0f - std::pow(unit(v), 0.001f)) * 65503.0f + 32.0f;
-}
+float MP_DitherLevels(float v) { return (1.0f - std::pow(unit(v), 0.001f)) * 65503.0f + 32.0f; }
 
-int MP_RemoveArtifactsLevels(float v)
-{
-    return MP_ParamInt(1.0f + 8.0f * v, 1, 9);
-}
+int MP_RemoveArtifactsLevels(float v) { return MP_ParamInt(1.0f + 8.0f * v, 1, 9); }
 
 extern "C" {
 
@@ -129,8 +123,15 @@ void MP_TaskLayer_calcPixelRemoveArtifacts(TaskFuncParams tp)
                 const int D = (1 << k) - 1;
                 if (D >= W)
                     break;
-                const int F = D <= 3 ? 1 : D <= 7 ? 2 : D <= 15 ? 4 : D <= 31 ? 8 : D <= 63 ? 16 : D <= 127 ? 32
-                              : D <= 255 ? 64 : D < 512 ? 128 : 256;
+                const int F = D <= 3     ? 1
+                              : D <= 7   ? 2
+                              : D <= 15  ? 4
+                              : D <= 31  ? 8
+                              : D <= 63  ? 16
+                              : D <= 127 ? 32
+                              : D <= 255 ? 64
+                              : D < 512  ? 128
+                                         : 256;
                 float sum[3] = {0.0f, 0.0f, 0.0f};
                 for (int dy = -D; dy <= D; dy += F) {
                     int yy = y + dy;
@@ -163,8 +164,7 @@ void MP_TaskLayer_calcPixelRemoveArtifacts(TaskFuncParams tp)
         }
 }
 
-int MP_calcPixelDitherFS(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                         MP_Params *params)
+int MP_calcPixelDitherFS(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params)
 {
     (void)src;
     MP_KERNEL_ENTRY(sizex, sizey);

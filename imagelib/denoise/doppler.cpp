@@ -96,8 +96,8 @@ void dopplerRows(const TaskFuncParams &tp)
                 f[ch] = q[ch] * (1.0f - N) + M * N;
             }
             if (Full) {
-                const MP_float3 rr =
-                    mp_layer_finish(v.s.layertype, v.s.layeropa, MP_float3{q[0], q[1], q[2]}, MP_float3{f[0], f[1], f[2]}, o);
+                const MP_float3 rr = mp_layer_finish(v.s.layertype, v.s.layeropa, MP_float3{q[0], q[1], q[2]},
+                                                     MP_float3{f[0], f[1], f[2]}, o);
                 mp_put01(d, rr);
             } else {
                 d[0] = mp_store01(f[0]);
@@ -110,10 +110,7 @@ void dopplerRows(const TaskFuncParams &tp)
 
 } // namespace
 
-int MP_DopplerRadius(float v)
-{
-    return MP_ParamInt(v * 9.0f + 1.01f, 1, 10);
-}
+int MP_DopplerRadius(float v) { return MP_ParamInt(v * 9.0f + 1.01f, 1, 10); }
 
 extern "C" {
 
@@ -122,8 +119,7 @@ void MP_TaskPre2_calcPixelDoppler(TaskFuncParams tp) { lumRows(tp); }
 void MP_Task_calcPixelDoppler(TaskFuncParams tp) { dopplerRows<true>(tp); }
 void MP_Task_calcPixelDopplerReduced(TaskFuncParams tp) { dopplerRows<false>(tp); }
 
-int MP_calcPixelDoppler(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                        MP_Params *params)
+int MP_calcPixelDoppler(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params)
 {
     MP_KERNEL_ENTRY(sizex, sizey);
     const size_t pixels = (size_t)sizex * (size_t)sizey;

@@ -109,8 +109,7 @@ MP_KERNEL_FORWARD(MP_calcPixelDeNoiseLumHD, runHDDenoise(MP_HDDenoiseKind::Lum, 
 
 MP_KERNEL_FORWARD(MP_calcPixelDeNoiseLumUHD, runHDDenoise(MP_HDDenoiseKind::UHDLum, sizex, sizey, src, dst, params))
 
-MP_KERNEL_FORWARD(MP_calcPixelDeNoiseLumIterHD,
-                  runHDDenoise(MP_HDDenoiseKind::IterLum, sizex, sizey, src, dst, params))
+MP_KERNEL_FORWARD(MP_calcPixelDeNoiseLumIterHD, runHDDenoise(MP_HDDenoiseKind::IterLum, sizex, sizey, src, dst, params))
 
 MP_KERNEL_FORWARD(MP_calcPixelMaskDeNoiseLumHD, MP_HDMaskLumRun(sizex, sizey, src, dst, srcBpp, dstBpp, params, true))
 

@@ -101,49 +101,50 @@ void medianRows(const TaskFuncParams &tp)
     const bool geometry = Full && params->geometry_needed > 0;
     const int x0 = tp.x_start > 0 ? tp.x_start : 0;
     const int x1 = tp.x_end > 0 && tp.x_end < v.sizex ? tp.x_end : v.sizex;
-    MP_GeometryPixels(tp, v.sizex, x0, x1, v.source, v.dest, geometry,
-                      [&](int x, int y, size_t, const uint16_t *c, uint16_t *d, float o) {
-        size_t off[9];
-        windowOffsets<Pano>(v, x, y, off);
-        float med[3];
-        for (int ch = 0; ch < 3; ++ch) {
-            int w[9];
-            for (int k = 0; k < 9; ++k)
-                w[k] = v.source[off[k] + ch];
-            med[ch] = (float)MP_Median9(w);
-        }
-        if (Full) {
-            const MP_float3 q{c[0] * kInv65535, c[1] * kInv65535, c[2] * kInv65535};
-            const float m0 = med[0] * kInv65535 * s + q.x * (1.0f - s);
-            const float m1 = med[1] * kInv65535 * s + q.y * (1.0f - s);
-            const float m2 = med[2] * kInv65535 * s + q.z * (1.0f - s);
-            const int Lc = (int)((lr * q.x + lg * q.y + lb * q.z) * 65535.0f);
-            const float K = MP_temp2_table[Lc & 0xFFFF];
-            MP_float3 f{m0, m1, m2};
-            if (K < 1.0f)
-                f = MP_float3{m0 * K + q.x * (1.0f - K), m1 * K + q.y * (1.0f - K), m2 * K + q.z * (1.0f - K)};
-            const MP_float3 r = mp_layer_finish(v.layertype, v.layeropa, q, f, o);
-            mp_put01(d, r);
-        } else {
-            const float c0 = c[0], c1 = c[1], c2 = c[2];
-            const float m0 = med[0] * s + c0 * (1.0f - s);
-            const float m1 = med[1] * s + c1 * (1.0f - s);
-            const float m2 = med[2] * s + c2 * (1.0f - s);
-            const int Lc = (int)(lr * c0 + lg * c1 + lb * c2);
-            const float K = MP_temp2_table[Lc & 0xFFFF];
-            float r0 = m0, r1 = m1, r2 = m2;
-            if (K < 1.0f) {
-                r0 = m0 * K + c0 * (1.0f - K);
-                r1 = m1 * K + c1 * (1.0f - K);
-                r2 = m2 * K + c2 * (1.0f - K);
+    MP_GeometryPixels(
+        tp, v.sizex, x0, x1, v.source, v.dest, geometry,
+        [&](int x, int y, size_t, const uint16_t *c, uint16_t *d, float o) {
+            size_t off[9];
+            windowOffsets<Pano>(v, x, y, off);
+            float med[3];
+            for (int ch = 0; ch < 3; ++ch) {
+                int w[9];
+                for (int k = 0; k < 9; ++k)
+                    w[k] = v.source[off[k] + ch];
+                med[ch] = (float)MP_Median9(w);
             }
-            /* a mix of window values; the clamp only keeps a damaged
+            if (Full) {
+                const MP_float3 q{c[0] * kInv65535, c[1] * kInv65535, c[2] * kInv65535};
+                const float m0 = med[0] * kInv65535 * s + q.x * (1.0f - s);
+                const float m1 = med[1] * kInv65535 * s + q.y * (1.0f - s);
+                const float m2 = med[2] * kInv65535 * s + q.z * (1.0f - s);
+                const int Lc = (int)((lr * q.x + lg * q.y + lb * q.z) * 65535.0f);
+                const float K = MP_temp2_table[Lc & 0xFFFF];
+                MP_float3 f{m0, m1, m2};
+                if (K < 1.0f)
+                    f = MP_float3{m0 * K + q.x * (1.0f - K), m1 * K + q.y * (1.0f - K), m2 * K + q.z * (1.0f - K)};
+                const MP_float3 r = mp_layer_finish(v.layertype, v.layeropa, q, f, o);
+                mp_put01(d, r);
+            } else {
+                const float c0 = c[0], c1 = c[1], c2 = c[2];
+                const float m0 = med[0] * s + c0 * (1.0f - s);
+                const float m1 = med[1] * s + c1 * (1.0f - s);
+                const float m2 = med[2] * s + c2 * (1.0f - s);
+                const int Lc = (int)(lr * c0 + lg * c1 + lb * c2);
+                const float K = MP_temp2_table[Lc & 0xFFFF];
+                float r0 = m0, r1 = m1, r2 = m2;
+                if (K < 1.0f) {
+                    r0 = m0 * K + c0 * (1.0f - K);
+                    r1 = m1 * K + c1 * (1.0f - K);
+                    r2 = m2 * K + c2 * (1.0f - K);
+                }
+                /* a mix of window values; the clamp only keeps a damaged
              * share (outside 0..1) from wrapping */
-            d[0] = mp_store16(r0);
-            d[1] = mp_store16(r1);
-            d[2] = mp_store16(r2);
-        }
-    });
+                d[0] = mp_store16(r0);
+                d[1] = mp_store16(r1);
+                d[2] = mp_store16(r2);
+            }
+        });
 }
 
 /* ---- gap fill ---- */
@@ -192,8 +193,8 @@ void gapfillRows(const TaskFuncParams &tp)
                     w[k] = v.source[off[k] + ch];
                     sum += w[k];
                 }
-                const float nv = (float)sum * sm * kInv65535 * 0.11111111f +
-                                 (float)MP_Median9(w) * (1.0f - sm) * kInv65535;
+                const float nv =
+                    (float)sum * sm * kInv65535 * 0.11111111f + (float)MP_Median9(w) * (1.0f - sm) * kInv65535;
                 d[ch] = mp_store01(q[ch] * (1.0f - K) + nv * K);
             }
         }
@@ -225,10 +226,7 @@ int MP_Median9(const int v[9])
     return med3(lo, med3(a1, b1, c1), hi);
 }
 
-int MP_GapfillIterations(float v)
-{
-    return MP_ParamInt(v * 9.0f + 0.1f, 0, 9) + 1;
-}
+int MP_GapfillIterations(float v) { return MP_ParamInt(v * 9.0f + 0.1f, 0, 9) + 1; }
 
 int *MP_DeNoiseColumnTable(int W)
 {

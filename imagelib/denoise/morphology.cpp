@@ -39,11 +39,11 @@ constexpr int kTab = 41; /* weight table side, centre at 20 */
 
 struct MorphVars {
     int sizex, sizey;
-    const uint16_t *source;    /* pass: the current picture; blend: the unfiltered one */
+    const uint16_t *source; /* pass: the current picture; blend: the unfiltered one */
     uint16_t *dest;
     const uint16_t *processed; /* blend: the result of the last pass */
     uint16_t *lumplane;
-    const float *weights;      /* kTab x kTab, (20 + dy) * kTab + 20 + dx */
+    const float *weights; /* kTab x kTab, (20 + dy) * kTab + 20 + dx */
     int layertype;
     float layeropa;
 };
@@ -176,10 +176,7 @@ int runMorphology(bool erode, int W, int H, uint16_t *src, uint16_t *dst, MP_Par
 
 } // namespace
 
-int MP_MorphologyPasses(float v)
-{
-    return MP_ParamInt(9.0f * v + 1.01f, 1, 10);
-}
+int MP_MorphologyPasses(float v) { return MP_ParamInt(9.0f * v + 1.01f, 1, 10); }
 
 extern "C" {
 

@@ -17,22 +17,22 @@ extern "C" {
  * of its tasks runs. */
 typedef struct MP_DeNoiseVars {
     int sizex, sizey;
-    const uint16_t *source;    /* 16-bit RGB read by the tasks */
-    uint16_t *dest;            /* 16-bit RGB written by the tasks */
-    const uint16_t *processed; /* filtered picture of a blend pass */
-    uint16_t *lumplane;        /* 16-bit luminance, one value per pixel */
-    const int *coltab;         /* panorama: 3 sizex entries, entry i = (i mod sizex) * 3 */
-    int layertype;             /* blend type, 0 none */
-    float layeropa;            /* opacity 0..1 */
-    int kernelsize;            /* window radius */
-    int loopstep;              /* window step */
-    float noisefaktor;         /* average: exponent; median: median share */
+    const uint16_t *source;     /* 16-bit RGB read by the tasks */
+    uint16_t *dest;             /* 16-bit RGB written by the tasks */
+    const uint16_t *processed;  /* filtered picture of a blend pass */
+    uint16_t *lumplane;         /* 16-bit luminance, one value per pixel */
+    const int *coltab;          /* panorama: 3 sizex entries, entry i = (i mod sizex) * 3 */
+    int layertype;              /* blend type, 0 none */
+    float layeropa;             /* opacity 0..1 */
+    int kernelsize;             /* window radius */
+    int loopstep;               /* window step */
+    float noisefaktor;          /* average: exponent; median: median share */
     float threshold, smoothing; /* gap fill, per iteration */
-    float strength;            /* min-max / iterative */
-    float smoothsharp;         /* variance: exponent of the mix table */
-    float substrength, submix; /* sub-average */
-    int windowcols;            /* variance: columns of localexp filled, 0..500 */
-    float windownorm;          /* variance: window weight factor */
+    float strength;             /* min-max / iterative */
+    float smoothsharp;          /* variance: exponent of the mix table */
+    float substrength, submix;  /* sub-average */
+    int windowcols;             /* variance: columns of localexp filled, 0..500 */
+    float windownorm;           /* variance: window weight factor */
 } MP_DeNoiseVars;
 
 void MP_TaskPre1_calcPixelDeNoiseAverage(TaskFuncParams tp);

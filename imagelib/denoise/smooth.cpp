@@ -86,66 +86,68 @@ void smoothRows(const TaskFuncParams &tp)
     const bool pano = MP_UI_GetPanoramaMode() != 0;
     const bool geometry = Full && params->geometry_needed > 0;
     const MP_float3 t = MP_normalize(MP_float3{v.colrgb[0] + 0.001f, v.colrgb[1] + 0.001f, v.colrgb[2] + 0.001f});
-    MP_GeometryPixels(tp, W, 0, W, v.source, v.dest, geometry,
-                      [&](int x, int y, size_t i, const uint16_t *c, uint16_t *d, float o) {
-        const int Lc = v.lumplane[i];
-        float Ws = 0.0f, SR = 0.0f, SG = 0.0f, SB = 0.0f, C = 0.0f;
-        walkWindow(v, params, x, y, pano, [&](size_t n, float le) {
-            const int idx = 65536 + (int)v.lumplane[n] - Lc;
-            const float wn = le * MP_temp4_table[idx];
-            const uint16_t *q = v.source + n * 3;
-            Ws += wn;
-            SR += wn * (float)q[0];
-            SG += wn * (float)q[1];
-            SB += wn * (float)q[2];
-            if (kind != Kind::Channel)
-                C += wn * MP_temp_table[idx];
-        });
-        const float S[3] = {SR, SG, SB};
-        float f[3];
-        if (!(Ws > 0.0f)) {
-            /* a window that gathered nothing (a loop step beyond the half
+    MP_GeometryPixels(
+        tp, W, 0, W, v.source, v.dest, geometry, [&](int x, int y, size_t i, const uint16_t *c, uint16_t *d, float o) {
+            const int Lc = v.lumplane[i];
+            float Ws = 0.0f, SR = 0.0f, SG = 0.0f, SB = 0.0f, C = 0.0f;
+            walkWindow(v, params, x, y, pano, [&](size_t n, float le) {
+                const int idx = 65536 + (int)v.lumplane[n] - Lc;
+                const float wn = le * MP_temp4_table[idx];
+                const uint16_t *q = v.source + n * 3;
+                Ws += wn;
+                SR += wn * (float)q[0];
+                SG += wn * (float)q[1];
+                SB += wn * (float)q[2];
+                if (kind != Kind::Channel)
+                    C += wn * MP_temp_table[idx];
+            });
+            const float S[3] = {SR, SG, SB};
+            float f[3];
+            if (!(Ws > 0.0f)) {
+                /* a window that gathered nothing (a loop step beyond the half
              * size, at the top rows) keeps the pixel instead of dividing
              * by zero */
-            for (int ch = 0; ch < 3; ++ch)
-                f[ch] = (Full || kind == Kind::Sky || kind == Kind::Color) ? c[ch] * kInv65535 : (float)c[ch];
-        } else if (kind == Kind::Channel) {
-            for (int ch = 0; ch < 3; ++ch) {
-                const float M = Ws > 0.0f ? S[ch] / Ws : 0.0f, a = v.smooth[ch];
-                f[ch] = Full ? c[ch] * kInv65535 * (1.0f - a) + M * kInv65535 * a : (float)c[ch] * (1.0f - a) + M * a;
-            }
-        } else {
-            const float g = C / Ws;
-            float K;
-            if (kind == Kind::Image) {
-                K = MP_temp2_table[Lc];
+                for (int ch = 0; ch < 3; ++ch)
+                    f[ch] = (Full || kind == Kind::Sky || kind == Kind::Color) ? c[ch] * kInv65535 : (float)c[ch];
+            } else if (kind == Kind::Channel) {
+                for (int ch = 0; ch < 3; ++ch) {
+                    const float M = Ws > 0.0f ? S[ch] / Ws : 0.0f, a = v.smooth[ch];
+                    f[ch] =
+                        Full ? c[ch] * kInv65535 * (1.0f - a) + M * kInv65535 * a : (float)c[ch] * (1.0f - a) + M * a;
+                }
             } else {
-                const MP_float3 u = MP_normalize(MP_float3{SR + 0.001f, SG + 0.001f, SB + 0.001f});
-                const float D = std::fabs(t.x - u.x) + std::fabs(t.y - u.y) + std::fabs(t.z - u.z);
-                const float e = (kind == Kind::Sky && !Full) ? (3.0f - D) * 21845.0f : (1.0f - 0.33333f * D) * 65535.0f;
-                K = MP_temp2_table[MP_ParamInt(e, 0, 1 << 30) & 0xFFFF];
-            }
-            for (int ch = 0; ch < 3; ++ch) {
-                if (Full || kind != Kind::Image) {
-                    const float q = c[ch] * kInv65535;
-                    f[ch] = q * (1.0f - K) + (q * g + (1.0f - g) * S[ch] / Ws * kInv65535) * K;
+                const float g = C / Ws;
+                float K;
+                if (kind == Kind::Image) {
+                    K = MP_temp2_table[Lc];
                 } else {
-                    f[ch] = (float)c[ch] * (1.0f - K + g * K) + K * (1.0f - g) * S[ch] / Ws;
+                    const MP_float3 u = MP_normalize(MP_float3{SR + 0.001f, SG + 0.001f, SB + 0.001f});
+                    const float D = std::fabs(t.x - u.x) + std::fabs(t.y - u.y) + std::fabs(t.z - u.z);
+                    const float e =
+                        (kind == Kind::Sky && !Full) ? (3.0f - D) * 21845.0f : (1.0f - 0.33333f * D) * 65535.0f;
+                    K = MP_temp2_table[MP_ParamInt(e, 0, 1 << 30) & 0xFFFF];
+                }
+                for (int ch = 0; ch < 3; ++ch) {
+                    if (Full || kind != Kind::Image) {
+                        const float q = c[ch] * kInv65535;
+                        f[ch] = q * (1.0f - K) + (q * g + (1.0f - g) * S[ch] / Ws * kInv65535) * K;
+                    } else {
+                        f[ch] = (float)c[ch] * (1.0f - K + g * K) + K * (1.0f - g) * S[ch] / Ws;
+                    }
                 }
             }
-        }
-        if (Full) {
-            const MP_float3 q{c[0] * kInv65535, c[1] * kInv65535, c[2] * kInv65535};
-            const MP_float3 r = mp_layer_finish(v.layertype, v.layeropa, q, MP_float3{f[0], f[1], f[2]}, o);
-            mp_put01(d, r);
-        } else if (kind == Kind::Sky || kind == Kind::Color) {
-            for (int ch = 0; ch < 3; ++ch)
-                d[ch] = mp_store01(f[ch]);
-        } else {
-            for (int ch = 0; ch < 3; ++ch)
-                d[ch] = mp_store16(f[ch]);
-        }
-    });
+            if (Full) {
+                const MP_float3 q{c[0] * kInv65535, c[1] * kInv65535, c[2] * kInv65535};
+                const MP_float3 r = mp_layer_finish(v.layertype, v.layeropa, q, MP_float3{f[0], f[1], f[2]}, o);
+                mp_put01(d, r);
+            } else if (kind == Kind::Sky || kind == Kind::Color) {
+                for (int ch = 0; ch < 3; ++ch)
+                    d[ch] = mp_store01(f[ch]);
+            } else {
+                for (int ch = 0; ch < 3; ++ch)
+                    d[ch] = mp_store16(f[ch]);
+            }
+        });
 }
 
 float unit(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }

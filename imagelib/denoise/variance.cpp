@@ -69,51 +69,51 @@ void varianceRows(const TaskFuncParams &tp)
     const int W = v.sizex, H = v.sizey, h = v.kernelsize;
     const bool pano = MP_UI_GetPanoramaMode() != 0;
     const bool geometry = Full && params->geometry_needed > 0;
-    MP_GeometryPixels(tp, W, 0, W, v.source, v.dest, geometry,
-                      [&](int x, int y, size_t i, const uint16_t *c, uint16_t *d, float o) {
-        const int Lc = v.lumplane[i];
-        const int y1 = -h > -y ? -h : -y;
-        const int y2 = h < H - 1 - y ? h : H - 1 - y;
-        float Ws = 0.0f, SR = 0.0f, SG = 0.0f, SB = 0.0f, C = 0.0f;
-        for (int dy = y1; dy <= y2; ++dy) {
-            const int w = halfWidth(params, dy, v.windowcols);
-            const float *le = localexp + (size_t)(dy + 500) * MP_LOCALEXP_SIZE + 500;
-            const size_t row = (size_t)(y + dy) * W;
-            int x1 = -w, x2 = w;
-            if (!pano) {
-                x1 = x1 > -x ? x1 : -x;
-                x2 = x2 < W - 1 - x ? x2 : W - 1 - x;
+    MP_GeometryPixels(
+        tp, W, 0, W, v.source, v.dest, geometry, [&](int x, int y, size_t i, const uint16_t *c, uint16_t *d, float o) {
+            const int Lc = v.lumplane[i];
+            const int y1 = -h > -y ? -h : -y;
+            const int y2 = h < H - 1 - y ? h : H - 1 - y;
+            float Ws = 0.0f, SR = 0.0f, SG = 0.0f, SB = 0.0f, C = 0.0f;
+            for (int dy = y1; dy <= y2; ++dy) {
+                const int w = halfWidth(params, dy, v.windowcols);
+                const float *le = localexp + (size_t)(dy + 500) * MP_LOCALEXP_SIZE + 500;
+                const size_t row = (size_t)(y + dy) * W;
+                int x1 = -w, x2 = w;
+                if (!pano) {
+                    x1 = x1 > -x ? x1 : -x;
+                    x2 = x2 < W - 1 - x ? x2 : W - 1 - x;
+                }
+                for (int dx = x1; dx <= x2; ++dx) {
+                    int xx = x + dx;
+                    if (pano)
+                        xx = ((xx % W) + W) % W;
+                    const size_t n = row + xx;
+                    const int t = 65536 + (int)v.lumplane[n] - Lc;
+                    const float wn = le[dx] * MP_temp4_table[t];
+                    const uint16_t *q = v.source + n * 3;
+                    Ws += wn;
+                    SR += wn * (float)q[0];
+                    SG += wn * (float)q[1];
+                    SB += wn * (float)q[2];
+                    C += wn * MP_temp_table[t];
+                }
             }
-            for (int dx = x1; dx <= x2; ++dx) {
-                int xx = x + dx;
-                if (pano)
-                    xx = ((xx % W) + W) % W;
-                const size_t n = row + xx;
-                const int t = 65536 + (int)v.lumplane[n] - Lc;
-                const float wn = le[dx] * MP_temp4_table[t];
-                const uint16_t *q = v.source + n * 3;
-                Ws += wn;
-                SR += wn * (float)q[0];
-                SG += wn * (float)q[1];
-                SB += wn * (float)q[2];
-                C += wn * MP_temp_table[t];
+            const float g = C / Ws, K = MP_temp2_table[Lc];
+            const float S[3] = {SR, SG, SB};
+            if (Full) {
+                const MP_float3 q = mp_pixel01(c);
+                const float qq[3] = {q.x, q.y, q.z};
+                float f[3];
+                for (int ch = 0; ch < 3; ++ch)
+                    f[ch] = qq[ch] * (1.0f - K) + (qq[ch] * g + (1.0f - g) * S[ch] / Ws * kInv65535) * K;
+                const MP_float3 r = mp_layer_finish(v.layertype, v.layeropa, q, MP_float3{f[0], f[1], f[2]}, o);
+                mp_put01(d, r);
+            } else {
+                for (int ch = 0; ch < 3; ++ch)
+                    d[ch] = mp_store16((float)c[ch] * (1.0f - K + g * K) + K * (1.0f - g) * S[ch] / Ws);
             }
-        }
-        const float g = C / Ws, K = MP_temp2_table[Lc];
-        const float S[3] = {SR, SG, SB};
-        if (Full) {
-            const MP_float3 q = mp_pixel01(c);
-            const float qq[3] = {q.x, q.y, q.z};
-            float f[3];
-            for (int ch = 0; ch < 3; ++ch)
-                f[ch] = qq[ch] * (1.0f - K) + (qq[ch] * g + (1.0f - g) * S[ch] / Ws * kInv65535) * K;
-            const MP_float3 r = mp_layer_finish(v.layertype, v.layeropa, q, MP_float3{f[0], f[1], f[2]}, o);
-            mp_put01(d, r);
-        } else {
-            for (int ch = 0; ch < 3; ++ch)
-                d[ch] = mp_store16((float)c[ch] * (1.0f - K + g * K) + K * (1.0f - g) * S[ch] / Ws);
-        }
-    });
+        });
 }
 
 /* One min-max step of the iterative denoise, in 16-bit units. */
@@ -159,10 +159,7 @@ int MP_DeNoiseVarianceRadius(const MP_Params *params, float *norm)
     return R;
 }
 
-int MP_DeNoiseIterations(float v)
-{
-    return MP_ParamInt(v * 9.0f + 1.0f, 1, 10);
-}
+int MP_DeNoiseIterations(float v) { return MP_ParamInt(v * 9.0f + 1.0f, 1, 10); }
 
 extern "C" {
 

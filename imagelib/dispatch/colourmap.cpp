@@ -28,7 +28,7 @@ struct ColmapVars {
     int width = 0;
     int height = 0;
     const unsigned short *src = nullptr;
-    short *map = nullptr;     // colour map being built
+    short *map = nullptr;      // colour map being built
     const short *in = nullptr; // blur input
     short *out = nullptr;      // blur output
     short *blurred = nullptr;  // blurred map for the detail blend
@@ -228,8 +228,7 @@ void MP_alloc_TMcalcColmap(int sizex, int sizey)
     st_sizey = sizey;
 }
 
-int MP_MT_BlurColmap(int size, int passes, int sizex, int sizey, const short *src, short *dst,
-                     short *tmp)
+int MP_MT_BlurColmap(int size, int passes, int sizex, int sizey, const short *src, short *dst, short *tmp)
 {
     MP_LibGuard g;
     if (!tmp || !src || !dst || size <= 0 || passes <= 0 || sizex < 1 || sizey < 1)
@@ -279,8 +278,8 @@ int MP_MT_BlurColmap(int size, int passes, int sizex, int sizey, const short *sr
     return 0;
 }
 
-int MP_calcTMcalcColmap(const unsigned short *src, short *colmap, int sizex, int sizey, int srcBpp,
-                        int dstBpp, float radius)
+int MP_calcTMcalcColmap(const unsigned short *src, short *colmap, int sizex, int sizey, int srcBpp, int dstBpp,
+                        float radius)
 {
     MP_LibGuard g;
     if (!src || !colmap || sizex < 1 || sizey < 1)
@@ -338,8 +337,7 @@ int MP_calcTMcalcColmap(const unsigned short *src, short *colmap, int sizex, int
     lp->kernel_exponent = 2.0f;
 
     MP_Mask_LuminanceMap(src, (const unsigned short *)colmap, st_lumpic, sizex, sizey, lp);
-    MP_Mask_CalcDetailMask(1, rowBandCount(), sizex, sizey, st_lumpic, st_detpic, 0.5f, 0.0f, 1.0f,
-                           lp);
+    MP_Mask_CalcDetailMask(1, rowBandCount(), sizex, sizey, st_lumpic, st_detpic, 0.5f, 0.0f, 1.0f, lp);
     const float detailSize = (float)std::min(sizex, sizey) * detailFraction;
     if (detailSize >= 0.001f) {
         MP_Mask_Normalize(st_detpic, sizex, sizey, lp);

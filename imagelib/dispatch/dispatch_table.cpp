@@ -14,8 +14,7 @@ struct MP_Params;
 typedef int (*MP_DispatchKernelFn)(int, int, uint16_t *, uint16_t *, int, int, MP_Params *);
 
 extern "C" {
-#define MP_KERNEL(ROW, NAME, ...) \
-    int MP_calcPixel##NAME(int, int, uint16_t *, uint16_t *, int, int, MP_Params *);
+#define MP_KERNEL(ROW, NAME, ...) int MP_calcPixel##NAME(int, int, uint16_t *, uint16_t *, int, int, MP_Params *);
 #include "mp_kernels.def"
 #undef MP_KERNEL
 

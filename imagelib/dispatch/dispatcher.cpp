@@ -81,9 +81,8 @@ int MP_KernelNameLookup(const char *name, const char *const *names, int count)
     return first;
 }
 
-int MP_UI_executeKernel(const char *name, uint32_t sizex, uint32_t sizey, uint16_t *src,
-                        uint16_t *dst, uint32_t srcBpp, uint32_t dstBpp, MP_Params *params,
-                        int32_t cat, float pstart, float pdelta)
+int MP_UI_executeKernel(const char *name, uint32_t sizex, uint32_t sizey, uint16_t *src, uint16_t *dst, uint32_t srcBpp,
+                        uint32_t dstBpp, MP_Params *params, int32_t cat, float pstart, float pdelta)
 {
     MP_LibGuard guard;
     category = cat;
@@ -107,8 +106,7 @@ int MP_UI_executeKernel(const char *name, uint32_t sizex, uint32_t sizey, uint16
         if (hook)
             result = hook(i, (int)sizex, (int)sizey, src, dst, (int)srcBpp, (int)dstBpp, params);
         else
-            result = MP_dispatch_row_fns[i]((int)sizex, (int)sizey, src, dst, (int)srcBpp,
-                                            (int)dstBpp, params);
+            result = MP_dispatch_row_fns[i]((int)sizex, (int)sizey, src, dst, (int)srcBpp, (int)dstBpp, params);
     }
     if (!matched)
         logUnknown(name);

@@ -19,58 +19,58 @@ extern "C" int MP_UI_GetPixelPerKernelPack(void);
 namespace {
 
 enum RuleKind {
-    R_AT_MOST,       /* p[row][0] <= 0.001 */
-    R_NOT_POSITIVE,  /* p[row][0] <= 0 */
-    R_CENTRED,       /* 0.499 <= p[r][0] <= 0.501 for rows 0 .. n-1 */
-    R_CENTRED_FINE,  /* 0.4999 <= p[r][0] <= 0.5001 for rows 0 .. n-1 */
-    R_NEAR,          /* |p[row][0] - target| <= 0.001 */
+    R_AT_MOST,      /* p[row][0] <= 0.001 */
+    R_NOT_POSITIVE, /* p[row][0] <= 0 */
+    R_CENTRED,      /* 0.499 <= p[r][0] <= 0.501 for rows 0 .. n-1 */
+    R_CENTRED_FINE, /* 0.4999 <= p[r][0] <= 0.5001 for rows 0 .. n-1 */
+    R_NEAR,         /* |p[row][0] - target| <= 0.001 */
     R_LIGHTSHADOW,
     R_MANUALBW,
-    R_GREY,          /* colour of row 0 is grey */
+    R_GREY, /* colour of row 0 is grey */
     R_RADIAL,
-    R_DIAGONAL       /* every knot of the curve of row 0 on the diagonal */
+    R_DIAGONAL /* every knot of the curve of row 0 on the diagonal */
 };
 
 struct Rule {
     RuleKind kind;
-    int n;        /* row, or row count */
+    int n; /* row, or row count */
     float target;
     int blendRow;
 };
 
-#define MP_RULES(X)                                   \
-    X(Sharpen, R_AT_MOST, 0, 0.0f)                    \
-    X(DeNoiseAverage, R_AT_MOST, 0, 0.0f)             \
-    X(DeNoiseMedian, R_AT_MOST, 0, 0.0f)              \
-    X(DeNoiseMinMax, R_AT_MOST, 0, 0.0f)              \
-    X(AddGrain, R_AT_MOST, 0, 0.0f)                   \
-    X(LightShadow, R_LIGHTSHADOW, 0, 0.0f)            \
-    X(manualbwpoint, R_MANUALBW, 0, 0.0f)             \
-    X(ColorTint, R_AT_MOST, 0, 0.0f)                  \
-    X(RedEyes, R_AT_MOST, 0, 0.0f)                    \
-    X(LocalWhitebalance, R_AT_MOST, 1, 0.0f)          \
-    X(ColorBalance, R_CENTRED, 3, 0.0f)               \
-    X(ColorMix, R_NOT_POSITIVE, 0, 0.0f)              \
-    X(ColorPalette, R_CENTRED, 8, 0.0f)               \
-    X(ColorSpectrum, R_CENTRED, 8, 0.0f)              \
-    X(HSL, R_CENTRED, 3, 0.0f)                        \
-    X(HueShift, R_CENTRED, 6, 0.0f)                   \
-    X(HueExpose, R_CENTRED, 6, 0.0f)                  \
-    X(ColorLightShadow, R_CENTRED, 2, 0.0f)           \
-    X(Whitebalance, R_GREY, 0, 0.0f)                  \
-    X(ImageBloom, R_AT_MOST, 1, 0.0f)                 \
-    X(RadialBlur, R_RADIAL, 0, 0.0f)                  \
-    X(BasicTools, R_CENTRED, 3, 0.0f)                 \
-    X(ColorTemperature, R_NEAR, 0, 0.35385185f)       \
-    X(ImageSmooth, R_AT_MOST, 1, 0.0f)                \
-    X(GradationLagrange, R_DIAGONAL, 0, 0.0f)         \
-    X(LogGradationLagrange, R_DIAGONAL, 0, 0.0f)      \
-    X(BWcorrection, R_CENTRED_FINE, 8, 0.0f)          \
-    X(SoftContrast, R_NEAR, 1, 0.5f)                  \
-    X(SoftDetail, R_NEAR, 1, 0.5f)                    \
-    X(SoftRGBContrast, R_NEAR, 1, 0.0f)               \
-    X(LocalContrast, R_NEAR, 1, 0.25f)                \
-    X(LocalContour, R_NEAR, 1, 0.5f)                  \
+#define MP_RULES(X)                                                                                                    \
+    X(Sharpen, R_AT_MOST, 0, 0.0f)                                                                                     \
+    X(DeNoiseAverage, R_AT_MOST, 0, 0.0f)                                                                              \
+    X(DeNoiseMedian, R_AT_MOST, 0, 0.0f)                                                                               \
+    X(DeNoiseMinMax, R_AT_MOST, 0, 0.0f)                                                                               \
+    X(AddGrain, R_AT_MOST, 0, 0.0f)                                                                                    \
+    X(LightShadow, R_LIGHTSHADOW, 0, 0.0f)                                                                             \
+    X(manualbwpoint, R_MANUALBW, 0, 0.0f)                                                                              \
+    X(ColorTint, R_AT_MOST, 0, 0.0f)                                                                                   \
+    X(RedEyes, R_AT_MOST, 0, 0.0f)                                                                                     \
+    X(LocalWhitebalance, R_AT_MOST, 1, 0.0f)                                                                           \
+    X(ColorBalance, R_CENTRED, 3, 0.0f)                                                                                \
+    X(ColorMix, R_NOT_POSITIVE, 0, 0.0f)                                                                               \
+    X(ColorPalette, R_CENTRED, 8, 0.0f)                                                                                \
+    X(ColorSpectrum, R_CENTRED, 8, 0.0f)                                                                               \
+    X(HSL, R_CENTRED, 3, 0.0f)                                                                                         \
+    X(HueShift, R_CENTRED, 6, 0.0f)                                                                                    \
+    X(HueExpose, R_CENTRED, 6, 0.0f)                                                                                   \
+    X(ColorLightShadow, R_CENTRED, 2, 0.0f)                                                                            \
+    X(Whitebalance, R_GREY, 0, 0.0f)                                                                                   \
+    X(ImageBloom, R_AT_MOST, 1, 0.0f)                                                                                  \
+    X(RadialBlur, R_RADIAL, 0, 0.0f)                                                                                   \
+    X(BasicTools, R_CENTRED, 3, 0.0f)                                                                                  \
+    X(ColorTemperature, R_NEAR, 0, 0.35385185f)                                                                        \
+    X(ImageSmooth, R_AT_MOST, 1, 0.0f)                                                                                 \
+    X(GradationLagrange, R_DIAGONAL, 0, 0.0f)                                                                          \
+    X(LogGradationLagrange, R_DIAGONAL, 0, 0.0f)                                                                       \
+    X(BWcorrection, R_CENTRED_FINE, 8, 0.0f)                                                                           \
+    X(SoftContrast, R_NEAR, 1, 0.5f)                                                                                   \
+    X(SoftDetail, R_NEAR, 1, 0.5f)                                                                                     \
+    X(SoftRGBContrast, R_NEAR, 1, 0.0f)                                                                                \
+    X(LocalContrast, R_NEAR, 1, 0.25f)                                                                                 \
+    X(LocalContour, R_NEAR, 1, 0.5f)                                                                                   \
     X(ColorContrast, R_NEAR, 1, 0.25f)
 
 const char *const kRuleNames[] = {
@@ -108,11 +108,10 @@ bool neutral(const Rule &rule, const MP_Params &p)
     case R_CENTRED_FINE: return centred(p, rule.n, 0.4999f, 0.5001f);
     case R_NEAR: return near(p.p[rule.n][0], rule.target);
     case R_LIGHTSHADOW:
-        return p.p[0][0] >= 0.999f && p.p[1][0] <= 0.001f && p.p[2][0] >= 0.499f &&
-               p.p[2][0] <= 0.501f && p.p[3][0] >= 0.499f && p.p[3][0] <= 0.501f;
+        return p.p[0][0] >= 0.999f && p.p[1][0] <= 0.001f && p.p[2][0] >= 0.499f && p.p[2][0] <= 0.501f &&
+               p.p[3][0] >= 0.499f && p.p[3][0] <= 0.501f;
     case R_MANUALBW: return p.p[0][0] <= 0.001f && p.p[1][0] >= 0.999f;
-    case R_GREY:
-        return near(p.p[0][2], p.p[0][3]) && near(p.p[0][2], p.p[0][4]) && near(p.p[0][3], p.p[0][4]);
+    case R_GREY: return near(p.p[0][2], p.p[0][3]) && near(p.p[0][2], p.p[0][4]) && near(p.p[0][3], p.p[0][4]);
     case R_RADIAL: return p.p[0][0] <= 0.001f && p.p[1][0] >= 0.499f && p.p[1][0] <= 0.501f;
     case R_DIAGONAL:
         for (int k = 0; k < 6; ++k)
@@ -137,18 +136,16 @@ int toIntClamped(float v, int lo, int hi)
 
 enum SlowKind { SLOW_HD, SLOW_UHD };
 const char *const kSlowNames[] = {
-    "MP_calcPixelDeNoiseHD",    "MP_calcPixelDeNoiseLumHD", "MP_calcPixelDeNoiseLumIterHD",
-    "MP_calcPixelHDSharpen",    "MP_calcPixelHDLumSharpen", "MP_calcPixelDeNoiseLumUHD",
-    "MP_calcPixelUHDLumSharpen"};
+    "MP_calcPixelDeNoiseHD",    "MP_calcPixelDeNoiseLumHD",  "MP_calcPixelDeNoiseLumIterHD", "MP_calcPixelHDSharpen",
+    "MP_calcPixelHDLumSharpen", "MP_calcPixelDeNoiseLumUHD", "MP_calcPixelUHDLumSharpen"};
 const SlowKind kSlowKinds[] = {SLOW_HD, SLOW_HD, SLOW_HD, SLOW_HD, SLOW_HD, SLOW_UHD, SLOW_UHD};
 
 struct ReachStep {
     int upTo;
     int w;
 };
-const ReachStep kBaseFactor[] = {{2, 128},   {10, 112},  {20, 96},   {30, 88},
-                                 {50, 80},   {70, 72},   {110, 64},  {150, 56},
-                                 {250, 48},  {350, 40},  {450, 36}};
+const ReachStep kBaseFactor[] = {{2, 128},  {10, 112}, {20, 96},  {30, 88},  {50, 80}, {70, 72},
+                                 {110, 64}, {150, 56}, {250, 48}, {350, 40}, {450, 36}};
 
 } // namespace
 

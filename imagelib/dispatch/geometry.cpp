@@ -220,8 +220,7 @@ void MP_calcPrepareGeometry(int sizex, int sizey, int row, MP_Params *params)
         return;
     params->geometry_addam = 0;
     params->geometry_subam = 0;
-    if (row < 0 || row >= MP_MAX_PARAMETER || sizex < 1 || sizey < 1 ||
-        MP_geometryAllocBuffers(sizex, sizey) != 0) {
+    if (row < 0 || row >= MP_MAX_PARAMETER || sizex < 1 || sizey < 1 || MP_geometryAllocBuffers(sizex, sizey) != 0) {
         /* Nothing can be prepared: the geometry counts as not in use. */
         params->geometry_needed = 0;
         return;
@@ -308,8 +307,8 @@ MP_float3 MP_calcGeometryMethodBlend(MP_float3 color0, MP_float3 colore, float o
     return mp_geometry_blend(color0, colore, opacity);
 }
 
-MP_float3 MP_calcGeometryMethod(int x, int y, int sizex, int sizey, int row, MP_Params *params,
-                                MP_float3 color0, MP_float3 colore)
+MP_float3 MP_calcGeometryMethod(int x, int y, int sizex, int sizey, int row, MP_Params *params, MP_float3 color0,
+                                MP_float3 colore)
 {
     (void)sizex;
     (void)sizey;

@@ -42,8 +42,7 @@ void MP_TaskPreLumPic_calcPixelMask(TaskFuncParams tp)
         if (adaptive) {
             const short *m = v.colmap + (size_t)y * w * 3;
             for (int x = 0; x < w; ++x, s += 3, m += 3)
-                o[x] = (uint16_t)(((uint32_t)m[0] * s[0] + (uint32_t)m[1] * s[1] +
-                                   (uint32_t)m[2] * s[2]) >> 15);
+                o[x] = (uint16_t)(((uint32_t)m[0] * s[0] + (uint32_t)m[1] * s[1] + (uint32_t)m[2] * s[2]) >> 15);
         } else {
             for (int x = 0; x < w; ++x, s += 3)
                 o[x] = (uint16_t)(((uint32_t)wr * s[0] + (uint32_t)wg * s[1] + (uint32_t)wb * s[2]) >> 14);

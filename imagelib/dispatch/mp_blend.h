@@ -19,8 +19,7 @@ static inline float mp_blend_mix(float a, float b, float t) { return a * (1.0f -
 
 /* The mode's result for one channel; q0, qb, dev and the "bright effect" test
  * of mode 30 are per-pixel values shared by the channels. */
-static inline float mp_blend_channel(int type, float a, float b, float q0, float qb, float dev,
-                                     bool bright)
+static inline float mp_blend_channel(int type, float a, float b, float q0, float qb, float dev, bool bright)
 {
     const float eps = MP_EPSILON;
     switch (type) {
@@ -50,8 +49,7 @@ static inline float mp_blend_channel(int type, float a, float b, float q0, float
     case 18: return b + 2.0f * a - 1.0f;
     case 19:
     case 21: {
-        const float v = a <= 0.5f ? 1.0f - (1.0f - b) / (2.0f * a + eps)
-                                  : b / (2.0f * (1.0f - a) + eps);
+        const float v = a <= 0.5f ? 1.0f - (1.0f - b) / (2.0f * a + eps) : b / (2.0f * (1.0f - a) + eps);
         if (type == 19)
             return v;
         return v < 0.5f ? 0.0f : 1.0f;

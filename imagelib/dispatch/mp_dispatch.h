@@ -12,8 +12,8 @@ extern "C" {
 /* Test seam: while a hook is installed, every matching row calls the hook
  * (with its 0-based row index) in place of its kernel, bound or not.
  * Returns the previous hook; null removes it. */
-typedef int (*MP_DispatchHook)(int row, int sizex, int sizey, uint16_t *src, uint16_t *dst,
-                               int srcBpp, int dstBpp, MP_Params *params);
+typedef int (*MP_DispatchHook)(int row, int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                               MP_Params *params);
 MP_DispatchHook MP_DispatchSetTestHook(MP_DispatchHook hook);
 
 /* 1 when a kernel name must be refused: null, empty, or the common prefix

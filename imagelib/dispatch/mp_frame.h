@@ -38,10 +38,7 @@ extern float localexp[MP_LOCALEXP_SIZE * MP_LOCALEXP_SIZE];
 /* ---- pure band arithmetic (all in single precision, as the kernels do) ---- */
 
 /* Threads for passes that use the thread count alone, at least 1. */
-inline int MP_ThreadBands()
-{
-    return MP_idealThreadCount > 0 ? MP_idealThreadCount : 1;
-}
+inline int MP_ThreadBands() { return MP_idealThreadCount > 0 ? MP_idealThreadCount : 1; }
 
 /* Bands of a pass over picture rows: thread count x multiplier, at least 1. */
 inline int MP_RowBandCount()
@@ -154,17 +151,17 @@ void MP_RunBlocks(MP_TaskFunc fn, TaskFuncParams &tp, int H, int cadence, int ro
 void MP_RunBlocksJoinAtProgress(MP_TaskFunc fn, TaskFuncParams &tp, int H, int cadence, int rowsPerThread = 64);
 
 /* The declaration of a kernel entry with the common kernel signature. */
-#define MP_KERNEL_SIGNATURE(NAME)                                                                                     \
+#define MP_KERNEL_SIGNATURE(NAME)                                                                                      \
     int NAME(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params)
 
 /* A kernel entry whose whole work is `return CALL;`, CALL written with the
  * names of the common signature (a family's runner for one of its kinds). */
-#define MP_KERNEL_FORWARD(NAME, CALL)                                                                                 \
-    MP_KERNEL_SIGNATURE(NAME)                                                                                         \
-    {                                                                                                                 \
-        (void)srcBpp;                                                                                                 \
-        (void)dstBpp;                                                                                                 \
-        return CALL;                                                                                                  \
+#define MP_KERNEL_FORWARD(NAME, CALL)                                                                                  \
+    MP_KERNEL_SIGNATURE(NAME)                                                                                          \
+    {                                                                                                                  \
+        (void)srcBpp;                                                                                                  \
+        (void)dstBpp;                                                                                                  \
+        return CALL;                                                                                                   \
     }
 
 /* The start of a kernel entry: the library lock, held for the whole call;

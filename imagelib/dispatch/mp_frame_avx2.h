@@ -42,7 +42,8 @@ MP_TARGET_AVX2 MP_ALWAYS_INLINE MP_float3x8 mp_pixel01x8(const uint16_t *p)
     return MP_float3x8{
         _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_permutevar8x32_epi32(r, _mm256_setr_epi32(0, 3, 6, 1, 4, 7, 2, 5))), s),
         _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_permutevar8x32_epi32(g, _mm256_setr_epi32(1, 4, 7, 2, 5, 0, 3, 6))), s),
-        _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_permutevar8x32_epi32(b, _mm256_setr_epi32(2, 5, 0, 3, 6, 1, 4, 7))), s)};
+        _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_permutevar8x32_epi32(b, _mm256_setr_epi32(2, 5, 0, 3, 6, 1, 4, 7))),
+                      s)};
 }
 
 /* mp_store01 of eight values: (int)(v x 65535); below 0 and not-a-number
@@ -89,8 +90,8 @@ MP_TARGET_AVX2 MP_ALWAYS_INLINE __m256i mp_index16x8(__m256 v)
  * k.pixel8(MP_float3x8) for every group of eight, k.pixel(MP_float3) for the
  * rest of a row; both must compute the same colour per pixel. */
 template <class K>
-MP_TARGET_AVX2 inline void MP_ReducedColourRowsAvx2(const TaskFuncParams &tp, const uint16_t *src, uint16_t *dst,
-                                                    int W, const K &k)
+MP_TARGET_AVX2 inline void MP_ReducedColourRowsAvx2(const TaskFuncParams &tp, const uint16_t *src, uint16_t *dst, int W,
+                                                    const K &k)
 {
     const int W8 = W - W % 8;
     for (int y = tp.y_start; y < tp.y_end; ++y) {
@@ -190,8 +191,9 @@ MP_TARGET_AVX2 inline void MP_FullTaskRowsAvx2(const TaskFuncParams &tp, const u
             mp_put01x8(drow + 3 * x, out);
         }
         if (W8 < W) {
-            MP_FullTaskRect<MP_Outside::RoundTrip>(params, src, dst, W, W8, W, y, y + 1, layerType, opacity,
-                                                   [&k](int, int, MP_float3 c, const uint16_t *) { return k.pixel(c); });
+            MP_FullTaskRect<MP_Outside::RoundTrip>(
+                params, src, dst, W, W8, W, y, y + 1, layerType, opacity,
+                [&k](int, int, MP_float3 c, const uint16_t *) { return k.pixel(c); });
         }
     }
 }

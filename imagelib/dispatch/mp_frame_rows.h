@@ -17,10 +17,7 @@
 
 /* The layer mode of combo row `row` (integer part; a non-finite or negative
  * value counts as normal); row < 0: none. */
-inline int MP_LayerType(const MP_Params *p, int row)
-{
-    return row < 0 ? 0 : MP_ParamInt(p->p[row][0], -1, 1 << 20);
-}
+inline int MP_LayerType(const MP_Params *p, int row) { return row < 0 ? 0 : MP_ParamInt(p->p[row][0], -1, 1 << 20); }
 
 /* The layer opacity of combo row `row` as a fraction 0..1 (see
  * MP_LayerOpacityFraction); row < 0: 1. */
@@ -99,8 +96,8 @@ enum class MP_Outside { RoundTrip, KeepRaw };
  * picture: effect(x, y, s0, raw source pixel) is laid over s0 with layer mode
  * `layerType` at `opacity` and mixed back by the geometry's opacity. */
 template <MP_Outside Outside, class Effect>
-inline void MP_FullTaskRect(const MP_Params *params, const uint16_t *src, uint16_t *dst, int W, int x0, int x1,
-                            int y0, int y1, int layerType, float opacity, Effect &&effect)
+inline void MP_FullTaskRect(const MP_Params *params, const uint16_t *src, uint16_t *dst, int W, int x0, int x1, int y0,
+                            int y1, int layerType, float opacity, Effect &&effect)
 {
     const bool geometry = params->geometry_needed > 0;
     for (int y = y0; y < y1; ++y) {
@@ -139,10 +136,9 @@ template <class Effect>
 inline void MP_FullTaskRows(const TaskFuncParams &tp, const uint16_t *src, uint16_t *dst, int W, int layerType,
                             float opacity, Effect &&effect)
 {
-    MP_FullTaskRect<MP_Outside::RoundTrip>(tp.params, src, dst, W, 0, W, tp.y_start, tp.y_end, layerType, opacity,
-                                           [&effect](int x, int y, MP_float3 s0, const uint16_t *) {
-                                               return effect(x, y, s0);
-                                           });
+    MP_FullTaskRect<MP_Outside::RoundTrip>(
+        tp.params, src, dst, W, 0, W, tp.y_start, tp.y_end, layerType, opacity,
+        [&effect](int x, int y, MP_float3 s0, const uint16_t *) { return effect(x, y, s0); });
 }
 
 /* The pixel walk of a task over columns x0..x1 of its rows in a W pixels wide

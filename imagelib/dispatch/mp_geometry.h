@@ -15,8 +15,8 @@
 #include <stdint.h>
 #include <string.h>
 
-#define MP_GEO_ONE 268435456       /* 2^28: distance 1 */
-#define MP_GEO_OUTSIDE 536870912   /* 2^29: outside the set's extent */
+#define MP_GEO_ONE 268435456     /* 2^28: distance 1 */
+#define MP_GEO_OUTSIDE 536870912 /* 2^29: outside the set's extent */
 #define MP_GEO_FALLOFF_ENTRIES 16384
 
 #ifdef __cplusplus
@@ -62,10 +62,9 @@ static inline float mp_geometry_list_max(const unsigned char *list, int count, i
 /* Opacity 0..1 of pixel (x, y) of the last prepared geometry. */
 static inline float mp_geometry_opacity(int x, int y, const MP_Params *params)
 {
-    float a = mp_geometry_list_max(MP_geo_lineaddidx + (size_t)y * MP_MAX_GEOMETRYSETS,
-                                   MP_geo_lineaddam[y], x, y);
-    const float b = mp_geometry_list_max(MP_geo_linesubidx + (size_t)y * MP_MAX_GEOMETRYSETS,
-                                         MP_geo_linesubam[y], x, y);
+    float a = mp_geometry_list_max(MP_geo_lineaddidx + (size_t)y * MP_MAX_GEOMETRYSETS, MP_geo_lineaddam[y], x, y);
+    const float b =
+        mp_geometry_list_max(MP_geo_linesubidx + (size_t)y * MP_MAX_GEOMETRYSETS, MP_geo_linesubam[y], x, y);
     if (a < 0.0f)
         a = params->geometry_addam > 0 ? 0.0f : 1.0f;
     const float o = b >= 0.0f ? a - b : a;

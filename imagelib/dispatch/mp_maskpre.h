@@ -14,15 +14,15 @@ extern "C" {
  * task block). */
 typedef struct MP_MaskPreVars {
     int sizex, sizey;
-    const uint16_t *src;     /* RGB48 source */
-    uint16_t *dst;           /* RGB48 destination (already processed) */
-    uint16_t *lumpic;        /* 16-bit luminance plane */
-    uint16_t *detpic;        /* 16-bit detail mask */
-    const short *colmap;     /* adaptive colour map or null */
-    int showstrength;        /* display strength d, 0..16384 */
-    int georow;              /* the kernel's geometry row */
-    int *minarr, *maxarr;    /* per-task min / max slots (indexed by aux1) */
-    int normmin, normmax;    /* range of the stretch */
+    const uint16_t *src;  /* RGB48 source */
+    uint16_t *dst;        /* RGB48 destination (already processed) */
+    uint16_t *lumpic;     /* 16-bit luminance plane */
+    uint16_t *detpic;     /* 16-bit detail mask */
+    const short *colmap;  /* adaptive colour map or null */
+    int showstrength;     /* display strength d, 0..16384 */
+    int georow;           /* the kernel's geometry row */
+    int *minarr, *maxarr; /* per-task min / max slots (indexed by aux1) */
+    int normmin, normmax; /* range of the stretch */
 } MP_MaskPreVars;
 void MP_TaskPreLumPic_calcPixelMask(TaskFuncParams p);
 void MP_TaskPreDetShow_calcPixelMask(TaskFuncParams p);

@@ -44,8 +44,8 @@ static inline int mp_texel_wrap(float v, int size)
     return i < size ? i : size - 1;
 }
 
-static inline void mp_tex2D16intToInt(int sizex, int sizey, const unsigned short *src, int *r, int *g,
-                                      int *b, float x, float y)
+static inline void mp_tex2D16intToInt(int sizex, int sizey, const unsigned short *src, int *r, int *g, int *b, float x,
+                                      float y)
 {
     const unsigned short *p =
         src + ((size_t)mp_texel_clamp(y, sizey) * (size_t)sizex + (size_t)mp_texel_clamp(x, sizex)) * 3;
@@ -54,8 +54,7 @@ static inline void mp_tex2D16intToInt(int sizex, int sizey, const unsigned short
     *b = p[2];
 }
 
-static inline MP_float3 mp_tex2D16intSeemless(int sizex, int sizey, const unsigned short *src, float x,
-                                              float y)
+static inline MP_float3 mp_tex2D16intSeemless(int sizex, int sizey, const unsigned short *src, float x, float y)
 {
     const unsigned short *p =
         src + ((size_t)mp_texel_wrap(y, sizey) * (size_t)sizex + (size_t)mp_texel_wrap(x, sizex)) * 3;

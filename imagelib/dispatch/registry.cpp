@@ -40,7 +40,7 @@ struct Row {
     float mult;
 };
 
-#define MP_REG_ROW(ROW, NAME, GEO, SPLINE, REACH, REACHARG, CPU, FULL, MULT, SCALE, CLASS, IMP, LAYER, TWIN) \
+#define MP_REG_ROW(ROW, NAME, GEO, SPLINE, REACH, REACHARG, CPU, FULL, MULT, SCALE, CLASS, IMP, LAYER, TWIN)           \
     {GEO, SPLINE, LAYER, TWIN, REACH, REACHARG, CPU, FULL, SCALE, (unsigned char)(CLASS), IMP, MULT},
 
 const char *const kNames[] = {
@@ -74,7 +74,7 @@ const FlagEntry kFlags[] = {
 
 /* The kernels whose OpenCL twins the program compiles out, in list order. */
 const char *const kDisabledTwins[] = {
-#define MP_KERNEL(ROW, NAME, GEO, SPLINE, REACH, REACHARG, CPU, FULL, MULT, SCALE, CLASS, IMP, LAYER, TWIN) \
+#define MP_KERNEL(ROW, NAME, GEO, SPLINE, REACH, REACHARG, CPU, FULL, MULT, SCALE, CLASS, IMP, LAYER, TWIN)            \
     MP_DISABLED_##TWIN(#NAME)
 #define MP_DISABLED_TW_OFF(NAME) NAME,
 #define MP_DISABLED_TW_CL(NAME)

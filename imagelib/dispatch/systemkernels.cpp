@@ -23,15 +23,15 @@ struct SystemVars {
     int height = 0;
     const uint16_t *src = nullptr;
     uint16_t *dst = nullptr;
-    int m1[9];          // 10-bit fixed point
+    int m1[9]; // 10-bit fixed point
     int m2[9];
-    float f1[9];        // float matrices
+    float f1[9]; // float matrices
     float f2[9];
     float smooth = -1.0f;
     float shadow = 0.0f;
     float gain[3];
     float lum[3];
-    int ilum[3];        // (int)(lum * 16383)
+    int ilum[3]; // (int)(lum * 16383)
     int panorama = 0;
     float exponent = 1.0f;
     float offset = 0.0f;
@@ -51,9 +51,9 @@ int entryCheck(int sizex, int sizey, const uint16_t *src, const uint16_t *dst, c
 
 /* The start of every system kernel: the library lock for the whole call,
  * then entryCheck's answer unless it is to go on. */
-#define SYSTEM_ENTRY                                                                                             \
-    MP_LibGuard g;                                                                                             \
-    if (const int r = entryCheck(sizex, sizey, src, dst, params); r <= 0)                                     \
+#define SYSTEM_ENTRY                                                                                                   \
+    MP_LibGuard g;                                                                                                     \
+    if (const int r = entryCheck(sizex, sizey, src, dst, params); r <= 0)                                              \
     return r
 
 /* The shared variable block, set to the picture of a call. */
@@ -99,11 +99,7 @@ float matrixEntry(float v)
 }
 
 
-
-inline int lum14(const uint16_t *p, const int *w)
-{
-    return (w[0] * p[0] + w[1] * p[1] + w[2] * p[2]) >> 14;
-}
+inline int lum14(const uint16_t *p, const int *w) { return (w[0] * p[0] + w[1] * p[1] + w[2] * p[2]) >> 14; }
 
 } // namespace
 
@@ -131,8 +127,8 @@ void MP_Task_calcPixelColorSpaceConversion(TaskFuncParams tp)
     }
 }
 
-int MP_calcPixelColorSpaceConversion(int sizex, int sizey, uint16_t *src, uint16_t *dst, int /*srcBpp*/,
-                                     int /*dstBpp*/, MP_Params *params)
+int MP_calcPixelColorSpaceConversion(int sizex, int sizey, uint16_t *src, uint16_t *dst, int /*srcBpp*/, int /*dstBpp*/,
+                                     MP_Params *params)
 {
     SYSTEM_ENTRY;
     SystemVars &v = pictureVars(sizex, sizey, src, dst);
@@ -176,12 +172,10 @@ void MP_Task_calcPixelCombinedPrePass(TaskFuncParams tp)
                     }
                 }
                 if (mx > mn) {
-                    const float k = 1.0f - std::min((float)(mx - mn) / 65535.0f * (1.0f + (1.0f - s4) * 10.0f),
-                                                    1.0f);
+                    const float k = 1.0f - std::min((float)(mx - mn) / 65535.0f * (1.0f + (1.0f - s4) * 10.0f), 1.0f);
                     float nInt = N * 65535.0f;
                     const int ni = (nInt >= 0.0f && nInt < 2147483520.0f) ? (int)nInt : 0;
-                    const float ratio =
-                        ((float)sum / (float)count) / 65535.0f / ((float)ni / 65535.0f + 0.001f);
+                    const float ratio = ((float)sum / (float)count) / 65535.0f / ((float)ni / 65535.0f + 0.001f);
                     R = (R * (1.0f - k) + R * ratio * k) * sq + R * (1.0f - sq);
                     G = (G * (1.0f - k) + G * ratio * k) * sq + G * (1.0f - sq);
                     B = (B * (1.0f - k) + B * ratio * k) * sq + B * (1.0f - sq);
@@ -211,8 +205,8 @@ void MP_Task_calcPixelCombinedPrePass(TaskFuncParams tp)
     }
 }
 
-int MP_calcPixelCombinedPrePass(int sizex, int sizey, uint16_t *src, uint16_t *dst, int /*srcBpp*/,
-                                int /*dstBpp*/, MP_Params *params)
+int MP_calcPixelCombinedPrePass(int sizex, int sizey, uint16_t *src, uint16_t *dst, int /*srcBpp*/, int /*dstBpp*/,
+                                MP_Params *params)
 {
     SYSTEM_ENTRY;
     return viaScratch(sizex, sizey, dst, [&](uint16_t *out) {
@@ -258,8 +252,8 @@ void MP_Task_calcPixelReExposePicture(TaskFuncParams tp)
         v.dst[i] = v.table[v.src[i]];
 }
 
-int MP_calcPixelReExposePicture(int sizex, int sizey, uint16_t *src, uint16_t *dst, int /*srcBpp*/,
-                                int /*dstBpp*/, MP_Params *params)
+int MP_calcPixelReExposePicture(int sizex, int sizey, uint16_t *src, uint16_t *dst, int /*srcBpp*/, int /*dstBpp*/,
+                                MP_Params *params)
 {
     SYSTEM_ENTRY;
     uint16_t *table = (uint16_t *)malloc(65536 * sizeof(uint16_t));
@@ -267,8 +261,7 @@ int MP_calcPixelReExposePicture(int sizex, int sizey, uint16_t *src, uint16_t *d
         return -1;
     SystemVars &v = pictureVars(sizex, sizey, src, dst);
     v.table = table;
-    v.exponent =
-        (1.0f / powf(1.0f - params->p[0][0] + 0.5f, 1.3f)) * powf(1.0f - params->p[1][0] + 0.5f, 1.3f);
+    v.exponent = (1.0f / powf(1.0f - params->p[0][0] + 0.5f, 1.3f)) * powf(1.0f - params->p[1][0] + 0.5f, 1.3f);
     TaskFuncParams tp = taskBase(params);
     MP_RunTableBands(MP_TaskPre_calcPixelReExposePicture, tp);
     MP_RunRowBands(MP_Task_calcPixelReExposePicture, tp, sizey);
@@ -308,8 +301,8 @@ void MP_Task_calcPixelSyntheticExposePicture(TaskFuncParams tp)
     }
 }
 
-int MP_calcPixelSyntheticExposePicture(int sizex, int sizey, uint16_t *src, uint16_t *dst,
-                                       int /*srcBpp*/, int /*dstBpp*/, MP_Params *params)
+int MP_calcPixelSyntheticExposePicture(int sizex, int sizey, uint16_t *src, uint16_t *dst, int /*srcBpp*/,
+                                       int /*dstBpp*/, MP_Params *params)
 {
     SYSTEM_ENTRY;
     SystemVars &v = pictureVars(sizex, sizey, src, dst);
@@ -334,8 +327,8 @@ int MP_calcPixelSyntheticExposePicture(int sizex, int sizey, uint16_t *src, uint
 
 /* ---- dark to grey (no caller) ---------------------------------------------------- */
 
-int MP_calcPixeldarktogrey(int sizex, int sizey, uint16_t *src, uint16_t *dst, int /*srcBpp*/,
-                           int /*dstBpp*/, MP_Params *params)
+int MP_calcPixeldarktogrey(int sizex, int sizey, uint16_t *src, uint16_t *dst, int /*srcBpp*/, int /*dstBpp*/,
+                           MP_Params *params)
 {
     SYSTEM_ENTRY;
     return viaScratch(sizex, sizey, dst, [&](uint16_t *out) {

@@ -24,14 +24,10 @@ inline int trunc_frac(float v, float *frac)
 }
 
 
-inline int zoom_weight(float frac)
-{
-    return MP_izoomtable[(unsigned short)(int)(frac * 65535.0f)];
-}
+inline int zoom_weight(float frac) { return MP_izoomtable[(unsigned short)(int)(frac * 65535.0f)]; }
 
 template <bool Clip>
-void line_align(int sizex, int sizey, const unsigned short *src, unsigned short *dst, float x0, float dx,
-                float y)
+void line_align(int sizex, int sizey, const unsigned short *src, unsigned short *dst, float x0, float dx, float y)
 {
     if (!src || !dst || sizex <= 0 || sizey <= 0)
         return;
@@ -64,14 +60,14 @@ void line_align(int sizex, int sizey, const unsigned short *src, unsigned short 
 
 extern "C" {
 
-void MP_tex2D16intToInt(int sizex, int sizey, const unsigned short *src, int *red, int *green, int *blue,
-                        float x, float y)
+void MP_tex2D16intToInt(int sizex, int sizey, const unsigned short *src, int *red, int *green, int *blue, float x,
+                        float y)
 {
     mp_tex2D16intToInt(sizex, sizey, src, red, green, blue, x, y);
 }
 
-void MP_tex2D8intToInt(int sizex, int sizey, const unsigned char *src, int *red, int *green, int *blue,
-                       float x, float y)
+void MP_tex2D8intToInt(int sizex, int sizey, const unsigned char *src, int *red, int *green, int *blue, float x,
+                       float y)
 {
     const unsigned char *p =
         src + ((size_t)mp_texel_clamp(y, sizey) * (size_t)sizex + (size_t)mp_texel_clamp(x, sizex)) * 3;
@@ -85,14 +81,14 @@ MP_float3 MP_tex2D16intSeemless(int sizex, int sizey, const unsigned short *src,
     return mp_tex2D16intSeemless(sizex, sizey, src, x, y);
 }
 
-void MP_line2D16intAlignToUShort(int sizex, int sizey, const unsigned short *src, unsigned short *dst,
-                                 float x0, float dx, float y)
+void MP_line2D16intAlignToUShort(int sizex, int sizey, const unsigned short *src, unsigned short *dst, float x0,
+                                 float dx, float y)
 {
     line_align<false>(sizex, sizey, src, dst, x0, dx, y);
 }
 
-void MP_lineclip2D16intAlignToUShort(int sizex, int sizey, const unsigned short *src, unsigned short *dst,
-                                     float x0, float dx, float y)
+void MP_lineclip2D16intAlignToUShort(int sizex, int sizey, const unsigned short *src, unsigned short *dst, float x0,
+                                     float dx, float y)
 {
     line_align<true>(sizex, sizey, src, dst, x0, dx, y);
 }

@@ -94,7 +94,7 @@ void MP_SP_TaskBrushWindow(TaskFuncParams tp)
 void MP_SP_TaskBrushEdges(TaskFuncParams tp)
 {
     const BrushVars &v = *static_cast<const BrushVars *>(tp.vars);
-    static const int nb[12][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1},
+    static const int nb[12][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1},  {1, -1},
                                   {1, 0},   {1, 1},  {-2, 0}, {2, 0},  {0, -2}, {0, 2}};
     const int rr = v.rEdge;
     for (int i = tp.y_start; i < tp.y_end; ++i) {
@@ -200,8 +200,7 @@ void MP_UI_CalcSPBrush(int type, int x, int y, int width, int height, unsigned s
         std::memset(MP_SP_Brush, 0, sizeof MP_SP_Brush);
         for (int i = 0; i < S; ++i)
             for (int j = 0; j < S; ++j)
-                MP_SP_BrushDone[(size_t)i * S + j] =
-                    (long)(i - C) * (i - C) + (long)(j - C) * (j - C) <= R2 ? 0 : 1;
+                MP_SP_BrushDone[(size_t)i * S + j] = (long)(i - C) * (i - C) + (long)(j - C) * (j - C) <= R2 ? 0 : 1;
         const float s = op * 65535.0f;
         const float scale = s / (float)R2;
         MP_SP_Brush[(size_t)C * S + C] = (unsigned short)(int)s;
@@ -249,15 +248,9 @@ void MP_UI_CalcSPBrush(int type, int x, int y, int width, int height, unsigned s
         MP_MT_BlurUnsignedShortBufferKernelSize(k, 2, S, S, MP_SP_Brush, MP_SP_Brush, 2, 2);
 }
 
-unsigned short *MP_UI_GetSPLumBaseBrushPointer(void)
-{
-    return MP_SP_BrushLumBase;
-}
+unsigned short *MP_UI_GetSPLumBaseBrushPointer(void) { return MP_SP_BrushLumBase; }
 
-unsigned short *MP_UI_GetSPBrushPointer(void)
-{
-    return MP_SP_Brush;
-}
+unsigned short *MP_UI_GetSPBrushPointer(void) { return MP_SP_Brush; }
 
 void MP_UI_ClearSPBrush(void)
 {

@@ -26,14 +26,14 @@ namespace {
 
 struct EditVars {
     int w = 0, h = 0;
-    int x = 0, y = 0;       // stamp centre on the mask
-    int j0 = 0, j1 = 0;     // stamp columns on the mask
+    int x = 0, y = 0;   // stamp centre on the mask
+    int j0 = 0, j1 = 0; // stamp columns on the mask
     unsigned short *mask = nullptr;
     const unsigned short *copy = nullptr; // blur commit / erode source
     unsigned short *out = nullptr;        // erode / dilate target
     int target = 0, direction = 0;
-    int k = 0;                            // blur commit box radius
-    unsigned char *map = nullptr;         // fill map, (w + 2) x (h + 2)
+    int k = 0;                    // blur commit box radius
+    unsigned char *map = nullptr; // fill map, (w + 2) x (h + 2)
     int fill = 0;
     int lo = 0, hi = 0;                   // fill bands: picture rows
     const unsigned short *pick = nullptr; // pick picture
@@ -604,15 +604,9 @@ int MP_UI_CreateMaskAtPosFromColor(int x, int y, int w, int h, unsigned short *m
 
 /* ---- whole-mask operations ------------------------------------------------- */
 
-int MP_MT_CalcSPGrey16Erode(int count, int w, int h, unsigned short *mask)
-{
-    return morph(0, count, w, h, mask);
-}
+int MP_MT_CalcSPGrey16Erode(int count, int w, int h, unsigned short *mask) { return morph(0, count, w, h, mask); }
 
-int MP_MT_CalcSPGrey16Dilate(int count, int w, int h, unsigned short *mask)
-{
-    return morph(1, count, w, h, mask);
-}
+int MP_MT_CalcSPGrey16Dilate(int count, int w, int h, unsigned short *mask) { return morph(1, count, w, h, mask); }
 
 int MP_MT_CalcSPGrey16Smooth(int strong, int w, int h, unsigned short *mask)
 {

@@ -69,16 +69,13 @@ struct Rows {
 Rows rowsOf(Kind k)
 {
     switch (k) {
-    case KIND_MINMAX:
-        return Rows{0, 2, 3, 4, 5};
-    case KIND_GRADATION:
-        return Rows{-1, 0, 1, 2, 3};
-    default:
-        return Rows{0, 1, 2, 3, 4};
+    case KIND_MINMAX: return Rows{0, 2, 3, 4, 5};
+    case KIND_GRADATION: return Rows{-1, 0, 1, 2, 3};
+    default: return Rows{0, 1, 2, 3, 4};
     }
 }
 
-const int kColorRow = 5;     // "Farbton": red, green, blue in cells 2..4
+const int kColorRow = 5;                               // "Farbton": red, green, blue in cells 2..4
 const int kGradationRow = MP_ROW_SPLINE_MaskGradation; // "Luminanz": six knots
 
 struct KindVars {
@@ -118,19 +115,14 @@ inline int biased(int raw, float e, int L)
     return v < 65535 ? v : 65535;
 }
 
-inline int selectionCurve(const KindVars &v, float s)
-{
-    return (int)(powf(s * (1.0f - v.E) + v.E, v.g) * 65535.0f);
-}
+inline int selectionCurve(const KindVars &v, float s) { return (int)(powf(s * (1.0f - v.E) + v.E, v.g) * 65535.0f); }
 
 inline int rawValue(const KindVars &v, const unsigned short *px, int L)
 {
     const float R = (float)px[0] * kInv65535, G = (float)px[1] * kInv65535, B = (float)px[2] * kInv65535;
     float s = 0.0f;
     switch (v.kind) {
-    case KIND_LUMINANCE:
-        s = (float)L * kInv65535;
-        break;
+    case KIND_LUMINANCE: s = (float)L * kInv65535; break;
     case KIND_SHADOWS:
         s = (1.0f - (float)L * kInv65535) * 2.0f - 1.0f;
         s = s > 0.0f ? s : 0.0f;
@@ -166,10 +158,8 @@ inline int rawValue(const KindVars &v, const unsigned short *px, int L)
         const float l = (float)L * kInv65535;
         return l >= v.black && l <= v.white ? 65535 : 0;
     }
-    case KIND_GRADATION:
-        return mp_store16(65535.0f * v.curve[L]);
-    case KIND_DETAIL:
-        return 0;
+    case KIND_GRADATION: return mp_store16(65535.0f * v.curve[L]);
+    case KIND_DETAIL: return 0;
     }
     return selectionCurve(v, s);
 }
@@ -298,8 +288,8 @@ int runMaskKernel(Kind kind, int W, int H, uint16_t *src, uint16_t *dst, int src
     const Rows rows = rowsOf(kind);
     const float bias = biasWeight(params->p[rows.bias][0]);
     if (kind == KIND_DETAIL) {
-        MP_Mask_CalcDetailMask(1, MP_RowBandCount(), W, H, lum.data(), calc, mp_clamp01(params->p[0][0]), bias,
-                               1.0f, params);
+        MP_Mask_CalcDetailMask(1, MP_RowBandCount(), W, H, lum.data(), calc, mp_clamp01(params->p[0][0]), bias, 1.0f,
+                               params);
     } else {
         KindVars &v = s_vars;
         v = KindVars{};
@@ -334,8 +324,8 @@ int runMaskKernel(Kind kind, int W, int H, uint16_t *src, uint16_t *dst, int src
 
     MP_Mask_Normalize(calc, W, H, params);
     // Radii are clamped to the family's largest kernel (values from files).
-    const float radius = mp_clamp01(params->p[rows.smooth][0]) * 50.0f *
-                         mp_clampf(params->previewscalingfactor, 0.0f, 1.0f);
+    const float radius =
+        mp_clamp01(params->p[rows.smooth][0]) * 50.0f * mp_clampf(params->previewscalingfactor, 0.0f, 1.0f);
     MP_Mask_Blur(calc, W, H, mp_clampf(radius, 0.0f, (float)MP_MAX_KERNEL_HEIGHT));
     MP_Mask_Normalize(calc, W, H, params);
     MP_Mask_Invert(calc, W, H, (int)(mp_clamp01(params->p[rows.invert][0]) + 0.4f), params);
@@ -354,10 +344,10 @@ int runMaskKernel(Kind kind, int W, int H, uint16_t *src, uint16_t *dst, int src
 
 extern "C" {
 
-#define MP_MASK_KERNEL(NAME, KIND)                                                                                \
-    int MP_calcPixel##NAME(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params) \
-    {                                                                                                             \
-        return runMaskKernel(KIND, W, H, src, dst, srcBpp, dstBpp, params);                                       \
+#define MP_MASK_KERNEL(NAME, KIND)                                                                                     \
+    int MP_calcPixel##NAME(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params)      \
+    {                                                                                                                  \
+        return runMaskKernel(KIND, W, H, src, dst, srcBpp, dstBpp, params);                                            \
     }
 
 MP_MASK_KERNEL(MaskDetail, KIND_DETAIL)

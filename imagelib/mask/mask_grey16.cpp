@@ -31,10 +31,10 @@ struct MaskVars {
     const unsigned short *before = nullptr;  // RGB48 before the filter
     int wr = 0, wg = 0, wb = 0;              // 14-bit luminance weights
     int adaptive = 0;
-    int minv = 0, maxv = 0;                  // normalisation range
-    int opacity = 0;                         // Q14
-    float strength = 0.0f;                   // detail strength (after rebuild scaling)
-    float exponent = 0.0f;                   // detail curve exponent
+    int minv = 0, maxv = 0; // normalisation range
+    int opacity = 0;        // Q14
+    float strength = 0.0f;  // detail strength (after rebuild scaling)
+    float exponent = 0.0f;  // detail curve exponent
     float bias = 0.0f;
     float sign = 1.0f;
     int panorama = 0;
@@ -92,12 +92,10 @@ void MP_Mask_TaskPreLumPic_calcPixelMask(TaskFuncParams tp)
         if (v.adaptive) {
             const unsigned short *m = v.weights + (size_t)y * w * 3;
             for (int x = 0; x < w; ++x, s += 3, m += 3)
-                o[x] = (unsigned short)(((uint32_t)s[0] * m[0] + (uint32_t)s[1] * m[1] +
-                                         (uint32_t)s[2] * m[2]) >> 15);
+                o[x] = (unsigned short)(((uint32_t)s[0] * m[0] + (uint32_t)s[1] * m[1] + (uint32_t)s[2] * m[2]) >> 15);
         } else {
             for (int x = 0; x < w; ++x, s += 3)
-                o[x] = (unsigned short)(((uint32_t)s[0] * v.wr + (uint32_t)s[1] * v.wg +
-                                         (uint32_t)s[2] * v.wb) >> 14);
+                o[x] = (unsigned short)(((uint32_t)s[0] * v.wr + (uint32_t)s[1] * v.wg + (uint32_t)s[2] * v.wb) >> 14);
         }
     }
 }
@@ -340,8 +338,8 @@ MP_ALWAYS_INLINE void detailRow(const MaskVars &v, const unsigned short *r0, con
                  db2 = m - __builtin_convertvector(b2, VF);
         const VF dc0 = m - __builtin_convertvector(c0, VF), dc1 = m - __builtin_convertvector(c1, VF),
                  dc2 = m - __builtin_convertvector(c2, VF);
-        const VF s = da0 * da0 + 2.0f * da1 * da1 + da2 * da2 + 2.0f * db0 * db0 + 4.0f * db1 * db1 +
-                     2.0f * db2 * db2 + dc0 * dc0 + 2.0f * dc1 * dc1 + dc2 * dc2;
+        const VF s = da0 * da0 + 2.0f * da1 * da1 + da2 * da2 + 2.0f * db0 * db0 + 4.0f * db1 * db1 + 2.0f * db2 * db2 +
+                     dc0 * dc0 + 2.0f * dc1 * dc1 + dc2 * dc2;
         const VF xval = s * oneMinusE * c + E;
         if (plain) {
             const VI idx = __builtin_convertvector(xval * 524288.0f, VI) & 0x7FFFF;
@@ -360,9 +358,8 @@ MP_ALWAYS_INLINE void detailRow(const MaskVars &v, const unsigned short *r0, con
         const float da0 = m - a0, da1 = m - a1, da2 = m - a2;
         const float db0 = m - b0, db1 = m - b1, db2 = m - b2;
         const float dc0 = m - c0, dc1 = m - c1, dc2 = m - c2;
-        const float s = da0 * da0 + 2.0f * da1 * da1 + da2 * da2 + 2.0f * db0 * db0 +
-                        4.0f * db1 * db1 + 2.0f * db2 * db2 + dc0 * dc0 + 2.0f * dc1 * dc1 +
-                        dc2 * dc2;
+        const float s = da0 * da0 + 2.0f * da1 * da1 + da2 * da2 + 2.0f * db0 * db0 + 4.0f * db1 * db1 +
+                        2.0f * db2 * db2 + dc0 * dc0 + 2.0f * dc1 * dc1 + dc2 * dc2;
         const float xval = s * oneMinusE * c + E;
         o[x] = finishDetail(v, xval, b1);
     }
@@ -439,8 +436,8 @@ void MP_Mask_TaskPre_Details(TaskFuncParams tp)
 
 /* ---- drivers --------------------------------------------------------------- */
 
-void MP_Mask_LuminanceMap(const unsigned short *picture, const unsigned short *weights,
-                          unsigned short *out, int width, int height, MP_Params *params)
+void MP_Mask_LuminanceMap(const unsigned short *picture, const unsigned short *weights, unsigned short *out, int width,
+                          int height, MP_Params *params)
 {
     MP_LibGuard g;
     if (!picture || !out || width < 1 || height < 1)
@@ -488,8 +485,7 @@ void MP_Mask_Normalize(unsigned short *map, int width, int height, MP_Params *pa
     postRowBands(MP_Mask_TaskPreNorm_calcPixelMask, bandCount(), height, params);
 }
 
-static void maskBlur(unsigned short *map, int width, int height, unsigned short *scratch,
-                     float radius, bool noAlloc)
+static void maskBlur(unsigned short *map, int width, int height, unsigned short *scratch, float radius, bool noAlloc)
 {
     if (!map || width < 1 || height < 1)
         return;
@@ -507,8 +503,7 @@ static void maskBlur(unsigned short *map, int width, int height, unsigned short 
         p.p[1][0] = (float)passes;
         MP_BlurUnsignedShortBufferNoClip(width, height, map, map, 2, 2, &p);
     } else if (noAlloc) {
-        MP_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(size, passes, width, height, map, map, 2, 2,
-                                                       scratch);
+        MP_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(size, passes, width, height, map, map, 2, 2, scratch);
     } else {
         MP_MT_BlurUnsignedShortBufferKernelSize(size, passes, width, height, map, map, 2, 2);
     }
@@ -520,8 +515,7 @@ void MP_Mask_Blur(unsigned short *map, int width, int height, float radius)
     maskBlur(map, width, height, nullptr, radius, false);
 }
 
-void MP_Mask_BlurNoAlloc(unsigned short *map, int width, int height, unsigned short *scratch,
-                         float radius)
+void MP_Mask_BlurNoAlloc(unsigned short *map, int width, int height, unsigned short *scratch, float radius)
 {
     MP_LibGuard g;
     maskBlur(map, width, height, scratch, radius, true);
@@ -538,8 +532,7 @@ void MP_Mask_Invert(unsigned short *map, int width, int height, int invert, MP_P
     postRowBands(MP_Mask_TaskPreInvert_calcPixelMask, bandCount(), height, params);
 }
 
-void MP_Mask_ToFinal(unsigned short *mask, const unsigned short *calc, int width, int height,
-                     MP_Params *params)
+void MP_Mask_ToFinal(unsigned short *mask, const unsigned short *calc, int width, int height, MP_Params *params)
 {
     MP_LibGuard g;
     if (!mask || !calc || width < 1 || height < 1)
@@ -551,8 +544,8 @@ void MP_Mask_ToFinal(unsigned short *mask, const unsigned short *calc, int width
     postRowBands(MP_Mask_TaskPreToFinal_calcPixelMask, bandCount(), height, params);
 }
 
-void MP_Mask_Show(unsigned short *picture, const unsigned short *mask, int width, int height,
-                  int opacity, MP_Params *params)
+void MP_Mask_Show(unsigned short *picture, const unsigned short *mask, int width, int height, int opacity,
+                  MP_Params *params)
 {
     MP_LibGuard g;
     if (opacity <= 2 || !picture || !mask || width < 1 || height < 1)
@@ -565,8 +558,8 @@ void MP_Mask_Show(unsigned short *picture, const unsigned short *mask, int width
     postRowBands(MP_Mask_TaskPreShow_calcPixelMask, bandCount(), height, params);
 }
 
-void MP_MT_BlendMaskToImage(int width, int height, const unsigned short *before,
-                            unsigned short *after, const unsigned short *mask)
+void MP_MT_BlendMaskToImage(int width, int height, const unsigned short *before, unsigned short *after,
+                            const unsigned short *mask)
 {
     MP_LibGuard g;
     if (!before || !after || !mask || width < 1 || height < 1)
@@ -579,9 +572,8 @@ void MP_MT_BlendMaskToImage(int width, int height, const unsigned short *before,
     postRowBands(MP_Mask_TaskBlendMask, bandCount(), height, nullptr);
 }
 
-void MP_Mask_CalcDetailMask(int rebuild, int bands, int width, int height,
-                            const unsigned short *luminance, unsigned short *out, float strength,
-                            float bias, float sign, MP_Params *params)
+void MP_Mask_CalcDetailMask(int rebuild, int bands, int width, int height, const unsigned short *luminance,
+                            unsigned short *out, float strength, float bias, float sign, MP_Params *params)
 {
     MP_LibGuard g;
     if (!luminance || !out || width < 1 || height < 1)

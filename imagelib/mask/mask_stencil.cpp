@@ -55,7 +55,10 @@ struct VariationVars {
 VariationVars V;
 TaskFuncParams TaskParams;
 
-inline int dirColour(const uint16_t *p) { return MP_stencil_rgb[((p[0] >> 11) << 10) | ((p[1] >> 11) << 5) | (p[2] >> 11)]; }
+inline int dirColour(const uint16_t *p)
+{
+    return MP_stencil_rgb[((p[0] >> 11) << 10) | ((p[1] >> 11) << 5) | (p[2] >> 11)];
+}
 
 // The search computes the full rim sum of every candidate, a row of
 // candidates at a time: for one rim sample the error against the target's
@@ -273,8 +276,8 @@ void MP_StencilSetupTables(void)
             }
 }
 
-int MP_UI_StencilCopy(int width, int height, unsigned short *dst, unsigned short *src, float tX, float tY,
-                      float radius, float sX, float sY)
+int MP_UI_StencilCopy(int width, int height, unsigned short *dst, unsigned short *src, float tX, float tY, float radius,
+                      float sX, float sY)
 {
     if (!dst || !src)
         return -2;
@@ -321,8 +324,8 @@ int MP_StencilSetForbidden(int width, int height, unsigned char *map, float cX, 
 int MP_MT_StencilFindBestMatch(int n, int index, float *dstX, float *dstY, float *radius, int width, float scale,
                                int height, unsigned short *picture, float *bestX, float *bestY)
 {
-    if (!dstX || !dstY || !radius || !bestX || !bestY || !picture || n <= 0 || index < 0 || index >= n ||
-        width <= 0 || height <= 0)
+    if (!dstX || !dstY || !radius || !bestX || !bestY || !picture || n <= 0 || index < 0 || index >= n || width <= 0 ||
+        height <= 0)
         return -2;
     MP_LibGuard lock;
     const double t0 = MP_UI_GetActualTime();
@@ -517,8 +520,7 @@ int MP_MT_StencilFindBestMatch(int n, int index, float *dstX, float *dstY, float
     return result;
 }
 
-void MP_UI_StencilCalcVariationToBuffer(int width, int height, unsigned short *src, unsigned short *dst,
-                                        float strength)
+void MP_UI_StencilCalcVariationToBuffer(int width, int height, unsigned short *src, unsigned short *dst, float strength)
 {
     if (!src || !dst || width <= 0 || height <= 0)
         return;

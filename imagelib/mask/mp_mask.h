@@ -63,9 +63,5 @@ inline int mp_sp_brush_radius(float size)
 }
 
 /* Rays of the ray-cast brush of radius r. */
-inline int mp_sp_brush_rays(int r)
-{
-    return (int)((float)r * 6.2831855f);
-}
+inline int mp_sp_brush_rays(int r) { return (int)((float)r * 6.2831855f); }
 #endif
-

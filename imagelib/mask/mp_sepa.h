@@ -44,9 +44,9 @@ struct MP_SPScratch {
 /* The part of one call every step reads. */
 struct MP_SPRun {
     SSePa_Data *d;
-    int x0, y0, x1, y1;   /* the work rectangle in picture pixels */
-    const int *colmap;    /* picture column -> mask column */
-    const int *rowmap;    /* picture row -> mask row */
+    int x0, y0, x1, y1; /* the work rectangle in picture pixels */
+    const int *colmap;  /* picture column -> mask column */
+    const int *rowmap;  /* picture row -> mask row */
     MP_SPScratch *scratch;
 };
 

@@ -383,8 +383,8 @@ void MP_Task_CalcSPEffects_OriginalColor(TaskFuncParams tp)
         // The share of the original's colour, 0..1 (a whole-number division
         // would always give 0 and leave the picture as it is).
         const float u = (float)(4 * w) / 65535.0f;
-        const float f = ((float)p[0] + (float)p[1] + (float)p[2] + 0.001f) /
-                        ((float)o[0] + (float)o[1] + (float)o[2] + 0.001f) * u;
+        const float f =
+            ((float)p[0] + (float)p[1] + (float)p[2] + 0.001f) / ((float)o[0] + (float)o[1] + (float)o[2] + 0.001f) * u;
         for (int k = 0; k < 3; ++k)
             p[k] = mp_store16((float)o[k] * f + (float)p[k] * (1.0f - u));
     });
@@ -539,11 +539,8 @@ void MP_CalcGradientFromLuminanceMap(MP_SPRun *run, int margin)
 
 // ---- the effect wrappers, one per Standard routine
 
-#define MP_SP_WRAPPER(NAME, FACTOR)                                                                                  \
-    void MP_CalcSPEffects_##NAME(MP_SPRun *run, int slot)                                                           \
-    {                                                                                                                \
-        runSlot(run, slot, FACTOR, MP_Task_CalcSPEffects_##NAME);                                                   \
-    }
+#define MP_SP_WRAPPER(NAME, FACTOR)                                                                                    \
+    void MP_CalcSPEffects_##NAME(MP_SPRun *run, int slot) { runSlot(run, slot, FACTOR, MP_Task_CalcSPEffects_##NAME); }
 MP_SP_WRAPPER(OriginalBlend, 1.0f)
 MP_SP_WRAPPER(Expose, 1.0f)
 MP_SP_WRAPPER(Expose_Neg, 1.0f)
@@ -719,8 +716,8 @@ extern "C" int MP_UI_CalcSPEffects(SSePa_Data *d)
     auto outcome = [&]() { return scratch.failed ? -1 : MP_CANCELLED; };
 
     if (d->pDestImage != d->pSourceImage)
-        copyRect(d->pDestImage, picStride, run.x0, run.y0, d->pSourceImage, picStride, run.x0, run.y0, run.x0,
-                 run.y0, run.x1, run.y1);
+        copyRect(d->pDestImage, picStride, run.x0, run.y0, d->pSourceImage, picStride, run.x0, run.y0, run.x0, run.y0,
+                 run.x1, run.y1);
     if (cancelRequested())
         return abandon(MP_CANCELLED);
 
@@ -756,8 +753,8 @@ extern "C" int MP_UI_CalcSPEffects(SSePa_Data *d)
         t = MP_UI_GetActualTime();
         MP_CalcSPEffects_Texture(&run, i, uv);
         if (MP_UI_GetShowExecuteKernelOutput())
-            printf("%6.2f ms - Texturemask: %d - Index:%d - Scale:%f - Phong:%f \r\n", MP_UI_CalcTimeDifference(t),
-                   i, d->iTXT_TextureIdx[i], (double)d->fTXT_Scale[i], (double)d->fTXT_Specularity[i]);
+            printf("%6.2f ms - Texturemask: %d - Index:%d - Scale:%f - Phong:%f \r\n", MP_UI_CalcTimeDifference(t), i,
+                   d->iTXT_TextureIdx[i], (double)d->fTXT_Scale[i], (double)d->fTXT_Specularity[i]);
         if (stopped())
             return abandon(outcome());
     }

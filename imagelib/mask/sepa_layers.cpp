@@ -258,8 +258,7 @@ void MP_Task_CalcSPEffects_TextureWithLayer(TaskFuncParams tp)
 {
     const int mode = varsOf(tp).mode;
     eachTexturePixel(tp, [mode](unsigned short *p, const float *pic, float V, float G, const float *c3) {
-        const MP_float3 b =
-            MP_calcLayerMethod(mode, MP_float3{pic[0], pic[1], pic[2]}, MP_float3{c3[0], c3[1], c3[2]});
+        const MP_float3 b = MP_calcLayerMethod(mode, MP_float3{pic[0], pic[1], pic[2]}, MP_float3{c3[0], c3[1], c3[2]});
         const float bc[3] = {b.x, b.y, b.z};
         for (int c = 0; c < 3; ++c)
             p[c] = mp_store01(mp_clamp01(pic[c] * (1.0f - V) + bc[c] * G));
@@ -321,8 +320,8 @@ void MP_Pre_CalcSPEffects_Texture(SSePa_Data *d, int layer)
     v.eR = mp_clampf(gR - 0.5f * (fabsf(1.0f - gG) + fabsf(1.0f - gB)), 0.0f, 4.0f);
     v.eG = mp_clampf(gG - 0.5f * (fabsf(1.0f - gB) + fabsf(1.0f - gR)), 0.0f, 4.0f);
     v.eB = mp_clampf(gB - 0.5f * (fabsf(1.0f - gR) + fabsf(1.0f - gG)), 0.0f, 4.0f);
-    const float A = (float)((long long)d->iImageWidth * d->iImageHeight) /
-                    (float)((long long)d->iMaskWidth * d->iMaskHeight + 1);
+    const float A =
+        (float)((long long)d->iImageWidth * d->iImageHeight) / (float)((long long)d->iMaskWidth * d->iMaskHeight + 1);
     const float spec = mp_clampf(d->fTXT_Specularity[layer], 1.0f, 256.0f);
     v.pe = 1.0f + 0.2f * A * (1.0f + 255.0f * powf((spec - 1.0f) / 255.0f, 1.5f));
     TaskParams = MP_TaskOf(nullptr, &TaskParamsV);

@@ -49,8 +49,7 @@ int MP_align_rotate_abtastrateC = 0;
 
 namespace {
 
-struct QualityLevel
-{
+struct QualityLevel {
     int maxpasses;
     float scrollRadius;
     int scrollStopY;
@@ -81,8 +80,7 @@ inline int Trunc(float v) { return (v > -1.0e9f && v < 1.0e9f) ? int(v) : INT_MI
 
 // Out-pointers a caller left null point at locals, so no path writes through
 // null.
-struct OutPointers
-{
+struct OutPointers {
     float fb = 0.0f, fa = 0.0f;
     int r[4] = {0, 0, 0, 0};
     OutPointers(float *&before, float *&after, int *&x0, int *&y0, int *&x1, int *&y1)
@@ -155,8 +153,8 @@ int OpenFrame(WorkAreas &areas, const uint16_t *picture, const unsigned char *re
     return 0;
 }
 
-int CloseFrame(WorkAreas &areas, uint16_t *picture, const unsigned char *reference, int width, int height,
-               float before, float *after)
+int CloseFrame(WorkAreas &areas, uint16_t *picture, const unsigned char *reference, int width, int height, float before,
+               float *after)
 {
     MP_convertToMTB(areas.candidate, areas.bitmap, width, height, nullptr, nullptr, nullptr);
     MP_smoothMTB(2, width, height, areas.bitmap, areas.scratch);
@@ -263,8 +261,7 @@ Shift FindShift(const unsigned char *reference, const unsigned char *bitmap, int
 
 namespace {
 
-struct Rotation
-{
+struct Rotation {
     float c, s, cx, cy;
     void map(float x, float y, float &px, float &py) const
     {
@@ -285,8 +282,8 @@ float RotationScore(const unsigned char *reference, const unsigned char *bitmap,
 {
     if (reference == nullptr || bitmap == nullptr || width <= 0 || height <= 0)
         return 0.0f;
-    const int rate = std::max(1, NearCentre(width, height, cx, cy) ? MP_align_rotate_abtastrateC
-                                                                    : MP_align_rotate_abtastrate);
+    const int rate =
+        std::max(1, NearCentre(width, height, cx, cy) ? MP_align_rotate_abtastrateC : MP_align_rotate_abtastrate);
     const int sx = std::max(1, width / rate), sy = std::max(1, height / rate);
     const int64_t L = int64_t(height) * (width / sx) / sy;
     const int colsN = CountSamples(0, width, sx);
@@ -372,8 +369,7 @@ Transform FindRotation(const unsigned char *reference, unsigned char *bitmap, in
 
 namespace {
 
-struct ZoomWindow
-{
+struct ZoomWindow {
     float left, top, right, bottom;
 };
 
@@ -382,7 +378,10 @@ ZoomWindow MakeZoomWindow(int width, int height, float s, float cx, float cy)
     return {cx - cx * s, cy - cy * s, cx + (float(width) - cx) * s, cy + (float(height) - cy) * s};
 }
 
-inline float SourceX(const ZoomWindow &z, int width, int x) { return z.left + float(x) * (z.right - z.left) / float(width); }
+inline float SourceX(const ZoomWindow &z, int width, int x)
+{
+    return z.left + float(x) * (z.right - z.left) / float(width);
+}
 inline float SourceY(const ZoomWindow &z, int height, int y)
 {
     return z.top + float(y) * (z.bottom - z.top) / float(height);
@@ -508,9 +507,9 @@ namespace {
 // Steps 1 to 9 around one search: `search` runs on the opened frame and
 // returns the result code (it builds the candidate and closes the frame).
 template <class Search>
-int RunFrame(const char *format, double start, unsigned char *work, uint16_t *reference, uint16_t *picture,
-             int width, int height, bool flatIsDegenerate, float *before, float *after,
-             unsigned char *referenceBitmap, Search &&search)
+int RunFrame(const char *format, double start, unsigned char *work, uint16_t *reference, uint16_t *picture, int width,
+             int height, bool flatIsDegenerate, float *before, float *after, unsigned char *referenceBitmap,
+             Search &&search)
 {
     if (picture == nullptr || reference == nullptr)
         return -2;
@@ -581,8 +580,8 @@ float MP_buildAlignmentRotateSingle(int, unsigned char *reference, unsigned char
     return RotationScore(reference, bitmap, width, height, angle, cx, cy, bestSoFar);
 }
 
-float MP_buildAlignmentZoomSingle(int *columns, unsigned char *reference, unsigned char *bitmap, int width,
-                                  int height, float scale, float cx, float cy, float bestSoFar)
+float MP_buildAlignmentZoomSingle(int *columns, unsigned char *reference, unsigned char *bitmap, int width, int height,
+                                  float scale, float cx, float cy, float bestSoFar)
 {
     return ZoomScore(columns, reference, bitmap, width, height, scale, cx, cy, bestSoFar);
 }
@@ -607,22 +606,22 @@ int MP_UI_buildAlignmentScroll(unsigned char *work, uint16_t *reference, uint16_
             } else {
                 // Columns whose source x + dx lies inside the row are one block.
                 const int inA = Clamp(-best.dx, 0, width), inB = Clamp(width - best.dx, inA, width);
-                mpbands::ForEachBand(height, mpbands::BandCount(int64_t(width) * height, height),
-                                     [&](int first, int end, int) {
-                    for (int y = first; y < end; ++y) {
-                        const uint16_t *src = picture + std::size_t(Clamp(y + best.dy, 0, height - 1)) * width * 3;
-                        uint16_t *dst = areas.candidate + std::size_t(y) * width * 3;
-                        for (int x = 0; x < inA; ++x)
-                            std::memcpy(dst + std::size_t(x) * 3,
-                                        src + std::size_t(Clamp(x + best.dx, 0, width - 1)) * 3, 6);
-                        if (inB > inA)
-                            std::memcpy(dst + std::size_t(inA) * 3, src + std::size_t(inA + best.dx) * 3,
-                                        std::size_t(inB - inA) * 6);
-                        for (int x = inB; x < width; ++x)
-                            std::memcpy(dst + std::size_t(x) * 3,
-                                        src + std::size_t(Clamp(x + best.dx, 0, width - 1)) * 3, 6);
-                    }
-                });
+                mpbands::ForEachBand(
+                    height, mpbands::BandCount(int64_t(width) * height, height), [&](int first, int end, int) {
+                        for (int y = first; y < end; ++y) {
+                            const uint16_t *src = picture + std::size_t(Clamp(y + best.dy, 0, height - 1)) * width * 3;
+                            uint16_t *dst = areas.candidate + std::size_t(y) * width * 3;
+                            for (int x = 0; x < inA; ++x)
+                                std::memcpy(dst + std::size_t(x) * 3,
+                                            src + std::size_t(Clamp(x + best.dx, 0, width - 1)) * 3, 6);
+                            if (inB > inA)
+                                std::memcpy(dst + std::size_t(inA) * 3, src + std::size_t(inA + best.dx) * 3,
+                                            std::size_t(inB - inA) * 6);
+                            for (int x = inB; x < width; ++x)
+                                std::memcpy(dst + std::size_t(x) * 3,
+                                            src + std::size_t(Clamp(x + best.dx, 0, width - 1)) * 3, 6);
+                        }
+                    });
                 result = CloseFrame(areas, picture, referenceBitmap, width, height, *before, after);
                 if (result == 0) {
                     *x0 -= best.dx;
@@ -635,9 +634,9 @@ int MP_UI_buildAlignmentScroll(unsigned char *work, uint16_t *reference, uint16_
         });
 }
 
-int MP_UI_buildAlignmentRotate(int, unsigned char *work, uint16_t *reference, uint16_t *picture, int width,
-                               int height, float, float, float, int interpolate, float *before, float *after, int *x0,
-                               int *y0, int *x1, int *y1, unsigned char *referenceBitmap)
+int MP_UI_buildAlignmentRotate(int, unsigned char *work, uint16_t *reference, uint16_t *picture, int width, int height,
+                               float, float, float, int interpolate, float *before, float *after, int *x0, int *y0,
+                               int *x1, int *y1, unsigned char *referenceBitmap)
 {
     const double start = MP_UI_GetActualTime();
     OutPointers out(before, after, x0, y0, x1, y1);
@@ -688,52 +687,51 @@ int MP_UI_buildAlignmentZoom(int, unsigned char *work, uint16_t *reference, uint
 {
     const double start = MP_UI_GetActualTime();
     OutPointers out(before, after, x0, y0, x1, y1);
-    return RunFrame(
-        "AlignZoom   %f -> %f | Time:%9.2f ms \r\n", start, work, reference, picture, width, height, false, before,
-        after, referenceBitmap, [&](WorkAreas &areas) {
-            int result;
-            std::vector<int> columns;
-            try {
-                columns.resize(std::size_t(width));
-            } catch (...) {
-                return -1;
-            }
-            const Transform best = FindZoom(columns.data(), referenceBitmap, areas.bitmap, width, height);
-            if (std::fabs(best.value - 1.0f) <= 0.0001f) {
-                result = -5;
-            } else {
-                const ZoomWindow z = MakeZoomWindow(width, height, best.value, best.cx, best.cy);
-                const float step = (z.right - z.left) / float(width);
-                std::memcpy(areas.candidate, picture, BufferBytes(width, height, 6));
-                for (int y = 0; y < height; ++y) {
-                    const float fy = SourceY(z, height, y);
-                    const int py = Trunc(fy);
-                    if (py < 0 || py >= height)
-                        continue;
-                    uint16_t *dst = areas.candidate + std::size_t(y) * width * 3;
-                    if (interpolate < 1) {
-                        const uint16_t *src = picture + std::size_t(py) * width * 3;
-                        for (int x = 0; x < width; ++x) {
-                            const int px = Trunc(SourceX(z, width, x));
-                            if (px >= 0 && px < width)
-                                std::memcpy(dst + std::size_t(x) * 3, src + std::size_t(px) * 3, 6);
+    return RunFrame("AlignZoom   %f -> %f | Time:%9.2f ms \r\n", start, work, reference, picture, width, height, false,
+                    before, after, referenceBitmap, [&](WorkAreas &areas) {
+                        int result;
+                        std::vector<int> columns;
+                        try {
+                            columns.resize(std::size_t(width));
+                        } catch (...) {
+                            return -1;
                         }
-                    } else if (Trunc(z.left) < 0 || Trunc(SourceX(z, width, width - 1)) >= width) {
-                        MP_lineclip2D16intAlignToUShort(width, height, picture, dst, z.left, step, fy);
-                    } else {
-                        MP_line2D16intAlignToUShort(width, height, picture, dst, z.left, step, fy);
-                    }
-                }
-                result = CloseFrame(areas, picture, referenceBitmap, width, height, *before, after);
-                if (result == 0 && best.value > 1.0f) {
-                    *x0 = int(-z.left);
-                    *y0 = int(-z.top);
-                    *x1 = width - int(z.right - float(width));
-                    *y1 = height - int(z.bottom - float(height));
-                }
-            }
-            return result;
-        });
+                        const Transform best = FindZoom(columns.data(), referenceBitmap, areas.bitmap, width, height);
+                        if (std::fabs(best.value - 1.0f) <= 0.0001f) {
+                            result = -5;
+                        } else {
+                            const ZoomWindow z = MakeZoomWindow(width, height, best.value, best.cx, best.cy);
+                            const float step = (z.right - z.left) / float(width);
+                            std::memcpy(areas.candidate, picture, BufferBytes(width, height, 6));
+                            for (int y = 0; y < height; ++y) {
+                                const float fy = SourceY(z, height, y);
+                                const int py = Trunc(fy);
+                                if (py < 0 || py >= height)
+                                    continue;
+                                uint16_t *dst = areas.candidate + std::size_t(y) * width * 3;
+                                if (interpolate < 1) {
+                                    const uint16_t *src = picture + std::size_t(py) * width * 3;
+                                    for (int x = 0; x < width; ++x) {
+                                        const int px = Trunc(SourceX(z, width, x));
+                                        if (px >= 0 && px < width)
+                                            std::memcpy(dst + std::size_t(x) * 3, src + std::size_t(px) * 3, 6);
+                                    }
+                                } else if (Trunc(z.left) < 0 || Trunc(SourceX(z, width, width - 1)) >= width) {
+                                    MP_lineclip2D16intAlignToUShort(width, height, picture, dst, z.left, step, fy);
+                                } else {
+                                    MP_line2D16intAlignToUShort(width, height, picture, dst, z.left, step, fy);
+                                }
+                            }
+                            result = CloseFrame(areas, picture, referenceBitmap, width, height, *before, after);
+                            if (result == 0 && best.value > 1.0f) {
+                                *x0 = int(-z.left);
+                                *y0 = int(-z.top);
+                                *x1 = width - int(z.right - float(width));
+                                *y1 = height - int(z.bottom - float(height));
+                            }
+                        }
+                        return result;
+                    });
 }
 
 } // extern "C"

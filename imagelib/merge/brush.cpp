@@ -27,8 +27,7 @@ namespace {
 
 // The brush's integer centre and extent; false for a position or radius no
 // map can hold (non-finite or beyond any picture).
-struct Geometry
-{
+struct Geometry {
     int cx, cy, r;
     float radius;
 };
@@ -57,8 +56,7 @@ inline float Max2(float a, float b) { return a > b ? a : b; }
 // Shapes 1..9: whether (a, b) = |offset| from the centre lies in the shape at
 // row y, and the stamp's weight there (times v x 32767) and the smoothing's
 // blend weight. `half` is half the map width (the diamond's smoothing uses it).
-struct ShapeSample
-{
+struct ShapeSample {
     bool inside;
     float stamp, blend;
 };
@@ -70,19 +68,15 @@ ShapeSample Shape(int shape, int a, int b, int y, const Geometry &g, float half)
     const float fa = float(a), fb = float(b);
     auto ramp = [&](float m) { return 1.0f - m / rr; };
     switch (shape) {
-    case 1:
-        return {true, ramp(Max2(fa, fb)), ramp(Max2(fa, fb)) * 0.5f};
-    case 2:
-        return {true, 0.25f, 0.5f};
+    case 1: return {true, ramp(Max2(fa, fb)), ramp(Max2(fa, fb)) * 0.5f};
+    case 2: return {true, 0.25f, 0.5f};
     case 3: {
         const bool in = a + b < g.r;
         const float f = g.r > 0 ? 1.0f - float(a + b) / float(g.r) : 0.0f;
         return {in, f * 0.5f, (1.0f - float(a + b) / (half > 0.0f ? half : 1.0f)) * 0.5f};
     }
-    case 4:
-        return {fb <= hr, ramp(Max2(fa, 2 * fb)), ramp(Max2(fa, 2 * fb)) * 0.5f};
-    case 5:
-        return {fa <= hr, ramp(Max2(2 * fa, fb)), ramp(Max2(2 * fa, fb)) * 0.5f};
+    case 4: return {fb <= hr, ramp(Max2(fa, 2 * fb)), ramp(Max2(fa, 2 * fb)) * 0.5f};
+    case 5: return {fa <= hr, ramp(Max2(2 * fa, fb)), ramp(Max2(2 * fa, fb)) * 0.5f};
     case 6:
     case 7: {
         const float top = float(g.cy) - hr, bottom = float(g.cy) + hr;
@@ -91,12 +85,9 @@ ShapeSample Shape(int shape, int a, int b, int y, const Geometry &g, float half)
         const bool in = rows && (shape == 6 ? fa <= fy - top : fa <= bottom - fy);
         return {in, 0.25f, 0.5f};
     }
-    case 8:
-        return {fb <= float(g.r) / 8.0f, ramp(Max2(fa, 8 * fb)), ramp(Max2(fa, 8 * fb)) * 0.5f};
-    case 9:
-        return {fa <= float(g.r) / 8.0f, ramp(Max2(8 * fa, fb)), ramp(Max2(8 * fa, fb)) * 0.5f};
-    default:
-        return {false, 0.0f, 0.0f};
+    case 8: return {fb <= float(g.r) / 8.0f, ramp(Max2(fa, 8 * fb)), ramp(Max2(fa, 8 * fb)) * 0.5f};
+    case 9: return {fa <= float(g.r) / 8.0f, ramp(Max2(8 * fa, fb)), ramp(Max2(8 * fa, fb)) * 0.5f};
+    default: return {false, 0.0f, 0.0f};
     }
 }
 

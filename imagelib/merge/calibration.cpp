@@ -134,8 +134,8 @@ extern "C" {
 void MP_task1_CalibrateDarkFrame(TaskFuncParams tp) { darkPass(tp, true); }
 void MP_task2_CalibrateDarkFrame(TaskFuncParams tp) { darkPass(tp, false); }
 
-int MP_UI_CalibrateDarkFrame(int iterations, uint16_t *picture, const uint16_t *dark, int width, int height,
-                             int size, int sigma)
+int MP_UI_CalibrateDarkFrame(int iterations, uint16_t *picture, const uint16_t *dark, int width, int height, int size,
+                             int sigma)
 {
     if (!picture || !dark || width < 1 || height < 1)
         return -1;
@@ -317,8 +317,8 @@ void clipRows(const CalibVars &v, int y0, int y1, int *cnt)
 
 bool sigmaArgsOk(int type, int n, int first, int end, int width, uint16_t *const *frames, const int32_t *output)
 {
-    return type >= 1 && type <= 3 && n >= 1 && n <= MP_SIGMA_MAX_FRAMES && first >= 0 && end >= first &&
-           width >= 1 && frames && output;
+    return type >= 1 && type <= 3 && n >= 1 && n <= MP_SIGMA_MAX_FRAMES && first >= 0 && end >= first && width >= 1 &&
+           frames && output;
 }
 
 void setSigmaVars(CalibVars &v, int type, int n, int width, uint16_t *const *frames, float kl, float kh,
@@ -354,8 +354,8 @@ void MP_task_CalcSigmaClipping(TaskFuncParams tp)
     clipRows(v, tp.y_start, tp.y_end, v.counts + 3 * tp.aux1);
 }
 
-int MP_UI_CalcSigmaClipping(int type, int n, int first, int end, int width, uint16_t *const *frames, float kl,
-                            float kh, int32_t *output, int *rejectedR, int *rejectedG, int *rejectedB)
+int MP_UI_CalcSigmaClipping(int type, int n, int first, int end, int width, uint16_t *const *frames, float kl, float kh,
+                            int32_t *output, int *rejectedR, int *rejectedG, int *rejectedB)
 {
     if (!sigmaArgsOk(type, n, first, end, width, frames, output))
         return -1;
@@ -373,8 +373,8 @@ int MP_UI_CalcSigmaClipping(int type, int n, int first, int end, int width, uint
     return cnt[2];
 }
 
-int MP_MT_CalcSigmaClipping(int type, int n, int first, int end, int width, uint16_t *const *frames, float kl,
-                            float kh, int32_t *output, int *rejectedR, int *rejectedG, int *rejectedB)
+int MP_MT_CalcSigmaClipping(int type, int n, int first, int end, int width, uint16_t *const *frames, float kl, float kh,
+                            int32_t *output, int *rejectedR, int *rejectedG, int *rejectedB)
 {
     if (!sigmaArgsOk(type, n, first, end, width, frames, output))
         return -1;

@@ -20,11 +20,10 @@
 namespace {
 
 constexpr unsigned char kDark = 0, kBright = 1, kDontCare = 2;
-constexpr int kSlots = int(sizeof(((MP_HDR_DATA *)nullptr)->manualweightmap) /
-                           sizeof(((MP_HDR_DATA *)nullptr)->manualweightmap[0]));
+constexpr int kSlots =
+    int(sizeof(((MP_HDR_DATA *)nullptr)->manualweightmap) / sizeof(((MP_HDR_DATA *)nullptr)->manualweightmap[0]));
 
-struct Weights
-{
+struct Weights {
     int r, g, b;
 };
 
@@ -46,14 +45,10 @@ inline int64_t L30(const uint16_t *p, const Weights &k)
 inline int LocalValue(const uint16_t *p, const Weights &k, int method)
 {
     switch (method) {
-    case 1:
-        return (p[0] + 2 * p[1] + p[2]) >> 10;
-    case 2:
-        return std::max({p[0], p[1], p[2]}) >> 8;
-    case 3:
-        return (std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]})) >> 8;
-    default:
-        return int(std::min<int64_t>(L30(p, k) >> 22, 255));
+    case 1: return (p[0] + 2 * p[1] + p[2]) >> 10;
+    case 2: return std::max({p[0], p[1], p[2]}) >> 8;
+    case 3: return (std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]})) >> 8;
+    default: return int(std::min<int64_t>(L30(p, k) >> 22, 255));
     }
 }
 

@@ -32,7 +32,7 @@ struct DetailVars {
     uint16_t *const *pics;
     uint16_t *const *maps;
     int n, W, H, r, tol;
-    float value; /* Sigma's value; the table task reads the compression here */
+    float value;         /* Sigma's value; the table task reads the compression here */
     const uint16_t *src; /* majority pass */
     uint16_t *dst;
 };
@@ -44,33 +44,21 @@ TaskFuncParams TaskParams;
 int quantities(MP_DetailMember m, Quantity q[4])
 {
     switch (m) {
-    case MP_DETAIL_SATMAX:
-        q[0] = Q_SAT;
-        return 1;
+    case MP_DETAIL_SATMAX: q[0] = Q_SAT; return 1;
     case MP_DETAIL_RGBMEDIAN:
-    case MP_DETAIL_REVEALRGB:
-        q[0] = Q_SUM, q[1] = Q_R, q[2] = Q_G, q[3] = Q_B;
-        return 4;
-    case MP_DETAIL_MULTIMEDIAN:
-        q[0] = Q_R, q[1] = Q_G, q[2] = Q_B;
-        return 3;
-    default:
-        q[0] = Q_SUM;
-        return 1;
+    case MP_DETAIL_REVEALRGB: q[0] = Q_SUM, q[1] = Q_R, q[2] = Q_G, q[3] = Q_B; return 4;
+    case MP_DETAIL_MULTIMEDIAN: q[0] = Q_R, q[1] = Q_G, q[2] = Q_B; return 3;
+    default: q[0] = Q_SUM; return 1;
     }
 }
 
 inline int quantity(const uint16_t *p, Quantity q)
 {
     switch (q) {
-    case Q_SUM:
-        return (int)p[0] + p[1] + p[2];
-    case Q_R:
-        return p[0];
-    case Q_G:
-        return p[1];
-    case Q_B:
-        return p[2];
+    case Q_SUM: return (int)p[0] + p[1] + p[2];
+    case Q_R: return p[0];
+    case Q_G: return p[1];
+    case Q_B: return p[2];
     default: {
         const int mx = std::max(p[0], std::max(p[1], p[2])), mn = std::min(p[0], std::min(p[1], p[2]));
         return mx ? (mx - mn) * 16383 / mx : 0;
@@ -311,8 +299,7 @@ void bandTask(TaskFuncParams tp)
         }
         for (int x = 0; x < W; ++x) {
             int small[4][MP_DETAIL_MAX_ARRAY_EXPOSURES] = {};
-            const bool any = v.member == MP_DETAIL_BRIGHT || v.member == MP_DETAIL_DARK ||
-                             v.member == MP_DETAIL_SATMAX;
+            const bool any = v.member == MP_DETAIL_BRIGHT || v.member == MP_DETAIL_DARK || v.member == MP_DETAIL_SATMAX;
             if (any) {
                 /* the members without per-pixel arrays read the values in
                  * place: exposure e at vals[e * W + x] */
@@ -411,11 +398,16 @@ int MP_DetailRevealWeight(int v, int a, int b)
 namespace {
 
 const MP_TaskFunc kTasks[] = {
-    MP_Task_calcPixelHDRDetailCreateBright,  MP_Task_calcPixelHDRDetailCreateDark,
-    MP_Task_calcPixelHDRDetailCreateSaturationMaximum, MP_Task_calcPixelHDRDetailSimpleMedian,
-    MP_Task_calcPixelHDRDetailSigma,         MP_Task_calcPixelHDRDetailLumBubble,
-    MP_Task_calcPixelHDRDetailMedian,        MP_Task_calcPixelHDRDetailRGBMedian,
-    MP_Task_calcPixelHDRDetailMultiMedian,   MP_Task_calcPixelHDRDetailRevealLum,
+    MP_Task_calcPixelHDRDetailCreateBright,
+    MP_Task_calcPixelHDRDetailCreateDark,
+    MP_Task_calcPixelHDRDetailCreateSaturationMaximum,
+    MP_Task_calcPixelHDRDetailSimpleMedian,
+    MP_Task_calcPixelHDRDetailSigma,
+    MP_Task_calcPixelHDRDetailLumBubble,
+    MP_Task_calcPixelHDRDetailMedian,
+    MP_Task_calcPixelHDRDetailRGBMedian,
+    MP_Task_calcPixelHDRDetailMultiMedian,
+    MP_Task_calcPixelHDRDetailRevealLum,
     MP_Task_calcPixelHDRDetailRevealRGB,
 };
 
@@ -446,9 +438,9 @@ void waves(int H, F &&post, G &&after)
 
 } // namespace
 
-int MP_DetailRun(MP_DetailMember member, uint16_t *const *pictures, uint16_t *const *maps, int slots, int n,
-                 int width, int height, int radius, int tolerance, float value, float compression, int category,
-                 float start, float span)
+int MP_DetailRun(MP_DetailMember member, uint16_t *const *pictures, uint16_t *const *maps, int slots, int n, int width,
+                 int height, int radius, int tolerance, float value, float compression, int category, float start,
+                 float span)
 {
     /* The count comes with the job: it never walks past the slot arrays, nor
      * past the four entries of the per-pixel arrays. */
@@ -527,15 +519,12 @@ int runJob(MP_DetailMember m, MP_HDR_DATA *job, int tolerance, int radius, int n
 
 extern "C" {
 
-#define MP_DETAIL_FORM_A(NAME, MEMBER)                                                                          \
-    MP_DETAIL_SIGNATURE_A(NAME)                                                                                 \
-    {                                                                                                          \
-        return runJob(MEMBER, job, 0, radius, n, category, value, compression, start, span);                 \
-    }
-#define MP_DETAIL_FORM_B(NAME, MEMBER)                                                                          \
-    MP_DETAIL_SIGNATURE_B(NAME)                                                                                 \
-    {                                                                                                          \
-        return runJob(MEMBER, job, tolerance, radius, n, category, 0.0f, compression, start, span);          \
+#define MP_DETAIL_FORM_A(NAME, MEMBER)                                                                                 \
+    MP_DETAIL_SIGNATURE_A(NAME) { return runJob(MEMBER, job, 0, radius, n, category, value, compression, start, span); }
+#define MP_DETAIL_FORM_B(NAME, MEMBER)                                                                                 \
+    MP_DETAIL_SIGNATURE_B(NAME)                                                                                        \
+    {                                                                                                                  \
+        return runJob(MEMBER, job, tolerance, radius, n, category, 0.0f, compression, start, span);                    \
     }
 MP_DETAIL_FORM_A(CreateBright, MP_DETAIL_BRIGHT)
 MP_DETAIL_FORM_A(CreateDark, MP_DETAIL_DARK)

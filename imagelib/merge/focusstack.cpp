@@ -36,8 +36,8 @@ struct FocusVars {
     float g, T;
     float lumr, lumg, lumb;
     const uint16_t *pic;
-    uint16_t *lum;     /* luminance map (lin, lum) */
-    float *A, *four;   /* measure map and its four-column sums */
+    uint16_t *lum;   /* luminance map (lin, lum) */
+    float *A, *four; /* measure map and its four-column sums */
     uint16_t *out;
     int hw[2 * MP_MAX_KERNEL_HEIGHT + 1]; /* half-width of window row dy + 500 */
     /* pyramid passes */
@@ -110,9 +110,9 @@ inline float measure(const FocusVars &v, int x, int y)
 
 /* Scratch of one band's mse measure rows. */
 struct MseRows {
-    std::vector<float> sq;       /* squared channel differences to the next pixel */
-    std::vector<float> across;   /* their pixel sums: the measure's term of the right neighbour */
-    std::vector<float> down[2];  /* the term of the pixel below, this row and the one above */
+    std::vector<float> sq;      /* squared channel differences to the next pixel */
+    std::vector<float> across;  /* their pixel sums: the measure's term of the right neighbour */
+    std::vector<float> down[2]; /* the term of the pixel below, this row and the one above */
 };
 
 /* Per-pixel sums (r + g) + b of squared channel differences between the
@@ -718,10 +718,10 @@ int runPyramid(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, in
 
 extern "C" {
 
-#define MP_FOCUS_KERNEL(NAME, MEMBER)                                                                   \
-    int MP_calcPixelHDRfocusstack##NAME(int w, int h, uint16_t *s, uint16_t *d, int, int, MP_Params *p) \
-    {                                                                                                  \
-        return runFocus(w, h, s, d, p, MEMBER);                                                        \
+#define MP_FOCUS_KERNEL(NAME, MEMBER)                                                                                  \
+    int MP_calcPixelHDRfocusstack##NAME(int w, int h, uint16_t *s, uint16_t *d, int, int, MP_Params *p)                \
+    {                                                                                                                  \
+        return runFocus(w, h, s, d, p, MEMBER);                                                                        \
     }
 MP_FOCUS_KERNEL(lin, FS_LIN)
 MP_FOCUS_KERNEL(lum, FS_LUM)

@@ -12,10 +12,7 @@ namespace {
 
 constexpr int kSlots = (int)(sizeof(((MP_HDR_DATA *)nullptr)->picture) / sizeof(((MP_HDR_DATA *)nullptr)->picture[0]));
 
-bool complete(const MP_HDR_DATA *job, int s)
-{
-    return job->picture[s] && job->weightmap[s] && job->manualweightmap[s];
-}
+bool complete(const MP_HDR_DATA *job, int s) { return job->picture[s] && job->weightmap[s] && job->manualweightmap[s]; }
 
 /* Effective integer weight: weight + 2 x manual contribution, at least 32. */
 inline int32_t effectiveWeight(uint16_t weight, int16_t manual)

@@ -14,10 +14,7 @@ namespace {
 
 constexpr int kSlots = (int)(sizeof(((MP_HDR_DATA *)nullptr)->picture) / sizeof(((MP_HDR_DATA *)nullptr)->picture[0]));
 
-bool complete(const MP_HDR_DATA *job, int s)
-{
-    return job->picture[s] && job->weightmap[s] && job->manualweightmap[s];
-}
+bool complete(const MP_HDR_DATA *job, int s) { return job->picture[s] && job->weightmap[s] && job->manualweightmap[s]; }
 
 int completeSlots(const MP_HDR_DATA *job, int *slots)
 {

@@ -144,7 +144,8 @@ int runDetail(bool rgb, int width, int height, uint16_t *src, uint16_t *dst, MP_
         return MP_ERR_MEMORY;
     v.Q = v.D + n;
     TaskFuncParams tp = MP_TaskOf(params, &v);
-    const bool ok = tablePass(MP_TaskPre1_calcPixelHDRdetail, tp) && planePass(MP_TaskPre2_calcPixelHDRdetail, tp, height) &&
+    const bool ok = tablePass(MP_TaskPre1_calcPixelHDRdetail, tp) &&
+                    planePass(MP_TaskPre2_calcPixelHDRdetail, tp, height) &&
                     outputPass(v.win.R > 1 ? MP_Task_calcPixelHDRdetail : MP_Task_calcPixelHDRdetail_size1, tp, height);
     return ok ? MP_OK : MP_HDR_CANCELLED;
 }

@@ -33,14 +33,14 @@ struct WinVars : WeightJob {
     LumWeights lw14{0, 0, 0}; /* 16383 form */
     LumWeights lw16{0, 0, 0}; /* 16384 form */
     float lumr = 0.0f, lumg = 0.0f, lumb = 0.0f;
-    uint16_t *L16 = nullptr;   /* 16-bit plane */
-    int32_t *I0 = nullptr;     /* int32 plane (pairs: I0, I1) */
+    uint16_t *L16 = nullptr; /* 16-bit plane */
+    int32_t *I0 = nullptr;   /* int32 plane (pairs: I0, I1) */
     int32_t *I1 = nullptr;
-    float *F0 = nullptr;       /* float planes */
+    float *F0 = nullptr; /* float planes */
     float *F1 = nullptr;
-    float *P = nullptr;        /* log member's private table */
-    uint16_t *E16 = nullptr;   /* linear member: its difference table's half in 16 bits */
-    uint16_t *M16 = nullptr;   /* linear member: the exponent map of the 16-bit plane */
+    float *P = nullptr;      /* log member's private table */
+    uint16_t *E16 = nullptr; /* linear member: its difference table's half in 16 bits */
+    uint16_t *M16 = nullptr; /* linear member: the exponent map of the 16-bit plane */
 };
 
 WinVars TaskParamsV;
@@ -412,8 +412,7 @@ MP_TARGET_AVX2 int satligLanesAvx2(float sp, const uint16_t *Lc, const uint16_t 
  * values are 0..65535) with one spare entry at the end: a lane reads the 32
  * bits at entry i and keeps the low half, entry i. A quarter of the int
  * table's memory. */
-MP_TARGET_AVX2 int linearLanesAvx2(const uint16_t *E16, const uint16_t *mn, const uint16_t *centre, int32_t *cm,
-                                   int n)
+MP_TARGET_AVX2 int linearLanesAvx2(const uint16_t *E16, const uint16_t *mn, const uint16_t *centre, int32_t *cm, int n)
 {
     const __m256i low = _mm256_set1_epi32(0xFFFF);
     int x = 0;
@@ -426,8 +425,8 @@ MP_TARGET_AVX2 int linearLanesAvx2(const uint16_t *E16, const uint16_t *mn, cons
     return x;
 }
 #else
-inline int satligLanesAvx2(float, const uint16_t *, const uint16_t *, const int32_t *, const int32_t *,
-                           const int32_t *, const int32_t *, const float *, float *, float *, int)
+inline int satligLanesAvx2(float, const uint16_t *, const uint16_t *, const int32_t *, const int32_t *, const int32_t *,
+                           const int32_t *, const float *, float *, float *, int)
 {
     return 0;
 }
@@ -578,8 +577,7 @@ int runWindowed(Op op, int width, int height, uint16_t *src, uint16_t *dst, MP_P
     v.op = op;
     loadJob(v, width, height, src, dst, params);
     v.win = makeWindow(params, true);
-    v.b = op == Op::LogLinear ? (1.0f - params->p[1][0]) * 1.999f + 0.001f
-                              : (1.0f - params->p[1][0]) * 1.99f + 0.001f;
+    v.b = op == Op::LogLinear ? (1.0f - params->p[1][0]) * 1.999f + 0.001f : (1.0f - params->p[1][0]) * 1.99f + 0.001f;
     v.lw14 = lumWeights(params, 16383.0f);
     v.lw16 = lumWeights(params, 16384.0f);
     v.lumr = params->lumr;

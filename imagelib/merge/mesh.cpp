@@ -19,21 +19,19 @@ constexpr int kMaxMesh = 101;
 constexpr int kMaxPatch = 64;
 constexpr int kSquare = 2 * kMaxPatch + 1;
 
-struct Node
-{
+struct Node {
     float x, y;
 };
 
 inline int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
-struct MeshJob
-{
+struct MeshJob {
     const unsigned char *ref;
     const unsigned char *bitmap;
     int W, H;
-    int K;       // patch radius
-    int total;   // patch positions
-    int e0;      // matches a move must exceed
+    int K;     // patch radius
+    int total; // patch positions
+    int e0;    // matches a move must exceed
     int stallStop;
 };
 
@@ -113,8 +111,7 @@ void SearchNode(const MeshJob &j, const Node &regular, Node &searched, int rx, i
 }
 
 // The affine map of one regular triangle onto its displaced twin.
-struct Affine
-{
+struct Affine {
     float a, b, c, d, e, f; // src = (a x + b y + c, d x + e y + f)
     bool ok = false;
 };
@@ -281,8 +278,10 @@ int MP_UI_buildAlignmentDetail(unsigned char *work, uint16_t *reference, uint16_
     for (int j = 0; j + 1 < n; ++j)
         for (int k = 0; k + 1 < n; ++k) {
             const std::size_t tl = std::size_t(j) * n + k, tr = tl + 1, bl = tl + n, br = bl + 1;
-            const Node r1[3] = {regular[tl], regular[tr], regular[br]}, s1[3] = {searched[tl], searched[tr], searched[br]};
-            const Node r2[3] = {regular[tl], regular[bl], regular[br]}, s2[3] = {searched[tl], searched[bl], searched[br]};
+            const Node r1[3] = {regular[tl], regular[tr], regular[br]},
+                       s1[3] = {searched[tl], searched[tr], searched[br]};
+            const Node r2[3] = {regular[tl], regular[bl], regular[br]},
+                       s2[3] = {searched[tl], searched[bl], searched[br]};
             DrawTriangle(r1, s1, true, picture, areas.candidate, width, height, interpolate >= 1);
             DrawTriangle(r2, s2, false, picture, areas.candidate, width, height, interpolate >= 1);
         }

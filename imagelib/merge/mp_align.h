@@ -32,10 +32,10 @@ extern int MP_align_rotate_centersteps;
 extern int MP_align_rotate_abtastrate;
 extern int MP_align_rotate_abtastrateC;
 
-float MP_buildAlignmentRotateSingle(int scratch, unsigned char *reference, unsigned char *bitmap, int width,
-                                    int height, float angle, float cx, float cy, float bestSoFar);
-float MP_buildAlignmentZoomSingle(int *columns, unsigned char *reference, unsigned char *bitmap, int width,
-                                  int height, float scale, float cx, float cy, float bestSoFar);
+float MP_buildAlignmentRotateSingle(int scratch, unsigned char *reference, unsigned char *bitmap, int width, int height,
+                                    float angle, float cx, float cy, float bestSoFar);
+float MP_buildAlignmentZoomSingle(int *columns, unsigned char *reference, unsigned char *bitmap, int width, int height,
+                                  float scale, float cx, float cy, float bestSoFar);
 }
 
 namespace mpalign {
@@ -51,8 +51,7 @@ std::size_t BufferBytes(int width, int height, unsigned perPixel);
 /* The three work areas: the picture's bitmap, the smoothing scratch and the
  * RGB48 candidate, taken from the caller's block of 8 x width x height bytes
  * or allocated (and freed by the destructor). */
-class WorkAreas
-{
+class WorkAreas {
 public:
     WorkAreas(unsigned char *work, int width, int height);
     ~WorkAreas();
@@ -77,19 +76,17 @@ int OpenFrame(WorkAreas &areas, const uint16_t *picture, const unsigned char *re
 /* Steps 7 and 8: the candidate's smoothed bitmap, the congruence after and
  * the acceptance; on acceptance the candidate replaces the picture. Returns 0
  * or -5. */
-int CloseFrame(WorkAreas &areas, uint16_t *picture, const unsigned char *reference, int width, int height,
-               float before, float *after);
+int CloseFrame(WorkAreas &areas, uint16_t *picture, const unsigned char *reference, int width, int height, float before,
+               float *after);
 
-struct Shift
-{
+struct Shift {
     int dx = 0, dy = 0;
     float score = 0.0f;
 };
 /* The best whole-pixel offset of the picture's bitmap against the reference. */
 Shift FindShift(const unsigned char *reference, const unsigned char *bitmap, int width, int height, float radius);
 
-struct Transform
-{
+struct Transform {
     float value = 0.0f; /* angle in radians, or scale */
     float cx = 0.0f, cy = 0.0f;
     float score = 0.0f;

@@ -18,8 +18,7 @@ namespace mpbands {
 /* Below this many pixels a pass runs in the calling thread. */
 constexpr int64_t kPoolMinPixels = 1 << 16;
 
-struct Job
-{
+struct Job {
     void (*run)(const void *ctx, int first, int end, int band);
     const void *ctx;
     unsigned char *done;

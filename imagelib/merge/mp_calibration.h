@@ -16,8 +16,8 @@ extern "C" {
  * their clean neighbours within x - s..x + s, iterations passes; returns the
  * count of the timing line printed (0 without the kernel log), -1 refused
  * (missing buffer or size, no memory; the picture unchanged). */
-int MP_UI_CalibrateDarkFrame(int iterations, uint16_t *picture, const uint16_t *dark, int width, int height,
-                             int size, int sigma);
+int MP_UI_CalibrateDarkFrame(int iterations, uint16_t *picture, const uint16_t *dark, int width, int height, int size,
+                             int sigma);
 /* Divides the picture by the flat frame; strength 1 fully, 0 gently (limited
  * to 0..1). 0 done, -1 refused. */
 int MP_UI_CalibrateFlatFrame(uint16_t *picture, const uint16_t *flat, int width, int height, float strength);
@@ -32,12 +32,12 @@ int MP_UI_CalibrateFlatFrameColored(uint16_t *picture, const uint16_t *flat, int
  * values to the three counters; returns the blue count of this call, -1
  * refused (unknown type, n outside 1..MP_SIGMA_MAX_FRAMES, no output, no
  * frame at all, a bad row range). Null frames are left out. */
-int MP_UI_CalcSigmaClipping(int type, int n, int first, int end, int width, uint16_t *const *frames, float kl,
-                            float kh, int32_t *output, int *rejectedR, int *rejectedG, int *rejectedB);
+int MP_UI_CalcSigmaClipping(int type, int n, int first, int end, int width, uint16_t *const *frames, float kl, float kh,
+                            int32_t *output, int *rejectedR, int *rejectedG, int *rejectedB);
 /* The same over row bands of 2 x the thread count; every frame pointer must
  * be set (a missing one refuses the call, -1, nothing written). */
-int MP_MT_CalcSigmaClipping(int type, int n, int first, int end, int width, uint16_t *const *frames, float kl,
-                            float kh, int32_t *output, int *rejectedR, int *rejectedG, int *rejectedB);
+int MP_MT_CalcSigmaClipping(int type, int n, int first, int end, int width, uint16_t *const *frames, float kl, float kh,
+                            int32_t *output, int *rejectedR, int *rejectedG, int *rejectedB);
 
 #ifdef __cplusplus
 }

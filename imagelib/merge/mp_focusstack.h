@@ -19,7 +19,7 @@ float CalcFocusScaling(int width, int height);
  * by 1 + (0.75 - radius) x 1.8 above radius 0.75, else x 3.5. */
 float CalcThresholdByResolution(int width, int height, float threshold, float exponent, float radius);
 
-#define MP_FOCUS_KERNEL_DECL(NAME) \
+#define MP_FOCUS_KERNEL_DECL(NAME)                                                                                     \
     int MP_calcPixel##NAME(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params);
 MP_FOCUS_KERNEL_DECL(HDRfocusstacklin)
 MP_FOCUS_KERNEL_DECL(HDRfocusstacklum)

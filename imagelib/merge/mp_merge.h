@@ -22,8 +22,8 @@
 /* The weight operators of the dispatcher's rows, the weight-map box blur
  * and the caller-less direct weight operators. */
 extern "C" {
-#define MP_HDR_WEIGHT_DECL(NAME)                                                                          \
-    int MP_calcPixel##NAME(int width, int height, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, \
+#define MP_HDR_WEIGHT_DECL(NAME)                                                                                       \
+    int MP_calcPixel##NAME(int width, int height, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,                \
                            MP_Params *params);
 MP_HDR_WEIGHT_DECL(HDRaverage)
 MP_HDR_WEIGHT_DECL(FastHDRentropy)

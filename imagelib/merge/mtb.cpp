@@ -20,8 +20,7 @@ constexpr int kBins = 16384;
 // The single-precision value nearest to 1/16383: a bin as a 0..1 fraction.
 constexpr float kBinFraction = 1.0f / 16383.0f;
 
-struct LumWeights
-{
+struct LumWeights {
     int r, g, b;
 };
 
@@ -219,8 +218,7 @@ void RowPass(const unsigned char *in, unsigned char *out, int w, int first, int 
 // The same mean down the columns for the output rows first..end-1. The
 // running sums of a whole row of columns are kept in `sums`, so the pass reads
 // and writes whole rows instead of walking each column with the row stride.
-void ColumnPass(const unsigned char *in, unsigned char *out, int w, int h, int first, int end, int n,
-                uint32_t *sums)
+void ColumnPass(const unsigned char *in, unsigned char *out, int w, int h, int first, int end, int n, uint32_t *sums)
 {
     const uint32_t k = (1u << 20) / uint32_t(2 * n);
     auto row = [&](int i) { return in + std::size_t(std::clamp(i, 0, h - 1)) * std::size_t(w); };
@@ -268,8 +266,7 @@ void SmoothNxN(int n, int w, int h, unsigned char *bitmap, unsigned char *scratc
     });
 }
 
-struct CongruenceVars
-{
+struct CongruenceVars {
     const unsigned char *a, *b;
     int w;
     int64_t *counts;
@@ -288,28 +285,24 @@ int64_t CountEqual(const unsigned char *a, const unsigned char *b, std::size_t n
 
 extern "C" {
 
-void MP_convertToMTB4(uint16_t *picture, unsigned char *bitmap, int w, int h, float *lower, float *median,
-                      float *upper)
+void MP_convertToMTB4(uint16_t *picture, unsigned char *bitmap, int w, int h, float *lower, float *median, float *upper)
 {
     static const int percent[3] = {17, 50, 83}, report[3] = {0, 1, 2};
     BuildBitmap(picture, bitmap, w, h, true, percent, 3, report, false, lower, median, upper);
 }
 
-void MP_convertToMTB(uint16_t *picture, unsigned char *bitmap, int w, int h, float *lower, float *median,
-                     float *upper)
+void MP_convertToMTB(uint16_t *picture, unsigned char *bitmap, int w, int h, float *lower, float *median, float *upper)
 {
     MP_convertToMTB4(picture, bitmap, w, h, lower, median, upper);
 }
 
-void MP_convertToMTB2(uint16_t *picture, unsigned char *bitmap, int w, int h, float *lower, float *median,
-                      float *upper)
+void MP_convertToMTB2(uint16_t *picture, unsigned char *bitmap, int w, int h, float *lower, float *median, float *upper)
 {
     static const int percent[3] = {17, 50, 95}, report[3] = {0, 1, 2};
     BuildBitmap(picture, bitmap, w, h, false, percent, 3, report, true, lower, median, upper);
 }
 
-void MP_convertToMTB6(uint16_t *picture, unsigned char *bitmap, int w, int h, float *lower, float *median,
-                      float *upper)
+void MP_convertToMTB6(uint16_t *picture, unsigned char *bitmap, int w, int h, float *lower, float *median, float *upper)
 {
     static const int percent[5] = {17, 33, 50, 66, 83}, report[3] = {0, 2, 4};
     BuildBitmap(picture, bitmap, w, h, true, percent, 5, report, false, lower, median, upper);

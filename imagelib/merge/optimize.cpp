@@ -72,8 +72,8 @@ int MP_UI_OptimizeSingleExpose(int fullWidth, int fullHeight, int previewWidth, 
     int step = 64, level = 64;
     while (std::fabs(d) > 0.001f) {
         std::memcpy(trial.get(), small.get(), bytes);
-        const float e = target > current ? 0.5f + float(level) / 128.0f
-                                         : (target < current ? 0.5f - float(level) / 128.0f : 0.5f);
+        const float e =
+            target > current ? 0.5f + float(level) / 128.0f : (target < current ? 0.5f - float(level) / 128.0f : 0.5f);
         if (ReExpose(w, h, trial.get(), trial.get(), e) != 0)
             return -1;
         const float m = MP_UI_GetAverageLuminanceFull(trial.get(), float(w), float(h));

@@ -12,8 +12,7 @@ namespace {
 
 constexpr int kSlots = (int)(sizeof(((MP_HDR_DATA *)nullptr)->picture) / sizeof(((MP_HDR_DATA *)nullptr)->picture[0]));
 
-struct Ramp
-{
+struct Ramp {
     uint16_t rgb[256][3];
 };
 
@@ -110,8 +109,8 @@ void MP_UI_calcMotionMap(MP_HDR_DATA *job, int firstRow, int endRow)
 
 void MP_UI_calcDepthMapFusion(MP_HDR_DATA *job, int firstRow, int endRow, int invert)
 {
-    if (!job || !job->depthmap || !job->result || !job->picture[0] || !job->weightmap[0] ||
-        !job->manualweightmap[0] || job->width <= 0 || firstRow >= endRow)
+    if (!job || !job->depthmap || !job->result || !job->picture[0] || !job->weightmap[0] || !job->manualweightmap[0] ||
+        job->width <= 0 || firstRow >= endRow)
         return;
     int32_t *scratch = static_cast<int32_t *>(std::malloc((size_t)job->width * 2 * sizeof(int32_t)));
     if (!scratch)

@@ -8,8 +8,7 @@
 #include <cstdint>
 
 namespace {
-struct StackVars
-{
+struct StackVars {
     int w;
     uint32_t *sum;
     const uint16_t *picture;

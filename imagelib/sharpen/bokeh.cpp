@@ -33,20 +33,20 @@ constexpr int kBlendRow = MP_ROW_LAYER_BokehBlur;
 static_assert(kGeoRow == MP_ROW_GEO_BokehLight && kBlendRow == MP_ROW_LAYER_BokehLight, "one layout");
 
 struct BokehVars {
-    int W, H;          /* full size */
-    int w, h;          /* working size */
-    int tw, th;        /* texture size */
-    float b;           /* aperture scale */
-    float e1, e2;      /* highlight and light exponents */
+    int W, H;     /* full size */
+    int w, h;     /* working size */
+    int tw, th;   /* texture size */
+    float b;      /* aperture scale */
+    float e1, e2; /* highlight and light exponents */
     float glow;
     float sigma;
     int layerType;
     float layerOpacity;
     const uint16_t *src;
     uint16_t *dst;
-    const uint16_t *work;   /* reduced source */
-    uint16_t *blur;         /* reduced result */
-    float *weighted;        /* R, G, B, highlight weight per working pixel */
+    const uint16_t *work; /* reduced source */
+    uint16_t *blur;       /* reduced result */
+    float *weighted;      /* R, G, B, highlight weight per working pixel */
     const unsigned char *mask;
     unsigned wr, wg, wb;
 };
@@ -213,8 +213,7 @@ void blendTask(TaskFuncParams tp)
             const MP_float3 be = MP_tex2D16intBilinear(v.w, v.h, v.blur, (float)x * fx, (float)y * fy);
             const float m = (be.x + be.y + be.z) * 0.3333f * sigma;
             const float iK = 1.0f - K, is = 1.0f - sigma;
-            MP_float3 c{a.x * iK + (be.x * is + m) * K, a.y * iK + (be.y * is + m) * K,
-                        a.z * iK + (be.z * is + m) * K};
+            MP_float3 c{a.x * iK + (be.x * is + m) * K, a.y * iK + (be.y * is + m) * K, a.z * iK + (be.z * is + m) * K};
             if (Light) {
                 auto light = [&](float cc, float aa) {
                     const float l = cc + (1.0f - cc) * aa + cc * MP_temp2_table[MP_ParamInt(65535.0f * aa, 0, 65535)];

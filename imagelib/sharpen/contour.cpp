@@ -197,8 +197,7 @@ int runContour(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, i
 
     const float start0 = progressstart, delta0 = progressdelta;
     progressdelta *= 0.5f;
-    MP_RunBlocks(soften ? MP_Task_calcPixelCalcInvertedGradient : MP_Task_calcPixelCalcGradient, TaskParams, sizey,
-                 1);
+    MP_RunBlocks(soften ? MP_Task_calcPixelCalcInvertedGradient : MP_Task_calcPixelCalcGradient, TaskParams, sizey, 1);
     progressstart += progressdelta;
     std::free(lum);
     lum = nullptr;
@@ -228,7 +227,8 @@ int runContour(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, i
     V.weight = s;
     MP_SetLayer(V, params, MP_ROW_LAYER_GradientHDSharpen);
     TaskParams = MP_TaskOf(params, &V);
-    MP_RunBlocks(MP_UseFullTask(params, MP_ROW_LAYER_GradientHDSharpen) ? MP_Taskblend_calcPixelGradient : MP_Taskblend_calcPixelGradientReduced,
+    MP_RunBlocks(MP_UseFullTask(params, MP_ROW_LAYER_GradientHDSharpen) ? MP_Taskblend_calcPixelGradient
+                                                                        : MP_Taskblend_calcPixelGradientReduced,
                  TaskParams, sizey, 0);
     release();
     return 0;

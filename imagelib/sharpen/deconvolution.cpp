@@ -173,7 +173,7 @@ inline void blurLanes(const MP_DeconvVars &v, int x, int y, bool exact32, int dy
  * 32-bit integer products and wrapping sums, so the same values. Only the
  * exact 32-bit case with a tap list comes here. */
 MP_TARGET_AVX2 MP_ALWAYS_INLINE void pairAvx2(const uint16_t *p, const uint16_t *q, uint32_t wp, uint32_t wq,
-                                               __m256i flip, __m256i &a0, __m256i &a1)
+                                              __m256i flip, __m256i &a0, __m256i &a1)
 {
     const __m256i w = _mm256_set1_epi32((int)(wp | (wq << 16)));
     const __m256i pv = _mm256_xor_si256(_mm256_loadu_si256((const __m256i *)p), flip);
@@ -242,8 +242,7 @@ typedef unsigned short v8hu __attribute__((vector_size(16)));
  * the geometry leaves alone: their factor is 1, which stores every value
  * back unchanged. A channel value of 0 stays 0 as the factor is finite. */
 template <class VF, class VI, class VH, int N, bool RGB>
-MP_ALWAYS_INLINE void correctLanes(const MP_DeconvVars &v, size_t pix, const float *B, float Lf,
-                                   const bool *keep)
+MP_ALWAYS_INLINE void correctLanes(const MP_DeconvVars &v, size_t pix, const float *B, float Lf, const bool *keep)
 {
     VH xh, dh;
     std::memcpy(&xh, v.P + pix, sizeof xh);
@@ -908,8 +907,7 @@ void copyInput(const uint16_t *src, uint16_t *dst, uint16_t *copy, int W, int H)
 
 enum class Mode { Luminance, Colour };
 
-int runDeconvolution(Mode mode, int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                     MP_Params *params)
+int runDeconvolution(Mode mode, int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params)
 {
     MP_KERNEL_ENTRY(W, H);
     const int Z = MP_DB_size > 0 ? MP_DB_size : 1;
@@ -1384,10 +1382,7 @@ MP_ALWAYS_INLINE void createPSFBody(const MP_DeconvVars &v, int dyFrom, int dyTo
     }
 }
 
-void createPSFBase(const MP_DeconvVars &v, int dyFrom, int dyTo)
-{
-    createPSFBody<v4sf, v4si, 4>(v, dyFrom, dyTo);
-}
+void createPSFBase(const MP_DeconvVars &v, int dyFrom, int dyTo) { createPSFBody<v4sf, v4si, 4>(v, dyFrom, dyTo); }
 
 #if MP_HAVE_AVX2_BUILD
 MP_TARGET_AVX2 void createPSFAvx2(const MP_DeconvVars &v, int dyFrom, int dyTo)
@@ -1461,8 +1456,7 @@ float MP_calcPixelKernelSharpenPSFtobuffer(int rgb, int sizex, int sizey, const 
     const int Z = MP_DB_size > 0 ? MP_DB_size : 1;
     const bool adaptive = !rgb && MP_UI_GetAdaptiveLumPerPixelMode() > 0;
     Work wk;
-    if (sizex > 0 && sizey > 0 && src && argb && params &&
-        wk.take((size_t)sizex * (size_t)sizey, Z, adaptive, false)) {
+    if (sizex > 0 && sizey > 0 && src && argb && params && wk.take((size_t)sizex * (size_t)sizey, Z, adaptive, false)) {
         const size_t words = stride(Z) * stride(Z);
         for (size_t i = 0; i < words; ++i)
             argb[i] = 0xFF000000u;

@@ -43,7 +43,7 @@ struct DirVars {
     int panorama;
     float lumr, lumg, lumb;
     /* the sampling segment */
-    float ex, ey;  /* segment vector */
+    float ex, ey; /* segment vector */
     float incx, incy;
     int st, l, samples;
     /* radial blur */
@@ -119,8 +119,7 @@ inline MP_float3 segmentMean(int x, int y)
         fy += V.incy;
     }
     const float st = (float)V.st, l = (float)V.l;
-    return MP_float3{(float)sr * kInv65535 * st / l, (float)sg * kInv65535 * st / l,
-                     (float)sb * kInv65535 * st / l};
+    return MP_float3{(float)sr * kInv65535 * st / l, (float)sg * kInv65535 * st / l, (float)sb * kInv65535 * st / l};
 }
 
 inline void storePixel(uint16_t *d, MP_float3 s0, MP_float3 result, float o)
@@ -170,8 +169,8 @@ void fillCurve(const TaskFuncParams &tp)
 }
 
 /* Shared driver of the three kernels. */
-int runPathKernel(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *params, int geometryRow,
-                  int blendRow, MP_TaskFunc tableTask, MP_TaskFunc pixelTask, void (*setup)(MP_Params *))
+int runPathKernel(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *params, int geometryRow, int blendRow,
+                  MP_TaskFunc tableTask, MP_TaskFunc pixelTask, void (*setup)(MP_Params *))
 {
     MP_KERNEL_ENTRY(sizex, sizey);
     const size_t bytes = (size_t)kPixelBytes * (size_t)sizex * (size_t)sizey;
@@ -309,14 +308,14 @@ void MP_Task_calcPixelRadialBlur(TaskFuncParams tp)
 
 MP_KERNEL_FORWARD(MP_calcPixelDirSharpen,
                   runPathKernel(sizex, sizey, src, dst, params, kDirGeometryRow, kDirBlendRow,
-                  MP_TaskPre1_calcPixelDirSharpen, MP_Task_calcPixelDirSharpen, setupDirectional))
+                                MP_TaskPre1_calcPixelDirSharpen, MP_Task_calcPixelDirSharpen, setupDirectional))
 
 MP_KERNEL_FORWARD(MP_calcPixelDirBlur,
                   runPathKernel(sizex, sizey, src, dst, params, kDirGeometryRow, kDirBlendRow,
-                  MP_TaskPre1_calcPixelDirBlur, MP_Task_calcPixelDirBlur, setupDirectional))
+                                MP_TaskPre1_calcPixelDirBlur, MP_Task_calcPixelDirBlur, setupDirectional))
 
 MP_KERNEL_FORWARD(MP_calcPixelRadialBlur,
                   runPathKernel(sizex, sizey, src, dst, params, kRadialGeometryRow, kRadialBlendRow,
-                  MP_TaskPre1_calcPixelRadialBlur, MP_Task_calcPixelRadialBlur, setupRadial))
+                                MP_TaskPre1_calcPixelRadialBlur, MP_Task_calcPixelRadialBlur, setupRadial))
 
 } // extern "C"

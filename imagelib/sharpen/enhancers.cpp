@@ -32,18 +32,18 @@ enum class Kind { Enhance, Color, Artwork };
 
 struct EnhanceVars {
     int W, H;
-    int R, s;          /* radius and loop step */
-    float w;           /* spatial weight scale */
+    int R, s; /* radius and loop step */
+    float w;  /* spatial weight scale */
     uint16_t *src, *dst, *plane;
     int layerType;
     float layerOpacity;
     int geoRow;
     float macro, micro;
-    float hue[3];      /* normalised hue target (ColorEnhance) */
-    float power;       /* exponent of the signed response table */
+    float hue[3]; /* normalised hue target (ColorEnhance) */
+    float power;  /* exponent of the signed response table */
     int panorama;
-    const int *wrap;   /* panorama column table, entry M + c */
-    int M;             /* largest row half-width of the window */
+    const int *wrap; /* panorama column table, entry M + c */
+    int M;           /* largest row half-width of the window */
     unsigned wr, wg, wb;
     int hw[2 * MP_MAX_KERNEL_HEIGHT + 1]; /* row half-widths, limited */
 };
@@ -163,8 +163,7 @@ inline MP_float3 enhancePixel(int x, int y, MP_float3 c, bool clip, bool &keep)
 constexpr int kGroup = 8;
 
 template <class Second>
-inline void groupSums(const EnhanceVars &v, int x, int y, const float *const *Wt, Second &&second, float *S,
-                      float *T)
+inline void groupSums(const EnhanceVars &v, int x, int y, const float *const *Wt, Second &&second, float *S, float *T)
 {
     for (int k = 0; k < kGroup; ++k) {
         S[k] = 0.0f;
@@ -203,7 +202,8 @@ void enhanceGroup(const EnhanceVars &v, int x, int y, const uint16_t *srow, uint
             Wt[k] = MP_temp_table + 65536 - L0p[k];
             Q[k] = MP_temp4_table + 65536 - L0p[k];
         }
-        groupSums(v, x, y, Wt, [&](int k, int L1) { return Q[k][L1]; }, S, T);
+        groupSums(
+            v, x, y, Wt, [&](int k, int L1) { return Q[k][L1]; }, S, T);
         for (int k = 0; k < kGroup; ++k) {
             const MP_float3 o = enhanceGain(v, L0p[k], S[k], T[k], mp_pixel01(srow + 3 * (x + k)));
             mp_put01(drow + 3 * (x + k), o);
@@ -221,7 +221,8 @@ void enhanceGroup(const EnhanceVars &v, int x, int y, const uint16_t *srow, uint
                 Wt[k] = MP_temp4_table + 65536 - L0p[k];
                 Q[k] = MP_temp_table + 65536 - L0p[k];
             }
-            groupSums(v, x, y, Wt, [&](int k, int L1) { return Q[k][L1]; }, S, T);
+            groupSums(
+                v, x, y, Wt, [&](int k, int L1) { return Q[k][L1]; }, S, T);
         }
         for (int k = 0; k < kGroup; ++k) {
             const uint16_t *sp = srow + 3 * (x + k);
@@ -234,8 +235,7 @@ void enhanceGroup(const EnhanceVars &v, int x, int y, const uint16_t *srow, uint
             }
             if (!together) {
                 const int L0 = L0p[k];
-                windowSums(v, x + k, y, false, MP_temp4_table + 65536 - L0, MP_temp_table + 65536 - L0, S[k],
-                           T[k]);
+                windowSums(v, x + k, y, false, MP_temp4_table + 65536 - L0, MP_temp_table + 65536 - L0, S[k], T[k]);
             }
             mp_put01(dp, colorGain(v, mp_pixel01(sp), len[k], t[k], S[k], T[k]));
         }
@@ -243,13 +243,15 @@ void enhanceGroup(const EnhanceVars &v, int x, int y, const uint16_t *srow, uint
         float A[kGroup];
         for (int k = 0; k < kGroup; ++k)
             Wt[k] = MP_temp4_table + 65536 - L0p[k];
-        groupSums(v, x, y, Wt, [](int, int L1) { return (float)L1; }, S, A);
+        groupSums(
+            v, x, y, Wt, [](int, int L1) { return (float)L1; }, S, A);
         for (int k = 0; k < kGroup; ++k) {
             const int Lref = artworkReference(L0p[k], S[k], A[k]);
             Wt[k] = MP_temp4_table + 65536 - Lref;
             Q[k] = MP_temp_table + 65536 - Lref;
         }
-        groupSums(v, x, y, Wt, [&](int k, int L1) { return Q[k][L1]; }, S, T);
+        groupSums(
+            v, x, y, Wt, [&](int k, int L1) { return Q[k][L1]; }, S, T);
         for (int k = 0; k < kGroup; ++k)
             mp_put01(drow + 3 * (x + k), artworkGain(mp_pixel01(srow + 3 * (x + k)), S[k], T[k]));
     }
@@ -442,10 +444,7 @@ void MP_Task_calcPixelEnhanceReduced_split(TaskFuncParams tp) { enhanceReducedSp
 void MP_Task_calcPixelColorEnhance(TaskFuncParams tp) { enhanceFull<Kind::Color>(tp); }
 void MP_Task_calcPixelColorEnhanceReduced_split(TaskFuncParams tp) { enhanceReducedSplit<Kind::Color>(tp); }
 void MP_Task_calcPixelArtworkEnhance(TaskFuncParams tp) { enhanceFull<Kind::Artwork>(tp); }
-void MP_Task_calcPixelArtworkEnhanceReduced_split(TaskFuncParams tp)
-{
-    enhanceReducedSplit<Kind::Artwork>(tp);
-}
+void MP_Task_calcPixelArtworkEnhanceReduced_split(TaskFuncParams tp) { enhanceReducedSplit<Kind::Artwork>(tp); }
 
 } // extern "C"
 
@@ -607,7 +606,8 @@ int MP_calcPixelOilpaint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int
     MP_SetLayer(V, params, MP_ROW_LAYER_Oilpaint);
 
     TaskParams = MP_TaskOf(params, &V);
-    const MP_TaskFunc task = MP_UseFullTask(params, MP_ROW_LAYER_Oilpaint) ? MP_Task_calcPixelOilpaint : MP_Task_calcPixelOilpaintReduced;
+    const MP_TaskFunc task =
+        MP_UseFullTask(params, MP_ROW_LAYER_Oilpaint) ? MP_Task_calcPixelOilpaint : MP_Task_calcPixelOilpaintReduced;
     MP_RunBlocks(task, TaskParams, sizey, 1);
     std::memcpy(dst, result, bytes);
     std::free(const_cast<int *>(V.wrap));

@@ -26,8 +26,8 @@ using namespace mp2;
 
 struct FocusVars {
     int W, H;
-    int R, t;          /* radius and loop step */
-    float f;           /* window weight factor */
+    int R, t; /* radius and loop step */
+    float f;  /* window weight factor */
     float vignette;
     float cx, cy;
     int layerType;
@@ -36,7 +36,7 @@ struct FocusVars {
     uint16_t *dst;
     uint16_t *plane;
     unsigned wr, wg, wb;
-    int M;             /* largest row half-width */
+    int M; /* largest row half-width */
     int hw[2 * MP_MAX_KERNEL_HEIGHT + 1];
 };
 
@@ -170,8 +170,8 @@ void MP_Task_calcPixelFocus(TaskFuncParams tp)
         float r, g, b;
         if (blurred<true>(x, y, r, g, b)) {
             const float N = sharpness(x, y), iN = 1.0f - N;
-            focused = MP_float3{s0.x * N + r * kInv65535 * iN, s0.y * N + g * kInv65535 * iN,
-                                s0.z * N + b * kInv65535 * iN};
+            focused =
+                MP_float3{s0.x * N + r * kInv65535 * iN, s0.y * N + g * kInv65535 * iN, s0.z * N + b * kInv65535 * iN};
         }
         return focused;
     });

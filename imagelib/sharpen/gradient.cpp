@@ -230,8 +230,8 @@ int MP_calcPixelGradientSharpen(int sizex, int sizey, uint16_t *src, uint16_t *d
     if (MP_MT_BlurUnsignedShortBufferKernelSize(K, 3, sizex, sizey, B, B, 2, 2) != 0)
         return MP_ERR_MEMORY;
 
-    const MP_TaskFunc task = MP_UseFullTask(params, kBlendRow) ? MP_Task_calcPixelGradientSharpen
-                                                               : MP_Task_calcPixelGradientSharpenReduced;
+    const MP_TaskFunc task =
+        MP_UseFullTask(params, kBlendRow) ? MP_Task_calcPixelGradientSharpen : MP_Task_calcPixelGradientSharpenReduced;
     TaskParams.params = params;
     TaskParams.vars = &V;
     MP_RunBlocks(task, TaskParams, sizey, 1);

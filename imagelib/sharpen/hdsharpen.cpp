@@ -78,8 +78,8 @@ inline int curveIndex(float Y)
 struct Patch {
     int n = 0;
     int dx[kMaxPatch], dy[kMaxPatch];
-    float w[kMaxPatch];   /* exp(-(dx^2 + dy^2) / a^2) */
-    float wn[kMaxPatch];  /* w * 65535 / sum w */
+    float w[kMaxPatch];  /* exp(-(dx^2 + dy^2) / a^2) */
+    float wn[kMaxPatch]; /* w * 65535 / sum w */
     ptrdiff_t off[kMaxPatch];
 
     void build(int K, float a, int W, int stride)
@@ -204,8 +204,8 @@ inline MP_float3 chromaMix(const MP_HDSharpenVars &v, MP_float3 c0, float N0, fl
  * N is the patch size (a compile-time constant for the unrolled forms, 0 for
  * a run-time count). */
 template <int N>
-inline void chromaDist(const float *pb, const float *qb, const ptrdiff_t *off, const float *wn, int n,
-                       float &d0, float &d1, float &d2)
+inline void chromaDist(const float *pb, const float *qb, const ptrdiff_t *off, const float *wn, int n, float &d0,
+                       float &d1, float &d2)
 {
     const int cnt = N > 0 ? N : n;
     float a0 = 0.0f, a1 = 0.0f, a2 = 0.0f;
@@ -222,8 +222,8 @@ inline void chromaDist(const float *pb, const float *qb, const ptrdiff_t *off, c
 }
 
 template <int K, bool Full>
-void chromaStrips(const MP_HDSharpenVars &v, const MP_Params *params, const Patch &P, int L, int x0, int x1,
-                  int y0, int y1, bool geometry);
+void chromaStrips(const MP_HDSharpenVars &v, const MP_Params *params, const Patch &P, int L, int x0, int x1, int y0,
+                  int y1, bool geometry);
 
 template <int N, bool Full>
 void chromaRows(const TaskFuncParams &tp)
@@ -579,9 +579,9 @@ template <int K, int VW>
 struct ChromaStrip : StripIndexer<diamondSize(K), ChromaDiffOffsets<K>, 3 * kChromaStripCols, VW> {
     static_assert(K >= 1 && K <= kChromaStripMaxK, "patch radius of the strip form");
     using Indexer = StripIndexer<diamondSize(K), ChromaDiffOffsets<K>, 3 * kChromaStripCols, VW>;
-    using typename Indexer::F;
     using Indexer::idx;
     using Indexer::indexRow;
+    using typename Indexer::F;
     static constexpr int N = diamondSize(K);
     float diff[kChromaStripRows + 2 * K][kChromaDiffCols];
     float ws[kChromaStripRows][3 * kChromaStripCols], sum[kChromaStripRows][3 * kChromaStripCols];
@@ -590,8 +590,8 @@ struct ChromaStrip : StripIndexer<diamondSize(K), ChromaDiffOffsets<K>, 3 * kChr
 
     /* Pixels x0..x1-1 of rows y0..y1-1, all interior. */
     template <bool Full>
-    MP_ALWAYS_INLINE void run(const MP_HDSharpenVars &v, const MP_Params *params, int L, int x0, int x1, int y0,
-                              int y1, bool geometry)
+    MP_ALWAYS_INLINE void run(const MP_HDSharpenVars &v, const MP_Params *params, int L, int x0, int x1, int y0, int y1,
+                              bool geometry)
     {
         const int W = v.W;
         const int n = 3 * (x1 - x0), rows = y1 - y0;
@@ -674,16 +674,15 @@ MP_ROW_LOOP void chromaStripsBase(const MP_HDSharpenVars &v, const MP_Params *pa
 }
 
 template <int K, bool Full>
-MP_TARGET_AVX2 MP_ROW_LOOP void chromaStripsAvx2(const MP_HDSharpenVars &v, const MP_Params *params,
-                                                 const Patch &P, int L, int x0, int x1, int y0, int y1,
-                                                 bool geometry)
+MP_TARGET_AVX2 MP_ROW_LOOP void chromaStripsAvx2(const MP_HDSharpenVars &v, const MP_Params *params, const Patch &P,
+                                                 int L, int x0, int x1, int y0, int y1, bool geometry)
 {
     chromaStripsBody<K, 8, Full>(v, params, P, L, x0, x1, y0, y1, geometry);
 }
 
 template <int K, bool Full>
-void chromaStrips(const MP_HDSharpenVars &v, const MP_Params *params, const Patch &P, int L, int x0, int x1,
-                  int y0, int y1, bool geometry)
+void chromaStrips(const MP_HDSharpenVars &v, const MP_Params *params, const Patch &P, int L, int x0, int x1, int y0,
+                  int y1, bool geometry)
 {
     if (mp_use_avx2())
         chromaStripsAvx2<K, Full>(v, params, P, L, x0, x1, y0, y1, geometry);
@@ -694,9 +693,9 @@ void chromaStrips(const MP_HDSharpenVars &v, const MP_Params *params, const Patc
 template <int K, int VW>
 struct LumStrip : StripIndexer<diamondSize(K), DiffOffsets<K>, kStripCols, VW> {
     using Indexer = StripIndexer<diamondSize(K), DiffOffsets<K>, kStripCols, VW>;
-    using typename Indexer::F;
     using Indexer::idx;
     using Indexer::indexRow;
+    using typename Indexer::F;
     static constexpr int N = diamondSize(K);
     float diff[kStripRows + 2 * K][kDiffCols];
     float ws[kStripRows][kStripCols], s0[kStripRows][kStripCols], s1[kStripRows][kStripCols],
@@ -846,8 +845,7 @@ MP_TARGET_AVX2 MP_ROW_LOOP void lumStripsAvx2(const MP_HDSharpenVars &v, const L
 /* The patch distance of lumDist for the search positions s .. s + lanes - 1
  * of one row, one per lane, into out[0 .. lanes - 1]. */
 template <int N, class F>
-MP_ALWAYS_INLINE void lumDistV(float *out, const float *yp, ptrdiff_t s, const ptrdiff_t *off, const float *wn,
-                               int n)
+MP_ALWAYS_INLINE void lumDistV(float *out, const float *yp, ptrdiff_t s, const ptrdiff_t *off, const float *wn, int n)
 {
     const int cnt = N > 0 ? N : n;
     F a = splatV<F>(0.0f);
@@ -862,9 +860,8 @@ MP_ALWAYS_INLINE void lumDistV(float *out, const float *yp, ptrdiff_t s, const p
  * the distances first, VW (then four) neighbouring search positions at a
  * time, then the weights in the search order (that of forEachSearch). */
 template <int N, bool Full, int VW>
-MP_ALWAYS_INLINE void lumPixelClipped(const MP_HDSharpenVars &v, const LumPlanes &pl, const Patch &P,
-                                      ClippedPatch &C, int K, int L, int x, int y, bool geometry,
-                                      const MP_Params *params)
+MP_ALWAYS_INLINE void lumPixelClipped(const MP_HDSharpenVars &v, const LumPlanes &pl, const Patch &P, ClippedPatch &C,
+                                      int K, int L, int x, int y, bool geometry, const MP_Params *params)
 {
     typedef typename Lanes<VW>::F F;
     const int W = v.W, H = v.H;
@@ -902,8 +899,7 @@ MP_ALWAYS_INLINE void lumPixelClipped(const MP_HDSharpenVars &v, const LumPlanes
             }
         }
         for (; dx <= dx1; ++dx)
-            dist[cnt++] = whole ? lumDist<N>(yp, row + dx, C.off, C.wn, N)
-                                : lumDist<0>(yp, row + dx, C.off, C.wn, C.n);
+            dist[cnt++] = whole ? lumDist<N>(yp, row + dx, C.off, C.wn, N) : lumDist<0>(yp, row + dx, C.off, C.wn, C.n);
     }
     float s0 = 0, s1 = 0, s2 = 0, ws = 0;
     cnt = 0;
@@ -927,8 +923,8 @@ MP_ALWAYS_INLINE void lumPixelClipped(const MP_HDSharpenVars &v, const LumPlanes
  * [ix0, ix1) x [iy0, iy1), one by one. */
 template <int N, bool Full, int VW>
 MP_ALWAYS_INLINE void lumClippedBody(const MP_HDSharpenVars &v, const LumPlanes &pl, const Patch &P, int K, int L,
-                                     int x0, int x1, int y0, int y1, int ix0, int ix1, int iy0, int iy1,
-                                     bool geometry, const MP_Params *params)
+                                     int x0, int x1, int y0, int y1, int ix0, int ix1, int iy0, int iy1, bool geometry,
+                                     const MP_Params *params)
 {
     ClippedPatch C;
     for (int y = y0; y < y1; ++y) {
@@ -993,8 +989,8 @@ MP_ALWAYS_INLINE void lumPlanesRowBody(const uint16_t *s, float *R, float *G, fl
     }
 }
 
-MP_ROW_LOOP void lumPlanesRowBase(const uint16_t *s, float *R, float *G, float *B, float *Y, int W, float lr,
-                                  float lg, float lb)
+MP_ROW_LOOP void lumPlanesRowBase(const uint16_t *s, float *R, float *G, float *B, float *Y, int W, float lr, float lg,
+                                  float lb)
 {
     lumPlanesRowBody<4>(s, R, G, B, Y, W, lr, lg, lb);
 }

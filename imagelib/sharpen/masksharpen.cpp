@@ -164,8 +164,8 @@ int MP_HDMaskLumRun(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcB
     return result;
 }
 
-extern "C" int MP_calcPixelMaskHDLumSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
-                                            int dstBpp, MP_Params *params)
+extern "C" int MP_calcPixelMaskHDLumSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                                            MP_Params *params)
 {
     return MP_HDMaskLumRun(sizex, sizey, src, dst, srcBpp, dstBpp, params, false);
 }

@@ -15,36 +15,36 @@ extern "C" {
 
 typedef struct MP_DeconvVars {
     int W, H;
-    int Z;                   /* MP_DB_size of the call: grid centre; the row stride is 2 Z + 1 */
-    int r;                   /* radius of the current level */
-    int step;                /* sampling step of the estimation */
-    float type;              /* 0 luminance .. 1 detail */
-    float s;                 /* strength of one level */
-    float g;                 /* artefact damping */
-    float n;                 /* noise reduction */
-    int channel;             /* colour pass: 0, 1, 2 */
-    const uint16_t *src;     /* pixel values read by the correction */
-    uint16_t *dst;           /* written by the correction and the layer pass */
-    const uint16_t *copy;    /* the input as it was at entry (layer pass) */
-    const short *colmap;     /* adaptive colour map or null */
-    uint16_t *P;             /* plane of the level */
-    uint16_t *D;             /* detail plane */
-    float *grid;             /* PSF values, (2Z+1)^2 */
-    int *wgrid;              /* integer kernel 0..255, same layout */
-    int *first, *last;       /* row extents, index dy + Z */
-    int64_t *rowsum;         /* weight sum of each kernel row, index dy + Z */
-    int *tapStart;           /* non-zero taps of row dy: tapStart[dy + Z] .. tapStart[dy + Z + 1] - 1 */
-    int *tapDx;              /* their column offsets */
-    uint16_t *tapW;          /* and weights */
-    ptrdiff_t *tapOff;       /* and offsets dy W + dx in the plane */
-    int fMin, lMax;          /* leftmost and rightmost column of any non-empty kernel row */
-    int j0, j1;              /* first and last non-empty kernel row */
-    int64_t total;           /* sum of all weights */
+    int Z;                /* MP_DB_size of the call: grid centre; the row stride is 2 Z + 1 */
+    int r;                /* radius of the current level */
+    int step;             /* sampling step of the estimation */
+    float type;           /* 0 luminance .. 1 detail */
+    float s;              /* strength of one level */
+    float g;              /* artefact damping */
+    float n;              /* noise reduction */
+    int channel;          /* colour pass: 0, 1, 2 */
+    const uint16_t *src;  /* pixel values read by the correction */
+    uint16_t *dst;        /* written by the correction and the layer pass */
+    const uint16_t *copy; /* the input as it was at entry (layer pass) */
+    const short *colmap;  /* adaptive colour map or null */
+    uint16_t *P;          /* plane of the level */
+    uint16_t *D;          /* detail plane */
+    float *grid;          /* PSF values, (2Z+1)^2 */
+    int *wgrid;           /* integer kernel 0..255, same layout */
+    int *first, *last;    /* row extents, index dy + Z */
+    int64_t *rowsum;      /* weight sum of each kernel row, index dy + Z */
+    int *tapStart;        /* non-zero taps of row dy: tapStart[dy + Z] .. tapStart[dy + Z + 1] - 1 */
+    int *tapDx;           /* their column offsets */
+    uint16_t *tapW;       /* and weights */
+    ptrdiff_t *tapOff;    /* and offsets dy W + dx in the plane */
+    int fMin, lMax;       /* leftmost and rightmost column of any non-empty kernel row */
+    int j0, j1;           /* first and last non-empty kernel row */
+    int64_t total;        /* sum of all weights */
     int layerType;
     float layerOpacity;
-    uint16_t *next;          /* null, or the plane of the next level, made by the correction row by row */
-    int nextChannel;         /* what next holds: channel 0, 1 or 2, or 3 the weighted luminance */
-    uint32_t lumW[3];        /* luminance weights in 1/16384 */
+    uint16_t *next;   /* null, or the plane of the next level, made by the correction row by row */
+    int nextChannel;  /* what next holds: channel 0, 1 or 2, or 3 the weighted luminance */
+    uint32_t lumW[3]; /* luminance weights in 1/16384 */
 } MP_DeconvVars;
 
 void MP_TaskPre2_calcPixelKernelSharpen(TaskFuncParams tp);

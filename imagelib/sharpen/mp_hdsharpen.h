@@ -19,23 +19,23 @@ extern "C" {
 
 typedef struct MP_HDSharpenVars {
     int W, H;
-    const uint16_t *src;     /* 16-bit RGB source (float copies, mask blend) */
-    uint16_t *dst;           /* where the pixel tasks / the mask blend write */
-    float *fbuf;             /* chrominance: R G B per pixel; luminance: planes R, G, B, Y */
-    float a;                 /* patch weight scale */
-    float h;                 /* range width */
-    int K, L;                /* patch and search radius */
+    const uint16_t *src; /* 16-bit RGB source (float copies, mask blend) */
+    uint16_t *dst;       /* where the pixel tasks / the mask blend write */
+    float *fbuf;         /* chrominance: R G B per pixel; luminance: planes R, G, B, Y */
+    float a;             /* patch weight scale */
+    float h;             /* range width */
+    int K, L;            /* patch and search radius */
     int layerType;
-    float layerOpacity;      /* 0..1 */
-    int geoRow;              /* selective-geometry row */
-    int curveRow;            /* spline row of the masking curve */
-    int generalOnly;         /* verification switch: every pixel through the clipped form */
-    int denoise;             /* 0: push the pixel away from the weighted mean (sharpen);
+    float layerOpacity; /* 0..1 */
+    int geoRow;         /* selective-geometry row */
+    int curveRow;       /* spline row of the masking curve */
+    int generalOnly;    /* verification switch: every pixel through the clipped form */
+    int denoise;        /* 0: push the pixel away from the weighted mean (sharpen);
                                 1: take the weighted mean (denoise) */
     /* mask blend */
-    const uint16_t *sharp;   /* sharpened picture, 16-bit RGB */
-    const uint16_t *mask;    /* 16-bit grey detail mask */
-    float gain;              /* blend amount */
+    const uint16_t *sharp; /* sharpened picture, 16-bit RGB */
+    const uint16_t *mask;  /* 16-bit grey detail mask */
+    float gain;            /* blend amount */
 } MP_HDSharpenVars;
 
 void MP_TaskPre1_calcPixelHDSharpen(TaskFuncParams tp);
@@ -77,16 +77,16 @@ void MP_HDLumRunColumnBlocks(MP_TaskFunc task, TaskFuncParams &tp, int W, int H,
 /* What one high-definition run (sharpen or denoise) is made of: its rows,
  * its patch radii and the tasks of each pass. */
 struct MP_HDRunSpec {
-    bool chroma;            /* chrominance (row tasks) or luminance (column tasks) */
-    bool uhd;               /* the UHD radii */
-    bool patchK1;           /* patch radius 1 whatever the quality */
-    int denoise;            /* the task block's denoise switch */
+    bool chroma;  /* chrominance (row tasks) or luminance (column tasks) */
+    bool uhd;     /* the UHD radii */
+    bool patchK1; /* patch radius 1 whatever the quality */
+    int denoise;  /* the task block's denoise switch */
     int geoRow, curveRow, layerRow;
-    MP_TaskFunc tables;     /* table bands: similarity table and masking curve */
-    MP_TaskFunc copies;     /* row bands: the float picture */
-    MP_TaskFunc full, reduced;                         /* chrominance pixel tasks */
-    MP_TaskFunc fullK1, reducedK1, fullK2, reducedK2;  /* luminance pixel tasks by patch radius */
-    int blockFactor;        /* luminance column blocks, see MP_HDLumRunColumnBlocks */
+    MP_TaskFunc tables;                               /* table bands: similarity table and masking curve */
+    MP_TaskFunc copies;                               /* row bands: the float picture */
+    MP_TaskFunc full, reduced;                        /* chrominance pixel tasks */
+    MP_TaskFunc fullK1, reducedK1, fullK2, reducedK2; /* luminance pixel tasks by patch radius */
+    int blockFactor;                                  /* luminance column blocks, see MP_HDLumRunColumnBlocks */
 };
 /* The run: the float picture in the shared scratch buffer, the tables, then
  * the pixel tasks (full when the layer row or the geometry asks for it). */

@@ -14,14 +14,14 @@ extern "C" {
 /* Task variables of the gradient tasks below (their `vars`). */
 typedef struct MP_GradientVars {
     int width, height;
-    int radius;              /* gradient window radius, limited to 1..50 */
-    float exponent;          /* mask curve exponent */
-    const uint16_t *src;     /* RGB48 source */
-    uint16_t *dst;           /* RGB48 destination of the blend */
-    uint16_t *mask;          /* 16-bit gradient mask */
-    float *lum;              /* float luminance plane 0..1 */
+    int radius;                /* gradient window radius, limited to 1..50 */
+    float exponent;            /* mask curve exponent */
+    const uint16_t *src;       /* RGB48 source */
+    uint16_t *dst;             /* RGB48 destination of the blend */
+    uint16_t *mask;            /* 16-bit gradient mask */
+    float *lum;                /* float luminance plane 0..1 */
     const uint16_t *processed; /* RGB48 picture mixed in by the blend */
-    float weight;            /* blend strength 0..1 */
+    float weight;              /* blend strength 0..1 */
     int layerType;
     float layerOpacity;
 } MP_GradientVars;

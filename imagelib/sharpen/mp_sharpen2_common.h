@@ -21,8 +21,6 @@
 namespace mp2 {
 
 
-
-
 /* Row half-width of the kernel window at row offset dy, limited to 0..lim
  * (lx comes with the parameter block and the window tables hold only
  * offsets up to the radius of this call). */

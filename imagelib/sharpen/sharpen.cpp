@@ -43,12 +43,12 @@ struct SharpenVars {
     int W, H;
     float strength;
     uint16_t *src, *dst;
-    uint16_t *plane;      /* null when the plain rows make their own plane rows */
+    uint16_t *plane; /* null when the plain rows make their own plane rows */
     int layerType;
     float layerOpacity;
     float neighbourWeight; /* sub-sharpen */
     int panorama;
-    unsigned wr, wg, wb;   /* 14-bit luminance weights */
+    unsigned wr, wg, wb; /* 14-bit luminance weights */
     /* In place without a plane: the bands of the main pass (their first
      * rows, ascending) and bandValues(W) values of scratch for each. */
     const int *bandStart;
@@ -132,8 +132,7 @@ inline MP_float3 sharpenPixel(const uint16_t *px, unsigned c, unsigned m, unsign
             q = 1.0f;
         const int lo = (int)(m >> 1);
         const int hi = (int)(M >> 1) + 32768;
-        const float r = c == 0 ? 0.0f
-                               : (float)((int)c - lo) / (((float)c * kInv65535) * (float)(hi - lo));
+        const float r = c == 0 ? 0.0f : (float)((int)c - lo) / (((float)c * kInv65535) * (float)(hi - lo));
         const float s = V.strength;
         const float g = (r * q + (1.0f - q)) * s + (1.0f - s);
         sh = MP_float3{s0.x * g, s0.y * g, s0.z * g};
@@ -161,8 +160,8 @@ MP_ALWAYS_INLINE void planeRowBody(const uint16_t *s, uint16_t *o, int W, unsign
 /* The 3 x 3 extremes of every pixel of a row: column extremes over the three
  * rows first, then over the three columns (the borders as in
  * forEachNeighbourhood). cmn/cmx hold W values of scratch. */
-MP_ALWAYS_INLINE void rowExtremesBody(const uint16_t *r0, const uint16_t *r1, const uint16_t *r2, int W,
-                                      bool panorama, uint16_t *cmn, uint16_t *cmx, uint16_t *mn, uint16_t *mx)
+MP_ALWAYS_INLINE void rowExtremesBody(const uint16_t *r0, const uint16_t *r1, const uint16_t *r2, int W, bool panorama,
+                                      uint16_t *cmn, uint16_t *cmx, uint16_t *mn, uint16_t *mx)
 {
     for (int x = 0; x < W; ++x) {
         const uint16_t a = r0[x], b = r1[x], c = r2[x];
@@ -227,9 +226,8 @@ MP_ALWAYS_INLINE void sharpenedColour(const uint16_t *s, int x, int c, int m, in
     oz = s0z * iT + shz * T;
 }
 
-MP_ALWAYS_INLINE void sharpenReducedRowBody(const uint16_t *s, uint16_t *d, const uint16_t *lum,
-                                            const uint16_t *mn, const uint16_t *mx, int W, float strength,
-                                            const float *table)
+MP_ALWAYS_INLINE void sharpenReducedRowBody(const uint16_t *s, uint16_t *d, const uint16_t *lum, const uint16_t *mn,
+                                            const uint16_t *mx, int W, float strength, const float *table)
 {
     const float k = 1.0f - strength;
     for (int x = 0; x < W; ++x) {
@@ -286,10 +284,9 @@ MP_TARGET_AVX2 MP_ALWAYS_INLINE void splitRgb8(const uint16_t *s, __m128i &r, __
     const __m128i v2 = _mm_loadu_si128((const __m128i *)(s + 16));
     __m128i out[3];
     for (int ch = 0; ch < 3; ++ch)
-        out[ch] = _mm_or_si128(
-            _mm_or_si128(_mm_shuffle_epi8(v0, _mm_load_si128((const __m128i *)kRgb.split[0][ch])),
-                         _mm_shuffle_epi8(v1, _mm_load_si128((const __m128i *)kRgb.split[1][ch]))),
-            _mm_shuffle_epi8(v2, _mm_load_si128((const __m128i *)kRgb.split[2][ch])));
+        out[ch] = _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(v0, _mm_load_si128((const __m128i *)kRgb.split[0][ch])),
+                                            _mm_shuffle_epi8(v1, _mm_load_si128((const __m128i *)kRgb.split[1][ch]))),
+                               _mm_shuffle_epi8(v2, _mm_load_si128((const __m128i *)kRgb.split[2][ch])));
     r = out[0];
     g = out[1];
     b = out[2];
@@ -339,20 +336,19 @@ MP_TARGET_AVX2 void planeRowAvx2(const uint16_t *s, uint16_t *o, int W, unsigned
                                      _mm256_permute2x128_si256(v1, v2, 0x30)};
             __m256i chan[3];
             for (int ch = 0; ch < 3; ++ch)
-                chan[ch] = _mm256_xor_si256(
-                    _mm256_or_si256(_mm256_or_si256(_mm256_shuffle_epi8(part[0], split[0][ch]),
-                                                    _mm256_shuffle_epi8(part[1], split[1][ch])),
-                                    _mm256_shuffle_epi8(part[2], split[2][ch])),
-                    bias16);
+                chan[ch] = _mm256_xor_si256(_mm256_or_si256(_mm256_or_si256(_mm256_shuffle_epi8(part[0], split[0][ch]),
+                                                                            _mm256_shuffle_epi8(part[1], split[1][ch])),
+                                                            _mm256_shuffle_epi8(part[2], split[2][ch])),
+                                            bias16);
             const __m256i zero = _mm256_setzero_si256();
-            const __m256i sumLo = _mm256_add_epi32(
-                _mm256_add_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(chan[0], chan[1]), wrg),
-                                 _mm256_madd_epi16(_mm256_unpacklo_epi16(chan[2], zero), wb0)),
-                bias32);
-            const __m256i sumHi = _mm256_add_epi32(
-                _mm256_add_epi32(_mm256_madd_epi16(_mm256_unpackhi_epi16(chan[0], chan[1]), wrg),
-                                 _mm256_madd_epi16(_mm256_unpackhi_epi16(chan[2], zero), wb0)),
-                bias32);
+            const __m256i sumLo =
+                _mm256_add_epi32(_mm256_add_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(chan[0], chan[1]), wrg),
+                                                  _mm256_madd_epi16(_mm256_unpacklo_epi16(chan[2], zero), wb0)),
+                                 bias32);
+            const __m256i sumHi =
+                _mm256_add_epi32(_mm256_add_epi32(_mm256_madd_epi16(_mm256_unpackhi_epi16(chan[0], chan[1]), wrg),
+                                                  _mm256_madd_epi16(_mm256_unpackhi_epi16(chan[2], zero), wb0)),
+                                 bias32);
             const __m256i lo = _mm256_min_epu32(_mm256_srli_epi32(sumLo, 14), top);
             const __m256i hi = _mm256_min_epu32(_mm256_srli_epi32(sumHi, 14), top);
             /* packs within lanes: pixels 0..3, 4..7 | 8..11, 12..15, in order */
@@ -363,9 +359,9 @@ MP_TARGET_AVX2 void planeRowAvx2(const uint16_t *s, uint16_t *o, int W, unsigned
         __m128i r, g, b;
         splitRgb8(s + 3 * x, r, g, b);
         /* unsigned 32-bit arithmetic, wrapping as the scalar form does */
-        const __m256i sum = _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(kr, widen8(r)),
-                                                              _mm256_mullo_epi32(kg, widen8(g))),
-                                             _mm256_mullo_epi32(kb, widen8(b)));
+        const __m256i sum =
+            _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(kr, widen8(r)), _mm256_mullo_epi32(kg, widen8(g))),
+                             _mm256_mullo_epi32(kb, widen8(b)));
         const __m256i v = _mm256_min_epu32(_mm256_srli_epi32(sum, 14), top);
         _mm_storeu_si128((__m128i *)(o + x), narrow8(v));
     }
@@ -378,8 +374,8 @@ MP_TARGET_AVX2 void planeRowAvx2(const uint16_t *s, uint16_t *o, int W, unsigned
  * an ordinary store would first read every line from memory). */
 template <bool Stream, CurveKind Curve>
 MP_TARGET_AVX2 MP_ROW_LOOP void sharpenReducedRowBodyAvx2(const uint16_t *s, uint16_t *d, const uint16_t *lum,
-                                                          const uint16_t *mn, const uint16_t *mx, int W,
-                                                          float strength, const float *table)
+                                                          const uint16_t *mn, const uint16_t *mx, int W, float strength,
+                                                          const float *table)
 {
     const float k = 1.0f - strength;
     const __m256 inv = _mm256_set1_ps(kInv65535), one = _mm256_set1_ps(1.0f), zero = _mm256_setzero_ps();
@@ -414,8 +410,8 @@ MP_TARGET_AVX2 MP_ROW_LOOP void sharpenReducedRowBodyAvx2(const uint16_t *s, uin
             T = _mm256_set1_ps(table[0]);
         __m128i out[3];
         for (int v = 0; v < 3; ++v) {
-            const __m256 s0 = _mm256_mul_ps(
-                _mm256_cvtepi32_ps(widen8(_mm_loadu_si128((const __m128i *)(s + 3 * x + 8 * v)))), inv);
+            const __m256 s0 =
+                _mm256_mul_ps(_mm256_cvtepi32_ps(widen8(_mm_loadu_si128((const __m128i *)(s + 3 * x + 8 * v)))), inv);
             const __m256 gv = _mm256_permutevar8x32_ps(g, spread[v]);
             const __m256 fv = _mm256_permutevar8x32_ps(flat, spread[v]);
             const __m256 sh = _mm256_blendv_ps(_mm256_mul_ps(s0, gv), s0, fv);
@@ -465,9 +461,8 @@ void planeRow(const uint16_t *s, uint16_t *o, int W, unsigned wr, unsigned wg, u
  * in a ring of three, each made from its source row just before the row is
  * sharpened. The source is then read once while it is in the cache, and no
  * picture-sized plane is written and read back. `ring` holds 3 * W values. */
-class PlaneRows
-{
-  public:
+class PlaneRows {
+public:
     explicit PlaneRows(uint16_t *ring) : ring_(ring) {}
     /* The rows before first and from end on come from above and below. */
     PlaneRows(uint16_t *ring, int first, int end, const uint16_t *above, const uint16_t *below)
@@ -500,7 +495,7 @@ class PlaneRows
         r2 = row(y + 1 < V.H ? y + 1 : V.H - 1);
     }
 
-  private:
+private:
     uint16_t *ring_;
     int first_ = 0, end_ = 0;
     const uint16_t *above_ = nullptr, *below_ = nullptr;
@@ -649,8 +644,7 @@ MP_ALWAYS_INLINE void setMaximumRowBody(const int *__restrict t, int ty, const f
     }
 }
 
-MP_ALWAYS_INLINE void opacityRowBody(int y, const MP_Params *params, int W, float *__restrict o,
-                                     float *__restrict sub)
+MP_ALWAYS_INLINE void opacityRowBody(int y, const MP_Params *params, int W, float *__restrict o, float *__restrict sub)
 {
     for (int x = 0; x < W; ++x) {
         o[x] = -1.0f;
@@ -719,8 +713,8 @@ MP_ALWAYS_INLINE float clamp01Select(float v)
 /* The sharpened, curve-mixed colour of every pixel of a row (what
  * sharpenPixel returns), as three floats per pixel. */
 MP_ALWAYS_INLINE void sharpenColourRowBody(const uint16_t *s, const uint16_t *lum, const uint16_t *mn,
-                                           const uint16_t *mx, int W, float strength,
-                                           const float *__restrict table, float *__restrict out)
+                                           const uint16_t *mx, int W, float strength, const float *__restrict table,
+                                           float *__restrict out)
 {
     const float k = 1.0f - strength;
     for (int x = 0; x < W; ++x) {
@@ -735,8 +729,8 @@ MP_ALWAYS_INLINE void sharpenColourRowBody(const uint16_t *s, const uint16_t *lu
 /* The layer blend of mode Mode (with the opacity mix when Mix), its clamp,
  * the selection's opacity and the store, over a row of sharpened colours. */
 template <int Mode, bool Mix>
-MP_ALWAYS_INLINE void blendRowBody(const uint16_t *s, const float *colour, const float *opacity, uint16_t *d,
-                                   int W, float op)
+MP_ALWAYS_INLINE void blendRowBody(const uint16_t *s, const float *colour, const float *opacity, uint16_t *d, int W,
+                                   float op)
 {
     const float iop = 1.0f - op;
     for (int x = 0; x < W; ++x) {
@@ -793,9 +787,9 @@ MP_TARGET_AVX2 MP_SELECT_ROW_LOOP __attribute__((flatten)) void sharpenFullRowAv
 template <int... Mode>
 struct FullRowTable {
     static constexpr FullRowFn base[2][sizeof...(Mode)] = {{&sharpenFullRowBase<Mode, false>...},
-                                                            {&sharpenFullRowBase<Mode, true>...}};
+                                                           {&sharpenFullRowBase<Mode, true>...}};
     static constexpr FullRowFn avx2[2][sizeof...(Mode)] = {{&sharpenFullRowAvx2<Mode, false>...},
-                                                            {&sharpenFullRowAvx2<Mode, true>...}};
+                                                           {&sharpenFullRowAvx2<Mode, true>...}};
 };
 template <int... Mode>
 FullRowTable<Mode...> fullRowTableOf(std::integer_sequence<int, Mode...>);
@@ -1093,8 +1087,7 @@ void subSharpenRows(TaskFuncParams tp)
                 return;
             }
             const float g = subSharpenGain(planeValue(s), m, M);
-            MP_float3 res{clamp65535((float)s[0] * g), clamp65535((float)s[1] * g),
-                          clamp65535((float)s[2] * g)};
+            MP_float3 res{clamp65535((float)s[0] * g), clamp65535((float)s[1] * g), clamp65535((float)s[2] * g)};
             if (o < 1.0f)
                 res = mp_geometry_blend(MP_float3{(float)s[0], (float)s[1], (float)s[2]}, res, o);
             d[0] = mp_store16(res.x);
@@ -1120,8 +1113,7 @@ void MP_Task_calcPixelSubSharpen(TaskFuncParams tp)
         subSharpenRows<true>(tp);
 }
 
-int MP_calcPixelSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                        MP_Params *params)
+int MP_calcPixelSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params)
 {
     MP_KERNEL_ENTRY(sizex, sizey);
     const float strength = finiteOrZero(params->p[0][0]);
@@ -1183,8 +1175,7 @@ int MP_calcPixelSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int 
     V.curve = (int)curveKind(MP_temp2_table);
 
     // Every row reads the source (or the plane) and writes its own row only.
-    MP_RunBlocksJoinAtProgress(full ? MP_Task_calcPixelSharpen : MP_Task_calcPixelSharpenReduced, TaskParams,
-                               sizey, 8);
+    MP_RunBlocksJoinAtProgress(full ? MP_Task_calcPixelSharpen : MP_Task_calcPixelSharpenReduced, TaskParams, sizey, 8);
     return 0;
 }
 

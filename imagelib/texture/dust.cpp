@@ -23,13 +23,13 @@ constexpr int kAtlas = 4 * kTile; /* the atlas needs 512 x 512 texels */
 struct DustVars {
     int W, H;
     const uint16_t *src;
-    uint16_t *target;  /* where the particles are drawn */
-    uint16_t *layer;   /* the particle layer when a blend pass follows */
+    uint16_t *target; /* where the particles are drawn */
+    uint16_t *layer;  /* the particle layer when a blend pass follows */
     uint16_t *dst;
     TextureView tex;
-    int N;              /* particles, 1..kMaxParticles */
-    int n;              /* particle size in pixels */
-    float f;            /* -1 (white) .. 1 (black) */
+    int N;   /* particles, 1..kMaxParticles */
+    int n;   /* particle size in pixels */
+    float f; /* -1 (white) .. 1 (black) */
     int cx[kMaxParticles], cy[kMaxParticles];
     unsigned char occupied[16][kTile];
     int layerType;
@@ -81,8 +81,8 @@ void MP_Task_calcPixelDust(TaskFuncParams tp)
                 const int x = v.cx[i] - half + m;
                 if (x < 0 || x >= v.W)
                     continue;
-                const int T = MP_tex2D16intBilinearGreenToInt(v.tex.w, v.tex.h, v.tex.rgb16(),
-                                                              (float)m * C + (float)A, tv);
+                const int T =
+                    MP_tex2D16intBilinearGreenToInt(v.tex.w, v.tex.h, v.tex.rgb16(), (float)m * C + (float)A, tv);
                 if (T > 64999)
                     continue;
                 uint16_t *p = row + 3 * x;
@@ -106,10 +106,9 @@ void MP_Task_calcPixelDust(TaskFuncParams tp)
 void MP_TaskLayer_calcPixelDust(TaskFuncParams tp)
 {
     const DustVars &v = V;
-    MP_FullTaskRect<MP_Outside::RoundTrip>(tp.params, v.src, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType,
-                                           v.opacity, [&v](int x, int y, MP_float3, const uint16_t *) {
-                                               return mp_pixel01(v.layer + ((size_t)y * v.W + x) * 3);
-                                           });
+    MP_FullTaskRect<MP_Outside::RoundTrip>(
+        tp.params, v.src, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType, v.opacity,
+        [&v](int x, int y, MP_float3, const uint16_t *) { return mp_pixel01(v.layer + ((size_t)y * v.W + x) * 3); });
 }
 
 } // namespace

@@ -35,11 +35,11 @@ struct EmbossVars {
     TextureView tex;
     const uint16_t *stone; /* Stone's turned 16-bit copy of the texture */
     float c, e, d;
-    float factor;          /* relief factor: 1.8, Stone 2.5 */
-    float lx, ly;          /* light vector (Stone: texture offset) */
-    float kr, kg, kb;      /* Paper's tint factors */
+    float factor;     /* relief factor: 1.8, Stone 2.5 */
+    float lx, ly;     /* light vector (Stone: texture offset) */
+    float kr, kg, kb; /* Paper's tint factors */
     float sqrtE, sqrtE04, lightLen;
-    float h, q, mirror;    /* Projection */
+    float h, q, mirror; /* Projection */
     int layerType;
     float opacity;
 };
@@ -181,8 +181,8 @@ inline MP_float3 filtered(const EmbossVars &v, int ix, int iy, const uint16_t *s
     case Emboss::Projection: {
         u = x / (float)v.W;
         t = y / (float)v.H;
-        const MP_float2 RG = MP_tex2D8intBilinearRG(v.tex.w, v.tex.h, v.tex.rgb8(), (float)v.tex.w * u,
-                                                   (float)v.tex.h * t);
+        const MP_float2 RG =
+            MP_tex2D8intBilinearRG(v.tex.w, v.tex.h, v.tex.rgb8(), (float)v.tex.w * u, (float)v.tex.h * t);
         const float A = 1.0f / (RG.y + 1.0f + v.q);
         float py = A * (t - 0.5f) + 0.5f;
         float px = (u - 0.5f) * A + 0.5f;
@@ -270,8 +270,7 @@ int runEmboss(const Member &m, int sizex, int sizey, uint16_t *src, uint16_t *ds
         // A cancelled turn leaves the texture unturned rather than unwritten.
         std::memcpy(stone.data(), copy.data(), texels * 2);
         const float angle = slider01(params, 4, 0, 0.0f);
-        MP_UI_RotateBuffer(tex.w, tex.h, copy.data(), stone.data(), 1, 0.5f + 0.5f * angle, 0.5f, 0.0f, 0.5f,
-                           0.5f);
+        MP_UI_RotateBuffer(tex.w, tex.h, copy.data(), stone.data(), 1, 0.5f + 0.5f * angle, 0.5f, 0.0f, 0.5f, 0.5f);
         V.stone = stone.data();
     }
 
@@ -344,12 +343,11 @@ int runEmboss(const Member &m, int sizex, int sizey, uint16_t *src, uint16_t *ds
 
 } // namespace
 
-#define MP_EMBOSS_ENTRY(NAME, KIND, BASE, N)                                                                    \
-    extern "C" int MP_calcPixel##NAME(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int,          \
-                                      MP_Params *params)                                                     \
-    {                                                                                                        \
-        return runEmboss(Member{KIND, BASE, N, MP_ROW_LAYER_##NAME, MP_ROW_GEO_##NAME}, sizex, sizey, src, dst, \
-                         params);                                                                            \
+#define MP_EMBOSS_ENTRY(NAME, KIND, BASE, N)                                                                           \
+    extern "C" int MP_calcPixel##NAME(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params) \
+    {                                                                                                                  \
+        return runEmboss(Member{KIND, BASE, N, MP_ROW_LAYER_##NAME, MP_ROW_GEO_##NAME}, sizex, sizey, src, dst,        \
+                         params);                                                                                      \
     }
 
 MP_EMBOSS_ENTRY(StructureCloth, Emboss::Relief, 4, 6)

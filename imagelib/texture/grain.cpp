@@ -71,9 +71,8 @@ void applyRows(const TaskFuncParams &tp, bool full, Grain &&grain)
 {
     const GrainVars &v = V;
     if (full) {
-        MP_FullTaskRect<MP_Outside::RoundTrip>(tp.params, v.src, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end,
-                                               v.layerType, v.opacity,
-                                               [&](int x, int y, MP_float3, const uint16_t *s) {
+        MP_FullTaskRect<MP_Outside::RoundTrip>(tp.params, v.src, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType,
+                                               v.opacity, [&](int x, int y, MP_float3, const uint16_t *s) {
                                                    int c[3];
                                                    grain(x, y, s, c);
                                                    return fullPixel(s, c, v.lw);
@@ -266,8 +265,7 @@ void MP_Task_calcPixelAnalogGrainReduced(TaskFuncParams tp) { applyRows(tp, fals
 
 } // namespace
 
-extern "C" int MP_calcPixelAddGrain(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int,
-                                    MP_Params *params)
+extern "C" int MP_calcPixelAddGrain(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
     MP_LibGuard lock;
     if (sizex <= 0 || sizey <= 0)
@@ -302,14 +300,13 @@ extern "C" int MP_calcPixelAddGrain(int sizex, int sizey, uint16_t *src, uint16_
     }
 
     MP_RunBlocks(MP_UseFullTask(params, MP_ROW_LAYER_AddGrain) ? MP_Task_calcPixelAddGrain
-                 : MP_Task_calcPixelAddGrainReduced,
+                                                               : MP_Task_calcPixelAddGrainReduced,
                  TaskParams, sizey, 8);
     std::free(map);
     return 0;
 }
 
-extern "C" int MP_calcPixelFractalGrain(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int,
-                                        MP_Params *params)
+extern "C" int MP_calcPixelFractalGrain(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
     MP_LibGuard lock;
     if (sizex <= 0 || sizey <= 0)
@@ -363,7 +360,7 @@ extern "C" int MP_calcPixelFractalGrain(int sizex, int sizey, uint16_t *src, uin
     C_AddMessage(category, progressstart + progressdelta);
 
     MP_RunBlocks(MP_UseFullTask(params, MP_ROW_LAYER_FractalGrain) ? MP_Task_calcPixelFractalGrain
-                 : MP_Task_calcPixelFractalGrainReduced,
+                                                                   : MP_Task_calcPixelFractalGrainReduced,
                  TaskParams, sizey, 8);
     std::free(noise);
     std::free(scratch);
@@ -371,8 +368,7 @@ extern "C" int MP_calcPixelFractalGrain(int sizex, int sizey, uint16_t *src, uin
     return 0;
 }
 
-extern "C" int MP_calcPixelAnalogGrain(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int,
-                                       MP_Params *params)
+extern "C" int MP_calcPixelAnalogGrain(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
     MP_LibGuard lock;
     if (sizex <= 0 || sizey <= 0)
@@ -429,7 +425,7 @@ extern "C" int MP_calcPixelAnalogGrain(int sizex, int sizey, uint16_t *src, uint
     C_WaitTasks();
 
     MP_RunBlocks(MP_UseFullTask(params, MP_ROW_LAYER_AnalogGrain) ? MP_Task_calcPixelAnalogGrain
-                 : MP_Task_calcPixelAnalogGrainReduced,
+                                                                  : MP_Task_calcPixelAnalogGrainReduced,
                  TaskParams, sizey, 8);
     std::free(copy);
     return 0;

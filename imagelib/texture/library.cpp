@@ -176,8 +176,7 @@ bool readPixels(FILE *f, const MP_TextureRange &r, uint32_t sum, uint8_t *dst)
 /* The check of one slot's file: its header and every pixel against the
  * checksum. It touches nothing shared, so the checks of many files can run
  * at once; what they found reaches the slots afterwards, in slot order. */
-struct SlotCheck
-{
+struct SlotCheck {
     int slot = 0;
     const MP_TextureRange *range = nullptr;
     std::string path;
@@ -225,18 +224,17 @@ bool registerChecked(const SlotCheck &c)
     const std::string path = c.path;
     const MP_TextureRange r = *c.range;
     const uint32_t sum = c.sum;
-    MP_DeferTextureData(slot, r.width, r.height, r.itemsize, r.itemsize == 6 ? 1 : 0,
-                        [slot, path, r, sum](void *dst) {
-                            uint32_t again = 0;
-                            const char *why = nullptr;
-                            FILE *g = openChecked(path, r, &again, &why);
-                            const bool read = g && again == sum && readPixels(g, r, sum, (uint8_t *)dst);
-                            if (g)
-                                std::fclose(g);
-                            if (!read)
-                                logSkip(slot, path, g ? "changed since it was checked" : why);
-                            return read;
-                        });
+    MP_DeferTextureData(slot, r.width, r.height, r.itemsize, r.itemsize == 6 ? 1 : 0, [slot, path, r, sum](void *dst) {
+        uint32_t again = 0;
+        const char *why = nullptr;
+        FILE *g = openChecked(path, r, &again, &why);
+        const bool read = g && again == sum && readPixels(g, r, sum, (uint8_t *)dst);
+        if (g)
+            std::fclose(g);
+        if (!read)
+            logSkip(slot, path, g ? "changed since it was checked" : why);
+        return read;
+    });
     return true;
 }
 
@@ -304,8 +302,7 @@ int MP_textureWriteFile(const char *path, int width, int height, int itemsize, c
     FILE *f = std::fopen(tmp.c_str(), "wb");
     if (!f)
         return -1;
-    bool ok = std::fwrite(head, 1, sizeof head, f) == sizeof head &&
-              std::fwrite(data.data(), 1, payload, f) == payload;
+    bool ok = std::fwrite(head, 1, sizeof head, f) == sizeof head && std::fwrite(data.data(), 1, payload, f) == payload;
     ok = std::fclose(f) == 0 && ok;
     if (!ok || std::rename(tmp.c_str(), path) != 0) {
         std::remove(tmp.c_str());
@@ -321,8 +318,7 @@ size_t MP_textureEncodedSize(int width, int height, int itemsize)
     return (size_t)kHeaderWords * 4 + (size_t)width * height * itemsize;
 }
 
-int MP_textureDecode(const void *data, size_t size, int maxSide, int *width, int *height, int *itemsize,
-                     void **pixels)
+int MP_textureDecode(const void *data, size_t size, int maxSide, int *width, int *height, int *itemsize, void **pixels)
 {
     if (pixels)
         *pixels = nullptr;

@@ -19,7 +19,7 @@ using namespace mptexture;
 
 namespace {
 
-constexpr int kCanvas = 1174;     /* the spot canvas, a square */
+constexpr int kCanvas = 1174;      /* the spot canvas, a square */
 constexpr int kCanvasInner = 1099; /* the spot texture ends at canvas pixel 1098 */
 
 enum class Light { Glow, Firework, Spot };
@@ -27,11 +27,11 @@ enum class Light { Glow, Firework, Spot };
 struct OverlayVars : MP_PictureVars {
     const uint16_t *overlay;
     Light kind;
-    float k;            /* intensity */
-    float hue, sat;     /* hue turn (turns) and saturation shift */
-    float colour[3];    /* spot colour */
+    float k;         /* intensity */
+    float hue, sat;  /* hue turn (turns) and saturation shift */
+    float colour[3]; /* spot colour */
     float lumr, lumg, lumb;
-    bool curve;         /* glow's luminance mask */
+    bool curve; /* glow's luminance mask */
     int layerType;
     float opacity;
     float exponent;
@@ -49,8 +49,8 @@ void MP_TaskPre1_calcPixelStructureGlow(TaskFuncParams tp)
         MP_temp_table[i] = std::pow((float)i / 65535.0f, e);
     if (V.curve) {
         const float *c = tp.params->p[7];
-        MP_cubicSplineTable(tp.y_start, tp.y_end, MP_temp2_table, c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3],
-                            c[5], c[7], c[9], c[11]);
+        MP_cubicSplineTable(tp.y_start, tp.y_end, MP_temp2_table, c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3], c[5],
+                            c[7], c[9], c[11]);
     }
 }
 
@@ -121,8 +121,8 @@ void MP_Task_calcPixelStructureLight(TaskFuncParams tp)
 /* Pastes the bw x bh picture B into the W x H overlay, scaled so that it
  * spans 2 hx x 2 hy pixels around (W px, H py). With an offset map (firework)
  * each pixel samples B at its own small random offset. */
-void paste(uint16_t *overlay, int W, int H, const uint16_t *B, int bw, int bh, float hx, float hy, float px,
-           float py, const uint16_t *offsets)
+void paste(uint16_t *overlay, int W, int H, const uint16_t *B, int bw, int bh, float hx, float hy, float px, float py,
+           const uint16_t *offsets)
 {
     const float cx = (float)W * px, cy = (float)H * py;
     const int x0 = MP_ParamInt(cx - hx, -(1 << 29), 1 << 29), x1 = MP_ParamInt(cx + hx, -(1 << 29), 1 << 29);
@@ -225,9 +225,10 @@ int glowOrFirework(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params
 
     if (firework)
         fillOffsets(offsets, tn, MP_ParamInt(slider01(params, 6, 0, 0.5f) * 1000.0f, 0, 1000));
-    const float F = (float)std::max(W, H) *
-                    (firework ? 0.01f + 0.29f * slider01(params, 1, 0, 0.5f) : 0.01f + 1.99f * slider01(params, 1, 0, 0.5f)) /
-                    (float)tex.w;
+    const float F =
+        (float)std::max(W, H) *
+        (firework ? 0.01f + 0.29f * slider01(params, 1, 0, 0.5f) : 0.01f + 1.99f * slider01(params, 1, 0, 0.5f)) /
+        (float)tex.w;
     paste(overlay, W, H, expanded, tex.w, tex.h, 0.5f * (float)tex.w * F, 0.5f * (float)tex.h * F,
           MP_clamp(mp_finite_or(params->p[posRow][0], 0.5f), -8.0f, 9.0f),
           MP_clamp(mp_finite_or(params->p[posRow][1], 0.5f), -8.0f, 9.0f), offsets);
@@ -365,8 +366,8 @@ extern "C" int MP_calcPixelStructureSpot(int sizex, int sizey, uint16_t *src, ui
             for (int c = 0; c < 3; ++c)
                 canvas[((size_t)(oy + y) * kCanvas + (ox + x)) * 3 + c] =
                     (uint16_t)MP_itemp_table[tex.rgb8()[((size_t)y * tex.w + x) * 3 + c] * 256];
-    MP_UI_RotateBuffer(kCanvas, kCanvas, canvas, canvas, 0, 1.0f - (slider01(params, 2, 0, 0.5f) + 0.125f), 0.5f,
-                       0.0f, 0.5f, 0.5f);
+    MP_UI_RotateBuffer(kCanvas, kCanvas, canvas, canvas, 0, 1.0f - (slider01(params, 2, 0, 0.5f) + 0.125f), 0.5f, 0.0f,
+                       0.5f, 0.5f);
     const float F = (float)std::max(sizex, sizey) * (0.01f + 2.99f * slider01(params, 1, 0, 0.5f)) / (float)kCanvas;
     paste(overlay, sizex, sizey, canvas, kCanvas, kCanvas, 587.0f * F, 587.0f * F,
           MP_clamp(mp_finite_or(params->p[5][0], 0.5f), -8.0f, 9.0f),
@@ -378,7 +379,7 @@ extern "C" int MP_calcPixelStructureSpot(int sizex, int sizey, uint16_t *src, ui
     for (int c = 0; c < 3; ++c)
         V.colour[c] = slider01(params, 6, 2 + c, 1.0f);
     MP_RunBlocks(MP_UseFullTask(params, MP_ROW_LAYER_StructureSpot) ? MP_Task_calcPixelStructureLight
-                 : MP_Task_calcPixelStructureLightReduced,
+                                                                    : MP_Task_calcPixelStructureLightReduced,
                  TaskParams, sizey, 0);
     progress(0.9f);
     std::memcpy(dst, result, px * 6);

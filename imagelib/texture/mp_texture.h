@@ -107,10 +107,35 @@ MP_float3 MP_textureRecolour(MP_float3 t, float h, float s, bool keepBright);
 extern "C" {
 /* What a picture of a slot range shows (the generator draws by it). */
 enum MP_TextureKind {
-    MP_TEX_STRUCTURE, MP_TEX_CLOTH, MP_TEX_CRACK, MP_TEX_PAPER, MP_TEX_METAL, MP_TEX_PUZZLE, MP_TEX_DUST,
-    MP_TEX_APERTURE, MP_TEX_LIGHT, MP_TEX_TONING, MP_TEX_STONE, MP_TEX_VIGNETTE, MP_TEX_PHOTO, MP_TEX_PROJECTION,
-    MP_TEX_WAVE, MP_TEX_GLOW, MP_TEX_FIREWORK, MP_TEX_SPOT, MP_TEX_GRAIN, MP_TEX_MOON, MP_TEX_CUBE, MP_TEX_SNOW,
-    MP_TEX_BUBBLE, MP_TEX_FILMFRAME, MP_TEX_BRUSH, MP_TEX_CHALKPAPER, MP_TEX_FOG, MP_TEX_THEME, MP_TEX_LIGHTFRAME,
+    MP_TEX_STRUCTURE,
+    MP_TEX_CLOTH,
+    MP_TEX_CRACK,
+    MP_TEX_PAPER,
+    MP_TEX_METAL,
+    MP_TEX_PUZZLE,
+    MP_TEX_DUST,
+    MP_TEX_APERTURE,
+    MP_TEX_LIGHT,
+    MP_TEX_TONING,
+    MP_TEX_STONE,
+    MP_TEX_VIGNETTE,
+    MP_TEX_PHOTO,
+    MP_TEX_PROJECTION,
+    MP_TEX_WAVE,
+    MP_TEX_GLOW,
+    MP_TEX_FIREWORK,
+    MP_TEX_SPOT,
+    MP_TEX_GRAIN,
+    MP_TEX_MOON,
+    MP_TEX_CUBE,
+    MP_TEX_SNOW,
+    MP_TEX_BUBBLE,
+    MP_TEX_FILMFRAME,
+    MP_TEX_BRUSH,
+    MP_TEX_CHALKPAPER,
+    MP_TEX_FOG,
+    MP_TEX_THEME,
+    MP_TEX_LIGHTFRAME,
     MP_TEX_FAULT
 };
 /* Slots first..last hold width x height pixels of itemsize bytes (3: 8-bit
@@ -134,13 +159,13 @@ MP_KERNEL_SIGNATURE(MP_calcPixelStructureDouble);
 MP_KERNEL_SIGNATURE(MP_calcPixelStructureTone);
 }
 
-extern "C" int MP_calcPixelStructureVignette(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
-                                             int dstBpp, MP_Params *params);
+extern "C" int MP_calcPixelStructureVignette(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                                             MP_Params *params);
 
 /* Texture embossing, puzzle and projection (emboss.cpp). */
 extern "C" {
-#define MP_TEXTURE_EMBOSS_DECL(NAME)                                                                           \
-    int MP_calcPixel##NAME(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,         \
+#define MP_TEXTURE_EMBOSS_DECL(NAME)                                                                                   \
+    int MP_calcPixel##NAME(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,                 \
                            MP_Params *params);
 MP_TEXTURE_EMBOSS_DECL(StructureCloth)
 MP_TEXTURE_EMBOSS_DECL(StructureCrack)

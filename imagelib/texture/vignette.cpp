@@ -104,7 +104,7 @@ extern "C" int MP_calcPixelStructureVignette(int sizex, int sizey, uint16_t *src
     TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre1_calcPixelStructureVignette, TaskParams);
     MP_RunBlocks(MP_UseFullTask(params, MP_ROW_LAYER_StructureVignette) ? MP_Task_calcPixelStructureVignette
-                                           : MP_Task_calcPixelStructureVignetteReduced,
+                                                                        : MP_Task_calcPixelStructureVignetteReduced,
                  TaskParams, sizey, 4);
     std::memcpy(dst, out, bytes);
     return 0;

@@ -64,9 +64,9 @@ struct BasicPixels {
 
     MP_TARGET_AVX2 MP_ALWAYS_INLINE MP_float3x8 pixel8(const MP_float3x8 &c) const
     {
-        const __m256 l = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(v.lumr), c.x),
-                                                     _mm256_mul_ps(_mm256_set1_ps(v.lumg), c.y)),
-                                       _mm256_mul_ps(_mm256_set1_ps(v.lumb), c.z));
+        const __m256 l = _mm256_add_ps(
+            _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(v.lumr), c.x), _mm256_mul_ps(_mm256_set1_ps(v.lumg), c.y)),
+            _mm256_mul_ps(_mm256_set1_ps(v.lumb), c.z));
         const __m256 m =
             _mm256_i32gather_ps(MP_temp2_table, mp_index16x8(_mm256_mul_ps(l, _mm256_set1_ps(65535.0f))), 4);
         return MP_float3x8{channel8(c.x, m), channel8(c.y, m), channel8(c.z, m)};
@@ -95,7 +95,8 @@ void MP_Task_calcPixelBasicTools(TaskFuncParams tp)
         return;
     }
 #endif
-    MP_FullTaskRows(tp, v.src, v.dst, v.W, v.blend.type, v.blend.opacity, [&v](int, int, MP_float3 c) { return basicPixel(v, c); });
+    MP_FullTaskRows(tp, v.src, v.dst, v.W, v.blend.type, v.blend.opacity,
+                    [&v](int, int, MP_float3 c) { return basicPixel(v, c); });
 }
 
 } // namespace

@@ -72,8 +72,7 @@ void MP_Task_calcPixelBleachBypass(TaskFuncParams tp)
 
 } // namespace
 
-extern "C" int MP_calcPixelBleachBypass(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int,
-                                        MP_Params *params)
+extern "C" int MP_calcPixelBleachBypass(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
     MP_LibGuard lock;
     const float ex = 1.0f + slider(params, 0, 0, 0.25f);

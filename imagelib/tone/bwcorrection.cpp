@@ -81,10 +81,7 @@ float MP_toneMedianShift(const uint16_t *src, int W, int H, const MP_Params *par
     return 0.0f;
 }
 
-void MP_Task_calcPixelBWcorrection(TaskFuncParams tp)
-{
-    filteredOverRows(tp);
-}
+void MP_Task_calcPixelBWcorrection(TaskFuncParams tp) { filteredOverRows(tp); }
 
 int MP_calcPixelBWcorrection(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                              MP_Params *params)

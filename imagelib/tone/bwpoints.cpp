@@ -124,7 +124,7 @@ void MP_Task_calcPixelWeighedBW(TaskFuncParams tp)
 {
     const BwVars &v = V;
     MP_FullTaskRows(tp, v.src, v.dst, v.W, v.blend.type, v.blend.opacity,
-             [&v](int x, int y, MP_float3) { return mp_pixel01(v.stretched + ((size_t)y * v.W + x) * 3); });
+                    [&v](int x, int y, MP_float3) { return mp_pixel01(v.stretched + ((size_t)y * v.W + x) * 3); });
 }
 
 void MP_TaskOpacity_calcPixelWeighedBW(TaskFuncParams tp)
@@ -133,7 +133,8 @@ void MP_TaskOpacity_calcPixelWeighedBW(TaskFuncParams tp)
     const int k = MP_ParamInt(16384.0f * v.blend.opacity, 0, 16384);
     const size_t a = (size_t)tp.y_start * v.W * 3, e = (size_t)tp.y_end * v.W * 3;
     for (size_t i = a; i < e; ++i)
-        v.dst[i] = (uint16_t)(((unsigned)v.src[i] * (unsigned)(16384 - k) + (unsigned)v.stretched[i] * (unsigned)k) >> 14);
+        v.dst[i] =
+            (uint16_t)(((unsigned)v.src[i] * (unsigned)(16384 - k) + (unsigned)v.stretched[i] * (unsigned)k) >> 14);
 }
 
 /* ---- percentile black and white point ---- */
@@ -173,17 +174,17 @@ struct PercentPixels {
     MP_TARGET_AVX2 MP_ALWAYS_INLINE MP_float3x8 pixel8(const MP_float3x8 &c) const
     {
         const __m256 one = _mm256_set1_ps(1.0f), half = _mm256_set1_ps(0.5f);
-        const __m256 L = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(v.lumr), c.x),
-                                                     _mm256_mul_ps(_mm256_set1_ps(v.lumg), c.y)),
-                                       _mm256_mul_ps(_mm256_set1_ps(v.lumb), c.z));
+        const __m256 L = _mm256_add_ps(
+            _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(v.lumr), c.x), _mm256_mul_ps(_mm256_set1_ps(v.lumg), c.y)),
+            _mm256_mul_ps(_mm256_set1_ps(v.lumb), c.z));
         const __m256 geHi = _mm256_cmp_ps(L, _mm256_set1_ps(v.hi), _CMP_GE_OQ);
         const __m256 geMid = _mm256_cmp_ps(L, _mm256_set1_ps(v.mid), _CMP_GE_OQ);
         const __m256 geLo = _mm256_cmp_ps(L, _mm256_set1_ps(v.lo), _CMP_GE_OQ);
         const __m256 Hhi = _mm256_add_ps(_mm256_sub_ps(L, _mm256_set1_ps(v.hi)), one);
-        const __m256 Hmid = _mm256_mul_ps(_mm256_sub_ps(L, _mm256_set1_ps(v.mid)),
-                                          _mm256_set1_ps(1.0f / (v.hi - v.mid + 0.001f)));
-        const __m256 Hlo = _mm256_mul_ps(_mm256_sub_ps(L, _mm256_set1_ps(v.lo)),
-                                         _mm256_set1_ps(1.0f / (v.mid - v.lo + 0.001f)));
+        const __m256 Hmid =
+            _mm256_mul_ps(_mm256_sub_ps(L, _mm256_set1_ps(v.mid)), _mm256_set1_ps(1.0f / (v.hi - v.mid + 0.001f)));
+        const __m256 Hlo =
+            _mm256_mul_ps(_mm256_sub_ps(L, _mm256_set1_ps(v.lo)), _mm256_set1_ps(1.0f / (v.mid - v.lo + 0.001f)));
         /* The two upper arms share their formula in H. */
         const __m256 Hup = _mm256_blendv_ps(Hmid, Hhi, geHi);
         const __m256 up1 = _mm256_sub_ps(one, Hup);
@@ -218,7 +219,8 @@ void MP_Task_calcPixelpercentbwpoint(TaskFuncParams tp)
         return;
     }
 #endif
-    MP_FullTaskRows(tp, v.src, v.dst, v.W, v.blend.type, v.blend.opacity, [&v](int, int, MP_float3 c) { return percentPixel(v, c); });
+    MP_FullTaskRows(tp, v.src, v.dst, v.W, v.blend.type, v.blend.opacity,
+                    [&v](int, int, MP_float3 c) { return percentPixel(v, c); });
 }
 
 /* The first index whose running sum reaches t. */
@@ -229,8 +231,8 @@ int firstReaching(const int64_t *cum, int64_t t)
 
 } // namespace
 
-void MP_tonePercentileLevels(const int64_t *cum, int64_t n, float shadow, float mid, float light, float *lo,
-                             float *md, float *hi)
+void MP_tonePercentileLevels(const int64_t *cum, int64_t n, float shadow, float mid, float light, float *lo, float *md,
+                             float *hi)
 {
     auto clamp01 = [](float v) { return std::isfinite(v) ? std::min(1.0f, std::max(0.0f, v)) : 0.0f; };
     shadow = clamp01(shadow);
@@ -363,7 +365,8 @@ extern "C" int MP_calcPixelWeighedBW(int sizex, int sizey, uint16_t *src, uint16
         free(hist);
         return r;
     }
-    const size_t bytes = (size_t)(sizex > 0 ? sizex : 0) * (size_t)(sizey > 0 ? sizey : 0) * (size_t)(dstBpp > 6 ? dstBpp : 6);
+    const size_t bytes =
+        (size_t)(sizex > 0 ? sizex : 0) * (size_t)(sizey > 0 ? sizey : 0) * (size_t)(dstBpp > 6 ? dstBpp : 6);
     uint16_t *second = (uint16_t *)malloc(bytes + 6);
     if (!second) {
         C_AddMessage(category, progressstart + progressdelta);
@@ -379,7 +382,7 @@ extern "C" int MP_calcPixelWeighedBW(int sizex, int sizey, uint16_t *src, uint16
     V.stretched = second;
     V.blend = blend;
     MP_RunBlocks(params->geometry_needed > 0 || blend.type != 0 ? MP_Task_calcPixelWeighedBW
-                                                                 : MP_TaskOpacity_calcPixelWeighedBW,
+                                                                : MP_TaskOpacity_calcPixelWeighedBW,
                  TaskParams, sizey, 0);
     C_AddMessage(category, progressstart + progressdelta);
     free(second);

@@ -32,7 +32,7 @@ void MP_TaskLayer_calcPixelHalftone(TaskFuncParams tp)
 {
     const HalftoneVars &v = V;
     MP_FullTaskRows(tp, v.src, v.dst, v.W, v.blend.type, v.blend.opacity,
-             [&v](int x, int y, MP_float3) { return mp_pixel01(v.work + ((size_t)y * v.W + x) * 3); });
+                    [&v](int x, int y, MP_float3) { return mp_pixel01(v.work + ((size_t)y * v.W + x) * 3); });
 }
 
 struct Raster {

@@ -33,9 +33,9 @@ struct HLVars {
     uint16_t *plane = nullptr;
     const short *colmap = nullptr;
     unsigned wr = 0, wg = 0, wb = 0;
-    int s14 = 0;      /* int(16384 x strength) */
-    float k = 1.0f;   /* recovery: contrast exponent offset */
-    float q = 1.0f;   /* protection: curve exponent */
+    int s14 = 0;    /* int(16384 x strength) */
+    float k = 1.0f; /* recovery: contrast exponent offset */
+    float q = 1.0f; /* protection: curve exponent */
     float norm = 1.0f;
     float strength = 0.0f;
     float lumr = 0, lumg = 0, lumb = 0;
@@ -187,8 +187,7 @@ void MP_Task_calcPixelHighlightProtect(TaskFuncParams tp)
         const float L3 = L * L * L;
         const float t = v.strength * L3;
         const float J = (1.0f - s.x) + (1.0f - s.y) + (1.0f - s.z);
-        const float I =
-            (1.0f - t) + t * ((1.0f - s.x) / J * s.x + (1.0f - s.y) / J * s.y + (1.0f - s.z) / J * s.z) / L;
+        const float I = (1.0f - t) + t * ((1.0f - s.x) / J * s.x + (1.0f - s.y) / J * s.y + (1.0f - s.z) / J * s.z) / L;
         const float Tr = MP_temp_table[idx(65535.0f * s.x)];
         const float Tg = MP_temp_table[idx(65535.0f * s.y)];
         const float Tb = MP_temp_table[idx(65535.0f * s.z)];
@@ -204,8 +203,7 @@ int MP_calcPixelHighlightProtect(int sizex, int sizey, uint16_t *src, uint16_t *
     MP_KERNEL_ENTRY(sizex, sizey);
     /* 1 to 10 passes, whatever the file says. */
     const int n = MP_ParamInt(9.0f * slider(params, 0, 0, 0.495f) + 1.0f, 1, 10);
-    float m = std::sqrt((20.0f - (float)n) / 20.0f) * 0.45f * mp_clampf(slider(params, 2, 0, 0.5f), 0.0f, 2.0f) +
-              0.25f;
+    float m = std::sqrt((20.0f - (float)n) / 20.0f) * 0.45f * mp_clampf(slider(params, 2, 0, 0.5f), 0.0f, 2.0f) + 0.25f;
     if (m < 0.5f)
         m = 0.25f * m;
     HLVars &v = V;

@@ -46,7 +46,9 @@ void tableRows(TaskFuncParams tp)
 }
 
 inline float lumAt(const LSVars &v, size_t i, float r, float g, float b)
-{ return mapLuminance(v.colmap, i, v.lumr, v.lumg, v.lumb, r, g, b); }
+{
+    return mapLuminance(v.colmap, i, v.lumr, v.lumg, v.lumb, r, g, b);
+}
 
 /* The curves on one pixel in units of `unit` (1 or 65535): c[] in, out[]. */
 template <bool Clip>

@@ -26,7 +26,7 @@ struct TunerVars {
     uint16_t *dst = nullptr;
     float *lum = nullptr;
     unsigned wr = 0, wg = 0, wb = 0;
-    float q = 1.0f;               /* light exponent */
+    float q = 1.0f; /* light exponent */
     float Lx = 0, Ly = 0, Lz = 0.1f;
     float Llen = 0.1f;
     Blend blend{0, 1.0f};
@@ -174,7 +174,7 @@ int MP_calcPixelLightTuner(int sizex, int sizey, uint16_t *src, uint16_t *dst, i
     v.Llen = std::sqrt(v.Lx * v.Lx + v.Ly * v.Ly + v.Lz * v.Lz);
     v.blend = readBlend(params, MP_ROW_LAYER_LightTuner);
     MP_RunBlocks(MP_UseFullTask(params, MP_ROW_LAYER_LightTuner) ? MP_Task_calcPixelLightTuner
-                 : MP_Task_calcPixelLightTunerReduced_split,
+                                                                 : MP_Task_calcPixelLightTunerReduced_split,
                  TaskParams, sizey, 1);
     freeWrap(v.win);
     return 0;

@@ -39,8 +39,8 @@ enum class Kind { Contrast, Contour, Glare };
 
 struct LCVars {
     Window win;
-    float norm = 0.0f;       /* window weight scale */
-    float S = 0.0f;          /* strength */
+    float norm = 0.0f; /* window weight scale */
+    float S = 0.0f;    /* strength */
     const uint16_t *src = nullptr;
     uint16_t *dst = nullptr;
     const uint16_t *smooth = nullptr; /* row pass input */
@@ -57,10 +57,7 @@ TaskFuncParams TaskParams;
 
 /* ---- tables, planes and window weights ---- */
 
-void curveTable(int from, int to, const float *k)
-{
-    mp_knot_table(from, to, MP_temp2_table, k);
-}
+void curveTable(int from, int to, const float *k) { mp_knot_table(from, to, MP_temp2_table, k); }
 
 /* Range weight 1 / (i / 65535 + 0.01) at 65536 + i and 65535 - i. */
 void rangeTable(int from, int to)
@@ -230,8 +227,7 @@ void fullRows(TaskFuncParams tp)
         const int Gc = v.lum[(size_t)y * v.win.W + x];
         const MP_float3 a = meanColour(v, x, y, Gc, true);
         const float Kw = MP_temp2_table[Gc];
-        return MP_float3{glareChannel(s.x, a.x * kInv, v.S, Kw, 1.0f),
-                         glareChannel(s.y, a.y * kInv, v.S, Kw, 1.0f),
+        return MP_float3{glareChannel(s.x, a.x * kInv, v.S, Kw, 1.0f), glareChannel(s.y, a.y * kInv, v.S, Kw, 1.0f),
                          glareChannel(s.z, a.z * kInv, v.S, Kw, 1.0f)};
     });
 }
@@ -270,8 +266,8 @@ void reducedSplitRows(TaskFuncParams tp)
  * window is 3 x 3 with norm 32767.5. */
 void deriveWindow(const MP_Params *params)
 {
-    const float r = 500.0f * mp_finite_or(params->p[0][0], 0.0f) * params->previewscalingfactor *
-                    params->unit_kernel_multiplier;
+    const float r =
+        500.0f * mp_finite_or(params->p[0][0], 0.0f) * params->previewscalingfactor * params->unit_kernel_multiplier;
     int h = MP_ParamInt(r, 0, MP_MAX_KERNEL_HEIGHT);
     const int step = MP_calcLoopstep(params->loopstep, h, params);
     h -= h % step;
@@ -576,8 +572,8 @@ int MP_calcPixelVeilingGlare(int sizex, int sizey, uint16_t *src, uint16_t *dst,
 
 float MP_toneLocalContrastStrength(float slider) { return contrastStrength(slider); }
 
-void MP_toneLocalContrastPass(int sizex, int sizey, const uint16_t *src, uint16_t *dst, uint16_t *lum,
-                              uint16_t *mask, float strength, MP_Params *params)
+void MP_toneLocalContrastPass(int sizex, int sizey, const uint16_t *src, uint16_t *dst, uint16_t *lum, uint16_t *mask,
+                              float strength, MP_Params *params)
 {
     MP_LibGuard guard;
     if (sizex > 0 && sizey > 0)

@@ -30,7 +30,7 @@ struct MonoVars {
     uint16_t *dst = nullptr;
     uint16_t *lum8 = nullptr;
     float w[6] = {1, 1, 1, 1, 1, 1}; /* red, yellow, green, cyan, blue, violet */
-    float f = 0.5f;                   /* percentile */
+    float f = 0.5f;                  /* percentile */
     float lr = 0, lg = 0, lb = 0;
     unsigned wr = 0, wg = 0, wb = 0;
     Blend blend{0, 1.0f};
@@ -195,7 +195,7 @@ int MP_calcPixelGreyscale(int sizex, int sizey, uint16_t *src, uint16_t *dst, in
     for (int i = 0; i < 6; ++i)
         V.w[i] = 2.0f * std::max(-1000.0f, std::min(mp_finite_or(params->p[i][0], 0.5f), 1000.0f));
     MP_RunBlocks(MP_UseFullTask(params, MP_ROW_LAYER_Greyscale) ? MP_Task_calcPixelGreyscale
-                 : MP_Task_calcPixelGreyscaleReduced,
+                                                                : MP_Task_calcPixelGreyscaleReduced,
                  TaskParams, sizey, 4);
     return 0;
 }
@@ -203,8 +203,8 @@ int MP_calcPixelGreyscale(int sizex, int sizey, uint16_t *src, uint16_t *dst, in
 int MP_calcPixelBlackWhite(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
     MP_KERNEL_ENTRY(sizex, sizey);
-    const float r = 500.0f * mp_finite_or(params->p[0][0], 0.0f) * params->previewscalingfactor *
-                    params->unit_kernel_multiplier;
+    const float r =
+        500.0f * mp_finite_or(params->p[0][0], 0.0f) * params->previewscalingfactor * params->unit_kernel_multiplier;
     int R = MP_ParamInt(r, 0, MP_MAX_KERNEL_HEIGHT);
     const int s = MP_calcLoopstep(params->loopstep, R, params);
     R -= R % s;
@@ -229,7 +229,7 @@ int MP_calcPixelBlackWhite(int sizex, int sizey, uint16_t *src, uint16_t *dst, i
     MP_RunRowBands(MP_TaskPre2_calcPixelBlackWhite, TaskParams, sizey);
     MP_RunTableBands(MP_TaskPre1_calcPixelBlackWhite, TaskParams);
     MP_RunBlocks(MP_UseFullTask(params, MP_ROW_LAYER_BlackWhite) ? MP_Task_calcPixelBlackWhite
-                 : MP_Task_calcPixelBlackWhiteReduced,
+                                                                 : MP_Task_calcPixelBlackWhiteReduced,
                  TaskParams, sizey, 4);
     freeWrap(V.win);
     return 0;

@@ -76,7 +76,10 @@ inline int fillWeightMap(short *map, size_t pixels, const uint16_t *pic, int siz
 }
 
 /* A parameter-row float as a finite slider value (NaN and infinities: def). */
-inline float slider(const MP_Params *p, int row, int i = 0, float def = 0.0f) { return mp_finite_or(p->p[row][i], def); }
+inline float slider(const MP_Params *p, int row, int i = 0, float def = 0.0f)
+{
+    return mp_finite_or(p->p[row][i], def);
+}
 
 /* The layer blend of a row: type (integer part) and opacity (percent x 0.01,
  * a non-finite value counts as 100 %). */
@@ -85,14 +88,14 @@ struct Blend {
     float opacity;
 };
 
-inline Blend readBlend(const MP_Params *p, int row)
-{
-    return Blend{MP_LayerType(p, row), MP_LayerOpacity(p, row)};
-}
+inline Blend readBlend(const MP_Params *p, int row) { return Blend{MP_LayerType(p, row), MP_LayerOpacity(p, row)}; }
 
 /* The full task runs when a blend mode is chosen, the opacity is below 1 or
  * the selective geometry is active. */
-inline bool useFull(const MP_Params *p, const Blend &b) { return b.type > 0 || b.opacity < 1.0f || p->geometry_needed > 0; }
+inline bool useFull(const MP_Params *p, const Blend &b)
+{
+    return b.type > 0 || b.opacity < 1.0f || p->geometry_needed > 0;
+}
 
 /* The working picture (bytes long) and the parameter copy of a kernel that
  * runs other kernels in turn: both, or neither (false, nothing to free). */
@@ -156,8 +159,8 @@ MP_KERNEL_SIGNATURE(MP_calcPixelBlackWhite);
 /* The soft-light kernels and the highlight recovery read the picture from
  * the destination buffer and write the result back into it; their source
  * argument is not read. */
-#define MP_TONE_KERNEL(NAME)                                                                                        \
-    int MP_calcPixel##NAME(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,             \
+#define MP_TONE_KERNEL(NAME)                                                                                           \
+    int MP_calcPixel##NAME(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,                 \
                            MP_Params *params);
 MP_TONE_KERNEL(SoftContrast)
 MP_TONE_KERNEL(SoftDetail)
@@ -200,8 +203,8 @@ void MP_table_calcPixelFlattenLuminance(float a, float s, float m);
  * first index whose running sum reaches each threshold, times 1/65536.
  * Counts and thresholds are 64-bit integers, so every threshold is reached
  * for any picture size; a threshold share above 1 counts as 1. */
-void MP_tonePercentileLevels(const int64_t *cum, int64_t n, float shadow, float mid, float light, float *lo,
-                             float *md, float *hi);
+void MP_tonePercentileLevels(const int64_t *cum, int64_t n, float shadow, float mid, float light, float *lo, float *md,
+                             float *hi);
 
 /* The levels of the weighted black and white point from the channel-value
  * histogram (65536 counts, total = 3 x pixels) and the clip share e. A
@@ -219,6 +222,6 @@ float MP_toneMedianShift(const uint16_t *src, int W, int H, const MP_Params *par
 float MP_toneLocalContrastStrength(float slider);
 /* The local contrast's tables, window, geometry and main pass (rows 2, 3, 4
  * of params) over a given luminance plane and detail mask. */
-void MP_toneLocalContrastPass(int sizex, int sizey, const uint16_t *src, uint16_t *dst, uint16_t *lum,
-                              uint16_t *mask, float strength, MP_Params *params);
+void MP_toneLocalContrastPass(int sizex, int sizey, const uint16_t *src, uint16_t *dst, uint16_t *lum, uint16_t *mask,
+                              float strength, MP_Params *params);
 }

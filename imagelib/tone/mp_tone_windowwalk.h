@@ -23,9 +23,9 @@ namespace mptone {
 struct Window {
     int W = 0, H = 0;
     int R = 1, s = 1;
-    int M = 0;               /* widest row half-width */
+    int M = 0; /* widest row half-width */
     int panorama = 0;
-    int *wrap = nullptr;     /* entry M + c: column c modulo W */
+    int *wrap = nullptr; /* entry M + c: column c modulo W */
     int hw[2 * MP_MAX_KERNEL_HEIGHT + 1] = {};
 };
 

@@ -38,13 +38,9 @@ void layerRow(MP_Params *p, int row, float opacityPercent)
 
 extern "C" {
 
-void MP_Task_calcPixelReduceFog(TaskFuncParams tp)
-{
-    filteredOverRows(tp);
-}
+void MP_Task_calcPixelReduceFog(TaskFuncParams tp) { filteredOverRows(tp); }
 
-int MP_calcPixelReduceFog(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                          MP_Params *params)
+int MP_calcPixelReduceFog(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params)
 {
     MP_KERNEL_ENTRY(sizex, sizey);
     const float s = mp_clampf(slider(params, 0), 0.0f, 1.0f);

@@ -37,15 +37,15 @@ enum class Kind { Contrast, Detail, LumContrast, Contour, RGB, Border };
 
 struct SoftVars {
     int W = 0, H = 0;
-    uint16_t *pic = nullptr;      /* the destination: read and written */
-    short *guide = nullptr;       /* one plane, or three for RGB */
+    uint16_t *pic = nullptr;       /* the destination: read and written */
+    short *guide = nullptr;        /* one plane, or three for RGB */
     const short *colmap = nullptr; /* per-pixel weights, or null */
     unsigned wr = 0, wg = 0, wb = 0;
     float lumr = 0, lumg = 0, lumb = 0;
-    float s = 0.0f;  /* signed strength */
-    float d = 0.0f;  /* |s| (SoftDetail: s with its sign) */
-    float m = 0.0f;  /* LuminanceContrast: mix weight */
-    float e = 1.0f;  /* LuminanceContrast: brightness exponent */
+    float s = 0.0f;     /* signed strength */
+    float d = 0.0f;     /* |s| (SoftDetail: s with its sign) */
+    float m = 0.0f;     /* LuminanceContrast: mix weight */
+    float e = 1.0f;     /* LuminanceContrast: brightness exponent */
     int levels[4] = {}; /* SoftBorderlight: left, right, top, bottom */
     int curveRow = 2;
     Blend blend{0, 1.0f};
@@ -66,7 +66,9 @@ inline float softGain(float A, float b, float d)
 inline float curveAt(float L) { return MP_temp2_table[idx(L * 65535.0f)]; }
 
 inline float lumOf(const SoftVars &v, size_t i, float r, float g, float b)
-{ return mapLuminance(v.colmap, i, v.lumr, v.lumg, v.lumb, r, g, b); }
+{
+    return mapLuminance(v.colmap, i, v.lumr, v.lumg, v.lumb, r, g, b);
+}
 
 /* ---- guide maps ---- */
 
@@ -234,9 +236,8 @@ void reducedRows(TaskFuncParams tp)
                     A = (v.lumr * R + v.lumg * G + v.lumb * B) * kInv;
                 const float b = (float)v.guide[i] * kGuideUnit;
                 const float T = curveAt(A);
-                const float E = K == Kind::Detail
-                                    ? (1.0f - v.d) + v.d * std::sqrt(std::max(0.0f, A) / (b + 0.001f))
-                                    : softGain(A, b, v.d);
+                const float E = K == Kind::Detail ? (1.0f - v.d) + v.d * std::sqrt(std::max(0.0f, A) / (b + 0.001f))
+                                                  : softGain(A, b, v.d);
                 const float gain = (1.0f - T) + T * E;
                 p[0] = mp_store16(R * gain);
                 p[1] = mp_store16(G * gain);
@@ -271,9 +272,9 @@ constexpr Layout layoutOf()
 {
     return K == Kind::LumContrast
                ? Layout{MP_ROW_SPLINE_LuminanceContrast, MP_ROW_LAYER_LuminanceContrast, MP_ROW_GEO_LuminanceContrast}
-               : (K == Kind::Border ? Layout{MP_ROW_SPLINE_SoftBorderlight, MP_ROW_LAYER_SoftBorderlight,
-                                             MP_ROW_GEO_SoftBorderlight}
-                                    : Layout{2, 3, 4});
+               : (K == Kind::Border
+                      ? Layout{MP_ROW_SPLINE_SoftBorderlight, MP_ROW_LAYER_SoftBorderlight, MP_ROW_GEO_SoftBorderlight}
+                      : Layout{2, 3, 4});
 }
 
 /* The kernel after its buffers are in place: tables, guide map, blur, main
@@ -381,8 +382,8 @@ int plainSoft(int W, int H, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *pa
         return 0;
     const size_t n = (size_t)W * H;
     short *guide = (short *)std::malloc(n * 2 * (K == Kind::RGB ? 3 : 1));
-    const bool adaptive = (K == Kind::Contrast || K == Kind::Detail || K == Kind::LumContrast) &&
-                          MP_UI_GetAdaptiveLumPerPixelMode() > 0;
+    const bool adaptive =
+        (K == Kind::Contrast || K == Kind::Detail || K == Kind::LumContrast) && MP_UI_GetAdaptiveLumPerPixelMode() > 0;
     short *colmap = adaptive ? (short *)std::malloc(n * 6) : nullptr;
     if (!guide || (adaptive && !colmap)) {
         std::free(guide);
@@ -402,14 +403,12 @@ int plainSoft(int W, int H, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *pa
 
 extern "C" {
 
-int MP_calcPixelSoftContrast(int sizex, int sizey, uint16_t *, uint16_t *dst, int srcBpp, int dstBpp,
-                             MP_Params *params)
+int MP_calcPixelSoftContrast(int sizex, int sizey, uint16_t *, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params)
 {
     return plainSoft<Kind::Contrast>(sizex, sizey, dst, srcBpp, dstBpp, params);
 }
 
-int MP_calcPixelSoftDetail(int sizex, int sizey, uint16_t *, uint16_t *dst, int srcBpp, int dstBpp,
-                           MP_Params *params)
+int MP_calcPixelSoftDetail(int sizex, int sizey, uint16_t *, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params)
 {
     return plainSoft<Kind::Detail>(sizex, sizey, dst, srcBpp, dstBpp, params);
 }
@@ -420,8 +419,7 @@ int MP_calcPixelLuminanceContrast(int sizex, int sizey, uint16_t *, uint16_t *ds
     return plainSoft<Kind::LumContrast>(sizex, sizey, dst, srcBpp, dstBpp, params);
 }
 
-int MP_calcPixelSoftContour(int sizex, int sizey, uint16_t *, uint16_t *dst, int srcBpp, int dstBpp,
-                            MP_Params *params)
+int MP_calcPixelSoftContour(int sizex, int sizey, uint16_t *, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params)
 {
     return plainSoft<Kind::Contour>(sizex, sizey, dst, srcBpp, dstBpp, params);
 }

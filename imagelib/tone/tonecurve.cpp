@@ -20,8 +20,8 @@ using namespace mptone;
 namespace {
 
 struct CurveVars : MP_PictureVars {
-    float *gain;          /* 65536 entries */
-    const short *map;     /* per-pixel luminance weights, or null */
+    float *gain;      /* 65536 entries */
+    const short *map; /* per-pixel luminance weights, or null */
     Blend blend;
     float lumr, lumg, lumb;
     /* curve table task */
@@ -57,7 +57,9 @@ void MP_TaskPre1_calcPixelGradationLagrange(TaskFuncParams tp)
 /* The luminance of a pixel (channels in any unit): the map's own weights
  * where there is a map, else the block's weights. */
 inline float luminance(const CurveVars &v, size_t pixel, float r, float g, float b)
-{ return mapLuminance(v.map, pixel, v.lumr, v.lumg, v.lumb, r, g, b); }
+{
+    return mapLuminance(v.map, pixel, v.lumr, v.lumg, v.lumb, r, g, b);
+}
 
 void MP_Task_calcPixelGradationLagrangeReduced(TaskFuncParams tp)
 {
@@ -93,8 +95,8 @@ void MP_Task_calcPixelGradationLagrange(TaskFuncParams tp)
 
 /* The luminance weights of the block, or a map of per-pixel weights when the
  * adaptive mode asks for one. */
-void setupCommon(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *params, float *gain,
-                 const short *map, int blendRow)
+void setupCommon(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *params, float *gain, const short *map,
+                 int blendRow)
 {
     MP_SetPicture(V, sizex, sizey, src, dst);
     V.gain = gain;
@@ -155,8 +157,8 @@ void mptone::fillCurveTable(float *table, const MP_Params *p, int row)
     MP_RunTableBands(curveTableBand, tp);
 }
 
-extern "C" int MP_calcPixelGradationLagrange(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
-                                             int dstBpp, MP_Params *params)
+extern "C" int MP_calcPixelGradationLagrange(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                                             MP_Params *params)
 {
     MP_LibGuard lock;
     return gradation(sizex, sizey, src, dst, srcBpp, dstBpp, params, false);
@@ -172,8 +174,8 @@ extern "C" int MP_calcPixelLogGradationLagrange(int sizex, int sizey, uint16_t *
     return gradation(sizex, sizey, src, dst, srcBpp, dstBpp, params, true);
 }
 
-extern "C" int MP_calcPixelAdjustLuminance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
-                                           int dstBpp, MP_Params *params)
+extern "C" int MP_calcPixelAdjustLuminance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                                           MP_Params *params)
 {
     MP_LibGuard lock;
     float y[10];

@@ -169,8 +169,7 @@ extern "C" int MP_calcPixelVignette(int sizex, int sizey, uint16_t *src, uint16_
     return 0;
 }
 
-extern "C" int MP_calcPixelCenterLight(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int,
-                                       MP_Params *params)
+extern "C" int MP_calcPixelCenterLight(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
     MP_LibGuard lock;
     MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_CenterLight, params);

@@ -14,13 +14,13 @@
  * all of them. */
 enum { MP_TM_ROW_GEO = MP_ROW_GEO_TMmeandiff, MP_TM_ROW_LAYER = MP_ROW_LAYER_TMmeandiff };
 #ifdef __cplusplus
-#define MP_TM_ROWS_AGREE(NAME) \
+#define MP_TM_ROWS_AGREE(NAME)                                                                                         \
     ((int)MP_ROW_GEO_##NAME == (int)MP_TM_ROW_GEO && (int)MP_ROW_LAYER_##NAME == (int)MP_TM_ROW_LAYER)
 static_assert(MP_TM_ROWS_AGREE(TMmeanlog) && MP_TM_ROWS_AGREE(TMmeanlin) && MP_TM_ROWS_AGREE(TMmeanexp) &&
                   MP_TM_ROWS_AGREE(TMfattal) && MP_TM_ROWS_AGREE(TMgradlum) && MP_TM_ROWS_AGREE(TMconstgradlum) &&
                   MP_TM_ROWS_AGREE(TMsigmoid) && MP_TM_ROWS_AGREE(TMlummeangrad) && MP_TM_ROWS_AGREE(TMintense) &&
-                  MP_TM_ROWS_AGREE(TMitercontrast) && MP_TM_ROWS_AGREE(TMiterbrillance) &&
-                  MP_TM_ROWS_AGREE(Retinex) && MP_TM_ROWS_AGREE(LumRetinex),
+                  MP_TM_ROWS_AGREE(TMitercontrast) && MP_TM_ROWS_AGREE(TMiterbrillance) && MP_TM_ROWS_AGREE(Retinex) &&
+                  MP_TM_ROWS_AGREE(LumRetinex),
               "the tone-mapping frames read one geometry row and one blend row");
 #undef MP_TM_ROWS_AGREE
 #endif
@@ -50,13 +50,15 @@ int MP_ITER_calcPixelTMfattal(int sizex, int sizey, uint16_t *src, uint16_t *dst
                               MP_Params *params, unsigned short *lumpic, short *colmap);
 
 /* The iterative chain behind TMitercontrast / TMiterbrillance. */
-int MP_calcPixelTMiter(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                       MP_Params *params, int brillance, int contrast);
+int MP_calcPixelTMiter(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params,
+                       int brillance, int contrast);
 void MP_SetToneStyleParameters(void);
 void MP_TMiterSplineBlend(int sizex, int sizey, const uint16_t *src, uint16_t *work, MP_Params *params);
 
 /* Retinex smoothing (Young / van Vliet recursive Gaussian). */
-typedef struct MP_RXcoefs { float B, b0, b1, b2, b3; } MP_RXcoefs;
+typedef struct MP_RXcoefs {
+    float B, b0, b1, b2, b3;
+} MP_RXcoefs;
 void MP_RX_retinex_scales_distribution(float *table, int n, float largest);
 void MP_RX_compute_coefs3(MP_RXcoefs *c, float sigma);
 void MP_RX_gausssmooth(const float *in, float *out, float *w, float *y, int count, int step, const MP_RXcoefs *c);

@@ -177,8 +177,8 @@ void tableTask(TaskFuncParams tp)
     const float *c = tp.params->p[5];
     const float S = static_cast<const RXVars *>(tp.vars)->S;
     if (tp.y_start < tp.y_end)
-        MP_cubicSplineTable(tp.y_start, tp.y_end, MP_temp2_table, c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3],
-                            c[5], c[7], c[9], c[11]);
+        MP_cubicSplineTable(tp.y_start, tp.y_end, MP_temp2_table, c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3], c[5],
+                            c[7], c[9], c[11]);
     for (int i = tp.y_start; i < tp.y_end; ++i) {
         float m = MP_temp2_table[i];
         m = m > 0.0f ? (m < 1.0f ? m : 1.0f) : 0.0f;

@@ -32,7 +32,19 @@
 
 namespace {
 
-enum class Op { LumMeanGrad, Sigmoid, ConstGradLum, GradLum, Intense, MeanExp, MeanLin, MeanLog, Fattal, FattalIter, MeanDiff };
+enum class Op {
+    LumMeanGrad,
+    Sigmoid,
+    ConstGradLum,
+    GradLum,
+    Intense,
+    MeanExp,
+    MeanLin,
+    MeanLog,
+    Fattal,
+    FattalIter,
+    MeanDiff
+};
 
 constexpr float kInv65535 = 1.0f / 65535.0f;
 constexpr float kDampBrightness = 0.7f; /* MP_TM_DAMPBRIGHTNESS */
@@ -395,8 +407,8 @@ void curveMask(TaskFuncParams tp)
 {
     const float *c = tp.params->p[5];
     if (tp.y_start < tp.y_end)
-        MP_cubicSplineTable(tp.y_start, tp.y_end, MP_temp3_table, c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3],
-                            c[5], c[7], c[9], c[11]);
+        MP_cubicSplineTable(tp.y_start, tp.y_end, MP_temp3_table, c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3], c[5],
+                            c[7], c[9], c[11]);
     for (int i = tp.y_start; i < tp.y_end; ++i) {
         float m = MP_temp3_table[i];
         MP_temp3_table[i] = m > 0.0f ? (m < 1.0f ? m : 1.0f) : 0.0f;
@@ -680,8 +692,8 @@ MP_float3 MP_calcTMdampdark(MP_float3 base, MP_float3 effect, float lumr, float 
 
 void MP_calcTMdampdark_Pointer(const float *base, float *effect, const float *lumw, float damping, float lum0)
 {
-    const MP_float3 r = MP_calcTMdampdark(f3(base[0], base[1], base[2]), f3(effect[0], effect[1], effect[2]),
-                                          lumw[0], lumw[1], lumw[2], damping, lum0);
+    const MP_float3 r = MP_calcTMdampdark(f3(base[0], base[1], base[2]), f3(effect[0], effect[1], effect[2]), lumw[0],
+                                          lumw[1], lumw[2], damping, lum0);
     effect[0] = r.x;
     effect[1] = r.y;
     effect[2] = r.z;
@@ -694,11 +706,11 @@ MP_float3 MP_calcTMedgeprotect_table(MP_float3 base, MP_float3 effect, float mea
               (1.0f - e) * base.z + e * effect.z);
 }
 
-#define MP_TM_ENTRY(NAME, OP)                                                                                   \
-    int MP_calcPixel##NAME(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,        \
-                           MP_Params *params)                                                                 \
-    {                                                                                                         \
-        return runOperator<Op::OP>(sizex, sizey, src, dst, srcBpp, dstBpp, params, nullptr, nullptr);         \
+#define MP_TM_ENTRY(NAME, OP)                                                                                          \
+    int MP_calcPixel##NAME(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,                 \
+                           MP_Params *params)                                                                          \
+    {                                                                                                                  \
+        return runOperator<Op::OP>(sizex, sizey, src, dst, srcBpp, dstBpp, params, nullptr, nullptr);                  \
     }
 
 MP_TM_ENTRY(TMlummeangrad, LumMeanGrad)

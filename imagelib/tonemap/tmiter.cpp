@@ -75,8 +75,8 @@ void splineTableTask(TaskFuncParams tp)
 {
     const float *c = tp.params->p[5];
     if (tp.y_start < tp.y_end)
-        MP_cubicSplineTable(tp.y_start, tp.y_end, MP_temp2_table, c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3],
-                            c[5], c[7], c[9], c[11]);
+        MP_cubicSplineTable(tp.y_start, tp.y_end, MP_temp2_table, c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3], c[5],
+                            c[7], c[9], c[11]);
 }
 
 void splineBlendRows(TaskFuncParams tp)
@@ -114,9 +114,8 @@ extern "C" {
 void MP_SetToneStyleParameters(void)
 {
     MP_UI_GetToneMappingStyleModeParameters(&TM_ITER_AM, &TM_ITER_SOFTNESS, &TM_ITER_SOFTPOW, &TM_ITER_DETAIL,
-                                            &TM_ITER_BRIGHTNESS, &TM_ITER_BRILLANCE, &TM_ITER_SHADOWS,
-                                            &TM_ITER_LIGHTS, &TM_ITER_NORMSHADOWS, &TM_ITER_NORMLIGHTS,
-                                            &TM_ITER_AURA, &TM_ITER_COLOR);
+                                            &TM_ITER_BRIGHTNESS, &TM_ITER_BRILLANCE, &TM_ITER_SHADOWS, &TM_ITER_LIGHTS,
+                                            &TM_ITER_NORMSHADOWS, &TM_ITER_NORMLIGHTS, &TM_ITER_AURA, &TM_ITER_COLOR);
 }
 
 void MP_TMiterSplineBlend(int sizex, int sizey, const uint16_t *src, uint16_t *work, MP_Params *params)
@@ -135,8 +134,8 @@ void MP_TMiterSplineBlend(int sizex, int sizey, const uint16_t *src, uint16_t *w
     MP_RunBlocks(splineBlendRows, tp, sizey, 0);
 }
 
-int MP_calcPixelTMiter(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                       MP_Params *params, int brillance, int contrast)
+int MP_calcPixelTMiter(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params,
+                       int brillance, int contrast)
 {
     MP_LibGuard guard;
     if (!src || !dst || !params || sizex < 1 || sizey < 1)
@@ -298,10 +297,8 @@ int MP_calcPixelTMiter(int sizex, int sizey, uint16_t *src, uint16_t *dst, int s
     return 0;
 }
 
-MP_KERNEL_FORWARD(MP_calcPixelTMitercontrast,
-                  MP_calcPixelTMiter(sizex, sizey, src, dst, srcBpp, dstBpp, params, 0, 1))
+MP_KERNEL_FORWARD(MP_calcPixelTMitercontrast, MP_calcPixelTMiter(sizex, sizey, src, dst, srcBpp, dstBpp, params, 0, 1))
 
-MP_KERNEL_FORWARD(MP_calcPixelTMiterbrillance,
-                  MP_calcPixelTMiter(sizex, sizey, src, dst, srcBpp, dstBpp, params, 1, 0))
+MP_KERNEL_FORWARD(MP_calcPixelTMiterbrillance, MP_calcPixelTMiter(sizex, sizey, src, dst, srcBpp, dstBpp, params, 1, 0))
 
 } // extern "C"

@@ -27,7 +27,9 @@ float smooth(float x, float y, int period, uint32_t s)
 {
     const int x0 = (int)std::floor(x), y0 = (int)std::floor(y);
     const float fx = x - (float)x0, fy = y - (float)y0;
-    auto at = [&](int i, int j) { return noise01(((i % period) + period) % period, ((j % period) + period) % period, s); };
+    auto at = [&](int i, int j) {
+        return noise01(((i % period) + period) % period, ((j % period) + period) % period, s);
+    };
     const float ux = fx * fx * (3 - 2 * fx), uy = fy * fy * (3 - 2 * fy);
     const float a = at(x0, y0) * (1 - ux) + at(x0 + 1, y0) * ux;
     const float b = at(x0, y0 + 1) * (1 - ux) + at(x0 + 1, y0 + 1) * ux;
@@ -61,7 +63,8 @@ RGB texel(int kind, int k, float u, float v, int x, int y)
         return {m, n, 1.0f - m};
     }
     case MP_TEX_CLOTH: {
-        const float w = 0.5f + 0.25f * std::sin(u * kPi * 2 * (32 + 8 * k)) + 0.25f * std::sin(v * kPi * 2 * (32 + 8 * k));
+        const float w =
+            0.5f + 0.25f * std::sin(u * kPi * 2 * (32 + 8 * k)) + 0.25f * std::sin(v * kPi * 2 * (32 + 8 * k));
         return {w, w, w};
     }
     case MP_TEX_CRACK: {
@@ -106,7 +109,8 @@ RGB texel(int kind, int k, float u, float v, int x, int y)
     }
     case MP_TEX_TONING: {
         const float t = (float)k / 31.0f;
-        return {0.5f + 0.5f * std::sin(kPi * (u + t)), 0.5f + 0.5f * std::sin(kPi * (v + 2 * t)), 0.5f + 0.5f * std::cos(kPi * t)};
+        return {0.5f + 0.5f * std::sin(kPi * (u + t)), 0.5f + 0.5f * std::sin(kPi * (v + 2 * t)),
+                0.5f + 0.5f * std::cos(kPi * t)};
     }
     case MP_TEX_VIGNETTE: {
         const float e = std::clamp(1.0f - (r - 0.25f - 0.01f * k) * 3.0f, 0.0f, 1.0f);
@@ -205,7 +209,8 @@ RGB texel(int kind, int k, float u, float v, int x, int y)
             return {wear, wear, wear};
         }
         const float hole = (v < b * 1.2f || v > 1.0f - b * 1.2f) && std::fmod(u * 24.0f, 1.0f) > 0.35f &&
-                                   std::fmod(u * 24.0f, 1.0f) < 0.65f && std::fabs(std::fmod(v, 1.0f - b * 0.6f) - b * 0.6f) < b * 0.35f
+                                   std::fmod(u * 24.0f, 1.0f) < 0.65f &&
+                                   std::fabs(std::fmod(v, 1.0f - b * 0.6f) - b * 0.6f) < b * 0.35f
                                ? 0.9f
                                : 0.05f + 0.05f * noise01(x, y, s);
         return {hole, hole * 0.95f, hole * 0.85f};
@@ -217,7 +222,8 @@ RGB texel(int kind, int k, float u, float v, int x, int y)
         const float shape = 1.0f - std::pow(ru / 0.45f, 2.0f) - std::pow(rv / (0.18f + 0.006f * (float)k), 2.0f);
         if (shape <= 0.0f)
             return {0, 0, 0};
-        const float bristle = 0.6f + 0.4f * std::sin(rv * kPi * (40.0f + (float)k)) * (0.5f + 0.5f * noise01(0, (int)(rv * 200.0f), s));
+        const float bristle =
+            0.6f + 0.4f * std::sin(rv * kPi * (40.0f + (float)k)) * (0.5f + 0.5f * noise01(0, (int)(rv * 200.0f), s));
         const float g = std::min(1.0f, shape * 2.0f) * bristle;
         return {g, g, g};
     }
@@ -238,8 +244,10 @@ RGB texel(int kind, int k, float u, float v, int x, int y)
         const float horizon = 0.45f + 0.2f * noise01(idx, 0, s) + 0.05f * std::sin(lu * 7.0f + (float)idx);
         const float n = fractal(u, v, 8, s);
         if (lv < horizon)
-            return {0.5f + 0.3f * std::cos(hue), 0.6f + 0.3f * std::cos(hue + 2.1f), 0.8f + 0.2f * std::cos(hue + 4.2f)};
-        return {(0.3f + 0.3f * std::cos(hue + 1.0f)) * (0.6f + 0.4f * n), (0.4f + 0.3f * std::cos(hue + 3.1f)) * (0.6f + 0.4f * n),
+            return {0.5f + 0.3f * std::cos(hue), 0.6f + 0.3f * std::cos(hue + 2.1f),
+                    0.8f + 0.2f * std::cos(hue + 4.2f)};
+        return {(0.3f + 0.3f * std::cos(hue + 1.0f)) * (0.6f + 0.4f * n),
+                (0.4f + 0.3f * std::cos(hue + 3.1f)) * (0.6f + 0.4f * n),
                 (0.2f + 0.2f * std::cos(hue + 5.2f)) * (0.6f + 0.4f * n)};
     }
     case MP_TEX_LIGHTFRAME: {

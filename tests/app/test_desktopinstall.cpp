@@ -20,10 +20,10 @@
 
 namespace {
 
-const char* const kAppData = "TORVALE Quorvels 2 Wendrils";
+const char *const kAppData = "TORVALE Quorvels 2 Wendrils";
 
 // Every file and folder below a folder, relative to it.
-QStringList Entries(const QString& folder)
+QStringList Entries(const QString &folder)
 {
     QStringList out;
     QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
@@ -37,9 +37,12 @@ QStringList Entries(const QString& folder)
 // Private HOME, data, settings, cache and runtime folders for one run.
 struct Folders {
     QTemporaryDir home, data, config, cache, runtime;
-    Folders() { QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner); }
-    QString appData(const QString& file = QString()) const { return data.path() + "/" + kAppData + "/" + file; }
-    void start(QProcess& p, const QString& program, const QStringList& args, bool quitAfterShow) const
+    Folders()
+    {
+        QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    QString appData(const QString &file = QString()) const { return data.path() + "/" + kAppData + "/" + file; }
+    void start(QProcess &p, const QString &program, const QStringList &args, bool quitAfterShow) const
     {
         QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
         e.insert("HOME", home.path());
@@ -60,7 +63,7 @@ struct Folders {
     }
 };
 
-QString WritePicture(const QTemporaryDir& dir)
+QString WritePicture(const QTemporaryDir &dir)
 {
     QImage image(96, 64, QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y)
@@ -73,7 +76,7 @@ QString WritePicture(const QTemporaryDir& dir)
 
 // Starts the program with a picture and waits until it has opened and
 // processed it; the program is then ended (closing would ask to save).
-bool OpensPicture(const Folders& folders, const QString& program, const QString& picture, QByteArray& out)
+bool OpensPicture(const Folders &folders, const QString &program, const QString &picture, QByteArray &out)
 {
     QProcess p;
     folders.start(p, program, {picture}, false);
@@ -112,10 +115,10 @@ TEST(DesktopProgramTest, EverythingWrittenLandsInTheDataAndSettingsFoldersNotInH
 
     EXPECT_EQ(Entries(folders.home.path()), QStringList()) << "written into the home folder";
     const QStringList data = Entries(folders.data.path());
-    for (const char* file : {"startup.log", "starttime.ini", "statistic.ini", "window.ini", "plugin.ini"})
+    for (const char *file : {"startup.log", "starttime.ini", "statistic.ini", "window.ini", "plugin.ini"})
         EXPECT_TRUE(data.contains(QString(kAppData) + "/" + file)) << file << "\n" << data.join("\n").toStdString();
     EXPECT_TRUE(data.contains(QString("Quorvels Series/") + kAppData + ".ini")) << data.join("\n").toStdString();
-    for (const QString& entry : data)
+    for (const QString &entry : data)
         EXPECT_TRUE(entry.startsWith(kAppData) || entry.startsWith("Quorvels Series")) << entry.toStdString();
 }
 
@@ -152,7 +155,8 @@ TEST(DesktopProgramTest, InstalledTreeHasAValidDesktopEntryAndRunsFromItsOwnFold
     EXPECT_TRUE(ReadFile(prefix.filePath("share/mime/packages/quorvels.xml")).contains("*.torvaleProject"));
     // Installed straight into the prefix, the MIME database there knows the type.
     if (!QStandardPaths::findExecutable("update-mime-database").isEmpty()) {
-        EXPECT_TRUE(ReadFile(prefix.filePath("share/mime/globs2")).contains("application/x-torvale-project:*.torvaleProject"));
+        EXPECT_TRUE(
+            ReadFile(prefix.filePath("share/mime/globs2")).contains("application/x-torvale-project:*.torvaleProject"));
     }
 
     // The program in bin/ is a link into the tree, which holds what the
@@ -160,7 +164,7 @@ TEST(DesktopProgramTest, InstalledTreeHasAValidDesktopEntryAndRunsFromItsOwnFold
     const QFileInfo link(prefix.filePath("bin/quorvels"));
     ASSERT_TRUE(link.isSymLink());
     const QString tree = QFileInfo(link.canonicalFilePath()).dir().absolutePath() + "/..";
-    for (const char* folder : {"settings", "translations", "textures", "images"})
+    for (const char *folder : {"settings", "translations", "textures", "images"})
         EXPECT_FALSE(QDir(tree + "/" + folder).isEmpty()) << folder;
     EXPECT_TRUE(QFile::exists(tree + "/translations/tavquorvels_en_GB.qm"));
 
@@ -181,14 +185,16 @@ TEST(DesktopProgramTest, InstallHonoursDestDir)
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
     e.insert("DESTDIR", stage.path());
     install.setProcessEnvironment(e);
-    install.start(QStringLiteral(MP_CMAKE_COMMAND), {"--install", QStringLiteral(MP_BUILD_DIR), "--prefix", "/opt/quorvels-test"});
+    install.start(QStringLiteral(MP_CMAKE_COMMAND),
+                  {"--install", QStringLiteral(MP_BUILD_DIR), "--prefix", "/opt/quorvels-test"});
     ASSERT_TRUE(install.waitForFinished(120000));
     ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().constData();
     EXPECT_FALSE(QFileInfo::exists("/opt/quorvels-test"));
     const QString root = stage.path() + "/opt/quorvels-test";
     EXPECT_TRUE(QFileInfo(root + "/share/applications/quorvels.desktop").isFile());
     EXPECT_TRUE(QFileInfo(root + "/share/mime/packages/quorvels.xml").isFile());
-    EXPECT_FALSE(QFileInfo::exists(root + "/share/mime/mime.cache")) << "a staged install leaves the database to the package";
+    EXPECT_FALSE(QFileInfo::exists(root + "/share/mime/mime.cache"))
+        << "a staged install leaves the database to the package";
     const QFileInfo link(root + "/bin/quorvels");
     ASSERT_TRUE(link.isSymLink());
     EXPECT_TRUE(QFileInfo(link.canonicalFilePath()).isExecutable()) << link.symLinkTarget().toStdString();

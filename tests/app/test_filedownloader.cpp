@@ -25,14 +25,13 @@ namespace {
 
 // Answers every request with the given response; an empty response means
 // the server accepts the connection and never answers.
-class LocalServer : public QObject
-{
+class LocalServer : public QObject {
 public:
     explicit LocalServer(QByteArray response) : m_response(std::move(response))
     {
         m_server.listen(QHostAddress::LocalHost, 0);
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* s = m_server.nextPendingConnection()) {
+            while (QTcpSocket *s = m_server.nextPendingConnection()) {
                 connect(s, &QTcpSocket::readyRead, s, [this, s] {
                     m_request += s->readAll();
                     if (!m_response.isEmpty() && m_request.contains("\r\n\r\n")) {
@@ -43,7 +42,7 @@ public:
             }
         });
     }
-    QUrl url(const QString& path = "/file.ini") const
+    QUrl url(const QString &path = "/file.ini") const
     {
         return QUrl(QString("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path));
     }
@@ -54,11 +53,11 @@ private:
     QByteArray m_response;
 };
 
-QByteArray HttpResponse(int status, const char* reason, const QByteArray& body)
+QByteArray HttpResponse(int status, const char *reason, const QByteArray &body)
 {
     return QByteArray("HTTP/1.1 ") + QByteArray::number(status) + " " + reason +
-           "\r\nContent-Type: text/plain\r\nConnection: close\r\nContent-Length: " +
-           QByteArray::number(body.size()) + "\r\n\r\n" + body;
+           "\r\nContent-Type: text/plain\r\nConnection: close\r\nContent-Length: " + QByteArray::number(body.size()) +
+           "\r\n\r\n" + body;
 }
 
 struct Outcome {
@@ -68,7 +67,7 @@ struct Outcome {
     int status = 0;
 };
 
-Outcome Fetch(const QUrl& url, int timeoutMs = 5000)
+Outcome Fetch(const QUrl &url, int timeoutMs = 5000)
 {
     FileDownloader d(url, nullptr, timeoutMs);
     EXPECT_TRUE(d.downloadedData().isEmpty());
@@ -131,7 +130,7 @@ TEST(FileDownloaderTest, UnreachableServerIsAFailure)
 
 TEST(FileDownloaderTest, OnlyHttpAndHttpsAreFetched)
 {
-    for (const char* url : {"file:///etc/hostname", "ftp://127.0.0.1/x", "data:text/plain,hello", "not a url"}) {
+    for (const char *url : {"file:///etc/hostname", "ftp://127.0.0.1/x", "data:text/plain,hello", "not a url"}) {
         const Outcome o = Fetch(QUrl(url));
         EXPECT_EQ(o.emitted, 1) << url;
         EXPECT_FALSE(o.succeeded) << url;
@@ -146,7 +145,7 @@ TEST(FileDownloaderTest, BodiesPastTheSizeLimitAreRefused)
     // Announced in the header, and sent without a length until the server
     // closes the connection.
     const QByteArray unannounced = QByteArray("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n") + body;
-    for (const QByteArray& response : {HttpResponse(200, "OK", body), unannounced}) {
+    for (const QByteArray &response : {HttpResponse(200, "OK", body), unannounced}) {
         LocalServer server(response);
         FileDownloader d(server.url(), nullptr, 5000, 1000);
         QSignalSpy spy(&d, &FileDownloader::downloaded);
@@ -167,8 +166,7 @@ TEST(FileDownloaderTest, BodiesPastTheSizeLimitAreRefused)
 // A server on its own thread that answers without a length and sends as fast
 // as the client takes the bytes, up to `limit`; `sent` counts what the client
 // took before it closed the connection.
-class FloodServer
-{
+class FloodServer {
 public:
     explicit FloodServer(qint64 limit) : m_limit(limit)
     {
@@ -177,8 +175,8 @@ public:
         a.sin_family = AF_INET;
         a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t len = sizeof(a);
-        if (m_listen < 0 || ::bind(m_listen, reinterpret_cast<sockaddr*>(&a), sizeof(a)) != 0 ||
-            ::listen(m_listen, 1) != 0 || ::getsockname(m_listen, reinterpret_cast<sockaddr*>(&a), &len) != 0)
+        if (m_listen < 0 || ::bind(m_listen, reinterpret_cast<sockaddr *>(&a), sizeof(a)) != 0 ||
+            ::listen(m_listen, 1) != 0 || ::getsockname(m_listen, reinterpret_cast<sockaddr *>(&a), &len) != 0)
             return;
         m_port = ntohs(a.sin_port);
         m_thread = std::thread([this] { Serve(); });
@@ -257,16 +255,16 @@ TEST(FileDownloaderTest, ATricklingServerMeetsTheOverallDeadline)
     // One byte every 50 ms never leaves the connection idle for the time-out.
     QTcpServer server;
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
-    std::vector<QTcpSocket*> clients;
+    std::vector<QTcpSocket *> clients;
     QObject::connect(&server, &QTcpServer::newConnection, [&] {
-        while (QTcpSocket* s = server.nextPendingConnection()) {
+        while (QTcpSocket *s = server.nextPendingConnection()) {
             s->write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n");
             clients.push_back(s);
         }
     });
     QTimer trickle;
     QObject::connect(&trickle, &QTimer::timeout, [&] {
-        for (QTcpSocket* s : clients)
+        for (QTcpSocket *s : clients)
             s->write("x");
     });
     trickle.start(50);

@@ -28,14 +28,17 @@
 
 namespace {
 
-const char* const kAppData = "TORVALE Quorvels 2 Wendrils";
+const char *const kAppData = "TORVALE Quorvels 2 Wendrils";
 
 // A private HOME and runtime folder for the processes of one test.
 struct Sandbox {
     QTemporaryDir home;
     QTemporaryDir runtime;
-    Sandbox() { QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner); }
-    QString appData(const QString& file = QString()) const
+    Sandbox()
+    {
+        QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    QString appData(const QString &file = QString()) const
     {
         return home.path() + "/.local/share/" + kAppData + "/" + file;
     }
@@ -43,7 +46,7 @@ struct Sandbox {
     {
         QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
         e.insert("HOME", home.path());
-        for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+        for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
             e.remove(name);
         e.insert("XDG_RUNTIME_DIR", runtime.path());
         e.insert("QT_QPA_PLATFORM", "offscreen");
@@ -52,7 +55,7 @@ struct Sandbox {
         e.remove("LC_ALL");
         return e;
     }
-    void start(QProcess& p, const QString& program, const QStringList& args) const
+    void start(QProcess &p, const QString &program, const QStringList &args) const
     {
         p.setProcessEnvironment(env());
         p.setWorkingDirectory(home.path());
@@ -67,23 +70,23 @@ QString Program() { return QStringLiteral(QUORVELS_PROGRAM); }
 QString Helper() { return QStringLiteral(APP_SHELL_HELPER); }
 
 // Collects a running process's standard output while waiting for a text.
-bool WaitForOutput(QProcess& p, QByteArray& out, const QByteArray& text, int timeoutMs)
+bool WaitForOutput(QProcess &p, QByteArray &out, const QByteArray &text, int timeoutMs)
 {
     return WaitFor(
-        [&] {
-            p.waitForReadyRead(20);
-            out += p.readAllStandardOutput();
-            return out.contains(text) || p.state() == QProcess::NotRunning;
-        },
-        timeoutMs) &&
+               [&] {
+                   p.waitForReadyRead(20);
+                   out += p.readAllStandardOutput();
+                   return out.contains(text) || p.state() == QProcess::NotRunning;
+               },
+               timeoutMs) &&
            out.contains(text);
 }
 
 // Lines must appear in this order (other lines may stand between them).
-void ExpectInOrder(const QByteArray& text, const std::vector<QByteArray>& lines)
+void ExpectInOrder(const QByteArray &text, const std::vector<QByteArray> &lines)
 {
     qsizetype from = 0;
-    for (const QByteArray& line : lines) {
+    for (const QByteArray &line : lines) {
         const qsizetype at = text.indexOf(line, from);
         EXPECT_GE(at, 0) << "missing or out of order: " << line.constData() << "\n--- log ---\n" << text.constData();
         if (at < 0)
@@ -96,14 +99,17 @@ void ExpectInOrder(const QByteArray& text, const std::vector<QByteArray>& lines)
 
 TEST(ProgramProcessTest, InstallerCallWritesSettingsAndEndsQuietly)
 {
-    const struct { QStringList args; const char* locale; } cases[] = {
+    const struct {
+        QStringList args;
+        const char *locale;
+    } cases[] = {
         {{"-InitializeAndExit", "-Lang_FR"}, "fr_FR"},
         {{"-InitializeAndExit", "-Lang_DE"}, "de_DE"},
         {{"-InitializeAndExit", "-Lang_EN"}, "en_GB"},
         {{"-InitializeAndExit", "-Lang_NL"}, nullptr},
         {{"-InitializeAndExit"}, nullptr},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         const std::string what = c.args.join(' ').toStdString();
         Sandbox box;
         QProcess p;
@@ -176,12 +182,12 @@ TEST(ProgramProcessTest, SecondStartHandsItsCommandLineToTheRunningProgram)
 
     // The normal start's log, in the order the start-up writes it.
     const QByteArray log = ReadFile(box.appData("startup.log"));
-    ExpectInOrder(log, {"Programm-ID: TORVALE_QUORVELS_2_1_", "Programm-Version: 2.23.2756",
-                        "Selected Locale: en_GB\n\n", "Setting IdealThreadCount: ",
-                        "Checking availability of calculation methods",
-                        "CPU -> possible maximum picture size: 89.4785 Megapixel", "siErrorFlag: -1",
-                        "OpenCL init failed", "call MP_UI_SetCalcForceMode(MP_CALCMODE_CPU)",
-                        "OpenCL initialisation finished", "Argc: 1 Argv: \n", "Starting..."});
+    ExpectInOrder(log,
+                  {"Programm-ID: TORVALE_QUORVELS_2_1_", "Programm-Version: 2.23.2756", "Selected Locale: en_GB\n\n",
+                   "Setting IdealThreadCount: ", "Checking availability of calculation methods",
+                   "CPU -> possible maximum picture size: 89.4785 Megapixel", "siErrorFlag: -1", "OpenCL init failed",
+                   "call MP_UI_SetCalcForceMode(MP_CALCMODE_CPU)", "OpenCL initialisation finished", "Argc: 1 Argv: \n",
+                   "Starting..."});
     EXPECT_FALSE(log.contains("Startup-Time")); // printed after the log ends
     EXPECT_TRUE(QFile::exists(box.appData("plugin.ini")));
 
@@ -196,7 +202,7 @@ TEST(ProgramProcessTest, SecondStartHandsItsCommandLineToTheRunningProgram)
     if (getuid() == 0) {
         // Another user cannot reach the channel.
         QStringList sockets = QDir(folder).entryList(QDir::System | QDir::Files);
-        sockets.removeIf([](const QString& name) { return name.endsWith(".lock") || name.endsWith(".display"); });
+        sockets.removeIf([](const QString &name) { return name.endsWith(".lock") || name.endsWith(".display"); });
         ASSERT_EQ(sockets.size(), 1);
         const QByteArray path = QFile::encodeName(folder + "/" + sockets.first());
         const pid_t pid = fork();
@@ -207,7 +213,7 @@ TEST(ProgramProcessTest, SecondStartHandsItsCommandLineToTheRunningProgram)
             sockaddr_un addr{};
             addr.sun_family = AF_UNIX;
             std::strncpy(addr.sun_path, path.constData(), sizeof(addr.sun_path) - 1);
-            _exit(connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) == 0 ? 1 : 0);
+            _exit(connect(fd, reinterpret_cast<sockaddr *>(&addr), sizeof(addr)) == 0 ? 1 : 0);
         }
         int status = 0;
         ASSERT_EQ(waitpid(pid, &status, 0), pid);
@@ -252,11 +258,14 @@ TEST(ProgramProcessTest, SecondStartHandsItsCommandLineToTheRunningProgram)
 
 TEST(ApplicationProcessTest, FailingHandlerSavesRecoveryAndEndsWithFailure)
 {
-    const struct { const char* mode; const char* message; } cases[] = {
+    const struct {
+        const char *mode;
+        const char *message;
+    } cases[] = {
         {"crash", "Ein schwerwiegender Fehler ist aufgetreten"},
         {"crash-mem", "Ein schwerwiegender Speicherfehler ist aufgetreten"},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         Sandbox box;
         const QString marker = box.home.filePath("recovery-path");
         QProcess p;
@@ -291,11 +300,13 @@ TEST(ApplicationProcessTest, SilentConnectionsAreClosed)
     QByteArray out;
     ASSERT_TRUE(WaitForOutput(running, out, "LISTENING ", 20000)) << out.constData();
     const qsizetype at = out.indexOf("LISTENING ") + 10;
-    ASSERT_TRUE(WaitFor([&] {
-        running.waitForReadyRead(20);
-        out += running.readAllStandardOutput();
-        return out.indexOf('\n', at) > 0;
-    }, 20000));
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            running.waitForReadyRead(20);
+            out += running.readAllStandardOutput();
+            return out.indexOf('\n', at) > 0;
+        },
+        20000));
     const QString channel = QString::fromUtf8(out.mid(at, out.indexOf('\n', at) - at));
 
     QLocalSocket silent;
@@ -331,7 +342,7 @@ TEST(ApplicationProcessTest, StartsAtTheSameMomentLeaveOneRunningProgram)
             box.start(*starts.back(), Helper(), {"instance"});
         }
         int running = 0, second = 0;
-        for (auto& p : starts) {
+        for (auto &p : starts) {
             // The answer line; trace lines of the program may come before it.
             QByteArray out;
             ASSERT_TRUE(WaitFor(
@@ -347,7 +358,7 @@ TEST(ApplicationProcessTest, StartsAtTheSameMomentLeaveOneRunningProgram)
         }
         EXPECT_EQ(running, 1) << "round " << round;
         EXPECT_EQ(second, kStarts - 1) << "round " << round;
-        for (auto& p : starts) {
+        for (auto &p : starts) {
             if (p->state() != QProcess::NotRunning)
                 p->kill();
             p->waitForFinished(10000);

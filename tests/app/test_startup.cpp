@@ -28,11 +28,15 @@ TEST(StartupTest, ApplicationIdHasItsFixedForm)
 
 TEST(StartupTest, InstallerLanguageSwitches)
 {
-    const struct { const char* arg; const char* locale; } cases[] = {
+    const struct {
+        const char *arg;
+        const char *locale;
+    } cases[] = {
         {"-Lang_DE", "de_DE"}, {"-Lang_EN", "en_GB"}, {"-Lang_FR", "fr_FR"},
-        {"-Lang_IT", ""}, {"-lang_de", ""}, {"", ""}, {"-Lang_DE ", ""},
+        {"-Lang_IT", ""},      {"-lang_de", ""},      {"", ""},
+        {"-Lang_DE ", ""},
     };
-    for (const auto& c : cases)
+    for (const auto &c : cases)
         EXPECT_EQ(InstallerLocale(c.arg).toStdString(), c.locale) << c.arg;
 }
 
@@ -76,7 +80,7 @@ struct PageFixture {
     QTemporaryDir dir;
     QString link() const { return dir.filePath("link_torvale.ini"); }
     QString oem() const { return dir.filePath("oem.ini"); }
-    void configure(const QString& page)
+    void configure(const QString &page)
     {
         QSettings s(link(), QSettings::IniFormat);
         s.setValue("openbrowserpage", page);
@@ -95,7 +99,10 @@ TEST(StartupTest, ConfiguredPageOpensOnTheFirstTwoStartsOnly)
     PageFixture f;
     f.configure("https://example.org/welcome");
     std::vector<QUrl> opened;
-    auto opener = [&](const QUrl& u) { opened.push_back(u); return true; };
+    auto opener = [&](const QUrl &u) {
+        opened.push_back(u);
+        return true;
+    };
     EXPECT_EQ(CountStartAndOpenPage(f.link(), f.oem(), opener), 1u);
     EXPECT_EQ(CountStartAndOpenPage(f.link(), f.oem(), opener), 2u);
     EXPECT_EQ(CountStartAndOpenPage(f.link(), f.oem(), opener), 3u);
@@ -107,16 +114,24 @@ TEST(StartupTest, ConfiguredPageOpensOnTheFirstTwoStartsOnly)
 
 TEST(StartupTest, OnlyWebPagesAreOpened)
 {
-    const struct { const char* page; bool opens; } cases[] = {
-        {"http://example.org/", true}, {"https://example.org/a?b=c", true}, {"HTTPS://example.org/", true},
-        {"file:///etc/passwd", false}, {"/usr/bin/xterm", false}, {"javascript:alert(1)", false},
-        {"smb://server/share", false}, {"http://", false}, {"mailto:a@example.org", false},
+    const struct {
+        const char *page;
+        bool opens;
+    } cases[] = {
+        {"http://example.org/", true},   {"https://example.org/a?b=c", true},
+        {"HTTPS://example.org/", true},  {"file:///etc/passwd", false},
+        {"/usr/bin/xterm", false},       {"javascript:alert(1)", false},
+        {"smb://server/share", false},   {"http://", false},
+        {"mailto:a@example.org", false},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         PageFixture f;
         f.configure(c.page);
         int calls = 0;
-        CountStartAndOpenPage(f.link(), f.oem(), [&](const QUrl&) { ++calls; return true; });
+        CountStartAndOpenPage(f.link(), f.oem(), [&](const QUrl &) {
+            ++calls;
+            return true;
+        });
         EXPECT_EQ(calls, c.opens ? 1 : 0) << c.page;
     }
 }
@@ -125,7 +140,10 @@ TEST(StartupTest, NoConfiguredPageCountsNothing)
 {
     PageFixture f;
     int calls = 0;
-    auto opener = [&](const QUrl&) { ++calls; return true; };
+    auto opener = [&](const QUrl &) {
+        ++calls;
+        return true;
+    };
     EXPECT_EQ(CountStartAndOpenPage(f.link(), f.oem(), opener), 0u); // no link file
     f.configure("");
     EXPECT_EQ(CountStartAndOpenPage(f.link(), f.oem(), opener), 0u); // empty page
@@ -160,12 +178,12 @@ TEST(StartupTest, AllocatorKeepsPictureSizedBlocks)
     ASSERT_TRUE(TuneMemoryAllocator());
     const std::size_t bytes = std::size_t(48) << 20;
     const std::size_t mappedBefore = mallinfo2().hblkhd;
-    void* first = std::malloc(bytes);
+    void *first = std::malloc(bytes);
     ASSERT_NE(first, nullptr);
     std::memset(first, 1, 4096);
     EXPECT_EQ(mallinfo2().hblkhd, mappedBefore);
     std::free(first);
-    void* second = std::malloc(bytes);
+    void *second = std::malloc(bytes);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second, first);
     EXPECT_EQ(mallinfo2().hblkhd, mappedBefore);
@@ -177,8 +195,7 @@ TEST(StartupTest, AllocatorKeepsPictureSizedBlocks)
 // running program's display when it is another one.
 TEST(StartupTest, HandOverReportSaysWhereTheFileWent)
 {
-    const struct
-    {
+    const struct {
         bool sent, files;
         const char *running, *own, *expected;
     } cases[] = {

@@ -26,10 +26,9 @@
 namespace {
 
 // The application object's rule, installed on the test's application.
-class BusyRule : public QObject
-{
+class BusyRule : public QObject {
 public:
-    bool eventFilter(QObject*, QEvent* e) override
+    bool eventFilter(QObject *, QEvent *e) override
     {
         return TavApplication::IsLibraryBusy() && TavApplication::DropWhileBusy(e);
     }
@@ -43,8 +42,7 @@ void ClearBusy()
     MP_UI_SetKeyPressedMode(0);
 }
 
-class BusyFilterTest : public ::testing::Test
-{
+class BusyFilterTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -60,8 +58,8 @@ protected:
 };
 
 struct EventCase {
-    const char* name;
-    std::function<QEvent*()> make;
+    const char *name;
+    std::function<QEvent *()> make;
     bool deliveredWhileBusy;
 };
 
@@ -69,11 +67,29 @@ std::vector<EventCase> EventCases()
 {
     const QPointF p(5, 5);
     return {
-        {"mouse press", [p] { return new QMouseEvent(QEvent::MouseButtonPress, p, p, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier); }, false},
-        {"mouse release", [p] { return new QMouseEvent(QEvent::MouseButtonRelease, p, p, Qt::LeftButton, Qt::NoButton, Qt::NoModifier); }, false},
-        {"double click", [p] { return new QMouseEvent(QEvent::MouseButtonDblClick, p, p, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier); }, false},
-        {"mouse move", [p] { return new QMouseEvent(QEvent::MouseMove, p, p, Qt::NoButton, Qt::NoButton, Qt::NoModifier); }, false},
-        {"wheel", [p] { return new QWheelEvent(p, p, QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false); }, false},
+        {"mouse press",
+         [p] {
+             return new QMouseEvent(QEvent::MouseButtonPress, p, p, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+         },
+         false},
+        {"mouse release",
+         [p] {
+             return new QMouseEvent(QEvent::MouseButtonRelease, p, p, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+         },
+         false},
+        {"double click",
+         [p] {
+             return new QMouseEvent(QEvent::MouseButtonDblClick, p, p, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+         },
+         false},
+        {"mouse move",
+         [p] { return new QMouseEvent(QEvent::MouseMove, p, p, Qt::NoButton, Qt::NoButton, Qt::NoModifier); }, false},
+        {"wheel",
+         [p] {
+             return new QWheelEvent(p, p, QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                                    false);
+         },
+         false},
         {"key release", [] { return new QKeyEvent(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier); }, false},
         {"escape", [] { return new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier); }, false},
         {"key A", [] { return new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"); }, true},
@@ -98,7 +114,7 @@ TEST_F(BusyFilterTest, WhileBusyOnlyUserInputIsDropped)
         [] { MP_UI_SetShowPreviewGenerationMode(2); },
     };
     for (size_t s = 0; s < busyStates.size(); ++s) {
-        for (const EventCase& c : EventCases()) {
+        for (const EventCase &c : EventCases()) {
             ClearBusy();
             busyStates[s]();
             Recorder target;
@@ -113,7 +129,7 @@ TEST_F(BusyFilterTest, WhileBusyOnlyUserInputIsDropped)
 TEST_F(BusyFilterTest, WhenIdleEverythingPasses)
 {
     MP_UI_SetAnimMode(2); // only an animation flag of 1 counts as busy
-    for (const EventCase& c : EventCases()) {
+    for (const EventCase &c : EventCases()) {
         Recorder target;
         std::unique_ptr<QEvent> e(c.make());
         const QEvent::Type type = e->type();
@@ -138,7 +154,8 @@ TEST_F(BusyFilterTest, TimersQueuedSignalsAndDeferredDeletesSurviveABusyPeriod)
     MP_UI_SetBlockUserMode(1);
     bool timerFired = false, queuedCalled = false;
     QTimer::singleShot(10, qApp, [&] { timerFired = true; });
-    QMetaObject::invokeMethod(qApp, [&] { queuedCalled = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [&] { queuedCalled = true; }, Qt::QueuedConnection);
     QPointer<QObject> doomed = new QObject;
     doomed->deleteLater();
     // A signal across a queued connection, as the progress messages travel.
@@ -146,7 +163,8 @@ TEST_F(BusyFilterTest, TimersQueuedSignalsAndDeferredDeletesSurviveABusyPeriod)
     source.setSingleShot(true);
     bool slotRan = false;
     QObject receiver;
-    QObject::connect(&source, &QTimer::timeout, &receiver, [&] { slotRan = true; }, Qt::QueuedConnection);
+    QObject::connect(
+        &source, &QTimer::timeout, &receiver, [&] { slotRan = true; }, Qt::QueuedConnection);
     source.start(5);
 
     EXPECT_TRUE(WaitFor([&] { return timerFired && queuedCalled && slotRan; }, 3000));
@@ -160,8 +178,7 @@ TEST_F(BusyFilterTest, TimersQueuedSignalsAndDeferredDeletesSurviveABusyPeriod)
 
 namespace {
 
-class RuntimeFolderTest : public ::testing::Test
-{
+class RuntimeFolderTest : public ::testing::Test {
 protected:
     void SetUp() override
     {

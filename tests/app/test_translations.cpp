@@ -19,17 +19,16 @@
 
 namespace {
 
-const char* const kLocales[] = {"en_GB", "en_US", "de_DE", "es_ES", "fr_FR", "it_IT", "jp_JP", "ru_RU"};
+const char *const kLocales[] = {"en_GB", "en_US", "de_DE", "es_ES", "fr_FR", "it_IT", "jp_JP", "ru_RU"};
 
-struct SEntry
-{
+struct SEntry {
     QString source;
     QString translation;
     QString type; // "", "unfinished", "vanished", "obsolete"
 };
 
 // Entries of one .ts file, keyed by context and source text.
-bool ReadTsFile(const QString& path, QMap<QString, SEntry>& entries, QString& error)
+bool ReadTsFile(const QString &path, QMap<QString, SEntry> &entries, QString &error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -65,13 +64,13 @@ bool ReadTsFile(const QString& path, QMap<QString, SEntry>& entries, QString& er
     return true;
 }
 
-bool ReadTs(const QString& locale, QMap<QString, SEntry>& entries, QString& error)
+bool ReadTs(const QString &locale, QMap<QString, SEntry> &entries, QString &error)
 {
     return ReadTsFile(QStringLiteral(MP_SOURCE_DIR) + "/app/translations/tavquorvels_" + locale + ".ts", entries,
                       error);
 }
 
-QSet<QString> Placeholders(const QString& text)
+QSet<QString> Placeholders(const QString &text)
 {
     static const QRegularExpression placeholder("%\\d+");
     QSet<QString> found;
@@ -85,14 +84,14 @@ QSet<QString> Placeholders(const QString& text)
 
 TEST(Translations, EveryLocaleIsFinishedAndKeepsPlaceholders)
 {
-    for (const char* locale : kLocales) {
+    for (const char *locale : kLocales) {
         SCOPED_TRACE(locale);
         QMap<QString, SEntry> entries;
         QString error;
         ASSERT_TRUE(ReadTs(locale, entries, error)) << error.toStdString();
         QStringList unfinished, placeholders;
         for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
-            const SEntry& e = it.value();
+            const SEntry &e = it.value();
             if (!e.type.isEmpty() || e.translation.trimmed().isEmpty())
                 unfinished << it.key();
             else if (Placeholders(e.source) != Placeholders(e.translation))
@@ -109,7 +108,7 @@ TEST(Translations, EveryLocaleHasEveryEntry)
 {
     QMap<QString, QSet<QString>> keysByLocale;
     QSet<QString> all;
-    for (const char* locale : kLocales) {
+    for (const char *locale : kLocales) {
         QMap<QString, SEntry> entries;
         QString error;
         ASSERT_TRUE(ReadTs(locale, entries, error)) << error.toStdString();
@@ -117,7 +116,7 @@ TEST(Translations, EveryLocaleHasEveryEntry)
         keysByLocale[locale] = QSet<QString>(keys.begin(), keys.end());
         all.unite(keysByLocale[locale]);
     }
-    for (const char* locale : kLocales) {
+    for (const char *locale : kLocales) {
         QStringList missing = QSet<QString>(all).subtract(keysByLocale[locale]).values();
         missing.sort();
         EXPECT_TRUE(missing.isEmpty()) << locale << " lacks: " << missing.join(" || ").toStdString();
@@ -144,7 +143,7 @@ TEST(Translations, EveryTextInTheCodeHasAnEntry)
     QString error;
     ASSERT_TRUE(ReadTsFile(scanned, found, error)) << error.toStdString();
     EXPECT_GT(found.size(), 0);
-    for (const char* locale : kLocales) {
+    for (const char *locale : kLocales) {
         SCOPED_TRACE(locale);
         QMap<QString, SEntry> entries;
         ASSERT_TRUE(ReadTs(locale, entries, error)) << error.toStdString();
@@ -162,7 +161,7 @@ TEST(Translations, EveryTextInTheCodeHasAnEntry)
 TEST(Translations, IdentifierKeysReadAsText)
 {
     static const QRegularExpression identifier("^(\\[\\w+\\]\\w+|KEY_\\w+|Category \\[\\w+\\])$");
-    for (const char* locale : kLocales) {
+    for (const char *locale : kLocales) {
         SCOPED_TRACE(locale);
         QMap<QString, SEntry> entries;
         QString error;
@@ -170,8 +169,7 @@ TEST(Translations, IdentifierKeysReadAsText)
         QStringList shownAsKey;
         for (auto it = entries.cbegin(); it != entries.cend(); ++it)
             if (identifier.match(it.value().source).hasMatch() &&
-                (it.value().translation == it.value().source ||
-                 identifier.match(it.value().translation).hasMatch()))
+                (it.value().translation == it.value().source || identifier.match(it.value().translation).hasMatch()))
                 shownAsKey << it.key();
         EXPECT_TRUE(shownAsKey.isEmpty()) << "shown as the key: " << shownAsKey.join(" || ").toStdString();
     }
@@ -182,31 +180,31 @@ TEST(Translations, IdentifierKeysReadAsText)
 TEST(Translations, EveryShippedPresetNameAndTagIsTranslated)
 {
     QSet<QString> listed;
-    for (const auto& [context, source] : PresetNames::ShippedTexts())
+    for (const auto &[context, source] : PresetNames::ShippedTexts())
         listed.insert(QString::fromLatin1(context) + " | " + QString::fromUtf8(source));
-    const QFileInfoList files = QDir(QStringLiteral(MP_SOURCE_DIR) + "/settings")
-                                    .entryInfoList({"torvalepp_*.ini"}, QDir::Files, QDir::Name);
+    const QFileInfoList files =
+        QDir(QStringLiteral(MP_SOURCE_DIR) + "/settings").entryInfoList({"torvalepp_*.ini"}, QDir::Files, QDir::Name);
     ASSERT_GT(files.size(), 30);
     QStringList keys;
-    for (const QFileInfo& file : files) {
+    for (const QFileInfo &file : files) {
         QSettings preset(file.filePath(), QSettings::IniFormat);
         const QString name = preset.value("DisplayName").toString();
         const QString tag = preset.value("SearchTag").toString();
         EXPECT_FALSE(name.isEmpty()) << file.fileName().toStdString();
-        for (const QString& key : {"PPPreset | " + name, "PPPresetCategory | " + tag}) {
+        for (const QString &key : {"PPPreset | " + name, "PPPresetCategory | " + tag}) {
             if (key.endsWith(" | "))
                 continue;
             EXPECT_TRUE(listed.contains(key)) << "not in PresetNames::ShippedTexts(): " << key.toStdString();
             keys << key;
         }
     }
-    for (const char* locale : kLocales) {
+    for (const char *locale : kLocales) {
         SCOPED_TRACE(locale);
         QMap<QString, SEntry> entries;
         QString error;
         ASSERT_TRUE(ReadTs(locale, entries, error)) << error.toStdString();
         QStringList untranslated;
-        for (const QString& key : keys) {
+        for (const QString &key : keys) {
             const auto it = entries.constFind(key);
             if (it == entries.cend() || !it->type.isEmpty() || it->translation.trimmed().isEmpty())
                 untranslated << key;
@@ -225,14 +223,14 @@ TEST(Translations, GermanGivesEveryKeyItsOwnText)
     static const QSet<QString> sameInGerman = {
         "wird als OpenEXR .exr gespeichert.",
     };
-    const auto looksLikeKey = [](const QString& text) {
+    const auto looksLikeKey = [](const QString &text) {
         const QStringList words = text.split(' ', Qt::SkipEmptyParts);
         if (words.isEmpty())
             return false;
         if (words.first().compare("tooltip", Qt::CaseInsensitive) == 0 || words.contains("torvale") ||
             words.contains("torvale..."))
             return true;
-        for (const QString& word : words)
+        for (const QString &word : words)
             if (keyWord.match(word).hasMatch())
                 return true;
         return false;
@@ -242,13 +240,13 @@ TEST(Translations, GermanGivesEveryKeyItsOwnText)
     ASSERT_TRUE(ReadTs("de_DE", entries, error)) << error.toStdString();
     QStringList shownAsKey, brokenQuotes;
     for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
-        const SEntry& e = it.value();
+        const SEntry &e = it.value();
         if (e.translation == e.source && looksLikeKey(e.source) && !sameInGerman.contains(e.source))
             shownAsKey << it.key();
         if (e.translation.contains("''"))
             brokenQuotes << it.key();
     }
-    EXPECT_TRUE(shownAsKey.isEmpty()) << shownAsKey.size() << " shown as the key: "
-                                      << shownAsKey.join(" || ").toStdString();
+    EXPECT_TRUE(shownAsKey.isEmpty()) << shownAsKey.size()
+                                      << " shown as the key: " << shownAsKey.join(" || ").toStdString();
     EXPECT_TRUE(brokenQuotes.isEmpty()) << "doubled quote: " << brokenQuotes.join(" || ").toStdString();
 }

@@ -12,7 +12,7 @@
 #include <vector>
 
 // Runs the event loop until the condition holds or the time is up.
-inline bool WaitFor(const std::function<bool()>& done, int timeoutMs = 5000)
+inline bool WaitFor(const std::function<bool()> &done, int timeoutMs = 5000)
 {
     QElapsedTimer t;
     t.start();
@@ -24,7 +24,7 @@ inline bool WaitFor(const std::function<bool()>& done, int timeoutMs = 5000)
     return true;
 }
 
-inline QByteArray ReadFile(const QString& path)
+inline QByteArray ReadFile(const QString &path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
@@ -32,7 +32,7 @@ inline QByteArray ReadFile(const QString& path)
     return f.readAll();
 }
 
-inline bool WriteFile(const QString& path, const QByteArray& data)
+inline bool WriteFile(const QString &path, const QByteArray &data)
 {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -41,10 +41,9 @@ inline bool WriteFile(const QString& path, const QByteArray& data)
 }
 
 // An object that records the types of the events it receives.
-class Recorder : public QObject
-{
+class Recorder : public QObject {
 public:
-    bool event(QEvent* e) override
+    bool event(QEvent *e) override
     {
         seen.push_back(e->type());
         return QObject::event(e);

@@ -8,8 +8,7 @@
 
 #include <QString>
 
-struct SSchedulingMainWindow : Helper::IMainWindowServices
-{
+struct SSchedulingMainWindow : Helper::IMainWindowServices {
     int failAfter = -1;
     int written = 0;
 

@@ -52,8 +52,8 @@ inline Mat3 Mul(const Mat3 &a, const Mat3 &b)
 
 inline Mat3 Inverse(const Mat3 &m)
 {
-    const double a = m[0][0], b = m[0][1], c = m[0][2], d = m[1][0], e = m[1][1], f = m[1][2], g = m[2][0],
-                 h = m[2][1], i = m[2][2];
+    const double a = m[0][0], b = m[0][1], c = m[0][2], d = m[1][0], e = m[1][1], f = m[1][2], g = m[2][0], h = m[2][1],
+                 i = m[2][2];
     const double det = a * (e * i - f * h) - b * (d * i - f * g) + c * (d * h - e * g);
     return Mat3{{{(e * i - f * h) / det, (c * h - b * i) / det, (b * f - c * e) / det},
                  {(f * g - d * i) / det, (a * i - c * g) / det, (c * d - a * f) / det},
@@ -68,10 +68,7 @@ inline Mat3 SRGBToXYZ()
 
 // The camera of the test: its response to linear sRGB (rows sum to one, so
 // that white stays white once the white balance is applied).
-inline Mat3 CameraFromSRGB()
-{
-    return Mat3{{{0.70, 0.25, 0.05}, {0.12, 0.78, 0.10}, {0.04, 0.22, 0.74}}};
-}
+inline Mat3 CameraFromSRGB() { return Mat3{{{0.70, 0.25, 0.05}, {0.12, 0.78, 0.10}, {0.04, 0.22, 0.74}}}; }
 
 constexpr int kPatch = 32;
 constexpr int kCols = 3, kRows = 2;
@@ -86,8 +83,7 @@ inline Vec3 PatchColour(int patch)
     return c[patch];
 }
 
-struct SDng
-{
+struct SDng {
     int orientation = 1;                // EXIF/TIFF orientation tag
     unsigned black = 256, white = 4095; // 12 bits of data in 16-bit samples
     Vec3 neutral{0.5, 1.0, 0.7};        // AsShotNeutral
@@ -161,8 +157,7 @@ inline Vec3 Develop(const SDng &d, int x, int y)
 
 namespace detail {
 
-struct SEntry
-{
+struct SEntry {
     uint16_t tag, type;
     uint32_t count;
     std::vector<uint8_t> data;
@@ -230,13 +225,13 @@ inline bool WriteDng(const QString &path, const SDng &d)
     entries.push_back(Long(278, uint32_t(d.height)));
     entries.push_back(Long(279, uint32_t(d.plane.size() * 2)));
     entries.push_back(Shorts(284, {1}));
-    entries.push_back(Shorts(33421, {2, 2}));       // CFARepeatPatternDim
-    entries.push_back(Bytes(33422, {0, 1, 1, 2}));  // CFAPattern: R G / G B
-    entries.push_back(Bytes(50706, {1, 4, 0, 0}));  // DNGVersion
-    entries.push_back(Bytes(50707, {1, 1, 0, 0}));  // DNGBackwardVersion
+    entries.push_back(Shorts(33421, {2, 2}));      // CFARepeatPatternDim
+    entries.push_back(Bytes(33422, {0, 1, 1, 2})); // CFAPattern: R G / G B
+    entries.push_back(Bytes(50706, {1, 4, 0, 0})); // DNGVersion
+    entries.push_back(Bytes(50707, {1, 1, 0, 0})); // DNGBackwardVersion
     entries.push_back(Ascii(50708, "Testwerk Bayer 96"));
     entries.push_back(Shorts(50714, {uint16_t(d.black)})); // BlackLevel
-    entries.push_back(Long(50717, d.white));                // WhiteLevel
+    entries.push_back(Long(50717, d.white));               // WhiteLevel
     {
         SEntry e{50721, kSRational, 9, {}}; // ColorMatrix1: XYZ to camera
         for (int32_t v : d.colorMatrix) {

@@ -37,10 +37,7 @@ FIBITMAP *MakeRGB24(unsigned w, unsigned h, unsigned (*colour)(unsigned, unsigne
     return b;
 }
 
-unsigned RedTopLeft(unsigned x, unsigned y)
-{
-    return (x < 30 && y < 20) ? 0xFF0000u : 0x000040u;
-}
+unsigned RedTopLeft(unsigned x, unsigned y) { return (x < 30 && y < 20) ? 0xFF0000u : 0x000040u; }
 
 QString Save(FIBITMAP *bitmap, FREE_IMAGE_FORMAT fif, const QTemporaryDir &dir, const char *name, int flags)
 {
@@ -52,17 +49,31 @@ QString Save(FIBITMAP *bitmap, FREE_IMAGE_FORMAT fif, const QTemporaryDir &dir, 
 namespace {
 
 // A little-endian TIFF-structured EXIF block.
-struct SExifWriter
-{
+struct SExifWriter {
     std::vector<unsigned char> d;
-    void U16(unsigned v) { d.push_back(v & 0xFF); d.push_back((v >> 8) & 0xFF); }
-    void U32(unsigned v) { for (int i = 0; i < 4; ++i) d.push_back((v >> (8 * i)) & 0xFF); }
-    void Put16(size_t at, unsigned v) { d[at] = v & 0xFF; d[at + 1] = (v >> 8) & 0xFF; }
-    void Put32(size_t at, unsigned v) { for (int i = 0; i < 4; ++i) d[at + i] = (v >> (8 * i)) & 0xFF; }
+    void U16(unsigned v)
+    {
+        d.push_back(v & 0xFF);
+        d.push_back((v >> 8) & 0xFF);
+    }
+    void U32(unsigned v)
+    {
+        for (int i = 0; i < 4; ++i)
+            d.push_back((v >> (8 * i)) & 0xFF);
+    }
+    void Put16(size_t at, unsigned v)
+    {
+        d[at] = v & 0xFF;
+        d[at + 1] = (v >> 8) & 0xFF;
+    }
+    void Put32(size_t at, unsigned v)
+    {
+        for (int i = 0; i < 4; ++i)
+            d[at + i] = (v >> (8 * i)) & 0xFF;
+    }
 };
 
-struct SEntry
-{
+struct SEntry {
     unsigned tag, type, count;
     std::vector<unsigned char> data; // value bytes
 };
@@ -111,7 +122,10 @@ size_t WriteIfd(SExifWriter &w, const std::vector<SEntry> &entries, size_t *exif
     return ifd;
 }
 
-std::vector<unsigned char> Short(unsigned v) { return {static_cast<unsigned char>(v & 0xFF), static_cast<unsigned char>(v >> 8)}; }
+std::vector<unsigned char> Short(unsigned v)
+{
+    return {static_cast<unsigned char>(v & 0xFF), static_cast<unsigned char>(v >> 8)};
+}
 std::vector<unsigned char> Long(unsigned v)
 {
     return {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8), static_cast<unsigned char>(v >> 16),

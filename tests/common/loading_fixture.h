@@ -15,16 +15,14 @@
 
 namespace loadtest {
 
-struct SMessage
-{
+struct SMessage {
     int category;
     QString text;
     int type;
     bool operator==(const SMessage &o) const { return category == o.category && text == o.text && type == o.type; }
 };
 
-class CRecordingSink : public Helper::IProgressSink
-{
+class CRecordingSink : public Helper::IProgressSink {
 public:
     std::vector<SMessage> messages;
     std::vector<QString> titles;
@@ -50,8 +48,7 @@ public:
 };
 
 // Installs a sink for the lifetime of the scope.
-struct SSinkScope
-{
+struct SSinkScope {
     CRecordingSink sink;
     mptest::SettingGuard<Helper::ProgressSink, Helper::SetProgressSink> installed{&sink};
 };
@@ -68,8 +65,7 @@ unsigned RedTopLeft(unsigned x, unsigned y);
 // Writes a bitmap (not released) to dir/name with the format; the path.
 QString Save(FIBITMAP *bitmap, FREE_IMAGE_FORMAT fif, const QTemporaryDir &dir, const char *name, int flags = 0);
 
-struct SExifFields
-{
+struct SExifFields {
     int orientation = 0; // 0: no tag
     std::string dateTime;
     unsigned exposureNum = 0, exposureDen = 0; // 0/0: no tag

@@ -11,8 +11,7 @@
 
 namespace mptest {
 
-class Scene
-{
+class Scene {
 public:
     explicit Scene(unsigned seed = 7, int cells = 160)
         : m_cells(cells), m_coarse(std::size_t(cells) * cells), m_fine(std::size_t(cells * 4) * cells * 4)
@@ -73,8 +72,7 @@ public:
     }
 
 private:
-    struct Shape
-    {
+    struct Shape {
         float x, y, r, level;
         int disc;
     };

@@ -12,8 +12,7 @@ namespace mptest {
 // A setting reached through a getter and a setter known at compile time:
 //   mptest::SettingGuard<MP_UI_GetIdealThreadCount, MP_UI_SetIdealThreadCount> threads(1);
 template <auto Get, auto Set>
-class SettingGuard
-{
+class SettingGuard {
 public:
     using Value = std::decay_t<decltype(Get())>;
 
@@ -31,8 +30,7 @@ private:
 // Any other setting: the getter and the setter are given at run time (a
 // setting with several parts, a hook, a plain global).
 template <class T>
-class ScopedSetting
-{
+class ScopedSetting {
 public:
     ScopedSetting(const std::function<T()> &get, std::function<void(const T &)> set, const T &v)
         : set_(std::move(set)), old_(get())
@@ -53,8 +51,7 @@ private:
 // A plain variable: assigned for the guard's lifetime, then given back its
 // previous value.
 template <class T>
-class ScopedValue
-{
+class ScopedValue {
 public:
     ScopedValue(T &var, const T &v) : var_(var), old_(var) { var_ = v; }
     explicit ScopedValue(T &var) : var_(var), old_(var) {}

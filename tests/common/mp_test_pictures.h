@@ -131,8 +131,7 @@ inline void expectThreadAndPlaceInvariant(MP_KernelFunc k, const Pic48 &src, int
 // One damaged parameter of a block read from a file, p[row][index] = bad (not
 // a number, infinite or far outside its slider), and the value actsAs it must
 // behave as: the clamped end of its range or the kernel's neutral value.
-struct Damage
-{
+struct Damage {
     int row, index;
     float bad, actsAs;
 };
@@ -171,8 +170,8 @@ inline void expectDamagesActAs(MP_KernelFunc k, const Pic48 &src, int W, int H, 
         damaged.p[d.row][d.index] = d.bad;
         clamped.p[d.row][d.index] = d.actsAs;
         expectActsAs(k, src, W, H, damaged, &clamped,
-                     name + " p[" + std::to_string(d.row) + "][" + std::to_string(d.index) + "] = " +
-                         std::to_string(d.bad));
+                     name + " p[" + std::to_string(d.row) + "][" + std::to_string(d.index) +
+                         "] = " + std::to_string(d.bad));
     }
 }
 
@@ -182,8 +181,8 @@ inline void expectPreviewScalesActAs(MP_KernelFunc k, const Pic48 &src, int W, i
                                      float maxScale, const std::string &name)
 {
     const float inf = std::numeric_limits<float>::infinity();
-    const float cases[5][2] = {{std::numeric_limits<float>::quiet_NaN(), 1.0f}, {inf, 1.0f}, {-inf, 1.0f},
-                               {1e30f, maxScale}, {-1e30f, 0.0f}};
+    const float cases[5][2] = {
+        {std::numeric_limits<float>::quiet_NaN(), 1.0f}, {inf, 1.0f}, {-inf, 1.0f}, {1e30f, maxScale}, {-1e30f, 0.0f}};
     for (const auto &c : cases) {
         MP_Params damaged = base, clamped = base;
         damaged.previewscalingfactor = c[0];

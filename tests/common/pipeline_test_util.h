@@ -37,8 +37,7 @@ inline void EnsureApplication()
 // While alive, no file of this process may grow beyond `bytes`: a write past
 // it fails with EFBIG (the signal is ignored), which makes a save fail the way
 // a full disk does, also for root.
-class FileSizeLimit
-{
+class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes)
     {

@@ -8,12 +8,12 @@
 #include <QProcess>
 #include <QString>
 
-inline QString FindQtTool(const QString& name)
+inline QString FindQtTool(const QString &name)
 {
     const QString candidates[] = {QLibraryInfo::path(QLibraryInfo::BinariesPath) + "/" + name,
                                   QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) + "/" + name,
                                   "/usr/lib/qt6/bin/" + name};
-    for (const QString& c : candidates)
+    for (const QString &c : candidates)
         if (QFileInfo(c).isExecutable())
             return c;
     return QString();
@@ -21,8 +21,8 @@ inline QString FindQtTool(const QString& name)
 
 // Compiles the program's catalogue of one locale into <folder>/<locale>.qm;
 // the .qm path, or empty with the tool's complaint in *error.
-inline QString CompileCatalogue(const QString& lrelease, const QString& sourceDir, const QString& locale,
-                                const QString& folder, QString* error)
+inline QString CompileCatalogue(const QString &lrelease, const QString &sourceDir, const QString &locale,
+                                const QString &folder, QString *error)
 {
     const QString ts = sourceDir + "/app/translations/tavquorvels_" + locale + ".ts";
     const QString qm = folder + "/" + locale + ".qm";

@@ -14,7 +14,7 @@
 namespace mptest {
 
 template <typename Value>
-QString WriteTiff16(const QString& path, int w, int h, Value value)
+QString WriteTiff16(const QString &path, int w, int h, Value value)
 {
     std::vector<unsigned short> pic(std::size_t(w) * h * 3);
     for (int y = 0; y < h; ++y)

@@ -50,8 +50,7 @@ QStringList GuiFolders()
     return dirs;
 }
 
-struct SViolation
-{
+struct SViolation {
     std::string source;
     std::string header;
 };
@@ -134,8 +133,7 @@ TEST(Layers, TheCheckFindsAPathOrABareNameIntoTheGui)
     // Read as if it were an engine source, so paths resolve from its folder
     // (it is never written).
     const QString source = Under("engine/postprocessing") + QStringLiteral("/probe.cpp");
-    struct SCase
-    {
+    struct SCase {
         QString include;
         bool caught;
     } cases[] = {

@@ -30,10 +30,10 @@ struct Folders {
         qputenv("HOME", oldHome);
         qunsetenv("XDG_DATA_HOME");
     }
-    QString old(const QString& file = QString()) const { return home.path() + "/TORVALE Quorvels 2 Wendrils/" + file; }
+    QString old(const QString &file = QString()) const { return home.path() + "/TORVALE Quorvels 2 Wendrils/" + file; }
 };
 
-void Write(const QString& path, const QByteArray& text)
+void Write(const QString &path, const QByteArray &text)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
@@ -41,7 +41,7 @@ void Write(const QString& path, const QByteArray& text)
     f.write(text);
 }
 
-QByteArray Read(const QString& path)
+QByteArray Read(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");

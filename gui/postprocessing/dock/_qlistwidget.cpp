@@ -6,10 +6,10 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 
-_QListWidget::_QListWidget(QWidget* parent) : QListWidget(parent)
+_QListWidget::_QListWidget(QWidget *parent) : QListWidget(parent)
 {
-    auto make = [this](const QString& text, const char* icon) {
-        auto* act = new QAction(text, this);
+    auto make = [this](const QString &text, const char *icon) {
+        auto *act = new QAction(text, this);
         act->setIcon(TavIcons::Icon(icon));
         connect(act, &QAction::triggered, this, &_QListWidget::contextClick);
         return act;
@@ -23,7 +23,7 @@ _QListWidget::_QListWidget(QWidget* parent) : QListWidget(parent)
     m_pResetAct = make(tr("zurücksetzen"), "KontextMenuToDefault");
 }
 
-void _QListWidget::FillContextMenu(QMenu* menu, QListWidgetItem* row)
+void _QListWidget::FillContextMenu(QMenu *menu, QListWidgetItem *row)
 {
     m_pContextItem = row;
     if (row) {
@@ -41,7 +41,7 @@ void _QListWidget::FillContextMenu(QMenu* menu, QListWidgetItem* row)
         menu->addAction(m_pResetAct);
 }
 
-void _QListWidget::contextMenuEvent(QContextMenuEvent* event)
+void _QListWidget::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu(this);
     FillContextMenu(&menu, itemAt(event->pos()));
@@ -51,7 +51,7 @@ void _QListWidget::contextMenuEvent(QContextMenuEvent* event)
 
 void _QListWidget::contextClick()
 {
-    QObject* s = sender();
+    QObject *s = sender();
     if (s == m_pActivateAct) {
         if (m_pContextItem)
             m_pContextItem->setCheckState(Qt::Checked);

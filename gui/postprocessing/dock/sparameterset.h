@@ -16,8 +16,7 @@ namespace GUI {
 class CComboBox;
 }
 
-struct SParameterSet
-{
+struct SParameterSet {
     enum EArray {
         eBLEND_COMBOS = 0,
         eOPACITY_SPINBOXES,
@@ -35,19 +34,19 @@ struct SParameterSet
         eARRAY_COUNT
     };
 
-    QVarLengthArray<GUI::CComboBox*, 256> apBlendCombos;           // 0
-    QVarLengthArray<QDoubleSpinBox*, 256> apOpacitySpinBoxes;      // 1
-    QVarLengthArray<TavSlider*, 256> apSliders;                    // 2
-    QVarLengthArray<QPushButton*, 256> apTextureButtons;           // 3
-    QVarLengthArray<TavPositionPicker*, 256> apPositionPickers;    // 4
-    QVarLengthArray<TavPositionPicker*, 256> apLinePickers;        // 5
-    QVarLengthArray<TavPositionPicker*, 256> apColorPickers;       // 6
-    QVarLengthArray<TavPositionPicker*, 256> apSplinePickers;      // 7
-    QVarLengthArray<TavPositionPicker*, 256> apGeometryPickers;    // 8
-    QVarLengthArray<QPushButton*, 256> apGeometryEditButtons;      // 9
-    QVarLengthArray<QPushButton*, 256> apGeometryCopyButtons;      // 10
-    QVarLengthArray<QPushButton*, 256> apGeometryPasteButtons;     // 11
-    QVarLengthArray<QPushButton*, 256> apGeometryDeleteButtons;    // 12
+    QVarLengthArray<GUI::CComboBox *, 256> apBlendCombos;        // 0
+    QVarLengthArray<QDoubleSpinBox *, 256> apOpacitySpinBoxes;   // 1
+    QVarLengthArray<TavSlider *, 256> apSliders;                 // 2
+    QVarLengthArray<QPushButton *, 256> apTextureButtons;        // 3
+    QVarLengthArray<TavPositionPicker *, 256> apPositionPickers; // 4
+    QVarLengthArray<TavPositionPicker *, 256> apLinePickers;     // 5
+    QVarLengthArray<TavPositionPicker *, 256> apColorPickers;    // 6
+    QVarLengthArray<TavPositionPicker *, 256> apSplinePickers;   // 7
+    QVarLengthArray<TavPositionPicker *, 256> apGeometryPickers; // 8
+    QVarLengthArray<QPushButton *, 256> apGeometryEditButtons;   // 9
+    QVarLengthArray<QPushButton *, 256> apGeometryCopyButtons;   // 10
+    QVarLengthArray<QPushButton *, 256> apGeometryPasteButtons;  // 11
+    QVarLengthArray<QPushButton *, 256> apGeometryDeleteButtons; // 12
 };
 
 #endif

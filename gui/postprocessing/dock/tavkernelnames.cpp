@@ -7,7 +7,7 @@
 
 namespace {
 
-const QHash<QString, QString>& ByLowerCase()
+const QHash<QString, QString> &ByLowerCase()
 {
     static const QHash<QString, QString> names = [] {
         QHash<QString, QString> h;
@@ -23,9 +23,6 @@ const QHash<QString, QString>& ByLowerCase()
 
 } // namespace
 
-QString TavKernelNames::Canonical(const QString& name)
-{
-    return ByLowerCase().value(name.toLower());
-}
+QString TavKernelNames::Canonical(const QString &name) { return ByLowerCase().value(name.toLower()); }
 
 int TavKernelNames::Count() { return ByLowerCase().size(); }

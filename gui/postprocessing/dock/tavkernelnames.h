@@ -7,12 +7,11 @@
 
 #include <QString>
 
-class TavKernelNames
-{
+class TavKernelNames {
 public:
     // The kernel list's spelling of name (compared ignoring case), or an
     // empty string when the library has no such kernel.
-    static QString Canonical(const QString& name);
+    static QString Canonical(const QString &name);
     static int Count();
 };
 

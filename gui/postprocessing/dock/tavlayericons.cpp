@@ -13,7 +13,7 @@ namespace {
 QIcon Draw(unsigned index)
 {
     GUI::CDrawnPicture canvas(16);
-    QPainter& p = canvas.Painter();
+    QPainter &p = canvas.Painter();
     const QPen outline(QColor(40, 40, 40), 1.0);
     p.setPen(outline);
     if (index == TavLayerIcons::kImpossible) {

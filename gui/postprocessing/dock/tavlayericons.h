@@ -8,8 +8,7 @@
 #include <QIcon>
 #include <QString>
 
-class TavLayerIcons
-{
+class TavLayerIcons {
 public:
     static constexpr unsigned kImpossible = 0xffff;
 

@@ -4,7 +4,7 @@
 
 QStringList TavOperatorTexts::Sources()
 {
-    static const char* const texts[] = {
+    static const char *const texts[] = {
         QT_TRANSLATE_NOOP("PPOperators.xml", "Abdunkeln"),
         QT_TRANSLATE_NOOP("PPOperators.xml", "Aura"),
         QT_TRANSLATE_NOOP("PPOperators.xml", "Belichtung"),
@@ -144,7 +144,7 @@ QStringList TavOperatorTexts::Sources()
         QT_TRANSLATE_NOOP("PPOperators.xml", "manueller Weißabgleich"),
     };
     QStringList list;
-    for (const char* t : texts)
+    for (const char *t : texts)
         list << QString::fromUtf8(t);
     return list;
 }

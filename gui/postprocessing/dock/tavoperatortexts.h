@@ -6,8 +6,7 @@
 
 #include <QStringList>
 
-class TavOperatorTexts
-{
+class TavOperatorTexts {
 public:
     static QStringList Sources();
 };

@@ -21,14 +21,13 @@
 #include <climits>
 #include <cstdio>
 
-TavPostProcessingDockWidget* g_pTavPostProcessingDockWidget = nullptr;
+TavPostProcessingDockWidget *g_pTavPostProcessingDockWidget = nullptr;
 
 TavPostProcessingDockWidget::SAddonCatalogues TavPostProcessingDockWidget::s_Addons;
 
-void TavPostProcessingDockWidget::SetAddonCatalogues(const SAddonCatalogues& addons) { s_Addons = addons; }
+void TavPostProcessingDockWidget::SetAddonCatalogues(const SAddonCatalogues &addons) { s_Addons = addons; }
 
-TavPostProcessingDockWidget::TavPostProcessingDockWidget(const QString& title, QWidget* parent,
-                                                         Qt::WindowFlags flags)
+TavPostProcessingDockWidget::TavPostProcessingDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags)
     : TavDockWidget(title, parent, flags)
 {
     const double t0 = MP_UI_GetActualTime();
@@ -36,9 +35,9 @@ TavPostProcessingDockWidget::TavPostProcessingDockWidget(const QString& title, Q
     m_aParameterSets.reserve(256);
 
     // The title bar: the mode buttons replace the standard title.
-    auto* titleBar = new QWidget(this);
+    auto *titleBar = new QWidget(this);
     titleBar->setFixedWidth(width() > 10 ? width() - 10 : 302);
-    auto* titleLayout = new QVBoxLayout(titleBar);
+    auto *titleLayout = new QVBoxLayout(titleBar);
     titleLayout->setContentsMargins(4, 4, 4, 4);
     setTitleBarWidget(titleBar);
 
@@ -166,18 +165,18 @@ TavPostProcessingDockWidget::~TavPostProcessingDockWidget()
         g_pTavPostProcessingDockWidget = nullptr;
     // Items that no catalogue list took (none in practice) are freed here;
     // the lists own the others.
-    for (QListWidgetItem* item : m_apOperatorListItems)
+    for (QListWidgetItem *item : m_apOperatorListItems)
         if (item && !item->listWidget())
             delete item;
 }
 
-void TavPostProcessingDockWidget::Log(double t, const char* step)
+void TavPostProcessingDockWidget::Log(double t, const char *step)
 {
     std::printf(" %d ms - %s\n", static_cast<int>(MP_UI_CalcTimeDifference(t)), step);
     std::fflush(stdout);
 }
 
-void TavPostProcessingDockWidget::LoadCatalogue(const QString& path, bool addon)
+void TavPostProcessingDockWidget::LoadCatalogue(const QString &path, bool addon)
 {
     QDomDocument doc;
     QFile file(path);
@@ -200,13 +199,13 @@ void TavPostProcessingDockWidget::LoadCatalogue(const QString& path, bool addon)
     AddToStackedWidgetFromDoc(doc);
 }
 
-QString TavPostProcessingDockWidget::ToolTip(const QString& text) { return GUI::TooltipFrame(text); }
+QString TavPostProcessingDockWidget::ToolTip(const QString &text) { return GUI::TooltipFrame(text); }
 
 void TavPostProcessingDockWidget::InitializeEditingMode()
 {
-    auto* row = new QHBoxLayout;
+    auto *row = new QHBoxLayout;
     row->setSpacing(16);
-    if (auto* layout = qobject_cast<QVBoxLayout*>(titleBarWidget() ? titleBarWidget()->layout() : nullptr))
+    if (auto *layout = qobject_cast<QVBoxLayout *>(titleBarWidget() ? titleBarWidget()->layout() : nullptr))
         layout->addLayout(row);
     m_pFinishModeButton = new QPushButton(tr("Finalisieren"), this);
     m_pFinishModeButton->setCheckable(true);
@@ -296,11 +295,11 @@ void TavPostProcessingDockWidget::SetDynamicStyleSheets()
         "background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop:0 #STYLE_BACKGROUND+6, stop:1 "
         "#STYLE_BACKGROUND+5); color: #STYLE_TEXTCOLOR; font-weight: "
         "bold; }");
-    IKitHost* host = IKitHost::Current();
+    IKitHost *host = IKitHost::Current();
     m_pFilterSearchLineEdit->setStyleSheet(host ? host->ExpandStyleCodes(sheet) : sheet);
 }
 
-void TavPostProcessingDockWidget::GetInfoText(QString& text)
+void TavPostProcessingDockWidget::GetInfoText(QString &text)
 {
     m_strInfoText = tr("TavPostProcessingDockWidget torvale VERSION_PRAVISEL");
     m_strInfoText += "</br>";

@@ -61,15 +61,21 @@ class QLineEditExt;
 class TavPostProcessingDockWidget : public TavDockWidget,
                                     public IKernelCatalogue,
                                     public IPostProcessingDock,
-                                    public IProject
-{
+                                    public IProject {
     Q_OBJECT
 public:
     // Operator types; the type indexes s_PPOperatorColors. eTYPE_NONE is the type
     // of an operator whose type keyword is unknown.
     enum EOperatorType {
-        eTYPE_TONEMAPPING = 0, eTYPE_ENHANCE, eTYPE_GEOMETRY, eTYPE_EXPOSURE, eTYPE_COLOR, eTYPE_SMOOTH,
-        eTYPE_ARTWORK, eTYPE_MASK, eTYPE_NONE
+        eTYPE_TONEMAPPING = 0,
+        eTYPE_ENHANCE,
+        eTYPE_GEOMETRY,
+        eTYPE_EXPOSURE,
+        eTYPE_COLOR,
+        eTYPE_SMOOTH,
+        eTYPE_ARTWORK,
+        eTYPE_MASK,
+        eTYPE_NONE
     };
     static const QColor s_PPOperatorColors[9];
     static constexpr int kAddonSlots = 128;
@@ -77,19 +83,18 @@ public:
     // The add-on catalogues: file name of a slot's XML (empty: none) and
     // whether the slot is valid. Installed by whoever manages the add-ons;
     // without it no add-on catalogue is read.
-    struct SAddonCatalogues
-    {
+    struct SAddonCatalogues {
         std::function<QString(int)> xmlName;
         std::function<bool(int)> isValid;
         // The application data folder ending in "/"; empty: the main window's.
         QString folder;
     };
-    static void SetAddonCatalogues(const SAddonCatalogues& addons);
+    static void SetAddonCatalogues(const SAddonCatalogues &addons);
 
-    TavPostProcessingDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
+    TavPostProcessingDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags = Qt::WindowFlags());
     ~TavPostProcessingDockWidget() override;
 
-    void SetInitialUserPath(const QString& path) { m_strInitialUserPath = path; }
+    void SetInitialUserPath(const QString &path) { m_strInitialUserPath = path; }
     // The magnifier section's open state survives from one run to the next
     // in "collapsibles.ini" in the user path; a project does not carry it.
     void CollapsiblesFromSettings();
@@ -99,31 +104,31 @@ public:
     // --- project keys (group "PostProcessingDock") -------------------------------
     // The filter stack is not part of these keys; the stack travels with the
     // document. Loading starts no recalculation.
-    void SaveProject(QSettings& settings, const QString& dataFolder) const override;
-    void LoadProject(QSettings& settings, const QString& dataFolder) override;
+    void SaveProject(QSettings &settings, const QString &dataFolder) const override;
+    void LoadProject(QSettings &settings, const QString &dataFolder) override;
     // What the controls hold, as the project stores it, and back.
     SPostProcessingDockProject ToProjectState() const;
-    void ApplyProjectState(const SPostProcessingDockProject& state);
+    void ApplyProjectState(const SPostProcessingDockProject &state);
     // The stencil painter whose stencils a project carries: the one set here,
     // else the main window's.
-    void SetStencilPainter(CStencilPainter* painter) { m_pProjectStencilPainter = painter; }
-    CStencilPainter* StencilPainter() const;
+    void SetStencilPainter(CStencilPainter *painter) { m_pProjectStencilPainter = painter; }
+    CStencilPainter *StencilPainter() const;
     // The magnifier section ("Lupe"); null until it is built.
-    TavCollapsible* m_pRadarCollapsible = nullptr;
+    TavCollapsible *m_pRadarCollapsible = nullptr;
     void Resize();
 
     // --- catalogue ---------------------------------------------------------
-    void AddToStackedWidgetFromDoc(const QDomDocument& doc);
-    bool IsKernelInWidgetList(const QString& kernel) const override;
-    static bool caseInsensitiveLessThan(const QString& a, const QString& b);
-    static int TypeOfKeyword(const QString& keyword);
+    void AddToStackedWidgetFromDoc(const QDomDocument &doc);
+    bool IsKernelInWidgetList(const QString &kernel) const override;
+    static bool caseInsensitiveLessThan(const QString &a, const QString &b);
+    static int TypeOfKeyword(const QString &keyword);
     int CatalogueSize() const { return m_vecOperators.size(); }
-    const SOperator& CatalogueEntry(int i) const { return m_vecOperators.at(i); }
-    const SParameterSet& ParameterSet(int i) const { return m_aParameterSets.at(i); }
-    QWidget* OperatorPage(int i) const;
+    const SOperator &CatalogueEntry(int i) const { return m_vecOperators.at(i); }
+    const SParameterSet &ParameterSet(int i) const { return m_aParameterSets.at(i); }
+    QWidget *OperatorPage(int i) const;
     int FindOperatorListItemIdx(unsigned int hash) const;
-    QListWidgetItem* FindOperatorListItem(unsigned int hash) const;
-    int FindOperatorIdxByKernel(const QString& kernel) const;
+    QListWidgetItem *FindOperatorListItem(unsigned int hash) const;
+    int FindOperatorIdxByKernel(const QString &kernel) const;
     // A stack entry of catalogue operator i with one row per control of its
     // page at the page's defaults, rows grouped by kind in the order slider,
     // position, line, curve, colour, blend mode, geometry; an empty entry
@@ -135,7 +140,7 @@ public:
     // --- the stack being edited ------------------------------------------------
     // Makes `stack` (may be null) the stack the dock edits and rebuilds the
     // list; the dock does not take ownership.
-    void SetCurrentPostProcessing(CPostProcessing* stack);
+    void SetCurrentPostProcessing(CPostProcessing *stack);
     // Shows the selected operator's values again after its stack's rows
     // were changed from outside (a crop or turn moving its geometries).
     void RefreshSelectedOperator();
@@ -147,14 +152,14 @@ public:
 
     // --- layer blend modes and icons -----------------------------------------
     static constexpr int kBlendModes = 43;
-    static void FillLayerEffectComboBox(GUI::CComboBox* box);
-    void setOperatorLayerIcon(QListWidgetItem* item, int index);
+    static void FillLayerEffectComboBox(GUI::CComboBox *box);
+    void setOperatorLayerIcon(QListWidgetItem *item, int index);
     void updateAllLayerIcons();
 
     // --- frame ---------------------------------------------------------------
     void InitializeEditingMode();
-    void InitializeFilterStack(QWidget* mainWindow);
-    void InitializeTonemappingPostprocessList(QWidget* mainWindow);
+    void InitializeFilterStack(QWidget *mainWindow);
+    void InitializeTonemappingPostprocessList(QWidget *mainWindow);
     void AddEffectsToListWidgets();
     void ResetAllFilterButtons();
     void SetDynamicStyleSheets();
@@ -163,48 +168,48 @@ public:
 
     QString m_strInfoText;
     QString m_strInitialUserPath;
-    QPushButton* m_pFinishModeButton = nullptr;
-    QPushButton* m_pExpertModeButton = nullptr;
-    CPostProcessing* m_pCurrentPostProcessing = nullptr;
+    QPushButton *m_pFinishModeButton = nullptr;
+    QPushButton *m_pExpertModeButton = nullptr;
+    CPostProcessing *m_pCurrentPostProcessing = nullptr;
 
     // Stack area.
-    QGroupBox* m_pFilterStackGroupBox = nullptr;
-    _QListWidget* m_pOperatorList = nullptr;
+    QGroupBox *m_pFilterStackGroupBox = nullptr;
+    _QListWidget *m_pOperatorList = nullptr;
     int m_iOperatorListMaxRows = 200;
-    QPushButton* m_pStackAllActiveButton = nullptr;
-    QPushButton* m_pStackUpToThisButton = nullptr;
-    QPushButton* m_pStackOnlyThisButton = nullptr;
-    QPushButton* m_pStackAllInactiveButton = nullptr;
-    QCheckBox* m_pPanoramaModeCheckBox = nullptr;
-    QPushButton* m_pRadiusDisplayButton = nullptr;
-    QStackedWidget* m_pOperatorStackedWidget = nullptr;
+    QPushButton *m_pStackAllActiveButton = nullptr;
+    QPushButton *m_pStackUpToThisButton = nullptr;
+    QPushButton *m_pStackOnlyThisButton = nullptr;
+    QPushButton *m_pStackAllInactiveButton = nullptr;
+    QCheckBox *m_pPanoramaModeCheckBox = nullptr;
+    QPushButton *m_pRadiusDisplayButton = nullptr;
+    QStackedWidget *m_pOperatorStackedWidget = nullptr;
     QVarLengthArray<bool, 256> m_abOperatorActive;
 
     // Catalogue area.
-    TavCollapsible* m_pTonemappingCollapsible = nullptr;
-    TavTonemappingListWidget* m_pTonemappingList = nullptr;
-    TavCollapsible* m_pFilterCollapsible = nullptr;
-    QHBoxLayout* m_pFilterButtonLayout = nullptr;
-    QPushButton* m_pFilterAllButton = nullptr;
-    QPushButton* m_pFilterMaskButton = nullptr;
-    QPushButton* m_pFilterEnhanceButton = nullptr;
-    QPushButton* m_pFilterGeometryButton = nullptr;
-    QPushButton* m_pFilterExposureButton = nullptr;
-    QPushButton* m_pFilterColorizeButton = nullptr;
-    QPushButton* m_pFilterSmoothButton = nullptr;
-    QPushButton* m_pFilterArtisticButton = nullptr;
-    QPushButton* m_pFilterPanoramaButton = nullptr;
-    QPushButton* m_pFilterNoneButton = nullptr;
-    GUI::QLineEditExt* m_pFilterSearchLineEdit = nullptr;
-    TavPostProcessListWidget* m_pFilterList = nullptr;
+    TavCollapsible *m_pTonemappingCollapsible = nullptr;
+    TavTonemappingListWidget *m_pTonemappingList = nullptr;
+    TavCollapsible *m_pFilterCollapsible = nullptr;
+    QHBoxLayout *m_pFilterButtonLayout = nullptr;
+    QPushButton *m_pFilterAllButton = nullptr;
+    QPushButton *m_pFilterMaskButton = nullptr;
+    QPushButton *m_pFilterEnhanceButton = nullptr;
+    QPushButton *m_pFilterGeometryButton = nullptr;
+    QPushButton *m_pFilterExposureButton = nullptr;
+    QPushButton *m_pFilterColorizeButton = nullptr;
+    QPushButton *m_pFilterSmoothButton = nullptr;
+    QPushButton *m_pFilterArtisticButton = nullptr;
+    QPushButton *m_pFilterPanoramaButton = nullptr;
+    QPushButton *m_pFilterNoneButton = nullptr;
+    GUI::QLineEditExt *m_pFilterSearchLineEdit = nullptr;
+    TavPostProcessListWidget *m_pFilterList = nullptr;
 
     // Catalogue data.
-    QVarLengthArray<QListWidgetItem*, 256> m_apOperatorListItems;
+    QVarLengthArray<QListWidgetItem *, 256> m_apOperatorListItems;
     QVector<SOperator> m_vecOperators;
     QVector<SParameterSet> m_aParameterSets;
     QStringList m_lstKernelNames;
     QStringList m_lstTypeNames;
-    QMap<QString, QList<QListWidgetItem*>> m_mapTypeItems;
+    QMap<QString, QList<QListWidgetItem *>> m_mapTypeItems;
 
     // --- the sharpen panel "Bildschärfe" ---------------------------------------
     // Categories (index 0..6: All, General sharpness, DeFog, DeBlur, Portrait,
@@ -224,8 +229,8 @@ public:
     int SharpenCurrentCategory() const;
     // Category button by index 0..6 and colour-space button by member number
     // 0..9; null out of range.
-    QPushButton* SharpenCategoryButton(int index) const;
-    QPushButton* SharpenRGBButton(int index) const;
+    QPushButton *SharpenCategoryButton(int index) const;
+    QPushButton *SharpenRGBButton(int index) const;
     int GetSharpenCategory() const;
     int GetSharpenCat1Typ() const;
     // The panel offers no control for the pass count or the deblur gradient:
@@ -284,48 +289,48 @@ public:
     void ResetSharpenPrimeButton();
     void SetSharpenCat2PSFKernelDivStepByValues();
 
-    QGroupBox* m_pSharpenGroupBox = nullptr;
+    QGroupBox *m_pSharpenGroupBox = nullptr;
     // Category buttons, index 0..6 as the categories.
-    QPushButton* m_apSharpenPresetCatButtons[kSharpenCategories] = {};
-    GUI::CComboBox* m_pSharpenPresetComboBox = nullptr;
-    QPushButton* m_pSharpenPresetResetButton = nullptr;
+    QPushButton *m_apSharpenPresetCatButtons[kSharpenCategories] = {};
+    GUI::CComboBox *m_pSharpenPresetComboBox = nullptr;
+    QPushButton *m_pSharpenPresetResetButton = nullptr;
     // The automatic buttons of methods 0..2.
-    QPushButton* m_apSharpenAutoButtons[3] = {};
-    QLabel* m_pSharpenMethodLabel = nullptr;
+    QPushButton *m_apSharpenAutoButtons[3] = {};
+    QLabel *m_pSharpenMethodLabel = nullptr;
     // Method buttons 0 general sharpness, 1 camera shake, 2 portrait.
-    QPushButton* m_apSharpenMethodButtons[3] = {};
-    QLabel* m_pSharpenRGBLabel = nullptr;
-    QPushButton* m_apSharpenRGBButtons[10] = {};
-    QWidget* m_pSharpenSeparator1 = nullptr;
-    QWidget* m_pSharpenSeparator2 = nullptr;
-    QPushButton* m_pSharpenCat1ResetButton = nullptr;
-    QLabel* m_pSharpenCat1Label = nullptr;
-    QPushButton* m_pSharpenCat1TypLumButton = nullptr;
-    QPushButton* m_pSharpenCat1TypRGBButton = nullptr;
-    TavSlider* m_pSharpenCat1IntensitySlider = nullptr;
-    TavSlider* m_pSharpenCat1QualitySlider = nullptr;
-    TavSlider* m_pSharpenCat1DeNoiseSlider = nullptr;
-    QPushButton* m_pSharpenCat2ResetButton = nullptr;
-    QLabel* m_pSharpenCat2Label = nullptr;
-    QPushButton* m_apSharpenPrimeButtons[3] = {};
-    TavSlider* m_pSharpenCat2IntensitySlider = nullptr;
-    TavSlider* m_pSharpenCat2RadiusSlider = nullptr;
-    TavSlider* m_pSharpenCat2QualitySlider = nullptr;
-    TavSlider* m_pSharpenCat2FeinheitSlider = nullptr;
-    TavSlider* m_pSharpenCat2DeNoiseSlider = nullptr;
-    QPushButton* m_pSharpenCat2RGBModeButton = nullptr;
-    QPushButton* m_pSharpenCat3ResetButton = nullptr;
-    QLabel* m_pSharpenCat3Label = nullptr;
-    TavSlider* m_pSharpenCat3IntensitySlider = nullptr;
-    TavSlider* m_pSharpenCat3FeinheitSlider = nullptr;
-    TavSlider* m_pSharpenCat3DeNoiseSlider = nullptr;
-    QPushButton* m_pSharpenGeneralResetButton = nullptr;
-    QLabel* m_pSharpenGeneralLabel = nullptr;
-    TavSlider* m_pSharpenGeneralFogSlider = nullptr;
-    TavSlider* m_pSharpenGeneralBrillanceSlider = nullptr;
-    TavSlider* m_pSharpenGeneralBrightnessSlider = nullptr;
-    TavSlider* m_pSharpenGeneralColorSlider = nullptr;
-    TavSlider* m_pSharpenGeneralDetailSlider = nullptr;
+    QPushButton *m_apSharpenMethodButtons[3] = {};
+    QLabel *m_pSharpenRGBLabel = nullptr;
+    QPushButton *m_apSharpenRGBButtons[10] = {};
+    QWidget *m_pSharpenSeparator1 = nullptr;
+    QWidget *m_pSharpenSeparator2 = nullptr;
+    QPushButton *m_pSharpenCat1ResetButton = nullptr;
+    QLabel *m_pSharpenCat1Label = nullptr;
+    QPushButton *m_pSharpenCat1TypLumButton = nullptr;
+    QPushButton *m_pSharpenCat1TypRGBButton = nullptr;
+    TavSlider *m_pSharpenCat1IntensitySlider = nullptr;
+    TavSlider *m_pSharpenCat1QualitySlider = nullptr;
+    TavSlider *m_pSharpenCat1DeNoiseSlider = nullptr;
+    QPushButton *m_pSharpenCat2ResetButton = nullptr;
+    QLabel *m_pSharpenCat2Label = nullptr;
+    QPushButton *m_apSharpenPrimeButtons[3] = {};
+    TavSlider *m_pSharpenCat2IntensitySlider = nullptr;
+    TavSlider *m_pSharpenCat2RadiusSlider = nullptr;
+    TavSlider *m_pSharpenCat2QualitySlider = nullptr;
+    TavSlider *m_pSharpenCat2FeinheitSlider = nullptr;
+    TavSlider *m_pSharpenCat2DeNoiseSlider = nullptr;
+    QPushButton *m_pSharpenCat2RGBModeButton = nullptr;
+    QPushButton *m_pSharpenCat3ResetButton = nullptr;
+    QLabel *m_pSharpenCat3Label = nullptr;
+    TavSlider *m_pSharpenCat3IntensitySlider = nullptr;
+    TavSlider *m_pSharpenCat3FeinheitSlider = nullptr;
+    TavSlider *m_pSharpenCat3DeNoiseSlider = nullptr;
+    QPushButton *m_pSharpenGeneralResetButton = nullptr;
+    QLabel *m_pSharpenGeneralLabel = nullptr;
+    TavSlider *m_pSharpenGeneralFogSlider = nullptr;
+    TavSlider *m_pSharpenGeneralBrillanceSlider = nullptr;
+    TavSlider *m_pSharpenGeneralBrightnessSlider = nullptr;
+    TavSlider *m_pSharpenGeneralColorSlider = nullptr;
+    TavSlider *m_pSharpenGeneralDetailSlider = nullptr;
 
     // Values remembered per category index.
     bool m_pSharpenGeneralActiveValues[kSharpenCategories] = {};
@@ -368,34 +373,34 @@ public:
     // generator from r and draws a new value in 0..1.
     static float GrainNextRandomValue(float r);
 
-    QGroupBox* m_pGrainGroupBox = nullptr;
-    QPushButton* m_pGrainAnalogResetButton = nullptr;
-    QPushButton* m_pGrainAnalogButton = nullptr;
-    QPushButton* m_pGrainAnalogRandomButton = nullptr;
+    QGroupBox *m_pGrainGroupBox = nullptr;
+    QPushButton *m_pGrainAnalogResetButton = nullptr;
+    QPushButton *m_pGrainAnalogButton = nullptr;
+    QPushButton *m_pGrainAnalogRandomButton = nullptr;
     float m_pGrainAnalogRandomValue = 0.5f;
-    QLabel* m_pGrainAnalogFormLabel = nullptr;
-    QPushButton* m_apGrainAnalogFormButtons[6] = {};
-    TavSlider* m_pGrainAnalogISOSlider = nullptr;
-    TavSlider* m_pGrainAnalogSizeSlider = nullptr;
-    QLabel* m_pGrainAnalogMaskLabel = nullptr;
-    QPushButton* m_apGrainAnalogMaskButtons[4] = {};
-    QPushButton* m_pGrainFraktalResetButton = nullptr;
-    QPushButton* m_pGrainFraktalButton = nullptr;
-    QPushButton* m_pGrainFraktalRandomButton = nullptr;
+    QLabel *m_pGrainAnalogFormLabel = nullptr;
+    QPushButton *m_apGrainAnalogFormButtons[6] = {};
+    TavSlider *m_pGrainAnalogISOSlider = nullptr;
+    TavSlider *m_pGrainAnalogSizeSlider = nullptr;
+    QLabel *m_pGrainAnalogMaskLabel = nullptr;
+    QPushButton *m_apGrainAnalogMaskButtons[4] = {};
+    QPushButton *m_pGrainFraktalResetButton = nullptr;
+    QPushButton *m_pGrainFraktalButton = nullptr;
+    QPushButton *m_pGrainFraktalRandomButton = nullptr;
     float m_pGrainFraktalRandomValue = 0.5f;
-    TavSlider* m_pGrainFraktalISOSlider = nullptr;
-    TavSlider* m_pGrainFraktalIterationSlider = nullptr;
+    TavSlider *m_pGrainFraktalISOSlider = nullptr;
+    TavSlider *m_pGrainFraktalIterationSlider = nullptr;
 
     // --- the grey-conversion panel "Grauwandlung" (hidden) -----------------------
     static constexpr int kGreyFilterButtons = 9; // reset, then white .. violet
     void InitializeGreyConversion();
     void GreyScaleChanged();
     void SetGreyScaleResetEnabled();
-    QGroupBox* m_pGreyGroupBox = nullptr;
-    QPushButton* m_pGreyResetButton = nullptr;
-    QPushButton* m_apGreyFilterButtons[kGreyFilterButtons] = {};
-    TavSlider* m_pGreyHueSlider = nullptr;
-    TavSlider* m_pGreyIntensitySlider = nullptr;
+    QGroupBox *m_pGreyGroupBox = nullptr;
+    QPushButton *m_pGreyResetButton = nullptr;
+    QPushButton *m_apGreyFilterButtons[kGreyFilterButtons] = {};
+    TavSlider *m_pGreyHueSlider = nullptr;
+    TavSlider *m_pGreyIntensitySlider = nullptr;
 
     // --- film type, colour tones, light effect and web animation (hidden panels) ---
     // Film type "Filmtyp": the combo box's item data is the film-type number,
@@ -407,19 +412,19 @@ public:
     void InitializeFilmtypes();
     // Reads a film-type catalogue into the combo box and the table (both
     // emptied first, no slot runs); returns the names it accepted, as logged.
-    QStringList ReadFilmTypeCatalogue(const QString& path);
+    QStringList ReadFilmTypeCatalogue(const QString &path);
     static QString FilmTypeCatalogueFile();
     int CurrentFilmTyp() const;
     void handleFilmTypIndexChanged();
     void SetFilmTypPrePost();
-    QGroupBox* m_pFilmTypGroupBox = nullptr;
-    QPushButton* m_pFilmTypResetButton = nullptr;
-    QPushButton* m_pFilmTypBrowserButton = nullptr;
-    GUI::CComboBox* m_pFilmTypComboBox = nullptr;
-    QPushButton* m_pFilmTypPreButton = nullptr;
-    QPushButton* m_pFilmTypPostButton = nullptr;
-    TavSlider* m_pFilmTypIntensitySlider = nullptr;
-    TavSlider* m_pFilmTypGrainingSlider = nullptr;
+    QGroupBox *m_pFilmTypGroupBox = nullptr;
+    QPushButton *m_pFilmTypResetButton = nullptr;
+    QPushButton *m_pFilmTypBrowserButton = nullptr;
+    GUI::CComboBox *m_pFilmTypComboBox = nullptr;
+    QPushButton *m_pFilmTypPreButton = nullptr;
+    QPushButton *m_pFilmTypPostButton = nullptr;
+    TavSlider *m_pFilmTypIntensitySlider = nullptr;
+    TavSlider *m_pFilmTypGrainingSlider = nullptr;
     float m_fFilmTypValues[kFilmTypeRows][kFilmTypeColumns] = {};
 
     // Colour tones "Farbtonungen": eight toning presets and three sliders.
@@ -431,33 +436,33 @@ public:
     float GetColorTonesAngle() const;
     float GetColorTonesSaturation() const;
     float GetColorTonesIntensity() const;
-    void GetColorTonesColors(float* r1, float* g1, float* b1, float* r2, float* g2, float* b2) const;
-    static void SaturateColorTones(float r, float g, float b, float power, float* outR, float* outG, float* outB);
-    QGroupBox* m_pColorTonesGroupBox = nullptr;
-    QPushButton* m_pColorTonesResetButton = nullptr;
-    QPushButton* m_apColorTonesButtons[kColorToneButtons] = {};
-    TavSlider* m_pColorTonesIntensitySlider = nullptr;
-    TavSlider* m_pColorTonesSaturationSlider = nullptr;
-    TavSlider* m_pColorTonesAngleSlider = nullptr;
+    void GetColorTonesColors(float *r1, float *g1, float *b1, float *r2, float *g2, float *b2) const;
+    static void SaturateColorTones(float r, float g, float b, float power, float *outR, float *outG, float *outB);
+    QGroupBox *m_pColorTonesGroupBox = nullptr;
+    QPushButton *m_pColorTonesResetButton = nullptr;
+    QPushButton *m_apColorTonesButtons[kColorToneButtons] = {};
+    TavSlider *m_pColorTonesIntensitySlider = nullptr;
+    TavSlider *m_pColorTonesSaturationSlider = nullptr;
+    TavSlider *m_pColorTonesAngleSlider = nullptr;
 
     // Light effect "Lichtwirkung": the library's multiple tone-mapping mode
     // (0 daylight, 1 dusk, 2 night) and the edge-protection slider.
     void InitializeMultipleTonemapping();
     void setTonemappingMultipleModeByButtonState();
     void setTonemappingMultipleButtonStateByMode();
-    QGroupBox* m_pTonemappingMultipleGroupBox = nullptr;
-    QPushButton* m_pTonemappingMultipleDayButton = nullptr;
-    QPushButton* m_pTonemappingMultipleDuskButton = nullptr;
-    QPushButton* m_pTonemappingMultipleNightButton = nullptr;
-    TavSlider* m_pTonemappingEdgeProtectSlider = nullptr;
+    QGroupBox *m_pTonemappingMultipleGroupBox = nullptr;
+    QPushButton *m_pTonemappingMultipleDayButton = nullptr;
+    QPushButton *m_pTonemappingMultipleDuskButton = nullptr;
+    QPushButton *m_pTonemappingMultipleNightButton = nullptr;
+    TavSlider *m_pTonemappingEdgeProtectSlider = nullptr;
 
     // Web animation "Web-Animationen" (built, never shown).
     void InitializeWebAnimArea();
-    QGroupBox* m_pWebAnimGroupBox = nullptr;
-    GUI::QLineEditExt* m_pWebAnimTitleLineEdit = nullptr;
-    GUI::QLineEditExt* m_pWebAnimAutorLineEdit = nullptr;
-    TavSlider* m_pWebAnimJpgQualitySlider = nullptr;
-    QPushButton* m_pWebAnimSaveButton = nullptr;
+    QGroupBox *m_pWebAnimGroupBox = nullptr;
+    GUI::QLineEditExt *m_pWebAnimTitleLineEdit = nullptr;
+    GUI::QLineEditExt *m_pWebAnimAutorLineEdit = nullptr;
+    TavSlider *m_pWebAnimJpgQualitySlider = nullptr;
+    QPushButton *m_pWebAnimSaveButton = nullptr;
     // --- end of film type, colour tones, light effect and web animation ----------
     // ==== structure assistant, optimizer, magnifier, painter and export panels ====
     // --- the structure assistant "Struktur-Assistent" (hidden) --------------------
@@ -469,23 +474,22 @@ public:
     void setStructureType(int t);
     // Sets the sliders from fractions with their signals blocked.
     void setStructureSliderValues(float smooth, float value1, float value2, float value3, float value4);
-    QGroupBox* m_pStructureGroupBox = nullptr;
-    QPushButton* m_pStructureTypButtons[kStructureTypes] = {};
-    QPushButton* m_pStructureShowButton = nullptr;
-    QPushButton* m_pStructureZeroButton = nullptr;
-    QPushButton* m_pStructureFullButton = nullptr;
-    QWidget* m_pStructureLine1 = nullptr;
-    QWidget* m_pStructureLine2 = nullptr;
-    TavSlider* m_pStructureValueSliders[4] = {};
-    TavSlider* m_pStructureSmoothSlider = nullptr;
+    QGroupBox *m_pStructureGroupBox = nullptr;
+    QPushButton *m_pStructureTypButtons[kStructureTypes] = {};
+    QPushButton *m_pStructureShowButton = nullptr;
+    QPushButton *m_pStructureZeroButton = nullptr;
+    QPushButton *m_pStructureFullButton = nullptr;
+    QWidget *m_pStructureLine1 = nullptr;
+    QWidget *m_pStructureLine2 = nullptr;
+    TavSlider *m_pStructureValueSliders[4] = {};
+    TavSlider *m_pStructureSmoothSlider = nullptr;
     float m_fStructureRecoverValues[kStructureTypes][4];
     int m_iStructureColors[4] = {0xffffff, 0xffffff, 0xffffff, 0xffffff};
 
     // --- the optimizer "Optimierungs-Assistent" (hidden, state only) ---------------
-    struct SOptimizerRow
-    {
-        QPushButton* pButton = nullptr;
-        TavSlider* pSlider = nullptr;
+    struct SOptimizerRow {
+        QPushButton *pButton = nullptr;
+        TavSlider *pSlider = nullptr;
         float fProposal = 0.5f;
         float fTrend = 0.0f;
         float fStoredTrend = 0.0f;
@@ -500,13 +504,13 @@ public:
     void RecoverOptimizerForBatchProcessing() {}
     void SetAllOptimizerButtonsActive() {}
     void SetAllOptimizerButtonsInActive() {}
-    QGroupBox* m_pOptimizerGroupBox = nullptr;
-    QPushButton* m_pOptimizeTypBrowserButton = nullptr;
-    GUI::CComboBox* m_pOptimizeTypComboBox = nullptr;
-    QPushButton* m_pOptimizeResetButton = nullptr;
-    QPushButton* m_pOptimizeAllActiveButton = nullptr;
-    QPushButton* m_pOptimizeAllInActiveButton = nullptr;
-    TavSlider* m_pOptimizeOpacitySlider = nullptr;
+    QGroupBox *m_pOptimizerGroupBox = nullptr;
+    QPushButton *m_pOptimizeTypBrowserButton = nullptr;
+    GUI::CComboBox *m_pOptimizeTypComboBox = nullptr;
+    QPushButton *m_pOptimizeResetButton = nullptr;
+    QPushButton *m_pOptimizeAllActiveButton = nullptr;
+    QPushButton *m_pOptimizeAllInActiveButton = nullptr;
+    TavSlider *m_pOptimizeOpacitySlider = nullptr;
     SOptimizerRow m_OptimizerRows[kOptimizerRows];
 
     // --- the magnifier "Lupe" (m_pRadarCollapsible above) ----------------------
@@ -519,13 +523,13 @@ public:
     // The two pictures the magnifier and the compare window show: before
     // (false) and after (true) post-processing. Tests install their own;
     // by default the main window's buffers.
-    static std::function<unsigned short*(bool processed, int* w, int* h)> s_RadarPicture;
+    static std::function<unsigned short *(bool processed, int *w, int *h)> s_RadarPicture;
     // Whether the mouse is over the preview picture (the lock shortcut's condition).
     static std::function<bool()> s_MouseOverPreview;
     // Opens the compare window on the record; by default the main window's.
-    static std::function<void(const MP_SRCOMPARE_DATA&)> s_ShowCompareWindow;
-    QPushButton* m_pRadarWindowButton = nullptr;
-    _QRadarLabel* m_pRadarLabel = nullptr;
+    static std::function<void(const MP_SRCOMPARE_DATA &)> s_ShowCompareWindow;
+    QPushButton *m_pRadarWindowButton = nullptr;
+    _QRadarLabel *m_pRadarLabel = nullptr;
     int m_iRadarMode = 0;
     float m_fRadarActualX = 0.5f, m_fRadarActualY = 0.5f;
     bool m_bRadarLocked = false;
@@ -540,13 +544,13 @@ public:
     // Runs a painter window modally (stencil: the stencil painter, else the
     // selective one) on the picture given; true when it was accepted. Tests
     // install their own; by default the main window's windows.
-    static std::function<bool(bool stencil, unsigned short* picture, int w, int h)> s_RunPainterWindow;
-    QGroupBox* m_pSelectivePainterGroupBox = nullptr;
-    QPushButton* m_pSelectivePainterOpenButton = nullptr;
-    QPushButton* m_pSelectivePainterActiveButton = nullptr;
-    QGroupBox* m_pStencilGroupBox = nullptr;
-    QPushButton* m_pStencilOpenButton = nullptr;
-    QPushButton* m_pStencilActiveButton = nullptr;
+    static std::function<bool(bool stencil, unsigned short *picture, int w, int h)> s_RunPainterWindow;
+    QGroupBox *m_pSelectivePainterGroupBox = nullptr;
+    QPushButton *m_pSelectivePainterOpenButton = nullptr;
+    QPushButton *m_pSelectivePainterActiveButton = nullptr;
+    QGroupBox *m_pStencilGroupBox = nullptr;
+    QPushButton *m_pStencilOpenButton = nullptr;
+    QPushButton *m_pStencilActiveButton = nullptr;
 
     // --- export buttons of a plug-in run (title-bar column) ------------------------
     void InitializeExportArea();
@@ -603,7 +607,7 @@ signals:
     void updateCurrentPostProcessing();
 
 public slots:
-    void GetInfoText(QString& text) override;
+    void GetInfoText(QString &text) override;
     void modeButtonClicked();
     void updateListHeader();
     void updateFilterList();
@@ -613,18 +617,18 @@ public slots:
     void parameterValueChanged();
     void opactiySpinBoxValueChanged();
     void textureButtonPressed();
-    void resetOperator(QListWidgetItem* item);
+    void resetOperator(QListWidgetItem *item);
 
     // --- the filter stack list -----------------------------------------------
-    QListWidgetItem* addOperator(QListWidgetItem* item, bool select = true);
+    QListWidgetItem *addOperator(QListWidgetItem *item, bool select = true);
     // Appends catalogue operator `item` at its defaults to the current stack
     // and reprocesses ("hinzufügen" of the catalogue lists).
-    void addOperatorFromCatalogue(QListWidgetItem* item);
+    void addOperatorFromCatalogue(QListWidgetItem *item);
     void selectOperator(int row);
-    void operatorItemChanged(QListWidgetItem* item);
+    void operatorItemChanged(QListWidgetItem *item);
     void choosenFilterButtonClicked();
-    void listItemEntered(QListWidgetItem* item);
-    void removeOperator(QListWidgetItem* item) { (void)item; }
+    void listItemEntered(QListWidgetItem *item);
+    void removeOperator(QListWidgetItem *item) { (void)item; }
 
     // --- sharpen panel -------------------------------------------------------
     void SharpenCatButtonClicked();
@@ -679,27 +683,26 @@ public slots:
     void tonemappingEdgeProtectSliderClicked();
 
 private:
-
     // Sharpen panel helpers.
-    TavSlider* MakeSharpenSlider(QVBoxLayout* layout, const QString& caption, const QString& low,
-                                 const QString& high, const QString& unit, int minimum, int maximum, int step,
-                                 const QString& gradient, const QString& tooltip, void (TavPostProcessingDockWidget::*slot)());
-    void ShowSharpenMessage(const QString& text);
-    TavSlider* MakeGrainSlider(QVBoxLayout* layout, const QString& caption, const QString& unit, int maximum,
-                               const QString& gradient, float centre, const QString& tooltip,
+    TavSlider *MakeSharpenSlider(QVBoxLayout *layout, const QString &caption, const QString &low, const QString &high,
+                                 const QString &unit, int minimum, int maximum, int step, const QString &gradient,
+                                 const QString &tooltip, void (TavPostProcessingDockWidget::*slot)());
+    void ShowSharpenMessage(const QString &text);
+    TavSlider *MakeGrainSlider(QVBoxLayout *layout, const QString &caption, const QString &unit, int maximum,
+                               const QString &gradient, float centre, const QString &tooltip,
                                void (TavPostProcessingDockWidget::*slot)());
-    void GrainExclusiveChoice(QPushButton* const* buttons, int count);
-    void ApplyParameterChange(QObject* control);
+    void GrainExclusiveChoice(QPushButton *const *buttons, int count);
+    void ApplyParameterChange(QObject *control);
     void RebuildActiveFlags();
 
-    CStencilPainter* m_pProjectStencilPainter = nullptr;
+    CStencilPainter *m_pProjectStencilPainter = nullptr;
 
-    void BuildPage(const QDomElement& op, const QString& displayName);
-    void LoadCatalogue(const QString& path, bool addon);
-    void Log(double t, const char* step);
-    QPushButton* MakeFilterButton(const char* tooltipKey, int colour, const char* icon, bool checkable,
-                                  QWidget* mainWindow);
-    static QString ToolTip(const QString& text);
+    void BuildPage(const QDomElement &op, const QString &displayName);
+    void LoadCatalogue(const QString &path, bool addon);
+    void Log(double t, const char *step);
+    QPushButton *MakeFilterButton(const char *tooltipKey, int colour, const char *icon, bool checkable,
+                                  QWidget *mainWindow);
+    static QString ToolTip(const QString &text);
 
     static SAddonCatalogues s_Addons;
     // Time (ms) and element count per parameter kind while a catalogue is
@@ -708,6 +711,6 @@ private:
     int m_aiKindCount[7] = {};
 };
 
-extern TavPostProcessingDockWidget* g_pTavPostProcessingDockWidget;
+extern TavPostProcessingDockWidget *g_pTavPostProcessingDockWidget;
 
 #endif

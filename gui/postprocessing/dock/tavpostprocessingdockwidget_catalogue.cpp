@@ -29,8 +29,8 @@
 #include "mainwindow/tavicons.h"
 
 const QColor TavPostProcessingDockWidget::s_PPOperatorColors[9] = {
-    QColor(255, 127, 57, 28), QColor(248, 255, 57, 28), QColor(118, 255, 57, 28),
-    QColor(57, 255, 211, 28), QColor(57, 99, 255, 28),  QColor(187, 57, 255, 28),
+    QColor(255, 127, 57, 28), QColor(248, 255, 57, 28),  QColor(118, 255, 57, 28),
+    QColor(57, 255, 211, 28), QColor(57, 99, 255, 28),   QColor(187, 57, 255, 28),
     QColor(255, 57, 178, 28), QColor(128, 128, 128, 28), QColor(128, 128, 128, 28)};
 
 namespace {
@@ -38,7 +38,7 @@ namespace {
 constexpr int kControlWidth = 253;
 constexpr int kTextureSlots = 1024; // texture numbers 0..1023
 
-QString Translate(const QString& text)
+QString Translate(const QString &text)
 {
     if (text.isEmpty())
         return text;
@@ -46,26 +46,26 @@ QString Translate(const QString& text)
     return QCoreApplication::translate("PPOperators.xml", key.constData());
 }
 
-bool Flag(const QDomElement& e, const char* name) { return e.attribute(name) == QLatin1String("1"); }
+bool Flag(const QDomElement &e, const char *name) { return e.attribute(name) == QLatin1String("1"); }
 
-int Int(const QDomElement& e, const char* name) { return e.attribute(name).toInt(); }
+int Int(const QDomElement &e, const char *name) { return e.attribute(name).toInt(); }
 
-unsigned UInt(const QDomElement& e, const char* name) { return e.attribute(name).toUInt(); }
+unsigned UInt(const QDomElement &e, const char *name) { return e.attribute(name).toUInt(); }
 
 // A float from a catalogue: text that does not convert, and values that are
 // not finite, read as 0.
-float Float(const QDomElement& e, const char* name)
+float Float(const QDomElement &e, const char *name)
 {
     const float v = e.attribute(name).toFloat();
     return std::isfinite(v) ? v : 0.0f;
 }
 
 // A relative position or colour value from a catalogue lies in 0..1.
-float Fraction(const QDomElement& e, const char* name) { return std::clamp(Float(e, name), 0.0f, 1.0f); }
+float Fraction(const QDomElement &e, const char *name) { return std::clamp(Float(e, name), 0.0f, 1.0f); }
 
-bool Shown(const QDomElement& e) { return Flag(e, "visible") && Int(e, "version") < 2; }
+bool Shown(const QDomElement &e) { return Flag(e, "visible") && Int(e, "version") < 2; }
 
-QList<QDomElement> Descendants(const QDomElement& parent, const char* tag)
+QList<QDomElement> Descendants(const QDomElement &parent, const char *tag)
 {
     QList<QDomElement> list;
     const QDomNodeList nodes = parent.elementsByTagName(QString::fromLatin1(tag));
@@ -74,17 +74,16 @@ QList<QDomElement> Descendants(const QDomElement& parent, const char* tag)
     return list;
 }
 
-struct STiming
-{
+struct STiming {
     double ms = 0.0;
     int count = 0;
 };
 
 } // namespace
 
-int TavPostProcessingDockWidget::TypeOfKeyword(const QString& keyword)
+int TavPostProcessingDockWidget::TypeOfKeyword(const QString &keyword)
 {
-    static const char* const keywords[] = {"tonemapping", "enhance", "geometry", "exposure",
+    static const char *const keywords[] = {"tonemapping", "enhance", "geometry", "exposure",
                                            "color",       "smooth",  "artwork",  "mask"};
     for (int i = 0; i < 8; ++i)
         if (keyword == QLatin1String(keywords[i]))
@@ -92,17 +91,17 @@ int TavPostProcessingDockWidget::TypeOfKeyword(const QString& keyword)
     return eTYPE_NONE;
 }
 
-bool TavPostProcessingDockWidget::caseInsensitiveLessThan(const QString& a, const QString& b)
+bool TavPostProcessingDockWidget::caseInsensitiveLessThan(const QString &a, const QString &b)
 {
     return a.toLower() < b.toLower();
 }
 
-bool TavPostProcessingDockWidget::IsKernelInWidgetList(const QString& kernel) const
+bool TavPostProcessingDockWidget::IsKernelInWidgetList(const QString &kernel) const
 {
     return m_lstKernelNames.contains(kernel, Qt::CaseInsensitive);
 }
 
-QWidget* TavPostProcessingDockWidget::OperatorPage(int i) const
+QWidget *TavPostProcessingDockWidget::OperatorPage(int i) const
 {
     return m_pOperatorStackedWidget ? m_pOperatorStackedWidget->widget(i) : nullptr;
 }
@@ -115,13 +114,13 @@ int TavPostProcessingDockWidget::FindOperatorListItemIdx(unsigned int hash) cons
     return -1;
 }
 
-QListWidgetItem* TavPostProcessingDockWidget::FindOperatorListItem(unsigned int hash) const
+QListWidgetItem *TavPostProcessingDockWidget::FindOperatorListItem(unsigned int hash) const
 {
     const int i = FindOperatorListItemIdx(hash);
     return i >= 0 ? m_apOperatorListItems[i] : nullptr;
 }
 
-int TavPostProcessingDockWidget::FindOperatorIdxByKernel(const QString& kernel) const
+int TavPostProcessingDockWidget::FindOperatorIdxByKernel(const QString &kernel) const
 {
     for (int i = 0; i < m_vecOperators.size(); ++i)
         if (m_vecOperators[i].strKernel.compare(kernel, Qt::CaseInsensitive) == 0)
@@ -134,14 +133,14 @@ SOperator TavPostProcessingDockWidget::CreateDefaultOperator(int i) const
     if (i < 0 || i >= m_vecOperators.size() || i >= m_aParameterSets.size())
         return SOperator();
     SOperator op = m_vecOperators[i];
-    const SParameterSet& set = m_aParameterSets[i];
-    for (TavSlider* slider : set.apSliders) {
+    const SParameterSet &set = m_aParameterSets[i];
+    for (TavSlider *slider : set.apSliders) {
         SParameter p(eSLIDER);
         p.pfValues[0] = slider->GetCenterValueF();
         op.vaParameters.append(p);
     }
-    auto pickers = [&op](const QVarLengthArray<TavPositionPicker*, 256>& list, int kind) {
-        for (TavPositionPicker* picker : list) {
+    auto pickers = [&op](const QVarLengthArray<TavPositionPicker *, 256> &list, int kind) {
+        for (TavPositionPicker *picker : list) {
             SParameter p(kind);
             picker->GetDefaultValues(p.pfValues);
             op.vaParameters.append(p);
@@ -161,7 +160,7 @@ SOperator TavPostProcessingDockWidget::CreateDefaultOperator(int i) const
     return op;
 }
 
-void TavPostProcessingDockWidget::AddToStackedWidgetFromDoc(const QDomDocument& doc)
+void TavPostProcessingDockWidget::AddToStackedWidgetFromDoc(const QDomDocument &doc)
 {
     STiming init, base;
     for (int k = 0; k < 7; ++k) {
@@ -170,7 +169,7 @@ void TavPostProcessingDockWidget::AddToStackedWidgetFromDoc(const QDomDocument& 
     }
     const QDomElement root = doc.documentElement();
     const QList<QDomElement> operators = root.isNull() ? QList<QDomElement>() : Descendants(root, "operator");
-    for (const QDomElement& op : operators) {
+    for (const QDomElement &op : operators) {
         double t = MP_UI_GetActualTime();
         const bool accept = Shown(op);
         init.ms += MP_UI_CalcTimeDifference(t);
@@ -197,11 +196,11 @@ void TavPostProcessingDockWidget::AddToStackedWidgetFromDoc(const QDomDocument& 
         entry.bCalcGradation = Flag(op, "calcGradation");
         entry.bPano = Flag(op, "pano");
 
-        auto* item = new QListWidgetItem;
+        auto *item = new QListWidgetItem;
         m_apOperatorListItems.append(item);
         if (!m_mapTypeItems.contains(keyword)) {
             m_lstTypeNames << keyword;
-            m_mapTypeItems.insert(keyword, QList<QListWidgetItem*>());
+            m_mapTypeItems.insert(keyword, QList<QListWidgetItem *>());
         }
         m_mapTypeItems[keyword].append(item);
         item->setText(displayName);
@@ -213,19 +212,22 @@ void TavPostProcessingDockWidget::AddToStackedWidgetFromDoc(const QDomDocument& 
 
         BuildPage(op, displayName);
     }
-    struct SLine
-    {
-        const char* label;
+    struct SLine {
+        const char *label;
         double ms;
         int count;
     };
-    const SLine lines[] = {{" init    ", init.ms, init.count},           {" base    ", base.ms, base.count},
-                           {" eCOMBO  ", m_adKindMs[0], m_aiKindCount[0]}, {" eGEO    ", m_adKindMs[1], m_aiKindCount[1]},
-                           {" eSLIDER ", m_adKindMs[2], m_aiKindCount[2]}, {" eSPLINE ", m_adKindMs[5], m_aiKindCount[5]},
-                           {" eLINE   ", m_adKindMs[3], m_aiKindCount[3]}, {" ePOS    ", m_adKindMs[4], m_aiKindCount[4]},
+    const SLine lines[] = {{" init    ", init.ms, init.count},
+                           {" base    ", base.ms, base.count},
+                           {" eCOMBO  ", m_adKindMs[0], m_aiKindCount[0]},
+                           {" eGEO    ", m_adKindMs[1], m_aiKindCount[1]},
+                           {" eSLIDER ", m_adKindMs[2], m_aiKindCount[2]},
+                           {" eSPLINE ", m_adKindMs[5], m_aiKindCount[5]},
+                           {" eLINE   ", m_adKindMs[3], m_aiKindCount[3]},
+                           {" ePOS    ", m_adKindMs[4], m_aiKindCount[4]},
                            {" eCOLOR  ", m_adKindMs[6], m_aiKindCount[6]}};
     double total = 0.0;
-    for (const SLine& l : lines) {
+    for (const SLine &l : lines) {
         std::printf("%s%d ms (%d)\n", l.label, static_cast<int>(l.ms), l.count);
         total += l.ms;
     }
@@ -233,11 +235,11 @@ void TavPostProcessingDockWidget::AddToStackedWidgetFromDoc(const QDomDocument& 
     std::fflush(stdout);
 }
 
-void TavPostProcessingDockWidget::BuildPage(const QDomElement& op, const QString& displayName)
+void TavPostProcessingDockWidget::BuildPage(const QDomElement &op, const QString &displayName)
 {
-    auto* page = new QGroupBox(this);
+    auto *page = new QGroupBox(this);
     m_pOperatorStackedWidget->addWidget(page);
-    auto* layout = new QVBoxLayout(page);
+    auto *layout = new QVBoxLayout(page);
     layout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setContentsMargins(9, 0, 10, 11);
@@ -255,7 +257,7 @@ void TavPostProcessingDockWidget::BuildPage(const QDomElement& op, const QString
         kind = next;
         last = now;
     };
-    auto tip = [](const QDomElement& e) {
+    auto tip = [](const QDomElement &e) {
         const QString key = e.attribute("tooltip");
         return key.isEmpty() ? QString() : ToolTip(Translate(key));
     };
@@ -263,18 +265,18 @@ void TavPostProcessingDockWidget::BuildPage(const QDomElement& op, const QString
     mark(0);
     const QList<QDomElement> comboElements = Descendants(op, "combo");
     m_aiKindCount[0] += comboElements.size();
-    for (const QDomElement& e : comboElements) {
+    for (const QDomElement &e : comboElements) {
         const bool shown = Shown(e);
-        auto* row = new QHBoxLayout;
+        auto *row = new QHBoxLayout;
         layout->addLayout(row);
-        auto* browser = new QPushButton(this);
+        auto *browser = new QPushButton(this);
         browser->setIcon(TavIcons::Icon("TavBrowser"));
         browser->setToolTip(ToolTip(tr("Tooltip LayerMode Browser Button")));
         browser->setFixedSize(32, 26);
         browser->setFlat(true);
         browser->hide();
         row->addWidget(browser);
-        auto* combo = new GUI::CComboBox(page);
+        auto *combo = new GUI::CComboBox(page);
         FillLayerEffectComboBox(combo);
         combo->setToolTip(tip(e));
         combo->setMaxVisibleItems(combo->count());
@@ -287,12 +289,12 @@ void TavPostProcessingDockWidget::BuildPage(const QDomElement& op, const QString
         row->addWidget(combo);
         connect(combo, &QComboBox::currentIndexChanged, this, &TavPostProcessingDockWidget::parameterValueChanged);
         if (shown) {
-            auto* label = new QLabel(tr("Deckkraft"));
+            auto *label = new QLabel(tr("Deckkraft"));
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             label->setStyleSheet("font: 9px;");
             row->addWidget(label);
         }
-        auto* spin = new GUI::CDoubleSpinBox(this);
+        auto *spin = new GUI::CDoubleSpinBox(this);
         spin->setToolTip(ToolTip(tr("Tooltip LayerEffekt SpinBox")));
         spin->setFixedHeight(22);
         spin->setDecimals(0);
@@ -313,9 +315,9 @@ void TavPostProcessingDockWidget::BuildPage(const QDomElement& op, const QString
     mark(1);
     const QList<QDomElement> geometryElements = Descendants(op, "geometry");
     m_aiKindCount[1] += geometryElements.size();
-    for (const QDomElement& e : geometryElements) {
+    for (const QDomElement &e : geometryElements) {
         const bool shown = Shown(e);
-        auto* picker = new TavPositionPicker(TavPositionPicker::eMODE_GEOMETRY, Translate(e.attribute("name")), page);
+        auto *picker = new TavPositionPicker(TavPositionPicker::eMODE_GEOMETRY, Translate(e.attribute("name")), page);
         picker->setFixedWidth(kControlWidth);
         layout->addWidget(picker);
         picker->setToolTip(tip(e));
@@ -330,18 +332,18 @@ void TavPostProcessingDockWidget::BuildPage(const QDomElement& op, const QString
         // picker, and under a hidden one the pull would overlap the rows.
         const int tuck = picker->isHidden() ? 0 : -10;
         layout->addSpacing(tuck);
-        auto* row = new QHBoxLayout;
+        auto *row = new QHBoxLayout;
         layout->addLayout(row);
-        struct SButton
-        {
-            const char* icon;
-            const char* key;
+        struct SButton {
+            const char *icon;
+            const char *key;
             int w;
             Qt::Alignment align;
-            QVarLengthArray<QPushButton*, 256>* array;
+            QVarLengthArray<QPushButton *, 256> *array;
         };
         const SButton buttons[] = {
-            {"GeometryEdit", QT_TR_NOOP("Tooltip GeometryButton Select"), 52, Qt::AlignLeft, &set.apGeometryEditButtons},
+            {"GeometryEdit", QT_TR_NOOP("Tooltip GeometryButton Select"), 52, Qt::AlignLeft,
+             &set.apGeometryEditButtons},
             {"GeometryCopy", QT_TR_NOOP("Tooltip GeometryButtonCopy Select"), 32, Qt::AlignRight,
              &set.apGeometryCopyButtons},
             {"GeometryPaste", QT_TR_NOOP("Tooltip GeometryButtonPaste Select"), 32, Qt::AlignLeft,
@@ -349,8 +351,8 @@ void TavPostProcessingDockWidget::BuildPage(const QDomElement& op, const QString
             {"GeometryDelete", QT_TR_NOOP("Tooltip GeometryButtonClear Select"), 40, Qt::AlignRight,
              &set.apGeometryDeleteButtons},
         };
-        for (const SButton& b : buttons) {
-            auto* button = new QPushButton(page);
+        for (const SButton &b : buttons) {
+            auto *button = new QPushButton(page);
             button->setIcon(TavIcons::Icon(b.icon));
             button->setToolTip(ToolTip(tr(b.key)));
             button->setFixedSize(b.w, 32);
@@ -361,7 +363,7 @@ void TavPostProcessingDockWidget::BuildPage(const QDomElement& op, const QString
         set.apGeometryPasteButtons.last()->setEnabled(false);
         // The edit button opens the geometry painter on this picker; every
         // finished edit there comes back through the picker's valueUpdated().
-        QPushButton* edit = set.apGeometryEditButtons.last();
+        QPushButton *edit = set.apGeometryEditButtons.last();
         edit->setVisible(shown);
         connect(edit, &QPushButton::clicked, this, [picker, displayName]() {
             if (g_pGeometryPainter)
@@ -374,12 +376,12 @@ void TavPostProcessingDockWidget::BuildPage(const QDomElement& op, const QString
     mark(2);
     const QList<QDomElement> sliderElements = Descendants(op, "slider");
     m_aiKindCount[2] += sliderElements.size();
-    for (const QDomElement& e : sliderElements) {
+    for (const QDomElement &e : sliderElements) {
         const bool shown = Shown(e);
         const bool texture = Flag(e, "hastexture");
         const int minimum = Int(e, "min");
         const int maximum = Int(e, "max");
-        auto* row = new QHBoxLayout;
+        auto *row = new QHBoxLayout;
         layout->addLayout(row);
         if (texture) {
             // Texture numbers come from outside: only the library's slots
@@ -388,7 +390,7 @@ void TavPostProcessingDockWidget::BuildPage(const QDomElement& op, const QString
             const int last = std::min(maximum, kTextureSlots - 1);
             for (int n = first; n <= last; ++n)
                 MP_UI_SetTextureNeeded(n, 1);
-            auto* button = new QPushButton(page);
+            auto *button = new QPushButton(page);
             button->setIcon(TavIcons::Icon("TextureSelect"));
             button->setToolTip(ToolTip(tr("Tooltip SliderButton Texture Select")));
             button->setFixedHeight(51);
@@ -399,7 +401,7 @@ void TavPostProcessingDockWidget::BuildPage(const QDomElement& op, const QString
             layout->addSpacerItem(new QSpacerItem(10, 16, QSizePolicy::Minimum, QSizePolicy::Minimum));
         }
         const int grating = std::max(Int(e, "grating"), 0);
-        auto* slider = new TavSlider(page, Translate(e.attribute("name")), Translate(e.attribute("low")),
+        auto *slider = new TavSlider(page, Translate(e.attribute("name")), Translate(e.attribute("low")),
                                      Translate(e.attribute("high")), e.attribute("unit"), minimum, maximum, 5,
                                      static_cast<unsigned>(grating), false, Translate(e.attribute("style")), false);
         slider->setFixedWidth(kControlWidth);
@@ -416,9 +418,9 @@ void TavPostProcessingDockWidget::BuildPage(const QDomElement& op, const QString
         hasParameters = true;
     }
 
-    auto picker = [&](TavPositionPicker::EMode mode, const QDomElement& e,
+    auto picker = [&](TavPositionPicker::EMode mode, const QDomElement &e,
                       TavPositionPicker::ESplineMode family = TavPositionPicker::eSPLINE_NONE) {
-        auto* p = new TavPositionPicker(mode, Translate(e.attribute("name")), page, family);
+        auto *p = new TavPositionPicker(mode, Translate(e.attribute("name")), page, family);
         p->setFixedWidth(kControlWidth);
         layout->addWidget(p);
         p->setToolTip(tip(e));
@@ -434,8 +436,8 @@ void TavPostProcessingDockWidget::BuildPage(const QDomElement& op, const QString
     mark(3);
     const QList<QDomElement> lineElements = Descendants(op, "line");
     m_aiKindCount[3] += lineElements.size();
-    for (const QDomElement& e : lineElements) {
-        TavPositionPicker* p = picker(TavPositionPicker::eMODE_LINE, e);
+    for (const QDomElement &e : lineElements) {
+        TavPositionPicker *p = picker(TavPositionPicker::eMODE_LINE, e);
         p->SetDefaultValue(Fraction(e, "x1"), Fraction(e, "y1"), 0u);
         p->SetDefaultValue(Fraction(e, "x2"), Fraction(e, "y2"), 1u);
         p->ResetToDefaultValues(false);
@@ -444,8 +446,8 @@ void TavPostProcessingDockWidget::BuildPage(const QDomElement& op, const QString
     mark(4);
     const QList<QDomElement> positionElements = Descendants(op, "position");
     m_aiKindCount[4] += positionElements.size();
-    for (const QDomElement& e : positionElements) {
-        TavPositionPicker* p = picker(TavPositionPicker::eMODE_POSITION, e);
+    for (const QDomElement &e : positionElements) {
+        TavPositionPicker *p = picker(TavPositionPicker::eMODE_POSITION, e);
         p->SetPositionType(UInt(e, "type"));
         p->SetDefaultValue(Fraction(e, "x"), Fraction(e, "y"), 0u);
         p->ResetToDefaultValues(false);
@@ -454,12 +456,12 @@ void TavPostProcessingDockWidget::BuildPage(const QDomElement& op, const QString
     mark(5);
     const QList<QDomElement> splineElements = Descendants(op, "spline");
     m_aiKindCount[5] += splineElements.size();
-    for (const QDomElement& e : splineElements) {
+    for (const QDomElement &e : splineElements) {
         const unsigned category = UInt(e, "category");
         const auto family = category == 0   ? TavPositionPicker::eSPLINE_GRADATION
                             : category == 1 ? TavPositionPicker::eSPLINE_EFFECT
                                             : TavPositionPicker::eSPLINE_NONE;
-        TavPositionPicker* p = picker(TavPositionPicker::eMODE_SPLINE, e, family);
+        TavPositionPicker *p = picker(TavPositionPicker::eMODE_SPLINE, e, family);
         p->SetSplineMode(family, UInt(e, "default"));
         bool ok = false;
         const unsigned colourMode = e.attribute("color").toUInt(&ok);
@@ -469,8 +471,8 @@ void TavPostProcessingDockWidget::BuildPage(const QDomElement& op, const QString
     mark(6);
     const QList<QDomElement> colorElements = Descendants(op, "color");
     m_aiKindCount[6] += colorElements.size();
-    for (const QDomElement& e : colorElements) {
-        TavPositionPicker* p = picker(TavPositionPicker::eMODE_COLOR, e);
+    for (const QDomElement &e : colorElements) {
+        TavPositionPicker *p = picker(TavPositionPicker::eMODE_COLOR, e);
         p->SetDefaultValue(Fraction(e, "r"), Fraction(e, "g"), Fraction(e, "b"));
         p->ResetToDefaultValues(false);
         set.apColorPickers.append(p);
@@ -479,7 +481,7 @@ void TavPostProcessingDockWidget::BuildPage(const QDomElement& op, const QString
     mark(-1);
     m_aParameterSets.append(set);
     if (!hasParameters) {
-        auto* note = new QLabel(tr("keine Parameter verfügbar"), page);
+        auto *note = new QLabel(tr("keine Parameter verfügbar"), page);
         note->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         note->setStyleSheet("font: italic");
         note->setFixedSize(253, 15);

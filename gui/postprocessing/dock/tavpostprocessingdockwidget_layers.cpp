@@ -14,10 +14,9 @@ namespace {
 
 // The blend modes in the order the combo box lists them; -1 is a separator.
 // The list order is not the numeric order: the mode is the entry's user data.
-struct SBlendMode
-{
+struct SBlendMode {
     int mode;
-    const char* key;
+    const char *key;
 };
 
 const SBlendMode kBlendModeList[] = {
@@ -78,11 +77,11 @@ const SBlendMode kBlendModeList[] = {
 
 } // namespace
 
-void TavPostProcessingDockWidget::FillLayerEffectComboBox(GUI::CComboBox* box)
+void TavPostProcessingDockWidget::FillLayerEffectComboBox(GUI::CComboBox *box)
 {
     if (!box)
         return;
-    for (const SBlendMode& m : kBlendModeList) {
+    for (const SBlendMode &m : kBlendModeList) {
         if (m.mode < 0)
             box->insertSeparator(box->count());
         else
@@ -90,7 +89,7 @@ void TavPostProcessingDockWidget::FillLayerEffectComboBox(GUI::CComboBox* box)
     }
 }
 
-void TavPostProcessingDockWidget::setOperatorLayerIcon(QListWidgetItem* item, int index)
+void TavPostProcessingDockWidget::setOperatorLayerIcon(QListWidgetItem *item, int index)
 {
     if (!item)
         return;
@@ -119,7 +118,7 @@ void TavPostProcessingDockWidget::updateAllLayerIcons()
         return;
     const bool blocked = m_pOperatorList->blockSignals(true);
     for (int row = 0; row < m_pOperatorList->count() && m_pCurrentPostProcessing; ++row)
-        if (QListWidgetItem* item = m_pOperatorList->item(row))
+        if (QListWidgetItem *item = m_pOperatorList->item(row))
             setOperatorLayerIcon(item, static_cast<int>(m_pCurrentPostProcessing->GetLayerIconIndex(row)));
     m_pOperatorList->blockSignals(blocked);
 }

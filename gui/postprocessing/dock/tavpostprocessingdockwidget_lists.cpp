@@ -21,22 +21,22 @@
 
 #include <algorithm>
 
-void TavPostProcessingDockWidget::InitializeFilterStack(QWidget* mainWindow)
+void TavPostProcessingDockWidget::InitializeFilterStack(QWidget *mainWindow)
 {
     (void)mainWindow;
     m_pFilterStackGroupBox = new QGroupBox(tr("gewählte Filter"), this);
     m_pFilterStackGroupBox->setMinimumWidth(285);
     m_pFilterStackGroupBox->setMaximumWidth(285);
     m_pContentLayout->addWidget(m_pFilterStackGroupBox);
-    auto* groupLayout = new QVBoxLayout(m_pFilterStackGroupBox);
+    auto *groupLayout = new QVBoxLayout(m_pFilterStackGroupBox);
     groupLayout->setContentsMargins(11, 5, 11, 11);
     groupLayout->setSpacing(3);
     m_pFilterStackGroupBox->setToolTip(ToolTip(tr("tooltip gewählte Filter groupBox")));
 
     // The stack buttons are reached through the stack list's context menu only.
-    auto* buttonRow = new QHBoxLayout;
-    auto makeStackButton = [this, buttonRow](const char* icon, const char* key) {
-        auto* b = new QPushButton(this);
+    auto *buttonRow = new QHBoxLayout;
+    auto makeStackButton = [this, buttonRow](const char *icon, const char *key) {
+        auto *b = new QPushButton(this);
         b->setIcon(TavIcons::Icon(icon));
         b->setToolTip(ToolTip(tr(key)));
         b->setFixedSize(18, 18);
@@ -72,15 +72,14 @@ void TavPostProcessingDockWidget::InitializeFilterStack(QWidget* mainWindow)
             &QPushButton::click);
     connect(m_pFilterList, &TavPostProcessListWidget::contextFilterColorize, m_pFilterColorizeButton,
             &QPushButton::click);
-    connect(m_pFilterList, &TavPostProcessListWidget::contextFilterSmooth, m_pFilterSmoothButton,
-            &QPushButton::click);
+    connect(m_pFilterList, &TavPostProcessListWidget::contextFilterSmooth, m_pFilterSmoothButton, &QPushButton::click);
     connect(m_pFilterList, &TavPostProcessListWidget::contextFilterArtistic, m_pFilterArtisticButton,
             &QPushButton::click);
     connect(m_pFilterList, &TavPostProcessListWidget::contextFilterMask, m_pFilterMaskButton, &QPushButton::click);
     connect(m_pFilterList, &TavPostProcessListWidget::contextFilterPanorama, m_pFilterPanoramaButton,
             &QPushButton::click);
     connect(m_pFilterList, &TavPostProcessListWidget::contextFilterNone, m_pFilterNoneButton, &QPushButton::click);
-    for (QPushButton* b : {m_pFilterAllButton, m_pFilterMaskButton, m_pFilterEnhanceButton, m_pFilterGeometryButton,
+    for (QPushButton *b : {m_pFilterAllButton, m_pFilterMaskButton, m_pFilterEnhanceButton, m_pFilterGeometryButton,
                            m_pFilterExposureButton, m_pFilterColorizeButton, m_pFilterSmoothButton,
                            m_pFilterArtisticButton, m_pFilterPanoramaButton, m_pFilterNoneButton})
         b->hide();
@@ -88,10 +87,9 @@ void TavPostProcessingDockWidget::InitializeFilterStack(QWidget* mainWindow)
     connect(m_pOperatorList, &_QListWidget::contextFilterAllActivate, m_pStackAllActiveButton, &QPushButton::click);
     connect(m_pOperatorList, &_QListWidget::contextFilterAllToggle, m_pStackUpToThisButton, &QPushButton::click);
     connect(m_pOperatorList, &_QListWidget::contextFilterAllSingle, m_pStackOnlyThisButton, &QPushButton::click);
-    connect(m_pOperatorList, &_QListWidget::contextFilterAllDeactivate, m_pStackAllInactiveButton,
-            &QPushButton::click);
-    for (QPushButton* b : {m_pStackAllActiveButton, m_pStackUpToThisButton, m_pStackOnlyThisButton,
-                           m_pStackAllInactiveButton}) {
+    connect(m_pOperatorList, &_QListWidget::contextFilterAllDeactivate, m_pStackAllInactiveButton, &QPushButton::click);
+    for (QPushButton *b :
+         {m_pStackAllActiveButton, m_pStackUpToThisButton, m_pStackOnlyThisButton, m_pStackAllInactiveButton}) {
         b->hide();
         connect(b, &QPushButton::clicked, this, &TavPostProcessingDockWidget::choosenFilterButtonClicked);
     }
@@ -105,20 +103,20 @@ void TavPostProcessingDockWidget::InitializeFilterStack(QWidget* mainWindow)
             Qt::DirectConnection);
     connect(m_pOperatorList, &QListWidget::itemDoubleClicked, this, &TavPostProcessingDockWidget::removeOperator,
             Qt::DirectConnection);
-    for (QListWidget* list : {static_cast<QListWidget*>(m_pTonemappingList), static_cast<QListWidget*>(m_pFilterList),
-                              static_cast<QListWidget*>(m_pOperatorList)}) {
+    for (QListWidget *list : {static_cast<QListWidget *>(m_pTonemappingList), static_cast<QListWidget *>(m_pFilterList),
+                              static_cast<QListWidget *>(m_pOperatorList)}) {
         list->setMouseTracking(true);
         connect(list, &QListWidget::itemEntered, this, &TavPostProcessingDockWidget::listItemEntered);
     }
     // "hinzufügen" (or a double click) on a catalogue row appends the operator.
-    for (TavTonemappingListWidget* list : {static_cast<TavTonemappingListWidget*>(m_pTonemappingList),
-                                           static_cast<TavTonemappingListWidget*>(m_pFilterList)}) {
+    for (TavTonemappingListWidget *list : {static_cast<TavTonemappingListWidget *>(m_pTonemappingList),
+                                           static_cast<TavTonemappingListWidget *>(m_pFilterList)}) {
         connect(list, &TavTonemappingListWidget::contextItemAdd, this,
                 &TavPostProcessingDockWidget::addOperatorFromCatalogue);
         connect(list, &QListWidget::itemDoubleClicked, this, &TavPostProcessingDockWidget::addOperatorFromCatalogue);
     }
 
-    auto* panoRow = new QHBoxLayout;
+    auto *panoRow = new QHBoxLayout;
     groupLayout->addLayout(panoRow);
     m_pPanoramaModeCheckBox = new QCheckBox(tr("360 Grad Panorama mode"), this);
     m_pPanoramaModeCheckBox->setToolTip(ToolTip(tr("tooltip 360 Grad Panorama mode")));
@@ -138,15 +136,15 @@ void TavPostProcessingDockWidget::InitializeFilterStack(QWidget* mainWindow)
     m_pContentLayout->addWidget(m_pOperatorStackedWidget);
 }
 
-QPushButton* TavPostProcessingDockWidget::MakeFilterButton(const char* tooltipKey, int colour, const char* icon,
-                                                           bool checkable, QWidget* mainWindow)
+QPushButton *TavPostProcessingDockWidget::MakeFilterButton(const char *tooltipKey, int colour, const char *icon,
+                                                           bool checkable, QWidget *mainWindow)
 {
     (void)mainWindow;
-    auto* b = new QPushButton(this);
+    auto *b = new QPushButton(this);
     if (icon)
         b->setIcon(TavIcons::Icon(icon));
     if (colour >= 0) {
-        const QColor& c = s_PPOperatorColors[colour];
+        const QColor &c = s_PPOperatorColors[colour];
         b->setStyleSheet(QString::asprintf("QPushButton { background: rgba(%i,%i,%i,%i); }", c.red(), c.green(),
                                            c.blue(), c.alpha()));
     }
@@ -158,7 +156,7 @@ QPushButton* TavPostProcessingDockWidget::MakeFilterButton(const char* tooltipKe
     return b;
 }
 
-void TavPostProcessingDockWidget::InitializeTonemappingPostprocessList(QWidget* mainWindow)
+void TavPostProcessingDockWidget::InitializeTonemappingPostprocessList(QWidget *mainWindow)
 {
     m_pTonemappingCollapsible = new TavCollapsible(this);
     m_pTonemappingCollapsible->SetHeader(tr("Tonemapping"));
@@ -190,13 +188,18 @@ void TavPostProcessingDockWidget::InitializeTonemappingPostprocessList(QWidget* 
     m_pFilterAllButton = MakeFilterButton(QT_TR_NOOP("alle aktivieren"), -1, "FilterListAllActive", false, mainWindow);
     m_pFilterMaskButton = MakeFilterButton(QT_TR_NOOP("Masken Filter"), eTYPE_MASK, nullptr, true, mainWindow);
     m_pFilterEnhanceButton = MakeFilterButton(QT_TR_NOOP("Kantenfilter"), eTYPE_ENHANCE, nullptr, true, mainWindow);
-    m_pFilterGeometryButton = MakeFilterButton(QT_TR_NOOP("Geometriefilter"), eTYPE_GEOMETRY, nullptr, true, mainWindow);
-    m_pFilterExposureButton = MakeFilterButton(QT_TR_NOOP("Belichtungsfilter"), eTYPE_EXPOSURE, nullptr, true, mainWindow);
+    m_pFilterGeometryButton =
+        MakeFilterButton(QT_TR_NOOP("Geometriefilter"), eTYPE_GEOMETRY, nullptr, true, mainWindow);
+    m_pFilterExposureButton =
+        MakeFilterButton(QT_TR_NOOP("Belichtungsfilter"), eTYPE_EXPOSURE, nullptr, true, mainWindow);
     m_pFilterColorizeButton = MakeFilterButton(QT_TR_NOOP("Farbfilter"), eTYPE_COLOR, nullptr, true, mainWindow);
     m_pFilterSmoothButton = MakeFilterButton(QT_TR_NOOP("Glättungsfilter"), eTYPE_SMOOTH, nullptr, true, mainWindow);
-    m_pFilterArtisticButton = MakeFilterButton(QT_TR_NOOP("künstlerische Filter"), eTYPE_ARTWORK, nullptr, true, mainWindow);
-    m_pFilterPanoramaButton = MakeFilterButton(QT_TR_NOOP("künstlerische Filter"), eTYPE_NONE, nullptr, true, mainWindow);
-    m_pFilterNoneButton = MakeFilterButton(QT_TR_NOOP("alle deaktivieren"), -1, "FilterListAllInActive", false, mainWindow);
+    m_pFilterArtisticButton =
+        MakeFilterButton(QT_TR_NOOP("künstlerische Filter"), eTYPE_ARTWORK, nullptr, true, mainWindow);
+    m_pFilterPanoramaButton =
+        MakeFilterButton(QT_TR_NOOP("künstlerische Filter"), eTYPE_NONE, nullptr, true, mainWindow);
+    m_pFilterNoneButton =
+        MakeFilterButton(QT_TR_NOOP("alle deaktivieren"), -1, "FilterListAllInActive", false, mainWindow);
 
     m_pFilterSearchLineEdit = new GUI::QLineEditExt(GUI::QLineEditExt::eCLEAR_BUTTON, "LineeditSearch", this);
     m_pFilterCollapsible->AddWidget(m_pFilterSearchLineEdit, true, true);
@@ -216,16 +219,16 @@ void TavPostProcessingDockWidget::InitializeTonemappingPostprocessList(QWidget* 
 
 void TavPostProcessingDockWidget::AddEffectsToListWidgets()
 {
-    for (const QString& keyword : m_lstTypeNames) {
-        const QList<QListWidgetItem*> group = m_mapTypeItems.value(keyword);
+    for (const QString &keyword : m_lstTypeNames) {
+        const QList<QListWidgetItem *> group = m_mapTypeItems.value(keyword);
         QStringList texts;
-        for (QListWidgetItem* item : group)
+        for (QListWidgetItem *item : group)
             texts << item->text();
         std::sort(texts.begin(), texts.end(), caseInsensitiveLessThan);
-        QListWidget* target = keyword == QLatin1String("tonemapping") ? static_cast<QListWidget*>(m_pTonemappingList)
-                                                                       : static_cast<QListWidget*>(m_pFilterList);
-        for (const QString& text : texts) {
-            for (QListWidgetItem* item : group) {
+        QListWidget *target = keyword == QLatin1String("tonemapping") ? static_cast<QListWidget *>(m_pTonemappingList)
+                                                                      : static_cast<QListWidget *>(m_pFilterList);
+        for (const QString &text : texts) {
+            for (QListWidgetItem *item : group) {
                 if (item->text() != text)
                     continue;
                 if (!item->listWidget())
@@ -238,7 +241,7 @@ void TavPostProcessingDockWidget::AddEffectsToListWidgets()
 
 void TavPostProcessingDockWidget::updateFilterList()
 {
-    QPushButton* const typeButtons[8] = {nullptr,
+    QPushButton *const typeButtons[8] = {nullptr,
                                          m_pFilterEnhanceButton,
                                          m_pFilterGeometryButton,
                                          m_pFilterExposureButton,
@@ -248,13 +251,13 @@ void TavPostProcessingDockWidget::updateFilterList()
                                          m_pFilterMaskButton};
     const QString search = m_pFilterSearchLineEdit ? m_pFilterSearchLineEdit->text() : QString();
     for (int row = 0; row < m_pFilterList->count(); ++row) {
-        QListWidgetItem* item = m_pFilterList->item(row);
+        QListWidgetItem *item = m_pFilterList->item(row);
         const int i = FindOperatorListItemIdx(item->data(Qt::UserRole).toUInt());
         if (i < 0) {
             item->setHidden(true);
             continue;
         }
-        const SOperator& entry = m_vecOperators[i];
+        const SOperator &entry = m_vecOperators[i];
         if (!entry.strDisplayName.contains(search, Qt::CaseInsensitive)) {
             item->setHidden(true);
             continue;
@@ -283,12 +286,12 @@ void TavPostProcessingDockWidget::updateFilterTMList()
 
 void TavPostProcessingDockWidget::filterButtonClicked()
 {
-    QObject* s = sender();
+    QObject *s = sender();
     if (s == m_pFilterAllButton || s == m_pFilterNoneButton) {
         const bool on = s == m_pFilterAllButton;
-        for (QPushButton* b : {m_pFilterEnhanceButton, m_pFilterGeometryButton, m_pFilterExposureButton,
-                               m_pFilterColorizeButton, m_pFilterSmoothButton, m_pFilterArtisticButton,
-                               m_pFilterMaskButton})
+        for (QPushButton *b :
+             {m_pFilterEnhanceButton, m_pFilterGeometryButton, m_pFilterExposureButton, m_pFilterColorizeButton,
+              m_pFilterSmoothButton, m_pFilterArtisticButton, m_pFilterMaskButton})
             b->setChecked(on);
     }
     updateFilterList();
@@ -304,7 +307,7 @@ void TavPostProcessingDockWidget::removeFilterButtonMargins()
 
 void TavPostProcessingDockWidget::updateListHeader()
 {
-    auto counts = [](const QListWidget* list, int& shown, int& total) {
+    auto counts = [](const QListWidget *list, int &shown, int &total) {
         total = list ? list->count() : 0;
         shown = total;
         for (int row = 0; row < total; ++row)

@@ -21,7 +21,7 @@
 namespace {
 
 // Exact comparison of picker values; a value that is no number never equals.
-bool Differs(const float* a, const float* b, int count)
+bool Differs(const float *a, const float *b, int count)
 {
     for (int i = 0; i < count; ++i)
         if (!(a[i] == b[i]))
@@ -30,10 +30,10 @@ bool Differs(const float* a, const float* b, int count)
 }
 
 template <typename Array>
-int IndexOf(const Array& array, QObject* control)
+int IndexOf(const Array &array, QObject *control)
 {
     for (int i = 0; i < array.size(); ++i)
-        if (static_cast<QObject*>(array[i]) == control)
+        if (static_cast<QObject *>(array[i]) == control)
             return i;
     return -1;
 }
@@ -52,7 +52,7 @@ void TavPostProcessingDockWidget::opactiySpinBoxValueChanged()
     ApplyParameterChange(sender());
 }
 
-void TavPostProcessingDockWidget::ApplyParameterChange(QObject* control)
+void TavPostProcessingDockWidget::ApplyParameterChange(QObject *control)
 {
     const int row = m_pOperatorList ? m_pOperatorList->currentRow() : -1;
     if (!control || m_pOperatorList->count() == 0 || row < 0)
@@ -60,8 +60,8 @@ void TavPostProcessingDockWidget::ApplyParameterChange(QObject* control)
     const int c = FindOperatorListItemIdxByRow(static_cast<unsigned>(row));
     if (c < 0 || !m_pCurrentPostProcessing || row >= m_pCurrentPostProcessing->m_veOperators.size())
         return;
-    SOperator& entry = m_pCurrentPostProcessing->m_veOperators[row];
-    const SParameterSet& set = m_aParameterSets.at(c);
+    SOperator &entry = m_pCurrentPostProcessing->m_veOperators[row];
+    const SParameterSet &set = m_aParameterSets.at(c);
     const bool active = m_pOperatorList->item(row)->checkState() == Qt::Checked;
     const int rows = entry.vaParameters.size();
 
@@ -79,15 +79,14 @@ void TavPostProcessingDockWidget::ApplyParameterChange(QObject* control)
     if (n >= 0) {
         if (n >= rows)
             return;
-        SParameter& p = entry.vaParameters[n];
+        SParameter &p = entry.vaParameters[n];
         const float v = set.apSliders[n]->GetValueF();
         if (active && std::fabs(p.pfValues[0] - v) >= 0.0002f)
             changed = true;
         p.pfValues[0] = v;
     } else {
-        struct SPickerKind
-        {
-            const QVarLengthArray<TavPositionPicker*, 256>& pickers;
+        struct SPickerKind {
+            const QVarLengthArray<TavPositionPicker *, 256> &pickers;
             int first;
             int compared;
         };
@@ -96,7 +95,7 @@ void TavPostProcessingDockWidget::ApplyParameterChange(QObject* control)
                                      {set.apSplinePickers, firstSpline, 12},
                                      {set.apColorPickers, firstColour, 5}};
         bool found = false;
-        for (const SPickerKind& k : kinds) {
+        for (const SPickerKind &k : kinds) {
             n = IndexOf(k.pickers, control);
             if (n < 0)
                 continue;
@@ -105,7 +104,7 @@ void TavPostProcessingDockWidget::ApplyParameterChange(QObject* control)
                 return;
             float values[SParameter::VALUE_COUNT] = {};
             k.pickers[n]->GetValues(values);
-            SParameter& p = entry.vaParameters[k.first + n];
+            SParameter &p = entry.vaParameters[k.first + n];
             if (active && Differs(p.pfValues, values, k.compared))
                 changed = true;
             std::copy(values, values + SParameter::VALUE_COUNT, p.pfValues);
@@ -119,11 +118,13 @@ void TavPostProcessingDockWidget::ApplyParameterChange(QObject* control)
                 found = true;
                 if (firstCombo + n >= rows)
                     return;
-                SParameter& p = entry.vaParameters[firstCombo + n];
-                const float m = n < set.apBlendCombos.size() ? static_cast<float>(set.apBlendCombos[n]->currentData().toInt())
-                                                             : p.pfValues[0];
-                const float o = n < set.apOpacitySpinBoxes.size() ? static_cast<float>(set.apOpacitySpinBoxes[n]->value())
-                                                                  : p.pfValues[1];
+                SParameter &p = entry.vaParameters[firstCombo + n];
+                const float m = n < set.apBlendCombos.size()
+                                    ? static_cast<float>(set.apBlendCombos[n]->currentData().toInt())
+                                    : p.pfValues[0];
+                const float o = n < set.apOpacitySpinBoxes.size()
+                                    ? static_cast<float>(set.apOpacitySpinBoxes[n]->value())
+                                    : p.pfValues[1];
                 if (active && (!(std::fabs(p.pfValues[0] - m) < 0.002f) || !(std::fabs(p.pfValues[1] - o) < 0.001f)))
                     changed = true;
                 p.pfValues[0] = m;
@@ -139,7 +140,7 @@ void TavPostProcessingDockWidget::ApplyParameterChange(QObject* control)
                 return;
             float values[SParameter::VALUE_COUNT] = {};
             set.apGeometryPickers[n]->GetValues(values);
-            SParameter& p = entry.vaParameters[firstGeo + n];
+            SParameter &p = entry.vaParameters[firstGeo + n];
             if (active && Differs(p.pfValues, values, SParameter::VALUE_COUNT))
                 changed = true;
             std::copy(values, values + SParameter::VALUE_COUNT, p.pfValues);
@@ -168,11 +169,11 @@ void TavPostProcessingDockWidget::textureButtonPressed()
     const int c = row >= 0 ? FindOperatorListItemIdxByRow(static_cast<unsigned>(row)) : -1;
     if (c < 0)
         return;
-    const SParameterSet& set = m_aParameterSets.at(c);
+    const SParameterSet &set = m_aParameterSets.at(c);
     const int n = IndexOf(set.apTextureButtons, sender());
     if (n < 0 || n >= set.apSliders.size() || !g_pTavMainWindow || !g_pTavMainWindow->TextureSelector())
         return;
-    TavSlider* slider = set.apSliders[n];
+    TavSlider *slider = set.apSliders[n];
     const int texture = g_pTavMainWindow->TextureSelector()->Show(slider);
     if (texture < 0)
         return;
@@ -180,7 +181,7 @@ void TavPostProcessingDockWidget::textureButtonPressed()
     emit slider->valueUpdated();
 }
 
-void TavPostProcessingDockWidget::resetOperator(QListWidgetItem* item)
+void TavPostProcessingDockWidget::resetOperator(QListWidgetItem *item)
 {
     const int row = item ? m_pOperatorList->row(item) : -1;
     if (row < 0 || !m_pCurrentPostProcessing || row >= m_pCurrentPostProcessing->m_veOperators.size())
@@ -188,11 +189,11 @@ void TavPostProcessingDockWidget::resetOperator(QListWidgetItem* item)
     const int c = FindOperatorListItemIdx(item->data(Qt::UserRole).toUInt());
     if (c < 0)
         return;
-    SOperator& entry = m_pCurrentPostProcessing->m_veOperators[row];
-    const SParameterSet& set = m_aParameterSets.at(c);
+    SOperator &entry = m_pCurrentPostProcessing->m_veOperators[row];
+    const SParameterSet &set = m_aParameterSets.at(c);
     int nSlider = 0, nPos = 0, nSpline = 0, nColour = 0, nLine = 0, nCombo = 0, nGeo = 0;
-    for (SParameter& p : entry.vaParameters) {
-        float* v = p.pfValues;
+    for (SParameter &p : entry.vaParameters) {
+        float *v = p.pfValues;
         switch (p.eType) {
         case eSLIDER:
             if (nSlider < set.apSliders.size()) {
@@ -204,7 +205,7 @@ void TavPostProcessingDockWidget::resetOperator(QListWidgetItem* item)
             break;
         case ePOS:
             if (nPos < set.apPositionPickers.size()) {
-                TavPositionPicker* picker = set.apPositionPickers[nPos];
+                TavPositionPicker *picker = set.apPositionPickers[nPos];
                 picker->GetDefaultValues(v);
                 picker->SetPos(v[0], v[1], 0);
                 picker->UpdateDisplay();
@@ -213,7 +214,7 @@ void TavPostProcessingDockWidget::resetOperator(QListWidgetItem* item)
             break;
         case eSPLINE:
             if (nSpline < set.apSplinePickers.size()) {
-                TavPositionPicker* picker = set.apSplinePickers[nSpline];
+                TavPositionPicker *picker = set.apSplinePickers[nSpline];
                 picker->GetDefaultValues(v);
                 for (unsigned k = 0; k < 6; ++k)
                     picker->SetPos(v[2 * k], v[2 * k + 1], k);
@@ -224,7 +225,7 @@ void TavPostProcessingDockWidget::resetOperator(QListWidgetItem* item)
             break;
         case eCOLOR:
             if (nColour < set.apColorPickers.size()) {
-                TavPositionPicker* picker = set.apColorPickers[nColour];
+                TavPositionPicker *picker = set.apColorPickers[nColour];
                 picker->GetDefaultValues(v);
                 picker->SetColor(v[2], v[3], v[4]);
                 picker->UpdateDisplay();
@@ -233,7 +234,7 @@ void TavPostProcessingDockWidget::resetOperator(QListWidgetItem* item)
             break;
         case eLINE:
             if (nLine < set.apLinePickers.size()) {
-                TavPositionPicker* picker = set.apLinePickers[nLine];
+                TavPositionPicker *picker = set.apLinePickers[nLine];
                 picker->GetDefaultValues(v);
                 picker->SetPos(v[0], v[1], 0);
                 picker->SetPos(v[2], v[3], 1);
@@ -243,8 +244,8 @@ void TavPostProcessingDockWidget::resetOperator(QListWidgetItem* item)
             break;
         case eCOMBO:
             if (nCombo < set.apBlendCombos.size() && nCombo < set.apOpacitySpinBoxes.size()) {
-                GUI::CComboBox* combo = set.apBlendCombos[nCombo];
-                QDoubleSpinBox* spin = set.apOpacitySpinBoxes[nCombo];
+                GUI::CComboBox *combo = set.apBlendCombos[nCombo];
+                QDoubleSpinBox *spin = set.apOpacitySpinBoxes[nCombo];
                 const QSignalBlocker b1(combo);
                 const QSignalBlocker b2(spin);
                 combo->setCurrentIndex(0);
@@ -256,7 +257,7 @@ void TavPostProcessingDockWidget::resetOperator(QListWidgetItem* item)
             break;
         case eGEO:
             if (nGeo < set.apGeometryPickers.size()) {
-                TavPositionPicker* picker = set.apGeometryPickers[nGeo];
+                TavPositionPicker *picker = set.apGeometryPickers[nGeo];
                 picker->GetDefaultValues(v);
                 for (unsigned k = 0; k < 128; ++k)
                     picker->SetPos(v[2 * k], v[2 * k + 1], k);
@@ -264,8 +265,7 @@ void TavPostProcessingDockWidget::resetOperator(QListWidgetItem* item)
             }
             ++nGeo;
             break;
-        default:
-            break;
+        default: break;
         }
     }
     if (item->checkState() == Qt::Checked)

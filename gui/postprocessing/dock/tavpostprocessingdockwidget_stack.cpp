@@ -27,7 +27,7 @@ int TavPostProcessingDockWidget::FindOperatorListItemIdxByRow(unsigned int row) 
     return FindOperatorListItemIdx(m_pOperatorList->item(static_cast<int>(row))->data(Qt::UserRole).toUInt());
 }
 
-void TavPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing* stack)
+void TavPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing *stack)
 {
     m_sTitle = stack ? tr("Expertenmodus") + ": " + stack->GetDisplayName() : tr("Expertenmodus");
     SetHighlighted(false);
@@ -42,7 +42,7 @@ void TavPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing* stac
     if (stack) {
         const int n = stack->m_veOperators.size();
         for (int i = 0; i < n; ++i) {
-            QListWidgetItem* item = FindOperatorListItem(stack->m_veOperators.at(i).uiKernelHash);
+            QListWidgetItem *item = FindOperatorListItem(stack->m_veOperators.at(i).uiKernelHash);
             // An entry the catalogue does not know is shown as its first operator.
             if (!item && !m_apOperatorListItems.isEmpty())
                 item = m_apOperatorListItems.at(0);
@@ -51,17 +51,17 @@ void TavPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing* stac
         }
         const QSignalBlocker blocker(m_pOperatorList);
         for (int row = 0; row < m_pOperatorList->count() && row < n; ++row) {
-            QListWidgetItem* item = m_pOperatorList->item(row);
+            QListWidgetItem *item = m_pOperatorList->item(row);
             stack->m_veOperators[row].strDisplayName = item->text();
             if (!stack->m_veOperators.at(row).bActive)
                 item->setCheckState(Qt::Unchecked);
         }
     }
     // The pickers follow the picture's size and know the stack they edit.
-    for (SParameterSet& set : m_aParameterSets)
-        for (const auto* list : {&set.apPositionPickers, &set.apLinePickers, &set.apSplinePickers,
-                                 &set.apGeometryPickers})
-            for (TavPositionPicker* picker : *list) {
+    for (SParameterSet &set : m_aParameterSets)
+        for (const auto *list :
+             {&set.apPositionPickers, &set.apLinePickers, &set.apSplinePickers, &set.apGeometryPickers})
+            for (TavPositionPicker *picker : *list) {
                 picker->UpdateExposureSeries();
                 picker->SetPostProcessing(stack);
             }
@@ -69,11 +69,11 @@ void TavPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing* stac
     updateListHeader();
 }
 
-QListWidgetItem* TavPostProcessingDockWidget::addOperator(QListWidgetItem* item, bool select)
+QListWidgetItem *TavPostProcessingDockWidget::addOperator(QListWidgetItem *item, bool select)
 {
     if (!item)
         return nullptr;
-    auto* row = new QListWidgetItem(*item);
+    auto *row = new QListWidgetItem(*item);
     row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
     row->setCheckState(Qt::Checked);
     row->setHidden(false);
@@ -87,7 +87,7 @@ QListWidgetItem* TavPostProcessingDockWidget::addOperator(QListWidgetItem* item,
     return row;
 }
 
-void TavPostProcessingDockWidget::addOperatorFromCatalogue(QListWidgetItem* item)
+void TavPostProcessingDockWidget::addOperatorFromCatalogue(QListWidgetItem *item)
 {
     if (!item || !m_pCurrentPostProcessing || m_pOperatorList->count() >= m_iOperatorListMaxRows)
         return;
@@ -131,11 +131,11 @@ void TavPostProcessingDockWidget::selectOperator(int row)
             m_pOperatorList->setCurrentRow(row);
         }
         if (c >= 0 && m_pCurrentPostProcessing && row < m_pCurrentPostProcessing->m_veOperators.size()) {
-            const SOperator& entry = m_pCurrentPostProcessing->m_veOperators[row];
-            const SParameterSet& set = m_aParameterSets.at(c);
+            const SOperator &entry = m_pCurrentPostProcessing->m_veOperators[row];
+            const SParameterSet &set = m_aParameterSets.at(c);
             int nSlider = 0, nPos = 0, nSpline = 0, nColour = 0, nLine = 0, nCombo = 0, nGeo = 0;
-            for (const SParameter& p : entry.vaParameters) {
-                const float* v = p.pfValues;
+            for (const SParameter &p : entry.vaParameters) {
+                const float *v = p.pfValues;
                 switch (p.eType) {
                 case eSLIDER:
                     if (nSlider < set.apSliders.size())
@@ -175,7 +175,7 @@ void TavPostProcessingDockWidget::selectOperator(int row)
                     break;
                 case eCOMBO:
                     if (nCombo < set.apBlendCombos.size()) {
-                        GUI::CComboBox* combo = set.apBlendCombos[nCombo];
+                        GUI::CComboBox *combo = set.apBlendCombos[nCombo];
                         const QSignalBlocker b(combo);
                         // A value that is no number selects no mode by number:
                         // the last entry stays, as for an unknown mode.
@@ -188,7 +188,7 @@ void TavPostProcessingDockWidget::selectOperator(int row)
                         combo->update();
                     }
                     if (nCombo < set.apOpacitySpinBoxes.size()) {
-                        QDoubleSpinBox* spin = set.apOpacitySpinBoxes[nCombo];
+                        QDoubleSpinBox *spin = set.apOpacitySpinBoxes[nCombo];
                         const QSignalBlocker b(spin);
                         spin->setValue(v[1]);
                         spin->update();
@@ -203,8 +203,7 @@ void TavPostProcessingDockWidget::selectOperator(int row)
                     }
                     ++nGeo;
                     break;
-                default:
-                    break;
+                default: break;
                 }
             }
         }
@@ -215,7 +214,7 @@ void TavPostProcessingDockWidget::selectOperator(int row)
     Resize();
 }
 
-void TavPostProcessingDockWidget::operatorItemChanged(QListWidgetItem* item)
+void TavPostProcessingDockWidget::operatorItemChanged(QListWidgetItem *item)
 {
     const int row = item ? m_pOperatorList->row(item) : -1;
     if (row < 0)
@@ -234,7 +233,7 @@ void TavPostProcessingDockWidget::operatorItemChanged(QListWidgetItem* item)
 
 void TavPostProcessingDockWidget::choosenFilterButtonClicked()
 {
-    QObject* s = sender();
+    QObject *s = sender();
     const int rows = m_pOperatorList->count();
     {
         const QSignalBlocker blocker(m_pOperatorList);
@@ -243,7 +242,7 @@ void TavPostProcessingDockWidget::choosenFilterButtonClicked()
             if (m_pOperatorList->item(row)->isSelected())
                 last = row;
         for (int row = 0; row < rows; ++row) {
-            QListWidgetItem* item = m_pOperatorList->item(row);
+            QListWidgetItem *item = m_pOperatorList->item(row);
             bool on = item->checkState() == Qt::Checked;
             if (s == m_pStackAllActiveButton)
                 on = true;
@@ -264,9 +263,9 @@ void TavPostProcessingDockWidget::choosenFilterButtonClicked()
     updateListHeader();
 }
 
-void TavPostProcessingDockWidget::listItemEntered(QListWidgetItem* item)
+void TavPostProcessingDockWidget::listItemEntered(QListWidgetItem *item)
 {
-    auto* list = qobject_cast<QListWidget*>(sender());
+    auto *list = qobject_cast<QListWidget *>(sender());
     if (!item || !list)
         return;
     const int i = FindOperatorListItemIdx(item->data(Qt::UserRole).toUInt());

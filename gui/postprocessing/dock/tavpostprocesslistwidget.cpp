@@ -8,11 +8,11 @@
 #include <QMenu>
 #include <QPushButton>
 
-TavPostProcessListWidget::TavPostProcessListWidget(TavPostProcessingDockWidget* parent)
+TavPostProcessListWidget::TavPostProcessListWidget(TavPostProcessingDockWidget *parent)
     : TavTonemappingListWidget(parent), m_pParentDock(parent)
 {
-    auto make = [this](const char* key, const char* icon) {
-        auto* act = new QAction(tr(key), this);
+    auto make = [this](const char *key, const char *icon) {
+        auto *act = new QAction(tr(key), this);
         if (icon)
             act->setIcon(TavIcons::Icon(icon));
         connect(act, &QAction::triggered, this, &TavPostProcessListWidget::contextClick);
@@ -30,7 +30,7 @@ TavPostProcessListWidget::TavPostProcessListWidget(TavPostProcessingDockWidget* 
     m_pFilterNoneAct = make(QT_TR_NOOP("m_pFilterNoneAct"), "FilterListAllInActive");
 }
 
-void TavPostProcessListWidget::FillContextMenu(QMenu* menu, bool onRow)
+void TavPostProcessListWidget::FillContextMenu(QMenu *menu, bool onRow)
 {
     if (onRow) {
         menu->addAction(m_pAddAct);
@@ -39,13 +39,12 @@ void TavPostProcessListWidget::FillContextMenu(QMenu* menu, bool onRow)
     menu->addAction(m_pFilterAllAct);
     menu->addAction(m_pFilterNoneAct);
     menu->addSeparator();
-    struct SEntry
-    {
-        QAction* act;
-        QPushButton* button;
-        const char* icon;
+    struct SEntry {
+        QAction *act;
+        QPushButton *button;
+        const char *icon;
     };
-    TavPostProcessingDockWidget* d = m_pParentDock;
+    TavPostProcessingDockWidget *d = m_pParentDock;
     const SEntry entries[] = {
         {m_pFilterMaskAct, d ? d->m_pFilterMaskButton : nullptr, "FilterListMask"},
         {m_pFilterEnhanceAct, d ? d->m_pFilterEnhanceButton : nullptr, "FilterListEnhance"},
@@ -55,14 +54,14 @@ void TavPostProcessListWidget::FillContextMenu(QMenu* menu, bool onRow)
         {m_pFilterSmoothAct, d ? d->m_pFilterSmoothButton : nullptr, "FilterListSmooth"},
         {m_pFilterArtisticAct, d ? d->m_pFilterArtisticButton : nullptr, "FilterListArtistic"},
     };
-    for (const SEntry& e : entries) {
+    for (const SEntry &e : entries) {
         const bool on = e.button && e.button->isChecked();
         e.act->setIcon(TavIcons::Icon(QString(e.icon) + (on ? "Active" : "InActive")));
         menu->addAction(e.act);
     }
 }
 
-void TavPostProcessListWidget::contextMenuEvent(QContextMenuEvent* event)
+void TavPostProcessListWidget::contextMenuEvent(QContextMenuEvent *event)
 {
     m_pContextItem = itemAt(event->pos());
     QMenu menu(this);
@@ -73,7 +72,7 @@ void TavPostProcessListWidget::contextMenuEvent(QContextMenuEvent* event)
 
 void TavPostProcessListWidget::contextClick()
 {
-    QObject* s = sender();
+    QObject *s = sender();
     if (s == m_pAddAct)
         emit contextItemAdd(m_pContextItem);
     else if (s == m_pFilterAllAct)

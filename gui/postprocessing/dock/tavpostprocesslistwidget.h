@@ -9,27 +9,26 @@
 
 class TavPostProcessingDockWidget;
 
-class TavPostProcessListWidget : public TavTonemappingListWidget
-{
+class TavPostProcessListWidget : public TavTonemappingListWidget {
     Q_OBJECT
 public:
     // parent is the dock: the menu shows the state of its filter buttons.
-    explicit TavPostProcessListWidget(TavPostProcessingDockWidget* parent);
+    explicit TavPostProcessListWidget(TavPostProcessingDockWidget *parent);
 
-    TavPostProcessingDockWidget* m_pParentDock = nullptr;
-    QAction* m_pFilterAllAct = nullptr;
-    QAction* m_pFilterEnhanceAct = nullptr;
-    QAction* m_pFilterGeometryAct = nullptr;
-    QAction* m_pFilterExposureAct = nullptr;
-    QAction* m_pFilterColorizeAct = nullptr;
-    QAction* m_pFilterSmoothAct = nullptr;
-    QAction* m_pFilterArtisticAct = nullptr;
-    QAction* m_pFilterMaskAct = nullptr;
-    QAction* m_pFilterPanoramaAct = nullptr;
-    QAction* m_pFilterNoneAct = nullptr;
+    TavPostProcessingDockWidget *m_pParentDock = nullptr;
+    QAction *m_pFilterAllAct = nullptr;
+    QAction *m_pFilterEnhanceAct = nullptr;
+    QAction *m_pFilterGeometryAct = nullptr;
+    QAction *m_pFilterExposureAct = nullptr;
+    QAction *m_pFilterColorizeAct = nullptr;
+    QAction *m_pFilterSmoothAct = nullptr;
+    QAction *m_pFilterArtisticAct = nullptr;
+    QAction *m_pFilterMaskAct = nullptr;
+    QAction *m_pFilterPanoramaAct = nullptr;
+    QAction *m_pFilterNoneAct = nullptr;
 
     // Fills a menu as the context menu shows it (onRow: the add entry first).
-    void FillContextMenu(QMenu* menu, bool onRow);
+    void FillContextMenu(QMenu *menu, bool onRow);
 
 signals:
     void contextFilterAll();
@@ -47,7 +46,7 @@ public slots:
     void contextClick() override;
 
 protected:
-    void contextMenuEvent(QContextMenuEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 };
 
 #endif

@@ -6,14 +6,14 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 
-TavTonemappingListWidget::TavTonemappingListWidget(QWidget* parent) : QListWidget(parent)
+TavTonemappingListWidget::TavTonemappingListWidget(QWidget *parent) : QListWidget(parent)
 {
     m_pAddAct = new QAction(tr("hinzufügen"), this);
     m_pAddAct->setIcon(TavIcons::Icon("KontextMenuTMadd"));
     connect(m_pAddAct, &QAction::triggered, this, &TavTonemappingListWidget::contextClick);
 }
 
-void TavTonemappingListWidget::contextMenuEvent(QContextMenuEvent* event)
+void TavTonemappingListWidget::contextMenuEvent(QContextMenuEvent *event)
 {
     m_pContextItem = itemAt(event->pos());
     if (m_pContextItem) {

@@ -7,23 +7,22 @@
 
 class QAction;
 
-class TavTonemappingListWidget : public QListWidget
-{
+class TavTonemappingListWidget : public QListWidget {
     Q_OBJECT
 public:
-    explicit TavTonemappingListWidget(QWidget* parent);
+    explicit TavTonemappingListWidget(QWidget *parent);
 
-    QAction* m_pAddAct = nullptr;
-    QListWidgetItem* m_pContextItem = nullptr;
+    QAction *m_pAddAct = nullptr;
+    QListWidgetItem *m_pContextItem = nullptr;
 
 signals:
-    void contextItemAdd(QListWidgetItem* item);
+    void contextItemAdd(QListWidgetItem *item);
 
 public slots:
     virtual void contextClick();
 
 protected:
-    void contextMenuEvent(QContextMenuEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 };
 
 #endif

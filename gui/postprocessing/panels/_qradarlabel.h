@@ -5,17 +5,16 @@
 
 #include <QLabel>
 
-class _QRadarLabel : public QLabel
-{
+class _QRadarLabel : public QLabel {
     Q_OBJECT
 public:
-    explicit _QRadarLabel(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    explicit _QRadarLabel(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
 
 signals:
     void clicked();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 };
 
 #endif

@@ -11,15 +11,15 @@ namespace {
 
 using R = SPostProcessingDockProject;
 
-const char* const kGroup = "PostProcessingDock/";
+const char *const kGroup = "PostProcessingDock/";
 
-QString Key(const char* name) { return QString::fromLatin1(kGroup) + QString::fromLatin1(name); }
-QString Key(const QString& name) { return QString::fromLatin1(kGroup) + name; }
+QString Key(const char *name) { return QString::fromLatin1(kGroup) + QString::fromLatin1(name); }
+QString Key(const QString &name) { return QString::fromLatin1(kGroup) + name; }
 
 // A float from a project is outside input: Qt 4 wrote floats as serialised
 // variants, Qt 6 as text; both arrive here through QVariant. Anything that
 // is not a finite number keeps the fallback.
-float ReadFloat(const QSettings& s, const QString& key, float fallback)
+float ReadFloat(const QSettings &s, const QString &key, float fallback)
 {
     bool ok = false;
     const float f = s.value(key, QVariant()).toFloat(&ok);
@@ -28,7 +28,7 @@ float ReadFloat(const QSettings& s, const QString& key, float fallback)
 
 // A stored float whose fallback is what the control holds: absent, or no
 // finite number, leaves the control as it is.
-R::OptFloat ReadOptFloat(const QSettings& s, const QString& key)
+R::OptFloat ReadOptFloat(const QSettings &s, const QString &key)
 {
     if (!s.contains(key))
         return std::nullopt;
@@ -40,7 +40,7 @@ R::OptFloat ReadOptFloat(const QSettings& s, const QString& key)
 }
 
 // Slider positions and remembered slider values are fractions of a range.
-R::OptFloat ReadOptFraction(const QSettings& s, const QString& key)
+R::OptFloat ReadOptFraction(const QSettings &s, const QString &key)
 {
     const R::OptFloat f = ReadOptFloat(s, key);
     if (!f)
@@ -48,20 +48,20 @@ R::OptFloat ReadOptFraction(const QSettings& s, const QString& key)
     return std::clamp(*f, 0.0f, 1.0f);
 }
 
-R::OptBool ReadOptBool(const QSettings& s, const QString& key)
+R::OptBool ReadOptBool(const QSettings &s, const QString &key)
 {
     if (!s.contains(key))
         return std::nullopt;
     return s.value(key, QVariant()).toBool();
 }
 
-void WriteBool(QSettings& s, const QString& key, const R::OptBool& b)
+void WriteBool(QSettings &s, const QString &key, const R::OptBool &b)
 {
     if (b)
         s.setValue(Key(key), *b);
 }
 
-void WriteSlider(QSettings& s, const QString& key, const R::OptFloat& f)
+void WriteSlider(QSettings &s, const QString &key, const R::OptFloat &f)
 {
     if (f)
         s.setValue(Key(key), QVariant::fromValue(*f));
@@ -69,62 +69,70 @@ void WriteSlider(QSettings& s, const QString& key, const R::OptFloat& f)
 
 // A numbered row of buttons under the keys pattern.arg(first), .arg(first + 1), ...
 template <std::size_t N>
-void WriteBools(QSettings& s, const char* pattern, int first, const R::OptBool (&b)[N])
+void WriteBools(QSettings &s, const char *pattern, int first, const R::OptBool (&b)[N])
 {
     for (std::size_t i = 0; i < N; ++i)
         WriteBool(s, QString::fromLatin1(pattern).arg(first + int(i)), b[i]);
 }
 
 template <std::size_t N>
-void ReadBools(const QSettings& s, const char* pattern, int first, R::OptBool (&b)[N])
+void ReadBools(const QSettings &s, const char *pattern, int first, R::OptBool (&b)[N])
 {
     for (std::size_t i = 0; i < N; ++i)
         b[i] = ReadOptBool(s, Key(QString::fromLatin1(pattern).arg(first + int(i))));
 }
 
 template <std::size_t N>
-void WriteSliders(QSettings& s, const char* const (&keys)[N], const R::OptFloat (&f)[N])
+void WriteSliders(QSettings &s, const char *const (&keys)[N], const R::OptFloat (&f)[N])
 {
     for (std::size_t i = 0; i < N; ++i)
         WriteSlider(s, QLatin1String(keys[i]), f[i]);
 }
 
 template <std::size_t N>
-void ReadSliders(const QSettings& s, const char* const (&keys)[N], R::OptFloat (&f)[N])
+void ReadSliders(const QSettings &s, const char *const (&keys)[N], R::OptFloat (&f)[N])
 {
     for (std::size_t i = 0; i < N; ++i)
         f[i] = ReadOptFraction(s, Key(keys[i]));
 }
 
-const char* const kFilterButtonKeys[R::kFilterButtons] = {"EnhanceButton", "GeometryButton", "ExposureButton",
+const char *const kFilterButtonKeys[R::kFilterButtons] = {"EnhanceButton",  "GeometryButton", "ExposureButton",
                                                           "ColorizeButton", "SmoothButton",   "ArtisticButton"};
-const char* const kSharpenGeneralKeys[5] = {"m_pSharpenGeneralFogSlider", "m_pSharpenGeneralBrillanceSlider",
+const char *const kSharpenGeneralKeys[5] = {"m_pSharpenGeneralFogSlider", "m_pSharpenGeneralBrillanceSlider",
                                             "m_pSharpenGeneralBrightnessSlider", "m_pSharpenGeneralColorSlider",
                                             "m_pSharpenGeneralDetailSlider"};
-const char* const kSharpenCat1Keys[3] = {"m_pSharpenCat1IntensitySlider", "m_pSharpenCat1QualitySlider",
+const char *const kSharpenCat1Keys[3] = {"m_pSharpenCat1IntensitySlider", "m_pSharpenCat1QualitySlider",
                                          "m_pSharpenCat1DeNoiseSlider"};
-const char* const kSharpenCat2Keys[5] = {"m_pSharpenCat2IntensitySlider", "m_pSharpenCat2RadiusSlider",
+const char *const kSharpenCat2Keys[5] = {"m_pSharpenCat2IntensitySlider", "m_pSharpenCat2RadiusSlider",
                                          "m_pSharpenCat2QualitySlider", "m_pSharpenCat2FeinheitSlider",
                                          "m_pSharpenCat2DeNoiseSlider"};
-const char* const kSharpenCat3Keys[3] = {"m_pSharpenCat3IntensitySlider", "m_pSharpenCat3FeinheitSlider",
+const char *const kSharpenCat3Keys[3] = {"m_pSharpenCat3IntensitySlider", "m_pSharpenCat3FeinheitSlider",
                                          "m_pSharpenCat3DeNoiseSlider"};
-const char* const kGrainAnalogKeys[3] = {"m_pGrainAnalogResetButton", "m_pGrainAnalogButton",
+const char *const kGrainAnalogKeys[3] = {"m_pGrainAnalogResetButton", "m_pGrainAnalogButton",
                                          "m_pGrainAnalogRandomButton"};
-const char* const kGrainFraktalKeys[3] = {"m_pGrainFraktalResetButton", "m_pGrainFraktalButton",
+const char *const kGrainFraktalKeys[3] = {"m_pGrainFraktalResetButton", "m_pGrainFraktalButton",
                                           "m_pGrainFraktalRandomButton"};
-const char* const kOptimizerKeys[R::kOptimizerRows] = {"DeNoise", "Gamma", "Contrast", "Color", "Sharpen"};
+const char *const kOptimizerKeys[R::kOptimizerRows] = {"DeNoise", "Gamma", "Contrast", "Color", "Sharpen"};
 
 // The 23 remembered per-category arrays in key order.
-struct SRememberedKey
-{
-    const char* key;
+struct SRememberedKey {
+    const char *key;
     R::OptBool (R::*flags)[R::kSharpenCategories];
     R::OptInt (R::*ints)[R::kSharpenCategories];
     R::OptFloat (R::*floats)[R::kSharpenCategories];
 };
-#define MP_REM_BOOL(key, name) {key "%1", &R::name, nullptr, nullptr}
-#define MP_REM_INT(key, name) {key "%1", nullptr, &R::name, nullptr}
-#define MP_REM_FLOAT(key, name) {key "%1", nullptr, nullptr, &R::name}
+#define MP_REM_BOOL(key, name)                                                                                         \
+    {                                                                                                                  \
+        key "%1", &R::name, nullptr, nullptr                                                                           \
+    }
+#define MP_REM_INT(key, name)                                                                                          \
+    {                                                                                                                  \
+        key "%1", nullptr, &R::name, nullptr                                                                           \
+    }
+#define MP_REM_FLOAT(key, name)                                                                                        \
+    {                                                                                                                  \
+        key "%1", nullptr, nullptr, &R::name                                                                           \
+    }
 const SRememberedKey kRemembered[] = {
     MP_REM_BOOL("m_pSharpenGeneralActiveValues", aoGeneralActive),
     MP_REM_INT("m_pSharpenPresetComboBoxValues", aoPresetIndex),
@@ -154,7 +162,7 @@ const SRememberedKey kRemembered[] = {
 #undef MP_REM_INT
 #undef MP_REM_FLOAT
 
-bool SameStencil(const SStencilData& a, const SStencilData& b)
+bool SameStencil(const SStencilData &a, const SStencilData &b)
 {
     return a.bFindBestMatch == b.bFindBestMatch && a.fRadius == b.fRadius && a.fOpacity == b.fOpacity &&
            a.dDstX == b.dDstX && a.dDstY == b.dDstY && a.dSrcX == b.dSrcX && a.dSrcY == b.dSrcY;
@@ -168,7 +176,7 @@ bool SameArray(const T (&a)[N], const T (&b)[N])
 
 } // namespace
 
-void SPostProcessingDockProject::Write(QSettings& s) const
+void SPostProcessingDockProject::Write(QSettings &s) const
 {
     s.setValue(Key("ToneMapping"), bToneMappingOpen);
     s.setValue(Key("PostProcess"), bFilterOpen);
@@ -197,7 +205,7 @@ void SPostProcessingDockProject::Write(QSettings& s) const
     const unsigned n = static_cast<unsigned>(vecStencils.size());
     s.setValue(Key("StencilAmount"), n);
     for (unsigned i = 0; i < n; ++i) {
-        const SStencilData& d = vecStencils[i];
+        const SStencilData &d = vecStencils[i];
         const QString g = QStringLiteral("Stencil%1/").arg(i);
         s.setValue(Key(g + "srcx"), d.dSrcX);
         s.setValue(Key(g + "srcy"), d.dSrcY);
@@ -223,15 +231,15 @@ void SPostProcessingDockProject::Write(QSettings& s) const
     WriteSliders(s, kSharpenCat3Keys, aoSharpenCat3);
 
     for (int i = 0; i < kSharpenCategories; ++i) {
-        for (const SRememberedKey& r : kRemembered) {
+        for (const SRememberedKey &r : kRemembered) {
             const QString key = Key(QString::fromLatin1(r.key).arg(i));
             if (r.flags) {
-                if (const OptBool& v = (this->*r.flags)[i])
+                if (const OptBool &v = (this->*r.flags)[i])
                     s.setValue(key, *v);
             } else if (r.ints) {
-                if (const OptInt& v = (this->*r.ints)[i])
+                if (const OptInt &v = (this->*r.ints)[i])
                     s.setValue(key, *v);
-            } else if (const OptFloat& v = (this->*r.floats)[i]) {
+            } else if (const OptFloat &v = (this->*r.floats)[i]) {
                 s.setValue(key, QVariant::fromValue(*v));
             }
         }
@@ -268,8 +276,7 @@ void SPostProcessingDockProject::Write(QSettings& s) const
 
     WriteSlider(s, QStringLiteral("m_pOptimizeOpacitySlider"), oOptimizeOpacity);
     for (int i = 0; i < kOptimizerRows; ++i)
-        WriteBool(s, QStringLiteral("Optimizer%1Checked").arg(QLatin1String(kOptimizerKeys[i])),
-                  aoOptimizerChecked[i]);
+        WriteBool(s, QStringLiteral("Optimizer%1Checked").arg(QLatin1String(kOptimizerKeys[i])), aoOptimizerChecked[i]);
     for (int i = 0; i < kOptimizerRows; ++i)
         s.setValue(Key(QStringLiteral("Optimizer%1Trend").arg(QLatin1String(kOptimizerKeys[i]))),
                    QVariant::fromValue(afOptimizerTrend[i]));
@@ -285,7 +292,7 @@ void SPostProcessingDockProject::Write(QSettings& s) const
     s.setValue(Key("RadarLocked"), bRadarLocked);
 }
 
-SPostProcessingDockProject SPostProcessingDockProject::Read(const QSettings& s)
+SPostProcessingDockProject SPostProcessingDockProject::Read(const QSettings &s)
 {
     R r;
     r.bToneMappingOpen = s.value(Key("ToneMapping"), QVariant()).toBool();
@@ -323,7 +330,7 @@ SPostProcessingDockProject SPostProcessingDockProject::Read(const QSettings& s)
             SStencilData d;
             const QString g = QStringLiteral("Stencil%1/").arg(i);
             // Coordinates went through float precision when read.
-            auto coordinate = [&](const char* name, double& field) {
+            auto coordinate = [&](const char *name, double &field) {
                 const QString k = Key(g + QLatin1String(name));
                 if (s.contains(k))
                     field = static_cast<double>(ReadFloat(s, k, static_cast<float>(field)));
@@ -357,7 +364,7 @@ SPostProcessingDockProject SPostProcessingDockProject::Read(const QSettings& s)
     ReadSliders(s, kSharpenCat3Keys, r.aoSharpenCat3);
 
     for (int i = 0; i < kSharpenCategories; ++i) {
-        for (const SRememberedKey& k : kRemembered) {
+        for (const SRememberedKey &k : kRemembered) {
             const QString key = Key(QString::fromLatin1(k.key).arg(i));
             if (!s.contains(key))
                 continue;
@@ -392,7 +399,7 @@ SPostProcessingDockProject SPostProcessingDockProject::Read(const QSettings& s)
     return r;
 }
 
-bool SPostProcessingDockProject::operator==(const SPostProcessingDockProject& o) const
+bool SPostProcessingDockProject::operator==(const SPostProcessingDockProject &o) const
 {
     if (vecStencils.size() != o.vecStencils.size())
         return false;
@@ -402,9 +409,10 @@ bool SPostProcessingDockProject::operator==(const SPostProcessingDockProject& o)
     for (int t = 0; t < kStructureTypes; ++t)
         if (!SameArray(afStructureRecover[t], o.afStructureRecover[t]))
             return false;
-    for (const SRememberedKey& k : kRemembered) {
-        if (k.flags ? !SameArray(this->*k.flags, o.*k.flags)
-                    : k.ints ? !SameArray(this->*k.ints, o.*k.ints) : !SameArray(this->*k.floats, o.*k.floats))
+    for (const SRememberedKey &k : kRemembered) {
+        if (k.flags  ? !SameArray(this->*k.flags, o.*k.flags)
+            : k.ints ? !SameArray(this->*k.ints, o.*k.ints)
+                     : !SameArray(this->*k.floats, o.*k.floats))
             return false;
     }
     return bToneMappingOpen == o.bToneMappingOpen && bFilterOpen == o.bFilterOpen && oRadarOpen == o.oRadarOpen &&

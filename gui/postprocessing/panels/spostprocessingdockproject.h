@@ -19,8 +19,7 @@
 
 class QSettings;
 
-struct SPostProcessingDockProject
-{
+struct SPostProcessingDockProject {
     static constexpr int kSharpenCategories = 7;
     static constexpr int kStructureTypes = 11;
     static constexpr int kOptimizerRows = 5;
@@ -137,11 +136,11 @@ struct SPostProcessingDockProject
     float fRadarLastY = 0.5f;
     bool bRadarLocked = false;
 
-    void Write(QSettings& settings) const;
-    static SPostProcessingDockProject Read(const QSettings& settings);
+    void Write(QSettings &settings) const;
+    static SPostProcessingDockProject Read(const QSettings &settings);
 
-    bool operator==(const SPostProcessingDockProject& other) const;
-    bool operator!=(const SPostProcessingDockProject& other) const { return !(*this == other); }
+    bool operator==(const SPostProcessingDockProject &other) const;
+    bool operator!=(const SPostProcessingDockProject &other) const { return !(*this == other); }
 };
 
 #endif

@@ -15,20 +15,20 @@ constexpr int kSize = 32;
 const QColor kInk(225, 225, 225);
 const QColor kDark(40, 40, 40);
 
-void Circle(QPainter& p, QPointF c, double r, const QColor& fill)
+void Circle(QPainter &p, QPointF c, double r, const QColor &fill)
 {
     p.setBrush(fill);
     p.drawEllipse(c, r, r);
 }
 
 // A circular arrow: the reset pictures.
-void DrawReset(QPainter& p)
+void DrawReset(QPainter &p)
 {
     GUI::CDrawnPicture::DrawCircularArrow(p, QRectF(6, 6, 20, 20), 3, kInk,
                                           QPolygonF({QPointF(17, 2), QPointF(24, 7), QPointF(16, 11)}));
 }
 
-void DrawCategory(QPainter& p, int n)
+void DrawCategory(QPainter &p, int n)
 {
     p.setPen(QPen(kInk, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
@@ -76,7 +76,7 @@ void DrawCategory(QPainter& p, int n)
     }
 }
 
-QColor SpaceColour(const QString& name)
+QColor SpaceColour(const QString &name)
 {
     static const QHash<QString, QColor> colours = {
         {"DeNoiseRGB_weiss", QColor(240, 240, 240)}, {"DeNoiseRGB_rot", QColor(220, 40, 40)},
@@ -86,7 +86,7 @@ QColor SpaceColour(const QString& name)
     return colours.value(name);
 }
 
-void DrawColourSpace(QPainter& p, const QString& name)
+void DrawColourSpace(QPainter &p, const QString &name)
 {
     p.setPen(QPen(kDark, 1.5));
     if (name == "DeNoiseRGB_Auto") { // the mean of the three channels
@@ -112,26 +112,27 @@ void DrawColourSpace(QPainter& p, const QString& name)
     Circle(p, QPointF(16, 16), 13, SpaceColour(name));
 }
 
-void DrawGrainShape(QPainter& p, int n)
+void DrawGrainShape(QPainter &p, int n)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(kInk);
     const QPointF centres[5] = {{9, 9}, {23, 9}, {16, 16}, {9, 23}, {23, 23}};
-    for (const QPointF& c : centres) {
+    for (const QPointF &c : centres) {
         switch (n) {
         case 1: p.drawEllipse(c, 3.5, 3.5); break;
         case 2: p.drawRect(QRectF(c.x() - 3, c.y() - 3, 6, 6)); break;
-        case 3:
-            p.drawPolygon(QPolygonF({c + QPointF(0, -4), c + QPointF(4, 3), c + QPointF(-4, 3)}));
-            break;
+        case 3: p.drawPolygon(QPolygonF({c + QPointF(0, -4), c + QPointF(4, 3), c + QPointF(-4, 3)})); break;
         case 4: p.drawEllipse(c, 5, 1.8); break;
         case 5: p.drawEllipse(c, 1.8, 5); break;
-        default: p.drawEllipse(c, 2, 2); p.drawEllipse(c + QPointF(3, 2), 1.5, 1.5); break;
+        default:
+            p.drawEllipse(c, 2, 2);
+            p.drawEllipse(c + QPointF(3, 2), 1.5, 1.5);
+            break;
         }
     }
 }
 
-void DrawGrainMask(QPainter& p, int n)
+void DrawGrainMask(QPainter &p, int n)
 {
     QLinearGradient g(0, 0, kSize, 0);
     g.setColorAt(0, QColor(20, 20, 20));
@@ -152,10 +153,10 @@ void DrawGrainMask(QPainter& p, int n)
     }
 }
 
-QIcon Draw(const QString& name)
+QIcon Draw(const QString &name)
 {
     GUI::CDrawnPicture canvas(kSize);
-    QPainter& p = canvas.Painter();
+    QPainter &p = canvas.Painter();
     if (name.startsWith("SharpenCat") && name.size() == 11) {
         DrawCategory(p, name.right(1).toInt());
     } else if (name.startsWith("SharpenTyp") && name.size() == 11) {
@@ -199,8 +200,8 @@ QIcon Draw(const QString& name)
             Circle(p, c, 2.3, kDark);
     } else if (name.startsWith("Farbfilter_")) { // a glass filter of the colour
         static const QHash<QString, QColor> colours = {
-            {"weiss", QColor(245, 245, 245)}, {"rot", QColor(220, 30, 30)},   {"orange", QColor(240, 140, 20)},
-            {"gelb", QColor(240, 220, 30)},   {"grun", QColor(40, 180, 60)},  {"cyan", QColor(30, 200, 220)},
+            {"weiss", QColor(245, 245, 245)}, {"rot", QColor(220, 30, 30)},     {"orange", QColor(240, 140, 20)},
+            {"gelb", QColor(240, 220, 30)},   {"grun", QColor(40, 180, 60)},    {"cyan", QColor(30, 200, 220)},
             {"blau", QColor(40, 70, 220)},    {"violett", QColor(150, 50, 200)}};
         const auto it = colours.find(name.mid(11));
         if (it == colours.end())
@@ -234,10 +235,10 @@ QIcon Draw(const QString& name)
     } else if (name.startsWith("Farbtonung") && name.size() == 11) {
         // The toning's two colours as two halves of a disc.
         static const QColor tones[8][2] = {
-            {QColor(200, 120, 60), QColor(60, 140, 200)},  {QColor(70, 90, 210), QColor(220, 180, 60)},
-            {QColor(80, 200, 60), QColor(190, 60, 190)},   {QColor(50, 200, 210), QColor(220, 60, 50)},
-            {QColor(150, 210, 60), QColor(110, 60, 210)},  {QColor(170, 60, 210), QColor(110, 210, 60)},
-            {QColor(220, 200, 60), QColor(60, 80, 220)},   {QColor(220, 50, 50), QColor(50, 210, 210)}};
+            {QColor(200, 120, 60), QColor(60, 140, 200)}, {QColor(70, 90, 210), QColor(220, 180, 60)},
+            {QColor(80, 200, 60), QColor(190, 60, 190)},  {QColor(50, 200, 210), QColor(220, 60, 50)},
+            {QColor(150, 210, 60), QColor(110, 60, 210)}, {QColor(170, 60, 210), QColor(110, 210, 60)},
+            {QColor(220, 200, 60), QColor(60, 80, 220)},  {QColor(220, 50, 50), QColor(50, 210, 210)}};
         const int n = qBound(1, name.right(1).toInt(), 8) - 1;
         p.setPen(QPen(kDark, 1.5));
         p.setBrush(tones[n][0]);
@@ -261,7 +262,7 @@ QIcon Draw(const QString& name)
 }
 
 // A framed bar running from one colour to the other.
-void DrawRamp(QPainter& p, const QColor& from, const QColor& to)
+void DrawRamp(QPainter &p, const QColor &from, const QColor &to)
 {
     QLinearGradient g(2, 0, 30, 0);
     g.setColorAt(0, from);
@@ -272,7 +273,7 @@ void DrawRamp(QPainter& p, const QColor& from, const QColor& to)
 }
 
 // Scene pictures of the structure types 1..10.
-void DrawScene(QPainter& p, int type)
+void DrawScene(QPainter &p, int type)
 {
     const QColor sky(90, 120, 220), green(60, 180, 70), sand(220, 190, 110), stone(190, 150, 100);
     p.setPen(Qt::NoPen);
@@ -345,10 +346,10 @@ void DrawScene(QPainter& p, int type)
 
 // The dock controls' own pictures (structure types, detection, the plug-in
 // and browser buttons, the optimizer spark).
-QIcon DrawDock(const QString& name)
+QIcon DrawDock(const QString &name)
 {
     GUI::CDrawnPicture canvas(kSize);
-    QPainter& p = canvas.Painter();
+    QPainter &p = canvas.Painter();
     if (name.startsWith(QLatin1String("StrukturTyp_")) && name.size() > 14) {
         const int type = name.mid(12, 2).toInt();
         if (type < 1 || type > 10)
@@ -421,7 +422,7 @@ QIcon DrawDock(const QString& name)
 // The theme's picture for the name, else the drawn one, else the fallback's;
 // remembered in cache (a name without any picture, too).
 template <typename FDraw, typename FFallback>
-QIcon Lookup(QHash<QString, QIcon>& cache, const QString& name, FDraw draw, FFallback fallback)
+QIcon Lookup(QHash<QString, QIcon> &cache, const QString &name, FDraw draw, FFallback fallback)
 {
     auto it = cache.find(name);
     if (it != cache.end())
@@ -435,16 +436,16 @@ QIcon Lookup(QHash<QString, QIcon>& cache, const QString& name, FDraw draw, FFal
 
 } // namespace
 
-bool TavPanelIcons::IsDrawn(const QString& name) { return !Draw(name).isNull(); }
+bool TavPanelIcons::IsDrawn(const QString &name) { return !Draw(name).isNull(); }
 
-QIcon TavPanelIcons::DockIcon(const QString& name)
+QIcon TavPanelIcons::DockIcon(const QString &name)
 {
     static QHash<QString, QIcon> cache;
-    return Lookup(cache, name, DrawDock, [](const QString& n) { return Icon(n); });
+    return Lookup(cache, name, DrawDock, [](const QString &n) { return Icon(n); });
 }
 
-QIcon TavPanelIcons::Icon(const QString& name)
+QIcon TavPanelIcons::Icon(const QString &name)
 {
     static QHash<QString, QIcon> cache;
-    return Lookup(cache, name, Draw, [](const QString&) { return QIcon(); });
+    return Lookup(cache, name, Draw, [](const QString &) { return QIcon(); });
 }

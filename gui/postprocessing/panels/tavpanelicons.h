@@ -8,15 +8,14 @@
 #include <QIcon>
 #include <QString>
 
-class TavPanelIcons
-{
+class TavPanelIcons {
 public:
     // The sharpen, grain and other panels' pictures.
-    static QIcon Icon(const QString& name);
+    static QIcon Icon(const QString &name);
     // The dock controls' pictures: their own drawings first, then the panels'.
-    static QIcon DockIcon(const QString& name);
+    static QIcon DockIcon(const QString &name);
     // Whether the name has a picture of its own here (not the theme's).
-    static bool IsDrawn(const QString& name);
+    static bool IsDrawn(const QString &name);
 };
 
 #endif

@@ -19,8 +19,7 @@
 
 namespace {
 
-struct STonePreset
-{
+struct STonePreset {
     float opacity;
     float saturation;
     float hue;
@@ -28,10 +27,10 @@ struct STonePreset
 
 // Reset first, then tones 1 to 8; slider fractions.
 const STonePreset kTonePresets[TavPostProcessingDockWidget::kColorToneButtons + 1] = {
-    {0.0f, 0.0f, 0.0f},   {0.5f, 0.5f, 0.0556f}, {0.75f, 0.75f, 0.65f}, {0.5f, 0.4f, 0.3f}, {0.5f, 0.6f, 0.5f},
-    {0.4f, 0.6f, 0.4f},   {0.6f, 0.4f, 0.75f},   {0.5f, 0.4f, 0.16f},   {0.5f, 0.35f, 0.0f}};
+    {0.0f, 0.0f, 0.0f}, {0.5f, 0.5f, 0.0556f}, {0.75f, 0.75f, 0.65f}, {0.5f, 0.4f, 0.3f}, {0.5f, 0.6f, 0.5f},
+    {0.4f, 0.6f, 0.4f}, {0.6f, 0.4f, 0.75f},   {0.5f, 0.4f, 0.16f},   {0.5f, 0.35f, 0.0f}};
 
-const char* const kToneTooltips[TavPostProcessingDockWidget::kColorToneButtons] = {
+const char *const kToneTooltips[TavPostProcessingDockWidget::kColorToneButtons] = {
     QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Tooltip Colortones 1"),
     QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Tooltip Colortones 2"),
     QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Tooltip Colortones 3"),
@@ -42,8 +41,8 @@ const char* const kToneTooltips[TavPostProcessingDockWidget::kColorToneButtons] 
     QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Tooltip Colortones 8"),
 };
 
-const char* const kGradientGrey = "stop:0.0 #3f3f3f, stop:1.0 #bfbfbf";
-const char* const kGradientHue = "stop:0.0 #ff0000, stop:0.16 #ffff00, stop:0.33 #00ff00, stop:0.5 #00ffff, "
+const char *const kGradientGrey = "stop:0.0 #3f3f3f, stop:1.0 #bfbfbf";
+const char *const kGradientHue = "stop:0.0 #ff0000, stop:0.16 #ffff00, stop:0.33 #00ff00, stop:0.5 #00ffff, "
                                  "stop:0.66 #0000ff, stop:0.83 #ff00ff, stop:1.0 #ff00ff";
 
 // The six hue corners red, yellow, green, cyan, blue, magenta.
@@ -69,13 +68,13 @@ void HueColour(float a, float rgb[3])
 
 void TavPostProcessingDockWidget::InitializeColorTones()
 {
-    auto makeSlider = [&](const QString& caption, const QString& low, const QString& high, const QString& unit,
-                          int maximum, const char* gradient, const QString& tooltip) {
-        auto* s = new TavSlider(this, caption, low, high, unit, 0, maximum, 10, 1, false,
-                                QString::fromLatin1(gradient), false);
+    auto makeSlider = [&](const QString &caption, const QString &low, const QString &high, const QString &unit,
+                          int maximum, const char *gradient, const QString &tooltip) {
+        auto *s = new TavSlider(this, caption, low, high, unit, 0, maximum, 10, 1, false, QString::fromLatin1(gradient),
+                                false);
         s->setToolTip(ToolTip(tooltip));
         s->SetValueF(0.0f);
-        if (auto* inner = dynamic_cast<_QSlider*>(s->findChild<QSlider*>()))
+        if (auto *inner = dynamic_cast<_QSlider *>(s->findChild<QSlider *>()))
             inner->m_dKeyDelay = 400.0;
         s->hide();
         connect(s, &TavSlider::valueUpdated, this, &TavPostProcessingDockWidget::ColorTonesChanged);
@@ -93,9 +92,9 @@ void TavPostProcessingDockWidget::InitializeColorTones()
     m_pColorTonesGroupBox->setMaximumWidth(285);
     m_pColorTonesGroupBox->setToolTip(ToolTip(tr("tooltip Farbtonungen Groupbox")));
     m_pContentLayout->addWidget(m_pColorTonesGroupBox);
-    auto* panel = new QVBoxLayout(m_pColorTonesGroupBox);
+    auto *panel = new QVBoxLayout(m_pColorTonesGroupBox);
 
-    auto* row = new QHBoxLayout;
+    auto *row = new QHBoxLayout;
     panel->addLayout(row);
     m_pColorTonesResetButton = new QPushButton(this);
     m_pColorTonesResetButton->setIcon(TavPanelIcons::Icon(QStringLiteral("FarbfilterToDefault")));
@@ -107,7 +106,7 @@ void TavPostProcessingDockWidget::InitializeColorTones()
             &TavPostProcessingDockWidget::colortonesButtonClicked);
     row->addWidget(m_pColorTonesResetButton);
     for (int i = 0; i < kColorToneButtons; ++i) {
-        auto* b = new QPushButton(this);
+        auto *b = new QPushButton(this);
         b->setIcon(TavPanelIcons::Icon(QStringLiteral("Farbtonung%1").arg(i + 1)));
         b->setFixedSize(18, 18);
         b->setCheckable(true);
@@ -144,7 +143,7 @@ void TavPostProcessingDockWidget::colortonesButtonClicked()
     // A double press on a slider returns to the preset. The centre is taken
     // as a slider position: going through the fraction truncates some
     // positions one step low (hue 234 would return to 233).
-    for (TavSlider* s : {m_pColorTonesIntensitySlider, m_pColorTonesSaturationSlider, m_pColorTonesAngleSlider})
+    for (TavSlider *s : {m_pColorTonesIntensitySlider, m_pColorTonesSaturationSlider, m_pColorTonesAngleSlider})
         s->SetCenterValueInt(s->GetValueInt());
     ColorTonesChanged();
 }
@@ -162,7 +161,7 @@ void TavPostProcessingDockWidget::ColorTonesChanged()
 void TavPostProcessingDockWidget::UpdateColorTonesArea()
 {
     const bool toned = GetColorTonesMode() != 0;
-    for (TavSlider* s : {m_pColorTonesAngleSlider, m_pColorTonesSaturationSlider, m_pColorTonesIntensitySlider})
+    for (TavSlider *s : {m_pColorTonesAngleSlider, m_pColorTonesSaturationSlider, m_pColorTonesIntensitySlider})
         s->setVisible(toned);
     m_pColorTonesResetButton->setEnabled(toned);
     SetColorTonesSaturationSliderStylesheet();
@@ -177,10 +176,10 @@ void TavPostProcessingDockWidget::SetColorTonesSaturationSliderStylesheet()
     SaturateColorTones(r, g, b, 0.0f, &u[0], &u[1], &u[2]);
     auto hex = [](const float c[3]) {
         return GUI::CStyle::RGBToHexString(static_cast<int>(c[0] * 255.0f), static_cast<int>(c[1] * 255.0f),
-                                             static_cast<int>(c[2] * 255.0f), 1.0f);
+                                           static_cast<int>(c[2] * 255.0f), 1.0f);
     };
-    m_pColorTonesSaturationSlider->SetStyleSheet(QStringLiteral("stop:0.0 #") + hex(u) + QStringLiteral(", stop:1.0 #") +
-                                                 hex(s));
+    m_pColorTonesSaturationSlider->SetStyleSheet(QStringLiteral("stop:0.0 #") + hex(u) +
+                                                 QStringLiteral(", stop:1.0 #") + hex(s));
 }
 
 int TavPostProcessingDockWidget::GetColorTonesMode() const
@@ -201,8 +200,8 @@ float TavPostProcessingDockWidget::GetColorTonesSaturation() const
 
 float TavPostProcessingDockWidget::GetColorTonesIntensity() const { return m_pColorTonesIntensitySlider->GetValueF(); }
 
-void TavPostProcessingDockWidget::GetColorTonesColors(float* r1, float* g1, float* b1, float* r2, float* g2,
-                                                      float* b2) const
+void TavPostProcessingDockWidget::GetColorTonesColors(float *r1, float *g1, float *b1, float *r2, float *g2,
+                                                      float *b2) const
 {
     const float a = GetColorTonesAngle();
     float first[3], second[3];
@@ -211,22 +210,31 @@ void TavPostProcessingDockWidget::GetColorTonesColors(float* r1, float* g1, floa
     if (a2 > 1.0f)
         a2 -= 1.0f;
     HueColour(a2, second); // the complementary hue
-    if (r1) *r1 = first[0];
-    if (g1) *g1 = first[1];
-    if (b1) *b1 = first[2];
-    if (r2) *r2 = second[0];
-    if (g2) *g2 = second[1];
-    if (b2) *b2 = second[2];
+    if (r1)
+        *r1 = first[0];
+    if (g1)
+        *g1 = first[1];
+    if (b1)
+        *b1 = first[2];
+    if (r2)
+        *r2 = second[0];
+    if (g2)
+        *g2 = second[1];
+    if (b2)
+        *b2 = second[2];
 }
 
-void TavPostProcessingDockWidget::SaturateColorTones(float r, float g, float b, float power, float* outR, float* outG,
-                                                     float* outB)
+void TavPostProcessingDockWidget::SaturateColorTones(float r, float g, float b, float power, float *outR, float *outG,
+                                                     float *outB)
 {
     const float e = power + 0.01f;
     const float pr = std::pow(r, e), pg = std::pow(g, e), pb = std::pow(b, e);
     // The length floor keeps black from dividing by zero.
     const float length = std::max(std::sqrt(pr * pr + pg * pg + pb * pb), 0.001f);
-    if (outR) *outR = pr / length;
-    if (outG) *outG = pg / length;
-    if (outB) *outB = pb / length;
+    if (outR)
+        *outR = pr / length;
+    if (outG)
+        *outG = pg / length;
+    if (outB)
+        *outB = pb / length;
 }

@@ -10,6 +10,6 @@
 
 void TavPostProcessingDockWidget::InitializeExportArea()
 {
-    InitializeExportButtons(qobject_cast<QVBoxLayout*>(titleBarWidget() ? titleBarWidget()->layout() : nullptr),
+    InitializeExportButtons(qobject_cast<QVBoxLayout *>(titleBarWidget() ? titleBarWidget()->layout() : nullptr),
                             &TavPanelIcons::DockIcon);
 }

@@ -27,20 +27,20 @@
 namespace {
 
 // The catalogue's attribute names in table-column order.
-const char* const kFilmTypeAttributes[TavPostProcessingDockWidget::kFilmTypeColumns] = {
-    "gradation", "brightness", "contrast",  "denoisesharp", "saturation", "temperature", "grainstrength",
-    "grainsize", "pal_red",    "pal_ora",   "pal_yel",      "pal_grn",    "pal_cya",     "pal_blu",
-    "pal_pur",   "pal_mag",    "infrared",  "colorize_i",   "colorize_r", "colorize_g",  "colorize_b",
+const char *const kFilmTypeAttributes[TavPostProcessingDockWidget::kFilmTypeColumns] = {
+    "gradation", "brightness", "contrast",   "denoisesharp", "saturation", "temperature", "grainstrength",
+    "grainsize", "pal_red",    "pal_ora",    "pal_yel",      "pal_grn",    "pal_cya",     "pal_blu",
+    "pal_pur",   "pal_mag",    "infrared",   "colorize_i",   "colorize_r", "colorize_g",  "colorize_b",
     "aura",      "vignette",   "blackpoint", "whitepoint"};
 constexpr int kGrainStrengthColumn = 6;
 constexpr int kMaxCatalogueVersion = 100;
 
-const char* const kGradientIntensity = "stop:0 #1f1f1f, stop:1 #dfdfdf";
-const char* const kGradientGraining =
+const char *const kGradientIntensity = "stop:0 #1f1f1f, stop:1 #dfdfdf";
+const char *const kGradientGraining =
     "stop:0 #6f6f6f, stop:0.1 #8f8f8f, stop:0.2 #5f5f5f, stop:0.3 #9f9f9f, stop:0.4 #5f5f5f, stop:0.5 #afafaf, "
     "stop:0.6 #4f4f4f, stop:0.7 #bfbfbf, stop:0.8 #3f3f3f, stop:0.9 #cfcfcf, stop:1 #2f2f2f";
 
-void RecalculateWithPreviews(TavPostProcessingDockWidget* dock)
+void RecalculateWithPreviews(TavPostProcessingDockWidget *dock)
 {
     if (g_pTavPresetsDockWidget)
         g_pTavPresetsDockWidget->StopAllPreviews();
@@ -62,11 +62,11 @@ void TavPostProcessingDockWidget::InitializeFilmtypes()
     m_pFilmTypGroupBox->setMinimumWidth(285);
     m_pFilmTypGroupBox->setMaximumWidth(285);
     m_pContentLayout->addWidget(m_pFilmTypGroupBox);
-    auto* panel = new QVBoxLayout(m_pFilmTypGroupBox);
+    auto *panel = new QVBoxLayout(m_pFilmTypGroupBox);
     panel->setContentsMargins(11, 5, 11, 11);
 
-    auto makeButton = [&](QSize size, const char* icon, const QString& tooltip) {
-        auto* b = new QPushButton(this);
+    auto makeButton = [&](QSize size, const char *icon, const QString &tooltip) {
+        auto *b = new QPushButton(this);
         b->setFixedSize(size);
         b->setIcon(TavPanelIcons::Icon(QString::fromLatin1(icon)));
         b->setToolTip(ToolTip(tooltip));
@@ -98,7 +98,7 @@ void TavPostProcessingDockWidget::InitializeFilmtypes()
     m_pFilmTypPostButton->setChecked(MP_UI_GetFilmTypeAfterPPMode() == 1);
     m_pFilmTypPostButton->hide();
 
-    auto* row = new QHBoxLayout;
+    auto *row = new QHBoxLayout;
     panel->addLayout(row);
     row->addWidget(m_pFilmTypBrowserButton);
     row->addWidget(m_pFilmTypResetButton);
@@ -106,21 +106,22 @@ void TavPostProcessingDockWidget::InitializeFilmtypes()
     row->addWidget(m_pFilmTypPreButton);
     row->addWidget(m_pFilmTypPostButton);
 
-    connect(m_pFilmTypResetButton, &QPushButton::clicked, this, &TavPostProcessingDockWidget::filmTypResetButtonClicked);
+    connect(m_pFilmTypResetButton, &QPushButton::clicked, this,
+            &TavPostProcessingDockWidget::filmTypResetButtonClicked);
     connect(m_pFilmTypBrowserButton, &QPushButton::clicked, this,
             &TavPostProcessingDockWidget::filmTypeTypBrowserButtonClicked);
     connect(m_pFilmTypPreButton, &QPushButton::clicked, this, &TavPostProcessingDockWidget::filmTypPreButtonClicked);
     connect(m_pFilmTypPostButton, &QPushButton::clicked, this, &TavPostProcessingDockWidget::filmTypPostButtonClicked);
 
-    auto makeSlider = [&](const QString& caption, const QString& low, const QString& high, const char* gradient,
-                          const QString& tooltip, float neutral) {
-        auto* s = new TavSlider(this, caption, low, high, QStringLiteral("%"), 0, 100, 10, 1, false,
+    auto makeSlider = [&](const QString &caption, const QString &low, const QString &high, const char *gradient,
+                          const QString &tooltip, float neutral) {
+        auto *s = new TavSlider(this, caption, low, high, QStringLiteral("%"), 0, 100, 10, 1, false,
                                 QString::fromLatin1(gradient), false);
         panel->addWidget(s);
         s->setToolTip(ToolTip(tooltip));
         s->SetCenterValueF(neutral);
         s->SetValueF(neutral);
-        if (auto* inner = dynamic_cast<_QSlider*>(s->findChild<QSlider*>()))
+        if (auto *inner = dynamic_cast<_QSlider *>(s->findChild<QSlider *>()))
             inner->m_dKeyDelay = 400.0;
         s->hide();
         return s;
@@ -137,7 +138,7 @@ void TavPostProcessingDockWidget::InitializeFilmtypes()
     m_pFilmTypGroupBox->hide();
 }
 
-QStringList TavPostProcessingDockWidget::ReadFilmTypeCatalogue(const QString& path)
+QStringList TavPostProcessingDockWidget::ReadFilmTypeCatalogue(const QString &path)
 {
     QStringList accepted;
     const QSignalBlocker block(m_pFilmTypComboBox);
@@ -219,10 +220,7 @@ void TavPostProcessingDockWidget::handleFilmTypIndexChanged()
         m_pCurrentPostProcessing->SetFilmTyp(t);
 }
 
-void TavPostProcessingDockWidget::filmTypResetButtonClicked()
-{
-    m_pFilmTypComboBox->setCurrentIndex(0);
-}
+void TavPostProcessingDockWidget::filmTypResetButtonClicked() { m_pFilmTypComboBox->setCurrentIndex(0); }
 
 void TavPostProcessingDockWidget::filmTypeTypBrowserButtonClicked()
 {

@@ -21,7 +21,7 @@
 
 namespace {
 
-const char* const kGradientISO =
+const char *const kGradientISO =
     "stop:0 #7f7f7f, stop:0.049 #7f7f7f, stop:0.051 #7b7b7b, stop:0.099 #7b7b7b, stop:0.101 #848484, stop:0.149 "
     "#848484, stop:0.151 #777777, stop:0.199 #777777, stop:0.201 #888888, stop:0.249 #888888, stop:0.251 #737373, "
     "stop:0.299 #737373, stop:0.301 #8c8c8c, stop:0.349 #8c8c8c, stop:0.351 #6f6f6f, stop:0.399 #6f6f6f, stop:0.401 "
@@ -30,28 +30,28 @@ const char* const kGradientISO =
     "#636363, stop:0.701 #9c9c9c, stop:0.749 #9c9c9c, stop:0.751 #5f5f5f, stop:0.799 #5f5f5f, stop:0.801 #a0a0a0, "
     "stop:0.849 #a0a0a0, stop:0.851 #5b5b5b, stop:0.899 #5b5b5b, stop:0.901 #a4a4a4, stop:0.949 #a4a4a4, stop:0.951 "
     "#575757, stop:0.999 #575757";
-const char* const kGradientSize =
+const char *const kGradientSize =
     "stop:0 #4f4f4f, stop:0.05 #afafaf, stop:0.11 #535353, stop:0.18 #ababab, stop:0.26 #575757, stop:0.35 #a7a7a7, "
     "stop:0.45 #5b5b5b, stop:0.56 #a3a3a3, stop:0.68 #5f5f5f, stop:0.82 #9f9f9f, stop:1 #5b5b5b";
-const char* const kGradientQuality = "stop:0.0 #3f3f3f, stop:1.0 #bfbfbf";
+const char *const kGradientQuality = "stop:0.0 #3f3f3f, stop:1.0 #bfbfbf";
 
 // Reset rule of the grain panel: strictly more than 0.001 away from the centre.
-bool Moved(const TavSlider* s) { return std::fabs(s->GetValueF() - s->GetCenterValueF()) > 0.001f; }
+bool Moved(const TavSlider *s) { return std::fabs(s->GetValueF() - s->GetCenterValueF()) > 0.001f; }
 
 } // namespace
 
-TavSlider* TavPostProcessingDockWidget::MakeGrainSlider(QVBoxLayout* layout, const QString& caption,
-                                                        const QString& unit, int maximum, const QString& gradient,
-                                                        float centre, const QString& tooltip,
+TavSlider *TavPostProcessingDockWidget::MakeGrainSlider(QVBoxLayout *layout, const QString &caption,
+                                                        const QString &unit, int maximum, const QString &gradient,
+                                                        float centre, const QString &tooltip,
                                                         void (TavPostProcessingDockWidget::*slot)())
 {
-    auto* s = new TavSlider(this, caption, tr("-"), tr("+"), unit, 0, maximum, 10, 1, false, QString(), false);
+    auto *s = new TavSlider(this, caption, tr("-"), tr("+"), unit, 0, maximum, 10, 1, false, QString(), false);
     layout->addWidget(s);
     s->setToolTip(ToolTip(tooltip));
     s->SetStyleSheet(gradient);
     s->SetCenterValueF(centre);
     s->SetToCenterValue();
-    if (auto* inner = dynamic_cast<_QSlider*>(s->findChild<QSlider*>()))
+    if (auto *inner = dynamic_cast<_QSlider *>(s->findChild<QSlider *>()))
         inner->m_dKeyDelay = 400.0;
     connect(s, &TavSlider::valueUpdated, this, slot);
     return s;
@@ -64,10 +64,10 @@ void TavPostProcessingDockWidget::InitializeGrainEngine()
     m_pGrainGroupBox->setMaximumWidth(285);
     m_pContentLayout->addWidget(m_pGrainGroupBox);
     m_pGrainGroupBox->setToolTip(ToolTip(tr("tooltip Natural Grain Engine")));
-    auto* panel = new QVBoxLayout(m_pGrainGroupBox);
+    auto *panel = new QVBoxLayout(m_pGrainGroupBox);
 
-    auto makeReset = [this](QHBoxLayout* row, const QString& tip, void (TavPostProcessingDockWidget::*slot)()) {
-        auto* b = new QPushButton(this);
+    auto makeReset = [this](QHBoxLayout *row, const QString &tip, void (TavPostProcessingDockWidget::*slot)()) {
+        auto *b = new QPushButton(this);
         row->addWidget(b);
         b->setIcon(TavPanelIcons::Icon(QStringLiteral("FarbfilterToDefault")));
         b->setFixedSize(18, 18);
@@ -77,9 +77,9 @@ void TavPostProcessingDockWidget::InitializeGrainEngine()
         connect(b, &QPushButton::clicked, this, slot);
         return b;
     };
-    auto makeSwitch = [this](QHBoxLayout* row, const QString& text, const QString& tip, const char* icon,
+    auto makeSwitch = [this](QHBoxLayout *row, const QString &text, const QString &tip, const char *icon,
                              void (TavPostProcessingDockWidget::*slot)()) {
-        auto* b = new QPushButton("  " + text, this);
+        auto *b = new QPushButton("  " + text, this);
         row->addWidget(b);
         b->setToolTip(ToolTip(tip));
         b->setIcon(TavPanelIcons::Icon(QString::fromLatin1(icon)));
@@ -89,8 +89,8 @@ void TavPostProcessingDockWidget::InitializeGrainEngine()
         connect(b, &QPushButton::clicked, this, slot);
         return b;
     };
-    auto makeRandom = [this](QHBoxLayout* row, void (TavPostProcessingDockWidget::*slot)()) {
-        auto* b = new QPushButton(this);
+    auto makeRandom = [this](QHBoxLayout *row, void (TavPostProcessingDockWidget::*slot)()) {
+        auto *b = new QPushButton(this);
         row->addWidget(b);
         b->setToolTip(ToolTip(tr("Tooltip AnalogGrain Random")));
         b->setIcon(TavPanelIcons::Icon(QStringLiteral("GrainRandom")));
@@ -99,9 +99,9 @@ void TavPostProcessingDockWidget::InitializeGrainEngine()
         connect(b, &QPushButton::clicked, this, slot);
         return b;
     };
-    auto makeChoice = [this](QHBoxLayout* row, const QString& icon, const QString& tip, int height, bool checked,
+    auto makeChoice = [this](QHBoxLayout *row, const QString &icon, const QString &tip, int height, bool checked,
                              void (TavPostProcessingDockWidget::*slot)()) {
-        auto* b = new QPushButton(this);
+        auto *b = new QPushButton(this);
         row->addWidget(b);
         b->setIcon(TavPanelIcons::Icon(icon));
         b->setToolTip(ToolTip(tip));
@@ -114,7 +114,7 @@ void TavPostProcessingDockWidget::InitializeGrainEngine()
     };
 
     // Natural grain.
-    auto* analogRow = new QHBoxLayout;
+    auto *analogRow = new QHBoxLayout;
     panel->addLayout(analogRow);
     m_pGrainAnalogResetButton = makeReset(analogRow, tr("Tooltip AnalogGrain Reset"),
                                           &TavPostProcessingDockWidget::GrainAnalogResetButtonClicked);
@@ -125,48 +125,46 @@ void TavPostProcessingDockWidget::InitializeGrainEngine()
 
     m_pGrainAnalogFormLabel = new QLabel(tr("Form"), this);
     m_pGrainAnalogFormLabel->hide();
-    auto* shapeRow = new QHBoxLayout;
+    auto *shapeRow = new QHBoxLayout;
     panel->addLayout(shapeRow);
     for (int i = 0; i < 6; ++i)
         m_apGrainAnalogFormButtons[i] =
             makeChoice(shapeRow, QStringLiteral("GrainForm%1").arg(i + 1), tr("Tooltip AnalogGrain Formbutton"),
                        i == 0 ? 25 : 24, i == 0, &TavPostProcessingDockWidget::GrainAnalogFormButtonClicked);
 
-    m_pGrainAnalogISOSlider = MakeGrainSlider(panel, tr("ISO"), " ", 6400, kGradientISO, 0.015625f,
-                                              tr("tooltip AnalogGrain Iso Slider"),
-                                              &TavPostProcessingDockWidget::GrainAnalogISOSliderChanged);
-    m_pGrainAnalogSizeSlider = MakeGrainSlider(panel, tr("Größe"), "%", 100, kGradientSize, 0.05f,
-                                               tr("tooltip AnalogGrain Size Slider"),
-                                               &TavPostProcessingDockWidget::GrainAnalogSizeSliderChanged);
+    m_pGrainAnalogISOSlider =
+        MakeGrainSlider(panel, tr("ISO"), " ", 6400, kGradientISO, 0.015625f, tr("tooltip AnalogGrain Iso Slider"),
+                        &TavPostProcessingDockWidget::GrainAnalogISOSliderChanged);
+    m_pGrainAnalogSizeSlider =
+        MakeGrainSlider(panel, tr("Größe"), "%", 100, kGradientSize, 0.05f, tr("tooltip AnalogGrain Size Slider"),
+                        &TavPostProcessingDockWidget::GrainAnalogSizeSliderChanged);
 
     m_pGrainAnalogMaskLabel = new QLabel(tr("Wirkungsbereich"), this);
     m_pGrainAnalogMaskLabel->hide();
-    auto* maskRow = new QHBoxLayout;
+    auto *maskRow = new QHBoxLayout;
     panel->addLayout(maskRow);
-    const QString maskTips[4] = {tr("Tooltip AnalogGrain maskbutton vollständig"),
-                                 tr("Tooltip AnalogGrain maskbutton lichter"),
-                                 tr("Tooltip AnalogGrain maskbutton schatten"),
-                                 tr("Tooltip AnalogGrain maskbutton lichter+schatten")};
+    const QString maskTips[4] = {
+        tr("Tooltip AnalogGrain maskbutton vollständig"), tr("Tooltip AnalogGrain maskbutton lichter"),
+        tr("Tooltip AnalogGrain maskbutton schatten"), tr("Tooltip AnalogGrain maskbutton lichter+schatten")};
     for (int i = 0; i < 4; ++i)
-        m_apGrainAnalogMaskButtons[i] =
-            makeChoice(maskRow, QStringLiteral("GrainMask%1").arg(i + 1), maskTips[i], 25, i == 0,
-                       &TavPostProcessingDockWidget::GrainAnalogMaskButtonClicked);
+        m_apGrainAnalogMaskButtons[i] = makeChoice(maskRow, QStringLiteral("GrainMask%1").arg(i + 1), maskTips[i], 25,
+                                                   i == 0, &TavPostProcessingDockWidget::GrainAnalogMaskButtonClicked);
 
     panel->addSpacing(8);
 
     // Fractal grain.
-    auto* fractalRow = new QHBoxLayout;
+    auto *fractalRow = new QHBoxLayout;
     panel->addLayout(fractalRow);
     m_pGrainFraktalResetButton = makeReset(fractalRow, tr("Tooltip FraktalGrain Reset"),
                                            &TavPostProcessingDockWidget::GrainFraktalResetButtonClicked);
-    m_pGrainFraktalButton = makeSwitch(fractalRow, tr("Fraktales Filmkorn"), tr("Tooltip FraktalGrain"),
-                                       "InfoArea_GrainFraktal", &TavPostProcessingDockWidget::GrainFraktalButtonClicked);
+    m_pGrainFraktalButton =
+        makeSwitch(fractalRow, tr("Fraktales Filmkorn"), tr("Tooltip FraktalGrain"), "InfoArea_GrainFraktal",
+                   &TavPostProcessingDockWidget::GrainFraktalButtonClicked);
     m_pGrainFraktalRandomValue = 0.5f;
-    m_pGrainFraktalRandomButton =
-        makeRandom(fractalRow, &TavPostProcessingDockWidget::GrainFraktalRandomButtonClicked);
-    m_pGrainFraktalISOSlider = MakeGrainSlider(panel, tr("ISO"), " ", 6400, kGradientISO, 0.03125f,
-                                               tr("tooltip FraktalGrain Iso Slider"),
-                                               &TavPostProcessingDockWidget::GrainFraktalISOSliderChanged);
+    m_pGrainFraktalRandomButton = makeRandom(fractalRow, &TavPostProcessingDockWidget::GrainFraktalRandomButtonClicked);
+    m_pGrainFraktalISOSlider =
+        MakeGrainSlider(panel, tr("ISO"), " ", 6400, kGradientISO, 0.03125f, tr("tooltip FraktalGrain Iso Slider"),
+                        &TavPostProcessingDockWidget::GrainFraktalISOSliderChanged);
     m_pGrainFraktalIterationSlider = MakeGrainSlider(panel, tr("Qualität"), "%", 100, kGradientQuality, 0.5f,
                                                      tr("tooltip FraktalGrain Iteration Slider"),
                                                      &TavPostProcessingDockWidget::GrainFraktalIterationSliderChanged);
@@ -198,20 +196,20 @@ void TavPostProcessingDockWidget::GrainAreaUpdate()
     const bool f = m_pGrainFraktalButton->isChecked();
     m_pGrainAnalogRandomButton->setEnabled(a);
     m_pGrainAnalogFormLabel->hide();
-    for (QWidget* w : m_apGrainAnalogFormButtons)
+    for (QWidget *w : m_apGrainAnalogFormButtons)
         w->setVisible(a);
     m_pGrainAnalogISOSlider->setVisible(a);
     m_pGrainAnalogSizeSlider->setVisible(a);
     m_pGrainAnalogMaskLabel->hide();
-    for (QWidget* w : m_apGrainAnalogMaskButtons)
+    for (QWidget *w : m_apGrainAnalogMaskButtons)
         w->setVisible(a);
     m_pGrainAnalogResetButton->setEnabled(Moved(m_pGrainAnalogISOSlider) || Moved(m_pGrainAnalogSizeSlider) ||
                                           !m_apGrainAnalogFormButtons[0]->isChecked() || a);
     m_pGrainFraktalRandomButton->setEnabled(f);
     m_pGrainFraktalISOSlider->setVisible(f);
     m_pGrainFraktalIterationSlider->setVisible(f);
-    m_pGrainFraktalResetButton->setEnabled(Moved(m_pGrainFraktalISOSlider) ||
-                                           Moved(m_pGrainFraktalIterationSlider) || f);
+    m_pGrainFraktalResetButton->setEnabled(Moved(m_pGrainFraktalISOSlider) || Moved(m_pGrainFraktalIterationSlider) ||
+                                           f);
 }
 
 void TavPostProcessingDockWidget::GrainRecalcImage() { UpdatePostProcessing(true, true); }
@@ -219,12 +217,12 @@ void TavPostProcessingDockWidget::GrainRecalcImage() { UpdatePostProcessing(true
 void TavPostProcessingDockWidget::GrainAnalogReset()
 {
     m_pGrainAnalogButton->setChecked(false);
-    for (QPushButton* b : m_apGrainAnalogFormButtons)
+    for (QPushButton *b : m_apGrainAnalogFormButtons)
         b->setChecked(b == m_apGrainAnalogFormButtons[0]);
     m_pGrainAnalogRandomValue = 0.5f;
     m_pGrainAnalogISOSlider->SetToCenterValue();
     m_pGrainAnalogSizeSlider->SetToCenterValue();
-    for (QPushButton* b : m_apGrainAnalogMaskButtons)
+    for (QPushButton *b : m_apGrainAnalogMaskButtons)
         b->setChecked(b == m_apGrainAnalogMaskButtons[0]);
 }
 
@@ -236,9 +234,9 @@ void TavPostProcessingDockWidget::GrainFraktalReset()
     m_pGrainFraktalIterationSlider->SetToCenterValue();
 }
 
-void TavPostProcessingDockWidget::GrainExclusiveChoice(QPushButton* const* buttons, int count)
+void TavPostProcessingDockWidget::GrainExclusiveChoice(QPushButton *const *buttons, int count)
 {
-    auto* s = qobject_cast<QPushButton*>(sender());
+    auto *s = qobject_cast<QPushButton *>(sender());
     bool known = false;
     for (int i = 0; i < count; ++i)
         known = known || buttons[i] == s;

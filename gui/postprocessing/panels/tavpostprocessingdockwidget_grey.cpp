@@ -18,10 +18,9 @@
 
 namespace {
 
-struct SGreyFilter
-{
-    const char* icon;
-    const char* tooltip;
+struct SGreyFilter {
+    const char *icon;
+    const char *tooltip;
     float hue;
     float intensity;
 };
@@ -33,17 +32,20 @@ const SGreyFilter kGreyFilters[TavPostProcessingDockWidget::kGreyFilterButtons] 
     {"Farbfilter_rot", QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Tooltip Farbfilter rot"), 0.0f, 1.0f / 3},
     {"Farbfilter_orange", QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Tooltip Farbfilter orange"), 1.0f / 12,
      1.0f / 3},
-    {"Farbfilter_gelb", QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Tooltip Farbfilter gelb"), 1.0f / 6, 1.0f / 3},
-    {"Farbfilter_grun", QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Tooltip Farbfilter grun"), 1.0f / 3, 1.0f / 3},
+    {"Farbfilter_gelb", QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Tooltip Farbfilter gelb"), 1.0f / 6,
+     1.0f / 3},
+    {"Farbfilter_grun", QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Tooltip Farbfilter grun"), 1.0f / 3,
+     1.0f / 3},
     {"Farbfilter_cyan", QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Tooltip Farbfilter cyan"), 0.5f, 1.0f / 3},
-    {"Farbfilter_blau", QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Tooltip Farbfilter blau"), 2.0f / 3, 1.0f / 3},
+    {"Farbfilter_blau", QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Tooltip Farbfilter blau"), 2.0f / 3,
+     1.0f / 3},
     {"Farbfilter_violett", QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Tooltip Farbfilter violett"), 5.0f / 6,
      1.0f / 3},
 };
 
-const char* const kGradientHue = "stop:0.0 #ff0000, stop:0.16 #ffff00, stop:0.33 #00ff00, stop:0.5 #00ffff, "
+const char *const kGradientHue = "stop:0.0 #ff0000, stop:0.16 #ffff00, stop:0.33 #00ff00, stop:0.5 #00ffff, "
                                  "stop:0.66 #0000ff, stop:0.83 #ff00ff, stop:1.0 #ff0000";
-const char* const kGradientIntensity = "stop:0 #7f7f7f, stop:1 #ffffff";
+const char *const kGradientIntensity = "stop:0 #7f7f7f, stop:1 #ffffff";
 
 } // namespace
 
@@ -53,12 +55,12 @@ void TavPostProcessingDockWidget::InitializeGreyConversion()
     m_pGreyGroupBox->setMinimumWidth(285);
     m_pGreyGroupBox->setMaximumWidth(285);
     m_pContentLayout->addWidget(m_pGreyGroupBox);
-    auto* panel = new QVBoxLayout(m_pGreyGroupBox);
+    auto *panel = new QVBoxLayout(m_pGreyGroupBox);
 
-    auto* row = new QHBoxLayout;
+    auto *row = new QHBoxLayout;
     panel->addLayout(row);
     for (int i = 0; i < kGreyFilterButtons; ++i) {
-        auto* b = new QPushButton(this);
+        auto *b = new QPushButton(this);
         row->addWidget(b);
         b->setIcon(TavPanelIcons::Icon(QString::fromLatin1(kGreyFilters[i].icon)));
         b->setToolTip(ToolTip(tr(kGreyFilters[i].tooltip)));
@@ -70,15 +72,15 @@ void TavPostProcessingDockWidget::InitializeGreyConversion()
     m_pGreyResetButton = m_apGreyFilterButtons[0];
     m_pGreyResetButton->setEnabled(false);
 
-    auto makeSlider = [&](const QString& caption, const QString& low, const QString& high, const QString& unit,
-                          int maximum, const char* gradient, const QString& tooltip, float value) {
-        auto* s = new TavSlider(this, caption, low, high, unit, 0, maximum, 10, 1, false, QString(), false);
+    auto makeSlider = [&](const QString &caption, const QString &low, const QString &high, const QString &unit,
+                          int maximum, const char *gradient, const QString &tooltip, float value) {
+        auto *s = new TavSlider(this, caption, low, high, unit, 0, maximum, 10, 1, false, QString(), false);
         panel->addWidget(s);
         s->setToolTip(ToolTip(tooltip));
         s->SetStyleSheet(QString::fromLatin1(gradient));
         s->SetCenterValueF(value);
         s->SetValueF(value);
-        if (auto* inner = dynamic_cast<_QSlider*>(s->findChild<QSlider*>()))
+        if (auto *inner = dynamic_cast<_QSlider *>(s->findChild<QSlider *>()))
             inner->m_dKeyDelay = 400.0;
         return s;
     };

@@ -23,12 +23,12 @@ void TavPostProcessingDockWidget::InitializeMultipleTonemapping()
     m_pTonemappingMultipleGroupBox->setMaximumWidth(285);
     m_pTonemappingMultipleGroupBox->setToolTip(ToolTip(tr("tooltip Lichtwirkung im Tonemapping")));
     m_pContentLayout->addWidget(m_pTonemappingMultipleGroupBox);
-    auto* panel = new QVBoxLayout(m_pTonemappingMultipleGroupBox);
+    auto *panel = new QVBoxLayout(m_pTonemappingMultipleGroupBox);
 
-    auto* row = new QHBoxLayout;
+    auto *row = new QHBoxLayout;
     panel->addLayout(row);
-    auto makeButton = [&](const QString& text, const QString& tooltip, bool checked) {
-        auto* b = new QPushButton(text, this);
+    auto makeButton = [&](const QString &text, const QString &tooltip, bool checked) {
+        auto *b = new QPushButton(text, this);
         b->setToolTip(ToolTip(tooltip));
         b->setFixedHeight(20);
         b->setCheckable(true);
@@ -48,7 +48,7 @@ void TavPostProcessingDockWidget::InitializeMultipleTonemapping()
     m_pTonemappingEdgeProtectSlider->setToolTip(ToolTip(tr("tooltip TM Detailschutz Slider")));
     m_pTonemappingEdgeProtectSlider->SetCenterValueF(0.0f);
     m_pTonemappingEdgeProtectSlider->SetValueF(0.0f);
-    if (auto* inner = dynamic_cast<_QSlider*>(m_pTonemappingEdgeProtectSlider->findChild<QSlider*>()))
+    if (auto *inner = dynamic_cast<_QSlider *>(m_pTonemappingEdgeProtectSlider->findChild<QSlider *>()))
         inner->m_dKeyDelay = 400.0;
     connect(m_pTonemappingEdgeProtectSlider, &TavSlider::valueUpdated, this,
             &TavPostProcessingDockWidget::tonemappingEdgeProtectSliderClicked);
@@ -81,7 +81,7 @@ void TavPostProcessingDockWidget::setTonemappingMultipleButtonStateByMode()
 void TavPostProcessingDockWidget::tonemappingMultipleButtonClicked()
 {
     const int before = MP_UI_GetTonemappingMultipleMode();
-    for (QPushButton* b :
+    for (QPushButton *b :
          {m_pTonemappingMultipleDayButton, m_pTonemappingMultipleDuskButton, m_pTonemappingMultipleNightButton})
         b->setChecked(b == sender());
     setTonemappingMultipleModeByButtonState();
@@ -107,15 +107,15 @@ void TavPostProcessingDockWidget::InitializeWebAnimArea()
     m_pWebAnimGroupBox->setMaximumWidth(285);
     m_pWebAnimGroupBox->setToolTip(ToolTip(tr("tooltip Web-Animationen")));
     m_pContentLayout->addWidget(m_pWebAnimGroupBox);
-    auto* panel = new QVBoxLayout(m_pWebAnimGroupBox);
+    auto *panel = new QVBoxLayout(m_pWebAnimGroupBox);
 
-    auto lineRow = [&](const QString& label, const QString& tooltip) {
-        auto* row = new QHBoxLayout;
+    auto lineRow = [&](const QString &label, const QString &tooltip) {
+        auto *row = new QHBoxLayout;
         panel->addLayout(row);
-        auto* l = new QLabel(label, this);
+        auto *l = new QLabel(label, this);
         l->setFixedWidth(70);
         row->addWidget(l);
-        auto* edit = new GUI::QLineEditExt(GUI::QLineEditExt::EFlags(0), QString(), this);
+        auto *edit = new GUI::QLineEditExt(GUI::QLineEditExt::EFlags(0), QString(), this);
         edit->setFixedHeight(22);
         edit->setToolTip(ToolTip(tooltip));
         row->addWidget(edit);

@@ -25,37 +25,55 @@
 
 namespace {
 
-struct SOptimizerRowText
-{
-    const char* icon;
-    const char* text;
-    const char* tooltip;
-    const char* low;
-    const char* high;
-    const char* sliderTooltip;
+struct SOptimizerRowText {
+    const char *icon;
+    const char *text;
+    const char *tooltip;
+    const char *low;
+    const char *high;
+    const char *sliderTooltip;
 };
 const SOptimizerRowText kRows[TavPostProcessingDockWidget::kOptimizerRows] = {
-    {"OptimizerEntrauschen", QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "optimale Entrauschung"), QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "tooltip Entrauschen Optimal"), QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "schwächer"),
-     QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "stärker"), QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "tooltip Entrauschen Slider")},
-    {"OptimizerTonwert", QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "optimaler Tonwert"), QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "tooltip Gamma Optimal"), QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "dunkel"), QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "hell"),
+    {"OptimizerEntrauschen", QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "optimale Entrauschung"),
+     QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "tooltip Entrauschen Optimal"),
+     QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "schwächer"),
+     QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "stärker"),
+     QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "tooltip Entrauschen Slider")},
+    {"OptimizerTonwert", QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "optimaler Tonwert"),
+     QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "tooltip Gamma Optimal"),
+     QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "dunkel"),
+     QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "hell"),
      QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "tooltip Gamma Slider")},
-    {"OptimizerKlarheity", QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "optimale Klarheit"), QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "tooltip Klarheit Optimal"), QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "schwach"), QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "stark"),
+    {"OptimizerKlarheity", QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "optimale Klarheit"),
+     QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "tooltip Klarheit Optimal"),
+     QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "schwach"),
+     QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "stark"),
      QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "tooltip Klarheit Slider")},
-    {"OptimizerColor", QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "optimale Dynamik"), QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "tooltip Farbdynamik Optimal"), QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "gering"), QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "hoch"),
+    {"OptimizerColor", QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "optimale Dynamik"),
+     QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "tooltip Farbdynamik Optimal"),
+     QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "gering"),
+     QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "hoch"),
      QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "tooltip Farbdynamik Slider")},
-    {"OptimizerScharf", QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "optimale Schärfe"), QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "tooltip Schärfen Optimal"), QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "gering"), QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "hoch"),
+    {"OptimizerScharf", QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "optimale Schärfe"),
+     QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "tooltip Schärfen Optimal"),
+     QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "gering"),
+     QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "hoch"),
      QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "tooltip Schärfen Slider")},
 };
-const char* const kTypes[8] = {
-    QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Optimierungstyp: natürlich"), QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Optimierungstyp: brillant"),       QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Optimierungstyp: fein"),
-    QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Optimierungstyp: weich"),     QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Optimierungstyp: intensiv"),       QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Optimierungstyp: gedeckte Farben"),
-    QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Optimierungstyp: High Key"),  QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Optimierungstyp: Low Key")};
+const char *const kTypes[8] = {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Optimierungstyp: natürlich"),
+                               QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Optimierungstyp: brillant"),
+                               QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Optimierungstyp: fein"),
+                               QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Optimierungstyp: weich"),
+                               QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Optimierungstyp: intensiv"),
+                               QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Optimierungstyp: gedeckte Farben"),
+                               QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Optimierungstyp: High Key"),
+                               QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Optimierungstyp: Low Key")};
 
 } // namespace
 
 void TavPostProcessingDockWidget::InitializeOptimizerArea()
 {
-    for (SOptimizerRow& r : m_OptimizerRows) {
+    for (SOptimizerRow &r : m_OptimizerRows) {
         r.fProposal = 0.5f;
         r.fTrend = r.fStoredTrend;
     }
@@ -64,9 +82,9 @@ void TavPostProcessingDockWidget::InitializeOptimizerArea()
     m_pOptimizerGroupBox->setMaximumWidth(285);
     m_pContentLayout->addWidget(m_pOptimizerGroupBox);
     m_pOptimizerGroupBox->setToolTip(ToolTip(tr("tooltip Optimierungs-Assistent")));
-    auto* panel = new QVBoxLayout(m_pOptimizerGroupBox);
+    auto *panel = new QVBoxLayout(m_pOptimizerGroupBox);
 
-    auto* row1 = new QHBoxLayout;
+    auto *row1 = new QHBoxLayout;
     panel->addLayout(row1);
     m_pOptimizeTypBrowserButton = new QPushButton(this);
     m_pOptimizeTypBrowserButton->setIcon(TavPanelIcons::DockIcon(QStringLiteral("TavBrowser")));
@@ -75,7 +93,7 @@ void TavPostProcessingDockWidget::InitializeOptimizerArea()
     row1->addWidget(m_pOptimizeTypBrowserButton);
     m_pOptimizeTypComboBox = new GUI::CComboBox(this);
     m_pOptimizeTypComboBox->setToolTip(ToolTip(tr("Tooltip OptimizeType Combobox")));
-    for (const char* type : kTypes)
+    for (const char *type : kTypes)
         m_pOptimizeTypComboBox->addItem(tr(type));
     m_pOptimizeTypComboBox->setFixedHeight(26);
     m_pOptimizeTypComboBox->setCurrentIndex(0);
@@ -88,7 +106,7 @@ void TavPostProcessingDockWidget::InitializeOptimizerArea()
     m_pOptimizeTypBrowserButton->hide();
     m_pOptimizeTypComboBox->hide();
 
-    auto* row2 = new QHBoxLayout;
+    auto *row2 = new QHBoxLayout;
     panel->addLayout(row2);
     m_pOptimizeResetButton = new QPushButton(this);
     m_pOptimizeResetButton->setIcon(TavPanelIcons::DockIcon(QStringLiteral("ResetOptimizer")));
@@ -97,8 +115,8 @@ void TavPostProcessingDockWidget::InitializeOptimizerArea()
     m_pOptimizeResetButton->setEnabled(false);
     m_pOptimizeResetButton->setFlat(true);
     row2->addWidget(m_pOptimizeResetButton);
-    auto allButton = [&](const QString& text, const QString& tooltip) {
-        auto* b = new QPushButton(text, this);
+    auto allButton = [&](const QString &text, const QString &tooltip) {
+        auto *b = new QPushButton(text, this);
         b->setToolTip(ToolTip(tooltip));
         b->setFixedHeight(20);
         b->setCheckable(true);
@@ -115,9 +133,9 @@ void TavPostProcessingDockWidget::InitializeOptimizerArea()
     connect(m_pOptimizeAllInActiveButton, &QPushButton::clicked, this,
             &TavPostProcessingDockWidget::optimizeAllInActiveButtonClicked);
 
-    m_pOptimizeOpacitySlider = new TavSlider(this, tr("Deckkraft"), QStringLiteral("-"), QStringLiteral("+"),
-                                             QStringLiteral("%"), 0, 100, 10, 1, false,
-                                             QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"), false);
+    m_pOptimizeOpacitySlider =
+        new TavSlider(this, tr("Deckkraft"), QStringLiteral("-"), QStringLiteral("+"), QStringLiteral("%"), 0, 100, 10,
+                      1, false, QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"), false);
     m_pOptimizeOpacitySlider->setToolTip(ToolTip(tr("tooltip OptimizerOpacity Slider")));
     m_pOptimizeOpacitySlider->SetValueF(1.0f);
     m_pOptimizeOpacitySlider->SetCenterValueF(1.0f);
@@ -127,15 +145,16 @@ void TavPostProcessingDockWidget::InitializeOptimizerArea()
             &TavPostProcessingDockWidget::optimizeOpacitySliderChanged);
 
     using D = TavPostProcessingDockWidget;
-    void (D::*const buttonSlots[kOptimizerRows])() = {
-        &D::optimizeDenoiseButtonClicked, &D::optimizeGammaButtonClicked, &D::optimizeContrastButtonClicked,
-        &D::optimizeColorButtonClicked, &D::optimizeSharpenButtonClicked};
-    void (D::*const sliderSlots[kOptimizerRows])() = {
-        &D::optimizeDenoiseSliderChanged, &D::optimizeGammaSliderChanged, &D::optimizeContrastSliderChanged,
-        &D::optimizeColorSliderChanged, &D::optimizeSharpenSliderChanged};
+    void (D::*const buttonSlots[kOptimizerRows])() = {&D::optimizeDenoiseButtonClicked, &D::optimizeGammaButtonClicked,
+                                                      &D::optimizeContrastButtonClicked, &D::optimizeColorButtonClicked,
+                                                      &D::optimizeSharpenButtonClicked};
+    void (D::*const sliderSlots[kOptimizerRows])() = {&D::optimizeDenoiseSliderChanged, &D::optimizeGammaSliderChanged,
+                                                      &D::optimizeContrastSliderChanged, &D::optimizeColorSliderChanged,
+                                                      &D::optimizeSharpenSliderChanged};
     for (int i = 0; i < kOptimizerRows; ++i) {
-        SOptimizerRow& r = m_OptimizerRows[i];
-        r.pButton = new QPushButton(TavPanelIcons::DockIcon(QString::fromLatin1(kRows[i].icon)), tr(kRows[i].text), this);
+        SOptimizerRow &r = m_OptimizerRows[i];
+        r.pButton =
+            new QPushButton(TavPanelIcons::DockIcon(QString::fromLatin1(kRows[i].icon)), tr(kRows[i].text), this);
         r.pButton->setToolTip(ToolTip(tr(kRows[i].tooltip)));
         r.pButton->setFixedHeight(32);
         r.pButton->setCheckable(true);
@@ -158,7 +177,7 @@ void TavPostProcessingDockWidget::SetOptimizeRowProposal(int row, float p)
 {
     if (row < 0 || row >= kOptimizerRows)
         return;
-    SOptimizerRow& r = m_OptimizerRows[row];
+    SOptimizerRow &r = m_OptimizerRows[row];
     r.fProposal = p;
     const float shown = std::clamp(p + r.fTrend, 0.0f, 1.0f);
     r.pSlider->SetValueF(shown);
@@ -176,7 +195,7 @@ void TavPostProcessingDockWidget::SetOptimizeRowProposal(int row, float p)
 
 void TavPostProcessingDockWidget::OptimizeRowButtonClicked(int row)
 {
-    SOptimizerRow& r = m_OptimizerRows[row];
+    SOptimizerRow &r = m_OptimizerRows[row];
     if (r.pButton->isChecked())
         r.fTrend = r.fStoredTrend;
     UpdatePostProcessing(true, true);
@@ -184,7 +203,7 @@ void TavPostProcessingDockWidget::OptimizeRowButtonClicked(int row)
 
 void TavPostProcessingDockWidget::OptimizeRowSliderChanged(int row)
 {
-    SOptimizerRow& r = m_OptimizerRows[row];
+    SOptimizerRow &r = m_OptimizerRows[row];
     r.fTrend = r.pSlider->GetValueF() - r.fProposal;
     UpdatePostProcessing(true, true);
 }
@@ -230,7 +249,7 @@ void TavPostProcessingDockWidget::optimizeTypBrowserButtonClicked()
 
 void TavPostProcessingDockWidget::optimizeResetButtonClicked()
 {
-    IKitHost* host = IKitHost::Current();
+    IKitHost *host = IKitHost::Current();
     if (host && host->AlwaysAskSafetyQuestions()) {
         if (!TavMessageBox::Ask(this, tr("Alle Trends löschen?"), tr("Sollen alle Trends gelöscht werden?"), tr("Ja"),
                                 tr("Nein")))
@@ -243,7 +262,8 @@ void TavPostProcessingDockWidget::optimizeResetButtonClicked()
         m_OptimizerRows[i].fStoredTrend = 0.0f;
         SetOptimizeRowProposal(i, m_OptimizerRows[i].fProposal);
     }
-    if (g_pTavMainWindow && g_pTavMainWindow->PostProcessingAction() && g_pTavMainWindow->PostProcessingAction()->isChecked()) {
+    if (g_pTavMainWindow && g_pTavMainWindow->PostProcessingAction() &&
+        g_pTavMainWindow->PostProcessingAction()->isChecked()) {
         if (g_pTavPresetsDockWidget)
             g_pTavPresetsDockWidget->StopAllPreviews();
         UpdatePostProcessing(true, true);

@@ -21,13 +21,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-std::function<bool(bool, unsigned short*, int, int)> TavPostProcessingDockWidget::s_RunPainterWindow;
+std::function<bool(bool, unsigned short *, int, int)> TavPostProcessingDockWidget::s_RunPainterWindow;
 
 namespace {
 
-QPushButton* OnOffButton(QWidget* parent, const QString& tooltip)
+QPushButton *OnOffButton(QWidget *parent, const QString &tooltip)
 {
-    auto* b = new QPushButton(parent);
+    auto *b = new QPushButton(parent);
     b->setIcon(TavPanelIcons::DockIcon(QStringLiteral("StencilView")));
     b->setToolTip(tooltip);
     b->setFixedSize(22, 22);
@@ -41,12 +41,12 @@ bool AutoUndo(bool stencil)
 {
     if (!g_pTavMainWindow || !g_pTavMainWindow->OptionsWindow())
         return false;
-    const QCheckBox* box = stencil ? g_pTavMainWindow->OptionsWindow()->m_pAutoUndoStencilCheckBox
+    const QCheckBox *box = stencil ? g_pTavMainWindow->OptionsWindow()->m_pAutoUndoStencilCheckBox
                                    : g_pTavMainWindow->OptionsWindow()->m_pAutoUndoSelectivePaintCheckBox;
     return box && box->isChecked();
 }
 
-bool RunPainter(bool stencil, unsigned short* picture, int w, int h)
+bool RunPainter(bool stencil, unsigned short *picture, int w, int h)
 {
     if (TavPostProcessingDockWidget::s_RunPainterWindow)
         return TavPostProcessingDockWidget::s_RunPainterWindow(stencil, picture, w, h);
@@ -61,11 +61,11 @@ bool RunPainter(bool stencil, unsigned short* picture, int w, int h)
     return g_pTavMainWindow->SelectivePainter() && g_pTavMainWindow->SelectivePainter()->Show();
 }
 
-TavImagePreview* Preview() { return g_pTavMainWindow ? g_pTavMainWindow->ImagePreview() : nullptr; }
+TavImagePreview *Preview() { return g_pTavMainWindow ? g_pTavMainWindow->ImagePreview() : nullptr; }
 
 void TogglePreviewMode()
 {
-    TavImagePreview* preview = Preview();
+    TavImagePreview *preview = Preview();
     if (preview && preview->m_pPreviewModeButton)
         preview->m_pPreviewModeButton->click();
 }
@@ -81,8 +81,8 @@ void TavPostProcessingDockWidget::InitializeSelectivePainter()
     m_pSelectivePainterGroupBox->setMaximumWidth(285);
     m_pContentLayout->addWidget(m_pSelectivePainterGroupBox);
     m_pSelectivePainterGroupBox->setToolTip(ToolTip(tr("tooltip SelectivePainter")));
-    auto* panel = new QVBoxLayout(m_pSelectivePainterGroupBox);
-    auto* row = new QHBoxLayout;
+    auto *panel = new QVBoxLayout(m_pSelectivePainterGroupBox);
+    auto *row = new QHBoxLayout;
     panel->addLayout(row);
     m_pSelectivePainterOpenButton =
         new QPushButton(TavPanelIcons::DockIcon(QStringLiteral("SP_open")), tr("Lokale Anpassungen öffnen"), this);
@@ -106,8 +106,8 @@ void TavPostProcessingDockWidget::InitializeStencilPainter()
     m_pStencilGroupBox->setMaximumWidth(285);
     m_pContentLayout->addWidget(m_pStencilGroupBox);
     m_pStencilGroupBox->setToolTip(ToolTip(tr("tooltip Kratzer & Sensorfehler")));
-    auto* panel = new QVBoxLayout(m_pStencilGroupBox);
-    auto* row = new QHBoxLayout;
+    auto *panel = new QVBoxLayout(m_pStencilGroupBox);
+    auto *row = new QHBoxLayout;
     panel->addLayout(row);
     m_pStencilOpenButton = new QPushButton(tr("Korrekturfenster Öffnen"), this);
     m_pStencilOpenButton->setToolTip(ToolTip(tr("tooltip Korrekturfenster Öffnen")));
@@ -122,7 +122,8 @@ void TavPostProcessingDockWidget::InitializeStencilPainter()
 
 void TavPostProcessingDockWidget::SetSelectiveCalcModefromButton()
 {
-    MP_UI_SetPPSelectiveCalcMode(m_pSelectivePainterActiveButton && m_pSelectivePainterActiveButton->isChecked() ? 1 : 0);
+    MP_UI_SetPPSelectiveCalcMode(m_pSelectivePainterActiveButton && m_pSelectivePainterActiveButton->isChecked() ? 1
+                                                                                                                 : 0);
 }
 
 void TavPostProcessingDockWidget::SetStencilActiveModefromButton()
@@ -169,7 +170,7 @@ void TavPostProcessingDockWidget::PainterWindow(bool stencil)
         MP_UI_SetPPSelectiveCalcMode(0);
     MP_UI_SetPPStencilCopyMode(0);
     const bool previewFlag = COptions::getInstance()->m_bPreviewMode;
-    if (TavImagePreview* preview = Preview())
+    if (TavImagePreview *preview = Preview())
         preview->RememberImagePosition();
 
     // The selective window paints on the full-size result, the stencil
@@ -186,7 +187,7 @@ void TavPostProcessingDockWidget::PainterWindow(bool stencil)
     if (stencil) {
         MP_UI_SetPPStencilCopyMode(stencilMode);
         int w = 0, h = 0;
-        unsigned short* picture = nullptr;
+        unsigned short *picture = nullptr;
         if (s_RadarPicture)
             picture = s_RadarPicture(true, &w, &h);
         else if (g_pTavMainWindow)
@@ -212,7 +213,7 @@ void TavPostProcessingDockWidget::PainterWindow(bool stencil)
         else
             TogglePreviewMode();
     }
-    if (TavImagePreview* preview = Preview())
+    if (TavImagePreview *preview = Preview())
         preview->RecoverImagePosition();
     if (PresetsShown())
         g_pTavPresetsDockWidget->CreateAllPreviews(true);

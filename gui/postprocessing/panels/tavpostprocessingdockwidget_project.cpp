@@ -30,13 +30,13 @@
 
 namespace {
 
-const char* const kGroup = "PostProcessingDock/";
+const char *const kGroup = "PostProcessingDock/";
 
-QString Key(const char* name) { return QString::fromLatin1(kGroup) + QString::fromLatin1(name); }
+QString Key(const char *name) { return QString::fromLatin1(kGroup) + QString::fromLatin1(name); }
 
 } // namespace
 
-CStencilPainter* TavPostProcessingDockWidget::StencilPainter() const
+CStencilPainter *TavPostProcessingDockWidget::StencilPainter() const
 {
     if (m_pProjectStencilPainter)
         return m_pProjectStencilPainter;
@@ -74,54 +74,53 @@ static_assert(R::kStructureTypes == D::kStructureTypes, "one count of structure 
 static_assert(R::kOptimizerRows == D::kOptimizerRows, "one count of optimizer rows");
 static_assert(R::kMaxStencils == CStencilPainter::kMaxStencils, "the stencil count is bounded by the painter");
 
-QPushButton* const D::*const kFilterButtons[R::kFilterButtons] = {
-    &D::m_pFilterEnhanceButton, &D::m_pFilterGeometryButton, &D::m_pFilterExposureButton,
-    &D::m_pFilterColorizeButton, &D::m_pFilterSmoothButton,  &D::m_pFilterArtisticButton,
+QPushButton *const D::*const kFilterButtons[R::kFilterButtons] = {
+    &D::m_pFilterEnhanceButton,  &D::m_pFilterGeometryButton, &D::m_pFilterExposureButton,
+    &D::m_pFilterColorizeButton, &D::m_pFilterSmoothButton,   &D::m_pFilterArtisticButton,
 };
 
-R::OptBool ButtonState(const QPushButton* b)
+R::OptBool ButtonState(const QPushButton *b)
 {
     if (!b)
         return std::nullopt;
     return b->isChecked();
 }
 
-R::OptFloat SliderState(const TavSlider* t)
+R::OptFloat SliderState(const TavSlider *t)
 {
     if (!t)
         return std::nullopt;
     return t->GetValueF();
 }
 
-void ApplyButton(const R::OptBool& state, QPushButton* b)
+void ApplyButton(const R::OptBool &state, QPushButton *b)
 {
     if (b && state)
         b->setChecked(*state);
 }
 
-void ApplySlider(const R::OptFloat& state, TavSlider* t)
+void ApplySlider(const R::OptFloat &state, TavSlider *t)
 {
     if (t && state)
         t->SetValueF(*state);
 }
 
 template <std::size_t N>
-void ButtonStates(QPushButton* const (&buttons)[N], R::OptBool (&state)[N])
+void ButtonStates(QPushButton *const (&buttons)[N], R::OptBool (&state)[N])
 {
     for (std::size_t i = 0; i < N; ++i)
         state[i] = ButtonState(buttons[i]);
 }
 
 template <std::size_t N>
-void ApplyButtons(const R::OptBool (&state)[N], QPushButton* const (&buttons)[N])
+void ApplyButtons(const R::OptBool (&state)[N], QPushButton *const (&buttons)[N])
 {
     for (std::size_t i = 0; i < N; ++i)
         ApplyButton(state[i], buttons[i]);
 }
 
 // The 23 remembered per-category arrays of the dock and of the record.
-struct SRemembered
-{
+struct SRemembered {
     bool (D::*dockFlags)[D::kSharpenCategories];
     R::OptBool (R::*flags)[R::kSharpenCategories];
     int (D::*dockInts)[D::kSharpenCategories];
@@ -129,9 +128,18 @@ struct SRemembered
     float (D::*dockFloats)[D::kSharpenCategories];
     R::OptFloat (R::*floats)[R::kSharpenCategories];
 };
-#define MP_REM_BOOL(dock, rec) {&D::dock, &R::rec, nullptr, nullptr, nullptr, nullptr}
-#define MP_REM_INT(dock, rec) {nullptr, nullptr, &D::dock, &R::rec, nullptr, nullptr}
-#define MP_REM_FLOAT(dock, rec) {nullptr, nullptr, nullptr, nullptr, &D::dock, &R::rec}
+#define MP_REM_BOOL(dock, rec)                                                                                         \
+    {                                                                                                                  \
+        &D::dock, &R::rec, nullptr, nullptr, nullptr, nullptr                                                          \
+    }
+#define MP_REM_INT(dock, rec)                                                                                          \
+    {                                                                                                                  \
+        nullptr, nullptr, &D::dock, &R::rec, nullptr, nullptr                                                          \
+    }
+#define MP_REM_FLOAT(dock, rec)                                                                                        \
+    {                                                                                                                  \
+        nullptr, nullptr, nullptr, nullptr, &D::dock, &R::rec                                                          \
+    }
 const SRemembered kRemembered[] = {
     MP_REM_BOOL(m_pSharpenGeneralActiveValues, aoGeneralActive),
     MP_REM_INT(m_pSharpenPresetComboBoxValues, aoPresetIndex),
@@ -163,13 +171,13 @@ const SRemembered kRemembered[] = {
 
 } // namespace
 
-void TavPostProcessingDockWidget::SaveProject(QSettings& s, const QString& dataFolder) const
+void TavPostProcessingDockWidget::SaveProject(QSettings &s, const QString &dataFolder) const
 {
     (void)dataFolder;
     ToProjectState().Write(s);
 }
 
-void TavPostProcessingDockWidget::LoadProject(QSettings& s, const QString& dataFolder)
+void TavPostProcessingDockWidget::LoadProject(QSettings &s, const QString &dataFolder)
 {
     (void)dataFolder;
     ApplyProjectState(SPostProcessingDockProject::Read(s));
@@ -202,7 +210,7 @@ SPostProcessingDockProject TavPostProcessingDockWidget::ToProjectState() const
     r.iTonemappingMultipleMode = MP_UI_GetTonemappingMultipleMode();
     r.oTonemappingEdgeProtect = SliderState(m_pTonemappingEdgeProtectSlider);
 
-    const CStencilPainter* painter = StencilPainter();
+    const CStencilPainter *painter = StencilPainter();
     const unsigned n = painter ? painter->GetNumStencils() : 0u;
     for (unsigned i = 0; i < n; ++i)
         r.vecStencils.push_back(painter->GetStencilData(i));
@@ -234,7 +242,7 @@ SPostProcessingDockProject TavPostProcessingDockWidget::ToProjectState() const
     r.aoSharpenCat3[2] = SliderState(m_pSharpenCat3DeNoiseSlider);
 
     for (int i = 0; i < kSharpenCategories; ++i)
-        for (const SRemembered& k : kRemembered) {
+        for (const SRemembered &k : kRemembered) {
             if (k.flags)
                 (r.*k.flags)[i] = (this->*k.dockFlags)[i];
             else if (k.ints)
@@ -291,7 +299,7 @@ SPostProcessingDockProject TavPostProcessingDockWidget::ToProjectState() const
     return r;
 }
 
-void TavPostProcessingDockWidget::ApplyProjectState(const SPostProcessingDockProject& r)
+void TavPostProcessingDockWidget::ApplyProjectState(const SPostProcessingDockProject &r)
 {
     // 1. Sections.
     if (m_pTonemappingCollapsible)
@@ -302,7 +310,7 @@ void TavPostProcessingDockWidget::ApplyProjectState(const SPostProcessingDockPro
     // 2. Category filter buttons. The fresh state has Enhance .. Mask checked,
     // so one click turns a stored false off; an absent key counts as false.
     for (int i = 0; i < R::kFilterButtons; ++i) {
-        QPushButton* b = this->*kFilterButtons[i];
+        QPushButton *b = this->*kFilterButtons[i];
         if (b && !r.aoFilterButtons[i].value_or(false))
             b->click();
     }
@@ -340,7 +348,8 @@ void TavPostProcessingDockWidget::ApplyProjectState(const SPostProcessingDockPro
         }
         SetGreyScaleResetEnabled();
         if (g_pTavPresetsDockWidget)
-            g_pTavPresetsDockWidget->SetAllGreyScale(m_pGreyHueSlider->GetValueF(), m_pGreyIntensitySlider->GetValueF());
+            g_pTavPresetsDockWidget->SetAllGreyScale(m_pGreyHueSlider->GetValueF(),
+                                                     m_pGreyIntensitySlider->GetValueF());
     }
 
     // The film type starts over at the first catalogue entry; the stored
@@ -379,7 +388,7 @@ void TavPostProcessingDockWidget::ApplyProjectState(const SPostProcessingDockPro
     SetupDockWidgetByMode();
 
     // Stencils (bounded by the reader).
-    if (CStencilPainter* painter = StencilPainter()) {
+    if (CStencilPainter *painter = StencilPainter()) {
         painter->Clear();
         for (std::size_t i = 0; i < r.vecStencils.size() && i < CStencilPainter::kMaxStencils; ++i)
             painter->SetStencilData(static_cast<unsigned>(i), r.vecStencils[i]);
@@ -425,14 +434,14 @@ void TavPostProcessingDockWidget::ApplyProjectState(const SPostProcessingDockPro
 
     // Remembered values per category.
     for (int i = 0; i < kSharpenCategories; ++i)
-        for (const SRemembered& k : kRemembered) {
+        for (const SRemembered &k : kRemembered) {
             if (k.flags) {
-                if (const R::OptBool& v = (r.*k.flags)[i])
+                if (const R::OptBool &v = (r.*k.flags)[i])
                     (this->*k.dockFlags)[i] = *v;
             } else if (k.ints) {
-                if (const R::OptInt& v = (r.*k.ints)[i])
+                if (const R::OptInt &v = (r.*k.ints)[i])
                     (this->*k.dockInts)[i] = *v;
-            } else if (const R::OptFloat& v = (r.*k.floats)[i]) {
+            } else if (const R::OptFloat &v = (r.*k.floats)[i]) {
                 (this->*k.dockFloats)[i] = *v;
             }
         }

@@ -21,15 +21,15 @@
 #include <algorithm>
 #include <vector>
 
-extern QLabel* g_pPreviewImage;
+extern QLabel *g_pPreviewImage;
 
-std::function<unsigned short*(bool, int*, int*)> TavPostProcessingDockWidget::s_RadarPicture;
+std::function<unsigned short *(bool, int *, int *)> TavPostProcessingDockWidget::s_RadarPicture;
 std::function<bool()> TavPostProcessingDockWidget::s_MouseOverPreview;
-std::function<void(const MP_SRCOMPARE_DATA&)> TavPostProcessingDockWidget::s_ShowCompareWindow;
+std::function<void(const MP_SRCOMPARE_DATA &)> TavPostProcessingDockWidget::s_ShowCompareWindow;
 
 namespace {
 
-unsigned short* RadarPicture(bool processed, int* w, int* h)
+unsigned short *RadarPicture(bool processed, int *w, int *h)
 {
     if (TavPostProcessingDockWidget::s_RadarPicture)
         return TavPostProcessingDockWidget::s_RadarPicture(processed, w, h);
@@ -46,7 +46,7 @@ bool MouseOverPreview()
            g_pPreviewImage->rect().contains(g_pPreviewImage->mapFromGlobal(QCursor::pos()));
 }
 
-QPixmap RadarPixmap(const QImage& image)
+QPixmap RadarPixmap(const QImage &image)
 {
     return g_pTavMainWindow ? g_pTavMainWindow->CreatePixmap(image) : QPixmap::fromImage(image);
 }
@@ -71,7 +71,7 @@ void TavPostProcessingDockWidget::InitializeRadarLabel()
     m_pRadarWindowButton->setFixedHeight(24);
     m_pRadarWindowButton->setCheckable(false);
     m_pRadarCollapsible->AddWidget(m_pRadarWindowButton, true, false);
-    auto* spacer = new QLabel(this);
+    auto *spacer = new QLabel(this);
     spacer->setFixedHeight(10);
     m_pRadarCollapsible->AddWidget(spacer, true, false);
 
@@ -119,7 +119,7 @@ void TavPostProcessingDockWidget::ClearRadarLabel()
     if (!m_pRadarLabel)
         return;
     QImage image(kRadarWidth, kRadarHeight, QImage::Format_ARGB32);
-    MP_UI_argb_clearRadarCompare(reinterpret_cast<uint32_t*>(image.bits()), kRadarWidth, kRadarHeight,
+    MP_UI_argb_clearRadarCompare(reinterpret_cast<uint32_t *>(image.bits()), kRadarWidth, kRadarHeight,
                                  static_cast<int>(image.bytesPerLine() / 4));
     m_pRadarLabel->setPixmap(RadarPixmap(image));
 }
@@ -135,14 +135,14 @@ void TavPostProcessingDockWidget::UpdateRadarLabel(float x, float y)
     if (!m_pRadarLabel)
         return;
     int w = 0, h = 0;
-    const unsigned short* before = RadarPicture(false, &w, &h);
-    const unsigned short* after = RadarPicture(true, &w, &h);
+    const unsigned short *before = RadarPicture(false, &w, &h);
+    const unsigned short *after = RadarPicture(true, &w, &h);
     if (!before || !after || w <= 0 || h <= 0)
         return;
     std::vector<uint32_t> bitmap(static_cast<size_t>(kRadarWidth) * kRadarHeight);
     MP_UI_argb_paintRadarCompare(bitmap.data(), kRadarWidth, kRadarHeight, kRadarWidth, w, h, m_fRadarActualX,
                                  m_fRadarActualY, before, after, m_iRadarMode, m_bRadarLocked ? 1 : 0);
-    const QImage image(reinterpret_cast<const uchar*>(bitmap.data()), kRadarWidth, kRadarHeight, kRadarWidth * 4,
+    const QImage image(reinterpret_cast<const uchar *>(bitmap.data()), kRadarWidth, kRadarHeight, kRadarWidth * 4,
                        QImage::Format_ARGB32);
     m_pRadarLabel->setPixmap(RadarPixmap(image.copy()));
 }

@@ -27,70 +27,67 @@
 
 namespace {
 
-const char* const kGradientSharpness =
+const char *const kGradientSharpness =
     "stop:0 #3f3f3f, stop:0.18 #bfbfbf, stop:0.32 #3f3f3f, stop:0.44 #bfbfbf, stop:0.55 #3f3f3f, stop:0.65 #bfbfbf, "
     "stop:0.74 #3f3f3f, stop:0.82 #bfbfbf, stop:0.89 #3f3f3f, stop:0.95 #bfbfbf, stop:1 #3f3f3f";
-const char* const kGradientQuality = "stop:0 #1f9f1f, stop:0.5 #9f9f1f, stop:1 #9f1f1f";
-const char* const kGradientNoise =
+const char *const kGradientQuality = "stop:0 #1f9f1f, stop:0.5 #9f9f1f, stop:1 #9f1f1f";
+const char *const kGradientNoise =
     "stop:0 #3f3f3f, stop:0.05 #bfbfbf, stop:0.11 #3f3f3f, stop:0.18 #bfbfbf, stop:0.26 #3f3f3f, stop:0.35 #bfbfbf, "
     "stop:0.45 #3f3f3f, stop:0.56 #bfbfbf, stop:0.68 #3f3f3f, stop:0.82 #bfbfbf, stop:1 #3f3f3f";
-const char* const kGradientRadius =
+const char *const kGradientRadius =
     "stop:0 #4f4f4f, stop:0.07 #afafaf, stop:0.17 #4f4f4f, stop:0.30 #afafaf, stop:0.45 #4f4f4f, stop:0.62 #afafaf, "
     "stop:0.81 #4f4f4f, stop:1 #afafaf";
-const char* const kGradientFineness =
+const char *const kGradientFineness =
     "stop:0 #6f6f6f, stop:0.19 #6f6f6f, stop:0.191 #8f8f8f, stop:0.36 #8f8f8f, stop:0.361 #6f6f6f, stop:0.51 #6f6f6f, "
     "stop:0.511 #8f8f8f, stop:0.64 #8f8f8f, stop:0.641 #6f6f6f, stop:0.75 #6f6f6f, stop:0.751 #8f8f8f, stop:0.84 "
     "#8f8f8f, stop:0.841 #6f6f6f, stop:0.91 #6f6f6f, stop:0.911 #8f8f8f, stop:0.96 #8f8f8f, stop:0.961 #6f6f6f, "
     "stop:1.0 #6f6f6f";
-const char* const kGradientHaze =
+const char *const kGradientHaze =
     "stop:0.0 #7f7f7f, stop:0.2 #797979, stop:0.3 #8c8c8c, stop:0.4 #6a6a6a, stop:0.5 #a0a0a0, stop:0.6 #565656, "
     "stop:0.7 #b4b4b4, stop:0.8 #424242, stop:0.9 #c8c8c8, stop:1.0 #2e2e2e";
-const char* const kGradientDarkToLight = "stop:0.0 #0f0f0f, stop:1.0 #efefef";
-const char* const kGradientStructure =
+const char *const kGradientDarkToLight = "stop:0.0 #0f0f0f, stop:1.0 #efefef";
+const char *const kGradientStructure =
     "stop:0 #7f7f7f, stop:0.10 #7f7f7f, stop:0.101 #777777, stop:0.20 #777777, stop:0.201 #878787, stop:0.30 "
     "#878787, stop:0.301 #6f6f6f, stop:0.40 #6f6f6f, stop:0.401 #8f8f8f, stop:0.50 #8f8f8f, stop:0.501 #676767, "
     "stop:0.60 #676767, stop:0.601 #979797, stop:0.70 #979797, stop:0.701 #5f5f5f, stop:0.80 #5f5f5f, stop:0.801 "
     "#9f9f9f, stop:0.90 #9f9f9f, stop:0.901 #575757, stop:1.0 #575757";
 
-const char* const kSeparatorSheet = "border: 1px outset #STYLE_BACKGROUND+3;";
+const char *const kSeparatorSheet = "border: 1px outset #STYLE_BACKGROUND+3;";
 
-QString ExpandCodes(const QString& sheet)
+QString ExpandCodes(const QString &sheet)
 {
     if (g_pTavMainWindow)
         return GUI::CStyle::ReplaceStyleSheetCodes(sheet);
-    IKitHost* host = IKitHost::Current();
+    IKitHost *host = IKitHost::Current();
     return host ? host->ExpandStyleCodes(sheet) : QString();
 }
 
 // Reset-button rule: a slider counts as moved when it is at least 0.001 (as a
 // fraction) away from its centre.
-bool OffCentre(const TavSlider* s)
-{
-    return s && std::fabs(s->GetValueF() - s->GetCenterValueF()) >= 0.001f;
-}
+bool OffCentre(const TavSlider *s) { return s && std::fabs(s->GetValueF() - s->GetCenterValueF()) >= 0.001f; }
 
-float Fraction(const TavSlider* s) { return s ? s->GetValueF() : 0.0f; }
+float Fraction(const TavSlider *s) { return s ? s->GetValueF() : 0.0f; }
 
-bool Checked(const QPushButton* b) { return b && b->isChecked(); }
+bool Checked(const QPushButton *b) { return b && b->isChecked(); }
 
 } // namespace
 
-QPushButton* TavPostProcessingDockWidget::SharpenCategoryButton(int index) const
+QPushButton *TavPostProcessingDockWidget::SharpenCategoryButton(int index) const
 {
     return index >= 0 && index < kSharpenCategories ? m_apSharpenPresetCatButtons[index] : nullptr;
 }
 
-TavSlider* TavPostProcessingDockWidget::MakeSharpenSlider(QVBoxLayout* layout, const QString& caption,
-                                                          const QString& low, const QString& high,
-                                                          const QString& unit, int minimum, int maximum, int step,
-                                                          const QString& gradient, const QString& tooltip,
+TavSlider *TavPostProcessingDockWidget::MakeSharpenSlider(QVBoxLayout *layout, const QString &caption,
+                                                          const QString &low, const QString &high, const QString &unit,
+                                                          int minimum, int maximum, int step, const QString &gradient,
+                                                          const QString &tooltip,
                                                           void (TavPostProcessingDockWidget::*slot)())
 {
-    auto* s = new TavSlider(this, caption, low, high, unit, minimum, maximum, step, 1, false, QString(), false);
+    auto *s = new TavSlider(this, caption, low, high, unit, minimum, maximum, step, 1, false, QString(), false);
     layout->addWidget(s);
     s->setToolTip(ToolTip(tooltip));
     s->SetStyleSheet(gradient);
-    if (auto* inner = dynamic_cast<_QSlider*>(s->findChild<QSlider*>()))
+    if (auto *inner = dynamic_cast<_QSlider *>(s->findChild<QSlider *>()))
         inner->m_dKeyDelay = 100.0;
     connect(s, &TavSlider::valueUpdated, this, slot);
     return s;
@@ -101,7 +98,7 @@ void TavPostProcessingDockWidget::InitializeSharpenArea()
     m_pSharpenPresetComboBox = nullptr;
     m_pSharpenPresetResetButton = nullptr;
 
-    auto* panel = new QVBoxLayout;
+    auto *panel = new QVBoxLayout;
     m_pSharpenGroupBox = new QGroupBox(tr("Bildschärfe"), this);
     m_pSharpenGroupBox->setMinimumWidth(285);
     m_pSharpenGroupBox->setMaximumWidth(285);
@@ -109,9 +106,9 @@ void TavPostProcessingDockWidget::InitializeSharpenArea()
     m_pSharpenGroupBox->setLayout(panel);
 
     // Categories, in the row order All, DeBlur, DeFog, General, Portrait.
-    auto* catRow = new QHBoxLayout;
+    auto *catRow = new QHBoxLayout;
     panel->addLayout(catRow);
-    auto makeCategory = [&](QPushButton*& member, const char* icon, const QString& tip, bool checked) {
+    auto makeCategory = [&](QPushButton *&member, const char *icon, const QString &tip, bool checked) {
         member = new QPushButton(this);
         catRow->addWidget(member);
         member->setToolTip(ToolTip(tip));
@@ -134,7 +131,7 @@ void TavPostProcessingDockWidget::InitializeSharpenArea()
 
     // Preset list: filling it moves it to the user entry, which applies
     // nothing; entry 1 is then shown without being applied.
-    auto* combo = new GUI::CComboBox(this);
+    auto *combo = new GUI::CComboBox(this);
     panel->addWidget(combo);
     combo->setToolTip(ToolTip(tr("Tooltip Sharpen Preset Combobox")));
     combo->setMaxVisibleItems(60);
@@ -149,7 +146,7 @@ void TavPostProcessingDockWidget::InitializeSharpenArea()
     combo->blockSignals(false);
     panel->addSpacing(6);
 
-    auto makeAuto = [&](QPushButton*& member, const QString& tip, void (TavPostProcessingDockWidget::*slot)()) {
+    auto makeAuto = [&](QPushButton *&member, const QString &tip, void (TavPostProcessingDockWidget::*slot)()) {
         member = new QPushButton(this);
         panel->addWidget(member);
         member->setToolTip(ToolTip(tip));
@@ -166,7 +163,7 @@ void TavPostProcessingDockWidget::InitializeSharpenArea()
              &TavPostProcessingDockWidget::SharpenCat2AutoButtonClicked);
     makeAuto(m_apSharpenAutoButtons[2], tr("Tooltip SharpenCat3 Auto"),
              &TavPostProcessingDockWidget::SharpenCat3AutoButtonClicked);
-    auto* presetReset = new QPushButton(this);
+    auto *presetReset = new QPushButton(this);
     panel->addWidget(presetReset);
     presetReset->setToolTip(ToolTip(tr("Tooltip SharpenCat Reset")));
     presetReset->setIcon(TavPanelIcons::Icon(QStringLiteral("SharpenAutoReset")));
@@ -183,9 +180,9 @@ void TavPostProcessingDockWidget::InitializeSharpenArea()
     m_pSharpenMethodLabel = new QLabel(tr("Methode"), this);
     m_pSharpenMethodLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     panel->addWidget(m_pSharpenMethodLabel, 1);
-    auto* methodRow = new QHBoxLayout;
+    auto *methodRow = new QHBoxLayout;
     panel->addLayout(methodRow);
-    auto makeMethod = [&](QPushButton*& member, const char* icon, const QString& tip, bool checked) {
+    auto makeMethod = [&](QPushButton *&member, const char *icon, const QString &tip, bool checked) {
         member = new QPushButton(this);
         methodRow->addWidget(member);
         member->setToolTip(ToolTip(tip));
@@ -200,11 +197,11 @@ void TavPostProcessingDockWidget::InitializeSharpenArea()
     makeMethod(m_apSharpenMethodButtons[1], "SharpenTyp2", tr("Tooltip SharpenTyp2 DeBlur"), true);
     makeMethod(m_apSharpenMethodButtons[2], "SharpenTyp3", tr("Tooltip SharpenTyp3 Portrait"), false);
     m_pSharpenMethodLabel->hide();
-    for (QPushButton* b : m_apSharpenMethodButtons)
+    for (QPushButton *b : m_apSharpenMethodButtons)
         b->hide();
 
     // Colour space.
-    auto* rgbTitleRow = new QHBoxLayout;
+    auto *rgbTitleRow = new QHBoxLayout;
     panel->addLayout(rgbTitleRow);
     m_pSharpenRGBLabel = new QLabel(tr("Schärfen-Farbraum"), this);
     m_pSharpenRGBLabel->setToolTip(ToolTip(tr("Tooltip SchärfenFarbraum Label")));
@@ -213,10 +210,10 @@ void TavPostProcessingDockWidget::InitializeSharpenArea()
     panel->addSpacing(-4);
     // The ten 16-pixel buttons, the gap and the spacing must fit the panel's
     // 285 pixels with its margins, or the last colours are cut off.
-    auto* rgbRow = new QHBoxLayout;
+    auto *rgbRow = new QHBoxLayout;
     rgbRow->setSpacing(10);
     panel->addLayout(rgbRow);
-    auto makeRGB = [&](QPushButton*& member, const char* icon, const QString& tip, bool checked) {
+    auto makeRGB = [&](QPushButton *&member, const char *icon, const QString &tip, bool checked) {
         member = new QPushButton(this);
         rgbRow->addWidget(member);
         member->setToolTip(ToolTip(tip));
@@ -247,9 +244,9 @@ void TavPostProcessingDockWidget::InitializeSharpenArea()
     m_pSharpenSeparator1->setStyleSheet(ExpandCodes(QString::fromLatin1(kSeparatorSheet)));
     panel->addWidget(m_pSharpenSeparator1);
 
-    auto makeReset = [&](QPushButton*& member, QLabel*& label, const QString& tip, const QString& text, bool flat,
+    auto makeReset = [&](QPushButton *&member, QLabel *&label, const QString &tip, const QString &text, bool flat,
                          void (TavPostProcessingDockWidget::*slot)()) {
-        auto* row = new QHBoxLayout;
+        auto *row = new QHBoxLayout;
         panel->addLayout(row);
         member = new QPushButton(this);
         row->addWidget(member);
@@ -269,9 +266,9 @@ void TavPostProcessingDockWidget::InitializeSharpenArea()
     // Method 0: general sharpness.
     makeReset(m_pSharpenCat1ResetButton, m_pSharpenCat1Label, tr("Tooltip SharpenCat1 Reset"),
               tr("Allgemeine Bildschärfe"), true, &TavPostProcessingDockWidget::SharpenCat1ResetButtonClicked);
-    auto* typRow = new QHBoxLayout;
+    auto *typRow = new QHBoxLayout;
     panel->addLayout(typRow);
-    auto makeTyp = [&](QPushButton*& member, const QString& text, const QString& tip, bool checked) {
+    auto makeTyp = [&](QPushButton *&member, const QString &text, const QString &tip, bool checked) {
         member = new QPushButton(text, this);
         typRow->addWidget(member);
         member->setToolTip(ToolTip(tip));
@@ -299,9 +296,9 @@ void TavPostProcessingDockWidget::InitializeSharpenArea()
     // Method 1: camera shake.
     makeReset(m_pSharpenCat2ResetButton, m_pSharpenCat2Label, tr("Tooltip SharpenCat2 Reset"),
               tr("Verwacklung reduzieren"), true, &TavPostProcessingDockWidget::SharpenCat2ResetButtonClicked);
-    auto* primeRow = new QHBoxLayout;
+    auto *primeRow = new QHBoxLayout;
     panel->addLayout(primeRow);
-    auto makePrime = [&](QPushButton*& member, const QString& text, const QString& tip) {
+    auto makePrime = [&](QPushButton *&member, const QString &text, const QString &tip) {
         member = new QPushButton(text, this);
         primeRow->addWidget(member);
         member->setToolTip(ToolTip(tip));
@@ -320,8 +317,8 @@ void TavPostProcessingDockWidget::InitializeSharpenArea()
                                                       kGradientSharpness, tr("Tooltip Cat2 Schärfe Slider"), cat2);
     m_pSharpenCat2IntensitySlider->SetCenterValueF(0.0f);
     m_pSharpenCat2IntensitySlider->SetToCenterValue();
-    m_pSharpenCat2RadiusSlider = MakeSharpenSlider(panel, tr("Radius"), minus, plus, "%", 0, 200, 10,
-                                                   kGradientRadius, tr("Tooltip Cat2 Radius Slider"), cat2);
+    m_pSharpenCat2RadiusSlider = MakeSharpenSlider(panel, tr("Radius"), minus, plus, "%", 0, 200, 10, kGradientRadius,
+                                                   tr("Tooltip Cat2 Radius Slider"), cat2);
     m_pSharpenCat2RadiusSlider->SetCenterValueInt(100);
     m_pSharpenCat2RadiusSlider->SetToCenterValue();
     m_pSharpenCat2QualitySlider = MakeSharpenSlider(panel, tr("Qualität"), minus, plus, "%", 0, 200, 10,
@@ -349,8 +346,8 @@ void TavPostProcessingDockWidget::InitializeSharpenArea()
     ResetSharpenRGBModeButton();
 
     // Method 2: portrait.
-    makeReset(m_pSharpenCat3ResetButton, m_pSharpenCat3Label, tr("Tooltip SharpenCat3 Reset"),
-              tr("Porträt optimieren"), true, &TavPostProcessingDockWidget::SharpenCat3ResetButtonClicked);
+    makeReset(m_pSharpenCat3ResetButton, m_pSharpenCat3Label, tr("Tooltip SharpenCat3 Reset"), tr("Porträt optimieren"),
+              true, &TavPostProcessingDockWidget::SharpenCat3ResetButtonClicked);
     const auto cat3 = &TavPostProcessingDockWidget::SharpenCat3SliderChanged;
     m_pSharpenCat3IntensitySlider = MakeSharpenSlider(panel, tr("Schärfe"), minus, plus, "%", 0, 100, 10,
                                                       kGradientSharpness, tr("Tooltip Cat3 Schärfe Slider"), cat3);
@@ -373,8 +370,7 @@ void TavPostProcessingDockWidget::InitializeSharpenArea()
 
     // Photographic settings, for every method.
     makeReset(m_pSharpenGeneralResetButton, m_pSharpenGeneralLabel, tr("Tooltip SharpenGeneral Reset"),
-              tr("Fotografische Einstellungen"), false,
-              &TavPostProcessingDockWidget::SharpenGeneralResetButtonClicked);
+              tr("Fotografische Einstellungen"), false, &TavPostProcessingDockWidget::SharpenGeneralResetButtonClicked);
     const auto general = &TavPostProcessingDockWidget::SharpenGeneralSliderChanged;
     m_pSharpenGeneralFogSlider = MakeSharpenSlider(panel, tr("Dunst entfernen"), minus, plus, "%", 0, 100, 10,
                                                    kGradientHaze, tr("Tooltip Sharpen Dunst Slider"), general);
@@ -391,8 +387,9 @@ void TavPostProcessingDockWidget::InitializeSharpenArea()
                           tr("Tooltip Sharpen Brightness Slider"), general);
     m_pSharpenGeneralBrightnessSlider->SetCenterValueF(0.5f);
     m_pSharpenGeneralBrightnessSlider->SetToCenterValue();
-    m_pSharpenGeneralColorSlider = MakeSharpenSlider(panel, tr("Farbe"), minus, plus, "%", -100, 300, 10,
-                                                     GUI::kColourStepsGradient, tr("Tooltip Sharpen Color Slider"), general);
+    m_pSharpenGeneralColorSlider =
+        MakeSharpenSlider(panel, tr("Farbe"), minus, plus, "%", -100, 300, 10, GUI::kColourStepsGradient,
+                          tr("Tooltip Sharpen Color Slider"), general);
     m_pSharpenGeneralColorSlider->SetCenterValueF(0.5f);
     m_pSharpenGeneralColorSlider->SetToCenterValue();
     m_pSharpenGeneralDetailSlider =
@@ -447,31 +444,19 @@ float TavPostProcessingDockWidget::GetSharpenCat1IntensityValue() const
 {
     return Fraction(m_pSharpenCat1IntensitySlider);
 }
-float TavPostProcessingDockWidget::GetSharpenCat1QualityValue() const
-{
-    return Fraction(m_pSharpenCat1QualitySlider);
-}
-float TavPostProcessingDockWidget::GetSharpenCat1DeNoiseValue() const
-{
-    return Fraction(m_pSharpenCat1DeNoiseSlider);
-}
+float TavPostProcessingDockWidget::GetSharpenCat1QualityValue() const { return Fraction(m_pSharpenCat1QualitySlider); }
+float TavPostProcessingDockWidget::GetSharpenCat1DeNoiseValue() const { return Fraction(m_pSharpenCat1DeNoiseSlider); }
 float TavPostProcessingDockWidget::GetSharpenCat2IntensityValue() const
 {
     return Fraction(m_pSharpenCat2IntensitySlider);
 }
 float TavPostProcessingDockWidget::GetSharpenCat2RadiusValue() const { return Fraction(m_pSharpenCat2RadiusSlider); }
-float TavPostProcessingDockWidget::GetSharpenCat2QualityValue() const
-{
-    return Fraction(m_pSharpenCat2QualitySlider);
-}
+float TavPostProcessingDockWidget::GetSharpenCat2QualityValue() const { return Fraction(m_pSharpenCat2QualitySlider); }
 float TavPostProcessingDockWidget::GetSharpenCat2FeinheitValue() const
 {
     return Fraction(m_pSharpenCat2FeinheitSlider);
 }
-float TavPostProcessingDockWidget::GetSharpenCat2DeNoiseValue() const
-{
-    return Fraction(m_pSharpenCat2DeNoiseSlider);
-}
+float TavPostProcessingDockWidget::GetSharpenCat2DeNoiseValue() const { return Fraction(m_pSharpenCat2DeNoiseSlider); }
 float TavPostProcessingDockWidget::GetSharpenCat3IntensityValue() const
 {
     return Fraction(m_pSharpenCat3IntensitySlider);
@@ -480,16 +465,13 @@ float TavPostProcessingDockWidget::GetSharpenCat3FeinheitValue() const
 {
     return Fraction(m_pSharpenCat3FeinheitSlider);
 }
-float TavPostProcessingDockWidget::GetSharpenCat3DeNoiseValue() const
-{
-    return Fraction(m_pSharpenCat3DeNoiseSlider);
-}
+float TavPostProcessingDockWidget::GetSharpenCat3DeNoiseValue() const { return Fraction(m_pSharpenCat3DeNoiseSlider); }
 
 // ------------------------------------------------------------------ handlers
 
 void TavPostProcessingDockWidget::SharpenCatButtonClicked()
 {
-    auto* s = qobject_cast<QPushButton*>(sender());
+    auto *s = qobject_cast<QPushButton *>(sender());
     int clicked = -1;
     for (int i = 0; i < kSharpenCategories; ++i)
         if (s && s == SharpenCategoryButton(i))
@@ -509,20 +491,20 @@ void TavPostProcessingDockWidget::SharpenCatButtonClicked()
         SharpenPresetComboBoxToIndex(1);
     }
     if (Checked(m_apSharpenPresetCatButtons[6])) {
-        for (QPushButton* b : m_apSharpenAutoButtons)
+        for (QPushButton *b : m_apSharpenAutoButtons)
             b->hide();
     }
 }
 
 void TavPostProcessingDockWidget::SharpenTypButtonClicked()
 {
-    auto* s = qobject_cast<QPushButton*>(sender());
-    const std::array<QPushButton*, 3> methods{{m_apSharpenMethodButtons[0], m_apSharpenMethodButtons[1],
-                                               m_apSharpenMethodButtons[2]}};
+    auto *s = qobject_cast<QPushButton *>(sender());
+    const std::array<QPushButton *, 3> methods{
+        {m_apSharpenMethodButtons[0], m_apSharpenMethodButtons[1], m_apSharpenMethodButtons[2]}};
     if (!s || std::find(methods.begin(), methods.end(), s) == methods.end())
         return;
     const bool changed = s->isChecked();
-    for (QPushButton* b : methods)
+    for (QPushButton *b : methods)
         b->setChecked(b == s);
     if (changed) {
         SharpenPresetComboBoxToIndex(0);
@@ -533,7 +515,7 @@ void TavPostProcessingDockWidget::SharpenTypButtonClicked()
 
 void TavPostProcessingDockWidget::SharpenCat1TypButtonClicked()
 {
-    auto* s = qobject_cast<QPushButton*>(sender());
+    auto *s = qobject_cast<QPushButton *>(sender());
     if (s != m_pSharpenCat1TypLumButton && s != m_pSharpenCat1TypRGBButton)
         return;
     const bool changed = s->isChecked();
@@ -624,16 +606,16 @@ void TavPostProcessingDockWidget::SharpenCat3ResetButtonClicked()
 
 void TavPostProcessingDockWidget::SharpenResetGeneralSliderValues()
 {
-    for (TavSlider* s : {m_pSharpenGeneralFogSlider, m_pSharpenGeneralBrillanceSlider,
-                         m_pSharpenGeneralBrightnessSlider, m_pSharpenGeneralColorSlider,
-                         m_pSharpenGeneralDetailSlider})
+    for (TavSlider *s :
+         {m_pSharpenGeneralFogSlider, m_pSharpenGeneralBrillanceSlider, m_pSharpenGeneralBrightnessSlider,
+          m_pSharpenGeneralColorSlider, m_pSharpenGeneralDetailSlider})
         s->SetToCenterValue();
     SharpenResetGeneralButtonEnable();
 }
 
 void TavPostProcessingDockWidget::SharpenResetCat1SliderValues()
 {
-    for (TavSlider* s : {m_pSharpenCat1IntensitySlider, m_pSharpenCat1QualitySlider, m_pSharpenCat1DeNoiseSlider})
+    for (TavSlider *s : {m_pSharpenCat1IntensitySlider, m_pSharpenCat1QualitySlider, m_pSharpenCat1DeNoiseSlider})
         s->SetToCenterValue();
     m_pSharpenCat1TypLumButton->setChecked(true);
     m_pSharpenCat1TypRGBButton->setChecked(false);
@@ -643,7 +625,7 @@ void TavPostProcessingDockWidget::SharpenResetCat1SliderValues()
 
 void TavPostProcessingDockWidget::SharpenResetCat2SliderValues()
 {
-    for (TavSlider* s : {m_pSharpenCat2IntensitySlider, m_pSharpenCat2RadiusSlider, m_pSharpenCat2QualitySlider,
+    for (TavSlider *s : {m_pSharpenCat2IntensitySlider, m_pSharpenCat2RadiusSlider, m_pSharpenCat2QualitySlider,
                          m_pSharpenCat2FeinheitSlider, m_pSharpenCat2DeNoiseSlider})
         s->SetToCenterValue();
     SharpenResetCat2ButtonEnable();
@@ -652,7 +634,7 @@ void TavPostProcessingDockWidget::SharpenResetCat2SliderValues()
 
 void TavPostProcessingDockWidget::SharpenResetCat3SliderValues()
 {
-    for (TavSlider* s : {m_pSharpenCat3IntensitySlider, m_pSharpenCat3FeinheitSlider, m_pSharpenCat3DeNoiseSlider})
+    for (TavSlider *s : {m_pSharpenCat3IntensitySlider, m_pSharpenCat3FeinheitSlider, m_pSharpenCat3DeNoiseSlider})
         s->SetToCenterValue();
     SharpenResetCat3ButtonEnable();
     SharpenCat3SliderEnabled();
@@ -712,19 +694,19 @@ void TavPostProcessingDockWidget::SharpenSetVisibleCategoryElements()
     const bool m0 = Checked(m_apSharpenMethodButtons[0]);
     const bool m1 = Checked(m_apSharpenMethodButtons[1]);
     const bool m2 = Checked(m_apSharpenMethodButtons[2]);
-    for (QWidget* w : std::initializer_list<QWidget*>{
+    for (QWidget *w : std::initializer_list<QWidget *>{
              m_pSharpenCat1ResetButton, m_pSharpenCat1Label, m_pSharpenCat1TypLumButton, m_pSharpenCat1TypRGBButton,
              m_pSharpenCat1IntensitySlider, m_pSharpenCat1QualitySlider, m_pSharpenCat1DeNoiseSlider})
         w->setVisible(m0);
-    for (QWidget* w : std::initializer_list<QWidget*>{
+    for (QWidget *w : std::initializer_list<QWidget *>{
              m_pSharpenCat2ResetButton, m_pSharpenCat2Label, m_apSharpenPrimeButtons[0], m_apSharpenPrimeButtons[1],
              m_apSharpenPrimeButtons[2], m_pSharpenCat2IntensitySlider, m_pSharpenCat2RadiusSlider,
              m_pSharpenCat2QualitySlider, m_pSharpenCat2FeinheitSlider, m_pSharpenCat2DeNoiseSlider,
              m_pSharpenCat2RGBModeButton})
         w->setVisible(m1);
-    for (QWidget* w : std::initializer_list<QWidget*>{m_pSharpenCat3ResetButton, m_pSharpenCat3Label,
-                                                      m_pSharpenCat3IntensitySlider, m_pSharpenCat3FeinheitSlider,
-                                                      m_pSharpenCat3DeNoiseSlider})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{m_pSharpenCat3ResetButton, m_pSharpenCat3Label, m_pSharpenCat3IntensitySlider,
+                                          m_pSharpenCat3FeinheitSlider, m_pSharpenCat3DeNoiseSlider})
         w->setVisible(m2);
     m_apSharpenAutoButtons[0]->setVisible(m0 && !artwork);
     m_apSharpenAutoButtons[1]->setVisible(m1 && !artwork);
@@ -813,7 +795,7 @@ bool TavPostProcessingDockWidget::IsRestoreSharpenCategoryValuesFilled() const
 
 void TavPostProcessingDockWidget::ClearSharpenCategoryRestoreValues()
 {
-    for (bool& flag : m_pSharpenGeneralActiveValues)
+    for (bool &flag : m_pSharpenGeneralActiveValues)
         flag = false;
 }
 
@@ -832,12 +814,12 @@ void TavPostProcessingDockWidget::SetSharpenAreaStyleSheets()
     if (!m_pSharpenGroupBox)
         return;
     if (g_pTavMainWindow) {
-        for (QPushButton* b : {m_apSharpenAutoButtons[0], m_apSharpenAutoButtons[1], m_apSharpenAutoButtons[2],
+        for (QPushButton *b : {m_apSharpenAutoButtons[0], m_apSharpenAutoButtons[1], m_apSharpenAutoButtons[2],
                                m_pSharpenCat2RGBModeButton, m_apSharpenPrimeButtons[0], m_apSharpenPrimeButtons[1],
                                m_apSharpenPrimeButtons[2]})
             GUI::CStyle::SetButtonStyleGreen(b);
     }
-    for (QWidget* line : {m_pSharpenSeparator1, m_pSharpenSeparator2})
+    for (QWidget *line : {m_pSharpenSeparator1, m_pSharpenSeparator2})
         if (line)
             line->setStyleSheet(ExpandCodes(QString::fromLatin1(kSeparatorSheet)));
 }

@@ -24,7 +24,8 @@
 // Neutral row: fog, brillance, brightness, colour, structure, method, type,
 // method-0 intensity, quality, denoise, method-1 intensity, radius, quality,
 // fineness, denoise, method-2 intensity, fineness, denoise.
-#define MP_NEUTRAL(method) 0.0f, 0.0f, 0.5f, 0.5f, 0.5f, method, 0, 0.0f, 0.112f, 0.0f, 0.0f, 0.5f, 0.5f, 0.5f, 0.0f, 0.0f, 0.5f, 0.0f
+#define MP_NEUTRAL(method)                                                                                             \
+    0.0f, 0.0f, 0.5f, 0.5f, 0.5f, method, 0, 0.0f, 0.112f, 0.0f, 0.0f, 0.5f, 0.5f, 0.5f, 0.0f, 0.0f, 0.5f, 0.0f
 const float TavPostProcessingDockWidget::SharpenPresetTable[kSharpenPresets][kSharpenPresetColumns] = {
     {MP_NEUTRAL(0)}, // 0: the user entry, never applied
     {MP_NEUTRAL(1)},
@@ -69,7 +70,7 @@ const float TavPostProcessingDockWidget::SharpenRGBWeights[10][3] = {
 
 namespace {
 
-const char* const kPresetTexts[TavPostProcessingDockWidget::kSharpenPresets] = {
+const char *const kPresetTexts[TavPostProcessingDockWidget::kSharpenPresets] = {
     QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "ShPr: Benutzer"),
     QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "ShPr: Originalbild-Deblur"),
     QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "ShPr: Originalbild-Allg"),
@@ -98,8 +99,7 @@ const char* const kPresetTexts[TavPostProcessingDockWidget::kSharpenPresets] = {
 };
 
 // The combo box of each category (by category index); -1 is a separator.
-struct SPresetList
-{
+struct SPresetList {
     int count;
     int entries[27];
 };
@@ -115,7 +115,7 @@ const SPresetList kCategoryPresets[TavPostProcessingDockWidget::kSharpenCategori
 
 // Index of the automatic buttons' choice for a blur estimate b; 0 when the
 // picture is too sharp for a correction.
-int BlurIndex(float b, const float* limits, int count)
+int BlurIndex(float b, const float *limits, int count)
 {
     if (b < 0.001f)
         return 0;
@@ -135,15 +135,13 @@ void TavPostProcessingDockWidget::SetSharpenPresetComboBoxByCategory()
         return;
     m_pSharpenPresetComboBox->clear();
     const int c = SharpenCurrentCategory();
-    auto addPreset = [this](int n) {
-        m_pSharpenPresetComboBox->addItem(QIcon(), tr(kPresetTexts[n]), n);
-    };
+    auto addPreset = [this](int n) { m_pSharpenPresetComboBox->addItem(QIcon(), tr(kPresetTexts[n]), n); };
     if (c < 0) {
         addPreset(0);
         m_pSharpenPresetComboBox->insertSeparator(m_pSharpenPresetComboBox->count());
         return;
     }
-    const SPresetList& list = kCategoryPresets[c];
+    const SPresetList &list = kCategoryPresets[c];
     for (int i = 0; i < list.count; ++i) {
         if (list.entries[i] < 0)
             m_pSharpenPresetComboBox->insertSeparator(m_pSharpenPresetComboBox->count());
@@ -156,7 +154,7 @@ void TavPostProcessingDockWidget::SetSharpenPresetByIndex(int n)
 {
     if (n < 1 || n >= kSharpenPresets)
         return;
-    const float* row = SharpenPresetTable[n];
+    const float *row = SharpenPresetTable[n];
     m_pSharpenGeneralFogSlider->SetValueF(row[0]);
     m_pSharpenGeneralBrillanceSlider->SetValueF(row[1]);
     m_pSharpenGeneralBrightnessSlider->SetValueF(row[2]);
@@ -228,7 +226,7 @@ void TavPostProcessingDockWidget::SharpenCatResetButtonClicked()
 
 // ------------------------------------------------------- automatic buttons
 
-void TavPostProcessingDockWidget::ShowSharpenMessage(const QString& text)
+void TavPostProcessingDockWidget::ShowSharpenMessage(const QString &text)
 {
     TavMessageBox box(this, QMessageBox::Information, tr("Korrektur nicht notwendig"), text, QString(), tr("Ok"));
     box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
@@ -254,9 +252,9 @@ void TavPostProcessingDockWidget::SharpenCat2AutoButtonClicked()
     // The values of the picture shown, which may still be being measured.
     CPostProcessing::FinishAutoSharpenMeasurement();
     if (SharpenCurrentCategory() == 2) {
-        const float s = (1.0f - m_fHistogramPercentil95 + m_fHistogramPercentil05 +
-                         std::fabs(0.5f - m_fHistogramPercentil50)) /
-                        2.5f;
+        const float s =
+            (1.0f - m_fHistogramPercentil95 + m_fHistogramPercentil05 + std::fabs(0.5f - m_fHistogramPercentil50)) /
+            2.5f;
         if (s < 0.05f) {
             ShowSharpenMessage(
                 tr("Das Foto macht bereits einen brillanten Eindruck. Von einer Dunst & Nebelkorrektur wird "
@@ -299,14 +297,14 @@ void TavPostProcessingDockWidget::SharpenCat3AutoButtonClicked()
 
 // ------------------------------------------------------------- colour space
 
-QPushButton* TavPostProcessingDockWidget::SharpenRGBButton(int index) const
+QPushButton *TavPostProcessingDockWidget::SharpenRGBButton(int index) const
 {
     return index >= 0 && index < 10 ? m_apSharpenRGBButtons[index] : nullptr;
 }
 
 void TavPostProcessingDockWidget::SharpenRGBButtonClicked()
 {
-    auto* s = qobject_cast<QPushButton*>(sender());
+    auto *s = qobject_cast<QPushButton *>(sender());
     int clicked = -1;
     for (int i = 0; i < 10; ++i)
         if (s && s == SharpenRGBButton(i))
@@ -324,10 +322,10 @@ void TavPostProcessingDockWidget::SharpenRGBButtonClicked()
 void TavPostProcessingDockWidget::SetSharpenRGBByButtonState()
 {
     for (int i = 0; i < 10; ++i) {
-        QPushButton* b = SharpenRGBButton(i);
+        QPushButton *b = SharpenRGBButton(i);
         if (!b || !b->isChecked())
             continue;
-        const float* w = SharpenRGBWeights[i];
+        const float *w = SharpenRGBWeights[i];
         // The options window shows the weights and hands them to the
         // library; without it they go to the library directly.
         if (g_pOptionsWindow)
@@ -340,7 +338,7 @@ void TavPostProcessingDockWidget::SetSharpenRGBByButtonState()
 void TavPostProcessingDockWidget::ResetSharpenRGBButtons()
 {
     for (int i = 0; i < 10; ++i)
-        if (QPushButton* b = SharpenRGBButton(i))
+        if (QPushButton *b = SharpenRGBButton(i))
             b->setChecked(i == 9);
     SetSharpenRGBByButtonState();
 }
@@ -374,7 +372,7 @@ void TavPostProcessingDockWidget::ResetSharpenRGBModeButton()
 
 void TavPostProcessingDockWidget::SharpenCat2PrimeButtonClicked()
 {
-    auto* s = qobject_cast<QPushButton*>(sender());
+    auto *s = qobject_cast<QPushButton *>(sender());
     if (!s || std::find(std::begin(m_apSharpenPrimeButtons), std::end(m_apSharpenPrimeButtons), s) ==
                   std::end(m_apSharpenPrimeButtons))
         return;
@@ -390,7 +388,7 @@ void TavPostProcessingDockWidget::SharpenCat2PrimeButtonClicked()
             return;
         }
     }
-    for (QPushButton* b : m_apSharpenPrimeButtons)
+    for (QPushButton *b : m_apSharpenPrimeButtons)
         b->setChecked(b == s);
     SharpenCat2PrimeValuesByButton();
     SharpenRecalcImage();
@@ -456,16 +454,16 @@ SPostProcessingDockState TavPostProcessingDockWidget::Snapshot() const
     }
     if (m_pGrainGroupBox) {
         s.bAnalogGrain = m_pGrainAnalogButton->isChecked();
-        const std::array<QPushButton*, 6> shapes{{m_apGrainAnalogFormButtons[0], m_apGrainAnalogFormButtons[1],
-                                                  m_apGrainAnalogFormButtons[2], m_apGrainAnalogFormButtons[3],
-                                                  m_apGrainAnalogFormButtons[4], m_apGrainAnalogFormButtons[5]}};
+        const std::array<QPushButton *, 6> shapes{{m_apGrainAnalogFormButtons[0], m_apGrainAnalogFormButtons[1],
+                                                   m_apGrainAnalogFormButtons[2], m_apGrainAnalogFormButtons[3],
+                                                   m_apGrainAnalogFormButtons[4], m_apGrainAnalogFormButtons[5]}};
         for (size_t i = 0; i < shapes.size(); ++i)
             s.abGrainShape[i] = shapes[i]->isChecked();
         s.fAnalogISO = m_pGrainAnalogISOSlider->GetValueF();
         s.fAnalogSize = m_pGrainAnalogSizeSlider->GetValueF();
         s.fAnalogRandom = m_pGrainAnalogRandomValue;
-        const std::array<QPushButton*, 4> masks{{m_apGrainAnalogMaskButtons[0], m_apGrainAnalogMaskButtons[1],
-                                                 m_apGrainAnalogMaskButtons[2], m_apGrainAnalogMaskButtons[3]}};
+        const std::array<QPushButton *, 4> masks{{m_apGrainAnalogMaskButtons[0], m_apGrainAnalogMaskButtons[1],
+                                                  m_apGrainAnalogMaskButtons[2], m_apGrainAnalogMaskButtons[3]}};
         for (size_t i = 0; i < masks.size(); ++i)
             s.abGrainArea[i] = masks[i]->isChecked();
         s.bFractalGrain = m_pGrainFraktalButton->isChecked();

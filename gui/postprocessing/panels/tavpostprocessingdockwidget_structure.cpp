@@ -18,71 +18,105 @@
 
 namespace {
 
-struct SStructureClass
-{
-    const char* name;
-    const char* groove; // colour at the groove's right end
+struct SStructureClass {
+    const char *name;
+    const char *groove; // colour at the groove's right end
 };
 
-struct SStructureType
-{
-    const char* icon;
-    const char* tooltip;
+struct SStructureType {
+    const char *icon;
+    const char *tooltip;
     SStructureClass classes[4];
     int colours[4];
 };
 
 const SStructureType kStructureTable[TavPostProcessingDockWidget::kStructureTypes] = {
-    {"", QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "tooltip Struktur Typ keiner"),
-     {{QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "leer"), ""}, {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "leer"), ""}, {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "leer"), ""}, {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "leer"), ""}},
+    {"",
+     QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "tooltip Struktur Typ keiner"),
+     {{QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "leer"), ""},
+      {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "leer"), ""},
+      {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "leer"), ""},
+      {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "leer"), ""}},
      {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF}},
-    {"StrukturTyp_01_Wiese", QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "tooltip Struktur Typ Landschaft"),
-     {{QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "organisch"), "#7fdf7f"}, {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "blauer Himmel"), "#7f7fdf"}, {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Wolken/Nebel"), "#dfdfdf"},
+    {"StrukturTyp_01_Wiese",
+     QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "tooltip Struktur Typ Landschaft"),
+     {{QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "organisch"), "#7fdf7f"},
+      {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "blauer Himmel"), "#7f7fdf"},
+      {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Wolken/Nebel"), "#dfdfdf"},
       {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "andere"), "#df7fdf"}},
      {0x1FDF1F, 0x1F1FDF, 0xDFDFDF, 0xDF1FDF}},
-    {"StrukturTyp_02_Altstadt", QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "tooltip Struktur Typ Altstadt"),
-     {{QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Himmel"), "#7f7fdf"}, {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Holz/Steine"), "#dfaf7f"}, {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Beton/Wolken"), "#dfdfdf"},
+    {"StrukturTyp_02_Altstadt",
+     QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "tooltip Struktur Typ Altstadt"),
+     {{QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Himmel"), "#7f7fdf"},
+      {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Holz/Steine"), "#dfaf7f"},
+      {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Beton/Wolken"), "#dfdfdf"},
       {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "andere"), "#df7fdf"}},
      {0x1F1FDF, 0xDFAF1F, 0xDFDFDF, 0xDF1FDF}},
-    {"StrukturTyp_03_Strand", QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "tooltip Struktur Typ Strand"),
-     {{QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Sand"), "#dfbf7f"}, {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Wasser/Himmel"), "#7f7fdf"}, {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Wolken/Gischt"), "#dfdfdf"},
+    {"StrukturTyp_03_Strand",
+     QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "tooltip Struktur Typ Strand"),
+     {{QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Sand"), "#dfbf7f"},
+      {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Wasser/Himmel"), "#7f7fdf"},
+      {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Wolken/Gischt"), "#dfdfdf"},
       {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "andere"), "#df7fdf"}},
      {0xDFBF1F, 0x1F1FDF, 0xDFDFDF, 0xDF1FDF}},
-    {"StrukturTyp_04_Blume", QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "tooltip Struktur Typ Blumen"),
-     {{QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Himmel"), "#7f7fdf"}, {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Blüten"), "#df7f7f"}, {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "organisch"), "#7fdf7f"}, {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "andere"), "#df7fdf"}},
+    {"StrukturTyp_04_Blume",
+     QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "tooltip Struktur Typ Blumen"),
+     {{QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Himmel"), "#7f7fdf"},
+      {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Blüten"), "#df7f7f"},
+      {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "organisch"), "#7fdf7f"},
+      {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "andere"), "#df7fdf"}},
      {0x1F1FDF, 0xDF1F1F, 0x1FDF1F, 0xDF1FDF}},
-    {"StrukturTyp_05_Wald", QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "tooltip Struktur Typ Wald"),
-     {{QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "grünes Laub"), "#7fdf7f"}, {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Herbstlaub"), "#df9f7f"}, {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Himmel/Wolken"), "#7f7fdf"},
+    {"StrukturTyp_05_Wald",
+     QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "tooltip Struktur Typ Wald"),
+     {{QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "grünes Laub"), "#7fdf7f"},
+      {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Herbstlaub"), "#df9f7f"},
+      {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Himmel/Wolken"), "#7f7fdf"},
       {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "andere"), "#df7fdf"}},
      {0x1FDF1F, 0xDF5F1F, 0x1F1FDF, 0xDF1FDF}},
-    {"StrukturTyp_06_Wuste", QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "tooltip Struktur Typ Wüste"),
-     {{QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Sand/Steine"), "#dfaf7f"}, {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "organisch"), "#7fdf7f"}, {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Himmel/Wolken"), "#7f7fdf"},
+    {"StrukturTyp_06_Wuste",
+     QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "tooltip Struktur Typ Wüste"),
+     {{QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Sand/Steine"), "#dfaf7f"},
+      {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "organisch"), "#7fdf7f"},
+      {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Himmel/Wolken"), "#7f7fdf"},
       {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "andere"), "#df7fdf"}},
      {0xDF8F1F, 0x1FDF1F, 0x1F1FDF, 0xDF1FDF}},
-    {"StrukturTyp_07_Schneeberg", QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "tooltip Struktur Typ Schneeberge"),
-     {{QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Schnee/Wolken"), "#dfdfdf"}, {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "blauer Himmel"), "#7f7fdf"}, {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "organisch"), "#7fdf7f"},
+    {"StrukturTyp_07_Schneeberg",
+     QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "tooltip Struktur Typ Schneeberge"),
+     {{QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Schnee/Wolken"), "#dfdfdf"},
+      {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "blauer Himmel"), "#7f7fdf"},
+      {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "organisch"), "#7fdf7f"},
       {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "andere"), "#df7fdf"}},
      {0xDFDFDF, 0x1F1FDF, 0x1FDF1F, 0xDF1FDF}},
-    {"StrukturTyp_08_Sharpness", QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "tooltip Struktur Typ Schärfe"),
-     {{QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "hohe Schärfe"), "#df7f7f"}, {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "mittlere Schärfe"), "#7fdf7f"}, {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "geringe Schärfe"), "#7f7fdf"},
+    {"StrukturTyp_08_Sharpness",
+     QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "tooltip Struktur Typ Schärfe"),
+     {{QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "hohe Schärfe"), "#df7f7f"},
+      {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "mittlere Schärfe"), "#7fdf7f"},
+      {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "geringe Schärfe"), "#7f7fdf"},
       {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "leer"), "#dfdfdf"}},
      {0xDF1F1F, 0x1FDF1F, 0x1F1FDF, 0x0F0F0F}},
-    {"StrukturTyp_09_Luminanz", QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "tooltip Struktur Typ Helligkeit"),
-     {{QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Lichter"), "#dfdf7f"}, {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Mitteltöne"), "#bfbfbf"}, {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Schatten"), "#7f7fdf"}, {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "leer"), "#dfdfdf"}},
+    {"StrukturTyp_09_Luminanz",
+     QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "tooltip Struktur Typ Helligkeit"),
+     {{QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Lichter"), "#dfdf7f"},
+      {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Mitteltöne"), "#bfbfbf"},
+      {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Schatten"), "#7f7fdf"},
+      {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "leer"), "#dfdfdf"}},
      {0xDFDF7F, 0xBFBFBF, 0x1F1F7F, 0x0F0F0F}},
-    {"StrukturTyp_10_Saturation", QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "tooltip Struktur Typ Farbe"),
-     {{QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "kräftige Farbe"), "#df7f7f"}, {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "normale Farbe"), "#afaf5f"}, {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "gringe Farbe"), "#afafaf"},
+    {"StrukturTyp_10_Saturation",
+     QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "tooltip Struktur Typ Farbe"),
+     {{QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "kräftige Farbe"), "#df7f7f"},
+      {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "normale Farbe"), "#afaf5f"},
+      {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "gringe Farbe"), "#afafaf"},
       {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "leer"), "#dfdfdf"}},
      {0xDF1F1F, 0xDFDF7F, 0xAFAFAF, 0x0F0F0F}},
 };
 
-const char* const kSmoothGroove =
+const char *const kSmoothGroove =
     "stop:0 #3f3f3f, stop:0.05 #bfbfbf, stop:0.11 #3f3f3f, stop:0.18 #bfbfbf, stop:0.26 #3f3f3f, stop:0.35 #bfbfbf, "
     "stop:0.45 #3f3f3f, stop:0.56 #bfbfbf, stop:0.68 #3f3f3f, stop:0.82 #bfbfbf, stop:1 #3f3f3f";
 
-QWidget* SeparatorLine(QWidget* parent)
+QWidget *SeparatorLine(QWidget *parent)
 {
-    auto* line = new QWidget(parent);
+    auto *line = new QWidget(parent);
     line->setFixedHeight(2);
     QString sheet = QStringLiteral("border: 1px solid #STYLE_BORDERCOLOR+1;");
     if (IKitHost::Current())
@@ -95,8 +129,8 @@ QWidget* SeparatorLine(QWidget* parent)
 
 void TavPostProcessingDockWidget::InitializeStructureDetection()
 {
-    for (auto& row : m_fStructureRecoverValues)
-        for (float& v : row)
+    for (auto &row : m_fStructureRecoverValues)
+        for (float &v : row)
             v = 1.0f;
 
     m_pStructureGroupBox = new QGroupBox(tr("Struktur-Assistent"), this);
@@ -104,10 +138,10 @@ void TavPostProcessingDockWidget::InitializeStructureDetection()
     m_pStructureGroupBox->setMaximumWidth(285);
     m_pContentLayout->addWidget(m_pStructureGroupBox);
     m_pStructureGroupBox->setToolTip(ToolTip(tr("tooltip Struktur-Assistent")));
-    auto* panel = new QVBoxLayout(m_pStructureGroupBox);
+    auto *panel = new QVBoxLayout(m_pStructureGroupBox);
 
     auto typeButton = [this](int t) {
-        auto* b = new QPushButton(this);
+        auto *b = new QPushButton(this);
         if (t == 0) {
             b->setText(tr("-"));
             b->setFixedSize(20, 22);
@@ -122,7 +156,7 @@ void TavPostProcessingDockWidget::InitializeStructureDetection()
         m_pStructureTypButtons[t] = b;
         return b;
     };
-    auto* row1 = new QHBoxLayout;
+    auto *row1 = new QHBoxLayout;
     row1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     row1->setSpacing(21);
     panel->addLayout(row1);
@@ -138,15 +172,15 @@ void TavPostProcessingDockWidget::InitializeStructureDetection()
             &TavPostProcessingDockWidget::structureTypButtonClicked);
     row1->addWidget(m_pStructureShowButton);
 
-    auto setValueButton = [this](const QString& tooltip) {
-        auto* b = new QPushButton(this);
+    auto setValueButton = [this](const QString &tooltip) {
+        auto *b = new QPushButton(this);
         b->setIcon(TavPanelIcons::DockIcon(QStringLiteral("StrukturSetValue")));
         b->setToolTip(ToolTip(tooltip));
         b->setFixedSize(20, 18);
         b->setEnabled(false);
         return b;
     };
-    auto* row2 = new QHBoxLayout;
+    auto *row2 = new QHBoxLayout;
     row2->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     row2->setSpacing(21);
     panel->addLayout(row2);
@@ -165,17 +199,17 @@ void TavPostProcessingDockWidget::InitializeStructureDetection()
     panel->addWidget(m_pStructureLine1);
     m_pStructureLine1->hide();
 
-    auto makeSlider = [&](const QString& caption, const char* groove, const QString& tooltip, float value) {
-        auto* s = new TavSlider(this, caption, tr("0%"), tr("100%"), QStringLiteral("%"), 0, 100, 10, 1, false,
+    auto makeSlider = [&](const QString &caption, const char *groove, const QString &tooltip, float value) {
+        auto *s = new TavSlider(this, caption, tr("0%"), tr("100%"), QStringLiteral("%"), 0, 100, 10, 1, false,
                                 QString::fromLatin1(groove), false);
         s->setToolTip(ToolTip(tooltip));
         s->SetValueF(value);
-        if (auto* inner = dynamic_cast<_QSlider*>(s->findChild<QSlider*>()))
+        if (auto *inner = dynamic_cast<_QSlider *>(s->findChild<QSlider *>()))
             inner->m_dKeyDelay = 400.0;
         connect(s, &TavSlider::valueUpdated, this, &TavPostProcessingDockWidget::structureSliderChanged);
         return s;
     };
-    for (TavSlider*& s : m_pStructureValueSliders) {
+    for (TavSlider *&s : m_pStructureValueSliders) {
         s = makeSlider(QStringLiteral(" "), "stop:0 #3f3f3f, stop:1 #bfbfbf", tr("tooltip Struktur Slider"), 1.0f);
         panel->addWidget(s);
         s->hide();
@@ -201,11 +235,11 @@ int TavPostProcessingDockWidget::getStructureType() const
 
 void TavPostProcessingDockWidget::setStructureType(int t)
 {
-    for (QPushButton* b : m_pStructureTypButtons)
+    for (QPushButton *b : m_pStructureTypButtons)
         b->setChecked(false);
     if (t < 0 || t >= kStructureTypes)
         return;
-    const SStructureType& type = kStructureTable[t];
+    const SStructureType &type = kStructureTable[t];
     const bool none = t == 0;
     if (none)
         m_pStructureShowButton->setChecked(false);
@@ -217,7 +251,7 @@ void TavPostProcessingDockWidget::setStructureType(int t)
     m_pStructureLine2->setVisible(!none);
     m_pStructureSmoothSlider->setVisible(!none);
     for (int i = 0; i < 4; ++i) {
-        TavSlider* s = m_pStructureValueSliders[i];
+        TavSlider *s = m_pStructureValueSliders[i];
         s->setVisible(!none && (i < 3 || t <= 7));
         s->SetName(tr(type.classes[i].name));
         // An empty groove keeps the old one.
@@ -257,13 +291,12 @@ void TavPostProcessingDockWidget::HandStructureDataOn()
     for (int i = 0; i < 4; ++i)
         v[i] = m_pStructureValueSliders[i]->GetValueF();
     const bool show = m_pStructureShowButton->isChecked();
-    const int* c = m_iStructureColors;
+    const int *c = m_iStructureColors;
     if (g_pTavPresetsDockWidget)
         g_pTavPresetsDockWidget->SetAllStructureData(type, smooth, v[0], v[1], v[2], v[3], show, c[0], c[1], c[2],
                                                      c[3]);
     if (m_pCurrentPostProcessing)
-        m_pCurrentPostProcessing->SetStructureData(type, smooth, v[0], v[1], v[2], v[3], show, c[0], c[1], c[2],
-                                                   c[3]);
+        m_pCurrentPostProcessing->SetStructureData(type, smooth, v[0], v[1], v[2], v[3], show, c[0], c[1], c[2], c[3]);
 }
 
 void TavPostProcessingDockWidget::StructureRecalc()
@@ -277,7 +310,7 @@ void TavPostProcessingDockWidget::StructureRecalc()
 
 void TavPostProcessingDockWidget::structureTypButtonClicked()
 {
-    QObject* from = sender();
+    QObject *from = sender();
     const int current = getStructureType();
     int previous = -1, clicked = -1;
     for (int t = 0; t < kStructureTypes; ++t) {
@@ -317,11 +350,11 @@ void TavPostProcessingDockWidget::structureSliderChanged()
 void TavPostProcessingDockWidget::structureTypToFullButtonClicked()
 {
     bool allFull = true;
-    for (TavSlider* s : m_pStructureValueSliders)
+    for (TavSlider *s : m_pStructureValueSliders)
         allFull = allFull && s->GetValueF() >= 1.0f;
     if (allFull)
         return;
-    for (TavSlider* s : m_pStructureValueSliders) {
+    for (TavSlider *s : m_pStructureValueSliders) {
         const QSignalBlocker block(s);
         s->SetValueF(1.0f);
     }
@@ -332,11 +365,11 @@ void TavPostProcessingDockWidget::structureTypToFullButtonClicked()
 void TavPostProcessingDockWidget::structureTypToZeroButtonClicked()
 {
     bool allZero = true;
-    for (TavSlider* s : m_pStructureValueSliders)
+    for (TavSlider *s : m_pStructureValueSliders)
         allZero = allZero && s->GetValueF() == 0.0f;
     if (allZero)
         return;
-    for (TavSlider* s : m_pStructureValueSliders) {
+    for (TavSlider *s : m_pStructureValueSliders) {
         const QSignalBlocker block(s);
         s->SetValueF(0.0f);
     }

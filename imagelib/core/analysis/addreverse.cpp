@@ -210,8 +210,7 @@ int MP_MT_AddReverse4BitThreads(const unsigned char *in, int n, unsigned char *o
             postDigitChunks(MP_Task_AddReverse3Table_4Bit, n, chunks, ends,
                             [&](int j) { return MP_imin(n, (int)((long long)j * n / chunks) & ~15); });
             carry = rippleCarries(
-                ends, carries, chunks, n, [&](int i) { return nib(out, i); },
-                [&](int i, int d) { setNib(out, i, d); });
+                ends, carries, chunks, n, [&](int i) { return nib(out, i); }, [&](int i, int d) { setNib(out, i, d); });
             free(ends);
             free(carries);
         }

@@ -148,8 +148,7 @@ void MP_task_ChannelConvertDifference(TaskFuncParams p)
         }
 }
 
-void MP_UI_ChannelConvertDifference(unsigned short *a, const unsigned short *b, int width, int height,
-                                    float strength)
+void MP_UI_ChannelConvertDifference(unsigned short *a, const unsigned short *b, int width, int height, float strength)
 {
     if (!a || !b || width <= 0 || height <= 0)
         return;
@@ -293,10 +292,10 @@ float MP_calcRGBcongruenceFull(const unsigned short *a, const unsigned short *b,
     float sum = 0.0f;
     const size_t n = (size_t)width * height;
     for (size_t i = 0; i < n; ++i) {
-        const MP_float3 u = MP_normalize(
-            MP_float3{a[3 * i] * kInv65535, a[3 * i + 1] * kInv65535, a[3 * i + 2] * kInv65535});
-        const MP_float3 w = MP_normalize(
-            MP_float3{b[3 * i] * kInv65535, b[3 * i + 1] * kInv65535, b[3 * i + 2] * kInv65535});
+        const MP_float3 u =
+            MP_normalize(MP_float3{a[3 * i] * kInv65535, a[3 * i + 1] * kInv65535, a[3 * i + 2] * kInv65535});
+        const MP_float3 w =
+            MP_normalize(MP_float3{b[3 * i] * kInv65535, b[3 * i + 1] * kInv65535, b[3 * i + 2] * kInv65535});
         sum += MP_length(MP_float3{u.x - w.x, u.y - w.y, u.z - w.z});
     }
     return 1.0f - sum / ((float)width * (float)height);

@@ -132,10 +132,7 @@ inline TaskFuncParams MP_AnalysisTaskBlock(MP_AnalysisVars *vars)
 }
 
 /* Timing lines are printed only with kernel output on and outside animation. */
-inline bool MP_AnalysisLogAllowed()
-{
-    return MP_UI_GetShowExecuteKernelOutput() != 0 && MP_UI_GetAnimMode() != 1;
-}
+inline bool MP_AnalysisLogAllowed() { return MP_UI_GetShowExecuteKernelOutput() != 0 && MP_UI_GetAnimMode() != 1; }
 
 /* (int)(v * scale) for a caller's float, saturated; NaN gives 0. */
 inline long long MP_ScaledInt(float v, float scale)

@@ -56,10 +56,10 @@ inline int mask3(const unsigned short *pic, int W, int x, int y)
     return r < 0 ? -r : r;
 }
 
-const int kMask5[5][5] = {{0, -1, 2, -1, 0}, {-1, 2, -4, 2, -1}, {2, -4, 8, -4, 2}, {-1, 2, -4, 2, -1},
-                          {0, -1, 2, -1, 0}};
-const int kMask7[7][7] = {{0, 0, 1, -2, 1, 0, 0},   {0, 1, -2, 4, -2, 1, 0},   {1, -2, 4, -8, 4, -2, 1},
-                          {-2, 4, -8, 12, -8, 4, -2}, {1, -2, 4, -8, 4, -2, 1},  {0, 1, -2, 4, -2, 1, 0},
+const int kMask5[5][5] = {
+    {0, -1, 2, -1, 0}, {-1, 2, -4, 2, -1}, {2, -4, 8, -4, 2}, {-1, 2, -4, 2, -1}, {0, -1, 2, -1, 0}};
+const int kMask7[7][7] = {{0, 0, 1, -2, 1, 0, 0},     {0, 1, -2, 4, -2, 1, 0},  {1, -2, 4, -8, 4, -2, 1},
+                          {-2, 4, -8, 12, -8, 4, -2}, {1, -2, 4, -8, 4, -2, 1}, {0, 1, -2, 4, -2, 1, 0},
                           {0, 0, 1, -2, 1, 0, 0}};
 
 bool logAllowed() { return MP_UI_GetShowExecuteKernelOutput() != 0 && MP_UI_GetAnimMode() != 1; }
@@ -320,19 +320,18 @@ int MP_UI_FindBestDeNoiseRectangles(int width, int height, const unsigned short 
         if (!(NoiseGridkspread <= 7 && count < NoiseGridam))
             break;
     }
-    return printf("%11.4f ms Best Rectangles of %dx%d - Found: %d - Min.Category: %d\r\n",
-                  MP_UI_CalcTimeDifference(t0), h, h, NoiseGridam, NoiseGridkmin);
+    return printf("%11.4f ms Best Rectangles of %dx%d - Found: %d - Min.Category: %d\r\n", MP_UI_CalcTimeDifference(t0),
+                  h, h, NoiseGridam, NoiseGridkmin);
 }
 
 void MP_MT_CalcOptimizeDeNoiseValuePattern3x3(TaskFuncParams p)
 {
     const GridTaskVars *v = (const GridTaskVars *)p.vars;
-    NoiseGridv[p.aux1] =
-        rectMeasure(v->picture, v->width, v->height, p.x_start, p.x_end, p.y_start, p.y_end, v->step);
+    NoiseGridv[p.aux1] = rectMeasure(v->picture, v->width, v->height, p.x_start, p.x_end, p.y_start, p.y_end, v->step);
 }
 
-float MP_CalcOptimizeDeNoiseValuePattern3x3(int left, int right, int top, int bottom, int width, int height,
-                                            int step, const unsigned short *picture)
+float MP_CalcOptimizeDeNoiseValuePattern3x3(int left, int right, int top, int bottom, int width, int height, int step,
+                                            const unsigned short *picture)
 {
     if (!picture || width <= 0 || height <= 0)
         return 0.0f;

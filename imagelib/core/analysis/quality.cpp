@@ -127,8 +127,8 @@ void MP_task_CalcOptimizeSharpenValue(TaskFuncParams p)
 
 float MP_UI_CalcOptimizeSharpenValue(int width, int height, int step, const unsigned short *picture)
 {
-    return slotEstimate("Estimate Sharpen", MP_task_CalcOptimizeSharpenValue, width, height, picture,
-                        MP_imax(step, 1), 0.0f, [&](float T, float) {
+    return slotEstimate("Estimate Sharpen", MP_task_CalcOptimizeSharpenValue, width, height, picture, MP_imax(step, 1),
+                        0.0f, [&](float T, float) {
                             // The divisor is that of step 3, the step the optimiser passes.
                             const long long a = 6LL * ((width - 2) / 3) - 12, b = (height - 2) / 3 - 2;
                             // too small: no measure; 64-bit past 2^31
@@ -194,8 +194,8 @@ float MP_UI_CalcOptimizeContrastValue(int width, int height, const unsigned shor
     unsigned short *buf = (unsigned short *)MP_UpdateBuffer((size_t)w * h * 6);
     if (!buf)
         return 0.01f;
-    MP_MT_zoomPreviewPicture(const_cast<unsigned short *>(picture), buf, (float)w, (float)h, (float)w, (float)width, (float)height, 0.0f, 0.0f,
-                             (float)width, (float)height);
+    MP_MT_zoomPreviewPicture(const_cast<unsigned short *>(picture), buf, (float)w, (float)h, (float)w, (float)width,
+                             (float)height, 0.0f, 0.0f, (float)width, (float)height);
     float sum = 0.0f;
     for (int y = 1; y <= h - 2; ++y)
         for (int x = 1; x <= w - 2; ++x)
@@ -303,9 +303,8 @@ static void maskedRows(TaskFuncParams p, bool sharp)
 void MP_task_CalcQualityDeNoiseValue(TaskFuncParams p) { maskedRows(p, false); }
 void MP_task_CalcQualitySharpenValue(TaskFuncParams p) { maskedRows(p, true); }
 
-void MP_UI_CalcQualityDenoiseSharpenValue(int width, int height, const unsigned short *picture,
-                                          unsigned short *display, int step, int detailTable, float *noise,
-                                          float *sharpness, int log)
+void MP_UI_CalcQualityDenoiseSharpenValue(int width, int height, const unsigned short *picture, unsigned short *display,
+                                          int step, int detailTable, float *noise, float *sharpness, int log)
 {
     float rn = 0.0f, rs = 0.0f;
     if (!picture || width <= 0 || height <= 0) {
@@ -356,8 +355,8 @@ void MP_UI_CalcQualityDenoiseSharpenValue(int width, int height, const unsigned 
     free(lum);
     free(mask);
     if (log && MP_AnalysisLogAllowed())
-        printf("%11.4f ms Quality Estimate DeNoise: %f - Sharpen: %f | (%d/%d) \r\n", MP_UI_CalcTimeDifference(t0),
-               rn, rs, width, height);
+        printf("%11.4f ms Quality Estimate DeNoise: %f - Sharpen: %f | (%d/%d) \r\n", MP_UI_CalcTimeDifference(t0), rn,
+               rs, width, height);
     if (noise)
         *noise = rn;
     if (sharpness)
@@ -370,8 +369,8 @@ float MP_UI_CalcQualityDetailsValue(int width, int height, const unsigned short 
         return 0.0f;
     MP_LibGuard g;
     const double t0 = MP_UI_GetActualTime();
-    unsigned short *buf = (unsigned short *)MP_UpdateBuffer((size_t)MP_imax(width / 4, 16) * 3 *
-                                                            (size_t)MP_imax(height / 4, 16) * 2);
+    unsigned short *buf =
+        (unsigned short *)MP_UpdateBuffer((size_t)MP_imax(width / 4, 16) * 3 * (size_t)MP_imax(height / 4, 16) * 2);
     if (!buf)
         return 0.01f;
     float best = 0.0f;
@@ -379,8 +378,8 @@ float MP_UI_CalcQualityDetailsValue(int width, int height, const unsigned short 
         const int w = width / div, h = height / div;
         if (w <= 15 || h <= 15)
             continue;
-        MP_MT_zoomPreviewPicture(const_cast<unsigned short *>(picture), buf, (float)w, (float)h, (float)w, (float)width, (float)height, 0.0f,
-                                 0.0f, (float)width, (float)height);
+        MP_MT_zoomPreviewPicture(const_cast<unsigned short *>(picture), buf, (float)w, (float)h, (float)w, (float)width,
+                                 (float)height, 0.0f, 0.0f, (float)width, (float)height);
         float sharp = 0.0f;
         MP_UI_CalcQualityDenoiseSharpenValue(w, h, buf, buf, 1, div == 4, nullptr, &sharp, 1);
         if (sharp > best)
@@ -391,8 +390,8 @@ float MP_UI_CalcQualityDetailsValue(int width, int height, const unsigned short 
     return best;
 }
 
-void MP_UI_CalcQualityBrillanceBrightnessValue(int width, int height, const unsigned short *picture,
-                                               float *brilliance, float *brightness)
+void MP_UI_CalcQualityBrillanceBrightnessValue(int width, int height, const unsigned short *picture, float *brilliance,
+                                               float *brightness)
 {
     MP_LibGuard g;
     const double t0 = MP_UI_GetActualTime();
@@ -403,8 +402,8 @@ void MP_UI_CalcQualityBrillanceBrightnessValue(int width, int height, const unsi
     if (brightness)
         *brightness = p50;
     if (MP_AnalysisLogAllowed())
-        printf("%11.4f ms Quality Estimate Brillance - %6.3f, %6.3f, %6.3f\r\n", MP_UI_CalcTimeDifference(t0), p25,
-               p50, p75);
+        printf("%11.4f ms Quality Estimate Brillance - %6.3f, %6.3f, %6.3f\r\n", MP_UI_CalcTimeDifference(t0), p25, p50,
+               p75);
 }
 
 float MP_UI_CalcDetailValue(int width, int height, const unsigned short *picture, int step)

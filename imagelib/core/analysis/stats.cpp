@@ -32,8 +32,7 @@ struct Weights14 {
 
 Weights8 weights8()
 {
-    return {(int)(256.0f * MP_LuminanzConv[0]), (int)(256.0f * MP_LuminanzConv[1]),
-            (int)(256.0f * MP_LuminanzConv[2])};
+    return {(int)(256.0f * MP_LuminanzConv[0]), (int)(256.0f * MP_LuminanzConv[1]), (int)(256.0f * MP_LuminanzConv[2])};
 }
 
 Weights14 weights14()
@@ -42,10 +41,7 @@ Weights14 weights14()
             (int)(16384.0f * MP_LuminanzConv[2])};
 }
 
-inline int lum8(const unsigned short *p, const Weights8 &w)
-{
-    return (p[1] * w.g + p[0] * w.r + p[2] * w.b) >> 8;
-}
+inline int lum8(const unsigned short *p, const Weights8 &w) { return (p[1] * w.g + p[0] * w.r + p[2] * w.b) >> 8; }
 
 inline long long lum14(const unsigned short *p, const Weights14 &w)
 {
@@ -57,7 +53,7 @@ struct StatsTaskVars {
     int width, height;
     float r, g, b;
     const unsigned short *rgb;
-    float *slots;  // per-band partial sums
+    float *slots; // per-band partial sums
 };
 StatsTaskVars TaskParamsV;
 
@@ -263,8 +259,8 @@ void MP_UI_GetMinMaxLuminanceNoBlack(const unsigned short *rgb, float width, flo
     minMax14(rgb, sizeFromFloat(width), sizeFromFloat(height), 1, 0, 0, min, max);
 }
 
-void MP_UI_GetMinMaxLuminancePercent(const unsigned short *rgb, float fraction, float width, float height,
-                                     float *min, float *max)
+void MP_UI_GetMinMaxLuminancePercent(const unsigned short *rgb, float fraction, float width, float height, float *min,
+                                     float *max)
 {
     const double lo = (double)fraction * 16384.0 * 65535.0;
     const double hi = (1.0 - (double)fraction) * 16384.0 * 65535.0;
@@ -278,8 +274,8 @@ void MP_UI_GetMinMaxLuminancePercent(const unsigned short *rgb, float fraction, 
             return -4000000000LL;
         return (long long)v;
     };
-    minMax14(rgb, sizeFromFloat(width), sizeFromFloat(height), 2, bound(lo, 4000000000LL),
-             bound(hi, -4000000000LL), min, max);
+    minMax14(rgb, sizeFromFloat(width), sizeFromFloat(height), 2, bound(lo, 4000000000LL), bound(hi, -4000000000LL),
+             min, max);
 }
 
 void MP_UI_EstimateMinMaxLuminance(const unsigned short *rgb, float width, float height, float *min, float *max)
@@ -490,8 +486,8 @@ void MP_UI_SetLuminanceRGBFromBuffer(const unsigned short *rgb, int width, int h
         MP_UI_SetLuminanzConvRGB(third, third, third);
 }
 
-void MP_UI_GetBorderColorFromBuffer(int width, int height, const unsigned int *argb, unsigned char *r,
-                                    unsigned char *g, unsigned char *b)
+void MP_UI_GetBorderColorFromBuffer(int width, int height, const unsigned int *argb, unsigned char *r, unsigned char *g,
+                                    unsigned char *b)
 {
     long long sr = 0, sg = 0, sb = 0, count = 0;
     auto add = [&](int x, int y) {
@@ -679,8 +675,7 @@ int MP_UI_calcHistogram(const unsigned short *rgb, unsigned int *argb, int pitch
         for (int x = 0; x + 1 < W; ++x) {
             const int y0 = H - (int)((float)order[c][x] / fm * fH - 0.9f);
             const int y1 = H - (int)((float)order[c][x + 1] / fm * fH - 0.9f);
-            MP_lineToArgbPitchBuffer(argb, pitch, W, H, colours[c][0], colours[c][1], colours[c][2], x, y0, x + 1,
-                                     y1);
+            MP_lineToArgbPitchBuffer(argb, pitch, W, H, colours[c][0], colours[c][1], colours[c][2], x, y0, x + 1, y1);
         }
     }
 

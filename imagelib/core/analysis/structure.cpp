@@ -38,18 +38,14 @@ inline float sim(const float c[3], const Ref &q)
 inline float shapeOf(Shape s, float v)
 {
     switch (s) {
-    case Half:
-        return (v - 0.5f) * 2.0f;
-    case Quarter:
-        return (v - 0.75f) * 4.0f;
-    case Soft:
-        return (v - 0.25f) / 0.75f;
+    case Half: return (v - 0.5f) * 2.0f;
+    case Quarter: return (v - 0.75f) * 4.0f;
+    case Soft: return (v - 0.25f) / 0.75f;
     case SoftClamped: {
         const float x = (v - 0.25f) / 0.75f;
         return x > 0.0f ? x : 0.0f;
     }
-    default:
-        return v;
+    default: return v;
     }
 }
 
@@ -111,8 +107,8 @@ void scores(MP_SceneType type, const float c[3], float l, float d, float s[3])
         if (r > g && r > b)
             s[1] = classScore(c, kSandRoofs, Plain, l, 0.0f, tri(d, 0.15f, 0.85f));
         if (neutral(c, 0.1f))
-            s[2] = classScore(c, kGrey, Soft, l, MP_max(MP_max(tri(l, 0.9f, 0.9f), mid(l)), tri(l, 0.7f, 0.7f)),
-                              1.0f - d);
+            s[2] =
+                classScore(c, kGrey, Soft, l, MP_max(MP_max(tri(l, 0.9f, 0.9f), mid(l)), tri(l, 0.7f, 0.7f)), 1.0f - d);
         break;
     case MP_SCENE_BEACH:
         if (r > 0.95f * g && r > b)
@@ -147,15 +143,14 @@ void scores(MP_SceneType type, const float c[3], float l, float d, float s[3])
         break;
     case MP_SCENE_SNOWMOUNTAIN:
         if (neutral(c, 0.15f))
-            s[0] = classScore(c, kGreys, SoftClamped, l,
-                              MP_max(MP_max(tri(l, 0.3f, 0.7f), mid(l)), tri(l, 0.8f, 0.8f)), tri(d, 0.1f, 0.9f));
+            s[0] = classScore(c, kGreys, SoftClamped, l, MP_max(MP_max(tri(l, 0.3f, 0.7f), mid(l)), tri(l, 0.8f, 0.8f)),
+                              tri(d, 0.1f, 0.9f));
         if (b > 1.2f * r && b > 1.2f * g)
             s[1] = classScore(c, kSky, Plain, l, mid(l), 1.0f - d);
         if (g > 0.8f * r && g > b)
             s[2] = classScore(c, kGreens, Quarter, l, mid(l), 1.0f - d);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -235,8 +230,8 @@ void MP_task_calcStructureBuffer(TaskFuncParams p)
             const int xl = x == 0 ? W - 1 : x - 1, xr = x == W - 1 ? 0 : x + 1;
             const int L = lumAt(src, W, x, y);
             auto a = [&](int xx, int yy) { return abs(lumAt(src, W, xx, yy) - L); };
-            const int sum = 2 * (a(x, yu) + a(x, yd) + a(xl, y) + a(xr, y)) + a(xl, yu) + a(xr, yu) + a(xl, yd) +
-                            a(xr, yd);
+            const int sum =
+                2 * (a(x, yu) + a(x, yd) + a(xl, y) + a(xr, y)) + a(xl, yu) + a(xr, yu) + a(xl, yd) + a(xr, yd);
             unsigned short *o = v->structure + 5 * ((size_t)y * W + x);
             o[0] = (unsigned short)L;
             o[1] = mp_store16(sqrtf((float)sum * 1.2715851e-6f) * 65535.0f);
@@ -337,8 +332,8 @@ void MP_task_blendStructureDetection(TaskFuncParams p)
     for (int y = p.y_start; y < p.y_end; ++y)
         for (int x = 0; x < v->width; ++x) {
             const size_t i = (size_t)y * v->width + x;
-            const long long a = k[0] * v->mask[0][i] + k[1] * v->mask[1][i] + k[2] * v->mask[2][i] +
-                                k[3] * v->mask[3][i];
+            const long long a =
+                k[0] * v->mask[0][i] + k[1] * v->mask[1][i] + k[2] * v->mask[2][i] + k[3] * v->mask[3][i];
             const long long alpha = a < (1LL << 30) ? (a >> 15) : 32767;
             for (int c = 0; c < 3; ++c) {
                 const long long u = v->src[3 * i + c], pr = v->dst[3 * i + c];
@@ -392,9 +387,8 @@ void MP_task_showStructureDetection(TaskFuncParams p)
 }
 
 void MP_showStructureDetection(const unsigned short *unprocessed, unsigned short *out, int width, int height,
-                               const short *mask1, const short *mask2, const short *mask3, const short *mask4,
-                               float w1, float w2, float w3, float w4, int colour1, int colour2, int colour3,
-                               int colour4)
+                               const short *mask1, const short *mask2, const short *mask3, const short *mask4, float w1,
+                               float w2, float w3, float w4, int colour1, int colour2, int colour3, int colour4)
 {
     (void)unprocessed;
     if (!out || !mask1 || !mask2 || !mask3 || !mask4 || width <= 0 || height <= 0)

@@ -75,8 +75,7 @@ void MP_taskown_FreeImage_fromrgb16(TaskFuncParams p)
     const ConvTaskVars *v = (const ConvTaskVars *)p.vars;
     const BYTE *bits = FreeImage_GetBits(v->bitmap);
     for (int i = p.y_start; i < p.y_end; ++i)
-        memcpy(v->rgb + (size_t)(v->height - 1 - i) * v->width * 3, bits + (size_t)i * v->pitch,
-               (size_t)v->width * 6);
+        memcpy(v->rgb + (size_t)(v->height - 1 - i) * v->width * 3, bits + (size_t)i * v->pitch, (size_t)v->width * 6);
 }
 
 void MP_taskown_FreeImage_fromrgbf(TaskFuncParams p)

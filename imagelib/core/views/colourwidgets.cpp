@@ -262,8 +262,7 @@ void MP_UI_getStyleColorSelectPos(int width, int height, int colour, int bright,
         for (int l = 0; l < width; ++l) {
             float c[3];
             style_colour(l, j, width, height, bright, c);
-            const float d =
-                std::fabs(c[0] - target[0]) + std::fabs(c[1] - target[1]) + std::fabs(c[2] - target[2]);
+            const float d = std::fabs(c[0] - target[0]) + std::fabs(c[1] - target[1]) + std::fabs(c[2] - target[2]);
             if (d < best)
                 best = d, bx = (float)l / (float)width, by = (float)j / (float)height;
         }
@@ -331,9 +330,9 @@ int MP_UI_argb_clearRadarCompare(uint32_t *bitmap, int width, int height, int pi
     return 0;
 }
 
-int MP_UI_argb_paintRadarCompare(uint32_t *bitmap, int width, int height, int pitch, int picW, int picH,
-                                 float centreX, float centreY, const unsigned short *before,
-                                 const unsigned short *after, int mode, int frame)
+int MP_UI_argb_paintRadarCompare(uint32_t *bitmap, int width, int height, int pitch, int picW, int picH, float centreX,
+                                 float centreY, const unsigned short *before, const unsigned short *after, int mode,
+                                 int frame)
 {
     if (!bitmap)
         return -2;

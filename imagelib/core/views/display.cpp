@@ -26,8 +26,7 @@ namespace {
 // threads at once (row tasks, and threads that call the single-thread scalers
 // without the library lock), so each user takes a block of its own and gives
 // it back; when every block is taken the call falls back to malloc.
-class ScratchPool
-{
+class ScratchPool {
 public:
     void *take(size_t bytes, int &slot)
     {
@@ -111,8 +110,7 @@ ScratchPool &scratch_pool()
 
 // One block of the pool for the lifetime of the holder; null when nothing was
 // asked for or memory ran out.
-class Scratch
-{
+class Scratch {
 public:
     explicit Scratch(size_t bytes) : p_(bytes ? scratch_pool().take(bytes, slot_) : nullptr) {}
     ~Scratch() { scratch_pool().give(slot_, p_); }
@@ -138,7 +136,7 @@ struct Window {
     int dw, dh, stride; // destination width, height, row pitch (pixels)
     int sw, sh;         // source width (also its pitch) and height
     float dstW, dstH, srcW, srcH, x0, y0, x1, y1;
-    float sx, sy;       // source pixels per destination pixel
+    float sx, sy; // source pixels per destination pixel
 };
 
 constexpr float kMaxCoord = 268435456.0f; // 2^28
@@ -272,7 +270,7 @@ BilinTable build_bilinear_cols(const Window &w, BilinCol *cols)
 // vectorises, and then blends the columns; without one, both blends are done
 // per pixel. The two orders compute the same integers.
 MP_ALWAYS_INLINE void bilinear_rows_Body(const unsigned short *src, unsigned short *dst, const Window &w,
-                                        const BilinTable &t, unsigned short *tmp, int i0, int i1)
+                                         const BilinTable &t, unsigned short *tmp, int i0, int i1)
 {
     const BilinCol *cols = t.cols;
     for (int i = i0; i < i1; ++i) {
@@ -313,13 +311,12 @@ MP_ALWAYS_INLINE void bilinear_rows_Body(const unsigned short *src, unsigned sho
     }
 }
 MP_VIEW_ROWS(bilinear_rows_,
-             (const unsigned short *src, unsigned short *dst, const Window &w, const BilinTable &t,
-              unsigned short *tmp, int i0, int i1),
+             (const unsigned short *src, unsigned short *dst, const Window &w, const BilinTable &t, unsigned short *tmp,
+              int i0, int i1),
              (src, dst, w, t, tmp, i0, i1))
 
 // Rows i0..i1-1 with the column table t (one table serves every band).
-void bilinear_rows(const unsigned short *src, unsigned short *dst, const Window &w, const BilinTable &t, int i0,
-                   int i1)
+void bilinear_rows(const unsigned short *src, unsigned short *dst, const Window &w, const BilinTable &t, int i0, int i1)
 {
     if (w.sw < 1 || w.sh < 1 || i1 <= i0 || !t.cols || t.c1 < t.c0)
         return;
@@ -376,7 +373,7 @@ struct Divider {
 // vectorises, and then sums the boxes' columns; without one every box is
 // summed pixel by pixel. Integer sums do not depend on their order.
 MP_ALWAYS_INLINE void box_rows_Body(const unsigned short *src, unsigned short *dst, const Window &w, int i0, int i1,
-                                   uint32_t *colsum, const int *boxes, int cmin, int cmax)
+                                    uint32_t *colsum, const int *boxes, int cmin, int cmax)
 {
     const int hx = (int)(w.sx * 0.5f), hy = (int)(w.sy * 0.5f);
     const int ix0 = (int)w.x0, iy0 = (int)w.y0;
@@ -483,8 +480,8 @@ struct ViewTaskVars {
     uint32_t *dst32;
     uint8_t *dst8;
     Window win;
-    BilinTable bilin;         // bilinear column table, built by the driver
-    int width, height;        // conversions
+    BilinTable bilin;           // bilinear column table, built by the driver
+    int width, height;          // conversions
     int srcW, x0, y0, x1, dstW; // grey conversions (window already clamped)
 };
 
@@ -572,15 +569,9 @@ MP_ALWAYS_INLINE void display_rowsBody(const unsigned short *first, const unsign
                                        const Window &w, DisplayMode mode, const int *gamma)
 {
     switch (mode) {
-    case DisplayMode::Warn:
-        display_rows_mode<DisplayMode::Warn>(first, second, dst, w, gamma);
-        break;
-    case DisplayMode::Gamma:
-        display_rows_mode<DisplayMode::Gamma>(first, second, dst, w, gamma);
-        break;
-    default:
-        display_rows_mode<DisplayMode::Plain>(first, second, dst, w, gamma);
-        break;
+    case DisplayMode::Warn: display_rows_mode<DisplayMode::Warn>(first, second, dst, w, gamma); break;
+    case DisplayMode::Gamma: display_rows_mode<DisplayMode::Gamma>(first, second, dst, w, gamma); break;
+    default: display_rows_mode<DisplayMode::Plain>(first, second, dst, w, gamma); break;
     }
 }
 MP_VIEW_ROWS(display_rows,
@@ -663,8 +654,8 @@ void grey_palette_task(TaskFuncParams p)
 }
 
 // Posts the palette lookup of rows y0..y1 in MP_idealThreadCount bands.
-void run_grey_palette(MP_TaskFunc task, int srcW, int x0, int y0, int x1, int y1, int dstW,
-                      const unsigned short *src, uint32_t *dst)
+void run_grey_palette(MP_TaskFunc task, int srcW, int x0, int y0, int x1, int y1, int dstW, const unsigned short *src,
+                      uint32_t *dst)
 {
     start_block();
     TaskParamsV.src = src;
@@ -810,8 +801,8 @@ extern "C" {
 
 // ---- scalers ----------------------------------------------------------------
 
-void MP_UI_zoomPreviewPictureSimple(unsigned short *src, unsigned short *dst, float dstW, float dstH,
-                                    float dstStride, float srcW, float srcH, float x0, float y0, float x1, float y1)
+void MP_UI_zoomPreviewPictureSimple(unsigned short *src, unsigned short *dst, float dstW, float dstH, float dstStride,
+                                    float srcW, float srcH, float x0, float y0, float x1, float y1)
 {
     Window w;
     if (!src || !dst || !make_window(w, dstW, dstH, dstStride, srcW, srcH, x0, y0, x1, y1))
@@ -829,9 +820,9 @@ void MP_UI_zoomPreviewPictureInterpolate(unsigned short *src, unsigned short *ds
     bilinear_whole(src, dst, w);
 }
 
-void MP_UI_zoomPreviewPictureInterpolateLowQuantize(unsigned short *src, unsigned short *dst, float dstW,
-                                                    float dstH, float dstStride, float srcW, float srcH, float x0,
-                                                    float y0, float x1, float y1)
+void MP_UI_zoomPreviewPictureInterpolateLowQuantize(unsigned short *src, unsigned short *dst, float dstW, float dstH,
+                                                    float dstStride, float srcW, float srcH, float x0, float y0,
+                                                    float x1, float y1)
 {
     Window w;
     if (!src || !dst || !make_window(w, dstW, dstH, dstStride, srcW, srcH, x0, y0, x1, y1))
@@ -881,9 +872,9 @@ void MP_MT_zoomPreviewPictureInterpolate(unsigned short *src, unsigned short *ds
     run_zoom_bands(MP_task_zoomPreviewPictureInterpolate, src, dst, w);
 }
 
-void MP_MT_zoomPreviewPictureInterpolateLowQuantize(unsigned short *src, unsigned short *dst, float dstW,
-                                                    float dstH, float dstStride, float srcW, float srcH, float x0,
-                                                    float y0, float x1, float y1)
+void MP_MT_zoomPreviewPictureInterpolateLowQuantize(unsigned short *src, unsigned short *dst, float dstW, float dstH,
+                                                    float dstStride, float srcW, float srcH, float x0, float y0,
+                                                    float x1, float y1)
 {
     Window w;
     if (!src || !dst || !make_window(w, dstW, dstH, dstStride, srcW, srcH, x0, y0, x1, y1))
@@ -894,8 +885,8 @@ void MP_MT_zoomPreviewPictureInterpolateLowQuantize(unsigned short *src, unsigne
 
 // Method: row copy when the window has the destination's size exactly, box
 // average when both axes shrink at least by half, bilinear otherwise.
-void MP_UI_zoomPreviewPicture(unsigned short *src, unsigned short *dst, float dstW, float dstH,
-                              float dstStride, float srcW, float srcH, float x0, float y0, float x1, float y1)
+void MP_UI_zoomPreviewPicture(unsigned short *src, unsigned short *dst, float dstW, float dstH, float dstStride,
+                              float srcW, float srcH, float x0, float y0, float x1, float y1)
 {
     Window w;
     if (!src || !dst || !make_window(w, dstW, dstH, dstStride, srcW, srcH, x0, y0, x1, y1))
@@ -908,8 +899,8 @@ void MP_UI_zoomPreviewPicture(unsigned short *src, unsigned short *dst, float ds
         bilinear_whole(src, dst, w);
 }
 
-void MP_MT_zoomPreviewPicture(unsigned short *src, unsigned short *dst, float dstW, float dstH,
-                              float dstStride, float srcW, float srcH, float x0, float y0, float x1, float y1)
+void MP_MT_zoomPreviewPicture(unsigned short *src, unsigned short *dst, float dstW, float dstH, float dstStride,
+                              float srcW, float srcH, float x0, float y0, float x1, float y1)
 {
     Window w;
     if (!src || !dst || !make_window(w, dstW, dstH, dstStride, srcW, srcH, x0, y0, x1, y1))
@@ -925,16 +916,16 @@ void MP_MT_zoomPreviewPicture(unsigned short *src, unsigned short *dst, float ds
         run_zoom_bands(MP_task_zoomPreviewPictureInterpolate, src, dst, w);
 }
 
-void MP_UI_zoomPreviewPictureInterpolateQuantize(const float *src, float *dst, float dstW, float dstH,
-                                                 float dstStride, float srcW, float srcH, float x0, float y0,
-                                                 float x1, float y1)
+void MP_UI_zoomPreviewPictureInterpolateQuantize(const float *src, float *dst, float dstW, float dstH, float dstStride,
+                                                 float srcW, float srcH, float x0, float y0, float x1, float y1)
 {
     Window w;
     if (!src || !dst || !make_window(w, dstW, dstH, dstStride, srcW, srcH, x0, y0, x1, y1) || w.sw < 1 || w.sh < 1)
         return;
     // Samples per axis: 2 (int)(s / 2) + 1, spread over one step around the
     // sample point; limited so a huge reduction cannot loop for ever.
-    const int hxs = mp_clampi((int)(std::fabs(w.sx) * 0.5f), 0, 64), hys = mp_clampi((int)(std::fabs(w.sy) * 0.5f), 0, 64);
+    const int hxs = mp_clampi((int)(std::fabs(w.sx) * 0.5f), 0, 64),
+              hys = mp_clampi((int)(std::fabs(w.sy) * 0.5f), 0, 64);
     const float stepx = hxs > 0 ? w.sx * 0.5f / (float)hxs : 0.0f;
     const float stepy = hys > 0 ? w.sy * 0.5f / (float)hys : 0.0f;
     const float inv = 1.0f / (float)((2 * hxs + 1) * (2 * hys + 1));
@@ -976,9 +967,9 @@ void MP_UI_previewColorSimple(const unsigned short *src, uint32_t *dst, float ds
     render_display(src, nullptr, dst, w, DisplayMode::Plain);
 }
 
-void MP_UI_previewColorSplit(const unsigned short *first, const unsigned short *second, uint32_t *dst,
-                             int gammaFlag, float dstW, float dstH, float dstStride, float srcW, float srcH,
-                             float x0, float y0, float x1, float y1)
+void MP_UI_previewColorSplit(const unsigned short *first, const unsigned short *second, uint32_t *dst, int gammaFlag,
+                             float dstW, float dstH, float dstStride, float srcW, float srcH, float x0, float y0,
+                             float x1, float y1)
 {
     Window w;
     if (!first || !second || !dst || !make_window(w, dstW, dstH, dstStride, srcW, srcH, x0, y0, x1, y1))
@@ -1023,23 +1014,23 @@ void MP_task_ConvertGrey16toARGB8888(TaskFuncParams p) { grey_palette_task(p); }
 void MP_task_ConvertRGB16toARGB8888_Hi(TaskFuncParams p) { grey_palette_task(p); }
 void MP_task_ConvertRGB16toARGB8888_HiLo(TaskFuncParams p) { grey_palette_task(p); }
 
-void MP_MT_ConvertGrey16toARGB8888(int srcW, int srcH, int x0, int y0, int x1, int y1, float gamma, int dstW,
-                                   int dstH, const unsigned short *src, uint32_t *dst, int alpha, int redFactor,
-                                   int greenFactor, int blueFactor)
+void MP_MT_ConvertGrey16toARGB8888(int srcW, int srcH, int x0, int y0, int x1, int y1, float gamma, int dstW, int dstH,
+                                   const unsigned short *src, uint32_t *dst, int alpha, int redFactor, int greenFactor,
+                                   int blueFactor)
 {
-    convert_grey_palette(MP_task_ConvertGrey16toARGB8888, srcW, srcH, x0, y0, x1, y1, dstW, dstH, src, dst,
-                         [&](uint32_t *pal) {
-        const float gm = mp_clampf(gamma, 0.001f, 1e9f);
-        const uint32_t rf = (uint32_t)mp_clampi(redFactor, 0, 255), gf = (uint32_t)mp_clampi(greenFactor, 0, 255),
-                       bf = (uint32_t)mp_clampi(blueFactor, 0, 255);
-        for (int k = 0; k < 256; ++k) {
-            const uint32_t v = k == 0 ? 0u : (uint32_t)(int)(powf((float)k / 255.0f, gm) * 255.0f) & 255u;
-            const uint32_t e = alpha ? v * 0x01010101u : (0xFF000000u | v * 0x010101u);
-            const uint32_t r = (((e >> 16) & 255u) * rf) >> 8, gg = (((e >> 8) & 255u) * gf) >> 8,
-                           b = ((e & 255u) * bf) >> 8;
-            pal[k] = (e & 0xFF000000u) | (r << 16) | (gg << 8) | b;
-        }
-    });
+    convert_grey_palette(
+        MP_task_ConvertGrey16toARGB8888, srcW, srcH, x0, y0, x1, y1, dstW, dstH, src, dst, [&](uint32_t *pal) {
+            const float gm = mp_clampf(gamma, 0.001f, 1e9f);
+            const uint32_t rf = (uint32_t)mp_clampi(redFactor, 0, 255), gf = (uint32_t)mp_clampi(greenFactor, 0, 255),
+                           bf = (uint32_t)mp_clampi(blueFactor, 0, 255);
+            for (int k = 0; k < 256; ++k) {
+                const uint32_t v = k == 0 ? 0u : (uint32_t)(int)(powf((float)k / 255.0f, gm) * 255.0f) & 255u;
+                const uint32_t e = alpha ? v * 0x01010101u : (0xFF000000u | v * 0x010101u);
+                const uint32_t r = (((e >> 16) & 255u) * rf) >> 8, gg = (((e >> 8) & 255u) * gf) >> 8,
+                               b = ((e & 255u) * bf) >> 8;
+                pal[k] = (e & 0xFF000000u) | (r << 16) | (gg << 8) | b;
+            }
+        });
 }
 
 // Heat palette: black to yellow, then yellow to red; with the alpha flag the
@@ -1049,16 +1040,16 @@ void MP_MT_ConvertRGB16toARGB8888_Hi(int srcW, int srcH, int x0, int y0, int x1,
 {
     convert_grey_palette(MP_task_ConvertRGB16toARGB8888_Hi, srcW, srcH, x0, y0, x1, y1, dstW, dstH, src, dst,
                          [&](uint32_t *pal) {
-        for (uint32_t k = 0; k < 256; ++k) {
-            uint32_t r, gg;
-            if (k < 128)
-                r = gg = k;
-            else
-                r = 128 + (k - 128) * 126 / 127, gg = 256 - k;
-            const uint32_t a = alpha ? k : 255u;
-            pal[k] = (alpha && k == 0) ? 0u : ((a << 24) | (r << 16) | (gg << 8));
-        }
-    });
+                             for (uint32_t k = 0; k < 256; ++k) {
+                                 uint32_t r, gg;
+                                 if (k < 128)
+                                     r = gg = k;
+                                 else
+                                     r = 128 + (k - 128) * 126 / 127, gg = 256 - k;
+                                 const uint32_t a = alpha ? k : 255u;
+                                 pal[k] = (alpha && k == 0) ? 0u : ((a << 24) | (r << 16) | (gg << 8));
+                             }
+                         });
 }
 
 // Palette in four quarters: blue to purple, purple to black, black to yellow,
@@ -1068,19 +1059,19 @@ void MP_MT_ConvertRGB16toARGB8888_HiLo(int srcW, int srcH, int x0, int y0, int x
 {
     convert_grey_palette(MP_task_ConvertRGB16toARGB8888_HiLo, srcW, srcH, x0, y0, x1, y1, dstW, dstH, src, dst,
                          [&](uint32_t *pal) {
-        for (int k = 0; k < 256; ++k) {
-            const uint32_t t = (uint32_t)(k & 63) * 4u; // 0..252 within the quarter
-            uint32_t r, gg, b;
-            switch (k >> 6) {
-            case 0: r = t, gg = 0, b = 255; break;               // blue to purple
-            case 1: r = b = 252 - t, gg = 0; break;              // purple fading to black
-            case 2: r = gg = t, b = 0; break;                    // black to yellow
-            default: r = 255, gg = 255 - t, b = 0; break;        // yellow to red
-            }
-            const uint32_t a = alpha ? (uint32_t)((std::abs(128 - k) * 255) >> 7) : 255u;
-            pal[k] = ((a > 255 ? 255 : a) << 24) | (r << 16) | (gg << 8) | b;
-        }
-    });
+                             for (int k = 0; k < 256; ++k) {
+                                 const uint32_t t = (uint32_t)(k & 63) * 4u; // 0..252 within the quarter
+                                 uint32_t r, gg, b;
+                                 switch (k >> 6) {
+                                 case 0: r = t, gg = 0, b = 255; break;        // blue to purple
+                                 case 1: r = b = 252 - t, gg = 0; break;       // purple fading to black
+                                 case 2: r = gg = t, b = 0; break;             // black to yellow
+                                 default: r = 255, gg = 255 - t, b = 0; break; // yellow to red
+                                 }
+                                 const uint32_t a = alpha ? (uint32_t)((std::abs(128 - k) * 255) >> 7) : 255u;
+                                 pal[k] = ((a > 255 ? 255 : a) << 24) | (r << 16) | (gg << 8) | b;
+                             }
+                         });
 }
 
 } // extern "C"

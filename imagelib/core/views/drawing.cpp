@@ -61,8 +61,8 @@ void clean_record(const float *in, float out[12])
 
 float curve_at(const float rec[12], float x)
 {
-    return MP_cubicSpline(0, x, rec[0], rec[2], rec[4], rec[6], rec[8], rec[10], rec[1], rec[3], rec[5], rec[7],
-                          rec[9], rec[11]);
+    return MP_cubicSpline(0, x, rec[0], rec[2], rec[4], rec[6], rec[8], rec[10], rec[1], rec[3], rec[5], rec[7], rec[9],
+                          rec[11]);
 }
 
 void cross_and_marker(unsigned short *buf, int w, int h, int x, int y)
@@ -78,8 +78,7 @@ extern "C" {
 
 // ---- points and pixels ----------------------------------------------------------
 
-static void paint_square(int x, int y, int width, int height, int pitch, int radius, int alpha,
-                         unsigned short *buffer)
+static void paint_square(int x, int y, int width, int height, int pitch, int radius, int alpha, unsigned short *buffer)
 {
     if (!buffer || width <= 0 || height <= 0 || radius < 0)
         return;
@@ -110,8 +109,7 @@ void MP_paintPointOpacity(int x, int y, int width, int height, int pitch, int ra
     paint_square(x, y, width, height, pitch, radius, (int)(mp_clampf(opacity, 0.0f, 1.0f) * 256.0f), buffer);
 }
 
-void MP_paintPixel(int x, int y, int width, int height, int pitch, unsigned short *buffer, int red, int green,
-                   int blue)
+void MP_paintPixel(int x, int y, int width, int height, int pitch, unsigned short *buffer, int red, int green, int blue)
 {
     if (!buffer || x < 0 || y < 0 || x >= width || y >= height)
         return;
@@ -145,8 +143,8 @@ void MP_UI_paintGrid(unsigned short *buffer, int width, int height, int pitch, i
 
 // ---- lines ------------------------------------------------------------------------
 
-int MP_lineToBuffer(unsigned short *buffer, int width, int height, int red, int green, int blue, float x0,
-                    float y0, float x1, float y1)
+int MP_lineToBuffer(unsigned short *buffer, int width, int height, int red, int green, int blue, float x0, float y0,
+                    float x1, float y1)
 {
     if (!buffer)
         return -2;
@@ -174,8 +172,8 @@ int MP_lineToBufferOpacity(unsigned short *buffer, int width, int height, int re
     return 0;
 }
 
-int MP_lineToBuffer3x3(unsigned short *buffer, int width, int height, int red, int green, int blue, float x0,
-                       float y0, float x1, float y1)
+int MP_lineToBuffer3x3(unsigned short *buffer, int width, int height, int red, int green, int blue, float x0, float y0,
+                       float x1, float y1)
 {
     if (!buffer)
         return -2;
@@ -189,8 +187,8 @@ int MP_lineToBuffer3x3(unsigned short *buffer, int width, int height, int red, i
     return 0;
 }
 
-int MP_lineToArgbPitchBuffer(uint32_t *bitmap, int pitch, int width, int height, int red, int green, int blue,
-                             float x0, float y0, float x1, float y1)
+int MP_lineToArgbPitchBuffer(uint32_t *bitmap, int pitch, int width, int height, int red, int green, int blue, float x0,
+                             float y0, float x1, float y1)
 {
     if (!bitmap)
         return -2;
@@ -205,8 +203,7 @@ int MP_lineToArgbPitchBuffer(uint32_t *bitmap, int pitch, int width, int height,
 
 // ---- gradation diagram ---------------------------------------------------------------
 
-int MP_UI_paintGradationsSpline(unsigned short *buffer, int width, int height, int pitch, const float *record,
-                                int kind)
+int MP_UI_paintGradationsSpline(unsigned short *buffer, int width, int height, int pitch, const float *record, int kind)
 {
     if (!buffer || !record)
         return -2;
@@ -223,9 +220,12 @@ int MP_UI_paintGradationsSpline(unsigned short *buffer, int width, int height, i
         else if (e > 1.0f)
             r = 52000, g = 22000, b = 16000;
         switch (kind) {
-        case 1: case 5: g >>= 1, b >>= 1; break;
-        case 2: case 6: r >>= 1, b >>= 1; break;
-        case 3: case 7: r >>= 1, g >>= 1; break;
+        case 1:
+        case 5: g >>= 1, b >>= 1; break;
+        case 2:
+        case 6: r >>= 1, b >>= 1; break;
+        case 3:
+        case 7: r >>= 1, g >>= 1; break;
         default: break;
         }
         const int row = mp_clampi(height - (int)(mp_clampf(e, -2.0f, 3.0f) * (float)height), 0, height - 1);
@@ -242,8 +242,8 @@ int MP_UI_paintGradationsSpline(unsigned short *buffer, int width, int height, i
 
 int MP_UI_positionBox(int picW, int picH, const unsigned short *picture, int boxW, int boxH, uint32_t *bitmap,
                       const float *record, int fillRed, int fillGreen, int fillBlue, int fillFlag, int pictureFlag,
-                      int positionFlag, int lineFlag, int threePointFlag, int curveFlag, int colourFlag,
-                      int markerType, int curveKind, int referenceLine)
+                      int positionFlag, int lineFlag, int threePointFlag, int curveFlag, int colourFlag, int markerType,
+                      int curveKind, int referenceLine)
 {
     if (!bitmap || !record)
         return -2;
@@ -263,9 +263,12 @@ int MP_UI_positionBox(int picW, int picH, const unsigned short *picture, int box
 
     int tint[3] = {255, 255, 255};
     switch (curveKind) {
-    case 1: case 5: tint[0] = 255, tint[1] = 96, tint[2] = 64; break;
-    case 2: case 6: tint[0] = 96, tint[1] = 255, tint[2] = 96; break;
-    case 3: case 7: tint[0] = 96, tint[1] = 96, tint[2] = 255; break;
+    case 1:
+    case 5: tint[0] = 255, tint[1] = 96, tint[2] = 64; break;
+    case 2:
+    case 6: tint[0] = 96, tint[1] = 255, tint[2] = 96; break;
+    case 3:
+    case 7: tint[0] = 96, tint[1] = 96, tint[2] = 255; break;
     default: break;
     }
 
@@ -273,8 +276,8 @@ int MP_UI_positionBox(int picW, int picH, const unsigned short *picture, int box
         for (size_t i = 0; i < n; ++i)
             buf[3 * i] = ch16(fillRed), buf[3 * i + 1] = ch16(fillGreen), buf[3 * i + 2] = ch16(fillBlue);
     if (pictureFlag && picture && picW > 0 && picH > 0)
-        MP_UI_zoomPreviewPicture(const_cast<unsigned short *>(picture), buf, (float)W, (float)H, (float)W, (float)picW, (float)picH, 0.0f, 0.0f,
-                                 (float)picW, (float)picH);
+        MP_UI_zoomPreviewPicture(const_cast<unsigned short *>(picture), buf, (float)W, (float)H, (float)W, (float)picW,
+                                 (float)picH, 0.0f, 0.0f, (float)picW, (float)picH);
 
     if (positionFlag) {
         MP_UI_paintGrid(buf, W, H, W, 4);
@@ -283,8 +286,8 @@ int MP_UI_positionBox(int picW, int picH, const unsigned short *picture, int box
             const float pi = 3.14159265f;
             for (int k = 0; k < 64; ++k) {
                 const float a = (float)k * pi / 32.0f;
-                MP_lineToBuffer(buf, W, H, 0, 0, 0, (float)(x + (int)(9.0f * sinf(a))), (float)(y + (int)(9.0f * cosf(a))),
-                                (float)x, (float)y);
+                MP_lineToBuffer(buf, W, H, 0, 0, 0, (float)(x + (int)(9.0f * sinf(a))),
+                                (float)(y + (int)(9.0f * cosf(a))), (float)x, (float)y);
             }
             for (int k = 0; k < 16; ++k) {
                 const float a = (float)k * pi / 8.0f;

@@ -42,10 +42,7 @@ void mp_display_release_scratch(void);
 #ifdef __cplusplus
 
 /* One ARGB8888 word, alpha 255, from three bytes. */
-static inline uint32_t mp_argb(uint32_t r, uint32_t g, uint32_t b)
-{
-    return 0xFF000000u | (r << 16) | (g << 8) | b;
-}
+static inline uint32_t mp_argb(uint32_t r, uint32_t g, uint32_t b) { return 0xFF000000u | (r << 16) | (g << 8) | b; }
 
 /* ARGB8888 of the high bytes of an RGB48 pixel. */
 static inline uint32_t mp_argb16(const unsigned short *p)

@@ -24,8 +24,8 @@ struct CompareVars {
     int gammaFirst, gammaSecond, colour;
     const int *splits; // per view row: last column of the first source
     int cropL, cropR, cropT, cropB;
-    int strength;      // geometry overlay, 0..256
-    int withGeometry;  // geometry values were given
+    int strength;     // geometry overlay, 0..256
+    int withGeometry; // geometry values were given
     // subtitle shadow
     unsigned short *picture;
     const unsigned short *mask;
@@ -119,8 +119,8 @@ void build_zone_marks(int count, int mask)
 }
 
 int draw_compare(int viewW, int viewH, uint32_t *bitmap, int imgW, int imgH, const unsigned short *first, float x0,
-                 float y0, float x1, float y1, const unsigned short *second, int gammaFirst, int gammaSecond,
-                 int swap, int colour, int markType, float lo, float hi, int zoneCount, int zoneMask, bool zones)
+                 float y0, float x1, float y1, const unsigned short *second, int gammaFirst, int gammaSecond, int swap,
+                 int colour, int markType, float lo, float hi, int zoneCount, int zoneMask, bool zones)
 {
     if (!bitmap || !first || !second || viewW < 1 || viewH < 1)
         return 0;
@@ -198,8 +198,8 @@ extern "C" {
 
 // ---- compare view -----------------------------------------------------------
 
-int MP_UI_previewCompareViewCalcValues(int viewW, int viewH, int imgW, int imgH, float *left, float *top,
-                                       float *right, float *bottom)
+int MP_UI_previewCompareViewCalcValues(int viewW, int viewH, int imgW, int imgH, float *left, float *top, float *right,
+                                       float *bottom)
 {
     const MP_ViewRect r = mp_view_letterbox(viewW, viewH, imgW, imgH);
     const float vw = viewW > 0 ? (float)viewW : 1.0f, vh = viewH > 0 ? (float)viewH : 1.0f;
@@ -239,20 +239,19 @@ void MP_task_previewCompareView(TaskFuncParams p)
 
 int MP_UI_previewCompareViewLumMode(int viewW, int viewH, uint32_t *bitmap, int imgW, int imgH,
                                     const unsigned short *first, float x0, float y0, float x1, float y1, float lo,
-                                    float hi, const unsigned short *second, int gammaFirst, int gammaSecond,
-                                    int swap, int markType, int colour)
+                                    float hi, const unsigned short *second, int gammaFirst, int gammaSecond, int swap,
+                                    int markType, int colour)
 {
-    return draw_compare(viewW, viewH, bitmap, imgW, imgH, first, x0, y0, x1, y1, second, gammaFirst, gammaSecond,
-                        swap, colour, markType, lo, hi, 0, 0, false);
+    return draw_compare(viewW, viewH, bitmap, imgW, imgH, first, x0, y0, x1, y1, second, gammaFirst, gammaSecond, swap,
+                        colour, markType, lo, hi, 0, 0, false);
 }
 
-int MP_UI_previewCompareView(int viewW, int viewH, uint32_t *bitmap, int imgW, int imgH,
-                             const unsigned short *first, float x0, float y0, float x1, float y1,
-                             const unsigned short *second, int gammaFirst, int gammaSecond, int swap, int zoneCount,
-                             int zoneMask, int colour)
+int MP_UI_previewCompareView(int viewW, int viewH, uint32_t *bitmap, int imgW, int imgH, const unsigned short *first,
+                             float x0, float y0, float x1, float y1, const unsigned short *second, int gammaFirst,
+                             int gammaSecond, int swap, int zoneCount, int zoneMask, int colour)
 {
-    return draw_compare(viewW, viewH, bitmap, imgW, imgH, first, x0, y0, x1, y1, second, gammaFirst, gammaSecond,
-                        swap, colour, 0, 0.0f, 0.0f, zoneCount, zoneMask, true);
+    return draw_compare(viewW, viewH, bitmap, imgW, imgH, first, x0, y0, x1, y1, second, gammaFirst, gammaSecond, swap,
+                        colour, 0, 0.0f, 0.0f, zoneCount, zoneMask, true);
 }
 
 // ---- luminance bar ----------------------------------------------------------
@@ -366,8 +365,8 @@ int MP_UI_previewCropView(int viewW, int viewH, uint32_t *bitmap, int imgW, int 
 
 // ---- geometry view ----------------------------------------------------------
 
-int MP_UI_previewGeometryViewCalcValues(int viewW, int viewH, int imgW, int imgH, float *left, float *top,
-                                        float *right, float *bottom)
+int MP_UI_previewGeometryViewCalcValues(int viewW, int viewH, int imgW, int imgH, float *left, float *top, float *right,
+                                        float *bottom)
 {
     float l = 0.0f, t = 0.0f, rr = 0.0f, b = 0.0f;
     if (viewW > 0 && viewH > 0 && imgW > 0 && imgH > 0) {
@@ -405,8 +404,8 @@ void MP_task_previewGeometryView(TaskFuncParams p)
             }
             int o = 0;
             if (active)
-                o = (int)(MP_calcGeometryMethodOpacity(col - v.rect.left, row - v.rect.top, v.rect.w(), v.rect.h(),
-                                                       0, params) *
+                o = (int)(MP_calcGeometryMethodOpacity(col - v.rect.left, row - v.rect.top, v.rect.w(), v.rect.h(), 0,
+                                                       params) *
                           65535.0f);
             for (int k = 0; k < 3; ++k)
                 c[k] = active ? (o * g + (256 - g) * c[k]) >> 17 : ((256 - g) * c[k]) >> 17;
@@ -416,8 +415,7 @@ void MP_task_previewGeometryView(TaskFuncParams p)
 }
 
 int MP_UI_previewGeometryViewGeometries(int viewW, int viewH, uint32_t *bitmap, int imgW, int imgH,
-                                        const unsigned short *src, float strength, const float *geometry,
-                                        int count)
+                                        const unsigned short *src, float strength, const float *geometry, int count)
 {
     if (MP_UI_GetIsCalculatingMode() || !bitmap || !src || viewW < 1 || viewH < 1)
         return 0;
@@ -514,8 +512,8 @@ void MP_task_calcCropViewShadowedText(TaskFuncParams p)
 }
 
 void MP_UI_calcCropViewShadowedText(unsigned short *picture, const unsigned short *mask, int pitch, int maskW,
-                                    int maskH, int textLeft, int textRight, int textTop, int textBottom,
-                                    int boundsLeft, int boundsRight, int boundsTop, int boundsBottom)
+                                    int maskH, int textLeft, int textRight, int textTop, int textBottom, int boundsLeft,
+                                    int boundsRight, int boundsTop, int boundsBottom)
 {
     if (!picture || !mask || pitch <= 0 || maskW <= 0 || maskH <= 0)
         return;
@@ -548,8 +546,7 @@ void MP_Task_calcPixelGeomtries(TaskFuncParams p)
     for (int y = p.y_start; y < p.y_end; ++y) {
         uint16_t *d = v.grey + (size_t)y * v.width;
         for (int x = 0; x < v.width; ++x)
-            d[x] = active ? (uint16_t)(int)(MP_calcGeometryMethodOpacity(x, y, v.width, v.height, 0, params) *
-                                            65535.0f)
+            d[x] = active ? (uint16_t)(int)(MP_calcGeometryMethodOpacity(x, y, v.width, v.height, 0, params) * 65535.0f)
                           : (uint16_t)65535;
     }
 }

@@ -209,8 +209,8 @@ int MP_UI_previewSequenceTimeline(int picW, int picH, int stripW, int stripH, in
             auto scale = [&](int idx, unsigned short *dst) {
                 if (!frames[idx])
                     return false;
-                MP_MT_zoomPreviewPicture(const_cast<unsigned short *>(frames[idx]), dst, (float)thumbW, (float)stripH, (float)thumbW, (float)picW,
-                                         (float)picH, 0.0f, 0.0f, (float)picW, (float)picH);
+                MP_MT_zoomPreviewPicture(const_cast<unsigned short *>(frames[idx]), dst, (float)thumbW, (float)stripH,
+                                         (float)thumbW, (float)picW, (float)picH, 0.0f, 0.0f, (float)picW, (float)picH);
                 return true;
             };
             bool ok;
@@ -378,8 +378,8 @@ void MP_MT_CalcPanoramaView(int viewW, int viewH, int viewPitch, int panoW, int 
     v.pano = pano, v.panoW = panoW, v.panoH = panoH;
     const float cy = cosf(yaw), sy = sinf(yaw), cp = cosf(pitch), sp = sinf(pitch);
     const float iz = 1.0f / zoom;
-    const float pts[4][3] = {{-iz, -0.5f * iz, 0.7f}, {iz, -0.5f * iz, 0.7f}, {-iz, 0.5f * iz, 0.7f},
-                             {iz, 0.5f * iz, 0.7f}};
+    const float pts[4][3] = {
+        {-iz, -0.5f * iz, 0.7f}, {iz, -0.5f * iz, 0.7f}, {-iz, 0.5f * iz, 0.7f}, {iz, 0.5f * iz, 0.7f}};
     for (int c = 0; c < 4; ++c) {
         const float x = pts[c][0], y = pts[c][1], z = pts[c][2];
         v.corner[c][0] = cy * x + sp * sy * y - cp * sy * z;

@@ -30,11 +30,10 @@
 
 namespace {
 
-class Thrower : public QObject
-{
+class Thrower : public QObject {
 public:
     explicit Thrower(bool memory) : m_bMemory(memory) {}
-    bool event(QEvent* e) override
+    bool event(QEvent *e) override
     {
         if (e->type() == QEvent::User) {
             if (m_bMemory)
@@ -46,10 +45,10 @@ public:
     bool m_bMemory;
 };
 
-int RunCrash(TavApplication& app, bool memory, const char* marker)
+int RunCrash(TavApplication &app, bool memory, const char *marker)
 {
     const QString markerPath = QString::fromLocal8Bit(marker);
-    TavApplication::SetRecoverySaver([markerPath](const QString& path) {
+    TavApplication::SetRecoverySaver([markerPath](const QString &path) {
         QFile f(markerPath);
         if (!f.open(QIODevice::WriteOnly))
             return false;
@@ -60,7 +59,7 @@ int RunCrash(TavApplication& app, bool memory, const char* marker)
     TavMainWindow window(-1, QString(), "Linux");
     QTimer acknowledge;
     QObject::connect(&acknowledge, &QTimer::timeout, [] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
             std::fprintf(stderr, "BOX: %s\n", box->text().toUtf8().constData());
             box->accept();
         }
@@ -71,10 +70,9 @@ int RunCrash(TavApplication& app, bool memory, const char* marker)
     return app.exec();
 }
 
-class KeyCounter : public QObject
-{
+class KeyCounter : public QObject {
 public:
-    bool eventFilter(QObject*, QEvent* e) override
+    bool eventFilter(QObject *, QEvent *e) override
     {
         if (e->type() == QEvent::KeyPress)
             ++keys;
@@ -83,7 +81,7 @@ public:
     int keys = 0;
 };
 
-int RunBusy(TavApplication& app)
+int RunBusy(TavApplication &app)
 {
     QPushButton button("x");
     KeyCounter keyCounter; // sees what passes the application-wide filter
@@ -101,8 +99,8 @@ int RunBusy(TavApplication& app)
     const QPointF pos(10, 10);
     QMouseEvent press(QEvent::MouseButtonPress, pos, button.mapToGlobal(pos), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, pos, button.mapToGlobal(pos), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, pos, button.mapToGlobal(pos), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QCoreApplication::sendEvent(&button, &press);
     QCoreApplication::sendEvent(&button, &release);
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -124,11 +122,11 @@ int RunBusy(TavApplication& app)
 
 } // namespace
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     if (argc < 2)
         return 2;
-    const char* mode = argv[1];
+    const char *mode = argv[1];
     TavApplication app(argc, argv, ApplicationId() + "TEST");
     if (std::strcmp(mode, "crash") == 0 && argc > 2)
         return RunCrash(app, false, argv[2]);
@@ -148,7 +146,7 @@ int main(int argc, char** argv)
         if (app.isRunning())
             return 3;
         TavApplication::SetIdleConnectionTimeout(300);
-        QObject::connect(&app, &TavApplication::messageAvailable, [](const QString& message) {
+        QObject::connect(&app, &TavApplication::messageAvailable, [](const QString &message) {
             std::printf("MESSAGE %s\n", message.toUtf8().constData());
             std::fflush(stdout);
         });

@@ -19,8 +19,7 @@
 namespace {
 
 // Records when each job ran and how many ran at once.
-struct SProbe
-{
+struct SProbe {
     std::mutex m;
     std::vector<int> startOrder;
     std::vector<int> endOrder;
@@ -35,8 +34,7 @@ struct SProbe
     std::atomic<int> arrived[4] = {};
 };
 
-class CProbeJob : public CAlignmentThread
-{
+class CProbeJob : public CAlignmentThread {
 public:
     CProbeJob(SProbe *p, int id) : CAlignmentThread(EAlignmentType(0)), m_pProbe(p), m_iId(id) {}
 
@@ -319,8 +317,7 @@ TEST(AlignmentScheduler, ExposureDataJobsSaveAndLoadPictureAndManualMap)
 
 namespace {
 
-struct SSaveModeWindow : Helper::IMainWindowServices
-{
+struct SSaveModeWindow : Helper::IMainWindowServices {
     int mode = 8;
     int MT_SaveDataBuffer(int, QString *, unsigned char **, int *, int *, int *) override { return -2; }
     int MT_LoadDataBuffer(int, QString *, unsigned char **, int *, int *, int *) override { return -2; }

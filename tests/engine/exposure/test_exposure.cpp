@@ -13,8 +13,7 @@
 
 namespace {
 
-struct SRecordingSink : Helper::IProgressSink
-{
+struct SRecordingSink : Helper::IProgressSink {
     std::vector<std::pair<int, QString>> messages;
     void OpenCategory(unsigned int, bool) override {}
     void SetTitle(const QString &) override {}
@@ -71,8 +70,8 @@ TEST(ExposureModel, ScaledSizeTable)
         int wantW, wantH;
         bool want;
     } cases[] = {
-        {-1, -1, 4000, 3000, false}, {0, 10, 4000, 3000, true},   {800, 800, 800, 600, true},
-        {800, 100, 133, 100, true},  {5000, 100, 4000, 3000, true}, {800, 0, 4000, 3000, true},
+        {-1, -1, 4000, 3000, false},   {0, 10, 4000, 3000, true},     {800, 800, 800, 600, true},
+        {800, 100, 133, 100, true},    {5000, 100, 4000, 3000, true}, {800, 0, 4000, 3000, true},
         {800, 4000, 4000, 3000, true},
     };
     for (const Case &c : cases) {
@@ -317,10 +316,26 @@ TEST(ExposureGeometry, TurnsRestoreTheExposureExactly)
         const char *what;
         void (*apply)(CExposure &);
     } cases[] = {
-        {"flip twice", [](CExposure &e) { e.Flip(); e.Flip(); }},
-        {"mirror twice", [](CExposure &e) { e.Mirror(); e.Mirror(); }},
-        {"right then left", [](CExposure &e) { e.RotateRight(); e.RotateLeft(); }},
-        {"four rights", [](CExposure &e) { for (int i = 0; i < 4; ++i) e.RotateRight(); }},
+        {"flip twice",
+         [](CExposure &e) {
+             e.Flip();
+             e.Flip();
+         }},
+        {"mirror twice",
+         [](CExposure &e) {
+             e.Mirror();
+             e.Mirror();
+         }},
+        {"right then left",
+         [](CExposure &e) {
+             e.RotateRight();
+             e.RotateLeft();
+         }},
+        {"four rights",
+         [](CExposure &e) {
+             for (int i = 0; i < 4; ++i)
+                 e.RotateRight();
+         }},
     };
     for (const Case &c : cases) {
         auto e = Numbered(5, 3);
@@ -356,9 +371,11 @@ TEST(ExposureGeometry, ResizeCropsAndRebuildsThePreview)
 
     // A rectangle reaching outside the picture, or an empty one, is refused
     // and leaves every picture and map as it was.
-    struct Bad { int x0, y0, x1, y1; } bad[] = {
-        {-3, 2, 4, 4}, {0, -1, 4, 4}, {0, 0, 5, 4}, {0, 0, 4, 99}, {-3, 2, 99, 99},
-        {3, 0, 3, 2}, {2, 3, 4, 1}, {10, 10, 20, 20},
+    struct Bad {
+        int x0, y0, x1, y1;
+    } bad[] = {
+        {-3, 2, 4, 4},   {0, -1, 4, 4}, {0, 0, 5, 4}, {0, 0, 4, 99},
+        {-3, 2, 99, 99}, {3, 0, 3, 2},  {2, 3, 4, 1}, {10, 10, 20, 20},
     };
     for (const Bad &b : bad) {
         auto c = Numbered(4, 4);

@@ -17,8 +17,7 @@ using namespace loadtest;
 
 namespace {
 
-class Convert : public ::testing::Test
-{
+class Convert : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { InitLibrary(); }
 };
@@ -129,8 +128,7 @@ TEST_F(Convert, FloatPicturesAreNormalised)
         }
         return b;
     };
-    struct Case
-    {
+    struct Case {
         FREE_IMAGE_TYPE type;
         int channels;
     } types[] = {{FIT_FLOAT, 1}, {FIT_RGBF, 3}, {FIT_RGBAF, 4}};
@@ -185,17 +183,16 @@ TEST_F(Convert, EveryColourSpaceListPositionReadsItsOwnMatrix)
 {
     // Positions of the RAW window's list and the matrix's first entry of the
     // space that position names (D50 matrices).
-    struct Case
-    {
+    struct Case {
         int position;
         const char *name;
         float m00;
     } cases[] = {
-        {0, "sRGB", 0.4360747f},       {1, "Adobe RGB", 0.6097559f},   {2, "ProPhoto RGB", 0.7976749f},
-        {3, "Apple RGB", 0.4755678f},  {4, "Best RGB", 0.6326696f},    {5, "Wide Gamut RGB", 0.7161046f},
-        {6, "Colormatch RGB", 0.5093439f}, {7, "NTSC RGB", 0.6343706f}, {8, "PAL/SECAM RGB", 0.4552773f},
-        {9, "Beta RGB", 0.6712537f},   {10, "Bruce RGB", 0.4941816f},  {11, "CIE RGB", 0.4868870f},
-        {12, "Don RGB 4", 0.6457711f}, {13, "ECI RGB", 0.6502043f},    {14, "Ekta Space PS5", 0.5938914f},
+        {0, "sRGB", 0.4360747f},           {1, "Adobe RGB", 0.6097559f},  {2, "ProPhoto RGB", 0.7976749f},
+        {3, "Apple RGB", 0.4755678f},      {4, "Best RGB", 0.6326696f},   {5, "Wide Gamut RGB", 0.7161046f},
+        {6, "Colormatch RGB", 0.5093439f}, {7, "NTSC RGB", 0.6343706f},   {8, "PAL/SECAM RGB", 0.4552773f},
+        {9, "Beta RGB", 0.6712537f},       {10, "Bruce RGB", 0.4941816f}, {11, "CIE RGB", 0.4868870f},
+        {12, "Don RGB 4", 0.6457711f},     {13, "ECI RGB", 0.6502043f},   {14, "Ekta Space PS5", 0.5938914f},
         {15, "SMPTE-C RGB", 0.4163290f},
     };
     for (const Case &c : cases)
@@ -211,8 +208,7 @@ TEST_F(Convert, EveryColourSpaceListPositionReadsItsOwnMatrix)
 
 namespace {
 
-struct SSliderWindow : Helper::IMainWindowServices
-{
+struct SSliderWindow : Helper::IMainWindowServices {
     int MT_SaveDataBuffer(int, QString *, unsigned char **, int *, int *, int *) override { return -2; }
     int MT_LoadDataBuffer(int, QString *, unsigned char **, int *, int *, int *) override { return -2; }
     std::atomic<int> calls{0};

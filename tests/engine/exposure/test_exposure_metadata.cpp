@@ -10,8 +10,7 @@ using namespace loadtest;
 
 TEST(ExposureMetadata, CaptureTimesIncludingYearsPast2038)
 {
-    struct Case
-    {
+    struct Case {
         const char *text;
         qint64 seconds;
     } cases[] = {
@@ -32,15 +31,20 @@ TEST(ExposureMetadata, CaptureTimesIncludingYearsPast2038)
 
 TEST(ExposureMetadata, ShutterSpeedShowsTheNearestStandardValue)
 {
-    struct Case
-    {
+    struct Case {
         const char *text;
         const char *display;
         float seconds;
     } cases[] = {
-        {"1/125 sec", "1/125 sec", 0.008f}, {"1/250 sec", "1/250 sec", 0.004f},  {"1/320 sec", "1/320 sec", 1 / 320.0f},
-        {"1/800 sec", "1/800 sec", 0.00125f}, {"1/13 sec", "1/13 sec", 1 / 13.0f}, {"10/1250 sec", "1/125 sec", 0.008f},
-        {"1/4000 sec", "1/4000 sec", 0.00025f}, {"2 sec", "2 sec", 2.0f},       {"5/2 sec", "2 sec", 2.5f},
+        {"1/125 sec", "1/125 sec", 0.008f},
+        {"1/250 sec", "1/250 sec", 0.004f},
+        {"1/320 sec", "1/320 sec", 1 / 320.0f},
+        {"1/800 sec", "1/800 sec", 0.00125f},
+        {"1/13 sec", "1/13 sec", 1 / 13.0f},
+        {"10/1250 sec", "1/125 sec", 0.008f},
+        {"1/4000 sec", "1/4000 sec", 0.00025f},
+        {"2 sec", "2 sec", 2.0f},
+        {"5/2 sec", "2 sec", 2.5f},
         // The largest numerator a file can give still shows whole seconds.
         {"2147483647/1 sec", "2147483648 sec", 2147483647.0f},
     };

@@ -25,8 +25,7 @@ using namespace loadtest;
 
 namespace {
 
-struct SCall
-{
+struct SCall {
     std::string name; // without the "MP_calcPixel" prefix
     int w, h;
     MP_Params p;
@@ -38,8 +37,13 @@ std::string g_failing; // a kernel that reports a failure
 
 int Record(int row, int w, int h, uint16_t *, uint16_t *, int, int, MP_Params *params)
 {
-    SCall c{std::string(MP_DispatchRowName(row)).substr(12), w, h, *params, MP_UI_GetCalcForceMode(),
-            MP_UI_GetShowExecuteKernelOutput(), MP_UI_GetPanoramaMode()};
+    SCall c{std::string(MP_DispatchRowName(row)).substr(12),
+            w,
+            h,
+            *params,
+            MP_UI_GetCalcForceMode(),
+            MP_UI_GetShowExecuteKernelOutput(),
+            MP_UI_GetPanoramaMode()};
     g_calls.push_back(c);
     return c.name == g_failing ? -1 : 0;
 }
@@ -60,8 +64,7 @@ const SCall *Find(const char *name)
     return nullptr;
 }
 
-class Raw : public ::testing::Test
-{
+class Raw : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { InitLibrary(); }
     void SetUp() override
@@ -116,18 +119,17 @@ const float kAllOne[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f,
 
 TEST_F(Raw, BrightnessMatchReExposesTowardsThePreviewLuminance)
 {
-    struct Case
-    {
+    struct Case {
         float target;
-        float level; // picture luminance
+        float level;  // picture luminance
         float approx; // expected exposure, where a round figure is known
     };
     const Case cases[] = {
-        {0.6f, 0.35f, 0.892f},  // brighter: 0.5 + 0.5 * 0.25^0.175
-        {0.1f, 0.35f, 0.108f},  // darker: 0.5 - 0.5 * 0.25^0.175
-        {0.35f, 0.35f, 0.5f},   // equal within the 16-bit step
-        {0.0f, 1.0f, 0.01f},    // clamped at the bottom
-        {1.0f, 0.0f, 1.0f},     // and at the top
+        {0.6f, 0.35f, 0.892f}, // brighter: 0.5 + 0.5 * 0.25^0.175
+        {0.1f, 0.35f, 0.108f}, // darker: 0.5 - 0.5 * 0.25^0.175
+        {0.35f, 0.35f, 0.5f},  // equal within the 16-bit step
+        {0.0f, 1.0f, 0.01f},   // clamped at the bottom
+        {1.0f, 0.0f, 1.0f},    // and at the top
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "target " << c.target << " on " << c.level);
@@ -203,12 +205,12 @@ TEST_F(Raw, BrightnessMatchThenWeightedBlackAndWhitePoint)
     const SCall &bw = g_calls[2];
     EXPECT_EQ(bw.w, int(e.m_uiWidth));
     EXPECT_EQ(bw.h, int(e.m_uiHeight));
-    EXPECT_EQ(bw.p.p[0][0], 0.0f); // spread 0 %
-    EXPECT_EQ(bw.p.p[1][0], 0.0f); // layer type 0 ...
+    EXPECT_EQ(bw.p.p[0][0], 0.0f);   // spread 0 %
+    EXPECT_EQ(bw.p.p[1][0], 0.0f);   // layer type 0 ...
     EXPECT_EQ(bw.p.p[1][1], 100.0f); // ... at 100 %
     EXPECT_EQ(bw.p.previewscalingfactor,
-              MP_UI_GetPreviewScalingFactorFromResolution(int(e.m_uiWidth), int(e.m_uiHeight),
-                                                          int(e.m_uiPreviewWidth), int(e.m_uiPreviewHeight)));
+              MP_UI_GetPreviewScalingFactorFromResolution(int(e.m_uiWidth), int(e.m_uiHeight), int(e.m_uiPreviewWidth),
+                                                          int(e.m_uiPreviewHeight)));
     EXPECT_EQ(bw.forceMode, 1);
 }
 
@@ -216,8 +218,7 @@ TEST_F(Raw, DevelopmentStepsOnTheLoadingRoad)
 {
     const float *sRGB = ColorSpacesRGBXYZ[0];
     const float *k3 = ColorSpacesRGBXYZ[ColorSpaceListToTable[3]];
-    struct Case
-    {
+    struct Case {
         const char *what;
         std::function<void(Helper::SRawSettings &)> set;
         float value;
@@ -231,34 +232,50 @@ TEST_F(Raw, DevelopmentStepsOnTheLoadingRoad)
              r.bColorspace = true;
              r.iColorspace = 0;
          },
-         -1.0f, {}, {}},
+         -1.0f,
+         {},
+         {}},
         {"another colour space alone",
          [](Helper::SRawSettings &r) {
              r.bColorspace = true;
              r.iColorspace = 3;
          },
-         -1.0f, {"ColorSpaceConversion"}, {}},
-        {"white balance alone", [](Helper::SRawSettings &r) { r.bWhiteBalance = true; r.fWhiteBalanceTemperature = 5000.0f; },
-         -1.0f, {"CombinedPrePass"}, {"pic.nef: Weißabgleich wird berechnet"}},
+         -1.0f,
+         {"ColorSpaceConversion"},
+         {}},
+        {"white balance alone",
+         [](Helper::SRawSettings &r) {
+             r.bWhiteBalance = true;
+             r.fWhiteBalanceTemperature = 5000.0f;
+         },
+         -1.0f,
+         {"CombinedPrePass"},
+         {"pic.nef: Weißabgleich wird berechnet"}},
         {"automatic white balance",
          [](Helper::SRawSettings &r) {
              r.bWhiteBalance = true;
              r.fWhiteBalanceTemperature = -1.0f; // "automatisch"
          },
-         -1.0f, {"CombinedPrePass"}, {"pic.nef: Weißabgleich wird berechnet"}},
+         -1.0f,
+         {"CombinedPrePass"},
+         {"pic.nef: Weißabgleich wird berechnet"}},
         {"dark areas",
          [](Helper::SRawSettings &r) {
              r.bOptimize = true;
              r.bOptimizeDarkGrey = true;
          },
-         -1.0f, {"CombinedPrePass"}, {"pic.nef: dunkle Bereiche werden optimiert"}},
+         -1.0f,
+         {"CombinedPrePass"},
+         {"pic.nef: dunkle Bereiche werden optimiert"}},
         {"normal noise reduction",
          [](Helper::SRawSettings &r) {
              r.bDenoise = true;
              r.iDenoiseQuality = 0;
              r.fDenoise = 0.25f;
          },
-         -1.0f, {"CombinedPrePass"}, {"pic.nef: Entrauschen wird berechnet"}},
+         -1.0f,
+         {"CombinedPrePass"},
+         {"pic.nef: Entrauschen wird berechnet"}},
         {"high-quality noise reduction, hot pixels, brightness match",
          [](Helper::SRawSettings &r) {
              r.bDenoise = true;
@@ -266,7 +283,8 @@ TEST_F(Raw, DevelopmentStepsOnTheLoadingRoad)
              r.fDenoise = 0.5f;
              r.bDenoiseHotPixel = true;
          },
-         0.6f, {"ReExposePicture", "ReExposePicture", "DeNoiseLumHD", "DeNoiseMedian"},
+         0.6f,
+         {"ReExposePicture", "ReExposePicture", "DeNoiseLumHD", "DeNoiseMedian"},
          {"pic.nef: Hotpixel werden entfernt"}},
     };
     for (const Case &c : cases) {

@@ -13,8 +13,7 @@ using namespace loadtest;
 
 namespace {
 
-class PictureFileRefusals : public ::testing::Test
-{
+class PictureFileRefusals : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { InitLibrary(); }
     QTemporaryDir dir;
@@ -53,7 +52,11 @@ TEST_F(PictureFileRefusals, EachFailureNamesItsCauseOnce)
     // A segment in front of the scan that carries a scan and an end marker
     // of its own, as an EXIF thumbnail does: the end marker found there is
     // not the picture's.
-    QByteArray thumb("\xFF\xE2\x00\x0C" "\xFF\xDA\x00\x02" "\x00\x00" "\xFF\xD9", 12);
+    QByteArray thumb("\xFF\xE2\x00\x0C"
+                     "\xFF\xDA\x00\x02"
+                     "\x00\x00"
+                     "\xFF\xD9",
+                     12);
     const QByteArray withThumb = QByteArray(jpeg).insert(2, thumb);
     // A frame header whose sample precision libjpeg does not take: a JPEG by
     // its content that cannot be decoded.
@@ -62,8 +65,7 @@ TEST_F(PictureFileRefusals, EachFailureNamesItsCauseOnce)
     ASSERT_GT(sof, 0);
     badPrecision[sof + 4] = char(7);
 
-    const struct
-    {
+    const struct {
         const char *name;
         QByteArray bytes;
         const char *message; // null: the picture loads
@@ -97,8 +99,8 @@ TEST_F(PictureFileRefusals, EachFailureNamesItsCauseOnce)
         if (loaded)
             FreeImage_Unload(loaded);
         ASSERT_EQ(errors.size(), 1u);
-        EXPECT_EQ(errors[0].text, QString::fromLatin1(c.name) + ": Datei konnte nicht geladen werden. " +
-                                      QString::fromUtf8(c.message));
+        EXPECT_EQ(errors[0].text,
+                  QString::fromLatin1(c.name) + ": Datei konnte nicht geladen werden. " + QString::fromUtf8(c.message));
         EXPECT_TRUE(PictureFile::LastLoadReported());
     }
 

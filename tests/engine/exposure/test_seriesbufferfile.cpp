@@ -12,8 +12,7 @@
 
 namespace {
 
-struct SCompressionScope
-{
+struct SCompressionScope {
     explicit SCompressionScope(int m) : mode(m) {}
     mptest::SettingGuard<MP_UI_GetBufferCompressionMode, MP_UI_SetBufferCompressionMode> mode;
     mptest::SettingGuard<MP_UI_GetCompressionLevel, MP_UI_SetCompressionLevel> level{1};
@@ -132,13 +131,12 @@ TEST(BufferFile, PictureWhoseByteCountDoesNotMatchItsSizeIsRefused)
     QTemporaryDir dir;
     const QString path = dir.filePath("CMap0000.dat");
     std::vector<unsigned short> picture(8 * 8 * 3, 1000);
-    struct SCase
-    {
+    struct SCase {
         int width, height;
         unsigned bytes;
     };
-    for (const SCase &c : {SCase{8, 8, 8 * 8 * 6 - 6}, SCase{16, 8, 8 * 8 * 6}, SCase{0, 8, 8 * 8 * 6},
-                           SCase{8, -1, 8 * 8 * 6}}) {
+    for (const SCase &c :
+         {SCase{8, 8, 8 * 8 * 6 - 6}, SCase{16, 8, 8 * 8 * 6}, SCase{0, 8, 8 * 8 * 6}, SCase{8, -1, 8 * 8 * 6}}) {
         SCOPED_TRACE(c.width);
         EXPECT_EQ(SaveSeriesPicture(picture.data(), c.width, c.height, c.bytes, 8, path), 1);
         EXPECT_FALSE(QFile::exists(path));
@@ -244,17 +242,14 @@ TEST(BufferFile, InspectAndRefuseHeaderedFiles)
     QByteArray longer = good + QByteArray("x");
     QByteArray badVersion = good;
     badVersion[8] = 9;
-    const struct
-    {
+    const struct {
         const char *what;
         QByteArray bytes;
         ESeriesFileKind kind;
     } cases[] = {
         {"payload damaged", badCrc, eSeriesFileHeadered}, // only reading finds it
-        {"a byte too many", longer, eSeriesFileDamaged},
-        {"unknown version", badVersion, eSeriesFileDamaged},
-        {"magic only", good.left(8), eSeriesFileDamaged},
-        {"empty", QByteArray(), eSeriesFileDamaged},
+        {"a byte too many", longer, eSeriesFileDamaged},  {"unknown version", badVersion, eSeriesFileDamaged},
+        {"magic only", good.left(8), eSeriesFileDamaged}, {"empty", QByteArray(), eSeriesFileDamaged},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

@@ -19,15 +19,13 @@ namespace seriestest {
 
 void InitLibrary();
 
-struct SMessage
-{
+struct SMessage {
     int category;
     QString text;
     int type;
 };
 
-class CRecordingSink : public Helper::IProgressSink
-{
+class CRecordingSink : public Helper::IProgressSink {
 public:
     std::vector<SMessage> messages;
     std::vector<std::pair<int, float>> progress;
@@ -57,15 +55,13 @@ public:
     }
 };
 
-struct SSinkScope
-{
+struct SSinkScope {
     CRecordingSink sink;
     mptest::SettingGuard<Helper::ProgressSink, Helper::SetProgressSink> installed{&sink};
 };
 
 // One recorded kernel call.
-struct SCall
-{
+struct SCall {
     std::string name;
     int width, height;
     float p[MP_MAX_PARAMETER][16]; // the first 16 cells of every row
@@ -78,8 +74,7 @@ struct SCall
 // Installs a dispatcher hook that records every kernel call (and runs no
 // kernel) for the lifetime of the scope. `action` may change the picture
 // and choose the result.
-struct SKernelRecorder
-{
+struct SKernelRecorder {
     std::vector<SCall> calls;
     std::function<int(const SCall &, uint16_t *dst, int w, int h)> action;
     SKernelRecorder();

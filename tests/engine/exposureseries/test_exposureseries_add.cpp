@@ -35,18 +35,16 @@ namespace {
 TEST(AddRescale, EnlargementStaysWithinTheSizeLimits)
 {
     InitLibrary();
-    struct SCase
-    {
-        unsigned w, h;          // the loaded picture
-        unsigned outW, outH;    // after the rule
+    struct SCase {
+        unsigned w, h;       // the loaded picture
+        unsigned outW, outH; // after the rule
     };
     const SCase cases[] = {
-        {1, 2000, 8, 16383},     // a thin strip: the long side limits the enlargement
-        {2000, 1, 16383, 8},
-        {40, 16000, 40, 16383},  // only 2 % of room
-        {300, 400, 500, 667},    // the ordinary case: short side to 500
-        {20, 20000, 20, 20000},  // already beyond a side limit: not enlarged
-        {800, 600, 800, 600},    // large enough already
+        {1, 2000, 8, 16383},                            // a thin strip: the long side limits the enlargement
+        {2000, 1, 16383, 8},    {40, 16000, 40, 16383}, // only 2 % of room
+        {300, 400, 500, 667},                           // the ordinary case: short side to 500
+        {20, 20000, 20, 20000},                         // already beyond a side limit: not enlarged
+        {800, 600, 800, 600},                           // large enough already
     };
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
     // A picture of gigabytes could not even be allocated under this limit.

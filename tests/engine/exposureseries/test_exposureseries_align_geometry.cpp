@@ -69,8 +69,7 @@ TEST(SeriesGeometry, CropOutsideIsRefusedInsideApplied)
     CExposureSeries series(CExposureSeries::eBatchSeries);
     CExposure *e = Gradient(64, 48);
     series.AddExposure(e);
-    struct SCase
-    {
+    struct SCase {
         int x1, y1, x2, y2;
     };
     for (const SCase &c : {SCase{-1, 0, 10, 10}, SCase{0, 0, 65, 10}, SCase{0, 0, 10, 49}, SCase{10, 10, 10, 20},

@@ -21,10 +21,8 @@ namespace {
 
 // Records every run the executor hands to the runner, with the block as the
 // kernel would have seen it; runs nothing.
-struct SRecordingRunner : IKernelRunner
-{
-    struct SRun
-    {
+struct SRecordingRunner : IKernelRunner {
+    struct SRun {
         std::string name;
         Where where;
         unsigned width, height;
@@ -52,8 +50,7 @@ struct SRecordingRunner : IKernelRunner
 };
 
 // Quality, sample rate and window exponent chosen by the test, put back after it.
-struct SRouteFixture : ::testing::Test
-{
+struct SRouteFixture : ::testing::Test {
     float quality = 0.0f, sampleRate = 0.0f, exponent = 0.0f;
     void SetUp() override
     {

@@ -19,8 +19,7 @@ using namespace loadtest;
 
 namespace {
 
-class Series : public ::testing::Test
-{
+class Series : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { InitLibrary(); }
     void SetUp() override
@@ -136,8 +135,9 @@ TEST_F(Series, WarningAndErrorSequenceOfUnreadableAndSurplusFiles)
     more.sFilePath = two;
     more.pBitmap = FreeImage_Load(FIF_PNG, QFile::encodeName(two).constData(), 0);
     EXPECT_TRUE(series.Add(more));
-    EXPECT_EQ(WarningsAndErrors(scope.sink),
-              (std::vector<SMessage>{{0, QString::fromUtf8("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1}}));
+    EXPECT_EQ(
+        WarningsAndErrors(scope.sink),
+        (std::vector<SMessage>{{0, QString::fromUtf8("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1}}));
 }
 
 TEST_F(Series, PaintedWeightsChangeTheMergeAndClearingThemGivesThePictureBack)
@@ -326,8 +326,7 @@ TEST_F(Series, HeatMapBandsCoverEveryRowOnce)
 TEST_F(Series, MasterReserveAndStateRules)
 {
     CExposureSeries series(CExposureSeries::eBatchSeries);
-    struct Case
-    {
+    struct Case {
         std::vector<float> lum;
         float master;
     } cases[] = {
@@ -377,8 +376,7 @@ TEST_F(Series, MasterReserveAndStateRules)
 namespace {
 
 // Counts the main-window hooks a merge and a load call.
-struct SHookCounter : Helper::IMainWindowServices
-{
+struct SHookCounter : Helper::IMainWindowServices {
     int MT_SaveDataBuffer(int, QString *, unsigned char **, int *, int *, int *) override { return -2; }
     int MT_LoadDataBuffer(int, QString *, unsigned char **, int *, int *, int *) override { return -2; }
     int merges = 0, fits = 0, statistics = 0;

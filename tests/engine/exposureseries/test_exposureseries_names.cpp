@@ -15,8 +15,7 @@ CExposure *Named(const char *file, bool synthetic = false)
     return e;
 }
 
-struct SNamesFixture : ::testing::Test
-{
+struct SNamesFixture : ::testing::Test {
     // Exposures are added by hand: names need no pictures.
     std::unique_ptr<CExposureSeries> series{new CExposureSeries(CExposureSeries::eBatchSeries)};
     void TearDown() override { CExposureSeries::SetImportApplication(QString()); }
@@ -36,8 +35,7 @@ struct SNamesFixture : ::testing::Test
 
 TEST_F(SNamesFixture, CameraNames)
 {
-    struct SCase
-    {
+    struct SCase {
         const char *maker, *model;
         int iso;
         const char *withIso, *without;
@@ -73,8 +71,7 @@ TEST_F(SNamesFixture, ProfileNames)
 
 TEST_F(SNamesFixture, MergedFileNames)
 {
-    struct SCase
-    {
+    struct SCase {
         std::vector<const char *> files;
         const char *host;
         const char *expected;

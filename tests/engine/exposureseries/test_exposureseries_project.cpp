@@ -56,8 +56,7 @@ QByteArray ReadFile(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-struct SProjectFixture : ::testing::Test
-{
+struct SProjectFixture : ::testing::Test {
     QTemporaryDir dir;
     QString ini, data;
     void SetUp() override
@@ -144,7 +143,8 @@ TEST_F(SProjectFixture, RoundTripKeepsKeysMapAndPicture)
     ASSERT_GT(picture.size(), 48);
     EXPECT_EQ(qFromLittleEndian<quint32>(picture.constData() + 20), 6u);
     EXPECT_EQ(qFromLittleEndian<qint32>(picture.constData() + 24), 8);
-    EXPECT_EQ(keys.value("Exposure0000/PictureChecksum").toUInt(), qFromLittleEndian<quint32>(picture.constData() + 40));
+    EXPECT_EQ(keys.value("Exposure0000/PictureChecksum").toUInt(),
+              qFromLittleEndian<quint32>(picture.constData() + 40));
 
     CExposureSeries loaded(CExposureSeries::eBatchSeries);
     {
@@ -176,8 +176,7 @@ TEST_F(SProjectFixture, RoundTripKeepsKeysMapAndPicture)
 // committed generation that is a link is refused on load with a message.
 TEST_F(SProjectFixture, LinksInTheDataFolderAreNeverFollowed)
 {
-    struct SCase
-    {
+    struct SCase {
         const char *name;
         bool committed; // the link takes the place of the committed generation
     };
@@ -351,8 +350,7 @@ TEST_F(SProjectFixture, SizesAndModeFromTheFileAreChecked)
     CExposureSeries saved(CExposureSeries::eBatchSeries);
     saved.AddExposure(PatternExposure());
     Save(saved, data);
-    struct SCase
-    {
+    struct SCase {
         const char *key;
         QVariant value;
     };
@@ -447,21 +445,16 @@ void Restore(const QString &folder, const QMap<QString, QByteArray> &files)
 }
 
 int g_StopAfterStep = 0;
-bool StopAfterStep(int step)
-{
-    return step < g_StopAfterStep;
-}
+bool StopAfterStep(int step) { return step < g_StopAfterStep; }
 
-struct SModeWindow : Helper::IMainWindowServices
-{
+struct SModeWindow : Helper::IMainWindowServices {
     int mode = 8;
     int MT_SaveDataBuffer(int, QString *, unsigned char **, int *, int *, int *) override { return -2; }
     int MT_LoadDataBuffer(int, QString *, unsigned char **, int *, int *, int *) override { return -2; }
     int GetProjectSaveMode() const override { return mode; }
 };
 
-struct SWindowScope
-{
+struct SWindowScope {
     SModeWindow window;
     mptest::SettingGuard<Helper::MainWindowServices, Helper::SetMainWindowServices> installed{&window};
 };
@@ -569,8 +562,8 @@ TEST_F(SProjectFixture, FailedWriteLeavesTheProjectFileAsItWas)
     EXPECT_TRUE(scope.sink.Has(QStringLiteral("Eine Datei konnte nicht geschrieben werden"), 2));
     EXPECT_FALSE(scope.sink.Has(QStringLiteral("Projekt gespeichert")));
     // Nothing of the failed save is left beside the previous generation.
-    EXPECT_EQ(Snapshot(data).keys(),
-              (QStringList{QStringLiteral("ExposureSeries.1/CMap0000.dat"), QStringLiteral("ExposureSeries.1/MWMap0000.dat")}));
+    EXPECT_EQ(Snapshot(data).keys(), (QStringList{QStringLiteral("ExposureSeries.1/CMap0000.dat"),
+                                                  QStringLiteral("ExposureSeries.1/MWMap0000.dat")}));
     {
         QSettings keys(ini, QSettings::IniFormat);
         EXPECT_EQ(keys.value("ExposureSeries/Width").toUInt(), W);
@@ -604,11 +597,10 @@ TEST_F(SProjectFixture, LoadDecodesWithTheModeTheFileWasSavedWith)
     CExposureSeries saved(CExposureSeries::eBatchSeries);
     saved.AddExposure(source);
 
-    struct SRow
-    {
+    struct SRow {
         int saveMode;
-        bool legacy;        // written without header, as older saves did
-        bool storeModeKey;  // the project file holds "SaveMode"
+        bool legacy;       // written without header, as older saves did
+        bool storeModeKey; // the project file holds "SaveMode"
     };
     const SRow rows[] = {{8, false, true}, {4, false, true}, {3, false, true}, {2, false, false},
                          {8, true, true},  {4, true, true},  {3, true, false}};
@@ -616,8 +608,8 @@ TEST_F(SProjectFixture, LoadDecodesWithTheModeTheFileWasSavedWith)
     for (const SRow &row : rows) {
         const std::vector<unsigned short> expected = Decoded(source->m_pusBuffer, N, N, row.saveMode);
         for (int current : {8, 4, 1, 2, 0}) {
-            SCOPED_TRACE(::testing::Message() << "saved " << row.saveMode << (row.legacy ? " (old format)" : "")
-                                              << ", current " << current);
+            SCOPED_TRACE(::testing::Message()
+                         << "saved " << row.saveMode << (row.legacy ? " (old format)" : "") << ", current " << current);
             const QString runIni = dir.filePath(QStringLiteral("mode%1.torvale").arg(run++));
             SWindowScope window;
             if (row.legacy) {
@@ -700,8 +692,7 @@ TEST_F(SProjectFixture, ForeignOrDamagedBufferFilesAreRefused)
     QByteArray newerVersion = picture0;
     qToLittleEndian<quint32>(2, newerVersion.data() + 8);
 
-    struct SCase
-    {
+    struct SCase {
         const char *name;
         QByteArray picture, map;
         const char *refusedFile;
@@ -755,8 +746,7 @@ TEST_F(SProjectFixture, SizesNoFileCanBackAreRefusedBeforeAllocating)
     QByteArray claim = QByteArray::fromHex("5ffd0006") + QByteArray::fromHex("789c") + QByteArray(15, '\0');
     ASSERT_EQ(claim.size(), 21);
     ASSERT_EQ(qFromBigEndian<quint32>(claim.constData()), 16383u * 16383u * 6u);
-    struct SCase
-    {
+    struct SCase {
         const char *name;
         QByteArray ini, picture;
         const char *refusedFile;
@@ -816,13 +806,13 @@ TEST_F(SProjectFixture, HeaderlessFilesAreCheckedOrWarnedAbout)
     delete source;
 
     enum EKeys { eNone, eMatching, eOtherPicture };
-    struct SCase
-    {
+    struct SCase {
         const char *name;
         EKeys keys;
         bool loads;
         int warnings; // kept open (type 2) and naming a buffer file
-    } cases[] = {{"no checksums", eNone, true, 2}, {"matching checksums", eMatching, true, 0},
+    } cases[] = {{"no checksums", eNone, true, 2},
+                 {"matching checksums", eMatching, true, 0},
                  {"picture checksum of another file", eOtherPicture, false, 0}};
     int run = 0;
     for (const SCase &c : cases) {
@@ -851,7 +841,8 @@ TEST_F(SProjectFixture, HeaderlessFilesAreCheckedOrWarnedAbout)
         }
         int warnings = 0;
         for (const auto &m : scope.sink.messages)
-            if (m.type == 2 && m.text.contains(QStringLiteral("Das Projekt kann beschädigt sein")) && m.text.contains(QStringLiteral("Map0000.dat")))
+            if (m.type == 2 && m.text.contains(QStringLiteral("Das Projekt kann beschädigt sein")) &&
+                m.text.contains(QStringLiteral("Map0000.dat")))
                 ++warnings;
         EXPECT_EQ(warnings, c.warnings);
         ASSERT_EQ(loaded.GetExposures().size(), c.loads ? 1 : 0);

@@ -21,8 +21,7 @@ using namespace seriestest;
 
 namespace {
 
-struct SChainFixture : ::testing::Test
-{
+struct SChainFixture : ::testing::Test {
     CExposureSeries series{CExposureSeries::eBatchSeries};
     std::vector<unsigned short> src, dst;
     void SetUp() override
@@ -54,8 +53,7 @@ TEST_F(SChainFixture, NeutralRecordCopiesAndRunsNothing)
 TEST_F(SChainFixture, EachSlotRunsItsKernel)
 {
     using namespace RawSlot;
-    struct SCase
-    {
+    struct SCase {
         int slot;
         float value;
         std::vector<std::string> kernels;
@@ -114,8 +112,7 @@ TEST_F(SChainFixture, NeutralBandsRunNothing)
 {
     using namespace RawSlot;
     // Values within 0.001 of neutral, greys and autofit alone are no change.
-    struct SCase
-    {
+    struct SCase {
         int slot;
         float value;
     };
@@ -140,8 +137,7 @@ TEST_F(SChainFixture, NeutralBandsRunNothing)
 TEST_F(SChainFixture, RowsOfSelectedSteps)
 {
     using namespace RawSlot;
-    struct SCase
-    {
+    struct SCase {
         float clarity, expected;
     };
     for (const SCase &c : std::vector<SCase>{{0.1f, 0.1f}, {0.5f, 0.75f}, {1.0f, 1.75f}}) {
@@ -268,8 +264,7 @@ namespace {
 // on the GUI thread, which takes the library lock. A chain that called it
 // while holding the lock would keep that hand-over waiting (two seconds here,
 // for ever in the program).
-struct SLuminanceWindow : Helper::IMainWindowServices
-{
+struct SLuminanceWindow : Helper::IMainWindowServices {
     int MT_SaveDataBuffer(int, QString *, unsigned char **, int *, int *, int *) override { return -2; }
     int MT_LoadDataBuffer(int, QString *, unsigned char **, int *, int *, int *) override { return -2; }
     std::atomic<int> calls{0};
@@ -290,14 +285,12 @@ struct SLuminanceWindow : Helper::IMainWindowServices
     }
 };
 
-struct SWindowScope
-{
+struct SWindowScope {
     SLuminanceWindow window;
     mptest::SettingGuard<Helper::MainWindowServices, Helper::SetMainWindowServices> installed{&window};
 };
 
-struct SWeights
-{
+struct SWeights {
     float r, g, b;
 };
 

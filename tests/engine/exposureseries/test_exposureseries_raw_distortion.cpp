@@ -9,17 +9,16 @@ using namespace seriestest;
 TEST(RawDistortion, ActivityThresholds)
 {
     using namespace RawSlot;
-    struct SCase
-    {
+    struct SCase {
         int slot;
         float value;
         bool active;
     };
     const SCase cases[] = {
-        {eDISTORTION_LENS, 0.50005f, false}, {eDISTORTION_LENS, 0.5002f, true},
-        {eDISTORTION_ROTATE, 0.50005f, false}, {eDISTORTION_ROTATE, 0.5002f, true},
+        {eDISTORTION_LENS, 0.50005f, false},    {eDISTORTION_LENS, 0.5002f, true},
+        {eDISTORTION_ROTATE, 0.50005f, false},  {eDISTORTION_ROTATE, 0.5002f, true},
         {eDISTORTION_VERTICAL, 0.5005f, false}, {eDISTORTION_VERTICAL, 0.502f, true},
-        {eDISTORTION_STRETCHV, 0.498f, true},  {eDISTORTION_SCROLLV, 0.5005f, false},
+        {eDISTORTION_STRETCHV, 0.498f, true},   {eDISTORTION_SCROLLV, 0.5005f, false},
         {eDISTORTION_VIGNETTE, 0.9f, false},
     };
     for (const SCase &c : cases) {
@@ -53,13 +52,11 @@ TEST(RawDistortion, GeometryRows)
 
 TEST(RawDistortion, MinimumSizeTable)
 {
-    struct SCase
-    {
+    struct SCase {
         unsigned w, h, ew, eh;
     };
-    const SCase cases[] = {{1600, 1200, 160, 120}, {6000, 4000, 180, 120}, {1200, 1600, 160, 213},
-                           {500, 500, 160, 160},   {161, 121, 160, 120},   {200, 100, 200, 100},
-                           {160, 120, 160, 120}};
+    const SCase cases[] = {{1600, 1200, 160, 120}, {6000, 4000, 180, 120}, {1200, 1600, 160, 213}, {500, 500, 160, 160},
+                           {161, 121, 160, 120},   {200, 100, 200, 100},   {160, 120, 160, 120}};
     for (const SCase &c : cases) {
         unsigned w = 0, h = 0;
         CExposureSeries::CalcRAWAdjustMinimumSize(c.w, c.h, &w, &h);
@@ -116,7 +113,7 @@ TEST(RawDistortion, MasksFollowTheGeometry)
     // One grey mask and one composite image present: two kernel runs.
     ASSERT_EQ(rec.calls.size(), 2u);
     EXPECT_EQ(rec.calls[0].category, -1);
-    EXPECT_EQ(grey[5], 7);      // the first channel comes back
+    EXPECT_EQ(grey[5], 7);          // the first channel comes back
     EXPECT_EQ(image[3 * 2 + 1], 8); // RGB transformed in place
     ASSERT_FALSE(scope.sink.progress.empty());
     EXPECT_FLOAT_EQ(scope.sink.progress.back().second, 0.9f);

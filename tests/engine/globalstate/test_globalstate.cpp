@@ -26,7 +26,7 @@ struct FakeReceiver : IGlobalStateReceiver {
         ++deactivated;
         deactivatedBeforeTargetSaw = !target || target->seen.empty();
     }
-    bool eventFilter(QObject*, QEvent* e) override
+    bool eventFilter(QObject *, QEvent *e) override
     {
         filtered.push_back(e->type());
         return endOn == e->type();
@@ -34,11 +34,11 @@ struct FakeReceiver : IGlobalStateReceiver {
     int activated = 0, deactivated = 0;
     std::vector<QEvent::Type> filtered;
     QEvent::Type endOn = QEvent::None;
-    Recorder* target = nullptr;
+    Recorder *target = nullptr;
     bool deactivatedBeforeTargetSaw = false;
 };
 
-void SendMouse(QObject* to, QEvent::Type type)
+void SendMouse(QObject *to, QEvent::Type type)
 {
     const QPointF p(3, 3);
     QMouseEvent e(type, p, p, Qt::LeftButton, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,

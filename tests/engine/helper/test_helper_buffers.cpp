@@ -18,8 +18,7 @@ std::string Captured(const std::function<void()> &f)
 }
 
 // Counts main-window calls; a save / load that must not reach it fails the test.
-struct SCountingMainWindow : IMainWindowServices
-{
+struct SCountingMainWindow : IMainWindowServices {
     int calls = 0;
     int result = 0;
     int lastCount = 0;

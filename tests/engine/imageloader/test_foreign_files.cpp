@@ -28,8 +28,7 @@ using namespace loadtest;
 
 namespace {
 
-class ForeignFiles : public ::testing::Test
-{
+class ForeignFiles : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { InitLibrary(); }
     QTemporaryDir dir;
@@ -45,10 +44,7 @@ protected:
 };
 
 // Stored pixel (x, y) from the top: a colour unique per position.
-unsigned Coded(unsigned x, unsigned y)
-{
-    return ((40u * x + 10u) << 16) | ((40u * y + 10u) << 8) | 0x80u;
-}
+unsigned Coded(unsigned x, unsigned y) { return ((40u * x + 10u) << 16) | ((40u * y + 10u) << 8) | 0x80u; }
 
 unsigned TopDown(FIBITMAP *b, unsigned x, unsigned y)
 {
@@ -61,14 +57,38 @@ unsigned TopDown(FIBITMAP *b, unsigned x, unsigned y)
 void StoredOf(int o, unsigned w, unsigned h, unsigned dx, unsigned dy, unsigned *x, unsigned *y)
 {
     switch (o) {
-    case 2: *x = w - 1 - dx; *y = dy; break;
-    case 3: *x = w - 1 - dx; *y = h - 1 - dy; break;
-    case 4: *x = dx; *y = h - 1 - dy; break;
-    case 5: *x = dy; *y = dx; break;
-    case 6: *x = dy; *y = h - 1 - dx; break;
-    case 7: *x = w - 1 - dy; *y = h - 1 - dx; break;
-    case 8: *x = w - 1 - dy; *y = dx; break;
-    default: *x = dx; *y = dy; break;
+    case 2:
+        *x = w - 1 - dx;
+        *y = dy;
+        break;
+    case 3:
+        *x = w - 1 - dx;
+        *y = h - 1 - dy;
+        break;
+    case 4:
+        *x = dx;
+        *y = h - 1 - dy;
+        break;
+    case 5:
+        *x = dy;
+        *y = dx;
+        break;
+    case 6:
+        *x = dy;
+        *y = h - 1 - dx;
+        break;
+    case 7:
+        *x = w - 1 - dy;
+        *y = h - 1 - dx;
+        break;
+    case 8:
+        *x = w - 1 - dy;
+        *y = dx;
+        break;
+    default:
+        *x = dx;
+        *y = dy;
+        break;
     }
 }
 
@@ -168,10 +188,7 @@ QByteArray PsdFile(unsigned w, unsigned h, bool runLength)
     return f + counts + rows;
 }
 
-QByteArray Be16(quint32 v)
-{
-    return Be32(v).right(2);
-}
+QByteArray Be16(quint32 v) { return Be32(v).right(2); }
 
 // Read-only formats of FreeImage, written here: an SGI picture (3 channels,
 // uncompressed with the colours of Coded, or run-length with no tables and
@@ -197,7 +214,9 @@ QByteArray RasFile(unsigned w, unsigned h, unsigned rows)
     for (unsigned y = 0; y < rows; ++y) {
         QByteArray row;
         for (unsigned x = 0; x < w; ++x)
-            row.append(char(Coded(x, y) & 0xFF)).append(char((Coded(x, y) >> 8) & 0xFF)).append(char(Coded(x, y) >> 16));
+            row.append(char(Coded(x, y) & 0xFF))
+                .append(char((Coded(x, y) >> 8) & 0xFF))
+                .append(char(Coded(x, y) >> 16));
         body += row + QByteArray(int(rowBytes) - row.size(), '\0');
     }
     return Be32(0x59A66A95u) + Be32(w) + Be32(h) + Be32(24) + Be32(rowBytes * h) + Be32(1) + Be32(0) + Be32(0) + body;
@@ -349,8 +368,7 @@ TEST_F(ForeignFiles, ExifValuesOfATiffAreExiv2sAndTheCaptureTimeIsSet)
 
 TEST_F(ForeignFiles, AResolutionWithoutUnitKeepsTheDefault)
 {
-    struct Case
-    {
+    struct Case {
         uint16_t unit;
         uint32_t resolution;
         int dpi;
@@ -384,7 +402,8 @@ TEST_F(ForeignFiles, PfmRowsAreStoredBottomFirst)
     FIBITMAP *b = PictureFile::Load(FIF_PFM, path, 0);
     ASSERT_NE(b, nullptr);
     ASSERT_EQ(FreeImage_GetImageType(b), FIT_RGBF);
-    const FIRGBF *top = reinterpret_cast<const FIRGBF *>(FreeImage_GetScanLine(b, 1)); // FreeImage counts from the bottom
+    const FIRGBF *top =
+        reinterpret_cast<const FIRGBF *>(FreeImage_GetScanLine(b, 1)); // FreeImage counts from the bottom
     const FIRGBF *bottom = reinterpret_cast<const FIRGBF *>(FreeImage_GetScanLine(b, 0));
     EXPECT_EQ(top->blue, 1.0f);
     EXPECT_EQ(top->red, 0.0f);
@@ -404,7 +423,8 @@ TEST_F(ForeignFiles, PicturesBeyondTheProjectLimitsAreRefusedWithTheirSize)
     EXPECT_EQ(PictureFile::Load(FIF_PNG, tooWide, 0), nullptr);
     const auto errors = scope.sink.OfType(2);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_TRUE(errors[0].text.startsWith("wide.png: Datei konnte nicht geladen werden.")) << errors[0].text.toStdString();
+    EXPECT_TRUE(errors[0].text.startsWith("wide.png: Datei konnte nicht geladen werden."))
+        << errors[0].text.toStdString();
     EXPECT_TRUE(errors[0].text.contains("16384 x 1")) << errors[0].text.toStdString();
     FIBITMAP *b = PictureFile::Load(FIF_PNG, ok, 0);
     ASSERT_NE(b, nullptr);
@@ -458,8 +478,8 @@ TEST_F(ForeignFiles, TinyFilesClaimingHugePicturesAreRefusedCheaply)
     };
     // A bitmap header claiming 4000 x 3000 true-colour pixels in 70 bytes.
     QByteArray bmp("BM", 2);
-    bmp += Le(70, 4) + Le(0, 4) + Le(54, 4) + Le(40, 4) + Le(4000, 4) + Le(3000, 4) + Le(1, 2) + Le(24, 2) +
-           Le(0, 4) + Le(0, 4) + Le(2835, 4) + Le(2835, 4) + Le(0, 4) + Le(0, 4);
+    bmp += Le(70, 4) + Le(0, 4) + Le(54, 4) + Le(40, 4) + Le(4000, 4) + Le(3000, 4) + Le(1, 2) + Le(24, 2) + Le(0, 4) +
+           Le(0, 4) + Le(2835, 4) + Le(2835, 4) + Le(0, 4) + Le(0, 4);
     bmp += QByteArray(16, '\x40');
     // A whole 8 x 8 JPEG whose frame header is changed to claim 12000 x 12000.
     FIBITMAP *tiny = MakeRGB24(8, 8, Coded);
@@ -486,7 +506,8 @@ TEST_F(ForeignFiles, TinyFilesClaimingHugePicturesAreRefusedCheaply)
 
     // A PNG whose text chunk claims almost 2 GB: libpng allocated the
     // chunk's stated length before reading it.
-    QByteArray text = QByteArray("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", Be32(2) + Be32(2) + QByteArray::fromHex("0802000000"));
+    QByteArray text =
+        QByteArray("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", Be32(2) + Be32(2) + QByteArray::fromHex("0802000000"));
     text += Be32(0x70000000u) + QByteArray("tEXtComment\0", 12) + QByteArray(28, 'x');
     text += PngChunk("IEND", QByteArray());
     // A lossy WebP whose RIFF and chunk sizes match the file but whose frame
@@ -506,8 +527,7 @@ TEST_F(ForeignFiles, TinyFilesClaimingHugePicturesAreRefusedCheaply)
                Le(value, 4) + Le(0, 4) + extra;
     };
 
-    struct File
-    {
+    struct File {
         const char *name;
         FREE_IMAGE_FORMAT fif;
         QByteArray bytes;
@@ -584,19 +604,22 @@ TEST_F(ForeignFiles, TinyFilesClaimingHugePicturesAreRefusedCheaply)
     FIBITMAP *rgb = MakeRGB24(5, 3, Coded);
     FIBITMAP *palette = FreeImage_ColorQuantize(rgb, FIQ_WUQUANT);
     FIBITMAP *rgbFloat = FreeImage_ConvertToRGBF(rgb);
-    struct Whole
-    {
+    struct Whole {
         FIBITMAP *bitmap;
         FREE_IMAGE_FORMAT fif;
         int flags;
         const char *name;
     } wholes[] = {
-        {rgb, FIF_PPM, PNM_SAVE_RAW, "whole.ppm"}, {rgb, FIF_PPM, PNM_SAVE_ASCII, "plain.ppm"},
-        {palette, FIF_GIF, 0, "whole.gif"},        {rgb, FIF_BMP, 0, "whole.bmp"},
-        {rgb, FIF_JPEG, JPEG_QUALITYGOOD, "whole.jpg"}, {rgb, FIF_JPEG, JPEG_PROGRESSIVE, "progressive.jpg"},
+        {rgb, FIF_PPM, PNM_SAVE_RAW, "whole.ppm"},
+        {rgb, FIF_PPM, PNM_SAVE_ASCII, "plain.ppm"},
+        {palette, FIF_GIF, 0, "whole.gif"},
+        {rgb, FIF_BMP, 0, "whole.bmp"},
+        {rgb, FIF_JPEG, JPEG_QUALITYGOOD, "whole.jpg"},
+        {rgb, FIF_JPEG, JPEG_PROGRESSIVE, "progressive.jpg"},
         {rgbFloat, FIF_EXR, 0, "whole.exr"},
         {rgbFloat, FIF_EXR, EXR_PIZ, "piz.exr"},
-        {rgb, FIF_PNG, 0, "whole.png"},           {rgb, FIF_WEBP, 0, "whole.webp"},
+        {rgb, FIF_PNG, 0, "whole.png"},
+        {rgb, FIF_WEBP, 0, "whole.webp"},
         {rgb, FIF_WEBP, WEBP_LOSSLESS, "lossless.webp"},
     };
     for (const Whole &w : wholes) {
@@ -608,8 +631,7 @@ TEST_F(ForeignFiles, TinyFilesClaimingHugePicturesAreRefusedCheaply)
         EXPECT_EQ(FreeImage_GetHeight(b), 3u) << w.name;
         FreeImage_Unload(b);
     }
-    struct Written
-    {
+    struct Written {
         const char *name;
         FREE_IMAGE_FORMAT fif;
         QByteArray bytes;
@@ -686,8 +708,7 @@ TEST_F(ForeignFiles, JpegXrMetadataTheLibraryAssertsOnIsRefusedInAFileOfKnownSiz
         f += Le(0, 4);
         return f + extra;
     };
-    const struct
-    {
+    const struct {
         const char *name;
         QByteArray bytes;
     } files[] = {
@@ -725,15 +746,13 @@ TEST_F(ForeignFiles, JpegXrMetadataTheLibraryAssertsOnIsRefusedInAFileOfKnownSiz
 
 TEST_F(ForeignFiles, AHeaderShorterThanItsFormatIsRefusedWhateverNamesTheFormat)
 {
-    struct Road : CLoadThread
-    {
+    struct Road : CLoadThread {
         using CLoadThread::CLoadThread;
         using CLoadThread::run;
     };
     const QByteArray ras = Be32(0x59A66A95u) + Be32(30000) + Be32(30000) + Be32(24) + Be32(30000u * 30000u * 3u) +
                            Be32(1) + Be32(0) + Be32(0);
-    struct Short
-    {
+    struct Short {
         const char *name;
         QByteArray bytes;
         FREE_IMAGE_FORMAT byContent;
@@ -775,7 +794,8 @@ TEST_F(ForeignFiles, ADamagedExifSegmentIsLeftOutAndThePictureLoads)
     QFile in(plain);
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));
     QByteArray jpeg = in.readAll();
-    QByteArray tiff = QByteArray("II*\0", 4) + Le(8, 4) + Le(0xFFFF, 2) + Le(0x0112, 2) + Le(3, 2) + Le(1, 4) + Le(6, 4);
+    QByteArray tiff =
+        QByteArray("II*\0", 4) + Le(8, 4) + Le(0xFFFF, 2) + Le(0x0112, 2) + Le(3, 2) + Le(1, 4) + Le(6, 4);
     QByteArray app1 = QByteArray("Exif\0\0", 6) + tiff;
     QByteArray segment("\xFF\xE1", 2);
     segment.append(char((app1.size() + 2) >> 8)).append(char((app1.size() + 2) & 0xFF)).append(app1);
@@ -814,7 +834,8 @@ TEST_F(ForeignFiles, ADamagedExifSegmentBehindStrayBytesOrCutOffIsLeftOut)
     QFile in(plain);
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));
     const QByteArray jpeg = in.readAll();
-    const QByteArray tiff = QByteArray("II*\0", 4) + Le(8, 4) + Le(0xFFFF, 2) + Le(0x0112, 2) + Le(3, 2) + Le(1, 4) + Le(6, 4);
+    const QByteArray tiff =
+        QByteArray("II*\0", 4) + Le(8, 4) + Le(0xFFFF, 2) + Le(0x0112, 2) + Le(3, 2) + Le(1, 4) + Le(6, 4);
     const QByteArray app1 = QByteArray("Exif\0\0", 6) + tiff;
     QByteArray segment("\xFF\xE1", 2);
     segment.append(char((app1.size() + 2) >> 8)).append(char((app1.size() + 2) & 0xFF)).append(app1);
@@ -824,8 +845,7 @@ TEST_F(ForeignFiles, ADamagedExifSegmentBehindStrayBytesOrCutOffIsLeftOut)
     // The segment claims far more bytes than the file holds.
     QByteArray cut = jpeg.left(2) + QByteArray("\xFF\xE1\x7F\xF0", 4) + app1;
 
-    struct Case
-    {
+    struct Case {
         const char *name;
         QByteArray bytes;
         bool loads;
@@ -846,7 +866,8 @@ TEST_F(ForeignFiles, ADamagedExifSegmentBehindStrayBytesOrCutOffIsLeftOut)
             },
             200u << 20, 20, out, dir.filePath("err.txt"));
         EXPECT_EQ(rc, 0) << c.name;
-        EXPECT_TRUE(ReadText(out).contains(QString::fromLatin1(c.name) + ": the EXIF segment is damaged and is left out"))
+        EXPECT_TRUE(
+            ReadText(out).contains(QString::fromLatin1(c.name) + ": the EXIF segment is damaged and is left out"))
             << c.name << ": " << ReadText(out).toStdString();
     }
 }

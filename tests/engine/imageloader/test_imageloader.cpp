@@ -23,8 +23,7 @@ using namespace loadtest;
 
 namespace {
 
-class Loader : public ::testing::Test
-{
+class Loader : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { InitLibrary(); }
     QTemporaryDir dir;
@@ -41,10 +40,7 @@ unsigned PixelTopDown(FIBITMAP *b, unsigned x, unsigned y)
     return (unsigned(p[0] >> 8) << 16) | (unsigned(p[1] >> 8) << 8) | unsigned(p[2] >> 8);
 }
 
-bool IsRed(unsigned c)
-{
-    return (c >> 16) > 200 && ((c >> 8) & 0xFF) < 60 && (c & 0xFF) < 80;
-}
+bool IsRed(unsigned c) { return (c >> 16) > 200 && ((c >> 8) & 0xFF) < 60 && (c & 0xFF) < 80; }
 
 } // namespace
 
@@ -164,8 +160,7 @@ TEST_F(Loader, RotationFollowsTheExifStandardForEveryOrientation)
 {
     // A 3 x 2 picture numbered 0..5 row by row (top first); for each EXIF
     // orientation the upright picture, row by row.
-    struct Case
-    {
+    struct Case {
         int orientation;
         unsigned w, h;
         std::vector<unsigned> upright;
@@ -197,8 +192,7 @@ namespace {
 // each waits until `group` decodes of its pass have begun (the whole pass
 // runs at once), so a pass that starts fewer threads than the limit shows as
 // a decode that waited in vain, and one that starts more as too many at once.
-struct SPassDecoder : Helper::IMainWindowServices
-{
+struct SPassDecoder : Helper::IMainWindowServices {
     SPassDecoder(int group, int total) : group(group), total(total), arrived(size_t(total), 0) {}
     int MT_SaveDataBuffer(int, QString *, unsigned char **, int *, int *, int *) override { return -2; }
     int MT_LoadDataBuffer(int, QString *, unsigned char **, int *, int *, int *) override { return -2; }
@@ -240,8 +234,7 @@ struct SPassDecoder : Helper::IMainWindowServices
 
 // Records, for every thread start the loader announces, how many decodes had
 // ended by then, and the progress fractions.
-struct SPassSink : Helper::IProgressSink
-{
+struct SPassSink : Helper::IProgressSink {
     explicit SPassSink(SPassDecoder &d) : decoder(d) {}
     SPassDecoder &decoder;
     std::mutex m;
@@ -265,8 +258,7 @@ struct SPassSink : Helper::IProgressSink
     }
 };
 
-struct SLoaderRun
-{
+struct SLoaderRun {
     std::vector<int> finishedAtStart;
     std::vector<float> fractions;
     int most = 0, waitedInVain = 0;

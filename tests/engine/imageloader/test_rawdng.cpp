@@ -45,14 +45,11 @@ void StoredPosition(int orientation, int x, int y, int &sx, int &sy)
         sx = kWidth - 1 - y;
         sy = x;
         break;
-    default:
-        sx = x;
-        sy = y;
+    default: sx = x; sy = y;
     }
 }
 
-struct SLoaded
-{
+struct SLoaded {
     FIBITMAP *bitmap = nullptr;
     float value = -1.0f;
 };
@@ -70,8 +67,7 @@ SLoaded LoadThroughLoader(const QString &path)
     return r;
 }
 
-class RawDng : public ::testing::Test
-{
+class RawDng : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { InitLibrary(); }
     QTemporaryDir dir;
@@ -95,8 +91,7 @@ TEST_F(RawDng, TheLoaderDevelopsTheBayerPlaneLikeAPlainDemosaicAndMatrix)
     if (!FreeImage_FIFSupportsReading(FIF_RAW))
         GTEST_SKIP() << "this FreeImage reads no RAW files";
     using namespace dngtest;
-    const struct
-    {
+    const struct {
         const char *what;
         int orientation;
         Vec3 neutral;
@@ -153,8 +148,8 @@ TEST_F(RawDng, TheLoaderDevelopsTheBayerPlaneLikeAPlainDemosaicAndMatrix)
                     d = std::max(d, std::fabs(got[k] - want[k]));
                 worst = std::max(worst, d);
                 if (d > kTolerance && ++wrong <= 3)
-                    ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << got[0] << " " << got[1] << " "
-                                  << got[2] << ", expected " << want[0] << " " << want[1] << " " << want[2];
+                    ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << got[0] << " " << got[1] << " " << got[2]
+                                  << ", expected " << want[0] << " " << want[1] << " " << want[2];
             }
         EXPECT_EQ(wrong, 0) << "of " << checked << " pixels; worst difference " << worst;
 
@@ -183,8 +178,7 @@ TEST_F(RawDng, TheLoaderDevelopsTheBayerPlaneLikeAPlainDemosaicAndMatrix)
 namespace {
 
 // The real FreeImage wrappers, with a record of every load's flags.
-struct SRecordingServices : Helper::IMainWindowServices
-{
+struct SRecordingServices : Helper::IMainWindowServices {
     int MT_SaveDataBuffer(int, QString *, unsigned char **, int *, int *, int *) override { return -2; }
     int MT_LoadDataBuffer(int, QString *, unsigned char **, int *, int *, int *) override { return -2; }
     FIBITMAP *MP_FreeImage_Load(int format, const QString &path, int flags) override
@@ -226,8 +220,7 @@ TEST_F(RawDng, AFileWithoutEmbeddedPreviewIsDevelopedOnceAndKeepsItsPreviewBrigh
     if (!FreeImage_FIFSupportsReading(FIF_RAW))
         GTEST_SKIP() << "this FreeImage reads no RAW files";
     using namespace dngtest;
-    const struct
-    {
+    const struct {
         const char *what;
         int orientation;
         Vec3 neutral;

@@ -26,8 +26,8 @@ protected:
             restoreDeviceState();
         }
     }
-    int runKernel(const char *name, unsigned W, unsigned H, std::vector<unsigned short> &pic, MP_Params *p,
-                  int forced, std::string *log)
+    int runKernel(const char *name, unsigned W, unsigned H, std::vector<unsigned short> &pic, MP_Params *p, int forced,
+                  std::string *log)
     {
         MP_UI_SetCalcForceMode(forced);
         testing::internal::CaptureStdout();
@@ -104,12 +104,9 @@ void damagedValues(MP_Params *p)
 }
 
 const WarpCase kWarpCases[] = {
-    {"plain streaks", plainStreaks, 3, false},
-    {"glow and curve", glowAndCurve, 32, false},
-    {"layer", layerOnly, 32, false},
-    {"damaged values", damagedValues, 32, false},
-    {"geometry", geometryOnly, 160, true},
-    {"layer and geometry", layerAndGeometry, 160, true},
+    {"plain streaks", plainStreaks, 3, false}, {"glow and curve", glowAndCurve, 32, false},
+    {"layer", layerOnly, 32, false},           {"damaged values", damagedValues, 32, false},
+    {"geometry", geometryOnly, 160, true},     {"layer and geometry", layerAndGeometry, 160, true},
 };
 
 // The twin evaluates the curve per pixel where the CPU reads a 16-bit table,

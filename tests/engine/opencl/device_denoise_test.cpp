@@ -135,8 +135,7 @@ std::vector<unsigned short> lumHDReference(const std::vector<unsigned short> &s,
                         const int r = K - std::abs(dy);
                         for (int dx = std::max(-r, kx0); dx <= std::min(r, kx1); dx++) {
                             const double w = std::exp(-(double)(dx * dx + dy * dy));
-                            const double d =
-                                Y[(size_t)(cy + dy) * W + cx + dx] - Y[(size_t)(y + dy) * W + x + dx];
+                            const double d = Y[(size_t)(cy + dy) * W + cx + dx] - Y[(size_t)(y + dy) * W + x + dx];
                             dr += w * d * d;
                             ws += w;
                         }
@@ -167,8 +166,10 @@ TEST_F(DeviceDenoise, LumHDTwinFollowsTheCPUKernel)
         float strength, quality, curveY;
         unsigned W, H;
         float layer;
-    } cases[] = {{0.6f, 0.223f, 1.0f, 61, 45, 0.0f},  {0.9f, 0.0f, 1.0f, 40, 33, 0.0f},
-                 {0.4f, 1.0f, 0.7f, 37, 52, 0.0f},    {0.6f, 0.223f, 1.0f, 29, 31, 7.5f},
+    } cases[] = {{0.6f, 0.223f, 1.0f, 61, 45, 0.0f},
+                 {0.9f, 0.0f, 1.0f, 40, 33, 0.0f},
+                 {0.4f, 1.0f, 0.7f, 37, 52, 0.0f},
+                 {0.6f, 0.223f, 1.0f, 29, 31, 7.5f},
                  {0.6f, 0.223f, 1.0f, 29, 31, std::numeric_limits<float>::quiet_NaN()},
                  {0.6f, 7.5f, 1.0f, 23, 19, 0.0f}}; // damaged quality: the last table entry
     for (const Case &c : cases) {
@@ -266,8 +267,10 @@ TEST_F(DeviceDenoise, BandingAndCloudsTwinsFollowTheirFormula)
             float radius, strength, curveY, opacity;
             unsigned W, H;
             int change; // strength 0 smooths only nearly flat neighbourhoods
-        } cases[] = {{0.012f, 0.5f, 1.0f, 100.0f, 47, 39, 300}, {0.02f, 0.0f, 0.6f, 100.0f, 33, 41, 30},
-                     {0.008f, 1.0f, 1.0f, 100.0f, 29, 1, 300},  {0.012f, 0.5f, 1.0f, 40.0f, 31, 27, 300}};
+        } cases[] = {{0.012f, 0.5f, 1.0f, 100.0f, 47, 39, 300},
+                     {0.02f, 0.0f, 0.6f, 100.0f, 33, 41, 30},
+                     {0.008f, 1.0f, 1.0f, 100.0f, 29, 1, 300},
+                     {0.012f, 0.5f, 1.0f, 40.0f, 31, 27, 300}};
         for (const Case &c : cases) {
             SCOPED_TRACE(testing::Message() << name << " radius " << c.radius << " strength " << c.strength
                                             << " opacity " << c.opacity << " " << c.W << "x" << c.H);
@@ -293,7 +296,8 @@ TEST_F(DeviceDenoise, BandingAndCloudsTwinsFollowTheirFormula)
             if (c.opacity < 100.0f)
                 for (size_t i = 0; i < ref.size(); i++)
                     ref[i] = (unsigned short)(int)((orig[i] / 65535.0f * (1.0f - c.opacity * 0.01f) +
-                                                    ref[i] / 65535.0f * c.opacity * 0.01f) * 65535.0f);
+                                                    ref[i] / 65535.0f * c.opacity * 0.01f) *
+                                                   65535.0f);
             EXPECT_LE(maxDiff(dev, ref), 3);
         }
     }

@@ -86,7 +86,8 @@ public:
             return false;
         std::vector<cl_mem> mems;
         for (size_t i = 0; i < bufs.size(); i++) {
-            mems.push_back(clCreateBuffer(ctx, CL_MEM_READ_WRITE | CL_MEM_COPY_HOST_PTR, bufs[i].second, bufs[i].first, &e));
+            mems.push_back(
+                clCreateBuffer(ctx, CL_MEM_READ_WRITE | CL_MEM_COPY_HOST_PTR, bufs[i].second, bufs[i].first, &e));
             clSetKernelArg(k, (cl_uint)i, sizeof(cl_mem), &mems.back());
         }
         for (size_t i = 0; i < ints.size(); i++)
@@ -131,9 +132,9 @@ private:
     }
 };
 
-#define NEED_PROBE()                                                  \
-    Probe *probe = Probe::get();                                      \
-    if (!probe)                                                       \
+#define NEED_PROBE()                                                                                                   \
+    Probe *probe = Probe::get();                                                                                       \
+    if (!probe)                                                                                                        \
         GTEST_SKIP() << "no OpenCL device";
 
 TEST(DeviceLayout, ParameterBlockHasTheHostLayout)
@@ -224,13 +225,13 @@ TEST(DeviceHelpers, SoftLightTakesTheSquareBranchInTheShadows)
 {
     NEED_PROBE();
     // mode 12 at a = 0.5 (square branch) and a = 0.5001 (square-root branch)
-    std::vector<float> in = {12, 0.5f, 0.5f, 0.5f, 0.3f, 0.3f, 0.3f, 1.0f, 12, 0.5001f, 0.5001f, 0.5001f, 0.3f, 0.3f, 0.3f, 1.0f,
-                             12, 0.2f, 0.2f, 0.2f, 0.3f, 0.3f, 0.3f, 1.0f};
+    std::vector<float> in = {12,   0.5f, 0.5f, 0.5f, 0.3f, 0.3f, 0.3f, 1.0f, 12,   0.5001f, 0.5001f, 0.5001f,
+                             0.3f, 0.3f, 0.3f, 1.0f, 12,   0.2f, 0.2f, 0.2f, 0.3f, 0.3f,    0.3f,    1.0f};
     std::vector<float> out(9);
     ASSERT_TRUE(probe->run("t_blend", 3, 0, {{in.data(), in.size() * 4}, {out.data(), out.size() * 4}}, {}, 1));
-    EXPECT_NEAR(0.3f, out[0], 1e-6f);                                      // 2a - 1 = 0
+    EXPECT_NEAR(0.3f, out[0], 1e-6f); // 2a - 1 = 0
     EXPECT_NEAR(0.3f + 0.0002f * (std::sqrt(0.3f) - 0.3f), out[3], 1e-6f);
-    EXPECT_NEAR(0.3f + (0.4f - 1.0f) * (0.3f - 0.09f), out[6], 1e-6f);   // square branch: 0.174
+    EXPECT_NEAR(0.3f + (0.4f - 1.0f) * (0.3f - 0.09f), out[6], 1e-6f); // square branch: 0.174
 }
 
 TEST(DeviceHelpers, GeometryOpacityFollowsTheCPU)
@@ -241,10 +242,10 @@ TEST(DeviceHelpers, GeometryOpacityFollowsTheCPU)
         float type, hw, hh, sharp, shape, intensity, cx, cy;
     };
     const std::vector<std::vector<Set>> cases = {
-        {{1, 0.3f, 0.4f, 0.2f, 0.5f, 1.0f, 0.5f, 0.5f}},                                   // one ellipse
-        {{2, 0.25f, 0.25f, 0.5f, 0.0f, 0.8f, 0.3f, 0.6f}},                                 // only subtractive
+        {{1, 0.3f, 0.4f, 0.2f, 0.5f, 1.0f, 0.5f, 0.5f}},   // one ellipse
+        {{2, 0.25f, 0.25f, 0.5f, 0.0f, 0.8f, 0.3f, 0.6f}}, // only subtractive
         {{1, 0.4f, 0.3f, 1.0f, 1.0f, 1.0f, 0.4f, 0.4f}, {2, 0.2f, 0.2f, 0.0f, 0.5f, 0.6f, 0.5f, 0.5f}},
-        {{0, 0, 0, 0, 0, 0, 0, 0}, {1, 0.2f, 0.5f, 0.3f, 0.7f, 0.9f, 0.02f, 0.5f}},        // near the left edge
+        {{0, 0, 0, 0, 0, 0, 0, 0}, {1, 0.2f, 0.5f, 0.3f, 0.7f, 0.9f, 0.02f, 0.5f}}, // near the left edge
     };
     for (int panorama = 0; panorama <= 1; panorama++)
         for (size_t c = 0; c < cases.size(); c++) {
@@ -273,7 +274,6 @@ TEST(DeviceHelpers, GeometryOpacityFollowsTheCPU)
                     const double d = std::fabs(cpu - dev[(size_t)y * W + x]);
                     sum += d;
                     off += d > 0.02;
-
                 }
             // The CPU quantises distances and falloffs into tables and widens
             // the shapes by the 0.001 guard; with hard edges a pixel on the
@@ -290,9 +290,9 @@ TEST(DeviceHelpers, SplineFromCoefficientsFollowsTheCPU)
     struct Knots {
         float x[6], y[6];
     } cases[] = {
-        {{0, 0.2f, 0.4f, 0.6f, 0.8f, 1}, {-0.01f, 0.2f, 0.4f, 0.6f, 0.8f, 1.01f}},  // the diagonal
-        {{0, 0.1f, 0.3f, 0.5f, 0.9f, 1}, {0.0f, 0.9f, 1.0f, 0.2f, 0.95f, 0.1f}},     // overshoots, clamped
-        {{0, 0.2f, 0.4f, 0.6f, 0.8f, 1}, {0.7f, 0.7f, 0.7f, 0.7f, 0.7f, 0.7f}},      // flat
+        {{0, 0.2f, 0.4f, 0.6f, 0.8f, 1}, {-0.01f, 0.2f, 0.4f, 0.6f, 0.8f, 1.01f}}, // the diagonal
+        {{0, 0.1f, 0.3f, 0.5f, 0.9f, 1}, {0.0f, 0.9f, 1.0f, 0.2f, 0.95f, 0.1f}},   // overshoots, clamped
+        {{0, 0.2f, 0.4f, 0.6f, 0.8f, 1}, {0.7f, 0.7f, 0.7f, 0.7f, 0.7f, 0.7f}},    // flat
     };
     std::vector<float> xs;
     for (int i = 0; i <= 200; i++)

@@ -27,8 +27,7 @@ protected:
         }
         MP_UI_SetPanoramaMode(0);
     }
-    int runKernel(unsigned W, unsigned H, std::vector<unsigned short> &pic, MP_Params *p, int forced,
-                  std::string *log)
+    int runKernel(unsigned W, unsigned H, std::vector<unsigned short> &pic, MP_Params *p, int forced, std::string *log)
     {
         MP_UI_SetCalcForceMode(forced);
         testing::internal::CaptureStdout();
@@ -85,11 +84,8 @@ struct PencilCase {
 };
 
 const PencilCase kCases[] = {
-    {"plain lines", plainLines, false},
-    {"hard lines and curve", hardLinesAndCurve, false},
-    {"layer", layer, false},
-    {"panorama", plainLines, true},
-    {"damaged values", damagedValues, false},
+    {"plain lines", plainLines, false}, {"hard lines and curve", hardLinesAndCurve, false}, {"layer", layer, false},
+    {"panorama", plainLines, true},     {"damaged values", damagedValues, false},
 };
 
 // The twin takes float luminances and computes its powers directly where the

@@ -74,14 +74,10 @@ TEST(DeviceTone, BlackWhitePointTwinFollowsTheCPUKernel)
         float lummin, lummax;
         bool unchanged; // a level pair that cannot be stretched
     } cases[] = {
-        {"stretch", 0.1f, 0.9f, false},
-        {"full range", 0.0f, 1.0f, false},
-        {"narrow span", 0.4f, 0.45f, false},
-        {"levels outside 0..1", -0.2f, 1.3f, false},
-        {"one grey", 0.5f, 0.5f, true},
-        {"black above white", 0.7f, 0.3f, true},
-        {"black level NaN", nan, 0.8f, true},
-        {"white level infinite", 0.2f, inf, true},
+        {"stretch", 0.1f, 0.9f, false},       {"full range", 0.0f, 1.0f, false},
+        {"narrow span", 0.4f, 0.45f, false},  {"levels outside 0..1", -0.2f, 1.3f, false},
+        {"one grey", 0.5f, 0.5f, true},       {"black above white", 0.7f, 0.3f, true},
+        {"black level NaN", nan, 0.8f, true}, {"white level infinite", 0.2f, inf, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);

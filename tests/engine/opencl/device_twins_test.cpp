@@ -80,8 +80,16 @@ void dyadicMatrices(MP_Params *p)
         p->p[4][k] = m2[k];
     }
 }
-void reexposeBrighter(MP_Params *p) { p->p[0][0] = 0.5f; p->p[1][0] = 0.7f; }
-void reexposeDarker(MP_Params *p) { p->p[0][0] = 0.6f; p->p[1][0] = 0.3f; }
+void reexposeBrighter(MP_Params *p)
+{
+    p->p[0][0] = 0.5f;
+    p->p[1][0] = 0.7f;
+}
+void reexposeDarker(MP_Params *p)
+{
+    p->p[0][0] = 0.6f;
+    p->p[1][0] = 0.3f;
+}
 void syntheticDark(MP_Params *p) { p->p[0][0] = 0.2f; }
 void syntheticBright(MP_Params *p) { p->p[0][0] = 0.8f; }
 
@@ -170,12 +178,9 @@ TEST_F(DeviceTwins, HDLumSharpenMatchesTheCPUKernelOnEqualTerms)
         float strength, quality;
         unsigned W, H;
         float layer; // blend-mode value of the parameter row (outside input)
-    } cases[] = {{0.6f, 0.223f, 61, 45, 0.0f},
-                 {0.9f, 0.0f, 40, 33, 0.0f},
-                 {0.4f, 1.0f, 37, 52, 0.0f},
-                 {0.6f, 0.223f, 29, 31, std::numeric_limits<float>::quiet_NaN()},
-                 {0.6f, 0.223f, 29, 31, 1e30f},
-                 {0.6f, 0.223f, 29, 31, -7.5f}};
+    } cases[] = {{0.6f, 0.223f, 61, 45, 0.0f},  {0.9f, 0.0f, 40, 33, 0.0f},
+                 {0.4f, 1.0f, 37, 52, 0.0f},    {0.6f, 0.223f, 29, 31, std::numeric_limits<float>::quiet_NaN()},
+                 {0.6f, 0.223f, 29, 31, 1e30f}, {0.6f, 0.223f, 29, 31, -7.5f}};
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "strength " << c.strength << " quality " << c.quality << " layer "
                                         << c.layer);
@@ -229,7 +234,8 @@ std::vector<unsigned short> chromaticTwinReference(const std::vector<unsigned sh
                 const int w = p.lx[500 + dy];
                 for (int dx = std::max(-w, -x); dx <= std::min(w, W - 1 - x); dx++) {
                     const MP_float3 c1 = at(x + dx, y + dy);
-                    const double wt = std::exp(-(double)(dx * dx + dy * dy) / (k * k)) / (std::fabs(l0 - lum(c1)) + 0.05);
+                    const double wt =
+                        std::exp(-(double)(dx * dx + dy * dy) / (k * k)) / (std::fabs(l0 - lum(c1)) + 0.05);
                     Wt += wt;
                     S += (std::fabs(c0.x - c1.x) + std::fabs(c0.y - c1.y) + std::fabs(c0.z - c1.z)) * 0.3333 * wt;
                 }
@@ -314,8 +320,9 @@ TEST_F(DeviceTwins, InjectedFailuresGiveTheCPUResult)
         int skip;
         bool strips;
     } cases[] = {
-        {"clEnqueueNDRangeKernel", 0, false}, {"clCreateKernel", 0, false}, {"clEnqueueReadBuffer", 0, false},
-        {"clFinish", 0, false},               {"clCreateBuffer", 1, false}, {"clEnqueueNDRangeKernel", 1, true},
+        {"clEnqueueNDRangeKernel", 0, false}, {"clCreateKernel", 0, false},
+        {"clEnqueueReadBuffer", 0, false},    {"clFinish", 0, false},
+        {"clCreateBuffer", 1, false},         {"clEnqueueNDRangeKernel", 1, true},
         {"clEnqueueWriteBuffer", 2, true},
     };
     for (const Case &c : cases) {
@@ -352,9 +359,11 @@ TEST_F(DeviceTwins, ChainFallbackComputesFromTheDevicePicture)
     }
     struct Case {
         const char *label;
-        int failAt;        // which call of the chain fails on the device (-1 none)
-        bool forceCPU;     // or: that call runs with the CPU forced
-    } cases[] = {{"no failure", -1, false}, {"middle call fails", 1, false}, {"last call fails", 2, false},
+        int failAt;    // which call of the chain fails on the device (-1 none)
+        bool forceCPU; // or: that call runs with the CPU forced
+    } cases[] = {{"no failure", -1, false},
+                 {"middle call fails", 1, false},
+                 {"last call fails", 2, false},
                  {"middle call on the CPU", 1, true}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);

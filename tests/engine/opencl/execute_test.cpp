@@ -64,7 +64,7 @@ TEST_F(ExecuteTest, CompletesTheRunTimeFieldsOfTheParameterBlock)
 {
     MP_UI_SetPanoramaMode(1);
     auto p = newParams();
-    p->p[0][0] = 0.5f;  // strength
+    p->p[0][0] = 0.5f; // strength
     p->p[1][0] = 0.223f;
     // Curve on row 2, selective geometry on row 4: sets 3 and 7 in use.
     const float knots[12] = {0.0f, 0.0f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f, 1.0f};
@@ -84,7 +84,8 @@ TEST_F(ExecuteTest, CompletesTheRunTimeFieldsOfTheParameterBlock)
     EXPECT_EQ(48, r.height);
     EXPECT_EQ(0, r.y_offset);
     EXPECT_FLOAT_EQ(MP_UI_GetCalculationQuality(), r.unit_kernel_multiplier);
-    const float mul = MP_UI_getSpecificKernelMultiplier("MP_calcPixelHDLumSharpen") * MP_UI_GetKernelSampleRate() * 17.5f;
+    const float mul =
+        MP_UI_getSpecificKernelMultiplier("MP_calcPixelHDLumSharpen") * MP_UI_GetKernelSampleRate() * 17.5f;
     EXPECT_FLOAT_EQ(mul, r.gpu_loopstep_mulitplier);
     EXPECT_FLOAT_EQ(mul, r.cpu_loopstep_mulitplier);
     // Spline knots as the curve function computes them.
@@ -140,10 +141,10 @@ TEST_F(ExecuteTest, PixelLimitAndForcedModesDecideWhereAKernelRuns)
     } cases[] = {
         {715827881u, 1, 0, 0, IKernelRunner::DeviceWhole, 2},
         {715827882u, 1, 0, 0, IKernelRunner::CPU, 1},
-        {357913941u, 2, 2, 0, IKernelRunner::CPU, 1},  // past the limit even when forced
-        {64, 64, 1, 0, IKernelRunner::CPU, 1},         // forced CPU
-        {64, 64, 0, 1, IKernelRunner::CPU, 1},         // the kernel's own flag
-        {64, 64, 2, 1, IKernelRunner::CPU, 1},         // a forced mode does not override the flag
+        {357913941u, 2, 2, 0, IKernelRunner::CPU, 1}, // past the limit even when forced
+        {64, 64, 1, 0, IKernelRunner::CPU, 1},        // forced CPU
+        {64, 64, 0, 1, IKernelRunner::CPU, 1},        // the kernel's own flag
+        {64, 64, 2, 1, IKernelRunner::CPU, 1},        // a forced mode does not override the flag
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.W << "x" << c.H << " forced " << c.forced << " flag " << c.fcpu);
@@ -319,8 +320,9 @@ TEST_F(ExecuteTest, AKernelAskedForInsideARunningOneOnItsThreadIsRefusedNotAwait
     // manager's mutex that this thread holds would never end.
     auto finished = std::make_shared<std::promise<int>>();
     std::future<int> outer = finished->get_future();
-    std::thread([&, finished] { finished->set_value(exec("MP_calcPixelReExposePicture", 32, 32, outerParams.get())); })
-        .detach();
+    std::thread([&, finished] {
+        finished->set_value(exec("MP_calcPixelReExposePicture", 32, 32, outerParams.get()));
+    }).detach();
     if (outer.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
         testing::internal::GetCapturedStdout();
         ADD_FAILURE() << "the nested kernel waits for a lock its own thread holds";

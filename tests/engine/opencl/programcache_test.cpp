@@ -49,9 +49,21 @@ TEST(ProgramCacheFile, OnlyAWholeFileOfTheSameKeyIsUsed)
         {"cut inside the header", [](QByteArray f) { return f.left(20); }},
         {"cut inside the binary", [](QByteArray f) { return f.left(f.size() - 100); }},
         {"longer than its length says", [](QByteArray f) { return f + "xyz"; }},
-        {"a byte of the binary changed", [](QByteArray f) { f[f.size() - 10] = char(f[f.size() - 10] ^ 1); return f; }},
-        {"another magic", [](QByteArray f) { f[0] = 'X'; return f; }},
-        {"a length of 2^63", [](QByteArray f) { f[8 + 32 + 7] = '\x80'; return f; }},
+        {"a byte of the binary changed",
+         [](QByteArray f) {
+             f[f.size() - 10] = char(f[f.size() - 10] ^ 1);
+             return f;
+         }},
+        {"another magic",
+         [](QByteArray f) {
+             f[0] = 'X';
+             return f;
+         }},
+        {"a length of 2^63",
+         [](QByteArray f) {
+             f[8 + 32 + 7] = '\x80';
+             return f;
+         }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);

@@ -77,7 +77,8 @@ TEST_F(DeviceSpeedTable, KernelsKeepTheCPUUnlessTheDeviceWasFasterWithCopies)
         const std::string line = log.substr(at, log.find('\n', at) - at);
         double tFirst = 0.0, tSecond = 0.0;
         char side[8] = {0};
-        ASSERT_EQ(3, sscanf(line.c_str() + strlen(r.name), " --> %3s: %lf vs %*s %lf", side, &tFirst, &tSecond)) << line;
+        ASSERT_EQ(3, sscanf(line.c_str() + strlen(r.name), " --> %3s: %lf vs %*s %lf", side, &tFirst, &tSecond))
+            << line;
         if (*r.flag == 0) {
             // The device won: its time (copies included) was within the CPU's.
             EXPECT_EQ("GPU", std::string(side, 3)) << line;
@@ -104,7 +105,8 @@ TEST_F(DeviceSpeedTable, KernelsKeepTheCPUUnlessTheDeviceWasFasterWithCopies)
     auto re = newParams();
     re->p[0][0] = 0.5f;
     re->p[1][0] = 0.7f;
-    EXPECT_EQ(forceCPU_MP_calcPixelReExposePicture ? "CPU" : "OCL_CPU", modeOfRun("MP_calcPixelReExposePicture", re.get()));
+    EXPECT_EQ(forceCPU_MP_calcPixelReExposePicture ? "CPU" : "OCL_CPU",
+              modeOfRun("MP_calcPixelReExposePicture", re.get()));
     auto sh = newParams();
     sh->p[0][0] = 0.5f;
     sh->p[1][0] = 0.5f;
@@ -127,7 +129,8 @@ TEST_F(DeviceSpeedTable, FailedTwinForcesTheCPU)
     // the CPU at once and would look like the faster one.
     mgr->injectFailure("clCreateKernel", CL_INVALID_KERNEL_NAME);
     testing::internal::CaptureStdout();
-    const int verdict = mgr->checkKernelSpeed("MP_calcPixelHDLumSharpen", 48, 48, f, f, 6, 6, p.get(), false, false, 0.0);
+    const int verdict =
+        mgr->checkKernelSpeed("MP_calcPixelHDLumSharpen", 48, 48, f, f, 6, 6, p.get(), false, false, 0.0);
     const std::string log = testing::internal::GetCapturedStdout();
     mgr->endChain();
     EXPECT_EQ(1, verdict) << log;

@@ -51,8 +51,8 @@ public:
     std::map<std::string, std::pair<double, double>> cost; // CPU, device
     std::map<std::string, std::pair<int, int>> results;    // CPU, device
     std::vector<std::pair<Where, std::string>> names;
-    std::vector<std::pair<bool, bool>> flags;              // upload, download of each run
-    std::vector<std::thread::id> threads;                  // the thread of each run
+    std::vector<std::pair<bool, bool>> flags; // upload, download of each run
+    std::vector<std::thread::id> threads;     // the thread of each run
     double clock = 0.0;
     double uploadCost = 0.0, downloadCost = 0.0, firstRunCost = 0.0;
 };
@@ -236,7 +236,7 @@ TEST_F(SpeedTableTest, VerdictAtTheNinetyEightPercentMark)
         {MP_CALCMODE_OPENCL_GPU, 98.01, 100.0, 0.0, 0}, // at the mark (the single-precision 0.98): the device
         {MP_CALCMODE_OPENCL_GPU, 90.0, 100.0, 8.01, 0}, // the copy time counts for the device
         {MP_CALCMODE_OPENCL_GPU, 90.0, 100.0, 7.9, 1},
-        {MP_CALCMODE_OPENCL_GPU, 50.0, 0.0, 0.0, 0},    // a device time of 0 never loses
+        {MP_CALCMODE_OPENCL_GPU, 50.0, 0.0, 0.0, 0}, // a device time of 0 never loses
         {MP_CALCMODE_OPENCL_CPU, 97.0, 100.0, 0.0, 1},
         {MP_CALCMODE_OPENCL_CPU, 98.01, 100.0, 0.0, 0},
         {MP_CALCMODE_OPENCL_CPU, 90.0, 100.0, 50.0, 1}, // the copy time does not help the device

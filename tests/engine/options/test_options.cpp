@@ -21,7 +21,7 @@ QString StoredLocale()
     return s.value("locale").toString();
 }
 
-void WriteLocale(const QString& value)
+void WriteLocale(const QString &value)
 {
     QDir().mkpath(Platform::AppDataFolder());
     QSettings s(COptions::LanguageIniPath(), QSettings::IniFormat);
@@ -31,13 +31,9 @@ void WriteLocale(const QString& value)
         s.setValue("locale", value);
 }
 
-QString BuiltTranslations()
-{
-    return Platform::InstallationFolder() + "/translations";
-}
+QString BuiltTranslations() { return Platform::InstallationFolder() + "/translations"; }
 
-class LocaleTest : public ::testing::Test
-{
+class LocaleTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -57,28 +53,31 @@ protected:
 
 TEST(LocaleMapping, SystemLocalesMapOntoSupportedLanguages)
 {
-    const struct { const char* system; const char* mapped; } cases[] = {
-        {"de_AT", "de_DE"}, {"de_CH", "de_DE"}, {"de_LI", "de_DE"}, {"de_lu", "de_DE"},
-        {"en_AU", "en_GB"}, {"en_CA", "en_GB"}, {"en_IE", "en_GB"}, {"en_ZA", "en_GB"}, {"EN_NZ", "en_GB"},
-        {"fr_BE", "fr_FR"}, {"fr_CA", "fr_FR"}, {"fr_CH", "fr_FR"},
-        {"en_US", "en_US"}, {"it_IT", "it_IT"}, {"ja_JP", "ja_JP"}, {"nl_NL", "nl_NL"}, {"C", "C"},
+    const struct {
+        const char *system;
+        const char *mapped;
+    } cases[] = {
+        {"de_AT", "de_DE"}, {"de_CH", "de_DE"}, {"de_LI", "de_DE"}, {"de_lu", "de_DE"}, {"en_AU", "en_GB"},
+        {"en_CA", "en_GB"}, {"en_IE", "en_GB"}, {"en_ZA", "en_GB"}, {"EN_NZ", "en_GB"}, {"fr_BE", "fr_FR"},
+        {"fr_CA", "fr_FR"}, {"fr_CH", "fr_FR"}, {"en_US", "en_US"}, {"it_IT", "it_IT"}, {"ja_JP", "ja_JP"},
+        {"nl_NL", "nl_NL"}, {"C", "C"},
     };
-    for (const auto& c : cases)
+    for (const auto &c : cases)
         EXPECT_EQ(COptions::MapSystemLocale(c.system).toStdString(), c.mapped) << c.system;
 }
 
 TEST(LocaleMapping, OnlyTheEightLocalesAreValid)
 {
-    for (const char* name : COptions::LOCALES)
+    for (const char *name : COptions::LOCALES)
         EXPECT_TRUE(COptions::CheckValidLocale(name)) << name;
-    for (const char* name : {"ja_JP", "de_de", "en", "", "nl_NL", "de_DE "})
+    for (const char *name : {"ja_JP", "de_de", "en", "", "nl_NL", "de_DE "})
         EXPECT_FALSE(COptions::CheckValidLocale(name)) << name;
 }
 
 TEST_F(LocaleTest, StoredLocaleIsUsedAndItsTranslationLoaded)
 {
     WriteLocale("fr_FR");
-    COptions* o = COptions::getInstance();
+    COptions *o = COptions::getInstance();
     o->init();
     EXPECT_EQ(o->m_sLocale, "fr_FR");
     EXPECT_EQ(StoredLocale(), "fr_FR");
@@ -89,7 +88,7 @@ TEST_F(LocaleTest, StoredLocaleIsUsedAndItsTranslationLoaded)
 
 TEST_F(LocaleTest, InvalidOrMissingStoredLocaleBecomesBritishEnglish)
 {
-    for (const QString& stored : {QString("ja_JP"), QString("xx"), QString()}) {
+    for (const QString &stored : {QString("ja_JP"), QString("xx"), QString()}) {
         WriteLocale(stored);
         COptions::getInstance()->init();
         EXPECT_EQ(COptions::getInstance()->m_sLocale, "en_GB") << stored.toStdString();
@@ -100,8 +99,8 @@ TEST_F(LocaleTest, InvalidOrMissingStoredLocaleBecomesBritishEnglish)
 
 TEST_F(LocaleTest, EveryLocaleHasAnInstalledTranslation)
 {
-    COptions* o = COptions::getInstance();
-    for (const char* name : COptions::LOCALES)
+    COptions *o = COptions::getInstance();
+    for (const char *name : COptions::LOCALES)
         EXPECT_TRUE(o->IsLocaleAvailable(name)) << name;
     EXPECT_FALSE(o->IsLocaleAvailable("nl_NL"));
 }
@@ -113,7 +112,7 @@ TEST_F(LocaleTest, MissingTranslationFallsBackToFirstInstalledLocale)
     ASSERT_TRUE(QFile::copy(BuiltTranslations() + "/tavquorvels_it_IT.qm", dir.filePath("tavquorvels_it_IT.qm")));
     COptions::SetTranslationsFolder(dir.path());
     WriteLocale("de_DE");
-    COptions* o = COptions::getInstance();
+    COptions *o = COptions::getInstance();
     o->init();
     EXPECT_EQ(o->m_sLocale, "it_IT");
     EXPECT_EQ(StoredLocale(), "it_IT");
@@ -125,7 +124,7 @@ TEST_F(LocaleTest, NoTranslationAtAllKeepsTheChosenLocale)
     QTemporaryDir empty;
     COptions::SetTranslationsFolder(empty.path());
     WriteLocale("es_ES");
-    COptions* o = COptions::getInstance();
+    COptions *o = COptions::getInstance();
     o->init();
     EXPECT_EQ(o->m_sLocale, "es_ES");
     EXPECT_TRUE(o->m_Translator.isEmpty());
@@ -133,7 +132,7 @@ TEST_F(LocaleTest, NoTranslationAtAllKeepsTheChosenLocale)
 
 TEST_F(LocaleTest, SetLocaleAcceptsOnlyKnownNames)
 {
-    COptions* o = COptions::getInstance();
+    COptions *o = COptions::getInstance();
     o->SetLocale("jp_JP");
     EXPECT_EQ(o->m_sLocale, "jp_JP");
     EXPECT_EQ(StoredLocale(), "jp_JP");
@@ -153,7 +152,7 @@ TEST_F(LocaleTest, BatchModeKeepsPreviewSwitchOn)
 // place) is not taken as stored: SetLocale and the start-up say so.
 TEST_F(LocaleTest, UnwritableLanguageIniIsReported)
 {
-    COptions* o = COptions::getInstance();
+    COptions *o = COptions::getInstance();
     EXPECT_TRUE(o->SetLocale("fr_FR"));
     EXPECT_TRUE(o->SetLocale("xx_XX")); // nothing to store
     QFile::remove(COptions::LanguageIniPath());
@@ -184,7 +183,7 @@ TEST_F(LocaleTest, NearlyFullDiskKeepsLanguageIniAndIsReported)
     const QByteArray stored = file.readAll();
     file.close();
     ASSERT_GT(stored.size(), 4096);
-    COptions* o = COptions::getInstance();
+    COptions *o = COptions::getInstance();
     bool written = true;
     {
         pipeline_test::FileSizeLimit full(4096);

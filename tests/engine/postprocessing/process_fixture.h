@@ -22,8 +22,7 @@
 
 namespace process_test {
 
-struct SCall
-{
+struct SCall {
     std::string name;
     unsigned w = 0, h = 0;
     bool srcIsDst = true;
@@ -37,8 +36,7 @@ struct SCall
     bool upload = false, download = false;
 };
 
-class CRecordingExecutor : public IKernelExecutor
-{
+class CRecordingExecutor : public IKernelExecutor {
 public:
     int Execute(const char *name, unsigned w, unsigned h, unsigned short *src, unsigned short *dst, MP_Params *params,
                 int category, float progressStart, float progressDelta, bool upload, bool download) override
@@ -78,8 +76,7 @@ public:
     int result = 0;
 };
 
-class CFakeDock : public IPostProcessingDock
-{
+class CFakeDock : public IPostProcessingDock {
 public:
     SPostProcessingDockState Snapshot() const override
     {
@@ -107,8 +104,7 @@ public:
 };
 
 // Every main-window call must come on the GUI thread.
-class CFakeHost : public IPostProcessingHost, public Helper::IMainWindowServices
-{
+class CFakeHost : public IPostProcessingHost, public Helper::IMainWindowServices {
 public:
     void Note(const char *what)
     {
@@ -156,11 +152,9 @@ public:
     int paintResult = 0;
 };
 
-class CRecordingSink : public Helper::IProgressSink
-{
+class CRecordingSink : public Helper::IProgressSink {
 public:
-    struct SMsg
-    {
+    struct SMsg {
         int category;
         QString text;
         int type;
@@ -185,8 +179,7 @@ public:
 };
 
 // Installs the fakes and puts the library's switches into a known state.
-class ProcessTest : public ::testing::Test
-{
+class ProcessTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;

@@ -19,8 +19,7 @@ SFilmTypeRecord NeutralFilm()
     return r;
 }
 
-class FilmTypeTest : public ProcessTest
-{
+class FilmTypeTest : public ProcessTest {
 protected:
     // Runs the film type number 1 = `film` on a 16 x 16 main buffer.
     std::vector<std::string> Run(const SFilmTypeRecord &film, float intensity, float graining, int number = 1)
@@ -64,8 +63,7 @@ TEST_F(FilmTypeTest, UnscaledPassesAtZeroIntensity)
     film[23] = 0.1f; // black point: not scaled
     EXPECT_EQ(Run(film, 0.0f, 0.0f), (std::vector<std::string>{"MP_calcPixelmanualbwpoint"}));
     film[7] = 0.3f; // grain size
-    EXPECT_EQ(Run(film, 0.0f, 0.4f),
-              (std::vector<std::string>{"MP_calcPixelAddGrain", "MP_calcPixelmanualbwpoint"}));
+    EXPECT_EQ(Run(film, 0.0f, 0.4f), (std::vector<std::string>{"MP_calcPixelAddGrain", "MP_calcPixelmanualbwpoint"}));
     const SCall *grain = Find("MP_calcPixelAddGrain");
     ASSERT_NE(grain, nullptr);
     EXPECT_FLOAT_EQ(grain->p[0][0], 0.4f);
@@ -78,8 +76,7 @@ TEST_F(FilmTypeTest, UnscaledPassesAtZeroIntensity)
 
 TEST_F(FilmTypeTest, Thresholds)
 {
-    struct Case
-    {
+    struct Case {
         int index;
         float value;
         const char *kernel; // null: nothing runs
@@ -129,10 +126,10 @@ TEST_F(FilmTypeTest, FullChainOrderAndClearedRows)
         v = 0.2f;
     film[24] = 0.9f;
     const std::vector<std::string> expected = {
-        "MP_calcPixelHueExpose",         "MP_calcPixelColorPalette",   "MP_calcPixelColorMix",
-        "MP_calcPixelVignette",          "MP_calcPixelGradationLagrange", "MP_calcPixelBasicTools",
-        "MP_calcPixelSharpen",           "MP_calcPixelColorIntensity", "MP_calcPixelColorTemperature",
-        "MP_calcPixelAddGrain",          "MP_calcPixelGaussAura",      "MP_calcPixelmanualbwpoint"};
+        "MP_calcPixelHueExpose", "MP_calcPixelColorPalette",      "MP_calcPixelColorMix",
+        "MP_calcPixelVignette",  "MP_calcPixelGradationLagrange", "MP_calcPixelBasicTools",
+        "MP_calcPixelSharpen",   "MP_calcPixelColorIntensity",    "MP_calcPixelColorTemperature",
+        "MP_calcPixelAddGrain",  "MP_calcPixelGaussAura",         "MP_calcPixelmanualbwpoint"};
     EXPECT_EQ(Run(film, 0.5f, 0.3f), expected);
     // Each kernel sees only its own rows.
     const SCall *bw = Find("MP_calcPixelmanualbwpoint");
@@ -174,17 +171,15 @@ TEST_F(ProcessTest, SelectivePaintingOnTheMainBufferOnly)
     MP_UI_SetPPSelectiveCalcMode(1);
     std::vector<unsigned short> base(24 * 20 * 3, 100);
     host.base = base.data();
-    struct Case
-    {
+    struct Case {
         int baseW, baseH;
         bool preview;
         int batch;
         bool painted;
     } cases[] = {
-        {24, 20, false, 0, true},
-        {24, 20, true, 0, false},  // preview buffer
-        {24, 20, false, 1, false}, // batch mode
-        {48, 40, false, 0, false}, // base of another size: skipped
+        {24, 20, false, 0, true},  {24, 20, true, 0, false}, // preview buffer
+        {24, 20, false, 1, false},                           // batch mode
+        {48, 40, false, 0, false},                           // base of another size: skipped
         {20, 24, false, 0, false},
     };
     for (const Case &c : cases) {

@@ -37,8 +37,7 @@ SParameter Param(int type, std::initializer_list<float> values)
 }
 
 // A kernel catalogue that knows a fixed list of kernels.
-class FakeCatalogue : public IKernelCatalogue
-{
+class FakeCatalogue : public IKernelCatalogue {
 public:
     explicit FakeCatalogue(QStringList known) : m_Known(std::move(known)) {}
     bool IsKernelInWidgetList(const QString &kernel) const override { return m_Known.contains(kernel); }
@@ -47,8 +46,7 @@ private:
     QStringList m_Known;
 };
 
-class PresetFile : public ::testing::Test
-{
+class PresetFile : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -178,7 +176,7 @@ TEST_F(PresetFile, ValuesAreStoredInThousandths)
 {
     const struct {
         float value;
-        bool present;   // a uiValue key is written
+        bool present; // a uiValue key is written
         uint32_t stored;
         float readBack;
     } cases[] = {
@@ -186,10 +184,10 @@ TEST_F(PresetFile, ValuesAreStoredInThousandths)
         {0.35f, true, 350, 0.35f},
         {0.1239f, true, 123, 0.123f},
         {0.5f, true, 500, 0.5f},
-        {0.0005f, true, 0, 0.0f},      // not zero, so a slot; but below one thousandth
+        {0.0005f, true, 0, 0.0f}, // not zero, so a slot; but below one thousandth
         {4294967.0f, true, 4294967040u, 4294967.04f},
         {1.0e12f, true, 0xffffffffu, 4294967.295f}, // beyond the format: saturates
-        {-0.5f, true, 0, 0.0f},        // the format holds no negative value
+        {-0.5f, true, 0, 0.0f},                     // the format holds no negative value
         {std::numeric_limits<float>::quiet_NaN(), true, 0, 0.0f},
         {std::numeric_limits<float>::infinity(), true, 0, 0.0f},
         {0.0f, false, 0, 0.0f},
@@ -389,8 +387,8 @@ TEST_F(PresetFile, ParametersAreCappedAtTheKernelRows)
     QByteArray sixteen = "[Operator_000000]\nKernel=MP_calcPixelA\nbActive=true\n";
     for (int j = 0; j < 16; ++j) {
         const QByteArray g = CPostProcessing::GetGroupNameByIndex(j).toLatin1();
-        sixteen += g + "\\eType=0\n" + g + "\\pfValues\\size=1\n" + g + "\\pfValues\\1\\uiValue=" +
-                   QByteArray::number((j + 1) * 10) + "\n";
+        sixteen += g + "\\eType=0\n" + g + "\\pfValues\\size=1\n" + g +
+                   "\\pfValues\\1\\uiValue=" + QByteArray::number((j + 1) * 10) + "\n";
     }
     // Twelve groups with the geometry at index 3: the first eleven stay.
     QByteArray twelve = "[Operator_000000]\nKernel=MP_calcPixelB\nbActive=true\n";
@@ -666,8 +664,8 @@ TEST(PostProcessingStack, LayerIconIndexFollowsTheLastBlendParameter)
         std::vector<float> blendModes; // one kind-5 parameter each
         unsigned int icon;
     } cases[] = {
-        {{}, 0xffff}, {{0.0f}, 0}, {{37.0f}, 2}, {{38.0f}, 3}, {{38.9f}, 3}, {{39.0f}, 4}, {{40.0f}, 1},
-        {{38.0f, 0.0f}, 0}, {{nan}, 1}, {{1e30f}, 1},
+        {{}, 0xffff}, {{0.0f}, 0},  {{37.0f}, 2},       {{38.0f}, 3}, {{38.9f}, 3},
+        {{39.0f}, 4}, {{40.0f}, 1}, {{38.0f, 0.0f}, 0}, {{nan}, 1},   {{1e30f}, 1},
     };
     for (const auto &c : cases) {
         CPostProcessing pp;
@@ -690,9 +688,10 @@ TEST(PostProcessingStack, LayerIconIndexFollowsTheLastBlendParameter)
 // left out at the end must not weigh the operator to nothing.
 TEST_F(PresetFile, EmptyCurvesAndMissingRowsReadAsNeutral)
 {
-    const QByteArray head = "[Operator_000000]\nKernel=MP_calcPixelLocalContrast\nbActive=true\n"
-                            "Parameter_0\\eType=0\nParameter_0\\pfValues\\size=1\nParameter_0\\pfValues\\1\\uiValue=300\n"
-                            "Parameter_1\\eType=0\nParameter_1\\pfValues\\size=1\nParameter_1\\pfValues\\1\\uiValue=700\n";
+    const QByteArray head =
+        "[Operator_000000]\nKernel=MP_calcPixelLocalContrast\nbActive=true\n"
+        "Parameter_0\\eType=0\nParameter_0\\pfValues\\size=1\nParameter_0\\pfValues\\1\\uiValue=300\n"
+        "Parameter_1\\eType=0\nParameter_1\\pfValues\\size=1\nParameter_1\\pfValues\\1\\uiValue=700\n";
     const QByteArray emptyCurve = "Parameter_2\\eType=2\nParameter_2\\pfValues\\size=0\n";
     const QByteArray fullLayer = "Parameter_3\\eType=5\nParameter_3\\pfValues\\size=2\n"
                                  "Parameter_3\\pfValues\\2\\uiValue=100000\n";
@@ -700,8 +699,7 @@ TEST_F(PresetFile, EmptyCurvesAndMissingRowsReadAsNeutral)
     const float ones[12] = {0, 1, 0.2f, 1, 0.4f, 1, 0.6f, 1, 0.8f, 1, 1, 1};
     const float line[12] = {0, 0, 0.2f, 0.2f, 0.4f, 0.4f, 0.6f, 0.6f, 0.8f, 0.8f, 1, 1};
     const float flatZero[12] = {0, 0, 0.2f, 0, 0.4f, 0, 0.6f, 0, 0.8f, 0, 1, 0};
-    const struct
-    {
+    const struct {
         const char *name;
         QByteArray text;
         int curveRow;
@@ -711,8 +709,8 @@ TEST_F(PresetFile, EmptyCurvesAndMissingRowsReadAsNeutral)
         {"installed_form", head + emptyCurve + fullLayer + geometry, 2, ones, 100.0f},
         {"rows_left_out", head, 2, ones, 100.0f},
         // A layer row that is given keeps its opacity, 0 included.
-        {"zero_opacity_kept",
-         head + emptyCurve + "Parameter_3\\eType=5\nParameter_3\\pfValues\\size=0\n" + geometry, 2, ones, 0.0f},
+        {"zero_opacity_kept", head + emptyCurve + "Parameter_3\\eType=5\nParameter_3\\pfValues\\size=0\n" + geometry, 2,
+         ones, 0.0f},
         // A real curve that weighs everything with 0 is the preset's choice.
         {"zero_curve_kept",
          head +

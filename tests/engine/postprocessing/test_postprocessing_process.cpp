@@ -24,10 +24,9 @@ const std::vector<std::string> kFixed = {"MP_calcPixelGradationLagrange", "MP_ca
 
 // Records a library setting as each kernel call finds it.
 template <int (*Read)()>
-struct SSettingProbe : CRecordingExecutor
-{
-    int Execute(const char *name, unsigned w, unsigned h, unsigned short *src, unsigned short *dst,
-                MP_Params *params, int category, float s, float d, bool up, bool down) override
+struct SSettingProbe : CRecordingExecutor {
+    int Execute(const char *name, unsigned w, unsigned h, unsigned short *src, unsigned short *dst, MP_Params *params,
+                int category, float s, float d, bool up, bool down) override
     {
         seen.push_back(Read());
         return CRecordingExecutor::Execute(name, w, h, src, dst, params, category, s, d, up, down);
@@ -42,8 +41,7 @@ struct SSettingProbe : CRecordingExecutor
 TEST_F(ProcessTest, InitBufferFitsAndReusesTheBuffer)
 {
     std::vector<unsigned short> src(40 * 20 * 3, 1000);
-    struct Case
-    {
+    struct Case {
         QSize requested, expected;
     } cases[] = {
         {QSize(80, 40), QSize(40, 20)}, // larger than the source
@@ -53,7 +51,8 @@ TEST_F(ProcessTest, InitBufferFitsAndReusesTheBuffer)
     };
     for (const Case &c : cases) {
         CPostProcessing::InitBuffer(src.data(), QSize(40, 20), c.requested, true);
-        EXPECT_EQ(CPostProcessing::GetPreviewBufferSize(), c.expected) << c.requested.width() << "x" << c.requested.height();
+        EXPECT_EQ(CPostProcessing::GetPreviewBufferSize(), c.expected)
+            << c.requested.width() << "x" << c.requested.height();
         ASSERT_NE(CPostProcessing::GetPreviewBuffer(), nullptr);
     }
 
@@ -300,15 +299,14 @@ TEST_F(ProcessTest, DenoisePassesOnTheMainBuffer)
 
 TEST_F(ProcessTest, IterativeDenoisePassCount)
 {
-    struct Case
-    {
+    struct Case {
         float strength, quality;
         size_t passes;
     } cases[] = {
-        {0.001f, 1.0f, 1},                                      // too weak for a second pass
-        {0.5f, 0.0f, 1},                                        // c = 1
-        {0.0011f, 1.0f, 3},                                     // 0.0011 * 0.9659^2 > 0.001
-        {std::numeric_limits<float>::infinity(), 1.0e30f, 1},  // outside input stays bounded
+        {0.001f, 1.0f, 1},                                    // too weak for a second pass
+        {0.5f, 0.0f, 1},                                      // c = 1
+        {0.0011f, 1.0f, 3},                                   // 0.0011 * 0.9659^2 > 0.001
+        {std::numeric_limits<float>::infinity(), 1.0e30f, 1}, // outside input stays bounded
         {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN(), 1},
     };
     for (const Case &c : cases) {
@@ -406,8 +404,7 @@ TEST_F(ProcessTest, KernelFailureIsReported)
 // result. The next run that works is a result again.
 TEST_F(ProcessTest, FailedStepEndsTheRunAndIsNoResult)
 {
-    struct SFailOne : CRecordingExecutor
-    {
+    struct SFailOne : CRecordingExecutor {
         int Execute(const char *name, unsigned w, unsigned h, unsigned short *src, unsigned short *dst,
                     MP_Params *params, int category, float s, float d, bool up, bool down) override
         {
@@ -418,8 +415,7 @@ TEST_F(ProcessTest, FailedStepEndsTheRunAndIsNoResult)
         int skip = 0; // calls of that kernel that work before it fails
     } exec1;
     CPostProcessing::SetKernelExecutor(&exec1);
-    const struct
-    {
+    const struct {
         const char *what, *failing;
         int skip;
         bool preview;
@@ -427,9 +423,15 @@ TEST_F(ProcessTest, FailedStepEndsTheRunAndIsNoResult)
     } cases[] = {
         {"first operator", "MP_calcPixelSharpen", 0, false, {"MP_calcPixelSharpen"}},
         {"second operator", "MP_calcPixelBasicTools", 0, false, {"MP_calcPixelSharpen", "MP_calcPixelBasicTools"}},
-        {"a pass of a multi-pass operator", "MP_calcPixelRetinex", 1, false,
+        {"a pass of a multi-pass operator",
+         "MP_calcPixelRetinex",
+         1,
+         false,
          {"MP_calcPixelSharpen", "MP_calcPixelBasicTools", "MP_calcPixelRetinex", "MP_calcPixelRetinex"}},
-        {"a fixed stage", kFixed[0].c_str(), 0, false,
+        {"a fixed stage",
+         kFixed[0].c_str(),
+         0,
+         false,
          {"MP_calcPixelSharpen", "MP_calcPixelBasicTools", "MP_calcPixelRetinex", "MP_calcPixelRetinex",
           "MP_calcPixelRetinex", kFixed[0]}},
         {"preview buffer", "MP_calcPixelBasicTools", 0, true, {"MP_calcPixelSharpen", "MP_calcPixelBasicTools"}},
@@ -473,8 +475,7 @@ TEST_F(ProcessTest, FailedStepEndsTheRunAndIsNoResult)
 
 TEST_F(ProcessTest, CancelledRunReenablesTheRefreshAndClearsTheRequest)
 {
-    struct Cancel : CRecordingExecutor
-    {
+    struct Cancel : CRecordingExecutor {
         int Execute(const char *name, unsigned w, unsigned h, unsigned short *src, unsigned short *dst,
                     MP_Params *params, int category, float s, float d, bool up, bool down) override
         {
@@ -550,8 +551,7 @@ TEST_F(ProcessTest, WorkerThreadRunTouchesNoWindow)
 
 TEST_F(ProcessTest, KernelsReachTheRuntimeAndItsFailuresAreReported)
 {
-    struct Runner : IKernelRunner
-    {
+    struct Runner : IKernelRunner {
         int run(Where where, const KernelCall &call) override
         {
             names.push_back(call.name);

@@ -12,8 +12,7 @@ using namespace process_test;
 
 namespace {
 
-class SharpenStageTest : public ProcessTest
-{
+class SharpenStageTest : public ProcessTest {
 protected:
     std::vector<std::string> RunStages(bool preview = false)
     {
@@ -68,10 +67,10 @@ TEST_F(SharpenStageTest, PhotographicSettingsSequence)
     dock.state.fDetail = 0.5f;
     dock.state.iSharpenCategory = 2;
     dock.state.fCat3Intensity = 0.3f; // sharpening on: sigma 1
-    const std::vector<std::string> expected = {
-        "MP_calcPixelWeighedBW",         "MP_calcPixelHistogramEqualize", "MP_calcPixelWeighedBW",
-        "MP_calcPixelLightShadow",       "MP_calcPixelLocalContrast",     "MP_calcPixelGradationLagrange",
-        "MP_calcPixelLocalContrast",     "MP_calcPixelGradientSharpen"};
+    const std::vector<std::string> expected = {"MP_calcPixelWeighedBW",     "MP_calcPixelHistogramEqualize",
+                                               "MP_calcPixelWeighedBW",     "MP_calcPixelLightShadow",
+                                               "MP_calcPixelLocalContrast", "MP_calcPixelGradationLagrange",
+                                               "MP_calcPixelLocalContrast", "MP_calcPixelGradientSharpen"};
     ASSERT_EQ(RunStages(), expected);
     EXPECT_FLOAT_EQ(exec.calls[0].p[1][1], 40.0f);
     EXPECT_FLOAT_EQ(exec.calls[1].start, 0.005f);
@@ -140,8 +139,7 @@ TEST_F(SharpenStageTest, Methods)
 
 TEST_F(SharpenStageTest, MeasurementsOnlyOnTheInteractiveMainBuffer)
 {
-    struct Case
-    {
+    struct Case {
         bool preview;
         int batch;
         int writes;
@@ -244,8 +242,7 @@ TEST_F(ProcessTest, AutoSharpenMeasurementReusedOnlyWhileNothingChanged)
         EXPECT_TRUE(again.bReused);
         ExpectSame(again, first, "again");
 
-        struct Change
-        {
+        struct Change {
             const char *what;
             std::function<void()> apply, undo;
         };
@@ -266,7 +263,8 @@ TEST_F(ProcessTest, AutoSharpenMeasurementReusedOnlyWhileNothingChanged)
             c.undo();
         }
         // The channel choice is part of what was measured.
-        const SAutoSharpenMeasurement other = CPostProcessing::MeasureForAutoSharpen(!rgb, w, h, picture.data(), *block);
+        const SAutoSharpenMeasurement other =
+            CPostProcessing::MeasureForAutoSharpen(!rgb, w, h, picture.data(), *block);
         EXPECT_FALSE(other.bReused);
     }
     // The adaptive luminance mode reads more than the key holds: measured every time.
@@ -419,8 +417,7 @@ TEST_F(ProcessTest, GrainStagesOnTheMainBufferOnly)
 
 TEST_F(ProcessTest, AnalogGrainShapeAndArea)
 {
-    struct Case
-    {
+    struct Case {
         std::array<bool, 6> shape;
         std::array<bool, 4> area;
         float g;

@@ -12,14 +12,14 @@
 namespace {
 
 // Translates a few texts per context, as a loaded translation file would.
-class FakeTranslator : public QTranslator
-{
+class FakeTranslator : public QTranslator {
 public:
     QString translate(const char *context, const char *sourceText, const char * = nullptr, int = -1) const override
     {
         const QString ctx = QString::fromLatin1(context);
         const QString src = QString::fromUtf8(sourceText);
-        if (ctx == QLatin1String("PPPreset") && (src == QLatin1String("Sonnenuntergang") || src == QLatin1String("Mein Bild")))
+        if (ctx == QLatin1String("PPPreset") &&
+            (src == QLatin1String("Sonnenuntergang") || src == QLatin1String("Mein Bild")))
             return QStringLiteral("Sunset");
         if (ctx == QLatin1String("PPPresetCategory") && src == QLatin1String("Wasser"))
             return QStringLiteral("Water");
@@ -28,8 +28,7 @@ public:
     bool isEmpty() const override { return false; }
 };
 
-class PresetNames_ : public ::testing::Test
-{
+class PresetNames_ : public ::testing::Test {
 protected:
     void SetUp() override
     {

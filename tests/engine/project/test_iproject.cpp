@@ -13,11 +13,13 @@ namespace {
 std::vector<std::string> g_calls;
 std::vector<bool> g_loadingSeen;
 
-struct SParticipant : IProject
-{
+struct SParticipant : IProject {
     std::string name;
     explicit SParticipant(std::string n, ERole role = eParticipant) : IProject(role), name(std::move(n)) {}
-    void SaveProject(QSettings &, const QString &folder) const override { g_calls.push_back("save " + name + folder.toStdString()); }
+    void SaveProject(QSettings &, const QString &folder) const override
+    {
+        g_calls.push_back("save " + name + folder.toStdString());
+    }
     void LoadProject(QSettings &, const QString &) override
     {
         g_calls.push_back("load " + name);
@@ -25,8 +27,7 @@ struct SParticipant : IProject
     }
 };
 
-class ProjectRegistry : public ::testing::Test
-{
+class ProjectRegistry : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -43,8 +44,7 @@ protected:
 
 TEST_F(ProjectRegistry, CallsParticipantsInSlotOrderAndReusesFreedSlots)
 {
-    const char *names[] = {"exposuredock", "operatordock", "ppdock", "presetsdock",
-                           "painter",      "crop",         "crop_es"};
+    const char *names[] = {"exposuredock", "operatordock", "ppdock", "presetsdock", "painter", "crop", "crop_es"};
     std::vector<std::unique_ptr<SParticipant>> gui;
     for (const char *n : names)
         gui.push_back(std::make_unique<SParticipant>(n));

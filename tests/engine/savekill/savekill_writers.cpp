@@ -44,12 +44,9 @@ QString OptionKey(int i) { return QStringLiteral("group%1/value%2").arg(i % 5).a
 QString TargetPath(EWriter writer, const QString &folder)
 {
     switch (writer) {
-    case ePreset:
-        return folder + QStringLiteral("/Landschaft.ini");
-    case eStatistic:
-        return folder + QStringLiteral("/statistic.ini");
-    case eOptions:
-        break;
+    case ePreset: return folder + QStringLiteral("/Landschaft.ini");
+    case eStatistic: return folder + QStringLiteral("/statistic.ini");
+    case eOptions: break;
     }
     return folder + QStringLiteral("/options.ini");
 }
@@ -82,8 +79,7 @@ bool Save(EWriter writer, const QString &folder, int n)
         statistic.HandleValue(QStringLiteral("m_iProgramStarted"), 1);
         return statistic.ToSettings();
     }
-    case eOptions:
-        break;
+    case eOptions: break;
     }
     IniFile::Entries e;
     e.append({QStringLiteral("generation"), n});
@@ -115,7 +111,8 @@ int LoadedGeneration(EWriter writer, const QString &folder, QString *why)
             return fail(QStringLiteral("%1 operators").arg(pp.m_veOperators.size()));
         for (int i = 0; i < 6; ++i) {
             const auto &params = pp.m_veOperators[i].vaParameters;
-            if (params.isEmpty() || std::lround(params[0].pfValues[0] * 1000.0f) != std::lround(SliderValue(n, i) * 1000.0f))
+            if (params.isEmpty() ||
+                std::lround(params[0].pfValues[0] * 1000.0f) != std::lround(SliderValue(n, i) * 1000.0f))
                 return fail(QStringLiteral("operator %1 is not generation %2").arg(i).arg(n));
         }
         return n;
@@ -131,8 +128,7 @@ int LoadedGeneration(EWriter writer, const QString &folder, QString *why)
             return fail(QStringLiteral("%1 keys").arg(s.allKeys().size()));
         return s.value(QStringLiteral("m_iProgramStarted")).toInt();
     }
-    case eOptions:
-        break;
+    case eOptions: break;
     }
     const QSettings s(path, QSettings::IniFormat);
     if (s.status() != QSettings::NoError)

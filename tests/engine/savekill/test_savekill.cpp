@@ -77,9 +77,7 @@ pid_t StartChild(savekill::EWriter writer, const QString &folder, const QString 
     return pid;
 }
 
-class SaveKill : public ::testing::TestWithParam<savekill::EWriter>
-{
-};
+class SaveKill : public ::testing::TestWithParam<savekill::EWriter> {};
 
 } // namespace
 
@@ -121,7 +119,9 @@ TEST_P(SaveKill, EveryKillLeavesOneCompleteFileAndOneTemporaryAtMost)
                 ASSERT_EQ(name.toStdString(), targetName.toStdString()) << "a stray file after kill " << kill;
         }
         // Nothing is written to the temporary folder of the system.
-        ASSERT_EQ(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(' ').toStdString(), "")
+        ASSERT_EQ(
+            QDir(tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(' ').toStdString(),
+            "")
             << "after kill " << kill;
         ASSERT_LE(temporaries, 1) << entries.join(' ').toStdString() << " after kill " << kill;
         killsMidWrite += temporaries;
@@ -159,5 +159,5 @@ std::string WriterName(const ::testing::TestParamInfo<savekill::EWriter> &info)
 }
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(Writers, SaveKill, ::testing::Values(savekill::ePreset, savekill::eStatistic, savekill::eOptions),
-                         WriterName);
+INSTANTIATE_TEST_SUITE_P(Writers, SaveKill,
+                         ::testing::Values(savekill::ePreset, savekill::eStatistic, savekill::eOptions), WriterName);

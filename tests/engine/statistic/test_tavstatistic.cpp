@@ -17,8 +17,7 @@ using pipeline_test::WriteText;
 
 namespace {
 
-class Statistic : public ::testing::Test
-{
+class Statistic : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(m_Dir.isValid()); }
 
@@ -31,15 +30,46 @@ protected:
 
 // The counters the page never shows.
 const char *const kHidden[] = {
-    "m_iSCPImports", "m_iSCPImagesLoaded", "m_iExposureSeriesLoaded", "m_iLIFImports", "m_iLIFImagesLoaded",
-    "m_iExposureSeriesExported", "m_iPanoramaViewerOpened", "m_iHDRPainterOpened", "m_iDragDropLoadSeries",
-    "m_iAlignScrollClicked", "m_iAlignRotateClicked", "m_iAlignZoomClicked", "m_iAlignDetailClicked",
-    "m_iAlignMikroDetailClicked", "m_iPresetCombinerOpened", "m_iPresetGalleryCreated", "m_iPresetsImported",
-    "m_iPresetsExported", "m_iLuminanceMapViewed", "m_iExposureSeriesImagesLoaded", "m_iSeriesHighestImageAmount",
-    "m_iAnimModeUsed", "m_iHDRDynamicHighUsed", "m_iHDRDynamicOptimalUsed", "m_iHDRDynamicCompressedUsed",
-    "m_iPresetResorted", "m_iRawDevMotiv0", "m_iRawDevMotiv1", "m_iRawDevMotiv2", "m_iRawDevMotiv3",
-    "m_iRawDevMotiv4", "m_iRawDevMotiv5", "m_iRawDevMotiv6", "m_iRawDevMotiv7", "m_iRawDevMotiv8",
-    "m_iRawDevMotiv9", "m_iWebAnimCreated", "m_iVideoCreated", "m_iVrmlCreated", "m_iSequencePlayerOpened",
+    "m_iSCPImports",
+    "m_iSCPImagesLoaded",
+    "m_iExposureSeriesLoaded",
+    "m_iLIFImports",
+    "m_iLIFImagesLoaded",
+    "m_iExposureSeriesExported",
+    "m_iPanoramaViewerOpened",
+    "m_iHDRPainterOpened",
+    "m_iDragDropLoadSeries",
+    "m_iAlignScrollClicked",
+    "m_iAlignRotateClicked",
+    "m_iAlignZoomClicked",
+    "m_iAlignDetailClicked",
+    "m_iAlignMikroDetailClicked",
+    "m_iPresetCombinerOpened",
+    "m_iPresetGalleryCreated",
+    "m_iPresetsImported",
+    "m_iPresetsExported",
+    "m_iLuminanceMapViewed",
+    "m_iExposureSeriesImagesLoaded",
+    "m_iSeriesHighestImageAmount",
+    "m_iAnimModeUsed",
+    "m_iHDRDynamicHighUsed",
+    "m_iHDRDynamicOptimalUsed",
+    "m_iHDRDynamicCompressedUsed",
+    "m_iPresetResorted",
+    "m_iRawDevMotiv0",
+    "m_iRawDevMotiv1",
+    "m_iRawDevMotiv2",
+    "m_iRawDevMotiv3",
+    "m_iRawDevMotiv4",
+    "m_iRawDevMotiv5",
+    "m_iRawDevMotiv6",
+    "m_iRawDevMotiv7",
+    "m_iRawDevMotiv8",
+    "m_iRawDevMotiv9",
+    "m_iWebAnimCreated",
+    "m_iVideoCreated",
+    "m_iVrmlCreated",
+    "m_iSequencePlayerOpened",
 };
 
 // A GUI and a batch thread each report perThread program starts and rising
@@ -155,7 +185,8 @@ TEST_F(Statistic, PageLayoutAndFormats)
         "Einzelbilder eingeladen: 0<br/>")))
         << page.toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("Größte geladene Bilddatei (in Megapixel):  12.00<br/><br/>")));
-    EXPECT_TRUE(page.contains(QStringLiteral("Addons entfernt: 0<br/><br/><br/><b>Post-Processing & Voreinstellungen</b>")));
+    EXPECT_TRUE(
+        page.contains(QStringLiteral("Addons entfernt: 0<br/><br/><br/><b>Post-Processing & Voreinstellungen</b>")));
     EXPECT_TRUE(page.contains(QStringLiteral("Aufwendigste Berechnung (in Sekunden): 1.23<br/>")));
     EXPECT_TRUE(page.contains(QStringLiteral("Voreinstellungen umbenannt: 0<br/><br/><br/><br/><b>Modulnutzung</b>")));
     EXPECT_TRUE(page.contains(QStringLiteral("Fenster zurückgesetzt: -2<br/><br/><br/><b>Zusatzfunktionen</b>")));
@@ -194,7 +225,8 @@ TEST_F(Statistic, ManyReportsFromTwoThreadsWhileTheFileCannotBeWritten)
 {
     // Writes fail at once here, so the updates themselves collide often.
     WriteText(Folder() + "plainfile", "x");
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     {
         TavStatistic stat(Folder() + "plainfile/sub/");
         ReportFromTwoThreads(stat, 20000, 100000);
@@ -233,7 +265,8 @@ TEST_F(Statistic, FailedWriteKeepsTheOldFileAndIsReported)
 // read-back check for good.
 TEST_F(Statistic, DamagedKeysAreDroppedSoSavingRecovers)
 {
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     const struct {
         const char *name;
         const char *text;

@@ -42,7 +42,7 @@ std::vector<unsigned short> RampPicture(int w, int h)
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const int pattern = ((x * 7 + y * 3) % 11) * 600;
-            unsigned short* p = &px[(std::size_t(y) * w + x) * 3];
+            unsigned short *p = &px[(std::size_t(y) * w + x) * 3];
             p[0] = (unsigned short)(4000 + 50000 * x / w + pattern);
             p[1] = (unsigned short)(4000 + 50000 * y / h + pattern);
             p[2] = (unsigned short)(20000 + pattern);
@@ -52,7 +52,7 @@ std::vector<unsigned short> RampPicture(int w, int h)
 
 // Mean absolute difference of the channels between column a and column b
 // (vertical = false) or row a and row b.
-double MeanJump(const uint8_t* px, int side, int a, int b, bool rows)
+double MeanJump(const uint8_t *px, int side, int a, int b, bool rows)
 {
     double sum = 0.0;
     for (int i = 0; i < side; ++i)
@@ -65,7 +65,7 @@ double MeanJump(const uint8_t* px, int side, int a, int b, bool rows)
 }
 
 // Mean of MeanJump over every pair of neighbouring columns (rows) inside.
-double MeanInteriorJump(const uint8_t* px, int side, bool rows)
+double MeanInteriorJump(const uint8_t *px, int side, bool rows)
 {
     double sum = 0.0;
     for (int i = 0; i + 1 < side; ++i)
@@ -73,7 +73,7 @@ double MeanInteriorJump(const uint8_t* px, int side, bool rows)
     return sum / (side - 1);
 }
 
-QByteArray ReadAll(const QString& path)
+QByteArray ReadAll(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -90,8 +90,7 @@ void PutTexture(int slot, int w, int h, int seed)
     ASSERT_EQ(MP_textureWriteFile(QFile::encodeName(file).constData(), w, h, 3, px.data()), 0);
 }
 
-struct UserTextures : testing::Test
-{
+struct UserTextures : testing::Test {
     TavMainWindow window; // the bare window: the global pointer and the dialogs
     QTemporaryDir dir;
     QStringList boxes;
@@ -102,7 +101,7 @@ struct UserTextures : testing::Test
 
     void SetUp() override
     {
-        previous = TavMessageBox::SetAnswerHook([this](const TavMessageBox& box) {
+        previous = TavMessageBox::SetAnswerHook([this](const TavMessageBox &box) {
             boxes << box.windowTitle() + ": " + box.text();
             return answer;
         });
@@ -149,7 +148,7 @@ TEST_F(UserTextures, PictureBecomesASeamlessTileInItsSlotAndFile)
     EXPECT_EQ(MP_UI_GetTextureSizeX(805), kSide);
     EXPECT_EQ(MP_UI_GetTextureSizeY(805), kSide);
     EXPECT_EQ(MP_UI_GetTextureItemsize(805), 3); // what the texture layers read
-    const auto* tile = static_cast<const uint8_t*>(MP_UI_GetTexturePointer(805));
+    const auto *tile = static_cast<const uint8_t *>(MP_UI_GetTexturePointer(805));
 
     // The plain tile (the centred square as it is) jumps where it repeats.
     const std::vector<uint8_t> plain = CUserTextureTile::To8Bit(CUserTextureTile::LoadSquare(path, kSide));
@@ -163,9 +162,8 @@ TEST_F(UserTextures, PictureBecomesASeamlessTileInItsSlotAndFile)
         EXPECT_LE(MeanJump(tile, kSide, kSide - 1, 0, rows), 2.0 * inside + 1.0) << rows;
         // ... and where the picture's own edges now meet, in the middle, the
         // stencils have softened the jump well below the plain one.
-        const std::vector<uint8_t> rolled =
-            CUserTextureTile::To8Bit(CUserTextureTile::Rolled(CUserTextureTile::LoadSquare(path, kSide), kSide,
-                                                              kSide / 2, kSide / 2));
+        const std::vector<uint8_t> rolled = CUserTextureTile::To8Bit(
+            CUserTextureTile::Rolled(CUserTextureTile::LoadSquare(path, kSide), kSide, kSide / 2, kSide / 2));
         const double before = MeanJump(rolled.data(), kSide, kSide / 2 - 1, kSide / 2, rows);
         const double after = MeanJump(tile, kSide, kSide / 2 - 1, kSide / 2, rows);
         EXPECT_LT(after, 0.5 * before) << rows << ": " << before << " -> " << after;
@@ -186,13 +184,12 @@ TEST_F(UserTextures, CancelledQuestionAndBadArgumentsWriteNothing)
     // Slot and path are checked before anything is asked.
     boxes.clear();
     answer = true;
-    const struct
-    {
+    const struct {
         int slot;
         QString path;
         int result;
     } cases[] = {{799, path, -10}, {864, path, -10}, {-1, QString(), -10}, {800, QString(), -8}};
-    for (const auto& c : cases)
+    for (const auto &c : cases)
         EXPECT_EQ(window.SelectivePainterLoadAndCreateUserTexture(c.path, c.slot), c.result) << c.slot;
     EXPECT_EQ(window.SelectivePainterSaveUserTextureAsImage(dir.filePath("a.png"), 799), -10);
     EXPECT_EQ(window.SelectivePainterSaveUserTextureAsImage(dir.filePath("a.png"), 864), -10);
@@ -209,7 +206,7 @@ TEST_F(UserTextures, UnreadablePictureIsToldAndWritesNothing)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("this is no picture");
     }
-    for (const QString& path : {garbage, dir.filePath("missing.tiff")}) {
+    for (const QString &path : {garbage, dir.filePath("missing.tiff")}) {
         boxes.clear();
         EXPECT_EQ(window.SelectivePainterLoadAndCreateUserTexture(path, 820), -1);
         ASSERT_EQ(boxes.size(), 2); // the question, then the report
@@ -226,7 +223,7 @@ TEST(UserTextureTile, MirroredTileMeetsItsOwnMirrorImage)
         quarter[i] = (unsigned short)(i * 997);
     const std::vector<unsigned short> tile = CUserTextureTile::Mirrored(quarter, side);
     ASSERT_EQ(tile.size(), std::size_t(side) * side * 3);
-    auto at = [&](const std::vector<unsigned short>& v, int w, int x, int y, int c) {
+    auto at = [&](const std::vector<unsigned short> &v, int w, int x, int y, int c) {
         return v[(std::size_t(y) * w + x) * 3 + c];
     };
     for (int y = 0; y < side; ++y)
@@ -248,14 +245,15 @@ TEST_F(UserTextures, SavedPictureHoldsTheTexturePixels)
 {
     PutTexture(807, kSide, kSide, 3);
     TavMainWindow::SelectivePainterUpdateTextures();
-    const auto* slot = static_cast<const uint8_t*>(MP_UI_GetTexturePointer(807));
+    const auto *slot = static_cast<const uint8_t *>(MP_UI_GetTexturePointer(807));
     ASSERT_NE(slot, nullptr);
     const std::vector<unsigned short> expected = CUserTextureTile::To16Bit(slot, std::size_t(kSide) * kSide);
 
     // Through the dialog: the proposed name carries the slot, a name without
     // an ending takes the first type's (an 8-bit TIF); then a 16-bit PNG.
     QStringList asked;
-    TavMainWindow::s_SaveFileName = [&](QWidget*, const QString& caption, const QString& start, const QString& filter) {
+    TavMainWindow::s_SaveFileName = [&](QWidget *, const QString &caption, const QString &start,
+                                        const QString &filter) {
         asked << caption << QFileInfo(start).fileName() << filter;
         return dir.filePath("mytexture");
     };
@@ -268,8 +266,8 @@ TEST_F(UserTextures, SavedPictureHoldsTheTexturePixels)
     ASSERT_EQ(window.SelectivePainterSaveUserTextureAsImage(png, 807), 0);
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(" | ").toStdString();
 
-    for (const QString& path : {dir.filePath("mytexture.tif"), png}) {
-        FIBITMAP* bitmap = CImageFileAccess::LoadImageToFiBitmap(path, nullptr);
+    for (const QString &path : {dir.filePath("mytexture.tif"), png}) {
+        FIBITMAP *bitmap = CImageFileAccess::LoadImageToFiBitmap(path, nullptr);
         ASSERT_NE(bitmap, nullptr) << path.toStdString();
         ASSERT_EQ(int(FreeImage_GetWidth(bitmap)), kSide);
         ASSERT_EQ(int(FreeImage_GetHeight(bitmap)), kSide);
@@ -294,7 +292,9 @@ TEST_F(UserTextures, SavedPictureHoldsTheTexturePixels)
     EXPECT_TRUE(asked.isEmpty());
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].contains("keine eigene Textur")) << boxes[0].toStdString();
-    TavMainWindow::s_SaveFileName = [](QWidget*, const QString&, const QString&, const QString&) { return QString(); };
+    TavMainWindow::s_SaveFileName = [](QWidget *, const QString &, const QString &, const QString &) {
+        return QString();
+    };
     EXPECT_EQ(window.SelectivePainterSaveUserTextureAsImage(QString(), 807), -8);
 }
 
@@ -320,7 +320,7 @@ TEST_F(UserTextures, DatabaseRoundTripRestoresTheSetExactly)
     ASSERT_EQ(window.SelectivePainterLoadTextureDatabase(base), 0); // ".tdb" is added
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(" | ").toStdString();
     EXPECT_EQ(SlotFiles(), saved);
-    for (const auto& [slot, bytes] : saved) {
+    for (const auto &[slot, bytes] : saved) {
         ASSERT_NE(MP_UI_GetTexturePointer(slot), nullptr) << slot;
         const int w = MP_UI_GetTextureSizeX(slot), h = MP_UI_GetTextureSizeY(slot);
         ASSERT_EQ(bytes.size(), qsizetype(MP_textureEncodedSize(w, h, 3)));
@@ -358,11 +358,10 @@ TEST_F(UserTextures, DamagedOrForeignDatabaseChangesNothing)
     const int entry1 = 12, blob1 = entry1 + 8, entry2 = blob1 + 24 + 768;
     QByteArray flipped = bytes;
     flipped[blob1 + 24 + 100] = char(flipped[blob1 + 24 + 100] ^ 0x40);
-    const struct
-    {
-        const char* name;
+    const struct {
+        const char *name;
         QByteArray data;
-        const char* told;
+        const char *told;
     } cases[] = {
         {"truncated", bytes.left(bytes.size() / 2), "beschädigt"},
         {"header only", bytes.left(7), "beschädigt"},
@@ -381,7 +380,7 @@ TEST_F(UserTextures, DamagedOrForeignDatabaseChangesNothing)
         {"texture 5000 wide", word(bytes, blob1 + 8, 5000), "beschädigt"},
         {"trailing byte", bytes + QByteArray(1, '\0'), "beschädigt"},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = dir.filePath("bad.tdb");
         QFile f(path);
@@ -417,7 +416,9 @@ TEST_F(UserTextures, FailedDatabaseWriteIsToldAndHarmsNothing)
 
     // A cancelled dialog is -8, and nothing is told.
     boxes.clear();
-    TavMainWindow::s_SaveFileName = [](QWidget*, const QString&, const QString&, const QString&) { return QString(); };
+    TavMainWindow::s_SaveFileName = [](QWidget *, const QString &, const QString &, const QString &) {
+        return QString();
+    };
     EXPECT_EQ(window.SelectivePainterSaveTextureDatabase(QString()), -8);
     EXPECT_TRUE(boxes.isEmpty());
 }
@@ -425,12 +426,12 @@ TEST_F(UserTextures, FailedDatabaseWriteIsToldAndHarmsNothing)
 TEST_F(UserTextures, SlotFilesAreLoadedAndDamagedOnesLeaveTheirSlotEmpty)
 {
     PutTexture(811, 40, 20, 1);
-    {   // a 16-bit file is read as 8-bit
+    { // a 16-bit file is read as 8-bit
         std::vector<uint16_t> px(4 * 4 * 3, 257 * 200);
-        ASSERT_EQ(MP_textureWriteFile(
-                      QFile::encodeName(TavMainWindow::SelectivePainterUserTextureFile(812)).constData(), 4, 4, 6,
-                      px.data()),
-                  0);
+        ASSERT_EQ(
+            MP_textureWriteFile(QFile::encodeName(TavMainWindow::SelectivePainterUserTextureFile(812)).constData(), 4,
+                                4, 6, px.data()),
+            0);
     }
     PutTexture(813, 16, 16, 1);
     PutTexture(814, 16, 16, 1);
@@ -443,9 +444,9 @@ TEST_F(UserTextures, SlotFilesAreLoadedAndDamagedOnesLeaveTheirSlotEmpty)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(b);
     };
-    damage(813, [](QByteArray& b) { b[0] = 'X'; });                  // magic
-    damage(814, [](QByteArray& b) { b.chop(1); });                   // short
-    damage(815, [](QByteArray& b) { b[8] = char(0x88), b[9] = 0x13; }); // 5000 wide
+    damage(813, [](QByteArray &b) { b[0] = 'X'; });                     // magic
+    damage(814, [](QByteArray &b) { b.chop(1); });                      // short
+    damage(815, [](QByteArray &b) { b[8] = char(0x88), b[9] = 0x13; }); // 5000 wide
     // A slot that held a texture loses it when its file goes.
     MP_UI_AllocTextureData(816, 4, 4, 3, 1);
 
@@ -457,11 +458,10 @@ TEST_F(UserTextures, SlotFilesAreLoadedAndDamagedOnesLeaveTheirSlotEmpty)
     EXPECT_EQ(MP_UI_GetTextureSizeY(811), 20);
     ASSERT_NE(MP_UI_GetTexturePointer(812), nullptr);
     EXPECT_EQ(MP_UI_GetTextureItemsize(812), 3);
-    EXPECT_EQ(static_cast<const uint8_t*>(MP_UI_GetTexturePointer(812))[0], 200);
+    EXPECT_EQ(static_cast<const uint8_t *>(MP_UI_GetTexturePointer(812))[0], 200);
     for (int slot : {813, 814, 815, 816}) {
         EXPECT_EQ(MP_UI_GetTexturePointer(slot), nullptr) << slot;
-        EXPECT_EQ(log.find("Slot " + std::to_string(slot) + " left empty") != std::string::npos, slot != 816)
-            << slot;
+        EXPECT_EQ(log.find("Slot " + std::to_string(slot) + " left empty") != std::string::npos, slot != 816) << slot;
     }
 }
 
@@ -480,7 +480,7 @@ TEST_F(UserTextures, UserTexturesComeBackWithTheLibraryTextures)
 TEST_F(UserTextures, SelectorLoadsAPictureIntoACell)
 {
     const QString path = Picture(96, 128);
-    TavMainWindow::s_OpenFileName = [&](QWidget*, const QString&, const QString&, const QString&) { return path; };
+    TavMainWindow::s_OpenFileName = [&](QWidget *, const QString &, const QString &, const QString &) { return path; };
     CSePa_Selector selector(nullptr);
     selector.Init(-1);
     EXPECT_FALSE(selector.AnyUserTexture());

@@ -10,13 +10,12 @@ TEST(CDropDecision, DecisionTable)
     QTemporaryDir dir;
     const QString folder = dir.path() + "/photos";
     ASSERT_TRUE(QDir().mkpath(folder));
-    auto file = [](const QString& p) { return QUrl::fromLocalFile(p); };
-    const struct
-    {
-        const char* mode;
+    auto file = [](const QString &p) { return QUrl::fromLocalFile(p); };
+    const struct {
+        const char *mode;
         QList<QUrl> urls;
         CDropDecision::EAction action;
-        const char* what;
+        const char *what;
     } cases[] = {
         {"FILTER", {file("/a/b.jpg")}, CDropDecision::eFilterModeNotice, "filter mode wins over everything"},
         {"FILTER", {}, CDropDecision::eFilterModeNotice, "filter mode without URLs"},
@@ -34,7 +33,7 @@ TEST(CDropDecision, DecisionTable)
         {"EXPORT", {file("/a/b.tif")}, CDropDecision::eLoadImage, "other host modes load"},
         {"", {QUrl("https://example.org/a.jpg")}, CDropDecision::eIgnore, "no local file"},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         QString path = "stale";
         EXPECT_EQ(CDropDecision::Decide(c.mode, c.urls, &path), c.action) << c.what;
         if (c.urls.size() == 1 && QString(c.mode) != "FILTER")

@@ -17,25 +17,23 @@
 TEST(CImageFileAccess, BufferLoadersRefuseInOrder)
 {
     unsigned short buffer[12] = {};
-    const struct
-    {
-        const char* path;
+    const struct {
+        const char *path;
         int w, h;
         bool buffer;
         int result;
     } cases[] = {
-        {"", 2, 2, false, -2}, // no buffer wins over the empty path
+        {"", 2, 2, false, -2},  // no buffer wins over the empty path
         {"", 0, 100, true, -7}, // a bad size wins over the empty path
         {"", 2, 2, true, -8},
         {"/does/not/exist.jpg", 2, 2, true, -1},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         EXPECT_EQ(CImageFileAccess::LoadImageToRGB48Buffer(c.path, c.w, c.h, c.buffer ? buffer : nullptr, nullptr,
                                                            nullptr, false),
                   c.result)
             << c.path << c.w;
-        EXPECT_EQ(CImageFileAccess::LoadImageToGrey16Buffer(c.path, c.w, c.h, c.buffer ? buffer : nullptr),
-                  c.result);
+        EXPECT_EQ(CImageFileAccess::LoadImageToGrey16Buffer(c.path, c.w, c.h, c.buffer ? buffer : nullptr), c.result);
     }
     for (unsigned short v : buffer)
         EXPECT_EQ(v, 0);
@@ -76,7 +74,7 @@ std::vector<unsigned short> BlockPicture()
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const int b = (y / kBlock) * kBlocksX + x / kBlock;
-            unsigned short* px = &p[(std::size_t(y) * w + x) * 3];
+            unsigned short *px = &p[(std::size_t(y) * w + x) * 3];
             px[0] = (unsigned short)(((b & 1) ? 220 : 30) << 8);
             px[1] = (unsigned short)(((b & 2) ? 220 : 30) << 8);
             px[2] = (unsigned short)(((b & 4) ? 220 : 30) << 8);
@@ -84,7 +82,7 @@ std::vector<unsigned short> BlockPicture()
     return p;
 }
 
-void SetOrientation(const QString& path, int value)
+void SetOrientation(const QString &path, int value)
 {
     auto image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
     image->readMetadata();
@@ -93,9 +91,9 @@ void SetOrientation(const QString& path, int value)
 }
 
 // The 8-bit RGB of the top-left-origin pixel (x, y) of any bitmap.
-QRgb Pixel(FIBITMAP* b, int x, int y)
+QRgb Pixel(FIBITMAP *b, int x, int y)
 {
-    FIBITMAP* rgb = FreeImage_ConvertTo24Bits(b);
+    FIBITMAP *rgb = FreeImage_ConvertTo24Bits(b);
     RGBQUAD q{};
     FreeImage_GetPixelColor(rgb, x, FreeImage_GetHeight(rgb) - 1 - y, &q);
     FreeImage_Unload(rgb);
@@ -103,7 +101,7 @@ QRgb Pixel(FIBITMAP* b, int x, int y)
 }
 
 // Same size and the same colour in the middle of every block.
-void ExpectSamePicture(FIBITMAP* oracle, FIBITMAP* tested, const char* what)
+void ExpectSamePicture(FIBITMAP *oracle, FIBITMAP *tested, const char *what)
 {
     ASSERT_NE(tested, nullptr) << what;
     ASSERT_EQ(FreeImage_GetWidth(tested), FreeImage_GetWidth(oracle)) << what;
@@ -137,14 +135,14 @@ TEST(CImageFileAccess, ExifOrientationMatchesFreeImage)
         SetOrientation(jpg, o);
         SetOrientation(tif, o);
 
-        FIBITMAP* oracle = FreeImage_Load(FIF_JPEG, QFile::encodeName(jpg).constData(), JPEG_EXIFROTATE);
+        FIBITMAP *oracle = FreeImage_Load(FIF_JPEG, QFile::encodeName(jpg).constData(), JPEG_EXIFROTATE);
         ASSERT_NE(oracle, nullptr);
         const bool quarter = o >= 5;
         EXPECT_EQ(int(FreeImage_GetWidth(oracle)), quarter ? h : w);
 
-        FIBITMAP* fromJpg = CImageFileAccess::LoadImageToFiBitmap(jpg, nullptr);
+        FIBITMAP *fromJpg = CImageFileAccess::LoadImageToFiBitmap(jpg, nullptr);
         ExpectSamePicture(oracle, fromJpg, "jpeg");
-        FIBITMAP* fromTif = CImageFileAccess::LoadImageToFiBitmap(tif, nullptr);
+        FIBITMAP *fromTif = CImageFileAccess::LoadImageToFiBitmap(tif, nullptr);
         ExpectSamePicture(oracle, fromTif, "tiff");
         // Upright now: nothing downstream may turn them again.
         EXPECT_EQ(Helper::ExifOrientation(fromJpg), 1);

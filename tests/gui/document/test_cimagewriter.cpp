@@ -37,9 +37,9 @@ std::vector<unsigned short> Picture(int w, int h)
 }
 
 // The picture row that FreeImage's top row y holds.
-BYTE* TopRow(FIBITMAP* b, int y) { return FreeImage_GetScanLine(b, FreeImage_GetHeight(b) - 1 - y); }
+BYTE *TopRow(FIBITMAP *b, int y) { return FreeImage_GetScanLine(b, FreeImage_GetHeight(b) - 1 - y); }
 
-int FileOrientation(const QString& path)
+int FileOrientation(const QString &path)
 {
     auto image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
     image->readMetadata();
@@ -47,7 +47,7 @@ int FileOrientation(const QString& path)
     return it == image->exifData().end() ? 0 : int(it->toFloat(0));
 }
 
-std::string FileExif(const QString& path, const char* key)
+std::string FileExif(const QString &path, const char *key)
 {
     auto image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
     image->readMetadata();
@@ -55,7 +55,7 @@ std::string FileExif(const QString& path, const char* key)
     return it == image->exifData().end() ? std::string() : it->toString();
 }
 
-void SetFileOrientation(const QString& path, int value)
+void SetFileOrientation(const QString &path, int value)
 {
     auto image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
     image->readMetadata();
@@ -66,27 +66,26 @@ void SetFileOrientation(const QString& path, int value)
 }
 
 // Collects the writer's progress lines while it is installed.
-class CRecordingSink : public Helper::IProgressSink
-{
+class CRecordingSink : public Helper::IProgressSink {
 public:
     CRecordingSink() { Helper::SetProgressSink(this); }
     ~CRecordingSink() override { Helper::SetProgressSink(nullptr); }
     void OpenCategory(unsigned int, bool) override {}
-    void SetTitle(const QString&) override {}
-    void AddMessage(int, const QString& text, int type) override { m_Lines.append({text, type}); }
-    void AddMessage(int c, const QString& text, int type, float) override { AddMessage(c, text, type); }
+    void SetTitle(const QString &) override {}
+    void AddMessage(int, const QString &text, int type) override { m_Lines.append({text, type}); }
+    void AddMessage(int c, const QString &text, int type, float) override { AddMessage(c, text, type); }
     void AddProgress(int, float) override {}
     QStringList Errors() const
     {
         QStringList out;
-        for (const auto& l : m_Lines)
+        for (const auto &l : m_Lines)
             if (l.second == 2)
                 out << l.first;
         return out;
     }
     bool HasSuccess() const
     {
-        for (const auto& l : m_Lines)
+        for (const auto &l : m_Lines)
             if (l.first == CImageWriter::tr("Speichern erfolgreich"))
                 return true;
         return false;
@@ -96,18 +95,17 @@ private:
     QList<QPair<QString, int>> m_Lines;
 };
 
-QByteArray Contents(const QString& path)
+QByteArray Contents(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // Every file of a folder, hidden ones included.
-QStringList Entries(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System); }
+QStringList Entries(const QString &folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System); }
 
 // Restores the writer's disk seams when a test ends.
-struct SSeamGuard
-{
+struct SSeamGuard {
     ~SSeamGuard()
     {
         CSafeFileWriter::s_Write = nullptr;
@@ -120,24 +118,23 @@ struct SSeamGuard
 
 TEST(CImageWriter, ExtensionTableRoundTrip)
 {
-    const struct
-    {
-        const char* ext;
-        const char* written;
+    const struct {
+        const char *ext;
+        const char *written;
         FREE_IMAGE_FORMAT fif;
         FREE_IMAGE_TYPE type;
         unsigned bpp;
     } cases[] = {
-        {".tif", ".tif", FIF_TIFF, FIT_BITMAP, 24},   {".pn8", ".png", FIF_PNG, FIT_BITMAP, 24},
-        {".jpg", ".jpg", FIF_JPEG, FIT_BITMAP, 24},   {".JPG", ".JPG", FIF_JPEG, FIT_BITMAP, 24},
-        {".tiff", ".tiff", FIF_TIFF, FIT_RGB16, 48},  {".png", ".png", FIF_PNG, FIT_RGB16, 48},
-        {".ppm", ".ppm", FIF_PPMRAW, FIT_RGB16, 48},  {".tif32", ".tif", FIF_TIFF, FIT_RGBF, 96},
+        {".tif", ".tif", FIF_TIFF, FIT_BITMAP, 24},  {".pn8", ".png", FIF_PNG, FIT_BITMAP, 24},
+        {".jpg", ".jpg", FIF_JPEG, FIT_BITMAP, 24},  {".JPG", ".JPG", FIF_JPEG, FIT_BITMAP, 24},
+        {".tiff", ".tiff", FIF_TIFF, FIT_RGB16, 48}, {".png", ".png", FIF_PNG, FIT_RGB16, 48},
+        {".ppm", ".ppm", FIF_PPMRAW, FIT_RGB16, 48}, {".tif32", ".tif", FIF_TIFF, FIT_RGBF, 96},
         {".pfm", ".pfm", FIF_PFM, FIT_RGBF, 96},
     };
     QTemporaryDir dir;
     const int w = 5, h = 4;
     const auto pic = Picture(w, h);
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.ext);
         const QString path = dir.path() + "/out" + c.ext;
         const QString written = dir.path() + "/out" + c.written;
@@ -146,7 +143,7 @@ TEST(CImageWriter, ExtensionTableRoundTrip)
         if (QString(c.ext) != QString(c.written)) {
             EXPECT_FALSE(QFile::exists(path));
         }
-        FIBITMAP* b = FreeImage_Load(c.fif, QFile::encodeName(written).constData(), 0);
+        FIBITMAP *b = FreeImage_Load(c.fif, QFile::encodeName(written).constData(), 0);
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(FreeImage_GetImageType(b), c.type);
         EXPECT_EQ(FreeImage_GetBPP(b), c.bpp);
@@ -154,21 +151,21 @@ TEST(CImageWriter, ExtensionTableRoundTrip)
         EXPECT_EQ(int(FreeImage_GetHeight(b)), h);
         for (int y = 0; y < h; ++y) {
             for (int x = 0; x < w; ++x) {
-                const unsigned short* s = &pic[(std::size_t(y) * w + x) * 3];
+                const unsigned short *s = &pic[(std::size_t(y) * w + x) * 3];
                 if (c.type == FIT_RGB16) {
-                    const FIRGB16* px = reinterpret_cast<FIRGB16*>(TopRow(b, y)) + x;
+                    const FIRGB16 *px = reinterpret_cast<FIRGB16 *>(TopRow(b, y)) + x;
                     EXPECT_EQ(px->red, s[0]);
                     EXPECT_EQ(px->green, s[1]);
                     EXPECT_EQ(px->blue, s[2]);
                 } else if (c.type == FIT_BITMAP && c.fif != FIF_JPEG) {
-                    const BYTE* px = TopRow(b, y) + x * 3;
+                    const BYTE *px = TopRow(b, y) + x * 3;
                     EXPECT_EQ(px[FI_RGBA_RED], s[0] >> 8);
                     EXPECT_EQ(px[FI_RGBA_GREEN], s[1] >> 8);
                     EXPECT_EQ(px[FI_RGBA_BLUE], s[2] >> 8);
                 } else if (c.type == FIT_RGBF && c.fif == FIF_TIFF) {
                     // Brighter pictures rows lie lower: rows come out upright.
-                    const FIRGBF* top = reinterpret_cast<FIRGBF*>(TopRow(b, 0)) + x;
-                    const FIRGBF* bottom = reinterpret_cast<FIRGBF*>(TopRow(b, h - 1)) + x;
+                    const FIRGBF *top = reinterpret_cast<FIRGBF *>(TopRow(b, 0)) + x;
+                    const FIRGBF *bottom = reinterpret_cast<FIRGBF *>(TopRow(b, h - 1)) + x;
                     EXPECT_LT(top->red, bottom->red);
                 }
             }
@@ -177,7 +174,7 @@ TEST(CImageWriter, ExtensionTableRoundTrip)
     }
     // An ending the table does not know (or none at all) writes nothing, and
     // says so as an error line.
-    for (const char* name : {"/out.bmp", "/rocket"}) {
+    for (const char *name : {"/out.bmp", "/rocket"}) {
         SCOPED_TRACE(name);
         CRecordingSink sink;
         EXPECT_FALSE(CImageWriter::SaveImageFile(dir.path() + name, pic.data(), 90, w, h, QString(), nullptr,
@@ -204,11 +201,10 @@ TEST(CImageWriter, JpegQuality)
     // 100 is what the save command and the exports pass for "the user's
     // setting". Slider at 0.9: trunc(0.9 * 90 + 10) = 91.
     SSaveOptions options;
-    const struct
-    {
+    const struct {
         int given, used;
     } cases[] = {{100, 91}, {99, 99}, {85, 85}, {1, 1}, {0, 91}, {-3, 91}, {101, 91}};
-    for (const auto& c : cases)
+    for (const auto &c : cases)
         EXPECT_EQ(CImageWriter::JpegQuality(c.given, options), c.used) << c.given;
     options.fJpgQuality = 0.0f;
     EXPECT_EQ(CImageWriter::JpegQuality(0, options), 10);
@@ -221,53 +217,54 @@ TEST(CImageWriter, MetadataOfTheMasterWithUprightOrientationAndDpi)
     const auto pic = Picture(w, h);
     // Masters written by "another program": a JPEG and a TIFF turned by
     // their EXIF tag, with a camera name and a capture time.
-    for (const char* masterExt : {".jpg", ".tiff"})
-    for (const char* ext : {".jpg", ".tiff", ".png"}) {
-        SCOPED_TRACE(std::string(masterExt) + " -> " + ext);
-        const QString master = dir.path() + "/master" + masterExt;
-        if (QString(masterExt) == ".jpg")
-            ASSERT_TRUE(CImageWriter::SaveJpgImageFileSimple(master, pic.data(), 90, w, h));
-        else
-            ASSERT_TRUE(CImageWriter::SaveImageFile(master, pic.data(), 0, w, h, QString(), nullptr, SSaveOptions(), 300));
-        SetFileOrientation(master, 6);
-        ASSERT_EQ(FileOrientation(master), 6);
+    for (const char *masterExt : {".jpg", ".tiff"})
+        for (const char *ext : {".jpg", ".tiff", ".png"}) {
+            SCOPED_TRACE(std::string(masterExt) + " -> " + ext);
+            const QString master = dir.path() + "/master" + masterExt;
+            if (QString(masterExt) == ".jpg")
+                ASSERT_TRUE(CImageWriter::SaveJpgImageFileSimple(master, pic.data(), 90, w, h));
+            else
+                ASSERT_TRUE(
+                    CImageWriter::SaveImageFile(master, pic.data(), 0, w, h, QString(), nullptr, SSaveOptions(), 300));
+            SetFileOrientation(master, 6);
+            ASSERT_EQ(FileOrientation(master), 6);
 
-        const QString out = dir.path() + "/result" + ext;
-        ASSERT_TRUE(CImageWriter::SaveImageFile(out, pic.data(), 0, w, h, master, nullptr, SSaveOptions(), 96));
-        EXPECT_EQ(FileOrientation(out), 1);
-        EXPECT_EQ(FileExif(out, "Exif.Image.Make"), "Testkamera");
-        EXPECT_EQ(FileExif(out, "Exif.Photo.DateTimeOriginal"), "2026:12:18 01:00:00");
-        if (QString(ext) == ".png")
-            continue;
-        FIBITMAP* b = FreeImage_Load(FreeImage_GetFileType(QFile::encodeName(out).constData(), 0),
-                                     QFile::encodeName(out).constData(), 0);
-        ASSERT_NE(b, nullptr);
-        // The file stores the resolution in its own unit: 96 dpi comes back.
-        EXPECT_EQ(int(FreeImage_GetDotsPerMeterX(b) * 0.0254 + 0.5), 96);
-        EXPECT_EQ(int(FreeImage_GetDotsPerMeterY(b) * 0.0254 + 0.5), 96);
-        // The program's IPTC tags (the terminating zero is part of each value).
-        for (auto [key, value] : {std::pair{"OriginatingProgram", "VERSION_NAME TORVALE"},
-                                  {"ProgramVersion", "TORVALE VERSION_PRAVISEL V2.23.02756"}}) {
-            FITAG* tag = nullptr;
-            ASSERT_TRUE(FreeImage_GetMetadata(FIMD_IPTC, b, key, &tag)) << key;
-            EXPECT_STREQ(static_cast<const char*>(FreeImage_GetTagValue(tag)), value);
+            const QString out = dir.path() + "/result" + ext;
+            ASSERT_TRUE(CImageWriter::SaveImageFile(out, pic.data(), 0, w, h, master, nullptr, SSaveOptions(), 96));
+            EXPECT_EQ(FileOrientation(out), 1);
+            EXPECT_EQ(FileExif(out, "Exif.Image.Make"), "Testkamera");
+            EXPECT_EQ(FileExif(out, "Exif.Photo.DateTimeOriginal"), "2026:12:18 01:00:00");
+            if (QString(ext) == ".png")
+                continue;
+            FIBITMAP *b = FreeImage_Load(FreeImage_GetFileType(QFile::encodeName(out).constData(), 0),
+                                         QFile::encodeName(out).constData(), 0);
+            ASSERT_NE(b, nullptr);
+            // The file stores the resolution in its own unit: 96 dpi comes back.
+            EXPECT_EQ(int(FreeImage_GetDotsPerMeterX(b) * 0.0254 + 0.5), 96);
+            EXPECT_EQ(int(FreeImage_GetDotsPerMeterY(b) * 0.0254 + 0.5), 96);
+            // The program's IPTC tags (the terminating zero is part of each value).
+            for (auto [key, value] : {std::pair{"OriginatingProgram", "VERSION_NAME TORVALE"},
+                                      {"ProgramVersion", "TORVALE VERSION_PRAVISEL V2.23.02756"}}) {
+                FITAG *tag = nullptr;
+                ASSERT_TRUE(FreeImage_GetMetadata(FIMD_IPTC, b, key, &tag)) << key;
+                EXPECT_STREQ(static_cast<const char *>(FreeImage_GetTagValue(tag)), value);
+            }
+            FreeImage_Unload(b);
+            if (QString(ext) == ".jpg") {
+                // Another library reads them from the JPEG as well.
+                auto image = Exiv2::ImageFactory::open(QFile::encodeName(out).toStdString());
+                image->readMetadata();
+                const Exiv2::IptcData &iptc = image->iptcData();
+                auto program = iptc.findKey(Exiv2::IptcKey("Iptc.Application2.Program"));
+                ASSERT_NE(program, iptc.end());
+                EXPECT_STREQ(program->toString().c_str(), "VERSION_NAME TORVALE");
+            }
         }
-        FreeImage_Unload(b);
-        if (QString(ext) == ".jpg") {
-            // Another library reads them from the JPEG as well.
-            auto image = Exiv2::ImageFactory::open(QFile::encodeName(out).toStdString());
-            image->readMetadata();
-            const Exiv2::IptcData& iptc = image->iptcData();
-            auto program = iptc.findKey(Exiv2::IptcKey("Iptc.Application2.Program"));
-            ASSERT_NE(program, iptc.end());
-            EXPECT_STREQ(program->toString().c_str(), "VERSION_NAME TORVALE");
-        }
-    }
 }
 
 TEST(CImageWriter, DpiIsStoredAsDotsPerMetre)
 {
-    FIBITMAP* b = FreeImage_Allocate(2, 2, 24);
+    FIBITMAP *b = FreeImage_Allocate(2, 2, 24);
     for (auto [dpi, dpm] : {std::pair{300, 11811u}, {96, 3779u}, {72, 2834u}, {0, 0u}}) {
         CImageWriter::SetDpi(b, dpi);
         EXPECT_EQ(FreeImage_GetDotsPerMeterX(b), dpm);
@@ -293,8 +290,8 @@ TEST(CImageWriter, ReplacingAFileGoesThroughATemporaryName)
     EXPECT_FALSE(CImageWriter::SaveImageFile(dir.path() + "/taken.tiff", pic.data(), 0, 5, 4, QString(), nullptr,
                                              SSaveOptions(), 300));
     EXPECT_TRUE(QFileInfo(dir.path() + "/taken.tiff").isDir());
-    EXPECT_FALSE(CImageWriter::SaveImageFile(dir.path() + "/nofolder/x.tiff", pic.data(), 0, 5, 4, QString(),
-                                             nullptr, SSaveOptions(), 300));
+    EXPECT_FALSE(CImageWriter::SaveImageFile(dir.path() + "/nofolder/x.tiff", pic.data(), 0, 5, 4, QString(), nullptr,
+                                             SSaveOptions(), 300));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
@@ -326,10 +323,10 @@ TEST(CImageWriter, AspectCrop)
     half.RRectCropRel.SetLeft(0.5f);
     ASSERT_TRUE(CImageWriter::SaveImageFile(dir.path() + "/c.tiff", pic.data(), 0, 6, 4, QString(), &half,
                                             SSaveOptions(), 300));
-    FIBITMAP* b = FreeImage_Load(FIF_TIFF, QFile::encodeName(dir.path() + "/c.tiff").constData(), 0);
+    FIBITMAP *b = FreeImage_Load(FIF_TIFF, QFile::encodeName(dir.path() + "/c.tiff").constData(), 0);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(FreeImage_GetWidth(b), 3u);
-    EXPECT_EQ(reinterpret_cast<FIRGB16*>(TopRow(b, 0))->red, pic[3 * 3]);
+    EXPECT_EQ(reinterpret_cast<FIRGB16 *>(TopRow(b, 0))->red, pic[3 * 3]);
     FreeImage_Unload(b);
 }
 
@@ -357,28 +354,27 @@ TEST(CImageWriter, FullDiskKeepsTheOldFileAndReportsTheFailure)
     const auto pic = Picture(w, h);
     std::vector<unsigned short> other(pic.size());
     std::mt19937 noise(7u);
-    for (auto& v : other)
+    for (auto &v : other)
         v = (unsigned short)(noise() & 0xffff);
     enum EFault { eWrite, eSync, eClose };
-    const struct
-    {
+    const struct {
         EFault fault;
         qint64 freeBytes; // bytes the "disk" takes before it is full
         int eighths;      // or that many eighths of the old file's size
-    } faults[] = {{eWrite, 0, 0}, {eWrite, 1, 0}, {eWrite, 0, 1}, {eWrite, 0, 4}, {eWrite, 0, 7},
-                  {eSync, 0, 0},  {eClose, 0, 0}};
-    for (const char* ext : {".tif", ".tiff", ".png", ".jpg", ".pn8", ".ppm", ".tif32", ".exr", ".hdr", ".pfm"}) {
+    } faults[] = {{eWrite, 0, 0}, {eWrite, 1, 0}, {eWrite, 0, 1}, {eWrite, 0, 4},
+                  {eWrite, 0, 7}, {eSync, 0, 0},  {eClose, 0, 0}};
+    for (const char *ext : {".tif", ".tiff", ".png", ".jpg", ".pn8", ".ppm", ".tif32", ".exr", ".hdr", ".pfm"}) {
         const QString path = dir.path() + "/good" + ext;
         // The replacing picture is noise, so it is never smaller than the old one.
         const QString written = CImageWriter::FilePathForWriting(path);
         ASSERT_TRUE(CImageWriter::SaveImageFile(path, pic.data(), 90, w, h, QString(), nullptr, SSaveOptions(), 300));
         const QByteArray good = Contents(written);
         ASSERT_FALSE(good.isEmpty());
-        for (const auto& f : faults) {
+        for (const auto &f : faults) {
             SCOPED_TRACE(std::string(ext) + " fault " + std::to_string(int(f.fault)) + " free " +
                          std::to_string(f.freeBytes));
             qint64 left = f.freeBytes + qint64(good.size()) * f.eighths / 8;
-            CSafeFileWriter::s_Write = [&left](int fd, const void* data, size_t size) -> ssize_t {
+            CSafeFileWriter::s_Write = [&left](int fd, const void *data, size_t size) -> ssize_t {
                 if (left <= 0) {
                     errno = ENOSPC;
                     return -1;
@@ -404,8 +400,8 @@ TEST(CImageWriter, FullDiskKeepsTheOldFileAndReportsTheFailure)
                 return 0;
             };
             CRecordingSink sink;
-            EXPECT_FALSE(CImageWriter::SaveImageFile(path, other.data(), 90, w, h, QString(), nullptr,
-                                                     SSaveOptions(), 300));
+            EXPECT_FALSE(
+                CImageWriter::SaveImageFile(path, other.data(), 90, w, h, QString(), nullptr, SSaveOptions(), 300));
             EXPECT_FALSE(sink.HasSuccess());
             ASSERT_EQ(sink.Errors().size(), 1);
             EXPECT_TRUE(sink.Errors().first().contains(CImageWriter::tr("konnte nicht erstellt werden")));
@@ -417,7 +413,7 @@ TEST(CImageWriter, FullDiskKeepsTheOldFileAndReportsTheFailure)
         }
     }
     // Only the good files are there: no temporary file was left.
-    for (const QString& e : Entries(dir.path()))
+    for (const QString &e : Entries(dir.path()))
         EXPECT_TRUE(e.startsWith("good.")) << e.toStdString();
     EXPECT_EQ(Entries(dir.path()).size(), 8); // ".pn8" and ".tif32" write ".png" and ".tif"
 }
@@ -428,7 +424,7 @@ TEST(CImageWriter, PermissionsOfTheOldFileOrOfTheUmask)
 {
     QTemporaryDir dir;
     const auto pic = Picture(5, 4);
-    auto modeOf = [](const QString& p) {
+    auto modeOf = [](const QString &p) {
         struct stat st;
         return ::stat(QFile::encodeName(p).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
     };
@@ -461,17 +457,17 @@ TEST(CImageWriter, StaleTemporaryFilesAreRemovedAtTheNextWrite)
         ::_exit(0);
     ASSERT_GT(child, 0);
     ::waitpid(child, nullptr, 0);
-    auto touch = [&dir](const QString& name) {
+    auto touch = [&dir](const QString &name) {
         QFile f(dir.path() + "/" + name);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("cut");
     };
     const QString dead = QString(".r.tiff.%1-Ab12Cd.part").arg(child);
-    const QString older = ".r.tiff.Xy34Zw.part";                                   // earlier builds' name
-    const QString alive = QString(".r.tiff.%1-Qq00Qq.part").arg(::getpid());      // being written now
-    const QString otherTarget = QString(".s.tiff.%1-Ab12Cd.part").arg(child);     // another target's
+    const QString older = ".r.tiff.Xy34Zw.part";                              // earlier builds' name
+    const QString alive = QString(".r.tiff.%1-Qq00Qq.part").arg(::getpid());  // being written now
+    const QString otherTarget = QString(".s.tiff.%1-Ab12Cd.part").arg(child); // another target's
     const QString notOurs = ".r.tiff.backup";
-    for (const QString& n : {dead, older, alive, otherTarget, notOurs})
+    for (const QString &n : {dead, older, alive, otherTarget, notOurs})
         touch(n);
     EXPECT_TRUE(CSafeFileWriter::IsTemporaryFor(dead, "r.tiff"));
     EXPECT_FALSE(CSafeFileWriter::IsTemporaryFor(notOurs, "r.tiff"));
@@ -495,7 +491,7 @@ std::vector<unsigned short> Noise(int w, int h, unsigned level, unsigned seed)
 {
     std::vector<unsigned short> p(std::size_t(w) * h * 3);
     std::mt19937 random(seed);
-    for (auto& v : p)
+    for (auto &v : p)
         v = (unsigned short)(level + random() % 8192);
     return p;
 }
@@ -503,9 +499,9 @@ std::vector<unsigned short> Noise(int w, int h, unsigned level, unsigned seed)
 // Which of the two noise pictures (dark 0, bright 1) a file holds, by the
 // mean red of its last row (the last one written): -1 when it cannot be
 // loaded, -2 for a wrong size, -3 for a row of neither.
-int WhichPicture(const QString& path, FREE_IMAGE_FORMAT fif, int w, int h)
+int WhichPicture(const QString &path, FREE_IMAGE_FORMAT fif, int w, int h)
 {
-    FIBITMAP* bitmap = FreeImage_Load(fif, QFile::encodeName(path).constData(), 0);
+    FIBITMAP *bitmap = FreeImage_Load(fif, QFile::encodeName(path).constData(), 0);
     if (bitmap == nullptr)
         return -1;
     int which = -2;
@@ -513,7 +509,7 @@ int WhichPicture(const QString& path, FREE_IMAGE_FORMAT fif, int w, int h)
         double sum = 0.0;
         for (int x = 0; x < w; ++x)
             sum += fif == FIF_JPEG ? double(TopRow(bitmap, h - 1)[x * 3 + FI_RGBA_RED]) * 256.0
-                                   : double(reinterpret_cast<FIRGB16*>(TopRow(bitmap, h - 1))[x].red);
+                                   : double(reinterpret_cast<FIRGB16 *>(TopRow(bitmap, h - 1))[x].red);
         const double mean = sum / w;
         which = std::abs(mean - 12096.0) < 3000.0 ? 0 : std::abs(mean - 52096.0) < 3000.0 ? 1 : -3;
     }
@@ -531,12 +527,11 @@ TEST(CImageWriter, KilledWhileSavingLeavesOldOrNewAndOneTemporaryFile)
     QTemporaryDir dir;
     const int w = 160, h = 120;
     const auto a = Noise(w, h, 8000, 1u), b = Noise(w, h, 48000, 2u);
-    const struct
-    {
-        const char* name;
+    const struct {
+        const char *name;
         FREE_IMAGE_FORMAT fif;
     } targets[] = {{"/k.tiff", FIF_TIFF}, {"/k.png", FIF_PNG}, {"/k.jpg", FIF_JPEG}};
-    for (const auto& t : targets)
+    for (const auto &t : targets)
         ASSERT_TRUE(CImageWriter::SaveImageFile(dir.path() + t.name, a.data(), 90, w, h, QString(), nullptr,
                                                 SSaveOptions(), 300));
     std::mt19937 random(20261218u);
@@ -546,30 +541,30 @@ TEST(CImageWriter, KilledWhileSavingLeavesOldOrNewAndOneTemporaryFile)
         ASSERT_GE(child, 0);
         if (child == 0) {
             for (unsigned i = 0;; ++i)
-                for (const auto& t : targets)
-                    CImageWriter::SaveImageFile(dir.path() + t.name, (i & 1) ? a.data() : b.data(), 90, w, h,
-                                                QString(), nullptr, SSaveOptions(), 300);
+                for (const auto &t : targets)
+                    CImageWriter::SaveImageFile(dir.path() + t.name, (i & 1) ? a.data() : b.data(), 90, w, h, QString(),
+                                                nullptr, SSaveOptions(), 300);
         }
         ::usleep(useconds_t(random() % 6000));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
-        for (const auto& t : targets) {
+        for (const auto &t : targets) {
             SCOPED_TRACE(std::string(t.name) + " after kill " + std::to_string(kill));
             const QString path = dir.path() + t.name;
             ASSERT_GE(WhichPicture(path, t.fif, w, h), 0);
             int temporaries = 0;
-            for (const QString& e : Entries(dir.path()))
+            for (const QString &e : Entries(dir.path()))
                 if (CSafeFileWriter::IsTemporaryFor(e, QFileInfo(path).fileName()))
                     ++temporaries;
             ASSERT_LE(temporaries, 1);
             temporariesSeen += temporaries;
         }
         // Nothing else appears in the folder.
-        for (const QString& e : Entries(dir.path())) {
+        for (const QString &e : Entries(dir.path())) {
             bool known = false;
-            for (const auto& t : targets)
-                known = known || e == QString(t.name).mid(1) ||
-                        CSafeFileWriter::IsTemporaryFor(e, QString(t.name).mid(1));
+            for (const auto &t : targets)
+                known =
+                    known || e == QString(t.name).mid(1) || CSafeFileWriter::IsTemporaryFor(e, QString(t.name).mid(1));
             ASSERT_TRUE(known) << e.toStdString();
         }
     }

@@ -37,7 +37,7 @@ std::vector<unsigned short> NoisyPicture(int w, int h, unsigned seed)
     return p;
 }
 
-QByteArray FileSha1(const QString& path)
+QByteArray FileSha1(const QString &path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
@@ -45,12 +45,11 @@ QByteArray FileSha1(const QString& path)
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1).toHex();
 }
 
-struct SPinned
-{
+struct SPinned {
     int w, h;
-    const char* name;
+    const char *name;
     bool master;
-    const char* sha1;
+    const char *sha1;
 };
 
 TEST(CImageWriterBytes, SavedFilesArePinned)
@@ -62,7 +61,8 @@ TEST(CImageWriterBytes, SavedFilesArePinned)
     const QString master = dir.path() + "/master.jpg";
     {
         const std::vector<unsigned short> m = NoisyPicture(640, 480, 7u);
-        ASSERT_TRUE(CImageWriter::SaveImageFile(master, m.data(), 0, 640, 480, QString(), nullptr, SSaveOptions(), 300));
+        ASSERT_TRUE(
+            CImageWriter::SaveImageFile(master, m.data(), 0, 640, 480, QString(), nullptr, SSaveOptions(), 300));
     }
     static const SPinned cases[] = {
         {1031, 769, "/a.jpg", false, "e182c9494c7754f6c992f594713d2958372503db"},
@@ -75,12 +75,12 @@ TEST(CImageWriterBytes, SavedFilesArePinned)
         {77, 3001, "/h.jpg", false, "6599774708e660642d21a55b21ebbddbc4c6260b"},
     };
     SSaveOptions options;
-    for (const SPinned& c : cases) {
+    for (const SPinned &c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<unsigned short> pic = NoisyPicture(c.w, c.h, unsigned(c.w * 31 + c.h));
         const QString path = dir.path() + c.name;
-        ASSERT_TRUE(CImageWriter::SaveImageFile(path, pic.data(), 0, c.w, c.h, c.master ? master : QString(),
-                                                nullptr, options, 240));
+        ASSERT_TRUE(CImageWriter::SaveImageFile(path, pic.data(), 0, c.w, c.h, c.master ? master : QString(), nullptr,
+                                                options, 240));
         const QString written = CImageWriter::FilePathForWriting(path);
         EXPECT_EQ(FileSha1(written).toStdString(), std::string(c.sha1));
     }
@@ -91,17 +91,17 @@ TEST(CImageWriterBytes, SavedFilesArePinned)
 // (one band, or more bands than output rows), just over the thumbnail's side.
 TEST(CImageWriterBytes, ThumbnailEqualsFreeImages)
 {
-    static const int sizes[][2] = {{1031, 769}, {769, 1031}, {600, 400}, {400, 600}, {512, 512}, {6000 / 8, 4000 / 8},
-                                   {3001, 77},  {77, 3001},  {101, 101}, {140, 1999}, {99, 5000},
-                                   {5000, 101}, {2000, 1999}, {1999, 2000}, {1201, 613}};
-    for (const auto& size : sizes) {
+    static const int sizes[][2] = {{1031, 769},          {769, 1031}, {600, 400},   {400, 600},   {512, 512},
+                                   {6000 / 8, 4000 / 8}, {3001, 77},  {77, 3001},   {101, 101},   {140, 1999},
+                                   {99, 5000},           {5000, 101}, {2000, 1999}, {1999, 2000}, {1201, 613}};
+    for (const auto &size : sizes) {
         const int w = size[0], h = size[1];
         SCOPED_TRACE(testing::Message() << w << " x " << h);
         const std::vector<unsigned short> pic = NoisyPicture(w, h, unsigned(w + 7 * h));
-        FIBITMAP* b = FreeImage_Allocate(w, h, 24);
+        FIBITMAP *b = FreeImage_Allocate(w, h, 24);
         ASSERT_NE(b, nullptr);
         for (int y = 0; y < h; ++y) {
-            BYTE* line = FreeImage_GetScanLine(b, y);
+            BYTE *line = FreeImage_GetScanLine(b, y);
             for (int x = 0; x < w; ++x)
                 for (int c = 0; c < 3; ++c)
                     line[x * 3 + c] = BYTE(pic[(std::size_t(y) * w + x) * 3 + c] >> 8);
@@ -109,8 +109,8 @@ TEST(CImageWriterBytes, ThumbnailEqualsFreeImages)
         FreeImage_SetDotsPerMeterX(b, 11811);
         FreeImage_SetDotsPerMeterY(b, 3937);
         CImageWriter::AddTags(b);
-        FIBITMAP* ours = CImageWriter::MakeThumbnail(b, 100);
-        FIBITMAP* theirs = FreeImage_MakeThumbnail(b, 100, TRUE);
+        FIBITMAP *ours = CImageWriter::MakeThumbnail(b, 100);
+        FIBITMAP *theirs = FreeImage_MakeThumbnail(b, 100, TRUE);
         ASSERT_NE(ours, nullptr);
         ASSERT_NE(theirs, nullptr);
         ASSERT_EQ(FreeImage_GetWidth(ours), FreeImage_GetWidth(theirs));

@@ -10,13 +10,12 @@ TEST(CLastSaveFormat, CodesOfChosenPaths)
     CLastSaveFormat s(dir.path());
     EXPECT_EQ(s.ReadCode(), 1u); // first use: JPEG 8-bit
     EXPECT_EQ(CLastSaveFormat::FilterForCode(1), QString("Jpeg 8-Bit (*.jpg)"));
-    const struct
-    {
-        const char* path;
+    const struct {
+        const char *path;
         unsigned code;
     } cases[] = {{"/x/a.TIFF", 2}, {"/x/a.tif", 0}, {"/x/a.tif32", 5}, {"/x/a.jpg", 1}, {"/x/a.png", 7},
                  {"/x/a.jp2", 8},  {"/x/a.ppm", 9}, {"/x/a.hdr", 3},   {"/x/a.exr", 4}, {"/x/a.pfm", 6}};
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         ASSERT_TRUE(s.RememberPath(c.path)) << c.path;
         EXPECT_EQ(s.ReadCode(), c.code) << c.path;
     }
@@ -33,11 +32,10 @@ TEST(CLastSaveFormat, CodesOfChosenPaths)
 // cannot be told is refused (empty).
 TEST(CLastSaveFormat, ChosenNamesAreCompletedByTheSelectedType)
 {
-    const struct
-    {
-        const char* path;
-        const char* filter;
-        const char* result;
+    const struct {
+        const char *path;
+        const char *filter;
+        const char *result;
     } cases[] = {
         {"/p/rocket", "TIF 8-Bit (*.tif)", "/p/rocket.tif"},
         {"/p/rocket", "Jpeg 8-Bit (*.jpg)", "/p/rocket.jpg"},
@@ -48,15 +46,15 @@ TEST(CLastSaveFormat, ChosenNamesAreCompletedByTheSelectedType)
         {"/p/rocket", "TIFF 32-Bit (*.tif32 *.tif)", "/p/rocket.tif32"},
         {"/p/rocket.", "PNG 16-Bit (*.png)", "/p/rocket.png"},
         {"/p.d/rocket", "PNG 16-Bit (*.png)", "/p.d/rocket.png"}, // a dot in a folder is no ending
-        {"/p/rocket.PNG", "Jpeg 8-Bit (*.jpg)", "/p/rocket.PNG"},  // the name's own ending decides
+        {"/p/rocket.PNG", "Jpeg 8-Bit (*.jpg)", "/p/rocket.PNG"}, // the name's own ending decides
         {"/p/rocket.tiff", "", "/p/rocket.tiff"},
-        {"/p/rocket", "", ""},                                     // no ending, no type
+        {"/p/rocket", "", ""}, // no ending, no type
         {"/p/rocket", "Alle Dateien (*)", ""},
         {"/p/rocket", "Bitmap (*.bmp)", ""},
-        {"/p/rocket.bmp", "Jpeg 8-Bit (*.jpg)", ""},               // an ending no writer knows
+        {"/p/rocket.bmp", "Jpeg 8-Bit (*.jpg)", ""}, // an ending no writer knows
         {"/p/Urlaub 2.5", "Jpeg 8-Bit (*.jpg)", ""},
         {"", "Jpeg 8-Bit (*.jpg)", ""},
     };
-    for (const auto& c : cases)
+    for (const auto &c : cases)
         EXPECT_EQ(CLastSaveFormat::CompletePath(c.path, c.filter), QString(c.result)) << c.path << " " << c.filter;
 }

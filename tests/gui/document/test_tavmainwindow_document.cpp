@@ -32,10 +32,11 @@
 namespace {
 
 // A picture large enough for the preview to be smaller than the full size.
-QString WritePicture(const QTemporaryDir& dir, int w, int h)
+QString WritePicture(const QTemporaryDir &dir, int w, int h)
 {
-    return mptest::WriteTiff16(dir.path() + "/big.tiff", w, h,
-                               [](int x, int y, int c) { return (unsigned short)((x * 40 + y * 20 + c * 5000) & 0xffff); });
+    return mptest::WriteTiff16(dir.path() + "/big.tiff", w, h, [](int x, int y, int c) {
+        return (unsigned short)((x * 40 + y * 20 + c * 5000) & 0xffff);
+    });
 }
 
 } // namespace
@@ -47,7 +48,7 @@ TEST(TavMainWindowDocument, PreviewFullSwitchProcessesOncePerSwitch)
     QTemporaryDir dir;
     const QString path = WritePicture(dir, 2400, 1600);
     TavMainWindow window(-1, QString(), "Linux");
-    COptions* options = COptions::getInstance();
+    COptions *options = COptions::getInstance();
     const bool wasPreview = options->m_bPreviewMode;
 
     window.previewModeToggled(true);
@@ -56,7 +57,7 @@ TEST(TavMainWindowDocument, PreviewFullSwitchProcessesOncePerSwitch)
     EXPECT_FALSE(TavMainWindowTestAccess::m_bTexturesLoaded(window));
     window.loadImage(path, true);
     ASSERT_NE(window.ExposureSeries(), nullptr);
-    CExposureSeries* series = window.ExposureSeries();
+    CExposureSeries *series = window.ExposureSeries();
     ASSERT_EQ(series->m_uiWidth, 2400u);
     ASSERT_EQ(series->m_uiHeight, 1600u);
     ASSERT_LT(series->m_uiPreviewWidth, series->m_uiWidth);
@@ -64,24 +65,24 @@ TEST(TavMainWindowDocument, PreviewFullSwitchProcessesOncePerSwitch)
     const QSize full(2400, 1600);
 
     EXPECT_EQ(window.MainPassCount(), 1);
-    EXPECT_TRUE(TavMainWindowTestAccess::m_bTexturesLoaded(window)); // the effects' textures come with the first picture
+    EXPECT_TRUE(
+        TavMainWindowTestAccess::m_bTexturesLoaded(window)); // the effects' textures come with the first picture
     EXPECT_EQ(CPostProcessing::GetBufferSize(), preview);
-    CPostProcessing* stack = window.CurrentPostProcessing();
+    CPostProcessing *stack = window.CurrentPostProcessing();
     ASSERT_NE(stack, nullptr);
 
-    const struct
-    {
+    const struct {
         bool previewOn;
         QSize size;
     } steps[] = {{false, full}, {true, preview}, {false, full}};
     int expected = 1;
-    for (const auto& s : steps) {
+    for (const auto &s : steps) {
         window.previewModeToggled(s.previewOn);
         ++expected;
         EXPECT_EQ(options->m_bPreviewMode, s.previewOn);
         EXPECT_EQ(window.MainPassCount(), expected) << s.previewOn;
         EXPECT_EQ(CPostProcessing::GetBufferSize(), s.size) << s.previewOn;
-        EXPECT_EQ(window.CurrentPostProcessing(), stack); // the same stack, processed again
+        EXPECT_EQ(window.CurrentPostProcessing(), stack);                // the same stack, processed again
         EXPECT_EQ(window.ImagePreview()->GetZoom(), 100) << s.previewOn; // the view at 1:1
     }
     // A refresh request without a change processes nothing more.
@@ -100,13 +101,15 @@ TEST(TavMainWindowDocument, LoadingEnablesThePictureActions)
     QTemporaryDir dir;
     const QString path = WritePicture(dir, 64, 48);
     TavMainWindow window(-1, QString(), "Linux");
-    QAction* const actions[] = {TavMainWindowTestAccess::frameColorAct(window), TavMainWindowTestAccess::timelineWindowAct(window), TavMainWindowTestAccess::saveProjectAsAct(window),
-                                TavMainWindowTestAccess::saveResultImageAct(window), TavMainWindowTestAccess::showExifAct(window), TavMainWindowTestAccess::setUndoAct(window)};
-    for (QAction* a : actions)
+    QAction *const actions[] = {
+        TavMainWindowTestAccess::frameColorAct(window),    TavMainWindowTestAccess::timelineWindowAct(window),
+        TavMainWindowTestAccess::saveProjectAsAct(window), TavMainWindowTestAccess::saveResultImageAct(window),
+        TavMainWindowTestAccess::showExifAct(window),      TavMainWindowTestAccess::setUndoAct(window)};
+    for (QAction *a : actions)
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
     window.loadImage(path, true);
     ASSERT_NE(window.ExposureSeries(), nullptr);
-    for (QAction* a : actions)
+    for (QAction *a : actions)
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
     // The frame colour switch reaches the preview both ways.
     const bool before = TavMainWindowTestAccess::frameColorAct(window)->isChecked();
@@ -130,23 +133,22 @@ TEST(TavMainWindowDocument, SaveWithoutExtensionTakesTheSelectedType)
     ASSERT_NE(window.ExposureSeries(), nullptr);
 
     QStringList boxes;
-    auto previousAnswer = TavMessageBox::SetAnswerHook([&boxes](const TavMessageBox& box) {
+    auto previousAnswer = TavMessageBox::SetAnswerHook([&boxes](const TavMessageBox &box) {
         boxes << box.text();
         return false;
     });
     auto previousDialog = TavMainWindow::s_SaveResultFileName;
     QString answer, filter, proposed;
-    TavMainWindow::s_SaveResultFileName = [&](QWidget*, const QString&, const QString& start, const QString&,
-                                              QString* selected) {
+    TavMainWindow::s_SaveResultFileName = [&](QWidget *, const QString &, const QString &start, const QString &,
+                                              QString *selected) {
         proposed = start;
         *selected = filter;
         return answer;
     };
-    const struct
-    {
-        const char* name;
-        const char* filter;
-        const char* written; // empty: refused
+    const struct {
+        const char *name;
+        const char *filter;
+        const char *written; // empty: refused
         FREE_IMAGE_FORMAT fif;
     } cases[] = {
         {"rocket", "TIF 8-Bit (*.tif)", "rocket.tif", FIF_TIFF},
@@ -157,7 +159,7 @@ TEST(TavMainWindowDocument, SaveWithoutExtensionTakesTheSelectedType)
         {"rocket.v2", "PNG 16-Bit (*.png)", "", FIF_UNKNOWN},
         {"rocket", "", "", FIF_UNKNOWN},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.name) + " / " + c.filter);
         boxes.clear();
         answer = dir.path() + "/" + c.name;
@@ -165,7 +167,7 @@ TEST(TavMainWindowDocument, SaveWithoutExtensionTakesTheSelectedType)
         window.saveResultImage();
         if (*c.written) {
             const QString path = dir.path() + "/" + c.written;
-            FIBITMAP* b = FreeImage_Load(c.fif, QFile::encodeName(path).constData(), 0);
+            FIBITMAP *b = FreeImage_Load(c.fif, QFile::encodeName(path).constData(), 0);
             ASSERT_NE(b, nullptr);
             FreeImage_Unload(b);
             EXPECT_TRUE(boxes.isEmpty()) << boxes.join("|").toStdString();
@@ -209,20 +211,21 @@ TEST(TavMainWindowDocument, ARefusedLoadLeavesTheWindowWithoutADocument)
     QFile whole(jpeg);
     ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
     const QByteArray bytes = whole.readAll();
-    const struct
-    {
-        const char* name;
+    const struct {
+        const char *name;
         QByteArray content;
-    } refused[] = {{"cut.jpg", bytes.left(bytes.size() / 2)}, {"empty.jpg", QByteArray()},
+    } refused[] = {{"cut.jpg", bytes.left(bytes.size() / 2)},
+                   {"empty.jpg", QByteArray()},
                    {"text.jpg", QByteArray("kein Bild\n")}};
 
     // "No" to the question whether to save the changed document.
-    const TavMessageBox::AnswerHook previous = TavMessageBox::SetAnswerHook([](const TavMessageBox&) { return false; });
+    const TavMessageBox::AnswerHook previous =
+        TavMessageBox::SetAnswerHook([](const TavMessageBox &) { return false; });
     TavMainWindow window(-1, QString(), "Linux");
     // The errors go to the progress window, which would wait for "Fortfahren":
     // it stays off here (the reader's lines are tested with the reader).
     TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever);
-    for (const auto& r : refused) {
+    for (const auto &r : refused) {
         SCOPED_TRACE(r.name);
         const QString path = dir.path() + "/" + r.name;
         QFile f(path);
@@ -240,9 +243,12 @@ TEST(TavMainWindowDocument, ARefusedLoadLeavesTheWindowWithoutADocument)
         EXPECT_EQ(window.ExposureSeries(), nullptr);
         EXPECT_FALSE(window.windowTitle().contains("big.tiff")) << window.windowTitle().toStdString();
         EXPECT_FALSE(window.windowTitle().contains(r.name));
-        for (QAction* a : {TavMainWindowTestAccess::printResultImageAct(window), TavMainWindowTestAccess::clipboardResultImageAct(window), TavMainWindowTestAccess::saveResultImageAct(window),
-                           TavMainWindowTestAccess::sendResultImageToAct(window), window.PostProcessingAction(), TavMainWindowTestAccess::showExifAct(window),
-                           TavMainWindowTestAccess::frameColorAct(window)})
+        for (QAction *a :
+             {TavMainWindowTestAccess::printResultImageAct(window),
+              TavMainWindowTestAccess::clipboardResultImageAct(window),
+              TavMainWindowTestAccess::saveResultImageAct(window),
+              TavMainWindowTestAccess::sendResultImageToAct(window), window.PostProcessingAction(),
+              TavMainWindowTestAccess::showExifAct(window), TavMainWindowTestAccess::frameColorAct(window)})
             EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
         // The thumbnails and the magnifier of the old picture go with it.
         EXPECT_TRUE(window.PresetsDock()->isHidden());
@@ -274,13 +280,13 @@ TEST(TavMainWindowDocument, FirstSaveStartsBesideTheOpenedPicture)
 
     auto previousDialog = TavMainWindow::s_SaveResultFileName;
     auto previousCrop = TavMainWindow::s_RunResultCropWindow;
-    TavMainWindow::s_RunResultCropWindow = [](TavMainWindow*, SCropResult* r) {
+    TavMainWindow::s_RunResultCropWindow = [](TavMainWindow *, SCropResult *r) {
         r->bCancelled = false;
         return true;
     };
     QString proposed, answer;
-    TavMainWindow::s_SaveResultFileName = [&](QWidget*, const QString&, const QString& start, const QString&,
-                                              QString* selected) {
+    TavMainWindow::s_SaveResultFileName = [&](QWidget *, const QString &, const QString &start, const QString &,
+                                              QString *selected) {
         proposed = start;
         *selected = "TIF 8-Bit (*.tif)";
         return answer;

@@ -41,22 +41,22 @@
 
 namespace {
 
-QString WritePicture(const QTemporaryDir& dir, int w, int h)
+QString WritePicture(const QTemporaryDir &dir, int w, int h)
 {
-    return mptest::WriteTiff16(dir.path() + QString("/pic%1x%2.tiff").arg(w).arg(h), w, h,
-                               [](int x, int y, int c) { return (unsigned short)(((x * 37 + y * 11 + c * 9000) % 50000) + 4000); });
+    return mptest::WriteTiff16(dir.path() + QString("/pic%1x%2.tiff").arg(w).arg(h), w, h, [](int x, int y, int c) {
+        return (unsigned short)(((x * 37 + y * 11 + c * 9000) % 50000) + 4000);
+    });
 }
 
 // A main window as after start-up (full-size mode, real-time mode), every
 // question answered "No" and recorded.
-struct SWindow
-{
+struct SWindow {
     SWindow() : window(-1, QString(), "Linux")
     {
         COptions::getInstance()->m_bPreviewMode = false;
         COptions::getInstance()->m_bRealTimeMode = true;
         window.SyncEngineOptions();
-        previous = TavMessageBox::SetAnswerHook([this](const TavMessageBox& box) {
+        previous = TavMessageBox::SetAnswerHook([this](const TavMessageBox &box) {
             questions << box.text();
             return false;
         });
@@ -76,8 +76,7 @@ struct SWindow
     }
     QSize Preview() const
     {
-        return QSize(int(window.ExposureSeries()->m_uiPreviewWidth),
-                     int(window.ExposureSeries()->m_uiPreviewHeight));
+        return QSize(int(window.ExposureSeries()->m_uiPreviewWidth), int(window.ExposureSeries()->m_uiPreviewHeight));
     }
     bool PreviewMode() const { return COptions::getInstance()->m_bPreviewMode; }
     QTemporaryDir dir;
@@ -90,23 +89,21 @@ struct SWindow
 
 TEST(CLivePreviewScale, PreviewSizeFollowsTheViewWithinBounds)
 {
-    const struct
-    {
+    const struct {
         QSize view;
         float megapixels;
     } cases[] = {
-        {QSize(0, 0), 1.0f},         {QSize(-5, 300), 1.0f},        {QSize(1100, 800), 1.0f},
+        {QSize(0, 0), 1.0f},          {QSize(-5, 300), 1.0f},       {QSize(1100, 800), 1.0f},
         {QSize(2560, 1440), 3.6864f}, {QSize(3840, 2160), 8.2944f}, {QSize(20000, 20000), 16.0f},
     };
-    for (const auto& c : cases)
+    for (const auto &c : cases)
         EXPECT_NEAR(CLivePreviewScale::PreviewMegapixels(c.view), c.megapixels, 1e-4f)
             << c.view.width() << "x" << c.view.height();
 }
 
 TEST(CLivePreviewScale, OnlyPhotosOfTwiceThePreviewArePreviewed)
 {
-    const struct
-    {
+    const struct {
         QSize photo;
         float megapixels;
         bool wanted;
@@ -115,7 +112,7 @@ TEST(CLivePreviewScale, OnlyPhotosOfTwiceThePreviewArePreviewed)
         {QSize(1224, 816), 1.0f, false},  {QSize(6000, 4000), 16.0f, false}, {QSize(0, 4000), 1.0f, false},
         {QSize(6000, 4000), 0.0f, false}, {QSize(6000, 4000), NAN, false},   {QSize(6000, 4000), -1.0f, false},
     };
-    for (const auto& c : cases)
+    for (const auto &c : cases)
         EXPECT_EQ(CLivePreviewScale::WantsPreviewScale(c.photo, c.megapixels), c.wanted)
             << c.photo.width() << "x" << c.photo.height() << " at " << c.megapixels;
 }
@@ -126,7 +123,7 @@ TEST(CLivePreviewScale, OnlyPhotosOfTwiceThePreviewArePreviewed)
 TEST(TavMainWindowLivePreview, LargePhotoIsEditedAtPreviewScaleAndSavedAtFullSize)
 {
     SWindow s;
-    TavMainWindow& w = s.window;
+    TavMainWindow &w = s.window;
     w.loadImage(WritePicture(s.dir, 2400, 1600), true);
     ASSERT_NE(w.ExposureSeries(), nullptr);
     ASSERT_NE(w.CurrentPostProcessing(), nullptr);
@@ -169,13 +166,13 @@ TEST(TavMainWindowLivePreview, LargePhotoIsEditedAtPreviewScaleAndSavedAtFullSiz
 }
 
 // Pages of [p, p + bytes) that are resident in memory.
-static size_t ResidentPages(const void* p, size_t bytes)
+static size_t ResidentPages(const void *p, size_t bytes)
 {
     const size_t page = size_t(sysconf(_SC_PAGESIZE));
     const uintptr_t start = reinterpret_cast<uintptr_t>(p) / page * page;
     const size_t n = (reinterpret_cast<uintptr_t>(p) + bytes - start + page - 1) / page;
     std::vector<unsigned char> v(n);
-    EXPECT_EQ(mincore(reinterpret_cast<void*>(start), n * page, v.data()), 0);
+    EXPECT_EQ(mincore(reinterpret_cast<void *>(start), n * page, v.data()), 0);
     size_t resident = 0;
     for (unsigned char c : v)
         resident += c & 1;
@@ -188,11 +185,11 @@ static size_t ResidentPages(const void* p, size_t bytes)
 TEST(TavMainWindowLivePreview, ALargePhotoIsHeldOnceAtFullSizeUntilTheSave)
 {
     SWindow s;
-    TavMainWindow& w = s.window;
+    TavMainWindow &w = s.window;
     w.loadImage(WritePicture(s.dir, 2400, 1600), true);
     ASSERT_NE(w.ExposureSeries(), nullptr);
     ASSERT_TRUE(s.PreviewMode());
-    CExposure* master = w.ExposureSeries()->GetMaster();
+    CExposure *master = w.ExposureSeries()->GetMaster();
     ASSERT_NE(master, nullptr);
     ASSERT_NE(w.ExposureSeries()->m_pusBuffer, nullptr);
     const size_t bytes = size_t(2400) * 1600 * 6;
@@ -212,7 +209,7 @@ TEST(TavMainWindowLivePreview, ALargePhotoIsHeldOnceAtFullSizeUntilTheSave)
 TEST(TavMainWindowLivePreview, ActualSizeShowsFullSizeAndFitReturnsToThePreview)
 {
     SWindow s;
-    TavMainWindow& w = s.window;
+    TavMainWindow &w = s.window;
     w.loadImage(WritePicture(s.dir, 2400, 1600), true);
     ASSERT_TRUE(s.PreviewMode());
     ASSERT_FALSE(w.SaveProjectAction()->isEnabled());
@@ -252,7 +249,7 @@ TEST(TavMainWindowLivePreview, ActualSizeShowsFullSizeAndFitReturnsToThePreview)
 TEST(TavMainWindowLivePreview, ProjectOfALargePhotoShowsItsPictureAtPreviewScale)
 {
     SWindow s;
-    TavMainWindow& w = s.window;
+    TavMainWindow &w = s.window;
     w.loadImage(WritePicture(s.dir, 2400, 1600), true);
     ASSERT_TRUE(TavMainWindowTestAccess::m_bLivePreviewScale(w));
     const QString project = s.dir.path() + "/Large.torvaleProject";
@@ -270,10 +267,10 @@ TEST(TavMainWindowLivePreview, ProjectOfALargePhotoShowsItsPictureAtPreviewScale
     EXPECT_TRUE(s.PreviewMode());
     EXPECT_TRUE(TavMainWindowTestAccess::m_bLivePreviewScale(w));
     ASSERT_EQ(CPostProcessing::GetBufferSize(), s.Preview());
-    const unsigned short* shown = CPostProcessing::GetBuffer();
+    const unsigned short *shown = CPostProcessing::GetBuffer();
     const std::size_t values = std::size_t(s.Preview().width()) * s.Preview().height() * 3;
     EXPECT_TRUE(std::any_of(shown, shown + values, [](unsigned short v) { return v != 0; }));
-    const unsigned short* merged = w.ExposureSeries()->m_pusPreviewBuffer;
+    const unsigned short *merged = w.ExposureSeries()->m_pusPreviewBuffer;
     ASSERT_NE(merged, nullptr);
     EXPECT_TRUE(std::any_of(merged, merged + values, [](unsigned short v) { return v != 0; }));
 }
@@ -284,7 +281,7 @@ TEST(TavMainWindowLivePreview, ProjectOfALargePhotoShowsItsPictureAtPreviewScale
 TEST(TavMainWindowLivePreview, SmallPhotoAndTheUsersPreviewModeAreLeftAlone)
 {
     SWindow s;
-    TavMainWindow& w = s.window;
+    TavMainWindow &w = s.window;
     w.loadImage(WritePicture(s.dir, 900, 600), true);
     EXPECT_FALSE(s.PreviewMode());
     EXPECT_FALSE(TavMainWindowTestAccess::m_bLivePreviewScale(w));
@@ -314,24 +311,22 @@ TEST(TavMainWindowLivePreview, SmallPhotoAndTheUsersPreviewModeAreLeftAlone)
 TEST(TavMainWindowLivePreview, AnUncreatableTargetIsToldBeforeTheFullSizeProcessing)
 {
     SWindow s;
-    TavMainWindow& w = s.window;
+    TavMainWindow &w = s.window;
     const QString picture = WritePicture(s.dir, 2400, 1600);
     w.loadImage(picture, true);
     ASSERT_TRUE(s.PreviewMode());
     ASSERT_TRUE(TavMainWindowTestAccess::m_bLivePreviewScale(w));
     ASSERT_TRUE(QDir(s.dir.path()).mkdir("folder.jpg"));
-    struct SCount : IKernelExecutor
-    {
-        int Execute(const char* name, unsigned width, unsigned height, unsigned short* src, unsigned short* dst,
-                    MP_Params* params, int category, float start, float delta, bool upload, bool download) override
+    struct SCount : IKernelExecutor {
+        int Execute(const char *name, unsigned width, unsigned height, unsigned short *src, unsigned short *dst,
+                    MP_Params *params, int category, float start, float delta, bool upload, bool download) override
         {
             if (int(width) >= fullWidth) // the presets' thumbnails start again after the command
                 ++kernels;
-            return next ? next->Execute(name, width, height, src, dst, params, category, start, delta, upload,
-                                        download)
+            return next ? next->Execute(name, width, height, src, dst, params, category, start, delta, upload, download)
                         : 0;
         }
-        IKernelExecutor* next = nullptr;
+        IKernelExecutor *next = nullptr;
         int kernels = 0;
         int fullWidth = 0;
     } count;
@@ -343,7 +338,7 @@ TEST(TavMainWindowLivePreview, AnUncreatableTargetIsToldBeforeTheFullSizeProcess
     // Were the failure found only at the write, its error line would wait
     // for "Fortfahren" in the progress window: unanswered here, that wait
     // fails the test.
-    for (const QString& target : targets) {
+    for (const QString &target : targets) {
         SCOPED_TRACE(target.toStdString());
         s.questions.clear();
         const int passes = w.MainPassCount();
@@ -364,7 +359,7 @@ TEST(TavMainWindowLivePreview, AnUncreatableTargetIsToldBeforeTheFullSizeProcess
     EXPECT_TRUE(QFileInfo(s.dir.path() + "/folder.jpg").isDir());
     // Nothing of the trial write is left beside a target that could be made.
     const QStringList left = QDir(s.dir.path()).entryList(QDir::Files | QDir::Hidden);
-    for (const QString& name : left)
+    for (const QString &name : left)
         EXPECT_FALSE(name.endsWith(".part")) << name.toStdString();
 }
 
@@ -375,12 +370,12 @@ TEST(TavMainWindowLivePreview, AnUncreatableTargetIsToldBeforeTheFullSizeProcess
 TEST(TavMainWindowLivePreview, AFailedSaveIsToldAndThePreviewReturns)
 {
     SWindow s;
-    TavMainWindow& w = s.window;
+    TavMainWindow &w = s.window;
     w.loadImage(WritePicture(s.dir, 2400, 1600), true);
     ASSERT_TRUE(s.PreviewMode());
     ASSERT_TRUE(TavMainWindowTestAccess::m_bLivePreviewScale(w));
     const QString target = s.dir.path() + "/result.jpg";
-    CSafeFileWriter::s_Write = [](int, const void*, size_t) -> ssize_t {
+    CSafeFileWriter::s_Write = [](int, const void *, size_t) -> ssize_t {
         errno = ENOSPC;
         return -1;
     };
@@ -388,7 +383,7 @@ TEST(TavMainWindowLivePreview, AFailedSaveIsToldAndThePreviewReturns)
     // user continues.
     QStringList waits;
     const TavProgressThread::ContinueHook previous =
-        TavProgressThread::SetContinueHook([&waits](const QString&, const QString& log) {
+        TavProgressThread::SetContinueHook([&waits](const QString &, const QString &log) {
             waits << log;
             return true;
         });

@@ -30,11 +30,9 @@ namespace {
 
 // Every progress window that is shown: the titles it had and its log when it
 // is hidden again (the queued lines and title changes delivered first).
-class CProgressWindowWatch : public QObject
-{
+class CProgressWindowWatch : public QObject {
 public:
-    struct SShown
-    {
+    struct SShown {
         QStringList titles;
         QString log;
     };
@@ -43,9 +41,9 @@ public:
     QList<SShown> shown;
 
 protected:
-    bool eventFilter(QObject* object, QEvent* event) override
+    bool eventFilter(QObject *object, QEvent *event) override
     {
-        auto* window = qobject_cast<TavProgressWindow*>(object);
+        auto *window = qobject_cast<TavProgressWindow *>(object);
         if (window == nullptr)
             return false;
         if (event->type() == QEvent::Show) {
@@ -65,19 +63,19 @@ protected:
     }
 
 private:
-    TavProgressWindow* m_pCurrent = nullptr;
+    TavProgressWindow *m_pCurrent = nullptr;
 };
 
-QString Describe(const QList<CProgressWindowWatch::SShown>& shown)
+QString Describe(const QList<CProgressWindowWatch::SShown> &shown)
 {
     QString text;
-    for (const auto& s : shown)
+    for (const auto &s : shown)
         text += "[" + s.titles.join(" > ") + "] log: " + QString(s.log).replace('\n', " | ") + "\n";
     return text;
 }
 
 // A JPEG photo: gradients with a little texture.
-QString WriteJpeg(const QString& path, int w, int h)
+QString WriteJpeg(const QString &path, int w, int h)
 {
     QImage image(w, h, QImage::Format_RGB32);
     for (int y = 0; y < h; ++y)
@@ -86,14 +84,13 @@ QString WriteJpeg(const QString& path, int w, int h)
     return image.save(path, "JPEG", 90) ? path : QString();
 }
 
-struct SWindow
-{
+struct SWindow {
     SWindow() : window(-1, QString(), "Linux")
     {
         COptions::getInstance()->m_bPreviewMode = false;
         COptions::getInstance()->m_bRealTimeMode = true;
         window.SyncEngineOptions();
-        previous = TavMessageBox::SetAnswerHook([this](const TavMessageBox& box) {
+        previous = TavMessageBox::SetAnswerHook([this](const TavMessageBox &box) {
             questions << box.text();
             return false;
         });
@@ -114,7 +111,7 @@ struct SWindow
     TavMainWindow window;
 };
 
-QString Title(const char* job)
+QString Title(const char *job)
 {
     return TavProgressThread::tr("Fortschritt") + " " + QCoreApplication::translate("ProgressWindowTitle", job);
 }
@@ -129,25 +126,26 @@ TEST(TavMainWindowProgressTitles, EachJobShowsItsOwnTitleAndNoMergeLinesForOnePh
                                     QCoreApplication::translate("CExposureSeries", "Fusioniere Belichtungsreihe"),
                                     QCoreApplication::translate("CExposureSeries", "HDR-Berechnung abgeschlossen")};
     const TavProgressThread::ContinueHook previousContinue =
-        TavProgressThread::SetContinueHook([](const QString&, const QString&) { return true; });
-    struct SCase
-    {
-        const char* what;
+        TavProgressThread::SetContinueHook([](const QString &, const QString &) { return true; });
+    struct SCase {
+        const char *what;
         // The titles of the windows shown, in the context of the window
         // titles; the last one names the job.
         QStringList titles;
-        std::function<void(SWindow&)> job;
+        std::function<void(SWindow &)> job;
     };
     const SCase cases[] = {
         // Opening a JPEG: its loading and preparation, then the stack's
         // first run.
-        {"single JPEG opened", {"Bildvorbereitung", "Tonemapping"},
-         [](SWindow& s) { s.window.loadImage(s.photo, true); }},
-        {"1:1 view", {"Vorschau 1:1"}, [](SWindow& s) { s.window.ImagePreview()->m_pZoom1to1Button->click(); }},
-        {"save", {"Bild speichern"}, [](SWindow& s) { s.window.saveResultImage(s.dir.path() + "/out.jpg", false); }},
-        {"write error", {"Bild speichern"},
-         [](SWindow& s) {
-             CSafeFileWriter::s_Write = [](int, const void*, size_t) -> ssize_t {
+        {"single JPEG opened",
+         {"Bildvorbereitung", "Tonemapping"},
+         [](SWindow &s) { s.window.loadImage(s.photo, true); }},
+        {"1:1 view", {"Vorschau 1:1"}, [](SWindow &s) { s.window.ImagePreview()->m_pZoom1to1Button->click(); }},
+        {"save", {"Bild speichern"}, [](SWindow &s) { s.window.saveResultImage(s.dir.path() + "/out.jpg", false); }},
+        {"write error",
+         {"Bild speichern"},
+         [](SWindow &s) {
+             CSafeFileWriter::s_Write = [](int, const void *, size_t) -> ssize_t {
                  errno = ENOSPC;
                  return -1;
              };
@@ -155,7 +153,7 @@ TEST(TavMainWindowProgressTitles, EachJobShowsItsOwnTitleAndNoMergeLinesForOnePh
              CSafeFileWriter::s_Write = nullptr;
          }},
     };
-    for (const SCase& c : cases) {
+    for (const SCase &c : cases) {
         SCOPED_TRACE(c.what);
         SWindow s;
         s.photo = WriteJpeg(s.dir.path() + "/photo.jpg", 2400, 1600);
@@ -173,21 +171,21 @@ TEST(TavMainWindowProgressTitles, EachJobShowsItsOwnTitleAndNoMergeLinesForOnePh
         const std::string shown = Describe(watch.shown).toStdString();
         // The last title each window had, in order, without repeats.
         QStringList last;
-        for (const auto& w : watch.shown)
+        for (const auto &w : watch.shown)
             if (last.isEmpty() || last.last() != w.titles.last())
                 last << w.titles.last();
         QStringList expected;
-        for (const QString& t : c.titles)
+        for (const QString &t : c.titles)
             expected << Title(t.toUtf8().constData());
         EXPECT_EQ(last, expected) << shown;
         if (!opening) // the job's window is titled by the job alone (after the bare base title)
-            for (const auto& w : watch.shown) {
+            for (const auto &w : watch.shown) {
                 QStringList titles = w.titles;
                 titles.removeAll(TavProgressThread::tr("Fortschritt"));
                 EXPECT_EQ(titles, QStringList{expected.first()}) << shown;
             }
-        for (const auto& w : watch.shown)
-            for (const QString& line : mergeLines)
+        for (const auto &w : watch.shown)
+            for (const QString &line : mergeLines)
                 EXPECT_FALSE(w.log.contains(line)) << line.toStdString() << "\n" << shown;
     }
     TavProgressThread::SetContinueHook(previousContinue);

@@ -37,7 +37,7 @@
 
 namespace {
 
-QString WritePicture(const QTemporaryDir& dir, int w, int h, int seed = 0)
+QString WritePicture(const QTemporaryDir &dir, int w, int h, int seed = 0)
 {
     std::vector<unsigned short> pic(std::size_t(w) * h * 3);
     for (int y = 0; y < h; ++y)
@@ -50,14 +50,10 @@ QString WritePicture(const QTemporaryDir& dir, int w, int h, int seed = 0)
     return path;
 }
 
-QImage HistogramPicture(const TavMainWindow& w)
-{
-    return w.HistogramDock()->m_pHistogramLabel->pixmap().toImage();
-}
+QImage HistogramPicture(const TavMainWindow &w) { return w.HistogramDock()->m_pHistogramLabel->pixmap().toImage(); }
 
 // Real-time mode for the test, and back as the test found it.
-struct SRealTime
-{
+struct SRealTime {
     explicit SRealTime(bool on) { COptions::getInstance()->m_bRealTimeMode = on; }
     ~SRealTime() { COptions::getInstance()->m_bRealTimeMode = before; }
     bool before = COptions::getInstance()->m_bRealTimeMode;
@@ -65,11 +61,10 @@ struct SRealTime
 
 // A window with a loaded picture and a current stack; every message box is
 // answered "No" (the save question before the next picture among them).
-struct SDocument
-{
+struct SDocument {
     SDocument() : window(-1, QString(), "Linux")
     {
-        previous = TavMessageBox::SetAnswerHook([this](const TavMessageBox& box) {
+        previous = TavMessageBox::SetAnswerHook([this](const TavMessageBox &box) {
             texts << box.text();
             questions << box.informativeText();
             return false;
@@ -82,7 +77,7 @@ struct SDocument
         window.ReleaseDocument();
         TavMessageBox::SetAnswerHook(previous);
     }
-    CPostProcessing* Stack() const { return window.CurrentPostProcessing(); }
+    CPostProcessing *Stack() const { return window.CurrentPostProcessing(); }
     QTemporaryDir dir;
     TavMessageBox::AnswerHook previous;
     QStringList texts;
@@ -99,8 +94,8 @@ TEST(TavMainWindowRefresh, HistogramFollowsTheProcessedPicture)
 {
     SRealTime realTime(true);
     SDocument doc;
-    TavMainWindow& w = doc.window;
-    CPostProcessing* stack = doc.Stack();
+    TavMainWindow &w = doc.window;
+    CPostProcessing *stack = doc.Stack();
     ASSERT_NE(stack, nullptr);
     const QImage first = HistogramPicture(w);
     ASSERT_FALSE(first.isNull());
@@ -114,7 +109,7 @@ TEST(TavMainWindowRefresh, HistogramFollowsTheProcessedPicture)
     EXPECT_EQ(HistogramPicture(w), first);
 
     // The photographic brightness raised: the result and its histogram change.
-    TavPostProcessingDockWidget* dock = w.PostProcessingDock();
+    TavPostProcessingDockWidget *dock = w.PostProcessingDock();
     dock->m_pSharpenGeneralBrightnessSlider->SetValueF(0.95f);
     dock->UpdatePostProcessing(true, true);
     EXPECT_EQ(w.MainPassCount(), passes + 1);
@@ -150,8 +145,8 @@ TEST(TavMainWindowRefresh, SelectedTileFollowsAnEdit)
 {
     SRealTime realTime(true);
     SDocument doc;
-    TavMainWindow& w = doc.window;
-    TavPresetGroupBox* tile = w.PresetsDock()->GetSelectedPresetGroupBox();
+    TavMainWindow &w = doc.window;
+    TavPresetGroupBox *tile = w.PresetsDock()->GetSelectedPresetGroupBox();
     if (tile == nullptr)
         GTEST_SKIP() << "no preset tiles installed";
     ASSERT_EQ(tile->m_pPostProcessing, doc.Stack());
@@ -176,7 +171,7 @@ TEST(TavMainWindowRefresh, OnlyAnEditedPictureAsksBeforeTheNext)
 {
     SRealTime realTime(true);
     SDocument doc;
-    TavMainWindow& w = doc.window;
+    TavMainWindow &w = doc.window;
     ASSERT_NE(doc.Stack(), nullptr);
     EXPECT_FALSE(w.HasUnsavedChanges());
     EXPECT_FALSE(w.windowTitle().contains('*')) << w.windowTitle().toStdString();
@@ -186,7 +181,7 @@ TEST(TavMainWindowRefresh, OnlyAnEditedPictureAsksBeforeTheNext)
     EXPECT_TRUE(doc.texts.isEmpty()) << doc.texts.join('|').toStdString();
     EXPECT_FALSE(w.HasUnsavedChanges());
 
-    TavPostProcessingDockWidget* dock = w.PostProcessingDock();
+    TavPostProcessingDockWidget *dock = w.PostProcessingDock();
     dock->m_pSharpenGeneralBrightnessSlider->SetValueF(0.95f);
     dock->UpdatePostProcessing(true, true);
     EXPECT_TRUE(w.HasUnsavedChanges());
@@ -207,21 +202,20 @@ TEST(TavMainWindowRefresh, AChangeDuringAThumbnailIsShownAfterIt)
 {
     SRealTime realTime(true);
     SDocument doc;
-    TavMainWindow& w = doc.window;
-    CPostProcessing* stack = doc.Stack();
+    TavMainWindow &w = doc.window;
+    CPostProcessing *stack = doc.Stack();
     ASSERT_NE(stack, nullptr);
-    TavPresetGroupBox* tile = w.PresetsDock()->GetSelectedPresetGroupBox();
+    TavPresetGroupBox *tile = w.PresetsDock()->GetSelectedPresetGroupBox();
     if (tile == nullptr)
         GTEST_SKIP() << "no preset tiles installed";
     w.PresetsDock()->StopAllPreviews();
-    TavPostProcessingDockWidget* dock = w.PostProcessingDock();
+    TavPostProcessingDockWidget *dock = w.PostProcessingDock();
     const QImage before = w.ImagePreview()->GetPixmap().toImage();
 
     // The move arrives at the thumbnail's first kernel.
-    struct SMoveInsideThumbnail : IKernelExecutor
-    {
-        int Execute(const char* name, unsigned width, unsigned height, unsigned short* src, unsigned short* dst,
-                    MP_Params* params, int category, float start, float delta, bool upload, bool download) override
+    struct SMoveInsideThumbnail : IKernelExecutor {
+        int Execute(const char *name, unsigned width, unsigned height, unsigned short *src, unsigned short *dst,
+                    MP_Params *params, int category, float start, float delta, bool upload, bool download) override
         {
             if (!moved) {
                 moved = true;
@@ -229,13 +223,12 @@ TEST(TavMainWindowRefresh, AChangeDuringAThumbnailIsShownAfterIt)
                 dock->UpdatePostProcessing(true, true);
                 passesInside = window->MainPassCount();
             }
-            return next ? next->Execute(name, width, height, src, dst, params, category, start, delta, upload,
-                                        download)
+            return next ? next->Execute(name, width, height, src, dst, params, category, start, delta, upload, download)
                         : 0;
         }
-        IKernelExecutor* next = nullptr;
-        TavPostProcessingDockWidget* dock = nullptr;
-        TavMainWindow* window = nullptr;
+        IKernelExecutor *next = nullptr;
+        TavPostProcessingDockWidget *dock = nullptr;
+        TavMainWindow *window = nullptr;
         bool moved = false;
         int passesInside = -1;
     } hook;
@@ -264,8 +257,8 @@ TEST(TavMainWindowRefresh, RefreshWaitsForTheUserWithoutRealTimeMode)
 {
     SRealTime realTime(true);
     SDocument doc;
-    TavMainWindow& w = doc.window;
-    TavImagePreview* preview = w.ImagePreview();
+    TavMainWindow &w = doc.window;
+    TavImagePreview *preview = w.ImagePreview();
     ASSERT_NE(doc.Stack(), nullptr);
     EXPECT_FALSE(preview->GetRefreshButtonEnabled());
 
@@ -285,7 +278,7 @@ TEST(TavMainWindowRefresh, RefreshWaitsForTheUserWithoutRealTimeMode)
 
     // Clicking the current preset processes it again (forced) without
     // real-time mode.
-    if (TavPresetGroupBox* tile = w.PresetsDock()->GetSelectedPresetGroupBox()) {
+    if (TavPresetGroupBox *tile = w.PresetsDock()->GetSelectedPresetGroupBox()) {
         w.updatePostProcessing(tile->m_pPostProcessing, tile);
         EXPECT_EQ(w.MainPassCount(), passes + 2);
         EXPECT_FALSE(preview->GetRefreshButtonEnabled());
@@ -306,8 +299,8 @@ TEST(TavMainWindowRefresh, CurrentPresetAndThumbnailsDoNotReprocessTheResult)
 {
     SRealTime realTime(true);
     SDocument doc;
-    TavMainWindow& w = doc.window;
-    CPostProcessing* stack = doc.Stack();
+    TavMainWindow &w = doc.window;
+    CPostProcessing *stack = doc.Stack();
     ASSERT_NE(stack, nullptr);
     const int passes = w.MainPassCount();
     w.updatePostProcessing(stack, nullptr);
@@ -332,20 +325,19 @@ TEST(TavMainWindowRefresh, CurrentPresetAndThumbnailsDoNotReprocessTheResult)
 TEST(TavMainWindowRefresh, OpeningAPictureKeepsTheDockModeAndFits)
 {
     SDocument doc;
-    TavMainWindow& w = doc.window;
-    TavPostProcessingDockWidget* dock = w.PostProcessingDock();
+    TavMainWindow &w = doc.window;
+    TavPostProcessingDockWidget *dock = w.PostProcessingDock();
     EXPECT_FALSE(dock->IsExpertMode());
-    TavImagePreview* preview = w.ImagePreview();
+    TavImagePreview *preview = w.ImagePreview();
     EXPECT_TRUE(preview->m_pFitToScreenButton->isChecked());
 
     preview->actualSizeClicked();
     ASSERT_FALSE(preview->m_pFitToScreenButton->isChecked());
     // The zoom of the view when the first filter runs while the new (upright)
     // picture is in the view: it is fitted before it is processed, not after.
-    struct SZoomAtFirstKernel : IKernelExecutor
-    {
-        int Execute(const char*, unsigned, unsigned, unsigned short*, unsigned short*, MP_Params*, int, float, float,
-                    bool, bool) override
+    struct SZoomAtFirstKernel : IKernelExecutor {
+        int Execute(const char *, unsigned, unsigned, unsigned short *, unsigned short *, MP_Params *, int, float,
+                    float, bool, bool) override
         {
             const QSize shown = preview->m_PixmapSize;
             if (zoom < 0 && shown.height() > shown.width()) {
@@ -354,12 +346,12 @@ TEST(TavMainWindowRefresh, OpeningAPictureKeepsTheDockModeAndFits)
             }
             return 0;
         }
-        TavImagePreview* preview = nullptr;
+        TavImagePreview *preview = nullptr;
         int zoom = -1;
         bool fitted = false;
     } first;
     first.preview = preview;
-    IKernelExecutor* runtime = CPostProcessing::SetKernelExecutor(&first);
+    IKernelExecutor *runtime = CPostProcessing::SetKernelExecutor(&first);
     w.loadImage(WritePicture(doc.dir, 600, 1000, 1), true);
     CPostProcessing::SetKernelExecutor(runtime);
     ASSERT_EQ(w.ExposureSeries()->m_uiHeight, 1000u);
@@ -377,8 +369,8 @@ TEST(TavMainWindowRefresh, OpeningAPictureKeepsTheDockModeAndFits)
 TEST(TavMainWindowRefresh, SharpeningStartsAfreshWithANewPicture)
 {
     SDocument doc;
-    TavMainWindow& w = doc.window;
-    TavPostProcessingDockWidget* dock = w.PostProcessingDock();
+    TavMainWindow &w = doc.window;
+    TavPostProcessingDockWidget *dock = w.PostProcessingDock();
     w.OptionsWindow()->m_pAutoResetSharpenSettingsCheckBox->setChecked(true);
     const int category = dock->GetSharpenCategory();
     const float brightness = dock->GetSharpenGeneralBrightnessValue();
@@ -403,17 +395,17 @@ TEST(TavMainWindowRefresh, SharpeningStartsAfreshWithANewPicture)
 TEST(TavMainWindowRefresh, SavingRestartsThePreviews)
 {
     SDocument doc;
-    TavMainWindow& w = doc.window;
+    TavMainWindow &w = doc.window;
     // The crop window the options ask for on saving is accepted; the file
     // dialog is cancelled.
     auto previousCrop = TavMainWindow::s_RunResultCropWindow;
-    TavMainWindow::s_RunResultCropWindow = [](TavMainWindow*, SCropResult* result) {
+    TavMainWindow::s_RunResultCropWindow = [](TavMainWindow *, SCropResult *result) {
         result->bCancelled = false;
         return true;
     };
     auto previous = TavMainWindow::s_SaveResultFileName;
     int asked = 0;
-    TavMainWindow::s_SaveResultFileName = [&](QWidget*, const QString&, const QString&, const QString&, QString*) {
+    TavMainWindow::s_SaveResultFileName = [&](QWidget *, const QString &, const QString &, const QString &, QString *) {
         ++asked;
         EXPECT_FALSE(w.PresetsDock()->IsPreviewTimerActive());
         return QString();
@@ -432,7 +424,7 @@ TEST(TavMainWindowRefresh, OperatorUpdatesMergeTheSeries)
 {
     SRealTime realTime(true);
     SDocument doc;
-    TavMainWindow& w = doc.window;
+    TavMainWindow &w = doc.window;
     w.updateDockWidgets(1);
     ASSERT_TRUE(w.ExposureDock()->isVisible());
     w.ImagePreview()->SetPixmap(QPixmap());
@@ -460,7 +452,7 @@ TEST(TavMainWindowRefresh, OperatorUpdatesMergeTheSeries)
 TEST(TavMainWindowRefresh, PostProcessingModeCannotBeUncheckedInTheMenu)
 {
     SDocument doc;
-    TavMainWindow& w = doc.window;
+    TavMainWindow &w = doc.window;
     w.updateDockWidgets(1);
     ASSERT_FALSE(w.PostProcessingAction()->isChecked());
     w.PostProcessingAction()->setChecked(false);

@@ -29,8 +29,7 @@ constexpr int kW = 600, kH = 520;
 
 // Three bands: opaque colours, fully transparent pixels that hide a bright
 // magenta, and half-transparent dark blue. 8-bit samples, top row first.
-struct SPixel
-{
+struct SPixel {
     int r, g, b, a;
 };
 
@@ -43,24 +42,25 @@ SPixel Source(int x, int y)
     return {20, 60, 100, 128};
 }
 
-bool WriteRgba(const QString& path, FREE_IMAGE_FORMAT format, bool sixteen)
+bool WriteRgba(const QString &path, FREE_IMAGE_FORMAT format, bool sixteen)
 {
-    FIBITMAP* bitmap = sixteen ? FreeImage_AllocateT(FIT_RGBA16, kW, kH, 64)
-                               : FreeImage_Allocate(kW, kH, 32, FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK);
+    FIBITMAP *bitmap = sixteen
+                           ? FreeImage_AllocateT(FIT_RGBA16, kW, kH, 64)
+                           : FreeImage_Allocate(kW, kH, 32, FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK);
     if (bitmap == nullptr)
         return false;
     for (int y = 0; y < kH; ++y) {
-        BYTE* row = FreeImage_GetScanLine(bitmap, kH - 1 - y);
+        BYTE *row = FreeImage_GetScanLine(bitmap, kH - 1 - y);
         for (int x = 0; x < kW; ++x) {
             const SPixel p = Source(x, y);
             if (sixteen) {
-                FIRGBA16* q = reinterpret_cast<FIRGBA16*>(row) + x;
+                FIRGBA16 *q = reinterpret_cast<FIRGBA16 *>(row) + x;
                 q->red = WORD(p.r * 257);
                 q->green = WORD(p.g * 257);
                 q->blue = WORD(p.b * 257);
                 q->alpha = WORD(p.a * 257);
             } else {
-                BYTE* q = row + 4 * x;
+                BYTE *q = row + 4 * x;
                 q[FI_RGBA_RED] = BYTE(p.r);
                 q[FI_RGBA_GREEN] = BYTE(p.g);
                 q[FI_RGBA_BLUE] = BYTE(p.b);
@@ -68,14 +68,14 @@ bool WriteRgba(const QString& path, FREE_IMAGE_FORMAT format, bool sixteen)
             }
         }
     }
-    const bool ok = FreeImage_Save(format, bitmap, path.toLocal8Bit().constData(),
-                                   format == FIF_TIFF ? TIFF_NONE : 0) != 0;
+    const bool ok =
+        FreeImage_Save(format, bitmap, path.toLocal8Bit().constData(), format == FIF_TIFF ? TIFF_NONE : 0) != 0;
     FreeImage_Unload(bitmap);
     return ok;
 }
 
 // A saved 16-bit RGB file, top row first, three samples per pixel.
-std::vector<int> Read16(const QString& path, int* w, int* h)
+std::vector<int> Read16(const QString &path, int *w, int *h)
 {
     const std::vector<unsigned short> v = mptest::ReadRgb16File(path, w, h);
     return std::vector<int>(v.begin(), v.end());
@@ -85,9 +85,8 @@ std::vector<int> Read16(const QString& path, int* w, int* h)
 
 TEST(TavMainWindowTransparency, TransparentPixelsAreSavedAsTheBackgroundTheyLieOver)
 {
-    const struct
-    {
-        const char* name;
+    const struct {
+        const char *name;
         FREE_IMAGE_FORMAT format;
         bool sixteen;
     } cases[] = {
@@ -97,8 +96,8 @@ TEST(TavMainWindowTransparency, TransparentPixelsAreSavedAsTheBackgroundTheyLieO
         {"rgba16.png", FIF_PNG, true},
     };
     COptions::getInstance()->m_bPreviewMode = false;
-    auto previous = TavMessageBox::SetAnswerHook([](const TavMessageBox&) { return false; });
-    for (const auto& c : cases) {
+    auto previous = TavMessageBox::SetAnswerHook([](const TavMessageBox &) { return false; });
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
         const QString path = dir.path() + "/" + c.name;
@@ -155,14 +154,14 @@ TEST(TavMainWindowTransparency, EnlargedPhotoKeepsTheHiddenColourOutOfItsEdges)
     constexpr int w = 300, h = 200;
     QTemporaryDir dir;
     const QString path = dir.path() + "/small.png";
-    FIBITMAP* bitmap = FreeImage_Allocate(w, h, 32, FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK);
+    FIBITMAP *bitmap = FreeImage_Allocate(w, h, 32, FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK);
     ASSERT_NE(bitmap, nullptr);
     for (int y = 0; y < h; ++y) {
-        BYTE* row = FreeImage_GetScanLine(bitmap, h - 1 - y);
+        BYTE *row = FreeImage_GetScanLine(bitmap, h - 1 - y);
         for (int x = 0; x < w; ++x) {
             // Stripes of four pixels: opaque grey, transparent black.
             const bool opaque = (x / 4) % 2 == 0;
-            BYTE* q = row + 4 * x;
+            BYTE *q = row + 4 * x;
             q[FI_RGBA_RED] = q[FI_RGBA_GREEN] = q[FI_RGBA_BLUE] = opaque ? 200 : 0;
             q[FI_RGBA_ALPHA] = opaque ? 255 : 0;
         }
@@ -171,7 +170,7 @@ TEST(TavMainWindowTransparency, EnlargedPhotoKeepsTheHiddenColourOutOfItsEdges)
     FreeImage_Unload(bitmap);
 
     COptions::getInstance()->m_bPreviewMode = false;
-    auto previous = TavMessageBox::SetAnswerHook([](const TavMessageBox&) { return false; });
+    auto previous = TavMessageBox::SetAnswerHook([](const TavMessageBox &) { return false; });
     TavMainWindow window(-1, QString(), "Linux");
     window.SyncEngineOptions();
     window.loadImage(path, true);

@@ -20,32 +20,29 @@
 
 namespace kittest {
 
-inline void SendMouse(QWidget* w, QEvent::Type type, const QPoint& pos, Qt::MouseButton button,
+inline void SendMouse(QWidget *w, QEvent::Type type, const QPoint &pos, Qt::MouseButton button,
                       Qt::MouseButtons buttons)
 {
     QMouseEvent e(type, QPointF(pos), QPointF(w->mapToGlobal(pos)), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
 }
 
-inline void Press(QWidget* w, const QPoint& pos)
+inline void Press(QWidget *w, const QPoint &pos)
 {
     SendMouse(w, QEvent::MouseButtonPress, pos, Qt::LeftButton, Qt::LeftButton);
 }
-inline void Move(QWidget* w, const QPoint& pos)
-{
-    SendMouse(w, QEvent::MouseMove, pos, Qt::NoButton, Qt::LeftButton);
-}
-inline void Release(QWidget* w, const QPoint& pos)
+inline void Move(QWidget *w, const QPoint &pos) { SendMouse(w, QEvent::MouseMove, pos, Qt::NoButton, Qt::LeftButton); }
+inline void Release(QWidget *w, const QPoint &pos)
 {
     SendMouse(w, QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton);
 }
-inline void Click(QWidget* w, const QPoint& pos)
+inline void Click(QWidget *w, const QPoint &pos)
 {
     Press(w, pos);
     Release(w, pos);
 }
 // The event sequence of a double-click: press, release, double-click, release.
-inline void DoubleClick(QWidget* w, const QPoint& pos)
+inline void DoubleClick(QWidget *w, const QPoint &pos)
 {
     Press(w, pos);
     Release(w, pos);
@@ -55,10 +52,10 @@ inline void DoubleClick(QWidget* w, const QPoint& pos)
 
 // One notch of the wheel (120 = one step up, -120 down) as if it came from
 // the window system, so that an ignored event travels on to the parents.
-inline bool Wheel(QWidget* w, int delta, const QPoint& pos = QPoint(5, 5))
+inline bool Wheel(QWidget *w, int delta, const QPoint &pos = QPoint(5, 5))
 {
-    QWheelEvent e(QPointF(pos), QPointF(w->mapToGlobal(pos)), QPoint(0, 0), QPoint(0, delta),
-                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent e(QPointF(pos), QPointF(w->mapToGlobal(pos)), QPoint(0, 0), QPoint(0, delta), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
     // sendEvent would clear the spontaneous mark; notify keeps it.
     QSpontaneKeyEvent::setSpontaneous(&e);
     qApp->notify(w, &e);
@@ -66,7 +63,7 @@ inline bool Wheel(QWidget* w, int delta, const QPoint& pos = QPoint(5, 5))
 }
 
 // Runs fn while standard output is captured and returns what was written.
-inline std::string CaptureOut(const std::function<void()>& fn)
+inline std::string CaptureOut(const std::function<void()> &fn)
 {
     testing::internal::CaptureStdout();
     fn();
@@ -74,7 +71,7 @@ inline std::string CaptureOut(const std::function<void()>& fn)
 }
 
 // True when the picture has more than one colour.
-inline bool HasContent(const QImage& img)
+inline bool HasContent(const QImage &img)
 {
     if (img.isNull() || img.width() == 0 || img.height() == 0)
         return false;
@@ -86,7 +83,7 @@ inline bool HasContent(const QImage& img)
     return false;
 }
 
-inline void ShowAndWait(QWidget* w)
+inline void ShowAndWait(QWidget *w)
 {
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));

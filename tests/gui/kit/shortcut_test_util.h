@@ -14,10 +14,9 @@
 namespace shortcuttest {
 
 // A "shortcuts.ini" written for the test in a temporary folder.
-class IniFixture
-{
+class IniFixture {
 public:
-    explicit IniFixture(const QByteArray& text)
+    explicit IniFixture(const QByteArray &text)
     {
         m_sPath = m_Dir.filePath("shortcuts.ini");
         QFile f(m_sPath);
@@ -31,43 +30,42 @@ private:
     QString m_sPath;
 };
 
-inline const QByteArray kIni =
-    "[Menu]\n"
-    "newProjectAct=QKeySequence::New\n"
-    "openProjectAct=Ctrl+O\n"
-    "saveProjectAct=QKeySequence::NoSuchKey\n"
-    "exitAct=\n"
-    "[Other]\n"
-    "zoomIn=Qt::Key_Plus\n"
-    "zoomOut=qt::Key_Minus\n"
-    "zoomFitToScreen=F\n"
-    "[StencilPainter]\n"
-    "zoomIn=Qt::Key_Plus\n"
-    "moveLeft=Qt::Key_Left\n"
-    "[CropWindow]\n"
-    "moveLeft=Qt::Key_Left\n"
-    "moveRight=Qt::Key_Bogus\n"
-    "moveUp=PgUp\n"
-    "moveDown=Ctrl+Shift+Left\n"
-    "[SelectivePainter]\n"
-    "toggleMaskOpacity=M\n"
-    "undo=QKeySequence::Undo\n";
+inline const QByteArray kIni = "[Menu]\n"
+                               "newProjectAct=QKeySequence::New\n"
+                               "openProjectAct=Ctrl+O\n"
+                               "saveProjectAct=QKeySequence::NoSuchKey\n"
+                               "exitAct=\n"
+                               "[Other]\n"
+                               "zoomIn=Qt::Key_Plus\n"
+                               "zoomOut=qt::Key_Minus\n"
+                               "zoomFitToScreen=F\n"
+                               "[StencilPainter]\n"
+                               "zoomIn=Qt::Key_Plus\n"
+                               "moveLeft=Qt::Key_Left\n"
+                               "[CropWindow]\n"
+                               "moveLeft=Qt::Key_Left\n"
+                               "moveRight=Qt::Key_Bogus\n"
+                               "moveUp=PgUp\n"
+                               "moveDown=Ctrl+Shift+Left\n"
+                               "[SelectivePainter]\n"
+                               "toggleMaskOpacity=M\n"
+                               "undo=QKeySequence::Undo\n";
 
 using M = CShortcutHelper::EModifier;
 
 // The name lists the main window and the tool windows look up, run against
 // the table the way the start-up does.
-inline void LookUpLikeTheStartUp(CShortcutHelper& t)
+inline void LookUpLikeTheStartUp(CShortcutHelper &t)
 {
     t.SetCategory("Menu");
-    for (const char* n : {"newProjectAct", "openProjectAct", "saveProjectAct", "exitAct"})
+    for (const char *n : {"newProjectAct", "openProjectAct", "saveProjectAct", "exitAct"})
         t.GetShortcut(n, CShortcutHelper::eNONE);
     t.SetCategory("Other");
-    for (const char* n : {"zoomIn", "zoomOut", "zoomFitToScreen"})
+    for (const char *n : {"zoomIn", "zoomOut", "zoomFitToScreen"})
         t.GetShortcut(n, CShortcutHelper::eNONE);
-    for (int crop = 0; crop < 2; ++crop) {  // the two crop windows
+    for (int crop = 0; crop < 2; ++crop) { // the two crop windows
         t.SetCategory("CropWindow");
-        for (const char* n : {"moveLeft", "moveRight", "moveUp", "moveDown"})
+        for (const char *n : {"moveLeft", "moveRight", "moveUp", "moveDown"})
             for (M m : {CShortcutHelper::eNONE, CShortcutHelper::eSHIFT, CShortcutHelper::eCTRL})
                 t.GetShortcut(n, m);
     }
@@ -77,7 +75,7 @@ inline void LookUpLikeTheStartUp(CShortcutHelper& t)
     t.GetShortcut("undo", CShortcutHelper::eNONE);
 }
 
-inline QStringList Recorded(const CShortcutHelper& t, const QString& category, const QString& name)
+inline QStringList Recorded(const CShortcutHelper &t, const QString &category, const QString &name)
 {
     QStringList out;
     for (int i = 0; i < t.GetNumberOfShortcuts(category, name); ++i)

@@ -24,7 +24,7 @@ TEST(KitBaseLabel, SafeRectangleNeedsRoomBeyondTheBorder)
     GUI::CBaseLabel f(nullptr);
     f.resize(10, 30);
     f.SetBorderSize(5.0f);
-    EXPECT_EQ(f.fSafeContentsRect(), QRectF(0, 0, 0, 0));  // 10 is not above 10
+    EXPECT_EQ(f.fSafeContentsRect(), QRectF(0, 0, 0, 0)); // 10 is not above 10
     f.SetBorderSize(4.5f);
     EXPECT_EQ(f.fSafeContentsRect(), QRectF(4.5, 4.5, 1.0, 21.0));
 
@@ -36,7 +36,7 @@ TEST(KitBaseLabel, SafeRectangleNeedsRoomBeyondTheBorder)
     EXPECT_EQ(i.iSafeContentsRect(), QRect(QPoint(4, 4), QPoint(5, 25)));
     i.resize(11, 30);
     i.iSetBorderSize(5);
-    EXPECT_EQ(i.iSafeContentsRect(), QRect(QPoint(5, 5), QPoint(5, 24)));  // one pixel wide
+    EXPECT_EQ(i.iSafeContentsRect(), QRect(QPoint(5, 5), QPoint(5, 24))); // one pixel wide
 }
 
 TEST(KitBaseLabel, PixmapRectangle)
@@ -60,12 +60,15 @@ TEST(KitBaseLabel, MousePositionIsRelativeAndClamped)
     GUI::iCBaseLabel i(nullptr);
     f.resize(100, 200);
     i.resize(100, 200);
-    struct { QPoint in; QPointF out; } rows[] = {
+    struct {
+        QPoint in;
+        QPointF out;
+    } rows[] = {
         {QPoint(-5, 300), QPointF(0, 1)},
         {QPoint(50, 50), QPointF(0.5, 0.25)},
         {QPoint(100, 0), QPointF(1, 0)},
     };
-    for (const auto& r : rows) {
+    for (const auto &r : rows) {
         EXPECT_EQ(f.MousePosToRel(r.in), r.out);
         EXPECT_EQ(i.iMousePosToRel(r.in), r.out);
     }

@@ -13,8 +13,7 @@
 using namespace kittest;
 
 namespace {
-struct GroupFixture
-{
+struct GroupFixture {
     explicit GroupFixture(bool switchOff) : group(switchOff, nullptr)
     {
         for (int i = 0; i < 3; ++i) {
@@ -24,7 +23,7 @@ struct GroupFixture
         }
     }
     QWidget parent;
-    GUI::CPushButton* buttons[3];
+    GUI::CPushButton *buttons[3];
     GUI::CButtonGroup group;
 };
 } // namespace
@@ -41,7 +40,7 @@ TEST(KitButtonGroup, ClickingAnotherButtonMovesTheCheck)
     f.buttons[2]->click();
     EXPECT_FALSE(f.buttons[0]->isChecked());
     EXPECT_TRUE(f.buttons[2]->isChecked());
-    EXPECT_EQ(toggled0.count(), 0);  // unchecked silently by the group
+    EXPECT_EQ(toggled0.count(), 0); // unchecked silently by the group
     ASSERT_EQ(pressed.count(), 1);
     EXPECT_EQ(pressed.takeFirst().at(0).toInt(), 12);
 }
@@ -69,17 +68,17 @@ TEST(KitButtonGroup, InvalidAddsAreIgnored)
 {
     GroupFixture f(false);
     QWidget parent;
-    auto* extra = new GUI::CPushButton(&parent, false);
+    auto *extra = new GUI::CPushButton(&parent, false);
     extra->setCheckable(true);
-    f.group.AddButton(extra, 11);           // id in use
-    f.group.AddButton(extra, -1);           // negative id
+    f.group.AddButton(extra, 11); // id in use
+    f.group.AddButton(extra, -1); // negative id
     f.group.AddButton(nullptr, 20);
-    f.group.AddButton(f.buttons[0], 30);    // button already in the group
+    f.group.AddButton(f.buttons[0], 30); // button already in the group
     EXPECT_EQ(f.group.FindButtonByPtr(extra), -1);
     EXPECT_EQ(f.group.FindButtonById(30), -1);
     EXPECT_EQ(f.group.FindButtonById(11), 1);
     QSignalSpy pressed(&f.group, &GUI::CButtonGroup::SigButtonPressed);
-    extra->click();  // not connected
+    extra->click(); // not connected
     EXPECT_EQ(pressed.count(), 0);
     EXPECT_FALSE(f.group.IsIndexValid(3));
     EXPECT_TRUE(f.group.IsIndexValid(2));
@@ -92,12 +91,12 @@ TEST(KitButtonGroup, SelectingByIdFromTheProgram)
     f.group.SetEnabledButtonById(11, true);
     EXPECT_TRUE(f.buttons[1]->isChecked());
     EXPECT_EQ(pressed.count(), 0);
-    f.group.SetEnabledButtonById(7, false);  // unknown id: all unchecked, still reported
-    for (auto* b : f.buttons)
+    f.group.SetEnabledButtonById(7, false); // unknown id: all unchecked, still reported
+    for (auto *b : f.buttons)
         EXPECT_FALSE(b->isChecked());
     ASSERT_EQ(pressed.count(), 1);
     EXPECT_EQ(pressed.takeFirst().at(0).toInt(), 7);
     f.group.SetEnabled(false);
-    for (auto* b : f.buttons)
+    for (auto *b : f.buttons)
         EXPECT_FALSE(b->isEnabled());
 }

@@ -10,9 +10,8 @@ TEST(KitCheckBox, MarkingFollowsTheNeutralValue)
     GUI::CCheckBox box(&parent);
     EXPECT_FALSE(box.GetValue());
     EXPECT_EQ(box.styleSheet(), QString());
-    EXPECT_EQ(box.GetModifiedStyle(),
-              QString("QCheckBox::indicator:checked { background: #ff0000; }"
-                      "QCheckBox::indicator:unchecked { background: #ff0000; }"));
+    EXPECT_EQ(box.GetModifiedStyle(), QString("QCheckBox::indicator:checked { background: #ff0000; }"
+                                              "QCheckBox::indicator:unchecked { background: #ff0000; }"));
 
     box.SetNeutralValueEnabled(true);
     box.SetNeutralValue(false);
@@ -37,7 +36,7 @@ TEST(KitCheckBox, SilentSetCountsAsReported)
     QSignalSpy spy(&box, &GUI::CCheckBox::SigValueChanged);
     box.SetValue(true, true);
     EXPECT_EQ(spy.count(), 0);
-    box.SetValue(true, false);  // already reported silently
+    box.SetValue(true, false); // already reported silently
     EXPECT_EQ(spy.count(), 0);
     // A user click back to unchecked reports.
     box.click();

@@ -15,11 +15,10 @@ using namespace kittest;
 
 namespace {
 // A combo box inside a scroll area that can scroll.
-struct ScrolledCombo
-{
+struct ScrolledCombo {
     ScrolledCombo()
     {
-        auto* content = new QWidget;
+        auto *content = new QWidget;
         content->setFixedSize(200, 1200);
         combo = new GUI::CComboBox(content);
         combo->setGeometry(10, 10, 150, 24);
@@ -32,8 +31,8 @@ struct ScrolledCombo
         area.resize(220, 150);
     }
     GUI::CScrollArea area{nullptr, false};
-    GUI::CComboBox* combo;
-    QLineEdit* other;
+    GUI::CComboBox *combo;
+    QLineEdit *other;
 };
 } // namespace
 
@@ -50,7 +49,7 @@ TEST(KitComboBox, WheelOnlyWithFocusOtherwiseThePanelScrolls)
     EXPECT_EQ(s.combo->focusPolicy(), Qt::StrongFocus);
 
     s.area.verticalScrollBar()->setValue(0);
-    QTest::mouseClick(s.combo, Qt::LeftButton);  // opens the list and gives the focus
+    QTest::mouseClick(s.combo, Qt::LeftButton); // opens the list and gives the focus
     s.combo->hidePopup();
     ASSERT_TRUE(s.combo->hasFocus());
     const int before = s.area.verticalScrollBar()->value();
@@ -78,14 +77,14 @@ TEST(KitComboBox, OpeningHighlightsTheCurrentEntryAndClosingReportsOnce)
 TEST(KitComboBox, IndexByDataAndSelectableEntries)
 {
     GUI::CComboBox box(nullptr);
-    box.addItem("heading");  // no data
+    box.addItem("heading"); // no data
     box.addItem("a", QString("A"));
     box.addItem("b", QString("B"));
     box.addItem("c", 7);
     EXPECT_EQ(box.NumSelectableItems(), 3);
 
     QSignalSpy changed(&box, qOverload<int>(&QComboBox::currentIndexChanged));
-    box.SetCurrentIndexByData(QString("b"), false);  // case-sensitive: no match
+    box.SetCurrentIndexByData(QString("b"), false); // case-sensitive: no match
     box.SetCurrentIndexByData(QString("X"), false);
     EXPECT_EQ(box.currentIndex(), 0);
     EXPECT_EQ(changed.count(), 0);
@@ -97,12 +96,12 @@ TEST(KitComboBox, IndexByDataAndSelectableEntries)
     EXPECT_EQ(box.currentIndex(), 3);
     EXPECT_EQ(changed.count(), 1);
 
-    auto* model = qobject_cast<QStandardItemModel*>(box.model());
+    auto *model = qobject_cast<QStandardItemModel *>(box.model());
     ASSERT_NE(model, nullptr);
     box.EnableEntry(1, false);
     EXPECT_FALSE(model->item(1)->isSelectable());
     box.EnableEntry(1, true);
     EXPECT_TRUE(model->item(1)->isSelectable());
-    box.EnableEntry(9, false);   // ignored
-    box.EnableEntry(-1, false);  // ignored
+    box.EnableEntry(9, false);  // ignored
+    box.EnableEntry(-1, false); // ignored
 }

@@ -20,7 +20,7 @@ TEST(KitContextMenuButton, ReportsRightClicksWithItsId)
         QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(3, 4), QPoint(103, 204));
         QApplication::sendEvent(&b, &e);
     };
-    rightClick();  // id -1
+    rightClick(); // id -1
     EXPECT_EQ(spy.count(), 0);
     b.SetContextMenuId(4);
     rightClick();
@@ -29,7 +29,7 @@ TEST(KitContextMenuButton, ReportsRightClicksWithItsId)
     EXPECT_EQ(spy.at(0).at(1).toPoint(), QPoint(103, 204));
     b.SetCheckedOnly(true);
     b.setCheckable(true);
-    rightClick();  // unchecked
+    rightClick(); // unchecked
     EXPECT_EQ(spy.count(), 1);
     b.setChecked(true);
     rightClick();

@@ -30,8 +30,7 @@ TEST(KitDialog, ShowReportsHowTheDialogClosed)
 
 namespace {
 // A dialog whose own reject is counted, to see that CloseControlled calls it.
-class CountingDialog : public GUI::CDialog
-{
+class CountingDialog : public GUI::CDialog {
 public:
     CountingDialog() : GUI::CDialog(nullptr) {}
     void reject() override

@@ -25,15 +25,17 @@ using namespace kittest;
 
 TEST(KitFoundations, SizesAndSpacingScaleForTheInterfaceFont)
 {
-    struct { int in, width, height; } rows[] = {{0, 6, 0}, {75, 104, 98}, {20, 32, 26}, {10, 19, 13}};
-    for (const auto& r : rows) {
+    struct {
+        int in, width, height;
+    } rows[] = {{0, 6, 0}, {75, 104, 98}, {20, 32, 26}, {10, 19, 13}};
+    for (const auto &r : rows) {
         EXPECT_EQ(GUI::AdjustWidth(r.in), r.width) << r.in;
         EXPECT_EQ(GUI::AdjustHeight(r.in), r.height) << r.in;
     }
     QWidget w;
-    auto* grid = new QGridLayout;
-    auto* h = new QHBoxLayout;
-    auto* v = new QVBoxLayout;
+    auto *grid = new QGridLayout;
+    auto *h = new QHBoxLayout;
+    auto *v = new QVBoxLayout;
     GUI::AdjustLayout(grid);
     GUI::AdjustLayout(h);
     GUI::AdjustLayout(v);
@@ -60,9 +62,11 @@ TEST(KitFoundations, MouseButtonsAndPixmapValidity)
 
 TEST(KitFoundations, SplitStringKeepsBothEnds)
 {
-    struct { int n; const char* out; } rows[] = {
-        {5, "ab...fgh"}, {8, "abcdefgh"}, {20, "abcdefgh"}, {2, "a...h"}, {1, ""}, {0, ""}, {-3, ""}};
-    for (const auto& r : rows)
+    struct {
+        int n;
+        const char *out;
+    } rows[] = {{5, "ab...fgh"}, {8, "abcdefgh"}, {20, "abcdefgh"}, {2, "a...h"}, {1, ""}, {0, ""}, {-3, ""}};
+    for (const auto &r : rows)
         EXPECT_EQ(GUI::SplitString("abcdefgh", "...", r.n), QString(r.out)) << r.n;
 }
 
@@ -86,10 +90,9 @@ TEST(KitFoundations, TruncateStringFitsTheWidth)
 }
 
 namespace {
-class UpperTranslator : public QTranslator
-{
+class UpperTranslator : public QTranslator {
 public:
-    QString translate(const char* context, const char* source, const char*, int) const override
+    QString translate(const char *context, const char *source, const char *, int) const override
     {
         if (QByteArray(context) != "CCropTopControls")
             return QString();
@@ -118,28 +121,31 @@ TEST(KitFoundations, TranslateStringTranslatesPartByPart)
 
 TEST(KitFoundations, MemorySizeText)
 {
-    struct { unsigned long bytes; const char* text; } rows[] = {
+    struct {
+        unsigned long bytes;
+        const char *text;
+    } rows[] = {
         {0UL, "0 MB"},
         {536870912UL, "512 MB"},
-        {1048576000UL, "1 GB"},        // exactly 1000 MiB switches the unit
+        {1048576000UL, "1 GB"}, // exactly 1000 MiB switches the unit
         {1047527424UL, "999 MB"},
         {1610612736UL, "1.5 GB"},
         {1572864UL, "1.5 MB"},
     };
-    for (const auto& r : rows)
+    for (const auto &r : rows)
         EXPECT_EQ(GUI::CreateMemorySizeString(r.bytes), QString(r.text)) << r.bytes;
 }
 
 namespace {
 // Answers the next modal message box by clicking the button with this text.
-void AnswerNextBox(const QString& buttonText)
+void AnswerNextBox(const QString &buttonText)
 {
     QTimer::singleShot(0, [buttonText]() {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* box = qobject_cast<QMessageBox*>(w);
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(w);
             if (!box || !box->isVisible())
                 continue;
-            for (QAbstractButton* b : box->buttons())
+            for (QAbstractButton *b : box->buttons())
                 if (b->text() == buttonText) {
                     b->click();
                     return;
@@ -155,8 +161,7 @@ TEST(KitFoundations, SecurityQueryAsksUnlessTold)
     ASSERT_EQ(g_pOptionsWindow, nullptr);
     ASSERT_EQ(IKitHost::Current(), nullptr);
     // The boxes here are real modal ones, answered by AnswerNextBox's timer.
-    struct SRealBoxes
-    {
+    struct SRealBoxes {
         TavUserWait::Hook previous = TavUserWait::SetUnansweredHook({});
         ~SRealBoxes() { TavUserWait::SetUnansweredHook(previous); }
     } realBoxes;
@@ -194,7 +199,7 @@ QImage Canvas(int w = 20, int h = 20)
     img.fill(Qt::white);
     return img;
 }
-int CountColour(const QImage& img, QRgb c)
+int CountColour(const QImage &img, QRgb c)
 {
     int n = 0;
     for (int y = 0; y < img.height(); ++y)
@@ -235,9 +240,9 @@ TEST(KitPainting, BevelledFrameCornersTakeTheFirstColour)
         GUI::DrawRectangle(p, QRect(QPoint(2, 2), QPoint(10, 8)), Qt::blue, Qt::red);
     }
     EXPECT_EQ(img.pixel(2, 2), qRgb(0, 0, 255));
-    EXPECT_EQ(img.pixel(10, 2), qRgb(0, 0, 255));   // top-right
-    EXPECT_EQ(img.pixel(2, 8), qRgb(0, 0, 255));    // bottom-left
-    EXPECT_EQ(img.pixel(10, 8), qRgb(255, 0, 0));   // bottom-right
+    EXPECT_EQ(img.pixel(10, 2), qRgb(0, 0, 255)); // top-right
+    EXPECT_EQ(img.pixel(2, 8), qRgb(0, 0, 255));  // bottom-left
+    EXPECT_EQ(img.pixel(10, 8), qRgb(255, 0, 0)); // bottom-right
     EXPECT_EQ(img.pixel(10, 5), qRgb(255, 0, 0));
     EXPECT_EQ(img.pixel(6, 8), qRgb(255, 0, 0));
     EXPECT_EQ(img.pixel(6, 5), qRgb(255, 255, 255));
@@ -281,7 +286,7 @@ TEST(KitPainting, ShadowLiesOnePixelRightAndDown)
     {
         QPainter p(&cross);
         p.setPen(QPen(Qt::red, 1));
-        GUI::DrawCross2(p, QPointF(9.6, 10.4), 6.0f);  // centre rounds to (10, 10)
+        GUI::DrawCross2(p, QPointF(9.6, 10.4), 6.0f); // centre rounds to (10, 10)
     }
     EXPECT_EQ(cross.pixel(10, 8), qRgb(255, 0, 0));
     EXPECT_EQ(cross.pixel(8, 10), qRgb(255, 0, 0));

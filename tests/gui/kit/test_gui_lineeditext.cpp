@@ -17,8 +17,8 @@ TEST(KitLineEdit, PaddingAndChildSizesFollowTheHeight)
     edit.setFixedSize(200, 22);
     ShowAndWait(&edit);
     EXPECT_EQ(edit.styleSheet(), QString("QLineEdit {padding-left: 28px;padding-right: 24px;}"));
-    auto* icon = edit.findChild<QLabel*>();
-    auto* clear = edit.findChild<QToolButton*>();
+    auto *icon = edit.findChild<QLabel *>();
+    auto *clear = edit.findChild<QToolButton *>();
     ASSERT_NE(icon, nullptr);
     ASSERT_NE(clear, nullptr);
     EXPECT_EQ(icon->size(), QSize(20, 20));
@@ -29,7 +29,7 @@ TEST(KitLineEdit, PaddingAndChildSizesFollowTheHeight)
     plain.setFixedSize(100, 22);
     ShowAndWait(&plain);
     EXPECT_EQ(plain.styleSheet(), QString());
-    EXPECT_EQ(plain.findChild<QToolButton*>(), nullptr);
+    EXPECT_EQ(plain.findChild<QToolButton *>(), nullptr);
 }
 
 TEST(KitLineEdit, ClearButtonAppearsWithTextAndEmptiesIt)
@@ -37,7 +37,7 @@ TEST(KitLineEdit, ClearButtonAppearsWithTextAndEmptiesIt)
     GUI::QLineEditExt edit(GUI::QLineEditExt::eCLEAR_BUTTON, "", nullptr);
     edit.resize(200, 22);
     ShowAndWait(&edit);
-    auto* clear = edit.findChild<QToolButton*>();
+    auto *clear = edit.findChild<QToolButton *>();
     ASSERT_NE(clear, nullptr);
     EXPECT_FALSE(clear->isVisible());
     EXPECT_FALSE(clear->isEnabled());
@@ -52,9 +52,9 @@ TEST(KitLineEdit, ClearButtonAppearsWithTextAndEmptiesIt)
 TEST(KitLineEdit, EditingFinishedByKeysButNotByLosingFocus)
 {
     QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    auto* edit = new GUI::QLineEditExt(GUI::QLineEditExt::eCLEAR_BUTTON, "", &window);
-    auto* other = new QLineEdit(&window);
+    auto *layout = new QVBoxLayout(&window);
+    auto *edit = new GUI::QLineEditExt(GUI::QLineEditExt::eCLEAR_BUTTON, "", &window);
+    auto *other = new QLineEdit(&window);
     layout->addWidget(edit);
     layout->addWidget(other);
     ShowAndWait(&window);
@@ -68,7 +68,7 @@ TEST(KitLineEdit, EditingFinishedByKeysButNotByLosingFocus)
 
     edit->setFocus();
     QTest::keyClicks(edit, "y");
-    other->setFocus();  // losing the focus reports nothing
+    other->setFocus(); // losing the focus reports nothing
     EXPECT_EQ(finished.count(), 1);
 
     edit->setFocus();

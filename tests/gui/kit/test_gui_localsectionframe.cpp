@@ -13,6 +13,5 @@ TEST(KitFrames, SectionFrames)
     EXPECT_EQ(local.objectName(), QString("LocalFrame"));
     EXPECT_EQ(local.frameStyle(), 54);
     ShowAndWait(&local);
-    EXPECT_EQ(local.styleSheet(),
-              QString("#LocalFrame { border: 1px solid; border-color: #STYLE_BORDERCOLOR; }"));
+    EXPECT_EQ(local.styleSheet(), QString("#LocalFrame { border: 1px solid; border-color: #STYLE_BORDERCOLOR; }"));
 }

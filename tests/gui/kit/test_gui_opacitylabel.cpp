@@ -7,14 +7,13 @@
 using namespace kittest;
 
 namespace {
-class PaintCountingLabel : public GUI::COpacityLabel
-{
+class PaintCountingLabel : public GUI::COpacityLabel {
 public:
     PaintCountingLabel() : GUI::COpacityLabel("opacity", nullptr) {}
     int paints = 0;
 
 protected:
-    void paintEvent(QPaintEvent* e) override
+    void paintEvent(QPaintEvent *e) override
     {
         ++paints;
         GUI::COpacityLabel::paintEvent(e);
@@ -32,7 +31,7 @@ TEST(KitOpacity, SetOpacityRepaintsOnlyOnChange)
     const int before = label.paints;
     label.SetOpacity(1.0f);
     EXPECT_EQ(label.paints, before);
-    label.SetOpacity(0.25f);  // repainted at once, not deferred
+    label.SetOpacity(0.25f); // repainted at once, not deferred
     EXPECT_EQ(label.paints, before + 1);
     EXPECT_FLOAT_EQ(label.GetOpacity(), 0.25f);
     label.SetOpacity(0.25f);

@@ -53,9 +53,9 @@ TEST(KitPushButton, TooltipSwitchOffSwallowsTheRequest)
 TEST(KitPushButton, DisabledButtonPassesTheWheelOnWhenAsked)
 {
     QScrollArea area;
-    auto* content = new QWidget;
+    auto *content = new QWidget;
     content->setFixedSize(100, 1000);
-    auto* b = new GUI::CPushButton("x", content, true);
+    auto *b = new GUI::CPushButton("x", content, true);
     b->setGeometry(0, 0, 80, 30);
     b->setEnabled(false);
     area.setWidget(content);

@@ -18,7 +18,7 @@ using namespace kittest;
 
 namespace {
 
-QRect SubRect(GUI::COpacitySlider* s, QStyle::SubControl sc)
+QRect SubRect(GUI::COpacitySlider *s, QStyle::SubControl sc)
 {
     QStyleOptionSlider opt;
     opt.initFrom(s);
@@ -35,23 +35,22 @@ QRect SubRect(GUI::COpacitySlider* s, QStyle::SubControl sc)
     return s->style()->subControlRect(QStyle::CC_Slider, &opt, sc, s);
 }
 
-QPoint HandleCentre(GUI::COpacitySlider* s) { return SubRect(s, QStyle::SC_SliderHandle).center(); }
+QPoint HandleCentre(GUI::COpacitySlider *s) { return SubRect(s, QStyle::SC_SliderHandle).center(); }
 
 // A shown slider in a window, with its children and a log of its two signals
 // ('v' for SigValueChanged, 'f' for SigControlFinished).
-struct SliderFixture
-{
+struct SliderFixture {
     SliderFixture(int minimum, int maximum, bool withSpinBox = true)
     {
-        auto* layout = new QVBoxLayout(&window);
+        auto *layout = new QVBoxLayout(&window);
         slider = withSpinBox ? new GUI::CSlider(&window, "Name", "links", "rechts", "%", minimum, maximum, 40)
                              : new GUI::CSlider(&window, "Name", "links", "rechts");
         other = new QLineEdit(&window);
         layout->addWidget(slider);
         layout->addWidget(other);
         window.resize(300, 100);
-        inner = slider->findChild<GUI::COpacitySlider*>();
-        spin = slider->findChild<GUI::CSpinBoxExt*>();
+        inner = slider->findChild<GUI::COpacitySlider *>();
+        spin = slider->findChild<GUI::CSpinBoxExt *>();
         QObject::connect(slider, &GUI::CSlider::SigValueChanged, [this] { log += 'v'; });
         QObject::connect(slider, &GUI::CSlider::SigControlFinished, [this] { log += 'f'; });
     }
@@ -63,10 +62,10 @@ struct SliderFixture
     int Value() const { return inner->GetValue(); }
 
     QWidget window;
-    GUI::CSlider* slider;
-    GUI::COpacitySlider* inner;
-    GUI::CSpinBoxExt* spin;
-    QLineEdit* other;
+    GUI::CSlider *slider;
+    GUI::COpacitySlider *inner;
+    GUI::CSpinBoxExt *spin;
+    QLineEdit *other;
     std::string log;
 };
 
@@ -74,8 +73,10 @@ struct SliderFixture
 
 TEST(KitSlider, StartsInTheMiddleOfItsRange)
 {
-    struct { int lo, hi, mid; } rows[] = {{0, 100, 50}, {-5, 0, -2}, {0, 255, 127}, {-100, 100, 0}};
-    for (const auto& r : rows) {
+    struct {
+        int lo, hi, mid;
+    } rows[] = {{0, 100, 50}, {-5, 0, -2}, {0, 255, 127}, {-100, 100, 0}};
+    for (const auto &r : rows) {
         SliderFixture f(r.lo, r.hi);
         EXPECT_EQ(f.Value(), r.mid);
         EXPECT_EQ(f.spin->GetValue(), r.mid);
@@ -101,7 +102,7 @@ TEST(KitSlider, ProgrammaticValuesAreClampedAndReportedOnce)
     EXPECT_EQ(f.Value(), 30);
     EXPECT_EQ(f.spin->GetValue(), 30);
     f.slider->SetValue(30, false);
-    EXPECT_EQ(f.log, "vf");  // settled silently: nothing owed
+    EXPECT_EQ(f.log, "vf"); // settled silently: nothing owed
     f.slider->SetValue(-7, false);
     EXPECT_EQ(f.Value(), 0);
     EXPECT_EQ(f.log, "vfvf");
@@ -109,11 +110,15 @@ TEST(KitSlider, ProgrammaticValuesAreClampedAndReportedOnce)
 
 TEST(KitSlider, FractionsOfTheRange)
 {
-    struct { int lo, hi; float f; int value; } rows[] = {
-        {0, 100, 0.5f, 50}, {0, 255, 0.5f, 128}, {0, 100, -0.1f, 0}, {0, 100, 1.7f, 100},
-        {-50, 50, 0.25f, -25}, {10, 20, std::numeric_limits<float>::quiet_NaN(), 10},
+    struct {
+        int lo, hi;
+        float f;
+        int value;
+    } rows[] = {
+        {0, 100, 0.5f, 50},  {0, 255, 0.5f, 128},   {0, 100, -0.1f, 0},
+        {0, 100, 1.7f, 100}, {-50, 50, 0.25f, -25}, {10, 20, std::numeric_limits<float>::quiet_NaN(), 10},
     };
-    for (const auto& r : rows) {
+    for (const auto &r : rows) {
         SliderFixture f(r.lo, r.hi);
         f.slider->SetValueFloat(r.f, false);
         EXPECT_EQ(f.Value(), r.value) << r.lo << ".." << r.hi << " " << r.f;
@@ -135,11 +140,13 @@ TEST(KitSlider, FractionsOfTheRange)
 
 TEST(KitSlider, AutomaticSingleStepFromTheSpan)
 {
-    struct { int span, step; } rows[] = {
-        {29, 1}, {30, 2}, {59, 2}, {60, 5}, {100, 5}, {150, 10}, {299, 10}, {300, 25},
+    struct {
+        int span, step;
+    } rows[] = {
+        {29, 1},   {30, 2},     {59, 2},     {60, 5},     {100, 5},     {150, 10},     {299, 10},      {300, 25},
         {750, 50}, {1500, 100}, {3000, 250}, {7500, 500}, {14999, 500}, {15000, 1000}, {100000, 1000},
     };
-    for (const auto& r : rows) {
+    for (const auto &r : rows) {
         SliderFixture f(0, r.span);
         EXPECT_EQ(f.inner->singleStep(), r.step) << r.span;
     }
@@ -162,7 +169,7 @@ TEST(KitSlider, DragReportsAtTheReleaseUnlessSmooth)
         for (int dx : {20, 40, 60}) {
             Move(f.inner, p + QPoint(dx, 0));
             ++moves;
-            EXPECT_EQ(f.spin->GetValue(), f.Value());  // the spin box follows the handle
+            EXPECT_EQ(f.spin->GetValue(), f.Value()); // the spin box follows the handle
         }
         const int dragged = f.Value();
         EXPECT_GT(dragged, 50);
@@ -217,12 +224,12 @@ TEST(KitSlider, ClickOnTheGrooveMovesTheHandleThere)
 
 TEST(KitSlider, KeysStepAndRepeatsAreThrottled)
 {
-    SliderFixture f(0, 100);  // step 5
+    SliderFixture f(0, 100); // step 5
     f.Show();
     f.inner->setFocus();
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(f.inner, Qt::Key_Right);
-    EXPECT_EQ(f.Value(), 65);  // left and right are never throttled
+    EXPECT_EQ(f.Value(), 65); // left and right are never throttled
     QTest::keyClick(f.inner, Qt::Key_Left);
     EXPECT_EQ(f.Value(), 60);
     EXPECT_EQ(f.log, "vfvfvfvf");
@@ -232,7 +239,7 @@ TEST(KitSlider, KeysStepAndRepeatsAreThrottled)
     f.inner->SetInputDelay(1000);
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(f.inner, Qt::Key_Up);
-    EXPECT_EQ(f.Value(), 65);  // one handled per input delay
+    EXPECT_EQ(f.Value(), 65); // one handled per input delay
     QTest::qWait(1100);
     QTest::keyClick(f.inner, Qt::Key_Up);
     EXPECT_EQ(f.Value(), 70);
@@ -246,7 +253,7 @@ TEST(KitSlider, KeysStepAndRepeatsAreThrottled)
 
 TEST(KitSlider, QuantisedStepFromTheMinimum)
 {
-    SliderFixture f(3, 203);  // step 10
+    SliderFixture f(3, 203); // step 10
     f.slider->SetQuantisationEnabled(true);
     f.slider->SetValue(3, true);
     f.slider->SingleStepPlus();
@@ -272,15 +279,15 @@ TEST(KitSlider, OpacityReachesEveryChildExceptWithSpinBox)
     SliderFixture with(0, 100, true);
     with.slider->SetOpacity(0.3f);
     EXPECT_FLOAT_EQ(with.inner->GetOpacity(), 1.0f);
-    for (auto* l : with.slider->findChildren<GUI::COpacityLabel*>())
+    for (auto *l : with.slider->findChildren<GUI::COpacityLabel *>())
         EXPECT_FLOAT_EQ(l->GetOpacity(), 1.0f);
 
     SliderFixture without(0, 100, false);
     without.slider->SetOpacity(0.3f);
     EXPECT_FLOAT_EQ(without.inner->GetOpacity(), 0.3f);
-    const auto labels = without.slider->findChildren<GUI::COpacityLabel*>();
+    const auto labels = without.slider->findChildren<GUI::COpacityLabel *>();
     EXPECT_EQ(labels.size(), 3);
-    for (auto* l : labels)
+    for (auto *l : labels)
         EXPECT_FLOAT_EQ(l->GetOpacity(), 0.3f);
 }
 
@@ -292,7 +299,7 @@ TEST(KitSlider, ReturnInTheSpinBoxCommitsAndMovesTheFocus)
     ASSERT_TRUE(f.spin->hasFocus());
     f.spin->selectAll();
     QTest::keyClicks(f.spin, "70");
-    EXPECT_EQ(f.Value(), 50);  // nothing until committed
+    EXPECT_EQ(f.Value(), 50); // nothing until committed
     EXPECT_EQ(f.log, "");
     std::string out = CaptureOut([&] { QTest::keyClick(f.spin, Qt::Key_Return); });
     EXPECT_EQ(f.Value(), 70);
@@ -304,11 +311,11 @@ TEST(KitSlider, ReturnInTheSpinBoxCommitsAndMovesTheFocus)
 TEST(KitSlider, WheelOnlyWithFocus)
 {
     GUI::CScrollArea area(nullptr, false);
-    auto* content = new QWidget;
+    auto *content = new QWidget;
     content->setFixedSize(250, 1500);
-    auto* slider = new GUI::CSlider(content, "n", "l", "r", "%", 0, 100, 40);
+    auto *slider = new GUI::CSlider(content, "n", "l", "r", "%", 0, 100, 40);
     slider->setGeometry(0, 0, 240, 50);
-    auto* inner = slider->findChild<GUI::COpacitySlider*>();
+    auto *inner = slider->findChild<GUI::COpacitySlider *>();
     area.setWidget(content);
     area.resize(270, 150);
     ShowAndWait(&area);

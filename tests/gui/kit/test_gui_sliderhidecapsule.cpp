@@ -8,8 +8,8 @@ using namespace kittest;
 TEST(KitHideCapsule, SliderCapsuleAndLookupByIndex)
 {
     GUI::CSliderHideCapsule capsule(nullptr);
-    auto* s0 = new GUI::CSlider(nullptr, "a", "", "");
-    auto* s1 = new GUI::CSlider(nullptr, "b", "", "", "%", 0, 10, -1);
+    auto *s0 = new GUI::CSlider(nullptr, "a", "", "");
+    auto *s1 = new GUI::CSlider(nullptr, "b", "", "", "%", 0, 10, -1);
     EXPECT_EQ(capsule.AddObject(s0), 0);
     EXPECT_EQ(capsule.AddObject(s1), 1);
     capsule.ShowObject(0);

@@ -16,14 +16,14 @@ using namespace kittest;
 namespace {
 // Wheel over a spin box in a scrolling panel, without and with focus.
 template <class Box, class Value>
-void CheckWheel(const std::function<Value(Box*)>& value)
+void CheckWheel(const std::function<Value(Box *)> &value)
 {
     GUI::CScrollArea area(nullptr, false);
-    auto* content = new QWidget;
+    auto *content = new QWidget;
     content->setFixedSize(200, 1500);
-    auto* box = new Box(content);
+    auto *box = new Box(content);
     box->setGeometry(5, 5, 80, 24);
-    auto* other = new QLineEdit(content);
+    auto *other = new QLineEdit(content);
     other->setGeometry(5, 40, 80, 24);
     area.setWidget(content);
     area.resize(220, 150);
@@ -46,17 +46,16 @@ void CheckWheel(const std::function<Value(Box*)>& value)
 }
 
 // The plain boxes start at 0 of 0..99; give them room to move down and up.
-struct Ext : GUI::CSpinBoxExt
-{
-    explicit Ext(QWidget* p) : GUI::CSpinBoxExt(p, 0, 100) {}
+struct Ext : GUI::CSpinBoxExt {
+    explicit Ext(QWidget *p) : GUI::CSpinBoxExt(p, 0, 100) {}
 };
 } // namespace
 
 TEST(KitSpinBoxes, WheelOnlyWithFocus)
 {
-    CheckWheel<GUI::CSpinBox, int>([](GUI::CSpinBox* b) { return b->value(); });
-    CheckWheel<GUI::CDoubleSpinBox, double>([](GUI::CDoubleSpinBox* b) { return b->value(); });
-    CheckWheel<Ext, int>([](Ext* b) { return b->GetValue(); });
+    CheckWheel<GUI::CSpinBox, int>([](GUI::CSpinBox *b) { return b->value(); });
+    CheckWheel<GUI::CDoubleSpinBox, double>([](GUI::CDoubleSpinBox *b) { return b->value(); });
+    CheckWheel<Ext, int>([](Ext *b) { return b->GetValue(); });
 }
 
 TEST(KitSpinBoxes, PlainBoxesCommitOnlyOnEnter)
@@ -71,13 +70,10 @@ TEST(KitSpinBoxes, PlainBoxesCommitOnlyOnEnter)
 namespace {
 // Room the box's line edit leaves for the text: it keeps two pixels free on
 // either side.
-int TextRoom(QAbstractSpinBox* box)
+int TextRoom(QAbstractSpinBox *box) { return box->findChild<QLineEdit *>()->width() - 4; }
+int Advance(QAbstractSpinBox *box, const QString &text)
 {
-    return box->findChild<QLineEdit*>()->width() - 4;
-}
-int Advance(QAbstractSpinBox* box, const QString& text)
-{
-    return QFontMetrics(box->findChild<QLineEdit*>()->font()).horizontalAdvance(text);
+    return QFontMetrics(box->findChild<QLineEdit *>()->font()).horizontalAdvance(text);
 }
 } // namespace
 
@@ -86,8 +82,7 @@ int Advance(QAbstractSpinBox* box, const QString& text)
 // the program's style sheet gives the box, set after the width.
 TEST(KitSpinBoxes, ValueFieldFitsItsWidestValueText)
 {
-    struct SCase
-    {
+    struct SCase {
         int minimum, maximum;
         QString suffix;
         bool arrows;
@@ -100,11 +95,11 @@ TEST(KitSpinBoxes, ValueFieldFitsItsWidestValueText)
         {0, 100, "%", true, 55, "100%"},
         {0, 9, "", false, 60, "9"}, // wide enough already: the width stays as asked
     };
-    for (const SCase& c : cases) {
+    for (const SCase &c : cases) {
         SCOPED_TRACE(c.widest.toStdString());
         QWidget panel;
-        auto* layout = new QVBoxLayout(&panel);
-        auto* box = new GUI::CDoubleSpinBox(&panel);
+        auto *layout = new QVBoxLayout(&panel);
+        auto *box = new GUI::CDoubleSpinBox(&panel);
         layout->addWidget(box);
         box->setDecimals(0);
         box->setRange(c.minimum, c.maximum);
@@ -128,7 +123,7 @@ TEST(KitSpinBoxes, ValueFieldFitsItsWidestValueText)
 
     // The integer box too, and after a change of its range.
     QWidget panel;
-    auto* box = new GUI::CSpinBox(&panel);
+    auto *box = new GUI::CSpinBox(&panel);
     box->setButtonSymbols(QAbstractSpinBox::NoButtons);
     box->setRange(0, 100);
     box->SetValueFieldWidth(40);

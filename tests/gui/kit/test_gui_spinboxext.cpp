@@ -9,7 +9,7 @@
 using namespace kittest;
 
 namespace {
-const char* kBase = "QSpinBox::up-button { width: 0px; height: 0px; } "
+const char *kBase = "QSpinBox::up-button { width: 0px; height: 0px; } "
                     "QSpinBox::down-button { width: 0px; height: 0px; }";
 }
 
@@ -34,14 +34,14 @@ TEST(KitSpinBoxExt, StartsInTheMiddleAndReportsOnlyRealChanges)
     EXPECT_EQ(spy.count(), 1);
 
     box.SetValue(50, true);
-    box.Reset(false);  // at the reset value: nothing
+    box.Reset(false); // at the reset value: nothing
     EXPECT_EQ(spy.count(), 1);
     box.SetValue(70, true);
     box.Reset(false);
     EXPECT_EQ(box.GetValue(), 50);
     EXPECT_EQ(spy.count(), 2);
 
-    box.SetResetValue(500);  // clamped to the range
+    box.SetResetValue(500); // clamped to the range
     box.Reset(false);
     EXPECT_EQ(box.GetValue(), 100);
 }
@@ -64,8 +64,8 @@ TEST(KitSpinBoxExt, NeutralMarkingColoursTheText)
 TEST(KitSpinBoxExt, TypingCommitsOnlyWithEnter)
 {
     QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    auto* box = new GUI::CSpinBoxExt(&window, 0, 100);
+    auto *layout = new QVBoxLayout(&window);
+    auto *box = new GUI::CSpinBoxExt(&window, 0, 100);
     layout->addWidget(box);
     ShowAndWait(&window);
     window.activateWindow();

@@ -19,7 +19,7 @@ TEST(KitLayout, KitIncludesNoGuiArea)
     const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s*\"([^\"]+)\""),
                                      QRegularExpression::MultilineOption);
     int seen = 0;
-    for (const QString& name : sources) {
+    for (const QString &name : sources) {
         QFile f(kit.filePath(name));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
         const QString text = QString::fromUtf8(f.readAll());

@@ -23,7 +23,7 @@ namespace {
 
 // The four arrow icons as one-coloured 16 x 16 pictures of a theme made for
 // the test, so that the shown arrow can be told by its colour.
-const std::map<QString, QRgb>& ArrowColours()
+const std::map<QString, QRgb> &ArrowColours()
 {
     static const std::map<QString, QRgb> colours = {
         {"CollapsableArrowUp", qRgb(255, 0, 0)},
@@ -34,8 +34,7 @@ const std::map<QString, QRgb>& ArrowColours()
     return colours;
 }
 
-class ArrowTheme
-{
+class ArrowTheme {
 public:
     ArrowTheme()
     {
@@ -45,7 +44,7 @@ public:
         index.open(QIODevice::WriteOnly);
         index.write("[Icon Theme]\nName=arrows\nDirectories=16x16\n\n[16x16]\nSize=16\nType=Fixed\n");
         index.close();
-        for (const auto& c : ArrowColours()) {
+        for (const auto &c : ArrowColours()) {
             QImage img(16, 16, QImage::Format_RGB32);
             img.fill(c.second);
             img.save(root.filePath("arrows/16x16/" + c.first + ".png"));
@@ -67,10 +66,10 @@ private:
     QString m_OldName;
 };
 
-QString ShownArrow(TavCollapsible& section)
+QString ShownArrow(TavCollapsible &section)
 {
-    QLabel* arrow = nullptr;
-    for (QLabel* l : section.findChildren<QLabel*>())
+    QLabel *arrow = nullptr;
+    for (QLabel *l : section.findChildren<QLabel *>())
         if (l->width() == 22 && l->height() == 22)
             arrow = l;
     if (!arrow)
@@ -79,32 +78,29 @@ QString ShownArrow(TavCollapsible& section)
     if (img.isNull())
         return "no pixmap";
     const QRgb rgb = img.pixel(img.width() / 2, img.height() / 2) | 0xff000000;
-    for (const auto& c : ArrowColours())
+    for (const auto &c : ArrowColours())
         if (c.second == rgb)
             return c.first;
     return "unknown";
 }
 
-QLabel* ArrowLabel(TavCollapsible& section)
+QLabel *ArrowLabel(TavCollapsible &section)
 {
-    for (QLabel* l : section.findChildren<QLabel*>())
+    for (QLabel *l : section.findChildren<QLabel *>())
         if (l->width() == 22)
             return l;
     return nullptr;
 }
 
-QLabel* TitleLabel(TavCollapsible& section)
+QLabel *TitleLabel(TavCollapsible &section)
 {
-    for (QLabel* l : section.findChildren<QLabel*>())
+    for (QLabel *l : section.findChildren<QLabel *>())
         if (l->width() == 200)
             return l;
     return nullptr;
 }
 
-TavCollapsibleHeader* Header(TavCollapsible& section)
-{
-    return section.findChild<TavCollapsibleHeader*>();
-}
+TavCollapsibleHeader *Header(TavCollapsible &section) { return section.findChild<TavCollapsibleHeader *>(); }
 
 } // namespace
 
@@ -112,9 +108,9 @@ TEST(TavCollapsible, ClosingHidesTheListAndShrinksTheMargin)
 {
     TavMainWindow mainWindow;
     TavCollapsible section;
-    auto* inList = new QPushButton("a");
-    auto* inList2 = new QPushButton("b");
-    auto* notInList = new QPushButton("c");
+    auto *inList = new QPushButton("a");
+    auto *inList2 = new QPushButton("b");
+    auto *notInList = new QPushButton("c");
     section.AddWidget(inList, true, true);
     section.AddWidget(inList2, true, true);
     section.AddWidget(notInList, true, false);
@@ -133,7 +129,7 @@ TEST(TavCollapsible, ClosingHidesTheListAndShrinksTheMargin)
     EXPECT_TRUE(notInList->isVisible());
     EXPECT_EQ(reports, 1);
 
-    section.Collapse(false);  // no change, still reported
+    section.Collapse(false); // no change, still reported
     EXPECT_EQ(reports, 2);
 
     section.Collapse(true);
@@ -147,9 +143,9 @@ TEST(TavCollapsible, RememberedLayoutMarginsSurviveRepeatedClosing)
 {
     TavMainWindow mainWindow;
     TavCollapsible section;
-    auto* remembered = new QHBoxLayout;
+    auto *remembered = new QHBoxLayout;
     remembered->setContentsMargins(4, 4, 4, 4);
-    auto* plain = new QHBoxLayout;
+    auto *plain = new QHBoxLayout;
     plain->setContentsMargins(5, 6, 7, 8);
     section.InsertLayout(remembered, true);
     section.InsertLayout(plain, false);
@@ -175,7 +171,7 @@ TEST(TavCollapsible, DisabledCollapsingFreezesTheSectionOpen)
 {
     TavMainWindow mainWindow;
     TavCollapsible section;
-    auto* content = new QPushButton("x");
+    auto *content = new QPushButton("x");
     section.AddWidget(content, true, true);
     section.show();
     int reports = 0;

@@ -23,8 +23,7 @@ namespace {
 
 // A label with a log of its reports: 'c' clicked (with the state seen by the
 // receiver, '+' checked or '-'), 'd' doubleClicked, 'e' entered, 'l' left.
-struct LabelFixture
-{
+struct LabelFixture {
     LabelFixture()
     {
         label = new TavExposureLabel(&window);
@@ -48,14 +47,14 @@ struct LabelFixture
 
     TavMainWindow mainWindow;
     QWidget window;
-    TavExposureLabel* label;
+    TavExposureLabel *label;
     std::string log;
 };
 
-const char* const kChecked4 =
+const char *const kChecked4 =
     "QLabel { border-radius: 1px; border-style: solid; border-width: 4px; border-color: #57af57; "
     "background: #282828; }";
-const char* const kUnchecked =
+const char *const kUnchecked =
     "QLabel { border-radius: 0px; border-style: solid; border-width: 1px; border-color: qlineargradient(x1: 0, "
     "y1: 0, x2: 1, y2: 1, stop: 0 #252525, stop: 1 #262626); background: #282828; }";
 
@@ -74,12 +73,16 @@ TEST(TavExposureLabel, NewLabel)
 
 TEST(TavExposureLabel, PressesToggleUnlessKeptOrNotCheckable)
 {
-    struct { bool checkable, keep; const char* log; bool checked; } rows[] = {
-        {true, false, "c-c+", false},   // press checks, second press unchecks
-        {true, true, "c-c+", true},     // radio-like: stays checked
-        {false, false, "c-c-", false},  // reports, never changes
+    struct {
+        bool checkable, keep;
+        const char *log;
+        bool checked;
+    } rows[] = {
+        {true, false, "c-c+", false},  // press checks, second press unchecks
+        {true, true, "c-c+", true},    // radio-like: stays checked
+        {false, false, "c-c-", false}, // reports, never changes
     };
-    for (const auto& r : rows) {
+    for (const auto &r : rows) {
         SCOPED_TRACE(testing::Message() << r.checkable << r.keep);
         LabelFixture f;
         f.label->m_bCheckable = r.checkable;
@@ -107,7 +110,7 @@ TEST(TavExposureLabel, FrameWidthFollowsBorderWidth)
     EXPECT_TRUE(f.label->styleSheet().contains("border-width: 5px;"));
     f.label->UpdateStyle(false);
     EXPECT_EQ(f.label->styleSheet(), kUnchecked);
-    EXPECT_TRUE(f.label->m_bChecked);  // UpdateStyle leaves the state alone
+    EXPECT_TRUE(f.label->m_bChecked); // UpdateStyle leaves the state alone
 }
 
 TEST(TavExposureLabel, IgnoredClicksStillReportDoubleClickAndHover)

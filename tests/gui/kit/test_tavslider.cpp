@@ -27,25 +27,27 @@ namespace {
 double g_dNow = 1.0e6;
 double TestClock() { return g_dNow; }
 
-struct ClockGuard
-{
-    ClockGuard() { g_dNow = 1.0e6; TavSlider::SetClock(&TestClock); }
+struct ClockGuard {
+    ClockGuard()
+    {
+        g_dNow = 1.0e6;
+        TavSlider::SetClock(&TestClock);
+    }
     ~ClockGuard() { TavSlider::SetClock(nullptr); }
 };
 
 // A slider in a window, with its inner slider, value box and a log of its
 // signals: 'v' valueUpdated, 'u' controlUpdated, 'f' controlFinished.
-struct Fixture
-{
+struct Fixture {
     Fixture(int minimum, int maximum, unsigned divisor = 1, bool smooth = false)
     {
-        auto* layout = new QVBoxLayout(&window);
+        auto *layout = new QVBoxLayout(&window);
         slider = new TavSlider(&window, "Name", "links", "rechts", "px", minimum, maximum, 5, divisor, smooth,
                                QString(), false);
         layout->addWidget(slider);
         window.resize(300, 80);
-        inner = slider->findChild<_QSlider*>();
-        spin = slider->findChild<GUI::CSpinBox*>();
+        inner = slider->findChild<_QSlider *>();
+        spin = slider->findChild<GUI::CSpinBox *>();
         QObject::connect(slider, &TavSlider::valueUpdated, [this] { log += 'v'; });
         QObject::connect(slider, &TavSlider::controlUpdated, [this] { log += 'u'; });
         QObject::connect(slider, &TavSlider::controlFinished, [this] { log += 'f'; });
@@ -83,9 +85,9 @@ struct Fixture
 
     ClockGuard clock;
     QWidget window;
-    TavSlider* slider;
-    _QSlider* inner;
-    GUI::CSpinBox* spin;
+    TavSlider *slider;
+    _QSlider *inner;
+    GUI::CSpinBox *spin;
     std::string log;
 };
 
@@ -94,18 +96,31 @@ struct Fixture
 TEST(TavSliderValues, FractionAndRoundingTable)
 {
     enum Op { eSetF, eSetFloat };
-    struct { Op op; float f; int expected; } rows[] = {
-        {eSetF, 0.5f, 50},      {eSetF, 1.0f, 100},       {eSetF, 0.999f, 100},
-        {eSetF, 0.0f, 0},       {eSetF, 0.995f, 100},     {eSetF, 1.5f, 100},
-        {eSetF, -0.5f, 0},      {eSetF, 0.25f, 25},       {eSetFloat, 0.995f, 100},
-        {eSetFloat, 0.994f, 99}, {eSetFloat, 0.5f, 50},   {eSetFloat, 2.0f, 100},
+    struct {
+        Op op;
+        float f;
+        int expected;
+    } rows[] = {
+        {eSetF, 0.5f, 50},
+        {eSetF, 1.0f, 100},
+        {eSetF, 0.999f, 100},
+        {eSetF, 0.0f, 0},
+        {eSetF, 0.995f, 100},
+        {eSetF, 1.5f, 100},
+        {eSetF, -0.5f, 0},
+        {eSetF, 0.25f, 25},
+        {eSetFloat, 0.995f, 100},
+        {eSetFloat, 0.994f, 99},
+        {eSetFloat, 0.5f, 50},
+        {eSetFloat, 2.0f, 100},
         {eSetFloat, -1.0f, 0},
         // Values that are not numbers never reach an integer conversion.
-        {eSetF, std::nanf(""), 0}, {eSetFloat, std::nanf(""), 0},
+        {eSetF, std::nanf(""), 0},
+        {eSetFloat, std::nanf(""), 0},
         {eSetF, std::numeric_limits<float>::infinity(), 100},
     };
     Fixture fx(0, 100);
-    for (const auto& r : rows) {
+    for (const auto &r : rows) {
         SCOPED_TRACE(testing::Message() << "op " << r.op << " f " << r.f);
         fx.slider->SetValueInt(37);
         if (r.op == eSetF)
@@ -121,7 +136,7 @@ TEST(TavSliderValues, FractionRoundTripRestoresEveryValue)
 {
     // The factor (span + 1) makes SetValueF(GetValueF()) exact for spans up to 2000.
     const std::pair<int, int> ranges[] = {{0, 1}, {0, 100}, {5, 1000}, {-1000, 1000}, {0, 2000}, {-7, 13}};
-    for (const auto& range : ranges) {
+    for (const auto &range : ranges) {
         Fixture fx(range.first, range.second);
         for (int v = range.first; v <= range.second; ++v) {
             fx.slider->SetValueInt(v);
@@ -143,7 +158,7 @@ TEST(TavSliderValues, GettersOfValueAndCentre)
     EXPECT_EQ(fx.slider->GetCenterValueInt(), 100);
     EXPECT_FLOAT_EQ(fx.slider->GetCenterValueF(), 0.75f);
     EXPECT_FLOAT_EQ(fx.slider->GetCenterValueFloat(), 0.75f);
-    fx.slider->SetCenterValueInt(1000);  // clamped into the range
+    fx.slider->SetCenterValueInt(1000); // clamped into the range
     EXPECT_EQ(fx.slider->GetCenterValueInt(), 150);
     fx.slider->SetCenterValueInt(-1000);
     EXPECT_EQ(fx.slider->GetCenterValueInt(), -50);
@@ -157,13 +172,18 @@ TEST(TavSliderValues, GettersOfValueAndCentre)
 TEST(TavSliderValues, CentreValueTable)
 {
     enum Op { eCenterF, eCenterFloat };
-    struct { int lo, hi; Op op; float f; int expected; } rows[] = {
-        {0, 255, eCenterF, 0.5f, 127},      {0, 255, eCenterFloat, 0.5f, 128},
-        {0, 100, eCenterF, 1.5f, 100},      {0, 100, eCenterF, -1.0f, 0},
-        {-100, 100, eCenterF, 0.25f, -50},  {-100, 100, eCenterFloat, 0.2525f, -49},
-        {0, 100, eCenterFloat, 3.0f, 100},  {0, 100, eCenterF, std::nanf(""), 0},
+    struct {
+        int lo, hi;
+        Op op;
+        float f;
+        int expected;
+    } rows[] = {
+        {0, 255, eCenterF, 0.5f, 127},     {0, 255, eCenterFloat, 0.5f, 128},
+        {0, 100, eCenterF, 1.5f, 100},     {0, 100, eCenterF, -1.0f, 0},
+        {-100, 100, eCenterF, 0.25f, -50}, {-100, 100, eCenterFloat, 0.2525f, -49},
+        {0, 100, eCenterFloat, 3.0f, 100}, {0, 100, eCenterF, std::nanf(""), 0},
     };
-    for (const auto& r : rows) {
+    for (const auto &r : rows) {
         SCOPED_TRACE(testing::Message() << r.lo << ".." << r.hi << " op " << r.op << " f " << r.f);
         Fixture fx(r.lo, r.hi);
         if (r.op == eCenterF)
@@ -181,13 +201,15 @@ TEST(TavSliderValues, DivisorRoundsToNearestMultipleForBothSigns)
 {
     // Halves go up, and negative values are rounded the way positive ones are
     // (-14 must not become -16).
-    struct { unsigned divisor; int in, out; } rows[] = {
-        {10, 14, 10},  {10, 15, 20},  {10, 0, 0},     {10, 4, 0},     {10, 5, 10},
-        {10, -14, -10}, {10, -15, -10}, {10, -16, -20}, {10, -5, 0},   {10, -6, -10},
-        {10, -95, -90}, {10, -96, -100}, {4, -2, 0},    {4, -3, -4},    {3, -1, 0},
-        {3, -2, -3},   {1, -37, -37}, {0, -37, -37},  {0, 41, 41},    {1, 99, 99},
+    struct {
+        unsigned divisor;
+        int in, out;
+    } rows[] = {
+        {10, 14, 10},   {10, 15, 20}, {10, 0, 0},    {10, 4, 0},     {10, 5, 10},     {10, -14, -10}, {10, -15, -10},
+        {10, -16, -20}, {10, -5, 0},  {10, -6, -10}, {10, -95, -90}, {10, -96, -100}, {4, -2, 0},     {4, -3, -4},
+        {3, -1, 0},     {3, -2, -3},  {1, -37, -37}, {0, -37, -37},  {0, 41, 41},     {1, 99, 99},
     };
-    for (const auto& r : rows) {
+    for (const auto &r : rows) {
         SCOPED_TRACE(testing::Message() << "divisor " << r.divisor << " v " << r.in);
         Fixture fx(-100, 100, r.divisor);
         fx.slider->SetValueInt(r.in);
@@ -201,18 +223,20 @@ TEST(TavSliderValues, DivisorRoundsToNearestMultipleForBothSigns)
 
 TEST(TavSliderValues, AutomaticSingleStep)
 {
-    struct { int lo, hi, step, expected; } rows[] = {
+    struct {
+        int lo, hi, step, expected;
+    } rows[] = {
         // n = trunc(span / 20 + 0.1) picks the step.
-        {0, 100, 5, 5},     {5, 1000, 5, 50},    {0, 10, 5, 1},      {0, 37, 5, 1},     {0, 38, 5, 2},
-        {0, 58, 5, 5},      {0, 150, 5, 5},      {0, 158, 5, 10},    {0, 500, 5, 25},   {0, 1480, 5, 50},
-        {0, 1500, 5, 100},  {0, 5000, 5, 250},   {0, 10000, 5, 500}, {0, 14978, 5, 500},
-        {0, 15000, 5, 1000}, {10, 0, 5, 1},      {0, 100, 3, 3},     {0, 1000, 7, 7},
+        {0, 100, 5, 5},    {5, 1000, 5, 50},  {0, 10, 5, 1},      {0, 37, 5, 1},      {0, 38, 5, 2},
+        {0, 58, 5, 5},     {0, 150, 5, 5},    {0, 158, 5, 10},    {0, 500, 5, 25},    {0, 1480, 5, 50},
+        {0, 1500, 5, 100}, {0, 5000, 5, 250}, {0, 10000, 5, 500}, {0, 14978, 5, 500}, {0, 15000, 5, 1000},
+        {10, 0, 5, 1},     {0, 100, 3, 3},    {0, 1000, 7, 7},
     };
-    for (const auto& r : rows) {
+    for (const auto &r : rows) {
         Fixture fx(r.lo, r.hi);
         TavSlider s(&fx.window, "n", "l", "r", "u", r.lo, r.hi, r.step, 1, false, QString(), false);
         EXPECT_EQ(s.singleStep(), r.expected) << r.lo << ".." << r.hi << " step " << r.step;
-        EXPECT_EQ(s.findChild<_QSlider*>()->singleStep(), r.expected);
+        EXPECT_EQ(s.findChild<_QSlider *>()->singleStep(), r.expected);
         EXPECT_EQ(s.pageStep(), 0);
     }
 }
@@ -239,7 +263,7 @@ TEST(TavSliderValues, SettersEmitNothingAndCentreResetForgetsLastReport)
     fx.log.clear();
     // After SetToCenterValue the next commit is reported even when equal.
     fx.slider->SetValueInt(40);
-    fx.spin->setValue(40);  // no change of the box: nothing
+    fx.spin->setValue(40); // no change of the box: nothing
     fx.spin->setValue(41);
     fx.spin->setValue(40);
     fx.log.clear();
@@ -270,9 +294,11 @@ TEST(TavSliderInput, KeysMoveAndReportButFastRepeatsAreSwallowed)
 
     // Milliseconds since the last handled key, and whether this key moves.
     double lastHandled = g_dNow;
-    struct { double since; bool moves; } rows[] = {{50.0, false}, {99.0, false}, {100.0, true}, {20.0, false},
-                                                   {150.0, true}};
-    for (const auto& r : rows) {
+    struct {
+        double since;
+        bool moves;
+    } rows[] = {{50.0, false}, {99.0, false}, {100.0, true}, {20.0, false}, {150.0, true}};
+    for (const auto &r : rows) {
         const int before = fx.slider->GetValueInt();
         g_dNow = lastHandled + r.since;
         QTest::keyClick(fx.inner, Qt::Key_Right);
@@ -285,15 +311,18 @@ TEST(TavSliderInput, KeysMoveAndReportButFastRepeatsAreSwallowed)
 TEST(TavSliderInput, DoublePressReturnsToCentre)
 {
     // gap in ms, value before, whether the reset happens, expected log of the second gesture
-    struct { double gap; int before; bool reset; bool enabled; const char* log; } rows[] = {
+    struct {
+        double gap;
+        int before;
+        bool reset;
+        bool enabled;
+        const char *log;
+    } rows[] = {
         // The centre was the last reported value: still reported once more.
-        {150.0, 50, true, true, "vf"},
-        {200.0, 20, true, true, "vf"},
-        {250.0, 50, false, true, "f"},
-        {250.0, 20, false, true, "f"},
-        {150.0, 20, false, false, "f"},
+        {150.0, 50, true, true, "vf"}, {200.0, 20, true, true, "vf"},  {250.0, 50, false, true, "f"},
+        {250.0, 20, false, true, "f"}, {150.0, 20, false, false, "f"},
     };
-    for (const auto& r : rows) {
+    for (const auto &r : rows) {
         SCOPED_TRACE(testing::Message() << "gap " << r.gap << " before " << r.before);
         Fixture fx(0, 100);
         fx.Show();
@@ -355,12 +384,12 @@ TEST(TavSliderInput, ClickBesideTheHandleJumpsToThePointer)
 TEST(TavSliderInput, WheelWithoutFocusScrollsTheEnclosingPanel)
 {
     QScrollArea area;
-    auto* content = new QWidget;
+    auto *content = new QWidget;
     content->setFixedSize(250, 1500);
-    auto* slider = new TavSlider(content, "n", "l", "r", "%", 0, 100, 5, 1, false, QString(), false);
+    auto *slider = new TavSlider(content, "n", "l", "r", "%", 0, 100, 5, 1, false, QString(), false);
     slider->setGeometry(0, 0, 240, 50);
     slider->SetValueInt(50);
-    auto* inner = slider->findChild<_QSlider*>();
+    auto *inner = slider->findChild<_QSlider *>();
     area.setWidget(content);
     area.resize(270, 150);
     ShowAndWait(&area);
@@ -437,11 +466,11 @@ TEST(TavSliderLook, TextSizesAppliedAtFirstShow)
 {
     Fixture fx(0, 100);
     fx.slider->SetTextPixelSizes(12, 0, -1, 8);
-    auto label = [&](const QString& text) {
-        for (QLabel* l : fx.slider->findChildren<QLabel*>())
+    auto label = [&](const QString &text) {
+        for (QLabel *l : fx.slider->findChildren<QLabel *>())
             if (l->text() == text)
                 return l;
-        return static_cast<QLabel*>(nullptr);
+        return static_cast<QLabel *>(nullptr);
     };
     EXPECT_EQ(label("Name")->styleSheet(), "");
     fx.Show();
@@ -457,8 +486,8 @@ TEST(TavSliderLook, ConstructorsAndVisibility)
     QWidget window;
     TavSlider endsOnly(&window, "low", "high");
     TavSlider centred(&window, "Caption", "low", "high", true);
-    auto* endsSpin = endsOnly.findChild<GUI::CSpinBox*>();
-    auto* centredSpin = centred.findChild<GUI::CSpinBox*>();
+    auto *endsSpin = endsOnly.findChild<GUI::CSpinBox *>();
+    auto *centredSpin = centred.findChild<GUI::CSpinBox *>();
     window.show();
     EXPECT_FALSE(endsSpin->isVisible());
     EXPECT_TRUE(centredSpin->isVisible());
@@ -475,10 +504,10 @@ TEST(TavSliderLook, ConstructorsAndVisibility)
     EXPECT_EQ(centredSpin->width(), 80);
     centred.SetValueWidth(10);
     EXPECT_GE(centredSpin->width() - 4,
-              QFontMetrics(centredSpin->findChild<QLineEdit*>()->font()).horizontalAdvance("100"));
+              QFontMetrics(centredSpin->findChild<QLineEdit *>()->font()).horizontalAdvance("100"));
 
     centred.SetStyleSheet("x");
-    auto* inner = centred.findChild<_QSlider*>();
+    auto *inner = centred.findChild<_QSlider *>();
     EXPECT_EQ(inner->styleSheet(), "");
     centred.SetStyleSheet("stop:0 #000, stop:1 #fff");
     EXPECT_EQ(inner->styleSheet(),
@@ -496,7 +525,7 @@ TEST(TavSliderLook, ValueBoxShowsTheWidestValueWhole)
         fx.window.setStyleSheet("QSpinBox { font: bold 13px; }");
         fx.slider->SetValueInt(-maximum);
         fx.Show();
-        auto* edit = fx.spin->findChild<QLineEdit*>();
+        auto *edit = fx.spin->findChild<QLineEdit *>();
         const QString widest = QString::number(-maximum);
         EXPECT_GE(edit->width() - 4, QFontMetrics(edit->font()).horizontalAdvance(widest))
             << "box " << fx.spin->width();

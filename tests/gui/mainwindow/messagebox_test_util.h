@@ -9,10 +9,10 @@
 
 namespace messageboxtest {
 
-inline int UnlabelledButtons(const TavMessageBox& box)
+inline int UnlabelledButtons(const TavMessageBox &box)
 {
     int n = 0;
-    for (QAbstractButton* b : box.buttons())
+    for (QAbstractButton *b : box.buttons())
         if (b->text().trimmed().isEmpty())
             ++n;
     return n;

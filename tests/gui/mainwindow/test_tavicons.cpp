@@ -20,30 +20,30 @@
 namespace {
 
 // Separators and embedded widgets are no commands.
-bool IsCommand(QAction* a) { return !a->isSeparator() && !qobject_cast<QWidgetAction*>(a); }
+bool IsCommand(QAction *a) { return !a->isSeparator() && !qobject_cast<QWidgetAction *>(a); }
 
 // Every command of the tool bars (in both of their layouts) and the menus,
 // named for the failure messages.
-std::vector<std::pair<QString, QAction*>> Commands(TavMainWindow& window)
+std::vector<std::pair<QString, QAction *>> Commands(TavMainWindow &window)
 {
-    std::vector<std::pair<QString, QAction*>> out;
-    auto add = [&out](const QString& where, QAction* a) {
+    std::vector<std::pair<QString, QAction *>> out;
+    auto add = [&out](const QString &where, QAction *a) {
         if (IsCommand(a))
             out.emplace_back(where + ": " + a->text(), a);
     };
     for (bool working : {false, true}) {
         window.setupToolBar(working);
-        for (QAction* a : TavMainWindowTestAccess::m_pToolBar(window)->actions())
+        for (QAction *a : TavMainWindowTestAccess::m_pToolBar(window)->actions())
             add(QStringLiteral("tool bar"), a);
     }
-    std::function<void(QMenu*)> walk = [&](QMenu* menu) {
-        for (QAction* a : menu->actions()) {
+    std::function<void(QMenu *)> walk = [&](QMenu *menu) {
+        for (QAction *a : menu->actions()) {
             if (a->menu())
                 walk(a->menu());
             add(menu->title(), a);
         }
     };
-    for (QAction* a : window.menuBar()->actions())
+    for (QAction *a : window.menuBar()->actions())
         if (a->menu())
             walk(a->menu());
     return out;
@@ -53,7 +53,7 @@ std::vector<std::pair<QString, QAction*>> Commands(TavMainWindow& window)
 struct ThemeScope {
     QStringList paths = QIcon::themeSearchPaths();
     QString name = QIcon::themeName();
-    ThemeScope(const QStringList& searchPaths, const QString& theme)
+    ThemeScope(const QStringList &searchPaths, const QString &theme)
     {
         QIcon::setThemeSearchPaths(searchPaths);
         QIcon::setThemeName(theme);
@@ -75,14 +75,14 @@ TEST(TavIconsTest, WithoutAnyThemeEveryCommandShowsTheProgramsOwnIcon)
     TavMainWindow window(-1, QString(), "Linux");
     const auto commands = Commands(window);
     ASSERT_GT(commands.size(), 40u);
-    for (const auto& [what, action] : commands) {
+    for (const auto &[what, action] : commands) {
         SCOPED_TRACE(what.toStdString());
         EXPECT_FALSE(action->icon().isNull());
         EXPECT_FALSE(TavIcons::IsStandIn(action->icon())) << "a letter tile, not an icon";
         EXPECT_FALSE(action->icon().pixmap(32, 32).isNull());
     }
     // The image tool bar has its own drawn pictures.
-    for (QAction* a : TavMainWindowTestAccess::m_pToolBarImage(window)->actions())
+    for (QAction *a : TavMainWindowTestAccess::m_pToolBarImage(window)->actions())
         if (IsCommand(a)) {
             EXPECT_FALSE(a->icon().isNull()) << a->text().toStdString();
         }
@@ -100,9 +100,9 @@ TEST(TavIconsTest, WithTheInstalledThemeTheToolBarIconsComeFromIt)
         << "the icon theme " << TavIcons::kDefaultTheme << " is not installed (tools/setup.sh installs it)";
     TavMainWindow window(-1, QString(), "Linux");
     window.setupToolBar(false);
-    const QList<QAction*> start = TavMainWindowTestAccess::m_pToolBar(window)->actions();
+    const QList<QAction *> start = TavMainWindowTestAccess::m_pToolBar(window)->actions();
     window.setupToolBar(true);
-    for (QAction* a : start + TavMainWindowTestAccess::m_pToolBar(window)->actions()) {
+    for (QAction *a : start + TavMainWindowTestAccess::m_pToolBar(window)->actions()) {
         if (!IsCommand(a))
             continue;
         EXPECT_FALSE(a->icon().name().isEmpty()) << a->text().toStdString() << ": not from the theme";
@@ -112,12 +112,15 @@ TEST(TavIconsTest, WithTheInstalledThemeTheToolBarIconsComeFromIt)
 
 TEST(TavIconsTest, ThemeIsSetOnlyWhenTheDesktopNamesNone)
 {
-    const struct { const char* before; const char* after; } cases[] = {
+    const struct {
+        const char *before;
+        const char *after;
+    } cases[] = {
         {"", TavIcons::kDefaultTheme},
         {"hicolor", TavIcons::kDefaultTheme},
         {"Adwaita", "Adwaita"},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         ThemeScope scope(QIcon::themeSearchPaths(), QString::fromLatin1(c.before));
         TavIcons::SetUpTheme();
         EXPECT_EQ(QIcon::themeName().toStdString(), c.after) << c.before;
@@ -127,7 +130,7 @@ TEST(TavIconsTest, ThemeIsSetOnlyWhenTheDesktopNamesNone)
 namespace {
 
 // Pixels of a light picture on the dark tool bar.
-int BrightPixels(const QImage& image)
+int BrightPixels(const QImage &image)
 {
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -152,8 +155,8 @@ TEST(TavIconsTest, ADisabledToolBarCommandLooksDisabled)
     TavMainWindow window(-1, QString(), "Linux");
     window.show();
     window.setupToolBar(true);
-    QAction* save = window.SaveProjectAction();
-    auto* button = qobject_cast<QToolButton*>(TavMainWindowTestAccess::m_pToolBar(window)->widgetForAction(save));
+    QAction *save = window.SaveProjectAction();
+    auto *button = qobject_cast<QToolButton *>(TavMainWindowTestAccess::m_pToolBar(window)->widgetForAction(save));
     ASSERT_NE(button, nullptr);
     QSignalSpy triggered(save, &QAction::triggered);
 
@@ -169,7 +172,7 @@ TEST(TavIconsTest, ADisabledToolBarCommandLooksDisabled)
     ASSERT_GT(enabled, 20) << "no light picture on the button";
     const auto previous = TavMainWindow::s_SaveFileName;
     int dialogs = 0;
-    TavMainWindow::s_SaveFileName = [&](QWidget*, const QString&, const QString&, const QString&) {
+    TavMainWindow::s_SaveFileName = [&](QWidget *, const QString &, const QString &, const QString &) {
         ++dialogs;
         return QString(); // cancelled
     };

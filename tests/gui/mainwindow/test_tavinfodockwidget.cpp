@@ -19,7 +19,7 @@ TEST(InfoDock, PictureInTextIsFoundFromAnyWorkingFolder)
 
     TavInfoDockWidget dock("Info", nullptr);
     dock.UpdateText("<html><body><p><img src=\"" + picture + "\"/></p></body></html>");
-    auto* browser = dock.findChild<QTextBrowser*>();
+    auto *browser = dock.findChild<QTextBrowser *>();
     ASSERT_NE(browser, nullptr);
     const QVariant image = browser->loadResource(QTextDocument::ImageResource, QUrl(picture));
     QDir::setCurrent(before);

@@ -29,14 +29,10 @@
 
 namespace {
 
-QString AppData()
-{
-    return QDir::homePath() + "/.local/share/TORVALE Quorvels 2 Wendrils/";
-}
+QString AppData() { return QDir::homePath() + "/.local/share/TORVALE Quorvels 2 Wendrils/"; }
 
 // Captures standard output while it lives.
-struct StdoutCapture
-{
+struct StdoutCapture {
     StdoutCapture()
     {
         std::fflush(stdout);
@@ -58,11 +54,10 @@ struct StdoutCapture
 };
 
 // Answers every message box and counts the questions.
-struct Answers
-{
+struct Answers {
     explicit Answers(bool yes)
     {
-        previous = TavMessageBox::SetAnswerHook([this, yes](const TavMessageBox& box) {
+        previous = TavMessageBox::SetAnswerHook([this, yes](const TavMessageBox &box) {
             titles << box.windowTitle();
             return yes;
         });
@@ -102,16 +97,18 @@ TEST(TavMainWindow, ConstructionLogsInOrderAndWritesTheStartTime)
         EXPECT_TRUE(TavMainWindowTestAccess::m_sProjectOpenFileFilter(window).endsWith("(*UNUSED_STRING)"));
     }
     EXPECT_EQ(Helper::MainWindowServices(), nullptr);
-    const char* const steps[] = {" ms - Create m_pTavStatistic", " ms - setStyleSheetFromCSS",
-                                 " ms - createOptionsWindow", " ms - createToolBars", " ms - createExposureDock",
-                                 " ms - createTavOperatorDock", " ms - createExifDock", " ms - createHistogramDock",
+    const char *const steps[] = {" ms - Create m_pTavStatistic",   " ms - setStyleSheetFromCSS",
+                                 " ms - createOptionsWindow",      " ms - createToolBars",
+                                 " ms - createExposureDock",       " ms - createTavOperatorDock",
+                                 " ms - createExifDock",           " ms - createHistogramDock",
                                  " ms - createPostProcessingDock", " ms - createPresetDock",
-                                 " ms - createStartScreen", " ms - createInfoDock", " ms - createInfoDockStart",
-                                 " ms - createRAWDevelopmentWindow", " ms - createCropWindow",
-                                 " ms - createPresetCombineWindow", " ms - createImagePreview",
-                                 " ms - createShortCuts", " ms - MainWindow Init"};
+                                 " ms - createStartScreen",        " ms - createInfoDock",
+                                 " ms - createInfoDockStart",      " ms - createRAWDevelopmentWindow",
+                                 " ms - createCropWindow",         " ms - createPresetCombineWindow",
+                                 " ms - createImagePreview",       " ms - createShortCuts",
+                                 " ms - MainWindow Init"};
     int at = 0;
-    for (const char* step : steps) {
+    for (const char *step : steps) {
         const int found = log.indexOf(step, at);
         EXPECT_GE(found, 0) << step;
         if (found >= 0)
@@ -125,15 +122,16 @@ TEST(TavMainWindow, ConstructionLogsInOrderAndWritesTheStartTime)
     starttime.setValue("StartTime", 4000000000u);
     starttime.sync();
     StdoutCapture again;
-    { TavMainWindow window(-1, QString(), "Linux"); }
+    {
+        TavMainWindow window(-1, QString(), "Linux");
+    }
     EXPECT_TRUE(again.Text().contains("Start at Difference  : 0\n"));
 }
 
 TEST(TavMainWindow, GlobalPointerIsSetBeforeAnyChild)
 {
-    struct Filter : QObject
-    {
-        bool eventFilter(QObject* watched, QEvent* e) override
+    struct Filter : QObject {
+        bool eventFilter(QObject *watched, QEvent *e) override
         {
             if (e->type() == QEvent::ChildAdded && watched->inherits("TavMainWindow") && first) {
                 first = false;
@@ -161,7 +159,8 @@ TEST(TavMainWindow, RecoveryOfferAnsweredYesAndNo)
         EXPECT_EQ(answers.titles.first(), "Automatisch gespeichertes Projekt");
         EXPECT_FALSE(QFile::exists(AppData() + "Recover.torvaleProject"));
         EXPECT_FALSE(QDir(AppData() + "Recover.torvaledata").exists());
-        EXPECT_EQ(TavMainWindowTestAccess::m_sLastReceivedMessage(window), yes ? AppData() + "Recover.torvaleProject" : QString());
+        EXPECT_EQ(TavMainWindowTestAccess::m_sLastReceivedMessage(window),
+                  yes ? AppData() + "Recover.torvaleProject" : QString());
         EXPECT_EQ(window.SaveProjectAction()->isEnabled(), yes);
         EXPECT_TRUE(TavMainWindowTestAccess::m_sProjectPath(window).isEmpty());
     }
@@ -195,20 +194,26 @@ TEST(TavMainWindow, ChangedDocumentAsksBeforeClosing)
     // The real project store: a project in HOME is written, one in a folder
     // that does not exist fails; after a failure the close offers to leave
     // without saving.
-    struct Row { bool yes; bool saves; bool leaveUnsaved; bool closes; QStringList titles; };
+    struct Row {
+        bool yes;
+        bool saves;
+        bool leaveUnsaved;
+        bool closes;
+        QStringList titles;
+    };
     const Row rows[] = {
-        {false, true, false, true, {"Projekt speichern"}},  // "Nein": closes without saving
-        {true, true, false, true, {"Projekt speichern"}},   // "Ja": saved, then closed
+        {false, true, false, true, {"Projekt speichern"}}, // "Nein": closes without saving
+        {true, true, false, true, {"Projekt speichern"}},  // "Ja": saved, then closed
         {true, false, false, false, {"Projekt speichern", "Projekt speichern", "Projekt speichern"}},
         {true, false, true, true, {"Projekt speichern", "Projekt speichern", "Projekt speichern"}},
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         const QString path = r.saves ? QDir::homePath() + "/projekt.torvaleProject"
                                      : QDir::homePath() + "/missing/projekt.torvaleProject";
         QFile::remove(path);
         QStringList titles;
         int boxes = 0;
-        const TavMessageBox::AnswerHook previous = TavMessageBox::SetAnswerHook([&](const TavMessageBox& box) {
+        const TavMessageBox::AnswerHook previous = TavMessageBox::SetAnswerHook([&](const TavMessageBox &box) {
             titles << box.windowTitle();
             ++boxes;
             // the question, then the failure notice, then "leave unsaved?"
@@ -223,7 +228,8 @@ TEST(TavMainWindow, ChangedDocumentAsksBeforeClosing)
         EXPECT_EQ(window.close(), r.closes);
         EXPECT_EQ(titles, r.titles);
         EXPECT_EQ(QFile::exists(path), r.saves && r.yes);
-        EXPECT_EQ(TavMainWindowTestAccess::m_iUndoClears(window), r.closes ? 1 : 0); // undo data only cleared on an accepted close
+        EXPECT_EQ(TavMainWindowTestAccess::m_iUndoClears(window),
+                  r.closes ? 1 : 0); // undo data only cleared on an accepted close
         TavMessageBox::SetAnswerHook(previous);
         TavProgressThread::SetOptionsSnapshot(false, TavProgressThread::kChoiceUnknown);
     }
@@ -253,7 +259,7 @@ TEST(TavMainWindowRemoveDir, SymbolicLinksAreRemovedNotFollowed)
     ASSERT_TRUE(root.isValid());
     const QString outside = root.filePath("outside");
     ASSERT_TRUE(QDir().mkpath(outside + "/deeper"));
-    for (const QString& f : {outside + "/keep.txt", outside + "/deeper/keep2.txt"}) {
+    for (const QString &f : {outside + "/keep.txt", outside + "/deeper/keep2.txt"}) {
         QFile file(f);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("x");
@@ -283,11 +289,10 @@ TEST(TavMainWindow, SettingsFilesStayWholeOnANearlyFullDisk)
 {
     TavMainWindow window(-1, QString(), "Linux");
     QDir().mkpath(window.GetHistoryPath());
-    const struct
-    {
-        const char* name;
+    const struct {
+        const char *name;
         QString path;
-        const char* key;
+        const char *key;
         std::function<void()> write;
     } rows[] = {
         {"window state", window.AppDataPath() + "window.ini", "window/geometry",
@@ -297,7 +302,7 @@ TEST(TavMainWindow, SettingsFilesStayWholeOnANearlyFullDisk)
         {"history index", window.GetHistoryPath() + "index.ini", "Index", [&] { window.SetHistoryIndex(7); }},
     };
     const QString later = QString(6000, QLatin1Char('n'));
-    for (const auto& row : rows) {
+    for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         QFile::remove(row.path);
         {

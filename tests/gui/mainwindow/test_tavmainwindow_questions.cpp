@@ -29,24 +29,24 @@
 
 namespace {
 
-QString WritePicture(const QTemporaryDir& dir, int w, int h)
+QString WritePicture(const QTemporaryDir &dir, int w, int h)
 {
-    return mptest::WriteTiff16(dir.path() + QString("/pic%1x%2.tiff").arg(w).arg(h), w, h,
-                               [](int x, int y, int c) { return (unsigned short)(((x * 37 + y * 11 + c * 9000) % 50000) + 4000); });
+    return mptest::WriteTiff16(dir.path() + QString("/pic%1x%2.tiff").arg(w).arg(h), w, h, [](int x, int y, int c) {
+        return (unsigned short)(((x * 37 + y * 11 + c * 9000) % 50000) + 4000);
+    });
 }
 
 // A window with a loaded and edited picture; every box is answered with
 // `answer` and recorded with its buttons.
-struct SChangedDocument
-{
+struct SChangedDocument {
     explicit SChangedDocument(int answer) : window(-1, QString(), "Linux")
     {
         COptions::getInstance()->m_bRealTimeMode = true;
-        previous = TavMessageBox::SetAnswerHook([this](const TavMessageBox& box) {
+        previous = TavMessageBox::SetAnswerHook([this](const TavMessageBox &box) {
             questions << box.informativeText() + "|" + box.text();
             unlabelled += messageboxtest::UnlabelledButtons(box);
             QStringList labels;
-            for (QAbstractButton* b : box.buttons())
+            for (QAbstractButton *b : box.buttons())
                 labels << b->text();
             labels.sort();
             buttons << labels.join(',');
@@ -55,7 +55,7 @@ struct SChangedDocument
         this->answer = answer;
         window.show();
         window.loadImage(WritePicture(dir, 320, 200), true);
-        TavPostProcessingDockWidget* dock = window.PostProcessingDock();
+        TavPostProcessingDockWidget *dock = window.PostProcessingDock();
         dock->m_pSharpenGeneralBrightnessSlider->SetValueF(0.95f);
         dock->UpdatePostProcessing(true, true);
         dock->m_pSharpenGeneralBrightnessSlider->SetToCenterValue();
@@ -87,10 +87,10 @@ TEST(TavMainWindowQuestions, ClosingTheQuitQuestionKeepsTheProgramOpen)
     for (EWay way : {eCtrlQ, eCloseButton, eSigterm}) {
         SCOPED_TRACE(int(way));
         SChangedDocument doc(TavMessageBox::eAnswerRejected);
-        TavMainWindow& w = doc.window;
+        TavMainWindow &w = doc.window;
         ASSERT_NE(w.ExposureSeries(), nullptr);
         ASSERT_TRUE(w.HasUnsavedChanges());
-        const void* series = w.ExposureSeries();
+        const void *series = w.ExposureSeries();
         const QString title = w.windowTitle();
         auto ask = [&] {
             if (way == eCtrlQ) {
@@ -129,10 +129,10 @@ TEST(TavMainWindowQuestions, ClosingTheQuitQuestionKeepsTheProgramOpen)
 TEST(TavMainWindowQuestions, ClosingTheUndoPointQuestionKeepsTheDocument)
 {
     SChangedDocument doc(TavMessageBox::eAnswerRejected);
-    TavMainWindow& w = doc.window;
+    TavMainWindow &w = doc.window;
     ASSERT_NE(w.ExposureSeries(), nullptr);
     w.SaveUndo();
-    TavTimelineDockWidget* timeline = w.TimelineDock();
+    TavTimelineDockWidget *timeline = w.TimelineDock();
     ASSERT_NE(timeline, nullptr);
     ASSERT_FALSE(timeline->m_vLoadButtons.isEmpty());
     w.SaveProjectAction()->setEnabled(true);
@@ -161,10 +161,10 @@ TEST(TavMainWindowQuestions, ClosingTheUndoPointQuestionKeepsTheDocument)
 TEST(TavMainWindowQuestions, ClosingTheQuestionBeforeAHandOverKeepsTheDocument)
 {
     SChangedDocument doc(TavMessageBox::eAnswerRejected);
-    TavMainWindow& w = doc.window;
+    TavMainWindow &w = doc.window;
     ASSERT_NE(w.ExposureSeries(), nullptr);
     ASSERT_TRUE(w.HasUnsavedChanges());
-    const void* series = w.ExposureSeries();
+    const void *series = w.ExposureSeries();
     const QString other = WritePicture(doc.dir, 200, 120);
 
     w.InterpretReceivedMessage(other, false);

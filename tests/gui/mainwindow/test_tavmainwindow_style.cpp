@@ -13,7 +13,7 @@
 
 namespace {
 
-QString Expand(int code, int colour, bool border, int fontStep, const QString& sheet)
+QString Expand(int code, int colour, bool border, int fontStep, const QString &sheet)
 {
     TavMainWindow w;
     TavMainWindowTestAccess::m_iStyleCode(w) = code;
@@ -27,7 +27,14 @@ QString Expand(int code, int colour, bool border, int fontStep, const QString& s
 
 TEST(TavMainWindowStyle, CodeTable)
 {
-    struct Row { int code; int colour; bool border; int font; const char* sheet; const char* expected; };
+    struct Row {
+        int code;
+        int colour;
+        bool border;
+        int font;
+        const char *sheet;
+        const char *expected;
+    };
     const Row rows[] = {
         // style 2: grey 101, dark
         {2, 0, false, 1, "STYLE_BACKGROUND", "282828"},
@@ -64,7 +71,7 @@ TEST(TavMainWindowStyle, CodeTable)
         {2, 0, false, 2, "STYLE_FONTSIZEHEADLINE", "14px"},
         {2, 0, false, 3, "STYLE_FONTSIZEMENU STYLE_FONTSIZETOOLTIP", "STYLE_FONTSIZEMENU STYLE_FONTSIZETOOLTIP"},
     };
-    for (const Row& r : rows)
+    for (const Row &r : rows)
         EXPECT_EQ(Expand(r.code, r.colour, r.border, r.font, r.sheet).toStdString(), r.expected)
             << r.code << " " << r.sheet;
 }
@@ -90,21 +97,24 @@ TEST(TavMainWindowStyle, GroupsOnlyExpandTheirBits)
 // (a contrast ratio of at least 4.5).
 TEST(TavMainWindowStyle, StartPageLinkIsReadableInEveryStyle)
 {
-    struct Style { int code; int colour; };
+    struct Style {
+        int code;
+        int colour;
+    };
     const Style styles[] = {{0, 0},         {2, 0},         {3, 0},         {5, 0},
                             {99, 0x000000}, {99, 0x7f7f7f}, {99, 0x808080}, {99, 0xffffff}};
     TavMainWindow w(-1, QString(), "Linux");
-    TavInfoDockWidget* page = TavMainWindowTestAccess::m_pInfoDockWidgetStart(w);
+    TavInfoDockWidget *page = TavMainWindowTestAccess::m_pInfoDockWidgetStart(w);
     ASSERT_NE(page, nullptr);
     page->resize(600, 300);
-    for (const Style& s : styles) {
+    for (const Style &s : styles) {
         SCOPED_TRACE(testing::Message() << s.code << " " << std::hex << s.colour);
         TavMainWindowTestAccess::m_iStyleCode(w) = s.code;
         TavMainWindowTestAccess::m_iStyleColor(w) = s.colour;
         w.setStyleSheetFromCSS();
         page->UpdateText("<html><body style=\"text-align:center\"><p>Text</p><p><a href=\"https://example.org/\">"
                          "Homepage</a></p></body></html>");
-        QTextBrowser* browser = page->Browser();
+        QTextBrowser *browser = page->Browser();
         QColor link;
         int position = -1;
         for (QTextBlock b = browser->document()->begin(); b.isValid(); b = b.next())

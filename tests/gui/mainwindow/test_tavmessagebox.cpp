@@ -35,10 +35,9 @@ TEST(KitFoundations, MessageBoxWithOneAnswerHasOneButtonWithItsText)
 // cancel button as its escape button answers with that one.
 TEST(KitFoundations, RejectedHookAnswerPressesWhatEscapePresses)
 {
-    struct Row
-    {
+    struct Row {
         const char *yes, *no, *cancel;
-        const char* pressed;
+        const char *pressed;
     };
     const Row rows[] = {
         {"Ja", "Nein", nullptr, "Nein"},
@@ -46,9 +45,9 @@ TEST(KitFoundations, RejectedHookAnswerPressesWhatEscapePresses)
         {"", "OK", nullptr, "OK"},
         {"Ok", "", nullptr, "Ok"},
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.pressed);
-        auto make = [&r](TavMessageBox& box) {
+        auto make = [&r](TavMessageBox &box) {
             if (r.cancel)
                 box.setEscapeButton(box.addButton(r.cancel, QMessageBox::ActionRole));
         };
@@ -64,7 +63,7 @@ TEST(KitFoundations, RejectedHookAnswerPressesWhatEscapePresses)
 
         // The same box answered by the hook.
         const TavMessageBox::AnswerHook previous =
-            TavMessageBox::SetAnswerHook([](const TavMessageBox&) { return TavMessageBox::eAnswerRejected; });
+            TavMessageBox::SetAnswerHook([](const TavMessageBox &) { return TavMessageBox::eAnswerRejected; });
         TavMessageBox hooked(nullptr, QMessageBox::Question, "t", "x", r.yes, r.no);
         make(hooked);
         hooked.exec();
@@ -77,11 +76,11 @@ TEST(KitFoundations, RejectedHookAnswerPressesWhatEscapePresses)
         // The same box that nobody answers, ended by TavUserWait with its
         // title and text, as Escape would end it.
         QStringList asked;
-        const TavUserWait::Hook before = TavUserWait::SetUnansweredHook([&asked](const QString& what,
-                                                                                 const QString& text) {
-            asked << what + "|" + text;
-            return true;
-        });
+        const TavUserWait::Hook before =
+            TavUserWait::SetUnansweredHook([&asked](const QString &what, const QString &text) {
+                asked << what + "|" + text;
+                return true;
+            });
         TavMessageBox ended(nullptr, QMessageBox::Question, "t", "x", r.yes, r.no);
         make(ended);
         ended.exec();

@@ -33,7 +33,7 @@ TEST(TavPixmapCreator, WorkerThreadEqualsTheGuiPath)
     QImage workerPicture;
     QImage nullImage;
     bool nullResult = false;
-    QThread* worker = QThread::create([&] {
+    QThread *worker = QThread::create([&] {
         TavPixmapCreator creator(&image);
         workerPicture = creator.m_Pixmap.toImage();
         TavPixmapCreator empty(&nullImage);
@@ -80,7 +80,7 @@ TEST(TavPixmapCreator, PicturePixmapKeepsItsPixelsWhenTheDisplayBufferIsReused)
     EXPECT_FALSE(image.hasAlphaChannel());
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const unsigned short* p = &first[(std::size_t(y) * w + x) * 3];
+            const unsigned short *p = &first[(std::size_t(y) * w + x) * 3];
             EXPECT_EQ(image.pixel(x, y), qRgb(p[0] >> 8, p[1] >> 8, p[2] >> 8)) << x << "," << y;
         }
 }

@@ -12,18 +12,16 @@
 #include <gtest/gtest.h>
 
 namespace {
-struct ChoiceGuard
-{
+struct ChoiceGuard {
     explicit ChoiceGuard(bool hasOptions, int choice) { TavProgressThread::SetOptionsSnapshot(hasOptions, choice); }
     ~ChoiceGuard() { TavProgressThread::SetOptionsSnapshot(false, TavProgressThread::kChoiceAlways); }
 };
 
 // Answers the wait for "Fortfahren" for one test and keeps what it was shown.
-struct ContinueAnswer
-{
+struct ContinueAnswer {
     explicit ContinueAnswer(bool atOnce)
     {
-        previous = TavProgressThread::SetContinueHook([this, atOnce](const QString& title, const QString& log) {
+        previous = TavProgressThread::SetContinueHook([this, atOnce](const QString &title, const QString &log) {
             asked << title + "|" + log;
             return atOnce;
         });
@@ -37,15 +35,19 @@ struct ContinueAnswer
 TEST(TavProgressThread, OverallFractionTable)
 {
     using C = TavProgressThread::SCategory;
-    struct Row { QVector<C> table; unsigned expected; float overall; };
+    struct Row {
+        QVector<C> table;
+        unsigned expected;
+        float overall;
+    };
     const Row rows[] = {
         {{{5, 0.5f}, {34, 0.25f}}, 2, 0.3125f},
-        {{{1, 1.0f}, {2, 0.0f}}, 1, 0.5f},   // more open than expected
-        {{{1, 1.0f}}, 2, 0.5f},              // one expected category not opened yet
+        {{{1, 1.0f}, {2, 0.0f}}, 1, 0.5f}, // more open than expected
+        {{{1, 1.0f}}, 2, 0.5f},            // one expected category not opened yet
         {{}, 0, 0.0f},
-        {{{3, 4.0f}}, 1, 1.0f},              // stored above 1, clamped overall
+        {{{3, 4.0f}}, 1, 1.0f}, // stored above 1, clamped overall
     };
-    for (const Row& r : rows)
+    for (const Row &r : rows)
         EXPECT_FLOAT_EQ(TavProgressThread::OverallProgress(r.table, r.expected), r.overall);
     EXPECT_FLOAT_EQ(TavProgressThread::GetCategoryWeight(3), 0.5f);
     EXPECT_FLOAT_EQ(TavProgressThread::GetCategoryWeight(34), 3.0f);
@@ -87,13 +89,20 @@ TEST(TavProgressThread, NeverMakesObjectsInert)
 
 TEST(TavProgressThread, DelayFollowsTheOptionsChoice)
 {
-    struct Row { bool hasOptions; int choice; unsigned callerDelay; unsigned delay; };
+    struct Row {
+        bool hasOptions;
+        int choice;
+        unsigned callerDelay;
+        unsigned delay;
+    };
     const Row rows[] = {
-        {false, 0, 1000, 1000}, {true, TavProgressThread::kChoiceHalfSecond, 0, 500},
-        {true, TavProgressThread::kChoiceOneSecond, 0, 1000}, {true, TavProgressThread::kChoiceAlways, 0, 0},
+        {false, 0, 1000, 1000},
+        {true, TavProgressThread::kChoiceHalfSecond, 0, 500},
+        {true, TavProgressThread::kChoiceOneSecond, 0, 1000},
+        {true, TavProgressThread::kChoiceAlways, 0, 0},
         {true, TavProgressThread::kChoiceUnknown, 0, 500},
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         ChoiceGuard guard(r.hasOptions, r.choice);
         TavProgressThread progress(1, "Test", r.callerDelay);
         EXPECT_EQ(progress.ShowDelay(), r.delay) << r.choice;
@@ -120,7 +129,7 @@ TEST(TavProgressThread, HeldTitleStaysUntilTheOperationEnds)
     ChoiceGuard guard(true, TavProgressThread::kChoiceAlways);
     {
         TavProgressThread job(2, "Fortschritt", 0);
-        TavProgressWindow* window = job.Window();
+        TavProgressWindow *window = job.Window();
         ASSERT_NE(window, nullptr);
         TavProgressThread::HoldTitle("Bild speichern");
         {
@@ -159,13 +168,13 @@ TEST(TavProgressThread, ErrorLineWaitsForContinue)
         TavProgressThread::OpenCategory(1, false);
         TavProgressThread::AddMessage(1, "Fehler", 2, 0.5f);
         QCoreApplication::processEvents();
-        TavProgressWindow* window = progress.Window();
+        TavProgressWindow *window = progress.Window();
         ASSERT_NE(window, nullptr);
         // The user presses "Fortfahren" while the end of the operation waits.
         QTimer::singleShot(100, [&] {
             EXPECT_TRUE(window->ContinueButton()->isVisible());
-            EXPECT_TRUE(window->Log()->toPlainText().endsWith(
-                "Es ist ein Fehler aufgetreten, Protokoll oder fortfahren"));
+            EXPECT_TRUE(
+                window->Log()->toPlainText().endsWith("Es ist ein Fehler aufgetreten, Protokoll oder fortfahren"));
             continued = true;
             window->ContinueButton()->click();
         });
@@ -194,7 +203,7 @@ TEST(TavProgressThread, ContinueHookAndUnansweredWaitEndAtOnce)
     }
     const TavProgressThread::ContinueHook none = TavProgressThread::SetContinueHook({});
     QStringList unanswered;
-    const TavUserWait::Hook previous = TavUserWait::SetUnansweredHook([&](const QString& what, const QString& text) {
+    const TavUserWait::Hook previous = TavUserWait::SetUnansweredHook([&](const QString &what, const QString &text) {
         unanswered << what + "|" + text;
         return true;
     });
@@ -225,10 +234,10 @@ TEST(TavProgressThread, WarningDoesNotWait)
 }
 
 namespace {
-TavProgressWindow* BuiltProgressWindow()
+TavProgressWindow *BuiltProgressWindow()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* window = qobject_cast<TavProgressWindow*>(w))
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *window = qobject_cast<TavProgressWindow *>(w))
             return window;
     return nullptr;
 }
@@ -254,7 +263,7 @@ TEST(TavProgressThread, DelayedWindowIsBuiltWhenWantedWithTheReportsSoFar)
     TavProgressThread::SetTitle("Titel");
     QCoreApplication::processEvents();
     EXPECT_EQ(BuiltProgressWindow(), nullptr);
-    TavProgressWindow* window = progress.Window();
+    TavProgressWindow *window = progress.Window();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(BuiltProgressWindow(), window);
     EXPECT_FALSE(window->isVisible());
@@ -280,7 +289,7 @@ TEST(TavProgressThread, ErrorWithinTheDelayShowsTheWindowAndWaits)
         TavProgressThread::OpenCategory(1, false);
         TavProgressThread::AddMessage(1, "Fehler", 2, 0.5f);
         QTimer::singleShot(100, [&] {
-            TavProgressWindow* window = BuiltProgressWindow();
+            TavProgressWindow *window = BuiltProgressWindow();
             ASSERT_NE(window, nullptr);
             EXPECT_TRUE(window->isVisible());
             EXPECT_TRUE(window->ContinueButton()->isVisible());

@@ -30,31 +30,34 @@ using namespace shortcuttest;
 namespace {
 
 // Translations of a few keys, as a translation file would give them.
-class TestTranslator : public QTranslator
-{
+class TestTranslator : public QTranslator {
 public:
-    QString translate(const char* context, const char* source, const char*, int) const override
+    QString translate(const char *context, const char *source, const char *, int) const override
     {
         const QString c = QLatin1String(context), s = QString::fromUtf8(source);
-        if (c == "TavShortcutWindow" && s == "KEY_Ctrl") return "Strg";
-        if (c == "TavShortcutWindow" && s == "KEY_Left") return "Pfeil links";
-        if (c == "TavShortcutWindow" && s == "[CropWindow]moveLeft") return "Nach links";
-        if (c == "TavShortcutWindow" && s == "[Menu]newprojectact") return "Neues Projekt";
-        if (c == "Program" && s == "VERSION_NAME TORVALE") return "Quorvels";
+        if (c == "TavShortcutWindow" && s == "KEY_Ctrl")
+            return "Strg";
+        if (c == "TavShortcutWindow" && s == "KEY_Left")
+            return "Pfeil links";
+        if (c == "TavShortcutWindow" && s == "[CropWindow]moveLeft")
+            return "Nach links";
+        if (c == "TavShortcutWindow" && s == "[Menu]newprojectact")
+            return "Neues Projekt";
+        if (c == "Program" && s == "VERSION_NAME TORVALE")
+            return "Quorvels";
         return QString();
     }
     bool isEmpty() const override { return false; }
 };
 
 std::vector<QUrl> g_OpenedUrls;
-bool RecordUrl(const QUrl& url)
+bool RecordUrl(const QUrl &url)
 {
     g_OpenedUrls.push_back(url);
     return true;
 }
 
-struct WindowFixture
-{
+struct WindowFixture {
     WindowFixture() : window(&mainWindow)
     {
         TavMainWindowTestAccess::m_sAppDataPath(mainWindow) = appData.path() + "/";
@@ -78,7 +81,7 @@ struct WindowFixture
         EXPECT_TRUE(html.endsWith("\n"));
         return html.mid(25).chopped(1);
     }
-    QTextBrowser* View() { return window.findChild<QTextBrowser*>(); }
+    QTextBrowser *View() { return window.findChild<QTextBrowser *>(); }
 
     QTemporaryDir appData;
     TavMainWindow mainWindow;
@@ -89,15 +92,14 @@ const QString kHead =
     "<center><p><font size=6><b>Shortcut Title</b></font></p></center>"
     "<center><p><font size=5>VERSION_NAME TORVALE TORVALE VERSION_PRAVISEL - V2.23.02756</font></p></center>";
 
-QString Heading(const QString& category)
+QString Heading(const QString &category)
 {
     return "<br><center><p><font size=6><u>Category [" + category + "]</u></font></p></center>";
 }
 
-QString Entry(const QString& description, const QString& keys)
+QString Entry(const QString &description, const QString &keys)
 {
-    return "<center><p><font size=5>" + description + "</font><br><font size=4><b>" + keys +
-           "</b></font></p></center>";
+    return "<center><p><font size=5>" + description + "</font><br><font size=4><b>" + keys + "</b></font></p></center>";
 }
 
 } // namespace
@@ -110,8 +112,8 @@ TEST(ShortcutWindow, WithoutShortcutsOnlyTitleVersionAndHeadings)
     missing.GetShortcut("newProjectAct", CShortcutHelper::eNONE);
     f.window.CreateText(&missing);
     QString expected = kHead;
-    for (const char* c : {"Menu", "Other", "RawModule", "HistoryViewer", "SelectivePainter", "StencilPainter",
-                          "CropWindow"})
+    for (const char *c :
+         {"Menu", "Other", "RawModule", "HistoryViewer", "SelectivePainter", "StencilPainter", "CropWindow"})
         expected += Heading(c);
     expected += "<br>";
     EXPECT_EQ(f.Text().toStdString(), expected.toStdString());
@@ -130,8 +132,8 @@ TEST(ShortcutWindow, FixtureToRecordToHtml)
         kHead + Heading("Menu") + Entry("[Menu]newprojectact", "KEY_Ctrl N") +
         Entry("[Menu]openProjectAct", "KEY_Ctrl O") + Heading("Other") + Entry("[Other]zoomIn", "+") +
         // What the parser makes of the lower-case prefix has no text of its own.
-        Entry("[Other]zoomOut", "") + Entry("[Other]zoomFitToScreen", "F") + Heading("RawModule") + Heading("HistoryViewer") +
-        Heading("SelectivePainter") + Entry("[SelectivePainter]undo", "KEY_Ctrl Z") +
+        Entry("[Other]zoomOut", "") + Entry("[Other]zoomFitToScreen", "F") + Heading("RawModule") +
+        Heading("HistoryViewer") + Heading("SelectivePainter") + Entry("[SelectivePainter]undo", "KEY_Ctrl Z") +
         Entry("[SelectivePainter]toggleMaskOpacity", "M, KEY_Shift M") + Heading("StencilPainter") +
         Heading("CropWindow") + Entry("[CropWindow]moveLeft", "KEY_Left, KEY_Shift KEY_Left, KEY_Ctrl KEY_Left") +
         Entry("[CropWindow]moveRight", "KEY_Shift , KEY_Ctrl ") +
@@ -188,8 +190,8 @@ TEST(ShortcutWindow, BrowserButtonWritesAndOpensTheFile)
         old.open(QIODevice::WriteOnly);
         old.write(QByteArray(100000, 'x'));
     }
-    QPushButton* browser = nullptr;
-    for (QPushButton* b : f.window.findChildren<QPushButton*>())
+    QPushButton *browser = nullptr;
+    for (QPushButton *b : f.window.findChildren<QPushButton *>())
         if (b->text() == "im Browser öffnen")
             browser = b;
     ASSERT_NE(browser, nullptr);
@@ -219,7 +221,7 @@ TEST(ShortcutWindow, LayoutAndClosing)
     EXPECT_EQ(f.View()->contextMenuPolicy(), Qt::NoContextMenu);
 
     int buttons = 0;
-    for (QPushButton* b : f.window.findChildren<QPushButton*>()) {
+    for (QPushButton *b : f.window.findChildren<QPushButton *>()) {
         EXPECT_EQ(b->size(), QSize(156, 34));
         EXPECT_TRUE(b->toolTip().startsWith("<H3><p>"));
         ++buttons;
@@ -237,17 +239,16 @@ namespace {
 
 // Translations of the key names that hold other key names ("Umschalt" holds
 // "alt", "Espace" holds "space").
-class KeyNameTranslator : public QTranslator
-{
+class KeyNameTranslator : public QTranslator {
 public:
-    QString translate(const char* context, const char* source, const char*, int) const override
+    QString translate(const char *context, const char *source, const char *, int) const override
     {
         if (QLatin1String(context) != "TavShortcutWindow")
             return QString();
         static const std::map<QString, QString> names = {
-            {"KEY_Shift", "Umschalt"}, {"KEY_Alt", "Alt"},       {"KEY_Ctrl", "Strg"},
+            {"KEY_Shift", "Umschalt"}, {"KEY_Alt", "Alt"},          {"KEY_Ctrl", "Strg"},
             {"KEY_Space", "Espace"},   {"KEY_Left", "Pfeil links"}, {"KEY_Del", "Entf"},
-            {"KEY_End", "Ende"},       {"KEY_Home", "Pos1"},     {"KEY_PgU", "Bild auf"}};
+            {"KEY_End", "Ende"},       {"KEY_Home", "Pos1"},        {"KEY_PgU", "Bild auf"}};
         const auto it = names.find(QString::fromUtf8(source));
         return it == names.end() ? QString() : it->second;
     }
@@ -265,7 +266,7 @@ TEST(ShortcutWindow, TranslatedKeyNamesAreNotSearchedAgain)
                    "moveDown=PgUp\n");
     CShortcutHelper t(ini.Path());
     t.SetCategory("CropWindow");
-    for (const char* n : {"moveLeft", "moveRight", "moveUp", "moveDown"})
+    for (const char *n : {"moveLeft", "moveRight", "moveUp", "moveDown"})
         t.GetShortcut(n, CShortcutHelper::eNONE);
     f.window.CreateText(&t);
     const QString text = f.Text();
@@ -292,15 +293,15 @@ TEST(ShortcutWindow, EveryLocaleShowsHumanTexts)
                    "[StencilPainter]\nmoveUp=Shift+Up\n[CropWindow]\nmoveLeft=Ctrl+Shift+Left\n"
                    "[RawModule]\nzoomOut=Alt+PgDown\n");
     CShortcutHelper t(ini.Path());
-    for (const char* c : {"Menu", "Other", "HistoryViewer", "SelectivePainter", "StencilPainter", "CropWindow",
-                          "RawModule"}) {
+    for (const char *c :
+         {"Menu", "Other", "HistoryViewer", "SelectivePainter", "StencilPainter", "CropWindow", "RawModule"}) {
         t.SetCategory(c);
-        for (const char* n : {"newProjectAct", "exitAct", "zoomIn", "zoomOut", "toEnd", "undo", "moveUp", "moveLeft"})
+        for (const char *n : {"newProjectAct", "exitAct", "zoomIn", "zoomOut", "toEnd", "undo", "moveUp", "moveLeft"})
             t.GetShortcut(n, CShortcutHelper::eNONE);
     }
     static const QRegularExpression key("\\[\\w+\\]|KEY_|Shortcut (Window )?Title|Shortcut Window verlassen|"
                                         "Tooltip im Browser");
-    for (const char* locale : {"de_DE", "en_GB", "en_US", "es_ES", "fr_FR", "it_IT", "jp_JP", "ru_RU"}) {
+    for (const char *locale : {"de_DE", "en_GB", "en_US", "es_ES", "fr_FR", "it_IT", "jp_JP", "ru_RU"}) {
         SCOPED_TRACE(locale);
         QString error;
         const QString qm = CompileCatalogue(lrelease, QStringLiteral(MP_SOURCE_DIR), locale, dir.path(), &error);
@@ -316,7 +317,7 @@ TEST(ShortcutWindow, EveryLocaleShowsHumanTexts)
             EXPECT_FALSE(f.window.windowTitle().contains(key)) << f.window.windowTitle().toStdString();
             // Every entry of the fixture is listed with its keys.
             EXPECT_EQ(f.Text().count("<font size=4><b>"), 8);
-            for (QPushButton* b : f.window.findChildren<QPushButton*>()) {
+            for (QPushButton *b : f.window.findChildren<QPushButton *>()) {
                 EXPECT_FALSE(b->toolTip().contains(key)) << b->toolTip().toStdString();
                 if (QLatin1String(locale) != "de_DE") {
                     EXPECT_TRUE(b->text() != "Schließen" && b->text() != "im Browser öffnen")

@@ -18,7 +18,7 @@ TEST(BenchmarkWindow, AnimationTurnsAndWarpsTheTestPicture)
     // The main window makes this window at start-up: its pictures wait
     // until it is used.
     EXPECT_TRUE(w.Frame().empty());
-    const auto& picture = w.TestPicture();
+    const auto &picture = w.TestPicture();
     ASSERT_EQ(picture.size(), size_t(TavBenchmarkWindow::kSize) * TavBenchmarkWindow::kSize * 3);
 
     // The first frame turns the picture.
@@ -26,7 +26,7 @@ TEST(BenchmarkWindow, AnimationTurnsAndWarpsTheTestPicture)
     EXPECT_EQ(w.FrameCount(), 1);
     EXPECT_NE(w.Frame(), picture);
     const int n = TavBenchmarkWindow::kSize;
-    auto red = [&](const std::vector<unsigned short>& p, int x, int y) { return int(p[(size_t(y) * n + x) * 3]); };
+    auto red = [&](const std::vector<unsigned short> &p, int x, int y) { return int(p[(size_t(y) * n + x) * 3]); };
     // Away from the grid lines and the centre, the red ramp along x no
     // longer sits where it was: the picture was turned.
     for (int x : {100, 420})
@@ -34,8 +34,8 @@ TEST(BenchmarkWindow, AnimationTurnsAndWarpsTheTestPicture)
     EXPECT_EQ(w.TestPicture(), picture); // the source is never written
 
     // Start, run a few frames through the event loop, stop by closing.
-    QPushButton* start = nullptr;
-    for (QPushButton* b : w.findChildren<QPushButton*>())
+    QPushButton *start = nullptr;
+    for (QPushButton *b : w.findChildren<QPushButton *>())
         if (b->text() == "Benchmark starten")
             start = b;
     ASSERT_NE(start, nullptr);

@@ -25,8 +25,7 @@
 
 namespace {
 
-class OptionsWindowTest : public ::testing::Test
-{
+class OptionsWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -44,10 +43,9 @@ protected:
 };
 
 // Every check box with its key; the round trip flips each of them.
-struct SCheck
-{
-    QCheckBox* TavOptionsWindow::*member;
-    const char* key;
+struct SCheck {
+    QCheckBox *TavOptionsWindow::*member;
+    const char *key;
 };
 
 const SCheck kChecks[] = {
@@ -118,7 +116,7 @@ TEST_F(OptionsWindowTest, EveryKeyRoundTripsThroughTheFile)
 {
     {
         TavOptionsWindow w(nullptr);
-        for (const SCheck& c : kChecks)
+        for (const SCheck &c : kChecks)
             (w.*c.member)->setChecked(!(w.*c.member)->isChecked());
         w.m_pProgressBarComboBox->setCurrentIndex(1);
         w.m_pUndoAmountComboBox->setCurrentIndex(2);
@@ -144,9 +142,9 @@ TEST_F(OptionsWindowTest, EveryKeyRoundTripsThroughTheFile)
     {
         // The keys callers and stored files rely on are spelled as given.
         const QSettings s(TavOptionsWindow::IniPath(), QSettings::IniFormat);
-        for (const SCheck& c : kChecks)
+        for (const SCheck &c : kChecks)
             EXPECT_TRUE(s.contains(c.key)) << c.key;
-        for (const char* key : {"ProgressBar/m_pProgressBarComboBox", "compression/undoamountindex",
+        for (const char *key : {"ProgressBar/m_pProgressBarComboBox", "compression/undoamountindex",
                                 "compression/undosafetymem", "fileformat/m_pFFjpgQualitySlider",
                                 "fileformat/m_pFFtifCompressionComboBox", "fileformat/m_pFFpngCompressionComboBox"})
             EXPECT_TRUE(s.contains(key)) << key;
@@ -156,7 +154,7 @@ TEST_F(OptionsWindowTest, EveryKeyRoundTripsThroughTheFile)
     TavOptionsWindow w(nullptr);
     TavOptionsWindow defaults(nullptr);
     defaults.SetDefaults();
-    for (const SCheck& c : kChecks)
+    for (const SCheck &c : kChecks)
         EXPECT_NE((w.*c.member)->isChecked(), (defaults.*c.member)->isChecked()) << c.key;
     EXPECT_EQ(w.m_pProgressBarComboBox->currentIndex(), 1);
     EXPECT_EQ(w.m_pUndoAmountComboBox->currentIndex(), 2);
@@ -224,8 +222,7 @@ TEST_F(OptionsWindowTest, GetPathGivesTheFolderEmptyOrTheWorkingFolder)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     TavOptionsWindow w(nullptr);
-    struct
-    {
+    struct {
         QString typed;
         QString expected;
     } cases[] = {
@@ -237,7 +234,7 @@ TEST_F(OptionsWindowTest, GetPathGivesTheFolderEmptyOrTheWorkingFolder)
     QFile file(dir.path() + "/file.txt");
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         for (int kind = 0; kind < TavOptionsWindow::kPathCount; ++kind) {
             w.m_pPathLineEdit[kind]->setText(c.typed);
             EXPECT_EQ(w.GetPath(TavOptionsWindow::EPaths(kind)), c.expected) << c.typed.toStdString();
@@ -252,14 +249,14 @@ TEST_F(OptionsWindowTest, FolderButtonsUseTheChooser)
     TavOptionsWindow w(nullptr);
     QString askedTitle;
     bool askedFolder = false;
-    auto old = TavOptionsWindow::SetChooseHook([&](const QString& title, const QString&, bool folder) {
+    auto old = TavOptionsWindow::SetChooseHook([&](const QString &title, const QString &, bool folder) {
         askedTitle = title;
         askedFolder = folder;
         return QString("/chosen/place");
     });
-    const QList<QPushButton*> buttons = w.findChildren<QPushButton*>();
+    const QList<QPushButton *> buttons = w.findChildren<QPushButton *>();
     int clicked = 0;
-    for (QPushButton* b : buttons) {
+    for (QPushButton *b : buttons) {
         if (b->text() == "...") {
             b->click();
             ++clicked;
@@ -277,8 +274,7 @@ TEST_F(OptionsWindowTest, LuminanceSlidersSetTheLibraryWeights)
 {
     TavOptionsWindow w(nullptr);
     float r = 0, g = 0, b = 0;
-    struct
-    {
+    struct {
         float in[3];
         float out[3];
     } cases[] = {
@@ -286,7 +282,7 @@ TEST_F(OptionsWindowTest, LuminanceSlidersSetTheLibraryWeights)
         {{1.0f, 1.0f, 0.0f}, {0.5f, 0.5f, 0.0f}},
         {{2.0f, -1.0f, std::numeric_limits<float>::quiet_NaN()}, {1.0f, 0.0f, 0.0f}},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         w.SetLuminanceRGBSliderValues(c.in[0], c.in[1], c.in[2]);
         MP_UI_GetLuminanzConvRGB(&r, &g, &b);
         EXPECT_NEAR(r, c.out[0], 0.002f);

@@ -11,8 +11,7 @@
 
 #include <gtest/gtest.h>
 
-struct SPresetSpec
-{
+struct SPresetSpec {
     QString name;
     QString category;
     QString tag;
@@ -20,7 +19,7 @@ struct SPresetSpec
     QString kernel = QStringLiteral("MP_calcPixelBasicTools");
 };
 
-inline bool WritePreset(const QString& path, const SPresetSpec& spec)
+inline bool WritePreset(const QString &path, const SPresetSpec &spec)
 {
     CPostProcessing pp;
     pp.SetDisplayName(spec.name);
@@ -36,17 +35,15 @@ inline bool WritePreset(const QString& path, const SPresetSpec& spec)
 }
 
 // Refuses one kernel name, so a preset naming it reads as faulty.
-class CFakeCatalogue : public IKernelCatalogue
-{
+class CFakeCatalogue : public IKernelCatalogue {
 public:
-    bool IsKernelInWidgetList(const QString& kernel) const override
+    bool IsKernelInWidgetList(const QString &kernel) const override
     {
         return kernel != QLatin1String("MP_calcPixelUnknownThing");
     }
 };
 
-class PresetsFixture : public ::testing::Test
-{
+class PresetsFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -68,13 +65,16 @@ protected:
         qputenv("HOME", m_OldHome);
     }
     // The program's data folder below the fixture HOME.
-    QString UserFolder() const { return m_Home.path() + "/.local/share/" + QString::fromUtf8(Platform::kAppDataFolderName); }
-    QString SystemFile(const QString& name) const { return m_Settings.path() + '/' + name; }
-    QString UserFile(const QString& name) const { return UserFolder() + '/' + name; }
+    QString UserFolder() const
+    {
+        return m_Home.path() + "/.local/share/" + QString::fromUtf8(Platform::kAppDataFolderName);
+    }
+    QString SystemFile(const QString &name) const { return m_Settings.path() + '/' + name; }
+    QString UserFile(const QString &name) const { return UserFolder() + '/' + name; }
 
     QTemporaryDir m_Home;
     QTemporaryDir m_Settings;
     QByteArray m_OldHome;
     CFakeCatalogue m_Catalogue;
-    IKernelCatalogue* m_pOldCatalogue = nullptr;
+    IKernelCatalogue *m_pOldCatalogue = nullptr;
 };

@@ -16,21 +16,20 @@ namespace {
 
 using Dock = TavPresetsDockWidget;
 
-QStringList Kernels(const QString& path)
+QStringList Kernels(const QString &path)
 {
     CPostProcessing pp;
     pp.SetSettingsPath(path);
     pp.FromSettings();
     QStringList k;
-    for (const SOperator& op : pp.m_veOperators)
+    for (const SOperator &op : pp.m_veOperators)
         k << op.strKernel;
     return k;
 }
 
-QStringList Files(const QString& folder) { return QDir(folder).entryList(QDir::Files, QDir::Name); }
+QStringList Files(const QString &folder) { return QDir(folder).entryList(QDir::Files, QDir::Name); }
 
-class CombineFixture : public PresetsFixture
-{
+class CombineFixture : public PresetsFixture {
 protected:
     void SetUp() override
     {
@@ -95,7 +94,7 @@ TEST_F(CombineFixture, CancelLeavesOnlyTheFilesThatWereThereBefore)
     ASSERT_TRUE(WritePreset(UserFile("torvalepp_vu_zz.ini"), {"Ohne Nummer", "user", "", 7}));
     auto contents = [this] {
         QStringList all;
-        for (const QString& f : Files(UserFolder())) {
+        for (const QString &f : Files(UserFolder())) {
             QFile file(UserFile(f));
             file.open(QIODevice::ReadOnly);
             all << f + ":" + QString::fromUtf8(file.readAll());
@@ -126,7 +125,7 @@ TEST_F(CombineFixture, ConfirmKeepsOneNamedUserPresetAndTheDockSelectsIt)
     }();
     m_pWindow->Prepare();
     bool accept = false;
-    TavInputDialog::SetAnswerHook([&](TavInputDialog& d) {
+    TavInputDialog::SetAnswerHook([&](TavInputDialog &d) {
         d.setTextValue("Kombi");
         return accept;
     });
@@ -153,9 +152,9 @@ TEST_F(CombineFixture, ConfirmKeepsOneNamedUserPresetAndTheDockSelectsIt)
 
 TEST_F(CombineFixture, WithoutReadablePresetsNothingCanBeConfirmed)
 {
-    Dock* dock = m_pDock.get();
+    Dock *dock = m_pDock.get();
     while (dock->TileCount() > 0) {
-        TavPresetGroupBox* t = dock->GetPresetGroupBox(0);
+        TavPresetGroupBox *t = dock->GetPresetGroupBox(0);
         QFile::remove(t->m_pPostProcessing->GetSettingsPath());
         dock->deletePresetClicked(t);
     }

@@ -26,7 +26,7 @@ TEST_F(PresetsFixture, TileButtonsExistByEditabilityAndAreNeverShown)
         EXPECT_EQ(tile.m_pSaveButton != nullptr, editable);
         EXPECT_EQ(tile.m_pRenameButton != nullptr, editable);
         EXPECT_EQ(tile.m_pDeleteButton != nullptr, editable);
-        for (QPushButton* b : tile.findChildren<QPushButton*>())
+        for (QPushButton *b : tile.findChildren<QPushButton *>())
             EXPECT_FALSE(b->isVisible());
         EXPECT_TRUE(tile.m_bVisible);
         EXPECT_FALSE(tile.m_bCalculated || tile.m_bPreviewDone || tile.m_bFaulty || tile.m_bUserPreset);
@@ -35,13 +35,12 @@ TEST_F(PresetsFixture, TileButtonsExistByEditabilityAndAreNeverShown)
 
 TEST_F(PresetsFixture, TileBindsToItsFileAndMarksUserPresetsCaseSensitively)
 {
-    struct SCase
-    {
-        const char* file;
+    struct SCase {
+        const char *file;
         bool user;
     };
-    for (const SCase& c : {SCase{"torvalepp_vu_1.ini", true}, SCase{"torvalepp_VU_1.ini", false},
-                           SCase{"torvalepp_v1_x.ini", false}}) {
+    for (const SCase &c :
+         {SCase{"torvalepp_vu_1.ini", true}, SCase{"torvalepp_VU_1.ini", false}, SCase{"torvalepp_v1_x.ini", false}}) {
         const QString path = UserFile(c.file);
         ASSERT_TRUE(WritePreset(path, {"Name", "natural", "Tag"}));
         TavPresetGroupBox tile(nullptr, true);
@@ -75,7 +74,7 @@ TEST_F(PresetsFixture, ChangedMarkAndReload)
     tile.SetChanged();
     EXPECT_TRUE(tile.m_pSaveButton->isEnabled());
 
-    QSignalSpy picked(&tile, qOverload<TavPresetGroupBox*>(&TavPresetGroupBox::labelClicked));
+    QSignalSpy picked(&tile, qOverload<TavPresetGroupBox *>(&TavPresetGroupBox::labelClicked));
     tile.reloadClicked(true, false);
     EXPECT_EQ(picked.count(), 1);
     EXPECT_EQ(tile.m_pPostProcessing->GetStoredDisplayName(), QString("Name"));
@@ -101,7 +100,7 @@ TEST_F(PresetsFixture, SharedSettingsReachEveryPreset)
     dock.SetAllFilmTypes(7);
     dock.SetAllStructureData(2, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, true, 1, 2, 3, 4);
     for (int i = 0; i < dock.TileCount(); ++i) {
-        const CPostProcessing* pp = dock.GetPresetGroupBox(unsigned(i))->m_pPostProcessing;
+        const CPostProcessing *pp = dock.GetPresetGroupBox(unsigned(i))->m_pPostProcessing;
         EXPECT_FLOAT_EQ(pp->GetGreyScaleColor(), 0.25f);
         EXPECT_FLOAT_EQ(pp->GetGreyScaleSaturation(), 0.75f);
         EXPECT_EQ(pp->GetFilmTyp(), 7);
@@ -124,7 +123,7 @@ TEST(InstalledPresets, EveryCategoryIsCoveredAndEveryKernelIsBound)
     for (int i = 0; i < MP_DispatchRowCount(); ++i)
         bound[QString::fromLatin1(MP_DispatchRowName(i))] = MP_DispatchRowKernel(i) != nullptr;
     QSet<QString> categories;
-    for (const QString& f : files) {
+    for (const QString &f : files) {
         SCOPED_TRACE(f.toStdString());
         CPostProcessing pp;
         pp.SetSettingsPath(folder + f);
@@ -133,13 +132,13 @@ TEST(InstalledPresets, EveryCategoryIsCoveredAndEveryKernelIsBound)
         EXPECT_FALSE(pp.GetSearchTag().isEmpty());
         EXPECT_FALSE(pp.m_veOperators.isEmpty());
         categories.insert(pp.GetCategory());
-        for (const SOperator& op : pp.m_veOperators) {
+        for (const SOperator &op : pp.m_veOperators) {
             const auto it = bound.find(op.strKernel);
             ASSERT_NE(it, bound.end()) << op.strKernel.toStdString() << " is no kernel of the library";
             EXPECT_TRUE(it->second) << op.strKernel.toStdString() << " is not built";
         }
     }
-    for (const char* key : {"natural", "surreal", "landscape", "architecture", "portrait", "artistic"})
+    for (const char *key : {"natural", "surreal", "landscape", "architecture", "portrait", "artistic"})
         EXPECT_TRUE(categories.contains(key)) << key;
     EXPECT_FALSE(categories.contains("user"));
 }
@@ -159,7 +158,7 @@ TEST(InstalledPresets, EveryPresetChangesThePicture)
                 source[(std::size_t(y) * w + x) * 3 + c] =
                     (unsigned short)(8000 + 40000 * ((x * 7 + y * 13 + c * 29) % 97) / 97);
     const QString folder = Platform::InstallationFolder() + "/settings/";
-    for (const QString& f : TavPresetsDockWidget::getPresetsFromFolder(folder, "torvalepp_v1_*.ini")) {
+    for (const QString &f : TavPresetsDockWidget::getPresetsFromFolder(folder, "torvalepp_v1_*.ini")) {
         CPostProcessing pp;
         pp.SetSettingsPath(folder + f);
         pp.FromSettings();

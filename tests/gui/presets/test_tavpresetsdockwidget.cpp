@@ -28,7 +28,7 @@ using Dock = TavPresetsDockWidget;
 
 std::unique_ptr<Dock> MakeDock() { return std::make_unique<Dock>("Voreinstellungen", nullptr); }
 
-QStringList Titles(const Dock& dock)
+QStringList Titles(const Dock &dock)
 {
     QStringList t;
     for (int i = 0; i < dock.TileCount(); ++i)
@@ -36,7 +36,7 @@ QStringList Titles(const Dock& dock)
     return t;
 }
 
-QStringList VisibleTitles(const Dock& dock)
+QStringList VisibleTitles(const Dock &dock)
 {
     QStringList t;
     for (int i = 0; i < dock.TileCount(); ++i)
@@ -46,21 +46,22 @@ QStringList VisibleTitles(const Dock& dock)
 }
 
 // Records the dock's two pick signals in the order they come.
-struct SSignalLog
-{
-    struct SEntry
-    {
-        TavPresetGroupBox* tile;
+struct SSignalLog {
+    struct SEntry {
+        TavPresetGroupBox *tile;
         int kind; // 2: the two-argument pick, 0/1: bPreview false/true
     };
     std::vector<SEntry> entries;
-    void Attach(Dock& dock)
+    void Attach(Dock &dock)
     {
-        QObject::connect(&dock, qOverload<CPostProcessing*, TavPresetGroupBox*>(&Dock::updatePostProcessing),
-                         [this](CPostProcessing*, TavPresetGroupBox* t) { entries.push_back({t, 2}); });
-        QObject::connect(&dock,
-                         qOverload<CPostProcessing*, TavPresetGroupBox*, bool>(&Dock::updatePostProcessing),
-                         [this](CPostProcessing*, TavPresetGroupBox* t, bool p) { entries.push_back({t, p ? 1 : 0}); });
+        QObject::connect(&dock, qOverload<CPostProcessing *, TavPresetGroupBox *>(&Dock::updatePostProcessing),
+                         [this](CPostProcessing *, TavPresetGroupBox *t) {
+                             entries.push_back({t, 2});
+                         });
+        QObject::connect(&dock, qOverload<CPostProcessing *, TavPresetGroupBox *, bool>(&Dock::updatePostProcessing),
+                         [this](CPostProcessing *, TavPresetGroupBox *t, bool p) {
+                             entries.push_back({t, p ? 1 : 0});
+                         });
     }
 };
 
@@ -91,12 +92,12 @@ TEST_F(PresetsFixture, DiscoveryTakesSystemThenAddonThenUserPresetsInNameOrder)
 
     EXPECT_EQ(Titles(*dock), QStringList({"Sys A", "Sys B", "Addon Two", "Addon One", "User 10", "User 2"}));
     for (int i = 0; i < dock->TileCount(); ++i) {
-        const TavPresetGroupBox* tile = dock->GetPresetGroupBox(unsigned(i));
+        const TavPresetGroupBox *tile = dock->GetPresetGroupBox(unsigned(i));
         EXPECT_EQ(tile->m_bEditable, i >= 2) << i;
         EXPECT_EQ(tile->m_bUserPreset, i >= 4) << i;
         EXPECT_EQ(tile->size(), dock->GetPresetGroupBox(0)->size());
     }
-    auto count = [&log](const std::string& text) {
+    auto count = [&log](const std::string &text) {
         int n = 0;
         for (size_t p = log.find(text); p != std::string::npos; p = log.find(text, p + 1))
             ++n;
@@ -124,7 +125,7 @@ TEST_F(PresetsFixture, WithoutSystemPresetsTheProgramEndsWithMinusOne)
     EXPECT_EXIT(
         {
             QString asked;
-            TavMessageBox::SetAnswerHook([&asked](const TavMessageBox& box) {
+            TavMessageBox::SetAnswerHook([&asked](const TavMessageBox &box) {
                 asked = box.text();
                 return false;
             });
@@ -135,20 +136,19 @@ TEST_F(PresetsFixture, WithoutSystemPresetsTheProgramEndsWithMinusOne)
 
 // --- categories, search and tags -------------------------------------------------
 
-class PresetsFilter : public PresetsFixture
-{
+class PresetsFilter : public PresetsFixture {
 protected:
     void SetUp() override
     {
         PresetsFixture::SetUp();
-        const std::vector<std::pair<const char*, SPresetSpec>> files = {
+        const std::vector<std::pair<const char *, SPresetSpec>> files = {
             {"torvalepp_v1_01.ini", {"Porzellan", "natural", "Hell, klar"}},
             {"torvalepp_v1_02.ini", {"Berge", "landscape", "Schwarzweiß, Künstlerisch-Look"}},
             {"torvalepp_v1_03.ini", {"Gesicht", "portrait", "Portrait"}},
             {"torvalepp_v1_04.ini", {"Stadt", "Landscape", "Schwarzweiß, Künstlerisch-Look"}},
             {"torvalepp_v1_05.ini", {"Kaputt", "architecture", "Defekt", 1000, "MP_calcPixelUnknownThing"}},
         };
-        for (const auto& f : files)
+        for (const auto &f : files)
             ASSERT_TRUE(WritePreset(SystemFile(f.first), f.second));
         m_pDock = MakeDock();
     }
@@ -157,7 +157,7 @@ protected:
 
 TEST_F(PresetsFilter, CountsButtonStatesAndCaptionsLeaveFaultyPresetsOut)
 {
-    Dock& d = *m_pDock;
+    Dock &d = *m_pDock;
     EXPECT_TRUE(d.GetPresetGroupBox(4)->m_bFaulty);
     EXPECT_EQ(d.FilterButtonCaption(0), QString("Alle: 4"));
     EXPECT_EQ(d.FilterButtonCaption(4), QString("Landschaft: 1"));
@@ -183,7 +183,7 @@ TEST_F(PresetsFilter, TagListHoldsEachWholeTagOnce)
 
 TEST_F(PresetsFilter, CategoryMatchesItsKeyExactlyAndHidesFaultyTiles)
 {
-    Dock& d = *m_pDock;
+    Dock &d = *m_pDock;
     EXPECT_EQ(VisibleTitles(d), QStringList({"Porzellan", "Berge", "Gesicht", "Stadt"}));
     d.SelectFilterButton(4);
     EXPECT_EQ(VisibleTitles(d), QStringList({"Berge"}));
@@ -195,22 +195,21 @@ TEST_F(PresetsFilter, CategoryMatchesItsKeyExactlyAndHidesFaultyTiles)
 
 TEST_F(PresetsFilter, SearchTable)
 {
-    Dock& d = *m_pDock;
-    struct SCase
-    {
-        const char* text;
+    Dock &d = *m_pDock;
+    struct SCase {
+        const char *text;
         QStringList visible;
         int comboEntry;
     };
     const SCase cases[] = {
-        {"por", {"Porzellan", "Gesicht"}, 0},           // name and tag, any case
-        {"Künstlerisch", {"Berge", "Stadt"}, 0},         // a tag word finds, but is no entry
-        {"Portrait", {"Gesicht"}, 4},                    // a whole tag selects its entry
-        {"PORTRAIT", {"Gesicht"}, 0},                    // entries match exactly
-        {"landscape", {}, 0},                            // the category is not searched
+        {"por", {"Porzellan", "Gesicht"}, 0},    // name and tag, any case
+        {"Künstlerisch", {"Berge", "Stadt"}, 0}, // a tag word finds, but is no entry
+        {"Portrait", {"Gesicht"}, 4},            // a whole tag selects its entry
+        {"PORTRAIT", {"Gesicht"}, 0},            // entries match exactly
+        {"landscape", {}, 0},                    // the category is not searched
         {"", {"Porzellan", "Berge", "Gesicht", "Stadt"}, 1},
     };
-    for (const SCase& c : cases) {
+    for (const SCase &c : cases) {
         d.SearchLine()->setText(QString::fromUtf8(c.text));
         EXPECT_EQ(VisibleTitles(d), c.visible) << c.text;
         EXPECT_EQ(d.TagCombo()->currentIndex(), c.comboEntry) << c.text;
@@ -219,7 +218,7 @@ TEST_F(PresetsFilter, SearchTable)
 
 TEST_F(PresetsFilter, TagChoiceAndTypingSwitchToAllWithoutPicking)
 {
-    Dock& d = *m_pDock;
+    Dock &d = *m_pDock;
     SSignalLog log;
     log.Attach(d);
     d.SelectFilterButton(4);
@@ -243,12 +242,12 @@ TEST_F(PresetsFilter, TagChoiceAndTypingSwitchToAllWithoutPicking)
 // finds the preset by the shown and by the stored tag.
 TEST_F(PresetsFixture, TagsAreShownTranslated)
 {
-    class Translator : public QTranslator
-    {
+    class Translator : public QTranslator {
     public:
-        QString translate(const char* context, const char* source, const char*, int) const override
+        QString translate(const char *context, const char *source, const char *, int) const override
         {
-            return QLatin1String(context) == QLatin1String("PPPresetCategory") && QString::fromUtf8(source) == "Hell, klar"
+            return QLatin1String(context) == QLatin1String("PPPresetCategory") &&
+                           QString::fromUtf8(source) == "Hell, klar"
                        ? QStringLiteral("Bright, clear")
                        : QString();
         }
@@ -259,7 +258,7 @@ TEST_F(PresetsFixture, TagsAreShownTranslated)
     auto dock = MakeDock();
     QCoreApplication::removeTranslator(&translator);
     EXPECT_EQ(dock->TagList(), QStringList({"", "", "Bright, clear"}));
-    for (const char* text : {"Bright", "Hell"}) {
+    for (const char *text : {"Bright", "Hell"}) {
         dock->SearchLine()->setText(QString::fromLatin1(text));
         EXPECT_EQ(VisibleTitles(*dock), QStringList({"Porzellan"})) << text;
     }
@@ -269,8 +268,7 @@ TEST_F(PresetsFixture, TagsAreShownTranslated)
 
 TEST(PresetsGrid, ColumnCountTable)
 {
-    struct SCase
-    {
+    struct SCase {
         bool floating;
         int dockWidth, tileWidth, columns;
     };
@@ -278,7 +276,7 @@ TEST(PresetsGrid, ColumnCountTable)
         {false, 2000, 300, 1}, {true, 650, 300, 2}, {true, 616, 300, 2}, {true, 615, 300, 1},
         {true, 100, 300, 1},   {true, 0, 300, 1},   {true, 650, -8, 1},  {true, 1000, 240, 4},
     };
-    for (const SCase& c : cases)
+    for (const SCase &c : cases)
         EXPECT_EQ(Dock::ColumnCount(c.floating, c.dockWidth, c.tileWidth), c.columns)
             << c.floating << " " << c.dockWidth << " " << c.tileWidth;
 }
@@ -286,12 +284,13 @@ TEST(PresetsGrid, ColumnCountTable)
 TEST_F(PresetsFixture, GridDockedOneColumnFloatingRowByRow)
 {
     for (int i = 0; i < 6; ++i)
-        ASSERT_TRUE(WritePreset(SystemFile(QString("torvalepp_v1_%1.ini").arg(i)), {QString("P%1").arg(i), "natural", ""}));
+        ASSERT_TRUE(
+            WritePreset(SystemFile(QString("torvalepp_v1_%1.ini").arg(i)), {QString("P%1").arg(i), "natural", ""}));
     ASSERT_TRUE(WritePreset(SystemFile("torvalepp_v1_9.ini"), {"Bad", "natural", "", 1, "MP_calcPixelUnknownThing"}));
     auto dock = MakeDock();
     dock->resize(312, 900);
     dock->ReLayout();
-    QGridLayout* grid = dock->TileGrid();
+    QGridLayout *grid = dock->TileGrid();
     for (int i = 0; i < 6; ++i) {
         int row = -1, col = -1, rs, cs;
         const int at = grid->indexOf(dock->GetPresetGroupBox(unsigned(i)));
@@ -323,8 +322,7 @@ TEST_F(PresetsFixture, GridDockedOneColumnFloatingRowByRow)
 
 // --- previews and selection ----------------------------------------------------------
 
-class PresetsPreview : public PresetsFixture
-{
+class PresetsPreview : public PresetsFixture {
 protected:
     void SetUp() override
     {
@@ -398,11 +396,10 @@ TEST_F(PresetsPreview, HiddenDockRendersNothingAndRestartClearsMarks)
 
 // A kernel runner that, while "calculating" the main preview, lets the preset
 // timer tick, as the kernel's progress report does by processing events.
-class TickingRunner : public IKernelRunner
-{
+class TickingRunner : public IKernelRunner {
 public:
     explicit TickingRunner(std::function<void()> tick) : m_Tick(std::move(tick)) {}
-    int run(Where, const KernelCall&) override
+    int run(Where, const KernelCall &) override
     {
         m_Tick();
         return 0;
@@ -421,15 +418,15 @@ TEST_F(PresetsPreview, NoPreviewStartsInsideARunningCalculation)
         Tick();
         doneInside = Done();
     });
-    OpenCLManager* manager = OpenCLManager::getInstance();
-    IKernelRunner* old = manager->setKernelRunner(&runner);
+    OpenCLManager *manager = OpenCLManager::getInstance();
+    IKernelRunner *old = manager->setKernelRunner(&runner);
     MP_Params params;
     std::memset(&params, 0, sizeof(params));
     params.p[0][0] = 0.5f;
     params.p[1][0] = 0.7f;
     unsigned short pixels[3] = {0, 0, 0};
-    manager->executeKernel("MP_calcPixelReExposePicture", 1, 1, reinterpret_cast<float*>(pixels),
-                           reinterpret_cast<float*>(pixels), 6, 6, &params, -1, 0.0f, 0.0f, true, true);
+    manager->executeKernel("MP_calcPixelReExposePicture", 1, 1, reinterpret_cast<float *>(pixels),
+                           reinterpret_cast<float *>(pixels), 6, 6, &params, -1, 0.0f, 0.0f, true, true);
     manager->setKernelRunner(old);
     // Inside the calculation the tick left every tile pending; the timer
     // still runs and the next tick renders.
@@ -443,7 +440,7 @@ TEST_F(PresetsPreview, ClickPicksExactlyOneTile)
 {
     SSignalLog log;
     log.Attach(*m_pDock);
-    TavPresetGroupBox* tile = m_pDock->GetPresetGroupBox(4);
+    TavPresetGroupBox *tile = m_pDock->GetPresetGroupBox(4);
     for (int n = 0; n < 2; ++n) {
         emit tile->m_pLabel->clicked();
         tile->m_pLabel->SetChecked(true); // the label checks itself after its signal
@@ -462,8 +459,7 @@ TEST_F(PresetsPreview, ClickPicksExactlyOneTile)
 
 // --- project state ---------------------------------------------------------------------
 
-class PresetsProject : public PresetsFixture
-{
+class PresetsProject : public PresetsFixture {
 protected:
     void SetUp() override
     {
@@ -488,7 +484,7 @@ TEST_F(PresetsProject, RoundTripRestoresChangedPresetsSelectionAndCategory)
     {
         auto dock = MakeDock();
         dock->SelectFilterButton(0);
-        TavPresetGroupBox* second = dock->GetPresetGroupBox(3);
+        TavPresetGroupBox *second = dock->GetPresetGroupBox(3);
         second->m_pPostProcessing->SetDisplayName("Copy 2 edited");
         second->SetChanged();
         dock->GetPresetGroupBox(1)->m_pPostProcessing->SetDisplayName("Sys B edited");
@@ -539,13 +535,12 @@ TEST_F(PresetsProject, RenamedUserPresetIsFoundByItsStamp)
 
 TEST_F(PresetsProject, ProjectWithoutKeysOrWithOnlyDisabledCategoriesShowsAll)
 {
-    struct SCase
-    {
-        const char* name;
+    struct SCase {
+        const char *name;
         std::vector<int> checked;
     };
     const SCase cases[] = {{"no keys", {}}, {"disabled architecture", {5}}, {"disabled portrait", {6}}};
-    for (const SCase& c : cases) {
+    for (const SCase &c : cases) {
         auto dock = MakeDock();
         const QString path = m_Data.filePath(QString("p_%1.ini").arg(c.name));
         {

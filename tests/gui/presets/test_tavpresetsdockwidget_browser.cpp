@@ -17,8 +17,7 @@ namespace {
 
 using Dock = TavPresetsDockWidget;
 
-class BrowserFixture : public PresetsFixture
-{
+class BrowserFixture : public PresetsFixture {
 protected:
     void MakePresets(int n)
     {
@@ -32,7 +31,7 @@ protected:
         PresetsFixture::SetUp();
         // A 2 x 1 result whose channels show the 16 to 8 bit step.
         m_Result = {0x0000, 0x00ff, 0x0100, 0xfeff, 0xff00, 0xffff};
-        Dock::SetResultBufferHook([this](int* w, int* h) {
+        Dock::SetResultBufferHook([this](int *w, int *h) {
             ++m_iRendered;
             if (m_iEscapeAt == m_iRendered)
                 MP_UI_SetKeyPressedMode(1);
@@ -40,8 +39,8 @@ protected:
             *h = 1;
             return m_Result.data();
         });
-        Dock::SetBrowserHook([this](const QVector<unsigned char*>& buffers, const QVector<QSize>& sizes,
-                                    const QStringList& captions, int highlighted) {
+        Dock::SetBrowserHook([this](const QVector<unsigned char *> &buffers, const QVector<QSize> &sizes,
+                                    const QStringList &captions, int highlighted) {
             ++m_iBrowserRuns;
             m_Captions = captions;
             m_iHighlighted = highlighted;
@@ -49,7 +48,7 @@ protected:
                 m_FirstImage.assign(buffers[0], buffers[0] + 6);
             return m_iChoice;
         });
-        TavMessageBox::SetAnswerHook([this](const TavMessageBox& box) {
+        TavMessageBox::SetAnswerHook([this](const TavMessageBox &box) {
             m_Asked << box.windowTitle();
             return m_bYes;
         });
@@ -114,7 +113,7 @@ TEST_F(BrowserFixture, WithoutSafetyQuestionsThereIsNeverAQuestion)
 {
     MakePresets(101);
     TavOptionsWindow options;
-    TavOptionsWindow* old = g_pOptionsWindow;
+    TavOptionsWindow *old = g_pOptionsWindow;
     g_pOptionsWindow = &options;
     options.m_pAutoSafeBoxCheckBox->setChecked(false);
     m_pDock->presetBrowserButtonClicked();

@@ -22,8 +22,7 @@ using Dock = TavPresetsDockWidget;
 std::unique_ptr<Dock> MakeDock() { return std::make_unique<Dock>("Voreinstellungen", nullptr); }
 
 // Answers every message box and input dialog, recording what was asked.
-struct SAnswers
-{
+struct SAnswers {
     QStringList boxTitles;
     QStringList boxTexts;
     bool yes = true;
@@ -32,12 +31,12 @@ struct SAnswers
     QStringList inputTitles;
     SAnswers()
     {
-        TavMessageBox::SetAnswerHook([this](const TavMessageBox& box) {
+        TavMessageBox::SetAnswerHook([this](const TavMessageBox &box) {
             boxTitles << box.windowTitle();
             boxTexts << box.text();
             return yes;
         });
-        TavInputDialog::SetAnswerHook([this](TavInputDialog& d) {
+        TavInputDialog::SetAnswerHook([this](TavInputDialog &d) {
             inputTitles << d.windowTitle();
             if (!typed.isNull())
                 d.setTextValue(typed);
@@ -51,12 +50,12 @@ struct SAnswers
     }
 };
 
-QStringList UserFiles(const QString& folder)
+QStringList UserFiles(const QString &folder)
 {
     return QDir(folder).entryList(QStringList("*.ini"), QDir::Files, QDir::Name);
 }
 
-float FirstValue(const QString& path)
+float FirstValue(const QString &path)
 {
     CPostProcessing pp;
     pp.SetSettingsPath(path);
@@ -64,9 +63,12 @@ float FirstValue(const QString& path)
     return pp.m_veOperators.isEmpty() ? -1.0f : pp.m_veOperators[0].vaParameters[0].pfValues[0];
 }
 
-QString Key(const QString& path, const char* key) { return QSettings(path, QSettings::IniFormat).value(key).toString(); }
+QString Key(const QString &path, const char *key)
+{
+    return QSettings(path, QSettings::IniFormat).value(key).toString();
+}
 
-TavPresetGroupBox* TileByName(const Dock& dock, const QString& name)
+TavPresetGroupBox *TileByName(const Dock &dock, const QString &name)
 {
     for (int i = 0; i < dock.TileCount(); ++i)
         if (dock.GetPresetGroupBox(unsigned(i))->m_pPostProcessing->GetStoredDisplayName() == name)
@@ -80,12 +82,11 @@ TavPresetGroupBox* TileByName(const Dock& dock, const QString& name)
 
 TEST_F(PresetsFixture, NextUserPresetNumberTable)
 {
-    struct SCase
-    {
-        const char* what;
+    struct SCase {
+        const char *what;
         QStringList files;
         QStringList folders;
-        const char* expected;
+        const char *expected;
     };
     const std::vector<SCase> cases = {
         {"none", {}, {}, "torvalepp_vu_000000.ini"},
@@ -99,15 +100,15 @@ TEST_F(PresetsFixture, NextUserPresetNumberTable)
         {"taken by a folder", {"000000"}, {"torvalepp_vu_000001.ini"}, "torvalepp_vu_000002.ini"},
         {"taken by an unnumbered twin", {"000000", "1"}, {}, "torvalepp_vu_000002.ini"},
     };
-    for (const SCase& c : cases) {
+    for (const SCase &c : cases) {
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
-        for (const QString& f : c.files) {
+        for (const QString &f : c.files) {
             QFile file(dir.path() + "/torvalepp_vu_" + f + ".ini");
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write("TimeStamp=1\n");
         }
-        for (const QString& f : c.folders)
+        for (const QString &f : c.folders)
             ASSERT_TRUE(QDir(dir.path()).mkdir(f));
         const QString before = UserFiles(dir.path()).join(',');
         EXPECT_EQ(Dock::NextUserPresetPath(dir.path()), dir.path() + "/" + c.expected) << c.what;
@@ -117,8 +118,7 @@ TEST_F(PresetsFixture, NextUserPresetNumberTable)
 
 // --- copy, rename, save, delete ------------------------------------------------------------
 
-class PresetFiles : public PresetsFixture
-{
+class PresetFiles : public PresetsFixture {
 protected:
     void SetUp() override
     {
@@ -133,7 +133,7 @@ TEST_F(PresetFiles, CopyOfAChangedSystemPresetBecomesAUserPresetWithTheChange)
     auto dock = MakeDock();
     SAnswers answers;
     answers.typed = "Mein Porzellan";
-    TavPresetGroupBox* source = TileByName(*dock, "Porzellan");
+    TavPresetGroupBox *source = TileByName(*dock, "Porzellan");
     ASSERT_NE(source, nullptr);
     source->m_pPostProcessing->m_veOperators[0].vaParameters[0].pfValues[0] = 0.75f;
     source->copyClicked();
@@ -149,7 +149,7 @@ TEST_F(PresetFiles, CopyOfAChangedSystemPresetBecomesAUserPresetWithTheChange)
     EXPECT_EQ(answers.inputTitles, QStringList{"Voreinstellung kopieren"});
 
     ASSERT_EQ(dock->TileCount(), 3);
-    TavPresetGroupBox* tile = dock->GetPresetGroupBox(2);
+    TavPresetGroupBox *tile = dock->GetPresetGroupBox(2);
     EXPECT_TRUE(tile->m_bUserPreset);
     EXPECT_TRUE(tile->m_bEditable);
     EXPECT_EQ(tile->m_pPostProcessing->GetStoredDisplayName(), "Mein Porzellan");
@@ -202,7 +202,7 @@ TEST_F(PresetFiles, RenameKeepsTheCategoryAndWritesUnsavedChanges)
     auto dock = MakeDock();
     SAnswers answers;
     answers.typed = "Neu";
-    TavPresetGroupBox* tile = TileByName(*dock, "Alt");
+    TavPresetGroupBox *tile = TileByName(*dock, "Alt");
     ASSERT_NE(tile, nullptr);
     tile->m_pPostProcessing->m_veOperators[0].vaParameters[0].pfValues[0] = 0.25f;
     tile->SetChanged();
@@ -221,7 +221,7 @@ TEST_F(PresetFiles, SaveWritesTheChangedSliderAndAFailureKeepsTheMark)
     ASSERT_TRUE(WritePreset(UserFile("torvalepp_vu_000000.ini"), {"Meins", "user", "", 55}));
     auto dock = MakeDock();
     SAnswers answers;
-    TavPresetGroupBox* tile = TileByName(*dock, "Meins");
+    TavPresetGroupBox *tile = TileByName(*dock, "Meins");
     tile->m_pPostProcessing->m_veOperators[0].vaParameters[0].pfValues[0] = 0.9f;
     tile->SetChanged();
     EXPECT_TRUE(tile->saveClicked());
@@ -243,7 +243,7 @@ TEST_F(PresetFiles, DeleteAsksRemovesTheFileAndFallsBackToAllWhenNoUserPresetIsL
     auto dock = MakeDock();
     dock->SelectFilterButton(1);
     SAnswers answers;
-    TavPresetGroupBox* tile = TileByName(*dock, "Einzig");
+    TavPresetGroupBox *tile = TileByName(*dock, "Einzig");
     ASSERT_NE(tile, nullptr);
 
     answers.yes = false;
@@ -267,12 +267,12 @@ TEST_F(PresetFiles, WithoutSafetyQuestionsDeleteAndResetAskNothing)
     ASSERT_TRUE(WritePreset(UserFile("torvalepp_vu_000000.ini"), {"A", "user", "", 55}));
     ASSERT_TRUE(WritePreset(UserFile("torvalepp_vu_000001.ini"), {"B", "user", "", 56}));
     TavOptionsWindow options;
-    TavOptionsWindow* old = g_pOptionsWindow;
+    TavOptionsWindow *old = g_pOptionsWindow;
     g_pOptionsWindow = &options;
     options.m_pAutoSafeBoxCheckBox->setChecked(false);
     auto dock = MakeDock();
     SAnswers answers;
-    TavPresetGroupBox* a = TileByName(*dock, "A");
+    TavPresetGroupBox *a = TileByName(*dock, "A");
     a->m_pPostProcessing->SetDisplayName("changed");
     a->reloadButtonClicked();
     EXPECT_EQ(a->m_pPostProcessing->GetStoredDisplayName(), "A");
@@ -287,7 +287,7 @@ TEST_F(PresetFiles, ResetAnsweredNoKeepsTheChange)
     auto dock = MakeDock();
     SAnswers answers;
     answers.yes = false;
-    TavPresetGroupBox* tile = TileByName(*dock, "Porzellan");
+    TavPresetGroupBox *tile = TileByName(*dock, "Porzellan");
     tile->m_pPostProcessing->SetDisplayName("changed");
     tile->reloadButtonClicked();
     EXPECT_EQ(answers.boxTitles, QStringList{"Voreinstellung zurücksetzen"});
@@ -318,23 +318,22 @@ TEST_F(PresetFiles, DeletingAnUnselectedPresetKeepsTheSelectionAndAFailedRemoval
 
 namespace {
 
-struct SKeys
-{
-    const char* stamp = "100";
-    const char* name = "Importiert";
-    const char* category = "user";
-    const char* family = "11";
-    const char* major = "2";
-    const char* minor = "23";
-    const char* build = "2756";
+struct SKeys {
+    const char *stamp = "100";
+    const char *name = "Importiert";
+    const char *category = "user";
+    const char *family = "11";
+    const char *major = "2";
+    const char *minor = "23";
+    const char *build = "2756";
 };
 
 // Writes the seven header keys; a null value leaves its key out.
-void WriteKeys(const QString& path, const SKeys& k)
+void WriteKeys(const QString &path, const SKeys &k)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSettings s(path, QSettings::IniFormat);
-    auto put = [&s](const char* key, const char* v) {
+    auto put = [&s](const char *key, const char *v) {
         if (v)
             s.setValue(key, QString::fromLatin1(v));
     };
@@ -354,12 +353,11 @@ TEST_F(PresetFiles, ImportCodeTable)
 {
     auto dock = MakeDock();
     QTemporaryDir outside;
-    struct SCase
-    {
-        const char* what;
+    struct SCase {
+        const char *what;
         SKeys keys;
         int code;
-        const char* folder;
+        const char *folder;
     };
     const std::vector<SCase> cases = {
         {"complete", {}, 0, ""},
@@ -384,7 +382,7 @@ TEST_F(PresetFiles, ImportCodeTable)
         {"duplicate of a system preset", {"777", "Porzellan", "natural"}, 5, ""},
     };
     int n = 0;
-    for (const SCase& c : cases) {
+    for (const SCase &c : cases) {
         const QString path = outside.path() + c.folder + QString("/candidate_%1.ini").arg(n++);
         WriteKeys(path, c.keys);
         EXPECT_EQ(dock->CheckSettingsImportable(path), c.code) << c.what;
@@ -411,7 +409,7 @@ TEST_F(PresetFiles, ImportListsEveryOutcomeAndAddsTilesOnlyForCopies)
     WriteKeys(addon, {"2", "n2"});
     QStringList picked = {ok, twin, faulty, newer, addon};
     picked[1].replace('/', '\\');
-    TavMainWindow::s_OpenFileNames = [&](QWidget*, const QString& caption, const QString&, const QString& filter) {
+    TavMainWindow::s_OpenFileNames = [&](QWidget *, const QString &caption, const QString &, const QString &filter) {
         EXPECT_EQ(caption, "Presets importieren");
         EXPECT_EQ(filter, "ini (*.ini)");
         return picked;
@@ -444,7 +442,7 @@ TEST_F(PresetFiles, ImportBesideAnUnnumberedNameAddsOneTileAndAltersNoFile)
     QTemporaryDir outside;
     const QString ok = outside.path() + "/ok.ini";
     WriteKeys(ok, {});
-    TavMainWindow::s_OpenFileNames = [&](QWidget*, const QString&, const QString&, const QString&) {
+    TavMainWindow::s_OpenFileNames = [&](QWidget *, const QString &, const QString &, const QString &) {
         return QStringList{ok};
     };
     dock->importButtonClicked();
@@ -458,7 +456,7 @@ TEST_F(PresetFiles, ImportWithNothingChosenShowsNothing)
 {
     auto dock = MakeDock();
     SAnswers answers;
-    TavMainWindow::s_OpenFileNames = [](QWidget*, const QString&, const QString&, const QString&) {
+    TavMainWindow::s_OpenFileNames = [](QWidget *, const QString &, const QString &, const QString &) {
         return QStringList();
     };
     dock->importButtonClicked();
@@ -478,7 +476,7 @@ TEST_F(PresetFiles, ImportWhoseCopyFailsIsListedAsFailedAndAddsNoTile)
     QFile blocker(UserFolder());
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    TavMainWindow::s_OpenFileNames = [&](QWidget*, const QString&, const QString&, const QString&) {
+    TavMainWindow::s_OpenFileNames = [&](QWidget *, const QString &, const QString &, const QString &) {
         return QStringList{ok};
     };
     dock->importButtonClicked();
@@ -494,7 +492,7 @@ TEST_F(PresetFiles, ImportedNamesAreEscapedInTheReport)
     QTemporaryDir outside;
     const QString odd = outside.path() + "/<b>x&y.ini";
     WriteKeys(odd, {nullptr});
-    TavMainWindow::s_OpenFileNames = [&](QWidget*, const QString&, const QString&, const QString&) {
+    TavMainWindow::s_OpenFileNames = [&](QWidget *, const QString &, const QString &, const QString &) {
         return QStringList{odd};
     };
     dock->importButtonClicked();
@@ -511,14 +509,14 @@ TEST_F(PresetFiles, ExportImportRoundTrip)
     QTemporaryDir outside;
     QString proposal;
     QString target = outside.path() + "/export.ini";
-    TavMainWindow::s_SaveFileName = [&](QWidget*, const QString& caption, const QString& proposed,
-                                        const QString& filter) {
+    TavMainWindow::s_SaveFileName = [&](QWidget *, const QString &caption, const QString &proposed,
+                                        const QString &filter) {
         EXPECT_EQ(caption, "Preset exportieren");
         EXPECT_EQ(filter, "ini (*.ini)");
         proposal = proposed;
         return target;
     };
-    TavMainWindow::s_OpenFileNames = [&](QWidget*, const QString&, const QString&, const QString&) {
+    TavMainWindow::s_OpenFileNames = [&](QWidget *, const QString &, const QString &, const QString &) {
         return QStringList{target};
     };
 
@@ -562,7 +560,7 @@ TEST_F(PresetFiles, ExportOfAnUnnamedPresetProposesMyPreset)
     ASSERT_TRUE(WritePreset(UserFile("torvalepp_vu_000000.ini"), {"", "user", "", 55}));
     auto dock = MakeDock();
     QString proposal;
-    TavMainWindow::s_SaveFileName = [&](QWidget*, const QString&, const QString& proposed, const QString&) {
+    TavMainWindow::s_SaveFileName = [&](QWidget *, const QString &, const QString &proposed, const QString &) {
         proposal = proposed;
         return QString();
     };

@@ -40,30 +40,45 @@ TEST(PresetGallery, PageTextIsTheGoldenPageWithEveryInsertedTextEscaped)
         "    <body bgcolor=\"#bebebe\">\n"
         "        <table border=\"2\" bordercolor=\"#2e2e2e\" cellspacing=\"4\" align=\"center\">\n"
         "            <tr>\n"
-        "                <td align=\"center\"><a href=\"" + I + "000_Originalbild.jpg\"><img border=\"0\" src=\"" + I +
+        "                <td align=\"center\"><a href=\"" +
+        I + "000_Originalbild.jpg\"><img border=\"0\" src=\"" + I +
         "000_Originalbild.jpg\" alt=\"000_Originalbild.jpg\" width=\"400\"></a>\n"
-        "                    <br/> <a href=\"" + I + "000_Originalbild.jpg\">Originalbild</a>\n"
+        "                    <br/> <a href=\"" +
+        I +
+        "000_Originalbild.jpg\">Originalbild</a>\n"
         "                </td>\n"
-        "                <td align=\"center\"><a href=\"" + I + "001_&lt;i&gt;Rot&lt;/i&gt;.jpg\"><img border=\"0\" src=\"" +
-        I + "001_&lt;i&gt;Rot&lt;/i&gt;.jpg\" alt=\"001_&lt;i&gt;Rot&lt;/i&gt;.jpg\" width=\"400\"></a>\n"
-        "                    <br/> <a href=\"" + I + "001_&lt;i&gt;Rot&lt;/i&gt;.jpg\">&lt;i&gt;Rot&lt;/i&gt;</a>\n"
+        "                <td align=\"center\"><a href=\"" +
+        I + "001_&lt;i&gt;Rot&lt;/i&gt;.jpg\"><img border=\"0\" src=\"" + I +
+        "001_&lt;i&gt;Rot&lt;/i&gt;.jpg\" alt=\"001_&lt;i&gt;Rot&lt;/i&gt;.jpg\" width=\"400\"></a>\n"
+        "                    <br/> <a href=\"" +
+        I +
+        "001_&lt;i&gt;Rot&lt;/i&gt;.jpg\">&lt;i&gt;Rot&lt;/i&gt;</a>\n"
         "                </td>\n"
-        "                <td align=\"center\"><a href=\"" + I + "002_B.jpg\"><img border=\"0\" src=\"" + I +
+        "                <td align=\"center\"><a href=\"" +
+        I + "002_B.jpg\"><img border=\"0\" src=\"" + I +
         "002_B.jpg\" alt=\"002_B.jpg\" width=\"400\"></a>\n"
-        "                    <br/> <a href=\"" + I + "002_B.jpg\">B</a>\n"
+        "                    <br/> <a href=\"" +
+        I +
+        "002_B.jpg\">B</a>\n"
         "                </td>\n"
-        "                <td align=\"center\"><a href=\"" + I + "003_C.jpg\"><img border=\"0\" src=\"" + I +
+        "                <td align=\"center\"><a href=\"" +
+        I + "003_C.jpg\"><img border=\"0\" src=\"" + I +
         "003_C.jpg\" alt=\"003_C.jpg\" width=\"400\"></a>\n"
-        "                    <br/> <a href=\"" + I + "003_C.jpg\">C</a>\n"
+        "                    <br/> <a href=\"" +
+        I +
+        "003_C.jpg\">C</a>\n"
         "                </td>\n"
         "            </tr>\n"
         "        </table>\n"
         "\n"
         "        <table border=\"2\" bordercolor=\"#2e2e2e\" cellspacing=\"4\" align=\"center\">\n"
         "            <tr>\n"
-        "                <td align=\"center\"><a href=\"" + I + "004_D&amp;E.jpg\"><img border=\"0\" src=\"" + I +
+        "                <td align=\"center\"><a href=\"" +
+        I + "004_D&amp;E.jpg\"><img border=\"0\" src=\"" + I +
         "004_D&amp;E.jpg\" alt=\"004_D&amp;E.jpg\" width=\"400\"></a>\n"
-        "                    <br/> <a href=\"" + I + "004_D&amp;E.jpg\">D&amp;E</a>\n"
+        "                    <br/> <a href=\"" +
+        I +
+        "004_D&amp;E.jpg\">D&amp;E</a>\n"
         "                </td>\n"
         "            </tr>\n"
         "        </table>\n"
@@ -103,7 +118,7 @@ TEST(PresetGallery, NamesBecomeOnePlainFileName)
         {".versteckt", "_versteckt"},
         {"100% #1", "100_ _1"},
     };
-    for (const auto& c : cases)
+    for (const auto &c : cases)
         EXPECT_EQ(Dock::SafeFileNamePart(c.first), c.second) << c.first.toStdString();
     EXPECT_LE(Dock::SafeFileNamePart(QString(400, QChar(0x00e4))).toUtf8().size(), 200);
 }
@@ -126,12 +141,12 @@ TEST_F(PresetsFixture, GalleryWithoutAPictureRefusesBeforeAskingForAFolder)
     ASSERT_TRUE(WritePreset(SystemFile("torvalepp_v1_a.ini"), {"A", "natural", ""}));
     Dock dock("Voreinstellungen", nullptr);
     QStringList titles;
-    TavMessageBox::SetAnswerHook([&](const TavMessageBox& box) {
+    TavMessageBox::SetAnswerHook([&](const TavMessageBox &box) {
         titles << box.text();
         return true;
     });
     int asked = 0;
-    Dock::s_ExistingDirectory = [&](QWidget*, const QString&, const QString&) {
+    Dock::s_ExistingDirectory = [&](QWidget *, const QString &, const QString &) {
         ++asked;
         return QString();
     };

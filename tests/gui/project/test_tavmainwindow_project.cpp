@@ -37,7 +37,7 @@
 
 namespace {
 
-QString WritePicture(const QString& folder, int w, int h)
+QString WritePicture(const QString &folder, int w, int h)
 {
     std::vector<unsigned short> pic(std::size_t(w) * h * 3);
     for (int y = 0; y < h; ++y)
@@ -50,7 +50,7 @@ QString WritePicture(const QString& folder, int w, int h)
 }
 
 // Every file below a folder with its contents.
-QMap<QString, QByteArray> Snapshot(const QString& folder)
+QMap<QString, QByteArray> Snapshot(const QString &folder)
 {
     QMap<QString, QByteArray> files;
     QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
@@ -63,7 +63,7 @@ QMap<QString, QByteArray> Snapshot(const QString& folder)
     return files;
 }
 
-QByteArray Bytes(const QString& path)
+QByteArray Bytes(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -71,11 +71,10 @@ QByteArray Bytes(const QString& path)
 
 // Collects every message box and answers it: the first with `first`, the
 // rest with `rest`.
-struct Boxes
-{
+struct Boxes {
     Boxes(bool first = true, bool rest = true)
     {
-        previous = TavMessageBox::SetAnswerHook([this, first, rest](const TavMessageBox& box) {
+        previous = TavMessageBox::SetAnswerHook([this, first, rest](const TavMessageBox &box) {
             texts << box.text();
             return texts.size() == 1 ? first : rest;
         });
@@ -85,8 +84,7 @@ struct Boxes
     TavMessageBox::AnswerHook previous;
 };
 
-struct Fixture
-{
+struct Fixture {
     ~Fixture() { TavProgressThread::SetOptionsSnapshot(false, TavProgressThread::kChoiceUnknown); }
     // Error lines in the progress window would wait for "Fortfahren": after
     // the window's options have set their choice, reporting goes quiet.
@@ -101,8 +99,7 @@ struct Fixture
 
 TEST(CProjectPaths, DerivationTable)
 {
-    const struct
-    {
+    const struct {
         const char *path, *file, *base, *folder, *data;
     } rows[] = {
         {"/data/Haus.torvaleProject", "Haus.torvaleProject", "Haus", "/data", "/data/Haus.torvaledata"},
@@ -110,7 +107,7 @@ TEST(CProjectPaths, DerivationTable)
         {"/a.b/Haus.alt.torvaleProject", "Haus.alt.torvaleProject", "Haus.alt", "/a.b", "/a.b/Haus.alt.torvaledata"},
         {"/data/Alt.UNUSED_STRING", "Alt.UNUSED_STRING", "Alt", "/data", "/data/AltUNUSED_STRING"},
     };
-    for (const auto& r : rows) {
+    for (const auto &r : rows) {
         const CProjectPaths p(r.path);
         EXPECT_EQ(p.m_sFileName, r.file) << r.path;
         EXPECT_EQ(p.m_sBaseName, r.base) << r.path;
@@ -129,7 +126,7 @@ TEST(TavMainWindowProject, RoundTripAndHeaderChecks)
     Fixture::Quiet();
     window.loadImage(f.picture, true);
     ASSERT_NE(window.ExposureSeries(), nullptr);
-    const CExposure* loaded = window.ExposureSeries()->GetExposures()[0];
+    const CExposure *loaded = window.ExposureSeries()->GetExposures()[0];
     const unsigned w = loaded->m_uiWidth, h = loaded->m_uiHeight;
     const std::vector<unsigned short> before(loaded->m_pusBuffer, loaded->m_pusBuffer + std::size_t(w) * h * 3);
     window.SaveProjectAction()->setEnabled(true);
@@ -152,7 +149,7 @@ TEST(TavMainWindowProject, RoundTripAndHeaderChecks)
     window.openProject(f.project);
     ASSERT_NE(window.ExposureSeries(), nullptr);
     ASSERT_EQ(window.ExposureSeries()->GetExposures().size(), 1);
-    const CExposure* e = window.ExposureSeries()->GetExposures()[0];
+    const CExposure *e = window.ExposureSeries()->GetExposures()[0];
     ASSERT_EQ(e->m_uiWidth, w);
     ASSERT_EQ(e->m_uiHeight, h);
     EXPECT_EQ(TavMainWindowTestAccess::m_iProjectSaveMode(window), 8);
@@ -251,9 +248,8 @@ TEST(TavMainWindowProject, FailedSaveKeepsTheStoredProject)
 TEST(TavMainWindowProject, SaveQuestionMatrix)
 {
     Fixture f;
-    const struct
-    {
-        const char* what;
+    const struct {
+        const char *what;
         int answer;
         QString dialogPath; // empty: the dialog is cancelled
         int result;
@@ -267,7 +263,7 @@ TEST(TavMainWindowProject, SaveQuestionMatrix)
         {"Ja, save fails", 1, f.dir.path() + "/missing/Neu", -1, true, false},
     };
     const auto previousSave = TavMainWindow::s_SaveFileName;
-    for (const auto& r : rows) {
+    for (const auto &r : rows) {
         SCOPED_TRACE(r.what);
         QFile::remove(f.dir.path() + "/Neu.torvaleProject");
         Boxes boxes;
@@ -282,7 +278,7 @@ TEST(TavMainWindowProject, SaveQuestionMatrix)
             return r.answer;
         };
         const QString chosen = r.dialogPath;
-        TavMainWindow::s_SaveFileName = [chosen](QWidget*, const QString&, const QString&, const QString&) {
+        TavMainWindow::s_SaveFileName = [chosen](QWidget *, const QString &, const QString &, const QString &) {
             return chosen;
         };
         EXPECT_EQ(window.newProject(), !r.documentStays);
@@ -368,11 +364,11 @@ TEST(TavMainWindowProject, ProjectDialogsUseTheRememberedFolder)
     const auto previousSave = TavMainWindow::s_SaveFileName;
     const auto previousOpen = TavMainWindow::s_OpenFileName;
     QString saveStart, openStart;
-    TavMainWindow::s_SaveFileName = [&](QWidget*, const QString&, const QString& start, const QString&) {
+    TavMainWindow::s_SaveFileName = [&](QWidget *, const QString &, const QString &start, const QString &) {
         saveStart = start;
         return elsewhere + "/Haus";
     };
-    TavMainWindow::s_OpenFileName = [&](QWidget*, const QString&, const QString& start, const QString&) {
+    TavMainWindow::s_OpenFileName = [&](QWidget *, const QString &, const QString &start, const QString &) {
         openStart = start;
         return QString();
     };
@@ -418,9 +414,10 @@ TEST(TavMainWindowProject, SeriesModeProjectOpensWithTheSeriesDocks)
     EXPECT_FALSE(window.OperatorDock()->isHidden());
     EXPECT_TRUE(window.PostProcessingDock()->isHidden());
     EXPECT_FALSE(window.PostProcessingAction()->isChecked());
-    const unsigned short* picture = window.ExposureSeries()->GetModeBuffer();
+    const unsigned short *picture = window.ExposureSeries()->GetModeBuffer();
     ASSERT_NE(picture, nullptr);
-    const std::size_t n = std::size_t(window.ExposureSeries()->GetModeWidth()) * window.ExposureSeries()->GetModeHeight() * 3;
+    const std::size_t n =
+        std::size_t(window.ExposureSeries()->GetModeWidth()) * window.ExposureSeries()->GetModeHeight() * 3;
     EXPECT_TRUE(std::any_of(picture, picture + n, [](unsigned short v) { return v != 0; }));
     EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join("|").toStdString();
 }
@@ -497,7 +494,9 @@ TEST(TavMainWindowProject, SavedProjectsAreListedInTheHistoryViewer)
     MP_UI_SetCreateHistoryMode(1);
     const auto previousSave = TavMainWindow::s_SaveFileName;
     QString chosen;
-    TavMainWindow::s_SaveFileName = [&](QWidget*, const QString&, const QString&, const QString&) { return chosen; };
+    TavMainWindow::s_SaveFileName = [&](QWidget *, const QString &, const QString &, const QString &) {
+        return chosen;
+    };
     {
         TavMainWindow window(-1, QString(), "Linux");
         Fixture::Quiet();

@@ -13,16 +13,14 @@
 
 #include <memory>
 
-class CAnsweringKitHost : public IKitHost
-{
+class CAnsweringKitHost : public IKitHost {
 public:
     CAnsweringKitHost() { Install(this); }
     ~CAnsweringKitHost() override { Uninstall(this); }
-    QString ExpandStyleCodes(const QString& text) override { return text; }
-    void SetPreviewRadiusText(const QString&) override {}
+    QString ExpandStyleCodes(const QString &text) override { return text; }
+    void SetPreviewRadiusText(const QString &) override {}
     bool AlwaysAskSafetyQuestions() const override { return true; }
-    bool AskYesNo(QWidget*, const QString& title, const QString& text, const QString& yes,
-                  const QString& no) override
+    bool AskYesNo(QWidget *, const QString &title, const QString &text, const QString &yes, const QString &no) override
     {
         asked << title + "|" + text + "|" + yes + "|" + no;
         return answer;
@@ -31,15 +29,11 @@ public:
     QStringList asked;
 };
 
-struct RawPanelTest : RawRegistryTest
-{
+struct RawPanelTest : RawRegistryTest {
     std::unique_ptr<CRawModule> window;
     CAnsweringKitHost host;
-    CRawModuleControls* Panel() const { return window->GetControls(); }
-    void Build()
-    {
-        window = std::make_unique<CRawModule>(nullptr);
-    }
+    CRawModuleControls *Panel() const { return window->GetControls(); }
+    void Build() { window = std::make_unique<CRawModule>(nullptr); }
     void TearDown() override
     {
         window.reset();

@@ -27,8 +27,7 @@ inline void ActivateAllRawModuleValues()
         CRawModuleContentManagement::sSetValueActive(static_cast<SRawModuleData::EValueBool>(i));
 }
 
-struct RawRegistryTest : ::testing::Test
-{
+struct RawRegistryTest : ::testing::Test {
     void SetUp() override { ClearRawModuleRegistry(); }
     void TearDown() override { ClearRawModuleRegistry(); }
 };

@@ -21,15 +21,15 @@
 
 // A gradient exposure of w x h (its preview pw x ph) scaled by a factor,
 // so exposures differ in brightness.
-inline CExposure* MakeGradientExposure(unsigned w, unsigned h, unsigned pw, unsigned ph, float factor)
+inline CExposure *MakeGradientExposure(unsigned w, unsigned h, unsigned pw, unsigned ph, float factor)
 {
-    auto* e = new CExposure;
+    auto *e = new CExposure;
     e->m_uiWidth = w;
     e->m_uiHeight = h;
     e->m_uiPreviewWidth = pw;
     e->m_uiPreviewHeight = ph;
     EXPECT_TRUE(e->CreateBuffer());
-    auto fill = [factor](unsigned short* p, unsigned w, unsigned h) {
+    auto fill = [factor](unsigned short *p, unsigned w, unsigned h) {
         for (unsigned y = 0; y < h; ++y)
             for (unsigned x = 0; x < w; ++x)
                 for (unsigned c = 0; c < 3; ++c)
@@ -49,12 +49,11 @@ inline bool WaitForRawModuleCalc(int ms = 20000)
     return QTest::qWaitFor([] { return RawModuleIdle(); }, ms);
 }
 
-struct RawWindowTest : RawRegistryTest
-{
+struct RawWindowTest : RawRegistryTest {
     std::unique_ptr<TavMainWindow> main;
     std::unique_ptr<CAnsweringKitHost> host;
-    CExposureSeries* saved = nullptr;
-    CExposureSeries* series = nullptr;
+    CExposureSeries *saved = nullptr;
+    CExposureSeries *series = nullptr;
 
     void SetUp() override
     {
@@ -79,10 +78,10 @@ struct RawWindowTest : RawRegistryTest
         g_pRawModule = nullptr;
         RawRegistryTest::TearDown();
     }
-    CRawModule* Window() const { return main->RawModule(); }
-    CExposure* Add(unsigned w, unsigned h, unsigned pw, unsigned ph, float factor)
+    CRawModule *Window() const { return main->RawModule(); }
+    CExposure *Add(unsigned w, unsigned h, unsigned pw, unsigned ph, float factor)
     {
-        CExposure* e = MakeGradientExposure(w, h, pw, ph, factor);
+        CExposure *e = MakeGradientExposure(w, h, pw, ph, factor);
         series->AddExposure(e);
         if (series->GetMaster() == nullptr)
             series->SetMaster(e); // as the loader does
@@ -90,9 +89,9 @@ struct RawWindowTest : RawRegistryTest
     }
     // Runs Show() with `body` as the modal part: the window is shown, its
     // first preview calculated, then the body decides how it ends.
-    void RunShown(const std::function<GUI::CDialog::EResult(CRawModule*)>& body)
+    void RunShown(const std::function<GUI::CDialog::EResult(CRawModule *)> &body)
     {
-        CRawModule::s_RunDialog = [body](CRawModule* w) {
+        CRawModule::s_RunDialog = [body](CRawModule *w) {
             w->show();
             EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
             EXPECT_TRUE(WaitForRawModuleCalc());

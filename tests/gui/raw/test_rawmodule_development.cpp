@@ -19,20 +19,19 @@ namespace {
 using D = SRawModuleData;
 
 // Records the name of every kernel the executor is asked to run; runs none.
-struct SKernelNames : IKernelRunner
-{
+struct SKernelNames : IKernelRunner {
     std::vector<std::string> names;
-    IKernelRunner* previous = nullptr;
+    IKernelRunner *previous = nullptr;
     SKernelNames() { previous = OpenCLManager::getInstance()->setKernelRunner(this); }
     ~SKernelNames() override { OpenCLManager::getInstance()->setKernelRunner(previous); }
-    int run(Where, const KernelCall& call) override
+    int run(Where, const KernelCall &call) override
     {
         names.push_back(call.name);
         return 0;
     }
 };
 
-std::vector<std::string> Develop(const D& record)
+std::vector<std::string> Develop(const D &record)
 {
     static std::once_flag once;
     std::call_once(once, [] { MP_UI_Init("", 4); });
@@ -41,9 +40,9 @@ std::vector<std::string> Develop(const D& record)
     series.m_uiHeight = 30;
     std::vector<unsigned short> picture(std::size_t(40) * 30 * 3, 20000);
     SKernelNames runner;
-    EXPECT_EQ(series.CalcRAWAdjustOnBuffer(record.GetBlock(), 40, 30, picture.data(), picture.data(), -1, 0.0f,
-                                           1.0f, 1.0f),
-              0);
+    EXPECT_EQ(
+        series.CalcRAWAdjustOnBuffer(record.GetBlock(), 40, 30, picture.data(), picture.data(), -1, 0.0f, 1.0f, 1.0f),
+        0);
     return runner.names;
 }
 
@@ -54,7 +53,7 @@ TEST(RawModuleDevelopment, DefaultRecordDevelopsNothing)
     const CRawModuleValueContainer values;
     const std::vector<std::string> names = Develop(values.GetDefaultData());
     std::string all;
-    for (const std::string& n : names)
+    for (const std::string &n : names)
         all += n + " ";
     EXPECT_TRUE(names.empty()) << all;
 }

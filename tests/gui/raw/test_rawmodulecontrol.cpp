@@ -18,10 +18,10 @@ TEST(RawModuleControl, StaysHiddenUntilActiveAndTakesTheNextIds)
     const CRawModuleValueContainer values;
     QWidget parent;
     parent.show();
-    auto* slider = new CRawModuleSlider(&parent, 3, values.GetSliderDescs().GetDesc(0));
-    auto* spin = new CRawModuleSpinBox(&parent, 0, values.GetSpinBoxDescs().GetDesc(0));
-    auto* check = new CRawModuleCheckBox(&parent, 7, values.GetCheckBoxDescs().GetDesc(0));
-    auto* spacer = new CRawModuleControlSpacer(nullptr, 7, SRawModuleSpacerDesc());
+    auto *slider = new CRawModuleSlider(&parent, 3, values.GetSliderDescs().GetDesc(0));
+    auto *spin = new CRawModuleSpinBox(&parent, 0, values.GetSpinBoxDescs().GetDesc(0));
+    auto *check = new CRawModuleCheckBox(&parent, 7, values.GetCheckBoxDescs().GetDesc(0));
+    auto *spacer = new CRawModuleControlSpacer(nullptr, 7, SRawModuleSpacerDesc());
     EXPECT_EQ(spin->m_iId, slider->m_iId + 1);
     EXPECT_EQ(check->m_iId, spin->m_iId + 1);
     EXPECT_EQ(spacer->m_iId, check->m_iId + 1);
@@ -31,7 +31,7 @@ TEST(RawModuleControl, StaysHiddenUntilActiveAndTakesTheNextIds)
     EXPECT_EQ(spacer->GetDesc().m_eItem, G::eITEM_SPACER);
 
     testing::internal::CaptureStdout();
-    for (QWidget* w : std::initializer_list<QWidget*>{slider, spin, check}) {
+    for (QWidget *w : std::initializer_list<QWidget *>{slider, spin, check}) {
         w->setVisible(true);
         EXPECT_FALSE(w->isVisible());
     }
@@ -50,7 +50,7 @@ TEST(RawModuleControl, StaysHiddenUntilActiveAndTakesTheNextIds)
 TEST_F(RawPanelTest, SpacerIsActiveOnlyBeforeAnActiveRun)
 {
     Build();
-    CRawModuleControls* p = Panel();
+    CRawModuleControls *p = Panel();
     CRawModuleControlSpacer empty(p, 2, SRawModuleSpacerDesc());
     empty.SetActive();
     EXPECT_TRUE(empty.m_bActive);
@@ -61,10 +61,10 @@ TEST_F(RawPanelTest, SpacerIsActiveOnlyBeforeAnActiveRun)
     EXPECT_TRUE(unknown.m_bActive);
 
     CRawModuleControlSpacer run(p, 2, SRawModuleSpacerDesc());
-    CRawModuleControlBase* controls[3] = {p->FindControlPrivate(G::eITEM_COLORBALANCE_CR),
+    CRawModuleControlBase *controls[3] = {p->FindControlPrivate(G::eITEM_COLORBALANCE_CR),
                                           p->FindControlPrivate(G::eITEM_COLORBALANCE_MG),
                                           p->FindControlPrivate(G::eITEM_COLORBALANCE_YB)};
-    for (CRawModuleControlBase* c : controls)
+    for (CRawModuleControlBase *c : controls)
         run.AddControl(c->m_iId);
     run.SetActive();
     EXPECT_TRUE(run.m_bActive);

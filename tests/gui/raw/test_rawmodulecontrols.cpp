@@ -28,9 +28,9 @@ using G = CRawModuleGroupData;
 using M = CRawModuleContentManagement;
 
 template <class T>
-T* Find(CRawModuleControls* panel, G::EItem item)
+T *Find(CRawModuleControls *panel, G::EItem item)
 {
-    return static_cast<T*>(panel->FindControlPrivate(item));
+    return static_cast<T *>(panel->FindControlPrivate(item));
 }
 
 } // namespace
@@ -38,7 +38,7 @@ T* Find(CRawModuleControls* panel, G::EItem item)
 TEST_F(RawPanelTest, BuildsTenGroupsWithTheirGapsAndEveryControl)
 {
     Build();
-    CRawModuleControls* p = Panel();
+    CRawModuleControls *p = Panel();
     ASSERT_EQ(p->m_vpGroups.size(), 10);
     ASSERT_EQ(p->m_vpGroupGaps.size(), 10);
     ASSERT_EQ(p->m_vpGroupDefaultButtons.size(), 10);
@@ -59,7 +59,7 @@ TEST_F(RawPanelTest, BuildsTenGroupsWithTheirGapsAndEveryControl)
     EXPECT_EQ(M::vAVAILABLE_BOOL_VALUES.size(), 2);
     EXPECT_EQ(M::vAVAILABLE_GROUPS.size(), 10);
     // Each control of group 2 lies in that group; sliders carry the group's tooltip form.
-    auto* cr = Find<CRawModuleSlider>(p, G::eITEM_COLORBALANCE_CR);
+    auto *cr = Find<CRawModuleSlider>(p, G::eITEM_COLORBALANCE_CR);
     ASSERT_NE(cr, nullptr);
     EXPECT_EQ(cr->m_iGroup, 2);
     EXPECT_EQ(cr->toolTip(), "<H3><p>tooltip Raw Adjust Window Farbbalance CyanRot</p></H3><p></p>");
@@ -74,17 +74,17 @@ TEST_F(RawPanelTest, BuildsTenGroupsWithTheirGapsAndEveryControl)
 TEST_F(RawPanelTest, IdsAreConsecutiveAndSpacersCollectTheirRun)
 {
     Build();
-    CRawModuleControls* p = Panel();
+    CRawModuleControls *p = Panel();
     // Group 1: "5 s15 6 s15 7 8 9 10 11 s15 12".
     const int s6 = Find<CRawModuleSlider>(p, G::eITEM_DENOISE_NOISE)->m_iId;
     const int s5 = Find<CRawModuleSlider>(p, G::eITEM_DENOISE_QUALITY)->m_iId;
-    QVector<CRawModuleControlSpacer*> spacers;
-    for (CRawModuleControlSpacer* s : p->m_vpSpacers)
+    QVector<CRawModuleControlSpacer *> spacers;
+    for (CRawModuleControlSpacer *s : p->m_vpSpacers)
         if (s->m_iGroup == 1)
             spacers << s;
     ASSERT_EQ(spacers.size(), 3);
-    CRawModuleControlSpacer* first = spacers[0];
-    CRawModuleControlSpacer* second = spacers[1];
+    CRawModuleControlSpacer *first = spacers[0];
+    CRawModuleControlSpacer *second = spacers[1];
     // A spacer is made when the control after it is placed, so it takes the
     // id after that control's.
     EXPECT_EQ(s6, s5 + 1);
@@ -106,15 +106,15 @@ TEST_F(RawPanelTest, IdsAreConsecutiveAndSpacersCollectTheirRun)
 TEST_F(RawPanelTest, WithoutAPictureOnlyControlsWithoutAMinimumSizeAreActive)
 {
     Build();
-    CRawModuleControls* p = Panel();
-    for (CRawModuleSlider* s : p->m_vpSliders)
+    CRawModuleControls *p = Panel();
+    for (CRawModuleSlider *s : p->m_vpSliders)
         EXPECT_EQ(s->m_bActive, s->GetDesc().m_iMinImageSize <= 0) << s->GetDesc().m_strCaption.toStdString();
     EXPECT_FALSE(M::sIsGroupActive(4)); // every detail control needs a picture
     EXPECT_TRUE(M::sIsGroupActive(1));  // the hot pixel slider does not
     EXPECT_TRUE(M::sIsValueActive(D::eDENOISE_HOTPIXEL));
     EXPECT_FALSE(M::sIsValueActive(D::eDENOISE_BANDING));
     // A spacer before a run with an inactive control is not needed.
-    for (CRawModuleControlSpacer* s : p->m_vpSpacers)
+    for (CRawModuleControlSpacer *s : p->m_vpSpacers)
         if (s->m_iGroup == 1 && s->m_vControlIds.size() == 5) {
             EXPECT_FALSE(s->m_bActive);
         }
@@ -133,17 +133,16 @@ TEST_F(RawPanelTest, WithoutAPictureOnlyControlsWithoutAMinimumSizeAreActive)
 TEST_F(RawPanelTest, PictureSizeDecidesAtTheMinimum)
 {
     TavMainWindow main(-1, QString(), "Linux");
-    CExposureSeries* saved = main.ExposureSeries();
+    CExposureSeries *saved = main.ExposureSeries();
     CExposureSeries series(CExposureSeries::eBatchSeries);
     TavMainWindowTestAccess::m_pExposureSeries(main) = &series;
     Build();
-    CRawModuleControls* p = Panel();
-    const struct
-    {
+    CRawModuleControls *p = Panel();
+    const struct {
         unsigned w, h;
         bool banding, clarity, microdetail;
     } cases[] = {{499, 4000, false, false, true}, {4000, 500, true, true, true}, {40, 30, false, false, false}};
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         series.m_uiWidth = c.w;
         series.m_uiHeight = c.h;
         p->Init();
@@ -160,12 +159,12 @@ TEST_F(RawPanelTest, PictureSizeDecidesAtTheMinimum)
 TEST_F(RawPanelTest, ASliderReleaseWritesTheRecordOnceAndARefreshIsSilent)
 {
     Build();
-    CRawModuleControls* p = Panel();
+    CRawModuleControls *p = Panel();
     window->show();
     window->GetData().CopySettings(p->m_DefaultData);
     p->Update(true);
     QSignalSpy updates(p, &CRawModuleControls::SigUpdate);
-    auto* gamma = Find<CRawModuleSlider>(p, G::eITEM_EXPOSE_GAMMA);
+    auto *gamma = Find<CRawModuleSlider>(p, G::eITEM_EXPOSE_GAMMA);
     gamma->SetValue(50, false); // -100..100: 50 is relative 0.75
     ASSERT_EQ(updates.count(), 1);
     EXPECT_EQ(updates[0][0].toUInt(), 7u);
@@ -197,9 +196,9 @@ TEST_F(RawPanelTest, ASliderReleaseWritesTheRecordOnceAndARefreshIsSilent)
 TEST_F(RawPanelTest, GroupDefaultsAskAndResetOnlyTheirGroup)
 {
     Build();
-    CRawModuleControls* p = Panel();
+    CRawModuleControls *p = Panel();
     window->show();
-    D& data = window->GetData();
+    D &data = window->GetData();
     data.CopySettings(p->m_DefaultData);
     data.SetValue(D::eEXPOSE_CONTRAST, 0.9f);
     data.SetValue(D::eFX_SEPIA, 0.4f);
@@ -231,7 +230,7 @@ TEST_F(RawPanelTest, GroupDefaultsAskAndResetOnlyTheirGroup)
 TEST_F(RawPanelTest, SelectingOneGroupAndThenAllGroups)
 {
     Build();
-    CRawModuleControls* p = Panel();
+    CRawModuleControls *p = Panel();
     window->show();
     window->GetData().CopySettings(p->m_DefaultData);
     window->GetData().SetValue(D::eFX_GRAIN, 0.5f);
@@ -264,12 +263,12 @@ TEST_F(RawPanelTest, SelectingOneGroupAndThenAllGroups)
 TEST_F(RawPanelTest, ColourPickerSetsPicksAndResets)
 {
     Build();
-    CRawModuleControls* p = Panel();
+    CRawModuleControls *p = Panel();
     window->show();
     window->GetData().CopySettings(p->m_DefaultData);
     p->SetResetValues();
     p->Update(true);
-    auto* picker = Find<CRawModuleColorPicker>(p, G::eITEM_COLOR_PICKER);
+    auto *picker = Find<CRawModuleColorPicker>(p, G::eITEM_COLOR_PICKER);
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(picker->m_Color, QColor(255, 255, 255));
     EXPECT_FALSE(picker->m_pResetButton->isEnabled());
@@ -307,17 +306,16 @@ TEST_F(RawPanelTest, ColourPickerSetsPicksAndResets)
 
 TEST_F(RawPanelTest, RotatePickerAndGrid)
 {
-    const struct
-    {
+    const struct {
         int w, h, thickness;
     } screens[] = {{2560, 1440, 3}, {1920, 1200, 1}, {1440, 2560, 1}, {1921, 1081, 3}, {0, 0, 1}};
-    for (const auto& s : screens)
+    for (const auto &s : screens)
         EXPECT_EQ(CRawModuleRotatePicker::LineThicknessFor(QSize(s.w, s.h)), s.thickness) << s.w << "x" << s.h;
 
     Build();
-    CRawModuleControls* p = Panel();
+    CRawModuleControls *p = Panel();
     window->show();
-    auto* rotate = Find<CRawModuleRotatePicker>(p, G::eITEM_ROTATE_PICKER);
+    auto *rotate = Find<CRawModuleRotatePicker>(p, G::eITEM_ROTATE_PICKER);
     ASSERT_NE(rotate, nullptr);
     EXPECT_TRUE(p->IsRotateValidSpanEnabled());
     emit p->SigSetRotate(600); // displayed units, -1200..1200
@@ -327,7 +325,7 @@ TEST_F(RawPanelTest, RotatePickerAndGrid)
     rotate->m_pCircleButton->click(); // was checked by the refresh
     EXPECT_FALSE(p->IsRotateValidSpanEnabled());
 
-    auto* grid = Find<CRawModuleGridControl>(p, G::eITEM_GRID_CONTROL);
+    auto *grid = Find<CRawModuleGridControl>(p, G::eITEM_GRID_CONTROL);
     ASSERT_NE(grid, nullptr);
     EXPECT_FALSE(p->IsGridEnabled());
     grid->m_pGridButton->click();
@@ -340,7 +338,7 @@ TEST_F(RawPanelTest, RotatePickerAndGrid)
     p->Update(true);
     EXPECT_FALSE(grid->m_pSizeSlider->IsEnabled());
     EXPECT_FLOAT_EQ(grid->m_fGridSizeRel, 0.5f); // the value stays
-    p->Init(); // a new opening switches the grid off and the circle on
+    p->Init();                                   // a new opening switches the grid off and the circle on
     EXPECT_TRUE(p->IsRotateValidSpanEnabled());
     EXPECT_FALSE(grid->m_bGridEnabled);
 

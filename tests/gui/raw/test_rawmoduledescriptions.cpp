@@ -52,7 +52,7 @@ TEST(RawModuleSliderTable, HoldsEverySliderValueOnceWithItsItem)
     std::set<int> values;
     int previousItem = -1;
     for (int i = 0; i < table.GetCount(); ++i) {
-        const SRawModuleSliderDesc& d = table.GetDesc(i);
+        const SRawModuleSliderDesc &d = table.GetDesc(i);
         SCOPED_TRACE(i);
         EXPECT_TRUE(values.insert(d.m_eValue).second);
         EXPECT_GT(int(d.m_eItem), previousItem); // items rise strictly
@@ -77,11 +77,13 @@ TEST(RawModuleSliderTable, HoldsEverySliderValueOnceWithItsItem)
 TEST(RawModuleSliderTable, RelativeDefaultsFollowTheRanges)
 {
     const CRawModuleSliderDescContainer table;
-    const std::map<int, float> special = {
-        {D::eWHITEBALANCE_TEMPERATURE, 4700.0f / 13500.0f}, {D::eDENOISE_QUALITY, 2.0f / 9.0f},
-        {D::eEXPOSE_WHITEPOINT, 1.0f}, {D::eDETAIL_CLARITY, 0.25f}, {D::eDETAIL_MICRODETAIL, 0.25f}};
+    const std::map<int, float> special = {{D::eWHITEBALANCE_TEMPERATURE, 4700.0f / 13500.0f},
+                                          {D::eDENOISE_QUALITY, 2.0f / 9.0f},
+                                          {D::eEXPOSE_WHITEPOINT, 1.0f},
+                                          {D::eDETAIL_CLARITY, 0.25f},
+                                          {D::eDETAIL_MICRODETAIL, 0.25f}};
     for (int i = 0; i < table.GetCount(); ++i) {
-        const SRawModuleSliderDesc& d = table.GetDesc(i);
+        const SRawModuleSliderDesc &d = table.GetDesc(i);
         float expected = d.m_iDefault == d.m_iMin ? 0.0f : 0.5f;
         if (special.count(d.m_eValue))
             expected = special.at(d.m_eValue);
@@ -95,7 +97,7 @@ TEST(RawModuleSliderTable, EveryDisplayedIntegerRoundTrips)
 {
     const CRawModuleSliderDescContainer table;
     for (int i = 0; i < table.GetCount(); ++i) {
-        const SRawModuleSliderDesc& d = table.GetDesc(i);
+        const SRawModuleSliderDesc &d = table.GetDesc(i);
         for (int v = d.m_iMin; v <= d.m_iMax; ++v) {
             const float r = d.GetRelativeValue(v);
             ASSERT_TRUE(r >= 0.0f && r <= 1.0f);
@@ -107,14 +109,13 @@ TEST(RawModuleSliderTable, EveryDisplayedIntegerRoundTrips)
 TEST(RawModuleSliderTable, DisplayedValuesRoundHalfAwayFromZeroAndClamp)
 {
     const CRawModuleSliderDescContainer table;
-    const auto Find = [&](D::EValueFloat e) -> const SRawModuleSliderDesc& {
+    const auto Find = [&](D::EValueFloat e) -> const SRawModuleSliderDesc & {
         for (int i = 0; i < table.GetCount(); ++i)
             if (table.GetDesc(i).m_eValue == e)
                 return table.GetDesc(i);
         return table.GetDesc(-1);
     };
-    const struct
-    {
+    const struct {
         D::EValueFloat value;
         float relative;
         int shown;
@@ -130,7 +131,7 @@ TEST(RawModuleSliderTable, DisplayedValuesRoundHalfAwayFromZeroAndClamp)
         {D::eEXPOSE_GAMMA, 1.5f, 100},
         {D::eEXPOSE_GAMMA, std::nanf(""), -100},
     };
-    for (const auto& c : cases)
+    for (const auto &c : cases)
         EXPECT_EQ(Find(c.value).GetDisplayValue(c.relative), c.shown) << c.value << " " << c.relative;
     EXPECT_FLOAT_EQ(Find(D::eDENOISE_QUALITY).GetRelativeValue(3), 2.0f / 9.0f);
     EXPECT_EQ(Find(D::eEXPOSE_GAMMA).GetRelativeValue(-500), 0.0f);
@@ -143,7 +144,7 @@ TEST(RawModuleSliderTable, TextsUnitsAndGradients)
     const QRegularExpression gradient("^stop:[01](\\.\\d+)? #[0-9a-f]{6}(, stop:[01](\\.\\d+)? #[0-9a-f]{6})+$");
     std::set<QString> tooltips;
     for (int i = 0; i < table.GetCount(); ++i) {
-        const SRawModuleSliderDesc& d = table.GetDesc(i);
+        const SRawModuleSliderDesc &d = table.GetDesc(i);
         SCOPED_TRACE(d.m_strCaption.toStdString());
         EXPECT_TRUE(gradient.match(d.m_strGradient).hasMatch()) << d.m_strGradient.toStdString();
         EXPECT_FALSE(d.m_strCaption.isEmpty());
@@ -153,7 +154,7 @@ TEST(RawModuleSliderTable, TextsUnitsAndGradients)
         tooltips.insert(d.m_strTooltip);
     }
     EXPECT_EQ(tooltips.size(), 75u);
-    const SRawModuleSliderDesc& quality = table.GetDesc(1);
+    const SRawModuleSliderDesc &quality = table.GetDesc(1);
     EXPECT_EQ(quality.m_strHighLabel, "hoch "); // its own key, beside "hoch"
     EXPECT_TRUE(quality.m_strUnit.isEmpty());
     EXPECT_FALSE(quality.m_strUnit.isNull());
@@ -171,7 +172,7 @@ TEST(RawModuleDescTables, IndexOutsideATableGivesTheFallback)
 {
     const CRawModuleValueContainer values;
     for (int i : {-1, 75, 1000}) {
-        const SRawModuleSliderDesc& d = values.GetSliderDescs().GetDesc(i);
+        const SRawModuleSliderDesc &d = values.GetSliderDescs().GetDesc(i);
         EXPECT_EQ(int(d.m_eItem), -1);
         EXPECT_EQ(int(d.m_eValue), -1);
         EXPECT_EQ(d.m_iMinImageSize, -1);
@@ -179,8 +180,8 @@ TEST(RawModuleDescTables, IndexOutsideATableGivesTheFallback)
         EXPECT_EQ(d.m_iMax, 0);
         EXPECT_EQ(d.m_iDefault, 0);
         EXPECT_EQ(d.GetDefaultRel(), 0.0f);
-        for (const QString* s : {&d.m_strCaption, &d.m_strLowLabel, &d.m_strHighLabel, &d.m_strUnit,
-                                 &d.m_strGradient, &d.m_strTooltip}) {
+        for (const QString *s :
+             {&d.m_strCaption, &d.m_strLowLabel, &d.m_strHighLabel, &d.m_strUnit, &d.m_strGradient, &d.m_strTooltip}) {
             EXPECT_TRUE(s->isEmpty());
             EXPECT_FALSE(s->isNull());
         }
@@ -196,26 +197,26 @@ TEST(RawModuleDescTables, IndexOutsideATableGivesTheFallback)
 TEST(RawModuleDescTables, SpinBoxesAndCheckBoxes)
 {
     const CRawModuleValueContainer values;
-    const auto& spins = values.GetSpinBoxDescs();
+    const auto &spins = values.GetSpinBoxDescs();
     ASSERT_EQ(spins.GetCount(), 3);
-    const struct
-    {
+    const struct {
         G::EItem item;
         D::EValueFloat value;
-        const char* colour;
+        const char *colour;
     } rows[] = {{G::eITEM_WHITEBALANCE_RED, D::eWHITEBALANCE_RED, "red"},
                 {G::eITEM_WHITEBALANCE_GREEN, D::eWHITEBALANCE_GREEN, "green"},
                 {G::eITEM_WHITEBALANCE_BLUE, D::eWHITEBALANCE_BLUE, "blue"}};
     for (int i = 0; i < 3; ++i) {
-        const SRawModuleSpinBoxDesc& d = spins.GetDesc(i);
+        const SRawModuleSpinBoxDesc &d = spins.GetDesc(i);
         EXPECT_EQ(d.m_eItem, rows[i].item);
         EXPECT_EQ(d.m_eValue, rows[i].value);
         EXPECT_EQ(d.GetDefaultRel(), 1.0f);
-        EXPECT_EQ(d.m_strStyleSheet, QString("QSpinBox { border-style: solid; border-width: 2px; border-color: %1; }")
-                                         .arg(rows[i].colour));
+        EXPECT_EQ(
+            d.m_strStyleSheet,
+            QString("QSpinBox { border-style: solid; border-width: 2px; border-color: %1; }").arg(rows[i].colour));
         EXPECT_EQ(d.m_strTooltip, "tooltip Raw Adjust Window Weißabgleich Farbe");
     }
-    const auto& checks = values.GetCheckBoxDescs();
+    const auto &checks = values.GetCheckBoxDescs();
     ASSERT_EQ(checks.GetCount(), 2);
     EXPECT_EQ(checks.GetDesc(0).m_eItem, G::eITEM_DISTORTION_AUTOFIT);
     EXPECT_EQ(checks.GetDesc(0).m_eValue, D::eDISTORTION_AUTOFIT);
@@ -240,7 +241,7 @@ TEST(RawModuleDescTables, DefaultRecordTakesEveryDescribedDefault)
 {
     const CRawModuleValueContainer values;
     const D defaults = values.GetDefaultData();
-    const auto& sliders = values.GetSliderDescs();
+    const auto &sliders = values.GetSliderDescs();
     for (int i = 0; i < sliders.GetCount(); ++i)
         EXPECT_EQ(defaults.GetValue(sliders.GetDesc(i).m_eValue), sliders.GetDesc(i).GetDefaultRel()) << i;
     EXPECT_EQ(defaults.GetValue(D::eWHITEBALANCE_RED), 1.0f);
@@ -265,16 +266,15 @@ TEST(RawModuleDescTypes, DefaultsEmptyRangesAndPictureSize)
         EXPECT_EQ(empty.GetDefaultRel(), 0.0f);
         EXPECT_EQ(empty.GetRelativeValue(12), 0.0f);
     }
-    const struct
-    {
+    const struct {
         int minSize;
         bool hasImage;
         int w, h;
         bool offered;
-    } sizes[] = {{-1, false, 0, 0, true},     {0, false, 0, 0, true},      {500, false, 0, 0, false},
+    } sizes[] = {{-1, false, 0, 0, true},       {0, false, 0, 0, true},        {500, false, 0, 0, false},
                  {500, true, 499, 4000, false}, {500, true, 4000, 499, false}, {500, true, 500, 500, true},
                  {10, true, 10, 12, true}};
-    for (const auto& c : sizes) {
+    for (const auto &c : sizes) {
         const SRawModuleValueFloatDesc d(V(G::eITEM_DENOISE_BANDING, c.minSize, D::eDENOISE_BANDING), 0, 100, 0);
         EXPECT_EQ(d.IsImageSizeSufficient(c.hasImage, c.w, c.h), c.offered) << c.minSize << " " << c.w << "x" << c.h;
     }
@@ -298,10 +298,10 @@ using RawModuleDescActivation = RawRegistryTest;
 TEST_F(RawModuleDescActivation, ValueDescriptionsMarkTheirValueActive)
 {
     const CRawModuleValueContainer values;
-    const SRawModuleValueDescBase& slider = values.GetSliderDescs().GetDesc(3);
+    const SRawModuleValueDescBase &slider = values.GetSliderDescs().GetDesc(3);
     slider.SetValueActive();
     EXPECT_TRUE(CRawModuleContentManagement::sIsValueActive(D::eDENOISE_COLOR));
-    const SRawModuleValueDescBase& check = values.GetCheckBoxDescs().GetDesc(1);
+    const SRawModuleValueDescBase &check = values.GetCheckBoxDescs().GetDesc(1);
     check.SetValueActive();
     EXPECT_TRUE(CRawModuleContentManagement::sIsValueActive(D::ePANORAMA_MODE));
     EXPECT_FALSE(CRawModuleContentManagement::sIsValueActive(D::eDISTORTION_AUTOFIT));

@@ -18,7 +18,7 @@ using M = CRawModuleContentManagement;
 
 // Each group as a line: a number is a control's item, "s<h>" a spacer of h
 // pixels.
-const char* const kGroups[G::eGROUP_COUNT] = {
+const char *const kGroups[G::eGROUP_COUNT] = {
     "0 s15 4",
     "5 s15 6 s15 7 8 9 10 11 s15 12",
     "13 14 15 s15 16 17 18 19 s15 20 21 22 23",
@@ -30,10 +30,10 @@ const char* const kGroups[G::eGROUP_COUNT] = {
     "72 73 s15 74 75 s15 76 77 s15 78 79 80 81",
     "s15 82"};
 
-QString Describe(const G::ItemList& list)
+QString Describe(const G::ItemList &list)
 {
     QStringList parts;
-    for (const G::SItem& i : list)
+    for (const G::SItem &i : list)
         parts << (i.m_eItem == G::eITEM_SPACER ? QString("s%1").arg(i.m_iSpacerHeight) : QString::number(i.m_eItem));
     return parts.join(' ');
 }
@@ -50,7 +50,7 @@ TEST_F(RawModuleGroups, TenGroupsHoldTheirEntriesInOrder)
     std::set<int> items;
     for (int g = 0; g < groups.GetGroupCount(); ++g) {
         EXPECT_EQ(Describe(groups.GetItemList(g)), QString(kGroups[g])) << g;
-        for (const G::SItem& i : groups.GetItemList(g)) {
+        for (const G::SItem &i : groups.GetItemList(g)) {
             ++entries;
             if (i.m_eItem == G::eITEM_SPACER) {
                 ++spacers;
@@ -81,7 +81,7 @@ TEST_F(RawModuleGroups, EveryListedControlHasADescriptionOrIsACustomControl)
     G groups(nullptr);
     const CRawModuleValueContainer values;
     for (int g = 0; g < groups.GetGroupCount(); ++g) {
-        for (const G::SItem& i : groups.GetItemList(g)) {
+        for (const G::SItem &i : groups.GetItemList(g)) {
             if (i.m_eItem == G::eITEM_SPACER)
                 continue;
             const bool custom = i.m_eItem == G::eITEM_COLOR_PICKER || i.m_eItem == G::eITEM_GRID_CONTROL ||
@@ -96,8 +96,9 @@ TEST_F(RawModuleGroups, EveryListedControlHasADescriptionOrIsACustomControl)
 
 TEST_F(RawModuleGroups, NamesAndAppendingOutsideTheGroups)
 {
-    const char* const names[] = {"Weißabgleich", "Entrauschen / Schärfen", "Farbbalance", "Belichtung", "Detail",
-                                 "Farbe",        "Palette",                "Verzeichnung", "FX",        "Allgemein"};
+    const char *const names[] = {
+        "Weißabgleich", "Entrauschen / Schärfen", "Farbbalance", "Belichtung", "Detail", "Farbe",
+        "Palette",      "Verzeichnung",           "FX",          "Allgemein"};
     for (int g = 0; g < 10; ++g)
         EXPECT_EQ(G::sGetGroupName(g), QString::fromUtf8(names[g]));
     for (int g : {-1, 10, 84})

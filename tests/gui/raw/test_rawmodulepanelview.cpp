@@ -28,28 +28,28 @@ TEST_F(RawPanelTest, EveryGroupReadsInEnglish)
     ASSERT_TRUE(translator.load(qm));
     QCoreApplication::installTranslator(&translator);
     Build();
-    CRawModuleControls* p = Panel();
+    CRawModuleControls *p = Panel();
     window->resize(1000, 900);
     window->show();
     window->GetProfileControls()->Init();
     window->GetProfileControls()->OnSetAutoProfile(); // loads the defaults of the new profile
     EXPECT_EQ(window->GetProfileControls()->m_pLabel->text(), "Profiles (1):");
-    for (CRawModuleGroup* g : p->m_vpGroups)
+    for (CRawModuleGroup *g : p->m_vpGroups)
         g->Collapse(true);
     QCoreApplication::processEvents();
 
     QStringList titles;
-    for (CRawModuleGroup* g : p->m_vpGroups)
-        for (QLabel* l : g->findChildren<QLabel*>())
+    for (CRawModuleGroup *g : p->m_vpGroups)
+        for (QLabel *l : g->findChildren<QLabel *>())
             titles << l->text();
-    for (const char* english : {"White balance", "Denoise / Sharpen", "Colour balance", "Exposure", "Colour",
-                                "Distortion", "General"})
+    for (const char *english :
+         {"White balance", "Denoise / Sharpen", "Colour balance", "Exposure", "Colour", "Distortion", "General"})
         EXPECT_TRUE(titles.contains(english)) << english;
-    for (CRawModuleSlider* s : p->m_vpSliders) {
+    for (CRawModuleSlider *s : p->m_vpSliders) {
         EXPECT_NE(s->GetDesc().m_strCaption, "Temperatur");
         EXPECT_FALSE(s->toolTip().contains("tooltip "));
     }
-    QWidget* inner = p->widget();
+    QWidget *inner = p->widget();
     const QImage shot = inner->grab().toImage();
     EXPECT_GT(shot.height(), 1000); // the groups are open, one below the other
     const QByteArray out = qgetenv("MP_SHOT_DIR");

@@ -18,7 +18,7 @@ using D = SRawModuleData;
 
 namespace {
 
-CRawModuleExposureLabel* Thumbnail(CRawModule* w, int k) { return w->GetExposureSeries()->GetEntry(k)->m_pThumbnail; }
+CRawModuleExposureLabel *Thumbnail(CRawModule *w, int k) { return w->GetExposureSeries()->GetEntry(k)->m_pThumbnail; }
 
 } // namespace
 
@@ -29,9 +29,9 @@ TEST_F(RawWindowTest, LabelsAskingAtOnceAreServedOneAfterTheOther)
 {
     Add(96, 72, 400, 300, 1.0f);
     Add(96, 72, 400, 300, 0.5f);
-    CRawModule::s_RunDialog = [](CRawModule* w) {
+    CRawModule::s_RunDialog = [](CRawModule *w) {
         w->show();
-        CRawModuleImage* canvas = w->GetImage();
+        CRawModuleImage *canvas = w->GetImage();
         // The show event asked for every picture; the canvas took the thread.
         EXPECT_NE(CRawModuleLabel::g_pCalcThread, nullptr);
         EXPECT_TRUE(canvas->IsCalculating());
@@ -68,12 +68,11 @@ TEST_F(RawWindowTest, ThumbnailsNeverShowFromTheSharedBufferAgain)
 {
     Add(96, 72, 200, 150, 1.0f);
     Add(96, 72, 2000, 1500, 0.5f); // a larger preview: the shared buffer grows
-    RunShown([](CRawModule* w) {
+    RunShown([](CRawModule *w) {
         EXPECT_TRUE(QTest::qWaitFor(
-            [w] { return RawModuleIdle() && !Thumbnail(w, 0)->NeedsCalc() && !Thumbnail(w, 1)->NeedsCalc(); },
-            20000));
+            [w] { return RawModuleIdle() && !Thumbnail(w, 0)->NeedsCalc() && !Thumbnail(w, 1)->NeedsCalc(); }, 20000));
         // The brighter exposure sorts first; its thumbnail is the smaller one.
-        CRawModuleExposureLabel* small = nullptr;
+        CRawModuleExposureLabel *small = nullptr;
         for (int k = 0; k < 2; ++k)
             if (Thumbnail(w, k)->pixmap().width() < 400)
                 small = Thumbnail(w, k);
@@ -91,11 +90,10 @@ TEST_F(RawWindowTest, ThumbnailsNeverShowFromTheSharedBufferAgain)
 
 TEST(RawModuleThumbnail, SizeIsTheSmallestReductionAbove160By120)
 {
-    const struct
-    {
+    const struct {
         unsigned w, h, tw, th;
     } cases[] = {{160, 90, 160, 90}, {100, 500, 100, 500}, {6000, 4000, 180, 120}, {4000, 6000, 160, 240}};
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         unsigned tw = 0, th = 0;
         CExposureSeries::CalcRAWAdjustMinimumSize(c.w, c.h, &tw, &th);
         EXPECT_EQ(tw, c.tw) << c.w << "x" << c.h;
@@ -109,8 +107,8 @@ TEST(RawModuleThumbnail, SizeIsTheSmallestReductionAbove160By120)
 TEST_F(RawWindowTest, ACalculationWithoutResultKeepsTheLastGoodPicture)
 {
     Add(64, 48, 64, 48, 1.0f);
-    RunShown([](CRawModule* w) {
-        CRawModuleImage* canvas = w->GetImage();
+    RunShown([](CRawModule *w) {
+        CRawModuleImage *canvas = w->GetImage();
         EXPECT_FALSE(canvas->pixmap().isNull());
         EXPECT_TRUE(canvas->GetFailureText().isEmpty());
         const qint64 good = canvas->pixmap().cacheKey();
@@ -145,8 +143,8 @@ TEST_F(RawWindowTest, ACalculationWithoutResultKeepsTheLastGoodPicture)
 TEST_F(RawWindowTest, SpinnerShowsOnTheFirstTick)
 {
     Add(64, 48, 64, 48, 1.0f);
-    RunShown([](CRawModule* w) {
-        CRawModuleImage* canvas = w->GetImage();
+    RunShown([](CRawModule *w) {
+        CRawModuleImage *canvas = w->GetImage();
         canvas->SetNeedsCalc(true);
         EXPECT_FALSE(canvas->IsSpinnerVisible());
         EXPECT_TRUE(QTest::qWaitFor([canvas] { return canvas->IsSpinnerVisible(); }, 2000));
@@ -159,8 +157,7 @@ TEST_F(RawWindowTest, SpinnerShowsOnTheFirstTick)
 
 // ---------------------------------------------------------------- canvas alone
 
-struct RawCanvas : ::testing::Test
-{
+struct RawCanvas : ::testing::Test {
     // A 406 x 306 canvas has a 400 x 300 safe area inside its border.
     CRawModuleImage canvas{nullptr};
     void SetUp() override { canvas.resize(406, 306); }
@@ -218,12 +215,11 @@ TEST_F(RawCanvas, PickColorClampsToTheLastPixel)
         for (int x = 0; x < 4; ++x)
             image.setPixel(x, y, qRgb(x * 60, y * 100, 7));
     canvas.setPixmap(QPixmap::fromImage(image));
-    const struct
-    {
+    const struct {
         QPointF at;
         int x, y;
     } cases[] = {{{0.0, 0.0}, 0, 0}, {{1.0, 1.0}, 3, 2}, {{0.99, 0.0}, 3, 0}, {{0.3, 0.5}, 1, 2}, {{-0.5, 2.0}, 0, 2}};
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         QColor colour;
         ASSERT_TRUE(canvas.PickColor(colour, c.at));
         EXPECT_EQ(colour, QColor(c.x * 60, c.y * 100, 7)) << c.at.x() << "," << c.at.y();
@@ -241,20 +237,18 @@ TEST_F(RawCanvas, RotationFromTheLineAngle)
         l.setAngle(degrees);
         return l;
     };
-    const struct
-    {
+    const struct {
         double angle;
         int start, value, sector;
     } cases[] = {
-        {1.0, 0, 60, 0},      // rising one degree: straightened by +1 degree
-        {45.0, 0, -2700, 1},  // measured from the vertical
-        {44.0, 0, 2640, 0},   // measured from the horizontal
-        {91.0, 0, 60, 1},     // counter-clockwise from the vertical adds
-        {179.0, 0, -60, 2},   {271.0, 0, 60, 3}, {359.0, 0, -60, 0},
-        {1.0, 600, 660, 0},   // the start value is added
+        {1.0, 0, 60, 0},     // rising one degree: straightened by +1 degree
+        {45.0, 0, -2700, 1}, // measured from the vertical
+        {44.0, 0, 2640, 0},  // measured from the horizontal
+        {91.0, 0, 60, 1},    // counter-clockwise from the vertical adds
+        {179.0, 0, -60, 2},   {271.0, 0, 60, 3}, {359.0, 0, -60, 0}, {1.0, 600, 660, 0}, // the start value is added
         {30.0, 1200, 3000, 1} // the start turns the axis sector
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         canvas.SetRotateStart(c.start, 1200);
         canvas.SetRotateLine(line(c.angle));
         EXPECT_EQ(canvas.CalcRotate(), c.value) << c.angle;
@@ -271,13 +265,13 @@ TEST_F(RawCanvas, RotationFromTheLineAngle)
 TEST_F(RawWindowTest, RotationPickRefusesAnAngleOutOfRange)
 {
     Add(400, 300, 400, 300, 1.0f);
-    RunShown([](CRawModule* w) {
-        CRawModuleImage* canvas = w->GetImage();
-        CRawModuleControls* panel = w->GetControls();
-        CRawModuleSlider* rotate = nullptr;
-        const CRawModuleControlBase* found = panel->FindControlPrivate(CRawModuleGroupData::eITEM_DISTORTION_ROTATE);
-        for (CRawModuleSlider* s : panel->m_vpSliders)
-            if (static_cast<CRawModuleControlBase*>(s) == found)
+    RunShown([](CRawModule *w) {
+        CRawModuleImage *canvas = w->GetImage();
+        CRawModuleControls *panel = w->GetControls();
+        CRawModuleSlider *rotate = nullptr;
+        const CRawModuleControlBase *found = panel->FindControlPrivate(CRawModuleGroupData::eITEM_DISTORTION_ROTATE);
+        for (CRawModuleSlider *s : panel->m_vpSliders)
+            if (static_cast<CRawModuleControlBase *>(s) == found)
                 rotate = s;
         EXPECT_NE(rotate, nullptr);
         if (rotate == nullptr)
@@ -290,13 +284,12 @@ TEST_F(RawWindowTest, RotationPickRefusesAnAngleOutOfRange)
         const QPoint a = t.center().toPoint();
         // tan(3.33 degrees) * 100: a line implying +200 arc minutes.
         const QPoint b = a + QPoint(100, -6);
-        const struct
-        {
+        const struct {
             int start;
             QPoint end;
             bool applied;
         } cases[] = {{1100, b, false}, {0, a, false}, {0, b, true}};
-        for (const auto& c : cases) {
+        for (const auto &c : cases) {
             rotate->SetValue(c.start, true);
             set.clear();
             ended.clear();

@@ -22,8 +22,7 @@ namespace {
 
 using D = SRawModuleData;
 
-struct RawProfileTest : RawPanelTest
-{
+struct RawProfileTest : RawPanelTest {
     void SetUp() override
     {
         RawPanelTest::SetUp();
@@ -36,11 +35,11 @@ struct RawProfileTest : RawPanelTest
         QDir(CRawModuleProfile::GetDirName()).removeRecursively();
         RawPanelTest::TearDown();
     }
-    CRawModuleProfileControls* Profiles() const { return window->GetProfileControls(); }
-    GUI::CComboBox* Combo() const { return Profiles()->m_pProfileComboBox; }
+    CRawModuleProfileControls *Profiles() const { return window->GetProfileControls(); }
+    GUI::CComboBox *Combo() const { return Profiles()->m_pProfileComboBox; }
     QString Dir() const { return CRawModuleProfile::GetDirName(); }
     // A valid profile file of the given name for the given camera.
-    void WriteProfile(const QString& file, const QString& camera, float sepia)
+    void WriteProfile(const QString &file, const QString &camera, float sepia)
     {
         CRawModuleProfile p;
         p.m_strFileName = file;
@@ -125,7 +124,7 @@ TEST_F(RawProfileTest, TwoProfilesOfOneNameAreBothReachable)
     Profiles()->SaveProfile();
     QSettings settings(Dir() + file, QSettings::IniFormat);
     EXPECT_FLOAT_EQ(settings.value("Param/eFX_AURA").toFloat(), 0.6f);
-    for (const CRawModuleProfile& p : Profiles()->m_vProfiles)
+    for (const CRawModuleProfile &p : Profiles()->m_vProfiles)
         if (p.m_Data.strName == "Nikon Z6") {
             EXPECT_EQ(p.m_Data.GetValue(D::eFX_AURA) == 0.6f, p.m_strFileName == file) << p.m_strFileName.toStdString();
         }
@@ -212,9 +211,9 @@ TEST_F(RawProfileTest, AFailedWriteIsReported)
 TEST_F(RawProfileTest, TheCameraNameBecomesASafeFileName)
 {
     TavMainWindow main(-1, QString(), "Linux");
-    CExposureSeries* saved = main.ExposureSeries();
+    CExposureSeries *saved = main.ExposureSeries();
     CExposureSeries series(CExposureSeries::eBatchSeries);
-    auto* e = new CExposure;
+    auto *e = new CExposure;
     e->m_sCameraMaker = "../../etc";
     e->m_sCameraModel = "cam/../x.y";
     e->m_bMaster = true;

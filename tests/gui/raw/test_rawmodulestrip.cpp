@@ -22,12 +22,12 @@ using D = SRawModuleData;
 TEST_F(RawWindowTest, StripSkipsSyntheticsAndSelectsTheMaster)
 {
     Add(64, 48, 64, 48, 1.0f);
-    CExposure* master = Add(64, 48, 64, 48, 0.5f);
-    CExposure* synthetic = Add(64, 48, 64, 48, 0.25f);
+    CExposure *master = Add(64, 48, 64, 48, 0.5f);
+    CExposure *synthetic = Add(64, 48, 64, 48, 0.25f);
     synthetic->m_bSynthetic = true;
     series->SetMaster(master);
-    RunShown([this, master](CRawModule* w) {
-        CRawModuleExposureSeries* strip = w->GetExposureSeries();
+    RunShown([this, master](CRawModule *w) {
+        CRawModuleExposureSeries *strip = w->GetExposureSeries();
         EXPECT_EQ(strip->GetNumExposures(), 2);
         EXPECT_TRUE(strip->isVisible());
         const int k = strip->GetSelectedExposureIdx();
@@ -36,7 +36,7 @@ TEST_F(RawWindowTest, StripSkipsSyntheticsAndSelectsTheMaster)
         EXPECT_TRUE(strip->GetEntry(k)->m_pMasterLabel->isVisible());
         EXPECT_FALSE(strip->GetEntry(1 - k)->m_pMasterLabel->isVisible());
         for (int i = 0; i < 2; ++i)
-            for (CExposure* x : series->GetExposures())
+            for (CExposure *x : series->GetExposures())
                 if (x->m_bSynthetic) {
                     EXPECT_NE(series->GetExposures().indexOf(x), int(strip->GetEntry(i)->GetSourceIdx()));
                 }
@@ -49,7 +49,7 @@ TEST_F(RawWindowTest, StripSkipsSyntheticsAndSelectsTheMaster)
             EXPECT_TRUE(WaitForRawModuleCalc());
         }
         EXPECT_EQ(spy.size(), 2);
-        for (const QList<QVariant>& args : spy)
+        for (const QList<QVariant> &args : spy)
             EXPECT_EQ(args.first().toUInt(), 5u);
         return GUI::CDialog::eREJECTED;
     });
@@ -57,10 +57,10 @@ TEST_F(RawWindowTest, StripSkipsSyntheticsAndSelectsTheMaster)
 
 TEST_F(RawWindowTest, StripStaysHiddenWithOneEntry)
 {
-    CExposure* only = Add(64, 48, 64, 48, 1.0f);
+    CExposure *only = Add(64, 48, 64, 48, 1.0f);
     series->SetMaster(only);
-    RunShown([](CRawModule* w) {
-        CRawModuleExposureSeries* strip = w->GetExposureSeries();
+    RunShown([](CRawModule *w) {
+        CRawModuleExposureSeries *strip = w->GetExposureSeries();
         EXPECT_EQ(strip->GetNumExposures(), 1);
         EXPECT_FALSE(strip->isVisible());
         EXPECT_EQ(strip->GetSelectedExposureIdx(), 0);
@@ -78,15 +78,15 @@ TEST_F(RawWindowTest, SelectorStartsWithAllGroupsAndMarksModifiedGroups)
 {
     Add(64, 48, 64, 48, 1.0f);
     for (int round = 0; round < 2; ++round) {
-        RunShown([round](CRawModule* w) {
-            CRawModuleSelector* selector = w->GetSelector();
+        RunShown([round](CRawModule *w) {
+            CRawModuleSelector *selector = w->GetSelector();
             EXPECT_EQ(selector->m_vpButtons.size(), 11);
             EXPECT_EQ(selector->m_vpButtons[0]->m_iGroup, -1);
             EXPECT_TRUE(selector->m_vpButtons[0]->isChecked()) << round;
             selector->m_vpButtons[4]->click(); // another group for the next opening
             w->GetData().SetValue(D::eEXPOSE_GAMMA, 0.4f);
             w->Update(CRawModule::UpdateControlPanel);
-            for (CRawModuleGroupButton* b : selector->m_vpButtons)
+            for (CRawModuleGroupButton *b : selector->m_vpButtons)
                 EXPECT_EQ(!b->styleSheet().isEmpty(), b->m_iGroup == 3) << b->m_iGroup; // "Belichtung"
             return GUI::CDialog::eREJECTED;
         });
@@ -98,9 +98,9 @@ TEST_F(RawWindowTest, SelectorStartsWithAllGroupsAndMarksModifiedGroups)
 TEST_F(RawWindowTest, OptionsZoomSliderFollowsTheCanvas)
 {
     Add(2000, 1500, 200, 150, 1.0f);
-    RunShown([](CRawModule* w) {
-        CRawModuleOptions* options = w->GetOptions();
-        CRawModuleImage* canvas = w->GetImage();
+    RunShown([](CRawModule *w) {
+        CRawModuleOptions *options = w->GetOptions();
+        CRawModuleImage *canvas = w->GetImage();
         EXPECT_TRUE(options->IsSmoothTransform());
         EXPECT_TRUE(options->m_pSmoothButton->isChecked());
         EXPECT_TRUE(options->m_pZoomSlider->IsEnabled());

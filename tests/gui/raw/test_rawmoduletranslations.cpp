@@ -16,16 +16,16 @@
 
 namespace {
 
-using Text = std::pair<const char*, QString>; // context, source text
+using Text = std::pair<const char *, QString>; // context, source text
 
 std::vector<Text> SourceTexts()
 {
     std::vector<Text> texts;
     const CRawModuleValueContainer values; // built without a translator: the sources
-    const auto& sliders = values.GetSliderDescs();
+    const auto &sliders = values.GetSliderDescs();
     for (int i = 0; i < sliders.GetCount(); ++i) {
-        const SRawModuleSliderDesc& d = sliders.GetDesc(i);
-        for (const QString& s : {d.m_strCaption, d.m_strLowLabel, d.m_strHighLabel, d.m_strTooltip})
+        const SRawModuleSliderDesc &d = sliders.GetDesc(i);
+        for (const QString &s : {d.m_strCaption, d.m_strLowLabel, d.m_strHighLabel, d.m_strTooltip})
             texts.push_back({"CRawModuleSliderDescContainer", s});
     }
     for (int i = 0; i < values.GetSpinBoxDescs().GetCount(); ++i)
@@ -50,21 +50,21 @@ TEST(RawModuleTranslations, EveryLocaleTranslatesEveryText)
     ASSERT_EQ(sources.size(), 75u * 4 + 3 + 4 + 10);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    for (const char* locale : {"de_DE", "en_GB", "en_US", "es_ES", "fr_FR", "it_IT", "jp_JP", "ru_RU"}) {
+    for (const char *locale : {"de_DE", "en_GB", "en_US", "es_ES", "fr_FR", "it_IT", "jp_JP", "ru_RU"}) {
         SCOPED_TRACE(locale);
         QString error;
         const QString qm = CompileCatalogue(lrelease, QStringLiteral(MP_SOURCE_DIR), locale, dir.path(), &error);
         ASSERT_FALSE(qm.isEmpty()) << error.toStdString();
         QTranslator translator;
         ASSERT_TRUE(translator.load(qm));
-        for (const Text& t : sources)
+        for (const Text &t : sources)
             EXPECT_FALSE(translator.translate(t.first, t.second.toUtf8().constData()).isEmpty())
                 << t.first << ": " << t.second.toStdString();
 
         QCoreApplication::installTranslator(&translator);
         {
             const CRawModuleValueContainer values;
-            const auto& sliders = values.GetSliderDescs();
+            const auto &sliders = values.GetSliderDescs();
             for (int i = 0; i < sliders.GetCount(); ++i)
                 EXPECT_FALSE(sliders.GetDesc(i).m_strTooltip.startsWith("tooltip ")) << i;
             EXPECT_FALSE(values.GetSpinBoxDescs().GetDesc(0).m_strTooltip.startsWith("tooltip "));

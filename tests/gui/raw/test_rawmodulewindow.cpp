@@ -20,7 +20,7 @@ using D = SRawModuleData;
 TEST_F(RawWindowTest, WithoutAPictureShowReturnsWithoutShowing)
 {
     int runs = 0;
-    CRawModule::s_RunDialog = [&runs](CRawModule*) {
+    CRawModule::s_RunDialog = [&runs](CRawModule *) {
         ++runs;
         return GUI::CDialog::eREJECTED;
     };
@@ -38,9 +38,9 @@ TEST_F(RawWindowTest, WithoutAPictureShowReturnsWithoutShowing)
 TEST_F(RawWindowTest, BusyWindowSwallowsInputAndStaysOpen)
 {
     Add(64, 48, 64, 48, 1.0f);
-    RunShown([this](CRawModule* w) {
-        GUI::CPushButton* close = w->GetLowerControls()->m_pCloseButton;
-        auto* edit = new QLineEdit(w);
+    RunShown([this](CRawModule *w) {
+        GUI::CPushButton *close = w->GetLowerControls()->m_pCloseButton;
+        auto *edit = new QLineEdit(w);
         edit->show();
         EXPECT_TRUE(w->DisableControls(nullptr));
         EXPECT_FALSE(w->DisableControls(nullptr)) << "a second caller must not start";
@@ -58,7 +58,7 @@ TEST_F(RawWindowTest, BusyWindowSwallowsInputAndStaysOpen)
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
         // A pick: only the canvas hears the mouse.
-        CRawModuleImage* canvas = w->GetImage();
+        CRawModuleImage *canvas = w->GetImage();
         EXPECT_TRUE(w->DisableControls(canvas));
         int canvasUpdates = 0;
         auto c = QObject::connect(canvas, &CRawModuleLabel::SigUpdate, [&canvasUpdates](quint32) { ++canvasUpdates; });
@@ -82,8 +82,8 @@ TEST_F(RawWindowTest, BusyWindowSwallowsInputAndStaysOpen)
 TEST_F(RawWindowTest, EscapeAbortsAPick)
 {
     Add(64, 48, 64, 48, 1.0f);
-    RunShown([](CRawModule* w) {
-        CRawModuleImage* canvas = w->GetImage();
+    RunShown([](CRawModule *w) {
+        CRawModuleImage *canvas = w->GetImage();
         for (auto pick : {&CRawModuleControls::OnPickColor, &CRawModuleControls::OnPickRotate}) {
             (w->GetControls()->*pick)(true);
             EXPECT_NE(canvas->GetMode(), 0);
@@ -102,12 +102,12 @@ TEST_F(RawWindowTest, EscapeAbortsAPick)
 // up exactly as the engine's chain makes it from the original.
 TEST_F(RawWindowTest, ApplyHandsTheValueBlockToTheSeries)
 {
-    CExposure* e = Add(64, 48, 64, 48, 1.0f);
+    CExposure *e = Add(64, 48, 64, 48, 1.0f);
     const std::size_t n = std::size_t(64) * 48 * 3;
     const std::vector<unsigned short> original(e->m_pusBuffer, e->m_pusBuffer + n);
     MP_RAWADJUST_DATA handed{};
-    RunShown([&handed](CRawModule* w) {
-        GUI::CPushButton* apply = w->GetLowerControls()->m_pApplyButton;
+    RunShown([&handed](CRawModule *w) {
+        GUI::CPushButton *apply = w->GetLowerControls()->m_pApplyButton;
         w->Update(CRawModule::UpdateControlPanel);
         EXPECT_FALSE(apply->isEnabled());
         w->GetData().SetValue(D::eEXPOSE_GAMMA, 0.4f);
@@ -132,9 +132,9 @@ TEST_F(RawWindowTest, ApplyHandsTheValueBlockToTheSeries)
 
 TEST_F(RawWindowTest, ClosingHandsNothingOver)
 {
-    CExposure* e = Add(64, 48, 64, 48, 1.0f);
+    CExposure *e = Add(64, 48, 64, 48, 1.0f);
     const std::vector<unsigned short> original(e->m_pusBuffer, e->m_pusBuffer + std::size_t(64) * 48 * 3);
-    RunShown([](CRawModule* w) {
+    RunShown([](CRawModule *w) {
         w->GetData().SetValue(D::eEXPOSE_GAMMA, 0.4f);
         QTest::mouseClick(w->GetLowerControls()->m_pCloseButton, Qt::LeftButton);
         return GUI::CDialog::eREJECTED;
@@ -147,8 +147,8 @@ TEST_F(RawWindowTest, ClosingHandsNothingOver)
 TEST_F(RawWindowTest, ProfileDataAndResetUpdateWhatTheyShould)
 {
     Add(64, 48, 64, 48, 1.0f);
-    RunShown([this](CRawModule* w) {
-        GUI::CPushButton* apply = w->GetLowerControls()->m_pApplyButton;
+    RunShown([this](CRawModule *w) {
+        GUI::CPushButton *apply = w->GetLowerControls()->m_pApplyButton;
         w->OnProfileDataSet(false, false);
         EXPECT_EQ(CRawModuleLabel::g_pCalcThread, nullptr);
         EXPECT_FALSE(w->GetImage()->NeedsCalc());

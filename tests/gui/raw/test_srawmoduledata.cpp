@@ -17,51 +17,116 @@ namespace {
 
 using D = SRawModuleData;
 
-struct SSlotCase
-{
+struct SSlotCase {
     int value; // EValueFloat or EValueBool
     bool isBool;
     int engineSlot;
-    const char* name;
+    const char *name;
 };
 
 // Every enumerator by name against the series' slot constant of the same
 // name: the record and the development chain must agree slot by slot.
-#define F(n) {D::n, false, RawSlot::n, #n}
-#define B(n) {D::n, true, RawSlot::n, #n}
-const SSlotCase kSlots[] = {
-    F(eWHITEBALANCE_TEMPERATURE), F(eWHITEBALANCE_RED), F(eWHITEBALANCE_GREEN), F(eWHITEBALANCE_BLUE),
-    F(eDENOISE_QUALITY), F(eDENOISE_NOISE), F(eDENOISE_COLOR), F(eDENOISE_COLORCLOUDS), F(eDENOISE_BANDING),
-    F(eDENOISE_SMOOTH), F(eDENOISE_HOTPIXEL), F(eDENOISE_SHARPEN), F(eCOLORBALANCE_CR), F(eCOLORBALANCE_MG),
-    F(eCOLORBALANCE_YB), F(eCOLORBALANCE_WHITE), F(eCOLORBALANCE_WHITE_CR), F(eCOLORBALANCE_WHITE_MG),
-    F(eCOLORBALANCE_WHITE_YB), F(eCOLORBALANCE_BLACK), F(eCOLORBALANCE_BLACK_CR), F(eCOLORBALANCE_BLACK_MG),
-    F(eCOLORBALANCE_BLACK_YB), F(eEXPOSE_BRILLIANCE), F(eEXPOSE_GAMMA), F(eEXPOSE_DYN_BRIGHTNESS),
-    F(eEXPOSE_CONTRAST), F(eEXPOSE_SHADOWS), F(eEXPOSE_LIGHTS), F(eEXPOSE_BLACKPOINT), F(eEXPOSE_WHITEPOINT),
-    F(eDETAIL_CLARITY), F(eDETAIL_CLARITY_SHADOWS), F(eDETAIL_CLARITY_MIDTONES), F(eDETAIL_CLARITY_LIGHTS),
-    F(eDETAIL_MICRODETAIL), F(eDETAIL_MICRODETAIL_SHADOWS), F(eDETAIL_MICRODETAIL_MIDTONES),
-    F(eDETAIL_MICRODETAIL_LIGHTS), F(eCOLOR_CA_GREEN), F(eCOLOR_CA_BLUE), F(eCOLOR_CA_RED), F(eCOLOR_ABERRATION),
-    F(eCOLOR_DYNAMIC), F(eCOLOR_INTENSITY), F(eCOLOR_SHADOWS), F(eCOLOR_LIGHTS), F(ePALETTE_RED),
-    F(ePALETTE_ORANGE), F(ePALETTE_YELLOW), F(ePALETTE_GREEN), F(ePALETTE_CYAN), F(ePALETTE_BLUE),
-    F(ePALETTE_PURPLE), F(ePALETTE_MAGENTA), F(eDISTORTION_VIGNETTE), F(eDISTORTION_LENS), F(eDISTORTION_ROTATE),
-    F(eDISTORTION_VERTICAL), F(eDISTORTION_HORIZONTAL), F(eDISTORTION_ZOOM), F(eDISTORTION_TRAPEZH),
-    F(eDISTORTION_TRAPEZV), F(eDISTORTION_STRETCHV), F(eDISTORTION_STRETCHH), F(eDISTORTION_ASPECT),
-    F(eDISTORTION_SCROLLH), F(eDISTORTION_SCROLLV), F(eFX_FOG), F(eFX_HIGHLIGHTS), F(eFX_GAUSS_BLUR), F(eFX_AURA),
-    F(eFX_SEPIA), F(eFX_GRAIN), F(eFX_ND_TOP), F(eFX_ND_BOTTOM), F(eFX_ND_LEFT), F(eFX_ND_RIGHT),
-    B(eDISTORTION_AUTOFIT), B(ePANORAMA_MODE)};
+#define F(n)                                                                                                           \
+    {                                                                                                                  \
+        D::n, false, RawSlot::n, #n                                                                                    \
+    }
+#define B(n)                                                                                                           \
+    {                                                                                                                  \
+        D::n, true, RawSlot::n, #n                                                                                     \
+    }
+const SSlotCase kSlots[] = {F(eWHITEBALANCE_TEMPERATURE),
+                            F(eWHITEBALANCE_RED),
+                            F(eWHITEBALANCE_GREEN),
+                            F(eWHITEBALANCE_BLUE),
+                            F(eDENOISE_QUALITY),
+                            F(eDENOISE_NOISE),
+                            F(eDENOISE_COLOR),
+                            F(eDENOISE_COLORCLOUDS),
+                            F(eDENOISE_BANDING),
+                            F(eDENOISE_SMOOTH),
+                            F(eDENOISE_HOTPIXEL),
+                            F(eDENOISE_SHARPEN),
+                            F(eCOLORBALANCE_CR),
+                            F(eCOLORBALANCE_MG),
+                            F(eCOLORBALANCE_YB),
+                            F(eCOLORBALANCE_WHITE),
+                            F(eCOLORBALANCE_WHITE_CR),
+                            F(eCOLORBALANCE_WHITE_MG),
+                            F(eCOLORBALANCE_WHITE_YB),
+                            F(eCOLORBALANCE_BLACK),
+                            F(eCOLORBALANCE_BLACK_CR),
+                            F(eCOLORBALANCE_BLACK_MG),
+                            F(eCOLORBALANCE_BLACK_YB),
+                            F(eEXPOSE_BRILLIANCE),
+                            F(eEXPOSE_GAMMA),
+                            F(eEXPOSE_DYN_BRIGHTNESS),
+                            F(eEXPOSE_CONTRAST),
+                            F(eEXPOSE_SHADOWS),
+                            F(eEXPOSE_LIGHTS),
+                            F(eEXPOSE_BLACKPOINT),
+                            F(eEXPOSE_WHITEPOINT),
+                            F(eDETAIL_CLARITY),
+                            F(eDETAIL_CLARITY_SHADOWS),
+                            F(eDETAIL_CLARITY_MIDTONES),
+                            F(eDETAIL_CLARITY_LIGHTS),
+                            F(eDETAIL_MICRODETAIL),
+                            F(eDETAIL_MICRODETAIL_SHADOWS),
+                            F(eDETAIL_MICRODETAIL_MIDTONES),
+                            F(eDETAIL_MICRODETAIL_LIGHTS),
+                            F(eCOLOR_CA_GREEN),
+                            F(eCOLOR_CA_BLUE),
+                            F(eCOLOR_CA_RED),
+                            F(eCOLOR_ABERRATION),
+                            F(eCOLOR_DYNAMIC),
+                            F(eCOLOR_INTENSITY),
+                            F(eCOLOR_SHADOWS),
+                            F(eCOLOR_LIGHTS),
+                            F(ePALETTE_RED),
+                            F(ePALETTE_ORANGE),
+                            F(ePALETTE_YELLOW),
+                            F(ePALETTE_GREEN),
+                            F(ePALETTE_CYAN),
+                            F(ePALETTE_BLUE),
+                            F(ePALETTE_PURPLE),
+                            F(ePALETTE_MAGENTA),
+                            F(eDISTORTION_VIGNETTE),
+                            F(eDISTORTION_LENS),
+                            F(eDISTORTION_ROTATE),
+                            F(eDISTORTION_VERTICAL),
+                            F(eDISTORTION_HORIZONTAL),
+                            F(eDISTORTION_ZOOM),
+                            F(eDISTORTION_TRAPEZH),
+                            F(eDISTORTION_TRAPEZV),
+                            F(eDISTORTION_STRETCHV),
+                            F(eDISTORTION_STRETCHH),
+                            F(eDISTORTION_ASPECT),
+                            F(eDISTORTION_SCROLLH),
+                            F(eDISTORTION_SCROLLV),
+                            F(eFX_FOG),
+                            F(eFX_HIGHLIGHTS),
+                            F(eFX_GAUSS_BLUR),
+                            F(eFX_AURA),
+                            F(eFX_SEPIA),
+                            F(eFX_GRAIN),
+                            F(eFX_ND_TOP),
+                            F(eFX_ND_BOTTOM),
+                            F(eFX_ND_LEFT),
+                            F(eFX_ND_RIGHT),
+                            B(eDISTORTION_AUTOFIT),
+                            B(ePANORAMA_MODE)};
 #undef F
 #undef B
 
-int SlotOfPointer(const D& d, const void* p)
+int SlotOfPointer(const D &d, const void *p)
 {
-    return int((static_cast<const char*>(p) - reinterpret_cast<const char*>(&d.slot[0])) / 4);
+    return int((static_cast<const char *>(p) - reinterpret_cast<const char *>(&d.slot[0])) / 4);
 }
 
-class ProfileFile
-{
+class ProfileFile {
 public:
     ProfileFile() : m_path(m_dir.filePath("profile.prf")) {}
-    const QString& Path() const { return m_path; }
-    void Write(const QByteArray& text)
+    const QString &Path() const { return m_path; }
+    void Write(const QByteArray &text)
     {
         QFile f(m_path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -85,10 +150,10 @@ TEST(RawModuleData, EveryEnumeratorAddressesTheSlotTheSeriesReads)
     ASSERT_EQ(std::size(kSlots), 80u);
     D d;
     std::set<int> seenSlots;
-    for (const SSlotCase& c : kSlots) {
+    for (const SSlotCase &c : kSlots) {
         SCOPED_TRACE(c.name);
-        const void* p = c.isBool ? static_cast<const void*>(d.GetValuePtr(static_cast<D::EValueBool>(c.value)))
-                                 : static_cast<const void*>(d.GetValuePtr(static_cast<D::EValueFloat>(c.value)));
+        const void *p = c.isBool ? static_cast<const void *>(d.GetValuePtr(static_cast<D::EValueBool>(c.value)))
+                                 : static_cast<const void *>(d.GetValuePtr(static_cast<D::EValueFloat>(c.value)));
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(SlotOfPointer(d, p), c.engineSlot);
         seenSlots.insert(SlotOfPointer(d, p));
@@ -124,7 +189,7 @@ TEST(RawModuleData, FreshRecordIsZeroAndUnnamed)
     d.SetValue(D::ePANORAMA_MODE, true);
     d.strName = "Camera";
     d.iVersionMajor = 7;
-    for (D* r : {new D, &d}) {
+    for (D *r : {new D, &d}) {
         if (r == &d)
             r->Clr();
         for (int i = 0; i < D::eVALUE_FLOAT_COUNT; ++i)
@@ -142,8 +207,7 @@ TEST(RawModuleData, FreshRecordIsZeroAndUnnamed)
 
 TEST(RawModuleData, ValuesAreClampedAndOutOfRangeEnumeratorsIgnored)
 {
-    const struct
-    {
+    const struct {
         float in, out;
     } cases[] = {{1.7f, 1.0f},
                  {-0.2f, 0.0f},
@@ -151,7 +215,7 @@ TEST(RawModuleData, ValuesAreClampedAndOutOfRangeEnumeratorsIgnored)
                  {std::numeric_limits<float>::infinity(), 1.0f},
                  {-std::numeric_limits<float>::infinity(), 0.0f},
                  {std::numeric_limits<float>::quiet_NaN(), 0.0f}};
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         D d;
         d.SetValue(D::eDETAIL_CLARITY, c.in);
         EXPECT_EQ(d.GetValue(D::eDETAIL_CLARITY), c.out) << c.in;
@@ -235,10 +299,9 @@ TEST(RawModuleData, CopySettingsTakesTheBlockAndKeepsTheIdentity)
 
 TEST(RawModuleData, IsValidChecksNameDigestAndMajorVersion)
 {
-    const struct
-    {
-        const char* name;
-        const char* hash;
+    const struct {
+        const char *name;
+        const char *hash;
         int major, minor;
         bool valid;
     } cases[] = {
@@ -250,7 +313,7 @@ TEST(RawModuleData, IsValidChecksNameDigestAndMajorVersion)
         {"Canon EOS 5D", "abc", 0, 0, false},
         {"Canon EOS 5D", "abc", -1, 0, false},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         D d;
         d.strName = c.name;
         d.strHash = c.hash;
@@ -334,13 +397,13 @@ TEST_F(RawModuleDataIni, FileValuesAreClampedAndNonNumbersTakeTheDefault)
     ProfileFile file;
     file.Write("[Header]\niVersionMajor=abc\nstrName=Cam\n"
                "[Param]\n"
-               "eFX_SEPIA=0.25\n"          // plain decimal text
-               "eFX_GRAIN=7\n"             // out of range: clamped
-               "eFX_AURA=-3.5\n"           // out of range: clamped
-               "eFX_FOG=abc\n"             // no number: the default
-               "eFX_ND_TOP=nan\n"          // no finite number: the default
-               "eFX_ND_LEFT=inf\n"         // no finite number: the default
-               "eFX_ND_RIGHT=\n"           // empty: the default
+               "eFX_SEPIA=0.25\n"            // plain decimal text
+               "eFX_GRAIN=7\n"               // out of range: clamped
+               "eFX_AURA=-3.5\n"             // out of range: clamped
+               "eFX_FOG=abc\n"               // no number: the default
+               "eFX_ND_TOP=nan\n"            // no finite number: the default
+               "eFX_ND_LEFT=inf\n"           // no finite number: the default
+               "eFX_ND_RIGHT=\n"             // empty: the default
                "eDISTORTION_AUTOFIT=maybe\n" // no switch: the default
                "ePANORAMA_MODE=1\n");
     QSettings settings(file.Path(), QSettings::IniFormat);
@@ -373,7 +436,7 @@ TEST_F(RawModuleDataIni, HeaderOnlyFileGivesTheDefaultsAndNoMajorVersionIsInvali
     D defaults;
     defaults.SetValue(D::eWHITEBALANCE_TEMPERATURE, 0.348f);
     defaults.SetValue(D::eDISTORTION_AUTOFIT, true);
-    for (const char* header : {"[Header]\nstrName=Cam\nstrHash=h\niVersionMinor=2\n",
+    for (const char *header : {"[Header]\nstrName=Cam\nstrHash=h\niVersionMinor=2\n",
                                "[Header]\nstrName=Cam\nstrHash=h\niVersionMajor=0\n"}) {
         ProfileFile file;
         file.Write(header);

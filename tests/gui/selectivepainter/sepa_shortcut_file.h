@@ -7,12 +7,11 @@
 #include <QString>
 #include <QTemporaryDir>
 
-struct SSePaShortcutFile
-{
+struct SSePaShortcutFile {
     QTemporaryDir dir;
     QString path;
 
-    explicit SSePaShortcutFile(const QByteArray& ini) : path(dir.filePath("shortcuts.ini"))
+    explicit SSePaShortcutFile(const QByteArray &ini) : path(dir.filePath("shortcuts.ini"))
     {
         QFile file(path);
         if (file.open(QIODevice::WriteOnly))

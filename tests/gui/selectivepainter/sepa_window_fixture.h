@@ -22,8 +22,7 @@
 #include <string>
 #include <vector>
 
-struct SSePaWindow
-{
+struct SSePaWindow {
     using D = CSePa_MaskDescription;
 
     int W, H;
@@ -43,7 +42,7 @@ struct SSePaWindow
                 return Helper::SImageMetric();
             return Helper::SImageMetric(base ? hdr.data() : source.data(), Helper::CSize(W, H));
         };
-        previousHook = TavMessageBox::SetAnswerHook([this](const TavMessageBox& box) {
+        previousHook = TavMessageBox::SetAnswerHook([this](const TavMessageBox &box) {
             boxes << box.windowTitle() + ": " + box.text();
             return false;
         });
@@ -92,10 +91,10 @@ struct SSePaWindow
         window->Exit();
     }
 
-    CSePa_Image* Canvas() const { return window->CentralControls()->Image(); }
-    CSePa_Painter* Painter() const { return window->Painter(); }
-    CSePa_MaskContainer* Masks() const { return window->MaskContainer(); }
-    CSePa_PaintParam& Brush() const { return window->PaintParams()->GetPaintParam(Masks()->GetSelectedMask()); }
+    CSePa_Image *Canvas() const { return window->CentralControls()->Image(); }
+    CSePa_Painter *Painter() const { return window->Painter(); }
+    CSePa_MaskContainer *Masks() const { return window->MaskContainer(); }
+    CSePa_PaintParam &Brush() const { return window->PaintParams()->GetPaintParam(Masks()->GetSelectedMask()); }
 
     // The Standard mask of sub-type `sub`, the given edit mode.
     void Choose(int sub, CSePa_Painter::EMode mode)
@@ -109,12 +108,12 @@ struct SSePaWindow
         const QRect r = Canvas()->PaintingRect();
         return QPoint(r.left() + int((x + 0.5) * r.width() / W), r.top() + int((y + 0.5) * r.height() / H));
     }
-    void Move(const QPoint& p) { QTest::mouseMove(Canvas(), p); }
-    void Press(const QPoint& p, Qt::MouseButton b = Qt::LeftButton) { QTest::mousePress(Canvas(), b, {}, p); }
-    void Release(const QPoint& p, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseRelease(Canvas(), b, {}, p); }
+    void Move(const QPoint &p) { QTest::mouseMove(Canvas(), p); }
+    void Press(const QPoint &p, Qt::MouseButton b = Qt::LeftButton) { QTest::mousePress(Canvas(), b, {}, p); }
+    void Release(const QPoint &p, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseRelease(Canvas(), b, {}, p); }
 
-    const unsigned short* Mask() { return Masks()->AccessSelectedMaskBuffer()->GetData(); }
-    const unsigned short* Result() const { return Painter()->GetDestImage().m_pData; }
+    const unsigned short *Mask() { return Masks()->AccessSelectedMaskBuffer()->GetData(); }
+    const unsigned short *Result() const { return Painter()->GetDestImage().m_pData; }
 };
 
 #endif

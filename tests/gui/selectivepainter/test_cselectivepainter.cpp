@@ -27,7 +27,7 @@ namespace {
 using P = CSePa_Painter;
 using D = CSePa_MaskDescription;
 
-int Changed(const std::vector<unsigned short>& a, const unsigned short* b)
+int Changed(const std::vector<unsigned short> &a, const unsigned short *b)
 {
     int n = 0;
     for (std::size_t i = 0; i < a.size(); ++i)
@@ -41,7 +41,7 @@ TEST(SePaWindow, ShowWithoutAPictureGivesOneErrorAndFalse)
 {
     SSePaWindow f(0, 0);
     int runs = 0;
-    TavMainWindow::s_RunToolWindow = [&runs](QDialog*) {
+    TavMainWindow::s_RunToolWindow = [&runs](QDialog *) {
         ++runs;
         return int(QDialog::Accepted);
     };
@@ -61,7 +61,7 @@ TEST(SePaWindow, ShowRunsTheWindowAndKeepsThePaintingAtTheSameSize)
 {
     SSePaWindow f;
     int runs = 0;
-    TavMainWindow::s_RunToolWindow = [&](QDialog* d) {
+    TavMainWindow::s_RunToolWindow = [&](QDialog *d) {
         EXPECT_EQ(d, f.window.get());
         if (++runs == 1) {
             f.Choose(2, P::eModeFill);
@@ -107,7 +107,7 @@ TEST(SePaWindow, RotateRightAndCropFollowThePicture)
     SSePaWindow f(40, 30);
     ASSERT_TRUE(f.Open());
     f.Choose(2, P::eModeAdd);
-    CSePa_MaskBuffer* m = f.Masks()->AccessSelectedMaskBuffer();
+    CSePa_MaskBuffer *m = f.Masks()->AccessSelectedMaskBuffer();
     m->GetData()[2 * 40 + 5] = 777; // (x 5, y 2)
     m->Param().bOccupied = true;
     f.Close();
@@ -136,7 +136,7 @@ TEST(SePaCanvas, RightButtonShowsTheSourceWhileHeld)
 {
     SSePaWindow f;
     ASSERT_TRUE(f.Open());
-    CSePa_Image* c = f.Canvas();
+    CSePa_Image *c = f.Canvas();
     f.Painter()->GetDestImage().m_pData[0] = 1; // the result differs from the source
     f.window->Update(1);
     const QPoint p = f.At(80, 60);
@@ -204,7 +204,7 @@ TEST(SePaCanvas, PickReleasedOutsideThePicture)
     EXPECT_EQ(f.Painter()->GetBlock(), 0);
     EXPECT_EQ(updates.takeLast().at(0).toUInt(), 1u);
     EXPECT_NE(f.Log().find("Calculation: MP_SUCCESS"), std::string::npos);
-    const unsigned short* m = f.Mask();
+    const unsigned short *m = f.Mask();
     EXPECT_TRUE(std::all_of(m, m + f.W * f.H, [](unsigned short v) { return v == 0; }));
 }
 
@@ -225,11 +225,11 @@ TEST(SePaCanvas, StrokePaintsWhereTheMouseWent)
     f.Release(f.At(60, 60));
     EXPECT_GT(f.Painter()->BrushCount(), 5u);
     EXPECT_FALSE(f.Canvas()->IsDragMoved());
-    const unsigned short* m = f.Mask();
+    const unsigned short *m = f.Mask();
     EXPECT_GT(m[60 * f.W + 40], 0);
     EXPECT_EQ(m[10 * f.W + 40], 0);
     EXPECT_EQ(m[60 * f.W + 120], 0);
-    const unsigned short* res = f.Result();
+    const unsigned short *res = f.Result();
     EXPECT_NE(res[(60 * f.W + 40) * 3], f.source[(60 * f.W + 40) * 3]);
     EXPECT_EQ(res[(10 * f.W + 40) * 3], f.source[(10 * f.W + 40) * 3]);
     EXPECT_EQ(res[(60 * f.W + 120) * 3], f.source[(60 * f.W + 120) * 3]);
@@ -239,7 +239,7 @@ TEST(SePaCanvas, ZoomGeometry)
 {
     SSePaWindow f(800, 600);
     ASSERT_TRUE(f.Open());
-    CSePa_Image* c = f.Canvas();
+    CSePa_Image *c = f.Canvas();
     c->setFixedSize(200, 150);
     QApplication::processEvents();
     ASSERT_EQ(c->iSafeContentsRect().size(), QSize(200, 150));
@@ -282,7 +282,7 @@ TEST(SePaCanvas, SmallPictureStaysCentred)
 {
     SSePaWindow f(40, 30);
     ASSERT_TRUE(f.Open());
-    CSePa_Image* c = f.Canvas();
+    CSePa_Image *c = f.Canvas();
     c->SetZoomParam(QPointF(0.1, 0.9), 1.0f);
     EXPECT_DOUBLE_EQ(c->ZoomCenter().x(), 0.5);
     EXPECT_DOUBLE_EQ(c->ZoomCenter().y(), 0.5);
@@ -290,7 +290,7 @@ TEST(SePaCanvas, SmallPictureStaysCentred)
     EXPECT_LE(std::abs((r.left() - safe.left()) - (safe.right() - r.right())), 1);
     EXPECT_LE(std::abs((r.top() - safe.top()) - (safe.bottom() - r.bottom())), 1);
     // The navigator outlines the whole thumbnail.
-    CSePa_Radar* radar = f.window->MainControls()->Radar();
+    CSePa_Radar *radar = f.window->MainControls()->Radar();
     radar->CalcParam();
     EXPECT_EQ(radar->iMapToImageAera(radar->ZoomAera()), radar->ImageRect());
 }
@@ -299,7 +299,7 @@ TEST(SePaCentral, EscapeReturnsFromTheSelectorAndOnlyThenCloses)
 {
     SSePaWindow f;
     ASSERT_TRUE(f.Open());
-    CSePa_CentralControls* central = f.window->CentralControls();
+    CSePa_CentralControls *central = f.window->CentralControls();
     f.Choose(2, P::eModeAdd);
     QSignalSpy stops(central, &CSePa_CentralControls::SigStopPainting);
     QSignalSpy updates(central, &CSePa_CentralControls::SigUpdate);
@@ -329,8 +329,8 @@ TEST(SePaCentral, ColourWheelReportsTheRequestedId)
 {
     SSePaWindow f;
     ASSERT_TRUE(f.Open());
-    CSePa_CentralControls* central = f.window->CentralControls();
-    CSePa_ColorWheel* wheel = central->ColorWheel();
+    CSePa_CentralControls *central = f.window->CentralControls();
+    CSePa_ColorWheel *wheel = central->ColorWheel();
     QSignalSpy picked(wheel, &CSePa_ColorWheel::SigColorSelect);
     central->OnOpenColorWheel(7, QColor(255, 0, 0));
     EXPECT_EQ(central->CurrentArea(), 2);
@@ -377,15 +377,15 @@ TEST(SePaNavigator, ThumbnailClickAndWheel)
 {
     SSePaWindow f(400, 100);
     ASSERT_TRUE(f.Open());
-    CSePa_Radar* radar = f.window->MainControls()->Radar();
+    CSePa_Radar *radar = f.window->MainControls()->Radar();
     ASSERT_FALSE(radar->pixmap().isNull());
     EXPECT_EQ(radar->pixmap().size(), QSize(324, 81)); // 324 x 243 shrunk to 4 : 1
-    CSePa_Image* c = f.Canvas();
+    CSePa_Image *c = f.Canvas();
     const Helper::CPoint brush = c->BrushPosition();
     QTest::mouseMove(radar, QPoint(5, 5));
     const float zoom = c->Zoom();
-    QWheelEvent wheel(QPointF(100, 100), radar->mapToGlobal(QPointF(100, 100)), QPoint(), QPoint(0, 120),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(100, 100), radar->mapToGlobal(QPointF(100, 100)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(radar, &wheel);
     EXPECT_FLOAT_EQ(c->Zoom(), zoom * 1.1f);
     EXPECT_EQ(c->BrushPosition(), brush);

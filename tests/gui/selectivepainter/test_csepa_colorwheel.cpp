@@ -15,7 +15,7 @@
 TEST(SePaColorWheel, LabelWithoutAreaSkipsTheChart)
 {
     CSePa_ColorWheel wheel(nullptr);
-    CSePa_ColorWheelLabel* label = wheel.Label();
+    CSePa_ColorWheelLabel *label = wheel.Label();
     label->setFixedSize(0, 0);
     EXPECT_NO_THROW(label->CreateImages());
     EXPECT_TRUE(label->Chart(0).isNull());
@@ -32,7 +32,7 @@ TEST(SePaColorWheel, WheelOf400By300GivesA225Chart)
     wheel.resize(400, 300);
     wheel.show();
     QApplication::processEvents();
-    CSePa_ColorWheelLabel* label = wheel.Label();
+    CSePa_ColorWheelLabel *label = wheel.Label();
     EXPECT_EQ(label->size(), QSize(225, 225));
     EXPECT_EQ(label->Chart(0).size(), QSize(225, 225));
     EXPECT_EQ(label->Radius(), 96);
@@ -62,7 +62,7 @@ TEST(SePaColorWheel, CurrentColourIsFoundAndPickedColourReported)
     wheel.resize(400, 300);
     wheel.show();
     QApplication::processEvents();
-    CSePa_ColorWheelLabel* label = wheel.Label();
+    CSePa_ColorWheelLabel *label = wheel.Label();
     // Pure red lies at the top of the rim.
     EXPECT_LE(std::abs(label->CurrentColorPos().x() - 112), 1);
     EXPECT_LE(std::abs(label->CurrentColorPos().y() - 16), 2);

@@ -17,17 +17,16 @@ namespace {
 
 using P = CSePa_Painter;
 
-struct SScrolledPanel
-{
-    CSePa_ControlBase<CSePa_ScrollArea>* area;
-    QWidget* content;
+struct SScrolledPanel {
+    CSePa_ControlBase<CSePa_ScrollArea> *area;
+    QWidget *content;
 };
 
-SScrolledPanel MakeScrolledPanel(CSelectivePainter* window)
+SScrolledPanel MakeScrolledPanel(CSelectivePainter *window)
 {
-    auto* area = new CSePa_ControlBase<CSePa_ScrollArea>(window);
+    auto *area = new CSePa_ControlBase<CSePa_ScrollArea>(window);
     area->setWindowFlags(Qt::Window);
-    auto* content = new QWidget;
+    auto *content = new QWidget;
     content->setFixedSize(100, 1000);
     area->setWidget(content);
     area->resize(140, 200);
@@ -43,13 +42,13 @@ TEST(SePaControlBase, PanelIsOffExactlyWhileThePainterPicksIntoTheMask)
 {
     SSePaWindow f;
     ASSERT_TRUE(f.Open());
-    auto* frame = new CSePa_ControlBase<GUI::CGlobalSectionFrame>(f.window.get());
+    auto *frame = new CSePa_ControlBase<GUI::CGlobalSectionFrame>(f.window.get());
     const struct {
         P::EMode mode;
         bool on;
-    } cases[] = {{P::eModeAdd, true}, {P::eModePickMask, false}, {P::eModePick, true}, {P::eModeFill, true},
-                 {P::eModePickMask, false}, {P::eModeNone, true}};
-    for (const auto& c : cases) {
+    } cases[] = {{P::eModeAdd, true},  {P::eModePickMask, false}, {P::eModePick, true},
+                 {P::eModeFill, true}, {P::eModePickMask, false}, {P::eModeNone, true}};
+    for (const auto &c : cases) {
         f.Painter()->SetActive(c.mode, -1);
         frame->Update();
         EXPECT_EQ(frame->isEnabled(), c.on) << int(c.mode);
@@ -64,7 +63,7 @@ TEST(SePaControlBase, ScrollPositionIsKeptAcrossTheSwitchUnlessTheRangeChanged)
     SSePaWindow f;
     ASSERT_TRUE(f.Open());
     auto [area, content] = MakeScrolledPanel(f.window.get());
-    QScrollBar* bar = area->verticalScrollBar();
+    QScrollBar *bar = area->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 500);
 
     bar->setValue(400);
@@ -104,13 +103,13 @@ TEST(SePaControlBase, ScrollPositionIsKeptAcrossTheSwitchUnlessTheRangeChanged)
 TEST(SePaScrollArea, StoredPositionOutsideTheRangeIsNotRestored)
 {
     CSePa_ScrollArea area(nullptr);
-    auto* content = new QWidget;
+    auto *content = new QWidget;
     content->setFixedSize(100, 600);
     area.setWidget(content);
     area.resize(140, 200);
     area.show();
     QApplication::processEvents();
-    QScrollBar* bar = area.verticalScrollBar();
+    QScrollBar *bar = area.verticalScrollBar();
     EXPECT_FALSE(area.IsVisibleRegionAvailable());
     bar->setValue(bar->maximum());
     area.StoreVisibleRegion();
@@ -132,15 +131,15 @@ TEST(SePaScrollArea, StoredPositionOutsideTheRangeIsNotRestored)
 TEST(SePaTypeControlStack, PagesFollowTheStoredTypeWhenShown)
 {
     QGroupBox box;
-    auto* layout = new QVBoxLayout(&box);
-    auto* stack = new CSePa_TypeControlStack(&box);
+    auto *layout = new QVBoxLayout(&box);
+    auto *stack = new CSePa_TypeControlStack(&box);
     layout->addWidget(stack);
     ASSERT_EQ(stack->count(), 1);
     EXPECT_EQ(stack->widget(0)->objectName(), "TypeControl");
     EXPECT_EQ(stack->widget(0)->sizePolicy().verticalPolicy(), QSizePolicy::Ignored);
     EXPECT_EQ(stack->CurrentTypeIndex(), -1);
     for (int t = 0; t < 4; ++t) {
-        auto* page = new CSePa_TypeControlStack::CNestedTypeControl(&box);
+        auto *page = new CSePa_TypeControlStack::CNestedTypeControl(&box);
         page->setObjectName("TypeControl");
         page->setMinimumHeight(20 + 10 * t);
         stack->addWidget(page);
@@ -151,7 +150,8 @@ TEST(SePaTypeControlStack, PagesFollowTheStoredTypeWhenShown)
     stack->ShowCurrentIndex(true);
     EXPECT_EQ(stack->currentIndex(), 3);
     for (int i = 0; i < stack->count(); ++i)
-        EXPECT_EQ(stack->widget(i)->sizePolicy().verticalPolicy(), i == 3 ? QSizePolicy::Maximum : QSizePolicy::Ignored);
+        EXPECT_EQ(stack->widget(i)->sizePolicy().verticalPolicy(),
+                  i == 3 ? QSizePolicy::Maximum : QSizePolicy::Ignored);
 
     stack->ShowCurrentIndex(false);
     EXPECT_EQ(stack->currentIndex(), 0);
@@ -199,13 +199,13 @@ TEST(SePaTypeControlStack, ShownPageCarriesTheBoxGradientAtItsHeight)
     TavMainWindow main;
     QGroupBox box;
     box.setFixedWidth(200);
-    auto* layout = new QVBoxLayout(&box);
-    auto* above = new QWidget(&box);
+    auto *layout = new QVBoxLayout(&box);
+    auto *above = new QWidget(&box);
     above->setFixedHeight(60);
     layout->addWidget(above);
-    auto* stack = new CSePa_TypeControlStack(&box);
+    auto *stack = new CSePa_TypeControlStack(&box);
     layout->addWidget(stack);
-    auto* page = new CSePa_TypeControlStack::CNestedTypeControl(&box);
+    auto *page = new CSePa_TypeControlStack::CNestedTypeControl(&box);
     page->setObjectName("TypeControl");
     page->setMinimumHeight(40);
     stack->addWidget(page);

@@ -11,12 +11,9 @@ namespace {
 
 using C = CSePa_ImageContainer;
 
-unsigned short Value(int x, int y, int c)
-{
-    return static_cast<unsigned short>(1000 * c + 100 * y + x + 1);
-}
+unsigned short Value(int x, int y, int c) { return static_cast<unsigned short>(1000 * c + 100 * y + x + 1); }
 
-void Fill(CSePa_ImageBuffer& b)
+void Fill(CSePa_ImageBuffer &b)
 {
     for (int y = 0; y < b.GetHeight(); ++y)
         for (int x = 0; x < b.GetWidth(); ++x)
@@ -25,12 +22,12 @@ void Fill(CSePa_ImageBuffer& b)
     b.Param().bOccupied = true;
 }
 
-unsigned short At(const CSePa_ImageBuffer& b, int x, int y, int c)
+unsigned short At(const CSePa_ImageBuffer &b, int x, int y, int c)
 {
     return b.GetData()[(y * b.GetWidth() + x) * 3 + c];
 }
 
-bool AllZero(const CSePa_ImageBuffer& b)
+bool AllZero(const CSePa_ImageBuffer &b)
 {
     for (uint64_t i = 0; i < b.PixelValues(); ++i)
         if (b.GetData()[i] != 0)
@@ -38,8 +35,7 @@ bool AllZero(const CSePa_ImageBuffer& b)
     return true;
 }
 
-struct SQuiet
-{
+struct SQuiet {
     SQuiet() { testing::internal::CaptureStdout(); }
     ~SQuiet() { testing::internal::GetCapturedStdout(); }
 };
@@ -52,7 +48,7 @@ TEST(SePaImageContainer, CreateKeepsTheSameSizeAndReplacesAnother)
     C images(nullptr);
     EXPECT_FALSE(images.tCreateImages(Helper::CSize(6, 4)));
     ASSERT_TRUE(images.IsCreated());
-    CSePa_ImageBuffer* slot0 = images.AccessCompositeImageBuffer(0);
+    CSePa_ImageBuffer *slot0 = images.AccessCompositeImageBuffer(0);
     ASSERT_EQ(slot0->GetWidth(), 6);
     EXPECT_FALSE(AllZero(*slot0)); // a checkerboard
     EXPECT_FALSE(slot0->Param().bOccupied);
@@ -72,8 +68,7 @@ TEST(SePaImageContainer, CreateKeepsTheSameSizeAndReplacesAnother)
 TEST(SePaImageContainer, GeometryTasksMovePixelsWithTheirChannels)
 {
     using Map = std::function<QPoint(int x, int y, int w, int h)>;
-    struct SCase
-    {
+    struct SCase {
         C::ETask task;
         Helper::CSize size;
         Map target;
@@ -84,7 +79,7 @@ TEST(SePaImageContainer, GeometryTasksMovePixelsWithTheirChannels)
         {C::eTaskRotateLeft, {4, 6}, [](int x, int y, int w, int) { return QPoint(y, w - 1 - x); }},
         {C::eTaskRotateRight, {4, 6}, [](int x, int y, int, int h) { return QPoint(h - 1 - y, x); }},
     };
-    for (const SCase& c : cases) {
+    for (const SCase &c : cases) {
         SCOPED_TRACE(int(c.task));
         SQuiet quiet;
         C images(nullptr);
@@ -92,7 +87,7 @@ TEST(SePaImageContainer, GeometryTasksMovePixelsWithTheirChannels)
         Fill(*images.AccessCompositeImageBuffer(1));
         images.tTransform(c.task, C::SSePa_BufferDesc());
         EXPECT_EQ(images.GetResolution(), c.size);
-        const CSePa_ImageBuffer& moved = *images.AccessCompositeImageBuffer(1);
+        const CSePa_ImageBuffer &moved = *images.AccessCompositeImageBuffer(1);
         ASSERT_EQ(moved.GetSize(), c.size);
         EXPECT_TRUE(moved.Param().bOccupied);
         for (int y = 0; y < 4; ++y)
@@ -113,7 +108,7 @@ TEST(SePaImageContainer, RotateRightPutsTheTopLeftPixelTopRight)
     images.tCreateImages(Helper::CSize(600, 400));
     Fill(*images.AccessCompositeImageBuffer(2));
     images.tTransform(C::eTaskRotateRight, C::SSePa_BufferDesc());
-    const CSePa_ImageBuffer& b = *images.AccessCompositeImageBuffer(2);
+    const CSePa_ImageBuffer &b = *images.AccessCompositeImageBuffer(2);
     EXPECT_EQ(images.GetResolution(), Helper::CSize(400, 600));
     EXPECT_EQ(At(b, 399, 0, 0), Value(0, 0, 0));
 }
@@ -140,7 +135,7 @@ TEST(SePaImageContainer, CropTakesTheExclusiveEdges)
     const std::string log = testing::internal::GetCapturedStdout();
     EXPECT_NE(log.find("CSePa_BufferContainer::Crop() -> TL = 20/10   BR = 69/109"), std::string::npos);
     EXPECT_EQ(images.GetResolution(), Helper::CSize(100, 50));
-    const CSePa_ImageBuffer& b = *images.AccessCompositeImageBuffer(0);
+    const CSePa_ImageBuffer &b = *images.AccessCompositeImageBuffer(0);
     EXPECT_EQ(At(b, 0, 0, 1), Value(10, 20, 1));
     EXPECT_EQ(At(b, 99, 49, 2), Value(109, 69, 2));
     testing::internal::CaptureStdout();
@@ -158,7 +153,7 @@ TEST(SePaImageContainer, FailedTransformLeavesTheBufferUnoccupied)
     images.tCreateImages(Helper::CSize(6, 4));
     Fill(*images.AccessCompositeImageBuffer(0));
     images.tCrop(C::SSePa_BufferDesc(), Helper::CRect(QPoint(4, 0), QPoint(8, 4))); // reaches past the picture
-    const CSePa_ImageBuffer& b = *images.AccessCompositeImageBuffer(0);
+    const CSePa_ImageBuffer &b = *images.AccessCompositeImageBuffer(0);
     EXPECT_EQ(images.GetResolution(), Helper::CSize(4, 4));
     EXPECT_TRUE(AllZero(b));
     EXPECT_FALSE(b.Param().bOccupied);
@@ -171,7 +166,7 @@ TEST(SePaImageContainer, FallbackAndInit)
     EXPECT_THROW(images.tInit(), CSePa_ExceptionImagesNotAvailable);
     EXPECT_EQ(images.AccessCompositeImageBuffer(0)->GetData(), nullptr);
     images.tCreateImages(Helper::CSize(6, 4));
-    CSePa_ImageBuffer* fallback = images.AccessCompositeImageBuffer(4);
+    CSePa_ImageBuffer *fallback = images.AccessCompositeImageBuffer(4);
     EXPECT_EQ(fallback->GetWidth(), 0);
     EXPECT_EQ(fallback->GetData(), nullptr);
     fallback->Param().bOccupied = true;

@@ -14,8 +14,7 @@ namespace {
 using M = CSePa_MaskContainer;
 using D = CSePa_MaskDescription;
 
-struct SQuiet
-{
+struct SQuiet {
     SQuiet() { testing::internal::CaptureStdout(); }
     ~SQuiet() { testing::internal::GetCapturedStdout(); }
 };
@@ -24,25 +23,24 @@ const D kStd3(D::eTypeStandard, 3u);
 const D kStd8(D::eTypeStandard, 8u);
 const D kCom1(D::eTypeComposite, 1u);
 
-void Paint(CSePa_MaskBuffer& m, unsigned short seed)
+void Paint(CSePa_MaskBuffer &m, unsigned short seed)
 {
     for (uint64_t i = 0; i < m.PixelValues(); ++i)
         m.GetData()[i] = static_cast<unsigned short>(seed + i * 97);
 }
 
-bool Same(const CSePa_MaskBuffer& a, const CSePa_MaskBuffer& b)
+bool Same(const CSePa_MaskBuffer &a, const CSePa_MaskBuffer &b)
 {
     return a.PixelValues() == b.PixelValues() && std::equal(a.GetData(), a.GetData() + a.PixelValues(), b.GetData());
 }
 
-bool Filled(const CSePa_MaskBuffer& m, unsigned short v)
+bool Filled(const CSePa_MaskBuffer &m, unsigned short v)
 {
     return std::all_of(m.GetData(), m.GetData() + m.PixelValues(), [v](unsigned short p) { return p == v; });
 }
 
 // A container with masks of 6 x 4, opened for painting.
-struct SOpen
-{
+struct SOpen {
     M masks{nullptr};
     SOpen()
     {
@@ -73,7 +71,7 @@ TEST(SePaMaskContainer, KeepsMasksOfTheSameSizeAndReplacesOthers)
     SQuiet quiet;
     M masks(nullptr);
     masks.tCreateMasks(Helper::CSize(6, 4));
-    CSePa_MaskBuffer& m = *masks.AccessMaskBuffer(kStd3);
+    CSePa_MaskBuffer &m = *masks.AccessMaskBuffer(kStd3);
     Paint(m, 5);
     m.Param().bOccupied = m.Param().bActive = true;
     masks.GetParam(kCom1).iCOM_OriginalWidth = 3000;
@@ -110,7 +108,7 @@ TEST(SePaMaskContainer, SelectionAndFallbacks)
     // The fallback parameter record is reset on every lookup.
     o.masks.GetSelectedMaskParam().fCOM_ZoomRel = 0.9f;
     EXPECT_FLOAT_EQ(o.masks.GetSelectedMaskParam().fCOM_ZoomRel, 0.5f);
-    CSePa_MaskBuffer* fallback = o.masks.AccessSelectedMaskBuffer();
+    CSePa_MaskBuffer *fallback = o.masks.AccessSelectedMaskBuffer();
     EXPECT_EQ(fallback->GetData(), nullptr);
     EXPECT_FALSE(o.masks.ClearSelectedMask());
     // SetParam copies the values into the slot's own record.
@@ -118,7 +116,7 @@ TEST(SePaMaskContainer, SelectionAndFallbacks)
     p.fCOM_ScrollHRel = 0.125f;
     p.strCOM_ImagePath = "/a.png";
     o.masks.SetParam(kCom1, p);
-    const SSePa_MaskParam& stored = o.masks.GetParam(kCom1);
+    const SSePa_MaskParam &stored = o.masks.GetParam(kCom1);
     EXPECT_FLOAT_EQ(stored.fCOM_ScrollHRel, 0.125f);
     EXPECT_EQ(stored.strCOM_ImagePath, QString("/a.png"));
     EXPECT_EQ(stored.m_eParamType, SSePa_ParamBase::eParamTypeComposite);
@@ -129,7 +127,7 @@ TEST(SePaMaskContainer, InvertAndClear)
 {
     SOpen o;
     o.masks.OnSelectMask(kStd3);
-    CSePa_MaskBuffer& m = *o.masks.AccessSelectedMaskBuffer();
+    CSePa_MaskBuffer &m = *o.masks.AccessSelectedMaskBuffer();
     m.Param().bActive = true;
     ASSERT_TRUE(o.masks.InvertSelectedMask());
     EXPECT_TRUE(Filled(m, 65535));
@@ -145,7 +143,7 @@ TEST(SePaMaskContainer, UndoIsOneStepOfTheSelectedMask)
 {
     SOpen o;
     o.masks.OnSelectMask(kStd3);
-    CSePa_MaskBuffer& m = *o.masks.AccessSelectedMaskBuffer();
+    CSePa_MaskBuffer &m = *o.masks.AccessSelectedMaskBuffer();
     Paint(m, 11);
     ASSERT_TRUE(o.masks.CopySelectedMaskToUndo());
     EXPECT_TRUE(o.masks.IsUndoAvailable());
@@ -164,14 +162,14 @@ TEST(SePaMaskContainer, ClipboardPastesIntoAnyMask)
 {
     SOpen o;
     o.masks.OnSelectMask(kStd3);
-    CSePa_MaskBuffer& source = *o.masks.AccessSelectedMaskBuffer();
+    CSePa_MaskBuffer &source = *o.masks.AccessSelectedMaskBuffer();
     Paint(source, 3);
     ASSERT_TRUE(o.masks.CopySelectedMaskToClipboard());
-    for (const D& target : {kCom1, kStd8}) {
+    for (const D &target : {kCom1, kStd8}) {
         o.masks.OnSelectMask(target);
         EXPECT_TRUE(o.masks.IsClipboardAvailable());
         ASSERT_TRUE(o.masks.CopyClipboardToSelectedMask());
-        const CSePa_MaskBuffer& t = *o.masks.AccessSelectedMaskBuffer();
+        const CSePa_MaskBuffer &t = *o.masks.AccessSelectedMaskBuffer();
         EXPECT_TRUE(Same(t, source));
         EXPECT_TRUE(t.Param().bActive && t.Param().bOccupied);
     }
@@ -186,7 +184,7 @@ TEST(SePaMaskContainer, OverlayRules)
     o.masks.ClearOverlayMask(); // unoccupied: nothing happens, nothing is written
     EXPECT_TRUE(testing::internal::GetCapturedStdout().empty());
     EXPECT_TRUE(o.masks.GetOverlayMaskImage().isNull());
-    CSePa_MaskBuffer& overlay = *o.masks.AccessOverlayMaskBuffer();
+    CSePa_MaskBuffer &overlay = *o.masks.AccessOverlayMaskBuffer();
     Paint(overlay, 1);
     o.masks.UtilizeOverlayMask();
     EXPECT_TRUE(overlay.Param().bOccupied);
@@ -209,12 +207,12 @@ TEST(SePaMaskContainer, BrushUpdatesOnlyItsSquare)
     masks.tInit();
     masks.SetMaskColor(Qt::white);
     masks.OnSelectMask(kStd3);
-    CSePa_MaskBuffer& m = *masks.AccessSelectedMaskBuffer();
+    CSePa_MaskBuffer &m = *masks.AccessSelectedMaskBuffer();
     std::fill(m.GetData(), m.GetData() + m.PixelValues(), 65535);
     SSePa_Brush brush;
     brush.Set({0, 0}, {0, 0}, 4, 4.0f / 1024.0f, QImage(2, 2, QImage::Format_ARGB32));
     ASSERT_TRUE(masks.UtilizeSelectedMask(brush));
-    const QImage& image = masks.GetSelectedMaskImage();
+    const QImage &image = masks.GetSelectedMaskImage();
     // Square from -4 to 3 in both directions: pixels 0..3 on the mask.
     EXPECT_NE(image.pixel(0, 0), 0u);
     EXPECT_NE(image.pixel(3, 3), 0u);
@@ -229,13 +227,13 @@ TEST(SePaMaskContainer, GeometryForgetsUndoAndClipboard)
 {
     SOpen o;
     o.masks.OnSelectMask(kStd3);
-    CSePa_MaskBuffer& m = *o.masks.AccessSelectedMaskBuffer();
+    CSePa_MaskBuffer &m = *o.masks.AccessSelectedMaskBuffer();
     Paint(m, 2);
     m.Param().bOccupied = true;
     const unsigned short topLeft = m.GetData()[0];
     o.masks.CopySelectedMaskToUndo();
     o.masks.CopySelectedMaskToClipboard();
-    SSePa_MaskParam& com = o.masks.GetParam(kCom1);
+    SSePa_MaskParam &com = o.masks.GetParam(kCom1);
     com.iCOM_OriginalWidth = 3000;
     com.iCOM_OriginalHeight = 2000;
     o.masks.tTransform(M::eTaskRotateRight, M::SSePa_BufferDesc());
@@ -244,7 +242,7 @@ TEST(SePaMaskContainer, GeometryForgetsUndoAndClipboard)
     EXPECT_FALSE(o.masks.IsClipboardAvailable());
     EXPECT_EQ(m.GetWidth(), 4);
     EXPECT_EQ(m.GetData()[3], topLeft); // top-left went top-right
-    const CSePa_MaskBuffer& overlay = *o.masks.AccessOverlayMaskBuffer();
+    const CSePa_MaskBuffer &overlay = *o.masks.AccessOverlayMaskBuffer();
     EXPECT_EQ(overlay.GetSize(), Helper::CSize(4, 6));
     EXPECT_TRUE(Filled(overlay, 0));
     EXPECT_EQ(com.iCOM_OriginalWidth, 2000);

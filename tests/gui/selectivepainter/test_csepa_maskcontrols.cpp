@@ -33,8 +33,7 @@ using MC = CSePa_MaskControls;
 
 // The window on a picture, with the main window's services (style codes,
 // questions, the file dialog) that the panel reaches through it.
-struct SMaskPanel
-{
+struct SMaskPanel {
     TavMainWindow main;
     SSePaWindow f;
     QStringList questions;
@@ -45,11 +44,11 @@ struct SMaskPanel
     SMaskPanel()
     {
         EXPECT_EQ(MP_UI_Init("", 2), 0);
-        previousHook = TavMessageBox::SetAnswerHook([this](const TavMessageBox& box) {
+        previousHook = TavMessageBox::SetAnswerHook([this](const TavMessageBox &box) {
             questions << box.windowTitle() + ": " + box.text();
             return answer;
         });
-        TavMainWindow::s_OpenFileName = [this](QWidget*, const QString&, const QString&, const QString&) {
+        TavMainWindow::s_OpenFileName = [this](QWidget *, const QString &, const QString &, const QString &) {
             return fileToOpen;
         };
         EXPECT_TRUE(f.Open());
@@ -60,9 +59,9 @@ struct SMaskPanel
         TavMessageBox::SetAnswerHook(previousHook);
     }
 
-    MC* Panel() const { return f.window->MaskControls(); }
-    CSePa_MaskContainer* Masks() const { return f.Masks(); }
-    SSePa_MaskBufferParam& Record() const { return *Masks()->GetSelectedMaskBufferParam(); }
+    MC *Panel() const { return f.window->MaskControls(); }
+    CSePa_MaskContainer *Masks() const { return f.Masks(); }
+    SSePa_MaskBufferParam &Record() const { return *Masks()->GetSelectedMaskBufferParam(); }
     std::vector<unsigned short> Pixels() { return {f.Mask(), f.Mask() + f.W * f.H}; }
     // The panel as the window shows it after a change.
     void Refresh() { f.window->Update(0x11); }
@@ -77,7 +76,7 @@ struct SMaskPanel
     void PaintBlock(unsigned short value = 65535)
     {
         Masks()->CopySelectedMaskToUndo();
-        unsigned short* m = Masks()->AccessSelectedMaskBuffer()->GetData();
+        unsigned short *m = Masks()->AccessSelectedMaskBuffer()->GetData();
         for (int y = 10; y < 40; ++y)
             for (int x = 20; x < 60; ++x)
                 m[y * f.W + x] = value;
@@ -91,12 +90,11 @@ struct SMaskPanel
     }
 };
 
-struct SEnabled
-{
+struct SEnabled {
     bool page, activate, remove, intensity, layerFX, undo, operations, invert, clear, copy, paste, save, load;
 };
 
-SEnabled Read(const MC* panel)
+SEnabled Read(const MC *panel)
 {
     bool ops = true;
     for (int i = MC::eButtonErodeLight; i <= MC::eButtonSmoothStrong; ++i)
@@ -116,17 +114,17 @@ SEnabled Read(const MC* panel)
             panel->Button(MC::eButtonLoad)->isEnabled()};
 }
 
-std::string Describe(const SEnabled& e)
+std::string Describe(const SEnabled &e)
 {
-    const bool v[] = {e.page, e.activate, e.remove, e.intensity, e.layerFX, e.undo, e.operations,
-                      e.invert, e.clear, e.copy, e.paste, e.save, e.load};
+    const bool v[] = {e.page,   e.activate, e.remove, e.intensity, e.layerFX, e.undo, e.operations,
+                      e.invert, e.clear,    e.copy,   e.paste,     e.save,    e.load};
     std::string s;
     for (bool b : v)
         s += b ? '1' : '0';
     return s;
 }
 
-QString WriteFile(const QTemporaryDir& dir, const char* name, const QByteArray& bytes)
+QString WriteFile(const QTemporaryDir &dir, const char *name, const QByteArray &bytes)
 {
     const QString path = dir.filePath(QLatin1String(name));
     QFile file(path);
@@ -142,9 +140,8 @@ QString WriteFile(const QTemporaryDir& dir, const char* name, const QByteArray& 
 // clipboard holds a mask.
 TEST(SePaMaskControls, EnabledControlsFollowTheSelectedMask)
 {
-    struct SCase
-    {
-        const char* name;
+    struct SCase {
+        const char *name;
         bool active, painted, undo, clipboard, dependentOfInactiveMaster;
         SEnabled expected;
     };
@@ -159,7 +156,7 @@ TEST(SePaMaskControls, EnabledControlsFollowTheSelectedMask)
         {"active, painted, undo, clipboard", true, true, true, true, false, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
         {"dependent, master off", true, true, false, false, true, {0, 1, 1, 0, 0, 0, 1, 1, 1, 1, 0, 1, 1}},
     };
-    for (const SCase& c : cases) {
+    for (const SCase &c : cases) {
         SMaskPanel p;
         if (c.dependentOfInactiveMaster)
             p.Masks()->GetBufferParam(D(D::eTypeComposite, 1u))->m_bFlag = false;
@@ -188,7 +185,7 @@ TEST(SePaMaskControls, DependentMaskIsChoosableOnlyWhileItsMasterIsActive)
     SMaskPanel p;
     p.Panel()->OnTypeSelected(1);
     p.Masks()->GetBufferParam(D(D::eTypeComposite, 2u))->m_bFlag = false;
-    auto* list = qobject_cast<QStandardItemModel*>(p.Panel()->Selector()->model());
+    auto *list = qobject_cast<QStandardItemModel *>(p.Panel()->Selector()->model());
     ASSERT_NE(list, nullptr);
     p.Refresh();
     EXPECT_TRUE(list->item(0)->isSelectable());
@@ -202,7 +199,7 @@ TEST(SePaMaskControls, DependentMaskIsChoosableOnlyWhileItsMasterIsActive)
 TEST(SePaMaskControls, TypesListsAndNames)
 {
     SMaskPanel p;
-    MC* panel = p.Panel();
+    MC *panel = p.Panel();
     // Standard and Composite have masks in this release, Texture and 3D none.
     EXPECT_FALSE(panel->TypeButton(0)->isHidden());
     EXPECT_FALSE(panel->TypeButton(1)->isHidden());
@@ -262,20 +259,20 @@ TEST(SePaMaskControls, IndexMappingsAndNamesOutsideTheLists)
         int type;
         unsigned row;
         int slot;
-    } maps[] = {{0, 0, 0}, {0, 1, 12}, {0, 13, 6}, {0, 14, -1}, {1, 2, 2}, {2, 15, 15}, {3, 1, 1}, {-1, 0, -1}, {4, 0, -1}};
-    for (const auto& m : maps)
+    } maps[] = {{0, 0, 0},   {0, 1, 12}, {0, 13, 6},  {0, 14, -1}, {1, 2, 2},
+                {2, 15, 15}, {3, 1, 1},  {-1, 0, -1}, {4, 0, -1}};
+    for (const auto &m : maps)
         EXPECT_EQ(panel.MapToSubTypeIdx(m.type, m.row), m.slot) << m.type << "/" << m.row;
 
     // Texture and 3D have no masks in this release, so no names either.
     const struct {
         int type;
         unsigned index;
-        const char* name;
-    } names[] = {{0, 13, "mask_standard_beauty"}, {0, 14, "___UNKNOWN___"},   {1, 0, "mask_composite_1"},
-                 {1, 3, "mask_composite_4"},      {1, 4, "___UNKNOWN___"},   {2, 0, "___UNKNOWN___"},
-                 {3, 0, "___UNKNOWN___"},   {4, 0, "___UNKNOWN___"},
-                 {-1, 0, "___UNKNOWN___"}};
-    for (const auto& n : names)
+        const char *name;
+    } names[] = {{0, 13, "mask_standard_beauty"}, {0, 14, "___UNKNOWN___"}, {1, 0, "mask_composite_1"},
+                 {1, 3, "mask_composite_4"},      {1, 4, "___UNKNOWN___"},  {2, 0, "___UNKNOWN___"},
+                 {3, 0, "___UNKNOWN___"},         {4, 0, "___UNKNOWN___"},  {-1, 0, "___UNKNOWN___"}};
+    for (const auto &n : names)
         EXPECT_EQ(panel.SubTypeName(n.type, n.index), n.name) << n.type << "/" << n.index;
 }
 
@@ -284,7 +281,7 @@ TEST(SePaMaskControls, IndexMappingsAndNamesOutsideTheLists)
 TEST(SePaMaskControls, ActivateIntensityAndLayerFXWriteTheRecord)
 {
     SMaskPanel p;
-    MC* panel = p.Panel();
+    MC *panel = p.Panel();
     p.Select(D::eTypeStandard, 2u); // brightens
     p.PaintBlock();
     p.Record().bActive = false;
@@ -305,7 +302,7 @@ TEST(SePaMaskControls, ActivateIntensityAndLayerFXWriteTheRecord)
     p.Record().bActive = true;
     p.Refresh();
     EXPECT_FALSE(panel->LayerFXSelector()->isHidden());
-    GUI::CComboBox* fx = panel->LayerFXSelector();
+    GUI::CComboBox *fx = panel->LayerFXSelector();
     const int entry = fx->findData(5);
     ASSERT_GE(entry, 0);
     fx->setCurrentIndex(entry);
@@ -323,7 +320,7 @@ TEST(SePaMaskControls, ActivateIntensityAndLayerFXWriteTheRecord)
 TEST(SePaMaskControls, OperationButtonsChangeTheMaskAndUndoBringsItBack)
 {
     SMaskPanel p;
-    MC* panel = p.Panel();
+    MC *panel = p.Panel();
     p.Select(D::eTypeStandard, 3u);
     p.PaintBlock();
     p.Masks()->ClearUndo();
@@ -381,17 +378,17 @@ TEST(SePaMaskControls, RemoveAsksAndResetsMasterAndDependentMasks)
             p.PaintBlock();
             p.Record().fIntensityRel = 0.3f;
             p.Record().iLayerFX = 4;
-            SSePa_MaskParam& param = p.Masks()->GetSelectedMaskParam();
+            SSePa_MaskParam &param = p.Masks()->GetSelectedMaskParam();
             param.strCOM_ImagePath = "/tmp/picture.png";
             param.fCOM_ZoomRel = 0.9f;
-            CSePa_ImageBuffer* image = p.f.window->ImageContainer()->AccessCompositeImageBuffer(1);
+            CSePa_ImageBuffer *image = p.f.window->ImageContainer()->AccessCompositeImageBuffer(1);
             std::fill(image->GetData(), image->GetData() + image->PixelValues(), 1234);
             p.Refresh();
 
             QTest::mouseClick(p.Panel()->RemoveButton(), Qt::LeftButton);
             const std::string where = std::string(isMaster ? "master" : "dependent") + (yes ? " yes" : " no");
             EXPECT_EQ(p.questions, QStringList{isMaster ? master : dependent}) << where;
-            const SSePa_MaskBufferParam& b = *p.Masks()->GetBufferParam(mask);
+            const SSePa_MaskBufferParam &b = *p.Masks()->GetBufferParam(mask);
             if (!yes) {
                 EXPECT_EQ(p.Count(65535), 30 * 40) << where;
                 EXPECT_TRUE(b.bActive && b.bOccupied) << where;
@@ -433,7 +430,7 @@ TEST(SePaMaskControls, FailedImportKeepsMaskRecordAndUndo)
     const QString picture = dir.filePath("odd.png");
     ASSERT_TRUE(odd.save(picture));
 
-    for (const QString& path : {garbage, empty, QString(), dir.filePath("missing.tif")}) {
+    for (const QString &path : {garbage, empty, QString(), dir.filePath("missing.tif")}) {
         SMaskPanel p;
         p.Select(D::eTypeStandard, 8u);
         p.PaintBlock(30000); // undo: the blank mask
@@ -450,7 +447,8 @@ TEST(SePaMaskControls, FailedImportKeepsMaskRecordAndUndo)
         else
             EXPECT_EQ(p.questions,
                       QStringList{"Maske laden: Die Datei konnte nicht als Maske geladen werden. Die Maske bleibt "
-                                  "unverändert.\n" + path});
+                                  "unverändert.\n" +
+                                  path});
         EXPECT_TRUE(p.Record().bOccupied);
         EXPECT_FALSE(p.Record().bActive);
         ASSERT_EQ(updates.count(), 1);
@@ -484,19 +482,36 @@ TEST(SePaMaskControls, UndoShortcutIsThePanelsOnlyKey)
     CShortcutHelper helper(CShortcutHelper::DefaultFilePath());
     helper.SetCategory("SelectivePainter");
     p.Panel()->CreateShortcuts(&helper);
-    const char* const table[] = {"toggleMaskOpacity", "zoomIn", "zoomOut", "zoom1To1", "paintModeAdd",
-                                 "paintModeAddClip", "paintModeSubtract", "paintModeSubtractClip",
-                                 "paintModeSmooth", "paintModePick", "paintModeFill", "brushModeFill",
-                                 "brushModeRaycast", "brushSizePlusA", "brushSizeMinusA", "brushSizePlusB",
-                                 "brushSizeMinusB", "brushOpacityPlus", "brushOpacityMinus",
-                                 "brushEdgeDetectPlus", "brushEdgeDetectMinus", "brushSoftnessPlus",
-                                 "brushSoftnessMinus", "undo"};
+    const char *const table[] = {"toggleMaskOpacity",
+                                 "zoomIn",
+                                 "zoomOut",
+                                 "zoom1To1",
+                                 "paintModeAdd",
+                                 "paintModeAddClip",
+                                 "paintModeSubtract",
+                                 "paintModeSubtractClip",
+                                 "paintModeSmooth",
+                                 "paintModePick",
+                                 "paintModeFill",
+                                 "brushModeFill",
+                                 "brushModeRaycast",
+                                 "brushSizePlusA",
+                                 "brushSizeMinusA",
+                                 "brushSizePlusB",
+                                 "brushSizeMinusB",
+                                 "brushOpacityPlus",
+                                 "brushOpacityMinus",
+                                 "brushEdgeDetectPlus",
+                                 "brushEdgeDetectMinus",
+                                 "brushSoftnessPlus",
+                                 "brushSoftnessMinus",
+                                 "undo"};
     QStringList registered;
-    for (const char* name : table)
+    for (const char *name : table)
         if (helper.GetNumberOfShortcuts("SelectivePainter", name) > 0)
             registered << name;
     EXPECT_EQ(registered, QStringList{"undo"});
-    const QList<QShortcut*> keys = p.Panel()->findChildren<QShortcut*>(QString(), Qt::FindDirectChildrenOnly);
+    const QList<QShortcut *> keys = p.Panel()->findChildren<QShortcut *>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_EQ(keys.size(), 1);
     EXPECT_EQ(keys.first()->key(), QKeySequence(QKeySequence::Undo));
 
@@ -517,7 +532,7 @@ TEST(SePaMaskControls, UndoShortcutIsThePanelsOnlyKey)
     CShortcutHelper none(QDir::temp().filePath("no-such-shortcuts.ini"));
     none.SetCategory("SelectivePainter");
     other.CreateShortcuts(&none);
-    EXPECT_TRUE(other.findChildren<QShortcut*>().isEmpty());
+    EXPECT_TRUE(other.findChildren<QShortcut *>().isEmpty());
 }
 
 // The type page is shown while the master mask takes part, and the mouse
@@ -525,7 +540,7 @@ TEST(SePaMaskControls, UndoShortcutIsThePanelsOnlyKey)
 TEST(SePaMaskControls, TypePageFollowsTheMasterMask)
 {
     SMaskPanel p;
-    MC* panel = p.Panel();
+    MC *panel = p.Panel();
     panel->OnTypeSelected(1);
     p.Record().bActive = true;
     p.Refresh();
@@ -540,16 +555,16 @@ TEST(SePaMaskControls, TypePageFollowsTheMasterMask)
 TEST(SePaMaskControls, EveryButtonHasAPictureOfItsOwn)
 {
     SMaskPanel p;
-    for (const char* name : {"SP_ModeEffects", "SP_ModeComposite", "SP_ModeTexture", "SP_Mode3D", "SP_MaskActive",
-                             "SP_MaskInActive", "SP_RemoveMask", "SP_Undo", "SP_MaskInvert", "SP_MaskClear",
-                             "SP_ErodeSmall", "SP_ErodeLarge", "SP_DilateSmall", "SP_DilateLarge", "SP_SmoothLight",
-                             "SP_SmoothStrong", "SP_MaskCopy", "SP_MaskPaste", "SP_save_mask", "SP_load_mask",
-                             "SP_ToDefault"})
+    for (const char *name :
+         {"SP_ModeEffects", "SP_ModeComposite", "SP_ModeTexture", "SP_Mode3D",       "SP_MaskActive", "SP_MaskInActive",
+          "SP_RemoveMask",  "SP_Undo",          "SP_MaskInvert",  "SP_MaskClear",    "SP_ErodeSmall", "SP_ErodeLarge",
+          "SP_DilateSmall", "SP_DilateLarge",   "SP_SmoothLight", "SP_SmoothStrong", "SP_MaskCopy",   "SP_MaskPaste",
+          "SP_save_mask",   "SP_load_mask",     "SP_ToDefault"})
         EXPECT_TRUE(TavIcons::HasOwnIcon(name)) << name;
     for (int active : {0, 1}) {
         p.Record().bActive = active != 0;
         p.Refresh();
-        for (const QPushButton* button : p.Panel()->findChildren<QPushButton*>())
+        for (const QPushButton *button : p.Panel()->findChildren<QPushButton *>())
             EXPECT_FALSE(TavIcons::IsStandIn(button->icon())) << button->toolTip().toStdString();
     }
 }
@@ -560,7 +575,7 @@ TEST(SePaMaskControls, SavedMaskLoadsBackIntoAnotherMask)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("mask.png");
-    TavMainWindow::s_SaveFileName = [&path](QWidget*, const QString&, const QString&, const QString&) {
+    TavMainWindow::s_SaveFileName = [&path](QWidget *, const QString &, const QString &, const QString &) {
         return path;
     };
     SMaskPanel p;
@@ -589,9 +604,9 @@ TEST(SePaMaskControls, SavedMaskLoadsBackIntoAnotherMask)
 TEST(SePaMaskControls, AMaskChosenInTheListIsPaintedWithTheFirstStroke)
 {
     SMaskPanel p;
-    SSePaWindow& f = p.f;
+    SSePaWindow &f = p.f;
     EXPECT_FALSE(f.Painter()->IsActive());
-    GUI::CComboBox* list = p.Panel()->Selector();
+    GUI::CComboBox *list = p.Panel()->Selector();
     const int exposurePlus = list->findData(2u); // "Exposure +": the slot that brightens
     ASSERT_GE(exposurePlus, 0);
     EXPECT_EQ(list->itemText(exposurePlus), MC::tr("mask_standard_expose_pos"));
@@ -613,11 +628,11 @@ TEST(SePaMaskControls, AMaskChosenInTheListIsPaintedWithTheFirstStroke)
     for (int x = 24; x <= 60; x += 4)
         f.Move(f.At(x, 60));
     f.Release(f.At(60, 60));
-    const unsigned short* m = f.Mask();
+    const unsigned short *m = f.Mask();
     EXPECT_GT(m[60 * f.W + 40], 0);
     EXPECT_EQ(m[10 * f.W + 40], 0);
     // Exposure + brightens where the stroke went, and only there.
-    const unsigned short* res = f.Result();
+    const unsigned short *res = f.Result();
     EXPECT_GT(res[(60 * f.W + 40) * 3], f.source[(60 * f.W + 40) * 3]);
     EXPECT_EQ(res[(10 * f.W + 40) * 3], f.source[(10 * f.W + 40) * 3]);
 }

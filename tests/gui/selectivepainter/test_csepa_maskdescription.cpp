@@ -8,8 +8,7 @@ using D = CSePa_MaskDescription;
 
 TEST(SePaMaskDescription, DescriptionsBySlot)
 {
-    struct SCase
-    {
+    struct SCase {
         D::EType type;
         unsigned index;
         bool valid;
@@ -17,23 +16,16 @@ TEST(SePaMaskDescription, DescriptionsBySlot)
         int slot;
     };
     const SCase cases[] = {
-        {D::eTypeStandard, 0, true, 0, 0},
-        {D::eTypeStandard, 4, true, 4, 4},
-        {D::eTypeStandard, 5, false, -1, -1}, // hue shift: not switched on
-        {D::eTypeStandard, 7, false, -1, -1},
-        {D::eTypeStandard, 8, true, 8, 8}, // sixth of the list, slot 8
-        {D::eTypeStandard, 13, true, 13, 13},
-        {D::eTypeStandard, 14, false, -1, -1},
-        {D::eTypeComposite, 0, true, 100, 0},
-        {D::eTypeComposite, 2, true, 102, 2},
-        {D::eTypeComposite, 4, false, -1, -1},
-        {D::eTypeTexture, 0, false, -1, -1},
-        {D::eTypeTexture, 15, false, -1, -1},
-        {D::eType3D, 0, false, -1, -1},
-        {D::eType3D, 1, false, -1, -1},
-        {static_cast<D::EType>(7), 0, false, -1, -1},
+        {D::eTypeStandard, 0, true, 0, 0},     {D::eTypeStandard, 4, true, 4, 4},
+        {D::eTypeStandard, 5, false, -1, -1},                                     // hue shift: not switched on
+        {D::eTypeStandard, 7, false, -1, -1},  {D::eTypeStandard, 8, true, 8, 8}, // sixth of the list, slot 8
+        {D::eTypeStandard, 13, true, 13, 13},  {D::eTypeStandard, 14, false, -1, -1},
+        {D::eTypeComposite, 0, true, 100, 0},  {D::eTypeComposite, 2, true, 102, 2},
+        {D::eTypeComposite, 4, false, -1, -1}, {D::eTypeTexture, 0, false, -1, -1},
+        {D::eTypeTexture, 15, false, -1, -1},  {D::eType3D, 0, false, -1, -1},
+        {D::eType3D, 1, false, -1, -1},        {static_cast<D::EType>(7), 0, false, -1, -1},
     };
-    for (const SCase& c : cases) {
+    for (const SCase &c : cases) {
         testing::internal::CaptureStdout();
         const D d(c.type, c.index);
         const std::string log = testing::internal::GetCapturedStdout();

@@ -19,9 +19,9 @@ using P = CSePa_Painter;
 using MDC = CSePa_MaskDisplayControls;
 
 // The groove style the kit slider carries.
-QString GrooveStyle(GUI::CSlider* slider)
+QString GrooveStyle(GUI::CSlider *slider)
 {
-    QSlider* inner = slider->findChild<QSlider*>();
+    QSlider *inner = slider->findChild<QSlider *>();
     return inner ? inner->styleSheet() : QString();
 }
 
@@ -29,20 +29,18 @@ QString GrooveStyle(GUI::CSlider* slider)
 
 TEST(SePaMaskDisplay, ColourTableAndSliderGroove)
 {
-    const struct
-    {
+    const struct {
         int index;
         QColor colour;
-        const char* grooveEnd;
-    } cases[] = {{0, QColor(255, 255, 255), "#bfbfbf"}, {1, QColor(255, 32, 32), "#bf1818"},
-                 {2, QColor(255, 165, 32), "#bf7b18"},  {3, QColor(224, 224, 32), "#a8a818"},
-                 {4, QColor(32, 192, 32), "#189018"},   {5, QColor(48, 224, 224), "#24a8a8"},
-                 {6, QColor(64, 64, 255), "#3030bf"},   {7, QColor(192, 32, 192), "#901890"},
+        const char *grooveEnd;
+    } cases[] = {{0, QColor(255, 255, 255), "#bfbfbf"},  {1, QColor(255, 32, 32), "#bf1818"},
+                 {2, QColor(255, 165, 32), "#bf7b18"},   {3, QColor(224, 224, 32), "#a8a818"},
+                 {4, QColor(32, 192, 32), "#189018"},    {5, QColor(48, 224, 224), "#24a8a8"},
+                 {6, QColor(64, 64, 255), "#3030bf"},    {7, QColor(192, 32, 192), "#901890"},
                  {-1, QColor(255, 255, 255), "#bfbfbf"}, {8, QColor(255, 255, 255), "#bfbfbf"}};
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         EXPECT_EQ(MDC::sMaskColor(c.index), c.colour) << c.index;
-        EXPECT_EQ(MDC::sOpacitySliderStops(MDC::sMaskColor(c.index)),
-                  QString("stop:0 #3f3f3f, stop:1 ") + c.grooveEnd)
+        EXPECT_EQ(MDC::sOpacitySliderStops(MDC::sMaskColor(c.index)), QString("stop:0 #3f3f3f, stop:1 ") + c.grooveEnd)
             << c.index;
     }
 }
@@ -50,7 +48,7 @@ TEST(SePaMaskDisplay, ColourTableAndSliderGroove)
 TEST(SePaMaskDisplay, ClearGivesYellowAtHalfOpacity)
 {
     SSePaWindow f;
-    MDC* d = f.window->MaskDisplayControls();
+    MDC *d = f.window->MaskDisplayControls();
     ASSERT_TRUE(f.Open());
     QTest::mouseClick(d->ColorButton(6), Qt::LeftButton);
     d->OnOpacityOverwriteMax();
@@ -70,13 +68,13 @@ TEST(SePaMaskDisplay, ColourButtonRecoloursTheOverlay)
 {
     SSePaWindow f;
     ASSERT_TRUE(f.Open());
-    MDC* d = f.window->MaskDisplayControls();
+    MDC *d = f.window->MaskDisplayControls();
     f.Choose(2, P::eModeFill);
     f.Painter()->BeginFillBlock();
     f.Painter()->Fill(Helper::CPoint(5, 5));
     f.Painter()->EndFillBlock();
     f.Masks()->RefreshSelectedMaskImage();
-    const QImage& overlay = f.Masks()->GetSelectedMaskImage();
+    const QImage &overlay = f.Masks()->GetSelectedMaskImage();
     ASSERT_FALSE(overlay.isNull());
     // The overlay is the colour scaled by the mask's value.
     const QColor yellow = overlay.pixelColor(3, 3);
@@ -90,7 +88,7 @@ TEST(SePaMaskDisplay, ColourButtonRecoloursTheOverlay)
     EXPECT_EQ(d->GetMaskColor(), QColor(255, 32, 32));
     ASSERT_EQ(updates.count(), 1);
     EXPECT_EQ(updates.at(0).at(0).toUInt(), 0u);
-    const QImage& red = f.Masks()->GetSelectedMaskImage();
+    const QImage &red = f.Masks()->GetSelectedMaskImage();
     EXPECT_NEAR(red.pixelColor(3, 3).red(), 255 * k, 1.0);
     EXPECT_NEAR(red.pixelColor(3, 3).green(), 32 * k, 1.0);
     EXPECT_NEAR(red.pixelColor(3, 3).blue(), 32 * k, 1.0);
@@ -111,8 +109,8 @@ TEST(SePaMaskDisplay, OpacitySliderAndOverride)
 {
     SSePaWindow f;
     ASSERT_TRUE(f.Open());
-    MDC* d = f.window->MaskDisplayControls();
-    GUI::CSlider* slider = d->OpacitySlider();
+    MDC *d = f.window->MaskDisplayControls();
+    GUI::CSlider *slider = d->OpacitySlider();
     EXPECT_NEAR(slider->GetValueFloat(), 0.5f, 1e-6f);
     QSignalSpy updates(d, &MDC::SigUpdate);
     QSignalSpy sliderSignals(slider, &GUI::CSlider::SigValueChanged);
@@ -125,15 +123,14 @@ TEST(SePaMaskDisplay, OpacitySliderAndOverride)
     EXPECT_EQ(sliderSignals.count(), 0);
 
     // The key's presses, and the opacity and slider state after each.
-    const struct
-    {
+    const struct {
         bool shift;
         float opacity;
         bool overridden;
-    } presses[] = {{false, 0.0f, true}, {false, 0.8f, false}, {true, 1.0f, true}, {true, 0.8f, false},
+    } presses[] = {{false, 0.0f, true}, {false, 0.8f, false}, {true, 1.0f, true},  {true, 0.8f, false},
                    {false, 0.0f, true}, {true, 1.0f, true},   {false, 0.0f, true}, {false, 0.8f, false}};
     int n = 0;
-    for (const auto& p : presses) {
+    for (const auto &p : presses) {
         ++n;
         updates.clear();
         if (p.shift)
@@ -156,11 +153,11 @@ TEST(SePaMaskDisplay, OpacityKeyWithAndWithoutShift)
     CShortcutHelper helper(file.path);
     SSePaWindow f;
     ASSERT_TRUE(f.Open());
-    MDC* d = f.window->MaskDisplayControls();
+    MDC *d = f.window->MaskDisplayControls();
     f.window->CreateShortcuts(&helper);
-    QShortcut* plain = nullptr;
-    QShortcut* shift = nullptr;
-    for (QShortcut* s : d->findChildren<QShortcut*>()) {
+    QShortcut *plain = nullptr;
+    QShortcut *shift = nullptr;
+    for (QShortcut *s : d->findChildren<QShortcut *>()) {
         if (s->key() == QKeySequence(Qt::Key_Space))
             plain = s;
         else if (s->key() == QKeySequence(Qt::SHIFT | Qt::Key_Space))
@@ -180,5 +177,5 @@ TEST(SePaMaskDisplay, OpacityKeyWithAndWithoutShift)
     SSePaWindow g;
     CShortcutHelper empty(file.dir.filePath("missing.ini"));
     g.window->CreateShortcuts(&empty);
-    EXPECT_TRUE(g.window->MaskDisplayControls()->findChildren<QShortcut*>().isEmpty());
+    EXPECT_TRUE(g.window->MaskDisplayControls()->findChildren<QShortcut *>().isEmpty());
 }

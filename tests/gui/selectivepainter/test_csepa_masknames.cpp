@@ -34,7 +34,7 @@ double MeanAfterSlot(int slot)
     return sum / double(dest.size());
 }
 
-int SlotNamed(const QComboBox* list, const QString& name)
+int SlotNamed(const QComboBox *list, const QString &name)
 {
     for (int i = 0; i < list->count(); ++i)
         if (list->itemText(i) == name)

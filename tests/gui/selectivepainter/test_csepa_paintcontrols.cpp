@@ -31,13 +31,12 @@ constexpr int kBlank = 0;
 constexpr int kBrushPair = 1; // brush-mode button, or the first slider of a capsule
 constexpr int kPickPair = 2;  // pick-mode button, or "Toleranz" in capsule A
 
-struct SShown
-{
-    int modes;                 // page of both mode capsules
-    int a, b, c, d;            // pages of the slider capsules
+struct SShown {
+    int modes;      // page of both mode capsules
+    int a, b, c, d; // pages of the slider capsules
 };
 
-void ExpectShown(PC* pc, const SShown& s, const char* what)
+void ExpectShown(PC *pc, const SShown &s, const char *what)
 {
     SCOPED_TRACE(what);
     EXPECT_EQ(pc->ModeCapsule(0)->currentIndex(), s.modes);
@@ -56,7 +55,7 @@ void ExpectShown(PC* pc, const SShown& s, const char* what)
     EXPECT_EQ(pc->Slider(PC::eSliderOpacity)->IsEnabled(), s.b == kBrushPair);
 }
 
-bool EditEnabled(PC* pc)
+bool EditEnabled(PC *pc)
 {
     bool all = true, any = false;
     for (int id = 0; id < PC::kEditButtons; ++id) {
@@ -68,19 +67,18 @@ bool EditEnabled(PC* pc)
 }
 
 // The slider's own style option (the handle's place depends on its style sheet).
-struct SSliderOption : QSlider
-{
-    static void Of(const QSlider* slider, QStyleOptionSlider* option)
+struct SSliderOption : QSlider {
+    static void Of(const QSlider *slider, QStyleOptionSlider *option)
     {
-        void (QSlider::*init)(QStyleOptionSlider*) const = &SSliderOption::initStyleOption;
+        void (QSlider::*init)(QStyleOptionSlider *) const = &SSliderOption::initStyleOption;
         (slider->*init)(option);
     }
 };
 
 // A double click on the handle of a kit slider, as the user resets it.
-void DoubleClickHandle(GUI::CSlider* slider)
+void DoubleClickHandle(GUI::CSlider *slider)
 {
-    QSlider* inner = slider->findChild<QSlider*>();
+    QSlider *inner = slider->findChild<QSlider *>();
     ASSERT_NE(inner, nullptr);
     QStyleOptionSlider o;
     SSliderOption::Of(inner, &o);
@@ -94,11 +92,10 @@ TEST(SePaPaintControls, ControlsFollowThePainterMode)
 {
     SSePaWindow f;
     ASSERT_TRUE(f.Open());
-    PC* pc = f.window->PaintControls();
+    PC *pc = f.window->PaintControls();
     const SShown draw{kBrushPair, kBrushPair, kBrushPair, kBrushPair, kBrushPair};
     const SShown none{kBlank, kBlank, kBlank, kBlank, kBlank};
-    const struct
-    {
+    const struct {
         P::EMode mode;
         SShown shown;
     } cases[] = {
@@ -111,7 +108,7 @@ TEST(SePaPaintControls, ControlsFollowThePainterMode)
         {P::eModePick, {kPickPair, kPickPair, kBlank, kBlank, kBlank}},
         {P::eModeFill, {kBlank, kBlank, kBrushPair, kBlank, kBlank}},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         const std::string what = "mode " + std::to_string(int(c.mode));
         f.Choose(2, c.mode);
         f.window->Update(0);
@@ -141,16 +138,15 @@ TEST(SePaPaintControls, EditButtonsSetTheToolAndEscapeStopsIt)
 {
     SSePaWindow f;
     ASSERT_TRUE(f.Open());
-    PC* pc = f.window->PaintControls();
+    PC *pc = f.window->PaintControls();
     f.Masks()->OnSelectMask(D(D::eTypeStandard, 2u));
     f.window->Update(0);
     QSignalSpy updates(pc, &PC::SigUpdate);
-    const struct
-    {
+    const struct {
         P::EMode mode;
         quint32 flags;
-    } expected[PC::kEditButtons] = {{P::eModeAdd, 4},      {P::eModeAddClip, 4}, {P::eModeSubtract, 4},
-                                    {P::eModeSubtractClip, 4}, {P::eModeSmooth, 4}, {P::eModePick, 8},
+    } expected[PC::kEditButtons] = {{P::eModeAdd, 4},          {P::eModeAddClip, 4}, {P::eModeSubtract, 4},
+                                    {P::eModeSubtractClip, 4}, {P::eModeSmooth, 4},  {P::eModePick, 8},
                                     {P::eModeFill, 0}};
     for (int id = 0; id < PC::kEditButtons; ++id) {
         updates.clear();
@@ -175,8 +171,8 @@ TEST(SePaPaintControls, EditButtonsSetTheToolAndEscapeStopsIt)
     // Escape while painting: every button unchecked, the painter off.
     QTest::mouseClick(pc->EditButton(1), Qt::LeftButton);
     ASSERT_TRUE(pc->IsEscapeEnabled());
-    QShortcut* escape = nullptr;
-    for (QShortcut* s : pc->findChildren<QShortcut*>())
+    QShortcut *escape = nullptr;
+    for (QShortcut *s : pc->findChildren<QShortcut *>())
         if (s->key() == QKeySequence(Qt::Key_Escape))
             escape = s;
     ASSERT_NE(escape, nullptr);
@@ -191,15 +187,14 @@ TEST(SePaPaintControls, StartingThePainterNeedsAConsistentLockAndIndex)
 {
     SSePaWindow f;
     ASSERT_TRUE(f.Open());
-    PC* pc = f.window->PaintControls();
+    PC *pc = f.window->PaintControls();
     f.Masks()->OnSelectMask(D(D::eTypeStandard, 2u));
-    const struct
-    {
+    const struct {
         bool lock;
         int index;
         bool switched;
     } cases[] = {{false, -1, true}, {true, 3, true}, {true, -1, false}, {false, 3, false}};
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         f.Painter()->SetActive(P::eModeNone, -1);
         pc->SetPainterActive(P::eModeAdd, c.index, c.lock);
         EXPECT_EQ(f.Painter()->GetMode(), c.switched ? P::eModeAdd : P::eModeNone) << c.lock << c.index;
@@ -220,9 +215,9 @@ TEST(SePaPaintControls, EverySlotKeepsItsBrushAndUpdateIsSilent)
 {
     SSePaWindow f;
     ASSERT_TRUE(f.Open());
-    PC* pc = f.window->PaintControls();
+    PC *pc = f.window->PaintControls();
     const D composite(D::eTypeComposite, 0u), standard(D::eTypeStandard, 2u);
-    GUI::CSlider* size = pc->Slider(PC::eSliderSize);
+    GUI::CSlider *size = pc->Slider(PC::eSliderSize);
 
     f.Masks()->OnSelectMask(composite);
     f.Painter()->SetActive(P::eModeAdd, -1);
@@ -237,14 +232,14 @@ TEST(SePaPaintControls, EverySlotKeepsItsBrushAndUpdateIsSilent)
     EXPECT_FLOAT_EQ(pc->GetPaintParam(standard).User().m_fBrushSizeRel, standardSize) << "another slot untouched";
 
     // A Standard slot with its own settings, then the refresh on selection.
-    CSePa_PaintParam& own = pc->GetPaintParam(standard);
+    CSePa_PaintParam &own = pc->GetPaintParam(standard);
     own.SetOpacityRel(0.3f);
     own.SetEdgeDetectRel(0.7f);
     own.SetSoftnessRel(0.1f);
     own.SetToleranceRel(0.9f);
     own.SetRayCastEnabled(true);
     own.SetPickLuminanceEnabled(true);
-    std::vector<std::unique_ptr<QSignalSpy> > sliderSpies;
+    std::vector<std::unique_ptr<QSignalSpy>> sliderSpies;
     for (int s = 0; s < PC::eSliderCount; ++s)
         sliderSpies.push_back(std::make_unique<QSignalSpy>(pc->Slider(PC::ESlider(s)), &GUI::CSlider::SigValueChanged));
     QSignalSpy windowUpdates(f.Masks(), &CSePa_MaskContainer::SigUpdate);
@@ -279,15 +274,13 @@ TEST(SePaPaintControls, SliderResetGoesToTheSlotsStartingValue)
 {
     SSePaWindow f;
     ASSERT_TRUE(f.Open());
-    PC* pc = f.window->PaintControls();
-    GUI::CSlider* size = pc->Slider(PC::eSliderSize);
-    const struct
-    {
+    PC *pc = f.window->PaintControls();
+    GUI::CSlider *size = pc->Slider(PC::eSliderSize);
+    const struct {
         CSePa_MaskDescription mask;
         float start;
-    } cases[] = {{D(D::eTypeComposite, 1u), 1.0f},
-                 {D(D::eTypeStandard, 3u), 50.0f / 99.0f - 0.01f}};
-    for (const auto& c : cases) {
+    } cases[] = {{D(D::eTypeComposite, 1u), 1.0f}, {D(D::eTypeStandard, 3u), 50.0f / 99.0f - 0.01f}};
+    for (const auto &c : cases) {
         f.Masks()->OnSelectMask(c.mask);
         f.Painter()->SetActive(P::eModeAdd, -1);
         f.window->Update(16);
@@ -304,11 +297,10 @@ TEST(SePaPaintControls, SlidersWriteTheirValueOfTheSelectedBrush)
 {
     SSePaWindow f;
     ASSERT_TRUE(f.Open());
-    PC* pc = f.window->PaintControls();
+    PC *pc = f.window->PaintControls();
     f.Choose(4, P::eModeAdd);
     f.window->Update(0);
-    const struct
-    {
+    const struct {
         PC::ESlider slider;
         float CSePa_PaintParam::SUserParam::*value;
         int minimum;
@@ -318,8 +310,8 @@ TEST(SePaPaintControls, SlidersWriteTheirValueOfTheSelectedBrush)
                  {PC::eSliderEdgeDetect, &CSePa_PaintParam::SUserParam::m_fEdgeDetectRel, 0},
                  {PC::eSliderSoftness, &CSePa_PaintParam::SUserParam::m_fSoftnessRel, 0}};
     QSignalSpy updates(pc, &PC::SigUpdate);
-    for (const auto& c : cases) {
-        GUI::CSlider* slider = pc->Slider(c.slider);
+    for (const auto &c : cases) {
+        GUI::CSlider *slider = pc->Slider(c.slider);
         for (int v : {c.minimum, 100, 40}) {
             updates.clear();
             slider->SetValue(v, false);
@@ -336,7 +328,7 @@ TEST(SePaPaintControls, ModeButtonsSetTheBrushAndPickMethod)
 {
     SSePaWindow f;
     ASSERT_TRUE(f.Open());
-    PC* pc = f.window->PaintControls();
+    PC *pc = f.window->PaintControls();
     QSignalSpy updates(pc, &PC::SigUpdate);
 
     f.Choose(2, P::eModeAdd);
@@ -365,18 +357,17 @@ TEST(SePaPaintControls, ModeButtonsSetTheBrushAndPickMethod)
 // The panel's configurable keys: their names, and what each does.
 TEST(SePaPaintControls, ShortcutsCarryTheirNamesAndActions)
 {
-    const char* const names[] = {"paintModeAdd",      "paintModeAddClip",    "paintModeSubtract",
-                                 "paintModeSubtractClip", "paintModeSmooth", "paintModePick",
-                                 "paintModeFill",     "brushModeFill",       "brushModeRaycast",
-                                 "brushSizeMinusA",   "brushSizePlusA",      "brushSizeMinusB",
-                                 "brushSizePlusB",    "brushOpacityMinus",   "brushOpacityPlus",
-                                 "brushEdgeDetectMinus", "brushEdgeDetectPlus", "brushSoftnessMinus",
-                                 "brushSoftnessPlus"};
+    const char *const names[] = {
+        "paintModeAdd",        "paintModeAddClip",   "paintModeSubtract", "paintModeSubtractClip",
+        "paintModeSmooth",     "paintModePick",      "paintModeFill",     "brushModeFill",
+        "brushModeRaycast",    "brushSizeMinusA",    "brushSizePlusA",    "brushSizeMinusB",
+        "brushSizePlusB",      "brushOpacityMinus",  "brushOpacityPlus",  "brushEdgeDetectMinus",
+        "brushEdgeDetectPlus", "brushSoftnessMinus", "brushSoftnessPlus"};
     // Each name its own key: Ctrl+Shift+F1 ... in the order above.
     QString ini = "[SelectivePainter]\n";
     std::map<std::string, QKeySequence> keys;
     int n = 0;
-    for (const char* name : names) {
+    for (const char *name : names) {
         const QString key = QString("Ctrl+Shift+F%1").arg(++n);
         ini += QString("%1=%2\n").arg(name, key);
         keys[name] = QKeySequence(key);
@@ -387,31 +378,30 @@ TEST(SePaPaintControls, ShortcutsCarryTheirNamesAndActions)
 
     SSePaWindow f;
     ASSERT_TRUE(f.Open());
-    PC* pc = f.window->PaintControls();
+    PC *pc = f.window->PaintControls();
     f.window->CreateShortcuts(&helper);
-    for (const char* name : names)
+    for (const char *name : names)
         EXPECT_EQ(helper.GetNumberOfShortcuts("SelectivePainter", name), 1) << name;
-    std::map<QKeySequence, QShortcut*> byKey;
-    for (QShortcut* s : pc->findChildren<QShortcut*>())
+    std::map<QKeySequence, QShortcut *> byKey;
+    for (QShortcut *s : pc->findChildren<QShortcut *>())
         byKey[s->key()] = s;
     EXPECT_EQ(byKey.size(), std::size(names) + 1) << "the configured keys and Escape";
-    auto press = [&](const char* name) {
-        QShortcut* s = byKey[keys[name]];
+    auto press = [&](const char *name) {
+        QShortcut *s = byKey[keys[name]];
         ASSERT_NE(s, nullptr) << name;
         emit s->activated();
     };
 
     f.Masks()->OnSelectMask(D(D::eTypeStandard, 2u));
     f.window->Update(0);
-    const struct
-    {
-        const char* name;
+    const struct {
+        const char *name;
         P::EMode mode;
     } tools[] = {{"paintModeAdd", P::eModeAdd},           {"paintModeAddClip", P::eModeAddClip},
                  {"paintModeSubtract", P::eModeSubtract}, {"paintModeSubtractClip", P::eModeSubtractClip},
                  {"paintModeSmooth", P::eModeSmooth},     {"paintModePick", P::eModePick},
                  {"paintModeFill", P::eModeFill}};
-    for (const auto& t : tools) {
+    for (const auto &t : tools) {
         press(t.name);
         EXPECT_EQ(f.Painter()->GetMode(), t.mode) << t.name;
     }
@@ -424,18 +414,17 @@ TEST(SePaPaintControls, ShortcutsCarryTheirNamesAndActions)
     EXPECT_FALSE(f.Brush().User().m_bRayCastEnabled);
 
     // Steps of 5 on the 0..100 sliders; both size keys step the size.
-    const struct
-    {
-        const char* minus;
-        const char* plus;
+    const struct {
+        const char *minus;
+        const char *plus;
         PC::ESlider slider;
     } steps[] = {{"brushSizeMinusA", "brushSizePlusA", PC::eSliderSize},
                  {"brushSizeMinusB", "brushSizePlusB", PC::eSliderSize},
                  {"brushOpacityMinus", "brushOpacityPlus", PC::eSliderOpacity},
                  {"brushEdgeDetectMinus", "brushEdgeDetectPlus", PC::eSliderEdgeDetect},
                  {"brushSoftnessMinus", "brushSoftnessPlus", PC::eSliderSoftness}};
-    for (const auto& s : steps) {
-        GUI::CSlider* slider = pc->Slider(s.slider);
+    for (const auto &s : steps) {
+        GUI::CSlider *slider = pc->Slider(s.slider);
         slider->SetValue(50, true);
         const float before = slider->GetValueFloat();
         press(s.plus);
@@ -445,9 +434,9 @@ TEST(SePaPaintControls, ShortcutsCarryTheirNamesAndActions)
         press(s.minus);
         EXPECT_LT(slider->GetValueFloat(), before) << s.minus;
         // The step reached the brush record through the slider's signal.
-        const CSePa_PaintParam::SUserParam& u = f.Brush().User();
-        const float stored = s.slider == PC::eSliderSize      ? u.m_fBrushSizeRel
-                             : s.slider == PC::eSliderOpacity ? u.m_fOpacityRel
+        const CSePa_PaintParam::SUserParam &u = f.Brush().User();
+        const float stored = s.slider == PC::eSliderSize         ? u.m_fBrushSizeRel
+                             : s.slider == PC::eSliderOpacity    ? u.m_fOpacityRel
                              : s.slider == PC::eSliderEdgeDetect ? u.m_fEdgeDetectRel
                                                                  : u.m_fSoftnessRel;
         EXPECT_FLOAT_EQ(stored, slider->GetValueFloat()) << s.minus;
@@ -476,7 +465,7 @@ TEST(SePaPaintControls, ShippedShortcutFileNamesEveryKey)
     SSePaWindow f;
     f.window->CreateShortcuts(&helper);
     std::set<QKeySequence> keys;
-    for (QShortcut* s : f.window->PaintControls()->findChildren<QShortcut*>())
+    for (QShortcut *s : f.window->PaintControls()->findChildren<QShortcut *>())
         keys.insert(s->key());
     EXPECT_EQ(keys.size(), 20u) << "19 distinct configured keys and Escape";
 }

@@ -17,19 +17,18 @@ using P = CSePa_Painter;
 TEST(SePaPainter, ModesAndTheirClasses)
 {
     SSePaWindow f;
-    P* p = f.Painter();
-    const struct
-    {
+    P *p = f.Painter();
+    const struct {
         P::EMode mode;
         bool draw, clip, pick, pickMask, fill;
     } rows[] = {
-        {P::eModeNone, false, false, false, false, false},   {P::eModeAdd, true, false, false, false, false},
-        {P::eModeAddClip, true, true, false, false, false},  {P::eModeSubtract, true, false, false, false, false},
+        {P::eModeNone, false, false, false, false, false},       {P::eModeAdd, true, false, false, false, false},
+        {P::eModeAddClip, true, true, false, false, false},      {P::eModeSubtract, true, false, false, false, false},
         {P::eModeSubtractClip, true, true, false, false, false}, {P::eModeSmooth, true, false, false, false, false},
-        {P::eModePick, false, false, true, false, false},    {P::eModePickMask, false, false, false, true, false},
+        {P::eModePick, false, false, true, false, false},        {P::eModePickMask, false, false, false, true, false},
         {P::eModeFill, false, false, false, false, true},
     };
-    for (const auto& r : rows) {
+    for (const auto &r : rows) {
         SCOPED_TRACE(int(r.mode));
         p->SetActive(r.mode, 5);
         EXPECT_EQ(p->IsActive(), r.mode != P::eModeNone);
@@ -48,7 +47,7 @@ TEST(SePaPainter, ModesAndTheirClasses)
 TEST(SePaPainter, PickMaskBlockEndsOnlyInItsMode)
 {
     SSePaWindow f;
-    P* p = f.Painter();
+    P *p = f.Painter();
     int stops = 0;
     QObject::connect(p, &P::SigStopPainting, [&] { ++stops; });
     p->SetActive(P::eModePick, -1);
@@ -74,11 +73,10 @@ TEST(SePaPainter, MinAddDistanceSpacesTheStamps)
     f.Brush().SetBrushSizeRel(1.0f);
     const int max = f.Brush().GetBrushSize();
     ASSERT_GT(max, 40);
-    const struct
-    {
+    const struct {
         int px, distance;
     } rows[] = {{2, 1}, {3, 1}, {7, 1}, {8, 2}, {11, 2}, {12, 3}, {19, 4}, {20, 5}, {40, 5}};
-    for (const auto& r : rows) {
+    for (const auto &r : rows) {
         SCOPED_TRACE(r.px);
         f.Brush().SetBrushSizeRel(float(r.px - 2) / float(max - 2));
         ASSERT_EQ(f.Brush().GetBrushSize(), r.px);
@@ -109,13 +107,13 @@ TEST(SePaPainter, BrushOnlyInADrawModeAndOnThePicture)
     f.Painter()->GenerateBrush(Helper::CPoint(5, 5), Helper::CPoint(10, 10));
     EXPECT_FALSE(f.Painter()->GetBrush().IsValid());
     f.Painter()->SetActive(P::eModeAdd, -1);
-    for (const Helper::CPoint& outside : {Helper::CPoint(-1, 3), Helper::CPoint(3, -1), Helper::CPoint(160, 3),
-                                          Helper::CPoint(3, 120)}) {
+    for (const Helper::CPoint &outside :
+         {Helper::CPoint(-1, 3), Helper::CPoint(3, -1), Helper::CPoint(160, 3), Helper::CPoint(3, 120)}) {
         f.Painter()->GenerateBrush(Helper::CPoint(5, 5), outside);
         EXPECT_FALSE(f.Painter()->GetBrush().IsValid());
     }
     f.Painter()->GenerateBrush(Helper::CPoint(5, 5), Helper::CPoint(159, 119));
-    const SSePa_Brush& brush = f.Painter()->GetBrush();
+    const SSePa_Brush &brush = f.Painter()->GetBrush();
     ASSERT_TRUE(brush.IsValid());
     EXPECT_EQ(brush.imgPreview.size(), QSize(1024, 1024));
     EXPECT_EQ(brush.iSize, f.Brush().GetBrushSize());
@@ -147,8 +145,8 @@ TEST(SePaPainter, BrushFieldsForOneStampAndForAStroke)
     ASSERT_TRUE(f.Open());
     f.Choose(2, P::eModeAdd);
     f.Brush().SetBrushSizeRel(0.05f);
-    P* p = f.Painter();
-    SSePa_Data* d = f.window->GetData();
+    P *p = f.Painter();
+    SSePa_Data *d = f.window->GetData();
 
     p->BeginDrawBlock();
     p->GenerateBrush(Helper::CPoint(1, 1), Helper::CPoint(40, 30));
@@ -195,7 +193,7 @@ TEST(SePaPainter, ReleaseAfterSmallMoveRecalculatesTheCommittedStamp)
     f.Brush().SetSoftnessRel(0.0f);
     f.Brush().SetOpacityRel(1.0f);
     f.Masks()->GetSelectedMaskBufferParam()->bActive = true; // on before the stroke
-    P* p = f.Painter();
+    P *p = f.Painter();
     ASSERT_GE(p->MinAddDistance(), 3);
     p->BeginDrawBlock();
     p->GenerateBrush(Helper::CPoint(1, 1), Helper::CPoint(60, 50));
@@ -224,8 +222,8 @@ TEST(SePaPainter, ClipModesHoldTheOpacityLevel)
         f.Brush().SetOpacityRel(0.4f);
         f.Brush().SetBrushSizeRel(0.05f);
         f.Brush().SetSoftnessRel(0.0f);
-        CSePa_MaskBuffer* m = f.Masks()->AccessSelectedMaskBuffer();
-        unsigned short* px = m->GetData();
+        CSePa_MaskBuffer *m = f.Masks()->AccessSelectedMaskBuffer();
+        unsigned short *px = m->GetData();
         // Left half below the level, right half above it.
         for (int y = 0; y < f.H; ++y)
             for (int x = 0; x < f.W; ++x)
@@ -264,14 +262,14 @@ TEST(SePaPainter, FillOutsideThePicture)
     ASSERT_TRUE(f.Open());
     f.Choose(2, P::eModeFill);
     f.Brush().SetOpacityRel(1.0f);
-    P* p = f.Painter();
+    P *p = f.Painter();
     p->BeginFillBlock();
     EXPECT_EQ(p->GetBlock(), 4);
     f.Listen();
-    for (const Helper::CPoint& outside : {Helper::CPoint(-1, -1), Helper::CPoint(160, 10), Helper::CPoint(10, 120)})
+    for (const Helper::CPoint &outside : {Helper::CPoint(-1, -1), Helper::CPoint(160, 10), Helper::CPoint(10, 120)})
         p->Fill(outside);
     EXPECT_NE(f.Log().find("CSePa_Painter::Fill() -> Position isn't within image."), std::string::npos);
-    const unsigned short* m = f.Mask();
+    const unsigned short *m = f.Mask();
     EXPECT_TRUE(std::all_of(m, m + f.W * f.H, [](unsigned short v) { return v == 0; }));
     EXPECT_TRUE(p->EndFillBlock());
     EXPECT_EQ(p->GetBlock(), 0);
@@ -290,7 +288,7 @@ TEST(SePaPainter, PrepareDataForExternalUseHasNoPictures)
     f.Masks()->GetSelectedMaskBufferParam()->bActive = true;
     f.Listen();
     f.Painter()->PrepareData(false);
-    const SSePa_Data* d = f.window->GetData();
+    const SSePa_Data *d = f.window->GetData();
     EXPECT_EQ(d->pHDRImage, nullptr);
     EXPECT_EQ(d->pSourceImage, nullptr);
     EXPECT_EQ(d->pDestImage, nullptr);

@@ -28,30 +28,27 @@ namespace {
 
 using D = CSePa_MaskDescription;
 
-struct SSink : Helper::IProgressSink
-{
-    struct SMessage
-    {
+struct SSink : Helper::IProgressSink {
+    struct SMessage {
         int category;
         QString text;
         int type;
     };
     std::vector<SMessage> messages;
     void OpenCategory(unsigned int, bool) override {}
-    void SetTitle(const QString&) override {}
-    void AddMessage(int c, const QString& t, int type) override { messages.push_back({c, t, type}); }
-    void AddMessage(int c, const QString& t, int type, float) override { messages.push_back({c, t, type}); }
+    void SetTitle(const QString &) override {}
+    void AddMessage(int c, const QString &t, int type) override { messages.push_back({c, t, type}); }
+    void AddMessage(int c, const QString &t, int type, float) override { messages.push_back({c, t, type}); }
     void AddProgress(int, float) override {}
     int Count(int category, int type) const
     {
         return int(std::count_if(messages.begin(), messages.end(),
-                                 [&](const SMessage& m) { return m.category == category && m.type == type; }));
+                                 [&](const SMessage &m) { return m.category == category && m.type == type; }));
     }
 };
 
 // The window's data and its storage, without the window.
-struct SPainter
-{
+struct SPainter {
     CSePa_MaskContainer masks{nullptr};
     CSePa_ImageContainer images{nullptr};
     CSePa_PaintParamSet paint;
@@ -62,27 +59,27 @@ const D kStd3(D::eTypeStandard, 3u);
 const D kStd8(D::eTypeStandard, 8u);
 const D kCom1(D::eTypeComposite, 1u);
 
-void Paint(unsigned short* p, uint64_t n, unsigned seed)
+void Paint(unsigned short *p, uint64_t n, unsigned seed)
 {
     for (uint64_t i = 0; i < n; ++i)
         p[i] = static_cast<unsigned short>(seed * 131 + i * 977);
 }
 
 // Masks and pictures of 6 x 4 with something in every kind of record.
-void Populate(SPainter& s)
+void Populate(SPainter &s)
 {
     s.masks.tCreateMasks(Helper::CSize(6, 4));
-    CSePa_MaskBuffer& m = *s.masks.AccessMaskBuffer(kStd3);
+    CSePa_MaskBuffer &m = *s.masks.AccessMaskBuffer(kStd3);
     Paint(m.GetData(), m.PixelValues(), 3);
     m.Param().bOccupied = m.Param().bActive = true;
     m.Param().fIntensityRel = 0.3f;
     m.Param().iLayerFX = 5;
-    SSePa_MaskParam& com = s.masks.GetParam(kCom1);
+    SSePa_MaskParam &com = s.masks.GetParam(kCom1);
     com.strCOM_ImagePath = "/pictures/überall.jpg";
     com.fCOM_LuminanceRel = 0.8f;
     com.iCOM_OriginalWidth = 300;
     s.images.tCreateImages(Helper::CSize(6, 4));
-    CSePa_ImageBuffer& image = *s.images.AccessCompositeImageBuffer(2);
+    CSePa_ImageBuffer &image = *s.images.AccessCompositeImageBuffer(2);
     Paint(image.GetData(), image.PixelValues(), 7);
     image.Param().bOccupied = true;
     s.paint.Init(0.5f);
@@ -90,7 +87,7 @@ void Populate(SPainter& s)
 }
 
 // Every file of a folder tree with its bytes.
-QMap<QString, QByteArray> Files(const QString& folder)
+QMap<QString, QByteArray> Files(const QString &folder)
 {
     QMap<QString, QByteArray> files;
     QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
@@ -103,13 +100,12 @@ QMap<QString, QByteArray> Files(const QString& folder)
     return files;
 }
 
-QStringList Entries(const QString& folder)
+QStringList Entries(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-struct SFixture : testing::Test
-{
+struct SFixture : testing::Test {
     QTemporaryDir data;
     SSchedulingMainWindow services;
     SSink sink;
@@ -145,8 +141,7 @@ TEST_F(SePaProjectStorage, SaveThenLoadGivesBackEveryBit)
     Populate(a);
     ASSERT_TRUE(a.storage.Save(data.path()));
     EXPECT_EQ(Entries(data.path()), QStringList{"SelectivePainter"});
-    EXPECT_EQ(Entries(Folder()),
-              (QStringList{"CompositeImage02.dat", "SelectivePainter.ini", "StandardMask03.dat"}));
+    EXPECT_EQ(Entries(Folder()), (QStringList{"CompositeImage02.dat", "SelectivePainter.ini", "StandardMask03.dat"}));
 
     // Read back with the compression switch turned the other way.
     MP_UI_SetBufferCompressionMode(0);
@@ -154,15 +149,15 @@ TEST_F(SePaProjectStorage, SaveThenLoadGivesBackEveryBit)
     b.storage.Load(data.path());
     EXPECT_EQ(sink.messages.size(), 0u);
     ASSERT_TRUE(b.masks.IsCreated());
-    const CSePa_MaskBuffer& m = *b.masks.AccessMaskBuffer(kStd3);
-    const CSePa_MaskBuffer& original = *a.masks.AccessMaskBuffer(kStd3);
+    const CSePa_MaskBuffer &m = *b.masks.AccessMaskBuffer(kStd3);
+    const CSePa_MaskBuffer &original = *a.masks.AccessMaskBuffer(kStd3);
     EXPECT_TRUE(std::equal(m.GetData(), m.GetData() + m.PixelValues(), original.GetData()));
     EXPECT_TRUE(m.Param().bActive);
     EXPECT_FLOAT_EQ(m.Param().fIntensityRel, 0.3f);
     EXPECT_EQ(m.Param().iLayerFX, 5);
     EXPECT_EQ(b.masks.GetParam(kCom1).strCOM_ImagePath, QString("/pictures/überall.jpg"));
     EXPECT_EQ(b.masks.GetParam(kCom1).iCOM_OriginalWidth, 300);
-    const CSePa_ImageBuffer& image = *b.images.AccessCompositeImageBuffer(2);
+    const CSePa_ImageBuffer &image = *b.images.AccessCompositeImageBuffer(2);
     EXPECT_TRUE(std::equal(image.GetData(), image.GetData() + image.PixelValues(),
                            a.images.AccessCompositeImageBuffer(2)->GetData()));
     EXPECT_FALSE(b.images.AccessCompositeImageBuffer(0)->Param().bOccupied);
@@ -298,7 +293,7 @@ TEST_F(SePaProjectStorage, FailedSaveKeepsTheOldData)
     Populate(s);
     ASSERT_TRUE(s.storage.Save(data.path()));
     const QMap<QString, QByteArray> before = Files(Folder());
-    CSePa_MaskBuffer& m8 = *s.masks.AccessMaskBuffer(kStd8);
+    CSePa_MaskBuffer &m8 = *s.masks.AccessMaskBuffer(kStd8);
     Paint(m8.GetData(), m8.PixelValues(), 8);
     m8.Param().bOccupied = true;
     s.masks.AccessMaskBuffer(kStd3)->Param().bOccupied = false;
@@ -340,7 +335,7 @@ TEST_F(SePaProjectStorage, UnreadableMaskFileIsReported)
     dat.close();
     SPainter b;
     b.storage.Load(data.path());
-    const CSePa_MaskBuffer& m = *b.masks.AccessMaskBuffer(kStd3);
+    const CSePa_MaskBuffer &m = *b.masks.AccessMaskBuffer(kStd3);
     EXPECT_FALSE(m.Param().bOccupied);
     EXPECT_TRUE(std::all_of(m.GetData(), m.GetData() + m.PixelValues(), [](unsigned short v) { return v == 0; }));
     EXPECT_TRUE(b.images.AccessCompositeImageBuffer(2)->Param().bOccupied); // the rest still loads

@@ -23,15 +23,14 @@ namespace {
 
 using B = CSePa_TextureThumbnail;
 
-class CQuestionHost : public IKitHost
-{
+class CQuestionHost : public IKitHost {
 public:
     CQuestionHost() { Install(this); }
     ~CQuestionHost() override { Uninstall(this); }
-    QString ExpandStyleCodes(const QString& text) override { return text; }
-    void SetPreviewRadiusText(const QString&) override {}
+    QString ExpandStyleCodes(const QString &text) override { return text; }
+    void SetPreviewRadiusText(const QString &) override {}
     bool AlwaysAskSafetyQuestions() const override { return true; }
-    bool AskYesNo(QWidget*, const QString& title, const QString&, const QString&, const QString&) override
+    bool AskYesNo(QWidget *, const QString &title, const QString &, const QString &, const QString &) override
     {
         asked << title;
         return answer;
@@ -51,8 +50,7 @@ void MakeUserTexture(int slot)
     f.write("x");
 }
 
-struct SelectorTest : testing::Test
-{
+struct SelectorTest : testing::Test {
     CQuestionHost host;
     CSePa_Selector selector{nullptr};
     QList<QString> events;
@@ -88,7 +86,7 @@ TEST_F(SelectorTest, ACellDrawsItsSlotsTextureAndAnEmptySlotLeavesItsIcon)
 {
     // Slot 801 holds a small 16-bit texture; 802 is empty.
     MP_UI_AllocTextureData(801, 16, 16, 6, 1);
-    auto* px = static_cast<unsigned short*>(MP_UI_GetTexturePointer(801));
+    auto *px = static_cast<unsigned short *>(MP_UI_GetTexturePointer(801));
     ASSERT_NE(px, nullptr);
     for (int i = 0; i < 16 * 16 * 3; ++i)
         px[i] = (i % 3 == 0) ? 60000 : 1000;
@@ -108,10 +106,9 @@ TEST_F(SelectorTest, ACellDrawsItsSlotsTextureAndAnEmptySlotLeavesItsIcon)
 
 TEST_F(SelectorTest, ChoosingACellOrClosingReportsTheTextureBeforeClosing)
 {
-    struct SCase
-    {
+    struct SCase {
         int init;
-        const char* action;
+        const char *action;
         int arg;
         QStringList expected;
     } cases[] = {
@@ -122,7 +119,7 @@ TEST_F(SelectorTest, ChoosingACellOrClosingReportsTheTextureBeforeClosing)
         {810, "close", 0, {"select 810", "close"}},
         {-1, "close", 0, {"close"}},
     };
-    for (const SCase& c : cases) {
+    for (const SCase &c : cases) {
         events.clear();
         selector.Init(c.init);
         if (QByteArray(c.action) == "select")
@@ -135,7 +132,7 @@ TEST_F(SelectorTest, ChoosingACellOrClosingReportsTheTextureBeforeClosing)
 
 TEST_F(SelectorTest, UserTextureFilesMarkTheirCellsAndEnableSaveAndReset)
 {
-    CSePa_TextureDatabaseControls* db = selector.DatabaseControls();
+    CSePa_TextureDatabaseControls *db = selector.DatabaseControls();
     selector.Init(-1);
     EXPECT_FALSE(selector.AnyUserTexture());
     for (int j = 0; j < 64; ++j)
@@ -194,8 +191,7 @@ TEST(SePaUserTextures, OnlySlots800To863AreUserSlots)
 {
     EXPECT_TRUE(TavMainWindow::SelectivePainterUserTextureFile(799).isEmpty());
     EXPECT_TRUE(TavMainWindow::SelectivePainterUserTextureFile(864).isEmpty());
-    EXPECT_EQ(TavMainWindow::SelectivePainterUserTextureFile(812),
-              Platform::AppDataFolder() + "textures/sp_012.dat");
+    EXPECT_EQ(TavMainWindow::SelectivePainterUserTextureFile(812), Platform::AppDataFolder() + "textures/sp_012.dat");
     EXPECT_EQ(TavMainWindow::SelectivePainterRemoveUserTexture(799), -10);
     EXPECT_EQ(TavMainWindow::SelectivePainterRemoveUserTexture(864), -10);
     EXPECT_FALSE(TavMainWindow::SelectivePainterIsUserTexture(864));
@@ -205,29 +201,28 @@ TEST(SePaUserTextures, OnlySlots800To863AreUserSlots)
 
 TEST(SePaSelectorGrid, CellEdgeKeepsTheButtonRowAndTheSpacing)
 {
-    struct SCase
-    {
+    struct SCase {
         QSize contents;
         int edge;
     } cases[] = {
-        {{800, 868}, 82},        // 100 per cell either way, less the spacing
-        {{800, 468}, 32},        // the height decides
-        {{400, 868}, 32},        // the width decides
+        {{800, 868}, 82}, // 100 per cell either way, less the spacing
+        {{800, 468}, 32}, // the height decides
+        {{400, 868}, 32}, // the width decides
         {{8 * 19, 68 + 8 * 19}, 1},
-        {{8 * 19 - 1, 868}, 0},  // too narrow: the cells keep their size
+        {{8 * 19 - 1, 868}, 0}, // too narrow: the cells keep their size
         {{800, 68 + 8 * 19 - 1}, 0},
         {{800, 68}, 0},
         {{0, 0}, 0},
     };
-    for (const SCase& c : cases)
-        EXPECT_EQ(CSePa_Selector::CellEdge(c.contents, 8, 8), c.edge) << c.contents.width() << "x"
-                                                                     << c.contents.height();
+    for (const SCase &c : cases)
+        EXPECT_EQ(CSePa_Selector::CellEdge(c.contents, 8, 8), c.edge)
+            << c.contents.width() << "x" << c.contents.height();
     EXPECT_EQ(CSePa_Selector::CellEdge({800, 868}, 0, 8), 0);
 }
 
 TEST_F(SelectorTest, ResizingSizesEveryCellByTheSelectorsSize)
 {
-    for (const QSize& size : {QSize(800, 868), QSize(1000, 1100)}) {
+    for (const QSize &size : {QSize(800, 868), QSize(1000, 1100)}) {
         selector.resize(size);
         selector.show();
         QApplication::processEvents();
@@ -241,15 +236,14 @@ TEST_F(SelectorTest, ResizingSizesEveryCellByTheSelectorsSize)
 
 TEST(SePaThumbnail, FixedSizeKeepsAtLeast20AndAnIconTenSmaller)
 {
-    struct SCase
-    {
+    struct SCase {
         QSize asked, button, icon;
     } cases[] = {
         {{5, 50}, {20, 50}, {10, 40}},
         {{100, 80}, {100, 80}, {90, 70}},
         {{20, 20}, {20, 20}, {10, 10}},
     };
-    for (const SCase& c : cases) {
+    for (const SCase &c : cases) {
         CSePa_Thumbnail t(false, nullptr);
         t.SetFixedSize(Helper::CSize(c.asked.width(), c.asked.height()));
         EXPECT_EQ(t.size(), c.button) << c.asked.width() << "x" << c.asked.height();
@@ -294,11 +288,10 @@ TEST(SePaThumbnail, ClearShowsTheCheckerboardOnlyWhenAsked)
 
 TEST(SePaThumbnailButtons, SizeAndCornersFollowTheIcon)
 {
-    struct SCase
-    {
+    struct SCase {
         int icon, size, margin;
     } cases[] = {{62, 20, 0}, {90, 24, 2}, {20, 10, 0}, {40, 12, 0}, {33, 10, 0}, {200, 24, 2}};
-    for (const SCase& c : cases) {
+    for (const SCase &c : cases) {
         B t(false, nullptr);
         t.SetFixedSize(Helper::CSize(c.icon + 10, c.icon + 10));
         t.SetControls();
@@ -315,8 +308,7 @@ TEST(SePaThumbnailButtons, SizeAndCornersFollowTheIcon)
 }
 
 // A texture thumbnail on screen, its buttons enabled by a first paint.
-struct ThumbnailButtonsTest : testing::Test
-{
+struct ThumbnailButtonsTest : testing::Test {
     B thumb{false, nullptr};
     void SetUp() override
     {
@@ -326,10 +318,10 @@ struct ThumbnailButtonsTest : testing::Test
         thumb.repaint();
         ASSERT_TRUE(thumb.Button(B::eOpen)->IsEnabled());
     }
-    CSePa_ThumbnailButton* Button(int i) const { return thumb.Button(i); }
+    CSePa_ThumbnailButton *Button(int i) const { return thumb.Button(i); }
     QPoint Centre(int i) const { return Button(i)->FrameRect().center(); }
     // Sent directly: the test's mouse drops a move to where it already is.
-    void Move(const QPoint& p)
+    void Move(const QPoint &p)
     {
         QMouseEvent move(QEvent::MouseMove, QPointF(p), QPointF(thumb.mapToGlobal(p)), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
@@ -429,7 +421,7 @@ TEST_F(SelectorTest, AClickOnACellChoosesItsTextureAndResetHidesTheButtons)
     selector.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&selector));
     selector.Init(-1);
-    B* cell = selector.Thumbnail(9);
+    B *cell = selector.Thumbnail(9);
     cell->repaint();
     QTest::mouseClick(cell, Qt::LeftButton, {}, QPoint(cell->width() / 2, cell->height() / 2));
     EXPECT_EQ(events, (QStringList{"select 809", "close"}));

@@ -22,8 +22,7 @@ namespace {
 using D = CSePa_MaskDescription;
 using P = SSePa_MaskParam;
 
-struct PanelTest : testing::Test
-{
+struct PanelTest : testing::Test {
     std::unique_ptr<TavMainWindow> main;
     std::unique_ptr<SSePaWindow> f;
     std::unique_ptr<CSePa_CompositeControls> composite;
@@ -35,15 +34,15 @@ struct PanelTest : testing::Test
     void SetUp() override
     {
         main = std::make_unique<TavMainWindow>(-1, QString(), "Linux");
-        TavMainWindow::s_OpenFileName = [this](QWidget*, const QString&, const QString&, const QString&) {
+        TavMainWindow::s_OpenFileName = [this](QWidget *, const QString &, const QString &, const QString &) {
             return answer;
         };
         f = std::make_unique<SSePaWindow>(64, 48);
         ASSERT_TRUE(f->Open());
         composite = std::make_unique<CSePa_CompositeControls>(f->window.get(), nullptr);
         texture = std::make_unique<CSePa_TextureControls>(f->window.get(), nullptr);
-        for (CSePa_LayerControls* page : {static_cast<CSePa_LayerControls*>(composite.get()),
-                                          static_cast<CSePa_LayerControls*>(texture.get())})
+        for (CSePa_LayerControls *page :
+             {static_cast<CSePa_LayerControls *>(composite.get()), static_cast<CSePa_LayerControls *>(texture.get())})
             QObject::connect(page, &CSePa_LayerControls::SigUpdate, [this](quint32 u) { updates << u; });
         f->Masks()->OnSelectMask(D(D::eTypeComposite, 1u));
         ASSERT_EQ(f->Masks()->GetSelectedMask().Type(), D::eTypeComposite);
@@ -57,18 +56,18 @@ struct PanelTest : testing::Test
         main.reset();
     }
 
-    P& Param() const { return f->Masks()->GetSelectedMaskParam(); }
-    CSePa_ImageBuffer* Image(unsigned slot = 1) const
+    P &Param() const { return f->Masks()->GetSelectedMaskParam(); }
+    CSePa_ImageBuffer *Image(unsigned slot = 1) const
     {
         return f->window->ImageContainer()->AccessCompositeImageBuffer(slot);
     }
     std::vector<unsigned short> Pixels(unsigned slot = 1) const
     {
-        const CSePa_ImageBuffer* b = Image(slot);
+        const CSePa_ImageBuffer *b = Image(slot);
         return std::vector<unsigned short>(b->GetData(), b->GetData() + b->PixelValues());
     }
     // A picture whose four quadrants differ, so every flip shows.
-    QString WritePicture(const QString& name, int w, int h)
+    QString WritePicture(const QString &name, int w, int h)
     {
         QImage image(w, h, QImage::Format_RGB32);
         for (int y = 0; y < h; ++y)
@@ -98,8 +97,8 @@ TEST_F(PanelTest, ALoadedPictureFillsTheSlotAndKeepsItsFileSize)
     EXPECT_EQ(Param().iCOM_OriginalHeight, 90);
     EXPECT_TRUE(Image()->Param().bOccupied);
     // Rescaled to the slot's size: red on the left, green on top.
-    const CSePa_ImageBuffer* b = Image();
-    const unsigned short* px = b->GetData();
+    const CSePa_ImageBuffer *b = Image();
+    const unsigned short *px = b->GetData();
     const int w = b->GetWidth(), h = b->GetHeight();
     EXPECT_GT(px[0], 50000);                                // top left red
     EXPECT_LT(px[3 * (w - 1)], 15000);                      // top right not red
@@ -173,7 +172,7 @@ TEST_F(PanelTest, FlippingTwiceInOneDirectionRestoresThePicture)
     const std::vector<unsigned short> original = Pixels();
     const std::vector<unsigned short> other = Pixels(0);
     const int w = Image()->GetWidth(), h = Image()->GetHeight();
-    auto at = [w](const std::vector<unsigned short>& v, int x, int y, int c) {
+    auto at = [w](const std::vector<unsigned short> &v, int x, int y, int c) {
         return v[(std::size_t(y) * w + x) * 3 + c];
     };
 
@@ -204,9 +203,10 @@ TEST_F(PanelTest, WithoutAPictureOnlyTheChooserIsUsable)
     EXPECT_TRUE(composite->Chooser()->isEnabled());
     for (int s = 0; s < CSePa_CompositeControls::eSliders; ++s)
         EXPECT_FALSE(composite->Slider(CSePa_CompositeControls::ESlider(s))->isEnabled()) << s;
-    for (QWidget* w : {static_cast<QWidget*>(composite->TilingButton()), static_cast<QWidget*>(composite->AutoAspectButton()),
-                       static_cast<QWidget*>(composite->FlipXButton()), static_cast<QWidget*>(composite->FlipYButton()),
-                       static_cast<QWidget*>(composite->DefaultsButton())})
+    for (QWidget *w :
+         {static_cast<QWidget *>(composite->TilingButton()), static_cast<QWidget *>(composite->AutoAspectButton()),
+          static_cast<QWidget *>(composite->FlipXButton()), static_cast<QWidget *>(composite->FlipYButton()),
+          static_cast<QWidget *>(composite->DefaultsButton())})
         EXPECT_FALSE(w->isEnabled());
     // A panel switched off leaves even the chooser off.
     Refresh(false);
@@ -242,9 +242,8 @@ TEST_F(PanelTest, EachSliderWritesTheValueItNames)
 {
     using CC = CSePa_CompositeControls;
     using TC = CSePa_TextureControls;
-    struct SCase
-    {
-        GUI::CSlider* slider;
+    struct SCase {
+        GUI::CSlider *slider;
         float P::*field;
         float defaultRel;
     };
@@ -267,7 +266,7 @@ TEST_F(PanelTest, EachSliderWritesTheValueItNames)
         {texture->Slider(TC::eDistortV), &P::fTXT_DistortVRel, P::sfTXT_DefaultDistortVRel()},
     };
     int n = 0;
-    for (const SCase& c : cases) {
+    for (const SCase &c : cases) {
         const P before = Param();
         updates.clear();
         c.slider->SetValue(83, false);
@@ -318,7 +317,7 @@ TEST(SePaCompositePage, AStripPictureLeavesTheChooserEmpty)
     SSePaWindow f(1200, 2);
     ASSERT_TRUE(f.Open());
     f.Masks()->OnSelectMask(CSePa_MaskDescription(CSePa_MaskDescription::eTypeComposite, 0u));
-    CSePa_ImageBuffer* image = f.window->ImageContainer()->AccessCompositeImageBuffer(0);
+    CSePa_ImageBuffer *image = f.window->ImageContainer()->AccessCompositeImageBuffer(0);
     ASSERT_EQ(image->GetHeight(), 2);
     f.Masks()->GetSelectedMaskParam().strCOM_ImagePath = QStringLiteral("/strip.png");
     CSePa_CompositeControls page(f.window.get(), nullptr);

@@ -8,8 +8,7 @@
 TEST(SePaBrush, Validity)
 {
     const QImage picture(4, 4, QImage::Format_ARGB32);
-    struct SCase
-    {
+    struct SCase {
         QPoint canvas, image;
         int size;
         float rel;
@@ -17,15 +16,14 @@ TEST(SePaBrush, Validity)
         bool valid;
     };
     const SCase cases[] = {
-        {{5, 5}, {2, 3}, 10, 0.01f, true, true},
-        {{0, 0}, {0, 0}, 1, 0.001f, true, true},
-        {{5, 5}, {2, 3}, 10, 0.01f, false, false},  // no picture
-        {{5, 5}, {2, 3}, 0, 0.01f, true, false},    // no size
-        {{5, 5}, {2, 3}, 10, 0.0f, true, false},    // no relative size
-        {{-1, 5}, {2, 3}, 10, 0.01f, true, false},  // off the canvas
-        {{5, 5}, {2, -3}, 10, 0.01f, true, false},  // off the picture
+        {{5, 5}, {2, 3}, 10, 0.01f, true, true},   {{0, 0}, {0, 0}, 1, 0.001f, true, true},
+        {{5, 5}, {2, 3}, 10, 0.01f, false, false}, // no picture
+        {{5, 5}, {2, 3}, 0, 0.01f, true, false},   // no size
+        {{5, 5}, {2, 3}, 10, 0.0f, true, false},   // no relative size
+        {{-1, 5}, {2, 3}, 10, 0.01f, true, false}, // off the canvas
+        {{5, 5}, {2, -3}, 10, 0.01f, true, false}, // off the picture
     };
-    for (const SCase& c : cases) {
+    for (const SCase &c : cases) {
         SSePa_Brush b;
         b.Set(c.canvas, c.image, c.size, c.rel, c.withPicture ? picture : QImage());
         EXPECT_TRUE(b.bValid);
@@ -77,7 +75,7 @@ TEST(SePaData, EmptyRecordAndBrush)
     d.pStandardMask[3] = mask;
     d.fCOM_Aspect[2] = 1.5f;
     SSePa_Data copy;
-    std::memcpy(static_cast<void*>(&copy), &d, sizeof(d));
+    std::memcpy(static_cast<void *>(&copy), &d, sizeof(d));
     EXPECT_EQ(copy.pStandardMask[3], mask);
     EXPECT_EQ(copy.fCOM_Aspect[2], 1.5f);
     EXPECT_EQ(copy.iMaskWidth, 3);

@@ -19,8 +19,7 @@ namespace {
 
 using P = SSePa_ParamBase;
 
-struct SIni
-{
+struct SIni {
     QTemporaryDir dir;
     std::unique_ptr<QSettings> s;
     SIni() { Reopen(); }
@@ -32,28 +31,28 @@ struct SIni
     }
 };
 
-QPair<int, int> V2()
-{
-    return QPair<int, int>(2, 0);
-}
+QPair<int, int> V2() { return QPair<int, int>(2, 0); }
 
 } // namespace
 
 TEST(SePaRecords, GroupNames)
 {
-    struct SCase
-    {
+    struct SCase {
         P::EType type;
         unsigned index;
-        const char* group;
+        const char *group;
     };
     const SCase cases[] = {
-        {P::eParamTypeStandard, 3, "Type_Standard_03"},   {P::eParamType3D, P::kNoIndex, "Type_3D"},
-        {P::ePaintParamComposite, 0, "PaintParam_Composite_00"}, {P::ePaintParamTexture, 15, "PaintParam_Texture_15"},
-        {P::eMaskStandard, 7, "Mask_Standard_07"},        {P::eMask3D, 1, "Mask_3D_01"},
-        {P::eImageComposite, 2, "Image_Composite_02"},    {P::eMaskTexture, 123, "Mask_Texture_123"},
+        {P::eParamTypeStandard, 3, "Type_Standard_03"},
+        {P::eParamType3D, P::kNoIndex, "Type_3D"},
+        {P::ePaintParamComposite, 0, "PaintParam_Composite_00"},
+        {P::ePaintParamTexture, 15, "PaintParam_Texture_15"},
+        {P::eMaskStandard, 7, "Mask_Standard_07"},
+        {P::eMask3D, 1, "Mask_3D_01"},
+        {P::eImageComposite, 2, "Image_Composite_02"},
+        {P::eMaskTexture, 123, "Mask_Texture_123"},
     };
-    for (const SCase& c : cases) {
+    for (const SCase &c : cases) {
         SIni ini;
         const P p(c.type, c.index, true);
         ASSERT_TRUE(p.OpenGroup(*ini.s));
@@ -280,8 +279,7 @@ TEST(SePaRecords, PaintParamBrushSizesAndParam)
 TEST(SePaRecords, PaintParamDefaultsTable)
 {
     CSePa_PaintParamSet set;
-    struct SCase
-    {
+    struct SCase {
         int record;
         float size, opacity, edge, softness, tolerance;
     };
@@ -293,9 +291,9 @@ TEST(SePaRecords, PaintParamDefaultsTable)
         {CSePa_PaintParamSet::kTextureBase, 50.0f / 99 - 0.01f, 0.5f, 0.5f, 0.5f, 0.5f},
         {CSePa_PaintParamSet::kFallback, 50.0f / 99 - 0.01f, 0.5f, 0.5f, 0.5f, 0.5f},
     };
-    for (const SCase& c : cases) {
+    for (const SCase &c : cases) {
         SCOPED_TRACE(c.record);
-        const CSePa_PaintParam::SUserParam& u = set.At(c.record).User();
+        const CSePa_PaintParam::SUserParam &u = set.At(c.record).User();
         EXPECT_NEAR(u.m_fBrushSizeRel, c.size, 1e-6);
         EXPECT_FLOAT_EQ(u.m_fOpacityRel, c.opacity);
         EXPECT_FLOAT_EQ(u.m_fEdgeDetectRel, c.edge);

@@ -43,7 +43,7 @@ constexpr int kW = 600, kH = 520;
 
 // Gradients in three colours with a fine texture: every channel differs
 // from its neighbours, so a value copied from elsewhere would show.
-QString WritePicture(const QString& folder)
+QString WritePicture(const QString &folder)
 {
     std::vector<unsigned short> pic(std::size_t(kW) * kH * 3);
     for (int y = 0; y < kH; ++y)
@@ -57,10 +57,7 @@ QString WritePicture(const QString& folder)
 }
 
 // The pixels of a 16-bit RGB file, top row first; empty when it is no such file.
-std::vector<unsigned short> ReadRgb16(const QString& path, int* w, int* h)
-{
-    return mptest::ReadRgb16File(path, w, h);
-}
+std::vector<unsigned short> ReadRgb16(const QString &path, int *w, int *h) { return mptest::ReadRgb16File(path, w, h); }
 
 // "Belichtung +" on one value: the fourth root of the value (lifted by
 // 1/1000 and looked up at 16-bit steps) blended in by the mask weight m
@@ -83,7 +80,7 @@ TEST(TavMainWindowSelectivePaint, StrokeChangesTheSavedFileByTheEffectInsideTheS
     // The library as the program starts it: its tables hold the fourth roots.
     MP_UI_Init("", 4);
     QTemporaryDir dir;
-    const TavMessageBox::AnswerHook answers = TavMessageBox::SetAnswerHook([](const TavMessageBox&) { return false; });
+    const TavMessageBox::AnswerHook answers = TavMessageBox::SetAnswerHook([](const TavMessageBox &) { return false; });
     TavMainWindow window(-1, QString(), "Linux");
     window.loadImage(WritePicture(dir.path()), true);
     ASSERT_NE(window.ExposureSeries(), nullptr);
@@ -91,8 +88,8 @@ TEST(TavMainWindowSelectivePaint, StrokeChangesTheSavedFileByTheEffectInsideTheS
 
     QString target;
     auto previousSave = TavMainWindow::s_SaveResultFileName;
-    TavMainWindow::s_SaveResultFileName = [&target](QWidget*, const QString&, const QString&, const QString&,
-                                                    QString* selected) {
+    TavMainWindow::s_SaveResultFileName = [&target](QWidget *, const QString &, const QString &, const QString &,
+                                                    QString *selected) {
         *selected = "TIFF 16-Bit (*.tiff)";
         return target;
     };
@@ -102,11 +99,11 @@ TEST(TavMainWindowSelectivePaint, StrokeChangesTheSavedFileByTheEffectInsideTheS
     // The user's stroke: "Belichtung +" chosen, a hard brush of full opacity
     // dragged with the mouse across the left part of the picture.
     using D = CSePa_MaskDescription;
-    CSelectivePainter* painter = window.SelectivePainter();
+    CSelectivePainter *painter = window.SelectivePainter();
     ASSERT_NE(painter, nullptr);
     int runs = 0;
     auto previousRun = TavMainWindow::s_RunToolWindow;
-    TavMainWindow::s_RunToolWindow = [&](QDialog* dialog) {
+    TavMainWindow::s_RunToolWindow = [&](QDialog *dialog) {
         ++runs;
         EXPECT_EQ(dialog, painter);
         painter->show();
@@ -114,11 +111,11 @@ TEST(TavMainWindowSelectivePaint, StrokeChangesTheSavedFileByTheEffectInsideTheS
         painter->Update(3);
         painter->MaskContainer()->OnSelectMask(D(D::eTypeStandard, 2u));
         painter->Painter()->SetActive(CSePa_Painter::eModeAdd, -1);
-        CSePa_PaintParam& brush = painter->PaintParams()->GetPaintParam(painter->MaskContainer()->GetSelectedMask());
+        CSePa_PaintParam &brush = painter->PaintParams()->GetPaintParam(painter->MaskContainer()->GetSelectedMask());
         brush.SetBrushSizeRel(0.1f);
         brush.SetOpacityRel(1.0f);
         brush.SetSoftnessRel(0.0f);
-        CSePa_Image* canvas = painter->CentralControls()->Image();
+        CSePa_Image *canvas = painter->CentralControls()->Image();
         const QRect r = canvas->PaintingRect();
         auto at = [&](int x, int y) {
             return QPoint(r.left() + int((x + 0.5) * r.width() / kW), r.top() + int((y + 0.5) * r.height() / kH));
@@ -139,7 +136,7 @@ TEST(TavMainWindowSelectivePaint, StrokeChangesTheSavedFileByTheEffectInsideTheS
 
     // What the window hands to the processing: the mask at the picture's
     // size and the mask's intensity.
-    const SSePa_Data* data = painter->GetData();
+    const SSePa_Data *data = painter->GetData();
     ASSERT_EQ(data->iMaskWidth, kW);
     ASSERT_EQ(data->iMaskHeight, kH);
     ASSERT_NE(data->pStandardMask[2], nullptr);

@@ -18,9 +18,9 @@
 
 namespace {
 
-CExposure* Exposure(bool active, float weight)
+CExposure *Exposure(bool active, float weight)
 {
-    auto* e = new CExposure();
+    auto *e = new CExposure();
     e->m_bActive = active;
     e->m_fGlobalWeight = weight;
     e->m_fExposureValue = 0.5f;
@@ -34,14 +34,14 @@ TEST(ExposureDock, TheLastActiveExposureCannotBeExcluded)
 {
     TavExposureDockWidget dock("Belichtungsreihe", nullptr);
     CExposureSeries series;
-    CExposure* only = Exposure(true, 0.5f);
+    CExposure *only = Exposure(true, 0.5f);
     series.AddExposure(only);
-    TavExposureGroupBox* box = dock.m_pExposureGroupBox;
+    TavExposureGroupBox *box = dock.m_pExposureGroupBox;
     box->m_pExposure = only;
     box->setCheckable(true);
     box->setChecked(true);
     int emitted = 0;
-    QObject::connect(box, &TavExposureGroupBox::activateExposure, [&](CExposure*, bool) { ++emitted; });
+    QObject::connect(box, &TavExposureGroupBox::activateExposure, [&](CExposure *, bool) { ++emitted; });
     box->setChecked(false);
     box->activateClicked(false);
     EXPECT_TRUE(box->isChecked());
@@ -59,16 +59,15 @@ TEST(ExposureDock, WeightPresetHandsTheWeightOnWithTheMarker)
     EXPECT_EQ(dock.m_pWeightPresetComboBox->currentIndex(), 1);
     EXPECT_EQ(dock.m_pWeightPresetComboBox->count(), 5);
     CExposureSeries series;
-    CExposure* first = Exposure(true, 0.3f);
+    CExposure *first = Exposure(true, 0.3f);
     series.AddExposure(first);
     dock.m_pExposureGroupBox->m_pExposure = first;
     float weightSeen = -2.0f, reported = -2.0f;
-    QObject::connect(dock.m_pExposureGroupBox, &TavExposureGroupBox::globalWeightChanged,
-                     [&](CExposure* e, float w) {
-                         weightSeen = e->m_fGlobalWeight;
-                         reported = w;
-                         e->m_fGlobalWeight = w; // as the main window stores it
-                     });
+    QObject::connect(dock.m_pExposureGroupBox, &TavExposureGroupBox::globalWeightChanged, [&](CExposure *e, float w) {
+        weightSeen = e->m_fGlobalWeight;
+        reported = w;
+        e->m_fGlobalWeight = w; // as the main window stores it
+    });
     // "custom": no weights are computed, yet the weight is handed on.
     dock.m_pWeightPresetComboBox->setCurrentIndex(0);
     EXPECT_EQ(weightSeen, -1.0f);
@@ -101,7 +100,8 @@ TEST(ExposureDock, ProjectKeyAndEmptyDisplay)
     EXPECT_FALSE(dock.m_pExposureGroupBox->isEnabled());
     // Without an exposure the sliders report nothing.
     int n = 0;
-    QObject::connect(dock.m_pExposureGroupBox, &TavExposureGroupBox::globalWeightChanged, [&](CExposure*, float) { ++n; });
+    QObject::connect(dock.m_pExposureGroupBox, &TavExposureGroupBox::globalWeightChanged,
+                     [&](CExposure *, float) { ++n; });
     dock.m_pExposureGroupBox->sliderWeightValueChanged();
     EXPECT_EQ(n, 0);
 }

@@ -30,8 +30,7 @@
 #include <vector>
 
 // A main window stand-in that counts what reaches its two slots.
-class ProbeWindow : public QMainWindow
-{
+class ProbeWindow : public QMainWindow {
     Q_OBJECT
 public:
     int updated = 0;
@@ -43,27 +42,27 @@ public slots:
 
 namespace {
 
-struct CatalogGuard
-{
+struct CatalogGuard {
     QString old = TavOperatorDockWidget::s_sCatalogPath;
     ~CatalogGuard() { TavOperatorDockWidget::s_sCatalogPath = old; }
 };
 
-const char* kParameters =
+const char *kParameters =
     R"(<parameter visible="%1" order="4" type="slider" style=" " tooltip="tooltip Radius" name="Radius" low="niedrig" high="hoch" unit="px" min="0" max="100" default="0.01" grating="5"/>
 <parameter visible="0" order="3" type="slider" style=" " tooltip="t" name="Halo-Anpassung" low="a" high="b" unit=" " min="0" max="100" default="0.50" grating="0.0"/>
 <parameter visible="1" order="%2" type="slider" style=" " tooltip="t" name="Entrauschung" low="a" high="b" unit="%" min="0" max="100" default="0.00" grating="0.0"/>
 <parameter visible="%3" order="2" type="slider" style=" " tooltip="t" name="Nacht-Tag" low="a" high="b" unit="min" min="-360" max="360" default="0.50" grating="0.0"/>
 <parameter visible="%3" order="1" type="slider" style=" " tooltip="t" name="Glättung" low="a" high="b" unit="%" min="0" max="100" default="0.5" grating="0.0"/>)";
 
-QString Operator(const QString& visible, const QString& version, const QString& name, const QString& kernel,
+QString Operator(const QString &visible, const QString &version, const QString &name, const QString &kernel,
                  bool radius = false, int noiseOrder = 0, bool three = true)
 {
-    return QString("<operator visible=\"%1\" version=\"%2\" name=\"%3\" kernel=\"%4\">").arg(visible, version, name, kernel) +
+    return QString("<operator visible=\"%1\" version=\"%2\" name=\"%3\" kernel=\"%4\">")
+               .arg(visible, version, name, kernel) +
            QString(kParameters).arg(radius ? "1" : "0").arg(noiseOrder).arg(three ? "1" : "0") + "</operator>";
 }
 
-QString WriteCatalog(QTemporaryDir& dir, const QString& operators)
+QString WriteCatalog(QTemporaryDir &dir, const QString &operators)
 {
     const QString path = dir.filePath("HDROperators.xml");
     QFile f(path);
@@ -73,8 +72,7 @@ QString WriteCatalog(QTemporaryDir& dir, const QString& operators)
 }
 
 // Everything the code under test prints to standard output.
-class StdoutCapture
-{
+class StdoutCapture {
 public:
     StdoutCapture()
     {
@@ -100,7 +98,7 @@ private:
     int m_saved = -1;
 };
 
-int Count(const std::string& text, const std::string& what)
+int Count(const std::string &text, const std::string &what)
 {
     int n = 0;
     for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1))
@@ -108,11 +106,10 @@ int Count(const std::string& text, const std::string& what)
     return n;
 }
 
-struct Dock
-{
+struct Dock {
     std::unique_ptr<ProbeWindow> window = std::make_unique<ProbeWindow>();
-    TavOperatorDockWidget* dock = new TavOperatorDockWidget("HDR Algorithmen", window.get());
-    TavSlider* slot(int r, int j) const { return dock->m_pppOperatorSliders[r][j]; }
+    TavOperatorDockWidget *dock = new TavOperatorDockWidget("HDR Algorithmen", window.get());
+    TavSlider *slot(int r, int j) const { return dock->m_pppOperatorSliders[r][j]; }
 };
 
 } // namespace
@@ -122,7 +119,7 @@ TEST(OperatorDock, StartsOnTheAveragePresetWithoutAWordToTheMainWindow)
     Dock d;
     EXPECT_EQ(d.window->updated, 0);
     EXPECT_EQ(d.window->forced, 0);
-    TavOperatorDockWidget* dock = d.dock;
+    TavOperatorDockWidget *dock = d.dock;
     EXPECT_EQ(g_pTavOperatorDockWidget, dock);
     ASSERT_EQ(dock->m_iOperatorCount, 2);
     EXPECT_EQ(dock->m_pOperatorListWidget->item(0)->text(), "Durchschnitt");
@@ -168,9 +165,8 @@ TEST(OperatorDock, CatalogueVariants)
     QTemporaryDir dir;
     const QString a = Operator("1", "0", "A", "kA", false, 0, false);
     const QString b = Operator("1", "0", "B", "kB");
-    struct Case
-    {
-        const char* what;
+    struct Case {
+        const char *what;
         QString operators;
         QStringList names;
         int presets;
@@ -181,7 +177,7 @@ TEST(OperatorDock, CatalogueVariants)
         {"version 100 kept", Operator("1", "100", "A", "kA", false, 0, false) + b, {"A", "B"}, 5},
         {"one operator", a, {"A"}, 1},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         TavOperatorDockWidget::s_sCatalogPath = WriteCatalog(dir, c.operators);
         Dock d;
         ASSERT_EQ(d.dock->m_iOperatorCount, c.names.size()) << c.what;
@@ -208,10 +204,10 @@ TEST(OperatorDock, OrderArrangesThePageButNotTheParameterRow)
     TavOperatorDockWidget::s_sCatalogPath =
         WriteCatalog(dir, Operator("1", "0", "A", "kA") + Operator("1", "0", "B", "kB", true, 3));
     Dock d;
-    QWidget* page = d.dock->m_pOperatorStackedWidget->widget(1);
-    QList<TavSlider*> order;
+    QWidget *page = d.dock->m_pOperatorStackedWidget->widget(1);
+    QList<TavSlider *> order;
     for (int i = 0; i < page->layout()->count(); ++i)
-        order << qobject_cast<TavSlider*>(page->layout()->itemAt(i)->widget());
+        order << qobject_cast<TavSlider *>(page->layout()->itemAt(i)->widget());
     // Glättung (1), Nacht-Tag (2), Entrauschung (3), Radius (4).
     ASSERT_EQ(order.size(), 4);
     EXPECT_EQ(order[0], d.slot(1, 4));
@@ -257,16 +253,15 @@ TEST(OperatorDock, ASyntaxErrorGivesOneLineAndAWorkingDock)
 TEST(OperatorDock, PresetsSetTheirOperatorAndSlots)
 {
     Dock d;
-    TavOperatorDockWidget* dock = d.dock;
-    struct Case
-    {
+    TavOperatorDockWidget *dock = d.dock;
+    struct Case {
         int entry, row;
         float s2, s3, s4;
     } cases[] = {
         {1, 1, 0.0f, 0.5f, 0.0f}, {2, 1, 0.0f, 0.5f, 0.1f}, {3, 1, 0.0f, 0.5f, 0.2f},
         {4, 1, 0.1f, 0.5f, 0.5f}, {0, 0, 0.2f, 0.0f, 0.0f},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         const int before = d.window->updated;
         const int rowBefore = dock->m_pOperatorListWidget->currentRow();
         dock->m_pHDRPresetComboBox->setCurrentIndex(c.entry);
@@ -347,7 +342,7 @@ TEST(OperatorDock, ResetsAndTheListMenu)
     d.dock->ResetValues(99);
     EXPECT_FLOAT_EQ(d.slot(1, 4)->GetValueF(), 0.9f);
     // The context menu's reset does what a double click does.
-    QListWidgetItem* item = d.dock->m_pOperatorListWidget->item(1);
+    QListWidgetItem *item = d.dock->m_pOperatorListWidget->item(1);
     d.dock->m_pOperatorListWidget->m_pContextItem = item;
     emit d.dock->m_pOperatorListWidget->m_pResetAction->triggered();
     EXPECT_FLOAT_EQ(d.slot(1, 4)->GetValueF(), 0.5f);
@@ -357,17 +352,16 @@ TEST(OperatorDock, ResetsAndTheListMenu)
 TEST(OperatorDock, SmoothingBoxFollowsSlotFour)
 {
     Dock d;
-    TavOperatorDockWidget* dock = d.dock;
+    TavOperatorDockWidget *dock = d.dock;
     // Row 0 has no smoothing.
     EXPECT_FALSE(dock->m_pHDRSmoothingComboBox->isEnabled());
     EXPECT_EQ(dock->m_pHDRSmoothingComboBox->count(), 1);
     dock->m_pHDRPresetComboBox->setCurrentIndex(1);
-    struct Case
-    {
+    struct Case {
         float value;
         int entry;
     } cases[] = {{0.0f, 1}, {0.25f, 2}, {0.5f, 3}, {0.75f, 4}, {0.3f, 0}, {0.995f, 0}, {0.255f, 2}};
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         d.slot(1, 4)->SetValueF(c.value);
         dock->updateSmoothingComboBox();
         EXPECT_TRUE(dock->m_pHDRSmoothingComboBox->isEnabled());
@@ -388,8 +382,7 @@ TEST(OperatorDock, SmoothingBoxFollowsSlotFour)
 TEST(OperatorDock, AutomaticDynamics)
 {
     Dock d;
-    struct Guard
-    {
+    struct Guard {
         ~Guard() { TavOperatorDockWidget::s_MeanLuminance = nullptr; }
     } guard;
     // A steady picture: two passes, "Optimal" at L = 0.5 sets 0.5^2.2.
@@ -416,24 +409,21 @@ TEST(OperatorDock, AutomaticDynamics)
 TEST(OperatorDock, ExportAreaShowsTheHostsButton)
 {
     Dock d;
-    TavOperatorDockWidget* dock = d.dock;
-    QPushButton* buttons[] = {dock->m_pExportLRButton, dock->m_pExportPSButton, dock->m_pExportPSEButton,
+    TavOperatorDockWidget *dock = d.dock;
+    QPushButton *buttons[] = {dock->m_pExportLRButton, dock->m_pExportPSButton, dock->m_pExportPSEButton,
                               dock->m_pExportCancelButton};
-    for (QPushButton* b : buttons)
+    for (QPushButton *b : buttons)
         EXPECT_FALSE(b->isVisibleTo(dock));
-    struct Case
-    {
-        const char* application;
-        const char* mode;
+    struct Case {
+        const char *application;
+        const char *mode;
         bool lr, ps, pse, cancel;
     } cases[] = {
-        {"Lightroom", "FILTER", true, false, false, true},
-        {"Photoshop Elements", "", false, false, true, false},
-        {"photoshop", "FILTER", false, false, false, true},
-        {"Photoshop", "AUTOMATE", false, true, false, false},
+        {"Lightroom", "FILTER", true, false, false, true},  {"Photoshop Elements", "", false, false, true, false},
+        {"photoshop", "FILTER", false, false, false, true}, {"Photoshop", "AUTOMATE", false, true, false, false},
         {"none", "", false, false, false, false},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         dock->SetExportAreaByImportApplication(c.application, c.mode);
         const bool expected[] = {c.lr, c.ps, c.pse, c.cancel};
         for (int i = 0; i < 4; ++i)
@@ -446,7 +436,7 @@ TEST(OperatorDock, ExportAreaShowsTheHostsButton)
 TEST(OperatorDock, FusionMethodAndDepthMapForceAMerge)
 {
     Dock d;
-    TavOperatorDockWidget* dock = d.dock;
+    TavOperatorDockWidget *dock = d.dock;
     emit dock->m_pHDRMode1Button->clicked();
     EXPECT_EQ(dock->m_pHDRFusionComboBox->currentIndex(), 0);
     EXPECT_TRUE(dock->m_pHDRMode1Button->isChecked());
@@ -466,8 +456,7 @@ TEST(OperatorDock, FusionMethodAndDepthMapForceAMerge)
 
 namespace {
 
-class FakeRawWindow : public IDeGhostPeer
-{
+class FakeRawWindow : public IDeGhostPeer {
 public:
     SDeGhostValues values;
     int pushes = 0;
@@ -480,8 +469,7 @@ public:
     }
 };
 
-struct PeerGuard
-{
+struct PeerGuard {
     ~PeerGuard() { TavOperatorDockWidget::SetDeGhostPeer(nullptr); }
 };
 
@@ -492,7 +480,7 @@ TEST(OperatorDock, DeGhostingWithoutARawWindow)
     PeerGuard guard;
     TavOperatorDockWidget::SetDeGhostPeer(nullptr);
     Dock d;
-    TavOperatorDockWidget* dock = d.dock;
+    TavOperatorDockWidget *dock = d.dock;
     dock->m_DeGhost.pSlider->SetValueF(0.8f);
     dock->SetDeGhostValuesFromRAWDevelopment(); // keeps its own values
     EXPECT_NEAR(dock->m_DeGhost.pSlider->GetValueF(), 0.8f, 0.011f);
@@ -513,7 +501,7 @@ TEST(OperatorDock, DeGhostingExchangeWithTheRawWindow)
     FakeRawWindow raw;
     TavOperatorDockWidget::SetDeGhostPeer(&raw);
     Dock d;
-    TavOperatorDockWidget* dock = d.dock;
+    TavOperatorDockWidget *dock = d.dock;
     raw.values = {true, true, 3, 0.25f, 0.75f, true};
     dock->SetDeGhostValuesFromRAWDevelopment();
     EXPECT_TRUE(dock->m_DeGhost.pGroupBox->isChecked());
@@ -630,9 +618,8 @@ TEST(OperatorDock, ProfilesAndTheirCompatibility)
     EXPECT_EQ(d.dock->LoadProfile(profile), 1);
     EXPECT_EQ(d.dock->m_pHDRPresetComboBox->currentIndex(), 2);
 
-    struct Case
-    {
-        const char* what;
+    struct Case {
+        const char *what;
         QVariant major, minor, build, family, version;
         int result;
     } cases[] = {
@@ -645,11 +632,11 @@ TEST(OperatorDock, ProfilesAndTheirCompatibility)
         {"no numbers", QVariant(), QVariant(), QVariant(), 11, 100, 1},
     };
     int i = 0;
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         const QString path = dir.filePath(QString("c%1.ini").arg(i++));
         {
             QSettings s(path, QSettings::IniFormat);
-            const char* names[] = {"VersionMajor", "VersionMinor", "VersionBuild", "VersionFamily", "VersionVersion"};
+            const char *names[] = {"VersionMajor", "VersionMinor", "VersionBuild", "VersionFamily", "VersionVersion"};
             const QVariant values[] = {c.major, c.minor, c.build, c.family, c.version};
             for (int k = 0; k < 5; ++k)
                 if (values[k].isValid())

@@ -14,26 +14,35 @@
 
 namespace {
 
-struct SRow
-{
+struct SRow {
     int iIndex;
-    const char* pszName;
+    const char *pszName;
     float fA, fB;
 };
 
 // Every family's first and last member, the free ratios and the odd ones
 // (squares, three-piece descriptions).
 const SRow kRows[] = {
-    {2, "eRATIO_FREE_AB", 1, 1},           {3, "eRATIO_FOTO_00", 10, 7},
-    {18, "eRATIO_FOTO_15", 20, 30},        {19, "eRATIO_MITTELFORMAT_00", 4, 3},
-    {25, "eRATIO_MITTELFORMAT_06", 6, 9},  {26, "eRATIO_MISC_00", 17, 13},
-    {28, "eRATIO_MISC_02", 28, 28},        {29, "eRATIO_MISC_03", 24, 24},
-    {32, "eRATIO_PORTRAIT_00", 2, 1},      {34, "eRATIO_PORTRAIT_02", 3, 2},
-    {37, "eRATIO_PORTRAIT_05", 3, 4},      {38, "eRATIO_DIN_00", 29.7f, 21},
-    {39, "eRATIO_DIN_01", 21, 29.7f},      {45, "eRATIO_DIN_07", 19.2f, 27.2f},
-    {46, "eRATIO_GOLDEN_RATIO_00", 16.18f, 10}, {48, "eRATIO_POSTCARD_00", 14.8f, 10},
-    {55, "eRATIO_POSTCARD_07", 12.7f, 17.78f},  {56, "eRATIO_MONITOR_00", 3, 2},
-    {64, "eRATIO_MONITOR_08", 16, 9},      {71, "eRATIO_MONITOR_15", 16, 25},
+    {2, "eRATIO_FREE_AB", 1, 1},
+    {3, "eRATIO_FOTO_00", 10, 7},
+    {18, "eRATIO_FOTO_15", 20, 30},
+    {19, "eRATIO_MITTELFORMAT_00", 4, 3},
+    {25, "eRATIO_MITTELFORMAT_06", 6, 9},
+    {26, "eRATIO_MISC_00", 17, 13},
+    {28, "eRATIO_MISC_02", 28, 28},
+    {29, "eRATIO_MISC_03", 24, 24},
+    {32, "eRATIO_PORTRAIT_00", 2, 1},
+    {34, "eRATIO_PORTRAIT_02", 3, 2},
+    {37, "eRATIO_PORTRAIT_05", 3, 4},
+    {38, "eRATIO_DIN_00", 29.7f, 21},
+    {39, "eRATIO_DIN_01", 21, 29.7f},
+    {45, "eRATIO_DIN_07", 19.2f, 27.2f},
+    {46, "eRATIO_GOLDEN_RATIO_00", 16.18f, 10},
+    {48, "eRATIO_POSTCARD_00", 14.8f, 10},
+    {55, "eRATIO_POSTCARD_07", 12.7f, 17.78f},
+    {56, "eRATIO_MONITOR_00", 3, 2},
+    {64, "eRATIO_MONITOR_08", 16, 9},
+    {71, "eRATIO_MONITOR_15", 16, 25},
 };
 
 } // namespace
@@ -45,7 +54,7 @@ TEST(AspectRatio, TableRowsNamesAndRatios)
     EXPECT_FLOAT_EQ(r.GetValue(0), 1.0f);
     EXPECT_FLOAT_EQ(r.Ratio(), -1.0f);
     EXPECT_FALSE(r.InputAvailable());
-    for (const SRow& row : kRows) {
+    for (const SRow &row : kRows) {
         r.Set(CAspectRatio::ERatios(row.iIndex));
         EXPECT_EQ(int(r.m_eRatio), row.iIndex) << row.pszName;
         EXPECT_FLOAT_EQ(r.GetValue(0), row.fA) << row.pszName;
@@ -140,7 +149,7 @@ TEST(AspectRatio, SaveLoadKeepsRatioAndRefusesOutsidePairs)
                                {5000.0f, 1.0f},
                                {1.0f, 2000.0f},
                                {-3.0f, -2.0f}};
-    for (const auto& pair : bad) {
+    for (const auto &pair : bad) {
         s.setValue("CAspectRatio/m_eRatio", "eRATIO_FREE_AB_FIXED");
         s.setValue("CAspectRatio/m_fFixedA", pair[0]);
         s.setValue("CAspectRatio/m_fFixedB", pair[1]);

@@ -22,7 +22,7 @@ Helper::SRangedRect<int> Rect(int left, int top, int width, int height)
 }
 
 // The rows holding pixels that are not black.
-QPair<int, int> InkRows(const QImage& image)
+QPair<int, int> InkRows(const QImage &image)
 {
     int first = -1, last = -1;
     for (int y = 0; y < image.height(); ++y)
@@ -38,7 +38,7 @@ QPair<int, int> InkRows(const QImage& image)
 
 // Pixels of the band's grey (64, 64, 64 at half opacity over black); the
 // text's smoothed edges give only a few of them.
-int BandPixels(const QImage& image)
+int BandPixels(const QImage &image)
 {
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -130,7 +130,7 @@ TEST(CropCaption, DrawnAtTheBottomOrTopWithItsBand)
 TEST(CropLabel, WithoutAPixmapNothingIsSignalled)
 {
     CCropWindow window(nullptr, CCropWindow::eMODE_RESULT_IMAGE);
-    CCropLabel* label = window.Label();
+    CCropLabel *label = window.Label();
     QSignalSpy spy(label, &CCropLabel::SigUpdate);
     label->OnMoveSelection(1);
     EXPECT_EQ(spy.count(), 0);

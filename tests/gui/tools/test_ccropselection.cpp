@@ -25,8 +25,7 @@ QMouseEvent Mouse(QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::Mouse
 }
 
 // A window without a main window: the label and its selection only.
-class CropSelection : public ::testing::Test
-{
+class CropSelection : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -58,8 +57,8 @@ protected:
         sel->OnMouseReleaseEvent(&release);
         sel->Update();
     }
-    CCropWindow* window = nullptr;
-    CCropSelection* sel = nullptr;
+    CCropWindow *window = nullptr;
+    CCropSelection *sel = nullptr;
 };
 
 } // namespace
@@ -89,7 +88,7 @@ TEST_F(CropSelection, SizesFrameAndDefaultSelection)
     sel->Reset();
     KeepRatio(1.0f);
     sel->SetFrame(Picture(10, 10, 1000, 500));
-    const auto& d = sel->DefaultSelection();
+    const auto &d = sel->DefaultSelection();
     EXPECT_EQ(d.Left(), 10 + 250);
     EXPECT_EQ(d.Right(), 10 + 749);
     EXPECT_EQ(d.Top(), 10);
@@ -110,7 +109,7 @@ TEST_F(CropSelection, DegeneratePictureRectangleLeavesTheFrameEmpty)
 {
     // A letterbox of no height (or no width) has nothing to select and must
     // not divide by its height.
-    for (const auto& r : {Picture(10, 10, 1000, 0), Picture(10, 10, 0, 400), Picture(10, 10, 1, 1)}) {
+    for (const auto &r : {Picture(10, 10, 1000, 0), Picture(10, 10, 0, 400), Picture(10, 10, 1, 1)}) {
         sel->Reset();
         sel->SetFrame(r);
         EXPECT_TRUE(sel->Frame().IsEmpty());
@@ -128,7 +127,7 @@ TEST_F(CropSelection, DegeneratePictureRectangleLeavesTheFrameEmpty)
 TEST_F(CropSelection, DraggingSidesAndCornersFree)
 {
     sel->SetFrame(Picture(10, 10, 1000, 500));
-    const auto& s = sel->Selection();
+    const auto &s = sel->Selection();
     // The left side, past the right one: it stops SizeMin before it.
     Drag(QPoint(10, 260), QPoint(2000, 260));
     EXPECT_EQ(s.Left(), s.Right() - 40);
@@ -177,7 +176,7 @@ TEST_F(CropSelection, DraggingASideKeepsTheRatio)
     sel->Update();
     for (int i = 0; i < 4; ++i)
         EXPECT_FALSE(sel->Handle(i)->IsEnabled()) << "corner " << i;
-    const auto& s = sel->Selection();
+    const auto &s = sel->Selection();
     const int cx = (s.Left() + s.Right()) / 2;
     // Top side down: the width follows, symmetric about the centre.
     Drag(QPoint(cx, s.Top()), QPoint(cx, 200));
@@ -205,7 +204,7 @@ TEST_F(CropSelection, MovingSlidesAlongTheFrameAndRelativeForm)
 {
     sel->SetFrame(Picture(10, 10, 1000, 500));
     sel->SetRel(Helper::SRangedRectRel(0.2f, 0.2f, 0.6f, 0.7f));
-    const auto& s = sel->Selection();
+    const auto &s = sel->Selection();
     const int w = s.Width(), h = s.Height();
     sel->OnMoveSelection(QPoint(-5000, 30));
     EXPECT_EQ(s.Left(), 10);

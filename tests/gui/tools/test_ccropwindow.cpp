@@ -32,15 +32,15 @@
 
 namespace {
 
-QString WritePicture(const QTemporaryDir& dir, int w, int h)
+QString WritePicture(const QTemporaryDir &dir, int w, int h)
 {
-    return mptest::WriteTiff16(dir.path() + QString("/pic%1x%2.tiff").arg(w).arg(h), w, h,
-                               [](int x, int y, int c) { return (unsigned short)(8000 + ((x + y + 300 * c) % 200) * 40); });
+    return mptest::WriteTiff16(dir.path() + QString("/pic%1x%2.tiff").arg(w).arg(h), w, h, [](int x, int y, int c) {
+        return (unsigned short)(8000 + ((x + y + 300 * c) % 200) * 40);
+    });
 }
 
 // A main window with a picture loaded; the answer hook is removed afterwards.
-class CropWindowTest : public ::testing::Test
-{
+class CropWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -59,15 +59,15 @@ protected:
         delete main;
         CCropWindow::s_Cropata.Reset();
     }
-    static void Select(CCropWindow* w, float l, float t, float r, float b)
+    static void Select(CCropWindow *w, float l, float t, float r, float b)
     {
         w->Label()->Selection()->SetRel(Helper::SRangedRectRel(l, t, r, b));
         w->Update(3);
     }
     QTemporaryDir dir;
-    TavMainWindow* main = nullptr;
-    CCropWindow* result = nullptr;
-    CCropWindow* series = nullptr;
+    TavMainWindow *main = nullptr;
+    CCropWindow *result = nullptr;
+    CCropWindow *series = nullptr;
 };
 
 } // namespace
@@ -75,7 +75,7 @@ protected:
 TEST_F(CropWindowTest, AcceptedAndRejectedPerMode)
 {
     bool acceptBefore = true, acceptAfter = false, listFilled = false;
-    CCropWindow::s_RunHook = [&](CCropWindow* w) {
+    CCropWindow::s_RunHook = [&](CCropWindow *w) {
         listFilled = w->TopControls()->AspectCombo()->count() == 80;
         Select(w, 0.1f, 0.2f, 0.6f, 0.7f);
         w->SubtitleControls()->SubTitleEdit()->setText("Gipfelblick");
@@ -93,7 +93,7 @@ TEST_F(CropWindowTest, AcceptedAndRejectedPerMode)
 
     // The series window: the same rectangle, but never a caption; its
     // accept button waits for a selection.
-    CCropWindow::s_RunHook = [&](CCropWindow* w) {
+    CCropWindow::s_RunHook = [&](CCropWindow *w) {
         w->Label()->Reset();
         w->Update(3);
         acceptBefore = w->BottomControls()->AcceptButton()->isEnabled();
@@ -127,7 +127,7 @@ TEST_F(CropWindowTest, AcceptedAndRejectedPerMode)
 
     // Rejected after drawing: the result is cancelled and empty, the shared
     // record keeps the selection for the next showing.
-    CCropWindow::s_RunHook = [](CCropWindow* w) {
+    CCropWindow::s_RunHook = [](CCropWindow *w) {
         Select(w, 0.3f, 0.3f, 0.5f, 0.5f);
         return int(GUI::CDialog::eREJECTED);
     };
@@ -141,7 +141,7 @@ TEST_F(CropWindowTest, AcceptedAndRejectedPerMode)
 
 TEST_F(CropWindowTest, AcceptingWithoutSelectionClearsAStaleCrop)
 {
-    CCropWindow::s_RunHook = [](CCropWindow* w) {
+    CCropWindow::s_RunHook = [](CCropWindow *w) {
         Select(w, 0.1f, 0.1f, 0.5f, 0.5f);
         return int(GUI::CDialog::eACCEPTED);
     };
@@ -150,7 +150,7 @@ TEST_F(CropWindowTest, AcceptingWithoutSelectionClearsAStaleCrop)
     // The next showing restores that crop; the user resets the selection
     // and accepts: the view showed no crop, so none may be applied.
     bool restored = false;
-    CCropWindow::s_RunHook = [&](CCropWindow* w) {
+    CCropWindow::s_RunHook = [&](CCropWindow *w) {
         restored = w->Label()->HasSelection();
         w->TopControls()->AspectResetButton()->click();
         return int(GUI::CDialog::eACCEPTED);
@@ -167,7 +167,7 @@ TEST_F(CropWindowTest, ReturnIsSwallowedAndResetRestoresDefaults)
 {
     bool stillShown = false;
     QString caption = "?";
-    CCropWindow::s_RunHook = [&](CCropWindow* w) {
+    CCropWindow::s_RunHook = [&](CCropWindow *w) {
         w->SubtitleControls()->SubTitleEdit()->setText("Nordlicht");
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(w->BottomControls()->CancelButton(), &press);
@@ -195,11 +195,11 @@ TEST_F(CropWindowTest, CaptionIsBurntIntoTheSavedCrop)
     crop.eTextSize = SCropData::eTXT_LARGE;
     crop.strFontName = "DejaVu Sans";
     int w = 0, h = 0;
-    unsigned short* picture = main->GetActualResultBuffer(&w, &h);
+    unsigned short *picture = main->GetActualResultBuffer(&w, &h);
     ASSERT_NE(picture, nullptr);
     const QString path = dir.path() + "/cropped.tiff";
     ASSERT_TRUE(main->SaveImageFile(path, picture, 0, false, w, h, QString(), &crop));
-    FIBITMAP* b = FreeImage_Load(FIF_TIFF, QFile::encodeName(path).constData(), 0);
+    FIBITMAP *b = FreeImage_Load(FIF_TIFF, QFile::encodeName(path).constData(), 0);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(int(FreeImage_GetWidth(b)), w);
     EXPECT_EQ(int(FreeImage_GetHeight(b)), w / 2);
@@ -207,7 +207,7 @@ TEST_F(CropWindowTest, CaptionIsBurntIntoTheSavedCrop)
     int bright = 0, brightTop = 0;
     const unsigned height = FreeImage_GetHeight(b);
     for (unsigned y = 0; y < height; ++y) {
-        const FIRGB16* row = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(b, height - 1 - y));
+        const FIRGB16 *row = reinterpret_cast<const FIRGB16 *>(FreeImage_GetScanLine(b, height - 1 - y));
         for (unsigned x = 0; x < FreeImage_GetWidth(b); ++x)
             if (row[x].red > 40000 && row[x].green > 40000 && row[x].blue > 40000) {
                 ++bright;
@@ -227,18 +227,18 @@ TEST_F(CropWindowTest, SavingRunsTheCropWindowFirst)
     const QString target = dir.path() + "/saved.jpg";
     auto previousName = TavMainWindow::s_SaveFileName;
     auto previousCrop = TavMainWindow::s_RunResultCropWindow;
-    TavMainWindow::s_SaveFileName = [&](QWidget*, const QString&, const QString&, const QString&) {
+    TavMainWindow::s_SaveFileName = [&](QWidget *, const QString &, const QString &, const QString &) {
         ++dialogs;
         return target;
     };
     // Cancelled: no file dialog, nothing written.
-    CCropWindow::s_RunHook = [](CCropWindow*) { return int(GUI::CDialog::eREJECTED); };
+    CCropWindow::s_RunHook = [](CCropWindow *) { return int(GUI::CDialog::eREJECTED); };
     main->saveResultImage();
     EXPECT_EQ(dialogs, 0);
     EXPECT_FALSE(QFile::exists(target));
 
     // Accepted with a crop: the file has the cropped size.
-    CCropWindow::s_RunHook = [](CCropWindow* w) {
+    CCropWindow::s_RunHook = [](CCropWindow *w) {
         Select(w, 0.0f, 0.0f, 0.5f, 0.5f); // the picture's own ratio, kept
         return int(GUI::CDialog::eACCEPTED);
     };
@@ -246,7 +246,7 @@ TEST_F(CropWindowTest, SavingRunsTheCropWindowFirst)
     EXPECT_EQ(dialogs, 1);
     int w = 0, h = 0;
     main->GetActualResultBuffer(&w, &h);
-    FIBITMAP* b = FreeImage_Load(FIF_JPEG, QFile::encodeName(target).constData(), 0);
+    FIBITMAP *b = FreeImage_Load(FIF_JPEG, QFile::encodeName(target).constData(), 0);
     ASSERT_NE(b, nullptr);
     EXPECT_NEAR(int(FreeImage_GetWidth(b)), w / 2, 2);
     EXPECT_NEAR(int(FreeImage_GetHeight(b)), h / 2, 2);

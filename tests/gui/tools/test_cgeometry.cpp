@@ -22,15 +22,14 @@ namespace {
 
 // A painter window over a generated 400 x 300 result picture, shown
 // without its modal loop.
-class GeometryCanvasTest : public ::testing::Test
-{
+class GeometryCanvasTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         picture.assign(std::size_t(400) * 300 * 3, 0);
         for (std::size_t i = 0; i < picture.size(); ++i)
             picture[i] = static_cast<unsigned short>((i * 37) % 65536);
-        CGeometryLabel::s_ResultSource = [this](int* w, int* h) {
+        CGeometryLabel::s_ResultSource = [this](int *w, int *h) {
             *w = 400;
             *h = 300;
             return picture.data();
@@ -58,8 +57,8 @@ protected:
         QCoreApplication::sendEvent(canvas, &e);
     }
     std::vector<unsigned short> picture;
-    CGeometryPainter* painter = nullptr;
-    CGeometryLabel* canvas = nullptr;
+    CGeometryPainter *painter = nullptr;
+    CGeometryLabel *canvas = nullptr;
     QRect frame;
 };
 
@@ -81,8 +80,7 @@ SGeometryData Data(int type, float rx, float ry, float cx, float cy)
 
 TEST(Geometry, PickerPointsToRecordAndBack)
 {
-    struct SCase
-    {
+    struct SCase {
         float x1, y1; // the first point: type and radius x
         int type;
         float radiusX;
@@ -94,7 +92,7 @@ TEST(Geometry, PickerPointsToRecordAndBack)
         {-0.4f, 0.5f, 0, 0.5f},
         {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), 0, 0.0f},
     };
-    for (const SCase& c : cases) {
+    for (const SCase &c : cases) {
         TavPositionPicker picker(TavPositionPicker::eMODE_GEOMETRY, "g", nullptr);
         picker.SetGeometry(c.x1, c.y1, 0.2f, 1.7f, 0.4f, 0.6f, 0.8f, 0.9f, 3);
         CGeometry g(nullptr, 3);
@@ -116,10 +114,10 @@ TEST(Geometry, PickerPointsToRecordAndBack)
     // Without a picker: a reset and nothing written.
     CGeometry g(nullptr, 0);
     g.SetDefaults(true);
-    g.SetData(static_cast<const TavPositionPicker*>(nullptr));
+    g.SetData(static_cast<const TavPositionPicker *>(nullptr));
     EXPECT_FALSE(g.IsInUse());
-    g.GetData(static_cast<TavPositionPicker*>(nullptr));
-    g.GetData(static_cast<float*>(nullptr));
+    g.GetData(static_cast<TavPositionPicker *>(nullptr));
+    g.GetData(static_cast<float *>(nullptr));
 }
 
 TEST(Geometry, DefaultsAndTheRowSet)
@@ -152,8 +150,7 @@ TEST(Geometry, BoundaryPenIsSolidForAShapeOfNoSize)
 
 TEST(Geometry, MinimumHandleDistances)
 {
-    struct SCase
-    {
+    struct SCase {
         int m;
         unsigned a, b;
         QPoint p, q;
@@ -166,7 +163,7 @@ TEST(Geometry, MinimumHandleDistances)
         {1000, 3, 9, {60, 80}, {60, 20}, 60},    // top-left against bottom-left: along y
         {25, 1, 4, {140, 50}, {60, 50}, 25},     // never grows
     };
-    for (const SCase& c : cases)
+    for (const SCase &c : cases)
         EXPECT_EQ(CSizeControl::DetermineMinDistane(c.m, c.a, c.b, c.p, c.q), c.want) << c.a << "/" << c.b;
 }
 
@@ -174,7 +171,7 @@ TEST_F(GeometryCanvasTest, HandlesAppearWhereTheShapeLeavesRoom)
 {
     // 50 pixels across, 30 up and down, clear of the picture's edges.
     const int W = frame.width() - 1, H = frame.height() - 1;
-    CGeometry* g = canvas->Geometry(0);
+    CGeometry *g = canvas->Geometry(0);
     g->SetData(Data(1, 50.0f / W, 30.0f / H, 0.5f, 0.5f));
     g->Select(true);
     g->Update();
@@ -204,7 +201,7 @@ TEST_F(GeometryCanvasTest, PressOnTheMarkerSelectsAndGrabsReleaseReportsOnce)
     canvas->Geometry(1)->SetData(Data(2, 0.1f, 0.1f, 0.2f, 0.2f));
     canvas->Geometry(1)->Select(true);
     canvas->Update();
-    CGeometry* g = canvas->Geometry(0);
+    CGeometry *g = canvas->Geometry(0);
     QSignalSpy finished(g, &CGeometry::SigUpdateGeometry);
     QSignalSpy selected(g, &CGeometry::SigSelectionChanged);
     const QPoint c = g->GetCenter();
@@ -237,11 +234,11 @@ TEST_F(GeometryCanvasTest, PressOnTheMarkerSelectsAndGrabsReleaseReportsOnce)
 
 TEST_F(GeometryCanvasTest, ARightHandleDraggedPastTheCentreLeavesElevenPixels)
 {
-    CGeometry* g = canvas->Geometry(0);
+    CGeometry *g = canvas->Geometry(0);
     g->SetData(Data(1, 0.2f, 0.2f, 0.5f, 0.5f));
     g->Select(true);
     canvas->Update();
-    CSizeHandle* right = g->Handles()->Handle(6);
+    CSizeHandle *right = g->Handles()->Handle(6);
     ASSERT_NE(right->GetAlignment(), 0u);
     const QPoint h = right->GetPos();
     QSignalSpy finished(g, &CGeometry::SigUpdateGeometry);
@@ -258,7 +255,7 @@ TEST_F(GeometryCanvasTest, ARightHandleDraggedPastTheCentreLeavesElevenPixels)
 
 TEST_F(GeometryCanvasTest, AShapeOfNoSizeIsDrawn)
 {
-    CGeometry* g = canvas->Geometry(0);
+    CGeometry *g = canvas->Geometry(0);
     g->SetData(Data(1, 0.0f, 0.0f, 0.5f, 0.5f));
     g->Select(true);
     canvas->Update();

@@ -22,13 +22,12 @@
 
 namespace {
 
-class GeometryPainterTest : public ::testing::Test
-{
+class GeometryPainterTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         picture.assign(std::size_t(300) * 200 * 3, 30000);
-        CGeometryLabel::s_ResultSource = [this](int* w, int* h) {
+        CGeometryLabel::s_ResultSource = [this](int *w, int *h) {
             *w = 300;
             *h = 200;
             return picture.data();
@@ -50,9 +49,9 @@ protected:
         delete picker;
     }
     // Opens the painter on the picker and runs `body` while it is shown.
-    bool Run(const std::function<void()>& body, int result = GUI::CDialog::eACCEPTED)
+    bool Run(const std::function<void()> &body, int result = GUI::CDialog::eACCEPTED)
     {
-        CGeometryPainter::s_RunHook = [&, result](CGeometryPainter* w) {
+        CGeometryPainter::s_RunHook = [&, result](CGeometryPainter *w) {
             w->show();
             EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
             QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
@@ -75,11 +74,11 @@ protected:
     float SlotMark(unsigned s) const { return canvas->Geometry(s)->GetData().Sharpness; }
 
     std::vector<unsigned short> picture;
-    CGeometryPainter* painter = nullptr;
-    TavPositionPicker* picker = nullptr;
-    CGeometryLabel* canvas = nullptr;
-    CGePaBottomControls* bottom = nullptr;
-    CGePaTopControls* top = nullptr;
+    CGeometryPainter *painter = nullptr;
+    TavPositionPicker *picker = nullptr;
+    CGeometryLabel *canvas = nullptr;
+    CGePaBottomControls *bottom = nullptr;
+    CGePaTopControls *top = nullptr;
 };
 
 } // namespace
@@ -187,7 +186,7 @@ TEST_F(GeometryPainterTest, ThePickerHearsOfFinishedEditsOnly)
     Run([&] {
         canvas->AddGeometry(true);
         painter->Update();
-        CGeometry* g = canvas->Geometry(0);
+        CGeometry *g = canvas->Geometry(0);
         const QPoint c = g->GetCenter();
         auto mouse = [&](QEvent::Type type, QPoint p, Qt::MouseButton b, Qt::MouseButtons bs) {
             QMouseEvent e(type, QPointF(p), canvas->mapToGlobal(QPointF(p)), b, bs, Qt::NoModifier);
@@ -232,13 +231,12 @@ TEST_F(GeometryPainterTest, ThePreviewRowFollowsTheDisplayChoice)
         canvas->AddGeometry(false);
         canvas->DeselectGeometries();
         canvas->SelectGeometry(1);
-        struct SCase
-        {
+        struct SCase {
             int button;
             float set0, set1; // type written for slots 0 and 1
         };
         const SCase cases[] = {{2, 1.0f, 2.0f}, {1, 0.0f, 2.0f}};
-        for (const SCase& c : cases) {
+        for (const SCase &c : cases) {
             QTest::mouseClick(bottom->DisplayButton(c.button), Qt::LeftButton);
             EXPECT_FLOAT_EQ(canvas->GeometryRow()[0], c.set0) << c.button;
             EXPECT_FLOAT_EQ(canvas->GeometryRow()[8], c.set1) << c.button;
@@ -253,13 +251,12 @@ TEST_F(GeometryPainterTest, ThePreviewRowFollowsTheDisplayChoice)
 namespace {
 
 // Answers the reset question and records it.
-class CAnswerHost : public IKitHost
-{
+class CAnswerHost : public IKitHost {
 public:
-    QString ExpandStyleCodes(const QString& text) override { return text; }
-    void SetPreviewRadiusText(const QString&) override {}
+    QString ExpandStyleCodes(const QString &text) override { return text; }
+    void SetPreviewRadiusText(const QString &) override {}
     bool AlwaysAskSafetyQuestions() const override { return true; }
-    bool AskYesNo(QWidget*, const QString& title, const QString&, const QString&, const QString&) override
+    bool AskYesNo(QWidget *, const QString &title, const QString &, const QString &, const QString &) override
     {
         titles << title;
         return answer;

@@ -12,7 +12,7 @@
 
 namespace {
 
-void ExpectDefaults(const SCropData& d)
+void ExpectDefaults(const SCropData &d)
 {
     EXPECT_FALSE(d.bIsCropUsed);
     EXPECT_TRUE(d.RRectCropRel == Helper::SRangedRectRel(0, 0, 1, 1));

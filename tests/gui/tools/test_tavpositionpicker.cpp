@@ -27,7 +27,7 @@
 
 namespace {
 
-void ExpectCurve(const TavPositionPicker& p, const float (&xy)[12], const char* what)
+void ExpectCurve(const TavPositionPicker &p, const float (&xy)[12], const char *what)
 {
     float v[256];
     p.GetValues(v);
@@ -91,8 +91,7 @@ TEST(PositionPicker, DraggedCurvePointsKeepTheirOrderAndEnds)
 {
     TavPositionPicker p(TavPositionPicker::eMODE_SPLINE, "Kurve", nullptr, TavPositionPicker::eSPLINE_EFFECT);
     p.SetSplineMode(TavPositionPicker::eSPLINE_EFFECT, 1);
-    const struct
-    {
+    const struct {
         unsigned point;
         float x, y, wantX;
     } cases[] = {
@@ -101,7 +100,7 @@ TEST(PositionPicker, DraggedCurvePointsKeepTheirOrderAndEnds)
         {2, 0.23f, 0.6f, 0.4f}, // within 0.05 of point 1: x refused, y taken
         {2, 0.5f, 0.7f, 0.5f},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         p.setPos(c.x, c.y, c.point);
         float x = -1, y = -1;
         p.GetPos(&x, &y, c.point);
@@ -150,7 +149,7 @@ TEST(PositionPicker, DragOnTheDisplayEditsTheCurveAndMakesItCustom)
     p.SetSplineMode(TavPositionPicker::eSPLINE_EFFECT, 1);
     p.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&p));
-    TavPositionPickerLabel* label = p.DisplayLabel();
+    TavPositionPickerLabel *label = p.DisplayLabel();
     ASSERT_FALSE(label->pixmap().isNull()); // drawn on the first show
     const QImage before = label->pixmap().toImage();
 
@@ -163,8 +162,7 @@ TEST(PositionPicker, DragOnTheDisplayEditsTheCurveAndMakesItCustom)
     EXPECT_EQ(p.ActivePoint(), 2);
     QTest::mousePress(label, Qt::LeftButton, Qt::NoModifier, onPoint2);
     const QPoint down(int(0.4f * w), h / 2);
-    QMouseEvent drag(QEvent::MouseMove, down, label->mapToGlobal(down), Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
+    QMouseEvent drag(QEvent::MouseMove, down, label->mapToGlobal(down), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(label, &drag);
     QTest::mouseRelease(label, Qt::LeftButton, Qt::NoModifier, down);
     float x = 0, y = 0;
@@ -179,8 +177,7 @@ TEST(PositionPicker, DragOnTheDisplayEditsTheCurveAndMakesItCustom)
 
 TEST(PositionPicker, ClampMinDistPerMode)
 {
-    struct SCase
-    {
+    struct SCase {
         TavPositionPicker::EMode mode;
         unsigned point;
         float x, y;         // proposed
@@ -189,16 +186,16 @@ TEST(PositionPicker, ClampMinDistPerMode)
     // Line: point 0 at (0.2, 0.2), point 1 at (0.8, 0.8). Three points: plus
     // point 2 at (0.2, 0.8). Curve: the linear preset. Colour: the disc.
     const SCase cases[] = {
-        {TavPositionPicker::eMODE_LINE, 1, 0.23f, 0.22f, 0.8f, 0.8f},   // within 0.05 of point 0: refused
-        {TavPositionPicker::eMODE_LINE, 1, 0.3f, 0.3f, 0.3f, 0.3f},     // far enough
+        {TavPositionPicker::eMODE_LINE, 1, 0.23f, 0.22f, 0.8f, 0.8f},    // within 0.05 of point 0: refused
+        {TavPositionPicker::eMODE_LINE, 1, 0.3f, 0.3f, 0.3f, 0.3f},      // far enough
         {TavPositionPicker::eMODE_TRIANGLE, 0, 0.2f, 0.84f, 0.2f, 0.2f}, // near point 2: refused
         {TavPositionPicker::eMODE_TRIANGLE, 0, 0.5f, 0.5f, 0.5f, 0.5f},
-        {TavPositionPicker::eMODE_SPLINE, 3, 0.77f, 0.1f, 0.6f, 0.1f},  // x too near point 4, y free
-        {TavPositionPicker::eMODE_SPLINE, 0, 0.1f, 0.3f, 0.0f, 0.3f},   // ends keep x
+        {TavPositionPicker::eMODE_SPLINE, 3, 0.77f, 0.1f, 0.6f, 0.1f}, // x too near point 4, y free
+        {TavPositionPicker::eMODE_SPLINE, 0, 0.1f, 0.3f, 0.0f, 0.3f},  // ends keep x
         {TavPositionPicker::eMODE_POSITION, 0, 0.99f, 0.01f, 0.99f, 0.01f},
         {TavPositionPicker::eMODE_GEOMETRY, 5, 0.7f, 0.7f, 0.7f, 0.7f},
     };
-    for (const SCase& c : cases) {
+    for (const SCase &c : cases) {
         TavPositionPicker p(c.mode, "p", nullptr, TavPositionPicker::eSPLINE_GRADATION);
         if (c.mode == TavPositionPicker::eMODE_SPLINE) {
             p.SetSplineMode(TavPositionPicker::eSPLINE_GRADATION, 1);
@@ -254,7 +251,7 @@ TEST(PositionPicker, MouseProtocolWithSyntheticPositions)
     TavPositionPicker p(TavPositionPicker::eMODE_LINE, "Linie", nullptr);
     p.SetPos(0.5f, 0.5f, 0);
     p.SetPos(0.51f, 0.5f, 1); // both within 6 pixels of the pointer
-    TavPositionPickerLabel* label = p.DisplayLabel();
+    TavPositionPickerLabel *label = p.DisplayLabel();
     QSignalSpy spy(&p, &TavPositionPicker::valueUpdated);
 
     // No point under the pointer: press and release change nothing.
@@ -308,24 +305,29 @@ TEST(PositionPickerLabel, FractionsOfItsSize)
         QMouseEvent e(type, pos, label.mapToGlobal(pos), button, buttons, Qt::NoModifier);
         QCoreApplication::sendEvent(&label, &e);
     };
-    struct SCase
-    {
+    struct SCase {
         QEvent::Type type;
         QPointF pos;
         Qt::MouseButton button;
         Qt::MouseButtons buttons;
-        QSignalSpy* spy;
+        QSignalSpy *spy;
         float fx, fy;
     };
     const SCase cases[] = {
         {QEvent::MouseButtonPress, {0, 0}, Qt::LeftButton, Qt::LeftButton, &press, 0.0f, 0.0f},
-        {QEvent::MouseButtonPress, {261, 261}, Qt::LeftButton, Qt::LeftButton, &press, 261.0f / 262.0f, 261.0f / 262.0f},
+        {QEvent::MouseButtonPress,
+         {261, 261},
+         Qt::LeftButton,
+         Qt::LeftButton,
+         &press,
+         261.0f / 262.0f,
+         261.0f / 262.0f},
         {QEvent::MouseMove, {400, -30}, Qt::NoButton, Qt::LeftButton, &drag, 1.0f, 0.0f},
         {QEvent::MouseMove, {131, 131}, Qt::NoButton, Qt::RightButton, &move, 0.5f, 0.5f},
         {QEvent::MouseButtonPress, {-5, 300}, Qt::RightButton, Qt::RightButton, &press, 0.0f, 1.0f},
         {QEvent::MouseButtonRelease, {131, 0}, Qt::RightButton, Qt::NoButton, &release, 0.5f, 0.0f},
     };
-    for (const SCase& c : cases) {
+    for (const SCase &c : cases) {
         const int before = c.spy->count();
         send(c.type, c.pos, c.button, c.buttons);
         ASSERT_EQ(c.spy->count(), before + 1) << c.pos.x() << "," << c.pos.y();
@@ -348,8 +350,7 @@ namespace {
 
 // A stand-in main preview: a label showing a two-colour picture, and a
 // button elsewhere in the window.
-class PickTest : public ::testing::Test
-{
+class PickTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -384,9 +385,9 @@ protected:
         ASSERT_EQ(TavPositionPicker::PickingPicker(), picker);
     }
     QWidget window;
-    QLabel* preview = nullptr;
-    QPushButton* elsewhere = nullptr;
-    TavPositionPicker* picker = nullptr;
+    QLabel *preview = nullptr;
+    QPushButton *elsewhere = nullptr;
+    TavPositionPicker *picker = nullptr;
 };
 
 } // namespace
@@ -454,7 +455,7 @@ TEST_F(PickTest, KeysAndThePipetteItselfEndThePick)
 
 TEST_F(PickTest, APositionPickTakesTheExactPlace)
 {
-    auto* pos = new TavPositionPicker(TavPositionPicker::eMODE_POSITION, "Zentrum", &window);
+    auto *pos = new TavPositionPicker(TavPositionPicker::eMODE_POSITION, "Zentrum", &window);
     pos->show();
     QSignalSpy spy(pos, &TavPositionPicker::valueUpdated);
     QTest::mouseClick(pos->PositionButton(), Qt::LeftButton);
@@ -509,7 +510,7 @@ TEST(PositionPicker, CatalogueFamilyAndPresetOutsideTheTables)
 
 namespace {
 
-void WriteIni(const QString& path, const char* text)
+void WriteIni(const QString &path, const char *text)
 {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -564,13 +565,12 @@ TEST(PositionPicker, CurveFilesRoundTripPartialAndHostile)
 
 TEST(PositionPicker, SpinBoxesAndDisplayFollowThePictureSize)
 {
-    struct SCase
-    {
+    struct SCase {
         uint32_t w, h;
         int displayHeight;
     };
     const SCase cases[] = {{3000, 2000, 196}, {2000, 3000, 262}, {1000, 1000, 262}, {4000, 3000, 196}};
-    for (const SCase& c : cases) {
+    for (const SCase &c : cases) {
         CExposureSeries series;
         ASSERT_EQ(g_pExposureSeries, &series);
         series.m_uiWidth = c.w;
@@ -614,7 +614,7 @@ TEST(PositionPicker, SpinBoxesAndDisplayFollowThePictureSize)
 TEST(PositionPicker, AnUnwrittenCurveFileIsReported)
 {
     QStringList texts;
-    const TavMessageBox::AnswerHook previous = TavMessageBox::SetAnswerHook([&](const TavMessageBox& box) {
+    const TavMessageBox::AnswerHook previous = TavMessageBox::SetAnswerHook([&](const TavMessageBox &box) {
         texts << box.text();
         return true;
     });

@@ -25,9 +25,10 @@ inline std::vector<int> lumPlane(const Pic &s, const MP_Params &p)
                    b = (unsigned)(int)(16384.0f * p.lumb);
     std::vector<int> l(s.size() / 3);
     for (size_t i = 0; i < l.size(); ++i)
-        l[i] = (int)std::min<unsigned long long>(
-            65535ull, ((unsigned long long)s[3 * i] * r + (unsigned long long)s[3 * i + 1] * g +
-                       (unsigned long long)s[3 * i + 2] * b) >> 14);
+        l[i] = (int)std::min<unsigned long long>(65535ull, ((unsigned long long)s[3 * i] * r +
+                                                            (unsigned long long)s[3 * i + 1] * g +
+                                                            (unsigned long long)s[3 * i + 2] * b) >>
+                                                               14);
     return l;
 }
 

@@ -89,7 +89,9 @@ TEST_F(Aura, MatchesReferenceForRadiusStrengthAndDarkening)
 {
     const int W = 40, H = 31;
     const Pic src = randomPic(W, H, 11);
-    struct Case { float radius, S, dark; } cases[] = {{0.3f, 0.5f, 0.0f}, {0.6f, 1.7f, 0.4f}, {0.1f, 0.0f, 1.0f}};
+    struct Case {
+        float radius, S, dark;
+    } cases[] = {{0.3f, 0.5f, 0.0f}, {0.6f, 1.7f, 0.4f}, {0.1f, 0.0f, 1.0f}};
     for (const Case &c : cases) {
         auto p = auraParams(c.radius, c.S, c.dark);
         const Pic want = stretched(auraUnstretched(src, blurred(src, W, H, c.radius, 4), c.S, c.dark), W, H);

@@ -98,8 +98,8 @@ Pic bloomReference(const Pic &src, int W, int H, const MP_Params &p, bool panora
             }
             const uint16_t L0 = lum[(size_t)y * W + x];
             const float A = sl / sw / 65535.0f, l0 = L0 / 65535.0f, s0 = std::sqrt(l0);
-            const float kk = MP_cubicSpline(1, l0, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7], k[9],
-                                            k[11]);
+            const float kk =
+                MP_cubicSpline(1, l0, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7], k[9], k[11]);
             for (int ch = 0; ch < 3; ++ch) {
                 const float X = src[((size_t)y * W + x) * 3 + ch] / 65535.0f;
                 const float g = (X * s0 / (l0 + 0.001f) + (1 - s0)) * A * f[ch];
@@ -116,11 +116,15 @@ const float kOne[6] = {1, 1, 1, 1, 1, 1};
 
 TEST_F(Bloom, MatchesThePlainFormulaOnNarrowAndWidePictures)
 {
-    struct Case { int W, H; float radius, strength, temp; int loopstep; } cases[] = {
-        {9, 7, 0.01f, 0.8f, 0.2f, 1},   // narrower than twice the window: border runs only
-        {48, 20, 0.01f, 0.6f, 0.7f, 1}, // interior run present
+    struct Case {
+        int W, H;
+        float radius, strength, temp;
+        int loopstep;
+    } cases[] = {
+        {9, 7, 0.01f, 0.8f, 0.2f, 1},        // narrower than twice the window: border runs only
+        {48, 20, 0.01f, 0.6f, 0.7f, 1},      // interior run present
         {40, 33, 0.02f, 1.0f, 0.387097f, 3}, // thinned window
-        {30, 12, 0.0f, 0.9f, 0.5f, 1},  // slider 0: radius 1
+        {30, 12, 0.0f, 0.9f, 0.5f, 1},       // slider 0: radius 1
     };
     for (const Case &c : cases) {
         auto p = bloomParams(c.radius, c.strength, c.temp, kRamp);

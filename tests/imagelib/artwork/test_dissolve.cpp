@@ -51,7 +51,8 @@ Pic dissolveReference(const Pic &src, int W, int H, const MP_Params &p)
             state[b] = band.s;
         }
         for (int b = 0; b < 16; ++b) {
-            const int y0 = std::min(H, (int)((float)b * H * 0.0625f)), y1 = std::min(H, (int)((float)(b + 1) * H * 0.0625f));
+            const int y0 = std::min(H, (int)((float)b * H * 0.0625f)),
+                      y1 = std::min(H, (int)((float)(b + 1) * H * 0.0625f));
             uint32_t s = state[b];
             for (int y = y0; y < y1; ++y)
                 for (int x = 0; x < W; ++x) {
@@ -79,7 +80,7 @@ TEST_F(Dissolve, MatchesThePlainRuleOverSizesAndSettings)
         int W, H;
         float radius, chance, smooth;
     } cases[] = {
-        {1, 1, 0.0f, 0.0f, 0.0f},  {7, 3, 0.02f, 0.3f, 0.0f},  {23, 17, 0.05f, 0.5f, 0.25f},
+        {1, 1, 0.0f, 0.0f, 0.0f},   {7, 3, 0.02f, 0.3f, 0.0f},  {23, 17, 0.05f, 0.5f, 0.25f},
         {40, 33, 0.1f, 1.0f, 1.0f}, {5, 40, 0.0f, 0.07f, 0.6f},
     };
     for (const Case &c : cases) {

@@ -5,8 +5,8 @@
 
 using namespace painttest;
 using arttest::Library;
-using mptest::PanoramaMode;
 using mptest::maxDiff;
+using mptest::PanoramaMode;
 using mptest::randomPic;
 
 namespace {
@@ -147,7 +147,8 @@ TEST_F(Drawing, PencilsMatchThePlainRuleOverATableOfWidths)
             MP_Params c = *p;
             auto k = colour ? MP_calcPixelColorPencilPaint : MP_calcPixelPencilPaint;
             ASSERT_EQ(k(W, H, const_cast<uint16_t *>(src.data()), out.data(), 6, 6, &c), 0);
-            EXPECT_LE(maxDiff(out, pencilReference(src, W, H, *p, colour, false)), 1) << "W " << W << " colour " << colour;
+            EXPECT_LE(maxDiff(out, pencilReference(src, W, H, *p, colour, false)), 1)
+                << "W " << W << " colour " << colour;
         }
     }
 }
@@ -239,7 +240,9 @@ TEST_F(Drawing, FullTaskAtZeroOpacityKeepsTheSource)
         p->p[which == 0 ? 5 : 3][1] = 0.0f;
         Pic out(src.size());
         MP_Params c = *p;
-        auto k = which == 0 ? MP_calcPixelComicPaint : which == 1 ? MP_calcPixelPencilPaint : MP_calcPixelColorPencilPaint;
+        auto k = which == 0   ? MP_calcPixelComicPaint
+                 : which == 1 ? MP_calcPixelPencilPaint
+                              : MP_calcPixelColorPencilPaint;
         ASSERT_EQ(k(W, H, const_cast<uint16_t *>(src.data()), out.data(), 6, 6, &c), 0);
         EXPECT_LE(maxDiff(out, src), 1) << which;
     }

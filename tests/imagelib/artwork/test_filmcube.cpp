@@ -164,7 +164,8 @@ Pic cubeReference(const Pic &src, int W, int H, const std::vector<uint16_t> &spr
                         for (int c = 0; c < 3; ++c) {
                             const float mean = (float)(sum[c] / count);
                             const float sv = spr[((size_t)(64 * (m - 1) + y - A) * kSw + (x - S)) * 3 + c];
-                            const float v = (src[((size_t)y * W + x) * 3 + c] * d + mean * (1 - d)) * sv * 1.5f / 65535.0f;
+                            const float v =
+                                (src[((size_t)y * W + x) * 3 + c] * d + mean * (1 - d)) * sv * 1.5f / 65535.0f;
                             cube[((size_t)y * W + x) * 3 + c] = (uint16_t)std::min(65535.0f, v);
                         }
             if (2 * o * k >= W + 2 * o)
@@ -183,15 +184,18 @@ TEST_F(Cubes, WithAFullCurveTheResultIsTheCubePicture)
     struct Case {
         int W, H;
         float size, transparency, spacing;
-    } cases[] = {{1, 1, 0.0f, 0.0f, 0.0f},   {9, 14, 0.0f, 0.0f, 0.125f}, {37, 23, 0.43f, 0.3f, 0.5f},
-                 {64, 40, 1.0f, 1.0f, 1.0f}, {20, 70, 0.6f, 0.0f, 0.0f}};
+    } cases[] = {{1, 1, 0.0f, 0.0f, 0.0f},
+                 {9, 14, 0.0f, 0.0f, 0.125f},
+                 {37, 23, 0.43f, 0.3f, 0.5f},
+                 {64, 40, 1.0f, 1.0f, 1.0f},
+                 {20, 70, 0.6f, 0.0f, 0.0f}};
     for (const Case &c : cases) {
         const Pic src = randomPic(c.W, c.H, 5 + c.W);
         auto p = cubeParams(c.size, c.transparency, c.spacing, 1.0f);
         const int m = (int)(7.0f * c.size + 1.0f);
         const int o = (int)(8.0f * c.spacing + 0.05f) + 2 * m + 1;
-        EXPECT_LE(maxDiff(run(MP_calcPixelCubify, src, c.W, c.H, *p), cubeReference(src, c.W, c.H, sprite, m, o,
-                                                                                     c.transparency)),
+        EXPECT_LE(maxDiff(run(MP_calcPixelCubify, src, c.W, c.H, *p),
+                          cubeReference(src, c.W, c.H, sprite, m, o, c.transparency)),
                   1)
             << c.W << "x" << c.H << " m " << m << " o " << o;
     }

@@ -83,8 +83,12 @@ struct Walker {
 // (the aura pass adds nothing).
 Pic referenceNoAura(const Pic &src, int W, int H, const MP_Params &p)
 {
-    Walker w{W, H, std::vector<float>((size_t)W * H * 3, 0.0f), 2.0f * p.p[4][0],
-             std::pow(p.p[2][0], 1.5f) * 0.00007f, {p.p[7][2], p.p[7][3], p.p[7][4]}};
+    Walker w{W,
+             H,
+             std::vector<float>((size_t)W * H * 3, 0.0f),
+             2.0f * p.p[4][0],
+             std::pow(p.p[2][0], 1.5f) * 0.00007f,
+             {p.p[7][2], p.p[7][3], p.p[7][4]}};
     MP_UI_SetRandomSeed(305419896);
     for (int k = 0; k < (int)(p.p[5][0] * 1000.0f); ++k) {
         const unsigned r1 = (unsigned)MP_rand(), r2 = (unsigned)MP_rand();
@@ -170,7 +174,8 @@ TEST_F(Flash, AuraSpreadsTheLight)
     const Pic plain = arttest::run(MP_calcPixelFlash, src, W, H, *p);
     p->p[3][0] = 0.6f;
     const Pic aura = arttest::run(MP_calcPixelFlash, src, W, H, *p);
-    const int lit = arttest::countDiff(plain, storedTwice(src), 1), spread = arttest::countDiff(aura, storedTwice(src), 1);
+    const int lit = arttest::countDiff(plain, storedTwice(src), 1),
+              spread = arttest::countDiff(aura, storedTwice(src), 1);
     EXPECT_GT(spread, lit + 1000);
     // The aura only adds light (the blur's running sums may leave a value a
     // hair below zero, which costs at most one step of truncation).

@@ -77,7 +77,9 @@ TEST_F(Fog, MatchesReference)
 {
     const int W = 48, H = 36;
     const Pic src = randomPic(W, H, 12);
-    struct Case { float width, density, structure, x1, y1, x2, y2; } cases[] = {
+    struct Case {
+        float width, density, structure, x1, y1, x2, y2;
+    } cases[] = {
         {0.5f, 0.8f, 0.5f, 0.1f, 0.85f, 0.9f, 0.85f}, // default horizontal band
         {0.7f, 1.0f, 0.0f, 0.2f, 0.1f, 0.6f, 0.9f},   // slanted
         {0.6f, 0.9f, 0.3f, 0.5f, 0.5f, 0.5f, 0.5f},   // zero length: a band around the point

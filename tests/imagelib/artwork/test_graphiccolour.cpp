@@ -216,8 +216,7 @@ TEST_F(GraphicColour, SolarizeMatchesItsFold)
     for (float s : {0.0f, 0.2f, 0.5f, 1.0f}) {
         auto p = params(1);
         p->p[0][0] = s;
-        EXPECT_LE(maxDiff(run(MP_calcPixelColorSolarize, src, W, H, *p), solarizeReference(src, W, H, s, *p)), 1)
-            << s;
+        EXPECT_LE(maxDiff(run(MP_calcPixelColorSolarize, src, W, H, *p), solarizeReference(src, W, H, s, *p)), 1) << s;
     }
     // Strength 0: the largest channel becomes 0.999 x the luminance.
     auto p = params(1);
@@ -233,8 +232,8 @@ TEST_F(GraphicColour, PsychoMatchesItsHueTurn)
     const int W = 19, H = 15;
     const Pic src = card(W, H, 9);
     const float cases[][4] = {
-        {0.5f, 0.5f, 0.0f, 1.0f}, {0.5f, 0.5f, 0.25f, 1.0f}, {0.1f, 0.9f, 1.0f, 1.0f}, {0.8f, 0.2f, 0.6f, 0.5f},
-        {1.0f, 0.0f, 0.4f, 0.0f},
+        {0.5f, 0.5f, 0.0f, 1.0f}, {0.5f, 0.5f, 0.25f, 1.0f}, {0.1f, 0.9f, 1.0f, 1.0f},
+        {0.8f, 0.2f, 0.6f, 0.5f}, {1.0f, 0.0f, 0.4f, 0.0f},
     };
     for (const auto &c : cases) {
         auto p = params(4);
@@ -312,8 +311,8 @@ TEST_F(GraphicColour, FullTaskBlendsWithTheSourcePixel)
     struct K {
         MP_KernelFunc fn;
         int layerRow;
-    } kernels[] = {{MP_calcPixelPosterize, 1}, {MP_calcPixelColorSolarize, 1}, {MP_calcPixelPsycho, 4},
-                   {MP_calcPixelPopart, 5}};
+    } kernels[] = {
+        {MP_calcPixelPosterize, 1}, {MP_calcPixelColorSolarize, 1}, {MP_calcPixelPsycho, 4}, {MP_calcPixelPopart, 5}};
     for (const K &k : kernels) {
         auto p = params(k.layerRow);
         p->p[0][0] = 0.3f;
@@ -371,8 +370,7 @@ TEST_F(GraphicColour, SlidersFromFilesActAsTheirClampedValues)
     using namespace mptest;
     const int W = 9, H = 7;
     const Pic src = card(W, H, 41);
-    const struct
-    {
+    const struct {
         const char *name;
         MP_KernelFunc fn;
         int layerRow;
@@ -380,7 +378,8 @@ TEST_F(GraphicColour, SlidersFromFilesActAsTheirClampedValues)
     } cases[] = {
         {"Posterize", MP_calcPixelPosterize, 1, sliderDamages(0, 0, 0.48f)},
         {"ColorSolarize", MP_calcPixelColorSolarize, 1, sliderDamages(0, 0, 0.2f)},
-        {"Psycho", MP_calcPixelPsycho, 4, sliderDamages(0, 0, 0.5f) + sliderDamages(1, 0, 0.5f) + sliderDamages(2, 0, 0.25f)},
+        {"Psycho", MP_calcPixelPsycho, 4,
+         sliderDamages(0, 0, 0.5f) + sliderDamages(1, 0, 0.5f) + sliderDamages(2, 0, 0.25f)},
         {"Popart", MP_calcPixelPopart, 5,
          sliderDamages(0, 0, 0.12f) + sliderDamages(1, 0, 0.5f) + sliderDamages(2, 0, 0.5f) +
              sliderDamages(3, 0, 0.0f) + sliderDamages(4, 0, 1.0f)},

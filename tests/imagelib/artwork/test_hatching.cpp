@@ -99,9 +99,9 @@ TEST_F(Hatching, MatchesPlainHatching)
     };
     const Case cases[] = {
         {60, 40, {}},
-        {61, 39, {0.3f, 1.0f, 0.5f, 1.0f}},  // vertical strokes
-        {50, 30, {0.2f, 0.2f, 0.0f, 0.8f}},  // steepest to the left
-        {50, 30, {0.2f, 0.5f, 1.0f, 0.8f}},  // steepest to the right
+        {61, 39, {0.3f, 1.0f, 0.5f, 1.0f}},   // vertical strokes
+        {50, 30, {0.2f, 0.2f, 0.0f, 0.8f}},   // steepest to the left
+        {50, 30, {0.2f, 0.5f, 1.0f, 0.8f}},   // steepest to the right
         {200, 100, {1.0f, 0.3f, 0.4f, 0.5f}}, // two chunks of strokes
         {1, 30, {0.5f, 0.7f, 0.28f, 1.0f}},
         {30, 1, {0.5f, 0.7f, 0.28f, 1.0f}},

@@ -60,11 +60,12 @@ TEST_F(Kaleidoscope, AgainstItsPasses)
     const Pic src = randomPic(W, H, 141);
     struct Case {
         float corners, twist, zoom, contrast, px, py;
-    } cases[] = {{0.0f, 0.5f, 0.0f, 0.5f, 0.5f, 0.5f}, {0.25f, 0.8f, 0.5f, 0.0f, 0.3f, 0.6f},
+    } cases[] = {{0.0f, 0.5f, 0.0f, 0.5f, 0.5f, 0.5f},
+                 {0.25f, 0.8f, 0.5f, 0.0f, 0.3f, 0.6f},
                  {0.1f, 0.2f, 1.0f, 1.0f, 0.7f, 0.4f}};
     for (const Case &c : cases) {
-        const Pic out = run(MP_calcPixelKaleidoskop, src, W, H,
-                            *kaleidoParams(c.corners, c.twist, c.zoom, c.contrast, c.px, c.py));
+        const Pic out =
+            run(MP_calcPixelKaleidoskop, src, W, H, *kaleidoParams(c.corners, c.twist, c.zoom, c.contrast, c.px, c.py));
         const Pic ref = kaleidoReference(src, W, H, c.corners, c.twist, c.zoom, c.contrast, c.px, c.py);
         EXPECT_LE(countDiff(out, ref, 2), (int)src.size() / 100) << c.corners;
     }

@@ -24,16 +24,26 @@ struct SpotRow {
 
 const SpotRow kGlow[] = {{0, 2, {1, 1, 1}, 1, 2}, {0, 2, {1, 1, 1}, 0, 5}};
 const SpotRow kFlare[] = {
-    {-0.72f, 0.11f, {0.12f, 0.12f, 0.26f}, 0.5f, 3}, {-0.55f, 0.04f, {0.12f, 0.28f, 0.16f}, 0.2f, 2},
-    {-0.3f, 0.15f, {0.16f, 0.15f, 0.1f}, 0.2f, 1},   {0, 2, {0.8f, 0.8f, 0.8f}, 1, 2},
-    {0, 2, {0.8f, 0.8f, 0.8f}, 0, 5},                {0, 0.43f, {0.08f, 0.04f, 0.04f}, 0.3f, 4},
-    {0.55f, 0.1f, {0.1f, 0.1f, 0.26f}, 0.5f, 3},     {0.6f, 0.2f, {0.12f, 0.12f, 0.26f}, 0.5f, 3},
-    {0.65f, 0.13f, {0.15f, 0.2f, 0.25f}, 0.5f, 3},   {0.9f, 0.11f, {0.18f, 0.17f, 0.12f}, 0.5f, 3},
-    {1.05f, 0.01f, {0.1f, 0.3f, 0.1f}, 0.2f, 2},     {1.2f, 0.02f, {0.1f, 0.2f, 0.1f}, 0.2f, 2},
-    {1.38f, 0.12f, {0.18f, 0.17f, 0.12f}, 0.5f, 3},  {1.53f, 0.17f, {0.18f, 0.17f, 0.12f}, 0.5f, 3},
-    {1.58f, 0.08f, {0.18f, 0.17f, 0.12f}, 0.5f, 3},  {1.82f, 0.09f, {0.08f, 0.14f, 0.06f}, 0.5f, 3},
-    {1.85f, 0.04f, {0.06f, 0.08f, 0.16f}, 0.2f, 2},  {2.3f, 0.28f, {0.19f, 0.17f, 0.04f}, 0.5f, 3},
-    {2.7f, 0.5f, {0.1f, 0.1f, 0.1f}, 0.3f, 4},       {3.3f, 0.9f, {0.09f, 0.05f, 0.03f}, 0.3f, 4},
+    {-0.72f, 0.11f, {0.12f, 0.12f, 0.26f}, 0.5f, 3},
+    {-0.55f, 0.04f, {0.12f, 0.28f, 0.16f}, 0.2f, 2},
+    {-0.3f, 0.15f, {0.16f, 0.15f, 0.1f}, 0.2f, 1},
+    {0, 2, {0.8f, 0.8f, 0.8f}, 1, 2},
+    {0, 2, {0.8f, 0.8f, 0.8f}, 0, 5},
+    {0, 0.43f, {0.08f, 0.04f, 0.04f}, 0.3f, 4},
+    {0.55f, 0.1f, {0.1f, 0.1f, 0.26f}, 0.5f, 3},
+    {0.6f, 0.2f, {0.12f, 0.12f, 0.26f}, 0.5f, 3},
+    {0.65f, 0.13f, {0.15f, 0.2f, 0.25f}, 0.5f, 3},
+    {0.9f, 0.11f, {0.18f, 0.17f, 0.12f}, 0.5f, 3},
+    {1.05f, 0.01f, {0.1f, 0.3f, 0.1f}, 0.2f, 2},
+    {1.2f, 0.02f, {0.1f, 0.2f, 0.1f}, 0.2f, 2},
+    {1.38f, 0.12f, {0.18f, 0.17f, 0.12f}, 0.5f, 3},
+    {1.53f, 0.17f, {0.18f, 0.17f, 0.12f}, 0.5f, 3},
+    {1.58f, 0.08f, {0.18f, 0.17f, 0.12f}, 0.5f, 3},
+    {1.82f, 0.09f, {0.08f, 0.14f, 0.06f}, 0.5f, 3},
+    {1.85f, 0.04f, {0.06f, 0.08f, 0.16f}, 0.2f, 2},
+    {2.3f, 0.28f, {0.19f, 0.17f, 0.04f}, 0.5f, 3},
+    {2.7f, 0.5f, {0.1f, 0.1f, 0.1f}, 0.3f, 4},
+    {3.3f, 0.9f, {0.09f, 0.05f, 0.03f}, 0.3f, 4},
 };
 
 std::unique_ptr<MP_Params> lensParams(float I, float S, float shape, float rays, float strength, float px, float py,
@@ -90,9 +100,7 @@ Pic reference(const Pic &src, int W, int H, const MP_Params &p, bool flare)
                     h = 1.0f - g;
                     v = h < 0.9f ? h / 0.9f : (h - 0.9f) * -10.0f + 1.0f;
                     break;
-                case 2:
-                    v = g * g;
-                    break;
+                case 2: v = g * g; break;
                 case 3:
                     h = 1.0f - std::sqrt(std::sqrt(g * g * g));
                     v = h < 0.9f ? h / 0.9f : (h - 0.9f) * -10.0f + 1.0f;
@@ -103,8 +111,7 @@ Pic reference(const Pic &src, int W, int H, const MP_Params &p, bool flare)
                         continue;
                     v = h < 0.95f ? (h - 0.9f) * 20.0f : (h - 0.95f) * -20.0f + 1.0f;
                     break;
-                default:
-                    v = g * g * g * g;
+                default: v = g * g * g * g;
                 }
                 for (int ch = 0; ch < 3; ++ch)
                     c[ch] += v * I * sp.a[ch] * u[ch];
@@ -112,10 +119,9 @@ Pic reference(const Pic &src, int W, int H, const MP_Params &p, bool flare)
             for (float &ch : c)
                 ch = ch < 0.0f ? 0.0f : (ch > 1.0f ? 1.0f : (float)(int)(ch * 65535.0f) / 65535.0f);
             if (type > 0 || opacity < 1.0f) {
-                const MP_float3 r = mp_layer_method_opacity(type, MP_float3{s[0], s[1], s[2]},
-                                                            MP_float3{c[0] * 65535.0f * kInv, c[1] * 65535.0f * kInv,
-                                                                      c[2] * 65535.0f * kInv},
-                                                            opacity);
+                const MP_float3 r = mp_layer_method_opacity(
+                    type, MP_float3{s[0], s[1], s[2]},
+                    MP_float3{c[0] * 65535.0f * kInv, c[1] * 65535.0f * kInv, c[2] * 65535.0f * kInv}, opacity);
                 c[0] = r.x, c[1] = r.y, c[2] = r.z;
             }
             for (int ch = 0; ch < 3; ++ch)

@@ -168,8 +168,7 @@ TEST_F(LightBorder, BothPassesFollowTheFormulas)
         EXPECT_LE(arttest::maxDiff(arttest::run(MP_calcPixelLightBorder, src, c.W, c.H, *p), frame), 2) << c.what;
         if (c.type == 0.0f) {
             const Pic fault = referenceLight(src, c.W, c.H, *p, 680, false);
-            EXPECT_LE(arttest::maxDiff(arttest::run(MP_calcPixelFaultExposure, src, c.W, c.H, *p), fault), 2)
-                << c.what;
+            EXPECT_LE(arttest::maxDiff(arttest::run(MP_calcPixelFaultExposure, src, c.W, c.H, *p), fault), 2) << c.what;
         }
     }
 }

@@ -38,8 +38,8 @@ Pic lpReference(const Pic &src, int W, int H, const MP_Params &p, float opacity 
     Pic edges(src.size()), acc(src.size(), 0);
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
-            const float gx = g(x - 1, y - 1) - g(x + 1, y - 1) + 3 * (g(x - 1, y) - g(x + 1, y)) + g(x - 1, y + 1) -
-                             g(x + 1, y + 1);
+            const float gx =
+                g(x - 1, y - 1) - g(x + 1, y - 1) + 3 * (g(x - 1, y) - g(x + 1, y)) + g(x - 1, y + 1) - g(x + 1, y + 1);
             const float gy = 3 * g(x, y - 1) + g(x - 1, y - 1) + g(x + 1, y - 1) - g(x - 1, y + 1) - 3 * g(x, y + 1) -
                              g(x + 1, y + 1);
             const float u = std::min(std::max((std::sqrt(gx * gx + gy * gy) - c) / (1 - c), 0.0f), 1.0f);
@@ -53,9 +53,9 @@ Pic lpReference(const Pic &src, int W, int H, const MP_Params &p, float opacity 
         for (size_t j = 0; j < acc.size(); ++j)
             acc[j] = (uint16_t)std::min(65535, (int)(acc[j] + edges[j] * w));
         if (i < n - 1) {
-            EXPECT_EQ(MP_MT_BlurUnsignedShort3BufferKernelSize((int)(30 * psf), 2, W, H, edges.data(), edges.data(), 6,
-                                                               6),
-                      0);
+            EXPECT_EQ(
+                MP_MT_BlurUnsignedShort3BufferKernelSize((int)(30 * psf), 2, W, H, edges.data(), edges.data(), 6, 6),
+                0);
         }
     }
     Pic out(src.size());
@@ -76,7 +76,9 @@ TEST_F(LightPaint, MatchesReference)
 {
     const int W = 45, H = 38;
     Pic src = randomPic(W, H, 77);
-    struct Case { float i, c, s, sm, keep, psf; } cases[] = {
+    struct Case {
+        float i, c, s, sm, keep, psf;
+    } cases[] = {
         {0.75f, 0.25f, 0.5f, 0.223f, 0.0f, 1.0f}, // defaults: three layers
         {0.5f, 0.0f, 1.0f, 0.0f, 0.4f, 1.0f},     // one layer, no blur, stronger colour
         {1.0f, 0.6f, 0.0f, 0.5f, 0.2f, 0.25f},    // grey glow, preview scale

@@ -112,7 +112,7 @@ TEST_F(Mandelbrot, DefaultWindowShowsTheWholeSet)
     EXPECT_NEAR(at(out, W, 0, 0)[0] / 65535.0f, 0.501f / 0.701f * b, 1e-4f);
     const View v(s);
     EXPECT_FLOAT_EQ(v.cr(0, W), -2.3f);
-    EXPECT_EQ(v.ci(H / 2, H), 0.0f); // the middle row lies on the real axis
+    EXPECT_EQ(v.ci(H / 2, H), 0.0f);                                         // the middle row lies on the real axis
     const uint16_t *centre = at(out, W, (int)(W * 0.65f / 3.3f * 2), H / 2); // c near -0.3: inside
     EXPECT_EQ(centre[0] + centre[1] + centre[2], 0);
 }
@@ -176,9 +176,8 @@ TEST_F(Mandelbrot, ZoomPositionOffsetAndTint)
     cases[3].tint[0] = cases[3].tint[1] = cases[3].tint[2] = 0.0f;
     for (auto [W, H] : {std::pair<int, int>{64, 48}, {33, 80}})
         for (const Setting &s : cases)
-            EXPECT_LE(maxDiff(run(MP_calcPixelMandelbrot, randomPic(W, H, 2), W, H, *mandelParams(s)),
-                              reference(s, W, H)),
-                      1)
+            EXPECT_LE(
+                maxDiff(run(MP_calcPixelMandelbrot, randomPic(W, H, 2), W, H, *mandelParams(s)), reference(s, W, H)), 1)
                 << W << "x" << H << " zoom " << s.zoom;
 }
 

@@ -63,8 +63,11 @@ TEST_F(Neon, MatchesReference)
 {
     const int W = 50, H = 37;
     const Pic src = randomPic(W, H, 41);
-    struct Case { float S, soft, dark, r, g, b; } cases[] = {
-        {0.5f, 0.5f, 0.1f, 1.0f, 0.2f, 0.2f}, {0.9f, 0.0f, 0.6f, 0.1f, 0.8f, 0.3f}, {0.2f, 1.0f, 0.0f, 0.0f, 0.0f, 1.0f}};
+    struct Case {
+        float S, soft, dark, r, g, b;
+    } cases[] = {{0.5f, 0.5f, 0.1f, 1.0f, 0.2f, 0.2f},
+                 {0.9f, 0.0f, 0.6f, 0.1f, 0.8f, 0.3f},
+                 {0.2f, 1.0f, 0.0f, 0.0f, 0.0f, 1.0f}};
     for (const Case &c : cases) {
         const Pic out = run(MP_calcPixelNeonLight, src, W, H, *neonParams(c.S, c.soft, c.dark, c.r, c.g, c.b));
         EXPECT_EQ(countDiff(out, neonReference(src, W, H, c.S, c.soft, c.dark, c.r, c.g, c.b), 1), 0) << c.S;

@@ -60,9 +60,8 @@ std::vector<uint16_t> referenceDensity(int W, int H, const MP_Params &p)
     };
     const float Fl = (2.0f * fluct + 0.05f) * 2.0f;
     auto u = [](int r) { return (r & 0x7fff) / 32767.0f; };
-    const float f[6] = {(u(R[0]) * 0.75f + 0.25f) * Fl, (u(R[1]) * 0.75f + 0.25f) * Fl,
-                        (u(R[2]) * 1.5f + 0.5f) * Fl,   (u(R[3]) * 1.5f + 0.5f) * Fl,
-                        (u(R[4]) * 2.0f + 1.0f) * Fl,   (u(R[5]) * 2.0f + 1.0f) * Fl};
+    const float f[6] = {(u(R[0]) * 0.75f + 0.25f) * Fl, (u(R[1]) * 0.75f + 0.25f) * Fl, (u(R[2]) * 1.5f + 0.5f) * Fl,
+                        (u(R[3]) * 1.5f + 0.5f) * Fl,   (u(R[4]) * 2.0f + 1.0f) * Fl,   (u(R[5]) * 2.0f + 1.0f) * Fl};
     const float Rf = rayS * 39.0f + 1.1f;
     std::vector<uint16_t> D((size_t)W * H, 0);
     auto put = [&](int x, int y, int v) {
@@ -87,13 +86,12 @@ std::vector<uint16_t> referenceDensity(int W, int H, const MP_Params &p)
                 float Xp = -1e8f, Yp = -1e8f;
                 for (int i = from; i < to; ++i) {
                     const float fi = (float)i;
-                    const float X =
-                        (0.00002f * fi + 0.4f * std::sin(fi * w[0]) + 0.2f * std::sin(fi * w[2]) +
-                         0.1f * std::sin(fi * w[4])) *
-                        0.5f * a * W;
-                    const float Y = (0.4f * std::sin(fi * w[1]) + 0.2f * std::sin(fi * w[3]) +
-                                     0.1f * std::sin(fi * w[5])) *
-                                    0.25f * a * attraction[i] * H;
+                    const float X = (0.00002f * fi + 0.4f * std::sin(fi * w[0]) + 0.2f * std::sin(fi * w[2]) +
+                                     0.1f * std::sin(fi * w[4])) *
+                                    0.5f * a * W;
+                    const float Y =
+                        (0.4f * std::sin(fi * w[1]) + 0.2f * std::sin(fi * w[3]) + 0.1f * std::sin(fi * w[5])) * 0.25f *
+                        a * attraction[i] * H;
                     if (!(std::fabs(X - Xp) > 0.5f || std::fabs(Y - Yp) > 0.5f))
                         continue;
                     Xp = X;

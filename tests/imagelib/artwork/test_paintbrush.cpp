@@ -122,7 +122,8 @@ Pic plainStrokes(const Pic &src, int W, int H, const Pic &tex, const Brush &b)
                             uint16_t *u = &canvas[((size_t)y * W + x) * 3];
                             for (int c = 0; c < 3; ++c) {
                                 const int mean = (int)(sum[c] / n * 8);
-                                u[c] = (uint16_t)((a * ((o * mean + (16384 - o) * u[c]) >> 14) + u[c] * (256 - a)) >> 8);
+                                u[c] =
+                                    (uint16_t)((a * ((o * mean + (16384 - o) * u[c]) >> 14) + u[c] * (256 - a)) >> 8);
                             }
                         }
                 if (v >= W - d)

@@ -110,9 +110,9 @@ Pic fotoReference(const Pic &src, int W, int H, float fine, float cuts, float f)
     Pic scaled((size_t)tw * th * 3);
     for (int t = 0; t < k; ++t)
         for (int i = 0; i < k; ++i) {
-            MP_MT_zoomPreviewPicture(const_cast<uint16_t *>(src.data()), scaled.data(), (float)tw, (float)th,
-                                     (float)tw, (float)W, (float)H, (float)i / k * W, (float)t / k * H,
-                                     (float)(i + 1) / k * W, (float)(t + 1) / k * H);
+            MP_MT_zoomPreviewPicture(const_cast<uint16_t *>(src.data()), scaled.data(), (float)tw, (float)th, (float)tw,
+                                     (float)W, (float)H, (float)i / k * W, (float)t / k * H, (float)(i + 1) / k * W,
+                                     (float)(t + 1) / k * H);
             addTiles(lib, scaled, tw, th, true);
         }
     return matchReference(src, W, H, lib, tw, th, f);
@@ -140,7 +140,7 @@ TEST_F(PhotoMosaic, FotoMosaikMatchesThePlainTileSearch)
         int W, H;
         float fine, cuts, toning;
     } cases[] = {
-        {83, 61, 0.0f, 0.0f, 0.5f},  /* tiles 2 x 1 -> 5 x 5, cut cells at the right and bottom */
+        {83, 61, 0.0f, 0.0f, 0.5f},    /* tiles 2 x 1 -> 5 x 5, cut cells at the right and bottom */
         {400, 230, 0.5f, 0.12f, 0.0f}, /* 2 x 2 regions, 80 tiles, pure tile colours */
         {300, 170, 1.0f, 0.0f, 1.0f},  /* fully toned */
         {7, 3, 0.3f, 0.3f, 0.7f},      /* a picture smaller than one tile */
@@ -223,8 +223,8 @@ TEST_F(PhotoMosaic, ThemeMosaikBuildsItsTilesFromTheSheet)
                 for (int x = 0; x < pw; ++x)
                     for (int ch = 0; ch < 3; ++ch)
                         photo[((size_t)y * pw + x) * 3 + ch] = at(sheet, SW, c * pw + x, r * ph + y)[ch];
-            MP_MT_zoomPreviewPicture(photo.data(), scaled.data(), (float)tw, (float)th, (float)tw, (float)pw,
-                                     (float)ph, 0.0f, 0.0f, (float)pw, (float)ph);
+            MP_MT_zoomPreviewPicture(photo.data(), scaled.data(), (float)tw, (float)th, (float)tw, (float)pw, (float)ph,
+                                     0.0f, 0.0f, (float)pw, (float)ph);
             addTiles(lib, scaled, tw, th, false);
         }
     ASSERT_EQ(lib.size(), (size_t)180 * tw * th * 3);

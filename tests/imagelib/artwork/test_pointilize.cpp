@@ -67,8 +67,8 @@ TEST_F(Pointilize, MatchesThePlainPasses)
     struct Case {
         int W, H;
         float brush, smooth;
-    } cases[] = {{37, 23, 0.0f, 0.0f}, {37, 23, 0.1f, 0.0f}, {40, 31, 0.12f, 0.5f}, {16, 50, 0.3f, 1.0f},
-                 {3, 3, 0.2f, 0.0f},   {1, 9, 0.1f, 0.0f}};
+    } cases[] = {{37, 23, 0.0f, 0.0f}, {37, 23, 0.1f, 0.0f}, {40, 31, 0.12f, 0.5f},
+                 {16, 50, 0.3f, 1.0f}, {3, 3, 0.2f, 0.0f},   {1, 9, 0.1f, 0.0f}};
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.W << "x" << c.H << " brush " << c.brush << " smooth " << c.smooth);
         const Pic src = randomPic(c.W, c.H, 3);

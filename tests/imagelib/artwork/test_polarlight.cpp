@@ -64,8 +64,8 @@ Pic referencePolar(const Pic &src, int W, int H, const MP_Params &p)
             continue;
         const int col = (int)x;
         const float q = std::fabs(0.5f * A - n) / (0.5f * A);
-        const float s = (1 - q * q) * (std::sin(u * fs1) * 0.15f + std::sin(u * fs2) * 0.1f +
-                                       std::sin(u * fs3) * 0.05f + 0.4f);
+        const float s =
+            (1 - q * q) * (std::sin(u * fs1) * 0.15f + std::sin(u * fs2) * 0.1f + std::sin(u * fs3) * 0.05f + 0.4f);
         if (!(s * I > 0.05f)) {
             xprev = x;
             continue;

@@ -148,8 +148,8 @@ TEST_F(Polygonize, FullBorderPaintsPolygonEdgesInTheBorderColour)
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
             const Colour c = colour(x, y);
-            const bool edge = colour(x - 1, y) != c || colour(x + 1, y) != c || colour(x, y - 1) != c ||
-                              colour(x, y + 1) != c;
+            const bool edge =
+                colour(x - 1, y) != c || colour(x + 1, y) != c || colour(x, y - 1) != c || colour(x, y + 1) != c;
             const uint16_t *b = at(bordered, W, x, y);
             for (int ch = 0; ch < 3; ++ch)
                 ASSERT_EQ(b[ch], edge ? border[ch] : at(plain, W, x, y)[ch]) << x << "," << y;

@@ -53,7 +53,8 @@ bool rainbowAt(const MP_Params &p, int W, int H, int x, int y, const float s[3],
         return false;
     const float t = (std::sqrt(m / (rout * rout)) * kout - kin) / (kout - kin);
     const float e = 1.0f + 0.03f * (std::sin(6.35f * a * kPi) + std::cos(5.39f * a * kPi));
-    const float u = t > 0.5f ? 0.5f + 0.5f * std::pow(2.0f * (t - 0.5f), e) : 0.5f - 0.5f * std::pow(2.0f * (0.5f - t), e);
+    const float u =
+        t > 0.5f ? 0.5f + 0.5f * std::pow(2.0f * (t - 0.5f), e) : 0.5f - 0.5f * std::pow(2.0f * (0.5f - t), e);
     const float v = 22.0f * u;
     float w = std::pow((float)(int)((std::fabs(v - 11.0f) * -0.0909091f + 1.0f) * 65535.0f) / 65535.0f, 0.85f);
     const int i = (int)v;
@@ -86,7 +87,8 @@ Pic reference(const Pic &src, int W, int H, const MP_Params &p)
             if (full) {
                 for (float &c : e)
                     c = std::min(1.0f, c);
-                const MP_float3 b = mp_layer_method_opacity(type, MP_float3{s[0], s[1], s[2]}, MP_float3{e[0], e[1], e[2]}, opacity);
+                const MP_float3 b =
+                    mp_layer_method_opacity(type, MP_float3{s[0], s[1], s[2]}, MP_float3{e[0], e[1], e[2]}, opacity);
                 r[0] = b.x, r[1] = b.y, r[2] = b.z;
             } else {
                 for (int c = 0; c < 3; ++c)

@@ -127,9 +127,20 @@ TEST_F(RAWGeometry, AllCorrectionsAgainstTheirFormulas)
         p->p[9][1] = c.t1;
         p->p[9][2] = c.t2;
         p->p[9][3] = c.t3;
-        RawRef ref{W, H, c.lens, c.v - 0.5f, c.h - 0.5f, c.rot, c.z0 + 1.0f, (c.asp - 0.5f) * 0.4f,
-                   (c.shx - 0.5f) * 0.4f, (c.shy - 0.5f) * 0.4f, (0.5f - c.t0) * 2, (0.5f - c.t1) * 2,
-                   (0.5f - c.t2) * 2, (0.5f - c.t3) * 2};
+        RawRef ref{W,
+                   H,
+                   c.lens,
+                   c.v - 0.5f,
+                   c.h - 0.5f,
+                   c.rot,
+                   c.z0 + 1.0f,
+                   (c.asp - 0.5f) * 0.4f,
+                   (c.shx - 0.5f) * 0.4f,
+                   (c.shy - 0.5f) * 0.4f,
+                   (0.5f - c.t0) * 2,
+                   (0.5f - c.t1) * 2,
+                   (0.5f - c.t2) * 2,
+                   (0.5f - c.t3) * 2};
         const Pic out = run(MP_calcPixelRAWGeometry, src, W, H, *p);
         // Transcendental functions may round differently in the last place.
         EXPECT_LE(countDiff(out, remapReference(src, W, H, ref), 4), 3) << c.lens;

@@ -139,7 +139,8 @@ struct OelbildRef {
     bool pano;
     std::vector<int> grey, lab;
     int T = 0, D = 1, n = 0;
-    OelbildRef(const Pic &src, int W_, int H_, bool p) : W(W_), H(H_), pano(p), grey((size_t)W_ * H_), lab(grey.size(), -1)
+    OelbildRef(const Pic &src, int W_, int H_, bool p)
+        : W(W_), H(H_), pano(p), grey((size_t)W_ * H_), lab(grey.size(), -1)
     {
         for (size_t i = 0; i < grey.size(); ++i)
             grey[i] = (src[i * 3] + 2 * src[i * 3 + 1] + src[i * 3 + 2]) >> 2;

@@ -5,8 +5,8 @@
 
 using namespace painttest;
 using arttest::Library;
-using mptest::PanoramaMode;
 using mptest::maxDiff;
+using mptest::PanoramaMode;
 using mptest::randomPic;
 
 namespace {
@@ -27,7 +27,8 @@ std::unique_ptr<MP_Params> reliefParams(float radius, int extraWidth = 0)
 
 Pic reliefReference(const Pic &s, int W, int H, const MP_Params &p, bool foil, bool pano)
 {
-    const int K = std::min(50, std::max(1, (int)(50.0f * p.p[0][0] * p.previewscalingfactor * p.unit_kernel_multiplier)));
+    const int K =
+        std::min(50, std::max(1, (int)(50.0f * p.p[0][0] * p.previewscalingfactor * p.unit_kernel_multiplier)));
     const float e = 2.0f * p.p[1][0] + 0.001f;
     const float lx = p.p[2][0] - 0.5f, ly = p.p[2][1] - 0.5f, lz = 0.1f;
     const std::vector<int> lumi = lumPlane(s, p);
@@ -55,7 +56,8 @@ Pic reliefReference(const Pic &s, int W, int H, const MP_Params &p, bool foil, b
                     rs = 0;
                 });
             const float gx = ax > 0 ? 10.0f * sx / ax : sx, gy = ay > 0 ? 10.0f * sy / ay : sy;
-            const float a = (gx * lx + gy * ly + lz) / (std::sqrt(gx * gx + gy * gy + 1.0f) * std::sqrt(lx * lx + ly * ly + lz * lz));
+            const float a = (gx * lx + gy * ly + lz) /
+                            (std::sqrt(gx * gx + gy * gy + 1.0f) * std::sqrt(lx * lx + ly * ly + lz * lz));
             const int idx = std::min(65535, (int)(65535.0f * std::fabs(a)));
             const float T = std::pow((float)idx / 65535.0f, e) * (1.0f + 0.5f * e);
             for (int c = 0; c < 3; ++c) {
@@ -81,7 +83,7 @@ TEST_F(Relief, MatchesThePlainRuleOverATableOfWidths)
             Pic out(src.size(), 5);
             MP_Params c = *p;
             ASSERT_EQ((foil ? MP_calcPixelPlastics : MP_calcPixelWaxPaint)(W, H, const_cast<uint16_t *>(src.data()),
-                                                                         out.data(), 6, 6, &c),
+                                                                           out.data(), 6, 6, &c),
                       0);
             EXPECT_LE(maxDiff(out, reliefReference(src, W, H, *p, foil, false)), 1) << "W " << W << " foil " << foil;
         }
@@ -98,7 +100,7 @@ TEST_F(Relief, PanoramaWrapsColumnsNotRows)
         Pic out(src.size());
         MP_Params c = *p;
         ASSERT_EQ((foil ? MP_calcPixelPlastics : MP_calcPixelWaxPaint)(W, H, const_cast<uint16_t *>(src.data()),
-                                                                     out.data(), 6, 6, &c),
+                                                                       out.data(), 6, 6, &c),
                   0);
         EXPECT_LE(maxDiff(out, reliefReference(src, W, H, *p, foil, true)), 1) << foil;
     }

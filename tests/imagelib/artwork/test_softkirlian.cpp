@@ -41,7 +41,8 @@ TEST_F(SoftKirlian, CohesionZeroAndLengthZeroAreIdentities)
     const Pic src = structured(W, H);
     mptest::expectRoundTrip(run(MP_calcPixelSoftKirlian, src, W, H, *softParams(0.3f, 0.5f, 0.5f)), src, "c = 0");
     mptest::expectRoundTrip(run(MP_calcPixelSoftKirlian, src, W, H, *softParams(0.3f, 0.0f, 0.9f)), src, "L = 1");
-    mptest::expectRoundTrip(run(MP_calcPixelFluidKirlian, src, W, H, *softParams(0.3f, 0.0f, 0.9f)), src, "fluid L = 1");
+    mptest::expectRoundTrip(run(MP_calcPixelFluidKirlian, src, W, H, *softParams(0.3f, 0.0f, 0.9f)), src,
+                            "fluid L = 1");
 }
 
 TEST_F(SoftKirlian, FlatPictureStaysFlat)

@@ -8,8 +8,8 @@
 
 using namespace painttest;
 using arttest::Library;
-using mptest::PanoramaMode;
 using mptest::maxDiff;
+using mptest::PanoramaMode;
 using mptest::randomPic;
 
 namespace {
@@ -40,7 +40,8 @@ struct F3 {
 
 Pic softReference(const Pic &s, int W, int H, const MP_Params &p, bool pano)
 {
-    const int R = std::min(50, std::max(1, (int)(50.0f * p.p[0][0] * p.previewscalingfactor * p.unit_kernel_multiplier)));
+    const int R =
+        std::min(50, std::max(1, (int)(50.0f * p.p[0][0] * p.previewscalingfactor * p.unit_kernel_multiplier)));
     const float P = 0.001f + 1.5f * p.p[1][0];
     const float e = p.p[3][0];
     const float lx = 0.95f * (p.p[4][0] - 0.5f), ly = 0.95f * (p.p[4][1] - 0.5f), lz = 0.1f;
@@ -137,7 +138,8 @@ TEST_F(SoftRelief, WindowRowsWiderThanTheRadiusAndAHugeRadiusStayInTheirTables)
     auto held = softParams(1.0f);
     for (int dy = -500; dy <= 500; ++dy)
         held->lx[500 + dy] = std::abs(dy) <= 50 ? 500 : 0;
-    EXPECT_EQ(arttest::run(MP_calcPixelSoftRelief, src, W, H, *big), arttest::run(MP_calcPixelSoftRelief, src, W, H, *held));
+    EXPECT_EQ(arttest::run(MP_calcPixelSoftRelief, src, W, H, *big),
+              arttest::run(MP_calcPixelSoftRelief, src, W, H, *held));
     big->p[0][0] = std::nanf("");
     MP_Params copy = *big;
     Pic out(src.size());

@@ -86,8 +86,9 @@ Pic reference(const Pic &src, int W, int H, const MP_Params &p, Pic *layerOut = 
             if (z > y) {
                 const float q[3] = {s[0] + 0.001f, s[1] + 0.001f, s[2] + 0.001f};
                 const float ql = std::sqrt(q[0] * q[0] + q[1] * q[1] + q[2] * q[2]);
-                const float D = (std::fabs(n[0] - q[0] / ql) + std::fabs(n[1] - q[1] / ql) +
-                                 std::fabs(n[2] - q[2] / ql)) * 0.33333f;
+                const float D =
+                    (std::fabs(n[0] - q[0] / ql) + std::fabs(n[1] - q[1] / ql) + std::fabs(n[2] - q[2] / ql)) *
+                    0.33333f;
                 const float m = std::pow((float)(int)((1.0f - D) * 65535.0f) / 65535.0f, ex);
                 const float f = (z - y) / z * m;
                 const float l = p.lumr * s[0] + p.lumg * s[1] + p.lumb * s[2];
@@ -96,7 +97,8 @@ Pic reference(const Pic &src, int W, int H, const MP_Params &p, Pic *layerOut = 
                     c[ch] = s[ch] * (1.0f - w) + layer[o + ch] * kInv * w;
             }
             if (type > 0 || opacity < 1.0f) {
-                const MP_float3 r = mp_layer_method_opacity(type, MP_float3{s[0], s[1], s[2]}, MP_float3{c[0], c[1], c[2]}, opacity);
+                const MP_float3 r =
+                    mp_layer_method_opacity(type, MP_float3{s[0], s[1], s[2]}, MP_float3{c[0], c[1], c[2]}, opacity);
                 c[0] = r.x, c[1] = r.y, c[2] = r.z;
             }
             for (int ch = 0; ch < 3; ++ch)

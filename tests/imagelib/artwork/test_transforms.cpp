@@ -160,7 +160,7 @@ TEST_F(Transforms, OffsetWrapsOnACodedPicture)
     const int W = 20, H = 12;
     const Pic src = codedPic(W, H);
     auto p = params(2);
-    p->p[0][0] = 1.0f; // +W/2
+    p->p[0][0] = 1.0f;  // +W/2
     p->p[1][0] = 0.25f; // -H/4
     const Pic out = run(MP_calcPixelOffset, src, W, H, *p);
     for (int y = 0; y < H; ++y)
@@ -260,19 +260,19 @@ TEST_F(Transforms, KeystoneSamplingPositions)
         p->p[3][0] = t;
         return run(MP_calcPixelTrapez, src, W, H, *p);
     };
-    {   // kt = -1: the top row samples W/4..3W/4, the bottom row the full width.
+    { // kt = -1: the top row samples W/4..3W/4, the bottom row the full width.
         const Pic o = trapez(0.0f, 0.5f, 0.5f, 0.5f);
         EXPECT_NEAR(colOf(o, 0, 0), W / 4.0f, 0.6f);
         EXPECT_NEAR(colOf(o, W - 1, 0), 3.0f * W / 4.0f, 0.6f);
         EXPECT_NEAR(colOf(o, 0, H - 1), 0.0f, 1.2f);
     }
-    {   // kl = +1: the right column samples rows H/4..3H/4.
+    { // kl = +1: the right column samples rows H/4..3H/4.
         const Pic o = trapez(0.5f, 1.0f, 0.5f, 0.5f);
         EXPECT_NEAR(rowOf(o, W - 1, 0), H / 4.0f, 1.2f);
         EXPECT_NEAR(rowOf(o, W - 1, H - 1), 3.0f * H / 4.0f, 1.2f);
         EXPECT_NEAR(rowOf(o, 0, 0), 0.0f, 0.6f);
     }
-    {   // st = +1: Y = y / 2; st = -1: the lower half fills the height.
+    { // st = +1: Y = y / 2; st = -1: the lower half fills the height.
         const Pic up = trapez(0.5f, 0.5f, 1.0f, 0.5f), down = trapez(0.5f, 0.5f, 0.0f, 0.5f);
         for (int y = 0; y < H; y += 7) {
             EXPECT_NEAR(rowOf(up, 5, y), y / 2.0f, 0.6f) << y;
@@ -393,7 +393,7 @@ TEST_F(Transforms, ThreadsAndInPlaceGiveTheSamePicture)
     struct Case {
         MP_KernelFunc k;
         int layerRow;
-    } cases[] = {{MP_calcPixelRotate, 4}, {MP_calcPixelHorizon, 3}, {MP_calcPixelAddFrame, 2},
+    } cases[] = {{MP_calcPixelRotate, 4}, {MP_calcPixelHorizon, 3},     {MP_calcPixelAddFrame, 2},
                  {MP_calcPixelOffset, 2}, {MP_calcPixelPerspective, 4}, {MP_calcPixelTrapez, 4}};
     for (const Case &c : cases)
         for (float opacity : {100.0f, 60.0f}) {

@@ -64,7 +64,9 @@ TEST_F(Warp, AgainstTheWalk)
     const Pic src = randomPic(W, H, 71);
     struct Case {
         float length, glow, px, py, m;
-    } cases[] = {{0.5f, 0.0f, 0.5f, 0.5f, 1.0f}, {1.0f, 0.8f, 0.3f, 0.7f, 1.0f}, {0.2f, 1.0f, 1.0f, 1.0f, 0.5f},
+    } cases[] = {{0.5f, 0.0f, 0.5f, 0.5f, 1.0f},
+                 {1.0f, 0.8f, 0.3f, 0.7f, 1.0f},
+                 {0.2f, 1.0f, 1.0f, 1.0f, 0.5f},
                  {0.6f, 0.4f, 0.5f, 0.5f, 0.0f}};
     for (const Case &c : cases) {
         const Pic out = run(MP_calcPixelWarp, src, W, H, *warpParams(c.length, c.glow, c.px, c.py, c.m));
@@ -96,8 +98,8 @@ TEST_F(Warp, DamagedValuesActAsTheirClampedValues)
     const float nan = NAN, inf = INFINITY;
     const std::vector<Damage> length = {
         {0, 0, nan, 0.5f}, {0, 0, inf, 0.5f}, {0, 0, -inf, 0.5f}, {0, 0, 1e30f, 1e6f}, {0, 0, -1e30f, 0.0f}};
-    const std::vector<Damage> centre = {{2, 0, 1e30f, 1.0f}, {2, 0, -40.0f, 0.0f}, {2, 1, 55.0f, 1.0f},
-                                        {2, 1, -1e30f, 0.0f}};
+    const std::vector<Damage> centre = {
+        {2, 0, 1e30f, 1.0f}, {2, 0, -40.0f, 0.0f}, {2, 1, 55.0f, 1.0f}, {2, 1, -1e30f, 0.0f}};
     expectDamagesActAs(MP_calcPixelWarp, src, W, H, *warpParams(0.3f, 0.6f, 0.4f, 0.6f, 0.7f),
                        length + positionDamages(1, 0, 0.8f) + positionDamages(2, 0, 0.5f) +
                            positionDamages(2, 1, 0.5f) + centre + opacityDamages(4),

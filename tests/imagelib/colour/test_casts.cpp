@@ -50,7 +50,9 @@ std::vector<Case> cases()
                      p.p[0][0] = 0.0f;
                      flatCurve(p, 1, 1.0f);
                  },
-                 [](F3 v) { return F3{std::pow(v[0], 1.525), v[1], std::pow(v[2], 0.525)}; }});
+                 [](F3 v) {
+                     return F3{std::pow(v[0], 1.525), v[1], std::pow(v[2], 0.525)};
+                 }});
     c.push_back({"Whitebalance", MP_calcPixelWhitebalance, 1, 2,
                  [](MP_Params &p) {
                      p.p[0][2] = 0.9f;
@@ -69,7 +71,9 @@ std::vector<Case> cases()
                      p.p[1][0] = 0.5f;
                      p.p[2][0] = 0.9f;
                  },
-                 [](F3 v) { return F3{std::pow(v[0], 1.199), std::pow(v[1], 0.3035), 1.0}; }});
+                 [](F3 v) {
+                     return F3{std::pow(v[0], 1.199), std::pow(v[1], 0.3035), 1.0};
+                 }});
     // Intensity 25 % and hue 0: weights 1, 0.1, 0.1; decolouring 30 %.
     c.push_back({"ColorFilter", MP_calcPixelColorFilter, 3, 4,
                  [](MP_Params &p) {
@@ -103,7 +107,8 @@ std::vector<Case> cases()
                  },
                  [=](F3 v) {
                      const double t[3] = {0.9, 0.7, 0.3};
-                     const double q = 0.4 * (lr * v[0] + lg * v[1] + lb * v[2]) / (lr * 0.9 + lg * 0.7 + lb * 0.3 + 0.001);
+                     const double q =
+                         0.4 * (lr * v[0] + lg * v[1] + lb * v[2]) / (lr * 0.9 + lg * 0.7 + lb * 0.3 + 0.001);
                      F3 o;
                      for (int k = 0; k < 3; ++k)
                          o[k] = clamp01(v[k] * 0.6 + t[k] * q);
@@ -205,14 +210,11 @@ TEST_F(Casts, NeutralSettingsLeaveThePictureUnchanged)
              p.p[0][0] = 0.353851852f;
              flatCurve(p, 1, 1.0f);
          }},
-        {"grey pick", MP_calcPixelWhitebalance, 1,
-         [](MP_Params &p) { p.p[0][2] = p.p[0][3] = p.p[0][4] = 0.4f; }},
+        {"grey pick", MP_calcPixelWhitebalance, 1, [](MP_Params &p) { p.p[0][2] = p.p[0][3] = p.p[0][4] = 0.4f; }},
         // The reduced task takes the mean with the factor 0.33333: gains of
         // 0.99998, two units at the top of the range.
-        {"white pick", MP_calcPixelWhitebalance, 1, [](MP_Params &p) { p.p[0][2] = p.p[0][3] = p.p[0][4] = 1.0f; },
-         2},
-        {"balance at 0.5", MP_calcPixelColorBalance, 3,
-         [](MP_Params &p) { p.p[0][0] = p.p[1][0] = p.p[2][0] = 0.5f; }},
+        {"white pick", MP_calcPixelWhitebalance, 1, [](MP_Params &p) { p.p[0][2] = p.p[0][3] = p.p[0][4] = 1.0f; }, 2},
+        {"balance at 0.5", MP_calcPixelColorBalance, 3, [](MP_Params &p) { p.p[0][0] = p.p[1][0] = p.p[2][0] = 0.5f; }},
         {"exchange at 0", MP_calcPixelColorExchange, 3, [](MP_Params &) {}},
         {"mix at 0", MP_calcPixelColorMix, 2, [](MP_Params &p) { p.p[1][2] = 0.9f; }},
     };
@@ -288,8 +290,8 @@ TEST_F(Casts, DamagedParametersActAsTheirClampedValues)
         {"ColorBalance", sliderDamages(0, 0, 0.5f) + sliderDamages(1, 0, 0.5f) + sliderDamages(2, 0, 0.5f)},
         {"ColorFilter", sliderDamages(0, 0, 0.0f) + sliderDamages(1, 0, 0.3f) + sliderDamages(2, 0, 0.0f)},
         {"ColorExchange", sliderDamages(0, 0, 0.0f) + sliderDamages(1, 0, 0.0f) + sliderDamages(2, 0, 0.0f)},
-        {"ColorMix", sliderDamages(0, 0, 0.0f) + sliderDamages(1, 2, 0.0f) + sliderDamages(1, 3, 0.0f) +
-                         sliderDamages(1, 4, 0.0f)},
+        {"ColorMix",
+         sliderDamages(0, 0, 0.0f) + sliderDamages(1, 2, 0.0f) + sliderDamages(1, 3, 0.0f) + sliderDamages(1, 4, 0.0f)},
     };
     for (const Case &c : cases()) {
         auto p = params(c.blendRow);

@@ -229,7 +229,8 @@ TEST_F(Chromatic, ZoomFollowsItsFormula)
                     const int x0 = (int)sx, y0 = (int)sy, x1 = std::min(x0 + 1, W - 1), y1 = std::min(y0 + 1, H - 1);
                     const double fx = sx - x0, fy = sy - y0;
                     auto at = [&](int xx, int yy) { return (double)src[((size_t)yy * W + xx) * 3 + c]; };
-                    v = (at(x0, y0) * (1 - fx) + at(x1, y0) * fx) * (1 - fy) + (at(x0, y1) * (1 - fx) + at(x1, y1) * fx) * fy;
+                    v = (at(x0, y0) * (1 - fx) + at(x1, y0) * fx) * (1 - fy) +
+                        (at(x0, y1) * (1 - fx) + at(x1, y1) * fx) * fy;
                 } else {
                     ++black;
                 }
@@ -260,8 +261,8 @@ TEST_F(Chromatic, DamagedParametersActAsTheirClampedValues)
         {0, 0, nan, 0.0f}, {0, 0, -inf, 0.0f}, {0, 0, -1e30f, 0.0f}, {0, 0, inf, 1e6f}, {0, 0, 1e30f, 1e6f}};
     mptest::expectDamagesActAs(MP_calcPixelChromaticAberration, src, W, H, *caParams(2, 0.5f),
                                radius + sliderDamages(1, 0, 0.0f) + opacity2, "ChromaticAberration");
-    const std::vector<Damage> centre = {{4, 0, nan, 0.5f},    {4, 0, inf, 0.5f},     {4, 0, 1e30f, 1e6f},
-                                        {4, 0, -1e30f, -1e6f}, {4, 1, -inf, 0.5f},    {4, 1, 1e30f, 1e6f}};
+    const std::vector<Damage> centre = {{4, 0, nan, 0.5f},     {4, 0, inf, 0.5f},  {4, 0, 1e30f, 1e6f},
+                                        {4, 0, -1e30f, -1e6f}, {4, 1, -inf, 0.5f}, {4, 1, 1e30f, 1e6f}};
     mptest::expectDamagesActAs(MP_calcPixelChromaticZoom, src, W, H, *zoomParams(0.6f, 0.4f, 0.55f),
                                sliderDamages(0, 0, 0.5f) + sliderDamages(1, 0, 0.5f) + sliderDamages(2, 0, 0.5f) +
                                    centre + opacity5,

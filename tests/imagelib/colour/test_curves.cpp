@@ -40,11 +40,12 @@ TEST_F(Curves, KernelsFollowTheirFormulas)
         for (int k = 0; k < 3; ++k)
             p->p[k][0] = (float)s[k];
         const Pic out = mptest::runKernel(MP_calcPixelGammaColor, src, W, H, *p, 7);
-        EXPECT_LE(worstAgainst(src, out, [&s](D3 x, size_t) {
-                      for (int k = 0; k < 3; ++k)
-                          x[k] = std::pow(x[k], (1 - s[k]) * 1.99 + 0.005);
-                      return x;
-                  }),
+        EXPECT_LE(worstAgainst(src, out,
+                               [&s](D3 x, size_t) {
+                                   for (int k = 0; k < 3; ++k)
+                                       x[k] = std::pow(x[k], (1 - s[k]) * 1.99 + 0.005);
+                                   return x;
+                               }),
                   1);
     }
     {
@@ -56,14 +57,15 @@ TEST_F(Curves, KernelsFollowTheirFormulas)
             p->p[2 * k + 1][0] = (float)sp[k];
         }
         const Pic out = mptest::runKernel(MP_calcPixelSigmoidColor, src, W, H, *p, 7);
-        EXPECT_LE(worstAgainst(src, out, [&](D3 x, size_t) {
-                      for (int k = 0; k < 3; ++k) {
-                          const double kk = 3 * sp[k] + 1, y = std::pow(x[k], 1.5 - v[k]);
-                          auto sg = [](double z) { return 1.0 / (1.0 + std::exp(-z)); };
-                          x[k] = (sg(kk * (2 * y - 1)) - sg(-kk)) / (sg(kk) - sg(-kk));
-                      }
-                      return x;
-                  }),
+        EXPECT_LE(worstAgainst(src, out,
+                               [&](D3 x, size_t) {
+                                   for (int k = 0; k < 3; ++k) {
+                                       const double kk = 3 * sp[k] + 1, y = std::pow(x[k], 1.5 - v[k]);
+                                       auto sg = [](double z) { return 1.0 / (1.0 + std::exp(-z)); };
+                                       x[k] = (sg(kk * (2 * y - 1)) - sg(-kk)) / (sg(kk) - sg(-kk));
+                                   }
+                                   return x;
+                               }),
                   1);
     }
     {
@@ -76,13 +78,14 @@ TEST_F(Curves, KernelsFollowTheirFormulas)
         p->p[2][1] = 99.9999f; // the float task (the reduced one is 14-bit fixed point)
         const Pic out = mptest::runKernel(MP_calcPixelSepia, src, W, H, *p, 7);
         const double m = (0.9 + 0.8 + 0.6) / 3, t[3] = {0.9 - m + 1, 0.8 - m + 1, 0.6 - m + 1};
-        EXPECT_LE(worstAgainst(src, out, [&t](D3 x, size_t) {
-                      const double L = kLr * x[0] + kLg * x[1] + kLb * x[2];
-                      D3 o;
-                      for (int k = 0; k < 3; ++k)
-                          o[k] = x[k] * 0.4 + t[k] * L * 0.6;
-                      return o;
-                  }),
+        EXPECT_LE(worstAgainst(src, out,
+                               [&t](D3 x, size_t) {
+                                   const double L = kLr * x[0] + kLg * x[1] + kLb * x[2];
+                                   D3 o;
+                                   for (int k = 0; k < 3; ++k)
+                                       o[k] = x[k] * 0.4 + t[k] * L * 0.6;
+                                   return o;
+                               }),
                   1);
     }
     {
@@ -97,20 +100,21 @@ TEST_F(Curves, KernelsFollowTheirFormulas)
         p->p[3][3] = 0.8f;
         p->p[3][4] = 0.45f;
         const Pic out = mptest::runKernel(MP_calcPixelTiltColor, src, W, H, *p, 7);
-        EXPECT_LE(worstAgainst(src, out, [&](D3 x, size_t i) {
-                      const double px = (double)(i % W) / W, py = (double)(i / W) / H;
-                      const double dx = 0.8, dy = 0.2, q = dx * dx + dy * dy;
-                      const double t = ((px - 0.1) * dx + (py - 0.4) * dy) / q;
-                      const double D = std::hypot(px - (0.1 + t * dx), py - (0.4 + t * dy));
-                      const double w = std::min(1.0, 4 * 0.5 * D);
-                      const double L = kLr * x[0] + kLg * x[1] + kLb * x[2];
-                      const double c[3] = {0.9, 0.8, 0.45};
-                      D3 u;
-                      for (int k = 0; k < 3; ++k)
-                          u[k] = x[k] * (1 - w) + c[k] * L * w;
-                      const double f = 0.6 * L / (kLr * u[0] + kLg * u[1] + kLb * u[2] + 0.001) + 0.4;
-                      return D3{u[0] * f, u[1] * f, u[2] * f};
-                  }),
+        EXPECT_LE(worstAgainst(src, out,
+                               [&](D3 x, size_t i) {
+                                   const double px = (double)(i % W) / W, py = (double)(i / W) / H;
+                                   const double dx = 0.8, dy = 0.2, q = dx * dx + dy * dy;
+                                   const double t = ((px - 0.1) * dx + (py - 0.4) * dy) / q;
+                                   const double D = std::hypot(px - (0.1 + t * dx), py - (0.4 + t * dy));
+                                   const double w = std::min(1.0, 4 * 0.5 * D);
+                                   const double L = kLr * x[0] + kLg * x[1] + kLb * x[2];
+                                   const double c[3] = {0.9, 0.8, 0.45};
+                                   D3 u;
+                                   for (int k = 0; k < 3; ++k)
+                                       u[k] = x[k] * (1 - w) + c[k] * L * w;
+                                   const double f = 0.6 * L / (kLr * u[0] + kLg * u[1] + kLb * u[2] + 0.001) + 0.4;
+                                   return D3{u[0] * f, u[1] * f, u[2] * f};
+                               }),
                   2);
     }
 }
@@ -134,8 +138,8 @@ TEST_F(Curves, GradationScalesEachChannelByItsCurveOverTheLuminance)
     EXPECT_EQ(out[0], 0);
     for (int x = 1; x < W; ++x) {
         const float v = (float)(x * 1000) / 65535.0f;
-        const float curve = MP_cubicSpline(1, v, 0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f, y0[0], y0[1], y0[2], y0[3], y0[4],
-                                           y0[5]);
+        const float curve =
+            MP_cubicSpline(1, v, 0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f, y0[0], y0[1], y0[2], y0[3], y0[4], y0[5]);
         ASSERT_NEAR(out[3 * x], std::min(65535.0f, 65535.0f * curve), 30) << x;
         ASSERT_EQ(out[3 * x], out[3 * x + 2]);
     }
@@ -215,7 +219,7 @@ TEST_F(Curves, OriginalBlendMovesThePictureTowardsTheUnprocessedOne)
         EXPECT_EQ(MP_calcPixelOriginalBlend(W, H, src.data(), dst.data(), 6, 6, p.get()), 0);
         return dst;
     };
-    EXPECT_EQ(run(0.5f), processed);                 // amount 0
+    EXPECT_EQ(run(0.5f), processed);                    // amount 0
     EXPECT_LE(mptest::maxDiff(run(1.0f), original), 1); // amount 1, mask 1: the original
     const Pic half = run(0.75f);
     for (size_t i = 0; i < original.size(); ++i)

@@ -116,7 +116,8 @@ TEST_F(LightShadow, LevelsStretchToTheMeansOfTheDarkestAndBrightestSamples)
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
             uint16_t *px = &src[((size_t)y * W + x) * 3];
-            const uint16_t dark[3] = {4000, 5000, 9000}, warm[3] = {60000, 56000, 50000}, mid[3] = {30000, 30000, 30000};
+            const uint16_t dark[3] = {4000, 5000, 9000}, warm[3] = {60000, 56000, 50000},
+                           mid[3] = {30000, 30000, 30000};
             const uint16_t *c = y == 0 ? warm : (y < 20 ? dark : mid);
             std::copy(c, c + 3, px);
         }

@@ -26,8 +26,8 @@ struct PointFrame : Library {
 Pic testPicture(int W, int H)
 {
     Pic p = mptest::randomPic(W, H, 4321);
-    const uint16_t fixed[6][3] = {{0, 0, 0}, {65535, 65535, 65535}, {65535, 0, 0},
-                                  {0, 65535, 0}, {0, 0, 65535}, {30000, 30000, 30000}};
+    const uint16_t fixed[6][3] = {{0, 0, 0},     {65535, 65535, 65535}, {65535, 0, 0},
+                                  {0, 65535, 0}, {0, 0, 65535},         {30000, 30000, 30000}};
     for (int i = 0; i < 6; ++i)
         std::copy(fixed[i], fixed[i] + 3, p.begin() + 3 * i);
     return p;
@@ -133,10 +133,12 @@ TEST_F(PointFrame, EveryRowIsComputedOnceForEveryHeightAndThreadCount)
         int blendRow;
         std::function<bool(int y, const uint16_t *px)> ok;
     } shapes[] = {
-        {MP_calcPixelNegative, 0, [](int y, const uint16_t *d) { return d[0] == 65535 - y && d[1] == 65535 - 2 * y && d[2] == 65526; }},
+        {MP_calcPixelNegative, 0,
+         [](int y, const uint16_t *d) { return d[0] == 65535 - y && d[1] == 65535 - 2 * y && d[2] == 65526; }},
         {MP_calcPixelManualRGBpoint, 6,
          [](int y, const uint16_t *d) { return std::abs(d[0] - y) <= 1 && std::abs(d[1] - 2 * y) <= 1 && d[2] <= 9; }},
-        {MP_calcPixelWeighedRGB, 3, [](int, const uint16_t *d) { return d[0] != 0xBEEF && d[1] != 0xBEEF && d[2] != 0xBEEF; }},
+        {MP_calcPixelWeighedRGB, 3,
+         [](int, const uint16_t *d) { return d[0] != 0xBEEF && d[1] != 0xBEEF && d[2] != 0xBEEF; }},
     };
     for (const auto &s : shapes)
         for (int T : {1, 2, 3, 7, 32, 64}) {
@@ -159,7 +161,9 @@ TEST_F(PointFrame, EveryRowIsComputedOnceForEveryHeightAndThreadCount)
                     p->p[1][0] = p->p[3][0] = p->p[5][0] = 1.0f; // white points at 1
                 ASSERT_EQ(s.kernel(1, H, src.data(), dst.data(), 6, 6, p.get()), 0);
                 for (int y = 0; y < H; ++y)
-                    ASSERT_TRUE(s.ok(y, &dst[3 * y])) << "kernel " << (&s - shapes) << " T " << T << " H " << H << " row " << y << ": " << dst[3 * y] << " " << dst[3 * y + 1] << " " << dst[3 * y + 2];
+                    ASSERT_TRUE(s.ok(y, &dst[3 * y]))
+                        << "kernel " << (&s - shapes) << " T " << T << " H " << H << " row " << y << ": " << dst[3 * y]
+                        << " " << dst[3 * y + 1] << " " << dst[3 * y + 2];
             }
         }
 }

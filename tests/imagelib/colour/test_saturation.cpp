@@ -95,12 +95,13 @@ TEST_F(Saturation, KernelsFollowTheirFormulas)
         flatCurve(*p, 1, 0.6f);
         const double P = curveExponent(0.7);
         const Pic out = mptest::runKernel(MP_calcPixelColorIntensity, src, W, H, *p, 7);
-        EXPECT_LE(worstAgainst(src, out, [P](D3 x) {
-                      for (double &v : x)
-                          v = 0.999 * v + 0.001;
-                      const D3 r = renorm(x, P);
-                      return D3{x[0] * 0.4 + r[0] * 0.6, x[1] * 0.4 + r[1] * 0.6, x[2] * 0.4 + r[2] * 0.6};
-                  }),
+        EXPECT_LE(worstAgainst(src, out,
+                               [P](D3 x) {
+                                   for (double &v : x)
+                                       v = 0.999 * v + 0.001;
+                                   const D3 r = renorm(x, P);
+                                   return D3{x[0] * 0.4 + r[0] * 0.6, x[1] * 0.4 + r[1] * 0.6, x[2] * 0.4 + r[2] * 0.6};
+                               }),
                   3);
     }
     {
@@ -110,16 +111,18 @@ TEST_F(Saturation, KernelsFollowTheirFormulas)
         flatCurve(*p, 1, 1.0f);
         const double P = curveExponent(0.8);
         const Pic out = mptest::runKernel(MP_calcPixelColorVibrance, src, W, H, *p, 7);
-        EXPECT_LE(worstAgainst(src, out, [P](D3 x) {
-                      for (double &v : x)
-                          v = 0.999 * v + 0.001;
-                      const HsvD h = hsv(x);
-                      const double u = h.h >= 30 ? std::fabs(210 - h.h) / 180 : (150 + h.h) / 180;
-                      const double J = 1 - (std::sqrt(u) + h.s) / 2;
-                      const D3 r = renorm(x, P);
-                      return D3{x[0] * (1 - J) + r[0] * J, x[1] * (1 - J) + r[1] * J, x[2] * (1 - J) + r[2] * J};
-                  }),
-                  4);
+        EXPECT_LE(
+            worstAgainst(src, out,
+                         [P](D3 x) {
+                             for (double &v : x)
+                                 v = 0.999 * v + 0.001;
+                             const HsvD h = hsv(x);
+                             const double u = h.h >= 30 ? std::fabs(210 - h.h) / 180 : (150 + h.h) / 180;
+                             const double J = 1 - (std::sqrt(u) + h.s) / 2;
+                             const D3 r = renorm(x, P);
+                             return D3{x[0] * (1 - J) + r[0] * J, x[1] * (1 - J) + r[1] * J, x[2] * (1 - J) + r[2] * J};
+                         }),
+            4);
     }
     {
         SCOPED_TRACE("HSL");
@@ -129,13 +132,14 @@ TEST_F(Saturation, KernelsFollowTheirFormulas)
         p->p[2][0] = 0.45f; // -0.1 value
         flatCurve(*p, 3, 1.0f);
         const Pic out = mptest::runKernel(MP_calcPixelHSL, src, W, H, *p, 7);
-        EXPECT_LE(worstAgainst(src, out, [](D3 x) {
-                      const HsvD h = hsv(x);
-                      double H2 = h.h + 36.0;
-                      if (H2 >= 360.0)
-                          H2 -= 360.0;
-                      return rgb(H2, std::min(1.0, std::max(0.001, h.s + 0.4)), std::max(0.0, h.v - 0.1));
-                  }),
+        EXPECT_LE(worstAgainst(src, out,
+                               [](D3 x) {
+                                   const HsvD h = hsv(x);
+                                   double H2 = h.h + 36.0;
+                                   if (H2 >= 360.0)
+                                       H2 -= 360.0;
+                                   return rgb(H2, std::min(1.0, std::max(0.001, h.s + 0.4)), std::max(0.0, h.v - 0.1));
+                               }),
                   2);
     }
     {
@@ -145,22 +149,23 @@ TEST_F(Saturation, KernelsFollowTheirFormulas)
         for (int k = 0; k < 6; ++k)
             p->p[k][0] = (float)(e[k] * 0.5 + 0.5);
         const Pic out = mptest::runKernel(MP_calcPixelHueExpose, src, W, H, *p, 7);
-        EXPECT_LE(worstAgainst(src, out, [&e](D3 x) {
-                      const HsvD h = hsv(D3{x[0] * x[0], x[1] * x[1], x[2] * x[2]});
-                      int k;
-                      double c;
-                      if (h.h >= 330 || h.h < 30) {
-                          k = 0;
-                          c = h.h >= 330 ? 360 : 0;
-                      } else {
-                          k = (int)((h.h - 30) / 60) + 1;
-                          c = 60.0 * k;
-                      }
-                      const double w = 1 - std::fabs(c - h.h) / 30.0;
-                      const double L = lumD(x);
-                      const double m = (std::sqrt(std::max(0.0, w)) * h.s * e[k] + 1) * L / (L + 0.001);
-                      return D3{x[0] * m, x[1] * m, x[2] * m};
-                  }),
+        EXPECT_LE(worstAgainst(src, out,
+                               [&e](D3 x) {
+                                   const HsvD h = hsv(D3{x[0] * x[0], x[1] * x[1], x[2] * x[2]});
+                                   int k;
+                                   double c;
+                                   if (h.h >= 330 || h.h < 30) {
+                                       k = 0;
+                                       c = h.h >= 330 ? 360 : 0;
+                                   } else {
+                                       k = (int)((h.h - 30) / 60) + 1;
+                                       c = 60.0 * k;
+                                   }
+                                   const double w = 1 - std::fabs(c - h.h) / 30.0;
+                                   const double L = lumD(x);
+                                   const double m = (std::sqrt(std::max(0.0, w)) * h.s * e[k] + 1) * L / (L + 0.001);
+                                   return D3{x[0] * m, x[1] * m, x[2] * m};
+                               }),
                   2);
     }
 }

@@ -151,8 +151,7 @@ std::vector<Member> allMembers()
          }},
         {"Kernel_S16_NoClip", 1, 2, false,
          [](int K, int n, int W, int H, void *s, void *d) {
-             return MP_BlurSignedShortBufferNoClip(W, H, (short *)s, (short *)d, 2, 2,
-                                                   paramsFor(float(K), float(n)));
+             return MP_BlurSignedShortBufferNoClip(W, H, (short *)s, (short *)d, 2, 2, paramsFor(float(K), float(n)));
          }},
     };
 }
@@ -266,8 +265,8 @@ TEST(BoxBlur, RunningSumsMatchTheWindowDefinitionAtEveryRadius)
                 EXPECT_EQ(out, referenceU16(in, W, H, rr, false)) << "clamp W " << W << " H " << H << " r " << r;
                 ASSERT_EQ(MP_BlurUnsignedShortBuffer(W, H, in.data(), out.data(), 2, 2, paramsFor(float(r), 1)), 0);
                 EXPECT_EQ(out, referenceU16(in, W, H, rr, false)) << "kernel W " << W << " H " << H << " r " << r;
-                ASSERT_EQ(
-                    MP_BlurUnsignedShortBufferNoClip(W, H, in.data(), out.data(), 2, 2, paramsFor(float(r), 1)), 0);
+                ASSERT_EQ(MP_BlurUnsignedShortBufferNoClip(W, H, in.data(), out.data(), 2, 2, paramsFor(float(r), 1)),
+                          0);
                 EXPECT_EQ(out, referenceU16(in, W, H, rr, true)) << "wrap W " << W << " H " << H << " r " << r;
             }
         }
@@ -292,21 +291,20 @@ TEST(BoxBlur, RadiusRulesSetTheReachOfAnImpulse)
         return right - c;
     };
     // K = 7, n = 3: split 3+3+1, floor 2+2+2, quotient 2+2+2, plus-one 2+2+2.
-    EXPECT_EQ(reach([](uint16_t *a, uint16_t *b) {
-                  return MP_MT_BlurUnsignedShortBufferKernelSize(7, 3, W, H, a, b, 2, 2);
-              }),
-              7);
+    EXPECT_EQ(
+        reach([](uint16_t *a, uint16_t *b) { return MP_MT_BlurUnsignedShortBufferKernelSize(7, 3, W, H, a, b, 2, 2); }),
+        7);
     EXPECT_EQ(reach([](uint16_t *a, uint16_t *b) {
                   static std::vector<uint16_t> tmp(W * H);
                   return MP_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(7, 3, W, H, a, b, 2, 2, tmp.data());
               }),
               6);
-    EXPECT_EQ(reach([](uint16_t *a, uint16_t *b) { return MP_BlurUnsignedShortBufferKernelSize(7, 3, W, H, a, b, 2, 2); }),
-              6);
-    EXPECT_EQ(reach([](uint16_t *a, uint16_t *b) {
-                  return MP_BlurUnsignedShortBuffer(W, H, a, b, 2, 2, paramsFor(7, 3));
-              }),
-              6);
+    EXPECT_EQ(
+        reach([](uint16_t *a, uint16_t *b) { return MP_BlurUnsignedShortBufferKernelSize(7, 3, W, H, a, b, 2, 2); }),
+        6);
+    EXPECT_EQ(
+        reach([](uint16_t *a, uint16_t *b) { return MP_BlurUnsignedShortBuffer(W, H, a, b, 2, 2, paramsFor(7, 3)); }),
+        6);
     EXPECT_EQ(reach([](uint16_t *a, uint16_t *b) {
                   return MP_BlurUnsignedShortBufferNoClip(W, H, a, b, 2, 2, paramsFor(7, 3));
               }),
@@ -476,9 +474,9 @@ TEST(BoxBlur, FailuresReturnCodesAndLeaveTheDestination)
     EXPECT_EQ(MP_MT_BlurUnsignedShort3BufferKernelSizeNoAlloc(3, 1, 2, -1, a.data(), d.data(), 6, 6, nullptr), -99);
     EXPECT_EQ(MP_MT_BlurUnsignedShort3BufferKernelSizeNoAlloc(3, 1, 2, 2, a.data(), d.data(), 6, 6, nullptr), -1);
     EXPECT_EQ(MP_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(3, 1, 3, 4, a.data(), d.data(), 2, 2, nullptr), -1);
-    EXPECT_EQ(MP_MT_BlurSignedShortBufferKernelSizeNoAlloc(3, 1, 3, 4, (short *)a.data(), (short *)d.data(), 2, 2,
-                                                           nullptr),
-              -1);
+    EXPECT_EQ(
+        MP_MT_BlurSignedShortBufferKernelSizeNoAlloc(3, 1, 3, 4, (short *)a.data(), (short *)d.data(), 2, 2, nullptr),
+        -1);
     EXPECT_EQ(MP_MT_BlurUnsignedCharBufferKernelSizeNoAlloc(3, 1, 3, 4, (unsigned char *)a.data(),
                                                             (unsigned char *)d.data(), 1, 1, nullptr),
               -1);
@@ -515,7 +513,7 @@ TEST(BoxBlur, KernelShapedMembersSurviveDamagedParameters)
         float size, passes;
         bool blurs;
     } cases[] = {
-        {nan, 2, false}, {2, nan, false}, {inf, 2, true},  {-inf, 2, false},
+        {nan, 2, false},  {2, nan, false},   {inf, 2, true},      {-inf, 2, false},
         {1e30f, 2, true}, {4, 1e30f, false}, {1e30f, 1e9f, true},
     };
     auto src = noise<uint16_t>(size_t(W) * H, 9, 0, 65535);
@@ -528,9 +526,7 @@ TEST(BoxBlur, KernelShapedMembersSurviveDamagedParameters)
             case 0: rc = MP_BlurUnsignedShortBuffer(W, H, src.data(), out.data(), 2, 2, p); break;
             case 1: rc = MP_BlurUnsignedShortBufferNoClip(W, H, src.data(), out.data(), 2, 2, p); break;
             case 2: rc = MP_BlurSignedShortBuffer(W, H, (short *)src.data(), (short *)out.data(), 2, 2, p); break;
-            case 3:
-                rc = MP_BlurSignedShortBufferNoClip(W, H, (short *)src.data(), (short *)out.data(), 2, 2, p);
-                break;
+            case 3: rc = MP_BlurSignedShortBufferNoClip(W, H, (short *)src.data(), (short *)out.data(), 2, 2, p); break;
             }
             ASSERT_EQ(rc, 0) << "member " << member << " size " << c.size << " passes " << c.passes;
             if (!c.blurs)
@@ -581,7 +577,9 @@ TEST(BoxBlur, StructureDetectionTaskBlursTheSelectedMapOnly)
 TEST(BoxBlur, KeptScratchGivesTheBytesOfAFreshRun)
 {
     const int K = 7, n = 3;
-    struct Size { int W, H; } sizes[] = {{37, 23}, {64, 41}, {37, 23}, {5, 90}, {37, 23}};
+    struct Size {
+        int W, H;
+    } sizes[] = {{37, 23}, {64, 41}, {37, 23}, {5, 90}, {37, 23}};
     for (const Member &m : allMembers()) {
         if (!m.multiThreaded || m.name.find("NoAlloc") != std::string::npos)
             continue;

@@ -19,8 +19,7 @@ namespace {
 
 // Every row of 0..total is visited exactly once, the bands are contiguous and
 // non-empty and the last ends at total.
-void expect_exact_cover(const std::vector<std::pair<int, int>> &bands, int first, int endExclusive,
-                        const char *what)
+void expect_exact_cover(const std::vector<std::pair<int, int>> &bands, int first, int endExclusive, const char *what)
 {
     int at = first;
     for (const auto &b : bands) {
@@ -137,8 +136,7 @@ struct Progress {
     static void sink(int c, float p) { log().emplace_back(c, p); }
 };
 
-class FramePasses : public ::testing::Test
-{
+class FramePasses : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -270,8 +268,8 @@ TEST_F(FramePasses, BlocksJoinedAtProgressReportLikeJoinedBlocks)
                 RowsAtMessage::marks() = &atProgress;
                 tp.auxbuf1 = &atProgress;
                 MP_RunBlocksJoinAtProgress(mark_rows, tp, H, cadence);
-                const std::string at = "H " + std::to_string(H) + " threads " + std::to_string(threads) +
-                                       " cadence " + std::to_string(cadence);
+                const std::string at = "H " + std::to_string(H) + " threads " + std::to_string(threads) + " cadence " +
+                                       std::to_string(cadence);
                 EXPECT_EQ(Progress::log(), expected) << at;
                 if (H > 0) {
                     EXPECT_TRUE(atProgress.each_once()) << at;
@@ -290,17 +288,17 @@ TEST_F(FramePasses, BlocksJoinedAtProgressReportLikeJoinedBlocks)
 TEST(FrameLoopstep, Divisor)
 {
     MP_Params p = {};
-    const struct { int loopstep, kernelsize; float mult; int want; } cases[] = {
-        {1, 10, 11.375f, 1},   // 10 / 11 is 0 in integers
-        {1, 100, 11.375f, 10}, // 100 / 11
-        {2, 23, 11.9f, 4},     // the divisor is truncated to 11
-        {1, 10, 1.0f, 11},
-        {1, 10, 0.5f, 11},     // a divisor below 1 counts as 1
-        {1, 10, 0.0f, 11},
-        {1, 10, -3.0f, 11},
-        {1, 10, NAN, 11},
-        {1, 10, INFINITY, 1},
-        {0, 0, 11.0f, 1},      // a step never falls below 1
+    const struct {
+        int loopstep, kernelsize;
+        float mult;
+        int want;
+    } cases[] = {
+        {1, 10, 11.375f, 1},                      // 10 / 11 is 0 in integers
+        {1, 100, 11.375f, 10},                    // 100 / 11
+        {2, 23, 11.9f, 4},                        // the divisor is truncated to 11
+        {1, 10, 1.0f, 11},     {1, 10, 0.5f, 11}, // a divisor below 1 counts as 1
+        {1, 10, 0.0f, 11},     {1, 10, -3.0f, 11}, {1, 10, NAN, 11},
+        {1, 10, INFINITY, 1},  {0, 0, 11.0f, 1}, // a step never falls below 1
         {-5, 3, 1.0f, 1},
     };
     for (const auto &c : cases) {
@@ -348,11 +346,14 @@ TEST(FrameWindow, RadiusStepAndWeightFactor)
 TEST(FrameWindow, FullOrReducedTask)
 {
     MP_Params p = {};
-    const struct { float mode, opacity; int geometry; bool full; } cases[] = {
-        {0.0f, 100.0f, 0, false}, {1.0f, 100.0f, 0, true},  {0.9f, 100.0f, 0, false},
-        {0.0f, 99.0f, 0, true},   {0.0f, 100.0f, 2, true},  {NAN, 100.0f, 0, false},
-        {1e30f, 100.0f, 0, true}, {0.0f, 150.0f, 0, false}, {0.0f, 1e30f, 0, false},
-        {0.0f, -5.0f, 0, true},   {0.0f, -1e30f, 0, true},
+    const struct {
+        float mode, opacity;
+        int geometry;
+        bool full;
+    } cases[] = {
+        {0.0f, 100.0f, 0, false}, {1.0f, 100.0f, 0, true}, {0.9f, 100.0f, 0, false}, {0.0f, 99.0f, 0, true},
+        {0.0f, 100.0f, 2, true},  {NAN, 100.0f, 0, false}, {1e30f, 100.0f, 0, true}, {0.0f, 150.0f, 0, false},
+        {0.0f, 1e30f, 0, false},  {0.0f, -5.0f, 0, true},  {0.0f, -1e30f, 0, true},
     };
     for (const auto &c : cases) {
         p.p[4][0] = c.mode;
@@ -364,9 +365,11 @@ TEST(FrameWindow, FullOrReducedTask)
 
 TEST(FrameWindow, LayerOpacityFromAFile)
 {
-    const struct { float percent, fraction; } cases[] = {
-        {100.0f, 1.0f}, {50.0f, 0.5f}, {0.0f, 0.0f},     {NAN, 1.0f},    {INFINITY, 1.0f}, {-INFINITY, 1.0f},
-        {250.0f, 1.0f}, {1e30f, 1.0f}, {-5.0f, 0.0f},    {-1e30f, 0.0f},
+    const struct {
+        float percent, fraction;
+    } cases[] = {
+        {100.0f, 1.0f},    {50.0f, 0.5f},  {0.0f, 0.0f},  {NAN, 1.0f},   {INFINITY, 1.0f},
+        {-INFINITY, 1.0f}, {250.0f, 1.0f}, {1e30f, 1.0f}, {-5.0f, 0.0f}, {-1e30f, 0.0f},
     };
     for (const auto &c : cases)
         EXPECT_EQ(MP_LayerOpacityFraction(c.percent), c.fraction) << c.percent;

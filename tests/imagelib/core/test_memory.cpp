@@ -15,18 +15,14 @@
 
 // Failed allocations are part of what is tested: the address-sanitizer run
 // must hand back null for an impossible request instead of stopping.
-extern "C" __attribute__((weak)) const char *__asan_default_options()
-{
-    return "allocator_may_return_null=1";
-}
+extern "C" __attribute__((weak)) const char *__asan_default_options() { return "allocator_may_return_null=1"; }
 
 namespace {
 
 // Larger than any machine can give, and above the sanitizer's own limit.
 const size_t kImpossible = size_t(1) << 62;
 
-class ScratchBuffer : public ::testing::Test
-{
+class ScratchBuffer : public ::testing::Test {
 protected:
     void SetUp() override { MP_ClearBuffer(); }
     void TearDown() override { MP_ClearBuffer(); }
@@ -73,7 +69,7 @@ TEST_F(ScratchBuffer, SlotsGrowOnlyAndAreFreedByClearBuffer)
     EXPECT_NE(MP_ScratchSlot(0, 0), nullptr);
     unsigned char *c = static_cast<unsigned char *>(MP_ScratchSlot(0, 1 << 20));
     ASSERT_NE(c, nullptr);
-    c[(1 << 20) - 1] = 3; // the whole requested size is usable
+    c[(1 << 20) - 1] = 3;                  // the whole requested size is usable
     EXPECT_EQ(MP_ScratchSlot(1, 1000), b); // the other slot kept its block
 
     EXPECT_EQ(MP_ScratchSlot(1, kImpossible), nullptr);
@@ -110,8 +106,7 @@ TEST_F(ScratchBuffer, FailedRequestLeavesItEmptyAndLaterRequestsTryAgain)
     EXPECT_NE(MP_UpdateBuffer(10), nullptr);
 }
 
-class TextureSlots : public ::testing::Test
-{
+class TextureSlots : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -285,7 +280,7 @@ TEST(ImageSize, OversizedPicturesAreHalved)
         int w, h, outW, outH, mode;
     };
     const Case cases[] = {
-        {40000, 30000, 10000, 7500, 4}, {30000, 30000, 15000, 15000, 2}, {16384, 100, 8192, 50, 2},
+        {40000, 30000, 10000, 7500, 4},  {30000, 30000, 15000, 15000, 2}, {16384, 100, 8192, 50, 2},
         {16383, 16383, 16383, 16383, 1}, {500, 10, 500, 10, 1},           {100000, 1, 12500, 0, 8},
     };
     for (const Case &c : cases) {

@@ -79,9 +79,9 @@ TEST(RotateBuffer, SeamlessModeNeverProducesBlack)
     struct Case {
         float angle, twist, zoom, cx, cy;
     } cases[] = {
-        {0.75f, 0.5f, 0.0f, 0.5f, 0.5f},   // quarter turn
-        {0.63f, 0.2f, -0.6f, 0.1f, 0.9f}, // twist, zoomed out, off centre
-        {0.3f, 0.9f, 3.0f, 0.5f, 0.5f},    // zoomed in
+        {0.75f, 0.5f, 0.0f, 0.5f, 0.5f},    // quarter turn
+        {0.63f, 0.2f, -0.6f, 0.1f, 0.9f},   // twist, zoomed out, off centre
+        {0.3f, 0.9f, 3.0f, 0.5f, 0.5f},     // zoomed in
         {0.5f, 0.5f, -0.9999f, 0.5f, 0.5f}, // extreme zoom out: far positions wrap
     };
     for (const Case &c : cases) {
@@ -103,11 +103,9 @@ TEST(RotateBuffer, InPlaceAndThreadCountGiveTheSameResult)
         }
         {
             ThreadCount t(8);
-            ASSERT_EQ(MP_UI_RotateBuffer(W, H, src.data(), eight.data(), seamless, 0.61f, 0.4f, 0.2f, 0.4f, 0.55f),
-                      0);
-            ASSERT_EQ(MP_UI_RotateBuffer(W, H, inPlace.data(), inPlace.data(), seamless, 0.61f, 0.4f, 0.2f, 0.4f,
-                                         0.55f),
-                      0);
+            ASSERT_EQ(MP_UI_RotateBuffer(W, H, src.data(), eight.data(), seamless, 0.61f, 0.4f, 0.2f, 0.4f, 0.55f), 0);
+            ASSERT_EQ(
+                MP_UI_RotateBuffer(W, H, inPlace.data(), inPlace.data(), seamless, 0.61f, 0.4f, 0.2f, 0.4f, 0.55f), 0);
         }
         EXPECT_EQ(one, eight) << "seamless " << seamless;
         EXPECT_EQ(one, inPlace) << "seamless " << seamless;

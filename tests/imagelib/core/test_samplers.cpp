@@ -35,7 +35,9 @@ int blend(int wx, int wy, int tl, int tr, int bl, int br)
     return (wx * r + (16384 - wx) * l) >> 14;
 }
 
-struct Rgb { int r, g, b; };
+struct Rgb {
+    int r, g, b;
+};
 
 Rgb toInt(const Pic16 &p, float x, float y)
 {
@@ -75,8 +77,8 @@ TEST(Samplers, InterpolatesInFixedPoint)
     const Rgb v = toInt(p, x, y);
     const int wx = 4096, wy = 8192;
     for (int c = 0; c < 3; ++c) {
-        const int want = blend(wx, wy, Pic16::value(1, 2, c), Pic16::value(2, 2, c), Pic16::value(1, 3, c),
-                               Pic16::value(2, 3, c));
+        const int want =
+            blend(wx, wy, Pic16::value(1, 2, c), Pic16::value(2, 2, c), Pic16::value(1, 3, c), Pic16::value(2, 3, c));
         EXPECT_EQ((&v.r)[c], want) << c;
     }
     EXPECT_FLOAT_EQ(MP_tex2D16intBilinearR(p.W, p.H, p.data(), x, y), (float)v.r * kInv);
@@ -91,10 +93,13 @@ TEST(Samplers, InterpolatesInFixedPoint)
 TEST(Samplers, ClampMembersReadTheEdge)
 {
     Pic16 p(5, 4);
-    const struct { float x, y; int ex, ey; } cases[] = {
-        {-0.5f, 0.0f, 0, 0},  {0.0f, -3.2f, 0, 0},   {4.5f, 1.0f, 4, 1},      {2.0f, 3.5f, 2, 3},
-        {-100.0f, 9.0f, 0, 3}, {1e30f, -1e30f, 4, 0}, {INFINITY, 1.0f, 4, 1}, {-INFINITY, NAN, 0, 0},
-        {NAN, 2.0f, 0, 2},
+    const struct {
+        float x, y;
+        int ex, ey;
+    } cases[] = {
+        {-0.5f, 0.0f, 0, 0},    {0.0f, -3.2f, 0, 0},    {4.5f, 1.0f, 4, 1},
+        {2.0f, 3.5f, 2, 3},     {-100.0f, 9.0f, 0, 3},  {1e30f, -1e30f, 4, 0},
+        {INFINITY, 1.0f, 4, 1}, {-INFINITY, NAN, 0, 0}, {NAN, 2.0f, 0, 2},
     };
     for (const auto &c : cases) {
         const Rgb v = toInt(p, c.x, c.y);
@@ -189,9 +194,12 @@ TEST(Samplers, WrapMembersSurviveHugeAndNonFiniteCoordinates)
 TEST(Samplers, BlackBorder)
 {
     Pic16 p(4, 3);
-    const struct { float x, y; bool black; } cases[] = {
-        {0.0f, 0.0f, false}, {2.9f, 1.9f, false}, {3.0f, 0.0f, true}, {0.0f, 2.0f, true},
-        {-0.5f, 1.0f, true}, {1.0f, -0.01f, true}, {NAN, 1.0f, true}, {1.0f, INFINITY, true},
+    const struct {
+        float x, y;
+        bool black;
+    } cases[] = {
+        {0.0f, 0.0f, false}, {2.9f, 1.9f, false},  {3.0f, 0.0f, true}, {0.0f, 2.0f, true},
+        {-0.5f, 1.0f, true}, {1.0f, -0.01f, true}, {NAN, 1.0f, true},  {1.0f, INFINITY, true},
     };
     for (const auto &c : cases) {
         unsigned short r = 1, g = 1, b = 1;
@@ -210,8 +218,14 @@ TEST(Samplers, BlackBorder)
 TEST(Samplers, UpperEdgeMembers)
 {
     Pic16 p(4, 3);
-    const struct { float x, y; int ex, ey; } nearest[] = {
-        {1.7f, 1.2f, 1, 1}, {4.0f, 0.0f, 3, 0}, {10.0f, 3.0f, 3, 2}, {1e30f, NAN, 3, 0},
+    const struct {
+        float x, y;
+        int ex, ey;
+    } nearest[] = {
+        {1.7f, 1.2f, 1, 1},
+        {4.0f, 0.0f, 3, 0},
+        {10.0f, 3.0f, 3, 2},
+        {1e30f, NAN, 3, 0},
     };
     for (const auto &c : nearest) {
         int r, g, b;
@@ -233,8 +247,7 @@ TEST(Samplers, MeanVariance)
     EXPECT_NEAR(MP_tex2D16intBilinearAddVar(2, 2, grey.data(), mean + 0.5f, 0.5f, 0.5f), 0.25f, 1e-6f);
 }
 
-class ZoomTable : public ::testing::Test
-{
+class ZoomTable : public ::testing::Test {
 protected:
     void TearDown() override { MP_UI_CalcZoomTable(1); }
 };

@@ -13,8 +13,7 @@ namespace {
 
 // Every test starts from the working defaults and leaves the library released,
 // so tests of other files see a clean state.
-class LibrarySettings : public ::testing::Test
-{
+class LibrarySettings : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_EQ(MP_UI_Init("/tmp/textures", 4), 0); }
     void TearDown() override
@@ -41,9 +40,12 @@ TEST_F(LibrarySettings, ClampedSettersStoreTheirLimits)
         {"threads 12", [] { MP_UI_SetIdealThreadCount(12); }, [] { return MP_UI_GetIdealThreadCount(); }, 12},
         {"preview size 0.05", [] { MP_UI_SetPreviewSize(0.05f); }, [] { return MP_UI_GetPreviewSize(); }, 0.1f},
         {"preview size 3", [] { MP_UI_SetPreviewSize(3.0f); }, [] { return MP_UI_GetPreviewSize(); }, 3.0},
-        {"scaling 1.5", [] { MP_UI_SetPreviewScalingFactor(1.5f); }, [] { return MP_UI_GetPreviewScalingFactor(); }, 1.0},
-        {"scaling -0.2", [] { MP_UI_SetPreviewScalingFactor(-0.2f); }, [] { return MP_UI_GetPreviewScalingFactor(); }, 0.0},
-        {"scaling NaN", [] { MP_UI_SetPreviewScalingFactor(NAN); }, [] { return MP_UI_GetPreviewScalingFactor(); }, 0.0},
+        {"scaling 1.5", [] { MP_UI_SetPreviewScalingFactor(1.5f); }, [] { return MP_UI_GetPreviewScalingFactor(); },
+         1.0},
+        {"scaling -0.2", [] { MP_UI_SetPreviewScalingFactor(-0.2f); }, [] { return MP_UI_GetPreviewScalingFactor(); },
+         0.0},
+        {"scaling NaN", [] { MP_UI_SetPreviewScalingFactor(NAN); }, [] { return MP_UI_GetPreviewScalingFactor(); },
+         0.0},
         {"gamma 0.001", [] { MP_UI_SetHDRGammaValue(0.001f); }, [] { return MP_UI_GetHDRGammaValue(); }, 0.01f},
         {"gamma 12", [] { MP_UI_SetHDRGammaValue(12.0f); }, [] { return MP_UI_GetHDRGammaValue(); }, 9.99f},
         {"compression -3", [] { MP_UI_SetCompressionLevel(-3); }, [] { return MP_UI_GetCompressionLevel(); }, 0},
@@ -53,8 +55,10 @@ TEST_F(LibrarySettings, ClampedSettersStoreTheirLimits)
         {"deblur 0", [] { MP_UI_SetDeBlurSize(0); }, [] { return MP_UI_GetDeBlurSize(); }, 1},
         {"deblur 20000", [] { MP_UI_SetDeBlurSize(20000); }, [] { return MP_UI_GetDeBlurSize(); }, 16383},
         {"divstep -4", [] { MP_UI_SetDeBlurKernelDivStep(-4); }, [] { return MP_UI_GetDeBlurKernelDivStep(); }, 1},
-        {"integral 40", [] { MP_UI_SetIntegralHDRMultiplier(40.0f); }, [] { return MP_UI_GetIntegralHDRMultiplier(); }, 31.0},
-        {"integral -1", [] { MP_UI_SetIntegralHDRMultiplier(-1.0f); }, [] { return MP_UI_GetIntegralHDRMultiplier(); }, 0.0},
+        {"integral 40", [] { MP_UI_SetIntegralHDRMultiplier(40.0f); }, [] { return MP_UI_GetIntegralHDRMultiplier(); },
+         31.0},
+        {"integral -1", [] { MP_UI_SetIntegralHDRMultiplier(-1.0f); }, [] { return MP_UI_GetIntegralHDRMultiplier(); },
+         0.0},
     };
     for (const Case &c : cases) {
         c.set();
@@ -69,8 +73,7 @@ TEST_F(LibrarySettings, CalcModeFallsBackToUsableDevices)
         int requested, expected;
     };
     const Case cases[] = {
-        {1e9, 2e9, 3, 3}, {1e9, 0, 3, 2}, {0, 0, 3, 1}, {0, 2e9, 2, 1},
-        {1e9, 0, 2, 2},   {0, 0, 1, 1},   {1e9, 2e9, 1, 1},
+        {1e9, 2e9, 3, 3}, {1e9, 0, 3, 2}, {0, 0, 3, 1}, {0, 2e9, 2, 1}, {1e9, 0, 2, 2}, {0, 0, 1, 1}, {1e9, 2e9, 1, 1},
     };
     for (const Case &c : cases) {
         MP_UI_SetMaxMemAllocSize(2, c.mem2);
@@ -221,8 +224,8 @@ TEST_F(LibrarySettings, TestBitsPointOfInterestAndStyleParameters)
 
     int it = 0, detail = -1;
     float v[10];
-    MP_UI_GetToneMappingStyleModeParameters(&it, &v[0], &v[1], &detail, &v[2], &v[3], &v[4], &v[5], &v[6], &v[7],
-                                            &v[8], &v[9]);
+    MP_UI_GetToneMappingStyleModeParameters(&it, &v[0], &v[1], &detail, &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8],
+                                            &v[9]);
     EXPECT_EQ(it, 4);
     EXPECT_EQ(v[0], 3.0f);
     EXPECT_EQ(v[1], 1.0f);

@@ -89,52 +89,74 @@ TEST(VectorPath, BoxBlursGiveTheSameBytesOnBothPaths)
             const auto f1 = fixture<float>(N, 6, -0.5, 1.5);
             const int W = c.W, H = c.H, K = c.K, n = c.n;
 
-            expectSameOnBothPaths<uint16_t>(u16, [&](uint16_t *s, uint16_t *d) {
-                return MP_MT_BlurUnsignedShortBufferKernelSize(K, n, W, H, s, d, 2, 2);
-            }, "MT u16 " + at);
-            expectSameOnBothPaths<uint16_t>(u16, [&](uint16_t *s, uint16_t *d) {
-                return MP_BlurUnsignedShortBufferKernelSize(K, n, W, H, s, d, 2, 2);
-            }, "u16 " + at);
-            expectSameOnBothPaths<int16_t>(s16, [&](int16_t *s, int16_t *d) {
-                return MP_MT_BlurSignedShortBufferKernelSize(K, n, W, H, s, d, 2, 2);
-            }, "MT s16 " + at);
-            expectSameOnBothPaths<uint8_t>(u8, [&](uint8_t *s, uint8_t *d) {
-                return MP_MT_BlurUnsignedCharBufferKernelSize(K, n, W, H, s, d, 1, 1);
-            }, "MT u8 " + at);
-            expectSameOnBothPaths<uint16_t>(rgb, [&](uint16_t *s, uint16_t *d) {
-                return MP_MT_BlurUnsignedShort3BufferKernelSize(K, n, W, H, s, d, 6, 6);
-            }, "MT rgb48 " + at);
-            expectSameOnBothPaths<uint16_t>(rgb, [&](uint16_t *s, uint16_t *d) {
-                return MP_BlurUnsignedShort3BufferKernelSize(K, n, W, H, s, d, 6, 6);
-            }, "rgb48 " + at);
-            expectSameOnBothPaths<uint16_t>(rgb, [&](uint16_t *s, uint16_t *d) {
-                return MP_MT_BlurUnsignedShort3RBBufferKernelSize(K, n, W, H, s, d, 6, 6);
-            }, "MT rgb48 red/blue " + at);
-            expectSameOnBothPaths<float>(f3, [&](float *s, float *d) {
-                return MP_MT_BlurFloat3BufferKernelSize(K, n, W, H, s, d, 12, 12);
-            }, "MT float rgb " + at);
-            expectSameOnBothPaths<float>(f3, [&](float *s, float *d) {
-                return MP_BlurFloat3BufferKernelSize(K, n, W, H, s, d, 12, 12);
-            }, "float rgb " + at);
-            expectSameOnBothPaths<float>(f1, [&](float *s, float *d) {
-                return MP_BlurFloatBufferKernelSize(K, n, W, H, s, d, 4, 4);
-            }, "float " + at);
+            expectSameOnBothPaths<uint16_t>(
+                u16,
+                [&](uint16_t *s, uint16_t *d) {
+                    return MP_MT_BlurUnsignedShortBufferKernelSize(K, n, W, H, s, d, 2, 2);
+                },
+                "MT u16 " + at);
+            expectSameOnBothPaths<uint16_t>(
+                u16,
+                [&](uint16_t *s, uint16_t *d) { return MP_BlurUnsignedShortBufferKernelSize(K, n, W, H, s, d, 2, 2); },
+                "u16 " + at);
+            expectSameOnBothPaths<int16_t>(
+                s16,
+                [&](int16_t *s, int16_t *d) { return MP_MT_BlurSignedShortBufferKernelSize(K, n, W, H, s, d, 2, 2); },
+                "MT s16 " + at);
+            expectSameOnBothPaths<uint8_t>(
+                u8,
+                [&](uint8_t *s, uint8_t *d) { return MP_MT_BlurUnsignedCharBufferKernelSize(K, n, W, H, s, d, 1, 1); },
+                "MT u8 " + at);
+            expectSameOnBothPaths<uint16_t>(
+                rgb,
+                [&](uint16_t *s, uint16_t *d) {
+                    return MP_MT_BlurUnsignedShort3BufferKernelSize(K, n, W, H, s, d, 6, 6);
+                },
+                "MT rgb48 " + at);
+            expectSameOnBothPaths<uint16_t>(
+                rgb,
+                [&](uint16_t *s, uint16_t *d) { return MP_BlurUnsignedShort3BufferKernelSize(K, n, W, H, s, d, 6, 6); },
+                "rgb48 " + at);
+            expectSameOnBothPaths<uint16_t>(
+                rgb,
+                [&](uint16_t *s, uint16_t *d) {
+                    return MP_MT_BlurUnsignedShort3RBBufferKernelSize(K, n, W, H, s, d, 6, 6);
+                },
+                "MT rgb48 red/blue " + at);
+            expectSameOnBothPaths<float>(
+                f3, [&](float *s, float *d) { return MP_MT_BlurFloat3BufferKernelSize(K, n, W, H, s, d, 12, 12); },
+                "MT float rgb " + at);
+            expectSameOnBothPaths<float>(
+                f3, [&](float *s, float *d) { return MP_BlurFloat3BufferKernelSize(K, n, W, H, s, d, 12, 12); },
+                "float rgb " + at);
+            expectSameOnBothPaths<float>(
+                f1, [&](float *s, float *d) { return MP_BlurFloatBufferKernelSize(K, n, W, H, s, d, 4, 4); },
+                "float " + at);
 
             // The parameter-block forms, with and without the wrapping border.
             auto p = mptest::zeroedParams();
             p->p[0][0] = (float)K;
             p->p[1][0] = (float)n;
-            expectSameOnBothPaths<uint16_t>(u16, [&](uint16_t *s, uint16_t *d) {
-                MP_Params q = *p;
-                return MP_BlurUnsignedShortBufferNoClip(W, H, s, d, 2, 2, &q);
-            }, "wrapping u16 " + at);
-            expectSameOnBothPaths<int16_t>(s16, [&](int16_t *s, int16_t *d) {
-                MP_Params q = *p;
-                return MP_BlurSignedShortBufferNoClip(W, H, s, d, 2, 2, &q);
-            }, "wrapping s16 " + at);
-            expectSameOnBothPaths<int16_t>(s16, [&](int16_t *s, int16_t *d) {
-                MP_Params q = *p;
-                return MP_BlurSignedShortBuffer(W, H, s, d, 2, 2, &q);
-            }, "s16 " + at);
+            expectSameOnBothPaths<uint16_t>(
+                u16,
+                [&](uint16_t *s, uint16_t *d) {
+                    MP_Params q = *p;
+                    return MP_BlurUnsignedShortBufferNoClip(W, H, s, d, 2, 2, &q);
+                },
+                "wrapping u16 " + at);
+            expectSameOnBothPaths<int16_t>(
+                s16,
+                [&](int16_t *s, int16_t *d) {
+                    MP_Params q = *p;
+                    return MP_BlurSignedShortBufferNoClip(W, H, s, d, 2, 2, &q);
+                },
+                "wrapping s16 " + at);
+            expectSameOnBothPaths<int16_t>(
+                s16,
+                [&](int16_t *s, int16_t *d) {
+                    MP_Params q = *p;
+                    return MP_BlurSignedShortBuffer(W, H, s, d, 2, 2, &q);
+                },
+                "s16 " + at);
         }
 }

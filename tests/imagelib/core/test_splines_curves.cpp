@@ -17,22 +17,22 @@ struct Knots {
 std::vector<float> table(const Knots &k)
 {
     std::vector<float> t(65536, -7.0f);
-    MP_cubicSplineTable(0, 65536, t.data(), k.x[0], k.x[1], k.x[2], k.x[3], k.x[4], k.x[5], k.y[0], k.y[1],
-                        k.y[2], k.y[3], k.y[4], k.y[5]);
+    MP_cubicSplineTable(0, 65536, t.data(), k.x[0], k.x[1], k.x[2], k.x[3], k.x[4], k.x[5], k.y[0], k.y[1], k.y[2],
+                        k.y[3], k.y[4], k.y[5]);
     return t;
 }
 
 float spline(int clamp, float x, const Knots &k)
 {
-    return MP_cubicSpline(clamp, x, k.x[0], k.x[1], k.x[2], k.x[3], k.x[4], k.x[5], k.y[0], k.y[1], k.y[2],
-                          k.y[3], k.y[4], k.y[5]);
+    return MP_cubicSpline(clamp, x, k.x[0], k.x[1], k.x[2], k.x[3], k.x[4], k.x[5], k.y[0], k.y[1], k.y[2], k.y[3],
+                          k.y[4], k.y[5]);
 }
 
 MP_Params coefficients(const Knots &k)
 {
     MP_Params p{};
-    MP_cubicSplineCoefficients(&p, k.x[0], k.x[1], k.x[2], k.x[3], k.x[4], k.x[5], k.y[0], k.y[1], k.y[2],
-                               k.y[3], k.y[4], k.y[5]);
+    MP_cubicSplineCoefficients(&p, k.x[0], k.x[1], k.x[2], k.x[3], k.x[4], k.x[5], k.y[0], k.y[1], k.y[2], k.y[3],
+                               k.y[4], k.y[5]);
     return p;
 }
 
@@ -82,8 +82,8 @@ TEST(KernelCurve, OvershootIsClampedOnlyWhereAsked)
 
     std::vector<unsigned short> u(65536, 1234);
     const Knots &k = kOvershoot;
-    MP_cubicSplineTableUShort(0, 65536, u.data(), k.x[0], k.x[1], k.x[2], k.x[3], k.x[4], k.x[5], k.y[0],
-                              k.y[1], k.y[2], k.y[3], k.y[4], k.y[5]);
+    MP_cubicSplineTableUShort(0, 65536, u.data(), k.x[0], k.x[1], k.x[2], k.x[3], k.x[4], k.x[5], k.y[0], k.y[1],
+                              k.y[2], k.y[3], k.y[4], k.y[5]);
     EXPECT_EQ(u[32768], 65535);
     EXPECT_EQ(u[13107], (unsigned short)(int)(table(k)[13107] * 65535.0f)); // knot at 0.2: 0.8
 }
@@ -92,8 +92,8 @@ TEST(KernelCurve, TableFillsOnlyItsBand)
 {
     std::vector<float> t(65536, -7.0f);
     const Knots &k = kDiagonal;
-    MP_cubicSplineTable(1000, 2000, t.data(), k.x[0], k.x[1], k.x[2], k.x[3], k.x[4], k.x[5], k.y[0], k.y[1],
-                        k.y[2], k.y[3], k.y[4], k.y[5]);
+    MP_cubicSplineTable(1000, 2000, t.data(), k.x[0], k.x[1], k.x[2], k.x[3], k.x[4], k.x[5], k.y[0], k.y[1], k.y[2],
+                        k.y[3], k.y[4], k.y[5]);
     EXPECT_EQ(t[999], -7.0f);
     EXPECT_NEAR(t[1000], 1000.0f / 65535.0f, 1e-6f);
     EXPECT_NEAR(t[1999], 1999.0f / 65535.0f, 1e-6f);
@@ -193,6 +193,6 @@ TEST(KernelCurve, LagrangePolynomials)
     EXPECT_TRUE(far == 0.0f || far == 1.0f) << far;
     EXPECT_NEAR(MP_lagrangePolynom(0.4f, 0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f, 0.0f, 1.0f, 0.25f, 1.0f, 0.0f, 1.0f),
                 0.25f, 1e-5f);
-    EXPECT_NEAR(MP_parabelPolynom(0.3f, 0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f, 0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f),
-                0.3f, 1e-5f);
+    EXPECT_NEAR(MP_parabelPolynom(0.3f, 0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f, 0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f), 0.3f,
+                1e-5f);
 }

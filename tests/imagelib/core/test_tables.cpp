@@ -14,8 +14,7 @@
 
 namespace {
 
-class LookupTables : public ::testing::Test
-{
+class LookupTables : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { MP_BuildLookupTables(); }
 };
@@ -48,9 +47,12 @@ TEST_F(LookupTables, SpotValues)
 
 TEST_F(LookupTables, ShortClampTable)
 {
-    const struct { int i; int v; } cases[] = {
+    const struct {
+        int i;
+        int v;
+    } cases[] = {
         {0, -32767}, {32768, -32767}, {32769, -32767}, {32770, -32766},
-        {65536, 0}, {65537, 1}, {98303, 32767}, {131071, 32767},
+        {65536, 0},  {65537, 1},      {98303, 32767},  {131071, 32767},
     };
     for (const auto &c : cases)
         EXPECT_EQ(MP_brtemp_table[c.i], c.v) << "entry " << c.i;
@@ -97,8 +99,14 @@ TEST(Random, SequenceFromStateZero)
 TEST(Random, WrapsLikeThirtyTwoBitArithmetic)
 {
     // States whose product overflows 32 bits, negative states included.
-    const int32_t states[] = {2134756169, std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min(),
-                              -1, -2531011, 305419896, (int32_t)0x87654321u, 1 << 30};
+    const int32_t states[] = {2134756169,
+                              std::numeric_limits<int32_t>::max(),
+                              std::numeric_limits<int32_t>::min(),
+                              -1,
+                              -2531011,
+                              305419896,
+                              (int32_t)0x87654321u,
+                              1 << 30};
     for (int32_t s : states) {
         MP_UI_SetRandomSeed(s);
         const int32_t next = reference_step(s);
@@ -162,7 +170,10 @@ TEST(Random, PositionHash)
 
 TEST(NumericHelpers, RoundingAndSign)
 {
-    const struct { float x; int v; } f2i[] = {
+    const struct {
+        float x;
+        int v;
+    } f2i[] = {
         {2.5f, 3}, {-2.5f, -3}, {-0.4f, 0}, {0.49f, 0}, {1.0f, 1}, {-1.5f, -2}, {65535.4f, 65535},
     };
     for (const auto &c : f2i)
@@ -232,9 +243,11 @@ TEST(NumericHelpers, FloatPictureFetch)
             for (int c = 0; c < 3; ++c)
                 rgb[(y * 3 + x) * 3 + c] = 10.0f * y + x + 0.1f * c;
         }
-    const struct { float x, y, v; } cases[] = {
-        {-3.7f, 0.0f, 0.0f}, {1.9f, 0.2f, 1.0f}, {3.0f, 1.0f, 12.0f}, {99.0f, -5.0f, 2.0f},
-        {2.999f, 1.999f, 12.0f}, {NAN, NAN, 0.0f}, {INFINITY, -INFINITY, 2.0f}, {1e30f, 1e30f, 12.0f},
+    const struct {
+        float x, y, v;
+    } cases[] = {
+        {-3.7f, 0.0f, 0.0f},     {1.9f, 0.2f, 1.0f}, {3.0f, 1.0f, 12.0f},         {99.0f, -5.0f, 2.0f},
+        {2.999f, 1.999f, 12.0f}, {NAN, NAN, 0.0f},   {INFINITY, -INFINITY, 2.0f}, {1e30f, 1e30f, 12.0f},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(MP_val2D(one.data(), c.x, c.y, 3.0f, 2.0f), c.v) << c.x << "," << c.y;

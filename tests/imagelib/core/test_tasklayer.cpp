@@ -18,10 +18,7 @@
 
 namespace {
 
-void count_task(TaskFuncParams tp)
-{
-    static_cast<std::atomic<int> *>(tp.auxbuf1)->fetch_add(1);
-}
+void count_task(TaskFuncParams tp) { static_cast<std::atomic<int> *>(tp.auxbuf1)->fetch_add(1); }
 
 TEST(TaskLayer, EmptyWaitReturns)
 {
@@ -197,9 +194,9 @@ TEST(TaskLayer, RunBandsCoversEveryRowOnce)
     struct SCase {
         int rows, minRows, threads;
         bool cancel;
-    } const cases[] = {{1, 1, 8, false}, {7, 1, 8, false}, {8, 1, 8, false}, {1001, 64, 8, false},
-                       {4000, 64, 15, false}, {127, 64, 3, false}, {63, 64, 8, false}, {997, 16, 5, true},
-                       {0, 1, 8, false}};
+    } const cases[] = {{1, 1, 8, false},     {7, 1, 8, false},      {8, 1, 8, false},
+                       {1001, 64, 8, false}, {4000, 64, 15, false}, {127, 64, 3, false},
+                       {63, 64, 8, false},   {997, 16, 5, true},    {0, 1, 8, false}};
     for (const SCase &c : cases) {
         SCOPED_TRACE(testing::Message() << c.rows << " rows, " << c.minRows << " a band, " << c.threads << " threads");
         MP_UI_SetIdealThreadCount(c.threads);
@@ -233,10 +230,12 @@ TEST(TaskLayer, RunBandsCoversEveryRowOnce)
     std::atomic<bool> release{false};
     TaskFuncParams tp = {};
     tp.auxbuf1 = &release;
-    C_AddTask([](TaskFuncParams p) {
-        while (!static_cast<std::atomic<bool> *>(p.auxbuf1)->load())
-            std::this_thread::yield();
-    }, tp);
+    C_AddTask(
+        [](TaskFuncParams p) {
+            while (!static_cast<std::atomic<bool> *>(p.auxbuf1)->load())
+                std::this_thread::yield();
+        },
+        tp);
     std::atomic<int> rows{0};
     CKernelThreads::RunBands(400, 1, [&](int first, int end) { rows.fetch_add(end - first); });
     EXPECT_EQ(rows.load(), 400);

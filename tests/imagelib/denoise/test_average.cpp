@@ -54,8 +54,7 @@ Pic averageReference(const Pic &src, int W, int H, const MP_Params &p)
                     for (int ch = 0; ch < 3; ++ch)
                         sum[ch] += n[ch];
                     if (dx || dy)
-                        J += std::pow((float)std::abs(Lc - ((LR * n[0] + LG * n[1] + LB * n[2]) >> 14)) / 65535.0f,
-                                      e);
+                        J += std::pow((float)std::abs(Lc - ((LR * n[0] + LG * n[1] + LB * n[2]) >> 14)) / 65535.0f, e);
                 }
             J *= 0.11111111f;
             const float m = S[Lc];
@@ -95,8 +94,8 @@ Pic subReference(const Pic &src, int W, int H, float a, float f, const MP_Params
             const long long t = (F * Lm + (16384 - F) * Lc) >> 14;
             const float K = (float)std::llabs(Lc - t / n) * (1.0f / n) * k;
             for (int ch = 0; ch < 3; ++ch)
-                out[((size_t)y * W + x) * 3 + ch] =
-                    st16(s[ch] * (1.0f / n) * f * (1.0f - K) * a + c[ch] * (((1.0f - f) * (1.0f - K) + K) * a + (1.0f - a)));
+                out[((size_t)y * W + x) * 3 + ch] = st16(s[ch] * (1.0f / n) * f * (1.0f - K) * a +
+                                                         c[ch] * (((1.0f - f) * (1.0f - K) + K) * a + (1.0f - a)));
         }
     return out;
 }
@@ -164,18 +163,16 @@ TEST(SmallWindowDenoise, MatchesThePlainLoops)
         const Pic src = texturePic(W, H, 7u + (unsigned)W);
         for (float s : {0.0f, 0.1f, 0.9f}) {
             auto p = avgParams(s);
-            EXPECT_EQ(maxDiff(run(MP_calcPixelDeNoiseAverage, src, W, H, p.get()), averageReference(src, W, H, *p)),
-                      0)
+            EXPECT_EQ(maxDiff(run(MP_calcPixelDeNoiseAverage, src, W, H, p.get()), averageReference(src, W, H, *p)), 0)
                 << "average " << s;
         }
         auto pf = avgParams(0.4f, 55.0f);
-        EXPECT_EQ(maxDiff(run(MP_calcPixelDeNoiseAverage, src, W, H, pf.get()), averageReference(src, W, H, *pf)),
-                  0)
+        EXPECT_EQ(maxDiff(run(MP_calcPixelDeNoiseAverage, src, W, H, pf.get()), averageReference(src, W, H, *pf)), 0)
             << "average full";
         for (auto [a, f] : {std::pair<float, float>{1.0f, 1.0f}, {0.6f, 0.3f}, {0.0f, 0.5f}}) {
             auto p = subParams(a, f);
-            EXPECT_EQ(maxDiff(run(MP_calcPixelSubDeNoiseAverage, src, W, H, p.get()), subReference(src, W, H, a, f, *p)),
-                      0)
+            EXPECT_EQ(
+                maxDiff(run(MP_calcPixelSubDeNoiseAverage, src, W, H, p.get()), subReference(src, W, H, a, f, *p)), 0)
                 << "sub-average " << a << " " << f;
         }
         for (float s : {0.0f, 0.5f, 1.0f}) {

@@ -85,8 +85,8 @@ Pic chromaReference(Kind kind, const Pic &src, const Pic &unprocessed, int W, in
         L[i] = (LR * src[3 * i] + LG * src[3 * i + 1] + LB * src[3 * i + 2]) >> 14;
     std::vector<float> curve(65536);
     const float *kn = p.p[2];
-    MP_cubicSplineTable(0, 65536, curve.data(), kn[0], kn[2], kn[4], kn[6], kn[8], kn[10], kn[1], kn[3], kn[5],
-                        kn[7], kn[9], kn[11]);
+    MP_cubicSplineTable(0, 65536, curve.data(), kn[0], kn[2], kn[4], kn[6], kn[8], kn[10], kn[1], kn[3], kn[5], kn[7],
+                        kn[9], kn[11]);
     auto lum = [&](float r, float g, float b) { return p.lumr * r + p.lumg * g + p.lumb * b; };
     Pic out(src.size());
     for (int y = 0; y < H; ++y)
@@ -152,15 +152,16 @@ Pic chromaReference(Kind kind, const Pic &src, const Pic &unprocessed, int W, in
                         float r = std::min(1.0f, M[ch] * K + c[ch] * (1.0f - s));
                         f[ch] = r * m + c[ch] * (1.0f - m);
                     } else {
-                        f[ch] = std::min(65535.0f, c16[ch] * (1.0f - m * s) +
-                                                       M16[ch] * m * s * (float)Yc / (lum(M16[0], M16[1], M16[2]) + 0.001f));
+                        f[ch] =
+                            std::min(65535.0f, c16[ch] * (1.0f - m * s) + M16[ch] * m * s * (float)Yc /
+                                                                              (lum(M16[0], M16[1], M16[2]) + 0.001f));
                     }
                 }
             } else if (kind == Banding || kind == Clouds) {
                 const int A = std::min(65535, (int)(32.0f * Ad / Ws));
                 const float a = A * k16;
-                const float q = kind == Banding ? std::pow(a, 1.45f * s + 0.05f)
-                                                : std::pow(std::pow(a, 1.95f * s + 0.05f), 2.0f);
+                const float q =
+                    kind == Banding ? std::pow(a, 1.45f * s + 0.05f) : std::pow(std::pow(a, 1.95f * s + 0.05f), 2.0f);
                 const float *base = full ? c : c16;
                 const float *Mb = full ? M : M16;
                 float P[3];
@@ -170,7 +171,8 @@ Pic chromaReference(Kind kind, const Pic &src, const Pic &unprocessed, int W, in
                     if (kind == Banding)
                         f[ch] = base[ch] * (1.0f - m) + P[ch] * m;
                     else if (full)
-                        f[ch] = base[ch] * (1.0f - m) + std::min(1.0f, P[ch] * Yf / (lum(P[0], P[1], P[2]) + 0.001f)) * m;
+                        f[ch] =
+                            base[ch] * (1.0f - m) + std::min(1.0f, P[ch] * Yf / (lum(P[0], P[1], P[2]) + 0.001f)) * m;
                     else
                         f[ch] = std::min(65535.0f, base[ch] * (1.0f - m) +
                                                        P[ch] * m * (float)Yc / (lum(P[0], P[1], P[2]) + 0.001f));
@@ -186,7 +188,8 @@ Pic chromaReference(Kind kind, const Pic &src, const Pic &unprocessed, int W, in
             } else {
                 const float D = std::min(1.0f, std::max(0.0f, Ad / Ws * k16 * 4.0f));
                 const float Q = s * D;
-                const float o[3] = {unprocessed[3 * i] * k16, unprocessed[3 * i + 1] * k16, unprocessed[3 * i + 2] * k16};
+                const float o[3] = {unprocessed[3 * i] * k16, unprocessed[3 * i + 1] * k16,
+                                    unprocessed[3 * i + 2] * k16};
                 const float r = Yf > 0 ? lum(o[0], o[1], o[2]) / Yf : 1.0f;
                 for (int ch = 0; ch < 3; ++ch) {
                     const float v = std::min(1.0f, (1.0f - c[ch] * Q) * c[ch] + c[ch] * r * (c[ch] * Q));
@@ -237,8 +240,10 @@ TEST(Chroma, MatchesThePlainLoop)
         float radius, strength, opacity;
         bool pano;
     };
-    const Case cases[] = {{23, 17, 0.3f, 0.7f, 100.0f, false}, {23, 17, 0.3f, 0.5f, 70.0f, true},
-                          {14, 22, 1.0f, 1.0f, 100.0f, false}, {30, 8, 0.1f, 0.2f, 80.0f, false},
+    const Case cases[] = {{23, 17, 0.3f, 0.7f, 100.0f, false},
+                          {23, 17, 0.3f, 0.5f, 70.0f, true},
+                          {14, 22, 1.0f, 1.0f, 100.0f, false},
+                          {30, 8, 0.1f, 0.2f, 80.0f, false},
                           {4, 3, 0.5f, 0.5f, 100.0f, true}};
     for (int kind = Color; kind <= Recover; ++kind)
         for (const Case &c : cases) {

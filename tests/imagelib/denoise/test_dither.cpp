@@ -76,8 +76,15 @@ Pic artifactReference(const Pic &src, int W, int H, const MP_Params &p)
                 const int D = (1 << k) - 1;
                 if (D >= W)
                     break;
-                const int F = D <= 3 ? 1 : D <= 7 ? 2 : D <= 15 ? 4 : D <= 31 ? 8 : D <= 63 ? 16 : D <= 127 ? 32
-                              : D <= 255 ? 64 : D < 512 ? 128 : 256;
+                const int F = D <= 3     ? 1
+                              : D <= 7   ? 2
+                              : D <= 15  ? 4
+                              : D <= 31  ? 8
+                              : D <= 63  ? 16
+                              : D <= 127 ? 32
+                              : D <= 255 ? 64
+                              : D < 512  ? 128
+                                         : 256;
                 float sum[3] = {0, 0, 0};
                 int cnt = 0;
                 for (int dy = -D; dy <= D; dy += F)
@@ -132,7 +139,10 @@ TEST(DitherFS, MatchesThePlainLoop)
     struct Case {
         int W, H;
         float intensity, opacity;
-    } cases[] = {{17, 13, 1.0f, 100.0f}, {17, 13, 0.5f, 100.0f}, {9, 20, 0.9f, 60.0f}, {1, 7, 1.0f, 100.0f},
+    } cases[] = {{17, 13, 1.0f, 100.0f},
+                 {17, 13, 0.5f, 100.0f},
+                 {9, 20, 0.9f, 60.0f},
+                 {1, 7, 1.0f, 100.0f},
                  {12, 1, 1.0f, 100.0f}};
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.W) + "x" + std::to_string(c.H) + " intensity " + std::to_string(c.intensity));

@@ -35,8 +35,8 @@ Pic dopplerReference(const Pic &src, int W, int H, const MP_Params &p, bool pano
 {
     std::vector<float> curve(65536);
     const float *kn = p.p[2];
-    MP_cubicSplineTable(0, 65536, curve.data(), kn[0], kn[2], kn[4], kn[6], kn[8], kn[10], kn[1], kn[3], kn[5],
-                        kn[7], kn[9], kn[11]);
+    MP_cubicSplineTable(0, 65536, curve.data(), kn[0], kn[2], kn[4], kn[6], kn[8], kn[10], kn[1], kn[3], kn[5], kn[7],
+                        kn[9], kn[11]);
     const int q = std::min(10, std::max(1, (int)(p.p[0][0] * 9.0f + 1.01f)));
     const float sigma = q * (p.p[1][0] * 0.5f + 0.5f), a = std::pow(p.p[1][0], 0.75f);
     const int LR = (int)(p.lumr * 16384.0f), LG = (int)(p.lumg * 16384.0f), LB = (int)(p.lumb * 16384.0f);
@@ -90,8 +90,10 @@ TEST(Doppler, MatchesThePlainLoop)
         float quality, sharp, opacity;
         bool pano;
     };
-    const Case cases[] = {{21, 16, 0.223f, 0.3f, 100.0f, false}, {21, 16, 1.0f, 1.0f, 100.0f, true},
-                          {12, 25, 0.0f, 0.0f, 65.0f, false},     {3, 4, 0.5f, 0.6f, 100.0f, true},
+    const Case cases[] = {{21, 16, 0.223f, 0.3f, 100.0f, false},
+                          {21, 16, 1.0f, 1.0f, 100.0f, true},
+                          {12, 25, 0.0f, 0.0f, 65.0f, false},
+                          {3, 4, 0.5f, 0.6f, 100.0f, true},
                           {30, 1, 0.4f, 0.3f, 100.0f, false}};
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.W) + "x" + std::to_string(c.H) + " quality " + std::to_string(c.quality) +

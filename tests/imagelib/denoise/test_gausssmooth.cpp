@@ -63,8 +63,9 @@ TEST(GaussSmooth, RadiusTable)
     const struct {
         float v;
         int W, H, r;
-    } cases[] = {{0.0f, 1000, 600, 0},  {1.0f, 1000, 600, 288}, {0.1f, 1000, 600, (int)(std::pow(0.1f, 1.3f) * 600.0f * 0.48f)},
-                 {1.0f, 8, 100, 3},     {7.5f, 1000, 600, 288}, {nan, 1000, 600, 0}};
+    } cases[] = {
+        {0.0f, 1000, 600, 0}, {1.0f, 1000, 600, 288}, {0.1f, 1000, 600, (int)(std::pow(0.1f, 1.3f) * 600.0f * 0.48f)},
+        {1.0f, 8, 100, 3},    {7.5f, 1000, 600, 288}, {nan, 1000, 600, 0}};
     for (const auto &c : cases)
         EXPECT_EQ(MP_GaussSmoothRadius(c.v, c.W, c.H), c.r) << c.v;
 }

@@ -132,8 +132,8 @@ Pic reference(const HDKernel &k, const Pic &src, int W, int H, const MP_Params &
             const float c0[3] = {at(x, y, 0), at(x, y, 1), at(x, y, 2)};
             const float v = S[(int)(65535.0f * (p.lumr * c0[0] + p.lumg * c0[1] + p.lumb * c0[2])) & 0xFFFF];
             for (int ch = 0; ch < 3; ++ch) {
-                float r = lum ? c0[ch] * (1.0f - v) + sum[ch] * (v / ws[ch])
-                              : (sum[ch] / ws[ch]) * v + c0[ch] * (1.0f - v);
+                float r =
+                    lum ? c0[ch] * (1.0f - v) + sum[ch] * (v / ws[ch]) : (sum[ch] / ws[ch]) * v + c0[ch] * (1.0f - v);
                 if (op < 1.0f)
                     r = clamp01(r * op + c0[ch] * (1.0f - op));
                 out[((size_t)y * W + x) * 3 + ch] = store16(r);
@@ -181,9 +181,12 @@ TEST(HDDenoise, QualityIndexAndRadii)
         int K[4], L[4]; // chroma, lum, UHD, iterated
     };
     const Case cases[] = {
-        {0.0f, 0, {1, 1, 2, 1}, {1, 1, 11, 1}},     {0.223f, 2, {2, 2, 2, 1}, {3, 3, 13, 3}},
-        {1.0f, 9, {2, 2, 2, 1}, {10, 10, 20, 10}},  {7.5f, 9, {2, 2, 2, 1}, {10, 10, 20, 10}},
-        {-3.0f, 0, {1, 1, 2, 1}, {1, 1, 11, 1}},    {nan, 0, {1, 1, 2, 1}, {1, 1, 11, 1}},
+        {0.0f, 0, {1, 1, 2, 1}, {1, 1, 11, 1}},
+        {0.223f, 2, {2, 2, 2, 1}, {3, 3, 13, 3}},
+        {1.0f, 9, {2, 2, 2, 1}, {10, 10, 20, 10}},
+        {7.5f, 9, {2, 2, 2, 1}, {10, 10, 20, 10}},
+        {-3.0f, 0, {1, 1, 2, 1}, {1, 1, 11, 1}},
+        {nan, 0, {1, 1, 2, 1}, {1, 1, 11, 1}},
         {std::numeric_limits<float>::infinity(), 9, {2, 2, 2, 1}, {10, 10, 20, 10}},
     };
     const MP_HDDenoiseKind kinds[4] = {MP_HDDenoiseKind::Chroma, MP_HDDenoiseKind::Lum, MP_HDDenoiseKind::UHDLum,
@@ -350,9 +353,9 @@ TEST(HDDenoise, LumBytesArePinned)
     };
     const Case cases[] = {
         {1, 150, 47, 0.223f, 0, 10820506174292690524ull}, {1, 203, 29, 0.223f, 1, 1157148691776743085ull},
-        {1, 77, 70, 0.0f, 0, 136964044746386789ull},       {1, 301, 37, 1.0f, 0, 15034802971083534392ull},
-        {1, 139, 53, 0.5f, 1, 12140568508880592295ull},    {1, 9, 7, 0.223f, 0, 12381553749793074802ull},
-        {3, 170, 41, 0.334f, 0, 437085201078542068ull},    {2, 97, 61, 0.5f, 0, 6033705766493102608ull},
+        {1, 77, 70, 0.0f, 0, 136964044746386789ull},      {1, 301, 37, 1.0f, 0, 15034802971083534392ull},
+        {1, 139, 53, 0.5f, 1, 12140568508880592295ull},   {1, 9, 7, 0.223f, 0, 12381553749793074802ull},
+        {3, 170, 41, 0.334f, 0, 437085201078542068ull},   {2, 97, 61, 0.5f, 0, 6033705766493102608ull},
     };
     const bool print = std::getenv("MP_PRINT_HD_HASHES") != nullptr;
     for (const Case &c : cases) {

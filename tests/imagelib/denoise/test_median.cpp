@@ -147,7 +147,7 @@ TEST(Median, MatchesThePlainLoopClampedAndWrapped)
     };
     const Case cases[] = {
         {17, 13, 0.5f, 100.0f, false}, {17, 13, 1.0f, 100.0f, true}, {9, 7, 0.8f, 70.0f, false},
-        {9, 7, 0.8f, 70.0f, true},     {1, 1, 1.0f, 100.0f, true},  {2, 1, 1.0f, 60.0f, true},
+        {9, 7, 0.8f, 70.0f, true},     {1, 1, 1.0f, 100.0f, true},   {2, 1, 1.0f, 60.0f, true},
         {1, 5, 1.0f, 100.0f, false},
     };
     for (const Case &c : cases) {
@@ -156,9 +156,9 @@ TEST(Median, MatchesThePlainLoopClampedAndWrapped)
         PanoramaScope ps(c.pano ? 1 : 0);
         const Pic src = texturePic(c.W, c.H, 5u + (unsigned)c.W);
         auto p = medianParams(c.share, c.opacity);
-        EXPECT_EQ(maxDiff(run(MP_calcPixelDeNoiseMedian, src, c.W, c.H, p.get()),
-                          medianReference(src, c.W, c.H, *p, c.pano)),
-                  0);
+        EXPECT_EQ(
+            maxDiff(run(MP_calcPixelDeNoiseMedian, src, c.W, c.H, p.get()), medianReference(src, c.W, c.H, *p, c.pano)),
+            0);
     }
 }
 

@@ -35,8 +35,8 @@ Pic morphReference(bool erode, const Pic &src, int W, int H, const MP_Params &p,
 {
     std::vector<float> curve(65536);
     const float *kn = p.p[2];
-    MP_cubicSplineTable(0, 65536, curve.data(), kn[0], kn[2], kn[4], kn[6], kn[8], kn[10], kn[1], kn[3], kn[5],
-                        kn[7], kn[9], kn[11]);
+    MP_cubicSplineTable(0, 65536, curve.data(), kn[0], kn[2], kn[4], kn[6], kn[8], kn[10], kn[1], kn[3], kn[5], kn[7],
+                        kn[9], kn[11]);
     const float c = 0.98f * p.p[1][0];
     const int N = std::min(10, std::max(1, (int)(9.0f * p.p[0][0] + 1.01f)));
     const int LR = (int)(p.lumr * 16384.0f), LG = (int)(p.lumg * 16384.0f), LB = (int)(p.lumb * 16384.0f);
@@ -69,8 +69,9 @@ Pic morphReference(bool erode, const Pic &src, int W, int H, const MP_Params &p,
                     }
                 }
                 for (int ch = 0; ch < 3; ++ch)
-                    next[i + ch] = S > 0 ? (uint16_t)(int)((float)cur[i + ch] * (1.0f - curve[P]) + Sc[ch] / S * curve[P])
-                                         : cur[i + ch];
+                    next[i + ch] = S > 0
+                                       ? (uint16_t)(int)((float)cur[i + ch] * (1.0f - curve[P]) + Sc[ch] / S * curve[P])
+                                       : cur[i + ch];
             }
         cur = next;
     }
@@ -96,13 +97,15 @@ TEST(Morphology, MatchesThePlainLoop)
         float quality, sharp, opacity;
         bool pano;
     };
-    const Case cases[] = {{19, 14, 0.112f, 0.75f, 100.0f, false}, {19, 14, 1.0f, 0.0f, 100.0f, true},
-                          {8, 11, 0.5f, 1.0f, 60.0f, false},      {1, 5, 0.3f, 0.5f, 100.0f, true},
+    const Case cases[] = {{19, 14, 0.112f, 0.75f, 100.0f, false},
+                          {19, 14, 1.0f, 0.0f, 100.0f, true},
+                          {8, 11, 0.5f, 1.0f, 60.0f, false},
+                          {1, 5, 0.3f, 0.5f, 100.0f, true},
                           {7, 1, 0.0f, 0.5f, 100.0f, false}};
     for (int e = 0; e < 2; ++e)
         for (const Case &c : cases) {
-            SCOPED_TRACE(std::string(e == 0 ? "erode " : "dilate ") + std::to_string(c.W) + "x" +
-                         std::to_string(c.H) + " quality " + std::to_string(c.quality) + (c.pano ? " panorama" : ""));
+            SCOPED_TRACE(std::string(e == 0 ? "erode " : "dilate ") + std::to_string(c.W) + "x" + std::to_string(c.H) +
+                         " quality " + std::to_string(c.quality) + (c.pano ? " panorama" : ""));
             PanoramaScope ps(c.pano ? 1 : 0);
             const Pic src = texturePic(c.W, c.H, 7u + (unsigned)c.H);
             auto p = morphParams(c.quality, c.sharp, c.opacity);

@@ -89,8 +89,8 @@ Pic smoothReference(Kind kind, const Pic &src, int W, int H, const MP_Params &p,
         L[i] = (LR * src[3 * i] + LG * src[3 * i + 1] + LB * src[3 * i + 2]) >> 14;
     std::vector<float> curve(65536);
     const float *kn = p.p[2];
-    MP_cubicSplineTable(0, 65536, curve.data(), kn[0], kn[2], kn[4], kn[6], kn[8], kn[10], kn[1], kn[3], kn[5],
-                        kn[7], kn[9], kn[11]);
+    MP_cubicSplineTable(0, 65536, curve.data(), kn[0], kn[2], kn[4], kn[6], kn[8], kn[10], kn[1], kn[3], kn[5], kn[7],
+                        kn[9], kn[11]);
     const float e = (std::min(1.0f, std::max(0.0f, p.p[1][0])) * 0.999f + 0.001f) * 2.0f;
     const float op = p.p[layerRow(kind)][1] * 0.01f;
     const float tc[3] = {p.p[2][2] + 0.001f, p.p[2][3] + 0.001f, p.p[2][4] + 0.001f};
@@ -132,8 +132,7 @@ Pic smoothReference(Kind kind, const Pic &src, int W, int H, const MP_Params &p,
             if (kind == Sky || kind == Color) {
                 float D = 0.0f;
                 for (int i = 0; i < 3; ++i)
-                    D += std::fabs(dir(tc[0], tc[1], tc[2], i) -
-                                   dir(S[0] + 0.001f, S[1] + 0.001f, S[2] + 0.001f, i));
+                    D += std::fabs(dir(tc[0], tc[1], tc[2], i) - dir(S[0] + 0.001f, S[1] + 0.001f, S[2] + 0.001f, i));
                 const int idx = (int)((1.0f - 0.33333f * D) * 65535.0f);
                 K = std::pow((float)idx * k16, 24.0f);
             }
@@ -273,8 +272,7 @@ TEST(Smooth, ColourTestsOnGreyAndSaturatedAreas)
         red[i + 2] = (uint16_t)(red[i + 2] / 6);
     }
     const Pic redImage = run(MP_calcPixelImageSmooth, red, W, H, img.get());
-    EXPECT_LT(meanChange(run(MP_calcPixelColorSmooth, red, W, H, col.get()), red),
-              0.02 * meanChange(redImage, red));
+    EXPECT_LT(meanChange(run(MP_calcPixelColorSmooth, red, W, H, col.get()), red), 0.02 * meanChange(redImage, red));
 
     // a damaged reference colour neither crashes nor writes garbage
     col->p[2][2] = std::numeric_limits<float>::quiet_NaN();

@@ -208,8 +208,12 @@ TEST(Variance, RadiusAndIterationTables)
         float slider, ukm;
         int r;
         float norm;
-    } radii[] = {{0.0f, 1.0f, 1, 32767.5f}, {0.2f, 1.0f, 10, 65535.0f / 200.0f}, {1.0f, 1.0f, 50, 65535.0f / 5000.0f},
-                 {1.0f, 40.0f, 500, 65535.0f / 500000.0f}, {nan, 1.0f, 1, 32767.5f}, {-1.0f, 1.0f, 1, 32767.5f}};
+    } radii[] = {{0.0f, 1.0f, 1, 32767.5f},
+                 {0.2f, 1.0f, 10, 65535.0f / 200.0f},
+                 {1.0f, 1.0f, 50, 65535.0f / 5000.0f},
+                 {1.0f, 40.0f, 500, 65535.0f / 500000.0f},
+                 {nan, 1.0f, 1, 32767.5f},
+                 {-1.0f, 1.0f, 1, 32767.5f}};
     for (const auto &c : radii) {
         p->p[0][0] = c.slider;
         p->unit_kernel_multiplier = c.ukm;
@@ -284,8 +288,7 @@ TEST(VarianceIterative, UniformPictureStaysAndMemoryFailureIsRefused)
     auto it = iterParams(0.1f, 0.5f, 0.5f, 100.0f);
     EXPECT_LE(maxDiff(run(MP_calcPixelDeNoiseVariance, flat, 20, 15, v.get()), flat), 1);
     // each min-max step truncates: a unit per iteration at most
-    EXPECT_LE(maxDiff(run(MP_calcPixelDeNoiseIterative, flat, 20, 15, it.get()), flat),
-              1 + MP_DeNoiseIterations(0.5f));
+    EXPECT_LE(maxDiff(run(MP_calcPixelDeNoiseIterative, flat, 20, 15, it.get()), flat), 1 + MP_DeNoiseIterations(0.5f));
     expectRefusesImpossibleSize(MP_calcPixelDeNoiseVariance, v.get());
     expectRefusesImpossibleSize(MP_calcPixelDeNoiseIterative, it.get());
 }

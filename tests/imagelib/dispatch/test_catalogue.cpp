@@ -38,7 +38,7 @@ struct KernelRows {
 const std::map<std::string, KernelRows> &kernelRows()
 {
     static const std::map<std::string, KernelRows> rows = {
-#define MP_KERNEL(ROW, NAME, GEO, SPLINE, REACH, REACHARG, CPU, FULL, MULT, SCALE, CLASS, IMP, LAYER, TWIN) \
+#define MP_KERNEL(ROW, NAME, GEO, SPLINE, REACH, REACHARG, CPU, FULL, MULT, SCALE, CLASS, IMP, LAYER, TWIN)            \
     {"MP_calcPixel" #NAME, {MP_ROW_GEO_##NAME, MP_ROW_SPLINE_##NAME, MP_ROW_LAYER_##NAME}},
 #include "dispatch/mp_kernels.def"
 #undef MP_KERNEL
@@ -139,11 +139,10 @@ bool isBound(const std::string &name)
 }
 
 const std::set<std::string> kComboNotRead = {
-    "MP_calcPixelMaskRemove",     "MP_calcPixelMaskDetail",     "MP_calcPixelMaskLuminance",
-    "MP_calcPixelMaskSaturation", "MP_calcPixelMaskColor",      "MP_calcPixelMaskHighlights",
-    "MP_calcPixelMaskShadows",    "MP_calcPixelMaskChannelR",   "MP_calcPixelMaskChannelG",
-    "MP_calcPixelMaskChannelB",   "MP_calcPixelMaskMinMax",     "MP_calcPixelMaskGradation",
-    "MP_calcPixelBorder",         "MP_calcPixelPolfilter"};
+    "MP_calcPixelMaskRemove",   "MP_calcPixelMaskDetail",     "MP_calcPixelMaskLuminance", "MP_calcPixelMaskSaturation",
+    "MP_calcPixelMaskColor",    "MP_calcPixelMaskHighlights", "MP_calcPixelMaskShadows",   "MP_calcPixelMaskChannelR",
+    "MP_calcPixelMaskChannelG", "MP_calcPixelMaskChannelB",   "MP_calcPixelMaskMinMax",    "MP_calcPixelMaskGradation",
+    "MP_calcPixelBorder",       "MP_calcPixelPolfilter"};
 
 const std::string kCatalogue = std::string(MP_SOURCE_DIR) + "/resources/operators/PPOperators.xml";
 const std::string kHdrCatalogue = std::string(MP_SOURCE_DIR) + "/resources/operators/HDROperators.xml";
@@ -187,13 +186,12 @@ TEST(Catalogue, CurveRowsOfTheThreeOperatorsTheRegistryAnswersOtherwise)
         const char *kernel;
         int curve;
     };
-    const Case cases[] = {{"MP_calcPixelMaskGradation", 4},
-                          {"MP_calcPixelSoftBorderlight", 6},
-                          {"MP_calcPixelAddGrain", 2}};
+    const Case cases[] = {
+        {"MP_calcPixelMaskGradation", 4}, {"MP_calcPixelSoftBorderlight", 6}, {"MP_calcPixelAddGrain", 2}};
     const std::vector<CatalogueOperator> ops = readCatalogue(kCatalogue);
     for (const Case &c : cases) {
-        const auto op = std::find_if(ops.begin(), ops.end(),
-                                     [&](const CatalogueOperator &o) { return o.kernel == c.kernel; });
+        const auto op =
+            std::find_if(ops.begin(), ops.end(), [&](const CatalogueOperator &o) { return o.kernel == c.kernel; });
         ASSERT_NE(op, ops.end()) << c.kernel;
         EXPECT_EQ(firstRows(*op).at("spline"), c.curve) << c.kernel;
         EXPECT_EQ(kernelRows().at(c.kernel).spline, c.curve) << c.kernel;
@@ -215,7 +213,8 @@ TEST(Catalogue, EveryOperatorOfTheInstalledPresetsIsBoundAndWritesItsRowsByKind)
     // Parameter kinds as the preset files store them.
     const int kSpline = 2, kCombo = 5, kGeo = 6;
     int presets = 0, operators = 0;
-    for (const std::string &dir : {std::string(MP_SOURCE_DIR) + "/settings", std::string(MP_BINARY_DIR) + "/settings"}) {
+    for (const std::string &dir :
+         {std::string(MP_SOURCE_DIR) + "/settings", std::string(MP_BINARY_DIR) + "/settings"}) {
         std::vector<std::string> files;
         listFiles(dir, {".ini"}, files);
         for (const std::string &file : files) {
@@ -225,8 +224,7 @@ TEST(Catalogue, EveryOperatorOfTheInstalledPresetsIsBoundAndWritesItsRowsByKind)
             ++presets;
             // One section per operator: its kernel and its parameter kinds.
             const std::regex sectionRe("\\[Operator_[0-9]+\\]([^\\[]*)");
-            for (auto s = std::sregex_iterator(text.begin(), text.end(), sectionRe); s != std::sregex_iterator();
-                 ++s) {
+            for (auto s = std::sregex_iterator(text.begin(), text.end(), sectionRe); s != std::sregex_iterator(); ++s) {
                 const std::string body = (*s)[1].str();
                 std::smatch m;
                 ASSERT_TRUE(std::regex_search(body, m, std::regex("\\nKernel=([^\\r\\n]*)"))) << file;
@@ -238,8 +236,7 @@ TEST(Catalogue, EveryOperatorOfTheInstalledPresetsIsBoundAndWritesItsRowsByKind)
                     continue;
                 std::map<int, int> kinds;
                 const std::regex kindRe("\\nParameter_([0-9]+)\\\\eType=([0-9]+)");
-                for (auto p = std::sregex_iterator(body.begin(), body.end(), kindRe); p != std::sregex_iterator();
-                     ++p)
+                for (auto p = std::sregex_iterator(body.begin(), body.end(), kindRe); p != std::sregex_iterator(); ++p)
                     kinds[std::stoi((*p)[1].str())] = std::stoi((*p)[2].str());
                 auto expectKind = [&](int row, int kind, const char *what) {
                     if (row >= 0 && kinds.count(row)) {
@@ -267,8 +264,7 @@ TEST(Catalogue, EveryKernelNameTheSourcesPassIsBound)
         listFiles(std::string(MP_SOURCE_DIR) + "/" + area, {".cpp", ".h", ".c"}, files);
         for (const std::string &file : files) {
             const std::string text = readFile(file);
-            for (auto it = std::sregex_iterator(text.begin(), text.end(), nameRe); it != std::sregex_iterator();
-                 ++it)
+            for (auto it = std::sregex_iterator(text.begin(), text.end(), nameRe); it != std::sregex_iterator(); ++it)
                 names.emplace((*it)[1].str(), file);
         }
     }

@@ -124,11 +124,11 @@ TEST(ColourMap, BlurMatchesTheWindowDefinition)
     struct Case {
         int w, h, size, passes;
     } cases[] = {
-        {9, 7, 4, 1},   // r = 2
-        {9, 7, 6, 2},   // two passes of r = 3
-        {5, 11, 8, 1},  // r = 4 reaches past both ends of a row
-        {4, 3, 50, 1},  // radius clamped to width - 1 = 3; also taller than the picture
-        {1, 5, 6, 2},   // one column: r = 0, the map is copied
+        {9, 7, 4, 1},  // r = 2
+        {9, 7, 6, 2},  // two passes of r = 3
+        {5, 11, 8, 1}, // r = 4 reaches past both ends of a row
+        {4, 3, 50, 1}, // radius clamped to width - 1 = 3; also taller than the picture
+        {1, 5, 6, 2},  // one column: r = 0, the map is copied
     };
     for (const Case &c : cases) {
         const Map in = randomMap(c.w, c.h, (unsigned)(c.w * 100 + c.size));
@@ -138,8 +138,7 @@ TEST(ColourMap, BlurMatchesTheWindowDefinition)
             << c.w << "x" << c.h << " size " << c.size << " passes " << c.passes;
         // In place gives the same.
         Map inplace = in;
-        ASSERT_EQ(0, MP_MT_BlurColmap(c.size, c.passes, c.w, c.h, inplace.data(), inplace.data(),
-                                      tmp.data()));
+        ASSERT_EQ(0, MP_MT_BlurColmap(c.size, c.passes, c.w, c.h, inplace.data(), inplace.data(), tmp.data()));
         EXPECT_EQ(dst, inplace);
     }
     // Nothing to do: no temporary, size 0 or passes 0.
@@ -177,8 +176,10 @@ TEST(ColourMap, DetailKeepsTheSharpMapInTexturedAreas)
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             for (int k = 0; k < 3; ++k)
-                pic[((size_t)y * w + x) * 3 + k] =
-                    x < w / 2 ? (uint16_t)(rng() & 0xffff) : (uint16_t)(k == 0 ? 60000 : k == 1 ? 30000 : 5000);
+                pic[((size_t)y * w + x) * 3 + k] = x < w / 2 ? (uint16_t)(rng() & 0xffff)
+                                                             : (uint16_t)(k == 0   ? 60000
+                                                                          : k == 1 ? 30000
+                                                                                   : 5000);
     const int base = 0x100 | 0x4000 | 0x40; // power 1, blur 0.075, 3 passes
     const Map sharp = colmapOf(pic, w, h, 0x100);
     const Map blurred = colmapOf(pic, w, h, base);
@@ -229,9 +230,8 @@ TEST(ToneTables, MaskWeights)
         int index;
         int want;
     } cases[] = {
-        {0.25f, 32768, 0},      {0.25f, 65535, 16383}, {0.25f, 0, -16383},
-        {0.0f, 65535, 0},       {1.0f, 49152, 32767},  {1.0f, 40960, 16383},
-        {1.0f, 16384, -32767},  {0.5f, 49152, 16383},  {NAN, 65535, 0},
+        {0.25f, 32768, 0},    {0.25f, 65535, 16383}, {0.25f, 0, -16383},   {0.0f, 65535, 0}, {1.0f, 49152, 32767},
+        {1.0f, 40960, 16383}, {1.0f, 16384, -32767}, {0.5f, 49152, 16383}, {NAN, 65535, 0},
     };
     for (const Case &c : cases) {
         MP_Pre_calcPixelMWtable(c.x);

@@ -121,8 +121,7 @@ bool layoutParams(const std::string &text, std::map<std::string, Field> &fields,
             bool ok = true;
             const std::string dims = n[2];
             const std::regex dimRe(R"(\[([^\]]+)\])");
-            for (auto it = std::sregex_iterator(dims.begin(), dims.end(), dimRe);
-                 it != std::sregex_iterator(); ++it)
+            for (auto it = std::sregex_iterator(dims.begin(), dims.end(), dimRe); it != std::sregex_iterator(); ++it)
                 count *= extent((*it)[1], ok);
             if (!ok)
                 return false;
@@ -151,10 +150,10 @@ TEST(OpenCLSource, ConstantsEqualTheLibrarys)
     const std::map<std::string, double> library = {
 #define C(NAME) {#NAME, (double)(NAME)},
         C(MP_MAX_PARAMETER) C(MP_MAX_PARAMETERSETS) C(MP_MAX_GEOMETRYSETS) C(MP_GEOMETRY_SHARPNESS_EXP)
-        C(MP_GEOMETRY_LOW_CLIPPING) C(MP_EPSILON) C(MP_MAX_KERNEL_HEIGHT) C(MP_KERNELSTRIPE_HEIGHT)
-        C(MP_MAX_HDR_KERNELSIZE) C(MP_MAX_TM_KERNELSIZE) C(MP_MAX_EH_KERNELSIZE) C(MP_MAX_BL_KERNELSIZE)
-        C(MP_MAX_WH_KERNELSIZE) C(MP_MAX_LT_KERNELSIZE) C(MP_MAX_PA_KERNELSIZE) C(MP_MAX_CA_KERNELSIZE)
-        C(MP_MAX_DN_KERNELSIZE) C(MP_MAX_RB_KERNELSIZE) C(MP_MAX_WARP_KERNELSIZE)
+            C(MP_GEOMETRY_LOW_CLIPPING) C(MP_EPSILON) C(MP_MAX_KERNEL_HEIGHT) C(MP_KERNELSTRIPE_HEIGHT)
+                C(MP_MAX_HDR_KERNELSIZE) C(MP_MAX_TM_KERNELSIZE) C(MP_MAX_EH_KERNELSIZE) C(MP_MAX_BL_KERNELSIZE)
+                    C(MP_MAX_WH_KERNELSIZE) C(MP_MAX_LT_KERNELSIZE) C(MP_MAX_PA_KERNELSIZE) C(MP_MAX_CA_KERNELSIZE)
+                        C(MP_MAX_DN_KERNELSIZE) C(MP_MAX_RB_KERNELSIZE) C(MP_MAX_WARP_KERNELSIZE)
 #undef C
     };
     const std::map<std::string, double> cl = numericDefines(commonPart());
@@ -179,14 +178,45 @@ TEST(OpenCLSource, ParameterBlockHasTheHostLayout)
         const char *name;
         size_t offset, size;
     };
-#define H(NAME) {#NAME, offsetof(MP_Params, NAME), sizeof(((MP_Params *)nullptr)->NAME)}
+#define H(NAME)                                                                                                        \
+    {                                                                                                                  \
+#NAME, offsetof(MP_Params, NAME), sizeof(((MP_Params *)nullptr)->NAME)                                         \
+    }
     const Host host[] = {
-        H(loopstep), H(lumr), H(lumg), H(lumb), H(lummin), H(lummax), H(previewscalingfactor),
-        H(kernel_exponent), H(anim_count), H(gpu_loopstep_mulitplier), H(cpu_loopstep_mulitplier),
-        H(unit_kernel_multiplier), H(tmedgeprotectexp), H(tmedgeprotectmul), H(panoramamode),
-        H(geometry_needed), H(geometry_addidx), H(geometry_addam), H(geometry_subidx), H(geometry_subam),
-        H(width), H(height), H(y_offset), H(a), H(b), H(c), H(d), H(xp), H(p), H(lx), H(lx_max),
-        H(depthmapwidth), H(depthmapheight), H(depthmap),
+        H(loopstep),
+        H(lumr),
+        H(lumg),
+        H(lumb),
+        H(lummin),
+        H(lummax),
+        H(previewscalingfactor),
+        H(kernel_exponent),
+        H(anim_count),
+        H(gpu_loopstep_mulitplier),
+        H(cpu_loopstep_mulitplier),
+        H(unit_kernel_multiplier),
+        H(tmedgeprotectexp),
+        H(tmedgeprotectmul),
+        H(panoramamode),
+        H(geometry_needed),
+        H(geometry_addidx),
+        H(geometry_addam),
+        H(geometry_subidx),
+        H(geometry_subam),
+        H(width),
+        H(height),
+        H(y_offset),
+        H(a),
+        H(b),
+        H(c),
+        H(d),
+        H(xp),
+        H(p),
+        H(lx),
+        H(lx_max),
+        H(depthmapwidth),
+        H(depthmapheight),
+        H(depthmap),
     };
 #undef H
     EXPECT_EQ(f.size(), sizeof(host) / sizeof(host[0]));
@@ -205,8 +235,7 @@ TEST(OpenCLSource, TwinsAreTheKernelsTheListCompilesIn)
     const std::regex kernelRe(R"(__kernel\s+void\s+MP_calcPixel(\w+)\s*\()");
     for (const std::string &path : parts()) {
         const std::string text = readFile(path);
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), kernelRe); it != std::sregex_iterator();
-             ++it) {
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), kernelRe); it != std::sregex_iterator(); ++it) {
             const std::string name = (*it)[1];
             EXPECT_TRUE(twins.insert(name).second) << name << " twice";
             /* every twin can be left out by its CL_DISABLE_Pixel<name> line */

@@ -35,8 +35,8 @@ struct HookScope {
     MP_DispatchHook prev;
 };
 
-int run(const char *name, uint16_t *src, uint16_t *dst, MP_Params *p, int cat = 3,
-        float start = 0.25f, float delta = 0.5f)
+int run(const char *name, uint16_t *src, uint16_t *dst, MP_Params *p, int cat = 3, float start = 0.25f,
+        float delta = 0.5f)
 {
     return MP_UI_executeKernel(name, 2, 2, src, dst, 6, 6, p, cat, start, delta);
 }
@@ -64,11 +64,11 @@ TEST(Dispatcher, TableHasTheRowsInTheirTestOrder)
     const struct {
         int row;
         const char *name;
-    } cases[] = {{1, "MP_calcPixelCombinedPrePass"}, {7, "MP_calcPixelTMmeandiff"},
-                 {10, "MP_calcPixelTMmeanexp"},      {44, "MP_calcPixelSyntheticExposePicture"},
-                 {91, "MP_calcPixelSharpen"},        {96, "MP_calcPixelSubSharpen"},
-                 {184, "MP_calcPixelDirBlur"},       {185, "MP_calcPixelDirSharpen"},
-                 {189, "MP_calcPixelRadialBlur"},    {192, "MP_calcPixelColorSpaceConversion"},
+    } cases[] = {{1, "MP_calcPixelCombinedPrePass"},  {7, "MP_calcPixelTMmeandiff"},
+                 {10, "MP_calcPixelTMmeanexp"},       {44, "MP_calcPixelSyntheticExposePicture"},
+                 {91, "MP_calcPixelSharpen"},         {96, "MP_calcPixelSubSharpen"},
+                 {184, "MP_calcPixelDirBlur"},        {185, "MP_calcPixelDirSharpen"},
+                 {189, "MP_calcPixelRadialBlur"},     {192, "MP_calcPixelColorSpaceConversion"},
                  {245, "MP_calcPixelpercentbwpoint"}, {286, "MP_calcPixelHDRlinBlurHorVer"}};
     for (const auto &c : cases)
         EXPECT_STREQ(MP_DispatchRowName(c.row - 1), c.name) << c.row;
@@ -111,9 +111,8 @@ TEST(Dispatcher, NamesWithoutRowRunNothing)
 {
     Buffers b;
     HookScope hook;
-    const char *names[] = {"MP_calcPixel3dstereo", "MP_calcPixelDetailMedian",
-                           "MP_calcPixelSharpenX", "MP_calcPixelSharpen ",
-                           "calcPixelSharpen",     "mp_calcpixelsharpen",
+    const char *names[] = {"MP_calcPixel3dstereo", "MP_calcPixelDetailMedian", "MP_calcPixelSharpenX",
+                           "MP_calcPixelSharpen ", "calcPixelSharpen", "mp_calcpixelsharpen",
                            // refused: they would match every row
                            "", "MP_calcPixel", "MP_calc", "M"};
     for (const char *n : names) {
@@ -140,14 +139,13 @@ TEST(Dispatcher, MissingBufferGivesMinusTwoAfterStoringProgress)
     struct {
         uint16_t *src, *dst;
         bool params;
-    } cases[] = {{b.src, nullptr, true}, {nullptr, b.dst, true}, {nullptr, nullptr, true},
-                 {b.src, b.dst, false}};
+    } cases[] = {{b.src, nullptr, true}, {nullptr, b.dst, true}, {nullptr, nullptr, true}, {b.src, b.dst, false}};
     int cat = 10;
     for (const auto &c : cases) {
         ++cat;
         const float start = 0.125f * (float)(cat - 10), delta = 0.03125f * (float)cat;
-        EXPECT_EQ(MP_UI_executeKernel("MP_calcPixelSharpen", 4, 4, c.src, c.dst, 6, 6,
-                                      c.params ? b.p.get() : nullptr, cat, start, delta),
+        EXPECT_EQ(MP_UI_executeKernel("MP_calcPixelSharpen", 4, 4, c.src, c.dst, 6, 6, c.params ? b.p.get() : nullptr,
+                                      cat, start, delta),
                   -2);
         EXPECT_EQ(category, cat);
         EXPECT_EQ(progressstart, start);
@@ -170,4 +168,3 @@ TEST(Dispatcher, BuiltKernelsAreBound)
         EXPECT_NE(MP_DispatchRowKernel(rowOf(n)), nullptr) << n;
     EXPECT_EQ(MP_DispatchRowKernel(rowOf("MP_calcPixelSharpen")), &MP_calcPixelSharpen);
 }
-

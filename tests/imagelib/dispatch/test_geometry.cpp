@@ -72,12 +72,12 @@ TEST(SelectiveGeometry, RowIsTransformedInPlace)
     const float *v = p->p[kRow];
     EXPECT_NEAR(v[1], 1.0f / ((0.999f * 0.5f + 0.001f) * kW), 1e-7f);
     EXPECT_NEAR(v[2], 1.0f / ((0.999f * 0.25f + 0.001f) * kH), 1e-7f);
-    EXPECT_NEAR(v[3], 0.001f, 1e-7f);      // sharpness 1
-    EXPECT_NEAR(v[4], 1.002f, 1e-6f);      // shape 0: diamond
-    EXPECT_NEAR(v[8 + 3], 2.0f, 1e-6f);    // sharpness 0
+    EXPECT_NEAR(v[3], 0.001f, 1e-7f);        // sharpness 1
+    EXPECT_NEAR(v[4], 1.002f, 1e-6f);        // shape 0: diamond
+    EXPECT_NEAR(v[8 + 3], 2.0f, 1e-6f);      // sharpness 0
     EXPECT_NEAR(v[8 + 4], 2.000016f, 1e-5f); // shape 0.5: ellipse
-    EXPECT_NEAR(v[16 + 4], 18.0f, 1e-4f);  // shape 1
-    EXPECT_NEAR(v[5], 0.9f, 0.0f);         // intensity unchanged
+    EXPECT_NEAR(v[16 + 4], 18.0f, 1e-4f);    // shape 1
+    EXPECT_NEAR(v[5], 0.9f, 0.0f);           // intensity unchanged
     EXPECT_NEAR(v[6], 25.0f, 1e-5f);
     EXPECT_NEAR(v[7], 25.0f, 1e-5f);
     // a set of an unknown type is active but in neither list

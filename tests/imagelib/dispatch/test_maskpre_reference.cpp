@@ -81,7 +81,8 @@ TEST(MaskPreReference, LuminancePlaneMatchesThePlainLoop)
         for (int i = 0; i < W * H; ++i) {
             const uint32_t R = src[3 * i], G = src[3 * i + 1], B = src[3 * i + 2];
             const uint32_t want = adaptive ? ((uint32_t)colmap[3 * i] * R + (uint32_t)colmap[3 * i + 1] * G +
-                                              (uint32_t)colmap[3 * i + 2] * B) >> 15
+                                              (uint32_t)colmap[3 * i + 2] * B) >>
+                                                 15
                                            : (wr * R + wg * G + wb * B) >> 14;
             ASSERT_EQ(lum[i], (uint16_t)want) << "pixel " << i;
         }

@@ -66,11 +66,21 @@ TEST(Registry, GeometryAndSplineRows)
     const struct {
         const char *name;
         int geo, spline;
-    } cases[] = {{"Sharpen", 3, 1},          {"SubSharpen", -1, -1},     {"DirSharpen", 4, 2},
-                 {"DirBlur", 4, 2},          {"RadialBlur", 3, -1},      {"MaskRemove", 1, -1},
-                 {"RGBTransform", 10, -1},   {"GradientHDSharpen", 6, 4}, {"TMintense", 7, 5},
-                 {"MaskHDLumSharpen", 9, 7}, {"Sepia", 3, 0},            {"CombinedPrePass", -1, -1},
-                 {"HDRlinBlurHorVer", -1, -1}, {"3ddof", 9, -1},          {"3dshowz", 2, -1},
+    } cases[] = {{"Sharpen", 3, 1},
+                 {"SubSharpen", -1, -1},
+                 {"DirSharpen", 4, 2},
+                 {"DirBlur", 4, 2},
+                 {"RadialBlur", 3, -1},
+                 {"MaskRemove", 1, -1},
+                 {"RGBTransform", 10, -1},
+                 {"GradientHDSharpen", 6, 4},
+                 {"TMintense", 7, 5},
+                 {"MaskHDLumSharpen", 9, 7},
+                 {"Sepia", 3, 0},
+                 {"CombinedPrePass", -1, -1},
+                 {"HDRlinBlurHorVer", -1, -1},
+                 {"3ddof", 9, -1},
+                 {"3dshowz", 2, -1},
                  {"DetailMedian", -1, -1}};
     for (const auto &c : cases) {
         EXPECT_EQ(MP_UI_getKernelGeometryIndex(full(c.name).c_str()), c.geo) << c.name;
@@ -94,18 +104,28 @@ TEST(Registry, WindowReach)
         float p00, psf;
         int reach;
     } cases[] = {
-        {"HDSharpen", 0.3f, 0.1f, 80},           {"HDSharpen", 0.3f, 1.0f, 80},
-        {"Enhance", 0.3f, 0.5f, 75},              {"DeNoiseColor", 1.0f, 1.0f, 16},
-        {"GradationLagrange", 0.5f, 1.0f, 500},  {"LogGradationLagrange", 0.5f, 1.0f, 0},
-        {"RadialBlur", 1.0f, 0.5f, 100},         {"DirSharpen", 0.0f, 0.5f, 250},
-        {"DirBlur", 0.9f, 1.0f, 500},            {"Sharpen", 1.0f, 1.0f, 1},
-        {"SubSharpen", 0.0f, 1.0f, 1},           {"StyleHolga", 0.0f, 0.5f, 40},
-        {"BokehBlur", 0.0f, 0.0f, 256},          {"Erode", 0.0f, 0.0f, 10},
-        {"ChromaticAberration", 1.0f, 1.0f, 30}, {"HDRlinBlurHorVer", 37.9f, 0.1f, 37},
-        {"CombinedPrePass", 0.0f, 0.0f, 2},      {"3ddof", 1.0f, 1.0f, 500},
+        {"HDSharpen", 0.3f, 0.1f, 80},
+        {"HDSharpen", 0.3f, 1.0f, 80},
+        {"Enhance", 0.3f, 0.5f, 75},
+        {"DeNoiseColor", 1.0f, 1.0f, 16},
+        {"GradationLagrange", 0.5f, 1.0f, 500},
+        {"LogGradationLagrange", 0.5f, 1.0f, 0},
+        {"RadialBlur", 1.0f, 0.5f, 100},
+        {"DirSharpen", 0.0f, 0.5f, 250},
+        {"DirBlur", 0.9f, 1.0f, 500},
+        {"Sharpen", 1.0f, 1.0f, 1},
+        {"SubSharpen", 0.0f, 1.0f, 1},
+        {"StyleHolga", 0.0f, 0.5f, 40},
+        {"BokehBlur", 0.0f, 0.0f, 256},
+        {"Erode", 0.0f, 0.0f, 10},
+        {"ChromaticAberration", 1.0f, 1.0f, 30},
+        {"HDRlinBlurHorVer", 37.9f, 0.1f, 37},
+        {"CombinedPrePass", 0.0f, 0.0f, 2},
+        {"3ddof", 1.0f, 1.0f, 500},
         // parameter values are outside input: never below 0, never past the
         // window table, never an int conversion of a non-finite value
-        {"HDRlinBlurHorVer", 1.0e9f, 1.0f, 500},  {"Enhance", -0.5f, 1.0f, 0},
+        {"HDRlinBlurHorVer", 1.0e9f, 1.0f, 500},
+        {"Enhance", -0.5f, 1.0f, 0},
         {"Enhance", std::numeric_limits<float>::quiet_NaN(), 1.0f, 0},
         {"Enhance", std::numeric_limits<float>::infinity(), 1.0f, 500},
         {"DirBlur", 0.0f, std::numeric_limits<float>::infinity(), 500},
@@ -145,19 +165,26 @@ TEST(Registry, CpuPreference)
     EXPECT_EQ(MP_UI_checkKernelForcesCPU("MP_calcPixelDeNoiseMedian"), 0);
 
     // Each of the twelve group-2 kernels follows its own flag and no other.
-    int *flags[] = {&forceCPU_MP_calcPixelDeNoiseMedian, &forceCPU_MP_calcPixelReExposePicture,
-                    &forceCPU_MP_calcPixelSyntheticExposePicture, &forceCPU_MP_calcPixelColorSpaceConversion,
-                    &forceCPU_MP_calcPixelDeNoiseLumHD, &forceCPU_MP_calcPixelHDLumSharpen,
-                    &forceCPU_MP_calcPixelHDRlumentropy, &forceCPU_MP_calcPixelHDRlumrgb,
-                    &forceCPU_MP_calcPixelHDRlinear, &forceCPU_MP_calcPixelHDRloglinear,
-                    &forceCPU_MP_calcPixelHDRquadriclinear, &forceCPU_MP_calcPixelHDRsatlig};
+    int *flags[] = {&forceCPU_MP_calcPixelDeNoiseMedian,
+                    &forceCPU_MP_calcPixelReExposePicture,
+                    &forceCPU_MP_calcPixelSyntheticExposePicture,
+                    &forceCPU_MP_calcPixelColorSpaceConversion,
+                    &forceCPU_MP_calcPixelDeNoiseLumHD,
+                    &forceCPU_MP_calcPixelHDLumSharpen,
+                    &forceCPU_MP_calcPixelHDRlumentropy,
+                    &forceCPU_MP_calcPixelHDRlumrgb,
+                    &forceCPU_MP_calcPixelHDRlinear,
+                    &forceCPU_MP_calcPixelHDRloglinear,
+                    &forceCPU_MP_calcPixelHDRquadriclinear,
+                    &forceCPU_MP_calcPixelHDRsatlig};
     const char *names[] = {"DeNoiseMedian", "ReExposePicture", "SyntheticExposePicture", "ColorSpaceConversion",
-                           "DeNoiseLumHD", "HDLumSharpen", "HDRlumentropy", "HDRlumrgb",
-                           "HDRlinear", "HDRloglinear", "HDRquadriclinear", "HDRsatlig"};
+                           "DeNoiseLumHD",  "HDLumSharpen",    "HDRlumentropy",          "HDRlumrgb",
+                           "HDRlinear",     "HDRloglinear",    "HDRquadriclinear",       "HDRsatlig"};
     for (int i = 0; i < 12; ++i) {
         *flags[i] = 1;
         for (int j = 0; j < 12; ++j)
-            EXPECT_EQ(MP_UI_checkKernelForcesCPU(full(names[j]).c_str()), i == j ? 1 : 0) << names[i] << " " << names[j];
+            EXPECT_EQ(MP_UI_checkKernelForcesCPU(full(names[j]).c_str()), i == j ? 1 : 0)
+                << names[i] << " " << names[j];
         *flags[i] = 0;
     }
     EXPECT_EQ(forceCPU_MP_loaded, 0);
@@ -191,13 +218,13 @@ TEST(Registry, FlagsAndClassesHaveTheirKnownSizes)
         int full, scaling, tm, mask, ob, importance;
         float mult;
     } cases[] = {
-        {"DirBlur", 1, 0, 0, 0, 0, 3, 1.0f},      {"Sharpen", 0, 1, 0, 0, 0, 2, 1.0f},
-        {"SubSharpen", 0, 1, 0, 0, 0, 3, 1.0f},   {"RadialBlur", 1, 0, 0, 0, 0, 3, 1.0f},
-        {"TMfattal", 0, 1, 1, 0, 0, 2, 0.9f},     {"TMsigmoid", 0, 1, 1, 0, 0, 2, 1.0f},
+        {"DirBlur", 1, 0, 0, 0, 0, 3, 1.0f},        {"Sharpen", 0, 1, 0, 0, 0, 2, 1.0f},
+        {"SubSharpen", 0, 1, 0, 0, 0, 3, 1.0f},     {"RadialBlur", 1, 0, 0, 0, 0, 3, 1.0f},
+        {"TMfattal", 0, 1, 1, 0, 0, 2, 0.9f},       {"TMsigmoid", 0, 1, 1, 0, 0, 2, 1.0f},
         {"TMitercontrast", 0, 1, 1, 0, 0, 1, 0.9f}, {"LumRetinex", 0, 1, 1, 0, 0, 1, 1.0f},
-        {"MaskGradation", 0, 1, 0, 1, 0, 1, 1.0f}, {"OriginalBlend", 0, 1, 0, 0, 1, 2, 1.0f},
+        {"MaskGradation", 0, 1, 0, 1, 0, 1, 1.0f},  {"OriginalBlend", 0, 1, 0, 0, 1, 2, 1.0f},
         {"DeNoiseRecover", 0, 1, 0, 0, 1, 3, 1.0f}, {"GaussSmooth", 1, 1, 0, 0, 0, 2, 1.0f},
-        {"DeNoiseMedian", 0, 0, 0, 0, 0, 1, 1.0f}, {"RedEyes", 0, 1, 0, 0, 0, 2, 1.0f},
+        {"DeNoiseMedian", 0, 0, 0, 0, 0, 1, 1.0f},  {"RedEyes", 0, 1, 0, 0, 0, 2, 1.0f},
     };
     for (const auto &c : cases) {
         const std::string n = full(c.name);
@@ -264,13 +291,14 @@ TEST(Registry, DisabledTwinsAreTheKernelsTheProgramLeavesOut)
     /* The list the OpenCL program was built with before it came from the
      * kernel list. */
     const std::set<std::string> expected = {
-        "TMfattal", "TMmeanlog", "TMmeanexp", "TMsigmoid", "TMmeandiff", "TMmeanlin", "TMgradlum",
-        "TMconstgradlum", "TMlummeangrad", "RadialBlur", "DirSharpen", "DirBlur", "Rotate", "AddReflector",
-        "Plastics", "WaxPaint", "LightTuner", "TiltShift", "Focus", "UHDLumSharpen", "HDSharpen", "Sharpen",
-        "ImageBloom", "SkySmooth", "ColorSmooth", "DeNoiseFlatten", "DeNoiseColor", "ColorContrast",
-        "LocalContour", "BalanceChroma", "LocalContrast", "VeilingGlare", "ImageSmooth", "ChannelSmooth",
-        "ColorPencilPaint", "ComicPaint", "ColorIntensity", "LocalWhitebalance", "DeNoiseVariance",
-        "DeNoiseLumUHD", "DeNoiseLumIterHD", "DeNoiseHD", "Oilpaint", "ArtworkEnhance", "ColorEnhance", "Enhance"};
+        "TMfattal",       "TMmeanlog",         "TMmeanexp",       "TMsigmoid",     "TMmeandiff",       "TMmeanlin",
+        "TMgradlum",      "TMconstgradlum",    "TMlummeangrad",   "RadialBlur",    "DirSharpen",       "DirBlur",
+        "Rotate",         "AddReflector",      "Plastics",        "WaxPaint",      "LightTuner",       "TiltShift",
+        "Focus",          "UHDLumSharpen",     "HDSharpen",       "Sharpen",       "ImageBloom",       "SkySmooth",
+        "ColorSmooth",    "DeNoiseFlatten",    "DeNoiseColor",    "ColorContrast", "LocalContour",     "BalanceChroma",
+        "LocalContrast",  "VeilingGlare",      "ImageSmooth",     "ChannelSmooth", "ColorPencilPaint", "ComicPaint",
+        "ColorIntensity", "LocalWhitebalance", "DeNoiseVariance", "DeNoiseLumUHD", "DeNoiseLumIterHD", "DeNoiseHD",
+        "Oilpaint",       "ArtworkEnhance",    "ColorEnhance",    "Enhance"};
     std::set<std::string> got;
     for (int i = 0; i < MP_UI_getDisabledTwinCount(); ++i) {
         const char *n = MP_UI_getDisabledTwinName(i);
@@ -293,7 +321,7 @@ TEST(Registry, KernelRowsDifferFromTheRegistryOnlyWhereTheListSaysSo)
     };
     const KernelRows rows[] = {
 #define MP_KROW(REGISTRY, KERNEL) KERNEL
-#define MP_KERNEL(ROW, NAME, GEO, SPLINE, REACH, REACHARG, CPU, FULL, MULT, SCALE, CLASS, IMP, LAYER, TWIN) \
+#define MP_KERNEL(ROW, NAME, GEO, SPLINE, REACH, REACHARG, CPU, FULL, MULT, SCALE, CLASS, IMP, LAYER, TWIN)            \
     {"MP_calcPixel" #NAME, MP_ROW_GEO_##NAME, MP_ROW_SPLINE_##NAME, MP_ROW_LAYER_##NAME},
 #include "dispatch/mp_kernels.def"
 #undef MP_KERNEL

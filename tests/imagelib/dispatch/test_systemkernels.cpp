@@ -67,11 +67,11 @@ TEST(SystemKernels, ColorSpaceFixedPointAndClamps)
     Pic out = run(MP_calcPixelColorSpaceConversion, in, 2, 1, *p);
     // X = 1001*1024 >> 8 = 4004; 4004 * 512 >> 12 = 500.
     EXPECT_EQ(500, out[0]);
-    EXPECT_EQ(0, out[1]);       // negative sum
-    EXPECT_EQ(65535, out[2]);   // 160000*4*2048 >= 2^28
-    EXPECT_EQ(1, out[3]);       // 3 -> 12 -> 12*512 >> 12 = 1
+    EXPECT_EQ(0, out[1]);     // negative sum
+    EXPECT_EQ(65535, out[2]); // 160000*4*2048 >= 2^28
+    EXPECT_EQ(1, out[3]);     // 3 -> 12 -> 12*512 >> 12 = 1
     EXPECT_EQ(0, out[4]);
-    EXPECT_EQ(200, out[5]);     // 100 -> 400 -> 400*2048 >> 12
+    EXPECT_EQ(200, out[5]); // 100 -> 400 -> 400*2048 >> 12
 }
 
 TEST(SystemKernels, ColorSpaceWideMatrixDoesNotWrap)
@@ -144,8 +144,7 @@ TEST(SystemKernels, CombinedPrePassWorkedPixels)
         // o = 2.5 * 0.33333 + 1 = 1.833325: gains 1.333325, 0.833325, 0.833325.
         {"white balance", -1, 0, 0.5f, 1, 1, 0, 0, 1, {30000, 30000, 30000}, {39999, 24999, 24999}},
         // Flat neighbourhood: smoothing changes nothing.
-        {"flat smoothing", 0.5f, 0, 0, 0, 0, 0.2125f, 0.7154f, 0.0721f, {30000, 30000, 30000},
-         {30000, 30000, 30000}},
+        {"flat smoothing", 0.5f, 0, 0, 0, 0, 0.2125f, 0.7154f, 0.0721f, {30000, 30000, 30000}, {30000, 30000, 30000}},
     };
     for (const Case &c : cases) {
         auto p = neutralPrePass();
@@ -200,8 +199,8 @@ TEST(SystemKernels, CombinedPrePassPanoramaWrapsColumns)
     MP_UI_SetPanoramaMode(1);
     Pic wrapped = run(MP_calcPixelCombinedPrePass, in, w, h, *p);
     MP_UI_SetPanoramaMode(0);
-    EXPECT_EQ(20000, flat[0]);     // column 0 sees only flat neighbours
-    EXPECT_NE(20000, wrapped[0]);  // in a panorama it sees the last column
+    EXPECT_EQ(20000, flat[0]);    // column 0 sees only flat neighbours
+    EXPECT_NE(20000, wrapped[0]); // in a panorama it sees the last column
     EXPECT_EQ(flat[2 * 3], wrapped[2 * 3]);
 }
 

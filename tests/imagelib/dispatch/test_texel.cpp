@@ -84,8 +84,7 @@ TEST(KernelWindow, BadExponentGivesBoundedWidths)
 {
     // the exponent is a library setting fed from options; out-of-range values
     // must not produce undefined conversions or windows wider than the kernel
-    for (float e : {0.0f, -2.0f, std::numeric_limits<float>::quiet_NaN(),
-                    std::numeric_limits<float>::infinity()}) {
+    for (float e : {0.0f, -2.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
         const std::vector<int> w = halfWidths(40, e);
         for (int i = 0; i < 1001; ++i)
             ASSERT_TRUE(w[i] >= 0 && w[i] <= 41) << e << " " << i;
@@ -111,9 +110,14 @@ TEST(TexelFetch, ClampedAndWrappedCoordinates)
         float x, y;
         int col, row;
     } cases[] = {
-        {-1.0f, 0.0f, W - 1, 0},       {(float)W, 0.0f, 0, 0},        {2.0f, -1.0f, 2, H - 1},
-        {-11.0f, 9.0f, W - 1, 1},      {3.0f * W + 1.5f, 0.0f, 1, 0}, {1e30f, 0.0f, -1, 0},
-        {-1e30f, 2.0f, -1, 2},         {std::numeric_limits<float>::quiet_NaN(), 1.0f, 0, 1},
+        {-1.0f, 0.0f, W - 1, 0},
+        {(float)W, 0.0f, 0, 0},
+        {2.0f, -1.0f, 2, H - 1},
+        {-11.0f, 9.0f, W - 1, 1},
+        {3.0f * W + 1.5f, 0.0f, 1, 0},
+        {1e30f, 0.0f, -1, 0},
+        {-1e30f, 2.0f, -1, 2},
+        {std::numeric_limits<float>::quiet_NaN(), 1.0f, 0, 1},
         {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(), 0, 0},
     };
     for (const auto &c : cases) {
@@ -157,10 +161,10 @@ TEST(TexelFetch, RowResamplingAveragesNeighbours)
     // the clip form keeps pixels whose source column is outside the picture
     std::vector<unsigned short> clip((size_t)W * 3, 7);
     MP_lineclip2D16intAlignToUShort(W, H, pic.data(), clip.data(), -2.5f, 1.0f, 0.0f);
-    EXPECT_EQ(clip[0], 7);                     // x = -2.5
-    EXPECT_EQ(clip[3], 7);                     // x = -1.5
-    EXPECT_NE(clip[6], 7);                     // x = -0.5 truncates to 0: inside
-    EXPECT_NEAR(clip[9 + 1], 2000.5, 1);       // x = 0.5
+    EXPECT_EQ(clip[0], 7);               // x = -2.5
+    EXPECT_EQ(clip[3], 7);               // x = -1.5
+    EXPECT_NE(clip[6], 7);               // x = -0.5 truncates to 0: inside
+    EXPECT_NEAR(clip[9 + 1], 2000.5, 1); // x = 0.5
 
     // huge or non-finite coordinates neither hang nor read outside
     MP_line2D16intAlignToUShort(W, H, pic.data(), row.data(), std::numeric_limits<float>::quiet_NaN(), 1e30f,

@@ -45,8 +45,7 @@ inline Rect workRect(const SSePa_Data &d)
     return R;
 }
 
-class Render
-{
+class Render {
 public:
     Render(const SSePa_Data &d, Pic48 dest) : d_(d), out_(std::move(dest))
     {
@@ -115,9 +114,11 @@ private:
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x) {
                 const int gx = (L(x + 1, y - 1) + L(x + 1, y) + L(x + 1, y + 1) - L(x - 1, y - 1) - L(x - 1, y) -
-                                L(x - 1, y + 1)) >> 4;
+                                L(x - 1, y + 1)) >>
+                               4;
                 const int gy = (L(x - 1, y + 1) + L(x, y + 1) + L(x + 1, y + 1) - L(x - 1, y - 1) - L(x, y - 1) -
-                                L(x + 1, y - 1)) >> 4;
+                                L(x + 1, y - 1)) >>
+                               4;
                 grad_[(size_t(y) * W + x) * 2] = uint16_t(gx + 32768);
                 grad_[(size_t(y) * W + x) * 2 + 1] = uint16_t(gy + 32768);
             }
@@ -316,8 +317,8 @@ private:
                 const int g = (m * a) >> 16;
                 const int mode = d_.iCompositeLayerFX[i];
                 const MP_float3 sc{p[0] * kInv, p[1] * kInv, p[2] * kInv};
-                const MP_float3 b = MP_calcLayerMethod(mode, sc, MP_float3{tone[s[0]] * kInv, tone[s[1]] * kInv,
-                                                                           tone[s[2]] * kInv});
+                const MP_float3 b =
+                    MP_calcLayerMethod(mode, sc, MP_float3{tone[s[0]] * kInv, tone[s[1]] * kInv, tone[s[2]] * kInv});
                 const float bb[3] = {b.x, b.y, b.z}, ss[3] = {sc.x, sc.y, sc.z};
                 for (int c = 0; c < 3; ++c) {
                     if (mode < 1) {
@@ -381,7 +382,8 @@ private:
         const float side = float(std::max(W, H));
         const float scp = powf(sc, 1.1f), sx = float(tw) / side * scp, sy = float(th) / side * scp;
         const float grow = 1.0f + sc * 0.25f;
-        const float dh = float(tw) * kInv * d_.fTXT_DistortH[i] * grow, dv = float(th) * kInv * d_.fTXT_DistortV[i] * grow;
+        const float dh = float(tw) * kInv * d_.fTXT_DistortH[i] * grow,
+                    dv = float(th) * kInv * d_.fTXT_DistortV[i] * grow;
         const int a = int(16384.0f * d_.fTextureIntensity[i]);
         const float cs = d_.fTXT_ColorSource[i];
         for (int y = R_.y0; y < R_.y1; ++y)
@@ -416,8 +418,8 @@ private:
                 const float light = phong[uint16_t(int(65535.0f / (dx * dx + dy * dy + 1.0f)))];
                 const float G = (mix * light + (1.0f - mix)) * V;
                 const int mode = d_.iTextureLayerFX[i];
-                const MP_float3 b = MP_calcLayerMethod(mode, MP_float3{pic[0], pic[1], pic[2]},
-                                                       MP_float3{cc[0], cc[1], cc[2]});
+                const MP_float3 b =
+                    MP_calcLayerMethod(mode, MP_float3{pic[0], pic[1], pic[2]}, MP_float3{cc[0], cc[1], cc[2]});
                 const float bb[3] = {b.x, b.y, b.z};
                 for (int c = 0; c < 3; ++c)
                     p[c] = mode < 1 ? store01(pic[c] * (1.0f - V) + cc[c] * G)

@@ -23,15 +23,11 @@ using mptest::ThreadCount;
 const int S = 1024, C = 512;
 
 // The timing lines of the kernel log are off while a test runs.
-class MaskEdit : public ::testing::Test
-{
+class MaskEdit : public ::testing::Test {
     mptest::SettingScope<MP_UI_GetShowExecuteKernelOutput, MP_UI_SetShowExecuteKernelOutput> quiet_{0};
 };
 
-void setStamp(const Map &stamp)
-{
-    std::memcpy(MP_UI_GetSPBrushPointer(), stamp.data(), size_t(S) * S * 2);
-}
+void setStamp(const Map &stamp) { std::memcpy(MP_UI_GetSPBrushPointer(), stamp.data(), size_t(S) * S * 2); }
 
 Map randomStamp(unsigned seed)
 {
@@ -428,8 +424,7 @@ TEST_F(MaskEdit, ErodeDilateSmooth)
     EXPECT_EQ(base, m);
     for (int strong : {0, 1}) {
         Map want = base;
-        MP_MT_BlurUnsignedShortBufferKernelSize(strong ? 18 : 6, strong ? 3 : 2, w, h, want.data(), want.data(), 2,
-                                                2);
+        MP_MT_BlurUnsignedShortBufferKernelSize(strong ? 18 : 6, strong ? 3 : 2, w, h, want.data(), want.data(), 2, 2);
         Map got = base;
         EXPECT_EQ(0, MP_MT_CalcSPGrey16Smooth(strong, w, h, got.data()));
         EXPECT_EQ(want, got);
@@ -467,4 +462,3 @@ TEST_F(MaskEdit, SameForAnyThreadCountAndHeight)
 }
 
 } // namespace
-

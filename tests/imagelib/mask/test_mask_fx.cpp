@@ -96,9 +96,10 @@ int refRaw(RefKind k, const uint16_t *px, int L, const MP_Params &p)
     }
     case COLOR: {
         const float cr = p.p[5][2], cg = p.p[5][3], cb = p.p[5][4];
-        const float t = ((1 - std::fabs(cr - R)) * (1 - std::fabs(cr - R)) +
-                         (1 - std::fabs(cg - G)) * (1 - std::fabs(cg - G)) +
-                         (1 - std::fabs(cb - B)) * (1 - std::fabs(cb - B))) / 3.0f;
+        const float t =
+            ((1 - std::fabs(cr - R)) * (1 - std::fabs(cr - R)) + (1 - std::fabs(cg - G)) * (1 - std::fabs(cg - G)) +
+             (1 - std::fabs(cb - B)) * (1 - std::fabs(cb - B))) /
+            3.0f;
         s = t * t * t * t;
         break;
     }
@@ -177,10 +178,10 @@ struct KindCase {
 };
 
 const KindCase kKinds[] = {
-    {"Luminance", MP_calcPixelMaskLuminance, LUM},     {"Shadows", MP_calcPixelMaskShadows, SHADOWS},
+    {"Luminance", MP_calcPixelMaskLuminance, LUM},          {"Shadows", MP_calcPixelMaskShadows, SHADOWS},
     {"Highlights", MP_calcPixelMaskHighlights, HIGHLIGHTS}, {"ChannelR", MP_calcPixelMaskChannelR, CH_R},
-    {"ChannelG", MP_calcPixelMaskChannelG, CH_G},      {"ChannelB", MP_calcPixelMaskChannelB, CH_B},
-    {"Saturation", MP_calcPixelMaskSaturation, SAT},   {"Color", MP_calcPixelMaskColor, COLOR},
+    {"ChannelG", MP_calcPixelMaskChannelG, CH_G},           {"ChannelB", MP_calcPixelMaskChannelB, CH_B},
+    {"Saturation", MP_calcPixelMaskSaturation, SAT},        {"Color", MP_calcPixelMaskColor, COLOR},
 };
 
 TEST(MaskOperators, EachKindMatchesItsFormulas)
@@ -375,8 +376,8 @@ TEST(MaskOperators, NoSetOrASetOfAnotherSize)
     auto p = defaults();
     MP_FXMaskBufferFree();
     EXPECT_EQ(-2, MP_calcPixelMaskLuminance(W, H, pic.data(), pic.data(), 6, 6, p.get()));
-    EXPECT_EQ(-2, MP_UI_executeKernel("MP_calcPixelMaskShadows", W, H, pic.data(), pic.data(), 6, 6, p.get(), 0,
-                                      0.0f, 1.0f));
+    EXPECT_EQ(
+        -2, MP_UI_executeKernel("MP_calcPixelMaskShadows", W, H, pic.data(), pic.data(), 6, 6, p.get(), 0, 0.0f, 1.0f));
     EXPECT_EQ(before, pic);
 
     // "Maske entfernen" without a set: 0, nothing changes.
@@ -399,8 +400,8 @@ TEST(MaskOperators, NoSetOrASetOfAnotherSize)
     MP_FXMaskBufferGetMask()[0] = 7;
     MP_FXMaskBufferCreate(W, H);
     EXPECT_EQ(7, MP_FXMaskBufferGetMask()[0]);
-    EXPECT_EQ(0, MP_UI_executeKernel("MP_calcPixelMaskRemove", W, H, pic.data(), pic.data(), 6, 6, p.get(), 0,
-                                     0.0f, 1.0f));
+    EXPECT_EQ(
+        0, MP_UI_executeKernel("MP_calcPixelMaskRemove", W, H, pic.data(), pic.data(), 6, 6, p.get(), 0, 0.0f, 1.0f));
     EXPECT_EQ(nullptr, MP_FXMaskBufferGetMask());
     EXPECT_EQ(0, MP_FXMaskBufferGetWidth());
     MP_FXMaskBufferCreate(0, 5);

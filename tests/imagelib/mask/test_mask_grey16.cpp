@@ -75,8 +75,8 @@ TEST(MaskGrey16, BlurArguments)
     for (const Case &c : cases) {
         Map want = in;
         if (c.passes > 0) {
-            ASSERT_EQ(0, MP_MT_BlurUnsignedShortBufferKernelSize(c.size, c.passes, w, h, want.data(),
-                                                                 want.data(), 2, 2));
+            ASSERT_EQ(0,
+                      MP_MT_BlurUnsignedShortBufferKernelSize(c.size, c.passes, w, h, want.data(), want.data(), 2, 2));
         }
         Map got = in;
         MP_Mask_Blur(got.data(), w, h, c.radius);
@@ -84,8 +84,8 @@ TEST(MaskGrey16, BlurArguments)
 
         Map wantNA = in, scratch((size_t)w * h);
         if (c.passes > 0) {
-            ASSERT_EQ(0, MP_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(
-                             c.size, c.passes, w, h, wantNA.data(), wantNA.data(), 2, 2, scratch.data()));
+            ASSERT_EQ(0, MP_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(c.size, c.passes, w, h, wantNA.data(),
+                                                                        wantNA.data(), 2, 2, scratch.data()));
         }
         Map gotNA = in;
         MP_Mask_BlurNoAlloc(gotNA.data(), w, h, scratch.data(), c.radius);
@@ -187,10 +187,10 @@ TEST(MaskGrey16, DetailMaskFlatBiasAndSign)
     } cases[] = {
         {40000, 0.0f, 1.0f, flatDetail(0.5f)},
         {40000, 0.0f, -1.0f, 65535 - flatDetail(0.5f)},
-        {40000, 0.5f, 1.0f, flatDetail(0.5f) + (int)(0.5f * 2.0f * 7232.0f)},   // bright half lifted
-        {20000, 0.5f, 1.0f, flatDetail(0.5f)},                                 // below the middle: 0
+        {40000, 0.5f, 1.0f, flatDetail(0.5f) + (int)(0.5f * 2.0f * 7232.0f)},     // bright half lifted
+        {20000, 0.5f, 1.0f, flatDetail(0.5f)},                                    // below the middle: 0
         {20000, -0.25f, 1.0f, flatDetail(0.5f) + (int)(0.25f * (65534 - 40000))}, // dark half lifted
-        {65535, 40.0f, 1.0f, 65535},                                           // capped
+        {65535, 40.0f, 1.0f, 65535},                                              // capped
     };
     for (const Case &c : cases) {
         const Map lum((size_t)w * h, (uint16_t)c.lum);

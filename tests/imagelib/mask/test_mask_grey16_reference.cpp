@@ -134,14 +134,20 @@ TEST(MaskGrey16Reference, DetailMapMatchesThePlainLoop)
         bool panorama;
     };
     const Case cases[] = {
-        {24, 17, 4, 0.5f, 0.0f, 1.0f, false},  {24, 17, 7, 0.3f, 0.0f, 1.0f, false},
-        {24, 17, 3, 0.9f, 0.4f, 1.0f, false},  {24, 17, 1, 0.5f, -0.3f, -1.0f, false},
-        {24, 17, 5, 0.5f, 0.0f, 1.0f, true},   {24, 17, 2, 0.0f, 0.0f, -1.0f, true},
-        {9, 4, 3, 0.5f, 0.0f, 1.0f, false},    {9, 4, 2, 1.0f, 0.2f, 1.0f, true},
-        {1, 5, 2, 0.5f, 0.0f, 1.0f, false},    {6, 1, 1, 0.7f, -0.5f, 1.0f, false},
+        {24, 17, 4, 0.5f, 0.0f, 1.0f, false},
+        {24, 17, 7, 0.3f, 0.0f, 1.0f, false},
+        {24, 17, 3, 0.9f, 0.4f, 1.0f, false},
+        {24, 17, 1, 0.5f, -0.3f, -1.0f, false},
+        {24, 17, 5, 0.5f, 0.0f, 1.0f, true},
+        {24, 17, 2, 0.0f, 0.0f, -1.0f, true},
+        {9, 4, 3, 0.5f, 0.0f, 1.0f, false},
+        {9, 4, 2, 1.0f, 0.2f, 1.0f, true},
+        {1, 5, 2, 0.5f, 0.0f, 1.0f, false},
+        {6, 1, 1, 0.7f, -0.5f, 1.0f, false},
         {2, 3, 2, 0.4f, 0.0f, 1.0f, false},
         // several vector groups per row and a partial one
-        {61, 9, 3, 0.5f, 0.0f, 1.0f, false},   {61, 9, 2, 0.6f, 0.3f, -1.0f, false},
+        {61, 9, 3, 0.5f, 0.0f, 1.0f, false},
+        {61, 9, 2, 0.6f, 0.3f, -1.0f, false},
         {45, 7, 4, 0.2f, -0.4f, 1.0f, true},
     };
     std::unique_ptr<MP_Params> params(new MP_Params());

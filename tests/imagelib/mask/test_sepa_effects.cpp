@@ -20,8 +20,7 @@ using Map = std::vector<uint16_t>;
 using mptest::Pic48;
 using mptest::ThreadCount;
 
-class SepaEffects : public ::testing::Test
-{
+class SepaEffects : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -58,7 +57,8 @@ struct Scene {
     // Slot s on at intensity, its mask random (or all `fill` when fill >= 0).
     void slot(int s, float intensity, int fill = -1, unsigned seed = 7)
     {
-        standard[s] = fill >= 0 ? Map(size_t(MW) * MH, uint16_t(fill)) : mptest::randomValues<uint16_t>(size_t(MW) * MH, seed + s);
+        standard[s] = fill >= 0 ? Map(size_t(MW) * MH, uint16_t(fill))
+                                : mptest::randomValues<uint16_t>(size_t(MW) * MH, seed + s);
         d.pStandardMask[s] = standard[s].data();
         d.bStandardActive[s] = 1;
         d.fStandardIntensity[s] = intensity;

@@ -16,8 +16,7 @@ namespace {
 using Map = std::vector<uint16_t>;
 using mptest::Pic48;
 
-class SepaLayers : public ::testing::Test
-{
+class SepaLayers : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -116,13 +115,13 @@ struct CompositeCase {
 TEST_F(SepaLayers, CompositeLayerGeometryToneAndBlendModes)
 {
     const CompositeCase cases[] = {
-        {1.0f, 0.0f, 0.0f, 0, 1.0f, 0, 1.0f, 50, 40, 0},   // covers the picture once
-        {0.5f, 0.0f, 0.0f, 0, 1.9f, 0, 1.0f, 50, 40, 0},   // shrunk by 32 into the centre, brightened
-        {1.3f, 0.4f, -0.6f, 1, 0.1f, 0, 1.0f, 50, 40, 0},  // tiled, shifted, darkened
+        {1.0f, 0.0f, 0.0f, 0, 1.0f, 0, 1.0f, 50, 40, 0},    // covers the picture once
+        {0.5f, 0.0f, 0.0f, 0, 1.9f, 0, 1.0f, 50, 40, 0},    // shrunk by 32 into the centre, brightened
+        {1.3f, 0.4f, -0.6f, 1, 0.1f, 0, 1.0f, 50, 40, 0},   // tiled, shifted, darkened
         {0.9f, -0.2f, 0.1f, 0, 1.0f, 1, 1.0f, 300, 100, 0}, // the picture's own aspect
-        {1.0f, 0.0f, 0.0f, 1, 1.0f, 0, 1.6f, 50, 40, 3},   // stretched, a blend mode
-        {1.1f, 0.3f, 0.3f, 0, 0.6f, 0, 0.3f, 50, 40, 12},  // narrowed, another blend mode
-        {1.0f, 0.0f, 0.0f, 0, 1.0f, 0, 1.0f, 50, 40, 99},  // a mode past the list
+        {1.0f, 0.0f, 0.0f, 1, 1.0f, 0, 1.6f, 50, 40, 3},    // stretched, a blend mode
+        {1.1f, 0.3f, 0.3f, 0, 0.6f, 0, 0.3f, 50, 40, 12},   // narrowed, another blend mode
+        {1.0f, 0.0f, 0.0f, 0, 1.0f, 0, 1.0f, 50, 40, 99},   // a mode past the list
     };
     for (const CompositeCase &c : cases) {
         Scene s(70, 45, 50, 40, 21);

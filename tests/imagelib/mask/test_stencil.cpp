@@ -70,8 +70,7 @@ void copyAll(Pic48 &dst, Pic48 &src, int W, int H, const std::vector<Stencil> &s
                          src.data());
 }
 
-class Stencils : public ::testing::Test
-{
+class Stencils : public ::testing::Test {
 protected:
     void SetUp() override { MP_StencilSetupTables(); }
     mptest::SettingScope<MP_UI_GetShowExecuteKernelOutput, MP_UI_SetShowExecuteKernelOutput> quiet_{0};
@@ -98,8 +97,11 @@ TEST_F(Stencils, CopyFollowsItsFormulas)
         {"radius 1.5 beside the border", {{0.98f, 0.03f, 1.5f, 0.1f, 0.9f}}},
         {"negative radii", {{0.5f, 0.5f, -0.01f, 0.2f, 0.2f}, {0.3f, 0.6f, -0.5f, 0.6f, 0.3f}}},
         {"hostile radii",
-         {{0.5f, 0.5f, 1e30f, 0.5f, 0.4f}, {0.5f, 0.5f, -1e30f, 0.1f, 0.4f}, {0.5f, 0.5f, inf, 0.6f, 0.4f},
-          {0.5f, 0.5f, -inf, 0.6f, 0.4f}, {0.2f, 0.2f, nan, 0.3f, 0.3f}}},
+         {{0.5f, 0.5f, 1e30f, 0.5f, 0.4f},
+          {0.5f, 0.5f, -1e30f, 0.1f, 0.4f},
+          {0.5f, 0.5f, inf, 0.6f, 0.4f},
+          {0.5f, 0.5f, -inf, 0.6f, 0.4f},
+          {0.2f, 0.2f, nan, 0.3f, 0.3f}}},
         {"later stencils over earlier", {{0.5f, 0.5f, 0.2f, 0.3f, 0.3f}, {0.55f, 0.5f, 0.15f, 0.8f, 0.7f}}},
     };
     for (const auto &c : cases) {
@@ -207,7 +209,8 @@ bool referenceSearch(const Pic48 &p, int W, int H, const std::vector<Stencil> &s
                     const uint16_t *q = &p[((size_t)(y + dy) * W + c + dx) * 3];
                     const int ct = colour(t), cq = colour(q);
                     for (int ch = 0; ch < 3; ++ch)
-                        sum += std::abs(t[ch] - q[ch]) + 256.0 * std::abs(((ct >> (8 * ch)) & 255) - ((cq >> (8 * ch)) & 255));
+                        sum += std::abs(t[ch] - q[ch]) +
+                               256.0 * std::abs(((ct >> (8 * ch)) & 255) - ((cq >> (8 * ch)) & 255));
                 }
             }
             if (sum < best) {
@@ -304,29 +307,29 @@ TEST_F(Stencils, SearchResultsArePinned)
 #include "stencil_search_pins.inc"
     };
     for (int level : {MP_VECTOR_BASELINE, MP_VECTOR_AVX2})
-    for (const Case &k : cases) {
-        if (level == MP_VECTOR_AVX2 && !MP_CpuHasAvx2())
-            continue;
-        SCOPED_TRACE(::testing::Message() << "picture " << k.kind << " " << k.W << "x" << k.H << " index " << k.index
-                                          << " scale " << k.scale << " threads " << k.threads << " vector path "
-                                          << level);
-        Pic48 pic = pinPicture(k.kind, k.W, k.H);
-        ThreadCount t(k.threads);
-        mptest::SettingGuard<MP_GetVectorLevel, MP_SetVectorLevel> path(level);
-        float bx = 7, by = 7;
-        const int rc = search(k.set, k.index, k.W, k.H, pic, bx, by, k.scale);
-        EXPECT_EQ(rc, k.bx < 0 ? -3 : 0);
-        EXPECT_EQ(bx, k.bx);
-        EXPECT_EQ(by, k.by);
-        if (k.threads == 1 && k.scale >= 1.0f && k.bx >= 0) {
-            float ex = -1, ey = -1;
-            ASSERT_TRUE(referenceSearch(pic, k.W, k.H, k.set, k.index, ex, ey));
-            EXPECT_EQ(bx, ex);
-            EXPECT_EQ(by, ey);
+        for (const Case &k : cases) {
+            if (level == MP_VECTOR_AVX2 && !MP_CpuHasAvx2())
+                continue;
+            SCOPED_TRACE(::testing::Message()
+                         << "picture " << k.kind << " " << k.W << "x" << k.H << " index " << k.index << " scale "
+                         << k.scale << " threads " << k.threads << " vector path " << level);
+            Pic48 pic = pinPicture(k.kind, k.W, k.H);
+            ThreadCount t(k.threads);
+            mptest::SettingGuard<MP_GetVectorLevel, MP_SetVectorLevel> path(level);
+            float bx = 7, by = 7;
+            const int rc = search(k.set, k.index, k.W, k.H, pic, bx, by, k.scale);
+            EXPECT_EQ(rc, k.bx < 0 ? -3 : 0);
+            EXPECT_EQ(bx, k.bx);
+            EXPECT_EQ(by, k.by);
+            if (k.threads == 1 && k.scale >= 1.0f && k.bx >= 0) {
+                float ex = -1, ey = -1;
+                ASSERT_TRUE(referenceSearch(pic, k.W, k.H, k.set, k.index, ex, ey));
+                EXPECT_EQ(bx, ex);
+                EXPECT_EQ(by, ey);
+            }
+            if (::testing::Test::HasFailure() && std::getenv("MP_PRINT_STENCIL_PINS"))
+                std::printf("PIN %a %a\n", (double)bx, (double)by);
         }
-        if (::testing::Test::HasFailure() && std::getenv("MP_PRINT_STENCIL_PINS"))
-            std::printf("PIN %a %a\n", (double)bx, (double)by);
-    }
 }
 
 TEST_F(Stencils, SearchFindsAPlantedDuplicatePatch)
@@ -355,7 +358,8 @@ TEST_F(Stencils, SearchErrors)
     EXPECT_EQ(MP_MT_StencilFindBestMatch(1, 1, &tx, &ty, &r, W, 1.0f, H, pic.data(), &bx, &by), -2);
 
     const float nan = std::nanf("");
-    for (Stencil s : {Stencil{-0.1f, 0.5f, 0.1f, 0, 0}, Stencil{0.5f, 1.5f, 0.1f, 0, 0}, Stencil{nan, 0.5f, 0.1f, 0, 0}}) {
+    for (Stencil s :
+         {Stencil{-0.1f, 0.5f, 0.1f, 0, 0}, Stencil{0.5f, 1.5f, 0.1f, 0, 0}, Stencil{nan, 0.5f, 0.1f, 0, 0}}) {
         bx = by = 7;
         EXPECT_EQ(search({s}, 0, W, H, pic, bx, by), -3);
         EXPECT_EQ(bx, -1.0f);

@@ -21,15 +21,13 @@ constexpr float kPi = 3.14159265358979f;
 
 using KernelLog = mptest::SettingGuard<MP_UI_GetShowExecuteKernelOutput, MP_UI_SetShowExecuteKernelOutput>;
 
-struct Quality
-{
+struct Quality {
     explicit Quality(int level) { MP_UI_SetAlignQualityValues(level); }
     ~Quality() { MP_UI_SetAlignQualityValues(1); }
 };
 
 using Pic = std::vector<uint16_t>;
-struct Side
-{
+struct Side {
     int w, h;
 };
 using Bitmap = std::vector<unsigned char>;
@@ -44,8 +42,7 @@ Bitmap ReferenceBitmap(Pic &ref)
 
 Bitmap PictureBitmap(Pic &pic) { return ReferenceBitmap(pic); }
 
-struct Result
-{
+struct Result {
     int code;
     float before = -1.0f, after = -1.0f;
     int x0 = -99, y0 = -99, x1 = -99, y1 = -99;
@@ -99,14 +96,15 @@ Pic Zoomed(const mptest::Scene &s, float scale, float cx, float cy)
 
 TEST(AlignQuality, LevelsSetTheirTableAndUnknownLevelsActAsOne)
 {
-    struct Row
-    {
+    struct Row {
         int level, used;
         float radius, zoom, angle;
         int ysteps, rotSteps, zoomSteps;
     };
-    const Row rows[] = {{0, 0, 0.06f, 0.08f, 4.0f, 20, 8, 10}, {1, 1, 0.10f, 0.10f, 5.0f, 30, 10, 20},
-                        {3, 3, 0.24f, 0.15f, 7.0f, 50, 14, 40}, {7, 1, 0.10f, 0.10f, 5.0f, 30, 10, 20},
+    const Row rows[] = {{0, 0, 0.06f, 0.08f, 4.0f, 20, 8, 10},
+                        {1, 1, 0.10f, 0.10f, 5.0f, 30, 10, 20},
+                        {3, 3, 0.24f, 0.15f, 7.0f, 50, 14, 40},
+                        {7, 1, 0.10f, 0.10f, 5.0f, 30, 10, 20},
                         {-1, 1, 0.10f, 0.10f, 5.0f, 30, 10, 20}};
     KernelLog log(1);
     for (const Row &r : rows) {
@@ -138,8 +136,7 @@ TEST(AlignShift, FindsAndAppliesThePlantedOffset)
     const mptest::Scene scene;
     Pic ref = scene.Render(W, H);
     Bitmap refMap = ReferenceBitmap(ref);
-    struct Move
-    {
+    struct Move {
         int dx, dy;
     };
     for (const Move m : {Move{3, -2}, Move{-7, 5}, Move{0, 9}, Move{12, 0}}) {
@@ -195,11 +192,11 @@ TEST(AlignShift, RefusesWhatItCannotImprove)
     Pic pic = ref;
     float before = 0, after = 0;
     int x0, y0, x1, y1;
-    EXPECT_EQ(MP_UI_buildAlignmentScroll(nullptr, ref.data(), nullptr, W, H, &before, 0, 1, &after, &x0, &y0, &x1,
-                                         &y1, refMap.data()),
+    EXPECT_EQ(MP_UI_buildAlignmentScroll(nullptr, ref.data(), nullptr, W, H, &before, 0, 1, &after, &x0, &y0, &x1, &y1,
+                                         refMap.data()),
               -2);
-    EXPECT_EQ(MP_UI_buildAlignmentScroll(nullptr, nullptr, pic.data(), W, H, &before, 0, 1, &after, &x0, &y0, &x1,
-                                         &y1, refMap.data()),
+    EXPECT_EQ(MP_UI_buildAlignmentScroll(nullptr, nullptr, pic.data(), W, H, &before, 0, 1, &after, &x0, &y0, &x1, &y1,
+                                         refMap.data()),
               -2);
     EXPECT_EQ(MP_UI_buildAlignmentScroll(nullptr, ref.data(), pic.data(), W, H, &before, 0, 1, &after, &x0, &y0, &x1,
                                          &y1, nullptr),
@@ -270,9 +267,9 @@ TEST(AlignZoom, ScoresAndFindsThePlantedScale)
     Pic ref = scene.Render(W, H);
     Bitmap refMap = ReferenceBitmap(ref);
     std::vector<int> columns(W);
-    EXPECT_EQ(MP_buildAlignmentZoomSingle(columns.data(), refMap.data(), refMap.data(), W, H, 1.0f, W / 2.0f,
-                                          H / 2.0f, 0.0f),
-              1.0f);
+    EXPECT_EQ(
+        MP_buildAlignmentZoomSingle(columns.data(), refMap.data(), refMap.data(), W, H, 1.0f, W / 2.0f, H / 2.0f, 0.0f),
+        1.0f);
     for (float scale : {1.03f, 0.975f}) {
         Pic pic = Zoomed(scene, scale, W / 2.0f, H / 2.0f);
         Bitmap map = PictureBitmap(pic);

@@ -78,9 +78,8 @@ TEST(AlignMesh, RefusesIdenticalFlatAndUnimprovablePictures)
     Bitmap refMap = SmoothedBitmap(ref);
     float before = -1, after = -1;
     Pic same = ref;
-    EXPECT_EQ(MP_UI_buildAlignmentMicroDetail(nullptr, ref.data(), same.data(), W, H, 0, &before, &after,
-                                              refMap.data()),
-              -4);
+    EXPECT_EQ(
+        MP_UI_buildAlignmentMicroDetail(nullptr, ref.data(), same.data(), W, H, 0, &before, &after, refMap.data()), -4);
     EXPECT_EQ(before, 1.0f);
     Pic black(ref.size(), 0);
     EXPECT_EQ(MP_UI_buildAlignmentDetail(nullptr, ref.data(), black.data(), W, H, 0, 0, 0, 0.9f, 64, &before, &after,

@@ -32,8 +32,7 @@ uint32_t Bits(float f)
     return u;
 }
 
-class AlignPins : public testing::TestWithParam<int>
-{
+class AlignPins : public testing::TestWithParam<int> {
 protected:
     void SetUp() override
     {
@@ -55,8 +54,7 @@ TEST_P(AlignPins, ShiftSearchResultsAndBitmapsStayPinned)
     MP_smoothMTB(2, W, H, refMap.data(), scratch.data());
     EXPECT_EQ(Fnv(refMap.data(), refMap.size()), 0x13cc412cb6f89afbull) << "smoothed bitmap";
 
-    struct Case
-    {
+    struct Case {
         int dx, dy;
         int code, foundX, foundY;
         uint32_t before, after;
@@ -89,14 +87,15 @@ TEST_P(AlignPins, BitmapKindsAndSmoothingRadiiStayPinned)
     const mptest::Scene scene(3, 160);
     std::vector<uint16_t> pic = scene.Render(W, H);
     using Convert = void (*)(uint16_t *, unsigned char *, int, int, float *, float *, float *);
-    struct Kind
-    {
+    struct Kind {
         Convert convert;
         uint64_t hash;
         uint32_t lower, median, upper;
     };
-    const Kind kinds[] = {{MP_convertToMTB, 0x3e0754687aeb3f57ull, 1052441324u, 1055593388u, 1057888824u},   {MP_convertToMTB2, 0x163d18947b11e8deull, 1052441324u, 1055593388u, 1058997884u},
-                          {MP_convertToMTB6, 0x1279b78668550308ull, 1052441324u, 1055593388u, 1057888824u},  {MP_convertToMTB12, 0xc936b04646ff0807ull, 1052441324u, 1055593388u, 1057888824u}};
+    const Kind kinds[] = {{MP_convertToMTB, 0x3e0754687aeb3f57ull, 1052441324u, 1055593388u, 1057888824u},
+                          {MP_convertToMTB2, 0x163d18947b11e8deull, 1052441324u, 1055593388u, 1058997884u},
+                          {MP_convertToMTB6, 0x1279b78668550308ull, 1052441324u, 1055593388u, 1057888824u},
+                          {MP_convertToMTB12, 0xc936b04646ff0807ull, 1052441324u, 1055593388u, 1057888824u}};
     int i = 0;
     for (const Kind &k : kinds) {
         std::vector<unsigned char> map(std::size_t(W) * H);
@@ -110,13 +109,13 @@ TEST_P(AlignPins, BitmapKindsAndSmoothingRadiiStayPinned)
     }
     std::vector<unsigned char> base(std::size_t(W) * H), scratch(base.size());
     MP_convertToMTB(pic.data(), base.data(), W, H, nullptr, nullptr, nullptr);
-    struct Radius
-    {
+    struct Radius {
         int n;
         uint64_t hash;
     };
-    for (const Radius r : {Radius{1, 0x985936abdec7bcceull}, Radius{2, 0x5351c8d1e4772e0ull}, Radius{3, 0x278174971e7be85aull}, Radius{17, 0x6c246692a906c1a9ull},
-                           Radius{300, 0x349a7b9a10168899ull}, Radius{700, 0x3bf5c27bdfdc2031ull}}) {
+    for (const Radius r :
+         {Radius{1, 0x985936abdec7bcceull}, Radius{2, 0x5351c8d1e4772e0ull}, Radius{3, 0x278174971e7be85aull},
+          Radius{17, 0x6c246692a906c1a9ull}, Radius{300, 0x349a7b9a10168899ull}, Radius{700, 0x3bf5c27bdfdc2031ull}}) {
         std::vector<unsigned char> map = base;
         MP_smoothMTB(r.n, W, H, map.data(), scratch.data());
         EXPECT_EQ(Fnv(map.data(), map.size()), r.hash) << "n=" << r.n;

@@ -49,8 +49,7 @@ TEST(WeightBrush, RoundStampIsTheParaboloid)
     EXPECT_EQ(map[15 * w + 20], 32767);
     EXPECT_EQ(map[15 * w + 21], 32767);
 
-    struct Case
-    {
+    struct Case {
         float x, y, radius, value;
         int16_t fill;
     };

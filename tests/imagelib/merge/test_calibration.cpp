@@ -46,8 +46,8 @@ TEST(SigmaClipping, TypesOneAndTwoRejectAPlantedOutlierAndCountIt)
         for (bool mt : {false, true}) {
             std::vector<int32_t> out((size_t)9 * 7 * 3, -7);
             int r = 5, g = 0, b = 0;
-            const int rc = (mt ? MP_MT_CalcSigmaClipping : MP_UI_CalcSigmaClipping)(
-                type, fr.N, 0, 7, 9, fr.ptrs.data(), 1.5f, 1.5f, out.data(), &r, &g, &b);
+            const int rc = (mt ? MP_MT_CalcSigmaClipping : MP_UI_CalcSigmaClipping)(type, fr.N, 0, 7, 9, fr.ptrs.data(),
+                                                                                    1.5f, 1.5f, out.data(), &r, &g, &b);
             EXPECT_EQ(r, 5 + 1) << type << mt;
             EXPECT_EQ(g, 0) << type << mt;
             EXPECT_EQ(b, 1) << type << mt;

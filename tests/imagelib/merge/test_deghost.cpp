@@ -46,8 +46,7 @@ Bitmap DeGhostBitmap(Pic &pic, bool local)
     return b;
 }
 
-struct Maps
-{
+struct Maps {
     Map preview = Map(std::size_t(W) * H, 0), full = Map(std::size_t(FW) * FH, 0);
 };
 
@@ -250,7 +249,7 @@ TEST(DeGhost, ManualWeightSumAndLuminanceBalanceFollowTheirFormulas)
         }
     }
     for (int c = 0; c < 3; ++c) {
-        picture[3 * 3 + c] = 0;      // a black pixel stays black
+        picture[3 * 3 + c] = 0;       // a black pixel stays black
         reference[5 * 3 + c] = 65535; // a bright reference over a weight above 1
         picture[7 * 3 + c] = 100;     // a dark pixel that the factor lifts far
     }

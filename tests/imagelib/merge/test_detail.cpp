@@ -24,11 +24,16 @@ struct Member {
     bool formA;
 };
 const Member kMembers[] = {
-    {"CreateBright", MP_DETAIL_BRIGHT, true},     {"CreateDark", MP_DETAIL_DARK, true},
-    {"CreateSaturationMaximum", MP_DETAIL_SATMAX, true}, {"SimpleMedian", MP_DETAIL_SIMPLEMEDIAN, true},
-    {"Sigma", MP_DETAIL_SIGMA, true},             {"LumBubble", MP_DETAIL_LUMBUBBLE, false},
-    {"Median", MP_DETAIL_MEDIAN, false},          {"RGBMedian", MP_DETAIL_RGBMEDIAN, false},
-    {"MultiMedian", MP_DETAIL_MULTIMEDIAN, false}, {"RevealLum", MP_DETAIL_REVEALLUM, false},
+    {"CreateBright", MP_DETAIL_BRIGHT, true},
+    {"CreateDark", MP_DETAIL_DARK, true},
+    {"CreateSaturationMaximum", MP_DETAIL_SATMAX, true},
+    {"SimpleMedian", MP_DETAIL_SIMPLEMEDIAN, true},
+    {"Sigma", MP_DETAIL_SIGMA, true},
+    {"LumBubble", MP_DETAIL_LUMBUBBLE, false},
+    {"Median", MP_DETAIL_MEDIAN, false},
+    {"RGBMedian", MP_DETAIL_RGBMEDIAN, false},
+    {"MultiMedian", MP_DETAIL_MULTIMEDIAN, false},
+    {"RevealLum", MP_DETAIL_REVEALLUM, false},
 };
 
 int callEntry(MP_DetailMember m, MP_HDR_DATA *job, int radius, int n)
@@ -115,9 +120,9 @@ TEST(Detail, CountsPastTheSlotsOrTheArraysAreRefused)
 TEST(Detail, RevealWeightStaysInSixteenBits)
 {
     EXPECT_EQ(MP_DetailRevealWeight(100, 50, 200), 0);
-    EXPECT_EQ(MP_DetailRevealWeight(0, 1600, 2000), 39);  // floor(-100)^2 >> 8
-    EXPECT_EQ(MP_DetailRevealWeight(2017, 0, 1), 62);     // floor(126)^2 >> 8
-    EXPECT_EQ(MP_DetailRevealWeight(0, 17, 40), 0);       // floor(-1.06) = -2
+    EXPECT_EQ(MP_DetailRevealWeight(0, 1600, 2000), 39); // floor(-100)^2 >> 8
+    EXPECT_EQ(MP_DetailRevealWeight(2017, 0, 1), 62);    // floor(126)^2 >> 8
+    EXPECT_EQ(MP_DetailRevealWeight(0, 17, 40), 0);      // floor(-1.06) = -2
     // 65521 or more below the group: 65536 would wrap to 0 in a 16-bit map.
     EXPECT_EQ(MP_DetailRevealWeight(0, 65521, 65535), 65535);
     EXPECT_EQ(MP_DetailRevealWeight(0, 65535, 65535), 65535);
@@ -196,7 +201,8 @@ std::vector<std::vector<uint16_t>> referenceRadius0(MP_DetailMember m, const std
                         out[e][i] = 65535;
                 } else {
                     const int a = v[ord[bs]], b = v[ord[be]], x = v[e];
-                    const int d = x < a ? (int)std::floor((x - a) / 16.0) : (x > b ? (int)std::floor((x - b) / 16.0) : 0);
+                    const int d =
+                        x < a ? (int)std::floor((x - a) / 16.0) : (x > b ? (int)std::floor((x - b) / 16.0) : 0);
                     out[e][i] = (uint16_t)std::min(65535, (d * d) >> 8);
                 }
             }
@@ -229,8 +235,8 @@ TEST(Detail, MembersOverSeveralExposuresMatchAPlainReference)
                 const auto ref = referenceRadius0(m, pics, W, H, tol);
                 for (int e = 0; e < N; ++e)
                     for (size_t i = 0; i < (size_t)W * H; ++i)
-                        ASSERT_EQ(maps[e][i], ref[e][i]) << "member " << m << " N " << N << " tol " << tol
-                                                         << " exposure " << e << " at " << i;
+                        ASSERT_EQ(maps[e][i], ref[e][i])
+                            << "member " << m << " N " << N << " tol " << tol << " exposure " << e << " at " << i;
             }
     }
 }
@@ -272,8 +278,10 @@ TEST(Detail, BrightestExposureWinsAndMajorityKeepsIt)
     std::vector<std::vector<uint16_t>> maps(3, std::vector<uint16_t>((size_t)W * H));
     uint16_t *pp[3] = {pics[0].data(), pics[1].data(), pics[2].data()};
     uint16_t *mp[3] = {maps[0].data(), maps[1].data(), maps[2].data()};
-    struct { MP_DetailMember m; int want; } cases[] = {
-        {MP_DETAIL_BRIGHT, 0}, {MP_DETAIL_DARK, 2}, {MP_DETAIL_SIMPLEMEDIAN, 1}};
+    struct {
+        MP_DetailMember m;
+        int want;
+    } cases[] = {{MP_DETAIL_BRIGHT, 0}, {MP_DETAIL_DARK, 2}, {MP_DETAIL_SIMPLEMEDIAN, 1}};
     for (auto c : cases) {
         ASSERT_EQ(MP_DetailRun(c.m, pp, mp, 3, 3, W, H, 2, 0, 0.0f, 0.0f, 0, 0.0f, 1.0f), 0);
         for (int e = 0; e < 3; ++e)

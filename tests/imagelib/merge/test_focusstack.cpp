@@ -18,8 +18,8 @@ namespace {
 using mptest::Pic48;
 
 const char *const kFocusKernels[] = {
-    "MP_calcPixelHDRfocusstacklin", "MP_calcPixelHDRfocusstacklum",        "MP_calcPixelHDRfocusstackrgb",
-    "MP_calcPixelHDRfocusstackvar", "MP_calcPixelHDRfocusstackmse",        "MP_calcPixelHDRfocusstackmce",
+    "MP_calcPixelHDRfocusstacklin",        "MP_calcPixelHDRfocusstacklum",        "MP_calcPixelHDRfocusstackrgb",
+    "MP_calcPixelHDRfocusstackvar",        "MP_calcPixelHDRfocusstackmse",        "MP_calcPixelHDRfocusstackmce",
     "MP_calcPixelHDRfocusstackpyramidmse", "MP_calcPixelHDRfocusstackpyramidmce",
 };
 
@@ -102,7 +102,9 @@ TEST(FocusStack, ThresholdFollowsResolutionAndRadius)
     EXPECT_FLOAT_EQ(CalcThresholdByResolution(6000, 4000, 0.3f, 0.0f, 0.75f), 0.3f);
     // Up to one megapixel nothing is divided.
     EXPECT_FLOAT_EQ(CalcThresholdByResolution(1000, 1000, 0.3f, 0.45f, 0.75f), 0.3f);
-    struct { float radius, factor; } cases[] = {{0.75f, 1.0f}, {1.0f, 0.55f}, {0.0f, 3.625f}, {0.5f, 1.875f}};
+    struct {
+        float radius, factor;
+    } cases[] = {{0.75f, 1.0f}, {1.0f, 0.55f}, {0.0f, 3.625f}, {0.5f, 1.875f}};
     for (auto c : cases)
         EXPECT_NEAR(CalcThresholdByResolution(640, 480, 1.0f, 0.45f, c.radius), c.factor, 1e-5f) << c.radius;
     EXPECT_FLOAT_EQ(CalcFocusScaling(6000, 4000), 1.0f);
@@ -188,8 +190,8 @@ std::vector<uint16_t> reference(bool lin, const Pic48 &pic, int W, int H, const 
                     ++nw;
                 }
             }
-            const double S = lin ? std::fabs((double)L(x, y) * nw - sum) / 65535.0 / nw
-                                 : std::sqrt(sum / 65535.0 / 65535.0) / nw;
+            const double S =
+                lin ? std::fabs((double)L(x, y) * nw - sum) / 65535.0 / nw : std::sqrt(sum / 65535.0 / 65535.0) / nw;
             const double v = S * g - T;
             out[(size_t)y * W + x] = v < 0 ? 1 : (v > 1 ? 65535 : (uint16_t)(int)(v * 65534 + 1));
         }

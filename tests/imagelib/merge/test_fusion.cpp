@@ -28,8 +28,9 @@ struct Job {
     std::vector<uint16_t> pic, weight, result;
     std::vector<int16_t> manual;
     std::unique_ptr<MP_HDR_DATA> data{new MP_HDR_DATA()};
-    Job(int w, int h) : W(w), H(h), pic((size_t)w * h * 3), weight((size_t)w * h), result((size_t)w * h * 3, 4242),
-                        manual((size_t)w * h)
+    Job(int w, int h)
+        : W(w), H(h), pic((size_t)w * h * 3), weight((size_t)w * h), result((size_t)w * h * 3, 4242),
+          manual((size_t)w * h)
     {
         std::memset(data.get(), 0, sizeof(MP_HDR_DATA));
         data->width = w;

@@ -36,8 +36,8 @@ struct Job {
     std::vector<int16_t> manual;
     MP_HDR_DATA data;
     FIBITMAP *bitmap;
-    Job(int w, int h, uint32_t seed = 7) : W(w), H(h), pic((size_t)w * h * 3), weight((size_t)w * h, 40000),
-                                           manual((size_t)w * h, 0)
+    Job(int w, int h, uint32_t seed = 7)
+        : W(w), H(h), pic((size_t)w * h * 3), weight((size_t)w * h, 40000), manual((size_t)w * h, 0)
     {
         std::mt19937 rng(seed);
         for (auto &v : pic)
@@ -205,8 +205,8 @@ TEST_F(Fusion32, IntegralVariantFollowsTheIntegerShare)
         w = w <= 31 ? 32 : w;
         const int share = (int)((((int64_t)(1073741824 / w) >> 1) * (w >> 1)) >> 15);
         for (int c = 0; c < 3; ++c) {
-            const int expected = std::min(65535, (int)(65535.0f * ((float)share * (1.0f / 536870912.0f) *
-                                                                   (float)j.pic[3 * i + c])));
+            const int expected =
+                std::min(65535, (int)(65535.0f * ((float)share * (1.0f / 536870912.0f) * (float)j.pic[3 * i + c])));
             ASSERT_EQ(result[3 * i + c], expected) << i;
         }
     }

@@ -84,22 +84,24 @@ double fastRef(const std::string &op, int R, int G, int B, double d, double g, d
     }
     if (op == "FastHDRrgrbgb") {
         const int c = (std::abs(R - B) * (int)(0.587f * 16384.0f) + std::abs(R - G) * (int)(0.114f * 16384.0f) +
-                       std::abs(G - B) * (int)(0.299f * 16384.0f)) >> 14;
-        const int l = ((int)(0.299f * 16384.0f) * R + (int)(0.587f * 16384.0f) * G + (int)(0.114f * 16384.0f) * B) >> 14;
+                       std::abs(G - B) * (int)(0.299f * 16384.0f)) >>
+                      14;
+        const int l =
+            ((int)(0.299f * 16384.0f) * R + (int)(0.587f * 16384.0f) * G + (int)(0.114f * 16384.0f) * B) >> 14;
         return std::pow(c / 65535.0, b) * (1 - std::fabs(d - std::pow(l / 65535.0, g))) * W;
     }
     return -1;
 }
 
-const char *const kFast[] = {"FastHDRentropy", "FastHDRmaxentropy", "FastHDRabsdist", "FastHDRrgbabsdist",
-                             "FastHDRdistance", "FastHDRrgrbgb"};
+const char *const kFast[] = {"FastHDRentropy",    "FastHDRmaxentropy", "FastHDRabsdist",
+                             "FastHDRrgbabsdist", "FastHDRdistance",   "FastHDRrgrbgb"};
 
 TEST_F(HdrWeights, FastOperatorsMatchTheirFormulas)
 {
     // One pixel per test value along a row: greys, pure channels, colours.
-    const uint16_t vals[][3] = {{0, 0, 0},          {65535, 65535, 65535}, {32768, 32768, 32768},
-                                {65535, 0, 0},      {0, 65535, 0},         {0, 0, 65535},
-                                {1000, 20000, 50000}, {24000, 24000, 100}, {12345, 54321, 777}};
+    const uint16_t vals[][3] = {{0, 0, 0},          {65535, 65535, 65535}, {32768, 32768, 32768}, {65535, 0, 0},
+                                {0, 65535, 0},      {0, 0, 65535},         {1000, 20000, 50000},  {24000, 24000, 100},
+                                {12345, 54321, 777}};
     const int W = (int)(sizeof vals / sizeof vals[0]), H = 3;
     Pic src((size_t)W * H * 3);
     for (int y = 0; y < H; ++y)
@@ -138,8 +140,7 @@ TEST_F(HdrWeights, ChosenEntries)
     EXPECT_EQ(dst[0], 1);
     EXPECT_EQ(dst[1], 1);
     // Average: p2 = 1 -> 65535, 0.5 -> 32768, outside 0..1 clamped, NaN -> 1.
-    const std::pair<float, int> avg[] = {{1.0f, 65535}, {0.5f, 32768}, {0.0f, 1}, {7.0f, 65535}, {-3.0f, 1},
-                                         {NAN, 1}};
+    const std::pair<float, int> avg[] = {{1.0f, 65535}, {0.5f, 32768}, {0.0f, 1}, {7.0f, 65535}, {-3.0f, 1}, {NAN, 1}};
     for (auto [v, want] : avg) {
         p = params(v, 0.0f, 0.0f);
         ASSERT_EQ(run("MP_calcPixelHDRaverage", 2, 1, src, dst, p.get()), 0);
@@ -176,8 +177,8 @@ TEST_F(HdrWeights, ThreadCountsAndHeightsCoverEveryRow)
             ASSERT_EQ(run("MP_calcPixelFastHDRabsdist", W, H, src, dst, p.get()), 0);
             for (size_t i = 0; i < dst.size(); ++i) {
                 const uint16_t *px = &src[i * 3];
-                ASSERT_NEAR(dst[i], store(fastRef("FastHDRabsdist", px[0], px[1], px[2], 0.4, 1.0,
-                                                  std::pow(1.2, 3.0), 0)), 3)
+                ASSERT_NEAR(dst[i],
+                            store(fastRef("FastHDRabsdist", px[0], px[1], px[2], 0.4, 1.0, std::pow(1.2, 3.0), 0)), 3)
                     << threads << " threads, height " << H << " index " << i;
             }
         }

@@ -71,7 +71,8 @@ struct Ref {
     {
         const uint16_t *c = px(i);
         return (int)(((int64_t)(int)(p.lumr * scale) * c[0] + (int64_t)(int)(p.lumg * scale) * c[1] +
-                      (int64_t)(int)(p.lumb * scale) * c[2]) >> 14);
+                      (int64_t)(int)(p.lumb * scale) * c[2]) >>
+                     14);
     }
     int m(int k) const { return (int)((float)std::pow(k / 65535.0, g) * 65535.0f); }
     static double mir(const std::function<double(int)> &f, int diff) { return diff >= 0 ? f(diff) : f(-diff - 1); }
@@ -152,9 +153,7 @@ struct Ref {
         const size_t ci = (size_t)y * W + x;
         auto E = [&](size_t i) { return std::pow(lum(i, 16383.0f) / 65535.0, g); };
         // Black takes the level of the darkest non-black value.
-        auto La = [&](size_t i) {
-            return lum(i, 16383.0f) == 0 ? g * std::log2(1 / 65535.0) : std::log2(E(i));
-        };
+        auto La = [&](size_t i) { return lum(i, 16383.0f) == 0 ? g * std::log2(1 / 65535.0) : std::log2(E(i)); };
         const double bl = (1 - p.p[1][0]) * 1.999 + 0.001;
         auto P = [&](int r) {
             const double u = r / 524287.0;
@@ -268,15 +267,15 @@ struct Member {
     bool flatIsOne; // equal neighbours give v = 0 on any flat picture
 };
 const Member kMembers[] = {
-    {"HDRlinear", &Ref::linear, true},     {"HDRlumrgb", &Ref::lumrgb, false},
+    {"HDRlinear", &Ref::linear, true},       {"HDRlumrgb", &Ref::lumrgb, false},
     {"HDRloglinear", &Ref::loglinear, true}, {"HDRquadriclinear", &Ref::quadric, true},
-    {"HDRsatlig", &Ref::satlig, true},     {"HDRlumentropy", &Ref::lumentropy, false},
+    {"HDRsatlig", &Ref::satlig, true},       {"HDRlumentropy", &Ref::lumentropy, false},
 };
 
 int run(const std::string &op, int W, int H, Pic &src, std::vector<uint16_t> &dst, MP_Params *p)
 {
-    return MP_UI_executeKernel(("MP_calcPixel" + op).c_str(), (uint32_t)W, (uint32_t)H, src.data(), dst.data(), 6, 2,
-                               p, 0, 0.0f, 1.0f);
+    return MP_UI_executeKernel(("MP_calcPixel" + op).c_str(), (uint32_t)W, (uint32_t)H, src.data(), dst.data(), 6, 2, p,
+                               0, 0.0f, 1.0f);
 }
 
 Pic texture(int W, int H, unsigned seed)
@@ -319,8 +318,8 @@ TEST_F(HdrWindowed, MembersMatchTheirFormulas)
                             // where a root steepens the curve near 0.
                             const int tol = 4 + want / 400;
                             if (std::abs(got - want) > tol && bad++ < 3)
-                                ADD_FAILURE() << mb.name << " R " << R << " p2 " << s.p2 << " at (" << x << ","
-                                              << y << "): " << got << " want " << want;
+                                ADD_FAILURE() << mb.name << " R " << R << " p2 " << s.p2 << " at (" << x << "," << y
+                                              << "): " << got << " want " << want;
                         }
                 }
             // The pictures spread the weights: maps of one value would prove little.
@@ -418,10 +417,13 @@ double detailRef(bool rgb, const Pic &pic, int W, int H, int R, const Setting &s
     };
     auto T = [&](const uint16_t *c) {
         const int L = (int)(((int64_t)(int)(p.lumr * 16383.0f) * c[0] + (int64_t)(int)(p.lumg * 16383.0f) * c[1] +
-                             (int64_t)(int)(p.lumb * 16383.0f) * c[2]) >> 14);
+                             (int64_t)(int)(p.lumb * 16383.0f) * c[2]) >>
+                            14);
         return std::pow(L / 65535.0, std::sqrt((double)s.g)) * 65535.0;
     };
-    auto mapc = [&](int v) { return (double)(int)((float)std::pow(v / 65535.0, std::pow((double)s.g, 1.5)) * 65535.0f); };
+    auto mapc = [&](int v) {
+        return (double)(int)((float)std::pow(v / 65535.0, std::pow((double)s.g, 1.5)) * 65535.0f);
+    };
     auto D = [&](int xx, int yy) {
         const uint16_t *c = at(xx, yy);
         const uint16_t *nb[4] = {at(xx, yy - 1), at(xx, yy + 1), at(xx - 1, yy), at(xx + 1, yy)};

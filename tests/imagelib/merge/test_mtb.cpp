@@ -11,8 +11,7 @@
 
 namespace {
 
-struct Weights
-{
+struct Weights {
     Weights(float r, float g, float b)
     {
         MP_UI_GetLuminanzConvRGB(&r0, &g0, &b0);
@@ -22,8 +21,7 @@ struct Weights
     float r0, g0, b0;
 };
 
-struct Threads
-{
+struct Threads {
     explicit Threads(int n) : old(MP_UI_GetIdealThreadCount()) { MP_UI_SetIdealThreadCount(n); }
     ~Threads() { MP_UI_SetIdealThreadCount(old); }
     int old;
@@ -155,7 +153,8 @@ TEST(MedianThresholdBitmap, UniformPictureIsTopLevelAndNullFractionsAreAllowed)
 TEST(MedianThresholdBitmap, SmoothingIsTheClampedBoxMeanOnEveryPath)
 {
     std::mt19937 rng(5);
-    for (auto [w, h, n] : {std::tuple{13, 11, 2}, {4, 4, 2}, {5, 5, 2}, {20, 3, 3}, {3, 9, 1}, {2, 6, 5}, {200, 9, 60}, {90, 130, 45}}) {
+    for (auto [w, h, n] :
+         {std::tuple{13, 11, 2}, {4, 4, 2}, {5, 5, 2}, {20, 3, 3}, {3, 9, 1}, {2, 6, 5}, {200, 9, 60}, {90, 130, 45}}) {
         // n = 60 and 45: window sums up to 2n x 3 = 360 no longer fit a byte.
         std::vector<unsigned char> map(std::size_t(w) * h);
         for (auto &v : map)
@@ -172,8 +171,7 @@ TEST(MedianThresholdBitmap, SmoothingIsTheClampedBoxMeanOnEveryPath)
 
 TEST(MedianThresholdBitmap, CongruenceCountsEqualBytesAndStaysAShare)
 {
-    const struct
-    {
+    const struct {
         int w, h;
     } sizes[] = {{5, 5}, {1000, 8}, {17, 3}, {1, 1}};
     for (const auto &s : sizes) {

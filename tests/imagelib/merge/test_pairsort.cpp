@@ -42,8 +42,7 @@ std::vector<Case> cases()
 }
 
 // Sorts the keys with `sort` (one companion or four) and checks the result.
-void check(const Case &c, int companions,
-           const std::function<void(int *, std::vector<std::vector<int>> &, int)> &sort)
+void check(const Case &c, int companions, const std::function<void(int *, std::vector<std::vector<int>> &, int)> &sort)
 {
     const int n = (int)c.keys.size();
     std::vector<int> keys = c.keys;

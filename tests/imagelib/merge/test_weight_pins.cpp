@@ -48,14 +48,31 @@ struct Op {
     Kernel fn;
 };
 
-#define MP_OP(NAME) {#NAME, MP_calcPixel##NAME}
-const Op kOps[] = {MP_OP(HDRaverage),        MP_OP(FastHDRentropy),    MP_OP(FastHDRmaxentropy),
-                   MP_OP(FastHDRabsdist),    MP_OP(FastHDRrgbabsdist), MP_OP(FastHDRdistance),
-                   MP_OP(FastHDRrgrbgb),     MP_OP(HDRlinear),         MP_OP(HDRlumrgb),
-                   MP_OP(HDRloglinear),      MP_OP(HDRquadriclinear),  MP_OP(HDRsatlig),
-                   MP_OP(HDRlumentropy),     MP_OP(HDRfocusstacklin),  MP_OP(HDRfocusstacklum),
-                   MP_OP(HDRfocusstackrgb),  MP_OP(HDRfocusstackvar),  MP_OP(HDRfocusstackmse),
-                   MP_OP(HDRfocusstackmce),  MP_OP(HDRfocusstackpyramidmse), MP_OP(HDRfocusstackpyramidmce)};
+#define MP_OP(NAME)                                                                                                    \
+    {                                                                                                                  \
+#NAME, MP_calcPixel##NAME                                                                                      \
+    }
+const Op kOps[] = {MP_OP(HDRaverage),
+                   MP_OP(FastHDRentropy),
+                   MP_OP(FastHDRmaxentropy),
+                   MP_OP(FastHDRabsdist),
+                   MP_OP(FastHDRrgbabsdist),
+                   MP_OP(FastHDRdistance),
+                   MP_OP(FastHDRrgrbgb),
+                   MP_OP(HDRlinear),
+                   MP_OP(HDRlumrgb),
+                   MP_OP(HDRloglinear),
+                   MP_OP(HDRquadriclinear),
+                   MP_OP(HDRsatlig),
+                   MP_OP(HDRlumentropy),
+                   MP_OP(HDRfocusstacklin),
+                   MP_OP(HDRfocusstacklum),
+                   MP_OP(HDRfocusstackrgb),
+                   MP_OP(HDRfocusstackvar),
+                   MP_OP(HDRfocusstackmse),
+                   MP_OP(HDRfocusstackmce),
+                   MP_OP(HDRfocusstackpyramidmse),
+                   MP_OP(HDRfocusstackpyramidmce)};
 #undef MP_OP
 
 // Window set-ups: radius slider, loop step multiplier (large: step 1).
@@ -64,8 +81,8 @@ struct WindowSetup {
     float radius;
     float stepMul;
 };
-const WindowSetup kSetups[] = {{"r1", 0.0f, 1000.0f}, {"r5", 0.1f, 100000.0f}, {"r5step", 0.1f, 2.0f},
-                         {"r9step", 0.18f, 4.0f}};
+const WindowSetup kSetups[] = {
+    {"r1", 0.0f, 1000.0f}, {"r5", 0.1f, 100000.0f}, {"r5step", 0.1f, 2.0f}, {"r9step", 0.18f, 4.0f}};
 
 std::unique_ptr<MP_Params> params(const WindowSetup &s)
 {
@@ -132,8 +149,8 @@ TEST(WeightPins, OutputBytesArePinned)
                 const uint64_t h = mptest::fnvBytes(dst);
                 if (print && threads == 1)
                     std::printf("    {\"%s\", \"%s\", 0x%016" PRIx64 "ull},\n", op.name, s.name, h);
-                EXPECT_EQ(h, pinned(op.name, s.name)) << op.name << " " << s.name << " threads " << threads
-                                                      << " vector level " << MP_GetVectorLevel();
+                EXPECT_EQ(h, pinned(op.name, s.name))
+                    << op.name << " " << s.name << " threads " << threads << " vector level " << MP_GetVectorLevel();
             }
     }
     MP_SetVectorLevel(level);

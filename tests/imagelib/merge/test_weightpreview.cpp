@@ -106,8 +106,8 @@ TEST_F(WeightPreview, BilinearRescale)
 {
     const std::vector<uint16_t> two = {0, 16384};
     std::vector<uint16_t> three(3, 1);
-    MP_MT_zoomWeightBufferInterpolate(const_cast<uint16_t *>(two.data()), three.data(), 0, 0, 0, 0, 3, 1, 3, 2, 1, 0,
-                                      0, 2, 1);
+    MP_MT_zoomWeightBufferInterpolate(const_cast<uint16_t *>(two.data()), three.data(), 0, 0, 0, 0, 3, 1, 3, 2, 1, 0, 0,
+                                      2, 1);
     EXPECT_EQ(three, (std::vector<uint16_t>{0, 10922, 16384}));
 
     // A larger buffer against the 14-bit formula, and the same on 1 and 8 threads.
@@ -126,7 +126,9 @@ TEST_F(WeightPreview, BilinearRescale)
             const float x = x0 + (float)j * (x1 - x0) / (float)ow;
             const int l = std::min(std::max((int)x, 0), sw - 1), r = std::min(std::max((int)x + 1, 0), sw - 1);
             const int fx = (int)((x - (float)(int)x) * 16384.0f);
-            auto v = [&](int col) { return (fy * src[(size_t)b * sw + col] + (16384 - fy) * src[(size_t)t * sw + col]) >> 14; };
+            auto v = [&](int col) {
+                return (fy * src[(size_t)b * sw + col] + (16384 - fy) * src[(size_t)t * sw + col]) >> 14;
+            };
             ref[(size_t)i * ow + j] = (uint16_t)((v(r) * fx + v(l) * (16384 - fx)) >> 14);
         }
     }

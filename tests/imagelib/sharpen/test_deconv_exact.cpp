@@ -58,7 +58,8 @@ Pic gentlePic(int W, int H)
         for (int x = 0; x < W; ++x)
             for (int c = 0; c < 3; ++c)
                 p[((size_t)y * W + x) * 3 + c] =
-                    (uint16_t)(30000.0 + 18000.0 * std::sin(x * 0.03 + c) * std::cos(y * 0.025) + 40.0 * ((x * 7 + y * 3) % 5));
+                    (uint16_t)(30000.0 + 18000.0 * std::sin(x * 0.03 + c) * std::cos(y * 0.025) +
+                               40.0 * ((x * 7 + y * 3) % 5));
     return p;
 }
 
@@ -175,8 +176,8 @@ TEST(DeconvExact, OutputBitsArePinned)
         if (print)
             std::printf("0x%016" PRIx64 "ull  %s %dx%d setting%d Z%d t%d\n", h, c.colour ? "RGB" : "Lum", c.W, c.H,
                         (int)c.setting, c.deblurSize, c.threads);
-        EXPECT_EQ(h, c.hash) << (c.colour ? "RGB " : "Lum ") << c.W << "x" << c.H << " setting "
-                             << c.setting << " Z " << c.deblurSize << " threads " << c.threads;
+        EXPECT_EQ(h, c.hash) << (c.colour ? "RGB " : "Lum ") << c.W << "x" << c.H << " setting " << c.setting << " Z "
+                             << c.deblurSize << " threads " << c.threads;
         EXPECT_EQ(fnv1a(inPlace), h) << "in place " << (c.colour ? "RGB " : "Lum ") << c.W << "x" << c.H;
     }
 }

@@ -19,10 +19,7 @@
 
 // An impossible allocation is tested: the address-sanitizer run must hand
 // back null instead of stopping.
-extern "C" __attribute__((weak)) const char *__asan_default_options()
-{
-    return "allocator_may_return_null=1";
-}
+extern "C" __attribute__((weak)) const char *__asan_default_options() { return "allocator_may_return_null=1"; }
 
 namespace {
 
@@ -130,8 +127,7 @@ TEST(DeconvSchedule, WorkedLevelSequences)
     EXPECT_EQ(radii[0], 1);
 
     // sliders from damaged files never make the schedule endless
-    const float bad[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), 7.0f,
-                         -3.0f};
+    const float bad[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), 7.0f, -3.0f};
     for (float b : bad) {
         for (int row = 0; row < 8; ++row)
             p->p[row][0] = b;
@@ -210,8 +206,8 @@ TEST(DeconvThreshold, MatchesTheStepByStepWalk)
                     const std::vector<float> want = walk(g, Z, r, total, mstar, keptWalk);
                     std::vector<float> got = g;
                     const int kept = MP_DeconvThreshold(got.data(), Z, r, total, mstar);
-                    EXPECT_EQ(kept, keptWalk) << "shape " << shape << " r " << r << " mstar " << mstar
-                                              << " total " << total;
+                    EXPECT_EQ(kept, keptWalk)
+                        << "shape " << shape << " r " << r << " mstar " << mstar << " total " << total;
                     EXPECT_EQ(0, std::memcmp(got.data(), want.data(), got.size() * sizeof(float)))
                         << "shape " << shape << " r " << r << " mstar " << mstar << " total " << total;
                     ++cases;
@@ -529,8 +525,8 @@ TEST(DeconvKernels, RunsByNameThroughTheDispatcher)
     const Pic direct = runInPlace(MP_calcPixelKernelRGBSharpen, src, W, H, *p);
     Pic buf = src;
     MP_Params copy = *p;
-    EXPECT_EQ(MP_UI_executeKernel("MP_calcPixelKernelRGBSharpen", W, H, buf.data(), buf.data(), 6, 6, &copy, 0,
-                                  0.0f, 1.0f),
-              0);
+    EXPECT_EQ(
+        MP_UI_executeKernel("MP_calcPixelKernelRGBSharpen", W, H, buf.data(), buf.data(), 6, 6, &copy, 0, 0.0f, 1.0f),
+        0);
     EXPECT_EQ(buf, direct);
 }

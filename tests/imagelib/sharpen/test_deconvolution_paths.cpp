@@ -163,8 +163,8 @@ TEST(DeconvPaths, KernelsGiveTheSameBytesOnBothPaths)
         for (const auto &s : settings) {
             const auto p = deblurParams(s.shake, s.type, s.strength);
             for (KernelFn fn : {MP_calcPixelKernelSharpen, MP_calcPixelKernelRGBSharpen}) {
-                SCOPED_TRACE(::testing::Message() << sz.W << "x" << sz.H << " shake " << s.shake << " type "
-                                                  << s.type << (fn == MP_calcPixelKernelSharpen ? " lum" : " rgb"));
+                SCOPED_TRACE(::testing::Message() << sz.W << "x" << sz.H << " shake " << s.shake << " type " << s.type
+                                                  << (fn == MP_calcPixelKernelSharpen ? " lum" : " rgb"));
                 const Pic base = run(MP_VECTOR_BASELINE, fn, src, sz.W, sz.H, *p);
                 const Pic avx2 = run(MP_VECTOR_AVX2, fn, src, sz.W, sz.H, *p);
                 EXPECT_EQ(base, avx2);
@@ -255,8 +255,8 @@ TEST(DeconvPaths, PsfPreviewGivesTheSameBytesOnBothPaths)
         for (float type : {0.0f, 0.4f, 1.0f})
             for (float shake : {0.03f, 0.3f})
                 for (int rgb : {0, 1}) {
-                    SCOPED_TRACE(::testing::Message() << "Z " << Z << " type " << type << " shake " << shake
-                                                      << " rgb " << rgb);
+                    SCOPED_TRACE(::testing::Message()
+                                 << "Z " << Z << " type " << type << " shake " << shake << " rgb " << rgb);
                     const auto p = deblurParams(shake, type, 0.5f);
                     std::vector<uint32_t> a((size_t)S * S, 0x12345678u), b = a;
                     float fa, fb;

@@ -87,8 +87,8 @@ TEST(DeconvolutionReference, PSFEstimateMatchesThePlainLoop)
     // window widths 2r + 1 of 3, 5, 9 and 11: the four-offset lanes with and
     // without a remainder; odd and even sizes; sampling steps 1 to 3
     const Case cases[] = {
-        {24, 17, 4, 1, 0.0f},  {24, 17, 4, 3, 1.0f},  {23, 18, 5, 2, 0.4f}, {24, 17, 2, 1, 0.75f},
-        {31, 26, 5, 1, 0.0f},  {31, 26, 1, 2, 0.5f},  {9, 9, 1, 1, 0.0f},   {40, 33, 7, 3, 0.2f},
+        {24, 17, 4, 1, 0.0f}, {24, 17, 4, 3, 1.0f}, {23, 18, 5, 2, 0.4f}, {24, 17, 2, 1, 0.75f},
+        {31, 26, 5, 1, 0.0f}, {31, 26, 1, 2, 0.5f}, {9, 9, 1, 1, 0.0f},   {40, 33, 7, 3, 0.2f},
     };
     const int Z = 8;
     const size_t gridSize = (size_t)(2 * Z + 1) * (2 * Z + 1);
@@ -283,8 +283,8 @@ uint16_t store16(float v)
 
 // dst receives the corrected values of the pixels (or the channel) the
 // formula touches; the rest of dst is left as it is.
-void referenceCorrection(const std::vector<uint16_t> &src, std::vector<uint16_t> &dst, const Plane &P,
-                         const Plane &D, int W, int H, const Kernel &k, float s, float g, float n, int channel)
+void referenceCorrection(const std::vector<uint16_t> &src, std::vector<uint16_t> &dst, const Plane &P, const Plane &D,
+                         int W, int H, const Kernel &k, float s, float g, float n, int channel)
 {
     const float inv = 1.0f / 65535.0f;
     for (int y = 0; y < H; ++y)
@@ -346,12 +346,9 @@ TEST(DeconvolutionReference, CorrectionMatchesThePlainLoop)
     // lies inside), kernels with holes, trimmed and empty inner rows, and a
     // radius of 8 whose total passes 65535 (rows added in float)
     const Case cases[] = {
-        {24, 17, 2, 0, 10, {}, 2.5f, 0.75f, 0.5f},
-        {24, 17, 3, 0, 60, {-3, 0, 3}, 5.0f, 0.0f, 0.0f},
-        {53, 19, 2, 0, 0, {}, 15.0f, 1.0f, 1.0f},
-        {53, 19, 4, 0, 30, {-4, -3, 4}, 1.25f, 0.3f, 0.2f},
-        {61, 23, 8, 230, 2, {}, 3.0f, 0.5f, 0.5f},
-        {24, 17, 8, 240, 0, {1}, 0.5f, 0.9f, 0.0f},
+        {24, 17, 2, 0, 10, {}, 2.5f, 0.75f, 0.5f}, {24, 17, 3, 0, 60, {-3, 0, 3}, 5.0f, 0.0f, 0.0f},
+        {53, 19, 2, 0, 0, {}, 15.0f, 1.0f, 1.0f},  {53, 19, 4, 0, 30, {-4, -3, 4}, 1.25f, 0.3f, 0.2f},
+        {61, 23, 8, 230, 2, {}, 3.0f, 0.5f, 0.5f}, {24, 17, 8, 240, 0, {1}, 0.5f, 0.9f, 0.0f},
         {5, 3, 1, 0, 0, {}, 7.5f, 0.5f, 0.5f},
     };
     const int Z = 10;
@@ -413,9 +410,9 @@ TEST(DeconvolutionReference, CorrectionMatchesThePlainLoop)
             for (int taps = 0; taps < 2; ++taps)
                 for (int groups = 0; groups < 2; ++groups)
                     for (MP_TaskFunc task : tasks) {
-                        SCOPED_TRACE(std::to_string(c.W) + "x" + std::to_string(c.H) + " r=" +
-                                     std::to_string(c.r) + " channel " + std::to_string(channel) + " taps " +
-                                     std::to_string(taps) + " groups " + std::to_string(groups));
+                        SCOPED_TRACE(std::to_string(c.W) + "x" + std::to_string(c.H) + " r=" + std::to_string(c.r) +
+                                     " channel " + std::to_string(channel) + " taps " + std::to_string(taps) +
+                                     " groups " + std::to_string(groups));
                         v.channel = channel < 0 ? 0 : channel;
                         v.tapStart = taps ? const_cast<int *>(k.tapStart.data()) : nullptr;
                         v.tapDx = taps ? const_cast<int *>(k.tapDx.data()) : nullptr;
@@ -437,8 +434,8 @@ TEST(DeconvolutionReference, CorrectionMatchesThePlainLoop)
                             }
                         }
                         for (size_t i = 0; i < got.size(); ++i)
-                            ASSERT_EQ(got[i], want[i]) << "pixel " << i / 3 % c.W << "," << i / 3 / c.W << " value "
-                                                       << i % 3;
+                            ASSERT_EQ(got[i], want[i])
+                                << "pixel " << i / 3 % c.W << "," << i / 3 / c.W << " value " << i % 3;
                     }
         }
     }

@@ -178,13 +178,13 @@ TEST(Directional, GeometryKeepsPixelsOutsideTheShape)
         const bool radial = k == MP_calcPixelRadialBlur;
         auto p = radial ? radialParams(0.2f, 0.8f) : dirParams(0.7f, 0.1f, 0.3f, 0.9f, 0.6f);
         const int row = radial ? 3 : 4;
-        p->p[row][0] = 1.0f;    // additive
-        p->p[row][1] = 0.12f;   // half width
+        p->p[row][0] = 1.0f;  // additive
+        p->p[row][1] = 0.12f; // half width
         p->p[row][2] = 1.0f;
-        p->p[row][3] = 1.0f;    // hard
-        p->p[row][4] = 1.0f;    // nearly rectangle
+        p->p[row][3] = 1.0f; // hard
+        p->p[row][4] = 1.0f; // nearly rectangle
         p->p[row][5] = 1.0f;
-        p->p[row][6] = 0.1f;    // centre x
+        p->p[row][6] = 0.1f; // centre x
         p->p[row][7] = 0.5f;
         p->geometry_needed = 1;
         const Pic out = run(k, src, W, H, *p);

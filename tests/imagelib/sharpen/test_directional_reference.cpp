@@ -104,8 +104,7 @@ Pic reference(bool blur, const Pic &src, int W, int H, const MP_Params &p, bool 
     const float amount = p.p[0][0];
     std::vector<float> T(65536);
     const float *k = p.p[2];
-    MP_cubicSplineTable(0, 65536, T.data(), k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7], k[9],
-                        k[11]);
+    MP_cubicSplineTable(0, 65536, T.data(), k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7], k[9], k[11]);
     const float inv = 1.0f / 65535.0f;
     auto index16 = [](float v) { return v <= 0.0f ? 0 : (v >= 65535.0f ? 65535 : (int)v); };
 

@@ -100,12 +100,10 @@ TEST_F(Enhancers, RadiusIsRoundedToTheStepAndLimitedToTheWindowTables)
         int loopstep;
         int expectR;
     } cases[] = {
-        {7.5f / 500.0f, 2, 6},   // R0 = 7, step 2
-        {7.5f / 500.0f, 1, 7},
-        {0.0f, 1, 1},            // raised to 1
-        {5.0f, 1, 500},          // 2500 would overrun localexp and lx
-        {1e30f, 1, 500},
-        {NAN, 1, 1},
+        {7.5f / 500.0f, 2, 6},               // R0 = 7, step 2
+        {7.5f / 500.0f, 1, 7}, {0.0f, 1, 1}, // raised to 1
+        {5.0f, 1, 500},                      // 2500 would overrun localexp and lx
+        {1e30f, 1, 500},       {NAN, 1, 1},
     };
     for (const Case &c : cases) {
         std::fill(localexp, localexp + 1001 * 1001, -7.0f);
@@ -249,26 +247,26 @@ TEST_F(Enhancers, ThreadCountAndInPlaceDoNotChangeTheResult)
 
 [[maybe_unused]] void wrapFailureChild()
 {
-            const int W = 4000000, H = 1;
-            Pic src = flatPic(W, H, 100, 200, 300);
-            Pic dst((size_t)W * 3, 7);
-            auto p = enhanceParams(2);
-            MP_UI_SetPanoramaMode(1);
-            MP_UpdateBuffer(1);
-            long pages = 0;
-            FILE *f = std::fopen("/proc/self/statm", "r");
-            if (!f || std::fscanf(f, "%ld", &pages) != 1)
-                _exit(3);
-            std::fclose(f);
-            const rlim_t now = (rlim_t)pages * (rlim_t)sysconf(_SC_PAGESIZE);
-            struct rlimit rl = {now + (rlim_t)W * 2 + (8u << 20), now + (rlim_t)W * 2 + (8u << 20)};
-            setrlimit(RLIMIT_AS, &rl);
-            const int rc = MP_calcPixelEnhance(W, H, src.data(), dst.data(), 6, 6, p.get());
-            bool untouched = true;
-            for (uint16_t v : dst)
-                untouched = untouched && v == 7;
-            _exit(rc == -1 && untouched ? 0 : 1);
-        }
+    const int W = 4000000, H = 1;
+    Pic src = flatPic(W, H, 100, 200, 300);
+    Pic dst((size_t)W * 3, 7);
+    auto p = enhanceParams(2);
+    MP_UI_SetPanoramaMode(1);
+    MP_UpdateBuffer(1);
+    long pages = 0;
+    FILE *f = std::fopen("/proc/self/statm", "r");
+    if (!f || std::fscanf(f, "%ld", &pages) != 1)
+        _exit(3);
+    std::fclose(f);
+    const rlim_t now = (rlim_t)pages * (rlim_t)sysconf(_SC_PAGESIZE);
+    struct rlimit rl = {now + (rlim_t)W * 2 + (8u << 20), now + (rlim_t)W * 2 + (8u << 20)};
+    setrlimit(RLIMIT_AS, &rl);
+    const int rc = MP_calcPixelEnhance(W, H, src.data(), dst.data(), 6, 6, p.get());
+    bool untouched = true;
+    for (uint16_t v : dst)
+        untouched = untouched && v == 7;
+    _exit(rc == -1 && untouched ? 0 : 1);
+}
 
 // The panorama column table is taken before any task runs; when it cannot
 // be had the kernel answers -1 and leaves the destination alone. The child
@@ -297,9 +295,9 @@ TEST_F(Enhancers, EnhanceBytesArePinned)
         uint64_t hash;
     };
     const Case cases[] = {
-        {37, 29, 4, 0, 16759044332245550220ull},  {64, 21, 10, 0, 12853440551617137270ull},
-        {65, 23, 10, 1, 1539443190332770750ull},  {203, 31, 40, 0, 9751431973878615583ull},
-        {9, 7, 4, 0, 3912908135456549988ull},     {150, 40, 25, 1, 6100984170386531071ull},
+        {37, 29, 4, 0, 16759044332245550220ull}, {64, 21, 10, 0, 12853440551617137270ull},
+        {65, 23, 10, 1, 1539443190332770750ull}, {203, 31, 40, 0, 9751431973878615583ull},
+        {9, 7, 4, 0, 3912908135456549988ull},    {150, 40, 25, 1, 6100984170386531071ull},
     };
     for (const Case &c : cases) {
         const Pic src = randomPic(c.W, c.H, 11);
@@ -326,7 +324,7 @@ TEST_F(Enhancers, EnhancerBytesArePinnedOnEveryThreadCount)
         uint64_t hash;
     };
     const Case cases[] = {
-        {1, 61, 150, 6, 0, 8241540964462432811ull}, {1, 203, 37, 10, 1, 18018886538432946884ull},
+        {1, 61, 150, 6, 0, 8241540964462432811ull},  {1, 203, 37, 10, 1, 18018886538432946884ull},
         {1, 45, 300, 4, 0, 12318752240021386308ull}, {2, 61, 150, 6, 0, 3043364763482567171ull},
         {2, 99, 41, 8, 1, 9983874154639166988ull},   {3, 61, 150, 6, 0, 11880479624685797121ull},
         {3, 99, 41, 8, 1, 16421822290724870194ull},
@@ -356,8 +354,7 @@ TEST_F(Enhancers, EnhancerBytesArePinnedOnEveryThreadCount)
         if (print)
             std::printf("{%d, %d, %d, %d, %d, %lluull},\n", c.kernel, c.W, c.H, c.R, c.panorama,
                         (unsigned long long)first);
-        EXPECT_EQ(first, c.hash) << c.kernel << " " << c.W << "x" << c.H << " R " << c.R << " panorama "
-                                 << c.panorama;
+        EXPECT_EQ(first, c.hash) << c.kernel << " " << c.W << "x" << c.H << " R " << c.R << " panorama " << c.panorama;
     }
 }
 

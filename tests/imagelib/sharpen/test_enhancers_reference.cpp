@@ -47,7 +47,8 @@ Pic huePicture(int W, int H, const double hue[3], unsigned seed)
     };
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
-            const double b = 0.25 + 0.3 * std::sin(0.9 * x + 0.4 * y) * std::cos(0.5 * y) + 0.25 * (((x / 3 + y / 2) % 2));
+            const double b =
+                0.25 + 0.3 * std::sin(0.9 * x + 0.4 * y) * std::cos(0.5 * y) + 0.25 * (((x / 3 + y / 2) % 2));
             const bool far = (x * 7 + y * 3) % 11 == 0;
             for (int c = 0; c < 3; ++c) {
                 const double h = far ? (c == 2 ? 0.9 : 0.2) : hue[c];
@@ -238,13 +239,16 @@ Pic runKernel(int W, int H, const Pic &src, const Settings &s)
     const auto p = paramsOf(s);
     switch (s.kernel) {
     case Which::Edge:
-        return run([](int w, int h, uint16_t *a, uint16_t *b, MP_Params *q) { return MP_calcPixelEnhance(w, h, a, b, 6, 6, q); },
+        return run([](int w, int h, uint16_t *a, uint16_t *b,
+                      MP_Params *q) { return MP_calcPixelEnhance(w, h, a, b, 6, 6, q); },
                    W, H, src, *p);
     case Which::Colour:
-        return run([](int w, int h, uint16_t *a, uint16_t *b, MP_Params *q) { return MP_calcPixelColorEnhance(w, h, a, b, 6, 6, q); },
+        return run([](int w, int h, uint16_t *a, uint16_t *b,
+                      MP_Params *q) { return MP_calcPixelColorEnhance(w, h, a, b, 6, 6, q); },
                    W, H, src, *p);
     default:
-        return run([](int w, int h, uint16_t *a, uint16_t *b, MP_Params *q) { return MP_calcPixelArtworkEnhance(w, h, a, b, 6, 6, q); },
+        return run([](int w, int h, uint16_t *a, uint16_t *b,
+                      MP_Params *q) { return MP_calcPixelArtworkEnhance(w, h, a, b, 6, 6, q); },
                    W, H, src, *p);
     }
 }
@@ -264,7 +268,7 @@ TEST_F(EnhancerReference, EveryPixelFollowsTheFormulas)
         // the full task.
         {{Which::Edge, 3, 0.6, 0.3, 0.7, {1, 1, 1}, 1.0}, 24, 13},
         {{Which::Edge, 3, 0.9, 0.8, 1.0, {1, 1, 1}, 0.5}, 24, 13},
-        {{Which::Edge, 2, 0.4, 0.1, 0.4, {1, 1, 1}, 1.0}, 5, 4},    // a window wider than the picture
+        {{Which::Edge, 2, 0.4, 0.1, 0.4, {1, 1, 1}, 1.0}, 5, 4}, // a window wider than the picture
         {{Which::Edge, 6, 0.6, 0.1, 1.0, {1, 1, 1}, 1.0}, 9, 7},
         {{Which::Colour, 3, 0.5, 0.2, 0, {1.0, 0.6, 0.3}, 1.0}, 24, 13},
         {{Which::Colour, 3, 0.9, 0.7, 0, {1.0, 0.6, 0.3}, 0.4}, 24, 13},
@@ -282,8 +286,8 @@ TEST_F(EnhancerReference, EveryPixelFollowsTheFormulas)
         const int tolerance = c.s.kernel == Which::Colour ? 2 : 1;
         int worst = 0, changed = 0, wrong = 0;
         for (size_t i = 0; i < got.size(); ++i) {
-            const int d = std::min(std::abs((int)got[i] - (int)want.first[i]),
-                                   std::abs((int)got[i] - (int)want.second[i]));
+            const int d =
+                std::min(std::abs((int)got[i] - (int)want.first[i]), std::abs((int)got[i] - (int)want.second[i]));
             worst = std::max(worst, d);
             changed += want.first[i] != src[i];
             if (d > tolerance && wrong++ == 0)

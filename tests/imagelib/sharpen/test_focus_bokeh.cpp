@@ -105,9 +105,9 @@ std::unique_ptr<MP_Params> bokehParams(float type, float blur)
     p->p[0][0] = type;
     p->p[1][0] = blur;
     p->p[2][0] = 0.5f;
-    p->p[3][0] = 0.0f;  // glow 0: equal highlight weights
-    p->p[4][0] = 0.5f;  // saturation in the middle: sigma 0
-    p->p[5][0] = 1.0f;  // precision 1: half size
+    p->p[3][0] = 0.0f; // glow 0: equal highlight weights
+    p->p[4][0] = 0.5f; // saturation in the middle: sigma 0
+    p->p[5][0] = 1.0f; // precision 1: half size
     return p;
 }
 
@@ -129,8 +129,12 @@ TEST_F(Bokeh, TypeSelectsTheSlotAndMissingOrNarrowTexturesAreRefused)
         Kernel k;
         float type;
         int rc;
-    } cases[] = {{bokeh, 1.0f, 0}, {bokeh, 0.0f, -1}, {bokehLight, 1.0f, 0}, {bokehLight, 0.0f, -1},
-                 {bokeh, 100.0f, 0} /* limited to the last slot */, {bokeh, NAN, -1}};
+    } cases[] = {{bokeh, 1.0f, 0},
+                 {bokeh, 0.0f, -1},
+                 {bokehLight, 1.0f, 0},
+                 {bokehLight, 0.0f, -1},
+                 {bokeh, 100.0f, 0} /* limited to the last slot */,
+                 {bokeh, NAN, -1}};
     for (const Case &c : cases) {
         Pic dst(src.size(), 7);
         Pic in = src;

@@ -100,9 +100,8 @@ struct NamedKernel {
     const char *name;
     KernelFn fn;
 };
-const NamedKernel kHDKernels[] = {{"HD", MP_calcPixelHDSharpen},
-                                  {"HDLum", MP_calcPixelHDLumSharpen},
-                                  {"UHDLum", MP_calcPixelUHDLumSharpen}};
+const NamedKernel kHDKernels[] = {
+    {"HD", MP_calcPixelHDSharpen}, {"HDLum", MP_calcPixelHDLumSharpen}, {"UHDLum", MP_calcPixelUHDLumSharpen}};
 
 } // namespace
 
@@ -115,11 +114,17 @@ TEST(HDSharpenParameters, QualityIndexAndRadii)
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     const Case cases[] = {
-        {0.0f, 0, 1, 1, 2, 11},     {0.1f, 1, 1, 2, 2, 12},    {0.223f, 2, 2, 3, 2, 13},
-        {0.5f, 4, 2, 5, 2, 15},     {1.0f, 9, 2, 10, 2, 20},
+        {0.0f, 0, 1, 1, 2, 11},
+        {0.1f, 1, 1, 2, 2, 12},
+        {0.223f, 2, 2, 3, 2, 13},
+        {0.5f, 4, 2, 5, 2, 15},
+        {1.0f, 9, 2, 10, 2, 20},
         // outside 0..1 (damaged presets): the index stays inside the tables
-        {-3.0f, 0, 1, 1, 2, 11},    {1.7f, 9, 2, 10, 2, 20},   {nan, 0, 1, 1, 2, 11},
-        {inf, 9, 2, 10, 2, 20},     {-inf, 0, 1, 1, 2, 11},
+        {-3.0f, 0, 1, 1, 2, 11},
+        {1.7f, 9, 2, 10, 2, 20},
+        {nan, 0, 1, 1, 2, 11},
+        {inf, 9, 2, 10, 2, 20},
+        {-inf, 0, 1, 1, 2, 11},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.q);
@@ -221,8 +226,8 @@ TEST(HDSharpenKernels, EveryColumnIsComputed)
 namespace {
 
 // Runs one pixel task directly over the whole picture.
-Pic runTask(MP_TaskFunc pre1, MP_TaskFunc pre2, MP_TaskFunc task, bool columns, const Pic &src, int W, int H,
-            int K, int L, bool generalOnly, MP_Params &params)
+Pic runTask(MP_TaskFunc pre1, MP_TaskFunc pre2, MP_TaskFunc task, bool columns, const Pic &src, int W, int H, int K,
+            int L, bool generalOnly, MP_Params &params)
 {
     const int channels = columns ? 4 : 3;
     std::vector<float> fbuf((size_t)W * H * channels);
@@ -387,8 +392,7 @@ TEST(HDSharpenKernels, NonFiniteParametersAreHarmless)
 
             p = hdParams(0.5f, 0.5f);
             p->previewscalingfactor = bad;
-            EXPECT_TRUE(oneOf(output(k.fn, *p, "preview scale"), {&neutral, &normal}))
-                << "preview scale outside 0..1";
+            EXPECT_TRUE(oneOf(output(k.fn, *p, "preview scale"), {&neutral, &normal})) << "preview scale outside 0..1";
 
             p = hdParams(0.5f, 0.5f);
             p->p[3][0] = bad;
@@ -460,8 +464,8 @@ TEST(HDSharpenMask, BiasAndNeutralCases)
     struct Case {
         float v, bias;
     };
-    for (const Case &c : {Case{0.0f, -1.0f}, Case{1.0f, 1.0f}, Case{0.5f, 0.0f}, Case{0.75f, 0.25f},
-                          Case{0.25f, -0.25f}})
+    for (const Case &c :
+         {Case{0.0f, -1.0f}, Case{1.0f, 1.0f}, Case{0.5f, 0.0f}, Case{0.75f, 0.25f}, Case{0.25f, -0.25f}})
         EXPECT_FLOAT_EQ(MP_MaskHDLumBias(c.v), c.bias) << c.v;
 
     const int W = 50, H = 40;
@@ -530,9 +534,9 @@ TEST(HDSharpenKernels, RunsByNameThroughTheDispatcher)
                              "MP_calcPixelMaskHDLumSharpen"}) {
         Pic dst(src.size(), 0);
         MP_Params copy = *params;
-        EXPECT_EQ(MP_UI_executeKernel(name, W, H, const_cast<uint16_t *>(src.data()), dst.data(), 6, 6, &copy, 0,
-                                      0.0f, 1.0f),
-                  0);
+        EXPECT_EQ(
+            MP_UI_executeKernel(name, W, H, const_cast<uint16_t *>(src.data()), dst.data(), 6, 6, &copy, 0, 0.0f, 1.0f),
+            0);
         EXPECT_NE(dst, Pic(src.size(), 0)) << name;
         if (std::strcmp(name, "MP_calcPixelHDLumSharpen") == 0) {
             EXPECT_EQ(dst, direct);

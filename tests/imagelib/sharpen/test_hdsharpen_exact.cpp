@@ -166,8 +166,8 @@ TEST(HDSharpenExact, OutputBitsArePinned)
         if (print)
             std::printf("0x%016" PRIx64 "ull  %s %dx%d q%.3f extra%d pano%d t%d\n", h, c.kernel, c.W, c.H,
                         (double)c.quality, (int)c.extra, (int)c.panorama, c.threads);
-        EXPECT_EQ(h, c.hash) << c.kernel << " " << c.W << "x" << c.H << " q" << c.quality << " extra "
-                             << c.extra << " panorama " << c.panorama << " threads " << c.threads;
+        EXPECT_EQ(h, c.hash) << c.kernel << " " << c.W << "x" << c.H << " q" << c.quality << " extra " << c.extra
+                             << " panorama " << c.panorama << " threads " << c.threads;
     }
     MP_UI_SetIdealThreadCount(4);
 }

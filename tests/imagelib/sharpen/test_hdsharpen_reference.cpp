@@ -110,8 +110,7 @@ Pic reference(Kind kind, const Pic &src, int W, int H, const MP_Params &p)
     };
     std::vector<float> S(65536);
     const float *k = p.p[2];
-    MP_cubicSplineTable(0, 65536, S.data(), k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7], k[9],
-                        k[11]);
+    MP_cubicSplineTable(0, 65536, S.data(), k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7], k[9], k[11]);
 
     // float picture and luminance
     std::vector<float> F(src.size()), Y((size_t)W * H);
@@ -222,8 +221,8 @@ void expectSame(const Pic &want, const Pic &got, int W)
     for (size_t i = 0; i < want.size() && bad < 8; ++i)
         if (want[i] != got[i]) {
             const size_t px = i / 3;
-            ADD_FAILURE() << "pixel (" << px % W << ", " << px / W << ") channel " << i % 3 << ": reference "
-                          << want[i] << ", kernel " << got[i];
+            ADD_FAILURE() << "pixel (" << px % W << ", " << px / W << ") channel " << i % 3 << ": reference " << want[i]
+                          << ", kernel " << got[i];
             ++bad;
         }
 }

@@ -127,9 +127,8 @@ TEST(HDSharpenPaths, BaselineAndAvx2GiveTheSameBytes)
                     const Pic src = photoPic(s.W, s.H, (unsigned)(s.W * 31 + s.H));
                     const Pic base1 = run(MP_VECTOR_BASELINE, 1, k, src, s.W, s.H, *p);
                     for (int threads : {1, 4}) {
-                        SCOPED_TRACE(testing::Message() << k.name << " quality " << quality << " geometry "
-                                                        << geometry << " " << s.W << "x" << s.H << " threads "
-                                                        << threads);
+                        SCOPED_TRACE(testing::Message() << k.name << " quality " << quality << " geometry " << geometry
+                                                        << " " << s.W << "x" << s.H << " threads " << threads);
                         const Pic avx2 = run(MP_VECTOR_AVX2, threads, k, src, s.W, s.H, *p);
                         ASSERT_EQ(mptest::maxDiff(base1, avx2), 0);
                         ASSERT_EQ(avx2, base1);

@@ -34,8 +34,9 @@ TEST_F(KeptScratch, GradientSharpenAndFocusGiveTheBytesOfAFreshRun)
         SCOPED_TRACE(c.name);
         mptest::expectKeptScratchLikeFresh([&](int W, int H, unsigned seed) {
             const Pic src = randomPic(W, H, seed);
-            const Pic out = run([&](int w, int h, uint16_t *s, uint16_t *d, MP_Params *p) { return c.fn(w, h, s, d, 6, 6, p); },
-                                W, H, src, *c.p);
+            const Pic out =
+                run([&](int w, int h, uint16_t *s, uint16_t *d, MP_Params *p) { return c.fn(w, h, s, d, 6, 6, p); }, W,
+                    H, src, *c.p);
             EXPECT_NE(out, src);
             return out;
         });

@@ -14,10 +14,7 @@
 
 // The kernels' answer to a scratch buffer that cannot be had is tested: the
 // address-sanitizer run must hand back null instead of stopping.
-extern "C" __attribute__((weak)) const char *__asan_default_options()
-{
-    return "allocator_may_return_null=1";
-}
+extern "C" __attribute__((weak)) const char *__asan_default_options() { return "allocator_may_return_null=1"; }
 
 namespace {
 
@@ -151,8 +148,7 @@ TEST(Sharpen, MatchesThePlainNeighbourhoodFormulaIncludingBordersAndPanorama)
             PanoramaScope scope(pano);
             const Pic src = randomPic(sz.W, sz.H, 17u + (unsigned)sz.W);
             auto p = sharpenParams(0.8f);
-            EXPECT_EQ(run(MP_calcPixelSharpen, src, sz.W, sz.H, *p),
-                      referenceSharpen(src, sz.W, sz.H, *p, pano != 0))
+            EXPECT_EQ(run(MP_calcPixelSharpen, src, sz.W, sz.H, *p), referenceSharpen(src, sz.W, sz.H, *p, pano != 0))
                 << sz.W << "x" << sz.H << " panorama " << pano;
 
             auto q = sharpenParams(0.7f);
@@ -327,8 +323,7 @@ TEST(Sharpen, ReportsProgressThroughTheDispatcher)
     auto p = sharpenParams(0.5f);
     g_progress.clear();
     MP_ProgressSink old = C_SetMessageSink(recordProgress);
-    EXPECT_EQ(MP_UI_executeKernel("MP_calcPixelSharpen", W, H, src.data(), dst.data(), 6, 6, p.get(), 7, 0.5f,
-                                  0.25f),
+    EXPECT_EQ(MP_UI_executeKernel("MP_calcPixelSharpen", W, H, src.data(), dst.data(), 6, 6, p.get(), 7, 0.5f, 0.25f),
               0);
     C_SetMessageSink(old);
     ASSERT_EQ(g_progress.size(), 2u);

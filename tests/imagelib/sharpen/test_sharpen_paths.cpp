@@ -267,8 +267,8 @@ TEST(SharpenPaths, FullTaskAndSubSharpenGiveTheSameBytesOnBothPaths)
     const struct {
         int mode;
         float opacity;
-    } blends[] = {{0, 60.0f}, {1, 100.0f}, {12, 35.0f}, {19, 100.0f}, {30, 80.0f}, {35, 50.0f}, {41, 70.0f},
-                  {99, 25.0f}};
+    } blends[] = {{0, 60.0f},  {1, 100.0f}, {12, 35.0f}, {19, 100.0f},
+                  {30, 80.0f}, {35, 50.0f}, {41, 70.0f}, {99, 25.0f}};
     int n = 0;
     for (const auto &sz : sizes)
         for (int pano : {0, 1})
@@ -279,8 +279,8 @@ TEST(SharpenPaths, FullTaskAndSubSharpenGiveTheSameBytesOnBothPaths)
                     const Pic src = mixedPic(sz.W, sz.H, 5u + (unsigned)sz.H);
                     const auto &b = blends[n++ % (sizeof blends / sizeof blends[0])];
                     const std::string at = std::to_string(sz.W) + "x" + std::to_string(sz.H) + " panorama " +
-                                           std::to_string(pano) + " threads " + std::to_string(threads) +
-                                           " strength " + std::to_string(s) + " mode " + std::to_string(b.mode);
+                                           std::to_string(pano) + " threads " + std::to_string(threads) + " strength " +
+                                           std::to_string(s) + " mode " + std::to_string(b.mode);
                     expectSameOnBothPaths(MP_calcPixelSharpen, src, sz.W, sz.H,
                                           *fullParams(s, rising, b.mode, b.opacity), "full " + at);
                     expectSameOnBothPaths(MP_calcPixelSubSharpen, src, sz.W, sz.H, *subParams(s, false),
@@ -326,8 +326,7 @@ TEST(SharpenPaths, FullTasksMatchTheirFormula)
                     auto p = fullParams(0.8f, rising, mode, opacity);
                     const std::string at = "level " + std::to_string(level) + " panorama " + std::to_string(pano) +
                                            " mode " + std::to_string(mode) + " opacity " + std::to_string(opacity);
-                    EXPECT_EQ(run(level, MP_calcPixelSharpen, src, W, H, *p),
-                              referenceFullSharpen(src, W, H, *p, pano))
+                    EXPECT_EQ(run(level, MP_calcPixelSharpen, src, W, H, *p), referenceFullSharpen(src, W, H, *p, pano))
                         << at;
                 }
             for (bool selection : {false, true})
@@ -386,22 +385,14 @@ TEST(SharpenPaths, PlainSharpenMatchesItsFormulaAndItsPinnedBits)
         int curve;
         uint64_t hash;
     } cases[] = {
-        {1, 1, 0, 0.8f, 0, 0xe38f077dad85f95dull},
-        {2, 3, 1, 0.8f, 0, 0x49dc436a4b6236efull},
-        {9, 1, 1, 3.0f, 0, 0x877859bd89a868a5ull},
-        {1, 9, 0, -2.0f, 0, 0xa7806361af68ee5full},
-        {37, 11, 0, 0.8f, 0, 0x05a1386a8d343330ull},
-        {37, 11, 1, NAN, 0, 0x00a8d715abe351bcull},
-        {16, 40, 1, 1.0f, 0, 0xf4153e1e45d6732dull},
-        {301, 67, 0, 0.6f, 0, 0x98630b2117686dc4ull},
-        {301, 67, 1, 3.0f, 0, 0x1887bd77acb814b1ull},
-        {130, 1100, 0, 0.8f, 0, 0x468bb73ca121d855ull},
-        {37, 11, 0, 0.8f, 1, 0x6ba8df138d8782f6ull},
-        {301, 67, 1, 3.0f, 1, 0xedbcbc5fcab46e3full},
-        {130, 1100, 0, 0.8f, 1, 0xdd635c51a6a2d812ull},
-        {37, 11, 1, 0.8f, 2, 0xeceeac5154b1c130ull},
-        {301, 67, 0, -2.0f, 2, 0xcd35e40b1ca748d2ull},
-        {37, 11, 0, 0.8f, 3, 0x21958e15d31a2d48ull},
+        {1, 1, 0, 0.8f, 0, 0xe38f077dad85f95dull},      {2, 3, 1, 0.8f, 0, 0x49dc436a4b6236efull},
+        {9, 1, 1, 3.0f, 0, 0x877859bd89a868a5ull},      {1, 9, 0, -2.0f, 0, 0xa7806361af68ee5full},
+        {37, 11, 0, 0.8f, 0, 0x05a1386a8d343330ull},    {37, 11, 1, NAN, 0, 0x00a8d715abe351bcull},
+        {16, 40, 1, 1.0f, 0, 0xf4153e1e45d6732dull},    {301, 67, 0, 0.6f, 0, 0x98630b2117686dc4ull},
+        {301, 67, 1, 3.0f, 0, 0x1887bd77acb814b1ull},   {130, 1100, 0, 0.8f, 0, 0x468bb73ca121d855ull},
+        {37, 11, 0, 0.8f, 1, 0x6ba8df138d8782f6ull},    {301, 67, 1, 3.0f, 1, 0xedbcbc5fcab46e3full},
+        {130, 1100, 0, 0.8f, 1, 0xdd635c51a6a2d812ull}, {37, 11, 1, 0.8f, 2, 0xeceeac5154b1c130ull},
+        {301, 67, 0, -2.0f, 2, 0xcd35e40b1ca748d2ull},  {37, 11, 0, 0.8f, 3, 0x21958e15d31a2d48ull},
         {9, 1, 1, NAN, 1, 0x6dee359ea2923be0ull},
     };
     const bool print = std::getenv("MP_PRINT_SHARPEN_HASHES") != nullptr;
@@ -409,9 +400,8 @@ TEST(SharpenPaths, PlainSharpenMatchesItsFormulaAndItsPinnedBits)
         mptest::PanoramaMode ps(c.pano);
         const Pic src = mixedPic(c.W, c.H, 9u + (unsigned)(c.W * 7 + c.H));
         const auto p = params(c.strength, curves[c.curve]);
-        const std::string at = std::to_string(c.W) + "x" + std::to_string(c.H) + " panorama " +
-                               std::to_string(c.pano) + " strength " + std::to_string(c.strength) + " curve " +
-                               std::to_string(c.curve);
+        const std::string at = std::to_string(c.W) + "x" + std::to_string(c.H) + " panorama " + std::to_string(c.pano) +
+                               " strength " + std::to_string(c.strength) + " curve " + std::to_string(c.curve);
         const Pic expected = referenceFullSharpen(src, c.W, c.H, *p, c.pano != 0);
         if (print)
             std::printf("0x%016llxull  %s\n", (unsigned long long)mptest::fnvBytes(expected), at.c_str());
@@ -420,7 +410,8 @@ TEST(SharpenPaths, PlainSharpenMatchesItsFormulaAndItsPinnedBits)
                 continue;
             for (int threads : {1, 3, 8}) {
                 mptest::ThreadCount ts(threads);
-                const std::string where = at + " level " + std::to_string(level) + " threads " + std::to_string(threads);
+                const std::string where =
+                    at + " level " + std::to_string(level) + " threads " + std::to_string(threads);
                 const Pic out = run(level, MP_calcPixelSharpen, src, c.W, c.H, *p);
                 EXPECT_EQ(out, expected) << where;
                 EXPECT_EQ(mptest::fnvBytes(out), c.hash) << where;

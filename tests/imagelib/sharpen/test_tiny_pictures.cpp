@@ -45,22 +45,21 @@ TEST_F(TinyPictures, EveryKernelCopesWithFewPixelsAndDamagedSliders)
 {
     putSquareAperture(68);
     putSquareAperture(660);
-    const char *kernels[] = {"Enhance",       "ColorEnhance",     "ArtworkEnhance",  "Oilpaint",
-                             "Sharpen",       "SubSharpen",       "HDSharpen",       "HDLumSharpen",
-                             "UHDLumSharpen", "MaskHDLumSharpen", "TiltShift",       "DirBlur",
-                             "DirSharpen",    "RadialBlur",       "GradientSharpen", "KernelSharpen",
-                             "KernelRGBSharpen", "Focus",         "BokehBlur",       "BokehLight",
-                             "GradientHDSharpen", "GradientSoften"};
+    const char *kernels[] = {
+        "Enhance",    "ColorEnhance", "ArtworkEnhance",    "Oilpaint",         "Sharpen",          "SubSharpen",
+        "HDSharpen",  "HDLumSharpen", "UHDLumSharpen",     "MaskHDLumSharpen", "TiltShift",        "DirBlur",
+        "DirSharpen", "RadialBlur",   "GradientSharpen",   "KernelSharpen",    "KernelRGBSharpen", "Focus",
+        "BokehBlur",  "BokehLight",   "GradientHDSharpen", "GradientSoften"};
     const float nan = std::numeric_limits<float>::quiet_NaN();
     // Each slider value and the value it acts as (the same for valid ones).
     const struct {
         float v, actsAs;
-    } sliders[] = {{0.0f, 0.0f},  {0.5f, 0.5f}, {1.0f, 1.0f},  {-3.0f, 0.0f},      {40.0f, 1.0f},
+    } sliders[] = {{0.0f, 0.0f},  {0.5f, 0.5f}, {1.0f, 1.0f},     {-3.0f, 0.0f},    {40.0f, 1.0f},
                    {1e30f, 1.0f}, {nan, 0.0f},  {INFINITY, 0.0f}, {-INFINITY, 0.0f}};
     // These take a finite strength or weight outside 0..1 as it stands (only
     // a value that is no number falls back), so there a value beyond the
     // slider is checked for a fully written picture only.
-    const std::set<std::string> finiteTakenAsItIs = {"Enhance",   "ColorEnhance",     "ArtworkEnhance",
+    const std::set<std::string> finiteTakenAsItIs = {"Enhance",    "ColorEnhance",     "ArtworkEnhance",
                                                      "SubSharpen", "MaskHDLumSharpen", "TiltShift"};
     const struct {
         int W, H;

@@ -147,7 +147,10 @@ Step lc(float radius, float strength, Vals mask, int window)
     return {"LocalContrast", cat({sld(0, radius), sld(1, strength), mask}), 3, 4, window};
 }
 Step lagrange(float a, float b, float c, float d) { return {"GradationLagrange", spl(0, 0, a, b, c, d, 1), 1, 2}; }
-Step lightShadow(float l, float sh) { return {"LightShadow", cat({sld(0, 1), sld(1, 0), sld(2, l), sld(3, sh)}), 4, 5}; }
+Step lightShadow(float l, float sh)
+{
+    return {"LightShadow", cat({sld(0, 1), sld(1, 0), sld(2, l), sld(3, sh)}), 4, 5};
+}
 
 std::vector<Step> keySteps(const MP_Params &p, bool high)
 {
@@ -184,8 +187,8 @@ std::vector<StyleCase> cases()
              const float V = s(p, 5);
              return std::vector<Step>{
                  {"ColorGradation",
-                  cat({cc(0, sR - 0.25f * (sG + sB)), cc(1, sG - 0.25f * (sB + sR)), cc(2, sB - 0.25f * (sR + sG))}),
-                  3, 4},
+                  cat({cc(0, sR - 0.25f * (sG + sB)), cc(1, sG - 0.25f * (sB + sR)), cc(2, sB - 0.25f * (sR + sG))}), 3,
+                  4},
                  dynLum(s(p, 3)),
                  grain(s(p, 4)),
                  {"SoftBorderlight",
@@ -196,13 +199,12 @@ std::vector<StyleCase> cases()
          [](const MP_Params &p) {
              const float I = s(p, 0), X = p.p[3][0], Y = p.p[3][1];
              return std::vector<Step>{
-                 {"CenterLight", cat({sld(0, 0.5f + 0.15f * I), sld(1, 0.5f - 0.5f * I), sld(2, 1), pos(3, X, Y)}),
-                  4, 5},
-                 {"BasicTools", cat({sld(0, 0.5f - 0.05f * I), sld(1, 0.5f + 0.25f * I), sld(2, 0.5f), mid(3)}), 4,
+                 {"CenterLight", cat({sld(0, 0.5f + 0.15f * I), sld(1, 0.5f - 0.5f * I), sld(2, 1), pos(3, X, Y)}), 4,
                   5},
+                 {"BasicTools", cat({sld(0, 0.5f - 0.05f * I), sld(1, 0.5f + 0.25f * I), sld(2, 0.5f), mid(3)}), 4, 5},
                  {"Focus", cat({sld(0, 0.2f), sld(1, 0.7f), pos(2, X, Y)}), 3, 4, kCaller, 6.0f, 100.0f * I},
-                 {"GammaColor", cat({sld(0, 0.5f + 0.15f * I), sld(1, 0.5f + 0.1f * I), sld(2, 0.5f - 0.075f * I)}),
-                  3, 4},
+                 {"GammaColor", cat({sld(0, 0.5f + 0.15f * I), sld(1, 0.5f + 0.1f * I), sld(2, 0.5f - 0.075f * I)}), 3,
+                  4},
                  lagrange(0.2f + 0.04f * I, 0.4f + 0.03f * I, 0.6f, 0.8f),
                  dynLum(s(p, 1)),
                  grain(s(p, 2)),
@@ -216,8 +218,8 @@ std::vector<StyleCase> cases()
                   100.0f * I},
                  {"Focus", cat({sld(0, 0.16f), sld(1, 0.7f), pos(2, X, Y)}), 3, 4, kCaller, 6.0f, 100.0f * I},
                  lightShadow(0.5f - 0.3f * I, 0.5f + 0.25f * I),
-                 {"CenterLight", cat({sld(0, 0.5f + 0.25f * I), sld(1, 0.5f - 0.4f * I), sld(2, 1), pos(3, X, Y)}),
-                  4, 5},
+                 {"CenterLight", cat({sld(0, 0.5f + 0.25f * I), sld(1, 0.5f - 0.4f * I), sld(2, 1), pos(3, X, Y)}), 4,
+                  5},
                  dynLum(s(p, 1)),
                  grain(s(p, 2)),
              };
@@ -610,12 +612,12 @@ TEST_F(StyleTest, SeasonTableAndItsEnds)
 // Reference of the time of day's reduced path, written from its formulas.
 std::vector<uint16_t> daytimeRef(const std::vector<uint16_t> &src, int W, int H, const MP_Params &p)
 {
-    static const float light[25] = {0,    0.08f, 0.15f, 0.3f,  0.55f, 0.7f, 0.8f, 0.86f, 0.92f,
+    static const float light[25] = {0,     0.08f, 0.15f, 0.3f,  0.55f, 0.7f,  0.8f,  0.86f, 0.92f,
                                     0.95f, 0.98f, 1.01f, 1,     0.98f, 0.95f, 0.91f, 0.86f, 0.8f,
-                                    0.7f, 0.55f, 0.3f, 0.15f, 0.08f, 0,     0};
-    static const float temp[25] = {0.25f, 0.25f, 0.26f, 0.28f, 0.32f, 0.38f, 0.43f, 0.42f, 0.41f,
+                                    0.7f,  0.55f, 0.3f,  0.15f, 0.08f, 0,     0};
+    static const float temp[25] = {0.25f, 0.25f, 0.26f,   0.28f,   0.32f, 0.38f, 0.43f, 0.42f, 0.41f,
                                    0.38f, 0.36f, 0.3538f, 0.3538f, 0.36f, 0.38f, 0.41f, 0.43f, 0.45f,
-                                   0.35f, 0.31f, 0.28f, 0.26f, 0.25f, 0.25f, 0.25f};
+                                   0.35f, 0.31f, 0.28f,   0.26f,   0.25f, 0.25f, 0.25f};
     const float u = 24.0f * std::min(1.0f, std::max(0.0f, p.p[0][0])) * 0.9999f;
     const int h = std::min(23, (int)u);
     const float f = u - (float)h;
@@ -745,11 +747,13 @@ TEST_F(StyleTest, EveryStyleRunsOnAMegapixelPhoto)
         int combo;
         int window;
     } kernels[] = {
-        {MP_calcPixelStyleCross, 6, 500},  {MP_calcPixelStyleLomo, 4, 100},       {MP_calcPixelStyleHolga, 4, 80},
-        {MP_calcPixelStyleInfrared, 3, 500}, {MP_calcPixelStyleButtercream, 4, 50}, {MP_calcPixelStyleIndianSummer, 5, 500},
-        {MP_calcPixelStyleLowKey, 4, 500}, {MP_calcPixelStyleHighKey, 5, 500},    {MP_calcPixelStyleLithPrint, 4, 500},
-        {MP_calcPixelStyleDragan, 4, 500}, {MP_calcPixelStyleOrton, 3, 100},      {MP_calcPixelYeartime, 1, 0},
-        {MP_calcPixelPolfilter, 3, 250},   {MP_calcPixelDaytime, 2, 0},
+        {MP_calcPixelStyleCross, 6, 500},        {MP_calcPixelStyleLomo, 4, 100},
+        {MP_calcPixelStyleHolga, 4, 80},         {MP_calcPixelStyleInfrared, 3, 500},
+        {MP_calcPixelStyleButtercream, 4, 50},   {MP_calcPixelStyleIndianSummer, 5, 500},
+        {MP_calcPixelStyleLowKey, 4, 500},       {MP_calcPixelStyleHighKey, 5, 500},
+        {MP_calcPixelStyleLithPrint, 4, 500},    {MP_calcPixelStyleDragan, 4, 500},
+        {MP_calcPixelStyleOrton, 3, 100},        {MP_calcPixelYeartime, 1, 0},
+        {MP_calcPixelPolfilter, 3, 250},         {MP_calcPixelDaytime, 2, 0},
         {MP_calcPixelLocalWhitebalance, 2, 150}, {MP_calcPixelColorContrast, 3, 150},
         {MP_calcPixelAddReflector, 2, 25},
     };

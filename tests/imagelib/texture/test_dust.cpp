@@ -73,7 +73,10 @@ Pic refBlackAtlasDust(const Pic &src, int W, int H, float density, float size, f
     return out;
 }
 
-void putBlackAtlas(int slot) { putTexture(slot, 512, 512, 6, [](int, int, int) { return 0; }); }
+void putBlackAtlas(int slot)
+{
+    putTexture(slot, 512, 512, 6, [](int, int, int) { return 0; });
+}
 
 } // namespace
 
@@ -94,8 +97,9 @@ TEST_F(Library, DustOverABlackAtlasMatchesItsFormula)
         const Pic want = refBlackAtlasDust(src, W, H, c.density, c.size, c.intensity, c.zufall);
         const int seedAfter = MP_UI_GetRandomSeed();
         MP_UI_SetRandomSeed(5);
-        EXPECT_EQ(run(MP_calcPixelStructureDust, src, W, H, *dustParams(0.0f, c.density, c.size, c.intensity, c.zufall)),
-                  want)
+        EXPECT_EQ(
+            run(MP_calcPixelStructureDust, src, W, H, *dustParams(0.0f, c.density, c.size, c.intensity, c.zufall)),
+            want)
             << c.density << " " << c.size << " " << c.intensity;
         EXPECT_EQ(MP_UI_GetRandomSeed(), seedAfter) << "the seed after the position draws";
     }
@@ -128,8 +132,8 @@ TEST_F(Library, DustNeutralCasesAndArrangement)
 
 TEST_F(Library, DustRefusesUnusableAtlases)
 {
-    putTexture(61, 256, 256, 6, [](int, int, int) { return 0; });       // smaller than the atlas
-    putTexture(62, 512, 512, 3, [](int, int, int) { return 0; });       // 8-bit
+    putTexture(61, 256, 256, 6, [](int, int, int) { return 0; }); // smaller than the atlas
+    putTexture(62, 512, 512, 3, [](int, int, int) { return 0; }); // 8-bit
     const Pic src = randomPic(30, 30, 1);
     for (float typ : {0.0f, 1.0f / 6.0f, 2.0f / 6.0f}) { // slots 61, 62, and 63 (empty)
         MP_UI_SetRandomSeed(77);

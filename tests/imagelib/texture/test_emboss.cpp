@@ -64,7 +64,8 @@ TEST_F(Library, ReliefMembersMatchTheirFormula)
     const Pic src = randomPic(37, 23, 3);
     const struct {
         float type, fine, e, blur;
-    } cases[] = {{0.0f, 0.1f, 0.5f, 0.25f}, {1.0f, 1.0f, 1.0f, 1.0f}, {0.5f, 0.0f, 0.0f, 0.6f}, {0.3f, 0.4f, 0.8f, 0.0f}};
+    } cases[] = {
+        {0.0f, 0.1f, 0.5f, 0.25f}, {1.0f, 1.0f, 1.0f, 1.0f}, {0.5f, 0.0f, 0.0f, 0.6f}, {0.3f, 0.4f, 0.8f, 0.0f}};
     for (const Relief &m : members)
         for (const auto &c : cases) {
             const int slot = m.base + (int)(6.0f * c.type + 0.05f);
@@ -102,8 +103,8 @@ TEST_F(Library, PaperMetalAndWaveMatchTheirFormulas)
             Pic want(src.size());
             for (int y = 0; y < H; ++y)
                 for (int x = 0; x < W; ++x) {
-                    const MP_float3 T =
-                        texel8(18, (float)x * (512 * s) - 0.5f * W * (512 * s), (float)y * (512 * s) - 0.5f * H * (512 * s));
+                    const MP_float3 T = texel8(18, (float)x * (512 * s) - 0.5f * W * (512 * s),
+                                               (float)y * (512 * s) - 0.5f * H * (512 * s));
                     const MP_float3 S = MP_tex2D16intBilinear(W, H, src.data(), (float)x + (2.0f * T.x - 1.0f) * d,
                                                               (float)y - (2.0f * T.z - 1.0f) * d);
                     const float Sc[3] = {S.x, S.y, S.z};
@@ -138,8 +139,9 @@ TEST_F(Library, PaperMetalAndWaveMatchTheirFormulas)
                     const MP_float3 S =
                         MP_tex2D16intBilinear(W, H, src.data(), (float)x - E * d * nx, (float)y + E * d * ny);
                     float L = lx * nx + ly * ny + 1.0f;
-                    L = L > 0.0f ? std::pow(L / std::sqrt((nx * nx + ny * ny + 1.0f) * (lx * lx + ly * ly + 1.0f)), 2.0f)
-                                 : 0.0f;
+                    L = L > 0.0f
+                            ? std::pow(L / std::sqrt((nx * nx + ny * ny + 1.0f) * (lx * lx + ly * ly + 1.0f)), 2.0f)
+                            : 0.0f;
                     const float h = wave ? 2.0f * (S.x + S.y + S.z) * 0.33333f - 1.0f : 2.0f * T.y - 1.0f;
                     const float g = h * std::sqrt(E);
                     const float F = L * std::sqrt(E / 0.4f) + (1.0f - E + E * h);
@@ -203,7 +205,8 @@ TEST_F(Library, StoneTurnsItsTextureAndShiftsIt)
         const uint8_t *t8 = (const uint8_t *)MP_UI_GetTexturePointer(213);
         for (size_t i = 0; i < copy.size(); ++i)
             copy[i] = (uint16_t)(t8[i] << 8);
-        ASSERT_EQ(MP_UI_RotateBuffer(64, 64, copy.data(), turned.data(), 1, 0.5f + 0.5f * angle, 0.5f, 0.0f, 0.5f, 0.5f), 0);
+        ASSERT_EQ(
+            MP_UI_RotateBuffer(64, 64, copy.data(), turned.data(), 1, 0.5f + 0.5f * angle, 0.5f, 0.0f, 0.5f, 0.5f), 0);
         if (angle == 0.5f) { // a quarter turn: the texture is no longer its own copy
             EXPECT_NE(turned, copy);
         }
@@ -244,7 +247,8 @@ TEST_F(Library, PuzzleShadesThroughItsPowerCurve)
             for (int x = 0; x < W; ++x) {
                 const MP_float3 T = texel8(36, (float)x * (c * 512.0f / W), (float)y * (c * 512.0f / H));
                 const float a = T.x - 0.5f, b = T.z - 0.5f;
-                const float cosv = (lx * a + ly * b + 2.0f) / std::sqrt((a * a + b * b + 4.0f) * (lx * lx + ly * ly + 1.0f));
+                const float cosv =
+                    (lx * a + ly * b + 2.0f) / std::sqrt((a * a + b * b + 4.0f) * (lx * lx + ly * ly + 1.0f));
                 const int idx = (int)(cosv * 65535.0f);
                 const float D = std::pow((float)idx / 65535.0f, 4.0f * e) * 1.2f;
                 for (int ch = 0; ch < 3; ++ch) {
@@ -262,7 +266,8 @@ TEST_F(Library, ProjectionCastsThePictureOntoTheSurface)
     const Pic src = randomPic(W, H, 40);
     // Red is the surface's own brightness, green its distance.
     for (int green : {0, 90, 255}) {
-        putTexture(342, 512, 512, 3, [green](int x, int, int c) { return c == 0 ? (x * 7) & 255 : (c == 1 ? green : 0); });
+        putTexture(342, 512, 512, 3,
+                   [green](int x, int, int c) { return c == 0 ? (x * 7) & 255 : (c == 1 ? green : 0); });
         for (float mirror : {0.0f, 1.0f})
             for (float persp : {1.0f, 0.7f}) {
                 auto p = params(4);
@@ -275,8 +280,8 @@ TEST_F(Library, ProjectionCastsThePictureOntoTheSurface)
                 for (int y = 0; y < H; ++y)
                     for (int x = 0; x < W; ++x) {
                         const float u = (float)x / W, v = (float)y / H;
-                        const MP_float2 RG = MP_tex2D8intBilinearRG(512, 512, (const uint8_t *)MP_UI_GetTexturePointer(342),
-                                                                    512.0f * u, 512.0f * v);
+                        const MP_float2 RG = MP_tex2D8intBilinearRG(
+                            512, 512, (const uint8_t *)MP_UI_GetTexturePointer(342), 512.0f * u, 512.0f * v);
                         const float A = 1.0f / (RG.y + 1.0f + q);
                         float py = A * (v - 0.5f) + 0.5f, px = (u - 0.5f) * A + 0.5f;
                         if (mirror > 0.5f) {
@@ -304,10 +309,14 @@ TEST_F(Library, EmbossFamilyRefusesAndIsThreadInvariant)
         MP_KernelFunc k;
         int base, n, blend;
         const char *name;
-    } members[] = {{MP_calcPixelStructureCloth, 4, 6, 4, "cloth"},     {MP_calcPixelStructureCrack, 11, 6, 4, "crack"},
-                   {MP_calcPixelStructureLinen, 46, 6, 4, "linen"},     {MP_calcPixelStructureStone, 200, 27, 6, "stone"},
-                   {MP_calcPixelStructurePaper, 18, 6, 4, "paper"},     {MP_calcPixelStructureMetal, 25, 6, 5, "metal"},
-                   {MP_calcPixelStructureWave, 400, 3, 4, "wave"},      {MP_calcPixelStructurePuzzle, 33, 6, 4, "puzzle"},
+    } members[] = {{MP_calcPixelStructureCloth, 4, 6, 4, "cloth"},
+                   {MP_calcPixelStructureCrack, 11, 6, 4, "crack"},
+                   {MP_calcPixelStructureLinen, 46, 6, 4, "linen"},
+                   {MP_calcPixelStructureStone, 200, 27, 6, "stone"},
+                   {MP_calcPixelStructurePaper, 18, 6, 4, "paper"},
+                   {MP_calcPixelStructureMetal, 25, 6, 5, "metal"},
+                   {MP_calcPixelStructureWave, 400, 3, 4, "wave"},
+                   {MP_calcPixelStructurePuzzle, 33, 6, 4, "puzzle"},
                    {MP_calcPixelStructureProjection, 340, 5, 4, "projection"}};
     for (const auto &m : members) {
         SCOPED_TRACE(m.name);

@@ -149,8 +149,10 @@ Pic refAnalogGrain(const Pic &src, int W, int H, float iso, float size, float zu
                         // Wrapped onto the picture; a grain wider than the
                         // picture wraps more than once.
                         const int px = ((x % W) + W) % W, py = ((y % H) + H) % H;
-                        const int tx = std::clamp((int)((cx - (float)x) * (float)tw / (2.0f * r) + (float)tw / 2.0f), 0, tw - 1);
-                        const int ty = std::clamp((int)((cy - (float)y) * (float)th / (2.0f * r) + (float)th / 2.0f), 0, th - 1);
+                        const int tx =
+                            std::clamp((int)((cx - (float)x) * (float)tw / (2.0f * r) + (float)tw / 2.0f), 0, tw - 1);
+                        const int ty =
+                            std::clamp((int)((cy - (float)y) * (float)th / (2.0f * r) + (float)th / 2.0f), 0, th - 1);
                         uint16_t &cell = layer[(size_t)py * W + px];
                         cell = (uint16_t)(cell + ((tex[(size_t)ty * tw + tx] * amp) >> 14));
                     }
@@ -189,10 +191,10 @@ TEST_F(Library, FilmGrainMatchesItsFormula)
         int W, H;
         float s, t;
     } cases[] = {
-        {40, 30, 0.5f, 0.0f},   // one pass of half-width 1
-        {40, 30, 0.0f, 0.0f},   // strength 0: amplitude 1
-        {8000, 2, 1.0f, 0.0f},  // long side 8000: amplitude capped at 32767
-        {300, 20, 0.8f, 1.0f},  // three passes
+        {40, 30, 0.5f, 0.0f},  // one pass of half-width 1
+        {40, 30, 0.0f, 0.0f},  // strength 0: amplitude 1
+        {8000, 2, 1.0f, 0.0f}, // long side 8000: amplitude capped at 32767
+        {300, 20, 0.8f, 1.0f}, // three passes
     };
     for (const Case &c : cases) {
         MP_UI_SetRandomSeed(4711);
@@ -309,10 +311,10 @@ TEST_F(Library, AnalogGrainMatchesItsFormula)
         int W, H;
         float iso, size, zufall, colour[3];
     } cases[] = {
-        {50, 36, 0.6f, 0.4f, 0.3f, {1.0f, 1.0f, 1.0f}},    // grains of a few pixels, wrapping at the edges
-        {31, 23, 1.0f, 0.0f, 0.5f, {1.0f, 0.5f, 0.5f}},    // "Größe" 0: radius 1 in every layer
-        {40, 17, 0.2f, 1.0f, 0.0f, {0.5f, 0.25f, 0.25f}},  // large grains, running-maximum colour
-        {7, 5, 0.9f, 0.7f, 0.9f, {0.0f, 0.0f, 0.0f}},      // grains wider than the picture; black counts as white
+        {50, 36, 0.6f, 0.4f, 0.3f, {1.0f, 1.0f, 1.0f}},   // grains of a few pixels, wrapping at the edges
+        {31, 23, 1.0f, 0.0f, 0.5f, {1.0f, 0.5f, 0.5f}},   // "Größe" 0: radius 1 in every layer
+        {40, 17, 0.2f, 1.0f, 0.0f, {0.5f, 0.25f, 0.25f}}, // large grains, running-maximum colour
+        {7, 5, 0.9f, 0.7f, 0.9f, {0.0f, 0.0f, 0.0f}},     // grains wider than the picture; black counts as white
     };
     for (const auto &c : cases) {
         const Pic src = randomPic(c.W, c.H, 8);
@@ -332,7 +334,7 @@ TEST_F(Library, AnalogGrainSlotFromAnOutOfRangeSliderStaysInRange)
     int rc = -5;
     run(MP_calcPixelAnalogGrain, src, 20, 20, *analogParams(40.0f, 0.5f, 0.2f, 0.5f), &rc);
     EXPECT_EQ(rc, 0) << "slider past its end reads the last slot of the range";
-    run(MP_calcPixelAnalogGrain, src, 20, 20,
-        *analogParams(std::numeric_limits<float>::quiet_NaN(), 0.5f, 0.2f, 0.5f), &rc);
+    run(MP_calcPixelAnalogGrain, src, 20, 20, *analogParams(std::numeric_limits<float>::quiet_NaN(), 0.5f, 0.2f, 0.5f),
+        &rc);
     EXPECT_EQ(rc, -1) << "NaN reads the first slot, which is empty here";
 }

@@ -21,7 +21,7 @@ std::string buildTextures()
     if (n <= 0)
         return "";
     std::string p(exe, (size_t)n);
-    p = p.substr(0, p.rfind('/'));         // build/tests
+    p = p.substr(0, p.rfind('/')); // build/tests
     return p.substr(0, p.rfind('/')) + "/textures";
 }
 
@@ -69,10 +69,9 @@ TEST_F(Library, GeneratedTexturesFillEverySlotTheKernelsRead)
     struct Need {
         int base, n, itemsize, minW, minH, maxW, maxH;
     } needs[] = {
-        {61, 6, 6, 512, 512, 0, 0},     {900, 17, 6, 1, 1, 0, 0},   {600, 11, 3, 2, 2, 0, 0},
-        {720, 17, 3, 2, 2, 0, 0},       {760, 7, 3, 1, 1, 1099, 1099}, {110, 29, 6, 1, 1, 0, 0},
-        {140, 31, 6, 1, 1, 0, 0},       {280, 11, 3, 1, 1, 0, 0},   {240, 20, 3, 1, 1, 0, 0},
-        {68, 31, 6, 1, 1, 0, 0},        {660, 17, 6, 1, 1, 0, 0},
+        {61, 6, 6, 512, 512, 0, 0},    {900, 17, 6, 1, 1, 0, 0}, {600, 11, 3, 2, 2, 0, 0}, {720, 17, 3, 2, 2, 0, 0},
+        {760, 7, 3, 1, 1, 1099, 1099}, {110, 29, 6, 1, 1, 0, 0}, {140, 31, 6, 1, 1, 0, 0}, {280, 11, 3, 1, 1, 0, 0},
+        {240, 20, 3, 1, 1, 0, 0},      {68, 31, 6, 1, 1, 0, 0},  {660, 17, 6, 1, 1, 0, 0},
     };
     for (const Need &nd : needs)
         for (int j = 0; j <= nd.n; ++j) {
@@ -96,12 +95,12 @@ TEST_F(Library, DamagedOrMissingFilesLeaveTheirSlotEmpty)
     writeDustFile(dir.file(62), 200);
     writeDustFile(dir.file(63), 300);
     writeDustFile(dir.file(64), 400);
-    {   // one pixel byte changed: the checksum no longer matches
+    { // one pixel byte changed: the checksum no longer matches
         std::fstream f(dir.file(62), std::ios::in | std::ios::out | std::ios::binary);
         f.seekp(1000);
         f.put('\x55');
     }
-    {   // cut short
+    { // cut short
         std::vector<char> data(1000);
         std::ifstream in(dir.file(63), std::ios::binary);
         in.read(data.data(), (std::streamsize)data.size());
@@ -109,11 +108,11 @@ TEST_F(Library, DamagedOrMissingFilesLeaveTheirSlotEmpty)
         std::ofstream out(dir.file(63), std::ios::binary | std::ios::trunc);
         out.write(data.data(), (std::streamsize)data.size());
     }
-    {   // a 16-bit texture of the wrong size in a dust slot
+    { // a 16-bit texture of the wrong size in a dust slot
         std::vector<uint16_t> px(256 * 256 * 3, 0);
         ASSERT_EQ(MP_textureWriteFile(dir.file(64).c_str(), 256, 256, 6, px.data()), 0);
     }
-    {   // an 8-bit file where a 16-bit texture belongs
+    { // an 8-bit file where a 16-bit texture belongs
         std::vector<uint8_t> px(512 * 512 * 3, 0);
         ASSERT_EQ(MP_textureWriteFile(dir.file(65).c_str(), 512, 512, 3, px.data()), 0);
     }
@@ -215,8 +214,12 @@ TEST_F(Library, ReaderTakesAnyCheckedSizeAndRefusesTheRest)
         const char *name;
         std::vector<uint8_t> bytes;
     } bad[] = {
-        {"magic", withWord(0, 0x12345678)}, {"version", withWord(4, 2)},   {"width 0", withWord(8, 0)},
-        {"item size 4", withWord(16, 4)},   {"checksum", withWord(20, 1)}, {"one byte more", longer},
+        {"magic", withWord(0, 0x12345678)},
+        {"version", withWord(4, 2)},
+        {"width 0", withWord(8, 0)},
+        {"item size 4", withWord(16, 4)},
+        {"checksum", withWord(20, 1)},
+        {"one byte more", longer},
         {"huge", huge},
         {"header cut", std::vector<uint8_t>(file.begin(), file.begin() + 20)},
     };

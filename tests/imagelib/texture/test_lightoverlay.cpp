@@ -87,8 +87,8 @@ TEST(TextureRecolour, TurnsHueAndShiftsSaturation)
 TEST_F(Library, LightOverlaysRefuseUnusableSlots)
 {
     const Pic src = randomPic(40, 30, 3);
-    putTexture(600, 64, 64, 6, [](int, int, int) { return 1000; });  // 16-bit where 8-bit is read
-    putLight8(760 + 7, 1100, 1100);                                    // too large for the spot canvas
+    putTexture(600, 64, 64, 6, [](int, int, int) { return 1000; }); // 16-bit where 8-bit is read
+    putLight8(760 + 7, 1100, 1100);                                 // too large for the spot canvas
     struct Case {
         MP_KernelFunc k;
         std::unique_ptr<MP_Params> p;

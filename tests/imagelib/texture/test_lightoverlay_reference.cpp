@@ -293,11 +293,32 @@ TEST_F(Library, GlowMatchesThePlainLoop)
     const GlowSettings cases[] = {
         // a light partly off the right edge, turned, with a tint that keeps
         // its brightness and a rising-then-falling mask
-        {0.45f, 0.3f, 0.75f, 0.6f, 0.7f, 0.7f, 0.55f, {0.0f, 0.2f, 0.2f, 0.5f, 0.4f, 0.9f, 0.6f, 1.0f, 0.8f, 0.7f, 1.0f, 0.4f}},
+        {0.45f,
+         0.3f,
+         0.75f,
+         0.6f,
+         0.7f,
+         0.7f,
+         0.55f,
+         {0.0f, 0.2f, 0.2f, 0.5f, 0.4f, 0.9f, 0.6f, 1.0f, 0.8f, 0.7f, 1.0f, 0.4f}},
         // small and central, desaturated, full mask, strong intensity
-        {0.2f, 0.9f, 1.0f, 0.1f, 0.2f, 0.45f, 0.4f, {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f}},
+        {0.2f,
+         0.9f,
+         1.0f,
+         0.1f,
+         0.2f,
+         0.45f,
+         0.4f,
+         {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f}},
         // larger than the picture, hue turned back by nearly half a turn
-        {1.0f, 0.5f, 0.4f, 0.02f, 0.5f, 0.5f, 0.5f, {0.0f, 0.0f, 0.2f, 0.3f, 0.4f, 0.6f, 0.6f, 0.8f, 0.8f, 0.9f, 1.0f, 1.0f}},
+        {1.0f,
+         0.5f,
+         0.4f,
+         0.02f,
+         0.5f,
+         0.5f,
+         0.5f,
+         {0.0f, 0.0f, 0.2f, 0.3f, 0.4f, 0.6f, 0.6f, 0.8f, 0.8f, 0.9f, 1.0f, 1.0f}},
     };
     const int W = 24, H = 17;
     const Pic src = randomPic(W, H, 11);

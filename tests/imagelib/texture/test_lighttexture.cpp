@@ -127,8 +127,8 @@ TEST_F(Library, ToningFullBleachSetsTheLuminance)
 
 TEST_F(Library, TextureKernelsRefuseWrongSlots)
 {
-    putTexture(110, 32, 32, 3, [](int, int, int) { return 1; });  // 8-bit where 16-bit is read
-    putTexture(280, 32, 32, 6, [](int, int, int) { return 1; });  // 16-bit where 8-bit is read
+    putTexture(110, 32, 32, 3, [](int, int, int) { return 1; }); // 8-bit where 16-bit is read
+    putTexture(280, 32, 32, 6, [](int, int, int) { return 1; }); // 16-bit where 8-bit is read
     const Pic src = randomPic(20, 20, 2);
     struct Case {
         MP_KernelFunc k;

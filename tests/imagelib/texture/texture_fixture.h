@@ -61,8 +61,7 @@ inline void putTexture(int slot, int w, int h, int itemsize, const std::function
 inline uint64_t fnv(const Pic &p) { return mptest::fnvBytes(p); }
 
 /* Runs kernel k out of place; the return code goes to *rc. */
-inline Pic run(MP_KernelFunc k, const Pic &src, int W, int H, const MP_Params &p, int *rc = nullptr,
-               uint16_t fill = 7)
+inline Pic run(MP_KernelFunc k, const Pic &src, int W, int H, const MP_Params &p, int *rc = nullptr, uint16_t fill = 7)
 {
     MP_Params copy = p;
     Pic in = src, out(src.size(), fill);

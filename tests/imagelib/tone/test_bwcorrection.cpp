@@ -66,11 +66,9 @@ TEST_F(BWcorrection, CorrectionBrightnessStepsAreToneCurvesAroundTheMedian)
         return q;
     };
     Pic a = pic, b(pic.size());
-    ASSERT_EQ(MP_calcPixelGradationLagrange(W, H, a.data(), b.data(), 6, 6,
-                                            curve(true, 1.1f * (2 * 0.9f - 1)).get()),
+    ASSERT_EQ(MP_calcPixelGradationLagrange(W, H, a.data(), b.data(), 6, 6, curve(true, 1.1f * (2 * 0.9f - 1)).get()),
               0);
-    ASSERT_EQ(MP_calcPixelGradationLagrange(W, H, b.data(), b.data(), 6, 6,
-                                            curve(false, 1.1f * (2 * 0.2f - 1)).get()),
+    ASSERT_EQ(MP_calcPixelGradationLagrange(W, H, b.data(), b.data(), 6, 6, curve(false, 1.1f * (2 * 0.2f - 1)).get()),
               0);
     EXPECT_EQ(out, b);
     p->p[8][1] = 30.0f;

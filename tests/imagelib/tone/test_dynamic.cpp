@@ -56,8 +56,7 @@ TEST_F(Dynamic, DynamicKernelsAreTheToneCurveThenTheWeightedPoint)
         p->p[0][0] = c.s;
         p->p[1][0] = c.c;
         EXPECT_LE(maxDiff(run(MP_calcPixelDynamicLuminance, pic, W, H, *p), byHand(pic, W, H, c.y, 1)), 1) << c.s;
-        EXPECT_LE(maxDiff(run(MP_calcPixelDoubleDynamicLuminance, pic, W, H, *p), byHand(pic, W, H, c.y, 2)), 1)
-            << c.s;
+        EXPECT_LE(maxDiff(run(MP_calcPixelDoubleDynamicLuminance, pic, W, H, *p), byHand(pic, W, H, c.y, 2)), 1) << c.s;
     }
 }
 
@@ -93,7 +92,7 @@ TEST_F(Dynamic, EqualisationPointsFollowTheCumulativeShare)
     /* everything in the darkest counted bin: every share is 1 */
     std::fill(hist.begin(), hist.end(), 0);
     hist[10] = 100;
-    hist[3] = 1000;    /* below bin 10: not counted */
+    hist[3] = 1000;     /* below bin 10: not counted */
     hist[16380] = 1000; /* above 16374: not counted */
     MP_toneEqualizePoints(hist.data(), 0.5f, y);
     const float w[4] = {0.35f, 0.7f, 0.7f, 0.35f};
@@ -139,7 +138,8 @@ TEST_F(Dynamic, EqualisationRunsTheToneCurveWithItsPoints)
     for (int y = 0; y < H; y += 3)
         for (int x = 0; x < W; x += 3) {
             const uint16_t *q = &pic[((size_t)y * W + x) * 3];
-            ++hist[std::min<long long>(16383, ((long long)wr * q[0] + (long long)wg * q[1] + (long long)wb * q[2]) >> 16)];
+            ++hist[std::min<long long>(16383,
+                                       ((long long)wr * q[0] + (long long)wg * q[1] + (long long)wb * q[2]) >> 16)];
         }
     float y[4];
     MP_toneEqualizePoints(hist.data(), 0.7f, y);

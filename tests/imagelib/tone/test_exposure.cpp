@@ -19,14 +19,57 @@ TEST_F(Exposure, NeutralSettingsLeaveThePictureUnchanged)
         MP_KernelFunc fn;
         std::function<void(MP_Params &)> set;
     } rows[] = {
-        {"basic neutral", MP_calcPixelBasicTools, [](MP_Params &p) { p.p[0][0] = p.p[1][0] = p.p[2][0] = 0.5f; setConstCurve(p, 3, 1); p.p[4][1] = 100; }},
-        {"basic mask 0", MP_calcPixelBasicTools, [](MP_Params &p) { p.p[0][0] = 0.9f; p.p[1][0] = 0.1f; p.p[2][0] = 0.2f; setConstCurve(p, 3, 0); p.p[4][1] = 100; }},
-        {"vignette 0.5", MP_calcPixelVignette, [](MP_Params &p) { p.p[0][0] = 0.5f; p.p[1][0] = 0.8f; p.p[3][0] = p.p[3][1] = 0.5f; p.p[4][2] = 1; p.p[4][3] = 0.2f; p.p[5][1] = 100; }},
-        {"centre light 0.5", MP_calcPixelCenterLight, [](MP_Params &p) { p.p[0][0] = 0.5f; p.p[1][0] = 0.5f; p.p[3][0] = p.p[3][1] = 0.5f; p.p[4][1] = 100; }},
-        {"gradient 0.5", MP_calcPixelTiltGamma, [](MP_Params &p) { p.p[0][0] = 0.5f; p.p[1][0] = 0.5f; p.p[2][2] = 1; p.p[3][1] = 100; }},
-        {"bleach mask 0", MP_calcPixelBleachBypass, [](MP_Params &p) { p.p[0][0] = 1; p.p[1][0] = 1; setConstCurve(p, 2, 0); p.p[3][1] = 100; }},
+        {"basic neutral", MP_calcPixelBasicTools,
+         [](MP_Params &p) {
+             p.p[0][0] = p.p[1][0] = p.p[2][0] = 0.5f;
+             setConstCurve(p, 3, 1);
+             p.p[4][1] = 100;
+         }},
+        {"basic mask 0", MP_calcPixelBasicTools,
+         [](MP_Params &p) {
+             p.p[0][0] = 0.9f;
+             p.p[1][0] = 0.1f;
+             p.p[2][0] = 0.2f;
+             setConstCurve(p, 3, 0);
+             p.p[4][1] = 100;
+         }},
+        {"vignette 0.5", MP_calcPixelVignette,
+         [](MP_Params &p) {
+             p.p[0][0] = 0.5f;
+             p.p[1][0] = 0.8f;
+             p.p[3][0] = p.p[3][1] = 0.5f;
+             p.p[4][2] = 1;
+             p.p[4][3] = 0.2f;
+             p.p[5][1] = 100;
+         }},
+        {"centre light 0.5", MP_calcPixelCenterLight,
+         [](MP_Params &p) {
+             p.p[0][0] = 0.5f;
+             p.p[1][0] = 0.5f;
+             p.p[3][0] = p.p[3][1] = 0.5f;
+             p.p[4][1] = 100;
+         }},
+        {"gradient 0.5", MP_calcPixelTiltGamma,
+         [](MP_Params &p) {
+             p.p[0][0] = 0.5f;
+             p.p[1][0] = 0.5f;
+             p.p[2][2] = 1;
+             p.p[3][1] = 100;
+         }},
+        {"bleach mask 0", MP_calcPixelBleachBypass,
+         [](MP_Params &p) {
+             p.p[0][0] = 1;
+             p.p[1][0] = 1;
+             setConstCurve(p, 2, 0);
+             p.p[3][1] = 100;
+         }},
         {"balance 0", MP_calcPixelBalanceShadowLight, [](MP_Params &p) { p.p[2][1] = 100; }},
-        {"halftone intensity 0", MP_calcPixelHalftone, [](MP_Params &p) { p.p[0][0] = 0.1f; p.p[2][0] = 0.5f; p.p[3][1] = 100; }},
+        {"halftone intensity 0", MP_calcPixelHalftone,
+         [](MP_Params &p) {
+             p.p[0][0] = 0.1f;
+             p.p[2][0] = 0.5f;
+             p.p[3][1] = 100;
+         }},
     };
     for (const auto &r : rows)
         for (float opacity : {100.0f, 99.9999f}) {
@@ -140,8 +183,8 @@ TEST_F(Exposure, VignetteFalloffNeverGivesNaN)
     const int W = 64, H = 48;
     Pic src = flatPic(W, H, 20000, 0, 40000);
     auto p = params(5);
-    p->p[0][0] = 1.0f;  // brightest
-    p->p[1][0] = 1.0f;  // exponent 108
+    p->p[0][0] = 1.0f; // brightest
+    p->p[1][0] = 1.0f; // exponent 108
     p->p[2][0] = 0.0f;
     p->p[3][0] = p->p[3][1] = 0.5f;
     p->p[4][2] = p->p[4][3] = p->p[4][4] = 1;

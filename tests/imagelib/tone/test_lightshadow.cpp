@@ -31,9 +31,7 @@ Pic reference(const Pic &in, const MP_Params &p, bool clip, bool full)
     const float hl = (1.0f - p.p[2][0]) * 1.9f + 0.05f, sh = (1.0f - p.p[3][0]) * 1.9f + 0.05f;
     const float unit = full ? 1.0f : 65535.0f;
     auto high = [&](int i) { return std::min(1.0f, std::max(0.0f, powf(i * kInv, hl * hl))) * unit; };
-    auto shadow = [&](int i) {
-        return std::min(1.0f, std::max(0.0f, powf(0.999f * i * kInv + 0.001f, sh))) * unit;
-    };
+    auto shadow = [&](int i) { return std::min(1.0f, std::max(0.0f, powf(0.999f * i * kInv + 0.001f, sh))) * unit; };
     auto index = [&](float v) {
         const float t = v * (65535.0f / unit);
         return t <= 0 ? 0 : (t >= 65535 ? 65535 : (int)t);
@@ -66,8 +64,8 @@ TEST_F(LightShadow, BothTasksMatchThePlainFormulas)
 {
     const int W = 13, H = 9;
     const Pic pic = randomPic(W, H, 31);
-    const float rows[][4] = {{1.0f, 0.0f, 0.5f, 0.5f}, {0.0f, 0.0f, 0.2f, 0.8f}, {0.6f, 1.0f, 0.9f, 0.1f},
-                             {0.3f, 0.4f, 0.0f, 1.0f}};
+    const float rows[][4] = {
+        {1.0f, 0.0f, 0.5f, 0.5f}, {0.0f, 0.0f, 0.2f, 0.8f}, {0.6f, 1.0f, 0.9f, 0.1f}, {0.3f, 0.4f, 0.0f, 1.0f}};
     for (const auto &r : rows) {
         auto p = lsParams(r[0], r[1], r[2], r[3]);
         EXPECT_LE(maxDiff(run(MP_calcPixelLightShadow, pic, W, H, *p), reference(pic, *p, true, false)), 1);
@@ -140,14 +138,12 @@ TEST_F(LightShadow, IterEntryMatchesThePlainKernelWithoutClippingAndRefusesNullM
     EXPECT_EQ(MP_ITER_calcPixelLightShadow(W, H, out.data(), out.data(), 6, 6, &copy, nullptr, weights.data()), -1);
     EXPECT_EQ(MP_ITER_calcPixelLightShadow(W, H, out.data(), out.data(), 6, 6, &copy, guide.data(), nullptr), -1);
     EXPECT_EQ(out, pic);
-    EXPECT_EQ(MP_ITER_calcPixelLightShadow(W, H, out.data(), out.data(), 6, 6, &copy, guide.data(), weights.data()),
-              0);
+    EXPECT_EQ(MP_ITER_calcPixelLightShadow(W, H, out.data(), out.data(), 6, 6, &copy, guide.data(), weights.data()), 0);
     EXPECT_EQ(out, plain);
     /* with clipping rows the entry still does not clip */
     copy = *lsParams(0.0f, 1.0f, 0.2f, 0.7f);
     out = pic;
-    EXPECT_EQ(MP_ITER_calcPixelLightShadow(W, H, out.data(), out.data(), 6, 6, &copy, guide.data(), weights.data()),
-              0);
+    EXPECT_EQ(MP_ITER_calcPixelLightShadow(W, H, out.data(), out.data(), 6, 6, &copy, guide.data(), weights.data()), 0);
     EXPECT_EQ(out, plain);
 }
 

@@ -79,8 +79,12 @@ TEST_F(LightTuner, ReliefMatchesThePlainFormulas)
     std::vector<double> L((size_t)W * H);
     for (size_t i = 0; i < L.size(); ++i)
         L[i] = (double)(((unsigned)(0.299f * 16384) * src[3 * i] + (unsigned)(0.587f * 16384) * src[3 * i + 1] +
-                         (unsigned)(0.114f * 16384) * src[3 * i + 2]) >> 14) / 65535.0;
-    auto w = [&](int j) { return j == 0 ? 0.0 : (j > 0 ? 1.0 : -1.0) / (M_PI * R * R) * std::exp(-(double)j * j / (R * R)); };
+                         (unsigned)(0.114f * 16384) * src[3 * i + 2]) >>
+                        14) /
+               65535.0;
+    auto w = [&](int j) {
+        return j == 0 ? 0.0 : (j > 0 ? 1.0 : -1.0) / (M_PI * R * R) * std::exp(-(double)j * j / (R * R));
+    };
     const double q = 2 * 0.3 + 0.001, Lx = 0.3 * 0.5, Ly = 0.5 * (0.25 - 0.5), Lz = 0.1;
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
@@ -104,7 +108,8 @@ TEST_F(LightTuner, ReliefMatchesThePlainFormulas)
                 Ny += n * std::fabs(w(ky));
             }
             const double gx = Nx > 0 ? Sx / Nx : Sx, gy = Ny > 0 ? Sy / Ny : Sy;
-            const double c = (Lx * gx + Ly * gy + Lz) / (std::sqrt(gx * gx + gy * gy + 1) * std::sqrt(Lx * Lx + Ly * Ly + Lz * Lz));
+            const double c =
+                (Lx * gx + Ly * gy + Lz) / (std::sqrt(gx * gx + gy * gy + 1) * std::sqrt(Lx * Lx + Ly * Ly + Lz * Lz));
             const double a = std::pow(std::fabs(c), q) * (1 + q / 2);
             for (int ch = 0; ch < 3; ++ch) {
                 const double want = std::min(65535.0, src[3 * ((size_t)y * W + x) + ch] * a);

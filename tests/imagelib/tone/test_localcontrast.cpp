@@ -362,7 +362,8 @@ TEST_F(LocalContrast, ContourSharpenKernelsNowChangeThePicture)
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x)
             for (int c = 0; c < 3; ++c)
-                src[((size_t)y * W + x) * 3 + c] = (uint16_t)((x < W / 2 ? 15000 : 45000) + 300 * ((x * 7 + y * 3) % 11));
+                src[((size_t)y * W + x) * 3 + c] =
+                    (uint16_t)((x < W / 2 ? 15000 : 45000) + 300 * ((x * 7 + y * 3) % 11));
     for (Kernel k : {MP_calcPixelGradientHDSharpen, MP_calcPixelGradientSoften}) {
         auto p = params(2);
         std::memset(p->p[3], 0, sizeof p->p[3]);

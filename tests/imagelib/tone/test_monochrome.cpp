@@ -48,7 +48,7 @@ TEST_F(Monochrome, GreyscaleWeighsHuesBySaturation)
 {
     const struct {
         uint16_t r, g, b;
-        int slider;     /* which slider is moved, -1 none */
+        int slider; /* which slider is moved, -1 none */
         float value;
         int grey;
     } cases[] = {
@@ -131,7 +131,9 @@ TEST_F(Monochrome, BlackWhiteThresholdsAgainstTheWindowHistogram)
         std::vector<int> l8((size_t)W * H);
         for (size_t i = 0; i < l8.size(); ++i)
             l8[i] = (int)((((unsigned)(0.299f * 16384) * src[3 * i] + (unsigned)(0.587f * 16384) * src[3 * i + 1] +
-                            (unsigned)(0.114f * 16384) * src[3 * i + 2]) >> 14) >> 8);
+                            (unsigned)(0.114f * 16384) * src[3 * i + 2]) >>
+                           14) >>
+                          8);
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x) {
                 const size_t i = (size_t)y * W + x;

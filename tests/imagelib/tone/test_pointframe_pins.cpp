@@ -186,22 +186,20 @@ TEST_F(Library, PointFrameBytesArePinned)
         auto p = frameParams(c.kernel, c.mode);
         uint64_t first = 0;
         for (int threads : {1, 3, 8})
-        for (int level : {MP_VECTOR_BASELINE, MP_VECTOR_AVX2}) {
-            ThreadCount t(threads);
-            VectorLevel vl(level);
-            const uint64_t h = mptest::fnvValues(run(kRows[c.kernel].fn, src, c.W, c.H, *p));
-            if (threads == 1 && level == MP_VECTOR_BASELINE) {
-                first = h;
-                if (print)
-                    std::printf("        {%d, %d, %d, %s, %lluull},\n", c.kernel, c.W, c.H,
-                                kModeNames[c.mode],
-                                (unsigned long long)h);
-                EXPECT_EQ(h, c.hash) << "kernel " << c.kernel << " " << c.W << "x" << c.H << " mode "
-                                     << c.mode;
-            } else {
-                EXPECT_EQ(h, first) << "kernel " << c.kernel << " " << c.W << "x" << c.H << " mode " << c.mode
-                                    << " on " << threads << " threads, vector level " << level;
+            for (int level : {MP_VECTOR_BASELINE, MP_VECTOR_AVX2}) {
+                ThreadCount t(threads);
+                VectorLevel vl(level);
+                const uint64_t h = mptest::fnvValues(run(kRows[c.kernel].fn, src, c.W, c.H, *p));
+                if (threads == 1 && level == MP_VECTOR_BASELINE) {
+                    first = h;
+                    if (print)
+                        std::printf("        {%d, %d, %d, %s, %lluull},\n", c.kernel, c.W, c.H, kModeNames[c.mode],
+                                    (unsigned long long)h);
+                    EXPECT_EQ(h, c.hash) << "kernel " << c.kernel << " " << c.W << "x" << c.H << " mode " << c.mode;
+                } else {
+                    EXPECT_EQ(h, first) << "kernel " << c.kernel << " " << c.W << "x" << c.H << " mode " << c.mode
+                                        << " on " << threads << " threads, vector level " << level;
+                }
             }
-        }
     }
 }

@@ -315,9 +315,9 @@ TEST_F(SoftLight, IterEntriesRefuseNullBuffersAndOtherwiseMatchThePlainKernels)
     }
     MP_Params copy = *softParams(kCases[1], 0.8f);
     Pic out = pic;
-    EXPECT_EQ(MP_ITER_calcPixelSoftDetail(W, H, out.data(), out.data(), 6, 6, &copy, guide.data(), weights.data(),
-                                          nullptr),
-              -1);
+    EXPECT_EQ(
+        MP_ITER_calcPixelSoftDetail(W, H, out.data(), out.data(), 6, 6, &copy, guide.data(), weights.data(), nullptr),
+        -1);
     EXPECT_EQ(out, pic);
 }
 

@@ -27,21 +27,125 @@ std::vector<KernelCase> cases()
 {
     auto sCurve = [](MP_Params &p, int row) { setCurve(p, row, [](float x) { return x * x * (3 - 2 * x); }); };
     std::vector<KernelCase> v = {
-        {"GradationLagrange", MP_calcPixelGradationLagrange, [=](MP_Params &p) { sCurve(p, 0); p.p[1][1] = 100; }, true},
-        {"LogGradationLagrange", MP_calcPixelLogGradationLagrange, [=](MP_Params &p) { sCurve(p, 0); p.p[1][1] = 100; }, true},
-        {"AdjustLuminance", MP_calcPixelAdjustLuminance, [](MP_Params &p) { for (int k = 0; k < 8; ++k) p.p[k][0] = 0.15f * (k + 1) - 0.05f * (k % 2); p.p[8][1] = 100; }, true},
-        {"bwpoint", MP_calcPixelbwpoint, [](MP_Params &p) { p.lummin = 0.2f; p.lummax = 0.7f; }, true},
-        {"manualbwpoint", MP_calcPixelmanualbwpoint, [](MP_Params &p) { p.p[0][0] = 0.3f; p.p[1][0] = 0.4f; p.p[2][1] = 100; }, true},
-        {"automaticbwpoint", MP_calcPixelautomaticbwpoint, [](MP_Params &p) { p.lummin = 0.1f; p.lummax = 0.8f; p.p[0][1] = 100; }, true},
-        {"WeighedBW", MP_calcPixelWeighedBW, [](MP_Params &p) { p.p[0][0] = 0.5f; p.p[1][1] = 100; }, true},
-        {"percentbwpoint", MP_calcPixelpercentbwpoint, [](MP_Params &p) { p.p[0][0] = 0.5f; p.p[1][0] = 0.4f; p.p[2][0] = 0.9f; p.p[3][1] = 100; }, true},
-        {"BalanceShadowLight", MP_calcPixelBalanceShadowLight, [](MP_Params &p) { p.p[0][0] = 1; p.p[1][0] = 1; p.p[2][1] = 100; }, true},
-        {"BasicTools", MP_calcPixelBasicTools, [](MP_Params &p) { p.p[0][0] = 0.6f; p.p[1][0] = 0.7f; p.p[2][0] = 0.3f; setConstCurve(p, 3, 1); p.p[4][1] = 100; }, true},
-        {"Vignette", MP_calcPixelVignette, [](MP_Params &p) { p.p[0][0] = 0.2f; p.p[1][0] = 0.3f; p.p[2][0] = 0.5f; p.p[3][0] = 0.4f; p.p[3][1] = 0.6f; p.p[4][2] = 1; p.p[4][3] = 0.5f; p.p[4][4] = 0.2f; p.p[5][1] = 100; }, true},
-        {"CenterLight", MP_calcPixelCenterLight, [](MP_Params &p) { p.p[0][0] = 0.8f; p.p[1][0] = 0.2f; p.p[2][0] = 0.3f; p.p[3][0] = 0.5f; p.p[3][1] = 0.5f; p.p[4][1] = 100; }, true},
-        {"TiltGamma", MP_calcPixelTiltGamma, [](MP_Params &p) { p.p[0][0] = 0.2f; p.p[1][0] = 0.3f; p.p[2][0] = 0.1f; p.p[2][1] = 0.9f; p.p[2][2] = 0.8f; p.p[2][3] = 0.2f; p.p[3][1] = 100; }, true},
-        {"BleachBypass", MP_calcPixelBleachBypass, [](MP_Params &p) { p.p[0][0] = 0.6f; p.p[1][0] = 0.4f; setConstCurve(p, 2, 1); p.p[3][1] = 100; }, true},
-        {"Halftone", MP_calcPixelHalftone, [](MP_Params &p) { p.p[0][0] = 0.05f; p.p[1][0] = 0.7f; p.p[2][0] = 0.5f; p.p[3][1] = 100; }, false},
+        {"GradationLagrange", MP_calcPixelGradationLagrange,
+         [=](MP_Params &p) {
+             sCurve(p, 0);
+             p.p[1][1] = 100;
+         },
+         true},
+        {"LogGradationLagrange", MP_calcPixelLogGradationLagrange,
+         [=](MP_Params &p) {
+             sCurve(p, 0);
+             p.p[1][1] = 100;
+         },
+         true},
+        {"AdjustLuminance", MP_calcPixelAdjustLuminance,
+         [](MP_Params &p) {
+             for (int k = 0; k < 8; ++k)
+                 p.p[k][0] = 0.15f * (k + 1) - 0.05f * (k % 2);
+             p.p[8][1] = 100;
+         },
+         true},
+        {"bwpoint", MP_calcPixelbwpoint,
+         [](MP_Params &p) {
+             p.lummin = 0.2f;
+             p.lummax = 0.7f;
+         },
+         true},
+        {"manualbwpoint", MP_calcPixelmanualbwpoint,
+         [](MP_Params &p) {
+             p.p[0][0] = 0.3f;
+             p.p[1][0] = 0.4f;
+             p.p[2][1] = 100;
+         },
+         true},
+        {"automaticbwpoint", MP_calcPixelautomaticbwpoint,
+         [](MP_Params &p) {
+             p.lummin = 0.1f;
+             p.lummax = 0.8f;
+             p.p[0][1] = 100;
+         },
+         true},
+        {"WeighedBW", MP_calcPixelWeighedBW,
+         [](MP_Params &p) {
+             p.p[0][0] = 0.5f;
+             p.p[1][1] = 100;
+         },
+         true},
+        {"percentbwpoint", MP_calcPixelpercentbwpoint,
+         [](MP_Params &p) {
+             p.p[0][0] = 0.5f;
+             p.p[1][0] = 0.4f;
+             p.p[2][0] = 0.9f;
+             p.p[3][1] = 100;
+         },
+         true},
+        {"BalanceShadowLight", MP_calcPixelBalanceShadowLight,
+         [](MP_Params &p) {
+             p.p[0][0] = 1;
+             p.p[1][0] = 1;
+             p.p[2][1] = 100;
+         },
+         true},
+        {"BasicTools", MP_calcPixelBasicTools,
+         [](MP_Params &p) {
+             p.p[0][0] = 0.6f;
+             p.p[1][0] = 0.7f;
+             p.p[2][0] = 0.3f;
+             setConstCurve(p, 3, 1);
+             p.p[4][1] = 100;
+         },
+         true},
+        {"Vignette", MP_calcPixelVignette,
+         [](MP_Params &p) {
+             p.p[0][0] = 0.2f;
+             p.p[1][0] = 0.3f;
+             p.p[2][0] = 0.5f;
+             p.p[3][0] = 0.4f;
+             p.p[3][1] = 0.6f;
+             p.p[4][2] = 1;
+             p.p[4][3] = 0.5f;
+             p.p[4][4] = 0.2f;
+             p.p[5][1] = 100;
+         },
+         true},
+        {"CenterLight", MP_calcPixelCenterLight,
+         [](MP_Params &p) {
+             p.p[0][0] = 0.8f;
+             p.p[1][0] = 0.2f;
+             p.p[2][0] = 0.3f;
+             p.p[3][0] = 0.5f;
+             p.p[3][1] = 0.5f;
+             p.p[4][1] = 100;
+         },
+         true},
+        {"TiltGamma", MP_calcPixelTiltGamma,
+         [](MP_Params &p) {
+             p.p[0][0] = 0.2f;
+             p.p[1][0] = 0.3f;
+             p.p[2][0] = 0.1f;
+             p.p[2][1] = 0.9f;
+             p.p[2][2] = 0.8f;
+             p.p[2][3] = 0.2f;
+             p.p[3][1] = 100;
+         },
+         true},
+        {"BleachBypass", MP_calcPixelBleachBypass,
+         [](MP_Params &p) {
+             p.p[0][0] = 0.6f;
+             p.p[1][0] = 0.4f;
+             setConstCurve(p, 2, 1);
+             p.p[3][1] = 100;
+         },
+         true},
+        {"Halftone", MP_calcPixelHalftone,
+         [](MP_Params &p) {
+             p.p[0][0] = 0.05f;
+             p.p[1][0] = 0.7f;
+             p.p[2][0] = 0.5f;
+             p.p[3][1] = 100;
+         },
+         false},
     };
     return v;
 }
@@ -49,11 +153,13 @@ std::vector<KernelCase> cases()
 /* The blend row of each kernel: the full task runs at 60 % opacity. */
 int blendRowOf(const std::string &n)
 {
-    static const std::pair<const char *, int> rows[] = {
-        {"GradationLagrange", 1}, {"LogGradationLagrange", 1}, {"AdjustLuminance", 8}, {"manualbwpoint", 2},
-        {"automaticbwpoint", 0}, {"WeighedBW", 1}, {"percentbwpoint", 3}, {"BalanceShadowLight", 2},
-        {"BasicTools", 4}, {"Vignette", 5}, {"CenterLight", 4}, {"TiltGamma", 3}, {"BleachBypass", 3},
-        {"Halftone", 3}};
+    static const std::pair<const char *, int> rows[] = {{"GradationLagrange", 1}, {"LogGradationLagrange", 1},
+                                                        {"AdjustLuminance", 8},   {"manualbwpoint", 2},
+                                                        {"automaticbwpoint", 0},  {"WeighedBW", 1},
+                                                        {"percentbwpoint", 3},    {"BalanceShadowLight", 2},
+                                                        {"BasicTools", 4},        {"Vignette", 5},
+                                                        {"CenterLight", 4},       {"TiltGamma", 3},
+                                                        {"BleachBypass", 3},      {"Halftone", 3}};
     for (const auto &r : rows)
         if (n == r.first)
             return r.second;
@@ -167,7 +273,8 @@ TEST_F(ToneFamily, WeightedPointReportsItsTwoStages)
         Pic in = src, out(src.size());
         g_progress.clear();
         const MP_ProgressSink old = C_SetMessageSink(record);
-        EXPECT_EQ(MP_UI_executeKernel("MP_calcPixelWeighedBW", W, H, in.data(), out.data(), 6, 6, p.get(), 2, 0.2f, 0.5f), 0);
+        EXPECT_EQ(
+            MP_UI_executeKernel("MP_calcPixelWeighedBW", W, H, in.data(), out.data(), 6, 6, p.get(), 2, 0.2f, 0.5f), 0);
         C_SetMessageSink(old);
         EXPECT_EQ(g_progress, (std::vector<float>{0.2f + 0.25f, 0.2f + 0.5f})) << full;
     }

@@ -20,11 +20,16 @@ struct OpInfo {
 };
 
 const OpInfo kOps[OpCount] = {
-    {"TMlummeangrad", MP_calcPixelTMlummeangrad, false}, {"TMsigmoid", MP_calcPixelTMsigmoid, false},
-    {"TMconstgradlum", MP_calcPixelTMconstgradlum, false}, {"TMgradlum", MP_calcPixelTMgradlum, false},
-    {"TMintense", MP_calcPixelTMintense, false},         {"TMmeanexp", MP_calcPixelTMmeanexp, true},
-    {"TMmeanlin", MP_calcPixelTMmeanlin, true},           {"TMmeanlog", MP_calcPixelTMmeanlog, true},
-    {"TMfattal", MP_calcPixelTMfattal, false},            {"TMmeandiff", MP_calcPixelTMmeandiff, false},
+    {"TMlummeangrad", MP_calcPixelTMlummeangrad, false},
+    {"TMsigmoid", MP_calcPixelTMsigmoid, false},
+    {"TMconstgradlum", MP_calcPixelTMconstgradlum, false},
+    {"TMgradlum", MP_calcPixelTMgradlum, false},
+    {"TMintense", MP_calcPixelTMintense, false},
+    {"TMmeanexp", MP_calcPixelTMmeanexp, true},
+    {"TMmeanlin", MP_calcPixelTMmeanlin, true},
+    {"TMmeanlog", MP_calcPixelTMmeanlog, true},
+    {"TMfattal", MP_calcPixelTMfattal, false},
+    {"TMmeandiff", MP_calcPixelTMmeandiff, false},
 };
 
 double log2tab(int i) { return i == 0 ? 0.001 : std::log2(1.0 + i / 65535.0); }
@@ -150,8 +155,7 @@ Pic reference(Op op, int W, int H, const Pic &src, const MP_Params &p, int k, bo
                 F = m > 0 ? (1 - s) + s * (s / m) * std::pow(m / s, 0.05 + lumdist) : 1 - s;
                 break;
             }
-            default:
-                break;
+            default: break;
             }
             for (int c = 0; c < 3; ++c)
                 e[c] = b[c] * F;
@@ -243,8 +247,7 @@ TEST_F(TMFrame, MaskingCurveAtZeroReturnsTheSourceAndAtOneTheFullEffect)
             auto p = tmParams(R, 0.8f, 0.5f, 1.0f);
             if (R == 0)
                 p->p[0][0] = 0.0f;
-            EXPECT_LE(maxDiff(run(kOps[op].k, W, H, src, *p), reference((Op)op, W, H, src, *p, R ? R : 1, R == 0)),
-                      3)
+            EXPECT_LE(maxDiff(run(kOps[op].k, W, H, src, *p), reference((Op)op, W, H, src, *p, R ? R : 1, R == 0)), 3)
                 << kOps[op].name << " R " << R;
         }
 }
@@ -416,8 +419,8 @@ TEST_F(TMFrame, IterationPassGainTableAndFixedNeighbourhood)
     std::vector<unsigned short> lum((size_t)W * H);
     std::vector<short> colmap((size_t)W * H * 3);
     Pic dst(src.size(), 0);
-    ASSERT_EQ(MP_ITER_calcPixelTMfattal(W, H, const_cast<uint16_t *>(src.data()), dst.data(), 6, 6, p.get(),
-                                        lum.data(), colmap.data()),
+    ASSERT_EQ(MP_ITER_calcPixelTMfattal(W, H, const_cast<uint16_t *>(src.data()), dst.data(), 6, 6, p.get(), lum.data(),
+                                        colmap.data()),
               0);
     const struct {
         int level;

@@ -12,12 +12,11 @@ struct Style {
     int iterations = 4;
     float softness = 3.0f, softpow = 1.0f;
     int detail = 0;
-    float brightness = 0, brillance = 0, shadows = 0, lights = 0, normshadows = 0, normlights = 0, aura = 0,
-          color = 0;
+    float brightness = 0, brillance = 0, shadows = 0, lights = 0, normshadows = 0, normlights = 0, aura = 0, color = 0;
     void apply() const
     {
-        MP_UI_SetToneMappingStyleModeParameters(iterations, softness, softpow, detail, brightness, brillance,
-                                                shadows, lights, normshadows, normlights, aura, color);
+        MP_UI_SetToneMappingStyleModeParameters(iterations, softness, softpow, detail, brightness, brillance, shadows,
+                                                lights, normshadows, normlights, aura, color);
     }
 };
 
@@ -155,8 +154,8 @@ TEST_F(TMIter, OnePixelPicturesWithDamagedValuesActAsTheirClampedValues)
         auto p = iterParams(1.0f);
         p->p[6][1] = 60.0f;
         expectThinPicturesActAs(kFlavours[i], *p,
-                                sliderDamages(1, 0, 0.501f) + sliderDamages(2, 0, 0.25f) + opacityDamages(6),
-                                names[i], 23);
+                                sliderDamages(1, 0, 0.501f) + sliderDamages(2, 0, 0.25f) + opacityDamages(6), names[i],
+                                23);
     }
 }
 

@@ -76,8 +76,7 @@ struct Library : ::testing::Test {
 };
 
 /* 1 thread against 8 threads, and in place against out of place. */
-inline void expectThreadAndPlaceInvariant(Kernel k, int W, int H, const Pic &src, const MP_Params &p,
-                                          const char *what)
+inline void expectThreadAndPlaceInvariant(Kernel k, int W, int H, const Pic &src, const MP_Params &p, const char *what)
 {
     MP_UI_SetIdealThreadCount(1);
     const Pic one = run(k, W, H, src, p);

@@ -5,12 +5,11 @@
 
 TEST(CCropGeometry, RectanglesAndMinimumSize)
 {
-    const struct
-    {
+    const struct {
         float l, t, r, b, ratio;
         int w, h;
         int x1, x2, y1, y2, rc;
-        const char* what;
+        const char *what;
     } cases[] = {
         {0, 0, 1, 1, 1.0f, 3000, 2000, 500, 2500, 0, 2000, 0, "full rectangle, square ratio"},
         {0.1f, 0.1f, 0.2f, 0.2f, 0, 3000, 2000, 200, 700, 50, 550, -9, "too small: grows 100 and 150 steps"},
@@ -21,7 +20,7 @@ TEST(CCropGeometry, RectanglesAndMinimumSize)
         {0, 0, 1, 1, 0, 500, 500, 0, 500, 0, 500, 0, "smallest picture"},
         {-0.5f, -0.5f, 2, 2, 0, 3000, 2000, 0, 3000, 0, 2000, 0, "fractions outside are clamped"},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCropData crop;
         crop.RRectCropRel.Set(c.l, c.t, c.r, c.b);
         crop.fAspectRatio = c.ratio;
@@ -53,12 +52,11 @@ TEST(CCropGeometry, FramesOnTheEdgesKeepEveryPixel)
         const float r = float(w) / float(h);
         return r >= 1.0f ? r / 1.0f : 1.0f / (1.0f / r);
     };
-    const struct
-    {
+    const struct {
         float l, t, r, b, ratio;
         int w, h;
         int x1, x2, y1, y2;
-        const char* what;
+        const char *what;
     } cases[] = {
         {0, 0.0789f, 1, 0.9214f, 16.0f / 9.0f, 6000, 4000, 0, 6000, 313, 3688, "16:9 full width, rows short"},
         {0, 0.0770f, 1, 0.9230f, 16.0f / 9.0f, 6000, 4000, 0, 6000, 312, 3687, "16:9 full width, rows long"},
@@ -71,7 +69,7 @@ TEST(CCropGeometry, FramesOnTheEdgesKeepEveryPixel)
         {0, 0, 1, 0.5f, 4.0f, 3000, 2000, 0, 3000, 125, 875, "full width, height from the ratio"},
         {0, 0, 1, 1, 5.0f, 3000, 2000, 0, 3000, 700, 1300, "whole picture, wide ratio"},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCropData crop;
         crop.RRectCropRel.Set(c.l, c.t, c.r, c.b);
         crop.fAspectRatio = c.ratio;

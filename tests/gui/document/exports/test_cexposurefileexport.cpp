@@ -13,28 +13,25 @@
 
 namespace {
 
-struct SRecordingSink : Helper::IProgressSink
-{
+struct SRecordingSink : Helper::IProgressSink {
     SRecordingSink() : previous(Helper::ProgressSink()) { Helper::SetProgressSink(this); }
     ~SRecordingSink() override { Helper::SetProgressSink(previous); }
     void OpenCategory(unsigned int, bool) override {}
-    void SetTitle(const QString&) override {}
-    void AddMessage(int category, const QString& text, int type) override { lines << Line{category, text, type}; }
-    void AddMessage(int category, const QString& text, int type, float) override { AddMessage(category, text, type); }
+    void SetTitle(const QString &) override {}
+    void AddMessage(int category, const QString &text, int type) override { lines << Line{category, text, type}; }
+    void AddMessage(int category, const QString &text, int type, float) override { AddMessage(category, text, type); }
     void AddProgress(int, float) override {}
-    struct Line
-    {
+    struct Line {
         int category;
         QString text;
         int type;
     };
     QVector<Line> lines;
-    Helper::IProgressSink* previous;
+    Helper::IProgressSink *previous;
 };
 
 // A 3 x 2 exposure whose rows differ, so an upside-down file shows.
-struct SExposure
-{
+struct SExposure {
     static constexpr int W = 3, H = 2;
     std::vector<unsigned short> rgb;
     std::vector<unsigned short> weights;
@@ -59,32 +56,30 @@ struct SExposure
 
 TEST(CExposureFileExport, EndingChoosesTheDepth)
 {
-    const struct
-    {
-        const char* path;
+    const struct {
+        const char *path;
         int bits;
-    } rows[] = {{"/p/a.tif", 8},   {"/p/a.TIF", 8},   {"/p/a.tiff", 16}, {"/p/a.TiFf", 16},
-                {"/p/a.png", 0},   {"/p/a.tif32", 0}, {"/p/tif", 0},     {"", 0}};
-    for (const auto& r : rows)
+    } rows[] = {{"/p/a.tif", 8}, {"/p/a.TIF", 8},   {"/p/a.tiff", 16}, {"/p/a.TiFf", 16},
+                {"/p/a.png", 0}, {"/p/a.tif32", 0}, {"/p/tif", 0},     {"", 0}};
+    for (const auto &r : rows)
         EXPECT_EQ(CExposureFileExport::BitsForPath(r.path), r.bits) << r.path;
 }
 
 TEST(CExposureFileExport, AlphaTable)
 {
-    const struct
-    {
+    const struct {
         int bits, index;
         unsigned short weight;
         short manual;
         unsigned alpha;
     } rows[] = {
-        {8, 0, 0, -30000, 255},      {16, 0, 0, -30000, 65535},   // the first exposure is opaque
-        {8, 2, 40000, -32000, 31},   {16, 2, 40000, -32000, 8000},
-        {8, 2, 30000, -30001, 0},    {16, 2, 30000, -30001, 0},    // a negative sum clamps to 0
-        {8, 2, 60000, 10000, 255},   {16, 2, 60000, 10000, 65535}, // and an overflow to full
-        {8, 1, 0x12FF, 0, 0x12},     {16, 1, 0x12FF, 0, 0x12FF},   // high byte, no rounding
+        {8, 0, 0, -30000, 255},    {16, 0, 0, -30000, 65535}, // the first exposure is opaque
+        {8, 2, 40000, -32000, 31}, {16, 2, 40000, -32000, 8000},
+        {8, 2, 30000, -30001, 0},  {16, 2, 30000, -30001, 0},    // a negative sum clamps to 0
+        {8, 2, 60000, 10000, 255}, {16, 2, 60000, 10000, 65535}, // and an overflow to full
+        {8, 1, 0x12FF, 0, 0x12},   {16, 1, 0x12FF, 0, 0x12FF},   // high byte, no rounding
     };
-    for (const auto& r : rows)
+    for (const auto &r : rows)
         EXPECT_EQ(CExposureFileExport::AlphaValue(r.bits, r.index, r.weight, r.manual), r.alpha)
             << r.bits << " " << r.index << " " << r.weight << " " << r.manual;
 }
@@ -95,32 +90,33 @@ TEST(CExposureFileExport, WrittenFilesAreUprightWithWeightAlpha)
     SExposure e;
     for (int bits : {8, 16}) {
         for (int index : {0, 2}) {
-            const QString path = dir.path() + QString("/e%1_%2.%3").arg(bits).arg(index).arg(bits == 8 ? "tif" : "tiff");
+            const QString path =
+                dir.path() + QString("/e%1_%2.%3").arg(bits).arg(index).arg(bits == 8 ? "tif" : "tiff");
             SRecordingSink sink;
             ASSERT_TRUE(CExposureFileExport::Export(path, e.rgb.data(), e.weights.data(), e.manual.data(), e.W, e.H,
                                                     index, QString(), 0));
             EXPECT_TRUE(sink.lines.isEmpty());
-            FIBITMAP* b = FreeImage_Load(FIF_TIFF, QFile::encodeName(path).constData(), 0);
+            FIBITMAP *b = FreeImage_Load(FIF_TIFF, QFile::encodeName(path).constData(), 0);
             ASSERT_NE(b, nullptr);
             EXPECT_EQ(int(FreeImage_GetWidth(b)), e.W);
             EXPECT_EQ(int(FreeImage_GetHeight(b)), e.H);
             for (int row = 0; row < e.H; ++row) {
                 // Scan line 0 is the bottom row: picture row H - 1.
-                const BYTE* line = FreeImage_GetScanLine(b, e.H - 1 - row);
+                const BYTE *line = FreeImage_GetScanLine(b, e.H - 1 - row);
                 for (int x = 0; x < e.W; ++x) {
                     const int i = row * e.W + x;
                     const unsigned alpha = CExposureFileExport::AlphaValue(bits, index, e.weights[i], e.manual[i]);
                     if (bits == 8) {
                         ASSERT_EQ(FreeImage_GetImageType(b), FIT_BITMAP);
                         ASSERT_EQ(FreeImage_GetBPP(b), 32u);
-                        const BYTE* p = line + x * 4;
+                        const BYTE *p = line + x * 4;
                         EXPECT_EQ(p[FI_RGBA_RED], e.rgb[i * 3] >> 8);
                         EXPECT_EQ(p[FI_RGBA_GREEN], e.rgb[i * 3 + 1] >> 8);
                         EXPECT_EQ(p[FI_RGBA_BLUE], e.rgb[i * 3 + 2] >> 8);
                         EXPECT_EQ(p[FI_RGBA_ALPHA], alpha);
                     } else {
                         ASSERT_EQ(FreeImage_GetImageType(b), FIT_RGBA16);
-                        const FIRGBA16* p = reinterpret_cast<const FIRGBA16*>(line) + x;
+                        const FIRGBA16 *p = reinterpret_cast<const FIRGBA16 *>(line) + x;
                         EXPECT_EQ(p->red, e.rgb[i * 3]);
                         EXPECT_EQ(p->green, e.rgb[i * 3 + 1]);
                         EXPECT_EQ(p->blue, e.rgb[i * 3 + 2]);
@@ -141,8 +137,8 @@ TEST(CExposureFileExport, OtherEndingsWriteNothingAndReportNothing)
     SExposure e;
     SRecordingSink sink;
     const QString path = dir.path() + "/e.png";
-    EXPECT_FALSE(CExposureFileExport::Export(path, e.rgb.data(), e.weights.data(), e.manual.data(), e.W, e.H, 1,
-                                             QString(), 0));
+    EXPECT_FALSE(
+        CExposureFileExport::Export(path, e.rgb.data(), e.weights.data(), e.manual.data(), e.W, e.H, 1, QString(), 0));
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(sink.lines.isEmpty());
 }
@@ -154,8 +150,8 @@ TEST(CExposureFileExport, WriteFailureIsAnErrorLineAndAMasterCarriesItsResolutio
     {
         SRecordingSink sink;
         const QString path = dir.path() + "/missing/e.tiff";
-        EXPECT_FALSE(CExposureFileExport::Export(path, e.rgb.data(), e.weights.data(), e.manual.data(), e.W, e.H,
-                                                 1, QString(), 0));
+        EXPECT_FALSE(CExposureFileExport::Export(path, e.rgb.data(), e.weights.data(), e.manual.data(), e.W, e.H, 1,
+                                                 QString(), 0));
         ASSERT_EQ(sink.lines.size(), 1);
         EXPECT_EQ(sink.lines[0].category, 4);
         EXPECT_EQ(sink.lines[0].type, 2);
@@ -169,13 +165,13 @@ TEST(CExposureFileExport, WriteFailureIsAnErrorLineAndAMasterCarriesItsResolutio
     const QString withMaster = dir.path() + "/m.tif";
     const QString withoutMaster = dir.path() + "/n.tif";
     SRecordingSink sink;
-    ASSERT_TRUE(CExposureFileExport::Export(withMaster, e.rgb.data(), e.weights.data(), e.manual.data(), e.W, e.H,
-                                            1, master, 150));
-    ASSERT_TRUE(CExposureFileExport::Export(withoutMaster, e.rgb.data(), e.weights.data(), e.manual.data(), e.W,
-                                            e.H, 1, dir.path() + "/gone.tif", 150));
+    ASSERT_TRUE(CExposureFileExport::Export(withMaster, e.rgb.data(), e.weights.data(), e.manual.data(), e.W, e.H, 1,
+                                            master, 150));
+    ASSERT_TRUE(CExposureFileExport::Export(withoutMaster, e.rgb.data(), e.weights.data(), e.manual.data(), e.W, e.H, 1,
+                                            dir.path() + "/gone.tif", 150));
     EXPECT_TRUE(sink.lines.isEmpty());
-    FIBITMAP* a = FreeImage_Load(FIF_TIFF, QFile::encodeName(withMaster).constData(), 0);
-    FIBITMAP* b = FreeImage_Load(FIF_TIFF, QFile::encodeName(withoutMaster).constData(), 0);
+    FIBITMAP *a = FreeImage_Load(FIF_TIFF, QFile::encodeName(withMaster).constData(), 0);
+    FIBITMAP *b = FreeImage_Load(FIF_TIFF, QFile::encodeName(withoutMaster).constData(), 0);
     ASSERT_TRUE(a && b);
     EXPECT_NEAR(FreeImage_GetDotsPerMeterX(a) * 0.0254, 150.0, 1.0);
     EXPECT_NE(std::lround(FreeImage_GetDotsPerMeterX(b) * 0.0254), 150);

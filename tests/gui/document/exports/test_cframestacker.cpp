@@ -40,18 +40,17 @@ TEST(CFrameStacker, TheFrameLimitIsDefined)
 
 TEST(CFrameStacker, ProposedNames)
 {
-    const struct
-    {
-        const char* first;
+    const struct {
+        const char *first;
         int processed;
         CFrameStacker::EKind kind;
-        const char* name;
+        const char *name;
     } cases[] = {
         {"/a/b/IMG_0001.CR2", 10, CFrameStacker::eLight, "IMG_0001_plus_9_Masterlight"},
         {"/a/b/frame", 1, CFrameStacker::eDark, "frame_plus_0_Masterdark"},
         {"C:\\shots\\flat.01.tif", 3, CFrameStacker::eFlat, "flat.01_plus_2_Masterflat"},
     };
-    for (const auto& c : cases)
+    for (const auto &c : cases)
         EXPECT_EQ(CFrameStacker::ProposedName(c.first, c.processed, c.kind), QString(c.name)) << c.first;
 }
 
@@ -74,17 +73,17 @@ TEST(CFrameStacker, DarkFramesAverageExactlyThroughTheWindow)
     auto save = TavMainWindow::s_SaveFileName;
     QString proposed;
     const QString out = dir.path() + "/master.tiff";
-    TavMainWindow::s_ChooseStackKind = [](TavMainWindow*) { return int(CFrameStacker::eDark); };
+    TavMainWindow::s_ChooseStackKind = [](TavMainWindow *) { return int(CFrameStacker::eDark); };
     // The dialog's order does not matter: the frames are sorted.
-    TavMainWindow::s_OpenFileNames = [&](QWidget*, const QString&, const QString&, const QString&) {
+    TavMainWindow::s_OpenFileNames = [&](QWidget *, const QString &, const QString &, const QString &) {
         return QStringList{pc, pb, pa};
     };
-    TavMainWindow::s_SaveFileName = [&](QWidget*, const QString&, const QString& start, const QString&) {
+    TavMainWindow::s_SaveFileName = [&](QWidget *, const QString &, const QString &start, const QString &) {
         proposed = start;
         return out;
     };
     QStringList questions;
-    auto hook = TavMessageBox::SetAnswerHook([&](const TavMessageBox& box) {
+    auto hook = TavMessageBox::SetAnswerHook([&](const TavMessageBox &box) {
         questions << box.text();
         return false; // do not open the master
     });
@@ -98,14 +97,14 @@ TEST(CFrameStacker, DarkFramesAverageExactlyThroughTheWindow)
     EXPECT_EQ(questions.size(), 1);
     EXPECT_EQ(window.ExposureSeries(), nullptr);
 
-    FIBITMAP* m = FreeImage_Load(FIF_TIFF, QFile::encodeName(out).constData(), 0);
+    FIBITMAP *m = FreeImage_Load(FIF_TIFF, QFile::encodeName(out).constData(), 0);
     ASSERT_NE(m, nullptr);
     ASSERT_EQ(FreeImage_GetImageType(m), FIT_RGB16);
     ASSERT_EQ(int(FreeImage_GetWidth(m)), w);
     ASSERT_EQ(int(FreeImage_GetHeight(m)), h);
     int wrong = 0;
     for (int y = 0; y < h; ++y) {
-        const auto* row = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(m, h - 1 - y));
+        const auto *row = reinterpret_cast<const FIRGB16 *>(FreeImage_GetScanLine(m, h - 1 - y));
         for (int x = 0; x < w; ++x) {
             const std::size_t i = (std::size_t(y) * w + x) * 3;
             wrong += row[x].red != (a[i] + c[i]) / 2;
@@ -123,14 +122,14 @@ TEST(CFrameStacker, CancelledChoicesDoNothing)
     auto kind = TavMainWindow::s_ChooseStackKind;
     auto open = TavMainWindow::s_OpenFileNames;
     int dialogs = 0;
-    TavMainWindow::s_OpenFileNames = [&](QWidget*, const QString&, const QString&, const QString&) {
+    TavMainWindow::s_OpenFileNames = [&](QWidget *, const QString &, const QString &, const QString &) {
         ++dialogs;
         return QStringList();
     };
-    TavMainWindow::s_ChooseStackKind = [](TavMainWindow*) { return -1; };
+    TavMainWindow::s_ChooseStackKind = [](TavMainWindow *) { return -1; };
     window.loadAndStackImages();
     EXPECT_EQ(dialogs, 0); // no file dialog after "Abbrechen"
-    TavMainWindow::s_ChooseStackKind = [](TavMainWindow*) { return int(CFrameStacker::eFlat); };
+    TavMainWindow::s_ChooseStackKind = [](TavMainWindow *) { return int(CFrameStacker::eFlat); };
     window.loadAndStackImages();
     EXPECT_EQ(dialogs, 1);
     TavMainWindowTestAccess::m_sPluginType(window) = "FILTER";
@@ -172,7 +171,7 @@ TEST(CFrameStacker, LightTurnedUpsideDownIsTurnedBack)
     EXPECT_EQ(stacker.Processed(), 2);
     EXPECT_EQ(stacker.Turned(), 1);
     EXPECT_EQ(weightCalls, 1);
-    const auto& m = stacker.Master();
+    const auto &m = stacker.Master();
     ASSERT_EQ(m.size(), a.size());
     int far = 0;
     for (std::size_t i = 0; i < a.size(); ++i)
@@ -198,7 +197,7 @@ TEST(CFrameStacker, ShiftedLightIsAlignedBeforeItIsAdded)
     ASSERT_TRUE(stacker.Stack({pa, pb}));
     MP_UI_SetLuminanzConvRGB(r0, g0, b0);
     EXPECT_EQ(stacker.Processed(), 2);
-    const auto& m = stacker.Master();
+    const auto &m = stacker.Master();
     ASSERT_EQ(m.size(), a.size());
     // Away from the border the shifted frame now lies on the first one.
     int far = 0;

@@ -15,14 +15,14 @@
 
 namespace {
 
-quint32 U32(const QByteArray& b, qsizetype at)
+quint32 U32(const QByteArray &b, qsizetype at)
 {
     return (quint32(quint8(b[at])) << 24) | (quint32(quint8(b[at + 1])) << 16) | (quint32(quint8(b[at + 2])) << 8) |
            quint32(quint8(b[at + 3]));
 }
 
 // Atoms of one level: type -> (offset, size); repeated types get a suffix.
-std::map<std::string, std::pair<qsizetype, quint32>> Atoms(const QByteArray& b, qsizetype from, qsizetype to)
+std::map<std::string, std::pair<qsizetype, quint32>> Atoms(const QByteArray &b, qsizetype from, qsizetype to)
 {
     std::map<std::string, std::pair<qsizetype, quint32>> out;
     for (qsizetype at = from; at + 8 <= to;) {
@@ -55,9 +55,12 @@ TEST(CMotionJpegMovie, FramePlacementAndName)
 {
     const struct {
         int width, W, H, w, h, x, y;
-    } cases[] = {{0, 4000, 3000, 800, 600, 0, 0},  {0, 300, 400, 450, 600, 175, 0}, {0, 500, 200, 800, 320, 0, 140},
-                 {400, 800, 600, 400, 300, 200, 150}, {1600, 1600, 1200, 800, 600, 0, 0}};
-    for (const auto& c : cases) {
+    } cases[] = {{0, 4000, 3000, 800, 600, 0, 0},
+                 {0, 300, 400, 450, 600, 175, 0},
+                 {0, 500, 200, 800, 320, 0, 140},
+                 {400, 800, 600, 400, 300, 200, 150},
+                 {1600, 1600, 1200, 800, 600, 0, 0}};
+    for (const auto &c : cases) {
         const QSize f = CMotionJpegMovie::FrameSize(c.width, c.W, c.H);
         EXPECT_EQ(f, QSize(c.w, c.h)) << c.W << "x" << c.H;
         EXPECT_EQ(CMotionJpegMovie::Placement(f), QPoint(c.x, c.y)) << c.W << "x" << c.H;
@@ -110,7 +113,7 @@ TEST(CMotionJpegMovie, AtomTreeOfFourteenFrames)
         EXPECT_EQ(U32(m, stsz + 20 + 4 * i), quint32(frames[i].size())) << i;
     EXPECT_EQ(U32(m, stbl.at("stco").first + 16), 36u);
     EXPECT_EQ(U32(m, inMoov.at("mvhd").first + 24), 14000u); // duration
-    EXPECT_EQ(U32(m, mdia.at("mdhd").first + 24), 14336u); // media duration
+    EXPECT_EQ(U32(m, mdia.at("mdhd").first + 24), 14336u);   // media duration
 }
 
 // A frame that could not be written is left out of the samples.

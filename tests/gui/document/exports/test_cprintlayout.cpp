@@ -9,8 +9,7 @@ TEST(CPrintLayout, PictureFillsNinetyPercentCentred)
     EXPECT_EQ(CPrintLayout::PictureViewport(QRect(0, 0, 1000, 700), QSize(3000, 2000)), QRect(50, 50, 900, 599));
     EXPECT_EQ(CPrintLayout::PictureViewport(QRect(10, 20, 1000, 700), QSize(3000, 2000)), QRect(60, 70, 900, 599));
     // Portrait picture on the same viewport: fitted 466 x 700.
-    EXPECT_EQ(CPrintLayout::PictureViewport(QRect(0, 0, 1000, 700), QSize(2000, 3000)),
-              QRect(23 + 267, 35, 419, 630));
+    EXPECT_EQ(CPrintLayout::PictureViewport(QRect(0, 0, 1000, 700), QSize(2000, 3000)), QRect(23 + 267, 35, 419, 630));
     EXPECT_TRUE(CPrintLayout::IsLandscape(QSize(3000, 2000)));
     EXPECT_FALSE(CPrintLayout::IsLandscape(QSize(2000, 3000)));
     EXPECT_FALSE(CPrintLayout::IsLandscape(QSize(2000, 2000)));

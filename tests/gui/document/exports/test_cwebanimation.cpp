@@ -10,9 +10,9 @@ TEST(CWebAnimation, FrameSizesAndWipeColumns)
 {
     const struct {
         int W, H, w, h;
-    } sizes[] = {{4000, 3000, 1280, 960}, {3000, 4000, 768, 1024}, {1000, 800, 1000, 800},
+    } sizes[] = {{4000, 3000, 1280, 960},  {3000, 4000, 768, 1024}, {1000, 800, 1000, 800},
                  {1280, 1280, 1280, 1280}, {1000, 1025, 999, 1024}, {0, 10, 0, 0}};
-    for (const auto& s : sizes)
+    for (const auto &s : sizes)
         EXPECT_EQ(CWebAnimation::FrameSize(s.W, s.H), QSize(s.w, s.h)) << s.W << "x" << s.H;
     const int c1280[] = {0, 256, 512, 768, 1024, 0, 0, 0, 0, 0, 256, 512, 768, 1024};
     const int c1001[] = {0, 200, 400, 600, 800, 0, 0, 0, 0, 0, 200, 400, 600, 800};
@@ -82,7 +82,8 @@ TEST(CWebAnimation, PageLines)
         preload += QString(" <img src=\"ImageSequence/%1.jpg\" id=\"FP%2\"/>").arg(j, 4, 10, QChar('0')).arg(j);
     preload += "</div>";
     EXPECT_TRUE(lines.contains(preload));
-    EXPECT_TRUE(lines.contains(" <font size=\"4\" color=\"#cfcfcf\">" + t.date().toString(Qt::TextDate) + ", 09:05:03"
+    EXPECT_TRUE(lines.contains(" <font size=\"4\" color=\"#cfcfcf\">" + t.date().toString(Qt::TextDate) +
+                               ", 09:05:03"
                                "</font></br></br>"));
     EXPECT_TRUE(lines.contains(" <font size=\"5\" color=\"#cfcfcf\">Erstellt mit <a href=\"http://www.example.org\">"
                                "Quorvels Pravisel - V2.23.02756</a></font></br>"));

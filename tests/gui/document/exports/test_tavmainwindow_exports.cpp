@@ -35,25 +35,25 @@
 
 namespace {
 
-QString WritePicture(const QTemporaryDir& dir, int w, int h)
+QString WritePicture(const QTemporaryDir &dir, int w, int h)
 {
-    return mptest::WriteTiff16(dir.path() + QString("/pic%1x%2.tiff").arg(w).arg(h), w, h,
-                               [](int x, int y, int c) { return (unsigned short)(((x * 7 + y * 13 + c * 4000) % 60000) + 2000); });
+    return mptest::WriteTiff16(dir.path() + QString("/pic%1x%2.tiff").arg(w).arg(h), w, h, [](int x, int y, int c) {
+        return (unsigned short)(((x * 7 + y * 13 + c * 4000) % 60000) + 2000);
+    });
 }
 
-std::vector<unsigned short> SeriesPicture(TavMainWindow& w)
+std::vector<unsigned short> SeriesPicture(TavMainWindow &w)
 {
-    CExposureSeries* s = w.ExposureSeries();
-    const unsigned short* b = s->GetExposures().first()->m_pusBuffer;
+    CExposureSeries *s = w.ExposureSeries();
+    const unsigned short *b = s->GetExposures().first()->m_pusBuffer;
     return std::vector<unsigned short>(b, b + std::size_t(s->m_uiWidth) * s->m_uiHeight * 3);
 }
 
 // Answers every message box with its default and keeps the texts.
-struct Answers
-{
+struct Answers {
     Answers()
     {
-        previous = TavMessageBox::SetAnswerHook([this](const TavMessageBox& box) {
+        previous = TavMessageBox::SetAnswerHook([this](const TavMessageBox &box) {
             texts << box.text();
             unlabelled += messageboxtest::UnlabelledButtons(box);
             return false;
@@ -83,7 +83,7 @@ TEST(TavMainWindowExports, QuarterTurnsFlipAndMirrorRestoreThePicture)
     const int passes = window.MainPassCount();
 
     // Looked at closely before the turn ...
-    TavImagePreview* preview = window.ImagePreview();
+    TavImagePreview *preview = window.ImagePreview();
     preview->actualSizeClicked();
     window.RotateLeft();
     EXPECT_EQ(window.ExposureSeries()->m_uiWidth, 600u);
@@ -92,8 +92,7 @@ TEST(TavMainWindowExports, QuarterTurnsFlipAndMirrorRestoreThePicture)
     // ... the turned picture is fitted into the view again, whole.
     EXPECT_TRUE(preview->m_pFitToScreenButton->isChecked());
     EXPECT_EQ(preview->m_PixmapSize.height() > preview->m_PixmapSize.width(), true);
-    EXPECT_EQ(preview->GetZoom(),
-              TavImagePreview::FitZoomValue(preview->m_pScrollArea->size(), preview->m_PixmapSize));
+    EXPECT_EQ(preview->GetZoom(), TavImagePreview::FitZoomValue(preview->m_pScrollArea->size(), preview->m_PixmapSize));
     // Turned counter-clockwise: the old top-right pixel is now the top-left one.
     EXPECT_EQ(SeriesPicture(window)[0], original[(799) * 3]);
     window.RotateRight();
@@ -118,7 +117,7 @@ TEST(TavMainWindowExports, PaintedMasksTurnWithThePictureAndGoWithIt)
     TavMainWindow window(-1, QString(), "Linux");
     window.loadImage(WritePicture(dir, 800, 600), true);
     ASSERT_NE(window.ExposureSeries(), nullptr);
-    CSelectivePainter* painter = window.SelectivePainter();
+    CSelectivePainter *painter = window.SelectivePainter();
     painter->MaskContainer()->tCreateMasks(Helper::CSize(800, 600));
     painter->Painter()->PrepareData(false);
     window.RotateLeft();
@@ -148,7 +147,7 @@ TEST(TavMainWindowExports, CropWithMinimumSizeWarningAndFilterMode)
 
     int windows = 0;
     auto previous = TavMainWindow::s_RunSeriesCropWindow;
-    TavMainWindow::s_RunSeriesCropWindow = [&windows](TavMainWindow*, SCropResult* r) {
+    TavMainWindow::s_RunSeriesCropWindow = [&windows](TavMainWindow *, SCropResult *r) {
         ++windows;
         r->bCancelled = false;
         r->CropData.RRectCropRel.Set(0.5f, 0.0f, 0.6f, 1.0f); // 600..720: too narrow
@@ -177,8 +176,8 @@ TEST(TavMainWindowExports, CropWithMinimumSizeWarningAndFilterMode)
         window.OnImageCrop();
         EXPECT_EQ(windows, 1);
         ASSERT_EQ(answers.texts.size(), 1);
-        EXPECT_TRUE(answers.texts.first().contains("Mindestgröße") ||
-                    answers.texts.first().contains("minimum")) << answers.texts.first().toStdString();
+        EXPECT_TRUE(answers.texts.first().contains("Mindestgröße") || answers.texts.first().contains("minimum"))
+            << answers.texts.first().toStdString();
     }
     // 600..720 grows by 190 pixels a side to 410..910.
     ASSERT_EQ(window.ExposureSeries()->m_uiWidth, 500u);
@@ -192,7 +191,7 @@ TEST(TavMainWindowExports, CropWithMinimumSizeWarningAndFilterMode)
                           original[(std::size_t(y) * 1200 + 410 + x) * 3 + c]);
 
     // A cancelled crop window changes nothing.
-    TavMainWindow::s_RunSeriesCropWindow = [](TavMainWindow*, SCropResult*) { return false; };
+    TavMainWindow::s_RunSeriesCropWindow = [](TavMainWindow *, SCropResult *) { return false; };
     window.OnImageCrop();
     EXPECT_EQ(window.ExposureSeries()->m_uiWidth, 500u);
     TavMainWindow::s_RunSeriesCropWindow = previous;
@@ -203,7 +202,7 @@ TEST(TavMainWindowExports, PrintsTheFullSizeResultIntoAPdf)
 {
     QTemporaryDir dir;
     TavMainWindow window(-1, QString(), "Linux");
-    COptions* options = COptions::getInstance();
+    COptions *options = COptions::getInstance();
     const bool wasPreview = options->m_bPreviewMode;
     options->m_bPreviewMode = true;
     window.SyncEngineOptions();
@@ -216,7 +215,7 @@ TEST(TavMainWindowExports, PrintsTheFullSizeResultIntoAPdf)
     QSize printedBuffer;
     bool previewWhilePrinting = true;
     // Cancelled: nothing printed, the preview mode comes back.
-    TavMainWindow::s_PrintDialog = [&](QPrinter*) {
+    TavMainWindow::s_PrintDialog = [&](QPrinter *) {
         previewWhilePrinting = options->m_bPreviewMode;
         return false;
     };
@@ -225,7 +224,7 @@ TEST(TavMainWindowExports, PrintsTheFullSizeResultIntoAPdf)
     EXPECT_TRUE(options->m_bPreviewMode);
     EXPECT_FALSE(QFile::exists(pdf));
 
-    TavMainWindow::s_PrintDialog = [&](QPrinter* printer) {
+    TavMainWindow::s_PrintDialog = [&](QPrinter *printer) {
         orientation = printer->pageLayout().orientation();
         int w = 0, h = 0;
         window.GetActualPPBuffer(&w, &h);
@@ -254,7 +253,7 @@ TEST(TavMainWindowExports, PrintsTheFullSizeResultIntoAPdf)
 TEST(TavMainWindowExports, ClipboardTakesWhatThePreviewShows)
 {
     TavMainWindow window(-1, QString(), "Linux");
-    QClipboard* clipboard = window.GetClipboardPointer();
+    QClipboard *clipboard = window.GetClipboardPointer();
     ASSERT_NE(clipboard, nullptr);
     clipboard->clear();
     window.clipboardResultImage(); // nothing shown: nothing copied
@@ -284,13 +283,13 @@ TEST(TavMainWindowExports, WebPageAndMovieOfTheWipe)
     QList<QUrl> opened;
     const auto openUrl = TavMainWindow::s_OpenUrl;
     const auto saveName = TavMainWindow::s_SaveFileName;
-    TavMainWindow::s_OpenUrl = [&opened](const QUrl& u) {
+    TavMainWindow::s_OpenUrl = [&opened](const QUrl &u) {
         opened << u;
         return true;
     };
     TavMainWindow::s_Now = [] { return QDateTime(QDate(2024, 3, 2), QTime(9, 5, 3)); };
-    TavMainWindow::s_ExistingDirectory = [&dir](QWidget*, const QString&, const QString&) { return dir.path(); };
-    TavMainWindow::s_RunResultCropWindow = [](TavMainWindow*, SCropResult* r) {
+    TavMainWindow::s_ExistingDirectory = [&dir](QWidget *, const QString &, const QString &) { return dir.path(); };
+    TavMainWindow::s_RunResultCropWindow = [](TavMainWindow *, SCropResult *r) {
         r->bCancelled = false;
         return true;
     };
@@ -308,7 +307,7 @@ TEST(TavMainWindowExports, WebPageAndMovieOfTheWipe)
 
     // The movie: the chosen name gets its ".mov"; the frames are removed.
     opened.clear();
-    TavMainWindow::s_SaveFileName = [&dir](QWidget*, const QString&, const QString&, const QString&) {
+    TavMainWindow::s_SaveFileName = [&dir](QWidget *, const QString &, const QString &, const QString &) {
         return dir.path() + "/wipe";
     };
     window.CalcVideoAnim(false, 1, 80, 0, 0, 0, 0, 0, "", "");
@@ -323,7 +322,7 @@ TEST(TavMainWindowExports, WebPageAndMovieOfTheWipe)
     EXPECT_GT(bytes.indexOf("moov"), 36 + 14 * 100);
     // A movie that cannot be written is not opened.
     opened.clear();
-    TavMainWindow::s_SaveFileName = [&dir](QWidget*, const QString&, const QString&, const QString&) {
+    TavMainWindow::s_SaveFileName = [&dir](QWidget *, const QString &, const QString &, const QString &) {
         return dir.path() + "/missing/folder/wipe.mov";
     };
     window.CalcVideoAnim(false, 1, 80, 0, 0, 0, 0, 0, "", "");
@@ -351,22 +350,22 @@ TEST(TavMainWindowExports, WebPageOnAFullDiskIsReportedAndLeavesNoEmptyPage)
     QList<QUrl> opened;
     QStringList boxes;
     const auto openUrl = TavMainWindow::s_OpenUrl;
-    TavMainWindow::s_OpenUrl = [&opened](const QUrl& u) {
+    TavMainWindow::s_OpenUrl = [&opened](const QUrl &u) {
         opened << u;
         return true;
     };
-    auto previousAnswer = TavMessageBox::SetAnswerHook([&boxes](const TavMessageBox& box) {
+    auto previousAnswer = TavMessageBox::SetAnswerHook([&boxes](const TavMessageBox &box) {
         boxes << box.text();
         return false;
     });
-    TavMainWindow::s_RunResultCropWindow = [](TavMainWindow*, SCropResult* r) {
+    TavMainWindow::s_RunResultCropWindow = [](TavMainWindow *, SCropResult *r) {
         r->bCancelled = false;
         return true;
     };
     // The disk is full for the page (it starts with '<'), or for everything.
     bool pageOnly = true;
-    CSafeFileWriter::s_Write = [&pageOnly](int fd, const void* data, size_t size) -> ssize_t {
-        if (!pageOnly || (size > 0 && static_cast<const char*>(data)[0] == '<')) {
+    CSafeFileWriter::s_Write = [&pageOnly](int fd, const void *data, size_t size) -> ssize_t {
+        if (!pageOnly || (size > 0 && static_cast<const char *>(data)[0] == '<')) {
             errno = ENOSPC;
             return -1;
         }
@@ -379,7 +378,7 @@ TEST(TavMainWindowExports, WebPageOnAFullDiskIsReportedAndLeavesNoEmptyPage)
         opened.clear();
         TavMainWindow::s_Now = [minute] { return QDateTime(QDate(2024, 3, 2), QTime(9, minute, 3)); };
         const QString sub = QDir(dir.path()).mkpath(QString("m%1").arg(minute)) ? QString("/m%1").arg(minute) : "";
-        TavMainWindow::s_ExistingDirectory = [&dir, sub](QWidget*, const QString&, const QString&) {
+        TavMainWindow::s_ExistingDirectory = [&dir, sub](QWidget *, const QString &, const QString &) {
             return dir.path() + sub;
         };
         window.CalcWebAnim(false, 1, 80, 0, 0, 0, 0, 0, "Anna", "Brücke");

@@ -14,7 +14,7 @@ TEST(TavMainWindowJobBuffers, WriteAndReadAllBuffersAtOnce)
     const int n = 3;
     std::vector<std::vector<unsigned char>> data(n);
     QString paths[n];
-    unsigned char* buffers[n];
+    unsigned char *buffers[n];
     int widths[n] = {7, 5, 3}, heights[n] = {3, 4, 2}, bpp[n] = {6, 2, 1};
     for (int i = 0; i < n; ++i) {
         data[i].resize(std::size_t(widths[i]) * heights[i] * bpp[i]);
@@ -29,7 +29,7 @@ TEST(TavMainWindowJobBuffers, WriteAndReadAllBuffersAtOnce)
     ASSERT_EQ(window.MT_SaveDataBuffer(n, paths, buffers, widths, heights, bpp), 0);
 
     std::vector<std::vector<unsigned char>> back(n);
-    unsigned char* targets[n];
+    unsigned char *targets[n];
     for (int i = 0; i < n; ++i) {
         back[i].assign(data[i].size(), 0xEE);
         targets[i] = back[i].data();
@@ -46,7 +46,7 @@ TEST(TavMainWindowJobBuffers, FailuresAreReported)
     QTemporaryDir dir;
     TavMainWindow window(-1, QString(), "Linux");
     std::vector<unsigned char> a(12, 1), b(12, 2), c(12, 3);
-    unsigned char* buffers[3] = {a.data(), b.data(), c.data()};
+    unsigned char *buffers[3] = {a.data(), b.data(), c.data()};
     int widths[3] = {2, 2, 2}, heights[3] = {2, 2, 2}, bpp[3] = {3, 3, 3};
     QString paths[3] = {dir.path() + "/missing/folder/a.raw", dir.path() + "/b.raw", dir.path() + "/c.raw"};
     // Only the first file cannot be created.
@@ -68,7 +68,7 @@ TEST(TavMainWindowJobBuffers, FailuresAreReported)
 
     // A byte count beyond 32 bits is refused, never written truncated.
     unsigned char probe = 0;
-    unsigned char* huge[1] = {&probe};
+    unsigned char *huge[1] = {&probe};
     int hw[1] = {70000}, hh[1] = {70000}, hb[1] = {6};
     QString hp[1] = {dir.path() + "/huge.raw"};
     EXPECT_EQ(window.MT_SaveDataBuffer(1, hp, huge, hw, hh, hb), 1);

@@ -19,27 +19,25 @@
 
 namespace {
 
-struct SRecordingSink : Helper::IProgressSink
-{
+struct SRecordingSink : Helper::IProgressSink {
     SRecordingSink() : previous(Helper::ProgressSink()) { Helper::SetProgressSink(this); }
     ~SRecordingSink() override { Helper::SetProgressSink(previous); }
     void OpenCategory(unsigned int, bool) override {}
-    void SetTitle(const QString& t) override { titles << t; }
-    void AddMessage(int, const QString& text, int type) override { lines << qMakePair(text, type); }
-    void AddMessage(int c, const QString& text, int type, float) override { AddMessage(c, text, type); }
+    void SetTitle(const QString &t) override { titles << t; }
+    void AddMessage(int, const QString &text, int type) override { lines << qMakePair(text, type); }
+    void AddMessage(int c, const QString &text, int type, float) override { AddMessage(c, text, type); }
     void AddProgress(int, float) override {}
     QStringList titles;
     QVector<QPair<QString, int>> lines;
-    Helper::IProgressSink* previous;
+    Helper::IProgressSink *previous;
 };
 
 // Answers the save dialog with a fixed name and keeps what it proposed.
-struct SSaveDialog
-{
-    explicit SSaveDialog(const QString& answer) : previous(TavMainWindow::s_SaveFileName)
+struct SSaveDialog {
+    explicit SSaveDialog(const QString &answer) : previous(TavMainWindow::s_SaveFileName)
     {
-        TavMainWindow::s_SaveFileName = [this, answer](QWidget*, const QString& caption, const QString& start,
-                                                      const QString& filter) {
+        TavMainWindow::s_SaveFileName = [this, answer](QWidget *, const QString &caption, const QString &start,
+                                                       const QString &filter) {
             captions << caption;
             starts << start;
             filters << filter;
@@ -51,7 +49,7 @@ struct SSaveDialog
     decltype(TavMainWindow::s_SaveFileName) previous;
 };
 
-QString WritePicture(const QString& path, int w, int h)
+QString WritePicture(const QString &path, int w, int h)
 {
     std::vector<unsigned short> pic(std::size_t(w) * h * 3, 20000);
     EXPECT_TRUE(CImageWriter::SaveImageFile(path, pic.data(), 0, w, h, QString(), nullptr, SSaveOptions(), 300));
@@ -59,10 +57,10 @@ QString WritePicture(const QString& path, int w, int h)
 }
 
 // Every pixel of a 16-bit RGB file, top row first.
-std::vector<unsigned short> ReadRgb16(const QString& path, int* w, int* h)
+std::vector<unsigned short> ReadRgb16(const QString &path, int *w, int *h)
 {
     std::vector<unsigned short> out;
-    FIBITMAP* b = FreeImage_Load(FreeImage_GetFileType(QFile::encodeName(path).constData(), 0),
+    FIBITMAP *b = FreeImage_Load(FreeImage_GetFileType(QFile::encodeName(path).constData(), 0),
                                  QFile::encodeName(path).constData(), 0);
     if (b == nullptr || FreeImage_GetImageType(b) != FIT_RGB16) {
         if (b)
@@ -72,7 +70,7 @@ std::vector<unsigned short> ReadRgb16(const QString& path, int* w, int* h)
     *w = int(FreeImage_GetWidth(b));
     *h = int(FreeImage_GetHeight(b));
     for (int y = *h - 1; y >= 0; --y) {
-        const FIRGB16* line = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(b, y));
+        const FIRGB16 *line = reinterpret_cast<const FIRGB16 *>(FreeImage_GetScanLine(b, y));
         for (int x = 0; x < *w; ++x)
             out.insert(out.end(), {line[x].red, line[x].green, line[x].blue});
     }
@@ -136,11 +134,11 @@ TEST(TavMainWindowMaskExport, MapValuesBecomeGreyAndTheFolderIsRemembered)
     QDir().mkpath(dir.path() + "/out");
     const int w = 3, h = 2;
     const unsigned short mask[w * h] = {1000, 0, 65535, 1, 2, 3};
-    for (const char* ending : {"png", "tiff"}) {
+    for (const char *ending : {"png", "tiff"}) {
         const QString out = dir.path() + "/out/m." + ending;
         SSaveDialog dialog(out);
         SRecordingSink sink;
-        window.SaveGrey16BufferToImage(w, h, const_cast<unsigned short*>(mask));
+        window.SaveGrey16BufferToImage(w, h, const_cast<unsigned short *>(mask));
         ASSERT_TRUE(QFile::exists(out)) << ending;
         EXPECT_TRUE(sink.titles.contains("Maske speichern"));
         ASSERT_FALSE(sink.lines.isEmpty());
@@ -204,7 +202,7 @@ TEST(TavMainWindowMaskExport, MissingMapsAndMemoryFailures)
     ASSERT_EQ(dialog.starts.size(), 1);
     EXPECT_FALSE(QFile::exists(out));
     bool reported = false;
-    for (const auto& l : sink.lines)
+    for (const auto &l : sink.lines)
         if (l.first == "Nicht genug RAM zum Speichern verfügbar.") {
             reported = true;
             EXPECT_EQ(l.second, 2);

@@ -35,12 +35,12 @@ namespace {
 unsigned short CodeX(int x) { return (unsigned short)(1000 + x * 64); }
 unsigned short CodeY(int y) { return (unsigned short)(1000 + y * 64); }
 
-QString WriteCodedPicture(const QTemporaryDir& dir, int w, int h)
+QString WriteCodedPicture(const QTemporaryDir &dir, int w, int h)
 {
     std::vector<unsigned short> pic(std::size_t(w) * h * 3);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            unsigned short* p = &pic[(std::size_t(y) * w + x) * 3];
+            unsigned short *p = &pic[(std::size_t(y) * w + x) * 3];
             p[0] = CodeX(x);
             p[1] = CodeY(y);
             p[2] = 30000;
@@ -50,25 +50,24 @@ QString WriteCodedPicture(const QTemporaryDir& dir, int w, int h)
     return path;
 }
 
-struct SPicture
-{
+struct SPicture {
     int w = 0, h = 0;
     std::vector<unsigned short> rgb; // top row first
-    const unsigned short* At(int x, int y) const { return &rgb[(std::size_t(y) * w + x) * 3]; }
+    const unsigned short *At(int x, int y) const { return &rgb[(std::size_t(y) * w + x) * 3]; }
 };
 
-SPicture ReadTiff(const QString& path)
+SPicture ReadTiff(const QString &path)
 {
     SPicture p;
     p.rgb = mptest::ReadRgb16File(path, &p.w, &p.h);
     return p;
 }
 
-using Map = std::function<void(int, int, int*, int*)>;
+using Map = std::function<void(int, int, int *, int *)>;
 
 // Counts the pixels of `saved` (expected w x h) that differ from the pixel
 // of `reference` that `map` names; -1 when the sizes differ.
-int Mismatches(const SPicture& saved, int w, int h, const SPicture& reference, const Map& map)
+int Mismatches(const SPicture &saved, int w, int h, const SPicture &reference, const Map &map)
 {
     if (saved.w != w || saved.h != h)
         return -1;
@@ -97,7 +96,7 @@ SPicture Coded(int w, int h)
     p.rgb.resize(std::size_t(w) * h * 3);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            unsigned short* d = &p.rgb[(std::size_t(y) * w + x) * 3];
+            unsigned short *d = &p.rgb[(std::size_t(y) * w + x) * 3];
             d[0] = CodeX(x);
             d[1] = CodeY(y);
             d[2] = 30000;
@@ -108,17 +107,16 @@ SPicture Coded(int w, int h)
 // A shown main window (the crop window comes before the file dialog only
 // while the post-processing dock shows), the save dialog answered with
 // `target`, every message box with its default.
-class SaveCropTest : public ::testing::Test
-{
+class SaveCropTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         previousName = TavMainWindow::s_SaveFileName;
         previousCrop = TavMainWindow::s_RunResultCropWindow;
         previousSeriesCrop = TavMainWindow::s_RunSeriesCropWindow;
-        previousAnswer = TavMessageBox::SetAnswerHook([](const TavMessageBox&) { return false; });
+        previousAnswer = TavMessageBox::SetAnswerHook([](const TavMessageBox &) { return false; });
         TavMainWindow::s_RunResultCropWindow = nullptr;
-        TavMainWindow::s_SaveFileName = [this](QWidget*, const QString&, const QString&, const QString&) {
+        TavMainWindow::s_SaveFileName = [this](QWidget *, const QString &, const QString &, const QString &) {
             return target;
         };
         main = new TavMainWindow(-1, QString(), "Linux");
@@ -136,7 +134,7 @@ protected:
         delete main;
         CCropWindow::s_Cropata.Reset();
     }
-    bool Load(const QString& path)
+    bool Load(const QString &path)
     {
         main->loadImage(path, true);
         return main->ExposureSeries() != nullptr && main->PostProcessingDock() &&
@@ -144,7 +142,7 @@ protected:
     }
     // The saved picture, read back; the crop window is answered by `hook`.
     // Every save writes a new file, so that nothing earlier is read back.
-    SPicture Save(const QString& name, const std::function<int(CCropWindow*)>& hook)
+    SPicture Save(const QString &name, const std::function<int(CCropWindow *)> &hook)
     {
         target = dir.path() + QString("/%1-%2.tiff").arg(name).arg(++saves);
         EXPECT_FALSE(QFile::exists(target));
@@ -157,7 +155,7 @@ protected:
     SPicture Result()
     {
         SPicture p;
-        const unsigned short* r = main->GetActualResultBuffer(&p.w, &p.h);
+        const unsigned short *r = main->GetActualResultBuffer(&p.w, &p.h);
         if (r != nullptr && p.w > 0 && p.h > 0)
             p.rgb.assign(r, r + std::size_t(p.w) * p.h * 3);
         return p;
@@ -166,10 +164,10 @@ protected:
     SPicture Series()
     {
         SPicture p;
-        const CExposureSeries* s = main->ExposureSeries();
+        const CExposureSeries *s = main->ExposureSeries();
         p.w = int(s->m_uiWidth);
         p.h = int(s->m_uiHeight);
-        const unsigned short* b = s->GetExposures().first()->m_pusBuffer;
+        const unsigned short *b = s->GetExposures().first()->m_pusBuffer;
         p.rgb.assign(b, b + std::size_t(p.w) * p.h * 3);
         return p;
     }
@@ -177,19 +175,19 @@ protected:
     QTemporaryDir dir;
     QString target;
     int saves = 0;
-    TavMainWindow* main = nullptr;
-    std::function<QString(QWidget*, const QString&, const QString&, const QString&)> previousName;
-    std::function<bool(TavMainWindow*, SCropResult*)> previousCrop, previousSeriesCrop;
+    TavMainWindow *main = nullptr;
+    std::function<QString(QWidget *, const QString &, const QString &, const QString &)> previousName;
+    std::function<bool(TavMainWindow *, SCropResult *)> previousCrop, previousSeriesCrop;
     TavMessageBox::AnswerHook previousAnswer;
 };
 
-const auto kSame = [](int x, int y, int* sx, int* sy) {
+const auto kSame = [](int x, int y, int *sx, int *sy) {
     *sx = x;
     *sy = y;
 };
 
 // The user looks at the frame the window offers and presses OK.
-int AcceptAsShown(CCropWindow*) { return int(GUI::CDialog::eACCEPTED); }
+int AcceptAsShown(CCropWindow *) { return int(GUI::CDialog::eACCEPTED); }
 
 } // namespace
 
@@ -198,11 +196,10 @@ int AcceptAsShown(CCropWindow*) { return int(GUI::CDialog::eACCEPTED); }
 // window showed it with its own ratio and no crop.
 TEST_F(SaveCropTest, EachPictureIsSavedAtItsOwnRatio)
 {
-    const struct
-    {
+    const struct {
         int w1, h1, w2, h2;
     } orders[] = {{741, 500, 512, 512}, {512, 512, 741, 500}, {800, 600, 750, 500}};
-    for (const auto& o : orders) {
+    for (const auto &o : orders) {
         SCOPED_TRACE(QString("%1x%2 then %3x%4").arg(o.w1).arg(o.h1).arg(o.w2).arg(o.h2).toStdString());
         ASSERT_TRUE(Load(WriteCodedPicture(dir, o.w1, o.h1)));
         const SPicture result1 = Result();
@@ -214,7 +211,7 @@ TEST_F(SaveCropTest, EachPictureIsSavedAtItsOwnRatio)
         const SPicture result2 = Result();
         ASSERT_EQ(result2.w, o.w2);
         bool ownRatio = false, noCrop = false;
-        const SPicture second = Save("second", [&](CCropWindow* w) {
+        const SPicture second = Save("second", [&](CCropWindow *w) {
             ownRatio = CCropWindow::s_Cropata.AspectRatio.m_eRatio == CAspectRatio::eRATIO_FREE_AB_FIXED &&
                        std::abs(CCropWindow::s_Cropata.fAspectRatio - float(o.w2) / float(o.h2)) < 1e-3f;
             noCrop = !w->Label()->HasSelection();
@@ -230,8 +227,7 @@ TEST_F(SaveCropTest, EachPictureIsSavedAtItsOwnRatio)
 // gets the height the ratio gives; the rows are the centre rows.
 TEST_F(SaveCropTest, AFrameOnTheEdgesKeepsEveryPixel)
 {
-    const struct
-    {
+    const struct {
         int w, h;
         CAspectRatio::ERatios ratio;
         int cw, ch;
@@ -241,18 +237,18 @@ TEST_F(SaveCropTest, AFrameOnTheEdgesKeepsEveryPixel)
         {500, 750, CAspectRatio::eRATIO_MONITOR_09, 422, 750}, // 9:16, full height
         {600, 900, CAspectRatio::eRATIO_MONITOR_02, 600, 450}, // 4:3 on a portrait, full width
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(QString("%1x%2 -> %3x%4").arg(c.w).arg(c.h).arg(c.cw).arg(c.ch).toStdString());
         ASSERT_TRUE(Load(WriteCodedPicture(dir, c.w, c.h)));
         const SPicture result = Result();
         ASSERT_EQ(result.w, c.w);
-        const SPicture saved = Save("edges", [&](CCropWindow* w) {
+        const SPicture saved = Save("edges", [&](CCropWindow *w) {
             w->SetAspect(c.ratio);
             return int(GUI::CDialog::eACCEPTED);
         });
         const int x0 = (c.w - c.cw) / 2, y0 = (c.h - c.ch) / 2;
         EXPECT_EQ(Mismatches(saved, c.cw, c.ch, result,
-                             [&](int x, int y, int* sx, int* sy) {
+                             [&](int x, int y, int *sx, int *sy) {
                                  *sx = x + x0;
                                  *sy = y + y0;
                              }),
@@ -269,7 +265,7 @@ TEST_F(SaveCropTest, AQuarterTurnOfAnOddCropSwapsWidthAndHeight)
     const int W = 800, H = 700;
     const int x1 = 80, y1 = 60, cw = 655, ch = 503; // 503 x 655 once turned
     ASSERT_TRUE(Load(WriteCodedPicture(dir, W, H)));
-    TavMainWindow::s_RunSeriesCropWindow = [&](TavMainWindow*, SCropResult* r) {
+    TavMainWindow::s_RunSeriesCropWindow = [&](TavMainWindow *, SCropResult *r) {
         r->bCancelled = false;
         r->CropData.bIsCropUsed = true;
         r->CropData.RRectCropRel.Set(float(x1) / W, float(y1) / H, float(x1 + cw) / W, float(y1 + ch) / H);
@@ -284,7 +280,7 @@ TEST_F(SaveCropTest, AQuarterTurnOfAnOddCropSwapsWidthAndHeight)
     ASSERT_EQ(int(main->ExposureSeries()->m_uiHeight), cw);
     // Turned right: (x, y) of the turned crop is the source's
     // (x1 + y, y1 + ch - 1 - x); the series holds exactly those pixels.
-    const auto turned = [&](int x, int y, int* sx, int* sy) {
+    const auto turned = [&](int x, int y, int *sx, int *sy) {
         *sx = x1 + y;
         *sy = y1 + ch - 1 - x;
     };
@@ -294,7 +290,7 @@ TEST_F(SaveCropTest, AQuarterTurnOfAnOddCropSwapsWidthAndHeight)
     ASSERT_EQ(result.h, cw);
 
     bool ownRatio = false;
-    const SPicture saved = Save("turned", [&](CCropWindow* w) {
+    const SPicture saved = Save("turned", [&](CCropWindow *w) {
         ownRatio = CCropWindow::s_Cropata.AspectRatio.m_eRatio == CAspectRatio::eRATIO_FREE_AB_FIXED;
         w->Label()->Selection()->SetRel(Helper::SRangedRectRel(0.0f, 0.0f, 1.0f, 1.0f));
         w->Update(3);

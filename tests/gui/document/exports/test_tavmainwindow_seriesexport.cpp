@@ -23,7 +23,7 @@
 
 namespace {
 
-QString WriteExposure(const QString& path, int w, int h, int level)
+QString WriteExposure(const QString &path, int w, int h, int level)
 {
     std::vector<unsigned short> pic(std::size_t(w) * h * 3);
     for (std::size_t i = 0; i < pic.size(); ++i)
@@ -33,21 +33,20 @@ QString WriteExposure(const QString& path, int w, int h, int level)
 }
 
 // Answers the save dialog, the warning box and the outside editor.
-struct SOutside
-{
-    explicit SOutside(const QString& answer)
+struct SOutside {
+    explicit SOutside(const QString &answer)
         : save(TavMainWindow::s_SaveFileName), start(TavMainWindow::s_StartDetached)
     {
-        TavMainWindow::s_SaveFileName = [this, answer](QWidget*, const QString& caption, const QString& from,
-                                                      const QString& filter) {
+        TavMainWindow::s_SaveFileName = [this, answer](QWidget *, const QString &caption, const QString &from,
+                                                       const QString &filter) {
             dialogs << caption + "|" + from + "|" + filter;
             return answer;
         };
-        TavMainWindow::s_StartDetached = [this](const QString&, const QStringList& files) {
+        TavMainWindow::s_StartDetached = [this](const QString &, const QStringList &files) {
             started << files;
             return true;
         };
-        box = TavMessageBox::SetAnswerHook([this](const TavMessageBox& b) {
+        box = TavMessageBox::SetAnswerHook([this](const TavMessageBox &b) {
             boxes << b.text();
             unlabelled += messageboxtest::UnlabelledButtons(b);
             return false;
@@ -70,13 +69,12 @@ struct SOutside
 
 // Loading three unrelated frames reports a line that would wait for
 // "Fortfahren"; the progress display stays off while these tests run.
-struct SQuietProgress
-{
+struct SQuietProgress {
     SQuietProgress() { TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever); }
     ~SQuietProgress() { TavProgressThread::SetOptionsSnapshot(false, TavProgressThread::kChoiceAlways); }
 };
 
-bool Export(TavMainWindow& w, const QString& path)
+bool Export(TavMainWindow &w, const QString &path)
 {
     return path.isNull() ? QMetaObject::invokeMethod(&w, "exportExposureSeries")
                          : QMetaObject::invokeMethod(&w, "exportExposureSeries", Q_ARG(QString, path));
@@ -86,16 +84,15 @@ bool Export(TavMainWindow& w, const QString& path)
 
 TEST(TavMainWindowSeriesExport, FileNamePattern)
 {
-    const struct
-    {
-        const char* path;
+    const struct {
+        const char *path;
         int number;
-        const char* name;
+        const char *name;
     } rows[] = {{"/p/photo.tif", 1, "/p/photo_01.tif"},
                 {"/p/photo.tif", 3, "/p/photo_03.tif"},
                 {"/p/x.y.TIFF", 12, "/p/x.y_12.TIFF"},
                 {"/p/x.tiff", 100, "/p/x_100.tiff"}};
-    for (const auto& r : rows)
+    for (const auto &r : rows)
         EXPECT_EQ(CExposureFileExport::SeriesFileName(r.path, r.number), QString(r.name));
 }
 
@@ -115,7 +112,7 @@ TEST(TavMainWindowSeriesExport, ExposuresWithWeightAlphaAndTheEditorGetsTheList)
     SQuietProgress quiet;
     window.loadImage(WriteExposure(dir.path() + "/a.tiff", w, h, 3000), true);
     ASSERT_NE(window.ExposureSeries(), nullptr);
-    const QVector<CExposure*>& exposures = window.ExposureSeries()->GetExposures();
+    const QVector<CExposure *> &exposures = window.ExposureSeries()->GetExposures();
     ASSERT_EQ(exposures.size(), 1);
     const int fw = int(window.ExposureSeries()->m_uiWidth), fh = int(window.ExposureSeries()->m_uiHeight);
     QDir().mkpath(dir.path() + "/p");
@@ -133,20 +130,20 @@ TEST(TavMainWindowSeriesExport, ExposuresWithWeightAlphaAndTheEditorGetsTheList)
     EXPECT_EQ(outside.started[0], expected);
 
     for (int i = 0; i < exposures.size(); ++i) {
-        const CExposure* e = exposures[i];
-        FIBITMAP* b = FreeImage_Load(FIF_TIFF, QFile::encodeName(expected[i]).constData(), 0);
+        const CExposure *e = exposures[i];
+        FIBITMAP *b = FreeImage_Load(FIF_TIFF, QFile::encodeName(expected[i]).constData(), 0);
         ASSERT_NE(b, nullptr) << i;
         ASSERT_EQ(FreeImage_GetBPP(b), 32u);
         ASSERT_EQ(int(FreeImage_GetWidth(b)), fw);
         ASSERT_EQ(int(FreeImage_GetHeight(b)), fh);
         int opaque = 0;
         for (int y = 0; y < fh; ++y) {
-            const BYTE* line = FreeImage_GetScanLine(b, fh - 1 - y);
+            const BYTE *line = FreeImage_GetScanLine(b, fh - 1 - y);
             for (int x = 0; x < fw; ++x) {
                 const std::size_t p = std::size_t(y) * fw + x;
                 EXPECT_EQ(line[x * 4 + FI_RGBA_RED], e->m_pusBuffer[p * 3] >> 8);
-                const int sum = (e->m_pusAWeight ? e->m_pusAWeight[p] : 0) +
-                                (e->m_pusMWeight ? short(e->m_pusMWeight[p]) : 0);
+                const int sum =
+                    (e->m_pusAWeight ? e->m_pusAWeight[p] : 0) + (e->m_pusMWeight ? short(e->m_pusMWeight[p]) : 0);
                 const unsigned alpha = i == 0 ? 255u : unsigned(std::clamp(sum, 0, 65535)) >> 8;
                 EXPECT_EQ(line[x * 4 + FI_RGBA_ALPHA], alpha);
                 opaque += line[x * 4 + FI_RGBA_ALPHA] == 255;
@@ -175,7 +172,7 @@ TEST(TavMainWindowSeriesExport, RefusedPathsWriteNothingAndStartNothing)
         EXPECT_TRUE(outside.boxes.isEmpty());
         EXPECT_TRUE(outside.started.isEmpty());
     }
-    for (const char* path : {"/x.png", "/x.jpg", "/x"}) {
+    for (const char *path : {"/x.png", "/x.jpg", "/x"}) {
         SOutside outside{QString()};
         ASSERT_TRUE(Export(window, dir.path() + path)); // a given path asks nothing
         EXPECT_TRUE(outside.dialogs.isEmpty());
@@ -195,7 +192,7 @@ TEST(TavMainWindowSeriesExport, RefusedPathsWriteNothingAndStartNothing)
         ASSERT_TRUE(Export(window, dir.path() + "/y.TIFF"));
         ASSERT_EQ(outside.started.size(), 1);
         EXPECT_EQ(outside.started[0], QStringList{dir.path() + "/y_01.TIFF"});
-        FIBITMAP* b = FreeImage_Load(FIF_TIFF, QFile::encodeName(dir.path() + "/y_01.TIFF").constData(), 0);
+        FIBITMAP *b = FreeImage_Load(FIF_TIFF, QFile::encodeName(dir.path() + "/y_01.TIFF").constData(), 0);
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(FreeImage_GetImageType(b), FIT_RGBA16);
         FreeImage_Unload(b);
@@ -206,12 +203,12 @@ TEST(TavMainWindowSeriesExport, RefusedPathsWriteNothingAndStartNothing)
 TEST(TavMainWindowSeriesExport, ExposureCurveValues)
 {
     std::vector<unsigned short> t(65536);
-    const struct
-    {
+    const struct {
         float e;
         int in, out;
-    } rows[] = {{4.0f, 32768, 4096}, {0.25f, 32768, 55108}, {16.0f, 65535, 65535}, {0.0625f, 0, 0}, {1.0f, 65535, 65535}};
-    for (const auto& r : rows) {
+    } rows[] = {
+        {4.0f, 32768, 4096}, {0.25f, 32768, 55108}, {16.0f, 65535, 65535}, {0.0625f, 0, 0}, {1.0f, 65535, 65535}};
+    for (const auto &r : rows) {
         TavMainWindow::ExposureCurve(r.e, t.data());
         EXPECT_EQ(t[std::size_t(r.in)], r.out) << r.e << " " << r.in;
     }
@@ -226,7 +223,7 @@ TEST(TavMainWindowSeriesExport, SyntheticSeriesOfFive)
     TavMainWindowTestAccess::m_sAppDataPath(window) = dir.path();
     auto count = TavMainWindow::s_ChooseSeriesCount;
     int asked = 0;
-    TavMainWindow::s_ChooseSeriesCount = [&](TavMainWindow*) {
+    TavMainWindow::s_ChooseSeriesCount = [&](TavMainWindow *) {
         ++asked;
         return 5;
     };
@@ -240,7 +237,7 @@ TEST(TavMainWindowSeriesExport, SyntheticSeriesOfFive)
     window.loadImage(WriteExposure(dir.path() + "/a.tiff", 24, 16, 9000), true);
     ASSERT_NE(window.ExposureSeries(), nullptr);
     int w = 0, h = 0;
-    const unsigned short* result = window.GetActualResultBuffer(&w, &h);
+    const unsigned short *result = window.GetActualResultBuffer(&w, &h);
     ASSERT_NE(result, nullptr);
     const std::vector<unsigned short> before(result, result + std::size_t(w) * h * 3);
     {
@@ -256,14 +253,14 @@ TEST(TavMainWindowSeriesExport, SyntheticSeriesOfFive)
     float e = 4.0f;
     for (int k = 1; k <= 5; ++k, e *= 0.5f) {
         const QString name = dir.path() + QString("/x_%1.tiff").arg(k, 2, 10, QChar('0'));
-        FIBITMAP* b = FreeImage_Load(FIF_TIFF, QFile::encodeName(name).constData(), 0);
+        FIBITMAP *b = FreeImage_Load(FIF_TIFF, QFile::encodeName(name).constData(), 0);
         ASSERT_NE(b, nullptr) << k;
         ASSERT_EQ(FreeImage_GetImageType(b), FIT_RGB16);
         ASSERT_EQ(int(FreeImage_GetWidth(b)), w);
         TavMainWindow::ExposureCurve(e, table.data());
         int wrong = 0, lowered = 0;
         for (int y = 0; y < h; ++y) {
-            const auto* row = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(b, h - 1 - y));
+            const auto *row = reinterpret_cast<const FIRGB16 *>(FreeImage_GetScanLine(b, h - 1 - y));
             for (int x = 0; x < w; ++x) {
                 const std::size_t i = (std::size_t(y) * w + x) * 3;
                 wrong += row[x].red != table[before[i]];

@@ -28,23 +28,31 @@
 
 namespace {
 
-QString WritePicture(const QTemporaryDir& dir, int w, int h)
+QString WritePicture(const QTemporaryDir &dir, int w, int h)
 {
-    return mptest::WriteTiff16(dir.path() + "/small.tiff", w, h,
-                               [](int x, int y, int c) { return (unsigned short)((x * 300 + y * 150 + c * 5000) & 0xffff); });
+    return mptest::WriteTiff16(dir.path() + "/small.tiff", w, h, [](int x, int y, int c) {
+        return (unsigned short)((x * 300 + y * 150 + c * 5000) & 0xffff);
+    });
 }
 
-std::vector<QAction*> SeriesActions(TavMainWindow& w)
+std::vector<QAction *> SeriesActions(TavMainWindow &w)
 {
-    return {TavMainWindowTestAccess::rawModuleAct(w),   TavMainWindowTestAccess::saveResultImageAct(w), TavMainWindowTestAccess::printResultImageAct(w),  TavMainWindowTestAccess::clipboardResultImageAct(w),
-            TavMainWindowTestAccess::sendResultImageToQuorvelsAct(w), TavMainWindowTestAccess::sendResultImageToAct(w), w.PostProcessingAction(), TavMainWindowTestAccess::showExifAct(w),
-            TavMainWindowTestAccess::histogramAct(w),   TavMainWindowTestAccess::showHistogramMenuAct(w), TavMainWindowTestAccess::showFullscreenAct(w)};
+    return {TavMainWindowTestAccess::rawModuleAct(w),
+            TavMainWindowTestAccess::saveResultImageAct(w),
+            TavMainWindowTestAccess::printResultImageAct(w),
+            TavMainWindowTestAccess::clipboardResultImageAct(w),
+            TavMainWindowTestAccess::sendResultImageToQuorvelsAct(w),
+            TavMainWindowTestAccess::sendResultImageToAct(w),
+            w.PostProcessingAction(),
+            TavMainWindowTestAccess::showExifAct(w),
+            TavMainWindowTestAccess::histogramAct(w),
+            TavMainWindowTestAccess::showHistogramMenuAct(w),
+            TavMainWindowTestAccess::showFullscreenAct(w)};
 }
 
 // The window with one loaded picture, real-time mode off, and no unsaved
 // change left from loading.
-class ExposureDisplay : public ::testing::Test
-{
+class ExposureDisplay : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -65,7 +73,7 @@ protected:
 
     QTemporaryDir dir;
     TavMainWindow window{-1, QString(), "Linux"};
-    CExposure* exposure = nullptr;
+    CExposure *exposure = nullptr;
     bool m_bRealTime = false;
 };
 
@@ -74,11 +82,12 @@ protected:
 TEST(ExposureDisplayEmpty, WithoutSeriesTheActionsAreDisabled)
 {
     TavMainWindow window(-1, QString(), "Linux");
-    for (QAction* a : SeriesActions(window))
+    for (QAction *a : SeriesActions(window))
         a->setEnabled(true);
-    TavMainWindowTestAccess::m_pSelectedExposure(window) = reinterpret_cast<CExposure*>(0x10); // never dereferenced without a series
+    TavMainWindowTestAccess::m_pSelectedExposure(window) =
+        reinterpret_cast<CExposure *>(0x10); // never dereferenced without a series
     window.updateExposureDisplay(true, true, false);
-    for (QAction* a : SeriesActions(window))
+    for (QAction *a : SeriesActions(window))
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
     EXPECT_EQ(window.SelectedExposure(), nullptr);
     EXPECT_EQ(window.ExposureDock()->m_pExposureGroupBox->m_pExposure, nullptr);
@@ -93,10 +102,10 @@ TEST(ExposureDisplayEmpty, WithoutSeriesTheActionsAreDisabled)
 
 TEST_F(ExposureDisplay, WithSeriesTheActionsAreEnabledAndTheDockListsIt)
 {
-    for (QAction* a : SeriesActions(window))
+    for (QAction *a : SeriesActions(window))
         a->setEnabled(false);
     window.updateExposureDisplay(false, true, false);
-    for (QAction* a : SeriesActions(window))
+    for (QAction *a : SeriesActions(window))
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
     EXPECT_EQ(window.ExposureDock()->m_pExposureGroupBox->m_pExposure, window.ExposureSeries()->GetExposures().first());
     EXPECT_FALSE(window.HasUnsavedChanges()); // looking changes nothing
@@ -106,10 +115,9 @@ TEST_F(ExposureDisplay, WithSeriesTheActionsAreEnabledAndTheDockListsIt)
 // of the shown exposure switches to it.
 TEST_F(ExposureDisplay, ColourAndWeightMapToggles)
 {
-    struct Step
-    {
+    struct Step {
         bool colour;
-        CExposure* selected;
+        CExposure *selected;
         bool colourView;
     } const steps[] = {
         {true, exposure, true},   // colour shown
@@ -120,7 +128,7 @@ TEST_F(ExposureDisplay, ColourAndWeightMapToggles)
         {false, nullptr, false},  // same again: merged picture
     };
     int i = 0;
-    for (const Step& s : steps) {
+    for (const Step &s : steps) {
         if (s.colour)
             window.displayExposureColour(exposure);
         else
@@ -203,19 +211,15 @@ TEST_F(ExposureDisplay, RealTimeMergesAtOnce)
 namespace {
 
 // Every progress step and merge run the window reports, in order.
-class RecordingWindow : public TavMainWindow
-{
+class RecordingWindow : public TavMainWindow {
 public:
-    RecordingWindow()
-        : TavMainWindow(-1, QString(), "Linux")
-    {
-    }
+    RecordingWindow() : TavMainWindow(-1, QString(), "Linux") {}
     void OpenCategory(unsigned int category, bool lock) override
     {
         events << QString("open %1").arg(category);
         TavMainWindow::OpenCategory(category, lock);
     }
-    void SetTitle(const QString& title) override
+    void SetTitle(const QString &title) override
     {
         events << "title " + title;
         TavMainWindow::SetTitle(title);
@@ -229,9 +233,9 @@ public:
 };
 
 // A second exposure made from the master, without a file of its own.
-CExposure* AddSyntheticCopy(CExposureSeries* series, float value)
+CExposure *AddSyntheticCopy(CExposureSeries *series, float value)
 {
-    auto* e = new CExposure;
+    auto *e = new CExposure;
     EXPECT_TRUE(e->Synthetic(series->GetMaster(), value));
     series->AddExposure(e);
     return e;
@@ -244,9 +248,9 @@ CExposure* AddSyntheticCopy(CExposureSeries* series, float value)
 TEST(ExposureDisplayEmpty, SignalsReachTheSlotsOfTheSameNames)
 {
     TavMainWindow window(-1, QString(), "Linux");
-    TavImagePreview* p = window.ImagePreview();
+    TavImagePreview *p = window.ImagePreview();
     // The dock's group box reports the user's requests to the window.
-    TavExposureGroupBox* d = window.ExposureDock()->m_pExposureGroupBox;
+    TavExposureGroupBox *d = window.ExposureDock()->m_pExposureGroupBox;
     const bool connected[] = {
         QObject::disconnect(p, &TavImagePreview::showLimitsClicked, &window, &TavMainWindow::showLimitsClicked),
         QObject::disconnect(p, &TavImagePreview::showHeatmapClicked, &window, &TavMainWindow::showHeatmapClicked),
@@ -257,18 +261,17 @@ TEST(ExposureDisplayEmpty, SignalsReachTheSlotsOfTheSameNames)
         QObject::disconnect(p, &TavImagePreview::alignDetailClicked, &window, &TavMainWindow::alignDetailClicked),
         QObject::disconnect(p, &TavImagePreview::alignMikroClicked, &window, &TavMainWindow::alignMikroClicked),
         QObject::disconnect(d, &TavExposureGroupBox::activateExposure, &window, &TavMainWindow::activateExposure),
-        QObject::disconnect(d, &TavExposureGroupBox::syntheticExposure, &window,
-                            &TavMainWindow::syntheticExposure),
+        QObject::disconnect(d, &TavExposureGroupBox::syntheticExposure, &window, &TavMainWindow::syntheticExposure),
         QObject::disconnect(d, &TavExposureGroupBox::deleteExposure, &window, &TavMainWindow::deleteExposure),
         QObject::disconnect(d, &TavExposureGroupBox::displayExposureColour, &window,
                             &TavMainWindow::displayExposureColour),
         QObject::disconnect(d, &TavExposureGroupBox::displayExposureWeightmap, &window,
                             &TavMainWindow::displayExposureWeightmap),
-        QObject::disconnect(d, &TavExposureGroupBox::globalWeightChanged, &window,
-                            &TavMainWindow::globalWeightChanged),
+        QObject::disconnect(d, &TavExposureGroupBox::globalWeightChanged, &window, &TavMainWindow::globalWeightChanged),
         QObject::disconnect(d, &TavExposureGroupBox::synExposureValueChanged, &window,
                             &TavMainWindow::synExposureValueChanged),
-        QObject::disconnect(TavMainWindowTestAccess::rawModuleAct(window), &QAction::triggered, &window, &TavMainWindow::rawModule),
+        QObject::disconnect(TavMainWindowTestAccess::rawModuleAct(window), &QAction::triggered, &window,
+                            &TavMainWindow::rawModule),
         QObject::disconnect(TavMainWindowTestAccess::rawDevelopmentAct(window), &QAction::triggered, &window,
                             &TavMainWindow::rawDevelopmentActionClicked),
     };
@@ -315,7 +318,7 @@ TEST_F(ExposureDisplay, SyntheticExposureThatAddsNoneKeepsTheSelection)
 // dock keeps a pointer to it.
 TEST_F(ExposureDisplay, SyntheticExposureThatChangesTheCountMarksTheDocument)
 {
-    CExposure* copy = AddSyntheticCopy(window.ExposureSeries(), 0.7f);
+    CExposure *copy = AddSyntheticCopy(window.ExposureSeries(), 0.7f);
     ASSERT_EQ(window.ExposureSeries()->GetExposures().size(), 2);
     window.displayExposureColour(copy);
     ASSERT_EQ(window.SelectedExposure(), copy);
@@ -335,7 +338,7 @@ TEST_F(ExposureDisplay, DeleteKeepsTheMasterAndRefreshes)
     ASSERT_EQ(window.ExposureSeries()->GetExposures().size(), 1);
     EXPECT_EQ(window.ExposureSeries()->GetMaster(), exposure);
 
-    CExposure* copy = AddSyntheticCopy(window.ExposureSeries(), 0.3f);
+    CExposure *copy = AddSyntheticCopy(window.ExposureSeries(), 0.3f);
     window.displayExposureWeightmap(copy);
     ASSERT_EQ(window.SelectedExposure(), copy);
     window.ExposureDock()->UpdateDisplay(nullptr, false);
@@ -400,11 +403,11 @@ TEST_F(ExposureDisplay, EditExposureLatitudeTurnsTheHdrGammaOnAndClearsTheStack)
 TEST_F(ExposureDisplay, RawModuleSetsTheUndoPointFirst)
 {
     ASSERT_NE(g_pOptionsWindow, nullptr);
-    QCheckBox* box = g_pOptionsWindow->m_pAutoUndoRAWCheckBox;
+    QCheckBox *box = g_pOptionsWindow->m_pAutoUndoRAWCheckBox;
     const bool wasChecked = box->isChecked();
     int runs = 0;
     int levelWhileRunning = -2;
-    TavMainWindow::s_RunRawModule = [&](TavMainWindow* w) {
+    TavMainWindow::s_RunRawModule = [&](TavMainWindow *w) {
         ++runs;
         levelWhileRunning = w->UndoLevel(); // cancelled: nothing handed over
     };
@@ -430,11 +433,11 @@ TEST(ExposureDisplayRaw, AcceptedRawAdjustmentEndsWithTheGeometryRecalculation)
     window.loadImage(WritePicture(dir, 64, 48), true);
     ASSERT_NE(window.ExposureSeries(), nullptr);
     window.events.clear();
-    TavMainWindow::s_RunRawModule = [](TavMainWindow* w) { w->UpdateRAWAdjust(NeutralRawAdjustData()); };
+    TavMainWindow::s_RunRawModule = [](TavMainWindow *w) { w->UpdateRAWAdjust(NeutralRawAdjustData()); };
     window.rawModule();
     TavMainWindow::s_RunRawModule = nullptr;
 
-    const QStringList& e = window.events;
+    const QStringList &e = window.events;
     ASSERT_GE(e.size(), 3) << e.join(", ").toStdString();
     EXPECT_EQ(e[0], "open 22");
     EXPECT_EQ(e[1], "title RAW-Entwicklung");
@@ -454,15 +457,14 @@ TEST(ExposureDisplayRaw, RawDevelopmentLogsTheAnswer)
 {
     TavMainWindow window(-1, QString(), "Linux");
     const int output = MP_UI_GetShowExecuteKernelOutput();
-    struct Case
-    {
+    struct Case {
         int log;
         bool confirm;
-        const char* expected;
+        const char *expected;
     } const cases[] = {{1, false, "rawDevelopment: 0\n"}, {1, true, "rawDevelopment: 1\n"}, {0, true, nullptr}};
     int runs = 0;
-    for (const Case& c : cases) {
-        TavMainWindow::s_RunToolWindow = [&](QDialog* d) {
+    for (const Case &c : cases) {
+        TavMainWindow::s_RunToolWindow = [&](QDialog *d) {
             ++runs;
             EXPECT_EQ(d, TavMainWindowTestAccess::m_pRawDevelopmentWindow(window));
             TavMainWindowTestAccess::m_pRawDevelopmentWindow(window)->m_bConfirmed = c.confirm;

@@ -19,32 +19,30 @@
 #include "tavmainwindow_testaccess.h"
 
 // Readable QString values in failure messages.
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
 // Swaps a static dialog hook for the length of a test.
 template <class T>
-struct SHook
-{
-    SHook(T& hook, T answer) : slot(hook), previous(hook) { slot = std::move(answer); }
+struct SHook {
+    SHook(T &hook, T answer) : slot(hook), previous(hook) { slot = std::move(answer); }
     ~SHook() { slot = previous; }
-    T& slot;
+    T &slot;
     T previous;
 };
 
 // A window whose application data folder is a fresh temporary folder.
-struct SWindow
-{
+struct SWindow {
     SWindow()
-        : previousAnswer(TavMessageBox::SetAnswerHook([this](const TavMessageBox& box) {
+        : previousAnswer(TavMessageBox::SetAnswerHook([this](const TavMessageBox &box) {
               boxes << box.text();
               return false; // "Nein": the save question lets the document go
           })),
           window(-1, QString(), "Linux")
     {
         TavMainWindowTestAccess::m_sAppDataPath(window) = data.path() + "/";
-        for (QLineEdit* e : g_pOptionsWindow->m_pPathLineEdit)
+        for (QLineEdit *e : g_pOptionsWindow->m_pPathLineEdit)
             e->clear();
     }
     ~SWindow()
@@ -52,7 +50,7 @@ struct SWindow
         window.ReleaseDocument();
         TavMessageBox::SetAnswerHook(previousAnswer);
     }
-    void SetOption(TavOptionsWindow::EPaths kind, const QString& folder)
+    void SetOption(TavOptionsWindow::EPaths kind, const QString &folder)
     {
         g_pOptionsWindow->m_pPathLineEdit[kind]->setText(folder);
     }
@@ -63,12 +61,11 @@ struct SWindow
     TavMainWindow window;
 };
 
-struct SDialogCall
-{
+struct SDialogCall {
     QString caption, start, filter;
 };
 
-QString WritePicture(const QString& path)
+QString WritePicture(const QString &path)
 {
     std::vector<unsigned short> pic(32 * 24 * 3, 30000);
     EXPECT_TRUE(CImageWriter::SaveImageFile(path, pic.data(), 0, 32, 24, QString(), nullptr, SSaveOptions(), 300));
@@ -83,28 +80,27 @@ QString WritePicture(const QString& path)
 TEST(RememberedFolders, PathToFolderSettingsTable)
 {
     SWindow w;
-    const struct
-    {
-        const char* path;
+    const struct {
+        const char *path;
         bool cut;
-        const char* stored;
+        const char *stored;
     } cases[] = {
         {"C:\\Users\\ann\\a.jpg", true, "C:/Users/ann"},
         {"C:\\Users\\ann\\a.jpg", false, "C:/Users/ann/a.jpg"},
         {"d:/fotos\\2019\\a.jpg", true, "d:/fotos/2019"},
         {"\\\\server\\share\\a.jpg", true, "//server/share"},
-        {"a.jpg", true, "a.jpg"},               // no separator: whole
-        {"/a.jpg", true, ""},                   // only the leading "/"
+        {"a.jpg", true, "a.jpg"},                // no separator: whole
+        {"/a.jpg", true, ""},                    // only the leading "/"
         {"/home/u/pics/", true, "/home/u/pics"}, // only the final "/" goes
         {"/home/u/pics", false, "/home/u/pics"},
         {"/home/u/back\\slash/a.jpg", true, "/home/u/back\\slash"},
         {"/home/u/a\\b.jpg", false, "/home/u/a\\b.jpg"},
         {"/home/u/a\\b.jpg", true, "/home/u"},
-        {"pics\\a.jpg", true, "pics\\a.jpg"},   // a Linux name, no folder in it
+        {"pics\\a.jpg", true, "pics\\a.jpg"}, // a Linux name, no folder in it
         {"/home/u/Über; a=b, \"c\"/x.png", true, "/home/u/Über; a=b, \"c\""},
         {"", true, ""},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.path) + (c.cut ? " cut" : " whole"));
         EXPECT_EQ(CLastSaveFormat::FolderToStore(QString::fromUtf8(c.path), c.cut), QString::fromUtf8(c.stored));
         w.window.pathToFolderSettings(QString::fromUtf8(c.path), "lastDialogPath", c.cut);
@@ -150,11 +146,11 @@ TEST(RememberedFolders, LastSavedFormatTable)
     QString answer; // cancelled
     SHook<decltype(TavMainWindow::s_SaveResultFileName)> dialog(
         TavMainWindow::s_SaveResultFileName,
-        [&](QWidget*, const QString&, const QString&, const QString&, QString* selected) {
+        [&](QWidget *, const QString &, const QString &, const QString &, QString *selected) {
             preselected = *selected;
             return answer;
         });
-    const char* const filters[] = {"TIF 8-Bit (*.tif)",
+    const char *const filters[] = {"TIF 8-Bit (*.tif)",
                                    "Jpeg 8-Bit (*.jpg)",
                                    "TIFF 16-Bit (*.tiff)",
                                    "Radiance RGBE (*.hdr)",
@@ -172,20 +168,23 @@ TEST(RememberedFolders, LastSavedFormatTable)
         EXPECT_EQ(preselected, code < 10 ? QString(filters[code]) : QString()) << code;
     }
 
-    const struct
-    {
-        const char* name;
+    const struct {
+        const char *name;
         unsigned code;
     } saves[] = {{"a.PNG", 7}, {"a.tiff", 2}, {"a.jpg", 1}, {"a.ppm", 9}, {"a.jp2", 8}, {"a.tif", 0}};
-    for (const auto& s : saves) {
+    for (const auto &s : saves) {
         SCOPED_TRACE(s.name);
         answer = pics.path() + "/" + s.name;
         w.window.saveResultImage();
         ASSERT_TRUE(QFile::exists(answer));
         EXPECT_EQ(settings.ReadCode(), s.code);
     }
-    for (const auto& row : {std::pair<const char*, int>{"/x/a.TIF32", 5}, {"/x/a.hdr", 3}, {"/x/a.exr", 4},
-                            {"/x/a.pfm", 6}, {"/x/a.bmp", -1}, {"/x/a.tiff.bak", -1}})
+    for (const auto &row : {std::pair<const char *, int>{"/x/a.TIF32", 5},
+                            {"/x/a.hdr", 3},
+                            {"/x/a.exr", 4},
+                            {"/x/a.pfm", 6},
+                            {"/x/a.bmp", -1},
+                            {"/x/a.tiff.bak", -1}})
         EXPECT_EQ(CLastSaveFormat::CodeForPath(row.first), row.second) << row.first;
     settings.WriteCode(3);
     EXPECT_FALSE(settings.RememberPath("/x/a.bmp"));
@@ -206,7 +205,7 @@ TEST(RememberedFolders, ResultSaveStartFolder)
     QString answer;
     SHook<decltype(TavMainWindow::s_SaveResultFileName)> dialog(
         TavMainWindow::s_SaveResultFileName,
-        [&](QWidget*, const QString&, const QString& start, const QString&, QString*) {
+        [&](QWidget *, const QString &, const QString &start, const QString &, QString *) {
             starts << QFileInfo(start).absolutePath();
             return answer;
         });
@@ -248,7 +247,7 @@ TEST(RememberedFolders, ImageOpenDialogFilterAndFolder)
     QString answer, reported;
     SHook<decltype(TavMainWindow::s_OpenImageFileName)> dialog(
         TavMainWindow::s_OpenImageFileName,
-        [&](QWidget*, const QString&, const QString& start, const QString&, QString* selected) {
+        [&](QWidget *, const QString &, const QString &start, const QString &, QString *selected) {
             shown << *selected;
             starts << start;
             *selected = reported;
@@ -295,7 +294,7 @@ TEST(RememberedFolders, CommonFileDialogs)
     QTemporaryDir curves, presets;
     std::vector<SDialogCall> calls;
     QString answer;
-    auto record = [&](QWidget* parent, const QString& caption, const QString& start, const QString& filter) {
+    auto record = [&](QWidget *parent, const QString &caption, const QString &start, const QString &filter) {
         EXPECT_EQ(parent, &w.window);
         calls.push_back({caption, start, filter});
         return answer;
@@ -303,8 +302,7 @@ TEST(RememberedFolders, CommonFileDialogs)
     SHook<decltype(TavMainWindow::s_SaveFileName)> save(TavMainWindow::s_SaveFileName, record);
     SHook<decltype(TavMainWindow::s_OpenFileName)> open(TavMainWindow::s_OpenFileName, record);
     SHook<decltype(TavMainWindow::s_OpenFileNames)> openMany(
-        TavMainWindow::s_OpenFileNames,
-        [&](QWidget* p, const QString& c, const QString& s, const QString& f) {
+        TavMainWindow::s_OpenFileNames, [&](QWidget *p, const QString &c, const QString &s, const QString &f) {
             const QString one = record(p, c, s, f);
             QStringList list;
             if (!one.isEmpty())

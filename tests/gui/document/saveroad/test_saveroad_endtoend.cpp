@@ -79,12 +79,9 @@ Picture PhotoLike(int w, int h)
 }
 
 // A 16-bit RGB TIFF or PNG read back with FreeImage alone, top row first.
-Picture Decode16(const QString& path, int* w, int* h)
-{
-    return mptest::ReadRgb16File(path, w, h);
-}
+Picture Decode16(const QString &path, int *w, int *h) { return mptest::ReadRgb16File(path, w, h); }
 
-int MaxDiff(const Picture& a, const Picture& b)
+int MaxDiff(const Picture &a, const Picture &b)
 {
     if (a.size() != b.size())
         return 65536;
@@ -94,7 +91,7 @@ int MaxDiff(const Picture& a, const Picture& b)
     return d;
 }
 
-double MeanDiff(const Picture& a, const Picture& b)
+double MeanDiff(const Picture &a, const Picture &b)
 {
     double d = 0;
     for (std::size_t i = 0; i < a.size(); ++i)
@@ -104,17 +101,15 @@ double MeanDiff(const Picture& a, const Picture& b)
 
 // Every kernel call of the stack goes on to the real executor; the name, the
 // picture size and the parameter record as the stack handed it over are kept.
-class CRecordingExecutor : public IKernelExecutor
-{
+class CRecordingExecutor : public IKernelExecutor {
 public:
-    struct SCall
-    {
+    struct SCall {
         std::string name;
         unsigned w, h;
         MP_Params params;
         Picture result; // the picture the call left in its destination
     };
-    int Execute(const char* name, unsigned w, unsigned h, unsigned short* src, unsigned short* dst, MP_Params* params,
+    int Execute(const char *name, unsigned w, unsigned h, unsigned short *src, unsigned short *dst, MP_Params *params,
                 int category, float progressStart, float progressDelta, bool upload, bool download) override
     {
         SCall call{name, w, h, *params, {}};
@@ -125,10 +120,9 @@ public:
             calls.push_back(std::move(call));
             return -3;
         }
-        const int rc = OpenCLManager::getInstance()->executeKernel(name, w, h, reinterpret_cast<float*>(src),
-                                                                   reinterpret_cast<float*>(dst), 6, 6, params,
-                                                                   category, progressStart, progressDelta, upload,
-                                                                   download);
+        const int rc = OpenCLManager::getInstance()->executeKernel(
+            name, w, h, reinterpret_cast<float *>(src), reinterpret_cast<float *>(dst), 6, 6, params, category,
+            progressStart, progressDelta, upload, download);
         call.result.assign(dst, dst + std::size_t(w) * h * 3);
         // A measurement may run on a worker meanwhile.
         const std::lock_guard<std::mutex> lock(mutex);
@@ -144,44 +138,42 @@ using Calls = std::vector<CRecordingExecutor::SCall>;
 
 // The pass's kernels applied on their own, in order, to a picture, each with
 // the record the stack used.
-Picture ApplyDirectly(const Calls& calls, const Picture& source)
+Picture ApplyDirectly(const Calls &calls, const Picture &source)
 {
     Picture in = source, out(source.size());
-    for (const auto& call : calls) {
+    for (const auto &call : calls) {
         MP_Params params = call.params;
         const int rc = OpenCLManager::getInstance()->executeKernel(
-            call.name.c_str(), call.w, call.h, reinterpret_cast<float*>(in.data()),
-            reinterpret_cast<float*>(out.data()), 6, 6, &params, -1, 0.0f, 0.0f, true, true);
+            call.name.c_str(), call.w, call.h, reinterpret_cast<float *>(in.data()),
+            reinterpret_cast<float *>(out.data()), 6, 6, &params, -1, 0.0f, 0.0f, true, true);
         EXPECT_EQ(rc, 0) << call.name;
         in = out;
     }
     return in;
 }
 
-std::string Names(const Calls& calls)
+std::string Names(const Calls &calls)
 {
     std::string names;
-    for (const auto& call : calls)
+    for (const auto &call : calls)
         names += call.name + " ";
     return names;
 }
 
-struct SOperatorCase
-{
-    const char* kernel;
+struct SOperatorCase {
+    const char *kernel;
     std::vector<float> sliders; // the first sliders' values, in order
 };
 
 // The main window as after start-up, every question answered "No" and kept,
 // the stack's kernel calls recorded.
-struct SWindow
-{
+struct SWindow {
     SWindow() : window(-1, QString(), "Linux")
     {
         COptions::getInstance()->m_bPreviewMode = false;
         COptions::getInstance()->m_bRealTimeMode = true;
         window.SyncEngineOptions();
-        previousAnswer = TavMessageBox::SetAnswerHook([this](const TavMessageBox& box) {
+        previousAnswer = TavMessageBox::SetAnswerHook([this](const TavMessageBox &box) {
             questions << box.text();
             return false;
         });
@@ -198,10 +190,10 @@ struct SWindow
         window.SyncEngineOptions();
     }
     // Opens the picture written as a 16-bit TIFF; false when it did not open.
-    bool Open(const Picture& picture, int w, int h)
+    bool Open(const Picture &picture, int w, int h)
     {
         source = dir.path() + QString("/photo%1x%2.tiff").arg(w).arg(h);
-        if (!CImageWriter::SaveImageFile(source, const_cast<unsigned short*>(picture.data()), 0, w, h, QString(),
+        if (!CImageWriter::SaveImageFile(source, const_cast<unsigned short *>(picture.data()), 0, w, h, QString(),
                                          nullptr, SSaveOptions(), 300))
             return false;
         window.loadImage(source, true);
@@ -209,9 +201,9 @@ struct SWindow
     }
     // The stack becomes the one operator with its sliders set, and is run
     // as after a slider move.
-    void SetStack(const SOperatorCase& c)
+    void SetStack(const SOperatorCase &c)
     {
-        TavPostProcessingDockWidget* dock = window.PostProcessingDock();
+        TavPostProcessingDockWidget *dock = window.PostProcessingDock();
         ASSERT_NE(dock, nullptr);
         const int index = dock->FindOperatorIdxByKernel(QString::fromLatin1(c.kernel));
         ASSERT_GE(index, 0) << c.kernel;
@@ -220,7 +212,7 @@ struct SWindow
             ASSERT_EQ(op.vaParameters[int(i)].eType, eSLIDER) << c.kernel << " parameter " << i;
             op.vaParameters[int(i)].pfValues[0] = c.sliders[i];
         }
-        CPostProcessing* stack = window.CurrentPostProcessing();
+        CPostProcessing *stack = window.CurrentPostProcessing();
         stack->m_veOperators.clear();
         stack->m_veOperators.append(op);
         recorder.calls.clear();
@@ -230,10 +222,10 @@ struct SWindow
     // The kernel calls of the last pass at that size. The stack's operator
     // comes first, with the values set; the dock's finishing stages at their
     // defaults (brightness curve, structure) follow it on every road.
-    Calls Pass(const SOperatorCase& c, QSize size)
+    Calls Pass(const SOperatorCase &c, QSize size)
     {
         Calls pass;
-        for (const auto& call : recorder.calls)
+        for (const auto &call : recorder.calls)
             if (int(call.w) == size.width() && int(call.h) == size.height()) {
                 if (call.name == c.kernel)
                     pass.clear(); // an earlier pass at the same size
@@ -251,7 +243,7 @@ struct SWindow
     QTemporaryDir dir;
     QString source;
     TavMessageBox::AnswerHook previousAnswer;
-    IKernelExecutor* previousExecutor = nullptr;
+    IKernelExecutor *previousExecutor = nullptr;
     CRecordingExecutor recorder;
     QStringList questions;
     TavMainWindow window;
@@ -259,7 +251,7 @@ struct SWindow
 
 const SOperatorCase kCases[] = {
     {"MP_calcPixelBasicTools", {0.62f, 0.70f}}, // brighter, more contrast
-    {"MP_calcPixelHDLumSharpen", {0.8f}},        // a strong sharpen
+    {"MP_calcPixelHDLumSharpen", {0.8f}},       // a strong sharpen
 };
 
 } // namespace
@@ -269,7 +261,7 @@ const SOperatorCase kCases[] = {
 TEST(SaveRoadEndToEnd, SmallPhotoSavedIsTheKernelOnTheDecodedSource)
 {
     constexpr int W = 640, H = 520;
-    for (const SOperatorCase& c : kCases) {
+    for (const SOperatorCase &c : kCases) {
         SCOPED_TRACE(c.kernel);
         SWindow s;
         ASSERT_TRUE(s.Open(PhotoLike(W, H), W, H));
@@ -304,7 +296,7 @@ TEST(SaveRoadEndToEnd, LargePhotoPreviewAndSavedFileAreTheKernelAtTheirScale)
 {
     constexpr int W = 2400, H = 1600;
     const Picture photo = PhotoLike(W, H);
-    for (const SOperatorCase& c : kCases) {
+    for (const SOperatorCase &c : kCases) {
         SCOPED_TRACE(c.kernel);
         SWindow s;
         ASSERT_TRUE(s.Open(photo, W, H));
@@ -312,7 +304,7 @@ TEST(SaveRoadEndToEnd, LargePhotoPreviewAndSavedFileAreTheKernelAtTheirScale)
         int dw = 0, dh = 0;
         const Picture decoded = Decode16(s.source, &dw, &dh);
         ASSERT_EQ(QSize(dw, dh), QSize(W, H));
-        CExposureSeries* series = s.window.ExposureSeries();
+        CExposureSeries *series = s.window.ExposureSeries();
         const QSize preview(int(series->m_uiPreviewWidth), int(series->m_uiPreviewHeight));
         ASSERT_LT(preview.width(), W);
 
@@ -345,7 +337,7 @@ TEST(SaveRoadEndToEnd, LargePhotoPreviewAndSavedFileAreTheKernelAtTheirScale)
         const Calls previewPass = s.Pass(c, preview);
         ASSERT_FALSE(previewPass.empty());
         // What the pass left in its buffer, and the picture shown from it.
-        const Picture& result = previewPass.back().result;
+        const Picture &result = previewPass.back().result;
         const Picture expectedPreview = ApplyDirectly(previewPass, small);
         ASSERT_GT(MeanDiff(expectedPreview, small), 200.0);
         EXPECT_EQ(MaxDiff(result, expectedPreview), 0);
@@ -355,9 +347,9 @@ TEST(SaveRoadEndToEnd, LargePhotoPreviewAndSavedFileAreTheKernelAtTheirScale)
         for (int y = 0; y < preview.height(); ++y)
             for (int x = 0; x < preview.width(); ++x) {
                 const QRgb px = shown.pixel(x, y);
-                const unsigned short* e = &expectedPreview[(std::size_t(y) * preview.width() + x) * 3];
-                worstShown = std::max({worstShown, std::abs(qRed(px) - (e[0] >> 8)),
-                                       std::abs(qGreen(px) - (e[1] >> 8)), std::abs(qBlue(px) - (e[2] >> 8))});
+                const unsigned short *e = &expectedPreview[(std::size_t(y) * preview.width() + x) * 3];
+                worstShown = std::max({worstShown, std::abs(qRed(px) - (e[0] >> 8)), std::abs(qGreen(px) - (e[1] >> 8)),
+                                       std::abs(qBlue(px) - (e[2] >> 8))});
             }
         EXPECT_LE(worstShown, 1);
 
@@ -385,24 +377,22 @@ TEST(SaveRoadEndToEnd, LargePhotoPreviewAndSavedFileAreTheKernelAtTheirScale)
 TEST(SaveRoadEndToEnd, FailedKernelIsToldAndNoFileIsWritten)
 {
     const SOperatorCase c = kCases[1];
-    const struct
-    {
-        const char* what;
+    const struct {
+        const char *what;
         int w, h;
         bool failWhileEditing; // else only the save's pass fails
     } roads[] = {{"small photo", 640, 520, true}, {"large photo", 2400, 1600, false}};
     // The failed kernel's line waits for "Fortfahren" in the progress
     // window: the user reads it and goes on.
     int continued = 0;
-    struct SContinueScope
-    {
+    struct SContinueScope {
         TavProgressThread::ContinueHook previous;
         ~SContinueScope() { TavProgressThread::SetContinueHook(previous); }
-    } continueScope{TavProgressThread::SetContinueHook([&continued](const QString&, const QString&) {
+    } continueScope{TavProgressThread::SetContinueHook([&continued](const QString &, const QString &) {
         ++continued;
         return true;
     })};
-    for (const auto& road : roads) {
+    for (const auto &road : roads) {
         SCOPED_TRACE(road.what);
         SWindow s;
         ASSERT_TRUE(s.Open(PhotoLike(road.w, road.h), road.w, road.h));
@@ -439,7 +429,7 @@ TEST(SaveRoadEndToEnd, FailedKernelIsToldAndNoFileIsWritten)
             // The save's full-size pass ran and failed; the window is back
             // at the preview scale.
             bool fullSize = false;
-            for (const auto& call : s.recorder.calls)
+            for (const auto &call : s.recorder.calls)
                 fullSize |= call.name == c.kernel && int(call.w) == road.w && int(call.h) == road.h;
             EXPECT_TRUE(fullSize);
             EXPECT_TRUE(COptions::getInstance()->m_bPreviewMode);

@@ -10,18 +10,14 @@
 
 namespace {
 
-QString Wrap(const QString& body)
-{
-    return "<?xml version=\"1.0\"?><Lightroom>" + body + "</Lightroom>";
-}
+QString Wrap(const QString &body) { return "<?xml version=\"1.0\"?><Lightroom>" + body + "</Lightroom>"; }
 
 } // namespace
 
 TEST(CLifParser, TableOfHandOverFiles)
 {
-    struct Row
-    {
-        const char* what;
+    struct Row {
+        const char *what;
         QString text;
         QStringList images;
         int count;
@@ -30,35 +26,47 @@ TEST(CLifParser, TableOfHandOverFiles)
         {"count first, two entries in file order",
          Wrap("<ImageCount>2</ImageCount><ImportPath>/in</ImportPath><Image0001>b.tif</Image0001>"
               "<Image0000>a.tif</Image0000>"),
-         {"/in/b.tif", "/in/a.tif"}, 2},
+         {"/in/b.tif", "/in/a.tif"},
+         2},
         {"count after the entries: only Image0000 (default count 1)",
          Wrap("<ImportPath>/in</ImportPath><Image0000>a.tif</Image0000><Image0001>b.tif</Image0001>"
               "<ImageCount>2</ImageCount>"),
-         {"/in/a.tif"}, 2},
-        {"entity decoded", Wrap("<ImportPath>/in</ImportPath><Image0000>a &amp; b.tif</Image0000>"),
-         {"/in/a & b.tif"}, 1},
+         {"/in/a.tif"},
+         2},
+        {"entity decoded",
+         Wrap("<ImportPath>/in</ImportPath><Image0000>a &amp; b.tif</Image0000>"),
+         {"/in/a & b.tif"},
+         1},
         {"entity inside the HTML text decoded",
-         Wrap("<ImportPath>/in</ImportPath><Image0000>a &amp;amp; b.tif</Image0000>"), {"/in/a & b.tif"}, 1},
+         Wrap("<ImportPath>/in</ImportPath><Image0000>a &amp;amp; b.tif</Image0000>"),
+         {"/in/a & b.tif"},
+         1},
         {"not a number gives count 0", Wrap("<ImageCount>zwei</ImageCount><Image0000>a.tif</Image0000>"), {}, 0},
         {"index at the count is ignored",
-         Wrap("<ImageCount>1</ImageCount><ImportPath>/in</ImportPath><Image0001>b.tif</Image0001>"), {}, 1},
+         Wrap("<ImageCount>1</ImageCount><ImportPath>/in</ImportPath><Image0001>b.tif</Image0001>"),
+         {},
+         1},
         {"names other than Image%04d are no entries",
          Wrap("<ImageCount>20000</ImageCount><ImportPath>/in</ImportPath><Image1>x</Image1><Image00001>y</Image00001>"
               "<ImageABCD>z</ImageABCD><Image12345>c.tif</Image12345>"),
-         {"/in/c.tif"}, 20000},
+         {"/in/c.tif"},
+         20000},
         {"nested at any depth, unknown elements skipped",
          Wrap("<Outer><Unknown>1</Unknown><Inner><ImportPath>/in</ImportPath><Image0000>a.tif</Image0000></Inner>"
               "</Outer>"),
-         {"/in/a.tif"}, 1},
+         {"/in/a.tif"},
+         1},
         {"invalid XML keeps what was read",
          Wrap("<ImportPath>/in</ImportPath><Image0000>a.tif</Image0000></Wrong><ImageCount>5</ImageCount>"),
-         {"/in/a.tif"}, 1},
+         {"/in/a.tif"},
+         1},
         {"an entry leaving the import folder is refused",
          Wrap("<ImageCount>3</ImageCount><ImportPath>/in</ImportPath><Image0000>../etc/passwd</Image0000>"
               "<Image0001>sub/x.tif</Image0001><Image0002>ok.tif</Image0002>"),
-         {"/in/ok.tif"}, 3},
+         {"/in/ok.tif"},
+         3},
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         const CLifParser::SResult result = CLifParser::Parse(r.text);
         EXPECT_EQ(result.m_Images, r.images) << r.what;
         EXPECT_EQ(result.m_iImageCount, r.count) << r.what;
@@ -107,22 +115,21 @@ TEST(CLifParser, FileChecksImportAndExportTargets)
     const QString out = dir.path() + "/out";
     QDir().mkpath(in);
     QDir().mkpath(out);
-    struct Row
-    {
+    struct Row {
         QString importPath, exportPath, exportImage;
         bool imagesKept;
         bool exportKept;
     };
     const Row rows[] = {
         {in, out, "result.tif", true, true},
-        {in, out, "../result.tif", true, false},        // not a plain file name
+        {in, out, "../result.tif", true, false}, // not a plain file name
         {in, out, "sub/result.tif", true, false},
-        {in, out, "", true, false},                     // a folder without a name
+        {in, out, "", true, false},                          // a folder without a name
         {in, dir.path() + "/missing", "r.tif", true, false}, // folder does not exist
         {dir.path() + "/missing", out, "r.tif", false, true},
-        {in, "", "", true, false},                      // nothing to write: stays empty
+        {in, "", "", true, false}, // nothing to write: stays empty
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         const QString lif = dir.path() + "/h.lif";
         QFile f(lif);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -160,28 +167,24 @@ TEST(CLifParser, FoldersMustBeUsableAndTheResultStaysInItsFolder)
     const QString in = dir.path() + "/in";
     const QString out = dir.path() + "/out";
     const QString elsewhere = dir.path() + "/elsewhere";
-    for (const QString& d : {in, out, elsewhere})
+    for (const QString &d : {in, out, elsewhere})
         QDir().mkpath(d);
     ASSERT_TRUE(QFile::link(elsewhere + "/victim.tif", out + "/linked.tif"));
     QDir().mkpath(out + "/folder.tif");
     // A folder of the system nobody may write into, not even the superuser.
     const QString system = "/proc/self";
-    struct Row
-    {
+    struct Row {
         QString exportPath, exportImage, sourcePath;
         bool exportKept;
-        const char* sourceMember;  // "" or "kept"
+        const char *sourceMember; // "" or "kept"
     };
     const Row rows[] = {
-        {out, "r.tif", out, true, "kept"},
-        {system, "r.tif", "NA", false, ""},
-        {out, "linked.tif", "NA", false, ""},
-        {out, "folder.tif", "NA", false, ""},
-        {out, "r.tif", system, true, ""},
-        {out, "r.tif", dir.path() + "/missing", true, ""},
+        {out, "r.tif", out, true, "kept"},    {system, "r.tif", "NA", false, ""},
+        {out, "linked.tif", "NA", false, ""}, {out, "folder.tif", "NA", false, ""},
+        {out, "r.tif", system, true, ""},     {out, "r.tif", dir.path() + "/missing", true, ""},
         {out, "r.tif", "", true, ""},
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         const QString lif = dir.path() + "/h.lif";
         QFile f(lif);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));

@@ -5,8 +5,7 @@
 TEST(CReceivedMessage, SplitTable)
 {
     using K = CReceivedMessage::EKind;
-    struct Row
-    {
+    struct Row {
         QString message;
         K kind;
         QStringList paths;
@@ -27,7 +26,7 @@ TEST(CReceivedMessage, SplitTable)
         {"", K::eNOTHING, {}, false},
         {"-rawdevelopment ", K::eNOTHING, {}, true},
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         const CReceivedMessage::SParsed p = CReceivedMessage::Parse(r.message);
         EXPECT_EQ(p.m_eKind, r.kind) << r.message.toStdString();
         EXPECT_EQ(p.m_Paths, r.paths) << r.message.toStdString();
@@ -37,7 +36,7 @@ TEST(CReceivedMessage, SplitTable)
 
 TEST(CReceivedMessage, ListHasTheFortyFiveExtensionsInOrder)
 {
-    const QStringList& list = CReceivedMessage::ImageExtensions();
+    const QStringList &list = CReceivedMessage::ImageExtensions();
     ASSERT_EQ(list.size(), 45);
     EXPECT_EQ(list.first(), ".ppm");
     EXPECT_EQ(list.at(1), ".pfm");

@@ -7,19 +7,18 @@
 TEST(TavCursor, HotSpotsAndPictures)
 {
     TavCursor::Init();
-    struct Row
-    {
-        const QCursor* cursor;
+    struct Row {
+        const QCursor *cursor;
         QPoint hot;
     };
     const Row rows[] = {
-        {&TavCursor::Arrow, {0, 0}},       {&TavCursor::Pipette, {0, 31}},  {&TavCursor::ClosedHand, {8, 8}},
-        {&TavCursor::OpenHand, {8, 8}},    {&TavCursor::Cross, {16, 16}},   {&TavCursor::Paint, {0, 0}},
-        {&TavCursor::PaintStamp, {0, 0}},  {&TavCursor::Smooth, {0, 0}},    {&TavCursor::SmoothStamp, {0, 0}},
-        {&TavCursor::DeGhost, {0, 0}},     {&TavCursor::Clear, {0, 0}},     {&TavCursor::ClearStamp, {0, 0}},
+        {&TavCursor::Arrow, {0, 0}},         {&TavCursor::Pipette, {0, 31}}, {&TavCursor::ClosedHand, {8, 8}},
+        {&TavCursor::OpenHand, {8, 8}},      {&TavCursor::Cross, {16, 16}},  {&TavCursor::Paint, {0, 0}},
+        {&TavCursor::PaintStamp, {0, 0}},    {&TavCursor::Smooth, {0, 0}},   {&TavCursor::SmoothStamp, {0, 0}},
+        {&TavCursor::DeGhost, {0, 0}},       {&TavCursor::Clear, {0, 0}},    {&TavCursor::ClearStamp, {0, 0}},
         {&TavCursor::DragDirection, {8, 8}}, {&TavCursor::Fill, {10, 21}},
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         EXPECT_EQ(r.cursor->shape(), Qt::BitmapCursor);
         EXPECT_EQ(r.cursor->hotSpot(), r.hot);
         const QImage image = r.cursor->pixmap().toImage();

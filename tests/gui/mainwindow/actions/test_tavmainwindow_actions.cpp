@@ -21,11 +21,10 @@
 
 namespace {
 
-struct Answers
-{
+struct Answers {
     Answers()
     {
-        previous = TavMessageBox::SetAnswerHook([this](const TavMessageBox& box) {
+        previous = TavMessageBox::SetAnswerHook([this](const TavMessageBox &box) {
             titles << box.windowTitle();
             texts << box.text();
             return true;
@@ -37,26 +36,35 @@ struct Answers
 };
 
 // The tool bar as a list of names: "|" for a separator.
-QStringList Row(TavMainWindow& w)
+QStringList Row(TavMainWindow &w)
 {
-    const std::pair<QAction*, const char*> names[] = {
-        {TavMainWindowTestAccess::homepageAct(w), "homepage"},         {TavMainWindowTestAccess::newProjectAct(w), "newProject"},
-        {TavMainWindowTestAccess::historyShowAct(w), "history"},       {w.SaveProjectAction(), "saveProject"},
-        {TavMainWindowTestAccess::rawModuleAct(w), "rawModule"},       {w.PostProcessingAction(), "postProcessing"},
-        {TavMainWindowTestAccess::saveResultImageAct(w), "saveResult"}, {TavMainWindowTestAccess::printResultImageAct(w), "print"},
-        {TavMainWindowTestAccess::sendResultImageToQuorvelsAct(w), "sendToFamily"}, {TavMainWindowTestAccess::sendResultImageToAct(w), "sendTo"},
-        {TavMainWindowTestAccess::setUndoAct(w), "setUndo"},           {TavMainWindowTestAccess::timelineWindowAct(w), "timeline"},
-        {TavMainWindowTestAccess::compareWindowAct(w), "compare"},     {TavMainWindowTestAccess::histogramAct(w), "histogram"},
-        {TavMainWindowTestAccess::exposureSeriesBrowseAct(w), "browse"}, {TavMainWindowTestAccess::loadImageAct(w), "loadImage"},
-        {TavMainWindowTestAccess::openProjectAct(w), "openProject"},   {TavMainWindowTestAccess::batchProcessingAct(w), "batch"},
+    const std::pair<QAction *, const char *> names[] = {
+        {TavMainWindowTestAccess::homepageAct(w), "homepage"},
+        {TavMainWindowTestAccess::newProjectAct(w), "newProject"},
+        {TavMainWindowTestAccess::historyShowAct(w), "history"},
+        {w.SaveProjectAction(), "saveProject"},
+        {TavMainWindowTestAccess::rawModuleAct(w), "rawModule"},
+        {w.PostProcessingAction(), "postProcessing"},
+        {TavMainWindowTestAccess::saveResultImageAct(w), "saveResult"},
+        {TavMainWindowTestAccess::printResultImageAct(w), "print"},
+        {TavMainWindowTestAccess::sendResultImageToQuorvelsAct(w), "sendToFamily"},
+        {TavMainWindowTestAccess::sendResultImageToAct(w), "sendTo"},
+        {TavMainWindowTestAccess::setUndoAct(w), "setUndo"},
+        {TavMainWindowTestAccess::timelineWindowAct(w), "timeline"},
+        {TavMainWindowTestAccess::compareWindowAct(w), "compare"},
+        {TavMainWindowTestAccess::histogramAct(w), "histogram"},
+        {TavMainWindowTestAccess::exposureSeriesBrowseAct(w), "browse"},
+        {TavMainWindowTestAccess::loadImageAct(w), "loadImage"},
+        {TavMainWindowTestAccess::openProjectAct(w), "openProject"},
+        {TavMainWindowTestAccess::batchProcessingAct(w), "batch"},
     };
     QStringList row;
-    for (QAction* a : TavMainWindowTestAccess::m_pToolBar(w)->actions()) {
+    for (QAction *a : TavMainWindowTestAccess::m_pToolBar(w)->actions()) {
         if (a->isSeparator()) {
             row << "|";
             continue;
         }
-        QWidget* widget = TavMainWindowTestAccess::m_pToolBar(w)->widgetForAction(a);
+        QWidget *widget = TavMainWindowTestAccess::m_pToolBar(w)->widgetForAction(a);
         if (widget == TavMainWindowTestAccess::m_pKestrowLogoButton(w)) {
             row << "logo";
             continue;
@@ -66,7 +74,7 @@ QStringList Row(TavMainWindow& w)
             continue;
         }
         QString name = "?";
-        for (const auto& n : names)
+        for (const auto &n : names)
             if (n.first == a)
                 name = n.second;
         row << name;
@@ -81,9 +89,11 @@ TEST(TavMainWindowActions, ToolBarRowsInBothModes)
     TavMainWindow window(-1, QString(), "Linux");
     window.show();
     const QStringList start = {"logo", "|", "browse", "|", "history", "|", "loadImage", "openProject", "|", "batch"};
-    const QStringList workingPlain = {"homepage", "|", "newProject", "|", "history", "|", "saveProject", "|",
-                                      "rawModule", "postProcessing", "|", "saveResult", "print", "|", "sendTo", "|",
-                                      "setUndo", "timeline", "|", "compare", "|", "histogram"};
+    const QStringList workingPlain = {"homepage", "|",           "newProject", "|",         "history",
+                                      "|",        "saveProject", "|",          "rawModule", "postProcessing",
+                                      "|",        "saveResult",  "print",      "|",         "sendTo",
+                                      "|",        "setUndo",     "timeline",   "|",         "compare",
+                                      "|",        "histogram"};
     QStringList workingFamily = workingPlain;
     workingFamily.insert(workingFamily.indexOf("print") + 1, "sendToFamily");
     workingFamily.insert(workingFamily.indexOf("sendToFamily") + 1, "familyCombo");
@@ -98,11 +108,13 @@ TEST(TavMainWindowActions, ToolBarRowsInBothModes)
         window.setupToolBar(true);
         EXPECT_EQ(Row(window), workingFamily);
         QApplication::processEvents();
-        EXPECT_TRUE(TavMainWindowTestAccess::m_pQuorvelsComboBox(window)->isVisibleTo(TavMainWindowTestAccess::m_pToolBar(window)));
+        EXPECT_TRUE(TavMainWindowTestAccess::m_pQuorvelsComboBox(window)->isVisibleTo(
+            TavMainWindowTestAccess::m_pToolBar(window)));
         window.setupToolBar(false);
         EXPECT_EQ(Row(window), start);
         QApplication::processEvents();
-        EXPECT_TRUE(TavMainWindowTestAccess::m_pKestrowLogoButton(window)->isVisibleTo(TavMainWindowTestAccess::m_pToolBar(window)));
+        EXPECT_TRUE(TavMainWindowTestAccess::m_pKestrowLogoButton(window)->isVisibleTo(
+            TavMainWindowTestAccess::m_pToolBar(window)));
     }
     EXPECT_EQ(TavMainWindowTestAccess::m_pToolBar(window)->objectName(), "toolBar");
     EXPECT_EQ(TavMainWindowTestAccess::m_pToolBarImage(window)->objectName(), "toolBarImage");
@@ -150,8 +162,7 @@ TEST(TavMainWindowActions, TitleTable)
     EXPECT_TRUE(base.endsWith("- V2.23.02756")) << base.toStdString();
     EXPECT_FALSE(base.contains("  "));
     EXPECT_TRUE(base.contains("(64-Bit)"));
-    struct Row
-    {
+    struct Row {
         QString project;
         bool unsaved;
         QString plugin;
@@ -164,7 +175,7 @@ TEST(TavMainWindowActions, TitleTable)
         {"/p/a.torvaleProject", true, "FILTER", ""},
         {"/p/a.torvaleProject", true, "SOMETHING", " - */p/a.torvaleProject"},
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         TavMainWindowTestAccess::m_sProjectPath(window) = r.project;
         window.SaveProjectAction()->setEnabled(r.unsaved);
         TavMainWindowTestAccess::m_sPluginType(window) = r.plugin;
@@ -200,9 +211,10 @@ TEST(TavMainWindowActions, MenusInTheirOrder)
 {
     TavMainWindow window(-1, QString(), "Linux");
     QStringList titles;
-    for (QAction* a : window.menuBar()->actions())
+    for (QAction *a : window.menuBar()->actions())
         titles << a->text();
     EXPECT_EQ(titles, (QStringList{"Datei", "Bearbeiten", "Ansicht", "Extras", "Addons", "Information"}));
     ASSERT_EQ(TavMainWindowTestAccess::m_pResetMenu(window)->actions().size(), 1);
-    EXPECT_EQ(TavMainWindowTestAccess::m_pResetMenu(window)->actions().first(), TavMainWindowTestAccess::resetInterfaceSettingsAct(window));
+    EXPECT_EQ(TavMainWindowTestAccess::m_pResetMenu(window)->actions().first(),
+              TavMainWindowTestAccess::resetInterfaceSettingsAct(window));
 }

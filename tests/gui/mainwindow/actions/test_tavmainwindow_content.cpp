@@ -40,15 +40,13 @@
 #include "tavmainwindow_testaccess.h"
 
 // Reaches the window's private slots and its action set-up.
-struct TavMainWindowActionsProbe
-{
+struct TavMainWindowActionsProbe {
     using Slot = void (TavMainWindow::*)();
-    struct SRow
-    {
-        QAction* TavMainWindow::*action;
-        const char* name;
-        const char* icon;
-        const char* text;
+    struct SRow {
+        QAction *TavMainWindow::*action;
+        const char *name;
+        const char *icon;
+        const char *text;
         bool enabled;
         bool checkable;
         Slot slot; // null: the slot belongs to a part of the program not built here
@@ -78,12 +76,11 @@ struct TavMainWindowActionsProbe
             {&W::sendResultImageToQuorvelsAct, "sendResultImageToQuorvelsAct", "sendResultImageToQuorvels",
              "Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'quorvels'-Produktfamilie.", false, false,
              &W::sendResultImageToQuorvels},
-            {&W::sendResultImageToAct, "sendResultImageToAct", "sendResultImageTo_menu",
-             "Ergebnisbild extern öffnen", false, false, &W::sendResultImageTo},
+            {&W::sendResultImageToAct, "sendResultImageToAct", "sendResultImageTo_menu", "Ergebnisbild extern öffnen",
+             false, false, &W::sendResultImageTo},
             {&W::setUndoAct, "setUndoAct", "UndoSpeichern", "Undopunkt setzen", false, false, &W::setUndo},
             {&W::getUndoAct, "getUndoAct", "UndoLaden", "Undopunkt holen", false, false, &W::getUndo},
-            {&W::timelineWindowAct, "timelineWindowAct", "Timeline", "Timeline", false, true,
-             &W::OnTimelineWindowAct},
+            {&W::timelineWindowAct, "timelineWindowAct", "Timeline", "Timeline", false, true, &W::OnTimelineWindowAct},
             {&W::sequencePlayerAct, "sequencePlayerAct", "SequencePlayer", "Bildsequenz Player", false, false,
              &W::sequencePlayer},
             {&W::panoramaViewAct, "panoramaViewAct", "panorama", "Panorama Viewer", true, false, &W::panoramaView},
@@ -105,8 +102,7 @@ struct TavMainWindowActionsProbe
             {&W::orderpageAct, "orderpageAct", "Web", "Bestellen", true, false, &W::orderpage},
             {&W::statisticAct, "statisticAct", "Statistic", "Statistik", true, false, &W::statistic},
             {&W::benchmarkAct, "benchmarkAct", "Benchmark", "Benchmark", true, false, &W::benchmark},
-            {&W::updateCheckAct, "updateCheckAct", "UpdateCheck", "Updateprüfung", true, false,
-             &W::updateCheckOnMenu},
+            {&W::updateCheckAct, "updateCheckAct", "UpdateCheck", "Updateprüfung", true, false, &W::updateCheckOnMenu},
             {&W::aboutAct, "aboutAct", "About", "Über Torvale Quorvels...", true, false, &W::about},
             {&W::shortcutWindowAct, "shortcutWindowAct", "ShortCutWindow", "Shortcut Window...", true, false,
              &W::shortcut},
@@ -125,46 +121,43 @@ struct TavMainWindowActionsProbe
              &W::importAddonClicked},
             {&W::removeAddonAct, "removeAddonAct", "AddonRemove", "Addon entfernen", true, false,
              &W::removeAddonClicked},
-            {&W::infoAddonAct, "infoAddonAct", "AddonInfo", "Addon Informationen", true, false,
-             &W::infoAddonClicked},
+            {&W::infoAddonAct, "infoAddonAct", "AddonInfo", "Addon Informationen", true, false, &W::infoAddonClicked},
         };
     }
 
     // Disconnecting succeeds exactly when the connection existed.
-    static bool Connected(QAction* action, TavMainWindow* window, Slot slot)
+    static bool Connected(QAction *action, TavMainWindow *window, Slot slot)
     {
         return QObject::disconnect(action, &QAction::triggered, window, slot);
     }
 
-    static bool FrameColourConnected(TavMainWindow* window)
+    static bool FrameColourConnected(TavMainWindow *window)
     {
-        return QObject::disconnect(window->frameColorAct, &QAction::toggled, window,
-                                   &TavMainWindow::frameColorClicked);
+        return QObject::disconnect(window->frameColorAct, &QAction::toggled, window, &TavMainWindow::frameColorClicked);
     }
 
-    static bool LogoConnected(TavMainWindow* window)
+    static bool LogoConnected(TavMainWindow *window)
     {
         return QObject::disconnect(window->m_pKestrowLogoButton, &QPushButton::clicked, window,
                                    &TavMainWindow::kestrowLogo);
     }
 
-    static bool EntryConnected(TavMainWindow* window, int i)
+    static bool EntryConnected(TavMainWindow *window, int i)
     {
         const Slot entrySlots[4] = {&TavMainWindow::sendResultImageToNo1, &TavMainWindow::sendResultImageToNo2,
-                               &TavMainWindow::sendResultImageToNo3, &TavMainWindow::sendResultImageToNo4};
+                                    &TavMainWindow::sendResultImageToNo3, &TavMainWindow::sendResultImageToNo4};
         return QObject::disconnect(window->m_pSendResultImageToEntries[i], &QAction::triggered, window, entrySlots[i]);
     }
 
-    static void CreateActions(TavMainWindow* window) { window->createActions(); }
+    static void CreateActions(TavMainWindow *window) { window->createActions(); }
 };
 
 namespace {
 
-struct SAnswers
-{
+struct SAnswers {
     SAnswers()
     {
-        previous = TavMessageBox::SetAnswerHook([this](const TavMessageBox& box) {
+        previous = TavMessageBox::SetAnswerHook([this](const TavMessageBox &box) {
             titles << box.windowTitle();
             texts << box.text();
             unlabelled += messageboxtest::UnlabelledButtons(box);
@@ -182,24 +175,23 @@ struct SAnswers
 };
 
 // The browser, the viewer and outside programs, recorded.
-struct SOutside
-{
+struct SOutside {
     SOutside()
         : url(TavMainWindow::s_OpenUrl), viewer(TavMainWindow::s_OpenFileWithViewer),
           start(TavMainWindow::s_StartDetached)
     {
-        TavMainWindow::s_OpenUrl = [this](const QUrl& u) {
+        TavMainWindow::s_OpenUrl = [this](const QUrl &u) {
             urls << u;
             return true;
         };
-        TavMainWindow::s_OpenFileWithViewer = [this](const QString& f) {
+        TavMainWindow::s_OpenFileWithViewer = [this](const QString &f) {
             viewed << f;
             return true;
         };
-        TavMainWindow::s_StartDetached = [this](const QString& program, const QStringList& files) {
+        TavMainWindow::s_StartDetached = [this](const QString &program, const QStringList &files) {
             programs << program;
             arguments << files;
-            for (const QString& f : files)
+            for (const QString &f : files)
                 existed << QFileInfo::exists(f);
             return startResult;
         };
@@ -220,13 +212,12 @@ struct SOutside
     decltype(TavMainWindow::s_StartDetached) start;
 };
 
-struct SQuietProgress
-{
+struct SQuietProgress {
     SQuietProgress() { TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever); }
     ~SQuietProgress() { TavProgressThread::SetOptionsSnapshot(false, TavProgressThread::kChoiceAlways); }
 };
 
-QString WritePicture(const QString& path, int w, int h)
+QString WritePicture(const QString &path, int w, int h)
 {
     std::vector<unsigned short> pic(std::size_t(w) * h * 3);
     for (std::size_t i = 0; i < pic.size(); ++i)
@@ -235,18 +226,15 @@ QString WritePicture(const QString& path, int w, int h)
     return path;
 }
 
-bool Invoke(TavMainWindow& w, const char* slot)
-{
-    return QMetaObject::invokeMethod(&w, slot);
-}
+bool Invoke(TavMainWindow &w, const char *slot) { return QMetaObject::invokeMethod(&w, slot); }
 
 } // namespace
 
 TEST(TavMainWindowContent, EveryActionHasItsIconTextStateAndSlot)
 {
     TavMainWindow window(-1, QString(), "Linux");
-    for (const auto& row : TavMainWindowActionsProbe::Table()) {
-        QAction* action = window.*(row.action);
+    for (const auto &row : TavMainWindowActionsProbe::Table()) {
+        QAction *action = window.*(row.action);
         ASSERT_NE(action, nullptr) << row.name;
         EXPECT_EQ(action->parent(), &window) << row.name;
         EXPECT_EQ(action->icon().cacheKey(), TavIcons::Icon(row.icon).cacheKey()) << row.name;
@@ -282,19 +270,20 @@ TEST(TavMainWindowContent, EveryActionHasItsIconTextStateAndSlot)
     EXPECT_EQ(TavMainWindowTestAccess::m_pKestrowLogoButton(window)->size(), QSize(68, 38));
     EXPECT_TRUE(TavMainWindowTestAccess::m_pKestrowLogoButton(window)->text().isEmpty());
     // No menu offers the reset of the calculation settings.
-    for (QMenu* menu : window.findChildren<QMenu*>())
-        EXPECT_FALSE(menu->actions().contains(TavMainWindowTestAccess::resetGfxCalcSettingsAct(window))) << menu->title().toStdString();
+    for (QMenu *menu : window.findChildren<QMenu *>())
+        EXPECT_FALSE(menu->actions().contains(TavMainWindowTestAccess::resetGfxCalcSettingsAct(window)))
+            << menu->title().toStdString();
 }
 
 TEST(TavMainWindowContent, SendToMenuKeepsTheEditorCaptions)
 {
     TavMainWindow window(-1, QString(), "Linux");
     ASSERT_NE(TavMainWindowTestAccess::m_pSendResultImageToMenu(window), nullptr);
-    EXPECT_EQ(TavMainWindowTestAccess::sendResultImageToAct(window)->menu(), TavMainWindowTestAccess::m_pSendResultImageToMenu(window));
-    const QList<QAction*> entries = TavMainWindowTestAccess::m_pSendResultImageToMenu(window)->actions();
+    EXPECT_EQ(TavMainWindowTestAccess::sendResultImageToAct(window)->menu(),
+              TavMainWindowTestAccess::m_pSendResultImageToMenu(window));
+    const QList<QAction *> entries = TavMainWindowTestAccess::m_pSendResultImageToMenu(window)->actions();
     ASSERT_EQ(entries.size(), 4);
-    const QStringList captions = {"Bildbearbeiter", "Bildbearbeiter CS6", "Bildbearbeiter LR4",
-                                  "Bildbearbeiter ELE11"};
+    const QStringList captions = {"Bildbearbeiter", "Bildbearbeiter CS6", "Bildbearbeiter LR4", "Bildbearbeiter ELE11"};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(entries[i], TavMainWindowTestAccess::m_pSendResultImageToEntries(window)[i]);
         EXPECT_EQ(entries[i]->text(), captions[i]);
@@ -320,9 +309,8 @@ TEST(TavMainWindowContent, EmptySlotsKeepTheirInterfaceAndChangeNothing)
     TavMainWindow window(-1, QString(), "Linux");
     SAnswers answers;
     SOutside outside;
-    const struct
-    {
-        const char* name;
+    const struct {
+        const char *name;
         QMetaMethod::Access access;
     } noEffect[] = {{"brushOpacitySliderUpdated", QMetaMethod::Public},
                     {"brushSliderUpdated", QMetaMethod::Public},
@@ -347,10 +335,10 @@ TEST(TavMainWindowContent, EmptySlotsKeepTheirInterfaceAndChangeNothing)
     const bool unsaved = window.SaveProjectAction()->isEnabled();
     const QString style = window.styleSheet();
     QStringList visible;
-    for (QWidget* w : window.findChildren<QWidget*>())
+    for (QWidget *w : window.findChildren<QWidget *>())
         if (w->isVisible())
             visible << w->objectName();
-    for (const auto& slot : noEffect) {
+    for (const auto &slot : noEffect) {
         EXPECT_TRUE(Invoke(window, slot.name)) << slot.name;
         // Each can also be connected by its signature.
         const QByteArray signature = QByteArray(slot.name) + "()";
@@ -360,7 +348,7 @@ TEST(TavMainWindowContent, EmptySlotsKeepTheirInterfaceAndChangeNothing)
     }
     QApplication::processEvents();
     QStringList after;
-    for (QWidget* w : window.findChildren<QWidget*>())
+    for (QWidget *w : window.findChildren<QWidget *>())
         if (w->isVisible())
             after << w->objectName();
     EXPECT_EQ(after, visible);
@@ -412,10 +400,10 @@ TEST(TavMainWindowContent, SendToRefusals)
 {
     TavMainWindow window(-1, QString(), "Linux");
     SOutside outside;
-    const char* filterSlots[] = {"sendResultImageTo", "sendResultImageToNo1Action", "sendResultImageToNo2Action",
+    const char *filterSlots[] = {"sendResultImageTo", "sendResultImageToNo1Action", "sendResultImageToNo2Action",
                                  "sendResultImageToNo3Action", "sendResultImageToNo4Action"};
     TavMainWindowTestAccess::m_sPluginType(window) = "FILTER";
-    for (const char* slot : filterSlots) {
+    for (const char *slot : filterSlots) {
         SAnswers answers;
         const int choice = window.OptionsWindow()->m_pExternalComboBox->currentIndex();
         ASSERT_TRUE(Invoke(window, slot)) << slot;
@@ -425,7 +413,7 @@ TEST(TavMainWindowContent, SendToRefusals)
     }
     TavMainWindowTestAccess::m_sPluginType(window).clear();
     TavMainWindowTestAccess::m_bExampleProject(window) = true;
-    for (const char* slot : {"sendResultImageTo", "sendResultImageToQuorvels"}) {
+    for (const char *slot : {"sendResultImageTo", "sendResultImageToQuorvels"}) {
         SAnswers answers;
         ASSERT_TRUE(Invoke(window, slot)) << slot;
         EXPECT_EQ(answers.texts, QStringList{"Beispielprojekte können nicht exportiert werden."}) << slot;
@@ -476,10 +464,9 @@ TEST(TavMainWindowContent, ResultGoesToTheEditorAsItsOwnArgument)
 }
 
 // The web addresses are held in the translations.
-class CAddressTranslator : public QTranslator
-{
+class CAddressTranslator : public QTranslator {
 public:
-    QString translate(const char* context, const char* source, const char*, int) const override
+    QString translate(const char *context, const char *source, const char *, int) const override
     {
         if (QByteArray(context) != "TavMainWindow")
             return QString();
@@ -566,14 +553,14 @@ TEST(TavMainWindowContent, StartPageHomepageLinkOpensTheHomepage)
     TavMainWindow window(-1, QString(), "Linux");
     QCoreApplication::removeTranslator(&translator);
     SOutside outside;
-    TavInfoDockWidget* start = TavMainWindowTestAccess::m_pInfoDockWidgetStart(window);
+    TavInfoDockWidget *start = TavMainWindowTestAccess::m_pInfoDockWidgetStart(window);
     // The start text as the window builds it: the address without a scheme.
     start->UpdateText(QString("<p>Torvale</p><p><a href=\"CODE_HOMEPAGEURL\">Homepage</a></p>")
                           .replace("CODE_HOMEPAGEURL", window.HomepageUrl()));
     start->setFloating(true);
     start->resize(400, 300);
     start->show();
-    QTextBrowser* page = start->Browser();
+    QTextBrowser *page = start->Browser();
     QCoreApplication::processEvents();
     QTextCursor link = page->document()->find("Homepage");
     ASSERT_FALSE(link.isNull());

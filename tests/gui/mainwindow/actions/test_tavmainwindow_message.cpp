@@ -29,11 +29,10 @@
 
 namespace {
 
-struct Answers
-{
+struct Answers {
     explicit Answers(bool yes)
     {
-        previous = TavMessageBox::SetAnswerHook([this, yes](const TavMessageBox& box) {
+        previous = TavMessageBox::SetAnswerHook([this, yes](const TavMessageBox &box) {
             titles << box.windowTitle();
             texts << box.text();
             return yes;
@@ -44,7 +43,7 @@ struct Answers
     TavMessageBox::AnswerHook previous;
 };
 
-QString WriteImage(const QString& path, int level = 120)
+QString WriteImage(const QString &path, int level = 120)
 {
     QImage image(16, 12, QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y)
@@ -54,23 +53,25 @@ QString WriteImage(const QString& path, int level = 120)
     return path;
 }
 
-QString WriteLif(const QString& path, const QString& importPath, const QStringList& names, const QString& type)
+QString WriteLif(const QString &path, const QString &importPath, const QStringList &names, const QString &type)
 {
     QString body = QString("<ImageCount>%1</ImageCount><ImportPath>%2</ImportPath>").arg(names.size()).arg(importPath);
     for (int i = 0; i < names.size(); ++i)
         body += QString::asprintf("<Image%04d>", i) + names.at(i) + QString::asprintf("</Image%04d>", i);
-    body += "<PluginType>" + type + "</PluginType><SourceApplication>Lightroom</SourceApplication>"
-            "<SourcePath>NA</SourcePath><ExportPath>" + importPath + "</ExportPath><ExportImage>out.tif</ExportImage>";
+    body += "<PluginType>" + type +
+            "</PluginType><SourceApplication>Lightroom</SourceApplication>"
+            "<SourcePath>NA</SourcePath><ExportPath>" +
+            importPath + "</ExportPath><ExportImage>out.tif</ExportImage>";
     QFile f(path);
     EXPECT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(("<Plugin>" + body + "</Plugin>").toUtf8());
     return path;
 }
 
-QString MasterPath(const TavMainWindow& w)
+QString MasterPath(const TavMainWindow &w)
 {
     return w.ExposureSeries() && w.ExposureSeries()->GetMaster() ? w.ExposureSeries()->GetMaster()->m_sFilePath
-                                                                   : QString();
+                                                                 : QString();
 }
 
 } // namespace
@@ -89,7 +90,8 @@ TEST(TavMainWindowMessage, StartFileAndSecondStartOpenImages)
     window.receiveMessage(second);
     EXPECT_EQ(MasterPath(window), second);
     // The only question is the one about the first, processed document.
-    EXPECT_EQ(answers.titles.size(), answers.titles.count("Projekt speichern")) << answers.titles.join(',').toStdString();
+    EXPECT_EQ(answers.titles.size(), answers.titles.count("Projekt speichern"))
+        << answers.titles.join(',').toStdString();
 }
 
 TEST(TavMainWindowMessage, ChangedDocumentIsNeverReplacedWithoutTheQuestion)
@@ -99,10 +101,10 @@ TEST(TavMainWindowMessage, ChangedDocumentIsNeverReplacedWithoutTheQuestion)
     const QString second = WriteImage(dir.path() + "/b.png");
     const QString lif = WriteLif(dir.path() + "/h.lif", dir.path(), {"b.png"}, "");
     auto previous = TavMainWindow::s_SaveFileName;
-    TavMainWindow::s_SaveFileName = [](QWidget*, const QString&, const QString&, const QString&) {
+    TavMainWindow::s_SaveFileName = [](QWidget *, const QString &, const QString &, const QString &) {
         return QDir::homePath() + "/missing/p.torvaleProject";
     };
-    for (const QString& message : {second, lif}) {
+    for (const QString &message : {second, lif}) {
         // "Ja", but the project cannot be written (it says so): keep the document.
         Answers answers(true);
         TavMainWindow window(-1, first, "Linux");
@@ -213,8 +215,8 @@ TEST(TavMainWindowMessage, WithoutImportPreparationTheGroupsAreOffForTheLoadOnly
     Answers answers(false);
     TavMainWindow window(-1, QString(), "Linux");
     ASSERT_NE(TavMainWindowTestAccess::m_pRawDevelopmentWindow(window), nullptr);
-    QGroupBox* alignment = TavMainWindowTestAccess::m_pRawDevelopmentWindow(window)->m_pAlignmentGroupBox;
-    QGroupBox* denoise = TavMainWindowTestAccess::m_pRawDevelopmentWindow(window)->m_pDenoiseGroupBox;
+    QGroupBox *alignment = TavMainWindowTestAccess::m_pRawDevelopmentWindow(window)->m_pAlignmentGroupBox;
+    QGroupBox *denoise = TavMainWindowTestAccess::m_pRawDevelopmentWindow(window)->m_pDenoiseGroupBox;
     alignment->setChecked(true);
     denoise->setChecked(false);
     window.OptionsWindow()->m_pShowImportPreparationCheckBox->setChecked(false);
@@ -266,7 +268,7 @@ TEST(TavMainWindowMessage, HandOversWaitForOpenDialogs)
         TavMainWindow window(-1, first, "Linux");
         window.SaveProjectAction()->setEnabled(true);
         int questions = 0;
-        auto previous = TavMessageBox::SetAnswerHook([&](const TavMessageBox&) {
+        auto previous = TavMessageBox::SetAnswerHook([&](const TavMessageBox &) {
             if (++questions == 1)
                 window.receiveMessage(third); // arrives while the question is open
             return false;

@@ -21,20 +21,20 @@ TEST(TavMainWindowToolWindows, MenuCommandsRunTheirWindows)
 {
     TavMainWindow window(-1, QString(), "Linux");
     QStringList run;
-    TavMainWindow::s_RunToolWindow = [&run](QDialog* w) {
+    TavMainWindow::s_RunToolWindow = [&run](QDialog *w) {
         run << w->objectName();
         return 0;
     };
     const struct {
-        QAction* action;
-        const char* window;
+        QAction *action;
+        const char *window;
     } menu[] = {{TavMainWindowTestAccess::propertiesAct(window), "options_window"},
                 {TavMainWindowTestAccess::benchmarkAct(window), "benchmark_window"},
                 {TavMainWindowTestAccess::shortcutWindowAct(window), "shortcut_window"},
                 {TavMainWindowTestAccess::rawformatWindowAct(window), "Rawformat window"},
                 {TavMainWindowTestAccess::batchProcessingAct(window), "batch_window"},
                 {TavMainWindowTestAccess::exposureSeriesBrowseAct(window), "batch_window"}};
-    for (const auto& m : menu) {
+    for (const auto &m : menu) {
         ASSERT_NE(m.action, nullptr) << m.window;
         run.clear();
         m.action->trigger();
@@ -46,13 +46,13 @@ TEST(TavMainWindowToolWindows, MenuCommandsRunTheirWindows)
     }
     // The RAW development window runs from its menu entry.
     int rawRuns = 0;
-    TavMainWindow::s_RunToolWindow = [&](QDialog* w) {
-        rawRuns += w == static_cast<QDialog*>(g_pRAWDevelopment) ? 1 : 0;
+    TavMainWindow::s_RunToolWindow = [&](QDialog *w) {
+        rawRuns += w == static_cast<QDialog *>(g_pRAWDevelopment) ? 1 : 0;
         return 0;
     };
     TavMainWindowTestAccess::rawDevelopmentAct(window)->trigger();
     EXPECT_EQ(rawRuns, 1);
-    TavMainWindow::s_RunToolWindow = [&run](QDialog* w) {
+    TavMainWindow::s_RunToolWindow = [&run](QDialog *w) {
         run << w->objectName();
         return 0;
     };
@@ -93,16 +93,16 @@ TEST(TavMainWindowToolWindows, SelectivePainterOpensOnAPicture)
 {
     TavMainWindow window(-1, QString(), "Linux");
     QStringList run;
-    TavMainWindow::s_RunToolWindow = [&run](QDialog* w) {
+    TavMainWindow::s_RunToolWindow = [&run](QDialog *w) {
         run << w->objectName();
         return int(QDialog::Accepted);
     };
     QStringList boxes;
-    const TavMessageBox::AnswerHook previous = TavMessageBox::SetAnswerHook([&boxes](const TavMessageBox& box) {
+    const TavMessageBox::AnswerHook previous = TavMessageBox::SetAnswerHook([&boxes](const TavMessageBox &box) {
         boxes << box.windowTitle() + ": " + box.text();
         return true;
     });
-    TavPostProcessingDockWidget* dock = window.PostProcessingDock();
+    TavPostProcessingDockWidget *dock = window.PostProcessingDock();
     ASSERT_NE(dock, nullptr);
     dock->m_pSelectivePainterOpenButton->click();
     EXPECT_EQ(boxes, QStringList{"Critical Error: A system error has occurred: Invalid parameter detected."});

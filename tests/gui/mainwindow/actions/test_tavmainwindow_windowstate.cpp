@@ -27,10 +27,7 @@
 
 namespace {
 
-QString WindowIni()
-{
-    return QDir::homePath() + "/.local/share/TORVALE Quorvels 2 Wendrils/window.ini";
-}
+QString WindowIni() { return QDir::homePath() + "/.local/share/TORVALE Quorvels 2 Wendrils/window.ini"; }
 
 } // namespace
 
@@ -71,19 +68,28 @@ TEST(TavMainWindowState, WindowIniRoundTrip)
         window.persistentWindowState(true);
     }
     QSettings ini(WindowIni(), QSettings::IniFormat);
-    const QStringList keys = {"window/geometry",      "window/state",        "presetsdock/width",
-                              "presetsdock/height",   "infoact/checked",     "infodock/width",
-                              "infodock/height",      "exifact/checked",     "histogramact/checked",
-                              "framecoloract/checked", "comparewindowact/checked", "timelinewindowact/checked",
+    const QStringList keys = {"window/geometry",
+                              "window/state",
+                              "presetsdock/width",
+                              "presetsdock/height",
+                              "infoact/checked",
+                              "infodock/width",
+                              "infodock/height",
+                              "exifact/checked",
+                              "histogramact/checked",
+                              "framecoloract/checked",
+                              "comparewindowact/checked",
+                              "timelinewindowact/checked",
                               "imagepreview/additional/checked"};
-    for (const QString& k : keys)
+    for (const QString &k : keys)
         EXPECT_TRUE(ini.contains(k)) << k.toStdString();
 
     TavMainWindow window(-1, QString(), "Linux");
     EXPECT_EQ(window.dockWidgetArea(window.PostProcessingDock()), Qt::LeftDockWidgetArea);
     EXPECT_TRUE(TavMainWindowTestAccess::showExifAct(window)->isChecked());
     EXPECT_TRUE(TavMainWindowTestAccess::histogramAct(window)->isChecked());
-    EXPECT_TRUE(TavMainWindowTestAccess::showHistogramMenuAct(window)->isChecked()); // both histogram actions come back alike
+    EXPECT_TRUE(
+        TavMainWindowTestAccess::showHistogramMenuAct(window)->isChecked()); // both histogram actions come back alike
     EXPECT_TRUE(TavMainWindowTestAccess::compareWindowAct(window)->isChecked());
     EXPECT_TRUE(TavMainWindowTestAccess::frameColorAct(window)->isChecked());
     EXPECT_FALSE(TavMainWindowTestAccess::timelineWindowAct(window)->isChecked());
@@ -131,10 +137,9 @@ TEST(TavMainWindowState, WorkingDocksComeInPairs)
 
 namespace {
 // Counts the paint events of one widget.
-struct CPaintCounter : QObject
-{
+struct CPaintCounter : QObject {
     int paints = 0;
-    bool eventFilter(QObject*, QEvent* e) override
+    bool eventFilter(QObject *, QEvent *e) override
     {
         if (e->type() == QEvent::Paint)
             ++paints;
@@ -164,17 +169,17 @@ TEST(TavMainWindowState, PostProcessingDockComesToTheFrontOnlyWhenBehind)
     EXPECT_FALSE(window.PostProcessingDock()->visibleRegion().isEmpty());
     EXPECT_TRUE(window.PresetsDock()->visibleRegion().isEmpty());
 
-    QWidget* inside = window.PostProcessingDock()->widget();
+    QWidget *inside = window.PostProcessingDock()->widget();
     ASSERT_NE(inside, nullptr);
     CPaintCounter counter;
     inside->installEventFilter(&counter);
     QApplication::processEvents();
     counter.paints = 0;
-    const QString info = window.InfoDock()->findChild<QTextBrowser*>()->toHtml();
+    const QString info = window.InfoDock()->findChild<QTextBrowser *>()->toHtml();
     window.updateDockWidgets(4);
     QApplication::processEvents();
     EXPECT_EQ(counter.paints, 0);
-    EXPECT_EQ(window.InfoDock()->findChild<QTextBrowser*>()->toHtml(), info);
+    EXPECT_EQ(window.InfoDock()->findChild<QTextBrowser *>()->toHtml(), info);
     EXPECT_FALSE(window.PostProcessingDock()->visibleRegion().isEmpty());
     inside->removeEventFilter(&counter);
     QFile::remove(WindowIni());
@@ -190,9 +195,15 @@ TEST(TavMainWindowState, FullScreenEnterAndLeaveRestoresVisibilities)
     window.updateDockWidgets(3);
     window.ExifDock()->show();
     QApplication::processEvents();
-    QWidget* tracked[] = {window.ExposureDock(), window.OperatorDock(), window.PresetsDock(),
-                          window.PostProcessingDock(), window.HistogramDock(), window.ExifDock(),
-                          window.InfoDock(), TavMainWindowTestAccess::m_pToolBar(window), TavMainWindowTestAccess::m_pCompareDock(window),
+    QWidget *tracked[] = {window.ExposureDock(),
+                          window.OperatorDock(),
+                          window.PresetsDock(),
+                          window.PostProcessingDock(),
+                          window.HistogramDock(),
+                          window.ExifDock(),
+                          window.InfoDock(),
+                          TavMainWindowTestAccess::m_pToolBar(window),
+                          TavMainWindowTestAccess::m_pCompareDock(window),
                           window.TimelineDock()};
     bool before[10];
     for (int i = 0; i < 10; ++i)
@@ -201,10 +212,12 @@ TEST(TavMainWindowState, FullScreenEnterAndLeaveRestoresVisibilities)
     window.SetFullscreenTo(true);
     EXPECT_TRUE(window.IsFullscreen());
     EXPECT_TRUE(window.isFullScreen());
-    for (QWidget* w : tracked)
+    for (QWidget *w : tracked)
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
-    for (QAction* a : {window.PostProcessingAction(), window.ShowInfoAction(), TavMainWindowTestAccess::showExifAct(window), TavMainWindowTestAccess::histogramAct(window),
-                       TavMainWindowTestAccess::showHistogramMenuAct(window), TavMainWindowTestAccess::restoreDefaultWindowStateAct(window)})
+    for (QAction *a :
+         {window.PostProcessingAction(), window.ShowInfoAction(), TavMainWindowTestAccess::showExifAct(window),
+          TavMainWindowTestAccess::histogramAct(window), TavMainWindowTestAccess::showHistogramMenuAct(window),
+          TavMainWindowTestAccess::restoreDefaultWindowStateAct(window)})
         EXPECT_FALSE(a->isEnabled());
 
     window.SetFullscreenTo(false);

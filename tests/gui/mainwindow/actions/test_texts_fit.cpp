@@ -35,28 +35,28 @@
 namespace {
 
 // The widest line of a label's text in its own font.
-int TextWidth(const QLabel* label)
+int TextWidth(const QLabel *label)
 {
     const QFontMetrics metrics(label->font());
     int width = 0;
-    for (const QString& line : label->text().split('\n'))
+    for (const QString &line : label->text().split('\n'))
         width = std::max(width, metrics.horizontalAdvance(line));
     return width;
 }
 
-bool PlainOneLineText(const QLabel* label)
+bool PlainOneLineText(const QLabel *label)
 {
     return !label->text().trimmed().isEmpty() && label->pixmap().isNull() && !label->wordWrap() &&
            label->textFormat() != Qt::RichText &&
            !(label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
 }
 
-QString Describe(const QWidget* w)
+QString Describe(const QWidget *w)
 {
     QString path;
-    for (const QWidget* p = w; p != nullptr; p = p->parentWidget()) {
-        const QString name = p->objectName().isEmpty() ? QString::fromLatin1(p->metaObject()->className())
-                                                       : p->objectName();
+    for (const QWidget *p = w; p != nullptr; p = p->parentWidget()) {
+        const QString name =
+            p->objectName().isEmpty() ? QString::fromLatin1(p->metaObject()->className()) : p->objectName();
         path = path.isEmpty() ? name : name + "/" + path;
         if (p->isWindow())
             break;
@@ -65,11 +65,11 @@ QString Describe(const QWidget* w)
 }
 
 // Labels and closed list boxes narrower than their text: the text is cut.
-QStringList CutLabels(const QWidget& top)
+QStringList CutLabels(const QWidget &top)
 {
     QStringList found;
     // A closed list box shows its current entry in its edit field.
-    for (const QComboBox* box : top.findChildren<QComboBox*>()) {
+    for (const QComboBox *box : top.findChildren<QComboBox *>()) {
         if (!box->isVisible() || box->isEditable() || box->currentText().isEmpty())
             continue;
         QStyleOptionComboBox option;
@@ -78,18 +78,22 @@ QStringList CutLabels(const QWidget& top)
         option.currentIcon = box->itemIcon(box->currentIndex());
         option.iconSize = box->iconSize();
         option.editable = false;
-        int room = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width();
+        int room =
+            box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width();
         if (!option.currentIcon.isNull())
             room -= option.iconSize.width() + 4;
         const int need = box->fontMetrics().horizontalAdvance(box->currentText());
         if (need > room + 1)
-            found << QString("%1 \"%2\": %3 px for a text of %4 px").arg(Describe(box), box->currentText()).arg(room).arg(need);
+            found << QString("%1 \"%2\": %3 px for a text of %4 px")
+                         .arg(Describe(box), box->currentText())
+                         .arg(room)
+                         .arg(need);
     }
-    for (const QLabel* label : top.findChildren<QLabel*>()) {
+    for (const QLabel *label : top.findChildren<QLabel *>()) {
         if (!label->isVisible() || !PlainOneLineText(label))
             continue;
-        const int room = label->contentsRect().width() - 2 * std::max(0, label->margin()) -
-                         std::max(0, label->indent());
+        const int room =
+            label->contentsRect().width() - 2 * std::max(0, label->margin()) - std::max(0, label->indent());
         const int need = TextWidth(label);
         if (need > room + 1)
             found << QString("%1 \"%2\": %3 px for a text of %4 px")
@@ -103,10 +107,10 @@ QStringList CutLabels(const QWidget& top)
 // Panels squeezed below the least height their layout needs: their rows are
 // laid over one another (a slider's texts over a picture). Widths are the
 // labels' check.
-QStringList SqueezedPanels(const QWidget& top)
+QStringList SqueezedPanels(const QWidget &top)
 {
     QStringList found;
-    for (const QWidget* w : top.findChildren<QWidget*>()) {
+    for (const QWidget *w : top.findChildren<QWidget *>()) {
         if (!w->isVisible() || w->layout() == nullptr || w->inherits("QAbstractScrollArea") ||
             w->parentWidget() == nullptr || w->parentWidget()->inherits("QAbstractScrollArea"))
             continue;
@@ -122,7 +126,7 @@ QStringList SqueezedPanels(const QWidget& top)
 
 // The horizontal span a label's text takes inside the slider, by its
 // alignment.
-QPair<int, int> TextSpan(const QLabel* label, const QWidget* slider)
+QPair<int, int> TextSpan(const QLabel *label, const QWidget *slider)
 {
     const int need = TextWidth(label);
     const QRect r = label->contentsRect();
@@ -136,33 +140,33 @@ QPair<int, int> TextSpan(const QLabel* label, const QWidget* slider)
 }
 
 // Slider rows whose texts touch or overlap: "%plus grand" reads as one word.
-QStringList MergedSliderTexts(const QWidget& top)
+QStringList MergedSliderTexts(const QWidget &top)
 {
     QStringList found;
-    for (const TavSlider* slider : top.findChildren<TavSlider*>()) {
+    for (const TavSlider *slider : top.findChildren<TavSlider *>()) {
         if (!slider->isVisible())
             continue;
-        struct SText
-        {
+        struct SText {
             QString text;
             QPair<int, int> span;
             int top;
         };
         QVector<SText> texts;
-        for (const QLabel* label : slider->findChildren<QLabel*>())
+        for (const QLabel *label : slider->findChildren<QLabel *>())
             if (label->isVisible() && PlainOneLineText(label))
                 texts.append({label->text(), TextSpan(label, slider), label->mapTo(slider, QPoint()).y()});
-        for (const QSpinBox* box : slider->findChildren<QSpinBox*>())
+        for (const QSpinBox *box : slider->findChildren<QSpinBox *>())
             if (box->isVisible()) {
                 const int x = box->mapTo(slider, QPoint()).x();
-                texts.append({"[" + box->text() + "]", qMakePair(x, x + box->width()), box->mapTo(slider, QPoint()).y()});
+                texts.append(
+                    {"[" + box->text() + "]", qMakePair(x, x + box->width()), box->mapTo(slider, QPoint()).y()});
             }
         // The top row only: the texts above the groove.
         const int row = slider->height() - 14;
-        texts.erase(std::remove_if(texts.begin(), texts.end(), [row](const SText& t) { return t.top >= row; }),
+        texts.erase(std::remove_if(texts.begin(), texts.end(), [row](const SText &t) { return t.top >= row; }),
                     texts.end());
         std::sort(texts.begin(), texts.end(),
-                  [](const SText& a, const SText& b) { return a.span.first < b.span.first; });
+                  [](const SText &a, const SText &b) { return a.span.first < b.span.first; });
         for (int i = 1; i < texts.size(); ++i)
             if (texts[i].span.first < texts[i - 1].span.second + 2)
                 found << QString("%1: \"%2\" and \"%3\" touch (%4 < %5)")
@@ -173,7 +177,7 @@ QStringList MergedSliderTexts(const QWidget& top)
     return found;
 }
 
-QString WritePhoto(const QTemporaryDir& dir)
+QString WritePhoto(const QTemporaryDir &dir)
 {
     QImage image(900, 600, QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y)
@@ -190,13 +194,13 @@ TEST(TextsFit, MainWindowTextsAreWholeInFrenchAndGerman)
     QTemporaryDir dir;
     const QString photo = WritePhoto(dir);
     ASSERT_FALSE(photo.isEmpty());
-    const TavMessageBox::AnswerHook previous = TavMessageBox::SetAnswerHook([](const TavMessageBox&) { return false; });
-    const struct
-    {
-        const char* locale;
+    const TavMessageBox::AnswerHook previous =
+        TavMessageBox::SetAnswerHook([](const TavMessageBox &) { return false; });
+    const struct {
+        const char *locale;
         QSize screen;
     } cases[] = {{"fr_FR", {1366, 768}}, {"fr_FR", {1920, 1080}}, {"de_DE", {1366, 768}}, {"de_DE", {1920, 1080}}};
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + std::to_string(c.screen.width()) + "x" +
                      std::to_string(c.screen.height()));
         CTsTranslator translator(QString::fromLatin1(c.locale));
@@ -215,7 +219,7 @@ TEST(TextsFit, MainWindowTextsAreWholeInFrenchAndGerman)
 
             // The tool windows, as the user opens them, looked at while shown.
             QStringList opened;
-            auto look = [&opened, &c](QWidget* w) {
+            auto look = [&opened, &c](QWidget *w) {
                 w->show();
                 QCoreApplication::processEvents();
                 opened << QString::fromLatin1(w->metaObject()->className());
@@ -233,13 +237,13 @@ TEST(TextsFit, MainWindowTextsAreWholeInFrenchAndGerman)
                 }
             };
             const auto previousRun = TavMainWindow::s_RunToolWindow;
-            TavMainWindow::s_RunToolWindow = [&look](QDialog* dialog) {
+            TavMainWindow::s_RunToolWindow = [&look](QDialog *dialog) {
                 look(dialog);
                 dialog->hide();
                 return int(QDialog::Rejected);
             };
             const auto previousCrop = CCropWindow::s_RunHook;
-            CCropWindow::s_RunHook = [&look](CCropWindow* crop) {
+            CCropWindow::s_RunHook = [&look](CCropWindow *crop) {
                 look(crop);
                 return 0; // cancelled
             };

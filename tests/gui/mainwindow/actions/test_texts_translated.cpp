@@ -26,17 +26,14 @@
 
 namespace {
 
-QString PlainTip(const QString& tip)
-{
-    return QTextDocumentFragment::fromHtml(tip).toPlainText().simplified();
-}
+QString PlainTip(const QString &tip) { return QTextDocumentFragment::fromHtml(tip).toPlainText().simplified(); }
 
-QString Describe(const QWidget* w)
+QString Describe(const QWidget *w)
 {
     QString name = QString::fromLatin1(w->metaObject()->className());
     if (!w->objectName().isEmpty())
         name += " " + w->objectName();
-    for (const QObject* p = w->parent(); p; p = p->parent())
+    for (const QObject *p = w->parent(); p; p = p->parent())
         if (!p->objectName().isEmpty()) {
             name += " in " + p->objectName();
             break;
@@ -45,13 +42,13 @@ QString Describe(const QWidget* w)
 }
 
 // Tool tips of the window and everything it holds that read as a key.
-QStringList KeyTips(const QWidget& top, const CTsTranslator& translator)
+QStringList KeyTips(const QWidget &top, const CTsTranslator &translator)
 {
     static const QRegularExpression keyPrefix("^tooltip\\b", QRegularExpression::CaseInsensitiveOption);
     QStringList found;
-    QList<QWidget*> widgets = top.findChildren<QWidget*>();
-    widgets.prepend(const_cast<QWidget*>(&top));
-    for (const QWidget* w : widgets) {
+    QList<QWidget *> widgets = top.findChildren<QWidget *>();
+    widgets.prepend(const_cast<QWidget *>(&top));
+    for (const QWidget *w : widgets) {
         const QString tip = PlainTip(w->toolTip());
         if (tip.isEmpty())
             continue;
@@ -63,15 +60,15 @@ QStringList KeyTips(const QWidget& top, const CTsTranslator& translator)
 
 // Entries of the window's tool bars without a tool tip: an action's button
 // shows the action's tip, an embedded widget (the logo) its own.
-QStringList SilentToolBarButtons(const TavMainWindow& window)
+QStringList SilentToolBarButtons(const TavMainWindow &window)
 {
     QStringList found;
-    for (const QToolBar* bar : window.findChildren<QToolBar*>()) {
-        for (QAction* action : bar->actions()) {
+    for (const QToolBar *bar : window.findChildren<QToolBar *>()) {
+        for (QAction *action : bar->actions()) {
             if (action->isSeparator())
                 continue;
-            const QWidget* w = bar->widgetForAction(action);
-            if (w && !qobject_cast<const QAbstractButton*>(w))
+            const QWidget *w = bar->widgetForAction(action);
+            if (w && !qobject_cast<const QAbstractButton *>(w))
                 continue; // a slider or a spacer, no button
             const QString tip = PlainTip(w ? w->toolTip() : action->toolTip());
             if (tip.isEmpty())
@@ -100,7 +97,7 @@ TEST(ToolTipsTranslated, MainWindowDocksAndPaintersInEnglish)
         EXPECT_EQ(SilentToolBarButtons(window).join("\n").toStdString(), "");
         // Windows the main window builds but keeps apart (the painters,
         // the tool windows) are its top-level children too.
-        for (QWidget* top : QApplication::topLevelWidgets())
+        for (QWidget *top : QApplication::topLevelWidgets())
             if (top != &window) {
                 EXPECT_EQ(KeyTips(*top, english).join("\n").toStdString(), "") << Describe(top).toStdString();
             }
@@ -112,14 +109,16 @@ TEST(ToolTipsTranslated, MainWindowDocksAndPaintersInEnglish)
 // version leads on to the legal notice and is not left dangling at its end.
 TEST(TextsReadWhole, AboutVersionLineHasNoDanglingHyphen)
 {
-    for (const char* locale : {"en_GB", "de_DE", "fr_FR"}) {
+    for (const char *locale : {"en_GB", "de_DE", "fr_FR"}) {
         CTsTranslator translator(QString::fromLatin1(locale));
         ASSERT_TRUE(translator.m_bLoaded) << locale;
         QCoreApplication::installTranslator(&translator);
         const QString text = TavAboutWindow::VersionText("www.torvale.example");
         QCoreApplication::removeTranslator(&translator);
-        const QString firstLine =
-            QTextDocumentFragment::fromHtml(text).toPlainText().split(QRegularExpression("[\\n\\x{2028}\\x{2029}]"), Qt::SkipEmptyParts).value(0);
+        const QString firstLine = QTextDocumentFragment::fromHtml(text)
+                                      .toPlainText()
+                                      .split(QRegularExpression("[\\n\\x{2028}\\x{2029}]"), Qt::SkipEmptyParts)
+                                      .value(0);
         EXPECT_TRUE(firstLine.contains("V2.23.02756")) << locale << ": " << firstLine.toStdString();
         EXPECT_FALSE(firstLine.trimmed().endsWith('-')) << locale << ": " << firstLine.toStdString();
     }

@@ -12,10 +12,9 @@
 
 namespace {
 
-class CTsTranslator : public QTranslator
-{
+class CTsTranslator : public QTranslator {
 public:
-    explicit CTsTranslator(const QString& locale)
+    explicit CTsTranslator(const QString &locale)
     {
         QFile file(QStringLiteral(MP_SOURCE_DIR) + "/app/translations/tavquorvels_" + locale + ".ts");
         m_bLoaded = file.open(QIODevice::ReadOnly);
@@ -41,13 +40,13 @@ public:
         m_bLoaded = m_bLoaded && !xml.hasError() && !m_Texts.isEmpty();
     }
     bool isEmpty() const override { return !m_bLoaded; }
-    QString translate(const char* context, const char* source, const char*, int) const override
+    QString translate(const char *context, const char *source, const char *, int) const override
     {
         return m_Texts.value(QString::fromUtf8(context) + '\n' + QString::fromUtf8(source));
     }
     // A shown text that is a source translated to something else: the
     // untranslated key (or German text) reached the user.
-    bool IsUntranslatedSource(const QString& text) const { return m_Sources.contains(text); }
+    bool IsUntranslatedSource(const QString &text) const { return m_Sources.contains(text); }
     bool m_bLoaded = false;
 
 private:

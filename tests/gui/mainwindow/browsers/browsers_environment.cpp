@@ -4,10 +4,9 @@
 #include <gtest/gtest.h>
 
 namespace {
-class CursorEnvironment : public testing::Environment
-{
+class CursorEnvironment : public testing::Environment {
 public:
     void SetUp() override { TavCursor::Init(); }
 };
-const testing::Environment* const kCursors = testing::AddGlobalTestEnvironment(new CursorEnvironment);
+const testing::Environment *const kCursors = testing::AddGlobalTestEnvironment(new CursorEnvironment);
 } // namespace

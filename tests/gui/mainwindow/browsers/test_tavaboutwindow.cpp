@@ -18,7 +18,7 @@ TEST(AboutWindow, BrowsersOpenLinksOutsideAndOkCloses)
     TavMainWindow main;
     TavAboutWindow win(&main);
     EXPECT_EQ(win.windowTitle(), QString("Über Torvale Quorvels"));
-    for (QTextBrowser* b : win.m_pBrowsers) {
+    for (QTextBrowser *b : win.m_pBrowsers) {
         ASSERT_NE(b, nullptr);
         EXPECT_TRUE(b->openExternalLinks());
         EXPECT_TRUE(b->isReadOnly());
@@ -37,7 +37,7 @@ TEST(AboutWindow, AboutCommandRunsTheWindow)
     TavMainWindow main;
     TavMainWindowTestAccess::m_pAboutWindow(main) = new TavAboutWindow(&main);
     int runs = 0;
-    TavAboutWindow::s_RunHook = [&runs](TavAboutWindow*) {
+    TavAboutWindow::s_RunHook = [&runs](TavAboutWindow *) {
         ++runs;
         return 0;
     };

@@ -15,10 +15,9 @@
 namespace {
 
 // n pictures of w x h, each one flat colour, handed to the browser.
-struct Pictures
-{
+struct Pictures {
     std::vector<std::vector<unsigned char>> data;
-    Pictures(TavAlgorithmBrowser& b, int n, int w, int h)
+    Pictures(TavAlgorithmBrowser &b, int n, int w, int h)
     {
         data.resize(n);
         for (int i = 0; i < n; ++i) {
@@ -35,11 +34,16 @@ struct Pictures
 TEST(AlgorithmBrowser, GridTableHoldsEveryCount)
 {
     int c = 0, r = 0;
-    struct Row { int n; bool portrait; int columns; int rows; };
-    const Row rows[] = {{25, false, 6, 5},  {25, true, 9, 3},    {0, false, 1, 1},   {1, true, 1, 1},
-                        {2, false, 2, 1},   {4, true, 4, 1},     {84, false, 12, 7}, {85, false, 14, 7},
+    struct Row {
+        int n;
+        bool portrait;
+        int columns;
+        int rows;
+    };
+    const Row rows[] = {{25, false, 6, 5},  {25, true, 9, 3},     {0, false, 1, 1},   {1, true, 1, 1},
+                        {2, false, 2, 1},   {4, true, 4, 1},      {84, false, 12, 7}, {85, false, 14, 7},
                         {120, true, 20, 6}, {512, false, 32, 16}, {512, true, 42, 13}};
-    for (const Row& row : rows) {
+    for (const Row &row : rows) {
         TavAlgorithmBrowser::GridFor(row.n, row.portrait, &c, &r);
         EXPECT_EQ(c, row.columns) << row.n << (row.portrait ? " portrait" : " landscape");
         EXPECT_EQ(r, row.rows) << row.n << (row.portrait ? " portrait" : " landscape");
@@ -167,10 +171,13 @@ TEST(AlgorithmBrowser, ZoomStepsAndDragLimits)
 
 TEST(AlgorithmBrowser, FramePeriods)
 {
-    struct Row { float x; float period; };
+    struct Row {
+        float x;
+        float period;
+    };
     const Row rows[] = {{15.0f, 16.66f}, {16.0f, 33.33f}, {31.5f, 33.33f}, {48.0f, 50.0f},
                         {60.0f, 66.66f}, {65.0f, 100.0f}, {500.0f, 100.0f}};
-    for (const Row& r : rows)
+    for (const Row &r : rows)
         EXPECT_FLOAT_EQ(TavAlgorithmBrowser::FramePeriod(r.x), r.period) << r.x;
 }
 
@@ -185,7 +192,7 @@ TEST(AlgorithmBrowser, ShownFrameDoesNotShareTheScratchBuffer)
     const QImage before = b.m_pViewLabel->pixmap().toImage().copy();
     ASSERT_FALSE(before.isNull());
     const size_t bytes = size_t(b.m_iViewWidth) * size_t(b.m_iViewHeight) * 4;
-    void* scratch = MP_UpdateBuffer(bytes);
+    void *scratch = MP_UpdateBuffer(bytes);
     ASSERT_NE(scratch, nullptr);
     std::memset(scratch, 0x5a, bytes);
     EXPECT_EQ(b.m_pViewLabel->pixmap().toImage(), before);

@@ -27,10 +27,10 @@
 namespace {
 
 // A small JPEG with main and advanced EXIF data and, when asked, a GPS block.
-QString WriteFixtureJpeg(const QString& folder, bool withGps, const char* latRef = "S")
+QString WriteFixtureJpeg(const QString &folder, bool withGps, const char *latRef = "S")
 {
     const QString path = folder + (withGps ? "/gps.jpg" : "/plain.jpg");
-    FIBITMAP* b = FreeImage_Allocate(16, 12, 24);
+    FIBITMAP *b = FreeImage_Allocate(16, 12, 24);
     RGBQUAD c{40, 120, 200, 0};
     for (unsigned y = 0; y < 12; ++y)
         for (unsigned x = 0; x < 16; ++x)
@@ -40,7 +40,7 @@ QString WriteFixtureJpeg(const QString& folder, bool withGps, const char* latRef
     FreeImage_Unload(b);
     auto image = Exiv2::ImageFactory::open(name.toStdString());
     image->readMetadata();
-    Exiv2::ExifData& exif = image->exifData();
+    Exiv2::ExifData &exif = image->exifData();
     exif["Exif.Image.Make"] = std::string("Testcam");
     exif["Exif.Image.Model"] = std::string("T1");
     exif["Exif.Photo.ExposureTime"] = Exiv2::Rational(1, 100);
@@ -56,10 +56,7 @@ QString WriteFixtureJpeg(const QString& folder, bool withGps, const char* latRef
     return path;
 }
 
-int Rows(const QString& table)
-{
-    return int(table.count("<tr>", Qt::CaseInsensitive));
-}
+int Rows(const QString &table) { return int(table.count("<tr>", Qt::CaseInsensitive)); }
 
 } // namespace
 
@@ -71,7 +68,7 @@ TEST(ExifDock, SectionsFollowTheMetadataAndTheirRows)
     exposure.SetFilePath(WriteFixtureJpeg(dir.path(), true));
     TavExifDockwidget dock("Exif-Informationen", &main);
     dock.UpdateExif(&exposure);
-    SExifData* exif = exposure.GetExif();
+    SExifData *exif = exposure.GetExif();
     ASSERT_TRUE(exif->mapTitles.contains(1));
     ASSERT_TRUE(exif->mapTitles.contains(2));
     ASSERT_TRUE(exif->mapTitles.contains(3));
@@ -103,9 +100,9 @@ TEST(ExifDock, GpsButtonFollowsTheMasterExposure)
     QTemporaryDir dir;
     TavMainWindow main;
     std::unique_ptr<CExposureSeries> series(new CExposureSeries());
-    auto* plain = new CExposure();
+    auto *plain = new CExposure();
     plain->SetFilePath(WriteFixtureJpeg(dir.path(), false));
-    auto* gps = new CExposure();
+    auto *gps = new CExposure();
     gps->SetFilePath(WriteFixtureJpeg(dir.path(), true));
     series->AddExposure(plain);
     series->AddExposure(gps);
@@ -127,7 +124,7 @@ TEST(ExifDock, GpsButtonFollowsTheMasterExposure)
     EXPECT_EQ(dock.maximumWidth(), dock.ContentWidget()->width() + 20); // floating: up to the whole content
 
     QUrl opened;
-    TavMainWindow::s_OpenUrl = [&opened](const QUrl& url) {
+    TavMainWindow::s_OpenUrl = [&opened](const QUrl &url) {
         opened = url;
         return true;
     };
@@ -162,7 +159,7 @@ TEST(ExifDock, ReleasedDocumentLeavesNoDanglingData)
     TavMainWindow window(-1, QString(), "Linux");
     window.loadImage(WriteFixtureJpeg(dir.path(), true), true);
     ASSERT_NE(window.ExposureSeries(), nullptr);
-    TavExifDockwidget* dock = window.ExifDock();
+    TavExifDockwidget *dock = window.ExifDock();
     ASSERT_NE(dock, nullptr);
     ASSERT_NE(dock->m_pExif, nullptr);
     window.ReleaseDocument();
@@ -184,20 +181,20 @@ TEST(ExifDock, TextsBreakOnlyBetweenWords)
     const QString table = "<table>" + row.arg("ComponentsConfiguration", "YCbCr") +
                           row.arg("UserComment", "a comment of several words that is wider than its column") +
                           row.arg("InteroperabilityIndex", "R98") + "</table>";
-    for (QTextBrowser* browser : dock.m_pBrowsers) {
+    for (QTextBrowser *browser : dock.m_pBrowsers) {
         browser->setHtml(table);
         browser->setFixedWidth(280);
     }
     dock.show();
     QApplication::processEvents();
     // The first two sections are open.
-    for (QTextBrowser* browser : {dock.m_pBrowsers[0], dock.m_pBrowsers[1]}) {
+    for (QTextBrowser *browser : {dock.m_pBrowsers[0], dock.m_pBrowsers[1]}) {
         ASSERT_TRUE(browser->isVisible());
-        QTextDocument* doc = browser->document();
+        QTextDocument *doc = browser->document();
         doc->documentLayout()->documentSize();
         int lines = 0;
         for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-            const QTextLayout* layout = b.layout();
+            const QTextLayout *layout = b.layout();
             ASSERT_NE(layout, nullptr);
             const QString text = b.text();
             for (int i = 0; i < layout->lineCount(); ++i, ++lines) {

@@ -42,11 +42,10 @@ TEST(HistogramDock, BoxesLabelAndClose)
 
 namespace {
 // The longest labels of the shipped languages.
-class LongLabels : public QTranslator
-{
+class LongLabels : public QTranslator {
 public:
     explicit LongLabels(int language) : m_iLanguage(language) {}
-    QString translate(const char* context, const char* source, const char*, int) const override
+    QString translate(const char *context, const char *source, const char *, int) const override
     {
         if (QLatin1String(context) != "TavHistogramDockWidget")
             return QString();
@@ -80,13 +79,12 @@ TEST(HistogramDock, EveryBoxShowsWhole)
         dock.setFloating(true);
         dock.show();
         QApplication::processEvents();
-        QWidget* viewport = dock.ScrollArea()->viewport();
-        for (QCheckBox* b : {dock.m_pLuminanceCheckBox, dock.m_pRedCheckBox, dock.m_pGreenCheckBox,
+        QWidget *viewport = dock.ScrollArea()->viewport();
+        for (QCheckBox *b : {dock.m_pLuminanceCheckBox, dock.m_pRedCheckBox, dock.m_pGreenCheckBox,
                              dock.m_pBlueCheckBox, dock.m_pCumulativeCheckBox}) {
             const QRect shown(b->mapTo(viewport, QPoint(0, 0)), b->size());
-            EXPECT_TRUE(viewport->rect().contains(shown))
-                << b->text().toStdString() << " at " << shown.x() << "+" << shown.width() << " in "
-                << viewport->width();
+            EXPECT_TRUE(viewport->rect().contains(shown)) << b->text().toStdString() << " at " << shown.x() << "+"
+                                                          << shown.width() << " in " << viewport->width();
             EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
         }
         const QRect picture(dock.m_pHistogramLabel->mapTo(viewport, QPoint(0, 0)), dock.m_pHistogramLabel->size());

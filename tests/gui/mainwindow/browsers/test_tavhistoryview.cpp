@@ -28,8 +28,7 @@ const qint64 kToday = 2460000;
 
 // Entry files with thumbnails in a temporary folder, handed to the viewer
 // through the history-list hook; the clock says kToday.
-struct History
-{
+struct History {
     QTemporaryDir dir;
     QString folder;
     QStringList images, projects;
@@ -39,7 +38,7 @@ struct History
         folder = dir.path() + "/hist.ini folder/";
         QDir().mkpath(folder);
         TavHistoryView::s_Today = [] { return kToday; };
-        TavHistoryView::s_CreateHistoryLists = [this](QStringList* p, QStringList* i) {
+        TavHistoryView::s_CreateHistoryLists = [this](QStringList *p, QStringList *i) {
             *p += projects;
             *i += images;
         };
@@ -100,15 +99,19 @@ TEST(HistoryView, NavigationSteps)
     TavHistoryView v(&main);
     v.resetData();
     ASSERT_EQ(v.m_ImageEntries.size(), 10);
-    struct Row { float from; void (TavHistoryView::*step)(); float to; };
-    const Row rows[] = {{5.0f, &TavHistoryView::toNext, 6.0f},      {5.0f, &TavHistoryView::toPrev, 4.0f},
-                        {5.0f, &TavHistoryView::nextPage, 8.0f},    {5.0f, &TavHistoryView::previousPage, 2.0f},
-                        {4.7f, &TavHistoryView::toNext, 5.0f},      {4.7f, &TavHistoryView::toPrev, 4.0f},
-                        {4.7f, &TavHistoryView::nextPage, 7.0f},    {4.7f, &TavHistoryView::previousPage, 2.0f},
-                        {0.0f, &TavHistoryView::toPrev, 0.0f},      {0.0f, &TavHistoryView::previousPage, 0.0f},
-                        {8.0f, &TavHistoryView::nextPage, 9.0f},    {3.0f, &TavHistoryView::toEnd, 9.0f},
+    struct Row {
+        float from;
+        void (TavHistoryView::*step)();
+        float to;
+    };
+    const Row rows[] = {{5.0f, &TavHistoryView::toNext, 6.0f},   {5.0f, &TavHistoryView::toPrev, 4.0f},
+                        {5.0f, &TavHistoryView::nextPage, 8.0f}, {5.0f, &TavHistoryView::previousPage, 2.0f},
+                        {4.7f, &TavHistoryView::toNext, 5.0f},   {4.7f, &TavHistoryView::toPrev, 4.0f},
+                        {4.7f, &TavHistoryView::nextPage, 7.0f}, {4.7f, &TavHistoryView::previousPage, 2.0f},
+                        {0.0f, &TavHistoryView::toPrev, 0.0f},   {0.0f, &TavHistoryView::previousPage, 0.0f},
+                        {8.0f, &TavHistoryView::nextPage, 9.0f}, {3.0f, &TavHistoryView::toEnd, 9.0f},
                         {3.0f, &TavHistoryView::toStart, 0.0f}};
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         v.m_fImageTarget = r.from;
         (v.*r.step)();
         EXPECT_FLOAT_EQ(v.m_fImageTarget, r.to) << r.from;
@@ -158,13 +161,16 @@ TEST(HistoryView, DayFilterWithTheInjectedClock)
     TavHistoryView v(&main);
     v.resetData();
     EXPECT_EQ(v.m_ImageEntries.size(), 6);
-    struct Row { int index; QStringList expected; };
+    struct Row {
+        int index;
+        QStringList expected;
+    };
     const Row rows[] = {{0, {today, future, undated}},
                         {1, {today, threeDays, future, undated}},
                         {2, {today, threeDays, tenDays, future, undated}},
                         {4, {today, threeDays, tenDays, future, undated}},
                         {5, {today, threeDays, tenDays, future, undated, oldYear}}};
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         v.m_pDaysBackComboBox->setCurrentIndex(r.index);
         EXPECT_EQ(v.m_ImageEntries, r.expected) << r.index;
         EXPECT_EQ(v.m_pImageButton->text(), QString("Bilder (%1)").arg(r.expected.size()));
@@ -213,9 +219,12 @@ TEST(HistoryView, CacheSlotsAreReusedInTurn)
 
 TEST(HistoryView, PeriodTable)
 {
-    struct Row { float mean; float period; };
+    struct Row {
+        float mean;
+        float period;
+    };
     const Row rows[] = {{10.0f, 16.66f}, {21.0f, 33.33f}, {40.0f, 66.66f}, {44.0f, 100.0f}};
-    for (const Row& r : rows)
+    for (const Row &r : rows)
         EXPECT_FLOAT_EQ(TavHistoryView::FramePeriod(r.mean * 1.5f), r.period) << r.mean;
 }
 
@@ -287,7 +296,7 @@ TEST(HistoryView, ClearingAsksFirst)
     TavHistoryView v(&main);
     v.AddImageToCache("/nowhere/x.png");
     int asked = 0;
-    auto previous = TavMessageBox::SetAnswerHook([&asked](const TavMessageBox&) {
+    auto previous = TavMessageBox::SetAnswerHook([&asked](const TavMessageBox &) {
         ++asked;
         return false;
     });
@@ -296,7 +305,7 @@ TEST(HistoryView, ClearingAsksFirst)
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(v.isVisible());
     EXPECT_EQ(v.GetImageCacheIndex("/nowhere/x.png"), 0);
-    TavMessageBox::SetAnswerHook([&asked](const TavMessageBox&) {
+    TavMessageBox::SetAnswerHook([&asked](const TavMessageBox &) {
         ++asked;
         return true;
     });
@@ -319,7 +328,7 @@ TEST(HistoryView, ShownFrameDoesNotShareTheScratchBuffer)
     const QImage before = v.m_pLabel->pixmap().toImage().copy();
     ASSERT_FALSE(before.isNull());
     const size_t bytes = size_t(v.m_iWidth) * size_t(v.m_iHeight) * 4;
-    void* scratch = MP_UpdateBuffer(bytes);
+    void *scratch = MP_UpdateBuffer(bytes);
     ASSERT_NE(scratch, nullptr);
     std::memset(scratch, 0x5a, bytes);
     EXPECT_EQ(v.m_pLabel->pixmap().toImage(), before);

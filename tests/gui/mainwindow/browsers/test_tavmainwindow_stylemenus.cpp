@@ -15,8 +15,7 @@ namespace {
 
 // A bare main window with the style entries, the two submenus and the style
 // select window wired as the full window wires them.
-struct StyleWindow
-{
+struct StyleWindow {
     TavMainWindow w;
     StyleWindow()
     {
@@ -25,15 +24,18 @@ struct StyleWindow
         for (int i = 0; i < 7; ++i) {
             TavMainWindowTestAccess::styleSheetActs(w)[i] = new QAction(QString("StyleSheet %1").arg(i + 1), &w);
             TavMainWindowTestAccess::styleSheetActs(w)[i]->setCheckable(true);
-            QObject::connect(TavMainWindowTestAccess::styleSheetActs(w)[i], &QAction::triggered, &w, &TavMainWindow::styleSheetActClicked);
+            QObject::connect(TavMainWindowTestAccess::styleSheetActs(w)[i], &QAction::triggered, &w,
+                             &TavMainWindow::styleSheetActClicked);
         }
         TavMainWindowTestAccess::styleSheetFreeAct(w) = new QAction("StyleSheet free", &w);
         TavMainWindowTestAccess::styleSheetFreeAct(w)->setCheckable(true);
-        QObject::connect(TavMainWindowTestAccess::styleSheetFreeAct(w), &QAction::triggered, &w, &TavMainWindow::styleSheetActClicked);
+        QObject::connect(TavMainWindowTestAccess::styleSheetFreeAct(w), &QAction::triggered, &w,
+                         &TavMainWindow::styleSheetActClicked);
         for (int i = 0; i < 3; ++i) {
             TavMainWindowTestAccess::fontSizeActs(w)[i] = new QAction(QString("Fontsize %1").arg(i + 1), &w);
             TavMainWindowTestAccess::fontSizeActs(w)[i]->setCheckable(true);
-            QObject::connect(TavMainWindowTestAccess::fontSizeActs(w)[i], &QAction::triggered, &w, &TavMainWindow::styleSheetActClicked);
+            QObject::connect(TavMainWindowTestAccess::fontSizeActs(w)[i], &QAction::triggered, &w,
+                             &TavMainWindow::styleSheetActClicked);
         }
         TavMainWindowTestAccess::frameColorAct(w) = new QAction(&w);
         TavMainWindowTestAccess::m_pStyleMenu(w) = new QMenu("Styles...", &w);
@@ -42,11 +44,11 @@ struct StyleWindow
     }
     ~StyleWindow() { TavStyleSelectWindow::s_RunHook = nullptr; }
     QString IniPath() const { return w.AppDataPath() + "stylecode.ini"; }
-    QVariant Stored(const char* key) const { return QSettings(IniPath(), QSettings::IniFormat).value(key); }
+    QVariant Stored(const char *key) const { return QSettings(IniPath(), QSettings::IniFormat).value(key); }
     int CheckedStyleEntries() const
     {
         int n = TavMainWindowTestAccess::styleSheetFreeAct(w)->isChecked() ? 1 : 0;
-        for (QAction* a : TavMainWindowTestAccess::styleSheetActs(w))
+        for (QAction *a : TavMainWindowTestAccess::styleSheetActs(w))
             n += a->isChecked() ? 1 : 0;
         return n;
     }
@@ -85,7 +87,11 @@ TEST(StyleSettings, MissingKeysReadAsZero)
 
 TEST(StyleSettings, PresetEntriesStoreTheirRowAndKeepTheFontStep)
 {
-    struct Row { int code; int colour; bool border; };
+    struct Row {
+        int code;
+        int colour;
+        bool border;
+    };
     const Row rows[7] = {{0, 0x635f67, true}, {1, 0x67675f, false}, {2, 0x676767, true}, {3, 0xbfbfbf, false},
                          {4, 0x5f5f67, true}, {5, 0x6f5f5f, false}, {6, 0x6f675f, true}};
     StyleWindow s;
@@ -109,7 +115,8 @@ TEST(StyleSettings, SameEntryAgainRewritesAndKeepsItsCheckMark)
 {
     StyleWindow s;
     TavMainWindowTestAccess::styleSheetActs(s.w)[3]->trigger();
-    TavMainWindowTestAccess::styleSheetActs(s.w)[3]->trigger(); // the click unchecks a checkable entry; the slot checks it again
+    TavMainWindowTestAccess::styleSheetActs(s.w)[3]
+        ->trigger(); // the click unchecks a checkable entry; the slot checks it again
     EXPECT_TRUE(TavMainWindowTestAccess::styleSheetActs(s.w)[3]->isChecked());
     EXPECT_EQ(s.Stored("stylecode").toInt(), 3);
 }
@@ -120,7 +127,7 @@ TEST(StyleSettings, FreeStyleDiscardConfirmSameAndBorderOnly)
     s.w.StyleCodeToFolderSettings(4, 0x5f5f67, true, 1);
 
     // Discarded: nothing picked is kept.
-    TavStyleSelectWindow::s_RunHook = [](TavStyleSelectWindow* win) {
+    TavStyleSelectWindow::s_RunHook = [](TavStyleSelectWindow *win) {
         win->styleColorSelected(0.2f, 0.7f);
         win->discardClicked();
         return 0;
@@ -132,7 +139,7 @@ TEST(StyleSettings, FreeStyleDiscardConfirmSameAndBorderOnly)
     EXPECT_TRUE(TavMainWindowTestAccess::styleSheetActs(s.w)[4]->isChecked());
 
     // Confirmed with the same colour and flag: the code stays.
-    TavStyleSelectWindow::s_RunHook = [](TavStyleSelectWindow* win) {
+    TavStyleSelectWindow::s_RunHook = [](TavStyleSelectWindow *win) {
         win->confirmClicked();
         return 1;
     };
@@ -140,7 +147,7 @@ TEST(StyleSettings, FreeStyleDiscardConfirmSameAndBorderOnly)
     EXPECT_EQ(TavMainWindowTestAccess::m_iStyleCode(s.w), 4);
 
     // Only the round-corner box toggled: the free style.
-    TavStyleSelectWindow::s_RunHook = [](TavStyleSelectWindow* win) {
+    TavStyleSelectWindow::s_RunHook = [](TavStyleSelectWindow *win) {
         win->m_pBorderCheckBox->click();
         win->confirmClicked();
         return 1;
@@ -187,7 +194,7 @@ TEST(StyleSettings, UnknownCodeChecksNoEntryAndKeepsTheTitle)
     EXPECT_EQ(s.CheckedStyleEntries(), 0);
     TavMainWindowTestAccess::m_iStyleFontSize(s.w) = 3;
     s.w.setStyleFontSizeMenuActTextIcon();
-    for (QAction* a : TavMainWindowTestAccess::fontSizeActs(s.w))
+    for (QAction *a : TavMainWindowTestAccess::fontSizeActs(s.w))
         EXPECT_FALSE(a->isChecked());
 }
 

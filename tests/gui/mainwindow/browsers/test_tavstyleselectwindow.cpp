@@ -11,10 +11,14 @@
 
 TEST(StyleColorLabel, FractionsStayInsideTheField)
 {
-    struct Row { int pos; int length; float expected; };
+    struct Row {
+        int pos;
+        int length;
+        float expected;
+    };
     const Row rows[] = {{0, 350, 0.001f}, {-20, 350, 0.001f}, {350, 350, 0.999f}, {900, 350, 0.999f},
                         {175, 350, 0.5f}, {75, 150, 0.5f},    {0, 0, 0.001f}};
-    for (const Row& r : rows)
+    for (const Row &r : rows)
         EXPECT_FLOAT_EQ(TavStyleColorLabel::Fraction(r.pos, r.length), r.expected) << r.pos << "/" << r.length;
 }
 

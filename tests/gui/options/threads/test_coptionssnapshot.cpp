@@ -40,7 +40,7 @@ TEST(OptionsSnapshot, ReadersNeverSeeAHalfWrittenSet)
     for (int i = 1; i <= 20000; ++i)
         COptionsSnapshot::Publish(make(i));
     stop = true;
-    for (auto& r : readers)
+    for (auto &r : readers)
         r.join();
     EXPECT_EQ(torn.load(), 0);
     EXPECT_EQ(COptionsSnapshot::Generation(), before + 20000);

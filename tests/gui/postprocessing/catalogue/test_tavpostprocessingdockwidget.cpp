@@ -40,15 +40,15 @@ std::unique_ptr<TavPostProcessingDockWidget> MakeDock()
     return std::make_unique<TavPostProcessingDockWidget>("Expertenmodus", nullptr);
 }
 
-QString HeaderText(TavCollapsible* section)
+QString HeaderText(TavCollapsible *section)
 {
-    for (QLabel* label : section->findChildren<QLabel*>())
+    for (QLabel *label : section->findChildren<QLabel *>())
         if (label->text().contains('('))
             return label->text();
     return QString();
 }
 
-int ShownRows(QListWidget* list)
+int ShownRows(QListWidget *list)
 {
     int n = 0;
     for (int r = 0; r < list->count(); ++r)
@@ -56,7 +56,7 @@ int ShownRows(QListWidget* list)
     return n;
 }
 
-QDomDocument Doc(const QString& operators)
+QDomDocument Doc(const QString &operators)
 {
     QDomDocument doc;
     const QString text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><operators>" + operators + "</operators>";
@@ -64,12 +64,12 @@ QDomDocument Doc(const QString& operators)
     return doc;
 }
 
-QString Op(const QString& attributes, const QString& body = QString())
+QString Op(const QString &attributes, const QString &body = QString())
 {
     return "<operator " + attributes + ">" + body + "</operator>";
 }
 
-uint32_t Hash(const char* kernel) { return static_cast<uint32_t>(qHash(QString::fromLatin1(kernel))); }
+uint32_t Hash(const char *kernel) { return static_cast<uint32_t>(qHash(QString::fromLatin1(kernel))); }
 
 } // namespace
 
@@ -84,14 +84,14 @@ TEST(PPCatalogue, BuiltInResourceGivesSixtyFourOperatorsWithPagesAndSets)
               QStringList({"tonemapping", "mask", "enhance", "exposure", "color", "smooth", "artwork"}));
     int pano = 0;
     for (int i = 0; i < 64; ++i) {
-        const SOperator& op = dock->CatalogueEntry(i);
+        const SOperator &op = dock->CatalogueEntry(i);
         pano += op.bPano ? 1 : 0;
         EXPECT_TRUE(op.vaParameters.isEmpty());
         EXPECT_EQ(op.uiKernelHash, Hash(op.strKernel.toLatin1().constData()));
         EXPECT_EQ(dock->m_apOperatorListItems[i]->data(Qt::UserRole).toUInt(), op.uiKernelHash);
         EXPECT_EQ(dock->m_apOperatorListItems[i]->background().color(),
                   TavPostProcessingDockWidget::s_PPOperatorColors[op.eType]);
-        auto* page = qobject_cast<QGroupBox*>(dock->OperatorPage(i));
+        auto *page = qobject_cast<QGroupBox *>(dock->OperatorPage(i));
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->title(), op.strDisplayName);
         // Every operator has one blend row and one geometry picker.
@@ -108,8 +108,8 @@ TEST(PPCatalogue, BuiltInResourceGivesSixtyFourOperatorsWithPagesAndSets)
 
     // Sliders of the built-in catalogue: 177, 22 of them hidden.
     int sliders = 0, hidden = 0;
-    for (const SParameterSet& set : dock->m_aParameterSets)
-        for (TavSlider* s : set.apSliders) {
+    for (const SParameterSet &set : dock->m_aParameterSets)
+        for (TavSlider *s : set.apSliders) {
             ++sliders;
             hidden += s->isHidden() ? 1 : 0;
         }
@@ -123,9 +123,9 @@ TEST(PPCatalogue, BuiltInPages)
     // "Maske entfernen": hidden blend row and geometry, and the note.
     const int remove = dock->FindOperatorIdxByKernel("MP_calcPixelMaskRemove");
     ASSERT_GE(remove, 0);
-    QWidget* page = dock->OperatorPage(remove);
+    QWidget *page = dock->OperatorPage(remove);
     bool note = false;
-    for (QLabel* l : page->findChildren<QLabel*>())
+    for (QLabel *l : page->findChildren<QLabel *>())
         note |= l->text() == "keine Parameter verfügbar";
     EXPECT_TRUE(note);
     EXPECT_TRUE(dock->ParameterSet(remove).apBlendCombos[0]->isHidden());
@@ -134,7 +134,7 @@ TEST(PPCatalogue, BuiltInPages)
     // Tone mapping "Color Constancy": blend row, two visible sliders and a
     // curve; the hidden sliders still take rows 0, 3 and 4.
     const int retinex = dock->FindOperatorIdxByKernel("MP_calcPixelLumRetinex");
-    const SParameterSet& set = dock->ParameterSet(retinex);
+    const SParameterSet &set = dock->ParameterSet(retinex);
     ASSERT_EQ(set.apSliders.size(), 5);
     const bool visible[5] = {false, true, true, false, false};
     for (int i = 0; i < 5; ++i)
@@ -154,7 +154,7 @@ TEST(PPCatalogue, BuiltInPages)
     // Vignette: position (0.5, 0.5) and white colour; geometry hidden with
     // its copy, paste and delete buttons, paste disabled; opacity 100 % in steps of 10.
     const int vignette = dock->FindOperatorIdxByKernel("MP_calcPixelVignette");
-    const SParameterSet& v = dock->ParameterSet(vignette);
+    const SParameterSet &v = dock->ParameterSet(vignette);
     ASSERT_EQ(v.apPositionPickers.size(), 1);
     float values[256];
     v.apPositionPickers[0]->GetDefaultValues(values);
@@ -163,15 +163,15 @@ TEST(PPCatalogue, BuiltInPages)
     v.apColorPickers[0]->GetDefaultValues(values);
     EXPECT_FLOAT_EQ(values[2], 1.0f);
     EXPECT_TRUE(v.apGeometryPickers[0]->isHidden());
-    for (auto* b : {v.apGeometryCopyButtons[0], v.apGeometryPasteButtons[0], v.apGeometryDeleteButtons[0]})
+    for (auto *b : {v.apGeometryCopyButtons[0], v.apGeometryPasteButtons[0], v.apGeometryDeleteButtons[0]})
         EXPECT_TRUE(b->isHidden());
     // The edit button opens the geometry painter on the parameter's picker.
     EXPECT_FALSE(v.apGeometryEditButtons[0]->isHidden());
     {
         CGeometryPainter painter(nullptr);
-        TavPositionPicker* opened = nullptr;
+        TavPositionPicker *opened = nullptr;
         QString title;
-        CGeometryPainter::s_RunHook = [&](CGeometryPainter* w) {
+        CGeometryPainter::s_RunHook = [&](CGeometryPainter *w) {
             opened = w->Picker();
             title = w->Title()->text();
             return int(GUI::CDialog::eACCEPTED);
@@ -182,11 +182,11 @@ TEST(PPCatalogue, BuiltInPages)
         EXPECT_FALSE(title.isEmpty());
     }
     EXPECT_FALSE(v.apGeometryPasteButtons[0]->isEnabled());
-    QDoubleSpinBox* spin = v.apOpacitySpinBoxes[0];
+    QDoubleSpinBox *spin = v.apOpacitySpinBoxes[0];
     EXPECT_EQ(spin->value(), 100.0);
     EXPECT_EQ(spin->suffix(), "%");
     EXPECT_EQ(spin->singleStep(), 10.0);
-    GUI::CComboBox* combo = v.apBlendCombos[0];
+    GUI::CComboBox *combo = v.apBlendCombos[0];
     EXPECT_EQ(combo->count(), 53);
     EXPECT_EQ(combo->maxVisibleItems(), combo->count());
 }
@@ -194,8 +194,8 @@ TEST(PPCatalogue, BuiltInPages)
 TEST(PPCatalogue, ListsHeadersAndFilters)
 {
     auto dock = MakeDock();
-    QListWidget* tm = dock->m_pTonemappingList;
-    QListWidget* pp = dock->m_pFilterList;
+    QListWidget *tm = dock->m_pTonemappingList;
+    QListWidget *pp = dock->m_pFilterList;
     ASSERT_EQ(tm->count(), 3);
     EXPECT_EQ(tm->height(), 69);
     ASSERT_EQ(pp->count(), 61);
@@ -203,12 +203,13 @@ TEST(PPCatalogue, ListsHeadersAndFilters)
     EXPECT_EQ(HeaderText(dock->m_pFilterCollapsible), "Post-Processing Filter (61/61)");
 
     // Grouped by first appearance of the type, each group sorted ignoring case.
-    const int order[] = {TavPostProcessingDockWidget::eTYPE_MASK, TavPostProcessingDockWidget::eTYPE_ENHANCE,
+    const int order[] = {TavPostProcessingDockWidget::eTYPE_MASK,     TavPostProcessingDockWidget::eTYPE_ENHANCE,
                          TavPostProcessingDockWidget::eTYPE_EXPOSURE, TavPostProcessingDockWidget::eTYPE_COLOR,
-                         TavPostProcessingDockWidget::eTYPE_SMOOTH, TavPostProcessingDockWidget::eTYPE_ARTWORK};
+                         TavPostProcessingDockWidget::eTYPE_SMOOTH,   TavPostProcessingDockWidget::eTYPE_ARTWORK};
     int group = 0;
     for (int r = 0; r < pp->count(); ++r) {
-        const int type = dock->CatalogueEntry(dock->FindOperatorListItemIdx(pp->item(r)->data(Qt::UserRole).toUInt())).eType;
+        const int type =
+            dock->CatalogueEntry(dock->FindOperatorListItemIdx(pp->item(r)->data(Qt::UserRole).toUInt())).eType;
         while (group < 6 && order[group] != type)
             ++group;
         ASSERT_LT(group, 6) << "row " << r << " out of group order";
@@ -297,9 +298,8 @@ TEST(PPCatalogue, ModesAndInfoText)
 // Acceptance of operator elements: a table of one-operator catalogues.
 TEST(PPCatalogue, AcceptanceTable)
 {
-    struct SCase
-    {
-        const char* name;
+    struct SCase {
+        const char *name;
         QString xml;
         bool accepted;
     };
@@ -321,7 +321,7 @@ TEST(PPCatalogue, AcceptanceTable)
         {"built-in kernel other case",
          Op("visible=\"1\" kernel=\"mp_calcpixelVIGNETTE\" name=\"Other\" type=\"color\""), false},
     };
-    for (const SCase& c : cases) {
+    for (const SCase &c : cases) {
         SCOPED_TRACE(c.name);
         auto dock = MakeDock();
         dock->AddToStackedWidgetFromDoc(Doc(c.xml));
@@ -341,7 +341,7 @@ TEST(PPCatalogue, KernelNamesFollowOneCaseRule)
     dock->AddToStackedWidgetFromDoc(Doc(Op("visible=\"1\" kernel=\"mp_calcpixelSHARPEN\" name=\"A\" type=\"enhance\"") +
                                         Op("visible=\"1\" kernel=\"MP_calcPixelSharpen\" name=\"B\" type=\"color\"")));
     ASSERT_EQ(dock->CatalogueSize(), 65);
-    const SOperator& op = dock->CatalogueEntry(64);
+    const SOperator &op = dock->CatalogueEntry(64);
     EXPECT_EQ(op.strKernel, "MP_calcPixelSharpen");
     EXPECT_EQ(op.strDisplayName, "A");
     EXPECT_EQ(dock->FindOperatorListItemIdx(Hash("MP_calcPixelSharpen")), 64);
@@ -364,19 +364,19 @@ TEST(PPCatalogue, NestingAndRowOrderOfMixedKinds)
     // its controls to the outer one and is read as well.
     const QString inner = Op("visible=\"1\" kernel=\"MP_calcPixelDirBlur\" name=\"Inner\" type=\"smooth\"",
                              "<slider visible=\"1\" name=\"innen\" min=\"0\" max=\"10\" default=\"0.5\"/>");
-    const QString outer = Op(
-        "visible=\"1\" kernel=\"MP_calcPixelSharpen\" name=\"Outer\" type=\"enhance\"",
-        "<color visible=\"1\" name=\"c\" r=\"0.2\" g=\"0.4\" b=\"0.6\"/>"
-        "<geometry visible=\"1\"/>"
-        "<slider visible=\"1\" name=\"s1\" min=\"0\" max=\"100\" default=\"0.25\"/>"
-        "<group><spline visible=\"1\" name=\"k\" category=\"1\" default=\"3\" color=\"x\"/></group>"
-        "<combo visible=\"1\"/>"
-        "<line visible=\"0\" name=\"l\" x1=\"0.1\" y1=\"0.2\" x2=\"0.3\" y2=\"0.4\"/>"
-        "<position visible=\"1\" name=\"p\" type=\"2\" x=\"nan\" y=\"7\"/>" +
-            inner);
+    const QString outer =
+        Op("visible=\"1\" kernel=\"MP_calcPixelSharpen\" name=\"Outer\" type=\"enhance\"",
+           "<color visible=\"1\" name=\"c\" r=\"0.2\" g=\"0.4\" b=\"0.6\"/>"
+           "<geometry visible=\"1\"/>"
+           "<slider visible=\"1\" name=\"s1\" min=\"0\" max=\"100\" default=\"0.25\"/>"
+           "<group><spline visible=\"1\" name=\"k\" category=\"1\" default=\"3\" color=\"x\"/></group>"
+           "<combo visible=\"1\"/>"
+           "<line visible=\"0\" name=\"l\" x1=\"0.1\" y1=\"0.2\" x2=\"0.3\" y2=\"0.4\"/>"
+           "<position visible=\"1\" name=\"p\" type=\"2\" x=\"nan\" y=\"7\"/>" +
+               inner);
     dock->AddToStackedWidgetFromDoc(Doc("<section>" + outer + "</section>"));
     ASSERT_EQ(dock->CatalogueSize(), 66);
-    const SParameterSet& set = dock->ParameterSet(64);
+    const SParameterSet &set = dock->ParameterSet(64);
     EXPECT_EQ(set.apSliders.size(), 2); // its own and the inner operator's
     EXPECT_EQ(set.apSplinePickers.size(), 1);
     EXPECT_EQ(set.apSplinePickers[0]->SplinePreset(), 3u);
@@ -403,10 +403,9 @@ TEST(PPCatalogue, TypeKeywords)
     auto dock = MakeDock();
     // An unknown keyword (also one in other letter case) gives the operator
     // "no type", whatever came before it, and it is listed under its keyword.
-    dock->AddToStackedWidgetFromDoc(
-        Doc(Op("visible=\"1\" kernel=\"MP_calcPixelRotate\" name=\"R\" type=\"Mask\"") +
-            Op("visible=\"1\" kernel=\"MP_calcPixelTwirl\" name=\"T\" type=\"geometry\"") +
-            Op("visible=\"1\" kernel=\"MP_calcPixelOffset\" name=\"O\" type=\"wobble\"")));
+    dock->AddToStackedWidgetFromDoc(Doc(Op("visible=\"1\" kernel=\"MP_calcPixelRotate\" name=\"R\" type=\"Mask\"") +
+                                        Op("visible=\"1\" kernel=\"MP_calcPixelTwirl\" name=\"T\" type=\"geometry\"") +
+                                        Op("visible=\"1\" kernel=\"MP_calcPixelOffset\" name=\"O\" type=\"wobble\"")));
     ASSERT_EQ(dock->CatalogueSize(), 67);
     EXPECT_EQ(dock->CatalogueEntry(64).eType, TavPostProcessingDockWidget::eTYPE_NONE);
     EXPECT_EQ(dock->CatalogueEntry(65).eType, TavPostProcessingDockWidget::eTYPE_GEOMETRY);
@@ -414,7 +413,7 @@ TEST(PPCatalogue, TypeKeywords)
     EXPECT_EQ(dock->m_apOperatorListItems[66]->background().color(),
               TavPostProcessingDockWidget::s_PPOperatorColors[8]);
     EXPECT_EQ(dock->m_lstTypeNames.mid(7), QStringList({"Mask", "geometry", "wobble"}));
-    const char* const keywords[] = {"tonemapping", "enhance", "geometry", "exposure",
+    const char *const keywords[] = {"tonemapping", "enhance", "geometry", "exposure",
                                     "color",       "smooth",  "artwork",  "mask"};
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(TavPostProcessingDockWidget::TypeOfKeyword(keywords[i]), i);
@@ -439,7 +438,7 @@ TEST(PPCatalogue, TextureRangesStayInTheSlots)
         const bool expected = n <= 1 || n >= 1020;
         EXPECT_EQ(MP_UI_GetTextureNeeded(n) != 0, expected) << n;
     }
-    const SParameterSet& set = dock->ParameterSet(64);
+    const SParameterSet &set = dock->ParameterSet(64);
     ASSERT_EQ(set.apTextureButtons.size(), 1);
     EXPECT_FALSE(set.apTextureButtons[0]->isHidden());
     EXPECT_TRUE(set.apSliders[0]->isHidden()); // the button stands in for it
@@ -451,7 +450,7 @@ TEST(PPCatalogue, AddonCataloguesComeAfterTheBuiltInOne)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     ASSERT_TRUE(QDir(dir.path()).mkpath("Addons/xml"));
-    auto write = [&](const QString& name, const QString& text) {
+    auto write = [&](const QString &name, const QString &text) {
         QFile f(dir.path() + "/Addons/xml/" + name);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(text.toUtf8());
@@ -517,11 +516,10 @@ TEST(PPCatalogue, BlendModeCombo)
 
 TEST(PPCatalogue, LayerIconTable)
 {
-    struct SCase
-    {
+    struct SCase {
         unsigned index;
-        const char* name;
-        const char* status;
+        const char *name;
+        const char *status;
     };
     const SCase cases[] = {
         {0xffff, "Layer_xx_impossible", "nicht verfügbar"},
@@ -539,7 +537,7 @@ TEST(PPCatalogue, LayerIconTable)
         {256, "", "normal"},
     };
     auto dock = MakeDock();
-    for (const SCase& c : cases) {
+    for (const SCase &c : cases) {
         SCOPED_TRACE(c.index);
         EXPECT_EQ(TavLayerIcons::Name(c.index), QString(c.name));
         QListWidgetItem item;
@@ -561,13 +559,13 @@ TEST(PPCatalogue, LayerIconTable)
             op.vaParameters[op.FindParameter(eCOMBO)].pfValues[0] = static_cast<float>(mode);
         }
         stack.m_veOperators.append(op);
-        auto* item = new QListWidgetItem(dock->m_apOperatorListItems[0]->text());
+        auto *item = new QListWidgetItem(dock->m_apOperatorListItems[0]->text());
         item->setData(Qt::UserRole, op.uiKernelHash);
         dock->m_pOperatorList->addItem(item);
     }
     dock->m_pCurrentPostProcessing = &stack;
     dock->updateAllLayerIcons();
-    const char* const status[] = {"normal", "aktiv", "aktiv", "aktiv", "aktiv", "nicht verfügbar"};
+    const char *const status[] = {"normal", "aktiv", "aktiv", "aktiv", "aktiv", "nicht verfügbar"};
     for (int r = 0; r < 6; ++r)
         EXPECT_TRUE(dock->m_pOperatorList->item(r)->toolTip().contains(status[r])) << r;
     EXPECT_EQ(stack.GetLayerIconIndex(1), 2u);
@@ -591,12 +589,12 @@ TEST(PPCatalogue, CatalogueTextsAreMarkedForTranslation)
             continue;
         ++accepted;
         QStringList texts{op.attribute("name")};
-        for (const char* tag : {"slider", "position", "line", "spline", "color"}) {
+        for (const char *tag : {"slider", "position", "line", "spline", "color"}) {
             const QDomNodeList controls = op.elementsByTagName(tag);
             for (int c = 0; c < controls.count(); ++c)
                 texts << controls.at(c).toElement().attribute("name");
         }
-        for (const QString& t : texts)
+        for (const QString &t : texts)
             if (!known.contains(t))
                 missing << t;
     }

@@ -30,17 +30,33 @@ constexpr int kH = 160;
 // Operators that leave a picture as it is at their catalogue defaults, and why.
 const std::set<std::string> kNeutralAtDefaults = {
     // masks only shape what later operators do; "Maske anzeigen" is 0
-    "MP_calcPixelMaskRemove", "MP_calcPixelMaskDetail", "MP_calcPixelMaskLuminance", "MP_calcPixelMaskSaturation",
-    "MP_calcPixelMaskColor", "MP_calcPixelMaskHighlights", "MP_calcPixelMaskShadows", "MP_calcPixelMaskChannelR",
-    "MP_calcPixelMaskChannelG", "MP_calcPixelMaskChannelB", "MP_calcPixelMaskMinMax", "MP_calcPixelMaskGradation",
+    "MP_calcPixelMaskRemove",
+    "MP_calcPixelMaskDetail",
+    "MP_calcPixelMaskLuminance",
+    "MP_calcPixelMaskSaturation",
+    "MP_calcPixelMaskColor",
+    "MP_calcPixelMaskHighlights",
+    "MP_calcPixelMaskShadows",
+    "MP_calcPixelMaskChannelR",
+    "MP_calcPixelMaskChannelG",
+    "MP_calcPixelMaskChannelB",
+    "MP_calcPixelMaskMinMax",
+    "MP_calcPixelMaskGradation",
     // strength 0, or every slider at its centre
-    "MP_calcPixelReduceFog", "MP_calcPixelBWcorrection", "MP_calcPixelBasicTools",
-    "MP_calcPixelLightShadow", "MP_calcPixelmanualbwpoint", "MP_calcPixelColorBalance", "MP_calcPixelColorPalette",
-    "MP_calcPixelHSL", "MP_calcPixelColorLightShadow",
+    "MP_calcPixelReduceFog",
+    "MP_calcPixelBWcorrection",
+    "MP_calcPixelBasicTools",
+    "MP_calcPixelLightShadow",
+    "MP_calcPixelmanualbwpoint",
+    "MP_calcPixelColorBalance",
+    "MP_calcPixelColorPalette",
+    "MP_calcPixelHSL",
+    "MP_calcPixelColorLightShadow",
     // the default temperature is the neutral daylight one
     "MP_calcPixelColorTemperature",
     // the straight tone curve
-    "MP_calcPixelGradationLagrange", "MP_calcPixelLogGradationLagrange",
+    "MP_calcPixelGradationLagrange",
+    "MP_calcPixelLogGradationLagrange",
     // blends the unprocessed picture into itself
     "MP_calcPixelOriginalBlend",
 };
@@ -77,8 +93,7 @@ std::vector<unsigned short> PhotoLikePicture()
     return p;
 }
 
-class OperatorsEndToEnd : public ::testing::Test
-{
+class OperatorsEndToEnd : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
@@ -102,14 +117,14 @@ protected:
 
     // The stack's result on the preview buffer, the way the dock's preview runs it.
     // On the main buffer it is the run of a saved file.
-    std::vector<unsigned short> Run(CPostProcessing& stack, bool preview = true)
+    std::vector<unsigned short> Run(CPostProcessing &stack, bool preview = true)
     {
         CPostProcessing::InitBuffer(m_Input.data(), QSize(kW, kH), QSize(kW, kH), preview);
         stack.Process(kW, kH, preview);
-        const unsigned short* out = preview ? CPostProcessing::GetPreviewBuffer() : CPostProcessing::GetBuffer();
+        const unsigned short *out = preview ? CPostProcessing::GetPreviewBuffer() : CPostProcessing::GetBuffer();
         return std::vector<unsigned short>(out, out + m_Input.size());
     }
-    static int MaxDiff(const std::vector<unsigned short>& a, const std::vector<unsigned short>& b)
+    static int MaxDiff(const std::vector<unsigned short> &a, const std::vector<unsigned short> &b)
     {
         int d = 0;
         for (std::size_t i = 0; i < a.size(); ++i)
@@ -117,7 +132,7 @@ protected:
         return d;
     }
 
-    static double MeanDiff(const std::vector<unsigned short>& a, const std::vector<unsigned short>& b)
+    static double MeanDiff(const std::vector<unsigned short> &a, const std::vector<unsigned short> &b)
     {
         double d = 0;
         for (std::size_t i = 0; i < a.size(); ++i)
@@ -125,11 +140,11 @@ protected:
         return d / double(a.size());
     }
 
-    static TavPostProcessingDockWidget* s_pDock;
+    static TavPostProcessingDockWidget *s_pDock;
     std::vector<unsigned short> m_Input;
 };
 
-TavPostProcessingDockWidget* OperatorsEndToEnd::s_pDock = nullptr;
+TavPostProcessingDockWidget *OperatorsEndToEnd::s_pDock = nullptr;
 
 TEST_F(OperatorsEndToEnd, EmptyStackLeavesThePictureAlone)
 {
@@ -165,12 +180,11 @@ TEST_F(OperatorsEndToEnd, EveryCatalogueOperatorChangesThePictureAtItsDefaults)
 // and on the main buffer; the mean change is well beyond rounding.
 TEST_F(OperatorsEndToEnd, NamedFiltersAtStrongSettings)
 {
-    const char* const kernels[] = {"MP_calcPixelHDLumSharpen", "MP_calcPixelEnhance",
-                                   "MP_calcPixelLocalContrast", "MP_calcPixelDeNoiseLumHD",
-                                   "MP_calcPixelSoftDetail",   "MP_calcPixelSepia",
-                                   "MP_calcPixelBleachBypass", "MP_calcPixelColorTemperature",
-                                   "MP_calcPixelAddGrain"};
-    for (const char* kernel : kernels) {
+    const char *const kernels[] = {
+        "MP_calcPixelHDLumSharpen", "MP_calcPixelEnhance",          "MP_calcPixelLocalContrast",
+        "MP_calcPixelDeNoiseLumHD", "MP_calcPixelSoftDetail",       "MP_calcPixelSepia",
+        "MP_calcPixelBleachBypass", "MP_calcPixelColorTemperature", "MP_calcPixelAddGrain"};
+    for (const char *kernel : kernels) {
         const int index = s_pDock->FindOperatorIdxByKernel(QString::fromLatin1(kernel));
         ASSERT_GE(index, 0) << kernel;
         SOperator op = s_pDock->CreateDefaultOperator(index);
@@ -191,7 +205,7 @@ TEST_F(OperatorsEndToEnd, NamedFiltersAtStrongSettings)
 // shows the mask as grey; after "Maske entfernen" the filter works everywhere.
 TEST_F(OperatorsEndToEnd, MaskLimitsTheFollowingOperators)
 {
-    auto op = [](const char* kernel) {
+    auto op = [](const char *kernel) {
         const int index = s_pDock->FindOperatorIdxByKernel(QString::fromLatin1(kernel));
         EXPECT_GE(index, 0) << kernel;
         return s_pDock->CreateDefaultOperator(std::max(0, index));
@@ -210,7 +224,7 @@ TEST_F(OperatorsEndToEnd, MaskLimitsTheFollowingOperators)
     const std::vector<unsigned short> limited = Run(masked);
 
     // Mean change inside a rectangle of the picture, against the input.
-    auto regionDiff = [&](const std::vector<unsigned short>& out, int x0, int y0, int x1, int y1) {
+    auto regionDiff = [&](const std::vector<unsigned short> &out, int x0, int y0, int x1, int y1) {
         double d = 0;
         int n = 0;
         for (int y = y0; y < y1; ++y)
@@ -256,14 +270,15 @@ TEST_F(OperatorsEndToEnd, EveryInstalledPresetChangesThePicture)
     const QStringList files = dir.entryList({QStringLiteral("torvalepp_v1_*.ini")}, QDir::Files, QDir::Name);
     ASSERT_GE(files.size(), 30);
     std::vector<std::string> unchanged;
-    for (const QString& file : files) {
+    for (const QString &file : files) {
         CPostProcessing stack;
         stack.SetSettingsPath(dir.filePath(file));
         ASSERT_TRUE(stack.FromSettings()) << file.toStdString();
         ASSERT_FALSE(stack.m_veOperators.isEmpty()) << file.toStdString();
         const std::vector<unsigned short> out = Run(stack);
         if (std::getenv("PP_DIFFS"))
-            std::printf("%-50s max %6d mean %8.2f\n", file.toLatin1().constData(), MaxDiff(out, m_Input), MeanDiff(out, m_Input));
+            std::printf("%-50s max %6d mean %8.2f\n", file.toLatin1().constData(), MaxDiff(out, m_Input),
+                        MeanDiff(out, m_Input));
         // An empty masking curve left changes of one step from rounding.
         if (MeanDiff(out, m_Input) < 20.0)
             unchanged.push_back(file.toStdString() + " (" + stack.GetStoredDisplayName().toStdString() + ")");

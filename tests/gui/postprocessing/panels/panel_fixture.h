@@ -13,18 +13,17 @@
 
 #include <memory>
 
-struct PanelFixture
-{
+struct PanelFixture {
     std::unique_ptr<TavPostProcessingDockWidget> dock;
     CPostProcessing stack;
     std::unique_ptr<QSignalSpy> updates;
-    QStringList messages;    // titles of the boxes shown
+    QStringList messages; // titles of the boxes shown
     bool answerYes = false;
     TavMessageBox::AnswerHook previousHook;
 
     PanelFixture()
     {
-        previousHook = TavMessageBox::SetAnswerHook([this](const TavMessageBox& box) {
+        previousHook = TavMessageBox::SetAnswerHook([this](const TavMessageBox &box) {
             messages << box.windowTitle();
             return answerYes;
         });
@@ -41,7 +40,7 @@ struct PanelFixture
     int Updates() const { return updates->count(); }
     void ClearUpdates() { updates->clear(); }
     // A user's move of a slider: a new position, then the slider's signal.
-    static void Move(TavSlider* s, int value)
+    static void Move(TavSlider *s, int value)
     {
         s->SetValueInt(value);
         emit s->valueUpdated();

@@ -18,7 +18,7 @@ namespace {
 TEST(GrainPanel, StartStateIsOffAtTheCentres)
 {
     PanelFixture f;
-    TavPostProcessingDockWidget& d = *f.dock;
+    TavPostProcessingDockWidget &d = *f.dock;
     ASSERT_NE(d.m_pGrainGroupBox, nullptr);
     EXPECT_EQ(d.m_pGrainGroupBox->title(), "Filmkorn");
     EXPECT_FALSE(d.m_pGrainAnalogButton->isChecked());
@@ -33,12 +33,12 @@ TEST(GrainPanel, StartStateIsOffAtTheCentres)
     EXPECT_FLOAT_EQ(d.m_pGrainFraktalRandomValue, 0.5f);
     EXPECT_TRUE(d.m_apGrainAnalogFormButtons[0]->isChecked());
     EXPECT_TRUE(d.m_apGrainAnalogMaskButtons[0]->isChecked());
-    for (QPushButton* b : {d.m_pGrainAnalogResetButton, d.m_pGrainAnalogRandomButton, d.m_pGrainFraktalResetButton,
+    for (QPushButton *b : {d.m_pGrainAnalogResetButton, d.m_pGrainAnalogRandomButton, d.m_pGrainFraktalResetButton,
                            d.m_pGrainFraktalRandomButton})
         EXPECT_FALSE(b->isEnabled());
-    for (QWidget* w : std::initializer_list<QWidget*>{d.m_apGrainAnalogFormButtons[0], d.m_pGrainAnalogISOSlider,
-                                                      d.m_pGrainAnalogSizeSlider, d.m_apGrainAnalogMaskButtons[3],
-                                                      d.m_pGrainFraktalISOSlider, d.m_pGrainFraktalIterationSlider})
+    for (QWidget *w : std::initializer_list<QWidget *>{d.m_apGrainAnalogFormButtons[0], d.m_pGrainAnalogISOSlider,
+                                                       d.m_pGrainAnalogSizeSlider, d.m_apGrainAnalogMaskButtons[3],
+                                                       d.m_pGrainFraktalISOSlider, d.m_pGrainFraktalIterationSlider})
         EXPECT_TRUE(w->isHidden());
     EXPECT_EQ(f.Updates(), 0);
     const SPostProcessingDockState s = d.Snapshot();
@@ -59,7 +59,7 @@ TEST(GrainPanel, RandomSequenceIsFixedByTheStartValue)
     EXPECT_EQ(first, 28798.0f / 32767.0f);
 
     PanelFixture f;
-    TavPostProcessingDockWidget& d = *f.dock;
+    TavPostProcessingDockWidget &d = *f.dock;
     d.m_pGrainAnalogButton->click();
     f.ClearUpdates();
     d.m_pGrainAnalogRandomButton->click();
@@ -93,7 +93,7 @@ TEST(GrainPanel, RandomValueFromOutsideStaysInRange)
 TEST(GrainPanel, ShapeAndRangeAreExclusiveChoices)
 {
     PanelFixture f;
-    TavPostProcessingDockWidget& d = *f.dock;
+    TavPostProcessingDockWidget &d = *f.dock;
     d.m_apGrainAnalogFormButtons[2]->click();
     EXPECT_TRUE(d.m_apGrainAnalogFormButtons[2]->isChecked());
     EXPECT_FALSE(d.m_apGrainAnalogFormButtons[0]->isChecked());
@@ -117,7 +117,7 @@ TEST(GrainPanel, ShapeAndRangeAreExclusiveChoices)
 TEST(GrainPanel, ResetRecalculatesOnlyWhenTheGrainWasOn)
 {
     PanelFixture f;
-    TavPostProcessingDockWidget& d = *f.dock;
+    TavPostProcessingDockWidget &d = *f.dock;
     PanelFixture::Move(d.m_pGrainAnalogISOSlider, 800); // recalculates even while off
     EXPECT_EQ(f.Updates(), 1);
     EXPECT_TRUE(d.m_pGrainAnalogResetButton->isEnabled());
@@ -157,7 +157,7 @@ TEST(GrainPanel, ResetRecalculatesOnlyWhenTheGrainWasOn)
 TEST(GrainPanel, ShownInFinishModeOnly)
 {
     PanelFixture f;
-    TavPostProcessingDockWidget& d = *f.dock;
+    TavPostProcessingDockWidget &d = *f.dock;
     EXPECT_FALSE(d.m_pGrainGroupBox->isHidden());
     d.m_pExpertModeButton->click();
     EXPECT_TRUE(d.m_pGrainGroupBox->isHidden());
@@ -175,12 +175,12 @@ namespace {
 TEST(PanelLooks, NoButtonIsEmptyAndTheColourRowFits)
 {
     PanelFixture f;
-    TavPostProcessingDockWidget& d = *f.dock;
-    for (QGroupBox* box : {d.m_pSharpenGroupBox, d.m_pGrainGroupBox}) {
+    TavPostProcessingDockWidget &d = *f.dock;
+    for (QGroupBox *box : {d.m_pSharpenGroupBox, d.m_pGrainGroupBox}) {
         ASSERT_NE(box, nullptr);
-        const QList<QPushButton*> buttons = box->findChildren<QPushButton*>();
+        const QList<QPushButton *> buttons = box->findChildren<QPushButton *>();
         EXPECT_GE(buttons.size(), box == d.m_pGrainGroupBox ? 16 : 34);
-        for (QPushButton* b : buttons)
+        for (QPushButton *b : buttons)
             EXPECT_TRUE(!b->icon().isNull() || !b->text().trimmed().isEmpty()) << b->toolTip().toStdString();
     }
     d.m_pSharpenGroupBox->adjustSize();

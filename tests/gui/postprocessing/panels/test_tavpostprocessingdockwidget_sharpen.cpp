@@ -18,7 +18,7 @@ TEST(SharpenPanel, BuiltStateShowsDeBlurAtNeutralWithoutRecalculating)
 {
     MP_UI_SetDeBlurSize(125);
     PanelFixture f;
-    TavPostProcessingDockWidget& d = *f.dock;
+    TavPostProcessingDockWidget &d = *f.dock;
     ASSERT_NE(d.m_pSharpenGroupBox, nullptr);
     EXPECT_EQ(d.m_pSharpenGroupBox->title(), "Bildschärfe");
     EXPECT_EQ(d.m_pSharpenGroupBox->minimumWidth(), 285);
@@ -59,7 +59,7 @@ TEST(SharpenPanel, BuiltStateShowsDeBlurAtNeutralWithoutRecalculating)
     EXPECT_FLOAT_EQ(d.GetSharpenCat2GradientValue(), 0.0f);
     EXPECT_EQ(d.GetSharpenIterations(), 1);
 
-    for (QPushButton* b : {d.m_pSharpenGeneralResetButton, d.m_pSharpenCat1ResetButton, d.m_pSharpenCat2ResetButton,
+    for (QPushButton *b : {d.m_pSharpenGeneralResetButton, d.m_pSharpenCat1ResetButton, d.m_pSharpenCat2ResetButton,
                            d.m_pSharpenCat3ResetButton})
         EXPECT_FALSE(b->isEnabled());
     EXPECT_FALSE(d.m_pSharpenGeneralResetButton->isFlat());
@@ -77,7 +77,7 @@ TEST(SharpenPanel, BuiltStateShowsDeBlurAtNeutralWithoutRecalculating)
 TEST(SharpenPanel, CategoryRemembersAndRestoresWhatTheUserLeft)
 {
     PanelFixture f;
-    TavPostProcessingDockWidget& d = *f.dock;
+    TavPostProcessingDockWidget &d = *f.dock;
 
     // First visit of DeBlur: its neutral entry is applied and recalculated.
     d.m_apSharpenPresetCatButtons[3]->click();
@@ -129,7 +129,7 @@ TEST(SharpenPanel, CategoryRemembersAndRestoresWhatTheUserLeft)
 TEST(SharpenPanel, CurrentCategoryIsTheHighestCheckedButton)
 {
     PanelFixture f;
-    TavPostProcessingDockWidget& d = *f.dock;
+    TavPostProcessingDockWidget &d = *f.dock;
     d.m_apSharpenPresetCatButtons[2]->setChecked(true);
     EXPECT_EQ(d.SharpenCurrentCategory(), 2);
     d.m_apSharpenPresetCatButtons[6]->setChecked(true);
@@ -146,12 +146,12 @@ TEST(SharpenPanel, CurrentCategoryIsTheHighestCheckedButton)
 TEST(SharpenPanel, ArtworkHidesEveryAutomaticButton)
 {
     PanelFixture f;
-    TavPostProcessingDockWidget& d = *f.dock;
+    TavPostProcessingDockWidget &d = *f.dock;
     d.m_apSharpenPresetCatButtons[6]->click();
     EXPECT_EQ(d.SharpenCurrentCategory(), 6);
     EXPECT_EQ(d.m_pSharpenPresetComboBox->count(), 3);
     EXPECT_EQ(d.GetSharpenCategory(), 0); // its neutral entry is preset 2, method 0
-    for (QPushButton* b : {d.m_apSharpenAutoButtons[0], d.m_apSharpenAutoButtons[1], d.m_apSharpenAutoButtons[2]})
+    for (QPushButton *b : {d.m_apSharpenAutoButtons[0], d.m_apSharpenAutoButtons[1], d.m_apSharpenAutoButtons[2]})
         EXPECT_TRUE(b->isHidden());
     d.SharpenSetVisibleCategoryElements();
     EXPECT_TRUE(d.m_apSharpenAutoButtons[0]->isHidden());
@@ -161,7 +161,7 @@ TEST(SharpenPanel, ArtworkHidesEveryAutomaticButton)
 TEST(SharpenPanel, ResetButtonsFollowTheirGroup)
 {
     PanelFixture f;
-    TavPostProcessingDockWidget& d = *f.dock;
+    TavPostProcessingDockWidget &d = *f.dock;
     d.SetSharpenPresetByIndex(2); // method 0 at neutral
     EXPECT_TRUE(d.m_pSharpenCat1QualitySlider->isHidden()) << "intensity 0 hides the quality slider";
     PanelFixture::Move(d.m_pSharpenCat1IntensitySlider, 1);
@@ -199,7 +199,7 @@ TEST(SharpenPanel, ResetButtonsFollowTheirGroup)
 TEST(SharpenPanel, HiddenMethodButtonsSwitchTheVisibleControls)
 {
     PanelFixture f;
-    TavPostProcessingDockWidget& d = *f.dock;
+    TavPostProcessingDockWidget &d = *f.dock;
     d.m_apSharpenMethodButtons[2]->click();
     EXPECT_EQ(d.GetSharpenCategory(), 2);
     EXPECT_EQ(d.m_pSharpenPresetComboBox->currentIndex(), 0);
@@ -216,7 +216,7 @@ TEST(SharpenPanel, HiddenMethodButtonsSwitchTheVisibleControls)
 TEST(SharpenPanel, SnapshotCarriesThePanelToTheProcessing)
 {
     PanelFixture f;
-    TavPostProcessingDockWidget& d = *f.dock;
+    TavPostProcessingDockWidget &d = *f.dock;
     EXPECT_EQ(CPostProcessing::Dock(), &d);
     d.SetSharpenPresetByIndex(24);
     d.m_pSharpenCat2RGBModeButton->click();

@@ -18,7 +18,7 @@ namespace {
 
 // Slider position a fraction f gives: minimum + int((maximum - minimum + 1) * f),
 // at most the maximum.
-int Position(const TavSlider* s, float f)
+int Position(const TavSlider *s, float f)
 {
     const int v = s->minimum() + static_cast<int>(static_cast<float>(s->maximum() - s->minimum() + 1) * f);
     return std::min(v, s->maximum());
@@ -27,20 +27,32 @@ int Position(const TavSlider* s, float f)
 TEST(SharpenPresets, TableIsAppliedInSliderUnits)
 {
     PanelFixture f;
-    TavPostProcessingDockWidget& d = *f.dock;
-    const std::vector<TavSlider*> columns = {
-        d.m_pSharpenGeneralFogSlider,     d.m_pSharpenGeneralBrillanceSlider, d.m_pSharpenGeneralBrightnessSlider,
-        d.m_pSharpenGeneralColorSlider,   d.m_pSharpenGeneralDetailSlider,    nullptr,
-        nullptr,                          d.m_pSharpenCat1IntensitySlider,    d.m_pSharpenCat1QualitySlider,
-        d.m_pSharpenCat1DeNoiseSlider,    d.m_pSharpenCat2IntensitySlider,    d.m_pSharpenCat2RadiusSlider,
-        d.m_pSharpenCat2QualitySlider,    d.m_pSharpenCat2FeinheitSlider,     d.m_pSharpenCat2DeNoiseSlider,
-        d.m_pSharpenCat3IntensitySlider,  d.m_pSharpenCat3FeinheitSlider,     d.m_pSharpenCat3DeNoiseSlider};
+    TavPostProcessingDockWidget &d = *f.dock;
+    const std::vector<TavSlider *> columns = {d.m_pSharpenGeneralFogSlider,
+                                              d.m_pSharpenGeneralBrillanceSlider,
+                                              d.m_pSharpenGeneralBrightnessSlider,
+                                              d.m_pSharpenGeneralColorSlider,
+                                              d.m_pSharpenGeneralDetailSlider,
+                                              nullptr,
+                                              nullptr,
+                                              d.m_pSharpenCat1IntensitySlider,
+                                              d.m_pSharpenCat1QualitySlider,
+                                              d.m_pSharpenCat1DeNoiseSlider,
+                                              d.m_pSharpenCat2IntensitySlider,
+                                              d.m_pSharpenCat2RadiusSlider,
+                                              d.m_pSharpenCat2QualitySlider,
+                                              d.m_pSharpenCat2FeinheitSlider,
+                                              d.m_pSharpenCat2DeNoiseSlider,
+                                              d.m_pSharpenCat3IntensitySlider,
+                                              d.m_pSharpenCat3FeinheitSlider,
+                                              d.m_pSharpenCat3DeNoiseSlider};
     for (int n = 1; n < TavPostProcessingDockWidget::kSharpenPresets; ++n) {
         d.SetSharpenPresetByIndex(n);
-        const float* row = TavPostProcessingDockWidget::SharpenPresetTable[n];
+        const float *row = TavPostProcessingDockWidget::SharpenPresetTable[n];
         for (size_t c = 0; c < columns.size(); ++c)
             if (columns[c]) {
-                EXPECT_EQ(columns[c]->GetValueInt(), Position(columns[c], row[c])) << "preset " << n << " col " << c + 1;
+                EXPECT_EQ(columns[c]->GetValueInt(), Position(columns[c], row[c]))
+                    << "preset " << n << " col " << c + 1;
             }
         EXPECT_EQ(d.GetSharpenCategory(), static_cast<int>(row[5])) << "preset " << n;
         EXPECT_EQ(d.GetSharpenCat1Typ(), n == 8 ? 1 : 0) << "preset " << n;
@@ -58,7 +70,7 @@ TEST(SharpenPresets, TableIsAppliedInSliderUnits)
     // The neutral presets put every slider at its centre.
     for (int n : {1, 2, 3}) {
         d.SetSharpenPresetByIndex(n);
-        for (TavSlider* s : columns)
+        for (TavSlider *s : columns)
             if (s) {
                 EXPECT_EQ(s->GetValueInt(), s->GetCenterValueInt()) << "preset " << n;
             }
@@ -70,7 +82,7 @@ TEST(SharpenPresets, TableIsAppliedInSliderUnits)
 TEST(SharpenPresets, ComboLayoutPerCategory)
 {
     PanelFixture f;
-    TavPostProcessingDockWidget& d = *f.dock;
+    TavPostProcessingDockWidget &d = *f.dock;
     // Preset numbers by index; -1 a separator.
     const std::vector<std::vector<int>> layouts = {
         {0, 1, -1, 4, 5, 6, 7, 8, -1, 9, 10, 11, 12, -1, 13, 14, 15, 16, 17, 18, -1, 19, 20, 21, 22, 23, 24},
@@ -82,7 +94,7 @@ TEST(SharpenPresets, ComboLayoutPerCategory)
         {0, 2, -1}};
     for (int c = 0; c < TavPostProcessingDockWidget::kSharpenCategories; ++c) {
         d.SharpenCategoryButton(c)->click();
-        GUI::CComboBox* box = d.m_pSharpenPresetComboBox;
+        GUI::CComboBox *box = d.m_pSharpenPresetComboBox;
         ASSERT_EQ(box->count(), static_cast<int>(layouts[c].size())) << "category " << c + 1;
         for (int i = 0; i < box->count(); ++i) {
             const bool separator = box->itemData(i, Qt::AccessibleDescriptionRole).toString() == "separator";
@@ -100,7 +112,7 @@ TEST(SharpenPresets, ComboLayoutPerCategory)
 TEST(SharpenPresets, UserEntryChangesNothingAndResetReturnsToNeutral)
 {
     PanelFixture f;
-    TavPostProcessingDockWidget& d = *f.dock;
+    TavPostProcessingDockWidget &d = *f.dock;
     d.m_pSharpenPresetComboBox->setCurrentIndex(16); // preset 15
     EXPECT_EQ(d.m_pSharpenCat2IntensitySlider->GetValueInt(), 55);
     EXPECT_EQ(f.Updates(), 1);
@@ -115,32 +127,34 @@ TEST(SharpenPresets, UserEntryChangesNothingAndResetReturnsToNeutral)
     EXPECT_EQ(f.Updates(), 2);
 }
 
-struct SAutoCase
-{
-    int category;  // category index clicked first
-    int method;    // which automatic button
+struct SAutoCase {
+    int category; // category index clicked first
+    int method;   // which automatic button
     float blur, p05, p50, p95;
-    int index;     // expected combo index; -1 the "no correction" message
-    int preset;    // expected preset number at that index
+    int index;  // expected combo index; -1 the "no correction" message
+    int preset; // expected preset number at that index
 };
 
 TEST(SharpenPresets, AutomaticButtonsFollowTheirThresholdTables)
 {
     const SAutoCase cases[] = {
-        {0, 0, 0.0009f, 0, 0, 0, -1, 0}, {0, 0, 0.001f, 0, 0, 0, 3, 4},  {0, 0, 0.0119f, 0, 0, 0, 3, 4},
-        {0, 0, 0.012f, 0, 0, 0, 4, 5},   {0, 0, 0.024f, 0, 0, 0, 5, 6},  {0, 0, 0.043f, 0, 0, 0, 6, 7},
-        {1, 0, 0.02f, 0, 0, 0, 4, 5},    {3, 1, 0.0005f, 0, 0, 0, -1, 0}, {3, 1, 0.005f, 0, 0, 0, 3, 13},
-        {3, 1, 0.01f, 0, 0, 0, 4, 14},   {3, 1, 0.02f, 0, 0, 0, 5, 15},  {3, 1, 0.035f, 0, 0, 0, 6, 16},
-        {3, 1, 0.055f, 0, 0, 0, 7, 17},  {3, 1, 0.08f, 0, 0, 0, 8, 18},  {0, 1, 0.1f, 0, 0, 0, 19, 18},
-        {0, 1, 0.005f, 0, 0, 0, 14, 13}, {2, 1, 0.5f, 0.0f, 0.5f, 1.0f, -1, 0},
-        {2, 1, 0.0f, 0.2f, 0.3f, 0.8f, 4, 10}, {2, 1, 0.0f, 0.1f, 0.5f, 0.9f, 3, 9},
-        {2, 1, 0.0f, 0.4f, 0.5f, 0.5f, 5, 11}, {2, 1, 0.0f, 0.5f, 0.0f, 0.5f, 6, 12},
-        {4, 2, 0.0f, 0, 0, 0, -1, 0},    {4, 2, 0.03f, 0, 0, 0, 5, 21},  {0, 2, 0.03f, 0, 0, 0, 23, 21},
+        {0, 0, 0.0009f, 0, 0, 0, -1, 0},       {0, 0, 0.001f, 0, 0, 0, 3, 4},
+        {0, 0, 0.0119f, 0, 0, 0, 3, 4},        {0, 0, 0.012f, 0, 0, 0, 4, 5},
+        {0, 0, 0.024f, 0, 0, 0, 5, 6},         {0, 0, 0.043f, 0, 0, 0, 6, 7},
+        {1, 0, 0.02f, 0, 0, 0, 4, 5},          {3, 1, 0.0005f, 0, 0, 0, -1, 0},
+        {3, 1, 0.005f, 0, 0, 0, 3, 13},        {3, 1, 0.01f, 0, 0, 0, 4, 14},
+        {3, 1, 0.02f, 0, 0, 0, 5, 15},         {3, 1, 0.035f, 0, 0, 0, 6, 16},
+        {3, 1, 0.055f, 0, 0, 0, 7, 17},        {3, 1, 0.08f, 0, 0, 0, 8, 18},
+        {0, 1, 0.1f, 0, 0, 0, 19, 18},         {0, 1, 0.005f, 0, 0, 0, 14, 13},
+        {2, 1, 0.5f, 0.0f, 0.5f, 1.0f, -1, 0}, {2, 1, 0.0f, 0.2f, 0.3f, 0.8f, 4, 10},
+        {2, 1, 0.0f, 0.1f, 0.5f, 0.9f, 3, 9},  {2, 1, 0.0f, 0.4f, 0.5f, 0.5f, 5, 11},
+        {2, 1, 0.0f, 0.5f, 0.0f, 0.5f, 6, 12}, {4, 2, 0.0f, 0, 0, 0, -1, 0},
+        {4, 2, 0.03f, 0, 0, 0, 5, 21},         {0, 2, 0.03f, 0, 0, 0, 23, 21},
         {0, 2, 0.05f, 0, 0, 0, 24, 22},
     };
-    for (const SAutoCase& c : cases) {
+    for (const SAutoCase &c : cases) {
         PanelFixture f;
-        TavPostProcessingDockWidget& d = *f.dock;
+        TavPostProcessingDockWidget &d = *f.dock;
         if (c.category != 0)
             d.SharpenCategoryButton(c.category)->click();
         f.ClearUpdates();
@@ -153,7 +167,7 @@ TEST(SharpenPresets, AutomaticButtonsFollowTheirThresholdTables)
             d.SharpenCat2AutoButtonClicked();
         else
             d.SharpenCat3AutoButtonClicked();
-        const char* what = c.category == 2 ? "haze" : "blur";
+        const char *what = c.category == 2 ? "haze" : "blur";
         if (c.index < 0) {
             ASSERT_EQ(f.messages.size(), 1) << what << " " << c.blur;
             EXPECT_EQ(f.messages[0], "Korrektur nicht notwendig");
@@ -171,7 +185,7 @@ TEST(SharpenPresets, AutomaticButtonsFollowTheirThresholdTables)
 TEST(SharpenPresets, PortraitAutomaticInLandscapeSelectsNothing)
 {
     PanelFixture f;
-    TavPostProcessingDockWidget& d = *f.dock;
+    TavPostProcessingDockWidget &d = *f.dock;
     d.m_apSharpenPresetCatButtons[5]->click();
     ASSERT_EQ(d.m_pSharpenPresetComboBox->count(), 3);
     f.ClearUpdates();
@@ -190,7 +204,7 @@ TEST(SharpenColourSpace, WeightsReachTheLibrary)
         std::unique_ptr<TavOptionsWindow> options;
         if (withOptions)
             options = std::make_unique<TavOptionsWindow>();
-        TavPostProcessingDockWidget& d = *f.dock;
+        TavPostProcessingDockWidget &d = *f.dock;
         // The build hands the eye weights on.
         d.ResetSharpenRGBButtons();
         float r = 0, g = 0, b = 0;
@@ -200,12 +214,12 @@ TEST(SharpenColourSpace, WeightsReachTheLibrary)
         EXPECT_NEAR(b, 0.2f, 1e-6f);
         for (int i = 0; i < 10; ++i) {
             f.ClearUpdates();
-            QPushButton* button = d.SharpenRGBButton(i);
+            QPushButton *button = d.SharpenRGBButton(i);
             const bool wasChecked = button->isChecked();
             button->click();
             for (int j = 0; j < 10; ++j)
                 EXPECT_EQ(d.SharpenRGBButton(j)->isChecked(), j == i);
-            const float* w = TavPostProcessingDockWidget::SharpenRGBWeights[i];
+            const float *w = TavPostProcessingDockWidget::SharpenRGBWeights[i];
             const float sum = w[0] + w[1] + w[2];
             MP_UI_GetLuminanzConvRGB(&r, &g, &b);
             EXPECT_NEAR(r, w[0] / sum, 1e-5f) << "button " << i;
@@ -223,7 +237,7 @@ TEST(SharpenColourSpace, WeightsReachTheLibrary)
 TEST(SharpenColourSpace, ColourProtectionRecalculatesButKeepsThePreset)
 {
     PanelFixture f;
-    TavPostProcessingDockWidget& d = *f.dock;
+    TavPostProcessingDockWidget &d = *f.dock;
     d.m_pSharpenPresetComboBox->setCurrentIndex(15);
     f.ClearUpdates();
     d.m_pSharpenCat2RGBModeButton->click();
@@ -241,7 +255,7 @@ TEST(SharpenColourSpace, PrimePlusAsksWhenTheOptionsSaySo)
 {
     PanelFixture f;
     TavOptionsWindow options;
-    TavPostProcessingDockWidget& d = *f.dock;
+    TavPostProcessingDockWidget &d = *f.dock;
     ASSERT_TRUE(options.m_pAutoSafeBoxCheckBox->isChecked());
 
     f.answerYes = false;

@@ -15,18 +15,18 @@ namespace {
 TEST(ColorTonesPanel, BuiltHiddenWithoutTone)
 {
     PanelFixture f;
-    TavPostProcessingDockWidget& d = *f.dock;
+    TavPostProcessingDockWidget &d = *f.dock;
     ASSERT_NE(d.m_pColorTonesGroupBox, nullptr);
     EXPECT_EQ(d.m_pColorTonesGroupBox->title(), "Farbtonungen");
     EXPECT_TRUE(d.m_pColorTonesGroupBox->isHidden());
     EXPECT_EQ(d.GetColorTonesMode(), 0);
     EXPECT_FALSE(d.m_pColorTonesResetButton->isEnabled());
-    for (TavSlider* s : {d.m_pColorTonesIntensitySlider, d.m_pColorTonesSaturationSlider, d.m_pColorTonesAngleSlider}) {
+    for (TavSlider *s : {d.m_pColorTonesIntensitySlider, d.m_pColorTonesSaturationSlider, d.m_pColorTonesAngleSlider}) {
         EXPECT_TRUE(s->isHidden());
         EXPECT_EQ(s->GetValueInt(), 0);
     }
     EXPECT_EQ(d.m_pColorTonesAngleSlider->GetCenterValueInt(), 180);
-    for (QPushButton* b : d.m_apColorTonesButtons) {
+    for (QPushButton *b : d.m_apColorTonesButtons) {
         EXPECT_TRUE(b->isCheckable());
         EXPECT_FALSE(b->icon().isNull());
     }
@@ -34,18 +34,17 @@ TEST(ColorTonesPanel, BuiltHiddenWithoutTone)
 
 TEST(ColorTonesPanel, ToneButtonsSetThePresetsAndTheirCentres)
 {
-    const struct
-    {
+    const struct {
         int button; // 0 reset, 1..8 tones
         int opacity, saturation, hue;
     } cases[] = {{1, 50, 50, 20},  {2, 75, 75, 234}, {3, 50, 40, 108}, {4, 50, 60, 180}, {5, 40, 60, 144},
                  {6, 60, 40, 270}, {7, 50, 40, 57},  {8, 50, 35, 0},   {8, 50, 35, 0},   {0, 0, 0, 0}};
     PanelFixture f;
-    TavPostProcessingDockWidget& d = *f.dock;
-    for (const auto& c : cases) {
+    TavPostProcessingDockWidget &d = *f.dock;
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.button);
         f.ClearUpdates();
-        QPushButton* b = c.button ? d.m_apColorTonesButtons[c.button - 1] : d.m_pColorTonesResetButton;
+        QPushButton *b = c.button ? d.m_apColorTonesButtons[c.button - 1] : d.m_pColorTonesResetButton;
         b->setEnabled(true);
         b->click();
         EXPECT_EQ(d.m_pColorTonesIntensitySlider->GetValueInt(), c.opacity);
@@ -68,8 +67,7 @@ TEST(ColorTonesPanel, ToneButtonsSetThePresetsAndTheirCentres)
 
 TEST(ColorTonesPanel, ColoursFollowTheAngleAndItsComplement)
 {
-    const struct
-    {
+    const struct {
         int hue; // slider value 0..360
         float first[3], second[3];
     } cases[] = {
@@ -78,8 +76,8 @@ TEST(ColorTonesPanel, ColoursFollowTheAngleAndItsComplement)
         {300, {1.0f, 0.1f, 1.0f}, {0.1f, 1.0f, 0.1f}},  {360, {1.0f, 0.1f, 0.1f}, {0.1f, 1.0f, 1.0f}},
     };
     PanelFixture f;
-    TavPostProcessingDockWidget& d = *f.dock;
-    for (const auto& c : cases) {
+    TavPostProcessingDockWidget &d = *f.dock;
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.hue);
         d.m_pColorTonesAngleSlider->SetValueInt(c.hue);
         float r1, g1, b1, r2, g2, b2;
@@ -121,9 +119,9 @@ TEST(ColorTonesPanel, SaturateRaisesAndNormalises)
 TEST(ColorTonesPanel, SaturationGrooveRunsFromGreyToTheToningColour)
 {
     PanelFixture f;
-    TavPostProcessingDockWidget& d = *f.dock;
+    TavPostProcessingDockWidget &d = *f.dock;
     d.m_apColorTonesButtons[7]->click(); // hue 0: red
-    const QString sheet = d.m_pColorTonesSaturationSlider->findChild<QSlider*>()->styleSheet();
+    const QString sheet = d.m_pColorTonesSaturationSlider->findChild<QSlider *>()->styleSheet();
     // Red (1, 0.1, 0.1): at power 0.01 nearly grey, at power 1.01 nearly pure.
     EXPECT_TRUE(sheet.contains("stop:0.0 #959292")) << qPrintable(sheet);
     EXPECT_TRUE(sheet.contains("stop:1.0 #fc1818")) << qPrintable(sheet);

@@ -15,8 +15,8 @@ using D = TavPostProcessingDockWidget;
 TEST(ExportButtons, BuiltHiddenInTheTitleColumn)
 {
     PanelFixture f;
-    D& d = *f.dock;
-    for (QPushButton* b : {d.m_pExportLRButton, d.m_pExportPSButton, d.m_pExportPSEButton, d.m_pExportCancelButton}) {
+    D &d = *f.dock;
+    for (QPushButton *b : {d.m_pExportLRButton, d.m_pExportPSButton, d.m_pExportPSEButton, d.m_pExportCancelButton}) {
         ASSERT_NE(b, nullptr);
         EXPECT_TRUE(b->isHidden());
         EXPECT_TRUE(b->text().startsWith("  "));
@@ -31,10 +31,9 @@ TEST(ExportButtons, BuiltHiddenInTheTitleColumn)
 
 TEST(ExportButtons, VisibilityFollowsHostAndPluginType)
 {
-    const struct
-    {
-        const char* application;
-        const char* type;
+    const struct {
+        const char *application;
+        const char *type;
         bool lr, ps, pse, cancel;
     } cases[] = {
         {"Lightroom", "FILTER", true, false, false, true},
@@ -47,8 +46,8 @@ TEST(ExportButtons, VisibilityFollowsHostAndPluginType)
         {"", "FILTER", false, false, false, true},
     };
     PanelFixture f;
-    D& d = *f.dock;
-    for (const auto& c : cases) {
+    D &d = *f.dock;
+    for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.application << "|" << c.type);
         d.SetExportAreaByImportApplication(c.application, c.type);
         EXPECT_EQ(!d.m_pExportLRButton->isHidden(), c.lr);

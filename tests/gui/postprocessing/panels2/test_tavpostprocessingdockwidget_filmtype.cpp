@@ -16,14 +16,14 @@
 
 namespace {
 
-const char* const kAttributes[25] = {
-    "gradation", "brightness", "contrast",  "denoisesharp", "saturation", "temperature", "grainstrength",
-    "grainsize", "pal_red",    "pal_ora",   "pal_yel",      "pal_grn",    "pal_cya",     "pal_blu",
-    "pal_pur",   "pal_mag",    "infrared",  "colorize_i",   "colorize_r", "colorize_g",  "colorize_b",
-    "aura",      "vignette",   "blackpoint", "whitepoint"};
+const char *const kAttributes[25] = {"gradation",   "brightness",    "contrast",   "denoisesharp", "saturation",
+                                     "temperature", "grainstrength", "grainsize",  "pal_red",      "pal_ora",
+                                     "pal_yel",     "pal_grn",       "pal_cya",    "pal_blu",      "pal_pur",
+                                     "pal_mag",     "infrared",      "colorize_i", "colorize_r",   "colorize_g",
+                                     "colorize_b",  "aura",          "vignette",   "blackpoint",   "whitepoint"};
 
 // An operator element whose column c holds base + c / 100.
-QByteArray Film(const QByteArray& name, float base, const QByteArray& extra = "visible=\"1\"")
+QByteArray Film(const QByteArray &name, float base, const QByteArray &extra = "visible=\"1\"")
 {
     QByteArray e = "<operator " + extra + " name=\"" + name + "\"";
     for (int c = 0; c < 25; ++c)
@@ -31,10 +31,9 @@ QByteArray Film(const QByteArray& name, float base, const QByteArray& extra = "v
     return e + "/>\n";
 }
 
-struct FilmFixture : PanelFixture
-{
+struct FilmFixture : PanelFixture {
     QTemporaryDir dir;
-    QString Write(const QByteArray& text)
+    QString Write(const QByteArray &text)
     {
         const QString path = dir.filePath("filmtypes.xml");
         QFile f(path);
@@ -42,7 +41,7 @@ struct FilmFixture : PanelFixture
         f.write(text);
         return path;
     }
-    QStringList Read(const QByteArray& text) { return dock->ReadFilmTypeCatalogue(Write(text)); }
+    QStringList Read(const QByteArray &text) { return dock->ReadFilmTypeCatalogue(Write(text)); }
     QList<int> ItemData() const
     {
         QList<int> data;
@@ -61,7 +60,7 @@ struct FilmFixture : PanelFixture
 TEST(FilmTypePanel, BuiltHiddenFromTheInstalledCatalogueWithANeutralFirstEntry)
 {
     PanelFixture f;
-    TavPostProcessingDockWidget& d = *f.dock;
+    TavPostProcessingDockWidget &d = *f.dock;
     ASSERT_NE(d.m_pFilmTypGroupBox, nullptr);
     EXPECT_EQ(d.m_pFilmTypGroupBox->title(), "Filmtyp");
     EXPECT_TRUE(d.m_pFilmTypGroupBox->isHidden());
@@ -76,7 +75,7 @@ TEST(FilmTypePanel, BuiltHiddenFromTheInstalledCatalogueWithANeutralFirstEntry)
     EXPECT_TRUE(d.m_pFilmTypIntensitySlider->isHidden());
     EXPECT_FLOAT_EQ(d.m_pFilmTypIntensitySlider->GetValueF(), 1.0f);
     EXPECT_FLOAT_EQ(d.m_pFilmTypGrainingSlider->GetCenterValueF(), 0.2f);
-    for (QPushButton* b : {d.m_pFilmTypResetButton, d.m_pFilmTypPreButton, d.m_pFilmTypPostButton})
+    for (QPushButton *b : {d.m_pFilmTypResetButton, d.m_pFilmTypPreButton, d.m_pFilmTypPostButton})
         EXPECT_FALSE(b->icon().isNull());
     // The installed entry 0 is neutral: brightness, contrast and the palette at
     // their middle, white point 1.
@@ -102,7 +101,7 @@ TEST(FilmTypeCatalogue, TheInstalledCatalogueGivesEveryValue)
         if (a.value("name").contains(QLatin1String("Separator")))
             continue;
         ++films;
-        for (const char* attribute : kAttributes) {
+        for (const char *attribute : kAttributes) {
             bool ok = false;
             (void)a.value(QLatin1String(attribute)).toFloat(&ok);
             EXPECT_TRUE(ok) << a.value("name").toString().toStdString() << ": " << attribute;
@@ -115,18 +114,19 @@ TEST(FilmTypeCatalogue, TheInstalledCatalogueGivesEveryValue)
 TEST(FilmTypeCatalogue, EntriesAreFilteredAndSeparatorsTakeNoRow)
 {
     FilmFixture f;
-    const QStringList names = f.Read(
-        "<root>\n" + Film("Neutral", 0.0f) + Film("Unsichtbar", 0.1f, "visible=\"0\"") +
-        Film("Wahr", 0.1f, "visible=\"true\"") + Film("Ohne", 0.1f, "") +
-        Film("Zu neu", 0.1f, "visible=\"1\" version=\"101\"") + Film("Version 100", 0.2f, "visible=\"1\" version=\"100\"") +
-        "<operator visible=\"1\" name=\"Farbe Separator Linie\"/>\n" +
-        Film("kleiner separator", 0.3f, "visible=\"1\" version=\"\"") +
-        "<group><inner>" + Film("Tief", 0.4f, "visible=\"1\" version=\"x\"") + "</inner></group>\n" +
-        "<operator visible=\"1\" name=\"Luecken\" brightness=\"abc\" contrast=\"nan\" whitepoint=\"0.9\"/>\n" +
-        "</root>");
-    EXPECT_EQ(names, QStringList({"Neutral", "Version 100", "Farbe Separator Linie", "kleiner separator", "Tief",
-                                  "Luecken"}));
-    GUI::CComboBox* combo = f.dock->m_pFilmTypComboBox;
+    const QStringList names =
+        f.Read("<root>\n" + Film("Neutral", 0.0f) + Film("Unsichtbar", 0.1f, "visible=\"0\"") +
+               Film("Wahr", 0.1f, "visible=\"true\"") + Film("Ohne", 0.1f, "") +
+               Film("Zu neu", 0.1f, "visible=\"1\" version=\"101\"") +
+               Film("Version 100", 0.2f, "visible=\"1\" version=\"100\"") +
+               "<operator visible=\"1\" name=\"Farbe Separator Linie\"/>\n" +
+               Film("kleiner separator", 0.3f, "visible=\"1\" version=\"\"") + "<group><inner>" +
+               Film("Tief", 0.4f, "visible=\"1\" version=\"x\"") + "</inner></group>\n" +
+               "<operator visible=\"1\" name=\"Luecken\" brightness=\"abc\" contrast=\"nan\" whitepoint=\"0.9\"/>\n" +
+               "</root>");
+    EXPECT_EQ(names,
+              QStringList({"Neutral", "Version 100", "Farbe Separator Linie", "kleiner separator", "Tief", "Luecken"}));
+    GUI::CComboBox *combo = f.dock->m_pFilmTypComboBox;
     ASSERT_EQ(combo->count(), 6);
     EXPECT_EQ(combo->itemText(3), "kleiner separator");
     // The separator at index 2 has no number; the entry after it is row 2.
@@ -189,7 +189,7 @@ TEST(FilmTypePanel, ChoosingAFilmTypeHandsItOnAndSetsTheSliders)
 {
     FilmFixture f;
     f.ReadThree();
-    TavPostProcessingDockWidget& d = *f.dock;
+    TavPostProcessingDockWidget &d = *f.dock;
     d.m_pFilmTypIntensitySlider->SetValueF(0.3f);
     f.ClearUpdates();
     d.m_pFilmTypComboBox->setCurrentIndex(2);
@@ -218,7 +218,7 @@ TEST(FilmTypePanel, BeforeAndAfterButtonsSetTheOrder)
 {
     FilmFixture f;
     f.ReadThree();
-    TavPostProcessingDockWidget& d = *f.dock;
+    TavPostProcessingDockWidget &d = *f.dock;
     MP_UI_SetFilmTypeAfterPPMode(1);
     d.m_pFilmTypPreButton->setChecked(false);
     d.m_pFilmTypPostButton->setChecked(true);
@@ -248,7 +248,7 @@ TEST(FilmTypePanel, TheSnapshotCarriesTheChoiceTheSlidersAndTheTable)
 {
     FilmFixture f;
     f.ReadThree();
-    TavPostProcessingDockWidget& d = *f.dock;
+    TavPostProcessingDockWidget &d = *f.dock;
     d.m_pFilmTypComboBox->setCurrentIndex(1);
     d.m_pFilmTypIntensitySlider->SetValueF(0.5f);
     const SPostProcessingDockState s = d.Snapshot();

@@ -16,14 +16,14 @@ namespace {
 TEST(GreyPanel, BuiltHiddenAtTheNeutralFilter)
 {
     PanelFixture f;
-    TavPostProcessingDockWidget& d = *f.dock;
+    TavPostProcessingDockWidget &d = *f.dock;
     ASSERT_NE(d.m_pGreyGroupBox, nullptr);
     EXPECT_EQ(d.m_pGreyGroupBox->title(), "Grauwandlung");
     EXPECT_TRUE(d.m_pGreyGroupBox->isHidden());
     EXPECT_EQ(d.m_pGreyHueSlider->GetValueInt(), 180);
     EXPECT_EQ(d.m_pGreyIntensitySlider->GetValueInt(), 0);
     EXPECT_FALSE(d.m_pGreyResetButton->isEnabled());
-    for (QPushButton* b : d.m_apGreyFilterButtons) {
+    for (QPushButton *b : d.m_apGreyFilterButtons) {
         EXPECT_FALSE(b->icon().isNull());
         EXPECT_EQ(b->size(), QSize(18, 18));
     }
@@ -32,18 +32,16 @@ TEST(GreyPanel, BuiltHiddenAtTheNeutralFilter)
 
 TEST(GreyPanel, FilterButtonsSetHueAndIntensity)
 {
-    const struct
-    {
+    const struct {
         int button;
         int hue;
         int intensity;
         bool resetEnabled;
-    } cases[] = {{2, 0, 100, true},   {3, 30, 100, true},  {4, 60, 100, true},  {5, 120, 100, true},
-                 {6, 180, 100, true}, {7, 240, 100, true}, {8, 300, 100, true}, {1, 180, 0, false},
-                 {0, 180, 0, false}};
+    } cases[] = {{2, 0, 100, true},   {3, 30, 100, true},  {4, 60, 100, true}, {5, 120, 100, true}, {6, 180, 100, true},
+                 {7, 240, 100, true}, {8, 300, 100, true}, {1, 180, 0, false}, {0, 180, 0, false}};
     PanelFixture f;
-    TavPostProcessingDockWidget& d = *f.dock;
-    for (const auto& c : cases) {
+    TavPostProcessingDockWidget &d = *f.dock;
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.button);
         f.ClearUpdates();
         d.m_apGreyFilterButtons[c.button]->setEnabled(true);
@@ -60,7 +58,7 @@ TEST(GreyPanel, FilterButtonsSetHueAndIntensity)
 TEST(GreyPanel, SliderMoveEnablesResetAndRecalculates)
 {
     PanelFixture f;
-    TavPostProcessingDockWidget& d = *f.dock;
+    TavPostProcessingDockWidget &d = *f.dock;
     PanelFixture::Move(d.m_pGreyIntensitySlider, 1);
     EXPECT_TRUE(d.m_pGreyResetButton->isEnabled());
     EXPECT_EQ(f.Updates(), 1);
@@ -81,7 +79,7 @@ TEST(GreyPanel, ProjectKeysSetTheSlidersOnlyInPairs)
         s.setValue("PostProcessingDock/GreyScaleSaturation", 0.5f);
     }
     PanelFixture f;
-    TavPostProcessingDockWidget& d = *f.dock;
+    TavPostProcessingDockWidget &d = *f.dock;
     {
         QSettings s(file, QSettings::IniFormat);
         d.LoadProject(s, dir.path());

@@ -18,7 +18,7 @@ TEST(LightEffectPanel, BuiltHiddenAtDaylightWithoutEdgeProtection)
     MP_UI_SetTonemappingMultipleMode(2);
     MP_UI_SetTMEdgeProtectExponentBySliderValue(0.5f);
     PanelFixture f;
-    TavPostProcessingDockWidget& d = *f.dock;
+    TavPostProcessingDockWidget &d = *f.dock;
     EXPECT_EQ(d.m_pTonemappingMultipleGroupBox->title(), "Lichtwirkung");
     EXPECT_TRUE(d.m_pTonemappingMultipleGroupBox->isHidden());
     d.modeButtonClicked();
@@ -39,17 +39,16 @@ TEST(LightEffectPanel, BuiltHiddenAtDaylightWithoutEdgeProtection)
 
 TEST(LightEffectPanel, ButtonsMapToTheModeAndRecalculateOnlyOnAChange)
 {
-    const struct
-    {
+    const struct {
         int button; // 0 daylight, 1 dusk, 2 night
         int mode;
         int updates;
     } cases[] = {{1, 1, 1}, {1, 1, 0}, {2, 2, 1}, {0, 0, 1}, {0, 0, 0}};
     PanelFixture f;
-    TavPostProcessingDockWidget& d = *f.dock;
-    QPushButton* const buttons[3] = {d.m_pTonemappingMultipleDayButton, d.m_pTonemappingMultipleDuskButton,
+    TavPostProcessingDockWidget &d = *f.dock;
+    QPushButton *const buttons[3] = {d.m_pTonemappingMultipleDayButton, d.m_pTonemappingMultipleDuskButton,
                                      d.m_pTonemappingMultipleNightButton};
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.button);
         f.ClearUpdates();
         buttons[c.button]->click();
@@ -62,15 +61,17 @@ TEST(LightEffectPanel, ButtonsMapToTheModeAndRecalculateOnlyOnAChange)
 
 TEST(LightEffectPanel, ButtonsFollowTheLibraryMode)
 {
-    const struct
-    {
+    const struct {
         int mode;
         bool day, dusk, night;
-    } cases[] = {{0, true, false, false}, {1, false, true, false}, {2, false, false, true},
-                 {5, true, false, false}, {-1, true, false, false}};
+    } cases[] = {{0, true, false, false},
+                 {1, false, true, false},
+                 {2, false, false, true},
+                 {5, true, false, false},
+                 {-1, true, false, false}};
     PanelFixture f;
-    TavPostProcessingDockWidget& d = *f.dock;
-    for (const auto& c : cases) {
+    TavPostProcessingDockWidget &d = *f.dock;
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.mode);
         MP_UI_SetTonemappingMultipleMode(c.mode);
         d.setTonemappingMultipleButtonStateByMode();
@@ -81,8 +82,8 @@ TEST(LightEffectPanel, ButtonsFollowTheLibraryMode)
     }
     // With no button checked the mode stays as it was.
     MP_UI_SetTonemappingMultipleMode(1);
-    for (QPushButton* b : {d.m_pTonemappingMultipleDayButton, d.m_pTonemappingMultipleDuskButton,
-                           d.m_pTonemappingMultipleNightButton})
+    for (QPushButton *b :
+         {d.m_pTonemappingMultipleDayButton, d.m_pTonemappingMultipleDuskButton, d.m_pTonemappingMultipleNightButton})
         b->setChecked(false);
     d.setTonemappingMultipleModeByButtonState();
     EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), 1);
@@ -92,7 +93,7 @@ TEST(LightEffectPanel, ButtonsFollowTheLibraryMode)
 TEST(LightEffectPanel, DetailProtectionSliderSetsExponentAndMultiplier)
 {
     PanelFixture f;
-    TavPostProcessingDockWidget& d = *f.dock;
+    TavPostProcessingDockWidget &d = *f.dock;
     for (int value : {50, 100, 0}) {
         SCOPED_TRACE(value);
         f.ClearUpdates();

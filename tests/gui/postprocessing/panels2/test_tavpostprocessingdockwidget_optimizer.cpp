@@ -20,7 +20,7 @@ using D = TavPostProcessingDockWidget;
 TEST(OptimizerPanel, BuiltHiddenWithEveryRowOff)
 {
     PanelFixture f;
-    D& d = *f.dock;
+    D &d = *f.dock;
     ASSERT_NE(d.m_pOptimizerGroupBox, nullptr);
     EXPECT_EQ(d.m_pOptimizerGroupBox->title(), "Optimierungs-Assistent");
     EXPECT_TRUE(d.m_pOptimizerGroupBox->isHidden());
@@ -30,10 +30,10 @@ TEST(OptimizerPanel, BuiltHiddenWithEveryRowOff)
     EXPECT_EQ(d.m_pOptimizeTypComboBox->currentIndex(), 0);
     EXPECT_FALSE(d.m_pOptimizeResetButton->isEnabled());
     EXPECT_FLOAT_EQ(d.m_pOptimizeOpacitySlider->GetValueF(), 1.0f);
-    const char* texts[D::kOptimizerRows] = {"optimale Entrauschung", "optimaler Tonwert", "optimale Klarheit",
+    const char *texts[D::kOptimizerRows] = {"optimale Entrauschung", "optimaler Tonwert", "optimale Klarheit",
                                             "optimale Dynamik", "optimale Schärfe"};
     for (int i = 0; i < D::kOptimizerRows; ++i) {
-        const D::SOptimizerRow& r = d.m_OptimizerRows[i];
+        const D::SOptimizerRow &r = d.m_OptimizerRows[i];
         EXPECT_EQ(r.pButton->text(), QString::fromUtf8(texts[i]));
         EXPECT_FALSE(r.pButton->isChecked());
         EXPECT_FLOAT_EQ(r.pSlider->GetValueF(), 0.5f);
@@ -47,10 +47,10 @@ TEST(OptimizerPanel, BuiltHiddenWithEveryRowOff)
 TEST(OptimizerPanel, SliderSetsTheTrendAndTheSwitchRestoresTheStoredOne)
 {
     PanelFixture f;
-    D& d = *f.dock;
+    D &d = *f.dock;
     for (int i = 0; i < D::kOptimizerRows; ++i) {
         SCOPED_TRACE(i);
-        D::SOptimizerRow& r = d.m_OptimizerRows[i];
+        D::SOptimizerRow &r = d.m_OptimizerRows[i];
         f.ClearUpdates();
         PanelFixture::Move(r.pSlider, 80);
         EXPECT_NEAR(r.fTrend, 0.3f, 1e-6f);
@@ -66,7 +66,7 @@ TEST(OptimizerPanel, SliderSetsTheTrendAndTheSwitchRestoresTheStoredOne)
 TEST(OptimizerPanel, AllButtonsAndOtherWindowsLeaveTheSwitches)
 {
     PanelFixture f;
-    D& d = *f.dock;
+    D &d = *f.dock;
     d.m_OptimizerRows[2].pButton->click();
     f.ClearUpdates();
     d.m_pOptimizeAllActiveButton->click();
@@ -88,8 +88,8 @@ TEST(OptimizerPanel, AllButtonsAndOtherWindowsLeaveTheSwitches)
 TEST(OptimizerPanel, ProposalShowsWithTheTrendClampedToTheRange)
 {
     PanelFixture f;
-    D& d = *f.dock;
-    D::SOptimizerRow& r = d.m_OptimizerRows[1];
+    D &d = *f.dock;
+    D::SOptimizerRow &r = d.m_OptimizerRows[1];
     r.fTrend = 0.4f;
     d.SetOptimizeRowProposal(1, 0.8f);
     EXPECT_FLOAT_EQ(r.pSlider->GetValueF(), 1.0f);
@@ -104,21 +104,21 @@ TEST(OptimizerPanel, ResetClearsTrendsAndTheRememberedFile)
 {
     QTemporaryDir dir;
     PanelFixture f;
-    D& d = *f.dock;
+    D &d = *f.dock;
     d.SetInitialUserPath(dir.path() + "/");
     const QString ini = dir.filePath("optimizer.ini");
     {
         QFile file(ini);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    for (D::SOptimizerRow& r : d.m_OptimizerRows) {
+    for (D::SOptimizerRow &r : d.m_OptimizerRows) {
         r.fTrend = 0.2f;
         r.fStoredTrend = 0.1f;
     }
     d.m_pOptimizeResetButton->setEnabled(true);
     d.m_pOptimizeResetButton->click();
     EXPECT_FALSE(QFile::exists(ini));
-    for (const D::SOptimizerRow& r : d.m_OptimizerRows) {
+    for (const D::SOptimizerRow &r : d.m_OptimizerRows) {
         EXPECT_EQ(r.fTrend, 0.0f);
         EXPECT_EQ(r.fStoredTrend, 0.0f);
         EXPECT_FLOAT_EQ(r.pSlider->GetValueF(), 0.5f);
@@ -139,7 +139,7 @@ TEST(OptimizerPanel, ProjectHoldsSwitchesAndTrendsButLoadingKeepsThePanel)
     {
         QSettings s(file, QSettings::IniFormat);
         EXPECT_FLOAT_EQ(s.value("PostProcessingDock/m_pOptimizeOpacitySlider").toFloat(), 1.0f);
-        for (const char* name : {"DeNoise", "Gamma", "Contrast", "Color", "Sharpen"}) {
+        for (const char *name : {"DeNoise", "Gamma", "Contrast", "Color", "Sharpen"}) {
             SCOPED_TRACE(name);
             const QString key = QStringLiteral("PostProcessingDock/Optimizer") + name;
             ASSERT_TRUE(s.contains(key + "Checked"));

@@ -21,13 +21,11 @@ namespace {
 using D = TavPostProcessingDockWidget;
 
 // Records what the painter window got and answers it.
-struct PainterFixture : PanelFixture
-{
-    struct SCall
-    {
+struct PainterFixture : PanelFixture {
+    struct SCall {
         bool stencil;
         int selectiveMode, stencilMode;
-        unsigned short* picture;
+        unsigned short *picture;
         int w, h;
     };
     std::vector<SCall> calls;
@@ -35,11 +33,11 @@ struct PainterFixture : PanelFixture
     std::vector<unsigned short> picture = std::vector<unsigned short>(8 * 4 * 3, 1000);
     PainterFixture()
     {
-        D::s_RunPainterWindow = [this](bool stencil, unsigned short* p, int w, int h) {
+        D::s_RunPainterWindow = [this](bool stencil, unsigned short *p, int w, int h) {
             calls.push_back({stencil, MP_UI_GetPPSelectiveCalcMode(), MP_UI_GetPPStencilCopyMode(), p, w, h});
             return accept;
         };
-        D::s_RadarPicture = [this](bool, int* w, int* h) {
+        D::s_RadarPicture = [this](bool, int *w, int *h) {
             *w = 8;
             *h = 4;
             return picture.data();
@@ -58,7 +56,7 @@ TEST(PainterPanels, BuiltSwitchedOnAndShownInFinishModeOnly)
 {
     MP_UI_SetPPSelectiveCalcMode(0);
     PainterFixture f;
-    D& d = *f.dock;
+    D &d = *f.dock;
     EXPECT_EQ(d.m_pSelectivePainterGroupBox->title(), "lokale Anpassungen");
     EXPECT_EQ(d.m_pStencilGroupBox->title(), "Kratzer/Sensorverunreinigungen");
     EXPECT_TRUE(d.m_pSelectivePainterActiveButton->isChecked());
@@ -77,14 +75,13 @@ TEST(PainterPanels, BuiltSwitchedOnAndShownInFinishModeOnly)
 TEST(PainterPanels, OnOffButtonsSetTheLibrarySwitchesAndRecalculate)
 {
     PainterFixture f;
-    D& d = *f.dock;
-    const struct
-    {
-        QPushButton* button;
+    D &d = *f.dock;
+    const struct {
+        QPushButton *button;
         int (*mode)();
     } cases[] = {{d.m_pSelectivePainterActiveButton, &MP_UI_GetPPSelectiveCalcMode},
                  {d.m_pStencilActiveButton, &MP_UI_GetPPStencilCopyMode}};
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         f.ClearUpdates();
         c.button->click();
         EXPECT_EQ(c.mode(), 0);
@@ -99,7 +96,7 @@ TEST(PainterPanels, SelectiveWindowSeesNoStencilsAndLeavesItsLayerOn)
     for (bool accept : {false, true}) {
         SCOPED_TRACE(accept);
         PainterFixture f;
-        D& d = *f.dock;
+        D &d = *f.dock;
         f.accept = accept;
         d.m_pSelectivePainterActiveButton->click(); // off
         MP_UI_SetPPStencilCopyMode(1);
@@ -125,7 +122,7 @@ TEST(PainterPanels, StencilPainterGetsThePostProcessedPictureWithItsStencilsOn)
     for (bool accept : {false, true}) {
         SCOPED_TRACE(accept);
         PainterFixture f;
-        D& d = *f.dock;
+        D &d = *f.dock;
         f.accept = accept;
         d.m_pStencilActiveButton->click(); // off
         MP_UI_SetPPSelectiveCalcMode(1);

@@ -22,8 +22,7 @@
 namespace {
 
 // A dock fixture with its own stencil painter and a temporary project file.
-struct ProjectFixture : PanelFixture
-{
+struct ProjectFixture : PanelFixture {
     CStencilPainter painter{nullptr};
     QTemporaryDir dir;
     ProjectFixture() { dock->SetStencilPainter(&painter); }
@@ -33,12 +32,12 @@ struct ProjectFixture : PanelFixture
         QSettings s(File(), QSettings::IniFormat);
         dock->SaveProject(s, dir.path());
     }
-    void Load(const QString& file)
+    void Load(const QString &file)
     {
         QSettings s(file, QSettings::IniFormat);
         dock->LoadProject(s, dir.path());
     }
-    void WriteRaw(const QByteArray& text)
+    void WriteRaw(const QByteArray &text)
     {
         QFile f(File());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -59,7 +58,7 @@ SStencilData Stencil(double sx, double sy, float r, float o, double dx, double d
     return d;
 }
 
-void ExpectDefaultStencil(const SStencilData& d)
+void ExpectDefaultStencil(const SStencilData &d)
 {
     const SStencilData fresh;
     EXPECT_EQ(d.bFindBestMatch, fresh.bFindBestMatch);
@@ -72,7 +71,7 @@ void ExpectDefaultStencil(const SStencilData& d)
 TEST(DockProject, SaveThenLoadRestoresPanelsRememberedValuesAndStencils)
 {
     ProjectFixture a;
-    TavPostProcessingDockWidget& d = *a.dock;
+    TavPostProcessingDockWidget &d = *a.dock;
     // Sections and catalogue filter buttons.
     d.m_pTonemappingCollapsible->Collapse(true);
     d.m_pFilterCollapsible->Collapse(false);
@@ -116,7 +115,7 @@ TEST(DockProject, SaveThenLoadRestoresPanelsRememberedValuesAndStencils)
     ProjectFixture b;
     b.painter.SetStencilData(0, Stencil(0.9, 0.9, 0.04f, 0.2f, 0.9, 0.9, true)); // replaced by the load
     b.Load(a.File());
-    TavPostProcessingDockWidget& e = *b.dock;
+    TavPostProcessingDockWidget &e = *b.dock;
     EXPECT_TRUE(e.m_pTonemappingCollapsible->IsOpened());
     EXPECT_FALSE(e.m_pFilterCollapsible->IsOpened());
     EXPECT_TRUE(e.m_pFilterEnhanceButton->isChecked());
@@ -167,7 +166,7 @@ TEST(DockProject, SaveThenLoadRestoresPanelsRememberedValuesAndStencils)
 TEST(DockProject, ProjectWithoutDockKeysClosesSectionsAndClicksTheSixFilters)
 {
     ProjectFixture f;
-    TavPostProcessingDockWidget& d = *f.dock;
+    TavPostProcessingDockWidget &d = *f.dock;
     f.painter.SetStencilData(0, SStencilData());
     d.m_pTonemappingCollapsible->Collapse(true);
     d.m_pPanoramaModeCheckBox->setChecked(true);
@@ -181,7 +180,7 @@ TEST(DockProject, ProjectWithoutDockKeysClosesSectionsAndClicksTheSixFilters)
 
     EXPECT_FALSE(d.m_pTonemappingCollapsible->IsOpened());
     EXPECT_FALSE(d.m_pFilterCollapsible->IsOpened());
-    for (QPushButton* b : {d.m_pFilterEnhanceButton, d.m_pFilterGeometryButton, d.m_pFilterExposureButton,
+    for (QPushButton *b : {d.m_pFilterEnhanceButton, d.m_pFilterGeometryButton, d.m_pFilterExposureButton,
                            d.m_pFilterColorizeButton, d.m_pFilterSmoothButton, d.m_pFilterArtisticButton})
         EXPECT_FALSE(b->isChecked());
     EXPECT_TRUE(d.m_pFilterMaskButton->isChecked());
@@ -227,13 +226,12 @@ TEST(DockProject, PartialStencilsKeepTheDefaultsOfMissingFields)
 // counts load nothing.
 TEST(DockProject, StencilAmountIsClampedToThePainter)
 {
-    const struct
-    {
-        const char* value;
+    const struct {
+        const char *value;
         unsigned expected;
-    } cases[] = {{"0", 0},           {"200", 200},       {"201", 200},   {"4294967295", 200},
-                 {"9223372036854775807", 200}, {"-5", 0}, {"zwei", 0},   {"", 0}};
-    for (const auto& c : cases) {
+    } cases[] = {{"0", 0},  {"200", 200}, {"201", 200}, {"4294967295", 200}, {"9223372036854775807", 200},
+                 {"-5", 0}, {"zwei", 0},  {"", 0}};
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.value);
         ProjectFixture f;
         f.painter.SetStencilData(0, SStencilData());
@@ -253,7 +251,7 @@ TEST(DockProject, StencilAmountIsClampedToThePainter)
 TEST(DockProject, Qt4VariantFloatsAndDamagedNumbersAreRead)
 {
     ProjectFixture f;
-    TavPostProcessingDockWidget& d = *f.dock;
+    TavPostProcessingDockWidget &d = *f.dock;
     // 0x3F400000 = 0.75f, 0x3E800000 = 0.25f, 0x3D23D70A = 0.04f
     f.WriteRaw("[PostProcessingDock]\n"
                "m_pGrainAnalogRandomValue=@Variant(\\0\\0\\0\\x87?@\\0\\0)\n"
@@ -295,7 +293,7 @@ TEST(DockProject, FloatsAreWrittenAsSinglePrecisionVariants)
 TEST(DockProject, FilmTypeAndLightEffectKeysRoundTrip)
 {
     ProjectFixture a;
-    TavPostProcessingDockWidget& d = *a.dock;
+    TavPostProcessingDockWidget &d = *a.dock;
     ASSERT_GT(d.m_pFilmTypComboBox->count(), 2);
     d.m_pFilmTypComboBox->setCurrentIndex(2);
     d.m_pFilmTypIntensitySlider->SetValueF(0.4f);
@@ -319,7 +317,7 @@ TEST(DockProject, FilmTypeAndLightEffectKeysRoundTrip)
     MP_UI_SetFilmTypeAfterPPMode(1);
 
     ProjectFixture b;
-    TavPostProcessingDockWidget& e = *b.dock;
+    TavPostProcessingDockWidget &e = *b.dock;
     e.m_pFilmTypComboBox->setCurrentIndex(3);
     e.m_pFilmTypIntensitySlider->SetValueF(0.3f);
     const float intensity = e.m_pFilmTypIntensitySlider->GetValueF();
@@ -347,7 +345,7 @@ TEST(DockProject, FilmTypeAndLightEffectKeysRoundTrip)
 TEST(DockProject, WithoutFilmTypeKeysTheFilmTypeFollowsTheStack)
 {
     ProjectFixture f;
-    TavPostProcessingDockWidget& d = *f.dock;
+    TavPostProcessingDockWidget &d = *f.dock;
     MP_UI_SetFilmTypeAfterPPMode(0);
     d.m_pFilmTypPreButton->setChecked(true);
     d.m_pFilmTypPostButton->setChecked(false);
@@ -363,10 +361,9 @@ TEST(DockProject, WithoutFilmTypeKeysTheFilmTypeFollowsTheStack)
 
 // --- collapsibles.ini ---------------------------------------------------------
 
-struct CollapsibleFixture : PanelFixture
-{
+struct CollapsibleFixture : PanelFixture {
     QTemporaryDir dir;
-    TavCollapsible* radar = nullptr;
+    TavCollapsible *radar = nullptr;
     CollapsibleFixture()
     {
         radar = new TavCollapsible(dock.get());

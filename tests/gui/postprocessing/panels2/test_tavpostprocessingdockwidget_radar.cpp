@@ -26,8 +26,7 @@ namespace {
 using D = TavPostProcessingDockWidget;
 
 // A dock whose magnifier draws from two small generated pictures.
-struct RadarFixture : PanelFixture
-{
+struct RadarFixture : PanelFixture {
     int w = 64, h = 48;
     std::vector<unsigned short> before, after;
     bool pictures = true;
@@ -40,7 +39,7 @@ struct RadarFixture : PanelFixture
             before[i] = static_cast<unsigned short>((i * 37) & 0xffff);
             after[i] = static_cast<unsigned short>(0xffff - before[i]);
         }
-        D::s_RadarPicture = [this](bool processed, int* pw, int* ph) -> unsigned short* {
+        D::s_RadarPicture = [this](bool processed, int *pw, int *ph) -> unsigned short * {
             if (!pictures)
                 return nullptr;
             *pw = w;
@@ -63,7 +62,7 @@ struct RadarFixture : PanelFixture
 TEST(RadarPanel, BuiltAsAnOpenSectionWithButtonAndLabel)
 {
     RadarFixture f;
-    D& d = *f.dock;
+    D &d = *f.dock;
     ASSERT_NE(d.m_pRadarCollapsible, nullptr);
     EXPECT_TRUE(d.m_pRadarCollapsible->IsOpened());
     EXPECT_EQ(d.m_pRadarCollapsible->maximumWidth(), 285);
@@ -85,8 +84,7 @@ TEST(RadarPanel, BuiltAsAnOpenSectionWithButtonAndLabel)
 
 TEST(RadarPanel, RedrawMovesUnlessLockedAndAlwaysRemembersTheRequest)
 {
-    const struct
-    {
+    const struct {
         int sizeMode;
         bool locked;
         float x, y;
@@ -96,10 +94,10 @@ TEST(RadarPanel, RedrawMovesUnlessLockedAndAlwaysRemembersTheRequest)
         {1, false, -1.0f, -1.0f, 0.5f, 0.5f},   {1, false, 0.3f, 0.0f, 0.5f, 0.5f},
         {1, false, 0.0f, 0.2f, 0.0f, 0.2f},     {1, true, 0.1f, 0.1f, 0.5f, 0.5f},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.sizeMode << c.locked << c.x << "/" << c.y);
         RadarFixture f;
-        D& d = *f.dock;
+        D &d = *f.dock;
         MP_UI_SetImageSizeMode(c.sizeMode);
         d.m_bRadarLocked = c.locked;
         d.UpdateRadarLabel(c.x, c.y);
@@ -114,7 +112,7 @@ TEST(RadarPanel, RedrawMovesUnlessLockedAndAlwaysRemembersTheRequest)
 TEST(RadarPanel, WithoutPicturesTheLabelKeepsItsPicture)
 {
     RadarFixture f;
-    D& d = *f.dock;
+    D &d = *f.dock;
     d.UpdateRadarLabel(0.5f, 0.5f);
     const QImage first = f.Shown();
     ASSERT_FALSE(first.isNull());
@@ -128,7 +126,7 @@ TEST(RadarPanel, WithoutPicturesTheLabelKeepsItsPicture)
 TEST(RadarPanel, AnyPressTogglesTheCompareDisplayAndADoubleClickTogglesTwice)
 {
     RadarFixture f;
-    D& d = *f.dock;
+    D &d = *f.dock;
     d.UpdateRadarLabel(0.5f, 0.5f);
     const QImage mode0 = f.Shown();
     int expected = 0;
@@ -159,7 +157,7 @@ TEST(RadarPanel, AnyPressTogglesTheCompareDisplayAndADoubleClickTogglesTwice)
 TEST(RadarPanel, LockShortcutOnlyWhileShownAndOverThePreview)
 {
     RadarFixture f;
-    D& d = *f.dock;
+    D &d = *f.dock;
     d.UpdateRadarLabel(0.3f, 0.4f);
     d.OnRadarLock(); // hidden dock
     EXPECT_FALSE(d.m_bRadarLocked);
@@ -189,7 +187,7 @@ TEST(RadarPanel, LockShortcutOnlyWhileShownAndOverThePreview)
 TEST(RadarPanel, ResetAndClear)
 {
     RadarFixture f;
-    D& d = *f.dock;
+    D &d = *f.dock;
     d.UpdateRadarLabel(0.1f, 0.2f);
     d.m_iRadarMode = 1;
     d.m_bRadarLocked = true;
@@ -208,10 +206,10 @@ TEST(RadarPanel, ResetAndClear)
 TEST(RadarPanel, TooltipNamesTheLockKey)
 {
     RadarFixture f;
-    D& d = *f.dock;
+    D &d = *f.dock;
     auto titleTip = [&] {
         QString tip;
-        for (QLabel* l : d.m_pRadarCollapsible->findChildren<QLabel*>())
+        for (QLabel *l : d.m_pRadarCollapsible->findChildren<QLabel *>())
             if (!l->toolTip().isEmpty())
                 tip = l->toolTip();
         return tip;
@@ -231,11 +229,11 @@ TEST(RadarPanel, TooltipNamesTheLockKey)
 TEST(RadarPanel, CompareButtonOpensTheCompareWindowOnBothPictures)
 {
     RadarFixture f;
-    D& d = *f.dock;
+    D &d = *f.dock;
     int calls = 0;
     MP_SRCOMPARE_DATA seen{};
     std::wstring title;
-    D::s_ShowCompareWindow = [&](const MP_SRCOMPARE_DATA& data) {
+    D::s_ShowCompareWindow = [&](const MP_SRCOMPARE_DATA &data) {
         ++calls;
         seen = data;
         title = data.title ? data.title : L"";
@@ -278,7 +276,7 @@ TEST(RadarPanel, ProjectWritesTheMagnifierStateButLoadingKeepsIt)
     QTemporaryDir dir;
     const QString file = dir.filePath("p.ini");
     RadarFixture f;
-    D& d = *f.dock;
+    D &d = *f.dock;
     d.UpdateRadarLabel(0.25f, 0.75f);
     d.RadarLabelClicked();
     {

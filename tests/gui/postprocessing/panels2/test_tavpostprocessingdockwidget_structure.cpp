@@ -17,20 +17,20 @@ namespace {
 
 using D = TavPostProcessingDockWidget;
 
-int CheckedCount(const D& d)
+int CheckedCount(const D &d)
 {
     int n = 0;
-    for (QPushButton* b : d.m_pStructureTypButtons)
+    for (QPushButton *b : d.m_pStructureTypButtons)
         n += b->isChecked() ? 1 : 0;
     return n;
 }
 
-void MoveClass(D& d, int i, int percent) { PanelFixture::Move(d.m_pStructureValueSliders[i], percent); }
+void MoveClass(D &d, int i, int percent) { PanelFixture::Move(d.m_pStructureValueSliders[i], percent); }
 
 TEST(StructurePanel, BuiltHiddenAtTypeNone)
 {
     PanelFixture f;
-    D& d = *f.dock;
+    D &d = *f.dock;
     ASSERT_NE(d.m_pStructureGroupBox, nullptr);
     EXPECT_EQ(d.m_pStructureGroupBox->title(), "Struktur-Assistent");
     EXPECT_TRUE(d.m_pStructureGroupBox->isHidden());
@@ -40,13 +40,13 @@ TEST(StructurePanel, BuiltHiddenAtTypeNone)
     EXPECT_FALSE(d.m_pStructureShowButton->isEnabled());
     EXPECT_FALSE(d.m_pStructureZeroButton->isEnabled());
     EXPECT_FALSE(d.m_pStructureFullButton->isEnabled());
-    for (TavSlider* s : d.m_pStructureValueSliders) {
+    for (TavSlider *s : d.m_pStructureValueSliders) {
         EXPECT_TRUE(s->isHidden());
         EXPECT_EQ(s->GetValueInt(), 100);
     }
     EXPECT_EQ(d.m_pStructureSmoothSlider->GetValueInt(), 25);
     EXPECT_FLOAT_EQ(d.m_pStructureSmoothSlider->GetCenterValueF(), 0.25f);
-    for (const auto& row : d.m_fStructureRecoverValues)
+    for (const auto &row : d.m_fStructureRecoverValues)
         for (float v : row)
             EXPECT_EQ(v, 1.0f);
     for (int c : d.m_iStructureColors)
@@ -62,10 +62,9 @@ TEST(StructurePanel, BuiltHiddenAtTypeNone)
 
 TEST(StructurePanel, EachTypeNamesItsClassesAndHandsItsColoursOn)
 {
-    const struct
-    {
+    const struct {
         int type;
-        const char* first;
+        const char *first;
         bool fourthShown;
         int colours[4];
     } cases[] = {
@@ -82,8 +81,8 @@ TEST(StructurePanel, EachTypeNamesItsClassesAndHandsItsColoursOn)
         {0, "leer", false, {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF}},
     };
     PanelFixture f;
-    D& d = *f.dock;
-    for (const auto& c : cases) {
+    D &d = *f.dock;
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.type);
         f.ClearUpdates();
         d.m_pStructureTypButtons[c.type]->click();
@@ -98,9 +97,9 @@ TEST(StructurePanel, EachTypeNamesItsClassesAndHandsItsColoursOn)
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(!d.m_pStructureValueSliders[i]->isHidden(), some);
         EXPECT_EQ(!d.m_pStructureValueSliders[3]->isHidden(), c.fourthShown);
-        EXPECT_EQ(d.m_pStructureValueSliders[0]->findChild<QLabel*>() != nullptr, true);
+        EXPECT_EQ(d.m_pStructureValueSliders[0]->findChild<QLabel *>() != nullptr, true);
         bool named = false;
-        for (QLabel* l : d.m_pStructureValueSliders[0]->findChildren<QLabel*>())
+        for (QLabel *l : d.m_pStructureValueSliders[0]->findChildren<QLabel *>())
             named = named || l->text() == QString::fromUtf8(c.first);
         EXPECT_TRUE(named);
         for (int i = 0; i < 4; ++i) {
@@ -115,13 +114,13 @@ TEST(StructurePanel, EachTypeNamesItsClassesAndHandsItsColoursOn)
 TEST(StructurePanel, EveryTypeRemembersItsOwnClassWeights)
 {
     PanelFixture f;
-    D& d = *f.dock;
+    D &d = *f.dock;
     d.m_pStructureTypButtons[3]->click();
     MoveClass(d, 0, 20);
     MoveClass(d, 3, 70);
     d.m_pStructureTypButtons[5]->click();
     // A fresh type starts at its remembered 100 %.
-    for (TavSlider* s : d.m_pStructureValueSliders)
+    for (TavSlider *s : d.m_pStructureValueSliders)
         EXPECT_EQ(s->GetValueInt(), 100);
     MoveClass(d, 1, 40);
     d.m_pStructureTypButtons[3]->click();
@@ -140,7 +139,7 @@ TEST(StructurePanel, EveryTypeRemembersItsOwnClassWeights)
 TEST(StructurePanel, ClickingTheCheckedTypeAgainStoresUnderNoneAndKeepsTheType)
 {
     PanelFixture f;
-    D& d = *f.dock;
+    D &d = *f.dock;
     d.m_pStructureTypButtons[4]->click();
     MoveClass(d, 2, 30);
     f.ClearUpdates();
@@ -155,7 +154,7 @@ TEST(StructurePanel, ClickingTheCheckedTypeAgainStoresUnderNoneAndKeepsTheType)
 TEST(StructurePanel, OutOfRangeTypeUnchecksEverythingAndChangesNothingElse)
 {
     PanelFixture f;
-    D& d = *f.dock;
+    D &d = *f.dock;
     d.m_pStructureTypButtons[2]->click();
     for (int t : {11, -1}) {
         d.setStructureType(t);
@@ -170,14 +169,14 @@ TEST(StructurePanel, OutOfRangeTypeUnchecksEverythingAndChangesNothingElse)
 TEST(StructurePanel, AllToZeroAndFullActOnlyWhenSomethingChanges)
 {
     PanelFixture f;
-    D& d = *f.dock;
+    D &d = *f.dock;
     d.m_pStructureTypButtons[1]->click();
     f.ClearUpdates();
     d.m_pStructureFullButton->click(); // all at 100 % already
     EXPECT_EQ(f.Updates(), 0);
     d.m_pStructureZeroButton->click();
     EXPECT_EQ(f.Updates(), 1);
-    for (TavSlider* s : d.m_pStructureValueSliders)
+    for (TavSlider *s : d.m_pStructureValueSliders)
         EXPECT_EQ(s->GetValueInt(), 0);
     EXPECT_EQ(f.stack.GetStructureValue(4), 0.0f);
     // Not remembered until the next slider move or type change.
@@ -188,14 +187,14 @@ TEST(StructurePanel, AllToZeroAndFullActOnlyWhenSomethingChanges)
     f.ClearUpdates();
     d.m_pStructureFullButton->click();
     EXPECT_EQ(f.Updates(), 1);
-    for (TavSlider* s : d.m_pStructureValueSliders)
+    for (TavSlider *s : d.m_pStructureValueSliders)
         EXPECT_EQ(s->GetValueInt(), 100);
 }
 
 TEST(StructurePanel, ShowDetectionRecalculatesWithoutChangingTypeOrValues)
 {
     PanelFixture f;
-    D& d = *f.dock;
+    D &d = *f.dock;
     d.m_pStructureTypButtons[6]->click();
     MoveClass(d, 1, 10);
     f.ClearUpdates();
@@ -217,7 +216,7 @@ TEST(StructurePanel, ProjectWritesTheStateAndLoadingStartsOver)
     const QString file = dir.filePath("p.ini");
     PanelFixture f;
     CStencilPainter painter(nullptr);
-    D& d = *f.dock;
+    D &d = *f.dock;
     d.SetStencilPainter(&painter);
     d.m_pStructureTypButtons[7]->click();
     MoveClass(d, 0, 30);
@@ -247,7 +246,7 @@ TEST(StructurePanel, ProjectWritesTheStateAndLoadingStartsOver)
     }
     EXPECT_EQ(g.dock->getStructureType(), 0);
     EXPECT_EQ(g.dock->m_pStructureSmoothSlider->GetValueInt(), 25);
-    for (TavSlider* s : g.dock->m_pStructureValueSliders)
+    for (TavSlider *s : g.dock->m_pStructureValueSliders)
         EXPECT_EQ(s->GetValueInt(), 100);
     EXPECT_EQ(g.Updates(), 0);
 }

@@ -33,10 +33,9 @@ namespace {
 // A test page at catalogue index 64: two sliders, a position, a colour and a
 // blend-mode row, so its rows are slider, slider, position, colour, blend.
 constexpr int kTestPage = 64;
-const char* const kTestKernel = "MP_calcPixelSharpen";
+const char *const kTestKernel = "MP_calcPixelSharpen";
 
-struct StackFixture
-{
+struct StackFixture {
     std::unique_ptr<TavPostProcessingDockWidget> dock;
     CPostProcessing stack;
     std::unique_ptr<QSignalSpy> updates;
@@ -66,15 +65,15 @@ struct StackFixture
         op.bActive = active;
         return op;
     }
-    int Index(const char* kernel) const { return dock->FindOperatorIdxByKernel(kernel); }
-    const SParameterSet& Set() const { return dock->ParameterSet(kTestPage); }
-    SParameter& Row(int entry, int row) { return stack.m_veOperators[entry].vaParameters[row]; }
-    QListWidgetItem* Item(int row) const { return dock->m_pOperatorList->item(row); }
+    int Index(const char *kernel) const { return dock->FindOperatorIdxByKernel(kernel); }
+    const SParameterSet &Set() const { return dock->ParameterSet(kTestPage); }
+    SParameter &Row(int entry, int row) { return stack.m_veOperators[entry].vaParameters[row]; }
+    QListWidgetItem *Item(int row) const { return dock->m_pOperatorList->item(row); }
     int Updates() const { return updates->count(); }
 };
 
 // Shows a stack of `entries` copies of the test page.
-void ShowTestStack(StackFixture& f, int entries)
+void ShowTestStack(StackFixture &f, int entries)
 {
     for (int i = 0; i < entries; ++i)
         f.stack.m_veOperators.append(f.Entry(kTestPage));
@@ -96,14 +95,13 @@ TEST(PPStack, EmptyDockAndListHeights)
 
     // One free line below the last row, at most 200 lines; the product is
     // taken in single precision (89 rows: 1883, where double gives 1882).
-    const struct
-    {
+    const struct {
         int rows;
         int height;
     } cases[] = {{0, 22}, {3, 85}, {89, 1883}, {198, 4161}, {199, 4182}, {230, 4182}};
     const int sharpen = f.Index("MP_calcPixelHDLumSharpen");
     ASSERT_GE(sharpen, 0);
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         CPostProcessing stack;
         for (int i = 0; i < c.rows; ++i)
             stack.m_veOperators.append(f.Entry(sharpen));
@@ -174,21 +172,27 @@ TEST(PPStack, ThresholdsOfParameterChanges)
 {
     // control, new value, whether the entry is active, whether the changed
     // flag follows and whether the main window is asked to update.
-    enum EControl { eSLIDER_SMALL, eSLIDER_STEP, eBLEND_STEP, eOPACITY_100_TO_90, ePOS_THIRD_VALUE, ePOS_POINT,
-                    eCOLOUR };
-    const struct
-    {
+    enum EControl {
+        eSLIDER_SMALL,
+        eSLIDER_STEP,
+        eBLEND_STEP,
+        eOPACITY_100_TO_90,
+        ePOS_THIRD_VALUE,
+        ePOS_POINT,
+        eCOLOUR
+    };
+    const struct {
         EControl control;
         bool active;
         bool changed;
         int updates;
     } cases[] = {
-        {eSLIDER_SMALL, true, false, 1},   {eSLIDER_STEP, true, true, 1},     {eSLIDER_STEP, false, false, 0},
-        {eBLEND_STEP, true, true, 1},      {eBLEND_STEP, false, false, 0},    {eOPACITY_100_TO_90, true, true, 1},
-        {ePOS_THIRD_VALUE, true, false, 1}, {ePOS_POINT, true, true, 1},       {eCOLOUR, true, true, 1},
+        {eSLIDER_SMALL, true, false, 1},    {eSLIDER_STEP, true, true, 1},  {eSLIDER_STEP, false, false, 0},
+        {eBLEND_STEP, true, true, 1},       {eBLEND_STEP, false, false, 0}, {eOPACITY_100_TO_90, true, true, 1},
+        {ePOS_THIRD_VALUE, true, false, 1}, {ePOS_POINT, true, true, 1},    {eCOLOUR, true, true, 1},
         {eCOLOUR, false, false, 0},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         StackFixture f;
         ShowTestStack(f, 1);
         if (!c.active) {
@@ -196,7 +200,7 @@ TEST(PPStack, ThresholdsOfParameterChanges)
             f.updates->clear();
         }
         f.stack.m_bRecalcNeeded = false;
-        const SParameterSet& s = f.Set();
+        const SParameterSet &s = f.Set();
         switch (c.control) {
         case eSLIDER_SMALL:
             // Far below one slider step: the row is written as it is.
@@ -210,7 +214,7 @@ TEST(PPStack, ThresholdsOfParameterChanges)
             EXPECT_NEAR(f.Row(0, 1).pfValues[0], 0.75f, 0.01f);
             break;
         case eBLEND_STEP: {
-            GUI::CComboBox* combo = s.apBlendCombos[0];
+            GUI::CComboBox *combo = s.apBlendCombos[0];
             int next = combo->currentIndex() + 1;
             while (!combo->itemData(next).isValid())
                 ++next;
@@ -278,7 +282,7 @@ TEST(PPStack, OpacityChangesWhileTheLibraryCalculatesAreDropped)
 {
     StackFixture f;
     ShowTestStack(f, 1);
-    const SParameterSet& s = f.Set();
+    const SParameterSet &s = f.Set();
     MP_UI_SetIsCalculatingMode(1);
     s.apOpacitySpinBoxes[0]->setValue(70.0);
     EXPECT_FLOAT_EQ(f.Row(0, 4).pfValues[1], 100.0f);
@@ -310,7 +314,7 @@ TEST(PPStack, ResetOperator)
     for (const bool active : {true, false}) {
         StackFixture f;
         ShowTestStack(f, 1);
-        const SParameterSet& s = f.Set();
+        const SParameterSet &s = f.Set();
         s.apSliders[0]->SetValueF(0.9f);
         emit s.apSliders[0]->valueUpdated();
         s.apOpacitySpinBoxes[0]->setValue(30.0);
@@ -339,18 +343,17 @@ TEST(PPStack, TheFourStackButtons)
 {
     // initial check states, selected row (-1: none), button, resulting states
     enum EButton { eALL_ON, eUP_TO_HERE, eONLY_THIS, eALL_OFF };
-    const struct
-    {
-        const char* initial;
+    const struct {
+        const char *initial;
         int selected;
         EButton button;
-        const char* result;
+        const char *result;
     } cases[] = {
-        {"0101", 2, eALL_ON, "1111"},  {"1101", 2, eUP_TO_HERE, "1110"}, {"1111", -1, eUP_TO_HERE, "1000"},
+        {"0101", 2, eALL_ON, "1111"},    {"1101", 2, eUP_TO_HERE, "1110"}, {"1111", -1, eUP_TO_HERE, "1000"},
         {"0000", 1, eONLY_THIS, "0100"}, {"1111", -1, eONLY_THIS, "0000"}, {"1011", 0, eALL_OFF, "0000"},
         {"1111", 3, eALL_ON, "1111"}, // nothing changes, the stack is still processed
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         StackFixture f;
         ShowTestStack(f, 4);
         for (int r = 0; r < 4; ++r)
@@ -360,7 +363,7 @@ TEST(PPStack, TheFourStackButtons)
             f.Item(c.selected)->setSelected(true);
         f.updates->clear();
         f.stack.m_bRecalcNeeded = false;
-        QPushButton* const buttons[] = {f.dock->m_pStackAllActiveButton, f.dock->m_pStackUpToThisButton,
+        QPushButton *const buttons[] = {f.dock->m_pStackAllActiveButton, f.dock->m_pStackUpToThisButton,
                                         f.dock->m_pStackOnlyThisButton, f.dock->m_pStackAllInactiveButton};
         buttons[c.button]->click();
         int on = 0;
@@ -381,12 +384,17 @@ TEST(PPStack, ContextMenuAndCheckBoxes)
 {
     StackFixture f;
     ShowTestStack(f, 2);
-    _QListWidget* list = f.dock->m_pOperatorList;
+    _QListWidget *list = f.dock->m_pOperatorList;
     QMenu onRow;
     list->FillContextMenu(&onRow, f.Item(1));
-    QList<QAction*> expected = {list->m_pDeactivateAct, nullptr, list->m_pFilterAllActivateAct,
-                                list->m_pFilterAllToggleAct, list->m_pFilterAllSingleAct,
-                                list->m_pFilterAllDeactivateAct, nullptr, list->m_pResetAct};
+    QList<QAction *> expected = {list->m_pDeactivateAct,
+                                 nullptr,
+                                 list->m_pFilterAllActivateAct,
+                                 list->m_pFilterAllToggleAct,
+                                 list->m_pFilterAllSingleAct,
+                                 list->m_pFilterAllDeactivateAct,
+                                 nullptr,
+                                 list->m_pResetAct};
     ASSERT_EQ(onRow.actions().size(), expected.size());
     for (int i = 0; i < expected.size(); ++i)
         if (expected[i])

@@ -67,21 +67,21 @@ static void writeStep(const char *call, int fd)
         step(call, g_root);
 }
 
-#define REAL(name)                                                                                        \
-    static __typeof__(&name) real_##name;                                                                 \
-    if (!real_##name)                                                                                     \
+#define REAL(name)                                                                                                     \
+    static __typeof__(&name) real_##name;                                                                              \
+    if (!real_##name)                                                                                                  \
     real_##name = (__typeof__(&name))dlsym(RTLD_NEXT, #name)
 
 
-#define OPEN_BODY(name)                                                                                   \
-    mode_t mode = 0;                                                                                      \
-    if ((flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE) {                                          \
-        va_list ap;                                                                                       \
-        va_start(ap, flags);                                                                              \
-        mode = va_arg(ap, mode_t);                                                                        \
-        va_end(ap);                                                                                       \
-    }                                                                                                     \
-    if (writes(flags))                                                                                    \
+#define OPEN_BODY(name)                                                                                                \
+    mode_t mode = 0;                                                                                                   \
+    if ((flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE) {                                                       \
+        va_list ap;                                                                                                    \
+        va_start(ap, flags);                                                                                           \
+        mode = va_arg(ap, mode_t);                                                                                     \
+        va_end(ap);                                                                                                    \
+    }                                                                                                                  \
+    if (writes(flags))                                                                                                 \
         step(#name, path);
 
 int open(const char *path, int flags, ...)

@@ -43,14 +43,14 @@
 
 namespace {
 
-constexpr const char* kFolderEnv = "PROJECTKILL_FOLDER";
-constexpr const char* kStepEnv = "PROJECTKILL_STEP";
-constexpr const char* kPictureEnv = "PROJECTKILL_PICTURE";
-constexpr const char* kReferenceEnv = "PROJECTKILL_REFERENCE";
-constexpr const char* kUndoEnv = "PROJECTKILL_UNDO";
+constexpr const char *kFolderEnv = "PROJECTKILL_FOLDER";
+constexpr const char *kStepEnv = "PROJECTKILL_STEP";
+constexpr const char *kPictureEnv = "PROJECTKILL_PICTURE";
+constexpr const char *kReferenceEnv = "PROJECTKILL_REFERENCE";
+constexpr const char *kUndoEnv = "PROJECTKILL_UNDO";
 constexpr int kKilled = 77;
 
-QString WritePicture(const QString& folder, int w, int h)
+QString WritePicture(const QString &folder, int w, int h)
 {
     std::vector<unsigned short> pic(std::size_t(w) * h * 3);
     for (int y = 0; y < h; ++y)
@@ -62,7 +62,7 @@ QString WritePicture(const QString& folder, int w, int h)
     return path;
 }
 
-void WriteText(const QString& path, const QByteArray& text)
+void WriteText(const QString &path, const QByteArray &text)
 {
     QFile f(path);
     if (f.open(QIODevice::WriteOnly))
@@ -70,11 +70,10 @@ void WriteText(const QString& path, const QByteArray& text)
 }
 
 // Answers every message box with yes and no save question with yes.
-struct Answers
-{
+struct Answers {
     Answers()
     {
-        previous = TavMessageBox::SetAnswerHook([](const TavMessageBox&) { return true; });
+        previous = TavMessageBox::SetAnswerHook([](const TavMessageBox &) { return true; });
         TavMainWindow::s_SaveQuestion = [] { return 0; };
     }
     ~Answers()
@@ -86,14 +85,14 @@ struct Answers
 };
 
 // Paints standard masks `first`..`last` with a pattern of `seed`.
-void PaintMasks(TavMainWindow& window, unsigned first, unsigned last, unsigned seed)
+void PaintMasks(TavMainWindow &window, unsigned first, unsigned last, unsigned seed)
 {
-    CSelectivePainter* painter = window.SelectivePainter();
-    const CExposure* e = window.ExposureSeries()->GetExposures()[0];
+    CSelectivePainter *painter = window.SelectivePainter();
+    const CExposure *e = window.ExposureSeries()->GetExposures()[0];
     painter->MaskContainer()->tCreateMasks(Helper::CSize(int(e->m_uiWidth), int(e->m_uiHeight)));
     for (unsigned i = first; i <= last; ++i) {
-        CSePa_MaskBuffer* m = painter->MaskContainer()->AccessMaskBuffer(
-            CSePa_MaskDescription(CSePa_MaskDescription::eTypeStandard, i));
+        CSePa_MaskBuffer *m =
+            painter->MaskContainer()->AccessMaskBuffer(CSePa_MaskDescription(CSePa_MaskDescription::eTypeStandard, i));
         ASSERT_NE(m, nullptr);
         for (uint64_t p = 0; p < m->PixelValues(); ++p)
             m->GetData()[p] = static_cast<unsigned short>(seed * 7919u + i * 131u + p * 977u);
@@ -103,24 +102,23 @@ void PaintMasks(TavMainWindow& window, unsigned first, unsigned last, unsigned s
 }
 
 // What an opened project holds, part by part.
-struct SState
-{
+struct SState {
     bool opened = false;
     QByteArray picture, masks, undo;
-    bool operator==(const SState& o) const
+    bool operator==(const SState &o) const
     {
         return opened == o.opened && picture == o.picture && masks == o.masks && undo == o.undo;
     }
 };
 
-QByteArray Hash(const QByteArray& bytes)
+QByteArray Hash(const QByteArray &bytes)
 {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(12);
 }
 
 // Every file of an undo folder by name; the contents of all but the time
 // stamps (and the small key files, which name paths and times) count.
-QByteArray UndoFolderSignature(const QString& folder)
+QByteArray UndoFolderSignature(const QString &folder)
 {
     std::map<QString, QByteArray> files;
     QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
@@ -134,12 +132,12 @@ QByteArray UndoFolderSignature(const QString& folder)
         files[name] = bytes;
     }
     QByteArray all;
-    for (const auto& f : files)
+    for (const auto &f : files)
         all += f.first.toUtf8() + ":" + Hash(f.second) + ";";
     return all;
 }
 
-SState Open(TavMainWindow& window, const QString& project)
+SState Open(TavMainWindow &window, const QString &project)
 {
     QDir(TavTimelineDockWidget::UndoRoot()).removeRecursively();
     window.openProject(project);
@@ -147,19 +145,19 @@ SState Open(TavMainWindow& window, const QString& project)
     s.opened = window.ExposureSeries() != nullptr && !window.ExposureSeries()->GetExposures().isEmpty();
     if (!s.opened)
         return s;
-    const CExposure* e = window.ExposureSeries()->GetExposures()[0];
+    const CExposure *e = window.ExposureSeries()->GetExposures()[0];
     s.picture = QByteArray::number(e->m_uiWidth) + "x" + QByteArray::number(e->m_uiHeight) + " " +
-                Hash(QByteArray(reinterpret_cast<const char*>(e->m_pusBuffer),
+                Hash(QByteArray(reinterpret_cast<const char *>(e->m_pusBuffer),
                                 int(std::size_t(e->m_uiWidth) * e->m_uiHeight * 6)));
     QByteArray masks;
-    const CSePa_MaskContainer* container = window.SelectivePainter()->MaskContainer();
+    const CSePa_MaskContainer *container = window.SelectivePainter()->MaskContainer();
     for (unsigned i = 1; i <= 8; ++i) {
-        const CSePa_MaskBuffer* m =
+        const CSePa_MaskBuffer *m =
             container->AccessMaskBuffer(CSePa_MaskDescription(CSePa_MaskDescription::eTypeStandard, i));
         if (m == nullptr || !m->Param().bOccupied || !m->HasPixels())
             continue;
         masks += QByteArray::number(i) + ":" +
-                 Hash(QByteArray(reinterpret_cast<const char*>(m->GetData()), int(m->PixelValues() * 2))) + " ";
+                 Hash(QByteArray(reinterpret_cast<const char *>(m->GetData()), int(m->PixelValues() * 2))) + " ";
     }
     s.masks = masks.isEmpty() ? QByteArray("none") : masks;
     s.undo = QByteArray::number(window.UndoLevel() + 1) + " points ";
@@ -169,8 +167,8 @@ SState Open(TavMainWindow& window, const QString& project)
 }
 
 // Starts this program as the child below with the shim loaded; returns its id.
-pid_t StartChild(const QString& folder, long step, const QString& picture, const QString& reference,
-                 const QString& log, bool undoPoint = false)
+pid_t StartChild(const QString &folder, long step, const QString &picture, const QString &reference, const QString &log,
+                 bool undoPoint = false)
 {
     const QByteArray self = QFile::encodeName(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath());
     const pid_t pid = fork();
@@ -196,7 +194,7 @@ pid_t StartChild(const QString& folder, long step, const QString& picture, const
         setenv("PROJECTKILL_WRITES", "1", 1);
     }
     execl(self.constData(), self.constData(), "--gtest_filter=ProjectSaveKillChild.SavesOverTheFirstSave",
-          static_cast<char*>(nullptr));
+          static_cast<char *>(nullptr));
     _exit(127);
 }
 
@@ -209,7 +207,7 @@ int WaitFor(pid_t pid)
 }
 
 // The temporary home a child named in `folder`.
-void RemoveHome(const QString& folder)
+void RemoveHome(const QString &folder)
 {
     QFile f(folder + "/home");
     if (!f.open(QIODevice::ReadOnly))
@@ -228,7 +226,7 @@ TEST(ProjectSaveKillChild, SavesOverTheFirstSave)
     const QString folder = QString::fromLocal8Bit(qgetenv(kFolderEnv));
     if (folder.isEmpty())
         GTEST_SKIP() << "started by ProjectSaveKill.EveryStepLeavesTheOldOrTheNewProject";
-    using ArmFn = void (*)(const char*, long);
+    using ArmFn = void (*)(const char *, long);
     using DisarmFn = long (*)();
     const auto arm = reinterpret_cast<ArmFn>(dlsym(RTLD_DEFAULT, "projectkill_arm"));
     const auto disarm = reinterpret_cast<DisarmFn>(dlsym(RTLD_DEFAULT, "projectkill_disarm"));
@@ -258,7 +256,7 @@ TEST(ProjectSaveKillChild, SavesOverTheFirstSave)
     }
     window.SaveUndo();
     window.SaveUndo();
-    auto save = [&](const QString& path) {
+    auto save = [&](const QString &path) {
         window.SaveProjectAction()->setEnabled(true);
         TavMainWindowTestAccess::m_sProjectPath(window) = path;
         return window.saveProjectFile();
@@ -297,7 +295,7 @@ TEST(ProjectSaveKill, EveryStepLeavesTheOldOrTheNewProject)
     // One save to count the steps, list them, and keep both projects whole.
     const QString counted = dir.path() + "/count/p";
     const QString reference = dir.path() + "/reference";
-    for (const QString& f : {counted, reference + "/old", reference + "/new"})
+    for (const QString &f : {counted, reference + "/old", reference + "/new"})
         ASSERT_TRUE(QDir().mkpath(f));
     const QString log = dir.path() + "/steps.log";
     ASSERT_EQ(WaitFor(StartChild(counted, -1, picture, reference, log)), 0);
@@ -312,7 +310,7 @@ TEST(ProjectSaveKill, EveryStepLeavesTheOldOrTheNewProject)
     {
         QFile l(log);
         ASSERT_TRUE(l.open(QIODevice::ReadOnly));
-        for (const QByteArray& line : l.readAll().split('\n')) {
+        for (const QByteArray &line : l.readAll().split('\n')) {
             const QList<QByteArray> parts = line.split(' ');
             if (parts.size() >= 4 && parts[0] == "step" && parts[1].toLong() < count)
                 names[int(parts[1].toLong())] = QString::fromLocal8Bit(parts[2] + " " + parts.mid(3).join(' '));
@@ -329,7 +327,7 @@ TEST(ProjectSaveKill, EveryStepLeavesTheOldOrTheNewProject)
             ASSERT_TRUE(QDir().mkpath(folders[std::size_t(n)]));
             running.push_back({n, StartChild(folders[std::size_t(n)], n, picture, QString(), QString())});
         }
-        for (const auto& r : running) {
+        for (const auto &r : running) {
             codes[std::size_t(r.first)] = WaitFor(r.second);
             RemoveHome(QFileInfo(folders[std::size_t(r.first)]).absolutePath());
         }
@@ -362,7 +360,7 @@ TEST(ProjectSaveKill, EveryStepLeavesTheOldOrTheNewProject)
         } else if (!s.opened) {
             outcome = "broken (does not open)";
         } else {
-            auto part = [&](const QByteArray& value, const QByteArray& o, const QByteArray& w) {
+            auto part = [&](const QByteArray &value, const QByteArray &o, const QByteArray &w) {
                 return QString(value == o ? "old" : value == w ? "new" : "neither");
             };
             outcome = "mixed: picture " + part(s.picture, oldState.picture, newState.picture) + ", masks " +
@@ -371,8 +369,8 @@ TEST(ProjectSaveKill, EveryStepLeavesTheOldOrTheNewProject)
         }
         std::printf("stop before step %3ld %-60s -> %s\n", n, qPrintable(names.value(int(n))), qPrintable(outcome));
         EXPECT_EQ(codes[std::size_t(n)], kKilled) << "step " << n;
-        EXPECT_TRUE(outcome == "old" || outcome == "new") << "step " << n << " " << names.value(int(n)).toStdString()
-                                                          << ": " << outcome.toStdString();
+        EXPECT_TRUE(outcome == "old" || outcome == "new")
+            << "step " << n << " " << names.value(int(n)).toStdString() << ": " << outcome.toStdString();
     }
     std::printf("%ld steps: %d opened the old project, %d the new one\n", count, olds, news);
     EXPECT_GT(olds, 0);
@@ -390,7 +388,7 @@ TEST(ProjectSaveKill, AnUndoPointsThumbnailIsWholeOrMissing)
     QTemporaryDir dir(QDir::homePath() + "/undokillXXXXXX");
     ASSERT_TRUE(dir.isValid());
     const QString picture = WritePicture(dir.path(), 96, 64);
-    auto read = [](const QString& path) {
+    auto read = [](const QString &path) {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
     };
@@ -399,7 +397,7 @@ TEST(ProjectSaveKill, AnUndoPointsThumbnailIsWholeOrMissing)
     const QString log = dir.path() + "/steps.log";
     ASSERT_EQ(WaitFor(StartChild(counted, -1, picture, QString(), log, true)), 0);
     QStringList names;
-    for (const QString& line : read(log).split('\n'))
+    for (const QString &line : read(log).split('\n'))
         if (line.startsWith("step "))
             names << line;
     const QString countedUndo = read(dir.path() + "/count/undofolder");
@@ -415,15 +413,14 @@ TEST(ProjectSaveKill, AnUndoPointsThumbnailIsWholeOrMissing)
             ASSERT_TRUE(QDir().mkpath(folder));
             running.push_back({n, StartChild(folder, n, picture, QString(), QString(), true)});
         }
-        for (const auto& r : running) {
+        for (const auto &r : running) {
             const QString parent = dir.path() + QString("/k%1").arg(r.first);
             EXPECT_EQ(WaitFor(r.second), kKilled) << "step " << r.first;
             const QFileInfo thumbnail(read(parent + "/undofolder") + "/undo.dat");
             if (thumbnail.exists()) {
                 ++withThumbnail;
-                EXPECT_EQ(thumbnail.size(), 115200)
-                    << "stopped before " << names.value(int(r.first)).toStdString() << " (after "
-                    << names.value(int(r.first) - 1).toStdString() << ")";
+                EXPECT_EQ(thumbnail.size(), 115200) << "stopped before " << names.value(int(r.first)).toStdString()
+                                                    << " (after " << names.value(int(r.first) - 1).toStdString() << ")";
             }
             RemoveHome(parent);
         }
@@ -466,7 +463,7 @@ TEST(ProjectLayout, AProjectOfTheEarlierLayoutOpensAndIsSavedAsOneGeneration)
         generation = data + "/ExposureSeries." + s.value("ExposureSeries/Generation").toString();
         s.remove("ExposureSeries/GenerationHoldsAll");
     }
-    for (const char* name : {"SelectivePainter", "temp0", "temp1", "timeline.ini"})
+    for (const char *name : {"SelectivePainter", "temp0", "temp1", "timeline.ini"})
         ASSERT_TRUE(QDir().rename(generation + "/" + name, data + "/" + name)) << name;
     EXPECT_EQ(Open(window, project), saved);
 

@@ -22,7 +22,7 @@ namespace {
 
 // A record through a real INI file: written, synced, read by a fresh QSettings.
 template <typename T>
-T ThroughFile(const T& record)
+T ThroughFile(const T &record)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath("p.torvaleProject");
@@ -34,7 +34,7 @@ T ThroughFile(const T& record)
     return T::Read(s);
 }
 
-QSettings* FromText(QTemporaryDir& dir, const QByteArray& text)
+QSettings *FromText(QTemporaryDir &dir, const QByteArray &text)
 {
     const QString file = dir.filePath("p.torvaleProject");
     QFile f(file);
@@ -99,7 +99,7 @@ SPostProcessingDockProject FullPostProcessing(int seed)
     r.bToneMappingOpen = b();
     r.bFilterOpen = b();
     r.oRadarOpen = b();
-    for (auto& x : r.aoFilterButtons)
+    for (auto &x : r.aoFilterButtons)
         x = b();
     r.oMaskButton = b();
     r.oPanoramaButton = b();
@@ -115,48 +115,47 @@ SPostProcessingDockProject FullPostProcessing(int seed)
     r.oTonemappingEdgeProtect = f();
     for (int k = 0; k < 1 + seed % 3; ++k)
         r.vecStencils.push_back(Stencil(f(), f(), f() / 8, f(), f(), f(), b()));
-    for (auto& x : r.aoSharpenPresetCat)
+    for (auto &x : r.aoSharpenPresetCat)
         x = b();
     r.oSharpenPresetIndex = i();
-    for (auto& x : r.aoSharpenGeneral)
+    for (auto &x : r.aoSharpenGeneral)
         x = f();
-    for (auto& x : r.aoSharpenMethod)
+    for (auto &x : r.aoSharpenMethod)
         x = b();
-    for (auto& x : r.aoSharpenRGB)
+    for (auto &x : r.aoSharpenRGB)
         x = b();
     r.oSharpenCat1Lum = b();
     r.oSharpenCat1RGB = b();
-    for (auto& x : r.aoSharpenCat1)
+    for (auto &x : r.aoSharpenCat1)
         x = f();
-    for (auto& x : r.aoSharpenCat2)
+    for (auto &x : r.aoSharpenCat2)
         x = f();
     r.oSharpenCat2RGBMode = b();
-    for (auto& x : r.aoSharpenPrime)
+    for (auto &x : r.aoSharpenPrime)
         x = b();
-    for (auto& x : r.aoSharpenCat3)
+    for (auto &x : r.aoSharpenCat3)
         x = f();
     for (int c = 0; c < SPostProcessingDockProject::kSharpenCategories; ++c) {
-        for (auto* a : {&r.aoGeneralActive, &r.aoCategory1, &r.aoCategory2, &r.aoCategory3, &r.aoCat1Lum,
-                        &r.aoCat1RGB})
+        for (auto *a : {&r.aoGeneralActive, &r.aoCategory1, &r.aoCategory2, &r.aoCategory3, &r.aoCat1Lum, &r.aoCat1RGB})
             (*a)[c] = b();
         r.aoPresetIndex[c] = i();
-        for (auto* a : {&r.aoGeneralFog, &r.aoGeneralBrillance, &r.aoGeneralBrightness, &r.aoGeneralColor,
-                        &r.aoGeneralDetail, &r.aoCat1Intensity, &r.aoCat1Quality, &r.aoCat1DeNoise,
-                        &r.aoCat2Intensity, &r.aoCat2Radius, &r.aoCat2Quality, &r.aoCat2Feinheit, &r.aoCat2DeNoise,
-                        &r.aoCat3Intensity, &r.aoCat3Feinheit, &r.aoCat3DeNoise})
+        for (auto *a : {&r.aoGeneralFog, &r.aoGeneralBrillance, &r.aoGeneralBrightness, &r.aoGeneralColor,
+                        &r.aoGeneralDetail, &r.aoCat1Intensity, &r.aoCat1Quality, &r.aoCat1DeNoise, &r.aoCat2Intensity,
+                        &r.aoCat2Radius, &r.aoCat2Quality, &r.aoCat2Feinheit, &r.aoCat2DeNoise, &r.aoCat3Intensity,
+                        &r.aoCat3Feinheit, &r.aoCat3DeNoise})
             (*a)[c] = f();
     }
-    for (auto& x : r.aoGrainAnalog)
+    for (auto &x : r.aoGrainAnalog)
         x = b();
     r.oGrainAnalogRandom = f();
-    for (auto& x : r.aoGrainAnalogForm)
+    for (auto &x : r.aoGrainAnalogForm)
         x = b();
     r.oGrainAnalogCenterISO = f();
     r.oGrainAnalogISO = f();
     r.oGrainAnalogSize = f();
-    for (auto& x : r.aoGrainAnalogMask)
+    for (auto &x : r.aoGrainAnalogMask)
         x = b();
-    for (auto& x : r.aoGrainFraktal)
+    for (auto &x : r.aoGrainFraktal)
         x = b();
     r.oGrainFraktalRandom = f();
     r.oGrainFraktalISO = f();
@@ -166,9 +165,9 @@ SPostProcessingDockProject FullPostProcessing(int seed)
     r.iStructureType = i();
     r.fStructureSmooth = f();
     r.oOptimizeOpacity = f();
-    for (auto& x : r.aoOptimizerChecked)
+    for (auto &x : r.aoOptimizerChecked)
         x = b();
-    for (auto& x : r.afOptimizerTrend)
+    for (auto &x : r.afOptimizerTrend)
         x = f();
     r.oStencilActive = b();
     r.oSelectivePainterActive = b();
@@ -193,7 +192,7 @@ TEST(ProjectRecords, PostProcessingDockRoundTrip)
     sparse.vecStencils.clear();
     const SPostProcessingDockProject rows[] = {FullPostProcessing(0), FullPostProcessing(1), FullPostProcessing(2),
                                                sparse, SPostProcessingDockProject()};
-    for (const SPostProcessingDockProject& r : rows) {
+    for (const SPostProcessingDockProject &r : rows) {
         const SPostProcessingDockProject back = ThroughFile(r);
         EXPECT_TRUE(back == ReadablePart(r));
         EXPECT_EQ(back.vecStencils.size(), r.vecStencils.size());
@@ -279,21 +278,21 @@ TEST(ProjectRecords, OtherParticipantsRoundTrip)
 // Values from a project file are outside input.
 TEST(ProjectRecords, DamagedValuesAreBounded)
 {
-    const struct
-    {
-        const char* text;
-        std::function<void(const QSettings&)> check;
+    const struct {
+        const char *text;
+        std::function<void(const QSettings &)> check;
     } rows[] = {
         {"[PostProcessingDock]\nStencilAmount=1000000000000\n",
-         [](const QSettings& s) {
-             EXPECT_EQ(SPostProcessingDockProject::Read(s).vecStencils.size(), SPostProcessingDockProject::kMaxStencils);
+         [](const QSettings &s) {
+             EXPECT_EQ(SPostProcessingDockProject::Read(s).vecStencils.size(),
+                       SPostProcessingDockProject::kMaxStencils);
          }},
         {"[PostProcessingDock]\nStencilAmount=-4\n",
-         [](const QSettings& s) { EXPECT_TRUE(SPostProcessingDockProject::Read(s).vecStencils.empty()); }},
+         [](const QSettings &s) { EXPECT_TRUE(SPostProcessingDockProject::Read(s).vecStencils.empty()); }},
         {"[PostProcessingDock]\nStencilAmount=viele\n",
-         [](const QSettings& s) { EXPECT_TRUE(SPostProcessingDockProject::Read(s).vecStencils.empty()); }},
+         [](const QSettings &s) { EXPECT_TRUE(SPostProcessingDockProject::Read(s).vecStencils.empty()); }},
         {"[PostProcessingDock]\nStencilAmount=1\nStencil0\\radius=nan\nStencil0\\srcx=0.25\n",
-         [](const QSettings& s) {
+         [](const QSettings &s) {
              const SPostProcessingDockProject r = SPostProcessingDockProject::Read(s);
              ASSERT_EQ(r.vecStencils.size(), 1u);
              EXPECT_EQ(r.vecStencils[0].fRadius, SStencilData().fRadius);
@@ -303,7 +302,7 @@ TEST(ProjectRecords, DamagedValuesAreBounded)
         {"[PostProcessingDock]\nm_pSharpenGeneralFogSlider=7\nm_pSharpenGeneralBrillanceSlider=-2\n"
          "m_pSharpenGeneralBrightnessSlider=inf\nm_pSharpenGeneralColorSlider=Nebel\n"
          "m_pSharpenCat2RadiusValues3=nan\nm_pSharpenCat2RadiusValues4=3\nGreyScaleColor=nan\nGreyScaleSaturation=9\n",
-         [](const QSettings& s) {
+         [](const QSettings &s) {
              const SPostProcessingDockProject r = SPostProcessingDockProject::Read(s);
              EXPECT_EQ(r.aoSharpenGeneral[0], 1.0f);
              EXPECT_EQ(r.aoSharpenGeneral[1], 0.0f);
@@ -316,14 +315,14 @@ TEST(ProjectRecords, DamagedValuesAreBounded)
              EXPECT_EQ(r.oGreySaturation, 1.0f);
          }},
         {"[PostProcessingDock]\nGreyScaleColor=0.25\n",
-         [](const QSettings& s) { EXPECT_FALSE(SPostProcessingDockProject::Read(s).oGreyHue.has_value()); }},
+         [](const QSettings &s) { EXPECT_FALSE(SPostProcessingDockProject::Read(s).oGreyHue.has_value()); }},
         {"[PostProcessingDock]\nFilmTypPrePost=17\n",
-         [](const QSettings& s) { EXPECT_EQ(SPostProcessingDockProject::Read(s).iFilmTypPrePost, 1); }},
+         [](const QSettings &s) { EXPECT_EQ(SPostProcessingDockProject::Read(s).iFilmTypPrePost, 1); }},
         {"[PostProcessingDock]\nFilmTypPrePost=0\n",
-         [](const QSettings& s) { EXPECT_EQ(SPostProcessingDockProject::Read(s).iFilmTypPrePost, 0); }},
+         [](const QSettings &s) { EXPECT_EQ(SPostProcessingDockProject::Read(s).iFilmTypPrePost, 0); }},
         {"[OperatorDock]\nOperator0001\\Parameter0002=nan\nOperator0001\\Parameter0003=inf\n"
          "Operator0001\\Parameter0004=Wert\nOperator0002\\Parameter0001=0.5\nSigmoid=nan\n",
-         [](const QSettings& s) {
+         [](const QSettings &s) {
              const SOperatorDockProject r = SOperatorDockProject::Read(s);
              ASSERT_EQ(r.vecParameters.size(), 4u);
              EXPECT_EQ(r.Parameter(1, 2), 0.0f);
@@ -337,15 +336,15 @@ TEST(ProjectRecords, DamagedValuesAreBounded)
         {"[PostProcessingDock]\nm_pGrainAnalogRandomValue=@Variant(\\0\\0\\0\\x87?@\\0\\0)\n"
          "m_pGrainFraktalIterationSlider=@Variant(\\0\\0\\0\\x87>\\x80\\0\\0)\n"
          "[OperatorDock]\nSigmoid=@Variant(\\0\\0\\0\\x87>\\x80\\0\\0)\n",
-         [](const QSettings& s) {
+         [](const QSettings &s) {
              const SPostProcessingDockProject r = SPostProcessingDockProject::Read(s);
              EXPECT_EQ(r.oGrainAnalogRandom, 0.75f);
              EXPECT_EQ(r.oGrainFraktalIteration, 0.25f);
              EXPECT_EQ(SOperatorDockProject::Read(s).oSigmoid, 0.25f);
          }},
-        {"Version=101\n", [](const QSettings& s) { EXPECT_FALSE(SProjectHeader::Read(s).IsCompatible()); }},
+        {"Version=101\n", [](const QSettings &s) { EXPECT_FALSE(SProjectHeader::Read(s).IsCompatible()); }},
         {"PostProcessing=true\n",
-         [](const QSettings& s) {
+         [](const QSettings &s) {
              const SProjectHeader h = SProjectHeader::Read(s);
              EXPECT_EQ(h.iSaveMode, 3);
              EXPECT_EQ(h.iVersion, 0);
@@ -353,7 +352,7 @@ TEST(ProjectRecords, DamagedValuesAreBounded)
              EXPECT_TRUE(h.bPostProcessing);
          }},
     };
-    for (const auto& row : rows) {
+    for (const auto &row : rows) {
         QTemporaryDir dir;
         std::unique_ptr<QSettings> s(FromText(dir, row.text));
         SCOPED_TRACE(row.text);

@@ -38,7 +38,7 @@
 
 namespace {
 
-QString WritePicture(const QString& folder, int w, int h)
+QString WritePicture(const QString &folder, int w, int h)
 {
     std::vector<unsigned short> pic(std::size_t(w) * h * 3);
     for (int y = 0; y < h; ++y)
@@ -50,14 +50,13 @@ QString WritePicture(const QString& folder, int w, int h)
     return path;
 }
 
-QByteArray Bytes(const QString& path)
+QByteArray Bytes(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-struct Quiet
-{
+struct Quiet {
     Quiet() { TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever); }
     ~Quiet() { TavProgressThread::SetOptionsSnapshot(false, TavProgressThread::kChoiceUnknown); }
 };
@@ -77,10 +76,10 @@ SStencilData Stencil(double sx, double sy, float r, float o, double dx, double d
 
 // The values set in every participant, all exactly representable as float
 // so a reading gives them back unchanged.
-void SetValues(TavMainWindow& w, bool second)
+void SetValues(TavMainWindow &w, bool second)
 {
     const float k = second ? 0.125f : 0.0f;
-    TavPostProcessingDockWidget* pp = w.PostProcessingDock();
+    TavPostProcessingDockWidget *pp = w.PostProcessingDock();
     pp->m_pGreyHueSlider->SetValueF(0.25f + k);
     pp->m_pGreyIntensitySlider->SetValueF(0.75f - k);
     pp->m_pSharpenGeneralFogSlider->SetValueF(0.375f + k);
@@ -91,32 +90,32 @@ void SetValues(TavMainWindow& w, bool second)
     pp->m_pGrainFraktalRandomValue = 0.875f - k;
     pp->m_fRadarActualX = 0.25f + k;
     pp->m_iRadarMode = second ? 1 : 2;
-    if (CStencilPainter* painter = pp->StencilPainter()) {
+    if (CStencilPainter *painter = pp->StencilPainter()) {
         painter->Clear();
         painter->SetStencilData(0, Stencil(0.25, 0.5 + k, 0.03125f, 0.5f, 0.75, 0.125, second));
         if (!second)
             painter->SetStencilData(1, Stencil(0.5, 0.25, 0.015625f, 0.75f, 0.375, 0.625, true));
     }
 
-    TavOperatorDockWidget* op = w.OperatorDock();
+    TavOperatorDockWidget *op = w.OperatorDock();
     op->m_pSigmoidSlider->SetValueF(0.25f + k);
     op->m_pDepthmapInvertButton->setChecked(!second);
     op->m_DeGhost.pGroupBox->setChecked(!second);
     op->m_DeGhost.pBlendSlider->SetValueF(0.625f - k);
 
-    TavExposureDockWidget* ex = w.ExposureDock();
+    TavExposureDockWidget *ex = w.ExposureDock();
     if (ex->m_pWeightPresetComboBox->count() > 2)
         ex->m_pWeightPresetComboBox->setCurrentIndex(second ? 1 : 2);
 
-    SCropData& crop = CCropWindow::s_Cropata;
+    SCropData &crop = CCropWindow::s_Cropata;
     crop.bCenterEnabled = !second;
     crop.fHelperRatio = 0.25f + k;
     crop.strText = second ? QStringLiteral("Zweiter") : QStringLiteral("Hafen");
 }
 
-void ExpectValues(TavMainWindow& w, const std::vector<SStencilData>& stencils)
+void ExpectValues(TavMainWindow &w, const std::vector<SStencilData> &stencils)
 {
-    TavPostProcessingDockWidget* pp = w.PostProcessingDock();
+    TavPostProcessingDockWidget *pp = w.PostProcessingDock();
     EXPECT_EQ(pp->m_pGreyHueSlider->GetValueF(), 0.25f);
     EXPECT_EQ(pp->m_pGreyIntensitySlider->GetValueF(), 0.75f);
     EXPECT_EQ(pp->m_pSharpenCat2RadiusValues[3], 0.625f);
@@ -124,7 +123,7 @@ void ExpectValues(TavMainWindow& w, const std::vector<SStencilData>& stencils)
     EXPECT_EQ(pp->m_pSharpenPresetComboBoxValues[4], 2);
     EXPECT_EQ(pp->m_pGrainAnalogRandomValue, 0.125f);
     EXPECT_EQ(pp->m_pGrainFraktalRandomValue, 0.875f);
-    if (CStencilPainter* painter = pp->StencilPainter()) {
+    if (CStencilPainter *painter = pp->StencilPainter()) {
         ASSERT_EQ(painter->GetNumStencils(), stencils.size());
         for (unsigned i = 0; i < stencils.size(); ++i) {
             const SStencilData d = painter->GetStencilData(i);
@@ -137,16 +136,16 @@ void ExpectValues(TavMainWindow& w, const std::vector<SStencilData>& stencils)
             EXPECT_EQ(d.bFindBestMatch, stencils[i].bFindBestMatch) << i;
         }
     }
-    TavOperatorDockWidget* op = w.OperatorDock();
+    TavOperatorDockWidget *op = w.OperatorDock();
     EXPECT_EQ(op->m_pSigmoidSlider->GetValueF(), 0.25f);
     EXPECT_TRUE(op->m_pDepthmapInvertButton->isChecked());
     EXPECT_TRUE(op->m_DeGhost.pGroupBox->isChecked());
     EXPECT_EQ(op->m_DeGhost.pBlendSlider->GetValueF(), 0.625f);
-    TavExposureDockWidget* ex = w.ExposureDock();
+    TavExposureDockWidget *ex = w.ExposureDock();
     if (ex->m_pWeightPresetComboBox->count() > 2) {
         EXPECT_EQ(ex->m_pWeightPresetComboBox->currentIndex(), 2);
     }
-    const SCropData& crop = CCropWindow::s_Cropata;
+    const SCropData &crop = CCropWindow::s_Cropata;
     EXPECT_TRUE(crop.bCenterEnabled);
     EXPECT_EQ(crop.fHelperRatio, 0.25f);
     EXPECT_EQ(crop.strText, QStringLiteral("Hafen"));
@@ -156,7 +155,7 @@ void ExpectValues(TavMainWindow& w, const std::vector<SStencilData>& stencils)
 
 TEST(ProjectFileBytes, SavedProjectIsTheFileThisProgramAlwaysWrote)
 {
-    const auto previousHook = TavMessageBox::SetAnswerHook([](const TavMessageBox&) { return true; });
+    const auto previousHook = TavMessageBox::SetAnswerHook([](const TavMessageBox &) { return true; });
     QTemporaryDir dir(QDir::homePath() + "/projectstateXXXXXX");
     ASSERT_TRUE(dir.isValid());
     const QString picture = WritePicture(dir.path(), 96, 64);
@@ -172,7 +171,7 @@ TEST(ProjectFileBytes, SavedProjectIsTheFileThisProgramAlwaysWrote)
         SetValues(window, false);
         // The stencils as the painter holds them (it keeps only valid ones).
         std::vector<SStencilData> stencils;
-        if (CStencilPainter* painter = window.PostProcessingDock()->StencilPainter())
+        if (CStencilPainter *painter = window.PostProcessingDock()->StencilPainter())
             for (unsigned i = 0; i < painter->GetNumStencils(); ++i)
                 stencils.push_back(painter->GetStencilData(i));
         EXPECT_FALSE(stencils.empty());

@@ -58,7 +58,7 @@ std::vector<unsigned short> Source()
     return v;
 }
 
-QByteArray FileBytes(const QString& path)
+QByteArray FileBytes(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -67,7 +67,7 @@ QByteArray FileBytes(const QString& path)
 // The keys a record writes, as the file holds them: two records that write
 // the same text restore the same controls.
 template <typename Fn>
-std::string Written(const Fn& write)
+std::string Written(const Fn &write)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath("r.ini");
@@ -111,7 +111,7 @@ SPostProcessingDockProject Restorable(SPostProcessingDockProject r)
 
 // A slider put on a position off its default, as a user's drag leaves it:
 // the value shown and the value the stack is told agree.
-void Put(TavSlider* slider, float fraction)
+void Put(TavSlider *slider, float fraction)
 {
     ASSERT_NE(slider, nullptr);
     slider->SetValueF(fraction);
@@ -119,9 +119,9 @@ void Put(TavSlider* slider, float fraction)
 
 // Non-default values in several panels of the post-processing dock; the
 // second set differs in every control from the first.
-void SetDockValues(TavMainWindow& window, float k)
+void SetDockValues(TavMainWindow &window, float k)
 {
-    TavPostProcessingDockWidget* dock = window.PostProcessingDock();
+    TavPostProcessingDockWidget *dock = window.PostProcessingDock();
     ASSERT_NE(dock, nullptr);
     // Grey conversion, through its own change handler as a moved slider does.
     Put(dock->m_pGreyHueSlider, 0.3f + k);
@@ -139,42 +139,41 @@ void SetDockValues(TavMainWindow& window, float k)
     dock->UpdatePostProcessing(true, true);
 }
 
-void SetOtherParticipants(TavMainWindow& window, float k)
+void SetOtherParticipants(TavMainWindow &window, float k)
 {
-    TavOperatorDockWidget* op = window.OperatorDock();
+    TavOperatorDockWidget *op = window.OperatorDock();
     ASSERT_NE(op, nullptr);
     Put(op->m_pSigmoidSlider, 0.31f + k);
     Put(op->m_DeGhost.pBlendSlider, 0.77f - k);
-    TavExposureDockWidget* ex = window.ExposureDock();
+    TavExposureDockWidget *ex = window.ExposureDock();
     ASSERT_NE(ex, nullptr);
     ex->ResetPresetToIndex(k > 0.0f ? 1 : 2);
-    SCropData& crop = CCropWindow::s_Cropata;
+    SCropData &crop = CCropWindow::s_Cropata;
     crop.bIsBottom = k > 0.0f;
     crop.bHasBackground = k == 0.0f;
     crop.strText = k > 0.0f ? QStringLiteral("Morgenlicht") : QStringLiteral("Abendlicht");
     crop.eTextSize = k > 0.0f ? SCropData::eTXT_SMALL : SCropData::eTXT_LARGE;
 }
 
-struct SSnapshot
-{
+struct SSnapshot {
     SPostProcessingDockProject dock;
     std::string dockText, operatorText, exposureText, cropText;
 };
 
-SSnapshot Snapshot(TavMainWindow& window)
+SSnapshot Snapshot(TavMainWindow &window)
 {
     SSnapshot s;
     s.dock = Restorable(window.PostProcessingDock()->ToProjectState());
-    s.dockText = Written([&](QSettings& q) { s.dock.Write(q); });
+    s.dockText = Written([&](QSettings &q) { s.dock.Write(q); });
     const SOperatorDockProject op = window.OperatorDock()->ToProjectState();
-    s.operatorText = Written([&](QSettings& q) { op.Write(q); });
+    s.operatorText = Written([&](QSettings &q) { op.Write(q); });
     const SExposureDockProject ex = window.ExposureDock()->ToProjectState();
-    s.exposureText = Written([&](QSettings& q) { ex.Write(q); });
-    s.cropText = Written([&](QSettings& q) { CCropWindow::s_Cropata.Save(q); });
+    s.exposureText = Written([&](QSettings &q) { ex.Write(q); });
+    s.cropText = Written([&](QSettings &q) { CCropWindow::s_Cropata.Save(q); });
     return s;
 }
 
-QString SaveResult(TavMainWindow& window, const QString& path)
+QString SaveResult(TavMainWindow &window, const QString &path)
 {
     QFile::remove(path);
     window.ForceCurrentPostProcessing();
@@ -182,11 +181,10 @@ QString SaveResult(TavMainWindow& window, const QString& path)
     return path;
 }
 
-struct SBoxes
-{
+struct SBoxes {
     SBoxes()
     {
-        previous = TavMessageBox::SetAnswerHook([this](const TavMessageBox& box) {
+        previous = TavMessageBox::SetAnswerHook([this](const TavMessageBox &box) {
             texts << box.text();
             return false;
         });
@@ -196,8 +194,7 @@ struct SBoxes
     TavMessageBox::AnswerHook previous;
 };
 
-class ProjectReopen : public ::testing::Test
-{
+class ProjectReopen : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -230,25 +227,24 @@ protected:
 
 // What the reopened window holds against what was saved: every participant's
 // record and the result saved again, byte for byte.
-void ExpectAsSaved(TavMainWindow& window, const SSnapshot& saved, const QString& before, const QString& after,
-                   const char* road)
+void ExpectAsSaved(TavMainWindow &window, const SSnapshot &saved, const QString &before, const QString &after,
+                   const char *road)
 {
     // Whatever the load left queued or timed (the tiles' previews) runs
     // before the controls are read.
     QTest::qWait(2000);
     const SSnapshot opened = Snapshot(window);
-    const struct
-    {
-        const char* participant;
-        const std::string& saved;
-        const std::string& opened;
+    const struct {
+        const char *participant;
+        const std::string &saved;
+        const std::string &opened;
     } participants[] = {
         {"post-processing dock", saved.dockText, opened.dockText},
         {"operator dock", saved.operatorText, opened.operatorText},
         {"exposure dock", saved.exposureText, opened.exposureText},
         {"result crop", saved.cropText, opened.cropText},
     };
-    for (const auto& p : participants)
+    for (const auto &p : participants)
         EXPECT_EQ(p.opened, p.saved) << road << ": the " << p.participant << " does not come back as saved";
     ASSERT_TRUE(opened.dock.oGreySaturation.has_value());
     EXPECT_EQ(*opened.dock.oGreySaturation, *saved.dock.oGreySaturation) << road;
@@ -276,7 +272,7 @@ TEST_F(ProjectReopen, EveryParticipantComesBackAsSaved)
         window.loadImage(picture, true);
         ASSERT_NE(window.ExposureSeries(), nullptr);
         // A preset picked from the tiles, then the panels changed on top of it.
-        const QList<TavPresetGroupBox*> tiles = window.PresetsDock()->findChildren<TavPresetGroupBox*>();
+        const QList<TavPresetGroupBox *> tiles = window.PresetsDock()->findChildren<TavPresetGroupBox *>();
         ASSERT_GT(tiles.size(), 2);
         window.PresetsDock()->LabelClicked(tiles[2]);
         QTest::qWait(1000);

@@ -54,11 +54,10 @@ namespace {
 
 using Pic = std::vector<unsigned short>;
 
-struct SPicture
-{
+struct SPicture {
     int w = 0, h = 0;
     Pic v;
-    const unsigned short* at(int x, int y) const { return &v[(std::size_t(y) * w + x) * 3]; }
+    const unsigned short *at(int x, int y) const { return &v[(std::size_t(y) * w + x) * 3]; }
 };
 
 constexpr int kW = 800, kH = 600; // smaller pictures are enlarged on loading
@@ -76,7 +75,7 @@ SPicture Source()
     SPicture p{kW, kH, Pic(std::size_t(kW) * kH * 3)};
     for (int y = 0; y < kH; ++y)
         for (int x = 0; x < kW; ++x) {
-            unsigned short* q = &p.v[(std::size_t(y) * kW + x) * 3];
+            unsigned short *q = &p.v[(std::size_t(y) * kW + x) * 3];
             for (int c = 0; c < 3; ++c)
                 q[c] = (unsigned short)(9000 + x * 35 + y * 30 + ((x * 7 + y * 13) % 31) * 150 + c * 4000);
             if (x >= 450 && x < 600 && y >= 300 && y < 420)
@@ -87,21 +86,20 @@ SPicture Source()
     return p;
 }
 
-SPicture ReadTiff(const QString& path)
+SPicture ReadTiff(const QString &path)
 {
     SPicture p;
     p.v = mptest::ReadRgb16File(path, &p.w, &p.h);
     return p;
 }
 
-struct SDiff
-{
+struct SDiff {
     int worst = -1, x = -1, y = -1, count = 0;
     // The box around every pixel that differs.
     int x1 = 1 << 30, y1 = 1 << 30, x2 = -1, y2 = -1;
 };
 
-SDiff Compare(const SPicture& a, const SPicture& b)
+SDiff Compare(const SPicture &a, const SPicture &b)
 {
     SDiff d;
     if (a.w != b.w || a.h != b.h || a.w == 0)
@@ -130,7 +128,7 @@ SDiff Compare(const SPicture& a, const SPicture& b)
     return d;
 }
 
-QString SaveResult(TavMainWindow& window, const QString& path)
+QString SaveResult(TavMainWindow &window, const QString &path)
 {
     QFile::remove(path);
     window.ForceCurrentPostProcessing();
@@ -138,11 +136,10 @@ QString SaveResult(TavMainWindow& window, const QString& path)
     return path;
 }
 
-struct SBoxes
-{
+struct SBoxes {
     SBoxes()
     {
-        previous = TavMessageBox::SetAnswerHook([this](const TavMessageBox& box) {
+        previous = TavMessageBox::SetAnswerHook([this](const TavMessageBox &box) {
             texts << box.text();
             return false;
         });
@@ -160,10 +157,10 @@ void ProgramStartModes()
 }
 
 // Brightness and contrast raised, then sharpening at 80 %.
-void SetFilterStack(TavMainWindow& window)
+void SetFilterStack(TavMainWindow &window)
 {
-    TavPostProcessingDockWidget* dock = window.PostProcessingDock();
-    CPostProcessing* stack = window.CurrentPostProcessing();
+    TavPostProcessingDockWidget *dock = window.PostProcessingDock();
+    CPostProcessing *stack = window.CurrentPostProcessing();
     ASSERT_NE(dock, nullptr);
     ASSERT_NE(stack, nullptr);
     const int basic = dock->FindOperatorIdxByKernel("MP_calcPixelBasicTools");
@@ -185,8 +182,8 @@ void SetFilterStack(TavMainWindow& window)
     // defaults are finer, 0.2222 for one): the stack starts as the file will
     // give it back, so the result before the save is the one the project
     // can reproduce exactly.
-    for (SOperator& op : stack->m_veOperators)
-        for (SParameter& row : op.vaParameters)
+    for (SOperator &op : stack->m_veOperators)
+        for (SParameter &row : op.vaParameters)
             for (int i = 0; i < SParameter::ValueCountOfType(row.eType); ++i)
                 if (row.pfValues[i] > 0.0f && std::isfinite(row.pfValues[i]))
                     row.pfValues[i] = float(unsigned(row.pfValues[i] * 1000.0f)) * 0.001f;
@@ -199,13 +196,13 @@ void SetFilterStack(TavMainWindow& window)
 
 // Opens the selective painter from the dock and paints one stroke with the
 // brush of the "Standard" mask 2 through mouse events on its canvas.
-void PaintMask(TavMainWindow& window)
+void PaintMask(TavMainWindow &window)
 {
-    CSelectivePainter* painter = window.SelectivePainter();
+    CSelectivePainter *painter = window.SelectivePainter();
     ASSERT_NE(painter, nullptr);
     bool painted = false;
     const auto previous = TavMainWindow::s_RunToolWindow;
-    TavMainWindow::s_RunToolWindow = [&](QDialog* d) {
+    TavMainWindow::s_RunToolWindow = [&](QDialog *d) {
         if (d != painter)
             return int(QDialog::Rejected);
         d->show();
@@ -213,11 +210,11 @@ void PaintMask(TavMainWindow& window)
         using D = CSePa_MaskDescription;
         painter->MaskContainer()->OnSelectMask(D(D::eTypeStandard, 2u));
         painter->Painter()->SetActive(CSePa_Painter::eModeAdd, -1);
-        CSePa_PaintParam& brush = painter->PaintParams()->GetPaintParam(painter->MaskContainer()->GetSelectedMask());
+        CSePa_PaintParam &brush = painter->PaintParams()->GetPaintParam(painter->MaskContainer()->GetSelectedMask());
         brush.SetBrushSizeRel(0.3f);
         brush.SetOpacityRel(1.0f);
         brush.SetSoftnessRel(0.5f);
-        CSePa_Image* canvas = painter->CentralControls()->Image();
+        CSePa_Image *canvas = painter->CentralControls()->Image();
         const QRect r = canvas->PaintingRect();
         auto at = [&](int x, int y) {
             return QPoint(r.left() + int((x + 0.5) * r.width() / kCW), r.top() + int((y + 0.5) * r.height() / kCH));
@@ -234,16 +231,16 @@ void PaintMask(TavMainWindow& window)
     window.PostProcessingDock()->selectivePainterOpenButtonClicked();
     TavMainWindow::s_RunToolWindow = previous;
     ASSERT_TRUE(painted);
-    const CSePa_MaskBuffer* mask =
+    const CSePa_MaskBuffer *mask =
         painter->MaskContainer()->AccessMaskBuffer(CSePa_MaskDescription(CSePa_MaskDescription::eTypeStandard, 2u));
     ASSERT_NE(mask, nullptr);
     EXPECT_TRUE(mask->Param().bOccupied);
 }
 
 // One clone stencil over the speck, placed by hand (no search), switched on.
-void PlaceStencil(TavMainWindow& window)
+void PlaceStencil(TavMainWindow &window)
 {
-    CStencilPainter* painter = window.StencilPainter();
+    CStencilPainter *painter = window.StencilPainter();
     ASSERT_NE(painter, nullptr);
     painter->Clear();
     SStencilData d;
@@ -252,13 +249,12 @@ void PlaceStencil(TavMainWindow& window)
     d.SetDst(QPointF((kSpeckX + 0.5) / kCW, (kSpeckY + 0.5) / kCH));
     d.SetSrc(QPointF((kCleanX + 0.5) / kCW, (kCleanY + 0.5) / kCH));
     painter->SetStencilData(0, d);
-    TavPostProcessingDockWidget* dock = window.PostProcessingDock();
+    TavPostProcessingDockWidget *dock = window.PostProcessingDock();
     dock->m_pStencilActiveButton->setChecked(true);
     dock->SetStencilActiveModefromButton();
 }
 
-class ProjectRoundTrip : public ::testing::Test
-{
+class ProjectRoundTrip : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -270,8 +266,8 @@ protected:
         ASSERT_TRUE(dir.isValid());
         picture = dir.path() + "/source.tiff";
         const SPicture s = Source();
-        ASSERT_TRUE(CImageWriter::SaveImageFile(picture, s.v.data(), 0, s.w, s.h, QString(), nullptr, SSaveOptions(),
-                                                300));
+        ASSERT_TRUE(
+            CImageWriter::SaveImageFile(picture, s.v.data(), 0, s.w, s.h, QString(), nullptr, SSaveOptions(), 300));
     }
     void TearDown() override
     {
@@ -302,7 +298,7 @@ TEST_F(ProjectRoundTrip, ReopenedProjectSavesTheSameResult)
         ASSERT_NE(window.ExposureSeries(), nullptr);
         {
             const auto previous = TavMainWindow::s_RunSeriesCropWindow;
-            TavMainWindow::s_RunSeriesCropWindow = [](TavMainWindow*, SCropResult* result) {
+            TavMainWindow::s_RunSeriesCropWindow = [](TavMainWindow *, SCropResult *result) {
                 result->bCancelled = false;
                 result->CropData.RRectCropRel.Set(float(kCropL) / kW, float(kCropT) / kH, 1.0f - float(kCropR) / kW,
                                                   1.0f - float(kCropB) / kH);
@@ -319,7 +315,7 @@ TEST_F(ProjectRoundTrip, ReopenedProjectSavesTheSameResult)
         ASSERT_EQ(MP_UI_GetPPStencilCopyMode(), 1);
         ASSERT_EQ(MP_UI_GetPPSelectiveCalcMode(), 1);
         SaveResult(window, before);
-        const CSePa_MaskBuffer* m = window.SelectivePainter()->MaskContainer()->AccessMaskBuffer(painted);
+        const CSePa_MaskBuffer *m = window.SelectivePainter()->MaskContainer()->AccessMaskBuffer(painted);
         ASSERT_EQ(m->GetWidth(), kCW);
         ASSERT_EQ(m->GetHeight(), kCH);
         mask.assign(m->GetData(), m->GetData() + std::size_t(kCW) * kCH);
@@ -336,7 +332,7 @@ TEST_F(ProjectRoundTrip, ReopenedProjectSavesTheSameResult)
         MP_UI_SetPPSelectiveCalcMode(0);
         withoutMask = ReadTiff(SaveResult(window, dir.path() + "/without-mask.tiff"));
         MP_UI_SetPPSelectiveCalcMode(1);
-        CPostProcessing* stack = window.CurrentPostProcessing();
+        CPostProcessing *stack = window.CurrentPostProcessing();
         stack->m_veOperators[1].bActive = false;
         stack->m_bRecalcNeeded = true;
         withoutSharpen = ReadTiff(SaveResult(window, dir.path() + "/without-sharpen.tiff"));
@@ -349,7 +345,7 @@ TEST_F(ProjectRoundTrip, ReopenedProjectSavesTheSameResult)
     const SPicture first = ReadTiff(before);
     ASSERT_EQ(first.w, kCW);
     ASSERT_EQ(first.h, kCH);
-    for (const SPicture* other : {&withoutStencil, &withoutMask, &withoutSharpen}) {
+    for (const SPicture *other : {&withoutStencil, &withoutMask, &withoutSharpen}) {
         const SDiff d = Compare(first, *other);
         ASSERT_GE(d.worst, 0) << "size " << other->w << "x" << other->h;
         EXPECT_GT(d.worst, 1000);
@@ -366,7 +362,7 @@ TEST_F(ProjectRoundTrip, ReopenedProjectSavesTheSameResult)
         // What came back, participant by participant. A missing one is
         // reported here and the saved files are still compared below.
         ASSERT_NE(window.CurrentPostProcessing(), nullptr);
-        const auto& ops = window.CurrentPostProcessing()->m_veOperators;
+        const auto &ops = window.CurrentPostProcessing()->m_veOperators;
         EXPECT_EQ(ops.size(), 2);
         if (ops.size() == 2) {
             EXPECT_EQ(ops[0].strKernel.toStdString(), "MP_calcPixelBasicTools");
@@ -377,14 +373,14 @@ TEST_F(ProjectRoundTrip, ReopenedProjectSavesTheSameResult)
         }
         EXPECT_EQ(window.StencilPainter()->GetNumStencils(), 1u);
         if (window.StencilPainter()->GetNumStencils() == 1u) {
-            const SStencilData& d = window.StencilPainter()->GetStencilData(0);
+            const SStencilData &d = window.StencilPainter()->GetStencilData(0);
             EXPECT_NEAR(d.dDstX, stencil.dDstX, 1e-6);
             EXPECT_NEAR(d.dDstY, stencil.dDstY, 1e-6);
             EXPECT_NEAR(d.dSrcX, stencil.dSrcX, 1e-6);
             EXPECT_NEAR(d.dSrcY, stencil.dSrcY, 1e-6);
             EXPECT_FLOAT_EQ(d.fRadius, stencil.fRadius);
         }
-        const CSePa_MaskBuffer* m = window.SelectivePainter()->MaskContainer()->AccessMaskBuffer(painted);
+        const CSePa_MaskBuffer *m = window.SelectivePainter()->MaskContainer()->AccessMaskBuffer(painted);
         const bool sized = m != nullptr && m->GetData() != nullptr && m->GetWidth() == kCW && m->GetHeight() == kCH;
         EXPECT_TRUE(sized);
         if (sized) {
@@ -400,8 +396,7 @@ TEST_F(ProjectRoundTrip, ReopenedProjectSavesTheSameResult)
     ASSERT_EQ(second.w, first.w);
     ASSERT_EQ(second.h, first.h);
     const SDiff d = Compare(first, second);
-    EXPECT_EQ(d.worst, 0) << d.count << " pixels differ, the most at " << d.x << "," << d.y << ", all within "
-                          << d.x1 << "," << d.y1 << " - " << d.x2 << "," << d.y2;
+    EXPECT_EQ(d.worst, 0) << d.count << " pixels differ, the most at " << d.x << "," << d.y << ", all within " << d.x1
+                          << "," << d.y1 << " - " << d.x2 << "," << d.y2;
     EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join("|").toStdString();
 }
-

@@ -19,11 +19,10 @@
 
 namespace {
 
-class HistoryWindow : public TavMainWindow
-{
+class HistoryWindow : public TavMainWindow {
 public:
     HistoryWindow() : TavMainWindow(nullptr) {}
-    bool OpenProjectFromFilePath(const QString& path) override
+    bool OpenProjectFromFilePath(const QString &path) override
     {
         opened << path;
         historyModeWhileOpening = MP_UI_GetCreateHistoryMode();
@@ -33,8 +32,7 @@ public:
     int historyModeWhileOpening = -1;
 };
 
-class HistoryStoreTest : public ::testing::Test
-{
+class HistoryStoreTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -43,7 +41,7 @@ protected:
         MP_UI_SetCreateHistoryMode(1);
     }
     void TearDown() override { QDir(TavTimelineDockWidget::AppDataFolder()).removeRecursively(); }
-    QString MakeFile(const QString& name) const
+    QString MakeFile(const QString &name) const
     {
         const QString path = TavTimelineDockWidget::AppDataFolder() + "files/" + name;
         QFile f(path);
@@ -51,7 +49,7 @@ protected:
         return path;
     }
     // Writes entry n by hand, as an earlier run would have.
-    void WriteEntry(int n, bool project, const QString& path, const QStringList& images = {})
+    void WriteEntry(int n, bool project, const QString &path, const QStringList &images = {})
     {
         QSettings e(window.HistoryEntryPath(n), QSettings::IniFormat);
         e.setValue("IsProject", project);
@@ -191,7 +189,7 @@ TEST_F(HistoryStoreTest, MenuCommandRunsTheViewerWithTheStoresLists)
     const QString project = MakeFile("p.torvaleProject");
     WriteEntry(1, true, project);
     QStringList shown;
-    TavHistoryView::s_RunHook = [&shown](TavHistoryView* view) {
+    TavHistoryView::s_RunHook = [&shown](TavHistoryView *view) {
         view->resetData();
         shown = view->m_AllProjectEntries;
         view->m_ChosenEntry = view->m_AllProjectEntries.value(0);

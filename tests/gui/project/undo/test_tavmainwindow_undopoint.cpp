@@ -38,7 +38,7 @@ constexpr int kW = 560, kH = 520;
 
 // Values below the middle with a fine texture: a lift by the brightness
 // values used here never reaches white.
-QString WritePicture(const QString& folder, std::vector<unsigned short>* pixels)
+QString WritePicture(const QString &folder, std::vector<unsigned short> *pixels)
 {
     pixels->resize(std::size_t(kW) * kH * 3);
     for (int y = 0; y < kH; ++y)
@@ -52,7 +52,7 @@ QString WritePicture(const QString& folder, std::vector<unsigned short>* pixels)
 }
 
 // The pixels of a 16-bit RGB file, top row first; empty when it is no such file.
-std::vector<unsigned short> ReadRgb16(const QString& path)
+std::vector<unsigned short> ReadRgb16(const QString &path)
 {
     int w = 0, h = 0;
     std::vector<unsigned short> out = mptest::ReadRgb16File(path, &w, &h);
@@ -85,7 +85,7 @@ int BrightnessFormula(unsigned short v, float b)
     return int(std::lround(std::clamp(t, 0.0, 1.0) * 65535.0));
 }
 
-int WorstOffFormula(const std::vector<unsigned short>& out, const std::vector<unsigned short>& source, float b)
+int WorstOffFormula(const std::vector<unsigned short> &out, const std::vector<unsigned short> &source, float b)
 {
     int worst = 0;
     for (std::size_t i = 0; i < out.size(); ++i)
@@ -101,7 +101,7 @@ TEST(TavMainWindowUndoPoint, LoadingTheFirstPointGivesItsSettingsAndPicture)
     QTemporaryDir dir;
     QStringList boxes;
     // "Save the change first?" and the like are answered no.
-    const TavMessageBox::AnswerHook answers = TavMessageBox::SetAnswerHook([&boxes](const TavMessageBox& box) {
+    const TavMessageBox::AnswerHook answers = TavMessageBox::SetAnswerHook([&boxes](const TavMessageBox &box) {
         boxes << box.text();
         return false;
     });
@@ -114,9 +114,9 @@ TEST(TavMainWindowUndoPoint, LoadingTheFirstPointGivesItsSettingsAndPicture)
     const bool previewMode = COptions::getInstance()->m_bPreviewMode;
     window.previewModeToggled(false);
 
-    TavPresetGroupBox* tile = window.PresetsDock()->GetSelectedPresetGroupBox();
+    TavPresetGroupBox *tile = window.PresetsDock()->GetSelectedPresetGroupBox();
     ASSERT_NE(tile, nullptr);
-    CPostProcessing* stack = tile->m_pPostProcessing;
+    CPostProcessing *stack = tile->m_pPostProcessing;
     // The filter setting changed the way the dock hands it on: the operator
     // rows of the tile's preset changed (the preset keeps its file and
     // name) and its result recalculated.
@@ -129,12 +129,12 @@ TEST(TavMainWindowUndoPoint, LoadingTheFirstPointGivesItsSettingsAndPicture)
     };
     QString target;
     auto previousSave = TavMainWindow::s_SaveResultFileName;
-    TavMainWindow::s_SaveResultFileName = [&target](QWidget*, const QString&, const QString&, const QString&,
-                                                    QString* selected) {
+    TavMainWindow::s_SaveResultFileName = [&target](QWidget *, const QString &, const QString &, const QString &,
+                                                    QString *selected) {
         *selected = "TIFF 16-Bit (*.tiff)";
         return target;
     };
-    auto save = [&](const QString& name) {
+    auto save = [&](const QString &name) {
         target = dir.path() + "/" + name;
         window.saveResultImage();
         return ReadRgb16(target);
@@ -165,9 +165,9 @@ TEST(TavMainWindowUndoPoint, LoadingTheFirstPointGivesItsSettingsAndPicture)
     EXPECT_EQ(TavMainWindowTestAccess::m_iLastRestoredUndoPoint(window), 0);
     ASSERT_NE(window.ExposureSeries(), nullptr);
 
-    TavPresetGroupBox* restoredTile = window.PresetsDock()->GetSelectedPresetGroupBox();
+    TavPresetGroupBox *restoredTile = window.PresetsDock()->GetSelectedPresetGroupBox();
     ASSERT_NE(restoredTile, nullptr);
-    CPostProcessing* restored = restoredTile->m_pPostProcessing;
+    CPostProcessing *restored = restoredTile->m_pPostProcessing;
     EXPECT_EQ(restored->m_veOperators.size(), 1);
     if (restored->m_veOperators.size() == 1) {
         EXPECT_EQ(restored->m_veOperators[0].strKernel, QStringLiteral("MP_calcPixelBasicTools"));
@@ -209,7 +209,7 @@ TEST(TavMainWindowUndoPoint, ARealTimeChangeIsNotDroppedByLoadingAPoint)
     QTemporaryDir dir;
     QStringList boxes;
     int answer = TavMessageBox::eAnswerRejected;
-    const TavMessageBox::AnswerHook answers = TavMessageBox::SetAnswerHook([&](const TavMessageBox& box) {
+    const TavMessageBox::AnswerHook answers = TavMessageBox::SetAnswerHook([&](const TavMessageBox &box) {
         boxes << box.windowTitle();
         return answer;
     });
@@ -220,9 +220,9 @@ TEST(TavMainWindowUndoPoint, ARealTimeChangeIsNotDroppedByLoadingAPoint)
     std::vector<unsigned short> source;
     window.loadImage(WritePicture(dir.path(), &source), true);
     ASSERT_NE(window.TimelineDock(), nullptr);
-    TavPresetGroupBox* tile = window.PresetsDock()->GetSelectedPresetGroupBox();
+    TavPresetGroupBox *tile = window.PresetsDock()->GetSelectedPresetGroupBox();
     ASSERT_NE(tile, nullptr);
-    CPostProcessing* stack = tile->m_pPostProcessing;
+    CPostProcessing *stack = tile->m_pPostProcessing;
     // A control moved in the dock: the stack marked for a recalculation and
     // processed by the real-time road.
     auto change = [&](float value) {

@@ -25,11 +25,10 @@
 namespace {
 
 // Answers every message box with no and records the texts.
-struct Boxes
-{
+struct Boxes {
     Boxes()
     {
-        previous = TavMessageBox::SetAnswerHook([this](const TavMessageBox& box) {
+        previous = TavMessageBox::SetAnswerHook([this](const TavMessageBox &box) {
             texts << box.text();
             return false;
         });
@@ -40,11 +39,10 @@ struct Boxes
 };
 
 // A window whose "document" is a marker string and a flat picture.
-class UndoWindow : public TavMainWindow
-{
+class UndoWindow : public TavMainWindow {
 public:
     UndoWindow() : TavMainWindow(nullptr) {}
-    unsigned short* GetActualHDRBuffer(int* w, int* h) override
+    unsigned short *GetActualHDRBuffer(int *w, int *h) override
     {
         if (picture.empty())
             return nullptr;
@@ -52,7 +50,7 @@ public:
         *h = height;
         return picture.data();
     }
-    bool SaveProjectFromFilePath(const QString& path) override
+    bool SaveProjectFromFilePath(const QString &path) override
     {
         savedPaths << path;
         undoFlags << TavMainWindowTestAccess::m_bIsActualProjectUndo(this);
@@ -63,7 +61,7 @@ public:
         QDir().mkpath(QString(path).replace(".torvaleProject", ".torvaledata"));
         return true;
     }
-    bool OpenProjectFromFilePath(const QString& path) override
+    bool OpenProjectFromFilePath(const QString &path) override
     {
         ++opens;
         if (failRead)
@@ -86,8 +84,7 @@ public:
     int opens = 0;
 };
 
-class UndoStoreTest : public ::testing::Test
-{
+class UndoStoreTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -228,10 +225,12 @@ TEST_F(UndoStoreTest, FailedWriteNeverRestoresAStaleFolder)
 
 TEST_F(UndoStoreTest, UndoIconFollowsTheLevel)
 {
-    const struct { int level; const char* name; } cases[] = {
-        {-5, "UndoLaden"}, {-1, "UndoLaden"}, {0, "UndoLaden01"}, {8, "UndoLaden09"},
-        {9, "UndoLaden10"}, {10, "UndoLaden10p"}, {500, "UndoLaden10p"}};
-    for (const auto& c : cases) {
+    const struct {
+        int level;
+        const char *name;
+    } cases[] = {{-5, "UndoLaden"},  {-1, "UndoLaden"},    {0, "UndoLaden01"},   {8, "UndoLaden09"},
+                 {9, "UndoLaden10"}, {10, "UndoLaden10p"}, {500, "UndoLaden10p"}};
+    for (const auto &c : cases) {
         window.setUndoLevel(c.level);
         EXPECT_EQ(getUndo.property("undoIconName").toString(), c.name) << c.level;
         EXPECT_EQ(getUndo.isEnabled(), c.level >= 0) << c.level;
@@ -245,9 +244,8 @@ TEST_F(UndoStoreTest, ClearUndoRemovesOnlyTempFolders)
     window.SaveUndo();
     QDir().mkpath(TavTimelineDockWidget::AppDataFolder() + "History");
     window.clearUndo();
-    const QStringList left =
-        QDir(TavTimelineDockWidget::UndoRoot()).entryList(QDir::AllDirs | QDir::NoDotAndDotDot);
-    for (const QString& name : left)
+    const QStringList left = QDir(TavTimelineDockWidget::UndoRoot()).entryList(QDir::AllDirs | QDir::NoDotAndDotDot);
+    for (const QString &name : left)
         EXPECT_FALSE(name.contains("temp")) << name.toStdString();
     EXPECT_TRUE(QFileInfo::exists(TavTimelineDockWidget::AppDataFolder() + "History"));
     EXPECT_EQ(dock.GetEntryAmount(), 0);
@@ -285,7 +283,7 @@ TEST_F(UndoStoreTest, HostileUndoLevelIsClampedToTheCopiesOnDisk)
     window.CopyTimelineToProject(data);
     window.clearUndo();
     window.setUndoLevel(-1);
-    for (const char* level : {"2147483647", "-2147483648", "99999999999", "x"}) {
+    for (const char *level : {"2147483647", "-2147483648", "99999999999", "x"}) {
         QSettings(data + "/timeline.ini", QSettings::IniFormat).setValue("undolevel", QString(level));
         window.RestoreTimelineFromProject(data);
         const int expected = QString(level).startsWith('-') ? -1 : QString(level) == "x" ? 0 : 1;

@@ -14,13 +14,13 @@
 
 TEST(DeGhostPair, WindowAndDockOfTheProgramExchangeTheirValues)
 {
-    TavMessageBox::AnswerHook previous = TavMessageBox::SetAnswerHook([](const TavMessageBox&) { return false; });
+    TavMessageBox::AnswerHook previous = TavMessageBox::SetAnswerHook([](const TavMessageBox &) { return false; });
     {
         TavMainWindow window(-1, QString(), "Linux");
         ASSERT_NE(TavMainWindowTestAccess::m_pRawDevelopmentWindow(window), nullptr);
         ASSERT_NE(window.OperatorDock(), nullptr);
-        TavRAWDevelopmentWindow* raw = TavMainWindowTestAccess::m_pRawDevelopmentWindow(window);
-        TavOperatorDockWidget* dock = window.OperatorDock();
+        TavRAWDevelopmentWindow *raw = TavMainWindowTestAccess::m_pRawDevelopmentWindow(window);
+        TavOperatorDockWidget *dock = window.OperatorDock();
         EXPECT_EQ(TavOperatorDockWidget::DeGhostPeer(), raw);
         EXPECT_EQ(IDeGhostDock::Installed(), dock);
 

@@ -36,8 +36,7 @@ using namespace dngtest;
 
 // The exposure's picture after a load of the DNG, its size and, for every
 // pixel well inside a patch, where it came from in the stored plane.
-struct SLoadedPicture
-{
+struct SLoadedPicture {
     int width = 0, height = 0;
     std::vector<unsigned short> pixels;
 };
@@ -55,8 +54,7 @@ bool StoredInsidePatch(int x, int y, int w, int h, int &sx, int &sy)
     return px >= kMargin && py >= kMargin && px < kPatch - kMargin && py < kPatch - kMargin;
 }
 
-class RawDngDevelopment : public ::testing::Test
-{
+class RawDngDevelopment : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -194,8 +192,7 @@ TEST_F(RawDngDevelopment, TheRawModuleDevelopsTheLoadedPicture)
     }
     EXPECT_EQ(wrong, 0) << "of " << n;
     // The grey patch (top right when shown) has turned cool: blue over red.
-    const unsigned short *grey = &e->m_pusBuffer[(std::size_t(loaded.height / 6) * loaded.width +
-                                                   loaded.width - 1 - loaded.width / 4) *
-                                                  3];
+    const unsigned short *grey =
+        &e->m_pusBuffer[(std::size_t(loaded.height / 6) * loaded.width + loaded.width - 1 - loaded.width / 4) * 3];
     EXPECT_GT(grey[2], grey[0] + 10000);
 }

@@ -27,7 +27,7 @@ namespace {
 
 // A 16-bit TIFF tagged "turn 90 degrees clockwise for display", named like
 // a camera's DNG (which is a TIFF as well).
-QString WriteTaggedPicture(const QTemporaryDir& dir, const QString& name, int w, int h)
+QString WriteTaggedPicture(const QTemporaryDir &dir, const QString &name, int w, int h)
 {
     std::vector<unsigned short> pic(std::size_t(w) * h * 3);
     for (int y = 0; y < h; ++y)
@@ -52,9 +52,8 @@ TEST(RawLoading, RotationAndScaleComeFromTheWindow)
 {
     QTemporaryDir dir;
     const QString dng = WriteTaggedPicture(dir, "shot.dng", 1200, 1040);
-    const struct
-    {
-        const char* what;
+    const struct {
+        const char *what;
         bool rotate;
         double scale;
         unsigned width, height;
@@ -64,9 +63,9 @@ TEST(RawLoading, RotationAndScaleComeFromTheWindow)
         {"a quarter of the pixels", false, 25.0, 600, 520},
     };
     TavMainWindow window(-1, QString(), "Linux");
-    TavRAWDevelopmentWindow* raw = g_pRAWDevelopment;
+    TavRAWDevelopmentWindow *raw = g_pRAWDevelopment;
     ASSERT_NE(raw, nullptr);
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         raw->m_pOrientationCheckBox->setChecked(c.rotate);
         raw->m_pScaleSpinBox->setValue(c.scale);
@@ -84,10 +83,10 @@ TEST(RawLoading, TheWindowComesFirstWhenAskedAndACancelStopsTheLoad)
     QTemporaryDir dir;
     const QString dng = WriteTaggedPicture(dir, "shot.dng", 700, 600);
     TavMainWindow window(-1, QString(), "Linux");
-    TavRAWDevelopmentWindow* raw = g_pRAWDevelopment;
+    TavRAWDevelopmentWindow *raw = g_pRAWDevelopment;
     int shown = 0;
     bool confirm = false;
-    TavMainWindow::s_RunToolWindow = [&](QDialog* w) {
+    TavMainWindow::s_RunToolWindow = [&](QDialog *w) {
         if (w == raw) {
             ++shown;
             raw->m_bConfirmed = confirm;
@@ -127,7 +126,7 @@ TEST(RawLoading, AnUnreadableRawFileLoadsNothing)
     TavMainWindow window(-1, QString(), "Linux");
     // The refusal goes to the progress window, which would wait for the user.
     TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever);
-    for (const char* name : {"broken.cr2", "broken.nef", "broken.arw"}) {
+    for (const char *name : {"broken.cr2", "broken.nef", "broken.arw"}) {
         SCOPED_TRACE(name);
         QFile f(dir.path() + "/" + name);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -43,8 +43,7 @@ using W3 = std::array<double, 3>;
 W3 TemperatureColour(double t)
 {
     const double p = std::pow(t, -1.5), l = std::log(t);
-    const double c[3] = {5.61e7 * p + 148.0, t > 6500.0 ? 3.52e7 * p + 184.0 : 100.04 * l - 623.6,
-                         194.18 * l - 1448.6};
+    const double c[3] = {5.61e7 * p + 148.0, t > 6500.0 ? 3.52e7 * p + 184.0 : 100.04 * l - 623.6, 194.18 * l - 1448.6};
     W3 w{};
     for (int i = 0; i < 3; ++i) {
         const double v = std::min(255.0, std::max(0.0, c[i])) / 255.0;
@@ -78,8 +77,7 @@ QString WriteJpeg(const QTemporaryDir &dir)
     return path;
 }
 
-class RawWhiteBalance : public ::testing::Test
-{
+class RawWhiteBalance : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -209,12 +207,11 @@ TEST_F(RawWhiteBalance, AJpegAfterARawPictureGetsTheWindowsWhiteBalanceOfItsOwnL
 TEST_F(RawWhiteBalance, EachLightSourceTintsThePictureTowardsItsOwnColour)
 {
     raw->m_pWhiteBalanceGroupBox->setChecked(true);
-    const struct
-    {
+    const struct {
         int row;
         double kelvin;
-    } rows[] = {{1, 1500},  {2, 2680},  {3, 2800},  {4, 3000},  {5, 3200},  {6, 4000},  {7, 5000},
-                {8, 5500},  {9, 5700},  {10, 7000}, {11, 8000}, {12, 9000}, {13, 15000}};
+    } rows[] = {{1, 1500}, {2, 2680}, {3, 2800},  {4, 3000},  {5, 3200},  {6, 4000},  {7, 5000},
+                {8, 5500}, {9, 5700}, {10, 7000}, {11, 8000}, {12, 9000}, {13, 15000}};
     for (const auto &r : rows) {
         SCOPED_TRACE(r.kelvin);
         raw->m_pWhiteBalanceListWidget->setCurrentRow(r.row);

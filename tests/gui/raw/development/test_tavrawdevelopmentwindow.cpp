@@ -36,8 +36,7 @@ namespace {
 QString IniPath() { return TavRAWDevelopmentWindow::SettingsPath("rawdev"); }
 
 // Every test starts as a first start: no settings file.
-class RawDevTest : public ::testing::Test
-{
+class RawDevTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -46,7 +45,7 @@ protected:
     }
     void TearDown() override { IDeGhostDock::Install(nullptr); }
 
-    static void WriteIni(const std::function<void(QSettings&)>& fill)
+    static void WriteIni(const std::function<void(QSettings &)> &fill)
     {
         QDir().mkpath(QFileInfo(IniPath()).absolutePath());
         QSettings s(IniPath(), QSettings::IniFormat);
@@ -55,13 +54,12 @@ protected:
 };
 
 // Answers every message box and remembers its text.
-struct SBoxRecorder
-{
+struct SBoxRecorder {
     QStringList texts;
     TavMessageBox::AnswerHook previous;
     SBoxRecorder()
     {
-        previous = TavMessageBox::SetAnswerHook([this](const TavMessageBox& box) {
+        previous = TavMessageBox::SetAnswerHook([this](const TavMessageBox &box) {
             texts << box.text();
             return true;
         });
@@ -98,7 +96,7 @@ TEST_F(RawDevTest, FirstStartHasTheDefaultsAndACloseWritesAll48Keys)
 
     // Only the colour-space, white-balance and RAW-option groups show.
     QStringList shown;
-    for (QGroupBox* g : w.findChildren<QGroupBox*>())
+    for (QGroupBox *g : w.findChildren<QGroupBox *>())
         if (g->isVisibleTo(&w))
             shown << g->title();
     shown.sort();
@@ -121,7 +119,7 @@ TEST_F(RawDevTest, FirstStartHasTheDefaultsAndACloseWritesAll48Keys)
     QSettings s(IniPath(), QSettings::IniFormat);
     const QStringList keys = s.allKeys();
     EXPECT_EQ(keys.size(), 48);
-    for (const char* k : {"Typ1Button", "Typ9Button", "m_pColorspaceGroupBox", "m_pScaleSpinBox",
+    for (const char *k : {"Typ1Button", "Typ9Button", "m_pColorspaceGroupBox", "m_pScaleSpinBox",
                           "m_pDeGhostPanoramaCheckBox", "m_pShowAgainCheckBox", "m_pDeGhostSlider"})
         EXPECT_TRUE(keys.contains(k)) << k;
     EXPECT_EQ(s.value("m_pScaleComboBox").toInt(), 4);
@@ -138,7 +136,7 @@ TEST_F(RawDevTest, GroupMemoryStartsUncheckedAndRestoresWhatItRemembered)
     TavRAWDevelopmentWindow w(nullptr);
     ASSERT_TRUE(w.m_pOptimizeGroupBox->isChecked());
     w.recoverGroupboxStates();
-    for (QGroupBox* g : w.findChildren<QGroupBox*>())
+    for (QGroupBox *g : w.findChildren<QGroupBox *>())
         EXPECT_FALSE(g->isChecked()) << g->title().toStdString();
 
     w.m_pColorspaceGroupBox->setChecked(true);
@@ -159,46 +157,45 @@ TEST_F(RawDevTest, GroupMemoryStartsUncheckedAndRestoresWhatItRemembered)
 // missing key keeps its default, and values no control can hold are ignored.
 TEST_F(RawDevTest, QueriesOverCraftedSettingsFiles)
 {
-    const struct
-    {
-        const char* what;
-        std::function<void(QSettings&)> fill;
+    const struct {
+        const char *what;
+        std::function<void(QSettings &)> fill;
         int type, align, denoise;
     } cases[] = {
-        {"empty file", [](QSettings& s) { s.setValue("unknown", 1); }, 0, 1, 0},
+        {"empty file", [](QSettings &s) { s.setValue("unknown", 1); }, 0, 1, 0},
         {"all align buttons off",
-         [](QSettings& s) {
+         [](QSettings &s) {
              for (int i = 1; i <= 4; ++i)
                  s.setValue(QString("m_pAlignmentQualityButton%1").arg(i), false);
          },
          0, 1, 0},
         {"align 1 and 3",
-         [](QSettings& s) {
+         [](QSettings &s) {
              s.setValue("m_pAlignmentQualityButton1", true);
              s.setValue("m_pAlignmentQualityButton2", false);
              s.setValue("m_pAlignmentQualityButton3", true);
          },
          0, 2, 0},
         {"types 4 and 2",
-         [](QSettings& s) {
+         [](QSettings &s) {
              s.setValue("Typ4Button", true);
              s.setValue("Typ2Button", true);
          },
          2, 1, 0},
         {"no denoise button",
-         [](QSettings& s) {
+         [](QSettings &s) {
              for (int i = 1; i <= 3; ++i)
                  s.setValue(QString("m_pDenoiseQualityButton%1").arg(i), false);
          },
          0, 1, 1},
         {"denoise 1 and 3",
-         [](QSettings& s) {
+         [](QSettings &s) {
              s.setValue("m_pDenoiseQualityButton3", "true");
              s.setValue("Typ9Button", "1");
          },
          9, 1, 2},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         QFile::remove(IniPath());
         WriteIni(c.fill);
@@ -212,7 +209,7 @@ TEST_F(RawDevTest, QueriesOverCraftedSettingsFiles)
 
     // Values from the file that no control can hold.
     QFile::remove(IniPath());
-    WriteIni([](QSettings& s) {
+    WriteIni([](QSettings &s) {
         s.setValue("m_pColorspaceComboBox", 99);
         s.setValue("m_pScaleComboBox", -3);
         s.setValue("m_pDeGhostLocalComboBox", 7);
@@ -291,25 +288,23 @@ TEST_F(RawDevTest, ButtonRulesAndEnabledStates)
 
 TEST_F(RawDevTest, ColourTemperatureBarClampsAndSelectsTheHiddenRow)
 {
-    const struct
-    {
+    const struct {
         float x, width, kelvin;
     } bar[] = {{0.0f, 270.0f, 1000.0f},
                {135.0f, 270.0f, 8750.0f},
                {269.0f, 270.0f, 16442.594f},
                {300.0f, 270.0f, 18222.223f},
                {-27.0f, 270.0f, -550.0f}};
-    for (const auto& b : bar)
+    for (const auto &b : bar)
         EXPECT_FLOAT_EQ(TavWhiteBalanceLabel::TemperatureAt(b.x, b.width), b.kelvin) << b.x;
 
     TavRAWDevelopmentWindow w(nullptr);
     w.m_pWhiteBalanceGroupBox->setChecked(true);
-    const struct
-    {
+    const struct {
         float reported;
         int shown;
     } clamp[] = {{800.0f, 1000}, {18000.0f, 16500}, {4321.0f, 4321}};
-    for (const auto& c : clamp) {
+    for (const auto &c : clamp) {
         w.m_pWhiteBalanceListWidget->setCurrentRow(3);
         emit w.m_pWhiteBalanceColorLabel->valueSelected(c.reported);
         EXPECT_EQ(w.m_pWhiteBalanceSpinBox->value(), c.shown) << c.reported;
@@ -347,8 +342,7 @@ namespace {
 
 // The operator dock's side of the exchange: its own six values, and a
 // record of what it took from the window.
-class CFakeDock : public IDeGhostDock
-{
+class CFakeDock : public IDeGhostDock {
 public:
     SDeGhostValues m_Values;
     int m_iTaken = 0;

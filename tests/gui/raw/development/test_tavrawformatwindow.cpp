@@ -21,7 +21,7 @@
 namespace {
 
 // The section headings "<maker> (<count>)" of the text, in order.
-QList<QPair<QString, int>> Sections(const QString& text)
+QList<QPair<QString, int>> Sections(const QString &text)
 {
     QList<QPair<QString, int>> out;
     static const QRegularExpression heading("<u>(.*?) \\((\\d+)\\)</u>");
@@ -34,7 +34,7 @@ QList<QPair<QString, int>> Sections(const QString& text)
 }
 
 // The model lines of one maker's section.
-QStringList Lines(const QString& text, const QString& maker)
+QStringList Lines(const QString &text, const QString &maker)
 {
     const int from = text.indexOf("<u>" + maker + " (");
     if (from < 0)
@@ -77,13 +77,12 @@ TEST(TavRawformatWindow, TableMakersAndCountsForAllMakers)
     }
     EXPECT_EQ(total, 1020); // every entry exactly once
     // Makers at position 10 and above carry their own counts.
-    const struct
-    {
+    const struct {
         int position;
-        const char* maker;
+        const char *maker;
         int count;
     } counts[] = {{7, "Canon", 138}, {11, "Digital", 2}, {16, "FujiFilm", 72}, {62, "Sony", 80}, {0, "AgfaPhoto", 1}};
-    for (const auto& c : counts) {
+    for (const auto &c : counts) {
         EXPECT_EQ(sections[c.position].first, QString(c.maker));
         EXPECT_EQ(sections[c.position].second, c.count) << c.maker;
     }
@@ -120,11 +119,10 @@ TEST(TavRawformatWindow, FilterShowsOneMakerAndComesBack)
 
 TEST(TavRawformatWindow, ViewSizeFollowsTheScreen)
 {
-    const struct
-    {
+    const struct {
         int screenW, screenH, w, h;
     } screens[] = {{1920, 1080, 756, 378}, {1024, 768, 537, 268}, {1080, 1920, 1344, 672}};
-    for (const auto& s : screens) {
+    for (const auto &s : screens) {
         int w = 0, h = 0;
         TavRawformatWindow::BrowserSize(s.screenW, s.screenH, &w, &h);
         EXPECT_EQ(QSize(w, h), QSize(s.w, s.h)) << s.screenW << "x" << s.screenH;
@@ -138,13 +136,12 @@ TEST(TavRawformatWindow, ViewSizeFollowsTheScreen)
 
 namespace {
 
-class CUrlCatcher : public QObject
-{
+class CUrlCatcher : public QObject {
     Q_OBJECT
 public:
     QList<QUrl> urls;
 public slots:
-    void open(const QUrl& url) { urls << url; }
+    void open(const QUrl &url) { urls << url; }
 };
 
 } // namespace
@@ -190,7 +187,7 @@ TEST(TavRawformatWindow, ExportWritesTheShownPageAndOpensItAsALocalFile)
     QFile::remove(path);
     QDir().mkpath(path);
     QStringList boxes;
-    const auto previous = TavMessageBox::SetAnswerHook([&boxes](const TavMessageBox& box) {
+    const auto previous = TavMessageBox::SetAnswerHook([&boxes](const TavMessageBox &box) {
         boxes << box.text();
         return true;
     });
@@ -201,9 +198,9 @@ TEST(TavRawformatWindow, ExportWritesTheShownPageAndOpensItAsALocalFile)
     QDir(path).removeRecursively();
 
     // When the desktop cannot open the page, the user is told where it is.
-    TavRawformatWindow::s_OpenUrl = [](const QUrl&) { return false; };
+    TavRawformatWindow::s_OpenUrl = [](const QUrl &) { return false; };
     boxes.clear();
-    TavMessageBox::SetAnswerHook([&boxes](const TavMessageBox& box) {
+    TavMessageBox::SetAnswerHook([&boxes](const TavMessageBox &box) {
         boxes << box.text();
         return true;
     });

@@ -11,17 +11,17 @@
 
 namespace {
 
-void Touch(const QString& path)
+void Touch(const QString &path)
 {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
     f.write("x");
 }
 
-QStringList Names(const QStringList& paths)
+QStringList Names(const QStringList &paths)
 {
     QStringList names;
-    for (const QString& p : paths)
+    for (const QString &p : paths)
         names << p.mid(p.lastIndexOf('/') + 1);
     return names;
 }
@@ -31,7 +31,7 @@ QStringList Names(const QStringList& paths)
 TEST(BatchListing, FolderIsListedDescendingAndFilteredByTypeAndName)
 {
     QTemporaryDir dir;
-    for (const char* name : {"a.JPG", "B.jpg", "c.txt", "README"})
+    for (const char *name : {"a.JPG", "B.jpg", "c.txt", "README"})
         Touch(dir.path() + "/" + name);
     QDir(dir.path()).mkdir("sub");
     Touch(dir.path() + "/sub/IMG_0001.CR2");
@@ -65,8 +65,8 @@ TEST(BatchLayout, SeriesAreaHeightAndWaveSize)
         bool browser, small;
         int width, height;
     } rows[] = {{true, false, 1000, 530}, {false, false, 1000, 410}, {true, false, 700, 265},
-                {false, false, 700, 120},  {false, true, 1600, 120},  {true, true, 1000, 530}};
-    for (const auto& r : rows)
+                {false, false, 700, 120}, {false, true, 1600, 120},  {true, true, 1000, 530}};
+    for (const auto &r : rows)
         EXPECT_EQ(CBatchRules::SeriesAreaHeight(r.browser, r.small, r.width), r.height)
             << r.browser << " " << r.small << " " << r.width;
     // A low screen cuts the area, never below the smallest one.
@@ -88,10 +88,10 @@ TEST(BatchRenaming, MaskIsSanitisedAndFilled)
     EXPECT_EQ(CBatchRules::SanitizeMask("Name_###_##&$+-"), QString("Name_###_##&$+-"));
 
     const struct {
-        const char* mask;
+        const char *mask;
         int series, image;
-        const char* ext;
-        const char* name;
+        const char *ext;
+        const char *name;
     } rows[] = {{"Name_###_##", 1, 1, ".CR2", "Name_001_01.CR2"},
                 {"Name_###_##", 1, 2, ".CR2", "Name_001_02.CR2"},
                 {"", 3, 1, ".jpg", "_003_01.jpg"},
@@ -101,7 +101,7 @@ TEST(BatchRenaming, MaskIsSanitisedAndFilled)
                 {"N##", 123, 1, ".j", "N123_01.j"},
                 // A "%" cannot be typed, and would stay plain text anyway.
                 {"%n%s", 1, 1, ".j", "%n%s_001_01.j"}};
-    for (const auto& r : rows)
+    for (const auto &r : rows)
         EXPECT_EQ(CBatchRules::RenamedFile(r.mask, r.series, r.image, r.ext), QString(r.name)) << r.mask;
 }
 
@@ -129,7 +129,7 @@ TEST(BatchProgress, RemainingTimeLine)
     const struct {
         int done, total;
         double ms;
-        const char* line;
+        const char *line;
     } rows[] = {
         {2, 5, 90000.0, "2/5 abgeschlossen - geschätze Restzeit: 2 Minuten 15 Sekunden"},
         {1, 2, 61000.0, "1/2 abgeschlossen - geschätze Restzeit: 1 Minute 1 Sekunde"},
@@ -139,12 +139,13 @@ TEST(BatchProgress, RemainingTimeLine)
         {5, 5, 9000.0, "5/5 abgeschlossen"},
         {0, 5, 0.0, "0/5 abgeschlossen"},
     };
-    for (const auto& r : rows)
+    for (const auto &r : rows)
         EXPECT_EQ(CBatchRules::ProgressLine(r.done, r.total, r.ms), QString::fromUtf8(r.line)) << r.line;
     EXPECT_EQ(CBatchRules::RunSummary(11, 1, 4),
               QString("Stapelverarbeitung beendet: 11 gespeichert, 1 fehlgeschlagen, 4 übersprungen"));
-    EXPECT_EQ(CBatchRules::RunSummary(5, 0, 2, true, 7),
-              QString("Stapelverarbeitung abgebrochen: 5 gespeichert, 0 fehlgeschlagen, 2 übersprungen, 7 nicht bearbeitet"));
+    EXPECT_EQ(
+        CBatchRules::RunSummary(5, 0, 2, true, 7),
+        QString("Stapelverarbeitung abgebrochen: 5 gespeichert, 0 fehlgeschlagen, 2 übersprungen, 7 nicht bearbeitet"));
 }
 
 // A window is moved into the screen's free area: up (and left) as far as
@@ -153,8 +154,7 @@ TEST(BatchProgress, RemainingTimeLine)
 TEST(BatchLayout, WindowIsKeptOnTheScreen)
 {
     const QRect screen(0, 0, 1920, 1080);
-    const struct
-    {
+    const struct {
         QRect frame;
         int decoration;
         QPoint expected;
@@ -166,7 +166,7 @@ TEST(BatchLayout, WindowIsKeptOnTheScreen)
         {QRect(1500, -40, 879, 700), 0, QPoint(1041, 0)},
         {QRect(-30, 500, 879, 2000), 0, QPoint(0, 0)}, // taller than the screen: its top stays visible
     };
-    for (const auto& r : rows)
+    for (const auto &r : rows)
         EXPECT_EQ(CBatchRules::KeepOnScreen(r.frame, r.decoration, screen), r.expected)
             << r.frame.x() << "," << r.frame.y() << " +" << r.decoration;
     EXPECT_EQ(CBatchRules::KeepOnScreen(QRect(243, 60, 879, 720), 0, QRect(0, 30, 1366, 738)), QPoint(243, 48));

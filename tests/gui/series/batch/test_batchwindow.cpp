@@ -65,12 +65,12 @@
 namespace {
 
 // A JPEG of w x h with a smooth colour ramp, written by FreeImage.
-void WriteJpeg(const QString& path, int w, int h, int seed = 0)
+void WriteJpeg(const QString &path, int w, int h, int seed = 0)
 {
-    FIBITMAP* bmp = FreeImage_Allocate(w, h, 24);
+    FIBITMAP *bmp = FreeImage_Allocate(w, h, 24);
     ASSERT_NE(bmp, nullptr);
     for (int y = 0; y < h; ++y) {
-        BYTE* row = FreeImage_GetScanLine(bmp, y);
+        BYTE *row = FreeImage_GetScanLine(bmp, y);
         for (int x = 0; x < w; ++x) {
             row[3 * x + FI_RGBA_RED] = BYTE((x * 255 / w + seed * 20) & 255);
             row[3 * x + FI_RGBA_GREEN] = BYTE(y * 255 / h);
@@ -81,23 +81,22 @@ void WriteJpeg(const QString& path, int w, int h, int seed = 0)
     FreeImage_Unload(bmp);
 }
 
-void WriteBytes(const QString& path, const QByteArray& bytes)
+void WriteBytes(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }
 
-QStringList SeriesTitles(const TavBatchWindow& w)
+QStringList SeriesTitles(const TavBatchWindow &w)
 {
     QStringList titles;
-    for (TavBatchExposureWidget* s : w.m_BatchExposureWidgets)
+    for (TavBatchExposureWidget *s : w.m_BatchExposureWidgets)
         titles << (s ? s->title() : QString("<null>"));
     return titles;
 }
 
-class BatchWindowTest : public testing::Test
-{
+class BatchWindowTest : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -126,12 +125,12 @@ protected:
         batch->show();
     }
     // Lists a folder and waits until loading and previews are done.
-    void List(const QString& folder)
+    void List(const QString &folder)
     {
         batch->m_pSourceLineEdit->setText(folder);
         ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
     }
-    bool Run(const QString& target)
+    bool Run(const QString &target)
     {
         batch->m_pTargetLineEdit->setText(target);
         batch->startClicked();
@@ -139,14 +138,14 @@ protected:
     }
 
     std::unique_ptr<TavMainWindow> main;
-    TavBatchWindow* batch = nullptr;
+    TavBatchWindow *batch = nullptr;
 };
 
 } // namespace
 
 TEST_F(BatchWindowTest, HiddenControlsAndTheTwoWindowModes)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{
+    for (QWidget *w : std::initializer_list<QWidget *>{
              batch->m_pMatchModeComboBox, batch->m_pOperatorComboBox, batch->m_pPanoramaCheckBox,
              batch->m_pOptimizerCheckBox, batch->m_pResortCheckBox, batch->m_pResortMaskLineEdit,
              batch->m_pDeleteOriginalsCheckBox, batch->m_pSubfolderCheckBox, batch->m_pCloseBrowserButton})
@@ -159,9 +158,9 @@ TEST_F(BatchWindowTest, HiddenControlsAndTheTwoWindowModes)
     EXPECT_EQ(batch->windowTitle(), QString("Bilddaten-Browser"));
     EXPECT_EQ(batch->m_pSourceLineEdit->width(), 627);
     EXPECT_FALSE(batch->m_pCloseBrowserButton->isHidden());
-    for (QWidget* w : std::initializer_list<QWidget*>{batch->m_pProcessingGroupBox, batch->m_pOutputGroupBox,
-                                                      batch->m_pDefaultButton, batch->m_pCancelButton,
-                                                      batch->m_pStartButton})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{batch->m_pProcessingGroupBox, batch->m_pOutputGroupBox,
+                                          batch->m_pDefaultButton, batch->m_pCancelButton, batch->m_pStartButton})
         EXPECT_TRUE(w->isHidden());
     batch->m_pCloseBrowserButton->click();
     EXPECT_FALSE(batch->isVisible());
@@ -201,11 +200,12 @@ TEST_F(BatchWindowTest, FormatListsFollowTheHdrMode)
 // settings; every way of leaving restores them, once.
 TEST_F(BatchWindowTest, SettingsAreRestoredAfterClose)
 {
-    TavPostProcessingDockWidget* dock = main->PostProcessingDock();
+    TavPostProcessingDockWidget *dock = main->PostProcessingDock();
     ASSERT_NE(dock, nullptr);
-    const std::function<void()> leave[] = {[this] { batch->close(); }, [this] { static_cast<QDialog*>(batch)->reject(); },
+    const std::function<void()> leave[] = {[this] { batch->close(); },
+                                           [this] { static_cast<QDialog *>(batch)->reject(); },
                                            [this] { batch->m_pCancelButton->click(); }};
-    for (const auto& how : leave) {
+    for (const auto &how : leave) {
         MP_UI_SetPanoramaMode(1);
         MP_UI_SetTonemappingMultipleMode(1);
         dock->setStructureType(2);
@@ -285,14 +285,14 @@ TEST_F(BatchWindowTest, ListingLoadingAndSmallPictures)
     Open(0, 0);
     batch->m_pSourceLineEdit->setText(dir.path());
     ASSERT_EQ(batch->m_vecLoadThreads.size(), 2);
-    EXPECT_TRUE(static_cast<TavBatchLoadThread*>(batch->m_vecLoadThreads[0])->m_strFilePath.endsWith("/B.jpg"));
+    EXPECT_TRUE(static_cast<TavBatchLoadThread *>(batch->m_vecLoadThreads[0])->m_strFilePath.endsWith("/B.jpg"));
     ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
     // Created B first, so a stands above it in the window.
     EXPECT_EQ(SeriesTitles(*batch), (QStringList{"B", "a"}));
     EXPECT_EQ(batch->m_pImagesGroupBox->title(), QString("Bilder: 2"));
     EXPECT_EQ(batch->m_pProgressBar->value(), 100);
     EXPECT_EQ(batch->m_pStatusLabel->text(), QString("Bilder anpassen oder Berechnung starten"));
-    for (TavBatchExposureWidget* w : batch->m_BatchExposureWidgets) {
+    for (TavBatchExposureWidget *w : batch->m_BatchExposureWidgets) {
         EXPECT_TRUE(w->m_bContextMenuEnabled);
         EXPECT_FALSE(w->m_pPreviewLabel->pixmap().isNull());
     }
@@ -317,7 +317,7 @@ TEST_F(BatchWindowTest, WavesOfTheGroupSize)
     batch->m_pMatchModeComboBox->setCurrentIndex(3); // "3-Bilder Gruppierung": reloads
     auto started = [this] {
         int n = 0;
-        for (QThread* t : batch->m_vecLoadThreads)
+        for (QThread *t : batch->m_vecLoadThreads)
             n += (t->isRunning() || t->isFinished()) ? 1 : 0;
         return n;
     };
@@ -325,7 +325,7 @@ TEST_F(BatchWindowTest, WavesOfTheGroupSize)
     EXPECT_EQ(started(), 3);
     EXPECT_EQ(batch->m_iRunningLoads, 3);
     // The fourth starts only after the first three have been handled.
-    for (QThread* t : batch->m_vecLoadThreads.mid(0, 3))
+    for (QThread *t : batch->m_vecLoadThreads.mid(0, 3))
         t->wait();
     EXPECT_EQ(started(), 3);
     ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
@@ -343,8 +343,8 @@ TEST_F(BatchWindowTest, StoppingDropsWhatWasQueued)
         WriteJpeg(dir.path() + QString("/p%1.jpg").arg(i), 640, 520, i);
     Open(0, 0);
     batch->m_pSourceLineEdit->setText(dir.path());
-    for (QThread* t : batch->m_vecLoadThreads)
-        t->wait(); // finished, their signals queued, not yet handled
+    for (QThread *t : batch->m_vecLoadThreads)
+        t->wait();                                // finished, their signals queued, not yet handled
     batch->m_pSourceLineEdit->setText(QString()); // stops and clears
     EXPECT_TRUE(batch->m_vecLoadThreads.isEmpty());
     EXPECT_FALSE(batch->IsLoading());
@@ -389,7 +389,7 @@ TEST_F(BatchWindowTest, TwelveFilesEndToEnd)
     ASSERT_TRUE(WaitFor([this] { return batch->ArePreviewsDone(); }, 30000));
     batch->m_pFormatComboBox->setCurrentIndex(1); // ".jpg"
 
-    QThread* gui = QThread::currentThread();
+    QThread *gui = QThread::currentThread();
     static std::atomic<int> foreignTouches{0};
     static std::atomic<int> warnings{0};
     foreignTouches = 0;
@@ -402,14 +402,15 @@ TEST_F(BatchWindowTest, TwelveFilesEndToEnd)
     QObject::connect(main->SaveProjectAction(), &QAction::changed, &probe, onGui, Qt::DirectConnection);
     QObject::connect(main.get(), &QWidget::windowTitleChanged, &probe, onGui, Qt::DirectConnection);
     QObject::connect(batch->m_pStatusLabel, &QObject::objectNameChanged, &probe, onGui, Qt::DirectConnection);
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
-        // The offscreen platform says this of every fixed-size window it
-        // resizes; it is no fault of the program.
-        if (type != QtDebugMsg && type != QtInfoMsg && !msg.contains("propagateSizeHints")) {
-            ++warnings;
-            std::fprintf(stderr, "Qt: %s\n", msg.toLocal8Bit().constData());
-        }
-    });
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &msg) {
+            // The offscreen platform says this of every fixed-size window it
+            // resizes; it is no fault of the program.
+            if (type != QtDebugMsg && type != QtInfoMsg && !msg.contains("propagateSizeHints")) {
+                ++warnings;
+                std::fprintf(stderr, "Qt: %s\n", msg.toLocal8Bit().constData());
+            }
+        });
     ASSERT_TRUE(Run(dst.path()));
     qInstallMessageHandler(previous);
 
@@ -421,12 +422,13 @@ TEST_F(BatchWindowTest, TwelveFilesEndToEnd)
     ASSERT_EQ(written.size(), 12);
     EXPECT_EQ(written.first(), QString("img_00.jpg"));
     // A real picture of the source's size.
-    FIBITMAP* out = FreeImage_Load(FIF_JPEG, QFile::encodeName(dst.path() + "/img_11.jpg").constData(), 0);
+    FIBITMAP *out = FreeImage_Load(FIF_JPEG, QFile::encodeName(dst.path() + "/img_11.jpg").constData(), 0);
     ASSERT_NE(out, nullptr);
     EXPECT_EQ(FreeImage_GetWidth(out), 640u + 88u);
     EXPECT_EQ(FreeImage_GetHeight(out), 520u);
     FreeImage_Unload(out);
-    EXPECT_EQ(batch->m_pStatusLabel->text(), QString("Stapelverarbeitung beendet: 12 gespeichert, 0 fehlgeschlagen, 0 übersprungen"));
+    EXPECT_EQ(batch->m_pStatusLabel->text(),
+              QString("Stapelverarbeitung beendet: 12 gespeichert, 0 fehlgeschlagen, 0 übersprungen"));
     // The window is back at its defaults, ready for the next folder.
     EXPECT_TRUE(batch->m_BatchExposureWidgets.isEmpty());
     EXPECT_TRUE(batch->m_pStartButton->isEnabled());
@@ -472,7 +474,8 @@ TEST_F(BatchWindowTest, FailuresAreReportedAndTheRunGoesOn)
     EXPECT_EQ(batch->m_iLastRunFailed, 2);
     EXPECT_EQ(batch->m_lstLastRunFailed, (QStringList{"damaged.jpg", "ok_1"}));
     EXPECT_EQ(QDir(dst.path()).entryList(QDir::Files, QDir::Name), (QStringList{"ok_0.png", "ok_2.png"}));
-    EXPECT_EQ(batch->m_pStatusLabel->text(), QString("Stapelverarbeitung beendet: 2 gespeichert, 2 fehlgeschlagen, 0 übersprungen"));
+    EXPECT_EQ(batch->m_pStatusLabel->text(),
+              QString("Stapelverarbeitung beendet: 2 gespeichert, 2 fehlgeschlagen, 0 übersprungen"));
 }
 
 // A cancel request stops the run before its next series; the first request
@@ -496,10 +499,11 @@ TEST_F(BatchWindowTest, CancelStopsBeforeTheNextSeries)
     EXPECT_TRUE(batch->m_bLastRunCancelled);
     EXPECT_EQ(batch->m_iLastRunSucceeded, written);
     EXPECT_EQ(batch->m_iLastRunSucceeded + batch->m_iLastRunFailed + batch->m_iLastRunNotProcessed, 3);
-    EXPECT_EQ(batch->m_pStatusLabel->text(),
-              QString("Stapelverarbeitung abgebrochen: %1 gespeichert, 0 fehlgeschlagen, 0 übersprungen, %2 nicht bearbeitet")
-                  .arg(written)
-                  .arg(3 - written));
+    EXPECT_EQ(
+        batch->m_pStatusLabel->text(),
+        QString("Stapelverarbeitung abgebrochen: %1 gespeichert, 0 fehlgeschlagen, 0 übersprungen, %2 nicht bearbeitet")
+            .arg(written)
+            .arg(3 - written));
 }
 
 // The folder dialogs: a cancelled dialog changes nothing, the same folder
@@ -511,7 +515,7 @@ TEST_F(BatchWindowTest, FolderDialogs)
     WriteJpeg(src.path() + "/one.jpg", 640, 520);
     QString answer;
     QStringList captions;
-    TavBatchWindow::s_ExistingDirectory = [&](QWidget*, const QString& caption, const QString&) {
+    TavBatchWindow::s_ExistingDirectory = [&](QWidget *, const QString &caption, const QString &) {
         captions << caption;
         return answer;
     };
@@ -575,7 +579,7 @@ TEST_F(BatchWindowTest, FloatRunWritesTif32AsTif)
     ASSERT_TRUE(Run(dst.path()));
     EXPECT_EQ(batch->m_iLastRunSucceeded, 1);
     EXPECT_EQ(QDir(dst.path()).entryList(QDir::Files, QDir::Name), (QStringList{"hdr.tif", "hdr_0.tif"}));
-    FIBITMAP* out = FreeImage_Load(FIF_TIFF, QFile::encodeName(dst.path() + "/hdr_0.tif").constData(), 0);
+    FIBITMAP *out = FreeImage_Load(FIF_TIFF, QFile::encodeName(dst.path() + "/hdr_0.tif").constData(), 0);
     ASSERT_NE(out, nullptr);
     EXPECT_EQ(FreeImage_GetImageType(out), FIT_RGBF);
     EXPECT_EQ(FreeImage_GetWidth(out), 640u);
@@ -583,7 +587,7 @@ TEST_F(BatchWindowTest, FloatRunWritesTif32AsTif)
     float lo = 1e30f, hi = -1e30f;
     bool finite = true;
     for (unsigned y = 0; y < FreeImage_GetHeight(out); y += 37) {
-        const FIRGBF* row = reinterpret_cast<const FIRGBF*>(FreeImage_GetScanLine(out, int(y)));
+        const FIRGBF *row = reinterpret_cast<const FIRGBF *>(FreeImage_GetScanLine(out, int(y)));
         for (unsigned x = 0; x < FreeImage_GetWidth(out); x += 29) {
             finite = finite && std::isfinite(row[x].red) && std::isfinite(row[x].green) && std::isfinite(row[x].blue);
             lo = std::min(lo, row[x].green);
@@ -606,11 +610,11 @@ TEST_F(BatchWindowTest, BrowserOpensTheChosenSeries)
     List(src.path());
     ASSERT_EQ(SeriesTitles(*batch), (QStringList{"second", "first"}));
     // In the browser a series has no check box and its menu only opens it.
-    TavBatchExposureWidget* second = batch->m_BatchExposureWidgets[0];
+    TavBatchExposureWidget *second = batch->m_BatchExposureWidgets[0];
     EXPECT_FALSE(second->isCheckable());
     QStringList entries;
-    TavBatchWindow::s_RunMenu = [&entries](QMenu* menu) {
-        for (QAction* a : menu->actions())
+    TavBatchWindow::s_RunMenu = [&entries](QMenu *menu) {
+        for (QAction *a : menu->actions())
             if (!a->isSeparator())
                 entries << a->text();
     };
@@ -626,7 +630,7 @@ TEST_F(BatchWindowTest, BrowserOpensTheChosenSeries)
 
     // The main window opens what the window chose once it has closed.
     const QString chosen = batch->m_vecOpenExposures[0].sFilePath;
-    TavMainWindow::s_RunToolWindow = [this, chosen](QDialog*) {
+    TavMainWindow::s_RunToolWindow = [this, chosen](QDialog *) {
         SExposure e;
         e.sFilePath = chosen;
         batch->m_vecOpenExposures = {e};
@@ -649,11 +653,11 @@ TEST_F(BatchWindowTest, ContextMenuOfASeries)
     WriteJpeg(src.path() + "/two.jpg", 640, 520, 2);
     Open(0, 0);
     List(src.path());
-    TavBatchExposureWidget* w = batch->m_BatchExposureWidgets[0];
+    TavBatchExposureWidget *w = batch->m_BatchExposureWidgets[0];
     w->setChecked(false);
-    QList<QAction*> shown;
-    TavBatchWindow::s_RunMenu = [&shown](QMenu* menu) {
-        for (QAction* a : menu->actions())
+    QList<QAction *> shown;
+    TavBatchWindow::s_RunMenu = [&shown](QMenu *menu) {
+        for (QAction *a : menu->actions())
             if (!a->isSeparator())
                 shown << a;
     };
@@ -679,7 +683,7 @@ TEST_F(BatchWindowTest, OpeningClosesTheDocumentAndItsDocks)
     main->loadExposureLatitude({src.path() + "/doc.jpg"}, true);
     ASSERT_NE(main->ExposureSeries(), nullptr);
     bool docksDuring = true;
-    TavMainWindow::s_RunToolWindow = [this, &docksDuring](QDialog*) {
+    TavMainWindow::s_RunToolWindow = [this, &docksDuring](QDialog *) {
         batch->show();
         QCoreApplication::processEvents();
         docksDuring = main->ExposureDock()->isVisible() || main->OperatorDock()->isVisible();
@@ -700,13 +704,13 @@ namespace {
 // A 16-bit RGB PNG of w x h: ramps in three directions with a fine texture,
 // so a tone change shows everywhere. `pixels` receives its values, top row
 // first, R G B.
-void WritePng16(const QString& path, int w, int h, int seed, std::vector<unsigned short>* pixels)
+void WritePng16(const QString &path, int w, int h, int seed, std::vector<unsigned short> *pixels)
 {
-    FIBITMAP* bmp = FreeImage_AllocateT(FIT_RGB16, w, h);
+    FIBITMAP *bmp = FreeImage_AllocateT(FIT_RGB16, w, h);
     ASSERT_NE(bmp, nullptr);
     pixels->assign(std::size_t(w) * h * 3, 0);
     for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(bmp, h - 1 - y));
+        auto *row = reinterpret_cast<FIRGB16 *>(FreeImage_GetScanLine(bmp, h - 1 - y));
         for (int x = 0; x < w; ++x) {
             const int texture = ((x / 2 + y / 2) & 1) ? 1500 : -1500;
             const unsigned short v[3] = {
@@ -724,12 +728,9 @@ void WritePng16(const QString& path, int w, int h, int seed, std::vector<unsigne
 }
 
 // The pixels of a 16-bit RGB file, top row first; empty when it is no such file.
-std::vector<unsigned short> ReadRgb16(const QString& path, int* w, int* h)
-{
-    return mptest::ReadRgb16File(path, w, h);
-}
+std::vector<unsigned short> ReadRgb16(const QString &path, int *w, int *h) { return mptest::ReadRgb16File(path, w, h); }
 
-QByteArray FileBytes(const QString& path)
+QByteArray FileBytes(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
@@ -761,7 +762,7 @@ int BrightnessContrastFormula(unsigned short v)
 }
 
 // The operator's kernel run by the kernel executor straight on a picture.
-std::vector<unsigned short> RunKernelDirectly(const SOperator& op, std::vector<unsigned short> picture, int w, int h)
+std::vector<unsigned short> RunKernelDirectly(const SOperator &op, std::vector<unsigned short> picture, int w, int h)
 {
     std::unique_ptr<MP_Params> block(new MP_Params);
     std::memset(block.get(), 0, sizeof(MP_Params));
@@ -771,10 +772,10 @@ std::vector<unsigned short> RunKernelDirectly(const SOperator& op, std::vector<u
     block->kernel_exponent = MP_UI_GetKernelExponent();
     for (int r = 0; r < op.vaParameters.size() && r < MP_MAX_PARAMETER; ++r)
         std::memcpy(block->p[r], op.vaParameters[r].pfValues, sizeof(block->p[r]));
-    auto* data = reinterpret_cast<float*>(picture.data());
-    const int rc = OpenCLManager::getInstance()->executeKernel(op.strKernel.toLatin1().constData(), unsigned(w),
-                                                               unsigned(h), data, data, 6, 6, block.get(), -1, 0.0f,
-                                                               0.0f, true, true);
+    auto *data = reinterpret_cast<float *>(picture.data());
+    const int rc =
+        OpenCLManager::getInstance()->executeKernel(op.strKernel.toLatin1().constData(), unsigned(w), unsigned(h), data,
+                                                    data, 6, 6, block.get(), -1, 0.0f, 0.0f, true, true);
     EXPECT_EQ(rc, 0);
     return picture;
 }
@@ -801,7 +802,7 @@ TEST_F(BatchWindowTest, ResultsEqualTheSingleSaveAndTheOperator)
     batch->m_pPresetComboBox->setCurrentIndex(0);
     const unsigned presetIndex = batch->m_pPresetComboBox->currentData().toUInt();
     ASSERT_EQ(TavBatchWindow::s_uiCurrentPPPresetIdx, presetIndex) << "the tile the run takes";
-    TavPresetGroupBox* tile = main->PresetsDock()->GetPresetGroupBox(presetIndex);
+    TavPresetGroupBox *tile = main->PresetsDock()->GetPresetGroupBox(presetIndex);
     ASSERT_TRUE(tile != nullptr && tile->m_pPostProcessing != nullptr);
     CPostProcessing stack;
     stack.m_veOperators.append(BrightnessContrast());
@@ -817,11 +818,11 @@ TEST_F(BatchWindowTest, ResultsEqualTheSingleSaveAndTheOperator)
     // The same files and preset through the main window's save, at full
     // size as the batch works (out of preview mode); "No" to the question
     // whether to save the changed document before the next picture.
-    const TavMessageBox::AnswerHook answer = TavMessageBox::SetAnswerHook([](const TavMessageBox&) { return false; });
+    const TavMessageBox::AnswerHook answer = TavMessageBox::SetAnswerHook([](const TavMessageBox &) { return false; });
     const bool previewMode = COptions::getInstance()->m_bPreviewMode;
     QString target;
-    TavMainWindow::s_SaveResultFileName = [&target](QWidget*, const QString&, const QString&, const QString&,
-                                                    QString* selected) {
+    TavMainWindow::s_SaveResultFileName = [&target](QWidget *, const QString &, const QString &, const QString &,
+                                                    QString *selected) {
         *selected = "TIFF 16-Bit (*.tiff)";
         return target;
     };
@@ -875,7 +876,7 @@ TEST_F(BatchWindowTest, TargetIsTheSourceFolder)
     WritePng16(src.path() + "/deep.png", 600, 500, 1, &unused);
     WriteBytes(src.path() + "/notes.txt", "kein Bild");
     QMap<QString, QByteArray> before;
-    for (const QString& f : QDir(src.path()).entryList(QDir::Files))
+    for (const QString &f : QDir(src.path()).entryList(QDir::Files))
         before.insert(f, FileBytes(src.path() + "/" + f));
     Open(0, 0);
     List(src.path());
@@ -899,12 +900,12 @@ TEST_F(BatchWindowTest, EveryFileOfTheFolderIsAccountedFor)
     QTemporaryDir src, dst;
     for (int i = 0; i < 8; ++i)
         WriteJpeg(src.path() + QString("/good_%1.jpg").arg(i), 640, 520, i);
-    const struct
-    {
-        const char* name;
+    const struct {
+        const char *name;
         int w, h;
-    } small[] = {{"small_a.jpg", 499, 800}, {"small_b.jpg", 800, 499}, {"small_c.jpg", 320, 240}, {"small_d.jpg", 500, 420}};
-    for (const auto& s : small)
+    } small[] = {
+        {"small_a.jpg", 499, 800}, {"small_b.jpg", 800, 499}, {"small_c.jpg", 320, 240}, {"small_d.jpg", 500, 420}};
+    for (const auto &s : small)
         WriteJpeg(src.path() + "/" + s.name, s.w, s.h, 3);
     const QByteArray whole = FileBytes(src.path() + "/good_0.jpg");
     WriteBytes(src.path() + "/cut.jpg", whole.left(whole.size() / 3));
@@ -936,7 +937,7 @@ TEST_F(BatchWindowTest, EveryFileOfTheFolderIsAccountedFor)
 // for the title bar the window manager adds.
 TEST_F(BatchWindowTest, WindowFitsTheScreen)
 {
-    const QScreen* screen = main->screen() ? main->screen() : QGuiApplication::primaryScreen();
+    const QScreen *screen = main->screen() ? main->screen() : QGuiApplication::primaryScreen();
     ASSERT_NE(screen, nullptr);
     const QRect free = screen->availableGeometry();
     main->setGeometry(free.left(), free.top() + free.height() / 2, free.width(), free.height() / 2);
@@ -957,10 +958,10 @@ namespace {
 
 // The written files of a folder by name, hidden ones (a writer's temporary
 // file) included.
-QMap<QString, QByteArray> FolderBytes(const QString& folder)
+QMap<QString, QByteArray> FolderBytes(const QString &folder)
 {
     QMap<QString, QByteArray> files;
-    for (const QString& f : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
+    for (const QString &f : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
         files.insert(f, FileBytes(folder + "/" + f));
     return files;
 }
@@ -977,14 +978,13 @@ QMap<QString, QByteArray> FolderBytes(const QString& folder)
 TEST_F(BatchWindowTest, OverlappedRunWritesWhatEachFileAloneWrites)
 {
     QTemporaryDir src, dst, alone;
-    const struct
-    {
-        const char* name;
+    const struct {
+        const char *name;
         int w, h;
-    } photos[] = {{"a_first.jpg", 1400, 1000}, {"b_second.jpg", 1200, 900}, {"tone.jpg", 1000, 1100},
-                  {"z_last.jpg", 1300, 800}};
+    } photos[] = {
+        {"a_first.jpg", 1400, 1000}, {"b_second.jpg", 1200, 900}, {"tone.jpg", 1000, 1100}, {"z_last.jpg", 1300, 800}};
     int seed = 0;
-    for (const auto& p : photos)
+    for (const auto &p : photos)
         WriteJpeg(src.path() + "/" + p.name, p.w, p.h, ++seed);
     std::vector<unsigned short> unused;
     WritePng16(src.path() + "/tone.png", 900, 700, 2, &unused); // the title "tone" a second time
@@ -992,7 +992,7 @@ TEST_F(BatchWindowTest, OverlappedRunWritesWhatEachFileAloneWrites)
     WriteJpeg(src.path() + "/s_small.jpg", 320, 240, 8);
     const QStringList good{"a_first.jpg", "b_second.jpg", "tone.jpg", "tone.png", "z_last.jpg"};
 
-    const auto runFolder = [this](const QString& folder, const QString& target) {
+    const auto runFolder = [this](const QString &folder, const QString &target) {
         Open(0, 0);
         List(folder);
         batch->m_pSharpenComboBox->setCurrentIndex(2);
@@ -1002,7 +1002,7 @@ TEST_F(BatchWindowTest, OverlappedRunWritesWhatEachFileAloneWrites)
 
     // Each good file alone, one run per file: no series beside it.
     QMap<QString, QByteArray> single; // source name -> the bytes its run wrote
-    for (const QString& f : good) {
+    for (const QString &f : good) {
         const QString folder = alone.path() + "/in_" + f, target = alone.path() + "/out_" + f;
         QDir().mkpath(folder);
         QDir().mkpath(target);
@@ -1069,8 +1069,9 @@ TEST_F(BatchWindowTest, OverlappedRunWritesWhatEachFileAloneWrites)
     for (auto it = kept.cbegin(); it != kept.cend(); ++it)
         EXPECT_TRUE(std::find(single.cbegin(), single.cend(), it.value()) != single.cend())
             << it.key().toStdString() << " is a whole result";
-    EXPECT_EQ(batch->m_pStatusLabel->text(),
-              QString("Stapelverarbeitung abgebrochen: %1 gespeichert, 1 fehlgeschlagen, 1 übersprungen, %2 nicht bearbeitet")
-                  .arg(batch->m_iLastRunSucceeded)
-                  .arg(batch->m_iLastRunNotProcessed));
+    EXPECT_EQ(
+        batch->m_pStatusLabel->text(),
+        QString("Stapelverarbeitung abgebrochen: %1 gespeichert, 1 fehlgeschlagen, 1 übersprungen, %2 nicht bearbeitet")
+            .arg(batch->m_iLastRunSucceeded)
+            .arg(batch->m_iLastRunNotProcessed));
 }

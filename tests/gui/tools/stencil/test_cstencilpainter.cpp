@@ -36,22 +36,22 @@ Pic Noise(int w, int h, unsigned seed)
 {
     std::mt19937 rng(seed);
     Pic p(size_t(w) * h * 3);
-    for (auto& v : p)
+    for (auto &v : p)
         v = static_cast<unsigned short>(rng() & 0xFFFF);
     return p;
 }
 
 // A plain mouse move (QTest's moves do not always reach an offscreen widget).
-void Hover(QWidget* w, const QPoint& p, Qt::MouseButtons held = Qt::NoButton)
+void Hover(QWidget *w, const QPoint &p, Qt::MouseButtons held = Qt::NoButton)
 {
     QMouseEvent move(QEvent::MouseMove, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::NoButton, held, Qt::NoModifier);
     QApplication::sendEvent(w, &move);
 }
 
 // Runs `body` while the painter is shown on the picture (not modally).
-bool WithPicture(CStencilPainter& painter, Pic& pic, int w, int h, const std::function<void()>& body)
+bool WithPicture(CStencilPainter &painter, Pic &pic, int w, int h, const std::function<void()> &body)
 {
-    TavMainWindow::s_RunToolWindow = [&](QDialog* d) {
+    TavMainWindow::s_RunToolWindow = [&](QDialog *d) {
         d->show();
         QApplication::processEvents();
         body();
@@ -64,15 +64,14 @@ bool WithPicture(CStencilPainter& painter, Pic& pic, int w, int h, const std::fu
 }
 
 // A search that answers without the library.
-struct FakeSearch
-{
+struct FakeSearch {
     int result = 0;
     float x = 0.3f, y = 0.4f;
     int calls = 0;
     FakeSearch()
     {
-        CStencilLabel::s_Search = [this](const SStencilRawData&, unsigned, unsigned short*, int, int, float& bx,
-                                         float& by) {
+        CStencilLabel::s_Search = [this](const SStencilRawData &, unsigned, unsigned short *, int, int, float &bx,
+                                         float &by) {
             ++calls;
             bx = x;
             by = y;
@@ -97,7 +96,7 @@ TEST(StencilData, RadiusAndSliderPositionConvertBothWaysAndClamp)
     const struct {
         float radius, percent;
     } cases[] = {{0.009f, 0.0f}, {0.05f, 1.0f}, {0.0295f, 0.5f}, {0.0f, 0.0f}, {0.2f, 1.0f}, {-1.0f, 0.0f}};
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.radius);
         EXPECT_NEAR(SStencilData::RadiusRelToPercent(c.radius), c.percent, 1e-5);
     }
@@ -114,7 +113,7 @@ TEST(StencilCanvas, GeometryZoomAndEditing)
     CStencilPainter painter(nullptr);
     const int W = 3000, H = 1000;
     Pic pic = Noise(W, H, 1);
-    CStencilLabel* c = painter.m_pStencilLabel;
+    CStencilLabel *c = painter.m_pStencilLabel;
     WithPicture(painter, pic, W, H, [&] {
         const QRectF safe = c->fSafeContentsRect();
         ASSERT_GT(safe.width(), 0);
@@ -181,7 +180,7 @@ TEST(StencilCanvas, AddSortDeleteAndSelect)
     FakeSearch search;
     CStencilPainter painter(nullptr);
     Pic pic = Noise(400, 300, 2);
-    CStencilLabel* c = painter.m_pStencilLabel;
+    CStencilLabel *c = painter.m_pStencilLabel;
     WithPicture(painter, pic, 400, 300, [&] {
         c->SetStencilData(0, Data(0.02f, 0.1, 0.1));
         c->SetStencilData(1, Data(0.03f, 0.2, 0.2));
@@ -234,7 +233,7 @@ TEST(StencilCanvas, UpdateClampsDestinationSourceAndRadius)
 {
     CStencilPainter painter(nullptr);
     Pic pic = Noise(200, 100, 3);
-    CStencilLabel* c = painter.m_pStencilLabel;
+    CStencilLabel *c = painter.m_pStencilLabel;
     WithPicture(painter, pic, 200, 100, [&] {
         // A radius past what a crop can make is limited to half the shorter side.
         SStencilData d = Data(0.9f, 1.5, -0.2);
@@ -242,7 +241,7 @@ TEST(StencilCanvas, UpdateClampsDestinationSourceAndRadius)
         d.dSrcY = 1.0;
         c->SetStencilData(0, d);
         c->Update();
-        const SStencilData& u = c->GetStencilData(0);
+        const SStencilData &u = c->GetStencilData(0);
         EXPECT_FLOAT_EQ(u.fRadius, 0.5f);
         EXPECT_DOUBLE_EQ(u.dDstX, 199.0 / 200.0);
         EXPECT_DOUBLE_EQ(u.dDstY, 0.0);
@@ -274,14 +273,14 @@ TEST(StencilCanvas, SearchResultMovesTheSourceOrKeepsIt)
     FakeSearch search;
     CStencilPainter painter(nullptr);
     Pic pic = Noise(300, 200, 4);
-    CStencilLabel* c = painter.m_pStencilLabel;
+    CStencilLabel *c = painter.m_pStencilLabel;
     WithPicture(painter, pic, 300, 200, [&] {
         const struct {
             int result;
             double srcX;
             bool flag;
         } cases[] = {{0, 0.3, true}, {-3, 0.5, false}, {-1, 0.5, false}, {MP_CANCELLED, 0.5, true}};
-        for (const auto& k : cases) {
+        for (const auto &k : cases) {
             SCOPED_TRACE(k.result);
             search.result = k.result;
             c->SetStencilData(0, Data(0.03f, 0.7, 0.7));
@@ -321,7 +320,7 @@ TEST(StencilCanvas, WorkerSearchFindsThePlantedPatch)
         for (int x = -10; x <= 10; ++x)
             for (int k = 0; k < 3; ++k)
                 pic[(size_t((120 + y) * W + 150 + x)) * 3 + k] = pic[(size_t((40 + y) * W + 50 + x)) * 3 + k];
-    CStencilLabel* c = painter.m_pStencilLabel;
+    CStencilLabel *c = painter.m_pStencilLabel;
     WithPicture(painter, pic, W, H, [&] {
         c->SetStencilData(0, Data(0.04f, 50.0 / W, 40.0 / H));
         c->FindBestMatch(0);
@@ -337,11 +336,11 @@ TEST(StencilPainter, ControlsFollowTheState)
     FakeSearch search;
     CStencilPainter painter(nullptr);
     Pic pic = Noise(300, 200, 6);
-    CStencilLabel* c = painter.m_pStencilLabel;
+    CStencilLabel *c = painter.m_pStencilLabel;
     WithPicture(painter, pic, 300, 200, [&] {
         const float e = c->CalcEnableZoomFactor();
         struct Case {
-            const char* what;
+            const char *what;
             bool edit, newMode, selected, handPlaced;
             bool newButton, newSize, selSize, del, best;
             float opacity;
@@ -353,7 +352,7 @@ TEST(StencilPainter, ControlsFollowTheState)
             {"selected, searched", true, false, true, false, true, false, true, true, false, 1.0f},
             {"selected, hand-placed", true, false, true, true, true, false, true, true, true, 1.0f},
         };
-        for (const Case& k : cases) {
+        for (const Case &k : cases) {
             SCOPED_TRACE(k.what);
             c->Clear();
             c->SetStencilData(0, Data(0.03f, 0.5, 0.5, !k.handPlaced));
@@ -422,7 +421,7 @@ TEST(StencilPainter, MouseSequences)
     search.y = 0.5f;
     CStencilPainter painter(nullptr);
     Pic pic = Noise(400, 300, 7);
-    CStencilLabel* c = painter.m_pStencilLabel;
+    CStencilLabel *c = painter.m_pStencilLabel;
     WithPicture(painter, pic, 400, 300, [&] {
         // Enter the window: the marks are drawn and input counts.
         QEvent enter(QEvent::Enter);
@@ -490,7 +489,7 @@ TEST(TextureSelector, GridsOnA1366x768Screen)
     CTextureSelector::s_ScreenGeometry = [] { return QRect(0, 0, 1366, 768); };
     CTextureSelector selector(nullptr);
     std::vector<unsigned> chosen;
-    CTextureSelector::s_RunHook = [&](CTextureSelector* s) {
+    CTextureSelector::s_RunHook = [&](CTextureSelector *s) {
         chosen.push_back(s->GridIndex());
         return 0;
     };
@@ -499,7 +498,7 @@ TEST(TextureSelector, GridsOnA1366x768Screen)
         unsigned grid;
         int edge;
     } cases[] = {{0, 4, 2, 149}, {10, 59, 16, 85}, {0, 80, 16, 85}, {0, 2, 0, 0}, {3, 14, 5, 0}};
-    for (const auto& k : cases) {
+    for (const auto &k : cases) {
         SCOPED_TRACE(k.maximum);
         TavSlider slider(nullptr, "-", "+");
         slider.setRange(k.minimum, k.maximum);

@@ -44,12 +44,11 @@ namespace {
 
 using Pic = std::vector<unsigned short>;
 
-struct SPicture
-{
+struct SPicture {
     int w = 0, h = 0;
     Pic v;
-    unsigned short* at(int x, int y) { return &v[(std::size_t(y) * w + x) * 3]; }
-    const unsigned short* at(int x, int y) const { return &v[(std::size_t(y) * w + x) * 3]; }
+    unsigned short *at(int x, int y) { return &v[(std::size_t(y) * w + x) * 3]; }
+    const unsigned short *at(int x, int y) const { return &v[(std::size_t(y) * w + x) * 3]; }
 };
 
 constexpr int kW = 800, kH = 600;
@@ -76,7 +75,7 @@ SPicture Source()
 // The soft copy of a disc of radius R pixels from the source centre onto the
 // destination centre: weight (1 - (d / R^2)^2) in 1/4096 steps, d the squared
 // distance; only where both pixels lie in the picture.
-void ReferenceStencil(SPicture& p, int tx, int ty, int sx, int sy, float R)
+void ReferenceStencil(SPicture &p, int tx, int ty, int sx, int sy, float R)
 {
     const SPicture from = p;
     const float R2 = R * R;
@@ -98,24 +97,38 @@ void ReferenceStencil(SPicture& p, int tx, int ty, int sx, int sy, float R)
 
 enum EStep { eCrop, eLeft, eRight, eFlip, eMirror };
 
-struct SRect
-{
+struct SRect {
     int x1, y1, x2, y2;
 };
 
 // Where pixel (x, y) of a picture goes, and the picture the step makes.
-void MapPixel(EStep step, const SRect& crop, int w, int h, int x, int y, int& nx, int& ny)
+void MapPixel(EStep step, const SRect &crop, int w, int h, int x, int y, int &nx, int &ny)
 {
     switch (step) {
-    case eCrop: nx = x - crop.x1; ny = y - crop.y1; break;
-    case eLeft: nx = y; ny = w - 1 - x; break;
-    case eRight: nx = h - 1 - y; ny = x; break;
-    case eFlip: nx = x; ny = h - 1 - y; break;
-    case eMirror: nx = w - 1 - x; ny = y; break;
+    case eCrop:
+        nx = x - crop.x1;
+        ny = y - crop.y1;
+        break;
+    case eLeft:
+        nx = y;
+        ny = w - 1 - x;
+        break;
+    case eRight:
+        nx = h - 1 - y;
+        ny = x;
+        break;
+    case eFlip:
+        nx = x;
+        ny = h - 1 - y;
+        break;
+    case eMirror:
+        nx = w - 1 - x;
+        ny = y;
+        break;
     }
 }
 
-SPicture Transformed(const SPicture& p, EStep step, const SRect& crop)
+SPicture Transformed(const SPicture &p, EStep step, const SRect &crop)
 {
     SPicture t;
     if (step == eCrop) {
@@ -138,12 +151,12 @@ SPicture Transformed(const SPicture& p, EStep step, const SRect& crop)
     return t;
 }
 
-bool WriteTiff(const QString& path, const SPicture& p)
+bool WriteTiff(const QString &path, const SPicture &p)
 {
     return CImageWriter::SaveImageFile(path, p.v.data(), 0, p.w, p.h, QString(), nullptr, SSaveOptions(), 300);
 }
 
-SPicture ReadTiff(const QString& path)
+SPicture ReadTiff(const QString &path)
 {
     SPicture p;
     p.v = mptest::ReadRgb16File(path, &p.w, &p.h);
@@ -151,12 +164,11 @@ SPicture ReadTiff(const QString& path)
 }
 
 // The largest difference, and where, between two pictures of one size.
-struct SDiff
-{
+struct SDiff {
     int worst = 0, x = -1, y = -1;
 };
 
-SDiff Compare(const SPicture& a, const SPicture& b)
+SDiff Compare(const SPicture &a, const SPicture &b)
 {
     SDiff d;
     for (int y = 0; y < a.h; ++y)
@@ -169,11 +181,10 @@ SDiff Compare(const SPicture& a, const SPicture& b)
     return d;
 }
 
-struct SBoxes
-{
+struct SBoxes {
     SBoxes()
     {
-        previous = TavMessageBox::SetAnswerHook([this](const TavMessageBox& box) {
+        previous = TavMessageBox::SetAnswerHook([this](const TavMessageBox &box) {
             texts << box.text();
             return false;
         });
@@ -183,24 +194,23 @@ struct SBoxes
     TavMessageBox::AnswerHook previous;
 };
 
-struct SCropHook
-{
+struct SCropHook {
     explicit SCropHook(float l, float t, float r, float b) : previous(TavMainWindow::s_RunSeriesCropWindow)
     {
-        TavMainWindow::s_RunSeriesCropWindow = [=](TavMainWindow*, SCropResult* result) {
+        TavMainWindow::s_RunSeriesCropWindow = [=](TavMainWindow *, SCropResult *result) {
             result->bCancelled = false;
             result->CropData.RRectCropRel.Set(l, t, r, b);
             return true;
         };
     }
     ~SCropHook() { TavMainWindow::s_RunSeriesCropWindow = previous; }
-    std::function<bool(TavMainWindow*, SCropResult*)> previous;
+    std::function<bool(TavMainWindow *, SCropResult *)> previous;
 };
 
 // The one stencil over the speck, placed by hand (no search).
-void PlaceStencil(TavMainWindow& window)
+void PlaceStencil(TavMainWindow &window)
 {
-    CStencilPainter* painter = window.StencilPainter();
+    CStencilPainter *painter = window.StencilPainter();
     painter->Clear();
     SStencilData d;
     d.bFindBestMatch = false;
@@ -212,7 +222,7 @@ void PlaceStencil(TavMainWindow& window)
 
 // Runs the steps through the main window's own commands; the expectation
 // follows them in the test's picture. Returns false when a step is refused.
-bool RunSteps(TavMainWindow& window, const std::vector<EStep>& steps, SPicture& expected)
+bool RunSteps(TavMainWindow &window, const std::vector<EStep> &steps, SPicture &expected)
 {
     for (EStep step : steps) {
         SRect rect{0, 0, expected.w, expected.h};
@@ -249,7 +259,7 @@ bool RunSteps(TavMainWindow& window, const std::vector<EStep>& steps, SPicture& 
 }
 
 // Where pixel (x, y) of the source is after the steps.
-void MapThrough(const std::vector<EStep>& steps, int& x, int& y)
+void MapThrough(const std::vector<EStep> &steps, int &x, int &y)
 {
     int w = kW, h = kH;
     for (EStep step : steps) {
@@ -267,20 +277,19 @@ void MapThrough(const std::vector<EStep>& steps, int& x, int& y)
     }
 }
 
-QString SaveResult(TavMainWindow& window, const QString& path)
+QString SaveResult(TavMainWindow &window, const QString &path)
 {
     window.ForceCurrentPostProcessing();
     window.saveResultImage(path);
     return path;
 }
 
-struct SCase
-{
-    const char* name;
+struct SCase {
+    const char *name;
     std::vector<EStep> steps;
 };
 
-const std::vector<SCase>& Cases()
+const std::vector<SCase> &Cases()
 {
     static const std::vector<SCase> cases = {
         {"none", {}},
@@ -299,7 +308,7 @@ const std::vector<SCase>& Cases()
 // place, which is the retouch from the clean spot's new place, the speck gone.
 // Within the disc a crop may change the last bit of the blend weights (the
 // radius is relative to the shorter side, which the crop changes).
-void ExpectRetouch(const SPicture& retouchedResult, const SPicture& plainResult, const std::vector<EStep>& steps)
+void ExpectRetouch(const SPicture &retouchedResult, const SPicture &plainResult, const std::vector<EStep> &steps)
 {
     ASSERT_GT(plainResult.w, 0);
     ASSERT_EQ(retouchedResult.w, plainResult.w);
@@ -313,7 +322,7 @@ void ExpectRetouch(const SPicture& retouchedResult, const SPicture& plainResult,
     SDiff inside, outside;
     for (int y = 0; y < expected.h; ++y)
         for (int x = 0; x < expected.w; ++x) {
-            SDiff& d = std::abs(x - sx) <= disc && std::abs(y - sy) <= disc ? inside : outside;
+            SDiff &d = std::abs(x - sx) <= disc && std::abs(y - sy) <= disc ? inside : outside;
             for (int c = 0; c < 3; ++c) {
                 const int e = std::abs(int(retouchedResult.at(x, y)[c]) - int(expected.at(x, y)[c]));
                 if (e > d.worst)
@@ -329,8 +338,7 @@ void ExpectRetouch(const SPicture& retouchedResult, const SPicture& plainResult,
     }
 }
 
-class StencilGeometry : public ::testing::Test
-{
+class StencilGeometry : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -350,7 +358,7 @@ protected:
 
 TEST_F(StencilGeometry, RetouchStaysOnItsSpotThroughCropTurnAndFlip)
 {
-    for (const SCase& c : Cases()) {
+    for (const SCase &c : Cases()) {
         SCOPED_TRACE(c.name);
         SBoxes boxes;
         TavMainWindow window(-1, QString(), "Linux");
@@ -370,7 +378,7 @@ TEST_F(StencilGeometry, RetouchStaysOnItsSpotThroughCropTurnAndFlip)
         SPicture expected = Source();
         ASSERT_TRUE(RunSteps(window, c.steps, expected));
         // The picture the processing starts from is the source, cut or turned.
-        const CExposure* e = window.ExposureSeries()->GetExposures().first();
+        const CExposure *e = window.ExposureSeries()->GetExposures().first();
         const SPicture series{expected.w, expected.h,
                               Pic(e->m_pusBuffer, e->m_pusBuffer + std::size_t(expected.w) * expected.h * 3)};
         EXPECT_EQ(Compare(series, expected).worst, 0);
@@ -396,7 +404,7 @@ TEST_F(StencilGeometry, RetouchStaysOnItsSpotThroughCropTurnAndFlip)
         int sx = kSpeckX, sy = kSpeckY;
         MapThrough(c.steps, sx, sy);
         ASSERT_EQ(window.StencilPainter()->GetNumStencils(), 1u);
-        const SStencilData& d = window.StencilPainter()->GetStencilData(0);
+        const SStencilData &d = window.StencilPainter()->GetStencilData(0);
         EXPECT_EQ(int(float(d.dDstX) * float(plain.w)), sx);
         EXPECT_EQ(int(float(d.dDstY) * float(plain.h)), sy);
         MP_UI_SetPPStencilCopyMode(0);
@@ -409,7 +417,7 @@ TEST_F(StencilGeometry, RetouchStaysOnItsSpotThroughCropTurnAndFlip)
 // on the speck: the stored positions belong to the picture as stored.
 TEST_F(StencilGeometry, ReopenedProjectKeepsTheRetouchOnItsSpot)
 {
-    for (const SCase& c : {Cases()[1], Cases()[2], Cases()[6]}) {
+    for (const SCase &c : {Cases()[1], Cases()[2], Cases()[6]}) {
         SCOPED_TRACE(c.name);
         SBoxes boxes;
         const QString project = dir.path() + "/retouch.torvaleProject";
@@ -446,15 +454,15 @@ TEST_F(StencilGeometry, ReopenedProjectKeepsTheRetouchOnItsSpot)
 TEST_F(StencilGeometry, PaintedMaskFollowsCropTurnAndFlip)
 {
     const CSePa_MaskDescription mask(CSePa_MaskDescription::eTypeStandard, 3u);
-    for (const SCase& c : Cases()) {
+    for (const SCase &c : Cases()) {
         SCOPED_TRACE(c.name);
         SBoxes boxes;
         TavMainWindow window(-1, QString(), "Linux");
         window.loadImage(picture, true);
         ASSERT_NE(window.ExposureSeries(), nullptr);
-        CSePa_MaskContainer* masks = window.SelectivePainter()->MaskContainer();
+        CSePa_MaskContainer *masks = window.SelectivePainter()->MaskContainer();
         masks->tCreateMasks(Helper::CSize(kW, kH)); // false: made already at this size
-        CSePa_MaskBuffer* buffer = masks->AccessMaskBuffer(mask);
+        CSePa_MaskBuffer *buffer = masks->AccessMaskBuffer(mask);
         ASSERT_NE(buffer, nullptr);
         ASSERT_NE(buffer->GetData(), nullptr);
         // Every pixel its own value, the same in the three channels of the
@@ -486,17 +494,16 @@ TEST_F(StencilGeometry, PaintedMaskFollowsCropTurnAndFlip)
 // 0 not at all, 1 fully. The result with the filter is the result without it
 // blended towards its negative by that weight, so the weight does not depend
 // on what the rest of the processing does to the picture's levels.
-struct SWeights
-{
+struct SWeights {
     int w = 0, h = 0;
     std::vector<float> v;
     float at(int x, int y) const { return v[std::size_t(y) * w + x]; }
 };
 
-SWeights FilterWeights(TavMainWindow& window, const QString& folder)
+SWeights FilterWeights(TavMainWindow &window, const QString &folder)
 {
-    CPostProcessing* stack = window.CurrentPostProcessing();
-    TavPostProcessingDockWidget* dock = window.PostProcessingDock();
+    CPostProcessing *stack = window.CurrentPostProcessing();
+    TavPostProcessingDockWidget *dock = window.PostProcessingDock();
     SPicture with, without;
     for (bool active : {false, true}) {
         stack->m_veOperators[0].bActive = active;
@@ -521,7 +528,7 @@ SWeights FilterWeights(TavMainWindow& window, const QString& folder)
 // part of the picture through every step.
 TEST_F(StencilGeometry, GeometryShapeFollowsCropTurnAndFlip)
 {
-    for (const SCase& c : Cases()) {
+    for (const SCase &c : Cases()) {
         if (c.steps.empty())
             continue;
         SCOPED_TRACE(c.name);
@@ -529,8 +536,8 @@ TEST_F(StencilGeometry, GeometryShapeFollowsCropTurnAndFlip)
         TavMainWindow window(-1, QString(), "Linux");
         window.loadImage(picture, true);
         ASSERT_NE(window.ExposureSeries(), nullptr);
-        TavPostProcessingDockWidget* dock = window.PostProcessingDock();
-        CPostProcessing* stack = window.CurrentPostProcessing();
+        TavPostProcessingDockWidget *dock = window.PostProcessingDock();
+        CPostProcessing *stack = window.CurrentPostProcessing();
         ASSERT_NE(dock, nullptr);
         ASSERT_NE(stack, nullptr);
         const int entry = dock->FindOperatorIdxByKernel("MP_calcPixelNegative");
@@ -555,9 +562,9 @@ TEST_F(StencilGeometry, GeometryShapeFollowsCropTurnAndFlip)
         SPicture ignored = Source();
         ASSERT_TRUE(RunSteps(window, c.steps, ignored));
         // The dock's picker shows the moved shape: its centre is point 3.
-        const float* moved = stack->m_veOperators[0].vaParameters[row].pfValues;
+        const float *moved = stack->m_veOperators[0].vaParameters[row].pfValues;
         EXPECT_NE(moved[6] * 1000.0f + moved[7], shape[6] * 1000.0f + shape[7]);
-        const SParameterSet& set = dock->ParameterSet(entry);
+        const SParameterSet &set = dock->ParameterSet(entry);
         ASSERT_FALSE(set.apGeometryPickers.isEmpty());
         float px = 0.0f, py = 0.0f;
         set.apGeometryPickers[0]->GetPos(&px, &py, 3);
@@ -598,8 +605,7 @@ TEST_F(StencilGeometry, GeometryShapeFollowsCropTurnAndFlip)
 // the sides.
 TEST(PictureGeometryChange, PixelCentresAndLengthsFollowTheStep)
 {
-    const struct
-    {
+    const struct {
         SPictureGeometryChange change;
         int x, y, nx, ny, nw, nh;
     } rows[] = {
@@ -612,7 +618,7 @@ TEST(PictureGeometryChange, PixelCentresAndLengthsFollowTheStep)
         {SPictureGeometryChange::Crop(8, 6, 2, 1, 7, 5), 2, 1, 0, 0, 5, 4},
         {SPictureGeometryChange::Crop(8, 6, 2, 1, 7, 5), 6, 4, 4, 3, 5, 4},
     };
-    for (const auto& r : rows) {
+    for (const auto &r : rows) {
         SCOPED_TRACE(std::to_string(r.change.eKind) + " " + std::to_string(r.x) + "," + std::to_string(r.y));
         ASSERT_TRUE(r.change.IsValid());
         EXPECT_EQ(r.change.NewWidth(), r.nw);
@@ -691,14 +697,14 @@ TEST(StencilGeometryChange, CropRemovesStencilsOutsideAndKeepsTheRest)
     painter.SetStencilData(2, data(0.02f, 600.5 / 800, 100.5 / 600, 620.5 / 800, 120.5 / 600));
     painter.ApplyGeometryChange(SPictureGeometryChange::Crop(800, 600, 100, 50, 700, 550));
     ASSERT_EQ(painter.GetNumStencils(), 2u);
-    const SStencilData& a = painter.GetStencilData(0);
+    const SStencilData &a = painter.GetStencilData(0);
     EXPECT_DOUBLE_EQ(a.dDstX, 300.5 / 600);
     EXPECT_DOUBLE_EQ(a.dDstY, 250.5 / 500);
     EXPECT_DOUBLE_EQ(a.dSrcX, 350.5 / 600);
     EXPECT_DOUBLE_EQ(a.dSrcY, 260.5 / 500);
     EXPECT_FLOAT_EQ(a.fRadius, 0.03f * 600.0f / 500.0f);
     EXPECT_FALSE(a.bFindBestMatch);
-    const SStencilData& b = painter.GetStencilData(1);
+    const SStencilData &b = painter.GetStencilData(1);
     EXPECT_DOUBLE_EQ(b.dDstX, 500.5 / 600);
     EXPECT_FLOAT_EQ(b.fRadius, 0.02f * 600.0f / 500.0f);
     painter.ApplyGeometryChange(SPictureGeometryChange::Crop(600, 500, 590, 0, 600, 500));

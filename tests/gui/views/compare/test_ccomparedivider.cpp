@@ -26,13 +26,12 @@ QMouseEvent Mouse(QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::Mou
 
 TEST(CompareDivider, FrameBelowTenPixelsMakesItUnavailable)
 {
-    struct Case
-    {
+    struct Case {
         int w, h;
         bool available;
     };
     const Case cases[] = {{10, 10, true}, {9, 100, false}, {100, 9, false}, {0, 0, false}, {300, 200, true}};
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
         CCompareDivider d;
         d.SetOrientation(CCompareDivider::eVertical);
@@ -56,8 +55,7 @@ TEST(CompareDivider, FrameBelowTenPixelsMakesItUnavailable)
 
 TEST(CompareDivider, GeometryTable)
 {
-    struct Case
-    {
+    struct Case {
         CCompareDivider::EOrientation o;
         float pos;
         Helper::SRangedRect<int> frame;
@@ -67,21 +65,21 @@ TEST(CompareDivider, GeometryTable)
     const Helper::SRangedRect<int> f = Frame(0, 0, 101, 51);
     const Case cases[] = {
         {CCompareDivider::eVertical, 0.5f, f, QLine(50, 0, 50, 50)},
-        {CCompareDivider::eVertical, 0.0f, f, QLine(10, 0, 10, 50)},     // 10-pixel margin
+        {CCompareDivider::eVertical, 0.0f, f, QLine(10, 0, 10, 50)}, // 10-pixel margin
         {CCompareDivider::eVertical, 1.0f, f, QLine(90, 0, 90, 50)},
         {CCompareDivider::eVertical, 0.3f, f, QLine(30, 0, 30, 50)},
-        {CCompareDivider::eHorizontal, 0.0f, f, QLine(0, 40, 100, 40)},  // the rail runs upwards
+        {CCompareDivider::eHorizontal, 0.0f, f, QLine(0, 40, 100, 40)}, // the rail runs upwards
         {CCompareDivider::eHorizontal, 1.0f, f, QLine(0, 10, 100, 10)},
         {CCompareDivider::eDiagonal1, 0.5f, f, QLine(100, 0, 0, 50)},
-        {CCompareDivider::eDiagonal1, 0.0f, f, QLine(45, 0, 0, 23)},     // 20 pixels from the top-left corner
-        {CCompareDivider::eDiagonal2, 1.0f, f, QLine(55, 0, 100, 23)},   // 20 pixels from the top-right corner
+        {CCompareDivider::eDiagonal1, 0.0f, f, QLine(45, 0, 0, 23)},   // 20 pixels from the top-left corner
+        {CCompareDivider::eDiagonal2, 1.0f, f, QLine(55, 0, 100, 23)}, // 20 pixels from the top-right corner
         {CCompareDivider::eDiagonal2, 0.5f, f, QLine(0, 0, 100, 50)},
         // Odd width: the middle 50.5 rounds away from zero.
         {CCompareDivider::eVertical, 0.5f, Frame(0, 0, 102, 51), QLine(51, 0, 51, 50)},
         // Offset frame.
         {CCompareDivider::eVertical, 0.0f, Frame(20, 30, 121, 81), QLine(30, 30, 30, 80)},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "orientation " << c.o << " pos " << c.pos);
         CCompareDivider d;
         d.SetImageFrame(c.frame);
@@ -94,8 +92,7 @@ TEST(CompareDivider, GeometryTable)
 
 TEST(CompareDivider, ShortRailKeepsTheLineInTheMiddle)
 {
-    struct Case
-    {
+    struct Case {
         CCompareDivider::EOrientation o;
         Helper::SRangedRect<int> frame;
     };
@@ -103,7 +100,7 @@ TEST(CompareDivider, ShortRailKeepsTheLineInTheMiddle)
     const Case cases[] = {{CCompareDivider::eVertical, Frame(0, 0, 21, 100)},
                           {CCompareDivider::eHorizontal, Frame(0, 0, 100, 21)},
                           {CCompareDivider::eDiagonal1, Frame(0, 0, 21, 201)}};
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         CCompareDivider d;
         d.SetImageFrame(c.frame);
         d.SetOrientation(c.o);

@@ -21,8 +21,7 @@
 namespace {
 
 // A view over two synthetic 16-bit RGB pictures.
-class SyntheticCompareLabel : public CCompareLabel
-{
+class SyntheticCompareLabel : public CCompareLabel {
 public:
     SyntheticCompareLabel(int w, int h, int rw, int rh)
         : CCompareLabel(nullptr), m_W(w), m_H(h), m_RW(rw), m_RH(rh), m_Left(std::size_t(w) * h * 3),
@@ -33,17 +32,17 @@ public:
         for (std::size_t i = 0; i < m_Right.size(); i += 3)
             m_Right[i + 2] = 60000; // blue
     }
-    unsigned short* GetLeftBuffer(int& width, int& height) const override
+    unsigned short *GetLeftBuffer(int &width, int &height) const override
     {
         width = m_W;
         height = m_H;
-        return const_cast<unsigned short*>(m_Left.data());
+        return const_cast<unsigned short *>(m_Left.data());
     }
-    unsigned short* GetRightBuffer(int& width, int& height) const override
+    unsigned short *GetRightBuffer(int &width, int &height) const override
     {
         width = m_RW;
         height = m_RH;
-        return const_cast<unsigned short*>(m_Right.data());
+        return const_cast<unsigned short *>(m_Right.data());
     }
 
 private:
@@ -88,7 +87,7 @@ TEST(CompareDock, WithoutAPictureTheSplitControlsAreDisabled)
 {
     CCompareDockWidget dock(nullptr);
     dock.Update();
-    for (QPushButton* b : dock.m_apOrientationButtons)
+    for (QPushButton *b : dock.m_apOrientationButtons)
         EXPECT_FALSE(b->isEnabled());
     EXPECT_FALSE(dock.m_pFlipButton->isEnabled());
     EXPECT_TRUE(dock.m_pLuminanceToggle->isEnabled());
@@ -106,7 +105,7 @@ TEST(CompareDock, LuminanceModeCyclesAndEnablesItsControls)
     EXPECT_TRUE(dock.m_bLuminanceEnabled);
     EXPECT_TRUE(dock.m_pLuminanceModeButton->isEnabled());
     EXPECT_TRUE(dock.m_pLuminanceLabel->isEnabled());
-    const char* icons[] = {"CompareLuminanceSelect2", "CompareLuminanceSelect3", "CompareLuminanceSelect1"};
+    const char *icons[] = {"CompareLuminanceSelect2", "CompareLuminanceSelect3", "CompareLuminanceSelect1"};
     const unsigned int modes[] = {2, 3, 1};
     for (int i = 0; i < 3; ++i) {
         dock.m_pLuminanceModeButton->click();
@@ -165,7 +164,7 @@ TEST(CompareDock, OrientationButtonsSetTheDivider)
 TEST(CompareDock, HiddenDockDoesNotRefreshAndClosingSignals)
 {
     QMainWindow window;
-    auto* dock = new CCompareDockWidget(&window);
+    auto *dock = new CCompareDockWidget(&window);
     window.addDockWidget(Qt::RightDockWidgetArea, dock);
     dock->hide();
     EXPECT_FALSE(dock->Refresh());
@@ -181,7 +180,7 @@ TEST(CompareDock, HiddenDockDoesNotRefreshAndClosingSignals)
 TEST(CompareDock, DockedFixedFloatingGrows)
 {
     QMainWindow window;
-    auto* dock = new CCompareDockWidget(&window);
+    auto *dock = new CCompareDockWidget(&window);
     window.addDockWidget(Qt::RightDockWidgetArea, dock);
     dock->SetDefaultSizing(false);
     EXPECT_EQ(dock->minimumSize(), QSize(312, 312));
@@ -200,7 +199,7 @@ TEST(CompareView, GammaFlagsFollowTheOptionsWindow)
 {
     TavMainWindow window(-1, QString(), "Linux");
     CCompareLabel label(nullptr);
-    QCheckBox* box = window.OptionsWindow()->m_pGammaViewCheckBox;
+    QCheckBox *box = window.OptionsWindow()->m_pGammaViewCheckBox;
     ASSERT_NE(box, nullptr);
     window.PostProcessingAction()->setChecked(false);
     for (bool on : {true, false}) {

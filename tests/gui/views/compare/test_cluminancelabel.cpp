@@ -10,8 +10,7 @@
 
 namespace {
 
-struct Bar
-{
+struct Bar {
     Bar()
     {
         label.resize(209, 29); // gradient from x 4 to 204: 201 pixels
@@ -54,22 +53,19 @@ TEST(LuminanceBar, DefaultsAndReset)
 
 TEST(LuminanceBar, HandlesPushEachOtherAtTheMinimumDistance)
 {
-    struct Case
-    {
+    struct Case {
         unsigned int index;
         float pos;
         float lo, hi;
     };
     // From the defaults (1/22, 21/22).
     const Case cases[] = {
-        {0, 0.3f, 0.3f, 21.0f / 22.0f},
-        {0, 0.93f, 0.93f, 0.98f},  // pushes the upper one ahead
-        {0, 1.2f, 1.0f, 1.0f},     // clamped to 1; the upper one cannot go further
-        {1, 0.02f, 0.0f, 0.02f},   // pushes the lower one down to 0
-        {1, 0.5f, 1.0f / 22.0f, 0.5f},
-        {7, 0.5f, 1.0f / 22.0f, 21.0f / 22.0f}, // no such handle
+        {0, 0.3f, 0.3f, 21.0f / 22.0f}, {0, 0.93f, 0.93f, 0.98f}, // pushes the upper one ahead
+        {0, 1.2f, 1.0f, 1.0f},                                    // clamped to 1; the upper one cannot go further
+        {1, 0.02f, 0.0f, 0.02f},                                  // pushes the lower one down to 0
+        {1, 0.5f, 1.0f / 22.0f, 0.5f},  {7, 0.5f, 1.0f / 22.0f, 21.0f / 22.0f}, // no such handle
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.index << " to " << c.pos);
         CLuminanceLabel label(nullptr);
         label.SetHandlePos(c.index, c.pos);

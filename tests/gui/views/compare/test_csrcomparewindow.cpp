@@ -20,8 +20,7 @@ namespace {
 
 // Two flat pictures: the original red, the zoomed one blue.
 struct Pictures {
-    Pictures(int w, int h, int zw, int zh)
-        : original(std::size_t(w) * h * 3), zoomed(std::size_t(zw) * zh * 3)
+    Pictures(int w, int h, int zw, int zh) : original(std::size_t(w) * h * 3), zoomed(std::size_t(zw) * zh * 3)
     {
         for (std::size_t i = 0; i < original.size(); i += 3)
             original[i] = 60000;
@@ -42,7 +41,7 @@ struct Pictures {
 
 // The window prepared as Show does, without its modal run, with a canvas of
 // the given size.
-void Open(CSRCompareWindow& w, const MP_SRCOMPARE_DATA& data, int cw, int ch)
+void Open(CSRCompareWindow &w, const MP_SRCOMPARE_DATA &data, int cw, int ch)
 {
     w.Init(data);
     w.TopControls()->Init();
@@ -64,8 +63,8 @@ TEST(CSRCompareWindow, RecordCaptionsAndPageButtons)
 
     const wchar_t title[] = L"Vergleichsansicht", original[] = L"vorher", zoomed[] = L"nachher";
     pics.data.title = title;
-    pics.data.reserved1 = const_cast<wchar_t*>(original);
-    pics.data.reserved2 = const_cast<wchar_t*>(zoomed);
+    pics.data.reserved1 = const_cast<wchar_t *>(original);
+    pics.data.reserved2 = const_cast<wchar_t *>(zoomed);
     w.Init(pics.data);
     EXPECT_EQ(w.windowTitle(), QString("Vergleichsansicht"));
     EXPECT_EQ(w.Data().pictureB, pics.zoomed.data()); // copied as handed over
@@ -74,9 +73,12 @@ TEST(CSRCompareWindow, RecordCaptionsAndPageButtons)
     const struct {
         int mode;
         const char *left, *right;
-    } sides[] = {{0, "nachher", "vorher"}, {1, "vorher", "nachher"}, {2, "nachher", "vorher"},
-                 {3, "vorher", "nachher"}, {7, "___EMPTY___", "___EMPTY___"}};
-    for (const auto& s : sides) {
+    } sides[] = {{0, "nachher", "vorher"},
+                 {1, "vorher", "nachher"},
+                 {2, "nachher", "vorher"},
+                 {3, "vorher", "nachher"},
+                 {7, "___EMPTY___", "___EMPTY___"}};
+    for (const auto &s : sides) {
         w.TopControls()->m_eDisplayMode = CSuRe_TopControls::EDisplayMode(s.mode);
         w.InfoArea()->OnSetInfo();
         EXPECT_EQ(w.InfoArea()->LeftLabel()->text(), QString(s.left)) << s.mode;
@@ -109,7 +111,7 @@ TEST(CSRCompareWindow, RefusesARecordWithoutPictures)
 TEST(CSRCompareWindow, ControlsAndTheirUpdates)
 {
     CSRCompareWindow w(nullptr);
-    CSuRe_TopControls* top = w.TopControls();
+    CSuRe_TopControls *top = w.TopControls();
     top->m_bZoomEnabled = true;
     top->m_eDisplayMode = CSuRe_TopControls::eSIDE_ZOOMED_LEFT;
     top->Init();
@@ -124,7 +126,7 @@ TEST(CSRCompareWindow, ControlsAndTheirUpdates)
         int mode;
         quint32 flags; // the picture is placed anew only when the mode type changes
     } steps[] = {{0, 0x10}, {2, 0x12}, {3, 0x10}, {1, 0x12}};
-    for (const auto& s : steps) {
+    for (const auto &s : steps) {
         top->OnDisplayModeChanged(s.mode);
         ASSERT_EQ(updates.count(), 1);
         EXPECT_EQ(updates.takeFirst().at(0).toUInt(), s.flags) << s.mode;
@@ -153,7 +155,7 @@ TEST(CSRCompareWindow, ControlsAndTheirUpdates)
 TEST(CSRCompareWindow, TranslationLimitsAndRadar)
 {
     CSRCompareWindow w(nullptr);
-    CSuRe_Image* img = w.Image();
+    CSuRe_Image *img = w.Image();
     // A picture much larger than the canvas: split mode.
     Pictures big(400, 300, 400, 300);
     Open(w, big.data, 212, 162); // main frame 200 x 150
@@ -201,10 +203,11 @@ TEST(CSRCompareWindow, RenderedViewShowsEachPictureOnItsSide)
     CSRCompareWindow w(nullptr);
     Pictures pics(30, 20, 30, 20);
     Open(w, pics.data, 212, 162); // mode 1: original left, zoomed right
-    const QImage& view = w.Image()->m_ViewImage;
+    const QImage &view = w.Image()->m_ViewImage;
     ASSERT_FALSE(view.isNull());
     ASSERT_EQ(view.size(), w.Image()->m_rectVisible.size());
-    const int split = (w.Image()->m_rectView.left() + w.Image()->m_rectView.right()) / 2 - w.Image()->m_rectVisible.left();
+    const int split =
+        (w.Image()->m_rectView.left() + w.Image()->m_rectView.right()) / 2 - w.Image()->m_rectVisible.left();
     ASSERT_GT(split, 1);
     ASSERT_LT(split, view.width() - 1);
     EXPECT_GT(qRed(view.pixel(split - 1, 5)), 200);
@@ -218,7 +221,7 @@ TEST(CSRCompareWindow, RenderedViewShowsEachPictureOnItsSide)
 TEST(CSRCompareWindow, MagnifierPlacement)
 {
     CSRCompareWindow w(nullptr);
-    CSuRe_Image* img = w.Image();
+    CSuRe_Image *img = w.Image();
     Pictures pics(600, 400, 600, 400);
     Open(w, pics.data, 612, 412); // frame 600 x 400, the picture fills the view
     w.TopControls()->m_bZoomEnabled = true;
@@ -269,13 +272,13 @@ TEST(CSRCompareWindow, EachPictureIsReadWithItsOwnSize)
     Pictures pics(30, 20, 60, 40);
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 30; ++x) {
-            unsigned short* px = &pics.original[(std::size_t(y) * 30 + x) * 3];
+            unsigned short *px = &pics.original[(std::size_t(y) * 30 + x) * 3];
             px[0] = x < 15 ? 60000 : 0;
             px[1] = x < 15 ? 0 : 60000;
         }
     Open(w, pics.data, 212, 162); // mode 1: original left of the separator
-    const CSuRe_Image* img = w.Image();
-    const QImage& view = img->m_ViewImage;
+    const CSuRe_Image *img = w.Image();
+    const QImage &view = img->m_ViewImage;
     ASSERT_FALSE(view.isNull());
     const int split = (img->m_rectView.left() + img->m_rectView.right()) / 2 - img->m_rectVisible.left();
     ASSERT_GT(split, 2);

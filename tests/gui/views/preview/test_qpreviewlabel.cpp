@@ -20,8 +20,7 @@
 
 namespace {
 
-struct ShownPreview
-{
+struct ShownPreview {
     ShownPreview()
     {
         preview.resize(600, 400);
@@ -34,15 +33,14 @@ struct ShownPreview
         pixmap.fill(QColor(40, 90, 160));
         preview.SetPixmap(pixmap);
     }
-    _QScrollArea* Area() { return preview.m_pScrollArea; }
-    _QPreviewLabel* Label() { return preview.m_pPreviewLabel; }
+    _QScrollArea *Area() { return preview.m_pScrollArea; }
+    _QPreviewLabel *Label() { return preview.m_pPreviewLabel; }
     TavImagePreview preview;
 };
 
-void Move(QWidget* w, QPoint pos, Qt::MouseButtons buttons)
+void Move(QWidget *w, QPoint pos, Qt::MouseButtons buttons)
 {
-    QMouseEvent e(QEvent::MouseMove, QPointF(pos), w->mapToGlobal(QPointF(pos)), Qt::NoButton, buttons,
-                  Qt::NoModifier);
+    QMouseEvent e(QEvent::MouseMove, QPointF(pos), w->mapToGlobal(QPointF(pos)), Qt::NoButton, buttons, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
 }
 
@@ -50,8 +48,7 @@ void Move(QWidget* w, QPoint pos, Qt::MouseButtons buttons)
 
 TEST(PreviewNavigator, DecisionTable)
 {
-    struct Case
-    {
+    struct Case {
         bool pressed, larger, shown, left;
         int dx, dy;
         bool wanted;
@@ -64,7 +61,7 @@ TEST(PreviewNavigator, DecisionTable)
         {true, false, true, true, 50, 50, false}, // picture smaller than the view
         {false, true, true, true, 50, 50, false}, // no button held
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.pressed << c.larger << c.shown << c.left << " " << c.dx << "," << c.dy);
         EXPECT_EQ(_QPreviewLabel::NavigatorWanted(c.pressed, c.larger, c.shown, c.left, c.dx * c.dx + c.dy * c.dy),
                   c.wanted);
@@ -112,7 +109,7 @@ TEST(PreviewNavigator, PaintsAThumbnailInTheLowerLeftCorner)
     const int Wa = shown.Area()->width(), Ha = shown.Area()->height();
     int nw = int(Wa * 0.3), nh = int(Ha * 0.3);
     IExposure::GetScaledSize(nw, nh, 3000, 2000);
-    auto at = [&](const QImage& img, int x, int y) { return img.pixel(shown.Label()->mapFromParent(QPoint(x, y))); };
+    auto at = [&](const QImage &img, int x, int y) { return img.pixel(shown.Label()->mapFromParent(QPoint(x, y))); };
     // The thumbnail sits 25 pixels from the left and bottom of the view: the
     // part of the picture in view is drawn undimmed (top left, as the view
     // shows the top-left corner), the rest dimmed; elsewhere nothing changes.
@@ -165,12 +162,12 @@ TEST(PreviewLabel, WheelZoomsAndDoesNotScroll)
     shown.SetPicture(3000, 2000);
     shown.preview.m_pZoomSlider->SetValueInt(100);
     shown.preview.resizeLabel(false);
-    QScrollBar* v = shown.Area()->verticalScrollBar();
+    QScrollBar *v = shown.Area()->verticalScrollBar();
     v->setValue(v->maximum() / 2);
     QSignalSpy zoom(shown.Label(), &_QPreviewLabel::wheelZoom);
     const QPoint pos(40, 60);
-    QWheelEvent wheel(QPointF(pos), shown.Label()->mapToGlobal(QPointF(pos)), QPoint(), QPoint(0, 120),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(pos), shown.Label()->mapToGlobal(QPointF(pos)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(shown.Label(), &wheel);
     EXPECT_TRUE(wheel.isAccepted());
     ASSERT_EQ(zoom.count(), 1);
@@ -197,7 +194,7 @@ TEST(PreviewLabel, MagnifierShowsTheSevenBySevenBlockWhileColourPicking)
     shown.preview.SetPixmap(QPixmap::fromImage(image));
     shown.preview.m_pZoomSlider->SetValueInt(100);
     shown.preview.resizeLabel(false);
-    _QPreviewLabel* label = shown.Label();
+    _QPreviewLabel *label = shown.Label();
 
     const int savedMode = TavPositionPicker::s_ePickingMode;
     TavPositionPicker::s_ePickingMode = 4;
@@ -224,8 +221,7 @@ TEST(PreviewLabel, MagnifierShowsTheSevenBySevenBlockWhileColourPicking)
 
 TEST(PreviewOverlay, TextsFollowModeProgressAndRemainingTime)
 {
-    struct Case
-    {
+    struct Case {
         int mode;
         float progress, elapsed;
         QStringList lines;
@@ -233,17 +229,23 @@ TEST(PreviewOverlay, TextsFollowModeProgressAndRemainingTime)
     const Case cases[] = {
         {2, 0.35f, 0.0f, {"Galerie wird erstellt ...  35%", ". . . ESC zum abbrechen . . ."}},
         {1, 0.0f, 5000.0f, {"Vorschaubilder werden erzeugt ...   0%", "Bitte einen Moment Geduld"}},
-        {1, 0.5f, 60000.0f,
+        {1,
+         0.5f,
+         60000.0f,
          {"Vorschaubilder werden erzeugt ...  50%", ". . . . . Bitte einen Moment Geduld . . . . .",
           "verbleibende Berechnungszeit: 1 Minute 7 Sekunden"}},
-        {1, 0.25f, 100000.0f,
+        {1,
+         0.25f,
+         100000.0f,
          {"Vorschaubilder werden erzeugt ...  25%", ". . Bitte einen Moment Geduld . .",
           "verbleibende Berechnungszeit: 5 Minuten 31 Sekunden"}},
-        {2, 0.9f, 1000.0f,
+        {2,
+         0.9f,
+         1000.0f,
          {"Galerie wird erstellt ...  90%", ". . . . . . . . . ESC zum abbrechen . . . . . . . . .",
           "verbleibende Berechnungszeit: 1 Sekunden"}},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.lines.join(" | ").toStdString());
         EXPECT_EQ(_QPreviewLabel::GenerationOverlayLines(c.mode, c.progress, c.elapsed), c.lines);
     }

@@ -36,22 +36,20 @@ QPixmap Picture(int w, int h, QColor colour = QColor(90, 120, 150))
 }
 
 // A shown preview, so the scroll area lays out its label and scroll bars.
-struct ShownPreview
-{
+struct ShownPreview {
     explicit ShownPreview(QSize size = QSize(700, 500))
     {
         preview.resize(size);
         preview.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&preview));
     }
-    QScrollBar* H() { return preview.m_pScrollArea->horizontalScrollBar(); }
-    QScrollBar* V() { return preview.m_pScrollArea->verticalScrollBar(); }
+    QScrollBar *H() { return preview.m_pScrollArea->horizontalScrollBar(); }
+    QScrollBar *V() { return preview.m_pScrollArea->verticalScrollBar(); }
     TavImagePreview preview;
 };
 
 // The preview flag and the image-size mode, restored afterwards.
-struct OptionGuard
-{
+struct OptionGuard {
     OptionGuard() : previewFlag(COptions::getInstance()->m_bPreviewMode), sizeMode(MP_UI_GetImageSizeMode()) {}
     ~OptionGuard()
     {
@@ -67,16 +65,15 @@ struct OptionGuard
 TEST(TavImagePreviewZoom, StepsRoundToQuartersAndClampToTheSliderRange)
 {
     TavImagePreview preview;
-    struct Case
-    {
+    struct Case {
         int from;
         bool in;
         int to;
     };
-    const Case cases[] = {{100, true, 125},  {110, true, 125},  {990, true, 1000}, {1000, true, 1000},
-                          {5, true, 25},     {100, false, 75},  {110, false, 100}, {30, false, 25},
-                          {25, false, 5},    {5, false, 5},     {1000, false, 975}};
-    for (const Case& c : cases) {
+    const Case cases[] = {{100, true, 125}, {110, true, 125}, {990, true, 1000}, {1000, true, 1000},
+                          {5, true, 25},    {100, false, 75}, {110, false, 100}, {30, false, 25},
+                          {25, false, 5},   {5, false, 5},    {1000, false, 975}};
+    for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << (c.in ? " in" : " out"));
         preview.m_pZoomSlider->SetValueInt(c.from);
         preview.m_pFitToScreenButton->setChecked(true);
@@ -89,15 +86,14 @@ TEST(TavImagePreviewZoom, StepsRoundToQuartersAndClampToTheSliderRange)
 TEST(TavImagePreviewZoom, WheelNotchesTakeTenPercentAndAlwaysMove)
 {
     TavImagePreview preview;
-    struct Case
-    {
+    struct Case {
         int from;
         int delta;
         int to;
     };
-    const Case cases[] = {{100, 120, 110}, {10, 120, 11}, {5, 120, 6},     {5, -120, 5},  {100, -120, 90},
+    const Case cases[] = {{100, 120, 110}, {10, 120, 11},  {5, 120, 6},       {5, -120, 5}, {100, -120, 90},
                           {100, 0, 100},   {11, -120, 10}, {1000, 120, 1000}, {6, -120, 5}};
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " by " << c.delta);
         preview.m_pZoomSlider->SetValueInt(c.from);
         preview.m_pFitToScreenButton->setChecked(true);
@@ -123,16 +119,15 @@ TEST(TavImagePreviewZoom, ActualSizeAndSliderMovesLeaveFitMode)
 
 TEST(TavImagePreviewFit, FactorUsesTheNarrowerSideAndNinetyNinePercent)
 {
-    struct Case
-    {
+    struct Case {
         QSize area, picture;
         int zoom;
     };
-    const Case cases[] = {{{1000, 500}, {4000, 1000}, 24},  // width limits: 0.25 x 99
-                          {{1000, 500}, {1000, 1000}, 49},  // height limits: 0.5 x 99
-                          {{800, 600}, {400, 300}, 198},    // equal aspect: 2 x 99
-                          {{800, 600}, {0, 0}, 100}};       // no picture: unchanged default
-    for (const Case& c : cases) {
+    const Case cases[] = {{{1000, 500}, {4000, 1000}, 24}, // width limits: 0.25 x 99
+                          {{1000, 500}, {1000, 1000}, 49}, // height limits: 0.5 x 99
+                          {{800, 600}, {400, 300}, 198},   // equal aspect: 2 x 99
+                          {{800, 600}, {0, 0}, 100}};      // no picture: unchanged default
+    for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.picture.width() << "x" << c.picture.height());
         EXPECT_EQ(TavImagePreview::FitZoomValue(c.area, c.picture), c.zoom);
     }
@@ -141,7 +136,7 @@ TEST(TavImagePreviewFit, FactorUsesTheNarrowerSideAndNinetyNinePercent)
 TEST(TavImagePreviewFit, FitFollowsTheScrollAreaOnlyWhileChecked)
 {
     ShownPreview shown;
-    TavImagePreview& p = shown.preview;
+    TavImagePreview &p = shown.preview;
     p.SetPixmap(Picture(4000, 1000));
     p.FitToScreen();
     EXPECT_TRUE(p.m_pFitToScreenButton->isChecked());
@@ -166,7 +161,7 @@ TEST(TavImagePreviewFit, FitFollowsTheScrollAreaOnlyWhileChecked)
 TEST(TavImagePreviewFit, DoubleClickSwitchesBetweenFitAndActualSize)
 {
     ShownPreview shown;
-    TavImagePreview& p = shown.preview;
+    TavImagePreview &p = shown.preview;
     p.SetPixmap(Picture(3000, 2000));
     p.doubleClick();
     EXPECT_TRUE(p.m_pFitToScreenButton->isChecked());
@@ -185,13 +180,12 @@ TEST(TavImagePreviewLabel, LabelIsPixmapTimesZoomInSinglePrecision)
     TavImagePreview preview;
     EXPECT_EQ(preview.m_PixmapSize, QSize(-1, -1));
     preview.SetPixmap(Picture(333, 101));
-    struct Case
-    {
+    struct Case {
         int zoom;
         QSize label;
     };
     const Case cases[] = {{100, {333, 101}}, {150, {499, 151}}, {5, {16, 5}}, {1000, {3330, 1010}}, {33, {109, 33}}};
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.zoom);
         preview.m_pZoomSlider->SetValueInt(c.zoom);
         preview.resizeLabel(false);
@@ -202,7 +196,7 @@ TEST(TavImagePreviewLabel, LabelIsPixmapTimesZoomInSinglePrecision)
 TEST(TavImagePreviewLabel, SameSizeKeepsTheScrollPositionOtherSizeCentres)
 {
     ShownPreview shown;
-    TavImagePreview& p = shown.preview;
+    TavImagePreview &p = shown.preview;
     p.SetPixmap(Picture(2000, 1500));
     ASSERT_GT(shown.H()->maximum(), 100);
     ASSERT_GT(shown.V()->maximum(), 100);
@@ -222,7 +216,7 @@ TEST(TavImagePreviewLabel, SameSizeKeepsTheScrollPositionOtherSizeCentres)
 TEST(TavImagePreviewLabel, ZoomKeepsTheRelativeScrollPosition)
 {
     ShownPreview shown;
-    TavImagePreview& p = shown.preview;
+    TavImagePreview &p = shown.preview;
     p.SetPixmap(Picture(2000, 1500));
     shown.H()->setValue(shown.H()->maximum() / 4);
     const float before = float(shown.H()->value()) / shown.H()->maximum();
@@ -234,7 +228,7 @@ TEST(TavImagePreviewLabel, ZoomKeepsTheRelativeScrollPosition)
 TEST(TavImagePreviewPosition, SmallPictureSitsInTheMiddle)
 {
     ShownPreview shown;
-    TavImagePreview& p = shown.preview;
+    TavImagePreview &p = shown.preview;
     p.SetPixmap(Picture(50, 40));
     float x = -1.0f, y = -1.0f;
     p.GetPosition(&x, &y);
@@ -248,20 +242,19 @@ TEST(TavImagePreviewPosition, SmallPictureSitsInTheMiddle)
 TEST(TavImagePreviewPosition, MoveAndGetAreInverseAndClamp)
 {
     ShownPreview shown;
-    TavImagePreview& p = shown.preview;
+    TavImagePreview &p = shown.preview;
     p.SetPixmap(Picture(3000, 2000));
     const float A = float(p.m_pScrollArea->width());
     const float M = float(shown.H()->maximum());
     ASSERT_GT(M, 0.0f);
-    struct Case
-    {
+    struct Case {
         float move;
         float get;
     };
     // Outside the reachable centres the position clamps to the picture edge.
-    const Case cases[] = {{0.5f, 0.5f}, {0.3f, 0.3f}, {0.7f, 0.7f}, {0.0f, A * 0.5f / (M + A)},
-                          {1.0f, (A * 0.5f + M) / (M + A)}};
-    for (const Case& c : cases) {
+    const Case cases[] = {
+        {0.5f, 0.5f}, {0.3f, 0.3f}, {0.7f, 0.7f}, {0.0f, A * 0.5f / (M + A)}, {1.0f, (A * 0.5f + M) / (M + A)}};
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.move);
         p.MoveToPosition(c.move, 0.5f);
         float x = 0.0f;
@@ -275,7 +268,7 @@ TEST(TavImagePreviewPosition, MoveAndGetAreInverseAndClamp)
 TEST(TavImagePreviewPosition, DragMovesFromTheStartValueAndClamps)
 {
     ShownPreview shown;
-    TavImagePreview& p = shown.preview;
+    TavImagePreview &p = shown.preview;
     p.SetPixmap(Picture(3000, 2000));
     p.cursorDrag(40, -30, 100, 200);
     EXPECT_EQ(shown.H()->value(), 140);
@@ -293,7 +286,7 @@ TEST(TavImagePreviewPosition, DragMovesFromTheStartValueAndClamps)
 TEST(TavImagePreviewPosition, RememberAndRecoverZoomAndScroll)
 {
     ShownPreview shown;
-    TavImagePreview& p = shown.preview;
+    TavImagePreview &p = shown.preview;
     p.SetPixmap(Picture(3000, 2000));
     p.m_pZoomSlider->SetValueInt(150);
     p.resizeLabel(false);
@@ -331,11 +324,11 @@ TEST(TavImagePreviewButtons, AdditionalFunctionsAndPlaceholderAlternate)
     TavImagePreview preview;
     EXPECT_FALSE(preview.m_pAdditionalButton->isChecked());
     EXPECT_TRUE(preview.m_pAdditionalPlaceholderAction->isVisible());
-    for (QAction* a : preview.m_pAdditionalActions)
+    for (QAction *a : preview.m_pAdditionalActions)
         EXPECT_FALSE(a->isVisible());
     preview.m_pAdditionalButton->click();
     EXPECT_FALSE(preview.m_pAdditionalPlaceholderAction->isVisible());
-    for (QAction* a : preview.m_pAdditionalActions)
+    for (QAction *a : preview.m_pAdditionalActions)
         EXPECT_TRUE(a->isVisible());
 }
 
@@ -452,11 +445,10 @@ TEST(TavImagePreviewState, ThirdRecalculationClearsTheTimelineSelection)
 namespace {
 
 // A document with a master exposure of the given facts.
-struct Document
-{
-    Document(const QString& path, int iso, const QString& model)
+struct Document {
+    Document(const QString &path, int iso, const QString &model)
     {
-        auto* master = new CExposure();
+        auto *master = new CExposure();
         master->m_sFilePath = path;
         master->m_iISOSpeedRatings = iso;
         master->m_sCameraModel = model;
@@ -481,20 +473,19 @@ TEST(TavImagePreviewStatusBar, ReadsOutFileCameraPositionAndColour)
     ASSERT_EQ(g_pExposureSeries, &doc.series);
     TavImagePreview preview;
 
-    struct Case
-    {
+    struct Case {
         bool previewFlag;
         int sizeMode;
         QPoint pixel;
-        const char* position;
+        const char *position;
     };
     const Case cases[] = {
-        {true, 1, {499, 374}, "(1998,1498) -"},   // preview pixel -> full-size coordinates
-        {false, 1, {499, 374}, "(499,374) -"},    // full-size pixmap
-        {true, 2, {0, 0}, "(4,4) -"},             // reduced picture: coordinates of the unreduced one
+        {true, 1, {499, 374}, "(1998,1498) -"}, // preview pixel -> full-size coordinates
+        {false, 1, {499, 374}, "(499,374) -"},  // full-size pixmap
+        {true, 2, {0, 0}, "(4,4) -"},           // reduced picture: coordinates of the unreduced one
         {true, 1, {999, 749}, "(3998,2998) -"},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.position);
         COptions::getInstance()->m_bPreviewMode = c.previewFlag;
         MP_UI_SetImageSizeMode(c.sizeMode);
@@ -512,9 +503,9 @@ TEST(TavImagePreviewStatusBar, ReadsOutFileCameraPositionAndColour)
               "QLabel { background: rgb(10, 200, 30); border: 1px solid; border-color: #6f6f7f; }");
 
     preview.clearStatusBar();
-    for (QLabel* label : {preview.m_pStatusFileLabel, preview.m_pStatusCameraLabel,
-                          preview.m_pStatusPositionTitleLabel, preview.m_pStatusPositionLabel,
-                          preview.m_pStatusRedLabel, preview.m_pStatusGreenLabel, preview.m_pStatusBlueLabel})
+    for (QLabel *label : {preview.m_pStatusFileLabel, preview.m_pStatusCameraLabel, preview.m_pStatusPositionTitleLabel,
+                          preview.m_pStatusPositionLabel, preview.m_pStatusRedLabel, preview.m_pStatusGreenLabel,
+                          preview.m_pStatusBlueLabel})
         EXPECT_TRUE(label->text().isEmpty());
     EXPECT_TRUE(preview.m_pStatusColorLabel->styleSheet().isEmpty());
 }
@@ -522,14 +513,13 @@ TEST(TavImagePreviewStatusBar, ReadsOutFileCameraPositionAndColour)
 TEST(TavImagePreviewStatusBar, CameraLabelShowsOnlyWhatTheFileCarries)
 {
     OptionGuard guard;
-    struct Case
-    {
+    struct Case {
         int iso;
-        const char* model;
-        const char* text;
+        const char *model;
+        const char *text;
     };
     const Case cases[] = {{-1, "", ""}, {0, "", " - ISO 0"}, {-1, "Z9", " - Z9"}, {100, "Z9", " - ISO 100 - Z9"}};
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
         Document doc("p.tif", c.iso, c.model);
         TavImagePreview preview;
@@ -566,7 +556,7 @@ TEST(TavImagePreviewStatusBar, MovingOverThePictureFillsLeavingClears)
     COptions::getInstance()->m_bPreviewMode = true;
     Document doc("/p.png", -1, "");
     ShownPreview shown;
-    TavImagePreview& p = shown.preview;
+    TavImagePreview &p = shown.preview;
     QImage image(1000, 750, QImage::Format_RGB32);
     image.fill(qRgb(0, 0, 255));
     image.setPixel(10, 20, qRgb(250, 0, 0));
@@ -575,8 +565,8 @@ TEST(TavImagePreviewStatusBar, MovingOverThePictureFillsLeavingClears)
     p.resizeLabel(false);
 
     // Label position (21, 41) at 200 % is picture pixel (10, 20).
-    QMouseEvent move(QEvent::MouseMove, QPointF(21, 41), p.m_pPreviewLabel->mapToGlobal(QPointF(21, 41)),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(21, 41), p.m_pPreviewLabel->mapToGlobal(QPointF(21, 41)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(p.m_pPreviewLabel, &move);
     EXPECT_EQ(p.m_pStatusRedLabel->text(), "250");
     EXPECT_EQ(p.m_pStatusBlueLabel->text(), "0");

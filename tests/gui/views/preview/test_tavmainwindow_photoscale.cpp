@@ -34,20 +34,20 @@
 
 namespace {
 
-QString WritePicture(const QTemporaryDir& dir, int w, int h)
+QString WritePicture(const QTemporaryDir &dir, int w, int h)
 {
-    return mptest::WriteTiff16(dir.path() + QString("/pic%1x%2.tiff").arg(w).arg(h), w, h,
-                               [](int x, int y, int c) { return (unsigned short)(((x * 29 + y * 17 + c * 7000) % 50000) + 6000); });
+    return mptest::WriteTiff16(dir.path() + QString("/pic%1x%2.tiff").arg(w).arg(h), w, h, [](int x, int y, int c) {
+        return (unsigned short)(((x * 29 + y * 17 + c * 7000) % 50000) + 6000);
+    });
 }
 
-struct SWindow
-{
+struct SWindow {
     SWindow() : window(-1, QString(), "Linux")
     {
         COptions::getInstance()->m_bPreviewMode = false;
         COptions::getInstance()->m_bRealTimeMode = true;
         window.SyncEngineOptions();
-        previous = TavMessageBox::SetAnswerHook([](const TavMessageBox&) { return false; });
+        previous = TavMessageBox::SetAnswerHook([](const TavMessageBox &) { return false; });
         window.resize(1000, 700);
         window.show();
     }
@@ -62,7 +62,7 @@ struct SWindow
     {
         return QSize(int(window.ExposureSeries()->m_uiWidth), int(window.ExposureSeries()->m_uiHeight));
     }
-    TavImagePreview* Preview() const { return window.ImagePreview(); }
+    TavImagePreview *Preview() const { return window.ImagePreview(); }
     // The user's press on the fit button, which checks it.
     void Fit() const
     {
@@ -84,18 +84,17 @@ struct SWindow
 // than the file), and a photo the user put into preview mode himself.
 TEST(TavMainWindowPhotoScale, ZoomFieldReadsThePhotosScaleOnScreen)
 {
-    const struct
-    {
+    const struct {
         QSize photo;
         bool userPreview;
     } cases[] = {{QSize(2400, 1600), false}, {QSize(300, 200), false}, {QSize(1500, 1000), true}};
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(std::to_string(c.photo.width()) + "x" + std::to_string(c.photo.height()) +
                      (c.userPreview ? " user preview" : ""));
         SWindow s;
         s.window.loadImage(WritePicture(s.dir, c.photo.width(), c.photo.height()), true);
         ASSERT_NE(s.window.ExposureSeries(), nullptr);
-        TavImagePreview* preview = s.Preview();
+        TavImagePreview *preview = s.Preview();
         if (c.userPreview) {
             preview->m_pPreviewModeButton->toggle();
             ASSERT_TRUE(COptions::getInstance()->m_bPreviewMode);
@@ -146,7 +145,7 @@ TEST(TavMainWindowPhotoScale, FittedPictureIsRefittedWhenTheTimelineDockAppears)
         s.window.loadImage(WritePicture(s.dir, photo.width(), photo.height()), true);
         ASSERT_NE(s.window.ExposureSeries(), nullptr);
         ASSERT_EQ(s.Photo(), photo);
-        TavImagePreview* preview = s.Preview();
+        TavImagePreview *preview = s.Preview();
         preview->FitToScreen();
         const int fitted = preview->GetZoom();
         ASSERT_FALSE(TavMainWindowTestAccess::timelineWindowAct(s.window)->isChecked());
@@ -155,7 +154,7 @@ TEST(TavMainWindowPhotoScale, FittedPictureIsRefittedWhenTheTimelineDockAppears)
         ASSERT_NE(s.window.OptionsWindow(), nullptr);
         s.window.OptionsWindow()->m_pAutoUndoSelectivePaintCheckBox->setChecked(true);
         auto previousPainter = TavPostProcessingDockWidget::s_RunPainterWindow;
-        TavPostProcessingDockWidget::s_RunPainterWindow = [](bool, unsigned short*, int, int) { return false; };
+        TavPostProcessingDockWidget::s_RunPainterWindow = [](bool, unsigned short *, int, int) { return false; };
         s.window.PostProcessingDock()->selectivePainterOpenButtonClicked();
         TavPostProcessingDockWidget::s_RunPainterWindow = previousPainter;
         WaitFor([] { return false; }, 200); // the layout settles
@@ -176,17 +175,15 @@ TEST(TavMainWindowPhotoScale, FittedPictureIsRefittedWhenTheTimelineDockAppears)
 // positive number leaves the picture's own size.
 TEST(TavMainWindowPhotoScale, PhotoSizeUndoesTheLoadScale)
 {
-    const struct
-    {
+    const struct {
         unsigned w, h;
         float scale;
         QSize photo;
     } cases[] = {
-        {750, 500, 2.5f, QSize(300, 200)},   {3000, 2000, 0.5f, QSize(6000, 4000)},
-        {800, 600, 1.0f, QSize(800, 600)},   {800, 600, 0.0f, QSize(800, 600)},
-        {800, 600, -2.0f, QSize(800, 600)},  {800, 600, NAN, QSize(800, 600)},
+        {750, 500, 2.5f, QSize(300, 200)},     {3000, 2000, 0.5f, QSize(6000, 4000)}, {800, 600, 1.0f, QSize(800, 600)},
+        {800, 600, 0.0f, QSize(800, 600)},     {800, 600, -2.0f, QSize(800, 600)},    {800, 600, NAN, QSize(800, 600)},
         {800, 600, INFINITY, QSize(800, 600)}, {1, 1, 1000.0f, QSize(1, 1)},
     };
-    for (const auto& c : cases)
+    for (const auto &c : cases)
         EXPECT_EQ(TavImagePreview::PhotoSize(c.w, c.h, c.scale), c.photo) << c.w << "x" << c.h << " / " << c.scale;
 }

@@ -25,15 +25,11 @@
 namespace {
 
 double g_Now = 1000.0;
-double FakeClock()
-{
-    return g_Now;
-}
+double FakeClock() { return g_Now; }
 
 // A series of n flat grey pictures of 32 x 16, each lighter than the last,
 // with full weights.
-class SyntheticPlayer : public CSequencePlayer
-{
+class SyntheticPlayer : public CSequencePlayer {
 public:
     explicit SyntheticPlayer(int n, bool weights = true) : CSequencePlayer(nullptr), m_N(n)
     {
@@ -47,17 +43,17 @@ public:
     int ImageCount() const override { return m_N; }
     int PictureWidth() const override { return kW; }
     int PictureHeight() const override { return kH; }
-    unsigned short* ImageBuffer(int i) const override
+    unsigned short *ImageBuffer(int i) const override
     {
-        return const_cast<unsigned short*>(m_Pictures[std::size_t(i)].data());
+        return const_cast<unsigned short *>(m_Pictures[std::size_t(i)].data());
     }
-    unsigned short* AutoWeightBuffer(int i) const override
+    unsigned short *AutoWeightBuffer(int i) const override
     {
-        return m_bHasWeights ? const_cast<unsigned short*>(m_Weights[std::size_t(i)].data()) : nullptr;
+        return m_bHasWeights ? const_cast<unsigned short *>(m_Weights[std::size_t(i)].data()) : nullptr;
     }
-    unsigned short* ManualWeightBuffer(int i) const override
+    unsigned short *ManualWeightBuffer(int i) const override
     {
-        return const_cast<unsigned short*>(m_Manual[std::size_t(i)].data());
+        return const_cast<unsigned short *>(m_Manual[std::size_t(i)].data());
     }
     QString ImageFileName(int i) const override { return QString("/pictures/frame%1.tif").arg(i); }
 
@@ -67,13 +63,12 @@ public:
     std::vector<std::vector<unsigned short>> m_Pictures, m_Weights, m_Manual;
 };
 
-struct ClockGuard
-{
+struct ClockGuard {
     ClockGuard() { CSequencePlayer::SetClock(&FakeClock); }
     ~ClockGuard() { CSequencePlayer::SetClock(nullptr); }
 };
 
-void Advance(CSequencePlayer& player, double ms)
+void Advance(CSequencePlayer &player, double ms)
 {
     g_Now += ms;
     player.OnTimer();
@@ -83,12 +78,12 @@ void Advance(CSequencePlayer& player, double ms)
 
 TEST(SequencePlayParam, SpeedRangeOfASeries)
 {
-    struct Case
-    {
+    struct Case {
         int n;
         float min, max, def;
-    } cases[] = {{2, 0.2f, 5.0f, 0.8f}, {5, 0.4f, 10.0f, 2.0f}, {100, 1.0f, 200.0f, 40.0f}, {1000, 1.0f, 500.0f, 400.0f}};
-    for (const Case& c : cases) {
+    } cases[] = {
+        {2, 0.2f, 5.0f, 0.8f}, {5, 0.4f, 10.0f, 2.0f}, {100, 1.0f, 200.0f, 40.0f}, {1000, 1.0f, 500.0f, 400.0f}};
+    for (const Case &c : cases) {
         SPlayParam p;
         p.Init(c.n);
         EXPECT_NEAR(p.fSpeedMin, c.min, 1e-5) << c.n;
@@ -116,7 +111,7 @@ TEST(SequencePlayParam, SpeedSliderFractionsAndDefaults)
     SPlayParam p;
     p.Init(5); // 0.4 .. 10
     const float table[][2] = {{0.4f, 0.0f}, {10.0f, 1.0f}, {5.2f, 0.5f}, {-3.0f, 0.0f}, {99.0f, 1.0f}};
-    for (const auto& row : table)
+    for (const auto &row : table)
         EXPECT_NEAR(p.SpeedToPercent(row[0]), row[1], 1e-5) << row[0];
     EXPECT_NEAR(p.PercentToSpeed(0.5f), 5.2f, 1e-5);
     EXPECT_NEAR(p.PercentToSpeed(2.0f), 10.0f, 1e-5);
@@ -143,8 +138,7 @@ TEST(SequenceMetric, PositionToImagePair)
     SSequenceMetric m;
     m.Init(2);
     EXPECT_EQ(m.uiSteps, 256u);
-    struct Case
-    {
+    struct Case {
         int n;
         float pos;
         unsigned a, b;
@@ -155,13 +149,13 @@ TEST(SequenceMetric, PositionToImagePair)
         {2, 254.0f / 256.0f, 0, 1, 254.0f / 256.0f},
         {2, 1.0f, 0, 1, 1.0f},
         {5, 0.0f, 0, 1, 0.0f},
-        {5, 0.5f, 2, 3, 0.0f},     // s = 510: start of the third pair
+        {5, 0.5f, 2, 3, 0.0f},            // s = 510: start of the third pair
         {5, 0.7f, 2, 3, 204.0f / 256.0f}, // s = 714
         {5, 1.0f, 3, 4, 1.0f},
-        {5, 7.0f, 3, 4, 1.0f},     // beyond the end stands at the end
+        {5, 7.0f, 3, 4, 1.0f}, // beyond the end stands at the end
         {5, -1.0f, 0, 1, 0.0f},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         m.Init(c.n);
         m.Update(c.pos);
         EXPECT_EQ(m.uiImageIdx, c.a) << c.n << " " << c.pos;
@@ -186,21 +180,20 @@ TEST(SequencePlayer, PlayModesWrapAndTurnUnderAFakeClock)
     ASSERT_TRUE(player.m_bPlaying);
     EXPECT_NEAR(player.m_PlayParam.fSpeed, 2.0f, 1e-5);
 
-    struct Case
-    {
+    struct Case {
         int mode; // button id
         float start;
         double ms;
         float expected;
         float direction;
     } cases[] = {
-        {1, 0.2f, 500.0, 0.4f, 1.0f},   // forward
-        {1, 0.9f, 500.0, 0.0f, 1.0f},   // forward wraps to the start
-        {2, 0.5f, 500.0, 0.3f, -1.0f},  // backward
-        {2, 0.1f, 500.0, 1.0f, -1.0f},  // backward wraps to the end
-        {0, 0.9f, 500.0, 1.0f, -1.0f},  // ping-pong turns at the end
+        {1, 0.2f, 500.0, 0.4f, 1.0f},  // forward
+        {1, 0.9f, 500.0, 0.0f, 1.0f},  // forward wraps to the start
+        {2, 0.5f, 500.0, 0.3f, -1.0f}, // backward
+        {2, 0.1f, 500.0, 1.0f, -1.0f}, // backward wraps to the end
+        {0, 0.9f, 500.0, 1.0f, -1.0f}, // ping-pong turns at the end
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         player.OnModeChanged(c.mode);
         if (c.mode == 0)
             player.m_PlayParam.fDirection = 1.0f; // ping-pong kept the backward sign; run forward
@@ -323,7 +316,7 @@ TEST(SequencePlayer, DraggingTheStripSetsThePositionAndHoldsPlay)
     SyntheticPlayer player(4);
     player.show();
     player.Update(false, false);
-    CSequenceTimelineLabel* strip = player.m_pTimelineLabel;
+    CSequenceTimelineLabel *strip = player.m_pTimelineLabel;
     const QRect r = strip->m_TimelineRect.toRect();
     ASSERT_GT(r.width(), 0);
     const QPoint quarter(r.left() + r.width() / 4, r.center().y());

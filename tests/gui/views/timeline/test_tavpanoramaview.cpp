@@ -26,8 +26,7 @@
 namespace {
 
 // A viewer with a 64 x 32 panorama of its own: left half red, right half blue.
-class SyntheticPanorama : public TavPanoramaView
-{
+class SyntheticPanorama : public TavPanoramaView {
 public:
     explicit SyntheticPanorama(bool withPicture = true)
         : TavPanoramaView((TavCursor::Init(), nullptr)), m_bPicture(withPicture)
@@ -37,7 +36,7 @@ public:
             for (int x = 0; x < 64; ++x)
                 m_Picture[std::size_t((y * 64 + x) * 3 + (x < 32 ? 0 : 2))] = 60000;
     }
-    unsigned short* ResultPicture(int* w, int* h) override
+    unsigned short *ResultPicture(int *w, int *h) override
     {
         *w = m_bPicture ? 64 : 0;
         *h = m_bPicture ? 32 : 0;
@@ -47,25 +46,23 @@ public:
     std::vector<unsigned short> m_Picture;
 };
 
-void RemoveSettings()
-{
-    QFile::remove(TavPanoramaView::SettingsPath());
-}
+void RemoveSettings() { QFile::remove(TavPanoramaView::SettingsPath()); }
 
 } // namespace
 
 TEST(PanoramaView, ViewSizeTable)
 {
-    struct Case
-    {
+    struct Case {
         int sw, sh, w, h;
     } cases[] = {
-        {1920, 1080, 1728, 864}, {1280, 600, 1152, 576}, {2560, 1440, 2304, 1152},
-        {1920, 500, 960, 480},   // f comes down to 0.5
-        {1000, 10, 96, 32},      // 17 tries: the last values stay
+        {1920, 1080, 1728, 864},
+        {1280, 600, 1152, 576},
+        {2560, 1440, 2304, 1152},
+        {1920, 500, 960, 480}, // f comes down to 0.5
+        {1000, 10, 96, 32},    // 17 tries: the last values stay
         {0, 0, 0, 0},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         int w = -1, h = -1;
         TavPanoramaView::CalcViewSize(c.sw, c.sh, &w, &h);
         EXPECT_EQ(w, c.w) << c.sw << "x" << c.sh;
@@ -96,13 +93,12 @@ TEST(PanoramaView, ConstructionFollowsTheScreen)
 TEST(PanoramaView, WheelTable)
 {
     SyntheticPanorama view;
-    struct Case
-    {
+    struct Case {
         float zoom;
         int delta;
         float target;
     } cases[] = {{1.0f, 120, 1.48f}, {4.0f, 120, 5.0f}, {1.0f, -120, 0.52f}, {0.9f, -120, 0.5f}, {1.0f, -1200, 0.5f}};
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         view.m_pAutoButton->setChecked(true);
         view.m_bAutomatic = true;
         view.m_fZoom = c.zoom;
@@ -116,18 +112,17 @@ TEST(PanoramaView, WheelTable)
 TEST(PanoramaView, DragTable)
 {
     SyntheticPanorama view;
-    struct Case
-    {
+    struct Case {
         float zoom;
         bool invertH, invertV;
         int dx, dy;
         float yawSpeed, pitchSpeed;
     } cases[] = {
-        {1.0f, false, false, 150, 0, 0.02f, 0.0f},   {1.0f, true, false, 150, 0, -0.02f, 0.0f},
-        {1.0f, false, false, 0, 75, 0.0f, -0.02f},   {1.0f, false, true, 0, 75, 0.0f, 0.02f},
+        {1.0f, false, false, 150, 0, 0.02f, 0.0f},    {1.0f, true, false, 150, 0, -0.02f, 0.0f},
+        {1.0f, false, false, 0, 75, 0.0f, -0.02f},    {1.0f, false, true, 0, 75, 0.0f, 0.02f},
         {4.0f, false, false, 150, 75, 0.01f, -0.01f}, {1.0f, false, false, -300, -150, -0.04f, 0.04f},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         view.m_fZoom = c.zoom;
         view.m_bMouseHorizontalInvert = c.invertH;
         view.m_bMouseVertikalInvert = c.invertV;
@@ -142,10 +137,10 @@ TEST(PanoramaView, DragTable)
 TEST(PanoramaView, ViewFrameTurnsMouseIntoDragAndZoom)
 {
     SyntheticPanorama view;
-    panoviewQScrollArea* area = view.m_pScrollArea;
+    panoviewQScrollArea *area = view.m_pScrollArea;
     QSignalSpy drags(area, &panoviewQScrollArea::cursorDrag);
     QSignalSpy zooms(area, &panoviewQScrollArea::wheelZoom);
-    QWidget* viewport = area->viewport();
+    QWidget *viewport = area->viewport();
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(100, 80), viewport->mapToGlobal(QPointF(100, 80)),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &press);

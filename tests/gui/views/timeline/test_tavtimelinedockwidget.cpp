@@ -24,11 +24,10 @@
 namespace {
 
 // Answers every message box with a fixed choice and records the titles.
-struct Answers
-{
+struct Answers {
     explicit Answers(bool yes)
     {
-        previous = TavMessageBox::SetAnswerHook([this, yes](const TavMessageBox& box) {
+        previous = TavMessageBox::SetAnswerHook([this, yes](const TavMessageBox &box) {
             titles << box.windowTitle();
             texts << box.text();
             return yes;
@@ -40,11 +39,10 @@ struct Answers
 };
 
 // A disk whose free space the test sets; counts the queries.
-struct FakeDisk
-{
+struct FakeDisk {
     FakeDisk()
     {
-        TavTimelineDockWidget::SetDiskSpaceQuery([this](const QByteArray& path, double* total, double* free) {
+        TavTimelineDockWidget::SetDiskSpaceQuery([this](const QByteArray &path, double *total, double *free) {
             lastPath = path;
             ++queries;
             *total = 100.0;
@@ -61,22 +59,21 @@ const double kGiB = 1024.0 * 1048576.0;
 
 // A window with a flat picture whose project writer and reader are fakes:
 // the writer leaves a readable project, the reader records what it opened.
-class PointWindow : public TavMainWindow
-{
+class PointWindow : public TavMainWindow {
 public:
     PointWindow() : TavMainWindow(nullptr), picture(64 * 48 * 3, 30000) {}
-    unsigned short* GetActualHDRBuffer(int* w, int* h) override
+    unsigned short *GetActualHDRBuffer(int *w, int *h) override
     {
         *w = 64;
         *h = 48;
         return picture.data();
     }
-    bool SaveProjectFromFilePath(const QString& path) override
+    bool SaveProjectFromFilePath(const QString &path) override
     {
         QSettings(path, QSettings::IniFormat).setValue("marker", "saved");
         return QDir().mkpath(QString(path).replace(".torvaleProject", ".torvaledata"));
     }
-    bool OpenProjectFromFilePath(const QString& path) override
+    bool OpenProjectFromFilePath(const QString &path) override
     {
         opened << path;
         return true;
@@ -88,8 +85,7 @@ public:
 // A window with the timeline and n undo points in real folders; each point's
 // folder holds "marker" naming the point it was made as, and a sparse file
 // so that it takes bytes GiB on paper.
-class TimelineTest : public ::testing::Test
-{
+class TimelineTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -264,7 +260,7 @@ TEST_F(TimelineTest, RenameFailuresAtEachStepAreRolledBack)
         QDir(TavTimelineDockWidget::AppDataFolder()).removeRecursively();
         AddPoints(4);
         int calls = 0;
-        TavTimelineDockWidget::SetRenameFunction([&](const QString& from, const QString& to) {
+        TavTimelineDockWidget::SetRenameFunction([&](const QString &from, const QString &to) {
             if (calls++ == failAt)
                 return false;
             return QDir().rename(from, to);
@@ -281,8 +277,7 @@ TEST_F(TimelineTest, RenameFailuresAtEachStepAreRolledBack)
 TEST_F(TimelineTest, AutoDeleteEstimates)
 {
     AddPoints(4); // 1 GiB in all, L = 3
-    struct Case
-    {
+    struct Case {
         double free;
         int keep;
         double minFree;
@@ -296,7 +291,7 @@ TEST_F(TimelineTest, AutoDeleteEstimates)
         {0.0, 1, 10.0, -1},   // disk unknown
         {-1.0, 1, 10.0, -1},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         disk.freeGB = c.free;
         EXPECT_EQ(dock.GetAutoDeleteAmount(c.keep, c.minFree), c.expected) << c.free << " " << c.keep;
     }

@@ -16,7 +16,9 @@ TEST(Conversions, GreyFilterWheel)
     Pic out(12, 0);
     struct Case {
         float f, strength, wr, wg, wb;
-    } cases[] = {{0.0f, 1.0f, 1, 0.1f, 0.1f}, {2.5f, 1.0f, 0.1f, 1, 0.55f}, {5.5f, 1.0f, 1, 0.1f, 0.55f},
+    } cases[] = {{0.0f, 1.0f, 1, 0.1f, 0.1f},
+                 {2.5f, 1.0f, 0.1f, 1, 0.55f},
+                 {5.5f, 1.0f, 1, 0.1f, 0.55f},
                  {3.0f, 0.0f, 0.5f, 0.5f, 0.5f}};
     for (const Case &c : cases) {
         MP_UI_calcGreyConversion(p.data(), out.data(), 2, 2, c.f, c.strength);
@@ -80,4 +82,3 @@ TEST(Conversions, ColourBlendsAndIntensity)
     EXPECT_NEAR(MP_calcRGBcongruenceFull(pic.data(), pic.data(), 3, 1), 1.0f, 1e-6);
     EXPECT_EQ(MP_calcRGBcongruenceFull(pic.data(), nullptr, 3, 1), 0.0f);
 }
-

@@ -36,7 +36,7 @@ TEST(Noise, StructuresWithoutNoiseReadZero)
         constant(W, H, 1234, 40000, 65535),
         grey(W, H, [](int x, int) { return 500 + 900 * x; }),                     // horizontal ramp
         grey(W, H, [](int, int y) { return 60000 - 1100 * y; }),                  // vertical ramp
-        grey(W, H, [](int x, int) { return (x / 3) % 2 ? 65535 : 0; }),            // vertical stripes
+        grey(W, H, [](int x, int) { return (x / 3) % 2 ? 65535 : 0; }),           // vertical stripes
         grey(W, H, [](int x, int y) { return (x % 5) * 4000 + (y % 7) * 3000; }), // column + row function
     };
     for (size_t k = 0; k < sizeof cases / sizeof cases[0]; ++k)
@@ -58,8 +58,7 @@ TEST(Noise, GaussianNoiseReadsAboutTenSigma)
     }
     // Independent channels: the channel sum averages the noise down by sqrt 3.
     const Pic indep = gaussian(W, H, sigma, false, 43);
-    EXPECT_NEAR(MP_UI_CalcOptimizeDeNoiseValue(W, H, indep.data(), 1), 10 * sigma / std::sqrt(3.0),
-                10 * sigma * 0.05);
+    EXPECT_NEAR(MP_UI_CalcOptimizeDeNoiseValue(W, H, indep.data(), 1), 10 * sigma / std::sqrt(3.0), 10 * sigma * 0.05);
 }
 
 TEST(Noise, StepAndBandCountDoNotChangeTheMeasure)

@@ -43,4 +43,3 @@ TEST(Estimators, ConstantAndGreyPictures)
     EXPECT_GT(brt, 0.4f);
     EXPECT_EQ(MP_UI_CalcDetailValue(W, 2, flat.data(), 1), 0.0f);
 }
-

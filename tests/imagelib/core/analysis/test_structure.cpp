@@ -20,8 +20,7 @@ using Mask = std::vector<short>;
 int detect(int type, const Pic &p, int W, int H, std::vector<Mask> &m)
 {
     m.assign(4, Mask((size_t)W * H, -5));
-    MP_calcStructureDetection(type, p.data(), nullptr, W, H, m[0].data(), m[1].data(), m[2].data(), m[3].data(),
-                              0.0f);
+    MP_calcStructureDetection(type, p.data(), nullptr, W, H, m[0].data(), m[1].data(), m[2].data(), m[3].data(), 0.0f);
     for (int k = 0; k < 4; ++k)
         if (m[k][0] == 32767)
             return k + 1;
@@ -60,9 +59,8 @@ TEST(Structure, SceneTypesSortGreysAndSky)
         int type;
         const Pic *pic;
         int mask;
-    } cases[] = {{"grey Schneeberg", 7, &greyPic, 1}, {"grey Landscape", 1, &greyPic, 3},
-                 {"sky Beach", 3, &sky, 2},           {"sky Landscape", 1, &sky, 2},
-                 {"sky Altstadt", 2, &sky, 1},        {"sky Blumen", 4, &sky, 1}};
+    } cases[] = {{"grey Schneeberg", 7, &greyPic, 1}, {"grey Landscape", 1, &greyPic, 3}, {"sky Beach", 3, &sky, 2},
+                 {"sky Landscape", 1, &sky, 2},       {"sky Altstadt", 2, &sky, 1},       {"sky Blumen", 4, &sky, 1}};
     for (const Case &c : cases) {
         EXPECT_EQ(detect(c.type, *c.pic, W, H, m), c.mask) << c.name;
         // Strength 0 blurs nothing: every pixel is in exactly that mask.
@@ -94,4 +92,3 @@ TEST(Structure, BlendAndShowOfFullMasks)
     EXPECT_NEAR(out[1], 32768, 300);
     EXPECT_EQ(out[2], 0);
 }
-

@@ -46,8 +46,8 @@ TEST(FreeImageConv, EightBitColourFlipsRowsAndSwapsChannels)
             r0[3] = r0[7] = r1[3] = r1[7] = 77;
         Pic out(12, 0);
         MP_own_FreeImage_frombitmap(2, 2, bm.b, FreeImage_GetPitch(bm.b), out.data());
-        const Pic want = {3 << 8, 2 << 8, 1 << 8, 255 << 8, 128 << 8, 0, // top row first
-                          30 << 8, 20 << 8, 10 << 8, 65280, 65280, 65280};
+        const Pic want = {3 << 8,  2 << 8,  1 << 8,  255 << 8, 128 << 8, 0, // top row first
+                          30 << 8, 20 << 8, 10 << 8, 65280,    65280,    65280};
         EXPECT_EQ(out, want) << bpp;
     }
 }
@@ -74,12 +74,12 @@ TEST(FreeImageConv, FloatRangeStretchWithGamma)
 {
     struct Case {
         float lo, hi, gamma;
-        float probe;      // a value at FreeImage row 0, pixel 0, red
+        float probe; // a value at FreeImage row 0, pixel 0, red
         int want, tol;
     } cases[] = {
-        {0.5f, 0.5f, 2.2f, 0.5f, 0, 0},                 // constant: range 0.001, loads as 0
-        {0.0f, 1.0f, 2.0f, 0.25f, 32767, 1},            // exponent 1/gamma: sqrt(0.25)
-        {0.0f, 1.0f, 2.0f, 1.0f, 65535, 0},             // the maximum
+        {0.5f, 0.5f, 2.2f, 0.5f, 0, 0},      // constant: range 0.001, loads as 0
+        {0.0f, 1.0f, 2.0f, 0.25f, 32767, 1}, // exponent 1/gamma: sqrt(0.25)
+        {0.0f, 1.0f, 2.0f, 1.0f, 65535, 0},  // the maximum
         {0.0f, 100.0f, 2.2f, 50.0f, (int)(std::pow(0.5, 1.0 / (2.2 + std::log(std::log(100.0) + 1))) * 65535), 40},
     };
     for (const Case &c : cases) {

@@ -14,13 +14,14 @@ std::vector<std::string> compareMap(int n, float x0, float y0, float x1, float y
 {
     Pic white = solid(n, n, 65535, 65535, 65535), black = solid(n, n, 0, 0, 0);
     Bmp bmp((size_t)n * n);
-    EXPECT_EQ(MP_UI_previewCompareViewLumMode(n, n, bmp.data(), n, n, white.data(), x0, y0, x1, y1, 0, 0,
-                                              black.data(), 0, 0, 0, 0, 1),
+    EXPECT_EQ(MP_UI_previewCompareViewLumMode(n, n, bmp.data(), n, n, white.data(), x0, y0, x1, y1, 0, 0, black.data(),
+                                              0, 0, 0, 0, 1),
               1);
     std::vector<std::string> rows(n, std::string(n, '.'));
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x)
-            rows[y][x] = bmp[(size_t)y * n + x] == 0xFFFFFFFFu ? 'F' : (bmp[(size_t)y * n + x] == 0xFF000000u ? 'S' : '.');
+            rows[y][x] =
+                bmp[(size_t)y * n + x] == 0xFFFFFFFFu ? 'F' : (bmp[(size_t)y * n + x] == 0xFF000000u ? 'S' : '.');
     return rows;
 }
 
@@ -51,9 +52,8 @@ TEST_F(Compare, PictureSizeZeroNeverDivides)
                                               0, 0, 0, 0, 1),
               1);
     EXPECT_EQ(bmp, Bmp(16 * 16, kBg));
-    EXPECT_EQ(MP_UI_previewCropView(16, 16, bmp.data(), 4, 0, pic.data(), 0, 0, 1, 1, nullptr, nullptr, nullptr,
-                                    nullptr),
-              1);
+    EXPECT_EQ(
+        MP_UI_previewCropView(16, 16, bmp.data(), 4, 0, pic.data(), 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr), 1);
     EXPECT_EQ(MP_UI_previewGeometryViewGeometries(16, 16, bmp.data(), 0, 0, pic.data(), 0.5f, nullptr, 0), 1);
     EXPECT_EQ(bmp, Bmp(16 * 16, kBg));
 }
@@ -145,9 +145,9 @@ TEST_F(Compare, CropViewDimsOutsideTheCrop)
     Bmp bmp(100);
     ASSERT_EQ(MP_UI_previewCropView(10, 10, bmp.data(), 10, 10, pic.data(), 0, 0, 1, 1, &l, &t, &r, &b), 1);
     EXPECT_FLOAT_EQ(r, 1.0f);
-    ASSERT_EQ(MP_UI_previewCropView(10, 10, bmp.data(), 10, 10, pic.data(), 0, 0, 1, 1, nullptr, nullptr, nullptr,
-                                    nullptr),
-              1);
+    ASSERT_EQ(
+        MP_UI_previewCropView(10, 10, bmp.data(), 10, 10, pic.data(), 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr),
+        1);
     const uint32_t keep = grey(40000 >> 8), dim = grey((((40000 >> 8) + 32) >> 1));
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 10; ++x) {
@@ -184,10 +184,10 @@ TEST_F(Compare, PixelGridFrames)
     Bmp cells(n * n, 0x00112233u), bmp((size_t)V * V);
     MP_UI_previewPixelGrid(V, V, n, n, cells.data(), bmp.data());
     auto at = [&](int x, int y) { return bmp[(size_t)y * V + x]; };
-    EXPECT_EQ(at(7, 7), 0xFF112233u);      // inside the centre cell
-    EXPECT_EQ(at(5, 7), 0xFFFFFFFFu);      // centre cell frame
-    EXPECT_EQ(at(4, 7), 0xFF2E2E2Eu);      // left cell's frame
-    EXPECT_EQ(at(0, 7), 0xFFFFFFFFu);      // outer border
+    EXPECT_EQ(at(7, 7), 0xFF112233u); // inside the centre cell
+    EXPECT_EQ(at(5, 7), 0xFFFFFFFFu); // centre cell frame
+    EXPECT_EQ(at(4, 7), 0xFF2E2E2Eu); // left cell's frame
+    EXPECT_EQ(at(0, 7), 0xFFFFFFFFu); // outer border
     EXPECT_EQ(at(2, 2), 0xFF112233u);
 }
 
@@ -214,8 +214,8 @@ TEST_F(Compare, GoldenOutputs)
     Pic a = pattern(30, 20), b = solid(30, 20, 20000, 30000, 40000);
     Bmp cmp(48 * 40), bar(40 * 8), crop(48 * 40), geo(48 * 40);
     MP_UI_SetHDRGammaValue(0.8f);
-    MP_UI_previewCompareViewLumMode(48, 40, cmp.data(), 30, 20, a.data(), 0.2f, 0.1f, 0.7f, 0.9f, 0.3f, 0.6f,
-                                    b.data(), 1, 0, 0, 1, 0);
+    MP_UI_previewCompareViewLumMode(48, 40, cmp.data(), 30, 20, a.data(), 0.2f, 0.1f, 0.7f, 0.9f, 0.3f, 0.6f, b.data(),
+                                    1, 0, 0, 1, 0);
     MP_UI_previewCompareViewBarLumMode(40, 8, bar.data(), 1, 2, 0.3f, 0.7f);
     MP_UI_previewCropView(48, 40, crop.data(), 30, 20, a.data(), 0.1f, 0.2f, 0.8f, 0.7f, nullptr, nullptr, nullptr,
                           nullptr);

@@ -180,8 +180,7 @@ Bmp display(const Pic &src, const Pic *second, const Case &c, Mode mode, bool si
         MP_UI_previewColorSplit(src.data(), second->data(), dst.data(), mode == Gamma, a[0], a[1], a[2], a[3], a[4],
                                 a[5], a[6], a[7], a[8]);
     else
-        MP_UI_previewColor(src.data(), dst.data(), mode == Gamma, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7],
-                           a[8]);
+        MP_UI_previewColor(src.data(), dst.data(), mode == Gamma, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8]);
     MP_UI_SetLimitPixelMode(0);
     return dst;
 }
@@ -255,7 +254,8 @@ TEST_F(DisplayPaths, ScalersAndRenderersMatchTheFormulas)
             EXPECT_EQ(scale(MP_UI_zoomPreviewPictureInterpolateLowQuantize, a, c), box) << what;
             EXPECT_EQ(scale(MP_MT_zoomPreviewPictureInterpolateLowQuantize, a, c), box) << what;
             for (Mode m : {Plain, Gamma, Warn}) {
-                EXPECT_EQ(display(a, nullptr, c, m, false), refDisplay(a, nullptr, c, m, gamma)) << what << " mode " << m;
+                EXPECT_EQ(display(a, nullptr, c, m, false), refDisplay(a, nullptr, c, m, gamma))
+                    << what << " mode " << m;
                 EXPECT_EQ(display(a, &b, c, m, false), refDisplay(a, &b, c, m, gamma)) << what << " split, mode " << m;
             }
         }

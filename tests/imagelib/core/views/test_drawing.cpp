@@ -24,9 +24,9 @@ TEST_F(Drawing, LineLengths)
         float x0, y0, x1, y1;
         const char *row0;
     } cases[] = {
-        {0, 0, 10, 0, "##########..."}, // pixels 0..9
-        {3, 0, 3.5f, 0, "............."}, // length 0.5: nothing
-        {4, 0, 4, 0, "....#........"},  // length 0: the start pixel
+        {0, 0, 10, 0, "##########..."},     // pixels 0..9
+        {3, 0, 3.5f, 0, "............."},   // length 0.5: nothing
+        {4, 0, 4, 0, "....#........"},      // length 0: the start pixel
         {11.5f, 0, 40, 0, "............#"}, // clipped at the right edge
     };
     for (const auto &c : cases) {

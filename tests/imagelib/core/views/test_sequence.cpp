@@ -39,8 +39,8 @@ TEST_F(Sequence, BlendSwitchesHardAtHalf)
     EXPECT_EQ(bmp[5], grey(50000 >> 8));
     ASSERT_EQ(f.blend(bmp, 0.25f, 1.0f, 1), 0); // soft: a quarter of B
     EXPECT_EQ(bmp[5], grey(((50000 * 64 + 10000 * 192) >> 8) >> 8));
-    EXPECT_EQ(MP_UI_previewSequenceBlend(4, 4, f.a.data(), f.awA.data(), nullptr, f.b.data(), 0.5f, 1.0f,
-                                         f.awB.data(), f.mwB.data(), 4, 4, bmp.data(), 1, 0),
+    EXPECT_EQ(MP_UI_previewSequenceBlend(4, 4, f.a.data(), f.awA.data(), nullptr, f.b.data(), 0.5f, 1.0f, f.awB.data(),
+                                         f.mwB.data(), 4, 4, bmp.data(), 1, 0),
               -2);
 }
 
@@ -172,12 +172,12 @@ TEST_F(Sequence, GoldenOutputs)
         awA[i] = (unsigned short)(i * 977 % 65536), awB[i] = (unsigned short)(65535 - i * 331 % 65536),
         mwA[i] = (short)(i * 13 % 2000 - 1000), mwB[i] = (short)(500 - i % 1000);
     Bmp blend0(30 * 20), blend1(30 * 20), blend2(30 * 20), timeline(120 * 20), pano(64 * 32), sr(32 * 16);
-    MP_UI_previewSequenceBlend(W, H, a.data(), awA.data(), mwA.data(), b.data(), 0.3f, 0.7f, awB.data(), mwB.data(),
-                               30, 20, blend0.data(), 0, 1);
-    MP_UI_previewSequenceBlend(W, H, a.data(), awA.data(), mwA.data(), b.data(), 0.3f, 0.7f, awB.data(), mwB.data(),
-                               30, 20, blend1.data(), 1, 1);
-    MP_UI_previewSequenceBlend(W, H, a.data(), awA.data(), mwA.data(), b.data(), 0.6f, 0.4f, awB.data(), mwB.data(),
-                               30, 20, blend2.data(), 2, 0);
+    MP_UI_previewSequenceBlend(W, H, a.data(), awA.data(), mwA.data(), b.data(), 0.3f, 0.7f, awB.data(), mwB.data(), 30,
+                               20, blend0.data(), 0, 1);
+    MP_UI_previewSequenceBlend(W, H, a.data(), awA.data(), mwA.data(), b.data(), 0.3f, 0.7f, awB.data(), mwB.data(), 30,
+                               20, blend1.data(), 1, 1);
+    MP_UI_previewSequenceBlend(W, H, a.data(), awA.data(), mwA.data(), b.data(), 0.6f, 0.4f, awB.data(), mwB.data(), 30,
+                               20, blend2.data(), 2, 0);
     const unsigned short *frames[3] = {a.data(), b.data(), a.data()};
     MP_UI_previewSequenceTimeline(W, H, 120, 20, 3, frames, timeline.data(), 1);
     Pic big = pattern(128, 64);

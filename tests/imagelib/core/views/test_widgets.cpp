@@ -49,8 +49,7 @@ void fieldColour(double x, double y, double rgb[3])
 void temperatureGains(double T, double g[3])
 {
     const double P = std::pow(T, -1.5), L = std::log(T);
-    const double v[3] = {5.61e7 * P + 148.0, T > 6500.0 ? 3.52e7 * P + 184.0 : 100.04 * L - 623.6,
-                         194.18 * L - 1448.6};
+    const double v[3] = {5.61e7 * P + 148.0, T > 6500.0 ? 3.52e7 * P + 184.0 : 100.04 * L - 623.6, 194.18 * L - 1448.6};
     for (int c = 0; c < 3; ++c) {
         const double k = std::min(255.0, std::max(0.0, v[c])) / 255.0;
         g[c] = k * k;
@@ -101,7 +100,10 @@ TEST_F(Widgets, TemperatureBarFollowsItsFormulas)
         double g[3];
         temperatureGains(1000.0 + (double)i / W * 15500.0, g);
         for (double &v : g)
-            v = i == m ? 1.0 - v : (i == m - 2 || i == m - 1) ? (v + 0.7) * 0.5 : (i == m + 1 || i == m + 2) ? (v + 0.3) * 0.5 : v;
+            v = i == m                       ? 1.0 - v
+                : (i == m - 2 || i == m - 1) ? (v + 0.7) * 0.5
+                : (i == m + 1 || i == m + 2) ? (v + 0.3) * 0.5
+                                             : v;
         for (int j = 0; j < H; ++j)
             expectWordNear(bar[j * pitch + i], byteOf(g[0]), byteOf(g[1]), byteOf(g[2]), 1,
                            std::to_string(i) + "," + std::to_string(j));
@@ -128,8 +130,8 @@ TEST_F(Widgets, SuperquadricKernelFollowsItsFormula)
                     want = 0x12345678u;
                 else if ((j >= W / 2 - (int)c && j < W / 2 + (int)c) || j == W >> 1 || (i == H >> 1 && j <= W - 2))
                     want = 0xFFFFFFFFu;
-                const bool rim = j == W / 2 - (int)c - 1 || j == W / 2 - (int)c || j == W / 2 + (int)c - 1 ||
-                                 j == W / 2 + (int)c;
+                const bool rim =
+                    j == W / 2 - (int)c - 1 || j == W / 2 - (int)c || j == W / 2 + (int)c - 1 || j == W / 2 + (int)c;
                 if (!(edgy && rim)) {
                     EXPECT_EQ(bmp[i * pitch + j], want) << "exponent " << e << " at " << j << "," << i;
                 }
@@ -183,10 +185,10 @@ TEST_F(Widgets, RoundColourField)
     const struct {
         float x, y, r, g, b;
     } cases[] = {
-        {0.5f, 0.5f, 1, 1, 1},          // centre: white
-        {0.5f, 0.0f, 0, 0, 0},          // rim: black
+        {0.5f, 0.5f, 1, 1, 1},             // centre: white
+        {0.5f, 0.0f, 0, 0, 0},             // rim: black
         {0.5f, 0.25f, 0.5f, 0.25f, 0.25f}, // half way up: red hue
-        {2.0f, 0.5f, 0, 0, 0},          // outside
+        {2.0f, 0.5f, 0, 0, 0},             // outside
     };
     for (const auto &c : cases) {
         float r, g, b;

@@ -8,10 +8,7 @@
 //  - the task wrapper that QtConcurrent's headers compile into this program is
 //    not reported when it is the innermost frame (a task's own code always is
 //    the innermost frame of its accesses).
-extern "C" const char *__tsan_default_options()
-{
-    return "ignore_noninstrumented_modules=1";
-}
+extern "C" const char *__tsan_default_options() { return "ignore_noninstrumented_modules=1"; }
 
 extern "C" const char *__tsan_default_suppressions()
 {

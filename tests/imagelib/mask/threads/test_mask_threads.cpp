@@ -13,8 +13,7 @@ namespace {
 using Map = std::vector<uint16_t>;
 using mptest::Pic48;
 
-class MaskThreads : public ::testing::Test
-{
+class MaskThreads : public ::testing::Test {
     mptest::SettingScope<MP_UI_GetShowExecuteKernelOutput, MP_UI_SetShowExecuteKernelOutput> quiet_{0};
 };
 

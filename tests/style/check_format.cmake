@@ -1,0 +1,17 @@
+# cmake -DCLANG_FORMAT=<program> -DSOURCE_DIR=<tree> -P check_format.cmake
+if(NOT CLANG_FORMAT)
+  message(FATAL_ERROR "clang-format not found (tools/setup.sh installs it)")
+endif()
+set(_files "")
+foreach(_d app bench engine fuzz gui imagelib platform resources tests tools)
+  file(GLOB_RECURSE _f ${SOURCE_DIR}/${_d}/*.cpp ${SOURCE_DIR}/${_d}/*.h ${SOURCE_DIR}/${_d}/*.c)
+  list(APPEND _files ${_f})
+endforeach()
+list(LENGTH _files _n)
+execute_process(COMMAND ${CLANG_FORMAT} --dry-run --Werror --style=file ${_files}
+  WORKING_DIRECTORY ${SOURCE_DIR} RESULT_VARIABLE _rc ERROR_VARIABLE _err)
+if(NOT _rc EQUAL 0)
+  string(SUBSTRING "${_err}" 0 4000 _head)
+  message(FATAL_ERROR "${_head}\nSources not in the tree's format (run clang-format -i on them).")
+endif()
+message("${_n} sources follow .clang-format")
