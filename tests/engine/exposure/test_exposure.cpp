@@ -2,6 +2,7 @@
 #include "helper/helper_services.h"
 
 #include "MP_calc.h"
+#include "resident_pages.h"
 
 #include <gtest/gtest.h>
 
@@ -147,20 +148,6 @@ TEST(ExposureModel, ManualMapsSurviveLaterClears)
     ASSERT_TRUE(e->CreateBuffer());
     e->m_pusMWeight[599] = 1; // would overrun the old six-value map
     EXPECT_EQ(e->m_pusMWeight[598], 0);
-}
-
-// Pages of [p, p + bytes) that are resident in memory.
-static size_t ResidentPages(const void *p, size_t bytes)
-{
-    const size_t page = size_t(sysconf(_SC_PAGESIZE));
-    const uintptr_t start = reinterpret_cast<uintptr_t>(p) / page * page;
-    const size_t n = (reinterpret_cast<uintptr_t>(p) + bytes - start + page - 1) / page;
-    std::vector<unsigned char> v(n);
-    EXPECT_EQ(mincore(reinterpret_cast<void *>(start), n * page, v.data()), 0);
-    size_t resident = 0;
-    for (unsigned char c : v)
-        resident += c & 1;
-    return resident;
 }
 
 TEST(ExposureModel, WeightMapsAreZeroAndCostNoMemoryUntilWritten)

@@ -35,6 +35,7 @@
 #include <cstring>
 #include <vector>
 #include "tavmainwindow_testaccess.h"
+#include "resident_pages.h"
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -163,20 +164,6 @@ TEST(TavMainWindowLivePreview, LargePhotoIsEditedAtPreviewScaleAndSavedAtFullSiz
     ASSERT_TRUE(a.open(QIODevice::ReadOnly));
     ASSERT_TRUE(b.open(QIODevice::ReadOnly));
     EXPECT_TRUE(a.readAll() == b.readAll());
-}
-
-// Pages of [p, p + bytes) that are resident in memory.
-static size_t ResidentPages(const void *p, size_t bytes)
-{
-    const size_t page = size_t(sysconf(_SC_PAGESIZE));
-    const uintptr_t start = reinterpret_cast<uintptr_t>(p) / page * page;
-    const size_t n = (reinterpret_cast<uintptr_t>(p) + bytes - start + page - 1) / page;
-    std::vector<unsigned char> v(n);
-    EXPECT_EQ(mincore(reinterpret_cast<void *>(start), n * page, v.data()), 0);
-    size_t resident = 0;
-    for (unsigned char c : v)
-        resident += c & 1;
-    return resident;
 }
 
 // A large photo opened at preview scale is held once at full size: the

@@ -7,6 +7,7 @@
 #include "postprocessing/panels/spostprocessingdockproject.h"
 #include "presets/spresetsdockproject.h"
 #include "project/sprojectheader.h"
+#include "pp_project_readable.h"
 
 #include <QFile>
 #include <QSettings>
@@ -57,35 +58,6 @@ SStencilData Stencil(double sx, double sy, float r, float o, double dx, double d
     return d;
 }
 
-// What a reading gives back: the keys written for reference only start over.
-SPostProcessingDockProject ReadablePart(SPostProcessingDockProject r)
-{
-    const SPostProcessingDockProject fresh;
-    r.oRadarOpen.reset();
-    r.oFilmTyp.reset();
-    r.oFilmTypIntensity.reset();
-    r.oFilmTypGraining.reset();
-    r.iTonemappingMultipleMode = fresh.iTonemappingMultipleMode;
-    r.oTonemappingEdgeProtect.reset();
-    r.bHasStructure = false;
-    r.iStructureType = fresh.iStructureType;
-    r.fStructureSmooth = fresh.fStructureSmooth;
-    std::copy(fresh.afStructureValues, fresh.afStructureValues + 4, r.afStructureValues);
-    for (int t = 0; t < SPostProcessingDockProject::kStructureTypes; ++t)
-        std::copy(fresh.afStructureRecover[t], fresh.afStructureRecover[t] + 4, r.afStructureRecover[t]);
-    r.oOptimizeOpacity.reset();
-    for (int i = 0; i < SPostProcessingDockProject::kOptimizerRows; ++i) {
-        r.aoOptimizerChecked[i].reset();
-        r.afOptimizerTrend[i] = fresh.afOptimizerTrend[i];
-    }
-    r.fRadarActualX = fresh.fRadarActualX;
-    r.fRadarActualY = fresh.fRadarActualY;
-    r.iRadarMode = fresh.iRadarMode;
-    r.fRadarLastX = fresh.fRadarLastX;
-    r.fRadarLastY = fresh.fRadarLastY;
-    r.bRadarLocked = fresh.bRadarLocked;
-    return r;
-}
 
 // Every field set, from a seed, to a value off its default; floats are
 // multiples of 1/64 so text and float agree exactly.

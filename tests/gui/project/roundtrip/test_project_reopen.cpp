@@ -26,6 +26,7 @@
 #include "postprocessing/postprocessing.h"
 
 #include "MP_calc.h"
+#include "pp_project_readable.h"
 
 #include <QApplication>
 #include <QDir>
@@ -78,36 +79,6 @@ std::string Written(const Fn &write)
     return FileBytes(file).toStdString();
 }
 
-// The post-processing dock's record without what is written for reference
-// only and starts over on every load.
-SPostProcessingDockProject Restorable(SPostProcessingDockProject r)
-{
-    const SPostProcessingDockProject fresh;
-    r.oRadarOpen.reset();
-    r.oFilmTyp.reset();
-    r.oFilmTypIntensity.reset();
-    r.oFilmTypGraining.reset();
-    r.iTonemappingMultipleMode = fresh.iTonemappingMultipleMode;
-    r.oTonemappingEdgeProtect.reset();
-    r.bHasStructure = false;
-    r.iStructureType = fresh.iStructureType;
-    r.fStructureSmooth = fresh.fStructureSmooth;
-    std::copy(fresh.afStructureValues, fresh.afStructureValues + 4, r.afStructureValues);
-    for (int t = 0; t < SPostProcessingDockProject::kStructureTypes; ++t)
-        std::copy(fresh.afStructureRecover[t], fresh.afStructureRecover[t] + 4, r.afStructureRecover[t]);
-    r.oOptimizeOpacity.reset();
-    for (int i = 0; i < SPostProcessingDockProject::kOptimizerRows; ++i) {
-        r.aoOptimizerChecked[i].reset();
-        r.afOptimizerTrend[i] = fresh.afOptimizerTrend[i];
-    }
-    r.fRadarActualX = fresh.fRadarActualX;
-    r.fRadarActualY = fresh.fRadarActualY;
-    r.iRadarMode = fresh.iRadarMode;
-    r.fRadarLastX = fresh.fRadarLastX;
-    r.fRadarLastY = fresh.fRadarLastY;
-    r.bRadarLocked = fresh.bRadarLocked;
-    return r;
-}
 
 // A slider put on a position off its default, as a user's drag leaves it:
 // the value shown and the value the stack is told agree.
@@ -163,7 +134,7 @@ struct SSnapshot {
 SSnapshot Snapshot(TavMainWindow &window)
 {
     SSnapshot s;
-    s.dock = Restorable(window.PostProcessingDock()->ToProjectState());
+    s.dock = ReadablePart(window.PostProcessingDock()->ToProjectState());
     s.dockText = Written([&](QSettings &q) { s.dock.Write(q); });
     const SOperatorDockProject op = window.OperatorDock()->ToProjectState();
     s.operatorText = Written([&](QSettings &q) { op.Write(q); });
