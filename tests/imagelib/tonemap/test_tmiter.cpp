@@ -119,7 +119,7 @@ TEST_F(TMIter, AnIterationCountBelowOneRunsOneIteration)
 
 // The aura step belongs to the artwork family and is part of every chain that
 // asks for an aura: the chain runs it and reports success.
-TEST_F(TMIter, AFailingStepFailsTheChainAndLeavesTheDestination)
+TEST_F(TMIter, TheAuraStepRunsInsideTheChainAndReportsSuccess)
 {
     const int W = 8, H = 7;
     const Pic src = randomPic(W, H, 19);
