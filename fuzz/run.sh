@@ -21,7 +21,7 @@ else
   echo "usage: $0 [<program> <minutes>]" >&2; exit 2
 fi
 
-CC=clang CXX=clang++ cmake -S . -B "$B" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMP_SANITIZE=fuzzer \
+CC=clang CXX=clang++ cmake -S . -B "$B" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMP_SANITIZE=fuzzer -DMP_WERROR=ON \
   -DMP_BUILD_APP=OFF -DMP_BUILD_TESTS=OFF -DMP_BUILD_BENCH=OFF >/dev/null
 cmake --build "$B" -j"$(nproc)" --target fuzz_seeds "${programs[@]/#/fuzz_}"
 rm -rf "$B/seeds" && mkdir -p "$B/findings"

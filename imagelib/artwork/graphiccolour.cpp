@@ -286,10 +286,7 @@ int MP_calcPixelPosterize(int W, int H, uint16_t *src, uint16_t *dst, int, int, 
     Step.steps = (-0.3f * slider(params, 0, 0.48f) + 0.3f) * 0.99f + 0.005f;
     TaskFuncParams tp = MP_TaskOf(params, &Step);
     MP_RunTableBands(MP_TaskPre1_calcPixelPosterize, tp);
-    Post = PosterizeVars{W,
-                         H,
-                         src,
-                         dst,
+    Post = PosterizeVars{{W, H, src, dst},
                          MP_LayerType(params, kPosterizeLayer),
                          MP_LayerOpacity(params, kPosterizeLayer),
                          mppaint::LumWeights(params)};

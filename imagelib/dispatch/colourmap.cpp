@@ -42,8 +42,6 @@ struct ColmapVars {
 
 ColmapVars s_vars;
 
-// i/65535 to single precision, as i * 65537 / 2^32.
-const float kIndexScale = 65537.0f / 4294967296.0f;
 
 // Posts fn over [0, total) in n bands by the frame's band rule; waits.
 void postBands(MP_TaskFunc fn, int n, int total)

@@ -22,7 +22,6 @@
 #include <cstring>
 
 namespace {
-constexpr float kTwoPi = 6.2831853f;
 constexpr int kDirCurveRow = MP_ROW_SPLINE_DirBlur;
 constexpr int kDirBlendRow = MP_ROW_LAYER_DirBlur;
 constexpr int kDirGeometryRow = MP_ROW_GEO_DirBlur;

@@ -640,7 +640,7 @@ MP_ALWAYS_INLINE void setMaximumRowBody(const int *__restrict t, int ty, const f
         const unsigned e = (unsigned)d >> 14;
         const float v = falloff[e < MP_GEO_FALLOFF_ENTRIES - 1u ? e : MP_GEO_FALLOFF_ENTRIES - 1u];
         const float cur = m[x];
-        m[x] = in & (v > cur) ? v : cur;
+        m[x] = (in & (v > cur)) ? v : cur;
     }
 }
 
