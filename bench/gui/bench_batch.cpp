@@ -256,7 +256,7 @@ void VipsSharpenTwelve24MP(benchmark::State &state)
 
 // The child: one batch run, then
 // "BATCH_CHILD <seconds> <listing s> <VmHWM kB of the run> <VmHWM kB of the listing>".
-int RunChild(int argc, char **argv, const QString &spec)
+int RunChild(int argc, char **argv, const QString &request)
 {
 #if MP_BENCH_HAVE_APPSHELL
     TuneMemoryAllocator();
@@ -268,7 +268,7 @@ int RunChild(int argc, char **argv, const QString &spec)
         auto window = std::make_unique<TavMainWindow>(-1, QString(), "Linux");
         TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever);
         MP_UI_SetIdealThreadCount(BenchThreads(8));
-        const QStringList parts = spec.split('\n');
+        const QStringList parts = request.split('\n');
         double seconds = 0.0, listing = 0.0;
         if (parts.size() == 2 && RunBatchOnce(window->BatchWindow(), parts[0], parts[1], &seconds, &listing))
             rc = 0;
