@@ -27,9 +27,9 @@
 
 #include <cstdio>
 
-const QString CSelectivePainter::STR_DIR_NAME = QStringLiteral("SelectivePainter");
-const QString CSelectivePainter::ID_FILE_VERSION_MAJOR = QStringLiteral("VersionMajor");
-const QString CSelectivePainter::ID_FILE_VERSION_MINOR = QStringLiteral("VersionMinor");
+const QString CSelectivePainter::STR_DIR_NAME = SSelectivePainterProject::FolderName();
+const QString CSelectivePainter::ID_FILE_VERSION_MAJOR = SSelectivePainterProject::VersionMajorKey();
+const QString CSelectivePainter::ID_FILE_VERSION_MINOR = SSelectivePainterProject::VersionMinorKey();
 
 std::function<Helper::SImageMetric(bool hdr)> CSelectivePainter::s_PictureProvider;
 
@@ -152,7 +152,7 @@ SSePa_Data *CSelectivePainter::GetData() const { return m_pPainter->Data(); }
 
 QString CSelectivePainter::SettingsFilepath(const QString &folder)
 {
-    return folder + QStringLiteral("/SelectivePainter.ini");
+    return SSelectivePainterProject::SettingsFilePath(folder);
 }
 
 // ---------------------------------------------------------------- life cycle

@@ -144,12 +144,6 @@ public:
     virtual void tPerformRotateLeft(const SSePa_BufferDesc &desc, T_BUFFER &work) = 0;
     virtual void tPerformRotateRight(const SSePa_BufferDesc &desc, T_BUFFER &work) = 0;
 
-    // "%1/%2%3.dat": folder, key name, slot as two digits.
-    QString FilePath(const QString &dir, const QString &name, unsigned int index) const
-    {
-        return QStringLiteral("%1/%2%3.dat").arg(dir, name).arg(index, 2, 10, QLatin1Char('0'));
-    }
-
 protected:
     using ValueType = typename T_BUFFER::ValueType;
 

@@ -3,13 +3,14 @@
 #include "cselectivepainter.h"
 #include "csepa_exceptions.h"
 #include "csepa_maskdescription.h"
-#include "csepa_settingsreader.h"
 #include "exposure/picturelimits.h"
 
 #include <QSize>
 
-const QString CSePa_ImageContainer::ID_COMPOSITE_RESOLUTION = QStringLiteral("CompositeImageResolution");
-const QString CSePa_ImageContainer::ID_COMPOSITE_IMAGE = QStringLiteral("CompositeImage");
+#include <cstring>
+
+const QString CSePa_ImageContainer::ID_COMPOSITE_RESOLUTION = SSelectivePainterProject::ImageResolutionKey();
+const QString CSePa_ImageContainer::ID_COMPOSITE_IMAGE = SSelectivePainterProject::ImageFileName();
 
 namespace {
 bool SlotEnabled(int slot)
@@ -110,50 +111,73 @@ void CSePa_ImageContainer::Exit() { m_bInitialised = false; }
 
 void CSePa_ImageContainer::Reset() { m_bInitialised = false; }
 
-void CSePa_ImageContainer::tSave(QSettings &settings, const QString &dir) const
+CSePa_ImageBuffer *CSePa_ImageContainer::SlotBuffer(const SSelectivePainterProject::SImage &image) const
 {
-    Log(QStringLiteral("CSePa_ImageContainer::tSave()"));
+    if (image.iIndex < 0 || image.iIndex >= kSlots || !SlotEnabled(image.iIndex))
+        return nullptr;
+    return m_Images[std::size_t(image.iIndex)].get();
+}
+
+void CSePa_ImageContainer::ExportTo(SSelectivePainterProject &project) const
+{
+    Log(QStringLiteral("CSePa_ImageContainer::ExportTo()"));
+    project.oImageResolution.reset();
     if (!HasResolution()) {
-        Log(QStringLiteral("CSePa_ImageContainer::Save() -> There is nothing to save..."));
+        Log(QStringLiteral("CSePa_ImageContainer::ExportTo() -> There is nothing to save..."));
         return;
     }
+    project.oImageResolution = QSize(m_Resolution);
+    for (SSelectivePainterProject::SImage &image : project.vecImages)
+        if (const CSePa_ImageBuffer *buffer = SlotBuffer(image))
+            image.buffer.bOccupied = buffer->Param().bOccupied;
+}
+
+void CSePa_ImageContainer::tSaveBuffers(const SSelectivePainterProject &project, const QString &dir) const
+{
     m_IO.ClrIOParam();
-    settings.setValue(ID_COMPOSITE_RESOLUTION, QSize(m_Resolution));
-    for (int i = 0; i < kSlots; ++i) {
-        if (!SlotEnabled(i))
-            continue;
-        CSePa_ImageBuffer &image = *m_Images[std::size_t(i)];
-        image.Param().Save(settings);
-        if (image.Param().bOccupied)
-            m_IO.AddIOParam(FilePath(dir, ID_COMPOSITE_IMAGE, unsigned(i)), &image);
+    for (const SSelectivePainterProject::SBufferFile &f : project.BufferFiles(dir)) {
+        CSePa_ImageBuffer *buffer = f.iImage >= 0 ? SlotBuffer(project.vecImages[std::size_t(f.iImage)]) : nullptr;
+        if (buffer != nullptr)
+            m_IO.AddIOParam(f.sPath, buffer);
     }
     tSaveListed();
 }
 
-int CSePa_ImageContainer::tLoad(QSettings &settings, const QString &dir, QPair<int, int> &version)
+int CSePa_ImageContainer::tApply(const SSelectivePainterProject &project, const QString &dir)
 {
-    Log(QStringLiteral("CSePa_ImageContainer::tLoad()"));
+    Log(QStringLiteral("CSePa_ImageContainer::tApply()"));
     DestroyImages();
-    const QSize size = settings.value(ID_COMPOSITE_RESOLUTION, QSize(0, 0)).toSize();
-    if (size.width() < 1 || size.height() < 1) {
-        Log(QStringLiteral("CSePa_ImageContainer::tLoad() -> There is nothing to load..."));
+    if (!project.oImageResolution) {
+        Log(QStringLiteral("CSePa_ImageContainer::tApply() -> There is nothing to load..."));
         return 0;
     }
-    if (!PictureLimits::Fits(uint64_t(size.width()), uint64_t(size.height())))
+    const QSize size = *project.oImageResolution;
+    if (size.width() < 1 || size.height() < 1 || !PictureLimits::Fits(uint64_t(size.width()), uint64_t(size.height())))
         throw Helper::CExceptionInvalidParameter();
     tCreateImages(Helper::CSize(size));
     if (!m_bCreated)
         throw CSePa_ExceptionImagesNotAvailable();
-    m_IO.ClrIOParam();
-    for (int i = 0; i < kSlots; ++i) {
-        if (!SlotEnabled(i))
+    int unbacked = 0;
+    for (const SSelectivePainterProject::SImage &image : project.vecImages) {
+        CSePa_ImageBuffer *buffer = SlotBuffer(image);
+        if (buffer == nullptr)
             continue;
-        CSePa_ImageBuffer &image = *m_Images[std::size_t(i)];
-        image.Param().Load(settings, version);
-        if (image.Param().bOccupied)
-            m_IO.AddIOParam(FilePath(dir, ID_COMPOSITE_IMAGE, unsigned(i)), &image);
+        buffer->Param().bOccupied = image.buffer.bOccupied;
+        if (image.bUnbacked) {
+            // As a file that could not be read: blank, not occupied.
+            ++unbacked;
+            buffer->Param().bOccupied = false;
+            if (buffer->HasPixels())
+                std::memset(buffer->GetData(), 0, std::size_t(buffer->PixelValues()) * sizeof(unsigned short));
+        }
     }
-    return tLoadListed();
+    m_IO.ClrIOParam();
+    for (const SSelectivePainterProject::SBufferFile &f : project.BufferFiles(dir)) {
+        CSePa_ImageBuffer *buffer = f.iImage >= 0 ? SlotBuffer(project.vecImages[std::size_t(f.iImage)]) : nullptr;
+        if (buffer != nullptr)
+            m_IO.AddIOParam(f.sPath, buffer);
+    }
+    return unbacked + tLoadListed();
 }
 
 void CSePa_ImageContainer::tPerformImageTask(ETask task, const SSePa_BufferDesc &desc, const Helper::CRect &rect,

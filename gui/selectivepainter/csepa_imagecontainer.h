@@ -11,6 +11,7 @@
 #include "csepa_buffer.h"
 #include "csepa_buffercontainer.h"
 #include "ssepa_bufferparam.h"
+#include "sselectivepainterproject.h"
 
 using CSePa_ImageBuffer = CSePa_Buffer<Helper::CRGB48Buffer, SSePa_BufferParam>;
 
@@ -18,6 +19,7 @@ using CSePa_ImageBuffer = CSePa_Buffer<Helper::CRGB48Buffer, SSePa_BufferParam>;
 class CSePa_ImageContainer : public QObject, public CSePa_BufferContainer<CSePa_ImageBuffer> {
     Q_OBJECT
 public:
+    // The names in a project (from the project record).
     static const QString ID_COMPOSITE_RESOLUTION;
     static const QString ID_COMPOSITE_IMAGE;
     static constexpr int kSlots = 4;
@@ -40,11 +42,16 @@ public:
     void Reset();
     bool IsInitialised() const { return m_bInitialised; }
 
-    void tSave(QSettings &settings, const QString &dir) const;
-    // Returns how many picture files could not be read (their pictures stay
-    // blank and are not flagged occupied). Throws CExceptionInvalidParameter
-    // for a stored resolution beyond the picture limits (nothing allocated).
-    int tLoad(QSettings &settings, const QString &dir, QPair<int, int> &version);
+    // The pictures' part of a project: the resolution and every slot's
+    // record (nothing when no pictures exist).
+    void ExportTo(SSelectivePainterProject &project) const;
+    // Writes the files of the occupied pictures the record lists; throws
+    // CExceptionIOFailure when one cannot be written.
+    void tSaveBuffers(const SSelectivePainterProject &project, const QString &dir) const;
+    // Creates the pictures the record describes and reads their files.
+    // Returns how many files could not be read or were found unable to hold
+    // their picture: those pictures stay blank and are not flagged occupied.
+    int tApply(const SSelectivePainterProject &project, const QString &dir);
 
     void tPerformCrop(const SSePa_BufferDesc &desc, const Helper::CRect &rect, CSePa_ImageBuffer &work) override;
     void tPerformMirror(const SSePa_BufferDesc &desc, CSePa_ImageBuffer &work) override;
@@ -53,6 +60,8 @@ public:
     void tPerformRotateRight(const SSePa_BufferDesc &desc, CSePa_ImageBuffer &work) override;
 
 private:
+    // The picture of a record's slot; null for a slot this set has not.
+    CSePa_ImageBuffer *SlotBuffer(const SSelectivePainterProject::SImage &image) const;
     void CreateStructures();
     void DestroyStructures();
     void tPerformImageTask(ETask task, const SSePa_BufferDesc &desc, const Helper::CRect &rect,

@@ -16,11 +16,14 @@
 #include <new>
 #include <vector>
 
-const QString CSePa_MaskContainer::ID_RESOLUTION = QStringLiteral("MaskResolution");
-const QString CSePa_MaskContainer::ID_STANDARD_MASK = QStringLiteral("StandardMask");
-const QString CSePa_MaskContainer::ID_COMPOSITE_MASK = QStringLiteral("CompositeMask");
-const QString CSePa_MaskContainer::ID_TEXTURE_MASK = QStringLiteral("TextureMask");
-const QString CSePa_MaskContainer::ID_3D_MASK = QStringLiteral("3DMask");
+const QString CSePa_MaskContainer::ID_RESOLUTION = SSelectivePainterProject::MaskResolutionKey();
+const QString CSePa_MaskContainer::ID_STANDARD_MASK =
+    SSelectivePainterProject::MaskFileName(CSePa_MaskDescription::eTypeStandard);
+const QString CSePa_MaskContainer::ID_COMPOSITE_MASK =
+    SSelectivePainterProject::MaskFileName(CSePa_MaskDescription::eTypeComposite);
+const QString CSePa_MaskContainer::ID_TEXTURE_MASK =
+    SSelectivePainterProject::MaskFileName(CSePa_MaskDescription::eTypeTexture);
+const QString CSePa_MaskContainer::ID_3D_MASK = SSelectivePainterProject::MaskFileName(CSePa_MaskDescription::eType3D);
 
 namespace {
 
@@ -30,18 +33,17 @@ struct SMaskType {
     SSePa_ParamBase::EType paramKind;
     int slotBase;
     int paramBase;
-    const QString *fileName;
 };
 
 const SMaskType kTypes[] = {
     {CSePa_MaskDescription::eTypeStandard, SSePa_ParamBase::eMaskStandard, SSePa_ParamBase::eParamTypeStandard,
-     CSePa_MaskContainer::kStandardBase, 0, &CSePa_MaskContainer::ID_STANDARD_MASK},
+     CSePa_MaskContainer::kStandardBase, 0},
     {CSePa_MaskDescription::eTypeComposite, SSePa_ParamBase::eMaskComposite, SSePa_ParamBase::eParamTypeComposite,
-     CSePa_MaskContainer::kCompositeBase, 14, &CSePa_MaskContainer::ID_COMPOSITE_MASK},
+     CSePa_MaskContainer::kCompositeBase, 14},
     {CSePa_MaskDescription::eTypeTexture, SSePa_ParamBase::eMaskTexture, SSePa_ParamBase::eParamTypeTexture,
-     CSePa_MaskContainer::kTextureBase, 18, &CSePa_MaskContainer::ID_TEXTURE_MASK},
+     CSePa_MaskContainer::kTextureBase, 18},
     {CSePa_MaskDescription::eType3D, SSePa_ParamBase::eMask3D, SSePa_ParamBase::eParamType3D,
-     CSePa_MaskContainer::k3DBase, 34, &CSePa_MaskContainer::ID_3D_MASK},
+     CSePa_MaskContainer::k3DBase, 34},
 };
 
 const SMaskType *TypeOf(CSePa_MaskDescription::EType type)
@@ -591,71 +593,93 @@ void CSePa_MaskContainer::ClearOverlayMask()
 
 // ------------------------------------------------------------------ storage
 
-void CSePa_MaskContainer::tSave(QSettings &settings, const QString &dir) const
+CSePa_MaskBuffer *CSePa_MaskContainer::SlotBuffer(const SSelectivePainterProject::SMask &mask) const
 {
-    Log(QStringLiteral("CSePa_MaskContainer::tSave()"));
+    const SMaskType *t = TypeOf(mask.eType);
+    if (t == nullptr || mask.iIndex < 0 || mask.iIndex >= CSePa_MaskDescription::sMaxSubTypes(mask.eType))
+        return nullptr;
+    return m_Masks[std::size_t(t->slotBase + mask.iIndex)].get();
+}
+
+void CSePa_MaskContainer::ExportTo(SSelectivePainterProject &project) const
+{
+    Log(QStringLiteral("CSePa_MaskContainer::ExportTo()"));
+    project.oMaskResolution.reset();
     if (!HasResolution()) {
-        Log(QStringLiteral("CSePa_MaskContainer::Save() -> There is nothing to save..."));
+        Log(QStringLiteral("CSePa_MaskContainer::ExportTo() -> There is nothing to save..."));
         return;
     }
+    project.oMaskResolution = QSize(m_Resolution);
+    for (SSelectivePainterProject::SMask &m : project.vecMasks) {
+        const CSePa_MaskBuffer *buffer = SlotBuffer(m);
+        if (buffer == nullptr)
+            continue;
+        const SSePa_MaskBufferParam &from = buffer->Param();
+        m.buffer.bOccupied = from.bOccupied;
+        m.buffer.bActive = from.bActive;
+        m.buffer.fIntensityRel = from.fIntensityRel;
+        m.buffer.iLayerFX = from.iLayerFX;
+        if (m.oParam && m.eType != CSePa_MaskDescription::eType3D)
+            *m.oParam = *m_Params[std::size_t(TypeOf(m.eType)->paramBase + m.iIndex)];
+    }
+    project.param3D = *m_Params[34];
+}
+
+void CSePa_MaskContainer::tSaveBuffers(const SSelectivePainterProject &project, const QString &dir) const
+{
     m_IO.ClrIOParam();
-    settings.setValue(ID_RESOLUTION, QSize(m_Resolution));
-    bool any3D = false;
-    ForEachEnabledSlot([&](const SMaskType &t, int i) {
-        CSePa_MaskBuffer &m = *m_Masks[std::size_t(t.slotBase + i)];
-        if (t.type == CSePa_MaskDescription::eType3D) {
-            any3D = true;
-            m.Param().Save(settings);
-            if (m.Param().bOccupied)
-                m_IO.AddIOParam(FilePath(dir, *t.fileName, unsigned(i)), &m);
-            else
-                Log(QStringLiteral("CSePa_MaskContainer::tSave() -> Mask isn't occupied -> Skipping save of buffer "
-                                   "data."));
-            return;
-        }
-        m_Params[std::size_t(t.paramBase + i)]->Save(settings);
-        m.Param().Save(settings);
-        if (m.Param().bOccupied)
-            m_IO.AddIOParam(FilePath(dir, *t.fileName, unsigned(i)), &m);
-    });
-    if (any3D)
-        m_Params[34]->Save(settings);
-    else
-        Log(QStringLiteral("CSePa_MaskContainer::tSave() -> 3D section not enabled -> Skipping save of its "
-                           "parameter."));
+    for (const SSelectivePainterProject::SBufferFile &f : project.BufferFiles(dir)) {
+        CSePa_MaskBuffer *buffer = f.iMask >= 0 ? SlotBuffer(project.vecMasks[std::size_t(f.iMask)]) : nullptr;
+        if (buffer != nullptr)
+            m_IO.AddIOParam(f.sPath, buffer);
+    }
     tSaveListed();
 }
 
-int CSePa_MaskContainer::tLoad(QSettings &settings, const QString &dir, QPair<int, int> &version)
+int CSePa_MaskContainer::tApply(const SSelectivePainterProject &project, const QString &dir)
 {
-    Log(QStringLiteral("CSePa_MaskContainer::tLoad()"));
+    Log(QStringLiteral("CSePa_MaskContainer::tApply()"));
     DestroyMasks();
-    const QSize size = settings.value(ID_RESOLUTION, QSize(0, 0)).toSize();
-    if (size.width() < 1 || size.height() < 1) {
-        Log(QStringLiteral("CSePa_MaskContainer::tLoad() -> There is nothing to load..."));
+    if (!project.oMaskResolution) {
+        Log(QStringLiteral("CSePa_MaskContainer::tApply() -> There is nothing to load..."));
         return 0;
     }
-    // Checked in 64 bits against the picture limits before anything is
-    // allocated: a hostile size never reaches the allocator.
-    if (!PictureLimits::Fits(uint64_t(size.width()), uint64_t(size.height())))
+    // The record holds a size within the picture limits; checked once more
+    // in 64 bits before anything is allocated.
+    const QSize size = *project.oMaskResolution;
+    if (size.width() < 1 || size.height() < 1 || !PictureLimits::Fits(uint64_t(size.width()), uint64_t(size.height())))
         throw Helper::CExceptionInvalidParameter();
     tCreateMasks(Helper::CSize(size));
     if (!m_bCreated)
         throw CSePa_ExceptionMasksNotAvailable();
+    int unbacked = 0;
+    for (const SSelectivePainterProject::SMask &m : project.vecMasks) {
+        CSePa_MaskBuffer *buffer = SlotBuffer(m);
+        if (buffer == nullptr)
+            continue;
+        SSePa_MaskBufferParam &to = buffer->Param();
+        to.bOccupied = m.buffer.bOccupied;
+        to.bActive = m.buffer.bActive;
+        to.fIntensityRel = m.buffer.fIntensityRel;
+        to.iLayerFX = m.buffer.iLayerFX;
+        if (m.oParam && m.eType != CSePa_MaskDescription::eType3D)
+            *m_Params[std::size_t(TypeOf(m.eType)->paramBase + m.iIndex)] = *m.oParam;
+        if (m.bUnbacked) {
+            // As a file that could not be read: blank, not occupied.
+            ++unbacked;
+            to.bOccupied = false;
+            if (buffer->HasPixels())
+                std::memset(buffer->GetData(), 0, std::size_t(buffer->PixelValues()) * sizeof(unsigned short));
+        }
+    }
+    *m_Params[34] = project.param3D;
     m_IO.ClrIOParam();
-    ForEachEnabledSlot([&](const SMaskType &t, int i) {
-        CSePa_MaskBuffer &m = *m_Masks[std::size_t(t.slotBase + i)];
-        if (t.type != CSePa_MaskDescription::eType3D)
-            m_Params[std::size_t(t.paramBase + i)]->Load(settings, version);
-        m.Param().Load(settings, version);
-        if (m.Param().bOccupied)
-            m_IO.AddIOParam(FilePath(dir, *t.fileName, unsigned(i)), &m);
-        else if (t.type == CSePa_MaskDescription::eType3D)
-            Log(QStringLiteral("CSePa_MaskContainer::tLoad() -> Mask isn't occupied -> Skipping load of buffer "
-                               "data."));
-    });
-    m_Params[34]->Load(settings, version);
-    return tLoadListed();
+    for (const SSelectivePainterProject::SBufferFile &f : project.BufferFiles(dir)) {
+        CSePa_MaskBuffer *buffer = f.iMask >= 0 ? SlotBuffer(project.vecMasks[std::size_t(f.iMask)]) : nullptr;
+        if (buffer != nullptr)
+            m_IO.AddIOParam(f.sPath, buffer);
+    }
+    return unbacked + tLoadListed();
 }
 
 // ------------------------------------------------------------------ geometry

@@ -16,6 +16,7 @@
 #include "ssepa_brush.h"
 #include "ssepa_maskbufferparam.h"
 #include "ssepa_maskparam.h"
+#include "sselectivepainterproject.h"
 
 using CSePa_MaskBuffer = CSePa_Buffer<Helper::CMono16Buffer, SSePa_MaskBufferParam>;
 
@@ -38,6 +39,7 @@ public:
     static constexpr int k3DBase = 37;
     static constexpr int kCount = 39;
 
+    // The names in a project (from the project record).
     static const QString ID_RESOLUTION;
     static const QString ID_STANDARD_MASK;
     static const QString ID_COMPOSITE_MASK;
@@ -105,11 +107,16 @@ public:
     void UtilizeOverlayMask();
     void ClearOverlayMask();
 
-    void tSave(QSettings &settings, const QString &dir) const;
-    // Returns how many mask files could not be read (those masks stay blank
-    // and are not flagged occupied). Throws CExceptionInvalidParameter for a
-    // stored resolution beyond the picture limits (nothing allocated).
-    int tLoad(QSettings &settings, const QString &dir, QPair<int, int> &version);
+    // The masks' part of a project: the resolution and every slot's
+    // records (nothing when no masks exist).
+    void ExportTo(SSelectivePainterProject &project) const;
+    // Writes the files of the occupied masks the record lists; throws
+    // CExceptionIOFailure when one cannot be written.
+    void tSaveBuffers(const SSelectivePainterProject &project, const QString &dir) const;
+    // Creates the masks the record describes and reads their files. Returns
+    // how many files could not be read or were found unable to hold their
+    // mask: those masks stay blank and are not flagged occupied.
+    int tApply(const SSelectivePainterProject &project, const QString &dir);
 
     void tPerformCrop(const SSePa_BufferDesc &desc, const Helper::CRect &rect, CSePa_MaskBuffer &work) override;
     void tPerformMirror(const SSePa_BufferDesc &desc, CSePa_MaskBuffer &work) override;
@@ -129,6 +136,8 @@ private:
     // The slot of a description (-1: none) and of its parameter record.
     static int SlotOf(const CSePa_MaskDescription &mask);
     int ParamIndexOf(const CSePa_MaskDescription &mask) const;
+    // The buffer of a record's slot; null for a slot this set has not.
+    CSePa_MaskBuffer *SlotBuffer(const SSelectivePainterProject::SMask &mask) const;
     // The enabled slots of every type, in saving order: (type, index, slot).
     template <typename F>
     static void ForEachEnabledSlot(F f);

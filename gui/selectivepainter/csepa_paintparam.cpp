@@ -115,6 +115,18 @@ bool CSePa_PaintParam::Save(QSettings &settings) const
     return true;
 }
 
+void CSePa_PaintParam::SetLoadedValues(const SSePa_BrushValues &values)
+{
+    m_User.m_bRayCastEnabled = values.m_bRayCastEnabled;
+    m_User.m_bPickLuminanceEnabled = values.m_bPickLuminanceEnabled;
+    m_User.m_fBrushSizeRel = Clamp01(values.m_fBrushSizeRel);
+    m_User.m_fOpacityRel = Clamp01(values.m_fOpacityRel);
+    m_User.m_fEdgeDetectRel = Clamp01(values.m_fEdgeDetectRel);
+    m_User.m_fSoftnessRel = Clamp01(values.m_fSoftnessRel);
+    m_User.m_fToleranceRel = Clamp01(values.m_fToleranceRel);
+    m_bLoaded = true;
+}
+
 bool CSePa_PaintParam::Load(QSettings &settings, QPair<int, int> &)
 {
     if (!OpenGroup(settings))

@@ -70,6 +70,9 @@ public:
     // every brush setting even when the window was not opened between).
     bool Save(QSettings &settings) const;
     bool Load(QSettings &settings, QPair<int, int> &version);
+    bool HasOwnValues() const { return m_Internal.m_bInitialised || m_bLoaded; }
+    // Values read from a project: the record holds them as its own.
+    void SetLoadedValues(const SSePa_BrushValues &values);
 
 private:
     SInternalParam m_Internal;

@@ -1,5 +1,7 @@
 #include "csepa_paintparamset.h"
 
+#include "sselectivepainterproject.h"
+
 #include <cstdio>
 
 namespace {
@@ -75,25 +77,30 @@ void CSePa_PaintParamSet::Clear()
         p->Reset();
 }
 
-template <typename F>
-void CSePa_PaintParamSet::ForEachEnabled(F f) const
+CSePa_PaintParam *CSePa_PaintParamSet::Slot(SSePa_ParamBase::EType type, int index) const
 {
-    for (const STypeRange &t : kTypes) {
-        const int slotCount = CSePa_MaskDescription::sMaxSubTypes(t.type);
-        for (int i = 0; i < slotCount; ++i)
-            if (CSePa_MaskDescription::sIsEnabled(t.type, unsigned(i)))
-                f(*m_Params[std::size_t(t.base + i)]);
+    for (const STypeRange &t : kTypes)
+        if (t.record == type && index >= 0 && index < CSePa_MaskDescription::sMaxSubTypes(t.type))
+            return m_Params[std::size_t(t.base + index)].get();
+    return nullptr;
+}
+
+void CSePa_PaintParamSet::ExportTo(SSelectivePainterProject &project) const
+{
+    std::printf("CSePa_PaintControls::ExportTo()\n");
+    for (SSelectivePainterProject::SBrush &b : project.vecBrushes) {
+        const CSePa_PaintParam *p = Slot(b.eType, b.iIndex);
+        if (p != nullptr && p->HasOwnValues())
+            b.oValues = static_cast<const SSePa_BrushValues &>(p->User());
+        else
+            b.oValues.reset();
     }
 }
 
-void CSePa_PaintParamSet::tSave(QSettings &settings) const
+void CSePa_PaintParamSet::Apply(const SSelectivePainterProject &project)
 {
-    std::printf("CSePa_PaintControls::tSave()\n");
-    ForEachEnabled([&](CSePa_PaintParam &p) { p.Save(settings); });
-}
-
-void CSePa_PaintParamSet::tLoad(QSettings &settings, QPair<int, int> &version)
-{
-    std::printf("CSePa_PaintControls::tLoad()\n");
-    ForEachEnabled([&](CSePa_PaintParam &p) { p.Load(settings, version); });
+    std::printf("CSePa_PaintControls::Apply()\n");
+    for (const SSelectivePainterProject::SBrush &b : project.vecBrushes)
+        if (CSePa_PaintParam *p = Slot(b.eType, b.iIndex); p != nullptr && b.oValues)
+            p->SetLoadedValues(*b.oValues);
 }

@@ -10,6 +10,8 @@
 #include "csepa_maskdescription.h"
 #include "csepa_paintparam.h"
 
+struct SSelectivePainterProject;
+
 // The brush records of every mask slot (14 Standard, 4 Composite, 16
 // Texture, 2 3D) and a fallback, each with its own starting values. The
 // paint panel keeps one set; project storage saves and loads it.
@@ -33,13 +35,15 @@ public:
     void Init(float maxSizeRel);
     void Clear();
 
-    void tSave(QSettings &settings) const;
-    void tLoad(QSettings &settings, QPair<int, int> &version);
+    // The brush part of a project: each switched-on slot's values, when it
+    // holds values of its own.
+    void ExportTo(SSelectivePainterProject &project) const;
+    // Takes the stored values; the others keep their starting values.
+    void Apply(const SSelectivePainterProject &project);
 
 private:
-    // The records of the enabled slots, in saving order.
-    template <typename F>
-    void ForEachEnabled(F f) const;
+    // The record of a stored slot; null for one this set has not.
+    CSePa_PaintParam *Slot(SSePa_ParamBase::EType type, int index) const;
 
     std::vector<std::unique_ptr<CSePa_PaintParam>> m_Params;
 };

@@ -4,11 +4,11 @@
 #include "csepa_imagecontainer.h"
 #include "csepa_maskcontainer.h"
 #include "csepa_paintparamset.h"
-#include "csepa_settingsreader.h"
 #include "helper/helper_services.h"
 #include "helper/helper_utils.h"
 #include "postprocessing/inifile.h"
 #include "removetree.h"
+#include "sselectivepainterproject.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -68,7 +68,7 @@ void CSePa_ProjectStorage::Clear()
 bool CSePa_ProjectStorage::Save(const QString &dataFolder) const
 {
     Log(QStringLiteral("CSelectivePainter::SaveProject() -> ") + dataFolder);
-    const QString target = dataFolder + QLatin1Char('/') + CSelectivePainter::STR_DIR_NAME;
+    const QString target = dataFolder + QLatin1Char('/') + SSelectivePainterProject::FolderName();
     if (!m_sKeptFolder.isEmpty())
         return SaveKept(target);
     const QString fresh = target + QStringLiteral(".saving");
@@ -91,20 +91,22 @@ bool CSePa_ProjectStorage::WriteFolder(const QString &folder) const
         QTemporaryDir scratch;
         if (!scratch.isValid())
             return false;
+        SSelectivePainterProject project;
+        m_Masks.ExportTo(project);
+        m_Images.ExportTo(project);
+        m_Paint.ExportTo(project);
+        Log(QStringLiteral("CSelectivePainter::SaveProject() -> Saving data version  V%1.%2")
+                .arg(project.iVersionMajor)
+                .arg(project.iVersionMinor));
         IniFile::Entries entries;
         {
             QSettings settings(scratch.filePath(QStringLiteral("SelectivePainter.ini")), QSettings::IniFormat);
-            settings.setValue(CSelectivePainter::ID_FILE_VERSION_MAJOR, kVersionMajor);
-            settings.setValue(CSelectivePainter::ID_FILE_VERSION_MINOR, kVersionMinor);
-            Log(QStringLiteral("CSelectivePainter::SaveProject() -> Saving data version  V%1.%2")
-                    .arg(kVersionMajor)
-                    .arg(kVersionMinor));
-            m_Masks.tSave(settings, folder);
-            m_Images.tSave(settings, folder);
-            m_Paint.tSave(settings);
+            project.Write(settings);
             entries = IniFile::AllEntries(settings);
         }
-        return IniFile::Write(CSelectivePainter::SettingsFilepath(folder), entries, true);
+        m_Masks.tSaveBuffers(project, folder);
+        m_Images.tSaveBuffers(project, folder);
+        return IniFile::Write(SSelectivePainterProject::SettingsFilePath(folder), entries, true);
     } catch (const std::exception &e) {
         Log(QStringLiteral("CSelectivePainter::SaveProject() -> ") + QString::fromLocal8Bit(e.what()));
         return false;
@@ -168,39 +170,40 @@ void CSePa_ProjectStorage::Load(const QString &dataFolder)
     m_sKeptFolder.clear();
     m_sKeptBefore.clear();
 
-    const QString folder = dataFolder + QLatin1Char('/') + CSelectivePainter::STR_DIR_NAME;
-    const QString ini = CSelectivePainter::SettingsFilepath(folder);
-    if (!QFileInfo(folder).isDir() || !QFileInfo(ini).isFile())
+    const QString folder = dataFolder + QLatin1Char('/') + SSelectivePainterProject::FolderName();
+    if (!QFileInfo(folder).isDir())
         return;
-    QSettings settings(ini, QSettings::IniFormat);
-    const int major = CSePa_SettingsReader::ReadInt(settings, CSelectivePainter::ID_FILE_VERSION_MAJOR, -1);
-    const int minor = CSePa_SettingsReader::ReadInt(settings, CSelectivePainter::ID_FILE_VERSION_MINOR, -1);
-    Log(QStringLiteral("CSelectivePainter::tLoadProject() -> Found data version  V%1.%2").arg(major).arg(minor));
-    if (major > kVersionMajor) {
+    const std::optional<SSelectivePainterProject> found = SSelectivePainterProject::ReadFolder(folder);
+    if (!found)
+        return;
+    const SSelectivePainterProject &project = *found;
+    Log(QStringLiteral("CSelectivePainter::tLoadProject() -> Found data version  V%1.%2")
+            .arg(project.iVersionMajor)
+            .arg(project.iVersionMinor));
+    if (project.IsNewer()) {
         m_sKeptFolder = QFileInfo(folder).absoluteFilePath();
         Report(kLoadCategory, Text(kNewerKept), 1);
         return;
     }
-    if (major != 1 && major != 2)
+    if (!project.IsReadable())
         return;
-    QPair<int, int> version(major, minor);
     int unreadable = 0;
-    bool refused = false;
+    bool refused = project.bMasksRefused || project.bImagesRefused;
     try {
-        unreadable += m_Masks.tLoad(settings, folder, version);
+        unreadable += m_Masks.tApply(project, folder);
     } catch (const std::exception &e) {
-        Log(QStringLiteral("CSePa_MaskContainer::tLoad() -> ") + QString::fromLocal8Bit(e.what()));
+        Log(QStringLiteral("CSePa_MaskContainer::tApply() -> ") + QString::fromLocal8Bit(e.what()));
         m_Masks.DestroyMasks();
         refused = true;
     }
     try {
-        unreadable += m_Images.tLoad(settings, folder, version);
+        unreadable += m_Images.tApply(project, folder);
     } catch (const std::exception &e) {
-        Log(QStringLiteral("CSePa_ImageContainer::tLoad() -> ") + QString::fromLocal8Bit(e.what()));
+        Log(QStringLiteral("CSePa_ImageContainer::tApply() -> ") + QString::fromLocal8Bit(e.what()));
         m_Images.DestroyImages();
         refused = true;
     }
-    m_Paint.tLoad(settings, version);
+    m_Paint.Apply(project);
     if (refused)
         Report(kLoadCategory, Text(kPartRefused), 2);
     if (unreadable > 0)

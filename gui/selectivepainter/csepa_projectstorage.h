@@ -18,9 +18,6 @@ class CSePa_PaintParamSet;
 // load and kept as it is by every later save.
 class CSePa_ProjectStorage {
 public:
-    static constexpr int kVersionMajor = 2;
-    static constexpr int kVersionMinor = 0;
-
     CSePa_ProjectStorage(CSePa_MaskContainer &masks, CSePa_ImageContainer &images, CSePa_PaintParamSet &paint);
 
     // True when the data is on disk as it is in memory (or kept as found).

@@ -5,6 +5,7 @@
 #include <QVariant>
 
 #include <cmath>
+#include <limits>
 
 bool CSePa_SettingsReader::ReadBool(const QSettings &settings, const QString &key, bool def)
 {
@@ -26,9 +27,13 @@ int CSePa_SettingsReader::ReadInt(const QSettings &settings, const QString &key,
     const QVariant v = settings.value(key);
     if (!v.isValid())
         return def;
+    // Read in 64 bits: a number beyond an int is refused, never wrapped
+    // into one (4294967298 is no 2).
     bool ok = false;
-    const int i = v.toInt(&ok);
-    return ok ? i : def;
+    const qlonglong i = v.toLongLong(&ok);
+    if (!ok || i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max())
+        return def;
+    return int(i);
 }
 
 float CSePa_SettingsReader::ReadFloat(const QSettings &settings, const QString &key, float def)

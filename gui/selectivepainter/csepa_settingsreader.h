@@ -6,7 +6,8 @@
 
 // Reads one value of a project's selective painting file. The file is
 // outside input: a missing key, a text that is not a number (or not a
-// truth value) and a non-finite float all keep the given default.
+// truth value), a number beyond an int and a non-finite float all keep the
+// given default.
 class CSePa_SettingsReader {
 public:
     static bool ReadBool(const QSettings &settings, const QString &key, bool def);

@@ -6,6 +6,7 @@
 #include "selectivepainter/ssepa_bufferparam.h"
 #include "selectivepainter/ssepa_maskbufferparam.h"
 #include "selectivepainter/ssepa_maskparam.h"
+#include "selectivepainter/sselectivepainterproject.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -305,6 +306,17 @@ TEST(SePaRecords, PaintParamDefaultsTable)
     EXPECT_EQ(set.At(CSePa_PaintParamSet::k3DBase + 1).m_uIndex, 1u);
 }
 
+// The brush set's part of a project, written and read through the
+// project record.
+namespace {
+void SaveBrushes(const CSePa_PaintParamSet &set, QSettings &settings)
+{
+    SSelectivePainterProject project;
+    set.ExportTo(project);
+    project.Write(settings);
+}
+} // namespace
+
 // Only records with values of their own are written: initialised ones and,
 // so that a load followed by a save keeps every brush, loaded ones.
 TEST(SePaRecords, PaintParamsSavedWhenInitialisedOrLoaded)
@@ -312,13 +324,13 @@ TEST(SePaRecords, PaintParamsSavedWhenInitialisedOrLoaded)
     SIni ini;
     CSePa_PaintParamSet set;
     testing::internal::CaptureStdout();
-    set.tSave(*ini.s);
+    SaveBrushes(set, *ini.s);
     EXPECT_TRUE(ini.s->childGroups().isEmpty());
     set.Init(0.5f);
     CSePa_MaskDescription beauty(CSePa_MaskDescription::eTypeStandard, 13u);
     set.GetPaintParam(beauty).SetSoftnessRel(0.125f);
     set.GetPaintParam(beauty).SetRayCastEnabled(true);
-    set.tSave(*ini.s);
+    SaveBrushes(set, *ini.s);
     testing::internal::GetCapturedStdout();
     ini.Reopen();
     // 11 Standard and 4 Composite slots are enabled.
@@ -327,22 +339,21 @@ TEST(SePaRecords, PaintParamsSavedWhenInitialisedOrLoaded)
     EXPECT_FALSE(ini.s->childGroups().contains("PaintParam_Standard_05"));
 
     CSePa_PaintParamSet loaded;
-    QPair<int, int> v = V2();
     testing::internal::CaptureStdout();
-    loaded.tLoad(*ini.s, v);
+    loaded.Apply(SSelectivePainterProject::Read(*ini.s));
     EXPECT_FLOAT_EQ(loaded.GetPaintParam(beauty).User().m_fSoftnessRel, 0.125f);
     EXPECT_TRUE(loaded.GetPaintParam(beauty).User().m_bRayCastEnabled);
     EXPECT_FALSE(loaded.GetPaintParam(beauty).IsInitialised());
     // Saved again without Init: every loaded brush is still there.
     SIni again;
-    loaded.tSave(*again.s);
+    SaveBrushes(loaded, *again.s);
     again.Reopen();
     EXPECT_EQ(again.s->childGroups().size(), 15);
     EXPECT_FLOAT_EQ(again.s->value("PaintParam_Standard_13/m_fSoftnessRel").toFloat(), 0.125f);
     // Cleared, nothing is saved until Init runs again.
     loaded.Clear();
     SIni cleared;
-    loaded.tSave(*cleared.s);
+    SaveBrushes(loaded, *cleared.s);
     testing::internal::GetCapturedStdout();
     EXPECT_TRUE(cleared.s->childGroups().isEmpty());
 
