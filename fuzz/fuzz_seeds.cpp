@@ -19,6 +19,7 @@
 #include "postprocessing/panels/spostprocessingdockproject.h"
 #include "presets/spresetsdockproject.h"
 #include "project/sprojectheader.h"
+#include "selectivepainter/sselectivepainterproject.h"
 
 #include <FreeImage.h>
 
@@ -224,9 +225,33 @@ void Project()
             files = CExposureSeries::ProjectBufferFolder(settings, data);
         }
         const QByteArray sep(fuzz::kSeparator);
-        Put("project", compression ? "compressed.project" : "plain.project",
-            ReadAll(ini) + sep + ReadAll(files + QStringLiteral("/CMap0000.dat")) + sep +
-                ReadAll(files + QStringLiteral("/MWMap0000.dat")));
+        const QByteArray whole = ReadAll(ini) + sep + ReadAll(files + QStringLiteral("/CMap0000.dat")) + sep +
+                                 ReadAll(files + QStringLiteral("/MWMap0000.dat"));
+        Put("project", compression ? "compressed.project" : "plain.project", whole);
+        // With the selective painter's folder: its settings file as its
+        // record writes it and the buffer file of its one painted mask.
+        if (compression == 0) {
+            const QString painter = folder + QStringLiteral("/painter.ini");
+            {
+                QSettings settings(painter, QSettings::IniFormat);
+                SSelectivePainterProject p;
+                p.oMaskResolution = QSize(int(PW), int(PH));
+                p.vecMasks.front().buffer.bOccupied = true;
+                p.vecMasks.front().buffer.bActive = true;
+                p.vecMasks.front().buffer.fIntensityRel = 0.5f;
+                p.vecMasks.front().buffer.iLayerFX = 3;
+                p.oImageResolution = QSize(int(PW), int(PH));
+                p.vecBrushes.front().oValues = SSePa_BrushValues{true, false, 0.25f, 0.5f, 0.5f, 0.75f, 0.5f};
+                p.Write(settings);
+            }
+            QByteArray mask;
+            for (unsigned i = 0; i < PW * PH; ++i) {
+                char b[2];
+                qToLittleEndian<quint16>(static_cast<quint16>(i * 1601u), b);
+                mask.append(b, 2);
+            }
+            Put("project", "painter.project", whole + sep + ReadAll(painter) + sep + mask);
+        }
     }
     MP_UI_SetBufferCompressionMode(0);
     // The keys of every other participant, off their defaults, as the
