@@ -5,6 +5,8 @@
 
 #include "app_test_util.h"
 
+#include "document/csafefilewriter.h"
+
 #include "gui_combobox.h"
 #include "gui_lineeditext.h"
 #include "series/tavbatchexposurewidget.h"
@@ -55,11 +57,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include <unistd.h>
 #include "tavmainwindow_testaccess.h"
 
 namespace {
@@ -1074,4 +1080,62 @@ TEST_F(BatchWindowTest, OverlappedRunWritesWhatEachFileAloneWrites)
         QString("Stapelverarbeitung abgebrochen: %1 gespeichert, 1 fehlgeschlagen, 1 übersprungen, %2 nicht bearbeitet")
             .arg(batch->m_iLastRunSucceeded)
             .arg(batch->m_iLastRunNotProcessed));
+}
+
+// A disk that fills up while one result is written: that series fails in its
+// turn with its name in the report, no temporary or half file is left, a file
+// of the same name that was in the target folder before keeps its bytes, and
+// the series after it are written whole, each equal to a run without the
+// failure.
+TEST_F(BatchWindowTest, AFullDiskFailsOneSeriesAndKeepsEveryOtherFileWhole)
+{
+    QTemporaryDir src, clean, full;
+    for (int i = 0; i < 4; ++i)
+        WriteJpeg(src.path() + QString("/d_%1.jpg").arg(i), 900 + 40 * i, 700, i);
+    const QByteArray before("a photo the user already had");
+    WriteBytes(full.path() + "/d_1.jpg", before);
+
+    QString report;
+    const auto run = [this, &src, &report](const QString &target) {
+        Open(0, 0);
+        List(src.path());
+        batch->m_pFormatComboBox->setCurrentIndex(batch->m_pFormatComboBox->findData(QString(".jpg")));
+        const bool done = Run(target);
+        report = batch->m_pStatusLabel->text();
+        batch->close();
+        return done;
+    };
+    ASSERT_TRUE(run(clean.path()));
+    const QMap<QString, QByteArray> expected = FolderBytes(clean.path());
+    ASSERT_EQ(expected.keys().join(", ").toStdString(), "d_0.jpg, d_1.jpg, d_2.jpg, d_3.jpg");
+
+    // Every write into a file of the series d_2 finds the disk full, part
+    // way through its bytes.
+    std::atomic<int> refused{0};
+    CSafeFileWriter::s_Write = [&refused](int fd, const void *data, size_t size) -> ssize_t {
+        const QString path = QFile::symLinkTarget(QString("/proc/self/fd/%1").arg(fd));
+        if (QFileInfo(path).fileName().contains("d_2")) {
+            ++refused;
+            errno = ENOSPC;
+            return -1;
+        }
+        return ::write(fd, data, size);
+    };
+    const bool done = run(full.path());
+    CSafeFileWriter::s_Write = nullptr;
+    ASSERT_TRUE(done);
+    EXPECT_GE(refused.load(), 1);
+
+    EXPECT_EQ(batch->m_iLastRunSucceeded, 3);
+    EXPECT_EQ(batch->m_iLastRunFailed, 1);
+    EXPECT_EQ(batch->m_lstLastRunFailed, QStringList{"d_2"});
+    EXPECT_EQ(report.toStdString(), "Stapelverarbeitung beendet: 3 gespeichert, 1 fehlgeschlagen, 0 übersprungen");
+    const QMap<QString, QByteArray> written = FolderBytes(full.path());
+    // The file the user had keeps its name and bytes; d_1's result takes the
+    // next free name; d_2 left nothing, not even a temporary file.
+    EXPECT_EQ(written.keys().join(", ").toStdString(), "d_0.jpg, d_1.jpg, d_1_0.jpg, d_3.jpg");
+    EXPECT_EQ(written.value("d_1.jpg"), before);
+    EXPECT_EQ(written.value("d_0.jpg"), expected.value("d_0.jpg"));
+    EXPECT_EQ(written.value("d_1_0.jpg"), expected.value("d_1.jpg"));
+    EXPECT_EQ(written.value("d_3.jpg"), expected.value("d_3.jpg"));
 }
