@@ -3,8 +3,9 @@
 // operators are tuned for speed; any change of a float summation order shows
 // up here as a changed hash, even where the plain references (which allow a
 // small tolerance) still agree. Cases cover the four-neighbour form, a full
-// window walked at step 1 and one walked with a loop step, on a picture whose
-// sides are not multiples of any vector width. After a deliberate change of
+// window walked at step 1, ones walked with a loop step (two of them with
+// rows not mirrored on the step grid, one point-symmetric), on a picture
+// whose sides are not multiples of any vector width. After a deliberate change of
 // the results, run with MP_PRINT_WEIGHT_HASHES=1 to print the new table.
 #include "MP_calc.h"
 #include "core/mp_simd.h"
@@ -81,8 +82,11 @@ struct WindowSetup {
     float radius;
     float stepMul;
 };
-const WindowSetup kSetups[] = {
-    {"r1", 0.0f, 1000.0f}, {"r5", 0.1f, 100000.0f}, {"r5step", 0.1f, 2.0f}, {"r9step", 0.18f, 4.0f}};
+const WindowSetup kSetups[] = {{"r1", 0.0f, 1000.0f},
+                               {"r5", 0.1f, 100000.0f},
+                               {"r5step", 0.1f, 2.0f},
+                               {"r9step", 0.18f, 4.0f},
+                               {"r8step2", 0.16f, 5.0f}};
 
 std::unique_ptr<MP_Params> params(const WindowSetup &s)
 {
@@ -186,6 +190,8 @@ const Pin kWidePins[] = {
     {"HDRfocusstackmce", "r9step", 0xc157813a67213d8cull},
     {"HDRfocusstackpyramidmse", "r9step", 0x9a64a9ac615de022ull},
     {"HDRfocusstackpyramidmce", "r9step", 0x2a2ffb5225139ca6ull},
+    {"HDRlinear", "r8step2", 0xeff74443e3015d67ull},
+    {"HDRsatlig", "r8step2", 0x0810a6f727dfe9c9ull},
 };
 
 TEST(WeightPins, WidePictureBytesArePinned)
