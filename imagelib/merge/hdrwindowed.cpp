@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 using namespace mphdr;
 
@@ -41,6 +42,15 @@ struct WinVars : WeightJob {
     float *P = nullptr;      /* log member's private table */
     uint16_t *E16 = nullptr; /* linear member: its difference table's half in 16 bits */
     uint16_t *M16 = nullptr; /* linear member: the exponent map of the 16-bit plane */
+    /* linear member, pair form: the window offsets of one half (rows below,
+     * and the right half of the centre row), their count, whether the centre
+     * is a sample, and the window's sample count; no offsets when the window
+     * is not point-symmetric or too large for the form */
+    const int *pairDx = nullptr;
+    const int *pairDy = nullptr;
+    int pairCount = 0;
+    bool pairCentre = false;
+    int pairSamples = 0;
 };
 
 WinVars TaskParamsV;
@@ -424,7 +434,36 @@ MP_TARGET_AVX2 int linearLanesAvx2(const uint16_t *E16, const uint16_t *mn, cons
     }
     return x;
 }
+
+/* The pair form's lanes: the offset pairs (q, q + o) of eight neighbouring
+ * q. Pixel q takes E(m(q + o) - m(q)) and q + o takes E(m(q) - m(q + o)).
+ * With a = |d| for that difference d, one of the two is f(a) and the other
+ * f(a - 1) (both f(0) when d = 0), where f is the folded half; those are two
+ * neighbouring entries of E16, which one 32-bit read at entry max(a - 1, 0)
+ * yields together: the low half is f(a - 1), the high half f(a). Returns
+ * the q done. */
+MP_TARGET_AVX2 int pairLanesAvx2(const uint16_t *E16, const uint16_t *mq, const uint16_t *mp, int32_t *accQ,
+                                 int32_t *accP, int n)
+{
+    const __m256i low = _mm256_set1_epi32(0xFFFF), one = _mm256_set1_epi32(1), zero = _mm256_setzero_si256();
+    int x = 0;
+    for (; x + 8 <= n; x += 8) {
+        const __m256i d = _mm256_sub_epi32(_mm256_cvtepu16_epi32(_mm_loadu_si128((const __m128i *)(mp + x))),
+                                           _mm256_cvtepu16_epi32(_mm_loadu_si128((const __m128i *)(mq + x))));
+        const __m256i j = _mm256_max_epi32(_mm256_sub_epi32(_mm256_abs_epi32(d), one), zero);
+        const __m256i g = _mm256_i32gather_epi32((const int *)E16, j, 2);
+        const __m256i lo = _mm256_and_si256(g, low), hi = _mm256_srli_epi32(g, 16);
+        const __m256i toQ = _mm256_blendv_epi8(lo, hi, _mm256_cmpgt_epi32(d, zero));
+        const __m256i toP = _mm256_blendv_epi8(lo, hi, _mm256_cmpgt_epi32(zero, d));
+        _mm256_storeu_si256((__m256i *)(accQ + x),
+                            _mm256_add_epi32(_mm256_loadu_si256((const __m256i *)(accQ + x)), toQ));
+        _mm256_storeu_si256((__m256i *)(accP + x),
+                            _mm256_add_epi32(_mm256_loadu_si256((const __m256i *)(accP + x)), toP));
+    }
+    return x;
+}
 #else
+inline int pairLanesAvx2(const uint16_t *, const uint16_t *, const uint16_t *, int32_t *, int32_t *, int) { return 0; }
 inline int satligLanesAvx2(float, const uint16_t *, const uint16_t *, const int32_t *, const int32_t *, const int32_t *,
                            const int32_t *, const float *, float *, float *, int)
 {
@@ -432,6 +471,65 @@ inline int satligLanesAvx2(float, const uint16_t *, const uint16_t *, const int3
 }
 inline int linearLanesAvx2(const uint16_t *, const uint16_t *, const uint16_t *, int32_t *, int) { return 0; }
 #endif
+
+/* The linear member's interior in pair form, for the interior rows r0..r1-1
+ * of a band: every offset pair of the window is looked up once and counted
+ * for both of its pixels, half the table reads of the row runs. Integer sums
+ * do not depend on their order, so the weights are those of fullWindow. The
+ * band's columns go in strips; a ring of R + 1 rows per strip holds the sums
+ * of the rows that still receive terms from the rows being walked. */
+constexpr int kPairStrip = 512;
+
+MP_TARGET_AVX2 void linearPairsAvx2(const WinVars &v, int r0, int r1, int D, std::vector<int32_t> &ringStore)
+{
+    const int W = v.width, R = v.win.R;
+    const int *E = MP_itemp_table + 65536;
+    const int32_t centre = v.pairCentre ? E[0] : 0;
+    const float N = (float)v.pairSamples;
+    for (int xs = D; xs < W - D; xs += kPairStrip) {
+        const int xe = std::min(xs + kPairStrip, W - D);
+        const int bx = xs - D, Wr = xe - xs + 2 * D;
+        /* R + 1 ring rows for the partners' terms, one row for the terms
+         * of the row being walked: apart, so a store of one never overlaps
+         * a load of the other in the same lane step */
+        ringStore.assign((size_t)(R + 2) * Wr, 0);
+        int32_t *ring = ringStore.data(), *own = ring + (size_t)(R + 1) * Wr;
+        auto slot = [&](int y) { return ring + (size_t)(y % (R + 1)) * Wr; };
+        for (int yq = r0 - R; yq < r1; ++yq) {
+            const uint16_t *rowQ = v.M16 + (size_t)yq * W;
+            int32_t *accQ = slot(yq);
+            for (int t = 0; t < v.pairCount; ++t) {
+                const int dx = v.pairDx[t], dy = v.pairDy[t];
+                if (yq + dy < r0)
+                    continue; /* neither pixel is one of the band's */
+                /* every q whose own sum or whose partner's sum the strip
+                 * needs; both lie within the ring's columns */
+                const int a = dx >= 0 ? xs - dx : xs, b = dx >= 0 ? xe : xe - dx;
+                const uint16_t *mq = rowQ + a, *mp = v.M16 + (size_t)(yq + dy) * W + a + dx;
+                int32_t *aq = own + (a - bx), *ap = slot(yq + dy) + (a + dx - bx);
+                const int n = b - a;
+                int x = pairLanesAvx2(v.E16, mq, mp, aq, ap, n);
+                for (; x < n; ++x) {
+                    const int d = (int)mp[x] - (int)mq[x];
+                    aq[x] += E[d];
+                    ap[x] += E[-d];
+                }
+            }
+            if (yq >= r0) {
+                const size_t c = (size_t)yq * W;
+                for (int x = xs; x < xe; ++x) {
+                    const int cc = v.M16[c + x];
+                    const int32_t B = accQ[x - bx] + own[x - bx] + centre;
+                    const float val = (1.0f - fabsf(v.d - (float)cc * kInv65535)) * ((float)B * kInv65535) / N * v.W;
+                    v.dst[c + x] = weight(val);
+                }
+            }
+            /* the slot takes row yq + R + 1 next */
+            std::fill(accQ, accQ + Wr, 0);
+            std::fill(own, own + Wr, 0);
+        }
+    }
+}
 
 struct ChunkScratch {
     float a[kChunk], b[kChunk];
@@ -537,6 +635,13 @@ void MP_Task_calcPixelHDRwindowed(TaskFuncParams tp)
     for (int dy = -R; dy <= R; dy += v.win.S)
         D = std::max(D, (int)v.win.halfWidth(dy));
     const bool avx2 = MP_HAVE_AVX2_BUILD && mp_use_avx2();
+    /* the interior rows of the band, in pair form where it applies */
+    const int r0 = std::max(tp.y_start, R), r1 = std::min(tp.y_end, H - R);
+    const bool pairs = avx2 && v.op == Op::Linear && v.pairCount > 0 && r1 > r0 && W > 2 * D;
+    if (pairs) {
+        std::vector<int32_t> ring;
+        linearPairsAvx2(v, r0, r1, D, ring);
+    }
     ChunkScratch s; /* about 10 KB, on the task's stack */
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         int x0 = W, x1 = W;
@@ -546,7 +651,7 @@ void MP_Task_calcPixelHDRwindowed(TaskFuncParams tp)
         }
         for (int x = 0; x < x0; ++x)
             v.dst[(size_t)y * W + x] = fullWindow(v, x, y);
-        if (x1 > x0) {
+        if (x1 > x0 && !pairs) {
             if (avx2)
                 interiorRunAvx2(v, y, x0, x1, s);
             else
@@ -563,6 +668,42 @@ void MP_Task_calcPixelHDRwindowed_size1(TaskFuncParams tp)
     for (int y = tp.y_start; y < tp.y_end; ++y)
         for (int x = 0; x < v.width; ++x)
             v.dst[(size_t)y * v.width + x] = radiusOne(v, x, y);
+}
+
+/* The linear member's pair offsets: one of each pair o, -o of the window
+ * (the rows below the centre and the right half of the centre row). The
+ * window must be point-symmetric (every row's offsets those of the row
+ * mirrored, the rows -R..R on the step grid), and its sums must fit the
+ * form's 32-bit ring; otherwise no offsets, and the row runs do the work. */
+void linearPairTaps(WinVars &v, std::vector<int> &dx, std::vector<int> &dy)
+{
+    const int R = v.win.R, S = v.win.S;
+    v.pairCount = 0;
+    if (R < 2 || S < 1 || R % S != 0 || R > 64)
+        return;
+    int samples = 0;
+    for (int y = -R; y <= R; y += S) {
+        const int D = v.win.halfWidth(y);
+        if (D != v.win.halfWidth(-y) || (2 * D) % S != 0)
+            return;
+        samples += 2 * D / S + 1;
+    }
+    /* a sum of at most this many terms of at most 65535 fits an int32 */
+    if (samples > 32767)
+        return;
+    for (int y = 0; y <= R; y += S) {
+        const int D = v.win.halfWidth(y);
+        for (int x = -D; x <= D; x += S)
+            if (y > 0 || x > 0) {
+                dx.push_back(x);
+                dy.push_back(y);
+            }
+    }
+    v.pairCentre = (v.win.halfWidth(0) % S) == 0;
+    v.pairSamples = samples;
+    v.pairDx = dx.data();
+    v.pairDy = dy.data();
+    v.pairCount = (int)dx.size();
 }
 
 int runWindowed(Op op, int width, int height, uint16_t *src, uint16_t *dst, MP_Params *params)
@@ -642,6 +783,9 @@ int runWindowed(Op op, int width, int height, uint16_t *src, uint16_t *dst, MP_P
         }
         ok = planePass(MP_TaskMap_calcPixelHDRlinear, tp, height);
     }
+    std::vector<int> pairDx, pairDy;
+    if (ok && op == Op::Linear)
+        linearPairTaps(v, pairDx, pairDy);
     if (ok)
         ok = outputPass(v.win.R > 1 ? MP_Task_calcPixelHDRwindowed : MP_Task_calcPixelHDRwindowed_size1, tp, height);
     std::free(own);
@@ -652,6 +796,8 @@ int runWindowed(Op op, int width, int height, uint16_t *src, uint16_t *dst, MP_P
     v.E16 = nullptr;
     v.M16 = nullptr;
     v.L16 = nullptr;
+    v.pairDx = v.pairDy = nullptr;
+    v.pairCount = 0;
     return ok ? MP_OK : MP_HDR_CANCELLED;
 }
 
