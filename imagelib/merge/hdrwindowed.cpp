@@ -173,7 +173,12 @@ void MP_TaskPre2_calcPixelHDRwindowed(TaskFuncParams tp)
     for (size_t i = (size_t)tp.y_start * v.width; i < (size_t)tp.y_end * v.width; ++i) {
         const uint16_t *px = v.src + 3 * i;
         switch (v.op) {
-        case Op::Linear: v.L16[i] = (uint16_t)lumIndex(px, v.lw14); break;
+        case Op::Linear:
+            if (v.M16)
+                v.M16[i] = (uint16_t)MP_itemp2_table[lumIndex(px, v.lw14)];
+            else
+                v.L16[i] = (uint16_t)lumIndex(px, v.lw14);
+            break;
         case Op::LumRgb: {
             const int L = lumIndex(px, v.lw16);
             v.I0[i] = L;
@@ -200,15 +205,6 @@ void MP_TaskPre2_calcPixelHDRwindowed(TaskFuncParams tp)
     }
 }
 
-/* The linear member's exponent-mapped plane, once per pixel for the row
- * runs (each pixel lies in every window row of its neighbours). */
-void MP_TaskMap_calcPixelHDRlinear(TaskFuncParams tp)
-{
-    const WinVars &v = *static_cast<const WinVars *>(tp.vars);
-    for (size_t i = (size_t)tp.y_start * v.width; i < (size_t)tp.y_end * v.width; ++i)
-        v.M16[i] = (uint16_t)MP_itemp2_table[v.L16[i]];
-}
-
 /* ---- band tasks ---- */
 
 /* The stored weight of one pixel over its full window. */
@@ -217,11 +213,11 @@ uint16_t fullWindow(const WinVars &v, int x, int y)
     const size_t ci = (size_t)y * v.width + x;
     switch (v.op) {
     case Op::Linear: {
-        const int c = MP_itemp2_table[v.L16[ci]];
+        const int c = v.M16[ci];
         int64_t B = 0;
         int N = 0;
         walk(v, x, y, [&](int, int, size_t n) {
-            B += MP_itemp_table[65536 + MP_itemp2_table[v.L16[n]] - c];
+            B += MP_itemp_table[65536 + v.M16[n] - c];
             ++N;
         });
         const float val = (1.0f - fabsf(v.d - (float)c * kInv65535)) * ((float)B * kInv65535) / (float)N * v.W;
@@ -727,17 +723,20 @@ int runWindowed(Op op, int width, int height, uint16_t *src, uint16_t *dst, MP_P
 
     const size_t n = (size_t)width * height;
     const bool wide = op == Op::LumRgb || op == Op::LogLinear || op == Op::SatLig;
-    void *scratch = MP_UpdateBuffer(n * (wide ? 8 : 2));
+    // The planes live in the kept scratch buffer, so repeated runs at one
+    // size find their memory mapped: the saturation member's 16-bit plane
+    // behind its two int planes.
+    void *scratch = MP_UpdateBuffer(n * (op == Op::SatLig ? 10 : (wide ? 8 : 2)));
     if (!scratch)
         return MP_ERR_MEMORY;
-    uint16_t *own = nullptr;
+    // The linear member's window walks only the exponent map of the 16-bit
+    // plane, so the plane pass writes the map itself; the four-neighbour
+    // form also reads the plane.
+    const bool linearMap = op == Op::Linear && v.win.R > 1;
     if (op == Op::SatLig) {
-        own = static_cast<uint16_t *>(std::malloc(n * sizeof(uint16_t)));
-        if (!own)
-            return MP_ERR_MEMORY;
-        v.L16 = own;
         v.I0 = static_cast<int32_t *>(scratch);
         v.I1 = v.I0 + n;
+        v.L16 = reinterpret_cast<uint16_t *>(v.I1 + n);
     } else if (op == Op::LumRgb) {
         v.I0 = static_cast<int32_t *>(scratch);
         v.F0 = reinterpret_cast<float *>(v.I0 + n);
@@ -747,6 +746,13 @@ int runWindowed(Op op, int width, int height, uint16_t *src, uint16_t *dst, MP_P
         v.P = static_cast<float *>(std::malloc(kLogTable * sizeof(float)));
         if (!v.P)
             return MP_ERR_MEMORY;
+    } else if (linearMap) {
+        v.M16 = static_cast<uint16_t *>(scratch);
+        v.E16 = static_cast<uint16_t *>(std::malloc((65536 + 1) * sizeof(uint16_t)));
+        if (!v.E16) {
+            v.M16 = nullptr;
+            return MP_ERR_MEMORY;
+        }
     } else {
         v.L16 = static_cast<uint16_t *>(scratch);
     }
@@ -755,7 +761,7 @@ int runWindowed(Op op, int width, int height, uint16_t *src, uint16_t *dst, MP_P
     bool ok = true;
     // Planes that need the tables (the exponent map, the log table) come
     // after them; the others before, as the passes are independent.
-    const bool tablesFirst = op == Op::LogLinear || op == Op::Quadric || op == Op::LumEntropy;
+    const bool tablesFirst = op == Op::LogLinear || op == Op::Quadric || op == Op::LumEntropy || linearMap;
     if (tablesFirst) {
         ok = tablePass(MP_TaskPre1_calcPixelHDRwindowed, tp);
         if (ok && op == Op::LogLinear)
@@ -766,32 +772,18 @@ int runWindowed(Op op, int width, int height, uint16_t *src, uint16_t *dst, MP_P
     }
     if (ok && op != Op::Linear)
         fillSpatialWeights(v.win.R);
-    if (ok && op == Op::Linear) {
-        v.E16 = static_cast<uint16_t *>(std::malloc((65536 + 1) * sizeof(uint16_t)));
-        if (!v.E16) {
-            std::free(own);
-            return MP_ERR_MEMORY;
-        }
+    if (ok && linearMap) {
         for (int k = 0; k < 65536; ++k)
             v.E16[k] = (uint16_t)MP_itemp_table[65536 + k];
         v.E16[65536] = 0;
-        v.M16 = static_cast<uint16_t *>(std::malloc(n * sizeof(uint16_t)));
-        if (!v.M16) {
-            std::free(v.E16);
-            v.E16 = nullptr;
-            return MP_ERR_MEMORY;
-        }
-        ok = planePass(MP_TaskMap_calcPixelHDRlinear, tp, height);
     }
     std::vector<int> pairDx, pairDy;
-    if (ok && op == Op::Linear)
+    if (ok && linearMap)
         linearPairTaps(v, pairDx, pairDy);
     if (ok)
         ok = outputPass(v.win.R > 1 ? MP_Task_calcPixelHDRwindowed : MP_Task_calcPixelHDRwindowed_size1, tp, height);
-    std::free(own);
     std::free(v.P);
     std::free(v.E16);
-    std::free(v.M16);
     v.P = nullptr;
     v.E16 = nullptr;
     v.M16 = nullptr;
