@@ -458,7 +458,73 @@ MP_TARGET_AVX2 int pairLanesAvx2(const uint16_t *E16, const uint16_t *mq, const 
     }
     return x;
 }
+
+/* The saturation member's lanes of one offset o for eight neighbouring q:
+ * the weight and weighted term of q towards q + o (added to the own sums,
+ * or stored when Add is false) and those of q + o towards q (stored). Each
+ * value takes the operations of satligLanesAvx2 for its centre; the two
+ * tables' entries of a pair are neighbours, read as one 64-bit pair.
+ * Returns the q done. */
+MP_TARGET_AVX2 MP_ALWAYS_INLINE void pairHalvesAvx2(const float *T, __m256i d, __m256 &toQ, __m256 &toP)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i j = _mm256_max_epi32(_mm256_sub_epi32(_mm256_abs_epi32(d), _mm256_set1_epi32(1)), zero);
+    const __m256i g0 = _mm256_i32gather_epi64((const long long *)T, _mm256_castsi256_si128(j), 4);
+    const __m256i g1 = _mm256_i32gather_epi64((const long long *)T, _mm256_extracti128_si256(j, 1), 4);
+    /* even floats are the entries at j, odd ones those at j + 1 */
+    const __m256 a = _mm256_castsi256_ps(g0), b = _mm256_castsi256_ps(g1);
+    const __m256 lo = _mm256_castpd_ps(
+        _mm256_permute4x64_pd(_mm256_castps_pd(_mm256_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0))), 0xD8));
+    const __m256 hi = _mm256_castpd_ps(
+        _mm256_permute4x64_pd(_mm256_castps_pd(_mm256_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1))), 0xD8));
+    toQ = _mm256_blendv_ps(lo, hi, _mm256_castsi256_ps(_mm256_cmpgt_epi32(d, zero)));
+    toP = _mm256_blendv_ps(lo, hi, _mm256_castsi256_ps(_mm256_cmpgt_epi32(zero, d)));
+}
+
+template <bool Add>
+MP_TARGET_AVX2 int satligPairLanesAvx2(float spQ, float spP, const uint16_t *Lq, const uint16_t *Ln, const int32_t *Mq,
+                                       const int32_t *Mn, const int32_t *Qq, const int32_t *Qn, const float *T,
+                                       float *ownW, float *ownWU, float *pW, float *pWU, int n)
+{
+    const __m256 vq = _mm256_set1_ps(spQ), vp = _mm256_set1_ps(spP);
+    const __m256 one = _mm256_set1_ps(1.0f), step = _mm256_set1_ps(kInv65535), bias = _mm256_set1_ps(0.001f);
+    int x = 0;
+    for (; x + 8 <= n; x += 8) {
+        const __m256i lq = _mm256_cvtepu16_epi32(_mm_loadu_si128((const __m128i *)(Lq + x)));
+        const __m256i ln = _mm256_cvtepu16_epi32(_mm_loadu_si128((const __m128i *)(Ln + x)));
+        const __m256 kq = _mm256_cvtepi32_ps(foldAvx2(_mm256_sub_epi32(lq, ln)));
+        const __m256 kp = _mm256_cvtepi32_ps(foldAvx2(_mm256_sub_epi32(ln, lq)));
+        const __m256 wq = _mm256_mul_ps(vq, _mm256_div_ps(one, _mm256_add_ps(_mm256_mul_ps(kq, step), bias)));
+        const __m256 wp = _mm256_mul_ps(vp, _mm256_div_ps(one, _mm256_add_ps(_mm256_mul_ps(kp, step), bias)));
+        __m256 mQ, mP, qQ, qP;
+        pairHalvesAvx2(T,
+                       _mm256_sub_epi32(_mm256_loadu_si256((const __m256i *)(Mn + x)),
+                                        _mm256_loadu_si256((const __m256i *)(Mq + x))),
+                       mQ, mP);
+        pairHalvesAvx2(T,
+                       _mm256_sub_epi32(_mm256_loadu_si256((const __m256i *)(Qn + x)),
+                                        _mm256_loadu_si256((const __m256i *)(Qq + x))),
+                       qQ, qP);
+        const __m256 wuq = _mm256_mul_ps(wq, _mm256_add_ps(mQ, qQ));
+        if (Add) {
+            _mm256_storeu_ps(ownW + x, _mm256_add_ps(_mm256_loadu_ps(ownW + x), wq));
+            _mm256_storeu_ps(ownWU + x, _mm256_add_ps(_mm256_loadu_ps(ownWU + x), wuq));
+        } else {
+            _mm256_storeu_ps(ownW + x, wq);
+            _mm256_storeu_ps(ownWU + x, wuq);
+        }
+        _mm256_storeu_ps(pW + x, wp);
+        _mm256_storeu_ps(pWU + x, _mm256_mul_ps(wp, _mm256_add_ps(mP, qP)));
+    }
+    return x;
+}
 #else
+template <bool Add>
+inline int satligPairLanesAvx2(float, float, const uint16_t *, const uint16_t *, const int32_t *, const int32_t *,
+                               const int32_t *, const int32_t *, const float *, float *, float *, float *, float *, int)
+{
+    return 0;
+}
 inline int pairLanesAvx2(const uint16_t *, const uint16_t *, const uint16_t *, int32_t *, int32_t *, int) { return 0; }
 inline int satligLanesAvx2(float, const uint16_t *, const uint16_t *, const int32_t *, const int32_t *, const int32_t *,
                            const int32_t *, const float *, float *, float *, int)
@@ -523,6 +589,126 @@ MP_TARGET_AVX2 void linearPairsAvx2(const WinVars &v, int r0, int r1, int D, std
             /* the slot takes row yq + R + 1 next */
             std::fill(accQ, accQ + Wr, 0);
             std::fill(own, own + Wr, 0);
+        }
+    }
+}
+
+/* The saturation member's interior in pair form: as the linear member's,
+ * each offset pair read once for both pixels, but float sums depend on their
+ * order, so every pixel must receive its terms in the window's order (rows
+ * from the top, each from the left). The rows are walked from the top; a
+ * pixel's terms towards the rows above arrive as the partner terms of
+ * earlier rows, those of its own row and below from its own walk. Within one
+ * walked row the partner terms of an offset row are stored and added
+ * right-to-left (the partner sees the offset mirrored), and in the centre
+ * row the partner terms come before the centre and the pixel's own terms. */
+constexpr int kSatligStrip = 256;
+
+MP_TARGET_AVX2 void satligPairsAvx2(const WinVars &v, int r0, int r1, int D, std::vector<float> &store)
+{
+    const int W = v.width, R = v.win.R, S = v.win.S;
+    const float *T = MP_temp_table + 65536, *T4 = MP_temp4_table + 65536;
+    /* the offset rows of the half: row index dy / S, offsets dx ascending */
+    const int rowsHalf = R / S + 1;
+    int first[MP_MAX_KERNEL_HEIGHT + 2];
+    int maxTaps = 0;
+    {
+        int t = 0;
+        for (int r = 0; r < rowsHalf; ++r) {
+            first[r] = t;
+            while (t < v.pairCount && v.pairDy[t] == r * S)
+                ++t;
+            maxTaps = std::max(maxTaps, t - first[r]);
+        }
+        first[rowsHalf] = t;
+    }
+    const float sp0 = MP_Spatial(0, 0);
+    const float w0 = sp0 * (1.0f / ((float)0 * kInv65535 + 0.001f));
+    const float wu0 = w0 * (T[0] + T[0]);
+    const int Wr = kSatligStrip + 2 * D;
+    /* ring: R + 1 rows of (sw, swu); per offset of a row: the partner terms
+     * and, in the centre row, the own terms (w and w u each) */
+    store.assign((size_t)(R + 1) * Wr * 2 + (size_t)maxTaps * Wr * 4, 0.0f);
+    float *ring = store.data(), *buf = ring + (size_t)(R + 1) * Wr * 2;
+    auto sw = [&](int y) { return ring + (size_t)(y % (R + 1)) * Wr * 2; };
+    auto part = [&](int k) { return buf + (size_t)k * Wr * 4; };
+    for (int xs = D; xs < W - D; xs += kSatligStrip) {
+        const int xe = std::min(xs + kSatligStrip, W - D);
+        const int bx = xs - D;
+        std::fill(ring, ring + (size_t)(R + 1) * Wr * 2, 0.0f);
+        for (int yq = r0 - R; yq < r1; ++yq) {
+            const size_t rq = (size_t)yq * W;
+            float *ownW = sw(yq), *ownWU = ownW + Wr;
+            for (int r = 0; r < rowsHalf; ++r) {
+                const int dy = r * S;
+                if (yq + dy < r0 && yq < r0)
+                    continue;
+                const bool centreRow = dy == 0;
+                for (int t = first[r]; t < first[r + 1]; ++t) {
+                    const int dx = v.pairDx[t];
+                    const int a = dx >= 0 ? xs - dx : xs, b = dx >= 0 ? xe : xe - dx, n = b - a;
+                    const size_t cq = rq + a, cn = (size_t)(yq + dy) * W + a + dx;
+                    float *P = part(t - first[r]);
+                    float *oW = centreRow ? P + 2 * Wr : ownW, *oWU = centreRow ? P + 3 * Wr : ownWU;
+                    oW += a - bx;
+                    oWU += a - bx;
+                    float *pW = P + (a + dx - bx), *pWU = P + Wr + (a + dx - bx);
+                    const float spQ = MP_Spatial(dx, dy), spP = MP_Spatial(-dx, -dy);
+                    int x = centreRow
+                                ? satligPairLanesAvx2<false>(spQ, spP, v.L16 + cq, v.L16 + cn, v.I0 + cq, v.I0 + cn,
+                                                             v.I1 + cq, v.I1 + cn, T, oW, oWU, pW, pWU, n)
+                                : satligPairLanesAvx2<true>(spQ, spP, v.L16 + cq, v.L16 + cn, v.I0 + cq, v.I0 + cn,
+                                                            v.I1 + cq, v.I1 + cn, T, oW, oWU, pW, pWU, n);
+                    for (; x < n; ++x) {
+                        const int lq = v.L16[cq + x], ln = v.L16[cn + x];
+                        const int mq = v.I0[cq + x], mn = v.I0[cn + x], qq = v.I1[cq + x], qn = v.I1[cn + x];
+                        const float wq = spQ * T4[lq - ln], wp = spP * T4[ln - lq];
+                        const float wuq = wq * (T[mn - mq] + T[qn - qq]);
+                        if (centreRow) {
+                            oW[x] = wq;
+                            oWU[x] = wuq;
+                        } else {
+                            oW[x] += wq;
+                            oWU[x] += wuq;
+                        }
+                        pW[x] = wp;
+                        pWU[x] = wp * (T[mq - mn] + T[qq - qn]);
+                    }
+                }
+                /* the partner terms, right-to-left, into the partners' row */
+                float *tW = sw(yq + dy), *tWU = tW + Wr;
+                for (int t = first[r + 1] - 1; t >= first[r]; --t) {
+                    const int dx = v.pairDx[t];
+                    const int a = (dx >= 0 ? xs - dx : xs) + dx - bx, b = (dx >= 0 ? xe : xe - dx) + dx - bx;
+                    const float *P = part(t - first[r]);
+                    for (int x = a; x < b; ++x) {
+                        tW[x] += P[x];
+                        tWU[x] += P[Wr + x];
+                    }
+                }
+                if (centreRow) {
+                    if (v.pairCentre)
+                        for (int x = 0; x < Wr; ++x) {
+                            ownW[x] += w0;
+                            ownWU[x] += wu0;
+                        }
+                    for (int t = first[r]; t < first[r + 1]; ++t) {
+                        const int dx = v.pairDx[t];
+                        const int a = (dx >= 0 ? xs - dx : xs) - bx, b = (dx >= 0 ? xe : xe - dx) - bx;
+                        const float *P = part(t - first[r]);
+                        for (int x = a; x < b; ++x) {
+                            ownW[x] += P[2 * Wr + x];
+                            ownWU[x] += P[3 * Wr + x];
+                        }
+                    }
+                }
+            }
+            if (yq >= r0)
+                for (int x = xs; x < xe; ++x)
+                    v.dst[rq + x] =
+                        weight(sqrtf(fminf(MP_temp5_table[v.L16[rq + x]] * ownWU[x - bx] / ownW[x - bx], 1.0f)));
+            /* the slot takes row yq + R + 1 next */
+            std::fill(ownW, ownW + 2 * Wr, 0.0f);
         }
     }
 }
@@ -633,10 +819,13 @@ void MP_Task_calcPixelHDRwindowed(TaskFuncParams tp)
     const bool avx2 = MP_HAVE_AVX2_BUILD && mp_use_avx2();
     /* the interior rows of the band, in pair form where it applies */
     const int r0 = std::max(tp.y_start, R), r1 = std::min(tp.y_end, H - R);
-    const bool pairs = avx2 && v.op == Op::Linear && v.pairCount > 0 && r1 > r0 && W > 2 * D;
-    if (pairs) {
+    const bool pairs = avx2 && rows && v.pairCount > 0 && r1 > r0 && W > 2 * D;
+    if (pairs && v.op == Op::Linear) {
         std::vector<int32_t> ring;
         linearPairsAvx2(v, r0, r1, D, ring);
+    } else if (pairs) {
+        std::vector<float> ring;
+        satligPairsAvx2(v, r0, r1, D, ring);
     }
     ChunkScratch s; /* about 10 KB, on the task's stack */
     for (int y = tp.y_start; y < tp.y_end; ++y) {
@@ -778,7 +967,7 @@ int runWindowed(Op op, int width, int height, uint16_t *src, uint16_t *dst, MP_P
         v.E16[65536] = 0;
     }
     std::vector<int> pairDx, pairDy;
-    if (ok && linearMap)
+    if (ok && (linearMap || op == Op::SatLig))
         linearPairTaps(v, pairDx, pairDy);
     if (ok)
         ok = outputPass(v.win.R > 1 ? MP_Task_calcPixelHDRwindowed : MP_Task_calcPixelHDRwindowed_size1, tp, height);
