@@ -42,7 +42,7 @@ struct WinVars : WeightJob {
     float *P = nullptr;      /* log member's private table */
     uint16_t *E16 = nullptr; /* linear member: its difference table's half in 16 bits */
     uint16_t *M16 = nullptr; /* linear member: the exponent map of the 16-bit plane */
-    /* linear member, pair form: the window offsets of one half (rows below,
+    /* linear and saturation members, pair form: the window offsets of one half (rows below,
      * and the right half of the centre row), their count, whether the centre
      * is a sample, and the window's sample count; no offsets when the window
      * is not point-symmetric or too large for the form */
@@ -855,12 +855,13 @@ void MP_Task_calcPixelHDRwindowed_size1(TaskFuncParams tp)
             v.dst[(size_t)y * v.width + x] = radiusOne(v, x, y);
 }
 
-/* The linear member's pair offsets: one of each pair o, -o of the window
- * (the rows below the centre and the right half of the centre row). The
- * window must be point-symmetric (every row's offsets those of the row
- * mirrored, the rows -R..R on the step grid), and its sums must fit the
- * form's 32-bit ring; otherwise no offsets, and the row runs do the work. */
-void linearPairTaps(WinVars &v, std::vector<int> &dx, std::vector<int> &dy)
+/* The pair offsets of the linear and saturation members: one of each pair
+ * o, -o of the window (the rows below the centre and the right half of the
+ * centre row), rows in order, each from the left. The window must be
+ * point-symmetric (every row's offsets those of the row mirrored, the rows
+ * -R..R on the step grid), and the linear member's sums must fit its 32-bit
+ * ring; otherwise no offsets, and the row runs do the work. */
+void windowPairTaps(WinVars &v, std::vector<int> &dx, std::vector<int> &dy)
 {
     const int R = v.win.R, S = v.win.S;
     v.pairCount = 0;
@@ -968,7 +969,7 @@ int runWindowed(Op op, int width, int height, uint16_t *src, uint16_t *dst, MP_P
     }
     std::vector<int> pairDx, pairDy;
     if (ok && (linearMap || op == Op::SatLig))
-        linearPairTaps(v, pairDx, pairDy);
+        windowPairTaps(v, pairDx, pairDy);
     if (ok)
         ok = outputPass(v.win.R > 1 ? MP_Task_calcPixelHDRwindowed : MP_Task_calcPixelHDRwindowed_size1, tp, height);
     std::free(v.P);
