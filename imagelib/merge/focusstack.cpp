@@ -40,11 +40,9 @@ struct FocusVars {
     float *A, *four; /* measure map and its four-column sums */
     uint16_t *out;
     int hw[2 * MP_MAX_KERNEL_HEIGHT + 1]; /* half-width of window row dy + 500 */
-    /* pyramid passes */
-    const uint16_t *small; /* weights of a shrunk pass, null at scale 1 */
-    int sw, sh;
-    int32_t *sum;
-    bool sumFirst; /* the first scale stores into the sum map, the others add */
+    /* pyramid: the weights of the two shrunk passes and their sizes */
+    const uint16_t *small[2];
+    int sw[2], sh[2];
 };
 
 /* The file's task parameter block; kernels fill it under the library lock. */
@@ -484,90 +482,130 @@ void MP_Task_calcPixelHDRfocusstackvar(TaskFuncParams p) { measureRows<FS_VAR>(p
 void MP_Task_calcPixelHDRfocusstackmse(TaskFuncParams p) { measureRows<FS_MSE>(p); }
 void MP_Task_calcPixelHDRfocusstackmce(TaskFuncParams p) { measureRows<FS_MCE>(p); }
 
-/* Pyramid passes: enlarge a shrunk pass's weights into the output map
- * (bilinear, centres aligned, clamped at the edges) and add the map into the
- * sum; the dividing task writes the mean of the three scales. */
+} // extern "C"
+
+namespace {
+
+/* Pyramid: the two shrunk passes' weights are enlarged to the full size
+ * (bilinear, centres aligned, clamped at the edges) and the output map takes
+ * the mean of the three scales. */
 /* One shrunk row's weights interpolated across to the full width: the
  * left-right blend of its two neighbouring columns per output column. */
-static void pyramidAcross(const uint16_t *r, const int *c0, const int *c1, const float *tx, float *out, int W)
+void pyramidAcross(const uint16_t *r, const int *c0, const int *c1, const float *tx, float *out, int W)
 {
     for (int x = 0; x < W; ++x)
         out[x] = (float)r[c0[x]] + ((float)r[c1[x]] - (float)r[c0[x]]) * tx[x];
 }
 
-static void pyramidSum(TaskFuncParams tp)
-{
-    const FocusVars &v = *(const FocusVars *)tp.vars;
-    const int W = v.W;
-    /* The column positions depend on x only, and consecutive output rows
-     * share their two shrunk rows: each shrunk row is blended across once
-     * per band and kept in one of two slots, the rows then only blend down.
-     * Every value takes the same operations as the blend of each pixel on
-     * its own. */
+/* The enlargement of one shrunk map within a band. The column positions
+ * depend on x only, and consecutive output rows share their two shrunk rows:
+ * each shrunk row is blended across once per band and kept in one of two
+ * slots, the rows then only blend down. Every value takes the same
+ * operations as the blend of each pixel on its own. */
+struct Enlarge {
+    const uint16_t *small = nullptr;
+    int sw = 0, sh = 0, W = 0, H = 0;
     std::vector<int> c0, c1;
     std::vector<float> tx, across[2];
     int slotRow[2] = {-1, -1};
-    for (int y = tp.y_start; y < tp.y_end; ++y) {
-        uint16_t *o = v.out + (size_t)y * W;
-        if (v.small) {
-            float fy = ((float)y + 0.5f) * (float)v.sh / (float)v.H - 0.5f;
-            fy = mp_clampf(fy, 0.0f, (float)(v.sh - 1));
-            const int y0 = (int)fy, y1 = std::min(y0 + 1, v.sh - 1);
-            const float ty = fy - (float)y0;
-            if (c0.empty()) {
-                c0.resize((size_t)W);
-                c1.resize((size_t)W);
-                tx.resize((size_t)W);
-                across[0].resize((size_t)W);
-                across[1].resize((size_t)W);
-                for (int x = 0; x < W; ++x) {
-                    float fx = ((float)x + 0.5f) * (float)v.sw / (float)W - 0.5f;
-                    fx = mp_clampf(fx, 0.0f, (float)(v.sw - 1));
-                    const int x0 = (int)fx;
-                    c0[(size_t)x] = x0;
-                    c1[(size_t)x] = std::min(x0 + 1, v.sw - 1);
-                    tx[(size_t)x] = fx - (float)x0;
-                }
-            }
-            const float *rows[2];
-            const int want[2] = {y0, y1};
-            for (int k = 0; k < 2; ++k) {
-                int slot = slotRow[0] == want[k] ? 0 : (slotRow[1] == want[k] ? 1 : -1);
-                if (slot < 0) {
-                    /* replace the slot the other wanted row does not use */
-                    const int other = want[1 - k];
-                    slot = slotRow[0] == other ? 1 : 0;
-                    pyramidAcross(v.small + (size_t)want[k] * v.sw, c0.data(), c1.data(), tx.data(),
-                                  across[slot].data(), W);
-                    slotRow[slot] = want[k];
-                }
-                rows[k] = across[slot].data();
-            }
-            const float *__restrict top = rows[0], *__restrict bot = rows[1];
-            for (int x = 0; x < W; ++x)
-                o[x] = mp_store16(top[x] + (bot[x] - top[x]) * ty + 0.5f);
+
+    void setUp(const uint16_t *s, int w, int h, int fullW, int fullH)
+    {
+        small = s;
+        sw = w;
+        sh = h;
+        W = fullW;
+        H = fullH;
+        c0.resize((size_t)W);
+        c1.resize((size_t)W);
+        tx.resize((size_t)W);
+        across[0].resize((size_t)W);
+        across[1].resize((size_t)W);
+        for (int x = 0; x < W; ++x) {
+            float fx = ((float)x + 0.5f) * (float)sw / (float)W - 0.5f;
+            fx = mp_clampf(fx, 0.0f, (float)(sw - 1));
+            const int x0 = (int)fx;
+            c0[(size_t)x] = x0;
+            c1[(size_t)x] = std::min(x0 + 1, sw - 1);
+            tx[(size_t)x] = fx - (float)x0;
         }
-        int32_t *s = v.sum + (size_t)y * W;
-        if (v.sumFirst)
-            for (int x = 0; x < W; ++x)
-                s[x] = o[x];
-        else
-            for (int x = 0; x < W; ++x)
-                s[x] += o[x];
+    }
+
+    /* The two blended rows of output row y and the weight ty of the lower. */
+    void rows(int y, const float *&top, const float *&bot, float &ty)
+    {
+        float fy = ((float)y + 0.5f) * (float)sh / (float)H - 0.5f;
+        fy = mp_clampf(fy, 0.0f, (float)(sh - 1));
+        const int y0 = (int)fy, y1 = std::min(y0 + 1, sh - 1);
+        ty = fy - (float)y0;
+        const float *r[2];
+        const int want[2] = {y0, y1};
+        for (int k = 0; k < 2; ++k) {
+            int slot = slotRow[0] == want[k] ? 0 : (slotRow[1] == want[k] ? 1 : -1);
+            if (slot < 0) {
+                /* replace the slot the other wanted row does not use */
+                const int other = want[1 - k];
+                slot = slotRow[0] == other ? 1 : 0;
+                pyramidAcross(small + (size_t)want[k] * sw, c0.data(), c1.data(), tx.data(), across[slot].data(), W);
+                slotRow[slot] = want[k];
+            }
+            r[k] = across[slot].data();
+        }
+        top = r[0];
+        bot = r[1];
+    }
+};
+
+/* One output row: the full-scale weights already there plus the two
+ * enlarged maps' rows, summed as integers and divided by three. */
+template <bool Avx2>
+MP_ALWAYS_INLINE void pyramidRow(uint16_t *__restrict o, const float *__restrict t0, const float *__restrict b0,
+                                 float ty0, const float *__restrict t1, const float *__restrict b1, float ty1, int W)
+{
+    for (int x = 0; x < W; ++x) {
+        const int32_t s = (int32_t)o[x] + (int32_t)mp_store16(t0[x] + (b0[x] - t0[x]) * ty0 + 0.5f) +
+                          (int32_t)mp_store16(t1[x] + (b1[x] - t1[x]) * ty1 + 0.5f);
+        o[x] = (uint16_t)(s / 3);
     }
 }
 
-static void pyramidDiv(TaskFuncParams tp)
+MP_TARGET_AVX2 void pyramidRowAvx2(uint16_t *o, const float *t0, const float *b0, float ty0, const float *t1,
+                                   const float *b1, float ty1, int W)
 {
-    const FocusVars &v = *(const FocusVars *)tp.vars;
-    for (size_t i = (size_t)tp.y_start * v.W; i < (size_t)tp.y_end * v.W; ++i)
-        v.out[i] = (uint16_t)(v.sum[i] / 3);
+    pyramidRow<true>(o, t0, b0, ty0, t1, b1, ty1, W);
 }
 
-void MP_Tasksum_calcPixelHDRfocusstackpyramidmse(TaskFuncParams p) { pyramidSum(p); }
-void MP_Tasksum_calcPixelHDRfocusstackpyramidmce(TaskFuncParams p) { pyramidSum(p); }
-void MP_Taskdiv_calcPixelHDRfocusstackpyramidmse(TaskFuncParams p) { pyramidDiv(p); }
-void MP_Taskdiv_calcPixelHDRfocusstackpyramidmce(TaskFuncParams p) { pyramidDiv(p); }
+void pyramidRowBase(uint16_t *o, const float *t0, const float *b0, float ty0, const float *t1, const float *b1,
+                    float ty1, int W)
+{
+    pyramidRow<false>(o, t0, b0, ty0, t1, b1, ty1, W);
+}
+
+/* The output rows of a band: the mean of the three scales. */
+void pyramidCombine(TaskFuncParams tp)
+{
+    const FocusVars &v = *(const FocusVars *)tp.vars;
+    const int W = v.W;
+    const bool avx2 = MP_HAVE_AVX2_BUILD && mp_use_avx2();
+    Enlarge e[2];
+    for (int k = 0; k < 2; ++k)
+        e[k].setUp(v.small[k], v.sw[k], v.sh[k], W, v.H);
+    for (int y = tp.y_start; y < tp.y_end; ++y) {
+        uint16_t *o = v.out + (size_t)y * W;
+        const float *t0, *b0, *t1, *b1;
+        float ty0, ty1;
+        e[0].rows(y, t0, b0, ty0);
+        e[1].rows(y, t1, b1, ty1);
+        if (avx2)
+            pyramidRowAvx2(o, t0, b0, ty0, t1, b1, ty1, W);
+        else
+            pyramidRowBase(o, t0, b0, ty0, t1, b1, ty1, W);
+    }
+}
+
+} // namespace
+
+extern "C" {
 
 float CalcFocusScaling(int, int) { return 1.0f; }
 
@@ -654,12 +692,10 @@ int runFocus(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, int 
     MP_LibGuard lock;
     FocusVars &v = TaskParamsV;
     setUp(v, W, H, params, kMembers[member]);
-    v.small = nullptr;
     return runPass(v, params, member, src, dst, W, H) ? 0 : -1;
 }
 
-int runPyramid(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, int member, MemberInfo info,
-               MP_TaskFunc sumTask, MP_TaskFunc divTask)
+int runPyramid(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, int member, MemberInfo info)
 {
     if (!src || !dst || !params)
         return -2;
@@ -668,49 +704,44 @@ int runPyramid(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, in
     MP_LibGuard lock;
     FocusVars &v = TaskParamsV;
     setUp(v, W, H, params, info);
+    /* The full-scale pass writes its weights into the output map; the
+     * shrunk pictures and their weights then live in the library's scratch
+     * buffer behind what the shrunk passes themselves use of it, so repeated
+     * runs at one size find their memory already mapped. The buffer is
+     * taken at its largest first (it only grows), so every later request of
+     * the passes returns the same block. */
+    const float scales[2] = {0.5f, 0.25f};
+    int sw[2], sh[2];
+    size_t pixels[2];
+    for (int k = 0; k < 2; ++k) {
+        sw[k] = std::max(1, (int)(scales[k] * (float)W));
+        sh[k] = std::max(1, (int)(scales[k] * (float)H));
+        pixels[k] = (size_t)sw[k] * (size_t)sh[k];
+    }
     const size_t n = (size_t)W * (size_t)H;
-    /* the working block: a shrunk picture followed by its weights; the
-     * scratch buffer is taken at full size first, so the smaller passes
-     * always find it (it only grows) */
-    uint8_t *work = (uint8_t *)std::malloc(n * 8);
-    /* not zeroed: the first scale stores its weights (the same as adding
-     * them to zero), so the map's pages are written once, not first mapped
-     * to the shared zero page and then copied */
-    int32_t *sum = (int32_t *)std::malloc(n * sizeof(int32_t));
-    if (!work || !sum || !takeScratch(v, member, W, H)) {
-        std::free(work);
-        std::free(sum);
+    const size_t passBytes = 2 * std::max(pixels[0], pixels[1]) * sizeof(float);
+    const size_t smallBytes = (pixels[0] + pixels[1]) * 4 * sizeof(uint16_t);
+    uint8_t *block = (uint8_t *)MP_UpdateBuffer(std::max(2 * n * sizeof(float), passBytes + smallBytes));
+    if (!block)
         return -1;
+    (void)runPass(v, params, member, src, dst, W, H);
+    uint16_t *smallPic = (uint16_t *)(block + passBytes);
+    for (int k = 0; k < 2; ++k) {
+        MP_MT_zoomPreviewPicture(src, smallPic, (float)sw[k], (float)sh[k], (float)sw[k], (float)W, (float)H, 0.0f,
+                                 0.0f, (float)W, (float)H);
+        uint16_t *smallW = smallPic + pixels[k] * 3;
+        (void)runPass(v, params, member, smallPic, smallW, sw[k], sh[k]);
+        v.small[k] = smallW;
+        v.sw[k] = sw[k];
+        v.sh[k] = sh[k];
+        smallPic = smallW + pixels[k];
     }
-    uint16_t *smallPic = (uint16_t *)work;
-    const float scales[3] = {1.0f, 0.5f, 0.25f};
-    for (float s : scales) {
-        if (s == 1.0f) {
-            v.small = nullptr;
-            (void)runPass(v, params, member, src, dst, W, H);
-        } else {
-            const int sw = std::max(1, (int)(s * (float)W)), sh = std::max(1, (int)(s * (float)H));
-            MP_MT_zoomPreviewPicture(src, smallPic, (float)sw, (float)sh, (float)sw, (float)W, (float)H, 0.0f, 0.0f,
-                                     (float)W, (float)H);
-            uint16_t *smallW = smallPic + (size_t)sw * sh * 3;
-            (void)runPass(v, params, member, smallPic, smallW, sw, sh);
-            v.small = smallW;
-            v.sw = sw;
-            v.sh = sh;
-        }
-        v.W = W;
-        v.H = H;
-        v.out = dst;
-        v.sum = sum;
-        v.sumFirst = s == 1.0f;
-        TaskParams = MP_TaskOf(params, &v);
-        MP_RunRowBands(sumTask, TaskParams, H);
-    }
-    MP_RunRowBands(divTask, TaskParams, H);
-    v.small = nullptr;
-    v.sum = nullptr;
-    std::free(work);
-    std::free(sum);
+    v.W = W;
+    v.H = H;
+    v.out = dst;
+    TaskParams = MP_TaskOf(params, &v);
+    MP_RunRowBands(pyramidCombine, TaskParams, H);
+    v.small[0] = v.small[1] = nullptr;
     return 0;
 }
 
@@ -732,13 +763,11 @@ MP_FOCUS_KERNEL(mce, FS_MCE)
 #undef MP_FOCUS_KERNEL
 int MP_calcPixelHDRfocusstackpyramidmse(int w, int h, uint16_t *s, uint16_t *d, int, int, MP_Params *p)
 {
-    return runPyramid(w, h, s, d, p, FS_MSE, kPyramidMse, MP_Tasksum_calcPixelHDRfocusstackpyramidmse,
-                      MP_Taskdiv_calcPixelHDRfocusstackpyramidmse);
+    return runPyramid(w, h, s, d, p, FS_MSE, kPyramidMse);
 }
 int MP_calcPixelHDRfocusstackpyramidmce(int w, int h, uint16_t *s, uint16_t *d, int, int, MP_Params *p)
 {
-    return runPyramid(w, h, s, d, p, FS_MCE, kPyramidMce, MP_Tasksum_calcPixelHDRfocusstackpyramidmce,
-                      MP_Taskdiv_calcPixelHDRfocusstackpyramidmce);
+    return runPyramid(w, h, s, d, p, FS_MCE, kPyramidMce);
 }
 
 } // extern "C"

@@ -3,8 +3,9 @@
 // operators are tuned for speed; any change of a float summation order shows
 // up here as a changed hash, even where the plain references (which allow a
 // small tolerance) still agree. Cases cover the four-neighbour form, a full
-// window walked at step 1 and one walked with a loop step, on a picture whose
-// sides are not multiples of any vector width. After a deliberate change of
+// window walked at step 1, ones walked with a loop step (two of them with
+// rows not mirrored on the step grid, one point-symmetric), on a picture
+// whose sides are not multiples of any vector width. After a deliberate change of
 // the results, run with MP_PRINT_WEIGHT_HASHES=1 to print the new table.
 #include "MP_calc.h"
 #include "core/mp_simd.h"
@@ -81,8 +82,11 @@ struct WindowSetup {
     float radius;
     float stepMul;
 };
-const WindowSetup kSetups[] = {
-    {"r1", 0.0f, 1000.0f}, {"r5", 0.1f, 100000.0f}, {"r5step", 0.1f, 2.0f}, {"r9step", 0.18f, 4.0f}};
+const WindowSetup kSetups[] = {{"r1", 0.0f, 1000.0f},
+                               {"r5", 0.1f, 100000.0f},
+                               {"r5step", 0.1f, 2.0f},
+                               {"r9step", 0.18f, 4.0f},
+                               {"r8step2", 0.16f, 5.0f}};
 
 std::unique_ptr<MP_Params> params(const WindowSetup &s)
 {
@@ -186,6 +190,8 @@ const Pin kWidePins[] = {
     {"HDRfocusstackmce", "r9step", 0xc157813a67213d8cull},
     {"HDRfocusstackpyramidmse", "r9step", 0x9a64a9ac615de022ull},
     {"HDRfocusstackpyramidmce", "r9step", 0x2a2ffb5225139ca6ull},
+    {"HDRlinear", "r8step2", 0xeff74443e3015d67ull},
+    {"HDRsatlig", "r8step2", 0x0810a6f727dfe9c9ull},
 };
 
 TEST(WeightPins, WidePictureBytesArePinned)
@@ -218,6 +224,69 @@ TEST(WeightPins, WidePictureBytesArePinned)
                 std::printf("    {\"%s\", \"%s\", 0x%016" PRIx64 "ull},\n", pin.op, pin.setup, h);
             EXPECT_EQ(h, pin.hash) << pin.op << " " << pin.setup << " vector level " << MP_GetVectorLevel();
         }
+    }
+    MP_SetVectorLevel(level);
+    MP_UI_SetIdealThreadCount(4);
+}
+
+// The vector path of the windowed linear and saturation members against the
+// plain path, byte for byte, with a weak series weight so the maps are not
+// held at their upper limit (the pinned maps above mostly are, for the
+// saturation member), on windows whose offsets come in mirrored pairs and
+// on one whose rows are not mirrored.
+TEST(WeightPins, WindowedVectorPathGivesThePlainBytes)
+{
+    ASSERT_EQ(MP_UI_Init("", 3), 0);
+    MP_UI_SetIsCalculatingCancelRequest(0);
+    const int level = MP_GetVectorLevel();
+    if (MP_SetVectorLevel(MP_VECTOR_AVX2) != MP_VECTOR_AVX2) {
+        MP_SetVectorLevel(level);
+        GTEST_SKIP() << "no AVX2 path on this machine";
+    }
+    /* ramps that repeat, so a wide picture is not white past its first
+     * few hundred columns */
+    const int W = 700, H = 37;
+    std::mt19937 rng(99);
+    Pic src((size_t)W * H * 3);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            for (int c = 0; c < 3; ++c)
+                src[((size_t)y * W + x) * 3 + c] =
+                    (uint16_t)(((x / 7 + y / 5) % 2 ? 30000 : 4000) + (x * 211 + y * 97 + c * 2300) % 20000 +
+                               (int)(rng() % 9000));
+    MP_UI_SetIdealThreadCount(3);
+    struct Case {
+        const char *op;
+        Kernel fn;
+        const char *setup;
+        float exponent, series;
+    };
+    const Case cases[] = {{"HDRlinear", MP_calcPixelHDRlinear, "r5", 0.5f, 0.2f},
+                          {"HDRlinear", MP_calcPixelHDRlinear, "r8step2", 0.3f, 0.3f},
+                          {"HDRsatlig", MP_calcPixelHDRsatlig, "r5", 0.5f, 0.2f},
+                          {"HDRsatlig", MP_calcPixelHDRsatlig, "r8step2", 0.7f, 0.15f},
+                          {"HDRsatlig", MP_calcPixelHDRsatlig, "r9step", 0.5f, 0.2f}};
+    for (const Case &c : cases) {
+        const WindowSetup *setup = nullptr;
+        for (const WindowSetup &w : kSetups)
+            if (!std::strcmp(w.name, c.setup))
+                setup = &w;
+        ASSERT_TRUE(setup) << c.setup;
+        Pic out[2];
+        for (int k = 0; k < 2; ++k) {
+            MP_SetVectorLevel(k == 0 ? MP_VECTOR_AVX2 : MP_VECTOR_BASELINE);
+            auto p = params(*setup);
+            p->p[1][0] = c.exponent;
+            p->p[2][0] = c.series;
+            Pic in = src;
+            out[k].assign((size_t)W * H, 0xABCD);
+            ASSERT_EQ(c.fn(W, H, in.data(), out[k].data(), 6, 2, p.get()), 0) << c.op << " " << c.setup;
+        }
+        size_t inside = 0;
+        for (uint16_t w : out[1])
+            inside += w > 1 && w < 65535;
+        EXPECT_GT(inside, out[1].size() / 2) << c.op << " " << c.setup << ": the map is mostly at a limit";
+        EXPECT_TRUE(out[0] == out[1]) << c.op << " " << c.setup;
     }
     MP_SetVectorLevel(level);
     MP_UI_SetIdealThreadCount(4);
