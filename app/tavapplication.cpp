@@ -1,7 +1,7 @@
 #include "tavapplication.h"
 
 #include "MP_calc.h"
-#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmainwindowaccess.h"
 
 #include <QFileOpenEvent>
 #include <QKeyEvent>
@@ -270,7 +270,7 @@ bool TavApplication::event(QEvent *event)
     if (event->type() == QEvent::FileOpen) {
         const QString path = static_cast<QFileOpenEvent *>(event)->file();
         if (g_pTavMainWindow)
-            g_pTavMainWindow->InterpretReceivedMessage(path, false);
+            TavMainWindowAccess::InterpretReceivedMessage(path, false);
         else
             m_sOpenFilePath = path;
         return true;
@@ -372,11 +372,11 @@ void TavApplication::HandleFatalError(QObject *receiver, QEvent *event, const ch
     bool saved = false;
     try {
         if (s_RecoverySaver) {
-            const QString folder = g_pTavMainWindow ? g_pTavMainWindow->AppDataPath() : QString();
+            const QString folder = g_pTavMainWindow ? TavMainWindowAccess::AppDataPath() : QString();
             saved = s_RecoverySaver(folder + "Recover" + ".torvaleProject");
         } else if (g_pTavMainWindow) {
-            saved = g_pTavMainWindow->SaveProjectFromFilePath(g_pTavMainWindow->AppDataPath() + "Recover" +
-                                                              ".torvaleProject");
+            saved = TavMainWindowAccess::SaveProjectFromFilePath(TavMainWindowAccess::AppDataPath() + "Recover" +
+                                                                 ".torvaleProject");
         }
     } catch (...) {
         saved = false;

@@ -4,7 +4,6 @@
 #ifndef CSTACKPROGRESS_H
 #define CSTACKPROGRESS_H
 
-#include "mainwindow/tavmainwindow.h"
 #include "mainwindow/tavprogressthread.h"
 
 #include <QCoreApplication>
@@ -14,7 +13,9 @@ public:
     explicit CStackProgress(unsigned categories = 2, unsigned delayMs = 0) : m_Progress(categories, delayMs)
     {
         TavProgressThread::OpenCategory(5, false);
-        TavProgressThread::AddMessage(5, TavMainWindow::tr("Berechne Post Processing"), 0, 0.0f);
+        // The line is the main window's text.
+        TavProgressThread::AddMessage(5, QCoreApplication::translate("TavMainWindow", "Berechne Post Processing"), 0,
+                                      0.0f);
         TavProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Tonemapping"));
         TavProgressThread::OpenCategory(34, false);
     }

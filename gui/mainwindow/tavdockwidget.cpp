@@ -2,7 +2,7 @@
 #include "tavdockwidget.h"
 
 #include "tavinfodockwidget.h"
-#include "tavmainwindow.h"
+#include "tavmainwindowaccess.h"
 
 #include "MP_calc.h"
 #include "gui_kit.h"
@@ -97,19 +97,19 @@ void TavDockWidget::SetExportAreaByImportApplication(QString application, QStrin
 void TavDockWidget::exportLRButtonClicked()
 {
     if (g_pTavMainWindow)
-        g_pTavMainWindow->SendToImportApplication();
+        TavMainWindowAccess::SendToImportApplication();
 }
 
 void TavDockWidget::exportPSButtonClicked()
 {
     if (g_pTavMainWindow)
-        g_pTavMainWindow->SendToImportApplication();
+        TavMainWindowAccess::SendToImportApplication();
 }
 
 void TavDockWidget::exportPSEButtonClicked()
 {
     if (g_pTavMainWindow)
-        g_pTavMainWindow->SendToImportApplication();
+        TavMainWindowAccess::SendToImportApplication();
 }
 
 void TavDockWidget::exportCancelButtonClicked()
@@ -117,5 +117,5 @@ void TavDockWidget::exportCancelButtonClicked()
     // The plug-in run ends without a result and without the save question.
     MP_UI_SetAskForSaveProjectMode(0);
     if (g_pTavMainWindow)
-        g_pTavMainWindow->exit();
+        TavMainWindowAccess::exit();
 }

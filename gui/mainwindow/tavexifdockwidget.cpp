@@ -2,7 +2,7 @@
 
 #include "tavcollapsible.h"
 #include "tavicons.h"
-#include "tavmainwindow.h"
+#include "tavmainwindowaccess.h"
 
 #include "exposure/exposure.h"
 #include "exposureseries/exposureseries.h"
@@ -117,9 +117,9 @@ void TavExifDockwidget::resizeContent()
 
 CExposure *TavExifDockwidget::MasterExposure() const
 {
-    if (!g_pTavMainWindow || !g_pTavMainWindow->ExposureSeries())
+    if (!g_pTavMainWindow || !TavMainWindowAccess::ExposureSeries())
         return nullptr;
-    return g_pTavMainWindow->ExposureSeries()->GetMaster();
+    return TavMainWindowAccess::ExposureSeries()->GetMaster();
 }
 
 void TavExifDockwidget::showEvent(QShowEvent *event)
@@ -174,8 +174,8 @@ void TavExifDockwidget::gpsButtonClicked()
     if (latitude.isEmpty() || longitude.isEmpty())
         return;
     const QUrl url = MapUrl(latitude, longitude);
-    if (TavMainWindow::s_OpenUrl)
-        TavMainWindow::s_OpenUrl(url);
+    if (TavMainWindowAccess::OpenUrlHook())
+        TavMainWindowAccess::OpenUrlHook()(url);
     else
         QDesktopServices::openUrl(url);
 }

@@ -4,7 +4,7 @@
 #include "historyviewqlabel.h"
 #include "historyviewqscrollarea.h"
 #include "tavicons.h"
-#include "tavmainwindow.h"
+#include "tavmainwindowaccess.h"
 #include "tavmessagebox.h"
 
 #include "MP_calc.h"
@@ -52,12 +52,12 @@ QString TavHistoryView::CaptionText(const QString &entry, int width)
 {
     if (!g_pTavMainWindow)
         return QString();
-    QString text = g_pTavMainWindow->GetHistoryEntryProjectPath(entry);
+    QString text = TavMainWindowAccess::GetHistoryEntryProjectPath(entry);
     if (text.isEmpty()) {
-        const QStringList paths = g_pTavMainWindow->GetHistoryEntryFilePaths(entry);
+        const QStringList paths = TavMainWindowAccess::GetHistoryEntryFilePaths(entry);
         if (!paths.isEmpty()) {
             text = paths.first();
-            const int images = g_pTavMainWindow->GetHistoryEntryImages(entry);
+            const int images = TavMainWindowAccess::GetHistoryEntryImages(entry);
             if (images > 1)
                 text += QString::asprintf(" (+%d)", images - 1);
         }
@@ -201,7 +201,7 @@ void TavHistoryView::resetData()
     if (s_CreateHistoryLists)
         s_CreateHistoryLists(&m_AllProjectEntries, &m_AllImageEntries);
     else if (g_pTavMainWindow)
-        g_pTavMainWindow->CreateHistoryLists(&m_AllProjectEntries, &m_AllImageEntries, true, true, true);
+        TavMainWindowAccess::CreateHistoryLists(&m_AllProjectEntries, &m_AllImageEntries, true, true, true);
     daysBackIndexChanged();
     m_pAutoButton->setChecked(false);
     m_fAutoPhase = 0.01f;
@@ -220,7 +220,7 @@ void TavHistoryView::filterEntryLists(int daysBack)
     m_ProjectEntries.clear();
     const qint64 today = s_Today ? s_Today() : QDate::currentDate().toJulianDay();
     auto day = [](const QString &e) {
-        return g_pTavMainWindow ? g_pTavMainWindow->GetHistoryEntryJulianDay(e) : kAllDays;
+        return g_pTavMainWindow ? TavMainWindowAccess::GetHistoryEntryJulianDay(e) : kAllDays;
     };
     for (const QString &e : m_AllImageEntries)
         if (today - qint64(day(e)) <= qint64(daysBack))
@@ -448,16 +448,16 @@ void TavHistoryView::calcView()
             line(0.03f, tr("Eintrag") + QString::asprintf(" %d / %d", hovered + 1, count));
             line(0.08f, text);
             if (g_pTavMainWindow) {
-                const int ew = g_pTavMainWindow->GetHistoryEntryWidth(entry);
-                const int eh = g_pTavMainWindow->GetHistoryEntryHeight(entry);
+                const int ew = TavMainWindowAccess::GetHistoryEntryWidth(entry);
+                const int eh = TavMainWindowAccess::GetHistoryEntryHeight(entry);
                 if (ew > 0 && eh > 0)
                     line(0.13f, tr("Auflösung") + QString::asprintf(": %d x %d ", ew, eh) +
                                     QString::asprintf(" - %.2f ", double(ew) * double(eh) / 1000000.0) +
                                     tr("Megapixel"));
-                const QString camera = g_pTavMainWindow->GetHistoryEntryCameraData(entry);
+                const QString camera = TavMainWindowAccess::GetHistoryEntryCameraData(entry);
                 if (!camera.isEmpty() && !camera.contains("unknown", Qt::CaseInsensitive))
                     line(0.85f, tr("Kameradaten") + ": " + camera);
-                line(0.9f, tr("Hinzugefügt") + ": " + g_pTavMainWindow->GetHistoryEntryTimeDate(entry));
+                line(0.9f, tr("Hinzugefügt") + ": " + TavMainWindowAccess::GetHistoryEntryTimeDate(entry));
             }
         }
         if (count == 0) {
@@ -510,13 +510,13 @@ void TavHistoryView::exitClicked() { close(); }
 
 void TavHistoryView::clearClicked()
 {
-    if (g_pTavMainWindow && g_pTavMainWindow->AlwaysAskSafetyQuestions()) {
+    if (g_pTavMainWindow && TavMainWindowAccess::AlwaysAskSafetyQuestions()) {
         if (!TavMessageBox::Ask(this, tr("History löschen?"), tr("Wollen Sie alle History Einträge endgültig löschen?"),
                                 tr("Ja"), tr("Nein"), true))
             return;
     }
     if (g_pTavMainWindow)
-        g_pTavMainWindow->HistoryClearAll();
+        TavMainWindowAccess::HistoryClearAll();
     ClearImageCache();
     close();
 }

@@ -3,7 +3,7 @@
 #include "_qtextbrowser.h"
 #include "tavicons.h"
 #include "tavinfodockwidget.h"
-#include "tavmainwindow.h"
+#include "tavmainwindowaccess.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -82,8 +82,8 @@ void TavInfoDialog::infoButtonClicked()
 void TavInfoDialog::showEvent(QShowEvent *event)
 {
     if (m_pInfoButton && m_pInfoBrowser) {
-        const bool info =
-            g_pTavMainWindow && g_pTavMainWindow->ShowInfoAction() && g_pTavMainWindow->ShowInfoAction()->isChecked();
+        const bool info = g_pTavMainWindow && TavMainWindowAccess::ShowInfoAction() &&
+                          TavMainWindowAccess::ShowInfoAction()->isChecked();
         m_pInfoButton->setChecked(info);
         if (g_pInfoDockWidget)
             m_pInfoBrowser->setHtml(g_pInfoDockWidget->Text());
@@ -98,6 +98,6 @@ void TavInfoDialog::showEvent(QShowEvent *event)
 void TavInfoDialog::done(int r)
 {
     if (m_pInfoButton && g_pTavMainWindow)
-        g_pTavMainWindow->SetShowInfoActChecked(m_pInfoButton->isChecked());
+        TavMainWindowAccess::SetShowInfoActChecked(m_pInfoButton->isChecked());
     QDialog::done(r);
 }

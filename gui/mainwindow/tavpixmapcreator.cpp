@@ -1,6 +1,6 @@
 #include "tavpixmapcreator.h"
 
-#include "tavmainwindow.h"
+#include "tavmainwindowaccess.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -13,7 +13,7 @@ void TavPixmapCreator::Create(QImage *image)
 {
     m_pImage = image;
     if (g_pTavMainWindow)
-        g_pTavMainWindow->CreatePixmapThreadSafe(this);
+        TavMainWindowAccess::CreatePixmapThreadSafe(this);
     else if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
         m_Pixmap = m_pImage ? QPixmap::fromImage(*m_pImage) : QPixmap(); // no window yet, but the GUI thread
     else

@@ -2,7 +2,7 @@
 
 #include "cshortcuthelper.h"
 #include "gui_kit.h"
-#include "tavmainwindow.h"
+#include "tavmainwindowaccess.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -314,7 +314,7 @@ void TavShortcutWindow::browserClicked()
 {
     if (!g_pTavMainWindow)
         return;
-    const QString path = g_pTavMainWindow->AppDataPath() + "shortcuts.html";
+    const QString path = TavMainWindowAccess::AppDataPath() + "shortcuts.html";
 
     // Written under a temporary name and renamed, so a failed write never
     // leaves a half file; each click replaces the file.

@@ -9,7 +9,7 @@
 #include "mainwindow/tavicons.h"
 #include "mainwindow/tavinfodockwidget.h"
 #include "mainwindow/tavinputdialog.h"
-#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmainwindowaccess.h"
 #include "tavpresetgroupbox.h"
 #include "tavpresetsdockwidget.h"
 
@@ -44,7 +44,7 @@ QPixmap PlusPixmap()
     return canvas.Take();
 }
 
-TavInfoDockWidget *InfoDock() { return g_pTavMainWindow ? g_pTavMainWindow->InfoDock() : nullptr; }
+TavInfoDockWidget *InfoDock() { return g_pTavMainWindow ? TavMainWindowAccess::InfoDock() : nullptr; }
 
 } // namespace
 

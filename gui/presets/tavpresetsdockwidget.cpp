@@ -9,7 +9,7 @@
 #include "installation.h"
 #include "postprocessing/postprocessing.h"
 #include "tavexposurelabel.h"
-#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmainwindowaccess.h"
 #include "mainwindow/tavmessagebox.h"
 #include "tavpresetgroupbox.h"
 
@@ -153,13 +153,7 @@ TavPresetsDockWidget::TavPresetsDockWidget(const QString &title, QWidget *parent
     t = MP_UI_GetActualTime();
     m_PreviewTimer.setInterval(kPreviewIntervalMs);
     connect(&m_PreviewTimer, &QTimer::timeout, this, &TavPresetsDockWidget::createOnePreview);
-    if (auto *mainWindow = qobject_cast<TavMainWindow *>(parent)) {
-        connect(this, qOverload<CPostProcessing *, TavPresetGroupBox *>(&TavPresetsDockWidget::updatePostProcessing),
-                mainWindow, qOverload<CPostProcessing *, TavPresetGroupBox *>(&TavMainWindow::updatePostProcessing));
-        connect(
-            this, qOverload<CPostProcessing *, TavPresetGroupBox *, bool>(&TavPresetsDockWidget::updatePostProcessing),
-            mainWindow, qOverload<CPostProcessing *, TavPresetGroupBox *, bool>(&TavMainWindow::updatePostProcessing));
-    }
+    TavMainWindowAccess::ConnectPresetsDock(parent, this);
     Log(t, " ms - Presets connect");
     t = MP_UI_GetActualTime();
     FillFilterTagComboBoxFromPresets();

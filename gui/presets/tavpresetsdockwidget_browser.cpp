@@ -7,7 +7,7 @@
 #include "postprocessing/postprocessing.h"
 #include "mainwindow/tavalgorithmbrowser.h"
 #include "views/tavimagepreview.h"
-#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmainwindowaccess.h"
 #include "mainwindow/tavmessagebox.h"
 #include "tavpresetgroupbox.h"
 
@@ -26,11 +26,11 @@ void TavPresetsDockWidget::TogglePreviewMode()
 {
     if (g_pTavMainWindow == nullptr)
         return;
-    TavImagePreview *preview = g_pTavMainWindow->ImagePreview();
+    TavImagePreview *preview = TavMainWindowAccess::ImagePreview();
     if (preview && preview->m_pPreviewModeButton && preview->m_pPreviewModeButton->isCheckable())
         preview->m_pPreviewModeButton->toggle();
     else
-        g_pTavMainWindow->previewModeToggled(!COptions::getInstance()->m_bPreviewMode);
+        TavMainWindowAccess::previewModeToggled(!COptions::getInstance()->m_bPreviewMode);
 }
 
 void TavPresetsDockWidget::SetResultBufferHook(ResultBufferHook hook) { s_ResultBuffer = std::move(hook); }
@@ -85,15 +85,15 @@ void TavPresetsDockWidget::presetBrowserButtonClicked()
     TavMainWindow *main = g_pTavMainWindow;
     const bool previewSwitch = COptions::getInstance()->m_bPreviewMode;
     StopAllPreviews();
-    if (main && main->ImagePreview())
-        main->ImagePreview()->RememberImagePosition();
+    if (main && TavMainWindowAccess::ImagePreview())
+        TavMainWindowAccess::ImagePreview()->RememberImagePosition();
     if (!previewSwitch)
         TogglePreviewMode();
     auto restore = [&] {
         if (COptions::getInstance()->m_bPreviewMode != previewSwitch)
             TogglePreviewMode();
-        if (main && main->ImagePreview())
-            main->ImagePreview()->RecoverImagePosition();
+        if (main && TavMainWindowAccess::ImagePreview())
+            TavMainWindowAccess::ImagePreview()->RecoverImagePosition();
         if (isVisible())
             CreateAllPreviews(true);
     };
@@ -126,7 +126,7 @@ void TavPresetsDockWidget::presetBrowserButtonClicked()
         MP_UI_SetPreviewGenerationProgressTime(float(MP_UI_CalcTimeDifference(start)));
         int w = 0, h = 0;
         const unsigned short *result =
-            s_ResultBuffer ? s_ResultBuffer(&w, &h) : (main ? main->GetActualPPBuffer(&w, &h) : nullptr);
+            s_ResultBuffer ? s_ResultBuffer(&w, &h) : (main ? TavMainWindowAccess::GetActualPPBuffer(&w, &h) : nullptr);
         const qint64 bytes = qint64(w) * qint64(h) * 3;
         // An image that does not fit what memory allows leaves its slot empty.
         if (result && w > 0 && h > 0 && held + bytes <= budget) {
@@ -161,8 +161,8 @@ void TavPresetsDockWidget::presetBrowserButtonClicked()
     if (!cancelled) {
         if (s_Browser) {
             selection = s_Browser(buffers, sizes, captions, highlighted);
-        } else if (main && main->AlgorithmBrowser()) {
-            TavAlgorithmBrowser *browser = main->AlgorithmBrowser();
+        } else if (main && TavMainWindowAccess::AlgorithmBrowser()) {
+            TavAlgorithmBrowser *browser = TavMainWindowAccess::AlgorithmBrowser();
             for (int k = 0; k < buffers.size(); ++k)
                 browser->SetImageBufferPointer(buffers[k], k, sizes[k].width(), sizes[k].height());
             browser->m_iImageCount = list.size();

@@ -5,7 +5,7 @@
 
 #include "postprocessing/postprocessing.h"
 #include "statistic/tavstatistic.h"
-#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmainwindowaccess.h"
 #include "mainwindow/tavmessagebox.h"
 #include "options/tavoptionswindow.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
@@ -44,7 +44,7 @@ bool TavPresetsDockWidget::AskSafetyQuestions()
 void TavPresetsDockWidget::CountUsage(const char *key)
 {
     if (g_pTavMainWindow)
-        g_pTavMainWindow->HandleStatisticValue(QString::fromLatin1(key), 1);
+        TavMainWindowAccess::HandleStatisticValue(QString::fromLatin1(key), 1);
 }
 
 void TavPresetsDockWidget::ReportFileError(const QString &title, const QString &path)
@@ -154,9 +154,9 @@ void TavPresetsDockWidget::deletePresetClicked(TavPresetGroupBox *pPresetGroupBo
     pPresetGroupBox->hide();
     // Nothing may keep the stack that goes with the tile.
     if (g_pTavMainWindow) {
-        if (g_pTavMainWindow->CurrentPostProcessing() == pPresetGroupBox->m_pPostProcessing)
-            g_pTavMainWindow->SetCurrentPostProcessing(nullptr);
-        TavPostProcessingDockWidget *editor = g_pTavMainWindow->PostProcessingDock();
+        if (TavMainWindowAccess::CurrentPostProcessing() == pPresetGroupBox->m_pPostProcessing)
+            TavMainWindowAccess::SetCurrentPostProcessing(nullptr);
+        TavPostProcessingDockWidget *editor = TavMainWindowAccess::PostProcessingDock();
         if (editor && editor->m_pCurrentPostProcessing == pPresetGroupBox->m_pPostProcessing)
             editor->SetCurrentPostProcessing(nullptr);
     }
@@ -259,8 +259,8 @@ void TavPresetsDockWidget::importButtonClicked()
     const QString caption = tr("Presets importieren");
     const QString filter = QStringLiteral("ini (*.ini)");
     const QString start = DialogStartFolder();
-    const QStringList paths = TavMainWindow::s_OpenFileNames
-                                  ? TavMainWindow::s_OpenFileNames(this, caption, start, filter)
+    const QStringList paths = TavMainWindowAccess::OpenFileNamesHook()
+                                  ? TavMainWindowAccess::OpenFileNamesHook()(this, caption, start, filter)
                                   : QFileDialog::getOpenFileNames(this, caption, start, filter);
     if (paths.isEmpty())
         return;
@@ -334,8 +334,9 @@ void TavPresetsDockWidget::exportButtonClicked()
     const QString caption = tr("Preset exportieren");
     const QString proposal = DialogStartFolder() + '/' + name;
     const QString filter = QStringLiteral("ini (*.ini)");
-    const QString path = TavMainWindow::s_SaveFileName ? TavMainWindow::s_SaveFileName(this, caption, proposal, filter)
-                                                       : QFileDialog::getSaveFileName(this, caption, proposal, filter);
+    const QString path = TavMainWindowAccess::SaveFileNameHook()
+                             ? TavMainWindowAccess::SaveFileNameHook()(this, caption, proposal, filter)
+                             : QFileDialog::getSaveFileName(this, caption, proposal, filter);
     if (path.isEmpty())
         return;
     CountUsage("m_iPresetsExported");

@@ -8,7 +8,7 @@
 #include "options/options.h"
 #include "postprocessing/postprocessing.h"
 #include "views/tavimagepreview.h"
-#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmainwindowaccess.h"
 #include "mainwindow/tavmessagebox.h"
 #include "tavpresetgroupbox.h"
 
@@ -51,7 +51,7 @@ QString TavPresetsDockWidget::SafeFileNamePart(const QString &text)
 
 QString TavPresetsDockWidget::GalleryHomepage()
 {
-    return g_pTavMainWindow ? g_pTavMainWindow->HomepageUrl() : QString();
+    return g_pTavMainWindow ? TavMainWindowAccess::HomepageUrl() : QString();
 }
 
 QString TavPresetsDockWidget::GalleryPageText(const SGalleryPage &page)
@@ -137,7 +137,7 @@ void TavPresetsDockWidget::galleryButtonClicked()
     CountUsage("m_iPresetGalleryCreated");
     TavMainWindow *main = g_pTavMainWindow;
     int masterW = 0, masterH = 0;
-    unsigned short *master = main ? main->GetActualMasterBuffer(&masterW, &masterH) : nullptr;
+    unsigned short *master = main ? TavMainWindowAccess::GetActualMasterBuffer(&masterW, &masterH) : nullptr;
     // Without a loaded picture there is nothing to render.
     if (master == nullptr || masterW < 1 || masterH < 1) {
         TavMessageBox box(this, QMessageBox::Information, tr("Gallery"), tr("Es ist kein Bild geladen."), QString(),
@@ -146,8 +146,8 @@ void TavPresetsDockWidget::galleryButtonClicked()
         return;
     }
     const bool previewSwitch = COptions::getInstance()->m_bPreviewMode;
-    if (main->ImagePreview())
-        main->ImagePreview()->RememberImagePosition();
+    if (TavMainWindowAccess::ImagePreview())
+        TavMainWindowAccess::ImagePreview()->RememberImagePosition();
     if (AskSafetyQuestions() && !previewSwitch) {
         if (TavMessageBox::Ask(this, tr("Vorschaumodus?"), tr("Soll die Gallerie in der Vorschaugröße erzeugt werden?"),
                                tr("Ja"), tr("Nein")) &&
@@ -193,7 +193,8 @@ void TavPresetsDockWidget::galleryButtonClicked()
         return;
     }
     files << QString::asprintf("%03d_", 0) + SafeFileNamePart(tr("Originalbild")) + ".jpg";
-    main->SaveImageFile(imageFolder + files.last(), master, 100, false, masterW, masterH, QString(), nullptr);
+    TavMainWindowAccess::SaveImageFile(imageFolder + files.last(), master, 100, false, masterW, masterH, QString(),
+                                       nullptr);
 
     const double start = MP_UI_GetActualTime();
     double paused = 0.0;
@@ -208,9 +209,11 @@ void TavPresetsDockWidget::galleryButtonClicked()
         files << QString::asprintf("%03d_", done) + SafeFileNamePart(tile->m_pPostProcessing->GetDisplayName()) +
                      ".jpg";
         int w = 0, h = 0;
-        unsigned short *result = s_ResultBuffer ? s_ResultBuffer(&w, &h) : main->GetActualPPBuffer(&w, &h);
+        unsigned short *result =
+            s_ResultBuffer ? s_ResultBuffer(&w, &h) : TavMainWindowAccess::GetActualPPBuffer(&w, &h);
         if (result && w > 0 && h > 0)
-            main->SaveImageFile(imageFolder + files.last(), result, 100, false, w, h, QString(), nullptr);
+            TavMainWindowAccess::SaveImageFile(imageFolder + files.last(), result, 100, false, w, h, QString(),
+                                               nullptr);
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         MP_UI_SetPreviewGenerationProgressTime(float(MP_UI_CalcTimeDifference(start) - paused));
         if (MP_UI_GetKeyPressedMode() != 0) {
@@ -227,15 +230,16 @@ void TavPresetsDockWidget::galleryButtonClicked()
         ScrollToActivePreset();
     }
     restoreSwitch();
-    if (main->ImagePreview())
-        main->ImagePreview()->RecoverImagePosition();
+    if (TavMainWindowAccess::ImagePreview())
+        TavMainWindowAccess::ImagePreview()->RecoverImagePosition();
     CreateAllPreviews(true);
 
     SGalleryPage page;
     page.title = title;
     page.galleryWord = tr("Gallery");
     page.category = category;
-    const CExposure *exposure = main->ExposureSeries() ? main->ExposureSeries()->GetMaster() : nullptr;
+    const CExposure *exposure =
+        TavMainWindowAccess::ExposureSeries() ? TavMainWindowAccess::ExposureSeries()->GetMaster() : nullptr;
     if (exposure) {
         const QString model = exposure->m_sCameraModel;
         const int iso = exposure->m_iISOSpeedRatings;
@@ -258,8 +262,8 @@ void TavPresetsDockWidget::galleryButtonClicked()
         return;
     }
     const QUrl url = QUrl::fromLocalFile(pagePath);
-    if (TavMainWindow::s_OpenUrl)
-        TavMainWindow::s_OpenUrl(url);
+    if (TavMainWindowAccess::OpenUrlHook())
+        TavMainWindowAccess::OpenUrlHook()(url);
     else
         QDesktopServices::openUrl(url);
 }

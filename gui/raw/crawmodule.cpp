@@ -11,7 +11,7 @@
 #include "crawmoduletopcontrols.h"
 #include "crawmodulevaluecontainer.h"
 #include "cshortcuthelper.h"
-#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmainwindowaccess.h"
 
 #include "gui_kit.h"
 #include "exposureseries/exposureseries.h"
@@ -112,7 +112,7 @@ void CRawModule::CreateShortcuts(CShortcutHelper *shortcuts)
 
 void CRawModule::Show()
 {
-    const CExposureSeries *series = g_pTavMainWindow ? g_pTavMainWindow->ExposureSeries() : nullptr;
+    const CExposureSeries *series = g_pTavMainWindow ? TavMainWindowAccess::ExposureSeries() : nullptr;
     if (series == nullptr || series->GetExposures().isEmpty())
         return;
     m_pOptions->Init();
@@ -127,7 +127,7 @@ void CRawModule::Show()
         // Only the value block reaches the image: the profile's name, hash
         // and versions stay with the window.
         const MP_RAWADJUST_DATA block = m_Data.GetBlock();
-        g_pTavMainWindow->UpdateRAWAdjust(block);
+        TavMainWindowAccess::UpdateRAWAdjust(block);
     }
     m_pImage->Exit();
     m_pExposureSeries->Exit();

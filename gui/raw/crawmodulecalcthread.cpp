@@ -1,11 +1,11 @@
 #include "crawmodulecalcthread.h"
 
-#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmainwindowaccess.h"
 
 #include "exposureseries/exposureseries.h"
 
 CRawModuleCalcThread::CRawModuleCalcThread(QObject *parent, const SRawModuleCalcThreadParam &param)
-    : QThread(parent), m_Param(param), m_pSeries(g_pTavMainWindow ? g_pTavMainWindow->ExposureSeries() : nullptr)
+    : QThread(parent), m_Param(param), m_pSeries(g_pTavMainWindow ? TavMainWindowAccess::ExposureSeries() : nullptr)
 {
 }
 

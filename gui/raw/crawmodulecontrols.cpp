@@ -11,7 +11,7 @@
 #include "crawmoduleslider.h"
 #include "crawmodulespinbox.h"
 #include "crawmodulevaluecontainer.h"
-#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmainwindowaccess.h"
 
 #include "MP_calc.h"
 #include "exposureseries/exposureseries.h"
@@ -322,7 +322,7 @@ bool CRawModuleControls::IsValueUsable(int iMinImageSize)
 {
     if (iMinImageSize <= 0)
         return true;
-    const CExposureSeries *series = g_pTavMainWindow ? g_pTavMainWindow->ExposureSeries() : nullptr;
+    const CExposureSeries *series = g_pTavMainWindow ? TavMainWindowAccess::ExposureSeries() : nullptr;
     if (series == nullptr)
         return false;
     return int(qMin(series->m_uiWidth, series->m_uiHeight)) >= iMinImageSize;

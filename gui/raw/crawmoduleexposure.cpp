@@ -3,7 +3,7 @@
 #include "crawmodule.h"
 #include "crawmoduleexposurelabel.h"
 #include "crawmoduleexposureseries.h"
-#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmainwindowaccess.h"
 
 #include "gui_kit.h"
 #include "exposureseries/exposureseries.h"
@@ -55,7 +55,7 @@ void CRawModuleExposure::Update(bool bRecalculate, const SRawModuleData &data)
 
 void CRawModuleExposure::UpdateTitle()
 {
-    const CExposureSeries *series = g_pTavMainWindow ? g_pTavMainWindow->ExposureSeries() : nullptr;
+    const CExposureSeries *series = g_pTavMainWindow ? TavMainWindowAccess::ExposureSeries() : nullptr;
     if (series == nullptr || m_uiSourceIdx >= unsigned(series->GetExposures().size()))
         return;
     const QString name = series->GetFileName(int(m_uiSourceIdx));

@@ -1,7 +1,7 @@
 #include "crawmoduleexposureseries.h"
 
 #include "crawmoduleexposure.h"
-#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmainwindowaccess.h"
 
 #include "gui_kit.h"
 #include "exposure/exposure.h"
@@ -41,7 +41,7 @@ void CRawModuleExposureSeries::Exit()
 void CRawModuleExposureSeries::Init()
 {
     Exit();
-    const CExposureSeries *series = g_pTavMainWindow ? g_pTavMainWindow->ExposureSeries() : nullptr;
+    const CExposureSeries *series = g_pTavMainWindow ? TavMainWindowAccess::ExposureSeries() : nullptr;
     if (series) {
         const QVector<CExposure *> &list = series->GetExposures();
         for (int i = 0; i < list.size(); ++i) {

@@ -2,7 +2,7 @@
 
 #include "crawmodule.h"
 #include "crawmodulecalcthread.h"
-#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmainwindowaccess.h"
 #include "mainwindow/tavpixmapcreator.h"
 
 #include "MP_calc.h"
@@ -24,7 +24,7 @@ namespace {
 // The spinner's dot circle and dot radius.
 constexpr int kSmallRadius = 24, kSmallDot = 3, kLargeRadius = 40, kLargeDot = 5;
 
-CExposureSeries *Series() { return g_pTavMainWindow ? g_pTavMainWindow->ExposureSeries() : nullptr; }
+CExposureSeries *Series() { return g_pTavMainWindow ? TavMainWindowAccess::ExposureSeries() : nullptr; }
 
 } // namespace
 

@@ -2,7 +2,7 @@
 
 #include "crawmodule.h"
 #include "crawmodulecontrols.h"
-#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmainwindowaccess.h"
 
 #include "exposureseries/exposureseries.h"
 #include "gui_combobox.h"
@@ -140,7 +140,7 @@ void CRawModuleProfileControls::Init()
     m_CurrentProfile.Clr();
     m_iAutoProfileIdx = -1;
     const SRawModuleData defaults = Defaults();
-    const CExposureSeries *series = g_pTavMainWindow ? g_pTavMainWindow->ExposureSeries() : nullptr;
+    const CExposureSeries *series = g_pTavMainWindow ? TavMainWindowAccess::ExposureSeries() : nullptr;
     // The name keeps only letters, digits and "-+()_ " (no "/", no "."),
     // since it becomes the profile's file name.
     QString camera = series ? series->GetProfileName(true) : QString();

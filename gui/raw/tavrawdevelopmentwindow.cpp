@@ -7,7 +7,7 @@
 #include "series/ideghostpeer.h"
 #include "mainwindow/tavicons.h"
 #include "mainwindow/tavinfodockwidget.h"
-#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmainwindowaccess.h"
 #include "mainwindow/tavmessagebox.h"
 #include "series/tavoperatordockwidget.h"
 #include "mainwindow/tavpixmapcreator.h"
@@ -71,8 +71,8 @@ IDeGhostDock *IDeGhostDock::Installed()
     if (s_pDeGhostDock)
         return s_pDeGhostDock;
     // The main window's operator dock, once it takes part in the exchange.
-    if (g_pTavMainWindow && g_pTavMainWindow->OperatorDock())
-        return dynamic_cast<IDeGhostDock *>(g_pTavMainWindow->OperatorDock());
+    if (g_pTavMainWindow && TavMainWindowAccess::OperatorDock())
+        return dynamic_cast<IDeGhostDock *>(TavMainWindowAccess::OperatorDock());
     return nullptr;
 }
 
@@ -907,7 +907,7 @@ void TavRAWDevelopmentWindow::SetDeGhostValuesFromHDROperator()
     SetFractionIfValid(m_DeGhost.pSlider, v.fSharpness);
     m_DeGhost.pPanoramaCheckBox->setChecked(v.bPanorama);
     if (g_pTavMainWindow)
-        g_pTavMainWindow->SetPaintPanoramaButtonState(v.bPanorama);
+        TavMainWindowAccess::SetPaintPanoramaButtonState(v.bPanorama);
     PublishSettings();
 }
 
@@ -944,7 +944,7 @@ void TavRAWDevelopmentWindow::confirmClicked()
 {
     MP_UI_SetPainterPanoramaMode(m_DeGhost.pPanoramaCheckBox->isChecked() ? 1 : 0);
     if (g_pTavMainWindow)
-        g_pTavMainWindow->SetPaintPanoramaActionByMode();
+        TavMainWindowAccess::SetPaintPanoramaActionByMode();
     m_bConfirmed = true;
     PushDeGhostValuesToDock();
     close();

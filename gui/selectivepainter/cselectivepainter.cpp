@@ -17,7 +17,7 @@
 #include "csepa_projectstorage.h"
 #include "csepa_radar.h"
 #include "csepa_selector.h"
-#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmainwindowaccess.h"
 #include "mainwindow/tavmessagebox.h"
 
 #include <QGuiApplication>
@@ -135,7 +135,7 @@ Helper::SImageMetric CSelectivePainter::GetSourceImage() const
     if (s_PictureProvider)
         return s_PictureProvider(false);
     int w = 0, h = 0;
-    unsigned short *p = g_pTavMainWindow ? g_pTavMainWindow->GetActualPPBuffer(&w, &h) : nullptr;
+    unsigned short *p = g_pTavMainWindow ? TavMainWindowAccess::GetActualPPBuffer(&w, &h) : nullptr;
     return p ? Helper::SImageMetric(p, Helper::CSize(w, h)) : Helper::SImageMetric();
 }
 
@@ -144,7 +144,7 @@ Helper::SImageMetric CSelectivePainter::GetHDRImage() const
     if (s_PictureProvider)
         return s_PictureProvider(true);
     int w = 0, h = 0;
-    unsigned short *p = g_pTavMainWindow ? g_pTavMainWindow->GetActualHDRBuffer(&w, &h) : nullptr;
+    unsigned short *p = g_pTavMainWindow ? TavMainWindowAccess::GetActualHDRBuffer(&w, &h) : nullptr;
     return p ? Helper::SImageMetric(p, Helper::CSize(w, h)) : Helper::SImageMetric();
 }
 
@@ -189,8 +189,8 @@ bool CSelectivePainter::Show()
     const bool initialised = Init();
     EResult result = eCONTROLLED_CLOSED;
     if (initialised) {
-        if (TavMainWindow::s_RunToolWindow)
-            result = TavMainWindow::s_RunToolWindow(this) == QDialog::Accepted ? eACCEPTED : eREJECTED;
+        if (TavMainWindowAccess::RunToolWindowHook())
+            result = TavMainWindowAccess::RunToolWindowHook()(this) == QDialog::Accepted ? eACCEPTED : eREJECTED;
         else
             result = GUI::CDialog::Show();
     }

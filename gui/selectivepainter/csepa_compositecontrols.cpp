@@ -8,7 +8,7 @@
 #include "gui_slider.h"
 #include "ssepa_maskparam.h"
 #include "mainwindow/tavicons.h"
-#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmainwindowaccess.h"
 #include "mainwindow/tavmessagebox.h"
 
 #include <QHBoxLayout>
@@ -154,7 +154,7 @@ bool CSePa_CompositeControls::LoadImage()
     const int slot = SelectedSlot();
     if (slot < 0 || !g_pTavMainWindow)
         return false;
-    const QString path = g_pTavMainWindow->ImageFileDialog();
+    const QString path = TavMainWindowAccess::ImageFileDialog();
     if (path.isEmpty())
         return false;
     CSePa_ImageBuffer *buffer = m_pWindow->ImageContainer()->AccessCompositeImageBuffer(unsigned(slot));

@@ -4,7 +4,7 @@
 #include "cselectivepainter.h"
 #include "csepa_exceptions.h"
 #include "exposure/picturelimits.h"
-#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmainwindowaccess.h"
 #include "mainwindow/tavmessagebox.h"
 
 #include "MP_calc.h"
@@ -514,7 +514,7 @@ void CSePa_MaskContainer::SaveSelectedMask() const
             .arg(mask->GetWidth())
             .arg(mask->GetHeight()));
     if (g_pTavMainWindow != nullptr)
-        g_pTavMainWindow->SaveGrey16BufferToImage(mask->GetWidth(), mask->GetHeight(), mask->GetData());
+        TavMainWindowAccess::SaveGrey16BufferToImage(mask->GetWidth(), mask->GetHeight(), mask->GetData());
 }
 
 bool CSePa_MaskContainer::LoadToSelectedMask()
@@ -522,7 +522,7 @@ bool CSePa_MaskContainer::LoadToSelectedMask()
     CSePa_MaskBuffer *mask = UsableSelected();
     if (mask == nullptr || g_pTavMainWindow == nullptr)
         return false;
-    const QString path = g_pTavMainWindow->ImageFileDialog();
+    const QString path = TavMainWindowAccess::ImageFileDialog();
     if (path.isEmpty())
         return false;
     // Read into a buffer of its own: a file that cannot be read leaves the

@@ -6,7 +6,7 @@
 #include "csepa_texturethumbnail.h"
 #include "gui_kit.h"
 #include "helper/helper_types.h"
-#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmainwindowaccess.h"
 #include "mainwindow/tavmessagebox.h"
 
 #include <QGridLayout>
@@ -106,7 +106,7 @@ void CSePa_Selector::InitGrid()
             cell->setEnabled(false);
             continue;
         }
-        const bool user = TavMainWindow::SelectivePainterIsUserTexture(slot);
+        const bool user = TavMainWindowAccess::SelectivePainterIsUserTexture(slot);
         m_bAnyUserTexture = m_bAnyUserTexture || user;
         const QString sheet = user ? border : QString();
         if (cell->styleSheet() != sheet)
@@ -177,13 +177,13 @@ void CSePa_Selector::OnTextureLoad(int iIdx)
     Trace(QStringLiteral("CSePa_Selector::OnTextureLoad() -> %1").arg(iIdx));
     if (!IsCell(iIdx) || !g_pTavMainWindow)
         return;
-    const QString path = g_pTavMainWindow->ImageFileDialog();
+    const QString path = TavMainWindowAccess::ImageFileDialog();
     if (path.isEmpty())
         return;
     const int slot = m_Thumbnails[iIdx]->IconParam().iTextureIdx;
     Trace(QStringLiteral("CSePa_Selector::OnTextureLoad() -> Index: %1 / %2").arg(slot).arg(path));
     // A failure has been told to the user by the main window.
-    if (g_pTavMainWindow->SelectivePainterLoadAndCreateUserTexture(path, slot) == 0)
+    if (TavMainWindowAccess::SelectivePainterLoadAndCreateUserTexture(path, slot) == 0)
         InitGrid();
 }
 
@@ -195,7 +195,7 @@ void CSePa_Selector::OnTextureSave(int iIdx)
     const int slot = m_Thumbnails[iIdx]->IconParam().iTextureIdx;
     Trace(QStringLiteral("CSePa_Selector::OnTextureSave() -> Index: %1").arg(slot));
     if (g_pTavMainWindow)
-        g_pTavMainWindow->SelectivePainterSaveUserTextureAsImage(QString(), slot);
+        TavMainWindowAccess::SelectivePainterSaveUserTextureAsImage(QString(), slot);
 }
 
 void CSePa_Selector::OnTextureDelete(int iIdx)
@@ -205,10 +205,10 @@ void CSePa_Selector::OnTextureDelete(int iIdx)
         return;
     const int slot = m_Thumbnails[iIdx]->IconParam().iTextureIdx;
     Trace(QStringLiteral("CSePa_Selector::OnTextureDelete() -> Index: %1").arg(slot));
-    if (TavMainWindow::SelectivePainterRemoveUserTexture(slot) == 0) {
-        TavMainWindow::SelectivePainterUpdateTextures();
+    if (TavMainWindowAccess::SelectivePainterRemoveUserTexture(slot) == 0) {
+        TavMainWindowAccess::SelectivePainterUpdateTextures();
         InitGrid();
-    } else if (TavMainWindow::SelectivePainterIsUserTexture(slot)) {
+    } else if (TavMainWindowAccess::SelectivePainterIsUserTexture(slot)) {
         ReportFailure(tr("Textur löschen"), tr("Die Textur konnte nicht gelöscht werden."));
     }
 }
@@ -222,11 +222,11 @@ void CSePa_Selector::OnLoadSet()
         return;
     if (!g_pTavMainWindow)
         return;
-    const QString path = g_pTavMainWindow->TextureDatabaseLoadFileDialog();
+    const QString path = TavMainWindowAccess::TextureDatabaseLoadFileDialog();
     if (path.isEmpty())
         return;
     // A refused file has been told to the user by the main window.
-    if (g_pTavMainWindow->SelectivePainterLoadTextureDatabase(path) == 0)
+    if (TavMainWindowAccess::SelectivePainterLoadTextureDatabase(path) == 0)
         InitGrid();
 }
 
@@ -235,9 +235,9 @@ void CSePa_Selector::OnSaveSet()
     Trace(QStringLiteral("CSePa_Selector::OnSaveSet()"));
     if (!g_pTavMainWindow)
         return;
-    const QString path = g_pTavMainWindow->TextureDatabaseSaveFileDialog();
+    const QString path = TavMainWindowAccess::TextureDatabaseSaveFileDialog();
     if (!path.isEmpty())
-        g_pTavMainWindow->SelectivePainterSaveTextureDatabase(path);
+        TavMainWindowAccess::SelectivePainterSaveTextureDatabase(path);
 }
 
 void CSePa_Selector::OnResetSet()
@@ -247,7 +247,7 @@ void CSePa_Selector::OnResetSet()
                             tr("Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?"), tr("Ja"),
                             tr("Nein"), true, true))
         return;
-    TavMainWindow::SelectivePainterRemoveAllUserTextures();
-    TavMainWindow::SelectivePainterUpdateTextures();
+    TavMainWindowAccess::SelectivePainterRemoveAllUserTextures();
+    TavMainWindowAccess::SelectivePainterUpdateTextures();
     InitGrid();
 }

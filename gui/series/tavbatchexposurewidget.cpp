@@ -3,7 +3,7 @@
 
 #include "tavbatchwindow.h"
 #include "mainwindow/tavicons.h"
-#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmainwindowaccess.h"
 #include "tavoperatordockwidget.h"
 #include "presets/tavpresetgroupbox.h"
 #include "presets/tavpresetsdockwidget.h"
@@ -346,7 +346,7 @@ void TavBatchExposureWidget::CalculatePP()
     unsigned short *source = preview ? m_pBatchSeries->m_pusPreviewBuffer : m_pBatchSeries->m_pusBuffer;
     if (!source)
         return;
-    TavPresetsDockWidget *presets = g_pTavMainWindow ? g_pTavMainWindow->PresetsDock() : nullptr;
+    TavPresetsDockWidget *presets = g_pTavMainWindow ? TavMainWindowAccess::PresetsDock() : nullptr;
     TavPresetGroupBox *tile = presets ? presets->GetPresetGroupBox(TavBatchWindow::s_uiCurrentPPPresetIdx) : nullptr;
     CPostProcessing fallback;
     CPostProcessing *stack = tile && tile->m_pPostProcessing ? tile->m_pPostProcessing : &fallback;

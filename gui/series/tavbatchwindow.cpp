@@ -11,7 +11,7 @@
 #include "tavbatchprocessthread.h"
 #include "mainwindow/tavicons.h"
 #include "mainwindow/tavinfodockwidget.h"
-#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmainwindowaccess.h"
 #include "tavoperatordockwidget.h"
 #include "options/tavoptionswindow.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
@@ -75,7 +75,7 @@ QHBoxLayout *Row(QVBoxLayout *into)
     return row;
 }
 
-TavPostProcessingDockWidget *PPDock() { return g_pTavMainWindow ? g_pTavMainWindow->PostProcessingDock() : nullptr; }
+TavPostProcessingDockWidget *PPDock() { return g_pTavMainWindow ? TavMainWindowAccess::PostProcessingDock() : nullptr; }
 
 void SetPreviewFlag(bool on)
 {
@@ -421,12 +421,12 @@ void TavBatchWindow::setHDRMode(int mode)
 
 void TavBatchWindow::setWindowSize(bool small)
 {
-    const int width = g_pTavMainWindow ? g_pTavMainWindow->width() : 0;
+    const int width = g_pTavMainWindow ? TavMainWindowAccess::width() : 0;
     int height = CBatchRules::SeriesAreaHeight(m_iWindowMode != 0, small, width);
     // The rule follows the main window's width; on a screen lower than that
     // the series area gives way, so the window's buttons stay on screen.
-    const QScreen *screen =
-        g_pTavMainWindow && g_pTavMainWindow->screen() ? g_pTavMainWindow->screen() : QGuiApplication::primaryScreen();
+    const QScreen *screen = g_pTavMainWindow && TavMainWindowAccess::screen() ? TavMainWindowAccess::screen()
+                                                                              : QGuiApplication::primaryScreen();
     if (screen) {
         // Everything of the window but the area, with room for its frame
         // and title bar.
@@ -456,8 +456,8 @@ void TavBatchWindow::showEvent(QShowEvent *event)
     // screen's bottom (a main window placed low, the title bars): it is
     // moved into the screen's free area. Before the window manager has
     // framed it, room is kept for a title bar.
-    const QScreen *screen =
-        g_pTavMainWindow && g_pTavMainWindow->screen() ? g_pTavMainWindow->screen() : QGuiApplication::primaryScreen();
+    const QScreen *screen = g_pTavMainWindow && TavMainWindowAccess::screen() ? TavMainWindowAccess::screen()
+                                                                              : QGuiApplication::primaryScreen();
     if (screen) {
         const QRect frame = frameGeometry();
         const int decoration = frame.height() > height() ? 0 : kFrameAllowance;
@@ -527,7 +527,7 @@ void TavBatchWindow::DoShowBatchWindowActions()
     QString source;
     if (m_iWindowMode == 1 && g_pOptionsWindow && g_pOptionsWindow->m_pBatchAutoLoadCheckBox &&
         g_pOptionsWindow->m_pBatchAutoLoadCheckBox->isChecked() && g_pTavMainWindow) {
-        source = g_pTavMainWindow->pathfromFolderSettings(QStringLiteral("lastDialogPath"));
+        source = TavMainWindowAccess::pathfromFolderSettings(QStringLiteral("lastDialogPath"));
         if (!g_pOptionsWindow->GetPath(TavOptionsWindow::ePathSeries).isEmpty())
             source = g_pOptionsWindow->GetPath(TavOptionsWindow::ePathImages);
     }
@@ -542,7 +542,7 @@ void TavBatchWindow::DoShowBatchWindowActions()
     m_pPanoramaCheckBox->setChecked(false);
     MP_UI_SetPanoramaMode(0);
     if (g_pTavMainWindow)
-        g_pTavMainWindow->LoadAllTexturesIfNeeded();
+        TavMainWindowAccess::LoadAllTexturesIfNeeded();
     FillFormatComboBox();
     SetResortOptionsVisible();
 }

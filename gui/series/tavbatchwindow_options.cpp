@@ -6,7 +6,7 @@
 #include "gui_combobox.h"
 #include "gui_lineeditext.h"
 #include "tavbatchexposurewidget.h"
-#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmainwindowaccess.h"
 #include "mainwindow/tavmessagebox.h"
 #include "tavoperatordockwidget.h"
 #include "options/tavoptionswindow.h"
@@ -41,7 +41,7 @@ const SFormat kFormats32[] = {{QT_TRANSLATE_NOOP("TavBatchWindow", "Radiance RGB
                               {QT_TRANSLATE_NOOP("TavBatchWindow", "TIFF 32-Bit (*.tif32)"), ".tif32"},
                               {QT_TRANSLATE_NOOP("TavBatchWindow", "Portable Floatmap 32-Bit (*.pfm)"), ".pfm"}};
 
-TavPostProcessingDockWidget *PPDock() { return g_pTavMainWindow ? g_pTavMainWindow->PostProcessingDock() : nullptr; }
+TavPostProcessingDockWidget *PPDock() { return g_pTavMainWindow ? TavMainWindowAccess::PostProcessingDock() : nullptr; }
 
 QString OptionsFolder(int kind)
 {
@@ -54,12 +54,12 @@ QString TavBatchWindow::ChooseFolder(const QString &caption, int optionsPath, co
 {
     QString start = current;
     if (start.isEmpty() && g_pTavMainWindow)
-        start = g_pTavMainWindow->DialogStartFolder(optionsPath, QString());
+        start = TavMainWindowAccess::DialogStartFolder(optionsPath, QString());
     const QString chosen = s_ExistingDirectory
                                ? s_ExistingDirectory(this, caption, start)
                                : QFileDialog::getExistingDirectory(this, caption, start, QFileDialog::ShowDirsOnly);
     if (!chosen.isEmpty() && g_pTavMainWindow && OptionsFolder(optionsPath).isEmpty())
-        g_pTavMainWindow->pathToFolderSettings(chosen, QStringLiteral("lastDialogPath"), false);
+        TavMainWindowAccess::pathToFolderSettings(chosen, QStringLiteral("lastDialogPath"), false);
     return chosen;
 }
 

@@ -9,7 +9,7 @@
 #include "tavbatchexposurewidget.h"
 #include "tavbatchpreviewsthread.h"
 #include "tavbatchprocessthread.h"
-#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmainwindowaccess.h"
 #include "tavoperatordockwidget.h"
 #include "options/tavoptionswindow.h"
 #include "presets/tavpresetgroupbox.h"
@@ -172,7 +172,7 @@ void TavBatchWindow::TakeRunSettings(SBatchRunSettings &s)
         g_pOptionsWindow->SetLuminanceRGBBySliderValues();
     MP_UI_GetLuminanzConvRGB(&s.fLumR, &s.fLumG, &s.fLumB);
     if (g_pTavMainWindow)
-        s.saveOptions = g_pTavMainWindow->SaveOptionsSnapshot();
+        s.saveOptions = TavMainWindowAccess::SaveOptionsSnapshot();
     s.lstUnreadableFiles = m_lstUnreadableFiles;
     s.vecSkippedFiles = m_vecSkippedFiles;
     s.pCancel = &m_bCancelRequested;

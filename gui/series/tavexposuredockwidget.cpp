@@ -3,7 +3,7 @@
 #include "gui_combobox.h"
 #include "tavexposuregroupbox.h"
 #include "mainwindow/tavicons.h"
-#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmainwindowaccess.h"
 #include "tavslider.h"
 
 #include "MP_calc.h"
@@ -63,16 +63,7 @@ TavExposureDockWidget::TavExposureDockWidget(const QString &title, QWidget *pare
     m_pExposureGroupBox->setFixedWidth(ContentWidget()->width() - 20);
     m_pExposureGroupBox->setToolTip(TavIcons::ToolTip(tr("tooltip Belichtungsreihenbild an/aus")));
     content->addWidget(m_pExposureGroupBox);
-    if (auto *mw = qobject_cast<TavMainWindow *>(parent)) {
-        TavExposureGroupBox *b = m_pExposureGroupBox;
-        connect(b, &TavExposureGroupBox::activateExposure, mw, &TavMainWindow::activateExposure);
-        connect(b, &TavExposureGroupBox::syntheticExposure, mw, &TavMainWindow::syntheticExposure);
-        connect(b, &TavExposureGroupBox::deleteExposure, mw, &TavMainWindow::deleteExposure);
-        connect(b, &TavExposureGroupBox::displayExposureColour, mw, &TavMainWindow::displayExposureColour);
-        connect(b, &TavExposureGroupBox::displayExposureWeightmap, mw, &TavMainWindow::displayExposureWeightmap);
-        connect(b, &TavExposureGroupBox::globalWeightChanged, mw, &TavMainWindow::globalWeightChanged);
-        connect(b, &TavExposureGroupBox::synExposureValueChanged, mw, &TavMainWindow::synExposureValueChanged);
-    }
+    TavMainWindowAccess::ConnectExposureGroupBox(parent, m_pExposureGroupBox);
     connect(m_pExposureGroupBox, &TavExposureGroupBox::displayExposureColour, this,
             &TavExposureDockWidget::resetLabelHighlights);
     connect(m_pExposureGroupBox, &TavExposureGroupBox::displayExposureWeightmap, this,

@@ -4,7 +4,7 @@
 #include "tavexposuredockwidget.h"
 #include "tavexposurelabel.h"
 #include "mainwindow/tavicons.h"
-#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmainwindowaccess.h"
 #include "tavslider.h"
 
 #include "exposure/exposure.h"
@@ -194,12 +194,12 @@ void TavExposureGroupBox::labelClicked()
         return;
     if (sender() == m_pExposureLabel) {
         if (g_pTavMainWindow)
-            g_pTavMainWindow->ClearAllSelectedExposureDockStates();
+            TavMainWindowAccess::ClearAllSelectedExposureDockStates();
         m_bSelected = !m_pExposureLabel->m_bChecked;
         emit displayExposureColour(m_pExposure);
     } else if (sender() == m_pWeightmapLabel) {
         if (g_pTavMainWindow)
-            g_pTavMainWindow->ClearAllSelectedExposureDockStates();
+            TavMainWindowAccess::ClearAllSelectedExposureDockStates();
         m_bSelected = !m_pWeightmapLabel->m_bChecked;
         emit displayExposureWeightmap(m_pExposure);
     }
@@ -208,14 +208,14 @@ void TavExposureGroupBox::labelClicked()
 void TavExposureGroupBox::deleteClicked()
 {
     if (g_pTavMainWindow)
-        g_pTavMainWindow->ClearAllSelectedExposureDockStates();
+        TavMainWindowAccess::ClearAllSelectedExposureDockStates();
     emit deleteExposure(m_pExposure);
 }
 
 void TavExposureGroupBox::syntheticClicked()
 {
     if (m_pExposure == nullptr && g_pTavMainWindow)
-        g_pTavMainWindow->ClearAllSelectedExposureDockStates();
+        TavMainWindowAccess::ClearAllSelectedExposureDockStates();
     emit syntheticExposure(m_pExposure);
 }
 
@@ -233,20 +233,20 @@ void TavExposureGroupBox::sliderSynExposureValueChanged()
 
 void TavExposureGroupBox::upButtonClicked()
 {
-    if (g_pExposureSeries == nullptr || g_pTavMainWindow == nullptr || g_pTavMainWindow->ExposureDock() == nullptr)
+    if (g_pExposureSeries == nullptr || g_pTavMainWindow == nullptr || TavMainWindowAccess::ExposureDock() == nullptr)
         return;
-    const int index = g_pTavMainWindow->ExposureDock()->GetGroupboxIndexByPointer(this);
+    const int index = TavMainWindowAccess::ExposureDock()->GetGroupboxIndexByPointer(this);
     if (index > 0)
         g_pExposureSeries->ExchangeExposures(index, index - 1);
-    g_pTavMainWindow->UpdateHDRForced(true);
+    TavMainWindowAccess::UpdateHDRForced(true);
 }
 
 void TavExposureGroupBox::downButtonClicked()
 {
-    if (g_pExposureSeries == nullptr || g_pTavMainWindow == nullptr || g_pTavMainWindow->ExposureDock() == nullptr)
+    if (g_pExposureSeries == nullptr || g_pTavMainWindow == nullptr || TavMainWindowAccess::ExposureDock() == nullptr)
         return;
-    const int index = g_pTavMainWindow->ExposureDock()->GetGroupboxIndexByPointer(this);
+    const int index = TavMainWindowAccess::ExposureDock()->GetGroupboxIndexByPointer(this);
     if (index >= 0 && index < g_pExposureSeries->GetExposures().size() - 1)
         g_pExposureSeries->ExchangeExposures(index, index + 1);
-    g_pTavMainWindow->UpdateHDRForced(true);
+    TavMainWindowAccess::UpdateHDRForced(true);
 }

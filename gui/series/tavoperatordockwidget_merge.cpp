@@ -7,7 +7,7 @@
 #include "mainwindow/_qlabel.h"
 #include "gui_combobox.h"
 #include "views/tavimagepreview.h"
-#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmainwindowaccess.h"
 #include "mainwindow/tavmessagebox.h"
 #include "options/tavoptionswindow.h"
 #include "mainwindow/tavpixmapcreator.h"
@@ -151,35 +151,35 @@ void TavOperatorDockWidget::deGhostLocalCheckBoxClicked()
     PushDeGhostValues();
     m_DeGhost.pLocalComboBox->setEnabled(m_DeGhost.pLocalCheckBox->isChecked());
     if (g_pTavMainWindow)
-        g_pTavMainWindow->DeGhostFull(true);
+        TavMainWindowAccess::DeGhostFull(true);
 }
 
 void TavOperatorDockWidget::deGhostLocalComboBoxIndexChanged(int)
 {
     PushDeGhostValues();
     if (g_pTavMainWindow)
-        g_pTavMainWindow->DeGhostFull(true);
+        TavMainWindowAccess::DeGhostFull(true);
 }
 
 void TavOperatorDockWidget::deGhostPanoramaCheckBoxClicked()
 {
     PushDeGhostValues();
     if (g_pTavMainWindow)
-        g_pTavMainWindow->DeGhostFull(true);
+        TavMainWindowAccess::DeGhostFull(true);
 }
 
 void TavOperatorDockWidget::deGhostSliderValueChanged()
 {
     PushDeGhostValues();
     if (g_pTavMainWindow)
-        g_pTavMainWindow->DeGhostFull(true);
+        TavMainWindowAccess::DeGhostFull(true);
 }
 
 void TavOperatorDockWidget::deGhostBlendSliderValueChanged()
 {
     PushDeGhostValues();
     if (g_pTavMainWindow)
-        g_pTavMainWindow->DeGhostHDROnly();
+        TavMainWindowAccess::DeGhostHDROnly();
 }
 
 bool TavOperatorDockWidget::AskDeGhostQuestion(const QString &title, const QString &text)
@@ -213,9 +213,9 @@ void TavOperatorDockWidget::deGhostGroupBoxClicked()
     }
     if (g_pTavMainWindow) {
         if (on)
-            g_pTavMainWindow->DeGhostFull(true);
+            TavMainWindowAccess::DeGhostFull(true);
         else
-            g_pTavMainWindow->DeGhostErase(true);
+            TavMainWindowAccess::DeGhostErase(true);
     }
 }
 
@@ -284,13 +284,13 @@ float TavOperatorDockWidget::MeanMergedLuminance()
     if (s_MeanLuminance)
         return s_MeanLuminance();
     int w = 0, h = 0;
-    const unsigned short *buffer = g_pTavMainWindow ? g_pTavMainWindow->GetActualHDRBuffer(&w, &h) : nullptr;
+    const unsigned short *buffer = g_pTavMainWindow ? TavMainWindowAccess::GetActualHDRBuffer(&w, &h) : nullptr;
     return MP_UI_GetAverageLuminanceFull(buffer, float(w), float(h));
 }
 
 void TavOperatorDockWidget::optimizeSigmoidByValue(float power)
 {
-    TavImagePreview *preview = g_pTavMainWindow ? g_pTavMainWindow->ImagePreview() : nullptr;
+    TavImagePreview *preview = g_pTavMainWindow ? TavMainWindowAccess::ImagePreview() : nullptr;
     if (preview)
         preview->RememberImagePosition();
     bool switched = false;
@@ -325,21 +325,21 @@ void TavOperatorDockWidget::optimizeSigmoidByValue(float power)
 void TavOperatorDockWidget::sigmoidOptimalButtonClicked()
 {
     if (g_pTavMainWindow)
-        g_pTavMainWindow->HandleStatisticValue("m_iHDRDynamicOptimalUsed", 1);
+        TavMainWindowAccess::HandleStatisticValue("m_iHDRDynamicOptimalUsed", 1);
     optimizeSigmoidByValue(2.2f);
 }
 
 void TavOperatorDockWidget::sigmoidBrightButtonClicked()
 {
     if (g_pTavMainWindow)
-        g_pTavMainWindow->HandleStatisticValue("m_iHDRDynamicCompressedUsed", 1);
+        TavMainWindowAccess::HandleStatisticValue("m_iHDRDynamicCompressedUsed", 1);
     optimizeSigmoidByValue(0.5f);
 }
 
 void TavOperatorDockWidget::sigmoidDarkButtonClicked()
 {
     if (g_pTavMainWindow)
-        g_pTavMainWindow->HandleStatisticValue("m_iHDRDynamicHighUsed", 1);
+        TavMainWindowAccess::HandleStatisticValue("m_iHDRDynamicHighUsed", 1);
     optimizeSigmoidByValue(6.0f);
 }
 
@@ -352,5 +352,5 @@ void TavOperatorDockWidget::depthmapSmoothSliderValueChanged() { emit operatorUp
 void TavOperatorDockWidget::depthmapSaveButtonClicked()
 {
     if (g_pTavMainWindow)
-        g_pTavMainWindow->SaveDepthMap();
+        TavMainWindowAccess::SaveDepthMap();
 }

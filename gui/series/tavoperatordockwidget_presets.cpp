@@ -6,7 +6,7 @@
 #include "gui_combobox.h"
 #include "mainwindow/tavicons.h"
 #include "views/tavimagepreview.h"
-#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmainwindowaccess.h"
 #include "tavslider.h"
 
 #include "MP_calc.h"
@@ -314,7 +314,7 @@ void TavOperatorDockWidget::UpdateHDRContrastLabel()
     if (g_pExposureSeries == nullptr || m_pHDRContrastLabel == nullptr)
         return;
     const float ratio = g_pExposureSeries->m_fDynamicRange;
-    TavImagePreview *preview = g_pTavMainWindow ? g_pTavMainWindow->ImagePreview() : nullptr;
+    TavImagePreview *preview = g_pTavMainWindow ? TavMainWindowAccess::ImagePreview() : nullptr;
     const bool previewButton = preview && preview->m_pPreviewModeButton && preview->m_pPreviewModeButton->isVisible();
     QString text;
     if (COptions::getInstance()->m_bPreviewMode && previewButton)

@@ -7,7 +7,7 @@
 #include "ccropsubtitlecontrols.h"
 #include "ccroptopcontrols.h"
 #include "gui_kit.h"
-#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmainwindowaccess.h"
 #include "mainwindow/tavpixmapcreator.h"
 
 #include "MP_calc.h"
@@ -112,7 +112,7 @@ void CCropWindow::CreateSperator(QVBoxLayout *layout)
 unsigned short *CCropWindow::ResultImage(int *width, int *height)
 {
     if (g_pTavMainWindow)
-        return g_pTavMainWindow->GetActualResultBuffer(width, height);
+        return TavMainWindowAccess::GetActualResultBuffer(width, height);
     Trace("CCropWindow: error - no main window to take the result picture from");
     *width = *height = 0;
     return nullptr;

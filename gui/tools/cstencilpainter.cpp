@@ -10,7 +10,7 @@
 #include "gui_opacitypushbutton.h"
 #include "gui_slider.h"
 #include "mainwindow/tavicons.h"
-#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmainwindowaccess.h"
 #include "mainwindow/tavpixmapcreator.h"
 #include "mainwindow/tavprogressthread.h"
 #include "tavslider.h"
@@ -248,8 +248,8 @@ bool CStencilPainter::Show(unsigned short *image, unsigned int width, unsigned i
         if (CreateResources(width, height)) {
             m_ImageMetric.Set(image, Helper::CSize(int(width), int(height)));
             EResult r;
-            if (TavMainWindow::s_RunToolWindow)
-                r = TavMainWindow::s_RunToolWindow(this) == QDialog::Rejected ? eREJECTED : eACCEPTED;
+            if (TavMainWindowAccess::RunToolWindowHook())
+                r = TavMainWindowAccess::RunToolWindowHook()(this) == QDialog::Rejected ? eREJECTED : eACCEPTED;
             else
                 r = GUI::CDialog::Show();
             result = r != eCONTROLLED_CLOSED;

@@ -9,7 +9,7 @@
 #include "gui_kit.h"
 #include "mainwindow/tavcursor.h"
 #include "views/tavimagepreview.h"
-#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmainwindowaccess.h"
 #include "mainwindow/tavmessagebox.h"
 #include "postprocessing/inifile.h"
 #include "mainwindow/tavpixmapcreator.h"
@@ -626,7 +626,7 @@ void TavPositionPicker::comboBoxIndexChanged(int index)
 
 QString TavPositionPicker::ClipboardFilePath()
 {
-    const QString folder = g_pTavMainWindow ? g_pTavMainWindow->AppDataPath() : QString();
+    const QString folder = g_pTavMainWindow ? TavMainWindowAccess::AppDataPath() : QString();
     return folder + QStringLiteral("spline.ini");
 }
 
@@ -685,14 +685,14 @@ void TavPositionPicker::SplineFromSettings(QString path)
 
 void TavPositionPicker::saveButtonClicked()
 {
-    const QString path = g_pTavMainWindow ? g_pTavMainWindow->SplineSaveFileDialog() : QString();
+    const QString path = g_pTavMainWindow ? TavMainWindowAccess::SplineSaveFileDialog() : QString();
     if (!path.isEmpty())
         SplineToSettings(path);
 }
 
 void TavPositionPicker::loadButtonClicked()
 {
-    const QString path = g_pTavMainWindow ? g_pTavMainWindow->SplineLoadFileDialog() : QString();
+    const QString path = g_pTavMainWindow ? TavMainWindowAccess::SplineLoadFileDialog() : QString();
     if (path.isEmpty())
         return;
     SplineFromSettings(path);

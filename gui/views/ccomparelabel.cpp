@@ -2,7 +2,7 @@
 
 #include "cluminancelabel.h"
 #include "gui_kit.h"
-#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmainwindowaccess.h"
 #include "options/tavoptionswindow.h"
 #include "mainwindow/tavpixmapcreator.h"
 
@@ -29,8 +29,8 @@ namespace {
 
 bool PostProcessingMode()
 {
-    return g_pTavMainWindow && g_pTavMainWindow->PostProcessingAction() &&
-           g_pTavMainWindow->PostProcessingAction()->isChecked();
+    return g_pTavMainWindow && TavMainWindowAccess::PostProcessingAction() &&
+           TavMainWindowAccess::PostProcessingAction()->isChecked();
 }
 
 } // namespace
@@ -40,8 +40,8 @@ unsigned short *CCompareLabel::GetLeftBuffer(int &width, int &height) const
     width = height = 0;
     if (g_pTavMainWindow == nullptr)
         return nullptr;
-    return PostProcessingMode() ? g_pTavMainWindow->GetActualHDRBuffer(&width, &height)
-                                : g_pTavMainWindow->GetActualMasterBuffer(&width, &height);
+    return PostProcessingMode() ? TavMainWindowAccess::GetActualHDRBuffer(&width, &height)
+                                : TavMainWindowAccess::GetActualMasterBuffer(&width, &height);
 }
 
 unsigned short *CCompareLabel::GetRightBuffer(int &width, int &height) const
@@ -49,14 +49,14 @@ unsigned short *CCompareLabel::GetRightBuffer(int &width, int &height) const
     width = height = 0;
     if (g_pTavMainWindow == nullptr)
         return nullptr;
-    return PostProcessingMode() ? g_pTavMainWindow->GetActualPPBuffer(&width, &height)
-                                : g_pTavMainWindow->GetActualHDRBuffer(&width, &height);
+    return PostProcessingMode() ? TavMainWindowAccess::GetActualPPBuffer(&width, &height)
+                                : TavMainWindowAccess::GetActualHDRBuffer(&width, &height);
 }
 
 bool CCompareLabel::GetLeftShowGamma() const
 {
     // The options window's "HDR-Gamma in der Bildanzeige".
-    const TavOptionsWindow *options = g_pTavMainWindow ? g_pTavMainWindow->OptionsWindow() : nullptr;
+    const TavOptionsWindow *options = g_pTavMainWindow ? TavMainWindowAccess::OptionsWindow() : nullptr;
     return options && options->m_pGammaViewCheckBox && options->m_pGammaViewCheckBox->isChecked();
 }
 

@@ -10,7 +10,7 @@
 #include "gui_kit.h"
 #include "gui_slider.h"
 #include "mainwindow/tavicons.h"
-#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmainwindowaccess.h"
 #include "tavslider.h"
 
 #include <QButtonGroup>
@@ -42,7 +42,7 @@ QPushButton *PlayerButton(QWidget *parent, int w, const QString &icon, const QSt
     return button;
 }
 
-CExposureSeries *Series() { return g_pTavMainWindow ? g_pTavMainWindow->ExposureSeries() : nullptr; }
+CExposureSeries *Series() { return g_pTavMainWindow ? TavMainWindowAccess::ExposureSeries() : nullptr; }
 
 } // namespace
 

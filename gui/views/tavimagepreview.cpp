@@ -5,7 +5,7 @@
 #include "_qpreviewlabel.h"
 #include "_qscrollarea.h"
 #include "mainwindow/tavicons.h"
-#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmainwindowaccess.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
 #include "tavslider.h"
 #include "tavtimelinedockwidget.h"
@@ -131,10 +131,10 @@ void CallMainWindow(const char *slot)
     if (g_pTavMainWindow == nullptr)
         return;
     const QByteArray signature = QByteArray(slot) + "()";
-    if (g_pTavMainWindow->metaObject()->indexOfMethod(signature.constData()) < 0)
+    if (TavMainWindowAccess::Widget()->metaObject()->indexOfMethod(signature.constData()) < 0)
         std::printf("TavImagePreview: the main window has no slot %s\n", signature.constData());
     else
-        QMetaObject::invokeMethod(g_pTavMainWindow, slot, Qt::DirectConnection);
+        QMetaObject::invokeMethod(TavMainWindowAccess::Widget(), slot, Qt::DirectConnection);
 }
 
 } // namespace
@@ -158,7 +158,7 @@ TavImagePreview::TavImagePreview(QWidget *parent, QToolBar *toolBar, QToolBar *)
     m_pPreviewModeButton->setCheckable(true);
     m_pPreviewModeButton->setChecked(PreviewFlag());
     if (g_pTavMainWindow)
-        connect(m_pPreviewModeButton, &QPushButton::toggled, g_pTavMainWindow, &TavMainWindow::previewModeToggled);
+        TavMainWindowAccess::ConnectPreviewModeButton(m_pPreviewModeButton);
     connect(m_pPreviewModeButton, &QPushButton::toggled, this, &TavImagePreview::previewModeToggled);
 
     toolBar->addSeparator();
@@ -181,8 +181,8 @@ TavImagePreview::TavImagePreview(QWidget *parent, QToolBar *toolBar, QToolBar *)
     m_pZoom1to1Button = AddToolButton(toolBar, "Zoom1to1", tr("Originalgröße"), nullptr);
     // The main window decides whether 1:1 needs the full-size result first.
     connect(m_pZoom1to1Button, &QPushButton::clicked, this, [this] {
-        if (g_pTavMainWindow && g_pTavMainWindow->ImagePreview() == this)
-            g_pTavMainWindow->ActualSizeRequested();
+        if (g_pTavMainWindow && TavMainWindowAccess::ImagePreview() == this)
+            TavMainWindowAccess::ActualSizeRequested();
         else
             actualSizeClicked();
     });
@@ -201,8 +201,8 @@ TavImagePreview::TavImagePreview(QWidget *parent, QToolBar *toolBar, QToolBar *)
     m_pFitToScreenButton->setCheckable(true);
     m_pFitToScreenButton->setChecked(false);
     connect(m_pFitToScreenButton, &QPushButton::clicked, this, [this] {
-        if (g_pTavMainWindow && g_pTavMainWindow->ImagePreview() == this)
-            g_pTavMainWindow->FitRequested();
+        if (g_pTavMainWindow && TavMainWindowAccess::ImagePreview() == this)
+            TavMainWindowAccess::FitRequested();
         else
             fitToScreenClicked();
     });
@@ -381,7 +381,7 @@ void TavImagePreview::OnSwapImage(bool bSource)
 {
     if (g_pTavMainWindow == nullptr)
         return;
-    SetPixmap(bSource ? g_pTavMainWindow->GetSourceImage() : g_pTavMainWindow->GetResultImage());
+    SetPixmap(bSource ? TavMainWindowAccess::GetSourceImage() : TavMainWindowAccess::GetResultImage());
 }
 
 int TavImagePreview::GetZoom() const { return m_pZoomSlider->GetValueInt(); }
@@ -477,7 +477,7 @@ void TavImagePreview::wheelZoom(qint32 iDelta, QPoint iPos)
 
 void TavImagePreview::UpdateRadar(QPoint pixel)
 {
-    if (g_pTavMainWindow == nullptr || g_pTavMainWindow->PostProcessingDock() == nullptr ||
+    if (g_pTavMainWindow == nullptr || TavMainWindowAccess::PostProcessingDock() == nullptr ||
         g_pExposureSeries == nullptr)
         return;
     const bool preview = PreviewFlag();
@@ -487,7 +487,7 @@ void TavImagePreview::UpdateRadar(QPoint pixel)
         return;
     const float fx = (static_cast<float>(pixel.x()) + 0.5f) / w;
     const float fy = (static_cast<float>(pixel.y()) + 0.5f) / h;
-    QObject *dock = g_pTavMainWindow->PostProcessingDock();
+    QObject *dock = TavMainWindowAccess::PostProcessingDock();
     if (dock->metaObject()->indexOfMethod("UpdateRadarLabel(float,float)") >= 0) {
         QMetaObject::invokeMethod(dock, "UpdateRadarLabel", Qt::DirectConnection, Q_ARG(float, fx), Q_ARG(float, fy));
         return;
@@ -675,10 +675,10 @@ void TavImagePreview::SetRefreshButtonEnabled(bool enabled)
     if (!enabled || !m_bNextRefreshIgnore)
         m_bRefreshEnabled = enabled;
     if (enabled && g_pTavMainWindow) {
-        if (g_pTavMainWindow->SaveProjectAction())
-            g_pTavMainWindow->SaveProjectAction()->setEnabled(true);
-        g_pTavMainWindow->CountRecalculation();
-        g_pTavMainWindow->updateWindowTitle();
+        if (TavMainWindowAccess::SaveProjectAction())
+            TavMainWindowAccess::SaveProjectAction()->setEnabled(true);
+        TavMainWindowAccess::CountRecalculation();
+        TavMainWindowAccess::updateWindowTitle();
     }
     m_bNextRefreshIgnore = false;
 }
@@ -712,7 +712,7 @@ void TavImagePreview::updateShowLimits()
     const bool checked = m_pBorderPixelButton->isChecked();
     MP_UI_SetLimitPixelMode(checked ? 1 : 0);
     if (checked && g_pTavMainWindow)
-        g_pTavMainWindow->HandleStatisticValue("m_iBorderPixelViewed", 1);
+        TavMainWindowAccess::HandleStatisticValue("m_iBorderPixelViewed", 1);
     emit showLimitsClicked();
 }
 
@@ -741,7 +741,7 @@ void TavImagePreview::SetButtonIconsByState()
 void TavImagePreview::saveResultImage()
 {
     if (g_pTavMainWindow)
-        g_pTavMainWindow->saveResultImage(QString(), false);
+        TavMainWindowAccess::saveResultImage(QString(), false);
 }
 
 // ---- status bar

@@ -8,7 +8,7 @@
 #include "panoviewqscrollarea.h"
 #include "mainwindow/tavcursor.h"
 #include "mainwindow/tavicons.h"
-#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmainwindowaccess.h"
 #include "mainwindow/tavpixmapcreator.h"
 
 #include <QDir>
@@ -135,7 +135,7 @@ unsigned short *TavPanoramaView::ResultPicture(int *width, int *height)
         *width = *height = 0;
         return nullptr;
     }
-    return g_pTavMainWindow->GetActualResultBuffer(width, height);
+    return TavMainWindowAccess::GetActualResultBuffer(width, height);
 }
 
 // ---------------------------------------------------------------- settings

@@ -5,7 +5,7 @@
 #include "appdata.h"
 #include "tavexposurelabel.h"
 #include "mainwindow/tavicons.h"
-#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmainwindowaccess.h"
 #include "mainwindow/tavmessagebox.h"
 #include "mainwindow/tavprogressthread.h"
 
@@ -291,7 +291,7 @@ bool TavTimelineDockWidget::MoveFolders(int index)
         }
         moved = f + 1;
     }
-    if (!aside.isEmpty() && !TavMainWindow::removeDir(aside))
+    if (!aside.isEmpty() && !TavMainWindowAccess::removeDir(aside))
         std::printf("TavTimelineDockWidget::DeleteItem: %s left behind\n", aside.toLocal8Bit().constData());
     return true;
 }
@@ -317,11 +317,11 @@ bool TavTimelineDockWidget::DeleteItem(int index)
         }
     }
     if (g_pTavMainWindow)
-        g_pTavMainWindow->setUndoLevel(g_pTavMainWindow->UndoLevel() - 1);
+        TavMainWindowAccess::setUndoLevel(TavMainWindowAccess::UndoLevel() - 1);
     --m_iUndoLevel;
     SetTitle();
     if (g_pTavMainWindow)
-        g_pTavMainWindow->SetTimelineVisibleByEntryAmount();
+        TavMainWindowAccess::SetTimelineVisibleByEntryAmount();
     return true;
 }
 
@@ -461,7 +461,7 @@ void TavTimelineDockWidget::deleteButtonClicked()
     const int index = m_vDeleteButtons.indexOf(qobject_cast<QPushButton *>(sender()));
     if (index < 0)
         return;
-    if (!g_pTavMainWindow || g_pTavMainWindow->AlwaysAskSafetyQuestions()) {
+    if (!g_pTavMainWindow || TavMainWindowAccess::AlwaysAskSafetyQuestions()) {
         if (!TavMessageBox::Ask(this, tr("Löschen eines Undo-Punktes"),
                                 tr("Soll dieser Undo-Punkt wirklich gelöscht werden?"), tr("Ja"), tr("Nein")))
             return;
@@ -477,9 +477,9 @@ void TavTimelineDockWidget::loadButtonClicked()
     // From the third recalculation on the document differs from every undo
     // point. Several changes are kept as a new point before loading; a single
     // one is not lost without a question either.
-    const int counter = g_pTavMainWindow->RecalcCounter();
+    const int counter = TavMainWindowAccess::RecalcCounter();
     if (counter > 3) {
-        g_pTavMainWindow->SaveUndo();
+        TavMainWindowAccess::SaveUndo();
     } else if (counter == 3 && index >= 0) {
         // Only "Nein" loads without keeping the change: Escape, the close
         // button and "Abbrechen" leave the document as it is.
@@ -487,17 +487,18 @@ void TavTimelineDockWidget::loadButtonClicked()
                           tr("Die letzte Änderung ist in keinem Undo-Punkt gesichert. Soll sie vor dem Laden als "
                              "Undo-Punkt gesichert werden?"),
                           tr("Ja"), tr("Nein"));
-        QPushButton *cancel = box.addButton(TavMainWindow::tr("Abbrechen"), QMessageBox::ActionRole);
+        QPushButton *cancel =
+            box.addButton(QCoreApplication::translate("TavMainWindow", "Abbrechen"), QMessageBox::ActionRole);
         box.setEscapeButton(cancel);
         box.exec();
         if (box.YesClicked())
-            g_pTavMainWindow->SaveUndo();
+            TavMainWindowAccess::SaveUndo();
         else if (box.AnsweredButton() == nullptr || box.AnsweredButton() != box.NoButton())
             return;
     }
     if (index >= 0) {
         m_bKeepEntries = true;
-        if (g_pTavMainWindow->RestoreTimeline(index)) {
+        if (TavMainWindowAccess::RestoreTimeline(index)) {
             SetAllUnselected();
             SetSelectedByIndex(index);
         }
@@ -510,8 +511,8 @@ void TavTimelineDockWidget::labelEntered()
     if (index < 0 || index >= m_vToolTips.size() || !g_pTavMainWindow)
         return;
     int w = 0, h = 0;
-    g_pTavMainWindow->GetTimeLineImageSize(&w, &h);
-    const QRect r = g_pTavMainWindow->geometry();
+    TavMainWindowAccess::GetTimeLineImageSize(&w, &h);
+    const QRect r = TavMainWindowAccess::geometry();
     const int cx = r.left() + (r.right() - r.left() + 1) / 2;
     const int cy = r.top() + (r.bottom() - r.top() + 1) / 2;
     QToolTip::showText(QPoint(cx - (w + 20) / 2, cy - (h + 30) / 2), m_vToolTips[index], m_vLabels[index]);

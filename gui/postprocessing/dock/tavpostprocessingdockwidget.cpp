@@ -6,7 +6,7 @@
 #include "_qlistwidget.h"
 #include "gui_lineeditext.h"
 #include "tavcollapsible.h"
-#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmainwindowaccess.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -124,7 +124,7 @@ TavPostProcessingDockWidget::TavPostProcessingDockWidget(const QString &title, Q
                 continue;
             QString folder = s_Addons.folder;
             if (folder.isEmpty() && g_pTavMainWindow)
-                folder = g_pTavMainWindow->AppDataPath();
+                folder = TavMainWindowAccess::AppDataPath();
             LoadCatalogue(folder + "Addons/xml/" + name, true);
         }
     }

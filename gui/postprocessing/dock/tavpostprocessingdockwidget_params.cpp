@@ -7,7 +7,7 @@
 #include "_qlistwidget.h"
 #include "tools/ctextureselector.h"
 #include "gui_combobox.h"
-#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmainwindowaccess.h"
 #include "tools/tavpositionpicker.h"
 #include "tavslider.h"
 
@@ -171,10 +171,10 @@ void TavPostProcessingDockWidget::textureButtonPressed()
         return;
     const SParameterSet &set = m_aParameterSets.at(c);
     const int n = IndexOf(set.apTextureButtons, sender());
-    if (n < 0 || n >= set.apSliders.size() || !g_pTavMainWindow || !g_pTavMainWindow->TextureSelector())
+    if (n < 0 || n >= set.apSliders.size() || !g_pTavMainWindow || !TavMainWindowAccess::TextureSelector())
         return;
     TavSlider *slider = set.apSliders[n];
-    const int texture = g_pTavMainWindow->TextureSelector()->Show(slider);
+    const int texture = TavMainWindowAccess::TextureSelector()->Show(slider);
     if (texture < 0)
         return;
     slider->SetValueInt(texture);

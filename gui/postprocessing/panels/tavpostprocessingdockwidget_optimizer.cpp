@@ -7,7 +7,7 @@
 
 #include "gui_combobox.h"
 #include "ikithost.h"
-#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmainwindowaccess.h"
 #include "mainwindow/tavmessagebox.h"
 #include "tavpanelicons.h"
 #include "presets/tavpresetsdockwidget.h"
@@ -262,8 +262,8 @@ void TavPostProcessingDockWidget::optimizeResetButtonClicked()
         m_OptimizerRows[i].fStoredTrend = 0.0f;
         SetOptimizeRowProposal(i, m_OptimizerRows[i].fProposal);
     }
-    if (g_pTavMainWindow && g_pTavMainWindow->PostProcessingAction() &&
-        g_pTavMainWindow->PostProcessingAction()->isChecked()) {
+    if (g_pTavMainWindow && TavMainWindowAccess::PostProcessingAction() &&
+        TavMainWindowAccess::PostProcessingAction()->isChecked()) {
         if (g_pTavPresetsDockWidget)
             g_pTavPresetsDockWidget->StopAllPreviews();
         UpdatePostProcessing(true, true);

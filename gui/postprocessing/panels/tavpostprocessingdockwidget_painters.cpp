@@ -10,7 +10,7 @@
 #include "options/options.h"
 #include "tavpanelicons.h"
 #include "views/tavimagepreview.h"
-#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmainwindowaccess.h"
 #include "options/tavoptionswindow.h"
 #include "presets/tavpresetsdockwidget.h"
 
@@ -39,10 +39,10 @@ QPushButton *OnOffButton(QWidget *parent, const QString &tooltip)
 
 bool AutoUndo(bool stencil)
 {
-    if (!g_pTavMainWindow || !g_pTavMainWindow->OptionsWindow())
+    if (!g_pTavMainWindow || !TavMainWindowAccess::OptionsWindow())
         return false;
-    const QCheckBox *box = stencil ? g_pTavMainWindow->OptionsWindow()->m_pAutoUndoStencilCheckBox
-                                   : g_pTavMainWindow->OptionsWindow()->m_pAutoUndoSelectivePaintCheckBox;
+    const QCheckBox *box = stencil ? TavMainWindowAccess::OptionsWindow()->m_pAutoUndoStencilCheckBox
+                                   : TavMainWindowAccess::OptionsWindow()->m_pAutoUndoSelectivePaintCheckBox;
     return box && box->isChecked();
 }
 
@@ -54,14 +54,14 @@ bool RunPainter(bool stencil, unsigned short *picture, int w, int h)
         return false;
     if (stencil) {
         // The painter refuses a missing picture; that counts as not accepted.
-        if (!picture || w <= 0 || h <= 0 || !g_pTavMainWindow->StencilPainter())
+        if (!picture || w <= 0 || h <= 0 || !TavMainWindowAccess::StencilPainter())
             return false;
-        return g_pTavMainWindow->StencilPainter()->Show(picture, unsigned(w), unsigned(h));
+        return TavMainWindowAccess::StencilPainter()->Show(picture, unsigned(w), unsigned(h));
     }
-    return g_pTavMainWindow->SelectivePainter() && g_pTavMainWindow->SelectivePainter()->Show();
+    return TavMainWindowAccess::SelectivePainter() && TavMainWindowAccess::SelectivePainter()->Show();
 }
 
-TavImagePreview *Preview() { return g_pTavMainWindow ? g_pTavMainWindow->ImagePreview() : nullptr; }
+TavImagePreview *Preview() { return g_pTavMainWindow ? TavMainWindowAccess::ImagePreview() : nullptr; }
 
 void TogglePreviewMode()
 {
@@ -159,9 +159,9 @@ void TavPostProcessingDockWidget::stencilOpenButtonClicked() { PainterWindow(tru
 void TavPostProcessingDockWidget::PainterWindow(bool stencil)
 {
     if (AutoUndo(stencil) && g_pTavMainWindow)
-        g_pTavMainWindow->SaveUndo();
+        TavMainWindowAccess::SaveUndo();
     if (g_pTavMainWindow)
-        g_pTavMainWindow->HandleStatisticValue(
+        TavMainWindowAccess::HandleStatisticValue(
             stencil ? QStringLiteral("m_iStencilWindowOpened") : QStringLiteral("m_iSelectivePaintWindowOpened"), 1);
 
     const int selectiveMode = MP_UI_GetPPSelectiveCalcMode();
@@ -191,7 +191,7 @@ void TavPostProcessingDockWidget::PainterWindow(bool stencil)
         if (s_RadarPicture)
             picture = s_RadarPicture(true, &w, &h);
         else if (g_pTavMainWindow)
-            picture = g_pTavMainWindow->GetActualPPBuffer(&w, &h);
+            picture = TavMainWindowAccess::GetActualPPBuffer(&w, &h);
         accepted = RunPainter(true, picture, w, h);
         m_pStencilActiveButton->setChecked(true);
         SetStencilActiveModefromButton();

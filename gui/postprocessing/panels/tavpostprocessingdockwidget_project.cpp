@@ -14,7 +14,7 @@
 #include "tools/cstencilpainter.h"
 #include "gui_combobox.h"
 #include "tavcollapsible.h"
-#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmainwindowaccess.h"
 #include "presets/tavpresetsdockwidget.h"
 #include "tavslider.h"
 
@@ -40,7 +40,7 @@ CStencilPainter *TavPostProcessingDockWidget::StencilPainter() const
 {
     if (m_pProjectStencilPainter)
         return m_pProjectStencilPainter;
-    return g_pTavMainWindow ? g_pTavMainWindow->StencilPainter() : nullptr;
+    return g_pTavMainWindow ? TavMainWindowAccess::StencilPainter() : nullptr;
 }
 
 // --- collapsibles.ini ----------------------------------------------------------

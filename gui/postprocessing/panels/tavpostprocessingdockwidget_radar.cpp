@@ -9,7 +9,7 @@
 #include "views/csrcomparewindow.h"
 #include "tavcollapsible.h"
 #include "tavpanelicons.h"
-#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmainwindowaccess.h"
 
 #include <QCursor>
 #include <QImage>
@@ -35,7 +35,7 @@ unsigned short *RadarPicture(bool processed, int *w, int *h)
         return TavPostProcessingDockWidget::s_RadarPicture(processed, w, h);
     if (!g_pTavMainWindow)
         return nullptr;
-    return processed ? g_pTavMainWindow->GetActualPPBuffer(w, h) : g_pTavMainWindow->GetActualHDRBuffer(w, h);
+    return processed ? TavMainWindowAccess::GetActualPPBuffer(w, h) : TavMainWindowAccess::GetActualHDRBuffer(w, h);
 }
 
 bool MouseOverPreview()
@@ -48,7 +48,7 @@ bool MouseOverPreview()
 
 QPixmap RadarPixmap(const QImage &image)
 {
-    return g_pTavMainWindow ? g_pTavMainWindow->CreatePixmap(image) : QPixmap::fromImage(image);
+    return g_pTavMainWindow ? TavMainWindowAccess::CreatePixmap(image) : QPixmap::fromImage(image);
 }
 
 } // namespace
@@ -175,6 +175,6 @@ void TavPostProcessingDockWidget::RadarWindowButtonClicked()
         s_ShowCompareWindow(data);
         return;
     }
-    if (g_pTavMainWindow && g_pTavMainWindow->SRCompareWindow())
-        g_pTavMainWindow->SRCompareWindow()->Show(data);
+    if (g_pTavMainWindow && TavMainWindowAccess::SRCompareWindow())
+        TavMainWindowAccess::SRCompareWindow()->Show(data);
 }

@@ -11,7 +11,7 @@
 #include "gui_combobox.h"
 #include "gui_kit.h"
 #include "ikithost.h"
-#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmainwindowaccess.h"
 #include "presets/tavpresetsdockwidget.h"
 #include "tavslider.h"
 

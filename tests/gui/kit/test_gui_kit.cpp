@@ -2,7 +2,7 @@
 
 #include "gui_kit.h"
 #include "ikithost.h"
-#include "mainwindow/tavmainwindow.h"
+#include "bare_main_window.h"
 #include "options/tavoptionswindow.h"
 #include "mainwindow/tavuserwait.h"
 
@@ -176,7 +176,7 @@ TEST(KitFoundations, SecurityQueryAsksUnlessTold)
 
     {
         // The program's host asks with its message box and reads the options.
-        TavMainWindow mainWindow;
+        CBareMainWindow mainWindow;
         AnswerNextBox("Ja");
         EXPECT_TRUE(GUI::SecurityQuery(nullptr, "t", "x", "Ja", "Nein", true, true));
         TavOptionsWindow options(nullptr);

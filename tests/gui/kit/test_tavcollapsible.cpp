@@ -1,7 +1,7 @@
 #include "kit_test_util.h"
 
 #include "tavcollapsible.h"
-#include "mainwindow/tavmainwindow.h"
+#include "bare_main_window.h"
 
 #include <QDir>
 #include <QEnterEvent>
@@ -106,7 +106,7 @@ TavCollapsibleHeader *Header(TavCollapsible &section) { return section.findChild
 
 TEST(TavCollapsible, ClosingHidesTheListAndShrinksTheMargin)
 {
-    TavMainWindow mainWindow;
+    CBareMainWindow mainWindow;
     TavCollapsible section;
     auto *inList = new QPushButton("a");
     auto *inList2 = new QPushButton("b");
@@ -141,7 +141,7 @@ TEST(TavCollapsible, ClosingHidesTheListAndShrinksTheMargin)
 
 TEST(TavCollapsible, RememberedLayoutMarginsSurviveRepeatedClosing)
 {
-    TavMainWindow mainWindow;
+    CBareMainWindow mainWindow;
     TavCollapsible section;
     auto *remembered = new QHBoxLayout;
     remembered->setContentsMargins(4, 4, 4, 4);
@@ -169,7 +169,7 @@ TEST(TavCollapsible, RememberedLayoutMarginsSurviveRepeatedClosing)
 
 TEST(TavCollapsible, DisabledCollapsingFreezesTheSectionOpen)
 {
-    TavMainWindow mainWindow;
+    CBareMainWindow mainWindow;
     TavCollapsible section;
     auto *content = new QPushButton("x");
     section.AddWidget(content, true, true);
@@ -204,7 +204,7 @@ TEST(TavCollapsible, DisabledCollapsingFreezesTheSectionOpen)
 
 TEST(TavCollapsible, ArrowIconFollowsOpenAndModifiedState)
 {
-    TavMainWindow mainWindow;
+    CBareMainWindow mainWindow;
     ArrowTheme theme;
     TavCollapsible section;
     EXPECT_EQ(ShownArrow(section), "CollapsableArrowUp");
@@ -220,7 +220,7 @@ TEST(TavCollapsible, ArrowIconFollowsOpenAndModifiedState)
 
 TEST(TavCollapsible, HeaderTextAndTooltip)
 {
-    TavMainWindow mainWindow;
+    CBareMainWindow mainWindow;
     TavCollapsible section;
     section.SetHeader("Belichtung");
     section.setToolTip("tip");

@@ -1,7 +1,7 @@
 #include "kit_test_util.h"
 
 #include "tavexposurelabel.h"
-#include "mainwindow/tavmainwindow.h"
+#include "bare_main_window.h"
 
 #include <QDir>
 #include <QEnterEvent>
@@ -45,7 +45,7 @@ struct LabelFixture {
         QApplication::sendEvent(label, &leave);
     }
 
-    TavMainWindow mainWindow;
+    CBareMainWindow mainWindow;
     QWidget window;
     TavExposureLabel *label;
     std::string log;

@@ -1,4 +1,4 @@
-#include "mainwindow/tavmainwindow.h"
+#include "bare_main_window.h"
 #include "mainwindow/tavpixmapcreator.h"
 
 #include "exposure/exposure.h"
@@ -25,7 +25,7 @@ QImage TestImage()
 
 TEST(TavPixmapCreator, WorkerThreadEqualsTheGuiPath)
 {
-    TavMainWindow window;
+    CBareMainWindow window;
     QImage image = TestImage();
     TavPixmapCreator gui(&image);
     ASSERT_FALSE(gui.m_Pixmap.isNull());
@@ -52,7 +52,7 @@ TEST(TavPixmapCreator, WorkerThreadEqualsTheGuiPath)
 
 TEST(TavPixmapCreator, GuiThreadDefaultAndRefill)
 {
-    TavMainWindow window;
+    CBareMainWindow window;
     TavPixmapCreator creator;
     EXPECT_TRUE(creator.m_Pixmap.isNull());
     QImage a = TestImage();
@@ -67,7 +67,7 @@ TEST(TavPixmapCreator, GuiThreadDefaultAndRefill)
 // was drawn in is drawn over by the next picture.
 TEST(TavPixmapCreator, PicturePixmapKeepsItsPixelsWhenTheDisplayBufferIsReused)
 {
-    TavMainWindow window;
+    CBareMainWindow window;
     const int w = 9, h = 5;
     std::vector<unsigned short> first(std::size_t(w) * h * 3), second(first.size(), 0xC000);
     for (std::size_t i = 0; i < first.size(); ++i)

@@ -3,7 +3,7 @@
 
 #include "tavexposurelabel.h"
 #include "mainwindow/tavinputdialog.h"
-#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmainwindowaccess.h"
 #include "mainwindow/tavmessagebox.h"
 #include "options/tavoptionswindow.h"
 #include "presets/tavpresetgroupbox.h"
@@ -409,13 +409,14 @@ TEST_F(PresetFiles, ImportListsEveryOutcomeAndAddsTilesOnlyForCopies)
     WriteKeys(addon, {"2", "n2"});
     QStringList picked = {ok, twin, faulty, newer, addon};
     picked[1].replace('/', '\\');
-    TavMainWindow::s_OpenFileNames = [&](QWidget *, const QString &caption, const QString &, const QString &filter) {
+    TavMainWindowAccess::OpenFileNamesHook() = [&](QWidget *, const QString &caption, const QString &,
+                                                   const QString &filter) {
         EXPECT_EQ(caption, "Presets importieren");
         EXPECT_EQ(filter, "ini (*.ini)");
         return picked;
     };
     dock->importButtonClicked();
-    TavMainWindow::s_OpenFileNames = {};
+    TavMainWindowAccess::OpenFileNamesHook() = {};
 
     EXPECT_EQ(dock->TileCount(), 3);
     EXPECT_EQ(UserFiles(UserFolder()), QStringList{"torvalepp_vu_000000.ini"});
@@ -442,11 +443,11 @@ TEST_F(PresetFiles, ImportBesideAnUnnumberedNameAddsOneTileAndAltersNoFile)
     QTemporaryDir outside;
     const QString ok = outside.path() + "/ok.ini";
     WriteKeys(ok, {});
-    TavMainWindow::s_OpenFileNames = [&](QWidget *, const QString &, const QString &, const QString &) {
+    TavMainWindowAccess::OpenFileNamesHook() = [&](QWidget *, const QString &, const QString &, const QString &) {
         return QStringList{ok};
     };
     dock->importButtonClicked();
-    TavMainWindow::s_OpenFileNames = {};
+    TavMainWindowAccess::OpenFileNamesHook() = {};
     EXPECT_EQ(dock->TileCount(), 6);
     EXPECT_EQ(Key(UserFile("torvalepp_vu_000001.ini"), "DisplayName"), "Eins");
     EXPECT_EQ(Key(UserFile("torvalepp_vu_000002.ini"), "DisplayName"), "Importiert");
@@ -456,11 +457,11 @@ TEST_F(PresetFiles, ImportWithNothingChosenShowsNothing)
 {
     auto dock = MakeDock();
     SAnswers answers;
-    TavMainWindow::s_OpenFileNames = [](QWidget *, const QString &, const QString &, const QString &) {
+    TavMainWindowAccess::OpenFileNamesHook() = [](QWidget *, const QString &, const QString &, const QString &) {
         return QStringList();
     };
     dock->importButtonClicked();
-    TavMainWindow::s_OpenFileNames = {};
+    TavMainWindowAccess::OpenFileNamesHook() = {};
     EXPECT_TRUE(answers.boxTitles.isEmpty());
 }
 
@@ -476,11 +477,11 @@ TEST_F(PresetFiles, ImportWhoseCopyFailsIsListedAsFailedAndAddsNoTile)
     QFile blocker(UserFolder());
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    TavMainWindow::s_OpenFileNames = [&](QWidget *, const QString &, const QString &, const QString &) {
+    TavMainWindowAccess::OpenFileNamesHook() = [&](QWidget *, const QString &, const QString &, const QString &) {
         return QStringList{ok};
     };
     dock->importButtonClicked();
-    TavMainWindow::s_OpenFileNames = {};
+    TavMainWindowAccess::OpenFileNamesHook() = {};
     EXPECT_EQ(dock->TileCount(), 2);
     EXPECT_EQ(dock->LastImportReport(), "<font color=\"#bf5f5f\">Fehlerhafte Presets:<br/> - ok.ini</font>");
 }
@@ -492,11 +493,11 @@ TEST_F(PresetFiles, ImportedNamesAreEscapedInTheReport)
     QTemporaryDir outside;
     const QString odd = outside.path() + "/<b>x&y.ini";
     WriteKeys(odd, {nullptr});
-    TavMainWindow::s_OpenFileNames = [&](QWidget *, const QString &, const QString &, const QString &) {
+    TavMainWindowAccess::OpenFileNamesHook() = [&](QWidget *, const QString &, const QString &, const QString &) {
         return QStringList{odd};
     };
     dock->importButtonClicked();
-    TavMainWindow::s_OpenFileNames = {};
+    TavMainWindowAccess::OpenFileNamesHook() = {};
     EXPECT_TRUE(dock->LastImportReport().contains(" - &lt;b&gt;x&amp;y.ini"));
 }
 
@@ -509,14 +510,14 @@ TEST_F(PresetFiles, ExportImportRoundTrip)
     QTemporaryDir outside;
     QString proposal;
     QString target = outside.path() + "/export.ini";
-    TavMainWindow::s_SaveFileName = [&](QWidget *, const QString &caption, const QString &proposed,
-                                        const QString &filter) {
+    TavMainWindowAccess::SaveFileNameHook() = [&](QWidget *, const QString &caption, const QString &proposed,
+                                                  const QString &filter) {
         EXPECT_EQ(caption, "Preset exportieren");
         EXPECT_EQ(filter, "ini (*.ini)");
         proposal = proposed;
         return target;
     };
-    TavMainWindow::s_OpenFileNames = [&](QWidget *, const QString &, const QString &, const QString &) {
+    TavMainWindowAccess::OpenFileNamesHook() = [&](QWidget *, const QString &, const QString &, const QString &) {
         return QStringList{target};
     };
 
@@ -551,8 +552,8 @@ TEST_F(PresetFiles, ExportImportRoundTrip)
     dock->exportButtonClicked();
     EXPECT_EQ(answers.boxTitles, QStringList{"Preset exportieren"});
 
-    TavMainWindow::s_SaveFileName = {};
-    TavMainWindow::s_OpenFileNames = {};
+    TavMainWindowAccess::SaveFileNameHook() = {};
+    TavMainWindowAccess::OpenFileNamesHook() = {};
 }
 
 TEST_F(PresetFiles, ExportOfAnUnnamedPresetProposesMyPreset)
@@ -560,12 +561,13 @@ TEST_F(PresetFiles, ExportOfAnUnnamedPresetProposesMyPreset)
     ASSERT_TRUE(WritePreset(UserFile("torvalepp_vu_000000.ini"), {"", "user", "", 55}));
     auto dock = MakeDock();
     QString proposal;
-    TavMainWindow::s_SaveFileName = [&](QWidget *, const QString &, const QString &proposed, const QString &) {
+    TavMainWindowAccess::SaveFileNameHook() = [&](QWidget *, const QString &, const QString &proposed,
+                                                  const QString &) {
         proposal = proposed;
         return QString();
     };
     dock->LabelClicked(dock->GetPresetGroupBox(2));
     dock->exportButtonClicked();
-    TavMainWindow::s_SaveFileName = {};
+    TavMainWindowAccess::SaveFileNameHook() = {};
     EXPECT_TRUE(proposal.endsWith("/MyPreset"));
 }

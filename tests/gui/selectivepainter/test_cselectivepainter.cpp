@@ -11,7 +11,7 @@
 #include "selectivepainter/csepa_selector.h"
 #include "gui_buttongroup.h"
 #include "gui_pushbutton.h"
-#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmainwindowaccess.h"
 
 #include "MP_calc.h"
 
@@ -41,14 +41,14 @@ TEST(SePaWindow, ShowWithoutAPictureGivesOneErrorAndFalse)
 {
     SSePaWindow f(0, 0);
     int runs = 0;
-    TavMainWindow::s_RunToolWindow = [&runs](QDialog *) {
+    TavMainWindowAccess::RunToolWindowHook() = [&runs](QDialog *) {
         ++runs;
         return int(QDialog::Accepted);
     };
     f.Listen();
     EXPECT_FALSE(f.window->Show());
     const std::string log = f.Log();
-    TavMainWindow::s_RunToolWindow = nullptr;
+    TavMainWindowAccess::RunToolWindowHook() = nullptr;
     EXPECT_EQ(runs, 0);
     EXPECT_EQ(f.boxes, QStringList{"Critical Error: A system error has occurred: Invalid parameter detected."});
     EXPECT_FALSE(f.Masks()->IsCreated());
@@ -61,7 +61,7 @@ TEST(SePaWindow, ShowRunsTheWindowAndKeepsThePaintingAtTheSameSize)
 {
     SSePaWindow f;
     int runs = 0;
-    TavMainWindow::s_RunToolWindow = [&](QDialog *d) {
+    TavMainWindowAccess::RunToolWindowHook() = [&](QDialog *d) {
         EXPECT_EQ(d, f.window.get());
         if (++runs == 1) {
             f.Choose(2, P::eModeFill);
@@ -83,7 +83,7 @@ TEST(SePaWindow, ShowRunsTheWindowAndKeepsThePaintingAtTheSameSize)
     f.W = 100;
     f.H = 80;
     EXPECT_TRUE(f.window->Show());
-    TavMainWindow::s_RunToolWindow = nullptr;
+    TavMainWindowAccess::RunToolWindowHook() = nullptr;
     EXPECT_FALSE(f.Masks()->AccessMaskBuffer(expose)->Param().bOccupied);
     EXPECT_EQ(f.Masks()->GetResolution(), Helper::CSize(100, 80));
     EXPECT_EQ(runs, 3);

@@ -1,6 +1,6 @@
 #include "mainwindow/algorithmviewqscrollarea.h"
 #include "mainwindow/tavalgorithmbrowser.h"
-#include "mainwindow/tavmainwindow.h"
+#include "bare_main_window.h"
 
 #include <QPushButton>
 
@@ -57,8 +57,8 @@ TEST(AlgorithmBrowser, GridTableHoldsEveryCount)
 
 TEST(AlgorithmBrowser, FrameChoosesTheGridByTheFirstPicture)
 {
-    TavMainWindow main;
-    TavAlgorithmBrowser b(&main);
+    CBareMainWindow main;
+    TavAlgorithmBrowser b(main.get());
     {
         Pictures p(b, 25, 40, 30);
         b.calcView();
@@ -66,7 +66,7 @@ TEST(AlgorithmBrowser, FrameChoosesTheGridByTheFirstPicture)
         EXPECT_EQ(b.m_iRows, 5);
         EXPECT_FLOAT_EQ(b.m_fMarginX, 0.5f / 6.0f);
     }
-    TavAlgorithmBrowser portrait(&main);
+    TavAlgorithmBrowser portrait(main.get());
     Pictures p(portrait, 25, 30, 40);
     portrait.calcView();
     EXPECT_EQ(portrait.m_iColumns, 9);
@@ -75,8 +75,8 @@ TEST(AlgorithmBrowser, FrameChoosesTheGridByTheFirstPicture)
 
 TEST(AlgorithmBrowser, BufferHandOverIgnoresBadInput)
 {
-    TavMainWindow main;
-    TavAlgorithmBrowser b(&main);
+    CBareMainWindow main;
+    TavAlgorithmBrowser b(main.get());
     unsigned char pixel[3] = {1, 2, 3};
     b.SetImageBufferPointer(pixel, 512, 1, 1);
     b.SetImageBufferPointer(nullptr, 3, 1, 1);
@@ -90,8 +90,8 @@ TEST(AlgorithmBrowser, BufferHandOverIgnoresBadInput)
 
 TEST(AlgorithmBrowser, SelectionCodes)
 {
-    TavMainWindow main;
-    TavAlgorithmBrowser b(&main);
+    CBareMainWindow main;
+    TavAlgorithmBrowser b(main.get());
     Pictures p(b, 4, 40, 30);
     b.show();
     EXPECT_EQ(b.m_iSelectedIndex, -1);
@@ -124,8 +124,8 @@ TEST(AlgorithmBrowser, SelectionCodes)
 
 TEST(AlgorithmBrowser, ZoomStepsAndDragLimits)
 {
-    TavMainWindow main;
-    TavAlgorithmBrowser b(&main);
+    CBareMainWindow main;
+    TavAlgorithmBrowser b(main.get());
     b.m_fMaxZoom = 3.0f;
     b.m_iImageCount = 200;
     b.shortcutZoomIn();
@@ -185,8 +185,8 @@ TEST(AlgorithmBrowser, FramePeriods)
 // shows must not change when another operation reuses that buffer.
 TEST(AlgorithmBrowser, ShownFrameDoesNotShareTheScratchBuffer)
 {
-    TavMainWindow main;
-    TavAlgorithmBrowser b(&main);
+    CBareMainWindow main;
+    TavAlgorithmBrowser b(main.get());
     Pictures p(b, 1, 40, 30);
     b.calcView();
     const QImage before = b.m_pViewLabel->pixmap().toImage().copy();

@@ -1,6 +1,6 @@
 #include "mainwindow/_qlabel.h"
 #include "mainwindow/tavhistogramdockwidget.h"
-#include "mainwindow/tavmainwindow.h"
+#include "bare_main_window.h"
 
 #include <QCheckBox>
 #include <QApplication>
@@ -13,8 +13,8 @@
 
 TEST(HistogramDock, BoxesLabelAndClose)
 {
-    TavMainWindow main;
-    TavHistogramDockWidget dock("HDR-Histogramm", &main);
+    CBareMainWindow main;
+    TavHistogramDockWidget dock("HDR-Histogramm", main.get());
     EXPECT_TRUE(dock.m_pLuminanceCheckBox->isChecked());
     EXPECT_TRUE(dock.m_pRedCheckBox->isChecked());
     EXPECT_TRUE(dock.m_pGreenCheckBox->isChecked());
@@ -73,9 +73,9 @@ TEST(HistogramDock, EveryBoxShowsWhole)
         LongLabels translator(language);
         if (language >= 0)
             QCoreApplication::installTranslator(&translator);
-        TavMainWindow main;
-        main.setStyleSheet("QCheckBox { font: bold 13px; }");
-        TavHistogramDockWidget dock("HDR-Histogramm", &main);
+        CBareMainWindow main;
+        main.get()->setStyleSheet("QCheckBox { font: bold 13px; }");
+        TavHistogramDockWidget dock("HDR-Histogramm", main.get());
         dock.setFloating(true);
         dock.show();
         QApplication::processEvents();

@@ -2,7 +2,7 @@
 #include "mainwindow/historyviewqscrollarea.h"
 #include "gui_combobox.h"
 #include "mainwindow/tavhistoryview.h"
-#include "mainwindow/tavmainwindow.h"
+#include "bare_main_window.h"
 #include "mainwindow/tavmessagebox.h"
 #include "mainwindow/tavalgorithmbrowser.h"
 #include "cshortcuthelper.h"
@@ -79,7 +79,7 @@ struct History {
 
 TEST(HistoryView, ThumbnailPathAndCaption)
 {
-    TavMainWindow main;
+    CBareMainWindow main;
     History h;
     const QString e = h.Add(false, 0);
     EXPECT_EQ(TavHistoryView::ThumbnailPath(e), h.folder + "image_000000001.png");
@@ -92,11 +92,11 @@ TEST(HistoryView, ThumbnailPathAndCaption)
 
 TEST(HistoryView, NavigationSteps)
 {
-    TavMainWindow main;
+    CBareMainWindow main;
     History h;
     for (int i = 0; i < 10; ++i)
         h.Add(false, 0);
-    TavHistoryView v(&main);
+    TavHistoryView v(main.get());
     v.resetData();
     ASSERT_EQ(v.m_ImageEntries.size(), 10);
     struct Row {
@@ -126,11 +126,11 @@ TEST(HistoryView, NavigationSteps)
 
 TEST(HistoryView, StartsBeforeTheNewestAndGlidesOntoIt)
 {
-    TavMainWindow main;
+    CBareMainWindow main;
     History h;
     for (int i = 0; i < 4; ++i)
         h.Add(false, 0);
-    TavHistoryView v(&main);
+    TavHistoryView v(main.get());
     v.resetData();
     EXPECT_FLOAT_EQ(v.m_fImagePos, 2.75f);
     EXPECT_FLOAT_EQ(v.m_fImageTarget, 3.0f);
@@ -150,7 +150,7 @@ TEST(HistoryView, StartsBeforeTheNewestAndGlidesOntoIt)
 
 TEST(HistoryView, DayFilterWithTheInjectedClock)
 {
-    TavMainWindow main;
+    CBareMainWindow main;
     History h;
     const QString today = h.Add(false, 0);
     const QString threeDays = h.Add(false, 3);
@@ -158,7 +158,7 @@ TEST(HistoryView, DayFilterWithTheInjectedClock)
     const QString future = h.Add(false, -5);
     const QString undated = h.Add(false, INT_MIN);
     const QString oldYear = h.Add(false, 400);
-    TavHistoryView v(&main);
+    TavHistoryView v(main.get());
     v.resetData();
     EXPECT_EQ(v.m_ImageEntries.size(), 6);
     struct Row {
@@ -181,13 +181,13 @@ TEST(HistoryView, DayFilterWithTheInjectedClock)
 
 TEST(HistoryView, ProjectTargetKeepsItsOwnRange)
 {
-    TavMainWindow main;
+    CBareMainWindow main;
     History h;
     h.Add(false, 0);
     h.Add(false, 20);
     for (int i = 0; i < 6; ++i)
         h.Add(true, i < 3 ? 0 : 40);
-    TavHistoryView v(&main);
+    TavHistoryView v(main.get());
     v.resetData();
     v.projectButtonClicked();
     EXPECT_FALSE(v.m_pImageButton->isChecked());
@@ -202,8 +202,8 @@ TEST(HistoryView, ProjectTargetKeepsItsOwnRange)
 
 TEST(HistoryView, CacheSlotsAreReusedInTurn)
 {
-    TavMainWindow main;
-    TavHistoryView v(&main);
+    CBareMainWindow main;
+    TavHistoryView v(main.get());
     for (int i = 0; i < TavHistoryView::kCacheSlots; ++i)
         ASSERT_EQ(v.AddImageToCache(QString("/nowhere/image_%1.png").arg(i)), i);
     EXPECT_EQ(v.AddImageToCache("/nowhere/image_7.png"), 7);
@@ -230,9 +230,9 @@ TEST(HistoryView, PeriodTable)
 
 TEST(HistoryView, EmptyListAndPositionBar)
 {
-    TavMainWindow main;
+    CBareMainWindow main;
     History h;
-    TavHistoryView v(&main);
+    TavHistoryView v(main.get());
     v.resetData();
     v.calcView();
     EXPECT_EQ(v.m_pImageButton->text(), QString("Bilder (0)"));
@@ -263,12 +263,12 @@ TEST(HistoryView, EmptyListAndPositionBar)
 
 TEST(HistoryView, DoubleClickChoosesOnlyAHoveredEntry)
 {
-    TavMainWindow main;
+    CBareMainWindow main;
     History h;
     QStringList entries;
     for (int i = 0; i < 5; ++i)
         entries << h.Add(false, 0);
-    TavHistoryView v(&main);
+    TavHistoryView v(main.get());
     TavHistoryView::s_RunHook = nullptr;
     v.show();
     v.m_pScrollArea->m_PointerPos = QPoint(5, 5);
@@ -290,10 +290,10 @@ TEST(HistoryView, DoubleClickChoosesOnlyAHoveredEntry)
 
 TEST(HistoryView, ClearingAsksFirst)
 {
-    TavMainWindow main;
+    CBareMainWindow main;
     History h;
     h.Add(false, 0);
-    TavHistoryView v(&main);
+    TavHistoryView v(main.get());
     v.AddImageToCache("/nowhere/x.png");
     int asked = 0;
     auto previous = TavMessageBox::SetAnswerHook([&asked](const TavMessageBox &) {
@@ -319,10 +319,10 @@ TEST(HistoryView, ClearingAsksFirst)
 
 TEST(HistoryView, ShownFrameDoesNotShareTheScratchBuffer)
 {
-    TavMainWindow main;
+    CBareMainWindow main;
     History h;
     h.Add(false, 0);
-    TavHistoryView v(&main);
+    TavHistoryView v(main.get());
     v.resetData();
     v.calcView();
     const QImage before = v.m_pLabel->pixmap().toImage().copy();
@@ -344,8 +344,8 @@ TEST(HistoryView, ShortcutsComeFromTheirCategory)
         f.write("[HistoryViewer]\npreviousPage=PgUp\nnextPage=PgDown\ntoStart=Home\ntoPrev=Left\ntoNext=Right\n"
                 "[TavAlgorithmBrowser]\nzoomIn=Qt::Key_Plus\nselect=Qt::Key_Enter\n");
     }
-    TavMainWindow main;
-    TavHistoryView v(&main);
+    CBareMainWindow main;
+    TavHistoryView v(main.get());
     v.CreateShortcuts(nullptr);
     CShortcutHelper helper(ini);
     v.CreateShortcuts(&helper);
@@ -358,7 +358,7 @@ TEST(HistoryView, ShortcutsComeFromTheirCategory)
     emit v.m_pShortcuts[5]->activated();
     EXPECT_FLOAT_EQ(v.m_fImageTarget, 3.0f);
 
-    TavAlgorithmBrowser b(&main);
+    TavAlgorithmBrowser b(main.get());
     b.CreateShortcuts(&helper);
     ASSERT_NE(b.m_pShortcuts[0], nullptr);
     EXPECT_EQ(b.m_pShortcuts[1], nullptr);

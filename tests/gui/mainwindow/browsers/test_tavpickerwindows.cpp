@@ -1,5 +1,5 @@
 #include "mainwindow/tavgradientwindow.h"
-#include "mainwindow/tavmainwindow.h"
+#include "bare_main_window.h"
 #include "mainwindow/tavtmstylewindow.h"
 
 #include <QPushButton>
@@ -8,8 +8,8 @@
 
 TEST(TMStyleWindow, ClickRecordsTheIndexAndShowResets)
 {
-    TavMainWindow main;
-    TavTMStyleWindow win(&main);
+    CBareMainWindow main;
+    TavTMStyleWindow win(main.get());
     EXPECT_EQ(win.m_iSelectedStyle, -1);
     win.show();
     win.m_pStyleButtons[3]->click();
@@ -27,8 +27,8 @@ TEST(TMStyleWindow, ClickRecordsTheIndexAndShowResets)
 
 TEST(GradientWindow, LastButtonAndCloseButton)
 {
-    TavMainWindow main;
-    TavGradientWindow win(&main);
+    CBareMainWindow main;
+    TavGradientWindow win(main.get());
     win.show();
     win.m_pGradientButtons[55]->click();
     EXPECT_EQ(win.m_iSelectedGradient, 55);

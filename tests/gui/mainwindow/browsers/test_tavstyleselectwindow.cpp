@@ -1,4 +1,4 @@
-#include "mainwindow/tavmainwindow.h"
+#include "bare_main_window.h"
 #include "mainwindow/tavstylecolorlabel.h"
 #include "mainwindow/tavstyleselectwindow.h"
 
@@ -44,8 +44,8 @@ TEST(StyleColorLabel, PressOnTheFirstPixelReportsTheLowerBound)
 
 TEST(StyleSelectWindow, DiscardKeepsTheValuesOfSetData)
 {
-    TavMainWindow main;
-    TavStyleSelectWindow win(&main);
+    CBareMainWindow main;
+    TavStyleSelectWindow win(main.get());
     win.SetData(0x405060, false);
     EXPECT_FALSE(win.m_pBorderCheckBox->isChecked());
     win.styleColorSelected(0.9f, 0.1f);
@@ -57,8 +57,8 @@ TEST(StyleSelectWindow, DiscardKeepsTheValuesOfSetData)
 
 TEST(StyleSelectWindow, ConfirmTakesTheFieldColourUnderTheMarker)
 {
-    TavMainWindow main;
-    TavStyleSelectWindow win(&main);
+    CBareMainWindow main;
+    TavStyleSelectWindow win(main.get());
     win.SetData(0x405060, true);
     win.styleColorSelected(0.25f, 0.5f);
     EXPECT_FLOAT_EQ(win.m_fPosX, 0.25f);
@@ -76,8 +76,8 @@ TEST(StyleSelectWindow, ConfirmTakesTheFieldColourUnderTheMarker)
 
 TEST(StyleSelectWindow, BrightPaletteChangesTheColourNotTheMarker)
 {
-    TavMainWindow main;
-    TavStyleSelectWindow win(&main);
+    CBareMainWindow main;
+    TavStyleSelectWindow win(main.get());
     win.SetData(0x405060, true);
     win.m_pBrightCheckBox->setChecked(false);
     win.styleColorSelected(0.4f, 0.6f);
@@ -91,8 +91,8 @@ TEST(StyleSelectWindow, BrightPaletteChangesTheColourNotTheMarker)
 
 TEST(StyleSelectWindow, ShowChoosesThePaletteByBrightness)
 {
-    TavMainWindow main;
-    TavStyleSelectWindow win(&main);
+    CBareMainWindow main;
+    TavStyleSelectWindow win(main.get());
     win.SetData(0x808080, false); // 384: bright
     win.show();
     EXPECT_TRUE(win.m_pBrightCheckBox->isChecked());
@@ -107,8 +107,8 @@ TEST(StyleSelectWindow, ShowChoosesThePaletteByBrightness)
 
 TEST(StyleSelectWindow, SwatchClicksReportNothing)
 {
-    TavMainWindow main;
-    TavStyleSelectWindow win(&main);
+    CBareMainWindow main;
+    TavStyleSelectWindow win(main.get());
     win.SetData(0x405060, true);
     win.styleColorSelected(0.3f, 0.3f);
     const int before = win.m_iSelectedColor;

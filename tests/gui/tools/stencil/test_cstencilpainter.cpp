@@ -10,7 +10,7 @@
 #include "gui_opacitygroupbox.h"
 #include "gui_opacitypushbutton.h"
 #include "gui_slider.h"
-#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmainwindowaccess.h"
 #include "tavslider.h"
 
 #include "MP_calc.h"
@@ -51,7 +51,7 @@ void Hover(QWidget *w, const QPoint &p, Qt::MouseButtons held = Qt::NoButton)
 // Runs `body` while the painter is shown on the picture (not modally).
 bool WithPicture(CStencilPainter &painter, Pic &pic, int w, int h, const std::function<void()> &body)
 {
-    TavMainWindow::s_RunToolWindow = [&](QDialog *d) {
+    TavMainWindowAccess::RunToolWindowHook() = [&](QDialog *d) {
         d->show();
         QApplication::processEvents();
         body();
@@ -59,7 +59,7 @@ bool WithPicture(CStencilPainter &painter, Pic &pic, int w, int h, const std::fu
         return int(QDialog::Accepted);
     };
     const bool r = painter.Show(pic.data(), unsigned(w), unsigned(h));
-    TavMainWindow::s_RunToolWindow = nullptr;
+    TavMainWindowAccess::RunToolWindowHook() = nullptr;
     return r;
 }
 
