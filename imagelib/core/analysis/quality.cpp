@@ -83,6 +83,20 @@ void setPicture(int W, int H, const unsigned short *pic, int step)
     TaskParamsV.step = step;
 }
 
+// A band's weighted sum over every 2nd pixel of every 2nd row: add(pixel,
+// value sum, weight sum) for each, the two sums into the band's slots.
+template <class Add>
+void everyOtherPixelSums(const TaskFuncParams &p, Add add)
+{
+    const MP_AnalysisVars *v = (const MP_AnalysisVars *)p.vars;
+    float vs = 0.0f, ws = 0.0f;
+    for (int y = p.y_start; y < p.y_end; y += 2)
+        for (int x = 0; x < v->width; x += 2)
+            add(v->src + ((size_t)y * v->width + x) * 3, vs, ws);
+    v->slots[p.aux1] = vs;
+    v->slots2[p.aux1] = ws;
+}
+
 // The frame the sampled estimators share: an empty picture measures 0;
 // otherwise lock, point the tasks at the picture (f1 is the one task
 // parameter, read by the saturation task only), sum the band slots, turn the
@@ -209,21 +223,15 @@ float MP_UI_CalcOptimizeContrastValue(int width, int height, const unsigned shor
 
 void MP_task_CalcQualityGammaValue(TaskFuncParams p)
 {
-    const MP_AnalysisVars *v = (const MP_AnalysisVars *)p.vars;
-    float vs = 0.0f, ws = 0.0f;
-    for (int y = p.y_start; y < p.y_end; y += 2)
-        for (int x = 0; x < v->width; x += 2) {
-            const unsigned short *px = v->src + ((size_t)y * v->width + x) * 3;
-            for (int c = 0; c < 3; ++c) {
-                const float xx = fabsf((float)px[c] - 32768.0f) / 32768.0f;
-                const float x2 = xx * xx, x4 = x2 * x2;
-                const float w = 1.0f - x4 * x4;
-                vs += (float)px[c] * w;
-                ws += w;
-            }
+    everyOtherPixelSums(p, [](const unsigned short *px, float &vs, float &ws) {
+        for (int c = 0; c < 3; ++c) {
+            const float xx = fabsf((float)px[c] - 32768.0f) / 32768.0f;
+            const float x2 = xx * xx, x4 = x2 * x2;
+            const float w = 1.0f - x4 * x4;
+            vs += (float)px[c] * w;
+            ws += w;
         }
-    v->slots[p.aux1] = vs;
-    v->slots2[p.aux1] = ws;
+    });
 }
 
 float MP_UI_CalcQualityGammaValue(int width, int height, const unsigned short *picture)
@@ -256,20 +264,15 @@ float MP_UI_CalcQualityColorValue(int width, int height, const unsigned short *p
 
 void MP_task_CalcQualitySaturationValue(TaskFuncParams p)
 {
-    const MP_AnalysisVars *v = (const MP_AnalysisVars *)p.vars;
-    float vs = 0.0f, ws = 0.0f;
-    for (int y = p.y_start; y < p.y_end; y += 2)
-        for (int x = 0; x < v->width; x += 2) {
-            const unsigned short *px = v->src + ((size_t)y * v->width + x) * 3;
-            const int M = MP_imax(MP_imax(px[0], px[1]), px[2]);
-            const int m = MP_imin(MP_imin(px[0], px[1]), px[2]);
-            const float sigma = (float)(M - m) / (float)MP_imax(1, M);
-            const float u = powf(sigma, v->f1);
-            vs += sigma * u;
-            ws += u;
-        }
-    v->slots[p.aux1] = vs;
-    v->slots2[p.aux1] = ws;
+    const float f1 = ((const MP_AnalysisVars *)p.vars)->f1;
+    everyOtherPixelSums(p, [f1](const unsigned short *px, float &vs, float &ws) {
+        const int M = MP_imax(MP_imax(px[0], px[1]), px[2]);
+        const int m = MP_imin(MP_imin(px[0], px[1]), px[2]);
+        const float sigma = (float)(M - m) / (float)MP_imax(1, M);
+        const float u = powf(sigma, f1);
+        vs += sigma * u;
+        ws += u;
+    });
 }
 
 float MP_UI_CalcQualitySaturationValue(int width, int height, const unsigned short *picture, float exponent)
