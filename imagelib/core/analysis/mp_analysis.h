@@ -131,6 +131,18 @@ inline TaskFuncParams MP_AnalysisTaskBlock(MP_AnalysisVars *vars)
     return tp;
 }
 
+/* The block pointed at a width x height picture the tasks read from src and
+ * write to dst, and a task descriptor pointing to it. */
+inline TaskFuncParams MP_AnalysisPictureTask(MP_AnalysisVars *vars, int width, int height, const unsigned short *src,
+                                             unsigned short *dst)
+{
+    vars->width = width;
+    vars->height = height;
+    vars->src = src;
+    vars->dst = dst;
+    return MP_AnalysisTaskBlock(vars);
+}
+
 /* Timing lines are printed only with kernel output on and outside animation. */
 inline bool MP_AnalysisLogAllowed() { return MP_UI_GetShowExecuteKernelOutput() != 0 && MP_UI_GetAnimMode() != 1; }
 
