@@ -245,6 +245,23 @@ void mainPass(TaskFuncParams &tp, int H, int layerRow, MP_TaskFunc full, MP_Task
     MP_RunBlocks(mpart::useFullTask(tp.params, layerRow) ? full : reduced, tp, H, 8);
 }
 
+/* The two tasks of an effect of the pixel's colour alone: the reduced one
+ * writes the effect, the full one blends it by the frame's layer. */
+template <MP_float3 (*Effect)(const MP_Params *, MP_float3)>
+void colourEffectReduced(const TaskFuncParams &tp, const RemapFrame &fr)
+{
+    const MP_Params *p = tp.params;
+    MP_ReducedTaskRows(tp, fr.src, fr.dst, fr.W,
+                       [p](const uint16_t *s, uint16_t *d) { mp_put01(d, Effect(p, mp_pixel01(s))); });
+}
+
+template <MP_float3 (*Effect)(const MP_Params *, MP_float3)>
+void colourEffectFull(const TaskFuncParams &tp, const RemapFrame &fr)
+{
+    const MP_Params *p = tp.params;
+    mpart::effectFullRect(p, fr, 0, fr.W, tp.y_start, tp.y_end, [p](int, int, MP_float3 s) { return Effect(p, s); });
+}
+
 } // namespace
 
 extern "C" {
@@ -307,19 +324,9 @@ void MP_TaskPre1_calcPixelPsycho(TaskFuncParams tp)
         mp_knot_table(lo, hi, MP_temp2_table, k);
 }
 
-void MP_Task_calcPixelPsychoReduced(TaskFuncParams tp)
-{
-    const MP_Params *p = tp.params;
-    MP_ReducedTaskRows(tp, Psy.fr.src, Psy.fr.dst, Psy.fr.W,
-                       [p](const uint16_t *s, uint16_t *d) { mp_put01(d, psychoEffect(p, mp_pixel01(s))); });
-}
+void MP_Task_calcPixelPsychoReduced(TaskFuncParams tp) { colourEffectReduced<psychoEffect>(tp, Psy.fr); }
 
-void MP_Task_calcPixelPsycho(TaskFuncParams tp)
-{
-    const MP_Params *p = tp.params;
-    mpart::effectFullRect(p, Psy.fr, 0, Psy.fr.W, tp.y_start, tp.y_end,
-                          [p](int, int, MP_float3 s) { return psychoEffect(p, s); });
-}
+void MP_Task_calcPixelPsycho(TaskFuncParams tp) { colourEffectFull<psychoEffect>(tp, Psy.fr); }
 
 int MP_calcPixelPsycho(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
@@ -385,19 +392,9 @@ int MP_calcPixelPopart(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_
 
 /* ---- ColorSolarize ---- */
 
-void MP_Task_calcPixelColorSolarizeReduced(TaskFuncParams tp)
-{
-    const MP_Params *p = tp.params;
-    MP_ReducedTaskRows(tp, Sol.fr.src, Sol.fr.dst, Sol.fr.W,
-                       [p](const uint16_t *s, uint16_t *d) { mp_put01(d, solarizeEffect(p, mp_pixel01(s))); });
-}
+void MP_Task_calcPixelColorSolarizeReduced(TaskFuncParams tp) { colourEffectReduced<solarizeEffect>(tp, Sol.fr); }
 
-void MP_Task_calcPixelColorSolarize(TaskFuncParams tp)
-{
-    const MP_Params *p = tp.params;
-    mpart::effectFullRect(p, Sol.fr, 0, Sol.fr.W, tp.y_start, tp.y_end,
-                          [p](int, int, MP_float3 s) { return solarizeEffect(p, s); });
-}
+void MP_Task_calcPixelColorSolarize(TaskFuncParams tp) { colourEffectFull<solarizeEffect>(tp, Sol.fr); }
 
 int MP_calcPixelColorSolarize(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
