@@ -131,6 +131,26 @@ inline TaskFuncParams MP_AnalysisTaskBlock(MP_AnalysisVars *vars)
     return tp;
 }
 
+/* Posts fn over n row bands of a picture of `height` rows, band k with
+ * aux1 = k (a band that would be empty is left out), and waits for them. */
+inline void MP_AnalysisRunSlotBands(MP_TaskFunc fn, TaskFuncParams tp, int height, int n)
+{
+    int start = 0;
+    for (int k = 0; k < n; ++k) {
+        int end = (int)((float)(k + 1) * (float)height / (float)n);
+        if (end > height || k == n - 1)
+            end = height;
+        if (end <= start)
+            continue;
+        tp.y_start = start;
+        tp.y_end = end;
+        tp.aux1 = k;
+        C_AddTask(fn, tp);
+        start = end;
+    }
+    C_WaitTasks();
+}
+
 /* The block pointed at a width x height picture the tasks read from src and
  * write to dst, and a task descriptor pointing to it. */
 inline TaskFuncParams MP_AnalysisPictureTask(MP_AnalysisVars *vars, int width, int height, const unsigned short *src,

@@ -183,20 +183,7 @@ float MP_UI_CalcOptimizeDeNoiseValue(int width, int height, const unsigned short
     TaskFuncParams tp;
     memset(&tp, 0, sizeof tp);
     tp.vars = &TaskParamsV;
-    int start = 0;
-    for (int k = 0; k < n; ++k) {
-        int end = (int)((float)(k + 1) * (float)height / (float)n);
-        if (end > height || k == n - 1)
-            end = height;
-        if (end <= start)
-            continue;
-        tp.y_start = start;
-        tp.y_end = end;
-        tp.aux1 = k;
-        C_AddTask(MP_task_CalcOptimizeDeNoiseValue, tp);
-        start = end;
-    }
-    C_WaitTasks();
+    MP_AnalysisRunSlotBands(MP_task_CalcOptimizeDeNoiseValue, tp, height, n);
     float T = 0.0f;
     for (int k = 0; k < n; ++k)
         T += slots[k];

@@ -52,21 +52,7 @@ void runSlotBands(MP_TaskFunc fn, int H, float &sum1, float &sum2)
     memset(s2, 0, sizeof s2);
     TaskParamsV.slots = s1;
     TaskParamsV.slots2 = s2;
-    TaskFuncParams tp = taskBlock();
-    int start = 0;
-    for (int k = 0; k < n; ++k) {
-        int end = (int)((float)(k + 1) * (float)H / (float)n);
-        if (end > H || k == n - 1)
-            end = H;
-        if (end <= start)
-            continue;
-        tp.y_start = start;
-        tp.y_end = end;
-        tp.aux1 = k;
-        C_AddTask(fn, tp);
-        start = end;
-    }
-    C_WaitTasks();
+    MP_AnalysisRunSlotBands(fn, taskBlock(), H, n);
     sum1 = sum2 = 0.0f;
     for (int k = 0; k < n; ++k) {
         sum1 += s1[k];
