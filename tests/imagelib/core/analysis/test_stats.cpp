@@ -256,13 +256,14 @@ TEST(Stats, BandedSumsArePinned)
     } rows[] = {
         {1,
          {0x1.011864p-1f, 0x1.255f48p-1f, 0x1.011862p-1f, 0x1.e14ccap-3f, 0x1.ecbd58p+0f, 0x1.1dba8p+1f, 0x1.00504ep-1f,
-          0x1.88013p-1f, 0x1.53ed96p-2f, 0x1.4c35b8p-2f, 0x1.5fdcb2p-2f}},
+          0x1.88013p-1f, 0x1.8a3114p-3f, 0x1.b388aap-1f, 0x1.53ed96p-2f, 0x1.4c35b8p-2f, 0x1.5fdcb2p-2f}},
         {3,
          {0x1.01186p-1f, 0x1.255f48p-1f, 0x1.011862p-1f, 0x1.e14ccap-3f, 0x1.ecbd6cp+0f, 0x1.1dba8cp+1f, 0x1.0153eap-1f,
-          0x1.87527p-1f, 0x1.54858ep-2f, 0x1.561026p-2f, 0x1.556a4ap-2f}},
+          0x1.87527p-1f, 0x1.8a3114p-3f, 0x1.b388aap-1f, 0x1.54858ep-2f, 0x1.561026p-2f, 0x1.556a4ap-2f}},
         {8,
          {0x1.011862p-1f, 0x1.255f48p-1f, 0x1.011862p-1f, 0x1.e14ccap-3f, 0x1.ecbd6cp+0f, 0x1.1dba8ap+1f,
-          0x1.039d1ap-1f, 0x1.86a714p-1f, 0x1.57534p-2f, 0x1.50979cp-2f, 0x1.581522p-2f}},
+          0x1.039d1ap-1f, 0x1.86a714p-1f, 0x1.8a3114p-3f, 0x1.b388aap-1f, 0x1.57534p-2f, 0x1.50979cp-2f,
+          0x1.581522p-2f}},
     };
     for (const auto &row : rows) {
         ThreadCount tc(row.threads);
@@ -274,7 +275,9 @@ TEST(Stats, BandedSumsArePinned)
                                   MP_UI_CalcOptimizeDeNoiseValue(W, H, pic.data(), 1),
                                   MP_UI_CalcOptimizeDeNoiseValue(W, H, pic.data(), 2),
                                   MP_UI_CalcQualityGammaValue(W, H, pic.data()),
-                                  MP_UI_CalcQualitySaturationValue(W, H, pic.data(), 1.3f)};
+                                  MP_UI_CalcQualitySaturationValue(W, H, pic.data(), 1.3f),
+                                  MP_UI_CalcOptimizeContrastValue(W, H, pic.data()),
+                                  MP_UI_CalcDetailValue(W, H, pic.data(), 1)};
         float r, g, b;
         MP_UI_SetLuminanceRGBFromBuffer(pic.data(), W, H, 1);
         MP_UI_GetLuminanzConvRGB(&r, &g, &b);
