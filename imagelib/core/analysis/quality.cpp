@@ -16,22 +16,6 @@ namespace {
 // The file's task block.
 MP_AnalysisVars TaskParamsV;
 
-TaskFuncParams taskBlock() { return MP_AnalysisTaskBlock(&TaskParamsV); }
-
-inline int S3(const unsigned short *pic, int W, int x, int y)
-{
-    const unsigned short *p = pic + ((size_t)y * W + x) * 3;
-    return p[0] + p[1] + p[2];
-}
-
-inline int noiseMask(const unsigned short *pic, int W, int x, int y)
-{
-    const int r = S3(pic, W, x - 1, y - 1) - 2 * S3(pic, W, x, y - 1) + S3(pic, W, x + 1, y - 1) -
-                  2 * S3(pic, W, x - 1, y) + 4 * S3(pic, W, x, y) - 2 * S3(pic, W, x + 1, y) +
-                  S3(pic, W, x - 1, y + 1) - 2 * S3(pic, W, x, y + 1) + S3(pic, W, x + 1, y + 1);
-    return r < 0 ? -r : r;
-}
-
 inline int noiseMaskPlane(const unsigned short *pl, int W, int x, int y)
 {
     auto P = [&](int xx, int yy) { return (int)pl[(size_t)yy * W + xx]; };
@@ -52,7 +36,7 @@ void runSlotBands(MP_TaskFunc fn, int H, float &sum1, float &sum2)
     memset(s2, 0, sizeof s2);
     TaskParamsV.slots = s1;
     TaskParamsV.slots2 = s2;
-    MP_AnalysisRunSlotBands(fn, taskBlock(), H, n);
+    MP_AnalysisRunSlotBands(fn, &TaskParamsV, H, n);
     sum1 = sum2 = 0.0f;
     for (int k = 0; k < n; ++k) {
         sum1 += s1[k];
@@ -117,9 +101,11 @@ void MP_task_CalcOptimizeSharpenValue(TaskFuncParams p)
     for (int y = MP_imax(p.y_start, 1); y < MP_imin(p.y_end, H - 1); y += s)
         for (int x = 1; x < W - 1; x += s) {
             const unsigned short *q = v->src;
-            const int r = 8 * S3(q, W, x, y) - S3(q, W, x - 1, y - 1) - S3(q, W, x, y - 1) - S3(q, W, x + 1, y - 1) -
-                          S3(q, W, x - 1, y) - S3(q, W, x + 1, y) - S3(q, W, x - 1, y + 1) - S3(q, W, x, y + 1) -
-                          S3(q, W, x + 1, y + 1);
+            const int r = 8 * MP_AnalysisSum3(q, W, x, y) - MP_AnalysisSum3(q, W, x - 1, y - 1) -
+                          MP_AnalysisSum3(q, W, x, y - 1) - MP_AnalysisSum3(q, W, x + 1, y - 1) -
+                          MP_AnalysisSum3(q, W, x - 1, y) - MP_AnalysisSum3(q, W, x + 1, y) -
+                          MP_AnalysisSum3(q, W, x - 1, y + 1) - MP_AnalysisSum3(q, W, x, y + 1) -
+                          MP_AnalysisSum3(q, W, x + 1, y + 1);
             acc += (float)(r < 0 ? -r : r);
         }
     v->slots[p.aux1] = acc;
@@ -143,7 +129,7 @@ void MP_task_CalcOptimizeGammaValue(TaskFuncParams p)
     float acc = 0.0f;
     for (int y = p.y_start; y < p.y_end; y += 2)
         for (int x = 0; x < v->width; x += 2)
-            acc += (float)S3(v->src, v->width, x, y);
+            acc += (float)MP_AnalysisSum3(v->src, v->width, x, y);
     v->slots[p.aux1] = acc;
 }
 
@@ -199,7 +185,7 @@ float MP_UI_CalcOptimizeContrastValue(int width, int height, const unsigned shor
     float sum = 0.0f;
     for (int y = 1; y <= h - 2; ++y)
         for (int x = 1; x <= w - 2; ++x)
-            sum += (float)noiseMask(buf, w, x, y);
+            sum += (float)MP_AnalysisNoiseMask(buf, w, x, y);
     const long long D = h > 4 && w > 4 ? (long long)(h - 4) * (6LL * w - 24) : 0;
     const float r = D > 0 ? sum * 0.33333f * kInv65535 * 1.2533141f / (float)D : 0.0f;
     if (MP_AnalysisLogAllowed())
@@ -407,8 +393,8 @@ float MP_UI_CalcDetailValue(int width, int height, const unsigned short *picture
     long long e = 0;
     for (int y = 1; y < height - 1; y += s)
         for (int x = 1; x < width - 1; x += s) {
-            sum += (float)noiseMask(picture, width, x, y);
-            bright += (float)S3(picture, width, x, y);
+            sum += (float)MP_AnalysisNoiseMask(picture, width, x, y);
+            bright += (float)MP_AnalysisSum3(picture, width, x, y);
             ++e;
         }
     float L = bright / 3.0f / 65535.0f, value = sum / 196605.0f;

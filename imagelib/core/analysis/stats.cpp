@@ -177,10 +177,7 @@ float MP_MT_GetAverageLuminanceFull(const unsigned short *rgb, float width, floa
     if (!slots)
         return 0.0f;
     TaskParamsV = StatsTaskVars{W, H, MP_LuminanzConv[0], MP_LuminanzConv[1], MP_LuminanzConv[2], rgb, slots};
-    TaskFuncParams tp;
-    memset(&tp, 0, sizeof tp);
-    tp.vars = &TaskParamsV;
-    MP_AnalysisRunSlotBands(MP_task_GetAverageLuminanceFull, tp, H, n);
+    MP_AnalysisRunSlotBands(MP_task_GetAverageLuminanceFull, &TaskParamsV, H, n);
     float sum = 0.0f;
     for (int j = 0; j < n; ++j)
         sum += slots[j];
@@ -420,10 +417,7 @@ void MP_UI_SetLuminanceRGBFromBuffer(const unsigned short *rgb, int width, int h
         float slots[32 * 4];
         memset(slots, 0, sizeof slots);
         TaskParamsV = StatsTaskVars{width, height, 0.0f, 0.0f, 0.0f, rgb, slots};
-        TaskFuncParams tp;
-        memset(&tp, 0, sizeof tp);
-        tp.vars = &TaskParamsV;
-        MP_AnalysisRunSlotBands(MP_task_SetLuminanceRGBFromBuffer, tp, height, n);
+        MP_AnalysisRunSlotBands(MP_task_SetLuminanceRGBFromBuffer, &TaskParamsV, height, n);
         for (int j = 0; j < n; ++j)
             for (int k = 0; k < 4; ++k)
                 S[k] += slots[4 * j + k];
