@@ -14,6 +14,7 @@
  */
 #include "artwork/mp_artwork.h"
 #include "artwork/mp_paintframe.h"
+#include "colour/mp_colour.h"
 #include "MP_calc.h"
 #include "core/mp_splines.h"
 
@@ -57,24 +58,9 @@ inline Hsv toHsv(float r, float g, float b)
     return Hsv{h, d / v, std::min(1.0f, std::max(0.0f, v))};
 }
 
-/* Back to RGB; a sector outside 0..5 (a hue rounded up to 360) keeps `keep`. */
-inline MP_float3 fromHsv(float h, float s, float V, MP_float3 keep)
-{
-    const float hh = h * 0.016666666f;
-    const float fi = std::floor(hh);
-    const float f = hh - fi;
-    const float P = (1.0f - s) * V, Q = (1.0f - s * f) * V, T = (1.0f - (1.0f - f) * s) * V;
-    if (!(fi >= 0.0f && fi < 6.0f))
-        return keep;
-    switch ((int)fi) {
-    case 0: return MP_float3{V, T, P};
-    case 1: return MP_float3{Q, V, P};
-    case 2: return MP_float3{P, V, T};
-    case 3: return MP_float3{P, Q, V};
-    case 4: return MP_float3{T, P, V};
-    default: return MP_float3{V, P, Q};
-    }
-}
+/* Back to RGB through the colour family's conversion; a sector outside 0..5
+ * (a hue rounded up to 360) keeps `keep`. */
+using mpcolour::fromHSV;
 
 /* A hue brought into [0, 360) by whole turns. The hues here stay within a
  * few turns; anything else (absurd luminance weights) is reduced at once. */
@@ -140,7 +126,7 @@ inline MP_float3 psychoEffect(const MP_Params *p, MP_float3 c)
     const float L = lum01(p, c.x, c.y, c.z);
     const Hsv hsv = toHsv(c.x, c.y, c.z);
     const float h = wrapHue((L - 0.5f) * Psy.spread * 360.0f + Psy.turn + hsv.h);
-    const MP_float3 t = fromHsv(h, clampSat(hsv.s + Psy.dsat), hsv.v, c);
+    const MP_float3 t = fromHSV(h, clampSat(hsv.s + Psy.dsat), hsv.v, c);
     const float m = MP_temp2_table[(unsigned)mpart::truncInt(L * 65535.0f) & 0xFFFFu];
     const float im = 1.0f - m;
     return MP_float3{c.x * im + t.x * m, c.y * im + t.y * m, c.z * im + t.z * m};
@@ -183,7 +169,7 @@ inline MP_float3 popartEffect(const MP_Params *p, int x, int y)
     const Hsv hsv = toHsv(s.x, s.y, s.z);
     const float h =
         wrapHue((Pop.distance * 0.8f * (float)t / (float)(n * n) - 0.4f) * 360.0f + 360.0f * Pop.turn + hsv.h);
-    const MP_float3 c = fromHsv(h, clampSat(hsv.s + Pop.dsat), hsv.v, s);
+    const MP_float3 c = fromHSV(h, clampSat(hsv.s + Pop.dsat), hsv.v, s);
     const float g = MP_temp_table[(unsigned)mpart::truncInt(65535.0f * lum01(p, s.x, s.y, s.z)) & 0xFFFFu];
     return MP_float3{std::min(1.0f, c.x * g), std::min(1.0f, c.y * g), std::min(1.0f, c.z * g)};
 }
@@ -243,6 +229,23 @@ RemapFrame layerFrame(int W, int H, const uint16_t *src, uint16_t *dst, const MP
 void mainPass(TaskFuncParams &tp, int H, int layerRow, MP_TaskFunc full, MP_TaskFunc reduced)
 {
     MP_RunBlocks(mpart::useFullTask(tp.params, layerRow) ? full : reduced, tp, H, 8);
+}
+
+/* The two tasks of an effect of the pixel's colour alone: the reduced one
+ * writes the effect, the full one blends it by the frame's layer. */
+template <MP_float3 (*Effect)(const MP_Params *, MP_float3)>
+void colourEffectReduced(const TaskFuncParams &tp, const RemapFrame &fr)
+{
+    const MP_Params *p = tp.params;
+    MP_ReducedTaskRows(tp, fr.src, fr.dst, fr.W,
+                       [p](const uint16_t *s, uint16_t *d) { mp_put01(d, Effect(p, mp_pixel01(s))); });
+}
+
+template <MP_float3 (*Effect)(const MP_Params *, MP_float3)>
+void colourEffectFull(const TaskFuncParams &tp, const RemapFrame &fr)
+{
+    const MP_Params *p = tp.params;
+    mpart::effectFullRect(p, fr, 0, fr.W, tp.y_start, tp.y_end, [p](int, int, MP_float3 s) { return Effect(p, s); });
 }
 
 } // namespace
@@ -307,19 +310,9 @@ void MP_TaskPre1_calcPixelPsycho(TaskFuncParams tp)
         mp_knot_table(lo, hi, MP_temp2_table, k);
 }
 
-void MP_Task_calcPixelPsychoReduced(TaskFuncParams tp)
-{
-    const MP_Params *p = tp.params;
-    MP_ReducedTaskRows(tp, Psy.fr.src, Psy.fr.dst, Psy.fr.W,
-                       [p](const uint16_t *s, uint16_t *d) { mp_put01(d, psychoEffect(p, mp_pixel01(s))); });
-}
+void MP_Task_calcPixelPsychoReduced(TaskFuncParams tp) { colourEffectReduced<psychoEffect>(tp, Psy.fr); }
 
-void MP_Task_calcPixelPsycho(TaskFuncParams tp)
-{
-    const MP_Params *p = tp.params;
-    mpart::effectFullRect(p, Psy.fr, 0, Psy.fr.W, tp.y_start, tp.y_end,
-                          [p](int, int, MP_float3 s) { return psychoEffect(p, s); });
-}
+void MP_Task_calcPixelPsycho(TaskFuncParams tp) { colourEffectFull<psychoEffect>(tp, Psy.fr); }
 
 int MP_calcPixelPsycho(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
@@ -385,19 +378,9 @@ int MP_calcPixelPopart(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_
 
 /* ---- ColorSolarize ---- */
 
-void MP_Task_calcPixelColorSolarizeReduced(TaskFuncParams tp)
-{
-    const MP_Params *p = tp.params;
-    MP_ReducedTaskRows(tp, Sol.fr.src, Sol.fr.dst, Sol.fr.W,
-                       [p](const uint16_t *s, uint16_t *d) { mp_put01(d, solarizeEffect(p, mp_pixel01(s))); });
-}
+void MP_Task_calcPixelColorSolarizeReduced(TaskFuncParams tp) { colourEffectReduced<solarizeEffect>(tp, Sol.fr); }
 
-void MP_Task_calcPixelColorSolarize(TaskFuncParams tp)
-{
-    const MP_Params *p = tp.params;
-    mpart::effectFullRect(p, Sol.fr, 0, Sol.fr.W, tp.y_start, tp.y_end,
-                          [p](int, int, MP_float3 s) { return solarizeEffect(p, s); });
-}
+void MP_Task_calcPixelColorSolarize(TaskFuncParams tp) { colourEffectFull<solarizeEffect>(tp, Sol.fr); }
 
 int MP_calcPixelColorSolarize(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {

@@ -90,6 +90,33 @@ bool bubbleTextures(BubbleTextures &b)
     return true;
 }
 
+/* What the bubble kernels share before drawing: the textures, the preview
+ * scale, the sliders (density, size, strength in Q14, spread, centre; the
+ * defaults that differ come in) and the seeded random row. */
+struct Bubbles {
+    BubbleTextures bt;
+    bool have;
+    float psf, z, E, px, py;
+    long long K;
+    int n;
+};
+
+Bubbles bubbles(const MP_Params *params, float size0, float strength0, float spread0, int seed)
+{
+    Bubbles b;
+    b.have = bubbleTextures(b.bt);
+    b.psf = previewScale(params);
+    const float d = MP_clamp(mp_finite_or(params->p[0][0], 0.495f), 0.0f, 1.0f);
+    b.z = 0.01f + 0.99f * MP_clamp(mp_finite_or(params->p[1][0], size0), 0.0f, 1.0f);
+    b.K = (long long)(MP_clamp(mp_finite_or(params->p[2][0], strength0), 0.0f, 1.0f) * 16383.0f);
+    b.E = MP_clamp(mp_finite_or(params->p[3][0], spread0), 0.0f, 1.0f);
+    b.px = MP_clamp(mp_finite_or(params->p[4][0], 0.5f), -100.0f, 100.0f);
+    b.py = MP_clamp(mp_finite_or(params->p[4][1], 0.5f), -100.0f, 100.0f);
+    b.n = (int)((0.01f + 0.99f * d) * 1000.0f);
+    MP_UI_SetRandomSeed(seed);
+    return b;
+}
+
 /* The frame the three kernels share: kept copy (-1 when it can't be had),
  * source into the destination, draw(), geometry, layer pass. */
 template <class Draw>
@@ -227,19 +254,13 @@ int MP_calcPixelSnow(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Pa
 int MP_calcPixelSoapBubbles(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
     return spriteKernel(W, H, src, dst, params, 6, 5, MP_TaskLayer_calcPixelSoapBubbles, [&](uint16_t *out) {
-        BubbleTextures bt;
-        const bool have = bubbleTextures(bt);
-        const float psf = previewScale(params);
-        const float d = MP_clamp(mp_finite_or(params->p[0][0], 0.495f), 0.0f, 1.0f);
-        const float z = 0.01f + 0.99f * MP_clamp(mp_finite_or(params->p[1][0], 0.8f), 0.0f, 1.0f);
-        const long long K = (long long)(MP_clamp(mp_finite_or(params->p[2][0], 0.5f), 0.0f, 1.0f) * 16383.0f);
-        const float E = MP_clamp(mp_finite_or(params->p[3][0], 0.85f), 0.0f, 1.0f);
-        const float px = MP_clamp(mp_finite_or(params->p[4][0], 0.5f), -100.0f, 100.0f);
-        const float py = MP_clamp(mp_finite_or(params->p[4][1], 0.5f), -100.0f, 100.0f);
-        const int n = (int)((0.01f + 0.99f * d) * 1000.0f);
-        MP_UI_SetRandomSeed((int)0x86315279u);
-        if (!have)
+        const Bubbles b = bubbles(params, 0.8f, 0.5f, 0.85f, (int)0x86315279u);
+        if (!b.have)
             return;
+        const BubbleTextures &bt = b.bt;
+        const float z = b.z, E = b.E, px = b.px, py = b.py, psf = b.psf;
+        const long long K = b.K;
+        const int n = b.n;
         const bool panorama = MP_UI_GetPanoramaMode() != 0;
         for (int i = 0; i < n; ++i) {
             const int r1 = rnd(), r2 = rnd(), r3 = rnd(), r4 = rnd();
@@ -262,25 +283,16 @@ int MP_calcPixelSoapBubbles(int W, int H, uint16_t *src, uint16_t *dst, int, int
 int MP_calcPixelAirBubbles(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
     return spriteKernel(W, H, src, dst, params, 6, 5, MP_TaskLayer_calcPixelAirBubbles, [&](uint16_t *out) {
-        BubbleTextures bt;
-        const bool have = bubbleTextures(bt);
-        const float psf = previewScale(params);
-        const float d = MP_clamp(mp_finite_or(params->p[0][0], 0.495f), 0.0f, 1.0f);
-        const float z = 0.01f + 0.99f * MP_clamp(mp_finite_or(params->p[1][0], 0.495f), 0.0f, 1.0f);
-        const long long K = (long long)(MP_clamp(mp_finite_or(params->p[2][0], 0.3f), 0.0f, 1.0f) * 16383.0f);
-        const float E = 0.5f * MP_clamp(mp_finite_or(params->p[3][0], 0.1f), 0.0f, 1.0f);
-        const float px = MP_clamp(mp_finite_or(params->p[4][0], 0.5f), -100.0f, 100.0f);
-        const float py = MP_clamp(mp_finite_or(params->p[4][1], 0.5f), -100.0f, 100.0f);
-        const int n = (int)((0.01f + 0.99f * d) * 1000.0f);
-        MP_UI_SetRandomSeed(305419896);
-        if (!have)
+        const Bubbles b = bubbles(params, 0.495f, 0.3f, 0.1f, 305419896);
+        if (!b.have)
             return;
+        const float E = 0.5f * b.E; // air bubbles spread half as far
         const bool panorama = MP_UI_GetPanoramaMode() != 0;
-        for (int i = 0; i < n; ++i) {
+        for (int i = 0; i < b.n; ++i) {
             int r[7];
             for (int j = 0; j < 7; ++j)
                 r[j] = rnd();
-            float bx = spreadPos(r[0], E, px), by = spreadPos(r[1], E, py);
+            float bx = spreadPos(r[0], E, b.px), by = spreadPos(r[1], E, b.py);
             float C = ((float)(r[2] % 2048) / 2047.0f - 0.5f) * 0.002f;
             float B = ((float)(r[3] % 2048) / 2047.0f + 0.1f) * 0.001f;
             for (int s = r[4] % 256; s > 0; --s) {
@@ -289,13 +301,13 @@ int MP_calcPixelAirBubbles(int W, int H, uint16_t *src, uint16_t *dst, int, int,
                 C *= 0.99f;
                 B += 0.0001f;
             }
-            const int u = (int)((float)(r[5] % 256) / 256.0f * z * psf * (float)bt.tw);
-            const uint16_t *tex = bt.tex[r[6] % 6];
+            const int u = (int)((float)(r[5] % 256) / 256.0f * b.z * b.psf * (float)b.bt.tw);
+            const uint16_t *tex = b.bt.tex[r[6] % 6];
             const int cx = centre(bx, W), cy = centre(by, H);
-            const int mid = bt.th / 2;
+            const int mid = b.bt.th / 2;
             drawSprite(
-                out, W, H, panorama, tex, bt.tw, bt.th, cx, cy, u, [mid](float v) { return (int)v + mid; },
-                [K](uint16_t *dp, const uint16_t *t) {
+                out, W, H, panorama, tex, b.bt.tw, b.bt.th, cx, cy, u, [mid](float v) { return (int)v + mid; },
+                [K = b.K](uint16_t *dp, const uint16_t *t) {
                     const long long Lb = ((long long)t[0] + 2 * (long long)t[1] + t[2]) >> 2;
                     if (Lb <= 128)
                         return;
@@ -304,7 +316,7 @@ int MP_calcPixelAirBubbles(int W, int H, uint16_t *src, uint16_t *dst, int, int,
                         dp[c] = addSat(dp[c], a);
                 });
             if (i % 256 == 0)
-                C_AddMessage(category, progressstart + progressdelta * (float)i / (float)n);
+                C_AddMessage(category, progressstart + progressdelta * (float)i / (float)b.n);
         }
     });
 }

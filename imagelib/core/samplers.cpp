@@ -98,23 +98,20 @@ inline Taps make_taps(int W, int ix0, int ix1, int iy0, int iy1, int wx, int wy)
     return t;
 }
 
-inline Taps clamp_taps(int W, int H, float x, float y)
+// The four taps of (x, y), both axes placed by the same edge rule.
+template <void (*Axis)(float, int, int &, int &, float &)>
+inline Taps axis_taps(int W, int H, float x, float y)
 {
     int x0, x1, y0, y1;
     float fx, fy;
-    clamp_axis(x, W, x0, x1, fx);
-    clamp_axis(y, H, y0, y1, fy);
+    Axis(x, W, x0, x1, fx);
+    Axis(y, H, y0, y1, fy);
     return make_taps(W, x0, x1, y0, y1, weight(fx), weight(fy));
 }
 
-inline Taps wrap_taps(int W, int H, float x, float y)
-{
-    int x0, x1, y0, y1;
-    float fx, fy;
-    wrap_axis(x, W, x0, x1, fx);
-    wrap_axis(y, H, y0, y1, fy);
-    return make_taps(W, x0, x1, y0, y1, weight(fx), weight(fy));
-}
+inline Taps clamp_taps(int W, int H, float x, float y) { return axis_taps<clamp_axis>(W, H, x, y); }
+
+inline Taps wrap_taps(int W, int H, float x, float y) { return axis_taps<wrap_axis>(W, H, x, y); }
 
 // One channel: vertical first, then horizontal. 8-bit pictures shift the
 // first stage by 6 instead of 14, which puts them on the 16-bit scale.
@@ -323,11 +320,7 @@ void MP_ui64_tex2D16intToInt(int W, int H, const unsigned short *pic, int *r, in
 
 void MP_ui64_tex2D16intBilinearToInt(int W, int H, const unsigned short *pic, int *r, int *g, int *b, float x, float y)
 {
-    int x0, x1, y0, y1;
-    float fx, fy;
-    upper_axis(x, W, x0, x1, fx);
-    upper_axis(y, H, y0, y1, fy);
-    const Taps t = make_taps(W, x0, x1, y0, y1, weight(fx), weight(fy));
+    const Taps t = axis_taps<upper_axis>(W, H, x, y);
     *r = sample(pic, t, 0);
     *g = sample(pic, t, 1);
     *b = sample(pic, t, 2);

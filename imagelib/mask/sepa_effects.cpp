@@ -65,6 +65,49 @@ inline int clamp16(int v) { return v < 0 ? 0 : (v > 65535 ? 65535 : v); }
 // Strength 0..1 of mask value m at Q14 strength a.
 inline float strengthOf(int m, int a) { return (float)((m * a) >> 14) * kInv65535; }
 
+// The masked pixels with their weight, the mask value at the slot's Q14
+// strength as a Q14 share: f(x, y, w, destination pixel).
+template <class F>
+inline void eachWeighted(const TaskFuncParams &tp, F &&f)
+{
+    const int a = static_cast<const EffectVars *>(tp.vars)->a;
+    eachMasked(tp, [&](int x, int y, int m, unsigned short *p) { f(x, y, (m * a) >> 16, p); });
+}
+
+// The masked pixels of a positive weight with the original picture's pixel:
+// f(w, destination pixel, original pixel).
+template <class F>
+inline void eachWithOriginal(const TaskFuncParams &tp, F &&f)
+{
+    const MP_SPRun &run = static_cast<const EffectVars *>(tp.vars)->run;
+    eachWeighted(tp, [&](int x, int y, int w, unsigned short *p) {
+        if (w > 0)
+            f(w, p, mp_sp_pixel(run, run.d->pHDRImage, x, y));
+    });
+}
+
+// Each channel c (0..1) of the masked pixels moved by the mask's strength
+// towards curve(c).
+template <class Curve>
+inline void eachChannelTowards(const TaskFuncParams &tp, Curve curve)
+{
+    const int a = static_cast<const EffectVars *>(tp.vars)->a;
+    eachMasked(tp, [&](int, int, int m, unsigned short *p) {
+        const float t = strengthOf(m, a);
+        for (int k = 0; k < 3; ++k) {
+            const float c = (float)p[k] * kInv65535;
+            p[k] = mp_store16((t * curve(c) + (1.0f - t) * c) * 65535.0f);
+        }
+    });
+}
+
+// The pixel moved by the Q14 share w towards o.
+inline void mixQ14(unsigned short *p, int w, const unsigned short *o)
+{
+    for (int k = 0; k < 3; ++k)
+        p[k] = (unsigned short)(((16384 - w) * p[k] + w * o[k]) >> 14);
+}
+
 // The scratch value of the map window at picture pixel (x, y), clamped into
 // the window.
 inline int mapAt(const MP_SPScratch &s, int x, int y)
@@ -312,49 +355,26 @@ void MP_Task_CalcGradientFromLuminanceMap_3x3(TaskFuncParams tp)
 
 void MP_Task_CalcSPEffects_OriginalBlend(TaskFuncParams tp)
 {
-    const EffectVars &v = *static_cast<const EffectVars *>(tp.vars);
-    eachMasked(tp, [&](int x, int y, int m, unsigned short *p) {
-        const int w = (m * v.a) >> 16;
-        if (w <= 0)
-            return;
-        const unsigned short *o = mp_sp_pixel(v.run, v.run.d->pHDRImage, x, y);
-        for (int k = 0; k < 3; ++k)
-            p[k] = (unsigned short)(((16384 - w) * p[k] + w * o[k]) >> 14);
-    });
+    eachWithOriginal(tp, [](int w, unsigned short *p, const unsigned short *o) { mixQ14(p, w, o); });
 }
 
 void MP_Task_CalcSPEffects_Expose_Neg(TaskFuncParams tp)
 {
-    const EffectVars &v = *static_cast<const EffectVars *>(tp.vars);
-    eachMasked(tp, [&](int, int, int m, unsigned short *p) {
-        const float t = strengthOf(m, v.a);
-        for (int k = 0; k < 3; ++k) {
-            const float c = (float)p[k] * kInv65535;
-            const float d = 0.999f * c;
-            const float d2 = d * d;
-            p[k] = mp_store16((t * (d2 * d2) + (1.0f - t) * c) * 65535.0f);
-        }
+    eachChannelTowards(tp, [](float c) {
+        const float d = 0.999f * c;
+        const float d2 = d * d;
+        return d2 * d2;
     });
 }
 
 void MP_Task_CalcSPEffects_Expose(TaskFuncParams tp)
 {
-    const EffectVars &v = *static_cast<const EffectVars *>(tp.vars);
-    eachMasked(tp, [&](int, int, int m, unsigned short *p) {
-        const float t = strengthOf(m, v.a);
-        for (int k = 0; k < 3; ++k) {
-            const float c = (float)p[k] * kInv65535;
-            const float q = MP_qurt_table[mp_index16((c * 0.999f + 0.001f) * 65535.0f)];
-            p[k] = mp_store16((t * q + (1.0f - t) * c) * 65535.0f);
-        }
-    });
+    eachChannelTowards(tp, [](float c) { return MP_qurt_table[mp_index16((c * 0.999f + 0.001f) * 65535.0f)]; });
 }
 
 void MP_Task_CalcSPEffects_ColorIntensity(TaskFuncParams tp)
 {
-    const EffectVars &v = *static_cast<const EffectVars *>(tp.vars);
-    eachMasked(tp, [&](int, int, int m, unsigned short *p) {
-        const int w = (m * v.a) >> 16;
+    eachWeighted(tp, [](int, int, int w, unsigned short *p) {
         const int mu = ((int)p[0] + p[1] + p[2]) / 3;
         for (int k = 0; k < 3; ++k)
             p[k] = (unsigned short)clamp16(p[k] + 2 * ((((int)p[k] - mu) * w) >> 14));
@@ -363,23 +383,16 @@ void MP_Task_CalcSPEffects_ColorIntensity(TaskFuncParams tp)
 
 void MP_Task_CalcSPEffects_ColorIntensity_Neg(TaskFuncParams tp)
 {
-    const EffectVars &v = *static_cast<const EffectVars *>(tp.vars);
-    eachMasked(tp, [&](int, int, int m, unsigned short *p) {
-        const int w = (m * v.a) >> 16;
-        const int mu = ((int)p[0] + p[1] + p[2]) / 3;
-        for (int k = 0; k < 3; ++k)
-            p[k] = (unsigned short)(((16384 - w) * p[k] + w * mu) >> 14);
+    eachWeighted(tp, [](int, int, int w, unsigned short *p) {
+        const unsigned short mu = (unsigned short)(((int)p[0] + p[1] + p[2]) / 3);
+        const unsigned short grey[3] = {mu, mu, mu};
+        mixQ14(p, w, grey);
     });
 }
 
 void MP_Task_CalcSPEffects_OriginalColor(TaskFuncParams tp)
 {
-    const EffectVars &v = *static_cast<const EffectVars *>(tp.vars);
-    eachMasked(tp, [&](int x, int y, int m, unsigned short *p) {
-        const int w = (m * v.a) >> 16;
-        if (w <= 0)
-            return;
-        const unsigned short *o = mp_sp_pixel(v.run, v.run.d->pHDRImage, x, y);
+    eachWithOriginal(tp, [](int w, unsigned short *p, const unsigned short *o) {
         // The share of the original's colour, 0..1 (a whole-number division
         // would always give 0 and leave the picture as it is).
         const float u = (float)(4 * w) / 65535.0f;
@@ -431,13 +444,9 @@ void MP_Task_CalcSPEffects_Sharpen(TaskFuncParams tp)
 
 void MP_Task_CalcSPEffects_Blur(TaskFuncParams tp)
 {
-    const EffectVars &v = *static_cast<const EffectVars *>(tp.vars);
-    const MP_SPScratch &s = *v.run.scratch;
-    eachMasked(tp, [&](int x, int y, int m, unsigned short *p) {
-        const int w = (m * v.a) >> 16;
-        const unsigned short *b = s.buf + ((size_t)(y - s.oy) * (size_t)s.w + (size_t)(x - s.ox)) * 3;
-        for (int k = 0; k < 3; ++k)
-            p[k] = (unsigned short)(((16384 - w) * p[k] + w * b[k]) >> 14);
+    const MP_SPScratch &s = *static_cast<const EffectVars *>(tp.vars)->run.scratch;
+    eachWeighted(tp, [&](int x, int y, int w, unsigned short *p) {
+        mixQ14(p, w, s.buf + ((size_t)(y - s.oy) * (size_t)s.w + (size_t)(x - s.ox)) * 3);
     });
 }
 
@@ -463,9 +472,7 @@ void MP_Task_CalcSPEffects_Contrast_Neg(TaskFuncParams tp) { contrast<-1>(tp); }
 
 void MP_Task_CalcSPEffects_Redeyes(TaskFuncParams tp)
 {
-    const EffectVars &v = *static_cast<const EffectVars *>(tp.vars);
-    eachMasked(tp, [&](int, int, int m, unsigned short *p) {
-        const int w = (m * v.a) >> 16;
+    eachWeighted(tp, [](int, int, int w, unsigned short *p) {
         const float r = (float)p[0] * kInv65535;
         const float h = ((float)p[1] * kInv65535 + (float)p[2] * kInv65535) * 0.5f;
         const float q = h > 0.0f ? r / h : r / 0.001f;

@@ -40,6 +40,24 @@ void rowRange(const MP_HDR_DATA *job, int firstRow, int endRow, int *y0, int *y1
     *y1 = endRow > job->height ? job->height : endRow;
 }
 
+// A false-colour map: each pixel of the job's rows takes the ramp colour that
+// indexOf(first sample of the pixel) picks.
+template <class IndexOf>
+void paintRampMap(MP_HDR_DATA *job, int firstRow, int endRow, const Ramp &ramp, IndexOf indexOf)
+{
+    int y0, y1;
+    rowRange(job, firstRow, endRow, &y0, &y1);
+    const size_t W = (size_t)job->width;
+    for (int y = y0; y < y1; ++y)
+        for (size_t x = 0; x < W; ++x) {
+            const size_t i = ((size_t)y * W + x) * 3;
+            const int index = indexOf(i);
+            job->result[i] = ramp.rgb[index][0];
+            job->result[i + 1] = ramp.rgb[index][1];
+            job->result[i + 2] = ramp.rgb[index][2];
+        }
+}
+
 } // namespace
 
 extern "C" {
@@ -56,24 +74,15 @@ void MP_UI_calcHDRLuminanceMap(MP_HDR_DATA *job, int firstRow, int endRow)
     for (int s = 0; s < kSlots; ++s)
         if (job->picture[s])
             ++n;
-    int y0, y1;
-    rowRange(job, firstRow, endRow, &y0, &y1);
-    const size_t W = (size_t)job->width;
-    for (int y = y0; y < y1; ++y)
-        for (size_t x = 0; x < W; ++x) {
-            const size_t i = ((size_t)y * W + x) * 3;
-            int index = 0;
-            if (n > 0) {
-                int sum = 0;
-                for (int s = 0; s < kSlots; ++s)
-                    if (job->picture[s])
-                        sum += job->picture[s][i] + job->picture[s][i + 1] + job->picture[s][i + 2];
-                index = clampIndex((((sum / 3) >> 8) * (65536 / n)) >> 16);
-            }
-            job->result[i] = ramp.rgb[index][0];
-            job->result[i + 1] = ramp.rgb[index][1];
-            job->result[i + 2] = ramp.rgb[index][2];
-        }
+    paintRampMap(job, firstRow, endRow, ramp, [job, n](size_t i) {
+        if (n <= 0)
+            return 0;
+        int sum = 0;
+        for (int s = 0; s < kSlots; ++s)
+            if (job->picture[s])
+                sum += job->picture[s][i] + job->picture[s][i + 1] + job->picture[s][i + 2];
+        return clampIndex((((sum / 3) >> 8) * (65536 / n)) >> 16);
+    });
 }
 
 void MP_UI_calcMotionMap(MP_HDR_DATA *job, int firstRow, int endRow)
@@ -82,29 +91,20 @@ void MP_UI_calcMotionMap(MP_HDR_DATA *job, int firstRow, int endRow)
         return;
     Ramp ramp;
     buildRamp(kMotionStops, ramp);
-    int y0, y1;
-    rowRange(job, firstRow, endRow, &y0, &y1);
-    const size_t W = (size_t)job->width;
-    for (int y = y0; y < y1; ++y)
-        for (size_t x = 0; x < W; ++x) {
-            const size_t i = ((size_t)y * W + x) * 3;
-            int largest = -1, smallest = 1 << 30;
-            for (int s = 0; s < kSlots; ++s)
-                if (job->picture[s]) {
-                    const int v = job->picture[s][i] + job->picture[s][i + 1] + job->picture[s][i + 2];
-                    largest = v > largest ? v : largest;
-                    smallest = v < smallest ? v : smallest;
-                }
-            // Without a picture there is no difference to show.
-            int index = 0;
-            if (largest >= 0) {
-                const float e = (float)(largest - smallest) * (1.0f / 65535.0f) * 0.33333f;
-                index = clampIndex((int)(sqrtf(e) * 255.0f));
+    paintRampMap(job, firstRow, endRow, ramp, [job](size_t i) {
+        int largest = -1, smallest = 1 << 30;
+        for (int s = 0; s < kSlots; ++s)
+            if (job->picture[s]) {
+                const int v = job->picture[s][i] + job->picture[s][i + 1] + job->picture[s][i + 2];
+                largest = v > largest ? v : largest;
+                smallest = v < smallest ? v : smallest;
             }
-            job->result[i] = ramp.rgb[index][0];
-            job->result[i + 1] = ramp.rgb[index][1];
-            job->result[i + 2] = ramp.rgb[index][2];
-        }
+        // Without a picture there is no difference to show.
+        if (largest < 0)
+            return 0;
+        const float e = (float)(largest - smallest) * (1.0f / 65535.0f) * 0.33333f;
+        return clampIndex((int)(sqrtf(e) * 255.0f));
+    });
 }
 
 void MP_UI_calcDepthMapFusion(MP_HDR_DATA *job, int firstRow, int endRow, int invert)

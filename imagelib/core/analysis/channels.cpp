@@ -11,14 +11,8 @@
 #include <stdlib.h>
 #include <string.h>
 
-namespace {
-
 // The file's task block.
-MP_AnalysisVars TaskParamsV;
-
-TaskFuncParams taskBlock() { return MP_AnalysisTaskBlock(&TaskParamsV); }
-
-} // namespace
+static MP_AnalysisVars TaskParamsV;
 
 extern "C" {
 
@@ -54,14 +48,10 @@ void MP_UI_calcGreyConversion(const unsigned short *src, unsigned short *dst, in
         return ((1.0f - phi) * t[i] + phi * t[i2]) * strength + (1.0f - strength) * 0.5f;
     };
     MP_LibGuard g;
-    TaskParamsV.width = width;
-    TaskParamsV.height = height;
-    TaskParamsV.src = src;
-    TaskParamsV.dst = dst;
+    TaskFuncParams tp = MP_AnalysisPictureTask(&TaskParamsV, width, height, src, dst);
     TaskParamsV.f1 = weight(tr);
     TaskParamsV.f2 = weight(tg);
     TaskParamsV.f3 = weight(tb);
-    TaskFuncParams tp = taskBlock();
     MP_RunRowBands(MP_task_calcGreyConversion, tp, height);
 }
 
@@ -100,10 +90,7 @@ static void channelConvert(unsigned short *picture, int width, int height, MP_Ta
     if (!picture || width <= 0 || height <= 0)
         return;
     MP_LibGuard g;
-    TaskParamsV.width = width;
-    TaskParamsV.height = height;
-    TaskParamsV.dst = picture;
-    TaskFuncParams tp = taskBlock();
+    TaskFuncParams tp = MP_AnalysisPictureTask(&TaskParamsV, width, height, nullptr, picture);
     MP_RunRowBands(fn, tp, height, MP_ThreadBands());
 }
 
@@ -153,12 +140,9 @@ void MP_UI_ChannelConvertDifference(unsigned short *a, const unsigned short *b, 
     if (!a || !b || width <= 0 || height <= 0)
         return;
     MP_LibGuard g;
-    TaskParamsV.width = width;
-    TaskParamsV.height = height;
-    TaskParamsV.dst = a;
+    TaskFuncParams tp = MP_AnalysisPictureTask(&TaskParamsV, width, height, nullptr, a);
     TaskParamsV.src2 = b;
     TaskParamsV.f1 = 1.0f - 0.75f * strength;
-    TaskFuncParams tp = taskBlock();
     MP_RunRowBands(MP_TaskPre_ChannelConvertDifference, tp, 65536, MP_ThreadBands());
     MP_RunRowBands(MP_task_ChannelConvertDifference, tp, height, MP_ThreadBands());
 }
@@ -249,12 +233,8 @@ void MP_UI_HslBlend(int width, int height, const unsigned short *src, unsigned s
     if (!src || !dst || width <= 0 || height <= 0 || type < 0 || type > 4)
         return;
     MP_LibGuard g;
-    TaskParamsV.width = width;
-    TaskParamsV.height = height;
-    TaskParamsV.src = src;
-    TaskParamsV.dst = dst;
+    TaskFuncParams tp = MP_AnalysisPictureTask(&TaskParamsV, width, height, src, dst);
     TaskParamsV.f1 = opacity;
-    TaskFuncParams tp = taskBlock();
     MP_RunRowBands(tasks[type], tp, height);
 }
 
@@ -276,12 +256,8 @@ void MP_blendBufferIntensity(const unsigned short *a, unsigned short *b, int wid
     if (!a || !b || width <= 0 || height <= 0)
         return;
     MP_LibGuard g;
-    TaskParamsV.width = width;
-    TaskParamsV.height = height;
-    TaskParamsV.src = a;
-    TaskParamsV.dst = b;
+    TaskFuncParams tp = MP_AnalysisPictureTask(&TaskParamsV, width, height, a, b);
     TaskParamsV.step = (int)MP_clamp((float)MP_ScaledInt(intensity, 8192.0f), -1.0e9f, 1.0e9f);
-    TaskFuncParams tp = taskBlock();
     MP_RunRowBands(MP_task_blendBufferIntensity, tp, height);
 }
 

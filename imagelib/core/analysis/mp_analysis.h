@@ -131,6 +131,59 @@ inline TaskFuncParams MP_AnalysisTaskBlock(MP_AnalysisVars *vars)
     return tp;
 }
 
+/* The channel sum of pixel (x, y) of an RGB48 picture W pixels wide. */
+inline int MP_AnalysisSum3(const unsigned short *pic, int W, int x, int y)
+{
+    const unsigned short *p = pic + ((size_t)y * W + x) * 3;
+    return p[0] + p[1] + p[2];
+}
+
+/* The noise mask |N . S| of the channel sums at centre (x, y): the 3 x 3
+ * kernel (1 -2 1; -2 4 -2; 1 -2 1). */
+inline int MP_AnalysisNoiseMask(const unsigned short *pic, int W, int x, int y)
+{
+    auto S = [&](int xx, int yy) { return MP_AnalysisSum3(pic, W, xx, yy); };
+    const int r = S(x - 1, y - 1) - 2 * S(x, y - 1) + S(x + 1, y - 1) - 2 * S(x - 1, y) + 4 * S(x, y) -
+                  2 * S(x + 1, y) + S(x - 1, y + 1) - 2 * S(x, y + 1) + S(x + 1, y + 1);
+    return r < 0 ? -r : r;
+}
+
+/* Posts fn over n row bands of a picture of `height` rows, band k with
+ * aux1 = k (a band that would be empty is left out), the task descriptor's
+ * `vars` pointing to the given block, and waits for them. */
+inline void MP_AnalysisRunSlotBands(MP_TaskFunc fn, void *vars, int height, int n)
+{
+    TaskFuncParams tp;
+    memset(&tp, 0, sizeof tp);
+    tp.vars = vars;
+    int start = 0;
+    for (int k = 0; k < n; ++k) {
+        int end = (int)((float)(k + 1) * (float)height / (float)n);
+        if (end > height || k == n - 1)
+            end = height;
+        if (end <= start)
+            continue;
+        tp.y_start = start;
+        tp.y_end = end;
+        tp.aux1 = k;
+        C_AddTask(fn, tp);
+        start = end;
+    }
+    C_WaitTasks();
+}
+
+/* The block pointed at a width x height picture the tasks read from src and
+ * write to dst, and a task descriptor pointing to it. */
+inline TaskFuncParams MP_AnalysisPictureTask(MP_AnalysisVars *vars, int width, int height, const unsigned short *src,
+                                             unsigned short *dst)
+{
+    vars->width = width;
+    vars->height = height;
+    vars->src = src;
+    vars->dst = dst;
+    return MP_AnalysisTaskBlock(vars);
+}
+
 /* Timing lines are printed only with kernel output on and outside animation. */
 inline bool MP_AnalysisLogAllowed() { return MP_UI_GetShowExecuteKernelOutput() != 0 && MP_UI_GetAnimMode() != 1; }
 

@@ -41,21 +41,6 @@ struct NoiseTaskVars {
 NoiseTaskVars TaskParamsV;
 std::mutex varianceMutex;
 
-inline int chanSum(const unsigned short *pic, int W, int x, int y)
-{
-    const unsigned short *p = pic + ((size_t)y * W + x) * 3;
-    return p[0] + p[1] + p[2];
-}
-
-// |N . S| at centre (x, y).
-inline int mask3(const unsigned short *pic, int W, int x, int y)
-{
-    const int r = chanSum(pic, W, x - 1, y - 1) - 2 * chanSum(pic, W, x, y - 1) + chanSum(pic, W, x + 1, y - 1) -
-                  2 * chanSum(pic, W, x - 1, y) + 4 * chanSum(pic, W, x, y) - 2 * chanSum(pic, W, x + 1, y) +
-                  chanSum(pic, W, x - 1, y + 1) - 2 * chanSum(pic, W, x, y + 1) + chanSum(pic, W, x + 1, y + 1);
-    return r < 0 ? -r : r;
-}
-
 const int kMask5[5][5] = {
     {0, -1, 2, -1, 0}, {-1, 2, -4, 2, -1}, {2, -4, 8, -4, 2}, {-1, 2, -4, 2, -1}, {0, -1, 2, -1, 0}};
 const int kMask7[7][7] = {{0, 0, 1, -2, 1, 0, 0},     {0, 1, -2, 4, -2, 1, 0},  {1, -2, 4, -8, 4, -2, 1},
@@ -71,7 +56,7 @@ float rectSum(const unsigned short *pic, int W, int x0, int x1, int y0, int y1, 
     float acc = 0.0f;
     for (int y = y0; y < y1; y += s)
         for (int x = x0; x < x1; x += s)
-            acc += (float)mask3(pic, W, x, y);
+            acc += (float)MP_AnalysisNoiseMask(pic, W, x, y);
     return acc;
 }
 
@@ -118,7 +103,7 @@ void windowTask(TaskFuncParams p, const int (*mask)[2 * R + 1], float weight)
             int r = 0;
             for (int dy = -R; dy <= R; ++dy)
                 for (int dx = -R; dx <= R; ++dx)
-                    r += mask[dy + R][dx + R] * chanSum(v->picture, W, x + dx, y + dy);
+                    r += mask[dy + R][dx + R] * MP_AnalysisSum3(v->picture, W, x + dx, y + dy);
             acc += (float)(r < 0 ? -r : r);
         }
     std::lock_guard<std::mutex> lk(varianceMutex);
@@ -180,23 +165,7 @@ float MP_UI_CalcOptimizeDeNoiseValue(int width, int height, const unsigned short
     float slots[32];
     memset(slots, 0, sizeof slots);
     TaskParamsV = NoiseTaskVars{width, height, picture, s, slots};
-    TaskFuncParams tp;
-    memset(&tp, 0, sizeof tp);
-    tp.vars = &TaskParamsV;
-    int start = 0;
-    for (int k = 0; k < n; ++k) {
-        int end = (int)((float)(k + 1) * (float)height / (float)n);
-        if (end > height || k == n - 1)
-            end = height;
-        if (end <= start)
-            continue;
-        tp.y_start = start;
-        tp.y_end = end;
-        tp.aux1 = k;
-        C_AddTask(MP_task_CalcOptimizeDeNoiseValue, tp);
-        start = end;
-    }
-    C_WaitTasks();
+    MP_AnalysisRunSlotBands(MP_task_CalcOptimizeDeNoiseValue, &TaskParamsV, height, n);
     float T = 0.0f;
     for (int k = 0; k < n; ++k)
         T += slots[k];
@@ -271,7 +240,7 @@ int MP_UI_FindBestDeNoiseRectangles(int width, int height, const unsigned short 
                 int mn = 65535, mx = 0;
                 for (int y = y0; y < y0 + side; ++y)
                     for (int x = x0; x < x0 + side; ++x) {
-                        const int S = chanSum(picture, W, x, y);
+                        const int S = MP_AnalysisSum3(picture, W, x, y);
                         sum += S >> 8;
                         const int v = S / 3;
                         mn = MP_imin(mn, v);

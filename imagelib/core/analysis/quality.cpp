@@ -16,22 +16,6 @@ namespace {
 // The file's task block.
 MP_AnalysisVars TaskParamsV;
 
-TaskFuncParams taskBlock() { return MP_AnalysisTaskBlock(&TaskParamsV); }
-
-inline int S3(const unsigned short *pic, int W, int x, int y)
-{
-    const unsigned short *p = pic + ((size_t)y * W + x) * 3;
-    return p[0] + p[1] + p[2];
-}
-
-inline int noiseMask(const unsigned short *pic, int W, int x, int y)
-{
-    const int r = S3(pic, W, x - 1, y - 1) - 2 * S3(pic, W, x, y - 1) + S3(pic, W, x + 1, y - 1) -
-                  2 * S3(pic, W, x - 1, y) + 4 * S3(pic, W, x, y) - 2 * S3(pic, W, x + 1, y) +
-                  S3(pic, W, x - 1, y + 1) - 2 * S3(pic, W, x, y + 1) + S3(pic, W, x + 1, y + 1);
-    return r < 0 ? -r : r;
-}
-
 inline int noiseMaskPlane(const unsigned short *pl, int W, int x, int y)
 {
     auto P = [&](int xx, int yy) { return (int)pl[(size_t)yy * W + xx]; };
@@ -52,21 +36,7 @@ void runSlotBands(MP_TaskFunc fn, int H, float &sum1, float &sum2)
     memset(s2, 0, sizeof s2);
     TaskParamsV.slots = s1;
     TaskParamsV.slots2 = s2;
-    TaskFuncParams tp = taskBlock();
-    int start = 0;
-    for (int k = 0; k < n; ++k) {
-        int end = (int)((float)(k + 1) * (float)H / (float)n);
-        if (end > H || k == n - 1)
-            end = H;
-        if (end <= start)
-            continue;
-        tp.y_start = start;
-        tp.y_end = end;
-        tp.aux1 = k;
-        C_AddTask(fn, tp);
-        start = end;
-    }
-    C_WaitTasks();
+    MP_AnalysisRunSlotBands(fn, &TaskParamsV, H, n);
     sum1 = sum2 = 0.0f;
     for (int k = 0; k < n; ++k) {
         sum1 += s1[k];
@@ -81,6 +51,20 @@ void setPicture(int W, int H, const unsigned short *pic, int step)
     TaskParamsV.height = H;
     TaskParamsV.src = pic;
     TaskParamsV.step = step;
+}
+
+// A band's weighted sum over every 2nd pixel of every 2nd row: add(pixel,
+// value sum, weight sum) for each, the two sums into the band's slots.
+template <class Add>
+void everyOtherPixelSums(const TaskFuncParams &p, Add add)
+{
+    const MP_AnalysisVars *v = (const MP_AnalysisVars *)p.vars;
+    float vs = 0.0f, ws = 0.0f;
+    for (int y = p.y_start; y < p.y_end; y += 2)
+        for (int x = 0; x < v->width; x += 2)
+            add(v->src + ((size_t)y * v->width + x) * 3, vs, ws);
+    v->slots[p.aux1] = vs;
+    v->slots2[p.aux1] = ws;
 }
 
 // The frame the sampled estimators share: an empty picture measures 0;
@@ -117,9 +101,11 @@ void MP_task_CalcOptimizeSharpenValue(TaskFuncParams p)
     for (int y = MP_imax(p.y_start, 1); y < MP_imin(p.y_end, H - 1); y += s)
         for (int x = 1; x < W - 1; x += s) {
             const unsigned short *q = v->src;
-            const int r = 8 * S3(q, W, x, y) - S3(q, W, x - 1, y - 1) - S3(q, W, x, y - 1) - S3(q, W, x + 1, y - 1) -
-                          S3(q, W, x - 1, y) - S3(q, W, x + 1, y) - S3(q, W, x - 1, y + 1) - S3(q, W, x, y + 1) -
-                          S3(q, W, x + 1, y + 1);
+            const int r = 8 * MP_AnalysisSum3(q, W, x, y) - MP_AnalysisSum3(q, W, x - 1, y - 1) -
+                          MP_AnalysisSum3(q, W, x, y - 1) - MP_AnalysisSum3(q, W, x + 1, y - 1) -
+                          MP_AnalysisSum3(q, W, x - 1, y) - MP_AnalysisSum3(q, W, x + 1, y) -
+                          MP_AnalysisSum3(q, W, x - 1, y + 1) - MP_AnalysisSum3(q, W, x, y + 1) -
+                          MP_AnalysisSum3(q, W, x + 1, y + 1);
             acc += (float)(r < 0 ? -r : r);
         }
     v->slots[p.aux1] = acc;
@@ -143,7 +129,7 @@ void MP_task_CalcOptimizeGammaValue(TaskFuncParams p)
     float acc = 0.0f;
     for (int y = p.y_start; y < p.y_end; y += 2)
         for (int x = 0; x < v->width; x += 2)
-            acc += (float)S3(v->src, v->width, x, y);
+            acc += (float)MP_AnalysisSum3(v->src, v->width, x, y);
     v->slots[p.aux1] = acc;
 }
 
@@ -199,7 +185,7 @@ float MP_UI_CalcOptimizeContrastValue(int width, int height, const unsigned shor
     float sum = 0.0f;
     for (int y = 1; y <= h - 2; ++y)
         for (int x = 1; x <= w - 2; ++x)
-            sum += (float)noiseMask(buf, w, x, y);
+            sum += (float)MP_AnalysisNoiseMask(buf, w, x, y);
     const long long D = h > 4 && w > 4 ? (long long)(h - 4) * (6LL * w - 24) : 0;
     const float r = D > 0 ? sum * 0.33333f * kInv65535 * 1.2533141f / (float)D : 0.0f;
     if (MP_AnalysisLogAllowed())
@@ -209,21 +195,15 @@ float MP_UI_CalcOptimizeContrastValue(int width, int height, const unsigned shor
 
 void MP_task_CalcQualityGammaValue(TaskFuncParams p)
 {
-    const MP_AnalysisVars *v = (const MP_AnalysisVars *)p.vars;
-    float vs = 0.0f, ws = 0.0f;
-    for (int y = p.y_start; y < p.y_end; y += 2)
-        for (int x = 0; x < v->width; x += 2) {
-            const unsigned short *px = v->src + ((size_t)y * v->width + x) * 3;
-            for (int c = 0; c < 3; ++c) {
-                const float xx = fabsf((float)px[c] - 32768.0f) / 32768.0f;
-                const float x2 = xx * xx, x4 = x2 * x2;
-                const float w = 1.0f - x4 * x4;
-                vs += (float)px[c] * w;
-                ws += w;
-            }
+    everyOtherPixelSums(p, [](const unsigned short *px, float &vs, float &ws) {
+        for (int c = 0; c < 3; ++c) {
+            const float xx = fabsf((float)px[c] - 32768.0f) / 32768.0f;
+            const float x2 = xx * xx, x4 = x2 * x2;
+            const float w = 1.0f - x4 * x4;
+            vs += (float)px[c] * w;
+            ws += w;
         }
-    v->slots[p.aux1] = vs;
-    v->slots2[p.aux1] = ws;
+    });
 }
 
 float MP_UI_CalcQualityGammaValue(int width, int height, const unsigned short *picture)
@@ -256,20 +236,15 @@ float MP_UI_CalcQualityColorValue(int width, int height, const unsigned short *p
 
 void MP_task_CalcQualitySaturationValue(TaskFuncParams p)
 {
-    const MP_AnalysisVars *v = (const MP_AnalysisVars *)p.vars;
-    float vs = 0.0f, ws = 0.0f;
-    for (int y = p.y_start; y < p.y_end; y += 2)
-        for (int x = 0; x < v->width; x += 2) {
-            const unsigned short *px = v->src + ((size_t)y * v->width + x) * 3;
-            const int M = MP_imax(MP_imax(px[0], px[1]), px[2]);
-            const int m = MP_imin(MP_imin(px[0], px[1]), px[2]);
-            const float sigma = (float)(M - m) / (float)MP_imax(1, M);
-            const float u = powf(sigma, v->f1);
-            vs += sigma * u;
-            ws += u;
-        }
-    v->slots[p.aux1] = vs;
-    v->slots2[p.aux1] = ws;
+    const float f1 = ((const MP_AnalysisVars *)p.vars)->f1;
+    everyOtherPixelSums(p, [f1](const unsigned short *px, float &vs, float &ws) {
+        const int M = MP_imax(MP_imax(px[0], px[1]), px[2]);
+        const int m = MP_imin(MP_imin(px[0], px[1]), px[2]);
+        const float sigma = (float)(M - m) / (float)MP_imax(1, M);
+        const float u = powf(sigma, f1);
+        vs += sigma * u;
+        ws += u;
+    });
 }
 
 float MP_UI_CalcQualitySaturationValue(int width, int height, const unsigned short *picture, float exponent)
@@ -418,8 +393,8 @@ float MP_UI_CalcDetailValue(int width, int height, const unsigned short *picture
     long long e = 0;
     for (int y = 1; y < height - 1; y += s)
         for (int x = 1; x < width - 1; x += s) {
-            sum += (float)noiseMask(picture, width, x, y);
-            bright += (float)S3(picture, width, x, y);
+            sum += (float)MP_AnalysisNoiseMask(picture, width, x, y);
+            bright += (float)MP_AnalysisSum3(picture, width, x, y);
             ++e;
         }
     float L = bright / 3.0f / 65535.0f, value = sum / 196605.0f;

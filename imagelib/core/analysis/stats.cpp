@@ -23,6 +23,15 @@ int sizeFromFloat(float v)
     return v < 2147483520.0f ? (int)v : INT_MAX;
 }
 
+// The sides of a picture passed with float sizes; false without a picture or
+// when a side is under one pixel.
+bool pictureSize(const void *picture, float width, float height, int &W, int &H)
+{
+    W = sizeFromFloat(width);
+    H = sizeFromFloat(height);
+    return picture && W > 0 && H > 0;
+}
+
 struct Weights8 {
     int r, g, b;
 };
@@ -121,10 +130,8 @@ void MP_task_SetLuminanceRGBFromBuffer(TaskFuncParams p);
 
 float MP_UI_GetAverageLuminance(const unsigned short *rgb, float width, float height)
 {
-    if (!rgb)
-        return 0.0f;
-    const int W = sizeFromFloat(width), H = sizeFromFloat(height);
-    if (W <= 0 || H <= 0)
+    int W, H;
+    if (!pictureSize(rgb, width, height, W, H))
         return 0.0f;
     const Weights8 w = weights8();
     float total = 0.0f;
@@ -145,10 +152,8 @@ float MP_UI_GetAverageLuminance(const unsigned short *rgb, float width, float he
 
 float MP_UI_GetAverageLuminanceFull(const unsigned short *rgb, float width, float height)
 {
-    if (!rgb)
-        return 0.0f;
-    const int W = sizeFromFloat(width), H = sizeFromFloat(height);
-    if (W <= 0 || H <= 0)
+    int W, H;
+    if (!pictureSize(rgb, width, height, W, H))
         return 0.0f;
     const float total =
         sumLuminanceRows(rgb, W, 0, H, MP_LuminanzConv[0], MP_LuminanzConv[1], MP_LuminanzConv[2], true);
@@ -163,10 +168,8 @@ void MP_task_GetAverageLuminanceFull(TaskFuncParams p)
 
 float MP_MT_GetAverageLuminanceFull(const unsigned short *rgb, float width, float height)
 {
-    if (!rgb)
-        return 0.0f;
-    const int W = sizeFromFloat(width), H = sizeFromFloat(height);
-    if (W <= 0 || H <= 0)
+    int W, H;
+    if (!pictureSize(rgb, width, height, W, H))
         return 0.0f;
     MP_LibGuard g;
     const int n = MP_ThreadBands();
@@ -174,24 +177,7 @@ float MP_MT_GetAverageLuminanceFull(const unsigned short *rgb, float width, floa
     if (!slots)
         return 0.0f;
     TaskParamsV = StatsTaskVars{W, H, MP_LuminanzConv[0], MP_LuminanzConv[1], MP_LuminanzConv[2], rgb, slots};
-    TaskFuncParams tp;
-    memset(&tp, 0, sizeof tp);
-    tp.vars = &TaskParamsV;
-    int band = 0;
-    int start = 0;
-    for (int j = 1; j <= n; ++j, ++band) {
-        int end = (int)((float)j * (float)H / (float)n);
-        if (end > H || j == n)
-            end = H;
-        if (end <= start)
-            continue;
-        tp.y_start = start;
-        tp.y_end = end;
-        tp.aux1 = band;
-        C_AddTask(MP_task_GetAverageLuminanceFull, tp);
-        start = end;
-    }
-    C_WaitTasks();
+    MP_AnalysisRunSlotBands(MP_task_GetAverageLuminanceFull, &TaskParamsV, H, n);
     float sum = 0.0f;
     for (int j = 0; j < n; ++j)
         sum += slots[j];
@@ -202,8 +188,8 @@ float MP_MT_GetAverageLuminanceFull(const unsigned short *rgb, float width, floa
 void MP_UI_GetAverageRGBFull(const unsigned short *rgb, float width, float height, float *r, float *g, float *b)
 {
     float mr = 0.0f, mg = 0.0f, mb = 0.0f;
-    const int W = sizeFromFloat(width), H = sizeFromFloat(height);
-    if (rgb && W > 0 && H > 0) {
+    int W, H;
+    if (pictureSize(rgb, width, height, W, H)) {
         float sr = 0.0f, sg = 0.0f, sb = 0.0f;
         const size_t n = (size_t)W * H;
         for (size_t i = 0; i < n; ++i) {
@@ -280,9 +266,8 @@ void MP_UI_GetMinMaxLuminancePercent(const unsigned short *rgb, float fraction, 
 
 void MP_UI_EstimateMinMaxLuminance(const unsigned short *rgb, float width, float height, float *min, float *max)
 {
-    const int W = sizeFromFloat(width), H = sizeFromFloat(height);
-    int mn = 2147483647, mx = 0;
-    if (rgb && W > 0 && H > 0) {
+    int W, H, mn = 2147483647, mx = 0;
+    if (pictureSize(rgb, width, height, W, H)) {
         const size_t n = (size_t)W * H;
         for (size_t i = 0; i < n; ++i) {
             const int s = rgb[3 * i] + rgb[3 * i + 1] + rgb[3 * i + 2];
@@ -301,8 +286,8 @@ void MP_UI_EstimateMinMaxLuminance(const unsigned short *rgb, float width, float
 static float floatLumExtreme(const float *rgbf, float width, float height, bool wantMax)
 {
     float mn = 1.0e8f, mx = 0.0f;
-    const int W = sizeFromFloat(width), H = sizeFromFloat(height);
-    if (rgbf && W > 0 && H > 0) {
+    int W, H;
+    if (pictureSize(rgbf, width, height, W, H)) {
         const float r = MP_LuminanzConv[0], g = MP_LuminanzConv[1], b = MP_LuminanzConv[2];
         const size_t n = (size_t)W * H;
         for (size_t i = 0; i < n; ++i) {
@@ -328,10 +313,8 @@ float MP_GetMaxLuminance(const float *rgbFloat, float width, float height)
 
 float MP_UI_GetAverageLuminanceDistance(const unsigned short *rgb, float width, float height, float mean)
 {
-    if (!rgb)
-        return 0.0f;
-    const int W = sizeFromFloat(width), H = sizeFromFloat(height);
-    if (W <= 0 || H <= 0)
+    int W, H;
+    if (!pictureSize(rgb, width, height, W, H))
         return 0.0f;
     const float r = MP_LuminanzConv[0], g = MP_LuminanzConv[1], b = MP_LuminanzConv[2];
     float sum = 0.0f;
@@ -434,23 +417,7 @@ void MP_UI_SetLuminanceRGBFromBuffer(const unsigned short *rgb, int width, int h
         float slots[32 * 4];
         memset(slots, 0, sizeof slots);
         TaskParamsV = StatsTaskVars{width, height, 0.0f, 0.0f, 0.0f, rgb, slots};
-        TaskFuncParams tp;
-        memset(&tp, 0, sizeof tp);
-        tp.vars = &TaskParamsV;
-        int start = 0;
-        for (int j = 1; j <= n; ++j) {
-            int end = (int)((float)j * (float)height / (float)n);
-            if (end > height || j == n)
-                end = height;
-            if (end <= start)
-                continue;
-            tp.y_start = start;
-            tp.y_end = end;
-            tp.aux1 = j - 1;
-            C_AddTask(MP_task_SetLuminanceRGBFromBuffer, tp);
-            start = end;
-        }
-        C_WaitTasks();
+        MP_AnalysisRunSlotBands(MP_task_SetLuminanceRGBFromBuffer, &TaskParamsV, height, n);
         for (int j = 0; j < n; ++j)
             for (int k = 0; k < 4; ++k)
                 S[k] += slots[4 * j + k];

@@ -20,6 +20,18 @@ MP_AnalysisVars TaskParamsV;
 
 TaskFuncParams taskBlock() { return MP_AnalysisTaskBlock(&TaskParamsV); }
 
+// The four class masks and their weights into the block.
+void setMasks(const short *mask1, const short *mask2, const short *mask3, const short *mask4, float w1, float w2,
+              float w3, float w4)
+{
+    const short *m[4] = {mask1, mask2, mask3, mask4};
+    const float w[4] = {w1, w2, w3, w4};
+    for (int k = 0; k < 4; ++k) {
+        TaskParamsV.mask[k] = const_cast<short *>(m[k]);
+        TaskParamsV.w[k] = w[k];
+    }
+}
+
 struct Ref {
     int r, g, b;
     float Lr, w; // Lr < 0: the class's own luminance term; w < 0: width 1 - Lr
@@ -252,11 +264,8 @@ void MP_calcStructureBuffer(const unsigned short *src, int width, int height, un
     if (!src || !structure || width <= 0 || height <= 0)
         return;
     MP_LibGuard g;
-    TaskParamsV.width = width;
-    TaskParamsV.height = height;
-    TaskParamsV.src = src;
+    TaskFuncParams tp = MP_AnalysisPictureTask(&TaskParamsV, width, height, src, nullptr);
     TaskParamsV.structure = structure;
-    TaskFuncParams tp = taskBlock();
     MP_RunRowBands(MP_task_calcStructureBuffer, tp, height);
 }
 
@@ -350,17 +359,8 @@ void MP_blendStructureDetection(const unsigned short *unprocessed, unsigned shor
     if (!unprocessed || !processed || !mask1 || !mask2 || !mask3 || !mask4 || width <= 0 || height <= 0)
         return;
     MP_LibGuard g;
-    TaskParamsV.width = width;
-    TaskParamsV.height = height;
-    TaskParamsV.src = unprocessed;
-    TaskParamsV.dst = processed;
-    const short *m[4] = {mask1, mask2, mask3, mask4};
-    const float w[4] = {w1, w2, w3, w4};
-    for (int k = 0; k < 4; ++k) {
-        TaskParamsV.mask[k] = const_cast<short *>(m[k]);
-        TaskParamsV.w[k] = w[k];
-    }
-    TaskFuncParams tp = taskBlock();
+    TaskFuncParams tp = MP_AnalysisPictureTask(&TaskParamsV, width, height, unprocessed, processed);
+    setMasks(mask1, mask2, mask3, mask4, w1, w2, w3, w4);
     MP_RunRowBands(MP_task_blendStructureDetection, tp, height);
 }
 
@@ -394,18 +394,11 @@ void MP_showStructureDetection(const unsigned short *unprocessed, unsigned short
     if (!out || !mask1 || !mask2 || !mask3 || !mask4 || width <= 0 || height <= 0)
         return;
     MP_LibGuard g;
-    TaskParamsV.width = width;
-    TaskParamsV.height = height;
-    TaskParamsV.dst = out;
-    const short *m[4] = {mask1, mask2, mask3, mask4};
-    const float w[4] = {w1, w2, w3, w4};
+    TaskFuncParams tp = MP_AnalysisPictureTask(&TaskParamsV, width, height, nullptr, out);
+    setMasks(mask1, mask2, mask3, mask4, w1, w2, w3, w4);
     const int c[4] = {colour1, colour2, colour3, colour4};
-    for (int k = 0; k < 4; ++k) {
-        TaskParamsV.mask[k] = const_cast<short *>(m[k]);
-        TaskParamsV.w[k] = w[k];
+    for (int k = 0; k < 4; ++k)
         TaskParamsV.colour[k] = c[k];
-    }
-    TaskFuncParams tp = taskBlock();
     MP_RunRowBands(MP_task_showStructureDetection, tp, height);
 }
 

@@ -6,6 +6,7 @@
 #include "core/mp_core.h"
 #include "core/views/mp_views.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -52,6 +53,21 @@ inline uint32_t halve(uint32_t pixel)
     return mp_argb((pixel >> 16 & 255u) >> 1, (pixel >> 8 & 255u) >> 1, (pixel & 255u) >> 1);
 }
 
+// The colour circle, one pixel an (r, g, b) of its position, as colour(r, g, b) draws it.
+template <class Colour>
+int paint_circle(uint32_t *bitmap, int width, int height, int pitch, Colour colour)
+{
+    if (!bitmap)
+        return -2;
+    for (int i = 0; i < height; ++i)
+        for (int j = 0; j < width; ++j) {
+            float r, g, b;
+            MP_UI_PostoRGB(&r, &g, &b, (float)j / (float)width, (float)i / (float)height);
+            bitmap[(size_t)i * pitch + j] = colour(r, g, b);
+        }
+    return 0;
+}
+
 // Superquadric half-width of row i: 0.5 w (1 - (|i - h/2| / (h/2))^(2/e))^(e/2).
 int superquadric_half(int i, int width, int height, float e)
 {
@@ -64,6 +80,21 @@ int superquadric_half(int i, int width, int height, float e)
 }
 
 float sanitize_exponent(float e) { return mp_clampf(mp_finite_or(e, 2.0f), 0.01f, 999.0f); }
+
+// Each row i of the shape with the columns [j0, j1) inside it, cut to the
+// bitmap; false when there is nothing to draw.
+template <class Row>
+bool superquadric_rows(int width, int height, float exponent, Row row)
+{
+    if (width <= 0 || height <= 0)
+        return false;
+    const float e = sanitize_exponent(exponent);
+    for (int i = 0; i < height; ++i) {
+        const int c = superquadric_half(i, width, height, e);
+        row(i, std::max(width / 2 - c, 0), std::min(width / 2 + c, width));
+    }
+    return true;
+}
 
 } // namespace
 
@@ -191,30 +222,17 @@ void MP_UI_RGBtoPos(float *x, float *y, float red, float green, float blue)
 
 int MP_UI_argb_paintColorCircle(uint32_t *bitmap, int width, int height, int pitch)
 {
-    if (!bitmap)
-        return -2;
-    for (int i = 0; i < height; ++i)
-        for (int j = 0; j < width; ++j) {
-            float r, g, b;
-            MP_UI_PostoRGB(&r, &g, &b, (float)j / (float)width, (float)i / (float)height);
-            bitmap[(size_t)i * pitch + j] = mp_argb(byte_of(r), byte_of(g), byte_of(b));
-        }
-    return 0;
+    return paint_circle(bitmap, width, height, pitch,
+                        [](float r, float g, float b) { return mp_argb(byte_of(r), byte_of(g), byte_of(b)); });
 }
 
 int MP_UI_argb_paintColorCircleGreyscale(uint32_t *bitmap, int width, int height, int pitch, float wr, float wg,
                                          float wb)
 {
-    if (!bitmap)
-        return -2;
-    for (int i = 0; i < height; ++i)
-        for (int j = 0; j < width; ++j) {
-            float r, g, b;
-            MP_UI_PostoRGB(&r, &g, &b, (float)j / (float)width, (float)i / (float)height);
-            const uint32_t grey = byte_of(wr * r + wg * g + wb * b);
-            bitmap[(size_t)i * pitch + j] = mp_argb(grey, grey, grey);
-        }
-    return 0;
+    return paint_circle(bitmap, width, height, pitch, [wr, wg, wb](float r, float g, float b) {
+        const uint32_t grey = byte_of(wr * r + wg * g + wb * b);
+        return mp_argb(grey, grey, grey);
+    });
 }
 
 // ---- style colour field -------------------------------------------------------
@@ -275,22 +293,19 @@ int MP_UI_argb_paintSuperquadricKernel(uint32_t *bitmap, int width, int height, 
 {
     if (!bitmap)
         return -2;
-    if (width <= 0 || height <= 0)
-        return 0;
-    const float e = sanitize_exponent(exponent);
-    for (int i = 0; i < height; ++i) {
+    const bool drawn = superquadric_rows(width, height, exponent, [&](int i, int j0, int j1) {
         uint32_t *d = bitmap + (size_t)i * pitch;
         for (int j = 0; j < width; ++j)
             d[j] = 0xFF2E2E2Eu;
-        const int c = superquadric_half(i, width, height, e);
-        for (int j = width / 2 - c; j < width / 2 + c; ++j)
-            if (j >= 0 && j < width)
-                d[j] = 0xFFFFFFFFu;
+        for (int j = j0; j < j1; ++j)
+            d[j] = 0xFFFFFFFFu;
         d[width >> 1] = 0xFFFFFFFFu;
+    });
+    if (drawn) {
+        uint32_t *axis = bitmap + (size_t)(height >> 1) * pitch;
+        for (int j = 0; j <= width - 2; ++j)
+            axis[j] = 0xFFFFFFFFu;
     }
-    uint32_t *axis = bitmap + (size_t)(height >> 1) * pitch;
-    for (int j = 0; j <= width - 2; ++j)
-        axis[j] = 0xFFFFFFFFu;
     return 0;
 }
 
@@ -298,17 +313,12 @@ int MP_UI_paintSuperquadricKernel(unsigned short *bitmap, int width, int height,
 {
     if (!bitmap)
         return -2;
-    if (width <= 0 || height <= 0)
-        return 0;
-    const float e = sanitize_exponent(exponent);
-    for (int i = 0; i < height; ++i) {
-        const int c = superquadric_half(i, width, height, e);
-        for (int j = width / 2 - c; j < width / 2 + c; ++j)
-            if (j >= 0 && j < width) {
-                unsigned short *p = bitmap + ((size_t)i * pitch + j) * 3;
-                p[0] = p[1] = p[2] = 65535;
-            }
-    }
+    superquadric_rows(width, height, exponent, [&](int i, int j0, int j1) {
+        for (int j = j0; j < j1; ++j) {
+            unsigned short *p = bitmap + ((size_t)i * pitch + j) * 3;
+            p[0] = p[1] = p[2] = 65535;
+        }
+    });
     return 0;
 }
 

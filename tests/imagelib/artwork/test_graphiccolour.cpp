@@ -335,6 +335,31 @@ TEST_F(GraphicColour, FullTaskBlendsWithTheSourcePixel)
     }
 }
 
+// The plain and the layer-blended passes of the colour-only effects, pinned
+// to the bit.
+TEST_F(GraphicColour, ColourEffectsArePinned)
+{
+    const int W = 23, H = 13;
+    const Pic src = card(W, H, 5);
+    struct K {
+        MP_KernelFunc fn;
+        int layerRow;
+        uint64_t plain, half;
+    } kernels[] = {{MP_calcPixelColorSolarize, 1, 0xedfc2d58ba5fb9cbull, 0xb3eca246eb2f8c62ull},
+                   {MP_calcPixelPsycho, 4, 0xb608f01d1d3fc6full, 0x429c43ca4d362491ull}};
+    for (const K &k : kernels) {
+        auto p = params(k.layerRow);
+        p->p[0][0] = 0.35f;
+        p->p[1][0] = 0.6f;
+        p->p[2][0] = 0.3f;
+        const uint64_t plain = mptest::fnvBytes(run(k.fn, src, W, H, *p));
+        p->p[k.layerRow][1] = 40.0f;
+        const uint64_t half = mptest::fnvBytes(run(k.fn, src, W, H, *p));
+        EXPECT_EQ(plain, k.plain) << k.layerRow << std::hex << " 0x" << plain;
+        EXPECT_EQ(half, k.half) << k.layerRow << std::hex << " 0x" << half;
+    }
+}
+
 TEST_F(GraphicColour, ThreadsAndInPlaceGiveTheSamePicture)
 {
     const int W = 61, H = 150;

@@ -89,6 +89,26 @@ TEST(ResultMaps, MotionMapOfOneSlotIsTheFirstColour)
     EXPECT_EQ(RampEntry(kMotion, 0), (std::vector<int>{45874, 32767, 45874}));
 }
 
+// The motion map writes only the rows of its range, cut to the picture, and
+// without a picture shows its first colour as well.
+TEST(ResultMaps, MotionMapRowRangeAndNoPicture)
+{
+    for (bool picture : {true, false}) {
+        Job j(3, 4);
+        for (size_t i = 0; i < j.pic.size(); ++i)
+            j.pic[i] = (uint16_t)(i * 5003);
+        if (!picture)
+            j.data.picture[0] = nullptr;
+        MP_UI_calcMotionMap(&j.data, 2, 99);
+        for (size_t i = 0; i < 12; ++i)
+            EXPECT_EQ(j.At(i), (i < 6 ? std::vector<int>{7, 7, 7} : RampEntry(kMotion, 0))) << picture << i;
+        MP_UI_calcMotionMap(&j.data, -3, 1);
+        EXPECT_EQ(j.At(0), RampEntry(kMotion, 0));
+        EXPECT_EQ(j.At(3), (std::vector<int>{7, 7, 7}));
+    }
+    MP_UI_calcMotionMap(nullptr, 0, 1);
+}
+
 TEST(ResultMaps, DepthMapNeedsEveryBuffer)
 {
     for (int invert : {0, 1}) {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 using namespace statsfix;
@@ -237,4 +239,55 @@ TEST(Stats, HistogramOfBlackPictureFillsTheFirstColumn)
     EXPECT_EQ(c.at(0, 15), 0xFF000000u);
     EXPECT_EQ(c.at(20, 15), 0xFF202020u);
     EXPECT_TRUE(c.guardIntact());
+}
+
+// The banded sums of the statistics and estimators, pinned to the bit on
+// one, three and eight threads (the bands set the order of the float sums).
+TEST(Stats, BandedSumsArePinned)
+{
+    const int W = 61, H = 47;
+    Pic pic((size_t)W * H * 3);
+    Rng rng(29);
+    for (auto &v : pic)
+        v = (unsigned short)(rng.next() & 0xFFFF);
+    const struct {
+        int threads;
+        std::vector<float> want;
+    } rows[] = {
+        {1,
+         {0x1.011864p-1f, 0x1.255f48p-1f, 0x1.011862p-1f, 0x1.e14ccap-3f, 0x1.ecbd58p+0f, 0x1.1dba8p+1f, 0x1.00504ep-1f,
+          0x1.88013p-1f, 0x1.8a3114p-3f, 0x1.b388aap-1f, 0x1.53ed96p-2f, 0x1.4c35b8p-2f, 0x1.5fdcb2p-2f}},
+        {3,
+         {0x1.01186p-1f, 0x1.255f48p-1f, 0x1.011862p-1f, 0x1.e14ccap-3f, 0x1.ecbd6cp+0f, 0x1.1dba8cp+1f, 0x1.0153eap-1f,
+          0x1.87527p-1f, 0x1.8a3114p-3f, 0x1.b388aap-1f, 0x1.54858ep-2f, 0x1.561026p-2f, 0x1.556a4ap-2f}},
+        {8,
+         {0x1.011862p-1f, 0x1.255f48p-1f, 0x1.011862p-1f, 0x1.e14ccap-3f, 0x1.ecbd6cp+0f, 0x1.1dba8ap+1f,
+          0x1.039d1ap-1f, 0x1.86a714p-1f, 0x1.8a3114p-3f, 0x1.b388aap-1f, 0x1.57534p-2f, 0x1.50979cp-2f,
+          0x1.581522p-2f}},
+    };
+    for (const auto &row : rows) {
+        ThreadCount tc(row.threads);
+        LumWeights lw(0.299f, 0.587f, 0.114f);
+        std::vector<float> got = {MP_MT_GetAverageLuminanceFull(pic.data(), W, H),
+                                  MP_UI_GetAverageLuminance(pic.data(), W, H),
+                                  MP_UI_GetAverageLuminanceFull(pic.data(), W, H),
+                                  MP_UI_GetAverageLuminanceDistance(pic.data(), W, H, 0.4f),
+                                  MP_UI_CalcOptimizeDeNoiseValue(W, H, pic.data(), 1),
+                                  MP_UI_CalcOptimizeDeNoiseValue(W, H, pic.data(), 2),
+                                  MP_UI_CalcQualityGammaValue(W, H, pic.data()),
+                                  MP_UI_CalcQualitySaturationValue(W, H, pic.data(), 1.3f),
+                                  MP_UI_CalcOptimizeContrastValue(W, H, pic.data()),
+                                  MP_UI_CalcDetailValue(W, H, pic.data(), 1)};
+        float r, g, b;
+        MP_UI_SetLuminanceRGBFromBuffer(pic.data(), W, H, 1);
+        MP_UI_GetLuminanzConvRGB(&r, &g, &b);
+        got.insert(got.end(), {r, g, b});
+        std::string all;
+        char buf[32];
+        for (float v : got) {
+            std::snprintf(buf, sizeof buf, "%af, ", v);
+            all += buf;
+        }
+        EXPECT_EQ(got, row.want) << row.threads << " threads: " << all;
+    }
 }

@@ -140,6 +140,39 @@ TEST_F(Widgets, SuperquadricKernelFollowsItsFormula)
     }
 }
 
+// The 48-bit shape: the inside of each row white, nothing else touched.
+TEST_F(Widgets, SixteenBitSuperquadricKernelFollowsItsFormula)
+{
+    for (float e : {0.5f, 2.0f, 5.0f}) {
+        const int W = 33, H = 21, pitch = 35;
+        Pic bmp((size_t)pitch * H * 3, 7);
+        ASSERT_EQ(MP_UI_paintSuperquadricKernel(bmp.data(), W, H, pitch, e), 0);
+        for (int i = 0; i < H; ++i) {
+            const double hh = H / 2.0, d = std::min(1.0, std::fabs(i - hh) / hh);
+            const double c = 0.5 * W * std::pow(std::max(0.0, 1.0 - std::pow(d, 2.0 / e)), e / 2.0);
+            const bool edgy = std::fabs(c - std::round(c)) < 1e-4;
+            for (int j = 0; j < pitch; ++j) {
+                const bool inside = j < W && j >= W / 2 - (int)c && j < W / 2 + (int)c;
+                const bool rim =
+                    j == W / 2 - (int)c - 1 || j == W / 2 - (int)c || j == W / 2 + (int)c - 1 || j == W / 2 + (int)c;
+                if (edgy && rim)
+                    continue;
+                for (int k = 0; k < 3; ++k)
+                    EXPECT_EQ(bmp[((size_t)i * pitch + j) * 3 + k], inside ? 65535 : 7)
+                        << "exponent " << e << " at " << j << "," << i;
+            }
+        }
+    }
+    Pic bmp(33 * 21 * 3, 7);
+    MP_UI_paintSuperquadricKernel(bmp.data(), 33, 21, 33, 1.3f);
+    EXPECT_EQ(fnv(bmp), 0xfa60a48008bbf8ecull) << std::hex << fnv(bmp);
+    Pic untouched(12, 7);
+    EXPECT_EQ(MP_UI_paintSuperquadricKernel(untouched.data(), 0, 4, 1, 2.0f), 0);
+    EXPECT_EQ(MP_UI_paintSuperquadricKernel(untouched.data(), 4, -1, 4, 2.0f), 0);
+    EXPECT_EQ(untouched, Pic(12, 7));
+    EXPECT_EQ(MP_UI_paintSuperquadricKernel(nullptr, 4, 1, 4, 2.0f), -2);
+}
+
 TEST_F(Widgets, TemperatureGains)
 {
     const struct {
