@@ -124,8 +124,11 @@ void CExposureSeries::AddSeries(QVector<SExposure> &requests, CImageLoader *deco
         ClearDummyBuffer();
         // The decoded files are converted and gone: their pages go back
         // before the working picture of the series is made beside the
-        // exposure's.
-        Helper::ReturnFreedMemory();
+        // exposure's. A batch run keeps them: its next series takes the
+        // same blocks again, and the run hands the heap back once at its
+        // end instead of faulting every series' pages in afresh.
+        if (m_eRole != eBatchSeries)
+            Helper::ReturnFreedMemory();
         AlignAndOptimizeFromDialog(nullptr, true);
         // The usage statistic counts the documents only (a batch series is
         // loaded on the batch run's thread).

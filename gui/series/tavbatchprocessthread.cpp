@@ -5,6 +5,7 @@
 
 #include "exposureseries/exposureseries.h"
 #include "helper/helper_services.h"
+#include "helper/helper_utils.h"
 #include "imageloader/imageloader.h"
 
 #include <FreeImage.h>
@@ -44,6 +45,22 @@ bool LoadSeries(const SBatchRunSettings &s, const SBatchSeriesJob &job, CExposur
     return true;
 }
 
+// Once the stack's work buffer holds its copy, the series' own full-size
+// pictures are read by nothing more: the stack works on the copy (and keeps
+// a copy of its own for the steps that blend with the original), the save
+// needs the master's path alone. Freed here, they do not stand beside the
+// stack's scratch, the next series' read-ahead and the last one's encoder.
+void ReleaseFullSizePictures(CExposureSeries &series)
+{
+    for (CExposure *e : series.GetExposures()) {
+        if (e->m_pusBuffer != series.m_pusBuffer)
+            delete[] e->m_pusBuffer;
+        e->m_pusBuffer = nullptr;
+    }
+    delete[] series.m_pusBuffer;
+    series.m_pusBuffer = nullptr;
+}
+
 // Full size while a series is built and processed, the preview size again
 // afterwards (also on every early return).
 struct SFullSizeScope {
@@ -72,6 +89,7 @@ unsigned short *TavBatchProcessThread::CalculateResult(const SBatchRunSettings &
     const QSize got = CPostProcessing::GetBufferSize();
     if (result == nullptr || got.width() < 1 || got.height() < 1)
         return nullptr; // the buffer reported the lack of memory
+    ReleaseFullSizePictures(series);
     // A failed step has been told in the progress window; its picture is
     // no result and is not written.
     if (!stack.Process(series.m_uiWidth, series.m_uiHeight, false))
@@ -434,6 +452,9 @@ void TavBatchProcessThread::run()
     }
     tellPassed();
     ahead.Drop();
+    // The series kept their freed pages for the next one; the run hands
+    // them back once, at its end.
+    Helper::ReturnFreedMemory();
     // The report of the run: how many results were written, which series
     // failed (each failure has its own error line above), which files were
     // skipped, and whether a cancel request ended it early.

@@ -76,7 +76,8 @@ public:
 
     // The full-size picture of a series processed with the run's stack, in
     // the stack's shared work buffer (size in *width, *height); null when
-    // the series could not be loaded. The series stays loaded for the save.
+    // the series could not be loaded. The series stays loaded for the save;
+    // its full-size pictures are freed once the work buffer holds the copy.
     // `decoded` holds the job's files when they were read ahead (taken
     // over); `loaded` is called once the series is built, before its
     // calculation starts.

@@ -325,7 +325,7 @@ struct LumPlanes {
     const float *R, *G, *B, *Y;
     explicit LumPlanes(const MP_HDSharpenVars &v)
     {
-        const size_t plane = (size_t)v.W * (size_t)v.H;
+        const size_t plane = v.planeStride > 0 ? v.planeStride : (size_t)v.W * (size_t)v.H;
         R = v.fbuf;
         G = R + plane;
         B = G + plane;
@@ -1124,11 +1124,72 @@ void MP_HDRadii(int qi, bool uhd, int *K, int *L)
     *L = uhd ? qi + 11 : qi + 1;
 }
 
+namespace {
+
+/* 64 MB: six bands of a 24-megapixel picture, a picture of the screen's
+ * size in one. */
+constexpr size_t kLumBandBytesDefault = (size_t)64 << 20;
+size_t g_lumBandBytes = kLumBandBytesDefault;
+
+/* Rows per band of the luminance run, a whole number of strips; H when the
+ * picture fits the limit or the bands would be too thin for the strips. */
+int lumBandRows(int W, int H, int KL)
+{
+    const size_t perRow = (size_t)W * 4 * sizeof(float);
+    const size_t rows = g_lumBandBytes / perRow;
+    if (rows >= (size_t)H + 2 * (size_t)KL)
+        return H;
+    const long band = ((long)rows - 2L * KL) / kStripRows * kStripRows;
+    if (band < 8 * kStripRows || band >= H)
+        return H;
+    return (int)band;
+}
+
+/* Posts the float copy of the rows y0..y1-1 in MP_RowBandCount pieces. */
+void runCopies(MP_TaskFunc copies, TaskFuncParams &tp, int y0, int y1)
+{
+    const int n = MP_RowBandCount();
+    int start = y0;
+    for (int l = 1; l <= n; ++l) {
+        const int end = l == n ? y1 : y0 + (int)((int64_t)(y1 - y0) * l / n);
+        if (end <= start)
+            continue;
+        tp.y_start = start;
+        tp.y_end = end;
+        C_AddTask(copies, tp);
+        start = end;
+    }
+    C_WaitTasks();
+    tp.y_start = 0;
+    tp.y_end = 0;
+}
+
+} // namespace
+
+size_t MP_HDSetLumBandBytes(size_t bytes)
+{
+    const size_t before = g_lumBandBytes;
+    g_lumBandBytes = bytes > 0 ? bytes : kLumBandBytesDefault;
+    return before;
+}
+
 int MP_HDRun(const MP_HDRunSpec &r, int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params)
 {
     MP_KERNEL_ENTRY(W, H);
+    const bool full = MP_UseFullTask(params, r.layerRow);
+    const int qi = MP_HDQualityIndex(params->p[1][0]);
+    int K = 0, L = 0;
+    MP_HDRadii(qi, r.uhd, &K, &L);
+    if (r.patchK1)
+        K = 1;
+    /* The luminance pixel tasks read the float picture up to K + L rows
+     * above and below their own; a large picture is run in bands of rows,
+     * so its float copy is a band's and not the whole picture's. */
+    const int KL = clampInt(K, 0, kLumMaxK) + clampInt(L, 0, kLumMaxL);
+    const int band = r.chroma ? H : lumBandRows(W, H, KL);
+    const int capRows = band >= H ? H : band + 2 * KL;
     const int channels = r.chroma ? 3 : 4;
-    float *fbuf = (float *)MP_UpdateBuffer((size_t)W * (size_t)H * (size_t)channels * sizeof(float));
+    float *fbuf = (float *)MP_UpdateBuffer((size_t)W * (size_t)capRows * (size_t)channels * sizeof(float));
     if (!fbuf)
         return MP_ERR_MEMORY;
 
@@ -1145,26 +1206,55 @@ int MP_HDRun(const MP_HDRunSpec &r, int W, int H, uint16_t *src, uint16_t *dst, 
     TaskParams = MP_TaskOf(params, &V);
 
     MP_RunTableBands(r.tables, TaskParams);
-    MP_RunRowBands(r.copies, TaskParams, H);
-
-    const bool full = MP_UseFullTask(params, r.layerRow);
-    const int qi = MP_HDQualityIndex(params->p[1][0]);
-    MP_HDRadii(qi, r.uhd, &V.K, &V.L);
-    if (r.patchK1)
-        V.K = 1;
+    V.K = K;
+    V.L = L;
     V.layerType = MP_ParamInt(params->p[r.layerRow][0], -1, 1 << 20);
     V.layerOpacity = params->p[r.layerRow][1] * 0.01f;
 
     if (r.chroma) {
+        MP_RunRowBands(r.copies, TaskParams, H);
         MP_HDChromaRunRowBlocks(full ? r.full : r.reduced, TaskParams, H, qi);
-    } else {
-        MP_TaskFunc task;
-        if (V.K == 1)
-            task = full ? r.fullK1 : r.reducedK1;
-        else
-            task = full ? r.fullK2 : r.reducedK2;
-        MP_HDLumRunColumnBlocks(task, TaskParams, W, H, r.blockFactor);
+        return 0;
     }
+    MP_TaskFunc task;
+    if (V.K == 1)
+        task = full ? r.fullK1 : r.reducedK1;
+    else
+        task = full ? r.fullK2 : r.reducedK2;
+    if (band >= H) {
+        MP_RunRowBands(r.copies, TaskParams, H);
+        MP_HDLumRunColumnBlocks(task, TaskParams, W, H, r.blockFactor);
+        return 0;
+    }
+    /* In bands from the top. The rows a band reads lie in [b0 - KL, b1 + KL);
+     * those it shares with the band before are kept from that band's copy
+     * (source and destination may be one picture, whose rows above b0 are
+     * written already), the rest is copied from the source, still unwritten
+     * below b0. */
+    const size_t stride = (size_t)W * (size_t)capRows;
+    V.planeStride = stride;
+    int h0 = 0, h1 = 0; /* the rows the band buffer holds */
+    for (int b0 = 0; b0 < H; b0 += band) {
+        const int b1 = b0 + band < H ? b0 + band : H;
+        const int r0 = b0 - KL > 0 ? b0 - KL : 0;
+        const int r1 = b1 + KL < H ? b1 + KL : H;
+        int from = r0;
+        if (r0 >= h0 && r0 < h1) {
+            const size_t keep = (size_t)(h1 - r0) * (size_t)W;
+            const size_t skip = (size_t)(r0 - h0) * (size_t)W;
+            for (int c = 0; c < 4; ++c)
+                std::memmove(fbuf + c * stride, fbuf + c * stride + skip, keep * sizeof(float));
+            from = h1;
+        }
+        /* row y of the picture at fbuf + (y - r0) W */
+        V.fbuf = fbuf - (ptrdiff_t)r0 * (ptrdiff_t)W;
+        if (r1 > from)
+            runCopies(r.copies, TaskParams, from, r1);
+        h0 = r0;
+        h1 = r1;
+        MP_HDLumRunColumnBlocks(task, TaskParams, W, H, r.blockFactor, b0, b1);
+    }
+    V.fbuf = fbuf;
     return 0;
 }
 
@@ -1211,18 +1301,32 @@ void MP_HDChromaRunRowBlocks(MP_TaskFunc task, TaskFuncParams &tp, int H, int qi
 
 void MP_HDLumRunColumnBlocks(MP_TaskFunc task, TaskFuncParams &tp, int W, int H, int blockFactor)
 {
+    MP_HDLumRunColumnBlocks(task, tp, W, H, blockFactor, 0, H);
+}
+
+void MP_HDLumRunColumnBlocks(MP_TaskFunc task, TaskFuncParams &tp, int W, int H, int blockFactor, int y0, int y1)
+{
     const int T = MP_ThreadBands();
     const int n = MP_RowBandCount();
     int nb = (blockFactor > 1 ? blockFactor : 1) * (int)((float)W / (64.0f * (float)T));
+    if (y0 < 0)
+        y0 = 0;
+    if (y1 > H)
+        y1 = H;
+    if (y1 <= y0)
+        return;
+    if (y1 - y0 < H)
+        nb = (int)(((int64_t)nb * (y1 - y0) + H - 1) / H);
     if (nb < 1)
         nb = 1;
-    tp.y_start = 0;
-    tp.y_end = H;
+    const int rows = y1 - y0;
+    tp.y_start = y0;
+    tp.y_end = y1;
     const MP_HDSharpenVars &v = *(const MP_HDSharpenVars *)tp.vars;
     const int KL = clampInt(v.K, 0, kLumMaxK) + clampInt(v.L, 0, kLumMaxL);
     const bool interiorRows = H > 2 * KL;
     auto columnCost = [&](int x) -> int64_t { return interiorRows && (x < KL || x >= W - KL) ? 4 : 1; };
-    const int pieces = H >= 8 * kStripRows ? 4 : 1;
+    const int pieces = rows >= 8 * kStripRows ? 4 : 1;
     for (int b = 0; b < nb; ++b) {
         const int start = (int)((float)W * (float)b / (float)nb);
         int end = (int)((float)W * (float)(b + 1) / (float)nb);
@@ -1254,14 +1358,17 @@ void MP_HDLumRunColumnBlocks(MP_TaskFunc task, TaskFuncParams &tp, int W, int H,
              * out as threads come free: a thread slowed by other work then
              * holds up the block's join by a piece, not by a run */
             for (int k = 0; k < pieces; ++k) {
-                tp.y_start = k == 0 ? 0 : (int)((int64_t)H * k / pieces) / kStripRows * kStripRows;
-                tp.y_end = k == pieces - 1 ? H : (int)((int64_t)H * (k + 1) / pieces) / kStripRows * kStripRows;
+                tp.y_start = y0 + (k == 0 ? 0 : (int)((int64_t)rows * k / pieces) / kStripRows * kStripRows);
+                tp.y_end =
+                    k == pieces - 1 ? y1 : y0 + (int)((int64_t)rows * (k + 1) / pieces) / kStripRows * kStripRows;
                 if (tp.y_end > tp.y_start)
                     C_AddTask(task, tp);
             }
         }
         C_WaitTasks();
-        C_AddMessage(category, progressstart + (float)(b + 1) / (float)nb * progressdelta);
+        const float part =
+            rows == H ? (float)(b + 1) / (float)nb : ((float)y0 + (float)rows * (float)(b + 1) / (float)nb) / (float)H;
+        C_AddMessage(category, progressstart + part * progressdelta);
     }
     tp.y_start = 0;
     tp.y_end = H;
@@ -1284,7 +1391,7 @@ void MP_TaskPre1_calcPixelHDLumSharpen(TaskFuncParams tp)
 {
     const MP_HDSharpenVars &v = *(const MP_HDSharpenVars *)tp.vars;
     const float lr = tp.params->lumr, lg = tp.params->lumg, lb = tp.params->lumb;
-    const size_t plane = (size_t)v.W * (size_t)v.H;
+    const size_t plane = v.planeStride > 0 ? v.planeStride : (size_t)v.W * (size_t)v.H;
     const bool avx2 = mp_use_avx2();
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         const uint16_t *s = v.src + (size_t)y * v.W * 3;

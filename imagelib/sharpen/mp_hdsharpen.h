@@ -22,9 +22,14 @@ typedef struct MP_HDSharpenVars {
     const uint16_t *src; /* 16-bit RGB source (float copies, mask blend) */
     uint16_t *dst;       /* where the pixel tasks / the mask blend write */
     float *fbuf;         /* chrominance: R G B per pixel; luminance: planes R, G, B, Y */
-    float a;             /* patch weight scale */
-    float h;             /* range width */
-    int K, L;            /* patch and search radius */
+    /* luminance: values between the starts of two planes, 0 for W x H. A
+     * run in row bands holds only the band's rows (and their margins): fbuf
+     * is then where row 0 would start, so that row y still begins at
+     * fbuf + y W, and only the band's rows are read. */
+    size_t planeStride;
+    float a;  /* patch weight scale */
+    float h;  /* range width */
+    int K, L; /* patch and search radius */
     int layerType;
     float layerOpacity; /* 0..1 */
     int geoRow;         /* selective-geometry row */
@@ -74,6 +79,13 @@ float MP_MaskHDLumBias(float v);
  * run posted in up to four tasks of rows, and reports progress after every
  * block. The block's K and L give the edge. */
 void MP_HDLumRunColumnBlocks(MP_TaskFunc task, TaskFuncParams &tp, int W, int H, int blockFactor = 1);
+/* The same for the rows y0..y1-1 alone: the blocks in proportion to the
+ * rows' share of H, the progress within the rows' share. */
+void MP_HDLumRunColumnBlocks(MP_TaskFunc task, TaskFuncParams &tp, int W, int H, int blockFactor, int y0, int y1);
+/* The most bytes the luminance float picture of one run may take: a larger
+ * picture is run in row bands of about this size (0: the default). Returns
+ * the limit before the call. */
+size_t MP_HDSetLumBandBytes(size_t bytes);
 /* What one high-definition run (sharpen or denoise) is made of: its rows,
  * its patch radii and the tasks of each pass. */
 struct MP_HDRunSpec {
