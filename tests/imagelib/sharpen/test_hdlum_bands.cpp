@@ -6,6 +6,8 @@
 #include "MP_calc.h"
 #include "sharpen/mp_hdsharpen.h"
 
+#include "hd_photo_picture.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -28,19 +30,7 @@ namespace {
 
 using Pic = std::vector<uint16_t>;
 
-// Ramps with hard edges and noise: the similarity weights span the table.
-Pic photoPic(int W, int H, unsigned seed)
-{
-    std::mt19937 rng(seed);
-    Pic p((size_t)W * H * 3);
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x)
-            for (int c = 0; c < 3; ++c) {
-                int v = ((x / 5 + y / 4) % 2 ? 42000 : 12000) + x * 131 + y * 57 + c * 1700 + (int)(rng() % 6000);
-                p[((size_t)y * W + x) * 3 + c] = (uint16_t)(v > 65535 ? 65535 : v);
-            }
-    return p;
-}
+Pic photoPic(int W, int H, unsigned seed) { return mptest::hdPhotoPic(W, H, seed); }
 
 MP_Params params(float strength, float quality, bool blend)
 {

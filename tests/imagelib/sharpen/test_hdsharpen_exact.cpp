@@ -6,6 +6,8 @@
 #include "MP_calc.h"
 #include "mp_test_pictures.h"
 
+#include "hd_photo_picture.h"
+
 #include <gtest/gtest.h>
 
 #include <cinttypes>
@@ -20,20 +22,7 @@ namespace {
 
 using Pic = std::vector<uint16_t>;
 
-// Smooth ramps with hard edges and noise, so the similarity weights span the
-// whole table and the masking curve sees every luminance.
-Pic photoPic(int W, int H, unsigned seed)
-{
-    std::mt19937 rng(seed);
-    Pic p((size_t)W * H * 3);
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x)
-            for (int c = 0; c < 3; ++c) {
-                int v = ((x / 5 + y / 4) % 2 ? 42000 : 12000) + x * 131 + y * 57 + c * 1700 + (int)(rng() % 6000);
-                p[((size_t)y * W + x) * 3 + c] = (uint16_t)(v > 65535 ? 65535 : v);
-            }
-    return p;
-}
+Pic photoPic(int W, int H, unsigned seed) { return mptest::hdPhotoPic(W, H, seed); }
 
 uint64_t fnv1a(const Pic &p) { return mptest::fnvBytes(p); }
 
