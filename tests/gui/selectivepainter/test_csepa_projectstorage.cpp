@@ -2,6 +2,7 @@
 // every bit, a re-save leaves no stale file, old and newer file versions,
 // and saves or loads that go wrong.
 #include "buffer_job_services.h"
+#include "sepa_storage_fixture.h"
 #include "selectivepainter/cselectivepainter.h"
 #include "selectivepainter/csepa_imagecontainer.h"
 #include "selectivepainter/csepa_maskcontainer.h"
@@ -27,6 +28,9 @@
 namespace {
 
 using D = CSePa_MaskDescription;
+using sepatest::Files;
+using sepatest::Paint;
+using sepatest::SPainter;
 
 struct SSink : Helper::IProgressSink {
     struct SMessage {
@@ -47,23 +51,9 @@ struct SSink : Helper::IProgressSink {
     }
 };
 
-// The window's data and its storage, without the window.
-struct SPainter {
-    CSePa_MaskContainer masks{nullptr};
-    CSePa_ImageContainer images{nullptr};
-    CSePa_PaintParamSet paint;
-    CSePa_ProjectStorage storage{masks, images, paint};
-};
-
 const D kStd3(D::eTypeStandard, 3u);
 const D kStd8(D::eTypeStandard, 8u);
 const D kCom1(D::eTypeComposite, 1u);
-
-void Paint(unsigned short *p, uint64_t n, unsigned seed)
-{
-    for (uint64_t i = 0; i < n; ++i)
-        p[i] = static_cast<unsigned short>(seed * 131 + i * 977);
-}
 
 // Masks and pictures of 6 x 4 with something in every kind of record.
 void Populate(SPainter &s)
@@ -84,20 +74,6 @@ void Populate(SPainter &s)
     image.Param().bOccupied = true;
     s.paint.Init(0.5f);
     s.paint.GetPaintParam(kCom1).SetEdgeDetectRel(0.2f);
-}
-
-// Every file of a folder tree with its bytes.
-QMap<QString, QByteArray> Files(const QString &folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile f(path);
-        f.open(QIODevice::ReadOnly);
-        files.insert(QDir(folder).relativeFilePath(path), f.readAll());
-    }
-    return files;
 }
 
 QStringList Entries(const QString &folder)

@@ -2,6 +2,7 @@
 // the real containers puts on disk, byte for byte; the record's round trip;
 // and damaged values of every kind, each bounded.
 #include "buffer_job_services.h"
+#include "sepa_storage_fixture.h"
 #include "selectivepainter/csepa_imagecontainer.h"
 #include "selectivepainter/csepa_maskcontainer.h"
 #include "selectivepainter/csepa_paintparamset.h"
@@ -30,21 +31,9 @@
 namespace {
 
 using D = CSePa_MaskDescription;
-
-struct SPainter {
-    CSePa_MaskContainer masks{nullptr};
-    CSePa_ImageContainer images{nullptr};
-    CSePa_PaintParamSet paint;
-    CSePa_ProjectStorage storage{masks, images, paint};
-};
-
-unsigned short Value(unsigned seed, uint64_t i) { return static_cast<unsigned short>(seed * 131 + i * 977); }
-
-void Paint(unsigned short *p, uint64_t n, unsigned seed)
-{
-    for (uint64_t i = 0; i < n; ++i)
-        p[i] = Value(seed, i);
-}
+using sepatest::Files;
+using sepatest::Paint;
+using sepatest::SPainter;
 
 // The bytes a buffer file of a painted slot holds uncompressed: the values,
 // little-endian, in order.
@@ -53,7 +42,7 @@ QByteArray RawBytes(uint64_t values, unsigned seed)
     QByteArray out;
     for (uint64_t i = 0; i < values; ++i) {
         char b[2];
-        qToLittleEndian<quint16>(Value(seed, i), b);
+        qToLittleEndian<quint16>(sepatest::PaintedValue(seed, i), b);
         out.append(b, 2);
     }
     return out;
@@ -88,19 +77,6 @@ void Populate(SPainter &s)
     s.paint.Init(0.5f);
     s.paint.GetPaintParam(D(D::eTypeComposite, 1u)).SetEdgeDetectRel(0.2f);
     s.paint.GetPaintParam(D(D::eTypeStandard, 0u)).SetRayCastEnabled(true);
-}
-
-QMap<QString, QByteArray> Files(const QString &folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile f(path);
-        f.open(QIODevice::ReadOnly);
-        files.insert(QDir(folder).relativeFilePath(path), f.readAll());
-    }
-    return files;
 }
 
 struct SFixture : testing::Test {
@@ -475,7 +451,7 @@ TEST_F(SePaProjectBytes, FolderNameWithPlaceholderKeepsItsFiles)
     const CSePa_MaskBuffer &m = *b.masks.AccessMaskBuffer(D(D::eTypeStandard, 10u));
     ASSERT_TRUE(m.HasPixels());
     EXPECT_TRUE(m.Param().bOccupied);
-    EXPECT_EQ(m.GetData()[14], Value(13, 14));
+    EXPECT_EQ(m.GetData()[14], sepatest::PaintedValue(13, 14));
 }
 
 // ------------------------------------------------------------------ record

@@ -1,0 +1,57 @@
+// The painter's data and storage without the window, as the storage tests
+// build it: painted buffers of a known pattern and every file a save wrote.
+#ifndef SEPA_STORAGE_FIXTURE_H
+#define SEPA_STORAGE_FIXTURE_H
+
+#include "selectivepainter/csepa_imagecontainer.h"
+#include "selectivepainter/csepa_maskcontainer.h"
+#include "selectivepainter/csepa_paintparamset.h"
+#include "selectivepainter/csepa_projectstorage.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QString>
+
+#include <cstdint>
+
+namespace sepatest {
+
+struct SPainter {
+    CSePa_MaskContainer masks{nullptr};
+    CSePa_ImageContainer images{nullptr};
+    CSePa_PaintParamSet paint;
+    CSePa_ProjectStorage storage{masks, images, paint};
+};
+
+// Value i of a buffer painted with a seed.
+inline unsigned short PaintedValue(unsigned seed, uint64_t i)
+{
+    return static_cast<unsigned short>(seed * 131 + i * 977);
+}
+
+inline void Paint(unsigned short *p, uint64_t n, unsigned seed)
+{
+    for (uint64_t i = 0; i < n; ++i)
+        p[i] = PaintedValue(seed, i);
+}
+
+// Every file of a folder tree with its bytes.
+inline QMap<QString, QByteArray> Files(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        files.insert(QDir(folder).relativeFilePath(path), f.readAll());
+    }
+    return files;
+}
+
+} // namespace sepatest
+
+#endif
