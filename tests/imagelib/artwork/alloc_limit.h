@@ -4,34 +4,17 @@
 // the source untouched. Used inside EXPECT_EXIT (exit code 0 on success).
 #pragma once
 #include "artwork_fixture.h"
+#include "mp_address_limit.h"
 
 #include <cstdio>
 #include <sys/resource.h>
 #include <unistd.h>
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define MP_NO_RLIMIT 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define MP_NO_RLIMIT 1
-#endif
-#endif
-
 namespace arttest {
 
 // Limits the child's address space to what it uses now plus 8 MB, so the
 // pictures it already holds fit but no further picture of their size does.
-inline void limitAddressSpace()
-{
-    long pages = 0;
-    FILE *f = std::fopen("/proc/self/statm", "r");
-    if (!f || std::fscanf(f, "%ld", &pages) != 1)
-        _exit(3);
-    std::fclose(f);
-    const rlim_t now = (rlim_t)pages * (rlim_t)sysconf(_SC_PAGESIZE);
-    struct rlimit rl = {now + (8u << 20), now + (8u << 20)};
-    setrlimit(RLIMIT_AS, &rl);
-}
+inline void limitAddressSpace() { mptest::limitAddressSpace(8u << 20); }
 
 inline void failingAllocChild(MP_KernelFunc k, MP_Params *p, bool inPlace)
 {

@@ -2,6 +2,7 @@
 // rounding and the limit of the window tables), flat pictures, the oil-paint
 // thresholds, panorama wrap, the wrap table's memory failure, threads and
 // in-place runs.
+#include "mp_address_limit.h"
 #include "sharpen2_fixture.h"
 
 #include <cmath>
@@ -237,14 +238,6 @@ TEST_F(Enhancers, ThreadCountAndInPlaceDoNotChangeTheResult)
     EXPECT_LE(maxDiff(run(enhance, W, H, src, *p), fast), 2);
 }
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define MP_NO_RLIMIT 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define MP_NO_RLIMIT 1
-#endif
-#endif
-
 [[maybe_unused]] void wrapFailureChild()
 {
     const int W = 4000000, H = 1;
@@ -253,14 +246,7 @@ TEST_F(Enhancers, ThreadCountAndInPlaceDoNotChangeTheResult)
     auto p = enhanceParams(2);
     MP_UI_SetPanoramaMode(1);
     MP_UpdateBuffer(1);
-    long pages = 0;
-    FILE *f = std::fopen("/proc/self/statm", "r");
-    if (!f || std::fscanf(f, "%ld", &pages) != 1)
-        _exit(3);
-    std::fclose(f);
-    const rlim_t now = (rlim_t)pages * (rlim_t)sysconf(_SC_PAGESIZE);
-    struct rlimit rl = {now + (rlim_t)W * 2 + (8u << 20), now + (rlim_t)W * 2 + (8u << 20)};
-    setrlimit(RLIMIT_AS, &rl);
+    mptest::limitAddressSpace((rlim_t)W * 2 + (8u << 20));
     const int rc = MP_calcPixelEnhance(W, H, src.data(), dst.data(), 6, 6, p.get());
     bool untouched = true;
     for (uint16_t v : dst)

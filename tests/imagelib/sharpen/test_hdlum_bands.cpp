@@ -7,6 +7,7 @@
 #include "sharpen/mp_hdsharpen.h"
 
 #include "hd_photo_picture.h"
+#include "mp_address_limit.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +18,6 @@
 #include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define MP_NO_RLIMIT 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define MP_NO_RLIMIT 1
-#endif
-#endif
 
 namespace {
 
@@ -124,14 +117,7 @@ void boundedScratchChild()
     if (MP_calcPixelDeNoiseLumHD(64, 64, warm.data(), warm.data(), 6, 6, &q) != 0)
         _exit(2);
     MP_HDSetLumBandBytes((size_t)4 << 20);
-    long pages = 0;
-    FILE *f = std::fopen("/proc/self/statm", "r");
-    if (!f || std::fscanf(f, "%ld", &pages) != 1)
-        _exit(3);
-    std::fclose(f);
-    const rlim_t now = (rlim_t)pages * (rlim_t)sysconf(_SC_PAGESIZE);
-    struct rlimit rl = {now + (16u << 20), now + (16u << 20)};
-    setrlimit(RLIMIT_AS, &rl);
+    mptest::limitAddressSpace(16u << 20);
     const int rc = MP_calcPixelDeNoiseLumHD(W, H, pic.data(), pic.data(), 6, 6, &p);
     _exit(rc == 0 && pic != src ? 0 : 1);
 }
