@@ -3,6 +3,8 @@
 #ifndef SEPA_STORAGE_FIXTURE_H
 #define SEPA_STORAGE_FIXTURE_H
 
+#include "buffer_job_services.h"
+#include "helper/helper_services.h"
 #include "selectivepainter/csepa_imagecontainer.h"
 #include "selectivepainter/csepa_maskcontainer.h"
 #include "selectivepainter/csepa_paintparamset.h"
@@ -14,6 +16,11 @@
 #include <QFile>
 #include <QMap>
 #include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "MP_calc.h"
 
 #include <cstdint>
 
@@ -51,6 +58,29 @@ inline QMap<QString, QByteArray> Files(const QString &folder)
     }
     return files;
 }
+
+// A data folder, buffer jobs that run at once, the compression mode kept
+// and the storage's log kept off the test's output.
+struct SStorageFixture : testing::Test {
+    QTemporaryDir data;
+    SSchedulingMainWindow services;
+    void SetUp() override
+    {
+        Helper::SetMainWindowServices(&services);
+        compression = MP_UI_GetBufferCompressionMode();
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+    }
+    void TearDown() override
+    {
+        testing::internal::GetCapturedStderr();
+        testing::internal::GetCapturedStdout();
+        MP_UI_SetBufferCompressionMode(compression);
+        Helper::SetMainWindowServices(nullptr);
+    }
+    QString Folder() const { return data.filePath("SelectivePainter"); }
+    int compression = 1;
+};
 
 } // namespace sepatest
 

@@ -81,29 +81,19 @@ QStringList Entries(const QString &folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-struct SFixture : testing::Test {
-    QTemporaryDir data;
-    SSchedulingMainWindow services;
+struct SFixture : sepatest::SStorageFixture {
     SSink sink;
     void SetUp() override
     {
-        Helper::SetMainWindowServices(&services);
+        SStorageFixture::SetUp();
         Helper::SetProgressSink(&sink);
-        compression = MP_UI_GetBufferCompressionMode();
-        testing::internal::CaptureStdout();
-        testing::internal::CaptureStderr();
     }
     void TearDown() override
     {
-        testing::internal::GetCapturedStderr();
-        testing::internal::GetCapturedStdout();
-        MP_UI_SetBufferCompressionMode(compression);
         Helper::SetProgressSink(nullptr);
-        Helper::SetMainWindowServices(nullptr);
+        SStorageFixture::TearDown();
     }
-    QString Folder() const { return data.filePath("SelectivePainter"); }
     QString Ini() const { return data.filePath("SelectivePainter/SelectivePainter.ini"); }
-    int compression = 1;
 };
 
 } // namespace

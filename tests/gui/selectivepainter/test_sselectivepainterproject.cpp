@@ -79,26 +79,7 @@ void Populate(SPainter &s)
     s.paint.GetPaintParam(D(D::eTypeStandard, 0u)).SetRayCastEnabled(true);
 }
 
-struct SFixture : testing::Test {
-    QTemporaryDir data;
-    SSchedulingMainWindow services;
-    void SetUp() override
-    {
-        Helper::SetMainWindowServices(&services);
-        compression = MP_UI_GetBufferCompressionMode();
-        testing::internal::CaptureStdout();
-        testing::internal::CaptureStderr();
-    }
-    void TearDown() override
-    {
-        testing::internal::GetCapturedStderr();
-        testing::internal::GetCapturedStdout();
-        MP_UI_SetBufferCompressionMode(compression);
-        Helper::SetMainWindowServices(nullptr);
-    }
-    QString Folder() const { return data.filePath("SelectivePainter"); }
-    int compression = 1;
-};
+using SFixture = sepatest::SStorageFixture;
 
 } // namespace
 
