@@ -168,6 +168,8 @@ TEST(WeightPins, OutputBytesArePinned)
 const Pin kWidePins[] = {
     {"HDRlinear", "r5", 0x8af5cf11a222eaa9ull},
     {"HDRsatlig", "r5", 0xfe6aa2caf13bd331ull},
+    {"HDRfocusstacklin", "r5", 0xc5307908bb3e9d98ull},
+    {"HDRfocusstacklum", "r5", 0x1119930392b7d574ull},
     {"HDRfocusstackrgb", "r5", 0x80e7c148f3266b51ull},
     {"HDRfocusstackvar", "r5", 0x5523aa782205a3d2ull},
     {"HDRfocusstackmse", "r5", 0x56baceb0bd57b3fcull},
@@ -176,6 +178,8 @@ const Pin kWidePins[] = {
     {"HDRfocusstackpyramidmce", "r5", 0x77d735b069b261f9ull},
     {"HDRlinear", "r5step", 0xa180d2c4788af2b0ull},
     {"HDRsatlig", "r5step", 0x81267fc11fb03d2bull},
+    {"HDRfocusstacklin", "r5step", 0x47729332e5cecfc1ull},
+    {"HDRfocusstacklum", "r5step", 0xfefa8f6a99654958ull},
     {"HDRfocusstackrgb", "r5step", 0x0419d9f4c21d6bc4ull},
     {"HDRfocusstackvar", "r5step", 0xcca0f8411a54adceull},
     {"HDRfocusstackmse", "r5step", 0x714d660f00a2ce5bull},
@@ -184,6 +188,8 @@ const Pin kWidePins[] = {
     {"HDRfocusstackpyramidmce", "r5step", 0x54ab902c67f215deull},
     {"HDRlinear", "r9step", 0xad2f82265cfff4b2ull},
     {"HDRsatlig", "r9step", 0x44a39e773fd00f96ull},
+    {"HDRfocusstacklin", "r9step", 0x942f59823fd79affull},
+    {"HDRfocusstacklum", "r9step", 0xd766f5941af1c49bull},
     {"HDRfocusstackrgb", "r9step", 0x37a45eeb88a7b94full},
     {"HDRfocusstackvar", "r9step", 0xdbd35bb4c2fca092ull},
     {"HDRfocusstackmse", "r9step", 0x6af3f8588e1fcb8bull},
@@ -192,6 +198,8 @@ const Pin kWidePins[] = {
     {"HDRfocusstackpyramidmce", "r9step", 0x2a2ffb5225139ca6ull},
     {"HDRlinear", "r8step2", 0xeff74443e3015d67ull},
     {"HDRsatlig", "r8step2", 0x0810a6f727dfe9c9ull},
+    {"HDRfocusstacklin", "r8step2", 0xd2eee37ab3490150ull},
+    {"HDRfocusstacklum", "r8step2", 0x774a9a3fc78da2a9ull},
 };
 
 TEST(WeightPins, WidePictureBytesArePinned)
@@ -229,8 +237,8 @@ TEST(WeightPins, WidePictureBytesArePinned)
     MP_UI_SetIdealThreadCount(4);
 }
 
-// The vector path of the windowed linear and saturation members against the
-// plain path, byte for byte, with a weak series weight so the maps are not
+// The vector path of the windowed linear and saturation members and of the
+// focus-stack luminance members against the plain path, byte for byte, with a weak series weight so the maps are not
 // held at their upper limit (the pinned maps above mostly are, for the
 // saturation member), on windows whose offsets come in mirrored pairs and
 // on one whose rows are not mirrored.
@@ -262,6 +270,10 @@ TEST(WeightPins, WindowedVectorPathGivesThePlainBytes)
         float exponent, series;
     };
     const Case cases[] = {{"HDRlinear", MP_calcPixelHDRlinear, "r5", 0.5f, 0.2f},
+                          {"HDRfocusstacklin", MP_calcPixelHDRfocusstacklin, "r5", 0.4f, 0.7f},
+                          {"HDRfocusstacklin", MP_calcPixelHDRfocusstacklin, "r9step", 0.4f, 0.7f},
+                          {"HDRfocusstacklum", MP_calcPixelHDRfocusstacklum, "r5", 0.4f, 0.7f},
+                          {"HDRfocusstacklum", MP_calcPixelHDRfocusstacklum, "r9step", 0.4f, 0.7f},
                           {"HDRlinear", MP_calcPixelHDRlinear, "r8step2", 0.3f, 0.3f},
                           {"HDRsatlig", MP_calcPixelHDRsatlig, "r5", 0.5f, 0.2f},
                           {"HDRsatlig", MP_calcPixelHDRsatlig, "r8step2", 0.7f, 0.15f},
