@@ -238,10 +238,10 @@ TEST(WeightPins, WidePictureBytesArePinned)
 }
 
 // The vector path of the windowed linear and saturation members and of the
-// focus-stack luminance members against the plain path, byte for byte, with a weak series weight so the maps are not
-// held at their upper limit (the pinned maps above mostly are, for the
-// saturation member), on windows whose offsets come in mirrored pairs and
-// on one whose rows are not mirrored.
+// focus-stack luminance members against the plain path, byte for byte, with
+// a series weight that keeps the maps off their limits (the pinned maps
+// above mostly are, for the saturation member), on windows whose offsets
+// come in mirrored pairs and on one whose rows are not mirrored.
 TEST(WeightPins, WindowedVectorPathGivesThePlainBytes)
 {
     ASSERT_EQ(MP_UI_Init("", 3), 0);
