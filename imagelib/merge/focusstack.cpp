@@ -314,33 +314,177 @@ MP_TARGET_AVX2 int windowSumsAvx2(const float *const *t, int nt, float *acc, int
     return x;
 }
 
-/* The mse member's weights of n window sums, eight at a time with the same
- * operations as weightOf and toWeight; returns the pixels done. */
+/* Eight weights toWeight(S x g - T) from eight measures S, with the same
+ * operations as weightOf and toWeight. */
+MP_TARGET_AVX2 MP_ALWAYS_INLINE void storeWeightsAvx2(__m256 S, float g, float T, uint16_t *out)
+{
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 v = _mm256_sub_ps(_mm256_mul_ps(S, _mm256_set1_ps(g)), _mm256_set1_ps(T));
+    __m256i w = _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(v, _mm256_set1_ps(65534.0f)), one));
+    w = _mm256_blendv_epi8(w, _mm256_set1_epi32(65535), _mm256_castps_si256(_mm256_cmp_ps(v, one, _CMP_GT_OQ)));
+    w = _mm256_blendv_epi8(w, _mm256_set1_epi32(1),
+                           _mm256_castps_si256(_mm256_cmp_ps(v, _mm256_setzero_ps(), _CMP_LT_OQ)));
+    /* the low 16 bits of each lane, as the scalar store keeps them */
+    const __m256i lo16 = _mm256_and_si256(w, _mm256_set1_epi32(0xFFFF));
+    const __m128i packed = _mm_packus_epi32(_mm256_castsi256_si128(lo16), _mm256_extracti128_si256(lo16, 1));
+    _mm_storeu_si128((__m128i *)out, packed);
+}
+
+/* The mse member's weights of n window sums, eight at a time; returns the
+ * pixels done. */
 MP_TARGET_AVX2 int mseWeightsAvx2(const float *acc, int n, int nw, float g, float T, uint16_t *out)
 {
-    const __m256 k = _mm256_set1_ps(kInv65535), vn = _mm256_set1_ps((float)nw), vg = _mm256_set1_ps(g),
-                 vt = _mm256_set1_ps(T), zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f),
-                 scale = _mm256_set1_ps(65534.0f);
-    const __m256i low = _mm256_set1_epi32(1), high = _mm256_set1_epi32(65535);
+    const __m256 k = _mm256_set1_ps(kInv65535), vn = _mm256_set1_ps((float)nw);
     int x = 0;
     for (; x + 8 <= n; x += 8) {
         const __m256 S =
             _mm256_div_ps(_mm256_sqrt_ps(_mm256_mul_ps(_mm256_mul_ps(_mm256_loadu_ps(acc + x), k), k)), vn);
-        const __m256 v = _mm256_sub_ps(_mm256_mul_ps(S, vg), vt);
-        __m256i w = _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(v, scale), one));
-        w = _mm256_blendv_epi8(w, high, _mm256_castps_si256(_mm256_cmp_ps(v, one, _CMP_GT_OQ)));
-        w = _mm256_blendv_epi8(w, low, _mm256_castps_si256(_mm256_cmp_ps(v, zero, _CMP_LT_OQ)));
-        /* the low 16 bits of each lane, as the scalar store keeps them */
-        const __m256i lo16 = _mm256_and_si256(w, _mm256_set1_epi32(0xFFFF));
-        const __m128i packed = _mm_packus_epi32(_mm256_castsi256_si128(lo16), _mm256_extracti128_si256(lo16, 1));
-        _mm_storeu_si128((__m128i *)(out + x), packed);
+        storeWeightsAvx2(S, g, T, out + x);
+    }
+    return x;
+}
+
+/* The luminance members' weights from eight window sums iacc (the window of
+ * nw pixels holds fewer than 32,768, so every sum, product and difference
+ * fits 32 bits and converts to the float the 64-bit one gives) and, for the
+ * linear member, the eight centre luminances. */
+template <int M>
+MP_TARGET_AVX2 MP_ALWAYS_INLINE void lumWeightsAvx2(__m256i iacc, const uint16_t *centre, int nw, float g, float T,
+                                                    uint16_t *out)
+{
+    __m256i d = iacc;
+    if (M == FS_LIN) {
+        const __m256i L = _mm256_cvtepu16_epi32(_mm_loadu_si128((const __m128i *)centre));
+        d = _mm256_abs_epi32(_mm256_sub_epi32(_mm256_mullo_epi32(L, _mm256_set1_epi32(nw)), iacc));
+    }
+    const __m256 S =
+        _mm256_div_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(d), _mm256_set1_ps(kInv65535)), _mm256_set1_ps((float)nw));
+    storeWeightsAvx2(S, g, T, out);
+}
+
+/* Window sums of the luminance members over the unclipped pixels x0.. of
+ * row y, n of them, and their weights; returns the pixels done. The sums are
+ * integers, so any order gives the bits of the pixel-by-pixel loop. The
+ * linear member takes each window row's sum as the difference of two entries
+ * of the row's prefix sums (pre[r] for window row r, W + 1 entries, modulo
+ * 2^32: one window row sums to below 2^32); the distance member keeps the
+ * sums of 32 pixels in registers over the whole window, the distances of 16
+ * pixels per instruction in 16 bits. */
+template <int M>
+MP_TARGET_AVX2 int lumWindowAvx2(const FocusVars &v, int y, int dy0, int dy1, int x0, int n, int nw,
+                                 const uint32_t *const *pre)
+{
+    const int W = v.W;
+    const uint16_t *c0 = v.lum + (size_t)y * W + x0;
+    uint16_t *out = v.out + (size_t)y * W + x0;
+    const __m256i zero = _mm256_setzero_si256();
+    int x = 0;
+    for (; x + 32 <= n; x += 32) {
+        __m256i a[4] = {zero, zero, zero, zero};
+        if (M == FS_LIN) {
+            for (int dy = dy0; dy <= dy1; ++dy) {
+                const int w = v.hw[dy + MP_MAX_KERNEL_HEIGHT];
+                const uint32_t *hi = pre[dy - dy0] + x0 + x + w + 1, *lo = pre[dy - dy0] + x0 + x - w;
+                for (int j = 0; j < 4; ++j)
+                    a[j] = _mm256_add_epi32(a[j], _mm256_sub_epi32(_mm256_loadu_si256((const __m256i *)(hi + 8 * j)),
+                                                                   _mm256_loadu_si256((const __m256i *)(lo + 8 * j))));
+            }
+        } else {
+            const __m256i ca = _mm256_loadu_si256((const __m256i *)(c0 + x)),
+                          cb = _mm256_loadu_si256((const __m256i *)(c0 + x + 16));
+            for (int dy = dy0; dy <= dy1; ++dy) {
+                const int w = v.hw[dy + MP_MAX_KERNEL_HEIGHT];
+                const uint16_t *row = v.lum + (size_t)(y + dy) * W + x0 + x;
+                for (int c = -w; c <= w; ++c) {
+                    const __m256i pa = _mm256_loadu_si256((const __m256i *)(row + c)),
+                                  pb = _mm256_loadu_si256((const __m256i *)(row + c + 16));
+                    const __m256i da = _mm256_sub_epi16(_mm256_max_epu16(pa, ca), _mm256_min_epu16(pa, ca));
+                    const __m256i db = _mm256_sub_epi16(_mm256_max_epu16(pb, cb), _mm256_min_epu16(pb, cb));
+                    a[0] = _mm256_add_epi32(a[0], _mm256_unpacklo_epi16(da, zero));
+                    a[1] = _mm256_add_epi32(a[1], _mm256_unpackhi_epi16(da, zero));
+                    a[2] = _mm256_add_epi32(a[2], _mm256_unpacklo_epi16(db, zero));
+                    a[3] = _mm256_add_epi32(a[3], _mm256_unpackhi_epi16(db, zero));
+                }
+            }
+            /* the unpacks leave pixels 0-3 and 8-11 in a[0], 4-7 and 12-15
+             * in a[1]: back into pixel order */
+            const __m256i p0 = _mm256_permute2x128_si256(a[0], a[1], 0x20),
+                          p1 = _mm256_permute2x128_si256(a[0], a[1], 0x31),
+                          p2 = _mm256_permute2x128_si256(a[2], a[3], 0x20),
+                          p3 = _mm256_permute2x128_si256(a[2], a[3], 0x31);
+            a[0] = p0;
+            a[1] = p1;
+            a[2] = p2;
+            a[3] = p3;
+        }
+        for (int j = 0; j < 4; ++j)
+            lumWeightsAvx2<M>(a[j], c0 + x + 8 * j, nw, v.g, v.T, out + x + 8 * j);
+    }
+    /* eight at a time for the rest, in 32-bit lanes */
+    for (; x + 8 <= n; x += 8) {
+        __m256i a = zero;
+        if (M == FS_LIN) {
+            for (int dy = dy0; dy <= dy1; ++dy) {
+                const int w = v.hw[dy + MP_MAX_KERNEL_HEIGHT];
+                a = _mm256_add_epi32(
+                    a, _mm256_sub_epi32(_mm256_loadu_si256((const __m256i *)(pre[dy - dy0] + x0 + x + w + 1)),
+                                        _mm256_loadu_si256((const __m256i *)(pre[dy - dy0] + x0 + x - w))));
+            }
+        } else {
+            const __m256i cc = _mm256_cvtepu16_epi32(_mm_loadu_si128((const __m128i *)(c0 + x)));
+            for (int dy = dy0; dy <= dy1; ++dy) {
+                const int w = v.hw[dy + MP_MAX_KERNEL_HEIGHT];
+                const uint16_t *row = v.lum + (size_t)(y + dy) * W + x0 + x;
+                for (int c = -w; c <= w; ++c)
+                    a = _mm256_add_epi32(a, _mm256_abs_epi32(_mm256_sub_epi32(cc, _mm256_cvtepu16_epi32(_mm_loadu_si128(
+                                                                                      (const __m128i *)(row + c))))));
+            }
+        }
+        lumWeightsAvx2<M>(a, c0 + x, nw, v.g, v.T, out + x);
     }
     return x;
 }
 #else
 inline int windowSumsAvx2(const float *const *, int, float *, int) { return 0; }
 inline int mseWeightsAvx2(const float *, int, int, float, float, uint16_t *) { return 0; }
+template <int M>
+inline int lumWindowAvx2(const FocusVars &, int, int, int, int, int, int, const uint32_t *const *)
+{
+    return 0;
+}
 #endif
+
+/* The prefix sums of the luminance rows a band's windows reach, each made
+ * once per band and kept while a window still covers its row. */
+struct PrefixRows {
+    std::vector<uint32_t> sums;
+    std::vector<int> rowOf;
+    int slots = 0;
+    size_t stride = 0;
+
+    void setUp(int R, int W)
+    {
+        slots = 2 * R + 1;
+        stride = (size_t)W + 1;
+        sums.resize((size_t)slots * stride);
+        rowOf.assign((size_t)slots, -1);
+    }
+
+    const uint32_t *row(const FocusVars &v, int y)
+    {
+        const int k = y % slots;
+        uint32_t *p = sums.data() + (size_t)k * stride;
+        if (rowOf[(size_t)k] != y) {
+            const uint16_t *l = v.lum + (size_t)y * v.W;
+            uint32_t t = 0;
+            p[0] = 0;
+            for (int x = 0; x < v.W; ++x)
+                p[x + 1] = t += l[x];
+            rowOf[(size_t)k] = y;
+        }
+        return p;
+    }
+};
 
 /* Scratch of one band's row: the per-pixel sums of the unclipped pixels. */
 struct RowScratch {
@@ -348,13 +492,34 @@ struct RowScratch {
     std::vector<float> f;
     std::vector<long long> i;
     std::vector<int> r;
+    PrefixRows prefix;
+    std::vector<const uint32_t *> pre;
 };
+
+/* The window's pixel count at an unclipped pixel of a row whose window
+ * rows are dy0..dy1. */
+inline int windowPixels(const FocusVars &v, int dy0, int dy1)
+{
+    int nw = 0;
+    for (int dy = dy0; dy <= dy1; ++dy)
+        nw += 2 * v.hw[dy + MP_MAX_KERNEL_HEIGHT] + 1;
+    return nw;
+}
 
 template <int M, bool Avx2>
 MP_ALWAYS_INLINE void interiorRow(const FocusVars &v, int y, int dy0, int dy1, int x0, int x1, RowScratch &s)
 {
-    const int W = v.W, n = x1 - x0;
+    const int W = v.W;
     int nw = 0;
+    if ((M == FS_LIN || M == FS_LUM) && Avx2 && windowPixels(v, dy0, dy1) < 32768) {
+        if (M == FS_LIN) {
+            s.pre.clear();
+            for (int dy = dy0; dy <= dy1; ++dy)
+                s.pre.push_back(s.prefix.row(v, y + dy));
+        }
+        x0 += lumWindowAvx2<M>(v, y, dy0, dy1, x0, x1 - x0, windowPixels(v, dy0, dy1), s.pre.data());
+    }
+    const int n = x1 - x0;
     if (M == FS_LIN || M == FS_LUM) {
         long long *acc = s.i.data();
         std::fill(acc, acc + n, 0LL);
@@ -429,6 +594,8 @@ void measureRows(TaskFuncParams tp)
     const int W = v.W, H = v.H, R = v.R;
     const bool avx2 = MP_HAVE_AVX2_BUILD && mp_use_avx2();
     RowScratch s;
+    if (M == FS_LIN && avx2)
+        s.prefix.setUp(R, W);
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         const int dy0 = std::max(-R, -y), dy1 = std::min(R, H - 1 - y);
         /* pixels whose window rows all lie inside the picture */
