@@ -17,12 +17,16 @@
 #include "dispatch/mp_frame.h"
 #include "dispatch/mp_geometry.h"
 #include "dispatch/mp_kernel_rows.h"
+#include "core/mp_simd.h"
 #include "sharpen/mp_sharpen2_common.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#if MP_HAVE_AVX2_BUILD
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -46,6 +50,7 @@ struct EnhanceVars {
     int M;           /* largest row half-width of the window */
     unsigned wr, wg, wb;
     int hw[2 * MP_MAX_KERNEL_HEIGHT + 1]; /* row half-widths, limited */
+    bool avx2;                            /* interior groups on the AVX2 lanes (gPairs filled) */
 };
 
 EnhanceVars V;
@@ -187,23 +192,113 @@ inline void groupSums(const EnhanceVars &v, int x, int y, const float *const *Wt
     }
 }
 
+/* The current enhancer's weight table Wt and second table Q interleaved,
+ * entry i: Wt[i], Q[i] (Enhance: MP_temp_table, MP_temp4_table; the
+ * other two: MP_temp4_table, MP_temp_table), so that the AVX2 lanes take
+ * both factors of a tap with one load. Filled before the main pass when
+ * the AVX2 lanes run it. */
+struct TablePair {
+    float w, q;
+};
+alignas(64) TablePair gPairs[131072];
+
+template <Kind K>
+void pairRows(TaskFuncParams tp)
+{
+    const float *Wt = K == Kind::Enhance ? MP_temp_table : MP_temp4_table;
+    const float *Q = K == Kind::Enhance ? MP_temp4_table : MP_temp_table;
+    for (int i = tp.y_start; i < tp.y_end; ++i)
+        for (int j : {65536 + i, 65535 - i})
+            gPairs[j] = TablePair{Wt[j], Q[j]};
+}
+
+#if MP_HAVE_AVX2_BUILD
+/* groupSums in eight AVX2 lanes, lane k for pixel x + k, from the pair
+ * table: per tap pixel k's pair at entry off[k] + L1 (off[k] is where its
+ * tables start) gives the weight and the second factor, or the second
+ * factor is the luminance itself when Lum is set. The same multiplies and
+ * adds in the same order as the plain loop (the build allows no fused
+ * multiply-add), so the same bits. The pairs are loaded one by one: the
+ * processor's gathers are slower than the separate loads. */
+template <bool Lum>
+MP_TARGET_AVX2 MP_ROW_LOOP void groupSumsAvx2(const EnhanceVars &v, int x, int y, const int32_t *off, float *S,
+                                              float *T)
+{
+    const TablePair *P0 = gPairs + off[0], *P1 = gPairs + off[1], *P2 = gPairs + off[2], *P3 = gPairs + off[3],
+                    *P4 = gPairs + off[4], *P5 = gPairs + off[5], *P6 = gPairs + off[6], *P7 = gPairs + off[7];
+    /* two pairs in one half register */
+    auto two = [](const TablePair *p, const TablePair *q) {
+        return _mm_loadh_pi(_mm_loadl_pi(_mm_setzero_ps(), (const __m64 *)p), (const __m64 *)q);
+    };
+    __m256 s8 = _mm256_setzero_ps(), t8 = _mm256_setzero_ps();
+    const int R = v.R, s = v.s;
+    const int last = std::min(R, v.H - 1 - y);
+    for (int dy = v.panorama ? std::max(-R, -y) : MP_FirstInside(R, s, y); dy <= last; dy += s) {
+        const int w = v.hw[dy + MP_MAX_KERNEL_HEIGHT];
+        const uint16_t *row = v.plane + (size_t)(y + dy) * (size_t)v.W + x;
+        const float *sprow = localexp + (size_t)(dy + 500) * MP_LOCALEXP_SIZE + 500;
+        for (int dx = -w; dx <= w; dx += s) {
+            const uint16_t *t = row + dx;
+            const __m256 sp = _mm256_set1_ps(sprow[dx]);
+            /* lanes 0 1 4 5 and 2 3 6 7, each pair as (weight, second) */
+            const __m256 ac =
+                _mm256_insertf128_ps(_mm256_castps128_ps256(two(P0 + t[0], P1 + t[1])), two(P4 + t[4], P5 + t[5]), 1);
+            const __m256 bd =
+                _mm256_insertf128_ps(_mm256_castps128_ps256(two(P2 + t[2], P3 + t[3])), two(P6 + t[6], P7 + t[7]), 1);
+            const __m256 a = _mm256_mul_ps(sp, _mm256_shuffle_ps(ac, bd, _MM_SHUFFLE(2, 0, 2, 0)));
+            s8 = _mm256_add_ps(s8, a);
+            const __m256 q = Lum ? _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm_loadu_si128((const __m128i *)t)))
+                                 : _mm256_shuffle_ps(ac, bd, _MM_SHUFFLE(3, 1, 3, 1));
+            t8 = _mm256_add_ps(t8, _mm256_mul_ps(a, q));
+        }
+    }
+    _mm256_storeu_ps(S, s8);
+    _mm256_storeu_ps(T, t8);
+}
+#endif
+
+/* groupSums of the table pair (Wt, Q) (or of Wt and the luminance when Q is
+ * null) whose pixel k's tables start at entry off[k]: on the AVX2 lanes when
+ * avx2 is set, which read the same tables from gPairs. */
+inline void tableGroupSums(const EnhanceVars &v, int x, int y, bool avx2, const int32_t *off, const float *Wt,
+                           const float *Q, float *S, float *T)
+{
+#if MP_HAVE_AVX2_BUILD
+    if (avx2) {
+        if (Q)
+            groupSumsAvx2<false>(v, x, y, off, S, T);
+        else
+            groupSumsAvx2<true>(v, x, y, off, S, T);
+        return;
+    }
+#endif
+    const float *W8[kGroup], *Q8[kGroup];
+    for (int k = 0; k < kGroup; ++k) {
+        W8[k] = Wt + off[k];
+        Q8[k] = Q ? Q + off[k] : nullptr;
+    }
+    if (Q)
+        groupSums(
+            v, x, y, W8, [&](int k, int L1) { return Q8[k][L1]; }, S, T);
+    else
+        groupSums(
+            v, x, y, W8, [](int, int L1) { return (float)L1; }, S, T);
+}
+
 /* The three enhancers for a group of kGroup pixels x.. of row y (see
  * groupSums). ColorEnhance walks the group's windows together when at least
  * half of its pixels are near the hue, the others (which stay as they are)
  * riding along; otherwise those near the hue walk alone. */
 template <Kind K>
-void enhanceGroup(const EnhanceVars &v, int x, int y, const uint16_t *srow, uint16_t *drow)
+void enhanceGroup(const EnhanceVars &v, int x, int y, const uint16_t *srow, uint16_t *drow, bool avx2)
 {
     const uint16_t *L0p = v.plane + (size_t)y * v.W + x;
-    const float *Wt[kGroup], *Q[kGroup];
+    int32_t off[kGroup];
     float S[kGroup], T[kGroup];
+    for (int k = 0; k < kGroup; ++k)
+        off[k] = 65536 - L0p[k];
     if (K == Kind::Enhance) {
-        for (int k = 0; k < kGroup; ++k) {
-            Wt[k] = MP_temp_table + 65536 - L0p[k];
-            Q[k] = MP_temp4_table + 65536 - L0p[k];
-        }
-        groupSums(
-            v, x, y, Wt, [&](int k, int L1) { return Q[k][L1]; }, S, T);
+        tableGroupSums(v, x, y, avx2, off, MP_temp_table, MP_temp4_table, S, T);
         for (int k = 0; k < kGroup; ++k) {
             const MP_float3 o = enhanceGain(v, L0p[k], S[k], T[k], mp_pixel01(srow + 3 * (x + k)));
             mp_put01(drow + 3 * (x + k), o);
@@ -216,14 +311,8 @@ void enhanceGroup(const EnhanceVars &v, int x, int y, const uint16_t *srow, uint
             near += t[k] > 0.0f;
         }
         const bool together = 2 * near >= kGroup;
-        if (together) {
-            for (int k = 0; k < kGroup; ++k) {
-                Wt[k] = MP_temp4_table + 65536 - L0p[k];
-                Q[k] = MP_temp_table + 65536 - L0p[k];
-            }
-            groupSums(
-                v, x, y, Wt, [&](int k, int L1) { return Q[k][L1]; }, S, T);
-        }
+        if (together)
+            tableGroupSums(v, x, y, avx2, off, MP_temp4_table, MP_temp_table, S, T);
         for (int k = 0; k < kGroup; ++k) {
             const uint16_t *sp = srow + 3 * (x + k);
             uint16_t *dp = drow + 3 * (x + k);
@@ -241,17 +330,10 @@ void enhanceGroup(const EnhanceVars &v, int x, int y, const uint16_t *srow, uint
         }
     } else {
         float A[kGroup];
+        tableGroupSums(v, x, y, avx2, off, MP_temp4_table, nullptr, S, A);
         for (int k = 0; k < kGroup; ++k)
-            Wt[k] = MP_temp4_table + 65536 - L0p[k];
-        groupSums(
-            v, x, y, Wt, [](int, int L1) { return (float)L1; }, S, A);
-        for (int k = 0; k < kGroup; ++k) {
-            const int Lref = artworkReference(L0p[k], S[k], A[k]);
-            Wt[k] = MP_temp4_table + 65536 - Lref;
-            Q[k] = MP_temp_table + 65536 - Lref;
-        }
-        groupSums(
-            v, x, y, Wt, [&](int k, int L1) { return Q[k][L1]; }, S, T);
+            off[k] = 65536 - artworkReference(L0p[k], S[k], A[k]);
+        tableGroupSums(v, x, y, avx2, off, MP_temp4_table, MP_temp_table, S, T);
         for (int k = 0; k < kGroup; ++k)
             mp_put01(drow + 3 * (x + k), artworkGain(mp_pixel01(srow + 3 * (x + k)), S[k], T[k]));
     }
@@ -263,6 +345,7 @@ void enhanceReducedSplit(TaskFuncParams tp)
     const EnhanceVars &v = V;
     const int n = std::min(v.M, v.W);
     const int m = std::max(n, v.W - n - 1);
+    const bool avx2 = v.avx2;
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         const uint16_t *srow = v.src + (size_t)y * v.W * 3;
         uint16_t *drow = v.dst + (size_t)y * v.W * 3;
@@ -282,7 +365,7 @@ void enhanceReducedSplit(TaskFuncParams tp)
         zone(0, n, true);
         int x = n;
         for (; x + kGroup <= m; x += kGroup)
-            enhanceGroup<K>(v, x, y, srow, drow);
+            enhanceGroup<K>(v, x, y, srow, drow, avx2);
         zone(x, m, false);
         zone(m, v.W, true);
     }
@@ -488,6 +571,9 @@ int enhanceKernel(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params 
     const int blendRow = K == Kind::Artwork ? MP_ROW_LAYER_ArtworkEnhance : MP_ROW_LAYER_Enhance;
     MP_SetLayer(V, params, blendRow);
     const bool full = MP_UseFullTask(params, blendRow);
+    V.avx2 = !full && MP_HAVE_AVX2_BUILD && mp_use_avx2();
+    if (V.avx2)
+        MP_RunTableBands(pairRows<K>, TaskParams);
     MP_TaskFunc task;
     if (K == Kind::Enhance)
         task = full ? MP_Task_calcPixelEnhance : MP_Task_calcPixelEnhanceReduced_split;

@@ -92,12 +92,9 @@ struct WindowSetup {
     int panorama;
 };
 const WindowSetup kSetups[] = {
-    {"r10", 301, 23, 10, 1, 1.0f, 100.0f, 0},
-    {"r9step2", 301, 23, 9, 2, 1.0f, 100.0f, 0},
-    {"r12step3pano", 299, 27, 12, 3, 1.0f, 100.0f, 1},
-    {"r7pano", 203, 19, 7, 1, 1.0f, 100.0f, 1},
-    {"r30preview", 277, 41, 30, 1, 0.37f, 100.0f, 0},
-    {"r6full", 131, 17, 6, 2, 1.0f, 70.0f, 0},
+    {"r10", 301, 23, 10, 1, 1.0f, 100.0f, 0},          {"r9step2", 301, 23, 9, 2, 1.0f, 100.0f, 0},
+    {"r12step3pano", 299, 27, 12, 3, 1.0f, 100.0f, 1}, {"r7pano", 203, 19, 7, 1, 1.0f, 100.0f, 1},
+    {"r30preview", 277, 41, 30, 1, 0.37f, 100.0f, 0},  {"r6full", 131, 17, 6, 2, 1.0f, 70.0f, 0},
 };
 
 struct Pin {
@@ -106,24 +103,15 @@ struct Pin {
     uint64_t hash;
 };
 const Pin kPins[] = {
-    {0, "r10", 5933254189873797973ull},
-    {1, "r10", 13693634024962690112ull},
-    {2, "r10", 6533214939183006661ull},
-    {0, "r9step2", 14834620931646161691ull},
-    {1, "r9step2", 18146382229362423423ull},
-    {2, "r9step2", 2207766181030814127ull},
-    {0, "r12step3pano", 9458341936271296192ull},
-    {1, "r12step3pano", 539006150648761155ull},
-    {2, "r12step3pano", 7471182037179993558ull},
-    {0, "r7pano", 5083600687626958840ull},
-    {1, "r7pano", 8289870184924276108ull},
-    {2, "r7pano", 7336101245706931984ull},
-    {0, "r30preview", 6823651616618903404ull},
-    {1, "r30preview", 15501792209988754638ull},
-    {2, "r30preview", 3194173790319723875ull},
-    {0, "r6full", 16005948162352703654ull},
-    {1, "r6full", 57795923501972675ull},
-    {2, "r6full", 3992340516266529345ull},
+    {0, "r10", 5933254189873797973ull},          {1, "r10", 13693634024962690112ull},
+    {2, "r10", 6533214939183006661ull},          {0, "r9step2", 14834620931646161691ull},
+    {1, "r9step2", 18146382229362423423ull},     {2, "r9step2", 2207766181030814127ull},
+    {0, "r12step3pano", 9458341936271296192ull}, {1, "r12step3pano", 539006150648761155ull},
+    {2, "r12step3pano", 7471182037179993558ull}, {0, "r7pano", 5083600687626958840ull},
+    {1, "r7pano", 8289870184924276108ull},       {2, "r7pano", 7336101245706931984ull},
+    {0, "r30preview", 6823651616618903404ull},   {1, "r30preview", 15501792209988754638ull},
+    {2, "r30preview", 3194173790319723875ull},   {0, "r6full", 16005948162352703654ull},
+    {1, "r6full", 57795923501972675ull},         {2, "r6full", 3992340516266529345ull},
 };
 
 uint64_t pinned(int kernel, const char *setup)
@@ -159,8 +147,8 @@ TEST_F(EnhancerPaths, BytesArePinnedOnBothVectorPathsAndEveryThreadCount)
                     const uint64_t h = mptest::fnvValues(out);
                     if (print && level == MP_VECTOR_BASELINE && threads == 1)
                         std::printf("    {%d, \"%s\", %" PRIu64 "ull},\n", kernel, s.name, h);
-                    EXPECT_EQ(h, want) << kNames[kernel] << " " << s.name << " threads " << threads
-                                       << " vector level " << MP_GetVectorLevel();
+                    EXPECT_EQ(h, want) << kNames[kernel] << " " << s.name << " threads " << threads << " vector level "
+                                       << MP_GetVectorLevel();
                 }
             }
             // the picture is changed, so the pin holds more than the source
@@ -200,9 +188,8 @@ TEST_F(EnhancerPaths, Avx2PathGivesThePlainBytes)
                             VectorLevel vl(MP_VECTOR_AVX2);
                             avx = run(kKernels[kernel], W, c.H, *src, *p);
                         }
-                        ASSERT_EQ(avx, plain) << kNames[kernel] << " W " << W << " R " << c.R << " step "
-                                              << c.loopstep << " panorama " << panorama
-                                              << (src == &noise ? " noise" : " photo");
+                        ASSERT_EQ(avx, plain) << kNames[kernel] << " W " << W << " R " << c.R << " step " << c.loopstep
+                                              << " panorama " << panorama << (src == &noise ? " noise" : " photo");
                     }
                 }
             }
