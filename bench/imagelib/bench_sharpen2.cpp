@@ -1,8 +1,10 @@
 // Edge, colour and artwork enhancers, tilt-shift and bokeh blur on 1 MP and
 // 24 MP RGB48 pictures with all threads (the enhancers also on one and on
-// eight threads, and warm: after one untimed call); the counter "ms/MP" is
-// the wall time per megapixel.
+// eight threads, and warm: after one untimed call; the edge enhancer also on
+// the plain vector path, for the AVX2 lanes' gain in one binary); the
+// counter "ms/MP" is the wall time per megapixel.
 #include "MP_calc.h"
+#include "core/mp_simd.h"
 
 #include <benchmark/benchmark.h>
 
@@ -58,9 +60,12 @@ void ensureInit(int threads)
 
 enum Which { kEnhance, kColorEnhance, kArtworkEnhance, kTiltShift, kBokeh };
 
-void run(benchmark::State &state, Which which, int W, int H, int threads, bool warm = false)
+void run(benchmark::State &state, Which which, int W, int H, int threads, bool warm = false, bool plain = false)
 {
     ensureInit(threads);
+    const int oldLevel = MP_GetVectorLevel();
+    if (plain)
+        MP_SetVectorLevel(MP_VECTOR_BASELINE);
     const std::vector<uint16_t> src = makePicture(W, H);
     std::vector<uint16_t> dst(src.size());
     const int R = 10;
@@ -136,6 +141,7 @@ void run(benchmark::State &state, Which which, int W, int H, int threads, bool w
         ms += t;
     }
     state.counters["ms/MP"] = ms / (double)state.iterations() / ((double)W * H / 1e6);
+    MP_SetVectorLevel(oldLevel);
 }
 
 } // namespace
@@ -150,6 +156,12 @@ BENCHMARK_CAPTURE(run, Enhance_24MP_8threads_warm, kEnhance, 6000, 4000, 8, true
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
 BENCHMARK_CAPTURE(run, Enhance_24MP_all_warm, kEnhance, 6000, 4000, 0, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+BENCHMARK_CAPTURE(run, Enhance_1MP_1thread_plain, kEnhance, 1200, 834, 1, false, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(run, Enhance_24MP_8threads_warm_plain, kEnhance, 6000, 4000, 8, true, true)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
 BENCHMARK_CAPTURE(run, ColorEnhance_1MP_1thread, kColorEnhance, 1200, 834, 1)
