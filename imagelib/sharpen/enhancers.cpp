@@ -255,6 +255,48 @@ MP_TARGET_AVX2 MP_ROW_LOOP void groupSumsAvx2(const EnhanceVars &v, int x, int y
     _mm256_storeu_ps(S, s8);
     _mm256_storeu_ps(T, t8);
 }
+
+/* enhanceGain and mp_put01 for the eight pixels of a group (source colours
+ * src, luminances L0p, window sums S and T) in eight lanes: the same
+ * operations in the same order, and square root and division are exact in
+ * both, so the same bits. */
+MP_TARGET_AVX2 MP_ROW_LOOP void enhanceGainsAvx2(const EnhanceVars &v, const uint16_t *L0p, const float *S,
+                                                 const float *T, const uint16_t *src, uint16_t *dst)
+{
+    alignas(32) float c[3][8], tab[8];
+    for (int k = 0; k < 8; ++k) {
+        for (int ch = 0; ch < 3; ++ch)
+            c[ch][k] = (float)src[3 * k + ch] * kInv65535;
+        tab[k] = MP_temp3_table[L0p[k]];
+    }
+    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
+    const __m256 vS = _mm256_loadu_ps(S);
+    const __m256 D = _mm256_and_ps(_mm256_div_ps(_mm256_loadu_ps(T), vS), _mm256_cmp_ps(vS, zero, _CMP_GT_OQ));
+    const __m256 x = _mm256_load_ps(c[0]), y = _mm256_load_ps(c[1]), z = _mm256_load_ps(c[2]);
+    const __m256 len =
+        _mm256_sqrt_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(x, x), _mm256_mul_ps(y, y)), _mm256_mul_ps(z, z)));
+    const __m256 Fm = _mm256_add_ps(one, _mm256_mul_ps(_mm256_set1_ps(1.3f), D));
+    const __m256 Fu = _mm256_add_ps(
+        one, _mm256_div_ps(_mm256_mul_ps(_mm256_set1_ps(5.0f), D), _mm256_add_ps(len, _mm256_set1_ps(0.001f))));
+    const __m256 macro = _mm256_set1_ps(v.macro), micro = _mm256_set1_ps(v.micro);
+    const __m256 J = _mm256_add_ps(
+        _mm256_sub_ps(one, macro),
+        _mm256_mul_ps(macro, _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(one, micro), Fm), _mm256_mul_ps(micro, Fu))));
+    const __m256 t = _mm256_load_ps(tab);
+    const __m256 g = _mm256_add_ps(_mm256_sub_ps(one, t), _mm256_mul_ps(J, t));
+    alignas(32) int32_t out[3][8];
+    const __m256 o[3] = {_mm256_mul_ps(x, g), _mm256_mul_ps(y, g), _mm256_mul_ps(z, g)};
+    for (int ch = 0; ch < 3; ++ch) {
+        /* mp_store01: 0 unless above 0, 65535 above 1, else truncated */
+        __m256i w = _mm256_cvttps_epi32(_mm256_mul_ps(o[ch], _mm256_set1_ps(65535.0f)));
+        w = _mm256_blendv_epi8(w, _mm256_set1_epi32(65535), _mm256_castps_si256(_mm256_cmp_ps(o[ch], one, _CMP_GT_OQ)));
+        w = _mm256_and_si256(w, _mm256_castps_si256(_mm256_cmp_ps(o[ch], zero, _CMP_GT_OQ)));
+        _mm256_store_si256((__m256i *)out[ch], w);
+    }
+    for (int k = 0; k < 8; ++k)
+        for (int ch = 0; ch < 3; ++ch)
+            dst[3 * k + ch] = (uint16_t)out[ch][k];
+}
 #endif
 
 /* groupSums of the table pair (Wt, Q) (or of Wt and the luminance when Q is
@@ -299,6 +341,12 @@ void enhanceGroup(const EnhanceVars &v, int x, int y, const uint16_t *srow, uint
         off[k] = 65536 - L0p[k];
     if (K == Kind::Enhance) {
         tableGroupSums(v, x, y, avx2, off, MP_temp_table, MP_temp4_table, S, T);
+#if MP_HAVE_AVX2_BUILD
+        if (avx2) {
+            enhanceGainsAvx2(v, L0p, S, T, srow + 3 * x, drow + 3 * x);
+            return;
+        }
+#endif
         for (int k = 0; k < kGroup; ++k) {
             const MP_float3 o = enhanceGain(v, L0p[k], S[k], T[k], mp_pixel01(srow + 3 * (x + k)));
             mp_put01(drow + 3 * (x + k), o);
