@@ -511,7 +511,8 @@ MP_ALWAYS_INLINE void interiorRow(const FocusVars &v, int y, int dy0, int dy1, i
 {
     const int W = v.W;
     int nw = 0;
-    if ((M == FS_LIN || M == FS_LUM) && Avx2 && windowPixels(v, dy0, dy1) < 32768) {
+    if ((M == FS_LIN || M == FS_LUM) && Avx2 && windowPixels(v, dy0, dy1) < 32768 &&
+        (M == FS_LUM || s.prefix.slots > 0)) {
         if (M == FS_LIN) {
             s.pre.clear();
             for (int dy = dy0; dy <= dy1; ++dy)
@@ -594,7 +595,9 @@ void measureRows(TaskFuncParams tp)
     const int W = v.W, H = v.H, R = v.R;
     const bool avx2 = MP_HAVE_AVX2_BUILD && mp_use_avx2();
     RowScratch s;
-    if (M == FS_LIN && avx2)
+    /* the prefix rows only where a whole window can take them (a larger
+     * window keeps the row loops, and would make the ring large) */
+    if (M == FS_LIN && avx2 && windowPixels(v, -R, R) < 32768)
         s.prefix.setUp(R, W);
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         const int dy0 = std::max(-R, -y), dy1 = std::min(R, H - 1 - y);

@@ -303,3 +303,43 @@ TEST(WeightPins, WindowedVectorPathGivesThePlainBytes)
     MP_SetVectorLevel(level);
     MP_UI_SetIdealThreadCount(4);
 }
+
+// Focus-stack luminance windows of 32,768 pixels and more keep the row
+// loops, also on the vector path, while the clipped windows of the first and
+// last rows are small enough for the lanes: both give the plain bytes.
+TEST(WeightPins, LargeFocusWindowsGiveThePlainBytes)
+{
+    ASSERT_EQ(MP_UI_Init("", 3), 0);
+    MP_UI_SetIsCalculatingCancelRequest(0);
+    const int level = MP_GetVectorLevel();
+    if (MP_SetVectorLevel(MP_VECTOR_AVX2) != MP_VECTOR_AVX2) {
+        MP_SetVectorLevel(level);
+        GTEST_SKIP() << "no AVX2 path on this machine";
+    }
+    const int W = 276, H = 264, R = 130;
+    const Pic src = photoPic(W, H, 31);
+    MP_UI_SetIdealThreadCount(3);
+    const Op ops[] = {{"HDRfocusstacklin", MP_calcPixelHDRfocusstacklin},
+                      {"HDRfocusstacklum", MP_calcPixelHDRfocusstacklum}};
+    for (const Op &op : ops) {
+        Pic out[2];
+        for (int k = 0; k < 2; ++k) {
+            MP_SetVectorLevel(k == 0 ? MP_VECTOR_AVX2 : MP_VECTOR_BASELINE);
+            auto p = params(kSetups[1]);
+            p->p[0][0] = 1.0f;
+            p->p[2][0] = 0.7f;
+            p->unit_kernel_multiplier = (float)R / 50.0f;
+            MP_setKernelSuperquadricTable(R, p.get());
+            int pixels = 0;
+            for (int dy = -R; dy <= R; ++dy)
+                pixels += 2 * p->lx[MP_MAX_KERNEL_HEIGHT + dy] + 1;
+            ASSERT_GE(pixels, 32768) << "the whole window must be beyond the lanes' limit";
+            Pic in = src;
+            out[k].assign((size_t)W * H, 0xABCD);
+            ASSERT_EQ(op.fn(W, H, in.data(), out[k].data(), 6, 2, p.get()), 0) << op.name;
+        }
+        EXPECT_TRUE(out[0] == out[1]) << op.name;
+    }
+    MP_SetVectorLevel(level);
+    MP_UI_SetIdealThreadCount(4);
+}
