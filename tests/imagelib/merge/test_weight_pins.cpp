@@ -237,6 +237,20 @@ TEST(WeightPins, WidePictureBytesArePinned)
     MP_UI_SetIdealThreadCount(4);
 }
 
+// Starts the library on three threads on the AVX2 path; false, with the
+// vector level left as it was, where the machine has none. `level` is the
+// level to restore at the end.
+static bool startOnTheVectorPath(int &level)
+{
+    EXPECT_EQ(MP_UI_Init("", 3), 0);
+    MP_UI_SetIsCalculatingCancelRequest(0);
+    level = MP_GetVectorLevel();
+    if (MP_SetVectorLevel(MP_VECTOR_AVX2) == MP_VECTOR_AVX2)
+        return true;
+    MP_SetVectorLevel(level);
+    return false;
+}
+
 // The vector path of the windowed linear and saturation members and of the
 // focus-stack luminance members against the plain path, byte for byte, with
 // a series weight that keeps the maps off their limits (the pinned maps
@@ -244,13 +258,9 @@ TEST(WeightPins, WidePictureBytesArePinned)
 // come in mirrored pairs and on one whose rows are not mirrored.
 TEST(WeightPins, WindowedVectorPathGivesThePlainBytes)
 {
-    ASSERT_EQ(MP_UI_Init("", 3), 0);
-    MP_UI_SetIsCalculatingCancelRequest(0);
-    const int level = MP_GetVectorLevel();
-    if (MP_SetVectorLevel(MP_VECTOR_AVX2) != MP_VECTOR_AVX2) {
-        MP_SetVectorLevel(level);
+    int level = 0;
+    if (!startOnTheVectorPath(level))
         GTEST_SKIP() << "no AVX2 path on this machine";
-    }
     /* ramps that repeat, so a wide picture is not white past its first
      * few hundred columns */
     const int W = 700, H = 37;
@@ -309,13 +319,9 @@ TEST(WeightPins, WindowedVectorPathGivesThePlainBytes)
 // last rows are small enough for the lanes: both give the plain bytes.
 TEST(WeightPins, LargeFocusWindowsGiveThePlainBytes)
 {
-    ASSERT_EQ(MP_UI_Init("", 3), 0);
-    MP_UI_SetIsCalculatingCancelRequest(0);
-    const int level = MP_GetVectorLevel();
-    if (MP_SetVectorLevel(MP_VECTOR_AVX2) != MP_VECTOR_AVX2) {
-        MP_SetVectorLevel(level);
+    int level = 0;
+    if (!startOnTheVectorPath(level))
         GTEST_SKIP() << "no AVX2 path on this machine";
-    }
     const int W = 276, H = 264, R = 130;
     const Pic src = photoPic(W, H, 31);
     MP_UI_SetIdealThreadCount(3);
