@@ -65,7 +65,7 @@ float windowMean(const BloomVars &v, int x, int y)
     float sw = 0.0f, sl = 0.0f;
     for (int dy = dy0; dy <= dy1; dy += s) {
         const int w = v.lx[dy + MP_MAX_KERNEL_HEIGHT];
-        const float *wrow = localexp + (size_t)(dy + 500) * MP_LOCALEXP_SIZE + 500;
+        const float *wrow = MP_SpatialRow(dy);
         const uint16_t *lrow = v.lum + (size_t)(y + dy) * W;
         if (!ClipCols) {
             for (int dx = -w; dx <= w; dx += s) {

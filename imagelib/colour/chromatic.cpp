@@ -60,7 +60,7 @@ void MP_TaskPre3_calcPixelChromaticAberration(TaskFuncParams tp)
 {
     const int C = std::max(A.kernelsize, A.M);
     for (int dy = tp.y_start; dy <= tp.y_end; ++dy) {
-        float *row = localexp + (size_t)(dy + 500) * MP_LOCALEXP_SIZE + 500;
+        float *row = MP_SpatialRow(dy);
         for (int dx = -C; dx <= C; ++dx) {
             const float d = (float)(dx * dx + dy * dy) * A.kernelfactor;
             row[dx] = MP_exp_table[d < 65535.0f ? (int)d : 65535];
@@ -90,7 +90,7 @@ inline float aberrationAmount(int x, int y, const int c0[3], bool clip)
     const int first = std::max(-o, -y), last = std::min(o, v.H - 1 - y);
     for (int dy = first; dy <= last; ++dy) {
         const int w = v.hw[dy + MP_MAX_KERNEL_HEIGHT];
-        const float *weights = localexp + (size_t)(dy + 500) * MP_LOCALEXP_SIZE + 500;
+        const float *weights = MP_SpatialRow(dy);
         const size_t row = (size_t)(y + dy) * v.W;
         auto tap = [&](int dx, size_t j) {
             const uint16_t *p = v.source + 3 * j;

@@ -36,7 +36,7 @@ inline void windowRowsOf(const TaskFuncParams &tp)
     const V &v = *(const V *)tp.vars;
     const int cols = v.windowcols;
     for (int dy = tp.y_start; dy <= tp.y_end; ++dy) {
-        float *row = localexp + (size_t)(dy + 500) * MP_LOCALEXP_SIZE + 500;
+        float *row = MP_SpatialRow(dy);
         for (int dx = -cols; dx <= cols; ++dx) {
             const float e = (float)(dx * dx + dy * dy) * v.windownorm;
             row[dx] = MP_exp_table[e < 65535.0f ? (int)e : 65535];
@@ -71,7 +71,7 @@ inline void walkWindow(const MP_SmoothVars &v, const MP_Params *params, int x, i
     for (int dy = dy0; dy <= dy1; dy += s) {
         int w = params->lx[MP_MAX_KERNEL_HEIGHT + dy];
         w = w < 0 ? 0 : (w > v.windowcols ? v.windowcols : w);
-        const float *le = localexp + (size_t)(dy + 500) * MP_LOCALEXP_SIZE + 500;
+        const float *le = MP_SpatialRow(dy);
         const size_t row = (size_t)(y + dy) * W;
         if (pano) {
             for (int dx = -w; dx <= w; dx += s) {

@@ -77,7 +77,7 @@ void varianceRows(const TaskFuncParams &tp)
             float Ws = 0.0f, SR = 0.0f, SG = 0.0f, SB = 0.0f, C = 0.0f;
             for (int dy = y1; dy <= y2; ++dy) {
                 const int w = halfWidth(params, dy, v.windowcols);
-                const float *le = localexp + (size_t)(dy + 500) * MP_LOCALEXP_SIZE + 500;
+                const float *le = MP_SpatialRow(dy);
                 const size_t row = (size_t)(y + dy) * W;
                 int x1 = -w, x2 = w;
                 if (!pano) {

@@ -144,7 +144,7 @@ void MP_TaskPre3_windowWeights(TaskFuncParams tp)
     const int R = tp.aux1;
     const float f = *static_cast<const float *>(tp.auxbuf1);
     for (int dy = tp.y_start; dy <= tp.y_end; ++dy) {
-        float *row = localexp + (size_t)(dy + 500) * MP_LOCALEXP_SIZE + 500;
+        float *row = MP_SpatialRow(dy);
         for (int dx = -R; dx <= R; ++dx) {
             const float d = (float)(dx * dx + dy * dy) * f;
             const int i = d < 65535.0f ? (int)d : 65535; // NaN is ruled out by the caller

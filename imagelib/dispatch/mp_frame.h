@@ -35,6 +35,9 @@ extern float localexp[MP_LOCALEXP_SIZE * MP_LOCALEXP_SIZE];
 #ifdef __cplusplus
 }
 
+/* The window weights of row dy, indexed by dx in -500..500. */
+inline float *MP_SpatialRow(int dy) { return localexp + (size_t)(dy + 500) * MP_LOCALEXP_SIZE + 500; }
+
 /* ---- pure band arithmetic (all in single precision, as the kernels do) ---- */
 
 /* Threads for passes that use the thread count alone, at least 1. */

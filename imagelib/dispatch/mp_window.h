@@ -85,7 +85,7 @@ inline void MP_Window3(int x, int y, int W, int H, bool pano, int xs[3], int ys[
 }
 
 /* The spatial weight of window offset (dx, dy) in localexp. */
-inline float MP_Spatial(int dx, int dy) { return localexp[(size_t)(dy + 500) * MP_LOCALEXP_SIZE + (dx + 500)]; }
+inline float MP_Spatial(int dx, int dy) { return MP_SpatialRow(dy)[dx]; }
 
 /* Calls f(dx, dy, pixelIndex) for every sample of the window of (x, y).
  * The view v has W, H, R (radius), s (step), panorama, wrap (entry M + c),
@@ -129,7 +129,7 @@ inline void MP_FillWindowRows(int first, int last, int rowLim, int C, float norm
     for (int dy = first; dy <= last; ++dy) {
         if (dy < -rowLim || dy > rowLim)
             continue;
-        float *row = localexp + (size_t)(dy + 500) * MP_LOCALEXP_SIZE + 500;
+        float *row = MP_SpatialRow(dy);
         for (int dx = -C; dx <= C; ++dx) {
             const float d = (float)(dx * dx + dy * dy) * norm;
             const int i = d < 65535.0f ? (d > 0.0f ? (int)d : 0) : 65535;

@@ -291,6 +291,10 @@ struct RowAdd {
     }
 };
 
+/* The largest window (in pixels) whose luminance sums the lanes take: below
+ * it every sum, product and difference of 16-bit luminances fits 32 bits. */
+constexpr int kLaneWindow = 32768;
+
 /* Window sums of 32 pixels at a time kept in registers: acc[x] = 0 plus
  * t[0][x], t[1][x], ... in that order, as the row loop adds them; returns
  * the pixels done. */
@@ -345,9 +349,9 @@ MP_TARGET_AVX2 int mseWeightsAvx2(const float *acc, int n, int nw, float g, floa
 }
 
 /* The luminance members' weights from eight window sums iacc (the window of
- * nw pixels holds fewer than 32,768, so every sum, product and difference
- * fits 32 bits and converts to the float the 64-bit one gives) and, for the
- * linear member, the eight centre luminances. */
+ * nw pixels is below kLaneWindow, so the 32-bit values convert to the float
+ * the 64-bit ones give) and, for the linear member, the eight centre
+ * luminances. */
 template <int M>
 MP_TARGET_AVX2 MP_ALWAYS_INLINE void lumWeightsAvx2(__m256i iacc, const uint16_t *centre, int nw, float g, float T,
                                                     uint16_t *out)
@@ -370,6 +374,21 @@ MP_TARGET_AVX2 MP_ALWAYS_INLINE void lumWeightsAvx2(__m256i iacc, const uint16_t
  * 2^32: one window row sums to below 2^32); the distance member keeps the
  * sums of 32 pixels in registers over the whole window, the distances of 16
  * pixels per instruction in 16 bits. */
+/* The linear member's window sums of B x 8 pixels from column x on: each
+ * window row's sum from its prefix sums pre[dy - dy0], added into a. */
+template <int B>
+MP_TARGET_AVX2 MP_ALWAYS_INLINE void prefixSumsAvx2(const FocusVars &v, int dy0, int dy1, int x,
+                                                    const uint32_t *const *pre, __m256i *a)
+{
+    for (int dy = dy0; dy <= dy1; ++dy) {
+        const int w = v.hw[dy + MP_MAX_KERNEL_HEIGHT];
+        const uint32_t *hi = pre[dy - dy0] + x + w + 1, *lo = pre[dy - dy0] + x - w;
+        for (int j = 0; j < B; ++j)
+            a[j] = _mm256_add_epi32(a[j], _mm256_sub_epi32(_mm256_loadu_si256((const __m256i *)(hi + 8 * j)),
+                                                           _mm256_loadu_si256((const __m256i *)(lo + 8 * j))));
+    }
+}
+
 template <int M>
 MP_TARGET_AVX2 int lumWindowAvx2(const FocusVars &v, int y, int dy0, int dy1, int x0, int n, int nw,
                                  const uint32_t *const *pre)
@@ -382,13 +401,7 @@ MP_TARGET_AVX2 int lumWindowAvx2(const FocusVars &v, int y, int dy0, int dy1, in
     for (; x + 32 <= n; x += 32) {
         __m256i a[4] = {zero, zero, zero, zero};
         if (M == FS_LIN) {
-            for (int dy = dy0; dy <= dy1; ++dy) {
-                const int w = v.hw[dy + MP_MAX_KERNEL_HEIGHT];
-                const uint32_t *hi = pre[dy - dy0] + x0 + x + w + 1, *lo = pre[dy - dy0] + x0 + x - w;
-                for (int j = 0; j < 4; ++j)
-                    a[j] = _mm256_add_epi32(a[j], _mm256_sub_epi32(_mm256_loadu_si256((const __m256i *)(hi + 8 * j)),
-                                                                   _mm256_loadu_si256((const __m256i *)(lo + 8 * j))));
-            }
+            prefixSumsAvx2<4>(v, dy0, dy1, x0 + x, pre, a);
         } else {
             const __m256i ca = _mm256_loadu_si256((const __m256i *)(c0 + x)),
                           cb = _mm256_loadu_si256((const __m256i *)(c0 + x + 16));
@@ -424,12 +437,7 @@ MP_TARGET_AVX2 int lumWindowAvx2(const FocusVars &v, int y, int dy0, int dy1, in
     for (; x + 8 <= n; x += 8) {
         __m256i a = zero;
         if (M == FS_LIN) {
-            for (int dy = dy0; dy <= dy1; ++dy) {
-                const int w = v.hw[dy + MP_MAX_KERNEL_HEIGHT];
-                a = _mm256_add_epi32(
-                    a, _mm256_sub_epi32(_mm256_loadu_si256((const __m256i *)(pre[dy - dy0] + x0 + x + w + 1)),
-                                        _mm256_loadu_si256((const __m256i *)(pre[dy - dy0] + x0 + x - w))));
-            }
+            prefixSumsAvx2<1>(v, dy0, dy1, x0 + x, pre, &a);
         } else {
             const __m256i cc = _mm256_cvtepu16_epi32(_mm_loadu_si128((const __m128i *)(c0 + x)));
             for (int dy = dy0; dy <= dy1; ++dy) {
@@ -511,14 +519,16 @@ MP_ALWAYS_INLINE void interiorRow(const FocusVars &v, int y, int dy0, int dy1, i
 {
     const int W = v.W;
     int nw = 0;
-    if ((M == FS_LIN || M == FS_LUM) && Avx2 && windowPixels(v, dy0, dy1) < 32768 &&
-        (M == FS_LUM || s.prefix.slots > 0)) {
-        if (M == FS_LIN) {
-            s.pre.clear();
-            for (int dy = dy0; dy <= dy1; ++dy)
-                s.pre.push_back(s.prefix.row(v, y + dy));
+    if ((M == FS_LIN || M == FS_LUM) && Avx2 && (M == FS_LUM || s.prefix.slots > 0)) {
+        const int pixels = windowPixels(v, dy0, dy1);
+        if (pixels < kLaneWindow) {
+            if (M == FS_LIN) {
+                s.pre.clear();
+                for (int dy = dy0; dy <= dy1; ++dy)
+                    s.pre.push_back(s.prefix.row(v, y + dy));
+            }
+            x0 += lumWindowAvx2<M>(v, y, dy0, dy1, x0, x1 - x0, pixels, s.pre.data());
         }
-        x0 += lumWindowAvx2<M>(v, y, dy0, dy1, x0, x1 - x0, windowPixels(v, dy0, dy1), s.pre.data());
     }
     const int n = x1 - x0;
     if (M == FS_LIN || M == FS_LUM) {
@@ -597,7 +607,7 @@ void measureRows(TaskFuncParams tp)
     RowScratch s;
     /* the prefix rows only where a whole window can take them (a larger
      * window keeps the row loops, and would make the ring large) */
-    if (M == FS_LIN && avx2 && windowPixels(v, -R, R) < 32768)
+    if (M == FS_LIN && avx2 && windowPixels(v, -R, R) < kLaneWindow)
         s.prefix.setUp(R, W);
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         const int dy0 = std::max(-R, -y), dy1 = std::min(R, H - 1 - y);

@@ -236,7 +236,7 @@ MP_TARGET_AVX2 MP_ROW_LOOP void groupSumsAvx2(const EnhanceVars &v, int x, int y
     for (int dy = v.panorama ? std::max(-R, -y) : MP_FirstInside(R, s, y); dy <= last; dy += s) {
         const int w = v.hw[dy + MP_MAX_KERNEL_HEIGHT];
         const uint16_t *row = v.plane + (size_t)(y + dy) * (size_t)v.W + x;
-        const float *sprow = localexp + (size_t)(dy + 500) * MP_LOCALEXP_SIZE + 500;
+        const float *sprow = MP_SpatialRow(dy);
         for (int dx = -w; dx <= w; dx += s) {
             const uint16_t *t = row + dx;
             const __m256 sp = _mm256_set1_ps(sprow[dx]);
@@ -301,12 +301,12 @@ MP_TARGET_AVX2 MP_ROW_LOOP void enhanceGainsAvx2(const EnhanceVars &v, const uin
 
 /* groupSums of the table pair (Wt, Q) (or of Wt and the luminance when Q is
  * null) whose pixel k's tables start at entry off[k]: on the AVX2 lanes when
- * avx2 is set, which read the same tables from gPairs. */
-inline void tableGroupSums(const EnhanceVars &v, int x, int y, bool avx2, const int32_t *off, const float *Wt,
-                           const float *Q, float *S, float *T)
+ * v.avx2 is set, which read the same tables from gPairs. */
+inline void tableGroupSums(const EnhanceVars &v, int x, int y, const int32_t *off, const float *Wt, const float *Q,
+                           float *S, float *T)
 {
 #if MP_HAVE_AVX2_BUILD
-    if (avx2) {
+    if (v.avx2) {
         if (Q)
             groupSumsAvx2<false>(v, x, y, off, S, T);
         else
@@ -332,7 +332,7 @@ inline void tableGroupSums(const EnhanceVars &v, int x, int y, bool avx2, const 
  * half of its pixels are near the hue, the others (which stay as they are)
  * riding along; otherwise those near the hue walk alone. */
 template <Kind K>
-void enhanceGroup(const EnhanceVars &v, int x, int y, const uint16_t *srow, uint16_t *drow, bool avx2)
+void enhanceGroup(const EnhanceVars &v, int x, int y, const uint16_t *srow, uint16_t *drow)
 {
     const uint16_t *L0p = v.plane + (size_t)y * v.W + x;
     int32_t off[kGroup];
@@ -340,9 +340,9 @@ void enhanceGroup(const EnhanceVars &v, int x, int y, const uint16_t *srow, uint
     for (int k = 0; k < kGroup; ++k)
         off[k] = 65536 - L0p[k];
     if (K == Kind::Enhance) {
-        tableGroupSums(v, x, y, avx2, off, MP_temp_table, MP_temp4_table, S, T);
+        tableGroupSums(v, x, y, off, MP_temp_table, MP_temp4_table, S, T);
 #if MP_HAVE_AVX2_BUILD
-        if (avx2) {
+        if (v.avx2) {
             enhanceGainsAvx2(v, L0p, S, T, srow + 3 * x, drow + 3 * x);
             return;
         }
@@ -360,7 +360,7 @@ void enhanceGroup(const EnhanceVars &v, int x, int y, const uint16_t *srow, uint
         }
         const bool together = 2 * near >= kGroup;
         if (together)
-            tableGroupSums(v, x, y, avx2, off, MP_temp4_table, MP_temp_table, S, T);
+            tableGroupSums(v, x, y, off, MP_temp4_table, MP_temp_table, S, T);
         for (int k = 0; k < kGroup; ++k) {
             const uint16_t *sp = srow + 3 * (x + k);
             uint16_t *dp = drow + 3 * (x + k);
@@ -378,10 +378,10 @@ void enhanceGroup(const EnhanceVars &v, int x, int y, const uint16_t *srow, uint
         }
     } else {
         float A[kGroup];
-        tableGroupSums(v, x, y, avx2, off, MP_temp4_table, nullptr, S, A);
+        tableGroupSums(v, x, y, off, MP_temp4_table, nullptr, S, A);
         for (int k = 0; k < kGroup; ++k)
             off[k] = 65536 - artworkReference(L0p[k], S[k], A[k]);
-        tableGroupSums(v, x, y, avx2, off, MP_temp4_table, MP_temp_table, S, T);
+        tableGroupSums(v, x, y, off, MP_temp4_table, MP_temp_table, S, T);
         for (int k = 0; k < kGroup; ++k)
             mp_put01(drow + 3 * (x + k), artworkGain(mp_pixel01(srow + 3 * (x + k)), S[k], T[k]));
     }
@@ -393,7 +393,6 @@ void enhanceReducedSplit(TaskFuncParams tp)
     const EnhanceVars &v = V;
     const int n = std::min(v.M, v.W);
     const int m = std::max(n, v.W - n - 1);
-    const bool avx2 = v.avx2;
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         const uint16_t *srow = v.src + (size_t)y * v.W * 3;
         uint16_t *drow = v.dst + (size_t)y * v.W * 3;
@@ -413,7 +412,7 @@ void enhanceReducedSplit(TaskFuncParams tp)
         zone(0, n, true);
         int x = n;
         for (; x + kGroup <= m; x += kGroup)
-            enhanceGroup<K>(v, x, y, srow, drow, avx2);
+            enhanceGroup<K>(v, x, y, srow, drow);
         zone(x, m, false);
         zone(m, v.W, true);
     }
