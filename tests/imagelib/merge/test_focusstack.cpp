@@ -148,11 +148,17 @@ TEST(FocusStack, EachOperatorPicksTheSharperExposurePerHalf)
 
 namespace {
 
-// lin and mse straight from their formulas: a slow loop over the clipped window.
-std::vector<uint16_t> reference(bool lin, const Pic48 &pic, int W, int H, const MP_Params &p)
+enum class Member { Lin, Lum, Mse };
+
+// lin, lum and mse straight from their formulas: a slow loop over the
+// clipped window.
+std::vector<uint16_t> reference(Member m, const Pic48 &pic, int W, int H, const MP_Params &p)
 {
+    const bool lin = m == Member::Lin;
     const int R = std::max(1, (int)(p.p[0][0] * 50.0f));
-    const float T = CalcThresholdByResolution(W, H, p.p[3][0] * (lin ? 0.13f : 0.05f), lin ? 0.0f : 0.45f, p.p[0][0]);
+    const float factor = lin ? 0.13f : (m == Member::Lum ? 0.29f : 0.05f);
+    const float exponent = lin ? 0.0f : (m == Member::Lum ? 0.01f : 0.45f);
+    const float T = CalcThresholdByResolution(W, H, p.p[3][0] * factor, exponent, p.p[0][0]);
     const float g = std::pow(p.p[2][0] * 2.0f, 3.0f);
     const int wr = (int)(p.lumr * 16384), wg = (int)(p.lumg * 16384), wb = (int)(p.lumb * 16384);
     auto at = [&](int x, int y) {
@@ -186,12 +192,18 @@ std::vector<uint16_t> reference(bool lin, const Pic48 &pic, int W, int H, const 
                 for (int dx = -hw; dx <= hw; ++dx) {
                     if (x + dx < 0 || x + dx >= W)
                         continue;
-                    sum += lin ? L(x + dx, y + dy) : A(x + dx, y + dy);
+                    if (m == Member::Mse)
+                        sum += A(x + dx, y + dy);
+                    else if (m == Member::Lum)
+                        sum += std::abs(L(x, y) - L(x + dx, y + dy));
+                    else
+                        sum += L(x + dx, y + dy);
                     ++nw;
                 }
             }
-            const double S =
-                lin ? std::fabs((double)L(x, y) * nw - sum) / 65535.0 / nw : std::sqrt(sum / 65535.0 / 65535.0) / nw;
+            const double S = lin                ? std::fabs((double)L(x, y) * nw - sum) / 65535.0 / nw
+                             : m == Member::Lum ? sum / 65535.0 / nw
+                                                : std::sqrt(sum / 65535.0 / 65535.0) / nw;
             const double v = S * g - T;
             out[(size_t)y * W + x] = v < 0 ? 1 : (v > 1 ? 65535 : (uint16_t)(int)(v * 65534 + 1));
         }
@@ -207,9 +219,30 @@ TEST(FocusStack, LinAndMseMatchAPlainReference)
     for (bool lin : {true, false}) {
         auto p = focusParams(0.08f, lin ? 0.6f : 0.9f, 0.2f);
         const auto got = runFocus(lin ? kFocusKernels[0] : kFocusKernels[4], pic, W, H, *p);
-        const auto ref = reference(lin, pic, W, H, *p);
+        const auto ref = reference(lin ? Member::Lin : Member::Mse, pic, W, H, *p);
         for (size_t i = 0; i < got.size(); ++i)
             ASSERT_NEAR(got[i], ref[i], 3) << (lin ? "lin" : "mse") << " at " << i;
+    }
+}
+
+// The luminance members on a picture wide enough for their vector blocks of
+// 32 pixels and the eight-pixel rest, against the same formulas; most of
+// the map lies between the limits, so the sums decide.
+TEST(FocusStack, LuminanceMembersMatchAPlainReferenceOnAWidePicture)
+{
+    const int W = 93, H = 19;
+    const Pic48 pic = mptest::randomPic(W, H, 17);
+    for (Member m : {Member::Lin, Member::Lum}) {
+        const bool lin = m == Member::Lin;
+        auto p = focusParams(0.08f, lin ? 0.6f : 0.55f, 0.2f);
+        const auto got = runFocus(lin ? kFocusKernels[0] : kFocusKernels[1], pic, W, H, *p);
+        const auto ref = reference(m, pic, W, H, *p);
+        size_t inside = 0;
+        for (size_t i = 0; i < got.size(); ++i) {
+            ASSERT_NEAR(got[i], ref[i], 3) << (lin ? "lin" : "lum") << " at " << i;
+            inside += ref[i] > 1 && ref[i] < 65535;
+        }
+        EXPECT_GT(inside, got.size() / 2) << (lin ? "lin" : "lum") << ": the map is mostly at a limit";
     }
 }
 
