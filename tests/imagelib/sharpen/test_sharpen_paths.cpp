@@ -23,6 +23,18 @@
 
 namespace {
 
+// The vector paths a test walks: the AVX2 leg is left out only on a
+// processor without AVX2, and then the test says so in its output and in
+// its recorded properties, so a missing leg is never silent.
+std::vector<int> VectorLevels()
+{
+    if (MP_CpuHasAvx2())
+        return {MP_VECTOR_BASELINE, MP_VECTOR_AVX2};
+    std::fprintf(stderr, "[  SKIPPED ] the AVX2 leg of this test: the processor has no AVX2\n");
+    ::testing::Test::RecordProperty("avx2_leg", "skipped: the processor has no AVX2");
+    return {MP_VECTOR_BASELINE};
+}
+
 using Pic = mptest::Pic48;
 
 // Sets the vector path for its lifetime and restores the one before.
@@ -314,9 +326,7 @@ TEST(SharpenPaths, EveryBlendModeGivesTheSameBytesOnBothPaths)
 TEST(SharpenPaths, FullTasksMatchTheirFormula)
 {
     const float rising[6] = {0.0f, 0.3f, 0.5f, 0.9f, 1.0f, 1.0f};
-    for (int level : {MP_VECTOR_BASELINE, MP_VECTOR_AVX2}) {
-        if (level == MP_VECTOR_AVX2 && !MP_CpuHasAvx2())
-            continue;
+    for (int level : VectorLevels()) {
         for (int pano : {0, 1}) {
             mptest::PanoramaMode ps(pano);
             const int W = 41, H = 9;
@@ -405,9 +415,7 @@ TEST(SharpenPaths, PlainSharpenMatchesItsFormulaAndItsPinnedBits)
         const Pic expected = referenceFullSharpen(src, c.W, c.H, *p, c.pano != 0);
         if (print)
             std::printf("0x%016llxull  %s\n", (unsigned long long)mptest::fnvBytes(expected), at.c_str());
-        for (int level : {MP_VECTOR_BASELINE, MP_VECTOR_AVX2}) {
-            if (level == MP_VECTOR_AVX2 && !MP_CpuHasAvx2())
-                continue;
+        for (int level : VectorLevels()) {
             for (int threads : {1, 3, 8}) {
                 mptest::ThreadCount ts(threads);
                 const std::string where =
@@ -436,9 +444,7 @@ TEST(SharpenPaths, PlainSharpenAtTheEndsOfTheLuminanceWeights)
             p->lumg = w[1];
             p->lumb = w[2];
             const Pic expected = referenceFullSharpen(src, W, H, *p, false);
-            for (int level : {MP_VECTOR_BASELINE, MP_VECTOR_AVX2}) {
-                if (level == MP_VECTOR_AVX2 && !MP_CpuHasAvx2())
-                    continue;
+            for (int level : VectorLevels()) {
                 EXPECT_EQ(run(level, MP_calcPixelSharpen, src, W, H, *p), expected)
                     << "weights " << w[0] << " " << w[1] << " " << w[2] << " width " << W << " level " << level;
             }

@@ -38,6 +38,12 @@
 
 namespace {
 
+#ifdef MP_WRITE_PROJECTSTATE_FIXTURE
+constexpr bool kWritesFixture = true;
+#else
+constexpr bool kWritesFixture = false;
+#endif
+
 QString WritePicture(const QString &folder, int w, int h)
 {
     std::vector<unsigned short> pic(std::size_t(w) * h * 3);
@@ -183,14 +189,18 @@ TEST(ProjectFileBytes, SavedProjectIsTheFileThisProgramAlwaysWrote)
         ASSERT_FALSE(saved.isEmpty());
         saved.replace(dir.path().toUtf8(), "@DIR@");
         const QString fixture = QStringLiteral(MP_PROJECTSTATE_FIXTURES) + "/Hafen.torvaleProject";
-        const QByteArray writeTo = qgetenv("MP_WRITE_PROJECTSTATE_FIXTURE");
-        if (!writeTo.isEmpty()) {
-            QFile out(QString::fromLocal8Bit(writeTo));
+#ifdef MP_WRITE_PROJECTSTATE_FIXTURE
+        // The fixture writer (its own target, never run by ctest) stores what
+        // this program writes now; the test itself only ever compares.
+        {
+            QFile out(fixture);
             ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-            out.write(saved);
-        } else {
-            EXPECT_EQ(saved, Bytes(fixture));
+            ASSERT_EQ(out.write(saved), saved.size());
+            ASSERT_TRUE(out.flush());
         }
+#else
+        EXPECT_EQ(saved, Bytes(fixture));
+#endif
 
         // Other values in every control, then every participant reads the
         // stored project: each control has its saved value back.
@@ -209,7 +219,7 @@ TEST(ProjectFileBytes, SavedProjectIsTheFileThisProgramAlwaysWrote)
 #if __has_include("spostprocessingdockproject.h")
         // The file written before the records existed reads into the records
         // the controls now hold.
-        if (writeTo.isEmpty()) {
+        if (!kWritesFixture) {
             const QSettings stored(fixture, QSettings::IniFormat);
             QTemporaryDir scratch;
             QSettings now(scratch.filePath("now.ini"), QSettings::IniFormat);

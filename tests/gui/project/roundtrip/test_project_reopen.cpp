@@ -196,6 +196,14 @@ protected:
     decltype(TavMainWindow::s_SaveQuestion) question;
 };
 
+// The preset tiles render their previews on a timer while the dock is
+// shown; a hidden dock renders none and keeps its timer for when it shows.
+bool PreviewsSettled(TavMainWindow &window)
+{
+    const TavPresetsDockWidget *presets = window.PresetsDock();
+    return presets == nullptr || !presets->isVisible() || !presets->IsPreviewTimerActive();
+}
+
 // What the reopened window holds against what was saved: every participant's
 // record and the result saved again, byte for byte.
 void ExpectAsSaved(TavMainWindow &window, const SSnapshot &saved, const QString &before, const QString &after,
@@ -203,7 +211,9 @@ void ExpectAsSaved(TavMainWindow &window, const SSnapshot &saved, const QString 
 {
     // Whatever the load left queued or timed (the tiles' previews) runs
     // before the controls are read.
-    QTest::qWait(2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return PreviewsSettled(window); }, 60000))
+        << road << ": the preset tiles' previews never finished";
+    QApplication::processEvents();
     const SSnapshot opened = Snapshot(window);
     const struct {
         const char *participant;
@@ -246,7 +256,8 @@ TEST_F(ProjectReopen, EveryParticipantComesBackAsSaved)
         const QList<TavPresetGroupBox *> tiles = window.PresetsDock()->findChildren<TavPresetGroupBox *>();
         ASSERT_GT(tiles.size(), 2);
         window.PresetsDock()->LabelClicked(tiles[2]);
-        QTest::qWait(1000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return PreviewsSettled(window); }, 60000));
+        QApplication::processEvents();
         ASSERT_NO_FATAL_FAILURE(SetDockValues(window, 0.0f));
         ASSERT_NO_FATAL_FAILURE(SetOtherParticipants(window, 0.0f));
         QApplication::processEvents();
