@@ -532,3 +532,49 @@ TEST(TavMainWindowProject, SavedProjectsAreListedInTheHistoryViewer)
     TavMainWindow::s_SaveFileName = previousSave;
     MP_UI_SetCreateHistoryMode(historyMode);
 }
+
+// A plain "Projekt speichern" of a project that already has its name (no
+// dialog) makes its history entry too: with the history emptied after the
+// first save, the repeated save alone brings the entry back, at its time.
+TEST(TavMainWindowProject, APlainSaveMakesItsHistoryEntry)
+{
+    Fixture f;
+    Boxes boxes;
+    const QString history = TavTimelineDockWidget::AppDataFolder() + "History";
+    QDir(history).removeRecursively();
+    const int historyMode = MP_UI_GetCreateHistoryMode();
+    MP_UI_SetCreateHistoryMode(1);
+    const auto previousSave = TavMainWindow::s_SaveFileName;
+    const QString project = f.dir.path() + "/Einmal.torvaleProject";
+    TavMainWindow::s_SaveFileName = [&](QWidget *, const QString &, const QString &, const QString &) {
+        return project;
+    };
+    {
+        TavMainWindow window(-1, QString(), "Linux");
+        Fixture::Quiet();
+        window.loadImage(f.picture, true);
+        ASSERT_NE(window.ExposureSeries(), nullptr);
+        TavMainWindowTestAccess::saveProjectAsAct(window)->trigger();
+        ASSERT_TRUE(QFileInfo(project).isFile());
+        // Only the plain save below may bring an entry back.
+        TavMainWindow::s_SaveFileName = [](QWidget *, const QString &, const QString &, const QString &) {
+            ADD_FAILURE() << "the plain save asked for a name";
+            return QString();
+        };
+        ASSERT_TRUE(QDir(history).removeRecursively());
+        QStringList projects, images;
+        window.CreateHistoryLists(&projects, &images, true, true, false);
+        ASSERT_TRUE(projects.isEmpty());
+
+        window.SaveProjectAction()->setEnabled(true);
+        window.SaveProjectAction()->trigger(); // "Projekt speichern"
+        projects.clear();
+        images.clear();
+        window.CreateHistoryLists(&projects, &images, true, true, false);
+        ASSERT_EQ(projects.size(), 1) << "the plain save left no history entry";
+        EXPECT_EQ(window.GetHistoryEntryProjectPath(projects[0]), project);
+        EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join("|").toStdString();
+    }
+    TavMainWindow::s_SaveFileName = previousSave;
+    MP_UI_SetCreateHistoryMode(historyMode);
+}
