@@ -18,6 +18,7 @@
 
 #include "MP_calc.h"
 
+#include "mp_test_pictures.h"
 #include "rgb16_file.h"
 
 #include <QTemporaryDir>
@@ -89,16 +90,6 @@ Picture Apply(const std::vector<CRecorder::SCall> &calls, const Picture &source)
         in = out;
     }
     return in;
-}
-
-int MaxDiff(const Picture &a, const Picture &b)
-{
-    if (a.size() != b.size())
-        return 65536;
-    int d = 0;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        d = std::max(d, std::abs(int(a[i]) - int(b[i])));
-    return d;
 }
 
 } // namespace
@@ -199,12 +190,12 @@ TEST(TavMainWindowPositionsCrop, AVignetteCentredOnAFaceStaysOnItAfterACrop)
         // Left where it was relative to the picture, the centre would lie
         // far from the face: the comparison tells the two apart.
         const Picture leftBehind = centredAt(float(kFaceX) / kW, float(kFaceY) / kH);
-        ASSERT_GT(MaxDiff(onFace, leftBehind), 1000);
+        ASSERT_GT(mptest::maxDiff(onFace, leftBehind), 1000);
         // The centre the program moved and the one computed here may differ
         // in the last bit of a float, which the vignette's falloff table can
         // turn into a step of a few dozen at a pixel or two; a centre left
         // behind differs by thousands.
-        EXPECT_LE(MaxDiff(file, onFace), 64);
+        EXPECT_LE(mptest::maxDiff(file, onFace), 64);
 
         window.ReleaseDocument();
     }
