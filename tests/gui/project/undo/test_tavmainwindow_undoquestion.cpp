@@ -201,3 +201,26 @@ TEST(TavMainWindowUndoQuestion, EveryKindOfChangeSinceThePointAsks)
     COptions::getInstance()->m_bRealTimeMode = realTime;
     TavPostProcessingDockWidget::s_RunPainterWindow = previousPainter;
 }
+
+// A project opened with its undo points: a change made after opening is in
+// none of them, and loading one asks first.
+TEST(TavMainWindowUndoQuestion, AChangeToAProjectOpenedWithItsPointsAsks)
+{
+    Fixture f;
+    ASSERT_NE(f.window->ExposureSeries(), nullptr);
+    for (int value : {10, 20}) {
+        MoveStructure(f.Dock(), value);
+        f.SetPoint();
+    }
+    const QString project = f.dir.path() + "/zwei.torvaleProject";
+    ASSERT_TRUE(f.window->SaveProjectFromFilePath(project));
+    ASSERT_TRUE(f.window->OpenProjectFromFilePath(project));
+    ASSERT_EQ(f.Timeline()->m_vLoadButtons.size(), 2);
+    f.questions.clear();
+
+    MoveStructure(f.Dock(), 91);
+    f.answer = TavMessageBox::eAnswerRejected;
+    f.Load(0);
+    EXPECT_EQ(f.questions.size(), 1) << f.questions.join(" | ").toStdString();
+    EXPECT_EQ(f.Dock()->m_pSharpenGeneralDetailSlider->GetValueInt(), 91);
+}
