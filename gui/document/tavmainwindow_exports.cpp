@@ -64,9 +64,9 @@ QSize SeriesSize(const TavMainWindow *w)
 }
 
 // What is kept relative to the picture follows a crop, turn or flip of the
-// series: the clone stencils and the selective geometry shapes of the
-// current stack's filters (the painted masks are pixels and follow on their
-// own). The dock's pickers show the moved shapes afterwards.
+// series: the clone stencils and, of the current stack's filters, every
+// position, line and selective geometry shape (the painted masks are pixels
+// and follow on their own). The dock's pickers show them moved afterwards.
 void FollowGeometryChange(TavMainWindow *w, const SPictureGeometryChange &change)
 {
     if (!change.IsValid())
@@ -82,9 +82,7 @@ void FollowGeometryChange(TavMainWindow *w, const SPictureGeometryChange &change
             continue;
         for (SOperator &op : stack->m_veOperators)
             for (SParameter &p : op.vaParameters)
-                if (p.eType == eGEO)
-                    for (int g = 0; g + 8 <= SParameter::VALUE_COUNT; g += 8)
-                        change.MapGeometryShape(p.pfValues + g);
+                change.MapParameter(p);
         stack->m_bRecalcNeeded = true;
     }
     if (dock)

@@ -64,13 +64,11 @@ void MarkDocumentChanged(TavMainWindow *w)
 {
     if (w->SaveProjectAction())
         w->SaveProjectAction()->setEnabled(true);
-    // In real-time mode a change is processed at once, without the refresh
-    // that counts recalculations otherwise: count it here, so the undo
-    // timeline knows the document differs from its points and loading one
-    // keeps the change or asks about it instead of dropping it.
-    if (RealTime()) {
-        w->CountRecalculation();
-    }
+    // A change processed at once (real-time mode, another preset) has no
+    // refresh that would count it: count it here, so the undo timeline knows
+    // the document differs from its points and loading one keeps the change
+    // or asks about it instead of dropping it.
+    w->CountRecalculation();
     w->updateWindowTitle();
 }
 

@@ -556,6 +556,9 @@ public:
     const QString &PluginSourcePath() const { return m_sPluginSourcePath; }
     int UndoLevel() const { return m_iUndoLevel; }
     int RecalcCounter() const { return m_iRecalcCounter; }
+    // The recalculation counter of a document that equals an undo point (just
+    // saved or loaded): each change from there raises it.
+    static constexpr int kCounterAtUndoPoint = 2;
     // The main preview's stack runs, the batch window and the RAW module.
     int MainPassCount() const { return m_iMainPassCount; }
     TavBatchWindow *BatchWindow() const { return m_pBatchWindow; }

@@ -94,7 +94,7 @@ void TavMainWindow::SaveUndo()
     setUndoLevel(m_iUndoLevel + 1);
     if (m_iUndoLevel > m_iUndoLevelHighest)
         m_iUndoLevelHighest = m_iUndoLevel;
-    m_iRecalcCounter = 2;
+    m_iRecalcCounter = TavMainWindow::kCounterAtUndoPoint;
     m_bIsActualProjectUndo = true;
     const QString folder = TavTimelineDockWidget::UndoFolder(m_iUndoLevel) + "/";
     // A folder of this number left from an earlier run (or a deleted point)
@@ -243,7 +243,10 @@ bool TavMainWindow::RestoreTimeline(int level)
     HandleStatisticValue("m_iUndoLoaded", 1);
     ++m_iRestoredUndoPoints;
     m_iLastRestoredUndoPoint = level;
-    m_iRecalcCounter = 0;
+    // The document is that point now, as right after saving a point: the
+    // next change makes it differ from every point, so loading another one
+    // asks about it first.
+    m_iRecalcCounter = TavMainWindow::kCounterAtUndoPoint;
     return true;
 }
 
@@ -410,4 +413,8 @@ void TavMainWindow::RestoreTimelineFromProject(const QString &dataFolder)
     TavProgressThread::AddMessage(16, 1.0f);
     SetTimelineVisibleByEntryAmount();
     AutoDeleteTimeline(false);
+    // The opened project is kept in its file; a change made to it from here
+    // on is in no point, and loading a point asks about it first.
+    if (m_iUndoLevel >= 0)
+        m_iRecalcCounter = TavMainWindow::kCounterAtUndoPoint;
 }

@@ -1,5 +1,7 @@
 #include "spicturegeometrychange.h"
 
+#include "postprocessing/postprocessing.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -107,15 +109,40 @@ void SPictureGeometryChange::MapGeometryShape(float *shape) const
         if (!std::isfinite(shape[i]))
             return;
     const double W = iWidth, H = iHeight, nW = NewWidth(), nH = NewHeight();
-    // The kernels' centre lies on a pixel's own coordinate, half a pixel
-    // before the pixel's centre.
-    const QPointF c = MapPoint(QPointF((double(shape[6]) * W + 0.5) / W, (double(shape[7]) * H + 0.5) / H));
     double reachX = (0.999 * double(shape[1]) + 0.001) * W;
     double reachY = (0.999 * double(shape[2]) + 0.001) * H;
     if (SwapsAxes())
         std::swap(reachX, reachY);
     shape[1] = float((reachX / nW - 0.001) / 0.999);
     shape[2] = float((reachY / nH - 0.001) / 0.999);
-    shape[6] = float((c.x() * nW - 0.5) / nW);
-    shape[7] = float((c.y() * nH - 0.5) / nH);
+    MapKernelPoint(shape[6], shape[7]);
+}
+
+void SPictureGeometryChange::MapKernelPoint(float &x, float &y) const
+{
+    if (!IsValid() || !std::isfinite(x) || !std::isfinite(y))
+        return;
+    const double W = iWidth, H = iHeight, nW = NewWidth(), nH = NewHeight();
+    // The kernels' point lies on a pixel's own coordinate, half a pixel
+    // before the pixel's centre.
+    const QPointF c = MapPoint(QPointF((double(x) * W + 0.5) / W, (double(y) * H + 0.5) / H));
+    x = float((c.x() * nW - 0.5) / nW);
+    y = float((c.y() * nH - 0.5) / nH);
+}
+
+void SPictureGeometryChange::MapParameter(SParameter &row) const
+{
+    float *v = row.pfValues;
+    switch (row.eType) {
+    case ePOS: MapKernelPoint(v[0], v[1]); break;
+    case eLINE:
+        MapKernelPoint(v[0], v[1]);
+        MapKernelPoint(v[2], v[3]);
+        break;
+    case eGEO:
+        for (int g = 0; g + 8 <= SParameter::VALUE_COUNT; g += 8)
+            MapGeometryShape(v + g);
+        break;
+    default: break;
+    }
 }

@@ -1,8 +1,9 @@
 // A change of the whole picture's geometry as the main window applies it to
 // the series: a crop to a pixel rectangle, a quarter turn, a flip (top to
 // bottom) or a mirror (left to right) of a W x H picture. What is kept
-// relative to the picture (clone stencils, geometry shapes) is mapped
-// through it, so that it stays on the pixels it was placed on.
+// relative to the picture (clone stencils, geometry shapes, the filters'
+// positions and lines) is mapped through it, so that it stays on the pixels
+// it was placed on.
 //
 // Relative positions follow the pixel-centre convention: pixel x of a
 // picture W wide covers x / W .. (x + 1) / W, so a turn or flip maps the
@@ -11,6 +12,8 @@
 #define SPICTUREGEOMETRYCHANGE_H
 
 #include <QPointF>
+
+struct SParameter;
 
 struct SPictureGeometryChange {
     enum EKind { eCrop = 0, eRotateLeft = 1, eRotateRight = 2, eFlip = 3, eMirror = 4 };
@@ -55,6 +58,16 @@ struct SPictureGeometryChange {
     // (0.999 r + 0.001) of the side; centre and reach are kept on the same
     // pixels. Values that are not numbers are left alone.
     void MapGeometryShape(float *shape) const;
+    // A point in the kernels' own coordinates, where pixel x of a picture W
+    // wide lies at x / W (a filter's centre or a line's end): it stays on
+    // the same pixel of the picture. Values that are not numbers are left
+    // alone.
+    void MapKernelPoint(float &x, float &y) const;
+    // The positions a filter's parameter row keeps relative to the picture:
+    // the point of a position picker, both ends of a line (so its direction
+    // turns and flips with the picture) and the selective geometry shapes.
+    // Rows of the other kinds hold no position and are left alone.
+    void MapParameter(SParameter &row) const;
 };
 
 #endif

@@ -153,7 +153,9 @@ TEST(TavMainWindowQuestions, ClosingTheUndoPointQuestionKeepsTheDocument)
     doc.answer = TavMessageBox::eAnswerNo;
     timeline->m_vLoadButtons[0]->click();
     EXPECT_EQ(doc.questions.size(), 2);
-    EXPECT_EQ(w.RecalcCounter(), 0); // the point was loaded
+    // The point was loaded: the document equals it, as after saving a point.
+    EXPECT_EQ(TavMainWindowTestAccess::m_iLastRestoredUndoPoint(w), 0);
+    EXPECT_EQ(w.RecalcCounter(), TavMainWindow::kCounterAtUndoPoint);
 }
 
 // A picture handed over by a later start asks before it replaces the changed

@@ -1,0 +1,226 @@
+// Loading an undo point from the timeline never drops a change made since the
+// last point without a question: a slider moved in the post-processing dock,
+// then a point loaded, asks first; keeping the change makes a new point that
+// holds it; with nothing changed the point loads without a question.
+#include "mainwindow/tavmainwindow.h"
+
+#include "document/cimagewriter.h"
+#include "mainwindow/tavmessagebox.h"
+#include "postprocessing/dock/tavpostprocessingdockwidget.h"
+#include "presets/tavpresetgroupbox.h"
+#include "presets/tavpresetsdockwidget.h"
+#include "views/tavtimelinedockwidget.h"
+
+#include "kit/tavslider.h"
+
+#include "options/options.h"
+#include "postprocessing/postprocessing.h"
+
+#include "MP_calc.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+#include "tavmainwindow_testaccess.h"
+
+namespace {
+
+constexpr int kW = 320, kH = 240;
+
+QString WritePicture(const QString &folder)
+{
+    std::vector<unsigned short> pixels(std::size_t(kW) * kH * 3);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            for (int c = 0; c < 3; ++c)
+                pixels[(std::size_t(y) * kW + x) * 3 + c] =
+                    (unsigned short)(3000 + x * 90 + y * 60 + c * 2500 + ((x * 7 + y * 3) % 11) * 400);
+    const QString path = folder + "/strasse.tiff";
+    EXPECT_TRUE(CImageWriter::SaveImageFile(path, pixels.data(), 0, kW, kH, QString(), nullptr, SSaveOptions(), 300));
+    return path;
+}
+
+// The "Struktur" slider of the sharpen panel moved as a click on its groove
+// moves it: the handle lands on the value and the change is reported.
+void MoveStructure(TavPostProcessingDockWidget *dock, int value)
+{
+    TavSlider *slider = dock->m_pSharpenGeneralDetailSlider;
+    ASSERT_NE(slider, nullptr);
+    QSlider *groove = slider->findChild<QSlider *>();
+    ASSERT_NE(groove, nullptr);
+    groove->setValue(value);
+    ASSERT_EQ(slider->GetValueInt(), value);
+}
+
+struct Fixture {
+    QTemporaryDir dir;
+    QStringList questions;
+    int answer = TavMessageBox::eAnswerNo;
+    TavMessageBox::AnswerHook previous;
+    std::unique_ptr<TavMainWindow> window;
+
+    Fixture()
+    {
+        MP_UI_Init("", 4);
+        previous = TavMessageBox::SetAnswerHook([this](const TavMessageBox &box) {
+            questions << box.text();
+            return answer;
+        });
+        window = std::make_unique<TavMainWindow>(-1, QString(), "Linux");
+        window->clearUndo();
+        window->loadImage(WritePicture(dir.path()), true);
+    }
+    ~Fixture()
+    {
+        window->clearUndo();
+        window->ReleaseDocument();
+        window.reset();
+        TavMessageBox::SetAnswerHook(previous);
+    }
+    TavTimelineDockWidget *Timeline() const { return window->TimelineDock(); }
+    TavPostProcessingDockWidget *Dock() const { return window->PostProcessingDock(); }
+    void SetPoint() { TavMainWindowTestAccess::setUndoAct(*window)->trigger(); }
+    void Load(int index) { Timeline()->m_vLoadButtons[index]->click(); }
+};
+
+} // namespace
+
+TEST(TavMainWindowUndoQuestion, ASliderChangeAsksBeforeAPointIsLoadedAndKeepingItMakesAPoint)
+{
+    Fixture f;
+    ASSERT_NE(f.window->ExposureSeries(), nullptr);
+    ASSERT_NE(f.Timeline(), nullptr);
+    ASSERT_NE(f.Dock(), nullptr);
+    for (int value : {10, 20, 30}) {
+        MoveStructure(f.Dock(), value);
+        f.SetPoint();
+    }
+    ASSERT_EQ(f.Timeline()->m_vLoadButtons.size(), 3);
+    f.questions.clear();
+
+    // Nothing changed since the third point: it loads without a question.
+    f.Load(2);
+    EXPECT_TRUE(f.questions.isEmpty()) << f.questions.join(" | ").toStdString();
+    EXPECT_EQ(f.Timeline()->m_vLoadButtons.size(), 3);
+    EXPECT_EQ(f.Dock()->m_pSharpenGeneralDetailSlider->GetValueInt(), 30);
+
+    // Structure to 91, then the third point: the question; "Nein" loads the
+    // point and the change goes, as the user chose.
+    MoveStructure(f.Dock(), 91);
+    f.answer = TavMessageBox::eAnswerNo;
+    f.Load(2);
+    ASSERT_EQ(f.questions.size(), 1);
+    EXPECT_TRUE(f.questions[0].contains("Undo-Punkt")) << f.questions[0].toStdString();
+    EXPECT_EQ(f.Timeline()->m_vLoadButtons.size(), 3);
+    EXPECT_EQ(f.Dock()->m_pSharpenGeneralDetailSlider->GetValueInt(), 30);
+
+    // -46, then the first point, answered "Ja": the change is kept as a new
+    // fourth point before the first one loads, and that point gives -46
+    // back.
+    f.questions.clear();
+    MoveStructure(f.Dock(), -46);
+    f.answer = TavMessageBox::eAnswerYes;
+    f.Load(0);
+    EXPECT_EQ(f.questions.size(), 1);
+    ASSERT_EQ(f.Timeline()->m_vLoadButtons.size(), 4);
+    EXPECT_EQ(f.Dock()->m_pSharpenGeneralDetailSlider->GetValueInt(), 10);
+    f.questions.clear();
+    f.Load(3);
+    EXPECT_TRUE(f.questions.isEmpty()) << f.questions.join(" | ").toStdString();
+    EXPECT_EQ(f.Dock()->m_pSharpenGeneralDetailSlider->GetValueInt(), -46);
+
+    // Escape keeps the document as it is and loads nothing.
+    f.questions.clear();
+    MoveStructure(f.Dock(), 91);
+    f.answer = TavMessageBox::eAnswerRejected;
+    f.Load(0);
+    EXPECT_EQ(f.questions.size(), 1);
+    EXPECT_EQ(f.Timeline()->m_vLoadButtons.size(), 4);
+    EXPECT_EQ(f.Dock()->m_pSharpenGeneralDetailSlider->GetValueInt(), 91);
+}
+
+// Each kind of change made after a point, in both processing modes, makes
+// the loading of a point ask first.
+TEST(TavMainWindowUndoQuestion, EveryKindOfChangeSinceThePointAsks)
+{
+    Fixture f;
+    ASSERT_NE(f.window->ExposureSeries(), nullptr);
+    ASSERT_NE(f.Dock(), nullptr);
+    ASSERT_NE(f.window->PresetsDock(), nullptr);
+    auto previousPainter = TavPostProcessingDockWidget::s_RunPainterWindow;
+    TavPostProcessingDockWidget::s_RunPainterWindow = [](bool, unsigned short *, int, int) { return true; };
+    const bool realTime = COptions::getInstance()->m_bRealTimeMode;
+    const struct {
+        const char *name;
+        std::function<void()> change;
+    } changes[] = {
+        {"slider",
+         [&] { MoveStructure(f.Dock(), f.Dock()->m_pSharpenGeneralDetailSlider->GetValueInt() == 91 ? -46 : 91); }},
+        {"filter added",
+         [&] {
+             ASSERT_FALSE(f.Dock()->m_apOperatorListItems.isEmpty());
+             f.Dock()->addOperatorFromCatalogue(f.Dock()->m_apOperatorListItems[0]);
+         }},
+        {"another preset",
+         [&] {
+             TavPresetsDockWidget *presets = f.window->PresetsDock();
+             TavPresetGroupBox *current = presets->GetSelectedPresetGroupBox();
+             for (unsigned i = 0; TavPresetGroupBox *tile = presets->GetPresetGroupBox(i); ++i)
+                 if (tile != current) {
+                     presets->LabelClicked(tile);
+                     break;
+                 }
+             ASSERT_NE(presets->GetSelectedPresetGroupBox(), current);
+         }},
+        {"painted mask", [&] { f.Dock()->selectivePainterOpenButtonClicked(); }},
+        {"stencil", [&] { f.Dock()->stencilOpenButtonClicked(); }},
+        {"quarter turn", [&] { f.window->RotateLeft(); }},
+    };
+    for (bool mode : {true, false}) {
+        COptions::getInstance()->m_bRealTimeMode = mode;
+        for (const auto &c : changes) {
+            SCOPED_TRACE(std::string(c.name) + (mode ? " (real time)" : " (refresh)"));
+            f.SetPoint();
+            const int points = f.Timeline()->m_vLoadButtons.size();
+            f.questions.clear();
+            c.change();
+            f.answer = TavMessageBox::eAnswerRejected;
+            f.Load(points - 1);
+            // Asked, or kept without asking when the change counted twice:
+            // never dropped without a word.
+            EXPECT_TRUE(f.questions.size() == 1 || f.Timeline()->m_vLoadButtons.size() > points)
+                << f.questions.join(" | ").toStdString();
+        }
+    }
+    COptions::getInstance()->m_bRealTimeMode = realTime;
+    TavPostProcessingDockWidget::s_RunPainterWindow = previousPainter;
+}
+
+// A project opened with its undo points: a change made after opening is in
+// none of them, and loading one asks first.
+TEST(TavMainWindowUndoQuestion, AChangeToAProjectOpenedWithItsPointsAsks)
+{
+    Fixture f;
+    ASSERT_NE(f.window->ExposureSeries(), nullptr);
+    for (int value : {10, 20}) {
+        MoveStructure(f.Dock(), value);
+        f.SetPoint();
+    }
+    const QString project = f.dir.path() + "/zwei.torvaleProject";
+    ASSERT_TRUE(f.window->SaveProjectFromFilePath(project));
+    ASSERT_TRUE(f.window->OpenProjectFromFilePath(project));
+    ASSERT_EQ(f.Timeline()->m_vLoadButtons.size(), 2);
+    f.questions.clear();
+
+    MoveStructure(f.Dock(), 91);
+    f.answer = TavMessageBox::eAnswerRejected;
+    f.Load(0);
+    EXPECT_EQ(f.questions.size(), 1) << f.questions.join(" | ").toStdString();
+    EXPECT_EQ(f.Dock()->m_pSharpenGeneralDetailSlider->GetValueInt(), 91);
+}
