@@ -1,4 +1,5 @@
 #include "document/ccropgeometry.h"
+#include "document/cimagewriter.h"
 #include "tools/scropdata.h"
 
 #include <gtest/gtest.h>
@@ -79,5 +80,45 @@ TEST(CCropGeometry, FramesOnTheEdgesKeepEveryPixel)
         EXPECT_EQ(x2, c.x2) << c.what;
         EXPECT_EQ(y1, c.y1) << c.what;
         EXPECT_EQ(y2, c.y2) << c.what;
+    }
+}
+
+// A frame kept at its ratio and drawn on a view smaller than the picture
+// meets the ratio only to the view's pixel. The few pixels the fit takes
+// come from the side the user moved: an edge left on the picture's border
+// keeps every pixel (3000 wide, left edge moved: columns 2998-2999 stay),
+// for the series' crop and the saved file alike.
+TEST(CCropGeometry, RatioFitKeepsAnEdgeLeftOnTheBorder)
+{
+    const float wide = 16.0f / 9.0f, tall = 9.0f / 16.0f;
+    const struct {
+        float l, t, r, b, ratio;
+        int w, h;
+        int x1, x2, y1, y2;
+        const char *what;
+    } cases[] = {
+        {0.1f, 0.125f, 1, 0.875f, wide, 3000, 2024, 301, 3000, 253, 1771, "left moved, right edge kept"},
+        {0, 0.125f, 0.9f, 0.875f, wide, 3000, 2024, 0, 2699, 253, 1771, "right moved, left edge kept"},
+        {0.1f, 0.125f, 1, 0.8745f, wide, 3000, 2024, 303, 3000, 253, 1770, "three columns, all from the left"},
+        {0.125f, 0.1f, 0.875f, 1, tall, 2024, 3000, 253, 1771, 301, 3000, "top moved, bottom edge kept"},
+        {0.125f, 0, 0.875f, 0.9f, tall, 2024, 3000, 253, 1771, 0, 2699, "bottom moved, top edge kept"},
+        {0.1f, 0.125f, 0.9f, 0.875f, wide, 3000, 2024, 300, 2700, 337, 1687, "inner frame: about its centre"},
+    };
+    for (const auto &c : cases) {
+        SCropData crop;
+        crop.RRectCropRel.Set(c.l, c.t, c.r, c.b);
+        crop.fAspectRatio = c.ratio;
+        int x1 = -1, x2 = -1, y1 = -1, y2 = -1;
+        CCropGeometry::Calculate(&crop, c.w, c.h, &x1, &x2, &y1, &y2);
+        EXPECT_EQ(x1, c.x1) << c.what;
+        EXPECT_EQ(x2, c.x2) << c.what;
+        EXPECT_EQ(y1, c.y1) << c.what;
+        EXPECT_EQ(y2, c.y2) << c.what;
+        int wx1 = -1, wx2 = -1, wy1 = -1, wy2 = -1;
+        ASSERT_TRUE(CImageWriter::CropRectangle(crop, c.w, c.h, &wx1, &wy1, &wx2, &wy2)) << c.what;
+        EXPECT_EQ(wx1, c.x1) << c.what << " (saved file)";
+        EXPECT_EQ(wx2, c.x2) << c.what << " (saved file)";
+        EXPECT_EQ(wy1, c.y1) << c.what << " (saved file)";
+        EXPECT_EQ(wy2, c.y2) << c.what << " (saved file)";
     }
 }
