@@ -2,10 +2,13 @@
 // saved file has the size and the pixels of the frame the crop window shows.
 // A second picture of another ratio starts with no crop of its own; a frame
 // on the picture's edges keeps every pixel; a quarter turn of an odd crop is
-// saved with width and height exactly swapped.
+// saved with width and height exactly swapped. A reopened project saves
+// the crop its frame shows, and its ratio box shows the project's ratio.
 #include "mainwindow/tavmainwindow.h"
 
 #include "tools/ccroplabel.h"
+#include "tools/ccroptopcontrols.h"
+#include "gui_combobox.h"
 #include "tools/ccropselection.h"
 #include "tools/ccropwindow.h"
 #include "document/cimagewriter.h"
@@ -16,8 +19,10 @@
 #include "exposureseries/exposureseries.h"
 
 #include "rgb16_file.h"
+#include "tavmainwindow_testaccess.h"
 
 #include <QFile>
+#include <QVariant>
 #include <QTemporaryDir>
 
 #include <FreeImage.h>
@@ -298,4 +303,51 @@ TEST_F(SaveCropTest, AQuarterTurnOfAnOddCropSwapsWidthAndHeight)
     });
     EXPECT_TRUE(ownRatio);
     EXPECT_EQ(Mismatches(saved, ch, cw, result, kSame), 0) << saved.w << "x" << saved.h;
+}
+
+// A photo saved cropped 16:9, its project saved, two other photos opened,
+// the project opened again and saved as the crop window offers it: the
+// window shows the project's 16:9 in its ratio box and its frame, and the
+// file is the earlier 16:9 file again.
+TEST_F(SaveCropTest, AReopenedProjectSavesTheCropItsFrameShows)
+{
+    const int W = 960, H = 648, CH = 540; // 16:9 on the full width
+    ASSERT_TRUE(Load(WriteCodedPicture(dir, W, H)));
+    const SPicture result = Result();
+    ASSERT_EQ(result.w, W);
+    const SPicture first = Save("first", [&](CCropWindow *w) {
+        w->SetAspect(CAspectRatio::eRATIO_MONITOR_08);
+        return int(GUI::CDialog::eACCEPTED);
+    });
+    EXPECT_EQ(Mismatches(first, W, CH, result,
+                         [&](int x, int y, int *sx, int *sy) {
+                             *sx = x;
+                             *sy = y + (H - CH) / 2;
+                         }),
+              0)
+        << first.w << "x" << first.h;
+    const QString project = dir.path() + "/Strand.torvaleProject";
+    TavMainWindowTestAccess::m_sProjectPath(main) = project;
+    ASSERT_TRUE(main->saveProjectFile());
+
+    ASSERT_TRUE(Load(WriteCodedPicture(dir, 700, 900)));
+    ASSERT_TRUE(Load(WriteCodedPicture(dir, 820, 512)));
+    main->openProject(project);
+    ASSERT_NE(main->ExposureSeries(), nullptr);
+    ASSERT_EQ(int(main->ExposureSeries()->m_uiWidth), W);
+    ASSERT_EQ(int(main->ExposureSeries()->m_uiHeight), H);
+    ASSERT_TRUE(main->PostProcessingDock() && main->PostProcessingDock()->isVisible());
+
+    QVariant shown;
+    bool frame = false;
+    const SPicture again = Save("again", [&](CCropWindow *w) {
+        GUI::CComboBox *box = w->TopControls()->AspectCombo();
+        shown = box->itemData(box->currentIndex());
+        frame = w->Label()->HasSelection();
+        return int(GUI::CDialog::eACCEPTED);
+    });
+    EXPECT_TRUE(shown.isValid() && shown.value<CAspectRatio::ERatios>() == CAspectRatio::eRATIO_MONITOR_08)
+        << "the ratio box shows item " << (shown.isValid() ? int(shown.value<CAspectRatio::ERatios>()) : -1);
+    EXPECT_TRUE(frame) << "the frame shows the project's crop";
+    EXPECT_EQ(Mismatches(again, W, CH, first, kSame), 0) << again.w << "x" << again.h;
 }
