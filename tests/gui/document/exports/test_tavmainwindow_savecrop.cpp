@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -350,4 +351,51 @@ TEST_F(SaveCropTest, AReopenedProjectSavesTheCropItsFrameShows)
         << "the ratio box shows item " << (shown.isValid() ? int(shown.value<CAspectRatio::ERatios>()) : -1);
     EXPECT_TRUE(frame) << "the frame shows the project's crop";
     EXPECT_EQ(Mismatches(again, W, CH, first, kSame), 0) << again.w << "x" << again.h;
+}
+
+// The 16:9 frame drawn on the view, its left edge moved inward with the
+// ratio kept, its right edge left on the picture's border: the frame meets
+// the ratio only to the view's pixel, and the saved file still ends with
+// the picture's last column.
+TEST_F(SaveCropTest, ARatioKeptFrameKeepsTheEdgeLeftOnTheBorder)
+{
+    const int W = 1000, H = 676;
+    ASSERT_TRUE(Load(WriteCodedPicture(dir, W, H)));
+    const SPicture result = Result();
+    ASSERT_EQ(result.w, W);
+    int viewWidth = 0;
+    const SPicture saved = Save("moved", [&](CCropWindow *w) {
+        w->SetAspect(CAspectRatio::eRATIO_MONITOR_08);
+        CCropSelection *selection = w->Label()->Selection();
+        const Helper::SRangedRect<int> &f = selection->Frame();
+        viewWidth = f.Width();
+        // The left handle dragged a fifth of the way in; the height follows
+        // in whole view pixels, about the frame's middle, a view pixel short
+        // of the ratio's height.
+        const int left = f.Width() / 5, width = f.Width() - left;
+        const int height = int(double(width) * 9.0 / 16.0) - 1;
+        const int top = (f.Height() - height) / 2;
+        selection->SetRel(Helper::SRangedRectRel(float(left) / float(f.Width()), float(top) / float(f.Height()), 1.0f,
+                                                 float(top + height) / float(f.Height())));
+        w->Update(3);
+        return int(GUI::CDialog::eACCEPTED);
+    });
+    ASSERT_GT(viewWidth, 0);
+    ASSERT_LT(viewWidth, W) << "the view is smaller than the picture";
+    ASSERT_GT(saved.w, 0);
+    EXPECT_NEAR(double(saved.w) / double(saved.h), 16.0 / 9.0, 2.0 / saved.h);
+    // The file is the result's frame that ends at its last column.
+    const int x0 = W - saved.w;
+    int y0 = -1;
+    for (int y = 0; y + saved.h <= H && y0 < 0; ++y)
+        if (std::equal(saved.At(0, 0), saved.At(0, 0) + 3, result.At(x0, y)))
+            y0 = y;
+    ASSERT_GE(y0, 0) << "the file's first pixel is no pixel of column " << x0;
+    EXPECT_EQ(Mismatches(saved, saved.w, saved.h, result,
+                         [&](int x, int y, int *sx, int *sy) {
+                             *sx = x + x0;
+                             *sy = y + y0;
+                         }),
+              0)
+        << saved.w << "x" << saved.h;
 }
