@@ -31,6 +31,27 @@ void Centre(int *lo, int *hi, int extent)
     *hi = int(std::clamp(first + extent, -2000000000LL, 2000000000LL));
 }
 
+// As Centre, for a frame drawn on a view: a difference within the view's
+// precision (a hundredth of the span) is taken from the side that was
+// moved, so an edge left on the picture's border [0, limit] keeps its
+// pixels; a larger one is taken about the centre.
+void Fit(int *lo, int *hi, int extent, int limit)
+{
+    const long long cut = (long long)(*hi) - *lo - extent;
+    if (cut > 0 && cut * 100 <= (long long)(*hi) - *lo) {
+        const bool low = *lo <= 0, high = *hi >= limit;
+        if (high && !low) {
+            *lo = *hi - extent;
+            return;
+        }
+        if (low && !high) {
+            *hi = *lo + extent;
+            return;
+        }
+    }
+    Centre(lo, hi, extent);
+}
+
 void Store(int *p, int v)
 {
     if (p)
@@ -57,13 +78,13 @@ void CCropGeometry::FitToAspect(float r, int W, int H, int *px1, int *py1, int *
         const bool wholeWidth = x1 <= 0 && x2 >= W;
         const bool wholeHeight = y1 <= 0 && y2 >= H;
         if (wholeWidth && forWidth <= H)
-            Centre(&y1, &y2, int(forWidth));
+            Fit(&y1, &y2, int(forWidth), H);
         else if (wholeHeight && forHeight <= W)
-            Centre(&x1, &x2, int(forHeight));
+            Fit(&x1, &x2, int(forHeight), W);
         else if (forHeight < dw)
-            Centre(&x1, &x2, int(forHeight));
+            Fit(&x1, &x2, int(forHeight), W);
         else if (forWidth < dh)
-            Centre(&y1, &y2, int(forWidth));
+            Fit(&y1, &y2, int(forWidth), H);
     }
     if (x1 < 0) {
         x2 -= x1;

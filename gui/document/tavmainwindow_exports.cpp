@@ -151,11 +151,18 @@ void TavMainWindow::OnImageCrop()
         AddProgress(24, 0.01f);
         CropExposureSeriesFromCropData(&result.CropData);
         AddProgress(24, 0.5f);
-        if (m_pSelectivePainter)
-            m_pSelectivePainter->Crop(Helper::CRect(QPoint(x1, y1), QPoint(x2, y2))); // right, bottom exclusive
-        // Only a series cut to that rectangle moves what lies on it.
-        if (SeriesSize(this) == QSize(x2 - x1, y2 - y1))
+        // Only a series cut to that rectangle moves what lies on it. The
+        // painted masks are cut in the same step: they may be kept at the
+        // preview's resolution, so they take the rectangle in the picture's
+        // pixels and the size the processing works at on the cut picture.
+        if (SeriesSize(this) == QSize(x2 - x1, y2 - y1)) {
+            if (m_pSelectivePainter)
+                m_pSelectivePainter->Crop(
+                    Helper::CRect(QPoint(x1, y1), QPoint(x2, y2)), // right, bottom exclusive
+                    Helper::CSize(before.width(), before.height()),
+                    Helper::CSize(int(m_pExposureSeries->GetModeWidth()), int(m_pExposureSeries->GetModeHeight())));
             FollowGeometryChange(this, SPictureGeometryChange::Crop(before.width(), before.height(), x1, y1, x2, y2));
+        }
         AddProgress(24, 1.0f);
     }
     ResetCropWindows(this);

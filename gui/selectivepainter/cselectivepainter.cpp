@@ -25,6 +25,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 const QString CSelectivePainter::STR_DIR_NAME = SSelectivePainterProject::FolderName();
@@ -292,6 +294,34 @@ void CSelectivePainter::Crop(const Helper::CRect &rect)
     Geometry([this, &rect] {
         m_pMaskContainer->tCrop(CSePa_MaskContainer::SSePa_BufferDesc(-1), rect);
         m_pImageContainer->tCrop(CSePa_ImageContainer::SSePa_BufferDesc(-1), rect);
+    });
+}
+
+namespace {
+
+// The rectangle of a picture of `picture`'s size on a set of `resolution`:
+// its sides at the nearest boundaries there, at least one pixel wide.
+Helper::CRect RectOnResolution(const Helper::CRect &rect, const Helper::CSize &picture, const Helper::CSize &resolution)
+{
+    const int W = picture.width(), H = picture.height(), RW = resolution.width(), RH = resolution.height();
+    if (W < 1 || H < 1 || RW < 1 || RH < 1 || (RW == W && RH == H))
+        return rect;
+    auto side = [](int v, int from, int to) { return int(std::lround(double(v) * double(to) / double(from))); };
+    const int x1 = std::clamp(side(rect.left(), W, RW), 0, RW - 1);
+    const int y1 = std::clamp(side(rect.top(), H, RH), 0, RH - 1);
+    const int x2 = std::clamp(side(rect.right(), W, RW), x1 + 1, RW);
+    const int y2 = std::clamp(side(rect.bottom(), H, RH), y1 + 1, RH);
+    return Helper::CRect(QPoint(x1, y1), QPoint(x2, y2));
+}
+
+} // namespace
+
+void CSelectivePainter::Crop(const Helper::CRect &rect, const Helper::CSize &picture, const Helper::CSize &target)
+{
+    Geometry([&] {
+        m_pMaskContainer->tCropToPicture(rect, picture, target);
+        m_pImageContainer->tCrop(CSePa_ImageContainer::SSePa_BufferDesc(-1),
+                                 RectOnResolution(rect, picture, m_pImageContainer->GetResolution()));
     });
 }
 

@@ -56,6 +56,12 @@ public:
     void Update(unsigned int flags);
 
     void Crop(const Helper::CRect &rect);
+    // The main window's crop of the picture: `rect` in pixels of a picture
+    // of `picture`'s size, the masks wanted at `target` (the size the
+    // processing works at on the cut picture) afterwards. Masks and
+    // composite pictures kept at another resolution than the picture take
+    // the same part of themselves.
+    void Crop(const Helper::CRect &rect, const Helper::CSize &picture, const Helper::CSize &target);
     void RotateLeft();
     void RotateRight();
     void Flip();

@@ -12,6 +12,7 @@
 #include <QSize>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -702,6 +703,76 @@ void CSePa_MaskContainer::tPerformMaskTask(ETask task, const Helper::CRect &rect
             std::swap(p.iCOM_OriginalWidth, p.iCOM_OriginalHeight);
         }
     });
+    m_bSelectedImageValid = false;
+    m_bOverlayImageValid = false;
+}
+
+void CSePa_MaskContainer::tCropToPicture(const Helper::CRect &rect, const Helper::CSize &picture,
+                                         const Helper::CSize &target)
+{
+    if (!m_bCreated)
+        return;
+    const int64_t W = picture.width(), H = picture.height();
+    const int64_t x1 = rect.left(), y1 = rect.top(), x2 = rect.right(), y2 = rect.bottom();
+    if (W < 1 || H < 1 || x1 < 0 || y1 < 0 || x2 <= x1 || y2 <= y1 || x2 > W || y2 > H || target.width() < 1 ||
+        target.height() < 1)
+        throw Helper::CExceptionInvalidParameter();
+    const int MW = m_Resolution.width(), MH = m_Resolution.height();
+    if (MW == W && MH == H && target.width() == x2 - x1 && target.height() == y2 - y1) {
+        tCrop(SSePa_BufferDesc(-1), rect);
+        return;
+    }
+    if (MW < 1 || MH < 1)
+        throw Helper::CExceptionInvalidParameter();
+    Log(QStringLiteral("CSePa_MaskContainer::tCropToPicture() -> %1/%2 - %3/%4 of %5 x %6, masks %7 x %8 -> %9 x %10")
+            .arg(x1)
+            .arg(y1)
+            .arg(x2)
+            .arg(y2)
+            .arg(W)
+            .arg(H)
+            .arg(MW)
+            .arg(MH)
+            .arg(target.width())
+            .arg(target.height()));
+    // Each new mask pixel takes the mask pixel under the centre of the
+    // picture area it stands for.
+    auto map = [](int count, int64_t lo, int64_t hi, int64_t side, int sideMask) {
+        std::vector<int> m(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            const double p = double(lo) + (double(i) + 0.5) * double(hi - lo) / double(count);
+            m[std::size_t(i)] = std::clamp(int(std::floor(p * double(sideMask) / double(side))), 0, sideMask - 1);
+        }
+        return m;
+    };
+    const std::vector<int> cols = map(target.width(), x1, x2, W, MW);
+    const std::vector<int> rows = map(target.height(), y1, y2, H, MH);
+    m_Undo.Reset();
+    m_Clipboard.Reset();
+    for (int i = 0; i < 3; ++i)
+        RecreateBlank(*m_Masks[std::size_t(i)], target);
+    std::vector<unsigned short> old;
+    ForEachEnabledSlot([&](const SMaskType &t, int i) {
+        CSePa_MaskBuffer &mask = *m_Masks[std::size_t(t.slotBase + i)];
+        const bool keep = mask.Param().bOccupied && mask.HasPixels() && mask.GetWidth() == MW && mask.GetHeight() == MH;
+        if (keep)
+            old.assign(mask.GetData(), mask.GetData() + std::size_t(MW) * std::size_t(MH));
+        else
+            mask.Param().bOccupied = false;
+        if (mask.GetData() == nullptr)
+            return;
+        mask.Destroy();
+        mask.tCreate(target);
+        if (!keep)
+            return;
+        unsigned short *to = mask.GetData();
+        for (std::size_t y = 0; y < rows.size(); ++y) {
+            const unsigned short *from = old.data() + std::size_t(rows[y]) * std::size_t(MW);
+            for (std::size_t x = 0; x < cols.size(); ++x)
+                *to++ = from[cols[x]];
+        }
+    });
+    m_Resolution = target;
     m_bSelectedImageValid = false;
     m_bOverlayImageValid = false;
 }

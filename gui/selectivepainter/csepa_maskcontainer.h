@@ -118,6 +118,14 @@ public:
     // mask: those masks stay blank and are not flagged occupied.
     int tApply(const SSelectivePainterProject &project, const QString &dir);
 
+    // The picture the masks lie on is cut to `rect` (left, top, exclusive
+    // right and bottom, in pixels of a picture of `picture`'s size) and the
+    // masks are wanted at `target` afterwards. Masks kept at another
+    // resolution than the picture (the preview's) take the same part of
+    // themselves, sampled at `target`, so that every stroke stays on the
+    // picture pixels it was painted on.
+    void tCropToPicture(const Helper::CRect &rect, const Helper::CSize &picture, const Helper::CSize &target);
+
     void tPerformCrop(const SSePa_BufferDesc &desc, const Helper::CRect &rect, CSePa_MaskBuffer &work) override;
     void tPerformMirror(const SSePa_BufferDesc &desc, CSePa_MaskBuffer &work) override;
     void tPerformFlip(const SSePa_BufferDesc &desc, CSePa_MaskBuffer &work) override;

@@ -292,6 +292,9 @@ void CCropTopControls::SetUpAspectRatios()
     Trace("CCropTopControls::SetUpAspectRatios()");
     m_pAspectCombo->blockSignals(true);
     m_pAspectCombo->clear();
+    // The lists describe the items of this filling only.
+    m_vecItemRatio.clear();
+    m_vecItemIndex.clear();
     const bool large = m_pCropWindow->Label()->Selection()->m_bLargeEnough;
     for (int i = 0; i < CAspectRatio::iRATIO_COUNT; ++i) {
         const CAspectRatio::ERatios r = peASPECT_ITEM_RATIO[i];
@@ -318,7 +321,15 @@ void CCropTopControls::SetUpAspectRatios()
     m_pAspectCombo->blockSignals(false);
     Trace(QString("CCropTopControls::SetUpAspectRatios(): %1 Item(s) available.").arg(m_pAspectCombo->count()));
     m_pAspectCombo->SetCurrentIndex(-1, true);
-    m_pAspectCombo->SetCurrentIndex(large ? 1 : 0, false);
+    // A ratio the crop settings hold already (opened with the picture's
+    // project) stays, as the settings hold it; otherwise the picture's own
+    // ratio is chosen.
+    const CAspectRatio::ERatios kept = CCropWindow::s_Cropata.AspectRatio.m_eRatio;
+    const int p = large && kept != CAspectRatio::eRATIO_FREE ? int(m_vecItemRatio.indexOf(kept)) : -1;
+    if (p >= 0)
+        m_pAspectCombo->SetCurrentIndex(m_vecItemIndex[p], true);
+    else
+        m_pAspectCombo->SetCurrentIndex(large ? 1 : 0, false);
     m_bAspectRatiosSetUp = true;
 }
 

@@ -1,7 +1,8 @@
 // A stroke painted in the selective painting window of the main window ends
 // up in the saved file: inside the stroke every value is the "Belichtung +"
 // effect's formula applied to the unpainted result with the stroke's mask
-// weight, everywhere else the file equals the one saved before painting.
+// weight, everywhere else the file equals the one saved before painting. A
+// crop of the series after the stroke keeps the stroke on its pixels.
 #include "mainwindow/tavmainwindow.h"
 
 #include "document/cimagewriter.h"
@@ -15,6 +16,9 @@
 #include "selectivepainter/csepa_paintparamset.h"
 #include "mainwindow/tavmessagebox.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
+#include "tools/scropresult.h"
+
+#include "exposureseries/exposureseries.h"
 
 #include "options/options.h"
 
@@ -43,16 +47,16 @@ constexpr int kW = 600, kH = 520;
 
 // Gradients in three colours with a fine texture: every channel differs
 // from its neighbours, so a value copied from elsewhere would show.
-QString WritePicture(const QString &folder)
+QString WritePicture(const QString &folder, int w = kW, int h = kH)
 {
-    std::vector<unsigned short> pic(std::size_t(kW) * kH * 3);
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x)
+    std::vector<unsigned short> pic(std::size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
             for (int c = 0; c < 3; ++c)
-                pic[(std::size_t(y) * kW + x) * 3 + c] =
-                    (unsigned short)(3000 + x * 60 + y * 40 + c * 7000 + ((x + y) & 3) * 300);
-    const QString path = folder + "/strasse.tiff";
-    EXPECT_TRUE(CImageWriter::SaveImageFile(path, pic.data(), 0, kW, kH, QString(), nullptr, SSaveOptions(), 300));
+                pic[(std::size_t(y) * w + x) * 3 + c] =
+                    (unsigned short)(3000 + x * 36000 / w + y * 20800 / h + c * 7000 + ((x + y) & 3) * 300);
+    const QString path = folder + QString("/strasse%1x%2.tiff").arg(w).arg(h);
+    EXPECT_TRUE(CImageWriter::SaveImageFile(path, pic.data(), 0, w, h, QString(), nullptr, SSaveOptions(), 300));
     return path;
 }
 
@@ -73,31 +77,12 @@ unsigned short ExposurePlus(unsigned short value, int m, float intensity)
     return (unsigned short)std::clamp(int(v), 0, 65535);
 }
 
-} // namespace
 
-TEST(TavMainWindowSelectivePaint, StrokeChangesTheSavedFileByTheEffectInsideTheStrokeOnly)
+// The user's stroke: "Belichtung +" chosen, a hard brush of full opacity
+// dragged with the mouse across the left part of the picture, in the
+// painter opened from the post-processing dock.
+void PaintStroke(TavMainWindow &window)
 {
-    // The library as the program starts it: its tables hold the fourth roots.
-    MP_UI_Init("", 4);
-    QTemporaryDir dir;
-    const TavMessageBox::AnswerHook answers = TavMessageBox::SetAnswerHook([](const TavMessageBox &) { return false; });
-    TavMainWindow window(-1, QString(), "Linux");
-    window.loadImage(WritePicture(dir.path()), true);
-    ASSERT_NE(window.ExposureSeries(), nullptr);
-    const bool previewMode = COptions::getInstance()->m_bPreviewMode;
-
-    QString target;
-    auto previousSave = TavMainWindow::s_SaveResultFileName;
-    TavMainWindow::s_SaveResultFileName = [&target](QWidget *, const QString &, const QString &, const QString &,
-                                                    QString *selected) {
-        *selected = "TIFF 16-Bit (*.tiff)";
-        return target;
-    };
-    target = dir.path() + "/ohne.tiff";
-    window.saveResultImage();
-
-    // The user's stroke: "Belichtung +" chosen, a hard brush of full opacity
-    // dragged with the mouse across the left part of the picture.
     using D = CSePa_MaskDescription;
     CSelectivePainter *painter = window.SelectivePainter();
     ASSERT_NE(painter, nullptr);
@@ -133,9 +118,35 @@ TEST(TavMainWindowSelectivePaint, StrokeChangesTheSavedFileByTheEffectInsideTheS
     TavMainWindow::s_RunToolWindow = previousRun;
     ASSERT_EQ(runs, 1);
     ASSERT_EQ(MP_UI_GetPPSelectiveCalcMode(), 1);
+}
+} // namespace
+
+TEST(TavMainWindowSelectivePaint, StrokeChangesTheSavedFileByTheEffectInsideTheStrokeOnly)
+{
+    // The library as the program starts it: its tables hold the fourth roots.
+    MP_UI_Init("", 4);
+    QTemporaryDir dir;
+    const TavMessageBox::AnswerHook answers = TavMessageBox::SetAnswerHook([](const TavMessageBox &) { return false; });
+    TavMainWindow window(-1, QString(), "Linux");
+    window.loadImage(WritePicture(dir.path()), true);
+    ASSERT_NE(window.ExposureSeries(), nullptr);
+    const bool previewMode = COptions::getInstance()->m_bPreviewMode;
+
+    QString target;
+    auto previousSave = TavMainWindow::s_SaveResultFileName;
+    TavMainWindow::s_SaveResultFileName = [&target](QWidget *, const QString &, const QString &, const QString &,
+                                                    QString *selected) {
+        *selected = "TIFF 16-Bit (*.tiff)";
+        return target;
+    };
+    target = dir.path() + "/ohne.tiff";
+    window.saveResultImage();
+
+    ASSERT_NO_FATAL_FAILURE(PaintStroke(window));
 
     // What the window hands to the processing: the mask at the picture's
     // size and the mask's intensity.
+    CSelectivePainter *painter = window.SelectivePainter();
     const SSePa_Data *data = painter->GetData();
     ASSERT_EQ(data->iMaskWidth, kW);
     ASSERT_EQ(data->iMaskHeight, kH);
@@ -188,4 +199,183 @@ TEST(TavMainWindowSelectivePaint, StrokeChangesTheSavedFileByTheEffectInsideTheS
     window.clearUndo(); // the point the window made on opening
     window.ReleaseDocument();
     TavMessageBox::SetAnswerHook(answers);
+}
+
+// A stroke painted before the series is cropped through the image tool
+// bar's crop stays on the same picture pixels: the masks are cut with the
+// picture in the same step, the saved file holds the effect at the cut
+// place (the uncut painted file at the crop's offset), the painter keeps
+// the layer at the size it opens at next, and undo points taken before and
+// after the crop bring back the masks that belong to their picture. Once
+// on a small photo (masks at the picture's size) and once on a photo large
+// enough for the live preview scale (masks at the preview's size).
+TEST(TavMainWindowSelectivePaint, SeriesCropCutsThePaintedMaskWithThePicture)
+{
+    MP_UI_Init("", 4);
+    const struct {
+        int w, h, x1, y1, x2, y2;
+        bool preview;
+    } cases[] = {{kW, kH, 41, 9, 563, 516, false}, {2200, 1100, 151, 37, 1907, 1061, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString("%1x%2").arg(c.w).arg(c.h).toStdString());
+        QTemporaryDir dir;
+        const TavMessageBox::AnswerHook answers =
+            TavMessageBox::SetAnswerHook([](const TavMessageBox &) { return false; });
+        TavMainWindow window(-1, QString(), "Linux");
+        // The user's preview switch off: a large photo gets the live preview
+        // scale the program chooses, and every save is made at full size.
+        const bool previewMode = COptions::getInstance()->m_bPreviewMode;
+        COptions::getInstance()->m_bPreviewMode = false;
+        window.SyncEngineOptions();
+        window.loadImage(WritePicture(dir.path(), c.w, c.h), true);
+        ASSERT_NE(window.ExposureSeries(), nullptr);
+        // No filter: the result is the opened picture, so that a pixel of
+        // the cut picture is told from the source by its position alone.
+        ASSERT_NE(window.CurrentPostProcessing(), nullptr);
+        window.CurrentPostProcessing()->m_veOperators.clear();
+        window.CurrentPostProcessing()->m_bRecalcNeeded = true;
+        window.updateCurrentPostProcessing();
+
+        QString target;
+        auto previousSave = TavMainWindow::s_SaveResultFileName;
+        TavMainWindow::s_SaveResultFileName = [&target](QWidget *, const QString &, const QString &, const QString &,
+                                                        QString *selected) {
+            *selected = "TIFF 16-Bit (*.tiff)";
+            return target;
+        };
+        auto save = [&](const QString &name, int *w, int *h) {
+            target = dir.path() + "/" + name + ".tiff";
+            window.saveResultImage();
+            return ReadRgb16(target, w, h);
+        };
+        int w = 0, h = 0;
+        const std::vector<unsigned short> plain = save("ohne", &w, &h);
+        ASSERT_EQ(plain.size(), std::size_t(c.w) * c.h * 3);
+
+        ASSERT_NO_FATAL_FAILURE(PaintStroke(window));
+        CSelectivePainter *painter = window.SelectivePainter();
+        auto maskNow = [&](int *mw, int *mh) {
+            const SSePa_Data *d = painter->GetData();
+            *mw = d->iMaskWidth;
+            *mh = d->iMaskHeight;
+            if (d->pStandardMask[2] == nullptr || d->bStandardActive[2] != 1 || *mw < 1 || *mh < 1)
+                return std::vector<unsigned short>();
+            return std::vector<unsigned short>(d->pStandardMask[2], d->pStandardMask[2] + std::size_t(*mw) * *mh);
+        };
+        int mw = 0, mh = 0;
+        const std::vector<unsigned short> mask = maskNow(&mw, &mh);
+        ASSERT_FALSE(mask.empty());
+        EXPECT_EQ(mw < c.w, c.preview) << "masks at " << mw << "x" << mh;
+        const std::vector<unsigned short> painted = save("mit", &w, &h);
+        ASSERT_EQ(painted.size(), plain.size());
+        window.setUndo(); // the whole picture with its masks
+        const int uncutPoint = window.UndoLevel();
+
+        // The crop the user draws in "Crop the pictures": the stroke lies
+        // inside, away from the cut edges.
+        const int cw = c.x2 - c.x1, ch = c.y2 - c.y1;
+        auto previousCrop = TavMainWindow::s_RunSeriesCropWindow;
+        TavMainWindow::s_RunSeriesCropWindow = [&](TavMainWindow *, SCropResult *r) {
+            r->bCancelled = false;
+            r->CropData.bIsCropUsed = true;
+            r->CropData.RRectCropRel.Set(float(c.x1) / c.w, float(c.y1) / c.h, float(c.x2) / c.w, float(c.y2) / c.h);
+            r->CropData.fAspectRatio = -1.0f;
+            return true;
+        };
+        window.OnImageCrop();
+        TavMainWindow::s_RunSeriesCropWindow = previousCrop;
+        ASSERT_EQ(int(window.ExposureSeries()->m_uiWidth), cw);
+        ASSERT_EQ(int(window.ExposureSeries()->m_uiHeight), ch);
+
+        // The masks now have the size the painter opens at on the cut
+        // picture, so it keeps the layer; at the picture's size they are
+        // the uncut mask cut by index arithmetic.
+        int cmw = 0, cmh = 0;
+        const std::vector<unsigned short> cutMask = maskNow(&cmw, &cmh);
+        ASSERT_FALSE(cutMask.empty()) << "the painted mask is gone";
+        const Helper::CSize source = painter->GetSourceImage().m_Size;
+        EXPECT_EQ(cmw, source.width());
+        EXPECT_EQ(cmh, source.height());
+        EXPECT_EQ(MP_UI_GetPPSelectiveCalcMode(), 1);
+        if (!c.preview) {
+            std::vector<unsigned short> cut(std::size_t(cw) * ch);
+            for (int y = 0; y < ch; ++y)
+                for (int x = 0; x < cw; ++x)
+                    cut[std::size_t(y) * cw + x] = mask[std::size_t(y + c.y1) * mw + x + c.x1];
+            EXPECT_TRUE(cutMask == cut) << "the cut mask is the uncut one at the crop's offset";
+        }
+
+        // The saved file against the uncut painted one at the crop's offset:
+        // the brightened band lies where it was (the centre of its lifted
+        // values within a pixel). A mask kept at the preview's size is
+        // sampled again at the cut picture's preview, so its rim may move by
+        // a pixel or two of the full-size picture.
+        struct SLifted {
+            std::size_t count = 0;
+            double x = 0.0, y = 0.0;
+        };
+        auto compare = [&](const std::vector<unsigned short> &saved, int ox, int oy, int sw, int sh, SLifted *lifted) {
+            std::size_t off = 0;
+            *lifted = SLifted();
+            for (int y = 0; y < sh; ++y)
+                for (int x = 0; x < sw; ++x)
+                    for (int k = 0; k < 3; ++k) {
+                        const std::size_t i = (std::size_t(y + oy) * c.w + x + ox) * 3 + k;
+                        const int v = saved[(std::size_t(y) * sw + x) * 3 + k];
+                        off += std::abs(v - int(painted[i])) > 1000 ? 1 : 0;
+                        if (v > plain[i] + 1000) {
+                            ++lifted->count;
+                            lifted->x += x + ox;
+                            lifted->y += y + oy;
+                        }
+                    }
+            if (lifted->count != 0) {
+                lifted->x /= double(lifted->count);
+                lifted->y /= double(lifted->count);
+            }
+            return off;
+        };
+        SLifted before, lifted;
+        compare(painted, 0, 0, c.w, c.h, &before);
+        ASSERT_GT(before.count, 3u * 40 * 10) << "the stroke brightens a band";
+        const std::size_t rim = c.preview ? before.count / 3 : 0;
+        auto samePlace = [&](const SLifted &l) {
+            return l.count > before.count * 9 / 10 && l.count < before.count * 11 / 10 &&
+                   std::abs(l.x - before.x) < 1.0 && std::abs(l.y - before.y) < 1.0;
+        };
+        const std::vector<unsigned short> cropped = save("zugeschnitten", &w, &h);
+        ASSERT_EQ(w, cw);
+        ASSERT_EQ(h, ch);
+        ASSERT_EQ(cropped.size(), std::size_t(cw) * ch * 3);
+        EXPECT_LE(compare(cropped, c.x1, c.y1, cw, ch, &lifted), rim);
+        EXPECT_TRUE(samePlace(lifted)) << "the brightened band survives the crop in its place: " << lifted.count
+                                       << " values about " << lifted.x << "," << lifted.y << ", before " << before.count
+                                       << " about " << before.x << "," << before.y;
+        window.setUndo(); // the cut picture with the cut masks
+        const int cutPoint = window.UndoLevel();
+        ASSERT_GT(cutPoint, uncutPoint);
+
+        // The earlier point brings back the whole picture with the whole
+        // mask, the later one the cut picture with the cut mask.
+        ASSERT_TRUE(window.RestoreTimeline(uncutPoint));
+        ASSERT_EQ(int(window.ExposureSeries()->m_uiWidth), c.w);
+        EXPECT_TRUE(maskNow(&w, &h) == mask) << "the earlier point restores the uncut mask";
+        const std::vector<unsigned short> uncut = save("vorher", &w, &h);
+        ASSERT_EQ(uncut.size(), plain.size());
+        EXPECT_EQ(compare(uncut, 0, 0, c.w, c.h, &lifted), 0u);
+        ASSERT_TRUE(window.RestoreTimeline(cutPoint));
+        ASSERT_EQ(int(window.ExposureSeries()->m_uiWidth), cw);
+        EXPECT_TRUE(maskNow(&w, &h) == cutMask) << "the later point restores the cut mask";
+        const std::vector<unsigned short> again = save("nachher", &w, &h);
+        ASSERT_EQ(again.size(), cropped.size());
+        EXPECT_LE(compare(again, c.x1, c.y1, cw, ch, &lifted), rim);
+        EXPECT_TRUE(samePlace(lifted));
+        TavMainWindow::s_SaveResultFileName = previousSave;
+
+        painter->Clear();
+        window.previewModeToggled(previewMode);
+        window.clearUndo();
+        window.ReleaseDocument();
+        TavMessageBox::SetAnswerHook(answers);
+    }
 }

@@ -1,4 +1,5 @@
 #include "document/ccropgeometry.h"
+#include "document/cimagewriter.h"
 #include "tools/scropdata.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,41 @@ TEST(CCropGeometry, RectanglesAndMinimumSize)
     EXPECT_EQ(CCropGeometry::Calculate(&crop, 3000, 2000, nullptr, nullptr, nullptr, nullptr), 0);
 }
 
+namespace {
+
+// A frame as fractions of a picture, the ratio it keeps, and the pixels the
+// series' crop takes for it.
+struct SFrame {
+    float l, t, r, b, ratio;
+    int w, h;
+    int x1, x2, y1, y2;
+    const char *what;
+};
+
+// The crop of the series' rectangle; with `saved` the saved file's as well.
+void ExpectFrame(const SFrame &c, bool saved)
+{
+    SCropData crop;
+    crop.RRectCropRel.Set(c.l, c.t, c.r, c.b);
+    crop.fAspectRatio = c.ratio;
+    int x1 = -1, x2 = -1, y1 = -1, y2 = -1;
+    CCropGeometry::Calculate(&crop, c.w, c.h, &x1, &x2, &y1, &y2);
+    EXPECT_EQ(x1, c.x1) << c.what;
+    EXPECT_EQ(x2, c.x2) << c.what;
+    EXPECT_EQ(y1, c.y1) << c.what;
+    EXPECT_EQ(y2, c.y2) << c.what;
+    if (!saved)
+        return;
+    int wx1 = -1, wx2 = -1, wy1 = -1, wy2 = -1;
+    ASSERT_TRUE(CImageWriter::CropRectangle(crop, c.w, c.h, &wx1, &wy1, &wx2, &wy2)) << c.what;
+    EXPECT_EQ(wx1, c.x1) << c.what << " (saved file)";
+    EXPECT_EQ(wx2, c.x2) << c.what << " (saved file)";
+    EXPECT_EQ(wy1, c.y1) << c.what << " (saved file)";
+    EXPECT_EQ(wy2, c.y2) << c.what << " (saved file)";
+}
+
+} // namespace
+
 // Frames drawn on a view smaller than the picture, at the sizes of real
 // photographs: a frame from edge to edge keeps that extent whole and the
 // other side takes the ratio's whole-pixel extent about the frame's centre;
@@ -52,12 +88,7 @@ TEST(CCropGeometry, FramesOnTheEdgesKeepEveryPixel)
         const float r = float(w) / float(h);
         return r >= 1.0f ? r / 1.0f : 1.0f / (1.0f / r);
     };
-    const struct {
-        float l, t, r, b, ratio;
-        int w, h;
-        int x1, x2, y1, y2;
-        const char *what;
-    } cases[] = {
+    const SFrame cases[] = {
         {0, 0.0789f, 1, 0.9214f, 16.0f / 9.0f, 6000, 4000, 0, 6000, 313, 3688, "16:9 full width, rows short"},
         {0, 0.0770f, 1, 0.9230f, 16.0f / 9.0f, 6000, 4000, 0, 6000, 312, 3687, "16:9 full width, rows long"},
         {0.0758f, 0, 0.9241f, 1, 9.0f / 16.0f, 4000, 6000, 312, 3687, 0, 6000, "9:16 full height"},
@@ -69,15 +100,26 @@ TEST(CCropGeometry, FramesOnTheEdgesKeepEveryPixel)
         {0, 0, 1, 0.5f, 4.0f, 3000, 2000, 0, 3000, 125, 875, "full width, height from the ratio"},
         {0, 0, 1, 1, 5.0f, 3000, 2000, 0, 3000, 700, 1300, "whole picture, wide ratio"},
     };
-    for (const auto &c : cases) {
-        SCropData crop;
-        crop.RRectCropRel.Set(c.l, c.t, c.r, c.b);
-        crop.fAspectRatio = c.ratio;
-        int x1 = -1, x2 = -1, y1 = -1, y2 = -1;
-        CCropGeometry::Calculate(&crop, c.w, c.h, &x1, &x2, &y1, &y2);
-        EXPECT_EQ(x1, c.x1) << c.what;
-        EXPECT_EQ(x2, c.x2) << c.what;
-        EXPECT_EQ(y1, c.y1) << c.what;
-        EXPECT_EQ(y2, c.y2) << c.what;
-    }
+    for (const SFrame &c : cases)
+        ExpectFrame(c, false);
+}
+
+// A frame kept at its ratio and drawn on a view smaller than the picture
+// meets the ratio only to the view's pixel. The few pixels the fit takes
+// come from the side the user moved: an edge left on the picture's border
+// keeps every pixel (3000 wide, left edge moved: columns 2998-2999 stay),
+// for the series' crop and the saved file alike.
+TEST(CCropGeometry, RatioFitKeepsAnEdgeLeftOnTheBorder)
+{
+    const float wide = 16.0f / 9.0f, tall = 9.0f / 16.0f;
+    const SFrame cases[] = {
+        {0.1f, 0.125f, 1, 0.875f, wide, 3000, 2024, 301, 3000, 253, 1771, "left moved, right edge kept"},
+        {0, 0.125f, 0.9f, 0.875f, wide, 3000, 2024, 0, 2699, 253, 1771, "right moved, left edge kept"},
+        {0.1f, 0.125f, 1, 0.8745f, wide, 3000, 2024, 303, 3000, 253, 1770, "three columns, all from the left"},
+        {0.125f, 0.1f, 0.875f, 1, tall, 2024, 3000, 253, 1771, 301, 3000, "top moved, bottom edge kept"},
+        {0.125f, 0, 0.875f, 0.9f, tall, 2024, 3000, 253, 1771, 0, 2699, "bottom moved, top edge kept"},
+        {0.1f, 0.125f, 0.9f, 0.875f, wide, 3000, 2024, 300, 2700, 337, 1687, "inner frame: about its centre"},
+    };
+    for (const SFrame &c : cases)
+        ExpectFrame(c, true);
 }

@@ -2,10 +2,13 @@
 // saved file has the size and the pixels of the frame the crop window shows.
 // A second picture of another ratio starts with no crop of its own; a frame
 // on the picture's edges keeps every pixel; a quarter turn of an odd crop is
-// saved with width and height exactly swapped.
+// saved with width and height exactly swapped. A reopened project saves
+// the crop its frame shows, and its ratio box shows the project's ratio.
 #include "mainwindow/tavmainwindow.h"
 
 #include "tools/ccroplabel.h"
+#include "tools/ccroptopcontrols.h"
+#include "gui_combobox.h"
 #include "tools/ccropselection.h"
 #include "tools/ccropwindow.h"
 #include "document/cimagewriter.h"
@@ -16,14 +19,17 @@
 #include "exposureseries/exposureseries.h"
 
 #include "rgb16_file.h"
+#include "tavmainwindow_testaccess.h"
 
 #include <QFile>
+#include <QVariant>
 #include <QTemporaryDir>
 
 #include <FreeImage.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -298,4 +304,98 @@ TEST_F(SaveCropTest, AQuarterTurnOfAnOddCropSwapsWidthAndHeight)
     });
     EXPECT_TRUE(ownRatio);
     EXPECT_EQ(Mismatches(saved, ch, cw, result, kSame), 0) << saved.w << "x" << saved.h;
+}
+
+// A photo saved cropped 16:9, its project saved, two other photos opened,
+// the project opened again and saved as the crop window offers it: the
+// window shows the project's 16:9 in its ratio box and its frame, and the
+// file is the earlier 16:9 file again.
+TEST_F(SaveCropTest, AReopenedProjectSavesTheCropItsFrameShows)
+{
+    const int W = 960, H = 648, CH = 540; // 16:9 on the full width
+    ASSERT_TRUE(Load(WriteCodedPicture(dir, W, H)));
+    const SPicture result = Result();
+    ASSERT_EQ(result.w, W);
+    const SPicture first = Save("first", [&](CCropWindow *w) {
+        w->SetAspect(CAspectRatio::eRATIO_MONITOR_08);
+        return int(GUI::CDialog::eACCEPTED);
+    });
+    EXPECT_EQ(Mismatches(first, W, CH, result,
+                         [&](int x, int y, int *sx, int *sy) {
+                             *sx = x;
+                             *sy = y + (H - CH) / 2;
+                         }),
+              0)
+        << first.w << "x" << first.h;
+    const QString project = dir.path() + "/Strand.torvaleProject";
+    TavMainWindowTestAccess::m_sProjectPath(main) = project;
+    ASSERT_TRUE(main->saveProjectFile());
+
+    ASSERT_TRUE(Load(WriteCodedPicture(dir, 700, 900)));
+    ASSERT_TRUE(Load(WriteCodedPicture(dir, 820, 512)));
+    main->openProject(project);
+    ASSERT_NE(main->ExposureSeries(), nullptr);
+    ASSERT_EQ(int(main->ExposureSeries()->m_uiWidth), W);
+    ASSERT_EQ(int(main->ExposureSeries()->m_uiHeight), H);
+    ASSERT_TRUE(main->PostProcessingDock() && main->PostProcessingDock()->isVisible());
+
+    QVariant shown;
+    bool frame = false;
+    const SPicture again = Save("again", [&](CCropWindow *w) {
+        GUI::CComboBox *box = w->TopControls()->AspectCombo();
+        shown = box->itemData(box->currentIndex());
+        frame = w->Label()->HasSelection();
+        return int(GUI::CDialog::eACCEPTED);
+    });
+    EXPECT_TRUE(shown.isValid() && shown.value<CAspectRatio::ERatios>() == CAspectRatio::eRATIO_MONITOR_08)
+        << "the ratio box shows item " << (shown.isValid() ? int(shown.value<CAspectRatio::ERatios>()) : -1);
+    EXPECT_TRUE(frame) << "the frame shows the project's crop";
+    EXPECT_EQ(Mismatches(again, W, CH, first, kSame), 0) << again.w << "x" << again.h;
+}
+
+// The 16:9 frame drawn on the view, its left edge moved inward with the
+// ratio kept, its right edge left on the picture's border: the frame meets
+// the ratio only to the view's pixel, and the saved file still ends with
+// the picture's last column.
+TEST_F(SaveCropTest, ARatioKeptFrameKeepsTheEdgeLeftOnTheBorder)
+{
+    const int W = 1000, H = 676;
+    ASSERT_TRUE(Load(WriteCodedPicture(dir, W, H)));
+    const SPicture result = Result();
+    ASSERT_EQ(result.w, W);
+    int viewWidth = 0;
+    const SPicture saved = Save("moved", [&](CCropWindow *w) {
+        w->SetAspect(CAspectRatio::eRATIO_MONITOR_08);
+        CCropSelection *selection = w->Label()->Selection();
+        const Helper::SRangedRect<int> &f = selection->Frame();
+        viewWidth = f.Width();
+        // The left handle dragged a fifth of the way in; the height follows
+        // in whole view pixels, about the frame's middle, a view pixel short
+        // of the ratio's height.
+        const int left = f.Width() / 5, width = f.Width() - left;
+        const int height = int(double(width) * 9.0 / 16.0) - 1;
+        const int top = (f.Height() - height) / 2;
+        selection->SetRel(Helper::SRangedRectRel(float(left) / float(f.Width()), float(top) / float(f.Height()), 1.0f,
+                                                 float(top + height) / float(f.Height())));
+        w->Update(3);
+        return int(GUI::CDialog::eACCEPTED);
+    });
+    ASSERT_GT(viewWidth, 0);
+    ASSERT_LT(viewWidth, W) << "the view is smaller than the picture";
+    ASSERT_GT(saved.w, 0);
+    EXPECT_NEAR(double(saved.w) / double(saved.h), 16.0 / 9.0, 2.0 / saved.h);
+    // The file is the result's frame that ends at its last column.
+    const int x0 = W - saved.w;
+    int y0 = -1;
+    for (int y = 0; y + saved.h <= H && y0 < 0; ++y)
+        if (std::equal(saved.At(0, 0), saved.At(0, 0) + 3, result.At(x0, y)))
+            y0 = y;
+    ASSERT_GE(y0, 0) << "the file's first pixel is no pixel of column " << x0;
+    EXPECT_EQ(Mismatches(saved, saved.w, saved.h, result,
+                         [&](int x, int y, int *sx, int *sy) {
+                             *sx = x + x0;
+                             *sy = y + y0;
+                         }),
+              0)
+        << saved.w << "x" << saved.h;
 }
