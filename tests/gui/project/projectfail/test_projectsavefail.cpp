@@ -46,6 +46,7 @@
 #include <fcntl.h>
 #include <map>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -68,13 +69,17 @@ const QString kUndoIncomplete =
 using ArmFn = void (*)(const char *, long, int, int);
 using DisarmFn = long (*)(long *);
 
-QString WritePicture(const QString &folder, int w, int h)
+// A patterned picture; a smooth one (which packs small, as photos do) with
+// `smooth`.
+QString WritePicture(const QString &folder, int w, int h, bool smooth = false)
 {
     std::vector<unsigned short> pic(std::size_t(w) * h * 3);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             for (int c = 0; c < 3; ++c)
-                pic[(std::size_t(y) * w + x) * 3 + c] = (unsigned short)((x * 300 + y * 170 + c * 9000) & 0xffff);
+                pic[(std::size_t(y) * w + x) * 3 + c] = smooth
+                                                            ? (unsigned short)(x * 60 + y * 40 + c * 1000)
+                                                            : (unsigned short)((x * 300 + y * 170 + c * 9000) & 0xffff);
     const QString path = folder + "/bild.tiff";
     EXPECT_TRUE(CImageWriter::SaveImageFile(path, pic.data(), 0, w, h, QString(), nullptr, SSaveOptions(), 300));
     return path;
@@ -660,4 +665,105 @@ TEST(ProjectVersion, ThisLayoutIsVersion101AndTheEarlierLayoutStillOpens)
     EXPECT_TRUE(answers.texts.contains("Projektdateien sind nicht kompatibel."))
         << answers.texts.join('|').toStdString();
     window.ReleaseDocument();
+}
+
+// A measurement, not a check of its own: with PROJECTFAIL_FULLDISK naming an
+// empty folder on a small file system of its own (a tmpfs of 64 MB), a
+// project is saved there, changed, and saved again with only 256 KB, 1 MB,
+// 8 MB (less than the new generation needs) and 32 MB left free; the table
+// gives what the save said, whether the stored project stayed byte for
+// byte, what it opens as, and whether the next save (with room again)
+// succeeds.
+TEST(ProjectFullDisk, Table)
+{
+    const QString root = QString::fromLocal8Bit(qgetenv("PROJECTFAIL_FULLDISK"));
+    if (root.isEmpty())
+        GTEST_SKIP() << "a measurement: set PROJECTFAIL_FULLDISK to an empty folder on a small file system";
+    const QString picture = WritePicture(QDir::homePath(), 500, 762, true);
+    Answers answers;
+    TavMainWindow window(-1, QString(), "Linux");
+    TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever);
+    MP_UI_SetSaveTimeLineMode(1);
+    // Buffers packed, as the program's default options have it.
+    MP_UI_SetBufferCompressionMode(1);
+    std::printf("free   | reported | old kept | opens as | next save\n");
+    for (const qint64 free : {qint64(256) << 10, qint64(1) << 20, qint64(8) << 20, qint64(32) << 20}) {
+        QDir(root).removeRecursively();
+        QDir().mkpath(root);
+        const QString folder = root + "/p";
+        QDir().mkpath(folder);
+        const QString project = folder + "/Haus.torvaleProject";
+        window.newProject();
+        window.clearUndo();
+        window.loadImage(picture, true);
+        ASSERT_NE(window.ExposureSeries(), nullptr);
+        ASSERT_NO_FATAL_FAILURE(PaintMasks(window, 2, 4, 1));
+        for (int i = 0; i < 3; ++i)
+            window.SaveUndo();
+        window.SaveProjectAction()->setEnabled(true);
+        TavMainWindowTestAccess::m_sProjectPath(window) = project;
+        ASSERT_TRUE(window.saveProjectFile());
+        const SState oldState = Open(window, project);
+        const Tree stored = ReadTree(folder, kBytes);
+        window.RotateLeft();
+        PaintMasks(window, 3, 6, 2);
+        window.SaveUndo();
+        const SState newState = Current(window);
+        // Fill the file system up to `free`.
+        const QString filler = root + "/filler";
+        {
+            QFile f(filler);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            const QByteArray block(1 << 16, 'x');
+            struct statvfs st {};
+            for (;;) {
+                ::statvfs(QFile::encodeName(root).constData(), &st);
+                const qint64 left = qint64(st.f_bavail) * qint64(st.f_frsize);
+                if (left <= free)
+                    break;
+                const qint64 n = std::min<qint64>(block.size(), left - free);
+                if (f.write(block.constData(), n) != n || !f.flush())
+                    break;
+            }
+        }
+        answers.texts.clear();
+        window.SaveProjectAction()->setEnabled(true);
+        TavMainWindowTestAccess::m_sProjectPath(window) = project;
+        const bool saved = window.saveProjectFile();
+        const bool kept = ReadTree(folder, kBytes) == stored;
+        QFile::remove(filler);
+        // What the stored project opens as, from a copy; then the next save.
+        const QString copy = root + "/copy";
+        Restore(copy, folder);
+        window.SaveProjectAction()->setEnabled(true);
+        TavMainWindowTestAccess::m_sProjectPath(window) = project;
+        const bool next = window.saveProjectFile();
+        // The next save, opened, is the new project whole.
+        const SState reopened = Open(window, project);
+        const SState after = Open(window, copy + "/Haus.torvaleProject");
+        auto part = [](const QByteArray &v, const QByteArray &o, const QByteArray &n) {
+            return v == o ? "old" : v == n ? "new" : "neither";
+        };
+        auto masks = [](const SState &st) { return std::to_string(st.masks.count(':')); };
+        const std::string opens =
+            !after.opened       ? "does not open"
+            : after == oldState ? "old, whole"
+            : after == reopened
+                ? "new, whole"
+                : std::string("picture ") + part(after.picture, oldState.picture, reopened.picture) + ", " +
+                      masks(after) + " masks (old " + masks(oldState) + ", new " + masks(reopened) + "), " +
+                      after.undo.left(after.undo.indexOf(' ')).toStdString() + " undo points (old " +
+                      oldState.undo.left(1).toStdString() + ", new " + reopened.undo.left(1).toStdString() + ")";
+        std::printf("%6lld KB | %s | %s | %s | %s\n", static_cast<long long>(free >> 10),
+                    saved                             ? "saved"
+                    : answers.texts.contains(kFailed) ? "failed, \"unverändert\""
+                                                      : "failed",
+                    kept ? "yes" : "no", opens.c_str(),
+                    !next ? "fails"
+                    : reopened.masks.count(':') == newState.masks.count(':') && reopened.undo == newState.undo
+                        ? "saved, opens new whole"
+                        : "saved, opens incomplete");
+    }
+    window.ReleaseDocument();
+    QDir(root).removeRecursively();
 }
