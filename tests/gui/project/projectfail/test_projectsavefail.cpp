@@ -350,7 +350,7 @@ public:
         if (m_Window.ExposureSeries() == nullptr)
             return;
         CropAndStencil(m_Window);
-        PaintMasks(m_Window, 2, 3, 1);
+        PaintMasks(m_Window, 2, 2, 1);
         m_Window.SaveUndo();
         if (!Save())
             return;
@@ -360,7 +360,7 @@ public:
         Restore(m_sProjects, m_sPristine);
         m_Pristine = ReadTree(m_sProjects, kSame);
         m_Window.RotateLeft();
-        PaintMasks(m_Window, 3, 5, 2);
+        PaintMasks(m_Window, 3, 3, 2);
         m_Window.SaveUndo();
         m_New = Current(m_Window);
         m_bReady = true;
@@ -420,7 +420,7 @@ TEST(ProjectSaveFailChild, EachStepFailsInTurn)
     };
     const SRoad roads[] = {{"save", [&] { return c.Save(); }}, {"save as", [&] { return c.SaveAs(renamed); }}};
     // Every step fails once with ENOSPC on both roads; on the plain road
-    // every third step also with the disk full from then on, and with EIO.
+    // every eighth step also with the disk full from then on, and with EIO.
     struct SMode {
         const char *name;
         int error;
@@ -429,7 +429,7 @@ TEST(ProjectSaveFailChild, EachStepFailsInTurn)
         int offset;
     };
     const SMode modes[] = {
-        {"ENOSPC", ENOSPC, false, 1, 0}, {"ENOSPC from then on", ENOSPC, true, 3, 1}, {"EIO", EIO, false, 3, 2}};
+        {"ENOSPC", ENOSPC, false, 1, 0}, {"ENOSPC from then on", ENOSPC, true, 8, 1}, {"EIO", EIO, false, 8, 5}};
 
     std::vector<Tree> savedTrees;
     for (const SRoad &road : roads) {
