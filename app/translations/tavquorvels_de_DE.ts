@@ -2029,6 +2029,10 @@
         <translation>Undo recovery</translation>
     </message>
     <message>
+        <source>Nicht alle Undo-Punkte des Projekts konnten wiederhergestellt werden (zu wenig Speicherplatz?). Es werden nur die vollständig wiederhergestellten Undo-Punkte angezeigt.</source>
+        <translation>Nicht alle Undo-Punkte des Projekts konnten wiederhergestellt werden (zu wenig Speicherplatz?). Es werden nur die vollständig wiederhergestellten Undo-Punkte angezeigt.</translation>
+    </message>
+    <message>
         <source>konnte nicht erstellt werden</source>
         <translation>konnte nicht erstellt werden</translation>
     </message>

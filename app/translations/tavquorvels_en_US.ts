@@ -2029,6 +2029,10 @@
         <translation>Undo recovery</translation>
     </message>
     <message>
+        <source>Nicht alle Undo-Punkte des Projekts konnten wiederhergestellt werden (zu wenig Speicherplatz?). Es werden nur die vollständig wiederhergestellten Undo-Punkte angezeigt.</source>
+        <translation>Not all undo points of the project could be restored (not enough disk space?). Only the undo points that were restored completely are shown.</translation>
+    </message>
+    <message>
         <source>konnte nicht erstellt werden</source>
         <translation>could not be created</translation>
     </message>

@@ -2029,6 +2029,10 @@
         <translation>Recuperación de deshacer</translation>
     </message>
     <message>
+        <source>Nicht alle Undo-Punkte des Projekts konnten wiederhergestellt werden (zu wenig Speicherplatz?). Es werden nur die vollständig wiederhergestellten Undo-Punkte angezeigt.</source>
+        <translation>No se pudieron recuperar todos los puntos de deshacer del proyecto (¿falta espacio en disco?). Solo se muestran los puntos de deshacer recuperados por completo.</translation>
+    </message>
+    <message>
         <source>konnte nicht erstellt werden</source>
         <translation>no se pudo crear</translation>
     </message>

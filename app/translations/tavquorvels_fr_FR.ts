@@ -2029,6 +2029,10 @@
         <translation>Récupération des annulations</translation>
     </message>
     <message>
+        <source>Nicht alle Undo-Punkte des Projekts konnten wiederhergestellt werden (zu wenig Speicherplatz?). Es werden nur die vollständig wiederhergestellten Undo-Punkte angezeigt.</source>
+        <translation>Tous les points d&apos;annulation du projet n&apos;ont pas pu être restaurés (espace disque insuffisant ?). Seuls les points d&apos;annulation entièrement restaurés sont affichés.</translation>
+    </message>
+    <message>
         <source>konnte nicht erstellt werden</source>
         <translation>n&apos;a pas pu être créé</translation>
     </message>

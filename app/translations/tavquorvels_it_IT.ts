@@ -2029,6 +2029,10 @@
         <translation>Ripristino annullamenti</translation>
     </message>
     <message>
+        <source>Nicht alle Undo-Punkte des Projekts konnten wiederhergestellt werden (zu wenig Speicherplatz?). Es werden nur die vollständig wiederhergestellten Undo-Punkte angezeigt.</source>
+        <translation>Non è stato possibile ripristinare tutti i punti di annullamento del progetto (spazio su disco insufficiente?). Vengono mostrati solo i punti di annullamento ripristinati completamente.</translation>
+    </message>
+    <message>
         <source>konnte nicht erstellt werden</source>
         <translation>non è stato possibile crearlo</translation>
     </message>

@@ -2029,6 +2029,10 @@
         <translation>元に戻すポイントの復元</translation>
     </message>
     <message>
+        <source>Nicht alle Undo-Punkte des Projekts konnten wiederhergestellt werden (zu wenig Speicherplatz?). Es werden nur die vollständig wiederhergestellten Undo-Punkte angezeigt.</source>
+        <translation>プロジェクトのアンドゥポイントをすべて復元できませんでした（ディスクの空き容量不足？）。完全に復元されたアンドゥポイントのみ表示されます。</translation>
+    </message>
+    <message>
         <source>konnte nicht erstellt werden</source>
         <translation>を作成できませんでした</translation>
     </message>

@@ -2029,6 +2029,10 @@
         <translation>Восстановление точек отмены</translation>
     </message>
     <message>
+        <source>Nicht alle Undo-Punkte des Projekts konnten wiederhergestellt werden (zu wenig Speicherplatz?). Es werden nur die vollständig wiederhergestellten Undo-Punkte angezeigt.</source>
+        <translation>Не все точки отмены проекта удалось восстановить (недостаточно места на диске?). Показаны только полностью восстановленные точки отмены.</translation>
+    </message>
+    <message>
         <source>konnte nicht erstellt werden</source>
         <translation>не удалось создать</translation>
     </message>

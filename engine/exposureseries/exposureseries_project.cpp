@@ -5,11 +5,14 @@
 // a new generation folder of the data folder ("ExposureSeries.<n>"; within
 // a save of the window's whole project the one that already holds the other
 // participants' files, see CProjectGeneration), each
-// under a temporary name renamed into place when complete, and the keys are
-// written last, naming that generation and each file's checksum. Only then
-// is the previous generation removed, so a save killed at any moment leaves
-// a project file that names complete files: the old project or the new one.
-// A failed save leaves the series' keys as they were on disk. Each buffer
+// under a temporary name renamed into place when complete, and the keys name
+// that generation and each file's checksum. The series never commits a save
+// of the whole project: it reports a failure to it, and the window commits
+// once every participant succeeded. Saved on its own it commits through the
+// same one commit, which removes the previous generation only afterwards, so
+// a save killed at any moment leaves a project file that names complete
+// files: the old project or the new one. A failed save leaves the series'
+// keys as they were on disk. Each buffer
 // file carries a header with its size, its transform mode and a payload
 // checksum, so a load decodes it the way it was written and refuses files
 // that do not belong to the project file with the usual message. Files of
@@ -29,12 +32,10 @@
 #include "project/cprojectgeneration.h"
 
 #include "MP_calc.h"
-#include "removetree.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTemporaryFile>
 
 #include <cmath>
@@ -170,23 +171,6 @@ void RestoreStoredKeys(QSettings &settings)
     }
 }
 
-// What a killed save left beside the project file: the check copy of an
-// older version and the temporary of QSettings' own writer (named after the
-// file with six random characters), lock files included.
-void RemoveStaleProjectTemporaries(const QString &projectPath)
-{
-    const QFileInfo checkFile(projectPath + QStringLiteral(".check"));
-    for (const QString &stale :
-         checkFile.dir().entryList({checkFile.fileName() + QStringLiteral("*")}, QDir::Files | QDir::Hidden))
-        QFile::remove(checkFile.dir().filePath(stale));
-    const QString project = QFileInfo(projectPath).fileName();
-    const QRegularExpression temporary(QLatin1Char('^') + QRegularExpression::escape(project) +
-                                       QStringLiteral("\\.[A-Za-z0-9]{6}$"));
-    for (const QString &entry : checkFile.dir().entryList({project + QStringLiteral(".*")}, QDir::Files | QDir::Hidden))
-        if (temporary.match(entry).hasMatch())
-            QFile::remove(checkFile.dir().filePath(entry));
-}
-
 QString GenerationFolder(const QString &dataFolder, quint32 generation)
 {
     return CProjectGeneration::FolderOf(dataFolder, generation);
@@ -196,8 +180,6 @@ bool NamedGeneration(const QSettings &settings, quint32 *generation)
 {
     return CProjectGeneration::Named(settings, generation);
 }
-
-void RemoveGenerations(const QString &dataFolder, quint32 keep) { CProjectGeneration::RemoveOthers(dataFolder, keep); }
 
 // One exposure's buffer files, saved or read alike: the picture (a synthetic
 // exposure has none on disk) and the manual weight map; a part that fails or
@@ -376,15 +358,20 @@ void CExposureSeries::SaveProject(QSettings &settings, QString const &dataFolder
     // save could not be committed.
     if (!settings.isWritable()) {
         writeFailed(IniFile::Target(settings));
+        CProjectGeneration::ReportFailure(dataFolder);
         RestoreStoredKeys(settings);
         finish();
         return;
     }
 
-    // The generation the stored project file names stays untouched until the
-    // new one is committed; generations of saves that never got that far go.
-    // Within a save of the whole project the generation is made already and
-    // holds the other participants' files; the series writes into it.
+    // The series writes into the generation of the save in progress, which
+    // holds the other participants' files; whoever runs that save commits
+    // it. Saved on its own (no save in progress), the series is the whole
+    // project: it starts a generation beside the one the stored project file
+    // names and commits it itself, through the same one commit. Either way
+    // the generation the stored project file names stays untouched until the
+    // new one is committed.
+    std::unique_ptr<CProjectGeneration> own;
     quint32 generation = CProjectGeneration::SavingGeneration(dataFolder);
     const bool wholeProject = generation != 0;
     if (!wholeProject) {
@@ -393,18 +380,26 @@ void CExposureSeries::SaveProject(QSettings &settings, QString const &dataFolder
             if (!NamedGeneration(disk, &committed))
                 committed = 0;
         });
-        RemoveGenerations(dataFolder, committed);
-        generation = committed == 0xFFFFFFFFu ? 1u : committed + 1u;
+        own = std::make_unique<CProjectGeneration>(settings, dataFolder, committed);
+        generation = own->Generation();
     }
     const QString folder = GenerationFolder(dataFolder, generation);
     const QString picturePath = BufferPath(folder, "CMap%04i.dat");
     const QString mapPath = BufferPath(folder, "MWMap%04i.dat");
-    auto giveUp = [&] {
-        Platform::RemoveTree(folder);
+    // A failure (or a stop) is reported to the save, which is then not
+    // committed: its generation goes with what the series wrote into it, and
+    // the series' keys are what the stored project file holds.
+    auto stop = [&] {
+        CProjectGeneration::ReportFailure(dataFolder);
+        QFile::remove(SavingPath(picturePath));
+        QFile::remove(SavingPath(mapPath));
         RestoreStoredKeys(settings);
+    };
+    auto giveUp = [&] {
+        stop();
         finish();
     };
-    if (!QDir().mkpath(folder)) {
+    if (generation == 0 || !QFileInfo(folder).isDir()) {
         writeFailed(folder);
         giveUp();
         return;
@@ -426,8 +421,10 @@ void CExposureSeries::SaveProject(QSettings &settings, QString const &dataFolder
                             0, 0.75f / float(count));
         Helper::PostMessage(9, Tr(QT_TRANSLATE_NOOP("CExposureSeries", "Bitte Geduld")), 1);
         scheduler.Process();
-        if (job->m_bStopped)
+        if (job->m_bStopped) {
+            stop();
             return;
+        }
         if (job->m_iResult != 0) {
             writeFailed(job->m_bPictureFailed ? picturePath : mapPath);
             giveUp();
@@ -436,8 +433,10 @@ void CExposureSeries::SaveProject(QSettings &settings, QString const &dataFolder
         pictureChecksum = job->m_uiPictureChecksum;
         mapChecksum = job->m_uiMapChecksum;
     }
-    if (!SeriesSaveStepContinues(2))
+    if (!SeriesSaveStepContinues(2)) {
+        stop();
         return;
+    }
 
     // Steps 3 and 4: the files take their names in the new generation.
     auto commit = [&](const QString &path) {
@@ -449,12 +448,16 @@ void CExposureSeries::SaveProject(QSettings &settings, QString const &dataFolder
     };
     if (hasPicture && !commit(picturePath))
         return;
-    if (!SeriesSaveStepContinues(3))
+    if (!SeriesSaveStepContinues(3)) {
+        stop();
         return;
+    }
     if (e != nullptr && !commit(mapPath))
         return;
-    if (!SeriesSaveStepContinues(4))
+    if (!SeriesSaveStepContinues(4)) {
+        stop();
         return;
+    }
 
     // Step 5: the keys, which name the generation and its files' checksums.
     settings.setValue(QStringLiteral("ExposureSeries/Size"), unsigned(count));
@@ -488,25 +491,18 @@ void CExposureSeries::SaveProject(QSettings &settings, QString const &dataFolder
     } else {
         settings.remove(QStringLiteral("Exposure0000"));
     }
-    // The project file is replaced only by a complete one (written beside
-    // it, read back and renamed): a project file that cannot be written is
-    // a failed save, the stored file still names the previous generation,
-    // which stays.
-    RemoveStaleProjectTemporaries(IniFile::Target(settings));
-    if (!IniFile::WriteAll(settings)) {
-        writeFailed(IniFile::Target(settings));
-        giveUp();
-        return;
-    }
-    if (!SeriesSaveStepContinues(5))
-        return;
-
-    // Step 6: what the saved project no longer names: the previous
-    // generation and the files of an older save in the data folder itself.
-    RemoveGenerations(dataFolder, generation);
-    for (const char *name : {"CMap%04i.dat", "MWMap%04i.dat"}) {
-        QFile::remove(BufferPath(dataFolder, name));
-        QFile::remove(SavingPath(BufferPath(dataFolder, name)));
+    if (!wholeProject) {
+        // The project file is replaced only by a complete one (written
+        // beside it, read back and renamed): a project file that cannot be
+        // written is a failed save, the stored file still names the previous
+        // generation, which stays.
+        if (!own->Commit(settings)) {
+            writeFailed(IniFile::Target(settings));
+            giveUp();
+            return;
+        }
+        if (!SeriesSaveStepContinues(5))
+            return;
     }
     Helper::PostMessage(9, Tr(QT_TRANSLATE_NOOP("CExposureSeries", "Projekt gespeichert")), 0);
     finish();

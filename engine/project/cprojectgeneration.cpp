@@ -1,10 +1,14 @@
 #include "project/cprojectgeneration.h"
 
+#include "postprocessing/inifile.h"
 #include "removetree.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <cstdio>
 
 namespace {
 
@@ -15,13 +19,49 @@ QString g_sSavingData;
 
 QString Clean(const QString &folder) { return QDir::cleanPath(QDir(folder).absolutePath()); }
 
+// What a killed save left beside the project file: the check copy of an
+// older version and the temporary of QSettings' own writer (named after the
+// file with six random characters), lock files included.
+void RemoveStaleProjectTemporaries(const QString &projectPath)
+{
+    const QFileInfo checkFile(projectPath + QStringLiteral(".check"));
+    for (const QString &stale :
+         checkFile.dir().entryList({checkFile.fileName() + QStringLiteral("*")}, QDir::Files | QDir::Hidden))
+        QFile::remove(checkFile.dir().filePath(stale));
+    const QString project = QFileInfo(projectPath).fileName();
+    const QRegularExpression temporary(QLatin1Char('^') + QRegularExpression::escape(project) +
+                                       QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+    for (const QString &entry : checkFile.dir().entryList({project + QStringLiteral(".*")}, QDir::Files | QDir::Hidden))
+        if (temporary.match(entry).hasMatch())
+            QFile::remove(checkFile.dir().filePath(entry));
+}
+
+// What a project of the earlier layouts kept in the data folder itself: the
+// document's buffer files (with their temporaries), and, once a generation
+// holds every participant's files, the painted masks, the undo copies and
+// the timeline.
+void RemoveEarlierLayout(const QString &dataFolder, bool holdsAll)
+{
+    for (const char *name : {"CMap0000.dat", "MWMap0000.dat", "CMap0000.dat.saving", "MWMap0000.dat.saving"})
+        QFile::remove(dataFolder + QDir::separator() + QLatin1String(name));
+    if (!holdsAll)
+        return;
+    for (const char *name : {"SelectivePainter", "SelectivePainter.old", "SelectivePainter.saving", "timeline.ini"})
+        Platform::RemoveTree(dataFolder + QDir::separator() + QLatin1String(name));
+    static const QRegularExpression copy(QStringLiteral("^temp[0-9]+(\\.saving)?$"));
+    for (const QString &name :
+         QDir(dataFolder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot))
+        if (copy.match(name).hasMatch())
+            Platform::RemoveTree(dataFolder + QDir::separator() + name);
+}
+
 } // namespace
 
 const QString CProjectGeneration::kGenerationKey = QStringLiteral("ExposureSeries/Generation");
 const QString CProjectGeneration::kHoldsAllKey = QStringLiteral("ExposureSeries/GenerationHoldsAll");
 
 CProjectGeneration::CProjectGeneration(QSettings &settings, const QString &dataFolder, quint32 committed)
-    : m_sDataFolder(dataFolder)
+    : m_sDataFolder(dataFolder), m_uiCommitted(committed)
 {
     RemoveOthers(dataFolder, committed);
     const quint32 generation = committed == 0xFFFFFFFFu ? 1u : committed + 1u;
@@ -42,6 +82,38 @@ CProjectGeneration::~CProjectGeneration()
         g_pSaving = nullptr;
         g_sSavingData.clear();
     }
+    // Not committed: the stored project still names its own generation, and
+    // only what this save wrote goes.
+    if (m_uiGeneration != 0 && !m_bCommitted)
+        Platform::RemoveTree(m_sFolder);
+}
+
+bool CProjectGeneration::Commit(const QSettings &settings)
+{
+    if (m_uiGeneration == 0 || m_bFailed || m_bCommitted)
+        return false;
+    const QString project = IniFile::Target(settings);
+    RemoveStaleProjectTemporaries(project);
+    if (!IniFile::WriteAll(settings)) {
+        std::fprintf(stderr, "Project save: the project file could not be written: %s\n", qPrintable(project));
+        return false;
+    }
+    m_bCommitted = true;
+    if (g_pSaving == this) {
+        g_pSaving = nullptr;
+        g_sSavingData.clear();
+    }
+    // What the committed project no longer names.
+    if (m_uiCommitted != 0 && m_uiCommitted != m_uiGeneration)
+        Platform::RemoveTree(FolderOf(m_sDataFolder, m_uiCommitted));
+    RemoveEarlierLayout(m_sDataFolder, settings.value(kHoldsAllKey).toBool());
+    return true;
+}
+
+void CProjectGeneration::ReportFailure(const QString &dataFolder)
+{
+    if (SavingGeneration(dataFolder) != 0)
+        const_cast<CProjectGeneration *>(g_pSaving)->m_bFailed = true;
 }
 
 QString CProjectGeneration::SaveFolder(const QString &dataFolder)

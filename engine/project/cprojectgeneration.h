@@ -8,6 +8,14 @@
 // the old generation go. A save killed at any step leaves the old project
 // whole or the new one whole.
 //
+// The commit is one step in one place: Commit(), called by whoever runs the
+// save once every participant and every copy has reported success. A
+// participant only writes into Folder() and, when something failed, says so
+// with ReportFailure(); it never writes the project file nor removes a
+// generation. A save that is not committed removes only what it wrote (its
+// own generation folder) when it goes, and the stored project file and its
+// generation stay as they were.
+//
 // Projects of an earlier layout keep the participants' files in the data
 // folder itself (only the document's buffers in the generation); the key
 // kHoldsAllKey tells the layouts apart, so such projects still load.
@@ -32,6 +40,20 @@ public:
     quint32 Generation() const { return m_uiGeneration; }
     const QString &Folder() const { return m_sFolder; }
 
+    // Whether a participant reported a failure into this save.
+    bool HasFailed() const { return m_bFailed; }
+    // Commits the save: writes `settings` as the whole project file (one
+    // checked write: a temporary beside it, read back, renamed), then
+    // removes the generation the stored file named before and what a
+    // project of the earlier layout kept in the data folder itself. False,
+    // with the stored file untouched, when a failure was reported or the
+    // file could not be written; the new generation then goes with this
+    // object.
+    bool Commit(const QSettings &settings);
+    // Marks the save in progress into `dataFolder` (if any) as failed: it
+    // will not be committed.
+    static void ReportFailure(const QString &dataFolder);
+
     // Where a participant writes its files during a save into `dataFolder`:
     // the new generation while one is being written, else the data folder.
     static QString SaveFolder(const QString &dataFolder);
@@ -52,4 +74,7 @@ private:
     QString m_sDataFolder;
     QString m_sFolder;
     quint32 m_uiGeneration = 0;
+    quint32 m_uiCommitted = 0; // what the stored project file named
+    bool m_bFailed = false;
+    bool m_bCommitted = false;
 };

@@ -208,9 +208,10 @@ public:
     // The project file of undo point level.
     static QString UndoProjectPath(int level);
     // The project's side of the timeline: copies the points 0..m_iUndoLevel
-    // into a project's data folder (and sweeps older copies up to the first
-    // gap), and puts them back into the undo folders when it is opened.
-    void CopyTimelineToProject(const QString &dataFolder);
+    // into the new generation of a save (false when a copy failed, which
+    // fails the save), and puts them back into the undo folders when it is
+    // opened.
+    bool CopyTimelineToProject(const QString &generationFolder);
     void RestoreTimelineFromProject(const QString &dataFolder);
     // Stores the undo level (-1: none) and enables the get-undo action by it.
     void setUndoLevel(int level);

@@ -754,7 +754,13 @@ void TavPresetsDockWidget::SaveProject(QSettings &settings, const QString &proje
         if (!tile->IsChanged())
             continue;
         CPostProcessing *pp = tile->m_pPostProcessing;
-        pp->ToSettings(dir.absolutePath() + '/' + FileNameOf(pp->GetSettingsPath()), false);
+        const QString path = dir.absolutePath() + '/' + FileNameOf(pp->GetSettingsPath());
+        // A preset file that could not be written keeps the save from
+        // being committed.
+        if (!pp->ToSettings(path, false)) {
+            std::fprintf(stderr, "Project save: preset file not written: %s\n", qPrintable(path));
+            CProjectGeneration::ReportFailure(projectData);
+        }
     }
 }
 

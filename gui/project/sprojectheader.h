@@ -8,7 +8,13 @@
 class QSettings;
 
 struct SProjectHeader {
-    static constexpr int kVersion = 100;       // what this program writes
+    // What this program writes. 101: every participant's files lie in the
+    // generation folder the project file names; builds that read version
+    // 100 look for them in the data folder itself and refuse anything above
+    // 100, so they refuse such a project instead of opening it without its
+    // masks, undo copies and preset files. Both layouts are read (the
+    // generation's key tells them apart).
+    static constexpr int kVersion = 101;
     static constexpr int kDefaultSaveMode = 3; // a file without the key
 
     int iVersion = kVersion;

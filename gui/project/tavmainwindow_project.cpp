@@ -5,13 +5,13 @@
 // A save replaces the stored project only as a whole. Every participant's
 // files (the undo copies, painted masks, preset files and the document's
 // buffers) go into a new generation folder beside the one the stored project
-// file names; the document commits the project file last (one checked
-// write: a temporary beside it, read back, renamed), and that one write of
-// the file naming the new generation commits them all. Only then do the old
-// generation and what a project of the earlier layout kept in the data
-// folder itself go. The keys are gathered in memory: when a participant
-// reports an error they are dropped, the new generation goes, and the stored
-// project file stays as it was, byte for byte.
+// file names. Once every participant and every undo copy reported success,
+// the container commits: one checked write of the project file (a temporary
+// beside it, read back, renamed) that names the new generation commits them
+// all. Only then do the old generation and what a project of the earlier
+// layout kept in the data folder itself go. The keys are gathered in memory:
+// when anything failed they are dropped, the new generation goes, and the
+// stored project file stays as it was, byte for byte.
 #include "mainwindow/tavmainwindow.h"
 
 #include "selectivepainter/cselectivepainter.h"
@@ -37,7 +37,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -82,31 +81,6 @@ QVector<QPair<QString, QVariant>> StoredKeys(const QString &path)
     for (const QString &key : disk.allKeys())
         keys.append({key, disk.value(key)});
     return keys;
-}
-
-// Whether the project file on disk holds exactly the keys of `settings`.
-bool StoredFileHolds(const QString &path, const QSettings &settings)
-{
-    const auto stored = StoredKeys(path);
-    if (stored.size() != settings.allKeys().size())
-        return false;
-    for (const auto &key : stored) {
-        const QVariant value = settings.value(key.first);
-        const bool list = value.typeId() == QMetaType::QStringList || key.second.typeId() == QMetaType::QStringList;
-        if (!settings.contains(key.first) ||
-            (list ? value.toStringList() != key.second.toStringList() : value.toString() != key.second.toString()))
-            return false;
-    }
-    return true;
-}
-
-// The number of consecutive undo folders temp0, temp1, ... in `folder`
-// ("folder" ends in "/" or is joined with one), at most `limit`.
-// A key of one exposure's group "Exposure%04i".
-bool IsExposureGroupKey(const QString &key)
-{
-    static const QRegularExpression group(QStringLiteral("^Exposure[0-9]{4}/"));
-    return group.match(key).hasMatch();
 }
 
 } // namespace
@@ -186,11 +160,17 @@ bool TavMainWindow::writeProjectFiles()
     if (m_sProjectPath.isEmpty() || !folder.isDir() || !folder.isWritable() || file.isSymLink() ||
         (file.exists() && (!file.isFile() || !file.isWritable())))
         return refuse(m_sProjectPath);
-    const bool fileExisted = file.exists();
     // The data folder must be a folder of its own, never a link elsewhere.
     const QFileInfo data(paths.m_sDataFolder);
     if (data.isSymLink() || (data.exists() && !data.isDir()))
         return refuse(paths.m_sDataFolder);
+    // The keys are gathered on a scratch file: a QSettings on the project
+    // file itself would write its pending keys unchecked when it goes, and a
+    // failed save must leave the stored file as it is. Made before anything
+    // beside the project, so that a failure here leaves nothing behind.
+    QTemporaryDir scratch(QDir::tempPath() + QStringLiteral("/project_keys_XXXXXX"));
+    if (!scratch.isValid())
+        return refuse(m_sProjectPath);
     bool createdData = false;
     if (!data.exists()) {
         if (!QDir(paths.m_sProjectFolder).mkdir(paths.m_sBaseName + ".torvaledata"))
@@ -211,74 +191,34 @@ bool TavMainWindow::writeProjectFiles()
 
     bool saved = false;
     {
-        // The keys are gathered on a scratch file: a QSettings on the
-        // project file itself would write its pending keys unchecked when it
-        // goes, and a failed save must leave the stored file as it is. The
-        // document commits the keys (through one checked write) once its
-        // files are in place.
-        QTemporaryDir scratch(QDir::tempPath() + QStringLiteral("/project_keys_XXXXXX"));
-        if (!scratch.isValid())
-            return refuse(m_sProjectPath);
         QSettings settings(scratch.filePath(QStringLiteral("pending.ini")), QSettings::IniFormat);
         IniFile::SetTarget(settings, m_sProjectPath);
-        // Only the document's groups are taken over: the document finds the
-        // generation the stored file names through them, keeps it until the
-        // new one is committed, and rewrites the groups itself.
-        for (const auto &key : StoredKeys(m_sProjectPath))
-            if (key.first.startsWith(QLatin1String("ExposureSeries/")) || IsExposureGroupKey(key.first))
-                settings.setValue(key.first, key.second);
         SProjectHeader header;
         header.bPostProcessing = !(m_pExposureSeriesDock && m_pExposureSeriesDock->isVisible());
         header.iSaveMode = m_iProjectSaveMode;
         header.bIsActualProjectUndo = m_bIsActualProjectUndo;
         header.Write(settings);
         m_iProjectSaveErrors = 0;
-        {
-            // Every participant writes into the new generation; the write of
-            // the project file that names it commits them all at once.
-            CProjectGeneration generation(settings, paths.m_sDataFolder, committed);
-            if (generation.IsValid()) {
-                CopyTimelineToProject(generation.Folder());
-                m_bSavingProject = true;
-                IProject::Save(settings, paths.m_sDataFolder);
-                m_bSavingProject = false;
-                // The stored file must now hold exactly the gathered keys;
-                // without a document nobody has committed them yet.
-                saved = m_iProjectSaveErrors == 0 &&
-                        (StoredFileHolds(m_sProjectPath, settings) || IniFile::WriteAll(settings));
-            }
-            if (!saved) {
-                // The new generation goes again unless the stored file names
-                // it already (a project file written but not read back).
-                quint32 stored = 0;
-                for (const auto &key : StoredKeys(m_sProjectPath))
-                    if (key.first == generationKey)
-                        stored = key.second.toUInt();
-                if (generation.IsValid() && stored != generation.Generation())
-                    removeDir(generation.Folder());
-            }
+        // Every participant and the undo copies write into the new
+        // generation. The one commit, the write of the project file that
+        // names it, is taken here and only when all of them reported
+        // success; otherwise the generation goes with `generation`, and the
+        // stored project file and its generation stay as they were.
+        CProjectGeneration generation(settings, paths.m_sDataFolder, committed);
+        if (generation.IsValid() && CopyTimelineToProject(generation.Folder())) {
+            m_bSavingProject = true;
+            IProject::Save(settings, paths.m_sDataFolder);
+            m_bSavingProject = false;
+            saved = m_iProjectSaveErrors == 0 && !generation.HasFailed() && generation.Commit(settings);
         }
         // A failed save writes nothing back: the gathered keys simply go.
     }
     if (!saved) {
-        if (!fileExisted) {
-            QFile::remove(m_sProjectPath);
-            if (createdData)
-                removeDir(paths.m_sDataFolder);
-        }
+        // What this save made: the data folder of a project that had none.
+        if (createdData)
+            removeDir(paths.m_sDataFolder);
         return refuse(m_sProjectPath);
     }
-
-    // What a project of the earlier layout kept in the data folder itself,
-    // now that the committed project no longer names it.
-    for (const QString &name : {QStringLiteral("SelectivePainter"), QStringLiteral("SelectivePainter.old"),
-                                QStringLiteral("SelectivePainter.saving"), QStringLiteral("timeline.ini")})
-        removeDir(paths.m_sDataFolder + "/" + name);
-    static const QRegularExpression copy(QStringLiteral("^temp[0-9]+(\\.saving)?$"));
-    for (const QString &name :
-         QDir(paths.m_sDataFolder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot))
-        if (copy.match(name).hasMatch())
-            removeDir(paths.m_sDataFolder + "/" + name);
     TavProgressThread::AddMessage(9, 1.0f);
     return true;
 }

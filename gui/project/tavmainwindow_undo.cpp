@@ -330,39 +330,47 @@ void TavMainWindow::clearUndo()
     m_iUndoCounter = 0;
 }
 
-void TavMainWindow::CopyTimelineToProject(const QString &dataFolder)
+bool TavMainWindow::CopyTimelineToProject(const QString &generationFolder)
 {
     if (!MP_UI_GetSaveTimeLineMode())
-        return;
-    // Each copy is made beside its place and swapped in when complete, so a
-    // failed copy leaves the project's earlier copy of that point.
+        return true;
+    // The generation is new, and goes whole when the save is not committed:
+    // each point is copied straight into its place. A copy that fails ends
+    // the save.
     const int level = std::min(m_iUndoLevel, kMaxTimelineCopies - 1);
     for (int i = 0; i <= level; ++i) {
         const QString source = TavTimelineDockWidget::UndoFolder(i);
-        const QString target = dataFolder + "/" + QString::asprintf("temp%d", i);
-        const QString fresh = target + ".saving";
+        const QString target = generationFolder + "/" + QString::asprintf("temp%d", i);
         Log("copyDir: " + source + " -> " + target);
-        removeDir(fresh);
-        if (copyDir(source, fresh, true) && removeDir(target))
-            QDir().rename(fresh, target);
-        else
-            removeDir(fresh);
+        if (!removeDir(target) || !QDir().mkpath(target) || !copyDir(source, target, true)) {
+            Log("copyDir failed: " + source + " -> " + target);
+            TavProgressThread::AddMessage(
+                9, tr("Dateifehler:") + " " + target + " " + tr("konnte nicht erstellt werden"), 2);
+            return false;
+        }
         TavProgressThread::AddMessage(9, 0.75f + 0.25f * float(i + 1) / float(level + 1));
     }
     // Copies from an earlier save with more points, up to the first gap.
     for (int i = std::max(level + 1, 0); i < kMaxTimelineCopies; ++i) {
-        const QString old = dataFolder + "/" + QString::asprintf("temp%d", i);
+        const QString old = generationFolder + "/" + QString::asprintf("temp%d", i);
         if (!QFileInfo::exists(old) && !QFileInfo(old).isSymLink())
             break;
         Log("removeDir: " + old);
         removeDir(old);
     }
-    // Written whole under a temporary name, then renamed into place.
-    QSaveFile timeline(dataFolder + "/timeline.ini");
-    if (timeline.open(QIODevice::WriteOnly)) {
-        timeline.write(QStringLiteral("[General]\nundolevel=%1\n").arg(m_iUndoLevel).toLatin1());
-        timeline.commit();
+    // Written whole under a temporary name, then renamed into place. The
+    // explicit flush matters: a write that fails only when the buffer goes
+    // out at commit() is not seen by QSaveFile, which then commits a short
+    // file.
+    QSaveFile timeline(generationFolder + "/timeline.ini");
+    if (!timeline.open(QIODevice::WriteOnly) ||
+        timeline.write(QStringLiteral("[General]\nundolevel=%1\n").arg(m_iUndoLevel).toLatin1()) < 0 ||
+        !timeline.flush() || !timeline.commit()) {
+        TavProgressThread::AddMessage(
+            9, tr("Dateifehler:") + " " + timeline.fileName() + " " + tr("konnte nicht erstellt werden"), 2);
+        return false;
     }
+    return true;
 }
 
 void TavMainWindow::RestoreTimelineFromProject(const QString &dataFolder)
@@ -379,38 +387,58 @@ void TavMainWindow::RestoreTimelineFromProject(const QString &dataFolder)
            !QFileInfo(dataFolder + "/" + QString::asprintf("temp%d", present)).isSymLink())
         ++present;
     level = std::min(level, present - 1);
-    setUndoLevel(level);
-    if (m_iUndoLevel >= 0 && timelineWindowAct && !timelineWindowAct->isChecked())
-        timelineWindowAct->trigger();
-    TavProgressThread progress(1, 0);
-    TavProgressThread::OpenCategory(16, false);
-    TavProgressThread::SetTitle(tr("Undo recovery"));
-    TavProgressThread::AddMessage(16, 0.0f);
-    for (int i = 0; i <= m_iUndoLevel; ++i) {
-        const QString source = dataFolder + "/" + QString::asprintf("temp%d", i);
-        const QString target = TavTimelineDockWidget::UndoFolder(i);
-        Log("copyDir: " + source + " -> " + target);
-        removeDir(target);
-        copyDir(source, target, true);
-        TavProgressThread::AddMessage(16, 0.8f * float(i + 1) / float(m_iUndoLevel + 1));
-    }
-    if (m_pTimelineDock) {
-        m_pTimelineDock->Reset();
-        // Grey where a thumbnail is missing or short, not the previous one.
-        std::vector<unsigned short> thumbnail(std::size_t(kThumbWidth) * kThumbHeight * 3);
-        for (int i = 0; i <= m_iUndoLevel; ++i) {
-            const QString folder = dataFolder + "/" + QString::asprintf("temp%d", i);
-            std::fill(thumbnail.begin(), thumbnail.end(), static_cast<unsigned short>(0x8000));
-            QFile data(folder + "/undo.dat");
-            if (data.open(QIODevice::ReadOnly))
-                data.read(reinterpret_cast<char *>(thumbnail.data()), kThumbBytes);
-            const QString stamp =
-                QSettings(folder + "/datetime.ini", QSettings::IniFormat).value("datetime").toString();
-            m_pTimelineDock->AddItem(thumbnail.data(), kThumbWidth, kThumbHeight, i, stamp, i == m_iUndoLevel);
-            TavProgressThread::AddMessage(16, 0.8f + 0.2f * float(i + 1) / float(m_iUndoLevel + 1));
+    bool incomplete = false;
+    {
+        TavProgressThread progress(1, 0);
+        TavProgressThread::OpenCategory(16, false);
+        TavProgressThread::SetTitle(tr("Undo recovery"));
+        TavProgressThread::AddMessage(16, 0.0f);
+        // Only points whose files all came over are listed: the first copy
+        // that fails (a full disk) ends the restore there, and its partial
+        // copy goes.
+        const int stored = level;
+        for (int i = 0; i <= stored; ++i) {
+            const QString source = dataFolder + "/" + QString::asprintf("temp%d", i);
+            const QString target = TavTimelineDockWidget::UndoFolder(i);
+            Log("copyDir: " + source + " -> " + target);
+            if (!removeDir(target) || !QDir().mkpath(target) || !copyDir(source, target, true)) {
+                Log("copyDir failed: " + source + " -> " + target);
+                removeDir(target);
+                level = i - 1;
+                incomplete = true;
+                break;
+            }
+            TavProgressThread::AddMessage(16, 0.8f * float(i + 1) / float(stored + 1));
         }
+        setUndoLevel(level);
+        if (m_iUndoLevel >= 0 && timelineWindowAct && !timelineWindowAct->isChecked())
+            timelineWindowAct->trigger();
+        if (m_pTimelineDock) {
+            m_pTimelineDock->Reset();
+            // Grey where a thumbnail is missing or short, not the previous one.
+            std::vector<unsigned short> thumbnail(std::size_t(kThumbWidth) * kThumbHeight * 3);
+            for (int i = 0; i <= m_iUndoLevel; ++i) {
+                const QString folder = dataFolder + "/" + QString::asprintf("temp%d", i);
+                std::fill(thumbnail.begin(), thumbnail.end(), static_cast<unsigned short>(0x8000));
+                QFile data(folder + "/undo.dat");
+                if (data.open(QIODevice::ReadOnly))
+                    data.read(reinterpret_cast<char *>(thumbnail.data()), kThumbBytes);
+                const QString stamp =
+                    QSettings(folder + "/datetime.ini", QSettings::IniFormat).value("datetime").toString();
+                m_pTimelineDock->AddItem(thumbnail.data(), kThumbWidth, kThumbHeight, i, stamp, i == m_iUndoLevel);
+                TavProgressThread::AddMessage(16, 0.8f + 0.2f * float(i + 1) / float(m_iUndoLevel + 1));
+            }
+        }
+        TavProgressThread::AddMessage(16, 1.0f);
     }
-    TavProgressThread::AddMessage(16, 1.0f);
+    if (incomplete) {
+        TavMessageBox box(this, QMessageBox::Warning, tr("Undo recovery"),
+                          tr("Nicht alle Undo-Punkte des Projekts konnten wiederhergestellt werden (zu wenig "
+                             "Speicherplatz?). Es werden nur die vollständig wiederhergestellten Undo-Punkte "
+                             "angezeigt."),
+                          tr("OK"), QString());
+        box.exec();
+    }
     SetTimelineVisibleByEntryAmount();
     AutoDeleteTimeline(false);
     // The opened project is kept in its file; a change made to it from here

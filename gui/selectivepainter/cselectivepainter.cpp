@@ -329,8 +329,10 @@ void CSelectivePainter::Crop(const Helper::CRect &rect, const Helper::CSize &pic
 
 void CSelectivePainter::SaveProject(QSettings &, const QString &dataFolder) const
 {
-    // Into the generation the project file will name.
-    m_pStorage->Save(CProjectGeneration::SaveFolder(dataFolder));
+    // Into the generation the project file will name; a failure keeps the
+    // save from being committed.
+    if (!m_pStorage->Save(CProjectGeneration::SaveFolder(dataFolder)))
+        CProjectGeneration::ReportFailure(dataFolder);
 }
 
 void CSelectivePainter::LoadProject(QSettings &settings, const QString &dataFolder)

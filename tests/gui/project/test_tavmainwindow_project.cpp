@@ -135,7 +135,7 @@ TEST(TavMainWindowProject, RoundTripAndHeaderChecks)
     EXPECT_FALSE(window.SaveProjectAction()->isEnabled());
     {
         QSettings s(f.project, QSettings::IniFormat);
-        EXPECT_EQ(s.value("Version").toInt(), 100);
+        EXPECT_EQ(s.value("Version").toInt(), 101);
         EXPECT_EQ(s.value("SaveMode").toInt(), 8);
         EXPECT_FALSE(s.value("IsActualProjectUndo").toBool());
         EXPECT_TRUE(s.contains("PostProcessing"));
@@ -172,11 +172,11 @@ TEST(TavMainWindowProject, RoundTripAndHeaderChecks)
     window.openProject(f.project);
     EXPECT_EQ(TavMainWindowTestAccess::m_iProjectSaveMode(window), 3);
 
-    // Version 101 is refused.
+    // Version 102 is refused.
     ASSERT_TRUE(window.newProject());
     {
         QSettings s(f.project, QSettings::IniFormat);
-        s.setValue("Version", 101);
+        s.setValue("Version", 102);
     }
     window.openProject(f.project);
     EXPECT_EQ(window.ExposureSeries(), nullptr);

@@ -314,7 +314,9 @@ TEST(ProjectRecords, DamagedValuesAreBounded)
              EXPECT_EQ(r.oGrainFraktalIteration, 0.25f);
              EXPECT_EQ(SOperatorDockProject::Read(s).oSigmoid, 0.25f);
          }},
-        {"Version=101\n", [](const QSettings &s) { EXPECT_FALSE(SProjectHeader::Read(s).IsCompatible()); }},
+        {"Version=100\n", [](const QSettings &s) { EXPECT_TRUE(SProjectHeader::Read(s).IsCompatible()); }},
+        {"Version=101\n", [](const QSettings &s) { EXPECT_TRUE(SProjectHeader::Read(s).IsCompatible()); }},
+        {"Version=102\n", [](const QSettings &s) { EXPECT_FALSE(SProjectHeader::Read(s).IsCompatible()); }},
         {"PostProcessing=true\n",
          [](const QSettings &s) {
              const SProjectHeader h = SProjectHeader::Read(s);

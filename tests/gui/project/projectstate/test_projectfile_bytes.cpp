@@ -238,7 +238,7 @@ TEST(ProjectFileBytes, SavedProjectIsTheFileThisProgramAlwaysWrote)
                 EXPECT_EQ(presetsStored.abFilterButtons[i], presetsNow.abFilterButtons[i]) << i;
             EXPECT_EQ(SPostProcessingDockProject::Read(stored).vecStencils.size(), stencils.size());
             const SProjectHeader header = SProjectHeader::Read(stored);
-            EXPECT_EQ(header.iVersion, 100);
+            EXPECT_EQ(header.iVersion, 101);
             EXPECT_EQ(header.iSaveMode, 8);
             EXPECT_TRUE(header.bPostProcessing);
             EXPECT_FALSE(header.bIsActualProjectUndo);
