@@ -30,6 +30,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -37,6 +38,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
+#include <csignal>
 #include <fcntl.h>
 #include <map>
 #include <sys/wait.h>
@@ -52,12 +54,12 @@ constexpr const char *kFolderEnv = "PROJECTKILL_FOLDER";
 constexpr const char *kStepEnv = "PROJECTKILL_STEP";
 constexpr const char *kPictureEnv = "PROJECTKILL_PICTURE";
 constexpr const char *kUndoEnv = "PROJECTKILL_UNDO";
+constexpr const char *kCheckEnv = "PROJECTKILL_CHECK";
 constexpr int kKilled = 77;
+constexpr qint64 kForkLimitMs = 120000;
 
-// Starts this program as the child below with the shim loaded; returns its
-// id. The child of the project save works in `folder` (step unused); the
-// child of an undo point is stopped before `step`.
-pid_t StartChild(const QString &folder, long step, const QString &picture, const QString &log, bool undoPoint = false)
+// Starts this program as the child below with `env` set; returns its id.
+pid_t StartSelf(const std::vector<std::pair<const char *, QByteArray>> &env, const QString &log)
 {
     const QByteArray self = QFile::encodeName(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath());
     const pid_t pid = fork();
@@ -68,21 +70,45 @@ pid_t StartChild(const QString &folder, long step, const QString &picture, const
     const int err = ::open(out.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(null, 1);
     dup2(err, 2);
-    setenv("LD_PRELOAD", PROJECTKILL_SHIM, 1);
-    setenv(kFolderEnv, QFile::encodeName(folder).constData(), 1);
-    setenv(kStepEnv, QByteArray::number(qlonglong(step)).constData(), 1);
-    setenv(kPictureEnv, QFile::encodeName(picture).constData(), 1);
-    if (!log.isEmpty())
-        setenv("PROJECTKILL_LOG", "1", 1);
-    if (undoPoint) {
-        setenv(kUndoEnv, "1", 1);
-        // A file written in place is cut short between its opening and its
-        // writing: every write is a step of its own here.
-        setenv("PROJECTKILL_WRITES", "1", 1);
-    }
+    for (const auto &e : env)
+        setenv(e.first, e.second.constData(), 1);
     execl(self.constData(), self.constData(), "--gtest_filter=ProjectSaveKillChild.SavesOverTheFirstSave",
           static_cast<char *>(nullptr));
     _exit(127);
+}
+
+// The child of the project save works in `folder` (step unused); the child
+// of an undo point is stopped before `step`. Both with the shim loaded.
+pid_t StartChild(const QString &folder, long step, const QString &picture, const QString &log, bool undoPoint = false)
+{
+    std::vector<std::pair<const char *, QByteArray>> env = {{"LD_PRELOAD", PROJECTKILL_SHIM},
+                                                            {kFolderEnv, QFile::encodeName(folder)},
+                                                            {kStepEnv, QByteArray::number(qlonglong(step))},
+                                                            {kPictureEnv, QFile::encodeName(picture)}};
+    if (!log.isEmpty())
+        env.push_back({"PROJECTKILL_LOG", "1"});
+    if (undoPoint) {
+        env.push_back({kUndoEnv, "1"});
+        // A file written in place is cut short between its opening and its
+        // writing: every write is a step of its own here.
+        env.push_back({"PROJECTKILL_WRITES", "1"});
+    }
+    return StartSelf(env, log);
+}
+
+// A child that opens the stopped saves `first`..`last` - 1 of `folder` and
+// writes what each holds to `folder`/states/<first>.
+pid_t StartChecker(const QString &folder, long first, long last)
+{
+    return StartSelf({{kFolderEnv, QFile::encodeName(folder)},
+                      {kCheckEnv, QByteArray::number(qlonglong(first)) + "," + QByteArray::number(qlonglong(last))}},
+                     QString());
+}
+
+QByteArray StateLine(long n, const SState &s)
+{
+    return QByteArray::number(qlonglong(n)) + "\t" + QByteArray::number(int(s.opened)) + "\t" + s.picture + "\t" +
+           s.masks + "\t" + s.undo + "\n";
 }
 
 // How many stopped saves run at once.
@@ -103,6 +129,19 @@ TEST(ProjectSaveKillChild, SavesOverTheFirstSave)
     const QString folder = QString::fromLocal8Bit(qgetenv(kFolderEnv));
     if (folder.isEmpty())
         GTEST_SKIP() << "started by ProjectSaveKill.EveryStepLeavesTheOldOrTheNewProject";
+    if (qEnvironmentVariableIsSet(kCheckEnv)) {
+        const QList<QByteArray> range = qgetenv(kCheckEnv).split(',');
+        ASSERT_EQ(range.size(), 2);
+        Answers answers;
+        TavMainWindow window(-1, QString(), "Linux");
+        TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever);
+        MP_UI_SetSaveTimeLineMode(1);
+        QByteArray lines;
+        for (long n = range[0].toLong(); n < range[1].toLong(); ++n)
+            lines += StateLine(n, Open(window, folder + QString("/k%1/p/Haus.torvaleProject").arg(n)));
+        WriteText(folder + "/states/" + range[0], lines);
+        std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+    }
     using ArmFn = void (*)(const char *, long);
     using DisarmFn = long (*)();
     const auto arm = reinterpret_cast<ArmFn>(dlsym(RTLD_DEFAULT, "projectkill_arm"));
@@ -175,30 +214,46 @@ TEST(ProjectSaveKillChild, SavesOverTheFirstSave)
         // The document's teardown adds nothing the parent looks at.
         std::_Exit(0);
     };
-    const pid_t counted = start(-1, folder + "/count/p");
-    ASSERT_GT(counted, 0);
-    ASSERT_EQ(WaitFor(counted), 0);
-    const long count = ReadText(folder + "/count/steps").toLong();
-    ASSERT_GT(count, 10);
-
-    std::map<pid_t, long> running;
+    // A fork has none of this process's worker threads: one that ran the
+    // library's kernels would wait for them for ever. A fork that has not
+    // ended after two minutes is ended, and counts as failed.
+    std::map<pid_t, std::pair<long, QElapsedTimer>> running;
     std::map<long, int> codes;
     auto reap = [&] {
-        int status = 0;
-        const pid_t pid = waitpid(-1, &status, 0);
-        const auto r = running.find(pid);
-        if (r == running.end())
-            return false;
-        codes[r->second] = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        running.erase(r);
-        return true;
+        for (;;) {
+            int status = 0;
+            const pid_t pid = waitpid(-1, &status, WNOHANG);
+            if (pid < 0)
+                return false;
+            const auto r = running.find(pid);
+            if (r != running.end()) {
+                codes[r->second.first] = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+                running.erase(r);
+                return true;
+            }
+            for (const auto &late : running)
+                if (late.second.second.elapsed() > kForkLimitMs)
+                    kill(late.first, SIGKILL);
+            QThread::msleep(2);
+        }
     };
+    auto run = [&](long step, const QString &at) {
+        const pid_t pid = start(step, at);
+        if (pid > 0) {
+            running[pid].first = step;
+            running[pid].second.start();
+        }
+        return pid > 0;
+    };
+    ASSERT_TRUE(run(-1, folder + "/count/p"));
+    ASSERT_TRUE(reap());
+    ASSERT_EQ(codes[-1], 0);
+    const long count = ReadText(folder + "/count/steps").toLong();
+    ASSERT_GT(count, 10);
     for (long n = 0; n < count; ++n) {
         while (int(running.size()) >= Parallel())
             ASSERT_TRUE(reap());
-        const pid_t pid = start(n, folder + QString("/k%1/p").arg(n));
-        ASSERT_GT(pid, 0);
-        running[pid] = n;
+        ASSERT_TRUE(run(n, folder + QString("/k%1/p").arg(n)));
     }
     while (!running.empty())
         ASSERT_TRUE(reap());
@@ -224,7 +279,10 @@ TEST(ProjectSaveKill, EveryStepLeavesTheOldOrTheNewProject)
     // One child builds the document once; its forks count the steps, list
     // them, keep both projects whole, and stop before every step in turn.
     const QString log = dir.path() + "/steps.log";
+    QElapsedTimer clock;
+    clock.start();
     const int child = WaitFor(StartChild(dir.path(), -1, picture, log));
+    const qint64 savesMs = clock.elapsed();
     RemoveHome(dir.path());
     ASSERT_EQ(child, 0) << ReadText(log).right(3000).constData();
     const long count = ReadText(dir.path() + "/count/steps").toLong();
@@ -244,6 +302,13 @@ TEST(ProjectSaveKill, EveryStepLeavesTheOldOrTheNewProject)
             codes[std::size_t(parts[0].toLong())] = parts[1].toInt();
     }
 
+    // The stopped saves are opened by several children at once.
+    ASSERT_TRUE(QDir().mkpath(dir.path() + "/states"));
+    std::vector<pid_t> checkers;
+    const long slice = (count + Parallel() - 1) / Parallel();
+    for (long first = 0; first < count; first += slice)
+        checkers.push_back(StartChecker(dir.path(), first, std::min(count, first + slice)));
+
     Answers answers;
     TavMainWindow window(-1, QString(), "Linux");
     TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever);
@@ -260,9 +325,29 @@ TEST(ProjectSaveKill, EveryStepLeavesTheOldOrTheNewProject)
     // The copy every fork started from is the first save.
     ASSERT_EQ(Open(window, dir.path() + "/base/Haus.torvaleProject"), oldState);
 
+    for (const pid_t checker : checkers)
+        EXPECT_EQ(WaitFor(checker), 0);
+    std::map<long, SState> states;
+    for (const QString &file : QDir(dir.path() + "/states").entryList(QDir::Files))
+        for (const QByteArray &line : ReadText(dir.path() + "/states/" + file).split('\n')) {
+            const QList<QByteArray> parts = line.split('\t');
+            if (parts.size() != 5)
+                continue;
+            SState &s = states[parts[0].toLong()];
+            s.opened = parts[1] == "1";
+            s.picture = parts[2];
+            s.masks = parts[3];
+            s.undo = parts[4];
+        }
+    // The children read the states as this process does.
+    ASSERT_EQ(states.count(count - 1), 1u);
+    EXPECT_EQ(StateLine(count - 1, states[count - 1]),
+              StateLine(count - 1, Open(window, dir.path() + QString("/k%1/p/Haus.torvaleProject").arg(count - 1))));
+
     int olds = 0, news = 0;
     for (long n = 0; n < count; ++n) {
-        const SState s = Open(window, dir.path() + QString("/k%1/p/Haus.torvaleProject").arg(n));
+        EXPECT_EQ(states.count(n), 1u) << "step " << n << " was not opened";
+        const SState s = states[n];
         QString outcome;
         if (s == oldState) {
             outcome = "old";
@@ -285,7 +370,8 @@ TEST(ProjectSaveKill, EveryStepLeavesTheOldOrTheNewProject)
         EXPECT_TRUE(outcome == "old" || outcome == "new")
             << "step " << n << " " << names.value(int(n)).toStdString() << ": " << outcome.toStdString();
     }
-    std::printf("%ld steps: %d opened the old project, %d the new one\n", count, olds, news);
+    std::printf("%ld steps: %d opened the old project, %d the new one (saves %.1f s, opening %.1f s)\n", count, olds,
+                news, double(savesMs) / 1000, double(clock.elapsed() - savesMs) / 1000);
     EXPECT_GT(olds, 0);
     EXPECT_GT(news, 0);
     window.ReleaseDocument();
