@@ -11,6 +11,7 @@
 #include "../projectsnapshot.h"
 
 #include "MP_calc.h"
+#include "removetree.h"
 #include "document/cimagewriter.h"
 #include "selectivepainter/cselectivepainter.h"
 #include "selectivepainter/csepa_maskcontainer.h"
@@ -55,6 +56,7 @@ constexpr const char *kStepEnv = "PROJECTKILL_STEP";
 constexpr const char *kPictureEnv = "PROJECTKILL_PICTURE";
 constexpr const char *kUndoEnv = "PROJECTKILL_UNDO";
 constexpr const char *kCheckEnv = "PROJECTKILL_CHECK";
+constexpr const char *kLastEnv = "PROJECTKILL_LAST";
 constexpr int kKilled = 77;
 constexpr qint64 kForkLimitMs = 120000;
 
@@ -96,12 +98,14 @@ pid_t StartChild(const QString &folder, long step, const QString &picture, const
     return StartSelf(env, log);
 }
 
-// A child that opens the stopped saves `first`..`last` - 1 of `folder` and
-// writes what each holds to `folder`/states/<first>.
-pid_t StartChecker(const QString &folder, long first, long last)
+// A child that opens the stopped saves `first`..`last` - 1 of `folder`,
+// writes what each holds to `folder`/states/<first>, and removes them but
+// the last of all `count`.
+pid_t StartChecker(const QString &folder, long first, long last, long count)
 {
     return StartSelf({{kFolderEnv, QFile::encodeName(folder)},
-                      {kCheckEnv, QByteArray::number(qlonglong(first)) + "," + QByteArray::number(qlonglong(last))}},
+                      {kCheckEnv, QByteArray::number(qlonglong(first)) + "," + QByteArray::number(qlonglong(last))},
+                      {kLastEnv, QByteArray::number(qlonglong(count - 1))}},
                      QString());
 }
 
@@ -137,8 +141,14 @@ TEST(ProjectSaveKillChild, SavesOverTheFirstSave)
         TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever);
         MP_UI_SetSaveTimeLineMode(1);
         QByteArray lines;
-        for (long n = range[0].toLong(); n < range[1].toLong(); ++n)
+        // Each stopped save goes once it is read (a few MB each, hundreds of
+        // them), except the last, which the test opens itself as well.
+        const long last = qgetenv(kLastEnv).toLong();
+        for (long n = range[0].toLong(); n < range[1].toLong(); ++n) {
             lines += StateLine(n, Open(window, folder + QString("/k%1/p/Haus.torvaleProject").arg(n)));
+            if (n != last)
+                Platform::RemoveTree(folder + QString("/k%1").arg(n));
+        }
         WriteText(folder + "/states/" + range[0], lines);
         std::_Exit(testing::Test::HasFailure() ? 1 : 0);
     }
@@ -307,7 +317,7 @@ TEST(ProjectSaveKill, EveryStepLeavesTheOldOrTheNewProject)
     std::vector<pid_t> checkers;
     const long slice = (count + Parallel() - 1) / Parallel();
     for (long first = 0; first < count; first += slice)
-        checkers.push_back(StartChecker(dir.path(), first, std::min(count, first + slice)));
+        checkers.push_back(StartChecker(dir.path(), first, std::min(count, first + slice), count));
 
     Answers answers;
     TavMainWindow window(-1, QString(), "Linux");
