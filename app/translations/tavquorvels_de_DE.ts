@@ -1961,6 +1961,10 @@
         <translation>Projekt nicht gespeichert. Speichern?</translation>
     </message>
     <message>
+        <source>Das Projekt konnte nicht gespeichert werden: Ein anderes Programmfenster speichert es gerade (Programm %1, Prozess %2, Rechner %3). Bitte speichern Sie es danach noch einmal.</source>
+        <translation>Das Projekt konnte nicht gespeichert werden: Ein anderes Programmfenster speichert es gerade (Programm %1, Prozess %2, Rechner %3). Bitte speichern Sie es danach noch einmal.</translation>
+    </message>
+    <message>
         <source>Kurvendatei speichern</source>
         <translation>Kurvendatei speichern</translation>
     </message>

@@ -1961,6 +1961,10 @@
         <translation>Project not saved. Save it?</translation>
     </message>
     <message>
+        <source>Das Projekt konnte nicht gespeichert werden: Ein anderes Programmfenster speichert es gerade (Programm %1, Prozess %2, Rechner %3). Bitte speichern Sie es danach noch einmal.</source>
+        <translation>The project could not be saved: another program window is saving it right now (program %1, process %2, computer %3). Please save it again afterward.</translation>
+    </message>
+    <message>
         <source>Kurvendatei speichern</source>
         <translation>Save curve file</translation>
     </message>

@@ -1961,6 +1961,10 @@
         <translation>Proyecto no guardado. ¿Guardarlo?</translation>
     </message>
     <message>
+        <source>Das Projekt konnte nicht gespeichert werden: Ein anderes Programmfenster speichert es gerade (Programm %1, Prozess %2, Rechner %3). Bitte speichern Sie es danach noch einmal.</source>
+        <translation>No se pudo guardar el proyecto: otra ventana del programa lo está guardando en este momento (programa %1, proceso %2, equipo %3). Vuelva a guardarlo después.</translation>
+    </message>
+    <message>
         <source>Kurvendatei speichern</source>
         <translation>Guardar archivo de curva</translation>
     </message>

@@ -1961,6 +1961,10 @@
         <translation>Projet non enregistré. L&apos;enregistrer ?</translation>
     </message>
     <message>
+        <source>Das Projekt konnte nicht gespeichert werden: Ein anderes Programmfenster speichert es gerade (Programm %1, Prozess %2, Rechner %3). Bitte speichern Sie es danach noch einmal.</source>
+        <translation>Le projet n&apos;a pas pu être enregistré : une autre fenêtre du programme est en train de l&apos;enregistrer (programme %1, processus %2, ordinateur %3). Veuillez l&apos;enregistrer à nouveau ensuite.</translation>
+    </message>
+    <message>
         <source>Kurvendatei speichern</source>
         <translation>Enregistrer le fichier de courbe</translation>
     </message>

@@ -1961,6 +1961,10 @@
         <translation>Progetto non salvato. Salvarlo?</translation>
     </message>
     <message>
+        <source>Das Projekt konnte nicht gespeichert werden: Ein anderes Programmfenster speichert es gerade (Programm %1, Prozess %2, Rechner %3). Bitte speichern Sie es danach noch einmal.</source>
+        <translation>Impossibile salvare il progetto: un&apos;altra finestra del programma lo sta salvando in questo momento (programma %1, processo %2, computer %3). Salvarlo di nuovo in seguito.</translation>
+    </message>
+    <message>
         <source>Kurvendatei speichern</source>
         <translation>Salva file curva</translation>
     </message>

@@ -1961,6 +1961,10 @@
         <translation>プロジェクトは保存されていません。保存しますか？</translation>
     </message>
     <message>
+        <source>Das Projekt konnte nicht gespeichert werden: Ein anderes Programmfenster speichert es gerade (Programm %1, Prozess %2, Rechner %3). Bitte speichern Sie es danach noch einmal.</source>
+        <translation>プロジェクトを保存できませんでした。別のプログラムウィンドウが現在保存中です（プログラム %1、プロセス %2、コンピューター %3）。後でもう一度保存してください。</translation>
+    </message>
+    <message>
         <source>Kurvendatei speichern</source>
         <translation>カーブファイルを保存</translation>
     </message>

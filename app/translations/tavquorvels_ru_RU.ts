@@ -1961,6 +1961,10 @@
         <translation>Проект не сохранён. Сохранить?</translation>
     </message>
     <message>
+        <source>Das Projekt konnte nicht gespeichert werden: Ein anderes Programmfenster speichert es gerade (Programm %1, Prozess %2, Rechner %3). Bitte speichern Sie es danach noch einmal.</source>
+        <translation>Не удалось сохранить проект: другое окно программы сейчас сохраняет его (программа %1, процесс %2, компьютер %3). Сохраните его ещё раз позже.</translation>
+    </message>
+    <message>
         <source>Kurvendatei speichern</source>
         <translation>Сохранить файл кривой</translation>
     </message>

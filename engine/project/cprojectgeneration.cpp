@@ -1,6 +1,7 @@
 #include "project/cprojectgeneration.h"
 
 #include "postprocessing/inifile.h"
+#include "project/cprojectlock.h"
 #include "removetree.h"
 
 #include <QDir>
@@ -54,6 +55,8 @@ void RemoveEarlierLayout(const QString &dataFolder, bool holdsAll)
         if (copy.match(name).hasMatch())
             Platform::RemoveTree(dataFolder + QDir::separator() + name);
 }
+// How many taken generation numbers a save passes over before it gives up.
+constexpr int kMaxTries = 64;
 
 } // namespace
 
@@ -63,10 +66,26 @@ const QString CProjectGeneration::kHoldsAllKey = QStringLiteral("ExposureSeries/
 CProjectGeneration::CProjectGeneration(QSettings &settings, const QString &dataFolder, quint32 committed)
     : m_sDataFolder(dataFolder), m_uiCommitted(committed)
 {
-    RemoveOthers(dataFolder, committed);
-    const quint32 generation = committed == 0xFFFFFFFFu ? 1u : committed + 1u;
-    const QString folder = FolderOf(dataFolder, generation);
-    if (!QDir(dataFolder).mkdir(QFileInfo(folder).fileName()))
+    // Only the project's writer cleans up: while this process holds the
+    // project's lock, a generation the stored project does not name is a
+    // leftover of a dead writer or of an earlier save of its own. Without
+    // the lock another live process may be writing one of them, and
+    // nothing is removed.
+    if (CProjectLock::Holds(dataFolder))
+        RemoveOthers(dataFolder, committed);
+    // The first number after the committed one whose folder is free (a
+    // generation left where nothing may be removed is passed over).
+    quint32 generation = committed;
+    QString folder;
+    for (int tries = 0; tries < kMaxTries && folder.isEmpty(); ++tries) {
+        generation = generation == 0xFFFFFFFFu ? 1u : generation + 1u;
+        const QString candidate = FolderOf(dataFolder, generation);
+        if (QDir(dataFolder).mkdir(QFileInfo(candidate).fileName()))
+            folder = candidate;
+        else if (!QFileInfo(candidate).exists() && !QFileInfo(candidate).isSymLink())
+            break; // not taken: the data folder cannot be written
+    }
+    if (folder.isEmpty())
         return;
     m_uiGeneration = generation;
     m_sFolder = folder;

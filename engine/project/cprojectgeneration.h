@@ -28,9 +28,11 @@ public:
     static const QString kHoldsAllKey;   // "ExposureSeries/GenerationHoldsAll"
 
     // Starts a save into the data folder whose stored project file names
-    // `committed` (0: none): every other generation folder goes (links as
-    // links), a new empty one is made, and `settings` names it. IsValid()
-    // is false when the folder cannot be made; nothing is started then.
+    // `committed` (0: none): when this process holds the project's lock
+    // (CProjectLock) every other generation folder goes (links as links),
+    // without it none does; a new empty one is made under the first free
+    // number after `committed`, and `settings` names it. IsValid() is false
+    // when the folder cannot be made; nothing is started then.
     CProjectGeneration(QSettings &settings, const QString &dataFolder, quint32 committed);
     ~CProjectGeneration();
     CProjectGeneration(const CProjectGeneration &) = delete;

@@ -18,6 +18,7 @@
 
 #include "MP_calc.h"
 #include "cprojectpaths.h"
+#include "project/cprojectlock.h"
 #include "sprojectheader.h"
 #include "exposureseries/exposureseries.h"
 #include "postprocessing/inifile.h"
@@ -122,9 +123,29 @@ bool TavMainWindow::saveProjectFile()
     m_iProjectSaveMode = 8;
     m_bLastProjectSaveFailed = true;
     bool written = false;
+    // One writer at a time: the save runs under the project's lock, which a
+    // second window (another process of the same user) finds held.
+    CProjectLock lock(CProjectPaths(m_sProjectPath).m_sDataFolder);
+    CProjectLock::EResult locked = CProjectLock::eFailed;
     {
         TavProgressThread progress(1, 0);
-        written = writeProjectFiles();
+        locked = m_sProjectPath.isEmpty() ? CProjectLock::eFailed : lock.Acquire();
+        if (locked != CProjectLock::eHeld)
+            written = writeProjectFiles();
+    }
+    // A data folder the lock made for a first save that failed goes again.
+    lock.Release(!written);
+    if (locked == CProjectLock::eHeld) {
+        TavMessageBox box(
+            this, QMessageBox::Warning, tr("Projekt speichern"),
+            tr("Das Projekt konnte nicht gespeichert werden: Ein anderes Programmfenster speichert es "
+               "gerade (Programm %1, Prozess %2, Rechner %3). Bitte speichern Sie es danach noch einmal.")
+                .arg(lock.HolderApplication())
+                .arg(lock.HolderProcess() > 0 ? QString::number(lock.HolderProcess()) : QStringLiteral("?"))
+                .arg(lock.HolderHost()),
+            QString(), tr("Ok"));
+        box.exec();
+        return false;
     }
     if (written) {
         m_bLastProjectSaveFailed = false;
@@ -157,8 +178,9 @@ bool TavMainWindow::writeProjectFiles()
 
     const QFileInfo file(m_sProjectPath);
     const QFileInfo folder(paths.m_sProjectFolder);
-    if (m_sProjectPath.isEmpty() || !folder.isDir() || !folder.isWritable() || file.isSymLink() ||
-        (file.exists() && (!file.isFile() || !file.isWritable())))
+    // Without the project's lock (saveProjectFile) nothing is written.
+    if (!CProjectLock::Holds(paths.m_sDataFolder) || m_sProjectPath.isEmpty() || !folder.isDir() ||
+        !folder.isWritable() || file.isSymLink() || (file.exists() && (!file.isFile() || !file.isWritable())))
         return refuse(m_sProjectPath);
     // The data folder must be a folder of its own, never a link elsewhere.
     const QFileInfo data(paths.m_sDataFolder);

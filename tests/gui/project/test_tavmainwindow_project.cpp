@@ -34,20 +34,11 @@
 #include <sys/resource.h>
 #include <vector>
 #include "tavmainwindow_testaccess.h"
+#include "projectsnapshot.h"
 
 namespace {
 
-QString WritePicture(const QString &folder, int w, int h)
-{
-    std::vector<unsigned short> pic(std::size_t(w) * h * 3);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int c = 0; c < 3; ++c)
-                pic[(std::size_t(y) * w + x) * 3 + c] = (unsigned short)((x * 300 + y * 170 + c * 9000) & 0xffff);
-    const QString path = folder + "/bild.tiff";
-    EXPECT_TRUE(CImageWriter::SaveImageFile(path, pic.data(), 0, w, h, QString(), nullptr, SSaveOptions(), 300));
-    return path;
-}
+using ProjectSnapshot::WritePicture;
 
 // Every file below a folder with its contents.
 QMap<QString, QByteArray> Snapshot(const QString &folder)

@@ -1,14 +1,17 @@
 // The window's project save stopped before each of its file-system steps in
 // turn. A child process (this program again) builds a project with a
 // picture, painted masks and undo points copied into the project, saves it,
-// changes all three (the picture turned, other masks, one more undo point)
-// and saves it again over the first; a shim loaded with LD_PRELOAD counts the
-// file-system steps below the project's folder during that second save and
-// ends the child right before step n. After every such stop the project must
-// open as the first save whole or as the second save whole.
-#include "mainwindow/tavmainwindow.h"
+// changes all three (the picture turned, other masks, one more undo point);
+// then, for every step n, a copy of that child (a fork: the set-up is done
+// once) saves the changed document over its own copy of the first save,
+// while a shim loaded with LD_PRELOAD counts the file-system steps below
+// that copy's folder and ends the process right before step n. After every
+// such stop the project must open as the first save whole or as the second
+// save whole.
+#include "../projectsnapshot.h"
 
 #include "MP_calc.h"
+#include "removetree.h"
 #include "document/cimagewriter.h"
 #include "selectivepainter/cselectivepainter.h"
 #include "selectivepainter/csepa_maskcontainer.h"
@@ -28,12 +31,15 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
+#include <csignal>
 #include <fcntl.h>
 #include <map>
 #include <sys/wait.h>
@@ -41,134 +47,21 @@
 #include <vector>
 #include "tavmainwindow_testaccess.h"
 
+using namespace ProjectSnapshot;
+
 namespace {
 
 constexpr const char *kFolderEnv = "PROJECTKILL_FOLDER";
 constexpr const char *kStepEnv = "PROJECTKILL_STEP";
 constexpr const char *kPictureEnv = "PROJECTKILL_PICTURE";
-constexpr const char *kReferenceEnv = "PROJECTKILL_REFERENCE";
 constexpr const char *kUndoEnv = "PROJECTKILL_UNDO";
+constexpr const char *kCheckEnv = "PROJECTKILL_CHECK";
+constexpr const char *kLastEnv = "PROJECTKILL_LAST";
 constexpr int kKilled = 77;
+constexpr qint64 kForkLimitMs = 120000;
 
-QString WritePicture(const QString &folder, int w, int h)
-{
-    std::vector<unsigned short> pic(std::size_t(w) * h * 3);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int c = 0; c < 3; ++c)
-                pic[(std::size_t(y) * w + x) * 3 + c] = (unsigned short)((x * 300 + y * 170 + c * 9000) & 0xffff);
-    const QString path = folder + "/bild.tiff";
-    EXPECT_TRUE(CImageWriter::SaveImageFile(path, pic.data(), 0, w, h, QString(), nullptr, SSaveOptions(), 300));
-    return path;
-}
-
-void WriteText(const QString &path, const QByteArray &text)
-{
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(text);
-}
-
-// Answers every message box with yes and no save question with yes.
-struct Answers {
-    Answers()
-    {
-        previous = TavMessageBox::SetAnswerHook([](const TavMessageBox &) { return true; });
-        TavMainWindow::s_SaveQuestion = [] { return 0; };
-    }
-    ~Answers()
-    {
-        TavMessageBox::SetAnswerHook(previous);
-        TavMainWindow::s_SaveQuestion = nullptr;
-    }
-    TavMessageBox::AnswerHook previous;
-};
-
-// Paints standard masks `first`..`last` with a pattern of `seed`.
-void PaintMasks(TavMainWindow &window, unsigned first, unsigned last, unsigned seed)
-{
-    CSelectivePainter *painter = window.SelectivePainter();
-    const CExposure *e = window.ExposureSeries()->GetExposures()[0];
-    painter->MaskContainer()->tCreateMasks(Helper::CSize(int(e->m_uiWidth), int(e->m_uiHeight)));
-    for (unsigned i = first; i <= last; ++i) {
-        CSePa_MaskBuffer *m =
-            painter->MaskContainer()->AccessMaskBuffer(CSePa_MaskDescription(CSePa_MaskDescription::eTypeStandard, i));
-        ASSERT_NE(m, nullptr);
-        for (uint64_t p = 0; p < m->PixelValues(); ++p)
-            m->GetData()[p] = static_cast<unsigned short>(seed * 7919u + i * 131u + p * 977u);
-        m->Param().bOccupied = m->Param().bActive = true;
-    }
-    painter->Painter()->PrepareData(false);
-}
-
-// What an opened project holds, part by part.
-struct SState {
-    bool opened = false;
-    QByteArray picture, masks, undo;
-    bool operator==(const SState &o) const
-    {
-        return opened == o.opened && picture == o.picture && masks == o.masks && undo == o.undo;
-    }
-};
-
-QByteArray Hash(const QByteArray &bytes)
-{
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(12);
-}
-
-// Every file of an undo folder by name; the contents of all but the time
-// stamps (and the small key files, which name paths and times) count.
-QByteArray UndoFolderSignature(const QString &folder)
-{
-    std::map<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString name = QDir(folder).relativeFilePath(path);
-        QFile f(path);
-        QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("unreadable");
-        if (name.endsWith(".ini") || name.endsWith(".torvaleProject"))
-            bytes = QByteArray::number(bytes.isEmpty());
-        files[name] = bytes;
-    }
-    QByteArray all;
-    for (const auto &f : files)
-        all += f.first.toUtf8() + ":" + Hash(f.second) + ";";
-    return all;
-}
-
-SState Open(TavMainWindow &window, const QString &project)
-{
-    QDir(TavTimelineDockWidget::UndoRoot()).removeRecursively();
-    window.openProject(project);
-    SState s;
-    s.opened = window.ExposureSeries() != nullptr && !window.ExposureSeries()->GetExposures().isEmpty();
-    if (!s.opened)
-        return s;
-    const CExposure *e = window.ExposureSeries()->GetExposures()[0];
-    s.picture = QByteArray::number(e->m_uiWidth) + "x" + QByteArray::number(e->m_uiHeight) + " " +
-                Hash(QByteArray(reinterpret_cast<const char *>(e->m_pusBuffer),
-                                int(std::size_t(e->m_uiWidth) * e->m_uiHeight * 6)));
-    QByteArray masks;
-    const CSePa_MaskContainer *container = window.SelectivePainter()->MaskContainer();
-    for (unsigned i = 1; i <= 8; ++i) {
-        const CSePa_MaskBuffer *m =
-            container->AccessMaskBuffer(CSePa_MaskDescription(CSePa_MaskDescription::eTypeStandard, i));
-        if (m == nullptr || !m->Param().bOccupied || !m->HasPixels())
-            continue;
-        masks += QByteArray::number(i) + ":" +
-                 Hash(QByteArray(reinterpret_cast<const char *>(m->GetData()), int(m->PixelValues() * 2))) + " ";
-    }
-    s.masks = masks.isEmpty() ? QByteArray("none") : masks;
-    s.undo = QByteArray::number(window.UndoLevel() + 1) + " points ";
-    for (int i = 0; i <= window.UndoLevel(); ++i)
-        s.undo += Hash(UndoFolderSignature(TavTimelineDockWidget::UndoFolder(i))) + " ";
-    return s;
-}
-
-// Starts this program as the child below with the shim loaded; returns its id.
-pid_t StartChild(const QString &folder, long step, const QString &picture, const QString &reference, const QString &log,
-                 bool undoPoint = false)
+// Starts this program as the child below with `env` set; returns its id.
+pid_t StartSelf(const std::vector<std::pair<const char *, QByteArray>> &env, const QString &log)
 {
     const QByteArray self = QFile::encodeName(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath());
     const pid_t pid = fork();
@@ -179,64 +72,95 @@ pid_t StartChild(const QString &folder, long step, const QString &picture, const
     const int err = ::open(out.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(null, 1);
     dup2(err, 2);
-    setenv("LD_PRELOAD", PROJECTKILL_SHIM, 1);
-    setenv(kFolderEnv, QFile::encodeName(folder).constData(), 1);
-    setenv(kStepEnv, QByteArray::number(qlonglong(step)).constData(), 1);
-    setenv(kPictureEnv, QFile::encodeName(picture).constData(), 1);
-    if (!reference.isEmpty())
-        setenv(kReferenceEnv, QFile::encodeName(reference).constData(), 1);
-    if (!log.isEmpty())
-        setenv("PROJECTKILL_LOG", "1", 1);
-    if (undoPoint) {
-        setenv(kUndoEnv, "1", 1);
-        // A file written in place is cut short between its opening and its
-        // writing: every write is a step of its own here.
-        setenv("PROJECTKILL_WRITES", "1", 1);
-    }
+    for (const auto &e : env)
+        setenv(e.first, e.second.constData(), 1);
     execl(self.constData(), self.constData(), "--gtest_filter=ProjectSaveKillChild.SavesOverTheFirstSave",
           static_cast<char *>(nullptr));
     _exit(127);
 }
 
-int WaitFor(pid_t pid)
+// The child of the project save works in `folder` (step unused); the child
+// of an undo point is stopped before `step`. Both with the shim loaded.
+pid_t StartChild(const QString &folder, long step, const QString &picture, const QString &log, bool undoPoint = false)
 {
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid)
-        return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    std::vector<std::pair<const char *, QByteArray>> env = {{"LD_PRELOAD", PROJECTKILL_SHIM},
+                                                            {kFolderEnv, QFile::encodeName(folder)},
+                                                            {kStepEnv, QByteArray::number(qlonglong(step))},
+                                                            {kPictureEnv, QFile::encodeName(picture)}};
+    if (!log.isEmpty())
+        env.push_back({"PROJECTKILL_LOG", "1"});
+    if (undoPoint) {
+        env.push_back({kUndoEnv, "1"});
+        // A file written in place is cut short between its opening and its
+        // writing: every write is a step of its own here.
+        env.push_back({"PROJECTKILL_WRITES", "1"});
+    }
+    return StartSelf(env, log);
 }
 
-// The temporary home a child named in `folder`.
-void RemoveHome(const QString &folder)
+// A child that opens the stopped saves `first`..`last` - 1 of `folder`,
+// writes what each holds to `folder`/states/<first>, and removes them but
+// the last of all `count`.
+pid_t StartChecker(const QString &folder, long first, long last, long count)
 {
-    QFile f(folder + "/home");
-    if (!f.open(QIODevice::ReadOnly))
-        return;
-    const QString home = QString::fromLocal8Bit(f.readAll());
-    if (home.startsWith("/tmp/mp_test_home_"))
-        QDir(home).removeRecursively();
+    return StartSelf({{kFolderEnv, QFile::encodeName(folder)},
+                      {kCheckEnv, QByteArray::number(qlonglong(first)) + "," + QByteArray::number(qlonglong(last))},
+                      {kLastEnv, QByteArray::number(qlonglong(count - 1))}},
+                     QString());
 }
+
+QByteArray StateLine(long n, const SState &s)
+{
+    return QByteArray::number(qlonglong(n)) + "\t" + QByteArray::number(int(s.opened)) + "\t" + s.picture + "\t" +
+           s.masks + "\t" + s.undo + "\n";
+}
+
+// How many stopped saves run at once.
+int Parallel() { return std::max(2, std::min(8, QThread::idealThreadCount() / 2)); }
 
 } // namespace
 
-// The child: two saves of the window, the second stopped before the step the
-// parent names (-1: not stopped; the number of steps is written instead).
+// The child of the project save: the document is built and saved once
+// (`folder`/base, and `folder`/reference/old); changed, it is saved again by
+// a fork over a copy of the first save, first not stopped (its steps are
+// counted into `folder`/count/steps and the project is kept as
+// `folder`/reference/new), then once for every step n, stopped right before
+// it in `folder`/k<n>/p. The forks' exit codes go to `folder`/codes.
+// The child of an undo point: the writing of one undo point stopped before
+// the step the parent names (-1: not stopped; the steps are counted).
 TEST(ProjectSaveKillChild, SavesOverTheFirstSave)
 {
     const QString folder = QString::fromLocal8Bit(qgetenv(kFolderEnv));
     if (folder.isEmpty())
         GTEST_SKIP() << "started by ProjectSaveKill.EveryStepLeavesTheOldOrTheNewProject";
+    if (qEnvironmentVariableIsSet(kCheckEnv)) {
+        const QList<QByteArray> range = qgetenv(kCheckEnv).split(',');
+        ASSERT_EQ(range.size(), 2);
+        Answers answers;
+        TavMainWindow window(-1, QString(), "Linux");
+        TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever);
+        MP_UI_SetSaveTimeLineMode(1);
+        QByteArray lines;
+        // Each stopped save goes once it is read (a few MB each, hundreds of
+        // them), except the last, which the test opens itself as well.
+        const long last = qgetenv(kLastEnv).toLong();
+        for (long n = range[0].toLong(); n < range[1].toLong(); ++n) {
+            lines += StateLine(n, Open(window, folder + QString("/k%1/p/Haus.torvaleProject").arg(n)));
+            if (n != last)
+                Platform::RemoveTree(folder + QString("/k%1").arg(n));
+        }
+        WriteText(folder + "/states/" + range[0], lines);
+        std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+    }
     using ArmFn = void (*)(const char *, long);
     using DisarmFn = long (*)();
     const auto arm = reinterpret_cast<ArmFn>(dlsym(RTLD_DEFAULT, "projectkill_arm"));
     const auto disarm = reinterpret_cast<DisarmFn>(dlsym(RTLD_DEFAULT, "projectkill_disarm"));
     ASSERT_NE(arm, nullptr);
     ASSERT_NE(disarm, nullptr);
-    const long step = qgetenv(kStepEnv).toLong();
-    const QString reference = QString::fromLocal8Bit(qgetenv(kReferenceEnv));
-    const QString project = folder + "/Haus.torvaleProject";
+    const bool undoPoint = qEnvironmentVariableIsSet(kUndoEnv);
     // A stopped child never removes its temporary home: the parent does.
-    WriteText(QFileInfo(folder).absolutePath() + "/home", qgetenv("HOME"));
+    NoteHome(undoPoint ? QFileInfo(folder).absolutePath() : folder);
 
     Answers answers;
     TavMainWindow window(-1, QString(), "Linux");
@@ -245,11 +169,11 @@ TEST(ProjectSaveKillChild, SavesOverTheFirstSave)
     window.loadImage(QString::fromLocal8Bit(qgetenv(kPictureEnv)), true);
     ASSERT_NE(window.ExposureSeries(), nullptr);
     PaintMasks(window, 2, 3, 1);
-    if (qEnvironmentVariableIsSet(kUndoEnv)) {
+    if (undoPoint) {
         // Only the writing of one undo point is stopped.
         const QString undo = TavTimelineDockWidget::UndoFolder(0);
         WriteText(QFileInfo(folder).absolutePath() + "/undofolder", QFile::encodeName(undo));
-        arm(QFile::encodeName(QFileInfo(undo).absolutePath() + "/").constData(), step);
+        arm(QFile::encodeName(QFileInfo(undo).absolutePath() + "/").constData(), qgetenv(kStepEnv).toLong());
         window.SaveUndo();
         WriteText(QFileInfo(folder).absolutePath() + "/steps", QByteArray::number(qlonglong(disarm())));
         std::_Exit(testing::Test::HasFailure() ? 1 : 0);
@@ -261,25 +185,94 @@ TEST(ProjectSaveKillChild, SavesOverTheFirstSave)
         TavMainWindowTestAccess::m_sProjectPath(window) = path;
         return window.saveProjectFile();
     };
-    ASSERT_TRUE(save(project));
-    if (!reference.isEmpty()) {
-        ASSERT_TRUE(save(reference + "/old/Haus.torvaleProject"));
-    }
+    const QString base = folder + "/base";
+    for (const QString &f : {base, folder + "/reference/old", folder + "/reference/new"})
+        ASSERT_TRUE(QDir().mkpath(f));
+    ASSERT_TRUE(save(base + "/Haus.torvaleProject"));
+    ASSERT_TRUE(save(folder + "/reference/old/Haus.torvaleProject"));
 
     window.RotateLeft();
     PaintMasks(window, 3, 5, 2);
     window.SaveUndo();
-    arm(QFile::encodeName(folder + "/").constData(), step);
-    const bool saved = save(project);
-    const long steps = disarm();
-    ASSERT_TRUE(saved);
-    if (!reference.isEmpty()) {
-        ASSERT_TRUE(save(reference + "/new/Haus.torvaleProject"));
+
+    // The second save in a fork of this process, over its own copy of the
+    // first save; the log of the steps only from the counted one.
+    const bool logSteps = qEnvironmentVariableIsSet("PROJECTKILL_LOG");
+    auto start = [&](long step, const QString &at) -> pid_t {
+        if (!QDir().mkpath(at) || !QFile::copy(base + "/Haus.torvaleProject", at + "/Haus.torvaleProject") ||
+            !window.copyDir(base + "/Haus.torvaledata", at + "/Haus.torvaledata", false))
+            return -1;
+        std::fflush(stdout);
+        std::fflush(stderr);
+        const pid_t pid = fork();
+        if (pid != 0)
+            return pid;
+        if (step >= 0 || !logSteps)
+            unsetenv("PROJECTKILL_LOG");
+        arm(QFile::encodeName(at + "/").constData(), step);
+        const bool saved = save(at + "/Haus.torvaleProject");
+        const long steps = disarm();
+        if (!saved)
+            std::_Exit(2);
+        if (step < 0) {
+            if (!save(folder + "/reference/new/Haus.torvaleProject"))
+                std::_Exit(3);
+            WriteText(folder + "/count/steps", QByteArray::number(qlonglong(steps)));
+        }
+        std::fflush(stdout);
+        std::fflush(stderr);
+        // The document's teardown adds nothing the parent looks at.
+        std::_Exit(0);
+    };
+    // A fork has none of this process's worker threads: one that ran the
+    // library's kernels would wait for them for ever. A fork that has not
+    // ended after two minutes is ended, and counts as failed.
+    std::map<pid_t, std::pair<long, QElapsedTimer>> running;
+    std::map<long, int> codes;
+    auto reap = [&] {
+        for (;;) {
+            int status = 0;
+            const pid_t pid = waitpid(-1, &status, WNOHANG);
+            if (pid < 0)
+                return false;
+            const auto r = running.find(pid);
+            if (r != running.end()) {
+                codes[r->second.first] = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+                running.erase(r);
+                return true;
+            }
+            for (const auto &late : running)
+                if (late.second.second.elapsed() > kForkLimitMs)
+                    kill(late.first, SIGKILL);
+            QThread::msleep(2);
+        }
+    };
+    auto run = [&](long step, const QString &at) {
+        const pid_t pid = start(step, at);
+        if (pid > 0) {
+            running[pid].first = step;
+            running[pid].second.start();
+        }
+        return pid > 0;
+    };
+    ASSERT_TRUE(run(-1, folder + "/count/p"));
+    ASSERT_TRUE(reap());
+    ASSERT_EQ(codes[-1], 0);
+    const long count = ReadText(folder + "/count/steps").toLong();
+    ASSERT_GT(count, 10);
+    for (long n = 0; n < count; ++n) {
+        while (int(running.size()) >= Parallel())
+            ASSERT_TRUE(reap());
+        ASSERT_TRUE(run(n, folder + QString("/k%1/p").arg(n)));
     }
-    WriteText(QFileInfo(folder).absolutePath() + "/steps", QByteArray::number(qlonglong(steps)));
+    while (!running.empty())
+        ASSERT_TRUE(reap());
+    QByteArray lines;
+    for (const auto &c : codes)
+        lines += QByteArray::number(qlonglong(c.first)) + " " + QByteArray::number(c.second) + "\n";
+    WriteText(folder + "/codes", lines);
     std::fflush(stdout);
     std::fflush(stderr);
-    // The document's teardown adds nothing the parent looks at.
     std::_Exit(testing::Test::HasFailure() ? 1 : 0);
 }
 
@@ -291,47 +284,40 @@ TEST(ProjectSaveKill, EveryStepLeavesTheOldOrTheNewProject)
     QTemporaryDir dir(QDir::homePath() + "/projectkillXXXXXX");
     ASSERT_TRUE(dir.isValid());
     const QString picture = WritePicture(dir.path(), 96, 64);
-
-    // One save to count the steps, list them, and keep both projects whole.
-    const QString counted = dir.path() + "/count/p";
     const QString reference = dir.path() + "/reference";
-    for (const QString &f : {counted, reference + "/old", reference + "/new"})
-        ASSERT_TRUE(QDir().mkpath(f));
+
+    // One child builds the document once; its forks count the steps, list
+    // them, keep both projects whole, and stop before every step in turn.
     const QString log = dir.path() + "/steps.log";
-    ASSERT_EQ(WaitFor(StartChild(counted, -1, picture, reference, log)), 0);
-    RemoveHome(QFileInfo(counted).absolutePath());
-    QFile steps(dir.path() + "/count/steps");
-    ASSERT_TRUE(steps.open(QIODevice::ReadOnly));
-    const long count = steps.readAll().toLong();
+    QElapsedTimer clock;
+    clock.start();
+    const int child = WaitFor(StartChild(dir.path(), -1, picture, log));
+    const qint64 savesMs = clock.elapsed();
+    RemoveHome(dir.path());
+    ASSERT_EQ(child, 0) << ReadText(log).right(3000).constData();
+    const long count = ReadText(dir.path() + "/count/steps").toLong();
     ASSERT_GT(count, 10);
     QStringList names;
     for (long n = 0; n < count; ++n)
         names << QString();
-    {
-        QFile l(log);
-        ASSERT_TRUE(l.open(QIODevice::ReadOnly));
-        for (const QByteArray &line : l.readAll().split('\n')) {
-            const QList<QByteArray> parts = line.split(' ');
-            if (parts.size() >= 4 && parts[0] == "step" && parts[1].toLong() < count)
-                names[int(parts[1].toLong())] = QString::fromLocal8Bit(parts[2] + " " + parts.mid(3).join(' '));
-        }
+    for (const QByteArray &line : ReadText(log).split('\n')) {
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts.size() >= 4 && parts[0] == "step" && parts[1].toLong() < count)
+            names[int(parts[1].toLong())] = QString::fromLocal8Bit(parts[2] + " " + parts.mid(3).join(' '));
+    }
+    std::vector<int> codes(static_cast<std::size_t>(count), -1);
+    for (const QByteArray &line : ReadText(dir.path() + "/codes").split('\n')) {
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts.size() == 2 && parts[0].toLong() >= 0 && parts[0].toLong() < count)
+            codes[std::size_t(parts[0].toLong())] = parts[1].toInt();
     }
 
-    // Every step in turn, four children at a time.
-    std::vector<QString> folders(static_cast<std::size_t>(count));
-    std::vector<int> codes(static_cast<std::size_t>(count), -1);
-    for (long first = 0; first < count; first += 4) {
-        std::vector<std::pair<long, pid_t>> running;
-        for (long n = first; n < std::min(count, first + 4); ++n) {
-            folders[std::size_t(n)] = dir.path() + QString("/k%1/p").arg(n);
-            ASSERT_TRUE(QDir().mkpath(folders[std::size_t(n)]));
-            running.push_back({n, StartChild(folders[std::size_t(n)], n, picture, QString(), QString())});
-        }
-        for (const auto &r : running) {
-            codes[std::size_t(r.first)] = WaitFor(r.second);
-            RemoveHome(QFileInfo(folders[std::size_t(r.first)]).absolutePath());
-        }
-    }
+    // The stopped saves are opened by several children at once.
+    ASSERT_TRUE(QDir().mkpath(dir.path() + "/states"));
+    std::vector<pid_t> checkers;
+    const long slice = (count + Parallel() - 1) / Parallel();
+    for (long first = 0; first < count; first += slice)
+        checkers.push_back(StartChecker(dir.path(), first, std::min(count, first + slice), count));
 
     Answers answers;
     TavMainWindow window(-1, QString(), "Linux");
@@ -345,11 +331,33 @@ TEST(ProjectSaveKill, EveryStepLeavesTheOldOrTheNewProject)
     ASSERT_NE(oldState.picture, newState.picture);
     ASSERT_NE(oldState.masks, newState.masks);
     ASSERT_NE(oldState.undo, newState.undo);
-    ASSERT_EQ(Open(window, counted + "/Haus.torvaleProject"), newState);
+    ASSERT_EQ(Open(window, dir.path() + "/count/p/Haus.torvaleProject"), newState);
+    // The copy every fork started from is the first save.
+    ASSERT_EQ(Open(window, dir.path() + "/base/Haus.torvaleProject"), oldState);
+
+    for (const pid_t checker : checkers)
+        EXPECT_EQ(WaitFor(checker), 0);
+    std::map<long, SState> states;
+    for (const QString &file : QDir(dir.path() + "/states").entryList(QDir::Files))
+        for (const QByteArray &line : ReadText(dir.path() + "/states/" + file).split('\n')) {
+            const QList<QByteArray> parts = line.split('\t');
+            if (parts.size() != 5)
+                continue;
+            SState &s = states[parts[0].toLong()];
+            s.opened = parts[1] == "1";
+            s.picture = parts[2];
+            s.masks = parts[3];
+            s.undo = parts[4];
+        }
+    // The children read the states as this process does.
+    ASSERT_EQ(states.count(count - 1), 1u);
+    EXPECT_EQ(StateLine(count - 1, states[count - 1]),
+              StateLine(count - 1, Open(window, dir.path() + QString("/k%1/p/Haus.torvaleProject").arg(count - 1))));
 
     int olds = 0, news = 0;
     for (long n = 0; n < count; ++n) {
-        const SState s = Open(window, folders[std::size_t(n)] + "/Haus.torvaleProject");
+        EXPECT_EQ(states.count(n), 1u) << "step " << n << " was not opened";
+        const SState s = states[n];
         QString outcome;
         if (s == oldState) {
             outcome = "old";
@@ -372,7 +380,8 @@ TEST(ProjectSaveKill, EveryStepLeavesTheOldOrTheNewProject)
         EXPECT_TRUE(outcome == "old" || outcome == "new")
             << "step " << n << " " << names.value(int(n)).toStdString() << ": " << outcome.toStdString();
     }
-    std::printf("%ld steps: %d opened the old project, %d the new one\n", count, olds, news);
+    std::printf("%ld steps: %d opened the old project, %d the new one (saves %.1f s, opening %.1f s)\n", count, olds,
+                news, double(savesMs) / 1000, double(clock.elapsed() - savesMs) / 1000);
     EXPECT_GT(olds, 0);
     EXPECT_GT(news, 0);
     window.ReleaseDocument();
@@ -395,7 +404,7 @@ TEST(ProjectSaveKill, AnUndoPointsThumbnailIsWholeOrMissing)
     const QString counted = dir.path() + "/count/p";
     ASSERT_TRUE(QDir().mkpath(counted));
     const QString log = dir.path() + "/steps.log";
-    ASSERT_EQ(WaitFor(StartChild(counted, -1, picture, QString(), log, true)), 0);
+    ASSERT_EQ(WaitFor(StartChild(counted, -1, picture, log, true)), 0);
     QStringList names;
     for (const QString &line : read(log).split('\n'))
         if (line.startsWith("step "))
@@ -406,12 +415,12 @@ TEST(ProjectSaveKill, AnUndoPointsThumbnailIsWholeOrMissing)
     const long count = read(dir.path() + "/count/steps").toLong();
     ASSERT_GT(count, 5);
     int withThumbnail = 0;
-    for (long first = 0; first < count; first += 4) {
+    for (long first = 0; first < count; first += Parallel()) {
         std::vector<std::pair<long, pid_t>> running;
-        for (long n = first; n < std::min(count, first + 4); ++n) {
+        for (long n = first; n < std::min(count, first + Parallel()); ++n) {
             const QString folder = dir.path() + QString("/k%1/p").arg(n);
             ASSERT_TRUE(QDir().mkpath(folder));
-            running.push_back({n, StartChild(folder, n, picture, QString(), QString(), true)});
+            running.push_back({n, StartChild(folder, n, picture, QString(), true)});
         }
         for (const auto &r : running) {
             const QString parent = dir.path() + QString("/k%1").arg(r.first);

@@ -35,6 +35,7 @@
 
 #include <vector>
 #include "tavmainwindow_testaccess.h"
+#include "../projectsnapshot.h"
 
 namespace {
 
@@ -44,17 +45,7 @@ constexpr bool kWritesFixture = true;
 constexpr bool kWritesFixture = false;
 #endif
 
-QString WritePicture(const QString &folder, int w, int h)
-{
-    std::vector<unsigned short> pic(std::size_t(w) * h * 3);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int c = 0; c < 3; ++c)
-                pic[(std::size_t(y) * w + x) * 3 + c] = (unsigned short)((x * 300 + y * 170 + c * 9000) & 0xffff);
-    const QString path = folder + "/bild.tiff";
-    EXPECT_TRUE(CImageWriter::SaveImageFile(path, pic.data(), 0, w, h, QString(), nullptr, SSaveOptions(), 300));
-    return path;
-}
+using ProjectSnapshot::WritePicture;
 
 QByteArray Bytes(const QString &path)
 {
