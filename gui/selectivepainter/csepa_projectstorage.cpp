@@ -161,7 +161,7 @@ bool CSePa_ProjectStorage::SwapIn(const QString &fresh, const QString &target)
     return true;
 }
 
-void CSePa_ProjectStorage::Load(const QString &dataFolder)
+void CSePa_ProjectStorage::Load(const QString &dataFolder, const QSize &picture)
 {
     Log(QStringLiteral("CSelectivePainter::tLoadProject() -> ") + dataFolder);
     m_Masks.DestroyMasks();
@@ -173,9 +173,14 @@ void CSePa_ProjectStorage::Load(const QString &dataFolder)
     const QString folder = dataFolder + QLatin1Char('/') + SSelectivePainterProject::FolderName();
     if (!QFileInfo(folder).isDir())
         return;
-    const std::optional<SSelectivePainterProject> found = SSelectivePainterProject::ReadFolder(folder);
-    if (!found)
+    const std::optional<SSelectivePainterProject> found = SSelectivePainterProject::ReadFolder(folder, picture);
+    if (!found) {
+        // Something else than a file in the settings file's place (a FIFO
+        // would hold up the open for ever) is not read, and said so.
+        if (QFileInfo::exists(SSelectivePainterProject::SettingsFilePath(folder)))
+            Report(kLoadCategory, Text(kUnreadable), 2);
         return;
+    }
     const SSelectivePainterProject &project = *found;
     Log(QStringLiteral("CSelectivePainter::tLoadProject() -> Found data version  V%1.%2")
             .arg(project.iVersionMajor)

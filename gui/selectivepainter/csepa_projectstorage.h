@@ -1,6 +1,7 @@
 #ifndef CSEPA_PROJECTSTORAGE_H
 #define CSEPA_PROJECTSTORAGE_H
 
+#include <QSize>
 #include <QString>
 
 class CSePa_ImageContainer;
@@ -22,7 +23,10 @@ public:
 
     // True when the data is on disk as it is in memory (or kept as found).
     bool Save(const QString &dataFolder) const;
-    void Load(const QString &dataFolder);
+    // `picture` is the project's picture: masks and composite pictures of a
+    // larger stated size are refused (and said so) before anything is
+    // allocated; an empty size refuses them all.
+    void Load(const QString &dataFolder, const QSize &picture);
     // Forgets data of a newer version found by the last load.
     void Clear();
 
