@@ -491,3 +491,100 @@ TEST_F(SePaProjectStorage, OutsideSizesAndFifosOpenAtOnceWithAMessage)
     testing::internal::CaptureStderr();
 #endif
 }
+
+namespace {
+
+// What a save stopped by a kill throws out of its step hook.
+struct SKilled {};
+
+enum EFound { eFoundOld, eFoundNew, eFoundOther };
+
+// Old data: Standard 3 painted with seed 3; new data: Standard 8 with seed 8
+// and Standard 3 cleared.
+EFound Found(const SPainter &p)
+{
+    if (!p.masks.IsCreated())
+        return eFoundOther;
+    auto painted = [](const CSePa_MaskBuffer &m, unsigned seed) {
+        if (!m.Param().bOccupied || !m.HasPixels())
+            return false;
+        for (uint64_t i = 0; i < uint64_t(m.PixelValues()); ++i)
+            if (m.GetData()[i] != sepatest::PaintedValue(seed, i))
+                return false;
+        return true;
+    };
+    const CSePa_MaskBuffer &m3 = *p.masks.AccessMaskBuffer(kStd3);
+    const CSePa_MaskBuffer &m8 = *p.masks.AccessMaskBuffer(kStd8);
+    if (painted(m3, 3) && !m8.Param().bOccupied)
+        return eFoundOld;
+    if (painted(m8, 8) && !m3.Param().bOccupied)
+        return eFoundNew;
+    return eFoundOther;
+}
+
+} // namespace
+
+// A save outside a project generation killed before each of its file-system
+// steps, with the names exchanged in one step and with the two renames that
+// file systems without the exchange take: the next load finds the old masks
+// or the new ones whole, never none, and the next save goes through.
+TEST_F(SePaProjectStorage, KilledSwapLeavesTheOldOrTheNewMasks)
+{
+    using S = CSePa_ProjectStorage;
+    const struct {
+        bool exchange;
+        std::vector<int> steps;
+        int firstNew; // the first step killed before which the new data loads
+    } modes[] = {
+        {true,
+         {S::eStepClearFresh, S::eStepMakeFresh, S::eStepWriteFresh, S::eStepRecover, S::eStepExchange,
+          S::eStepRemoveOld},
+         S::eStepRemoveOld},
+        {false,
+         {S::eStepClearFresh, S::eStepMakeFresh, S::eStepWriteFresh, S::eStepRecover, S::eStepClearOld,
+          S::eStepMoveOldAside, S::eStepMoveFreshIn, S::eStepRemoveOld},
+         S::eStepRemoveOld},
+    };
+    for (const auto &mode : modes) {
+        for (const int kill : mode.steps) {
+            SCOPED_TRACE(testing::Message()
+                         << (mode.exchange ? "exchange" : "two renames") << ", killed before step " << kill);
+            QTemporaryDir project;
+            SPainter s;
+            Populate(s);
+            ASSERT_TRUE(s.storage.Save(project.path()));
+            CSePa_MaskBuffer &m8 = *s.masks.AccessMaskBuffer(kStd8);
+            Paint(m8.GetData(), m8.PixelValues(), 8);
+            m8.Param().bOccupied = true;
+            s.masks.AccessMaskBuffer(kStd3)->Param().bOccupied = false;
+
+            std::vector<int> taken;
+            CSePa_ProjectStorage::SetStepHookForTesting(
+                [&](int step) {
+                    taken.push_back(step);
+                    if (step == kill)
+                        throw SKilled();
+                },
+                mode.exchange);
+            bool killed = false;
+            try {
+                s.storage.Save(project.path());
+            } catch (const SKilled &) {
+                killed = true;
+            }
+            CSePa_ProjectStorage::SetStepHookForTesting(nullptr);
+            ASSERT_TRUE(killed) << "steps taken: " << testing::PrintToString(taken);
+
+            SPainter after;
+            after.storage.Load(project.path(), sepatest::kPicture);
+            EXPECT_EQ(Found(after), kill >= mode.firstNew ? eFoundNew : eFoundOld);
+
+            // The next save (of the new data) goes through and leaves one folder.
+            ASSERT_TRUE(s.storage.Save(project.path()));
+            SPainter again;
+            again.storage.Load(project.path(), sepatest::kPicture);
+            EXPECT_EQ(Found(again), eFoundNew);
+            EXPECT_EQ(Entries(project.path()), QStringList{"SelectivePainter"});
+        }
+    }
+}
