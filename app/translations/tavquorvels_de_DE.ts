@@ -2469,6 +2469,18 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
         <source>Übernehmen</source>
         <translation>Übernehmen</translation>
     </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Die Optionen konnten nicht gespeichert werden und wurden nicht übernommen:</source>
+        <translation>Die Optionen konnten nicht gespeichert werden und wurden nicht übernommen:</translation>
+    </message>
 </context>
 <context>
     <name>TavPostProcessListWidget</name>

@@ -2469,6 +2469,18 @@ Mirror: the picture and its mirror images are laid out as one tile.</translation
         <source>Übernehmen</source>
         <translation>Apply</translation>
     </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Die Optionen konnten nicht gespeichert werden und wurden nicht übernommen:</source>
+        <translation>The options could not be saved and have not been applied:</translation>
+    </message>
 </context>
 <context>
     <name>TavPostProcessListWidget</name>

@@ -2469,6 +2469,18 @@ Reflejar: la imagen y sus reflejos se colocan formando un mosaico.</translation>
         <source>Übernehmen</source>
         <translation>Aplicar</translation>
     </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Die Optionen konnten nicht gespeichert werden und wurden nicht übernommen:</source>
+        <translation>No se han podido guardar las opciones y no se han aplicado:</translation>
+    </message>
 </context>
 <context>
     <name>TavPostProcessListWidget</name>

@@ -2469,6 +2469,18 @@ Miroir : l'image et ses reflets sont assemblés en une seule tuile.</translation
         <source>Übernehmen</source>
         <translation>Appliquer</translation>
     </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Die Optionen konnten nicht gespeichert werden und wurden nicht übernommen:</source>
+        <translation>Les options n&apos;ont pas pu être enregistrées et n&apos;ont pas été appliquées :</translation>
+    </message>
 </context>
 <context>
     <name>TavPostProcessListWidget</name>

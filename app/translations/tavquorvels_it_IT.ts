@@ -2469,6 +2469,18 @@ Specchiare: l'immagine e le sue immagini speculari formano un'unica piastrella.<
         <source>Übernehmen</source>
         <translation>Applica</translation>
     </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Die Optionen konnten nicht gespeichert werden und wurden nicht übernommen:</source>
+        <translation>Non è stato possibile salvare le opzioni, che non sono state applicate:</translation>
+    </message>
 </context>
 <context>
     <name>TavPostProcessListWidget</name>

@@ -2469,6 +2469,18 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</sourc
         <source>Übernehmen</source>
         <translation>適用</translation>
     </message>
+    <message>
+        <source>Fehler</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Die Optionen konnten nicht gespeichert werden und wurden nicht übernommen:</source>
+        <translation>オプションを保存できなかったため、適用されていません:</translation>
+    </message>
 </context>
 <context>
     <name>TavPostProcessListWidget</name>

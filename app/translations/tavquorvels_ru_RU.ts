@@ -2469,6 +2469,18 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</sourc
         <source>Übernehmen</source>
         <translation>Применить</translation>
     </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Die Optionen konnten nicht gespeichert werden und wurden nicht übernommen:</source>
+        <translation>Не удалось сохранить параметры, они не были применены:</translation>
+    </message>
 </context>
 <context>
     <name>TavPostProcessListWidget</name>

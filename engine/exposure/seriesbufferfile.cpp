@@ -1,6 +1,7 @@
 #include "exposure/seriesbufferfile.h"
 
 #include "MP_calc.h"
+#include "helper/helper_utils.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -96,8 +97,8 @@ int LoadDataBufferAs(char *data, unsigned int size, const QString &path, EBuffer
         ReportFailure(why, path);
         return 1;
     };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!Helper::OpenRegularFile(file, path))
         return refuse("LoadDataBuffer: cannot open");
     const qint64 fileSize = file.size();
     if (form == EBufferForm::ePlain) {
@@ -293,8 +294,8 @@ bool SeriesSaveStepContinues(int step)
 
 ESeriesFileKind InspectSeriesFile(const QString &path, quint64 expectedBytes, SSeriesFileHeader *header)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!Helper::OpenRegularFile(file, path))
         return eSeriesFileMissing;
     const qint64 fileSize = file.size();
     char head[kSeriesFileHeaderBytes];
@@ -437,8 +438,8 @@ int ReadSeriesFile(unsigned short *buffer, int width, int height, int bytesPerPi
         return refuse("ReadSeriesFile: the file holds a buffer of another size");
     if (expectedChecksum != nullptr && *expectedChecksum != h.checksum)
         return refuse("ReadSeriesFile: the file is not the one the project lists");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(kSeriesFileHeaderBytes))
+    QFile file;
+    if (!Helper::OpenRegularFile(file, path) || !file.seek(kSeriesFileHeaderBytes))
         return refuse("ReadSeriesFile: cannot open");
     if (h.compressed) {
         QByteArray packed;

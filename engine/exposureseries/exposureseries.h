@@ -77,6 +77,11 @@ public:
     // project file names inside the data folder, or the data folder itself
     // for a project of an older save; empty when the name is not valid.
     static QString ProjectBufferFolder(const QSettings &settings, const QString &dataFolder);
+    // The full picture size a project file states; an empty size when it
+    // states none within the picture limits. What other participants hold
+    // against the picture (painted masks) is bounded by it before a load
+    // allocates anything.
+    static QSize StoredPictureSize(const QSettings &settings);
 
     // List operations.
     bool Exists(CExposure const *exposure) const;

@@ -716,3 +716,10 @@ void CExposureSeries::LoadProject(QSettings &settings, QString const &dataFolder
     Helper::PostMessage(10, Tr(QT_TRANSLATE_NOOP("CExposureSeries", "Projekt geladen")), 0, 1.0f);
     std::printf("%11.4f ms Zoom Previews\n", MP_UI_CalcTimeDifference(start));
 }
+
+QSize CExposureSeries::StoredPictureSize(const QSettings &settings)
+{
+    const qulonglong w = settings.value(QStringLiteral("ExposureSeries/Width")).toULongLong();
+    const qulonglong h = settings.value(QStringLiteral("ExposureSeries/Height")).toULongLong();
+    return ValidSize(w, h) ? QSize(int(w), int(h)) : QSize();
+}

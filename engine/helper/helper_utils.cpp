@@ -13,6 +13,10 @@
 
 #if defined(__GLIBC__)
 #include <malloc.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace Helper {
@@ -82,6 +86,28 @@ bool CopyPath(const QString &source, const QString &target, bool overwrite, bool
     if (source.isEmpty() || target.isEmpty())
         return false;
     return CopyPathImpl(source, target, overwrite, createParents, true);
+}
+
+bool OpenRegularFile(QFile &file, const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    // Without O_NONBLOCK the open of a FIFO waits until a writer comes.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return false;
+    }
+    file.setFileName(path);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
 }
 
 bool DrawCheckerboard(QImage &image, int n, const QColor &background, const QColor &squares)

@@ -2,6 +2,7 @@
 // Small shared utilities: folder copy, checkerboards, pixel widening, the
 // application-data folder and a sleep for code that is not a QThread.
 #include <QColor>
+#include <QFile>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -12,6 +13,13 @@ namespace Helper {
 // recreated as links and never followed, so nothing outside the folder is
 // read or written through them.
 bool CopyPath(const QString &source, const QString &target, bool overwrite, bool createParents);
+
+// Opens `path` for reading only when it is a regular file (links followed).
+// A FIFO, socket or device among a project's files would make a plain open
+// wait for a writer for ever, or read without end: such a file is never
+// opened for its data (the open itself does not wait). False when the
+// file is none, or cannot be opened.
+bool OpenRegularFile(QFile &file, const QString &path);
 
 bool DrawCheckerboard(QImage &image, int n, const QColor &background, const QColor &squares);
 

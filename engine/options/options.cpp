@@ -75,12 +75,14 @@ bool COptions::SetLocale(const QString &locale)
         return true;
     // Checked: on a nearly full disk QSettings can cut the file and still
     // report success.
-    const bool written = IniFile::Write(LanguageIniPath(), {{QStringLiteral("locale"), locale}}, true);
+    // A choice that could not be stored is not taken either: the running
+    // program would speak a language that is gone at the next start.
+    if (!IniFile::Write(LanguageIniPath(), {{QStringLiteral("locale"), locale}}, true)) {
+        std::cout << "Cannot write " << LanguageIniPath().toStdString() << std::endl;
+        return false;
+    }
     m_sLocale = locale;
-    if (written)
-        return true;
-    std::cout << "Cannot write " << LanguageIniPath().toStdString() << std::endl;
-    return false;
+    return true;
 }
 
 QString COptions::MapSystemLocale(const QString &systemName)
@@ -130,5 +132,8 @@ void COptions::init()
     }
 
     std::cout << "Selected Locale: " << candidate.toStdString() << std::endl;
+    // The program starts in the language whose translation is loaded, stored
+    // or not; the start-up tells the user when it could not be stored.
+    m_sLocale = candidate;
     m_bLanguageIniWritten = SetLocale(candidate);
 }

@@ -18,8 +18,9 @@ public:
 
     static bool CheckValidLocale(const QString &locale);
     bool IsLocaleAvailable(const QString &locale) const;
-    // Takes a known locale and stores it in "language.ini"; false when the
-    // file could not be written (an unknown name is ignored and gives true).
+    // Stores a known locale in "language.ini" and takes it; false (and the
+    // locale in use kept) when the file could not be written. An unknown
+    // name is ignored and gives true.
     bool SetLocale(const QString &locale);
 
     // The system locale name mapped onto the supported languages (regional

@@ -169,12 +169,41 @@ qint64 TextSize(const QPair<QString, QVariant> &entry)
     return entry.first.toUtf8().size() + value;
 }
 
+// The file a write replaces. A settings file kept as a symbolic link (to a
+// file a dotfile manager keeps elsewhere) stays a link: the file at the end
+// of the links is written, with its temporary beside it, so that the rename
+// stays on its file system. A link that leads nowhere, or round in a circle,
+// is refused: writing there would create a file the user did not name.
+bool Resolve(const QString &path, QString *resolved)
+{
+    QString at = QFileInfo(path).absoluteFilePath();
+    for (int hops = 0; hops < 40; ++hops) {
+        const QFileInfo info(at);
+        if (!info.isSymLink()) {
+            *resolved = at;
+            return true;
+        }
+        if (!info.exists())
+            return false;
+        QString next = info.symLinkTarget();
+        if (next.isEmpty())
+            return false;
+        at = QDir::cleanPath(next);
+    }
+    return false;
+}
+
 } // namespace
 
-bool Write(const QString &path, const Entries &entries, bool keepOtherKeys)
+bool Write(const QString &named, const Entries &entries, bool keepOtherKeys)
 {
-    if (path.isEmpty())
+    if (named.isEmpty())
         return false;
+    QString path;
+    if (!Resolve(named, &path)) {
+        qWarning("Ini file \"%s\": a link that leads to no file is not written", qUtf8Printable(named));
+        return false;
+    }
     const QFileInfo target(path);
     // QSettings creates missing leading folders; so do we.
     if (!QDir().mkpath(target.absolutePath()))

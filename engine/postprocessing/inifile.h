@@ -20,7 +20,9 @@ namespace IniFile {
 // Keys are full paths ("Group/Sub/key"); top-level keys stand in [General].
 using Entries = QVector<QPair<QString, QVariant>>;
 
-// Writes the entries as the whole file at `path`. With keepOtherKeys, the keys
+// Writes the entries as the whole file at `path`; a `path` that is a
+// symbolic link stays one, and the file it leads to is written (a link that
+// leads to no file is refused). With keepOtherKeys, the keys
 // of the existing file that are not among the entries are kept, except keys
 // that would not read back as themselves (a damaged file's empty or garbled
 // keys): those are dropped and logged, so one damaged file cannot block every

@@ -126,7 +126,11 @@ void TavMainWindow::CalcLoadAndStackImages()
         return;
     settings.WriteDialogPathOfFile(name);
     std::vector<unsigned short> master = stacker.Master();
-    SaveImageFile(name, master.data(), 100, false, stacker.Width(), stacker.Height(), stacker.FirstPath(), nullptr);
+    // A master that could not be saved (the writer has said so) is not
+    // offered for opening.
+    if (!SaveImageFile(name, master.data(), 100, false, stacker.Width(), stacker.Height(), stacker.FirstPath(),
+                       nullptr))
+        return;
     master.clear();
 
     TavMessageBox box(this, QMessageBox::Question, tr("Gestapeltes Bild einladen"),

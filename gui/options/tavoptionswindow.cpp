@@ -5,6 +5,7 @@
 #include "coptionssnapshot.h"
 #include "helper/helper_services.h"
 #include "postprocessing/inifile.h"
+#include "mainwindow/tavmessagebox.h"
 #include "mainwindow/tavprogressthread.h"
 #include "tavslider.h"
 
@@ -622,7 +623,18 @@ void TavOptionsWindow::showEvent(QShowEvent *event)
 
 void TavOptionsWindow::applyClicked()
 {
-    WriteSettings();
+    // Options that could not be stored are not taken either: they would be
+    // gone at the next start without a word. The controls keep what the
+    // user set, so that Apply can be tried again once the file can be
+    // written.
+    if (!WriteSettings()) {
+        TavMessageBox box(this, QMessageBox::Critical, tr("Fehler"),
+                          tr("Die Optionen konnten nicht gespeichert werden und wurden nicht übernommen:") + "\n" +
+                              QDir::toNativeSeparators(IniPath()),
+                          QString(), tr("OK"));
+        box.exec();
+        return;
+    }
     ApplyToLibrary();
     PublishSnapshot();
     TavProgressThread::SetOptionsSnapshot(true, m_pProgressBarComboBox->currentIndex());

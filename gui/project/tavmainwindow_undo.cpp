@@ -5,6 +5,7 @@
 // get-undo level and icon, the automatic clean-up, and the copies of the
 // timeline that a project carries in its data folder.
 #include "mainwindow/tavmainwindow.h"
+#include "helper/helper_utils.h"
 #include "postprocessing/inifile.h"
 
 #include "MP_calc.h"
@@ -420,11 +421,15 @@ void TavMainWindow::RestoreTimelineFromProject(const QString &dataFolder)
             for (int i = 0; i <= m_iUndoLevel; ++i) {
                 const QString folder = dataFolder + "/" + QString::asprintf("temp%d", i);
                 std::fill(thumbnail.begin(), thumbnail.end(), static_cast<unsigned short>(0x8000));
-                QFile data(folder + "/undo.dat");
-                if (data.open(QIODevice::ReadOnly))
+                // Regular files only: a FIFO in their place would hold up the
+                // load for ever.
+                QFile data;
+                if (Helper::OpenRegularFile(data, folder + "/undo.dat"))
                     data.read(reinterpret_cast<char *>(thumbnail.data()), kThumbBytes);
-                const QString stamp =
-                    QSettings(folder + "/datetime.ini", QSettings::IniFormat).value("datetime").toString();
+                const QString stampFile = folder + "/datetime.ini";
+                const QString stamp = QFileInfo(stampFile).isFile()
+                                          ? QSettings(stampFile, QSettings::IniFormat).value("datetime").toString()
+                                          : QString();
                 m_pTimelineDock->AddItem(thumbnail.data(), kThumbWidth, kThumbHeight, i, stamp, i == m_iUndoLevel);
                 TavProgressThread::AddMessage(16, 0.8f + 0.2f * float(i + 1) / float(m_iUndoLevel + 1));
             }

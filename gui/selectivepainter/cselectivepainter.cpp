@@ -2,6 +2,8 @@
 
 #include "project/cprojectgeneration.h"
 
+#include "exposureseries/exposureseries.h"
+
 #include "cshortcuthelper.h"
 #include "csepa_centralcontrols.h"
 #include "csepa_image.h"
@@ -337,7 +339,10 @@ void CSelectivePainter::SaveProject(QSettings &, const QString &dataFolder) cons
 
 void CSelectivePainter::LoadProject(QSettings &settings, const QString &dataFolder)
 {
-    m_pStorage->Load(CProjectGeneration::LoadFolder(settings, dataFolder));
+    // The masks are held against the picture the project states (the
+    // document loads after this participant).
+    m_pStorage->Load(CProjectGeneration::LoadFolder(settings, dataFolder),
+                     CExposureSeries::StoredPictureSize(settings));
     // The processing applies the loaded masks without the window opening.
     m_pPainter->PrepareData(false);
 }

@@ -18,8 +18,13 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <cstdio>
 #include <exception>
+#include <utility>
+
+#include <fcntl.h>
+#include <stdio.h>
 
 namespace {
 
@@ -65,6 +70,21 @@ void CSePa_ProjectStorage::Clear()
     m_sKeptBefore.clear();
 }
 
+CSePa_ProjectStorage::StepHook CSePa_ProjectStorage::s_StepHook;
+bool CSePa_ProjectStorage::s_bExchange = true;
+
+void CSePa_ProjectStorage::SetStepHookForTesting(StepHook hook, bool exchange)
+{
+    s_StepHook = std::move(hook);
+    s_bExchange = exchange;
+}
+
+void CSePa_ProjectStorage::Step(int step)
+{
+    if (s_StepHook)
+        s_StepHook(step);
+}
+
 bool CSePa_ProjectStorage::Save(const QString &dataFolder) const
 {
     Log(QStringLiteral("CSelectivePainter::SaveProject() -> ") + dataFolder);
@@ -72,7 +92,12 @@ bool CSePa_ProjectStorage::Save(const QString &dataFolder) const
     if (!m_sKeptFolder.isEmpty())
         return SaveKept(target);
     const QString fresh = target + QStringLiteral(".saving");
-    bool ok = QFileInfo(dataFolder).isDir() && RemoveTree(fresh) && QDir().mkdir(fresh);
+    bool ok = QFileInfo(dataFolder).isDir();
+    Step(eStepClearFresh);
+    ok = ok && RemoveTree(fresh);
+    Step(eStepMakeFresh);
+    ok = ok && QDir().mkdir(fresh);
+    Step(eStepWriteFresh);
     ok = ok && WriteFolder(fresh);
     ok = ok && SwapIn(fresh, target);
     if (!ok) {
@@ -141,27 +166,72 @@ bool CSePa_ProjectStorage::SaveKept(const QString &target) const
     return true;
 }
 
-// The new folder takes the place of the old one, which is removed only
-// once the new one is in place.
+namespace {
+
+bool Present(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+QString OldName(const QString &target) { return target + QStringLiteral(".old"); }
+
+} // namespace
+
+// The new folder takes the place of the old one in one step where the file
+// system can exchange two names (the old data then lies under the new
+// folder's name until it is removed). Elsewhere the old folder is first
+// renamed aside: a kill before the new one is in its place leaves the old
+// one as "<name>.old", which the loader reads and the next save puts back,
+// so that the old folder goes only once the new one is in place.
 bool CSePa_ProjectStorage::SwapIn(const QString &fresh, const QString &target)
 {
-    const QString old = target + QStringLiteral(".old");
+    const QString old = OldName(target);
+    Step(eStepRecover);
+    if (!Present(target) && QFileInfo(old).isDir() && !QDir().rename(old, target))
+        return false;
+    const QByteArray freshName = QFile::encodeName(fresh), targetName = QFile::encodeName(target);
+    if (Present(target) && s_bExchange) {
+        Step(eStepExchange);
+        if (::renameat2(AT_FDCWD, freshName.constData(), AT_FDCWD, targetName.constData(), RENAME_EXCHANGE) == 0) {
+            Step(eStepRemoveOld);
+            RemoveTree(fresh);
+            // An old folder a killed save of the two renames left behind.
+            RemoveTree(old);
+            return true;
+        }
+        // Not every file system exchanges names: the two steps below then.
+        if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+            return false;
+    }
+    Step(eStepClearOld);
     if (!RemoveTree(old))
         return false;
-    const QFileInfo info(target);
-    const bool hadOld = info.exists() || info.isSymLink();
+    const bool hadOld = Present(target);
+    Step(eStepMoveOldAside);
     if (hadOld && !QDir().rename(target, old))
         return false;
+    Step(eStepMoveFreshIn);
     if (!QDir().rename(fresh, target)) {
         if (hadOld)
             QDir().rename(old, target);
         return false;
     }
+    Step(eStepRemoveOld);
     RemoveTree(old);
     return true;
 }
 
-void CSePa_ProjectStorage::Load(const QString &dataFolder)
+QString CSePa_ProjectStorage::CommittedFolder(const QString &target)
+{
+    // A save killed between moving the old folder aside and moving the new
+    // one in: the old one is the data last committed.
+    if (!Present(target) && QFileInfo(OldName(target)).isDir())
+        return OldName(target);
+    return target;
+}
+
+void CSePa_ProjectStorage::Load(const QString &dataFolder, const QSize &picture)
 {
     Log(QStringLiteral("CSelectivePainter::tLoadProject() -> ") + dataFolder);
     m_Masks.DestroyMasks();
@@ -170,12 +240,17 @@ void CSePa_ProjectStorage::Load(const QString &dataFolder)
     m_sKeptFolder.clear();
     m_sKeptBefore.clear();
 
-    const QString folder = dataFolder + QLatin1Char('/') + SSelectivePainterProject::FolderName();
+    const QString folder = CommittedFolder(dataFolder + QLatin1Char('/') + SSelectivePainterProject::FolderName());
     if (!QFileInfo(folder).isDir())
         return;
-    const std::optional<SSelectivePainterProject> found = SSelectivePainterProject::ReadFolder(folder);
-    if (!found)
+    const std::optional<SSelectivePainterProject> found = SSelectivePainterProject::ReadFolder(folder, picture);
+    if (!found) {
+        // Something else than a file in the settings file's place (a FIFO
+        // would hold up the open for ever) is not read, and said so.
+        if (QFileInfo::exists(SSelectivePainterProject::SettingsFilePath(folder)))
+            Report(kLoadCategory, Text(kUnreadable), 2);
         return;
+    }
     const SSelectivePainterProject &project = *found;
     Log(QStringLiteral("CSelectivePainter::tLoadProject() -> Found data version  V%1.%2")
             .arg(project.iVersionMajor)

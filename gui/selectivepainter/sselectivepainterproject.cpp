@@ -4,6 +4,7 @@
 #include "csepa_settingsreader.h"
 #include "exposure/picturelimits.h"
 #include "exposure/seriesbufferfile.h"
+#include "helper/helper_utils.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 #include <QSettings>
 #include <QVariant>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -189,7 +191,17 @@ void SSelectivePainterProject::Write(QSettings &settings) const
     }
 }
 
-SSelectivePainterProject SSelectivePainterProject::Read(QSettings &settings)
+bool SSelectivePainterProject::FitsPicture(const QSize &size, const QSize &picture)
+{
+    if (picture.width() < 1 || picture.height() < 1 || size.width() < 1 || size.height() < 1)
+        return false;
+    // Turned by quarters the masks keep the picture's sides, swapped.
+    const qint64 longer = std::max(picture.width(), picture.height());
+    return size.width() <= longer && size.height() <= longer &&
+           qint64(size.width()) * size.height() <= qint64(picture.width()) * picture.height();
+}
+
+SSelectivePainterProject SSelectivePainterProject::Read(QSettings &settings, const std::optional<QSize> &picture)
 {
     SSelectivePainterProject r;
     r.iVersionMajor = CSePa_SettingsReader::ReadInt(settings, VersionMajorKey(), -1);
@@ -200,9 +212,15 @@ SSelectivePainterProject SSelectivePainterProject::Read(QSettings &settings)
 
     // Sizes are checked in 64 bits against the picture limits: a hostile
     // size never reaches an allocator.
+    // Nor one larger than the project's picture: every mask slot is
+    // allocated at the stated size, painted or not, before any file is read.
+    auto refused = [&picture](const QSize &size) {
+        return !PictureLimits::Fits(uint64_t(size.width()), uint64_t(size.height())) ||
+               (picture && !FitsPicture(size, *picture));
+    };
     const QSize masks = ReadSize(settings, MaskResolutionKey());
     if (masks.width() >= 1 && masks.height() >= 1) {
-        if (!PictureLimits::Fits(uint64_t(masks.width()), uint64_t(masks.height()))) {
+        if (refused(masks)) {
             r.bMasksRefused = true;
         } else {
             r.oMaskResolution = masks;
@@ -216,7 +234,7 @@ SSelectivePainterProject SSelectivePainterProject::Read(QSettings &settings)
     }
     const QSize images = ReadSize(settings, ImageResolutionKey());
     if (images.width() >= 1 && images.height() >= 1) {
-        if (!PictureLimits::Fits(uint64_t(images.width()), uint64_t(images.height()))) {
+        if (refused(images)) {
             r.bImagesRefused = true;
         } else {
             r.oImageResolution = images;
@@ -292,13 +310,15 @@ QString SSelectivePainterProject::MaskFileName(D::EType type)
     return t != nullptr ? QLatin1String(t->fileName) : QString();
 }
 
-std::optional<SSelectivePainterProject> SSelectivePainterProject::ReadFolder(const QString &folder)
+std::optional<SSelectivePainterProject> SSelectivePainterProject::ReadFolder(const QString &folder,
+                                                                             const std::optional<QSize> &picture)
 {
+    // A regular file only (QSettings would wait for ever on a FIFO).
     const QString ini = SettingsFilePath(folder);
     if (!QFileInfo(ini).isFile())
         return std::nullopt;
     QSettings settings(ini, QSettings::IniFormat);
-    SSelectivePainterProject r = Read(settings);
+    SSelectivePainterProject r = Read(settings, picture);
     for (const SBufferFile &f : r.BufferFiles(folder)) {
         if (FileCanHold(f.sPath, f.Bytes()))
             continue;
@@ -320,8 +340,8 @@ bool SSelectivePainterProject::FileCanHold(const QString &path, quint64 bytes)
 {
     if (bytes == 0 || bytes > std::numeric_limits<unsigned int>::max())
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!Helper::OpenRegularFile(file, path))
         return false;
     const qint64 size = file.size();
     if (size < 0)

@@ -101,8 +101,11 @@ struct SSelectivePainterProject {
 
     void Write(QSettings &settings) const;
     // The settings' group is as it was afterwards. A file of a version this
-    // program does not read gives the versions only.
-    static SSelectivePainterProject Read(QSettings &settings);
+    // program does not read gives the versions only. With `picture`, a mask
+    // or composite size larger than the project's picture (wider or higher
+    // than its longer side, or more pixels) is refused like one beyond the
+    // picture limits; an empty picture refuses every size.
+    static SSelectivePainterProject Read(QSettings &settings, const std::optional<QSize> &picture = std::nullopt);
 
     // The files of the occupied slots in `folder`: masks, then pictures.
     std::vector<SBufferFile> BufferFiles(const QString &folder) const;
@@ -121,7 +124,10 @@ struct SSelectivePainterProject {
     // The settings file of `folder` read, and every file that an occupied
     // slot names held against the bytes it must hold; none when the folder
     // has no settings file.
-    static std::optional<SSelectivePainterProject> ReadFolder(const QString &folder);
+    static std::optional<SSelectivePainterProject> ReadFolder(const QString &folder,
+                                                              const std::optional<QSize> &picture = std::nullopt);
+    // Whether masks or pictures of `size` fit a project picture of `picture`.
+    static bool FitsPicture(const QSize &size, const QSize &picture);
     // A file that can hold `bytes` bytes of a buffer, plain or compressed;
     // it is not read, so nothing is allocated for a file that cannot.
     static bool FileCanHold(const QString &path, quint64 bytes);

@@ -10,6 +10,9 @@
 
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 struct SCompressionScope {
@@ -316,4 +319,39 @@ TEST(BufferFile, EitherFormFollowsTheFileNotTheSwitch)
     testing::internal::CaptureStderr();
     EXPECT_EQ(LoadSeriesDataBufferEitherForm(dst.data(), n, tmp.filePath("gone.dat")), 1);
     testing::internal::GetCapturedStderr();
+}
+
+namespace {
+
+// Every reader of a project's buffer files given a FIFO in a file's place;
+// run in a child whose alarm turns a wait for ever into a failure. Exit 0
+// when each refused at once (and zeroed its buffer).
+[[noreturn]] void ReadFifos(const QString &path)
+{
+    ::alarm(20);
+    const int W = 4, H = 3;
+    std::vector<unsigned short> buffer(std::size_t(W) * H * 3, 7);
+    char *bytes = reinterpret_cast<char *>(buffer.data());
+    const unsigned n = unsigned(buffer.size() * 2);
+    bool refused = LoadSeriesDataBuffer(bytes, n, path) == 1 && buffer[0] == 0;
+    buffer.assign(buffer.size(), 7);
+    refused = refused && LoadSeriesDataBufferEitherForm(bytes, n, path) == 1 && buffer[0] == 0;
+    refused = refused && InspectSeriesFile(path, n, nullptr) == eSeriesFileMissing;
+    refused = refused && ReadSeriesFile(buffer.data(), W, H, 6, -1, path) == 1;
+    refused = refused && LoadSeriesPicture(buffer.data(), W, H, n, 8, path) == 1;
+    refused = refused && LoadSeriesMap(buffer.data(), W, H, path) == 1;
+    _exit(refused ? 0 : 1);
+}
+
+} // namespace
+
+// A FIFO among a project's files would make a plain open wait for a writer
+// for ever: the readers open regular files only and refuse it at once.
+TEST(BufferFile, AFifoInAFilesPlaceIsRefusedAtOnce)
+{
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath("ExposureSeries.dat");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(ReadFifos(path), testing::ExitedWithCode(0), "");
 }

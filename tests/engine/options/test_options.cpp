@@ -149,7 +149,8 @@ TEST_F(LocaleTest, BatchModeKeepsPreviewSwitchOn)
 }
 
 // A "language.ini" that cannot be written (here a folder stands in its
-// place) is not taken as stored: SetLocale and the start-up say so.
+// place) is not taken as stored: SetLocale and the start-up say so, and the
+// running program keeps the language it had.
 TEST_F(LocaleTest, UnwritableLanguageIniIsReported)
 {
     COptions *o = COptions::getInstance();
@@ -158,7 +159,7 @@ TEST_F(LocaleTest, UnwritableLanguageIniIsReported)
     QFile::remove(COptions::LanguageIniPath());
     ASSERT_TRUE(QDir().mkpath(COptions::LanguageIniPath()));
     EXPECT_FALSE(o->SetLocale("it_IT"));
-    EXPECT_EQ(o->m_sLocale, "it_IT"); // the running program still takes it
+    EXPECT_EQ(o->m_sLocale, "fr_FR");
     o->init();
     EXPECT_FALSE(o->LanguageIniWritten());
     ASSERT_TRUE(QDir().rmdir(COptions::LanguageIniPath()));
@@ -190,6 +191,7 @@ TEST_F(LocaleTest, NearlyFullDiskKeepsLanguageIniAndIsReported)
         written = o->SetLocale("fr_FR");
     }
     EXPECT_FALSE(written);
+    EXPECT_NE(o->m_sLocale, "fr_FR");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), stored);
     file.close();

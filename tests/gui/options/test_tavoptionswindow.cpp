@@ -3,6 +3,7 @@
 #include "MP_calc.h"
 #include "appdata.h"
 #include "options/coptionssnapshot.h"
+#include "mainwindow/tavmessagebox.h"
 #include "mainwindow/tavprogressthread.h"
 #include "tavslider.h"
 
@@ -366,6 +367,45 @@ TEST_F(OptionsWindowTest, AFailedWriteIsReported)
     TavOptionsWindow w(nullptr);
     ASSERT_TRUE(QDir().mkpath(TavOptionsWindow::IniPath())); // a folder in the file's place
     EXPECT_FALSE(w.WriteSettings());
+}
+
+// Apply with an "options.ini" that cannot be written: the user is told in a
+// message box, and nothing is taken (library, snapshot, applied state), as
+// the options would be gone at the next start. The controls keep the
+// change, and Apply works once the file can be written.
+TEST_F(OptionsWindowTest, AFailedApplyIsToldAndNothingIsTaken)
+{
+    TavOptionsWindow w(nullptr);
+    w.show();
+    w.m_pCompressionLevelComboBox->setCurrentIndex(3);
+    w.applyClicked();
+    ASSERT_EQ(MP_UI_GetCompressionLevel(), 3);
+    w.hide();
+    w.show();
+    QFile::remove(TavOptionsWindow::IniPath());
+    ASSERT_TRUE(QDir().mkpath(TavOptionsWindow::IniPath())); // a folder in the file's place
+    QStringList boxes;
+    auto hook = TavMessageBox::SetAnswerHook([&](const TavMessageBox &box) {
+        boxes << box.text();
+        return int(TavMessageBox::eAnswerNo);
+    });
+    const unsigned long before = COptionsSnapshot::Generation();
+    w.m_pCompressionLevelComboBox->setCurrentIndex(1);
+    w.m_pApplyButton->click();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains(QDir::toNativeSeparators(TavOptionsWindow::IniPath()))) << boxes[0].toStdString();
+    EXPECT_FALSE(w.IsApplied());
+    EXPECT_EQ(MP_UI_GetCompressionLevel(), 3);
+    EXPECT_EQ(COptionsSnapshot::Generation(), before);
+    EXPECT_EQ(w.m_pCompressionLevelComboBox->currentIndex(), 1);
+
+    ASSERT_TRUE(QDir().rmdir(TavOptionsWindow::IniPath()));
+    w.m_pApplyButton->click();
+    TavMessageBox::SetAnswerHook(hook);
+    EXPECT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(w.IsApplied());
+    EXPECT_EQ(MP_UI_GetCompressionLevel(), 1);
+    EXPECT_EQ(QSettings(TavOptionsWindow::IniPath(), QSettings::IniFormat).value("compression/level").toInt(), 1);
 }
 
 TEST_F(OptionsWindowTest, ProgressChoiceReachesTheProgressReporting)

@@ -15,6 +15,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
+#include <QSize>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -25,6 +26,10 @@
 #include <cstdint>
 
 namespace sepatest {
+
+// The picture of the stored projects: larger than every mask the tests
+// paint.
+const QSize kPicture(64, 64);
 
 struct SPainter {
     CSePa_MaskContainer masks{nullptr};

@@ -9,6 +9,7 @@
 #include "selectivepainter/csepa_paintparamset.h"
 #include "selectivepainter/csepa_projectstorage.h"
 #include "helper/helper_services.h"
+#include "mp_address_limit.h"
 #include "pipeline_test_util.h"
 
 #include "MP_calc.h"
@@ -23,7 +24,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -112,7 +117,7 @@ TEST_F(SePaProjectStorage, SaveThenLoadGivesBackEveryBit)
     // Read back with the compression switch turned the other way.
     MP_UI_SetBufferCompressionMode(0);
     SPainter b;
-    b.storage.Load(data.path());
+    b.storage.Load(data.path(), sepatest::kPicture);
     EXPECT_EQ(sink.messages.size(), 0u);
     ASSERT_TRUE(b.masks.IsCreated());
     const CSePa_MaskBuffer &m = *b.masks.AccessMaskBuffer(kStd3);
@@ -159,7 +164,7 @@ TEST_F(SePaProjectStorage, NothingToSaveWritesTheVersionOnly)
     QSettings ini(Ini(), QSettings::IniFormat);
     EXPECT_EQ(ini.allKeys(), (QStringList{"VersionMajor", "VersionMinor"}));
     SPainter b;
-    b.storage.Load(data.path());
+    b.storage.Load(data.path(), sepatest::kPicture);
     EXPECT_FALSE(b.masks.IsCreated());
     EXPECT_FALSE(b.images.IsCreated());
 }
@@ -178,7 +183,7 @@ TEST_F(SePaProjectStorage, Version1FileIsConverted)
         ini.setValue("Type_Composite_02/fCOM_ZoomRel", 0.25f);
     }
     SPainter s;
-    s.storage.Load(data.path());
+    s.storage.Load(data.path(), sepatest::kPicture);
     const D com2(D::eTypeComposite, 2u);
     ASSERT_TRUE(s.masks.IsCreated());
     EXPECT_TRUE(s.masks.AccessMaskBuffer(com2)->Param().bActive);
@@ -208,7 +213,7 @@ TEST_F(SePaProjectStorage, NewerVersionIsReportedAndKept)
     const QMap<QString, QByteArray> before = Files(Folder());
 
     SPainter s;
-    s.storage.Load(data.path());
+    s.storage.Load(data.path(), sepatest::kPicture);
     EXPECT_FALSE(s.masks.IsCreated());
     EXPECT_EQ(sink.Count(10, 1), 1);
     // The window opened and painted meanwhile: the save still keeps the data.
@@ -230,7 +235,7 @@ TEST_F(SePaProjectStorage, NewerVersionIsReportedAndKept)
     // A project loaded afterwards ends the keeping.
     SPainter fresh;
     ASSERT_TRUE(fresh.storage.Save(other.path()));
-    s.storage.Load(other.path());
+    s.storage.Load(other.path(), sepatest::kPicture);
     EXPECT_TRUE(s.storage.KeptFolder().isEmpty());
 }
 
@@ -245,7 +250,7 @@ TEST_F(SePaProjectStorage, MissingResolutionLeavesThatContainerEmpty)
         ini.setValue("Mask_Standard_00/bOccupied", true);
     }
     SPainter s;
-    s.storage.Load(data.path());
+    s.storage.Load(data.path(), sepatest::kPicture);
     EXPECT_FALSE(s.masks.IsCreated());
     ASSERT_TRUE(s.images.IsCreated());
     EXPECT_EQ(s.images.GetResolution(), Helper::CSize(6, 4));
@@ -282,7 +287,7 @@ TEST_F(SePaProjectStorage, HostileResolutionIsRefused)
         ini.setValue("CompositeImageResolution", QSize(2147483647, 2));
     }
     SPainter s;
-    s.storage.Load(data.path());
+    s.storage.Load(data.path(), sepatest::kPicture);
     EXPECT_FALSE(s.masks.IsCreated());
     EXPECT_FALSE(s.images.IsCreated());
     EXPECT_EQ(sink.Count(10, 2), 1);
@@ -300,7 +305,7 @@ TEST_F(SePaProjectStorage, UnreadableMaskFileIsReported)
     dat.write("short");
     dat.close();
     SPainter b;
-    b.storage.Load(data.path());
+    b.storage.Load(data.path(), sepatest::kPicture);
     const CSePa_MaskBuffer &m = *b.masks.AccessMaskBuffer(kStd3);
     EXPECT_FALSE(m.Param().bOccupied);
     EXPECT_TRUE(std::all_of(m.GetData(), m.GetData() + m.PixelValues(), [](unsigned short v) { return v == 0; }));
@@ -319,6 +324,10 @@ TEST_F(SePaProjectStorage, WindowIsAProjectParticipant)
     QSettings ini(Ini(), QSettings::IniFormat);
     EXPECT_EQ(ini.value("MaskResolution").toSize(), QSize(6, 4));
     EXPECT_TRUE(project.allKeys().isEmpty()); // nothing goes into the project's own file
+    // The masks are held against the picture the project states, as the
+    // document writes it.
+    project.setValue("ExposureSeries/Width", 6);
+    project.setValue("ExposureSeries/Height", 4);
     window.MaskContainer()->DestroyMasks();
     IProject::Load(project, data.path());
     EXPECT_TRUE(window.MaskContainer()->IsCreated());
@@ -348,4 +357,234 @@ TEST_F(SePaProjectStorage, ASettingsFileThatDoesNotFitFailsTheSave)
     EXPECT_FALSE(saved);
     const QByteArray ini = Files(other.filePath("SelectivePainter")).value("SelectivePainter.ini");
     EXPECT_NE(ini.size(), 4096);
+}
+
+namespace {
+
+// A stored project of a 500 x 762 picture whose painter data comes from
+// outside: the settings file's text and the files beside it (a FIFO where
+// the name says so).
+struct SOutsideCase {
+    const char *what;
+    QSize picture; // as the project file states it; empty: none
+    const char *ini;
+    QStringList fifos;
+    QStringList plain; // buffer files of a whole 500 x 762 mask
+    std::function<bool(const CSelectivePainter &, const SSink &)> check;
+};
+
+bool Occupied(const CSelectivePainter &w, const D &slot)
+{
+    return w.MaskContainer()->AccessMaskBuffer(slot)->Param().bOccupied;
+}
+
+// Run in a child whose address space leaves 256 MB beside what it holds and
+// whose alarm turns a wait for ever into a failure: opens the project
+// through the window's participant. Exit 0 when the case's check holds.
+[[noreturn]] void OpenOutsideData(const SOutsideCase &c, const QString &dataFolder, const SSink &sink)
+{
+    const QString folder = dataFolder + "/SelectivePainter";
+    QDir().mkpath(folder);
+    const QString ini = folder + "/SelectivePainter.ini";
+    if (c.fifos.contains("SelectivePainter.ini")) {
+        if (::mkfifo(QFile::encodeName(ini).constData(), 0600) != 0)
+            _exit(4);
+    } else {
+        QFile f(ini);
+        if (!f.open(QIODevice::WriteOnly) || f.write(c.ini) != qint64(std::strlen(c.ini)))
+            _exit(4);
+    }
+    for (const QString &name : c.fifos)
+        if (name != "SelectivePainter.ini" && ::mkfifo(QFile::encodeName(folder + "/" + name).constData(), 0600) != 0)
+            _exit(4);
+    for (const QString &name : c.plain) {
+        QFile f(folder + "/" + name);
+        if (!f.open(QIODevice::WriteOnly) || f.write(QByteArray(500 * 762 * 2, '\x11')) != 500 * 762 * 2)
+            _exit(4);
+    }
+    CSelectivePainter window(nullptr);
+    QSettings project(dataFolder + "/p.torvale", QSettings::IniFormat);
+    if (c.picture.isValid()) {
+        project.setValue("ExposureSeries/Width", c.picture.width());
+        project.setValue("ExposureSeries/Height", c.picture.height());
+    }
+    MP_UI_SetBufferCompressionMode(0);
+    ::alarm(20);
+    mptest::limitAddressSpace(256u << 20);
+    IProject::Load(project, dataFolder);
+    _exit(c.check(window, sink) ? 0 : 1);
+}
+
+} // namespace
+
+// Painter data of a project is outside input. A stated size larger than the
+// project's picture is refused before a mask is allocated (a 16383 x 16383
+// size in a 500 x 762 project would take over 8 GB), and said so; the
+// project opens without those masks. A FIFO among the files is not opened
+// (its open would wait for ever): the mask stays blank, and the user hears
+// that a file could not be read.
+TEST_F(SePaProjectStorage, OutsideSizesAndFifosOpenAtOnceWithAMessage)
+{
+#ifdef MP_NO_RLIMIT
+    GTEST_SKIP() << "address-space limits do not mix with sanitizers";
+#else
+    const QSize picture(500, 762);
+    const SOutsideCase cases[] = {
+        {"a size far beyond the picture",
+         picture,
+         "[General]\nVersionMajor=2\nMaskResolution=@Size(16383 16383)\n[Mask_Standard_03]\nbOccupied=true\n",
+         {},
+         {"StandardMask03.dat"},
+         [](const CSelectivePainter &w, const SSink &sink) {
+             return !w.MaskContainer()->IsCreated() && sink.Count(10, 2) == 1;
+         }},
+        {"a size that would fit in memory but not the picture",
+         picture,
+         "[General]\nVersionMajor=2\nMaskResolution=@Size(2000 2000)\nCompositeImageResolution=@Size(501 762)\n",
+         {},
+         {},
+         [](const CSelectivePainter &w, const SSink &sink) {
+             return !w.MaskContainer()->IsCreated() && !w.ImageContainer()->IsCreated() && sink.Count(10, 2) == 1;
+         }},
+        {"the picture turned by a quarter",
+         QSize(762, 500),
+         "[General]\nVersionMajor=2\nMaskResolution=@Size(500 762)\n[Mask_Standard_03]\nbOccupied=true\n",
+         {},
+         {"StandardMask03.dat"},
+         [](const CSelectivePainter &w, const SSink &sink) {
+             return w.MaskContainer()->IsCreated() && Occupied(w, kStd3) && sink.Count(10, 2) == 0;
+         }},
+        {"a project that states no picture",
+         QSize(),
+         "[General]\nVersionMajor=2\nMaskResolution=@Size(500 762)\n[Mask_Standard_03]\nbOccupied=true\n",
+         {},
+         {"StandardMask03.dat"},
+         [](const CSelectivePainter &w, const SSink &sink) {
+             return !w.MaskContainer()->IsCreated() && sink.Count(10, 2) == 1;
+         }},
+        {"a FIFO as a mask file",
+         picture,
+         "[General]\nVersionMajor=2\nMaskResolution=@Size(500 762)\n[Mask_Standard_03]\nbOccupied=true\n"
+         "[Mask_Standard_08]\nbOccupied=true\n",
+         {"StandardMask03.dat"},
+         {"StandardMask08.dat"},
+         [](const CSelectivePainter &w, const SSink &sink) {
+             return w.MaskContainer()->IsCreated() && !Occupied(w, kStd3) && Occupied(w, kStd8) &&
+                    w.MaskContainer()->AccessMaskBuffer(kStd8)->GetData()[7] == 0x1111 && sink.Count(10, 2) == 1;
+         }},
+        {"a FIFO as the settings file",
+         picture,
+         "",
+         {"SelectivePainter.ini"},
+         {},
+         [](const CSelectivePainter &w, const SSink &sink) {
+             return !w.MaskContainer()->IsCreated() && sink.Count(10, 2) == 1;
+         }},
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // A death test reads its child's error stream itself.
+    testing::internal::GetCapturedStderr();
+    for (const SOutsideCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EXIT(OpenOutsideData(c, data.path(), sink), testing::ExitedWithCode(0), "");
+    }
+    testing::internal::CaptureStderr();
+#endif
+}
+
+namespace {
+
+// What a save stopped by a kill throws out of its step hook.
+struct SKilled {};
+
+enum EFound { eFoundOld, eFoundNew, eFoundOther };
+
+// Old data: Standard 3 painted with seed 3; new data: Standard 8 with seed 8
+// and Standard 3 cleared.
+EFound Found(const SPainter &p)
+{
+    if (!p.masks.IsCreated())
+        return eFoundOther;
+    auto painted = [](const CSePa_MaskBuffer &m, unsigned seed) {
+        if (!m.Param().bOccupied || !m.HasPixels())
+            return false;
+        for (uint64_t i = 0; i < uint64_t(m.PixelValues()); ++i)
+            if (m.GetData()[i] != sepatest::PaintedValue(seed, i))
+                return false;
+        return true;
+    };
+    const CSePa_MaskBuffer &m3 = *p.masks.AccessMaskBuffer(kStd3);
+    const CSePa_MaskBuffer &m8 = *p.masks.AccessMaskBuffer(kStd8);
+    if (painted(m3, 3) && !m8.Param().bOccupied)
+        return eFoundOld;
+    if (painted(m8, 8) && !m3.Param().bOccupied)
+        return eFoundNew;
+    return eFoundOther;
+}
+
+} // namespace
+
+// A save outside a project generation killed before each of its file-system
+// steps, with the names exchanged in one step and with the two renames that
+// file systems without the exchange take: the next load finds the old masks
+// or the new ones whole, never none, and the next save goes through.
+TEST_F(SePaProjectStorage, KilledSwapLeavesTheOldOrTheNewMasks)
+{
+    using S = CSePa_ProjectStorage;
+    const struct {
+        bool exchange;
+        std::vector<int> steps;
+        int firstNew; // the first step killed before which the new data loads
+    } modes[] = {
+        {true,
+         {S::eStepClearFresh, S::eStepMakeFresh, S::eStepWriteFresh, S::eStepRecover, S::eStepExchange,
+          S::eStepRemoveOld},
+         S::eStepRemoveOld},
+        {false,
+         {S::eStepClearFresh, S::eStepMakeFresh, S::eStepWriteFresh, S::eStepRecover, S::eStepClearOld,
+          S::eStepMoveOldAside, S::eStepMoveFreshIn, S::eStepRemoveOld},
+         S::eStepRemoveOld},
+    };
+    for (const auto &mode : modes) {
+        for (const int kill : mode.steps) {
+            SCOPED_TRACE(testing::Message()
+                         << (mode.exchange ? "exchange" : "two renames") << ", killed before step " << kill);
+            QTemporaryDir project;
+            SPainter s;
+            Populate(s);
+            ASSERT_TRUE(s.storage.Save(project.path()));
+            CSePa_MaskBuffer &m8 = *s.masks.AccessMaskBuffer(kStd8);
+            Paint(m8.GetData(), m8.PixelValues(), 8);
+            m8.Param().bOccupied = true;
+            s.masks.AccessMaskBuffer(kStd3)->Param().bOccupied = false;
+
+            std::vector<int> taken;
+            CSePa_ProjectStorage::SetStepHookForTesting(
+                [&](int step) {
+                    taken.push_back(step);
+                    if (step == kill)
+                        throw SKilled();
+                },
+                mode.exchange);
+            bool killed = false;
+            try {
+                s.storage.Save(project.path());
+            } catch (const SKilled &) {
+                killed = true;
+            }
+            CSePa_ProjectStorage::SetStepHookForTesting(nullptr);
+            ASSERT_TRUE(killed) << "steps taken: " << testing::PrintToString(taken);
+
+            SPainter after;
+            after.storage.Load(project.path(), sepatest::kPicture);
+            EXPECT_EQ(Found(after), kill >= mode.firstNew ? eFoundNew : eFoundOld);
+
+            // The next save (of the new data) goes through and leaves one folder.
+            ASSERT_TRUE(s.storage.Save(project.path()));
+            SPainter again;
+            again.storage.Load(project.path(), sepatest::kPicture);
+            EXPECT_EQ(Found(again), eFoundNew);
+            EXPECT_EQ(Entries(project.path()), QStringList{"SelectivePainter"});
+        }
+    }
 }

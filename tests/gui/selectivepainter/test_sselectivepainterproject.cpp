@@ -428,7 +428,7 @@ TEST_F(SePaProjectBytes, FolderNameWithPlaceholderKeepsItsFiles)
     EXPECT_EQ(names, (QStringList{"CompositeImage02.dat", "CompositeMask01.dat", "SelectivePainter.ini",
                                   "StandardMask03.dat", "StandardMask10.dat"}));
     SPainter b;
-    b.storage.Load(project);
+    b.storage.Load(project, sepatest::kPicture);
     const CSePa_MaskBuffer &m = *b.masks.AccessMaskBuffer(D(D::eTypeStandard, 10u));
     ASSERT_TRUE(m.HasPixels());
     EXPECT_TRUE(m.Param().bOccupied);
@@ -711,7 +711,7 @@ TEST_F(SePaProjectRecord, UnbackedMaskLoadsBlank)
         dat.write(QByteArray(29, '\x7f'));
     }
     SPainter s;
-    s.storage.Load(data.path());
+    s.storage.Load(data.path(), sepatest::kPicture);
     const CSePa_MaskBuffer &m = *s.masks.AccessMaskBuffer(D(D::eTypeStandard, 3u));
     ASSERT_TRUE(m.HasPixels());
     EXPECT_FALSE(m.Param().bOccupied);

@@ -116,6 +116,44 @@ TEST(CFrameStacker, DarkFramesAverageExactlyThroughTheWindow)
     FreeImage_Unload(m);
 }
 
+// A master that cannot be saved (its folder is gone) is reported, and the
+// question whether to open it is not asked.
+TEST(CFrameStacker, AMasterThatCannotBeSavedIsNotOffered)
+{
+    QTemporaryDir dir;
+    const int w = 16, h = 12;
+    const auto a = Frame(w, h, 1), b = Frame(w, h, 2);
+    const QString pa = dir.path() + "/dark_a.tiff", pb = dir.path() + "/dark_b.tiff";
+    ASSERT_TRUE(CImageWriter::SaveImageFile(pa, a.data(), 0, w, h, QString(), nullptr, SSaveOptions(), 300));
+    ASSERT_TRUE(CImageWriter::SaveImageFile(pb, b.data(), 0, w, h, QString(), nullptr, SSaveOptions(), 300));
+
+    TavMainWindow window(-1, QString(), "Linux");
+    auto kind = TavMainWindow::s_ChooseStackKind;
+    auto open = TavMainWindow::s_OpenFileNames;
+    auto save = TavMainWindow::s_SaveFileName;
+    const QString out = dir.path() + "/gone/master.tiff";
+    TavMainWindow::s_ChooseStackKind = [](TavMainWindow *) { return int(CFrameStacker::eDark); };
+    TavMainWindow::s_OpenFileNames = [&](QWidget *, const QString &, const QString &, const QString &) {
+        return QStringList{pa, pb};
+    };
+    TavMainWindow::s_SaveFileName = [&](QWidget *, const QString &, const QString &, const QString &) { return out; };
+    QStringList questions, errors;
+    auto hook = TavMessageBox::SetAnswerHook([&](const TavMessageBox &box) {
+        (box.icon() == QMessageBox::Question ? questions : errors) << box.text();
+        return int(TavMessageBox::eAnswerYes);
+    });
+    window.loadAndStackImages();
+    TavMessageBox::SetAnswerHook(hook);
+    TavMainWindow::s_ChooseStackKind = kind;
+    TavMainWindow::s_OpenFileNames = open;
+    TavMainWindow::s_SaveFileName = save;
+
+    EXPECT_EQ(questions, QStringList());
+    EXPECT_EQ(errors.size(), 1);
+    EXPECT_FALSE(QFile::exists(out));
+    EXPECT_EQ(window.ExposureSeries(), nullptr);
+}
+
 TEST(CFrameStacker, CancelledChoicesDoNothing)
 {
     TavMainWindow window(-1, QString(), "Linux");
