@@ -23,6 +23,7 @@
 // picture in memory never carries the loss of a save. Loading checks the
 // sizes, the save mode and the buffer files before anything is allocated.
 #include "exposureseries/exposureseries.h"
+#include "helper/helper_utils.h"
 
 #include "alignment/alignmentthreads.h"
 #include "exposure/picturelimits.h"
@@ -30,6 +31,7 @@
 #include "helper/helper_services.h"
 #include "postprocessing/inifile.h"
 #include "project/cprojectgeneration.h"
+#include "project/cprojectlock.h"
 
 #include "MP_calc.h"
 
@@ -139,8 +141,9 @@ void CopyStoredKeys(const QSettings &disk, QSettings &settings)
 // a copy.
 bool ReadStoredFile(const QSettings &settings, const std::function<void(const QSettings &)> &use)
 {
-    QFile stored(IniFile::Target(settings));
-    if (!stored.open(QIODevice::ReadOnly))
+    // A regular file only: a FIFO in its place would hold the save up.
+    QFile stored;
+    if (!Helper::OpenRegularFile(stored, IniFile::Target(settings)))
         return false;
     const QString byDescriptor = QStringLiteral("/proc/self/fd/%1").arg(stored.handle());
     if (QFileInfo::exists(byDescriptor)) {
@@ -272,8 +275,8 @@ protected:
 // The CRC-32 of a whole file, read in pieces; false when it cannot be read.
 bool WholeFileChecksum(const QString &path, quint32 *crc)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    QFile f;
+    if (!Helper::OpenRegularFile(f, path))
         return false;
     quint32 c = 0;
     QByteArray piece;
@@ -371,9 +374,24 @@ void CExposureSeries::SaveProject(QSettings &settings, QString const &dataFolder
     // names and commits it itself, through the same one commit. Either way
     // the generation the stored project file names stays untouched until the
     // new one is committed.
+    // Saved on its own, the series is the project's writer too: it holds the
+    // project's lock for the whole save (declared first, so it is released
+    // last, after an uncommitted generation went), and only so may it clear
+    // what killed saves left.
+    std::unique_ptr<CProjectLock> lock;
     std::unique_ptr<CProjectGeneration> own;
     quint32 generation = CProjectGeneration::SavingGeneration(dataFolder);
     const bool wholeProject = generation != 0;
+    if (!wholeProject && !CProjectLock::Holds(dataFolder)) {
+        lock = std::make_unique<CProjectLock>(dataFolder);
+        if (lock->Acquire() != CProjectLock::eLocked) {
+            writeFailed(dataFolder);
+            CProjectGeneration::ReportFailure(dataFolder);
+            RestoreStoredKeys(settings);
+            finish();
+            return;
+        }
+    }
     if (!wholeProject) {
         quint32 committed = 0;
         ReadStoredFile(settings, [&](const QSettings &disk) {

@@ -1050,6 +1050,10 @@ TEST_F(SProjectFixture, KilledSavesLeaveALoadableProject)
                 ++temporaries[name];
                 continue;
             }
+            // The lock of the killed writer holds no content of the project;
+            // the next save takes it over.
+            if (name.startsWith(QLatin1String("project.lock")))
+                continue;
             ASSERT_TRUE(name == QLatin1String("CMap0000.dat") || name == QLatin1String("MWMap0000.dat"))
                 << fi.filePath().toStdString();
             SSeriesFileHeader header;
