@@ -777,10 +777,15 @@ private:
     void LogStep(double since, const char *text);
     void WriteStartTime();
     bool AskToSaveChanges();
+    // Whether closing the window asks to save the changed document.
+    bool AsksToSaveOnQuit() const;
     // Loads what a message names (after the modes were saved).
     // `groupsOff`: the RAW development window's groups were switched off for
-    // this message and are to be put back at its end.
-    void InterpretParsedMessage(const QString &message, bool atStart, bool *groupsOff);
+    // this message and are to be put back at its end. `askForSave`: the ask
+    // mode the message found, which the question before a changed document
+    // is replaced follows.
+    void InterpretParsedMessage(const QString &message, bool atStart, bool *groupsOff, int askForSave);
+    bool CloseDocumentForMessage(int askForSave);
     // The options' "Bildvorbereitung bei Import anzeigen".
     bool ShowImportPreparation() const;
 
