@@ -871,6 +871,52 @@ TEST_F(BatchWindowTest, ResultsEqualTheSingleSaveAndTheOperator)
     main->ReleaseDocument();
 }
 
+// A preset whose first operator finds its texture slot empty (a missing
+// texture file) still gives every file: that step leaves the picture as it
+// was, the preset's other operator runs, and nothing is counted as failed.
+TEST_F(BatchWindowTest, OperatorWithAnEmptyTextureSlotStillGivesEveryFile)
+{
+    for (int slot = 0; slot < 1024; ++slot)
+        MP_UI_FreeTextureData(slot);
+    QTemporaryDir src, dst;
+    constexpr int kW = 620, kH = 540;
+    std::vector<std::vector<unsigned short>> sources(2);
+    for (int i = 0; i < 2; ++i)
+        WritePng16(src.path() + QString("/flag_%1.png").arg(i), kW, kH, i, &sources[i]);
+    Open(0, 0);
+    List(src.path());
+    ASSERT_EQ(batch->m_BatchExposureWidgets.size(), 2);
+    ASSERT_GT(batch->m_pPresetComboBox->count(), 0);
+    batch->m_pPresetComboBox->setCurrentIndex(0);
+    TavPresetGroupBox *tile = main->PresetsDock()->GetPresetGroupBox(batch->m_pPresetComboBox->currentData().toUInt());
+    ASSERT_TRUE(tile != nullptr && tile->m_pPostProcessing != nullptr);
+    SOperator flags(QStringLiteral("MP_calcPixelFlags"));
+    for (float v : {0.0f, 0.8f}) {
+        SParameter p(eSLIDER);
+        p.pfValues[0] = v;
+        flags.vaParameters.append(p);
+    }
+    flags.CompleteRows();
+    CPostProcessing stack;
+    stack.m_veOperators.append(flags);
+    stack.m_veOperators.append(BrightnessContrast());
+    *tile->m_pPostProcessing = stack;
+    ASSERT_TRUE(WaitFor([this] { return batch->ArePreviewsDone(); }, 30000));
+    const int tiff = batch->m_pFormatComboBox->findData(QString(".tiff"));
+    ASSERT_GE(tiff, 0);
+    batch->m_pFormatComboBox->setCurrentIndex(tiff);
+    ASSERT_TRUE(Run(dst.path()));
+    EXPECT_EQ(batch->m_iLastRunSucceeded, 2);
+    EXPECT_EQ(batch->m_iLastRunFailed, 0);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        int w = 0, h = 0;
+        const std::vector<unsigned short> out = ReadRgb16(dst.path() + QString("/flag_%1.tiff").arg(i), &w, &h);
+        ASSERT_EQ(out.size(), sources[i].size());
+        EXPECT_TRUE(out == RunKernelDirectly(stack.m_veOperators[1], sources[i], kW, kH));
+    }
+}
+
 // A batch into its own source folder writes its results beside the sources
 // under new names and leaves every source file as it was, byte for byte.
 TEST_F(BatchWindowTest, TargetIsTheSourceFolder)
