@@ -282,6 +282,12 @@ public:
     // Any thread: the stencil painter's valid stencils.
     bool GetStencilData(SStencilRawData &data) const override;
     unsigned short *GetActualPPBuffer(int *w, int *h);
+    // True while the filter stack's result is what a failed run left: no
+    // reader takes it as the result.
+    bool IsResultUnfinished() const;
+    // Tells the user that there is no result to use and returns true while
+    // the result is unfinished; false (and nothing shown) otherwise.
+    bool RefuseUnfinishedResult();
     // Selective painting: the painted masks applied to a processing buffer.
     int CalcSelectivePainting(unsigned short *base, unsigned short *buffer, int w, int h) override;
     // The current result picture (16-bit RGB) and its size; null without one.
