@@ -152,6 +152,18 @@ Picture ApplyDirectly(const Calls &calls, const Picture &source)
     return in;
 }
 
+// The saved file is the pass's kernels on the decoded source, within one
+// step, and they change the picture well beyond rounding.
+void ExpectFileIsThePass(const QString &saved, const Calls &pass, const Picture &decoded, QSize size)
+{
+    int fw = 0, fh = 0;
+    const Picture file = Decode16(saved, &fw, &fh);
+    ASSERT_EQ(QSize(fw, fh), size);
+    const Picture expected = ApplyDirectly(pass, decoded);
+    ASSERT_GT(MeanDiff(expected, decoded), 200.0);
+    EXPECT_LE(MaxDiff(file, expected), 1) << "mean " << MeanDiff(file, expected);
+}
+
 std::string Names(const Calls &calls)
 {
     std::string names;
@@ -279,14 +291,9 @@ TEST(SaveRoadEndToEnd, SmallPhotoSavedIsTheKernelOnTheDecodedSource)
         s.window.saveResultImage(saved, false);
         EXPECT_TRUE(s.questions.isEmpty()) << s.questions.join("|").toStdString();
 
-        int fw = 0, fh = 0;
-        const Picture file = Decode16(saved, &fw, &fh);
-        ASSERT_EQ(QSize(fw, fh), QSize(W, H));
-        const Picture expected = ApplyDirectly(pass, decoded);
         // The operator really changes the picture, so a save road that left
         // the stack out could not pass.
-        ASSERT_GT(MeanDiff(expected, decoded), 200.0);
-        EXPECT_LE(MaxDiff(file, expected), 1) << "mean " << MeanDiff(file, expected);
+        ExpectFileIsThePass(saved, pass, decoded, QSize(W, H));
     }
 }
 
@@ -426,12 +433,7 @@ TEST(SaveRoadEndToEnd, OperatorWithAnEmptyTextureSlotStillGivesTheProcessedFile)
     // preset on the decoded source.
     EXPECT_EQ(MaxDiff(pass.front().result, decoded), 0);
     pass.erase(pass.begin());
-    int fw = 0, fh = 0;
-    const Picture file = Decode16(saved, &fw, &fh);
-    ASSERT_EQ(QSize(fw, fh), QSize(W, H));
-    const Picture expected = ApplyDirectly(pass, decoded);
-    ASSERT_GT(MeanDiff(expected, decoded), 200.0);
-    EXPECT_LE(MaxDiff(file, expected), 1) << "mean " << MeanDiff(file, expected);
+    ExpectFileIsThePass(saved, pass, decoded, QSize(W, H));
 }
 
 // A kernel that fails is told, never saved: the view keeps the last good
