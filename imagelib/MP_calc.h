@@ -308,6 +308,11 @@ int MP_UI_GetTextureSizeY(int i);
 int MP_UI_GetTextureTyp(int i);
 int MP_UI_GetTextureItemsize(int i);
 double MP_UI_GetTextureMemory(void); /* bytes held by all slots */
+/* A kernel that needs a texture answers -1 when its slot is empty, the same
+ * answer as for memory it cannot get. 1 when the last kernel started on this
+ * thread through MP_UI_executeKernel gave its -1 for an empty texture slot;
+ * the note is cleared by the call and by every new kernel call. */
+int MP_UI_TakeKernelTextureMissing(void);
 /* Fills the texture slots from the files of `folder` (null: the folder given
  * to MP_UI_Init). onlyNeeded != 0 loads just the slots flagged as needed, or
  * every slot while none is flagged. A missing or damaged file leaves its slot

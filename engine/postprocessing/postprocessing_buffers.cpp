@@ -213,8 +213,20 @@ int CPostProcessing::RunKernel(const char *name, unsigned short *src, unsigned s
     IKernelExecutor *executor = s_pExecutor.load();
     if (executor == nullptr)
         executor = &s_RuntimeExecutor;
+    MP_UI_TakeKernelTextureMissing();
     const int result = executor->Execute(name, unsigned(size.width()), unsigned(size.height()), src, dst, params,
                                          category, start, span, upload, download);
+    // Only memory that could not be had and a cancelled kernel end the run.
+    // Any other answer (an empty texture slot, a refused argument, a call
+    // that did not run) leaves this step's destination as the kernel left
+    // it, and the run goes on.
+    const bool textureMissing = result == MP_ERR_MEMORY && MP_UI_TakeKernelTextureMissing() != 0;
+    if (result < 0 && (textureMissing || (result != MP_ERR_MEMORY && result != MP_CANCELLED))) {
+        std::fprintf(stdout, "kernel %s answered %d%s: its step leaves the picture as the kernel left it\n", name,
+                     result, textureMissing ? " (empty texture slot)" : "");
+        std::fflush(stdout);
+        return result;
+    }
     if (result < 0) {
         std::fprintf(stdout, "ERROR kernel %s failed (%d)\n", name, result);
         std::fflush(stdout);

@@ -224,7 +224,11 @@ void CPostProcessing::ProcessSelectivePainter(unsigned short *buffer, QSize size
         return;
     }
     const int result = host->CalcSelectivePainting(base, buffer, size.width(), size.height());
-    if (result < 0) {
+    // Only a work buffer that could not be had ends the run; a refused
+    // record leaves the picture without the painting.
+    if (result < 0 && result != MP_ERR_MEMORY && result != MP_CANCELLED) {
+        std::fprintf(stdout, "Selective-Paint() answered %d: the picture stays without it\n", result);
+    } else if (result < 0) {
         std::fprintf(stdout, "ERROR Selective-Paint() failed (%d)\n", result);
         Helper::PostMessage(5,
                             QCoreApplication::translate("CPostProcessing",

@@ -84,6 +84,21 @@ unsigned short *TavMainWindow::GetActualPPBuffer(int *w, int *h)
     return buffer;
 }
 
+bool TavMainWindow::IsResultUnfinished() const
+{
+    return m_pExposureSeries && m_pCurrentPostProcessing && CPostProcessing::IsBufferResultFailed();
+}
+
+bool TavMainWindow::RefuseUnfinishedResult()
+{
+    if (!IsResultUnfinished())
+        return false;
+    TavMessageBox box(this, QMessageBox::Critical, tr("Fehler"), CPostProcessing::FailedResultText(), QString(),
+                      tr("OK"));
+    box.exec();
+    return true;
+}
+
 unsigned short *TavMainWindow::GetActualMasterBuffer(int *w, int *h)
 {
     const CExposure *master = m_pExposureSeries ? m_pExposureSeries->GetMaster() : nullptr;
@@ -554,10 +569,7 @@ void TavMainWindow::saveResultImage(QString path, bool sendTo)
     unsigned short *buffer = fromSeries ? m_pExposureSeries->GetModeBuffer() : CPostProcessing::GetBuffer();
     // A run with a failed step left no result in the work buffer: nothing is
     // written, and the user is told so.
-    if (!fromSeries && CPostProcessing::IsBufferResultFailed()) {
-        TavMessageBox box(this, QMessageBox::Critical, tr("Fehler"), CPostProcessing::FailedResultText(), QString(),
-                          tr("OK"));
-        box.exec();
+    if (!fromSeries && RefuseUnfinishedResult()) {
         if (toggled)
             previewModeToggled(true);
         if (liveScale)

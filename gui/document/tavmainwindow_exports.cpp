@@ -275,9 +275,16 @@ void TavMainWindow::printResultImage()
         previewModeToggled(false);
     StopPreviews(this);
 
+    const bool fromSeries = m_pExposureSeriesDock && m_pExposureSeriesDock->isVisible();
+    if (!fromSeries && RefuseUnfinishedResult()) {
+        if (wasPreview && !options->m_bPreviewMode)
+            previewModeToggled(true);
+        if (m_pImagePreview)
+            m_pImagePreview->RecoverImagePosition();
+        return;
+    }
     QPrinter printer(QPrinter::ScreenResolution);
     int W = 0, H = 0;
-    const bool fromSeries = m_pExposureSeriesDock && m_pExposureSeriesDock->isVisible();
     unsigned short *result = fromSeries ? GetActualHDRBuffer(&W, &H) : GetActualPPBuffer(&W, &H);
     printer.setPageOrientation(CPrintLayout::IsLandscape(QSize(W, H)) ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer.setResolution(2);

@@ -105,7 +105,7 @@ void TavMainWindow::InterpretReceivedMessage(const QString &message, bool atStar
         // groups is remembered first and comes back afterwards.
         if (!ShowImportPreparation() && m_pRawDevelopmentWindow)
             m_pRawDevelopmentWindow->rememberGroupboxStates();
-        InterpretParsedMessage(message, atStart, &groupsOff);
+        InterpretParsedMessage(message, atStart, &groupsOff, askForSave);
     }
     if (suppressSynthetics >= 0)
         MP_UI_SetSuppressAutoSyntheticsMode(suppressSynthetics);
@@ -116,7 +116,18 @@ void TavMainWindow::InterpretReceivedMessage(const QString &message, bool atStar
     Log(QString("InterpretReceivedMessage: %1 ms").arg(int(MP_UI_CalcTimeDifference(start))));
 }
 
-void TavMainWindow::InterpretParsedMessage(const QString &message, bool atStart, bool *groupsOff)
+bool TavMainWindow::CloseDocumentForMessage(int askForSave)
+{
+    // The loading switched the ask mode off for its own steps; the question
+    // before the changed document goes follows the mode the message found.
+    const int loading = MP_UI_GetAskForSaveProjectMode();
+    MP_UI_SetAskForSaveProjectMode(askForSave);
+    const bool closed = CloseDocument();
+    MP_UI_SetAskForSaveProjectMode(loading);
+    return closed;
+}
+
+void TavMainWindow::InterpretParsedMessage(const QString &message, bool atStart, bool *groupsOff, int askForSave)
 {
     const CReceivedMessage::SParsed parsed = CReceivedMessage::Parse(message);
     // The RAW development step runs for a message that asks for it, or when
@@ -152,7 +163,7 @@ void TavMainWindow::InterpretParsedMessage(const QString &message, bool atStart,
     // A changed document is never replaced without the save question; the
     // question comes before anything of the new request is taken over.
     const bool handOverWhileRunning = parsed.m_eKind == CReceivedMessage::eHANDOVER && !atStart;
-    if (!handOverWhileRunning && !CloseDocument()) {
+    if (!handOverWhileRunning && !CloseDocumentForMessage(askForSave)) {
         Log("InterpretReceivedMessage: kept the changed document");
         return;
     }
@@ -192,7 +203,7 @@ void TavMainWindow::InterpretParsedMessage(const QString &message, bool atStart,
             ShowFilterPluginModeInformation(4);
             return;
         }
-        if (!atStart && !CloseDocument()) {
+        if (!atStart && !CloseDocumentForMessage(askForSave)) {
             Log("InterpretReceivedMessage: kept the changed document");
             return;
         }

@@ -5,8 +5,10 @@
 unsigned short *TavMainWindow::GetActualResultBuffer(int *w, int *h)
 {
     int width = 0, height = 0;
-    unsigned short *buffer = GetActualPPBuffer(&width, &height);
-    if (!buffer)
+    // What a failed run left is no result, and the working picture is not
+    // the result either: there is none.
+    unsigned short *buffer = IsResultUnfinished() ? nullptr : GetActualPPBuffer(&width, &height);
+    if (!buffer && !IsResultUnfinished())
         buffer = GetActualHDRBuffer(&width, &height);
     if (w)
         *w = buffer ? width : 0;

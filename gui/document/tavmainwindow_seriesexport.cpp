@@ -116,6 +116,8 @@ void TavMainWindow::ExposureCurve(float exponent, unsigned short *table)
 
 void TavMainWindow::createExposureSeries(QString FilePath)
 {
+    if (RefuseUnfinishedResult())
+        return;
     int w = 0, h = 0;
     unsigned short *result = GetActualResultBuffer(&w, &h);
     if (result == nullptr || w <= 0 || h <= 0)

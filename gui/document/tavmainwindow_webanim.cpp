@@ -37,6 +37,8 @@ QString ProgramText(const char *key) { return QCoreApplication::translate("Progr
 // full size; false when either is missing.
 bool AnimationPictures(TavMainWindow *w, unsigned short **R, unsigned short **O, int *W, int *H)
 {
+    if (w->RefuseUnfinishedResult())
+        return false;
     MP_ClearBuffer();
     *R = w->GetActualResultBuffer(W, H);
     *O = w->GetActualHDRBuffer(W, H);

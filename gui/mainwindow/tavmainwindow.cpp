@@ -55,6 +55,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QPushButton>
 #include <QSettings>
 #include <QTimer>
 #include <QToolBar>
@@ -110,6 +111,9 @@ TavMainWindow::TavMainWindow(int, const QString &fileToOpen, const QString &) : 
     m_sHomePath = QDir::homePath();
     std::printf(" ms - Applicationdatapath: %s\n", m_sAppDataPath.toLocal8Bit().constData());
     MP_UI_SetToneMappingStyleMode(0);
+    // The save question is on after start, also in a window built without
+    // the library's own start-up.
+    MP_UI_SetAskForSaveProjectMode(1);
     TavCursor::Init();
 
     double t = MP_UI_GetActualTime();
@@ -419,23 +423,28 @@ void TavMainWindow::HandleRecoveryAndStartFile(const QString &startFile)
     QString fileToOpen = startFile;
     const QString recoveryFile = m_sAppDataPath + "Recover" + ".torvaleProject";
     const QString recoveryData = m_sAppDataPath + "Recover" + ".torvaledata";
-    bool asked = false;
+    bool answered = false;
     bool yes = false;
     if (fileToOpen.isEmpty() && QFile::exists(recoveryFile)) {
-        asked = true;
         m_bRecoveryOffered = true;
         TavMessageBox box(this, QMessageBox::Question, tr("Automatisch gespeichertes Projekt"),
                           tr("Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?"),
                           tr("Ja"), tr("Nein"));
+        // Only "Ja" and "Nein" decide: Escape, the close button and
+        // "Abbrechen" keep the recovery project for the next start.
+        QPushButton *cancel = box.addButton(tr("Abbrechen"), QMessageBox::RejectRole);
+        box.setEscapeButton(cancel);
         box.setStyleSheet("QPushButton{min-width:50px; min-height: 20px}");
         box.SetYesIsStandardButton();
         box.exec();
+        QAbstractButton *const pressed = box.AnsweredButton();
         yes = box.YesClicked();
+        answered = yes || (pressed != nullptr && pressed == box.NoButton());
         if (yes)
             fileToOpen = recoveryFile;
     }
     InterpretReceivedMessage(fileToOpen, true);
-    if (asked && QFile::exists(recoveryFile)) {
+    if (answered && QFile::exists(recoveryFile)) {
         QFile::remove(recoveryFile);
         removeDir(recoveryData);
         if (yes) {

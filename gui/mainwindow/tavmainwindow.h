@@ -283,6 +283,12 @@ public:
     // Any thread: the stencil painter's valid stencils.
     bool GetStencilData(SStencilRawData &data) const override;
     unsigned short *GetActualPPBuffer(int *w, int *h);
+    // True while the filter stack's result is what a failed run left: no
+    // reader takes it as the result.
+    bool IsResultUnfinished() const;
+    // Tells the user that there is no result to use and returns true while
+    // the result is unfinished; false (and nothing shown) otherwise.
+    bool RefuseUnfinishedResult();
     // Selective painting: the painted masks applied to a processing buffer.
     int CalcSelectivePainting(unsigned short *base, unsigned short *buffer, int w, int h) override;
     // The current result picture (16-bit RGB) and its size; null without one.
@@ -781,10 +787,15 @@ private:
     void LogStep(double since, const char *text);
     void WriteStartTime();
     bool AskToSaveChanges();
+    // Whether closing the window asks to save the changed document.
+    bool AsksToSaveOnQuit() const;
     // Loads what a message names (after the modes were saved).
     // `groupsOff`: the RAW development window's groups were switched off for
-    // this message and are to be put back at its end.
-    void InterpretParsedMessage(const QString &message, bool atStart, bool *groupsOff);
+    // this message and are to be put back at its end. `askForSave`: the ask
+    // mode the message found, which the question before a changed document
+    // is replaced follows.
+    void InterpretParsedMessage(const QString &message, bool atStart, bool *groupsOff, int askForSave);
+    bool CloseDocumentForMessage(int askForSave);
     // The options' "Bildvorbereitung bei Import anzeigen".
     bool ShowImportPreparation() const;
 

@@ -52,6 +52,16 @@ bool TavMainWindow::HasUnsavedChanges() const
     return saveProjectAct && saveProjectAct->isEnabled();
 }
 
+bool TavMainWindow::AsksToSaveOnQuit() const
+{
+    // A filter plug-in run hands its result back and ends without asking;
+    // the plug-in export switches the ask mode off before it quits; an
+    // example project is never saved over; and with "Sicherheitsabfragen
+    // immer anzeigen" off the user has chosen to leave without questions.
+    return HasUnsavedChanges() && !IsFilterPluginMode() && MP_UI_GetAskForSaveProjectMode() != 0 &&
+           !m_bExampleProject && AlwaysAskSafetyQuestions();
+}
+
 bool TavMainWindow::AskToSaveChanges()
 {
     // Asked before quitting, with "Abbrechen" as before opening another
@@ -87,7 +97,7 @@ void TavMainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    if (HasUnsavedChanges() && !AskToSaveChanges()) {
+    if (AsksToSaveOnQuit() && !AskToSaveChanges()) {
         event->ignore();
         return;
     }

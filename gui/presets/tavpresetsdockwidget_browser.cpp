@@ -127,6 +127,9 @@ void TavPresetsDockWidget::presetBrowserButtonClicked()
         int w = 0, h = 0;
         const unsigned short *result =
             s_ResultBuffer ? s_ResultBuffer(&w, &h) : (main ? TavMainWindowAccess::GetActualPPBuffer(&w, &h) : nullptr);
+        // A preset whose run failed shows no picture of its own.
+        if (CPostProcessing::IsBufferResultFailed())
+            result = nullptr;
         const qint64 bytes = qint64(w) * qint64(h) * 3;
         // An image that does not fit what memory allows leaves its slot empty.
         if (result && w > 0 && h > 0 && held + bytes <= budget) {

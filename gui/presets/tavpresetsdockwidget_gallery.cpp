@@ -211,9 +211,15 @@ void TavPresetsDockWidget::galleryButtonClicked()
         int w = 0, h = 0;
         unsigned short *result =
             s_ResultBuffer ? s_ResultBuffer(&w, &h) : TavMainWindowAccess::GetActualPPBuffer(&w, &h);
+        // A preset whose run failed has no picture: the gallery leaves it out
+        // rather than naming a file it does not write.
+        if (CPostProcessing::IsBufferResultFailed())
+            result = nullptr;
         if (result && w > 0 && h > 0)
             TavMainWindowAccess::SaveImageFile(imageFolder + files.last(), result, 100, false, w, h, QString(),
                                                nullptr);
+        else
+            files.removeLast();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         MP_UI_SetPreviewGenerationProgressTime(float(MP_UI_CalcTimeDifference(start) - paused));
         if (MP_UI_GetKeyPressedMode() != 0) {

@@ -356,7 +356,9 @@ bool TavMainWindow::newProject()
 {
     if (m_pExposureSeries == nullptr)
         return true;
-    if (HasUnsavedChanges() && askToSaveProject() == -1)
+    // Loading steps that have asked already (or must not ask) switch the
+    // ask mode off around their own newProject.
+    if (MP_UI_GetAskForSaveProjectMode() != 0 && HasUnsavedChanges() && askToSaveProject() == -1)
         return false;
     m_bExampleProject = false;
     DiscardDocument();

@@ -19,12 +19,16 @@
 #include "csepa_projectstorage.h"
 #include "csepa_radar.h"
 #include "csepa_selector.h"
+#include "sselectivepainterproject.h"
 #include "mainwindow/tavmainwindowaccess.h"
 #include "mainwindow/tavmessagebox.h"
 
+#include <QCryptographicHash>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -188,15 +192,87 @@ void CSelectivePainter::Exit()
     m_pMaskContainer->Exit();
 }
 
+QByteArray CSelectivePainter::Fingerprint() const
+{
+    SSelectivePainterProject record;
+    m_pMaskContainer->ExportTo(record);
+    m_pImageContainer->ExportTo(record);
+    m_pPaintParams->ExportTo(record);
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    {
+        // The record's keys as the project writes them.
+        QTemporaryDir scratch;
+        QSettings settings(scratch.filePath(QStringLiteral("fingerprint.ini")), QSettings::IniFormat);
+        record.Write(settings);
+        for (const QString &key : settings.allKeys())
+            hash.addData((key + QLatin1Char('=') + settings.value(key).toString() + QLatin1Char('\n')).toUtf8());
+    }
+    // What the effects read: the masks' pixels and the values beside them
+    // (the brush position and the pictures are no part of the document).
+    const SSePa_Data *d = GetData();
+    const auto add = [&hash](const void *p, std::size_t bytes) {
+        hash.addData(QByteArrayView(static_cast<const char *>(p), qsizetype(bytes)));
+    };
+    const std::size_t maskBytes =
+        std::size_t(std::max(0, d->iMaskWidth)) * std::size_t(std::max(0, d->iMaskHeight)) * 2u;
+    const auto addMask = [&](const unsigned short *mask) {
+        add(&mask, sizeof mask);
+        if (mask)
+            add(mask, maskBytes);
+    };
+    add(&d->iMaskWidth, sizeof d->iMaskWidth);
+    add(&d->iMaskHeight, sizeof d->iMaskHeight);
+    for (int i = 0; i < MP_SEPA_STANDARD_MASKS; ++i)
+        addMask(d->pStandardMask[i]);
+    for (int i = 0; i < MP_SEPA_COMPOSITE_MASKS; ++i)
+        addMask(d->pCompositeMask[i]);
+    for (int i = 0; i < MP_SEPA_TEXTURE_MASKS; ++i)
+        addMask(d->pTextureMask[i]);
+    add(d->bStandardActive, sizeof d->bStandardActive);
+    add(d->fStandardIntensity, sizeof d->fStandardIntensity);
+    add(d->pCompositeImage, sizeof d->pCompositeImage);
+    add(d->bCompositeActive, sizeof d->bCompositeActive);
+    add(d->fCompositeIntensity, sizeof d->fCompositeIntensity);
+    add(d->fCOM_Zoom, sizeof d->fCOM_Zoom);
+    add(d->fCOM_ScrollH, sizeof d->fCOM_ScrollH);
+    add(d->fCOM_ScrollV, sizeof d->fCOM_ScrollV);
+    add(d->bCOM_Tiling, sizeof d->bCOM_Tiling);
+    add(d->fCOM_Luminance, sizeof d->fCOM_Luminance);
+    add(d->bCOM_AutoAspect, sizeof d->bCOM_AutoAspect);
+    add(d->fCOM_Aspect, sizeof d->fCOM_Aspect);
+    add(d->iCOM_OriginalWidth, sizeof d->iCOM_OriginalWidth);
+    add(d->iCOM_OriginalHeight, sizeof d->iCOM_OriginalHeight);
+    add(d->iCompositeLayerFX, sizeof d->iCompositeLayerFX);
+    add(d->bTextureActive, sizeof d->bTextureActive);
+    add(d->fTextureIntensity, sizeof d->fTextureIntensity);
+    add(d->iTXT_TextureIdx, sizeof d->iTXT_TextureIdx);
+    add(d->fTXT_Scale, sizeof d->fTXT_Scale);
+    add(d->fTXT_Specularity, sizeof d->fTXT_Specularity);
+    add(d->fTXT_Luminance, sizeof d->fTXT_Luminance);
+    add(d->fTXT_Contrast, sizeof d->fTXT_Contrast);
+    add(d->fTXT_GammaR, sizeof d->fTXT_GammaR);
+    add(d->fTXT_GammaG, sizeof d->fTXT_GammaG);
+    add(d->fTXT_GammaB, sizeof d->fTXT_GammaB);
+    add(d->fTXT_ImageStructure, sizeof d->fTXT_ImageStructure);
+    add(d->fTXT_DistortH, sizeof d->fTXT_DistortH);
+    add(d->fTXT_DistortV, sizeof d->fTXT_DistortV);
+    add(d->fTXT_ColorSource, sizeof d->fTXT_ColorSource);
+    add(d->iTextureLayerFX, sizeof d->iTextureLayerFX);
+    return hash.result();
+}
+
 bool CSelectivePainter::Show()
 {
     const bool initialised = Init();
     EResult result = eCONTROLLED_CLOSED;
+    m_bChangedByLastShow = false;
     if (initialised) {
+        const QByteArray before = Fingerprint();
         if (TavMainWindowAccess::RunToolWindowHook())
             result = TavMainWindowAccess::RunToolWindowHook()(this) == QDialog::Accepted ? eACCEPTED : eREJECTED;
         else
             result = GUI::CDialog::Show();
+        m_bChangedByLastShow = Fingerprint() != before;
     }
     Exit();
     const bool ok = initialised && result != eCONTROLLED_CLOSED;

@@ -50,6 +50,9 @@ public:
     // Opens the window on the current picture; true when it ran and was
     // closed by the user, false when it could not be opened.
     bool Show();
+    // Whether the last Show() changed what the window paints (masks, their
+    // effects, pictures, brushes): merely looking changes nothing.
+    bool ChangedByLastShow() const { return m_bChangedByLastShow; }
     bool Init();
     void Exit();
     void Clear();
@@ -104,7 +107,10 @@ private:
     template <typename F>
     void Geometry(F transform);
     void Transform(int task);
+    // A digest of everything the window keeps for the document.
+    QByteArray Fingerprint() const;
 
+    bool m_bChangedByLastShow = false;
     int m_iWidth = 0;
     int m_iHeight = 0;
     CSePa_MaskContainer *m_pMaskContainer = nullptr;

@@ -5,6 +5,7 @@
  * between the surface and a light source.
  */
 #include "artwork/mp_artwork.h"
+#include "core/mp_core.h"
 
 #include <cmath>
 
@@ -82,8 +83,10 @@ int MP_calcPixelGlasStruct(int W, int H, uint16_t *src, uint16_t *dst, int, int 
     // refused before anything is written.
     const uint16_t *tex = (const uint16_t *)MP_UI_GetTexturePointer(kStructureSlot);
     const int Tw = MP_UI_GetTextureSizeX(kStructureSlot), Th = MP_UI_GetTextureSizeY(kStructureSlot);
-    if (!tex || Tw < 1 || Th < 1 || MP_UI_GetTextureItemsize(kStructureSlot) < 6)
+    if (!tex || Tw < 1 || Th < 1 || MP_UI_GetTextureItemsize(kStructureSlot) < 6) {
+        MP_NoteKernelTextureMissing();
         return MP_ERR_MEMORY;
+    }
     return remapKernel(
         W, H, src, dst, dstBpp, params, MP_ROW_GEO_GlasStruct, 3, Frame, MP_Task_calcPixelGlasStruct,
         MP_Task_calcPixelGlasStructReduced,

@@ -10,6 +10,7 @@
  * how the rows are split among the tasks.
  */
 #include "artwork/mp_paintframe.h"
+#include "core/mp_core.h"
 #include "dispatch/mp_frame_rows.h"
 #include "dispatch/mp_kernel_rows.h"
 
@@ -174,8 +175,10 @@ int MP_calcPixelPaintbrush(int W, int H, uint16_t *src, uint16_t *dst, int srcBp
     const uint16_t *tex = (const uint16_t *)MP_UI_GetTexturePointer(slot);
     const int texW = MP_UI_GetTextureSizeX(slot), texH = MP_UI_GetTextureSizeY(slot);
     // The brush is read as three 16-bit values per texel.
-    if (!tex || texW <= 0 || texH <= 0 || MP_UI_GetTextureItemsize(slot) != 6)
+    if (!tex || texW <= 0 || texH <= 0 || MP_UI_GetTextureItemsize(slot) != 6) {
+        MP_NoteKernelTextureMissing();
         return MP_ERR_MEMORY;
+    }
 
     MP_UI_SetRandomSeed(305419896);
     const int K = (int)(slider(params, 4, 0, 0.5f) * 1000.0f);

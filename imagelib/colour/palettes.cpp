@@ -8,6 +8,7 @@
  * compute into the scratch picture and copy it back.
  */
 #include "colour/mp_colour.h"
+#include "core/mp_core.h"
 #include "dispatch/mp_kernel_rows.h"
 
 #include <cmath>
@@ -190,8 +191,10 @@ int motif(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, int fir
     const int slot = MP_ParamInt((float)(slots - 1) * slider01(params, 0, 0.0f) + 0.05f, 0, slots - 1) + first;
     const unsigned char *tex = static_cast<const unsigned char *>(MP_UI_GetTexturePointer(slot));
     const int tw = MP_UI_GetTextureSizeX(slot), th = MP_UI_GetTextureSizeY(slot);
-    if (!tex || tw <= 0 || th <= 0)
+    if (!tex || tw <= 0 || th <= 0) {
+        MP_NoteKernelTextureMissing();
         return -1;
+    }
     const size_t bytes = (size_t)W * H * 6;
     uint16_t *scratch = static_cast<uint16_t *>(MP_UpdateBuffer(bytes));
     if (!scratch)

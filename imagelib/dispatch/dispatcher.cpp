@@ -9,6 +9,7 @@
  * refused.
  */
 #include "MP_calc.h"
+#include "core/mp_core.h"
 #include "dispatch/mp_dispatch.h"
 #include "dispatch/mp_frame.h"
 
@@ -85,6 +86,7 @@ int MP_UI_executeKernel(const char *name, uint32_t sizex, uint32_t sizey, uint16
                         uint32_t dstBpp, MP_Params *params, int32_t cat, float pstart, float pdelta)
 {
     MP_LibGuard guard;
+    MP_ClearKernelTextureMissing();
     category = cat;
     progressstart = pstart;
     progressdelta = pdelta;

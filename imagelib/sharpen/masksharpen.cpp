@@ -106,18 +106,17 @@ int MP_HDMaskLumRun(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcB
     uint16_t *lum = (uint16_t *)MP_ScratchSlot(2, pixels * sizeof(uint16_t));
     uint16_t *mask = (uint16_t *)MP_ScratchSlot(3, pixels * sizeof(uint16_t));
     short *colmap = nullptr;
-    const bool adaptive = MP_UI_GetAdaptiveLumPerPixelMode() > 0;
-    if (adaptive)
+    if (MP_UI_GetAdaptiveLumPerPixelMode() > 0)
         colmap = (short *)fbuf; /* the float planes are done with */
     fbuf = nullptr;
-    /* Without its colour map the mask would silently be a different one:
-     * a failed allocation is a failure like the others. */
-    const bool maskReady = lum && mask && (colmap || !adaptive);
+    /* The weight map is optional: without it the mask is made with the
+     * plain luminance weights. */
+    const bool maskReady = lum && mask;
     if (!maskReady) {
         result = MP_ERR_MEMORY;
     } else {
         const short *usedColmap = nullptr;
-        if (adaptive) {
+        if (colmap && MP_UI_GetAdaptiveLumPerPixelMode() > 0) {
             MP_PresetColmap(colmap, (size_t)W * H, params);
             MP_calcTMcalcColmap(src, colmap, W, H, srcBpp, dstBpp, params->p[0][0]);
             usedColmap = colmap;

@@ -594,6 +594,8 @@ private:
     void OptimizeRowButtonClicked(int row);
     void OptimizeRowSliderChanged(int row);
     void PainterWindow(bool stencil);
+    // Processes the current stack again without marking the document changed.
+    void RecalculateUnchanged();
 
 public:
     // ==== end of the structure, optimizer, magnifier, painter and export block ====

@@ -149,6 +149,15 @@ void TavPostProcessingDockWidget::stencilActiveButtonClicked()
     UpdatePostProcessing(true, true);
 }
 
+void TavPostProcessingDockWidget::RecalculateUnchanged()
+{
+    if (!m_pCurrentPostProcessing)
+        return;
+    m_pCurrentPostProcessing->m_bForceRecalc = true;
+    UpdatePostProcessing(false, true);
+    m_pCurrentPostProcessing->m_bForceRecalc = false;
+}
+
 void TavPostProcessingDockWidget::selectivePainterOpenButtonClicked() { PainterWindow(false); }
 
 void TavPostProcessingDockWidget::stencilOpenButtonClicked() { PainterWindow(true); }
@@ -175,10 +184,12 @@ void TavPostProcessingDockWidget::PainterWindow(bool stencil)
 
     // The selective window paints on the full-size result, the stencil
     // painter on the preview-size one.
+    // The picture without the layer is a view for the window, not an edit
+    // of the document.
     if (previewFlag == !stencil)
         TogglePreviewMode();
     else
-        UpdatePostProcessing(true, true);
+        RecalculateUnchanged();
     QCoreApplication::processEvents();
     if (PresetsShown())
         g_pTavPresetsDockWidget->StopAllPreviews();
@@ -204,14 +215,21 @@ void TavPostProcessingDockWidget::PainterWindow(bool stencil)
     }
 
     if (accepted) {
+        // The layer is on again; only what the window changed makes the
+        // document changed.
+        const bool changed = stencil || s_RunPainterWindow || !g_pTavMainWindow ||
+                             !TavMainWindowAccess::SelectivePainter() ||
+                             TavMainWindowAccess::SelectivePainter()->ChangedByLastShow();
         if (m_pCurrentPostProcessing) {
-            m_pCurrentPostProcessing->m_bRecalcNeeded = true;
+            m_pCurrentPostProcessing->m_bRecalcNeeded = changed;
             m_pCurrentPostProcessing->m_bRecalcAfterPreview = true;
         }
-        if (COptions::getInstance()->m_bPreviewMode == previewFlag)
+        if (COptions::getInstance()->m_bPreviewMode != previewFlag)
+            TogglePreviewMode();
+        else if (changed)
             UpdatePostProcessing(false, false);
         else
-            TogglePreviewMode();
+            RecalculateUnchanged();
     }
     if (TavImagePreview *preview = Preview())
         preview->RecoverImagePosition();

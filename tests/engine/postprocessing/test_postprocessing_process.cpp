@@ -399,9 +399,9 @@ TEST_F(ProcessTest, KernelFailureIsReported)
     EXPECT_TRUE(reported);
 }
 
-// A kernel that fails ends the run: nothing after it runs on the unfinished
-// picture, the failure is told once, and the run reports that it made no
-// result. The next run that works is a result again.
+// A kernel that cannot get its memory ends the run: nothing after it runs
+// on the unfinished picture, the failure is told once, and the run reports
+// that it made no result. The next run that works is a result again.
 TEST_F(ProcessTest, FailedStepEndsTheRunAndIsNoResult)
 {
     struct SFailOne : CRecordingExecutor {
@@ -409,7 +409,7 @@ TEST_F(ProcessTest, FailedStepEndsTheRunAndIsNoResult)
                     MP_Params *params, int category, float s, float d, bool up, bool down) override
         {
             CRecordingExecutor::Execute(name, w, h, src, dst, params, category, s, d, up, down);
-            return failing == name && --skip < 0 ? -7 : 0;
+            return failing == name && --skip < 0 ? MP_ERR_MEMORY : 0;
         }
         std::string failing;
         int skip = 0; // calls of that kernel that work before it fails
@@ -460,7 +460,7 @@ TEST_F(ProcessTest, FailedStepEndsTheRunAndIsNoResult)
         EXPECT_EQ(CPostProcessing::IsBufferResultFailed(), !c.preview);
         int told = 0;
         for (const auto &m : sink.messages)
-            told += m.type == 2 && m.text.contains(QString::fromLatin1(c.failing)) && m.text.contains("-7");
+            told += m.type == 2 && m.text.contains(QString::fromLatin1(c.failing)) && m.text.contains("-1");
         EXPECT_EQ(told, 1);
 
         // The same stack without the failure is a result again.
@@ -470,6 +470,93 @@ TEST_F(ProcessTest, FailedStepEndsTheRunAndIsNoResult)
         EXPECT_FALSE(CPostProcessing::IsBufferResultFailed());
     }
     MP_UI_SetTonemappingMultipleMode(0);
+    CPostProcessing::SetKernelExecutor(&exec);
+}
+
+// Every other answer of a kernel leaves its step's picture as the kernel
+// left it and the run goes on: the later operators and stages run, nothing
+// is told as a failure, and the run is a result. A real kernel with an empty
+// texture slot answers -1 as for memory and is told apart from it.
+TEST_F(ProcessTest, AnswersOtherThanMemoryAndCancelLetTheRunGoOn)
+{
+    struct SAnswer : CRecordingExecutor {
+        int Execute(const char *name, unsigned w, unsigned h, unsigned short *src, unsigned short *dst,
+                    MP_Params *params, int category, float s, float d, bool up, bool down) override
+        {
+            CRecordingExecutor::Execute(name, w, h, src, dst, params, category, s, d, up, down);
+            if (answering != name)
+                return 0;
+            if (realKernel)
+                return realAnswer = MP_UI_executeKernel(name, w, h, src, dst, 6, 6, params, -1, 0.0f, 0.0f);
+            return answer;
+        }
+        std::string answering;
+        int answer = 0;
+        bool realKernel = false;
+        int realAnswer = 0;
+    } exec1;
+    CPostProcessing::SetKernelExecutor(&exec1);
+    for (int slot = 0; slot < 1024; ++slot)
+        MP_UI_FreeTextureData(slot);
+    const struct {
+        const char *what, *kernel;
+        int answer;
+        bool real;
+    } cases[] = {
+        {"refused argument", "MP_calcPixelBasicTools", MP_ERR_BUFFER, false},
+        {"a call refused inside a running one", "MP_calcPixelBasicTools", -7, false},
+        {"another answer", "MP_calcPixelBasicTools", -3, false},
+        {"paintbrush with an empty texture slot", "MP_calcPixelPaintbrush", 0, true},
+        {"glass structure with an empty texture slot", "MP_calcPixelGlasStruct", 0, true},
+        {"flags with an empty texture slot", "MP_calcPixelFlags", 0, true},
+        {"bokeh blur with an empty texture slot", "MP_calcPixelBokehBlur", 0, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeBuffer(16, 16, false);
+        const std::vector<unsigned short> before(CPostProcessing::GetBuffer(),
+                                                 CPostProcessing::GetBuffer() + 16 * 16 * 3);
+        CPostProcessing stack;
+        stack.m_veOperators.append(Operator("MP_calcPixelSharpen"));
+        stack.m_veOperators.append(Operator(c.kernel, 2, 0.6f));
+        stack.m_veOperators.append(Operator("MP_calcPixelRetinex", 8, 0.5f));
+        exec1.answering = c.kernel;
+        exec1.answer = c.answer;
+        exec1.realKernel = c.real;
+        exec1.calls.clear();
+        sink.messages.clear();
+        EXPECT_TRUE(stack.Process(16, 16, false));
+        EXPECT_FALSE(CPostProcessing::IsBufferResultFailed());
+        const std::vector<std::string> names = exec1.Names();
+        ASSERT_GE(names.size(), 4u);
+        EXPECT_EQ(names[1], c.kernel);
+        EXPECT_EQ(names[2], "MP_calcPixelRetinex");
+        EXPECT_EQ(names.back(), kFixed.back()) << "the fixed stages ran";
+        for (const auto &m : sink.messages)
+            EXPECT_NE(m.type, 2) << m.text.toStdString();
+        if (c.real) {
+            EXPECT_EQ(exec1.realAnswer, MP_ERR_MEMORY);
+            // The kernel itself left the picture alone.
+            EXPECT_EQ(
+                std::vector<unsigned short>(CPostProcessing::GetBuffer(), CPostProcessing::GetBuffer() + 16 * 16 * 3),
+                before);
+        }
+    }
+    // The same -1 without an empty slot is memory: the run ends.
+    exec1.answering = "MP_calcPixelBasicTools";
+    exec1.answer = MP_ERR_MEMORY;
+    exec1.realKernel = false;
+    MakeBuffer(16, 16, false);
+    CPostProcessing stack;
+    stack.m_veOperators.append(Operator("MP_calcPixelBasicTools", 2, 0.6f));
+    stack.m_veOperators.append(Operator("MP_calcPixelRetinex", 8, 0.5f));
+    exec1.calls.clear();
+    EXPECT_FALSE(stack.Process(16, 16, false));
+    EXPECT_EQ(exec1.Names(), std::vector<std::string>{"MP_calcPixelBasicTools"});
+    EXPECT_TRUE(CPostProcessing::IsBufferResultFailed());
+    MakeBuffer(16, 16, false);
+    exec1.answering.clear();
+    EXPECT_TRUE(stack.Process(16, 16, false));
     CPostProcessing::SetKernelExecutor(&exec);
 }
 

@@ -10,6 +10,7 @@
 #include "pipeline_test_util.h"
 
 #include <QAction>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -170,6 +171,35 @@ TEST(TavMainWindow, RecoveryOfferAnsweredYesAndNo)
     TavMainWindow window(-1, "/tmp/bild.tif", "Linux");
     EXPECT_TRUE(answers.titles.isEmpty());
     EXPECT_TRUE(QFile::exists(AppData() + "Recover.torvaleProject"));
+    QFile::remove(AppData() + "Recover.torvaleProject");
+    QDir(AppData() + "Recover.torvaledata").removeRecursively();
+}
+
+// Escape, the box's close button and "Abbrechen" decide nothing: nothing is
+// opened and the recovery project stays for the next start, which asks again.
+TEST(TavMainWindow, RecoveryOfferClosedKeepsTheProject)
+{
+    CreateRecoveryProject();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        QStringList buttons;
+        const TavMessageBox::AnswerHook previous = TavMessageBox::SetAnswerHook([&buttons](const TavMessageBox &box) {
+            for (QAbstractButton *b : box.buttons())
+                buttons << b->text();
+            EXPECT_EQ(box.escapeButton() ? box.escapeButton()->text() : QString(), "Abbrechen");
+            return int(TavMessageBox::eAnswerRejected);
+        });
+        {
+            TavMainWindow window(-1, QString(), "Linux");
+            EXPECT_TRUE(TavMainWindowTestAccess::m_sLastReceivedMessage(window).isEmpty());
+            EXPECT_FALSE(window.SaveProjectAction()->isEnabled());
+        }
+        TavMessageBox::SetAnswerHook(previous);
+        buttons.sort();
+        EXPECT_EQ(buttons.join(',').toStdString(), "Abbrechen,Ja,Nein");
+        EXPECT_TRUE(QFile::exists(AppData() + "Recover.torvaleProject"));
+        EXPECT_TRUE(QDir(AppData() + "Recover.torvaledata").exists());
+    }
     QFile::remove(AppData() + "Recover.torvaleProject");
     QDir(AppData() + "Recover.torvaledata").removeRecursively();
 }

@@ -36,6 +36,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tavmainwindow_testaccess.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -378,4 +380,75 @@ TEST(TavMainWindowSelectivePaint, SeriesCropCutsThePaintedMaskWithThePicture)
         window.ReleaseDocument();
         TavMessageBox::SetAnswerHook(answers);
     }
+}
+
+// Opening "Lokale Anpassungen" and closing it without painting changes
+// nothing of the document: a saved project stays saved (no "*" in the title,
+// no question on quitting), with the preview scale on or off.
+TEST(TavMainWindowSelectivePaint, OpeningAndClosingTheWindowLeavesTheDocumentUnchanged)
+{
+    MP_UI_Init("", 4);
+    QTemporaryDir dir;
+    const TavMessageBox::AnswerHook answers = TavMessageBox::SetAnswerHook([](const TavMessageBox &) { return false; });
+    const bool previewMode = COptions::getInstance()->m_bPreviewMode;
+    for (bool preview : {true, false}) {
+        SCOPED_TRACE(preview ? "preview scale" : "full size");
+        COptions::getInstance()->m_bPreviewMode = preview;
+        TavMainWindow window(-1, QString(), "Linux");
+        window.SyncEngineOptions();
+        window.show();
+        window.loadImage(WritePicture(dir.path()), true);
+        ASSERT_NE(window.ExposureSeries(), nullptr);
+        TavMainWindowTestAccess::m_sProjectPath(window) = dir.path() + QString("/bild%1.torvaleProject").arg(preview);
+        window.saveProject();
+        ASSERT_FALSE(window.HasUnsavedChanges());
+        const QString title = window.windowTitle();
+        ASSERT_FALSE(title.contains('*'));
+
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round);
+            int runs = 0;
+            auto previousRun = TavMainWindow::s_RunToolWindow;
+            TavMainWindow::s_RunToolWindow = [&](QDialog *dialog) {
+                ++runs;
+                dialog->show();
+                QApplication::processEvents();
+                dialog->hide();
+                return int(QDialog::Rejected);
+            };
+            window.PostProcessingDock()->m_pSelectivePainterOpenButton->click();
+            QApplication::processEvents();
+            TavMainWindow::s_RunToolWindow = previousRun;
+            EXPECT_EQ(runs, 1);
+            EXPECT_FALSE(window.HasUnsavedChanges());
+            EXPECT_EQ(window.windowTitle().toStdString(), title.toStdString());
+            EXPECT_EQ(COptions::getInstance()->m_bPreviewMode, preview);
+        }
+
+        // A stroke is a change.
+        CSelectivePainter *painter = window.SelectivePainter();
+        auto previousRun = TavMainWindow::s_RunToolWindow;
+        TavMainWindow::s_RunToolWindow = [&](QDialog *) {
+            using D = CSePa_MaskDescription;
+            painter->show();
+            QApplication::processEvents();
+            painter->MaskContainer()->OnSelectMask(D(D::eTypeStandard, 2u));
+            painter->Painter()->SetActive(CSePa_Painter::eModeAdd, -1);
+            CSePa_Image *canvas = painter->CentralControls()->Image();
+            const QRect r = canvas->PaintingRect();
+            QTest::mousePress(canvas, Qt::LeftButton, {}, r.center());
+            QTest::mouseMove(canvas, r.center() + QPoint(20, 0));
+            QTest::mouseRelease(canvas, Qt::LeftButton, {}, r.center() + QPoint(20, 0));
+            painter->hide();
+            return int(QDialog::Rejected);
+        };
+        window.PostProcessingDock()->m_pSelectivePainterOpenButton->click();
+        QApplication::processEvents();
+        TavMainWindow::s_RunToolWindow = previousRun;
+        EXPECT_TRUE(window.HasUnsavedChanges());
+        EXPECT_TRUE(window.windowTitle().contains('*'));
+        window.ReleaseDocument();
+    }
+    COptions::getInstance()->m_bPreviewMode = previewMode;
+    TavMessageBox::SetAnswerHook(answers);
 }

@@ -10,10 +10,12 @@
 #include "views/tavimagepreview.h"
 #include "views/_qscrollarea.h"
 #include "mainwindow/tavmessagebox.h"
+#include "mainwindow/tavprogressthread.h"
 #include "../../mainwindow/messagebox_test_util.h"
 
 #include "exposureseries/exposureseries.h"
 #include "options/options.h"
+#include "postprocessing/postprocessing.h"
 
 #include "tiff16_fixture.h"
 
@@ -400,4 +402,95 @@ TEST(TavMainWindowExports, WebPageOnAFullDiskIsReportedAndLeavesNoEmptyPage)
     TavMainWindow::s_ExistingDirectory = nullptr;
     TavMainWindow::s_RunResultCropWindow = nullptr;
     window.ReleaseDocument();
+}
+
+// After a run that could not get its memory the work buffer holds no result:
+// printing, the synthetic series and the web animation say so and use
+// nothing of it, and the result every other reader takes (the undo and
+// history thumbnails among them) is none. The next run that works is the
+// result again.
+TEST(TavMainWindowExports, UnfinishedResultIsUsedByNoReader)
+{
+    struct SNoMemory : IKernelExecutor {
+        int Execute(const char *, unsigned, unsigned, unsigned short *, unsigned short *, MP_Params *, int, float,
+                    float, bool, bool) override
+        {
+            return MP_ERR_MEMORY;
+        }
+    } noMemory;
+    struct SContinueScope {
+        TavProgressThread::ContinueHook previous =
+            TavProgressThread::SetContinueHook([](const QString &, const QString &) { return true; });
+        ~SContinueScope() { TavProgressThread::SetContinueHook(previous); }
+    } continueScope;
+    QTemporaryDir dir;
+    COptions *options = COptions::getInstance();
+    const bool wasPreview = options->m_bPreviewMode, wasRealTime = options->m_bRealTimeMode;
+    options->m_bPreviewMode = false;
+    options->m_bRealTimeMode = true;
+    TavMainWindow window(-1, QString(), "Linux");
+    window.SyncEngineOptions();
+    window.show();
+    window.loadImage(WritePicture(dir, 640, 520), true);
+    ASSERT_NE(window.ExposureSeries(), nullptr);
+    ASSERT_NE(window.CurrentPostProcessing(), nullptr);
+
+    IKernelExecutor *previous = CPostProcessing::SetKernelExecutor(&noMemory);
+    window.CurrentPostProcessing()->m_bRecalcNeeded = true;
+    window.updateCurrentPostProcessing();
+    ASSERT_TRUE(CPostProcessing::IsBufferResultFailed());
+    int w = -1, h = -1;
+    EXPECT_EQ(window.GetActualResultBuffer(&w, &h), nullptr);
+    EXPECT_EQ(QSize(w, h), QSize(0, 0));
+
+    int printDialogs = 0, seriesQuestions = 0, folderDialogs = 0;
+    const auto crop = TavMainWindow::s_RunResultCropWindow;
+    TavMainWindow::s_RunResultCropWindow = [](TavMainWindow *, SCropResult *r) {
+        r->bCancelled = true;
+        return false;
+    };
+    const auto print = TavMainWindow::s_PrintDialog;
+    const auto count = TavMainWindow::s_ChooseSeriesCount;
+    const auto folder = TavMainWindow::s_ExistingDirectory;
+    TavMainWindow::s_PrintDialog = [&](QPrinter *) {
+        ++printDialogs;
+        return false;
+    };
+    TavMainWindow::s_ChooseSeriesCount = [&](TavMainWindow *) {
+        ++seriesQuestions;
+        return 3;
+    };
+    TavMainWindow::s_ExistingDirectory = [&](QWidget *, const QString &, const QString &) {
+        ++folderDialogs;
+        return dir.path();
+    };
+    {
+        Answers answers;
+        window.printResultImage();
+        ASSERT_TRUE(
+            QMetaObject::invokeMethod(&window, "createExposureSeries", Q_ARG(QString, dir.path() + "/series.tiff")));
+        window.CalcWebAnim(false, 1, 80, 0, 0, 0, 0, 0, "Anna", "Brücke");
+        EXPECT_EQ(answers.texts, QStringList(3, CPostProcessing::FailedResultText()));
+    }
+    EXPECT_EQ(printDialogs, 0);
+    EXPECT_EQ(seriesQuestions, 0);
+    EXPECT_EQ(folderDialogs, 0);
+    EXPECT_TRUE(QDir(dir.path()).entryList({"series*"}, QDir::Files).isEmpty());
+
+    CPostProcessing::SetKernelExecutor(previous);
+    window.CurrentPostProcessing()->m_bForceRecalc = true;
+    window.updateCurrentPostProcessing();
+    window.CurrentPostProcessing()->m_bForceRecalc = false;
+    EXPECT_FALSE(CPostProcessing::IsBufferResultFailed());
+    EXPECT_NE(window.GetActualResultBuffer(&w, &h), nullptr);
+    EXPECT_EQ(QSize(w, h), QSize(640, 520));
+
+    TavMainWindow::s_RunResultCropWindow = crop;
+    TavMainWindow::s_PrintDialog = print;
+    TavMainWindow::s_ChooseSeriesCount = count;
+    TavMainWindow::s_ExistingDirectory = folder;
+    window.ReleaseDocument();
+    options->m_bPreviewMode = wasPreview;
+    options->m_bRealTimeMode = wasRealTime;
+    window.SyncEngineOptions();
 }

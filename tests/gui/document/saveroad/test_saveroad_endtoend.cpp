@@ -118,7 +118,7 @@ public:
             call.result.assign(dst, dst + std::size_t(w) * h * 3);
             const std::lock_guard<std::mutex> lock(mutex);
             calls.push_back(std::move(call));
-            return -3;
+            return MP_ERR_MEMORY; // memory it could not get: the run ends
         }
         const int rc = OpenCLManager::getInstance()->executeKernel(
             name, w, h, reinterpret_cast<float *>(src), reinterpret_cast<float *>(dst), 6, 6, params, category,
@@ -150,6 +150,18 @@ Picture ApplyDirectly(const Calls &calls, const Picture &source)
         in = out;
     }
     return in;
+}
+
+// The saved file is the pass's kernels on the decoded source, within one
+// step, and they change the picture well beyond rounding.
+void ExpectFileIsThePass(const QString &saved, const Calls &pass, const Picture &decoded, QSize size)
+{
+    int fw = 0, fh = 0;
+    const Picture file = Decode16(saved, &fw, &fh);
+    ASSERT_EQ(QSize(fw, fh), size);
+    const Picture expected = ApplyDirectly(pass, decoded);
+    ASSERT_GT(MeanDiff(expected, decoded), 200.0);
+    EXPECT_LE(MaxDiff(file, expected), 1) << "mean " << MeanDiff(file, expected);
 }
 
 std::string Names(const Calls &calls)
@@ -279,14 +291,9 @@ TEST(SaveRoadEndToEnd, SmallPhotoSavedIsTheKernelOnTheDecodedSource)
         s.window.saveResultImage(saved, false);
         EXPECT_TRUE(s.questions.isEmpty()) << s.questions.join("|").toStdString();
 
-        int fw = 0, fh = 0;
-        const Picture file = Decode16(saved, &fw, &fh);
-        ASSERT_EQ(QSize(fw, fh), QSize(W, H));
-        const Picture expected = ApplyDirectly(pass, decoded);
         // The operator really changes the picture, so a save road that left
         // the stack out could not pass.
-        ASSERT_GT(MeanDiff(expected, decoded), 200.0);
-        EXPECT_LE(MaxDiff(file, expected), 1) << "mean " << MeanDiff(file, expected);
+        ExpectFileIsThePass(saved, pass, decoded, QSize(W, H));
     }
 }
 
@@ -368,6 +375,65 @@ TEST(SaveRoadEndToEnd, LargePhotoPreviewAndSavedFileAreTheKernelAtTheirScale)
         // Back at the preview scale after the save.
         EXPECT_TRUE(COptions::getInstance()->m_bPreviewMode);
     }
+}
+
+// An operator whose texture slot is empty (a texture file missing or
+// damaged) answers as its kernel does and leaves its step's picture alone;
+// the rest of the preset runs and the save writes the processed file without
+// a word of failure.
+TEST(SaveRoadEndToEnd, OperatorWithAnEmptyTextureSlotStillGivesTheProcessedFile)
+{
+    constexpr int W = 640, H = 520;
+    for (int slot = 0; slot < 1024; ++slot)
+        MP_UI_FreeTextureData(slot);
+    SWindow s;
+    ASSERT_TRUE(s.Open(PhotoLike(W, H), W, H));
+    int dw = 0, dh = 0;
+    const Picture decoded = Decode16(s.source, &dw, &dh);
+    ASSERT_EQ(QSize(dw, dh), QSize(W, H));
+    TavPostProcessingDockWidget *dock = s.window.PostProcessingDock();
+    CPostProcessing *stack = s.window.CurrentPostProcessing();
+    stack->m_veOperators.clear();
+    // The flags operator as a preset file carries it: its motif slider and
+    // strength, its layer row.
+    SOperator flags(QStringLiteral("MP_calcPixelFlags"));
+    flags.bActive = true;
+    flags.strDisplayName = QStringLiteral("Flags");
+    for (float value : {0.0f, 0.8f}) {
+        SParameter p(eSLIDER);
+        p.pfValues[0] = value;
+        flags.vaParameters.append(p);
+    }
+    SParameter layer(eCOMBO);
+    layer.pfValues[1] = 100.0f;
+    flags.vaParameters.append(layer);
+    stack->m_veOperators.append(flags);
+    const int index = dock->FindOperatorIdxByKernel(QStringLiteral("MP_calcPixelBasicTools"));
+    ASSERT_GE(index, 0);
+    SOperator tools = dock->CreateDefaultOperator(index);
+    tools.vaParameters[0].pfValues[0] = 0.62f;
+    tools.vaParameters[1].pfValues[0] = 0.70f;
+    stack->m_veOperators.append(tools);
+    s.recorder.calls.clear();
+    stack->m_bRecalcNeeded = true;
+    s.window.updateCurrentPostProcessing();
+    EXPECT_FALSE(CPostProcessing::IsBufferResultFailed());
+
+    const QString saved = s.dir.path() + "/result.tiff";
+    s.window.saveResultImage(saved, false);
+    EXPECT_TRUE(s.questions.isEmpty()) << s.questions.join("|").toStdString();
+    Calls pass;
+    for (const auto &call : s.recorder.calls)
+        if (int(call.w) == W && int(call.h) == H)
+            pass.push_back(call);
+    ASSERT_FALSE(pass.empty());
+    EXPECT_EQ(Names(pass), "MP_calcPixelFlags MP_calcPixelBasicTools MP_calcPixelGradationLagrange "
+                           "MP_calcPixelLocalContrast ");
+    // The flags step left its picture as it was: the file is the rest of the
+    // preset on the decoded source.
+    EXPECT_EQ(MaxDiff(pass.front().result, decoded), 0);
+    pass.erase(pass.begin());
+    ExpectFileIsThePass(saved, pass, decoded, QSize(W, H));
 }
 
 // A kernel that fails is told, never saved: the view keeps the last good

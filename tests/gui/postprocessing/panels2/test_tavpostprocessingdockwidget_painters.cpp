@@ -112,7 +112,9 @@ TEST(PainterPanels, SelectiveWindowSeesNoStencilsAndLeavesItsLayerOn)
         EXPECT_EQ(MP_UI_GetPPStencilCopyMode(), 1);
         EXPECT_TRUE(d.m_pSelectivePainterActiveButton->isChecked());
         EXPECT_EQ(MP_UI_GetPPSelectiveCalcMode(), 1);
-        EXPECT_EQ(f.stack.m_bRecalcNeeded, true); // the render before opening asks for it anyway
+        // The render before opening is a view for the window, no edit: only
+        // the accepted window asks for the change.
+        EXPECT_EQ(f.stack.m_bRecalcNeeded, accept);
         EXPECT_EQ(f.Updates(), accept ? 2 : 1);
     }
 }

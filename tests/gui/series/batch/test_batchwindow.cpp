@@ -136,6 +136,29 @@ protected:
         batch->m_pSourceLineEdit->setText(folder);
         ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
     }
+    // Opens the window on `folder`, which must list `series` series, with
+    // the first preset chosen: the tile whose stack the run takes, or null.
+    TavPresetGroupBox *ListWithFirstPreset(const QString &folder, int series)
+    {
+        Open(0, 0);
+        List(folder);
+        EXPECT_EQ(batch->m_BatchExposureWidgets.size(), series);
+        EXPECT_GT(batch->m_pPresetComboBox->count(), 0);
+        if (batch->m_BatchExposureWidgets.size() != series || batch->m_pPresetComboBox->count() < 1)
+            return nullptr;
+        batch->m_pPresetComboBox->setCurrentIndex(0);
+        const unsigned presetIndex = batch->m_pPresetComboBox->currentData().toUInt();
+        EXPECT_EQ(TavBatchWindow::s_uiCurrentPPPresetIdx, presetIndex) << "the tile the run takes";
+        TavPresetGroupBox *tile = main->PresetsDock()->GetPresetGroupBox(presetIndex);
+        return tile != nullptr && tile->m_pPostProcessing != nullptr ? tile : nullptr;
+    }
+    bool SelectFormat(const char *extension)
+    {
+        const int index = batch->m_pFormatComboBox->findData(QString::fromLatin1(extension));
+        if (index >= 0)
+            batch->m_pFormatComboBox->setCurrentIndex(index);
+        return index >= 0;
+    }
     bool Run(const QString &target)
     {
         batch->m_pTargetLineEdit->setText(target);
@@ -801,22 +824,14 @@ TEST_F(BatchWindowTest, ResultsEqualTheSingleSaveAndTheOperator)
     for (int i = 0; i < 2; ++i)
         WritePng16(src.path() + QString("/tone_%1.png").arg(i), kW, kH, i, &sources[i]);
 
-    Open(0, 0);
-    List(src.path());
-    ASSERT_EQ(batch->m_BatchExposureWidgets.size(), 2);
-    ASSERT_GT(batch->m_pPresetComboBox->count(), 0);
-    batch->m_pPresetComboBox->setCurrentIndex(0);
+    TavPresetGroupBox *tile = ListWithFirstPreset(src.path(), 2);
+    ASSERT_TRUE(tile != nullptr);
     const unsigned presetIndex = batch->m_pPresetComboBox->currentData().toUInt();
-    ASSERT_EQ(TavBatchWindow::s_uiCurrentPPPresetIdx, presetIndex) << "the tile the run takes";
-    TavPresetGroupBox *tile = main->PresetsDock()->GetPresetGroupBox(presetIndex);
-    ASSERT_TRUE(tile != nullptr && tile->m_pPostProcessing != nullptr);
     CPostProcessing stack;
     stack.m_veOperators.append(BrightnessContrast());
     *tile->m_pPostProcessing = stack;
     ASSERT_TRUE(WaitFor([this] { return batch->ArePreviewsDone(); }, 30000));
-    const int tiff = batch->m_pFormatComboBox->findData(QString(".tiff"));
-    ASSERT_GE(tiff, 0);
-    batch->m_pFormatComboBox->setCurrentIndex(tiff);
+    ASSERT_TRUE(SelectFormat(".tiff"));
     ASSERT_TRUE(Run(dst.path()));
     ASSERT_EQ(batch->m_iLastRunSucceeded, 2);
     batch->close();
@@ -869,6 +884,45 @@ TEST_F(BatchWindowTest, ResultsEqualTheSingleSaveAndTheOperator)
         EXPECT_GT(changed, out.size() / 2) << "a change far beyond rounding";
     }
     main->ReleaseDocument();
+}
+
+// A preset whose first operator finds its texture slot empty (a missing
+// texture file) still gives every file: that step leaves the picture as it
+// was, the preset's other operator runs, and nothing is counted as failed.
+TEST_F(BatchWindowTest, OperatorWithAnEmptyTextureSlotStillGivesEveryFile)
+{
+    for (int slot = 0; slot < 1024; ++slot)
+        MP_UI_FreeTextureData(slot);
+    QTemporaryDir src, dst;
+    constexpr int kW = 620, kH = 540;
+    std::vector<std::vector<unsigned short>> sources(2);
+    for (int i = 0; i < 2; ++i)
+        WritePng16(src.path() + QString("/flag_%1.png").arg(i), kW, kH, i, &sources[i]);
+    TavPresetGroupBox *tile = ListWithFirstPreset(src.path(), 2);
+    ASSERT_TRUE(tile != nullptr);
+    SOperator flags(QStringLiteral("MP_calcPixelFlags"));
+    for (float v : {0.0f, 0.8f}) {
+        SParameter p(eSLIDER);
+        p.pfValues[0] = v;
+        flags.vaParameters.append(p);
+    }
+    flags.CompleteRows();
+    CPostProcessing stack;
+    stack.m_veOperators.append(flags);
+    stack.m_veOperators.append(BrightnessContrast());
+    *tile->m_pPostProcessing = stack;
+    ASSERT_TRUE(WaitFor([this] { return batch->ArePreviewsDone(); }, 30000));
+    ASSERT_TRUE(SelectFormat(".tiff"));
+    ASSERT_TRUE(Run(dst.path()));
+    EXPECT_EQ(batch->m_iLastRunSucceeded, 2);
+    EXPECT_EQ(batch->m_iLastRunFailed, 0);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        int w = 0, h = 0;
+        const std::vector<unsigned short> out = ReadRgb16(dst.path() + QString("/flag_%1.tiff").arg(i), &w, &h);
+        ASSERT_EQ(out.size(), sources[i].size());
+        EXPECT_TRUE(out == RunKernelDirectly(stack.m_veOperators[1], sources[i], kW, kH));
+    }
 }
 
 // A batch into its own source folder writes its results beside the sources
