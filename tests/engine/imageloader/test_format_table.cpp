@@ -17,6 +17,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -500,5 +501,154 @@ TEST(FormatTable, EveryFormatCutOrLyingIsRefusedCheaplyOrIsARealPicture)
             failures += s + " ";
         EXPECT_TRUE(row.failures.empty()) << format.name << ": " << failures;
         EXPECT_EQ(row.counts[eLoaded], format.realW != 0 ? 1 : 0) << format.name;
+    }
+}
+
+namespace {
+
+unsigned Pattern(unsigned x, unsigned y) { return ((x * 40u) << 16) | ((y * 60u) << 8) | ((x ^ y) * 9u); }
+
+unsigned Flat(unsigned, unsigned) { return 0xFFFFFF; }
+
+} // namespace
+
+// Whole pictures of the checked formats still load: small ones with every
+// pixel different, and large flat ones that the compressed formats code at
+// close to their best ratio, which the checks must still let through.
+TEST(FormatTable, RealPicturesOfTheCheckedFormatsStillLoad)
+{
+    InitLibrary();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    FIBITMAP *small = MakeRGB24(5, 3, Pattern);
+    FIBITMAP *flat = MakeRGB24(1024, 1024, Flat);
+    FIBITMAP *mid = MakeRGB24(64, 48, Pattern); // the JPEG 2000 writer takes no smaller
+    FIBITMAP *smallF = FreeImage_ConvertToRGBF(small);
+    FIBITMAP *flatF = FreeImage_ConvertToRGBF(flat);
+    FIBITMAP *flatBits = FreeImage_Threshold(flat, 128);
+    FIBITMAP *smallBits = FreeImage_Threshold(small, 128);
+    FIBITMAP *smallIcon = MakeRGB24(16, 16, Pattern);
+    FIBITMAP *smallIcon32 = FreeImage_ConvertTo32Bits(smallIcon);
+    struct SWritten {
+        FIBITMAP *bitmap;
+        FREE_IMAGE_FORMAT fif;
+        int flags;
+        const char *name;
+    } written[] = {
+        {small, FIF_TIFF, TIFF_NONE, "none.tif"},
+        {flat, FIF_TIFF, TIFF_NONE, "flat-none.tif"},
+        {flat, FIF_TIFF, TIFF_LZW, "flat-lzw.tif"},
+        {flat, FIF_TIFF, TIFF_DEFLATE, "flat-deflate.tif"},
+        {flat, FIF_TIFF, TIFF_ADOBE_DEFLATE, "flat-adobe.tif"},
+        {flat, FIF_TIFF, TIFF_PACKBITS, "flat-packbits.tif"},
+        {flat, FIF_TIFF, TIFF_JPEG, "flat-jpeg.tif"},
+        {flatBits, FIF_TIFF, TIFF_CCITTFAX4, "flat-fax4.tif"},
+        {flatBits, FIF_TIFF, TIFF_CCITTFAX3, "flat-fax3.tif"},
+        {small, FIF_PNG, 0, "small.png"},
+        {flat, FIF_PNG, PNG_Z_BEST_COMPRESSION, "flat.png"},
+        {smallIcon, FIF_ICO, 0, "small.ico"},
+        {smallIcon32, FIF_ICO, 0, "small32.ico"},
+        {smallF, FIF_HDR, 0, "small.hdr"},
+        {flatF, FIF_HDR, 0, "flat.hdr"},
+        {smallF, FIF_PFM, 0, "small.pfm"},
+        {smallBits, FIF_WBMP, 0, "small.wbmp"},
+        {flatBits, FIF_WBMP, 0, "flat.wbmp"},
+        {smallF, FIF_EXR, EXR_NONE, "none.exr"},
+        {flatF, FIF_EXR, EXR_ZIP, "flat-zip.exr"},
+        {flatF, FIF_EXR, EXR_PIZ, "flat-piz.exr"},
+        {flatF, FIF_EXR, EXR_B44, "flat-b44.exr"},
+        {flatF, FIF_EXR, EXR_PXR24, "flat-pxr24.exr"},
+        {mid, FIF_J2K, 0, "mid.j2k"},
+        {mid, FIF_JP2, 0, "mid.jp2"},
+        {flat, FIF_JP2, 0, "flat.jp2"},
+        {flat, FIF_J2K, 256, "flat-256.j2k"},
+        {small, FIF_XPM, 0, "small.xpm"},
+        {flat, FIF_GIF, 0, "flat.gif"},
+        {flat, FIF_WEBP, WEBP_LOSSLESS, "flat-lossless.webp"},
+        {flat, FIF_WEBP, 0, "flat.webp"},
+    };
+    for (const SWritten &w : written) {
+        FIBITMAP *source = w.fif == FIF_GIF || w.fif == FIF_XPM ? FreeImage_ColorQuantize(w.bitmap, FIQ_WUQUANT)
+                                                                : FreeImage_Clone(w.bitmap);
+        const QString path = Save(source, w.fif, dir, w.name, w.flags);
+        FreeImage_Unload(source);
+        ASSERT_GT(QFileInfo(path).size(), 0) << w.name;
+        SSinkScope scope;
+        FIBITMAP *b = PictureFile::Load(w.fif, path, 0);
+        EXPECT_NE(b, nullptr) << w.name << " (" << QFileInfo(path).size() << " bytes)";
+        if (b == nullptr)
+            continue;
+        EXPECT_EQ(FreeImage_GetWidth(b), FreeImage_GetWidth(w.bitmap)) << w.name;
+        EXPECT_EQ(FreeImage_GetHeight(b), FreeImage_GetHeight(w.bitmap)) << w.name;
+        FreeImage_Unload(b);
+    }
+    for (FIBITMAP *b : {small, mid, flat, smallF, flatF, flatBits, smallBits, smallIcon, smallIcon32})
+        FreeImage_Unload(b);
+
+    // Formats FreeImage does not write, made by hand as their readers take them.
+    const QByteArray pcxRow = QByteArray::fromHex("c3ff"); // three bytes of 0xff in one run
+    QByteArray pcx = QByteArray::fromHex("0a050108") + Le(0, 2) + Le(0, 2) + Le(2, 2) + Le(1, 2) + Le(72, 2) +
+                     Le(72, 2) + QByteArray(48, '\0') + QByteArray(1, '\0') + QByteArray(1, '\3') + Le(4, 2) + Le(1, 2);
+    pcx += QByteArray(128 - pcx.size(), '\0');
+    for (int row = 0; row < 2 * 3; ++row)
+        pcx += pcxRow + QByteArray::fromHex("c100"); // and one pad byte
+    QByteArray dds = QByteArray("DDS ") + Le(124, 4) + Le(0x100F, 4) + Le(3, 4) + Le(5, 4) + Le(20, 4) + Le(0, 4) +
+                     Le(0, 4) + QByteArray(44, '\0') + Le(32, 4) + Le(0x41, 4) + Le(0, 4) + Le(32, 4) +
+                     Le(0xFF0000, 4) + Le(0xFF00, 4) + Le(0xFF, 4) + Le(0xFF000000u, 4) + Le(0x1000, 4) +
+                     QByteArray(16, '\0');
+    dds += QByteArray(5 * 3 * 4, '\x7f');
+    QByteArray pict = QByteArray(512, '\0') + Be(0, 2) + Be(0, 2) + Be(0, 2) + Be(2, 2) + Be(3, 2);
+    pict += QByteArray::fromHex("001102ff0c00") + QByteArray(24, '\0');
+    pict += Be(0x9A, 2) + Be(0xFF, 4) + Be(0x8000 | 12, 2) + Be(0, 4) + Be(2, 2) + Be(3, 2);
+    pict += Be(0, 2) + Be(1, 2) + Be(0, 4) + Be(0x480000, 4) + Be(0x480000, 4) + Be(16, 2) + Be(32, 2) + Be(3, 2) +
+            Be(8, 2) + Be(0, 4) + Be(0, 4) + Be(0, 4);
+    for (int r = 0; r < 2; ++r)
+        pict += Be(0, 4) + Be(2, 2) + Be(3, 2);
+    pict += Be(0, 2) + QByteArray(24, '\0') + Be(0xFF, 2);
+    auto iffRle = [](unsigned w, unsigned h) {
+        const QByteArray bmhd = Be(w, 2) + Be(h, 2) + Be(0, 4) + QByteArray::fromHex("18000100") + Be(0, 2) +
+                                QByteArray::fromHex("0a0b") + Be(w, 2) + Be(h, 2);
+        QByteArray body;
+        const unsigned rowBytes = (w + 15) / 16 * 2;
+        for (unsigned i = 0; i < h * 24; ++i)
+            body += QByteArray(1, char(257 - rowBytes)) + QByteArray(1, '\x55'); // one run per row
+        const QByteArray form = QByteArray("ILBM") + IffChunk("BMHD", bmhd) + IffChunk("BODY", body);
+        return QByteArray("FORM") + Be(quint32(form.size()), 4) + form;
+    };
+    QByteArray rasRle =
+        Be(0x59A66A95u, 4) + Be(300, 4) + Be(2, 4) + Be(8, 4) + Be(0, 4) + Be(2, 4) + Be(0, 4) + Be(0, 4);
+    for (int r = 0; r < 3; ++r)
+        rasRle += QByteArray::fromHex("80ff11"); // 256 bytes of 0x11 a run
+    rasRle += QByteArray::fromHex("802b11");     // the last 44
+    QByteArray koala = QByteArray::fromHex("0060") + QByteArray(10001, '\x21');
+    struct SMade {
+        const char *name;
+        FREE_IMAGE_FORMAT fif;
+        QByteArray bytes;
+        unsigned w, h;
+    } made[] = {
+        {"small.pcx", FIF_PCX, pcx, 3, 2},
+        {"small.dds", FIF_DDS, dds, 5, 3},
+        {"small.pct", FIF_PICT, pict, 3, 2},
+        {"small.xbm", FIF_XBM,
+         QByteArray("#define t_width 8\n#define t_height 2\nstatic char t_bits[] = {\n0x01, 0x02 };\n"), 8, 2},
+        {"flat.iff", FIF_IFF, iffRle(1024, 64), 1024, 64},
+        {"rle.ras", FIF_RAS, rasRle, 300, 2},
+        {"whole.koa", FIF_KOALA, koala, 320, 200},
+        {"headerless.koa", FIF_KOALA, koala.mid(2), 320, 200},
+    };
+    for (const SMade &m : made) {
+        const QString path = dir.filePath(QString::fromLatin1(m.name));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(m.bytes);
+        f.close();
+        FIBITMAP *b = PictureFile::Load(m.fif, path, 0);
+        EXPECT_NE(b, nullptr) << m.name;
+        if (b == nullptr)
+            continue;
+        EXPECT_EQ(FreeImage_GetWidth(b), m.w) << m.name;
+        EXPECT_EQ(FreeImage_GetHeight(b), m.h) << m.name;
+        FreeImage_Unload(b);
     }
 }
