@@ -26,8 +26,9 @@ struct SHeader {
 
 // Reads the header of the file's bytes (the first 64 bytes, for a GIF those
 // up to its first frame descriptor, and the true file size) for the formats
-// parsed here: TGA, WebP, GIF, SGI, Sun raster and IFF. A file shorter than
-// the fixed header of a TGA, GIF, SGI, Sun raster or IFF picture is damaged,
+// parsed here: TGA, WebP, GIF, SGI and Sun raster (the formats checked with
+// random access to the file are in pictureheaders.h). A file shorter than
+// the fixed header of a TGA, GIF, SGI or Sun raster picture is damaged,
 // whether its content or only its name gave the format.
 SHeader ParseHeader(int format, const unsigned char *data, std::size_t available, uint64_t fileSize);
 

@@ -652,3 +652,45 @@ TEST(FormatTable, RealPicturesOfTheCheckedFormatsStillLoad)
         FreeImage_Unload(b);
     }
 }
+
+// What the refusals say: a one-byte Koala or Photo CD file is no picture (its
+// name alone gave the format), a one-byte PICT file is cut off, and a JPEG
+// 2000 picture of 70000 pixels a side is refused with its size before its
+// decoder sees it.
+TEST(FormatTable, RefusalsNameTheirCause)
+{
+    InitLibrary();
+    QTemporaryDir dir;
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        const char *message;
+    } cases[] = {
+        {"one.koa", QByteArray(1, '\0'), "Die Datei ist kein Bild."},
+        {"one.pcd", QByteArray(1, '\0'), "Die Datei ist kein Bild."},
+        {"cut.koa", QByteArray::fromHex("0060") + QByteArray(100, '\0'),
+         "Die Datei ist abgeschnitten oder beschädigt."},
+        {"one.pct", QByteArray(1, '\0'), "Die Datei ist abgeschnitten oder beschädigt."},
+        {"huge.j2k", J2kCodestream(70000), "70000 x 70000"},
+        {"huge.jp2", Jp2(70000), "70000 x 70000"},
+    };
+    struct Road : CLoadThread {
+        using CLoadThread::CLoadThread;
+        using CLoadThread::run;
+    };
+    for (const auto &c : cases) {
+        const QString path = dir.filePath(QString::fromLatin1(c.name));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.bytes);
+        f.close();
+        SSinkScope scope;
+        Road road(path, true);
+        road.run();
+        EXPECT_EQ(road.m_pResult, nullptr) << c.name;
+        const auto errors = scope.sink.OfType(2);
+        ASSERT_EQ(errors.size(), 1u) << c.name;
+        EXPECT_TRUE(errors[0].text.contains(QString::fromUtf8(c.message))) << errors[0].text.toStdString();
+        EXPECT_TRUE(road.m_bReported) << c.name;
+    }
+}
