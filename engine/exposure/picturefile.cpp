@@ -32,11 +32,7 @@ QString Tr(const char *text) { return QCoreApplication::translate("IExposure", t
 // Whether the last Load on this thread told the user why it failed.
 thread_local bool t_bReported = false;
 
-uint32_t LE16(const unsigned char *p) { return uint32_t(p[0]) | (uint32_t(p[1]) << 8); }
-
 uint32_t LE24(const unsigned char *p) { return LE16(p) | (uint32_t(p[2]) << 16); }
-
-uint32_t LE32(const unsigned char *p) { return LE24(p) | (uint32_t(p[3]) << 24); }
 
 // A file shorter than the fixed header of its format: FreeImage reads the
 // header without checking that it got it and would allocate the picture its
@@ -179,9 +175,6 @@ SHeader ParseGif(const unsigned char *d, std::size_t n, uint64_t fileSize)
     return h;
 }
 
-uint32_t BE16(const unsigned char *p) { return (uint32_t(p[0]) << 8) | p[1]; }
-
-uint32_t BE32(const unsigned char *p) { return (BE16(p) << 16) | BE16(p + 2); }
 
 // An SGI picture: FreeImage has no header-only read for it. Uncompressed
 // channels are stored in full; a run-length one starts with two tables of a

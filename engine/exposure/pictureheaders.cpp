@@ -15,14 +15,6 @@ namespace PictureFile {
 
 namespace {
 
-uint32_t LE16(const unsigned char *p) { return uint32_t(p[0]) | (uint32_t(p[1]) << 8); }
-
-uint32_t LE32(const unsigned char *p) { return LE16(p) | (LE16(p + 2) << 16); }
-
-uint32_t BE16(const unsigned char *p) { return (uint32_t(p[0]) << 8) | p[1]; }
-
-uint32_t BE32(const unsigned char *p) { return (BE16(p) << 16) | BE16(p + 2); }
-
 uint64_t CeilDiv(uint64_t a, uint64_t b) { return (a + b - 1) / b; }
 
 // Bytes of the file from offset on, as many as there are up to count.

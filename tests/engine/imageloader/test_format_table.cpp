@@ -339,6 +339,12 @@ std::vector<SFormat> Formats()
     return f;
 }
 
+// The load thread's body, run on the calling thread.
+struct SRoad : CLoadThread {
+    using CLoadThread::CLoadThread;
+    using CLoadThread::run;
+};
+
 // What became of one case.
 enum EOutcome { eRefused, eLoaded, eGarbage, eHung, eOverMemory, eCrashed, eUnchecked };
 
@@ -364,12 +370,8 @@ uint64_t StatusKb(const char *key)
 // One case through the document load's road, in the child.
 EOutcome RunCase(const QString &path, bool whole, const SFormat &format)
 {
-    struct Road : CLoadThread {
-        using CLoadThread::CLoadThread;
-        using CLoadThread::run;
-    };
     SSinkScope scope;
-    Road road(path, true);
+    SRoad road(path, true);
     road.run();
     if (road.m_pResult != nullptr) {
         const unsigned w = FreeImage_GetWidth(road.m_pResult), h = FreeImage_GetHeight(road.m_pResult);
@@ -674,10 +676,6 @@ TEST(FormatTable, RefusalsNameTheirCause)
         {"huge.j2k", J2kCodestream(70000), "70000 x 70000"},
         {"huge.jp2", Jp2(70000), "70000 x 70000"},
     };
-    struct Road : CLoadThread {
-        using CLoadThread::CLoadThread;
-        using CLoadThread::run;
-    };
     for (const auto &c : cases) {
         const QString path = dir.filePath(QString::fromLatin1(c.name));
         QFile f(path);
@@ -685,7 +683,7 @@ TEST(FormatTable, RefusalsNameTheirCause)
         f.write(c.bytes);
         f.close();
         SSinkScope scope;
-        Road road(path, true);
+        SRoad road(path, true);
         road.run();
         EXPECT_EQ(road.m_pResult, nullptr) << c.name;
         const auto errors = scope.sink.OfType(2);
