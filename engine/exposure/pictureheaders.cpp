@@ -46,8 +46,9 @@ SHeader Damaged(SHeader h = SHeader())
 
 // A PICT file: a 512-byte preamble, the picture's size word and frame, then
 // the version opcode. FreeImage's reader never comes back from a file that
-// ends before the version opcode. The pixel opcodes pack each row with
-// PackBits (a row's byte count, then two bytes per 128 at best).
+// ends before the version opcode. The pixels take at least a byte per 512:
+// PackBits codes 128 bytes of a 1-bit row in two, and an embedded JPEG takes
+// a bit per block of 8 x 8.
 SHeader ParsePict(QFile &f)
 {
     const uint64_t fileSize = uint64_t(f.size());
@@ -62,8 +63,7 @@ SHeader ParsePict(QFile &f)
     if (bottom <= top || right <= left)
         return Damaged(); // a frame of no area states no picture
     SHeader h = Sized(uint64_t(right - left), uint64_t(bottom - top), 4);
-    const uint64_t rowBytes = CeilDiv(h.width, 8); // a picture of one bit per pixel takes the least
-    h.damaged = 524 + h.height * (1 + 2 * CeilDiv(rowBytes, 128)) > fileSize;
+    h.damaged = h.width * h.height > 512 * (fileSize - 524) + 4096;
     return h;
 }
 
@@ -127,13 +127,14 @@ SHeader ParseXbm(QFile &f)
         return Damaged();
     uint64_t width = 0, height = 0;
     QByteArray line;
-    bool brace = false;
+    bool brace = false, shorts = false;
     // The defines come first, before the brace; a few kilobytes hold them.
     while (!brace && !f.atEnd() && f.pos() < 65536) {
         line = f.readLine(4096);
         const int open = line.indexOf('{');
         if (open >= 0) {
             brace = true;
+            shorts = line.contains("short"); // the X10 form: 16 bits a value
             if (!f.seek(f.pos() - (line.size() - open - 1)))
                 return Damaged();
             break;
@@ -151,7 +152,7 @@ SHeader ParseXbm(QFile &f)
     if (width == 0 || height == 0 || !brace)
         return Damaged(SHeader());
     SHeader h = Sized(width, height, 4);
-    const uint64_t needed = CeilDiv(width, 8) * height;
+    const uint64_t needed = CeilDiv(width, shorts ? 16 : 8) * height;
     uint64_t found = 0;
     char previous = 0;
     while (found < needed && !f.atEnd()) {
@@ -223,7 +224,7 @@ bool ParseTiff(QFile &f, SHeader *out)
         *out = Damaged();
         return true;
     }
-    uint64_t width = 0, height = 0, bps = 1, spp = 1, compression = 1, planar = 1;
+    uint64_t width = 0, height = 0, bps = 1, spp = 1, compression = 1, planar = 1, photometric = 0;
     uint64_t tileW = 0, tileH = 0, rowsPerStrip = 0;
     std::vector<uint64_t> offsets, counts;
     bool bad = false;
@@ -254,6 +255,7 @@ bool ParseTiff(QFile &f, SHeader *out)
         case 257:
         case 258:
         case 259:
+        case 262:
         case 277:
         case 278:
         case 284:
@@ -265,6 +267,7 @@ bool ParseTiff(QFile &f, SHeader *out)
                                   : tag == 257 ? height
                                   : tag == 258 ? bps
                                   : tag == 259 ? compression
+                                  : tag == 262 ? photometric
                                   : tag == 277 ? spp
                                   : tag == 278 ? rowsPerStrip
                                   : tag == 284 ? planar
@@ -303,7 +306,7 @@ bool ParseTiff(QFile &f, SHeader *out)
     const uint64_t bits = planar == 2 ? bps : bps * spp;
     const uint64_t stored = rowsOf * CeilDiv(columns * bits, 8) * (planar == 2 ? spp : 1);
     switch (compression) {
-    case 1: h.damaged = held < stored; break;
+    case 1: h.damaged = photometric != 6 && held < stored; break; // subsampled YCbCr stores less
     case 5: h.damaged = stored > 4096 * held + 4096; break;
     case 8:
     case 32946: h.damaged = stored > 1032 * held + 4096; break;
@@ -350,12 +353,12 @@ SHeader ParseIco(QFile &f)
     if (image.size() < 40)
         return Damaged();
     const unsigned char *b = Bytes(image);
-    const uint64_t infoSize = LE32(b), bpp = LE16(b + 14);
+    const uint64_t infoSize = LE32(b), bpp = LE16(b + 14), colours = LE32(b + 32);
     const int64_t w = int32_t(LE32(b + 4)), hh = int32_t(LE32(b + 8));
     if (w <= 0 || hh <= 0)
         return Damaged();
     SHeader h = Sized(uint64_t(w), uint64_t(hh) / 2, 4);
-    const uint64_t palette = bpp <= 8 ? uint64_t(4) << bpp : 0;
+    const uint64_t palette = bpp > 8 ? 0 : colours != 0 ? 4 * std::min<uint64_t>(colours, 256) : uint64_t(4) << bpp;
     const uint64_t least = infoSize + palette + (h.width * bpp + 31) / 32 * 4 * h.height;
     h.damaged = least > bytes;
     return h;

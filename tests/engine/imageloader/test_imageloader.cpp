@@ -369,9 +369,8 @@ TEST_F(Loader, ARawFileCarriesTheLuminanceOfItsPreview)
 
 namespace {
 
-// A decoder that does not come back until it is let go, as FreeImage's
-// readers did on damaged files; the picture it then gives is counted when
-// freed through the loader's own path (FreeImage_Unload) by its size.
+// A decoder that does not come back until it is let go (or three seconds
+// have passed), as FreeImage's readers did on damaged files.
 struct SStuckDecoder : Helper::IMainWindowServices {
     int MT_SaveDataBuffer(int, QString *, unsigned char **, int *, int *, int *) override { return -2; }
     int MT_LoadDataBuffer(int, QString *, unsigned char **, int *, int *, int *) override { return -2; }
@@ -382,7 +381,9 @@ struct SStuckDecoder : Helper::IMainWindowServices {
             std::unique_lock<std::mutex> l(m);
             ++waiting;
             cv.notify_all();
-            cv.wait(l, [&] { return released; });
+            // Three seconds at most, so that a loader that cannot stop
+            // fails the test instead of hanging it.
+            cv.wait_for(l, std::chrono::seconds(3), [&] { return released; });
         }
         return MakeRGB24(4, 4, [](unsigned, unsigned) { return 0x202020u; });
     }
