@@ -97,3 +97,6 @@ put("picture", "gif-without-a-frame.gif", b"GIF89a" + struct.pack("<HH", S, S) +
 put("picture", "webp-extended-header-without-data.webp",
     b"RIFF" + struct.pack("<I", 22) + b"WEBPVP8X" + struct.pack("<II", 10, 0) + struct.pack("<I", S - 1)[:3]
     + struct.pack("<I", S - 1)[:3])
+# A wireless bitmap whose fixed header announces extension bytes that never
+# end: FreeImage's reader looked for the last one past the end of the file.
+put("picture", "wbmp-extension-header-without-its-end.wbmp", b"\x00\x89")

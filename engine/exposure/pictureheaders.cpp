@@ -452,16 +452,25 @@ SHeader ParsePfm(QFile &f)
 }
 
 // Wireless bitmap: type 0, a fixed header byte, width and height as
-// multi-byte integers, then rows of one bit a pixel.
+// multi-byte integers, then rows of one bit a pixel. With the fixed header's
+// top bit set, extension bytes follow up to one without its top bit;
+// FreeImage's reader looks for that byte past the end of the file too.
 SHeader ParseWbmp(QFile &f)
 {
-    const QByteArray head = ReadAt(f, 0, 16);
+    const QByteArray head = ReadAt(f, 0, 4096);
     const unsigned char *d = Bytes(head);
     if (head.size() < 2)
         return Damaged();
-    if (d[0] != 0 || (d[1] & 0x80) != 0)
+    if (d[0] != 0)
         return SHeader();
     int at = 2;
+    if ((d[1] & 0x80) != 0) {
+        while (at < head.size() && (d[at] & 0x80) != 0)
+            ++at;
+        if (at >= head.size())
+            return Damaged();
+        ++at;
+    }
     uint64_t size[2] = {0, 0};
     for (uint64_t &v : size) {
         for (int k = 0;; ++k) {

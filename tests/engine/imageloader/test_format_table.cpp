@@ -656,7 +656,8 @@ TEST(FormatTable, RealPicturesOfTheCheckedFormatsStillLoad)
 }
 
 // What the refusals say: a one-byte Koala or Photo CD file is no picture (its
-// name alone gave the format), a one-byte PICT file is cut off, and a JPEG
+// name alone gave the format), a one-byte PICT file and a wireless bitmap
+// whose extension bytes never end are cut off, and a JPEG
 // 2000 picture of 70000 pixels a side is refused with its size before its
 // decoder sees it.
 TEST(FormatTable, RefusalsNameTheirCause)
@@ -673,6 +674,9 @@ TEST(FormatTable, RefusalsNameTheirCause)
         {"cut.koa", QByteArray::fromHex("0060") + QByteArray(100, '\0'),
          "Die Datei ist abgeschnitten oder beschädigt."},
         {"one.pct", QByteArray(1, '\0'), "Die Datei ist abgeschnitten oder beschädigt."},
+        // Extension bytes that never end: the reader looked for the last one
+        // past the end of the file.
+        {"extended.wbmp", QByteArray::fromHex("0089"), "Die Datei ist abgeschnitten oder beschädigt."},
         {"huge.j2k", J2kCodestream(70000), "70000 x 70000"},
         {"huge.jp2", Jp2(70000), "70000 x 70000"},
     };
