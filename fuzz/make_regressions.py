@@ -100,3 +100,7 @@ put("picture", "webp-extended-header-without-data.webp",
 # A wireless bitmap whose fixed header announces extension bytes that never
 # end: FreeImage's reader looked for the last one past the end of the file.
 put("picture", "wbmp-extension-header-without-its-end.wbmp", b"\x00\x89")
+# A file named as a DirectDraw surface without its "DDS " mark: the reader
+# does not check it and allocated 4 GB for these 145 bytes (fuzz_picture).
+put("picture", "dds-by-its-name-without-its-mark.dds",
+    bytes.fromhex("4949c1010800000001000e01030001000000") + b"\xff" * 119 + bytes.fromhex("0000000000000000"))

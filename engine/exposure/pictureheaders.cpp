@@ -37,6 +37,16 @@ SHeader Sized(uint64_t width, uint64_t height, unsigned bytesPerPixel)
     return h;
 }
 
+// A file the name alone gave to a format whose mark it lacks: the readers
+// of these formats read on without checking it (a DDS reader allocated 4 GB
+// for a file of 145 bytes that was none).
+SHeader NotOfTheFormat()
+{
+    SHeader h;
+    h.notPicture = true;
+    return h;
+}
+
 SHeader Damaged(SHeader h = SHeader())
 {
     h.known = true;
@@ -81,7 +91,9 @@ SHeader ParseIff(QFile &f)
         return Damaged();
     const unsigned char *d = Bytes(head);
     const bool pbm = std::memcmp(d + 8, "PBM ", 4) == 0;
-    if (std::memcmp(d, "FORM", 4) != 0 || (std::memcmp(d + 8, "ILBM", 4) != 0 && !pbm))
+    if (std::memcmp(d, "FORM", 4) != 0)
+        return NotOfTheFormat();
+    if (std::memcmp(d + 8, "ILBM", 4) != 0 && !pbm)
         return SHeader();
     SHeader h;
     bool sized = false;
@@ -332,7 +344,7 @@ SHeader ParseIco(QFile &f)
         return Damaged();
     const unsigned char *d = Bytes(dir);
     if (LE16(d) != 0 || (LE16(d + 2) != 1 && LE16(d + 2) != 2))
-        return SHeader();
+        return NotOfTheFormat();
     if (LE16(d + 4) == 0)
         return SHeader(); // no picture: the reader refuses it
     if (dir.size() < 22)
@@ -372,7 +384,7 @@ SHeader ParseDds(QFile &f)
     if (head.size() < 4)
         return Damaged();
     if (!head.startsWith("DDS "))
-        return SHeader();
+        return NotOfTheFormat();
     if (head.size() < 128)
         return Damaged();
     const unsigned char *d = Bytes(head);
@@ -400,7 +412,7 @@ SHeader ParseHdr(QFile &f)
         return Damaged();
     QByteArray line = f.readLine(4096);
     if (!line.startsWith("#?"))
-        return line.size() < 2 ? Damaged() : SHeader();
+        return line.size() < 2 ? Damaged() : NotOfTheFormat();
     for (;;) {
         if (f.atEnd() || f.pos() > 65536)
             return Damaged();
@@ -430,7 +442,7 @@ SHeader ParsePfm(QFile &f)
 {
     const QByteArray head = ReadAt(f, 0, 256);
     if (head.size() < 2 || head[0] != 'P' || (head[1] != 'F' && head[1] != 'f'))
-        return head.size() < 2 ? Damaged() : SHeader();
+        return head.size() < 2 ? Damaged() : NotOfTheFormat();
     const unsigned channels = head[1] == 'F' ? 3 : 1;
     int at = 2;
     QByteArray tokens[3];
@@ -462,7 +474,7 @@ SHeader ParseWbmp(QFile &f)
     if (head.size() < 2)
         return Damaged();
     if (d[0] != 0)
-        return SHeader();
+        return NotOfTheFormat();
     int at = 2;
     if ((d[1] & 0x80) != 0) {
         while (at < head.size() && (d[at] & 0x80) != 0)
@@ -496,7 +508,7 @@ SHeader ParsePcx(QFile &f)
         return Damaged();
     const unsigned char *d = Bytes(head);
     if (d[0] != 0x0A)
-        return SHeader();
+        return NotOfTheFormat();
     const int xmin = LE16(d + 4), ymin = LE16(d + 6), xmax = LE16(d + 8), ymax = LE16(d + 10);
     if (xmax < xmin || ymax < ymin)
         return Damaged();

@@ -677,6 +677,11 @@ TEST(FormatTable, RefusalsNameTheirCause)
         // Extension bytes that never end: the reader looked for the last one
         // past the end of the file.
         {"extended.wbmp", QByteArray::fromHex("0089"), "Die Datei ist abgeschnitten oder beschädigt."},
+        // Named as a DirectDraw surface without its mark: its reader does not
+        // check the mark and allocated 4 GB for these 145 bytes.
+        {"unmarked.dds",
+         QByteArray::fromHex("4949c1010800000001000e01030001000000") + QByteArray(119, '\xff') + QByteArray(8, '\0'),
+         "Die Datei ist kein Bild."},
         {"huge.j2k", J2kCodestream(70000), "70000 x 70000"},
         {"huge.jp2", Jp2(70000), "70000 x 70000"},
     };
