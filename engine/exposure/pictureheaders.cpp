@@ -513,7 +513,15 @@ SHeader ParsePcx(QFile &f)
     if (xmax < xmin || ymax < ymin)
         return Damaged();
     SHeader h = Sized(uint64_t(xmax - xmin + 1), uint64_t(ymax - ymin + 1), 4);
-    const uint64_t stored = h.height * d[65] * LE16(d + 66);
+    // A row of each plane holds the row's pixels: the reader writes a
+    // shorter one past its buffer (and reads nothing from planes of none).
+    const unsigned bits = d[3], planes = d[65], rowBytes = LE16(d + 66);
+    if ((bits != 1 && bits != 2 && bits != 4 && bits != 8) || planes == 0 || planes > 4 ||
+        rowBytes < CeilDiv(h.width * bits, 8)) {
+        h.damaged = true;
+        return h;
+    }
+    const uint64_t stored = h.height * planes * rowBytes;
     const uint64_t least = d[2] == 1 ? 2 * CeilDiv(stored, 63) : stored;
     h.damaged = 128 + least > uint64_t(f.size());
     return h;
