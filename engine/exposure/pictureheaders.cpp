@@ -513,8 +513,8 @@ SHeader ParsePcx(QFile &f)
     if (xmax < xmin || ymax < ymin)
         return Damaged();
     SHeader h = Sized(uint64_t(xmax - xmin + 1), uint64_t(ymax - ymin + 1), 4);
-    // A row of each plane holds the row's pixels: the reader writes a
-    // shorter one past its buffer (and reads nothing from planes of none).
+    // A row of each plane holds the row's pixels: a header of no bits, no
+    // planes or shorter rows states a picture its rows cannot give.
     const unsigned bits = d[3], planes = d[65], rowBytes = LE16(d + 66);
     if ((bits != 1 && bits != 2 && bits != 4 && bits != 8) || planes == 0 || planes > 4 ||
         rowBytes < CeilDiv(h.width * bits, 8)) {

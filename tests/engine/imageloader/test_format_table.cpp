@@ -682,8 +682,8 @@ TEST(FormatTable, RefusalsNameTheirCause)
         {"unmarked.dds",
          QByteArray::fromHex("4949c1010800000001000e01030001000000") + QByteArray(119, '\xff') + QByteArray(8, '\0'),
          "Die Datei ist kein Bild."},
-        // A PCX header of no bits a pixel and no planes: the reader read past
-        // its row buffer.
+        // A PCX header of no bits a pixel and no planes states rows that
+        // hold no pixels.
         {"empty-rows.pcx", QByteArray::fromHex("0a0501000000000000002c01") + QByteArray(116, '\0'),
          "Die Datei ist abgeschnitten oder beschädigt."},
         {"huge.j2k", J2kCodestream(70000), "70000 x 70000"},
