@@ -57,3 +57,50 @@ weights = zlib.compress(bytes(w * h * 2), 1)
 put("project", "headerless-files-without-checksums.project",
     b"[ExposureSeries]\nSize=1\nWidth=4\nHeight=3\nWidthPrev=2\nHeightPrev=2\n[Exposure0000]\nMaster=true\n" + SEP
     + struct.pack(">I", w * h * 6) + picture + SEP + struct.pack(">I", w * h * 2) + weights)
+
+# Headers of every format the program opens that state 16383 x 16383 with no
+# pixel data, and files cut before what their readers wait for: readers that
+# looped at the end of the file (PICT, IFF, XBM) or allocated gigabytes.
+S = 16383
+put("picture", "pict-one-byte.pct", b"\0")
+put("picture", "iff-cut-inside-its-size-chunk.iff", b"FORM" + struct.pack(">I", 32) + b"ILBM")
+put("picture", "xbm-without-its-rows.xbm",
+    b"#define t_width 16383\n#define t_height 16383\nstatic char t_bits[] = {\n")
+tiff = b"II*\0" + struct.pack("<I", 8) + struct.pack("<H", 9)
+for tag, kind, value in ((256, 4, S), (257, 4, S), (258, 3, 8), (259, 3, 1), (262, 3, 1), (273, 4, 1000000),
+                         (277, 3, 1), (278, 4, S), (279, 4, S * S)):
+    tiff += struct.pack("<HHI", tag, kind, 1) + (struct.pack("<HH", value, 0) if kind == 3 else struct.pack("<I", value))
+put("picture", "tiff-strip-beyond-the-end.tif", tiff + struct.pack("<I", 0))
+put("picture", "ico-bitmap-of-16383-without-pixels.ico",
+    struct.pack("<HHH", 0, 1, 1) + bytes(4) + struct.pack("<HHII", 1, 32, 40, 22)
+    + struct.pack("<IiiHH", 40, S, 2 * S, 1, 32) + bytes(24))
+put("picture", "dds-dxt1-without-blocks.dds",
+    b"DDS " + struct.pack("<7I", 124, 0x1007, S, S, 0, 0, 0) + bytes(44) + struct.pack("<II", 32, 4) + b"DXT1"
+    + bytes(20) + struct.pack("<I", 0x1000) + bytes(16))
+put("picture", "hdr-without-rows.hdr", b"#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 16383 +X 16383\n")
+put("picture", "pfm-without-rows.pfm", b"PF\n16383 16383\n-1.0\n")
+put("picture", "wbmp-without-rows.wbmp", bytes.fromhex("0000ff7fff7f"))
+pcx = bytes.fromhex("0a050108") + struct.pack("<6H", 0, 0, S - 1, S - 1, 300, 300) + bytes(49) + b"\3" \
+    + struct.pack("<HH", 16384, 1)
+put("picture", "pcx-without-rows.pcx", pcx + bytes(128 - len(pcx)))
+siz = bytes.fromhex("ff4fff51") + struct.pack(">HH8IH", 47, 0, 70000, 70000, 0, 0, 70000, 70000, 0, 0, 3) \
+    + bytes.fromhex("070101") * 3
+put("picture", "j2k-of-70000-pixels.j2k", siz)
+put("picture", "ras-run-length-without-runs.ras", struct.pack(">8I", 0x59A66A95, S, S, 24, 0, 2, 0, 0))
+put("picture", "koala-one-byte.koa", b"\0")
+put("picture", "photocd-one-byte.pcd", b"\0")
+put("picture", "xpm-without-rows.xpm", b"/* XPM */\nstatic char *t[] = {\n\"16383 16383 1 1\",\n\"  c #000000\",\n")
+png = b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", struct.pack(">II", S, S) + bytes([8, 2, 0, 0, 0]))
+put("picture", "png-of-16383-from-nine-bytes.png",
+    png + png_chunk(b"IDAT", bytes.fromhex("789c63000000010001")) + png_chunk(b"IEND", b""))
+put("picture", "gif-without-a-frame.gif", b"GIF89a" + struct.pack("<HH", S, S) + bytes(3))
+put("picture", "webp-extended-header-without-data.webp",
+    b"RIFF" + struct.pack("<I", 22) + b"WEBPVP8X" + struct.pack("<II", 10, 0) + struct.pack("<I", S - 1)[:3]
+    + struct.pack("<I", S - 1)[:3])
+# A wireless bitmap whose fixed header announces extension bytes that never
+# end: FreeImage's reader looked for the last one past the end of the file.
+put("picture", "wbmp-extension-header-without-its-end.wbmp", b"\x00\x89")
+# A file named as a DirectDraw surface without its "DDS " mark: the reader
+# does not check it and allocated 4 GB for these 145 bytes (fuzz_picture).
+put("picture", "dds-by-its-name-without-its-mark.dds",
+    bytes.fromhex("4949c1010800000001000e01030001000000") + b"\xff" * 119 + bytes.fromhex("0000000000000000"))

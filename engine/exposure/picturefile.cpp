@@ -2,6 +2,7 @@
 
 #include "exposure/exifreader.h"
 #include "exposure/exposure.h"
+#include "exposure/pictureheaders.h"
 #include "exposure/picturelimits.h"
 #include "helper/helper_services.h"
 
@@ -31,11 +32,7 @@ QString Tr(const char *text) { return QCoreApplication::translate("IExposure", t
 // Whether the last Load on this thread told the user why it failed.
 thread_local bool t_bReported = false;
 
-uint32_t LE16(const unsigned char *p) { return uint32_t(p[0]) | (uint32_t(p[1]) << 8); }
-
 uint32_t LE24(const unsigned char *p) { return LE16(p) | (uint32_t(p[2]) << 16); }
-
-uint32_t LE32(const unsigned char *p) { return LE24(p) | (uint32_t(p[3]) << 24); }
 
 // A file shorter than the fixed header of its format: FreeImage reads the
 // header without checking that it got it and would allocate the picture its
@@ -92,11 +89,15 @@ bool WebPTooShort(const unsigned char *d, std::size_t n, uint64_t fileSize, uint
                 return ((width + 15) / 16) * ((height + 15) / 16) > 8 * bytes + 64;
             return width * height > (uint64_t(1) << 18) * (bytes + 16);
         }
+        if (std::memcmp(d + at, "ANMF", 4) == 0)
+            return false; // an animation's frames: left to the decoder
         at += 8 + std::size_t(length) + (length & 1);
         if (length > n)
             break;
     }
-    return false; // not within the bytes read (an animation's frames): left to the decoder
+    // Beyond the bytes read: left to the decoder. A file read whole without
+    // coded data has no picture.
+    return n >= fileSize;
 }
 
 SHeader ParseWebP(const unsigned char *d, std::size_t n, uint64_t fileSize)
@@ -160,7 +161,7 @@ SHeader ParseGif(const unsigned char *d, std::size_t n, uint64_t fileSize)
             h.height = std::max(h.height, fh);
             constexpr uint64_t kPixelsPerByte = 8 * 4096 / 3 + 1;
             h.damaged = fw * fh > kPixelsPerByte * (fileSize > at ? fileSize - at : 0);
-            break;
+            return h;
         }
         if (d[at] != 0x21 || at + 2 > n) // anything else ends the file for FreeImage
             break;
@@ -169,12 +170,11 @@ SHeader ParseGif(const unsigned char *d, std::size_t n, uint64_t fileSize)
             at += std::size_t(d[at]) + 1;
         ++at;
     }
+    // No whole frame descriptor in the file: there is no picture to decode.
+    h.damaged = n >= fileSize;
     return h;
 }
 
-uint32_t BE16(const unsigned char *p) { return (uint32_t(p[0]) << 8) | p[1]; }
-
-uint32_t BE32(const unsigned char *p) { return (BE16(p) << 16) | BE16(p + 2); }
 
 // An SGI picture: FreeImage has no header-only read for it. Uncompressed
 // channels are stored in full; a run-length one starts with two tables of a
@@ -201,7 +201,7 @@ SHeader ParseSgi(const unsigned char *d, std::size_t n, uint64_t fileSize)
 }
 
 // A Sun raster picture stores its rows (padded to 16 bits) in full unless it
-// is run-length coded.
+// is run-length coded, where three bytes repeat a byte 256 times at most.
 SHeader ParseRas(const unsigned char *d, std::size_t n, uint64_t fileSize)
 {
     SHeader h;
@@ -214,35 +214,9 @@ SHeader ParseRas(const unsigned char *d, std::size_t n, uint64_t fileSize)
     const uint64_t depth = BE32(d + 12), type = BE32(d + 20), mapLength = BE32(d + 28);
     h.known = true;
     h.bytesPerPixel = 4;
-    if (type != 2 && depth > 0 && depth <= 32)
-        h.damaged = 32 + mapLength + (h.width * depth + 15) / 16 * 2 * h.height > fileSize;
-    return h;
-}
-
-// An IFF picture (ILBM or PBM): its size is in the BMHD chunk. FreeImage has
-// no header-only read for it, so without this its size would not be checked.
-SHeader ParseIff(const unsigned char *d, std::size_t n)
-{
-    SHeader h;
-    if (n < 12)
-        return CutHeader();
-    if (std::memcmp(d, "FORM", 4) != 0 || (std::memcmp(d + 8, "ILBM", 4) != 0 && std::memcmp(d + 8, "PBM ", 4) != 0))
-        return h;
-    std::size_t at = 12;
-    while (at + 8 <= n) {
-        const uint64_t length = BE32(d + at + 4);
-        if (std::memcmp(d + at, "BMHD", 4) == 0) {
-            if (length < 4 || at + 12 > n)
-                return h;
-            h.width = BE16(d + at + 8);
-            h.height = BE16(d + at + 10);
-            h.known = true;
-            h.bytesPerPixel = 4;
-            return h;
-        }
-        if (length > n) // past what was read: the header stays unknown
-            return h;
-        at += 8 + std::size_t(length) + (length & 1);
+    if (depth > 0 && depth <= 32) {
+        const uint64_t stored = (h.width * depth + 15) / 16 * 2 * h.height;
+        h.damaged = 32 + mapLength + (type == 2 ? (stored + 255) / 256 * 3 : stored) > fileSize;
     }
     return h;
 }
@@ -341,6 +315,8 @@ SHeader ParseExr(QFile &f)
         return false;
     };
     bool first = true;
+    unsigned compression = 0;
+    uint64_t pixelBytes = 0;
     for (int part = 0;; ++part) {
         QByteArray name, type;
         int attributes = 0;
@@ -376,6 +352,25 @@ SHeader ParseExr(QFile &f)
                 }
                 h.width = uint64_t(x1 - x0 + 1);
                 h.height = uint64_t(y1 - y0 + 1);
+            } else if (first && ((name == "compression" && length == 1) || (name == "channels" && length < 65536))) {
+                const QByteArray value = f.read(qint64(length));
+                if (uint64_t(value.size()) != length) {
+                    h.damaged = true;
+                    return h;
+                }
+                if (name == "compression") {
+                    compression = uchar(value[0]);
+                } else {
+                    // Each channel: its name, then its type, linearity and sampling (16 bytes).
+                    for (qsizetype c = 0; c < value.size() && value[c] != '\0';) {
+                        const qsizetype end = value.indexOf('\0', c);
+                        if (end < 0 || end + 17 > value.size())
+                            break;
+                        pixelBytes +=
+                            LE32(reinterpret_cast<const unsigned char *>(value.constData()) + end + 1) == 1 ? 2 : 4;
+                        c = end + 17;
+                    }
+                }
             } else if (!f.seek(qint64(at + length))) {
                 h.damaged = true;
                 return h;
@@ -386,8 +381,26 @@ SHeader ParseExr(QFile &f)
             break;
         first = false;
     }
-    if (h.width == 0 || h.height == 0)
+    if (h.width == 0 || h.height == 0) {
         h.damaged = true; // every OpenEXR header states its data window
+        return h;
+    }
+    // A scan-line picture's offset table (a chunk of 1 to 256 rows by its
+    // compression) and each chunk's row and length must fit in the file, and
+    // the chunks' bytes must be able to give the rows: all of them when
+    // stored, at most 64 times as many when run-length coded (a run of 128
+    // in two bytes) and, for the others, at most 4,096 times (Deflate gives
+    // 1,032; the wavelet and lossy codecs less).
+    if (!multiPart && (head[5] & 0x02) == 0) {
+        static const uint64_t kRows[] = {1, 1, 1, 16, 32, 16, 32, 32, 32, 256};
+        const uint64_t rows = compression < 10 ? kRows[compression] : 1;
+        const uint64_t chunks = (h.height + rows - 1) / rows;
+        const uint64_t end = uint64_t(f.pos());
+        const uint64_t data = fileSize > end + 16 * chunks ? fileSize - end - 16 * chunks : 0;
+        const uint64_t stored = h.width * h.height * std::max<uint64_t>(pixelBytes, 2);
+        const uint64_t ratio = compression == 0 ? 1 : compression == 1 ? 64 : 4096;
+        h.damaged = end + 16 * chunks > fileSize || stored > ratio * data + (compression == 0 ? 0 : 4096);
+    }
     return h;
 }
 
@@ -406,7 +419,7 @@ SHeader ParsePng(QFile &f)
     h.known = true;
     h.bytesPerPixel = head[24] == 16 ? 8 : 4;
     const uint64_t fileSize = uint64_t(f.size());
-    uint64_t at = 8;
+    uint64_t at = 8, coded = 0;
     for (;;) {
         unsigned char chunk[8];
         if (at + 12 > fileSize || !f.seek(qint64(at)) || f.read(reinterpret_cast<char *>(chunk), 8) != 8) {
@@ -418,8 +431,17 @@ SHeader ParsePng(QFile &f)
             h.damaged = true;
             return h;
         }
-        if (std::memcmp(chunk + 4, "IEND", 4) == 0)
+        if (std::memcmp(chunk + 4, "IEND", 4) == 0) {
+            // Deflate gives at most 1,032 bytes per byte: the compressed
+            // rows must be able to give every row with its filter byte.
+            static const unsigned kChannels[] = {1, 0, 3, 1, 2, 0, 4};
+            const unsigned colour = head[25] < 7 ? kChannels[head[25]] : 1;
+            const uint64_t rowBytes = 1 + (h.width * std::max(1u, colour) * head[24] + 7) / 8;
+            h.damaged = h.height * rowBytes > 1032 * coded + 4096;
             return h;
+        }
+        if (std::memcmp(chunk + 4, "IDAT", 4) == 0)
+            coded += length;
         at += 12 + length;
     }
 }
@@ -467,6 +489,7 @@ SHeader ParseJxr(QFile &f)
         *out = f.read(qint64(bytes));
         return uint64_t(out->size()) == bytes;
     };
+    uint64_t imageOffset = 0, imageBytes = 0;
     for (uint64_t i = 0; i < count; ++i) {
         const auto *e = reinterpret_cast<const unsigned char *>(entries.constData()) + 12 * i;
         const unsigned tag = LE16(e), type = LE16(e + 2);
@@ -505,6 +528,14 @@ SHeader ParseJxr(QFile &f)
             }
             (tag == 0xBC80 ? h.width : h.height) = type == 3 ? LE16(e + 8) : LE32(e + 8);
             break;
+        case 0xBCC0:
+        case 0xBCC1: // where the coded picture lies, and its length
+            if ((type != 3 && type != 4) || n != 1) {
+                sound = false;
+                break;
+            }
+            (tag == 0xBCC0 ? imageOffset : imageBytes) = type == 3 ? LE16(e + 8) : LE32(e + 8);
+            break;
         default: break;
         }
         if (!sound) {
@@ -514,6 +545,11 @@ SHeader ParseJxr(QFile &f)
     }
     if (h.width == 0 || h.height == 0)
         h.damaged = true; // every JPEG XR directory states the size
+    // The coded picture must begin in the file; even a macroblock of one
+    // colour costs some bits, so it gives at most 65,536 pixels a byte.
+    const uint64_t coded = imageOffset < fileSize ? std::min(imageBytes, fileSize - imageOffset) : 0;
+    if (h.width * h.height > 65536 * coded + (uint64_t(1) << 20))
+        h.damaged = true;
     return h;
 }
 
@@ -754,14 +790,20 @@ SHeader ReadHeader(int format, const QString &path, const QByteArray *memory, in
         default: return ParseJxr(f);
         }
     }
-    if (fif == FIF_TARGA || fif == FIF_WEBP || fif == FIF_GIF || fif == FIF_SGI || fif == FIF_RAS || fif == FIF_IFF) {
+    {
+        QFile f(path);
+        SHeader checked;
+        if (f.open(QIODevice::ReadOnly) && ReadCheckedHeader(format, f, &checked) &&
+            (fif != FIF_TIFF || checked.damaged))
+            return checked;
+    }
+    if (fif == FIF_TARGA || fif == FIF_WEBP || fif == FIF_GIF || fif == FIF_SGI || fif == FIF_RAS) {
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly))
             return SHeader();
         // A GIF's frame descriptor comes after its colour table and any
-        // extension blocks; an IFF's size chunk may follow others.
-        // A WebP's coded data may follow metadata chunks.
-        const QByteArray head = f.read(fif == FIF_GIF ? (4 << 20) : fif == FIF_IFF || fif == FIF_WEBP ? 65536 : 64);
+        // extension blocks; a WebP's coded data may follow metadata chunks.
+        const QByteArray head = f.read(fif == FIF_GIF ? (4 << 20) : fif == FIF_WEBP ? 65536 : 64);
         return ParseHeader(format, reinterpret_cast<const unsigned char *>(head.constData()), std::size_t(head.size()),
                            uint64_t(f.size()));
     }
@@ -815,7 +857,6 @@ SHeader ParseHeader(int format, const unsigned char *data, std::size_t available
     case FIF_GIF: return ParseGif(data, available, fileSize);
     case FIF_SGI: return ParseSgi(data, available, fileSize);
     case FIF_RAS: return ParseRas(data, available, fileSize);
-    case FIF_IFF: return ParseIff(data, available);
     default: return SHeader();
     }
 }
@@ -878,6 +919,10 @@ FIBITMAP *Load(int format, const QString &path, int flags)
         const QString stated = h.known ? QStringLiteral(" (") + SizeText(h) + QStringLiteral(")") : QString();
         if (fromMemory && JpegCutOff(jpeg)) {
             Refuse(path, Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist abgeschnitten.")) + stated);
+            return nullptr;
+        }
+        if (h.notPicture) {
+            Refuse(path, Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist kein Bild.")));
             return nullptr;
         }
         if (h.known && h.damaged) {

@@ -17,16 +17,18 @@ namespace PictureFile {
 
 // What the header says of a picture.
 struct SHeader {
-    bool known = false;   // the size below was read
-    bool damaged = false; // the file cannot hold the picture its header claims
+    bool known = false;      // the size below was read
+    bool damaged = false;    // the file cannot hold the picture its header claims
+    bool notPicture = false; // nothing in the file says it is of the format its name gives
     uint64_t width = 0, height = 0;
     unsigned bytesPerPixel = 4; // of the decoded bitmap
 };
 
 // Reads the header of the file's bytes (the first 64 bytes, for a GIF those
 // up to its first frame descriptor, and the true file size) for the formats
-// parsed here: TGA, WebP, GIF, SGI, Sun raster and IFF. A file shorter than
-// the fixed header of a TGA, GIF, SGI, Sun raster or IFF picture is damaged,
+// parsed here: TGA, WebP, GIF, SGI and Sun raster (the formats checked with
+// random access to the file are in pictureheaders.h). A file shorter than
+// the fixed header of a TGA, GIF, SGI or Sun raster picture is damaged,
 // whether its content or only its name gave the format.
 SHeader ParseHeader(int format, const unsigned char *data, std::size_t available, uint64_t fileSize);
 

@@ -55,6 +55,11 @@ void CExposureSeries::AddSeries(QVector<SExposure> &requests, CImageLoader *deco
             if (!r.sFilePath.isEmpty())
                 loader.Enqueue(r.sFilePath, true);
         loader.Load();
+        if (loader.WasCancelled()) {
+            // The user stopped the load: the series stays as it was.
+            ClearDummyBuffer();
+            return;
+        }
     }
 
     OpenCategory(2, TrTitle(QT_TRANSLATE_NOOP("ProgressWindowTitle", "Bildvorbereitung")));

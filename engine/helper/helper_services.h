@@ -98,6 +98,11 @@ public:
     virtual void AddMessage(int category, const QString &text, int type) = 0;
     virtual void AddMessage(int category, const QString &text, int type, float progress) = 0;
     virtual void AddProgress(int category, float progress) = 0;
+    // A load that runs long: the window offers a way to stop it, and the
+    // waiting thread asks whether the user took it. Without a window neither
+    // does anything.
+    virtual void OfferCancel() {}
+    virtual bool CancelRequested() { return false; }
 };
 
 // The engine-relevant options, snapshotted on the GUI thread. bPreview is

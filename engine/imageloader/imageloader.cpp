@@ -8,6 +8,9 @@
 
 #include <FreeImage.h>
 
+#include <QDateTime>
+#include <QMutex>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -108,8 +111,27 @@ CLoadThread::CLoadThread(const QString &path, bool load) : m_sPath(path), m_bLoa
 
 CLoadThread::~CLoadThread() = default;
 
+bool CLoadThread::Abandon()
+{
+    int expected = eRunning;
+    return m_iState.compare_exchange_strong(expected, eAbandoned);
+}
+
 void CLoadThread::run()
 {
+    struct SEnd {
+        CLoadThread *self;
+        ~SEnd()
+        {
+            int expected = eRunning;
+            if (!self->m_iState.compare_exchange_strong(expected, eDone) && self->m_pResult != nullptr &&
+                self->m_pResult != CheckedMarker()) {
+                // Nobody waits for this result any more.
+                FreeImage_Unload(self->m_pResult);
+                self->m_pResult = nullptr;
+            }
+        }
+    } end{this};
     Helper::IMainWindowServices &mw = Helper::MainWindowOrDefault();
     int format = mw.MP_FreeImage_GetFileType(m_sPath, 0);
     if (format == -1)
@@ -219,8 +241,76 @@ void CImageLoader::DestroyThreads()
     m_Queue.clear();
 }
 
+bool CImageLoader::WaitFor(CLoadThread *thread)
+{
+    Helper::IProgressSink *sink = Helper::ProgressSink();
+    if (sink == nullptr) {
+        thread->wait();
+        return true;
+    }
+    while (!thread->wait(50)) {
+        if (!m_bCancelOffered && QDateTime::currentMSecsSinceEpoch() - m_iStarted >= m_iCancelOfferMs) {
+            sink->OfferCancel();
+            m_bCancelOffered = true;
+        }
+        if (m_bCancelOffered && sink->CancelRequested())
+            return false;
+        UpdateProgressBar(); // keeps the window painted
+    }
+    return true;
+}
+
+namespace {
+
+// Threads of stopped loads that were still decoding; each is deleted once it
+// has ended (kept here until then, so that nothing is lost track of).
+QMutex s_OrphanMutex;
+QVector<CLoadThread *> s_Orphans;
+
+void DeleteEndedOrphans()
+{
+    QMutexLocker lock(&s_OrphanMutex);
+    for (int i = s_Orphans.size() - 1; i >= 0; --i) {
+        if (s_Orphans[i]->isFinished()) {
+            s_Orphans[i]->wait();
+            delete s_Orphans[i];
+            s_Orphans.remove(i);
+        }
+    }
+}
+
+} // namespace
+
+void CImageLoader::AbandonThreads()
+{
+    for (CLoadThread *t : m_Queue) {
+        if (t == nullptr)
+            continue;
+        if (t->isRunning() && t->Abandon()) {
+            // It frees its result when it ends.
+            QMutexLocker lock(&s_OrphanMutex);
+            s_Orphans.append(t);
+            continue;
+        }
+        t->wait();
+        if (t->m_pResult != nullptr && t->m_pResult != CLoadThread::CheckedMarker())
+            FreeImage_Unload(t->m_pResult);
+        delete t;
+    }
+    for (int i = 0; i < m_Queue.size(); ++i) {
+        m_Bitmaps.append(nullptr);
+        m_Values.append(-1.0f);
+        m_Reported.append(true);
+    }
+    m_Queue.clear();
+}
+
 void CImageLoader::Load()
 {
+    DeleteEndedOrphans();
+    m_bCancelled = false;
+    m_bCancelOffered = false;
+    m_iStarted = QDateTime::currentMSecsSinceEpoch();
     if (Helper::IProgressSink *s = Helper::ProgressSink()) {
         s->OpenCategory(1, false);
         s->AddMessage(1, tr("Ladevorgang"), 0);
@@ -251,7 +341,11 @@ void CImageLoader::Load()
         }
         for (CLoadThread *t : m_Queue) {
             if (t != nullptr && t->isRunning()) {
-                t->wait();
+                if (!WaitFor(t)) {
+                    m_bCancelled = true;
+                    AbandonThreads();
+                    return;
+                }
                 UpdateProgressBar();
             }
         }

@@ -1,12 +1,17 @@
 #pragma once
 // Reads, or only checks, a list of image files in parallel: one CLoadThread
 // per file, at most QThread::idealThreadCount() at once. The caller fills the
-// queue, calls Load() (which blocks until every file is done) and takes the
-// bitmaps and values from the result lists in queue order.
+// queue, calls Load() (which blocks until every file is done or the user
+// stops the load) and takes the bitmaps and values from the result lists in
+// queue order. A decoder cannot be interrupted: after a few seconds the
+// progress window offers to stop the load, and a stopped load leaves its
+// running threads behind, each freeing its own result when it ends.
 #include <QCoreApplication>
 #include <QString>
 #include <QThread>
 #include <QVector>
+
+#include <atomic>
 
 struct FIBITMAP;
 
@@ -27,8 +32,17 @@ public:
     // A null result whose cause the picture reader already told the user.
     bool m_bReported = false;
 
+    // The loader no longer waits for this thread: true when the thread still
+    // runs and frees its result itself; false when it had finished, and the
+    // result is the caller's to free.
+    bool Abandon();
+
 protected:
     void run() override;
+
+private:
+    enum EState { eRunning, eDone, eAbandoned };
+    std::atomic<int> m_iState{eRunning};
 };
 
 class CImageLoader {
@@ -48,6 +62,11 @@ public:
     // Only for tests: the number of threads started at once.
     void SetLimit(int limit) { m_iLimit = limit; }
     int GetLimit() const { return m_iLimit; }
+    // Only for tests: how long a load runs before the stop is offered.
+    void SetCancelOfferDelay(int ms) { m_iCancelOfferMs = ms; }
+
+    // The user stopped the last Load: every result is null and reported.
+    bool WasCancelled() const { return m_bCancelled; }
 
     int m_iLimit;
     QVector<CLoadThread *> m_Queue;
@@ -56,6 +75,16 @@ public:
     QVector<bool> m_Reported; // per file: see CLoadThread::m_bReported
 
 private:
+    // Waits for a running thread; false when the user stopped the load.
+    bool WaitFor(CLoadThread *thread);
+    // Leaves every thread of the queue behind after a stop.
+    void AbandonThreads();
+
+    int m_iCancelOfferMs = 3000;
+    bool m_bCancelOffered = false;
+    bool m_bCancelled = false;
+    qint64 m_iStarted = 0;
+
     CImageLoader(const CImageLoader &) = delete;
     CImageLoader &operator=(const CImageLoader &) = delete;
 };

@@ -149,6 +149,11 @@ public:
     void AddMessage(int category, const QString &text, int type) override;
     void AddMessage(int category, const QString &text, int type, float progress) override;
     void AddProgress(int category, float progress) override;
+    // A long picture load: the progress window's stop button, and whether it
+    // was pressed (clicks on the progress window alone are delivered while
+    // the load is waited for; other input waits until it ends).
+    void OfferCancel() override;
+    bool CancelRequested() override;
     void OnResultChanged() override;
     // The options' preview and real-time switches, copied to the engine.
     void SyncEngineOptions();
@@ -724,6 +729,7 @@ public slots:
     void SetPaintPanoramaButtonState(bool) {}
 
 private slots:
+    void loadStopClicked() { m_bLoadStopClicked = true; }
     // The start-up timer's slot; it does nothing.
     void showInitialTonemappingStyleModeWindow() {}
     void getDownloadedStatText();
@@ -954,6 +960,8 @@ private:
     TavPixmapCreator *m_pPixmapCreator = nullptr;
     bool m_bPixmapCreated = false;
     bool m_bFullWindow = false;
+    // The progress window's stop button was pressed during a picture load.
+    bool m_bLoadStopClicked = false;
 };
 
 extern TavMainWindow *g_pTavMainWindow;

@@ -15,6 +15,7 @@
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
 #include "presets/tavpresetsdockwidget.h"
 #include "tavprogressthread.h"
+#include "tavprogresswindow.h"
 #include "removetree.h"
 
 #include <QAction>
@@ -292,6 +293,73 @@ void TavMainWindow::AddProgress(int category, float progress)
 {
     if (category >= 0)
         TavProgressThread::AddMessage(unsigned(category), progress);
+}
+
+namespace {
+
+// Lets user input reach one window only: the progress window's stop button
+// is pressed while the rest of the program waits for the load.
+class COnlyWindowInput : public QObject {
+public:
+    explicit COnlyWindowInput(QWidget *window) : m_pWindow(window) {}
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+        case QEvent::ContextMenu: {
+            QWidget *w = qobject_cast<QWidget *>(watched);
+            return !(w != nullptr && (w == m_pWindow || m_pWindow->isAncestorOf(w)));
+        }
+        default: return false;
+        }
+    }
+
+private:
+    QWidget *m_pWindow;
+};
+
+} // namespace
+
+void TavMainWindow::OfferCancel()
+{
+    if (!Helper::OnApplicationThread())
+        return;
+    TavProgressThread *progress = TavProgressThread::Instance();
+    TavProgressWindow *window = progress != nullptr ? progress->Window() : nullptr;
+    if (window == nullptr)
+        return;
+    m_bLoadStopClicked = false;
+    QPushButton *stop = window->EnableCancelButton(false);
+    connect(stop, &QPushButton::clicked, this, &TavMainWindow::loadStopClicked, Qt::UniqueConnection);
+    window->show();
+}
+
+bool TavMainWindow::CancelRequested()
+{
+    if (!Helper::OnApplicationThread())
+        return false;
+    TavProgressThread *progress = TavProgressThread::Instance();
+    TavProgressWindow *window = progress != nullptr ? progress->Window() : nullptr;
+    if (window != nullptr) {
+        COnlyWindowInput filter(window);
+        qApp->installEventFilter(&filter);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        qApp->removeEventFilter(&filter);
+    }
+    const bool stop = m_bLoadStopClicked;
+    m_bLoadStopClicked = false;
+    return stop;
 }
 
 void TavMainWindow::SyncEngineOptions()

@@ -650,8 +650,9 @@ TEST_F(ForeignFiles, TinyFilesClaimingHugePicturesAreRefusedCheaply)
         FreeImage_Unload(b);
     }
     // The system's JPEG XR writer fails, so no whole file is at hand: a
-    // directory of sound metadata passes the check and reaches the decoder,
-    // which refuses the missing picture data without ending the program.
+    // directory of sound metadata passes the metadata check; it states no
+    // coded picture data, so it is refused as cut off, not for its size, and
+    // the program goes on.
     {
         QByteArray sound = QByteArray("II\xbc\x01", 4) + Le(8, 4) + Le(3, 2);
         sound += Le(0x010E, 2) + Le(2, 2) + Le(6, 4) + Le(50, 4); // a string of 6 bytes at 50

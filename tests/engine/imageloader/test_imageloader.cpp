@@ -366,3 +366,120 @@ TEST_F(Loader, ARawFileCarriesTheLuminanceOfItsPreview)
     EXPECT_EQ(FreeImage_GetWidth(r.bitmaps[1]), 4u);
     Release(r);
 }
+
+namespace {
+
+// A decoder that does not come back until it is let go (or three seconds
+// have passed), as FreeImage's readers did on damaged files.
+struct SStuckDecoder : Helper::IMainWindowServices {
+    int MT_SaveDataBuffer(int, QString *, unsigned char **, int *, int *, int *) override { return -2; }
+    int MT_LoadDataBuffer(int, QString *, unsigned char **, int *, int *, int *) override { return -2; }
+    int MP_FreeImage_GetFileType(const QString &, int) override { return FIF_TIFF; }
+    FIBITMAP *MP_FreeImage_Load(int, const QString &path, int) override
+    {
+        if (path.contains("stuck")) {
+            std::unique_lock<std::mutex> l(m);
+            ++waiting;
+            cv.notify_all();
+            // Three seconds at most, so that a loader that cannot stop
+            // fails the test instead of hanging it.
+            cv.wait_for(l, std::chrono::seconds(3), [&] { return released; });
+        }
+        return MakeRGB24(4, 4, [](unsigned, unsigned) { return 0x202020u; });
+    }
+    FIBITMAP *RotateFreeImageByExifOrientation(FIBITMAP *bitmap) override { return bitmap; }
+    void Release()
+    {
+        std::lock_guard<std::mutex> l(m);
+        released = true;
+        cv.notify_all();
+    }
+    std::mutex m;
+    std::condition_variable cv;
+    int waiting = 0;
+    bool released = false;
+};
+
+// The progress window: the stop is offered once, and taken at once or never.
+struct SStopSink : Helper::IProgressSink {
+    explicit SStopSink(bool take) : take(take) {}
+    const bool take;
+    std::atomic<int> offers{0}, polls{0};
+    void OpenCategory(unsigned int, bool) override {}
+    void SetTitle(const QString &) override {}
+    void AddMessage(int, const QString &, int) override {}
+    void AddMessage(int, const QString &, int, float) override {}
+    void AddProgress(int, float) override {}
+    void OfferCancel() override { ++offers; }
+    bool CancelRequested() override
+    {
+        ++polls;
+        return take;
+    }
+};
+
+} // namespace
+
+// A decode that never ends: after the offer delay the progress window
+// offers to stop, and a stop returns at once with every result null and
+// reported, the stuck thread left behind until its decoder comes back.
+TEST(CImageLoaderTest, AStuckLoadIsStoppedFromTheProgressWindowAndLeavesNothingBehind)
+{
+    SStuckDecoder decoder;
+    SStopSink sink(true);
+    Helper::SetMainWindowServices(&decoder);
+    Helper::SetProgressSink(&sink);
+    const auto t0 = std::chrono::steady_clock::now();
+    {
+        CImageLoader loader;
+        loader.SetCancelOfferDelay(200);
+        loader.Enqueue("/nowhere/fine.tif", true);
+        loader.Enqueue("/nowhere/stuck.tif", true);
+        loader.Load();
+        EXPECT_TRUE(loader.WasCancelled());
+        ASSERT_EQ(loader.m_Bitmaps.size(), 2);
+        EXPECT_EQ(loader.m_Bitmaps[0], nullptr); // a finished one is freed as well: the load is undone whole
+        EXPECT_EQ(loader.m_Bitmaps[1], nullptr);
+        EXPECT_TRUE(loader.m_Reported[0] && loader.m_Reported[1]);
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    EXPECT_LT(seconds, 5.0);
+    EXPECT_EQ(sink.offers.load(), 1);
+    {
+        std::unique_lock<std::mutex> l(decoder.m);
+        EXPECT_EQ(decoder.waiting, 1); // still inside the decoder when the loader returned
+    }
+    decoder.Release(); // the thread ends now and frees its own picture
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    Helper::SetProgressSink(nullptr);
+    Helper::SetMainWindowServices(nullptr);
+}
+
+// Without a stop the loader waits for the decoder, as long as it takes.
+TEST(CImageLoaderTest, ALongLoadNotStoppedEndsWithItsPicture)
+{
+    SStuckDecoder decoder;
+    SStopSink sink(false);
+    Helper::SetMainWindowServices(&decoder);
+    Helper::SetProgressSink(&sink);
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        decoder.Release();
+    });
+    {
+        CImageLoader loader;
+        loader.SetCancelOfferDelay(100);
+        loader.Enqueue("/nowhere/stuck.tif", true);
+        loader.Load();
+        EXPECT_FALSE(loader.WasCancelled());
+        ASSERT_EQ(loader.m_Bitmaps.size(), 1);
+        EXPECT_NE(loader.m_Bitmaps[0], nullptr);
+        if (loader.m_Bitmaps[0])
+            FreeImage_Unload(loader.m_Bitmaps[0]);
+    }
+    releaser.join();
+    EXPECT_EQ(sink.offers.load(), 1);
+    EXPECT_GT(sink.polls.load(), 0);
+    Helper::SetProgressSink(nullptr);
+    Helper::SetMainWindowServices(nullptr);
+}

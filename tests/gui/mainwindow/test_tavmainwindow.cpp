@@ -6,6 +6,7 @@
 #include "mainwindow/tavinfodockwidget.h"
 #include "mainwindow/tavmessagebox.h"
 #include "mainwindow/tavprogressthread.h"
+#include "mainwindow/tavprogresswindow.h"
 
 #include "pipeline_test_util.h"
 
@@ -16,6 +17,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -359,4 +362,38 @@ TEST(TavMainWindow, SettingsFilesStayWholeOnANearlyFullDisk)
         EXPECT_TRUE(written.contains(row.key));
         EXPECT_EQ(written.value("later/notes").toString(), later);
     }
+}
+
+// A picture load that runs long: the progress window's stop button is
+// offered, and while the load is waited for only the progress window takes
+// clicks; a click on it stops the load, a click elsewhere waits.
+TEST(TavMainWindow, ALongLoadOffersTheStopButtonAndOnlyItTakesClicks)
+{
+    Answers answers(false);
+    TavMainWindow window(-1, QString(), "Linux");
+    TavProgressThread progress(1, 0);
+    window.OfferCancel();
+    TavProgressWindow *progressWindow = TavProgressThread::Instance()->Window();
+    ASSERT_NE(progressWindow, nullptr);
+    QPushButton *stop = progressWindow->StopButton();
+    ASSERT_TRUE(stop->isVisible());
+    ASSERT_TRUE(stop->isEnabled());
+    QPushButton elsewhere("elsewhere");
+    elsewhere.show();
+    int elsewhereClicks = 0;
+    QObject::connect(&elsewhere, &QPushButton::clicked, [&] { ++elsewhereClicks; });
+    auto click = [](QWidget *w) {
+        const QPointF at(w->width() / 2.0, w->height() / 2.0);
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QCoreApplication::postEvent(
+                w, new QMouseEvent(type, at, w->mapToGlobal(at), Qt::LeftButton,
+                                   type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
+    };
+    EXPECT_FALSE(window.CancelRequested());
+    click(&elsewhere);
+    EXPECT_FALSE(window.CancelRequested());
+    EXPECT_EQ(elsewhereClicks, 0);
+    click(stop);
+    EXPECT_TRUE(window.CancelRequested());
+    EXPECT_FALSE(window.CancelRequested()); // taken once
 }

@@ -1,0 +1,629 @@
+#include "exposure/pictureheaders.h"
+
+#include <FreeImage.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <vector>
+
+namespace PictureFile {
+
+namespace {
+
+uint64_t CeilDiv(uint64_t a, uint64_t b) { return (a + b - 1) / b; }
+
+// Bytes of the file from offset on, as many as there are up to count.
+QByteArray ReadAt(QFile &f, uint64_t offset, uint64_t count)
+{
+    if (offset >= uint64_t(f.size()) || !f.seek(qint64(offset)))
+        return QByteArray();
+    return f.read(qint64(std::min<uint64_t>(count, uint64_t(f.size()) - offset)));
+}
+
+const unsigned char *Bytes(const QByteArray &b) { return reinterpret_cast<const unsigned char *>(b.constData()); }
+
+SHeader Sized(uint64_t width, uint64_t height, unsigned bytesPerPixel)
+{
+    SHeader h;
+    h.known = true;
+    h.width = width;
+    h.height = height;
+    h.bytesPerPixel = bytesPerPixel;
+    return h;
+}
+
+// A file the name alone gave to a format whose mark it lacks: the readers
+// of these formats read on without checking it (a DDS reader allocated 4 GB
+// for a file of 145 bytes that was none).
+SHeader NotOfTheFormat()
+{
+    SHeader h;
+    h.notPicture = true;
+    return h;
+}
+
+SHeader Damaged(SHeader h = SHeader())
+{
+    h.known = true;
+    h.damaged = true;
+    return h;
+}
+
+// A PICT file: a 512-byte preamble, the picture's size word and frame, then
+// the version opcode. FreeImage's reader never comes back from a file that
+// ends before the version opcode. The pixels take at least a byte per 512:
+// PackBits codes 128 bytes of a 1-bit row in two, and an embedded JPEG takes
+// a bit per block of 8 x 8.
+SHeader ParsePict(QFile &f)
+{
+    const uint64_t fileSize = uint64_t(f.size());
+    if (fileSize < 524)
+        return Damaged();
+    const QByteArray head = ReadAt(f, 512, 12);
+    if (head.size() != 12)
+        return Damaged();
+    const unsigned char *d = Bytes(head);
+    const int top = int16_t(BE16(d + 2)), left = int16_t(BE16(d + 4));
+    const int bottom = int16_t(BE16(d + 6)), right = int16_t(BE16(d + 8));
+    if (bottom <= top || right <= left)
+        return Damaged(); // a frame of no area states no picture
+    SHeader h = Sized(uint64_t(right - left), uint64_t(bottom - top), 4);
+    h.damaged = h.width * h.height > 512 * (fileSize - 524) + 4096;
+    return h;
+}
+
+// An IFF picture (ILBM planes or PBM chunky pixels). FreeImage's reader
+// walks the chunks up to the BODY for as long as the FORM's stated length
+// says, and loops at the end of a file that ends before: every chunk up to
+// the BODY must lie in the file, the size chunk (BMHD) must be whole, and the
+// BODY must hold the rows, stored or run-length coded (ByteRun1: two bytes
+// for a run of 128 at most).
+SHeader ParseIff(QFile &f)
+{
+    const uint64_t fileSize = uint64_t(f.size());
+    const QByteArray head = ReadAt(f, 0, 12);
+    if (head.size() < 12)
+        return Damaged();
+    const unsigned char *d = Bytes(head);
+    const bool pbm = std::memcmp(d + 8, "PBM ", 4) == 0;
+    if (std::memcmp(d, "FORM", 4) != 0)
+        return NotOfTheFormat();
+    if (std::memcmp(d + 8, "ILBM", 4) != 0 && !pbm)
+        return SHeader();
+    SHeader h;
+    bool sized = false;
+    unsigned planes = 0, masking = 0, compression = 0;
+    for (uint64_t at = 12;;) {
+        const QByteArray chunk = ReadAt(f, at, 8);
+        if (chunk.size() < 8)
+            return Damaged(h); // the file ends before its BODY
+        const uint64_t length = BE32(Bytes(chunk) + 4);
+        const uint64_t bytes = std::min<uint64_t>(length, fileSize - at - 8);
+        if (std::memcmp(chunk.constData(), "BODY", 4) == 0) {
+            if (!sized)
+                return Damaged(h);
+            const uint64_t rowBytes = pbm ? (h.width + 1) / 2 * 2 : (h.width + 15) / 16 * 2;
+            const uint64_t rows = h.height * (pbm ? 1 : planes + (masking == 1 ? 1 : 0));
+            const uint64_t least = compression == 0 ? rows * rowBytes : rows * 2 * CeilDiv(rowBytes, 128);
+            h.damaged = compression <= 1 && least > bytes;
+            return h;
+        }
+        if (at + 8 + length > fileSize)
+            return Damaged(h); // a chunk before the BODY is cut off
+        if (std::memcmp(chunk.constData(), "BMHD", 4) == 0) {
+            const QByteArray bmhd = ReadAt(f, at + 8, 20);
+            if (length < 20 || bmhd.size() < 20)
+                return Damaged(h);
+            const unsigned char *b = Bytes(bmhd);
+            h = Sized(BE16(b), BE16(b + 2), 4);
+            planes = b[8];
+            masking = b[9];
+            compression = b[10];
+            sized = true;
+        }
+        at += 8 + length + (length & 1);
+    }
+}
+
+// An X bitmap: its size in two defines, then the rows as hexadecimal bytes
+// after an opening brace. FreeImage's reader looks for the next value until
+// it finds one, past the end of the file too, so every value must be there.
+SHeader ParseXbm(QFile &f)
+{
+    if (!f.seek(0))
+        return Damaged();
+    uint64_t width = 0, height = 0;
+    QByteArray line;
+    bool brace = false, shorts = false;
+    // The defines come first, before the brace; a few kilobytes hold them.
+    while (!brace && !f.atEnd() && f.pos() < 65536) {
+        line = f.readLine(4096);
+        const int open = line.indexOf('{');
+        if (open >= 0) {
+            brace = true;
+            shorts = line.contains("short"); // the X10 form: 16 bits a value
+            if (!f.seek(f.pos() - (line.size() - open - 1)))
+                return Damaged();
+            break;
+        }
+        const QList<QByteArray> words = line.simplified().split(' ');
+        if (words.size() == 3 && words[0] == "#define") {
+            bool ok = false;
+            const uint64_t value = words[2].toULongLong(&ok);
+            if (ok && words[1].endsWith("width"))
+                width = value;
+            else if (ok && words[1].endsWith("height"))
+                height = value;
+        }
+    }
+    if (width == 0 || height == 0 || !brace)
+        return Damaged(SHeader());
+    SHeader h = Sized(width, height, 4);
+    const uint64_t needed = CeilDiv(width, shorts ? 16 : 8) * height;
+    uint64_t found = 0;
+    char previous = 0;
+    while (found < needed && !f.atEnd()) {
+        const QByteArray block = f.read(1 << 20);
+        for (char c : block) {
+            if ((c == 'x' || c == 'X') && previous == '0')
+                ++found;
+            previous = c;
+        }
+    }
+    h.damaged = found < needed;
+    return h;
+}
+
+// An X pixmap: C text whose first string gives width, height, colours and
+// characters per pixel; one string per colour and per row follows, each row
+// of width x characters-per-pixel characters between its quotes.
+SHeader ParseXpm(QFile &f)
+{
+    const QByteArray head = ReadAt(f, 0, 4096);
+    const int open = head.indexOf('"');
+    const int close = open >= 0 ? head.indexOf('"', open + 1) : -1;
+    if (close < 0)
+        return Damaged(); // the values never come
+    const QList<QByteArray> words = head.mid(open + 1, close - open - 1).simplified().split(' ');
+    if (words.size() < 4)
+        return Damaged();
+    uint64_t v[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        v[i] = words[i].toULongLong(&ok);
+        if (!ok)
+            return Damaged();
+    }
+    SHeader h = Sized(v[0], v[1], 4);
+    const uint64_t cpp = std::max<uint64_t>(v[3], 1);
+    h.damaged = uint64_t(close) + 1 + v[2] * (cpp + 2) + h.height * (h.width * cpp + 2) > uint64_t(f.size());
+    return h;
+}
+
+// A classic TIFF's first directory, the picture FreeImage loads. Its strips
+// or tiles must begin within the file, and the bytes they hold there must be
+// able to give the picture: all of it when stored, at the compression's
+// best ratio otherwise (LZW: 4,096 bytes per 9-bit code; Deflate 1,032;
+// PackBits 64; JPEG a block of 8 x 8 per bit; fax a row per bit). BigTIFF
+// and other compressions are left to the reader's own header read.
+bool ParseTiff(QFile &f, SHeader *out)
+{
+    const uint64_t fileSize = uint64_t(f.size());
+    const QByteArray head = ReadAt(f, 0, 8);
+    if (head.size() < 8)
+        return false;
+    const bool little = head.startsWith("II");
+    if (!little && !head.startsWith("MM"))
+        return false;
+    auto u16 = [little](const unsigned char *p) { return little ? LE16(p) : BE16(p); };
+    auto u32 = [little](const unsigned char *p) { return little ? LE32(p) : BE32(p); };
+    if (u16(Bytes(head) + 2) != 42)
+        return false;
+    const uint64_t ifd = u32(Bytes(head) + 4);
+    const QByteArray countBytes = ReadAt(f, ifd, 2);
+    if (ifd < 8 || countBytes.size() != 2) {
+        *out = Damaged();
+        return true;
+    }
+    const uint64_t count = u16(Bytes(countBytes));
+    const QByteArray entries = ReadAt(f, ifd + 2, 12 * count);
+    if (uint64_t(entries.size()) != 12 * count) {
+        *out = Damaged();
+        return true;
+    }
+    uint64_t width = 0, height = 0, bps = 1, spp = 1, compression = 1, planar = 1, photometric = 0;
+    uint64_t tileW = 0, tileH = 0, rowsPerStrip = 0;
+    std::vector<uint64_t> offsets, counts;
+    bool bad = false;
+    // An entry's values: in the entry up to 4 bytes, else at its offset.
+    auto values = [&](const unsigned char *e, std::vector<uint64_t> *v) {
+        const unsigned type = u16(e + 2);
+        const uint64_t n = u32(e + 4), size = type == 3 ? 2 : type == 4 ? 4 : 0;
+        if (size == 0 || n == 0 || n * size > fileSize) {
+            bad = bad || size == 0 || n * size > fileSize;
+            return;
+        }
+        QByteArray data =
+            n * size <= 4 ? QByteArray(reinterpret_cast<const char *>(e + 8), 4) : ReadAt(f, u32(e + 8), n * size);
+        if (uint64_t(data.size()) < n * size) {
+            bad = true;
+            return;
+        }
+        v->resize(n);
+        for (uint64_t i = 0; i < n; ++i)
+            (*v)[i] = size == 2 ? u16(Bytes(data) + 2 * i) : u32(Bytes(data) + 4 * i);
+    };
+    for (uint64_t i = 0; i < count; ++i) {
+        const unsigned char *e = Bytes(entries) + 12 * i;
+        const unsigned tag = u16(e);
+        std::vector<uint64_t> v;
+        switch (tag) {
+        case 256:
+        case 257:
+        case 258:
+        case 259:
+        case 262:
+        case 277:
+        case 278:
+        case 284:
+        case 322:
+        case 323:
+            values(e, &v);
+            if (!v.empty()) {
+                uint64_t &field = tag == 256   ? width
+                                  : tag == 257 ? height
+                                  : tag == 258 ? bps
+                                  : tag == 259 ? compression
+                                  : tag == 262 ? photometric
+                                  : tag == 277 ? spp
+                                  : tag == 278 ? rowsPerStrip
+                                  : tag == 284 ? planar
+                                  : tag == 322 ? tileW
+                                               : tileH;
+                field = v[0];
+            }
+            break;
+        case 273:
+        case 324: values(e, &offsets); break;
+        case 279:
+        case 325: values(e, &counts); break;
+        default: break;
+        }
+    }
+    (void)rowsPerStrip;
+    SHeader h = Sized(width, height, unsigned(std::max<uint64_t>(3, std::min<uint64_t>(bps * spp, 128) / 8)));
+    h.known = width > 0 && height > 0;
+    if (bad || offsets.empty() || !h.known) {
+        h.damaged = bad;
+        *out = h;
+        return true;
+    }
+    uint64_t held = 0;
+    for (std::size_t i = 0; i < offsets.size(); ++i) {
+        if (offsets[i] >= fileSize) {
+            h.damaged = true; // a strip or tile beyond the end of the file
+            *out = h;
+            return true;
+        }
+        const uint64_t inFile = fileSize - offsets[i];
+        held += i < counts.size() ? std::min(counts[i], inFile) : inFile;
+    }
+    const uint64_t rowsOf = tileH > 0 ? CeilDiv(height, tileH) * tileH : height;
+    const uint64_t columns = tileW > 0 ? CeilDiv(width, tileW) * tileW : width;
+    const uint64_t bits = planar == 2 ? bps : bps * spp;
+    const uint64_t stored = rowsOf * CeilDiv(columns * bits, 8) * (planar == 2 ? spp : 1);
+    switch (compression) {
+    case 1: h.damaged = photometric != 6 && held < stored; break; // subsampled YCbCr stores less
+    case 5: h.damaged = stored > 4096 * held + 4096; break;
+    case 8:
+    case 32946: h.damaged = stored > 1032 * held + 4096; break;
+    case 32773: h.damaged = stored > 64 * held + 4096; break;
+    case 6:
+    case 7: h.damaged = width * height > 512 * held + 4096; break;
+    case 2:
+    case 3:
+    case 4: h.damaged = height > 8 * held + 64; break;
+    default: break;
+    }
+    *out = h;
+    return true;
+}
+
+// An icon: FreeImage loads the first entry of the directory, a bitmap
+// without its file header (the height counts the mask's rows too) or a PNG.
+SHeader ParseIco(QFile &f)
+{
+    const uint64_t fileSize = uint64_t(f.size());
+    const QByteArray dir = ReadAt(f, 0, 22);
+    if (dir.size() < 6)
+        return Damaged();
+    const unsigned char *d = Bytes(dir);
+    if (LE16(d) != 0 || (LE16(d + 2) != 1 && LE16(d + 2) != 2))
+        return NotOfTheFormat();
+    if (LE16(d + 4) == 0)
+        return SHeader(); // no picture: the reader refuses it
+    if (dir.size() < 22)
+        return Damaged();
+    const uint64_t length = LE32(d + 14), offset = LE32(d + 18);
+    if (offset >= fileSize)
+        return Damaged();
+    const uint64_t bytes = std::min<uint64_t>(length, fileSize - offset);
+    const QByteArray image = ReadAt(f, offset, 40);
+    if (image.size() >= 8 && image.startsWith("\x89PNG")) {
+        if (image.size() < 24)
+            return Damaged();
+        SHeader h = Sized(BE32(Bytes(image) + 16), BE32(Bytes(image) + 20), 4);
+        // Deflate gives at most 1,032 bytes of rows per byte.
+        h.damaged = h.height * (1 + 4 * h.width) > 1032 * bytes + 4096;
+        return h;
+    }
+    if (image.size() < 40)
+        return Damaged();
+    const unsigned char *b = Bytes(image);
+    const uint64_t infoSize = LE32(b), bpp = LE16(b + 14), colours = LE32(b + 32);
+    const int64_t w = int32_t(LE32(b + 4)), hh = int32_t(LE32(b + 8));
+    if (w <= 0 || hh <= 0)
+        return Damaged();
+    SHeader h = Sized(uint64_t(w), uint64_t(hh) / 2, 4);
+    const uint64_t palette = bpp > 8 ? 0 : colours != 0 ? 4 * std::min<uint64_t>(colours, 256) : uint64_t(4) << bpp;
+    const uint64_t least = infoSize + palette + (h.width * bpp + 31) / 32 * 4 * h.height;
+    h.damaged = least > bytes;
+    return h;
+}
+
+// A DirectDraw surface: a 128-byte header, then DXT blocks of 4 x 4 pixels
+// (8 bytes for DXT1, 16 for the others) or stored pixels.
+SHeader ParseDds(QFile &f)
+{
+    const QByteArray head = ReadAt(f, 0, 128);
+    if (head.size() < 4)
+        return Damaged();
+    if (!head.startsWith("DDS "))
+        return NotOfTheFormat();
+    if (head.size() < 128)
+        return Damaged();
+    const unsigned char *d = Bytes(head);
+    SHeader h = Sized(LE32(d + 16), LE32(d + 12), 4);
+    const uint64_t flags = LE32(d + 80), bits = LE32(d + 88);
+    const uint64_t blocks = CeilDiv(h.width, 4) * CeilDiv(h.height, 4);
+    uint64_t least = 0;
+    if ((flags & 4) != 0)
+        least = blocks * (std::memcmp(d + 84, "DXT1", 4) == 0 ? 8 : 16);
+    else
+        least = h.width * h.height * CeilDiv(bits, 8);
+    h.damaged = 128 + least > uint64_t(f.size());
+    return h;
+}
+
+// Radiance RGBE: text lines up to an empty one, the size line, then the
+// rows. A row of 8 to 32,767 pixels is run-length coded by channel (four
+// bytes of row header, two bytes for a run of 127 at most), any other
+// stored at four bytes a pixel; a file whose first row is not coded is read
+// as stored.
+SHeader ParseHdr(QFile &f)
+{
+    const uint64_t fileSize = uint64_t(f.size());
+    if (!f.seek(0))
+        return Damaged();
+    QByteArray line = f.readLine(4096);
+    if (!line.startsWith("#?"))
+        return line.size() < 2 ? Damaged() : NotOfTheFormat();
+    for (;;) {
+        if (f.atEnd() || f.pos() > 65536)
+            return Damaged();
+        line = f.readLine(4096);
+        if (line.trimmed().isEmpty())
+            break;
+    }
+    line = f.readLine(4096);
+    const QList<QByteArray> words = line.simplified().split(' ');
+    if (!line.endsWith('\n') || words.size() != 4)
+        return Damaged();
+    bool okH = false, okW = false;
+    const uint64_t first = words[1].toULongLong(&okH), second = words[3].toULongLong(&okW);
+    if (!okH || !okW)
+        return Damaged();
+    const bool rowsFirst = words[0].endsWith('Y');
+    SHeader h = Sized(rowsFirst ? second : first, rowsFirst ? first : second, 16);
+    const uint64_t data = fileSize - uint64_t(f.pos());
+    const uint64_t coded = h.height * (4 + 8 * CeilDiv(h.width, 127));
+    h.damaged = (h.width >= 8 && h.width <= 0x7FFF ? coded : 4 * h.width * h.height) > data;
+    return h;
+}
+
+// The netpbm-like text headers of PFM: "PF" or "Pf", width, height and
+// scale, then the stored floats.
+SHeader ParsePfm(QFile &f)
+{
+    const QByteArray head = ReadAt(f, 0, 256);
+    if (head.size() < 2 || head[0] != 'P' || (head[1] != 'F' && head[1] != 'f'))
+        return head.size() < 2 ? Damaged() : NotOfTheFormat();
+    const unsigned channels = head[1] == 'F' ? 3 : 1;
+    int at = 2;
+    QByteArray tokens[3];
+    for (QByteArray &t : tokens) {
+        while (at < head.size() && std::isspace(uchar(head[at])))
+            ++at;
+        while (at < head.size() && !std::isspace(uchar(head[at])))
+            t.append(head[at++]);
+        if (at >= head.size())
+            return Damaged(); // the header ends with the file
+    }
+    ++at; // the single white space before the data
+    bool okW = false, okH = false;
+    SHeader h = Sized(tokens[0].toULongLong(&okW), tokens[1].toULongLong(&okH), 16);
+    if (!okW || !okH)
+        return Damaged();
+    h.damaged = uint64_t(at) + h.width * h.height * channels * 4 > uint64_t(f.size());
+    return h;
+}
+
+// Wireless bitmap: type 0, a fixed header byte, width and height as
+// multi-byte integers, then rows of one bit a pixel. With the fixed header's
+// top bit set, extension bytes follow up to one without its top bit;
+// FreeImage's reader looks for that byte past the end of the file too.
+SHeader ParseWbmp(QFile &f)
+{
+    const QByteArray head = ReadAt(f, 0, 4096);
+    const unsigned char *d = Bytes(head);
+    if (head.size() < 2)
+        return Damaged();
+    if (d[0] != 0)
+        return NotOfTheFormat();
+    int at = 2;
+    if ((d[1] & 0x80) != 0) {
+        while (at < head.size() && (d[at] & 0x80) != 0)
+            ++at;
+        if (at >= head.size())
+            return Damaged();
+        ++at;
+    }
+    uint64_t size[2] = {0, 0};
+    for (uint64_t &v : size) {
+        for (int k = 0;; ++k) {
+            if (at >= head.size() || k > 4)
+                return Damaged();
+            const unsigned char c = d[at++];
+            v = (v << 7) | (c & 0x7F);
+            if ((c & 0x80) == 0)
+                break;
+        }
+    }
+    SHeader h = Sized(size[0], size[1], 4);
+    h.damaged = uint64_t(at) + CeilDiv(h.width, 8) * h.height > uint64_t(f.size());
+    return h;
+}
+
+// PCX: a 128-byte header; run-length rows repeat a byte 63 times at most in
+// two bytes, and runs may cross the ends of rows.
+SHeader ParsePcx(QFile &f)
+{
+    const QByteArray head = ReadAt(f, 0, 128);
+    if (head.size() < 128)
+        return Damaged();
+    const unsigned char *d = Bytes(head);
+    if (d[0] != 0x0A)
+        return NotOfTheFormat();
+    const int xmin = LE16(d + 4), ymin = LE16(d + 6), xmax = LE16(d + 8), ymax = LE16(d + 10);
+    if (xmax < xmin || ymax < ymin)
+        return Damaged();
+    SHeader h = Sized(uint64_t(xmax - xmin + 1), uint64_t(ymax - ymin + 1), 4);
+    // A row of each plane holds the row's pixels: a header of no bits, no
+    // planes or shorter rows states a picture its rows cannot give.
+    const unsigned bits = d[3], planes = d[65], rowBytes = LE16(d + 66);
+    if ((bits != 1 && bits != 2 && bits != 4 && bits != 8) || planes == 0 || planes > 4 ||
+        rowBytes < CeilDiv(h.width * bits, 8)) {
+        h.damaged = true;
+        return h;
+    }
+    const uint64_t stored = h.height * planes * rowBytes;
+    const uint64_t least = d[2] == 1 ? 2 * CeilDiv(stored, 63) : stored;
+    h.damaged = 128 + least > uint64_t(f.size());
+    return h;
+}
+
+// A JPEG 2000 code stream's size marker: the picture is the reference grid
+// less its offset. Even an empty code block costs a bit of a packet header,
+// so a code stream gives at most 65,536 pixels a byte.
+SHeader ParseCodestream(QFile &f, uint64_t at, uint64_t bytes)
+{
+    const QByteArray siz = ReadAt(f, at, 24);
+    if (siz.size() < 24)
+        return Damaged();
+    const unsigned char *d = Bytes(siz);
+    if (BE16(d) != 0xFF4F || BE16(d + 2) != 0xFF51)
+        return Damaged();
+    const uint64_t x = BE32(d + 8), y = BE32(d + 12), x0 = BE32(d + 16), y0 = BE32(d + 20);
+    if (x <= x0 || y <= y0)
+        return Damaged();
+    SHeader h = Sized(x - x0, y - y0, 8);
+    h.damaged = h.width * h.height > 65536 * bytes + (uint64_t(1) << 20);
+    return h;
+}
+
+// A JP2 file: boxes, of which the code stream's holds the picture.
+SHeader ParseJp2(QFile &f)
+{
+    const uint64_t fileSize = uint64_t(f.size());
+    for (uint64_t at = 0;;) {
+        const QByteArray box = ReadAt(f, at, 16);
+        if (box.size() < 8)
+            return Damaged(); // no code stream
+        const unsigned char *d = Bytes(box);
+        uint64_t length = BE32(d), header = 8;
+        if (length == 1) {
+            if (box.size() < 16)
+                return Damaged();
+            length = (uint64_t(BE32(d + 8)) << 32) | BE32(d + 12);
+            header = 16;
+        } else if (length == 0) {
+            length = fileSize - at;
+        }
+        if (length < header)
+            return Damaged();
+        if (std::memcmp(d + 4, "jp2c", 4) == 0)
+            return ParseCodestream(f, at + header, std::min(length, fileSize - at) - header);
+        at += length;
+    }
+}
+
+// Koala Painter: a load address (0x6000) and 10,001 bytes of picture; the
+// reader takes a file without the address as well. Nothing else tells such
+// a file: one that cannot hold the picture and does not start with the
+// address is no Koala picture.
+SHeader ParseKoala(QFile &f)
+{
+    const QByteArray head = ReadAt(f, 0, 2);
+    const bool address = head.size() == 2 && uchar(head[0]) == 0x00 && uchar(head[1]) == 0x60;
+    SHeader h = Sized(320, 200, 4);
+    if (uint64_t(f.size()) < (address ? 10003u : 10001u)) {
+        h.damaged = address;
+        h.notPicture = !address;
+    }
+    return h;
+}
+
+// Kodak Photo CD: the base picture of 768 x 512 is stored at 0x30000 as
+// YCC 4:2:0 (one and a half bytes a pixel); the file carries "PCD_IPI" at
+// 0x800 (or "PCD_OPA" at the start for an overview pack).
+SHeader ParsePcd(QFile &f)
+{
+    SHeader h = Sized(768, 512, 4);
+    if (uint64_t(f.size()) < 0x30000u + 768u * 512u * 3u / 2u) {
+        const bool signed_ = ReadAt(f, 0x800, 7) == "PCD_IPI" || ReadAt(f, 0, 7) == "PCD_OPA";
+        h.damaged = signed_;
+        h.notPicture = !signed_;
+    }
+    return h;
+}
+
+} // namespace
+
+bool ReadCheckedHeader(int format, QFile &file, SHeader *header)
+{
+    switch (format) {
+    case FIF_PICT: *header = ParsePict(file); return true;
+    case FIF_IFF: *header = ParseIff(file); return true;
+    case FIF_XBM: *header = ParseXbm(file); return true;
+    case FIF_XPM: *header = ParseXpm(file); return true;
+    case FIF_TIFF: return ParseTiff(file, header);
+    case FIF_ICO: *header = ParseIco(file); return true;
+    case FIF_DDS: *header = ParseDds(file); return true;
+    case FIF_HDR: *header = ParseHdr(file); return true;
+    case FIF_PFM: *header = ParsePfm(file); return true;
+    case FIF_WBMP: *header = ParseWbmp(file); return true;
+    case FIF_PCX: *header = ParsePcx(file); return true;
+    case FIF_J2K: *header = ParseCodestream(file, 0, uint64_t(file.size())); return true;
+    case FIF_JP2: *header = ParseJp2(file); return true;
+    case FIF_KOALA: *header = ParseKoala(file); return true;
+    case FIF_PCD: *header = ParsePcd(file); return true;
+    default: return false;
+    }
+}
+
+} // namespace PictureFile

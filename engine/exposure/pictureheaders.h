@@ -1,0 +1,24 @@
+#pragma once
+// Header checks of the formats whose readers FreeImage gives no safe header
+// read: the stated size, and whether the file's bytes can hold the picture
+// it states (uncompressed data in full, compressed data at the format's best
+// ratio or its longest run), before the decoder allocates or loops on it.
+#include "exposure/picturefile.h"
+
+class QFile;
+
+#include <cstdint>
+
+namespace PictureFile {
+
+// The byte orders of the headers.
+inline uint32_t LE16(const unsigned char *p) { return uint32_t(p[0]) | (uint32_t(p[1]) << 8); }
+inline uint32_t LE32(const unsigned char *p) { return LE16(p) | (LE16(p + 2) << 16); }
+inline uint32_t BE16(const unsigned char *p) { return (uint32_t(p[0]) << 8) | p[1]; }
+inline uint32_t BE32(const unsigned char *p) { return (BE16(p) << 16) | BE16(p + 2); }
+
+// True when the format is one checked here; *header then holds what the
+// file's header says. The file is open for reading.
+bool ReadCheckedHeader(int format, QFile &file, SHeader *header);
+
+} // namespace PictureFile

@@ -1,0 +1,707 @@
+// Every picture format the program opens (the open dialog's and those
+// FreeImage also takes), as a complete header stating 16383 x 16383 with no
+// pixel data and as every cut of it to 1..64 bytes, through the loading road
+// a document load takes (type by content, else by extension, the header
+// checks, FreeImage). Each case is refused, or is the real picture of a
+// fixed-size format; none runs long or needs more than a few hundred MB.
+// One child process per format takes its cases in order; a case that ends
+// its child (a hang past the alarm, a crash) is recorded and a new child
+// goes on with the next case.
+#include "loading_fixture.h"
+#include "mp_address_limit.h"
+
+#include "exposure/picturefile.h"
+#include "imageloader/imageloader.h"
+
+#include <FreeImage.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace loadtest;
+
+#ifndef MP_NO_RLIMIT
+// The largest block asked of the allocator since it was last cleared: a
+// decoder that asks for more than the child's limit fails inside the limit
+// and returns no picture, which would look like a refusal.
+namespace {
+std::atomic<std::size_t> g_largestBlock{0};
+void Note(std::size_t n)
+{
+    std::size_t seen = g_largestBlock.load(std::memory_order_relaxed);
+    while (n > seen && !g_largestBlock.compare_exchange_weak(seen, n, std::memory_order_relaxed)) {
+    }
+}
+} // namespace
+extern "C" void *__libc_malloc(std::size_t);
+extern "C" void *__libc_calloc(std::size_t, std::size_t);
+extern "C" void *__libc_realloc(void *, std::size_t);
+extern "C" void *__libc_memalign(std::size_t, std::size_t);
+extern "C" void *malloc(std::size_t n)
+{
+    Note(n);
+    return __libc_malloc(n);
+}
+extern "C" void *calloc(std::size_t n, std::size_t size)
+{
+    Note(size != 0 && n > SIZE_MAX / size ? SIZE_MAX : n * size);
+    return __libc_calloc(n, size);
+}
+extern "C" void *realloc(void *p, std::size_t n)
+{
+    Note(n);
+    return __libc_realloc(p, n);
+}
+extern "C" void *memalign(std::size_t alignment, std::size_t n)
+{
+    Note(n);
+    return __libc_memalign(alignment, n);
+}
+extern "C" void *aligned_alloc(std::size_t alignment, std::size_t n)
+{
+    Note(n);
+    return __libc_memalign(alignment, n);
+}
+extern "C" int posix_memalign(void **out, std::size_t alignment, std::size_t n)
+{
+    Note(n);
+    void *p = __libc_memalign(alignment, n);
+    if (p == nullptr)
+        return ENOMEM;
+    *out = p;
+    return 0;
+}
+#endif
+
+namespace {
+
+QByteArray Le(quint32 v, int bytes)
+{
+    QByteArray r;
+    for (int i = 0; i < bytes; ++i)
+        r.append(char((v >> (8 * i)) & 0xFF));
+    return r;
+}
+
+QByteArray Be(quint32 v, int bytes)
+{
+    QByteArray r;
+    for (int i = bytes - 1; i >= 0; --i)
+        r.append(char((v >> (8 * i)) & 0xFF));
+    return r;
+}
+
+quint32 Crc32(const QByteArray &bytes)
+{
+    quint32 c = 0xFFFFFFFFu;
+    for (char ch : bytes) {
+        c ^= uchar(ch);
+        for (int k = 0; k < 8; ++k)
+            c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+    }
+    return ~c;
+}
+
+QByteArray PngChunk(const char *type, const QByteArray &data)
+{
+    const QByteArray body = QByteArray(type, 4) + data;
+    return Be(quint32(data.size()), 4) + body + Be(Crc32(body), 4);
+}
+
+QByteArray IffChunk(const char *type, const QByteArray &data)
+{
+    QByteArray c = QByteArray(type, 4) + Be(quint32(data.size()), 4) + data;
+    if (data.size() & 1)
+        c.append('\0');
+    return c;
+}
+
+constexpr quint32 kSide = 16383;
+
+// A classic little-endian TIFF of one directory; entries are (tag, type, value).
+QByteArray Tiff(const std::vector<std::array<quint32, 3>> &entries)
+{
+    QByteArray t = QByteArray("II*\0", 4) + Le(8, 4) + Le(quint32(entries.size()), 2);
+    for (const auto &e : entries)
+        t += Le(e[0], 2) + Le(e[1], 2) + Le(1, 4) + (e[1] == 3 ? Le(e[2], 2) + Le(0, 2) : Le(e[2], 4));
+    return t + Le(0, 4);
+}
+
+QByteArray TiffLie()
+{
+    return Tiff({{256, 4, kSide},
+                 {257, 4, kSide},
+                 {258, 3, 8},
+                 {259, 3, 1},
+                 {262, 3, 1},
+                 {273, 4, 1000000},
+                 {277, 3, 1},
+                 {278, 4, kSide},
+                 {279, 4, kSide * kSide}});
+}
+
+QByteArray ExrAttribute(const char *name, const char *type, const QByteArray &value)
+{
+    return QByteArray(name) + '\0' + QByteArray(type) + '\0' + Le(quint32(value.size()), 4) + value;
+}
+
+QByteArray ExrLie()
+{
+    QByteArray channels;
+    for (const char *c : {"B", "G", "R"})
+        channels += QByteArray(c) + '\0' + Le(1, 4) + Le(0, 4) + Le(1, 4) + Le(1, 4);
+    channels += '\0';
+    const QByteArray box = Le(0, 4) + Le(0, 4) + Le(kSide - 1, 4) + Le(kSide - 1, 4);
+    QByteArray e = Le(20000630u, 4) + Le(2, 4);
+    e += ExrAttribute("channels", "chlist", channels);
+    e += ExrAttribute("compression", "compression", QByteArray(1, '\3')); // ZIP
+    e += ExrAttribute("dataWindow", "box2i", box);
+    e += ExrAttribute("displayWindow", "box2i", box);
+    e += ExrAttribute("lineOrder", "lineOrder", QByteArray(1, '\0'));
+    e += ExrAttribute("pixelAspectRatio", "float", Le(0x3F800000u, 4));
+    e += ExrAttribute("screenWindowCenter", "v2f", Le(0, 4) + Le(0, 4));
+    e += ExrAttribute("screenWindowWidth", "float", Le(0x3F800000u, 4));
+    return e + '\0';
+}
+
+QByteArray J2kCodestream(quint32 side)
+{
+    QByteArray c = QByteArray::fromHex("ff4fff51") + Be(38 + 3 * 3, 2) + Be(0, 2) + Be(side, 4) + Be(side, 4) +
+                   Be(0, 4) + Be(0, 4) + Be(side, 4) + Be(side, 4) + Be(0, 4) + Be(0, 4) + Be(3, 2);
+    for (int i = 0; i < 3; ++i)
+        c += QByteArray::fromHex("070101");
+    // Coding style: one layer, five decompositions, 64 x 64 code blocks.
+    c += QByteArray::fromHex("ff52000c0000000105040400000000");
+    c.chop(3);
+    return c;
+}
+
+QByteArray Jp2(quint32 side)
+{
+    QByteArray f = QByteArray::fromHex("0000000c6a5020200d0a870a");
+    f += Be(20, 4) + QByteArray("ftypjp2 ", 8) + Be(0, 4) + QByteArray("jp2 ", 4);
+    const QByteArray ihdr =
+        Be(22, 4) + QByteArray("ihdr", 4) + Be(side, 4) + Be(side, 4) + Be(3, 2) + QByteArray::fromHex("07070000");
+    const QByteArray colr = Be(15, 4) + QByteArray("colr", 4) + QByteArray::fromHex("01000000000010");
+    f += Be(quint32(8 + ihdr.size() + colr.size()), 4) + QByteArray("jp2h", 4) + ihdr + colr;
+    const QByteArray code = J2kCodestream(side);
+    return f + Be(quint32(8 + code.size()), 4) + QByteArray("jp2c", 4) + code;
+}
+
+QByteArray PictLie()
+{
+    QByteArray p(512, '\0');
+    p += Be(0, 2) + Be(0, 2) + Be(0, 2) + Be(kSide, 2) + Be(kSide, 2);
+    p += QByteArray::fromHex("001102ff0c00") + QByteArray(24, '\0');
+    // DirectBitsRect of 32-bit pixels, packed.
+    p += Be(0x9A, 2) + Be(0xFF, 4) + Be(0x8000 | 0x3FFF, 2) + Be(0, 4) + Be(kSide, 2) + Be(kSide, 2);
+    p += Be(0, 2) + Be(4, 2) + Be(0, 4) + Be(0x480000, 4) + Be(0x480000, 4) + Be(16, 2) + Be(32, 2) + Be(3, 2) +
+         Be(8, 2) + Be(0, 4) + Be(0, 4) + Be(0, 4);
+    for (int r = 0; r < 2; ++r)
+        p += Be(0, 4) + Be(kSide, 2) + Be(kSide, 2);
+    return p + Be(0, 2);
+}
+
+struct SFormat {
+    const char *name;   // the row of the table and the file's extension
+    QByteArray whole;   // a complete header stating 16383 x 16383 (or a whole fixed-size file)
+    unsigned realW = 0; // nonzero: the whole file is a real picture of this size
+    unsigned realH = 0;
+};
+
+std::vector<SFormat> Formats()
+{
+    std::vector<SFormat> f;
+    const QByteArray side = Le(kSide, 4);
+    f.push_back({"bmp", QByteArray("BM") + Le(54, 4) + Le(0, 4) + Le(54, 4) + Le(40, 4) + side + side + Le(1, 2) +
+                            Le(24, 2) + Le(0, 4) + Le(0, 4) + Le(2835, 4) + Le(2835, 4) + Le(0, 4) + Le(0, 4)});
+    f.push_back({"ico", Le(0, 2) + Le(1, 2) + Le(1, 2) + QByteArray::fromHex("00000000") + Le(1, 2) + Le(32, 2) +
+                            Le(40, 4) + Le(22, 4) + Le(40, 4) + side + Le(2 * kSide, 4) + Le(1, 2) + Le(32, 2) +
+                            QByteArray(24, '\0')});
+    {
+        QByteArray j = QByteArray::fromHex("ffd8ffdb0043") + QByteArray(65, '\1');
+        j += QByteArray::fromHex("ffc0000b08") + Be(kSide, 2) + Be(kSide, 2) + QByteArray::fromHex("01011100");
+        j += QByteArray::fromHex("ffc4001f0000010501010101010100000000000000000102030405060708090a0b");
+        j += QByteArray::fromHex("ffda0008010100003f00ffd9");
+        f.push_back({"jpg", j});
+    }
+    f.push_back({"jng", QByteArray("\x8bJNG\r\n\x1a\n", 8) +
+                            PngChunk("JHDR", Be(kSide, 4) + Be(kSide, 4) + QByteArray::fromHex("0a08080000000000")) +
+                            PngChunk("IEND", QByteArray())});
+    f.push_back({"mng", QByteArray("\x8aMNG\r\n\x1a\n", 8) +
+                            PngChunk("MHDR", Be(kSide, 4) + Be(kSide, 4) + Be(1, 4) + Be(0, 4) + Be(0, 4) + Be(0, 4) +
+                                                 Be(1, 4)) +
+                            PngChunk("MEND", QByteArray())});
+    {
+        QByteArray koala = QByteArray::fromHex("0060") + QByteArray(10001, '\x11');
+        f.push_back({"koa", koala, 320, 200});
+    }
+    const QByteArray bmhd = Be(kSide, 2) + Be(kSide, 2) + Be(0, 4) + QByteArray::fromHex("18000000") + Be(0, 2) +
+                            QByteArray::fromHex("0a0b") + Be(kSide, 2) + Be(kSide, 2);
+    f.push_back({"iff", QByteArray("FORM") + Be(4 + 8 + 20, 4) + QByteArray("ILBM") + IffChunk("BMHD", bmhd)});
+    {
+        QByteArray pbm = bmhd;
+        pbm[8] = 8;
+        const QByteArray form = QByteArray("PBM ") + IffChunk("BMHD", pbm) + IffChunk("BODY", QByteArray(8, '\0'));
+        f.push_back({"lbm", QByteArray("FORM") + Be(quint32(form.size()), 4) + form});
+    }
+    f.push_back({"pbm", QByteArray("P4\n16383 16383\n")});
+    f.push_back({"pgm", QByteArray("P5\n16383 16383\n255\n")});
+    f.push_back({"ppm", QByteArray("P6\n16383 16383\n255\n")});
+    {
+        // Without its signature (with it, LibRaw's reader takes the file by
+        // its content), only the size tells a Photo CD picture.
+        // LibRaw takes some sizes for those of a camera: this is none of them.
+        f.push_back({"pcd", QByteArray(788480, '\0'), 768, 512});
+    }
+    {
+        QByteArray pcx = QByteArray::fromHex("0a050108") + Le(0, 2) + Le(0, 2) + Le(kSide - 1, 2) + Le(kSide - 1, 2) +
+                         Le(300, 2) + Le(300, 2) + QByteArray(48, '\0') + QByteArray(1, '\0') + QByteArray(1, '\3') +
+                         Le(16384, 2) + Le(1, 2);
+        pcx += QByteArray(128 - pcx.size(), '\0');
+        f.push_back({"pcx", pcx});
+    }
+    f.push_back({"png", QByteArray("\x89PNG\r\n\x1a\n", 8) +
+                            PngChunk("IHDR", Be(kSide, 4) + Be(kSide, 4) + QByteArray::fromHex("0802000000")) +
+                            PngChunk("IDAT", QByteArray::fromHex("789c63000000010001")) +
+                            PngChunk("IEND", QByteArray())});
+    f.push_back({"ras", Be(0x59A66A95u, 4) + Be(kSide, 4) + Be(kSide, 4) + Be(24, 4) + Be(0, 4) + Be(2, 4) + Be(0, 4) +
+                            Be(0, 4)});
+    f.push_back({"tga", QByteArray::fromHex("000002000000000000000000") + Le(kSide, 2) + Le(kSide, 2) +
+                            QByteArray::fromHex("1800")});
+    f.push_back({"tif", TiffLie()});
+    f.push_back({"wbmp", QByteArray::fromHex("0000ff7fff7f")});
+    f.push_back({"psd", QByteArray("8BPS") + Be(1, 2) + QByteArray(6, '\0') + Be(3, 2) + Be(kSide, 4) + Be(kSide, 4) +
+                            Be(8, 2) + Be(3, 2) + Be(0, 4) + Be(0, 4) + Be(0, 4) + Be(0, 2)});
+    f.push_back({"cut", Le(kSide, 2) + Le(kSide, 2) + Le(0, 2)});
+    f.push_back({"xbm", QByteArray("#define t_width 16383\n#define t_height 16383\nstatic char t_bits[] = {\n")});
+    f.push_back({"xpm", QByteArray("/* XPM */\nstatic char *t[] = {\n\"16383 16383 1 1\",\n\"  c #000000\",\n")});
+    {
+        QByteArray d = QByteArray("DDS ") + Le(124, 4) + Le(0x1007, 4) + side + side + Le(0, 4) + Le(0, 4) + Le(0, 4) +
+                       QByteArray(44, '\0') + Le(32, 4) + Le(4, 4) + QByteArray("DXT1") + QByteArray(20, '\0') +
+                       Le(0x1000, 4) + QByteArray(16, '\0');
+        f.push_back({"dds", d});
+    }
+    f.push_back({"gif", QByteArray("GIF89a") + Le(kSide, 2) + Le(kSide, 2) + QByteArray::fromHex("000000") +
+                            QByteArray::fromHex("2c00000000") + Le(kSide, 2) + Le(kSide, 2) +
+                            QByteArray::fromHex("0002023b")});
+    f.push_back({"hdr", QByteArray("#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 16383 +X 16383\n")});
+    // Raw fax data: end-of-line codes and white runs, no header.
+    f.push_back({"g3", QByteArray::fromHex("0010") + QByteArray(56, '\x4d')});
+    {
+        QByteArray sgi = Be(474, 2) + QByteArray::fromHex("0001") + Be(3, 2) + Be(kSide, 2) + Be(kSide, 2) + Be(3, 2);
+        sgi += QByteArray(512 - sgi.size(), '\0');
+        f.push_back({"sgi", sgi});
+    }
+    f.push_back({"exr", ExrLie()});
+    f.push_back({"j2k", J2kCodestream(kSide)});
+    f.push_back({"jp2", Jp2(kSide)});
+    f.push_back({"pfm", QByteArray("PF\n16383 16383\n-1.0\n")});
+    f.push_back({"pct", PictLie()});
+    f.push_back({"pic", PictLie()});
+    {
+        // A DNG's first directory: a TIFF of the raw picture's size.
+        QByteArray dng = TiffLie();
+        dng.replace(8, 2, Le(10, 2));
+        dng.chop(4);
+        dng += Le(50706, 2) + Le(1, 2) + Le(4, 4) + QByteArray::fromHex("01040000") + Le(0, 4);
+        f.push_back({"dng", dng});
+    }
+    {
+        QByteArray w = QByteArray("RIFF") + Le(22, 4) + QByteArray("WEBPVP8X") + Le(10, 4) + Le(0, 4) +
+                       Le(kSide - 1, 3) + Le(kSide - 1, 3);
+        f.push_back({"webp", w});
+    }
+    {
+        QByteArray x = QByteArray("II\xbc\x01", 4) + Le(8, 4) + Le(2, 2);
+        x += Le(0xBC80, 2) + Le(4, 2) + Le(1, 4) + Le(kSide, 4);
+        x += Le(0xBC81, 2) + Le(4, 2) + Le(1, 4) + Le(kSide, 4);
+        f.push_back({"jxr", x + Le(0, 4)});
+    }
+    return f;
+}
+
+// The load thread's body, run on the calling thread.
+struct SRoad : CLoadThread {
+    using CLoadThread::CLoadThread;
+    using CLoadThread::run;
+};
+
+// What became of one case.
+enum EOutcome { eRefused, eLoaded, eGarbage, eHung, eOverMemory, eCrashed, eUnchecked };
+
+const char *const kOutcomeNames[] = {"refused", "loaded", "garbage", "hung", "over-memory", "crashed", "unchecked"};
+
+uint64_t StatusKb(const char *key)
+{
+    FILE *f = std::fopen("/proc/self/status", "r");
+    if (f == nullptr)
+        return 0;
+    char line[256];
+    uint64_t kb = 0;
+    const std::size_t n = std::strlen(key);
+    while (std::fgets(line, sizeof(line), f) != nullptr)
+        if (std::strncmp(line, key, n) == 0) {
+            kb = std::strtoull(line + n + 1, nullptr, 10);
+            break;
+        }
+    std::fclose(f);
+    return kb;
+}
+
+// One case through the document load's road, in the child.
+EOutcome RunCase(const QString &path, bool whole, const SFormat &format)
+{
+    SSinkScope scope;
+    SRoad road(path, true);
+    road.run();
+    if (road.m_pResult != nullptr) {
+        const unsigned w = FreeImage_GetWidth(road.m_pResult), h = FreeImage_GetHeight(road.m_pResult);
+        FreeImage_Unload(road.m_pResult);
+        return whole && w == format.realW && h == format.realH ? eLoaded : eGarbage;
+    }
+    QString text;
+    for (const SMessage &m : scope.sink.OfType(2))
+        text += m.text;
+    if (text.contains(QString::fromUtf8("nicht genügend Arbeitsspeicher")))
+        return eOverMemory; // only the free-memory guard stood in the way
+    const bool byCheck = text.contains(QString::fromUtf8("abgeschnitten")) ||
+                         text.contains(QString::fromUtf8("Ungültige Bildgröße")) ||
+                         text.contains(QString::fromUtf8("kein Bild")) || text.contains(QString::fromUtf8("leer"));
+    // Refused by a header check, or by the decoder within the limits.
+    if (byCheck || text.contains(QString::fromUtf8("beschädigt")))
+        return eRefused;
+    return eUnchecked;
+}
+
+struct SRow {
+    int counts[7] = {};
+    std::vector<std::string> failures;
+};
+
+// Runs the cases of one format: 1..64-byte cuts and the whole file.
+SRow RunFormat(const SFormat &format, const QTemporaryDir &dir)
+{
+    std::vector<QString> paths;
+    for (int n = 1; n <= 65; ++n) {
+        const bool whole = n == 65;
+        const QByteArray bytes = whole ? format.whole : format.whole.left(n);
+        const QString path =
+            dir.filePath(QStringLiteral("%1-%2.%3").arg(whole ? 0 : n).arg(format.name).arg(format.name));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        paths.push_back(path);
+    }
+    SRow row;
+    std::size_t next = 0;
+    while (next < paths.size()) {
+        int fds[2];
+        if (pipe(fds) != 0)
+            break;
+        std::fflush(nullptr);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(fds[0]);
+            if (std::freopen("/dev/null", "w", stdout) == nullptr || std::freopen("/dev/null", "w", stderr) == nullptr)
+                _exit(90);
+#ifndef MP_NO_RLIMIT
+            mptest::limitAddressSpace(rlim_t(300) << 20);
+#endif
+            for (std::size_t i = next; i < paths.size(); ++i) {
+                FILE *refs = std::fopen("/proc/self/clear_refs", "w");
+                if (refs != nullptr) {
+                    std::fputs("5", refs); // the peak resident size starts anew
+                    std::fclose(refs);
+                }
+                const uint64_t before = StatusKb("VmRSS:");
+#ifndef MP_NO_RLIMIT
+                g_largestBlock = 0;
+#endif
+                alarm(2);
+                const auto t0 = std::chrono::steady_clock::now();
+                EOutcome o = RunCase(paths[i], i + 1 == paths.size(), format);
+                const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+                alarm(0);
+                if (seconds >= 1.0)
+                    o = eHung;
+                else if (StatusKb("VmHWM:") > before + (300u << 10))
+                    o = eOverMemory;
+#ifndef MP_NO_RLIMIT
+                else if (g_largestBlock.load() > (std::size_t(300) << 20))
+                    o = eOverMemory;
+#endif
+                const unsigned char record[2] = {static_cast<unsigned char>(i), static_cast<unsigned char>(o)};
+                if (write(fds[1], record, 2) != 2)
+                    _exit(91);
+            }
+            _exit(0);
+        }
+        close(fds[1]);
+        unsigned char record[2];
+        while (read(fds[0], record, 2) == 2) {
+            row.counts[record[1]]++;
+            if (record[1] != eRefused && record[1] != eLoaded)
+                row.failures.push_back(std::to_string(std::size_t(record[0]) + 1 == paths.size() ? 0 : record[0] + 1) +
+                                       ":" + kOutcomeNames[record[1]]);
+            next = std::size_t(record[0]) + 1;
+        }
+        close(fds[0]);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (next < paths.size() && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
+            // The child ended inside this case.
+            const EOutcome o = WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM ? eHung : eCrashed;
+            row.counts[o]++;
+            row.failures.push_back(std::to_string(next + 1 == paths.size() ? 0 : next + 1) + ":" + kOutcomeNames[o]);
+            ++next;
+        } else if (next < paths.size()) {
+            break; // the child gave up without a word
+        }
+    }
+    return row;
+}
+
+} // namespace
+
+TEST(FormatTable, EveryFormatCutOrLyingIsRefusedCheaplyOrIsARealPicture)
+{
+    InitLibrary();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    std::printf("%-6s %6s %8s %7s %5s %12s %8s %10s\n", "format", "cases", "refused", "loaded", "hung", "over-memory",
+                "crashed", "other");
+    for (const SFormat &format : Formats()) {
+        const SRow row = RunFormat(format, dir);
+        int cases = 0;
+        for (int c : row.counts)
+            cases += c;
+        std::printf("%-6s %6d %8d %7d %5d %12d %8d %10d\n", format.name, cases, row.counts[eRefused],
+                    row.counts[eLoaded], row.counts[eHung], row.counts[eOverMemory], row.counts[eCrashed],
+                    row.counts[eGarbage] + row.counts[eUnchecked]);
+        EXPECT_EQ(cases, 65) << format.name;
+        std::string failures;
+        for (const std::string &s : row.failures)
+            failures += s + " ";
+        EXPECT_TRUE(row.failures.empty()) << format.name << ": " << failures;
+        EXPECT_EQ(row.counts[eLoaded], format.realW != 0 ? 1 : 0) << format.name;
+    }
+}
+
+namespace {
+
+unsigned Pattern(unsigned x, unsigned y) { return ((x * 40u) << 16) | ((y * 60u) << 8) | ((x ^ y) * 9u); }
+
+unsigned Flat(unsigned, unsigned) { return 0xFFFFFF; }
+
+} // namespace
+
+// Whole pictures of the checked formats still load: small ones with every
+// pixel different, and large flat ones that the compressed formats code at
+// close to their best ratio, which the checks must still let through.
+TEST(FormatTable, RealPicturesOfTheCheckedFormatsStillLoad)
+{
+    InitLibrary();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    FIBITMAP *small = MakeRGB24(5, 3, Pattern);
+    FIBITMAP *flat = MakeRGB24(1024, 1024, Flat);
+    FIBITMAP *mid = MakeRGB24(64, 48, Pattern); // the JPEG 2000 writer takes no smaller
+    FIBITMAP *smallF = FreeImage_ConvertToRGBF(small);
+    FIBITMAP *flatF = FreeImage_ConvertToRGBF(flat);
+    FIBITMAP *flatBits = FreeImage_Threshold(flat, 128);
+    FIBITMAP *smallBits = FreeImage_Threshold(small, 128);
+    FIBITMAP *smallIcon = MakeRGB24(16, 16, Pattern);
+    FIBITMAP *smallIcon32 = FreeImage_ConvertTo32Bits(smallIcon);
+    struct SWritten {
+        FIBITMAP *bitmap;
+        FREE_IMAGE_FORMAT fif;
+        int flags;
+        const char *name;
+    } written[] = {
+        {small, FIF_TIFF, TIFF_NONE, "none.tif"},
+        {flat, FIF_TIFF, TIFF_NONE, "flat-none.tif"},
+        {flat, FIF_TIFF, TIFF_LZW, "flat-lzw.tif"},
+        {flat, FIF_TIFF, TIFF_DEFLATE, "flat-deflate.tif"},
+        {flat, FIF_TIFF, TIFF_ADOBE_DEFLATE, "flat-adobe.tif"},
+        {flat, FIF_TIFF, TIFF_PACKBITS, "flat-packbits.tif"},
+        {flat, FIF_TIFF, TIFF_JPEG, "flat-jpeg.tif"},
+        {flatBits, FIF_TIFF, TIFF_CCITTFAX4, "flat-fax4.tif"},
+        {flatBits, FIF_TIFF, TIFF_CCITTFAX3, "flat-fax3.tif"},
+        {small, FIF_PNG, 0, "small.png"},
+        {flat, FIF_PNG, PNG_Z_BEST_COMPRESSION, "flat.png"},
+        {smallIcon, FIF_ICO, 0, "small.ico"},
+        {smallIcon32, FIF_ICO, 0, "small32.ico"},
+        {smallF, FIF_HDR, 0, "small.hdr"},
+        {flatF, FIF_HDR, 0, "flat.hdr"},
+        {smallF, FIF_PFM, 0, "small.pfm"},
+        {smallBits, FIF_WBMP, 0, "small.wbmp"},
+        {flatBits, FIF_WBMP, 0, "flat.wbmp"},
+        {smallF, FIF_EXR, EXR_NONE, "none.exr"},
+        {flatF, FIF_EXR, EXR_ZIP, "flat-zip.exr"},
+        {flatF, FIF_EXR, EXR_PIZ, "flat-piz.exr"},
+        {flatF, FIF_EXR, EXR_B44, "flat-b44.exr"},
+        {flatF, FIF_EXR, EXR_PXR24, "flat-pxr24.exr"},
+        {mid, FIF_J2K, 0, "mid.j2k"},
+        {mid, FIF_JP2, 0, "mid.jp2"},
+        {flat, FIF_JP2, 0, "flat.jp2"},
+        {flat, FIF_J2K, 256, "flat-256.j2k"},
+        {small, FIF_XPM, 0, "small.xpm"},
+        {flat, FIF_GIF, 0, "flat.gif"},
+        {flat, FIF_WEBP, WEBP_LOSSLESS, "flat-lossless.webp"},
+        {flat, FIF_WEBP, 0, "flat.webp"},
+    };
+    for (const SWritten &w : written) {
+        FIBITMAP *source = w.fif == FIF_GIF || w.fif == FIF_XPM ? FreeImage_ColorQuantize(w.bitmap, FIQ_WUQUANT)
+                                                                : FreeImage_Clone(w.bitmap);
+        const QString path = Save(source, w.fif, dir, w.name, w.flags);
+        FreeImage_Unload(source);
+        ASSERT_GT(QFileInfo(path).size(), 0) << w.name;
+        SSinkScope scope;
+        FIBITMAP *b = PictureFile::Load(w.fif, path, 0);
+        EXPECT_NE(b, nullptr) << w.name << " (" << QFileInfo(path).size() << " bytes)";
+        if (b == nullptr)
+            continue;
+        EXPECT_EQ(FreeImage_GetWidth(b), FreeImage_GetWidth(w.bitmap)) << w.name;
+        EXPECT_EQ(FreeImage_GetHeight(b), FreeImage_GetHeight(w.bitmap)) << w.name;
+        FreeImage_Unload(b);
+    }
+    for (FIBITMAP *b : {small, mid, flat, smallF, flatF, flatBits, smallBits, smallIcon, smallIcon32})
+        FreeImage_Unload(b);
+
+    // Formats FreeImage does not write, made by hand as their readers take them.
+    const QByteArray pcxRow = QByteArray::fromHex("c3ff"); // three bytes of 0xff in one run
+    QByteArray pcx = QByteArray::fromHex("0a050108") + Le(0, 2) + Le(0, 2) + Le(2, 2) + Le(1, 2) + Le(72, 2) +
+                     Le(72, 2) + QByteArray(48, '\0') + QByteArray(1, '\0') + QByteArray(1, '\3') + Le(4, 2) + Le(1, 2);
+    pcx += QByteArray(128 - pcx.size(), '\0');
+    for (int row = 0; row < 2 * 3; ++row)
+        pcx += pcxRow + QByteArray::fromHex("c100"); // and one pad byte
+    QByteArray dds = QByteArray("DDS ") + Le(124, 4) + Le(0x100F, 4) + Le(3, 4) + Le(5, 4) + Le(20, 4) + Le(0, 4) +
+                     Le(0, 4) + QByteArray(44, '\0') + Le(32, 4) + Le(0x41, 4) + Le(0, 4) + Le(32, 4) +
+                     Le(0xFF0000, 4) + Le(0xFF00, 4) + Le(0xFF, 4) + Le(0xFF000000u, 4) + Le(0x1000, 4) +
+                     QByteArray(16, '\0');
+    dds += QByteArray(5 * 3 * 4, '\x7f');
+    QByteArray pict = QByteArray(512, '\0') + Be(0, 2) + Be(0, 2) + Be(0, 2) + Be(2, 2) + Be(3, 2);
+    pict += QByteArray::fromHex("001102ff0c00") + QByteArray(24, '\0');
+    pict += Be(0x9A, 2) + Be(0xFF, 4) + Be(0x8000 | 12, 2) + Be(0, 4) + Be(2, 2) + Be(3, 2);
+    pict += Be(0, 2) + Be(1, 2) + Be(0, 4) + Be(0x480000, 4) + Be(0x480000, 4) + Be(16, 2) + Be(32, 2) + Be(3, 2) +
+            Be(8, 2) + Be(0, 4) + Be(0, 4) + Be(0, 4);
+    for (int r = 0; r < 2; ++r)
+        pict += Be(0, 4) + Be(2, 2) + Be(3, 2);
+    pict += Be(0, 2) + QByteArray(24, '\0') + Be(0xFF, 2);
+    auto iffRle = [](unsigned w, unsigned h) {
+        const QByteArray bmhd = Be(w, 2) + Be(h, 2) + Be(0, 4) + QByteArray::fromHex("18000100") + Be(0, 2) +
+                                QByteArray::fromHex("0a0b") + Be(w, 2) + Be(h, 2);
+        QByteArray body;
+        const unsigned rowBytes = (w + 15) / 16 * 2;
+        for (unsigned i = 0; i < h * 24; ++i)
+            body += QByteArray(1, char(257 - rowBytes)) + QByteArray(1, '\x55'); // one run per row
+        const QByteArray form = QByteArray("ILBM") + IffChunk("BMHD", bmhd) + IffChunk("BODY", body);
+        return QByteArray("FORM") + Be(quint32(form.size()), 4) + form;
+    };
+    QByteArray rasRle =
+        Be(0x59A66A95u, 4) + Be(300, 4) + Be(2, 4) + Be(8, 4) + Be(0, 4) + Be(2, 4) + Be(0, 4) + Be(0, 4);
+    for (int r = 0; r < 3; ++r)
+        rasRle += QByteArray::fromHex("80ff11"); // 256 bytes of 0x11 a run
+    rasRle += QByteArray::fromHex("802b11");     // the last 44
+    QByteArray koala = QByteArray::fromHex("0060") + QByteArray(10001, '\x21');
+    struct SMade {
+        const char *name;
+        FREE_IMAGE_FORMAT fif;
+        QByteArray bytes;
+        unsigned w, h;
+    } made[] = {
+        {"small.pcx", FIF_PCX, pcx, 3, 2},
+        {"small.dds", FIF_DDS, dds, 5, 3},
+        {"small.pct", FIF_PICT, pict, 3, 2},
+        {"small.xbm", FIF_XBM,
+         QByteArray("#define t_width 8\n#define t_height 2\nstatic char t_bits[] = {\n0x01, 0x02 };\n"), 8, 2},
+        {"flat.iff", FIF_IFF, iffRle(1024, 64), 1024, 64},
+        {"rle.ras", FIF_RAS, rasRle, 300, 2},
+        {"whole.koa", FIF_KOALA, koala, 320, 200},
+        {"headerless.koa", FIF_KOALA, koala.mid(2), 320, 200},
+    };
+    for (const SMade &m : made) {
+        const QString path = dir.filePath(QString::fromLatin1(m.name));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(m.bytes);
+        f.close();
+        FIBITMAP *b = PictureFile::Load(m.fif, path, 0);
+        EXPECT_NE(b, nullptr) << m.name;
+        if (b == nullptr)
+            continue;
+        EXPECT_EQ(FreeImage_GetWidth(b), m.w) << m.name;
+        EXPECT_EQ(FreeImage_GetHeight(b), m.h) << m.name;
+        FreeImage_Unload(b);
+    }
+}
+
+// What the refusals say: a one-byte Koala or Photo CD file is no picture (its
+// name alone gave the format), a one-byte PICT file and a wireless bitmap
+// whose extension bytes never end are cut off, and a JPEG
+// 2000 picture of 70000 pixels a side is refused with its size before its
+// decoder sees it.
+TEST(FormatTable, RefusalsNameTheirCause)
+{
+    InitLibrary();
+    QTemporaryDir dir;
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        const char *message;
+    } cases[] = {
+        {"one.koa", QByteArray(1, '\0'), "Die Datei ist kein Bild."},
+        {"one.pcd", QByteArray(1, '\0'), "Die Datei ist kein Bild."},
+        {"cut.koa", QByteArray::fromHex("0060") + QByteArray(100, '\0'),
+         "Die Datei ist abgeschnitten oder beschädigt."},
+        {"one.pct", QByteArray(1, '\0'), "Die Datei ist abgeschnitten oder beschädigt."},
+        // Extension bytes that never end: the reader looked for the last one
+        // past the end of the file.
+        {"extended.wbmp", QByteArray::fromHex("0089"), "Die Datei ist abgeschnitten oder beschädigt."},
+        // Named as a DirectDraw surface without its mark: its reader does not
+        // check the mark and allocated 4 GB for these 145 bytes.
+        {"unmarked.dds",
+         QByteArray::fromHex("4949c1010800000001000e01030001000000") + QByteArray(119, '\xff') + QByteArray(8, '\0'),
+         "Die Datei ist kein Bild."},
+        // A PCX header of no bits a pixel and no planes states rows that
+        // hold no pixels.
+        {"empty-rows.pcx", QByteArray::fromHex("0a0501000000000000002c01") + QByteArray(116, '\0'),
+         "Die Datei ist abgeschnitten oder beschädigt."},
+        {"huge.j2k", J2kCodestream(70000), "70000 x 70000"},
+        {"huge.jp2", Jp2(70000), "70000 x 70000"},
+    };
+    for (const auto &c : cases) {
+        const QString path = dir.filePath(QString::fromLatin1(c.name));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.bytes);
+        f.close();
+        SSinkScope scope;
+        SRoad road(path, true);
+        road.run();
+        EXPECT_EQ(road.m_pResult, nullptr) << c.name;
+        const auto errors = scope.sink.OfType(2);
+        ASSERT_EQ(errors.size(), 1u) << c.name;
+        EXPECT_TRUE(errors[0].text.contains(QString::fromUtf8(c.message))) << errors[0].text.toStdString();
+        EXPECT_TRUE(road.m_bReported) << c.name;
+    }
+}
