@@ -576,7 +576,7 @@ public:
             SStep s{eOpen, r.Below(kPhotoCount), int(r.Next() & 0xffff), int(r.Next() & 0xffff),
                     int(r.Next() & 0xffff)};
             if (!document) {
-                if (project && r.Below(3) == 0)
+                if (project && r.Below(3) != 0)
                     s.kind = eReopen;
             } else if (sinceSave >= 3 && r.Below(2) == 0) {
                 s.kind = EStep(eSave + r.Below(3));
@@ -685,7 +685,7 @@ private:
         EXPECT_EQ(SeriesSize(), QSize(m_Model.pic.w, m_Model.pic.h)) << "the photo opened at another size";
         // The stencils and masks of another picture do not belong to this one.
         if (IsOpen(EFault::eStencilsStayForTheNextPhoto)) {
-            KeepStencilsRelative(before, m_Model.pic.w, m_Model.pic.h);
+            KeepStencilsRelative(before.document ? before : m_Discarded, m_Model.pic.w, m_Model.pic.h);
         } else if (W().StencilPainter()) {
             EXPECT_EQ(W().StencilPainter()->GetNumStencils(), 0u) << "stencils of the earlier picture";
         }
@@ -1059,6 +1059,50 @@ private:
         };
     }
 
+    // The crop windows place a frame on their view's pixels: an edge inside
+    // the picture may land up to kViewSlack picture pixels from where it was
+    // set (a view pixel at the window's scale); an edge on the picture's
+    // border stays on it. Of the frames within that which give `got`'s size,
+    // the one whose pixels match `got` best; its count of values off.
+    static constexpr int kViewSlack = 2;
+    static int MatchFrame(const SPic &whole, const SPic &got, const SFrame &want, int tolerance, SFrame *found)
+    {
+        const int w = whole.w, h = whole.h;
+        int bestCount = -1;
+        *found = want;
+        for (int dx = -kViewSlack; dx <= kViewSlack; ++dx)
+            for (int dy = -kViewSlack; dy <= kViewSlack; ++dy) {
+                SFrame f;
+                f.x1 = want.x1 == 0 ? 0 : want.x1 + dx;
+                f.y1 = want.y1 == 0 ? 0 : want.y1 + dy;
+                f.x2 = f.x1 + got.w, f.y2 = f.y1 + got.h;
+                if ((want.x1 == 0 && dx != 0) || (want.y1 == 0 && dy != 0))
+                    continue;
+                if (f.x1 < 0 || f.y1 < 0 || f.x2 > w || f.y2 > h || std::abs(f.x2 - want.x2) > kViewSlack ||
+                    std::abs(f.y2 - want.y2) > kViewSlack || (want.x2 == w && f.x2 != w) || (want.y2 == h && f.y2 != h))
+                    continue;
+                SGeometry g;
+                g.x1 = f.x1, g.y1 = f.y1, g.x2 = f.x2, g.y2 = f.y2;
+                const SDiff d = Compare(got, g.Apply(whole), tolerance);
+                if (bestCount < 0 || d.count < bestCount)
+                    *found = f, bestCount = d.count;
+            }
+        return bestCount;
+    }
+
+    // The series' own picture (its first exposure).
+    SPic SeriesPicture()
+    {
+        SPic p;
+        const CExposureSeries *series = W().ExposureSeries();
+        if (series == nullptr || series->GetExposures().isEmpty())
+            return p;
+        p.w = int(series->m_uiWidth), p.h = int(series->m_uiHeight);
+        const unsigned short *b = series->GetExposures().first()->m_pusBuffer;
+        p.v.assign(b, b + std::size_t(p.w) * p.h * 3);
+        return p;
+    }
+
     // The crop of the picture through the tool bar's crop window.
     void SeriesCrop(const SStep &s)
     {
@@ -1070,14 +1114,18 @@ private:
         W().OnImageCrop();
         CCropWindow::s_RunHook = nullptr;
         f = AtLeastTheLeastSize(f, w, h);
+        const SPic got = SeriesPicture();
+        SFrame found{};
+        const int off = MatchFrame(m_Model.pic, got, f, m_Model.tolerance, &found);
+        ASSERT_EQ(off, 0) << "the picture is not the crop " << f.x1 << "," << f.y1 << " - " << f.x2 << "," << f.y2
+                          << " of " << w << "x" << h << " (within " << kViewSlack << " px inside the picture): it is "
+                          << got.w << "x" << got.h;
+        if (found.x1 == 0 && found.y1 == 0 && found.x2 == w && found.y2 == h)
+            return; // a frame of the whole picture crops nothing
         SGeometry g;
         g.kind = SGeometry::eCrop;
-        g.x1 = f.x1, g.y1 = f.y1, g.x2 = f.x2, g.y2 = f.y2;
-        if (f.x1 == 0 && f.y1 == 0 && f.x2 == w && f.y2 == h)
-            return; // a frame of the whole picture crops nothing
+        g.x1 = found.x1, g.y1 = found.y1, g.x2 = found.x2, g.y2 = found.y2;
         Follow(g, true);
-        ASSERT_EQ(SeriesSize(), QSize(m_Model.pic.w, m_Model.pic.h))
-            << "crop " << f.x1 << "," << f.y1 << " - " << f.x2 << "," << f.y2 << " of " << w << "x" << h;
     }
 
     void Turn(const SStep &s)
@@ -1144,6 +1192,7 @@ private:
     {
         ASSERT_TRUE(W().newProject());
         ASSERT_EQ(W().ExposureSeries(), nullptr);
+        m_Discarded = m_Model;
         m_Model = SModel();
         m_Points.clear();
     }
@@ -1246,13 +1295,16 @@ private:
         }
         if (!m_Model.stencils.empty()) {
             EXPECT_NE(MP_UI_GetPPStencilCopyMode(), 0) << "the stencils are switched off";
-            const int n = int(m_Model.stencils.size());
+            // The painter's record, whose pixels were checked against the
+            // model's above: the copy's weights follow its exact positions.
+            CStencilPainter *painter = W().StencilPainter();
+            const int n = int(painter->GetNumStencils());
             std::vector<float> dx(n), dy(n), r(n), sx(n), sy(n);
             for (int i = 0; i < n; ++i) {
-                const SStencilModel &st = m_Model.stencils[i];
-                dx[i] = float((st.dx + 0.5) / w), dy[i] = float((st.dy + 0.5) / h);
-                sx[i] = float((st.sx + 0.5) / w), sy[i] = float((st.sy + 0.5) / h);
-                r[i] = float(st.radius / std::min(w, h));
+                const SStencilData &st = painter->GetStencilData(unsigned(i));
+                dx[i] = float(st.dDstX), dy[i] = float(st.dDstY);
+                sx[i] = float(st.dSrcX), sy[i] = float(st.dSrcY);
+                r[i] = st.fRadius;
             }
             MP_UI_StencilCopyAll(n, dx.data(), dy.data(), r.data(), sx.data(), sy.data(), w, h, expected.v.data(),
                                  expected.v.data());
@@ -1264,40 +1316,20 @@ private:
             << "the saved file is not the expected result: " << Describe(d, file, expected);
     }
 
-    // The result crop of the model on the result. The crop window places a
-    // frame inside the picture on its view's pixels, so an inner edge may
-    // land a picture pixel away from where it was set; an edge on the
-    // picture's border stays there. The frame that matches the file within
-    // that is the model's from now on, and later saves must keep it.
+    // The result crop of the model on the result, placed as the crop
+    // window placed it (see MatchFrame); the frame found is the model's from
+    // then on, and later saves must keep it exactly.
     SPic ResultCrop(const SPic &result, const SPic &file)
     {
-        const int w = result.w, h = result.h;
-        SGeometry best;
-        int bestCount = -1;
-        for (int dx : {0, -1, 1})
-            for (int dy : {0, -1, 1}) {
-                SGeometry g;
-                g.kind = SGeometry::eCrop;
-                g.x1 = m_Model.rx1 + (m_Model.rx1 == 0 ? 0 : dx);
-                g.y1 = m_Model.ry1 + (m_Model.ry1 == 0 ? 0 : dy);
-                g.x2 = g.x1 + file.w, g.y2 = g.y1 + file.h;
-                if (g.x1 < 0 || g.y1 < 0 || g.x2 > w || g.y2 > h || std::abs(g.x2 - m_Model.rx2) > 1 ||
-                    std::abs(g.y2 - m_Model.ry2) > 1 || (m_Model.rx2 == w && g.x2 != w) ||
-                    (m_Model.ry2 == h && g.y2 != h))
-                    continue;
-                if (m_Model.resultCropSettled && (g.x1 != m_Model.rx1 || g.y1 != m_Model.ry1))
-                    continue;
-                const SDiff d = Compare(file, g.Apply(result), 1);
-                if (bestCount < 0 || d.count < bestCount)
-                    best = g, bestCount = d.count;
-            }
-        if (bestCount < 0) {
-            best.kind = SGeometry::eCrop;
-            best.x1 = m_Model.rx1, best.y1 = m_Model.ry1, best.x2 = m_Model.rx2, best.y2 = m_Model.ry2;
-        }
-        m_Model.rx1 = best.x1, m_Model.ry1 = best.y1, m_Model.rx2 = best.x2, m_Model.ry2 = best.y2;
+        const SFrame want{m_Model.rx1, m_Model.ry1, m_Model.rx2, m_Model.ry2};
+        SFrame found = want;
+        if (!m_Model.resultCropSettled)
+            MatchFrame(result, file, want, 1, &found);
+        m_Model.rx1 = found.x1, m_Model.ry1 = found.y1, m_Model.rx2 = found.x2, m_Model.ry2 = found.y2;
         m_Model.resultCropSettled = true;
-        return best.Apply(result);
+        SGeometry g;
+        g.x1 = found.x1, g.y1 = found.y1, g.x2 = found.x2, g.y2 = found.y2;
+        return g.Apply(result);
     }
 
     QString m_sFolder;
@@ -1307,6 +1339,7 @@ private:
     IKernelExecutor *m_pPrevious = nullptr;
     std::unique_ptr<TavMainWindow> m_pWindow;
     SModel m_Model, m_Project;
+    SModel m_Discarded; // the document closed last
     bool m_bProject = false;
     std::vector<std::pair<int, SModel>> m_Points; // timeline button, model
     int m_iSaves = 0;
