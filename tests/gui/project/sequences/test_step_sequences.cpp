@@ -19,8 +19,10 @@
 //
 // A fixed list of seeds runs under ctest. MP_SEQUENCE_SEEDS=N runs seeds
 // 1..N (or A-B a range) for a longer search; MP_SEQUENCE_SEED=S replays one.
-// A failing seed prints its sequence. MP_SEQUENCE_ALL_FAULTS=1 opens every
-// gate of kKnownOpenFaults, to see which mends have landed.
+// A failing seed prints its sequence; MP_SEQUENCE_DRY=1 prints the
+// sequences without running them. MP_SEQUENCE_ALL_FAULTS=1 opens every
+// gate of kKnownOpenFaults, MP_SEQUENCE_CHECK=<names> (see kFaultNames) the
+// ones named, to see which mends have landed.
 #include "mainwindow/tavmainwindow.h"
 #include "tavmainwindow_testaccess.h"
 
@@ -100,7 +102,8 @@ enum class EFault {
     // picture is cropped or turned: the vignette position comparison.
     eFilterPositionsStayOnGeometryChange,
     // A ratio-locked crop cuts 2 px at an edge that was not moved: the step
-    // variant whose frame lies on the right or bottom edge.
+    // variant whose frame lies on the right or bottom edge (run as the
+    // window's centred frame while this is open).
     eRatioCropCutsUnmovedEdge,
     // Found by this test, no mend yet: opening another photo keeps the clone
     // stencils of the one before, which then retouch the new picture at the
@@ -118,10 +121,30 @@ const std::set<EFault> kKnownOpenFaults = {
     EFault::eStencilsStayForTheNextPhoto,
 };
 
+// The names MP_SEQUENCE_CHECK takes (a comma-separated list): those gates
+// are opened for one run, to see whether a mend works before its line goes.
+const struct {
+    EFault fault;
+    const char *name;
+} kFaultNames[] = {
+    {EFault::eToolbarCropDeletesMasks, "toolbar-crop-masks"},
+    {EFault::eReopenedCropSavedUncropped, "reopened-crop"},
+    {EFault::eUndoLoadAsksNothingAfterSliderChange, "undo-question"},
+    {EFault::eFilterPositionsStayOnGeometryChange, "filter-positions"},
+    {EFault::eRatioCropCutsUnmovedEdge, "ratio-crop-edge"},
+    {EFault::eStencilsStayForTheNextPhoto, "stencils-next-photo"},
+};
+
 bool IsOpen(EFault fault)
 {
     static const bool all = qEnvironmentVariableIntValue("MP_SEQUENCE_ALL_FAULTS") != 0;
-    return !all && kKnownOpenFaults.count(fault) != 0;
+    static const QStringList checked = QString::fromLocal8Bit(qgetenv("MP_SEQUENCE_CHECK")).split(',');
+    if (all || kKnownOpenFaults.count(fault) == 0)
+        return false;
+    for (const auto &f : kFaultNames)
+        if (f.fault == fault && checked.contains(QLatin1String(f.name)))
+            return false;
+    return true;
 }
 
 // ---- pictures ------------------------------------------------------------
@@ -231,6 +254,16 @@ SDiff Compare(const SPic &a, const SPic &b, int tolerance = 0)
                     d.worst = e, d.x = x, d.y = y;
             }
     return d;
+}
+
+// Equal within the tolerance; a picture kept compressed (an undo point's,
+// tolerance 64 and more) may miss it at a few values, never by much: a
+// moved or another picture misses it nearly everywhere.
+bool Close(const SDiff &d, const SPic &a, int tolerance)
+{
+    if (tolerance < 64)
+        return d.sized && d.count == 0;
+    return d.sized && d.count <= int(a.v.size() / 200) && d.worst <= 2048;
 }
 
 std::string Describe(const SDiff &d, const SPic &a, const SPic &b)
@@ -591,8 +624,6 @@ public:
                     s.kind = eSetUndo;
                 if (s.kind == eDiscard && !project)
                     s.kind = eSaveProject;
-                if (s.kind == eCropRatioAtEdge && IsOpen(EFault::eRatioCropCutsUnmovedEdge))
-                    s.kind = eCropRatio;
             }
             switch (s.kind) {
             case eOpen: document = true, point = false; break;
@@ -1065,10 +1096,11 @@ private:
     // border stays on it. Of the frames within that which give `got`'s size,
     // the one whose pixels match `got` best; its count of values off.
     static constexpr int kViewSlack = 2;
-    static int MatchFrame(const SPic &whole, const SPic &got, const SFrame &want, int tolerance, SFrame *found)
+    static SDiff MatchFrame(const SPic &whole, const SPic &got, const SFrame &want, int tolerance, SFrame *found)
     {
         const int w = whole.w, h = whole.h;
         int bestCount = -1;
+        SDiff best;
         *found = want;
         for (int dx = -kViewSlack; dx <= kViewSlack; ++dx)
             for (int dy = -kViewSlack; dy <= kViewSlack; ++dy) {
@@ -1085,9 +1117,9 @@ private:
                 g.x1 = f.x1, g.y1 = f.y1, g.x2 = f.x2, g.y2 = f.y2;
                 const SDiff d = Compare(got, g.Apply(whole), tolerance);
                 if (bestCount < 0 || d.count < bestCount)
-                    *found = f, bestCount = d.count;
+                    *found = f, bestCount = d.count, best = d;
             }
-        return bestCount;
+        return best;
     }
 
     // The series' own picture (its first exposure).
@@ -1109,17 +1141,21 @@ private:
         ASSERT_NO_FATAL_FAILURE(CheckStencils("before the crop"));
         const int w = m_Model.pic.w, h = m_Model.pic.h;
         CAspectRatio::ERatios ratio = CAspectRatio::eRATIO_FREE_AB_FIXED;
-        SFrame f = ChooseFrame(s, w, h, s.kind, &ratio);
-        CCropWindow::s_RunHook = CropAnswer(f, w, h, s.kind != eCropFree, ratio, s.kind == eCropRatio);
+        // While its fault is open, a frame on the edges is cropped as the
+        // window's own centred frame: the sequence stays the same.
+        const EStep kind =
+            s.kind == eCropRatioAtEdge && IsOpen(EFault::eRatioCropCutsUnmovedEdge) ? eCropRatio : s.kind;
+        SFrame f = ChooseFrame(s, w, h, kind, &ratio);
+        CCropWindow::s_RunHook = CropAnswer(f, w, h, kind != eCropFree, ratio, kind == eCropRatio);
         W().OnImageCrop();
         CCropWindow::s_RunHook = nullptr;
         f = AtLeastTheLeastSize(f, w, h);
         const SPic got = SeriesPicture();
         SFrame found{};
-        const int off = MatchFrame(m_Model.pic, got, f, m_Model.tolerance, &found);
-        ASSERT_EQ(off, 0) << "the picture is not the crop " << f.x1 << "," << f.y1 << " - " << f.x2 << "," << f.y2
-                          << " of " << w << "x" << h << " (within " << kViewSlack << " px inside the picture): it is "
-                          << got.w << "x" << got.h;
+        const SDiff off = MatchFrame(m_Model.pic, got, f, m_Model.tolerance, &found);
+        ASSERT_TRUE(Close(off, got, m_Model.tolerance))
+            << "the picture is not the crop " << f.x1 << "," << f.y1 << " - " << f.x2 << "," << f.y2 << " of " << w
+            << "x" << h << " (within " << kViewSlack << " px inside the picture): it is " << got.w << "x" << got.h;
         if (found.x1 == 0 && found.y1 == 0 && found.x2 == w && found.y2 == h)
             return; // a frame of the whole picture crops nothing
         SGeometry g;
@@ -1259,7 +1295,7 @@ private:
         SPic input{w, h, 3, pass.front().input};
         {
             const SDiff d = Compare(input, m_Model.pic, m_Model.tolerance);
-            ASSERT_TRUE(d.sized && d.count == 0)
+            ASSERT_TRUE(Close(d, input, m_Model.tolerance))
                 << "the picture the save worked on is not the model's: " << Describe(d, input, m_Model.pic);
         }
         // The kernels again, through the executor, in order; a step between
@@ -1290,8 +1326,24 @@ private:
         (void)blends;
         // The painted masks (the window's, checked against the model's
         // above) and the model's stencils.
+        const SPic unpainted = expected;
         if (MP_UI_GetPPSelectiveCalcMode() != 0) {
             EXPECT_GE(W().CalcSelectivePainting(input.v.data(), expected.v.data(), w, h), 0);
+        }
+        if (m_Model.mask && !(m_Model.maskCroppedByToolbar && IsOpen(EFault::eToolbarCropDeletesMasks))) {
+            // What was painted shows in the result: most strongly painted
+            // pixels are changed by the pass.
+            const SPic &m = m_Model.maskPic;
+            const unsigned short top = *std::max_element(m.v.begin(), m.v.end());
+            int strong = 0, changed = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    if (m.at(x, y)[0] > top / 2) {
+                        ++strong;
+                        changed += !std::equal(unpainted.at(x, y), unpainted.at(x, y) + 3, expected.at(x, y));
+                    }
+            EXPECT_GE(changed * 4, strong) << "the painted mask does not show in the result: " << changed << " of "
+                                           << strong << " painted pixels changed";
         }
         if (!m_Model.stencils.empty()) {
             EXPECT_NE(MP_UI_GetPPStencilCopyMode(), 0) << "the stencils are switched off";
@@ -1361,7 +1413,18 @@ std::vector<uint64_t> Seeds()
             seeds.push_back(s);
         return seeds;
     }
-    return {1, 2, 3, 4, 5, 6, 7, 8};
+    // Besides orders of every kind, each of these meets a fault of the
+    // last rounds or of kKnownOpenFaults (found with MP_SEQUENCE_DRY and
+    // MP_SEQUENCE_CHECK):
+    //   1: a result crop, then another photo saved (the crop reset on closing)
+    //   2: a stencil through flip and turns, then another photo
+    //   5: a stencil, then a crop of the picture (the stencils follow it)
+    //   6: a painted mask, then a ratio crop of the picture
+    //  16: a ratio-locked frame on the bottom edge
+    //  32: the vignette placed, then the picture turned
+    //  93: a preset after an undo point, then the point loaded
+    // 697: a result crop saved in a project, reopened and saved
+    return {1, 2, 3, 4, 5, 6, 16, 32, 93, 697};
 }
 
 class StepSequences : public ::testing::TestWithParam<uint64_t> {
@@ -1393,6 +1456,10 @@ TEST_P(StepSequences, EverySavedResultIsTheModelsResult)
     const std::vector<SStep> steps = CSequence::Generate(seed);
     SCOPED_TRACE("seed " + std::to_string(seed) + " (replay: MP_SEQUENCE_SEED=" + std::to_string(seed) +
                  "): " + CSequence::Text(steps));
+    if (qEnvironmentVariableIntValue("MP_SEQUENCE_DRY") != 0) {
+        std::printf("seed %llu: %s\n", (unsigned long long)seed, CSequence::Text(steps).c_str());
+        return; // only the sequence, to choose seeds by what they do
+    }
     CSequence sequence(dir.path(), seed);
     for (std::size_t i = 0; i < steps.size(); ++i) {
         SCOPED_TRACE("step " + std::to_string(i) + ": " + steps[i].Text());
