@@ -771,20 +771,29 @@ private:
         return -1;
     }
 
-    // The catalogue's vignette, added as a double click adds it, its centre
-    // put on a pixel of the picture.
+    // The catalogue's filter of a kernel in the stack, added as a double
+    // click adds it when it is not there yet; its row, -1 when a full stack
+    // takes no more.
+    int FromCatalogue(const char *kernel)
+    {
+        TavPostProcessingDockWidget *dock = Dock();
+        EXPECT_NE(dock, nullptr);
+        if (dock != nullptr && StackRow(kernel) < 0) {
+            const int entry = dock->FindOperatorIdxByKernel(QLatin1String(kernel));
+            EXPECT_GE(entry, 0) << kernel;
+            if (entry >= 0)
+                dock->addOperatorFromCatalogue(dock->m_apOperatorListItems.at(entry));
+        }
+        return StackRow(kernel);
+    }
+
+    // The catalogue's vignette, its centre put on a pixel of the picture.
     void Filter(const SStep &s)
     {
         TavPostProcessingDockWidget *dock = Dock();
-        ASSERT_NE(dock, nullptr);
-        if (StackRow("MP_calcPixelVignette") < 0) {
-            const int entry = dock->FindOperatorIdxByKernel("MP_calcPixelVignette");
-            ASSERT_GE(entry, 0);
-            dock->addOperatorFromCatalogue(dock->m_apOperatorListItems.at(entry));
-        }
-        const int row = StackRow("MP_calcPixelVignette");
-        if (row < 0)
-            return; // a full stack takes no more
+        const int row = FromCatalogue("MP_calcPixelVignette");
+        if (::testing::Test::HasFailure() || row < 0)
+            return;
         SOperator &op = W().CurrentPostProcessing()->m_veOperators[row];
         const int pos = op.FindParameter(ePOS);
         ASSERT_GE(pos, 0);
@@ -945,14 +954,8 @@ private:
     void Shape(const SStep &s)
     {
         TavPostProcessingDockWidget *dock = Dock();
-        ASSERT_NE(dock, nullptr);
-        if (StackRow("MP_calcPixelNegative") < 0) {
-            const int entry = dock->FindOperatorIdxByKernel("MP_calcPixelNegative");
-            ASSERT_GE(entry, 0);
-            dock->addOperatorFromCatalogue(dock->m_apOperatorListItems.at(entry));
-        }
-        const int row = StackRow("MP_calcPixelNegative");
-        if (row < 0)
+        const int row = FromCatalogue("MP_calcPixelNegative");
+        if (::testing::Test::HasFailure() || row < 0)
             return;
         SOperator &op = W().CurrentPostProcessing()->m_veOperators[row];
         const int geo = op.FindParameter(eGEO);
