@@ -90,13 +90,15 @@ namespace {
 // kKnownOpenFaults; the fixed seeds must then pass with the gate open.
 enum class EFault {
     // A crop through the tool bar deletes the painted masks: the mask
-    // comparison after such a crop.
+    // comparison and the check that the mask shows in the result, after
+    // such a crop.
     eToolbarCropDeletesMasks,
     // A reopened project shows its result crop but saves uncropped: the file
     // comparison of a save after a reopen whose project had a result crop.
     eReopenedCropSavedUncropped,
-    // Loading an undo point after a slider or filter change asks nothing:
-    // the check that the question was asked.
+    // Loading an undo point after a change that is no crop or turn (a
+    // slider, filter, preset, stencil or stroke) asks nothing: the check that
+    // the question was asked (or the change kept as a point of its own).
     eUndoLoadAsksNothingAfterSliderChange,
     // Filter positions (the vignette's centre) stay where they were when the
     // picture is cropped or turned: the vignette position comparison.
@@ -724,21 +726,18 @@ private:
         EXPECT_FALSE(ReadMask(&mask)) << "a mask painted on the earlier picture";
     }
 
-    // The stencils of the model before, at the same relative places of a
-    // picture w x h (the way the program keeps them now).
+    // The stencils the painter kept from the photo before, at the same
+    // relative places of this picture, as the program keeps them now.
     void KeepStencilsRelative(const SModel &before, int w, int h)
     {
-        if (!before.document)
+        CStencilPainter *painter = W().StencilPainter();
+        if (!before.document || painter == nullptr)
             return;
-        const int ow = before.pic.w, oh = before.pic.h;
-        for (const SStencilModel &st : before.stencils) {
-            SStencilModel n;
-            n.dx = int(float((st.dx + 0.5) / ow) * double(w));
-            n.dy = int(float((st.dy + 0.5) / oh) * double(h));
-            n.sx = int(std::floor(float((st.sx + 0.5) / ow) * double(w)));
-            n.sy = int(std::floor(float((st.sy + 0.5) / oh) * double(h)));
-            n.radius = float(st.radius / std::min(ow, oh)) * double(std::min(w, h));
-            m_Model.stencils.push_back(n);
+        EXPECT_EQ(painter->GetNumStencils(), unsigned(before.stencils.size())) << "stencils of the earlier picture";
+        for (unsigned i = 0; i < painter->GetNumStencils(); ++i) {
+            const SStencilData &d = painter->GetStencilData(i);
+            m_Model.stencils.push_back({int(d.dDstX * w), int(d.dDstY * h), int(std::floor(d.dSrcX * w)),
+                                        int(std::floor(d.dSrcY * h)), double(d.fRadius) * std::min(w, h)});
         }
     }
 
