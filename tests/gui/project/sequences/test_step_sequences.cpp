@@ -1,0 +1,1477 @@
+// Orders of a photographer's steps that nobody wrote down: a seeded generator
+// of step sequences through the real main window. Each sequence opens one of
+// several photos written at test time (landscape, portrait with an EXIF
+// orientation, small, 16-bit PNG, PNG with alpha) and then picks at random
+// among a preset, a catalogue filter with a position, a slider, a painted
+// mask, a clone stencil, a selective geometry shape, crops of the picture
+// (free and ratio-locked) and of the result, turns, flips, mirrors, undo
+// points, project saves, discards, reopens and result saves.
+//
+// Beside the window the test keeps its own model of the document: the source
+// decoded with FreeImage alone, every change of the picture's geometry
+// applied to it by plain index arithmetic, and the painted masks, stencil
+// positions, shape and filter positions moved the same way. Every result
+// save compares the file with an expectation computed from that model: the
+// save's pass starts from the model's picture; the kernels the pass handed
+// to the executor, run again through the executor, give its result; the
+// painted masks (checked against the model's) and the model's stencils are
+// applied to it, and the model's result crop cuts it.
+//
+// A fixed list of seeds runs under ctest. MP_SEQUENCE_SEEDS=N runs seeds
+// 1..N (or A-B a range) for a longer search; MP_SEQUENCE_SEED=S replays one.
+// A failing seed prints its sequence; MP_SEQUENCE_DRY=1 prints the
+// sequences without running them. MP_SEQUENCE_ALL_FAULTS=1 opens every
+// gate of kKnownOpenFaults, MP_SEQUENCE_CHECK=<names> (see kFaultNames) the
+// ones named, to see which mends have landed.
+#include "mainwindow/tavmainwindow.h"
+#include "tavmainwindow_testaccess.h"
+
+#include "document/cimagewriter.h"
+#include "mainwindow/tavmessagebox.h"
+#include "mainwindow/tavprogressthread.h"
+#include "postprocessing/dock/tavpostprocessingdockwidget.h"
+#include "presets/tavpresetgroupbox.h"
+#include "presets/tavpresetsdockwidget.h"
+#include "selectivepainter/cselectivepainter.h"
+#include "selectivepainter/csepa_centralcontrols.h"
+#include "selectivepainter/csepa_image.h"
+#include "selectivepainter/csepa_maskcontainer.h"
+#include "selectivepainter/csepa_maskdescription.h"
+#include "selectivepainter/csepa_paintparam.h"
+#include "selectivepainter/csepa_paintparamset.h"
+#include "selectivepainter/csepa_painter.h"
+#include "tavslider.h"
+#include "tools/caspectratio.h"
+#include "tools/ccroplabel.h"
+#include "tools/ccropselection.h"
+#include "tools/ccropwindow.h"
+#include "tools/cstencilpainter.h"
+#include "views/tavtimelinedockwidget.h"
+
+#include "exposure/exposure.h"
+#include "exposureseries/exposureseries.h"
+#include "opencl/openclmanager.h"
+#include "options/options.h"
+#include "postprocessing/postprocessing.h"
+
+#include "MP_calc.h"
+#include "loading_fixture.h"
+#include "rgb16_file.h"
+
+#include <FreeImage.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <mutex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// ---- the faults still open -----------------------------------------------
+//
+// Each is mended on its own branch. Until the mend is merged, the harness
+// still drives the steps that meet it, but leaves out the one comparison (or
+// step variant) that would fail. When a mend lands, its line is removed from
+// kKnownOpenFaults; the fixed seeds must then pass with the gate open.
+enum class EFault {
+    // A crop through the tool bar deletes the painted masks: the mask
+    // comparison and the check that the mask shows in the result, after
+    // such a crop.
+    eToolbarCropDeletesMasks,
+    // A reopened project shows its result crop but saves uncropped: the file
+    // comparison of a save after a reopen whose project had a result crop.
+    eReopenedCropSavedUncropped,
+    // Loading an undo point after a change that is no crop or turn (a
+    // slider, filter, preset, stencil or stroke) asks nothing: the check that
+    // the question was asked (or the change kept as a point of its own).
+    eUndoLoadAsksNothingAfterSliderChange,
+    // Filter positions (the vignette's centre) stay where they were when the
+    // picture is cropped or turned: the vignette position comparison.
+    eFilterPositionsStayOnGeometryChange,
+    // A ratio-locked crop cuts 2 px at an edge that was not moved: the step
+    // variant whose frame lies on the right or bottom edge (run as the
+    // window's centred frame while this is open).
+    eRatioCropCutsUnmovedEdge,
+    // Found by this test, no mend yet: opening another photo keeps the clone
+    // stencils of the one before, which then retouch the new picture at the
+    // same relative places. While open, the model keeps them as the program
+    // does; closed, the new picture must start without stencils.
+    eStencilsStayForTheNextPhoto,
+};
+
+const std::set<EFault> kKnownOpenFaults = {
+    EFault::eToolbarCropDeletesMasks,
+    EFault::eReopenedCropSavedUncropped,
+    EFault::eUndoLoadAsksNothingAfterSliderChange,
+    EFault::eFilterPositionsStayOnGeometryChange,
+    EFault::eRatioCropCutsUnmovedEdge,
+    EFault::eStencilsStayForTheNextPhoto,
+};
+
+// The names MP_SEQUENCE_CHECK takes (a comma-separated list): those gates
+// are opened for one run, to see whether a mend works before its line goes.
+const struct {
+    EFault fault;
+    const char *name;
+} kFaultNames[] = {
+    {EFault::eToolbarCropDeletesMasks, "toolbar-crop-masks"},
+    {EFault::eReopenedCropSavedUncropped, "reopened-crop"},
+    {EFault::eUndoLoadAsksNothingAfterSliderChange, "undo-question"},
+    {EFault::eFilterPositionsStayOnGeometryChange, "filter-positions"},
+    {EFault::eRatioCropCutsUnmovedEdge, "ratio-crop-edge"},
+    {EFault::eStencilsStayForTheNextPhoto, "stencils-next-photo"},
+};
+
+bool IsOpen(EFault fault)
+{
+    static const bool all = qEnvironmentVariableIntValue("MP_SEQUENCE_ALL_FAULTS") != 0;
+    static const QStringList checked = QString::fromLocal8Bit(qgetenv("MP_SEQUENCE_CHECK")).split(',');
+    if (all || kKnownOpenFaults.count(fault) == 0)
+        return false;
+    for (const auto &f : kFaultNames)
+        if (f.fault == fault && checked.contains(QLatin1String(f.name)))
+            return false;
+    return true;
+}
+
+// ---- pictures ------------------------------------------------------------
+
+struct SPic {
+    int w = 0, h = 0, c = 3; // c values a pixel
+    std::vector<unsigned short> v;
+    unsigned short *at(int x, int y) { return &v[(std::size_t(y) * w + x) * c]; }
+    const unsigned short *at(int x, int y) const { return &v[(std::size_t(y) * w + x) * c]; }
+    bool empty() const { return v.empty(); }
+};
+
+// Gradients, a sky, a dark block, texture and noise, so that every filter
+// acts on it and a moved pixel shows.
+SPic PhotoLike(int w, int h, uint32_t seed)
+{
+    SPic p{w, h, 3, std::vector<unsigned short>(std::size_t(w) * h * 3)};
+    uint32_t state = seed;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            state = state * 1664525u + 1013904223u;
+            const int noise = int((state >> 22) & 0x1ff) - 256;
+            const float fx = float(x) / float(w), fy = float(y) / float(h);
+            float v[3] = {0.15f + 0.6f * fx, 0.25f + 0.45f * fy, 0.55f - 0.35f * fx * fy};
+            if (y < h / 4)
+                v[0] = 0.45f + 0.1f * fx, v[1] = 0.55f + 0.1f * fy, v[2] = 0.8f;
+            if (x > w / 2 && x < w / 2 + w / 6 && y > h / 2 && y < h / 2 + h / 5)
+                v[0] = 0.12f, v[1] = 0.08f, v[2] = 0.06f;
+            const float texture = ((x / 3 + y / 3) & 1) ? 0.03f : -0.03f;
+            for (int c = 0; c < 3; ++c)
+                p.at(x, y)[c] = (unsigned short)std::clamp(int((v[c] + texture) * 65535.0f) + noise, 0, 65535);
+        }
+    return p;
+}
+
+// The pixel of a turned, flipped or cropped picture and where it came from.
+struct SGeometry {
+    enum EKind { eCrop, eLeft, eRight, eFlip, eMirror } kind = eCrop;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0; // crop: right and bottom exclusive
+
+    void NewSize(int w, int h, int *nw, int *nh) const
+    {
+        if (kind == eCrop)
+            *nw = x2 - x1, *nh = y2 - y1;
+        else if (kind == eLeft || kind == eRight)
+            *nw = h, *nh = w;
+        else
+            *nw = w, *nh = h;
+    }
+    // The old pixel of new pixel (x, y) of a w x h picture.
+    void Source(int w, int h, int x, int y, int *sx, int *sy) const
+    {
+        switch (kind) {
+        case eCrop: *sx = x + x1, *sy = y + y1; break;
+        case eRight: *sx = y, *sy = h - 1 - x; break; // clockwise
+        case eLeft: *sx = w - 1 - y, *sy = x; break;
+        case eFlip: *sx = x, *sy = h - 1 - y; break; // top to bottom
+        case eMirror: *sx = w - 1 - x, *sy = y; break;
+        }
+    }
+    // Where old pixel (x, y) goes (outside the new picture after a crop).
+    void Map(int w, int h, int *x, int *y) const
+    {
+        const int ox = *x, oy = *y;
+        switch (kind) {
+        case eCrop: *x = ox - x1, *y = oy - y1; break;
+        case eRight: *x = h - 1 - oy, *y = ox; break;
+        case eLeft: *x = oy, *y = w - 1 - ox; break;
+        case eFlip: *y = h - 1 - oy; break;
+        case eMirror: *x = w - 1 - ox; break;
+        }
+    }
+    SPic Apply(const SPic &p) const
+    {
+        SPic out;
+        NewSize(p.w, p.h, &out.w, &out.h);
+        out.c = p.c;
+        out.v.resize(std::size_t(out.w) * out.h * p.c);
+        for (int y = 0; y < out.h; ++y)
+            for (int x = 0; x < out.w; ++x) {
+                int sx = 0, sy = 0;
+                Source(p.w, p.h, x, y, &sx, &sy);
+                std::copy(p.at(sx, sy), p.at(sx, sy) + p.c, out.at(x, y));
+            }
+        return out;
+    }
+};
+
+struct SDiff {
+    int worst = 0, x = -1, y = -1, count = 0;
+    bool sized = false;
+};
+
+SDiff Compare(const SPic &a, const SPic &b, int tolerance = 0)
+{
+    SDiff d;
+    d.sized = a.w == b.w && a.h == b.h && a.c == b.c && a.w > 0;
+    if (!d.sized)
+        return d;
+    for (int y = 0; y < a.h; ++y)
+        for (int x = 0; x < a.w; ++x)
+            for (int c = 0; c < a.c; ++c) {
+                const int e = std::abs(int(a.at(x, y)[c]) - int(b.at(x, y)[c]));
+                if (e > tolerance)
+                    ++d.count;
+                if (e > d.worst)
+                    d.worst = e, d.x = x, d.y = y;
+            }
+    return d;
+}
+
+// Equal within the tolerance; a picture kept compressed (an undo point's,
+// tolerance 64 and more) may miss it at a few values, never by much: a
+// moved or another picture misses it nearly everywhere.
+bool Close(const SDiff &d, const SPic &a, int tolerance)
+{
+    if (tolerance < 64)
+        return d.sized && d.count == 0;
+    return d.sized && d.count <= int(a.v.size() / 200) && d.worst <= 2048;
+}
+
+std::string Describe(const SDiff &d, const SPic &a, const SPic &b)
+{
+    std::ostringstream s;
+    if (!d.sized)
+        s << "sizes " << a.w << "x" << a.h << " and " << b.w << "x" << b.h;
+    else
+        s << d.count << " values off, the most " << d.worst << " at " << d.x << "," << d.y;
+    return s.str();
+}
+
+// ---- the photos ----------------------------------------------------------
+
+struct SPhoto {
+    const char *name;
+    int w, h; // as stored in the file
+};
+// Short sides above 500, so that nothing is enlarged on loading; crops
+// keep at least 500 pixels a side.
+const SPhoto kPhotos[] = {
+    {"landscape.tiff", 900, 660}, // 16-bit TIFF
+    {"portrait.jpg", 800, 620},   // 8-bit JPEG, EXIF orientation 6: shown 620 x 800
+    {"small.tiff", 560, 520},     // 16-bit TIFF
+    {"deep.png", 760, 700},       // 16-bit PNG
+    {"alpha.png", 680, 740},      // 16-bit PNG with alpha
+};
+constexpr int kPhotoCount = int(sizeof(kPhotos) / sizeof(kPhotos[0]));
+
+bool SavePng16(const QString &path, const SPic &rgb, bool alpha)
+{
+    FIBITMAP *b = FreeImage_AllocateT(alpha ? FIT_RGBA16 : FIT_RGB16, rgb.w, rgb.h, alpha ? 64 : 48);
+    if (b == nullptr)
+        return false;
+    for (int y = 0; y < rgb.h; ++y) {
+        BYTE *row = FreeImage_GetScanLine(b, rgb.h - 1 - y);
+        for (int x = 0; x < rgb.w; ++x) {
+            const unsigned short *p = rgb.at(x, y);
+            if (alpha) {
+                FIRGBA16 *q = reinterpret_cast<FIRGBA16 *>(row) + x;
+                q->red = p[0], q->green = p[1], q->blue = p[2];
+                // Opaque, half and fully transparent bands.
+                q->alpha = WORD(x < rgb.w / 2 ? 65535 : (y < rgb.h / 2 ? 32896 : (x * 97 + y * 31) % 65536));
+            } else {
+                FIRGB16 *q = reinterpret_cast<FIRGB16 *>(row) + x;
+                q->red = p[0], q->green = p[1], q->blue = p[2];
+            }
+        }
+    }
+    const bool ok = FreeImage_Save(FIF_PNG, b, QFile::encodeName(path).constData(), 0) != 0;
+    FreeImage_Unload(b);
+    return ok;
+}
+
+unsigned PortraitColour(unsigned x, unsigned y)
+{
+    const unsigned r = 30 + (x * 180) / 800, g = 40 + (y * 170) / 620, b = ((x / 4 + y / 4) & 1) ? 200 : 60;
+    return (r << 16) | (g << 8) | b;
+}
+
+// Writes photo k into the folder; the path.
+QString WritePhoto(const QString &folder, int k)
+{
+    const SPhoto &p = kPhotos[k];
+    const QString path = folder + "/" + p.name;
+    if (QFile::exists(path))
+        return path;
+    if (k == 1) {
+        FIBITMAP *b = loadtest::MakeRGB24(unsigned(p.w), unsigned(p.h), PortraitColour);
+        loadtest::SExifFields exif;
+        exif.orientation = 6;
+        QTemporaryDir scratch;
+        const QString written = loadtest::SaveJpegWithExif(b, exif, scratch, "portrait.jpg");
+        FreeImage_Unload(b);
+        QFile::copy(written, path);
+        return path;
+    }
+    const SPic pic = PhotoLike(p.w, p.h, 77u + unsigned(k));
+    if (k == 3 || k == 4)
+        return SavePng16(path, pic, k == 4) ? path : QString();
+    return CImageWriter::SaveImageFile(path, const_cast<unsigned short *>(pic.v.data()), 0, pic.w, pic.h, QString(),
+                                       nullptr, SSaveOptions(), 300)
+               ? path
+               : QString();
+}
+
+// The photo as shown, decoded with FreeImage alone: 8-bit samples widened
+// by a shift, EXIF orientation 6 turned clockwise by index arithmetic,
+// transparency laid over the background (one level of rounding left open:
+// the tolerance of the first comparison).
+SPic DecodeAlone(const QString &path, int k)
+{
+    SPic out;
+    const QByteArray name = QFile::encodeName(path);
+    const FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(name.constData(), 0);
+    FIBITMAP *b = FreeImage_Load(fif, name.constData(), fif == FIF_JPEG ? JPEG_ACCURATE : 0);
+    if (b == nullptr)
+        return out;
+    const int w = int(FreeImage_GetWidth(b)), h = int(FreeImage_GetHeight(b));
+    SPic stored{w, h, 3, std::vector<unsigned short>(std::size_t(w) * h * 3)};
+    const FREE_IMAGE_TYPE type = FreeImage_GetImageType(b);
+    for (int y = 0; y < h; ++y) {
+        const BYTE *row = FreeImage_GetScanLine(b, h - 1 - y);
+        for (int x = 0; x < w; ++x) {
+            unsigned short *o = stored.at(x, y);
+            if (type == FIT_RGB16) {
+                const FIRGB16 &q = reinterpret_cast<const FIRGB16 *>(row)[x];
+                o[0] = q.red, o[1] = q.green, o[2] = q.blue;
+            } else if (type == FIT_RGBA16) {
+                const FIRGBA16 &q = reinterpret_cast<const FIRGBA16 *>(row)[x];
+                const double a = q.alpha / 65535.0;
+                const unsigned short rgb[3] = {q.red, q.green, q.blue};
+                for (int c = 0; c < 3; ++c)
+                    o[c] = (unsigned short)std::lround(rgb[c] * a +
+                                                       CExposure::kTransparentBackground[c] * 257.0 * (1.0 - a));
+            } else {
+                const BYTE *q = row + 3 * x;
+                o[0] = (unsigned short)(q[FI_RGBA_RED] << 8);
+                o[1] = (unsigned short)(q[FI_RGBA_GREEN] << 8);
+                o[2] = (unsigned short)(q[FI_RGBA_BLUE] << 8);
+            }
+        }
+    }
+    FreeImage_Unload(b);
+    if (k == 1) {
+        SGeometry turn;
+        turn.kind = SGeometry::eRight;
+        return turn.Apply(stored);
+    }
+    return stored;
+}
+
+// ---- the executor that records -------------------------------------------
+
+// Every kernel call goes on to the real executor; its name, size, parameter
+// record, input and output are kept.
+class CRecordingExecutor : public IKernelExecutor {
+public:
+    struct SCall {
+        std::string name;
+        unsigned w, h;
+        MP_Params params;
+        std::vector<unsigned short> input, result;
+    };
+    int Execute(const char *name, unsigned w, unsigned h, unsigned short *src, unsigned short *dst, MP_Params *params,
+                int category, float progressStart, float progressDelta, bool upload, bool download) override
+    {
+        SCall call{name, w, h, *params, {}, {}};
+        const std::size_t n = std::size_t(w) * h * 3;
+        call.input.assign(src, src + n);
+        const int rc = OpenCLManager::getInstance()->executeKernel(
+            name, w, h, reinterpret_cast<float *>(src), reinterpret_cast<float *>(dst), 6, 6, params, category,
+            progressStart, progressDelta, upload, download);
+        call.result.assign(dst, dst + n);
+        const std::lock_guard<std::mutex> lock(mutex);
+        calls.push_back(std::move(call));
+        return rc;
+    }
+    std::vector<SCall> Take(int w, int h)
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        std::vector<SCall> pass;
+        for (auto &c : calls)
+            if (int(c.w) == w && int(c.h) == h)
+                pass.push_back(std::move(c));
+        calls.clear();
+        return pass;
+    }
+    void Clear()
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        calls.clear();
+    }
+    std::mutex mutex;
+    std::vector<SCall> calls;
+};
+
+// ---- the steps -----------------------------------------------------------
+
+enum EStep {
+    eOpen,
+    ePreset,
+    eFilter,
+    eSlider,
+    ePaint,
+    eStencil,
+    eShape,
+    eCropFree,
+    eCropRatio,
+    eCropRatioAtEdge,
+    eTurnLeft,
+    eTurnRight,
+    eFlip,
+    eMirror,
+    eSetUndo,
+    eLoadUndo,
+    eSaveProject,
+    eDiscard,
+    eReopen,
+    eSave,
+    eSaveCropFree,
+    eSaveCropRatio,
+    eStepCount
+};
+
+const char *const kStepNames[eStepCount] = {
+    "open",   "preset",    "filter",         "slider",          "paint",        "stencil",
+    "shape",  "crop-free", "crop-ratio",     "crop-ratio-edge", "turn-left",    "turn-right",
+    "flip",   "mirror",    "set-undo",       "load-undo",       "save-project", "discard",
+    "reopen", "save",      "save-crop-free", "save-crop-ratio"};
+
+struct SStep {
+    EStep kind;
+    int a = 0, b = 0, c = 0, d = 0; // the step's own choices
+    std::string Text() const
+    {
+        std::ostringstream s;
+        s << kStepNames[kind] << "(" << a << "," << b << "," << c << "," << d << ")";
+        return s.str();
+    }
+};
+
+// A fixed generator: the same seed gives the same steps on every machine.
+struct SRandom {
+    uint64_t s;
+    explicit SRandom(uint64_t seed) : s(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E5F5ull) {}
+    uint32_t Next()
+    {
+        uint64_t z = (s += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return uint32_t((z ^ (z >> 31)) >> 8);
+    }
+    int Below(int n) { return int(Next() % uint32_t(n)); }
+};
+
+// ---- the model -----------------------------------------------------------
+
+struct SStencilModel {
+    int dx, dy, sx, sy; // pixels
+    double radius;      // pixels
+};
+
+struct SModel {
+    bool document = false;
+    int photo = -1;
+    SPic pic;          // the series picture
+    int tolerance = 0; // of the pass's first input against pic
+    bool mask = false;
+    SPic maskPic;                        // one value a pixel
+    bool maskCroppedByToolbar = false;   // a tool-bar crop since the mask was painted
+    std::vector<SStencilModel> stencils; // as placed, moved with the picture
+    bool shape = false;
+    int shapeX = 0, shapeY = 0;
+    bool vignette = false;
+    int vignetteX = 0, vignetteY = 0;
+    bool vignetteMoved = false; // a geometry change since the vignette was placed
+    bool resultCrop = false;
+    int rx1 = 0, ry1 = 0, rx2 = 0, ry2 = 0;
+    bool resultCropFromProject = false; // restored by a reopen, not set since
+    bool resultCropSettled = false;     // matched to a saved file once
+    // Changes since the last undo point; the slider-like ones apart.
+    bool changed = false, geometryChanged = false;
+};
+
+// ---- the harness ---------------------------------------------------------
+
+// A changed document is left without saving; every other question is
+// answered "No" and recorded.
+struct SHooks {
+    SHooks()
+    {
+        answers = TavMessageBox::SetAnswerHook([this](const TavMessageBox &box) {
+            questions << box.text();
+            return int(TavMessageBox::eAnswerNo);
+        });
+        saveQuestion = TavMainWindow::s_SaveQuestion;
+        TavMainWindow::s_SaveQuestion = [] { return 0; };
+        saveName = TavMainWindow::s_SaveFileName;
+        TavMainWindow::s_SaveFileName = [this](QWidget *, const QString &, const QString &, const QString &) {
+            return target;
+        };
+        resultCrop = TavMainWindow::s_RunResultCropWindow;
+        seriesCrop = TavMainWindow::s_RunSeriesCropWindow;
+        TavMainWindow::s_RunResultCropWindow = nullptr;
+        TavMainWindow::s_RunSeriesCropWindow = nullptr;
+        toolWindow = TavMainWindow::s_RunToolWindow;
+    }
+    ~SHooks()
+    {
+        CCropWindow::s_RunHook = nullptr;
+        TavMainWindow::s_RunToolWindow = toolWindow;
+        TavMainWindow::s_RunResultCropWindow = resultCrop;
+        TavMainWindow::s_RunSeriesCropWindow = seriesCrop;
+        TavMainWindow::s_SaveFileName = saveName;
+        TavMainWindow::s_SaveQuestion = saveQuestion;
+        TavMessageBox::SetAnswerHook(answers);
+    }
+    QStringList questions;
+    QString target;
+    TavMessageBox::AnswerHook answers;
+    std::function<int()> saveQuestion;
+    std::function<QString(QWidget *, const QString &, const QString &, const QString &)> saveName;
+    std::function<bool(TavMainWindow *, SCropResult *)> resultCrop, seriesCrop;
+    std::function<int(QDialog *)> toolWindow;
+};
+
+class CSequence {
+public:
+    CSequence(const QString &folder, uint64_t seed) : m_sFolder(folder), m_uSeed(seed)
+    {
+        COptions::getInstance()->m_bPreviewMode = false;
+        COptions::getInstance()->m_bRealTimeMode = true;
+        m_pPrevious = CPostProcessing::SetKernelExecutor(&m_Recorder);
+        m_pWindow.reset(new TavMainWindow(-1, QString(), "Linux"));
+        m_pWindow->SyncEngineOptions();
+        m_pWindow->clearUndo();
+        m_pWindow->resize(1000, 700);
+        m_pWindow->show();
+    }
+    ~CSequence()
+    {
+        m_pWindow->clearUndo();
+        m_pWindow->hide();
+        m_pWindow->ReleaseDocument();
+        m_pWindow.reset();
+        CPostProcessing::SetKernelExecutor(m_pPrevious);
+        CCropWindow::s_Cropata.Reset();
+        MP_UI_SetPPStencilCopyMode(0);
+        MP_UI_SetPPSelectiveCalcMode(0);
+    }
+
+    // The steps of a seed: an opening, then steps that fit the document's
+    // state, a result save every few steps and one at the end.
+    static std::vector<SStep> Generate(uint64_t seed)
+    {
+        SRandom r(seed);
+        std::vector<SStep> steps;
+        bool document = false, project = false, point = false;
+        const int length = 10 + r.Below(6);
+        int sinceSave = 0;
+        while (int(steps.size()) < length) {
+            SStep s{eOpen, r.Below(kPhotoCount), int(r.Next() & 0xffff), int(r.Next() & 0xffff),
+                    int(r.Next() & 0xffff)};
+            if (!document) {
+                if (project && r.Below(3) != 0)
+                    s.kind = eReopen;
+            } else if (sinceSave >= 3 && r.Below(2) == 0) {
+                s.kind = EStep(eSave + r.Below(3));
+            } else {
+                static const EStep editing[] = {
+                    ePreset,      eFilter,  eSlider,   ePaint,     ePaint,           eStencil,
+                    eStencil,     eShape,   eCropFree, eCropRatio, eCropRatioAtEdge, eTurnLeft,
+                    eTurnRight,   eFlip,    eMirror,   eSetUndo,   eSetUndo,         eLoadUndo,
+                    eSaveProject, eDiscard, eOpen,     eSave,      eSaveCropFree,    eSaveCropRatio};
+                s.kind = editing[r.Below(int(sizeof(editing) / sizeof(editing[0])))];
+                if (s.kind == eLoadUndo && !point)
+                    s.kind = eSetUndo;
+                if (s.kind == eDiscard && !project)
+                    s.kind = eSaveProject;
+            }
+            switch (s.kind) {
+            case eOpen: document = true, point = false; break;
+            case eReopen: document = true, point = false; break;
+            case eDiscard: document = false, point = false; break;
+            case eSaveProject: project = true; break;
+            case eSetUndo: point = true; break;
+            default: break;
+            }
+            sinceSave = s.kind >= eSave ? 0 : sinceSave + 1;
+            steps.push_back(s);
+        }
+        if (!document)
+            steps.push_back(SStep{eOpen, r.Below(kPhotoCount), 1, 2, 3});
+        steps.push_back(SStep{EStep(eSave + r.Below(3)), int(r.Next() & 0xffff), int(r.Next() & 0xffff),
+                              int(r.Next() & 0xffff), 0});
+        return steps;
+    }
+
+    static std::string Text(const std::vector<SStep> &steps)
+    {
+        std::string t;
+        for (std::size_t i = 0; i < steps.size(); ++i)
+            t += (i ? " " : "") + std::to_string(i) + ":" + steps[i].Text();
+        return t;
+    }
+
+    void Run(const SStep &s)
+    {
+        m_Recorder.Clear();
+        switch (s.kind) {
+        case eOpen: Open(s); break;
+        case ePreset: Preset(s); break;
+        case eFilter: Filter(s); break;
+        case eSlider: Slider(s); break;
+        case ePaint: Paint(s); break;
+        case eStencil: Stencil(s); break;
+        case eShape: Shape(s); break;
+        case eCropFree:
+        case eCropRatio:
+        case eCropRatioAtEdge: SeriesCrop(s); break;
+        case eTurnLeft:
+        case eTurnRight:
+        case eFlip:
+        case eMirror: Turn(s); break;
+        case eSetUndo: SetUndo(); break;
+        case eLoadUndo: LoadUndo(); break;
+        case eSaveProject: SaveProject(); break;
+        case eDiscard: Discard(); break;
+        case eReopen: Reopen(); break;
+        case eSave:
+        case eSaveCropFree:
+        case eSaveCropRatio: SaveResult(s); break;
+        case eStepCount: break;
+        }
+        QApplication::processEvents();
+    }
+
+private:
+    TavMainWindow &W() { return *m_pWindow; }
+    TavPostProcessingDockWidget *Dock() { return W().PostProcessingDock(); }
+
+    QSize SeriesSize()
+    {
+        const CExposureSeries *s = W().ExposureSeries();
+        return s ? QSize(int(s->m_uiWidth), int(s->m_uiHeight)) : QSize();
+    }
+
+    void Edited(bool geometry)
+    {
+        m_Model.changed = true;
+        m_Model.geometryChanged = m_Model.geometryChanged || geometry;
+    }
+
+    void Open(const SStep &s)
+    {
+        const QString path = WritePhoto(m_sFolder, s.a);
+        ASSERT_FALSE(path.isEmpty());
+        W().loadImage(path, true);
+        ASSERT_NE(W().ExposureSeries(), nullptr) << kPhotos[s.a].name;
+        ASSERT_NE(W().CurrentPostProcessing(), nullptr);
+        const SModel before = m_Model;
+        m_Model = SModel();
+        m_Model.document = true;
+        m_Model.photo = s.a;
+        m_Model.pic = DecodeAlone(path, s.a);
+        m_Model.tolerance = s.a == 4 ? 1 : 0;
+        m_Points.clear();
+        ASSERT_FALSE(m_Model.pic.empty());
+        EXPECT_EQ(SeriesSize(), QSize(m_Model.pic.w, m_Model.pic.h)) << "the photo opened at another size";
+        // The stencils and masks of another picture do not belong to this one.
+        if (IsOpen(EFault::eStencilsStayForTheNextPhoto)) {
+            KeepStencilsRelative(before.document ? before : m_Discarded, m_Model.pic.w, m_Model.pic.h);
+        } else if (W().StencilPainter()) {
+            EXPECT_EQ(W().StencilPainter()->GetNumStencils(), 0u) << "stencils of the earlier picture";
+        }
+        SPic mask;
+        EXPECT_FALSE(ReadMask(&mask)) << "a mask painted on the earlier picture";
+    }
+
+    // The stencils the painter kept from the photo before, at the same
+    // relative places of this picture, as the program keeps them now.
+    void KeepStencilsRelative(const SModel &before, int w, int h)
+    {
+        CStencilPainter *painter = W().StencilPainter();
+        if (!before.document || painter == nullptr)
+            return;
+        EXPECT_EQ(painter->GetNumStencils(), unsigned(before.stencils.size())) << "stencils of the earlier picture";
+        for (unsigned i = 0; i < painter->GetNumStencils(); ++i) {
+            const SStencilData &d = painter->GetStencilData(i);
+            m_Model.stencils.push_back({int(d.dDstX * w), int(d.dDstY * h), int(std::floor(d.dSrcX * w)),
+                                        int(std::floor(d.dSrcY * h)), double(d.fRadius) * std::min(w, h)});
+        }
+    }
+
+    void Preset(const SStep &s)
+    {
+        const QList<TavPresetGroupBox *> tiles = W().PresetsDock()->findChildren<TavPresetGroupBox *>();
+        ASSERT_FALSE(tiles.isEmpty());
+        W().PresetsDock()->LabelClicked(tiles[s.a % std::min(int(tiles.size()), 6)]);
+        QTest::qWait(20);
+        // A preset is a new stack: the vignette and the shape went with the old one.
+        ForgetStackPositions();
+        Edited(false);
+    }
+
+    void ForgetStackPositions()
+    {
+        m_Model.vignette = false;
+        m_Model.shape = false;
+    }
+
+    // The operator of a kernel in the current stack, -1 when there is none.
+    int StackRow(const char *kernel)
+    {
+        CPostProcessing *stack = W().CurrentPostProcessing();
+        if (stack == nullptr)
+            return -1;
+        for (int i = 0; i < stack->m_veOperators.size(); ++i)
+            if (stack->m_veOperators[i].strKernel == QLatin1String(kernel))
+                return i;
+        return -1;
+    }
+
+    // The catalogue's filter of a kernel in the stack, added as a double
+    // click adds it when it is not there yet; its row, -1 when a full stack
+    // takes no more.
+    int FromCatalogue(const char *kernel)
+    {
+        TavPostProcessingDockWidget *dock = Dock();
+        EXPECT_NE(dock, nullptr);
+        if (dock != nullptr && StackRow(kernel) < 0) {
+            const int entry = dock->FindOperatorIdxByKernel(QLatin1String(kernel));
+            EXPECT_GE(entry, 0) << kernel;
+            if (entry >= 0)
+                dock->addOperatorFromCatalogue(dock->m_apOperatorListItems.at(entry));
+        }
+        return StackRow(kernel);
+    }
+
+    // The catalogue's vignette, its centre put on a pixel of the picture.
+    void Filter(const SStep &s)
+    {
+        TavPostProcessingDockWidget *dock = Dock();
+        const int row = FromCatalogue("MP_calcPixelVignette");
+        if (::testing::Test::HasFailure() || row < 0)
+            return;
+        SOperator &op = W().CurrentPostProcessing()->m_veOperators[row];
+        const int pos = op.FindParameter(ePOS);
+        ASSERT_GE(pos, 0);
+        const int x = m_Model.pic.w / 5 + s.b % (m_Model.pic.w * 3 / 5);
+        const int y = m_Model.pic.h / 5 + s.c % (m_Model.pic.h * 3 / 5);
+        op.vaParameters[pos].pfValues[0] = float((x + 0.5) / m_Model.pic.w);
+        op.vaParameters[pos].pfValues[1] = float((y + 0.5) / m_Model.pic.h);
+        op.vaParameters[0].pfValues[0] = 0.8f; // a strong darkening
+        W().CurrentPostProcessing()->m_bRecalcNeeded = true;
+        dock->UpdatePostProcessing(true, false);
+        m_Model.vignette = true;
+        m_Model.vignetteX = x, m_Model.vignetteY = y;
+        m_Model.vignetteMoved = false;
+        Edited(false);
+    }
+
+    void Slider(const SStep &s)
+    {
+        TavPostProcessingDockWidget *dock = Dock();
+        ASSERT_NE(dock, nullptr);
+        TavSlider *sliders[] = {dock->m_pSharpenGeneralDetailSlider, dock->m_pSharpenGeneralBrillanceSlider,
+                                dock->m_pSharpenGeneralFogSlider};
+        TavSlider *slider = sliders[s.a % 3];
+        ASSERT_NE(slider, nullptr);
+        slider->SetValueF(0.15f + float(s.b % 700) / 1000.0f);
+        dock->UpdatePostProcessing(true, true);
+        Edited(false);
+    }
+
+    // The painted mask as the window holds it: one value a pixel.
+    bool ReadMask(SPic *out)
+    {
+        CSelectivePainter *painter = W().SelectivePainter();
+        if (painter == nullptr)
+            return false;
+        const CSePa_MaskBuffer *m =
+            painter->MaskContainer()->AccessMaskBuffer(CSePa_MaskDescription(CSePa_MaskDescription::eTypeStandard, 2u));
+        if (m == nullptr || !m->HasPixels() || !m->Param().bOccupied)
+            return false;
+        out->w = m->GetWidth();
+        out->h = m->GetHeight();
+        out->c = int(m->PixelValues() / (uint64_t(out->w) * uint64_t(out->h)));
+        out->v.assign(m->GetData(), m->GetData() + m->PixelValues());
+        return true;
+    }
+
+    void CheckMask(const char *when)
+    {
+        if (!m_Model.mask)
+            return;
+        if (m_Model.maskCroppedByToolbar && IsOpen(EFault::eToolbarCropDeletesMasks))
+            return;
+        SPic mask;
+        ASSERT_TRUE(ReadMask(&mask)) << when << ": the painted mask is gone";
+        const SDiff d = Compare(mask, m_Model.maskPic);
+        EXPECT_TRUE(d.sized && d.count == 0)
+            << when << ": the painted mask is another one: " << Describe(d, mask, m_Model.maskPic);
+    }
+
+    // One stroke with the brush of the "Standard" mask 2, through mouse
+    // events on the selective painting window's canvas.
+    void Paint(const SStep &s)
+    {
+        ASSERT_NO_FATAL_FAILURE(CheckMask("before painting"));
+        CSelectivePainter *painter = W().SelectivePainter();
+        ASSERT_NE(painter, nullptr);
+        const int w = m_Model.pic.w, h = m_Model.pic.h;
+        const int x0 = w / 6 + s.a % (w * 2 / 3), y0 = h / 6 + s.b % (h / 3);
+        const int x1 = w / 6 + s.c % (w * 2 / 3), y1 = std::min(h - 1, y0 + h / 4 + s.d % (h / 4));
+        bool painted = false;
+        TavMainWindow::s_RunToolWindow = [&](QDialog *d) {
+            if (d != painter)
+                return int(QDialog::Rejected);
+            d->show();
+            QApplication::processEvents();
+            using D = CSePa_MaskDescription;
+            painter->MaskContainer()->OnSelectMask(D(D::eTypeStandard, 2u));
+            painter->Painter()->SetActive(CSePa_Painter::eModeAdd, -1);
+            CSePa_PaintParam &brush =
+                painter->PaintParams()->GetPaintParam(painter->MaskContainer()->GetSelectedMask());
+            brush.SetBrushSizeRel(0.2f);
+            brush.SetOpacityRel(1.0f);
+            brush.SetSoftnessRel(0.5f);
+            CSePa_Image *canvas = painter->CentralControls()->Image();
+            const QRect r = canvas->PaintingRect();
+            auto at = [&](int x, int y) {
+                return QPoint(r.left() + int((x + 0.5) * r.width() / w), r.top() + int((y + 0.5) * r.height() / h));
+            };
+            const auto before = painter->Painter()->BrushCount();
+            QTest::mouseMove(canvas, at(x0, y0));
+            QTest::mousePress(canvas, Qt::LeftButton, {}, at(x0, y0));
+            for (int i = 1; i <= 12; ++i)
+                QTest::mouseMove(canvas, at(x0 + (x1 - x0) * i / 12, y0 + (y1 - y0) * i / 12));
+            QTest::mouseRelease(canvas, Qt::LeftButton, {}, at(x1, y1));
+            painted = painter->Painter()->BrushCount() > before;
+            d->hide();
+            return int(QDialog::Accepted);
+        };
+        Dock()->selectivePainterOpenButtonClicked();
+        TavMainWindow::s_RunToolWindow = nullptr;
+        ASSERT_TRUE(painted) << "the stroke left no brush";
+        SPic mask;
+        ASSERT_TRUE(ReadMask(&mask)) << "no mask after painting";
+        ASSERT_EQ(QSize(mask.w, mask.h), QSize(w, h)) << "the mask is not the picture's size";
+        m_Model.mask = true;
+        m_Model.maskPic = mask;
+        m_Model.maskCroppedByToolbar = false;
+        Edited(false);
+    }
+
+    // One clone stencil placed by hand (no search) on pixel centres, within
+    // the picture, its source nearby.
+    void Stencil(const SStep &s)
+    {
+        CStencilPainter *painter = W().StencilPainter();
+        ASSERT_NE(painter, nullptr);
+        const int w = m_Model.pic.w, h = m_Model.pic.h;
+        if (m_Model.stencils.size() >= 3)
+            return;
+        SStencilModel st;
+        st.dx = w / 8 + s.a % (w * 3 / 4);
+        st.dy = h / 8 + s.b % (h * 3 / 4);
+        st.sx = std::clamp(st.dx + (s.c % 61) - 30, 0, w - 1);
+        st.sy = std::clamp(st.dy + 25 + s.d % 20, 0, h - 1);
+        st.radius = 0.02 * std::min(w, h);
+        SStencilData d;
+        d.bFindBestMatch = false;
+        d.fRadius = float(st.radius / std::min(w, h));
+        d.SetDst(QPointF((st.dx + 0.5) / w, (st.dy + 0.5) / h));
+        d.SetSrc(QPointF((st.sx + 0.5) / w, (st.sy + 0.5) / h));
+        ASSERT_NO_FATAL_FAILURE(CheckStencils("before a stencil"));
+        painter->SetStencilData(painter->GetNumStencils(), d);
+        Dock()->m_pStencilActiveButton->setChecked(true);
+        Dock()->SetStencilActiveModefromButton();
+        m_Model.stencils.push_back(st);
+        Edited(false);
+    }
+
+    void CheckStencils(const char *when)
+    {
+        CStencilPainter *painter = W().StencilPainter();
+        ASSERT_NE(painter, nullptr);
+        const int w = m_Model.pic.w, h = m_Model.pic.h;
+        ASSERT_EQ(painter->GetNumStencils(), unsigned(m_Model.stencils.size())) << when;
+        for (unsigned i = 0; i < painter->GetNumStencils(); ++i) {
+            const SStencilData &d = painter->GetStencilData(i);
+            const SStencilModel &m = m_Model.stencils[i];
+            EXPECT_EQ(int(d.dDstX * w), m.dx) << when << ": stencil " << i << " retouches another column";
+            EXPECT_EQ(int(d.dDstY * h), m.dy) << when << ": stencil " << i << " retouches another row";
+            EXPECT_EQ(int(std::floor(d.dSrcX * w)), m.sx) << when << ": stencil " << i << " copies another column";
+            EXPECT_EQ(int(std::floor(d.dSrcY * h)), m.sy) << when << ": stencil " << i << " copies another row";
+            EXPECT_NEAR(d.fRadius * std::min(w, h), m.radius, 0.01) << when << ": stencil " << i;
+        }
+    }
+
+    // A selective geometry shape on the catalogue's "Negative": it acts only
+    // inside the shape, centred on a pixel.
+    void Shape(const SStep &s)
+    {
+        TavPostProcessingDockWidget *dock = Dock();
+        const int row = FromCatalogue("MP_calcPixelNegative");
+        if (::testing::Test::HasFailure() || row < 0)
+            return;
+        SOperator &op = W().CurrentPostProcessing()->m_veOperators[row];
+        const int geo = op.FindParameter(eGEO);
+        ASSERT_GE(geo, 0);
+        const int x = m_Model.pic.w / 4 + s.a % (m_Model.pic.w / 2);
+        const int y = m_Model.pic.h / 4 + s.b % (m_Model.pic.h / 2);
+        // The kernels centre a shape on a pixel's own coordinate (x / W).
+        const float shape[8] = {
+            1.0f, 0.1f, 0.08f, 0.5f, 0.5f, 1.0f, float(double(x) / m_Model.pic.w), float(double(y) / m_Model.pic.h)};
+        std::copy(shape, shape + 8, op.vaParameters[geo].pfValues);
+        W().CurrentPostProcessing()->m_bRecalcNeeded = true;
+        dock->UpdatePostProcessing(true, false);
+        m_Model.shape = true;
+        m_Model.shapeX = x, m_Model.shapeY = y;
+        Edited(false);
+    }
+
+    void CheckStackPositions(const char *when)
+    {
+        const int w = m_Model.pic.w, h = m_Model.pic.h;
+        if (m_Model.shape) {
+            const int row = StackRow("MP_calcPixelNegative");
+            ASSERT_GE(row, 0) << when;
+            const SOperator &op = W().CurrentPostProcessing()->m_veOperators[row];
+            const float *g = op.vaParameters[op.FindParameter(eGEO)].pfValues;
+            EXPECT_EQ(int(std::lround(double(g[6]) * w)), m_Model.shapeX)
+                << when << ": the geometry shape moved off its column";
+            EXPECT_EQ(int(std::lround(double(g[7]) * h)), m_Model.shapeY)
+                << when << ": the geometry shape moved off its row";
+        }
+        if (m_Model.vignette && !(m_Model.vignetteMoved && IsOpen(EFault::eFilterPositionsStayOnGeometryChange))) {
+            const int row = StackRow("MP_calcPixelVignette");
+            ASSERT_GE(row, 0) << when;
+            const SOperator &op = W().CurrentPostProcessing()->m_veOperators[row];
+            const float *p = op.vaParameters[op.FindParameter(ePOS)].pfValues;
+            EXPECT_EQ(int(p[0] * w), m_Model.vignetteX) << when << ": the vignette's centre moved off its column";
+            EXPECT_EQ(int(p[1] * h), m_Model.vignetteY) << when << ": the vignette's centre moved off its row";
+        }
+    }
+
+    // Everything the model keeps moves through one change of the geometry.
+    void Follow(const SGeometry &g, bool toolbarCrop)
+    {
+        const int w = m_Model.pic.w, h = m_Model.pic.h;
+        m_Model.pic = g.Apply(m_Model.pic);
+        if (m_Model.mask) {
+            m_Model.maskPic = g.Apply(m_Model.maskPic);
+            m_Model.maskCroppedByToolbar = m_Model.maskCroppedByToolbar || toolbarCrop;
+        }
+        std::vector<SStencilModel> kept;
+        for (SStencilModel st : m_Model.stencils) {
+            g.Map(w, h, &st.dx, &st.dy);
+            g.Map(w, h, &st.sx, &st.sy);
+            if (st.dx >= 0 && st.dy >= 0 && st.dx < m_Model.pic.w && st.dy < m_Model.pic.h)
+                kept.push_back(st);
+        }
+        m_Model.stencils = kept;
+        if (m_Model.shape)
+            g.Map(w, h, &m_Model.shapeX, &m_Model.shapeY);
+        if (m_Model.vignette) {
+            g.Map(w, h, &m_Model.vignetteX, &m_Model.vignetteY);
+            m_Model.vignetteMoved = true;
+        }
+        // A crop or turn of the picture drops the result crop.
+        m_Model.resultCrop = false;
+        m_Model.resultCropFromProject = false;
+        Edited(true);
+    }
+
+    // A frame of the crop window: free, ratio-locked and centred at full
+    // extent (the window's own frame for a ratio), or ratio-locked on the
+    // right or bottom edge.
+    struct SFrame {
+        int x1, y1, x2, y2;
+    };
+    static SFrame ChooseFrame(const SStep &s, int w, int h, EStep kind, CAspectRatio::ERatios *ratio)
+    {
+        SFrame f{0, 0, w, h};
+        if (kind == eCropFree || kind == eSaveCropFree) {
+            f.x1 = s.a % (w / 4);
+            f.y1 = s.b % (h / 4);
+            f.x2 = w - s.c % (w / 4);
+            f.y2 = h - s.d % (h / 4);
+            if ((s.a & 7) == 0)
+                f.x2 = w; // now and then on an edge
+            return f;
+        }
+        static const struct {
+            CAspectRatio::ERatios ratio;
+            int a, b;
+        } ratios[] = {{CAspectRatio::eRATIO_MONITOR_08, 16, 9}, {CAspectRatio::eRATIO_MONITOR_02, 4, 3}};
+        const auto &r = ratios[s.a % 2];
+        *ratio = r.ratio;
+        // The ratio's frame at the picture's full extent on one side.
+        if (double(w) / h > double(r.a) / r.b) {
+            const int cw = int(std::lround(double(h) * r.a / r.b));
+            f.x1 = (w - cw) / 2, f.x2 = f.x1 + cw;
+        } else {
+            const int ch = int(std::lround(double(w) * r.b / r.a));
+            f.y1 = (h - ch) / 2, f.y2 = f.y1 + ch;
+        }
+        if (kind == eCropRatioAtEdge) {
+            // Slid to the right and bottom edges.
+            const int dx = w - f.x2, dy = h - f.y2;
+            f.x1 += dx, f.x2 += dx, f.y1 += dy, f.y2 += dy;
+        }
+        return f;
+    }
+
+    // A frame under the least size a crop keeps (500 pixels a side, or the
+    // whole side) grows by a pixel on both sides until it has it; the
+    // program tells the user so.
+    static SFrame AtLeastTheLeastSize(SFrame f, int w, int h)
+    {
+        constexpr int kLeast = 500;
+        while (f.x2 - f.x1 < kLeast && !(f.x1 == 0 && f.x2 == w))
+            f.x1 = std::max(f.x1 - 1, 0), f.x2 = std::min(f.x2 + 1, w);
+        while (f.y2 - f.y1 < kLeast && !(f.y1 == 0 && f.y2 == h))
+            f.y1 = std::max(f.y1 - 1, 0), f.y2 = std::min(f.y2 + 1, h);
+        return f;
+    }
+
+    // Answers the crop window: the frame set as a user leaves it, then OK.
+    static std::function<int(CCropWindow *)> CropAnswer(const SFrame &f, int w, int h, bool ratio,
+                                                        CAspectRatio::ERatios r, bool centred)
+    {
+        return [=](CCropWindow *window) {
+            window->SetAspect(ratio ? r : CAspectRatio::eRATIO_FREE);
+            if (!centred) {
+                window->Label()->Selection()->SetRel(
+                    Helper::SRangedRectRel(float(f.x1) / w, float(f.y1) / h, float(f.x2) / w, float(f.y2) / h));
+                window->Update(3);
+            }
+            return int(GUI::CDialog::eACCEPTED);
+        };
+    }
+
+    // The crop windows place a frame on their view's pixels: an edge inside
+    // the picture may land up to kViewSlack picture pixels from where it was
+    // set (a view pixel at the window's scale); an edge on the picture's
+    // border stays on it. Of the frames within that which give `got`'s size,
+    // the one whose pixels match `got` best; its count of values off.
+    static constexpr int kViewSlack = 2;
+    static SDiff MatchFrame(const SPic &whole, const SPic &got, const SFrame &want, int tolerance, SFrame *found)
+    {
+        const int w = whole.w, h = whole.h;
+        int bestCount = -1;
+        SDiff best;
+        *found = want;
+        for (int dx = -kViewSlack; dx <= kViewSlack; ++dx)
+            for (int dy = -kViewSlack; dy <= kViewSlack; ++dy) {
+                SFrame f;
+                f.x1 = want.x1 == 0 ? 0 : want.x1 + dx;
+                f.y1 = want.y1 == 0 ? 0 : want.y1 + dy;
+                f.x2 = f.x1 + got.w, f.y2 = f.y1 + got.h;
+                if ((want.x1 == 0 && dx != 0) || (want.y1 == 0 && dy != 0))
+                    continue;
+                if (f.x1 < 0 || f.y1 < 0 || f.x2 > w || f.y2 > h || std::abs(f.x2 - want.x2) > kViewSlack ||
+                    std::abs(f.y2 - want.y2) > kViewSlack || (want.x2 == w && f.x2 != w) || (want.y2 == h && f.y2 != h))
+                    continue;
+                SGeometry g;
+                g.x1 = f.x1, g.y1 = f.y1, g.x2 = f.x2, g.y2 = f.y2;
+                const SDiff d = Compare(got, g.Apply(whole), tolerance);
+                if (bestCount < 0 || d.count < bestCount)
+                    *found = f, bestCount = d.count, best = d;
+            }
+        return best;
+    }
+
+    // The series' own picture (its first exposure).
+    SPic SeriesPicture()
+    {
+        SPic p;
+        const CExposureSeries *series = W().ExposureSeries();
+        if (series == nullptr || series->GetExposures().isEmpty())
+            return p;
+        p.w = int(series->m_uiWidth), p.h = int(series->m_uiHeight);
+        const unsigned short *b = series->GetExposures().first()->m_pusBuffer;
+        p.v.assign(b, b + std::size_t(p.w) * p.h * 3);
+        return p;
+    }
+
+    // The crop of the picture through the tool bar's crop window.
+    void SeriesCrop(const SStep &s)
+    {
+        ASSERT_NO_FATAL_FAILURE(CheckStencils("before the crop"));
+        const int w = m_Model.pic.w, h = m_Model.pic.h;
+        CAspectRatio::ERatios ratio = CAspectRatio::eRATIO_FREE_AB_FIXED;
+        // While its fault is open, a frame on the edges is cropped as the
+        // window's own centred frame: the sequence stays the same.
+        const EStep kind =
+            s.kind == eCropRatioAtEdge && IsOpen(EFault::eRatioCropCutsUnmovedEdge) ? eCropRatio : s.kind;
+        SFrame f = ChooseFrame(s, w, h, kind, &ratio);
+        CCropWindow::s_RunHook = CropAnswer(f, w, h, kind != eCropFree, ratio, kind == eCropRatio);
+        W().OnImageCrop();
+        CCropWindow::s_RunHook = nullptr;
+        f = AtLeastTheLeastSize(f, w, h);
+        const SPic got = SeriesPicture();
+        SFrame found{};
+        const SDiff off = MatchFrame(m_Model.pic, got, f, m_Model.tolerance, &found);
+        ASSERT_TRUE(Close(off, got, m_Model.tolerance))
+            << "the picture is not the crop " << f.x1 << "," << f.y1 << " - " << f.x2 << "," << f.y2 << " of " << w
+            << "x" << h << " (within " << kViewSlack << " px inside the picture): it is " << got.w << "x" << got.h;
+        if (found.x1 == 0 && found.y1 == 0 && found.x2 == w && found.y2 == h)
+            return; // a frame of the whole picture crops nothing
+        SGeometry g;
+        g.kind = SGeometry::eCrop;
+        g.x1 = found.x1, g.y1 = found.y1, g.x2 = found.x2, g.y2 = found.y2;
+        Follow(g, true);
+    }
+
+    void Turn(const SStep &s)
+    {
+        SGeometry g;
+        switch (s.kind) {
+        case eTurnLeft: g.kind = SGeometry::eLeft, W().RotateLeft(); break;
+        case eTurnRight: g.kind = SGeometry::eRight, W().RotateRight(); break;
+        case eFlip: g.kind = SGeometry::eFlip, W().Flip(); break;
+        default: g.kind = SGeometry::eMirror, W().Mirror(); break;
+        }
+        Follow(g, false);
+        ASSERT_EQ(SeriesSize(), QSize(m_Model.pic.w, m_Model.pic.h));
+    }
+
+    void SetUndo()
+    {
+        TavMainWindowTestAccess::setUndoAct(W())->trigger();
+        QApplication::processEvents();
+        ASSERT_NE(W().TimelineDock(), nullptr);
+        const int buttons = int(W().TimelineDock()->m_vLoadButtons.size());
+        ASSERT_GT(buttons, 0) << "no undo point was listed";
+        SModel point = m_Model;
+        point.changed = point.geometryChanged = false;
+        m_Points.push_back({buttons - 1, point});
+        m_Model.changed = m_Model.geometryChanged = false;
+    }
+
+    // Loads the newest point this sequence set, through its timeline button.
+    void LoadUndo()
+    {
+        ASSERT_FALSE(m_Points.empty());
+        const auto point = m_Points.back();
+        ASSERT_NE(W().TimelineDock(), nullptr);
+        const int buttons = int(W().TimelineDock()->m_vLoadButtons.size());
+        ASSERT_LT(point.first, buttons);
+        m_Hooks.questions.clear();
+        W().TimelineDock()->m_vLoadButtons[point.first]->click();
+        QApplication::processEvents();
+        const int after = int(W().TimelineDock()->m_vLoadButtons.size());
+        // Work since the point is never dropped without a word: the user was
+        // asked, or it was kept as a point of its own.
+        const bool told = !m_Hooks.questions.isEmpty() || after > buttons;
+        if (m_Model.changed && (m_Model.geometryChanged || !IsOpen(EFault::eUndoLoadAsksNothingAfterSliderChange))) {
+            EXPECT_TRUE(told) << "the changes since the undo point were dropped without a question";
+        }
+        m_Model = point.second;
+        // The point's pictures are kept compressed.
+        m_Model.tolerance = 64;
+        ASSERT_NO_FATAL_FAILURE(CheckDocument("after loading the undo point"));
+    }
+
+    void SaveProject()
+    {
+        ASSERT_NO_FATAL_FAILURE(CheckDocument("before saving the project"));
+        m_Hooks.target = m_sFolder + QString("/sequence%1.torvaleProject").arg(m_uSeed);
+        W().saveProjectAs();
+        ASSERT_TRUE(QFile::exists(m_Hooks.target)) << "no project file";
+        m_Project = m_Model;
+        m_bProject = true;
+    }
+
+    void Discard()
+    {
+        ASSERT_TRUE(W().newProject());
+        ASSERT_EQ(W().ExposureSeries(), nullptr);
+        m_Discarded = m_Model;
+        m_Model = SModel();
+        m_Points.clear();
+    }
+
+    void Reopen()
+    {
+        ASSERT_TRUE(m_bProject);
+        W().openProject(m_sFolder + QString("/sequence%1.torvaleProject").arg(m_uSeed));
+        ASSERT_NE(W().ExposureSeries(), nullptr);
+        QApplication::processEvents();
+        m_Model = m_Project;
+        m_Model.resultCropFromProject = m_Model.resultCrop;
+        m_Model.changed = m_Model.geometryChanged = false;
+        m_Points.clear();
+        ASSERT_NO_FATAL_FAILURE(CheckDocument("after reopening the project"));
+    }
+
+    void CheckDocument(const char *when)
+    {
+        ASSERT_EQ(SeriesSize(), QSize(m_Model.pic.w, m_Model.pic.h)) << when;
+        ASSERT_NO_FATAL_FAILURE(CheckMask(when));
+        ASSERT_NO_FATAL_FAILURE(CheckStencils(when));
+        ASSERT_NO_FATAL_FAILURE(CheckStackPositions(when));
+    }
+
+    // The result saved through the save command, its crop window answered;
+    // the file against the model.
+    void SaveResult(const SStep &s)
+    {
+        ASSERT_NO_FATAL_FAILURE(CheckDocument("before the save"));
+        const int w = m_Model.pic.w, h = m_Model.pic.h;
+        // The pass the save writes: the document recalculated, then saved.
+        m_Recorder.Clear();
+        W().ForceCurrentPostProcessing();
+        std::vector<CRecordingExecutor::SCall> pass = m_Recorder.Take(w, h);
+        m_Hooks.target = m_sFolder + QString("/result%1.tiff").arg(++m_iSaves);
+        QFile::remove(m_Hooks.target);
+        if (s.kind == eSave) {
+            CCropWindow::s_RunHook = [](CCropWindow *) { return int(GUI::CDialog::eACCEPTED); };
+        } else {
+            CAspectRatio::ERatios ratio = CAspectRatio::eRATIO_FREE_AB_FIXED;
+            SFrame f = ChooseFrame(s, w, h, s.kind == eSaveCropFree ? eSaveCropFree : eCropRatio, &ratio);
+            CCropWindow::s_RunHook = CropAnswer(f, w, h, s.kind == eSaveCropRatio, ratio, s.kind == eSaveCropRatio);
+            m_Model.resultCrop = !(f.x1 == 0 && f.y1 == 0 && f.x2 == w && f.y2 == h);
+            m_Model.rx1 = f.x1, m_Model.ry1 = f.y1, m_Model.rx2 = f.x2, m_Model.ry2 = f.y2;
+            m_Model.resultCropFromProject = false;
+            m_Model.resultCropSettled = false;
+        }
+        W().saveResultImage();
+        CCropWindow::s_RunHook = nullptr;
+        {
+            std::vector<CRecordingExecutor::SCall> own = m_Recorder.Take(w, h);
+            if (!own.empty())
+                pass = std::move(own); // the save ran its own pass
+        }
+        ASSERT_FALSE(pass.empty()) << "no pass at " << w << "x" << h;
+        SPic file;
+        file.v = mptest::ReadRgb16File(m_Hooks.target, &file.w, &file.h);
+        ASSERT_FALSE(file.empty()) << "no result file";
+        if (m_Model.resultCropFromProject && IsOpen(EFault::eReopenedCropSavedUncropped))
+            return;
+
+        // The pass starts from the model's picture.
+        SPic input{w, h, 3, pass.front().input};
+        {
+            const SDiff d = Compare(input, m_Model.pic, m_Model.tolerance);
+            ASSERT_TRUE(Close(d, input, m_Model.tolerance))
+                << "the picture the save worked on is not the model's: " << Describe(d, input, m_Model.pic);
+        }
+        // The kernels again, through the executor, in order; a step between
+        // two kernels that is no kernel (an operator's blend) is taken as the
+        // pass left it.
+        SPic expected = input;
+        int blends = 0;
+        for (std::size_t i = 0; i < pass.size(); ++i) {
+            const auto &call = pass[i];
+            if (i > 0 && call.input != pass[i - 1].result) {
+                ++blends;
+                expected.v = call.input;
+            }
+            // The destination holds the picture as it does in the pass: some
+            // kernels leave values of it as they are.
+            std::vector<unsigned short> out = expected.v;
+            MP_Params params = call.params;
+            const int rc = OpenCLManager::getInstance()->executeKernel(
+                call.name.c_str(), call.w, call.h, reinterpret_cast<float *>(expected.v.data()),
+                reinterpret_cast<float *>(out.data()), 6, 6, &params, -1, 0.0f, 0.0f, true, true);
+            EXPECT_EQ(rc, 0) << call.name;
+            expected.v = out;
+            const SPic recorded{w, h, 3, call.result};
+            const SDiff d = Compare(expected, recorded);
+            EXPECT_EQ(d.count, 0) << call.name
+                                  << " gave another picture in the save's pass: " << Describe(d, expected, recorded);
+        }
+        (void)blends;
+        // The painted masks (the window's, checked against the model's
+        // above) and the model's stencils.
+        const SPic unpainted = expected;
+        if (MP_UI_GetPPSelectiveCalcMode() != 0) {
+            EXPECT_GE(W().CalcSelectivePainting(input.v.data(), expected.v.data(), w, h), 0);
+        }
+        if (m_Model.mask && !(m_Model.maskCroppedByToolbar && IsOpen(EFault::eToolbarCropDeletesMasks))) {
+            // What was painted shows in the result: most strongly painted
+            // pixels are changed by the pass.
+            const SPic &m = m_Model.maskPic;
+            const unsigned short top = *std::max_element(m.v.begin(), m.v.end());
+            int strong = 0, changed = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    if (m.at(x, y)[0] > top / 2) {
+                        ++strong;
+                        changed += !std::equal(unpainted.at(x, y), unpainted.at(x, y) + 3, expected.at(x, y));
+                    }
+            EXPECT_GE(changed * 4, strong) << "the painted mask does not show in the result: " << changed << " of "
+                                           << strong << " painted pixels changed";
+        }
+        if (!m_Model.stencils.empty()) {
+            EXPECT_NE(MP_UI_GetPPStencilCopyMode(), 0) << "the stencils are switched off";
+            // The painter's record, whose pixels were checked against the
+            // model's above: the copy's weights follow its exact positions.
+            CStencilPainter *painter = W().StencilPainter();
+            const int n = int(painter->GetNumStencils());
+            std::vector<float> dx(n), dy(n), r(n), sx(n), sy(n);
+            for (int i = 0; i < n; ++i) {
+                const SStencilData &st = painter->GetStencilData(unsigned(i));
+                dx[i] = float(st.dDstX), dy[i] = float(st.dDstY);
+                sx[i] = float(st.dSrcX), sy[i] = float(st.dSrcY);
+                r[i] = st.fRadius;
+            }
+            MP_UI_StencilCopyAll(n, dx.data(), dy.data(), r.data(), sx.data(), sy.data(), w, h, expected.v.data(),
+                                 expected.v.data());
+        }
+        if (m_Model.resultCrop)
+            expected = ResultCrop(expected, file);
+        const SDiff d = Compare(file, expected, 1);
+        EXPECT_TRUE(d.sized && d.count == 0)
+            << "the saved file is not the expected result: " << Describe(d, file, expected);
+    }
+
+    // The result crop of the model on the result, placed as the crop
+    // window placed it (see MatchFrame); the frame found is the model's from
+    // then on, and later saves must keep it exactly.
+    SPic ResultCrop(const SPic &result, const SPic &file)
+    {
+        const SFrame want{m_Model.rx1, m_Model.ry1, m_Model.rx2, m_Model.ry2};
+        SFrame found = want;
+        if (!m_Model.resultCropSettled)
+            MatchFrame(result, file, want, 1, &found);
+        m_Model.rx1 = found.x1, m_Model.ry1 = found.y1, m_Model.rx2 = found.x2, m_Model.ry2 = found.y2;
+        m_Model.resultCropSettled = true;
+        SGeometry g;
+        g.x1 = found.x1, g.y1 = found.y1, g.x2 = found.x2, g.y2 = found.y2;
+        return g.Apply(result);
+    }
+
+    QString m_sFolder;
+    uint64_t m_uSeed;
+    SHooks m_Hooks;
+    CRecordingExecutor m_Recorder;
+    IKernelExecutor *m_pPrevious = nullptr;
+    std::unique_ptr<TavMainWindow> m_pWindow;
+    SModel m_Model, m_Project;
+    SModel m_Discarded; // the document closed last
+    bool m_bProject = false;
+    std::vector<std::pair<int, SModel>> m_Points; // timeline button, model
+    int m_iSaves = 0;
+};
+
+// The seeds to run: the fixed list, or what the environment asks for.
+std::vector<uint64_t> Seeds()
+{
+    const QByteArray one = qgetenv("MP_SEQUENCE_SEED");
+    if (!one.isEmpty())
+        return {one.toULongLong()};
+    const QByteArray many = qgetenv("MP_SEQUENCE_SEEDS");
+    if (!many.isEmpty()) {
+        const QList<QByteArray> range = many.split('-');
+        const uint64_t first = range.size() == 2 ? range[0].toULongLong() : 1;
+        const uint64_t last = range.size() == 2 ? range[1].toULongLong() : many.toULongLong();
+        std::vector<uint64_t> seeds;
+        for (uint64_t s = first; s <= last; ++s)
+            seeds.push_back(s);
+        return seeds;
+    }
+    // Besides orders of every kind, each of these meets a fault of the
+    // last rounds or of kKnownOpenFaults (found with MP_SEQUENCE_DRY and
+    // MP_SEQUENCE_CHECK):
+    //   1: a result crop, then another photo saved (the crop reset on closing)
+    //   2: a stencil through flip and turns, then another photo
+    //   5: a stencil, then a crop of the picture (the stencils follow it)
+    //   6: a painted mask, then a ratio crop of the picture
+    //  16: a ratio-locked frame on the bottom edge
+    //  32: the vignette placed, then the picture turned
+    //  93: a preset after an undo point, then the point loaded
+    // 697: a result crop saved in a project, reopened and saved
+    return {1, 2, 3, 4, 5, 6, 16, 32, 93, 697};
+}
+
+class StepSequences : public ::testing::TestWithParam<uint64_t> {
+protected:
+    void SetUp() override
+    {
+        TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever);
+        compression = MP_UI_GetBufferCompressionMode();
+        MP_UI_SetBufferCompressionMode(0); // projects keep their pictures lossless
+        ASSERT_TRUE(dir.isValid());
+    }
+    void TearDown() override
+    {
+        MP_UI_SetBufferCompressionMode(compression);
+        TavProgressThread::SetOptionsSnapshot(false, TavProgressThread::kChoiceUnknown);
+        COptions::getInstance()->m_bPreviewMode = false;
+    }
+    QTemporaryDir dir{QDir::homePath() + "/sequencesXXXXXX"};
+    int compression = 1;
+};
+
+} // namespace
+
+// One seed's sequence; the first step that fails ends it, and the trace
+// names the seed, the whole sequence and the step.
+TEST_P(StepSequences, EverySavedResultIsTheModelsResult)
+{
+    const uint64_t seed = GetParam();
+    const std::vector<SStep> steps = CSequence::Generate(seed);
+    SCOPED_TRACE("seed " + std::to_string(seed) + " (replay: MP_SEQUENCE_SEED=" + std::to_string(seed) +
+                 "): " + CSequence::Text(steps));
+    if (qEnvironmentVariableIntValue("MP_SEQUENCE_DRY") != 0) {
+        std::printf("seed %llu: %s\n", (unsigned long long)seed, CSequence::Text(steps).c_str());
+        return; // only the sequence, to choose seeds by what they do
+    }
+    CSequence sequence(dir.path(), seed);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE("step " + std::to_string(i) + ": " + steps[i].Text());
+        sequence.Run(steps[i]);
+        if (HasFailure())
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, StepSequences, ::testing::ValuesIn(Seeds()),
+                         [](const ::testing::TestParamInfo<uint64_t> &info) {
+                             return "seed" + std::to_string(info.param);
+                         });
