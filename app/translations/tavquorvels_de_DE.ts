@@ -1450,7 +1450,7 @@
     </message>
     <message>
         <source>Timeline Window</source>
-        <translation>Timeline Window</translation>
+        <translation>Zeitleiste</translation>
     </message>
     <message>
         <source>Alle Dateien</source>
@@ -1698,7 +1698,7 @@
     </message>
     <message>
         <source>Berechne Post Processing</source>
-        <translation>Berechne Post Processing</translation>
+        <translation>Post-Processing wird berechnet</translation>
     </message>
     <message>
         <source>MyImage</source>
@@ -3877,7 +3877,7 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
     </message>
     <message>
         <source>lokale Anpassungen</source>
-        <translation>lokale Anpassungen</translation>
+        <translation>Lokale Anpassungen</translation>
     </message>
     <message>
         <source>mittlere Schärfe</source>
@@ -4095,7 +4095,7 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
     </message>
     <message>
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
-        <translation>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</translation>
+        <translation>Es ist ein Fehler aufgetreten: Protokoll lesen oder fortfahren</translation>
     </message>
 </context>
 <context>
@@ -6838,7 +6838,7 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
     </message>
     <message>
         <source>HDR Preset Durchschintt</source>
-        <translation>HDR Preset Durchschintt</translation>
+        <translation>HDR-Preset Durchschnitt</translation>
     </message>
     <message>
         <source>HDR Preset Entropie scharf</source>

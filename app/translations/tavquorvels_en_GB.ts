@@ -1622,11 +1622,11 @@
     </message>
     <message>
         <source>StyleSheet free</source>
-        <translation>StyleSheet free</translation>
+        <translation>Free colour scheme</translation>
     </message>
     <message>
         <source>StyleSheet %1</source>
-        <translation>StyleSheet %1</translation>
+        <translation>Colour scheme %1</translation>
     </message>
     <message>
         <source>Fontsize %1</source>
@@ -1650,7 +1650,7 @@
     </message>
     <message>
         <source>Styles...</source>
-        <translation>Styles...</translation>
+        <translation>Appearance</translation>
     </message>
     <message>
         <source>Fontsize...</source>
@@ -2371,15 +2371,15 @@ Mirror: the picture and its mirror images are laid out as one tile.</translation
     </message>
     <message>
         <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
-        <translation>automatic undo point before selective painting</translation>
+        <translation>Automatic undo point before selective painting</translation>
     </message>
     <message>
         <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
-        <translation>automatic undo point before RAW development</translation>
+        <translation>Automatic undo point before RAW development</translation>
     </message>
     <message>
         <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
-        <translation>automatic undo point before sensor defect correction</translation>
+        <translation>Automatic undo point before sensor defect correction</translation>
     </message>
     <message>
         <source>beliebig</source>
@@ -3877,7 +3877,7 @@ Mirror: the picture and its mirror images are laid out as one tile.</translation
     </message>
     <message>
         <source>lokale Anpassungen</source>
-        <translation>local adjustments</translation>
+        <translation>Local adjustments</translation>
     </message>
     <message>
         <source>mittlere Schärfe</source>

@@ -3877,7 +3877,7 @@ Reflejar: la imagen y sus reflejos se colocan formando un mosaico.</translation>
     </message>
     <message>
         <source>lokale Anpassungen</source>
-        <translation>ajustes locales</translation>
+        <translation>Ajustes locales</translation>
     </message>
     <message>
         <source>mittlere Schärfe</source>
@@ -4186,7 +4186,7 @@ Reflejar: la imagen y sus reflejos se colocan formando un mosaico.</translation>
     </message>
     <message>
         <source>kleiner</source>
-        <translation>más pequeño</translation>
+        <translation>menor</translation>
     </message>
     <message>
         <source>größer</source>
@@ -8516,7 +8516,7 @@ Reflejar: la imagen y sus reflejos se colocan formando un mosaico.</translation>
     </message>
     <message>
         <source>kleiner</source>
-        <translation>más pequeño</translation>
+        <translation>menor</translation>
     </message>
     <message>
         <source>größer</source>

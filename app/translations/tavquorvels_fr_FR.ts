@@ -3877,7 +3877,7 @@ Miroir : l'image et ses reflets sont assemblés en une seule tuile.</translation
     </message>
     <message>
         <source>lokale Anpassungen</source>
-        <translation>réglages locaux</translation>
+        <translation>Réglages locaux</translation>
     </message>
     <message>
         <source>mittlere Schärfe</source>

@@ -3877,7 +3877,7 @@ Specchiare: l'immagine e le sue immagini speculari formano un'unica piastrella.<
     </message>
     <message>
         <source>lokale Anpassungen</source>
-        <translation>regolazioni locali</translation>
+        <translation>Regolazioni locali</translation>
     </message>
     <message>
         <source>mittlere Schärfe</source>

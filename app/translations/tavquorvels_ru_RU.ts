@@ -3877,7 +3877,7 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</sourc
     </message>
     <message>
         <source>lokale Anpassungen</source>
-        <translation>локальные настройки</translation>
+        <translation>Локальные настройки</translation>
     </message>
     <message>
         <source>mittlere Schärfe</source>

@@ -18,6 +18,10 @@ struct SExifData {
     QMap<int, QString> mapTables;
 };
 
+namespace Helper {
+struct SRawSettings;
+}
+
 class IExposure {
     Q_DECLARE_TR_FUNCTIONS(IExposure)
 
@@ -118,6 +122,10 @@ public:
     float ReExpose(float value);
     // Brightness match of a freshly converted RAW picture (target < 0: none).
     void ReExposeRAWPrv(float target);
+    // Whether ConvertToExposure runs the RAW development steps of the RAW
+    // development window (noise, hot pixels, dark areas, white balance,
+    // colour space). A batch's series reads its pictures without them.
+    bool m_bRawDevelopment = true;
 
     // A re-exposed copy of source (null: back to the own file).
     bool Synthetic(CExposure const *source, float value);
@@ -227,6 +235,9 @@ protected:
     // Frees the picture, its preview and the automatic weight maps before a
     // new conversion (the manual maps keep their painting).
     void ReleaseConvertedBuffers();
+    // The RAW development steps on the converted full-size picture; false
+    // when one ran out of memory.
+    bool DevelopRaw(const Helper::SRawSettings &raw, bool showOutput);
 
     // Values the manual maps can hold, so that a reused map is never overrun.
     std::size_t m_uiMWeightCapacity = 0;

@@ -394,6 +394,31 @@ bool CExposure::ConvertToExposure(FIBITMAP *&bitmap, float value)
 
     const Helper::SRawSettings raw = Helper::RawSettings();
     const unsigned w = m_uiWidth, h = m_uiHeight;
+    // A batch's pictures are read as they are: the RAW development steps
+    // belong to the pictures the document opens.
+    if (m_bRawDevelopment && !DevelopRaw(raw, showOutput))
+        return false;
+
+    if (raw.bAlignment && (raw.bAlignDisplacement || raw.bAlignDetail || raw.bAlignMicroDetails))
+        return true; // the preview is made after the alignment
+
+    MP_UI_SetTime();
+    // The same rows as the single-threaded scaler, in bands on the task layer.
+    MP_MT_zoomPreviewPicture(m_pusBuffer, m_pusPreviewBuffer, float(m_uiPreviewWidth), float(m_uiPreviewHeight),
+                             float(m_uiPreviewWidth), float(w), float(h), 0.0f, 0.0f, float(w), float(h));
+    if (showOutput)
+        std::printf("%11.4f ms MP_UI_zoomPreviewPicture(%d,%d) to (%d,%d)\n", MP_UI_GetTimeDifference(), int(w), int(h),
+                    int(m_uiPreviewWidth), int(m_uiPreviewHeight));
+    return true;
+}
+
+// The RAW development steps of the RAW development window's settings on the
+// freshly converted full-size picture: noise reduction, hot pixels, dark
+// areas, white balance and colour space. false when a step ran out of
+// memory (the message has been sent).
+bool CExposure::DevelopRaw(const Helper::SRawSettings &raw, bool showOutput)
+{
+    const unsigned w = m_uiWidth, h = m_uiHeight;
     std::unique_ptr<MP_Params> params = NewParams();
     int rc = 0;
 
@@ -511,17 +536,6 @@ bool CExposure::ConvertToExposure(FIBITMAP *&bitmap, float value)
         SendOutOfMemMessage();
         return false;
     }
-
-    if (raw.bAlignment && (raw.bAlignDisplacement || raw.bAlignDetail || raw.bAlignMicroDetails))
-        return true; // the preview is made after the alignment
-
-    MP_UI_SetTime();
-    // The same rows as the single-threaded scaler, in bands on the task layer.
-    MP_MT_zoomPreviewPicture(m_pusBuffer, m_pusPreviewBuffer, float(m_uiPreviewWidth), float(m_uiPreviewHeight),
-                             float(m_uiPreviewWidth), float(w), float(h), 0.0f, 0.0f, float(w), float(h));
-    if (showOutput)
-        std::printf("%11.4f ms MP_UI_zoomPreviewPicture(%d,%d) to (%d,%d)\n", MP_UI_GetTimeDifference(), int(w), int(h),
-                    int(m_uiPreviewWidth), int(m_uiPreviewHeight));
     return true;
 }
 

@@ -156,6 +156,10 @@ bool CExposureSeries::Add(SExposure const &request)
         return true;
     }
     std::unique_ptr<CExposure> e(new CExposure);
+    // A batch works on its pictures as they are, like its own exposures: the
+    // RAW development window's steps (a light source, noise reduction) are
+    // the document's.
+    e->m_bRawDevelopment = m_eRole != eBatchSeries;
     if (!e->Load(request.sFilePath, bitmap)) {
         if (bitmap != nullptr) {
             PostOutOfMemory();

@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSettings>
 
 #include <iostream>
@@ -87,22 +88,31 @@ bool COptions::SetLocale(const QString &locale)
 
 QString COptions::MapSystemLocale(const QString &systemName)
 {
+    // By language: "de_AT", "ja_JP" (the Japanese translation is "jp_JP"),
+    // "ru_UA"; an encoding or modifier ("de_DE.UTF-8", "sr_RS@latin") is not
+    // part of Qt's names but is cut off all the same.
     static const struct {
-        const char *from;
-        const char *to;
-    } table[] = {
-        {"de_AT", "de_DE"}, {"de_CH", "de_DE"}, {"de_LU", "de_DE"}, {"de_LI", "de_DE"}, {"en_AU", "en_GB"},
-        {"en_BZ", "en_GB"}, {"en_CA", "en_GB"}, {"en_CB", "en_GB"}, {"en_IN", "en_GB"}, {"en_IE", "en_GB"},
-        {"en_JM", "en_GB"}, {"en_NZ", "en_GB"}, {"en_PH", "en_GB"}, {"en_ZA", "en_GB"}, {"en_TT", "en_GB"},
-        {"fr_BE", "fr_FR"}, {"fr_CA", "fr_FR"}, {"fr_LU", "fr_FR"}, {"fr_CH", "fr_FR"},
-    };
+        const char *language;
+        const char *locale;
+    } table[] = {{"de", "de_DE"}, {"fr", "fr_FR"}, {"it", "it_IT"}, {"es", "es_ES"},
+                 {"ja", "jp_JP"}, {"jp", "jp_JP"}, {"ru", "ru_RU"}};
     QString name = systemName;
+    const int end = name.indexOf(QRegularExpression(QStringLiteral("[.@]")));
+    if (end >= 0)
+        name.truncate(end);
+    const QString language = name.section(QLatin1Char('_'), 0, 0).toLower();
+    const QString country = name.section(QLatin1Char('_'), 1, 1).toUpper();
+    if (language == QLatin1String("en"))
+        return country == QLatin1String("US") ? QStringLiteral("en_US") : QStringLiteral("en_GB");
     for (const auto &row : table)
-        name.replace(QLatin1String(row.from), QLatin1String(row.to), Qt::CaseInsensitive);
-    return name;
+        if (language == QLatin1String(row.language))
+            return QLatin1String(row.locale);
+    return systemName;
 }
 
-void COptions::init()
+void COptions::init() { init(QLocale::system().name()); }
+
+void COptions::init(const QString &systemLocale)
 {
     m_bPreviewMode = true;
     if (MP_UI_GetIsBatchMode() == 0)
@@ -111,11 +121,14 @@ void COptions::init()
 
     QString candidate;
     const QString iniPath = LanguageIniPath();
-    if (QFileInfo::exists(iniPath)) {
+    // Only a language the user chose is stored: until then every start takes
+    // the desktop's, so a changed desktop language is followed.
+    const bool chosen = QFileInfo::exists(iniPath);
+    if (chosen) {
         QSettings settings(iniPath, QSettings::IniFormat);
         candidate = settings.value("locale").toString();
     } else {
-        candidate = MapSystemLocale(QLocale::system().name());
+        candidate = MapSystemLocale(systemLocale);
     }
     if (!CheckValidLocale(candidate))
         candidate = "en_GB";
@@ -133,7 +146,8 @@ void COptions::init()
 
     std::cout << "Selected Locale: " << candidate.toStdString() << std::endl;
     // The program starts in the language whose translation is loaded, stored
-    // or not; the start-up tells the user when it could not be stored.
+    // or not; the start-up tells the user when it could not be stored. The
+    // desktop's locale is followed, and not stored, until the user chooses.
     m_sLocale = candidate;
-    m_bLanguageIniWritten = SetLocale(candidate);
+    m_bLanguageIniWritten = chosen ? SetLocale(candidate) : true;
 }

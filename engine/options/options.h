@@ -10,10 +10,14 @@ public:
     static COptions *getInstance();
     static void destroy();
 
-    // Sets the switches, chooses the locale, loads its translator, logs the
-    // choice and writes it back to "language.ini" (LanguageIniWritten tells
-    // whether that worked, for the start-up to report).
+    // Sets the switches, chooses the locale, loads its translator and logs
+    // the choice. A locale the user chose ("language.ini") is written back
+    // (LanguageIniWritten tells whether that worked, for the start-up to
+    // report); without one the desktop's locale is followed at every start
+    // and nothing is stored.
     void init();
+    // As init, with the desktop's locale name given (tests).
+    void init(const QString &systemLocale);
     bool LanguageIniWritten() const { return m_bLanguageIniWritten; }
 
     static bool CheckValidLocale(const QString &locale);
@@ -23,8 +27,11 @@ public:
     // name is ignored and gives true.
     bool SetLocale(const QString &locale);
 
-    // The system locale name mapped onto the supported languages (regional
-    // German, English and French variants); other names pass unchanged.
+    // The system locale name mapped onto the supported languages by its
+    // language: every German, French, Italian, Spanish, Japanese and Russian
+    // variant onto the one locale of that language, American English onto
+    // "en_US" and every other English onto "en_GB"; a name of another
+    // language passes unchanged.
     static QString MapSystemLocale(const QString &systemName);
 
     // "<installation>/translations" and "<application data>/language.ini".

@@ -146,13 +146,14 @@ void TavMainWindow::DiscardDocument()
         m_pPostProcessingDockWidget->SetCurrentPostProcessing(nullptr);
     m_pCurrentPostProcessing = nullptr;
     ResetPanelsForNewDocument();
-    // The crop, its ratio and caption were chosen on this picture: the next
-    // one starts with no crop and its own ratio. A project sets its own
-    // crop after this.
+    // The crop rectangle was chosen on this picture: the next one starts
+    // with no crop. The ratio and caption choices stay the photographer's
+    // (the picture's own ratio is taken from the picture shown). A project
+    // sets its own crop after this.
     if (m_pCropWindow)
-        m_pCropWindow->Reset(true, true);
+        m_pCropWindow->ForgetCrop();
     if (m_pCropWindowSeries)
-        m_pCropWindowSeries->Reset(true, true);
+        m_pCropWindowSeries->ForgetCrop();
     // The EXIF dock shows data the series owns: it lets go first.
     if (m_pExifDock)
         m_pExifDock->ResetExif();

@@ -1,7 +1,9 @@
 #include "gui_combobox.h"
 #include "gui_kitprivate.h"
 
+#include <QAbstractItemView>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QWheelEvent>
 
 namespace GUI {
@@ -10,6 +12,16 @@ CComboBox::CComboBox(QWidget *parent) : QComboBox(parent), m_bListOpen(false)
 {
     // The wheel never gives the box the focus.
     setFocusPolicy(Qt::StrongFocus);
+    connect(model(), &QAbstractItemModel::rowsInserted, this, &CComboBox::FitListToEntries);
+    connect(model(), &QAbstractItemModel::dataChanged, this, &CComboBox::FitListToEntries);
+}
+
+void CComboBox::FitListToEntries()
+{
+    // A box narrower than its entries opens a list as wide as the longest,
+    // so no entry is cut in the list.
+    view()->setMinimumWidth(view()->sizeHintForColumn(0) +
+                            style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
 }
 
 void CComboBox::SetCurrentIndex(int index, bool silent)
@@ -59,6 +71,7 @@ void CComboBox::showPopup()
     const int index = currentIndex();
     if (index >= 0 && index < count())
         emit highlighted(index);
+    FitListToEntries();
     QComboBox::showPopup();
 }
 

@@ -28,6 +28,7 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    void FitListToEntries();
     bool m_bListOpen;
 };
 

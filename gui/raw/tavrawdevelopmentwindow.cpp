@@ -401,6 +401,11 @@ void TavRAWDevelopmentWindow::BuildWhiteBalanceGroup()
     m_pWhiteBalanceColorLabel->setFixedSize(m_pWhiteBalanceGroupBox->width() - 50, 30);
     m_pWhiteBalanceColorLabel->setStyleSheet("QLabel { border-style: solid; border-width: 2px; border-color: black; }");
     grid->addWidget(m_pWhiteBalanceColorLabel, 1, 0, 1, 4, Qt::AlignHCenter | Qt::AlignTop);
+    // The caption takes the room the two scale ends leave (in French or
+    // Russian it is longer than an even share); the holder is a plain
+    // container and gives its margins to it.
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setColumnStretch(1, 1);
     layout->addWidget(holder);
 }
 

@@ -458,11 +458,12 @@ void TavBatchProcessThread::run()
     // The report of the run: how many results were written, which series
     // failed (each failure has its own error line above), which files were
     // skipped, and whether a cancel request ended it early.
-    const bool problems = m_iFailed > 0 || m_bCancelled;
+    // A failed series is an error; a cancel the user asked for is not, it is
+    // said as a warning and the run ends without the error's wait.
     TavProgressThread::AddMessage(
         kBatchCategory,
         CBatchRules::RunSummary(m_iSucceeded, m_iFailed, m_lstSkipped.size(), m_bCancelled, m_iNotProcessed),
-        problems ? 2 : 0);
+        m_iFailed > 0 ? 2 : (m_bCancelled ? 1 : 0));
     if (!m_lstFailed.isEmpty())
         TavProgressThread::AddMessage(
             kBatchCategory, Tr("Fehlgeschlagen") + QStringLiteral(": ") + m_lstFailed.join(QStringLiteral(", ")), 2);

@@ -598,7 +598,16 @@ void TavBatchWindow::done(int r)
     TavInfoDialog::done(r);
 }
 
-void TavBatchWindow::cancelClicked() { close(); }
+void TavBatchWindow::cancelClicked()
+{
+    // While a run lasts the window's own cancel asks the run to stop, as the
+    // progress window's does; closing would take the series from under it.
+    if (m_pProcessThread) {
+        progressCancelRequested();
+        return;
+    }
+    close();
+}
 
 void TavBatchWindow::progressCancelRequested()
 {

@@ -251,10 +251,10 @@ void TavBatchWindow::startBatchProcess()
 void TavBatchWindow::SetOptionsEnabled(bool enabled)
 {
     // The run works with the settings it started with: while it lasts they
-    // cannot be changed, and nothing is listed anew.
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{m_pSourceGroupBox, m_pOutputGroupBox, m_pFilterGroupBox,
-                                          m_pProcessingGroupBox, m_pDefaultButton, m_pStartButton, m_pCancelButton})
+    // cannot be changed, and nothing is listed anew. The cancel button stays:
+    // it stops the run.
+    for (QWidget *w : std::initializer_list<QWidget *>{m_pSourceGroupBox, m_pOutputGroupBox, m_pFilterGroupBox,
+                                                       m_pProcessingGroupBox, m_pDefaultButton, m_pStartButton})
         w->setEnabled(enabled);
 }
 

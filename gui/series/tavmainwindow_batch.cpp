@@ -28,8 +28,9 @@ void TavMainWindow::OpenBatchWindow(int windowMode, int hdrMode)
         m_pBatchWindow->m_strDragDropFolder.clear();
         return;
     }
-    // A batch develops its RAW files with the RAW development settings, so
-    // they are shown first; the browser opens pictures one at a time.
+    // A batch reads its files with the RAW development window's scale,
+    // rotation and alignment settings, so they are shown first; the browser
+    // opens pictures one at a time.
     if (windowMode == 0)
         rawDevelopment();
     HandleStatisticValue(

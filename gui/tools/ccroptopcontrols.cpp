@@ -465,8 +465,11 @@ void CCropTopControls::Reset(bool bResetAspectRatios)
 {
     if (bResetAspectRatios)
         m_bAspectRatiosSetUp = false;
+    // The bar only shows the shared settings: a reset of the record itself
+    // comes from the window, so the buttons change without writing into it
+    // (a showing would otherwise clear the centre and flip choices).
     m_ppHelperButton[0]->setChecked(true);
-    m_pCenterButton->setChecked(false);
-    m_pFlipXButton->setChecked(false);
-    m_pFlipYButton->setChecked(false);
+    m_pCenterButton->SetChecked(false, true);
+    m_pFlipXButton->SetChecked(false, true);
+    m_pFlipYButton->SetChecked(false, true);
 }

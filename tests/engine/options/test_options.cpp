@@ -31,6 +31,11 @@ void WriteLocale(const QString &value)
         s.setValue("locale", value);
 }
 
+bool Translates(const QTranslator &t)
+{
+    return !t.isEmpty() && !t.translate("Program", "VERSION_NAME TORVALE").isEmpty();
+}
+
 QString BuiltTranslations() { return Platform::InstallationFolder() + "/translations"; }
 
 class LocaleTest : public ::testing::Test {
@@ -59,7 +64,9 @@ TEST(LocaleMapping, SystemLocalesMapOntoSupportedLanguages)
     } cases[] = {
         {"de_AT", "de_DE"}, {"de_CH", "de_DE"}, {"de_LI", "de_DE"}, {"de_lu", "de_DE"}, {"en_AU", "en_GB"},
         {"en_CA", "en_GB"}, {"en_IE", "en_GB"}, {"en_ZA", "en_GB"}, {"EN_NZ", "en_GB"}, {"fr_BE", "fr_FR"},
-        {"fr_CA", "fr_FR"}, {"fr_CH", "fr_FR"}, {"en_US", "en_US"}, {"it_IT", "it_IT"}, {"ja_JP", "ja_JP"},
+        {"fr_CA", "fr_FR"}, {"fr_CH", "fr_FR"}, {"en_US", "en_US"}, {"it_IT", "it_IT"}, {"ja_JP", "jp_JP"},
+        {"it_CH", "it_IT"}, {"es_MX", "es_ES"}, {"es_ES", "es_ES"}, {"ru_UA", "ru_RU"}, {"ru_RU", "ru_RU"},
+        {"de_DE", "de_DE"}, {"en_GB", "en_GB"}, {"en", "en_GB"},    {"ja", "jp_JP"},    {"de_DE.UTF-8", "de_DE"},
         {"nl_NL", "nl_NL"}, {"C", "C"},
     };
     for (const auto &c : cases)
@@ -95,6 +102,29 @@ TEST_F(LocaleTest, InvalidOrMissingStoredLocaleBecomesBritishEnglish)
         EXPECT_EQ(StoredLocale(), "en_GB") << stored.toStdString();
         COptions::destroy();
     }
+}
+
+// Without a language the user chose, every start follows the desktop's
+// locale ("ja_JP" gives the Japanese translation) and stores nothing; once
+// "language.ini" holds a choice, the desktop no longer decides.
+TEST_F(LocaleTest, TheDesktopsLocaleIsFollowedUntilTheUserChooses)
+{
+    COptions *o = COptions::getInstance();
+    o->init("ja_JP");
+    EXPECT_EQ(o->m_sLocale, "jp_JP");
+    EXPECT_TRUE(Translates(o->m_Translator));
+    EXPECT_FALSE(QFile::exists(COptions::LanguageIniPath())) << "the desktop's locale was stored as a choice";
+    EXPECT_TRUE(o->LanguageIniWritten());
+    o->init("de_AT");
+    EXPECT_EQ(o->m_sLocale, "de_DE") << "a changed desktop language is followed";
+    o->init("nl_NL");
+    EXPECT_EQ(o->m_sLocale, "en_GB");
+    EXPECT_FALSE(QFile::exists(COptions::LanguageIniPath()));
+
+    WriteLocale("fr_FR"); // the installer's language switch
+    o->init("ja_JP");
+    EXPECT_EQ(o->m_sLocale, "fr_FR");
+    EXPECT_EQ(StoredLocale(), "fr_FR");
 }
 
 TEST_F(LocaleTest, EveryLocaleHasAnInstalledTranslation)

@@ -80,7 +80,8 @@ void ExpectFrame(const SFrame &c, bool saved)
 // Frames drawn on a view smaller than the picture, at the sizes of real
 // photographs: a frame from edge to edge keeps that extent whole and the
 // other side takes the ratio's whole-pixel extent about the frame's centre;
-// a frame that meets the ratio keeps every pixel.
+// a frame that meets the ratio keeps every pixel. The fit only shortens: a
+// frame too low for its ratio loses width, it never gains rows.
 TEST(CCropGeometry, FramesOnTheEdgesKeepEveryPixel)
 {
     // The picture's own ratio as the crop window sets it for W x H.
@@ -89,7 +90,7 @@ TEST(CCropGeometry, FramesOnTheEdgesKeepEveryPixel)
         return r >= 1.0f ? r / 1.0f : 1.0f / (1.0f / r);
     };
     const SFrame cases[] = {
-        {0, 0.0789f, 1, 0.9214f, 16.0f / 9.0f, 6000, 4000, 0, 6000, 313, 3688, "16:9 full width, rows short"},
+        {0, 0.0789f, 1, 0.9214f, 16.0f / 9.0f, 6000, 4000, 4, 5995, 316, 3686, "16:9 full width, rows short"},
         {0, 0.0770f, 1, 0.9230f, 16.0f / 9.0f, 6000, 4000, 0, 6000, 312, 3687, "16:9 full width, rows long"},
         {0.0758f, 0, 0.9241f, 1, 9.0f / 16.0f, 4000, 6000, 312, 3687, 0, 6000, "9:16 full height"},
         {0, 0, 1, 1, own(2662, 4577), 2662, 4577, 0, 2662, 0, 4577, "turned crop at its own ratio"},
@@ -99,6 +100,9 @@ TEST(CCropGeometry, FramesOnTheEdgesKeepEveryPixel)
         {0.1f, 0.1f, 0.6f, 0.9f, 1.0f, 3000, 2000, 300, 1800, 250, 1750, "inner frame: the long side narrowed"},
         {0, 0, 1, 0.5f, 4.0f, 3000, 2000, 0, 3000, 125, 875, "full width, height from the ratio"},
         {0, 0, 1, 1, 5.0f, 3000, 2000, 0, 3000, 700, 1300, "whole picture, wide ratio"},
+        {0, 0.25f, 1, 0.75f, 16.0f / 9.0f, 6000, 4000, 1222, 4778, 1000, 3000,
+         "full-width band: narrowed, never taller"},
+        {0.4f, 0, 0.6f, 1, 9.0f / 16.0f, 4000, 6000, 1600, 2400, 2289, 3711, "full-height column: never wider"},
     };
     for (const SFrame &c : cases)
         ExpectFrame(c, false);

@@ -10,6 +10,7 @@
 #include "tools/ccroptopcontrols.h"
 #include "gui_combobox.h"
 #include "tools/ccropselection.h"
+#include "tools/ccropsubtitlecontrols.h"
 #include "tools/ccropwindow.h"
 #include "document/cimagewriter.h"
 #include "tools/scropresult.h"
@@ -22,6 +23,7 @@
 #include "tavmainwindow_testaccess.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QVariant>
 #include <QTemporaryDir>
 
@@ -227,6 +229,65 @@ TEST_F(SaveCropTest, EachPictureIsSavedAtItsOwnRatio)
         EXPECT_TRUE(noCrop);
         EXPECT_EQ(Mismatches(second, o.w2, o.h2, result2, kSame), 0) << second.w << "x" << second.h;
     }
+}
+
+// The crop window keeps the photographer's choices between showings and
+// across pictures: the ratio, the centre and flip switches and the caption
+// chosen on one picture are there when the window shows again, on the same
+// picture and on the next one; only the crop rectangle goes with the
+// picture it was drawn on: the next picture shows the kept ratio's frame.
+TEST_F(SaveCropTest, TheWindowKeepsRatioAndCaptionButNotTheCrop)
+{
+    ASSERT_TRUE(Load(WriteCodedPicture(dir, 900, 600)));
+    const SPicture first = Save("choose", [](CCropWindow *w) {
+        w->SetAspect(CAspectRatio::eRATIO_MONITOR_08);
+        w->SubtitleControls()->SubTitleEdit()->setText("Caption kept");
+        CCropWindow::SetCropFlag("test", &SCropData::bFlipHelperX, true);
+        w->Label()->Selection()->SetRel(Helper::SRangedRectRel(0.1f, 0.2f, 0.6f, 0.7f));
+        return int(GUI::CDialog::eACCEPTED);
+    });
+    EXPECT_GT(first.w, 0);
+    EXPECT_LT(first.w, 900);
+
+    struct SSeen {
+        CAspectRatio::ERatios ratio = CAspectRatio::eRATIO_FREE_AB_FIXED;
+        QString caption;
+        bool flipX = false;
+        Helper::SRangedRectRel frame;
+    };
+    auto look = [](SSeen *seen) {
+        return [seen](CCropWindow *w) {
+            seen->ratio = CCropWindow::s_Cropata.AspectRatio.m_eRatio;
+            seen->caption = w->SubtitleControls()->SubTitleEdit()->text();
+            seen->flipX = CCropWindow::s_Cropata.bFlipHelperX;
+            seen->frame = w->Label()->Selection()->GetRel();
+            return int(GUI::CDialog::eREJECTED);
+        };
+    };
+    // The window is cancelled: the save ends there and writes nothing.
+    auto show = [this](const std::function<int(CCropWindow *)> &hook) {
+        CCropWindow::s_RunHook = hook;
+        main->saveResultImage();
+        CCropWindow::s_RunHook = nullptr;
+    };
+    SSeen again;
+    show(look(&again));
+    EXPECT_EQ(again.ratio, CAspectRatio::eRATIO_MONITOR_08) << "second showing on the same picture";
+    EXPECT_EQ(again.caption, QString("Caption kept"));
+    EXPECT_TRUE(again.flipX);
+
+    ASSERT_TRUE(Load(WriteCodedPicture(dir, 700, 560)));
+    SSeen next;
+    show(look(&next));
+    EXPECT_EQ(next.ratio, CAspectRatio::eRATIO_MONITOR_08) << "next picture";
+    EXPECT_EQ(next.caption, QString("Caption kept"));
+    EXPECT_TRUE(next.flipX);
+    // The frame is the kept ratio's frame on this picture, not the
+    // rectangle drawn on the earlier one.
+    EXPECT_GT(next.frame.Right() - next.frame.Left(), 0.9f) << "the earlier picture's crop rectangle came along";
+    const float pixels =
+        (next.frame.Right() - next.frame.Left()) * 700.0f / ((next.frame.Bottom() - next.frame.Top()) * 560.0f);
+    EXPECT_NEAR(pixels, 16.0f / 9.0f, 0.03f);
 }
 
 // A 16:9 frame on the full width of a 3:2 picture keeps every column and

@@ -1,11 +1,14 @@
 // The texts of the main window, its docks and tool bars, and of the options,
-// crop and selective-painter windows are shown whole in the longer
-// languages: at the common screen sizes no label is narrower than its text,
-// and the texts of one slider's row (its ends, name, value and unit) neither
-// overlap nor run together.
+// crop, selective-painter, RAW development, RAW adjustment and batch windows
+// are shown whole in every language the program ships: at the common screen
+// sizes no label or closed list box is narrower than its text, and the texts
+// of one slider's row (its ends, name, value and unit) neither overlap nor
+// run together.
 #include "mainwindow/tavmainwindow.h"
 
 #include "tools/ccropwindow.h"
+#include "raw/crawmodule.h"
+#include "options/options.h"
 #include "selectivepainter/cselectivepainter.h"
 #include "mainwindow/tavmessagebox.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
@@ -13,6 +16,7 @@
 #include "ts_translator.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -88,6 +92,14 @@ QStringList CutLabels(const QWidget &top)
                          .arg(Describe(box), box->currentText())
                          .arg(room)
                          .arg(need);
+        // The open list is at least as wide as the box: its longest entry
+        // must fit the wider of the two.
+        const QAbstractItemView *list = box->view();
+        const int listRoom = std::max(list->minimumWidth(), box->width());
+        const int listNeed = list->sizeHintForColumn(0);
+        if (listNeed > listRoom + 1)
+            found
+                << QString("%1 (its list): %2 px for entries of %3 px").arg(Describe(box)).arg(listRoom).arg(listNeed);
     }
     for (const QLabel *label : top.findChildren<QLabel *>()) {
         if (!label->isVisible() || !PlainOneLineText(label))
@@ -189,21 +201,25 @@ QString WritePhoto(const QTemporaryDir &dir)
 
 } // namespace
 
-TEST(TextsFit, MainWindowTextsAreWholeInFrenchAndGerman)
+namespace {
+
+struct SCase {
+    QString locale;
+    QSize screen;
+};
+
+// Every window of the table in each language and screen size of `cases`.
+void ExpectWholeTexts(const QVector<SCase> &cases)
 {
     QTemporaryDir dir;
     const QString photo = WritePhoto(dir);
     ASSERT_FALSE(photo.isEmpty());
     const TavMessageBox::AnswerHook previous =
         TavMessageBox::SetAnswerHook([](const TavMessageBox &) { return false; });
-    const struct {
-        const char *locale;
-        QSize screen;
-    } cases[] = {{"fr_FR", {1366, 768}}, {"fr_FR", {1920, 1080}}, {"de_DE", {1366, 768}}, {"de_DE", {1920, 1080}}};
-    for (const auto &c : cases) {
-        SCOPED_TRACE(std::string(c.locale) + " " + std::to_string(c.screen.width()) + "x" +
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(c.locale.toStdString() + " " + std::to_string(c.screen.width()) + "x" +
                      std::to_string(c.screen.height()));
-        CTsTranslator translator(QString::fromLatin1(c.locale));
+        CTsTranslator translator(c.locale);
         ASSERT_TRUE(translator.m_bLoaded);
         QCoreApplication::installTranslator(&translator);
         {
@@ -223,10 +239,13 @@ TEST(TextsFit, MainWindowTextsAreWholeInFrenchAndGerman)
                 w->show();
                 QCoreApplication::processEvents();
                 opened << QString::fromLatin1(w->metaObject()->className());
-                // The crop window and the painter take a share of the screen
-                // they open on (the test's screen has its own size): looked
-                // at again at that size, their texts and panels whole.
-                const double share = w->inherits("CCropWindow") ? 0.8 : w->inherits("CSelectivePainter") ? 0.9 : 0.0;
+                // The crop window, the painter and the RAW adjustment take a
+                // share of the screen they open on (the test's screen has its
+                // own size): looked at again at that size, their texts and
+                // panels whole.
+                const double share = w->inherits("CCropWindow")                                      ? 0.8
+                                     : w->inherits("CSelectivePainter") || w->inherits("CRawModule") ? 0.9
+                                                                                                     : 0.0;
                 if (share > 0.0)
                     w->setFixedSize(c.screen * share);
                 QCoreApplication::processEvents();
@@ -247,15 +266,48 @@ TEST(TextsFit, MainWindowTextsAreWholeInFrenchAndGerman)
                 look(crop);
                 return 0; // cancelled
             };
+            const auto previousRaw = CRawModule::s_RunDialog;
+            CRawModule::s_RunDialog = [&look](CRawModule *raw) {
+                look(raw);
+                raw->hide();
+                return GUI::CDialog::eREJECTED;
+            };
             window.properties();
             window.OnImageCrop();
             window.PostProcessingDock()->m_pSelectivePainterOpenButton->click();
+            window.rawDevelopment();
+            window.rawModule();
+            // Last: the batch window closes the document first.
+            window.batchProcessing();
             TavMainWindow::s_RunToolWindow = previousRun;
             CCropWindow::s_RunHook = previousCrop;
-            EXPECT_EQ(opened, (QStringList{"TavOptionsWindow", "CCropWindow", "CSelectivePainter"}));
+            CRawModule::s_RunDialog = previousRaw;
+            EXPECT_EQ(opened,
+                      (QStringList{"TavOptionsWindow", "CCropWindow", "CSelectivePainter", "TavRAWDevelopmentWindow",
+                                   "CRawModule", "TavRAWDevelopmentWindow", "TavBatchWindow"}));
             window.ReleaseDocument();
         }
         QCoreApplication::removeTranslator(&translator);
     }
     TavMessageBox::SetAnswerHook(previous);
+}
+
+} // namespace
+
+// The longest languages, on the small laptop screen as well.
+TEST(TextsFit, MainWindowTextsAreWholeInFrenchAndGerman)
+{
+    ExpectWholeTexts(
+        {{"fr_FR", {1366, 768}}, {"fr_FR", {1920, 1080}}, {"de_DE", {1366, 768}}, {"de_DE", {1920, 1080}}});
+}
+
+// Every other language the program ships.
+TEST(TextsFit, EveryWindowIsWholeInEveryOtherLanguage)
+{
+    QVector<SCase> cases;
+    for (const char *locale : COptions::LOCALES)
+        if (QLatin1String(locale) != QLatin1String("fr_FR") && QLatin1String(locale) != QLatin1String("de_DE"))
+            cases.append({QString::fromLatin1(locale), QSize(1920, 1080)});
+    ASSERT_EQ(cases.size(), 6);
+    ExpectWholeTexts(cases);
 }

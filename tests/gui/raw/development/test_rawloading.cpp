@@ -7,7 +7,12 @@
 #include "mainwindow/tavmessagebox.h"
 #include "mainwindow/tavprogressthread.h"
 #include "raw/tavrawdevelopmentwindow.h"
+#include "raw/crawmodule.h"
+#include "raw/crawmodulecontrols.h"
+#include "raw/crawmoduleprofile.h"
+#include "raw/crawmoduleprofilecontrols.h"
 
+#include "exposure/exposure.h"
 #include "exposureseries/exposureseries.h"
 #include "helper/helper_services.h"
 
@@ -15,7 +20,10 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
 #include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QListWidget>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -135,4 +143,90 @@ TEST(RawLoading, AnUnreadableRawFileLoadsNothing)
         window.loadImage(f.fileName(), true);
         EXPECT_EQ(window.ExposureSeries(), nullptr);
     }
+}
+
+// A camera profile saved for the camera applies when the user accepts the
+// RAW adjustment window: loading the RAW file again gives the picture as
+// developed without it, every opening of the window starts from the saved
+// profile, a cancelled window leaves the picture as it was, and an accepted
+// one develops it with the profile's values.
+TEST(RawLoading, ASavedProfileReachesThePictureWhenTheWindowIsAccepted)
+{
+    QDir(CRawModuleProfile::GetDirName()).removeRecursively();
+    QTemporaryDir dir;
+    const QString dng = WriteTaggedPicture(dir, "profiled.dng", 1200, 1040);
+    TavMainWindow window(-1, QString(), "Linux");
+    ASSERT_NE(g_pRAWDevelopment, nullptr);
+    g_pRAWDevelopment->m_pOrientationCheckBox->setChecked(false);
+    ASSERT_NE(g_pRawModule, nullptr);
+    auto picture = [&window] {
+        const CExposure *e = window.ExposureSeries()->GetExposures().first();
+        return std::vector<unsigned short>(e->m_pusBuffer,
+                                           e->m_pusBuffer + std::size_t(e->m_uiWidth) * e->m_uiHeight * 3);
+    };
+    window.loadImage(dng, true);
+    ASSERT_NE(window.ExposureSeries(), nullptr);
+    const std::vector<unsigned short> plain = picture();
+    const QString camera = window.ExposureSeries()->GetProfileName(true);
+
+    // The camera's profile, saved with a warm white balance.
+    CRawModuleProfile profile;
+    profile.m_strFileName = camera + ".prf";
+    profile.m_Data = g_pRawModule->GetControls()->m_DefaultData;
+    profile.m_Data.strName = camera;
+    profile.m_Data.strHash = g_pRawModule->GetProfileControls()->HashFilename(profile.m_strFileName);
+    profile.m_Data.SetValue(SRawModuleData::eWHITEBALANCE_TEMPERATURE, 0.9f);
+    ASSERT_TRUE(profile.Store());
+
+    window.loadImage(dng, true);
+    ASSERT_NE(window.ExposureSeries(), nullptr);
+    EXPECT_TRUE(picture() == plain) << "a load develops without the RAW adjustment";
+
+    float shown = -1.0f;
+    GUI::CDialog::EResult answer = GUI::CDialog::eREJECTED;
+    const auto previous = CRawModule::s_RunDialog;
+    CRawModule::s_RunDialog = [&](CRawModule *raw) {
+        raw->show(); // the show event selects the camera's profile
+        shown = raw->GetData().GetValue(SRawModuleData::eWHITEBALANCE_TEMPERATURE);
+        raw->hide();
+        return answer;
+    };
+    window.rawModule();
+    EXPECT_NEAR(shown, 0.9f, 1e-4f) << "the window opens with the saved profile";
+    EXPECT_TRUE(picture() == plain) << "a cancelled window changes nothing";
+    answer = GUI::CDialog::eACCEPTED;
+    window.rawModule();
+    EXPECT_NEAR(shown, 0.9f, 1e-4f);
+    EXPECT_FALSE(picture() == plain) << "the accepted profile develops the picture";
+    CRawModule::s_RunDialog = previous;
+    window.ReleaseDocument();
+    QDir(CRawModuleProfile::GetDirName()).removeRecursively();
+}
+
+// What the RAW development window keeps over a restart: its groups and
+// options, white balance on included; the light source chosen in the list
+// is the photograph's and not kept, so the next start shows "automatisch"
+// and measures the white of each picture rather than applying a stale
+// temperature.
+TEST(RawLoading, ARestartKeepsTheWhiteBalanceGroupAndStartsFromAutomatic)
+{
+    {
+        TavMainWindow window(-1, QString(), "Linux");
+        TavRAWDevelopmentWindow *raw = g_pRAWDevelopment;
+        ASSERT_NE(raw, nullptr);
+        raw->m_pWhiteBalanceGroupBox->setChecked(true);
+        raw->m_pWhiteBalanceListWidget->setCurrentRow(11); // "Nebel", 8000 K
+        EXPECT_NEAR(raw->m_fWhiteBalanceTemperature, 8000.0f, 1.0f);
+        raw->done(QDialog::Accepted);
+        EXPECT_NEAR(Helper::RawSettings().fWhiteBalanceTemperature, 8000.0f, 1.0f);
+    }
+    TavMainWindow window(-1, QString(), "Linux");
+    TavRAWDevelopmentWindow *raw = g_pRAWDevelopment;
+    ASSERT_NE(raw, nullptr);
+    EXPECT_TRUE(raw->m_pWhiteBalanceGroupBox->isChecked());
+    EXPECT_EQ(raw->m_pWhiteBalanceListWidget->currentRow(), 0);
+    EXPECT_TRUE(Helper::RawSettings().bWhiteBalance);
+    EXPECT_LT(Helper::RawSettings().fWhiteBalanceTemperature, 0.0f) << "a stale temperature reaches the loader";
+    raw->m_pWhiteBalanceGroupBox->setChecked(false);
+    raw->done(QDialog::Accepted);
 }

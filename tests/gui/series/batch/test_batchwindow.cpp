@@ -2,6 +2,7 @@
 // showing and leaving switch, the listing and loading of a folder of real
 // pictures, and whole runs into a temporary target folder.
 #include "series/tavbatchwindow.h"
+#include "raw/tavrawdevelopmentwindow.h"
 
 #include "app_test_util.h"
 
@@ -45,6 +46,7 @@
 #include <QMap>
 #include <QContextMenuEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMutex>
 #include <QProgressBar>
@@ -1192,4 +1194,113 @@ TEST_F(BatchWindowTest, AFullDiskFailsOneSeriesAndKeepsEveryOtherFileWhole)
     EXPECT_EQ(written.value("d_0.jpg"), expected.value("d_0.jpg"));
     EXPECT_EQ(written.value("d_1_0.jpg"), expected.value("d_1.jpg"));
     EXPECT_EQ(written.value("d_3.jpg"), expected.value("d_3.jpg"));
+}
+
+// A light source chosen in the RAW development window develops the
+// document's pictures; a batch reads its JPEGs as they are. A flat photo of
+// mean 119/102/95, run through a preset without operators, is saved with
+// the colour it has, with "Glühbirne 60 Watt" chosen and white balance on.
+TEST_F(BatchWindowTest, ALightSourceChosenForRawDoesNotTintTheBatch)
+{
+    QTemporaryDir src, dst;
+    const int kW = 640, kH = 520;
+    const QString photo = src.path() + "/flat.jpg";
+    {
+        FIBITMAP *bmp = FreeImage_Allocate(kW, kH, 24);
+        ASSERT_NE(bmp, nullptr);
+        for (int y = 0; y < kH; ++y) {
+            BYTE *row = FreeImage_GetScanLine(bmp, y);
+            for (int x = 0; x < kW; ++x) {
+                row[3 * x + FI_RGBA_RED] = 119;
+                row[3 * x + FI_RGBA_GREEN] = 102;
+                row[3 * x + FI_RGBA_BLUE] = 95;
+            }
+        }
+        ASSERT_TRUE(FreeImage_Save(FIF_JPEG, bmp, QFile::encodeName(photo).constData(), 95));
+        FreeImage_Unload(bmp);
+    }
+    auto mean = [](const QString &path, double *rgb) {
+        FIBITMAP *b = FreeImage_Load(FIF_JPEG, QFile::encodeName(path).constData(), 0);
+        ASSERT_NE(b, nullptr) << path.toStdString();
+        const unsigned w = FreeImage_GetWidth(b), h = FreeImage_GetHeight(b);
+        double sum[3] = {0, 0, 0};
+        for (unsigned y = 0; y < h; ++y) {
+            const BYTE *row = FreeImage_GetScanLine(b, int(y));
+            for (unsigned x = 0; x < w; ++x) {
+                sum[0] += row[3 * x + FI_RGBA_RED];
+                sum[1] += row[3 * x + FI_RGBA_GREEN];
+                sum[2] += row[3 * x + FI_RGBA_BLUE];
+            }
+        }
+        for (int c = 0; c < 3; ++c)
+            rgb[c] = sum[c] / double(w * h);
+        FreeImage_Unload(b);
+    };
+    double in[3];
+    mean(photo, in);
+
+    ASSERT_NE(g_pRAWDevelopment, nullptr);
+    g_pRAWDevelopment->m_pWhiteBalanceGroupBox->setChecked(true);
+    g_pRAWDevelopment->m_pWhiteBalanceListWidget->setCurrentRow(2); // "Glühbirne 60 Watt", 2680 K
+    g_pRAWDevelopment->PublishSettings();
+    ASSERT_TRUE(Helper::RawSettings().bWhiteBalance);
+    ASSERT_GT(Helper::RawSettings().fWhiteBalanceTemperature, 2000.0f);
+
+    Open(0, 0);
+    List(src.path());
+    ASSERT_EQ(batch->m_BatchExposureWidgets.size(), 1);
+    batch->m_pPresetComboBox->setCurrentIndex(0);
+    TavPresetGroupBox *tile = main->PresetsDock()->GetPresetGroupBox(batch->m_pPresetComboBox->currentData().toUInt());
+    ASSERT_TRUE(tile != nullptr && tile->m_pPostProcessing != nullptr);
+    *tile->m_pPostProcessing = CPostProcessing();
+    ASSERT_TRUE(WaitFor([this] { return batch->ArePreviewsDone(); }, 30000));
+    const int jpeg = batch->m_pFormatComboBox->findData(QString(".jpg"));
+    ASSERT_GE(jpeg, 0);
+    batch->m_pFormatComboBox->setCurrentIndex(jpeg);
+    ASSERT_TRUE(Run(dst.path()));
+    ASSERT_EQ(batch->m_iLastRunSucceeded, 1);
+
+    double out[3];
+    mean(dst.path() + "/flat.jpg", out);
+    for (int c = 0; c < 3; ++c)
+        EXPECT_NEAR(out[c], in[c], 3.0) << "channel " << c << ": " << in[0] << "/" << in[1] << "/" << in[2]
+                                        << " saved as " << out[0] << "/" << out[1] << "/" << out[2];
+    g_pRAWDevelopment->m_pWhiteBalanceGroupBox->setChecked(false);
+    g_pRAWDevelopment->PublishSettings();
+}
+
+// The window's own Cancel button stops a running batch, as the progress
+// window's does, and leaves the window open; a cancel the user asked for
+// ends the run without the error line and its wait for "Fortfahren".
+TEST_F(BatchWindowTest, TheWindowsCancelStopsTheRunWithoutAnError)
+{
+    QTemporaryDir src, dst;
+    for (int i = 0; i < 4; ++i)
+        WriteJpeg(src.path() + QString("/k_%1.jpg").arg(i), 900, 700, i);
+    TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceAlways);
+    int waits = 0;
+    QString log;
+    const TavProgressThread::ContinueHook previous =
+        TavProgressThread::SetContinueHook([&](const QString &, const QString &text) {
+            ++waits;
+            log = text;
+            return true;
+        });
+    Open(0, 0);
+    List(src.path());
+    ASSERT_EQ(batch->m_BatchExposureWidgets.size(), 4);
+    batch->m_pTargetLineEdit->setText(dst.path());
+    batch->startClicked();
+    ASSERT_TRUE(batch->IsProcessing());
+    EXPECT_TRUE(batch->m_pCancelButton->isEnabled()) << "the window's cancel works while the run lasts";
+    batch->m_pCancelButton->click();
+    EXPECT_TRUE(batch->isVisible()) << "cancelling the run does not close the window under it";
+    ASSERT_TRUE(WaitFor([this] { return !batch->IsProcessing(); }, 60000));
+    TavProgressThread::SetContinueHook(previous);
+    TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever);
+
+    EXPECT_TRUE(batch->m_bLastRunCancelled);
+    EXPECT_LT(batch->m_iLastRunSucceeded, 4);
+    EXPECT_EQ(waits, 0) << log.toStdString();
+    EXPECT_TRUE(batch->isVisible());
 }
