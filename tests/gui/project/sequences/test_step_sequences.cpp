@@ -990,8 +990,13 @@ private:
             ASSERT_GE(row, 0) << when;
             const SOperator &op = W().CurrentPostProcessing()->m_veOperators[row];
             const float *p = op.vaParameters[op.FindParameter(ePOS)].pfValues;
-            EXPECT_EQ(int(p[0] * w), m_Model.vignetteX) << when << ": the vignette's centre moved off its column";
-            EXPECT_EQ(int(p[1] * h), m_Model.vignetteY) << when << ": the vignette's centre moved off its row";
+            // The centre is a fraction of the picture: a turn maps it as a
+            // point (1 - x), the model as a pixel (w - 1 - x), so the two
+            // may stand a pixel apart; a centre left behind is far off.
+            EXPECT_LE(std::abs(int(std::lround(double(p[0]) * w)) - m_Model.vignetteX), 1)
+                << when << ": the vignette's centre moved off its column";
+            EXPECT_LE(std::abs(int(std::lround(double(p[1]) * h)) - m_Model.vignetteY), 1)
+                << when << ": the vignette's centre moved off its row";
         }
     }
 
