@@ -36,6 +36,8 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+
 #include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
@@ -415,25 +417,31 @@ TEST(ProjectSaveKill, AnUndoPointsThumbnailIsWholeOrMissing)
     const long count = read(dir.path() + "/count/steps").toLong();
     ASSERT_GT(count, 5);
     int withThumbnail = 0;
-    for (long first = 0; first < count; first += Parallel()) {
-        std::vector<std::pair<long, pid_t>> running;
-        for (long n = first; n < std::min(count, first + Parallel()); ++n) {
-            const QString folder = dir.path() + QString("/k%1/p").arg(n);
-            ASSERT_TRUE(QDir().mkpath(folder));
-            running.push_back({n, StartChild(folder, n, picture, QString(), true)});
+    // A pool of stopped starts: a new one begins as soon as the oldest is
+    // read, so the slowest of a batch holds up no other.
+    std::deque<std::pair<long, pid_t>> running;
+    auto finishOldest = [&] {
+        const auto r = running.front();
+        running.pop_front();
+        const QString parent = dir.path() + QString("/k%1").arg(r.first);
+        EXPECT_EQ(WaitFor(r.second), kKilled) << "step " << r.first;
+        const QFileInfo thumbnail(read(parent + "/undofolder") + "/undo.dat");
+        if (thumbnail.exists()) {
+            ++withThumbnail;
+            EXPECT_EQ(thumbnail.size(), 115200) << "stopped before " << names.value(int(r.first)).toStdString()
+                                                << " (after " << names.value(int(r.first) - 1).toStdString() << ")";
         }
-        for (const auto &r : running) {
-            const QString parent = dir.path() + QString("/k%1").arg(r.first);
-            EXPECT_EQ(WaitFor(r.second), kKilled) << "step " << r.first;
-            const QFileInfo thumbnail(read(parent + "/undofolder") + "/undo.dat");
-            if (thumbnail.exists()) {
-                ++withThumbnail;
-                EXPECT_EQ(thumbnail.size(), 115200) << "stopped before " << names.value(int(r.first)).toStdString()
-                                                    << " (after " << names.value(int(r.first) - 1).toStdString() << ")";
-            }
-            RemoveHome(parent);
-        }
+        RemoveHome(parent);
+    };
+    for (long n = 0; n < count; ++n) {
+        if (int(running.size()) >= Parallel())
+            finishOldest();
+        const QString folder = dir.path() + QString("/k%1/p").arg(n);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        running.push_back({n, StartChild(folder, n, picture, QString(), true)});
     }
+    while (!running.empty())
+        finishOldest();
     EXPECT_GT(count, withThumbnail); // the stops before its writing
 }
 
