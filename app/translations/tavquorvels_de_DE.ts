@@ -5006,6 +5006,10 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
 <context>
     <name>TavHistoryView</name>
     <message>
+        <source>Datei nicht gefunden: verschoben oder gelöscht</source>
+        <translation>Datei nicht gefunden: verschoben oder gelöscht</translation>
+    </message>
+    <message>
         <source>History Viewer</source>
         <translation>Verlauf</translation>
     </message>

@@ -5006,6 +5006,10 @@ Mirror: the picture and its mirror images are laid out as one tile.</translation
 <context>
     <name>TavHistoryView</name>
     <message>
+        <source>Datei nicht gefunden: verschoben oder gelöscht</source>
+        <translation>File not found: moved or deleted</translation>
+    </message>
+    <message>
         <source>History Viewer</source>
         <translation>History viewer</translation>
     </message>

@@ -5006,6 +5006,10 @@ Reflejar: la imagen y sus reflejos se colocan formando un mosaico.</translation>
 <context>
     <name>TavHistoryView</name>
     <message>
+        <source>Datei nicht gefunden: verschoben oder gelöscht</source>
+        <translation>Archivo no encontrado: movido o eliminado</translation>
+    </message>
+    <message>
         <source>History Viewer</source>
         <translation>Visor del historial</translation>
     </message>

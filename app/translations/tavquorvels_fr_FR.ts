@@ -5006,6 +5006,10 @@ Miroir : l'image et ses reflets sont assemblés en une seule tuile.</translation
 <context>
     <name>TavHistoryView</name>
     <message>
+        <source>Datei nicht gefunden: verschoben oder gelöscht</source>
+        <translation>Fichier introuvable : déplacé ou supprimé</translation>
+    </message>
+    <message>
         <source>History Viewer</source>
         <translation>Visionneuse d'historique</translation>
     </message>

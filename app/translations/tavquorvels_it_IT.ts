@@ -5006,6 +5006,10 @@ Specchiare: l'immagine e le sue immagini speculari formano un'unica piastrella.<
 <context>
     <name>TavHistoryView</name>
     <message>
+        <source>Datei nicht gefunden: verschoben oder gelöscht</source>
+        <translation>File non trovato: spostato o eliminato</translation>
+    </message>
+    <message>
         <source>History Viewer</source>
         <translation>Visualizzatore cronologia</translation>
     </message>

@@ -5006,6 +5006,10 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</sourc
 <context>
     <name>TavHistoryView</name>
     <message>
+        <source>Datei nicht gefunden: verschoben oder gelöscht</source>
+        <translation>ファイルが見つかりません: 移動または削除されました</translation>
+    </message>
+    <message>
         <source>History Viewer</source>
         <translation>履歴ビューアー</translation>
     </message>

@@ -236,6 +236,12 @@ public:
     bool IsHistoryEntryProject(int n);
     bool IsHistoryEntryValid(const QString &entry);
     bool IsHistoryEntryValid(int n);
+    // An entry of this program's history, whether or not its files still
+    // exist; the viewer lists these.
+    bool IsHistoryEntryOurs(const QString &entry);
+    // After a project was opened: its entry (the newest), replacing the
+    // entries of the place it was moved from.
+    void HistoryFollowOpenedProject();
     QString GetHistoryPath() const;
     QString HistoryEntryPath(int n) const;
     int GetHistoryIndex() const;
