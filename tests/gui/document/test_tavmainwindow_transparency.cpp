@@ -17,6 +17,7 @@
 
 #include <FreeImage.h>
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -83,6 +84,27 @@ std::vector<int> Read16(const QString &path, int *w, int *h)
     return std::vector<int>(v.begin(), v.end());
 }
 
+// Opens the picture in a main window and saves it without an operator (the
+// saved file is the opened picture); the saved samples, top row first.
+std::vector<int> OpenedAndSavedUnchanged(const QString &path, int *w, int *h)
+{
+    *w = *h = 0;
+    TavMainWindow window(-1, QString(), "Linux");
+    window.SyncEngineOptions();
+    window.loadImage(path, true);
+    if (window.ExposureSeries() == nullptr || window.CurrentPostProcessing() == nullptr) {
+        ADD_FAILURE() << "not opened: " << path.toStdString();
+        return {};
+    }
+    window.CurrentPostProcessing()->m_veOperators.clear();
+    window.CurrentPostProcessing()->m_bRecalcNeeded = true;
+    window.updateCurrentPostProcessing();
+    const QString saved = QFileInfo(path).absolutePath() + "/saved.tiff";
+    window.saveResultImage(saved, false);
+    window.ReleaseDocument();
+    return Read16(saved, w, h);
+}
+
 } // namespace
 
 TEST(TavMainWindowTransparency, TransparentPixelsAreSavedAsTheBackgroundTheyLieOver)
@@ -104,20 +126,8 @@ TEST(TavMainWindowTransparency, TransparentPixelsAreSavedAsTheBackgroundTheyLieO
         QTemporaryDir dir;
         const QString path = dir.path() + "/" + c.name;
         ASSERT_TRUE(WriteRgba(path, c.format, c.sixteen));
-        TavMainWindow window(-1, QString(), "Linux");
-        window.SyncEngineOptions();
-        window.loadImage(path, true);
-        ASSERT_NE(window.ExposureSeries(), nullptr);
-        ASSERT_NE(window.CurrentPostProcessing(), nullptr);
-        // No operator: the saved file is the opened picture.
-        window.CurrentPostProcessing()->m_veOperators.clear();
-        window.CurrentPostProcessing()->m_bRecalcNeeded = true;
-        window.updateCurrentPostProcessing();
-        const QString saved = dir.path() + "/saved.tiff";
-        window.saveResultImage(saved, false);
-
         int w = 0, h = 0;
-        const std::vector<int> file = Read16(saved, &w, &h);
+        const std::vector<int> file = OpenedAndSavedUnchanged(path, &w, &h);
         ASSERT_EQ(w, kW);
         ASSERT_EQ(h, kH);
         // 8-bit samples are widened by a shift (v << 8); 16-bit ones are kept.
@@ -143,7 +153,6 @@ TEST(TavMainWindowTransparency, TransparentPixelsAreSavedAsTheBackgroundTheyLieO
             }
         EXPECT_EQ(hidden, 0) << "pixels showing the hidden colour";
         EXPECT_LE(worst, tolerance);
-        window.ReleaseDocument();
     }
     TavMessageBox::SetAnswerHook(previous);
 }
@@ -257,20 +266,8 @@ TEST(TavMainWindowTransparency, FloatPicturesAreLaidOverTheirWhite)
         const bool written = FreeImage_Save(c.format, bitmap, path.toLocal8Bit().constData(), flags) != 0;
         FreeImage_Unload(bitmap);
         ASSERT_TRUE(written);
-
-        TavMainWindow window(-1, QString(), "Linux");
-        window.SyncEngineOptions();
-        window.loadImage(path, true);
-        ASSERT_NE(window.ExposureSeries(), nullptr);
-        ASSERT_NE(window.CurrentPostProcessing(), nullptr);
-        window.CurrentPostProcessing()->m_veOperators.clear();
-        window.CurrentPostProcessing()->m_bRecalcNeeded = true;
-        window.updateCurrentPostProcessing();
-        const QString saved = dir.path() + "/saved.tiff";
-        window.saveResultImage(saved, false);
-
         int sw = 0, sh = 0;
-        const std::vector<int> file = Read16(saved, &sw, &sh);
+        const std::vector<int> file = OpenedAndSavedUnchanged(path, &sw, &sh);
         ASSERT_EQ(sw, w);
         ASSERT_EQ(sh, h);
         const double e = 1.0 / (MP_UI_GetHDRGammaValue() + add);
@@ -287,7 +284,6 @@ TEST(TavMainWindowTransparency, FloatPicturesAreLaidOverTheirWhite)
                 }
         EXPECT_EQ(notWhite, 0) << "transparent samples that are not white";
         EXPECT_LE(worst, 3.0);
-        window.ReleaseDocument();
     }
     TavMessageBox::SetAnswerHook(previous);
 }
