@@ -89,6 +89,12 @@ std::vector<int> Read16(const QString &path, int *w, int *h)
 std::vector<int> OpenedAndSavedUnchanged(const QString &path, int *w, int *h)
 {
     *w = *h = 0;
+    COptions::getInstance()->m_bPreviewMode = false;
+    auto previous = TavMessageBox::SetAnswerHook([](const TavMessageBox &) { return false; });
+    struct SRestore {
+        TavMessageBox::AnswerHook hook;
+        ~SRestore() { TavMessageBox::SetAnswerHook(hook); }
+    } restore{previous};
     TavMainWindow window(-1, QString(), "Linux");
     window.SyncEngineOptions();
     window.loadImage(path, true);
@@ -119,8 +125,6 @@ TEST(TavMainWindowTransparency, TransparentPixelsAreSavedAsTheBackgroundTheyLieO
         {"rgba16.tiff", FIF_TIFF, true},
         {"rgba16.png", FIF_PNG, true},
     };
-    COptions::getInstance()->m_bPreviewMode = false;
-    auto previous = TavMessageBox::SetAnswerHook([](const TavMessageBox &) { return false; });
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
@@ -154,7 +158,6 @@ TEST(TavMainWindowTransparency, TransparentPixelsAreSavedAsTheBackgroundTheyLieO
         EXPECT_EQ(hidden, 0) << "pixels showing the hidden colour";
         EXPECT_LE(worst, tolerance);
     }
-    TavMessageBox::SetAnswerHook(previous);
 }
 
 // A small photo is enlarged when it is opened: the transparent pixels are laid
@@ -247,8 +250,6 @@ TEST(TavMainWindowTransparency, FloatPicturesAreLaidOverTheirWhite)
         const char *name;
         FREE_IMAGE_FORMAT format;
     } cases[] = {{"rgbaf.tif", FIF_TIFF}, {"rgbaf.exr", FIF_EXR}};
-    COptions::getInstance()->m_bPreviewMode = false;
-    auto previous = TavMessageBox::SetAnswerHook([](const TavMessageBox &) { return false; });
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
@@ -285,5 +286,4 @@ TEST(TavMainWindowTransparency, FloatPicturesAreLaidOverTheirWhite)
         EXPECT_EQ(notWhite, 0) << "transparent samples that are not white";
         EXPECT_LE(worst, 3.0);
     }
-    TavMessageBox::SetAnswerHook(previous);
 }
