@@ -1353,6 +1353,10 @@
 <context>
     <name>TavMainWindow</name>
     <message>
+        <source>Kein Bildbearbeiter eingestellt. Wählen Sie ein Programm unter %1.</source>
+        <translation>Kein Bildbearbeiter eingestellt. Wählen Sie ein Programm unter %1.</translation>
+    </message>
+    <message>
         <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
         <translation>Wollen Sie das gestapelte Ergebnisbild einladen?</translation>
     </message>
@@ -1866,7 +1870,7 @@
     </message>
     <message>
         <source>HomepageURL TORVALE PRAVISEL</source>
-        <translation>www.torvale.example</translation>
+        <translation>https://www.torvale.example</translation>
     </message>
     <message>
         <source>OrderURL TORVALE PRAVISEL</source>
@@ -5025,6 +5029,10 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
 </context>
 <context>
     <name>TavHistoryView</name>
+    <message>
+        <source>Datei nicht gefunden: verschoben oder gelöscht</source>
+        <translation>Datei nicht gefunden: verschoben oder gelöscht</translation>
+    </message>
     <message>
         <source>History Viewer</source>
         <translation>Verlauf</translation>

@@ -1353,6 +1353,10 @@
 <context>
     <name>TavMainWindow</name>
     <message>
+        <source>Kein Bildbearbeiter eingestellt. Wählen Sie ein Programm unter %1.</source>
+        <translation>No image editor is set. Choose a program under %1.</translation>
+    </message>
+    <message>
         <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
         <translation>Do you want to open the stacked result image?</translation>
     </message>
@@ -1866,7 +1870,7 @@
     </message>
     <message>
         <source>HomepageURL TORVALE PRAVISEL</source>
-        <translation>www.torvale.example</translation>
+        <translation>https://www.torvale.example</translation>
     </message>
     <message>
         <source>OrderURL TORVALE PRAVISEL</source>
@@ -5025,6 +5029,10 @@ Mirror: the picture and its mirror images are laid out as one tile.</translation
 </context>
 <context>
     <name>TavHistoryView</name>
+    <message>
+        <source>Datei nicht gefunden: verschoben oder gelöscht</source>
+        <translation>File not found: moved or deleted</translation>
+    </message>
     <message>
         <source>History Viewer</source>
         <translation>History viewer</translation>

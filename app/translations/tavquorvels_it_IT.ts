@@ -1353,6 +1353,10 @@
 <context>
     <name>TavMainWindow</name>
     <message>
+        <source>Kein Bildbearbeiter eingestellt. Wählen Sie ein Programm unter %1.</source>
+        <translation>Nessun editor di immagini impostato. Scegliete un programma in %1.</translation>
+    </message>
+    <message>
         <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
         <translation>Vuoi aprire l'immagine impilata risultante?</translation>
     </message>
@@ -1866,7 +1870,7 @@
     </message>
     <message>
         <source>HomepageURL TORVALE PRAVISEL</source>
-        <translation>www.torvale.example</translation>
+        <translation>https://www.torvale.example</translation>
     </message>
     <message>
         <source>OrderURL TORVALE PRAVISEL</source>
@@ -5025,6 +5029,10 @@ Specchiare: l'immagine e le sue immagini speculari formano un'unica piastrella.<
 </context>
 <context>
     <name>TavHistoryView</name>
+    <message>
+        <source>Datei nicht gefunden: verschoben oder gelöscht</source>
+        <translation>File non trovato: spostato o eliminato</translation>
+    </message>
     <message>
         <source>History Viewer</source>
         <translation>Visualizzatore cronologia</translation>

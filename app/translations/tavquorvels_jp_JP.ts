@@ -1353,6 +1353,10 @@
 <context>
     <name>TavMainWindow</name>
     <message>
+        <source>Kein Bildbearbeiter eingestellt. Wählen Sie ein Programm unter %1.</source>
+        <translation>画像エディターが設定されていません。%1 でプログラムを選択してください。</translation>
+    </message>
+    <message>
         <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
         <translation>スタック結果画像を読み込みますか？</translation>
     </message>
@@ -1866,7 +1870,7 @@
     </message>
     <message>
         <source>HomepageURL TORVALE PRAVISEL</source>
-        <translation>www.torvale.example</translation>
+        <translation>https://www.torvale.example</translation>
     </message>
     <message>
         <source>OrderURL TORVALE PRAVISEL</source>
@@ -5025,6 +5029,10 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</sourc
 </context>
 <context>
     <name>TavHistoryView</name>
+    <message>
+        <source>Datei nicht gefunden: verschoben oder gelöscht</source>
+        <translation>ファイルが見つかりません: 移動または削除されました</translation>
+    </message>
     <message>
         <source>History Viewer</source>
         <translation>履歴ビューアー</translation>

@@ -113,7 +113,9 @@ public:
     static constexpr unsigned char kTransparentBackground[3] = {255, 255, 255};
     // A picture with transparent pixels (8-bit RGBA, a palette with a
     // transparency table, 16-bit RGBA) laid over kTransparentBackground as a
-    // new 16-bit RGB bitmap with the metadata; null for a picture without
+    // new 16-bit RGB bitmap with the metadata; float RGBA laid over its own
+    // brightest shown sample (the white of the normalised float picture) as
+    // a new opaque float RGBA bitmap; null for a picture without
     // transparency. Resizing works on this one: filtered with the alpha
     // apart, the hidden colour would bleed into the edges.
     static FIBITMAP *FlattenTransparency(FIBITMAP *bitmap);

@@ -9,6 +9,7 @@
 
 #include <FreeImage.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -156,6 +157,60 @@ bool FromBitmap24or32(FIBITMAP *bitmap, unsigned w, unsigned h, unsigned short *
     return true;
 }
 
+// A float alpha as a weight: NaN and negatives are transparent, values above
+// one opaque.
+float FloatAlpha(float a) { return a > 0.0f ? std::min(a, 1.0f) : 0.0f; }
+
+// Float RGBA: a float picture has no fixed white, so the background is the
+// brightest sample the picture shows (pixels with alpha above 0); laid over
+// it in the linear float values, it becomes the white of the normalised
+// picture, and the colour under transparent pixels no longer widens the
+// range. Null when every pixel is opaque.
+FIBITMAP *FlattenFloatTransparency(FIBITMAP *bitmap, unsigned w, unsigned h)
+{
+    bool transparent = false;
+    float white = 0.0f;
+    for (unsigned y = 0; y < h; ++y) {
+        const FIRGBAF *row = reinterpret_cast<const FIRGBAF *>(FreeImage_GetScanLine(bitmap, int(y)));
+        for (unsigned x = 0; x < w; ++x) {
+            const float a = FloatAlpha(row[x].alpha);
+            transparent = transparent || a < 1.0f;
+            if (a > 0.0f)
+                for (const float v : {row[x].red, row[x].green, row[x].blue})
+                    if (v > white && v <= 3.0e38f)
+                        white = v;
+        }
+    }
+    if (!transparent)
+        return nullptr;
+    if (!(white > 0.0f)) // nothing bright shown: plain 1.0 is the white
+        white = 1.0f;
+    FIBITMAP *flat = FreeImage_AllocateT(FIT_RGBAF, int(w), int(h));
+    if (flat == nullptr)
+        return nullptr;
+    for (unsigned y = 0; y < h; ++y) {
+        const FIRGBAF *row = reinterpret_cast<const FIRGBAF *>(FreeImage_GetScanLine(bitmap, int(y)));
+        FIRGBAF *out = reinterpret_cast<FIRGBAF *>(FreeImage_GetScanLine(flat, int(y)));
+        for (unsigned x = 0; x < w; ++x) {
+            const float a = FloatAlpha(row[x].alpha);
+            auto mix = [a, white](float v) {
+                // Hidden (alpha 0) samples are never read: NaN or huge ones
+                // would poison the sum.
+                if (a <= 0.0f)
+                    return white;
+                v = v >= 0.0f ? std::min(v, 3.0e38f) : 0.0f;
+                return v * a + white * (1.0f - a);
+            };
+            out[x].red = mix(row[x].red);
+            out[x].green = mix(row[x].green);
+            out[x].blue = mix(row[x].blue);
+            out[x].alpha = 1.0f;
+        }
+    }
+    FreeImage_CloneMetadata(flat, bitmap);
+    return flat;
+}
+
 } // namespace
 
 FIBITMAP *CExposure::FlattenTransparency(FIBITMAP *bitmap)
@@ -164,6 +219,8 @@ FIBITMAP *CExposure::FlattenTransparency(FIBITMAP *bitmap)
         return nullptr;
     const unsigned w = FreeImage_GetWidth(bitmap), h = FreeImage_GetHeight(bitmap);
     const FREE_IMAGE_TYPE type = FreeImage_GetImageType(bitmap);
+    if (type == FIT_RGBAF)
+        return w == 0 || h == 0 ? nullptr : FlattenFloatTransparency(bitmap, w, h);
     const unsigned bpp = FreeImage_GetBPP(bitmap);
     const bool rgba16 = type == FIT_RGBA16;
     const bool rgba8 = type == FIT_BITMAP && FreeImage_IsTransparent(bitmap) &&

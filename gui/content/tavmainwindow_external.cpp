@@ -9,7 +9,7 @@
 
 std::function<bool(const QString &, const QStringList &)> TavMainWindow::s_StartDetached;
 
-void TavMainWindow::startExternalProgram(QString application, QStringList files)
+bool TavMainWindow::startExternalProgram(QString application, QStringList files)
 {
     // The program and every file are separate arguments: nothing passes a shell.
     const bool started = s_StartDetached ? s_StartDetached(application, files)
@@ -18,8 +18,9 @@ void TavMainWindow::startExternalProgram(QString application, QStringList files)
         std::printf("startExternalProgram: cannot start %s\n", qPrintable(application));
         std::fflush(stdout);
         TavMessageBox box(this, QMessageBox::Warning, tr("Warnung"),
-                          tr("App konnte nicht gestartet werden.") + ": " + application, QString(), tr("Ok"));
+                          tr("App konnte nicht gestartet werden.") + "\n" + application, QString(), tr("Ok"));
         box.setStyleSheet("QPushButton {min-width:50px; min-height: 20px}");
         box.exec();
     }
+    return started;
 }

@@ -42,6 +42,10 @@ void ShowPlainBox(QWidget *parent, QMessageBox::Icon icon, const QString &title,
 void TavMainWindow::LoadAllLinkIniInformation()
 {
     m_sHomepageUrl = tr("HomepageURL TORVALE PRAVISEL");
+    // A link without a scheme ("www.example.org") is a relative address that
+    // no browser opens: a bare host name is a web address.
+    if (!m_sHomepageUrl.isEmpty() && QUrl(m_sHomepageUrl).scheme().isEmpty())
+        m_sHomepageUrl.prepend(QStringLiteral("https://"));
     const QString path = Platform::InstallationFolder() + "/settings/link_torvale.ini";
     m_sCaptionText.clear();
     if (QFile::exists(path)) {

@@ -8,6 +8,7 @@
 #include "mainwindow/tavmessagebox.h"
 #include "options/tavoptionswindow.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -147,6 +148,19 @@ void TavMainWindow::saveResultImageAndSendTo(QString ExternalEditor, bool useOri
 {
     if (!m_pExposureSeries)
         return;
+    if (ExternalEditor.trimmed().isEmpty()) {
+        // Nothing to start: no file is written, and the user learns where an
+        // editor is chosen.
+        QString where = propertiesAct ? propertiesAct->text().remove('&') : tr("Einstellungen...");
+        where +=
+            " > " + TavOptionsWindow::tr("Verzeichnisse") + " > " + TavOptionsWindow::tr("Externe Bildbearbeitung");
+        TavMessageBox box(this, QMessageBox::Information, tr("Info"),
+                          tr("Kein Bildbearbeiter eingestellt. Wählen Sie ein Programm unter %1.").arg(where),
+                          QString(), tr("Ok"));
+        box.setStyleSheet("QPushButton {min-width:50px; min-height: 20px}");
+        box.exec();
+        return;
+    }
     if (format.isEmpty())
         format = "tif";
     QString name = m_pExposureSeries->GetMergedFilename(30, true);
@@ -181,5 +195,8 @@ void TavMainWindow::saveResultImageAndSendTo(QString ExternalEditor, bool useOri
         std::fflush(stdout);
         return;
     }
-    startExternalProgram(ExternalEditor, QStringList{path});
+    // A hand-over copy that no program took is not left behind; a file
+    // beside the original stays, like any other saved result.
+    if (!startExternalProgram(ExternalEditor, QStringList{path}) && !useOriginalPath)
+        QFile::remove(path);
 }

@@ -458,6 +458,8 @@ void TavHistoryView::calcView()
                 if (!camera.isEmpty() && !camera.contains("unknown", Qt::CaseInsensitive))
                     line(0.85f, tr("Kameradaten") + ": " + camera);
                 line(0.9f, tr("Hinzugefügt") + ": " + TavMainWindowAccess::GetHistoryEntryTimeDate(entry));
+                if (!TavMainWindowAccess::IsHistoryEntryValid(entry))
+                    line(0.18f, tr("Datei nicht gefunden: verschoben oder gelöscht"));
             }
         }
         if (count == 0) {

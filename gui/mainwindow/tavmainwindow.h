@@ -242,6 +242,12 @@ public:
     bool IsHistoryEntryProject(int n);
     bool IsHistoryEntryValid(const QString &entry);
     bool IsHistoryEntryValid(int n);
+    // An entry of this program's history, whether or not its files still
+    // exist; the viewer lists these.
+    bool IsHistoryEntryOurs(const QString &entry);
+    // After a project was opened: its entry (the newest), replacing the
+    // entries of the place it was moved from.
+    void HistoryFollowOpenedProject();
     QString GetHistoryPath() const;
     QString HistoryEntryPath(int n) const;
     int GetHistoryIndex() const;
@@ -484,7 +490,7 @@ public:
     void SaveGrey16BufferToImage(int width, int height, unsigned short *mask);
     void SaveDepthMap();
     // Starts an outside program on files, without a shell.
-    void startExternalProgram(QString application, QStringList files);
+    bool startExternalProgram(QString application, QStringList files);
     // How outside programs are started (tests replace it); false when the
     // program could not be started.
     static std::function<bool(const QString &, const QStringList &)> s_StartDetached;
@@ -510,7 +516,7 @@ public:
 
     // ---- content and outside links: web pages, manual, news, welcome
     // window, the family combo box and sending the result to outside programs
-    // The vendor's home-page address (without scheme) and the caption text,
+    // The vendor's home-page address (a bare host name gets "https://") and the caption text,
     // from the translations and "link_torvale.ini".
     void LoadAllLinkIniInformation();
     // Selects the family program remembered in "selectedexternal.ini".

@@ -98,6 +98,7 @@ void CreateHistoryLists(QStringList *projects, QStringList *images, bool withPro
 QString GetHistoryEntryCameraData(const QString &entry) { return g_pTavMainWindow->GetHistoryEntryCameraData(entry); }
 QStringList GetHistoryEntryFilePaths(const QString &entry) { return g_pTavMainWindow->GetHistoryEntryFilePaths(entry); }
 int GetHistoryEntryImages(const QString &entry) { return g_pTavMainWindow->GetHistoryEntryImages(entry); }
+bool IsHistoryEntryValid(const QString &entry) { return g_pTavMainWindow->IsHistoryEntryValid(entry); }
 int GetHistoryEntryJulianDay(const QString &entry) { return g_pTavMainWindow->GetHistoryEntryJulianDay(entry); }
 QString GetHistoryEntryProjectPath(const QString &entry) { return g_pTavMainWindow->GetHistoryEntryProjectPath(entry); }
 QString GetHistoryEntryTimeDate(const QString &entry) { return g_pTavMainWindow->GetHistoryEntryTimeDate(entry); }

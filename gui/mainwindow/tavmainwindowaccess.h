@@ -137,6 +137,7 @@ QString GetHistoryEntryProjectPath(const QString &entry);
 QString GetHistoryEntryTimeDate(const QString &entry);
 int GetHistoryEntryWidth(const QString &entry);
 int GetHistoryEntryHeight(const QString &entry);
+bool IsHistoryEntryValid(const QString &entry);
 void HistoryClearAll();
 
 // ---- remembered folders and the small file dialogs

@@ -388,16 +388,28 @@ void TavPresetsDockWidget::FillFilterTagComboBoxFromPresets()
     m_pTagCombo->clear();
     m_pTagCombo->addItem(tr("SearchTag Benutzer"));
     m_pTagCombo->addItem(tr("SearchTag leer"));
-    // Each tag once, as the user reads it: the single words of a tag are no
-    // tags of their own (the search line still finds a tile by any word).
+    // Each whole tag, then each of its terms, every text once. A tag is a
+    // comma list ("Portrait, warm"); a term may hold several words
+    // ("Lokaler Kontrast", "Black & White"), so it is split at the commas
+    // only: "and" or "&" never becomes an entry of its own.
     const QIcon whole = QIcon::fromTheme(QStringLiteral("AddonItem"), QIcon());
+    const QIcon part = QIcon::fromTheme(QStringLiteral("AddonItemPart"), QIcon());
     for (const TavPresetGroupBox *tile : m_vecPresetGroupBoxes) {
         // The tag in the user's language; the stored one still matches.
         const QString tag = tile->m_pPostProcessing->GetSearchTagText();
-        if (tag.isEmpty() || m_lstTags.contains(tag))
+        if (tag.isEmpty())
             continue;
-        m_lstTags.append(tag);
-        m_pTagCombo->addItem(whole, tag);
+        if (!m_lstTags.contains(tag)) {
+            m_lstTags.append(tag);
+            m_pTagCombo->addItem(whole, tag);
+        }
+        for (const QString &piece : tag.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            const QString term = piece.trimmed();
+            if (term.isEmpty() || m_lstTags.contains(term))
+                continue;
+            m_lstTags.append(term);
+            m_pTagCombo->addItem(part, term);
+        }
     }
     m_pTagCombo->setCurrentIndex(1);
 }

@@ -2,7 +2,9 @@
 // thumbnail ("image_%09d.png") per loaded image set or saved project in the
 // folder "History/" of the application data folder, numbered by "index.ini";
 // older duplicates and entries beyond 100 projects and 250 image sets are
-// removed, and only valid entries (their files still exist) are listed.
+// removed (only valid entries, whose files still exist, count). The viewer
+// lists every entry of this program, also one whose files were moved, so a
+// history never reads empty while it holds entries.
 #include "mainwindow/tavmainwindow.h"
 #include "postprocessing/inifile.h"
 
@@ -23,6 +25,7 @@
 #include <QSettings>
 #include <QTime>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <new>
@@ -177,6 +180,11 @@ void TavMainWindow::CleanupHistoryEntries()
         Log(QString(63, '-') + "\nCleanupHistoryEntries");
     QStringList projects, images;
     CreateHistoryLists(&projects, &images, true, true, false);
+    // Entries whose files were moved are listed but neither counted nor
+    // removed by the limits.
+    auto valid = [this](const QString &entry) { return !IsHistoryEntryValid(entry); };
+    projects.erase(std::remove_if(projects.begin(), projects.end(), valid), projects.end());
+    images.erase(std::remove_if(images.begin(), images.end(), valid), images.end());
     Log(QString("Project entries found: %1 - %2 allowed").arg(projects.size()).arg(kMaxProjectEntries));
     Log(QString("Image entries found: %1 - %2 allowed").arg(images.size()).arg(kMaxImageEntries));
     RemoveOldest(projects, kMaxProjectEntries);
@@ -216,6 +224,35 @@ bool TavMainWindow::IsHistoryEntryValid(const QString &entry)
 
 bool TavMainWindow::IsHistoryEntryValid(int n) { return IsHistoryEntryValid(HistoryEntryPath(n)); }
 
+bool TavMainWindow::IsHistoryEntryOurs(const QString &entry)
+{
+    if (!QFileInfo(entry).isFile())
+        return false;
+    QSettings settings(entry, QSettings::IniFormat);
+    return settings.contains("IsProject") && settings.contains("ProductFamily") &&
+           settings.value("ProductFamily").toInt() == kProductFamily;
+}
+
+void TavMainWindow::HistoryFollowOpenedProject()
+{
+    if (m_sProjectPath.isEmpty() || !m_pExposureSeries || MP_UI_GetCreateHistoryMode() != 1)
+        return;
+    HistoryCreateEntry(true);
+    // A project moved to another folder: the entries of its old place name a
+    // file that is gone and carry the same file name; the new entry replaces
+    // them.
+    const QString name = QFileInfo(m_sProjectPath).fileName();
+    const int last = GetHistoryIndex();
+    for (int i = 1; i < last; ++i) {
+        const QString entry = HistoryEntryPath(i);
+        if (!IsHistoryEntryOurs(entry) || !IsHistoryEntryProject(entry))
+            continue;
+        const QString old = GetHistoryEntryProjectPath(entry);
+        if (!old.isEmpty() && QFileInfo(old).fileName() == name && !QFileInfo::exists(old))
+            QFile::remove(entry);
+    }
+}
+
 void TavMainWindow::CreateHistoryLists(QStringList *projects, QStringList *images, bool withProjects, bool withImages,
                                        bool showProgress)
 {
@@ -228,7 +265,7 @@ void TavMainWindow::CreateHistoryLists(QStringList *projects, QStringList *image
         TavProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Verlauf aktualisieren"));
     }
     for (int i = 1; i <= n; ++i) {
-        if (IsHistoryEntryValid(i)) {
+        if (IsHistoryEntryOurs(HistoryEntryPath(i))) {
             const bool project = IsHistoryEntryProject(i);
             if (project && withProjects && projects)
                 projects->append(HistoryEntryPath(i));
@@ -254,7 +291,7 @@ void TavMainWindow::CreateHistoryList(QStringList *list, bool withProjects, bool
     const double start = MP_UI_GetActualTime();
     const int n = GetHistoryIndex();
     for (int i = 1; i <= n; ++i) {
-        if (!IsHistoryEntryValid(i))
+        if (!IsHistoryEntryOurs(HistoryEntryPath(i)))
             continue;
         const bool project = IsHistoryEntryProject(i);
         if ((project && withProjects) || (!project && withImages))

@@ -438,6 +438,7 @@ void TavMainWindow::openProject(QString path)
     }
     m_sProjectPath = path;
     openProjectFile();
+    HistoryFollowOpenedProject();
 }
 
 void TavMainWindow::openProjectFile()

@@ -16,6 +16,8 @@
 #include <QCoreApplication>
 #include <QDomDocument>
 #include <QFile>
+#include <QScrollArea>
+#include <QTimer>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,6 +26,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
 
 TavOperatorDockWidget *g_pTavOperatorDockWidget = nullptr;
@@ -187,6 +190,10 @@ TavOperatorDockWidget::TavOperatorDockWidget(const QString &title, QWidget *pare
     BuildDepthmapGroup();
     BuildDynamicGroup();
 
+    // Docking or undocking changes the title bar: the height follows.
+    connect(this, &QDockWidget::topLevelChanged, this,
+            [this] { QTimer::singleShot(0, this, &TavOperatorDockWidget::FitHeightToContent); });
+
     // 12. The two signals reach the main window.
     if (parent) {
         const QMetaObject *meta = parent->metaObject();
@@ -211,6 +218,25 @@ TavOperatorDockWidget::TavOperatorDockWidget(const QString &title, QWidget *pare
     // 15.
     g_pTavOperatorDockWidget = this;
     ContentWidget()->adjustSize();
+}
+
+void TavOperatorDockWidget::showEvent(QShowEvent *event)
+{
+    TavDockWidget::showEvent(event);
+    // The title bar and frames are known once the dock is laid out.
+    QTimer::singleShot(0, this, &TavOperatorDockWidget::FitHeightToContent);
+}
+
+void TavOperatorDockWidget::FitHeightToContent()
+{
+    QScrollArea *area = ScrollArea();
+    if (area == nullptr || !isVisible())
+        return;
+    ContentWidget()->adjustSize();
+    const int chrome = height() - area->viewport()->height();
+    const int needed = std::max(90, chrome + ContentWidget()->height());
+    if (needed != height())
+        setFixedHeight(needed);
 }
 
 TavOperatorDockWidget::~TavOperatorDockWidget()

@@ -190,7 +190,14 @@ private slots:
     void listItemEntered(QListWidgetItem *item);
     void smoothingSelected(int index);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    // The dock as high as its title and frames plus what the content shows,
+    // at least the 90 pixels it starts with: a fixed 90 leaves the preset
+    // group cut off under the title bar, docked and floating.
+    void FitHeightToContent();
     void BuildFusionGroup();
     void BuildPresetGroup();
     void BuildDeGhostGroup();

@@ -13,8 +13,11 @@
 
 #include "rgb16_file.h"
 
+#include "MP_calc.h"
+
 #include <FreeImage.h>
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -81,6 +84,33 @@ std::vector<int> Read16(const QString &path, int *w, int *h)
     return std::vector<int>(v.begin(), v.end());
 }
 
+// Opens the picture in a main window and saves it without an operator (the
+// saved file is the opened picture); the saved samples, top row first.
+std::vector<int> OpenedAndSavedUnchanged(const QString &path, int *w, int *h)
+{
+    *w = *h = 0;
+    COptions::getInstance()->m_bPreviewMode = false;
+    auto previous = TavMessageBox::SetAnswerHook([](const TavMessageBox &) { return false; });
+    struct SRestore {
+        TavMessageBox::AnswerHook hook;
+        ~SRestore() { TavMessageBox::SetAnswerHook(hook); }
+    } restore{previous};
+    TavMainWindow window(-1, QString(), "Linux");
+    window.SyncEngineOptions();
+    window.loadImage(path, true);
+    if (window.ExposureSeries() == nullptr || window.CurrentPostProcessing() == nullptr) {
+        ADD_FAILURE() << "not opened: " << path.toStdString();
+        return {};
+    }
+    window.CurrentPostProcessing()->m_veOperators.clear();
+    window.CurrentPostProcessing()->m_bRecalcNeeded = true;
+    window.updateCurrentPostProcessing();
+    const QString saved = QFileInfo(path).absolutePath() + "/saved.tiff";
+    window.saveResultImage(saved, false);
+    window.ReleaseDocument();
+    return Read16(saved, w, h);
+}
+
 } // namespace
 
 TEST(TavMainWindowTransparency, TransparentPixelsAreSavedAsTheBackgroundTheyLieOver)
@@ -95,27 +125,13 @@ TEST(TavMainWindowTransparency, TransparentPixelsAreSavedAsTheBackgroundTheyLieO
         {"rgba16.tiff", FIF_TIFF, true},
         {"rgba16.png", FIF_PNG, true},
     };
-    COptions::getInstance()->m_bPreviewMode = false;
-    auto previous = TavMessageBox::SetAnswerHook([](const TavMessageBox &) { return false; });
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
         const QString path = dir.path() + "/" + c.name;
         ASSERT_TRUE(WriteRgba(path, c.format, c.sixteen));
-        TavMainWindow window(-1, QString(), "Linux");
-        window.SyncEngineOptions();
-        window.loadImage(path, true);
-        ASSERT_NE(window.ExposureSeries(), nullptr);
-        ASSERT_NE(window.CurrentPostProcessing(), nullptr);
-        // No operator: the saved file is the opened picture.
-        window.CurrentPostProcessing()->m_veOperators.clear();
-        window.CurrentPostProcessing()->m_bRecalcNeeded = true;
-        window.updateCurrentPostProcessing();
-        const QString saved = dir.path() + "/saved.tiff";
-        window.saveResultImage(saved, false);
-
         int w = 0, h = 0;
-        const std::vector<int> file = Read16(saved, &w, &h);
+        const std::vector<int> file = OpenedAndSavedUnchanged(path, &w, &h);
         ASSERT_EQ(w, kW);
         ASSERT_EQ(h, kH);
         // 8-bit samples are widened by a shift (v << 8); 16-bit ones are kept.
@@ -141,9 +157,7 @@ TEST(TavMainWindowTransparency, TransparentPixelsAreSavedAsTheBackgroundTheyLieO
             }
         EXPECT_EQ(hidden, 0) << "pixels showing the hidden colour";
         EXPECT_LE(worst, tolerance);
-        window.ReleaseDocument();
     }
-    TavMessageBox::SetAnswerHook(previous);
 }
 
 // A small photo is enlarged when it is opened: the transparent pixels are laid
@@ -190,4 +204,86 @@ TEST(TavMainWindowTransparency, EnlargedPhotoKeepsTheHiddenColourOutOfItsEdges)
     EXPECT_GE(lowest, 200 * 256 - 1500);
     window.ReleaseDocument();
     TavMessageBox::SetAnswerHook(previous);
+}
+
+// Float RGBA (float TIFF, OpenEXR) is laid over white like the integer
+// pictures: a float picture has no fixed white, so its brightest shown sample
+// is the white it lies over, and the bright magenta under the transparent
+// band neither shows nor widens the range the picture is normalised to.
+TEST(TavMainWindowTransparency, FloatPicturesAreLaidOverTheirWhite)
+{
+    constexpr int w = kW, h = kH; // large enough not to be enlarged
+    struct SFloatPixel {
+        float r, g, b, a;
+    };
+    auto source = [](int x, int y) -> SFloatPixel {
+        if (x < 200)
+            return {0.1f + x * 0.01f, 0.8f, 1.5f - y * 0.002f, 1.0f};
+        if (x < 400)
+            return {50.0f, 0.0f, 50.0f, 0.0f};
+        return {0.05f, 0.3f, 0.6f, 0.5f};
+    };
+    // The reference, written from the rules: lay over the brightest shown
+    // sample, then normalise from the minimum to the maximum with the HDR
+    // exponent.
+    float white = 0.0f;
+    std::vector<float> flat(std::size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const SFloatPixel p = source(x, y);
+            if (p.a > 0.0f)
+                white = std::max({white, p.r, p.g, p.b});
+        }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const SFloatPixel p = source(x, y);
+            const float rgb[3] = {p.r, p.g, p.b};
+            for (int c = 0; c < 3; ++c)
+                flat[(std::size_t(y) * w + x) * 3 + c] = p.a > 0.0f ? rgb[c] * p.a + white * (1.0f - p.a) : white;
+        }
+    const float mn = *std::min_element(flat.begin(), flat.end());
+    const float mx = *std::max_element(flat.begin(), flat.end());
+    const double range = double(mx) - mn;
+    const double add = range <= 1.0 ? 0.0 : std::log(std::log(range) + 1.0);
+
+    const struct {
+        const char *name;
+        FREE_IMAGE_FORMAT format;
+    } cases[] = {{"rgbaf.tif", FIF_TIFF}, {"rgbaf.exr", FIF_EXR}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/" + c.name;
+        FIBITMAP *bitmap = FreeImage_AllocateT(FIT_RGBAF, w, h);
+        ASSERT_NE(bitmap, nullptr);
+        for (int y = 0; y < h; ++y) {
+            FIRGBAF *row = reinterpret_cast<FIRGBAF *>(FreeImage_GetScanLine(bitmap, h - 1 - y));
+            for (int x = 0; x < w; ++x) {
+                const SFloatPixel p = source(x, y);
+                row[x] = {p.r, p.g, p.b, p.a};
+            }
+        }
+        const int flags = c.format == FIF_TIFF ? TIFF_NONE : EXR_FLOAT | EXR_NONE;
+        const bool written = FreeImage_Save(c.format, bitmap, path.toLocal8Bit().constData(), flags) != 0;
+        FreeImage_Unload(bitmap);
+        ASSERT_TRUE(written);
+        int sw = 0, sh = 0;
+        const std::vector<int> file = OpenedAndSavedUnchanged(path, &sw, &sh);
+        ASSERT_EQ(sw, w);
+        ASSERT_EQ(sh, h);
+        const double e = 1.0 / (MP_UI_GetHDRGammaValue() + add);
+        double worst = 0.0;
+        int notWhite = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int ch = 0; ch < 3; ++ch) {
+                    const std::size_t i = (std::size_t(y) * w + x) * 3 + ch;
+                    const double expected = std::pow((flat[i] - mn) / range, e) * 65535.0;
+                    worst = std::max(worst, std::abs(file[i] - expected));
+                    if (source(x, y).a == 0.0f && file[i] < 65535 - 2)
+                        ++notWhite;
+                }
+        EXPECT_EQ(notWhite, 0) << "transparent samples that are not white";
+        EXPECT_LE(worst, 3.0);
+    }
 }

@@ -173,12 +173,39 @@ TEST_F(PresetsFilter, CountsButtonStatesAndCaptionsLeaveFaultyPresetsOut)
 
 TEST_F(PresetsFilter, TagListHoldsEachWholeTagOnce)
 {
-    // The single words of a tag are no entries; the second preset with the
-    // same tag adds nothing.
-    EXPECT_EQ(m_pDock->TagList(),
-              QStringList({"", "", "Hell, klar", "Schwarzweiß, Künstlerisch-Look", "Portrait", "Defekt"}));
+    // Each whole tag, then each of its comma-separated terms; the second
+    // preset with the same tag adds nothing, a one-term tag no second entry.
+    EXPECT_EQ(m_pDock->TagList(), QStringList({"", "", "Hell, klar", "Hell", "klar", "Schwarzweiß, Künstlerisch-Look",
+                                               "Schwarzweiß", "Künstlerisch-Look", "Portrait", "Defekt"}));
     EXPECT_EQ(m_pDock->TagCombo()->count(), m_pDock->TagList().size());
     EXPECT_EQ(m_pDock->TagCombo()->currentIndex(), 1);
+}
+
+// The shipped tags are comma lists; a term's own words, "and" and "&" stay
+// inside it. Choosing a term shows every preset that carries it.
+TEST_F(PresetsFixture, TagTermsSplitAtCommasAndPickEveryPresetThatCarriesThem)
+{
+    const std::vector<std::pair<const char *, SPresetSpec>> files = {
+        {"torvalepp_v1_01.ini", {"Warm", "portrait", "Portrait, warm"}},
+        {"torvalepp_v1_02.ini", {"Hell", "portrait", "Portrait, hell"}},
+        {"torvalepp_v1_03.ini", {"Klassisch", "artistic", "Black & White, Portrait"}},
+        {"torvalepp_v1_04.ini", {"Kontrast", "natural", "Lokaler Kontrast, Details and more"}},
+        {"torvalepp_v1_05.ini", {"Nur", "natural", "Portrait"}},
+    };
+    for (const auto &f : files)
+        ASSERT_TRUE(WritePreset(SystemFile(f.first), f.second));
+    auto dock = MakeDock();
+    const QStringList tags = dock->TagList();
+    EXPECT_EQ(tags, QStringList({"", "", "Portrait, warm", "Portrait", "warm", "Portrait, hell", "hell",
+                                 "Black & White, Portrait", "Black & White", "Lokaler Kontrast, Details and more",
+                                 "Lokaler Kontrast", "Details and more"}));
+    ASSERT_EQ(dock->TagCombo()->count(), tags.size());
+    for (int i = 2; i < tags.size(); ++i)
+        EXPECT_EQ(dock->TagCombo()->itemText(i), tags[i]) << i;
+    dock->TagCombo()->setCurrentIndex(3);
+    EXPECT_EQ(dock->SearchLine()->text(), QString("Portrait"));
+    EXPECT_EQ(VisibleTitles(*dock), QStringList({"Warm", "Hell", "Klassisch", "Nur"}));
+    EXPECT_EQ(dock->TagCombo()->currentIndex(), 3);
 }
 
 TEST_F(PresetsFilter, CategoryMatchesItsKeyExactlyAndHidesFaultyTiles)
@@ -203,8 +230,9 @@ TEST_F(PresetsFilter, SearchTable)
     };
     const SCase cases[] = {
         {"por", {"Porzellan", "Gesicht"}, 0},    // name and tag, any case
-        {"Künstlerisch", {"Berge", "Stadt"}, 0}, // a tag word finds, but is no entry
-        {"Portrait", {"Gesicht"}, 4},            // a whole tag selects its entry
+        {"Künstlerisch", {"Berge", "Stadt"}, 0}, // a word inside a term finds, but is no entry
+        {"Schwarzweiß", {"Berge", "Stadt"}, 6},  // a term selects its entry
+        {"Portrait", {"Gesicht"}, 8},            // a whole tag selects its entry
         {"PORTRAIT", {"Gesicht"}, 0},            // entries match exactly
         {"landscape", {}, 0},                    // the category is not searched
         {"", {"Porzellan", "Berge", "Gesicht", "Stadt"}, 1},
@@ -229,11 +257,11 @@ TEST_F(PresetsFilter, TagChoiceAndTypingSwitchToAllWithoutPicking)
     EXPECT_EQ(log.entries.size(), picks) << "typing must not pick a preset";
     // Entry 0 with text in the line clears it and ends on entry 1.
     d.SearchLine()->setText("Defekt");
-    EXPECT_EQ(d.TagCombo()->currentIndex(), 5);
+    EXPECT_EQ(d.TagCombo()->currentIndex(), 9);
     d.TagCombo()->setCurrentIndex(0);
     EXPECT_TRUE(d.SearchLine()->text().isEmpty());
     EXPECT_EQ(d.TagCombo()->currentIndex(), 1);
-    d.TagCombo()->setCurrentIndex(4);
+    d.TagCombo()->setCurrentIndex(8);
     EXPECT_EQ(d.SearchLine()->text(), QString("Portrait"));
     EXPECT_EQ(VisibleTitles(d), QStringList({"Gesicht"}));
 }
@@ -257,7 +285,7 @@ TEST_F(PresetsFixture, TagsAreShownTranslated)
     ASSERT_TRUE(WritePreset(SystemFile("torvalepp_v1_01.ini"), {"Porzellan", "natural", "Hell, klar"}));
     auto dock = MakeDock();
     QCoreApplication::removeTranslator(&translator);
-    EXPECT_EQ(dock->TagList(), QStringList({"", "", "Bright, clear"}));
+    EXPECT_EQ(dock->TagList(), QStringList({"", "", "Bright, clear", "Bright", "clear"}));
     for (const char *text : {"Bright", "Hell"}) {
         dock->SearchLine()->setText(QString::fromLatin1(text));
         EXPECT_EQ(VisibleTitles(*dock), QStringList({"Porzellan"})) << text;

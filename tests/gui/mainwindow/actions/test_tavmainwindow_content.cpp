@@ -454,13 +454,30 @@ TEST(TavMainWindowContent, ResultGoesToTheEditorAsItsOwnArgument)
     EXPECT_EQ(outside.arguments[1], QStringList{dir.path() + "/my photo_1.tif"});
     EXPECT_EQ(QFileInfo(dir.path() + "/my photo.tif").size(), 0);
 
-    // A program that cannot start is reported.
+    // A program that cannot start is reported, and its hand-over copy goes.
     outside.startResult = false;
-    SAnswers failed;
-    ASSERT_TRUE(Invoke(window, "sendResultImageTo"));
-    ASSERT_FALSE(failed.texts.isEmpty());
-    EXPECT_EQ(failed.titles.last(), "Warnung");
-    EXPECT_EQ(failed.texts.last(), "App konnte nicht gestartet werden.: " + editor);
+    {
+        SAnswers failed;
+        ASSERT_TRUE(Invoke(window, "sendResultImageTo"));
+        ASSERT_FALSE(failed.texts.isEmpty());
+        EXPECT_EQ(failed.titles.last(), "Warnung");
+        EXPECT_EQ(failed.texts.last(), "App konnte nicht gestartet werden.\n" + editor);
+        ASSERT_EQ(outside.arguments.size(), 3);
+        EXPECT_FALSE(QFileInfo::exists(outside.arguments[2][0])) << "the copy no program took stayed in SendTo";
+    }
+
+    // No editor chosen: nothing is written or started, and the message says
+    // where an editor is set.
+    window.OptionsWindow()->m_pExternalLineEdit[TavOptionsWindow::eExternalCS6]->clear();
+    {
+        SAnswers none;
+        ASSERT_TRUE(Invoke(window, "sendResultImageTo"));
+        EXPECT_EQ(outside.programs.size(), 3) << "a start was tried without a program";
+        ASSERT_EQ(none.texts.size(), 1);
+        EXPECT_EQ(none.texts[0], "Kein Bildbearbeiter eingestellt. Wählen Sie ein Programm unter "
+                                 "Einstellungen... > Verzeichnisse > Externe Bildbearbeitung.");
+        EXPECT_TRUE(QDir(dir.path() + "/SendTo").entryList(QDir::Files).isEmpty());
+    }
 }
 
 // The web addresses are held in the translations.
@@ -485,7 +502,7 @@ TEST(TavMainWindowContent, WebPagesManualNewsAndWelcome)
     QCoreApplication::installTranslator(&translator);
     TavMainWindow window(-1, QString(), "Linux");
     SOutside outside;
-    EXPECT_EQ(window.HomepageUrl(), "www.torvale.example");
+    EXPECT_EQ(window.HomepageUrl(), "https://www.torvale.example"); // a bare host name is a web address
     TavMainWindowTestAccess::homepageAct(window)->trigger();
     ASSERT_TRUE(Invoke(window, "OpenHomepage"));
     TavMainWindowTestAccess::orderpageAct(window)->trigger();

@@ -149,7 +149,8 @@ TEST_F(HistoryStoreTest, LimitsRemoveTheOldestValidEntriesWithThumbnails)
     EXPECT_TRUE(QFileInfo::exists(window.HistoryEntryPath(103))); // exactly 250 images stay
     QStringList list;
     window.CreateHistoryList(&list, true, false);
-    EXPECT_EQ(list.size(), 100);
+    EXPECT_EQ(list.size(), 101); // the 100 kept and the entry whose project is missing
+    EXPECT_EQ(list.first(), window.HistoryEntryPath(1));
     window.CreateHistoryList(&list, false, true);
     EXPECT_EQ(list.size(), 250);
 }
