@@ -229,6 +229,49 @@ TEST_F(SaveCropTest, EachPictureIsSavedAtItsOwnRatio)
     }
 }
 
+// A 960x648 picture saved cropped 16:9 through the crop window, then a
+// 512x512 picture whose frame the user does not touch: it is saved whole,
+// never as the 512x288 the earlier 16:9 rectangle would give. Whatever
+// ratio the window keeps between pictures, it offers no frame on the new
+// one, and choosing the picture's own ratio keeps every pixel too.
+TEST_F(SaveCropTest, AnEarlierPicturesCropIsNeverAppliedToTheNext)
+{
+    const int W = 960, H = 648, CH = 540, S = 512;
+    const std::function<void(CCropWindow *)> answers[] = {
+        [](CCropWindow *) {},                                                     // accepted as shown
+        [](CCropWindow *w) { w->SetAspect(CAspectRatio::eRATIO_FREE_AB_FIXED); }, // the picture's own ratio
+    };
+    for (const auto &answer : answers) {
+        ASSERT_TRUE(Load(WriteCodedPicture(dir, W, H)));
+        const SPicture result1 = Result();
+        ASSERT_EQ(result1.w, W);
+        const SPicture first = Save("cropped", [](CCropWindow *w) {
+            w->SetAspect(CAspectRatio::eRATIO_MONITOR_08);
+            return int(GUI::CDialog::eACCEPTED);
+        });
+        ASSERT_EQ(Mismatches(first, W, CH, result1,
+                             [&](int x, int y, int *sx, int *sy) {
+                                 *sx = x;
+                                 *sy = y + (H - CH) / 2;
+                             }),
+                  0)
+            << first.w << "x" << first.h;
+
+        ASSERT_TRUE(Load(WriteCodedPicture(dir, S, S)));
+        const SPicture result2 = Result();
+        ASSERT_EQ(result2.w, S);
+        ASSERT_EQ(result2.h, S);
+        bool offeredFrame = true;
+        const SPicture second = Save("square", [&](CCropWindow *w) {
+            offeredFrame = w->Label()->HasSelection();
+            answer(w);
+            return int(GUI::CDialog::eACCEPTED);
+        });
+        EXPECT_FALSE(offeredFrame);
+        EXPECT_EQ(Mismatches(second, S, S, result2, kSame), 0) << second.w << "x" << second.h;
+    }
+}
+
 // A 16:9 frame on the full width of a 3:2 picture keeps every column and
 // gets the height the ratio gives; the rows are the centre rows.
 TEST_F(SaveCropTest, AFrameOnTheEdgesKeepsEveryPixel)
