@@ -13,6 +13,7 @@
 #include "views/tavimagepreview.h"
 #include "mainwindow/tavmessagebox.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
+#include "tavslider.h"
 #include "mainwindow/tavprogressthread.h"
 #include "mainwindow/tavprogresswindow.h"
 
@@ -157,6 +158,14 @@ std::string Names(const Calls &calls)
     std::string names;
     for (const auto &call : calls)
         names += call.name + " ";
+    return names;
+}
+
+std::string NamesAndSizes(const Calls &calls)
+{
+    std::string names;
+    for (const auto &call : calls)
+        names += call.name + "(" + std::to_string(call.w) + "x" + std::to_string(call.h) + ") ";
     return names;
 }
 
@@ -447,4 +456,122 @@ TEST(SaveRoadEndToEnd, FailedKernelIsToldAndNoFileIsWritten)
         Decode16(saved, &fw, &fh);
         EXPECT_EQ(QSize(fw, fh), QSize(road.w, road.h));
     }
+}
+
+namespace {
+
+// The photo blurred along its rows with a line of `length` pixels: every
+// pixel the plain mean of the row's pixels x - length/2 .. x + length/2,
+// clamped at the edges, as a camera moved sideways during the exposure.
+Picture LineBlurred(const Picture &sharp, int w, int h, int length)
+{
+    Picture out(sharp.size());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) {
+                double sum = 0;
+                for (int k = -length / 2; k <= length / 2; ++k)
+                    sum += sharp[(std::size_t(y) * w + std::clamp(x + k, 0, w - 1)) * 3 + c];
+                out[(std::size_t(y) * w + x) * 3 + c] = (unsigned short)std::lround(sum / (length / 2 * 2 + 1));
+            }
+    return out;
+}
+
+// The mean step between neighbours along the rows.
+double RowDetail(const Picture &p, int w, int h)
+{
+    double sum = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 1; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                sum +=
+                    std::abs(int(p[(std::size_t(y) * w + x) * 3 + c]) - int(p[(std::size_t(y) * w + x - 1) * 3 + c]));
+    return sum / (double(h) * (w - 1) * 3);
+}
+
+// The last pass at `size` that ends with `kernel`: the calls at that size
+// since the one before it ended (or another size was calculated).
+Calls LastPassWith(const Calls &calls, const char *kernel, QSize size)
+{
+    Calls pass, last;
+    for (const auto &call : calls) {
+        if (int(call.w) != size.width() || int(call.h) != size.height()) {
+            pass.clear();
+            continue;
+        }
+        pass.push_back(call);
+        if (call.name == kernel) {
+            last = pass;
+            pass.clear();
+        }
+    }
+    return last;
+}
+
+} // namespace
+
+// The camera-shake reduction end to end: a photo blurred with a known line
+// is opened, the sharpen panel's camera-shake method gets its correction,
+// radius and quality through its sliders, and the saved file is the pass's
+// kernels on the decoded file, the deconvolution among them with the
+// panel's values. The deconvolution gives back detail along the rows.
+TEST(SaveRoadEndToEnd, CameraShakeReductionSavedIsTheDeconvolutionOnTheDecodedSource)
+{
+    constexpr int W = 640, H = 520;
+    const Picture sharp = PhotoLike(W, H);
+    const Picture blurred = LineBlurred(sharp, W, H, 7);
+    SWindow s;
+    ASSERT_TRUE(s.Open(blurred, W, H));
+    int dw = 0, dh = 0;
+    const Picture decoded = Decode16(s.source, &dw, &dh);
+    ASSERT_EQ(QSize(dw, dh), QSize(W, H));
+    ASSERT_EQ(MaxDiff(decoded, blurred), 0);
+
+    TavPostProcessingDockWidget *dock = s.window.PostProcessingDock();
+    ASSERT_NE(dock, nullptr);
+    dock->m_apSharpenPresetCatButtons[3]->click();
+    ASSERT_EQ(dock->GetSharpenCategory(), 1) << "the camera-shake method";
+    const auto move = [](TavSlider *slider, int value) {
+        slider->SetValueInt(value);
+        emit slider->valueUpdated();
+    };
+    s.recorder.calls.clear();
+    move(dock->m_pSharpenCat2IntensitySlider, 70);
+    move(dock->m_pSharpenCat2RadiusSlider, 120);
+    move(dock->m_pSharpenCat2QualitySlider, 80);
+    // The pass the moves asked for, run now as the window's update does.
+    s.window.updateCurrentPostProcessing();
+    const QString saved = s.dir.path() + "/shake.tiff";
+    s.window.saveResultImage(saved, false);
+    EXPECT_TRUE(s.questions.isEmpty()) << s.questions.join("|").toStdString();
+
+    const char *deconvolution = "MP_calcPixelKernelRGBSharpen";
+    Calls pass;
+    {
+        const std::lock_guard<std::mutex> lock(s.recorder.mutex);
+        pass = LastPassWith(s.recorder.calls, deconvolution, QSize(W, H));
+        if (pass.empty()) {
+            deconvolution = "MP_calcPixelKernelSharpen";
+            pass = LastPassWith(s.recorder.calls, deconvolution, QSize(W, H));
+        }
+    }
+    ASSERT_FALSE(pass.empty()) << NamesAndSizes(s.recorder.calls);
+    const auto &shake = pass.back();
+    EXPECT_EQ(shake.name, deconvolution) << Names(pass);
+    EXPECT_FLOAT_EQ(shake.params.p[2][0], dock->GetSharpenCat2IntensityValue()) << "correction";
+    EXPECT_FLOAT_EQ(shake.params.p[0][0], dock->GetSharpenCat2RadiusValue()) << "radius";
+    EXPECT_GT(shake.params.p[2][0], 0.5f);
+
+    int fw = 0, fh = 0;
+    const Picture file = Decode16(saved, &fw, &fh);
+    ASSERT_EQ(QSize(fw, fh), QSize(W, H));
+    const Picture expected = ApplyDirectly(pass, decoded);
+    EXPECT_LE(MaxDiff(file, expected), 1) << Names(pass) << " mean " << MeanDiff(file, expected);
+
+    // The deconvolution alone on the blurred photo: it changes it, and it
+    // gives back detail along the rows, where the line blur took it.
+    const Picture deblurred = ApplyDirectly(Calls{shake}, decoded);
+    EXPECT_GT(MeanDiff(deblurred, decoded), 50.0);
+    EXPECT_GT(RowDetail(deblurred, W, H), 1.1 * RowDetail(decoded, W, H));
+    EXPECT_GT(RowDetail(sharp, W, H), 1.1 * RowDetail(decoded, W, H));
 }
