@@ -11,11 +11,14 @@
 #include "core/mp_simd.h"
 #include "merge/mp_focusstack.h"
 #include "merge/mp_merge.h"
+#include "hdrwindowed_reference.h"
 #include "mp_test_pictures.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -156,6 +159,62 @@ TEST(WeightPins, OutputBytesArePinned)
                 EXPECT_EQ(h, pinned(op.name, s.name))
                     << op.name << " " << s.name << " threads " << threads << " vector level " << MP_GetVectorLevel();
             }
+    }
+    MP_SetVectorLevel(level);
+    MP_UI_SetIdealThreadCount(4);
+}
+
+// The pinned bytes of the windowed operators on the pinned picture, at the
+// set-ups walked at step 1 (the four neighbours and the full radius-5
+// window), against the double-precision reference of their formulas: the
+// float sums of the operators stay within a few levels of it (more where a
+// root steepens the curve near 0), at every thread count and vector level.
+TEST(WeightPins, WindowedStepOnePinsMatchTheirFormulas)
+{
+    ASSERT_EQ(MP_UI_Init("", 3), 0);
+    MP_UI_SetIsCalculatingCancelRequest(0);
+    const int W = 61, H = 47;
+    const Pic src = photoPic(W, H, 4711);
+    const int level = MP_GetVectorLevel();
+    for (bool baseline : {false, true}) {
+        if (baseline)
+            MP_SetVectorLevel(MP_VECTOR_BASELINE);
+        for (const WindowSetup &s : kSetups) {
+            const bool stepOne = s.stepMul >= 1000.0f;
+            if (!stepOne)
+                continue;
+            for (const hdrref::Member &mb : hdrref::kMembers) {
+                auto p = params(s);
+                const int R = std::max(1, (int)(s.radius * 50.0f + 0.5f));
+                const hdrref::Ref ref{src,
+                                      W,
+                                      H,
+                                      R,
+                                      p->p[3][0],
+                                      p->p[5][0],
+                                      std::pow(2.0 * p->p[2][0], 3.0),
+                                      (1 - p->p[1][0]) * 1.99 + 0.001,
+                                      *p};
+                Pic in = src, dst((size_t)W * H, 0xABCD);
+                const std::string name = std::string("MP_calcPixel") + mb.name;
+                ASSERT_EQ(MP_UI_executeKernel(name.c_str(), (uint32_t)W, (uint32_t)H, in.data(), dst.data(), 6, 2,
+                                              p.get(), 0, 0.0f, 1.0f),
+                          0)
+                    << mb.name << " " << s.name;
+                int bad = 0, lo = 65535, hi = 0;
+                for (int y = 0; y < H; ++y)
+                    for (int x = 0; x < W; ++x) {
+                        const int want = hdrref::store((ref.*mb.ref)(x, y));
+                        const int got = dst[(size_t)y * W + x];
+                        lo = std::min(lo, want);
+                        hi = std::max(hi, want);
+                        if (std::abs(got - want) > 4 + want / 400 && bad++ < 3)
+                            ADD_FAILURE() << mb.name << " " << s.name << " at (" << x << "," << y << "): " << got
+                                          << " want " << want << (baseline ? " baseline" : "");
+                    }
+                EXPECT_GT(hi - lo, 50) << mb.name << " " << s.name;
+            }
+        }
     }
     MP_SetVectorLevel(level);
     MP_UI_SetIdealThreadCount(4);
