@@ -5,12 +5,15 @@
 // small tolerance) still agree. Cases cover the four-neighbour form, a full
 // window walked at step 1, ones walked with a loop step (two of them with
 // rows not mirrored on the step grid, one point-symmetric), on a picture
-// whose sides are not multiples of any vector width. After a deliberate change of
+// whose sides are not multiples of any vector width. The per-pixel operators
+// at every set-up and the windowed ones at step 1 are also held against the
+// double-precision formulas. After a deliberate change of
 // the results, run with MP_PRINT_WEIGHT_HASHES=1 to print the new table.
 #include "MP_calc.h"
 #include "core/mp_simd.h"
 #include "merge/mp_focusstack.h"
 #include "merge/mp_merge.h"
+#include "hdrweights_reference.h"
 #include "hdrwindowed_reference.h"
 #include "mp_test_pictures.h"
 
@@ -217,6 +220,39 @@ TEST(WeightPins, WindowedStepOnePinsMatchTheirFormulas)
         }
     }
     MP_SetVectorLevel(level);
+    MP_UI_SetIdealThreadCount(4);
+}
+
+// The pinned bytes of the per-pixel operators on the pinned picture, at
+// every set-up (the window does not concern them), against their formulas
+// in double precision, within the three levels of their float paths.
+TEST(WeightPins, PerPixelPinsMatchTheirFormulas)
+{
+    ASSERT_EQ(MP_UI_Init("", 3), 0);
+    MP_UI_SetIsCalculatingCancelRequest(0);
+    const int W = 61, H = 47;
+    const Pic src = photoPic(W, H, 4711);
+    for (const WindowSetup &s : kSetups)
+        for (const char *op : hdrref::kFast) {
+            auto p = params(s);
+            Pic in = src, dst((size_t)W * H, 0xABCD);
+            const std::string name = std::string("MP_calcPixel") + op;
+            ASSERT_EQ(MP_UI_executeKernel(name.c_str(), (uint32_t)W, (uint32_t)H, in.data(), dst.data(), 6, 2, p.get(),
+                                          0, 0.0f, 1.0f),
+                      0)
+                << op << " " << s.name;
+            const double Wf = std::pow(2.0 * p->p[2][0], 3.0), b = (1 - p->p[1][0]) * 1.99 + 0.001;
+            int bad = 0, lo = 65535, hi = 0;
+            for (size_t i = 0; i < dst.size(); ++i) {
+                const int want = hdrref::store(
+                    hdrref::fastRef(op, src[i * 3], src[i * 3 + 1], src[i * 3 + 2], p->p[3][0], p->p[5][0], Wf, b));
+                lo = std::min(lo, want);
+                hi = std::max(hi, want);
+                if (std::abs(int(dst[i]) - want) > 3 && bad++ < 3)
+                    ADD_FAILURE() << op << " " << s.name << " pixel " << i << ": " << dst[i] << " want " << want;
+            }
+            EXPECT_GT(hi - lo, 50) << op << " " << s.name;
+        }
     MP_UI_SetIdealThreadCount(4);
 }
 
