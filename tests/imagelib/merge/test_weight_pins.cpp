@@ -6,13 +6,14 @@
 // window walked at step 1, ones walked with a loop step (two of them with
 // rows not mirrored on the step grid, one point-symmetric), on a picture
 // whose sides are not multiples of any vector width. The per-pixel operators
-// at every set-up and the windowed ones at step 1 are also held against the
-// double-precision formulas. After a deliberate change of
+// at every set-up, and the windowed ones and three focus-stack ones at step
+// 1, are also held against their formulas in double precision. After a deliberate change of
 // the results, run with MP_PRINT_WEIGHT_HASHES=1 to print the new table.
 #include "MP_calc.h"
 #include "core/mp_simd.h"
 #include "merge/mp_focusstack.h"
 #include "merge/mp_merge.h"
+#include "focusstack_reference.h"
 #include "hdrweights_reference.h"
 #include "hdrwindowed_reference.h"
 #include "mp_test_pictures.h"
@@ -253,6 +254,59 @@ TEST(WeightPins, PerPixelPinsMatchTheirFormulas)
             }
             EXPECT_GT(hi - lo, 50) << op << " " << s.name;
         }
+    MP_UI_SetIdealThreadCount(4);
+}
+
+// The pinned bytes of three focus-stack operators on the pinned picture, at
+// the set-ups walked at step 1, against their formulas, within the three
+// levels of their float paths, on the vector path and the plain one.
+TEST(WeightPins, FocusStepOnePinsMatchTheirFormulas)
+{
+    ASSERT_EQ(MP_UI_Init("", 3), 0);
+    MP_UI_SetIsCalculatingCancelRequest(0);
+    const int W = 61, H = 47;
+    const Pic src = photoPic(W, H, 4711);
+    const struct {
+        const char *op;
+        focusref::Member member;
+    } members[] = {{"HDRfocusstacklin", focusref::Member::Lin},
+                   {"HDRfocusstacklum", focusref::Member::Lum},
+                   {"HDRfocusstackmse", focusref::Member::Mse}};
+    // Over its set-ups, each map lies largely between its limits, so the
+    // sums decide (the four-neighbour lum map alone is mostly at a limit).
+    size_t between[3] = {}, counted[3] = {};
+    const int level = MP_GetVectorLevel();
+    for (bool baseline : {false, true}) {
+        if (baseline)
+            MP_SetVectorLevel(MP_VECTOR_BASELINE);
+        for (const WindowSetup &s : kSetups) {
+            if (s.stepMul < 1000.0f)
+                continue;
+            for (const auto &m : members) {
+                auto p = params(s);
+                Pic in = src, dst((size_t)W * H, 0xABCD);
+                const std::string name = std::string("MP_calcPixel") + m.op;
+                ASSERT_EQ(MP_UI_executeKernel(name.c_str(), (uint32_t)W, (uint32_t)H, in.data(), dst.data(), 6, 2,
+                                              p.get(), 0, 0.0f, 1.0f),
+                          0)
+                    << m.op << " " << s.name;
+                const std::vector<uint16_t> want = focusref::reference(m.member, src, W, H, *p);
+                int bad = 0;
+                size_t inside = 0;
+                for (size_t i = 0; i < dst.size(); ++i) {
+                    inside += want[i] > 1 && want[i] < 65535;
+                    if (std::abs(int(dst[i]) - int(want[i])) > 3 && bad++ < 3)
+                        ADD_FAILURE() << m.op << " " << s.name << " pixel " << i << ": " << dst[i] << " want "
+                                      << want[i] << (baseline ? " baseline" : "");
+                }
+                between[&m - members] += inside;
+                counted[&m - members] += dst.size();
+            }
+        }
+    }
+    for (int k = 0; k < 3; ++k)
+        EXPECT_GT(between[k], counted[k] / 4) << members[k].op << ": the maps are mostly at a limit";
+    MP_SetVectorLevel(level);
     MP_UI_SetIdealThreadCount(4);
 }
 
