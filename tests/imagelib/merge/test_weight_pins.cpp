@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -168,59 +169,98 @@ TEST(WeightPins, OutputBytesArePinned)
     MP_UI_SetIdealThreadCount(4);
 }
 
-// The pinned bytes of the windowed operators on the pinned picture, at the
-// set-ups walked at step 1 (the four neighbours and the full radius-5
-// window), against the double-precision reference of their formulas: the
-// float sums of the operators stay within a few levels of it (more where a
-// root steepens the curve near 0), at every thread count and vector level.
-TEST(WeightPins, WindowedStepOnePinsMatchTheirFormulas)
+namespace {
+
+// The pinned picture and the map one operator makes of it at a set-up,
+// through the executor.
+constexpr int kPinW = 61, kPinH = 47;
+
+const Pic &PinnedPicture()
 {
-    ASSERT_EQ(MP_UI_Init("", 3), 0);
-    MP_UI_SetIsCalculatingCancelRequest(0);
-    const int W = 61, H = 47;
-    const Pic src = photoPic(W, H, 4711);
+    static const Pic src = photoPic(kPinW, kPinH, 4711);
+    return src;
+}
+
+std::vector<uint16_t> PinnedMap(const char *op, const MP_Params &params)
+{
+    Pic in = PinnedPicture();
+    std::vector<uint16_t> dst((size_t)kPinW * kPinH, 0xABCD);
+    MP_Params p = params;
+    const std::string name = std::string("MP_calcPixel") + op;
+    EXPECT_EQ(MP_UI_executeKernel(name.c_str(), (uint32_t)kPinW, (uint32_t)kPinH, in.data(), dst.data(), 6, 2, &p, 0,
+                                  0.0f, 1.0f),
+              0)
+        << op;
+    return dst;
+}
+
+// Runs `body` for each set-up walked at step 1, on the machine's vector
+// path and then on the plain one.
+void ForStepOneSetups(const std::function<void(const WindowSetup &, bool)> &body)
+{
     const int level = MP_GetVectorLevel();
     for (bool baseline : {false, true}) {
         if (baseline)
             MP_SetVectorLevel(MP_VECTOR_BASELINE);
-        for (const WindowSetup &s : kSetups) {
-            const bool stepOne = s.stepMul >= 1000.0f;
-            if (!stepOne)
-                continue;
-            for (const hdrref::Member &mb : hdrref::kMembers) {
-                auto p = params(s);
-                const int R = std::max(1, (int)(s.radius * 50.0f + 0.5f));
-                const hdrref::Ref ref{src,
-                                      W,
-                                      H,
-                                      R,
-                                      p->p[3][0],
-                                      p->p[5][0],
-                                      std::pow(2.0 * p->p[2][0], 3.0),
-                                      (1 - p->p[1][0]) * 1.99 + 0.001,
-                                      *p};
-                Pic in = src, dst((size_t)W * H, 0xABCD);
-                const std::string name = std::string("MP_calcPixel") + mb.name;
-                ASSERT_EQ(MP_UI_executeKernel(name.c_str(), (uint32_t)W, (uint32_t)H, in.data(), dst.data(), 6, 2,
-                                              p.get(), 0, 0.0f, 1.0f),
-                          0)
-                    << mb.name << " " << s.name;
-                int bad = 0, lo = 65535, hi = 0;
-                for (int y = 0; y < H; ++y)
-                    for (int x = 0; x < W; ++x) {
-                        const int want = hdrref::store((ref.*mb.ref)(x, y));
-                        const int got = dst[(size_t)y * W + x];
-                        lo = std::min(lo, want);
-                        hi = std::max(hi, want);
-                        if (std::abs(got - want) > 4 + want / 400 && bad++ < 3)
-                            ADD_FAILURE() << mb.name << " " << s.name << " at (" << x << "," << y << "): " << got
-                                          << " want " << want << (baseline ? " baseline" : "");
-                    }
-                EXPECT_GT(hi - lo, 50) << mb.name << " " << s.name;
-            }
-        }
+        for (const WindowSetup &s : kSetups)
+            if (s.stepMul >= 1000.0f)
+                body(s, baseline);
     }
     MP_SetVectorLevel(level);
+}
+
+// Counts the map's values farther than `tolerance(want)` from the
+// reference, reporting the first three; `spread` gets the reference's
+// range, so a map of one value is seen.
+template <class Want, class Tolerance>
+int Mismatches(const std::vector<uint16_t> &got, Want want, Tolerance tolerance, const std::string &what, int *spread)
+{
+    int bad = 0, lo = 65535, hi = 0;
+    for (size_t i = 0; i < got.size(); ++i) {
+        const int w = want(i);
+        lo = std::min(lo, w);
+        hi = std::max(hi, w);
+        if (std::abs(int(got[i]) - w) > tolerance(w) && bad++ < 3)
+            ADD_FAILURE() << what << " pixel " << i << ": " << got[i] << " want " << w;
+    }
+    *spread = hi - lo;
+    return bad;
+}
+
+} // namespace
+
+// The pinned bytes of the windowed operators on the pinned picture, at the
+// set-ups walked at step 1 (the four neighbours and the full radius-5
+// window), against the double-precision reference of their formulas: the
+// float sums of the operators stay within a few levels of it (more where a
+// root steepens the curve near 0), on the vector path and the plain one.
+TEST(WeightPins, WindowedStepOnePinsMatchTheirFormulas)
+{
+    ASSERT_EQ(MP_UI_Init("", 3), 0);
+    MP_UI_SetIsCalculatingCancelRequest(0);
+    const Pic &src = PinnedPicture();
+    ForStepOneSetups([&](const WindowSetup &s, bool baseline) {
+        for (const hdrref::Member &mb : hdrref::kMembers) {
+            auto p = params(s);
+            const int R = std::max(1, (int)(s.radius * 50.0f + 0.5f));
+            const hdrref::Ref ref{src,
+                                  kPinW,
+                                  kPinH,
+                                  R,
+                                  p->p[3][0],
+                                  p->p[5][0],
+                                  std::pow(2.0 * p->p[2][0], 3.0),
+                                  (1 - p->p[1][0]) * 1.99 + 0.001,
+                                  *p};
+            const auto want = [&](size_t i) { return hdrref::store((ref.*mb.ref)(int(i % kPinW), int(i / kPinW))); };
+            const std::string what = std::string(mb.name) + " " + s.name + (baseline ? " baseline" : "");
+            int spread = 0;
+            EXPECT_EQ(Mismatches(
+                          PinnedMap(mb.name, *p), want, [](int w) { return 4 + w / 400; }, what, &spread),
+                      0);
+            EXPECT_GT(spread, 50) << what;
+        }
+    });
     MP_UI_SetIdealThreadCount(4);
 }
 
@@ -231,28 +271,21 @@ TEST(WeightPins, PerPixelPinsMatchTheirFormulas)
 {
     ASSERT_EQ(MP_UI_Init("", 3), 0);
     MP_UI_SetIsCalculatingCancelRequest(0);
-    const int W = 61, H = 47;
-    const Pic src = photoPic(W, H, 4711);
+    const Pic &src = PinnedPicture();
     for (const WindowSetup &s : kSetups)
         for (const char *op : hdrref::kFast) {
             auto p = params(s);
-            Pic in = src, dst((size_t)W * H, 0xABCD);
-            const std::string name = std::string("MP_calcPixel") + op;
-            ASSERT_EQ(MP_UI_executeKernel(name.c_str(), (uint32_t)W, (uint32_t)H, in.data(), dst.data(), 6, 2, p.get(),
-                                          0, 0.0f, 1.0f),
-                      0)
-                << op << " " << s.name;
             const double Wf = std::pow(2.0 * p->p[2][0], 3.0), b = (1 - p->p[1][0]) * 1.99 + 0.001;
-            int bad = 0, lo = 65535, hi = 0;
-            for (size_t i = 0; i < dst.size(); ++i) {
-                const int want = hdrref::store(
+            const auto want = [&](size_t i) {
+                return hdrref::store(
                     hdrref::fastRef(op, src[i * 3], src[i * 3 + 1], src[i * 3 + 2], p->p[3][0], p->p[5][0], Wf, b));
-                lo = std::min(lo, want);
-                hi = std::max(hi, want);
-                if (std::abs(int(dst[i]) - want) > 3 && bad++ < 3)
-                    ADD_FAILURE() << op << " " << s.name << " pixel " << i << ": " << dst[i] << " want " << want;
-            }
-            EXPECT_GT(hi - lo, 50) << op << " " << s.name;
+            };
+            const std::string what = std::string(op) + " " + s.name;
+            int spread = 0;
+            EXPECT_EQ(Mismatches(
+                          PinnedMap(op, *p), want, [](int) { return 3; }, what, &spread),
+                      0);
+            EXPECT_GT(spread, 50) << what;
         }
     MP_UI_SetIdealThreadCount(4);
 }
@@ -264,8 +297,6 @@ TEST(WeightPins, FocusStepOnePinsMatchTheirFormulas)
 {
     ASSERT_EQ(MP_UI_Init("", 3), 0);
     MP_UI_SetIsCalculatingCancelRequest(0);
-    const int W = 61, H = 47;
-    const Pic src = photoPic(W, H, 4711);
     const struct {
         const char *op;
         focusref::Member member;
@@ -275,38 +306,23 @@ TEST(WeightPins, FocusStepOnePinsMatchTheirFormulas)
     // Over its set-ups, each map lies largely between its limits, so the
     // sums decide (the four-neighbour lum map alone is mostly at a limit).
     size_t between[3] = {}, counted[3] = {};
-    const int level = MP_GetVectorLevel();
-    for (bool baseline : {false, true}) {
-        if (baseline)
-            MP_SetVectorLevel(MP_VECTOR_BASELINE);
-        for (const WindowSetup &s : kSetups) {
-            if (s.stepMul < 1000.0f)
-                continue;
-            for (const auto &m : members) {
-                auto p = params(s);
-                Pic in = src, dst((size_t)W * H, 0xABCD);
-                const std::string name = std::string("MP_calcPixel") + m.op;
-                ASSERT_EQ(MP_UI_executeKernel(name.c_str(), (uint32_t)W, (uint32_t)H, in.data(), dst.data(), 6, 2,
-                                              p.get(), 0, 0.0f, 1.0f),
-                          0)
-                    << m.op << " " << s.name;
-                const std::vector<uint16_t> want = focusref::reference(m.member, src, W, H, *p);
-                int bad = 0;
-                size_t inside = 0;
-                for (size_t i = 0; i < dst.size(); ++i) {
-                    inside += want[i] > 1 && want[i] < 65535;
-                    if (std::abs(int(dst[i]) - int(want[i])) > 3 && bad++ < 3)
-                        ADD_FAILURE() << m.op << " " << s.name << " pixel " << i << ": " << dst[i] << " want "
-                                      << want[i] << (baseline ? " baseline" : "");
-                }
-                between[&m - members] += inside;
-                counted[&m - members] += dst.size();
-            }
+    ForStepOneSetups([&](const WindowSetup &s, bool baseline) {
+        for (int k = 0; k < 3; ++k) {
+            auto p = params(s);
+            const std::vector<uint16_t> ref = focusref::reference(members[k].member, PinnedPicture(), kPinW, kPinH, *p);
+            const auto want = [&](size_t i) { return int(ref[i]); };
+            const std::string what = std::string(members[k].op) + " " + s.name + (baseline ? " baseline" : "");
+            int spread = 0;
+            EXPECT_EQ(Mismatches(
+                          PinnedMap(members[k].op, *p), want, [](int) { return 3; }, what, &spread),
+                      0);
+            for (uint16_t v : ref)
+                between[k] += v > 1 && v < 65535;
+            counted[k] += ref.size();
         }
-    }
+    });
     for (int k = 0; k < 3; ++k)
         EXPECT_GT(between[k], counted[k] / 4) << members[k].op << ": the maps are mostly at a limit";
-    MP_SetVectorLevel(level);
     MP_UI_SetIdealThreadCount(4);
 }
 
