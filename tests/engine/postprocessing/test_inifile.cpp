@@ -11,6 +11,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -138,4 +141,41 @@ TEST_F(SLinkedSettings, ALinkIntoAReadOnlyFolderFailsAndKeepsEverything)
     ::chmod(QFile::encodeName(store.path()).constData(), S_IRWXU);
     EXPECT_EQ(Bytes(Target()), before);
     EXPECT_TRUE(QFileInfo(Link()).isSymLink());
+}
+
+namespace {
+
+// Run under a 4 KB limit on the size of any file this process writes (a
+// nearly full disk that cuts a file at 4,096 bytes without an error that
+// QSettings passes on): a new 6000-byte value must be reported as not
+// written, and the file must stay byte for byte as it was, with no
+// temporary left beside it. Ends with 0 when it did.
+[[noreturn]] void WriteBeyondTheSizeLimit(const QString &target, const QByteArray &before)
+{
+    ::signal(SIGXFSZ, SIG_IGN);
+    const struct rlimit limit = {4096, 4096};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        _exit(3);
+    const bool written =
+        IniFile::Write(target, {{QStringLiteral("automatics/value"), QString(6000, QLatin1Char('v'))}}, true);
+    const bool kept = Bytes(target) == before && Others(QFileInfo(target).absolutePath(), {"options.ini"}).isEmpty();
+    _exit(written ? 1 : kept ? 0 : 2);
+}
+
+} // namespace
+
+TEST_F(SLinkedSettings, AValueCutByAFullDiskIsReportedAndTheOldFileKept)
+{
+    const QByteArray before = Bytes(Target());
+    ASSERT_FALSE(before.isEmpty());
+    ASSERT_LT(before.size(), 4096);
+    // Forked where it stands: the limit holds for the child alone.
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(WriteBeyondTheSizeLimit(Target(), before), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(Bytes(Target()), before);
+    // Without the limit the same value is written and reads back whole.
+    ASSERT_TRUE(
+        IniFile::Write(Target(), {{QStringLiteral("automatics/value"), QString(6000, QLatin1Char('v'))}}, true));
+    EXPECT_EQ(Value(Target(), QStringLiteral("automatics/value")), QString(6000, QLatin1Char('v')));
+    EXPECT_EQ(Value(Target(), QStringLiteral("automatics/kept")), QStringLiteral("old"));
 }

@@ -360,6 +360,33 @@ TEST_F(GraphicColour, ColourEffectsArePinned)
     }
 }
 
+// The pinned pictures against the formulas: the plain pass is the effect's
+// reference, the layer-blended one 60 % source and 40 % effect (the mask
+// curve of Psycho left at its zero knots, so its mask is 0 and the pass
+// gives back the source). Float paths, so a step of the stored 16 bits.
+TEST_F(GraphicColour, ColourEffectPinsMatchTheirFormulas)
+{
+    const int W = 23, H = 13;
+    const Pic src = card(W, H, 5);
+    const float sliders[3] = {0.35f, 0.6f, 0.3f};
+    for (int layerRow : {1, 4}) {
+        auto p = params(layerRow);
+        for (int i = 0; i < 3; ++i)
+            p->p[i][0] = sliders[i];
+        const bool solarize = layerRow == 1;
+        const MP_KernelFunc fn = solarize ? MP_calcPixelColorSolarize : MP_calcPixelPsycho;
+        const Pic effect =
+            solarize ? solarizeReference(src, W, H, sliders[0], *p) : psychoReference(src, W, H, sliders, 0.0f, *p);
+        const int tolerance = solarize ? 1 : 2;
+        EXPECT_LE(maxDiff(run(fn, src, W, H, *p), effect), tolerance) << layerRow;
+        p->p[layerRow][1] = 40.0f;
+        Pic want(src.size());
+        for (size_t i = 0; i < src.size(); ++i)
+            want[i] = store((src[i] / 65535.0f) * 0.6f + (effect[i] / 65535.0f) * 0.4f);
+        EXPECT_LE(maxDiff(run(fn, src, W, H, *p), want), tolerance + 1) << layerRow;
+    }
+}
+
 TEST_F(GraphicColour, ThreadsAndInPlaceGiveTheSamePicture)
 {
     const int W = 61, H = 150;

@@ -1,6 +1,7 @@
 // Median-threshold bitmaps, their smoothing and congruence, and the stacking
 // accumulator, each against a plain reference written from the definitions.
 #include "MP_calc.h"
+#include "mtb_reference.h"
 
 #include <gtest/gtest.h>
 
@@ -36,76 +37,14 @@ std::vector<uint16_t> Noise(int w, int h, unsigned seed)
     return p;
 }
 
-int Index(const uint16_t *p, int kr, int kg, int kb)
-{
-    return std::min(16383, int((int64_t(kr) * p[0] + int64_t(kg) * p[1] + int64_t(kb) * p[2]) >> 16));
-}
-
 // The four- or two-level bitmap straight from its definition.
 std::vector<unsigned char> ReferenceBitmap(const std::vector<uint16_t> &pic, int w, int h, bool two, float f[3])
 {
-    float wr, wg, wb;
-    MP_UI_GetLuminanzConvRGB(&wr, &wg, &wb);
-    const int kr = int(wr * 16384.0f), kg = int(wg * 16384.0f), kb = int(wb * 16384.0f);
-    int sx = two ? 1 : std::max(1, w / 400), sy = two ? 1 : std::max(1, h / 400);
-    std::vector<int64_t> hist(16384, 0);
-    int64_t n = 0;
-    for (int y = 0; y < h; y += sy)
-        for (int x = 0; x < w; x += sx, ++n)
-            ++hist[Index(&pic[(std::size_t(y) * w + x) * 3], kr, kg, kb)];
-    const int64_t q[3] = {n * 17 / 100, n / 2, n * (two ? 95 : 83) / 100};
-    int t[3];
-    int from = 0;
-    for (int j = 0; j < 3; ++j) {
-        int bin = -1;
-        for (int b = from; b < 16383; ++b) {
-            int64_t s = 0;
-            for (int i = 0; i <= b; ++i)
-                s += hist[i];
-            if (s > q[j]) {
-                bin = b;
-                break;
-            }
-        }
-        if (bin < 0) {
-            for (int k = j; k < 3; ++k) {
-                f[k] = 1.0f;
-                t[k] = 16383;
-            }
-            break;
-        }
-        f[j] = float(bin) * (1.0f / 16383.0f);
-        t[j] = int(f[j] * 16383.0f);
-        from = bin;
-    }
-    std::vector<unsigned char> out(std::size_t(w) * h);
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const int l = Index(&pic[i * 3], kr, kg, kb);
-        out[i] = two ? (l >= t[2]) : (unsigned char)((l >= t[0]) + (l >= t[1]) + (l >= t[2]));
-    }
-    return out;
+    static const int report[3] = {0, 1, 2};
+    return mptest::ReferenceMtb(pic, w, h, !two, {17, 50, two ? 95 : 83}, two, report, f);
 }
 
-std::vector<unsigned char> ReferenceSmooth(const std::vector<unsigned char> &in, int w, int h, int n)
-{
-    std::vector<unsigned char> tmp(in.size()), out(in.size());
-    const uint32_t k = (1u << 20) / uint32_t(2 * n);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            uint32_t s = 0;
-            for (int i = x - n + 1; i <= x + n; ++i)
-                s += in[std::size_t(y) * w + std::clamp(i, 0, w - 1)];
-            tmp[std::size_t(y) * w + x] = (unsigned char)((s * k) >> 20);
-        }
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            uint32_t s = 0;
-            for (int i = y - n + 1; i <= y + n; ++i)
-                s += tmp[std::size_t(std::clamp(i, 0, h - 1)) * w + x];
-            out[std::size_t(y) * w + x] = (unsigned char)((s * k) >> 20);
-        }
-    return out;
-}
+using mptest::ReferenceSmooth;
 
 } // namespace
 
@@ -136,7 +75,7 @@ TEST(MedianThresholdBitmap, UniformPictureIsTopLevelAndNullFractionsAreAllowed)
     std::vector<unsigned char> map(std::size_t(w) * h, 0);
     float lo, me, up;
     MP_convertToMTB(pic.data(), map.data(), w, h, &lo, &me, &up);
-    const int bin = Index(pic.data(), 4096, 8192, 4096);
+    const int bin = mptest::MtbIndex(pic.data(), 4096, 8192, 4096);
     EXPECT_EQ(lo, float(bin) * (1.0f / 16383.0f));
     EXPECT_EQ(lo, me);
     EXPECT_EQ(me, up);

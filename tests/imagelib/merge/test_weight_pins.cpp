@@ -5,20 +5,28 @@
 // small tolerance) still agree. Cases cover the four-neighbour form, a full
 // window walked at step 1, ones walked with a loop step (two of them with
 // rows not mirrored on the step grid, one point-symmetric), on a picture
-// whose sides are not multiples of any vector width. After a deliberate change of
+// whose sides are not multiples of any vector width. The per-pixel operators
+// at every set-up, and the windowed ones and three focus-stack ones at step
+// 1, are also held against their formulas in double precision. After a deliberate change of
 // the results, run with MP_PRINT_WEIGHT_HASHES=1 to print the new table.
 #include "MP_calc.h"
 #include "core/mp_simd.h"
 #include "merge/mp_focusstack.h"
 #include "merge/mp_merge.h"
+#include "focusstack_reference.h"
+#include "hdrweights_reference.h"
+#include "hdrwindowed_reference.h"
 #include "mp_test_pictures.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -158,6 +166,163 @@ TEST(WeightPins, OutputBytesArePinned)
             }
     }
     MP_SetVectorLevel(level);
+    MP_UI_SetIdealThreadCount(4);
+}
+
+namespace {
+
+// The pinned picture and the map one operator makes of it at a set-up,
+// through the executor.
+constexpr int kPinW = 61, kPinH = 47;
+
+const Pic &PinnedPicture()
+{
+    static const Pic src = photoPic(kPinW, kPinH, 4711);
+    return src;
+}
+
+std::vector<uint16_t> PinnedMap(const char *op, const MP_Params &params)
+{
+    Pic in = PinnedPicture();
+    std::vector<uint16_t> dst((size_t)kPinW * kPinH, 0xABCD);
+    MP_Params p = params;
+    const std::string name = std::string("MP_calcPixel") + op;
+    EXPECT_EQ(MP_UI_executeKernel(name.c_str(), (uint32_t)kPinW, (uint32_t)kPinH, in.data(), dst.data(), 6, 2, &p, 0,
+                                  0.0f, 1.0f),
+              0)
+        << op;
+    return dst;
+}
+
+// Runs `body` for each set-up walked at step 1, on the machine's vector
+// path and then on the plain one.
+void ForStepOneSetups(const std::function<void(const WindowSetup &, bool)> &body)
+{
+    const int level = MP_GetVectorLevel();
+    for (bool baseline : {false, true}) {
+        if (baseline)
+            MP_SetVectorLevel(MP_VECTOR_BASELINE);
+        for (const WindowSetup &s : kSetups)
+            if (s.stepMul >= 1000.0f)
+                body(s, baseline);
+    }
+    MP_SetVectorLevel(level);
+}
+
+// Counts the map's values farther than `tolerance(want)` from the
+// reference, reporting the first three; `spread` gets the reference's
+// range, so a map of one value is seen.
+template <class Want, class Tolerance>
+int Mismatches(const std::vector<uint16_t> &got, Want want, Tolerance tolerance, const std::string &what, int *spread)
+{
+    int bad = 0, lo = 65535, hi = 0;
+    for (size_t i = 0; i < got.size(); ++i) {
+        const int w = want(i);
+        lo = std::min(lo, w);
+        hi = std::max(hi, w);
+        if (std::abs(int(got[i]) - w) > tolerance(w) && bad++ < 3)
+            ADD_FAILURE() << what << " pixel " << i << ": " << got[i] << " want " << w;
+    }
+    *spread = hi - lo;
+    return bad;
+}
+
+} // namespace
+
+// The pinned bytes of the windowed operators on the pinned picture, at the
+// set-ups walked at step 1 (the four neighbours and the full radius-5
+// window), against the double-precision reference of their formulas: the
+// float sums of the operators stay within a few levels of it (more where a
+// root steepens the curve near 0), on the vector path and the plain one.
+TEST(WeightPins, WindowedStepOnePinsMatchTheirFormulas)
+{
+    ASSERT_EQ(MP_UI_Init("", 3), 0);
+    MP_UI_SetIsCalculatingCancelRequest(0);
+    const Pic &src = PinnedPicture();
+    ForStepOneSetups([&](const WindowSetup &s, bool baseline) {
+        for (const hdrref::Member &mb : hdrref::kMembers) {
+            auto p = params(s);
+            const int R = std::max(1, (int)(s.radius * 50.0f + 0.5f));
+            const hdrref::Ref ref{src,
+                                  kPinW,
+                                  kPinH,
+                                  R,
+                                  p->p[3][0],
+                                  p->p[5][0],
+                                  std::pow(2.0 * p->p[2][0], 3.0),
+                                  (1 - p->p[1][0]) * 1.99 + 0.001,
+                                  *p};
+            const auto want = [&](size_t i) { return hdrref::store((ref.*mb.ref)(int(i % kPinW), int(i / kPinW))); };
+            const std::string what = std::string(mb.name) + " " + s.name + (baseline ? " baseline" : "");
+            int spread = 0;
+            EXPECT_EQ(Mismatches(
+                          PinnedMap(mb.name, *p), want, [](int w) { return 4 + w / 400; }, what, &spread),
+                      0);
+            EXPECT_GT(spread, 50) << what;
+        }
+    });
+    MP_UI_SetIdealThreadCount(4);
+}
+
+// The pinned bytes of the per-pixel operators on the pinned picture, at
+// every set-up (the window does not concern them), against their formulas
+// in double precision, within the three levels of their float paths.
+TEST(WeightPins, PerPixelPinsMatchTheirFormulas)
+{
+    ASSERT_EQ(MP_UI_Init("", 3), 0);
+    MP_UI_SetIsCalculatingCancelRequest(0);
+    const Pic &src = PinnedPicture();
+    for (const WindowSetup &s : kSetups)
+        for (const char *op : hdrref::kFast) {
+            auto p = params(s);
+            const double Wf = std::pow(2.0 * p->p[2][0], 3.0), b = (1 - p->p[1][0]) * 1.99 + 0.001;
+            const auto want = [&](size_t i) {
+                return hdrref::store(
+                    hdrref::fastRef(op, src[i * 3], src[i * 3 + 1], src[i * 3 + 2], p->p[3][0], p->p[5][0], Wf, b));
+            };
+            const std::string what = std::string(op) + " " + s.name;
+            int spread = 0;
+            EXPECT_EQ(Mismatches(
+                          PinnedMap(op, *p), want, [](int) { return 3; }, what, &spread),
+                      0);
+            EXPECT_GT(spread, 50) << what;
+        }
+    MP_UI_SetIdealThreadCount(4);
+}
+
+// The pinned bytes of three focus-stack operators on the pinned picture, at
+// the set-ups walked at step 1, against their formulas, within the three
+// levels of their float paths, on the vector path and the plain one.
+TEST(WeightPins, FocusStepOnePinsMatchTheirFormulas)
+{
+    ASSERT_EQ(MP_UI_Init("", 3), 0);
+    MP_UI_SetIsCalculatingCancelRequest(0);
+    const struct {
+        const char *op;
+        focusref::Member member;
+    } members[] = {{"HDRfocusstacklin", focusref::Member::Lin},
+                   {"HDRfocusstacklum", focusref::Member::Lum},
+                   {"HDRfocusstackmse", focusref::Member::Mse}};
+    // Over its set-ups, each map lies largely between its limits, so the
+    // sums decide (the four-neighbour lum map alone is mostly at a limit).
+    size_t between[3] = {}, counted[3] = {};
+    ForStepOneSetups([&](const WindowSetup &s, bool baseline) {
+        for (int k = 0; k < 3; ++k) {
+            auto p = params(s);
+            const std::vector<uint16_t> ref = focusref::reference(members[k].member, PinnedPicture(), kPinW, kPinH, *p);
+            const auto want = [&](size_t i) { return int(ref[i]); };
+            const std::string what = std::string(members[k].op) + " " + s.name + (baseline ? " baseline" : "");
+            int spread = 0;
+            EXPECT_EQ(Mismatches(
+                          PinnedMap(members[k].op, *p), want, [](int) { return 3; }, what, &spread),
+                      0);
+            for (uint16_t v : ref)
+                between[k] += v > 1 && v < 65535;
+            counted[k] += ref.size();
+        }
+    });
+    for (int k = 0; k < 3; ++k)
+        EXPECT_GT(between[k], counted[k] / 4) << members[k].op << ": the maps are mostly at a limit";
     MP_UI_SetIdealThreadCount(4);
 }
 

@@ -290,6 +290,63 @@ TEST_F(SaveCropTest, TheWindowKeepsRatioAndCaptionButNotTheCrop)
     EXPECT_NEAR(pixels, 16.0f / 9.0f, 0.03f);
 }
 
+// A 960x648 picture saved with a 16:9 rectangle drawn off its centre, then a
+// 512x512 picture whose frame the user does not touch: the earlier
+// rectangle never comes along. The window may keep the ratio chosen, and
+// then offers that ratio's frame on the new picture, whole width and centre
+// rows, and saves what it offers; choosing the picture's own ratio keeps
+// every pixel.
+TEST_F(SaveCropTest, AnEarlierPicturesCropIsNeverAppliedToTheNext)
+{
+    const int W = 960, H = 648, S = 512;
+    const Helper::SRangedRectRel drawn(0.1f, 0.2f, 0.6f, 0.6f);
+    const std::function<void(CCropWindow *)> answers[] = {
+        [](CCropWindow *) {},                                                     // accepted as shown
+        [](CCropWindow *w) { w->SetAspect(CAspectRatio::eRATIO_FREE_AB_FIXED); }, // the picture's own ratio
+    };
+    for (const auto &answer : answers) {
+        ASSERT_TRUE(Load(WriteCodedPicture(dir, W, H)));
+        ASSERT_EQ(Result().w, W);
+        const SPicture first = Save("cropped", [&](CCropWindow *w) {
+            w->SetAspect(CAspectRatio::eRATIO_MONITOR_08);
+            w->Label()->Selection()->SetRel(drawn);
+            return int(GUI::CDialog::eACCEPTED);
+        });
+        ASSERT_GT(first.w, 0);
+        ASSERT_LT(first.w, W * 2 / 3) << "the drawn rectangle was not saved";
+
+        ASSERT_TRUE(Load(WriteCodedPicture(dir, S, S)));
+        const SPicture result2 = Result();
+        ASSERT_EQ(result2.w, S);
+        ASSERT_EQ(result2.h, S);
+        bool offeredFrame = true;
+        Helper::SRangedRectRel offered;
+        const SPicture second = Save("square", [&](CCropWindow *w) {
+            answer(w);
+            offeredFrame = w->Label()->HasSelection();
+            offered = w->Label()->Selection()->GetRel();
+            return int(GUI::CDialog::eACCEPTED);
+        });
+        ASSERT_GT(second.w, 0);
+        if (offeredFrame) {
+            EXPECT_GT(offered.Right() - offered.Left(), 0.9f) << "the earlier picture's rectangle came along";
+            // The kept ratio's frame: every column, the centre rows.
+            EXPECT_EQ(second.w, S);
+            EXPECT_NEAR(second.h, S * 9 / 16, 1);
+            const int y0 = (S - second.h) / 2;
+            EXPECT_EQ(Mismatches(second, S, second.h, result2,
+                                 [&](int x, int y, int *sx, int *sy) {
+                                     *sx = x;
+                                     *sy = y + y0;
+                                 }),
+                      0)
+                << second.w << "x" << second.h;
+        } else {
+            EXPECT_EQ(Mismatches(second, S, S, result2, kSame), 0) << second.w << "x" << second.h;
+        }
+    }
+}
+
 // A 16:9 frame on the full width of a 3:2 picture keeps every column and
 // gets the height the ratio gives; the rows are the centre rows.
 TEST_F(SaveCropTest, AFrameOnTheEdgesKeepsEveryPixel)

@@ -13,6 +13,7 @@
 #include "views/tavimagepreview.h"
 #include "mainwindow/tavmessagebox.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
+#include "tavslider.h"
 #include "mainwindow/tavprogressthread.h"
 #include "mainwindow/tavprogresswindow.h"
 
@@ -169,6 +170,14 @@ std::string Names(const Calls &calls)
     std::string names;
     for (const auto &call : calls)
         names += call.name + " ";
+    return names;
+}
+
+std::string NamesAndSizes(const Calls &calls)
+{
+    std::string names;
+    for (const auto &call : calls)
+        names += call.name + "(" + std::to_string(call.w) + "x" + std::to_string(call.h) + ") ";
     return names;
 }
 
@@ -513,4 +522,236 @@ TEST(SaveRoadEndToEnd, FailedKernelIsToldAndNoFileIsWritten)
         Decode16(saved, &fw, &fh);
         EXPECT_EQ(QSize(fw, fh), QSize(road.w, road.h));
     }
+}
+
+namespace {
+
+// The photo blurred along its rows with a line of `length` pixels: every
+// pixel the plain mean of the row's pixels x - length/2 .. x + length/2,
+// clamped at the edges, as a camera moved sideways during the exposure.
+Picture LineBlurred(const Picture &sharp, int w, int h, int length)
+{
+    Picture out(sharp.size());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) {
+                double sum = 0;
+                for (int k = -length / 2; k <= length / 2; ++k)
+                    sum += sharp[(std::size_t(y) * w + std::clamp(x + k, 0, w - 1)) * 3 + c];
+                out[(std::size_t(y) * w + x) * 3 + c] = (unsigned short)std::lround(sum / (length / 2 * 2 + 1));
+            }
+    return out;
+}
+
+// The mean step between neighbours along the rows.
+double RowDetail(const Picture &p, int w, int h)
+{
+    double sum = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 1; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                sum +=
+                    std::abs(int(p[(std::size_t(y) * w + x) * 3 + c]) - int(p[(std::size_t(y) * w + x - 1) * 3 + c]));
+    return sum / (double(h) * (w - 1) * 3);
+}
+
+// The last pass at `size` that ends with `kernel`: the calls at that size
+// since the one before it ended (or another size was calculated).
+Calls LastPassWith(const Calls &calls, const char *kernel, QSize size)
+{
+    Calls pass, last;
+    for (const auto &call : calls) {
+        if (int(call.w) != size.width() || int(call.h) != size.height()) {
+            pass.clear();
+            continue;
+        }
+        pass.push_back(call);
+        if (call.name == kernel) {
+            last = pass;
+            pass.clear();
+        }
+    }
+    return last;
+}
+
+} // namespace
+
+// The camera-shake reduction end to end: a photo blurred with a known line
+// is opened, the sharpen panel's camera-shake method gets its correction,
+// radius and quality through its sliders, and the saved file is the pass's
+// kernels on the decoded file, the deconvolution among them with the
+// panel's values. The deconvolution gives back detail along the rows.
+TEST(SaveRoadEndToEnd, CameraShakeReductionSavedIsTheDeconvolutionOnTheDecodedSource)
+{
+    constexpr int W = 640, H = 520;
+    const Picture sharp = PhotoLike(W, H);
+    const Picture blurred = LineBlurred(sharp, W, H, 7);
+    SWindow s;
+    ASSERT_TRUE(s.Open(blurred, W, H));
+    int dw = 0, dh = 0;
+    const Picture decoded = Decode16(s.source, &dw, &dh);
+    ASSERT_EQ(QSize(dw, dh), QSize(W, H));
+    ASSERT_EQ(MaxDiff(decoded, blurred), 0);
+
+    TavPostProcessingDockWidget *dock = s.window.PostProcessingDock();
+    ASSERT_NE(dock, nullptr);
+    dock->m_apSharpenPresetCatButtons[3]->click();
+    ASSERT_EQ(dock->GetSharpenCategory(), 1) << "the camera-shake method";
+    const auto move = [](TavSlider *slider, int value) {
+        slider->SetValueInt(value);
+        emit slider->valueUpdated();
+    };
+    s.recorder.calls.clear();
+    move(dock->m_pSharpenCat2IntensitySlider, 70);
+    move(dock->m_pSharpenCat2RadiusSlider, 120);
+    move(dock->m_pSharpenCat2QualitySlider, 80);
+    // The pass the moves asked for, run now as the window's update does.
+    s.window.updateCurrentPostProcessing();
+    const QString saved = s.dir.path() + "/shake.tiff";
+    s.window.saveResultImage(saved, false);
+    EXPECT_TRUE(s.questions.isEmpty()) << s.questions.join("|").toStdString();
+
+    const char *deconvolution = "MP_calcPixelKernelRGBSharpen";
+    Calls pass;
+    {
+        const std::lock_guard<std::mutex> lock(s.recorder.mutex);
+        pass = LastPassWith(s.recorder.calls, deconvolution, QSize(W, H));
+        if (pass.empty()) {
+            deconvolution = "MP_calcPixelKernelSharpen";
+            pass = LastPassWith(s.recorder.calls, deconvolution, QSize(W, H));
+        }
+    }
+    ASSERT_FALSE(pass.empty()) << NamesAndSizes(s.recorder.calls);
+    const auto &shake = pass.back();
+    EXPECT_EQ(shake.name, deconvolution) << Names(pass);
+    EXPECT_FLOAT_EQ(shake.params.p[2][0], dock->GetSharpenCat2IntensityValue()) << "correction";
+    EXPECT_FLOAT_EQ(shake.params.p[0][0], dock->GetSharpenCat2RadiusValue()) << "radius";
+    EXPECT_GT(shake.params.p[2][0], 0.5f);
+
+    int fw = 0, fh = 0;
+    const Picture file = Decode16(saved, &fw, &fh);
+    ASSERT_EQ(QSize(fw, fh), QSize(W, H));
+    const Picture expected = ApplyDirectly(pass, decoded);
+    EXPECT_LE(MaxDiff(file, expected), 1) << Names(pass) << " mean " << MeanDiff(file, expected);
+
+    // The deconvolution alone on the blurred photo: it changes it, and it
+    // gives back detail along the rows, where the line blur took it.
+    const Picture deblurred = ApplyDirectly(Calls{shake}, decoded);
+    EXPECT_GT(MeanDiff(deblurred, decoded), 50.0);
+    EXPECT_GT(RowDetail(deblurred, W, H), 1.1 * RowDetail(decoded, W, H));
+    EXPECT_GT(RowDetail(sharp, W, H), 1.1 * RowDetail(decoded, W, H));
+}
+
+// The library's manual-weight table, which the merge reads.
+extern "C" short MP_mwtemp_table[];
+
+namespace {
+
+// The merge's weighted sum of one slot, written from its definition: the
+// effective weight w = weight + 2 x table[manual + 32768] (at least 32),
+// its share e = ((reciprocal >> 1) x (w >> 1)) >> 15 in 13 fraction bits
+// with reciprocal = 2^30 / w, and the pixel the slot's picture times e / 8192.
+Picture WeightedSum(const Picture &picture, const unsigned short *weight, const short *manual)
+{
+    Picture out(picture.size());
+    for (std::size_t i = 0; i < picture.size() / 3; ++i) {
+        int w = int(weight[i]) + 2 * int(MP_mwtemp_table[int(manual[i]) + 32768]);
+        if (w < 32)
+            w = 32;
+        const int reciprocal = int((int64_t(1) << 30) / w);
+        const int e = ((reciprocal >> 1) * (w >> 1)) >> 15;
+        for (int c = 0; c < 3; ++c)
+            out[i * 3 + c] = (unsigned short)std::min<int64_t>(65535, (int64_t(e) * picture[i * 3 + c]) >> 13);
+    }
+    return out;
+}
+
+} // namespace
+
+// An exposure series end to end: three exposures of one scene (the photo at
+// a third, the whole and three times its light) opened together through the
+// window's series command, merged and saved. The series of this program
+// holds one picture, the first chosen, and says so; the merge is the
+// weighted sum of that exposure with its weight maps, the library's fusion
+// on the decoded file gives the same, and the saved file is the pass's
+// kernels on that merge.
+TEST(SaveRoadEndToEnd, ExposureSeriesOpenedTogetherSavesTheMergeOfItsFirstExposure)
+{
+    constexpr int W = 640, H = 520;
+    const Picture scene = PhotoLike(W, H);
+    SWindow s;
+    QStringList paths;
+    std::vector<Picture> exposures;
+    for (const double gain : {1.0 / 3.0, 1.0, 3.0}) {
+        Picture p(scene.size());
+        for (std::size_t i = 0; i < p.size(); ++i)
+            p[i] = (unsigned short)std::min(65535.0, std::round(scene[i] * gain * 0.6));
+        const QString path = s.dir.path() + QString("/exposure%1.tiff").arg(paths.size());
+        ASSERT_TRUE(CImageWriter::SaveImageFile(path, p.data(), 0, W, H, QString(), nullptr, SSaveOptions(), 300));
+        paths << path;
+        exposures.push_back(p);
+    }
+    // This program's series holds one picture: the first chosen file is
+    // opened, and the progress window tells that the others were not; the
+    // user reads it and goes on.
+    QStringList told;
+    struct SContinueScope {
+        TavProgressThread::ContinueHook previous;
+        ~SContinueScope() { TavProgressThread::SetContinueHook(previous); }
+    } continueScope{TavProgressThread::SetContinueHook([&told](const QString &, const QString &text) {
+        told << text;
+        return true;
+    })};
+    s.window.loadExposureLatitude(paths, true);
+    CExposureSeries *series = s.window.ExposureSeries();
+    ASSERT_NE(series, nullptr);
+    ASSERT_NE(s.window.CurrentPostProcessing(), nullptr);
+    EXPECT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.join("|").contains("Es konnten nicht alle Bilder geladen werden."))
+        << told.join("|").toStdString();
+    const QVector<CExposure *> &list = series->GetExposures();
+    ASSERT_EQ(list.size(), 1);
+    CExposure *ref = list[0];
+    ASSERT_TRUE(ref->m_bActive);
+    const int index = 0;
+    ASSERT_EQ(QFileInfo(ref->m_sFilePath).fileName(), QFileInfo(paths[index]).fileName());
+    int dw = 0, dh = 0;
+    const Picture decoded = Decode16(paths[index], &dw, &dh);
+    ASSERT_EQ(QSize(dw, dh), QSize(W, H));
+    ASSERT_EQ(MaxDiff(decoded, exposures[std::size_t(index)]), 0);
+    ASSERT_NE(ref->m_pusAWeight, nullptr);
+    ASSERT_NE(ref->m_pusMWeight, nullptr);
+    const auto *manual = reinterpret_cast<const short *>(ref->m_pusMWeight);
+
+    // The library's merge on the decoded exposure, and the plain sum.
+    Picture merged(decoded.size());
+    {
+        MP_HDR_DATA job;
+        std::memset(&job, 0, sizeof(job));
+        job.width = W;
+        job.height = H;
+        job.picture[0] = const_cast<unsigned short *>(decoded.data());
+        job.weightmap[0] = ref->m_pusAWeight;
+        job.manualweightmap[0] = const_cast<int16_t *>(reinterpret_cast<const int16_t *>(manual));
+        job.reference = job.picture[0];
+        job.result = merged.data();
+        MP_UI_calcHDRfusion(&job, 0, H);
+    }
+    EXPECT_EQ(MaxDiff(merged, WeightedSum(decoded, ref->m_pusAWeight, manual)), 0);
+    ASSERT_NE(series->m_pusBuffer, nullptr);
+    EXPECT_EQ(MaxDiff(Picture(series->m_pusBuffer, series->m_pusBuffer + merged.size()), merged), 0);
+
+    Calls pass;
+    {
+        const std::lock_guard<std::mutex> lock(s.recorder.mutex);
+        pass = LastPassWith(s.recorder.calls, "MP_calcPixelLocalContrast", QSize(W, H));
+    }
+    ASSERT_FALSE(pass.empty()) << NamesAndSizes(s.recorder.calls);
+    const QString saved = s.dir.path() + "/series.tiff";
+    s.window.saveResultImage(saved, false);
+    EXPECT_TRUE(s.questions.isEmpty()) << s.questions.join("|").toStdString();
+    int fw = 0, fh = 0;
+    const Picture file = Decode16(saved, &fw, &fh);
+    ASSERT_EQ(QSize(fw, fh), QSize(W, H));
+    EXPECT_LE(MaxDiff(file, ApplyDirectly(pass, merged)), 1) << Names(pass);
 }
