@@ -15,11 +15,15 @@
 
 #include "MP_calc.h"
 #include "exposure/exposure.h"
+#include "exposure/picturefile.h"
 #include "helper/helper_services.h"
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 #include <cmath>
+#include <cstring>
 #include <mutex>
 #include <vector>
 
@@ -313,4 +317,111 @@ TEST_F(RawDng, AFileWithEmbeddedPreviewTakesTheBrightnessFromThatPreview)
     FreeImage_Unload(loaded.bitmap);
     EXPECT_EQ(loaded.value, want);
     EXPECT_EQ(services.loads, (std::vector<int>{RAW_PREVIEW, RAW_DEFAULT}));
+}
+
+namespace {
+
+// The metadata road the program took before: FreeImage's preview load, which
+// develops a RAW file that has no embedded preview.
+struct SPreviewMetadataServices : Helper::IMainWindowServices {
+    int MT_SaveDataBuffer(int, QString *, unsigned char **, int *, int *, int *) override { return -2; }
+    int MT_LoadDataBuffer(int, QString *, unsigned char **, int *, int *, int *) override { return -2; }
+    FIBITMAP *MP_FreeImage_Load(int format, const QString &path, int flags) override
+    {
+        if (format == FIF_RAW && flags == PictureFile::RawMetadataFlags())
+            flags = RAW_PREVIEW;
+        return Helper::IMainWindowServices::MP_FreeImage_Load(format, path, flags);
+    }
+};
+
+// A small JPEG of one grey with a comment, as a camera's embedded preview.
+std::vector<uint8_t> PreviewJpeg(const char *comment)
+{
+    FIBITMAP *jpeg = FreeImage_Allocate(32, 24, 24);
+    for (unsigned y = 0; y < 24; ++y) {
+        BYTE *row = FreeImage_GetScanLine(jpeg, int(y));
+        std::memset(row, 200, 32 * 3);
+    }
+    FreeImage_SetMetadataKeyValue(FIMD_COMMENTS, jpeg, "Comment", comment);
+    FIMEMORY *mem = FreeImage_OpenMemory();
+    FreeImage_SaveToMemory(FIF_JPEG, jpeg, mem, JPEG_QUALITYSUPERB);
+    FreeImage_Unload(jpeg);
+    BYTE *bytes = nullptr;
+    DWORD size = 0;
+    FreeImage_AcquireMemory(mem, &bytes, &size);
+    std::vector<uint8_t> r(bytes, bytes + size);
+    FreeImage_CloseMemory(mem);
+    return r;
+}
+
+// Everything the exposure keeps of a file's metadata, as one text.
+QString MetadataOf(const QString &path, Helper::IMainWindowServices *services)
+{
+    Helper::SetMainWindowServices(services);
+    CExposure e;
+    e.SetFilePath(path);
+    const SExifData *data = e.GetExif();
+    Helper::SetMainWindowServices(nullptr);
+    QString r;
+    for (auto it = data->mapTitles.begin(); it != data->mapTitles.end(); ++it)
+        r += QString::number(it.key()) + ':' + it.value() + '|' + data->mapTables.value(it.key()) + '\n';
+    r += QStringList{e.m_sCameraMaker,
+                     e.m_sCameraModel,
+                     e.m_sFNumber,
+                     e.m_sExposureTimeString,
+                     e.m_sDateTimeString,
+                     e.m_sDateTimeOriginalString,
+                     e.m_sFocalLength,
+                     QString::number(e.m_iDateTime),
+                     QString::number(e.m_iSourceDPIValue),
+                     QString::number(e.m_iISOSpeedRatings)}
+             .join('|');
+    return r;
+}
+
+} // namespace
+
+// Opening a RAW file develops it once: the loader's development, and the
+// metadata is read from the header without a second one. The metadata is the
+// same the preview load gave (the embedded preview's tags, or none where a
+// development carries none). Cases: without and with an embedded preview.
+TEST_F(RawDng, AnOpenDevelopsOnceAndReadsTheMetadataWithoutDeveloping)
+{
+    if (!FreeImage_FIFSupportsReading(FIF_RAW))
+        GTEST_SKIP() << "this FreeImage reads no RAW files";
+    using namespace dngtest;
+    const struct {
+        const char *what;
+        bool preview;
+        int pixelReads; // by the loader: the development, and the preview first where there is one
+    } cases[] = {
+        {"no embedded preview", false, 1},
+        {"an embedded preview with a comment", true, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        SDng dng;
+        MakePicture(dng);
+        if (c.preview) {
+            dng.previewJpeg = PreviewJpeg("embedded preview comment");
+            dng.previewWidth = 32;
+            dng.previewHeight = 24;
+        }
+        const QString path = dir.path() + "/shot.dng";
+        ASSERT_TRUE(WriteDng(path, dng));
+
+        SPreviewMetadataServices previewRoad;
+        const QString before = MetadataOf(path, &previewRoad);
+        if (c.preview) {
+            EXPECT_TRUE(before.contains("embedded preview comment")) << qPrintable(before);
+        }
+
+        const int reads = PictureFile::RawPixelReads();
+        const SLoaded loaded = LoadThroughLoader(path);
+        ASSERT_NE(loaded.bitmap, nullptr);
+        FreeImage_Unload(loaded.bitmap);
+        EXPECT_EQ(PictureFile::RawPixelReads() - reads, c.pixelReads) << "the open";
+        EXPECT_EQ(MetadataOf(path, nullptr), before);
+        EXPECT_EQ(PictureFile::RawPixelReads() - reads, c.pixelReads) << "the metadata develops nothing";
+    }
 }
