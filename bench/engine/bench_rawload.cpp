@@ -7,6 +7,8 @@
 // the case reports it absent.
 #include "dng_fixture.h"
 
+#include "exposure/exposure.h"
+#include "exposure/picturefile.h"
 #include "imageloader/imageloader.h"
 
 #include "MP_calc.h"
@@ -130,6 +132,37 @@ void BM_LoadRawDngWithoutPreview24MP(benchmark::State &state)
     }
 }
 
+// The program's own open of the file: the loader's development and the
+// exposure's metadata (what adding the picture to a series reads), with the
+// number of RAW reads with pixels per open.
+void BM_OpenRawDngWithoutPreviewWithMetadata24MP(benchmark::State &state)
+{
+    Init();
+    const QString path = Fixture();
+    if (path.isEmpty() || !FreeImage_FIFSupportsReading(FIF_RAW)) {
+        state.SkipWithError("no RAW reader or no fixture");
+        return;
+    }
+    const int reads = PictureFile::RawPixelReads();
+    for (auto _ : state) {
+        CImageLoader loader;
+        loader.Enqueue(path, true);
+        loader.Load();
+        FIBITMAP *b = loader.m_Bitmaps.isEmpty() ? nullptr : loader.m_Bitmaps[0];
+        if (b == nullptr || b == CLoadThread::CheckedMarker()) {
+            state.SkipWithError("loading failed");
+            return;
+        }
+        CExposure e;
+        e.SetFilePath(path);
+        benchmark::DoNotOptimize(e.GetExif());
+        FreeImage_Unload(b);
+    }
+    state.counters["developments_per_open"] = double(PictureFile::RawPixelReads() - reads) /
+                                              double(std::max<benchmark::IterationCount>(1, state.iterations()));
+}
+
 } // namespace
 
 BENCHMARK(BM_LoadRawDngWithoutPreview24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_OpenRawDngWithoutPreviewWithMetadata24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

@@ -1,5 +1,7 @@
 #include "document/cexposurefileexport.h"
 
+#include "dng_fixture.h"
+#include "exposure/picturefile.h"
 #include "helper/helper_services.h"
 
 #include <FreeImage.h>
@@ -9,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -177,4 +180,79 @@ TEST(CExposureFileExport, WriteFailureIsAnErrorLineAndAMasterCarriesItsResolutio
     EXPECT_NE(std::lround(FreeImage_GetDotsPerMeterX(b) * 0.0254), 150);
     FreeImage_Unload(a);
     FreeImage_Unload(b);
+}
+
+namespace {
+
+// The master's metadata read the way it was before: FreeImage's preview load,
+// which develops a RAW file that has no embedded preview.
+struct SPreviewMasterServices : Helper::IMainWindowServices {
+    int MT_SaveDataBuffer(int, QString *, unsigned char **, int *, int *, int *) override { return -2; }
+    int MT_LoadDataBuffer(int, QString *, unsigned char **, int *, int *, int *) override { return -2; }
+    FIBITMAP *MP_FreeImage_Load(int format, const QString &path, int flags) override
+    {
+        if (format == FIF_RAW && flags == PictureFile::RawMetadataFlags())
+            flags = RAW_PREVIEW;
+        return Helper::IMainWindowServices::MP_FreeImage_Load(format, path, flags);
+    }
+};
+
+QByteArray Bytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+// A RAW master gives only its metadata to an exported exposure: it is not
+// developed for it, and the written files are the same bytes as when its
+// metadata came from the preview load. Cases: a DNG without and with an
+// embedded preview carrying a comment.
+TEST(CExposureFileExport, ARawMasterIsNotDevelopedForItsMetadata)
+{
+    if (!FreeImage_FIFSupportsReading(FIF_RAW))
+        GTEST_SKIP() << "this FreeImage reads no RAW files";
+    for (const bool withPreview : {false, true}) {
+        SCOPED_TRACE(withPreview ? "embedded preview" : "no embedded preview");
+        QTemporaryDir dir;
+        dngtest::SDng dng;
+        dngtest::MakePicture(dng);
+        if (withPreview) {
+            FIBITMAP *jpeg = FreeImage_Allocate(32, 24, 24);
+            for (unsigned y = 0; y < 24; ++y)
+                std::memset(FreeImage_GetScanLine(jpeg, int(y)), 180, 32 * 3);
+            FreeImage_SetMetadataKeyValue(FIMD_COMMENTS, jpeg, "Comment", "from the camera");
+            FIMEMORY *mem = FreeImage_OpenMemory();
+            FreeImage_SaveToMemory(FIF_JPEG, jpeg, mem, JPEG_QUALITYSUPERB);
+            FreeImage_Unload(jpeg);
+            BYTE *bytes = nullptr;
+            DWORD size = 0;
+            FreeImage_AcquireMemory(mem, &bytes, &size);
+            dng.previewJpeg.assign(bytes, bytes + size);
+            FreeImage_CloseMemory(mem);
+            dng.previewWidth = 32;
+            dng.previewHeight = 24;
+        }
+        const QString master = dir.path() + "/master.dng";
+        ASSERT_TRUE(dngtest::WriteDng(master, dng));
+        SExposure e;
+        for (const char *ending : {"tif", "tiff"}) {
+            SCOPED_TRACE(ending);
+            const QString before = dir.path() + "/before." + ending;
+            const QString after = dir.path() + "/after." + ending;
+            SPreviewMasterServices previewRoad;
+            Helper::SetMainWindowServices(&previewRoad);
+            ASSERT_TRUE(CExposureFileExport::Export(before, e.rgb.data(), e.weights.data(), e.manual.data(), e.W, e.H,
+                                                    1, master, 150));
+            Helper::SetMainWindowServices(nullptr);
+            const int reads = PictureFile::RawPixelReads();
+            ASSERT_TRUE(CExposureFileExport::Export(after, e.rgb.data(), e.weights.data(), e.manual.data(), e.W, e.H, 1,
+                                                    master, 150));
+            EXPECT_EQ(PictureFile::RawPixelReads(), reads) << "the master is not developed";
+            const QByteArray a = Bytes(before), b = Bytes(after);
+            EXPECT_FALSE(a.isEmpty());
+            EXPECT_TRUE(a == b) << "the written file changed";
+        }
+    }
 }
