@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <string>
 #include <vector>
@@ -193,6 +194,17 @@ struct FileStamp {
                mtime.tv_nsec == o.mtime.tv_nsec && ctime.tv_sec == o.ctime.tv_sec && ctime.tv_nsec == o.ctime.tv_nsec;
     }
 };
+
+/* True when the file's last change lies far enough before `now` that any
+ * later change gets another change time: the file system stamps changes from
+ * a coarse clock, so a file changed just now could change again within the
+ * same tick and keep its stamp. */
+bool settled(const FileStamp &s, const timespec &now)
+{
+    const auto ns = [](const timespec &t) { return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec; };
+    const int64_t limit = ns(now) - 100000000; /* 0.1 s, far beyond a clock tick */
+    return s.known && ns(s.ctime) < limit && ns(s.mtime) < limit;
+}
 
 FileStamp stampOf(const std::string &path)
 {
@@ -473,6 +485,8 @@ int MP_UI_LoadTextures(const char *folder, int onlyNeeded)
         for (const MP_TextureRange &r : kCatalogue)
             for (int s = r.first; s <= r.last && !anyNeeded; ++s)
                 anyNeeded = MP_UI_GetTextureNeeded(s) != 0;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
     std::vector<SlotCheck> checks;
     for (const MP_TextureRange &r : kCatalogue)
         for (int s = r.first; s <= r.last; ++s) {
@@ -514,7 +528,7 @@ int MP_UI_LoadTextures(const char *folder, int onlyNeeded)
     for (SlotCheck &c : checks) {
         if (!c.done)
             runCheck(c);
-        if (c.stamp.known)
+        if (settled(c.stamp, now))
             checkedFiles()[c.path] = CheckedFile{c.stamp, c.sum, c.why};
         else
             checkedFiles().erase(c.path);

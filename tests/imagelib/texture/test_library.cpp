@@ -291,7 +291,7 @@ TEST_F(Library, AFileChangedAfterItsCheckLeavesItsSlotEmpty)
 }
 
 // The set of files is checked once: a second load of the same, unchanged
-// files reads none of them again and fills the slots as the first did; a file
+// (settled) files reads none of them again and fills the slots as the first did; a file
 // written again, removed or added since is checked anew.
 TEST_F(Library, AnUnchangedSetOfFilesIsCheckedOnce)
 {
@@ -299,8 +299,15 @@ TEST_F(Library, AnUnchangedSetOfFilesIsCheckedOnce)
     writeDustFile(dir.file(61), 100);
     writeDustFile(dir.file(62), 200);
     writeDustFile(dir.file(63), 300);
+    // A file changed just now could change again unseen within the file
+    // system's clock tick: its check is kept only once it has settled.
+    EXPECT_EQ(MP_UI_LoadTextures(dir.path.c_str(), 0), 3);
+    int checked = MP_textureFilesChecked();
+    EXPECT_EQ(MP_UI_LoadTextures(dir.path.c_str(), 0), 3);
+    EXPECT_GE(MP_textureFilesChecked() - checked, 3) << "fresh files are read again";
+    usleep(150000);
     ASSERT_EQ(MP_UI_LoadTextures(dir.path.c_str(), 0), 3);
-    const int checked = MP_textureFilesChecked();
+    checked = MP_textureFilesChecked();
     EXPECT_EQ(MP_UI_LoadTextures(dir.path.c_str(), 0), 3);
     int count = 0;
     const MP_TextureRange *cat = MP_textureCatalogue(&count);
