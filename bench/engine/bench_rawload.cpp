@@ -94,7 +94,11 @@ double DcrawEmuSeconds(const QString &path)
     return runs[1];
 }
 
-void BM_LoadRawDngWithoutPreview24MP(benchmark::State &state)
+// The loader's open of the file; with the metadata, the program's own open:
+// the loader's development and the exposure's metadata (what adding the
+// picture to a series reads), with the number of RAW reads with pixels per
+// open. Both against a whole dcraw_emu process.
+void OpenRaw(benchmark::State &state, bool withMetadata)
 {
     Init();
     const QString path = Fixture();
@@ -103,6 +107,7 @@ void BM_LoadRawDngWithoutPreview24MP(benchmark::State &state)
         return;
     }
     const double dcraw = DcrawEmuSeconds(path);
+    const int reads = PictureFile::RawPixelReads();
     double total = 0.0;
     for (auto _ : state) {
         QElapsedTimer t;
@@ -116,51 +121,33 @@ void BM_LoadRawDngWithoutPreview24MP(benchmark::State &state)
             return;
         }
         benchmark::DoNotOptimize(loader.m_Values[0]);
+        if (withMetadata) {
+            CExposure e;
+            e.SetFilePath(path);
+            benchmark::DoNotOptimize(e.GetExif());
+        }
         FreeImage_Unload(b);
         total += double(t.nsecsElapsed()) * 1e-9;
     }
-    const double loaderSeconds = total / double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    const double n = double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    const double loaderSeconds = total / n;
+    const char *what = withMetadata ? "open with metadata" : "loader";
     state.SetItemsProcessed(state.iterations() * 24000000);
+    state.counters["developments_per_open"] = double(PictureFile::RawPixelReads() - reads) / n;
     if (dcraw > 0.0) {
         state.counters["dcraw_emu_s"] = dcraw;
         state.counters["ratio"] = loaderSeconds / dcraw;
-        std::printf("RAW DNG 24 MP: loader %.3f s, dcraw_emu process %.3f s, ratio %.2f\n", loaderSeconds, dcraw,
+        std::printf("RAW DNG 24 MP: %s %.3f s, dcraw_emu process %.3f s, ratio %.2f\n", what, loaderSeconds, dcraw,
                     loaderSeconds / dcraw);
     } else {
         state.SetLabel("dcraw_emu absent");
-        std::printf("RAW DNG 24 MP: loader %.3f s, dcraw_emu absent\n", loaderSeconds);
+        std::printf("RAW DNG 24 MP: %s %.3f s, dcraw_emu absent\n", what, loaderSeconds);
     }
 }
 
-// The program's own open of the file: the loader's development and the
-// exposure's metadata (what adding the picture to a series reads), with the
-// number of RAW reads with pixels per open.
-void BM_OpenRawDngWithoutPreviewWithMetadata24MP(benchmark::State &state)
-{
-    Init();
-    const QString path = Fixture();
-    if (path.isEmpty() || !FreeImage_FIFSupportsReading(FIF_RAW)) {
-        state.SkipWithError("no RAW reader or no fixture");
-        return;
-    }
-    const int reads = PictureFile::RawPixelReads();
-    for (auto _ : state) {
-        CImageLoader loader;
-        loader.Enqueue(path, true);
-        loader.Load();
-        FIBITMAP *b = loader.m_Bitmaps.isEmpty() ? nullptr : loader.m_Bitmaps[0];
-        if (b == nullptr || b == CLoadThread::CheckedMarker()) {
-            state.SkipWithError("loading failed");
-            return;
-        }
-        CExposure e;
-        e.SetFilePath(path);
-        benchmark::DoNotOptimize(e.GetExif());
-        FreeImage_Unload(b);
-    }
-    state.counters["developments_per_open"] = double(PictureFile::RawPixelReads() - reads) /
-                                              double(std::max<benchmark::IterationCount>(1, state.iterations()));
-}
+void BM_LoadRawDngWithoutPreview24MP(benchmark::State &state) { OpenRaw(state, false); }
+
+void BM_OpenRawDngWithoutPreviewWithMetadata24MP(benchmark::State &state) { OpenRaw(state, true); }
 
 } // namespace
 

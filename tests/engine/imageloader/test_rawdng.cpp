@@ -9,6 +9,7 @@
 // A DNG without an embedded preview gives as "preview" the same development
 // in 8 bits with the BT.709 curve.
 #include "dng_fixture.h"
+#include "raw_preview_road.h"
 #include "loading_fixture.h"
 
 #include "imageloader/imageloader.h"
@@ -281,23 +282,7 @@ TEST_F(RawDng, AFileWithEmbeddedPreviewTakesTheBrightnessFromThatPreview)
     using namespace dngtest;
     SDng dng;
     MakePicture(dng);
-    FIBITMAP *jpeg = FreeImage_Allocate(32, 24, 24);
-    ASSERT_NE(jpeg, nullptr);
-    for (unsigned y = 0; y < 24; ++y) {
-        BYTE *row = FreeImage_GetScanLine(jpeg, int(y));
-        for (unsigned x = 0; x < 32; ++x)
-            row[3 * x + FI_RGBA_RED] = row[3 * x + FI_RGBA_GREEN] = row[3 * x + FI_RGBA_BLUE] = 230;
-    }
-    FIMEMORY *mem = FreeImage_OpenMemory();
-    ASSERT_TRUE(FreeImage_SaveToMemory(FIF_JPEG, jpeg, mem, JPEG_QUALITYSUPERB));
-    FreeImage_Unload(jpeg);
-    BYTE *bytes = nullptr;
-    DWORD size = 0;
-    FreeImage_AcquireMemory(mem, &bytes, &size);
-    dng.previewJpeg.assign(bytes, bytes + size);
-    FreeImage_CloseMemory(mem);
-    dng.previewWidth = 32;
-    dng.previewHeight = 24;
+    AddPreview(dng, 32, 24, 230);
     const QString path = dir.path() + "/shot.dng";
     ASSERT_TRUE(WriteDng(path, dng));
 
@@ -320,39 +305,6 @@ TEST_F(RawDng, AFileWithEmbeddedPreviewTakesTheBrightnessFromThatPreview)
 }
 
 namespace {
-
-// The metadata road the program took before: FreeImage's preview load, which
-// develops a RAW file that has no embedded preview.
-struct SPreviewMetadataServices : Helper::IMainWindowServices {
-    int MT_SaveDataBuffer(int, QString *, unsigned char **, int *, int *, int *) override { return -2; }
-    int MT_LoadDataBuffer(int, QString *, unsigned char **, int *, int *, int *) override { return -2; }
-    FIBITMAP *MP_FreeImage_Load(int format, const QString &path, int flags) override
-    {
-        if (format == FIF_RAW && flags == PictureFile::RawMetadataFlags())
-            flags = RAW_PREVIEW;
-        return Helper::IMainWindowServices::MP_FreeImage_Load(format, path, flags);
-    }
-};
-
-// A small JPEG of one grey with a comment, as a camera's embedded preview.
-std::vector<uint8_t> PreviewJpeg(const char *comment)
-{
-    FIBITMAP *jpeg = FreeImage_Allocate(32, 24, 24);
-    for (unsigned y = 0; y < 24; ++y) {
-        BYTE *row = FreeImage_GetScanLine(jpeg, int(y));
-        std::memset(row, 200, 32 * 3);
-    }
-    FreeImage_SetMetadataKeyValue(FIMD_COMMENTS, jpeg, "Comment", comment);
-    FIMEMORY *mem = FreeImage_OpenMemory();
-    FreeImage_SaveToMemory(FIF_JPEG, jpeg, mem, JPEG_QUALITYSUPERB);
-    FreeImage_Unload(jpeg);
-    BYTE *bytes = nullptr;
-    DWORD size = 0;
-    FreeImage_AcquireMemory(mem, &bytes, &size);
-    std::vector<uint8_t> r(bytes, bytes + size);
-    FreeImage_CloseMemory(mem);
-    return r;
-}
 
 // Everything the exposure keeps of a file's metadata, as one text.
 QString MetadataOf(const QString &path, Helper::IMainWindowServices *services)
@@ -402,11 +354,8 @@ TEST_F(RawDng, AnOpenDevelopsOnceAndReadsTheMetadataWithoutDeveloping)
         SCOPED_TRACE(c.what);
         SDng dng;
         MakePicture(dng);
-        if (c.preview) {
-            dng.previewJpeg = PreviewJpeg("embedded preview comment");
-            dng.previewWidth = 32;
-            dng.previewHeight = 24;
-        }
+        if (c.preview)
+            AddPreview(dng, 32, 24, 200, "embedded preview comment");
         const QString path = dir.path() + "/shot.dng";
         ASSERT_TRUE(WriteDng(path, dng));
 

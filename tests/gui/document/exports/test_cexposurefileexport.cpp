@@ -2,6 +2,7 @@
 
 #include "dng_fixture.h"
 #include "exposure/picturefile.h"
+#include "raw_preview_road.h"
 #include "helper/helper_services.h"
 
 #include <FreeImage.h>
@@ -184,19 +185,6 @@ TEST(CExposureFileExport, WriteFailureIsAnErrorLineAndAMasterCarriesItsResolutio
 
 namespace {
 
-// The master's metadata read the way it was before: FreeImage's preview load,
-// which develops a RAW file that has no embedded preview.
-struct SPreviewMasterServices : Helper::IMainWindowServices {
-    int MT_SaveDataBuffer(int, QString *, unsigned char **, int *, int *, int *) override { return -2; }
-    int MT_LoadDataBuffer(int, QString *, unsigned char **, int *, int *, int *) override { return -2; }
-    FIBITMAP *MP_FreeImage_Load(int format, const QString &path, int flags) override
-    {
-        if (format == FIF_RAW && flags == PictureFile::RawMetadataFlags())
-            flags = RAW_PREVIEW;
-        return Helper::IMainWindowServices::MP_FreeImage_Load(format, path, flags);
-    }
-};
-
 QByteArray Bytes(const QString &path)
 {
     QFile f(path);
@@ -218,22 +206,8 @@ TEST(CExposureFileExport, ARawMasterIsNotDevelopedForItsMetadata)
         QTemporaryDir dir;
         dngtest::SDng dng;
         dngtest::MakePicture(dng);
-        if (withPreview) {
-            FIBITMAP *jpeg = FreeImage_Allocate(32, 24, 24);
-            for (unsigned y = 0; y < 24; ++y)
-                std::memset(FreeImage_GetScanLine(jpeg, int(y)), 180, 32 * 3);
-            FreeImage_SetMetadataKeyValue(FIMD_COMMENTS, jpeg, "Comment", "from the camera");
-            FIMEMORY *mem = FreeImage_OpenMemory();
-            FreeImage_SaveToMemory(FIF_JPEG, jpeg, mem, JPEG_QUALITYSUPERB);
-            FreeImage_Unload(jpeg);
-            BYTE *bytes = nullptr;
-            DWORD size = 0;
-            FreeImage_AcquireMemory(mem, &bytes, &size);
-            dng.previewJpeg.assign(bytes, bytes + size);
-            FreeImage_CloseMemory(mem);
-            dng.previewWidth = 32;
-            dng.previewHeight = 24;
-        }
+        if (withPreview)
+            dngtest::AddPreview(dng, 32, 24, 180, "from the camera");
         const QString master = dir.path() + "/master.dng";
         ASSERT_TRUE(dngtest::WriteDng(master, dng));
         SExposure e;
@@ -241,7 +215,7 @@ TEST(CExposureFileExport, ARawMasterIsNotDevelopedForItsMetadata)
             SCOPED_TRACE(ending);
             const QString before = dir.path() + "/before." + ending;
             const QString after = dir.path() + "/after." + ending;
-            SPreviewMasterServices previewRoad;
+            dngtest::SPreviewMetadataServices previewRoad;
             Helper::SetMainWindowServices(&previewRoad);
             ASSERT_TRUE(CExposureFileExport::Export(before, e.rgb.data(), e.weights.data(), e.manual.data(), e.W, e.H,
                                                     1, master, 150));
