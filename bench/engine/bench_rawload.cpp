@@ -7,6 +7,8 @@
 // the case reports it absent.
 #include "dng_fixture.h"
 
+#include "exposure/exposure.h"
+#include "exposure/picturefile.h"
 #include "imageloader/imageloader.h"
 
 #include "MP_calc.h"
@@ -92,7 +94,11 @@ double DcrawEmuSeconds(const QString &path)
     return runs[1];
 }
 
-void BM_LoadRawDngWithoutPreview24MP(benchmark::State &state)
+// The loader's open of the file; with the metadata, the program's own open:
+// the loader's development and the exposure's metadata (what adding the
+// picture to a series reads), with the number of RAW reads with pixels per
+// open. Both against a whole dcraw_emu process.
+void OpenRaw(benchmark::State &state, bool withMetadata)
 {
     Init();
     const QString path = Fixture();
@@ -101,6 +107,7 @@ void BM_LoadRawDngWithoutPreview24MP(benchmark::State &state)
         return;
     }
     const double dcraw = DcrawEmuSeconds(path);
+    const int reads = PictureFile::RawPixelReads();
     double total = 0.0;
     for (auto _ : state) {
         QElapsedTimer t;
@@ -114,22 +121,35 @@ void BM_LoadRawDngWithoutPreview24MP(benchmark::State &state)
             return;
         }
         benchmark::DoNotOptimize(loader.m_Values[0]);
+        if (withMetadata) {
+            CExposure e;
+            e.SetFilePath(path);
+            benchmark::DoNotOptimize(e.GetExif());
+        }
         FreeImage_Unload(b);
         total += double(t.nsecsElapsed()) * 1e-9;
     }
-    const double loaderSeconds = total / double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    const double n = double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    const double loaderSeconds = total / n;
+    const char *what = withMetadata ? "open with metadata" : "loader";
     state.SetItemsProcessed(state.iterations() * 24000000);
+    state.counters["developments_per_open"] = double(PictureFile::RawPixelReads() - reads) / n;
     if (dcraw > 0.0) {
         state.counters["dcraw_emu_s"] = dcraw;
         state.counters["ratio"] = loaderSeconds / dcraw;
-        std::printf("RAW DNG 24 MP: loader %.3f s, dcraw_emu process %.3f s, ratio %.2f\n", loaderSeconds, dcraw,
+        std::printf("RAW DNG 24 MP: %s %.3f s, dcraw_emu process %.3f s, ratio %.2f\n", what, loaderSeconds, dcraw,
                     loaderSeconds / dcraw);
     } else {
         state.SetLabel("dcraw_emu absent");
-        std::printf("RAW DNG 24 MP: loader %.3f s, dcraw_emu absent\n", loaderSeconds);
+        std::printf("RAW DNG 24 MP: %s %.3f s, dcraw_emu absent\n", what, loaderSeconds);
     }
 }
+
+void BM_LoadRawDngWithoutPreview24MP(benchmark::State &state) { OpenRaw(state, false); }
+
+void BM_OpenRawDngWithoutPreviewWithMetadata24MP(benchmark::State &state) { OpenRaw(state, true); }
 
 } // namespace
 
 BENCHMARK(BM_LoadRawDngWithoutPreview24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_OpenRawDngWithoutPreviewWithMetadata24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

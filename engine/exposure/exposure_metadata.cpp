@@ -2,6 +2,7 @@
 // HTML table per FreeImage metadata model for display.
 #include "exposure/exposure.h"
 #include "exposure/exifreader.h"
+#include "exposure/picturefile.h"
 #include "helper/helper_services.h"
 
 #include "MP_calc.h"
@@ -134,8 +135,9 @@ void CExposure::LoadExif()
     FIBITMAP *bitmap = nullptr;
     if (format != -1 && FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(format)) &&
         (format == FIF_JPEG || format == FIF_PNG || format == FIF_TIFF || format == FIF_GIF || format == FIF_RAW)) {
-        // The metadata needs no pixels where FreeImage can leave them out.
-        int flags = format == FIF_RAW ? RAW_PREVIEW : 0;
+        // The metadata needs no pixels where FreeImage can leave them out; a
+        // RAW file is not developed for it.
+        int flags = format == FIF_RAW ? PictureFile::RawMetadataFlags() : 0;
         if (format != FIF_RAW && FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(format)))
             flags |= FIF_LOAD_NOPIXELS;
         bitmap = mw.MP_FreeImage_Load(format, m_sFilePath, flags);

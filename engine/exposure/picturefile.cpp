@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -31,6 +32,7 @@ QString Tr(const char *text) { return QCoreApplication::translate("IExposure", t
 
 // Whether the last Load on this thread told the user why it failed.
 thread_local bool t_bReported = false;
+std::atomic<int> g_iRawPixelReads{0};
 
 uint32_t LE24(const unsigned char *p) { return LE16(p) | (uint32_t(p[2]) << 16); }
 
@@ -863,6 +865,16 @@ SHeader ParseHeader(int format, const unsigned char *data, std::size_t available
 
 bool LastLoadReported() { return t_bReported; }
 
+int RawPixelReads() { return g_iRawPixelReads.load(); }
+
+int RawMetadataFlags()
+{
+    // FreeImage's header-only RAW read takes the tags of the embedded
+    // preview as its preview load does, and a development carries none; the
+    // preview flag would make it skip them.
+    return FreeImage_FIFSupportsNoPixels(FIF_RAW) ? FIF_LOAD_NOPIXELS : RAW_PREVIEW;
+}
+
 uint64_t AvailableMemory()
 {
     uint64_t available = MeminfoBytes("MemAvailable") + MeminfoBytes("SwapFree");
@@ -945,6 +957,8 @@ FIBITMAP *Load(int format, const QString &path, int flags)
         }
     }
 
+    if (fif == FIF_RAW && !headerOnly)
+        ++g_iRawPixelReads;
     FIBITMAP *bitmap = nullptr;
     if (fromMemory) {
         FIMEMORY *m = FreeImage_OpenMemory(reinterpret_cast<BYTE *>(jpeg.data()), DWORD(jpeg.size()));

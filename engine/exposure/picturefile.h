@@ -43,6 +43,16 @@ FIBITMAP *Load(int format, const QString &path, int flags);
 // that a caller adds no second, vaguer line.
 bool LastLoadReported();
 
+// How many RAW reads with pixels Load has started in this process: each is
+// a development, or an embedded preview's extraction where the file has one.
+int RawPixelReads();
+
+// The flags that read a RAW file's metadata only, without developing it:
+// FreeImage's preview load (RAW_PREVIEW) falls back to a whole development
+// when the file has no embedded preview, its header-only read gives the same
+// tags without one.
+int RawMetadataFlags();
+
 // Bytes of memory the process can still take (the smaller of the system's
 // free memory and the address-space limit).
 uint64_t AvailableMemory();

@@ -2,6 +2,7 @@
 
 #include "cimagewriter.h"
 
+#include "exposure/picturefile.h"
 #include "helper/helper_services.h"
 
 #include "MP_calc.h"
@@ -27,7 +28,8 @@ FIBITMAP *LoadMaster(const QString &masterPath)
     if (format == FIF_UNKNOWN)
         return nullptr;
     Helper::IMainWindowServices &mw = Helper::MainWindowOrDefault();
-    FIBITMAP *master = mw.MP_FreeImage_Load(format, masterPath, format == FIF_RAW ? RAW_PREVIEW : 0);
+    FIBITMAP *master =
+        mw.MP_FreeImage_Load(format, masterPath, format == FIF_RAW ? PictureFile::RawMetadataFlags() : 0);
     if (master != nullptr && MP_UI_GetShowExecuteKernelOutput()) {
         std::printf("Load Master to CloneMetaData: %s\n", qPrintable(masterPath));
         if (FIICCPROFILE *icc = FreeImage_GetICCProfile(master); icc != nullptr && icc->size > 0)

@@ -13,11 +13,15 @@
 #include "texture/mp_texture.h"
 #include "core/mp_settings.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -173,9 +177,65 @@ bool readPixels(FILE *f, const MP_TextureRange &r, uint32_t sum, uint8_t *dst)
     return std::fgetc(f) == EOF && h == sum;
 }
 
-/* The check of one slot's file: its header and every pixel against the
- * checksum. It touches nothing shared, so the checks of many files can run
- * at once; what they found reaches the slots afterwards, in slot order. */
+std::atomic<int> g_filesChecked{0};
+
+/* What identifies a file's content for the check: a file written again gets
+ * a new change time (or size, or inode) even when its modification time is
+ * set back. */
+struct FileStamp {
+    bool known = false;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = 0;
+    timespec mtime{}, ctime{};
+    bool operator==(const FileStamp &o) const
+    {
+        return known && o.known && dev == o.dev && ino == o.ino && size == o.size && mtime.tv_sec == o.mtime.tv_sec &&
+               mtime.tv_nsec == o.mtime.tv_nsec && ctime.tv_sec == o.ctime.tv_sec && ctime.tv_nsec == o.ctime.tv_nsec;
+    }
+};
+
+/* True when the file's last change lies far enough before `now` that any
+ * later change gets another change time: the file system stamps changes from
+ * a coarse clock, so a file changed just now could change again within the
+ * same tick and keep its stamp. */
+bool settled(const FileStamp &s, const timespec &now)
+{
+    const auto ns = [](const timespec &t) { return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec; };
+    const int64_t limit = ns(now) - 100000000; /* 0.1 s, far beyond a clock tick */
+    return s.known && ns(s.ctime) < limit && ns(s.mtime) < limit;
+}
+
+FileStamp stampOf(const std::string &path)
+{
+    FileStamp s;
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return s;
+    s.known = true;
+    s.dev = st.st_dev;
+    s.ino = st.st_ino;
+    s.size = st.st_size;
+    s.mtime = st.st_mtim;
+    s.ctime = st.st_ctim;
+    return s;
+}
+
+/* The outcome of a file's check, kept for as long as the file stays the one
+ * checked: reading and summing the whole set again for every picture would
+ * give the same answer. The slot's first read checks the pixels against the
+ * sum once more, so a file changed unseen still never reaches a kernel. */
+struct CheckedFile {
+    FileStamp stamp;
+    uint32_t sum = 0;
+    const char *why = nullptr;
+};
+std::map<std::string, CheckedFile> &checkedFiles()
+{
+    static std::map<std::string, CheckedFile> files;
+    return files;
+}
+
 struct SlotCheck {
     int slot = 0;
     const MP_TextureRange *range = nullptr;
@@ -183,10 +243,15 @@ struct SlotCheck {
     uint32_t sum = 0;
     const char *why = nullptr; /* null when the file is good */
     bool done = false;
+    FileStamp stamp; /* the file as found before its check */
 };
 
+/* The check of one slot's file: its header and every pixel against the
+ * checksum. It touches nothing shared, so the checks of many files can run
+ * at once; what they found reaches the slots afterwards, in slot order. */
 void runCheck(SlotCheck &c)
 {
+    ++g_filesChecked;
     const char *why = nullptr;
     FILE *f = openChecked(c.path, *c.range, &c.sum, &why);
     if (f) {
@@ -205,7 +270,8 @@ void checkTask(TaskFuncParams p)
     SlotCheck *checks = (SlotCheck *)p.auxbuf1;
     std::atomic<int> *next = (std::atomic<int> *)p.auxbuf2;
     for (int i = next->fetch_add(1); i < p.aux1; i = next->fetch_add(1))
-        runCheck(checks[i]);
+        if (!checks[i].done)
+            runCheck(checks[i]);
 }
 
 /* Fills slot c.slot from its check: false with the slot emptied and the
@@ -408,6 +474,8 @@ int MP_UI_LoadTextureFileToSlot(int slot, const char *path, int maxSide)
     return rc;
 }
 
+int MP_textureFilesChecked(void) { return g_filesChecked.load(); }
+
 int MP_UI_LoadTextures(const char *folder, int onlyNeeded)
 {
     MP_LibGuard lock;
@@ -417,6 +485,8 @@ int MP_UI_LoadTextures(const char *folder, int onlyNeeded)
         for (const MP_TextureRange &r : kCatalogue)
             for (int s = r.first; s <= r.last && !anyNeeded; ++s)
                 anyNeeded = MP_UI_GetTextureNeeded(s) != 0;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
     std::vector<SlotCheck> checks;
     for (const MP_TextureRange &r : kCatalogue)
         for (int s = r.first; s <= r.last; ++s) {
@@ -428,6 +498,13 @@ int MP_UI_LoadTextures(const char *folder, int onlyNeeded)
             char name[64];
             MP_textureFileName(s, name, sizeof name);
             c.path = joinPath(dir, name);
+            c.stamp = stampOf(c.path);
+            auto known = checkedFiles().find(c.path);
+            if (known != checkedFiles().end() && known->second.stamp == c.stamp) {
+                c.sum = known->second.sum;
+                c.why = known->second.why;
+                c.done = true;
+            }
             checks.push_back(std::move(c));
         }
     /* Checking means reading and summing every byte of a few hundred
@@ -451,6 +528,10 @@ int MP_UI_LoadTextures(const char *folder, int onlyNeeded)
     for (SlotCheck &c : checks) {
         if (!c.done)
             runCheck(c);
+        if (settled(c.stamp, now))
+            checkedFiles()[c.path] = CheckedFile{c.stamp, c.sum, c.why};
+        else
+            checkedFiles().erase(c.path);
         if (registerChecked(c))
             ++loaded;
     }

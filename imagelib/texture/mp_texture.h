@@ -151,6 +151,9 @@ const MP_TextureRange *MP_textureCatalogue(int *count);
 const MP_TextureRange *MP_textureRangeOf(int slot);
 /* The file name of a slot in the textures folder. */
 void MP_textureFileName(int slot, char *out, size_t size);
+/* How many files MP_UI_LoadTextures has read through for their check in this
+ * process (an unchanged file checked before is not read again). */
+int MP_textureFilesChecked(void);
 }
 
 extern "C" {

@@ -18,6 +18,8 @@
 // 16-bit output. That is the road FreeImage's RAW reader takes by default:
 // 48-bit linear sRGB (gamma 1), camera white balance, no automatic
 // brightening.
+#include <FreeImage.h>
+
 #include <QFile>
 #include <QString>
 
@@ -325,6 +327,27 @@ inline bool WriteDng(const QString &path, const SDng &d)
     if (!out.open(QIODevice::WriteOnly))
         return false;
     return out.write(reinterpret_cast<const char *>(f.data()), qint64(f.size())) == qint64(f.size());
+}
+
+// Gives the picture an embedded JPEG preview of one grey, w x h, with a
+// comment when one is given (the preview's metadata).
+inline void AddPreview(SDng &d, int w, int h, BYTE grey, const char *comment = nullptr)
+{
+    FIBITMAP *jpeg = FreeImage_Allocate(w, h, 24);
+    for (int y = 0; y < h; ++y)
+        std::memset(FreeImage_GetScanLine(jpeg, y), grey, std::size_t(w) * 3);
+    if (comment != nullptr)
+        FreeImage_SetMetadataKeyValue(FIMD_COMMENTS, jpeg, "Comment", comment);
+    FIMEMORY *mem = FreeImage_OpenMemory();
+    FreeImage_SaveToMemory(FIF_JPEG, jpeg, mem, JPEG_QUALITYSUPERB);
+    FreeImage_Unload(jpeg);
+    BYTE *bytes = nullptr;
+    DWORD size = 0;
+    FreeImage_AcquireMemory(mem, &bytes, &size);
+    d.previewJpeg.assign(bytes, bytes + size);
+    FreeImage_CloseMemory(mem);
+    d.previewWidth = w;
+    d.previewHeight = h;
 }
 
 } // namespace dngtest

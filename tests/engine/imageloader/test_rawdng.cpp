@@ -9,17 +9,22 @@
 // A DNG without an embedded preview gives as "preview" the same development
 // in 8 bits with the BT.709 curve.
 #include "dng_fixture.h"
+#include "raw_preview_road.h"
 #include "loading_fixture.h"
 
 #include "imageloader/imageloader.h"
 
 #include "MP_calc.h"
 #include "exposure/exposure.h"
+#include "exposure/picturefile.h"
 #include "helper/helper_services.h"
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 #include <cmath>
+#include <cstring>
 #include <mutex>
 #include <vector>
 
@@ -277,23 +282,7 @@ TEST_F(RawDng, AFileWithEmbeddedPreviewTakesTheBrightnessFromThatPreview)
     using namespace dngtest;
     SDng dng;
     MakePicture(dng);
-    FIBITMAP *jpeg = FreeImage_Allocate(32, 24, 24);
-    ASSERT_NE(jpeg, nullptr);
-    for (unsigned y = 0; y < 24; ++y) {
-        BYTE *row = FreeImage_GetScanLine(jpeg, int(y));
-        for (unsigned x = 0; x < 32; ++x)
-            row[3 * x + FI_RGBA_RED] = row[3 * x + FI_RGBA_GREEN] = row[3 * x + FI_RGBA_BLUE] = 230;
-    }
-    FIMEMORY *mem = FreeImage_OpenMemory();
-    ASSERT_TRUE(FreeImage_SaveToMemory(FIF_JPEG, jpeg, mem, JPEG_QUALITYSUPERB));
-    FreeImage_Unload(jpeg);
-    BYTE *bytes = nullptr;
-    DWORD size = 0;
-    FreeImage_AcquireMemory(mem, &bytes, &size);
-    dng.previewJpeg.assign(bytes, bytes + size);
-    FreeImage_CloseMemory(mem);
-    dng.previewWidth = 32;
-    dng.previewHeight = 24;
+    AddPreview(dng, 32, 24, 230);
     const QString path = dir.path() + "/shot.dng";
     ASSERT_TRUE(WriteDng(path, dng));
 
@@ -313,4 +302,75 @@ TEST_F(RawDng, AFileWithEmbeddedPreviewTakesTheBrightnessFromThatPreview)
     FreeImage_Unload(loaded.bitmap);
     EXPECT_EQ(loaded.value, want);
     EXPECT_EQ(services.loads, (std::vector<int>{RAW_PREVIEW, RAW_DEFAULT}));
+}
+
+namespace {
+
+// Everything the exposure keeps of a file's metadata, as one text.
+QString MetadataOf(const QString &path, Helper::IMainWindowServices *services)
+{
+    Helper::SetMainWindowServices(services);
+    CExposure e;
+    e.SetFilePath(path);
+    const SExifData *data = e.GetExif();
+    Helper::SetMainWindowServices(nullptr);
+    QString r;
+    for (auto it = data->mapTitles.begin(); it != data->mapTitles.end(); ++it)
+        r += QString::number(it.key()) + ':' + it.value() + '|' + data->mapTables.value(it.key()) + '\n';
+    r += QStringList{e.m_sCameraMaker,
+                     e.m_sCameraModel,
+                     e.m_sFNumber,
+                     e.m_sExposureTimeString,
+                     e.m_sDateTimeString,
+                     e.m_sDateTimeOriginalString,
+                     e.m_sFocalLength,
+                     QString::number(e.m_iDateTime),
+                     QString::number(e.m_iSourceDPIValue),
+                     QString::number(e.m_iISOSpeedRatings)}
+             .join('|');
+    return r;
+}
+
+} // namespace
+
+// Opening a RAW file develops it once: the loader's development, and the
+// metadata is read from the header without a second one. The metadata is the
+// same the preview load gave (the embedded preview's tags, or none where a
+// development carries none). Cases: without and with an embedded preview.
+TEST_F(RawDng, AnOpenDevelopsOnceAndReadsTheMetadataWithoutDeveloping)
+{
+    if (!FreeImage_FIFSupportsReading(FIF_RAW))
+        GTEST_SKIP() << "this FreeImage reads no RAW files";
+    using namespace dngtest;
+    const struct {
+        const char *what;
+        bool preview;
+        int pixelReads; // by the loader: the development, and the preview first where there is one
+    } cases[] = {
+        {"no embedded preview", false, 1},
+        {"an embedded preview with a comment", true, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        SDng dng;
+        MakePicture(dng);
+        if (c.preview)
+            AddPreview(dng, 32, 24, 200, "embedded preview comment");
+        const QString path = dir.path() + "/shot.dng";
+        ASSERT_TRUE(WriteDng(path, dng));
+
+        SPreviewMetadataServices previewRoad;
+        const QString before = MetadataOf(path, &previewRoad);
+        if (c.preview) {
+            EXPECT_TRUE(before.contains("embedded preview comment")) << qPrintable(before);
+        }
+
+        const int reads = PictureFile::RawPixelReads();
+        const SLoaded loaded = LoadThroughLoader(path);
+        ASSERT_NE(loaded.bitmap, nullptr);
+        FreeImage_Unload(loaded.bitmap);
+        EXPECT_EQ(PictureFile::RawPixelReads() - reads, c.pixelReads) << "the open";
+        EXPECT_EQ(MetadataOf(path, nullptr), before);
+        EXPECT_EQ(PictureFile::RawPixelReads() - reads, c.pixelReads) << "the metadata develops nothing";
+    }
 }

@@ -289,3 +289,52 @@ TEST_F(Library, AFileChangedAfterItsCheckLeavesItsSlotEmpty)
     EXPECT_NE(log.find("Texture slot 62 left empty"), std::string::npos) << log;
     EXPECT_EQ(log.find("Texture slot 63 "), std::string::npos) << log;
 }
+
+// The set of files is checked once: a second load of the same, unchanged
+// (settled) files reads none of them again and fills the slots as the first did; a file
+// written again, removed or added since is checked anew.
+TEST_F(Library, AnUnchangedSetOfFilesIsCheckedOnce)
+{
+    TempDir dir;
+    writeDustFile(dir.file(61), 100);
+    writeDustFile(dir.file(62), 200);
+    writeDustFile(dir.file(63), 300);
+    // A file changed just now could change again unseen within the file
+    // system's clock tick: its check is kept only once it has settled.
+    EXPECT_EQ(MP_UI_LoadTextures(dir.path.c_str(), 0), 3);
+    int checked = MP_textureFilesChecked();
+    EXPECT_EQ(MP_UI_LoadTextures(dir.path.c_str(), 0), 3);
+    EXPECT_GE(MP_textureFilesChecked() - checked, 3) << "fresh files are read again";
+    usleep(150000);
+    ASSERT_EQ(MP_UI_LoadTextures(dir.path.c_str(), 0), 3);
+    checked = MP_textureFilesChecked();
+    EXPECT_EQ(MP_UI_LoadTextures(dir.path.c_str(), 0), 3);
+    int count = 0;
+    const MP_TextureRange *cat = MP_textureCatalogue(&count);
+    int slots = 0;
+    for (int i = 0; i < count; ++i)
+        slots += cat[i].last - cat[i].first + 1;
+    // Only the missing files are looked for again (they may have come).
+    EXPECT_EQ(MP_textureFilesChecked() - checked, slots - 3) << "no present file read again";
+    ASSERT_NE(MP_UI_GetTexturePointer(62), nullptr);
+    EXPECT_EQ(((const uint16_t *)MP_UI_GetTexturePointer(62))[9], 200);
+
+    // Damaged in place (same size), removed, and a new one.
+    {
+        std::fstream f(dir.file(61), std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(-2, std::ios::end);
+        f.put('\x55');
+    }
+    std::remove(dir.file(62).c_str());
+    writeDustFile(dir.file(64), 400);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(MP_UI_LoadTextures(dir.path.c_str(), 0), 2);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("Texture slot 61 left empty"), std::string::npos) << log;
+    EXPECT_EQ(MP_UI_GetTexturePointer(61), nullptr);
+    EXPECT_EQ(MP_UI_GetTexturePointer(62), nullptr);
+    ASSERT_NE(MP_UI_GetTexturePointer(63), nullptr);
+    EXPECT_EQ(((const uint16_t *)MP_UI_GetTexturePointer(63))[1], 300);
+    ASSERT_NE(MP_UI_GetTexturePointer(64), nullptr);
+    EXPECT_EQ(((const uint16_t *)MP_UI_GetTexturePointer(64))[1], 400);
+}

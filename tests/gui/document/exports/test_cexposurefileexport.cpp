@@ -1,5 +1,8 @@
 #include "document/cexposurefileexport.h"
 
+#include "dng_fixture.h"
+#include "exposure/picturefile.h"
+#include "raw_preview_road.h"
 #include "helper/helper_services.h"
 
 #include <FreeImage.h>
@@ -9,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -177,4 +181,52 @@ TEST(CExposureFileExport, WriteFailureIsAnErrorLineAndAMasterCarriesItsResolutio
     EXPECT_NE(std::lround(FreeImage_GetDotsPerMeterX(b) * 0.0254), 150);
     FreeImage_Unload(a);
     FreeImage_Unload(b);
+}
+
+namespace {
+
+QByteArray Bytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+// A RAW master gives only its metadata to an exported exposure: it is not
+// developed for it, and the written files are the same bytes as when its
+// metadata came from the preview load. Cases: a DNG without and with an
+// embedded preview carrying a comment.
+TEST(CExposureFileExport, ARawMasterIsNotDevelopedForItsMetadata)
+{
+    if (!FreeImage_FIFSupportsReading(FIF_RAW))
+        GTEST_SKIP() << "this FreeImage reads no RAW files";
+    for (const bool withPreview : {false, true}) {
+        SCOPED_TRACE(withPreview ? "embedded preview" : "no embedded preview");
+        QTemporaryDir dir;
+        dngtest::SDng dng;
+        dngtest::MakePicture(dng);
+        if (withPreview)
+            dngtest::AddPreview(dng, 32, 24, 180, "from the camera");
+        const QString master = dir.path() + "/master.dng";
+        ASSERT_TRUE(dngtest::WriteDng(master, dng));
+        SExposure e;
+        for (const char *ending : {"tif", "tiff"}) {
+            SCOPED_TRACE(ending);
+            const QString before = dir.path() + "/before." + ending;
+            const QString after = dir.path() + "/after." + ending;
+            dngtest::SPreviewMetadataServices previewRoad;
+            Helper::SetMainWindowServices(&previewRoad);
+            ASSERT_TRUE(CExposureFileExport::Export(before, e.rgb.data(), e.weights.data(), e.manual.data(), e.W, e.H,
+                                                    1, master, 150));
+            Helper::SetMainWindowServices(nullptr);
+            const int reads = PictureFile::RawPixelReads();
+            ASSERT_TRUE(CExposureFileExport::Export(after, e.rgb.data(), e.weights.data(), e.manual.data(), e.W, e.H, 1,
+                                                    master, 150));
+            EXPECT_EQ(PictureFile::RawPixelReads(), reads) << "the master is not developed";
+            const QByteArray a = Bytes(before), b = Bytes(after);
+            EXPECT_FALSE(a.isEmpty());
+            EXPECT_TRUE(a == b) << "the written file changed";
+        }
+    }
 }
