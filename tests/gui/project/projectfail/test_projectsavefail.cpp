@@ -503,6 +503,14 @@ TEST(ProjectSaveFailChild, EachStepFailsInTurn)
                          stored.value("ExposureSeries/Generation").toString();
         }
         QDir(undoRoot).removeRecursively();
+        // The history entry an opened project makes lies under the same
+        // folder; it is off here, so that only the undo copies' steps count.
+        const int historyMode = MP_UI_GetCreateHistoryMode();
+        MP_UI_SetCreateHistoryMode(0);
+        struct SHistoryBack {
+            int mode;
+            ~SHistoryBack() { MP_UI_SetCreateHistoryMode(mode); }
+        } historyBack{historyMode};
         shim.arm(undoPrefix.constData(), -1, 0, 0);
         c.m_Window.openProject(c.m_sProject);
         const long copySteps = shim.disarm(nullptr);
