@@ -303,8 +303,12 @@ void TavMainWindow::CreateHistoryList(QStringList *list, bool withProjects, bool
 
 void TavMainWindow::LoadFromHistoryEntry(const QString &entry)
 {
-    MP_UI_SetCreateHistoryMode(0);
     const bool project = IsHistoryEntryProject(entry);
+    // Opening the entry replaces the document: a changed one is asked about
+    // first, as every other open does ("Abbrechen" keeps it).
+    if (project && MP_UI_GetAskForSaveProjectMode() != 0 && HasUnsavedChanges() && askToSaveProject() == -1)
+        return;
+    MP_UI_SetCreateHistoryMode(0);
     HandleStatisticValue(project ? "0111_HistoryLoadProject" : "0110_HistoryLoadImage", 1);
     if (project) {
         OpenProjectFromFilePath(GetHistoryEntryProjectPath(entry));

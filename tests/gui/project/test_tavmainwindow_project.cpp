@@ -569,3 +569,54 @@ TEST(TavMainWindowProject, APlainSaveMakesItsHistoryEntry)
     TavMainWindow::s_SaveFileName = previousSave;
     MP_UI_SetCreateHistoryMode(historyMode);
 }
+
+// Opening a project from the history viewer replaces the document: a changed
+// one is asked about first, and "Abbrechen" keeps it as it is.
+TEST(TavMainWindowProject, AHistoryEntryAsksBeforeAChangedDocumentIsReplaced)
+{
+    Fixture f;
+    Boxes boxes;
+    QDir(TavTimelineDockWidget::AppDataFolder() + "History").removeRecursively();
+    const int historyMode = MP_UI_GetCreateHistoryMode();
+    MP_UI_SetCreateHistoryMode(1);
+    const auto previousSave = TavMainWindow::s_SaveFileName;
+    const auto previousQuestion = TavMainWindow::s_SaveQuestion;
+    const QString project = f.dir.path() + "/Verlauf.torvaleProject";
+    TavMainWindow::s_SaveFileName = [&](QWidget *, const QString &, const QString &, const QString &) {
+        return project;
+    };
+    int asked = 0;
+    TavMainWindow::s_SaveQuestion = [&] {
+        ++asked;
+        return -1; // "Abbrechen"
+    };
+    {
+        TavMainWindow window(-1, QString(), "Linux");
+        Fixture::Quiet();
+        window.loadImage(f.picture, true);
+        ASSERT_NE(window.ExposureSeries(), nullptr);
+        TavMainWindowTestAccess::saveProjectAsAct(window)->trigger();
+        ASSERT_TRUE(QFileInfo(project).isFile());
+        QStringList projects, images;
+        window.CreateHistoryLists(&projects, &images, true, true, false);
+        ASSERT_FALSE(projects.isEmpty());
+
+        // Another picture, changed and not saved.
+        ASSERT_TRUE(QDir().mkpath(f.dir.path() + "/other"));
+        const QString other = ProjectSnapshot::WritePicture(f.dir.path() + "/other", 80, 60);
+        window.loadImage(other, true);
+        ASSERT_NE(window.ExposureSeries(), nullptr);
+        window.SaveProjectAction()->setEnabled(true); // a change not saved
+        ASSERT_TRUE(window.HasUnsavedChanges());
+        const CExposureSeries *before = window.ExposureSeries();
+
+        window.LoadFromHistoryEntry(projects.last());
+        EXPECT_EQ(asked, 1) << "the changed document was replaced without a question";
+        EXPECT_EQ(window.ExposureSeries(), before);
+        EXPECT_TRUE(window.HasUnsavedChanges());
+        window.ReleaseDocument();
+    }
+    TavMainWindow::s_SaveFileName = previousSave;
+    TavMainWindow::s_SaveQuestion = previousQuestion;
+    MP_UI_SetCreateHistoryMode(historyMode);
+}
