@@ -47,7 +47,7 @@ TEST(Estimators, ConstantAndGreyPictures)
 
 // Gamma and saturation estimates of a coloured picture: every 2nd pixel of
 // every 2nd row, against the weighted sums written out, and pinned to the bit
-// on one band.
+// (the same on every thread count).
 TEST(Estimators, GammaAndSaturationFollowTheirWeightedSums)
 {
     const int W = 37, H = 29;
@@ -70,11 +70,13 @@ TEST(Estimators, GammaAndSaturationFollowTheirWeightedSums)
             sv += sigma * u;
             sw += u;
         }
-    ThreadCount tc(1);
-    const float gamma = MP_UI_CalcQualityGammaValue(W, H, pic.data());
-    const float saturation = MP_UI_CalcQualitySaturationValue(W, H, pic.data(), (float)exponent);
-    EXPECT_NEAR(gamma, gv / 65535.0 / gw, 1e-4);
-    EXPECT_NEAR(saturation, sv / sw, 1e-4);
-    EXPECT_EQ(gamma, 0x1.03fd4ep-1f) << std::hexfloat << gamma;
-    EXPECT_EQ(saturation, 0x1.8f35ecp-1f) << std::hexfloat << saturation;
+    for (int threads : {1, 3, 8}) {
+        ThreadCount tc(threads);
+        const float gamma = MP_UI_CalcQualityGammaValue(W, H, pic.data());
+        const float saturation = MP_UI_CalcQualitySaturationValue(W, H, pic.data(), (float)exponent);
+        EXPECT_NEAR(gamma, gv / 65535.0 / gw, 1e-4);
+        EXPECT_NEAR(saturation, sv / sw, 1e-4);
+        EXPECT_EQ(gamma, 0x1.03fd64p-1f) << std::hexfloat << gamma << " " << threads;
+        EXPECT_EQ(saturation, 0x1.8f35e4p-1f) << std::hexfloat << saturation << " " << threads;
+    }
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -241,8 +242,10 @@ TEST(Stats, HistogramOfBlackPictureFillsTheFirstColumn)
     EXPECT_TRUE(c.guardIntact());
 }
 
-// The banded sums of the statistics and estimators, pinned to the bit on
-// one, three and eight threads (the bands set the order of the float sums).
+// The banded sums of the statistics and estimators: the bands are fixed by
+// the picture, not by the thread count, so 1, 2, 3, 8 and 15 threads give one
+// answer, pinned to the bit; the mean and the gamma and saturation estimates
+// also follow their sums written out in double precision.
 TEST(Stats, BandedSumsArePinned)
 {
     const int W = 61, H = 47;
@@ -250,23 +253,31 @@ TEST(Stats, BandedSumsArePinned)
     Rng rng(29);
     for (auto &v : pic)
         v = (unsigned short)(rng.next() & 0xFFFF);
-    const struct {
-        int threads;
-        std::vector<float> want;
-    } rows[] = {
-        {1,
-         {0x1.011864p-1f, 0x1.255f48p-1f, 0x1.011862p-1f, 0x1.e14ccap-3f, 0x1.ecbd58p+0f, 0x1.1dba8p+1f, 0x1.00504ep-1f,
-          0x1.88013p-1f, 0x1.8a3114p-3f, 0x1.b388aap-1f, 0x1.53ed96p-2f, 0x1.4c35b8p-2f, 0x1.5fdcb2p-2f}},
-        {3,
-         {0x1.01186p-1f, 0x1.255f48p-1f, 0x1.011862p-1f, 0x1.e14ccap-3f, 0x1.ecbd6cp+0f, 0x1.1dba8cp+1f, 0x1.0153eap-1f,
-          0x1.87527p-1f, 0x1.8a3114p-3f, 0x1.b388aap-1f, 0x1.54858ep-2f, 0x1.561026p-2f, 0x1.556a4ap-2f}},
-        {8,
-         {0x1.011862p-1f, 0x1.255f48p-1f, 0x1.011862p-1f, 0x1.e14ccap-3f, 0x1.ecbd6cp+0f, 0x1.1dba8ap+1f,
-          0x1.039d1ap-1f, 0x1.86a714p-1f, 0x1.8a3114p-3f, 0x1.b388aap-1f, 0x1.57534p-2f, 0x1.50979cp-2f,
-          0x1.581522p-2f}},
-    };
-    for (const auto &row : rows) {
-        ThreadCount tc(row.threads);
+    const std::vector<float> want = {0x1.011862p-1f, 0x1.255f48p-1f, 0x1.011862p-1f, 0x1.e14ccap-3f, 0x1.ecbd68p+0f,
+                                     0x1.1dba88p+1f, 0x1.00508p-1f,  0x1.880136p-1f, 0x1.8a3114p-3f, 0x1.b388aap-1f,
+                                     0x1.53edbcp-2f, 0x1.4c35a8p-2f, 0x1.5fdc9ep-2f};
+    // The plain sums: the mean luminance of every pixel; gamma and
+    // saturation over every 2nd pixel of every 2nd row.
+    double lum = 0, gv = 0, gw = 0, sv = 0, sw = 0;
+    const double exponent = 1.3;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const unsigned short *px = &pic[((size_t)y * W + x) * 3];
+            lum += 0.299f * px[0] + 0.587f * px[1] + 0.114f * px[2];
+            if (x % 2 || y % 2)
+                continue;
+            for (int c = 0; c < 3; ++c) {
+                const double d = std::fabs(px[c] - 32768.0) / 32768.0, w = 1.0 - std::pow(d, 8.0);
+                gv += px[c] * w;
+                gw += w;
+            }
+            const int M = std::max(std::max(px[0], px[1]), px[2]), m = std::min(std::min(px[0], px[1]), px[2]);
+            const double sigma = (double)(M - m) / std::max(1, M), u = std::pow(sigma, exponent);
+            sv += sigma * u;
+            sw += u;
+        }
+    for (int threads : {1, 2, 3, 8, 15}) {
+        ThreadCount tc(threads);
         LumWeights lw(0.299f, 0.587f, 0.114f);
         std::vector<float> got = {MP_MT_GetAverageLuminanceFull(pic.data(), W, H),
                                   MP_UI_GetAverageLuminance(pic.data(), W, H),
@@ -275,7 +286,7 @@ TEST(Stats, BandedSumsArePinned)
                                   MP_UI_CalcOptimizeDeNoiseValue(W, H, pic.data(), 1),
                                   MP_UI_CalcOptimizeDeNoiseValue(W, H, pic.data(), 2),
                                   MP_UI_CalcQualityGammaValue(W, H, pic.data()),
-                                  MP_UI_CalcQualitySaturationValue(W, H, pic.data(), 1.3f),
+                                  MP_UI_CalcQualitySaturationValue(W, H, pic.data(), (float)exponent),
                                   MP_UI_CalcOptimizeContrastValue(W, H, pic.data()),
                                   MP_UI_CalcDetailValue(W, H, pic.data(), 1)};
         float r, g, b;
@@ -288,6 +299,9 @@ TEST(Stats, BandedSumsArePinned)
             std::snprintf(buf, sizeof buf, "%af, ", v);
             all += buf;
         }
-        EXPECT_EQ(got, row.want) << row.threads << " threads: " << all;
+        EXPECT_EQ(got, want) << threads << " threads: " << all;
+        EXPECT_NEAR(got[0], lum / 65535.0 / (W * H), 1e-5) << threads;
+        EXPECT_NEAR(got[6], gv / 65535.0 / gw, 1e-4) << threads;
+        EXPECT_NEAR(got[7], sv / sw, 1e-4) << threads;
     }
 }
