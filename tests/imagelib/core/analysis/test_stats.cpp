@@ -253,9 +253,10 @@ TEST(Stats, BandedSumsArePinned)
     Rng rng(29);
     for (auto &v : pic)
         v = (unsigned short)(rng.next() & 0xFFFF);
-    const std::vector<float> want = {0x1.011862p-1f, 0x1.255f48p-1f, 0x1.011862p-1f, 0x1.e14ccap-3f, 0x1.ecbd68p+0f,
-                                     0x1.1dba88p+1f, 0x1.00508p-1f,  0x1.880136p-1f, 0x1.8a3114p-3f, 0x1.b388aap-1f,
-                                     0x1.53edbcp-2f, 0x1.4c35a8p-2f, 0x1.5fdc9ep-2f};
+    const std::vector<float> want = {0x1.011862p-1f, 0x1.255f48p-1f, 0x1.011862p-1f, 0x1.e14ccap-3f,
+                                     0x1.ecbd68p+0f, 0x1.1dba88p+1f, 0x1.00508p-1f,  0x1.880136p-1f,
+                                     0x1.8a3114p-3f, 0x1.b388aap-1f, 0x1.0cb6c4p+1f, 0x1.99dbc2p+1f,
+                                     0x1.55b108p+1f, 0x1.53edbcp-2f, 0x1.4c35a8p-2f, 0x1.5fdc9ep-2f};
     // The plain sums: the mean luminance of every pixel; gamma and
     // saturation over every 2nd pixel of every 2nd row.
     double lum = 0, gv = 0, gw = 0, sv = 0, sw = 0;
@@ -288,7 +289,10 @@ TEST(Stats, BandedSumsArePinned)
                                   MP_UI_CalcQualityGammaValue(W, H, pic.data()),
                                   MP_UI_CalcQualitySaturationValue(W, H, pic.data(), (float)exponent),
                                   MP_UI_CalcOptimizeContrastValue(W, H, pic.data()),
-                                  MP_UI_CalcDetailValue(W, H, pic.data(), 1)};
+                                  MP_UI_CalcDetailValue(W, H, pic.data(), 1),
+                                  MP_MT_CalcOptimizeDeNoiseValue(W, H, pic.data(), 1, 3),
+                                  MP_MT_CalcOptimizeDeNoiseValue(W, H, pic.data(), 2, 5),
+                                  MP_MT_CalcOptimizeDeNoiseValue(W, H, pic.data(), 1, 7)};
         float r, g, b;
         MP_UI_SetLuminanceRGBFromBuffer(pic.data(), W, H, 1);
         MP_UI_GetLuminanzConvRGB(&r, &g, &b);
