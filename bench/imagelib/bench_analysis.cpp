@@ -55,16 +55,7 @@ void BM_Streaks(benchmark::State &state, const char *name)
     setThreads(state);
     static std::vector<uint16_t> pic = mpbench::noisePicture(1000, 700, 777);
     std::vector<uint16_t> out(pic.size());
-    std::unique_ptr<MP_Params> p(new MP_Params);
-    std::memset(p.get(), 0, sizeof(MP_Params));
-    p->loopstep = 1;
-    p->lumr = 0.299f;
-    p->lumg = 0.587f;
-    p->lumb = 0.114f;
-    p->previewscalingfactor = 1.0f;
-    p->unit_kernel_multiplier = 1.0f;
-    p->cpu_loopstep_mulitplier = 1.0f;
-    p->kernel_exponent = 2.0f;
+    std::unique_ptr<MP_Params> p = mptest::windowParams(1, -1);
     for (int r = 0; r < MP_MAX_PARAMETER; ++r)
         p->p[r][0] = 0.5f;
     for (auto _ : state) {

@@ -7,6 +7,7 @@
 #include "MP_calc.h"
 #include "exposure/kernelcall.h"
 #include "loading_fixture.h"
+#include "mp_fixture_pictures.h"
 #include "mp_test_pictures.h"
 
 #include <gtest/gtest.h>
@@ -24,13 +25,7 @@ using mptest::ThreadCount;
 // preview scale, so the windows stay small beside the picture.
 std::unique_ptr<MP_Params> sliderParams()
 {
-    std::unique_ptr<MP_Params> p(new MP_Params);
-    std::memset(p.get(), 0, sizeof(MP_Params));
-    p->loopstep = 1;
-    p->lumr = 0.299f;
-    p->lumg = 0.587f;
-    p->lumb = 0.114f;
-    p->lummax = 1.0f;
+    std::unique_ptr<MP_Params> p = mptest::windowParams(1, -1);
     p->previewscalingfactor = 0.05f;
     p->kernel_exponent = 2.0f;
     for (int r = 0; r < MP_MAX_PARAMETER; ++r)

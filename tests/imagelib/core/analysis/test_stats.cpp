@@ -259,24 +259,11 @@ TEST(Stats, BandedSumsArePinned)
                                      0x1.55b108p+1f, 0x1.53edbcp-2f, 0x1.4c35a8p-2f, 0x1.5fdc9ep-2f};
     // The plain sums: the mean luminance of every pixel; gamma and
     // saturation over every 2nd pixel of every 2nd row.
-    double lum = 0, gv = 0, gw = 0, sv = 0, sw = 0;
+    double lum = 0;
+    for (size_t i = 0; i < (size_t)W * H; ++i)
+        lum += 0.299f * pic[3 * i] + 0.587f * pic[3 * i + 1] + 0.114f * pic[3 * i + 2];
     const double exponent = 1.3;
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) {
-            const unsigned short *px = &pic[((size_t)y * W + x) * 3];
-            lum += 0.299f * px[0] + 0.587f * px[1] + 0.114f * px[2];
-            if (x % 2 || y % 2)
-                continue;
-            for (int c = 0; c < 3; ++c) {
-                const double d = std::fabs(px[c] - 32768.0) / 32768.0, w = 1.0 - std::pow(d, 8.0);
-                gv += px[c] * w;
-                gw += w;
-            }
-            const int M = std::max(std::max(px[0], px[1]), px[2]), m = std::min(std::min(px[0], px[1]), px[2]);
-            const double sigma = (double)(M - m) / std::max(1, M), u = std::pow(sigma, exponent);
-            sv += sigma * u;
-            sw += u;
-        }
+    const GammaSaturation gs = gammaSaturationReference(pic, W, H, exponent);
     for (int threads : {1, 2, 3, 8, 15}) {
         ThreadCount tc(threads);
         LumWeights lw(0.299f, 0.587f, 0.114f);
@@ -305,7 +292,7 @@ TEST(Stats, BandedSumsArePinned)
         }
         EXPECT_EQ(got, want) << threads << " threads: " << all;
         EXPECT_NEAR(got[0], lum / 65535.0 / (W * H), 1e-5) << threads;
-        EXPECT_NEAR(got[6], gv / 65535.0 / gw, 1e-4) << threads;
-        EXPECT_NEAR(got[7], sv / sw, 1e-4) << threads;
+        EXPECT_NEAR(got[6], gs.gamma, 1e-4) << threads;
+        EXPECT_NEAR(got[7], gs.saturation, 1e-4) << threads;
     }
 }
