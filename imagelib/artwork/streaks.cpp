@@ -10,8 +10,11 @@
  * write it.
  *
  * Walks of different tasks can reach the same accumulator entry at the same
- * moment, so every deposit is an atomic addition: none is lost, and 1 and
- * many threads differ only in the order of the float additions.
+ * moment, so every deposit is an atomic addition into a fixed-point
+ * accumulator (1/2^32 steps in 64 bits): none is lost, and since integer
+ * additions give the same sum in any order, the glow is the same for every
+ * thread count and every order the tasks run in. The accumulator is turned
+ * into floats in place once the walks are done.
  */
 #include "artwork/mp_artwork.h"
 #include "tone/mp_tone.h"
@@ -38,6 +41,7 @@ struct StreakVars {
     float *grey;
     uint16_t *grad;     /* words: horizontal, contrast, vertical */
     float *acc;         /* glow (3 per pixel) or density (1 per pixel) */
+    int64_t *fixacc;    /* the same memory while the walks deposit */
     const short *rnd;   /* Kirlian's random field */
     const float *field; /* smoke field: fx, fy, tx, ty */
     short lx[2 * MP_MAX_KERNEL_HEIGHT + 1];
@@ -62,18 +66,30 @@ struct StreakVars {
 StreakVars V;
 TaskFuncParams TaskParams;
 
-inline void atomicAdd(float *p, float v)
+/* Fixed-point deposits: 2^32 steps per unit; a deposit that is no number
+ * or beyond 2^30 units is left out (none comes near it). */
+constexpr double kAccScale = 4294967296.0;
+constexpr double kAccLimit = 4611686018427387904.0;
+
+inline void atomicAdd(int64_t *p, float v)
 {
-    uint32_t *u = reinterpret_cast<uint32_t *>(p);
-    uint32_t expected = __atomic_load_n(u, __ATOMIC_RELAXED);
-    for (;;) {
-        float cur;
-        std::memcpy(&cur, &expected, 4);
-        const float next = cur + v;
-        uint32_t desired;
-        std::memcpy(&desired, &next, 4);
-        if (__atomic_compare_exchange_n(u, &expected, desired, true, __ATOMIC_RELAXED, __ATOMIC_RELAXED))
-            return;
+    const double d = (double)v * kAccScale;
+    if (!(d > -kAccLimit && d < kAccLimit))
+        return;
+    __atomic_fetch_add(p, (int64_t)d, __ATOMIC_RELAXED);
+}
+
+/* Turns the n fixed-point entries of the accumulator into n floats at the
+ * start of the same memory: entry i is read before float i is written, and
+ * float i lies in the bytes of entry i / 2, read before. */
+void fixedToFloat(void *mem, size_t n)
+{
+    unsigned char *b = static_cast<unsigned char *>(mem);
+    for (size_t i = 0; i < n; ++i) {
+        int64_t q;
+        std::memcpy(&q, b + i * sizeof(int64_t), sizeof q);
+        const float f = (float)((double)q / kAccScale);
+        std::memcpy(b + i * sizeof(float), &f, sizeof f);
     }
 }
 
@@ -98,7 +114,7 @@ struct StreakInk {
     }
     void deposit(int px, int py)
     {
-        float *a = v.acc + ((size_t)py * v.W + px) * 3;
+        int64_t *a = v.fixacc + ((size_t)py * v.W + px) * 3;
         atomicAdd(a, k[0] * q);
         atomicAdd(a + 1, k[1] * q);
         atomicAdd(a + 2, k[2] * q);
@@ -246,7 +262,10 @@ inline void columnSeeds(const TaskFuncParams &tp, int xstep, float floor, Seed &
     const int W = v.W, H = v.H, step = std::max(1, tp.aux2);
     const float s4 = std::pow((float)W * (float)H, 0.25f);
     const bool geometry = v.params->geometry_needed > 0;
-    for (int x = tp.y_start; x < tp.y_end; x += xstep)
+    // The seed columns are every xstep-th of the picture from column 0,
+    // wherever a block of columns begins.
+    const int x0 = (tp.y_start + xstep - 1) / xstep * xstep;
+    for (int x = x0; x < tp.y_end; x += xstep)
         for (int y = tp.aux1; y < H; y += step) {
             const uint16_t *w = v.grad + ((size_t)y * W + x) * 3;
             const float o = geometry ? mp_geometry_opacity(x, y, v.params) : 1.0f;
@@ -425,7 +444,7 @@ void MP_Task_calcPixelSmokeStreaks(TaskFuncParams tp)
         float f = 0.0f, q = v.g;
         for (int i = 0;;) {
             const size_t ci = (size_t)(int)fy * W + (int)fx;
-            atomicAdd(v.acc + ci, f * q);
+            atomicAdd(v.fixacc + ci, f * q);
             const float *fl = v.field + ci * 4;
             q *= v.h;
             if (++i >= n)
@@ -665,7 +684,8 @@ int streakKernel(Kind kind, int W, int H, uint16_t *src, uint16_t *dst, int srcB
 
     t = timerStart();
     b.grad = (uint16_t *)std::malloc(px * 6);
-    b.acc = (float *)std::malloc(px * (kind == Kind::Smoke ? 1 : 3) * sizeof(float));
+    const size_t accEntries = px * (kind == Kind::Smoke ? 1 : 3);
+    b.acc = (float *)std::malloc(accEntries * sizeof(int64_t));
     // The scratch buffer holds the grey plane, then the random or smoke
     // field: the larger of the two is taken at once so it never moves.
     const size_t scratch = kind == Kind::Smoke ? px * 16 : px * 4;
@@ -750,13 +770,16 @@ int streakKernel(Kind kind, int W, int H, uint16_t *src, uint16_t *dst, int srcB
     }
 
     t = timerStart();
-    std::memset(b.acc, 0, px * (kind == Kind::Smoke ? 1 : 3) * sizeof(float));
+    std::memset(b.acc, 0, accEntries * sizeof(int64_t));
+    V.fixacc = reinterpret_cast<int64_t *>(b.acc);
     if (kind == Kind::Kirlian)
         runWalks(MP_Task_calcPixelKirlianStreaks, H, 1);
     else if (kind == Kind::Fire)
         runWalks(MP_Task_calcPixelFireStreaks, W, 1);
     else
         runWalks(MP_Task_calcPixelSmokeStreaks, W, 2);
+    fixedToFloat(b.acc, accEntries);
+    V.fixacc = nullptr;
     timerPrint(t, "calc streaks");
 
     t = timerStart();

@@ -50,6 +50,19 @@ inline int MP_RowBandCount()
     return MP_ThreadBands() * m;
 }
 
+/* Bands of a sum over picture rows. They are fixed by the picture's height
+ * alone (one band per MP_SUM_BAND_ROWS rows, at most MP_SUM_BANDS_MAX), never
+ * by the thread count: each band is summed in its own order and the band sums
+ * are added in band order, so the result is the same on every machine. The
+ * pool may still run the bands in any order on any thread. */
+constexpr int MP_SUM_BANDS_MAX = 32;
+constexpr int MP_SUM_BAND_ROWS = 8;
+inline int MP_SumBandCount(int H)
+{
+    const int n = H / MP_SUM_BAND_ROWS;
+    return n < 1 ? 1 : (n > MP_SUM_BANDS_MAX ? MP_SUM_BANDS_MAX : n);
+}
+
 /* Calls f(start, end) for every non-empty band [start, end) of 0..total split
  * into n bands; band j ends at min(total, (int)(j * total / n)), the last at
  * total. */

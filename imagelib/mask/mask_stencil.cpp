@@ -475,6 +475,12 @@ int MP_MT_StencilFindBestMatch(int n, int index, float *dstX, float *dstY, float
     }
     C_WaitTasks();
 
+    // The winner is the smallest error, on equal errors the earliest
+    // candidate in row order (row, then column): the column classes follow
+    // the thread count, so the class index must not decide a tie.
+    int winner = 0;
+    int64_t winBest = v.start;
+    int winX = -1, winY = -1;
     for (int s = 0; s < v.tasks; ++s) {
         int64_t best = v.start;
         int bx = -1, by = -1;
@@ -485,6 +491,12 @@ int MP_MT_StencilFindBestMatch(int n, int index, float *dstX, float *dstY, float
                 bx = bandX[e];
                 by = bandY[e];
             }
+        }
+        if (bx >= 0 && (winX < 0 || best < winBest || (best == winBest && (by < winY || (by == winY && bx < winX))))) {
+            winner = s;
+            winBest = best;
+            winX = bx;
+            winY = by;
         }
         if (bx >= 0) {
             stencil_bestx[s] = (float)bx / (float)sw;
@@ -499,10 +511,6 @@ int MP_MT_StencilFindBestMatch(int n, int index, float *dstX, float *dstY, float
 
     std::free(planes);
     std::free(dirs);
-    int winner = 0;
-    for (int s = 1; s < v.tasks; ++s)
-        if (stencil_bestdist[s] < stencil_bestdist[winner])
-            winner = s;
     std::free(work);
     std::free(forbidden);
     if (MP_UI_GetIsCalculatingCancelRequest()) {

@@ -3,6 +3,7 @@
 #include "MP_calc.h"
 #include "mp_test_pictures.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -35,6 +36,30 @@ Pic grey(int W, int H, F f)
             q[0] = q[1] = q[2] = v;
         }
     return p;
+}
+
+// The gamma and saturation estimates written out in double precision: their
+// weighted sums over every 2nd pixel of every 2nd row.
+struct GammaSaturation {
+    double gamma, saturation;
+};
+inline GammaSaturation gammaSaturationReference(const Pic &pic, int W, int H, double exponent)
+{
+    double gv = 0, gw = 0, sv = 0, sw = 0;
+    for (int y = 0; y < H; y += 2)
+        for (int x = 0; x < W; x += 2) {
+            const unsigned short *px = &pic[((size_t)y * W + x) * 3];
+            for (int c = 0; c < 3; ++c) {
+                const double d = std::fabs(px[c] - 32768.0) / 32768.0, w = 1.0 - std::pow(d, 8.0);
+                gv += px[c] * w;
+                gw += w;
+            }
+            const int M = std::max(std::max(px[0], px[1]), px[2]), m = std::min(std::min(px[0], px[1]), px[2]);
+            const double sigma = (double)(M - m) / std::max(1, M), u = std::pow(sigma, exponent);
+            sv += sigma * u;
+            sw += u;
+        }
+    return {gv / 65535.0 / gw, sv / sw};
 }
 
 // Fixed-seed generator: uniform 32-bit values and standard normal samples.

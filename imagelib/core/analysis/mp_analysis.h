@@ -148,6 +148,18 @@ inline int MP_AnalysisNoiseMask(const unsigned short *pic, int W, int x, int y)
     return r < 0 ? -r : r;
 }
 
+/* The first row at or after `start` of the sampling grid origin, origin +
+ * step, origin + 2 step, ...: a band samples its rows from there, so the rows
+ * sampled are those of the whole picture whatever rows a band begins at. */
+inline int MP_GridRow(int start, int origin, int step)
+{
+    if (step < 1)
+        step = 1;
+    if (start <= origin)
+        return origin;
+    return origin + (start - origin + step - 1) / step * step;
+}
+
 /* Posts fn over n row bands of a picture of `height` rows, band k with
  * aux1 = k (a band that would be empty is left out), the task descriptor's
  * `vars` pointing to the given block, and waits for them. */

@@ -15,7 +15,6 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include <mutex>
 
 extern "C" {
 int NoiseGridk[3000];
@@ -39,7 +38,6 @@ struct NoiseTaskVars {
     float *slots;
 };
 NoiseTaskVars TaskParamsV;
-std::mutex varianceMutex;
 
 const int kMask5[5][5] = {
     {0, -1, 2, -1, 0}, {-1, 2, -4, 2, -1}, {2, -4, 8, -4, 2}, {-1, 2, -4, 2, -1}, {0, -1, 2, -1, 0}};
@@ -88,6 +86,7 @@ struct WindowTaskVars {
     int width, height;
     const unsigned short *picture;
     int step;
+    float *slots; /* one sum per band, indexed by aux1 */
 };
 WindowTaskVars WindowVars;
 
@@ -96,7 +95,7 @@ void windowTask(TaskFuncParams p, const int (*mask)[2 * R + 1], float weight)
 {
     const WindowTaskVars *v = (const WindowTaskVars *)p.vars;
     const int W = v->width, H = v->height, s = v->step;
-    const int y0 = MP_imax(p.y_start, 3), y1 = MP_imin(p.y_end, H - 3);
+    const int y0 = MP_GridRow(p.y_start, 3, s), y1 = MP_imin(p.y_end, H - 3);
     float acc = 0.0f;
     for (int y = y0; y < y1; y += s)
         for (int x = R; x < W - R; x += s) {
@@ -106,8 +105,7 @@ void windowTask(TaskFuncParams p, const int (*mask)[2 * R + 1], float weight)
                     r += mask[dy + R][dx + R] * MP_AnalysisSum3(v->picture, W, x + dx, y + dy);
             acc += (float)(r < 0 ? -r : r);
         }
-    std::lock_guard<std::mutex> lk(varianceMutex);
-    VarianceSum += acc * weight;
+    v->slots[p.aux1] = acc * weight;
 }
 
 struct GridTaskVars {
@@ -145,7 +143,7 @@ void MP_task_CalcOptimizeDeNoiseValue(TaskFuncParams p)
 {
     const NoiseTaskVars *v = (const NoiseTaskVars *)p.vars;
     const int W = v->width, H = v->height, s = v->step;
-    const int y0 = MP_imax(p.y_start, 1), y1 = MP_imin(p.y_end, H - 1);
+    const int y0 = MP_GridRow(p.y_start, 1, s), y1 = MP_imin(p.y_end, H - 1);
     float acc = 0.0f;
     if (W > 2)
         acc = rectSum(v->picture, W, 1, W - 1, y0, y1, s);
@@ -158,11 +156,9 @@ float MP_UI_CalcOptimizeDeNoiseValue(int width, int height, const unsigned short
         return 0.0f;
     MP_LibGuard g;
     const double t0 = MP_UI_GetActualTime();
-    int n = MP_RowBandCount();
-    if (n > 32)
-        n = 32;
+    const int n = MP_SumBandCount(height);
     const int s = step < 1 ? 1 : step;
-    float slots[32];
+    float slots[MP_SUM_BANDS_MAX];
     memset(slots, 0, sizeof slots);
     TaskParamsV = NoiseTaskVars{width, height, picture, s, slots};
     MP_AnalysisRunSlotBands(MP_task_CalcOptimizeDeNoiseValue, &TaskParamsV, height, n);
@@ -181,10 +177,8 @@ void MP_task3x3_CalcOptimizeDeNoiseValue(TaskFuncParams p)
 {
     const WindowTaskVars *v = (const WindowTaskVars *)p.vars;
     const int W = v->width, H = v->height, s = v->step;
-    const int y0 = MP_imax(p.y_start, 3), y1 = MP_imin(p.y_end, H - 3);
-    const float acc = rectSum(v->picture, W, 1, W - 1, y0, y1, s);
-    std::lock_guard<std::mutex> lk(varianceMutex);
-    VarianceSum += acc;
+    const int y0 = MP_GridRow(p.y_start, 3, s), y1 = MP_imin(p.y_end, H - 3);
+    v->slots[p.aux1] = rectSum(v->picture, W, 1, W - 1, y0, y1, s);
 }
 
 void MP_task5x5_CalcOptimizeDeNoiseValue(TaskFuncParams p) { windowTask<2>(p, kMask5, 0.6f); }
@@ -200,15 +194,17 @@ float MP_MT_CalcOptimizeDeNoiseValue(int width, int height, const unsigned short
     if (window != 5 && window != 7)
         window = 3;
     const int s = step < 1 ? 1 : step;
+    const int n = MP_SumBandCount(height);
+    float slots[MP_SUM_BANDS_MAX];
+    memset(slots, 0, sizeof slots);
+    WindowVars = WindowTaskVars{width, height, picture, s, slots};
+    MP_AnalysisRunSlotBands(window == 3   ? MP_task3x3_CalcOptimizeDeNoiseValue
+                            : window == 5 ? MP_task5x5_CalcOptimizeDeNoiseValue
+                                          : MP_task7x7_CalcOptimizeDeNoiseValue,
+                            &WindowVars, height, n);
     VarianceSum = 0.0f;
-    WindowVars = WindowTaskVars{width, height, picture, s};
-    TaskFuncParams tp;
-    memset(&tp, 0, sizeof tp);
-    tp.vars = &WindowVars;
-    MP_RunRowBands(window == 3   ? MP_task3x3_CalcOptimizeDeNoiseValue
-                   : window == 5 ? MP_task5x5_CalcOptimizeDeNoiseValue
-                                 : MP_task7x7_CalcOptimizeDeNoiseValue,
-                   tp, height);
+    for (int k = 0; k < n; ++k)
+        VarianceSum += slots[k];
     const long long D = measureDivisor(width, height, 6, s);
     const float v = D > 0 ? VarianceSum * 0.33333f * kInv65535 * 1.2533141f / (float)D * 10.0f : 0.0f;
     if (MP_UI_GetAnimMode() != 1)

@@ -24,14 +24,12 @@ inline int noiseMaskPlane(const unsigned short *pl, int W, int x, int y)
     return r < 0 ? -r : r;
 }
 
-// Posts fn over min(threads x multiplier, 32) bands, band k writing slots
+// Posts fn over the sum bands of the picture's height, band k writing slots
 // [k] (and slots2[k]); returns the sums in band order.
 void runSlotBands(MP_TaskFunc fn, int H, float &sum1, float &sum2)
 {
-    int n = MP_RowBandCount();
-    if (n > 32)
-        n = 32;
-    float s1[32], s2[32];
+    const int n = MP_SumBandCount(H);
+    float s1[MP_SUM_BANDS_MAX], s2[MP_SUM_BANDS_MAX];
     memset(s1, 0, sizeof s1);
     memset(s2, 0, sizeof s2);
     TaskParamsV.slots = s1;
@@ -60,7 +58,7 @@ void everyOtherPixelSums(const TaskFuncParams &p, Add add)
 {
     const MP_AnalysisVars *v = (const MP_AnalysisVars *)p.vars;
     float vs = 0.0f, ws = 0.0f;
-    for (int y = p.y_start; y < p.y_end; y += 2)
+    for (int y = MP_GridRow(p.y_start, 0, 2); y < p.y_end; y += 2)
         for (int x = 0; x < v->width; x += 2)
             add(v->src + ((size_t)y * v->width + x) * 3, vs, ws);
     v->slots[p.aux1] = vs;
@@ -98,7 +96,7 @@ void MP_task_CalcOptimizeSharpenValue(TaskFuncParams p)
     const MP_AnalysisVars *v = (const MP_AnalysisVars *)p.vars;
     const int W = v->width, H = v->height, s = v->step;
     float acc = 0.0f;
-    for (int y = MP_imax(p.y_start, 1); y < MP_imin(p.y_end, H - 1); y += s)
+    for (int y = MP_GridRow(p.y_start, 1, s); y < MP_imin(p.y_end, H - 1); y += s)
         for (int x = 1; x < W - 1; x += s) {
             const unsigned short *q = v->src;
             const int r = 8 * MP_AnalysisSum3(q, W, x, y) - MP_AnalysisSum3(q, W, x - 1, y - 1) -
@@ -127,7 +125,7 @@ void MP_task_CalcOptimizeGammaValue(TaskFuncParams p)
 {
     const MP_AnalysisVars *v = (const MP_AnalysisVars *)p.vars;
     float acc = 0.0f;
-    for (int y = p.y_start; y < p.y_end; y += 2)
+    for (int y = MP_GridRow(p.y_start, 0, 2); y < p.y_end; y += 2)
         for (int x = 0; x < v->width; x += 2)
             acc += (float)MP_AnalysisSum3(v->src, v->width, x, y);
     v->slots[p.aux1] = acc;
@@ -146,7 +144,7 @@ void MP_task_CalcOptimizeColorValue(TaskFuncParams p)
 {
     const MP_AnalysisVars *v = (const MP_AnalysisVars *)p.vars;
     float acc = 0.0f;
-    for (int y = p.y_start; y < p.y_end; y += 3)
+    for (int y = MP_GridRow(p.y_start, 0, 3); y < p.y_end; y += 3)
         for (int x = 0; x < v->width; x += 3) {
             const unsigned short *px = v->src + ((size_t)y * v->width + x) * 3;
             const float m = 0.33333f * (float)(px[0] + px[1] + px[2]);
@@ -262,7 +260,7 @@ static void maskedRows(TaskFuncParams p, bool sharp)
     const int W = v->width, H = v->height, s = v->step;
     float vs = 0.0f, ws = 0.0f;
     if (W > 2)
-        for (int y = MP_imax(p.y_start, 1); y < MP_imin(p.y_end, H - 1); y += s)
+        for (int y = MP_GridRow(p.y_start, 1, s); y < MP_imin(p.y_end, H - 1); y += s)
             for (int x = 1; x < W - 1; x += s) {
                 const int m = v->mask16[(size_t)y * W + x];
                 if (sharp ? m == 0 : m == 65535)

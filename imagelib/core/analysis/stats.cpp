@@ -172,16 +172,14 @@ float MP_MT_GetAverageLuminanceFull(const unsigned short *rgb, float width, floa
     if (!pictureSize(rgb, width, height, W, H))
         return 0.0f;
     MP_LibGuard g;
-    const int n = MP_ThreadBands();
-    float *slots = (float *)calloc((size_t)n, sizeof(float));
-    if (!slots)
-        return 0.0f;
+    const int n = MP_SumBandCount(H);
+    float slots[MP_SUM_BANDS_MAX];
+    memset(slots, 0, sizeof slots);
     TaskParamsV = StatsTaskVars{W, H, MP_LuminanzConv[0], MP_LuminanzConv[1], MP_LuminanzConv[2], rgb, slots};
     MP_AnalysisRunSlotBands(MP_task_GetAverageLuminanceFull, &TaskParamsV, H, n);
     float sum = 0.0f;
     for (int j = 0; j < n; ++j)
         sum += slots[j];
-    free(slots);
     return clamp01(sum * kInv65535 / ((float)W * (float)H));
 }
 
@@ -387,7 +385,7 @@ void MP_task_SetLuminanceRGBFromBuffer(TaskFuncParams p)
 {
     const StatsTaskVars *v = (const StatsTaskVars *)p.vars;
     float s[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-    for (int y = p.y_start; y < p.y_end; y += 2) {
+    for (int y = MP_GridRow(p.y_start, 0, 2); y < p.y_end; y += 2) {
         const unsigned short *row = v->rgb + (size_t)y * v->width * 3;
         for (int x = 0; x < v->width; x += 2)
             addMidTone(row + (size_t)x * 3, s);
@@ -411,10 +409,8 @@ void MP_UI_SetLuminanceRGBFromBuffer(const unsigned short *rgb, int width, int h
                 addMidTone(row + (size_t)x * 3, S);
         }
     } else {
-        int n = MP_RowBandCount();
-        if (n > 32)
-            n = 32;
-        float slots[32 * 4];
+        const int n = MP_SumBandCount(height);
+        float slots[MP_SUM_BANDS_MAX * 4];
         memset(slots, 0, sizeof slots);
         TaskParamsV = StatsTaskVars{width, height, 0.0f, 0.0f, 0.0f, rgb, slots};
         MP_AnalysisRunSlotBands(MP_task_SetLuminanceRGBFromBuffer, &TaskParamsV, height, n);

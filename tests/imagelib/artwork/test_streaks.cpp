@@ -1,5 +1,5 @@
 // Streak effects: a flat picture gets no streaks, the source is only read,
-// deposits add up the same on 1 and 8 threads, the fixed-point and the
+// deposits add up to the same bytes on every thread count, the fixed-point and the
 // floating-point walks (sides up to 32766 / from 32767) draw the same
 // streaks.
 #include "artwork_fixture.h"
@@ -88,27 +88,23 @@ TEST_F(Streaks, SourceIsOnlyReadAndInPlaceEqualsSeparate)
 
 TEST_F(Streaks, DepositsAddUpTheSameOnOneAndEightThreads)
 {
+    // The deposits are fixed-point integers, so their sum does not depend on
+    // the order the walks run in: the same bytes on every thread count.
     const int W = 64, H = 70;
     const Pic src = structured(W, H);
     for (const Kernel &k : kKernels) {
         auto p = streakParams();
         p->p[6][0] = 0.5f; // Kirlian's unrest: flowing walks that cross each other
-        Pic one, eight;
+        Pic one;
         {
             mptest::ThreadCount t(1);
             one = run(k.fn, src, W, H, *p);
         }
-        {
-            mptest::ThreadCount t(8);
-            eight = run(k.fn, src, W, H, *p);
+        for (int threads : {2, 3, 8, 15}) {
+            mptest::ThreadCount t(threads);
+            const Pic more = run(k.fn, src, W, H, *p);
+            EXPECT_EQ(mptest::firstDiff(one, more), -1) << k.name << " " << threads << " threads";
         }
-        EXPECT_LE(maxDiff(one, eight), 2) << k.name;
-        double s1 = 0, s8 = 0;
-        for (size_t i = 0; i < one.size(); ++i) {
-            s1 += one[i];
-            s8 += eight[i];
-        }
-        EXPECT_NEAR(s1, s8, 1e-6 * s1) << k.name;
     }
 }
 

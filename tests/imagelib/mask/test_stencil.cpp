@@ -382,20 +382,20 @@ TEST_F(Stencils, SearchErrors)
     EXPECT_EQ(bx, -1.0f);
 }
 
-// In a flat picture every candidate has error 0: the first candidate of the
-// lowest task (task 0 has the columns 0, t, 2t, ...) wins.
+// In a flat picture every candidate has error 0: the earliest candidate in
+// row order wins, the first column >= R of row R, on every thread count
+// (the task of the column classes 0, t, 2t, ... does not decide a tie).
 TEST_F(Stencils, EqualErrorsGoToTheLowerTaskAndTheEarlierCandidate)
 {
     const int W = 100, H = 60;
     Pic48 pic(W * H * 3, 30000);
     const float r = 0.1f; // R = 6
-    for (int threads : {1, 4, 7}) {
+    for (int threads : {1, 2, 3, 4, 7, 8, 15}) {
         SCOPED_TRACE(threads);
         ThreadCount t(threads);
         float bx = 0, by = 0;
         ASSERT_EQ(search({{0.85f, 0.8f, r, 0, 0}}, 0, W, H, pic, bx, by), 0);
-        const int first = (6 + threads - 1) / threads * threads; // first column >= R in task 0
-        EXPECT_FLOAT_EQ(bx, (float)first / W);
+        EXPECT_FLOAT_EQ(bx, 6.0f / W);
         EXPECT_FLOAT_EQ(by, 6.0f / H);
     }
 }

@@ -47,7 +47,7 @@ TEST(Estimators, ConstantAndGreyPictures)
 
 // Gamma and saturation estimates of a coloured picture: every 2nd pixel of
 // every 2nd row, against the weighted sums written out, and pinned to the bit
-// on one band.
+// (the same on every thread count).
 TEST(Estimators, GammaAndSaturationFollowTheirWeightedSums)
 {
     const int W = 37, H = 29;
@@ -55,26 +55,15 @@ TEST(Estimators, GammaAndSaturationFollowTheirWeightedSums)
     Rng rng(11);
     for (auto &v : pic)
         v = (unsigned short)(rng.next() & 0xFFFF);
-    double gv = 0, gw = 0, sv = 0, sw = 0;
     const double exponent = 1.7;
-    for (int y = 0; y < H; y += 2)
-        for (int x = 0; x < W; x += 2) {
-            const unsigned short *px = &pic[((size_t)y * W + x) * 3];
-            for (int c = 0; c < 3; ++c) {
-                const double d = std::fabs(px[c] - 32768.0) / 32768.0, w = 1.0 - std::pow(d, 8.0);
-                gv += px[c] * w;
-                gw += w;
-            }
-            const int M = std::max(std::max(px[0], px[1]), px[2]), m = std::min(std::min(px[0], px[1]), px[2]);
-            const double sigma = (double)(M - m) / std::max(1, M), u = std::pow(sigma, exponent);
-            sv += sigma * u;
-            sw += u;
-        }
-    ThreadCount tc(1);
-    const float gamma = MP_UI_CalcQualityGammaValue(W, H, pic.data());
-    const float saturation = MP_UI_CalcQualitySaturationValue(W, H, pic.data(), (float)exponent);
-    EXPECT_NEAR(gamma, gv / 65535.0 / gw, 1e-4);
-    EXPECT_NEAR(saturation, sv / sw, 1e-4);
-    EXPECT_EQ(gamma, 0x1.03fd4ep-1f) << std::hexfloat << gamma;
-    EXPECT_EQ(saturation, 0x1.8f35ecp-1f) << std::hexfloat << saturation;
+    const GammaSaturation want = gammaSaturationReference(pic, W, H, exponent);
+    for (int threads : {1, 3, 8}) {
+        ThreadCount tc(threads);
+        const float gamma = MP_UI_CalcQualityGammaValue(W, H, pic.data());
+        const float saturation = MP_UI_CalcQualitySaturationValue(W, H, pic.data(), (float)exponent);
+        EXPECT_NEAR(gamma, want.gamma, 1e-4);
+        EXPECT_NEAR(saturation, want.saturation, 1e-4);
+        EXPECT_EQ(gamma, 0x1.03fd64p-1f) << std::hexfloat << gamma << " " << threads;
+        EXPECT_EQ(saturation, 0x1.8f35e4p-1f) << std::hexfloat << saturation << " " << threads;
+    }
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -241,8 +242,10 @@ TEST(Stats, HistogramOfBlackPictureFillsTheFirstColumn)
     EXPECT_TRUE(c.guardIntact());
 }
 
-// The banded sums of the statistics and estimators, pinned to the bit on
-// one, three and eight threads (the bands set the order of the float sums).
+// The banded sums of the statistics and estimators: the bands are fixed by
+// the picture, not by the thread count, so 1, 2, 3, 8 and 15 threads give one
+// answer, pinned to the bit; the mean and the gamma and saturation estimates
+// also follow their sums written out in double precision.
 TEST(Stats, BandedSumsArePinned)
 {
     const int W = 61, H = 47;
@@ -250,23 +253,19 @@ TEST(Stats, BandedSumsArePinned)
     Rng rng(29);
     for (auto &v : pic)
         v = (unsigned short)(rng.next() & 0xFFFF);
-    const struct {
-        int threads;
-        std::vector<float> want;
-    } rows[] = {
-        {1,
-         {0x1.011864p-1f, 0x1.255f48p-1f, 0x1.011862p-1f, 0x1.e14ccap-3f, 0x1.ecbd58p+0f, 0x1.1dba8p+1f, 0x1.00504ep-1f,
-          0x1.88013p-1f, 0x1.8a3114p-3f, 0x1.b388aap-1f, 0x1.53ed96p-2f, 0x1.4c35b8p-2f, 0x1.5fdcb2p-2f}},
-        {3,
-         {0x1.01186p-1f, 0x1.255f48p-1f, 0x1.011862p-1f, 0x1.e14ccap-3f, 0x1.ecbd6cp+0f, 0x1.1dba8cp+1f, 0x1.0153eap-1f,
-          0x1.87527p-1f, 0x1.8a3114p-3f, 0x1.b388aap-1f, 0x1.54858ep-2f, 0x1.561026p-2f, 0x1.556a4ap-2f}},
-        {8,
-         {0x1.011862p-1f, 0x1.255f48p-1f, 0x1.011862p-1f, 0x1.e14ccap-3f, 0x1.ecbd6cp+0f, 0x1.1dba8ap+1f,
-          0x1.039d1ap-1f, 0x1.86a714p-1f, 0x1.8a3114p-3f, 0x1.b388aap-1f, 0x1.57534p-2f, 0x1.50979cp-2f,
-          0x1.581522p-2f}},
-    };
-    for (const auto &row : rows) {
-        ThreadCount tc(row.threads);
+    const std::vector<float> want = {0x1.011862p-1f, 0x1.255f48p-1f, 0x1.011862p-1f, 0x1.e14ccap-3f,
+                                     0x1.ecbd68p+0f, 0x1.1dba88p+1f, 0x1.00508p-1f,  0x1.880136p-1f,
+                                     0x1.8a3114p-3f, 0x1.b388aap-1f, 0x1.0cb6c4p+1f, 0x1.99dbc2p+1f,
+                                     0x1.55b108p+1f, 0x1.53edbcp-2f, 0x1.4c35a8p-2f, 0x1.5fdc9ep-2f};
+    // The plain sums: the mean luminance of every pixel; gamma and
+    // saturation over every 2nd pixel of every 2nd row.
+    double lum = 0;
+    for (size_t i = 0; i < (size_t)W * H; ++i)
+        lum += 0.299f * pic[3 * i] + 0.587f * pic[3 * i + 1] + 0.114f * pic[3 * i + 2];
+    const double exponent = 1.3;
+    const GammaSaturation gs = gammaSaturationReference(pic, W, H, exponent);
+    for (int threads : {1, 2, 3, 8, 15}) {
+        ThreadCount tc(threads);
         LumWeights lw(0.299f, 0.587f, 0.114f);
         std::vector<float> got = {MP_MT_GetAverageLuminanceFull(pic.data(), W, H),
                                   MP_UI_GetAverageLuminance(pic.data(), W, H),
@@ -275,9 +274,12 @@ TEST(Stats, BandedSumsArePinned)
                                   MP_UI_CalcOptimizeDeNoiseValue(W, H, pic.data(), 1),
                                   MP_UI_CalcOptimizeDeNoiseValue(W, H, pic.data(), 2),
                                   MP_UI_CalcQualityGammaValue(W, H, pic.data()),
-                                  MP_UI_CalcQualitySaturationValue(W, H, pic.data(), 1.3f),
+                                  MP_UI_CalcQualitySaturationValue(W, H, pic.data(), (float)exponent),
                                   MP_UI_CalcOptimizeContrastValue(W, H, pic.data()),
-                                  MP_UI_CalcDetailValue(W, H, pic.data(), 1)};
+                                  MP_UI_CalcDetailValue(W, H, pic.data(), 1),
+                                  MP_MT_CalcOptimizeDeNoiseValue(W, H, pic.data(), 1, 3),
+                                  MP_MT_CalcOptimizeDeNoiseValue(W, H, pic.data(), 2, 5),
+                                  MP_MT_CalcOptimizeDeNoiseValue(W, H, pic.data(), 1, 7)};
         float r, g, b;
         MP_UI_SetLuminanceRGBFromBuffer(pic.data(), W, H, 1);
         MP_UI_GetLuminanzConvRGB(&r, &g, &b);
@@ -288,6 +290,9 @@ TEST(Stats, BandedSumsArePinned)
             std::snprintf(buf, sizeof buf, "%af, ", v);
             all += buf;
         }
-        EXPECT_EQ(got, row.want) << row.threads << " threads: " << all;
+        EXPECT_EQ(got, want) << threads << " threads: " << all;
+        EXPECT_NEAR(got[0], lum / 65535.0 / (W * H), 1e-5) << threads;
+        EXPECT_NEAR(got[6], gs.gamma, 1e-4) << threads;
+        EXPECT_NEAR(got[7], gs.saturation, 1e-4) << threads;
     }
 }
