@@ -525,6 +525,11 @@ struct SModel {
     bool vignetteMoved = false; // a geometry change since the vignette was placed
     bool resultCrop = false;
     int rx1 = 0, ry1 = 0, rx2 = 0, ry2 = 0;
+    double resultRatio = 0.0; // of a ratio-locked result crop, 0 when free
+    // The ratio the crop windows keep between showings (0: free or the
+    // picture's own): a new document forgets only the frame, a change of
+    // the picture's geometry everything.
+    double keptRatio = 0.0;
     bool resultCropFromProject = false; // restored by a reopen, not set since
     bool resultCropSettled = false;     // matched to a saved file once
     // Changes since the last undo point; the slider-like ones apart.
@@ -709,6 +714,7 @@ private:
         ASSERT_NE(W().CurrentPostProcessing(), nullptr);
         const SModel before = m_Model;
         m_Model = SModel();
+        m_Model.keptRatio = before.document ? before.keptRatio : m_Discarded.keptRatio;
         m_Model.document = true;
         m_Model.photo = s.a;
         m_Model.pic = DecodeAlone(path, s.a);
@@ -1023,8 +1029,10 @@ private:
             g.Map(w, h, &m_Model.vignetteX, &m_Model.vignetteY);
             m_Model.vignetteMoved = true;
         }
-        // A crop or turn of the picture drops the result crop.
+        // A crop or turn of the picture drops the result crop and the ratio
+        // the crop windows kept.
         m_Model.resultCrop = false;
+        m_Model.keptRatio = 0.0;
         m_Model.resultCropFromProject = false;
         Edited(true);
     }
@@ -1034,7 +1042,22 @@ private:
     // right or bottom edge.
     struct SFrame {
         int x1, y1, x2, y2;
+        double ratio = 0.0; // width to height of a ratio-locked frame, 0 when free
+        bool grown = false; // enlarged to the least size after the ratio's fit
     };
+    // The ratio's frame at the picture's full extent on one side, centred.
+    static SFrame RatioFrame(int w, int h, double ratio)
+    {
+        SFrame f{0, 0, w, h, ratio};
+        if (double(w) / h > ratio) {
+            const int cw = int(std::lround(double(h) * ratio));
+            f.x1 = (w - cw) / 2, f.x2 = f.x1 + cw;
+        } else {
+            const int ch = int(std::lround(double(w) / ratio));
+            f.y1 = (h - ch) / 2, f.y2 = f.y1 + ch;
+        }
+        return f;
+    }
     static SFrame ChooseFrame(const SStep &s, int w, int h, EStep kind, CAspectRatio::ERatios *ratio)
     {
         SFrame f{0, 0, w, h};
@@ -1053,14 +1076,7 @@ private:
         } ratios[] = {{CAspectRatio::eRATIO_MONITOR_08, 16, 9}, {CAspectRatio::eRATIO_MONITOR_02, 4, 3}};
         const auto &r = ratios[s.a % 2];
         *ratio = r.ratio;
-        // The ratio's frame at the picture's full extent on one side.
-        if (double(w) / h > double(r.a) / r.b) {
-            const int cw = int(std::lround(double(h) * r.a / r.b));
-            f.x1 = (w - cw) / 2, f.x2 = f.x1 + cw;
-        } else {
-            const int ch = int(std::lround(double(w) * r.b / r.a));
-            f.y1 = (h - ch) / 2, f.y2 = f.y1 + ch;
-        }
+        f = RatioFrame(w, h, double(r.a) / r.b);
         if (kind == eCropRatioAtEdge) {
             // Slid to the right and bottom edges.
             const int dx = w - f.x2, dy = h - f.y2;
@@ -1076,9 +1092,9 @@ private:
     {
         constexpr int kLeast = 500;
         while (f.x2 - f.x1 < kLeast && !(f.x1 == 0 && f.x2 == w))
-            f.x1 = std::max(f.x1 - 1, 0), f.x2 = std::min(f.x2 + 1, w);
+            f.x1 = std::max(f.x1 - 1, 0), f.x2 = std::min(f.x2 + 1, w), f.grown = true;
         while (f.y2 - f.y1 < kLeast && !(f.y1 == 0 && f.y2 == h))
-            f.y1 = std::max(f.y1 - 1, 0), f.y2 = std::min(f.y2 + 1, h);
+            f.y1 = std::max(f.y1 - 1, 0), f.y2 = std::min(f.y2 + 1, h), f.grown = true;
         return f;
     }
 
@@ -1100,25 +1116,58 @@ private:
     // The crop windows place a frame on their view's pixels: an edge inside
     // the picture may land up to kViewSlack picture pixels from where it was
     // set (a view pixel at the window's scale); an edge on the picture's
-    // border stays on it. Of the frames within that which give `got`'s size,
-    // the one whose pixels match `got` best; its count of values off.
+    // border stays on it. A ratio-locked frame is then fitted to its ratio
+    // in whole pixels by shortening one side (never by enlarging one): its
+    // side may be up to kFitSlack shorter than the model's, the cut taken
+    // about the centre, or from the moved side when the other edge lies on
+    // the border. Of the frames within that which give `got`'s size, the
+    // one whose pixels match `got` best; its count of values off.
     static constexpr int kViewSlack = 2;
+    static constexpr int kFitSlack = 4;
+    static bool MeetsRatio(int w, int h, double ratio)
+    {
+        // The program's ratio is a float: a half pixel may round either way.
+        return std::fabs(w - h * ratio) <= 0.501 || std::fabs(h - w / ratio) <= 0.501;
+    }
     static SDiff MatchFrame(const SPic &whole, const SPic &got, const SFrame &want, int tolerance, SFrame *found)
     {
         const int w = whole.w, h = whole.h;
         int bestCount = -1;
         SDiff best;
         *found = want;
-        for (int dx = -kViewSlack; dx <= kViewSlack; ++dx)
-            for (int dy = -kViewSlack; dy <= kViewSlack; ++dy) {
+        const bool ratio = want.ratio > 0.0;
+        if (ratio && !want.grown && !MeetsRatio(got.w, got.h, want.ratio)) {
+            best.sized = false;
+            return best; // not the ratio in whole pixels
+        }
+        // How much shorter each side came out than the model's frame.
+        const int lossX = ratio ? std::max(0, (want.x2 - want.x1) - got.w) : 0;
+        const int lossY = ratio ? std::max(0, (want.y2 - want.y1) - got.h) : 0;
+        if (lossX > kFitSlack || lossY > kFitSlack ||
+            (ratio && (got.w > want.x2 - want.x1 + kViewSlack || got.h > want.y2 - want.y1 + kViewSlack)))
+            return best; // a frame enlarged or cut by more than the view explains
+        const int slackX = kViewSlack + lossX, slackY = kViewSlack + lossY;
+        // An edge on the border keeps its place; of a frame from border to
+        // border a shortened side may leave it by its cut.
+        auto edges = [](int lo, int hi, int limit, int loss, int first, int last) {
+            const bool low = lo == 0, high = hi == limit;
+            if (low && high)
+                return first >= 0 && first <= loss && last <= limit;
+            if (low && first != 0)
+                return false;
+            if (high && last != limit)
+                return false;
+            return true;
+        };
+        for (int dx = -slackX; dx <= slackX; ++dx)
+            for (int dy = -slackY; dy <= slackY; ++dy) {
                 SFrame f;
-                f.x1 = want.x1 == 0 ? 0 : want.x1 + dx;
-                f.y1 = want.y1 == 0 ? 0 : want.y1 + dy;
+                f.x1 = want.x1 + dx;
+                f.y1 = want.y1 + dy;
                 f.x2 = f.x1 + got.w, f.y2 = f.y1 + got.h;
-                if ((want.x1 == 0 && dx != 0) || (want.y1 == 0 && dy != 0))
-                    continue;
-                if (f.x1 < 0 || f.y1 < 0 || f.x2 > w || f.y2 > h || std::abs(f.x2 - want.x2) > kViewSlack ||
-                    std::abs(f.y2 - want.y2) > kViewSlack || (want.x2 == w && f.x2 != w) || (want.y2 == h && f.y2 != h))
+                if (f.x1 < 0 || f.y1 < 0 || f.x2 > w || f.y2 > h || std::abs(f.x2 - want.x2) > slackX ||
+                    std::abs(f.y2 - want.y2) > slackY || !edges(want.x1, want.x2, w, lossX, f.x1, f.x2) ||
+                    !edges(want.y1, want.y2, h, lossY, f.y1, f.y2))
                     continue;
                 SGeometry g;
                 g.x1 = f.x1, g.y1 = f.y1, g.x2 = f.x2, g.y2 = f.y2;
@@ -1126,6 +1175,8 @@ private:
                 if (bestCount < 0 || d.count < bestCount)
                     *found = f, bestCount = d.count, best = d;
             }
+        found->ratio = want.ratio;
+        found->grown = want.grown;
         return best;
     }
 
@@ -1156,6 +1207,7 @@ private:
         CCropWindow::s_RunHook = CropAnswer(f, w, h, kind != eCropFree, ratio, kind == eCropRatio);
         W().OnImageCrop();
         CCropWindow::s_RunHook = nullptr;
+        m_Model.keptRatio = 0.0; // an accepted crop resets the crop windows
         f = AtLeastTheLeastSize(f, w, h);
         const SPic got = SeriesPicture();
         SFrame found{};
@@ -1275,12 +1327,26 @@ private:
         QFile::remove(m_Hooks.target);
         if (s.kind == eSave) {
             CCropWindow::s_RunHook = [](CCropWindow *) { return int(GUI::CDialog::eACCEPTED); };
+            // Without a frame of its own the window shows the kept ratio's
+            // frame, which OK takes.
+            if (!m_Model.resultCrop && m_Model.keptRatio > 0.0) {
+                const SFrame f = RatioFrame(w, h, m_Model.keptRatio);
+                m_Model.resultCrop = true;
+                m_Model.rx1 = f.x1, m_Model.ry1 = f.y1, m_Model.rx2 = f.x2, m_Model.ry2 = f.y2;
+                m_Model.resultRatio = f.ratio;
+                m_Model.resultCropFromProject = false;
+                m_Model.resultCropSettled = false;
+            }
         } else {
             CAspectRatio::ERatios ratio = CAspectRatio::eRATIO_FREE_AB_FIXED;
             SFrame f = ChooseFrame(s, w, h, s.kind == eSaveCropFree ? eSaveCropFree : eCropRatio, &ratio);
             CCropWindow::s_RunHook = CropAnswer(f, w, h, s.kind == eSaveCropRatio, ratio, s.kind == eSaveCropRatio);
-            m_Model.resultCrop = !(f.x1 == 0 && f.y1 == 0 && f.x2 == w && f.y2 == h);
+            // A ratio's frame of the whole picture may still lose the pixels
+            // of its fit; a free one of the whole picture crops nothing.
+            m_Model.resultCrop = s.kind == eSaveCropRatio || !(f.x1 == 0 && f.y1 == 0 && f.x2 == w && f.y2 == h);
+            m_Model.keptRatio = s.kind == eSaveCropRatio ? f.ratio : 0.0;
             m_Model.rx1 = f.x1, m_Model.ry1 = f.y1, m_Model.rx2 = f.x2, m_Model.ry2 = f.y2;
+            m_Model.resultRatio = s.kind == eSaveCropRatio ? f.ratio : 0.0;
             m_Model.resultCropFromProject = false;
             m_Model.resultCropSettled = false;
         }
@@ -1380,7 +1446,7 @@ private:
     // then on, and later saves must keep it exactly.
     SPic ResultCrop(const SPic &result, const SPic &file)
     {
-        const SFrame want{m_Model.rx1, m_Model.ry1, m_Model.rx2, m_Model.ry2};
+        const SFrame want{m_Model.rx1, m_Model.ry1, m_Model.rx2, m_Model.ry2, m_Model.resultRatio};
         SFrame found = want;
         if (!m_Model.resultCropSettled)
             MatchFrame(result, file, want, 1, &found);
