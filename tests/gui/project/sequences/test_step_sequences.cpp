@@ -115,11 +115,6 @@ enum class EFault {
 };
 
 const std::set<EFault> kKnownOpenFaults = {
-    EFault::eToolbarCropDeletesMasks,
-    EFault::eReopenedCropSavedUncropped,
-    EFault::eUndoLoadAsksNothingAfterSliderChange,
-    EFault::eFilterPositionsStayOnGeometryChange,
-    EFault::eRatioCropCutsUnmovedEdge,
     EFault::eStencilsStayForTheNextPhoto,
 };
 
@@ -930,9 +925,20 @@ private:
         d.SetDst(QPointF((st.dx + 0.5) / w, (st.dy + 0.5) / h));
         d.SetSrc(QPointF((st.sx + 0.5) / w, (st.sy + 0.5) / h));
         ASSERT_NO_FATAL_FAILURE(CheckStencils("before a stencil"));
-        painter->SetStencilData(painter->GetNumStencils(), d);
-        Dock()->m_pStencilActiveButton->setChecked(true);
-        Dock()->SetStencilActiveModefromButton();
+        // Through the dock's stencil button, the window answered: the
+        // stencil placed in it, then OK.
+        bool shown = false;
+        TavPostProcessingDockWidget::s_RunPainterWindow = [&](bool stencil, unsigned short *, int, int) {
+            if (!stencil)
+                return false;
+            shown = true;
+            painter->SetStencilData(painter->GetNumStencils(), d);
+            return true;
+        };
+        Dock()->stencilOpenButtonClicked();
+        TavPostProcessingDockWidget::s_RunPainterWindow = nullptr;
+        ASSERT_TRUE(shown) << "the stencil window was not shown";
+        ASSERT_TRUE(Dock()->m_pStencilActiveButton->isChecked()) << "the stencils are off after the window";
         m_Model.stencils.push_back(st);
         Edited(false);
     }
@@ -1495,7 +1501,7 @@ std::vector<uint64_t> Seeds()
     //   6: a painted mask, then a ratio crop of the picture
     //  16: a ratio-locked frame on the bottom edge
     //  32: the vignette placed, then the picture turned
-    //  93: a preset after an undo point, then the point loaded
+    //  93: a stencil after an undo point, then the point loaded
     // 697: a result crop saved in a project, reopened and saved
     return {1, 2, 3, 4, 5, 6, 16, 32, 93, 697};
 }
