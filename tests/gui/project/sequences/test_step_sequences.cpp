@@ -287,8 +287,17 @@ const SPhoto kPhotos[] = {
     {"small.tiff", 560, 520},     // 16-bit TIFF
     {"deep.png", 760, 700},       // 16-bit PNG
     {"alpha.png", 680, 740},      // 16-bit PNG with alpha
+    {"large.tiff", 1600, 1200},   // 16-bit TIFF
 };
-constexpr int kPhotoCount = int(sizeof(kPhotos) / sizeof(kPhotos[0]));
+// The photos the generator picks among.
+constexpr int kPhotoCount = 5;
+// A larger photo (more than a megapixel and twice the view's pixels), which
+// the window works on at the live preview's scale: an opening of the
+// landscape whose own choice is a multiple of 4 opens it instead, so the
+// sequences stay the same.
+constexpr int kLargePhoto = 5;
+static_assert(int(sizeof(kPhotos) / sizeof(kPhotos[0])) == kLargePhoto + 1, "the large photo is the last");
+int PhotoOf(int a, int b) { return a == 0 && b % 4 == 0 ? kLargePhoto : a; }
 
 bool SavePng16(const QString &path, const SPic &rgb, bool alpha)
 {
@@ -702,18 +711,19 @@ private:
 
     void Open(const SStep &s)
     {
-        const QString path = WritePhoto(m_sFolder, s.a);
+        const int k = PhotoOf(s.a, s.b);
+        const QString path = WritePhoto(m_sFolder, k);
         ASSERT_FALSE(path.isEmpty());
         W().loadImage(path, true);
-        ASSERT_NE(W().ExposureSeries(), nullptr) << kPhotos[s.a].name;
+        ASSERT_NE(W().ExposureSeries(), nullptr) << kPhotos[k].name;
         ASSERT_NE(W().CurrentPostProcessing(), nullptr);
         const SModel before = m_Model;
         m_Model = SModel();
         m_Model.keptRatio = before.document ? before.keptRatio : m_Discarded.keptRatio;
         m_Model.document = true;
-        m_Model.photo = s.a;
-        m_Model.pic = DecodeAlone(path, s.a);
-        m_Model.tolerance = s.a == 4 ? 1 : 0;
+        m_Model.photo = k;
+        m_Model.pic = DecodeAlone(path, k);
+        m_Model.tolerance = k == 4 ? 1 : 0;
         m_Points.clear();
         ASSERT_FALSE(m_Model.pic.empty());
         EXPECT_EQ(SeriesSize(), QSize(m_Model.pic.w, m_Model.pic.h)) << "the photo opened at another size";
@@ -1120,16 +1130,17 @@ private:
     }
 
     // The crop windows place a frame on their view's pixels: an edge inside
-    // the picture may land up to kViewSlack picture pixels from where it was
+    // the picture may land up to ViewSlack picture pixels from where it was
     // set (a view pixel at the window's scale); an edge on the picture's
     // border stays on it. A ratio-locked frame is then fitted to its ratio
     // in whole pixels by shortening one side (never by enlarging one): its
-    // side may be up to kFitSlack shorter than the model's, the cut taken
+    // side may be up to twice that shorter than the model's, the cut taken
     // about the centre, or from the moved side when the other edge lies on
     // the border. Of the frames within that which give `got`'s size, the
     // one whose pixels match `got` best; its count of values off.
-    static constexpr int kViewSlack = 2;
-    static constexpr int kFitSlack = 4;
+    // A view pixel in picture pixels: 2 up to 1000 pixels a side, more on
+    // a larger picture (the view stays the window's size).
+    static int ViewSlack(int w, int h) { return std::max(2, (std::max(w, h) + 499) / 500); }
     static bool MeetsRatio(int w, int h, double ratio)
     {
         // The program's ratio is a float: a half pixel may round either way.
@@ -1149,10 +1160,11 @@ private:
         // How much shorter each side came out than the model's frame.
         const int lossX = ratio ? std::max(0, (want.x2 - want.x1) - got.w) : 0;
         const int lossY = ratio ? std::max(0, (want.y2 - want.y1) - got.h) : 0;
-        if (lossX > kFitSlack || lossY > kFitSlack ||
-            (ratio && (got.w > want.x2 - want.x1 + kViewSlack || got.h > want.y2 - want.y1 + kViewSlack)))
+        const int viewSlack = ViewSlack(w, h), fitSlack = 2 * viewSlack;
+        if (lossX > fitSlack || lossY > fitSlack ||
+            (ratio && (got.w > want.x2 - want.x1 + viewSlack || got.h > want.y2 - want.y1 + viewSlack)))
             return best; // a frame enlarged or cut by more than the view explains
-        const int slackX = kViewSlack + lossX, slackY = kViewSlack + lossY;
+        const int slackX = viewSlack + lossX, slackY = viewSlack + lossY;
         // An edge on the border keeps its place; of a frame from border to
         // border a shortened side may leave it by its cut.
         auto edges = [](int lo, int hi, int limit, int loss, int first, int last) {
@@ -1220,7 +1232,7 @@ private:
         const SDiff off = MatchFrame(m_Model.pic, got, f, m_Model.tolerance, &found);
         ASSERT_TRUE(Close(off, got, m_Model.tolerance))
             << "the picture is not the crop " << f.x1 << "," << f.y1 << " - " << f.x2 << "," << f.y2 << " of " << w
-            << "x" << h << " (within " << kViewSlack << " px inside the picture): it is " << got.w << "x" << got.h;
+            << "x" << h << " (within " << ViewSlack(w, h) << " px inside the picture): it is " << got.w << "x" << got.h;
         if (found.x1 == 0 && found.y1 == 0 && found.x2 == w && found.y2 == h)
             return; // a frame of the whole picture crops nothing
         SGeometry g;
@@ -1503,7 +1515,8 @@ std::vector<uint64_t> Seeds()
     //  32: the vignette placed, then the picture turned
     //  93: a stencil after an undo point, then the point loaded
     // 697: a result crop saved in a project, reopened and saved
-    return {1, 2, 3, 4, 5, 6, 16, 32, 93, 697};
+    // 321: the large photo painted, then cropped through the tool bar
+    return {1, 2, 3, 4, 5, 6, 16, 32, 93, 321, 697};
 }
 
 class StepSequences : public ::testing::TestWithParam<uint64_t> {
