@@ -115,11 +115,6 @@ enum class EFault {
 };
 
 const std::set<EFault> kKnownOpenFaults = {
-    EFault::eToolbarCropDeletesMasks,
-    EFault::eReopenedCropSavedUncropped,
-    EFault::eUndoLoadAsksNothingAfterSliderChange,
-    EFault::eFilterPositionsStayOnGeometryChange,
-    EFault::eRatioCropCutsUnmovedEdge,
     EFault::eStencilsStayForTheNextPhoto,
 };
 
@@ -292,8 +287,17 @@ const SPhoto kPhotos[] = {
     {"small.tiff", 560, 520},     // 16-bit TIFF
     {"deep.png", 760, 700},       // 16-bit PNG
     {"alpha.png", 680, 740},      // 16-bit PNG with alpha
+    {"large.tiff", 1600, 1200},   // 16-bit TIFF
 };
-constexpr int kPhotoCount = int(sizeof(kPhotos) / sizeof(kPhotos[0]));
+// The photos the generator picks among.
+constexpr int kPhotoCount = 5;
+// A larger photo (more than a megapixel and twice the view's pixels), which
+// the window works on at the live preview's scale: an opening of the
+// landscape whose own choice is a multiple of 4 opens it instead, so the
+// sequences stay the same.
+constexpr int kLargePhoto = 5;
+static_assert(int(sizeof(kPhotos) / sizeof(kPhotos[0])) == kLargePhoto + 1, "the large photo is the last");
+int PhotoOf(int a, int b) { return a == 0 && b % 4 == 0 ? kLargePhoto : a; }
 
 bool SavePng16(const QString &path, const SPic &rgb, bool alpha)
 {
@@ -525,6 +529,11 @@ struct SModel {
     bool vignetteMoved = false; // a geometry change since the vignette was placed
     bool resultCrop = false;
     int rx1 = 0, ry1 = 0, rx2 = 0, ry2 = 0;
+    double resultRatio = 0.0; // of a ratio-locked result crop, 0 when free
+    // The ratio the crop windows keep between showings (0: free or the
+    // picture's own): a new document forgets only the frame, a change of
+    // the picture's geometry everything.
+    double keptRatio = 0.0;
     bool resultCropFromProject = false; // restored by a reopen, not set since
     bool resultCropSettled = false;     // matched to a saved file once
     // Changes since the last undo point; the slider-like ones apart.
@@ -702,17 +711,19 @@ private:
 
     void Open(const SStep &s)
     {
-        const QString path = WritePhoto(m_sFolder, s.a);
+        const int k = PhotoOf(s.a, s.b);
+        const QString path = WritePhoto(m_sFolder, k);
         ASSERT_FALSE(path.isEmpty());
         W().loadImage(path, true);
-        ASSERT_NE(W().ExposureSeries(), nullptr) << kPhotos[s.a].name;
+        ASSERT_NE(W().ExposureSeries(), nullptr) << kPhotos[k].name;
         ASSERT_NE(W().CurrentPostProcessing(), nullptr);
         const SModel before = m_Model;
         m_Model = SModel();
+        m_Model.keptRatio = before.document ? before.keptRatio : m_Discarded.keptRatio;
         m_Model.document = true;
-        m_Model.photo = s.a;
-        m_Model.pic = DecodeAlone(path, s.a);
-        m_Model.tolerance = s.a == 4 ? 1 : 0;
+        m_Model.photo = k;
+        m_Model.pic = DecodeAlone(path, k);
+        m_Model.tolerance = k == 4 ? 1 : 0;
         m_Points.clear();
         ASSERT_FALSE(m_Model.pic.empty());
         EXPECT_EQ(SeriesSize(), QSize(m_Model.pic.w, m_Model.pic.h)) << "the photo opened at another size";
@@ -924,9 +935,20 @@ private:
         d.SetDst(QPointF((st.dx + 0.5) / w, (st.dy + 0.5) / h));
         d.SetSrc(QPointF((st.sx + 0.5) / w, (st.sy + 0.5) / h));
         ASSERT_NO_FATAL_FAILURE(CheckStencils("before a stencil"));
-        painter->SetStencilData(painter->GetNumStencils(), d);
-        Dock()->m_pStencilActiveButton->setChecked(true);
-        Dock()->SetStencilActiveModefromButton();
+        // Through the dock's stencil button, the window answered: the
+        // stencil placed in it, then OK.
+        bool shown = false;
+        TavPostProcessingDockWidget::s_RunPainterWindow = [&](bool stencil, unsigned short *, int, int) {
+            if (!stencil)
+                return false;
+            shown = true;
+            painter->SetStencilData(painter->GetNumStencils(), d);
+            return true;
+        };
+        Dock()->stencilOpenButtonClicked();
+        TavPostProcessingDockWidget::s_RunPainterWindow = nullptr;
+        ASSERT_TRUE(shown) << "the stencil window was not shown";
+        ASSERT_TRUE(Dock()->m_pStencilActiveButton->isChecked()) << "the stencils are off after the window";
         m_Model.stencils.push_back(st);
         Edited(false);
     }
@@ -1023,8 +1045,10 @@ private:
             g.Map(w, h, &m_Model.vignetteX, &m_Model.vignetteY);
             m_Model.vignetteMoved = true;
         }
-        // A crop or turn of the picture drops the result crop.
+        // A crop or turn of the picture drops the result crop and the ratio
+        // the crop windows kept.
         m_Model.resultCrop = false;
+        m_Model.keptRatio = 0.0;
         m_Model.resultCropFromProject = false;
         Edited(true);
     }
@@ -1034,7 +1058,22 @@ private:
     // right or bottom edge.
     struct SFrame {
         int x1, y1, x2, y2;
+        double ratio = 0.0; // width to height of a ratio-locked frame, 0 when free
+        bool grown = false; // enlarged to the least size after the ratio's fit
     };
+    // The ratio's frame at the picture's full extent on one side, centred.
+    static SFrame RatioFrame(int w, int h, double ratio)
+    {
+        SFrame f{0, 0, w, h, ratio};
+        if (double(w) / h > ratio) {
+            const int cw = int(std::lround(double(h) * ratio));
+            f.x1 = (w - cw) / 2, f.x2 = f.x1 + cw;
+        } else {
+            const int ch = int(std::lround(double(w) / ratio));
+            f.y1 = (h - ch) / 2, f.y2 = f.y1 + ch;
+        }
+        return f;
+    }
     static SFrame ChooseFrame(const SStep &s, int w, int h, EStep kind, CAspectRatio::ERatios *ratio)
     {
         SFrame f{0, 0, w, h};
@@ -1053,14 +1092,7 @@ private:
         } ratios[] = {{CAspectRatio::eRATIO_MONITOR_08, 16, 9}, {CAspectRatio::eRATIO_MONITOR_02, 4, 3}};
         const auto &r = ratios[s.a % 2];
         *ratio = r.ratio;
-        // The ratio's frame at the picture's full extent on one side.
-        if (double(w) / h > double(r.a) / r.b) {
-            const int cw = int(std::lround(double(h) * r.a / r.b));
-            f.x1 = (w - cw) / 2, f.x2 = f.x1 + cw;
-        } else {
-            const int ch = int(std::lround(double(w) * r.b / r.a));
-            f.y1 = (h - ch) / 2, f.y2 = f.y1 + ch;
-        }
+        f = RatioFrame(w, h, double(r.a) / r.b);
         if (kind == eCropRatioAtEdge) {
             // Slid to the right and bottom edges.
             const int dx = w - f.x2, dy = h - f.y2;
@@ -1076,9 +1108,9 @@ private:
     {
         constexpr int kLeast = 500;
         while (f.x2 - f.x1 < kLeast && !(f.x1 == 0 && f.x2 == w))
-            f.x1 = std::max(f.x1 - 1, 0), f.x2 = std::min(f.x2 + 1, w);
+            f.x1 = std::max(f.x1 - 1, 0), f.x2 = std::min(f.x2 + 1, w), f.grown = true;
         while (f.y2 - f.y1 < kLeast && !(f.y1 == 0 && f.y2 == h))
-            f.y1 = std::max(f.y1 - 1, 0), f.y2 = std::min(f.y2 + 1, h);
+            f.y1 = std::max(f.y1 - 1, 0), f.y2 = std::min(f.y2 + 1, h), f.grown = true;
         return f;
     }
 
@@ -1098,27 +1130,62 @@ private:
     }
 
     // The crop windows place a frame on their view's pixels: an edge inside
-    // the picture may land up to kViewSlack picture pixels from where it was
+    // the picture may land up to ViewSlack picture pixels from where it was
     // set (a view pixel at the window's scale); an edge on the picture's
-    // border stays on it. Of the frames within that which give `got`'s size,
-    // the one whose pixels match `got` best; its count of values off.
-    static constexpr int kViewSlack = 2;
+    // border stays on it. A ratio-locked frame is then fitted to its ratio
+    // in whole pixels by shortening one side (never by enlarging one): its
+    // side may be up to twice that shorter than the model's, the cut taken
+    // about the centre, or from the moved side when the other edge lies on
+    // the border. Of the frames within that which give `got`'s size, the
+    // one whose pixels match `got` best; its count of values off.
+    // A view pixel in picture pixels: 2 up to 1000 pixels a side, more on
+    // a larger picture (the view stays the window's size).
+    static int ViewSlack(int w, int h) { return std::max(2, (std::max(w, h) + 499) / 500); }
+    static bool MeetsRatio(int w, int h, double ratio)
+    {
+        // The program's ratio is a float: a half pixel may round either way.
+        return std::fabs(w - h * ratio) <= 0.501 || std::fabs(h - w / ratio) <= 0.501;
+    }
     static SDiff MatchFrame(const SPic &whole, const SPic &got, const SFrame &want, int tolerance, SFrame *found)
     {
         const int w = whole.w, h = whole.h;
         int bestCount = -1;
         SDiff best;
         *found = want;
-        for (int dx = -kViewSlack; dx <= kViewSlack; ++dx)
-            for (int dy = -kViewSlack; dy <= kViewSlack; ++dy) {
+        const bool ratio = want.ratio > 0.0;
+        if (ratio && !want.grown && !MeetsRatio(got.w, got.h, want.ratio)) {
+            best.sized = false;
+            return best; // not the ratio in whole pixels
+        }
+        // How much shorter each side came out than the model's frame.
+        const int lossX = ratio ? std::max(0, (want.x2 - want.x1) - got.w) : 0;
+        const int lossY = ratio ? std::max(0, (want.y2 - want.y1) - got.h) : 0;
+        const int viewSlack = ViewSlack(w, h), fitSlack = 2 * viewSlack;
+        if (lossX > fitSlack || lossY > fitSlack ||
+            (ratio && (got.w > want.x2 - want.x1 + viewSlack || got.h > want.y2 - want.y1 + viewSlack)))
+            return best; // a frame enlarged or cut by more than the view explains
+        const int slackX = viewSlack + lossX, slackY = viewSlack + lossY;
+        // An edge on the border keeps its place; of a frame from border to
+        // border a shortened side may leave it by its cut.
+        auto edges = [](int lo, int hi, int limit, int loss, int first, int last) {
+            const bool low = lo == 0, high = hi == limit;
+            if (low && high)
+                return first >= 0 && first <= loss && last <= limit;
+            if (low && first != 0)
+                return false;
+            if (high && last != limit)
+                return false;
+            return true;
+        };
+        for (int dx = -slackX; dx <= slackX; ++dx)
+            for (int dy = -slackY; dy <= slackY; ++dy) {
                 SFrame f;
-                f.x1 = want.x1 == 0 ? 0 : want.x1 + dx;
-                f.y1 = want.y1 == 0 ? 0 : want.y1 + dy;
+                f.x1 = want.x1 + dx;
+                f.y1 = want.y1 + dy;
                 f.x2 = f.x1 + got.w, f.y2 = f.y1 + got.h;
-                if ((want.x1 == 0 && dx != 0) || (want.y1 == 0 && dy != 0))
-                    continue;
-                if (f.x1 < 0 || f.y1 < 0 || f.x2 > w || f.y2 > h || std::abs(f.x2 - want.x2) > kViewSlack ||
-                    std::abs(f.y2 - want.y2) > kViewSlack || (want.x2 == w && f.x2 != w) || (want.y2 == h && f.y2 != h))
+                if (f.x1 < 0 || f.y1 < 0 || f.x2 > w || f.y2 > h || std::abs(f.x2 - want.x2) > slackX ||
+                    std::abs(f.y2 - want.y2) > slackY || !edges(want.x1, want.x2, w, lossX, f.x1, f.x2) ||
+                    !edges(want.y1, want.y2, h, lossY, f.y1, f.y2))
                     continue;
                 SGeometry g;
                 g.x1 = f.x1, g.y1 = f.y1, g.x2 = f.x2, g.y2 = f.y2;
@@ -1126,6 +1193,8 @@ private:
                 if (bestCount < 0 || d.count < bestCount)
                     *found = f, bestCount = d.count, best = d;
             }
+        found->ratio = want.ratio;
+        found->grown = want.grown;
         return best;
     }
 
@@ -1156,13 +1225,14 @@ private:
         CCropWindow::s_RunHook = CropAnswer(f, w, h, kind != eCropFree, ratio, kind == eCropRatio);
         W().OnImageCrop();
         CCropWindow::s_RunHook = nullptr;
+        m_Model.keptRatio = 0.0; // an accepted crop resets the crop windows
         f = AtLeastTheLeastSize(f, w, h);
         const SPic got = SeriesPicture();
         SFrame found{};
         const SDiff off = MatchFrame(m_Model.pic, got, f, m_Model.tolerance, &found);
         ASSERT_TRUE(Close(off, got, m_Model.tolerance))
             << "the picture is not the crop " << f.x1 << "," << f.y1 << " - " << f.x2 << "," << f.y2 << " of " << w
-            << "x" << h << " (within " << kViewSlack << " px inside the picture): it is " << got.w << "x" << got.h;
+            << "x" << h << " (within " << ViewSlack(w, h) << " px inside the picture): it is " << got.w << "x" << got.h;
         if (found.x1 == 0 && found.y1 == 0 && found.x2 == w && found.y2 == h)
             return; // a frame of the whole picture crops nothing
         SGeometry g;
@@ -1275,12 +1345,26 @@ private:
         QFile::remove(m_Hooks.target);
         if (s.kind == eSave) {
             CCropWindow::s_RunHook = [](CCropWindow *) { return int(GUI::CDialog::eACCEPTED); };
+            // Without a frame of its own the window shows the kept ratio's
+            // frame, which OK takes.
+            if (!m_Model.resultCrop && m_Model.keptRatio > 0.0) {
+                const SFrame f = RatioFrame(w, h, m_Model.keptRatio);
+                m_Model.resultCrop = true;
+                m_Model.rx1 = f.x1, m_Model.ry1 = f.y1, m_Model.rx2 = f.x2, m_Model.ry2 = f.y2;
+                m_Model.resultRatio = f.ratio;
+                m_Model.resultCropFromProject = false;
+                m_Model.resultCropSettled = false;
+            }
         } else {
             CAspectRatio::ERatios ratio = CAspectRatio::eRATIO_FREE_AB_FIXED;
             SFrame f = ChooseFrame(s, w, h, s.kind == eSaveCropFree ? eSaveCropFree : eCropRatio, &ratio);
             CCropWindow::s_RunHook = CropAnswer(f, w, h, s.kind == eSaveCropRatio, ratio, s.kind == eSaveCropRatio);
-            m_Model.resultCrop = !(f.x1 == 0 && f.y1 == 0 && f.x2 == w && f.y2 == h);
+            // A ratio's frame of the whole picture may still lose the pixels
+            // of its fit; a free one of the whole picture crops nothing.
+            m_Model.resultCrop = s.kind == eSaveCropRatio || !(f.x1 == 0 && f.y1 == 0 && f.x2 == w && f.y2 == h);
+            m_Model.keptRatio = s.kind == eSaveCropRatio ? f.ratio : 0.0;
             m_Model.rx1 = f.x1, m_Model.ry1 = f.y1, m_Model.rx2 = f.x2, m_Model.ry2 = f.y2;
+            m_Model.resultRatio = s.kind == eSaveCropRatio ? f.ratio : 0.0;
             m_Model.resultCropFromProject = false;
             m_Model.resultCropSettled = false;
         }
@@ -1380,7 +1464,7 @@ private:
     // then on, and later saves must keep it exactly.
     SPic ResultCrop(const SPic &result, const SPic &file)
     {
-        const SFrame want{m_Model.rx1, m_Model.ry1, m_Model.rx2, m_Model.ry2};
+        const SFrame want{m_Model.rx1, m_Model.ry1, m_Model.rx2, m_Model.ry2, m_Model.resultRatio};
         SFrame found = want;
         if (!m_Model.resultCropSettled)
             MatchFrame(result, file, want, 1, &found);
@@ -1429,9 +1513,10 @@ std::vector<uint64_t> Seeds()
     //   6: a painted mask, then a ratio crop of the picture
     //  16: a ratio-locked frame on the bottom edge
     //  32: the vignette placed, then the picture turned
-    //  93: a preset after an undo point, then the point loaded
+    //  93: a stencil after an undo point, then the point loaded
     // 697: a result crop saved in a project, reopened and saved
-    return {1, 2, 3, 4, 5, 6, 16, 32, 93, 697};
+    // 321: the large photo painted, then cropped through the tool bar
+    return {1, 2, 3, 4, 5, 6, 16, 32, 93, 321, 697};
 }
 
 class StepSequences : public ::testing::TestWithParam<uint64_t> {
