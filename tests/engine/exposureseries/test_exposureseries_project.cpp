@@ -981,10 +981,16 @@ TEST(ProjectSaveLoop, ChildSavesUntilKilled)
     }
 }
 
+// The kills are split into this many tests that run side by side, each
+// taking one run of consecutive kills from a project of its own.
+constexpr int kKillShards = 5;
+
+struct SProjectFixtureSharded : SProjectFixture, ::testing::WithParamInterface<int> {};
+
 // A save killed (SIGKILL) at a few hundred random moments: after every kill
 // the project loads, as one of the two saves whole; no file under a final
 // name is partial, and no target has more than one temporary file.
-TEST_F(SProjectFixture, KilledSavesLeaveALoadableProject)
+TEST_P(SProjectFixtureSharded, KilledSavesLeaveALoadableProject)
 {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "hundreds of processes under a sanitizer take too long";
@@ -1009,7 +1015,16 @@ TEST_F(SProjectFixture, KilledSavesLeaveALoadableProject)
     // machine's load changes.
     int killWindowUs = 40000;
     const QString saves = dir.filePath(QStringLiteral("saves"));
+    // Each shard's run starts with a measure (a multiple of 20) and draws
+    // the same kill moments as one test of all the kills would.
+    static_assert(kKills % (20 * kKillShards) == 0, "a shard starts with a measure");
+    const int first = GetParam() * (kKills / kKillShards), end = first + kKills / kKillShards;
     for (int k = 0; k < kKills; ++k) {
+        if (k < first || k >= end) {
+            if (k % 20 != 0)
+                (void)std::rand();
+            continue;
+        }
         SCOPED_TRACE(k);
         const pid_t pid = fork();
         if (pid == 0) {
@@ -1095,3 +1110,5 @@ TEST_F(SProjectFixture, KilledSavesLeaveALoadableProject)
     EXPECT_GT(loadsB, 0);
     std::printf("killed saves: %d loaded the first project, %d the second\n", loadsA, loadsB);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shard, SProjectFixtureSharded, ::testing::Range(0, kKillShards));

@@ -193,52 +193,61 @@ TEST(TavMainWindowQuestions, ClosingTheQuestionBeforeAHandOverKeepsTheDocument)
 // meant to: with "Sicherheitsabfragen immer anzeigen" off (in options.ini),
 // with the ask mode off, for an example project and (quitting) in the filter
 // plug-in mode the changed document goes without a question, whichever way
-// the program is closed.
-TEST(TavMainWindowQuestions, QuitWithoutTheQuestionWhereNoneIsMeant)
+// the program is closed. One test per condition, so that they run side by
+// side.
+namespace {
+enum ECondition { eOptionOff, eAskModeOff, eExample, eFilterPlugin };
+} // namespace
+
+class TavMainWindowQuestionsByCondition : public testing::TestWithParam<ECondition> {};
+
+TEST_P(TavMainWindowQuestionsByCondition, QuitWithoutTheQuestionWhereNoneIsMeant)
 {
     ASSERT_TRUE(TavMainWindow::InstallTerminationHandlers());
-    enum ECondition { eOptionOff, eAskModeOff, eExample, eFilterPlugin };
     enum EWay { eCtrlQ, eCloseButton, eSigterm, eStartPage };
-    for (ECondition condition : {eOptionOff, eAskModeOff, eExample, eFilterPlugin})
-        for (EWay way : {eCtrlQ, eCloseButton, eSigterm, eStartPage}) {
-            if (condition == eFilterPlugin && way == eStartPage)
-                continue; // "Startseite" shows the plug-in notice there
-            SCOPED_TRACE(QString("condition %1, way %2").arg(int(condition)).arg(int(way)).toStdString());
-            const QString ini = TavOptionsWindow::IniPath();
-            QFile::remove(ini);
-            if (condition == eOptionOff) {
-                QSettings s(ini, QSettings::IniFormat);
-                s.setValue("automatics/m_pAutoSafeBoxCheckBox", false);
-            }
-            {
-                SChangedDocument doc(TavMessageBox::eAnswerRejected);
-                TavMainWindow &w = doc.window;
-                ASSERT_NE(w.ExposureSeries(), nullptr);
-                ASSERT_TRUE(w.HasUnsavedChanges());
-                ASSERT_EQ(w.AlwaysAskSafetyQuestions(), condition != eOptionOff);
-                if (condition == eAskModeOff)
-                    MP_UI_SetAskForSaveProjectMode(0);
-                if (condition == eExample)
-                    TavMainWindowTestAccess::m_bExampleProject(w) = true;
-                if (condition == eFilterPlugin)
-                    TavMainWindowTestAccess::m_sPluginType(w) = "FILTER";
-                if (way == eCtrlQ)
-                    TavMainWindowTestAccess::exitAct(w)->trigger();
-                else if (way == eCloseButton)
-                    w.close();
-                else if (way == eSigterm)
-                    std::raise(SIGTERM);
-                if (way == eStartPage) {
-                    EXPECT_TRUE(w.newProject());
-                    EXPECT_EQ(w.ExposureSeries(), nullptr);
-                    EXPECT_TRUE(w.isVisible());
-                } else {
-                    EXPECT_TRUE(WaitFor([&] { return !w.isVisible(); }));
-                }
-                EXPECT_TRUE(doc.questions.isEmpty()) << doc.questions.join(" / ").toStdString();
-                MP_UI_SetAskForSaveProjectMode(1);
-                TavMainWindowTestAccess::m_sPluginType(w).clear();
-            }
-            QFile::remove(ini);
+    const ECondition condition = GetParam();
+    for (EWay way : {eCtrlQ, eCloseButton, eSigterm, eStartPage}) {
+        if (condition == eFilterPlugin && way == eStartPage)
+            continue; // "Startseite" shows the plug-in notice there
+        SCOPED_TRACE(QString("condition %1, way %2").arg(int(condition)).arg(int(way)).toStdString());
+        const QString ini = TavOptionsWindow::IniPath();
+        QFile::remove(ini);
+        if (condition == eOptionOff) {
+            QSettings s(ini, QSettings::IniFormat);
+            s.setValue("automatics/m_pAutoSafeBoxCheckBox", false);
         }
+        {
+            SChangedDocument doc(TavMessageBox::eAnswerRejected);
+            TavMainWindow &w = doc.window;
+            ASSERT_NE(w.ExposureSeries(), nullptr);
+            ASSERT_TRUE(w.HasUnsavedChanges());
+            ASSERT_EQ(w.AlwaysAskSafetyQuestions(), condition != eOptionOff);
+            if (condition == eAskModeOff)
+                MP_UI_SetAskForSaveProjectMode(0);
+            if (condition == eExample)
+                TavMainWindowTestAccess::m_bExampleProject(w) = true;
+            if (condition == eFilterPlugin)
+                TavMainWindowTestAccess::m_sPluginType(w) = "FILTER";
+            if (way == eCtrlQ)
+                TavMainWindowTestAccess::exitAct(w)->trigger();
+            else if (way == eCloseButton)
+                w.close();
+            else if (way == eSigterm)
+                std::raise(SIGTERM);
+            if (way == eStartPage) {
+                EXPECT_TRUE(w.newProject());
+                EXPECT_EQ(w.ExposureSeries(), nullptr);
+                EXPECT_TRUE(w.isVisible());
+            } else {
+                EXPECT_TRUE(WaitFor([&] { return !w.isVisible(); }));
+            }
+            EXPECT_TRUE(doc.questions.isEmpty()) << doc.questions.join(" / ").toStdString();
+            MP_UI_SetAskForSaveProjectMode(1);
+            TavMainWindowTestAccess::m_sPluginType(w).clear();
+        }
+        QFile::remove(ini);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shard, TavMainWindowQuestionsByCondition,
+                         testing::Values(eOptionOff, eAskModeOff, eExample, eFilterPlugin));

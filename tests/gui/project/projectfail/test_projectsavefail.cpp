@@ -58,7 +58,11 @@ constexpr const char *kFolderEnv = "PROJECTFAIL_FOLDER";
 constexpr const char *kChildEnv = "PROJECTFAIL_CHILD";
 constexpr const char *kChildrenEnv = "PROJECTFAIL_CHILDREN";
 constexpr const char *kPictureEnv = "PROJECTFAIL_PICTURE";
-constexpr int kChildren = 6;
+// The steps are shared out among this many children (child k takes the
+// steps n with n % kChildren == k); the children are split into kShards
+// tests that run side by side, shard s starting the children k % kShards == s.
+constexpr int kChildren = 24;
+constexpr int kShards = 4;
 
 const QString kFailed =
     QStringLiteral("Das Projekt konnte nicht gespeichert werden. Ein zuvor gespeichertes Projekt ist unverändert.");
@@ -552,7 +556,9 @@ TEST(ProjectSaveFailChild, EachStepFailsInTurn)
     std::_Exit(testing::Test::HasFailure() ? 1 : 0);
 }
 
-TEST(ProjectSaveFail, EveryFailureLeavesTheStoredProjectAndSaysSo)
+class ProjectSaveFail : public testing::TestWithParam<int> {};
+
+TEST_P(ProjectSaveFail, EveryFailureLeavesTheStoredProjectAndSaysSo)
 {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "a preloaded shim does not go with a sanitizer's runtime";
@@ -561,13 +567,13 @@ TEST(ProjectSaveFail, EveryFailureLeavesTheStoredProjectAndSaysSo)
     ASSERT_TRUE(dir.isValid());
     const QString picture = WritePicture(dir.path(), 96, 64);
     std::vector<pid_t> pids;
-    for (int k = 0; k < kChildren; ++k) {
+    for (int k = GetParam(); k < kChildren; k += kShards) {
         const QString folder = dir.path() + QString("/c%1").arg(k);
         ASSERT_TRUE(QDir().mkpath(folder + "/tmp"));
         pids.push_back(StartChild(folder, k, picture, dir.path() + QString("/c%1.log").arg(k)));
     }
-    for (int k = 0; k < kChildren; ++k) {
-        const int code = WaitFor(pids[std::size_t(k)]);
+    for (int k = GetParam(), i = 0; k < kChildren; k += kShards, ++i) {
+        const int code = WaitFor(pids[std::size_t(i)]);
         const QString log = ReadText(dir.path() + QString("/c%1.log").arg(k));
         // gtest's lines of the child's failures, and the count of steps.
         QStringList failures;
@@ -589,6 +595,8 @@ TEST(ProjectSaveFail, EveryFailureLeavesTheStoredProjectAndSaysSo)
     if (HasFailure())
         std::printf("kept: %s\n", qPrintable(dir.path()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Shard, ProjectSaveFail, testing::Range(0, kShards));
 
 // The project file's version: this program writes 101, because every
 // participant's files lie in the generation the file names; a build that

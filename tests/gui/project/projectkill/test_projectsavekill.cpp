@@ -59,6 +59,11 @@ constexpr const char *kPictureEnv = "PROJECTKILL_PICTURE";
 constexpr const char *kUndoEnv = "PROJECTKILL_UNDO";
 constexpr const char *kCheckEnv = "PROJECTKILL_CHECK";
 constexpr const char *kLastEnv = "PROJECTKILL_LAST";
+constexpr const char *kShardEnv = "PROJECTKILL_SHARD";
+// The steps are split into this many tests that run side by side: a shard
+// takes the steps n with n % kShards == its index, each with a set-up of its
+// own.
+constexpr int kShards = 4;
 constexpr int kKilled = 77;
 constexpr qint64 kForkLimitMs = 120000;
 
@@ -83,12 +88,14 @@ pid_t StartSelf(const std::vector<std::pair<const char *, QByteArray>> &env, con
 
 // The child of the project save works in `folder` (step unused); the child
 // of an undo point is stopped before `step`. Both with the shim loaded.
-pid_t StartChild(const QString &folder, long step, const QString &picture, const QString &log, bool undoPoint = false)
+pid_t StartChild(const QString &folder, long step, const QString &picture, const QString &log, bool undoPoint = false,
+                 int shard = 0)
 {
     std::vector<std::pair<const char *, QByteArray>> env = {{"LD_PRELOAD", PROJECTKILL_SHIM},
                                                             {kFolderEnv, QFile::encodeName(folder)},
                                                             {kStepEnv, QByteArray::number(qlonglong(step))},
-                                                            {kPictureEnv, QFile::encodeName(picture)}};
+                                                            {kPictureEnv, QFile::encodeName(picture)},
+                                                            {kShardEnv, QByteArray::number(shard)}};
     if (!log.isEmpty())
         env.push_back({"PROJECTKILL_LOG", "1"});
     if (undoPoint) {
@@ -100,16 +107,27 @@ pid_t StartChild(const QString &folder, long step, const QString &picture, const
     return StartSelf(env, log);
 }
 
-// A child that opens the stopped saves `first`..`last` - 1 of `folder`,
-// writes what each holds to `folder`/states/<first>, and removes them but
-// the last of all `count`.
-pid_t StartChecker(const QString &folder, long first, long last, long count)
+// A child that opens the stopped saves `first`, `first` + kShards, ... below
+// `last` of `folder`, writes what each holds to `folder`/states/<first>, and
+// removes them but `keep`.
+pid_t StartChecker(const QString &folder, long first, long last, long keep)
 {
     return StartSelf({{kFolderEnv, QFile::encodeName(folder)},
                       {kCheckEnv, QByteArray::number(qlonglong(first)) + "," + QByteArray::number(qlonglong(last))},
-                      {kLastEnv, QByteArray::number(qlonglong(count - 1))}},
+                      {kLastEnv, QByteArray::number(qlonglong(keep))}},
                      QString());
 }
+
+// The last step of `count` that `shard` takes.
+long LastOfShard(long count, int shard)
+{
+    long last = -1;
+    for (long n = shard; n < count; n += kShards)
+        last = n;
+    return last;
+}
+
+class ProjectSaveKill : public testing::TestWithParam<int> {};
 
 QByteArray StateLine(long n, const SState &s)
 {
@@ -126,7 +144,7 @@ int Parallel() { return std::max(2, std::min(8, QThread::idealThreadCount() / 2)
 // (`folder`/base, and `folder`/reference/old); changed, it is saved again by
 // a fork over a copy of the first save, first not stopped (its steps are
 // counted into `folder`/count/steps and the project is kept as
-// `folder`/reference/new), then once for every step n, stopped right before
+// `folder`/reference/new), then once for every step n of its shard, stopped before
 // it in `folder`/k<n>/p. The forks' exit codes go to `folder`/codes.
 // The child of an undo point: the writing of one undo point stopped before
 // the step the parent names (-1: not stopped; the steps are counted).
@@ -146,7 +164,7 @@ TEST(ProjectSaveKillChild, SavesOverTheFirstSave)
         // Each stopped save goes once it is read (a few MB each, hundreds of
         // them), except the last, which the test opens itself as well.
         const long last = qgetenv(kLastEnv).toLong();
-        for (long n = range[0].toLong(); n < range[1].toLong(); ++n) {
+        for (long n = range[0].toLong(); n < range[1].toLong(); n += kShards) {
             lines += StateLine(n, Open(window, folder + QString("/k%1/p/Haus.torvaleProject").arg(n)));
             if (n != last)
                 Platform::RemoveTree(folder + QString("/k%1").arg(n));
@@ -262,7 +280,8 @@ TEST(ProjectSaveKillChild, SavesOverTheFirstSave)
     ASSERT_EQ(codes[-1], 0);
     const long count = ReadText(folder + "/count/steps").toLong();
     ASSERT_GT(count, 10);
-    for (long n = 0; n < count; ++n) {
+    const int shard = qgetenv(kShardEnv).toInt();
+    for (long n = shard; n < count; n += kShards) {
         while (int(running.size()) >= Parallel())
             ASSERT_TRUE(reap());
         ASSERT_TRUE(run(n, folder + QString("/k%1/p").arg(n)));
@@ -278,7 +297,7 @@ TEST(ProjectSaveKillChild, SavesOverTheFirstSave)
     std::_Exit(testing::Test::HasFailure() ? 1 : 0);
 }
 
-TEST(ProjectSaveKill, EveryStepLeavesTheOldOrTheNewProject)
+TEST_P(ProjectSaveKill, EveryStepLeavesTheOldOrTheNewProject)
 {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "a preloaded shim does not go with a sanitizer's runtime";
@@ -293,7 +312,8 @@ TEST(ProjectSaveKill, EveryStepLeavesTheOldOrTheNewProject)
     const QString log = dir.path() + "/steps.log";
     QElapsedTimer clock;
     clock.start();
-    const int child = WaitFor(StartChild(dir.path(), -1, picture, log));
+    const int shard = GetParam();
+    const int child = WaitFor(StartChild(dir.path(), -1, picture, log, false, shard));
     const qint64 savesMs = clock.elapsed();
     RemoveHome(dir.path());
     ASSERT_EQ(child, 0) << ReadText(log).right(3000).constData();
@@ -317,9 +337,10 @@ TEST(ProjectSaveKill, EveryStepLeavesTheOldOrTheNewProject)
     // The stopped saves are opened by several children at once.
     ASSERT_TRUE(QDir().mkpath(dir.path() + "/states"));
     std::vector<pid_t> checkers;
-    const long slice = (count + Parallel() - 1) / Parallel();
-    for (long first = 0; first < count; first += slice)
-        checkers.push_back(StartChecker(dir.path(), first, std::min(count, first + slice), count));
+    const long last = LastOfShard(count, shard);
+    const long slice = ((count + kShards - 1) / kShards + Parallel() - 1) / Parallel() * kShards;
+    for (long first = shard; first < count; first += slice)
+        checkers.push_back(StartChecker(dir.path(), first, std::min(count, first + slice), last));
 
     Answers answers;
     TavMainWindow window(-1, QString(), "Linux");
@@ -352,12 +373,12 @@ TEST(ProjectSaveKill, EveryStepLeavesTheOldOrTheNewProject)
             s.undo = parts[4];
         }
     // The children read the states as this process does.
-    ASSERT_EQ(states.count(count - 1), 1u);
-    EXPECT_EQ(StateLine(count - 1, states[count - 1]),
-              StateLine(count - 1, Open(window, dir.path() + QString("/k%1/p/Haus.torvaleProject").arg(count - 1))));
+    ASSERT_EQ(states.count(last), 1u);
+    EXPECT_EQ(StateLine(last, states[last]),
+              StateLine(last, Open(window, dir.path() + QString("/k%1/p/Haus.torvaleProject").arg(last))));
 
     int olds = 0, news = 0;
-    for (long n = 0; n < count; ++n) {
+    for (long n = shard; n < count; n += kShards) {
         EXPECT_EQ(states.count(n), 1u) << "step " << n << " was not opened";
         const SState s = states[n];
         QString outcome;
@@ -391,7 +412,7 @@ TEST(ProjectSaveKill, EveryStepLeavesTheOldOrTheNewProject)
 
 // An undo point stopped before each step of its writing: its thumbnail is
 // there whole or not at all, never cut short beside a complete point.
-TEST(ProjectSaveKill, AnUndoPointsThumbnailIsWholeOrMissing)
+TEST_P(ProjectSaveKill, AnUndoPointsThumbnailIsWholeOrMissing)
 {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "a preloaded shim does not go with a sanitizer's runtime";
@@ -433,7 +454,8 @@ TEST(ProjectSaveKill, AnUndoPointsThumbnailIsWholeOrMissing)
         }
         RemoveHome(parent);
     };
-    for (long n = 0; n < count; ++n) {
+    long stops = 0;
+    for (long n = GetParam(); n < count; n += kShards, ++stops) {
         if (int(running.size()) >= Parallel())
             finishOldest();
         const QString folder = dir.path() + QString("/k%1/p").arg(n);
@@ -442,8 +464,10 @@ TEST(ProjectSaveKill, AnUndoPointsThumbnailIsWholeOrMissing)
     }
     while (!running.empty())
         finishOldest();
-    EXPECT_GT(count, withThumbnail); // the stops before its writing
+    EXPECT_GT(stops, withThumbnail); // the stops before its writing
 }
+
+INSTANTIATE_TEST_SUITE_P(Shard, ProjectSaveKill, testing::Range(0, kShards));
 
 // A project of the earlier layout (painted masks, undo copies and the
 // timeline in the data folder itself, beside the document's generation)
