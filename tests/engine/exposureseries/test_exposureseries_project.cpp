@@ -983,7 +983,7 @@ TEST(ProjectSaveLoop, ChildSavesUntilKilled)
 
 // The kills are split into this many tests that run side by side, each
 // taking one run of consecutive kills from a project of its own.
-constexpr int kKillShards = 5;
+constexpr int kKillShards = 2;
 
 struct SProjectFixtureSharded : SProjectFixture, ::testing::WithParamInterface<int> {};
 
