@@ -25,7 +25,13 @@ QByteArray ReadAt(QFile &f, uint64_t offset, uint64_t count)
     return f.read(qint64(std::min<uint64_t>(count, uint64_t(f.size()) - offset)));
 }
 
-const unsigned char *Bytes(const QByteArray &b) { return reinterpret_cast<const unsigned char *>(b.constData()); }
+// Not inlined: GCC's bounds analysis (with the sanitizers' builds) cannot see
+// that every caller checked the size first, and takes an empty array's
+// shared one-byte buffer for the source of each read.
+[[gnu::noinline]] const unsigned char *Bytes(const QByteArray &b)
+{
+    return reinterpret_cast<const unsigned char *>(b.constData());
+}
 
 SHeader Sized(uint64_t width, uint64_t height, unsigned bytesPerPixel)
 {
