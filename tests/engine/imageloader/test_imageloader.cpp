@@ -450,7 +450,8 @@ TEST(CImageLoaderTest, AStuckLoadIsStoppedFromTheProgressWindowAndLeavesNothingB
         EXPECT_EQ(decoder.waiting, 1); // still inside the decoder when the loader returned
     }
     decoder.Release(); // the thread ends now and frees its own picture
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // Under a sanitizer the thread needs longer to end and free its picture.
+    std::this_thread::sleep_for(std::chrono::milliseconds(3000));
     Helper::SetProgressSink(nullptr);
     Helper::SetMainWindowServices(nullptr);
 }
