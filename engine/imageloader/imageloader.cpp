@@ -263,21 +263,31 @@ bool CImageLoader::WaitFor(CLoadThread *thread)
 namespace {
 
 // Threads of stopped loads that were still decoding; each is deleted once it
-// has ended (kept here until then, so that nothing is lost track of).
-QMutex s_OrphanMutex;
-QVector<CLoadThread *> s_Orphans;
+// has ended (kept here until then, so that nothing is lost track of). The next
+// load sweeps the ended ones, and the end of the process the rest that ended
+// by then; one still stuck in its decoder is left to the process's end, as
+// deleting a running thread would end the process.
+struct SOrphans {
+    QMutex mutex;
+    QVector<CLoadThread *> threads;
 
-void DeleteEndedOrphans()
-{
-    QMutexLocker lock(&s_OrphanMutex);
-    for (int i = s_Orphans.size() - 1; i >= 0; --i) {
-        if (s_Orphans[i]->isFinished()) {
-            s_Orphans[i]->wait();
-            delete s_Orphans[i];
-            s_Orphans.remove(i);
+    void DeleteEnded()
+    {
+        QMutexLocker lock(&mutex);
+        for (int i = threads.size() - 1; i >= 0; --i) {
+            if (threads[i]->isFinished()) {
+                threads[i]->wait();
+                delete threads[i];
+                threads.remove(i);
+            }
         }
     }
-}
+    ~SOrphans() { DeleteEnded(); }
+};
+
+SOrphans s_Orphans;
+
+void DeleteEndedOrphans() { s_Orphans.DeleteEnded(); }
 
 } // namespace
 
@@ -288,8 +298,8 @@ void CImageLoader::AbandonThreads()
             continue;
         if (t->isRunning() && t->Abandon()) {
             // It frees its result when it ends.
-            QMutexLocker lock(&s_OrphanMutex);
-            s_Orphans.append(t);
+            QMutexLocker lock(&s_Orphans.mutex);
+            s_Orphans.threads.append(t);
             continue;
         }
         t->wait();

@@ -425,9 +425,6 @@ struct SStopSink : Helper::IProgressSink {
 // reported, the stuck thread left behind until its decoder comes back.
 TEST(CImageLoaderTest, AStuckLoadIsStoppedFromTheProgressWindowAndLeavesNothingBehind)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "a stopped load leaves its thread object to the end of the process, which LeakSanitizer reports";
-#endif
     SStuckDecoder decoder;
     SStopSink sink(true);
     Helper::SetMainWindowServices(&decoder);
