@@ -32,19 +32,19 @@ struct CastVars : MP_FrameVars {
     float mixamount, mixr, mixg, mixb;
 };
 
-CastVars V;
-TaskFuncParams TaskParams;
 
 /* ---- table passes ---- */
 
 void MP_TaskPre_maskCurve(TaskFuncParams tp)
 {
+    const CastVars &V = MP_VarsOf<CastVars>(tp);
     const float *k = V.curveKnots;
     mp_knot_table(tp.y_start, tp.y_end, V.curveTable, k);
 }
 
 void MP_TaskPre_powerTables(TaskFuncParams tp)
 {
+    const CastVars &V = MP_VarsOf<CastVars>(tp);
     for (int i = tp.y_start; i < tp.y_end; ++i) {
         const float v = (float)i * kInv65535;
         MP_temp_table[i] = powf(v, V.gammar);
@@ -55,34 +55,34 @@ void MP_TaskPre_powerTables(TaskFuncParams tp)
 
 /* The kernel's common steps: prepare the geometry, fill the frame fields,
  * choose the task and run the row pass. */
-int runPoint(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, int geoRow, int layerRow, MP_TaskFunc full,
-             MP_TaskFunc reduced, int cadence)
+int runPoint(CastVars &V, int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, int geoRow, int layerRow,
+             MP_TaskFunc full, MP_TaskFunc reduced, int cadence)
 {
     MP_calcPrepareGeometry(W, H, geoRow, params);
     MP_SetFrame(V, W, H, src, dst, params, layerRow);
     mp_set_lum_weights14(V, params);
-    TaskParams = MP_TaskOf(params, &V);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     MP_RunBlocks(MP_UseFullTask(params, layerRow) ? full : reduced, TaskParams, H, cadence);
     return 0;
 }
 
-void buildMaskCurve(MP_Params *params, int row, float *table)
+void buildMaskCurve(CastVars &V, MP_Params *params, int row, float *table)
 {
     V.curveKnots = params->p[row];
     V.curveTable = table;
-    TaskParams = MP_TaskOf(params, &V);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre_maskCurve, TaskParams);
 }
 
-void buildPowerTables(MP_Params *params)
+void buildPowerTables(CastVars &V, MP_Params *params)
 {
-    TaskParams = MP_TaskOf(params, &V);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre_powerTables, TaskParams);
 }
 
 /* ---- per-pixel effects (0..1 colours) ---- */
 
-inline MP_float3 tintEffect(const MP_Params *p, MP_float3 c)
+inline MP_float3 tintEffect(const CastVars &V, const MP_Params *p, MP_float3 c)
 {
     const float D = MP_temp_table[lumIndex(p, c)];
     const float b = V.bleach;
@@ -97,7 +97,7 @@ inline MP_float3 temperatureEffect(const MP_Params *p, MP_float3 c, const uint16
                      c.z * (1.0f - F) + F * MP_temp3_table[raw[2]]};
 }
 
-inline void whitebalanceGains(float scale3, float &kr, float &kg, float &kb)
+inline void whitebalanceGains(const CastVars &V, float scale3, float &kr, float &kg, float &kb)
 {
     const float m = (V.wbr + V.wbg + V.wbb) * scale3 + 1.0f;
     kr = (m - V.wbr) * (m - V.wbr);
@@ -107,7 +107,7 @@ inline void whitebalanceGains(float scale3, float &kr, float &kg, float &kb)
 
 /* Colour filter on either scale: `one` is 1 for 0..1 colours and 65535 for
  * raw values; the luminance is capped at `one`, the mean floored at 0.001. */
-inline MP_float3 filterEffect(MP_float3 c, float one)
+inline MP_float3 filterEffect(const CastVars &V, MP_float3 c, float one)
 {
     const float S = V.filterr + V.filterg + V.filterb;
     float L = (V.filterr * c.x + V.filterg * c.y + V.filterb * c.z) * (S > 0.0f ? 1.0f / S : 1.0f);
@@ -122,7 +122,7 @@ inline MP_float3 filterEffect(MP_float3 c, float one)
                      mp_clampf(c.z * q + t, 0.0f, one)};
 }
 
-inline MP_float3 exchangeEffect(MP_float3 c)
+inline MP_float3 exchangeEffect(const CastVars &V, MP_float3 c)
 {
     const float x = V.exchangerg, y = V.exchangerb, z = V.exchangegb;
     const float r1 = c.x * (1.0f - x) + c.y * x;
@@ -134,7 +134,7 @@ inline MP_float3 exchangeEffect(MP_float3 c)
     return MP_float3{r2, g2, b2};
 }
 
-inline MP_float3 mixEffect(const MP_Params *p, MP_float3 c)
+inline MP_float3 mixEffect(const CastVars &V, const MP_Params *p, MP_float3 c)
 {
     const float v = p->lumr * V.mixr + p->lumg * V.mixg + p->lumb * V.mixb + 0.001f;
     const float Q = (1.0f / v) * V.mixamount * (p->lumr * c.x + p->lumg * c.y + p->lumb * c.z);
@@ -146,14 +146,16 @@ inline MP_float3 mixEffect(const MP_Params *p, MP_float3 c)
 
 void MP_Task_calcPixelColorTint(TaskFuncParams tp)
 {
+    const CastVars &V = MP_VarsOf<CastVars>(tp);
     MP_FullTaskRect<MP_Outside::KeepRaw>(
         tp.params, V.src, V.dst, V.W, 0, V.W, tp.y_start, tp.y_end, V.layerType, V.layerOpacity,
-        [&](int, int, MP_float3 s, const uint16_t *) { return tintEffect(tp.params, s); });
+        [&](int, int, MP_float3 s, const uint16_t *) { return tintEffect(V, tp.params, s); });
 }
 
 void MP_Task_calcPixelColorTintReduced(TaskFuncParams tp)
 {
-    MP_ReducedTaskRows(tp, V.src, V.dst, V.W, [](const uint16_t *s, uint16_t *d) {
+    const CastVars &V = MP_VarsOf<CastVars>(tp);
+    MP_ReducedTaskRows(tp, V.src, V.dst, V.W, [&](const uint16_t *s, uint16_t *d) {
         const float D = MP_temp_table[mp_lum14(s, V.wr, V.wg, V.wb)];
         const float k = (1.0f - D) + D * (1.0f - V.bleach);
         const float a = 65535.0f * V.bleach * D;
@@ -166,6 +168,7 @@ void MP_Task_calcPixelColorTintReduced(TaskFuncParams tp)
 
 void MP_Task_calcPixelColorTemperature(TaskFuncParams tp)
 {
+    const CastVars &V = MP_VarsOf<CastVars>(tp);
     MP_FullTaskRect<MP_Outside::KeepRaw>(
         tp.params, V.src, V.dst, V.W, 0, V.W, tp.y_start, tp.y_end, V.layerType, V.layerOpacity,
         [&](int, int, MP_float3 s, const uint16_t *raw) { return temperatureEffect(tp.params, s, raw); });
@@ -173,6 +176,7 @@ void MP_Task_calcPixelColorTemperature(TaskFuncParams tp)
 
 void MP_Task_calcPixelColorTemperatureReduced(TaskFuncParams tp)
 {
+    const CastVars &V = MP_VarsOf<CastVars>(tp);
     MP_ReducedTaskRows(tp, V.src, V.dst, V.W, [&](const uint16_t *s, uint16_t *d) {
         const uint16_t raw[3] = {s[0], s[1], s[2]};
         const MP_float3 e = temperatureEffect(tp.params, mp_pixel01(raw), raw);
@@ -182,8 +186,9 @@ void MP_Task_calcPixelColorTemperatureReduced(TaskFuncParams tp)
 
 void MP_Task_calcPixelWhitebalance(TaskFuncParams tp)
 {
+    const CastVars &V = MP_VarsOf<CastVars>(tp);
     float kr, kg, kb;
-    whitebalanceGains(1.0f / 3.0f, kr, kg, kb);
+    whitebalanceGains(V, 1.0f / 3.0f, kr, kg, kb);
     MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, V.src, V.dst, V.W, 0, V.W, tp.y_start, tp.y_end, V.layerType,
                                          V.layerOpacity, [&](int, int, MP_float3 s, const uint16_t *) {
                                              return MP_float3{s.x * kr, s.y * kg, s.z * kb};
@@ -192,8 +197,9 @@ void MP_Task_calcPixelWhitebalance(TaskFuncParams tp)
 
 void MP_Task_calcPixelWhitebalanceReduced(TaskFuncParams tp)
 {
+    const CastVars &V = MP_VarsOf<CastVars>(tp);
     float kr, kg, kb;
-    whitebalanceGains(0.33333f, kr, kg, kb);
+    whitebalanceGains(V, 0.33333f, kr, kg, kb);
     MP_ReducedTaskRows(tp, V.src, V.dst, V.W, [&](const uint16_t *s, uint16_t *d) {
         const MP_float3 c = mp_pixel01(s);
         d[0] = mp_store01(c.x * kr);
@@ -204,6 +210,7 @@ void MP_Task_calcPixelWhitebalanceReduced(TaskFuncParams tp)
 
 void MP_Task_calcPixelColorBalance(TaskFuncParams tp)
 {
+    const CastVars &V = MP_VarsOf<CastVars>(tp);
     MP_FullTaskRect<MP_Outside::KeepRaw>(
         tp.params, V.src, V.dst, V.W, 0, V.W, tp.y_start, tp.y_end, V.layerType, V.layerOpacity,
         [](int, int, MP_float3, const uint16_t *raw) {
@@ -213,6 +220,7 @@ void MP_Task_calcPixelColorBalance(TaskFuncParams tp)
 
 void MP_Task_calcPixelColorBalanceReduced(TaskFuncParams tp)
 {
+    const CastVars &V = MP_VarsOf<CastVars>(tp);
     MP_ReducedTaskRows(tp, V.src, V.dst, V.W, [](const uint16_t *s, uint16_t *d) {
         const uint16_t r = s[0], g = s[1], b = s[2];
         d[0] = mp_store01(MP_temp_table[r]);
@@ -223,15 +231,17 @@ void MP_Task_calcPixelColorBalanceReduced(TaskFuncParams tp)
 
 void MP_Task_calcPixelColorFilter(TaskFuncParams tp)
 {
-    MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, V.src, V.dst, V.W, 0, V.W, tp.y_start, tp.y_end, V.layerType,
-                                         V.layerOpacity,
-                                         [](int, int, MP_float3 s, const uint16_t *) { return filterEffect(s, 1.0f); });
+    const CastVars &V = MP_VarsOf<CastVars>(tp);
+    MP_FullTaskRect<MP_Outside::KeepRaw>(
+        tp.params, V.src, V.dst, V.W, 0, V.W, tp.y_start, tp.y_end, V.layerType, V.layerOpacity,
+        [&](int, int, MP_float3 s, const uint16_t *) { return filterEffect(V, s, 1.0f); });
 }
 
 void MP_Task_calcPixelColorFilterReduced(TaskFuncParams tp)
 {
-    MP_ReducedTaskRows(tp, V.src, V.dst, V.W, [](const uint16_t *s, uint16_t *d) {
-        const MP_float3 e = filterEffect(MP_float3{(float)s[0], (float)s[1], (float)s[2]}, 65535.0f);
+    const CastVars &V = MP_VarsOf<CastVars>(tp);
+    MP_ReducedTaskRows(tp, V.src, V.dst, V.W, [&](const uint16_t *s, uint16_t *d) {
+        const MP_float3 e = filterEffect(V, MP_float3{(float)s[0], (float)s[1], (float)s[2]}, 65535.0f);
         d[0] = mp_store16(e.x);
         d[1] = mp_store16(e.y);
         d[2] = mp_store16(e.z);
@@ -240,15 +250,17 @@ void MP_Task_calcPixelColorFilterReduced(TaskFuncParams tp)
 
 void MP_Task_calcPixelColorExchange(TaskFuncParams tp)
 {
+    const CastVars &V = MP_VarsOf<CastVars>(tp);
     MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, V.src, V.dst, V.W, 0, V.W, tp.y_start, tp.y_end, V.layerType,
                                          V.layerOpacity,
-                                         [](int, int, MP_float3 s, const uint16_t *) { return exchangeEffect(s); });
+                                         [&](int, int, MP_float3 s, const uint16_t *) { return exchangeEffect(V, s); });
 }
 
 void MP_Task_calcPixelColorExchangeReduced(TaskFuncParams tp)
 {
-    MP_ReducedTaskRows(tp, V.src, V.dst, V.W, [](const uint16_t *s, uint16_t *d) {
-        const MP_float3 e = exchangeEffect(MP_float3{(float)s[0], (float)s[1], (float)s[2]});
+    const CastVars &V = MP_VarsOf<CastVars>(tp);
+    MP_ReducedTaskRows(tp, V.src, V.dst, V.W, [&](const uint16_t *s, uint16_t *d) {
+        const MP_float3 e = exchangeEffect(V, MP_float3{(float)s[0], (float)s[1], (float)s[2]});
         d[0] = mp_store16(e.x);
         d[1] = mp_store16(e.y);
         d[2] = mp_store16(e.z);
@@ -257,15 +269,17 @@ void MP_Task_calcPixelColorExchangeReduced(TaskFuncParams tp)
 
 void MP_Task_calcPixelColorMix(TaskFuncParams tp)
 {
+    const CastVars &V = MP_VarsOf<CastVars>(tp);
     MP_FullTaskRect<MP_Outside::KeepRaw>(
         tp.params, V.src, V.dst, V.W, 0, V.W, tp.y_start, tp.y_end, V.layerType, V.layerOpacity,
-        [&](int, int, MP_float3 s, const uint16_t *) { return mixEffect(tp.params, s); });
+        [&](int, int, MP_float3 s, const uint16_t *) { return mixEffect(V, tp.params, s); });
 }
 
 void MP_Task_calcPixelColorMixReduced(TaskFuncParams tp)
 {
+    const CastVars &V = MP_VarsOf<CastVars>(tp);
     MP_ReducedTaskRows(tp, V.src, V.dst, V.W, [&](const uint16_t *s, uint16_t *d) {
-        const MP_float3 e = mixEffect(tp.params, mp_pixel01(s));
+        const MP_float3 e = mixEffect(V, tp.params, mp_pixel01(s));
         mp_put01(d, e);
     });
 }
@@ -282,10 +296,11 @@ extern "C" {
 
 int MP_calcPixelColorTint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    CastVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
     V.bleach = mp_clampf(mp_finite_or(params->p[0][0], 0.0f), 0.0f, 1.0f);
-    buildMaskCurve(params, MP_ROW_SPLINE_ColorTint, MP_temp_table);
-    return runPoint(sizex, sizey, src, dst, params, MP_ROW_GEO_ColorTint, MP_ROW_LAYER_ColorTint,
+    buildMaskCurve(V, params, MP_ROW_SPLINE_ColorTint, MP_temp_table);
+    return runPoint(V, sizex, sizey, src, dst, params, MP_ROW_GEO_ColorTint, MP_ROW_LAYER_ColorTint,
                     MP_Task_calcPixelColorTint, MP_Task_calcPixelColorTintReduced, 8);
 }
 
@@ -311,31 +326,34 @@ void MP_colourTemperatureExponents(float p, float *er, float *eg, float *eb)
 
 int MP_calcPixelColorTemperature(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    CastVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
     float ER, EG, EB;
     MP_colourTemperatureExponents(mp_clampf(mp_finite_or(params->p[0][0], 0.35385185f), 0.0f, 1.0f), &ER, &EG, &EB);
     V.gammar = exponent04(ER - 0.5f * (std::fabs(1.0f - EG) - std::fabs(1.0f - EB)));
     V.gammag = exponent04(EG - 0.5f * (std::fabs(1.0f - ER) - std::fabs(1.0f - EB)));
     V.gammab = exponent04(EB - 0.5f * (std::fabs(1.0f - ER) - std::fabs(1.0f - EG)));
-    buildMaskCurve(params, MP_ROW_SPLINE_ColorTemperature, MP_temp4_table);
-    buildPowerTables(params);
-    return runPoint(sizex, sizey, src, dst, params, MP_ROW_GEO_ColorTemperature, MP_ROW_LAYER_ColorTemperature,
+    buildMaskCurve(V, params, MP_ROW_SPLINE_ColorTemperature, MP_temp4_table);
+    buildPowerTables(V, params);
+    return runPoint(V, sizex, sizey, src, dst, params, MP_ROW_GEO_ColorTemperature, MP_ROW_LAYER_ColorTemperature,
                     MP_Task_calcPixelColorTemperature, MP_Task_calcPixelColorTemperatureReduced, 8);
 }
 
 int MP_calcPixelWhitebalance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    CastVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
     // The picked colour; a damaged value counts as white (no change).
     V.wbr = colour01(params->p[0][2], 1.0f);
     V.wbg = colour01(params->p[0][3], 1.0f);
     V.wbb = colour01(params->p[0][4], 1.0f);
-    return runPoint(sizex, sizey, src, dst, params, MP_ROW_GEO_Whitebalance, MP_ROW_LAYER_Whitebalance,
+    return runPoint(V, sizex, sizey, src, dst, params, MP_ROW_GEO_Whitebalance, MP_ROW_LAYER_Whitebalance,
                     MP_Task_calcPixelWhitebalance, MP_Task_calcPixelWhitebalanceReduced, 8);
 }
 
 int MP_calcPixelColorBalance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    CastVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
     const float gR = (1.0f - mp_clampf(mp_finite_or(params->p[0][0], 0.5f), 0.0f, 1.0f)) * 1.99f + 0.005f;
     const float gG = (1.0f - mp_clampf(mp_finite_or(params->p[1][0], 0.5f), 0.0f, 1.0f)) * 1.99f + 0.005f;
@@ -343,13 +361,14 @@ int MP_calcPixelColorBalance(int sizex, int sizey, uint16_t *src, uint16_t *dst,
     V.gammar = exponent04(gR - 0.5f * (std::fabs(1.0f - gG) + std::fabs(1.0f - gB)));
     V.gammag = exponent04(gG - 0.5f * (std::fabs(1.0f - gB) + std::fabs(1.0f - gR)));
     V.gammab = exponent04(gB - 0.5f * (std::fabs(1.0f - gG) + std::fabs(1.0f - gR)));
-    buildPowerTables(params);
-    return runPoint(sizex, sizey, src, dst, params, MP_ROW_GEO_ColorBalance, MP_ROW_LAYER_ColorBalance,
+    buildPowerTables(V, params);
+    return runPoint(V, sizex, sizey, src, dst, params, MP_ROW_GEO_ColorBalance, MP_ROW_LAYER_ColorBalance,
                     MP_Task_calcPixelColorBalance, MP_Task_calcPixelColorBalanceReduced, 8);
 }
 
 int MP_calcPixelColorFilter(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    CastVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
     // Filter colour at the six hue corners red, yellow, green, cyan, blue, magenta.
     static const float tr[6] = {1.0f, 1.0f, 0.1f, 0.1f, 0.1f, 1.0f};
@@ -364,22 +383,24 @@ int MP_calcPixelColorFilter(int sizex, int sizey, uint16_t *src, uint16_t *dst, 
     V.filterg = (tg[s] * (1.0f - u) + tg[t] * u) * I + o;
     V.filterb = (tb[s] * (1.0f - u) + tb[t] * u) * I + o;
     V.colourkeep = 1.0f - mp_clampf(mp_finite_or(params->p[2][0], 0.0f), 0.0f, 1.0f);
-    return runPoint(sizex, sizey, src, dst, params, MP_ROW_GEO_ColorFilter, MP_ROW_LAYER_ColorFilter,
+    return runPoint(V, sizex, sizey, src, dst, params, MP_ROW_GEO_ColorFilter, MP_ROW_LAYER_ColorFilter,
                     MP_Task_calcPixelColorFilter, MP_Task_calcPixelColorFilterReduced, 4);
 }
 
 int MP_calcPixelColorExchange(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    CastVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
     V.exchangerg = mp_clampf(mp_finite_or(params->p[0][0], 0.0f), 0.0f, 1.0f);
     V.exchangerb = mp_clampf(mp_finite_or(params->p[1][0], 0.0f), 0.0f, 1.0f);
     V.exchangegb = mp_clampf(mp_finite_or(params->p[2][0], 0.0f), 0.0f, 1.0f);
-    return runPoint(sizex, sizey, src, dst, params, MP_ROW_GEO_ColorExchange, MP_ROW_LAYER_ColorExchange,
+    return runPoint(V, sizex, sizey, src, dst, params, MP_ROW_GEO_ColorExchange, MP_ROW_LAYER_ColorExchange,
                     MP_Task_calcPixelColorExchange, MP_Task_calcPixelColorExchangeReduced, 8);
 }
 
 int MP_calcPixelColorMix(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    CastVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
     V.mixamount = mp_clampf(mp_finite_or(params->p[0][0], 0.0f), 0.0f, 1.0f);
     V.mixr = colour01(params->p[1][2], 0.0f);
@@ -387,7 +408,7 @@ int MP_calcPixelColorMix(int sizex, int sizey, uint16_t *src, uint16_t *dst, int
     V.mixb = colour01(params->p[1][4], 0.0f);
     if (!(V.mixr * V.mixr + V.mixg * V.mixg + V.mixb * V.mixb > 0.0f))
         V.mixr = V.mixg = V.mixb = 0.57735f;
-    return runPoint(sizex, sizey, src, dst, params, MP_ROW_GEO_ColorMix, MP_ROW_LAYER_ColorMix,
+    return runPoint(V, sizex, sizey, src, dst, params, MP_ROW_GEO_ColorMix, MP_ROW_LAYER_ColorMix,
                     MP_Task_calcPixelColorMix, MP_Task_calcPixelColorMixReduced, 8);
 }
 

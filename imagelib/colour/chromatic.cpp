@@ -45,11 +45,10 @@ struct AberrationVars {
     int hw[2 * MP_MAX_KERNEL_HEIGHT + 1];
 };
 
-AberrationVars A;
-TaskFuncParams TaskParamsCA;
 
 void MP_TaskPre2_calcPixelChromaticAberration(TaskFuncParams tp)
 {
+    const AberrationVars &A = MP_VarsOf<AberrationVars>(tp);
     mp_lum14_rows(tp, A.W, A.source, A.lumbuffer, A.wr, A.wg, A.wb);
 }
 
@@ -58,6 +57,7 @@ void MP_TaskPre2_calcPixelChromaticAberration(TaskFuncParams tp)
  * weight is left from an earlier kernel. */
 void MP_TaskPre3_calcPixelChromaticAberration(TaskFuncParams tp)
 {
+    const AberrationVars &A = MP_VarsOf<AberrationVars>(tp);
     const int C = std::max(A.kernelsize, A.M);
     for (int dy = tp.y_start; dy <= tp.y_end; ++dy) {
         float *row = MP_SpatialRow(dy);
@@ -79,7 +79,7 @@ void MP_TaskPre1_calcPixelChromaticAberration(TaskFuncParams tp)
 }
 
 /* The greying amount a (0..1) of pixel (x, y) with raw centre colour c0. */
-inline float aberrationAmount(int x, int y, const int c0[3], bool clip)
+inline float aberrationAmount(const AberrationVars &A, int x, int y, const int c0[3], bool clip)
 {
     const AberrationVars &v = A;
     const int o = v.kernelsize;
@@ -118,15 +118,16 @@ inline float aberrationAmount(int x, int y, const int c0[3], bool clip)
 }
 
 /* Whether every window column of pixel x lies inside the row. */
-inline bool interior(int x) { return x >= A.M && x + A.M <= A.W - 1; }
+inline bool interior(const AberrationVars &A, int x) { return x >= A.M && x + A.M <= A.W - 1; }
 
 void MP_Task_calcPixelChromaticAberration(TaskFuncParams tp)
 {
+    const AberrationVars &A = MP_VarsOf<AberrationVars>(tp);
     MP_FullTaskRect<MP_Outside::KeepRaw>(
         tp.params, A.source, A.dest, A.W, 0, A.W, tp.y_start, tp.y_end, A.layerType, A.layerOpacity,
-        [](int x, int y, MP_float3 s, const uint16_t *) {
+        [&](int x, int y, MP_float3 s, const uint16_t *) {
             const int c0[3] = {(int)(65535.0f * s.x), (int)(65535.0f * s.y), (int)(65535.0f * s.z)};
-            const float a = aberrationAmount(x, y, c0, !interior(x));
+            const float a = aberrationAmount(A, x, y, c0, !interior(A, x));
             const float l = (float)A.lumbuffer[(size_t)y * A.W + x] * kInv65535 * a;
             return MP_float3{s.x * (1.0f - a) + l, s.y * (1.0f - a) + l, s.z * (1.0f - a) + l};
         });
@@ -136,6 +137,7 @@ void MP_Task_calcPixelChromaticAberration(TaskFuncParams tp)
  * window, the interior reads it without tests. */
 void MP_Task_calcPixelChromaticAberrationReduced_split(TaskFuncParams tp)
 {
+    const AberrationVars &A = MP_VarsOf<AberrationVars>(tp);
     const int W = A.W;
     const int left = std::min(W, A.M);
     const int right = std::max(left, W - A.M);
@@ -145,7 +147,7 @@ void MP_Task_calcPixelChromaticAberrationReduced_split(TaskFuncParams tp)
         const uint16_t *l = A.lumbuffer + (size_t)y * W;
         auto pixel = [&](int x, bool clip) {
             const int c0[3] = {s[3 * x], s[3 * x + 1], s[3 * x + 2]};
-            const float a = aberrationAmount(x, y, c0, clip);
+            const float a = aberrationAmount(A, x, y, c0, clip);
             const float L = (float)l[x] * a;
             for (int c = 0; c < 3; ++c)
                 d[3 * x + c] = mp_store16((float)c0[c] * (1.0f - a) + L);
@@ -173,10 +175,8 @@ struct ZoomVars {
     float layerOpacity;
 };
 
-ZoomVars Z;
-TaskFuncParams TaskParamsZ;
 
-inline MP_float3 zoomPixel(int x, int y)
+inline MP_float3 zoomPixel(const ZoomVars &Z, int x, int y)
 {
     const ZoomVars &v = Z;
     const float D = std::sqrt((float)v.W * (float)v.W + (float)v.H * (float)v.H);
@@ -197,17 +197,19 @@ inline MP_float3 zoomPixel(int x, int y)
 
 void MP_Task_calcPixelChromaticZoom(TaskFuncParams tp)
 {
+    const ZoomVars &Z = MP_VarsOf<ZoomVars>(tp);
     MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, Z.source, Z.dest, Z.W, 0, Z.W, tp.y_start, tp.y_end, Z.layerType,
                                          Z.layerOpacity,
-                                         [](int x, int y, MP_float3, const uint16_t *) { return zoomPixel(x, y); });
+                                         [&](int x, int y, MP_float3, const uint16_t *) { return zoomPixel(Z, x, y); });
 }
 
 void MP_Task_calcPixelChromaticZoomReduced(TaskFuncParams tp)
 {
+    const ZoomVars &Z = MP_VarsOf<ZoomVars>(tp);
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         uint16_t *d = Z.dest + (size_t)y * Z.W * 3;
         for (int x = 0; x < Z.W; ++x) {
-            const MP_float3 c = zoomPixel(x, y);
+            const MP_float3 c = zoomPixel(Z, x, y);
             d[3 * x] = mp_store01(c.x);
             d[3 * x + 1] = mp_store01(c.y);
             d[3 * x + 2] = mp_store01(c.z);
@@ -231,6 +233,7 @@ extern "C" {
 
 int MP_calcPixelChromaticAberration(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    AberrationVars A{};
     MP_KERNEL_ENTRY(sizex, sizey);
     const int e = MP_ParamInt((float)MP_MAX_CA_KERNELSIZE * params->p[0][0] * params->previewscalingfactor *
                                   params->unit_kernel_multiplier,
@@ -277,7 +280,7 @@ int MP_calcPixelChromaticAberration(int sizex, int sizey, uint16_t *src, uint16_
     MP_SetLayer(A, params, MP_ROW_LAYER_ChromaticAberration);
     mp_set_lum_weights14(A, params);
 
-    TaskParamsCA = MP_TaskOf(params, &A);
+    TaskFuncParams TaskParamsCA = MP_TaskOf(params, &A);
     MP_RunRowBands(MP_TaskPre2_calcPixelChromaticAberration, TaskParamsCA, sizey);
     MP_RunWindowBands(MP_TaskPre3_calcPixelChromaticAberration, TaskParamsCA, o);
     MP_RunTableBands(MP_TaskPre1_calcPixelChromaticAberration, TaskParamsCA);
@@ -293,6 +296,7 @@ int MP_calcPixelChromaticAberration(int sizex, int sizey, uint16_t *src, uint16_
 
 int MP_calcPixelChromaticZoom(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    ZoomVars Z{};
     MP_KERNEL_ENTRY(sizex, sizey);
     const size_t bytes = (size_t)sizex * (size_t)sizey * 6;
     uint16_t *result = (uint16_t *)MP_UpdateBuffer(bytes);
@@ -317,7 +321,7 @@ int MP_calcPixelChromaticZoom(int sizex, int sizey, uint16_t *src, uint16_t *dst
     MP_SetLayer(Z, params, MP_ROW_LAYER_ChromaticZoom);
 
     MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_ChromaticZoom, params);
-    TaskParamsZ = MP_TaskOf(params, &Z);
+    TaskFuncParams TaskParamsZ = MP_TaskOf(params, &Z);
     MP_RunBlocks(MP_UseFullTask(params, MP_ROW_LAYER_ChromaticZoom) ? MP_Task_calcPixelChromaticZoom
                                                                     : MP_Task_calcPixelChromaticZoomReduced,
                  TaskParamsZ, sizey, 8);

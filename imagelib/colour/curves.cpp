@@ -27,14 +27,13 @@ struct CurveVars : MP_FrameLumVars {
     float threshold; /* red eyes */
 };
 
-CurveVars V;
 
 inline float lum(const MP_Params *p, MP_float3 c) { return p->lumr * c.x + p->lumg * c.y + p->lumb * c.z; }
 
 /* Full task with the frame's epilogue; outside the selection the source pixel
  * is kept exactly. */
 template <class Effect>
-void fullRows(const TaskFuncParams &tp, Effect &&effect)
+void fullRows(const CurveVars &V, const TaskFuncParams &tp, Effect &&effect)
 {
     MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, V.src, V.dst, V.W, 0, V.W, tp.y_start, tp.y_end, V.layerType,
                                          V.layerOpacity, effect);
@@ -42,8 +41,9 @@ void fullRows(const TaskFuncParams &tp, Effect &&effect)
 
 /* ---- gamma per channel ---- */
 
-void MP_TaskPre1_calcPixelGammaColor(int from, int to, const void *)
+void MP_TaskPre1_calcPixelGammaColor(int from, int to, const void *ctx)
 {
+    const CurveVars &V = *static_cast<const CurveVars *>(ctx);
     for (int i = from; i < to; ++i) {
         const float v = (float)i * kInv65535;
         MP_temp_table[i] = powf(v, V.e[0]);
@@ -54,14 +54,16 @@ void MP_TaskPre1_calcPixelGammaColor(int from, int to, const void *)
 
 void MP_Task_calcPixelGammaColor(TaskFuncParams tp)
 {
-    fullRows(tp, [](int, int, MP_float3, const uint16_t *r) {
+    const CurveVars &V = MP_VarsOf<CurveVars>(tp);
+    fullRows(V, tp, [&](int, int, MP_float3, const uint16_t *r) {
         return MP_float3{MP_temp_table[r[0]], MP_temp2_table[r[1]], MP_temp3_table[r[2]]};
     });
 }
 
 void MP_Task_calcPixelGammaColorReduced(TaskFuncParams tp)
 {
-    MP_ReducedTaskRows(tp, V.src, V.dst, V.W, [](const uint16_t *s, uint16_t *d) {
+    const CurveVars &V = MP_VarsOf<CurveVars>(tp);
+    MP_ReducedTaskRows(tp, V.src, V.dst, V.W, [&](const uint16_t *s, uint16_t *d) {
         const uint16_t r = s[0], g = s[1], b = s[2];
         d[0] = mp_store01(MP_temp_table[r]);
         d[1] = mp_store01(MP_temp2_table[g]);
@@ -71,7 +73,7 @@ void MP_Task_calcPixelGammaColorReduced(TaskFuncParams tp)
 
 /* ---- S-curve per channel ---- */
 
-inline float sigmoid(float x, int c)
+inline float sigmoid(const CurveVars &V, float x, int c)
 {
     const float y = powf(x, V.e[c]);
     const float k = V.k[c];
@@ -80,17 +82,22 @@ inline float sigmoid(float x, int c)
     return (f - lo) / (hi - lo);
 }
 
-inline MP_float3 sigmoidEffect(MP_float3 x) { return MP_float3{sigmoid(x.x, 0), sigmoid(x.y, 1), sigmoid(x.z, 2)}; }
+inline MP_float3 sigmoidEffect(const CurveVars &V, MP_float3 x)
+{
+    return MP_float3{sigmoid(V, x.x, 0), sigmoid(V, x.y, 1), sigmoid(V, x.z, 2)};
+}
 
 void MP_Task_calcPixelSigmoidColor(TaskFuncParams tp)
 {
-    fullRows(tp, [](int, int, MP_float3 s, const uint16_t *) { return sigmoidEffect(s); });
+    const CurveVars &V = MP_VarsOf<CurveVars>(tp);
+    fullRows(V, tp, [&](int, int, MP_float3 s, const uint16_t *) { return sigmoidEffect(V, s); });
 }
 
 void MP_Task_calcPixelSigmoidColorReduced(TaskFuncParams tp)
 {
+    const CurveVars &V = MP_VarsOf<CurveVars>(tp);
     MP_ReducedTaskRows(tp, V.src, V.dst, V.W,
-                       [](const uint16_t *s, uint16_t *d) { mp_put01(d, sigmoidEffect(mp_pixel01(s))); });
+                       [&](const uint16_t *s, uint16_t *d) { mp_put01(d, sigmoidEffect(V, mp_pixel01(s))); });
 }
 
 /* ---- user curves as luminance-dependent gains ---- */
@@ -114,7 +121,8 @@ void MP_TaskPre1_calcPixelColorGradation(int from, int to, const void *ctx)
 
 void MP_Task_calcPixelColorGradation(TaskFuncParams tp)
 {
-    fullRows(tp, [&](int, int, MP_float3 s, const uint16_t *) {
+    const CurveVars &V = MP_VarsOf<CurveVars>(tp);
+    fullRows(V, tp, [&](int, int, MP_float3 s, const uint16_t *) {
         const unsigned n = tidx(lum(tp.params, s));
         return MP_float3{std::min(1.0f, s.x * V.gains[n]), std::min(1.0f, s.y * V.gains[65536 + n]),
                          std::min(1.0f, s.z * V.gains[131072 + n])};
@@ -123,8 +131,9 @@ void MP_Task_calcPixelColorGradation(TaskFuncParams tp)
 
 void MP_Task_calcPixelColorGradationReduced(TaskFuncParams tp)
 {
+    const CurveVars &V = MP_VarsOf<CurveVars>(tp);
     const MP_Params *p = tp.params;
-    MP_ReducedTaskRows(tp, V.src, V.dst, V.W, [p](const uint16_t *s, uint16_t *d) {
+    MP_ReducedTaskRows(tp, V.src, V.dst, V.W, [&](const uint16_t *s, uint16_t *d) {
         const float r = s[0], g = s[1], b = s[2];
         const unsigned n = (unsigned)MP_ParamInt(p->lumr * r + p->lumg * g + p->lumb * b, 0, 65535);
         d[0] = mp_store16(r * V.gains[n]);
@@ -133,7 +142,7 @@ void MP_Task_calcPixelColorGradationReduced(TaskFuncParams tp)
     });
 }
 
-int gradation(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params)
+int gradation(CurveVars &V, int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params)
 {
     float *gains = static_cast<float *>(MP_UpdateBuffer(3 * 65536 * sizeof(float)));
     if (!gains)
@@ -155,7 +164,8 @@ int gradation(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params)
 
 void MP_Task_calcPixelSepia(TaskFuncParams tp)
 {
-    fullRows(tp, [&](int, int, MP_float3 s, const uint16_t *) {
+    const CurveVars &V = MP_VarsOf<CurveVars>(tp);
+    fullRows(V, tp, [&](int, int, MP_float3 s, const uint16_t *) {
         const float L = lum(tp.params, s);
         const float w = MP_temp_table[tidx(L)];
         return MP_float3{s.x * (1.0f - w) + V.tone[0] * L * w, s.y * (1.0f - w) + V.tone[1] * L * w,
@@ -165,10 +175,11 @@ void MP_Task_calcPixelSepia(TaskFuncParams tp)
 
 void MP_Task_calcPixelSepiaReduced(TaskFuncParams tp)
 {
+    const CurveVars &V = MP_VarsOf<CurveVars>(tp);
     int T[3];
     for (int c = 0; c < 3; ++c)
         T[c] = (int)(16383.0f * V.tone[c]);
-    MP_ReducedTaskRows(tp, V.src, V.dst, V.W, [&T](const uint16_t *s, uint16_t *d) {
+    MP_ReducedTaskRows(tp, V.src, V.dst, V.W, [&](const uint16_t *s, uint16_t *d) {
         const int n = (int)mp_lum14(s, V.wr, V.wg, V.wb);
         const int w = MP_ParamInt(16384.0f * MP_temp_table[n], 0, 16384);
         const int c0 = s[0], c1 = s[1], c2 = s[2];
@@ -184,12 +195,16 @@ void MP_Task_calcPixelSepiaReduced(TaskFuncParams tp)
 
 void MP_Task_calcPixelNegative(TaskFuncParams tp)
 {
-    fullRows(tp, [](int, int, MP_float3 s, const uint16_t *) { return MP_float3{1.0f - s.x, 1.0f - s.y, 1.0f - s.z}; });
+    const CurveVars &V = MP_VarsOf<CurveVars>(tp);
+    fullRows(V, tp, [&](int, int, MP_float3 s, const uint16_t *) {
+        return MP_float3{1.0f - s.x, 1.0f - s.y, 1.0f - s.z};
+    });
 }
 
 void MP_Task_calcPixelNegativeReduced(TaskFuncParams tp)
 {
-    MP_ReducedTaskRows(tp, V.src, V.dst, V.W, [](const uint16_t *s, uint16_t *d) {
+    const CurveVars &V = MP_VarsOf<CurveVars>(tp);
+    MP_ReducedTaskRows(tp, V.src, V.dst, V.W, [&](const uint16_t *s, uint16_t *d) {
         const uint16_t r = s[0], g = s[1], b = s[2];
         d[0] = (uint16_t)(65535 - r);
         d[1] = (uint16_t)(65535 - g);
@@ -199,7 +214,7 @@ void MP_Task_calcPixelNegativeReduced(TaskFuncParams tp)
 
 /* ---- toning away from a line ---- */
 
-inline float tiltWeight(int x, int y)
+inline float tiltWeight(const CurveVars &V, int x, int y)
 {
     const float px = (float)x / (float)V.W, py = (float)y / (float)V.H;
     const float t = ((px - V.x1) * V.dx + (py - V.y1) * V.dy) * V.inv;
@@ -209,8 +224,9 @@ inline float tiltWeight(int x, int y)
 
 void MP_Task_calcPixelTiltColor(TaskFuncParams tp)
 {
-    fullRows(tp, [&](int x, int y, MP_float3 s, const uint16_t *) {
-        const float w = tiltWeight(x, y);
+    const CurveVars &V = MP_VarsOf<CurveVars>(tp);
+    fullRows(V, tp, [&](int x, int y, MP_float3 s, const uint16_t *) {
+        const float w = tiltWeight(V, x, y);
         const float L = lum(tp.params, s);
         const MP_float3 u{s.x * (1.0f - w) + V.tone[0] * L * w, s.y * (1.0f - w) + V.tone[1] * L * w,
                           s.z * (1.0f - w) + V.tone[2] * L * w};
@@ -221,11 +237,12 @@ void MP_Task_calcPixelTiltColor(TaskFuncParams tp)
 
 void MP_Task_calcPixelTiltColorReduced(TaskFuncParams tp)
 {
+    CurveVars &V = MP_VarsOf<CurveVars>(tp);
     const MP_Params *p = tp.params;
     for (int y = tp.y_start; y < tp.y_end; ++y)
         for (int x = 0; x < V.W; ++x) {
             const size_t i = ((size_t)y * V.W + x) * 3;
-            const float w = tiltWeight(x, y);
+            const float w = tiltWeight(V, x, y);
             const MP_float3 s = mp_pixel01(V.src + i);
             const float L = lum(p, s);
             const float r = V.src[i], g = V.src[i + 1], b = V.src[i + 2];
@@ -241,7 +258,7 @@ void MP_Task_calcPixelTiltColorReduced(TaskFuncParams tp)
 
 /* ---- red eyes ---- */
 
-inline float redEye(float r, float g, float b, float guard)
+inline float redEye(const CurveVars &V, float r, float g, float b, float guard)
 {
     float m = (g + b) * 0.5f;
     if (!(m > 0.0f))
@@ -256,16 +273,18 @@ inline float redEye(float r, float g, float b, float guard)
 
 void MP_Task_calcPixelRedEyes(TaskFuncParams tp)
 {
-    fullRows(tp, [](int, int, MP_float3 s, const uint16_t *) {
-        return MP_float3{redEye(s.x, s.y, s.z, 0.001f), s.y, s.z};
+    const CurveVars &V = MP_VarsOf<CurveVars>(tp);
+    fullRows(V, tp, [&](int, int, MP_float3 s, const uint16_t *) {
+        return MP_float3{redEye(V, s.x, s.y, s.z, 0.001f), s.y, s.z};
     });
 }
 
 void MP_Task_calcPixelRedEyesReduced(TaskFuncParams tp)
 {
-    MP_ReducedTaskRows(tp, V.src, V.dst, V.W, [](const uint16_t *s, uint16_t *d) {
+    const CurveVars &V = MP_VarsOf<CurveVars>(tp);
+    MP_ReducedTaskRows(tp, V.src, V.dst, V.W, [&](const uint16_t *s, uint16_t *d) {
         const uint16_t r = s[0], g = s[1], b = s[2];
-        d[0] = mp_store16(redEye(r, g, b, 0.001f));
+        d[0] = mp_store16(redEye(V, r, g, b, 0.001f));
         d[1] = g;
         d[2] = b;
     });
@@ -275,6 +294,7 @@ void MP_Task_calcPixelRedEyesReduced(TaskFuncParams tp)
 
 void MP_Task_calcPixelOriginalBlend(TaskFuncParams tp)
 {
+    const CurveVars &V = MP_VarsOf<CurveVars>(tp);
     const MP_Params *params = tp.params;
     const bool geometry = params->geometry_needed > 0;
     for (int y = tp.y_start; y < tp.y_end; ++y)
@@ -298,8 +318,9 @@ void MP_Task_calcPixelOriginalBlend(TaskFuncParams tp)
 
 void MP_Task_calcPixelOriginalBlendReduced(TaskFuncParams tp)
 {
+    const CurveVars &V = MP_VarsOf<CurveVars>(tp);
     const MP_Params *p = tp.params;
-    MP_ReducedTaskRows(tp, V.src, V.dst, V.W, [p](const uint16_t *s, uint16_t *d) {
+    MP_ReducedTaskRows(tp, V.src, V.dst, V.W, [&](const uint16_t *s, uint16_t *d) {
         const float O[3] = {(float)s[0], (float)s[1], (float)s[2]};
         const float C[3] = {(float)d[0], (float)d[1], (float)d[2]};
         const unsigned n = (unsigned)MP_ParamInt(p->lumr * C[0] + p->lumg * C[1] + p->lumb * C[2], 0, 65535);
@@ -315,11 +336,12 @@ extern "C" {
 
 int MP_calcPixelGammaColor(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    CurveVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
     MP_SetFrame(V, sizex, sizey, src, dst, params, 3);
     for (int c = 0; c < 3; ++c)
         V.e[c] = (1.0f - slider01(params, c)) * 1.99f + 0.005f;
-    MP_colourTablePass(MP_TaskPre1_calcPixelGammaColor, nullptr);
+    MP_colourTablePass(MP_TaskPre1_calcPixelGammaColor, &V);
     MP_colourRowPass(params, sizex, sizey, MP_ROW_GEO_GammaColor, MP_ROW_LAYER_GammaColor, MP_Task_calcPixelGammaColor,
                      MP_Task_calcPixelGammaColorReduced, 8, &V);
     return 0;
@@ -327,6 +349,7 @@ int MP_calcPixelGammaColor(int sizex, int sizey, uint16_t *src, uint16_t *dst, i
 
 int MP_calcPixelSigmoidColor(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    CurveVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
     MP_SetFrame(V, sizex, sizey, src, dst, params, 6);
     for (int c = 0; c < 3; ++c) {
@@ -340,12 +363,14 @@ int MP_calcPixelSigmoidColor(int sizex, int sizey, uint16_t *src, uint16_t *dst,
 
 int MP_calcPixelColorGradation(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    CurveVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
-    return gradation(sizex, sizey, src, dst, params);
+    return gradation(V, sizex, sizey, src, dst, params);
 }
 
 int MP_calcPixelLogColorGradation(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    CurveVars V{};
     MP_LibGuard guard;
     /* The curves are drawn on a square-root scale: the block keeps the squared points. */
     for (int r = 0; r < 3; ++r)
@@ -353,11 +378,12 @@ int MP_calcPixelLogColorGradation(int sizex, int sizey, uint16_t *src, uint16_t 
             params->p[r][i] *= params->p[r][i];
     if (sizex <= 0 || sizey <= 0)
         return 0;
-    return gradation(sizex, sizey, src, dst, params);
+    return gradation(V, sizex, sizey, src, dst, params);
 }
 
 int MP_calcPixelSepia(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    CurveVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
     MP_SetFrame(V, sizex, sizey, src, dst, params, 2);
     float c[3];
@@ -374,6 +400,7 @@ int MP_calcPixelSepia(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, i
 
 int MP_calcPixelNegative(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    CurveVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
     MP_SetFrame(V, sizex, sizey, src, dst, params, 0);
     MP_colourRowPass(params, sizex, sizey, MP_ROW_GEO_Negative, MP_ROW_LAYER_Negative, MP_Task_calcPixelNegative,
@@ -383,6 +410,7 @@ int MP_calcPixelNegative(int sizex, int sizey, uint16_t *src, uint16_t *dst, int
 
 int MP_calcPixelTiltColor(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    CurveVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
     MP_SetFrame(V, sizex, sizey, src, dst, params, 4);
     V.width = slider01(params, 0);
@@ -403,6 +431,7 @@ int MP_calcPixelTiltColor(int sizex, int sizey, uint16_t *src, uint16_t *dst, in
 
 int MP_calcPixelRedEyes(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    CurveVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
     MP_SetFrame(V, sizex, sizey, src, dst, params, 1);
     V.threshold = 5.0f * (1.0f - slider01(params, 0));
@@ -413,6 +442,7 @@ int MP_calcPixelRedEyes(int sizex, int sizey, uint16_t *src, uint16_t *dst, int,
 
 int MP_calcPixelOriginalBlend(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    CurveVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
     MP_SetFrame(V, sizex, sizey, src, dst, params, 2);
     V.amount = 2.0f * slider01(params, 0) - 1.0f;

@@ -29,10 +29,10 @@ struct DayVars : MP_FrameVars {
     float knots[12];
 };
 
-DayVars V;
 
-void MP_TaskPre1_calcPixelDaytime(int from, int to, const void *)
+void MP_TaskPre1_calcPixelDaytime(int from, int to, const void *ctx)
 {
+    const DayVars &V = *static_cast<const DayVars *>(ctx);
     const float k = 1.0f / 65535.0f;
     const float *n = V.knots;
     for (int i = from; i < to; ++i) {
@@ -47,7 +47,7 @@ void MP_TaskPre1_calcPixelDaytime(int from, int to, const void *)
 inline int clamp16(int64_t v) { return v < 0 ? 0 : (v > 65535 ? 65535 : (int)v); }
 
 /* The effect of one raw pixel, 16-bit values. */
-inline void daytimePixel(const uint16_t *s, int out[3])
+inline void daytimePixel(const DayVars &V, const uint16_t *s, int out[3])
 {
     const int Rm = MP_ParamInt(MP_temp_table[s[0]], 0, 65535);
     const int Gm = MP_ParamInt(MP_temp_table[s[1]], 0, 65535);
@@ -64,10 +64,11 @@ inline void daytimePixel(const uint16_t *s, int out[3])
 
 void MP_Task_calcPixelDaytime(TaskFuncParams tp)
 {
+    const DayVars &V = MP_VarsOf<DayVars>(tp);
     MP_FullTaskRect<MP_Outside::RoundTrip>(tp.params, V.src, V.dst, V.W, 0, V.W, tp.y_start, tp.y_end, V.layerType,
-                                           V.layerOpacity, [](int, int, MP_float3, const uint16_t *raw) {
+                                           V.layerOpacity, [&](int, int, MP_float3, const uint16_t *raw) {
                                                int o[3];
-                                               daytimePixel(raw, o);
+                                               daytimePixel(V, raw, o);
                                                const float k = 1.0f / 65535.0f;
                                                return MP_float3{(float)o[0] * k, (float)o[1] * k, (float)o[2] * k};
                                            });
@@ -75,9 +76,10 @@ void MP_Task_calcPixelDaytime(TaskFuncParams tp)
 
 void MP_Task_calcPixelDaytimeReduced(TaskFuncParams tp)
 {
-    MP_ReducedTaskRows(tp, V.src, V.dst, V.W, [](const uint16_t *s, uint16_t *d) {
+    const DayVars &V = MP_VarsOf<DayVars>(tp);
+    MP_ReducedTaskRows(tp, V.src, V.dst, V.W, [&](const uint16_t *s, uint16_t *d) {
         int o[3];
-        daytimePixel(s, o);
+        daytimePixel(V, s, o);
         d[0] = (uint16_t)o[0];
         d[1] = (uint16_t)o[1];
         d[2] = (uint16_t)o[2];
@@ -90,6 +92,7 @@ extern "C" {
 
 int MP_calcPixelDaytime(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    DayVars V{};
     MP_LibGuard guard;
     if (!src || !dst || !params || W <= 0 || H <= 0)
         return 0;
@@ -119,7 +122,7 @@ int MP_calcPixelDaytime(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP
     V.lg = MP_ParamInt(16384.0f * params->lumg, 0, 16384);
     V.lb = MP_ParamInt(16384.0f * params->lumb, 0, 16384);
     MP_SetFrame(V, W, H, src, dst, params, 2);
-    MP_colourTablePass(MP_TaskPre1_calcPixelDaytime, nullptr);
+    MP_colourTablePass(MP_TaskPre1_calcPixelDaytime, &V);
     MP_colourRowPass(params, W, H, 3, 2, MP_Task_calcPixelDaytime, MP_Task_calcPixelDaytimeReduced, 8, &V);
     return 0;
 }

@@ -23,7 +23,6 @@ struct LsVars : MP_FrameLumVars {
     int channel;
 };
 
-LsVars V;
 
 /* ---- colour of highlights and shadows ---- */
 
@@ -47,7 +46,7 @@ void MP_TaskPre1_calcPixelColorLightShadow(int from, int to, const void *ctx)
     }
 }
 
-inline MP_float3 lightShadowEffect(const uint16_t *raw, MP_float3 x)
+inline MP_float3 lightShadowEffect(const LsVars &V, const uint16_t *raw, MP_float3 x)
 {
     const unsigned L = mp_lum14(raw, V.wr, V.wg, V.wb);
     const float *T;
@@ -67,18 +66,20 @@ inline MP_float3 lightShadowEffect(const uint16_t *raw, MP_float3 x)
 
 void MP_Task_calcPixelColorLightShadow(TaskFuncParams tp)
 {
+    const LsVars &V = MP_VarsOf<LsVars>(tp);
     MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, V.src, V.dst, V.W, 0, V.W, tp.y_start, tp.y_end, V.layerType,
-                                         V.layerOpacity, [](int, int, MP_float3 s, const uint16_t *raw) {
+                                         V.layerOpacity, [&](int, int, MP_float3 s, const uint16_t *raw) {
                                              const uint16_t r[3] = {raw[0], raw[1], raw[2]};
-                                             return lightShadowEffect(r, s);
+                                             return lightShadowEffect(V, r, s);
                                          });
 }
 
 void MP_Task_calcPixelColorLightShadowReduced(TaskFuncParams tp)
 {
-    MP_ReducedTaskRows(tp, V.src, V.dst, V.W, [](const uint16_t *s, uint16_t *d) {
+    const LsVars &V = MP_VarsOf<LsVars>(tp);
+    MP_ReducedTaskRows(tp, V.src, V.dst, V.W, [&](const uint16_t *s, uint16_t *d) {
         const uint16_t r[3] = {s[0], s[1], s[2]};
-        mp_put01(d, lightShadowEffect(r, mp_pixel01(r)));
+        mp_put01(d, lightShadowEffect(V, r, mp_pixel01(r)));
     });
 }
 
@@ -86,8 +87,9 @@ void MP_Task_calcPixelColorLightShadowReduced(TaskFuncParams tp)
 
 unsigned g_hist[65536];
 
-void MP_TaskPre1_calcPixelBalanceRGBShadowLight(int from, int to, const void *)
+void MP_TaskPre1_calcPixelBalanceRGBShadowLight(int from, int to, const void *ctx)
 {
+    const LsVars &V = *static_cast<const LsVars *>(ctx);
     for (int c = 0; c < 3; ++c)
         for (int i = from; i < to; ++i) {
             const float e = ((float)i * kInv65535 - V.black[c]) * V.scale[c];
@@ -97,8 +99,9 @@ void MP_TaskPre1_calcPixelBalanceRGBShadowLight(int from, int to, const void *)
 
 void MP_Task_calcPixelBalanceRGBShadowLight(TaskFuncParams tp)
 {
+    const LsVars &V = MP_VarsOf<LsVars>(tp);
     MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, V.src, V.dst, V.W, 0, V.W, tp.y_start, tp.y_end, V.layerType,
-                                         V.layerOpacity, [](int, int, MP_float3 s, const uint16_t *) {
+                                         V.layerOpacity, [&](int, int, MP_float3 s, const uint16_t *) {
                                              return MP_float3{(s.x - V.black[0]) * V.scale[0],
                                                               (s.y - V.black[1]) * V.scale[1],
                                                               (s.z - V.black[2]) * V.scale[2]};
@@ -107,7 +110,8 @@ void MP_Task_calcPixelBalanceRGBShadowLight(TaskFuncParams tp)
 
 void MP_Task_calcPixelBalanceRGBShadowLight_reduced(TaskFuncParams tp)
 {
-    MP_ReducedTaskRows(tp, V.src, V.dst, V.W, [](const uint16_t *s, uint16_t *d) {
+    const LsVars &V = MP_VarsOf<LsVars>(tp);
+    MP_ReducedTaskRows(tp, V.src, V.dst, V.W, [&](const uint16_t *s, uint16_t *d) {
         const uint16_t r = s[0], g = s[1], b = s[2];
         d[0] = (uint16_t)MP_itemp_table[r];
         d[1] = (uint16_t)MP_itemp_table[65536 + g];
@@ -117,7 +121,7 @@ void MP_Task_calcPixelBalanceRGBShadowLight_reduced(TaskFuncParams tp)
 
 /* Black point and scale per channel from the mean colours of the darkest and
  * the brightest samples; a[c], b[c] are the shadow and highlight strengths. */
-void measureLevels(int W, int H, const uint16_t *src, const float a[3], const float b[3])
+void measureLevels(LsVars &V, int W, int H, const uint16_t *src, const float a[3], const float b[3])
 {
     const int side = W < H ? W : H;
     const int m = side <= 500 ? 1 : (side <= 1000 ? 2 : (side <= 1500 ? 3 : 4));
@@ -209,8 +213,9 @@ void MP_TaskPre1_calcPixelManualRGBpoint(int from, int to, const void *ctx)
 
 void MP_Task_calcPixelManualRGBpoint(TaskFuncParams tp)
 {
+    const LsVars &V = MP_VarsOf<LsVars>(tp);
     MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, V.src, V.dst, V.W, 0, V.W, tp.y_start, tp.y_end, V.layerType,
-                                         V.layerOpacity, [](int, int, MP_float3, const uint16_t *raw) {
+                                         V.layerOpacity, [&](int, int, MP_float3, const uint16_t *raw) {
                                              return MP_float3{(float)V.lut[raw[0]] * kInv65535,
                                                               (float)V.lut[65536 + raw[1]] * kInv65535,
                                                               (float)V.lut[131072 + raw[2]] * kInv65535};
@@ -219,7 +224,8 @@ void MP_Task_calcPixelManualRGBpoint(TaskFuncParams tp)
 
 void MP_Task_calcPixelManualRGBpointReduced(TaskFuncParams tp)
 {
-    MP_ReducedTaskRows(tp, V.src, V.dst, V.W, [](const uint16_t *s, uint16_t *d) {
+    const LsVars &V = MP_VarsOf<LsVars>(tp);
+    MP_ReducedTaskRows(tp, V.src, V.dst, V.W, [&](const uint16_t *s, uint16_t *d) {
         const uint16_t r = s[0], g = s[1], b = s[2];
         d[0] = V.lut[r];
         d[1] = V.lut[65536 + g];
@@ -233,6 +239,7 @@ extern "C" {
 
 int MP_calcPixelColorLightShadow(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    LsVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
     MP_SetFrame(V, sizex, sizey, src, dst, params, 2);
     CurvePair c;
@@ -248,6 +255,7 @@ int MP_calcPixelColorLightShadow(int sizex, int sizey, uint16_t *src, uint16_t *
 
 int MP_calcPixelBalanceRGBShadowLight(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    LsVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
     MP_SetFrame(V, sizex, sizey, src, dst, params, 6);
     float a[3], b[3];
@@ -255,8 +263,8 @@ int MP_calcPixelBalanceRGBShadowLight(int sizex, int sizey, uint16_t *src, uint1
         a[c] = 2.0f * slider01(params, 2 * c);
         b[c] = 2.0f * slider01(params, 2 * c + 1);
     }
-    measureLevels(sizex, sizey, src, a, b);
-    MP_colourTablePass(MP_TaskPre1_calcPixelBalanceRGBShadowLight, nullptr);
+    measureLevels(V, sizex, sizey, src, a, b);
+    MP_colourTablePass(MP_TaskPre1_calcPixelBalanceRGBShadowLight, &V);
     MP_colourRowPass(params, sizex, sizey, MP_ROW_GEO_BalanceRGBShadowLight, MP_ROW_LAYER_BalanceRGBShadowLight,
                      MP_Task_calcPixelBalanceRGBShadowLight, MP_Task_calcPixelBalanceRGBShadowLight_reduced, 8, &V);
     return 0;
@@ -264,6 +272,7 @@ int MP_calcPixelBalanceRGBShadowLight(int sizex, int sizey, uint16_t *src, uint1
 
 int MP_calcPixelManualRGBpoint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    LsVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
     uint16_t *lut = static_cast<uint16_t *>(MP_UpdateBuffer(3 * 65536 * sizeof(uint16_t)));
     if (!lut)

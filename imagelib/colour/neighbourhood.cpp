@@ -29,9 +29,10 @@ using namespace mpcolour;
 
 struct NbVars {
     int W, H;
-    int R, s; /* window half size and loop step */
-    int M;    /* widest row half width the window reads */
-    float k;  /* spatial weight factor */
+    float contrastS, contrastKnots[12]; /* colour contrast's strength and masking curve */
+    int R, s;                           /* window half size and loop step */
+    int M;                              /* widest row half width the window reads */
+    float k;                            /* spatial weight factor */
     int panorama;
     int *wrap;
     int hw[2 * MP_MAX_KERNEL_HEIGHT + 1];
@@ -48,12 +49,10 @@ struct NbVars {
     float cr, cg, cb; /* reflector colour x K */
 };
 
-NbVars V;
-TaskFuncParams TP;
 
 /* Row half widths of the caller's window (clamped to the table), rows outside
  * -R..R empty, and the widest of them. */
-void windowRows(const MP_Params *params, int R)
+void windowRows(NbVars &V, const MP_Params *params, int R)
 {
     V.M = 0;
     for (int dy = -MP_MAX_KERNEL_HEIGHT; dy <= MP_MAX_KERNEL_HEIGHT; ++dy) {
@@ -66,7 +65,7 @@ void windowRows(const MP_Params *params, int R)
 }
 
 /* Frame values shared by the three kernels; false without the wrap table. */
-bool setFrame(int W, int H, uint16_t *src, const MP_Params *params, int layerRow)
+bool setFrame(NbVars &V, int W, int H, uint16_t *src, const MP_Params *params, int layerRow)
 {
     V.W = W;
     V.H = H;
@@ -80,24 +79,29 @@ bool setFrame(int W, int H, uint16_t *src, const MP_Params *params, int layerRow
         if (!V.wrap)
             return false;
     }
-    TP = TaskFuncParams{};
-    TP.params = const_cast<MP_Params *>(params);
-    TP.vars = &V;
     return true;
 }
 
-void MP_TaskPre2_lum16(TaskFuncParams tp) { mp_lum14_rows(tp, V.W, V.source, V.lumbuffer, V.wr, V.wg, V.wb); }
+void MP_TaskPre2_lum16(TaskFuncParams tp)
+{
+    const NbVars &V = MP_VarsOf<NbVars>(tp);
+    mp_lum14_rows(tp, V.W, V.source, V.lumbuffer, V.wr, V.wg, V.wb);
+}
 
 /* Spatial weights for the window rows of the band, over every column the
  * window can read. */
-void MP_TaskPre3_weights(TaskFuncParams tp) { MP_FillWindowRows(tp.y_start, tp.y_end, V.R, std::max(V.R, V.M), V.k); }
+void MP_TaskPre3_weights(TaskFuncParams tp)
+{
+    const NbVars &V = MP_VarsOf<NbVars>(tp);
+    MP_FillWindowRows(tp.y_start, tp.y_end, V.R, std::max(V.R, V.M), V.k);
+}
 
 /* Whether every window column of pixel x lies inside the row. */
-inline bool interior(int x) { return x >= V.M && x + V.M <= V.W - 1; }
+inline bool interior(const NbVars &V, int x) { return x >= V.M && x + V.M <= V.W - 1; }
 
 /* Bilateral channel sums of the window of (x, y) around centre luminance L0
  * with the range weights `range` (index 65536 + difference). */
-inline float bilateral(int x, int y, int L0, const float *range, bool clip, float sum[3])
+inline float bilateral(const NbVars &V, int x, int y, int L0, const float *range, bool clip, float sum[3])
 {
     const float *rw = range + 65536 - L0;
     float Wt = 0.0f;
@@ -115,7 +119,7 @@ inline float bilateral(int x, int y, int L0, const float *range, bool clip, floa
 
 /* Runs pixel(x, y, clip) over rows of the task in the three column segments. */
 template <class F>
-inline void splitRows(const TaskFuncParams &tp, F &&pixel)
+inline void splitRows(const NbVars &V, const TaskFuncParams &tp, F &&pixel)
 {
     const int W = V.W;
     const int left = std::min(W, V.M);
@@ -134,24 +138,24 @@ inline uint16_t store(float v) { return (uint16_t)MP_ParamInt(65535.0f * v, 0, 6
 
 /* A windowed pixel effect: the colour of (x, y) from its 0..1 colour, clip
  * telling whether the window reaches past the picture's columns. */
-using WindowEffect = MP_float3 (*)(int x, int y, MP_float3 c, bool clip);
+using WindowEffect = MP_float3 (*)(const NbVars &V, int x, int y, MP_float3 c, bool clip);
 
 /* The full rows of a windowed effect. */
 template <WindowEffect F>
-void effectFullRows(const TaskFuncParams &tp)
+void effectFullRows(const NbVars &V, const TaskFuncParams &tp)
 {
     MP_FullTaskRect<MP_Outside::RoundTrip>(
         tp.params, V.source, V.dest, V.W, 0, V.W, tp.y_start, tp.y_end, V.layerType, V.layerOpacity,
-        [](int x, int y, MP_float3 s, const uint16_t *) { return F(x, y, s, !interior(x)); });
+        [&](int x, int y, MP_float3 s, const uint16_t *) { return F(V, x, y, s, !interior(V, x)); });
 }
 
 /* The reduced rows of a windowed effect, split at the picture's borders. */
 template <WindowEffect F>
-void effectSplitRows(const TaskFuncParams &tp)
+void effectSplitRows(NbVars &V, const TaskFuncParams &tp)
 {
-    splitRows(tp, [](int x, int y, bool clip) {
+    splitRows(V, tp, [&](int x, int y, bool clip) {
         const size_t i = ((size_t)y * V.W + x) * 3;
-        const MP_float3 e = F(x, y, mp_pixel01(V.source + i), clip);
+        const MP_float3 e = F(V, x, y, mp_pixel01(V.source + i), clip);
         V.dest[i] = store(e.x);
         V.dest[i + 1] = store(e.y);
         V.dest[i + 2] = store(e.z);
@@ -171,10 +175,10 @@ void MP_TaskPre1_calcPixelLocalWhitebalance(TaskFuncParams tp)
     }
 }
 
-inline MP_float3 whitebalance(int x, int y, MP_float3 c, bool clip)
+inline MP_float3 whitebalance(const NbVars &V, int x, int y, MP_float3 c, bool clip)
 {
     float sum[3];
-    const float Wt = bilateral(x, y, V.lumbuffer[(size_t)y * V.W + x], MP_temp4_table, clip, sum);
+    const float Wt = bilateral(V, x, y, V.lumbuffer[(size_t)y * V.W + x], MP_temp4_table, clip, sum);
     int m[3] = {0, 0, 0};
     if (Wt > 0.0f)
         for (int i = 0; i < 3; ++i)
@@ -191,20 +195,18 @@ inline MP_float3 whitebalance(int x, int y, MP_float3 c, bool clip)
     return MP_float3{c.x * gain(0), c.y * gain(1), c.z * gain(2)};
 }
 
-void MP_Task_calcPixelLocalWhitebalance(TaskFuncParams tp) { effectFullRows<whitebalance>(tp); }
-void MP_Task_calcPixelLocalWhitebalanceReduced_split(TaskFuncParams tp) { effectSplitRows<whitebalance>(tp); }
+void MP_Task_calcPixelLocalWhitebalance(TaskFuncParams tp) { effectFullRows<whitebalance>(MP_VarsOf<NbVars>(tp), tp); }
+void MP_Task_calcPixelLocalWhitebalanceReduced_split(TaskFuncParams tp)
+{
+    effectSplitRows<whitebalance>(MP_VarsOf<NbVars>(tp), tp);
+}
 
 /* ---- colour contrast ---- */
 
-struct ContrastCtx {
-    float S;
-    float knots[12];
-};
-ContrastCtx CC;
-
 void MP_TaskPre1_calcPixelColorContrast(TaskFuncParams tp)
 {
-    const float *k = CC.knots;
+    const NbVars &V = MP_VarsOf<NbVars>(tp);
+    const float *k = V.contrastKnots;
     const int from = tp.y_start, to = tp.y_end;
     mp_knot_table(from, to, MP_temp2_table, k);
     for (int i = from; i < to; ++i) {
@@ -212,14 +214,14 @@ void MP_TaskPre1_calcPixelColorContrast(TaskFuncParams tp)
         const float w = 1.0f / (x + 0.010000001f);
         MP_temp_table[65536 + i] = w;
         MP_temp_table[65536 - i] = w;
-        MP_temp4_table[i] = CC.S * powf(x, 4.0f * x + 1.0f);
+        MP_temp4_table[i] = V.contrastS * powf(x, 4.0f * x + 1.0f);
     }
 }
 
-inline MP_float3 colourContrast(int x, int y, MP_float3 c, unsigned Li, float L, bool clip)
+inline MP_float3 colourContrast(const NbVars &V, int x, int y, MP_float3 c, unsigned Li, float L, bool clip)
 {
     float sum[3];
-    const float Wt = bilateral(x, y, V.lumbuffer[(size_t)y * V.W + x], MP_temp_table, clip, sum);
+    const float Wt = bilateral(V, x, y, V.lumbuffer[(size_t)y * V.W + x], MP_temp_table, clip, sum);
     const float xc[3] = {c.x, c.y, c.z};
     float out[3];
     const float M = MP_temp2_table[Li];
@@ -241,20 +243,22 @@ inline MP_float3 colourContrast(int x, int y, MP_float3 c, unsigned Li, float L,
 
 void MP_Task_calcPixelColorContrast(TaskFuncParams tp)
 {
+    const NbVars &V = MP_VarsOf<NbVars>(tp);
     const MP_Params *p = tp.params;
     MP_FullTaskRect<MP_Outside::RoundTrip>(tp.params, V.source, V.dest, V.W, 0, V.W, tp.y_start, tp.y_end, V.layerType,
-                                           V.layerOpacity, [p](int x, int y, MP_float3 s, const uint16_t *) {
+                                           V.layerOpacity, [&, p](int x, int y, MP_float3 s, const uint16_t *) {
                                                const float L = p->lumr * s.x + p->lumg * s.y + p->lumb * s.z;
-                                               return colourContrast(x, y, s, lumIndex(p, s), L, !interior(x));
+                                               return colourContrast(V, x, y, s, lumIndex(p, s), L, !interior(V, x));
                                            });
 }
 
 void MP_Task_calcPixelColorContrastReduced_split(TaskFuncParams tp)
 {
-    splitRows(tp, [](int x, int y, bool clip) {
+    NbVars &V = MP_VarsOf<NbVars>(tp);
+    splitRows(V, tp, [&](int x, int y, bool clip) {
         const size_t i = ((size_t)y * V.W + x) * 3;
         const unsigned Li = V.lumbuffer[(size_t)y * V.W + x];
-        const MP_float3 e = colourContrast(x, y, mp_pixel01(V.source + i), Li, (float)Li * kInv65535, clip);
+        const MP_float3 e = colourContrast(V, x, y, mp_pixel01(V.source + i), Li, (float)Li * kInv65535, clip);
         V.dest[i] = store(e.x);
         V.dest[i + 1] = store(e.y);
         V.dest[i + 2] = store(e.z);
@@ -270,6 +274,7 @@ inline float aabs(int j) { return localexp[MP_LOCALEXP_SIZE + 500 + j]; }
 
 void MP_TaskPre2_calcPixelAddReflector(TaskFuncParams tp)
 {
+    const NbVars &V = MP_VarsOf<NbVars>(tp);
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         const uint16_t *s = V.source + (size_t)y * V.W * 3;
         float *l = V.lumf + (size_t)y * V.W;
@@ -278,7 +283,7 @@ void MP_TaskPre2_calcPixelAddReflector(TaskFuncParams tp)
     }
 }
 
-inline MP_float3 reflector(int x, int y, MP_float3 c, bool clip)
+inline MP_float3 reflector(const NbVars &V, int x, int y, MP_float3 c, bool clip)
 {
     const int R = V.R;
     const float L0 = V.lumf[(size_t)y * V.W + x];
@@ -318,11 +323,14 @@ inline MP_float3 reflector(int x, int y, MP_float3 c, bool clip)
     return MP_float3{c.x + V.cr * E, c.y + V.cg * E, c.z + V.cb * E};
 }
 
-void MP_Task_calcPixelAddReflector(TaskFuncParams tp) { effectFullRows<reflector>(tp); }
-void MP_Task_calcPixelAddReflectorReduced_split(TaskFuncParams tp) { effectSplitRows<reflector>(tp); }
+void MP_Task_calcPixelAddReflector(TaskFuncParams tp) { effectFullRows<reflector>(MP_VarsOf<NbVars>(tp), tp); }
+void MP_Task_calcPixelAddReflectorReduced_split(TaskFuncParams tp)
+{
+    effectSplitRows<reflector>(MP_VarsOf<NbVars>(tp), tp);
+}
 
 /* The bilateral kernels' common driver: window, memory, passes, copy. */
-int bilateralKernel(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, int geoRow, int layerRow,
+int bilateralKernel(NbVars &V, int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, int geoRow, int layerRow,
                     MP_TaskFunc pre1, MP_TaskFunc full, MP_TaskFunc split)
 {
     const size_t px = (size_t)W * (size_t)H;
@@ -332,14 +340,15 @@ int bilateralKernel(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *param
     V.R = win.R;
     V.s = win.step;
     V.k = win.f;
-    windowRows(params, V.R);
-    if (!lum || !effect || !setFrame(W, H, src, params, layerRow)) {
+    windowRows(V, params, V.R);
+    if (!lum || !effect || !setFrame(V, W, H, src, params, layerRow)) {
         free(lum);
         return -1;
     }
     V.lumbuffer = lum;
     V.dest = effect;
     MP_calcPrepareGeometry(W, H, geoRow, params);
+    TaskFuncParams TP = MP_TaskOf(params, &V);
     MP_RunRowBands(MP_TaskPre2_lum16, TP, H);
     MP_RunWindowBands(MP_TaskPre3_weights, TP, V.R);
     MP_RunTableBands(pre1, TP);
@@ -357,29 +366,32 @@ extern "C" {
 
 int MP_calcPixelLocalWhitebalance(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    NbVars V{};
     MP_LibGuard guard;
     if (!src || !dst || !params || W <= 0 || H <= 0)
         return 0;
     V.u = 0.45f * mp_finite_or(params->p[1][0], 0.5f);
-    return bilateralKernel(W, H, src, dst, params, 3, 2, MP_TaskPre1_calcPixelLocalWhitebalance,
+    return bilateralKernel(V, W, H, src, dst, params, 3, 2, MP_TaskPre1_calcPixelLocalWhitebalance,
                            MP_Task_calcPixelLocalWhitebalance, MP_Task_calcPixelLocalWhitebalanceReduced_split);
 }
 
 int MP_calcPixelColorContrast(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    NbVars V{};
     MP_LibGuard guard;
     if (!src || !dst || !params || W <= 0 || H <= 0)
         return 0;
-    CC.S = 8.0f * (mp_clampf(mp_finite_or(params->p[1][0], 0.5f), 0.0f, 1.0f) - 0.25f);
-    V.t = CC.S / 7.0f;
+    V.contrastS = 8.0f * (mp_clampf(mp_finite_or(params->p[1][0], 0.5f), 0.0f, 1.0f) - 0.25f);
+    V.t = V.contrastS / 7.0f;
     for (int i = 0; i < 12; ++i)
-        CC.knots[i] = params->p[2][i];
-    return bilateralKernel(W, H, src, dst, params, 4, 3, MP_TaskPre1_calcPixelColorContrast,
+        V.contrastKnots[i] = params->p[2][i];
+    return bilateralKernel(V, W, H, src, dst, params, 4, 3, MP_TaskPre1_calcPixelColorContrast,
                            MP_Task_calcPixelColorContrast, MP_Task_calcPixelColorContrastReduced_split);
 }
 
 int MP_calcPixelAddReflector(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    NbVars V{};
     MP_LibGuard guard;
     if (!src || !dst || !params || W <= 0 || H <= 0)
         return 0;
@@ -392,10 +404,10 @@ int MP_calcPixelAddReflector(int W, int H, uint16_t *src, uint16_t *dst, int, in
         r = 1.0f;
     }
     V.R = R;
-    windowRows(params, R);
+    windowRows(V, params, R);
     const size_t px = (size_t)W * (size_t)H;
     float *lumf = static_cast<float *>(MP_UpdateBuffer(px * sizeof(float)));
-    if (!lumf || !setFrame(W, H, src, params, 2))
+    if (!lumf || !setFrame(V, W, H, src, params, 2))
         return -1;
     V.lumf = lumf;
     V.dest = dst;
@@ -412,6 +424,7 @@ int MP_calcPixelAddReflector(int W, int H, uint16_t *src, uint16_t *dst, int, in
     V.cg = cg * K;
     V.cb = cb * K;
     MP_calcPrepareGeometry(W, H, MP_ROW_GEO_AddReflector, params);
+    TaskFuncParams TP = MP_TaskOf(params, &V);
     MP_RunRowBands(MP_TaskPre2_calcPixelAddReflector, TP, H);
     const int C = std::max(R, V.M);
     const float pr = 3.14159265f * r;

@@ -27,7 +27,6 @@ struct PalVars : MP_FrameVars {
     float mx, my;
 };
 
-PalVars V;
 
 /* ---- hue families ---- */
 
@@ -44,7 +43,7 @@ struct Families {
     }
 };
 
-MP_float3 paletteEffect(const Families &f, MP_float3 c)
+MP_float3 paletteEffect(const PalVars &V, const Families &f, MP_float3 c)
 {
     MP_float3 d{c.x + 0.001f, c.y + 0.001f, c.z + 0.001f};
     const float len = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
@@ -93,17 +92,19 @@ MP_float3 paletteEffect(const Families &f, MP_float3 c)
 
 void paletteFull(TaskFuncParams tp)
 {
+    const PalVars &V = MP_VarsOf<PalVars>(tp);
     const Families f;
-    MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, V.src, V.dst, V.W, 0, V.W, tp.y_start, tp.y_end, V.layerType,
-                                         V.layerOpacity,
-                                         [&f](int, int, MP_float3 s, const uint16_t *) { return paletteEffect(f, s); });
+    MP_FullTaskRect<MP_Outside::KeepRaw>(
+        tp.params, V.src, V.dst, V.W, 0, V.W, tp.y_start, tp.y_end, V.layerType, V.layerOpacity,
+        [&](int, int, MP_float3 s, const uint16_t *) { return paletteEffect(V, f, s); });
 }
 
 void paletteReduced(TaskFuncParams tp)
 {
+    const PalVars &V = MP_VarsOf<PalVars>(tp);
     const Families f;
     MP_ReducedTaskRows(tp, V.src, V.dst, V.W,
-                       [&f](const uint16_t *s, uint16_t *d) { mp_put01(d, paletteEffect(f, mp_pixel01(s))); });
+                       [&](const uint16_t *s, uint16_t *d) { mp_put01(d, paletteEffect(V, f, mp_pixel01(s))); });
 }
 
 void MP_Task_calcPixelColorPalette(TaskFuncParams tp) { paletteFull(tp); }
@@ -111,7 +112,7 @@ void MP_Task_calcPixelColorPaletteReduced(TaskFuncParams tp) { paletteReduced(tp
 void MP_Task_calcPixelColorSpectrum(TaskFuncParams tp) { paletteFull(tp); }
 void MP_Task_calcPixelColorSpectrumReduced(TaskFuncParams tp) { paletteReduced(tp); }
 
-int palette(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, bool spectrum, MP_TaskFunc full,
+int palette(PalVars &V, int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, bool spectrum, MP_TaskFunc full,
             MP_TaskFunc reduced)
 {
     if (W <= 0 || H <= 0)
@@ -133,45 +134,47 @@ const int kC64[16][3] = {{0, 0, 0},       {255, 255, 255}, {104, 55, 43},  {112,
 
 /* ---- motifs ---- */
 
-inline MP_float3 texel(float tx, float ty)
+inline MP_float3 texel(const PalVars &V, float tx, float ty)
 {
     return MP_tex2D8intBilinearSeemless(V.motifsizex, V.motifsizey, V.motiftexture, tx, ty);
 }
 
-inline MP_float3 flagEffect(int x, int y, MP_float3 s)
+inline MP_float3 flagEffect(const PalVars &V, int x, int y, MP_float3 s)
 {
     const float tx = (1.0f / (float)V.W) * V.motifrepeat * (float)V.motifsizex * (float)x;
     const float ty = (1.0f / (float)V.H) * V.motifrepeat * (float)V.motifsizey * (float)y;
-    const MP_float3 t = texel(tx, ty);
+    const MP_float3 t = texel(V, tx, ty);
     const float a = V.motifamount;
     return MP_float3{t.x * a + s.x * (1.0f - a), t.y * a + s.y * (1.0f - a), t.z * a + s.z * (1.0f - a)};
 }
 
-inline MP_float3 motifEffect(int x, int y, MP_float3 s)
+inline MP_float3 motifEffect(const PalVars &V, int x, int y, MP_float3 s)
 {
     const float tx = (((float)x / (float)V.W - 0.5f) * V.mx + 0.5f) * (float)V.motifsizex;
     const float ty = (((float)y / (float)V.H - 0.5f) * V.my + 0.5f) * (float)V.motifsizey;
-    const MP_float3 t = texel(tx, ty);
+    const MP_float3 t = texel(V, tx, ty);
     const float a = V.motifamount;
     return MP_float3{s.x * t.x * a + s.x * (1.0f - a), s.y * t.y * a + s.y * (1.0f - a),
                      s.z * t.z * a + s.z * (1.0f - a)};
 }
 
-template <MP_float3 (*Effect)(int, int, MP_float3)>
+template <MP_float3 (*Effect)(const PalVars &, int, int, MP_float3)>
 void motifFull(TaskFuncParams tp)
 {
-    MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, V.src, V.dst, V.W, 0, V.W, tp.y_start, tp.y_end, V.layerType,
-                                         V.layerOpacity,
-                                         [](int x, int y, MP_float3 s, const uint16_t *) { return Effect(x, y, s); });
+    const PalVars &V = MP_VarsOf<PalVars>(tp);
+    MP_FullTaskRect<MP_Outside::KeepRaw>(
+        tp.params, V.src, V.dst, V.W, 0, V.W, tp.y_start, tp.y_end, V.layerType, V.layerOpacity,
+        [&](int x, int y, MP_float3 s, const uint16_t *) { return Effect(V, x, y, s); });
 }
 
-template <MP_float3 (*Effect)(int, int, MP_float3)>
+template <MP_float3 (*Effect)(const PalVars &, int, int, MP_float3)>
 void motifReduced(TaskFuncParams tp)
 {
+    const PalVars &V = MP_VarsOf<PalVars>(tp);
     for (int y = tp.y_start; y < tp.y_end; ++y)
         for (int x = 0; x < V.W; ++x) {
             const size_t i = ((size_t)y * V.W + x) * 3;
-            mp_put01(V.dst + i, Effect(x, y, mp_pixel01(V.src + i)));
+            mp_put01(V.dst + i, Effect(V, x, y, mp_pixel01(V.src + i)));
         }
 }
 
@@ -183,7 +186,7 @@ void MP_Task_calcPixelHWMotiv(TaskFuncParams tp) { motifFull<motifEffect>(tp); }
 void MP_Task_calcPixelHWMotivReduced(TaskFuncParams tp) { motifReduced<motifEffect>(tp); }
 
 /* The motif kernels' common steps; `slots` textures from slot `first` on. */
-int motif(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, int first, int slots, bool flag,
+int motif(PalVars &V, int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, int first, int slots, bool flag,
           MP_TaskFunc full, MP_TaskFunc reduced)
 {
     if (W <= 0 || H <= 0)
@@ -226,20 +229,23 @@ extern "C" {
 
 int MP_calcPixelColorPalette(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    PalVars V{};
     MP_LibGuard guard;
-    return palette(sizex, sizey, src, dst, params, false, MP_Task_calcPixelColorPalette,
+    return palette(V, sizex, sizey, src, dst, params, false, MP_Task_calcPixelColorPalette,
                    MP_Task_calcPixelColorPaletteReduced);
 }
 
 int MP_calcPixelColorSpectrum(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    PalVars V{};
     MP_LibGuard guard;
-    return palette(sizex, sizey, src, dst, params, true, MP_Task_calcPixelColorSpectrum,
+    return palette(V, sizex, sizey, src, dst, params, true, MP_Task_calcPixelColorSpectrum,
                    MP_Task_calcPixelColorSpectrumReduced);
 }
 
 int MP_calcPixelC64(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    PalVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
     const int ch = mp_clampi(MP_ParamInt(9.0f * slider01(params, 0, 0.2222f) + 1.0f + 0.05f, 1, 10), 1, 10);
     const int cw = 2 * ch;
@@ -297,20 +303,25 @@ int MP_calcPixelC64(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int
 
 int MP_calcPixelFlags(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    PalVars V{};
     MP_LibGuard guard;
-    return motif(sizex, sizey, src, dst, params, 360, 32, true, MP_Task_calcPixelFlags, MP_Task_calcPixelFlagsReduced);
+    return motif(V, sizex, sizey, src, dst, params, 360, 32, true, MP_Task_calcPixelFlags,
+                 MP_Task_calcPixelFlagsReduced);
 }
 
 int MP_calcPixelMotiv(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    PalVars V{};
     MP_LibGuard guard;
-    return motif(sizex, sizey, src, dst, params, 420, 10, false, MP_Task_calcPixelMotiv, MP_Task_calcPixelMotivReduced);
+    return motif(V, sizex, sizey, src, dst, params, 420, 10, false, MP_Task_calcPixelMotiv,
+                 MP_Task_calcPixelMotivReduced);
 }
 
 int MP_calcPixelHWMotiv(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    PalVars V{};
     MP_LibGuard guard;
-    return motif(sizex, sizey, src, dst, params, 480, 18, false, MP_Task_calcPixelHWMotiv,
+    return motif(V, sizex, sizey, src, dst, params, 480, 18, false, MP_Task_calcPixelHWMotiv,
                  MP_Task_calcPixelHWMotivReduced);
 }
 

@@ -15,9 +15,6 @@ struct TableJob {
     const void *ctx;
 };
 
-TableJob g_job;
-TaskFuncParams g_tp;
-
 void MP_TaskPre_colourTable(TaskFuncParams tp)
 {
     const TableJob *j = static_cast<const TableJob *>(tp.vars);
@@ -51,11 +48,9 @@ void fillLogPower(int from, int to, const void *ctx)
 
 void MP_colourTablePass(void (*fill)(int from, int to, const void *ctx), const void *ctx)
 {
-    g_job.fill = fill;
-    g_job.ctx = ctx;
-    g_tp = TaskFuncParams{};
-    g_tp.vars = &g_job;
-    MP_RunTableBands(MP_TaskPre_colourTable, g_tp);
+    TableJob job{fill, ctx};
+    TaskFuncParams tp = MP_TaskOf(nullptr, &job);
+    MP_RunTableBands(MP_TaskPre_colourTable, tp);
 }
 
 void MP_colourSplineTable(const MP_Params *params, int row, float *table)
@@ -78,10 +73,10 @@ void MP_colourRowPass(MP_Params *params, int W, int H, int geoRow, int layerRow,
                       int cadence, void *vars)
 {
     MP_calcPrepareGeometry(W, H, geoRow, params);
-    g_tp = MP_TaskOf(params, vars);
+    TaskFuncParams tp = MP_TaskOf(params, vars);
     MP_TaskFunc fn = MP_UseFullTask(params, layerRow) ? full : reduced;
     if (cadence > 0)
-        MP_RunBlocks(fn, g_tp, H, cadence);
+        MP_RunBlocks(fn, tp, H, cadence);
     else
-        MP_RunRowBands(fn, g_tp, H);
+        MP_RunRowBands(fn, tp, H);
 }

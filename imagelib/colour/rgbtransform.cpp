@@ -29,11 +29,9 @@ struct RgbVars : MP_FrameVars {
     float black[3], white[3], gamma[3], scale[3];
 };
 
-RgbVars V;
-TaskFuncParams TP;
 
-void setFrame(int W, int H, uint16_t *src, uint16_t *dst, uint16_t *effect, const MP_Params *p, int layerRow,
-              int geoRow)
+void setFrame(RgbVars &V, int W, int H, uint16_t *src, uint16_t *dst, uint16_t *effect, const MP_Params *p,
+              int layerRow, int geoRow)
 {
     MP_SetFrame(V, W, H, src, dst, p, layerRow);
     V.effect = effect;
@@ -46,6 +44,7 @@ void message(float fraction) { C_AddMessage(category, progressstart + fraction *
  * selection keeps its exact source value. */
 void finalBlend(TaskFuncParams tp)
 {
+    const RgbVars &V = MP_VarsOf<RgbVars>(tp);
     const uint16_t *eff = V.effect;
     const int W = V.W;
     MP_FullTaskRect<MP_Outside::KeepRaw>(
@@ -60,11 +59,11 @@ void MP_Task_calcPixelToneCalibrate(TaskFuncParams tp) { finalBlend(tp); }
 
 /* The common end: the final blend when the layer, the opacity or the geometry
  * ask for it, else the effect picture copied to the destination. */
-void commonEnd(MP_Params *params, int geoRow, int layerRow, MP_TaskFunc blend)
+void commonEnd(RgbVars &V, MP_Params *params, int geoRow, int layerRow, MP_TaskFunc blend)
 {
     MP_calcPrepareGeometry(V.W, V.H, geoRow, params);
     if (MP_UseFullTask(params, layerRow)) {
-        TP = MP_TaskOf(params, &V);
+        TaskFuncParams TP = MP_TaskOf(params, &V);
         MP_RunBlocks(blend, TP, V.H, 0);
     } else if (V.dst != V.effect) {
         std::memcpy(V.dst, V.effect, (size_t)V.W * V.H * 6);
@@ -75,6 +74,7 @@ void commonEnd(MP_Params *params, int geoRow, int layerRow, MP_TaskFunc blend)
 
 void MP_TaskPre_calcPixelWeighedRGB(TaskFuncParams tp)
 {
+    RgbVars &V = MP_VarsOf<RgbVars>(tp);
     const int c = V.channel;
     const float g = V.black[c], s = V.scale[c];
     for (int y = tp.y_start; y < tp.y_end; ++y)
@@ -91,6 +91,7 @@ unsigned g_hist[3][65536];
 
 void MP_Task_calcPixelRGBTransform_reduced(TaskFuncParams tp)
 {
+    const RgbVars &V = MP_VarsOf<RgbVars>(tp);
     uint16_t *out = static_cast<uint16_t *>(tp.auxbuf1);
     float lo[3], inv[3];
     for (int c = 0; c < 3; ++c) {
@@ -142,7 +143,7 @@ void blendRow(MP_Params &p, int row)
 
 /* Draws the four curves (red, green, blue, luminance) into the effect
  * picture, marks of five pixels each; needs at least 3 x 3 pixels. */
-void drawCurves(const float *tables)
+void drawCurves(const RgbVars &V, const float *tables)
 {
     const int W = V.W, H = V.H;
     for (int i = 0; i < 65536; ++i) {
@@ -168,12 +169,13 @@ extern "C" {
 
 int MP_calcPixelWeighedRGB(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    RgbVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
     /* kept between calls (MP_ScratchSlot): a preview at one size faults it in once */
     uint16_t *effect = static_cast<uint16_t *>(MP_ScratchSlot(0, (size_t)sizex * sizey * 6));
     if (!effect)
         return -1;
-    setFrame(sizex, sizey, src, dst, effect, params, 3, 4);
+    setFrame(V, sizex, sizey, src, dst, effect, params, 3, 4);
     const double n = (double)sizex * (double)sizey;
     for (int c = 0; c < 3; ++c) {
         const float s = slider01(params, c, 0.05f);
@@ -195,17 +197,18 @@ int MP_calcPixelWeighedRGB(int sizex, int sizey, uint16_t *src, uint16_t *dst, i
         V.black[c] = g;
         V.scale[c] = 1.0f - g > 0.0f ? 1.0f / (1.0f - g) : 1.0f;
         V.channel = c;
-        TP = MP_TaskOf(params, &V);
+        TaskFuncParams TP = MP_TaskOf(params, &V);
         MP_RunRowBands(MP_TaskPre_calcPixelWeighedRGB, TP, sizey, MP_ThreadBands());
     }
     message(0.5f);
-    commonEnd(params, 4, 3, MP_Task_calcPixelWeighedRGB);
+    commonEnd(V, params, 4, 3, MP_Task_calcPixelWeighedRGB);
     message(1.0f);
     return 0;
 }
 
 int MP_calcPixelRGBTransform(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    RgbVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
     /* slot 0: the automatic transform holds slot 1 around this call */
     uint16_t *effect = static_cast<uint16_t *>(MP_ScratchSlot(0, (size_t)sizex * sizey * 6));
@@ -213,7 +216,7 @@ int MP_calcPixelRGBTransform(int sizex, int sizey, uint16_t *src, uint16_t *dst,
         message(1.0f);
         return -1;
     }
-    setFrame(sizex, sizey, src, dst, effect, params, 9, 10);
+    setFrame(V, sizex, sizey, src, dst, effect, params, 9, 10);
     for (int c = 0; c < 3; ++c) {
         float b = 0.999f * slider01(params, 3 * c, 0.0f);
         const float w = 0.001f + 0.999f * slider01(params, 3 * c + 2, 1.0f);
@@ -227,7 +230,7 @@ int MP_calcPixelRGBTransform(int sizex, int sizey, uint16_t *src, uint16_t *dst,
     }
     MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_RGBTransform, params);
     const bool full = MP_UseFullTask(params, MP_ROW_LAYER_RGBTransform);
-    TP = MP_TaskOf(params, &V);
+    TaskFuncParams TP = MP_TaskOf(params, &V);
     TP.auxbuf1 = full ? effect : dst;
     MP_RunBlocks(MP_Task_calcPixelRGBTransform_reduced, TP, sizey, 8);
     if (full) {
@@ -240,6 +243,7 @@ int MP_calcPixelRGBTransform(int sizex, int sizey, uint16_t *src, uint16_t *dst,
 
 int MP_calcPixelAutoRGBTransform(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    RgbVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
     /* slot 1: the transform it runs takes slot 0 */
     uint16_t *effect = static_cast<uint16_t *>(MP_ScratchSlot(1, (size_t)sizex * sizey * 6));
@@ -344,8 +348,8 @@ int MP_calcPixelAutoRGBTransform(int sizex, int sizey, uint16_t *src, uint16_t *
     progressstart = start0;
     progressdelta = delta0;
     if (result == 0) {
-        setFrame(sizex, sizey, src, dst, effect, params, 2, 3);
-        commonEnd(params, 3, 2, MP_Task_calcPixelAutoRGBTransform);
+        setFrame(V, sizex, sizey, src, dst, effect, params, 2, 3);
+        commonEnd(V, params, 3, 2, MP_Task_calcPixelAutoRGBTransform);
     }
     free(local);
     release();
@@ -354,6 +358,7 @@ int MP_calcPixelAutoRGBTransform(int sizex, int sizey, uint16_t *src, uint16_t *
 
 int MP_calcPixelToneCalibrate(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    RgbVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
     uint16_t *effect = static_cast<uint16_t *>(malloc((size_t)sizex * sizey * 6));
     float *curves = static_cast<float *>(malloc(4 * 65536 * sizeof(float)));
@@ -400,12 +405,12 @@ int MP_calcPixelToneCalibrate(int sizex, int sizey, uint16_t *src, uint16_t *dst
             const float *k = knots[t];
             mp_knot_table(0, 65536, curves + t * 65536, k);
         }
-        setFrame(sizex, sizey, src, dst, effect, params, 7, 8);
-        drawCurves(curves);
+        setFrame(V, sizex, sizey, src, dst, effect, params, 7, 8);
+        drawCurves(V, curves);
     }
     message(0.9f);
-    setFrame(sizex, sizey, src, dst, effect, params, 7, 8);
-    commonEnd(params, 8, 7, MP_Task_calcPixelToneCalibrate);
+    setFrame(V, sizex, sizey, src, dst, effect, params, 7, 8);
+    commonEnd(V, params, 8, 7, MP_Task_calcPixelToneCalibrate);
     message(1.0f);
     free(effect);
     free(curves);

@@ -28,7 +28,6 @@ struct SatVars : MP_FrameVars {
     int iterations;
 };
 
-SatVars V;
 
 inline float lum(const MP_Params *p, MP_float3 c) { return p->lumr * c.x + p->lumg * c.y + p->lumb * c.z; }
 
@@ -56,7 +55,7 @@ inline float wrap360(float h)
  * source value (it is neither lifted nor rounded). */
 /* The full rows of an effect on the 0..1 colour, through the kernel frame. */
 template <class Effect>
-void fullRows(const TaskFuncParams &tp, Effect &&effect)
+void fullRows(const SatVars &V, const TaskFuncParams &tp, Effect &&effect)
 {
     MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, V.src, V.dst, V.W, 0, V.W, tp.y_start, tp.y_end, V.layerType,
                                          V.layerOpacity,
@@ -65,14 +64,14 @@ void fullRows(const TaskFuncParams &tp, Effect &&effect)
 
 /* The reduced rows of an effect on the 0..1 colour, stored with mp_put01. */
 template <class Effect>
-void reducedRows(const TaskFuncParams &tp, Effect &&effect)
+void reducedRows(const SatVars &V, const TaskFuncParams &tp, Effect &&effect)
 {
     MP_ReducedTaskRows(tp, V.src, V.dst, V.W,
                        [&](const uint16_t *s, uint16_t *d) { mp_put01(d, effect(mp_pixel01(s))); });
 }
 
 template <class Effect>
-void liftedFullRows(const TaskFuncParams &tp, Effect &&effect)
+void liftedFullRows(const SatVars &V, const TaskFuncParams &tp, Effect &&effect)
 {
     const MP_Params *params = tp.params;
     const bool geometry = params->geometry_needed > 0;
@@ -101,16 +100,21 @@ inline MP_float3 intensityEffect(const MP_Params *p, MP_float3 xl)
     return mix(xl, r, w);
 }
 
-void MP_Task_calcPixelColorIntensity(TaskFuncParams tp) { liftedFullRows(tp, intensityEffect); }
+void MP_Task_calcPixelColorIntensity(TaskFuncParams tp)
+{
+    const SatVars &V = MP_VarsOf<SatVars>(tp);
+    liftedFullRows(V, tp, intensityEffect);
+}
 
 void MP_Task_calcPixelColorIntensityReduced(TaskFuncParams tp)
 {
-    reducedRows(tp, [&](MP_float3 x) { return intensityEffect(tp.params, lift(x)); });
+    const SatVars &V = MP_VarsOf<SatVars>(tp);
+    reducedRows(V, tp, [&](MP_float3 x) { return intensityEffect(tp.params, lift(x)); });
 }
 
 /* ---- vibrance ---- */
 
-inline float vibranceWeight(MP_float3 xl)
+inline float vibranceWeight(const SatVars &V, MP_float3 xl)
 {
     const HSV h = toHSV(xl.x, xl.y, xl.z);
     const float u = h.h >= 30.0f ? std::fabs(210.0f - h.h) / 180.0f : (150.0f + h.h) / 180.0f;
@@ -119,19 +123,24 @@ inline float vibranceWeight(MP_float3 xl)
     return 1.0f - (0.6f * h.s * h.s + 0.4f * V.dyn);
 }
 
-inline MP_float3 vibranceEffect(const MP_Params *p, MP_float3 xl)
+inline MP_float3 vibranceEffect(const SatVars &V, const MP_Params *p, MP_float3 xl)
 {
-    const float J = vibranceWeight(xl);
+    const float J = vibranceWeight(V, xl);
     return mix(xl, intensityEffect(p, xl), J);
 }
 
-void MP_Task_calcPixelColorVibrance(TaskFuncParams tp) { liftedFullRows(tp, vibranceEffect); }
+void MP_Task_calcPixelColorVibrance(TaskFuncParams tp)
+{
+    const SatVars &V = MP_VarsOf<SatVars>(tp);
+    liftedFullRows(V, tp, [&V](const MP_Params *p, MP_float3 xl) { return vibranceEffect(V, p, xl); });
+}
 
 void MP_Task_calcPixelColorVibranceReduced(TaskFuncParams tp)
 {
+    const SatVars &V = MP_VarsOf<SatVars>(tp);
     MP_ReducedTaskRows(tp, V.src, V.dst, V.W, [&](const uint16_t *s, uint16_t *d) {
         const MP_float3 xl = lift(mp_pixel01(s));
-        const float J = vibranceWeight(xl);
+        const float J = vibranceWeight(V, xl);
         const MP_float3 e = intensityEffect(tp.params, xl);
         const float a = 65535.0f * J, b = 65535.0f - 65535.0f * J;
         d[0] = mp_store16(e.x * a + xl.x * b);
@@ -142,7 +151,7 @@ void MP_Task_calcPixelColorVibranceReduced(TaskFuncParams tp)
 
 /* ---- hue, saturation, value ---- */
 
-inline MP_float3 hslEffect(const MP_Params *p, MP_float3 x)
+inline MP_float3 hslEffect(const SatVars &V, const MP_Params *p, MP_float3 x)
 {
     const HSV h = toHSV(x.x, x.y, x.z);
     const float S2 = mp_clampf(h.s + V.sat, 0.001f, 1.0f);
@@ -154,17 +163,19 @@ inline MP_float3 hslEffect(const MP_Params *p, MP_float3 x)
 
 void MP_Task_calcPixelHSL(TaskFuncParams tp)
 {
-    fullRows(tp, [&](MP_float3 s) { return hslEffect(tp.params, s); });
+    const SatVars &V = MP_VarsOf<SatVars>(tp);
+    fullRows(V, tp, [&](MP_float3 s) { return hslEffect(V, tp.params, s); });
 }
 
 void MP_Task_calcPixelHSLReduced(TaskFuncParams tp)
 {
-    reducedRows(tp, [&](MP_float3 x) { return hslEffect(tp.params, x); });
+    const SatVars &V = MP_VarsOf<SatVars>(tp);
+    reducedRows(V, tp, [&](MP_float3 x) { return hslEffect(V, tp.params, x); });
 }
 
 /* ---- a picked hue ---- */
 
-inline MP_float3 adjustEffect(const HSV &pk, MP_float3 x)
+inline MP_float3 adjustEffect(const SatVars &V, const HSV &pk, MP_float3 x)
 {
     const HSV h = toHSV(x.x, x.y, x.z);
     const float dh = std::fabs(pk.h - h.h);
@@ -179,14 +190,16 @@ inline MP_float3 adjustEffect(const HSV &pk, MP_float3 x)
 
 void MP_Task_calcPixelAdjustHSL(TaskFuncParams tp)
 {
+    const SatVars &V = MP_VarsOf<SatVars>(tp);
     const HSV pk = toHSV(V.pick[0], V.pick[1], V.pick[2]);
-    fullRows(tp, [&](MP_float3 s) { return adjustEffect(pk, s); });
+    fullRows(V, tp, [&](MP_float3 s) { return adjustEffect(V, pk, s); });
 }
 
 void MP_Task_calcPixelAdjustHSLReduced(TaskFuncParams tp)
 {
+    const SatVars &V = MP_VarsOf<SatVars>(tp);
     const HSV pk = toHSV(V.pick[0], V.pick[1], V.pick[2]);
-    reducedRows(tp, [&](MP_float3 x) { return adjustEffect(pk, x); });
+    reducedRows(V, tp, [&](MP_float3 x) { return adjustEffect(V, pk, x); });
 }
 
 /* ---- six hue ranges ---- */
@@ -228,7 +241,7 @@ inline float shiftWeight(int k, float dist)
 
 /* HueShift: the turned colour (root) and its weight W. */
 template <bool Reduced>
-inline void hueShift(MP_float3 x, MP_float3 &root, float &W)
+inline void hueShift(const SatVars &V, MP_float3 x, MP_float3 &root, float &W)
 {
     const MP_float3 y{x.x * x.x, x.y * x.y, x.z * x.z};
     HSV h = toHSV(y.x, y.y, y.z);
@@ -278,21 +291,23 @@ void MP_TaskPre2_calcPixelHueShift(int from, int to, const void *)
 
 void MP_Task_calcPixelHueShift(TaskFuncParams tp)
 {
-    fullRows(tp, [](MP_float3 s) {
+    const SatVars &V = MP_VarsOf<SatVars>(tp);
+    fullRows(V, tp, [&](MP_float3 s) {
         MP_float3 r;
         float W;
-        hueShift<false>(s, r, W);
+        hueShift<false>(V, s, r, W);
         return mix(s, r, W);
     });
 }
 
 void MP_Task_calcPixelHueShiftReduced(TaskFuncParams tp)
 {
+    const SatVars &V = MP_VarsOf<SatVars>(tp);
     MP_ReducedTaskRows(tp, V.src, V.dst, V.W, [&](const uint16_t *s, uint16_t *d) {
         const MP_float3 x = mp_pixel01(s);
         MP_float3 r;
         float W;
-        hueShift<true>(x, r, W);
+        hueShift<true>(V, x, r, W);
         const float a = 65535.0f - 65535.0f * W, b = 65535.0f * W;
         d[0] = mp_store16(a * x.x + b * r.x);
         d[1] = mp_store16(a * x.y + b * r.y);
@@ -302,7 +317,7 @@ void MP_Task_calcPixelHueShiftReduced(TaskFuncParams tp)
 
 /* ---- six hue ranges exposed ---- */
 
-inline float exposeFactor(const MP_Params *p, MP_float3 x)
+inline float exposeFactor(const SatVars &V, const MP_Params *p, MP_float3 x)
 {
     HSV h = toHSV(x.x * x.x, x.y * x.y, x.z * x.z);
     float w, e;
@@ -327,23 +342,25 @@ inline float exposeFactor(const MP_Params *p, MP_float3 x)
 
 void MP_Task_calcPixelHueExpose(TaskFuncParams tp)
 {
-    fullRows(tp, [&](MP_float3 s) {
-        const float m = exposeFactor(tp.params, s);
+    const SatVars &V = MP_VarsOf<SatVars>(tp);
+    fullRows(V, tp, [&](MP_float3 s) {
+        const float m = exposeFactor(V, tp.params, s);
         return MP_float3{mp_clamp01(s.x * m), mp_clamp01(s.y * m), mp_clamp01(s.z * m)};
     });
 }
 
 void MP_Task_calcPixelHueExposeReduced(TaskFuncParams tp)
 {
-    reducedRows(tp, [&](MP_float3 x) {
-        const float m = exposeFactor(tp.params, x);
+    const SatVars &V = MP_VarsOf<SatVars>(tp);
+    reducedRows(V, tp, [&](MP_float3 x) {
+        const float m = exposeFactor(V, tp.params, x);
         return MP_float3{x.x * m, x.y * m, x.z * m};
     });
 }
 
 /* ---- chroma balance ---- */
 
-inline MP_float3 balanceEffect(const MP_Params *p, MP_float3 x)
+inline MP_float3 balanceEffect(const SatVars &V, const MP_Params *p, MP_float3 x)
 {
     const float L0 = lum(p, x);
     const float v = std::min(1.0f, 15.0f * L0);
@@ -364,12 +381,14 @@ inline MP_float3 balanceEffect(const MP_Params *p, MP_float3 x)
 
 void MP_Task_calcPixelBalanceChroma(TaskFuncParams tp)
 {
-    fullRows(tp, [&](MP_float3 s) { return balanceEffect(tp.params, s); });
+    const SatVars &V = MP_VarsOf<SatVars>(tp);
+    fullRows(V, tp, [&](MP_float3 s) { return balanceEffect(V, tp.params, s); });
 }
 
 void MP_Task_calcPixelBalanceChromaReduced(TaskFuncParams tp)
 {
-    reducedRows(tp, [&](MP_float3 x) { return balanceEffect(tp.params, x); });
+    const SatVars &V = MP_VarsOf<SatVars>(tp);
+    reducedRows(V, tp, [&](MP_float3 x) { return balanceEffect(V, tp.params, x); });
 }
 
 /* The curve and the mask of ColorIntensity and ColorVibrance. */
@@ -382,7 +401,7 @@ void intensityTables(MP_Params *params, float s)
 }
 
 /* The hue, saturation and value shifts of slider rows 0, 1 and 2. */
-void setHSLShift(const MP_Params *params)
+void setHSLShift(SatVars &V, const MP_Params *params)
 {
     V.hue = 360.0f * (slider01(params, 0) - 0.5f);
     V.sat = 2.0f * slider01(params, 1) - 1.0f;
@@ -395,6 +414,7 @@ extern "C" {
 
 int MP_calcPixelColorIntensity(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    SatVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
     MP_SetFrame(V, sizex, sizey, src, dst, params, 2);
     intensityTables(params, slider01(params, 0, 0.5625f));
@@ -405,6 +425,7 @@ int MP_calcPixelColorIntensity(int sizex, int sizey, uint16_t *src, uint16_t *ds
 
 int MP_calcPixelColorVibrance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    SatVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
     MP_SetFrame(V, sizex, sizey, src, dst, params, 2);
     V.dyn = slider01(params, 0);
@@ -416,9 +437,10 @@ int MP_calcPixelColorVibrance(int sizex, int sizey, uint16_t *src, uint16_t *dst
 
 int MP_calcPixelHSL(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    SatVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
     MP_SetFrame(V, sizex, sizey, src, dst, params, 4);
-    setHSLShift(params);
+    setHSLShift(V, params);
     MP_colourSplineTable(params, 3, MP_temp2_table);
     MP_colourRowPass(params, sizex, sizey, MP_ROW_GEO_HSL, MP_ROW_LAYER_HSL, MP_Task_calcPixelHSL,
                      MP_Task_calcPixelHSLReduced, 8, &V);
@@ -427,9 +449,10 @@ int MP_calcPixelHSL(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int
 
 int MP_calcPixelAdjustHSL(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    SatVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
     MP_SetFrame(V, sizex, sizey, src, dst, params, 5);
-    setHSLShift(params);
+    setHSLShift(V, params);
     V.tol = powf(slider01(params, 3), 0.1f) * 0.4f + 0.55f;
     for (int k = 0; k < 3; ++k)
         V.pick[k] = colour01(params, 4, 2 + k, 0.0f);
@@ -440,6 +463,7 @@ int MP_calcPixelAdjustHSL(int sizex, int sizey, uint16_t *src, uint16_t *dst, in
 
 int MP_calcPixelHueShift(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    SatVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
     MP_SetFrame(V, sizex, sizey, src, dst, params, 6);
     for (int k = 0; k < 6; ++k)
@@ -452,6 +476,7 @@ int MP_calcPixelHueShift(int sizex, int sizey, uint16_t *src, uint16_t *dst, int
 
 int MP_calcPixelHueExpose(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    SatVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
     MP_SetFrame(V, sizex, sizey, src, dst, params, 6);
     for (int k = 0; k < 6; ++k)
@@ -463,6 +488,7 @@ int MP_calcPixelHueExpose(int sizex, int sizey, uint16_t *src, uint16_t *dst, in
 
 int MP_calcPixelBalanceChroma(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    SatVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
     /* The kernel's scratch block is requested as before, so a machine without
      * the memory still refuses the step rather than half-running it. */

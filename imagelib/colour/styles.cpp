@@ -28,13 +28,11 @@ struct StyleVars : MP_FrameVars {
     const uint16_t *effect;
 };
 
-StyleVars V;
-TaskFuncParams TP;
-
 /* The final blend of every style: the working copy laid over the source; the
  * geometry row is the one the style prepared last. */
 void finalBlend(TaskFuncParams tp)
 {
+    const StyleVars &V = MP_VarsOf<StyleVars>(tp);
     const uint16_t *eff = V.effect;
     const int W = V.W;
     MP_FullTaskRect<MP_Outside::RoundTrip>(
@@ -187,9 +185,10 @@ public:
     {
         MP_calcPrepareGeometry(W_, H_, geoRow_, in_);
         if (MP_UseFullTask(in_, comboRow_)) {
+            StyleVars V{};
             MP_SetFrame(V, W_, H_, src_, dst_, in_, comboRow_);
             V.effect = work_;
-            TP = MP_TaskOf(in_, &V);
+            TaskFuncParams TP = MP_TaskOf(in_, &V);
             MP_RunBlocks(finalBlend, TP, H_, 0);
         } else {
             std::memcpy(dst_, work_, (size_t)W_ * (size_t)H_ * 6);

@@ -208,6 +208,15 @@ inline TaskFuncParams MP_TaskOf(MP_Params *params, void *vars)
     return tp;
 }
 
+/* The task-variable block a run was given with MP_TaskOf: the state of one
+ * kernel call, kept in the call's own locals so that nothing of it outlives
+ * the call or is shared with another one. */
+template <class V>
+inline V &MP_VarsOf(const TaskFuncParams &tp)
+{
+    return *static_cast<V *>(tp.vars);
+}
+
 /* Restores, when it goes out of scope, the progress span a kernel narrowed
  * for its own passes. */
 struct MP_ProgressSpan {
