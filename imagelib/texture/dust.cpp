@@ -36,8 +36,6 @@ struct DustVars {
     float opacity;
 };
 
-DustVars V;
-TaskFuncParams TaskParams;
 
 inline bool inkAt(const TextureView &t, int tile, int r, int k)
 {
@@ -59,6 +57,7 @@ void fillOccupancy(DustVars &v)
 
 void MP_Task_calcPixelDust(TaskFuncParams tp)
 {
+    const DustVars &V = MP_VarsOf<DustVars>(tp);
     const DustVars &v = V;
     const int n = v.n;
     if (n <= 0)
@@ -105,6 +104,7 @@ void MP_Task_calcPixelDust(TaskFuncParams tp)
 
 void MP_TaskLayer_calcPixelDust(TaskFuncParams tp)
 {
+    const DustVars &V = MP_VarsOf<DustVars>(tp);
     const DustVars &v = V;
     MP_FullTaskRect<MP_Outside::RoundTrip>(
         tp.params, v.src, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType, v.opacity,
@@ -122,6 +122,7 @@ extern "C" int MP_textureDustCount(int, int, float p)
 extern "C" int MP_calcPixelStructureDust(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int dstBpp,
                                          MP_Params *params)
 {
+    DustVars V{};
     MP_LibGuard lock;
     if (sizex <= 0 || sizey <= 0)
         return 0;
@@ -176,7 +177,7 @@ extern "C" int MP_calcPixelStructureDust(int sizex, int sizey, uint16_t *src, ui
             std::memcpy(dst, src, bytes);
         v.target = dst;
     }
-    TaskParams = MP_TaskOf(params, &V);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     MP_RunBlocks(MP_Task_calcPixelDust, TaskParams, sizey, 0);
     if (blend)
         MP_RunBlocks(MP_TaskLayer_calcPixelDust, TaskParams, sizey, 0);

@@ -44,8 +44,6 @@ struct EmbossVars {
     float opacity;
 };
 
-EmbossVars V;
-TaskFuncParams TaskParams;
 
 inline uint16_t unit16(float v)
 {
@@ -209,6 +207,7 @@ inline MP_float3 filtered(const EmbossVars &v, int ix, int iy, const uint16_t *s
 
 void MP_Task_calcPixelStructureEmbossReduced(TaskFuncParams tp)
 {
+    const EmbossVars &V = MP_VarsOf<EmbossVars>(tp);
     const EmbossVars &v = V;
     MP_ReducedTaskPixels(tp, v.src, v.dst, v.W,
                          [&v](int x, int y, const uint16_t *s, uint16_t *d) { filtered(v, x, y, s, d); });
@@ -216,6 +215,7 @@ void MP_Task_calcPixelStructureEmbossReduced(TaskFuncParams tp)
 
 void MP_Task_calcPixelStructureEmboss(TaskFuncParams tp)
 {
+    const EmbossVars &V = MP_VarsOf<EmbossVars>(tp);
     const EmbossVars &v = V;
     MP_FullTaskRows(tp, v.src, v.dst, v.W, v.layerType, v.opacity,
                     [&v](int x, int y, MP_float3) { return filtered(v, x, y, v.src + ((size_t)y * v.W + x) * 3); });
@@ -223,6 +223,7 @@ void MP_Task_calcPixelStructureEmboss(TaskFuncParams tp)
 
 void MP_TaskPre1_calcPixelStructurePuzzle(TaskFuncParams tp)
 {
+    const EmbossVars &V = MP_VarsOf<EmbossVars>(tp);
     const float expo = 4.0f * V.e;
     for (int i = tp.y_start; i < tp.y_end; ++i)
         MP_temp_table[i] = std::pow((float)i / 65535.0f, expo) * 1.2f;
@@ -234,7 +235,7 @@ struct Member {
     int layerRow, geoRow;
 };
 
-int runEmboss(const Member &m, int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *params)
+int runEmboss(EmbossVars &V, const Member &m, int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *params)
 {
     MP_LibGuard lock;
     if (sizex <= 0 || sizey <= 0)
@@ -329,7 +330,7 @@ int runEmboss(const Member &m, int sizex, int sizey, uint16_t *src, uint16_t *ds
     MP_SetLayer(V, params, m.layerRow);
 
     MP_calcPrepareGeometry(sizex, sizey, m.geoRow, params);
-    TaskParams = MP_TaskOf(params, &V);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     if (m.kind == Emboss::Puzzle)
         MP_RunTableBands(MP_TaskPre1_calcPixelStructurePuzzle, TaskParams);
     MP_RunBlocks(MP_UseFullTask(params, m.layerRow) ? MP_Task_calcPixelStructureEmboss
@@ -346,7 +347,8 @@ int runEmboss(const Member &m, int sizex, int sizey, uint16_t *src, uint16_t *ds
 #define MP_EMBOSS_ENTRY(NAME, KIND, BASE, N)                                                                           \
     extern "C" int MP_calcPixel##NAME(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params) \
     {                                                                                                                  \
-        return runEmboss(Member{KIND, BASE, N, MP_ROW_LAYER_##NAME, MP_ROW_GEO_##NAME}, sizex, sizey, src, dst,        \
+        EmbossVars V{};                                                                                                \
+        return runEmboss(V, Member{KIND, BASE, N, MP_ROW_LAYER_##NAME, MP_ROW_GEO_##NAME}, sizex, sizey, src, dst,     \
                          params);                                                                                      \
     }
 

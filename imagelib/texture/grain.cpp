@@ -43,8 +43,6 @@ struct GrainVars : MP_PictureVars {
     int fc[3];
 };
 
-GrainVars V;
-TaskFuncParams TaskParams;
 
 /* The grain weighting shared by the three kernels: v per channel is the
  * channel with its grain, already held to 0..65535. */
@@ -65,40 +63,40 @@ inline MP_float3 fullPixel(const uint16_t *s, const int v[3], const LumWeights &
                      (float)s[2] * kInv65535 * (1.0f - K) + (float)v[2] * K * kInv65535};
 }
 
-/* Runs the full or the reduced task over all rows; grain(x, y, s, v) fills v. */
+/* Runs the full or the reduced task over all rows; grain(V, x, y, s, v) fills v. */
 template <class Grain>
-void applyRows(const TaskFuncParams &tp, bool full, Grain &&grain)
+void applyRows(const GrainVars &V, const TaskFuncParams &tp, bool full, Grain &&grain)
 {
     const GrainVars &v = V;
     if (full) {
         MP_FullTaskRect<MP_Outside::RoundTrip>(tp.params, v.src, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType,
                                                v.opacity, [&](int x, int y, MP_float3, const uint16_t *s) {
                                                    int c[3];
-                                                   grain(x, y, s, c);
+                                                   grain(v, x, y, s, c);
                                                    return fullPixel(s, c, v.lw);
                                                });
         return;
     }
     MP_ReducedTaskPixels(tp, v.src, v.dst, v.W, [&](int x, int y, const uint16_t *s, uint16_t *d) {
         int c[3];
-        grain(x, y, s, c);
+        grain(v, x, y, s, c);
         reducedPixel(s, d, c, v.lw);
     });
 }
 
-void setupCommon(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, int blendRow)
+void setupCommon(GrainVars &V, int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, int blendRow)
 {
     V = GrainVars{};
     MP_SetPicture(V, W, H, src, dst);
     MP_SetLayer(V, params, blendRow);
     V.lw = lumWeights14(params);
-    TaskParams = MP_TaskOf(params, &V);
 }
 
 /* ---- film grain ---------------------------------------------------------- */
 
 void MP_TaskPre2_calcPixelAddGrain(TaskFuncParams tp)
 {
+    const GrainVars &V = MP_VarsOf<GrainVars>(tp);
     const GrainVars &v = V;
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         short *m = v.map + (size_t)y * v.W;
@@ -107,7 +105,7 @@ void MP_TaskPre2_calcPixelAddGrain(TaskFuncParams tp)
     }
 }
 
-inline void addGrainAt(int x, int y, const uint16_t *s, int c[3])
+inline void addGrainAt(const GrainVars &V, int x, int y, const uint16_t *s, int c[3])
 {
     const int n = V.map[(size_t)y * V.W + x];
     c[0] = clamp16((long long)s[0] + n);
@@ -115,8 +113,16 @@ inline void addGrainAt(int x, int y, const uint16_t *s, int c[3])
     c[2] = clamp16((long long)s[2] + n);
 }
 
-void MP_Task_calcPixelAddGrain(TaskFuncParams tp) { applyRows(tp, true, addGrainAt); }
-void MP_Task_calcPixelAddGrainReduced(TaskFuncParams tp) { applyRows(tp, false, addGrainAt); }
+void MP_Task_calcPixelAddGrain(TaskFuncParams tp)
+{
+    const GrainVars &V = MP_VarsOf<GrainVars>(tp);
+    applyRows(V, tp, true, addGrainAt);
+}
+void MP_Task_calcPixelAddGrainReduced(TaskFuncParams tp)
+{
+    const GrainVars &V = MP_VarsOf<GrainVars>(tp);
+    applyRows(V, tp, false, addGrainAt);
+}
 
 /* ---- fractal grain -------------------------------------------------------- */
 
@@ -149,6 +155,7 @@ inline uint32_t lcgStep(uint32_t s) { return s * 214013u + 2531011u; }
 
 void MP_TaskPre2_calcPixelFractalGrain(TaskFuncParams tp)
 {
+    const GrainVars &V = MP_VarsOf<GrainVars>(tp);
     const GrainVars &v = V;
     const int l = tp.aux1;
     const int y0 = std::max(0, (int)((float)l * 0.125f * (float)v.ch));
@@ -165,6 +172,7 @@ void MP_TaskPre2_calcPixelFractalGrain(TaskFuncParams tp)
 
 void MP_Task_calcPixelFractalGrainAddToMap(TaskFuncParams tp)
 {
+    const GrainVars &V = MP_VarsOf<GrainVars>(tp);
     const GrainVars &v = V;
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         uint16_t *acc = v.acc + (size_t)y * v.cw;
@@ -195,7 +203,7 @@ void enlargeMap(const uint16_t *src, int cw, int ch, uint16_t *dst, int nw, int 
     }
 }
 
-inline void fractalAt(int x, int y, const uint16_t *s, int c[3])
+inline void fractalAt(const GrainVars &V, int x, int y, const uint16_t *s, int c[3])
 {
     const int n = (int)V.acc[(size_t)y * V.W + x] - kMapZero;
     c[0] = clamp16((long long)s[0] + n);
@@ -203,8 +211,16 @@ inline void fractalAt(int x, int y, const uint16_t *s, int c[3])
     c[2] = clamp16((long long)s[2] + n);
 }
 
-void MP_Task_calcPixelFractalGrain(TaskFuncParams tp) { applyRows(tp, true, fractalAt); }
-void MP_Task_calcPixelFractalGrainReduced(TaskFuncParams tp) { applyRows(tp, false, fractalAt); }
+void MP_Task_calcPixelFractalGrain(TaskFuncParams tp)
+{
+    const GrainVars &V = MP_VarsOf<GrainVars>(tp);
+    applyRows(V, tp, true, fractalAt);
+}
+void MP_Task_calcPixelFractalGrainReduced(TaskFuncParams tp)
+{
+    const GrainVars &V = MP_VarsOf<GrainVars>(tp);
+    applyRows(V, tp, false, fractalAt);
+}
 
 /* ---- analogue grain ------------------------------------------------------- */
 
@@ -216,6 +232,7 @@ inline int wrapInto(int v, int n)
 
 void MP_Task_calcPixelAnalogGrainNoiseMap(TaskFuncParams tp)
 {
+    const GrainVars &V = MP_VarsOf<GrainVars>(tp);
     const GrainVars &v = V;
     const int k = tp.aux1;
     const int stride = tp.aux2;
@@ -252,7 +269,7 @@ void MP_Task_calcPixelAnalogGrainNoiseMap(TaskFuncParams tp)
     }
 }
 
-inline void analogAt(int x, int y, const uint16_t *s, int c[3])
+inline void analogAt(const GrainVars &V, int x, int y, const uint16_t *s, int c[3])
 {
     const uint16_t *l = V.layers + ((size_t)y * V.W + x) * 7;
     const long long n = (long long)l[0] + l[1] + l[2] + l[3] + l[4] + l[5] + l[6] - 7 * kMapZero;
@@ -260,13 +277,22 @@ inline void analogAt(int x, int y, const uint16_t *s, int c[3])
         c[k] = clamp16((long long)s[k] + ((V.fc[k] * n) >> 14));
 }
 
-void MP_Task_calcPixelAnalogGrain(TaskFuncParams tp) { applyRows(tp, true, analogAt); }
-void MP_Task_calcPixelAnalogGrainReduced(TaskFuncParams tp) { applyRows(tp, false, analogAt); }
+void MP_Task_calcPixelAnalogGrain(TaskFuncParams tp)
+{
+    const GrainVars &V = MP_VarsOf<GrainVars>(tp);
+    applyRows(V, tp, true, analogAt);
+}
+void MP_Task_calcPixelAnalogGrainReduced(TaskFuncParams tp)
+{
+    const GrainVars &V = MP_VarsOf<GrainVars>(tp);
+    applyRows(V, tp, false, analogAt);
+}
 
 } // namespace
 
 extern "C" int MP_calcPixelAddGrain(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    GrainVars V{};
     MP_LibGuard lock;
     if (sizex <= 0 || sizey <= 0)
         return 0;
@@ -277,11 +303,12 @@ extern "C" int MP_calcPixelAddGrain(int sizex, int sizey, uint16_t *src, uint16_
     MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_AddGrain, params);
     fillGrainCurve(params, MP_ROW_SPLINE_AddGrain);
 
-    setupCommon(sizex, sizey, src, dst, params, MP_ROW_LAYER_AddGrain);
+    setupCommon(V, sizex, sizey, src, dst, params, MP_ROW_LAYER_AddGrain);
     V.map = map;
     const float s = slider01(params, 0, 0, 0.5f);
     // The amplitude grows with the longer side and is capped at 32767.
     V.A = MP_ParamInt(1.0f + s * 32766.0f * M / 4000.0f, 1, 32767);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     MP_RunBlocks(MP_TaskPre2_calcPixelAddGrain, TaskParams, sizey, 0);
 
     const float t = slider01(params, 1, 0, 0.1f);
@@ -308,6 +335,7 @@ extern "C" int MP_calcPixelAddGrain(int sizex, int sizey, uint16_t *src, uint16_
 
 extern "C" int MP_calcPixelFractalGrain(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    GrainVars V{};
     MP_LibGuard lock;
     if (sizex <= 0 || sizey <= 0)
         return 0;
@@ -330,7 +358,7 @@ extern "C" int MP_calcPixelFractalGrain(int sizex, int sizey, uint16_t *src, uin
     fillGrainCurve(params, 3);
     std::memset(acc, 0x7F, px * sizeof(uint16_t));
 
-    setupCommon(sizex, sizey, src, dst, params, 4);
+    setupCommon(V, sizex, sizey, src, dst, params, 4);
     V.noise = noise;
     V.acc = acc;
     const float s = slider01(params, 0, 0, 0.125f);
@@ -346,6 +374,7 @@ extern "C" int MP_calcPixelFractalGrain(int sizex, int sizey, uint16_t *src, uin
             continue;
         V.cw = cw;
         V.ch = ch;
+        TaskFuncParams TaskParams = MP_TaskOf(params, &V);
         for (int l = 0; l < 8; ++l) {
             TaskParams.aux1 = l;
             C_AddTask(MP_TaskPre2_calcPixelFractalGrain, TaskParams);
@@ -359,6 +388,7 @@ extern "C" int MP_calcPixelFractalGrain(int sizex, int sizey, uint16_t *src, uin
     }
     C_AddMessage(category, progressstart + progressdelta);
 
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     MP_RunBlocks(MP_UseFullTask(params, MP_ROW_LAYER_FractalGrain) ? MP_Task_calcPixelFractalGrain
                                                                    : MP_Task_calcPixelFractalGrainReduced,
                  TaskParams, sizey, 8);
@@ -370,6 +400,7 @@ extern "C" int MP_calcPixelFractalGrain(int sizex, int sizey, uint16_t *src, uin
 
 extern "C" int MP_calcPixelAnalogGrain(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    GrainVars V{};
     MP_LibGuard lock;
     if (sizex <= 0 || sizey <= 0)
         return 0;
@@ -407,7 +438,7 @@ extern "C" int MP_calcPixelAnalogGrain(int sizex, int sizey, uint16_t *src, uint
     seedStreams(7, MP_ParamInt(253.0f * sq, 0, 253) + MP_ParamInt(1000.0f * z, 0, 1000));
     std::memset(layers, 0x7F, px * 7 * sizeof(uint16_t));
 
-    setupCommon(sizex, sizey, src, dst, params, 6);
+    setupCommon(V, sizex, sizey, src, dst, params, 6);
     V.layers = layers;
     V.tex = copy;
     V.tw = tex.w;
@@ -417,6 +448,7 @@ extern "C" int MP_calcPixelAnalogGrain(int sizex, int sizey, uint16_t *src, uint
     V.q = sq / 7.0f;
     for (int k = 0; k < 3; ++k)
         V.fc[k] = (int)(16384.0f * col[k]);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     TaskParams.aux2 = 7;
     for (int k = 0; k < 7; ++k) {
         TaskParams.aux1 = k;

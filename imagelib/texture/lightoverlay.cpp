@@ -37,13 +37,12 @@ struct OverlayVars : MP_PictureVars {
     float exponent;
 };
 
-OverlayVars V;
-TaskFuncParams TaskParams;
 
 inline void progress(float f) { C_AddMessage(category, progressstart + f * progressdelta); }
 
 void MP_TaskPre1_calcPixelStructureGlow(TaskFuncParams tp)
 {
+    const OverlayVars &V = MP_VarsOf<OverlayVars>(tp);
     const float e = V.exponent;
     for (int i = tp.y_start; i < tp.y_end; ++i)
         MP_temp_table[i] = std::pow((float)i / 65535.0f, e);
@@ -56,6 +55,7 @@ void MP_TaskPre1_calcPixelStructureGlow(TaskFuncParams tp)
 
 void MP_TaskPre1_calcPixelStructureSpot(TaskFuncParams tp)
 {
+    const OverlayVars &V = MP_VarsOf<OverlayVars>(tp);
     const float e = V.exponent;
     for (int i = tp.y_start; i < tp.y_end; ++i)
         MP_itemp_table[i] = (int)(65535.0f * std::pow((float)i / 65535.0f, e));
@@ -97,6 +97,7 @@ inline uint16_t store(float v) { return v > 1.0f ? 65535 : (uint16_t)MP_ParamInt
 
 void MP_Task_calcPixelStructureLightReduced(TaskFuncParams tp)
 {
+    const OverlayVars &V = MP_VarsOf<OverlayVars>(tp);
     const OverlayVars &v = V;
     for (int y = tp.y_start; y < tp.y_end; ++y)
         for (int x = 0; x < v.W; ++x) {
@@ -111,6 +112,7 @@ void MP_Task_calcPixelStructureLightReduced(TaskFuncParams tp)
 
 void MP_Task_calcPixelStructureLight(TaskFuncParams tp)
 {
+    const OverlayVars &V = MP_VarsOf<OverlayVars>(tp);
     const OverlayVars &v = V;
     MP_FullTaskRows(tp, v.src, v.dst, v.W, v.layerType, v.opacity, [&v](int x, int y, MP_float3 s) {
         const MP_float3 r = lightPixel(v, (size_t)y * v.W + x, s);
@@ -171,8 +173,8 @@ void fillOffsets(uint16_t *map, size_t texels, int r)
         }
 }
 
-void setupVars(int W, int H, uint16_t *src, uint16_t *dst, uint16_t *overlay, MP_Params *params, Light kind,
-               int blendRow)
+void setupVars(OverlayVars &V, int W, int H, uint16_t *src, uint16_t *dst, uint16_t *overlay, MP_Params *params,
+               Light kind, int blendRow)
 {
     V = OverlayVars{};
     MP_SetPicture(V, W, H, src, dst);
@@ -182,11 +184,10 @@ void setupVars(int W, int H, uint16_t *src, uint16_t *dst, uint16_t *overlay, MP
     V.lumg = mp_finite_or(params->lumg, 0.0f);
     V.lumb = mp_finite_or(params->lumb, 0.0f);
     MP_SetLayer(V, params, blendRow);
-    TaskParams = MP_TaskOf(params, &V);
 }
 
 /* Glow and firework. */
-int glowOrFirework(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, bool firework)
+int glowOrFirework(OverlayVars &V, int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, bool firework)
 {
     const int geoRow = 9, blendRow = 8;
     const int posRow = firework ? 7 : 6;
@@ -214,12 +215,13 @@ int glowOrFirework(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params
     MP_UI_RotateBuffer(tex.w, tex.h, expanded, expanded, 0, 1.0f - slider01(params, 2, 0, 0.5f), 0.5f, 0.0f, 0.5f,
                        0.5f);
 
-    setupVars(W, H, src, result, overlay, params, firework ? Light::Firework : Light::Glow, blendRow);
+    setupVars(V, W, H, src, result, overlay, params, firework ? Light::Firework : Light::Glow, blendRow);
     V.k = firework ? 1.9f * slider01(params, 3, 0, 0.5f) : slider01(params, 3, 0, 0.75f);
     V.hue = slider01(params, 4, 0, 0.5f) - 0.5f;
     V.sat = 2.0f * slider01(params, 5, 0, 0.5f) - 1.0f;
     V.curve = !firework;
     V.exponent = 1.0f + 1.2f * V.k;
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     // After the turn: the turn keeps its sine values in the same table.
     MP_RunTableBands(MP_TaskPre1_calcPixelStructureGlow, TaskParams);
 
@@ -321,24 +323,27 @@ extern "C" MP_float3 MP_textureRecolour(MP_float3 t, float h, float s, bool keep
 extern "C" int MP_calcPixelStructureGlow(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int,
                                          MP_Params *params)
 {
+    OverlayVars V{};
     MP_LibGuard lock;
     if (sizex <= 0 || sizey <= 0)
         return 0;
-    return glowOrFirework(sizex, sizey, src, dst, params, false);
+    return glowOrFirework(V, sizex, sizey, src, dst, params, false);
 }
 
 extern "C" int MP_calcPixelStructureFirework(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int,
                                              MP_Params *params)
 {
+    OverlayVars V{};
     MP_LibGuard lock;
     if (sizex <= 0 || sizey <= 0)
         return 0;
-    return glowOrFirework(sizex, sizey, src, dst, params, true);
+    return glowOrFirework(V, sizex, sizey, src, dst, params, true);
 }
 
 extern "C" int MP_calcPixelStructureSpot(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int,
                                          MP_Params *params)
 {
+    OverlayVars V{};
     MP_LibGuard lock;
     if (sizex <= 0 || sizey <= 0)
         return 0;
@@ -356,8 +361,9 @@ extern "C" int MP_calcPixelStructureSpot(int sizex, int sizey, uint16_t *src, ui
         std::free(canvas);
         return -1;
     }
-    setupVars(sizex, sizey, src, result, overlay, params, Light::Spot, 7);
+    setupVars(V, sizex, sizey, src, result, overlay, params, Light::Spot, 7);
     V.exponent = 1.0f + 2.0f * slider01(params, 4, 0, 0.1f);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre1_calcPixelStructureSpot, TaskParams);
 
     const int ox = kCanvasInner - tex.w, oy = kCanvasInner - tex.h;

@@ -30,11 +30,10 @@ struct TexVars : MP_PictureVars {
     int curveRow;
 };
 
-TexVars V;
-TaskFuncParams TaskParams;
 
 void MP_TaskPre1_calcPixelStructureTexture(TaskFuncParams tp)
 {
+    const TexVars &V = MP_VarsOf<TexVars>(tp);
     const float *c = tp.params->p[V.curveRow];
     MP_cubicSplineTable(tp.y_start, tp.y_end, MP_temp2_table, c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3], c[5],
                         c[7], c[9], c[11]);
@@ -100,6 +99,7 @@ inline uint16_t storeReduced(float v) { return v > 1.0f ? 65535 : (uint16_t)MP_P
 
 void MP_Task_calcPixelStructureTextureReduced(TaskFuncParams tp)
 {
+    const TexVars &V = MP_VarsOf<TexVars>(tp);
     const TexVars &v = V;
     for (int y = tp.y_start; y < tp.y_end; ++y)
         for (int x = 0; x < v.W; ++x) {
@@ -113,6 +113,7 @@ void MP_Task_calcPixelStructureTextureReduced(TaskFuncParams tp)
 
 void MP_Task_calcPixelStructureTexture(TaskFuncParams tp)
 {
+    const TexVars &V = MP_VarsOf<TexVars>(tp);
     const TexVars &v = V;
     MP_FullTaskRows(tp, v.src, v.dst, v.W, v.layerType, v.opacity, [&v](int x, int y, MP_float3 s) {
         const MP_float3 r = effect(v, x, y, s, false);
@@ -120,7 +121,7 @@ void MP_Task_calcPixelStructureTexture(TaskFuncParams tp)
     });
 }
 
-void setup(int W, int H, uint16_t *src, uint16_t *out, MP_Params *params, Kind kind, const TextureView &tex,
+void setup(TexVars &V, int W, int H, uint16_t *src, uint16_t *out, MP_Params *params, Kind kind, const TextureView &tex,
            int blendRow, int curveRow)
 {
     V = TexVars{};
@@ -134,11 +135,11 @@ void setup(int W, int H, uint16_t *src, uint16_t *out, MP_Params *params, Kind k
     V.curveRow = curveRow;
     V.px = MP_clamp(mp_finite_or(params->p[4][0], 0.5f), -8.0f, 9.0f);
     V.py = MP_clamp(mp_finite_or(params->p[4][1], 0.5f), -8.0f, 9.0f);
-    TaskParams = MP_TaskOf(params, &V);
 }
 
-void mainPass(MP_Params *params, int blendRow, int H)
+void mainPass(TexVars &V, MP_Params *params, int blendRow, int H)
 {
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre1_calcPixelStructureTexture, TaskParams);
     MP_RunBlocks(MP_UseFullTask(params, blendRow) ? MP_Task_calcPixelStructureTexture
                                                   : MP_Task_calcPixelStructureTextureReduced,
@@ -150,6 +151,7 @@ void mainPass(MP_Params *params, int blendRow, int H)
 extern "C" int MP_calcPixelStructureLight(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                                           MP_Params *params)
 {
+    TexVars V{};
     MP_LibGuard lock;
     if (sizex <= 0 || sizey <= 0)
         return 0;
@@ -163,11 +165,11 @@ extern "C" int MP_calcPixelStructureLight(int sizex, int sizey, uint16_t *src, u
     float geometry[MP_MAX_PARAMETERSETS];
     std::memcpy(geometry, params->p[7], sizeof geometry);
     MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_StructureLight, params);
-    setup(sizex, sizey, src, out, params, Kind::Light, tex, 6, 5);
+    setup(V, sizex, sizey, src, out, params, Kind::Light, tex, 6, 5);
     V.k = slider01(params, 1, 0, 0.5f);
     V.hue = slider01(params, 2, 0, 0.5f) - 0.5f;
     V.sat = 2.0f * slider01(params, 3, 0, 0.5f) - 1.0f;
-    mainPass(params, 6, sizey);
+    mainPass(V, params, 6, sizey);
     std::memcpy(dst, out, bytes);
 
     // Stretched between its own luminance range, with the operator's layer
@@ -185,6 +187,7 @@ extern "C" int MP_calcPixelStructureLight(int sizex, int sizey, uint16_t *src, u
 extern "C" int MP_calcPixelStructureDouble(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int,
                                            MP_Params *params)
 {
+    TexVars V{};
     MP_LibGuard lock;
     if (sizex <= 0 || sizey <= 0)
         return 0;
@@ -209,11 +212,11 @@ extern "C" int MP_calcPixelStructureDouble(int sizex, int sizey, uint16_t *src, 
             t8[i] = (uint8_t)(scaled[i] >> 8);
     }
     MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_StructureDouble, params);
-    setup(sizex, sizey, src, out, params, Kind::Double, tex, 6, 5);
+    setup(V, sizex, sizey, src, out, params, Kind::Double, tex, 6, 5);
     V.k = 0.75f * slider01(params, 1, 0, 0.5f);
     V.c2 = 2.0f * slider01(params, 2, 0, 0.5f);
     V.sat = 2.0f * slider01(params, 3, 0, 0.5f) - 1.0f;
-    mainPass(params, 6, sizey);
+    mainPass(V, params, 6, sizey);
     std::memcpy(dst, out, bytes);
     std::free(scaled);
     return 0;
@@ -222,6 +225,7 @@ extern "C" int MP_calcPixelStructureDouble(int sizex, int sizey, uint16_t *src, 
 extern "C" int MP_calcPixelStructureTone(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int,
                                          MP_Params *params)
 {
+    TexVars V{};
     MP_LibGuard lock;
     if (sizex <= 0 || sizey <= 0)
         return 0;
@@ -240,14 +244,14 @@ extern "C" int MP_calcPixelStructureTone(int sizex, int sizey, uint16_t *src, ui
     MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_StructureTone, params);
     TextureView copy = tex;
     copy.pixels = turned;
-    setup(sizex, sizey, src, dst, params, Kind::Tone, copy, 8, 7);
+    setup(V, sizex, sizey, src, dst, params, Kind::Tone, copy, 8, 7);
     V.zoom = 0.95f - 0.85f * (0.5f - std::fabs(0.5f - 4.0f * std::fmod(std::fabs(0.5f - angle), 0.25f)));
     V.k = slider01(params, 1, 0, 0.5f);
     V.hue = slider01(params, 3, 0, 0.5f) - 0.5f;
     V.sat = 2.0f * slider01(params, 4, 0, 0.5f) - 1.0f;
     V.shadow = slider01(params, 5, 0, 0.1f);
     V.light = slider01(params, 6, 0, 0.1f);
-    mainPass(params, 8, sizey);
+    mainPass(V, params, 8, sizey);
     std::free(turned);
     return 0;
 }

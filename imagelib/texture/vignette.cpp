@@ -21,11 +21,10 @@ struct VignetteVars : MP_PictureVars {
     float opacity;
 };
 
-VignetteVars V;
-TaskFuncParams TaskParams;
 
 void MP_TaskPre1_calcPixelStructureVignette(TaskFuncParams tp)
 {
+    const VignetteVars &V = MP_VarsOf<VignetteVars>(tp);
     for (int i = tp.y_start; i < tp.y_end; ++i)
         MP_temp_table[i] = std::pow((float)i / 65535.0f, V.P);
 }
@@ -52,6 +51,7 @@ inline float rowWarp(const VignetteVars &v, int y)
 
 void MP_Task_calcPixelStructureVignetteReduced(TaskFuncParams tp)
 {
+    const VignetteVars &V = MP_VarsOf<VignetteVars>(tp);
     const VignetteVars &v = V;
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         const float ty = rowWarp(v, y);
@@ -67,6 +67,7 @@ void MP_Task_calcPixelStructureVignetteReduced(TaskFuncParams tp)
 
 void MP_Task_calcPixelStructureVignette(TaskFuncParams tp)
 {
+    const VignetteVars &V = MP_VarsOf<VignetteVars>(tp);
     const VignetteVars &v = V;
     MP_FullTaskRows(tp, v.src, v.dst, v.W, v.layerType, v.opacity, [&v](int x, int y, MP_float3 s) {
         const float f = factor(v, x, rowWarp(v, y));
@@ -82,6 +83,7 @@ void MP_Task_calcPixelStructureVignette(TaskFuncParams tp)
 extern "C" int MP_calcPixelStructureVignette(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int,
                                              MP_Params *params)
 {
+    VignetteVars V{};
     MP_LibGuard lock;
     if (sizex <= 0 || sizey <= 0)
         return 0;
@@ -101,7 +103,7 @@ extern "C" int MP_calcPixelStructureVignette(int sizex, int sizey, uint16_t *src
     V.px = MP_clamp(mp_finite_or(params->p[3][0], 0.5f), -8.0f, 9.0f);
     V.py = MP_clamp(mp_finite_or(params->p[3][1], 0.5f), -8.0f, 9.0f);
     MP_SetLayer(V, params, 4);
-    TaskParams = MP_TaskOf(params, &V);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre1_calcPixelStructureVignette, TaskParams);
     MP_RunBlocks(MP_UseFullTask(params, MP_ROW_LAYER_StructureVignette) ? MP_Task_calcPixelStructureVignette
                                                                         : MP_Task_calcPixelStructureVignetteReduced,

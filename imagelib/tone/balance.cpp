@@ -22,11 +22,10 @@ struct BalanceVars : MP_PictureVars {
     float black[3], scale[3];
 };
 
-BalanceVars V;
-TaskFuncParams TaskParams;
 
 void MP_TaskPre1_calcPixelBalanceShadowLight(TaskFuncParams tp)
 {
+    const BalanceVars &V = MP_VarsOf<BalanceVars>(tp);
     const BalanceVars &v = V;
     for (int c = 0; c < 3; ++c) {
         int *t = MP_itemp_table + c * MP_TABLE_ENTRIES;
@@ -39,6 +38,7 @@ void MP_TaskPre1_calcPixelBalanceShadowLight(TaskFuncParams tp)
 
 void MP_Task_calcPixelBalanceShadowLight_reduced(TaskFuncParams tp)
 {
+    const BalanceVars &V = MP_VarsOf<BalanceVars>(tp);
     const BalanceVars &v = V;
     const int *tr = MP_itemp_table, *tg = tr + MP_TABLE_ENTRIES, *tb = tg + MP_TABLE_ENTRIES;
     MP_ReducedTaskRows(tp, v.src, v.dst, v.W, [&](const uint16_t *s, uint16_t *d) {
@@ -50,6 +50,7 @@ void MP_Task_calcPixelBalanceShadowLight_reduced(TaskFuncParams tp)
 
 void MP_Task_calcPixelBalanceShadowLight(TaskFuncParams tp)
 {
+    const BalanceVars &V = MP_VarsOf<BalanceVars>(tp);
     const BalanceVars &v = V;
     MP_FullTaskRows(tp, v.src, v.dst, v.W, v.blend.type, v.blend.opacity, [&v](int, int, MP_float3 c) {
         return MP_float3{(c.x - v.black[0]) * v.scale[0], (c.y - v.black[1]) * v.scale[1],
@@ -62,6 +63,7 @@ void MP_Task_calcPixelBalanceShadowLight(TaskFuncParams tp)
 extern "C" int MP_calcPixelBalanceShadowLight(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int,
                                               MP_Params *params)
 {
+    BalanceVars V{};
     MP_LibGuard lock;
     // Sliders from files: a share outside 0..2 would make a fraction beyond
     // the samples or a negative one.
@@ -134,7 +136,7 @@ extern "C" int MP_calcPixelBalanceShadowLight(int sizex, int sizey, uint16_t *sr
         V.black[c] = black;
         V.scale[c] = 1.0f / (white - black);
     }
-    TaskParams = MP_TaskOf(params, &V);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre1_calcPixelBalanceShadowLight, TaskParams);
     MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_BalanceShadowLight, params);
     V.blend = readBlend(params, MP_ROW_LAYER_BalanceShadowLight);

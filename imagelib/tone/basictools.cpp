@@ -20,11 +20,10 @@ struct BasicVars : MP_PictureVars {
     Blend blend;
 };
 
-BasicVars V;
-TaskFuncParams TaskParams;
 
 void MP_TaskPre1_calcPixelBasicTools(TaskFuncParams tp)
 {
+    const BasicVars &V = MP_VarsOf<BasicVars>(tp);
     for (int i = tp.y_start; i < tp.y_end; ++i)
         MP_temp_table[i] = powf((float)i / 65535.0f, V.e);
 }
@@ -76,6 +75,7 @@ struct BasicPixels {
 
 void MP_Task_calcPixelBasicToolsReduced(TaskFuncParams tp)
 {
+    const BasicVars &V = MP_VarsOf<BasicVars>(tp);
     const BasicVars &v = V;
 #if MP_HAVE_AVX2_BUILD
     if (mp_use_avx2()) {
@@ -88,6 +88,7 @@ void MP_Task_calcPixelBasicToolsReduced(TaskFuncParams tp)
 
 void MP_Task_calcPixelBasicTools(TaskFuncParams tp)
 {
+    const BasicVars &V = MP_VarsOf<BasicVars>(tp);
     const BasicVars &v = V;
 #if MP_HAVE_AVX2_BUILD
     if (mp_use_avx2()) {
@@ -103,6 +104,7 @@ void MP_Task_calcPixelBasicTools(TaskFuncParams tp)
 
 extern "C" int MP_calcPixelBasicTools(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    BasicVars V{};
     MP_LibGuard lock;
     MP_SetPicture(V, sizex, sizey, src, dst);
     V.s = (slider(params, 0, 0, 0.5f) - 0.5f) * 2.0f;
@@ -116,7 +118,7 @@ extern "C" int MP_calcPixelBasicTools(int sizex, int sizey, uint16_t *src, uint1
     V.lumb = mp_finite_or(params->lumb, 0.0f);
     V.blend = readBlend(params, MP_ROW_LAYER_BasicTools);
     MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_BasicTools, params);
-    TaskParams = MP_TaskOf(params, &V);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre1_calcPixelBasicTools, TaskParams);
     fillCurveTable(MP_temp2_table, params, 3);
     // Every pixel reads only itself, so the blocks need no join between them

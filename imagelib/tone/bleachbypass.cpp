@@ -22,11 +22,10 @@ struct BleachVars : MP_PictureVars {
     Blend blend;
 };
 
-BleachVars V;
-TaskFuncParams TaskParams;
 
 void MP_TaskPre1_calcPixelBleachBypass(TaskFuncParams tp)
 {
+    const BleachVars &V = MP_VarsOf<BleachVars>(tp);
     const BleachVars &v = V;
     MP_cubicSplineTable(tp.y_start, tp.y_end, MP_temp_table, 0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f, v.y[0], v.y[1], v.y[2],
                         v.y[3], v.y[4], v.y[5]);
@@ -50,6 +49,7 @@ inline void bleachPixel(const BleachVars &v, float ch[3], int i, float cap)
 
 void MP_Task_calcPixelBleachBypassReduced(TaskFuncParams tp)
 {
+    const BleachVars &V = MP_VarsOf<BleachVars>(tp);
     const BleachVars &v = V;
     MP_ReducedTaskRows(tp, v.src, v.dst, v.W, [&v](const uint16_t *s, uint16_t *d) {
         float ch[3] = {(float)s[0], (float)s[1], (float)s[2]};
@@ -62,6 +62,7 @@ void MP_Task_calcPixelBleachBypassReduced(TaskFuncParams tp)
 
 void MP_Task_calcPixelBleachBypass(TaskFuncParams tp)
 {
+    const BleachVars &V = MP_VarsOf<BleachVars>(tp);
     const BleachVars &v = V;
     MP_FullTaskRows(tp, v.src, v.dst, v.W, v.blend.type, v.blend.opacity, [&v](int, int, MP_float3 c) {
         float ch[3] = {c.x, c.y, c.z};
@@ -74,6 +75,7 @@ void MP_Task_calcPixelBleachBypass(TaskFuncParams tp)
 
 extern "C" int MP_calcPixelBleachBypass(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    BleachVars V{};
     MP_LibGuard lock;
     const float ex = 1.0f + slider(params, 0, 0, 0.25f);
     const float a = powf(0.2f, ex), b = powf(0.4f, ex);
@@ -91,7 +93,7 @@ extern "C" int MP_calcPixelBleachBypass(int sizex, int sizey, uint16_t *src, uin
     MP_SetPicture(V, sizex, sizey, src, dst);
     MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_BleachBypass, params);
     V.blend = readBlend(params, MP_ROW_LAYER_BleachBypass);
-    TaskParams = MP_TaskOf(params, &V);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre1_calcPixelBleachBypass, TaskParams);
     MP_RunBlocks(useFull(params, V.blend) ? MP_Task_calcPixelBleachBypass : MP_Task_calcPixelBleachBypassReduced,
                  TaskParams, sizey, 4);

@@ -20,8 +20,6 @@ using namespace mptone;
 
 namespace {
 
-FilteredOver V;
-TaskFuncParams TaskParams;
 
 constexpr float kActive = 0.001f;
 
@@ -144,7 +142,8 @@ int MP_calcPixelBWcorrection(int sizex, int sizey, uint16_t *src, uint16_t *dst,
     MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_BWcorrection, params);
     const uint16_t *filtered = in();
     if (MP_UseFullTask(params, MP_ROW_LAYER_BWcorrection)) {
-        V = FilteredOver{sizex, src, filtered, dst};
+        FilteredOver V{sizex, src, filtered, dst};
+        TaskFuncParams TaskParams = MP_TaskOf(params, &V);
         runFilteredOver(V, TaskParams, MP_Task_calcPixelBWcorrection, sizey, params, 8);
     } else if (filtered != dst) {
         std::memmove(dst, filtered, bytes);

@@ -37,11 +37,10 @@ struct BwVars : MP_PictureVars {
     float lumr, lumg, lumb;
 };
 
-BwVars V;
-TaskFuncParams TaskParams;
 
 void MP_TaskPre1_calcPixelbwpoint(TaskFuncParams tp)
 {
+    const BwVars &V = MP_VarsOf<BwVars>(tp);
     const BwVars &v = V;
     const float span = v.lummax - v.lummin;
     if (!(span > 0.0f) || !std::isfinite(span) || !std::isfinite(v.lummin)) {
@@ -58,6 +57,7 @@ void MP_TaskPre1_calcPixelbwpoint(TaskFuncParams tp)
 
 void MP_Task_calcPixelbwpoint(TaskFuncParams tp)
 {
+    const BwVars &V = MP_VarsOf<BwVars>(tp);
     const BwVars &v = V;
     const size_t a = (size_t)tp.y_start * v.W * 3, e = (size_t)tp.y_end * v.W * 3;
     for (size_t i = a; i < e; ++i)
@@ -66,6 +66,7 @@ void MP_Task_calcPixelbwpoint(TaskFuncParams tp)
 
 void MP_Task_calcPixelmanualbwpoint(TaskFuncParams tp)
 {
+    const BwVars &V = MP_VarsOf<BwVars>(tp);
     const BwVars &v = V;
     MP_FullTaskRows(tp, v.src, v.dst, v.W, v.blend.type, v.blend.opacity, [&v](int x, int y, MP_float3) {
         const uint16_t *s = v.src + ((size_t)y * v.W + x) * 3;
@@ -74,21 +75,21 @@ void MP_Task_calcPixelmanualbwpoint(TaskFuncParams tp)
 }
 
 /* Fills the stretch table for V.lummin / V.lummax in table bands. */
-void buildStretch(uint16_t *table)
+void buildStretch(BwVars &V, uint16_t *table, MP_Params *params)
 {
     V.table = table;
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre1_calcPixelbwpoint, TaskParams);
 }
 
-void setup(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *params)
+void setup(BwVars &V, int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *params)
 {
     MP_SetPicture(V, sizex, sizey, src, dst);
-    TaskParams = MP_TaskOf(params, &V);
 }
 
 /* The stretch with layer blend and geometry (manual and automatic kernels). */
-int stretchKernel(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *params, int blendRow, int geoRow,
-                  bool fromSliders)
+int stretchKernel(BwVars &V, int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *params, int blendRow,
+                  int geoRow, bool fromSliders)
 {
     uint16_t *table = (uint16_t *)MP_UpdateBuffer(MP_TABLE_ENTRIES * sizeof(uint16_t));
     if (!table)
@@ -98,11 +99,12 @@ int stretchKernel(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params 
         params->lummin = 0.499f * params->p[0][0];
         params->lummax = 0.499f * params->p[1][0] + 0.501f;
     }
-    setup(sizex, sizey, src, dst, params);
+    setup(V, sizex, sizey, src, dst, params);
     V.lummin = params->lummin;
     V.lummax = params->lummax;
     V.blend = readBlend(params, blendRow);
-    buildStretch(table);
+    buildStretch(V, table, params);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     MP_RunRowBands(useFull(params, V.blend) ? MP_Task_calcPixelmanualbwpoint : MP_Task_calcPixelbwpoint, TaskParams,
                    sizey);
     return 0;
@@ -112,6 +114,7 @@ int stretchKernel(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params 
 
 void MP_Taskpre_calcPixelWeighedBW(TaskFuncParams tp)
 {
+    const BwVars &V = MP_VarsOf<BwVars>(tp);
     const BwVars &v = V;
     int *h = v.hist + (size_t)tp.aux1 * MP_TABLE_ENTRIES;
     std::memset(h, 0, MP_TABLE_ENTRIES * sizeof(int));
@@ -122,6 +125,7 @@ void MP_Taskpre_calcPixelWeighedBW(TaskFuncParams tp)
 
 void MP_Task_calcPixelWeighedBW(TaskFuncParams tp)
 {
+    const BwVars &V = MP_VarsOf<BwVars>(tp);
     const BwVars &v = V;
     MP_FullTaskRows(tp, v.src, v.dst, v.W, v.blend.type, v.blend.opacity,
                     [&v](int x, int y, MP_float3) { return mp_pixel01(v.stretched + ((size_t)y * v.W + x) * 3); });
@@ -129,6 +133,7 @@ void MP_Task_calcPixelWeighedBW(TaskFuncParams tp)
 
 void MP_TaskOpacity_calcPixelWeighedBW(TaskFuncParams tp)
 {
+    const BwVars &V = MP_VarsOf<BwVars>(tp);
     const BwVars &v = V;
     const int k = MP_ParamInt(16384.0f * v.blend.opacity, 0, 16384);
     const size_t a = (size_t)tp.y_start * v.W * 3, e = (size_t)tp.y_end * v.W * 3;
@@ -200,6 +205,7 @@ struct PercentPixels {
 
 void MP_Task_calcPixelpercentbwpointReduced(TaskFuncParams tp)
 {
+    const BwVars &V = MP_VarsOf<BwVars>(tp);
     const BwVars &v = V;
 #if MP_HAVE_AVX2_BUILD
     if (mp_use_avx2()) {
@@ -212,6 +218,7 @@ void MP_Task_calcPixelpercentbwpointReduced(TaskFuncParams tp)
 
 void MP_Task_calcPixelpercentbwpoint(TaskFuncParams tp)
 {
+    const BwVars &V = MP_VarsOf<BwVars>(tp);
     const BwVars &v = V;
 #if MP_HAVE_AVX2_BUILD
     if (mp_use_avx2()) {
@@ -288,14 +295,16 @@ void MP_toneWeighedLevels(const int64_t *hist, int64_t total, float e, float *bl
 
 extern "C" int MP_calcPixelbwpoint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    BwVars V{};
     MP_LibGuard lock;
     uint16_t *table = (uint16_t *)MP_UpdateBuffer(MP_TABLE_ENTRIES * sizeof(uint16_t));
     if (!table)
         return -1;
-    setup(sizex, sizey, src, dst, params);
+    setup(V, sizex, sizey, src, dst, params);
     V.lummin = params->lummin;
     V.lummax = params->lummax;
-    buildStretch(table);
+    buildStretch(V, table, params);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     MP_RunRowBands(MP_Task_calcPixelbwpoint, TaskParams, sizey);
     return 0;
 }
@@ -303,27 +312,30 @@ extern "C" int MP_calcPixelbwpoint(int sizex, int sizey, uint16_t *src, uint16_t
 extern "C" int MP_calcPixelmanualbwpoint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int,
                                          MP_Params *params)
 {
+    BwVars V{};
     MP_LibGuard lock;
-    return stretchKernel(sizex, sizey, src, dst, params, 2, 3, true);
+    return stretchKernel(V, sizex, sizey, src, dst, params, 2, 3, true);
 }
 
 extern "C" int MP_calcPixelautomaticbwpoint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int,
                                             MP_Params *params)
 {
+    BwVars V{};
     MP_LibGuard lock;
-    return stretchKernel(sizex, sizey, src, dst, params, 0, 1, false);
+    return stretchKernel(V, sizex, sizey, src, dst, params, 0, 1, false);
 }
 
 extern "C" int MP_calcPixelWeighedBW(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                                      MP_Params *params)
 {
+    BwVars V{};
     MP_LibGuard lock;
     const float s = slider(params, 0);
     const float e = MP_clamp(s * s * 0.25f + 0.00005f, 0.0f, 1.0f);
     int *hist = (int *)malloc((size_t)kHistTasks * MP_TABLE_ENTRIES * sizeof(int));
     if (!hist)
         return -1;
-    setup(sizex, sizey, src, dst, params);
+    setup(V, sizex, sizey, src, dst, params);
     V.hist = hist;
     int start = 0;
     for (int k = 0; k < kHistTasks; ++k) {
@@ -332,6 +344,7 @@ extern "C" int MP_calcPixelWeighedBW(int sizex, int sizey, uint16_t *src, uint16
             end = sizey;
         if (end < start)
             end = start;
+        TaskFuncParams TaskParams = MP_TaskOf(params, &V);
         TaskParams.y_start = start;
         TaskParams.y_end = end;
         TaskParams.aux1 = k;
@@ -378,9 +391,10 @@ extern "C" int MP_calcPixelWeighedBW(int sizex, int sizey, uint16_t *src, uint16
         free(hist);
         return -1;
     }
-    setup(sizex, sizey, src, dst, params);
+    setup(V, sizex, sizey, src, dst, params);
     V.stretched = second;
     V.blend = blend;
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     MP_RunBlocks(params->geometry_needed > 0 || blend.type != 0 ? MP_Task_calcPixelWeighedBW
                                                                 : MP_TaskOpacity_calcPixelWeighedBW,
                  TaskParams, sizey, 0);
@@ -393,6 +407,7 @@ extern "C" int MP_calcPixelWeighedBW(int sizex, int sizey, uint16_t *src, uint16
 extern "C" int MP_calcPixelpercentbwpoint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int,
                                           MP_Params *params)
 {
+    BwVars V{};
     MP_LibGuard lock;
     const unsigned wr = (unsigned)MP_ParamInt(params->lumr * 16383.0f, 0, 16384);
     const unsigned wg = (unsigned)MP_ParamInt(params->lumg * 16383.0f, 0, 16384);
@@ -409,12 +424,13 @@ extern "C" int MP_calcPixelpercentbwpoint(int sizex, int sizey, uint16_t *src, u
     for (int v = 1; v < MP_TABLE_ENTRIES; ++v)
         cum[v] += cum[v - 1];
 
-    setup(sizex, sizey, src, dst, params);
+    setup(V, sizex, sizey, src, dst, params);
     MP_tonePercentileLevels(cum.data(), n, params->p[0][0], params->p[1][0], params->p[2][0], &V.lo, &V.mid, &V.hi);
     V.lumr = mp_finite_or(params->lumr, 0.0f);
     V.lumg = mp_finite_or(params->lumg, 0.0f);
     V.lumb = mp_finite_or(params->lumb, 0.0f);
     V.blend = readBlend(params, MP_ROW_LAYER_percentbwpoint);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     MP_RunRowBands(useFull(params, V.blend) ? MP_Task_calcPixelpercentbwpoint : MP_Task_calcPixelpercentbwpointReduced,
                    TaskParams, sizey);
     return 0;

@@ -26,8 +26,6 @@ extern "C" void MP_Task_calcPixelDynamicLuminance(TaskFuncParams tp);
 
 namespace {
 
-FilteredOver V;
-TaskFuncParams TaskParams;
 
 /* Six curve points at x = 0, 0.2, .. 1 with the four inner y given. */
 void setPoints(MP_Params *p, int row, const float y[4])
@@ -103,7 +101,8 @@ int dynamic(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, 
     }
     MP_calcPrepareGeometry(W, H, geoRow, params);
     if (rc == 0 && full) {
-        V = FilteredOver{W, src, mid, dst};
+        FilteredOver V{W, src, mid, dst};
+        TaskFuncParams TaskParams = MP_TaskOf(params, &V);
         runFilteredOver(V, TaskParams, MP_Task_calcPixelDynamicLuminance, H, params, layerRow);
     } else if (rc == 0 && !twice) {
         std::memcpy(dst, mid, bytes);

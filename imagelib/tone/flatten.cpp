@@ -33,8 +33,6 @@ struct FlatVars {
     Blend blend{0, 1.0f};
 };
 
-FlatVars V;
-TaskFuncParams TaskParams;
 
 void setFlatCurve(MP_Params *p, int row)
 {
@@ -115,6 +113,7 @@ void MP_Task_calcPixelFlattenLuminance(TaskFuncParams tp)
 int MP_calcPixelFlattenLuminance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                                  MP_Params *params)
 {
+    FlatVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
     const float s = mp_clampf(slider(params, 0, 0, 0.75f), 0.0f, 1.0f);
     const float m = mp_clampf(slider(params, 1, 0, 0.2f), 0.0f, 1.0f);
@@ -174,7 +173,7 @@ int MP_calcPixelFlattenLuminance(int sizex, int sizey, uint16_t *src, uint16_t *
     v.flat = flat;
     v.mean = mean;
     v.e = (1.0f - b) * 1.9f + 0.05f;
-    TaskParams = MP_TaskOf(params, &v);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &v);
     MP_RunBlocks(MP_TaskGrad_calcPixelFlattenLuminance, TaskParams, sizey, 0);
     MP_MT_BlurUnsignedShortBufferKernelSize(2, 2, sizex, sizey, flat, flat, 2, 2);
     MP_table_calcPixelFlattenLuminance(base, s, m);

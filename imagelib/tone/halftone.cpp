@@ -25,11 +25,10 @@ struct HalftoneVars : MP_PictureVars {
     Blend blend;
 };
 
-HalftoneVars V;
-TaskFuncParams TaskParams;
 
 void MP_TaskLayer_calcPixelHalftone(TaskFuncParams tp)
 {
+    const HalftoneVars &V = MP_VarsOf<HalftoneVars>(tp);
     const HalftoneVars &v = V;
     MP_FullTaskRows(tp, v.src, v.dst, v.W, v.blend.type, v.blend.opacity,
                     [&v](int x, int y, MP_float3) { return mp_pixel01(v.work + ((size_t)y * v.W + x) * 3); });
@@ -93,6 +92,7 @@ void drawDot(const Raster &r, int cx, int cy)
 extern "C" int MP_calcPixelHalftone(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int dstBpp,
                                     MP_Params *params)
 {
+    HalftoneVars V{};
     MP_LibGuard lock;
     // The raster is drawn here, not by tasks: a cancel must stop it as it
     // stops the tasks of other kernels.
@@ -143,7 +143,7 @@ extern "C" int MP_calcPixelHalftone(int sizex, int sizey, uint16_t *src, uint16_
     MP_SetPicture(V, W, H, src, dst);
     V.work = work;
     V.blend = blend;
-    TaskParams = MP_TaskOf(params, &V);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     MP_RunBlocks(MP_TaskLayer_calcPixelHalftone, TaskParams, sizey, 8);
     return 0;
 }

@@ -42,8 +42,6 @@ struct HLVars {
     Blend blend{0, 1.0f};
 };
 
-HLVars V;
-TaskFuncParams TaskParams;
 
 } // namespace
 
@@ -106,6 +104,7 @@ void MP_TaskMerge_calcPixelHighlightRecover(TaskFuncParams tp)
 int MP_calcPixelHighlightRecover(int sizex, int sizey, uint16_t *, uint16_t *dst, int srcBpp, int dstBpp,
                                  MP_Params *params)
 {
+    HLVars V{};
     MP_LibGuard guard;
     if (sizex <= 0 || sizey <= 0 || !dst)
         return 0;
@@ -133,7 +132,7 @@ int MP_calcPixelHighlightRecover(int sizex, int sizey, uint16_t *, uint16_t *dst
     mp_set_lum_weights14(v, params);
     v.s14 = (int)(16384.0f * s);
     v.k = mp_clampf(slider(params, 2, 0, 1.0f), 0.0f, 10.0f);
-    TaskParams = MP_TaskOf(params, &v);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &v);
     MP_RunTableBands(MP_TaskPre1_calcPixelHighlightRecover, TaskParams);
     std::memcpy(work, dst, n * 6);
 
@@ -200,6 +199,7 @@ void MP_Task_calcPixelHighlightProtect(TaskFuncParams tp)
 
 int MP_calcPixelHighlightProtect(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    HLVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
     /* 1 to 10 passes, whatever the file says. */
     const int n = MP_ParamInt(9.0f * slider(params, 0, 0, 0.495f) + 1.0f, 1, 10);
@@ -217,7 +217,7 @@ int MP_calcPixelHighlightProtect(int sizex, int sizey, uint16_t *src, uint16_t *
     v.lumb = mp_finite_or(params->lumb, 0.0f);
     v.blend = readBlend(params, MP_ROW_LAYER_HighlightProtect);
     MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_HighlightProtect, params);
-    TaskParams = MP_TaskOf(params, &v);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &v);
     MP_RunTableBands(MP_TaskPre1_calcPixelHighlightProtect, TaskParams);
     for (int pass = 0; pass < n; ++pass)
         MP_RunBlocks(MP_Task_calcPixelHighlightProtect, TaskParams, sizey, 0);

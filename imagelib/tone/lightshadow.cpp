@@ -32,8 +32,6 @@ struct LSVars {
     Blend blend{0, 1.0f};
 };
 
-LSVars V;
-TaskFuncParams TaskParams;
 
 void tableRows(TaskFuncParams tp)
 {
@@ -111,8 +109,7 @@ template <bool Clip>
 void run(int W, int H, const uint16_t *src, uint16_t *dst, const short *colmap, MP_Params *params)
 {
     MP_calcPrepareGeometry(W, H, MP_ROW_GEO_LightShadow, params);
-    LSVars &v = V;
-    v = LSVars{};
+    LSVars v{};
     const bool full = MP_UseFullTask(params, MP_ROW_LAYER_LightShadow);
     v.W = W;
     v.src = src;
@@ -124,7 +121,7 @@ void run(int W, int H, const uint16_t *src, uint16_t *dst, const short *colmap, 
     v.hl = (1.0f - mp_clampf(slider(params, 2, 0, 0.5f), 0.0f, 1.0f)) * 1.9f + 0.05f;
     v.sh = (1.0f - mp_clampf(slider(params, 3, 0, 0.5f), 0.0f, 1.0f)) * 1.9f + 0.05f;
     v.scale = full ? 1.0f : 65535.0f;
-    TaskParams = MP_TaskOf(params, &v);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &v);
     MP_RunTableBands(tableRows, TaskParams);
     v.hc = 0.5f + 0.5f * mp_clampf(slider(params, 0, 0, 1.0f), 0.0f, 1.0f);
     v.sc = 0.5f * mp_clampf(slider(params, 1), 0.0f, 1.0f);

@@ -35,8 +35,6 @@ struct TunerVars {
     float aw[2 * MP_MAX_KERNEL_HEIGHT + 1] = {};
 };
 
-TunerVars V;
-TaskFuncParams TaskParams;
 
 /* The factor of pixel (x, y): |cos|^q x (1 + q/2) from the table. */
 inline float factorAt(const TunerVars &v, int x, int y, bool clip)
@@ -82,6 +80,7 @@ inline float factorAt(const TunerVars &v, int x, int y, bool clip)
 
 void tunerReducedSplit(TaskFuncParams tp)
 {
+    const TunerVars &V = MP_VarsOf<TunerVars>(tp);
     const TunerVars &v = V;
     splitRows(tp, v.win, v.src, v.dst, [&v](int x, int y, bool clip, const uint16_t *s, uint16_t *d) {
         const float a = factorAt(v, x, y, clip);
@@ -94,6 +93,7 @@ void tunerReducedSplit(TaskFuncParams tp)
 
 void tunerFull(TaskFuncParams tp)
 {
+    const TunerVars &V = MP_VarsOf<TunerVars>(tp);
     const TunerVars &v = V;
     MP_FullTaskRows(tp, v.src, v.dst, v.win.W, v.blend.type, v.blend.opacity, [&v](int x, int y, MP_float3 s) {
         const float a = factorAt(v, x, y, true);
@@ -129,6 +129,7 @@ void MP_Task_calcPixelLightTunerReduced_split(TaskFuncParams tp) { tunerReducedS
 
 int MP_calcPixelLightTuner(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    TunerVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
     const float r = (float)MP_MAX_LT_KERNELSIZE * mp_finite_or(params->p[0][0], 0.0f) * params->previewscalingfactor *
                     params->unit_kernel_multiplier;
@@ -152,7 +153,7 @@ int MP_calcPixelLightTuner(int sizex, int sizey, uint16_t *src, uint16_t *dst, i
     v.dst = dst;
     v.lum = plane;
     mp_set_lum_weights14(v, params);
-    TaskParams = MP_TaskOf(params, &v);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &v);
     MP_RunRowBands(MP_TaskPre2_calcPixelLightTuner, TaskParams, sizey);
 
     /* derivative-of-Gaussian weights sign(j) / (pi S) exp(-j^2 / S), S = R^2 */

@@ -52,8 +52,6 @@ struct LCVars {
     int curveRow = 2;
 };
 
-LCVars V;
-TaskFuncParams TaskParams;
 
 /* ---- tables, planes and window weights ---- */
 
@@ -218,6 +216,7 @@ inline float glareChannel(float c, float a, float S, float K, float scale)
 template <Kind K>
 void fullRows(TaskFuncParams tp)
 {
+    const LCVars &V = MP_VarsOf<LCVars>(tp);
     const LCVars &v = V;
     MP_FullTaskRows(tp, v.src, v.dst, v.win.W, v.blend.type, v.blend.opacity, [&v](int x, int y, MP_float3 s) {
         if (K == Kind::Contrast)
@@ -235,6 +234,7 @@ void fullRows(TaskFuncParams tp)
 template <Kind K>
 void reducedSplitRows(TaskFuncParams tp)
 {
+    const LCVars &V = MP_VarsOf<LCVars>(tp);
     const LCVars &v = V;
     const int W = v.win.W;
     splitRows(tp, v.win, v.src, v.dst, [&v, W](int x, int y, bool clip, const uint16_t *s, uint16_t *d) {
@@ -264,7 +264,7 @@ void reducedSplitRows(TaskFuncParams tp)
 /* Radius h, step and window norm from row 0: h = 500 x p00 x preview scale x
  * quality (limited to 500), lowered to a multiple of the step; at h = 0 the
  * window is 3 x 3 with norm 32767.5. */
-void deriveWindow(const MP_Params *params)
+void deriveWindow(LCVars &V, const MP_Params *params)
 {
     const float r =
         500.0f * mp_finite_or(params->p[0][0], 0.0f) * params->previewscalingfactor * params->unit_kernel_multiplier;
@@ -282,7 +282,7 @@ void deriveWindow(const MP_Params *params)
     setRows(V.win, params);
 }
 
-void beginVars(int W, int H, const uint16_t *src, uint16_t *dst, MP_Params *params)
+void beginVars(LCVars &V, int W, int H, const uint16_t *src, uint16_t *dst, MP_Params *params)
 {
     beginWindow(V.win, W, H);
     V.src = src;
@@ -292,7 +292,6 @@ void beginVars(int W, int H, const uint16_t *src, uint16_t *dst, MP_Params *para
     V.mask = nullptr;
     V.colmap = nullptr;
     mp_set_lum_weights14(V, params);
-    TaskParams = MP_TaskOf(params, &V);
 }
 
 /* The strength of the local contrast from its slider: 0 at 0.25, linear
@@ -349,17 +348,18 @@ struct ContrastSetup {
 
 /* Tables, window weights, geometry and the main pass of the local contrast
  * over a finished luminance plane and detail mask. */
-void contrastPass(int W, int H, const uint16_t *src, uint16_t *dst, uint16_t *lum, uint16_t *mask, float S,
+void contrastPass(LCVars &V, int W, int H, const uint16_t *src, uint16_t *dst, uint16_t *lum, uint16_t *mask, float S,
                   MP_Params *params, const ContrastSetup &cs)
 {
-    beginVars(W, H, src, dst, params);
-    deriveWindow(params);
+    beginVars(V, W, H, src, dst, params);
+    deriveWindow(V, params);
     if (!makeWrap(V.win))
         V.win.panorama = 0; /* no wrap table: clamped edges rather than nothing */
     V.S = S;
     V.lum = lum;
     V.mask = mask;
     V.curveRow = cs.curveRow;
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(
         [](TaskFuncParams tp) {
             const LCVars &v = *(const LCVars *)tp.vars;
@@ -384,7 +384,7 @@ void contrastPass(int W, int H, const uint16_t *src, uint16_t *dst, uint16_t *lu
 }
 
 /* Local contrast and its mask form. */
-int runLocalContrast(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params,
+int runLocalContrast(LCVars &V, int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params,
                      const ContrastSetup &cs)
 {
     MP_KERNEL_ENTRY(W, H);
@@ -423,7 +423,7 @@ int runLocalContrast(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int
         release();
         return MP_ERR_MEMORY;
     }
-    beginVars(W, H, src, dst, params);
+    beginVars(V, W, H, src, dst, params);
     if (colmap && fillWeightMap(colmap, pixels, smooth, W, H, srcBpp, dstBpp, params, params->p[0][0]) < 0) {
         std::free(colmap);
         colmap = nullptr;
@@ -431,6 +431,7 @@ int runLocalContrast(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int
     V.smooth = smooth;
     V.lum = lum;
     V.colmap = colmap;
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     MP_RunRowBands(lumRows, TaskParams, H);
     std::free(smooth);
     smooth = nullptr;
@@ -459,7 +460,7 @@ int runLocalContrast(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int
         MP_Mask_Invert(mask, W, H, MP_ParamInt(0.4f + mp_finite_or(params->p[5][0], 0.0f), 0, 1), params);
     }
 
-    contrastPass(W, H, src, dst, lum, mask, S, params, cs);
+    contrastPass(V, W, H, src, dst, lum, mask, S, params, cs);
 
     if (cs.maskControls) {
         const int D = MP_ParamInt(16384.0f * mp_finite_or(params->p[6][0], 0.0f), 0, 16384);
@@ -485,10 +486,10 @@ int runLocalContrast(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int
 
 /* Local contour and veiling glare. */
 template <Kind K>
-int runContourOrGlare(int W, int H, uint16_t *src, uint16_t *dst, int dstBpp, MP_Params *params)
+int runContourOrGlare(LCVars &V, int W, int H, uint16_t *src, uint16_t *dst, int dstBpp, MP_Params *params)
 {
     MP_KERNEL_ENTRY(W, H);
-    deriveWindow(params);
+    deriveWindow(V, params);
     const size_t pixels = (size_t)W * (size_t)H;
     uint16_t *lum = nullptr, *result = nullptr;
     const int bpp = dstBpp > 0 ? dstBpp : 6;
@@ -504,7 +505,7 @@ int runContourOrGlare(int W, int H, uint16_t *src, uint16_t *dst, int dstBpp, MP
             return MP_ERR_MEMORY;
         }
     }
-    beginVars(W, H, src, K == Kind::Contour ? dst : result, params);
+    beginVars(V, W, H, src, K == Kind::Contour ? dst : result, params);
     if (!makeWrap(V.win)) {
         if (K == Kind::Glare)
             std::free(lum);
@@ -513,6 +514,7 @@ int runContourOrGlare(int W, int H, uint16_t *src, uint16_t *dst, int dstBpp, MP
     V.lum = lum;
     V.curveRow = K == Kind::Contour ? MP_ROW_SPLINE_LocalContour : MP_ROW_SPLINE_VeilingGlare;
     MP_calcPrepareGeometry(W, H, K == Kind::Contour ? MP_ROW_GEO_LocalContour : MP_ROW_GEO_VeilingGlare, params);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     MP_RunRowBands(lumRows, TaskParams, H);
     MP_RunWindowBands(windowRows, TaskParams, V.win.R);
     if (K == Kind::Contour)
@@ -551,23 +553,27 @@ extern "C" {
 int MP_calcPixelLocalContrast(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                               MP_Params *params)
 {
-    return runLocalContrast(sizex, sizey, src, dst, srcBpp, dstBpp, params, ContrastSetup{4, 3, 2, false});
+    LCVars V{};
+    return runLocalContrast(V, sizex, sizey, src, dst, srcBpp, dstBpp, params, ContrastSetup{4, 3, 2, false});
 }
 
 int MP_calcPixelMaskLocalContrast(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                                   MP_Params *params)
 {
-    return runLocalContrast(sizex, sizey, src, dst, srcBpp, dstBpp, params, ContrastSetup{9, 8, 7, true});
+    LCVars V{};
+    return runLocalContrast(V, sizex, sizey, src, dst, srcBpp, dstBpp, params, ContrastSetup{9, 8, 7, true});
 }
 
 int MP_calcPixelLocalContour(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int dstBpp, MP_Params *params)
 {
-    return runContourOrGlare<Kind::Contour>(sizex, sizey, src, dst, dstBpp, params);
+    LCVars V{};
+    return runContourOrGlare<Kind::Contour>(V, sizex, sizey, src, dst, dstBpp, params);
 }
 
 int MP_calcPixelVeilingGlare(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int dstBpp, MP_Params *params)
 {
-    return runContourOrGlare<Kind::Glare>(sizex, sizey, src, dst, dstBpp, params);
+    LCVars V{};
+    return runContourOrGlare<Kind::Glare>(V, sizex, sizey, src, dst, dstBpp, params);
 }
 
 float MP_toneLocalContrastStrength(float slider) { return contrastStrength(slider); }
@@ -575,9 +581,10 @@ float MP_toneLocalContrastStrength(float slider) { return contrastStrength(slide
 void MP_toneLocalContrastPass(int sizex, int sizey, const uint16_t *src, uint16_t *dst, uint16_t *lum, uint16_t *mask,
                               float strength, MP_Params *params)
 {
+    LCVars V{};
     MP_LibGuard guard;
     if (sizex > 0 && sizey > 0)
-        contrastPass(sizex, sizey, src, dst, lum, mask, strength, params, ContrastSetup{4, 3, 2, false});
+        contrastPass(V, sizex, sizey, src, dst, lum, mask, strength, params, ContrastSetup{4, 3, 2, false});
 }
 
 /* The tasks under the library's names, for callers that post them directly. */

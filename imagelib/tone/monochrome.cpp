@@ -36,8 +36,6 @@ struct MonoVars {
     Blend blend{0, 1.0f};
 };
 
-MonoVars V;
-TaskFuncParams TaskParams;
 
 /* The grey value of one pixel (channels on the 0..65535 scale). */
 inline float greyOf(const MonoVars &v, float R, float G, float B)
@@ -77,6 +75,7 @@ inline float greyOf(const MonoVars &v, float R, float G, float B)
 
 void greyReduced(TaskFuncParams tp)
 {
+    const MonoVars &V = MP_VarsOf<MonoVars>(tp);
     const MonoVars &v = V;
     MP_ReducedTaskRows(tp, v.src, v.dst, v.win.W, [&v](const uint16_t *s, uint16_t *d) {
         const float g = greyOf(v, (float)s[0], (float)s[1], (float)s[2]);
@@ -87,6 +86,7 @@ void greyReduced(TaskFuncParams tp)
 
 void greyFull(TaskFuncParams tp)
 {
+    const MonoVars &V = MP_VarsOf<MonoVars>(tp);
     const MonoVars &v = V;
     MP_FullTaskRows(tp, v.src, v.dst, v.win.W, v.blend.type, v.blend.opacity, [&v](int x, int y, MP_float3) {
         const uint16_t *s = v.src + ((size_t)y * v.win.W + x) * 3;
@@ -126,6 +126,7 @@ inline float bwMask(float L0) { return MP_temp2_table[MP_ParamInt(L0 * 65535.0f,
 
 void bwReduced(TaskFuncParams tp)
 {
+    const MonoVars &V = MP_VarsOf<MonoVars>(tp);
     const MonoVars &v = V;
     MP_ReducedTaskPixels(tp, v.src, v.dst, v.win.W, [&v](int x, int y, const uint16_t *s, uint16_t *d) {
         const MP_float3 c = mp_pixel01(s);
@@ -140,6 +141,7 @@ void bwReduced(TaskFuncParams tp)
 
 void bwFull(TaskFuncParams tp)
 {
+    const MonoVars &V = MP_VarsOf<MonoVars>(tp);
     const MonoVars &v = V;
     MP_FullTaskRows(tp, v.src, v.dst, v.win.W, v.blend.type, v.blend.opacity, [&v](int x, int y, MP_float3 c) {
         const float L0 = v.lr * c.x + v.lg * c.y + v.lb * c.z;
@@ -167,13 +169,12 @@ void bwCurveTable(TaskFuncParams tp)
     mp_knot_table(tp.y_start, tp.y_end, MP_temp2_table, k);
 }
 
-void begin(int W, int H, const uint16_t *src, uint16_t *dst, MP_Params *params, int layerRow)
+void begin(MonoVars &V, int W, int H, const uint16_t *src, uint16_t *dst, MP_Params *params, int layerRow)
 {
     beginWindow(V.win, W, H);
     V.src = src;
     V.dst = dst;
     V.blend = readBlend(params, layerRow);
-    TaskParams = MP_TaskOf(params, &V);
 }
 
 } // namespace
@@ -189,11 +190,13 @@ void MP_Task_calcPixelBlackWhiteReduced(TaskFuncParams tp) { bwReduced(tp); }
 
 int MP_calcPixelGreyscale(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    MonoVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
     MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_Greyscale, params);
-    begin(sizex, sizey, src, dst, params, 6);
+    begin(V, sizex, sizey, src, dst, params, 6);
     for (int i = 0; i < 6; ++i)
         V.w[i] = 2.0f * std::max(-1000.0f, std::min(mp_finite_or(params->p[i][0], 0.5f), 1000.0f));
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     MP_RunBlocks(MP_UseFullTask(params, MP_ROW_LAYER_Greyscale) ? MP_Task_calcPixelGreyscale
                                                                 : MP_Task_calcPixelGreyscaleReduced,
                  TaskParams, sizey, 4);
@@ -202,6 +205,7 @@ int MP_calcPixelGreyscale(int sizex, int sizey, uint16_t *src, uint16_t *dst, in
 
 int MP_calcPixelBlackWhite(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    MonoVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
     const float r =
         500.0f * mp_finite_or(params->p[0][0], 0.0f) * params->previewscalingfactor * params->unit_kernel_multiplier;
@@ -214,7 +218,7 @@ int MP_calcPixelBlackWhite(int sizex, int sizey, uint16_t *src, uint16_t *dst, i
     if (!plane)
         return MP_ERR_MEMORY;
     MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_BlackWhite, params);
-    begin(sizex, sizey, src, dst, params, 3);
+    begin(V, sizex, sizey, src, dst, params, 3);
     V.win.R = R;
     V.win.s = s;
     setRows(V.win, params);
@@ -226,6 +230,7 @@ int MP_calcPixelBlackWhite(int sizex, int sizey, uint16_t *src, uint16_t *dst, i
     V.lg = mp_finite_or(params->lumg, 0.0f);
     V.lb = mp_finite_or(params->lumb, 0.0f);
     mp_set_lum_weights14(V, params);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     MP_RunRowBands(MP_TaskPre2_calcPixelBlackWhite, TaskParams, sizey);
     MP_RunTableBands(MP_TaskPre1_calcPixelBlackWhite, TaskParams);
     MP_RunBlocks(MP_UseFullTask(params, MP_ROW_LAYER_BlackWhite) ? MP_Task_calcPixelBlackWhite

@@ -17,8 +17,6 @@ using namespace mptone;
 
 namespace {
 
-FilteredOver V;
-TaskFuncParams TaskParams;
 
 void clearRow(MP_Params *p, int row) { std::memset(p->p[row], 0, sizeof(p->p[row])); }
 
@@ -102,7 +100,8 @@ int MP_calcPixelReduceFog(int sizex, int sizey, uint16_t *src, uint16_t *dst, in
     }
     MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_ReduceFog, params);
     if (MP_UseFullTask(params, MP_ROW_LAYER_ReduceFog)) {
-        V = FilteredOver{sizex, src, mid, dst};
+        FilteredOver V{sizex, src, mid, dst};
+        TaskFuncParams TaskParams = MP_TaskOf(params, &V);
         runFilteredOver(V, TaskParams, MP_Task_calcPixelReduceFog, sizey, params, 1);
     } else {
         std::memcpy(dst, mid, bytes);

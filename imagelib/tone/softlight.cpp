@@ -51,8 +51,6 @@ struct SoftVars {
     Blend blend{0, 1.0f};
 };
 
-SoftVars V;
-TaskFuncParams TaskParams;
 
 /* ---- shared per-pixel pieces ---- */
 
@@ -284,8 +282,7 @@ void runSoft(int W, int H, uint16_t *pic, short *guide, const short *colmap, sho
              int cadence)
 {
     constexpr Layout L = layoutOf<K>();
-    SoftVars &v = V;
-    v = SoftVars{};
+    SoftVars v{};
     v.W = W;
     v.H = H;
     v.pic = pic;
@@ -296,7 +293,7 @@ void runSoft(int W, int H, uint16_t *pic, short *guide, const short *colmap, sho
     v.lumb = params->lumb;
     mp_set_lum_weights14(v, params);
     v.curveRow = L.curveRow;
-    TaskParams = MP_TaskOf(params, &v);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &v);
     MP_calcPrepareGeometry(W, H, L.geoRow, params);
 
     const float p0 = mp_clampf(slider(params, 0), 0.0f, 1.0f);
@@ -356,13 +353,13 @@ void runSoft(int W, int H, uint16_t *pic, short *guide, const short *colmap, sho
     } else {
         MP_ForEachBlockBand(
             H, MP_ThreadBands(), MP_RowBandCount(),
-            [](int a, int b) {
+            [&](int a, int b) {
                 TaskFuncParams tp = TaskParams;
                 tp.y_start = a;
                 tp.y_end = b;
                 C_AddTask(guideRows<K>, tp);
             },
-            [](int, int) { C_WaitTasks(); });
+            [&](int, int) { C_WaitTasks(); });
         const int planes = K == Kind::RGB ? 3 : 1;
         for (int c = 0; c < planes; ++c)
             blurGuide(guide + (size_t)W * H * c, W, H, f, passes, true, scratch);

@@ -19,17 +19,17 @@ struct TiltVars : MP_PictureVars {
     Blend blend;
 };
 
-TiltVars V;
-TaskFuncParams TaskParams;
 
 void MP_TaskPre1_calcPixelTiltGamma(TaskFuncParams tp)
 {
+    const TiltVars &V = MP_VarsOf<TiltVars>(tp);
     for (int i = tp.y_start; i < tp.y_end; ++i)
         MP_temp_table[i] = powf((float)i / 65535.0f, V.e);
 }
 
 void MP_TaskPre165535_calcPixelTiltGamma(TaskFuncParams tp)
 {
+    const TiltVars &V = MP_VarsOf<TiltVars>(tp);
     for (int i = tp.y_start; i < tp.y_end; ++i)
         MP_itemp_table[i] = (int)(powf((float)(i > 1 ? i : 1) / 65535.0f, V.e) * 65535.0f);
 }
@@ -45,6 +45,7 @@ inline float weight(const TiltVars &v, float u, float w)
 
 void MP_Task_calcPixelTiltGammaReduced(TaskFuncParams tp)
 {
+    const TiltVars &V = MP_VarsOf<TiltVars>(tp);
     const TiltVars &v = V;
     const float du = 1.0f / (float)v.W;
     for (int y = tp.y_start; y < tp.y_end; ++y) {
@@ -64,6 +65,7 @@ void MP_Task_calcPixelTiltGammaReduced(TaskFuncParams tp)
 
 void MP_Task_calcPixelTiltGamma(TaskFuncParams tp)
 {
+    const TiltVars &V = MP_VarsOf<TiltVars>(tp);
     const TiltVars &v = V;
     MP_FullTaskRows(tp, v.src, v.dst, v.W, v.blend.type, v.blend.opacity, [&v](int x, int y, MP_float3 c) {
         float g = weight(v, (float)x / (float)v.W, (float)y / (float)v.H);
@@ -78,6 +80,7 @@ void MP_Task_calcPixelTiltGamma(TaskFuncParams tp)
 
 extern "C" int MP_calcPixelTiltGamma(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    TiltVars V{};
     MP_LibGuard lock;
     // The exponent stays in its range 0.1 .. 6.859; outside it a damaged
     // slider would turn the integer table into 0^-x.
@@ -94,7 +97,7 @@ extern "C" int MP_calcPixelTiltGamma(int sizex, int sizey, uint16_t *src, uint16
     MP_SetPicture(V, sizex, sizey, src, dst);
     MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_TiltGamma, params);
     V.blend = readBlend(params, MP_ROW_LAYER_TiltGamma);
-    TaskParams = MP_TaskOf(params, &V);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     const bool full = useFull(params, V.blend);
     MP_RunTableBands(full ? MP_TaskPre1_calcPixelTiltGamma : MP_TaskPre165535_calcPixelTiltGamma, TaskParams);
     MP_RunBlocks(full ? MP_Task_calcPixelTiltGamma : MP_Task_calcPixelTiltGammaReduced, TaskParams, sizey, 8);

@@ -30,11 +30,10 @@ struct CurveVars : MP_PictureVars {
     float *curveTable;
 };
 
-CurveVars V;
-TaskFuncParams TaskParams;
 
 void curveBand(TaskFuncParams tp)
 {
+    const CurveVars &V = MP_VarsOf<CurveVars>(tp);
     const MP_Params *p = V.curve;
     const float *k = p->p[V.curveRow];
     mp_knot_table(tp.y_start, tp.y_end, V.curveTable, k);
@@ -43,6 +42,7 @@ void curveBand(TaskFuncParams tp)
 /* Curve values into gains: entry i / (i / 65535), entry 0 = 0. */
 void gainBand(TaskFuncParams tp)
 {
+    const CurveVars &V = MP_VarsOf<CurveVars>(tp);
     float *t = V.gain;
     for (int i = tp.y_start; i < tp.y_end; ++i)
         t[i] = i > 0 ? t[i] / ((float)i * kInv) : 0.0f;
@@ -63,6 +63,7 @@ inline float luminance(const CurveVars &v, size_t pixel, float r, float g, float
 
 void MP_Task_calcPixelGradationLagrangeReduced(TaskFuncParams tp)
 {
+    const CurveVars &V = MP_VarsOf<CurveVars>(tp);
     const CurveVars &v = V;
     MP_ReducedTaskPixels(tp, v.src, v.dst, v.W, [&v](int x, int y, const uint16_t *s, uint16_t *d) {
         const float r = s[0], g = s[1], b = s[2];
@@ -76,6 +77,7 @@ void MP_Task_calcPixelGradationLagrangeReduced(TaskFuncParams tp)
 /* Tone-value adjustment: the same gain, with the channels scaled to 0..1. */
 void MP_Task_calcPixelAdjustLuminanceReduced(TaskFuncParams tp)
 {
+    const CurveVars &V = MP_VarsOf<CurveVars>(tp);
     const CurveVars &v = V;
     MP_ReducedTaskPixels(tp, v.src, v.dst, v.W, [&v](int x, int y, const uint16_t *s, uint16_t *d) {
         const MP_float3 c = mp_pixel01(s);
@@ -86,6 +88,7 @@ void MP_Task_calcPixelAdjustLuminanceReduced(TaskFuncParams tp)
 
 void MP_Task_calcPixelGradationLagrange(TaskFuncParams tp)
 {
+    const CurveVars &V = MP_VarsOf<CurveVars>(tp);
     const CurveVars &v = V;
     MP_FullTaskRows(tp, v.src, v.dst, v.W, v.blend.type, v.blend.opacity, [&v](int x, int y, MP_float3 c) {
         const float k = v.gain[idx(luminance(v, (size_t)y * v.W + x, c.x, c.y, c.z) * 65535.0f)];
@@ -95,8 +98,8 @@ void MP_Task_calcPixelGradationLagrange(TaskFuncParams tp)
 
 /* The luminance weights of the block, or a map of per-pixel weights when the
  * adaptive mode asks for one. */
-void setupCommon(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *params, float *gain, const short *map,
-                 int blendRow)
+void setupCommon(CurveVars &V, int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *params, float *gain,
+                 const short *map, int blendRow)
 {
     MP_SetPicture(V, sizex, sizey, src, dst);
     V.gain = gain;
@@ -105,11 +108,10 @@ void setupCommon(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *
     V.lumr = mp_finite_or(params->lumr, 0.0f);
     V.lumg = mp_finite_or(params->lumg, 0.0f);
     V.lumb = mp_finite_or(params->lumb, 0.0f);
-    TaskParams = MP_TaskOf(params, &V);
 }
 
-int gradation(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params,
-              bool alwaysMap)
+int gradation(CurveVars &V, int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+              MP_Params *params, bool alwaysMap)
 {
     const int mode = MP_UI_GetAdaptiveLumPerPixelMode();
     const size_t px = (size_t)(sizex > 0 ? sizex : 0) * (size_t)(sizey > 0 ? sizey : 0);
@@ -130,10 +132,11 @@ int gradation(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, in
     MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_GradationLagrange, params);
 
     static_assert(MP_ROW_LAYER_GradationLagrange == MP_ROW_LAYER_LogGradationLagrange, "one blend row");
-    setupCommon(sizex, sizey, src, dst, params, gain, useMap ? map : nullptr, MP_ROW_LAYER_GradationLagrange);
+    setupCommon(V, sizex, sizey, src, dst, params, gain, useMap ? map : nullptr, MP_ROW_LAYER_GradationLagrange);
     V.curve = params;
     V.curveRow = 0;
     V.curveTable = gain;
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre1_calcPixelGradationLagrange, TaskParams);
 
     MP_RunBlocks(useFull(params, V.blend) ? MP_Task_calcPixelGradationLagrange
@@ -149,6 +152,7 @@ void curveTableBand(TaskFuncParams tp) { curveBand(tp); }
 
 void mptone::fillCurveTable(float *table, const MP_Params *p, int row)
 {
+    CurveVars V{};
     V.curve = p;
     V.curveRow = row;
     V.curveTable = table;
@@ -160,23 +164,26 @@ void mptone::fillCurveTable(float *table, const MP_Params *p, int row)
 extern "C" int MP_calcPixelGradationLagrange(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                                              MP_Params *params)
 {
+    CurveVars V{};
     MP_LibGuard lock;
-    return gradation(sizex, sizey, src, dst, srcBpp, dstBpp, params, false);
+    return gradation(V, sizex, sizey, src, dst, srcBpp, dstBpp, params, false);
 }
 
 extern "C" int MP_calcPixelLogGradationLagrange(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
                                                 int dstBpp, MP_Params *params)
 {
+    CurveVars V{};
     MP_LibGuard lock;
     // The curve runs through the squared points; the block keeps them.
     for (int i = 0; i < 12; ++i)
         params->p[0][i] *= params->p[0][i];
-    return gradation(sizex, sizey, src, dst, srcBpp, dstBpp, params, true);
+    return gradation(V, sizex, sizey, src, dst, srcBpp, dstBpp, params, true);
 }
 
 extern "C" int MP_calcPixelAdjustLuminance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                                            MP_Params *params)
 {
+    CurveVars V{};
     MP_LibGuard lock;
     float y[10];
     y[0] = 0.0f;
@@ -205,7 +212,8 @@ extern "C" int MP_calcPixelAdjustLuminance(int sizex, int sizey, uint16_t *src, 
     for (int i = 1; i < MP_TABLE_ENTRIES; ++i)
         gain[i] /= (float)i * kInv;
 
-    setupCommon(sizex, sizey, src, dst, params, gain, useMap ? map : nullptr, 8);
+    setupCommon(V, sizex, sizey, src, dst, params, gain, useMap ? map : nullptr, 8);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     MP_RunBlocks(useFull(params, V.blend) ? MP_Task_calcPixelGradationLagrange
                                           : MP_Task_calcPixelAdjustLuminanceReduced,
                  TaskParams, sizey, 8);

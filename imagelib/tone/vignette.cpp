@@ -34,11 +34,10 @@ struct VignetteVars : MP_PictureVars {
     Blend blend;
 };
 
-VignetteVars V;
-TaskFuncParams TaskParams;
 
 void MP_TaskPre1_calcPixelVignette(TaskFuncParams tp)
 {
+    const VignetteVars &V = MP_VarsOf<VignetteVars>(tp);
     for (int i = tp.y_start; i < tp.y_end; ++i)
         MP_temp_table[i] = powf((float)i / 65535.0f, V.n);
 }
@@ -82,6 +81,7 @@ void termRows(const TaskFuncParams &tp, const VignetteVars &v, F &&f)
 
 void MP_Task_calcPixelVignetteReduced(TaskFuncParams tp)
 {
+    const VignetteVars &V = MP_VarsOf<VignetteVars>(tp);
     const VignetteVars &v = V;
     termRows(tp, v, [&v](float xq, float yq, const uint16_t *s, uint16_t *d) {
         float ch[3] = {(float)std::max<int>(1, s[0]), (float)std::max<int>(1, s[1]), (float)std::max<int>(1, s[2])};
@@ -94,6 +94,7 @@ void MP_Task_calcPixelVignetteReduced(TaskFuncParams tp)
 
 void MP_Task_calcPixelVignette(TaskFuncParams tp)
 {
+    const VignetteVars &V = MP_VarsOf<VignetteVars>(tp);
     const VignetteVars &v = V;
     MP_FullTaskRows(tp, v.src, v.dst, v.W, v.blend.type, v.blend.opacity, [&v](int x, int y, MP_float3 c) {
         float ch[3] = {c.x, c.y, c.z};
@@ -114,6 +115,7 @@ inline float centreExponent(const VignetteVars &v, float xq, float yq)
 
 void MP_Task_calcPixelCenterLightReduced(TaskFuncParams tp)
 {
+    const VignetteVars &V = MP_VarsOf<VignetteVars>(tp);
     const VignetteVars &v = V;
     termRows(tp, v, [&v](float xq, float yq, const uint16_t *s, uint16_t *d) {
         const float ex = centreExponent(v, xq, yq);
@@ -124,6 +126,7 @@ void MP_Task_calcPixelCenterLightReduced(TaskFuncParams tp)
 
 void MP_Task_calcPixelCenterLight(TaskFuncParams tp)
 {
+    const VignetteVars &V = MP_VarsOf<VignetteVars>(tp);
     const VignetteVars &v = V;
     MP_FullTaskRows(tp, v.src, v.dst, v.W, v.blend.type, v.blend.opacity, [&v](int x, int y, MP_float3 c) {
         const float ex = centreExponent(v, colTerm(v, x), rowTerm(v, y));
@@ -132,7 +135,8 @@ void MP_Task_calcPixelCenterLight(TaskFuncParams tp)
 }
 
 /* Size, centre and aspect shared by both kernels. */
-void setupShape(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *params, int aspectRow, int posRow)
+void setupShape(VignetteVars &V, int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *params, int aspectRow,
+                int posRow)
 {
     MP_SetPicture(V, sizex, sizey, src, dst);
     const float a = slider(params, aspectRow, 0, 0.5f);
@@ -144,16 +148,16 @@ void setupShape(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *p
     V.lumr = mp_finite_or(params->lumr, 0.0f);
     V.lumg = mp_finite_or(params->lumg, 0.0f);
     V.lumb = mp_finite_or(params->lumb, 0.0f);
-    TaskParams = MP_TaskOf(params, &V);
 }
 
 } // namespace
 
 extern "C" int MP_calcPixelVignette(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    VignetteVars V{};
     MP_LibGuard lock;
     MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_Vignette, params);
-    setupShape(sizex, sizey, src, dst, params, 2, 3);
+    setupShape(V, sizex, sizey, src, dst, params, 2, 3);
     V.c = (slider(params, 0, 0, 0.5f) - 0.5f) * 3.9f;
     const float sharp = slider(params, 1, 0, 0.1f);
     V.n = 3.0f * (1.0f + 5.0f * sharp) * (1.0f + 5.0f * sharp);
@@ -163,6 +167,7 @@ extern "C" int MP_calcPixelVignette(int sizex, int sizey, uint16_t *src, uint16_
         V.tint[k] = slider(params, 4, 2 + k, 1.0f);
     V.tinted = V.tint[0] != V.tint[1] || V.tint[1] != V.tint[2];
     V.blend = readBlend(params, MP_ROW_LAYER_Vignette);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre1_calcPixelVignette, TaskParams);
     MP_RunBlocks(useFull(params, V.blend) ? MP_Task_calcPixelVignette : MP_Task_calcPixelVignetteReduced, TaskParams,
                  sizey, 4);
@@ -171,12 +176,14 @@ extern "C" int MP_calcPixelVignette(int sizex, int sizey, uint16_t *src, uint16_
 
 extern "C" int MP_calcPixelCenterLight(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    VignetteVars V{};
     MP_LibGuard lock;
     MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_CenterLight, params);
-    setupShape(sizex, sizey, src, dst, params, 2, 3);
+    setupShape(V, sizex, sizey, src, dst, params, 2, 3);
     V.u = 2.0f * slider(params, 0, 0, 0.5f) - 1.0f;
     V.v = (1.0f - slider(params, 1, 0, 0.5f)) * 2.0f - 1.0f;
     V.blend = readBlend(params, MP_ROW_LAYER_CenterLight);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     MP_RunBlocks(useFull(params, V.blend) ? MP_Task_calcPixelCenterLight : MP_Task_calcPixelCenterLightReduced,
                  TaskParams, sizey, 4);
     return 0;
