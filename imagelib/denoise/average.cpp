@@ -43,15 +43,14 @@ constexpr int kMinMaxGeoRow = MP_ROW_GEO_DeNoiseMinMax;
 constexpr int kMinMaxCurveRow = MP_ROW_SPLINE_DeNoiseMinMax;
 constexpr int kMinMaxLayerRow = MP_ROW_LAYER_DeNoiseMinMax;
 
-MP_DeNoiseVars V;
-TaskFuncParams TaskParams;
 
 bool cancelled() { return MP_UI_GetIsCalculatingCancelRequest() != 0; }
 
 /* The scratch picture of `bytes` that average and sub-average compute into,
  * with the geometry of row geoRow prepared and the variables set to the
  * picture; null without memory. */
-uint16_t *beginScratch(int sizex, int sizey, const uint16_t *src, MP_Params *params, int geoRow, size_t bytes)
+uint16_t *beginScratch(MP_DeNoiseVars &V, int sizex, int sizey, const uint16_t *src, MP_Params *params, int geoRow,
+                       size_t bytes)
 {
     uint16_t *scratch = (uint16_t *)MP_UpdateBuffer(bytes);
     if (!scratch)
@@ -239,15 +238,16 @@ void MP_Task_calcPixelDeNoiseMinMaxReduced(TaskFuncParams tp) { minMaxRows<false
 int MP_calcPixelDeNoiseAverage(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                                MP_Params *params)
 {
+    MP_DeNoiseVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
     const size_t bytes = (size_t)sizex * (size_t)sizey * 3 * sizeof(uint16_t);
-    uint16_t *scratch = beginScratch(sizex, sizey, src, params, kAvgGeoRow, bytes);
+    uint16_t *scratch = beginScratch(V, sizex, sizey, src, params, kAvgGeoRow, bytes);
     if (!scratch)
         return MP_ERR_MEMORY;
     /* the exponent of a damaged preset stays a number */
     V.noisefaktor = std::isfinite(params->p[0][0]) ? params->p[0][0] : 0.0f;
     MP_DeNoiseLayer(V, params, kAvgLayerRow);
-    TaskParams = MP_TaskOf(params, &V);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre1_calcPixelDeNoiseAverage, TaskParams);
     MP_RunTableBands(MP_TaskPre2_calcPixelDeNoiseAverage, TaskParams);
     const bool full = MP_UseFullTask(params, kAvgLayerRow);
@@ -260,14 +260,15 @@ int MP_calcPixelDeNoiseAverage(int sizex, int sizey, uint16_t *src, uint16_t *ds
 int MP_calcPixelSubDeNoiseAverage(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                                   MP_Params *params)
 {
+    MP_DeNoiseVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
     const size_t bytes = (size_t)sizex * (size_t)sizey * 3 * sizeof(uint16_t);
-    uint16_t *scratch = beginScratch(sizex, sizey, src, params, kSubGeoRow, bytes);
+    uint16_t *scratch = beginScratch(V, sizex, sizey, src, params, kSubGeoRow, bytes);
     if (!scratch)
         return MP_ERR_MEMORY;
     V.substrength = std::isfinite(params->p[0][0]) ? params->p[0][0] : 0.0f;
     V.submix = std::isfinite(params->p[1][0]) ? params->p[1][0] : 0.0f;
-    TaskParams = MP_TaskOf(params, &V);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     MP_RunBlocks(params->geometry_needed > 0 ? MP_Task_calcPixelSubDeNoiseAverage
                                              : MP_Task_calcPixelSubDeNoiseAverageReduced,
                  TaskParams, sizey, 8);
@@ -279,6 +280,7 @@ int MP_calcPixelSubDeNoiseAverage(int sizex, int sizey, uint16_t *src, uint16_t 
 int MP_calcPixelDeNoiseMinMax(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                               MP_Params *params)
 {
+    MP_DeNoiseVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
     /* Other kernels call the min-max denoise as a building block, some with
      * their own picture in the shared scratch buffer: the plane is private
@@ -290,7 +292,7 @@ int MP_calcPixelDeNoiseMinMax(int sizex, int sizey, uint16_t *src, uint16_t *dst
     MP_DeNoiseBegin(V, sizex, sizey, src);
     V.dest = dst;
     V.lumplane = lum;
-    TaskParams = MP_TaskOf(params, &V);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     MP_RunRowBands(MP_TaskPre2_calcPixelDeNoiseMinMax, TaskParams, sizey);
     MP_RunTableBands(MP_TaskPre1_calcPixelDeNoiseMinMax, TaskParams);
     float s = params->p[0][0];

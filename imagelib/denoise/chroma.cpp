@@ -39,8 +39,6 @@ constexpr int kCurveRow = 2;
 constexpr int kLayerRow = 3;
 constexpr int kGeoRow = 4;
 
-MP_SmoothVars V;
-TaskFuncParams TaskParams;
 
 float unit(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }
 
@@ -257,7 +255,7 @@ const MP_TaskFunc kReduced[] = {MP_Task_calcPixelDeNoiseColorReduced, MP_Task_ca
 
 /* The chroma denoise's main pass: row blocks, each cut into column stripes
  * with shared boundaries (so every column is computed exactly once). */
-void runColorBlocks(MP_TaskFunc task, int W, int H)
+void runColorBlocks(const TaskFuncParams &base, MP_TaskFunc task, int W, int H)
 {
     const int n = MP_ThreadBands();
     const int T = MP_RowBandCount();
@@ -273,6 +271,7 @@ void runColorBlocks(MP_TaskFunc task, int W, int H)
                 const int colEnd = j == T ? W : (int)((float)W * (float)j / (float)T);
                 if (colEnd <= colStart)
                     continue;
+                TaskFuncParams TaskParams = base;
                 TaskParams.y_start = rowStart;
                 TaskParams.y_end = rowEnd;
                 TaskParams.x_start = colStart;
@@ -290,6 +289,7 @@ void runColorBlocks(MP_TaskFunc task, int W, int H)
 
 int runChroma(Kind kind, int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params)
 {
+    MP_SmoothVars V{};
     MP_KERNEL_ENTRY(W, H);
     MP_KernelWindowC win{1, 1, 32767.5f};
     if (kind == Kind::Color) {
@@ -325,7 +325,7 @@ int runChroma(Kind kind, int W, int H, uint16_t *src, uint16_t *dst, MP_Params *
     V.windownorm = win.f;
     V.windowcols = windowColumns(params, win.R);
     V.strength = unit(params->p[1][0]);
-    TaskParams = MP_TaskOf(params, &V);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     const int k = (int)kind;
     if (kind != Kind::Recover)
         MP_RunRowBands(kPre2[k], TaskParams, H, MP_ThreadBands());
@@ -339,7 +339,7 @@ int runChroma(Kind kind, int W, int H, uint16_t *src, uint16_t *dst, MP_Params *
     MP_DeNoiseLayer(V, params, kLayerRow);
     const MP_TaskFunc task = MP_UseFullTask(params, kLayerRow) ? kFull[k] : kReduced[k];
     if (kind == Kind::Color)
-        runColorBlocks(task, W, H);
+        runColorBlocks(TaskParams, task, W, H);
     else
         MP_RunBlocks(task, TaskParams, H, 1);
     if (kind != Kind::Flatten) {

@@ -40,8 +40,6 @@ struct DopplerVars {
     float sigma, peak; /* spatial width and Gaussian share */
 };
 
-DopplerVars V;
-TaskFuncParams TaskParams;
 
 template <bool Full>
 void dopplerRows(const TaskFuncParams &tp)
@@ -121,6 +119,7 @@ void MP_Task_calcPixelDopplerReduced(TaskFuncParams tp) { dopplerRows<false>(tp)
 
 int MP_calcPixelDoppler(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params)
 {
+    DopplerVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
     const size_t pixels = (size_t)sizex * (size_t)sizey;
     /* kept between calls (MP_ScratchSlot): a preview at one size faults it in once */
@@ -134,7 +133,7 @@ int MP_calcPixelDoppler(int sizex, int sizey, uint16_t *src, uint16_t *dst, int 
 
     MP_DeNoiseBegin(V.s, sizex, sizey, src);
     V.s.lumplane = lum;
-    TaskParams = MP_TaskOf(params, &V);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     MP_RunRowBands(MP_TaskPre2_calcPixelDoppler, TaskParams, sizey);
     MP_RunTableBands(MP_TaskPre1_calcPixelDoppler, TaskParams);
 

@@ -34,8 +34,6 @@ struct GaussVars {
     float layeropa;
 };
 
-GaussVars V;
-TaskFuncParams TaskParams;
 
 } // namespace
 
@@ -68,6 +66,7 @@ void MP_Task_calcPixelGaussSmoothReduced(TaskFuncParams tp)
 int MP_calcPixelGaussSmooth(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                             MP_Params *params)
 {
+    GaussVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
     const size_t bytes = (size_t)sizex * (size_t)sizey * 3 * sizeof(uint16_t);
     /* kept between calls (MP_ScratchSlot): a preview at one size faults it in once */
@@ -85,7 +84,7 @@ int MP_calcPixelGaussSmooth(int sizex, int sizey, uint16_t *src, uint16_t *dst, 
     V.dest = dst;
     V.filtered = blur;
     MP_DeNoiseLayer(V, params, kLayerRow);
-    TaskParams = MP_TaskOf(params, &V);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     if (!MP_UI_GetIsCalculatingCancelRequest())
         MP_RunBlocks(MP_UseFullTask(params, kLayerRow) ? MP_Task_calcPixelGaussSmooth
                                                        : MP_Task_calcPixelGaussSmoothReduced,

@@ -42,8 +42,6 @@ constexpr int kGapGeoRow = MP_ROW_GEO_DeNoiseGapfill;
 constexpr int kGapCurveRow = MP_ROW_SPLINE_DeNoiseGapfill;
 constexpr int kGapLayerRow = 4;
 
-MP_DeNoiseVars V;
-TaskFuncParams TaskParams;
 
 /* Compare-exchange without branches: the window values are noise, a
  * branch on them is mispredicted half the time. */
@@ -257,6 +255,7 @@ void MP_TaskLayer_calcPixelDeNoiseGapfill(TaskFuncParams tp) { gapfillLayerRows(
 int MP_calcPixelDeNoiseMedian(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                               MP_Params *params)
 {
+    MP_DeNoiseVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
     const int W = sizex, H = sizey;
     const size_t bytes = (size_t)W * (size_t)H * 3 * sizeof(uint16_t);
@@ -271,7 +270,7 @@ int MP_calcPixelDeNoiseMedian(int sizex, int sizey, uint16_t *src, uint16_t *dst
     MP_calcPrepareGeometry(W, H, kMedianGeoRow, params);
 
     MP_DeNoiseBegin(V, W, H, nullptr);
-    TaskParams = MP_TaskOf(params, &V);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre2_calcPixelDeNoiseMedian, TaskParams);
 
     V.noisefaktor = params->p[0][0];
@@ -299,6 +298,7 @@ int MP_calcPixelDeNoiseMedian(int sizex, int sizey, uint16_t *src, uint16_t *dst
 int MP_calcPixelDeNoiseGapfill(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                                MP_Params *params)
 {
+    MP_DeNoiseVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
     const int W = sizex, H = sizey;
     const size_t bytes = (size_t)W * (size_t)H * 3 * sizeof(uint16_t);
@@ -315,7 +315,7 @@ int MP_calcPixelDeNoiseGapfill(int sizex, int sizey, uint16_t *src, uint16_t *ds
     MP_DeNoiseBegin(V, W, H, nullptr);
     V.kernelsize = 1;
     V.coltab = coltab;
-    TaskParams = MP_TaskOf(params, &V);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre2_calcPixelDeNoiseGapfill, TaskParams);
 
     const int r = MP_GapfillIterations(params->p[1][0]);

@@ -48,8 +48,6 @@ struct MorphVars {
     float layeropa;
 };
 
-MorphVars V;
-TaskFuncParams TaskParams;
 
 void lumRowsMorph(const TaskFuncParams &tp)
 {
@@ -121,6 +119,7 @@ void curveMorph(const TaskFuncParams &tp) { mp_curve_rows(tp, kCurveRow); }
 
 int runMorphology(bool erode, int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params)
 {
+    MorphVars V{};
     MP_KERNEL_ENTRY(W, H);
     float sharp = params->p[1][0];
     sharp = sharp > 0.0f ? (sharp < 1.0f ? sharp : 1.0f) : 0.0f;
@@ -145,7 +144,7 @@ int runMorphology(bool erode, int W, int H, uint16_t *src, uint16_t *dst, MP_Par
     V.sizey = H;
     V.lumplane = lum;
     V.weights = weights;
-    TaskParams = MP_TaskOf(params, &V);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(erode ? MP_TaskPre1_calcPixelErode : MP_TaskPre1_calcPixelDilate, TaskParams);
     const int N = MP_MorphologyPasses(params->p[0][0]);
     std::memcpy(current, src, pixels * 3 * sizeof(uint16_t));

@@ -42,8 +42,6 @@ namespace {
 
 enum class Kind { Sky, Color, Image, Channel };
 
-MP_SmoothVars V;
-TaskFuncParams TaskParams;
 
 struct KindRows {
     int geometry, layer, curve;
@@ -154,6 +152,7 @@ float unit(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }
 
 int runSmooth(Kind kind, int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params)
 {
+    MP_SmoothVars V{};
     MP_KERNEL_ENTRY(W, H);
     const KindRows rows = rowsOf(kind);
     const MP_KernelWindow win = MP_DeriveKernelWindow(500.0f, params->p[0][0], params);
@@ -172,7 +171,7 @@ int runSmooth(Kind kind, int W, int H, uint16_t *src, uint16_t *dst, MP_Params *
     V.windownorm = win.f;
     V.windowcols = windowColumns(params, win.R);
     V.curveRow = rows.curve;
-    TaskParams = MP_TaskOf(params, &V);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
 
     static const MP_TaskFunc pre1[] = {MP_TaskPre1_calcPixelSkySmooth, MP_TaskPre1_calcPixelColorSmooth,
                                        MP_TaskPre1_calcPixelImageSmooth, MP_TaskPre1_calcPixelChannelSmooth};

@@ -43,8 +43,6 @@ constexpr int kIterCurveRow = MP_ROW_SPLINE_DeNoiseIterative;
 constexpr int kIterLayerRow = 4;
 constexpr int kMaxR = 500;
 
-MP_DeNoiseVars V;
-TaskFuncParams TaskParams;
 
 void lumRows(const TaskFuncParams &tp)
 {
@@ -189,6 +187,7 @@ void MP_Task_blendPixelDeNoiseIterative(TaskFuncParams tp) { blendRows(tp); }
 int MP_calcPixelDeNoiseVariance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                                 MP_Params *params)
 {
+    MP_DeNoiseVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
     float norm = 0.0f;
     const int r = MP_DeNoiseVarianceRadius(params, &norm);
@@ -208,7 +207,7 @@ int MP_calcPixelDeNoiseVariance(int sizex, int sizey, uint16_t *src, uint16_t *d
     /* the walk reads row half widths up to the larger of r and lx_max */
     const int lxMax = params->lx_max;
     V.windowcols = lxMax > r ? (lxMax < kMaxR ? lxMax : kMaxR) : r;
-    TaskParams = MP_TaskOf(params, &V);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     MP_RunRowBands(MP_TaskPre2_calcPixelDeNoiseVariance, TaskParams, sizey);
     MP_RunWindowBands(MP_TaskPre3_calcPixelDeNoiseVariance, TaskParams, r);
     const float s = params->p[1][0];
@@ -228,6 +227,7 @@ int MP_calcPixelDeNoiseVariance(int sizex, int sizey, uint16_t *src, uint16_t *d
 int MP_calcPixelDeNoiseIterative(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                                  MP_Params *params)
 {
+    MP_DeNoiseVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
     const size_t pixels = (size_t)sizex * (size_t)sizey;
     /* slot 1: the variance pass below holds slot 0 */
@@ -258,7 +258,7 @@ int MP_calcPixelDeNoiseIterative(int sizex, int sizey, uint16_t *src, uint16_t *
     progressstart += progressdelta;
     MP_calcPrepareGeometry(sizex, sizey, kIterGeoRow, params);
     MP_DeNoiseBegin(V, sizex, sizey, nullptr);
-    TaskParams = MP_TaskOf(params, &V);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre1_calcPixelDeNoiseIterative, TaskParams);
 
     const int iterations = MP_DeNoiseIterations(params->p[1][0]);

@@ -51,8 +51,6 @@ struct BokehVars {
     unsigned wr, wg, wb;
 };
 
-BokehVars V;
-TaskFuncParams TaskParams;
 
 void prepareMask(const unsigned short *shape, unsigned char *mask, int tw, int th)
 {
@@ -179,6 +177,7 @@ inline void blurPixel(const BokehVars &v, const MP_Params *params, bool geometry
 
 void blurTask(TaskFuncParams tp)
 {
+    const BokehVars &V = MP_VarsOf<BokehVars>(tp);
     const BokehVars &v = V;
     const MP_Params *params = tp.params;
     const bool geometry = params->geometry_needed > 0;
@@ -191,6 +190,7 @@ void blurTask(TaskFuncParams tp)
 template <bool Light>
 void blendTask(TaskFuncParams tp)
 {
+    const BokehVars &V = MP_VarsOf<BokehVars>(tp);
     const BokehVars &v = V;
     const MP_Params *params = tp.params;
     const bool geometry = params->geometry_needed > 0;
@@ -232,7 +232,7 @@ void blendTask(TaskFuncParams tp)
 
 /* Bands of rows [start, end) of H, each posted as `count` tasks that take
  * the interleaved columns c, c + count, ...; progress after every band. */
-void runInterleaved(MP_TaskFunc fn, int H)
+void runInterleaved(const TaskFuncParams &base, MP_TaskFunc fn, int H)
 {
     const int T = MP_ThreadBands();
     const int count = MP_RowBandCount();
@@ -242,6 +242,7 @@ void runInterleaved(MP_TaskFunc fn, int H)
         const int end = k == bands ? H : std::min(H, (int)((float)k * (float)H / (float)bands));
         if (end <= start)
             continue;
+        TaskFuncParams TaskParams = base;
         TaskParams.y_start = start;
         TaskParams.y_end = end;
         TaskParams.aux2 = count;
@@ -257,6 +258,7 @@ void runInterleaved(MP_TaskFunc fn, int H)
 
 int runBokeh(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *params, bool light)
 {
+    BokehVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
     const int slot = light ? 660 + MP_ParamInt(17.0f * params->p[0][0] + 0.05f, 0, 17)
                            : 68 + MP_ParamInt(31.0f * params->p[0][0] + 0.05f, 0, 31);
@@ -322,7 +324,7 @@ int runBokeh(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *para
     V.mask = mask;
     mp_set_lum_weights14(V, params);
 
-    TaskParams = MP_TaskOf(params, &V);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(light ? tablesLight : tablesBlur, TaskParams);
 
     float geoRow[MP_MAX_PARAMETERSETS];
@@ -331,13 +333,13 @@ int runBokeh(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *para
     TaskParams.params = params;
     TaskParams.vars = &V;
     MP_RunRowBands(weightedTask, TaskParams, h);
-    runInterleaved(blurTask, h);
+    runInterleaved(TaskParams, blurTask, h);
 
     std::memcpy(params->p[kGeoRow], geoRow, sizeof geoRow);
     MP_calcPrepareGeometry(sizex, sizey, kGeoRow, params);
     TaskParams.params = params;
     TaskParams.vars = &V;
-    runInterleaved(light ? blendTask<true> : blendTask<false>, sizey);
+    runInterleaved(TaskParams, light ? blendTask<true> : blendTask<false>, sizey);
     release();
     return 0;
 }

@@ -35,8 +35,6 @@ static_assert(MP_ROW_GEO_GradientHDSharpen == MP_ROW_GEO_GradientSoften &&
 
 constexpr int kMaxGradientRadius = 50; /* the weights live in localexp columns 0..100 */
 
-MP_GradientVars V;
-TaskFuncParams TaskParams;
 
 template <bool Inverted>
 void gradientRows(TaskFuncParams tp)
@@ -146,6 +144,7 @@ namespace {
 int runContour(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params,
                bool soften)
 {
+    MP_GradientVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
     const float psf = params->previewscalingfactor, ukm = params->unit_kernel_multiplier;
     const int h = std::max(1, MP_ParamInt(50.0f * params->p[0][0] * psf * ukm, 0, kMaxGradientRadius));
@@ -183,7 +182,7 @@ int runContour(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, i
     V.src = src;
     V.mask = mask;
     V.lum = lum;
-    TaskParams = MP_TaskOf(params, &V);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre1_calcPixelGradient, TaskParams);
     MP_RunRowBands(MP_TaskPre2_calcPixelGradient, TaskParams, sizey);
 

@@ -51,8 +51,6 @@ struct DirVars {
     int angleStep; /* fixed point, 2670136 units per radian */
 };
 
-DirVars V;
-TaskFuncParams TaskParams;
 
 /* A line coordinate (a fraction of the picture size) from a parameter row:
  * finite and within a range that keeps every sample position an int. */
@@ -67,7 +65,7 @@ float lineCoord(float v)
 inline int tableIndex(float v) { return MP_ParamInt(v, 0, 65535); }
 
 /* The segment of the directional kernels. */
-void prepareSegment(const MP_Params *params)
+void prepareSegment(DirVars &V, const MP_Params *params)
 {
     const float dx = V.x2 - V.x1, dy = V.y2 - V.y1;
     V.ex = dx * 0.125f - dx * -0.125f;
@@ -87,7 +85,7 @@ void prepareSegment(const MP_Params *params)
     V.incy = V.ey * (float)st / (float)l;
 }
 
-inline int wrapColumn(int x)
+inline int wrapColumn(const DirVars &V, int x)
 {
     const int W = V.W;
     if (V.panorama) {
@@ -100,16 +98,16 @@ inline int wrapColumn(int x)
     return x < 0 ? 0 : (x >= W ? W - 1 : x);
 }
 
-inline int clampRow(int y) { return y < 0 ? 0 : (y >= V.H ? V.H - 1 : y); }
+inline int clampRow(const DirVars &V, int y) { return y < 0 ? 0 : (y >= V.H ? V.H - 1 : y); }
 
 /* Mean colour along the segment through (x, y), as fractions. */
-inline MP_float3 segmentMean(int x, int y)
+inline MP_float3 segmentMean(const DirVars &V, int x, int y)
 {
     float fx = (float)x - V.ex * 0.5f;
     float fy = (float)y - V.ey * 0.5f;
     unsigned sr = 0, sg = 0, sb = 0;
     for (int k = 0; k < V.samples; ++k) {
-        const int px = wrapColumn((int)fx), py = clampRow((int)fy);
+        const int px = wrapColumn(V, (int)fx), py = clampRow(V, (int)fy);
         const uint16_t *s = V.src + ((size_t)py * V.W + px) * 3;
         sr += s[0];
         sg += s[1];
@@ -121,7 +119,7 @@ inline MP_float3 segmentMean(int x, int y)
     return MP_float3{(float)sr * kInv65535 * st / l, (float)sg * kInv65535 * st / l, (float)sb * kInv65535 * st / l};
 }
 
-inline void storePixel(uint16_t *d, MP_float3 s0, MP_float3 result, float o)
+inline void storePixel(const DirVars &V, uint16_t *d, MP_float3 s0, MP_float3 result, float o)
 {
     MP_float3 v = mp_layer_method_opacity(V.layerType, s0, result, V.layerOpacity);
     if (o < 1.0f)
@@ -130,7 +128,7 @@ inline void storePixel(uint16_t *d, MP_float3 s0, MP_float3 result, float o)
 }
 
 template <class F>
-void directionalRows(const TaskFuncParams &tp, F &&pixel)
+void directionalRows(const DirVars &V, const TaskFuncParams &tp, F &&pixel)
 {
     const MP_Params *params = tp.params;
     const bool geometry = params->geometry_needed > 0;
@@ -144,12 +142,12 @@ void directionalRows(const TaskFuncParams &tp, F &&pixel)
             if (mp_geometry_skip(geometry, x, y, params, s, d, &o))
                 continue;
             const MP_float3 s0{(float)s[0] * kInv65535, (float)s[1] * kInv65535, (float)s[2] * kInv65535};
-            storePixel(d, s0, pixel(x, y, s0), o);
+            storePixel(V, d, s0, pixel(x, y, s0), o);
         }
     }
 }
 
-inline float curveAt(MP_float3 c)
+inline float curveAt(const DirVars &V, MP_float3 c)
 {
     return MP_temp_table[tableIndex((V.lumr * c.x + V.lumg * c.y + V.lumb * c.z) * 65535.0f)];
 }
@@ -169,8 +167,9 @@ void fillCurve(const TaskFuncParams &tp)
 
 /* Shared driver of the three kernels. */
 int runPathKernel(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *params, int geometryRow, int blendRow,
-                  MP_TaskFunc tableTask, MP_TaskFunc pixelTask, void (*setup)(MP_Params *))
+                  MP_TaskFunc tableTask, MP_TaskFunc pixelTask, void (*setup)(DirVars &, MP_Params *))
 {
+    DirVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
     const size_t bytes = (size_t)kPixelBytes * (size_t)sizex * (size_t)sizey;
     uint16_t *res = (uint16_t *)MP_UpdateBuffer(bytes);
@@ -178,7 +177,7 @@ int runPathKernel(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params 
         return MP_ERR_MEMORY;
     MP_calcPrepareGeometry(sizex, sizey, geometryRow, params);
 
-    TaskParams = MP_TaskOf(params, &V);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(tableTask, TaskParams);
 
     V.W = sizex;
@@ -191,14 +190,14 @@ int runPathKernel(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params 
     V.lumr = params->lumr;
     V.lumg = params->lumg;
     V.lumb = params->lumb;
-    setup(params);
+    setup(V, params);
 
     MP_RunBlocks(pixelTask, TaskParams, sizey, 1);
     std::memcpy(dst, res, bytes);
     return 0;
 }
 
-void setupDirectional(MP_Params *params)
+void setupDirectional(DirVars &V, MP_Params *params)
 {
     const float *line = params->p[1];
     V.amount = std::isfinite(params->p[0][0]) ? params->p[0][0] : 0.0f;
@@ -206,10 +205,10 @@ void setupDirectional(MP_Params *params)
     V.y1 = lineCoord(line[1]) * (float)V.H;
     V.x2 = lineCoord(line[2]) * (float)V.W;
     V.y2 = lineCoord(line[3]) * (float)V.H;
-    prepareSegment(params);
+    prepareSegment(V, params);
 }
 
-void setupRadial(MP_Params *params)
+void setupRadial(DirVars &V, MP_Params *params)
 {
     V.n = MP_ParamInt(params->p[0][0] * 200.0f * params->previewscalingfactor, 0, MP_MAX_RB_KERNELSIZE);
     const float a = (1.0f - params->p[1][0] - 0.5f) * 2.0f * 3.1415927f;
@@ -242,10 +241,11 @@ void MP_TaskPre1_calcPixelRadialBlur(TaskFuncParams tp)
 
 void MP_Task_calcPixelDirSharpen(TaskFuncParams tp)
 {
+    const DirVars &V = MP_VarsOf<DirVars>(tp);
     const float s = V.amount;
-    directionalRows(tp, [&](int x, int y, MP_float3 c) {
-        const MP_float3 m = segmentMean(x, y);
-        const float T = curveAt(c), iT = 1.0f - T;
+    directionalRows(V, tp, [&](int x, int y, MP_float3 c) {
+        const MP_float3 m = segmentMean(V, x, y);
+        const float T = curveAt(V, c), iT = 1.0f - T;
         return MP_float3{c.x * iT + pushAway(c.x, m.x, s) * T, c.y * iT + pushAway(c.y, m.y, s) * T,
                          c.z * iT + pushAway(c.z, m.z, s) * T};
     });
@@ -253,6 +253,7 @@ void MP_Task_calcPixelDirSharpen(TaskFuncParams tp)
 
 void MP_Task_calcPixelDirBlur(TaskFuncParams tp)
 {
+    const DirVars &V = MP_VarsOf<DirVars>(tp);
     const float gl = V.amount;
     auto mix = [gl](float c, float m, float T) {
         float glow = (c * c + m * m) * 0.707f;
@@ -260,21 +261,22 @@ void MP_Task_calcPixelDirBlur(TaskFuncParams tp)
             glow = 1.0f;
         return c * (1.0f - T) + (m * (1.0f - gl) + glow * gl) * T;
     };
-    directionalRows(tp, [&](int x, int y, MP_float3 c) {
-        const MP_float3 m = segmentMean(x, y);
-        const float T = curveAt(c);
+    directionalRows(V, tp, [&](int x, int y, MP_float3 c) {
+        const MP_float3 m = segmentMean(V, x, y);
+        const float T = curveAt(V, c);
         return MP_float3{mix(c.x, m.x, T), mix(c.y, m.y, T), mix(c.z, m.z, T)};
     });
 }
 
 void MP_Task_calcPixelRadialBlur(TaskFuncParams tp)
 {
+    const DirVars &V = MP_VarsOf<DirVars>(tp);
     const int W = V.W, H = V.H;
     const float cx = (float)W / 2.0f, cy = (float)H / 2.0f;
     const int innerSide = (W - 10 < H - 10 ? W - 10 : H - 10);
     const float inner = (float)innerSide / 2.0f;
     const uint32_t step = (uint32_t)V.angleStep;
-    directionalRows(tp, [&](int x, int y, MP_float3 c) {
+    directionalRows(V, tp, [&](int x, int y, MP_float3 c) {
         if (V.n < 1)
             return c;
         const float dx = (float)x - cx, dy = (float)y - cy;

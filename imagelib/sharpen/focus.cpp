@@ -40,13 +40,11 @@ struct FocusVars {
     int hw[2 * MP_MAX_KERNEL_HEIGHT + 1];
 };
 
-FocusVars V;
-TaskFuncParams TaskParams;
 
 /* The bilateral window mean of pixel (x, y) on the 0..65535 scale; false
  * when the window holds no sample. */
 template <bool Clip>
-inline bool blurred(int x, int y, float &r, float &g, float &b)
+inline bool blurred(const FocusVars &V, int x, int y, float &r, float &g, float &b)
 {
     const FocusVars &v = V;
     const int c = v.plane[(size_t)y * v.W + x];
@@ -80,7 +78,7 @@ inline bool blurred(int x, int y, float &r, float &g, float &b)
 
 /* Sharpness weight N of pixel (x, y): 1 at the centre, falling off like the
  * fourth power of the cosine seen from height gamma above the centre. */
-inline float sharpness(int x, int y)
+inline float sharpness(const FocusVars &V, int x, int y)
 {
     const FocusVars &v = V;
     const float m = (float)std::min(v.W, v.H);
@@ -93,16 +91,16 @@ inline float sharpness(int x, int y)
 }
 
 template <bool Clip>
-inline void reducedPixel(int x, int y, const uint16_t *s, uint16_t *d)
+inline void reducedPixel(const FocusVars &V, int x, int y, const uint16_t *s, uint16_t *d)
 {
     float r, g, b;
-    if (!blurred<Clip>(x, y, r, g, b)) {
+    if (!blurred<Clip>(V, x, y, r, g, b)) {
         d[0] = s[0];
         d[1] = s[1];
         d[2] = s[2];
         return;
     }
-    const float N = sharpness(x, y);
+    const float N = sharpness(V, x, y);
     const float iN = 1.0f - N;
     d[0] = mp_store16((float)s[0] * N + r * iN);
     d[1] = mp_store16((float)s[1] * N + g * iN);
@@ -139,6 +137,7 @@ namespace {
 template <bool Split>
 void focusReducedRows(TaskFuncParams tp)
 {
+    const FocusVars &V = MP_VarsOf<FocusVars>(tp);
     const FocusVars &v = V;
     const int n = Split ? std::min(v.M, v.W) : v.W;
     const int m = Split ? std::max(n, v.W - n - 1) : v.W;
@@ -146,11 +145,11 @@ void focusReducedRows(TaskFuncParams tp)
         const uint16_t *srow = v.src + (size_t)y * v.W * 3;
         uint16_t *drow = v.dst + (size_t)y * v.W * 3;
         for (int x = 0; x < n; ++x)
-            reducedPixel<true>(x, y, srow + 3 * x, drow + 3 * x);
+            reducedPixel<true>(V, x, y, srow + 3 * x, drow + 3 * x);
         for (int x = n; x < m; ++x)
-            reducedPixel<false>(x, y, srow + 3 * x, drow + 3 * x);
+            reducedPixel<false>(V, x, y, srow + 3 * x, drow + 3 * x);
         for (int x = m; x < v.W; ++x)
-            reducedPixel<true>(x, y, srow + 3 * x, drow + 3 * x);
+            reducedPixel<true>(V, x, y, srow + 3 * x, drow + 3 * x);
     }
 }
 
@@ -164,12 +163,13 @@ void MP_Task_calcPixelFocusReduced_split(TaskFuncParams tp) { focusReducedRows<t
 
 void MP_Task_calcPixelFocus(TaskFuncParams tp)
 {
+    const FocusVars &V = MP_VarsOf<FocusVars>(tp);
     const FocusVars &v = V;
-    MP_FullTaskRows(tp, v.src, v.dst, v.W, v.layerType, v.layerOpacity, [](int x, int y, MP_float3 s0) {
+    MP_FullTaskRows(tp, v.src, v.dst, v.W, v.layerType, v.layerOpacity, [&](int x, int y, MP_float3 s0) {
         MP_float3 focused = s0;
         float r, g, b;
-        if (blurred<true>(x, y, r, g, b)) {
-            const float N = sharpness(x, y), iN = 1.0f - N;
+        if (blurred<true>(V, x, y, r, g, b)) {
+            const float N = sharpness(V, x, y), iN = 1.0f - N;
             focused =
                 MP_float3{s0.x * N + r * kInv65535 * iN, s0.y * N + g * kInv65535 * iN, s0.z * N + b * kInv65535 * iN};
         }
@@ -179,6 +179,7 @@ void MP_Task_calcPixelFocus(TaskFuncParams tp)
 
 int MP_calcPixelFocus(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    FocusVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
     const MP_KernelWindow win = MP_DeriveKernelWindow((float)MP_MAX_KERNEL_HEIGHT, params->p[0][0], params);
     const size_t pixels = (size_t)sizex * (size_t)sizey;
@@ -215,7 +216,7 @@ int MP_calcPixelFocus(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, i
     }
     V.M = M;
 
-    TaskParams = MP_TaskOf(params, &V);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     MP_RunRowBands(MP_TaskPre2_calcPixelFocus, TaskParams, sizey, MP_ThreadBands());
     MP_RunWindowBands(MP_TaskPre3_calcPixelFocus, TaskParams, win.R);
     MP_RunTableBands(MP_TaskPre1_calcPixelFocus, TaskParams);

@@ -44,13 +44,11 @@ struct GradientSharpenVars {
     unsigned wr, wg, wb;
 };
 
-GradientSharpenVars V;
-TaskFuncParams TaskParams;
 
 inline float lumOf(const GradientSharpenVars &v, float r, float g, float b) { return v.lr * r + v.lg * g + v.lb * b; }
 
 /* The sharpened colour of pixel (x, y) with source fractions c. */
-inline MP_float3 sharpenPixel(int x, int y, MP_float3 c)
+inline MP_float3 sharpenPixel(const GradientSharpenVars &V, int x, int y, MP_float3 c)
 {
     const GradientSharpenVars &v = V;
     const int W = v.W, H = v.H;
@@ -137,7 +135,7 @@ inline MP_float3 sharpenPixel(int x, int y, MP_float3 c)
 
 
 template <class F>
-void fullRows(TaskFuncParams tp, F &&pixel)
+void fullRows(const GradientSharpenVars &V, TaskFuncParams tp, F &&pixel)
 {
     const GradientSharpenVars &v = V;
     MP_FullTaskRows(tp, v.src, v.result, v.W, v.layerType, v.layerOpacity, [&pixel](int x, int y, MP_float3 s0) {
@@ -158,24 +156,27 @@ void MP_TaskPre2_calcPixelGradientSharpen(TaskFuncParams tp)
 
 void MP_Task_calcPixelGradientSharpenReduced(TaskFuncParams tp)
 {
+    const GradientSharpenVars &V = MP_VarsOf<GradientSharpenVars>(tp);
     const GradientSharpenVars &v = V;
     for (int y = tp.y_start; y < tp.y_end; ++y)
         for (int x = 0; x < v.W; ++x) {
             const size_t i = ((size_t)y * v.W + x) * 3;
-            mp_put01(v.result + i, sharpenPixel(x, y, mp_pixel01(v.src + i)));
+            mp_put01(v.result + i, sharpenPixel(V, x, y, mp_pixel01(v.src + i)));
         }
 }
 
 void MP_Task_calcPixelGradientSharpen(TaskFuncParams tp)
 {
-    fullRows(tp, [](int x, int y, MP_float3 c) { return sharpenPixel(x, y, c); });
+    const GradientSharpenVars &V = MP_VarsOf<GradientSharpenVars>(tp);
+    fullRows(V, tp, [&](int x, int y, MP_float3 c) { return sharpenPixel(V, x, y, c); });
 }
 
 /* A row task no kernel posts: the mean of five samples on the diagonal,
  * mixed in by the strength. */
 void MP_Task_calcPixelGradientSharpenPath(TaskFuncParams tp)
 {
-    fullRows(tp, [](int x, int y, MP_float3 c) {
+    const GradientSharpenVars &V = MP_VarsOf<GradientSharpenVars>(tp);
+    fullRows(V, tp, [&](int x, int y, MP_float3 c) {
         const GradientSharpenVars &v = V;
         MP_float3 m{0.0f, 0.0f, 0.0f};
         for (int i = 0; i < 5; ++i) {
@@ -192,6 +193,7 @@ void MP_Task_calcPixelGradientSharpenPath(TaskFuncParams tp)
 
 int MP_calcPixelGradientSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    GradientSharpenVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
     const size_t pixels = (size_t)sizex * (size_t)sizey;
     /* kept between calls (MP_ScratchSlot): a preview at one size faults it in once */
@@ -221,7 +223,7 @@ int MP_calcPixelGradientSharpen(int sizex, int sizey, uint16_t *src, uint16_t *d
     V.lb = params->lumb;
     mp_set_lum_weights14(V, params);
 
-    TaskParams = MP_TaskOf(params, &V);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     MP_RunRowBands(MP_TaskPre2_calcPixelGradientSharpen, TaskParams, sizey, MP_ThreadBands());
 
     std::memcpy(B, P, pixels * 2);

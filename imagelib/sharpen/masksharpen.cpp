@@ -28,9 +28,7 @@ constexpr int kMaskGeometryRow = MP_ROW_GEO_MaskHDLumSharpen;
 constexpr int kMaskBlendRow = MP_ROW_LAYER_MaskHDLumSharpen;
 constexpr int kMaskCurveRow = MP_ROW_SPLINE_MaskHDLumSharpen;
 
-MP_HDSharpenVars V;
 MP_MaskPreVars M;
-TaskFuncParams TaskParams;
 
 float finite01(float v)
 {
@@ -52,6 +50,7 @@ float MP_MaskHDLumBias(float v)
 int MP_HDMaskLumRun(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params,
                     bool denoise)
 {
+    MP_HDSharpenVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
     const int W = sizex, H = sizey;
     const size_t pixels = (size_t)W * (size_t)H;
@@ -83,7 +82,7 @@ int MP_HDMaskLumRun(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcB
     V.fbuf = fbuf;
     V.h = h;
     V.curveRow = kMaskCurveRow;
-    TaskParams = MP_TaskOf(params, &V);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre2_calcPixelMaskHDLumSharpen, TaskParams);
     MP_RunRowBands(MP_TaskPre1_calcPixelHDLumSharpen, TaskParams, H);
 

@@ -37,11 +37,9 @@ struct TiltShiftVars {
     int hw[2 * MP_MAX_KERNEL_HEIGHT + 1];
 };
 
-TiltShiftVars V;
-TaskFuncParams TaskParams;
 
 /* The blurred and colour-stepped colour of pixel (x, y), source c. */
-inline MP_float3 tiltPixel(int x, int y, MP_float3 c)
+inline MP_float3 tiltPixel(const TiltShiftVars &V, int x, int y, MP_float3 c)
 {
     const TiltShiftVars &v = V;
     const float u = (float)x * (1.0f / (float)v.W);
@@ -82,7 +80,7 @@ inline MP_float3 tiltPixel(int x, int y, MP_float3 c)
             }
         }
     }
-    auto curve = [](float ch) { return MP_temp_table[MP_ParamInt(ch * 65535.0f, 0, 65535)]; };
+    auto curve = [&](float ch) { return MP_temp_table[MP_ParamInt(ch * 65535.0f, 0, 65535)]; };
     const float tr = curve(c.x), tg = curve(c.y), tb = curve(c.z);
     const float ts = tr + tg + tb;
     const float q = ts > 0.0f ? (c.x + c.y + c.z) / ts : 1.0f;
@@ -114,26 +112,29 @@ void MP_TaskPre1_calcPixelTiltShift(TaskFuncParams tp)
 
 void MP_Task_calcPixelTiltShiftReduced(TaskFuncParams tp)
 {
+    const TiltShiftVars &V = MP_VarsOf<TiltShiftVars>(tp);
     const TiltShiftVars &v = V;
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         const uint16_t *srow = v.src + (size_t)y * v.W * 3;
         uint16_t *drow = v.dst + (size_t)y * v.W * 3;
         for (int x = 0; x < v.W; ++x)
-            mp_put01(drow + 3 * x, tiltPixel(x, y, mp_pixel01(srow + 3 * x)));
+            mp_put01(drow + 3 * x, tiltPixel(V, x, y, mp_pixel01(srow + 3 * x)));
     }
 }
 
 void MP_Task_calcPixelTiltShift(TaskFuncParams tp)
 {
+    const TiltShiftVars &V = MP_VarsOf<TiltShiftVars>(tp);
     const TiltShiftVars &v = V;
-    MP_FullTaskRows(tp, v.src, v.dst, v.W, v.layerType, v.layerOpacity, [](int x, int y, MP_float3 s0) {
-        const MP_float3 r = tiltPixel(x, y, s0);
+    MP_FullTaskRows(tp, v.src, v.dst, v.W, v.layerType, v.layerOpacity, [&](int x, int y, MP_float3 s0) {
+        const MP_float3 r = tiltPixel(V, x, y, s0);
         return MP_float3{cap1(r.x), cap1(r.y), cap1(r.z)};
     });
 }
 
 int MP_calcPixelTiltShift(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    TiltShiftVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
     const float g = mp_finite_or(params->p[2][0], 0.5f);
     const float cf = 10.0f * (g < 0.5f ? g * 0.25f : g - 0.375f);
@@ -153,7 +154,7 @@ int MP_calcPixelTiltShift(int sizex, int sizey, uint16_t *src, uint16_t *dst, in
         V.hw[dy + MP_MAX_KERNEL_HEIGHT] =
             (dy >= -win.R && dy <= win.R) ? rowHalfWidth(params, dy, MP_MAX_KERNEL_HEIGHT) : 0;
 
-    TaskParams = MP_TaskOf(params, &V);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     MP_RunWindowBands(MP_TaskPre3_calcPixelTiltShift, TaskParams, win.R);
 
     V.cf = cf;
