@@ -28,8 +28,6 @@ struct AuraVars : MP_PictureVars {
     float opacity;
 };
 
-AuraVars V;
-TaskFuncParams TaskParams;
 
 /* The darkened base x moved by S towards its screen blend with the blurred
  * value b, clamped to 0..1. */
@@ -56,6 +54,7 @@ extern "C" {
 
 void MP_TaskPre1_calcPixelGaussAura(TaskFuncParams tp)
 {
+    const AuraVars &V = MP_VarsOf<AuraVars>(tp);
     const float e = V.exponent;
     for (int i = tp.y_start; i < tp.y_end; ++i)
         MP_temp_table[i] = std::pow((float)i / 65535.0f, e);
@@ -63,6 +62,7 @@ void MP_TaskPre1_calcPixelGaussAura(TaskFuncParams tp)
 
 void MP_Task_calcPixelGaussAuraReduced(TaskFuncParams tp)
 {
+    const AuraVars &V = MP_VarsOf<AuraVars>(tp);
     const AuraVars &v = V;
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         const size_t row = (size_t)y * v.W * 3;
@@ -75,6 +75,7 @@ void MP_Task_calcPixelGaussAuraReduced(TaskFuncParams tp)
 
 void MP_Task_calcPixelGaussAura(TaskFuncParams tp)
 {
+    const AuraVars &V = MP_VarsOf<AuraVars>(tp);
     const AuraVars &v = V;
     MP_FullTaskRect<MP_Outside::KeepRaw>(
         tp.params, v.src, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType, v.opacity,
@@ -94,6 +95,7 @@ namespace {
 int auraCalc(int passes, int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *caller,
              MP_Params *q, uint16_t *blur, uint16_t *scratch)
 {
+    AuraVars V{};
     const int geoRow = MP_ROW_GEO_GaussAura, layerRow = MP_ROW_LAYER_GaussAura;
     const float radius = MP_clamp(mp_finite_or(q->p[0][0], 0.2f), 0.0f, 1.0f);
     const float S = MP_clamp(mp_finite_or(q->p[1][0], 0.5f), 0.0f, 2.0f);
@@ -106,7 +108,7 @@ int auraCalc(int passes, int W, int H, uint16_t *src, uint16_t *dst, int srcBpp,
     V.W = W;
     V.H = H;
     V.exponent = 1.0f + 3.0f * dark;
-    TaskParams = MP_TaskOf(q, &V);
+    TaskFuncParams TaskParams = MP_TaskOf(q, &V);
     MP_RunTableBands(MP_TaskPre1_calcPixelGaussAura, TaskParams);
 
     const int size = (int)(std::pow(radius, 1.3f) * (float)std::min(W, H) * 0.48f);

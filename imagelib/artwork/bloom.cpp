@@ -39,8 +39,6 @@ struct BloomVars {
     float opacity;
 };
 
-BloomVars V;
-TaskFuncParams TaskParams;
 
 inline int wrapColumn(int i, int W)
 {
@@ -132,7 +130,11 @@ void reducedRun(const BloomVars &v, int y, int x0, int x1)
 
 extern "C" {
 
-void MP_TaskPre3_calcPixelImageBloom(TaskFuncParams tp) { MP_FillWindowRows(tp.y_start, tp.y_end, V.R, V.lxMax, V.F); }
+void MP_TaskPre3_calcPixelImageBloom(TaskFuncParams tp)
+{
+    const BloomVars &V = MP_VarsOf<BloomVars>(tp);
+    MP_FillWindowRows(tp.y_start, tp.y_end, V.R, V.lxMax, V.F);
+}
 
 void MP_TaskPre1_calcPixelImageBloom(TaskFuncParams tp)
 {
@@ -142,6 +144,7 @@ void MP_TaskPre1_calcPixelImageBloom(TaskFuncParams tp)
 
 void MP_TaskPre2_calcPixelBloom(TaskFuncParams tp)
 {
+    const BloomVars &V = MP_VarsOf<BloomVars>(tp);
     const BloomVars &v = V;
     for (int y = tp.y_start; y < tp.y_end; ++y)
         for (int x = 0; x < v.W; ++x) {
@@ -161,12 +164,14 @@ void MP_TaskPre2_calcPixelBloom(TaskFuncParams tp)
 /* Kept for reference: the reduced task without the column split. */
 void MP_Task_calcPixelImageBloomReduced(TaskFuncParams tp)
 {
+    const BloomVars &V = MP_VarsOf<BloomVars>(tp);
     for (int y = tp.y_start; y < tp.y_end; ++y)
         reducedRun<true>(V, y, 0, V.W);
 }
 
 void MP_Task_calcPixelImageBloomReduced_split(TaskFuncParams tp)
 {
+    const BloomVars &V = MP_VarsOf<BloomVars>(tp);
     const BloomVars &v = V;
     const int left = std::min(v.lxMax, v.W);
     const int right = std::max(left, v.W - v.lxMax - 1);
@@ -179,6 +184,7 @@ void MP_Task_calcPixelImageBloomReduced_split(TaskFuncParams tp)
 
 void MP_Task_calcPixelImageBloom(TaskFuncParams tp)
 {
+    const BloomVars &V = MP_VarsOf<BloomVars>(tp);
     const BloomVars &v = V;
     MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, v.src, v.out, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType,
                                          v.opacity, [&v](int x, int y, MP_float3 s0, const uint16_t *) {
@@ -188,6 +194,7 @@ void MP_Task_calcPixelImageBloom(TaskFuncParams tp)
 
 int MP_calcPixelImageBloom(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    BloomVars V{};
     MP_LibGuard lock;
     if (W <= 0 || H <= 0 || !src || !dst || !params)
         return 0;
@@ -231,7 +238,7 @@ int MP_calcPixelImageBloom(int W, int H, uint16_t *src, uint16_t *dst, int, int,
     V.lumw[0] = MP_ParamInt(mp_finite_or(params->lumr, 0.0f) * 16384.0f, 0, 16384);
     V.lumw[1] = MP_ParamInt(mp_finite_or(params->lumg, 0.0f) * 16384.0f, 0, 16384);
     V.lumw[2] = MP_ParamInt(mp_finite_or(params->lumb, 0.0f) * 16384.0f, 0, 16384);
-    TaskParams = MP_TaskOf(params, &V);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
 
     if (V.adaptive) {
         MP_PresetColmap(colmap, (size_t)W * H, params);

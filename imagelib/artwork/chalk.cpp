@@ -41,7 +41,6 @@ struct ChalkVars {
     float layerOpacity = 1.0f;
 };
 
-ChalkVars V;
 
 } // namespace
 
@@ -165,6 +164,7 @@ void MP_TaskLayer_calcPixelChalkPaint(TaskFuncParams tp)
 
 int MP_calcPixelChalkPaint(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params)
 {
+    ChalkVars V{};
     MP_LibGuard lock;
     if (W <= 0 || H <= 0 || !src || !dst || !params)
         return 0;

@@ -32,7 +32,6 @@ struct DissolveVars {
     float layerOpacity = 1.0f;
 };
 
-DissolveVars V;
 
 /* Row band b of the fixed split: [start, end). */
 inline void bandRows(int b, int H, int &start, int &end)
@@ -101,6 +100,7 @@ void MP_Taskblend_calcPixelDissolve(TaskFuncParams tp)
 
 int MP_calcPixelDissolve(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    DissolveVars V{};
     MP_LibGuard lock;
     if (W <= 0 || H <= 0 || !src || !dst || !params)
         return 0;

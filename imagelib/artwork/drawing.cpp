@@ -32,7 +32,6 @@ struct DrawVars {
     DrawVars() = default;
 };
 
-DrawVars V;
 
 constexpr float kInvLn2 = 1.44269504f;
 
@@ -194,8 +193,7 @@ int pencilKernel(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, 
     uint16_t *lum = (uint16_t *)MP_UpdateBuffer((size_t)W * (size_t)H * 2);
     if (!lum)
         return MP_ERR_MEMORY;
-    DrawVars &v = V;
-    v = DrawVars{};
+    DrawVars v{};
     const int K = std::max(2, MP_ParamInt(25.0f * mp_finite_or(params->previewscalingfactor, 1.0f) *
                                               mp_finite_or(params->unit_kernel_multiplier, 1.0f),
                                           0, kMaxHalf));
@@ -287,6 +285,7 @@ void MP_Task_calcPixelColorPencilPaintReduced_split(TaskFuncParams tp)
 
 int MP_calcPixelComicPaint(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    DrawVars V{};
     MP_LibGuard lock;
     if (W <= 0 || H <= 0 || !src || !dst || !params)
         return 0;

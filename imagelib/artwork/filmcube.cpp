@@ -27,7 +27,6 @@ struct FilmframeVars {
     float layerOpacity = 1.0f;
 };
 
-FilmframeVars FV;
 
 inline MP_float3 filmEffect(const FilmframeVars &v, int x, int y, MP_float3 s)
 {
@@ -49,7 +48,6 @@ struct CubifyVars {
     float knots[12] = {};
 };
 
-CubifyVars CV;
 
 inline MP_float3 cubeEffect(const CubifyVars &v, int x, int y, const uint16_t *s)
 {
@@ -141,6 +139,7 @@ void MP_Task_calcPixelStructureFilmframeReduced(TaskFuncParams tp)
 
 int MP_calcPixelStructureFilmframe(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    FilmframeVars FV{};
     MP_LibGuard lock;
     if (W <= 0 || H <= 0 || !src || !dst || !params)
         return 0;
@@ -201,6 +200,7 @@ void MP_Task_calcPixelCubifyReduced(TaskFuncParams tp)
 
 int MP_calcPixelCubify(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    CubifyVars CV{};
     MP_LibGuard lock;
     if (W <= 0 || H <= 0 || !src || !dst || !params)
         return 0;

@@ -32,8 +32,6 @@ struct FlashVars {
     float opacity;
 };
 
-FlashVars V;
-TaskFuncParams TaskParams;
 
 /* Bolts being drawn at the moment (the depth of the branch recursion). */
 int _flashes = 0;
@@ -124,6 +122,7 @@ int MP_calcFlash(float *glow, int level, int W, int H, MP_Params *params, float 
 
 void MP_TaskAddGlow_calcPixelFlash(TaskFuncParams tp)
 {
+    const FlashVars &V = MP_VarsOf<FlashVars>(tp);
     const FlashVars &v = V;
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         const size_t row = (size_t)y * v.W * 3;
@@ -136,6 +135,7 @@ void MP_TaskAddGlow_calcPixelFlash(TaskFuncParams tp)
 
 void MP_TaskLayer_calcPixelFlash(TaskFuncParams tp)
 {
+    const FlashVars &V = MP_VarsOf<FlashVars>(tp);
     const FlashVars &v = V;
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         const size_t row = (size_t)y * v.W * 3;
@@ -149,6 +149,7 @@ void MP_TaskLayer_calcPixelFlash(TaskFuncParams tp)
 
 int MP_calcPixelFlash(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    FlashVars V{};
     MP_LibGuard lock;
     if (W <= 0 || H <= 0 || !src || !dst || !params)
         return 0;
@@ -210,7 +211,7 @@ int MP_calcPixelFlash(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_P
     V.factor = 1.0f;
     V.in = src;
     V.out = scratch;
-    TaskParams = MP_TaskOf(params, &V);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     MP_RunBlocks(MP_TaskAddGlow_calcPixelFlash, TaskParams, H, 0);
     timerPrint(t0, "Add Streaks to Image");
     t0 = MP_UI_GetActualTime();

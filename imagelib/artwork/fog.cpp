@@ -23,8 +23,6 @@ struct FogVars : MP_PictureVars {
     float opacity;
 };
 
-FogVars V;
-TaskFuncParams TaskParams;
 
 /* The fog amount of pixel (x, y) with source colour s (0..1). */
 inline float fogAmount(const FogVars &v, int x, int y, MP_float3 s)
@@ -51,6 +49,7 @@ extern "C" {
 
 void MP_Task_calcPixelTiltFogReduced(TaskFuncParams tp)
 {
+    const FogVars &V = MP_VarsOf<FogVars>(tp);
     const FogVars &v = V;
     for (int y = tp.y_start; y < tp.y_end; ++y)
         for (int x = 0; x < v.W; ++x) {
@@ -66,6 +65,7 @@ void MP_Task_calcPixelTiltFogReduced(TaskFuncParams tp)
 
 void MP_Task_calcPixelTiltFog(TaskFuncParams tp)
 {
+    const FogVars &V = MP_VarsOf<FogVars>(tp);
     const FogVars &v = V;
     MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, v.src, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType,
                                          v.opacity, [&v](int x, int y, MP_float3 s, const uint16_t *) {
@@ -78,6 +78,7 @@ void MP_Task_calcPixelTiltFog(TaskFuncParams tp)
 
 int MP_calcPixelTiltFog(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    FogVars V{};
     MP_LibGuard lock;
     if (W <= 0 || H <= 0 || !src || !dst || !params)
         return 0;
@@ -105,7 +106,7 @@ int MP_calcPixelTiltFog(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP
     V.th = tex.h;
     V.tex = tex.rgb8();
     MP_SetLayer(V, params, layerRow);
-    TaskParams = MP_TaskOf(params, &V);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     MP_RunBlocks(MP_UseFullTask(params, layerRow) ? MP_Task_calcPixelTiltFog : MP_Task_calcPixelTiltFogReduced,
                  TaskParams, H, 8);
     return 0;

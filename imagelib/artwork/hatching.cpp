@@ -35,7 +35,6 @@ struct HatchVars {
     float layerOpacity = 1.0f;
 };
 
-HatchVars V;
 
 /* Float to int toward zero, limited to +-2^30 (stroke positions may lie far
  * outside the picture). */
@@ -114,6 +113,7 @@ void MP_TaskLayer_calcPixelHatching(TaskFuncParams tp)
 
 int MP_calcPixelHatching(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    HatchVars V{};
     MP_LibGuard lock;
     if (W <= 0 || H <= 0 || !src || !dst || !params)
         return 0;

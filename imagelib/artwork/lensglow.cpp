@@ -27,8 +27,6 @@ struct LensVars : MP_PictureVars {
     float opacity;
 };
 
-LensVars V;
-TaskFuncParams TaskParams;
 
 struct SpotDef {
     float t, rho, aR, aG, aB, z;
@@ -141,6 +139,7 @@ inline void store(uint16_t *d, const float c[3])
 int lensKernel(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, MP_Params *params, bool flare,
                MP_TaskFunc effect, MP_TaskFunc blend)
 {
+    LensVars V{};
     MP_LibGuard lock;
     if (W <= 0 || H <= 0 || !src || !dst || !params)
         return 0;
@@ -169,7 +168,7 @@ int lensKernel(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, MP_Params
     V.cG = MP_clamp(mp_finite_or(params->p[6][3], 1.0f), 0.0f, 1.0f);
     V.cB = MP_clamp(mp_finite_or(params->p[6][4], 1.0f), 0.0f, 1.0f);
     MP_SetLayer(V, params, layerRow);
-    TaskParams = MP_TaskOf(params, &V);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
 
     MP_RunBlocks(effect, TaskParams, H, 1);
     if (mpart::useFullTask(params, layerRow))
@@ -179,6 +178,7 @@ int lensKernel(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, MP_Params
 
 void blendRows(TaskFuncParams tp)
 {
+    const LensVars &V = MP_VarsOf<LensVars>(tp);
     const LensVars &v = V;
     MP_FullTaskRect<MP_Outside::RoundTrip>(
         tp.params, v.copy, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType, v.opacity,
@@ -191,6 +191,7 @@ extern "C" {
 
 void MP_Task_calcPixelLensGlow(TaskFuncParams tp)
 {
+    const LensVars &V = MP_VarsOf<LensVars>(tp);
     const LensVars &v = V;
     const float P = shapeExponent(v.shape);
     Spot spots[2];
@@ -214,6 +215,7 @@ void MP_Task_calcPixelLensGlow(TaskFuncParams tp)
 
 void MP_Task_calcPixelLensFlare(TaskFuncParams tp)
 {
+    const LensVars &V = MP_VarsOf<LensVars>(tp);
     const LensVars &v = V;
     const float P = shapeExponent(v.shape);
     Spot spots[20];

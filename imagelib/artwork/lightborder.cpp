@@ -38,10 +38,8 @@ struct BorderVars {
     float opacity;
 };
 
-BorderVars V;
-TaskFuncParams TaskParams;
 
-void tables(const TaskFuncParams &tp)
+void tables(const BorderVars &V, const TaskFuncParams &tp)
 {
     const BorderVars &v = V;
     const float *k = tp.params->p[7];
@@ -54,7 +52,7 @@ void tables(const TaskFuncParams &tp)
 }
 
 /* Places the texture over the rows of the task. */
-void placeRows(const TaskFuncParams &tp)
+void placeRows(const BorderVars &V, const TaskFuncParams &tp)
 {
     const BorderVars &v = V;
     const int y0 = std::max(tp.y_start, std::max(v.top, 0)), y1 = std::min(tp.y_end, std::min(v.bottom, v.H));
@@ -92,7 +90,7 @@ inline MP_float3 lit(const BorderVars &v, const MP_Params *p, size_t i, MP_float
 
 inline uint16_t storeReduced(float v) { return v > 1.0f ? 65535 : (uint16_t)MP_ParamInt(v * 65535.0f, 0, 65535); }
 
-void combineReduced(const TaskFuncParams &tp)
+void combineReduced(const BorderVars &V, const TaskFuncParams &tp)
 {
     const BorderVars &v = V;
     for (int y = tp.y_start; y < tp.y_end; ++y)
@@ -106,7 +104,7 @@ void combineReduced(const TaskFuncParams &tp)
         }
 }
 
-void combineFull(const TaskFuncParams &tp)
+void combineFull(const BorderVars &V, const TaskFuncParams &tp)
 {
     const BorderVars &v = V;
     const MP_Params *p = tp.params;
@@ -123,6 +121,7 @@ void combineFull(const TaskFuncParams &tp)
 int lightTexture(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, int base, bool frame, MP_TaskFunc pre1,
                  MP_TaskFunc place, MP_TaskFunc full, MP_TaskFunc reduced)
 {
+    BorderVars V{};
     MP_LibGuard lock;
     if (W <= 0 || H <= 0 || !src || !dst || !params)
         return 0;
@@ -174,7 +173,7 @@ int lightTexture(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, 
     V.hue = MP_clamp(mp_finite_or(params->p[5][0], 0.5f), 0.0f, 1.0f) - 0.5f;
     V.sat = 2.0f * MP_clamp(mp_finite_or(params->p[6][0], 0.5f), 0.0f, 1.0f) - 1.0f;
 
-    TaskParams = MP_TaskOf(params, &V);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(pre1, TaskParams);
     MP_RunRowBands(place, TaskParams, H);
     C_AddMessage(category, progressstart + 0.25f * progressdelta);
@@ -219,14 +218,46 @@ int lightTexture(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, 
 
 extern "C" {
 
-void MP_TaskPre1_calcPixelLightBorder(TaskFuncParams tp) { tables(tp); }
-void MP_TaskPre1_calcPixelFaultExposure(TaskFuncParams tp) { tables(tp); }
-void MP_TaskPre2_calcPixelLightBorder(TaskFuncParams tp) { placeRows(tp); }
-void MP_TaskPre2_calcPixelFaultExposure(TaskFuncParams tp) { placeRows(tp); }
-void MP_Task_calcPixelLightBorder(TaskFuncParams tp) { combineFull(tp); }
-void MP_Task_calcPixelLightBorderReduced(TaskFuncParams tp) { combineReduced(tp); }
-void MP_Task_calcPixelFaultExposure(TaskFuncParams tp) { combineFull(tp); }
-void MP_Task_calcPixelFaultExposureReduced(TaskFuncParams tp) { combineReduced(tp); }
+void MP_TaskPre1_calcPixelLightBorder(TaskFuncParams tp)
+{
+    const BorderVars &V = MP_VarsOf<BorderVars>(tp);
+    tables(V, tp);
+}
+void MP_TaskPre1_calcPixelFaultExposure(TaskFuncParams tp)
+{
+    const BorderVars &V = MP_VarsOf<BorderVars>(tp);
+    tables(V, tp);
+}
+void MP_TaskPre2_calcPixelLightBorder(TaskFuncParams tp)
+{
+    const BorderVars &V = MP_VarsOf<BorderVars>(tp);
+    placeRows(V, tp);
+}
+void MP_TaskPre2_calcPixelFaultExposure(TaskFuncParams tp)
+{
+    const BorderVars &V = MP_VarsOf<BorderVars>(tp);
+    placeRows(V, tp);
+}
+void MP_Task_calcPixelLightBorder(TaskFuncParams tp)
+{
+    const BorderVars &V = MP_VarsOf<BorderVars>(tp);
+    combineFull(V, tp);
+}
+void MP_Task_calcPixelLightBorderReduced(TaskFuncParams tp)
+{
+    const BorderVars &V = MP_VarsOf<BorderVars>(tp);
+    combineReduced(V, tp);
+}
+void MP_Task_calcPixelFaultExposure(TaskFuncParams tp)
+{
+    const BorderVars &V = MP_VarsOf<BorderVars>(tp);
+    combineFull(V, tp);
+}
+void MP_Task_calcPixelFaultExposureReduced(TaskFuncParams tp)
+{
+    const BorderVars &V = MP_VarsOf<BorderVars>(tp);
+    combineReduced(V, tp);
+}
 
 int MP_calcPixelLightBorder(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {

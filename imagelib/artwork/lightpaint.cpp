@@ -28,8 +28,6 @@ struct LightPaintVars {
     float opacity;
 };
 
-LightPaintVars V;
-TaskFuncParams TaskParams;
 
 inline float grey(const LightPaintVars &v, int x, int y)
 {
@@ -45,6 +43,7 @@ extern "C" {
 
 void MP_TaskSobel_calcPixelLightPaint(TaskFuncParams tp)
 {
+    const LightPaintVars &V = MP_VarsOf<LightPaintVars>(tp);
     const LightPaintVars &v = V;
     const float inv = v.c < 1.0f ? 1.0f / (1.0f - v.c) : 0.0f;
     for (int y = tp.y_start; y < tp.y_end; ++y)
@@ -63,6 +62,7 @@ void MP_TaskSobel_calcPixelLightPaint(TaskFuncParams tp)
 
 void MP_TaskAdd_calcPixelLightPaint(TaskFuncParams tp)
 {
+    const LightPaintVars &V = MP_VarsOf<LightPaintVars>(tp);
     const LightPaintVars &v = V;
     const size_t from = (size_t)tp.y_start * v.W * 3, to = (size_t)tp.y_end * v.W * 3;
     for (size_t i = from; i < to; ++i) {
@@ -74,6 +74,7 @@ void MP_TaskAdd_calcPixelLightPaint(TaskFuncParams tp)
 /* Columns aux1, aux1 + aux2, ... of rows y_start..y_end. */
 void MP_TaskBlend_calcPixelLightPaint(TaskFuncParams tp)
 {
+    const LightPaintVars &V = MP_VarsOf<LightPaintVars>(tp);
     const LightPaintVars &v = V;
     const bool geometry = tp.params->geometry_needed > 0;
     const int step = std::max(1, tp.aux2);
@@ -101,6 +102,7 @@ void MP_TaskBlend_calcPixelLightPaint(TaskFuncParams tp)
 
 int MP_calcPixelLightPaint(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    LightPaintVars V{};
     MP_LibGuard lock;
     if (W <= 0 || H <= 0 || !src || !dst || !params)
         return 0;
@@ -127,7 +129,7 @@ int MP_calcPixelLightPaint(int W, int H, uint16_t *src, uint16_t *dst, int, int,
     const int layers = 1 + MP_ParamInt(9.0f * MP_clamp(mp_finite_or(params->p[3][0], 0.223f), 0.0f, 1.0f), 0, 9);
     V.beta = MP_clamp(mp_finite_or(params->p[4][0], 0.0f), 0.0f, 1.0f);
     MP_SetLayer(V, params, layerRow);
-    TaskParams = MP_TaskOf(params, &V);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
 
     MP_RunBlocks(MP_TaskSobel_calcPixelLightPaint, TaskParams, H, 0);
     C_AddMessage(category, progressstart + 0.25f * progressdelta);

@@ -29,13 +29,12 @@ struct MandelbrotVars {
     float cx, cy;   /* centre */
     MP_float3 tint; /* tint / its largest channel */
 };
-MandelbrotVars MB;
 
 struct RowValues {
     float ci;
 };
 
-inline RowValues rowValues(int y)
+inline RowValues rowValues(const MandelbrotVars &MB, int y)
 {
     const float ymin = MB.cy - 1.3f / MB.Z, ymax = MB.cy + 1.3f / MB.Z;
     const float step = (ymax - ymin) / (float)MB.fr.H;
@@ -70,7 +69,7 @@ inline int escapeCount(float cr, float ci, int N)
     }
 }
 
-inline MP_float3 effect(const RowValues &r, int x)
+inline MP_float3 effect(const MandelbrotVars &MB, const RowValues &r, int x)
 {
     const float xmin = MB.cx - 1.65f / MB.Z, xmax = MB.cx + 1.65f / MB.Z;
     const float cr = xmin + (xmax - xmin) / (float)MB.fr.W * (float)x;
@@ -88,25 +87,28 @@ extern "C" {
 
 void MP_Task_calcPixelMandelbrotReduced(TaskFuncParams tp)
 {
+    const MandelbrotVars &MB = MP_VarsOf<MandelbrotVars>(tp);
     for (int y = tp.y_start; y < tp.y_end; ++y) {
-        const RowValues r = rowValues(y);
+        const RowValues r = rowValues(MB, y);
         uint16_t *d = MB.fr.dst + (size_t)y * MB.fr.W * 3;
         for (int x = 0; x < MB.fr.W; ++x, d += 3)
-            mp_put01(d, effect(r, x));
+            mp_put01(d, effect(MB, r, x));
     }
 }
 
 void MP_Task_calcPixelMandelbrot(TaskFuncParams tp)
 {
+    const MandelbrotVars &MB = MP_VarsOf<MandelbrotVars>(tp);
     for (int y = tp.y_start; y < tp.y_end; ++y) {
-        const RowValues r = rowValues(y);
+        const RowValues r = rowValues(MB, y);
         mpart::effectFullRect(tp.params, MB.fr, 0, MB.fr.W, y, y + 1,
-                              [&r](int x, int, MP_float3) { return effect(r, x); });
+                              [&](int x, int, MP_float3) { return effect(MB, r, x); });
     }
 }
 
 int MP_calcPixelMandelbrot(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    MandelbrotVars MB{};
     MP_LibGuard guard;
     if (W <= 0 || H <= 0 || !src || !dst || !params)
         return 0;

@@ -34,8 +34,6 @@ struct MoonVars : MP_PictureVars {
     float opacity;
 };
 
-MoonVars V;
-TaskFuncParams TaskParams;
 
 /* The picture column of x = cx + k, or -1 when it lies outside and is not
  * wrapped. */
@@ -70,7 +68,7 @@ inline float domeShade(const MoonVars &v, int k, int i, float radius, float &rho
  * over the moon picture: f(moon pixel, k, i, shade, rho) for every dome point
  * (k, i) that lies on the picture (or wraps onto it) and is lit. */
 template <class F>
-void forEachLitDomePixel(const TaskFuncParams &tp, F &&f)
+void forEachLitDomePixel(const MoonVars &V, const TaskFuncParams &tp, F &&f)
 {
     const MoonVars &v = V;
     const int E = v.E;
@@ -100,9 +98,10 @@ extern "C" {
 /* Disc rows: tp.y_start..tp.y_end are row offsets shifted by E. */
 void MP_Task_calcPixelMoonBase(TaskFuncParams tp)
 {
+    const MoonVars &V = MP_VarsOf<MoonVars>(tp);
     const MoonVars &v = V;
     const int E = v.E;
-    forEachLitDomePixel(tp, [&v, E](uint16_t *px, int k, int i, float s, float) {
+    forEachLitDomePixel(V, tp, [&v, E](uint16_t *px, int k, int i, float s, float) {
         const MP_float3 t = MP_tex2D8intBilinear(v.tw, v.th, v.tex, (float)v.tw * (0.5f + (float)k / (float)(2 * E)),
                                                  (float)v.th * (0.5f + (float)i / (float)(2 * E)));
         const float tc[3] = {t.x, t.y, t.z};
@@ -116,8 +115,9 @@ void MP_Task_calcPixelMoonBase(TaskFuncParams tp)
 /* Glow rows, added onto the moon picture. */
 void MP_Task_calcPixelMoonGlow(TaskFuncParams tp)
 {
+    const MoonVars &V = MP_VarsOf<MoonVars>(tp);
     const MoonVars &v = V;
-    forEachLitDomePixel(tp, [&v](uint16_t *px, int, int, float s, float rho) {
+    forEachLitDomePixel(V, tp, [&v](uint16_t *px, int, int, float s, float rho) {
         const float K = (1.0f - rho) * v.q * s;
         for (int c = 0; c < 3; ++c) {
             const float add = v.colour[c] * 65535.0f * v.gain * 0.25f * K;
@@ -130,6 +130,7 @@ void MP_Task_calcPixelMoonGlow(TaskFuncParams tp)
 
 void MP_Task_calcPixelMoon(TaskFuncParams tp)
 {
+    const MoonVars &V = MP_VarsOf<MoonVars>(tp);
     const MoonVars &v = V;
     MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, v.src, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType,
                                          v.opacity, [&v](int x, int y, MP_float3 s, const uint16_t *) {
@@ -145,6 +146,7 @@ void MP_Task_calcPixelMoon(TaskFuncParams tp)
 
 void MP_Task_calcPixelMoonReduced(TaskFuncParams tp)
 {
+    const MoonVars &V = MP_VarsOf<MoonVars>(tp);
     const MoonVars &v = V;
     const long long c = (long long)(16384.0f * v.I);
     for (int y = tp.y_start; y < tp.y_end; ++y) {
@@ -159,6 +161,7 @@ void MP_Task_calcPixelMoonReduced(TaskFuncParams tp)
 
 int MP_calcPixelMoon(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    MoonVars V{};
     MP_LibGuard lock;
     if (W <= 0 || H <= 0 || !src || !dst || !params)
         return 0;
@@ -204,7 +207,7 @@ int MP_calcPixelMoon(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Pa
     V.gain = 3.0f * glow;
     V.q = 1.5f * (1.0f - 2.0f * std::fabs(phase - 0.5f));
 
-    TaskParams = MP_TaskOf(params, &V);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
 
     V.r = r;
     V.E = (int)(r + 1.0f);

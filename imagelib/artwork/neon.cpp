@@ -20,8 +20,6 @@ struct NeonVars : MP_PictureVars {
     float opacity;
 };
 
-NeonVars V;
-TaskFuncParams TaskParams;
 
 inline float neonChannel(const NeonVars &v, unsigned s, float n, float g) { return n * g + MP_temp_table[s]; }
 inline unsigned index01(float s) { return (unsigned)MP_ParamInt(65535.0f * s, 0, 65535); }
@@ -32,6 +30,7 @@ extern "C" {
 
 void MP_pre2Task_calcPixelNeonLight(TaskFuncParams tp)
 {
+    const NeonVars &V = MP_VarsOf<NeonVars>(tp);
     const float e = V.exponent;
     for (int i = tp.y_start; i < tp.y_end; ++i)
         MP_temp_table[i] = std::pow((float)i / 65535.0f, e);
@@ -39,6 +38,7 @@ void MP_pre2Task_calcPixelNeonLight(TaskFuncParams tp)
 
 void MP_pre1Task_calcPixelNeonLight(TaskFuncParams tp)
 {
+    const NeonVars &V = MP_VarsOf<NeonVars>(tp);
     const NeonVars &v = V;
     const MP_float3 n = MP_normalize(MP_float3{v.colour[0] + 0.001f, v.colour[1] + 0.001f, v.colour[2] + 0.001f});
     for (int y = tp.y_start; y < tp.y_end; ++y)
@@ -62,6 +62,7 @@ void MP_pre1Task_calcPixelNeonLight(TaskFuncParams tp)
 
 void MP_Task_calcPixelNeonLightReduced(TaskFuncParams tp)
 {
+    const NeonVars &V = MP_VarsOf<NeonVars>(tp);
     const NeonVars &v = V;
     for (int y = tp.y_start; y < tp.y_end; ++y)
         for (int x = 0; x < v.W; ++x) {
@@ -76,6 +77,7 @@ void MP_Task_calcPixelNeonLightReduced(TaskFuncParams tp)
 
 void MP_Task_calcPixelNeonLight(TaskFuncParams tp)
 {
+    const NeonVars &V = MP_VarsOf<NeonVars>(tp);
     const NeonVars &v = V;
     MP_FullTaskRect<MP_Outside::KeepRaw>(
         tp.params, v.src, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType, v.opacity,
@@ -89,6 +91,7 @@ void MP_Task_calcPixelNeonLight(TaskFuncParams tp)
 
 int MP_calcPixelNeonLight(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    NeonVars V{};
     MP_LibGuard lock;
     if (W <= 0 || H <= 0 || !src || !dst || !params)
         return 0;
@@ -107,7 +110,7 @@ int MP_calcPixelNeonLight(int W, int H, uint16_t *src, uint16_t *dst, int, int, 
     for (int c = 0; c < 3; ++c)
         V.colour[c] = MP_clamp(mp_finite_or(params->p[3][2 + c], 0.0f), 0.0f, 1.0f);
     MP_SetLayer(V, params, layerRow);
-    TaskParams = MP_TaskOf(params, &V);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
 
     MP_RunTableBands(MP_pre2Task_calcPixelNeonLight, TaskParams);
     MP_RunBlocks(MP_pre1Task_calcPixelNeonLight, TaskParams, H, 0);

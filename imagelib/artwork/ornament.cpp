@@ -44,8 +44,6 @@ struct OrnamentVars {
     float colour[3];
 };
 
-OrnamentVars V;
-TaskFuncParams TaskParams;
 
 /* Value v at (x, y) and its three mirror positions. */
 inline void stampMirrored(const OrnamentVars &v, int x, int y, uint16_t val)
@@ -86,7 +84,7 @@ inline void stampDot(const OrnamentVars &v, float X, float Y, float rho)
  * the density, with the layer blend and geometry (full) or in 14-bit fixed
  * point (reduced). */
 template <bool Full>
-void finalColumns(const TaskFuncParams &tp)
+void finalColumns(const OrnamentVars &V, const TaskFuncParams &tp)
 {
     const OrnamentVars &v = V;
     if (Full) {
@@ -119,6 +117,7 @@ extern "C" {
 
 void MP_TaskDots_calcPixelOrnament(TaskFuncParams tp)
 {
+    const OrnamentVars &V = MP_VarsOf<OrnamentVars>(tp);
     const OrnamentVars &v = V;
     const int rays = (int)v.rays;
     for (int k = 0; k < rays; ++k) {
@@ -145,11 +144,20 @@ void MP_TaskDots_calcPixelOrnament(TaskFuncParams tp)
     }
 }
 
-void MP_Task_calcPixelOrnament(TaskFuncParams tp) { finalColumns<true>(tp); }
-void MP_Task_calcPixelOrnament_reduced(TaskFuncParams tp) { finalColumns<false>(tp); }
+void MP_Task_calcPixelOrnament(TaskFuncParams tp)
+{
+    const OrnamentVars &V = MP_VarsOf<OrnamentVars>(tp);
+    finalColumns<true>(V, tp);
+}
+void MP_Task_calcPixelOrnament_reduced(TaskFuncParams tp)
+{
+    const OrnamentVars &V = MP_VarsOf<OrnamentVars>(tp);
+    finalColumns<false>(V, tp);
+}
 
 int MP_calcPixelOrnament(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    OrnamentVars V{};
     MP_LibGuard lock;
     if (W <= 0 || H <= 0 || !src || !dst || !params)
         return 0;
@@ -199,7 +207,7 @@ int MP_calcPixelOrnament(int W, int H, uint16_t *src, uint16_t *dst, int, int, M
         MP_itemp_table[i] = (int)(std::sqrt(1.0f - std::sqrt((float)i * kInv65535)) * 65535.0f);
 
     const float Fl = (2.0f * fluct + 0.05f) * 2.0f;
-    auto unit = [](int r) { return (float)(r & 0x7fff) / 32767.0f; };
+    auto unit = [&](int r) { return (float)(r & 0x7fff) / 32767.0f; };
     V.f[0] = (unit(R[0]) * 0.75f + 0.25f) * Fl;
     V.f[1] = (unit(R[1]) * 0.75f + 0.25f) * Fl;
     V.f[2] = (unit(R[2]) * 1.5f + 0.5f) * Fl;
@@ -212,7 +220,7 @@ int MP_calcPixelOrnament(int W, int H, uint16_t *src, uint16_t *dst, int, int, M
     V.attraction = attraction;
     V.N = N;
 
-    TaskParams = MP_TaskOf(params, &V);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     const float Nf = (float)N;
     const int n = kRangesPerPhase;
     for (int j = 0; j < 4; ++j) {

@@ -44,7 +44,6 @@ struct BrushVars {
     float layerOpacity = 1.0f;
 };
 
-BrushVars V;
 int jitterTable[kJitterEntries];
 MP_Params waxParams;
 
@@ -168,6 +167,7 @@ void MP_TaskLayer_calcPixelPaintbrush(TaskFuncParams tp)
 
 int MP_calcPixelPaintbrush(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params)
 {
+    BrushVars V{};
     MP_LibGuard lock;
     if (W <= 0 || H <= 0 || !src || !dst || !params)
         return 0;

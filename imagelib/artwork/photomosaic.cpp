@@ -43,8 +43,6 @@ struct MosaicVars {
     float layerOpacity = 1.0f;
 };
 
-MosaicVars V;
-TaskFuncParams TaskParams;
 
 inline uint16_t curve(uint16_t v, float g)
 {
@@ -193,12 +191,12 @@ void MP_TaskLayer_calcPixelThemeMosaik(TaskFuncParams tp) { mosaicLayer(tp); }
 namespace {
 
 /* One matching task per tile row, joined after every thread-count tasks. */
-void runMatching(bool report)
+void runMatching(const MosaicVars &V, const TaskFuncParams &base, bool report)
 {
     const int threads = MP_ThreadBands();
     int posted = 0, lastStart = 0;
     for (int y0 = 0; y0 < V.H; y0 += V.th) {
-        TaskFuncParams tp = TaskParams;
+        TaskFuncParams tp = base;
         tp.y_start = y0;
         tp.y_end = std::min(V.H, y0 + V.th);
         C_AddTask(MP_Task_calcPixelFotoMosaik, tp);
@@ -213,8 +211,8 @@ void runMatching(bool report)
     C_WaitTasks();
 }
 
-void setup(int W, int H, const uint16_t *src, uint16_t *out, const uint16_t *tiles, int N, int tw, int th, float toning,
-           MP_Params *params)
+void setup(MosaicVars &V, int W, int H, const uint16_t *src, uint16_t *out, const uint16_t *tiles, int N, int tw,
+           int th, float toning, MP_Params *params)
 {
     V = MosaicVars{};
     V.W = W;
@@ -227,7 +225,6 @@ void setup(int W, int H, const uint16_t *src, uint16_t *out, const uint16_t *til
     V.src = src;
     V.out = out;
     V.tiles = tiles;
-    TaskParams = MP_TaskOf(params, &V);
 }
 
 /* Tile side: (int)(side x F), 5 where that is 4 or less. */
@@ -239,13 +236,14 @@ int tileSide(int side, float F)
 
 /* The layer step: the result blended over the source into the destination,
  * or copied. */
-void finish(int W, int H, uint16_t *src, uint16_t *dst, uint16_t *out, MP_Params *params)
+void finish(MosaicVars &V, int W, int H, uint16_t *src, uint16_t *dst, uint16_t *out, MP_Params *params)
 {
     MP_calcPrepareGeometry(W, H, kGeoRow, params);
     if (MP_UseFullTask(params, kLayerRow)) {
         V.src = src;
         V.dst = dst;
         MP_SetLayer(V, params, kLayerRow);
+        TaskFuncParams TaskParams = MP_TaskOf(params, &V);
         MP_RunRowBands(MP_TaskLayer_calcPixelFotoMosaik, TaskParams, H);
     } else {
         std::memcpy(dst, out, (size_t)W * (size_t)H * 3 * sizeof(uint16_t));
@@ -260,15 +258,17 @@ extern "C" {
 void MP_MosaicMatch(int W, int H, const uint16_t *src, uint16_t *out, const uint16_t *tiles, int N, int tw, int th,
                     float toning)
 {
+    MosaicVars V{};
     MP_LibGuard lock;
     if (W <= 0 || H <= 0 || N <= 0 || tw <= 0 || th <= 0)
         return;
-    setup(W, H, src, out, tiles, N, tw, th, toning, nullptr);
-    runMatching(false);
+    setup(V, W, H, src, out, tiles, N, tw, th, toning, nullptr);
+    runMatching(V, MP_TaskOf(nullptr, &V), false);
 }
 
 int MP_calcPixelFotoMosaik(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    MosaicVars V{};
     MP_LibGuard lock;
     if (W <= 0 || H <= 0 || !src || !dst || !params)
         return 0;
@@ -296,15 +296,16 @@ int MP_calcPixelFotoMosaik(int W, int H, uint16_t *src, uint16_t *dst, int, int,
         for (int i = 0; i < k; ++i)
             slot = mosaic_createblock(slot, tw, th, W, H, (int)stride, (float)i / (float)k, (float)t / (float)k,
                                       (float)(i + 1) / (float)k, (float)(t + 1) / (float)k, src, scaled, tiles, 1);
-    setup(W, H, src, out, tiles, slot, tw, th, toning, params);
-    runMatching(true);
-    finish(W, H, src, dst, out, params);
+    setup(V, W, H, src, out, tiles, slot, tw, th, toning, params);
+    runMatching(V, MP_TaskOf(params, &V), true);
+    finish(V, W, H, src, dst, out, params);
     release();
     return 0;
 }
 
 int MP_calcPixelThemeMosaik(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    MosaicVars V{};
     MP_LibGuard lock;
     if (W <= 0 || H <= 0 || !src || !dst || !params)
         return 0;
@@ -343,9 +344,9 @@ int MP_calcPixelThemeMosaik(int W, int H, uint16_t *src, uint16_t *dst, int, int
             slot =
                 mosaic_createblock(slot, tw, th, pw, ph, (int)stride, 0.0f, 0.0f, 1.0f, 1.0f, photo, scaled, tiles, 0);
         }
-    setup(W, H, src, out, tiles, slot, tw, th, toning, params);
-    runMatching(true);
-    finish(W, H, src, dst, out, params);
+    setup(V, W, H, src, out, tiles, slot, tw, th, toning, params);
+    runMatching(V, MP_TaskOf(params, &V), true);
+    finish(V, W, H, src, dst, out, params);
     release();
     return 0;
 }

@@ -35,8 +35,6 @@ struct PointVars {
     float layerOpacity = 1.0f;
 };
 
-PointVars V;
-TaskFuncParams TaskParams;
 
 } // namespace
 
@@ -98,6 +96,7 @@ void MP_Taskblend_calcPixelPointilize(TaskFuncParams tp)
 
 int MP_calcPixelPointilize(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    PointVars V{};
     MP_LibGuard lock;
     if (W <= 0 || H <= 0 || !src || !dst || !params)
         return 0;
@@ -128,7 +127,7 @@ int MP_calcPixelPointilize(int W, int H, uint16_t *src, uint16_t *dst, int, int,
     V.wr = (uint32_t)MP_ParamInt(16384.0f * params->lumr, 0, 16384);
     V.wg = (uint32_t)MP_ParamInt(16384.0f * params->lumg, 0, 16384);
     V.wb = (uint32_t)MP_ParamInt(16384.0f * params->lumb, 0, 16384);
-    TaskParams = MP_TaskOf(params, &V);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     MP_RunRowBands(MP_TaskPreSat_calcPixelPointilize, TaskParams, H);
     if (MP_MT_BlurUnsignedShortBufferKernelSize(2, 2, W, H, key, key, 2, 2) < 0) {
         release();

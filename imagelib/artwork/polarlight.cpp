@@ -38,8 +38,6 @@ struct PolarVars {
     float opacity;
 };
 
-PolarVars V;
-TaskFuncParams TaskParams;
 
 /* The sample's column position (a float). */
 inline float sampleX(const PolarVars &v, float c, float u)
@@ -89,6 +87,7 @@ extern "C" {
 
 void MP_Task_calcPixelPolarLight(TaskFuncParams tp)
 {
+    const PolarVars &V = MP_VarsOf<PolarVars>(tp);
     const PolarVars &v = V;
     const int r0 = tp.y_start, r1 = tp.y_end;
     float xprev = v.dx > 0.0f ? -1e9f : (v.dx < 0.0f ? 1e9f : 0.0f);
@@ -129,6 +128,7 @@ void MP_Task_calcPixelPolarLight(TaskFuncParams tp)
 
 void MP_TaskLayer_calcPixelPolarLight(TaskFuncParams tp)
 {
+    const PolarVars &V = MP_VarsOf<PolarVars>(tp);
     const PolarVars &v = V;
     MP_FullTaskRect<MP_Outside::RoundTrip>(
         tp.params, v.base, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType, v.opacity,
@@ -137,6 +137,7 @@ void MP_TaskLayer_calcPixelPolarLight(TaskFuncParams tp)
 
 int MP_calcPixelPolarLight(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    PolarVars V{};
     MP_LibGuard lock;
     if (W <= 0 || H <= 0 || !src || !dst || !params)
         return 0;
@@ -206,7 +207,7 @@ int MP_calcPixelPolarLight(int W, int H, uint16_t *src, uint16_t *dst, int, int,
     bandStart = std::max(bandStart, 0);
     bandEnd = std::min(bandEnd, H);
 
-    TaskParams = MP_TaskOf(params, &V);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     if (bandStart < bandEnd) {
         const int T = MP_RowBandCount();
         const int rows = bandEnd - bandStart;

@@ -48,7 +48,6 @@ struct PolyVars {
 };
 
 PolyVars V;
-MP_GradientVars GV;
 TaskFuncParams TaskParams;
 
 void report(float f) { C_AddMessage(category, progressstart + f * progressdelta); }
@@ -234,6 +233,7 @@ struct Buffers {
 
 int polygonize(int W, int H, const uint16_t *src, uint16_t *pic, MP_Params *params)
 {
+    MP_GradientVars GV{};
     const float psf = mp_finite_or(params->previewscalingfactor, 1.0f);
     const float ukm = mp_finite_or(params->unit_kernel_multiplier, 1.0f);
     const float p0 = mp_finite_or(params->p[0][0], 0.0f);
@@ -292,7 +292,7 @@ int polygonize(int W, int H, const uint16_t *src, uint16_t *pic, MP_Params *para
     /* Vertex grid: jittered, then pulled to the strongest edge in its cell. */
     MP_UI_SetRandomSeed(305419896);
     const float Wm = (float)(W - 1), Hm = (float)(H - 1);
-    auto window = [](int c, int cells, int size, int &lo, int &hi) {
+    auto window = [&](int c, int cells, int size, int &lo, int &hi) {
         const float span = (float)(size - 1);
         if (c == 0) {
             lo = 0;

@@ -30,8 +30,6 @@ struct RainVars {
     float opacity;
 };
 
-RainVars V;
-TaskFuncParams TaskParams;
 
 inline int wrapMod(int v, int n)
 {
@@ -51,8 +49,9 @@ inline void pullGrey(uint16_t *px, float w)
 
 extern "C" {
 
-void MP_Task_calcPixelRain(TaskFuncParams)
+void MP_Task_calcPixelRain(TaskFuncParams tp)
 {
+    const RainVars &V = MP_VarsOf<RainVars>(tp);
     const RainVars &v = V;
     for (int s = v.first; s < v.end; ++s) {
         const int slot = s - v.first;
@@ -81,6 +80,7 @@ void MP_Task_calcPixelRain(TaskFuncParams)
 
 void MP_TaskLayer_calcPixelRain(TaskFuncParams tp)
 {
+    const RainVars &V = MP_VarsOf<RainVars>(tp);
     const RainVars &v = V;
     MP_FullTaskRect<MP_Outside::RoundTrip>(
         tp.params, v.base, v.pic, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType, v.opacity,
@@ -89,6 +89,7 @@ void MP_TaskLayer_calcPixelRain(TaskFuncParams tp)
 
 int MP_calcPixelRain(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    RainVars V{};
     MP_LibGuard lock;
     if (W <= 0 || H <= 0 || !src || !dst || !params)
         return 0;
@@ -120,7 +121,7 @@ int MP_calcPixelRain(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Pa
     V.dx = (t - 0.5f) * 2.0f;
     V.base = base;
     MP_SetLayer(V, params, layerRow);
-    TaskParams = MP_TaskOf(params, &V);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
 
     MP_UI_SetRandomSeed(305419896);
     const int N = (int)(((float)H + (float)W) * 50.0f * (0.01f + 0.99f * d));

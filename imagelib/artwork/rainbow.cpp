@@ -26,8 +26,6 @@ struct RainbowVars : MP_PictureVars {
     float opacity;
 };
 
-RainbowVars V;
-TaskFuncParams TaskParams;
 
 /* Spectrum across the band, inner edge (0) to outer edge (22), in 1/256;
  * the 24th entry only closes the interpolation at index 22. */
@@ -111,6 +109,7 @@ void MP_TaskPre1_calcPixelRegenbogen(TaskFuncParams tp)
 
 void MP_Task_calcPixelRegenbogenReduced(TaskFuncParams tp)
 {
+    const RainbowVars &V = MP_VarsOf<RainbowVars>(tp);
     const RainbowVars &v = V;
     const Ring ring(v);
     for (int y = tp.y_start; y < tp.y_end; ++y) {
@@ -128,6 +127,7 @@ void MP_Task_calcPixelRegenbogenReduced(TaskFuncParams tp)
 
 void MP_Task_calcPixelRegenbogen(TaskFuncParams tp)
 {
+    const RainbowVars &V = MP_VarsOf<RainbowVars>(tp);
     const RainbowVars &v = V;
     const Ring ring(v);
     MP_FullTaskRows(tp, v.src, v.dst, v.W, v.layerType, v.opacity, [&](int x, int y, MP_float3 s) {
@@ -140,6 +140,7 @@ void MP_Task_calcPixelRegenbogen(TaskFuncParams tp)
 
 int MP_calcPixelRegenbogen(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    RainbowVars V{};
     MP_LibGuard lock;
     if (W <= 0 || H <= 0 || !src || !dst || !params)
         return 0;
@@ -147,7 +148,7 @@ int MP_calcPixelRegenbogen(int W, int H, uint16_t *src, uint16_t *dst, int, int,
     MP_calcPrepareGeometry(W, H, geoRow, params);
 
     V = RainbowVars{};
-    TaskParams = MP_TaskOf(params, &V);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre1_calcPixelRegenbogen, TaskParams);
 
     MP_SetPicture(V, W, H, src, dst);

@@ -28,7 +28,6 @@ struct RAWGeometryVars : MP_PictureVars {
     int counters[kMaxCoordTasks];
 };
 
-RAWGeometryVars V;
 
 inline bool lnOf(float a, float &out)
 {
@@ -117,7 +116,7 @@ inline float zoomFactor(float zoom) { return zoom > 0.0f ? (1.0f / zoom) * 0.999
 int coordTasks() { return std::min(kMaxCoordTasks, MP_RowBandCount()); }
 
 /* One trial of the automatic zoom: true when a border pixel maps outside. */
-bool borderLeaves(TaskFuncParams &tp, MP_TaskFunc coord)
+bool borderLeaves(RAWGeometryVars &V, TaskFuncParams &tp, MP_TaskFunc coord)
 {
     const int H = V.H, T = coordTasks();
     const int nb = MP_BlockCount(H, MP_ThreadBands());
@@ -154,6 +153,7 @@ extern "C" {
 
 void MP_Task_calcPixelRAWGeometry(TaskFuncParams tp)
 {
+    const RAWGeometryVars &V = MP_VarsOf<RAWGeometryVars>(tp);
     const RAWGeometryVars &v = V;
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         uint16_t *row = v.dst + (size_t)y * v.W * 3;
@@ -169,6 +169,7 @@ void MP_Task_calcPixelRAWGeometry(TaskFuncParams tp)
 
 void MP_Coord_calcPixelRAWGeometry(TaskFuncParams tp)
 {
+    RAWGeometryVars &V = MP_VarsOf<RAWGeometryVars>(tp);
     const RAWGeometryVars &v = V;
     int &count = V.counters[tp.aux1];
     count = 0;
@@ -193,6 +194,7 @@ void MP_Coord_calcPixelRAWGeometry(TaskFuncParams tp)
 
 int MP_calcPixelRAWGeometry(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    RAWGeometryVars V{};
     MP_LibGuard guard;
     if (W <= 0 || H <= 0 || !src || !dst || !params)
         return 0;
@@ -212,7 +214,7 @@ int MP_calcPixelRAWGeometry(int W, int H, uint16_t *src, uint16_t *dst, int, int
         Z = 5.01f;
         for (int round = 0; round < 20; ++round) {
             V.m = zoomFactor(z);
-            if (borderLeaves(tp, MP_Coord_calcPixelRAWGeometry)) {
+            if (borderLeaves(V, tp, MP_Coord_calcPixelRAWGeometry)) {
                 z += step;
             } else {
                 Z = z;

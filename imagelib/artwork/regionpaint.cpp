@@ -242,7 +242,6 @@ struct RegionVars {
     float layerOpacity = 1.0f;
 };
 
-RegionVars RV;
 
 void regionReduced(TaskFuncParams tp)
 {
@@ -314,8 +313,7 @@ double *regionMeans(const uint16_t *src, const int *label, size_t pixels, int re
 void paintRegions(int W, int H, const uint16_t *src, uint16_t *dst, const int *label, const double *mean,
                   MP_Params *params, int layerRow, MP_TaskFunc full, MP_TaskFunc reduced)
 {
-    RegionVars &v = RV;
-    v = RegionVars{};
+    RegionVars v{};
     MP_SetPicture(v, W, H, src, dst);
     v.label = label;
     v.mean = mean;
@@ -429,6 +427,7 @@ void MP_TaskPre2_calcPixelOelbild(TaskFuncParams tp)
 
 int MP_calcPixelOelbild(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params)
 {
+    RegionVars RV{};
     MP_LibGuard lock;
     if (W <= 0 || H <= 0 || !src || !dst || !params)
         return 0;

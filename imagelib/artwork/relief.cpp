@@ -20,7 +20,6 @@ struct ReliefVars : ReliefCommon {
     float *grey = nullptr;
 };
 
-ReliefVars V;
 
 /* The light T on the relief at (x, y) with centre luminance L0. */
 inline float reliefLight(const ReliefVars &v, int x, int y, float L0)
@@ -92,8 +91,7 @@ int reliefKernel(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, 
     float *grey = (float *)MP_UpdateBuffer((size_t)W * (size_t)H * sizeof(float));
     if (!grey)
         return MP_ERR_MEMORY;
-    ReliefVars &v = V;
-    v = ReliefVars{};
+    ReliefVars v{};
     // The slope weights and the window are laid out for offsets up to 50.
     const int K =
         std::max(1, MP_ParamInt(50.0f * slider(params, 0, 0, 0.5f) * mp_finite_or(params->previewscalingfactor, 1.0f) *

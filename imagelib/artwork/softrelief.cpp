@@ -24,8 +24,6 @@ struct SoftReliefVars : ReliefCommon {
     MP_float3 tone{};
 };
 
-SoftReliefVars V;
-
 
 /* Unit direction of t + z, or the grey diagonal when it has no length. */
 inline MP_float3 direction(MP_float3 t, MP_float3 z)
@@ -124,6 +122,7 @@ void MP_Task_calcPixelSoftReliefReduced(TaskFuncParams tp)
 
 int MP_calcPixelSoftRelief(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    SoftReliefVars V{};
     MP_LibGuard lock;
     if (W <= 0 || H <= 0 || !src || !dst || !params)
         return 0;

@@ -27,8 +27,6 @@ struct StarsVars : MP_PictureVars {
     float opacity;
 };
 
-StarsVars V;
-TaskFuncParams TaskParams;
 
 inline int wrapMod(int v, int n)
 {
@@ -97,6 +95,7 @@ extern "C" {
 
 void MP_TaskPre1_calcPixelStars(TaskFuncParams tp)
 {
+    const StarsVars &V = MP_VarsOf<StarsVars>(tp);
     const float e = V.exponent;
     for (int i = tp.y_start; i < tp.y_end; ++i)
         MP_temp2_table[i] = std::pow((float)i / 65535.0f, e);
@@ -104,6 +103,7 @@ void MP_TaskPre1_calcPixelStars(TaskFuncParams tp)
 
 void MP_Task_calcPixelStarsReduced(TaskFuncParams tp)
 {
+    const StarsVars &V = MP_VarsOf<StarsVars>(tp);
     const StarsVars &v = V;
     const Sky sky(v);
     for (int y = tp.y_start; y < tp.y_end; ++y) {
@@ -117,6 +117,7 @@ void MP_Task_calcPixelStarsReduced(TaskFuncParams tp)
 
 void MP_Task_calcPixelStars(TaskFuncParams tp)
 {
+    const StarsVars &V = MP_VarsOf<StarsVars>(tp);
     const StarsVars &v = V;
     const Sky sky(v);
     MP_FullTaskRows(tp, v.src, v.dst, v.W, v.layerType, v.opacity,
@@ -126,7 +127,7 @@ void MP_Task_calcPixelStars(TaskFuncParams tp)
 /* The star layer of a W x H picture with density p0, size p1 and preview
  * scale psf, drawn into `layer` (zeroed first). Seeds the library's random
  * generator. */
-static void drawStarLayer(uint16_t *layer, int W, int H, float p0, float p1, float psf)
+static void drawStarLayer(const StarsVars &V, uint16_t *layer, int W, int H, float p0, float p1, float psf)
 {
     std::memset(layer, 0, (size_t)W * H * 3 * sizeof(uint16_t));
     StarsVars v = V;
@@ -156,6 +157,7 @@ static void drawStarLayer(uint16_t *layer, int W, int H, float p0, float p1, flo
 
 int MP_calcPixelStars(int W, int H, uint16_t *src, uint16_t *dst, int, int dstBpp, MP_Params *params)
 {
+    StarsVars V{};
     MP_LibGuard lock;
     if (W <= 0 || H <= 0 || !src || !dst || !params)
         return 0;
@@ -174,10 +176,10 @@ int MP_calcPixelStars(int W, int H, uint16_t *src, uint16_t *dst, int, int dstBp
 
     V = StarsVars{};
     V.exponent = 1.0f + 46.0f * p2;
-    TaskParams = MP_TaskOf(params, &V);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre1_calcPixelStars, TaskParams);
 
-    drawStarLayer(layer, W, H, p0, p1, psf);
+    drawStarLayer(V, layer, W, H, p0, p1, psf);
 
     MP_SetPicture(V, W, H, src, dst);
     V.layer = layer;

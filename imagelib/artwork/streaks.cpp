@@ -63,8 +63,6 @@ struct StreakVars {
     MP_Params *params;
 };
 
-StreakVars V;
-TaskFuncParams TaskParams;
 
 /* Fixed-point deposits: 2^32 steps per unit; a deposit that is no number
  * or beyond 2^30 units is left out (none comes near it). */
@@ -201,7 +199,7 @@ inline void walk(Axis X, Axis Y, bool yFirst, int W, int H, Visit &&visit, Pull 
  * move vertically first, with twice the horizontal pull and an upward
  * drift. Every task writes only its own seeds' entries. */
 template <bool Fluid>
-void averagingWalks(const TaskFuncParams &tp)
+void averagingWalks(const StreakVars &V, const TaskFuncParams &tp)
 {
     const StreakVars &v = V;
     const int W = v.W, H = v.H, step = std::max(1, tp.aux2);
@@ -256,7 +254,7 @@ inline bool streakLength(const StreakVars &v, const uint16_t *w, float floor, Sc
  * from the contrast word above `floor`, the geometry opacity and the step
  * cap), n its whole steps. */
 template <class Seed>
-inline void columnSeeds(const TaskFuncParams &tp, int xstep, float floor, Seed &&seed)
+inline void columnSeeds(const StreakVars &V, const TaskFuncParams &tp, int xstep, float floor, Seed &&seed)
 {
     const StreakVars &v = V;
     const int W = v.W, H = v.H, step = std::max(1, tp.aux2);
@@ -292,6 +290,7 @@ extern "C" {
 
 void MP_TaskPre2_calcPixelKirlian(TaskFuncParams tp)
 {
+    const StreakVars &V = MP_VarsOf<StreakVars>(tp);
     const StreakVars &v = V;
     for (int y = tp.y_start; y < tp.y_end; ++y)
         for (int x = 0; x < v.W; ++x) {
@@ -303,6 +302,7 @@ void MP_TaskPre2_calcPixelKirlian(TaskFuncParams tp)
 
 void MP_Task_calcPixelKirlianData(TaskFuncParams tp)
 {
+    const StreakVars &V = MP_VarsOf<StreakVars>(tp);
     const StreakVars &v = V;
     const int R = v.R, W = v.W, H = v.H;
     const float *row0 = reliefRow(0), *row1 = reliefRow(1);
@@ -344,6 +344,7 @@ void MP_Task_calcPixelKirlianData(TaskFuncParams tp)
 /* Rows y_start..y_end, seeds x = aux1, aux1 + aux2, ... */
 void MP_Task_calcPixelKirlianStreaks(TaskFuncParams tp)
 {
+    const StreakVars &V = MP_VarsOf<StreakVars>(tp);
     const StreakVars &v = V;
     const int W = v.W, H = v.H, step = std::max(1, tp.aux2);
     const float s = 0.5f * std::pow((float)W * (float)H, 0.25f);
@@ -410,9 +411,10 @@ void MP_Task_calcPixelKirlianStreaks(TaskFuncParams tp)
  * aux2, ... below the height. */
 void MP_Task_calcPixelFireStreaks(TaskFuncParams tp)
 {
+    const StreakVars &V = MP_VarsOf<StreakVars>(tp);
     const StreakVars &v = V;
     const int W = v.W, H = v.H;
-    columnSeeds(tp, 1, 0.005f, [&](int x, int y, const uint16_t *w, float len, int n) {
+    columnSeeds(V, tp, 1, 0.005f, [&](int x, int y, const uint16_t *w, float len, int n) {
         const float vx = (float)w[0] / 65535.0f - 0.5f + v.wind, vy = -0.8f;
         StreakInk ink(v, v.src + ((size_t)y * W + x) * 3, len);
         int i = 0;
@@ -436,9 +438,10 @@ void MP_Task_calcPixelFireStreaks(TaskFuncParams tp)
  * aux1 + aux2, ... (one seed per 2 x 2 pixels). */
 void MP_Task_calcPixelSmokeStreaks(TaskFuncParams tp)
 {
+    const StreakVars &V = MP_VarsOf<StreakVars>(tp);
     const StreakVars &v = V;
     const int W = v.W, H = v.H;
-    columnSeeds(tp, 2, 0.001f, [&](int x, int y, const uint16_t *w, float len, int n) {
+    columnSeeds(V, tp, 2, 0.001f, [&](int x, int y, const uint16_t *w, float len, int n) {
         float fx = (float)x + 0.5f, fy = (float)y + 0.5f;
         float vx = (float)w[0] / 65535.0f - 0.5f + v.wind, vy = -0.8f;
         float f = 0.0f, q = v.g;
@@ -465,6 +468,7 @@ void MP_Task_calcPixelSmokeStreaks(TaskFuncParams tp)
 
 void MP_Task_calcPixelKirlianMergeAdditiveReduced(TaskFuncParams tp)
 {
+    const StreakVars &V = MP_VarsOf<StreakVars>(tp);
     const StreakVars &v = V;
     eachPixel(tp, v.W, [&v](size_t px) {
         const size_t i = px * 3;
@@ -475,6 +479,7 @@ void MP_Task_calcPixelKirlianMergeAdditiveReduced(TaskFuncParams tp)
 
 void MP_Task_calcPixelKirlianMergeAdditive(TaskFuncParams tp)
 {
+    const StreakVars &V = MP_VarsOf<StreakVars>(tp);
     const StreakVars &v = V;
     MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, v.src, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType,
                                          v.opacity, [&v](int x, int y, MP_float3, const uint16_t *) {
@@ -496,6 +501,7 @@ inline MP_float3 alphaEffect(const StreakVars &v, size_t px, MP_float3 s)
 
 void MP_Task_calcPixelKirlianMergeAlphaReduced(TaskFuncParams tp)
 {
+    const StreakVars &V = MP_VarsOf<StreakVars>(tp);
     const StreakVars &v = V;
     eachPixel(tp, v.W,
               [&v](size_t px) { mp_put01(v.dst + px * 3, alphaEffect(v, px, mp_pixel01(v.mergeSrc + px * 3))); });
@@ -503,6 +509,7 @@ void MP_Task_calcPixelKirlianMergeAlphaReduced(TaskFuncParams tp)
 
 void MP_Task_calcPixelKirlianMergeAlpha(TaskFuncParams tp)
 {
+    const StreakVars &V = MP_VarsOf<StreakVars>(tp);
     const StreakVars &v = V;
     eachPixel(tp, v.W, [&v](size_t px) {
         const MP_float3 s = mp_pixel01(v.mergeSrc + px * 3);
@@ -512,6 +519,7 @@ void MP_Task_calcPixelKirlianMergeAlpha(TaskFuncParams tp)
 
 void MP_Task_calcPixelKirlianMergeDarkenReduced(TaskFuncParams tp)
 {
+    const StreakVars &V = MP_VarsOf<StreakVars>(tp);
     const StreakVars &v = V;
     eachPixel(tp, v.W, [&v](size_t px) {
         float a = 1.0f - std::sqrt(std::max(0.0f, 3.0f * v.acc[px]));
@@ -528,8 +536,16 @@ void MP_Task_calcPixelKirlianMergeDarkenReduced(TaskFuncParams tp)
     });
 }
 
-void MP_Task_calcPixelSoftKirlian(TaskFuncParams tp) { averagingWalks<false>(tp); }
-void MP_Task_calcPixelFluidKirlian(TaskFuncParams tp) { averagingWalks<true>(tp); }
+void MP_Task_calcPixelSoftKirlian(TaskFuncParams tp)
+{
+    const StreakVars &V = MP_VarsOf<StreakVars>(tp);
+    averagingWalks<false>(V, tp);
+}
+void MP_Task_calcPixelFluidKirlian(TaskFuncParams tp)
+{
+    const StreakVars &V = MP_VarsOf<StreakVars>(tp);
+    averagingWalks<true>(V, tp);
+}
 
 /* The averaged colour of a soft or fluid Kirlian pixel, 0..1. */
 inline MP_float3 averagedColour(const StreakVars &v, size_t px)
@@ -540,6 +556,7 @@ inline MP_float3 averagedColour(const StreakVars &v, size_t px)
 
 void MP_Task_calcPixelSoftKirlianMergeReduced(TaskFuncParams tp)
 {
+    const StreakVars &V = MP_VarsOf<StreakVars>(tp);
     const StreakVars &v = V;
     eachPixel(tp, v.W, [&v](size_t px) {
         mp_put01(v.dst + px * 3,
@@ -549,6 +566,7 @@ void MP_Task_calcPixelSoftKirlianMergeReduced(TaskFuncParams tp)
 
 void MP_Task_calcPixelFluidKirlianMergeReduced(TaskFuncParams tp)
 {
+    const StreakVars &V = MP_VarsOf<StreakVars>(tp);
     const StreakVars &v = V;
     MP_FullTaskRect<MP_Outside::KeepRaw>(
         tp.params, v.src, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType, v.opacity,
@@ -577,7 +595,7 @@ struct Buffers {
 /* Walk blocks over N rows (Kirlian) or columns (fire, smoke): every block
  * goes to all tasks at once, task k taking every tasks-th seed from `first`
  * x k; progress after each block. */
-void runWalks(MP_TaskFunc fn, int N, int firstMul)
+void runWalks(const TaskFuncParams &base, MP_TaskFunc fn, int N, int firstMul)
 {
     const int P = MP_ThreadBands(), T = MP_RowBandCount();
     const int blocks = std::max(1, (int)((float)N / ((float)P * 8.0f)));
@@ -587,6 +605,7 @@ void runWalks(MP_TaskFunc fn, int N, int firstMul)
         if (end <= start)
             continue;
         for (int k = 0; k < T; ++k) {
+            TaskFuncParams TaskParams = base;
             TaskParams.y_start = start;
             TaskParams.y_end = end;
             TaskParams.aux1 = firstMul * k;
@@ -611,8 +630,8 @@ void normaliseGlow(float *acc, size_t n, float target)
 
 /* The frame every streak kernel shares: the grey plane and the gradient
  * words of `base`, the relief rows, and the smoothing of words 0 and 2. */
-void gradientPasses(int W, int H, const uint16_t *base, float *grey, uint16_t *grad, MP_Params *params, float psf,
-                    float ukm, int l, int layerRow, double t)
+void gradientPasses(StreakVars &V, int W, int H, const uint16_t *base, float *grey, uint16_t *grad, MP_Params *params,
+                    float psf, float ukm, int l, int layerRow, double t)
 {
     V = StreakVars{};
     V.W = W;
@@ -633,7 +652,7 @@ void gradientPasses(int W, int H, const uint16_t *base, float *grey, uint16_t *g
         V.lx[i] = (short)std::min(std::max((int)params->lx[i], 0), kReliefMax);
     V.fixed = W <= 32766 && H <= 32766;
     MP_SetLayer(V, params, layerRow);
-    TaskParams = MP_TaskOf(params, &V);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     MP_RunRowBands(MP_TaskPre2_calcPixelKirlian, TaskParams, H);
 
     float *row0 = localexp + kReliefMax, *row1 = localexp + MP_LOCALEXP_SIZE + kReliefMax;
@@ -655,6 +674,7 @@ void gradientPasses(int W, int H, const uint16_t *base, float *grey, uint16_t *g
 
 int streakKernel(Kind kind, int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params)
 {
+    StreakVars V{};
     const size_t px = (size_t)W * (size_t)H;
     const float psf = MP_clamp(mp_finite_or(params->previewscalingfactor, 1.0f), 0.0001f, 64.0f);
     const float ukm = MP_clamp(mp_finite_or(params->unit_kernel_multiplier, 1.0f), 0.0f, 64.0f);
@@ -697,7 +717,7 @@ int streakKernel(Kind kind, int W, int H, uint16_t *src, uint16_t *dst, int srcB
     MP_calcPrepareGeometry(W, H, MP_ROW_GEO_Kirlian, params);
 
     const int l = MP_ParamInt(slider(0, 0.4f) * rpsf * 25.0f, 0, 1 << 20);
-    gradientPasses(W, H, b.base, grey, b.grad, params, psf, ukm, l, 8, t);
+    gradientPasses(V, W, H, b.base, grey, b.grad, params, psf, ukm, l, 8, t);
     V.kind = kind;
     V.src = src;
     V.dst = dst;
@@ -773,16 +793,17 @@ int streakKernel(Kind kind, int W, int H, uint16_t *src, uint16_t *dst, int srcB
     std::memset(b.acc, 0, accEntries * sizeof(int64_t));
     V.fixacc = reinterpret_cast<int64_t *>(b.acc);
     if (kind == Kind::Kirlian)
-        runWalks(MP_Task_calcPixelKirlianStreaks, H, 1);
+        runWalks(MP_TaskOf(params, &V), MP_Task_calcPixelKirlianStreaks, H, 1);
     else if (kind == Kind::Fire)
-        runWalks(MP_Task_calcPixelFireStreaks, W, 1);
+        runWalks(MP_TaskOf(params, &V), MP_Task_calcPixelFireStreaks, W, 1);
     else
-        runWalks(MP_Task_calcPixelSmokeStreaks, W, 2);
+        runWalks(MP_TaskOf(params, &V), MP_Task_calcPixelSmokeStreaks, W, 2);
     fixedToFloat(b.acc, accEntries);
     V.fixacc = nullptr;
     timerPrint(t, "calc streaks");
 
     t = timerStart();
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     TaskParams.aux1 = TaskParams.aux2 = 0;
     if (kind == Kind::Kirlian) {
         normaliseGlow(b.acc, px * 3, p2 * p2 * 12.0f * (1.0f + psf) + 0.25f);
@@ -852,6 +873,7 @@ namespace {
  * source is only read, so a failed allocation leaves both pictures alone. */
 int softKirlian(bool fluid, int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params)
 {
+    StreakVars V{};
     const size_t px = (size_t)W * (size_t)H;
     const float psf = MP_clamp(mp_finite_or(params->previewscalingfactor, 1.0f), 0.0001f, 64.0f);
     const float ukm = MP_clamp(mp_finite_or(params->unit_kernel_multiplier, 1.0f), 0.0f, 64.0f);
@@ -866,7 +888,7 @@ int softKirlian(bool fluid, int W, int H, uint16_t *src, uint16_t *dst, MP_Param
     static_assert(MP_ROW_GEO_SoftKirlian == MP_ROW_GEO_FluidKirlian, "one geometry row");
     MP_calcPrepareGeometry(W, H, MP_ROW_GEO_SoftKirlian, params);
     const int l = MP_ParamInt(slider(0, 0.4f) * std::sqrt(psf) * 25.0f, 0, 1 << 20);
-    gradientPasses(W, H, src, grey, b.grad, params, psf, ukm, l, 3, t);
+    gradientPasses(V, W, H, src, grey, b.grad, params, psf, ukm, l, 3, t);
     V.src = src;
     V.dst = dst;
     V.acc = b.acc;
@@ -874,9 +896,10 @@ int softKirlian(bool fluid, int W, int H, uint16_t *src, uint16_t *dst, MP_Param
     V.c = (slider(2, 0.5f) - 0.5f) * 2.0f;
 
     t = timerStart();
-    runWalks(fluid ? MP_Task_calcPixelFluidKirlian : MP_Task_calcPixelSoftKirlian, H, 1);
+    runWalks(MP_TaskOf(params, &V), fluid ? MP_Task_calcPixelFluidKirlian : MP_Task_calcPixelSoftKirlian, H, 1);
     timerPrint(t, "calc streaks");
     t = timerStart();
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     TaskParams.aux1 = TaskParams.aux2 = 0;
     MP_RunRowBands(fluid ? MP_Task_calcPixelFluidKirlianMergeReduced : MP_Task_calcPixelSoftKirlianMergeReduced,
                    TaskParams, H);
