@@ -92,9 +92,19 @@ struct WindowSetup {
     int panorama;
 };
 const WindowSetup kSetups[] = {
-    {"r10", 301, 23, 10, 1, 1.0f, 100.0f, 0},          {"r9step2", 301, 23, 9, 2, 1.0f, 100.0f, 0},
-    {"r12step3pano", 299, 27, 12, 3, 1.0f, 100.0f, 1}, {"r7pano", 203, 19, 7, 1, 1.0f, 100.0f, 1},
-    {"r30preview", 277, 41, 30, 1, 0.37f, 100.0f, 0},  {"r6full", 131, 17, 6, 2, 1.0f, 70.0f, 0},
+    {"r10", 301, 23, 10, 1, 1.0f, 100.0f, 0},
+    {"r9step2", 301, 23, 9, 2, 1.0f, 100.0f, 0},
+    {"r12step3pano", 299, 27, 12, 3, 1.0f, 100.0f, 1},
+    {"r7pano", 203, 19, 7, 1, 1.0f, 100.0f, 1},
+    {"r30preview", 277, 41, 30, 1, 0.37f, 100.0f, 0},
+    {"r6full", 131, 17, 6, 2, 1.0f, 70.0f, 0},
+    // one row; a picture narrower than its window; an interior of a few
+    // groups and a remainder; a radius far beyond the usual ones
+    {"r10row1", 97, 1, 10, 1, 1.0f, 100.0f, 0},
+    {"r10narrow", 7, 9, 10, 1, 1.0f, 100.0f, 0},
+    {"r5w69", 69, 31, 5, 1, 1.0f, 100.0f, 0},
+    {"r60", 171, 29, 60, 1, 1.0f, 100.0f, 0},
+    {"r60pano", 171, 13, 60, 1, 1.0f, 100.0f, 1},
 };
 
 struct Pin {
@@ -112,6 +122,14 @@ const Pin kPins[] = {
     {0, "r30preview", 6823651616618903404ull},   {1, "r30preview", 15501792209988754638ull},
     {2, "r30preview", 3194173790319723875ull},   {0, "r6full", 16005948162352703654ull},
     {1, "r6full", 57795923501972675ull},         {2, "r6full", 3992340516266529345ull},
+    {0, "r10row1", 15687578908625368615ull},     {1, "r10row1", 14464543826441728745ull},
+    {2, "r10row1", 16953991139887918412ull},     {0, "r10narrow", 15871024135661256791ull},
+    {1, "r10narrow", 7372309607092114031ull},    {2, "r10narrow", 11380293720950069135ull},
+    {0, "r5w69", 11022437723277903823ull},       {1, "r5w69", 2913790561348215879ull},
+    {2, "r5w69", 17729760078314234833ull},       {0, "r60", 14888081961139690452ull},
+    {1, "r60", 16084398656654651952ull},         {2, "r60", 2235639602973185177ull},
+    {0, "r60pano", 15299860826844813455ull},     {1, "r60pano", 9145317076785359122ull},
+    {2, "r60pano", 7452003950982024966ull},
 };
 
 uint64_t pinned(int kernel, const char *setup)
@@ -152,7 +170,11 @@ TEST_F(EnhancerPaths, BytesArePinnedOnBothVectorPathsAndEveryThreadCount)
                 }
             }
             // the picture is changed, so the pin holds more than the source
-            EXPECT_GT(maxDiff(run(kKernels[kernel], s.W, s.H, src, *p), src), 0) << kNames[kernel] << " " << s.name;
+            // (a picture narrower than 31 columns has no warm cast, so the
+            // colour enhancer finds nothing near its hue there)
+            if (kernel != 1 || s.W > 31) {
+                EXPECT_GT(maxDiff(run(kKernels[kernel], s.W, s.H, src, *p), src), 0) << kNames[kernel] << " " << s.name;
+            }
         }
     }
 }
