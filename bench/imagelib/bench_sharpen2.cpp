@@ -5,6 +5,7 @@
 // counter "ms/MP" is the wall time per megapixel.
 #include "MP_calc.h"
 #include "core/mp_simd.h"
+#include "sharpen/mp_enhancers.h"
 
 #include <benchmark/benchmark.h>
 
@@ -60,12 +61,14 @@ void ensureInit(int threads)
 
 enum Which { kEnhance, kColorEnhance, kArtworkEnhance, kTiltShift, kBokeh };
 
-void run(benchmark::State &state, Which which, int W, int H, int threads, bool warm = false, bool plain = false)
+void run(benchmark::State &state, Which which, int W, int H, int threads, bool warm = false, bool plain = false,
+         bool single = false)
 {
     ensureInit(threads);
     const int oldLevel = MP_GetVectorLevel();
     if (plain)
         MP_SetVectorLevel(MP_VECTOR_BASELINE);
+    const bool oldPairs = MP_SetEnhancePairGroups(!single);
     const std::vector<uint16_t> src = makePicture(W, H);
     std::vector<uint16_t> dst(src.size());
     const int R = 10;
@@ -142,6 +145,7 @@ void run(benchmark::State &state, Which which, int W, int H, int threads, bool w
     }
     state.counters["ms/MP"] = ms / (double)state.iterations() / ((double)W * H / 1e6);
     MP_SetVectorLevel(oldLevel);
+    MP_SetEnhancePairGroups(oldPairs);
 }
 
 } // namespace
@@ -162,6 +166,27 @@ BENCHMARK_CAPTURE(run, Enhance_1MP_1thread_plain, kEnhance, 1200, 834, 1, false,
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK_CAPTURE(run, Enhance_24MP_8threads_warm_plain, kEnhance, 6000, 4000, 8, true, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+// The edge enhancer's AVX2 path with single groups (every group reads the
+// tables, as before the pairs) against pairs of groups, one computing its
+// table values: the same bytes, timed side by side in one run.
+BENCHMARK_CAPTURE(run, Enhance_1MP_1thread_single, kEnhance, 1200, 834, 1, true, false, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(run, Enhance_1MP_1thread_pairs, kEnhance, 1200, 834, 1, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(run, Enhance_24MP_1thread_single, kEnhance, 6000, 4000, 1, false, false, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(run, Enhance_24MP_1thread_pairs, kEnhance, 6000, 4000, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(run, Enhance_24MP_8threads_warm_single, kEnhance, 6000, 4000, 8, true, false, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+BENCHMARK_CAPTURE(run, Enhance_24MP_8threads_warm_pairs, kEnhance, 6000, 4000, 8, true)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
 BENCHMARK_CAPTURE(run, ColorEnhance_1MP_1thread, kColorEnhance, 1200, 834, 1)

@@ -18,6 +18,7 @@
 #include "dispatch/mp_geometry.h"
 #include "dispatch/mp_kernel_rows.h"
 #include "core/mp_simd.h"
+#include "sharpen/mp_enhancers.h"
 #include "sharpen/mp_sharpen2_common.h"
 
 #include <algorithm>
@@ -202,6 +203,9 @@ struct TablePair {
 };
 alignas(64) TablePair gPairs[131072];
 
+/* See MP_SetEnhancePairGroups. */
+bool gEnhancePairs = true;
+
 template <Kind K>
 void pairRows(TaskFuncParams tp)
 {
@@ -254,6 +258,66 @@ MP_TARGET_AVX2 MP_ROW_LOOP void groupSumsAvx2(const EnhanceVars &v, int x, int y
     }
     _mm256_storeu_ps(S, s8);
     _mm256_storeu_ps(T, t8);
+}
+
+/* The edge enhancer's window sums of two groups, 2 * kGroup pixels x.. of
+ * row y, at once: the first group's taps from the pair table as in
+ * groupSumsAvx2, the second group's computed, since its tables are plain
+ * functions of the table index i (weight 1 / (i / 65535 + 0.001), second
+ * factor the square root of i / 65535, negative where the neighbour is at
+ * least as bright): the same float operations as the table fill, and the
+ * division and square root are exact in the lanes as in the plain code, so
+ * the same values. The two halves use different parts of the processor
+ * (loads and shuffles, the divider), so together they take little longer
+ * than one. Each pixel's taps in the one-pixel walk's order, so the same
+ * bits. */
+MP_TARGET_AVX2 MP_ROW_LOOP void enhancePairSumsAvx2(const EnhanceVars &v, int x, int y, float *S, float *T)
+{
+    const uint16_t *L0p = v.plane + (size_t)y * v.W + x;
+    const TablePair *P[kGroup];
+    for (int k = 0; k < kGroup; ++k)
+        P[k] = gPairs + 65536 - L0p[k];
+    auto two = [](const TablePair *p, const TablePair *q) {
+        return _mm_loadh_pi(_mm_loadl_pi(_mm_setzero_ps(), (const __m64 *)p), (const __m64 *)q);
+    };
+    const __m256i l0 = _mm256_cvtepu16_epi32(_mm_loadu_si128((const __m128i *)(L0p + kGroup)));
+    const __m256 inv = _mm256_set1_ps(kInv65535), eps = _mm256_set1_ps(0.001f), one = _mm256_set1_ps(1.0f);
+    const __m256i bit0 = _mm256_set1_epi32(1);
+    __m256 s8 = _mm256_setzero_ps(), t8 = _mm256_setzero_ps(), s8b = _mm256_setzero_ps(), t8b = _mm256_setzero_ps();
+    const int R = v.R, s = v.s;
+    const int last = std::min(R, v.H - 1 - y);
+    for (int dy = v.panorama ? std::max(-R, -y) : MP_FirstInside(R, s, y); dy <= last; dy += s) {
+        const int w = v.hw[dy + MP_MAX_KERNEL_HEIGHT];
+        const uint16_t *row = v.plane + (size_t)(y + dy) * (size_t)v.W + x;
+        const float *sprow = MP_SpatialRow(dy);
+        for (int dx = -w; dx <= w; dx += s) {
+            const uint16_t *t = row + dx;
+            const __m256 sp = _mm256_set1_ps(sprow[dx]);
+            const __m256 ac = _mm256_insertf128_ps(_mm256_castps128_ps256(two(P[0] + t[0], P[1] + t[1])),
+                                                   two(P[4] + t[4], P[5] + t[5]), 1);
+            const __m256 bd = _mm256_insertf128_ps(_mm256_castps128_ps256(two(P[2] + t[2], P[3] + t[3])),
+                                                   two(P[6] + t[6], P[7] + t[7]), 1);
+            const __m256 a = _mm256_mul_ps(sp, _mm256_shuffle_ps(ac, bd, _MM_SHUFFLE(2, 0, 2, 0)));
+            s8 = _mm256_add_ps(s8, a);
+            t8 = _mm256_add_ps(t8, _mm256_mul_ps(a, _mm256_shuffle_ps(ac, bd, _MM_SHUFFLE(3, 1, 3, 1))));
+            /* the difference n = neighbour - centre reads index n, or -n - 1
+             * below 0 (n ^ its sign) */
+            const __m256i n =
+                _mm256_sub_epi32(_mm256_cvtepu16_epi32(_mm_loadu_si128((const __m128i *)(t + kGroup))), l0);
+            const __m256i below = _mm256_srai_epi32(n, 31);
+            const __m256 f = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_xor_si256(n, below)), inv);
+            const __m256 wt = _mm256_div_ps(one, _mm256_add_ps(f, eps));
+            const __m256 sign = _mm256_castsi256_ps(_mm256_slli_epi32(_mm256_andnot_si256(below, bit0), 31));
+            const __m256 q = _mm256_xor_ps(_mm256_sqrt_ps(f), sign);
+            const __m256 b = _mm256_mul_ps(sp, wt);
+            s8b = _mm256_add_ps(s8b, b);
+            t8b = _mm256_add_ps(t8b, _mm256_mul_ps(b, q));
+        }
+    }
+    _mm256_storeu_ps(S, s8);
+    _mm256_storeu_ps(T, t8);
+    _mm256_storeu_ps(S + kGroup, s8b);
+    _mm256_storeu_ps(T + kGroup, t8b);
 }
 
 /* enhanceGain and mp_put01 for the eight pixels of a group (source colours
@@ -387,6 +451,19 @@ void enhanceGroup(const EnhanceVars &v, int x, int y, const uint16_t *srow, uint
     }
 }
 
+#if MP_HAVE_AVX2_BUILD
+/* The edge enhancer for two groups x.. of row y on the AVX2 lanes (see
+ * enhancePairSumsAvx2). */
+void enhancePairAvx2(const EnhanceVars &v, int x, int y, const uint16_t *srow, uint16_t *drow)
+{
+    float S[2 * kGroup], T[2 * kGroup];
+    enhancePairSumsAvx2(v, x, y, S, T);
+    const uint16_t *L0p = v.plane + (size_t)y * v.W + x;
+    for (int g = 0; g < 2 * kGroup; g += kGroup)
+        enhanceGainsAvx2(v, L0p + g, S + g, T + g, srow + 3 * (x + g), drow + 3 * (x + g));
+}
+#endif
+
 template <Kind K>
 void enhanceReducedSplit(TaskFuncParams tp)
 {
@@ -411,6 +488,11 @@ void enhanceReducedSplit(TaskFuncParams tp)
         };
         zone(0, n, true);
         int x = n;
+#if MP_HAVE_AVX2_BUILD
+        if (K == Kind::Enhance && v.avx2 && gEnhancePairs)
+            for (; x + 2 * kGroup <= m; x += 2 * kGroup)
+                enhancePairAvx2(v, x, y, srow, drow);
+#endif
         for (; x + kGroup <= m; x += kGroup)
             enhanceGroup<K>(v, x, y, srow, drow);
         zone(x, m, false);
@@ -633,6 +715,20 @@ int enhanceKernel(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params 
     V.wrap = nullptr;
     return 0;
 }
+
+} // namespace
+
+bool MP_SetEnhancePairGroups(bool on)
+{
+    MP_LibGuard guard;
+    const bool was = gEnhancePairs;
+    gEnhancePairs = on;
+    return was;
+}
+
+bool MP_GetEnhancePairGroups() { return gEnhancePairs; }
+
+namespace {
 
 /* ---- oil paint ---- */
 

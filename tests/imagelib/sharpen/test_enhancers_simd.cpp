@@ -6,6 +6,7 @@
 // one over every group remainder and several radii.
 #include "mp_test_guard.h"
 #include "core/mp_simd.h"
+#include "sharpen/mp_enhancers.h"
 #include "sharpen2_fixture.h"
 
 #include <algorithm>
@@ -181,8 +182,8 @@ TEST_F(EnhancerPaths, BytesArePinnedOnBothVectorPathsAndEveryThreadCount)
 
 // The AVX2 path against the plain one, byte for byte, on noise and on the
 // photo-like picture: widths that leave every remainder of the interior
-// groups, radii from one step to many, loop steps 1 and 2, with and without
-// panorama.
+// groups and group pairs, radii from one step to many, loop steps 1 and 2,
+// with and without panorama; the edge enhancer also with single groups only.
 TEST_F(EnhancerPaths, Avx2PathGivesThePlainBytes)
 {
     if (!MP_CpuHasAvx2())
@@ -193,7 +194,7 @@ TEST_F(EnhancerPaths, Avx2PathGivesThePlainBytes)
     const Case cases[] = {{1, 1, 9}, {3, 1, 11}, {5, 2, 13}, {16, 1, 37}, {40, 1, 17}};
     Threads t(3);
     for (const Case &c : cases)
-        for (int W = 2 * c.R + 60; W < 2 * c.R + 68; ++W)
+        for (int W = 2 * c.R + 60; W < 2 * c.R + 76; ++W)
             for (int panorama : {0, 1}) {
                 Panorama pano(panorama);
                 const Pic noise = randomPic(W, c.H, (unsigned)(W * 7 + c.R));
@@ -209,6 +210,14 @@ TEST_F(EnhancerPaths, Avx2PathGivesThePlainBytes)
                         {
                             VectorLevel vl(MP_VECTOR_AVX2);
                             avx = run(kKernels[kernel], W, c.H, *src, *p);
+                        }
+                        if (kernel == 0) { // the edge enhancer's single groups as well
+                            const bool was = MP_SetEnhancePairGroups(false);
+                            VectorLevel vl(MP_VECTOR_AVX2);
+                            const Pic single = run(kKernels[kernel], W, c.H, *src, *p);
+                            MP_SetEnhancePairGroups(was);
+                            ASSERT_EQ(single, plain) << "single groups W " << W << " R " << c.R << " step "
+                                                     << c.loopstep << " panorama " << panorama;
                         }
                         ASSERT_EQ(avx, plain) << kNames[kernel] << " W " << W << " R " << c.R << " step " << c.loopstep
                                               << " panorama " << panorama << (src == &noise ? " noise" : " photo");
