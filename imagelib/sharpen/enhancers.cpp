@@ -217,23 +217,40 @@ void pairRows(TaskFuncParams tp)
 }
 
 #if MP_HAVE_AVX2_BUILD
+/* Two table pairs in one half register. */
+MP_TARGET_AVX2 __attribute__((always_inline)) inline __m128 twoPairs(const TablePair *p, const TablePair *r)
+{
+    return _mm_loadh_pi(_mm_loadl_pi(_mm_setzero_ps(), (const __m64 *)p), (const __m64 *)r);
+}
+
+/* The table pairs of one tap for eight lanes: lane k reads entry P[k] +
+ * t[k] and gets its weight in w, its second factor in q. The pairs are
+ * loaded one by one (the processor's gathers are slower than the separate
+ * loads), lanes 0 1 4 5 and 2 3 6 7 together. */
+MP_TARGET_AVX2 __attribute__((always_inline)) inline void tapPairs(const TablePair *const *P, const uint16_t *t,
+                                                                   __m256 &w, __m256 &q)
+{
+    const __m256 ac = _mm256_insertf128_ps(_mm256_castps128_ps256(twoPairs(P[0] + t[0], P[1] + t[1])),
+                                           twoPairs(P[4] + t[4], P[5] + t[5]), 1);
+    const __m256 bd = _mm256_insertf128_ps(_mm256_castps128_ps256(twoPairs(P[2] + t[2], P[3] + t[3])),
+                                           twoPairs(P[6] + t[6], P[7] + t[7]), 1);
+    w = _mm256_shuffle_ps(ac, bd, _MM_SHUFFLE(2, 0, 2, 0));
+    q = _mm256_shuffle_ps(ac, bd, _MM_SHUFFLE(3, 1, 3, 1));
+}
+
 /* groupSums in eight AVX2 lanes, lane k for pixel x + k, from the pair
  * table: per tap pixel k's pair at entry off[k] + L1 (off[k] is where its
  * tables start) gives the weight and the second factor, or the second
  * factor is the luminance itself when Lum is set. The same multiplies and
  * adds in the same order as the plain loop (the build allows no fused
- * multiply-add), so the same bits. The pairs are loaded one by one: the
- * processor's gathers are slower than the separate loads. */
+ * multiply-add), so the same bits. */
 template <bool Lum>
 MP_TARGET_AVX2 MP_ROW_LOOP void groupSumsAvx2(const EnhanceVars &v, int x, int y, const int32_t *off, float *S,
                                               float *T)
 {
-    const TablePair *P0 = gPairs + off[0], *P1 = gPairs + off[1], *P2 = gPairs + off[2], *P3 = gPairs + off[3],
-                    *P4 = gPairs + off[4], *P5 = gPairs + off[5], *P6 = gPairs + off[6], *P7 = gPairs + off[7];
-    /* two pairs in one half register */
-    auto two = [](const TablePair *p, const TablePair *q) {
-        return _mm_loadh_pi(_mm_loadl_pi(_mm_setzero_ps(), (const __m64 *)p), (const __m64 *)q);
-    };
+    const TablePair *P[kGroup];
+    for (int k = 0; k < kGroup; ++k)
+        P[k] = gPairs + off[k];
     __m256 s8 = _mm256_setzero_ps(), t8 = _mm256_setzero_ps();
     const int R = v.R, s = v.s;
     const int last = std::min(R, v.H - 1 - y);
@@ -244,15 +261,12 @@ MP_TARGET_AVX2 MP_ROW_LOOP void groupSumsAvx2(const EnhanceVars &v, int x, int y
         for (int dx = -w; dx <= w; dx += s) {
             const uint16_t *t = row + dx;
             const __m256 sp = _mm256_set1_ps(sprow[dx]);
-            /* lanes 0 1 4 5 and 2 3 6 7, each pair as (weight, second) */
-            const __m256 ac =
-                _mm256_insertf128_ps(_mm256_castps128_ps256(two(P0 + t[0], P1 + t[1])), two(P4 + t[4], P5 + t[5]), 1);
-            const __m256 bd =
-                _mm256_insertf128_ps(_mm256_castps128_ps256(two(P2 + t[2], P3 + t[3])), two(P6 + t[6], P7 + t[7]), 1);
-            const __m256 a = _mm256_mul_ps(sp, _mm256_shuffle_ps(ac, bd, _MM_SHUFFLE(2, 0, 2, 0)));
+            __m256 wt, q;
+            tapPairs(P, t, wt, q);
+            const __m256 a = _mm256_mul_ps(sp, wt);
             s8 = _mm256_add_ps(s8, a);
-            const __m256 q = Lum ? _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm_loadu_si128((const __m128i *)t)))
-                                 : _mm256_shuffle_ps(ac, bd, _MM_SHUFFLE(3, 1, 3, 1));
+            if (Lum)
+                q = _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm_loadu_si128((const __m128i *)t)));
             t8 = _mm256_add_ps(t8, _mm256_mul_ps(a, q));
         }
     }
@@ -277,9 +291,6 @@ MP_TARGET_AVX2 MP_ROW_LOOP void enhancePairSumsAvx2(const EnhanceVars &v, int x,
     const TablePair *P[kGroup];
     for (int k = 0; k < kGroup; ++k)
         P[k] = gPairs + 65536 - L0p[k];
-    auto two = [](const TablePair *p, const TablePair *q) {
-        return _mm_loadh_pi(_mm_loadl_pi(_mm_setzero_ps(), (const __m64 *)p), (const __m64 *)q);
-    };
     const __m256i l0 = _mm256_cvtepu16_epi32(_mm_loadu_si128((const __m128i *)(L0p + kGroup)));
     const __m256 inv = _mm256_set1_ps(kInv65535), eps = _mm256_set1_ps(0.001f), one = _mm256_set1_ps(1.0f);
     const __m256i bit0 = _mm256_set1_epi32(1);
@@ -293,25 +304,21 @@ MP_TARGET_AVX2 MP_ROW_LOOP void enhancePairSumsAvx2(const EnhanceVars &v, int x,
         for (int dx = -w; dx <= w; dx += s) {
             const uint16_t *t = row + dx;
             const __m256 sp = _mm256_set1_ps(sprow[dx]);
-            const __m256 ac = _mm256_insertf128_ps(_mm256_castps128_ps256(two(P[0] + t[0], P[1] + t[1])),
-                                                   two(P[4] + t[4], P[5] + t[5]), 1);
-            const __m256 bd = _mm256_insertf128_ps(_mm256_castps128_ps256(two(P[2] + t[2], P[3] + t[3])),
-                                                   two(P[6] + t[6], P[7] + t[7]), 1);
-            const __m256 a = _mm256_mul_ps(sp, _mm256_shuffle_ps(ac, bd, _MM_SHUFFLE(2, 0, 2, 0)));
+            __m256 wt, q;
+            tapPairs(P, t, wt, q);
+            const __m256 a = _mm256_mul_ps(sp, wt);
             s8 = _mm256_add_ps(s8, a);
-            t8 = _mm256_add_ps(t8, _mm256_mul_ps(a, _mm256_shuffle_ps(ac, bd, _MM_SHUFFLE(3, 1, 3, 1))));
+            t8 = _mm256_add_ps(t8, _mm256_mul_ps(a, q));
             /* the difference n = neighbour - centre reads index n, or -n - 1
              * below 0 (n ^ its sign) */
             const __m256i n =
                 _mm256_sub_epi32(_mm256_cvtepu16_epi32(_mm_loadu_si128((const __m128i *)(t + kGroup))), l0);
             const __m256i below = _mm256_srai_epi32(n, 31);
             const __m256 f = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_xor_si256(n, below)), inv);
-            const __m256 wt = _mm256_div_ps(one, _mm256_add_ps(f, eps));
             const __m256 sign = _mm256_castsi256_ps(_mm256_slli_epi32(_mm256_andnot_si256(below, bit0), 31));
-            const __m256 q = _mm256_xor_ps(_mm256_sqrt_ps(f), sign);
-            const __m256 b = _mm256_mul_ps(sp, wt);
+            const __m256 b = _mm256_mul_ps(sp, _mm256_div_ps(one, _mm256_add_ps(f, eps)));
             s8b = _mm256_add_ps(s8b, b);
-            t8b = _mm256_add_ps(t8b, _mm256_mul_ps(b, q));
+            t8b = _mm256_add_ps(t8b, _mm256_mul_ps(b, _mm256_xor_ps(_mm256_sqrt_ps(f), sign)));
         }
     }
     _mm256_storeu_ps(S, s8);
