@@ -243,55 +243,27 @@ MP_TARGET_AVX2 __attribute__((always_inline)) inline void tapPairs(const TablePa
  * tables start) gives the weight and the second factor, or the second
  * factor is the luminance itself when Lum is set. The same multiplies and
  * adds in the same order as the plain loop (the build allows no fused
- * multiply-add), so the same bits. */
-template <bool Lum>
+ * multiply-add), so the same bits.
+ *
+ * With Twin (the edge enhancer's tables only) a second group, pixels
+ * x + kGroup.., rides along in S and T from entry kGroup on, its table
+ * values computed rather than read: they are plain functions of the table
+ * index i (weight 1 / (i / 65535 + 0.001), second factor the square root of
+ * i / 65535, negative where the neighbour is at least as bright), and the
+ * lanes repeat the table fill's float operations, whose division and square
+ * root are exact in both, so the same values. The two groups use different
+ * parts of the processor (loads and shuffles, the divider), so together
+ * they take little longer than one. */
+template <bool Lum, bool Twin>
 MP_TARGET_AVX2 MP_ROW_LOOP void groupSumsAvx2(const EnhanceVars &v, int x, int y, const int32_t *off, float *S,
                                               float *T)
 {
     const TablePair *P[kGroup];
     for (int k = 0; k < kGroup; ++k)
         P[k] = gPairs + off[k];
-    __m256 s8 = _mm256_setzero_ps(), t8 = _mm256_setzero_ps();
-    const int R = v.R, s = v.s;
-    const int last = std::min(R, v.H - 1 - y);
-    for (int dy = v.panorama ? std::max(-R, -y) : MP_FirstInside(R, s, y); dy <= last; dy += s) {
-        const int w = v.hw[dy + MP_MAX_KERNEL_HEIGHT];
-        const uint16_t *row = v.plane + (size_t)(y + dy) * (size_t)v.W + x;
-        const float *sprow = MP_SpatialRow(dy);
-        for (int dx = -w; dx <= w; dx += s) {
-            const uint16_t *t = row + dx;
-            const __m256 sp = _mm256_set1_ps(sprow[dx]);
-            __m256 wt, q;
-            tapPairs(P, t, wt, q);
-            const __m256 a = _mm256_mul_ps(sp, wt);
-            s8 = _mm256_add_ps(s8, a);
-            if (Lum)
-                q = _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm_loadu_si128((const __m128i *)t)));
-            t8 = _mm256_add_ps(t8, _mm256_mul_ps(a, q));
-        }
-    }
-    _mm256_storeu_ps(S, s8);
-    _mm256_storeu_ps(T, t8);
-}
-
-/* The edge enhancer's window sums of two groups, 2 * kGroup pixels x.. of
- * row y, at once: the first group's taps from the pair table as in
- * groupSumsAvx2, the second group's computed, since its tables are plain
- * functions of the table index i (weight 1 / (i / 65535 + 0.001), second
- * factor the square root of i / 65535, negative where the neighbour is at
- * least as bright): the same float operations as the table fill, and the
- * division and square root are exact in the lanes as in the plain code, so
- * the same values. The two halves use different parts of the processor
- * (loads and shuffles, the divider), so together they take little longer
- * than one. Each pixel's taps in the one-pixel walk's order, so the same
- * bits. */
-MP_TARGET_AVX2 MP_ROW_LOOP void enhancePairSumsAvx2(const EnhanceVars &v, int x, int y, float *S, float *T)
-{
-    const uint16_t *L0p = v.plane + (size_t)y * v.W + x;
-    const TablePair *P[kGroup];
-    for (int k = 0; k < kGroup; ++k)
-        P[k] = gPairs + 65536 - L0p[k];
-    const __m256i l0 = _mm256_cvtepu16_epi32(_mm_loadu_si128((const __m128i *)(L0p + kGroup)));
+    const __m256i l0 =
+        Twin ? _mm256_cvtepu16_epi32(_mm_loadu_si128((const __m128i *)(v.plane + (size_t)y * v.W + x + kGroup)))
+             : _mm256_setzero_si256();
     const __m256 inv = _mm256_set1_ps(kInv65535), eps = _mm256_set1_ps(0.001f), one = _mm256_set1_ps(1.0f);
     const __m256i bit0 = _mm256_set1_epi32(1);
     __m256 s8 = _mm256_setzero_ps(), t8 = _mm256_setzero_ps(), s8b = _mm256_setzero_ps(), t8b = _mm256_setzero_ps();
@@ -308,23 +280,29 @@ MP_TARGET_AVX2 MP_ROW_LOOP void enhancePairSumsAvx2(const EnhanceVars &v, int x,
             tapPairs(P, t, wt, q);
             const __m256 a = _mm256_mul_ps(sp, wt);
             s8 = _mm256_add_ps(s8, a);
+            if (Lum)
+                q = _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm_loadu_si128((const __m128i *)t)));
             t8 = _mm256_add_ps(t8, _mm256_mul_ps(a, q));
-            /* the difference n = neighbour - centre reads index n, or -n - 1
-             * below 0 (n ^ its sign) */
-            const __m256i n =
-                _mm256_sub_epi32(_mm256_cvtepu16_epi32(_mm_loadu_si128((const __m128i *)(t + kGroup))), l0);
-            const __m256i below = _mm256_srai_epi32(n, 31);
-            const __m256 f = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_xor_si256(n, below)), inv);
-            const __m256 sign = _mm256_castsi256_ps(_mm256_slli_epi32(_mm256_andnot_si256(below, bit0), 31));
-            const __m256 b = _mm256_mul_ps(sp, _mm256_div_ps(one, _mm256_add_ps(f, eps)));
-            s8b = _mm256_add_ps(s8b, b);
-            t8b = _mm256_add_ps(t8b, _mm256_mul_ps(b, _mm256_xor_ps(_mm256_sqrt_ps(f), sign)));
+            if (Twin) {
+                /* the difference n = neighbour - centre reads index n, or
+                 * -n - 1 below 0 (n ^ its sign) */
+                const __m256i n =
+                    _mm256_sub_epi32(_mm256_cvtepu16_epi32(_mm_loadu_si128((const __m128i *)(t + kGroup))), l0);
+                const __m256i below = _mm256_srai_epi32(n, 31);
+                const __m256 f = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_xor_si256(n, below)), inv);
+                const __m256 sign = _mm256_castsi256_ps(_mm256_slli_epi32(_mm256_andnot_si256(below, bit0), 31));
+                const __m256 b = _mm256_mul_ps(sp, _mm256_div_ps(one, _mm256_add_ps(f, eps)));
+                s8b = _mm256_add_ps(s8b, b);
+                t8b = _mm256_add_ps(t8b, _mm256_mul_ps(b, _mm256_xor_ps(_mm256_sqrt_ps(f), sign)));
+            }
         }
     }
     _mm256_storeu_ps(S, s8);
     _mm256_storeu_ps(T, t8);
-    _mm256_storeu_ps(S + kGroup, s8b);
-    _mm256_storeu_ps(T + kGroup, t8b);
+    if (Twin) {
+        _mm256_storeu_ps(S + kGroup, s8b);
+        _mm256_storeu_ps(T + kGroup, t8b);
+    }
 }
 
 /* enhanceGain and mp_put01 for the eight pixels of a group (source colours
@@ -379,9 +357,9 @@ inline void tableGroupSums(const EnhanceVars &v, int x, int y, const int32_t *of
 #if MP_HAVE_AVX2_BUILD
     if (v.avx2) {
         if (Q)
-            groupSumsAvx2<false>(v, x, y, off, S, T);
+            groupSumsAvx2<false, false>(v, x, y, off, S, T);
         else
-            groupSumsAvx2<true>(v, x, y, off, S, T);
+            groupSumsAvx2<true, false>(v, x, y, off, S, T);
         return;
     }
 #endif
@@ -459,13 +437,16 @@ void enhanceGroup(const EnhanceVars &v, int x, int y, const uint16_t *srow, uint
 }
 
 #if MP_HAVE_AVX2_BUILD
-/* The edge enhancer for two groups x.. of row y on the AVX2 lanes (see
- * enhancePairSumsAvx2). */
+/* The edge enhancer for two groups x.. of row y on the AVX2 lanes, the
+ * second computing its table values (see groupSumsAvx2). */
 void enhancePairAvx2(const EnhanceVars &v, int x, int y, const uint16_t *srow, uint16_t *drow)
 {
-    float S[2 * kGroup], T[2 * kGroup];
-    enhancePairSumsAvx2(v, x, y, S, T);
     const uint16_t *L0p = v.plane + (size_t)y * v.W + x;
+    int32_t off[kGroup];
+    for (int k = 0; k < kGroup; ++k)
+        off[k] = 65536 - L0p[k];
+    float S[2 * kGroup], T[2 * kGroup];
+    groupSumsAvx2<false, true>(v, x, y, off, S, T);
     for (int g = 0; g < 2 * kGroup; g += kGroup)
         enhanceGainsAvx2(v, L0p + g, S + g, T + g, srow + 3 * (x + g), drow + 3 * (x + g));
 }
