@@ -193,6 +193,12 @@ BENCHMARK_CAPTURE(run, Enhance_1MP_1thread_single, kEnhance, 1200, 834, 1, true,
 BENCHMARK_CAPTURE(run, Enhance_1MP_1thread_pairs, kEnhance, 1200, 834, 1, true)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+BENCHMARK_CAPTURE(run, Enhance_1MP_8threads_warm_single, kEnhance, 1200, 834, 8, true, false, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(run, Enhance_1MP_8threads_warm_pairs, kEnhance, 1200, 834, 8, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 BENCHMARK_CAPTURE(run, Enhance_24MP_1thread_single, kEnhance, 6000, 4000, 1, false, false, true)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
