@@ -2,9 +2,12 @@
 // 24 MP RGB48 pictures with all threads (the enhancers also on one and on
 // eight threads, and warm: after one untimed call; the edge enhancer also on
 // the plain vector path, for the AVX2 lanes' gain in one binary); the
-// counter "ms/MP" is the wall time per megapixel.
+// counter "ms/MP" is the wall time per megapixel, "cpu_ms" the processor time
+// of all the process's threads per call, which on a busy shared machine
+// leaves out the time the threads waited for a core.
 #include "MP_calc.h"
 #include "core/mp_simd.h"
+#include "sharpen/mp_enhancers.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,12 +16,21 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <random>
 #include <thread>
 #include <vector>
 
 namespace {
+
+/* Processor time of every thread of the process so far, in ms. */
+double processCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return (double)ts.tv_sec * 1e3 + (double)ts.tv_nsec * 1e-6;
+}
 
 std::vector<uint16_t> makePicture(int W, int H) { return mptest::rampNoisePic(W, H, 9); }
 
@@ -60,20 +72,24 @@ void ensureInit(int threads)
 
 enum Which { kEnhance, kColorEnhance, kArtworkEnhance, kTiltShift, kBokeh };
 
-void run(benchmark::State &state, Which which, int W, int H, int threads, bool warm = false, bool plain = false)
+void run(benchmark::State &state, Which which, int W, int H, int threads, bool warm = false, bool plain = false,
+         bool single = false)
 {
     ensureInit(threads);
     const int oldLevel = MP_GetVectorLevel();
     if (plain)
         MP_SetVectorLevel(MP_VECTOR_BASELINE);
+    const bool oldPairs = MP_SetEnhancePairGroups(!single);
     const std::vector<uint16_t> src = makePicture(W, H);
     std::vector<uint16_t> dst(src.size());
     const int R = 10;
+    double cpuMs = 0.0; /* of the timed calls */
     /* one call; its wall time in ms, or a negative value when it failed */
     auto call = [&]() -> double {
         std::unique_ptr<MP_Params> p = baseParams(R);
         int rc = 0;
         const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = processCpuMs();
         switch (which) {
         case kEnhance:
             p->p[0][0] = (float)R / 500.0f;
@@ -126,6 +142,7 @@ void run(benchmark::State &state, Which which, int W, int H, int threads, bool w
             break;
         }
         const double t = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        cpuMs += processCpuMs() - c0;
         benchmark::DoNotOptimize(dst.data());
         return rc != 0 ? -1.0 : t;
     };
@@ -133,6 +150,7 @@ void run(benchmark::State &state, Which which, int W, int H, int threads, bool w
      * destination are already touched, as for the second photo of a batch */
     if (warm && call() < 0.0)
         state.SkipWithError("kernel failed");
+    cpuMs = 0.0;
     double ms = 0.0;
     for (auto _ : state) {
         const double t = call();
@@ -141,7 +159,9 @@ void run(benchmark::State &state, Which which, int W, int H, int threads, bool w
         ms += t;
     }
     state.counters["ms/MP"] = ms / (double)state.iterations() / ((double)W * H / 1e6);
+    state.counters["cpu_ms"] = cpuMs / (double)state.iterations();
     MP_SetVectorLevel(oldLevel);
+    MP_SetEnhancePairGroups(oldPairs);
 }
 
 } // namespace
@@ -162,6 +182,33 @@ BENCHMARK_CAPTURE(run, Enhance_1MP_1thread_plain, kEnhance, 1200, 834, 1, false,
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK_CAPTURE(run, Enhance_24MP_8threads_warm_plain, kEnhance, 6000, 4000, 8, true, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+// The edge enhancer's AVX2 path with single groups (every group reads the
+// tables, as before the pairs) against pairs of groups, one computing its
+// table values: the same bytes, timed side by side in one run.
+BENCHMARK_CAPTURE(run, Enhance_1MP_1thread_single, kEnhance, 1200, 834, 1, true, false, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(run, Enhance_1MP_1thread_pairs, kEnhance, 1200, 834, 1, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(run, Enhance_1MP_8threads_warm_single, kEnhance, 1200, 834, 8, true, false, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(run, Enhance_1MP_8threads_warm_pairs, kEnhance, 1200, 834, 8, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(run, Enhance_24MP_1thread_single, kEnhance, 6000, 4000, 1, false, false, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(run, Enhance_24MP_1thread_pairs, kEnhance, 6000, 4000, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(run, Enhance_24MP_8threads_warm_single, kEnhance, 6000, 4000, 8, true, false, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+BENCHMARK_CAPTURE(run, Enhance_24MP_8threads_warm_pairs, kEnhance, 6000, 4000, 8, true)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
 BENCHMARK_CAPTURE(run, ColorEnhance_1MP_1thread, kColorEnhance, 1200, 834, 1)

@@ -18,6 +18,7 @@
 #include "dispatch/mp_geometry.h"
 #include "dispatch/mp_kernel_rows.h"
 #include "core/mp_simd.h"
+#include "sharpen/mp_enhancers.h"
 #include "sharpen/mp_sharpen2_common.h"
 
 #include <algorithm>
@@ -202,6 +203,9 @@ struct TablePair {
 };
 alignas(64) TablePair gPairs[131072];
 
+/* See MP_SetEnhancePairGroups. */
+bool gEnhancePairs = true;
+
 template <Kind K>
 void pairRows(TaskFuncParams tp)
 {
@@ -213,24 +217,56 @@ void pairRows(TaskFuncParams tp)
 }
 
 #if MP_HAVE_AVX2_BUILD
+/* Two table pairs in one half register. */
+MP_TARGET_AVX2 __attribute__((always_inline)) inline __m128 twoPairs(const TablePair *p, const TablePair *r)
+{
+    return _mm_loadh_pi(_mm_loadl_pi(_mm_setzero_ps(), (const __m64 *)p), (const __m64 *)r);
+}
+
+/* The table pairs of one tap for eight lanes: lane k reads entry P[k] +
+ * t[k] and gets its weight in w, its second factor in q. The pairs are
+ * loaded one by one (the processor's gathers are slower than the separate
+ * loads), lanes 0 1 4 5 and 2 3 6 7 together. */
+MP_TARGET_AVX2 __attribute__((always_inline)) inline void tapPairs(const TablePair *const *P, const uint16_t *t,
+                                                                   __m256 &w, __m256 &q)
+{
+    const __m256 ac = _mm256_insertf128_ps(_mm256_castps128_ps256(twoPairs(P[0] + t[0], P[1] + t[1])),
+                                           twoPairs(P[4] + t[4], P[5] + t[5]), 1);
+    const __m256 bd = _mm256_insertf128_ps(_mm256_castps128_ps256(twoPairs(P[2] + t[2], P[3] + t[3])),
+                                           twoPairs(P[6] + t[6], P[7] + t[7]), 1);
+    w = _mm256_shuffle_ps(ac, bd, _MM_SHUFFLE(2, 0, 2, 0));
+    q = _mm256_shuffle_ps(ac, bd, _MM_SHUFFLE(3, 1, 3, 1));
+}
+
 /* groupSums in eight AVX2 lanes, lane k for pixel x + k, from the pair
  * table: per tap pixel k's pair at entry off[k] + L1 (off[k] is where its
  * tables start) gives the weight and the second factor, or the second
  * factor is the luminance itself when Lum is set. The same multiplies and
  * adds in the same order as the plain loop (the build allows no fused
- * multiply-add), so the same bits. The pairs are loaded one by one: the
- * processor's gathers are slower than the separate loads. */
-template <bool Lum>
+ * multiply-add), so the same bits.
+ *
+ * With Twin (the edge enhancer's tables only) a second group, pixels
+ * x + kGroup.., rides along in S and T from entry kGroup on, its table
+ * values computed rather than read: they are plain functions of the table
+ * index i (weight 1 / (i / 65535 + 0.001), second factor the square root of
+ * i / 65535, negative where the neighbour is at least as bright), and the
+ * lanes repeat the table fill's float operations, whose division and square
+ * root are exact in both, so the same values. The two groups use different
+ * parts of the processor (loads and shuffles, the divider), so together
+ * they take little longer than one. */
+template <bool Lum, bool Twin>
 MP_TARGET_AVX2 MP_ROW_LOOP void groupSumsAvx2(const EnhanceVars &v, int x, int y, const int32_t *off, float *S,
                                               float *T)
 {
-    const TablePair *P0 = gPairs + off[0], *P1 = gPairs + off[1], *P2 = gPairs + off[2], *P3 = gPairs + off[3],
-                    *P4 = gPairs + off[4], *P5 = gPairs + off[5], *P6 = gPairs + off[6], *P7 = gPairs + off[7];
-    /* two pairs in one half register */
-    auto two = [](const TablePair *p, const TablePair *q) {
-        return _mm_loadh_pi(_mm_loadl_pi(_mm_setzero_ps(), (const __m64 *)p), (const __m64 *)q);
-    };
-    __m256 s8 = _mm256_setzero_ps(), t8 = _mm256_setzero_ps();
+    const TablePair *P[kGroup];
+    for (int k = 0; k < kGroup; ++k)
+        P[k] = gPairs + off[k];
+    const __m256i l0 =
+        Twin ? _mm256_cvtepu16_epi32(_mm_loadu_si128((const __m128i *)(v.plane + (size_t)y * v.W + x + kGroup)))
+             : _mm256_setzero_si256();
+    const __m256 inv = _mm256_set1_ps(kInv65535), eps = _mm256_set1_ps(0.001f), one = _mm256_set1_ps(1.0f);
+    const __m256i bit0 = _mm256_set1_epi32(1);
+    __m256 s8 = _mm256_setzero_ps(), t8 = _mm256_setzero_ps(), s8b = _mm256_setzero_ps(), t8b = _mm256_setzero_ps();
     const int R = v.R, s = v.s;
     const int last = std::min(R, v.H - 1 - y);
     for (int dy = v.panorama ? std::max(-R, -y) : MP_FirstInside(R, s, y); dy <= last; dy += s) {
@@ -240,20 +276,33 @@ MP_TARGET_AVX2 MP_ROW_LOOP void groupSumsAvx2(const EnhanceVars &v, int x, int y
         for (int dx = -w; dx <= w; dx += s) {
             const uint16_t *t = row + dx;
             const __m256 sp = _mm256_set1_ps(sprow[dx]);
-            /* lanes 0 1 4 5 and 2 3 6 7, each pair as (weight, second) */
-            const __m256 ac =
-                _mm256_insertf128_ps(_mm256_castps128_ps256(two(P0 + t[0], P1 + t[1])), two(P4 + t[4], P5 + t[5]), 1);
-            const __m256 bd =
-                _mm256_insertf128_ps(_mm256_castps128_ps256(two(P2 + t[2], P3 + t[3])), two(P6 + t[6], P7 + t[7]), 1);
-            const __m256 a = _mm256_mul_ps(sp, _mm256_shuffle_ps(ac, bd, _MM_SHUFFLE(2, 0, 2, 0)));
+            __m256 wt, q;
+            tapPairs(P, t, wt, q);
+            const __m256 a = _mm256_mul_ps(sp, wt);
             s8 = _mm256_add_ps(s8, a);
-            const __m256 q = Lum ? _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm_loadu_si128((const __m128i *)t)))
-                                 : _mm256_shuffle_ps(ac, bd, _MM_SHUFFLE(3, 1, 3, 1));
+            if (Lum)
+                q = _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm_loadu_si128((const __m128i *)t)));
             t8 = _mm256_add_ps(t8, _mm256_mul_ps(a, q));
+            if (Twin) {
+                /* the difference n = neighbour - centre reads index n, or
+                 * -n - 1 below 0 (n ^ its sign) */
+                const __m256i n =
+                    _mm256_sub_epi32(_mm256_cvtepu16_epi32(_mm_loadu_si128((const __m128i *)(t + kGroup))), l0);
+                const __m256i below = _mm256_srai_epi32(n, 31);
+                const __m256 f = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_xor_si256(n, below)), inv);
+                const __m256 sign = _mm256_castsi256_ps(_mm256_slli_epi32(_mm256_andnot_si256(below, bit0), 31));
+                const __m256 b = _mm256_mul_ps(sp, _mm256_div_ps(one, _mm256_add_ps(f, eps)));
+                s8b = _mm256_add_ps(s8b, b);
+                t8b = _mm256_add_ps(t8b, _mm256_mul_ps(b, _mm256_xor_ps(_mm256_sqrt_ps(f), sign)));
+            }
         }
     }
     _mm256_storeu_ps(S, s8);
     _mm256_storeu_ps(T, t8);
+    if (Twin) {
+        _mm256_storeu_ps(S + kGroup, s8b);
+        _mm256_storeu_ps(T + kGroup, t8b);
+    }
 }
 
 /* enhanceGain and mp_put01 for the eight pixels of a group (source colours
@@ -308,9 +357,9 @@ inline void tableGroupSums(const EnhanceVars &v, int x, int y, const int32_t *of
 #if MP_HAVE_AVX2_BUILD
     if (v.avx2) {
         if (Q)
-            groupSumsAvx2<false>(v, x, y, off, S, T);
+            groupSumsAvx2<false, false>(v, x, y, off, S, T);
         else
-            groupSumsAvx2<true>(v, x, y, off, S, T);
+            groupSumsAvx2<true, false>(v, x, y, off, S, T);
         return;
     }
 #endif
@@ -387,6 +436,22 @@ void enhanceGroup(const EnhanceVars &v, int x, int y, const uint16_t *srow, uint
     }
 }
 
+#if MP_HAVE_AVX2_BUILD
+/* The edge enhancer for two groups x.. of row y on the AVX2 lanes, the
+ * second computing its table values (see groupSumsAvx2). */
+void enhancePairAvx2(const EnhanceVars &v, int x, int y, const uint16_t *srow, uint16_t *drow)
+{
+    const uint16_t *L0p = v.plane + (size_t)y * v.W + x;
+    int32_t off[kGroup];
+    for (int k = 0; k < kGroup; ++k)
+        off[k] = 65536 - L0p[k];
+    float S[2 * kGroup], T[2 * kGroup];
+    groupSumsAvx2<false, true>(v, x, y, off, S, T);
+    for (int g = 0; g < 2 * kGroup; g += kGroup)
+        enhanceGainsAvx2(v, L0p + g, S + g, T + g, srow + 3 * (x + g), drow + 3 * (x + g));
+}
+#endif
+
 template <Kind K>
 void enhanceReducedSplit(TaskFuncParams tp)
 {
@@ -411,6 +476,11 @@ void enhanceReducedSplit(TaskFuncParams tp)
         };
         zone(0, n, true);
         int x = n;
+#if MP_HAVE_AVX2_BUILD
+        if (K == Kind::Enhance && v.avx2 && gEnhancePairs)
+            for (; x + 2 * kGroup <= m; x += 2 * kGroup)
+                enhancePairAvx2(v, x, y, srow, drow);
+#endif
         for (; x + kGroup <= m; x += kGroup)
             enhanceGroup<K>(v, x, y, srow, drow);
         zone(x, m, false);
@@ -633,6 +703,20 @@ int enhanceKernel(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params 
     V.wrap = nullptr;
     return 0;
 }
+
+} // namespace
+
+bool MP_SetEnhancePairGroups(bool on)
+{
+    MP_LibGuard guard;
+    const bool was = gEnhancePairs;
+    gEnhancePairs = on;
+    return was;
+}
+
+bool MP_GetEnhancePairGroups() { return gEnhancePairs; }
+
+namespace {
 
 /* ---- oil paint ---- */
 

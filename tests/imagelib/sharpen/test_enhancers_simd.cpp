@@ -6,6 +6,7 @@
 // one over every group remainder and several radii.
 #include "mp_test_guard.h"
 #include "core/mp_simd.h"
+#include "sharpen/mp_enhancers.h"
 #include "sharpen2_fixture.h"
 
 #include <algorithm>
@@ -92,9 +93,19 @@ struct WindowSetup {
     int panorama;
 };
 const WindowSetup kSetups[] = {
-    {"r10", 301, 23, 10, 1, 1.0f, 100.0f, 0},          {"r9step2", 301, 23, 9, 2, 1.0f, 100.0f, 0},
-    {"r12step3pano", 299, 27, 12, 3, 1.0f, 100.0f, 1}, {"r7pano", 203, 19, 7, 1, 1.0f, 100.0f, 1},
-    {"r30preview", 277, 41, 30, 1, 0.37f, 100.0f, 0},  {"r6full", 131, 17, 6, 2, 1.0f, 70.0f, 0},
+    {"r10", 301, 23, 10, 1, 1.0f, 100.0f, 0},
+    {"r9step2", 301, 23, 9, 2, 1.0f, 100.0f, 0},
+    {"r12step3pano", 299, 27, 12, 3, 1.0f, 100.0f, 1},
+    {"r7pano", 203, 19, 7, 1, 1.0f, 100.0f, 1},
+    {"r30preview", 277, 41, 30, 1, 0.37f, 100.0f, 0},
+    {"r6full", 131, 17, 6, 2, 1.0f, 70.0f, 0},
+    // one row; a picture narrower than its window; an interior of a few
+    // groups and a remainder; a radius far beyond the usual ones
+    {"r10row1", 97, 1, 10, 1, 1.0f, 100.0f, 0},
+    {"r10narrow", 7, 9, 10, 1, 1.0f, 100.0f, 0},
+    {"r5w69", 69, 31, 5, 1, 1.0f, 100.0f, 0},
+    {"r60", 171, 29, 60, 1, 1.0f, 100.0f, 0},
+    {"r60pano", 171, 13, 60, 1, 1.0f, 100.0f, 1},
 };
 
 struct Pin {
@@ -112,6 +123,14 @@ const Pin kPins[] = {
     {0, "r30preview", 6823651616618903404ull},   {1, "r30preview", 15501792209988754638ull},
     {2, "r30preview", 3194173790319723875ull},   {0, "r6full", 16005948162352703654ull},
     {1, "r6full", 57795923501972675ull},         {2, "r6full", 3992340516266529345ull},
+    {0, "r10row1", 15687578908625368615ull},     {1, "r10row1", 14464543826441728745ull},
+    {2, "r10row1", 16953991139887918412ull},     {0, "r10narrow", 15871024135661256791ull},
+    {1, "r10narrow", 7372309607092114031ull},    {2, "r10narrow", 11380293720950069135ull},
+    {0, "r5w69", 11022437723277903823ull},       {1, "r5w69", 2913790561348215879ull},
+    {2, "r5w69", 17729760078314234833ull},       {0, "r60", 14888081961139690452ull},
+    {1, "r60", 16084398656654651952ull},         {2, "r60", 2235639602973185177ull},
+    {0, "r60pano", 15299860826844813455ull},     {1, "r60pano", 9145317076785359122ull},
+    {2, "r60pano", 7452003950982024966ull},
 };
 
 uint64_t pinned(int kernel, const char *setup)
@@ -152,15 +171,19 @@ TEST_F(EnhancerPaths, BytesArePinnedOnBothVectorPathsAndEveryThreadCount)
                 }
             }
             // the picture is changed, so the pin holds more than the source
-            EXPECT_GT(maxDiff(run(kKernels[kernel], s.W, s.H, src, *p), src), 0) << kNames[kernel] << " " << s.name;
+            // (a picture narrower than 31 columns has no warm cast, so the
+            // colour enhancer finds nothing near its hue there)
+            if (kernel != 1 || s.W > 31) {
+                EXPECT_GT(maxDiff(run(kKernels[kernel], s.W, s.H, src, *p), src), 0) << kNames[kernel] << " " << s.name;
+            }
         }
     }
 }
 
 // The AVX2 path against the plain one, byte for byte, on noise and on the
 // photo-like picture: widths that leave every remainder of the interior
-// groups, radii from one step to many, loop steps 1 and 2, with and without
-// panorama.
+// groups and group pairs, radii from one step to many, loop steps 1 and 2,
+// with and without panorama; the edge enhancer also with single groups only.
 TEST_F(EnhancerPaths, Avx2PathGivesThePlainBytes)
 {
     if (!MP_CpuHasAvx2())
@@ -171,7 +194,7 @@ TEST_F(EnhancerPaths, Avx2PathGivesThePlainBytes)
     const Case cases[] = {{1, 1, 9}, {3, 1, 11}, {5, 2, 13}, {16, 1, 37}, {40, 1, 17}};
     Threads t(3);
     for (const Case &c : cases)
-        for (int W = 2 * c.R + 60; W < 2 * c.R + 68; ++W)
+        for (int W = 2 * c.R + 60; W < 2 * c.R + 76; ++W)
             for (int panorama : {0, 1}) {
                 Panorama pano(panorama);
                 const Pic noise = randomPic(W, c.H, (unsigned)(W * 7 + c.R));
@@ -187,6 +210,14 @@ TEST_F(EnhancerPaths, Avx2PathGivesThePlainBytes)
                         {
                             VectorLevel vl(MP_VECTOR_AVX2);
                             avx = run(kKernels[kernel], W, c.H, *src, *p);
+                        }
+                        if (kernel == 0) { // the edge enhancer's single groups as well
+                            const bool was = MP_SetEnhancePairGroups(false);
+                            VectorLevel vl(MP_VECTOR_AVX2);
+                            const Pic single = run(kKernels[kernel], W, c.H, *src, *p);
+                            MP_SetEnhancePairGroups(was);
+                            ASSERT_EQ(single, plain) << "single groups W " << W << " R " << c.R << " step "
+                                                     << c.loopstep << " panorama " << panorama;
                         }
                         ASSERT_EQ(avx, plain) << kNames[kernel] << " W " << W << " R " << c.R << " step " << c.loopstep
                                               << " panorama " << panorama << (src == &noise ? " noise" : " photo");
