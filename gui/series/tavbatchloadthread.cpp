@@ -47,7 +47,10 @@ void TavBatchLoadThread::run()
     unsigned width = 0, height = 0;
     int flags = format == FIF_RAW ? RAW_PREVIEW : 0;
     if (format == FIF_JPEG) {
-        flags = JPEG_FAST;
+        // Turned upright by FreeImage's own EXIF rotation, as the run and
+        // the document read a JPEG, so that the preview shows the picture
+        // the run writes.
+        flags = JPEG_FAST | JPEG_EXIFROTATE;
         // The header tells the size; the decoder then scales the picture
         // down by 2, 4 or 8 while decoding, which spares most of its work
         // and the full-size bitmap. A header that does not read leaves the
@@ -63,17 +66,34 @@ void TavBatchLoadThread::run()
     FIBITMAP *bitmap = mw.MP_FreeImage_Load(format, m_strFilePath, flags);
     if (bitmap == nullptr)
         return;
-    // A decode larger than the header said (or without a header read) is
-    // the picture itself.
-    if (FreeImage_GetWidth(bitmap) > width || FreeImage_GetHeight(bitmap) > height || (flags >> 16) == 0) {
-        width = FreeImage_GetWidth(bitmap);
-        height = FreeImage_GetHeight(bitmap);
-    }
-    const int orientation = Helper::ExifOrientation(bitmap);
+    // Other formats are turned by their EXIF orientation here (a JPEG's
+    // tag is 1 by now).
     bitmap = mw.RotateFreeImageByExifOrientation(bitmap);
-    // A quarter turn (orientations 5 to 8) swaps the picture's sides too.
-    if (bitmap != nullptr && orientation >= 5 && Helper::ExifOrientation(bitmap) == 1)
-        std::swap(width, height);
+    if (bitmap == nullptr)
+        return;
+    const unsigned bw = FreeImage_GetWidth(bitmap), bh = FreeImage_GetHeight(bitmap);
+    bool reduced = false;
+    if ((flags >> 16) != 0) {
+        // The decoder's reduction (rounded up) of the header's size, or of
+        // its sides swapped where the picture was given a quarter turn.
+        for (unsigned d : {2u, 4u, 8u}) {
+            const unsigned rw = (width + d - 1) / d, rh = (height + d - 1) / d;
+            if (bw == rw && bh == rh) {
+                reduced = true;
+                break;
+            }
+            if (bw == rh && bh == rw) {
+                std::swap(width, height);
+                reduced = true;
+                break;
+            }
+        }
+    }
+    if (!reduced) {
+        // Read at its size: the bitmap is the picture.
+        width = bw;
+        height = bh;
+    }
     m_pFiBitmap = bitmap;
     m_uiPictureWidth = width;
     m_uiPictureHeight = height;
