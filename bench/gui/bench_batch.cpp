@@ -187,7 +187,10 @@ void BatchTwelve24MPChild(benchmark::State &state)
     for (auto _ : state) {
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("MP_BENCH_BATCH_CHILD", source + "\n" + g_pDir->path() + "/child_out");
+        // MP_BENCH_BATCH_OUTPUT keeps the child's saved files (for a `cmp`
+        // of two builds' results); otherwise they go with the run's folder.
+        const QString kept = qEnvironmentVariable("MP_BENCH_BATCH_OUTPUT");
+        env.insert("MP_BENCH_BATCH_CHILD", source + "\n" + (kept.isEmpty() ? g_pDir->path() + "/child_out" : kept));
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::SeparateChannels);
         child.start(QCoreApplication::applicationFilePath(), {});

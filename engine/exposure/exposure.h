@@ -263,4 +263,13 @@ public:
     bool Load(QString const &path, FIBITMAP *bitmap) override;
     bool Prepare(FIBITMAP *bitmap, float value) override;
     bool ConvertToExposure(FIBITMAP *&bitmap, float value) override;
+
+    // The listing's road: the bitmap may be a reduced decode of the file (a
+    // JPEG decoded at 1/2 to 1/8 of its size by its own scaling), width and
+    // height are the picture's true upright size. The exposure takes that
+    // size and makes only its preview (zoomed from the bitmap) and the
+    // preview's maps; no full-size picture is made. false for a picture
+    // with a side below 500 pixels, a bitmap larger than the size given or
+    // a lack of memory (said).
+    bool LoadReduced(QString const &path, FIBITMAP *bitmap, unsigned width, unsigned height);
 };

@@ -694,3 +694,34 @@ bool CExposureBatch::Prepare(FIBITMAP *bitmap, float value)
     m_fAvgLuminance = MP_UI_GetAverageLuminance(m_pusPreviewBuffer, float(m_uiPreviewWidth), float(m_uiPreviewHeight));
     return true;
 }
+
+bool CExposureBatch::LoadReduced(QString const &path, FIBITMAP *bitmap, unsigned width, unsigned height)
+{
+    ReleaseConvertedBuffers();
+    if (bitmap == nullptr || !FreeImage_HasPixels(bitmap) || width < 500 || height < 500)
+        return false;
+    const unsigned bw = FreeImage_GetWidth(bitmap), bh = FreeImage_GetHeight(bitmap);
+    if (bw == 0 || bh == 0 || bw > width || bh > height)
+        return false;
+    SetFilePath(path);
+    m_uiWidth = width;
+    m_uiHeight = height;
+    float pw = 0.0f, ph = 0.0f;
+    MP_UI_calcPreviewResolution(float(width), float(height), 0.1f, &pw, &ph, nullptr);
+    m_uiPreviewWidth = pw >= 1.0f ? unsigned(pw) : 1u;
+    m_uiPreviewHeight = ph >= 1.0f ? unsigned(ph) : 1u;
+    const std::size_t preview = std::size_t(m_uiPreviewWidth) * m_uiPreviewHeight;
+    std::unique_ptr<unsigned short[]> picture(AllocValues(std::size_t(bw) * bh * 3));
+    m_pusPreviewBuffer = AllocValues(preview * 3);
+    if (picture == nullptr || m_pusPreviewBuffer == nullptr || !ReplaceValues(m_pusAWeightPreview, preview) ||
+        !EnsureManualMap(m_pusMWeightPreview, m_uiMWeightPreviewCapacity, preview)) {
+        SendOutOfMemMessage();
+        return false;
+    }
+    if (!own_FreeImage_ConvertToRGB16(bitmap, picture.get(), true))
+        return false;
+    MP_UI_zoomPreviewPicture(picture.get(), m_pusPreviewBuffer, float(m_uiPreviewWidth), float(m_uiPreviewHeight),
+                             float(m_uiPreviewWidth), float(bw), float(bh), 0.0f, 0.0f, float(bw), float(bh));
+    m_fAvgLuminance = MP_UI_GetAverageLuminance(m_pusPreviewBuffer, float(m_uiPreviewWidth), float(m_uiPreviewHeight));
+    return true;
+}

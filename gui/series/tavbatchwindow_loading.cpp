@@ -169,14 +169,14 @@ void TavBatchWindow::HandleLoadedFile(QThread *q)
         m_vecSkippedFiles << f;
     };
     auto *exposure = new CExposureBatch();
-    bool ok = thread->m_pFiBitmap != nullptr && exposure->Load(thread->m_strFilePath, thread->m_pFiBitmap);
-    if (ok)
-        ok = exposure->Prepare(thread->m_pFiBitmap, thread->m_fPrepareValue);
+    // The bitmap may be a reduction of the picture: the exposure takes the
+    // picture's own size and makes its preview alone.
+    const bool ok = exposure->LoadReduced(thread->m_strFilePath, thread->m_pFiBitmap, thread->m_uiPictureWidth,
+                                          thread->m_uiPictureHeight);
     // The thread keeps the bitmap; it is freed below once handled.
     if (!ok) {
         delete exposure;
-        const bool small =
-            FreeImage_GetWidth(thread->m_pFiBitmap) < 500 || FreeImage_GetHeight(thread->m_pFiBitmap) < 500;
+        const bool small = thread->m_uiPictureWidth < 500 || thread->m_uiPictureHeight < 500;
         skip(small ? SBatchSkippedFile::eTooSmall : SBatchSkippedFile::eOther);
     } else {
         const int mode = m_pMatchModeComboBox->currentData().toInt();

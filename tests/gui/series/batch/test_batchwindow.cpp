@@ -5,6 +5,7 @@
 #include "raw/tavrawdevelopmentwindow.h"
 
 #include "app_test_util.h"
+#include "loading_fixture.h"
 
 #include "document/csafefilewriter.h"
 
@@ -42,6 +43,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QMap>
 #include <QContextMenuEvent>
@@ -1303,4 +1305,207 @@ TEST_F(BatchWindowTest, TheWindowsCancelStopsTheRunWithoutAnError)
     EXPECT_LT(batch->m_iLastRunSucceeded, 4);
     EXPECT_EQ(waits, 0) << log.toStdString();
     EXPECT_TRUE(batch->isVisible());
+}
+
+namespace {
+
+// The main window's services with every picture decode counted: the size
+// of each bitmap with pixels that a load gave, by file name.
+struct SDecodeRecorder : Helper::IMainWindowServices {
+    explicit SDecodeRecorder(Helper::IMainWindowServices *inner) : inner(inner) {}
+    int MT_SaveDataBuffer(int n, QString *p, unsigned char **b, int *w, int *h, int *c) override
+    {
+        return inner->MT_SaveDataBuffer(n, p, b, w, h, c);
+    }
+    int MT_LoadDataBuffer(int n, QString *p, unsigned char **b, int *w, int *h, int *c) override
+    {
+        return inner->MT_LoadDataBuffer(n, p, b, w, h, c);
+    }
+    int GetProjectSaveMode() const override { return inner->GetProjectSaveMode(); }
+    FIBITMAP *LoadImageToFiBitmap(const QString &path, float *value) override
+    {
+        return inner->LoadImageToFiBitmap(path, value);
+    }
+    int MP_FreeImage_GetFileType(const QString &path, int size) override
+    {
+        return inner->MP_FreeImage_GetFileType(path, size);
+    }
+    int MP_FreeImage_GetFIFFromFilename(const QString &path) override
+    {
+        return inner->MP_FreeImage_GetFIFFromFilename(path);
+    }
+    FIBITMAP *MP_FreeImage_Load(int format, const QString &path, int flags) override
+    {
+        FIBITMAP *b = inner->MP_FreeImage_Load(format, path, flags);
+        if (b != nullptr && FreeImage_HasPixels(b)) {
+            QMutexLocker lock(&mutex);
+            decoded[QFileInfo(path).fileName()] << QSize(int(FreeImage_GetWidth(b)), int(FreeImage_GetHeight(b)));
+        }
+        return b;
+    }
+    FIBITMAP *RotateFreeImageByExifOrientation(FIBITMAP *b) override
+    {
+        return inner->RotateFreeImageByExifOrientation(b);
+    }
+    QPixmap CreatePixmap(const QImage &image) override { return inner->CreatePixmap(image); }
+    QString GetPluginMode() const override { return inner->GetPluginMode(); }
+    void HandleStatisticValue(const QString &k, int v) override { inner->HandleStatisticValue(k, v); }
+    void OnMergeRun() override { inner->OnMergeRun(); }
+    void FitToScreenOnFirstCalculation() override { inner->FitToScreenOnFirstCalculation(); }
+    void UpdateCompareWindowIfVisible() override { inner->UpdateCompareWindowIfVisible(); }
+    void SetLuminanceRGBBySliderValues() override { inner->SetLuminanceRGBBySliderValues(); }
+    void CriticalMessage(const QString &t, const QString &m) override { inner->CriticalMessage(t, m); }
+
+    Helper::IMainWindowServices *inner;
+    QMutex mutex;
+    QMap<QString, QList<QSize>> decoded;
+};
+
+// A w x h bitmap whose top-left quarter (counted from the top) is red and
+// the rest dark blue, with a little ramp so the JPEG is no flat field.
+FIBITMAP *QuarterPicture(int w, int h)
+{
+    FIBITMAP *bmp = FreeImage_Allocate(w, h, 24);
+    for (int y = 0; y < h; ++y) {
+        BYTE *row = FreeImage_GetScanLine(bmp, h - 1 - y); // FreeImage's rows run bottom-up
+        for (int x = 0; x < w; ++x) {
+            const bool red = x < w / 2 && y < h / 2;
+            row[3 * x + FI_RGBA_RED] = BYTE(red ? 220 : 20 + (x * 30 / w));
+            row[3 * x + FI_RGBA_GREEN] = BYTE(30 + y * 30 / h);
+            row[3 * x + FI_RGBA_BLUE] = BYTE(red ? 30 : 120);
+        }
+    }
+    return bmp;
+}
+
+// Mean red minus blue over a quarter of an RGB48 preview (top row first).
+double RedOverBlue(const unsigned short *rgb, unsigned w, unsigned h, bool right, bool bottom)
+{
+    double sum = 0.0;
+    std::size_t n = 0;
+    for (unsigned y = bottom ? h / 2 + h / 8 : h / 8; y < (bottom ? h - h / 8 : h / 2 - h / 8); ++y)
+        for (unsigned x = right ? w / 2 + w / 8 : w / 8; x < (right ? w - w / 8 : w / 2 - w / 8); ++x) {
+            const unsigned short *p = rgb + (std::size_t(y) * w + x) * 3;
+            sum += double(p[0]) - double(p[2]);
+            ++n;
+        }
+    return n > 0 ? sum / double(n) / 65535.0 : 0.0;
+}
+
+} // namespace
+
+// Listing a folder decodes no picture at full size: a JPEG is read at the
+// reduced size its decoder scales to, yet the series know the picture's
+// true, upright size, their previews match those of a full decode (turned
+// as the EXIF orientation says), the order and the series are those of the
+// files, a cut-off file is still named and counted, and the run writes
+// every picture at its full size.
+TEST_F(BatchWindowTest, ListingDecodesNoPictureAtFullSize)
+{
+    QTemporaryDir src, dst;
+    const int w = 2400, h = 1600;
+    for (int i = 0; i < 3; ++i)
+        WriteJpeg(src.path() + QString("/p%1.jpg").arg(i), w, h, i);
+    FIBITMAP *quarter = QuarterPicture(w, h);
+    loadtest::SExifFields upright, turned;
+    upright.orientation = 1;
+    turned.orientation = 6; // shown a quarter turn clockwise
+    loadtest::SaveJpegWithExif(quarter, upright, src, "q_upright.jpg");
+    loadtest::SaveJpegWithExif(quarter, turned, src, "q_turned.jpg");
+    FreeImage_Unload(quarter);
+    QFile::remove(src.path() + "/q_upright.jpg.plain.jpg"); // the helper's plain JPEG beside each
+    QFile::remove(src.path() + "/q_turned.jpg.plain.jpg");
+    WriteJpeg(src.path() + "/small.jpg", 640, 520, 5); // too small to be reduced: read as it is
+    const QByteArray whole = FileBytes(src.path() + "/p0.jpg");
+    WriteBytes(src.path() + "/cut.jpg", whole.left(whole.size() / 2));
+
+    Helper::IMainWindowServices *previous = Helper::MainWindowServices();
+    ASSERT_NE(previous, nullptr);
+    SDecodeRecorder recorder(previous);
+    Helper::SetMainWindowServices(&recorder);
+    Open(0, 0);
+    List(src.path());
+    Helper::SetMainWindowServices(previous);
+
+    // Every big JPEG was decoded once, at a quarter of its pixels at most.
+    for (const char *name : {"p0.jpg", "p1.jpg", "p2.jpg", "q_upright.jpg", "q_turned.jpg"}) {
+        const QList<QSize> sizes = recorder.decoded.value(name);
+        ASSERT_EQ(sizes.size(), 1) << name;
+        EXPECT_LE(qint64(sizes[0].width()) * sizes[0].height(), qint64(w) * h / 4) << name;
+        EXPECT_GE(sizes[0].width(), 2 * 388) << name << ": at least twice the preview";
+    }
+    EXPECT_EQ(recorder.decoded.value("small.jpg"), (QList<QSize>{QSize(640, 520)}));
+    EXPECT_TRUE(recorder.decoded.value("cut.jpg").isEmpty());
+
+    // The series in the order of the files, named as before, each with the
+    // picture's own size and the preview of that size.
+    ASSERT_EQ(SeriesTitles(*batch), (QStringList{"small", "q_upright", "q_turned", "p2", "p1", "p0"}));
+    EXPECT_EQ(batch->m_lstUnreadableFiles, (QStringList{src.path() + "/cut.jpg"}));
+    QMap<QString, CExposure *> exposures;
+    for (TavBatchExposureWidget *s : batch->m_BatchExposureWidgets) {
+        ASSERT_EQ(s->NumExposures(), 1);
+        exposures[s->title()] = s->m_pBatchSeries->GetExposures()[0];
+        EXPECT_FALSE(s->m_pPreviewLabel->pixmap().isNull()) << s->title().toStdString();
+    }
+    const struct {
+        const char *title;
+        unsigned w, h;
+    } sizes[] = {{"p0", 2400, 1600}, {"q_upright", 2400, 1600}, {"q_turned", 1600, 2400}, {"small", 640, 520}};
+    for (const auto &c : sizes) {
+        CExposure *e = exposures.value(c.title);
+        ASSERT_NE(e, nullptr) << c.title;
+        EXPECT_EQ(e->m_uiWidth, c.w) << c.title;
+        EXPECT_EQ(e->m_uiHeight, c.h) << c.title;
+        float pw = 0.0f, ph = 0.0f;
+        MP_UI_calcPreviewResolution(float(c.w), float(c.h), 0.1f, &pw, &ph, nullptr);
+        EXPECT_EQ(e->m_uiPreviewWidth, unsigned(pw)) << c.title;
+        EXPECT_EQ(e->m_uiPreviewHeight, unsigned(ph)) << c.title;
+        EXPECT_EQ(e->m_pusBuffer, nullptr) << c.title << ": no full-size picture is kept";
+    }
+
+    // The preview of a reduced decode is that of the full decode, zoomed
+    // the same way, within a few levels of JPEG's own rounding.
+    {
+        CExposure *e = exposures.value("p1");
+        ASSERT_NE(e, nullptr);
+        FIBITMAP *full = FreeImage_Load(FIF_JPEG, QFile::encodeName(src.path() + "/p1.jpg").constData(), JPEG_FAST);
+        ASSERT_NE(full, nullptr);
+        std::vector<unsigned short> picture = loadtest::ToRGB48(full);
+        FreeImage_Unload(full);
+        std::vector<unsigned short> preview(std::size_t(e->m_uiPreviewWidth) * e->m_uiPreviewHeight * 3);
+        MP_UI_zoomPreviewPicture(picture.data(), preview.data(), float(e->m_uiPreviewWidth),
+                                 float(e->m_uiPreviewHeight), float(e->m_uiPreviewWidth), float(w), float(h), 0.0f,
+                                 0.0f, float(w), float(h));
+        double diff = 0.0;
+        for (std::size_t i = 0; i < preview.size(); ++i)
+            diff += std::fabs(double(preview[i]) - double(e->m_pusPreviewBuffer[i]));
+        EXPECT_LT(diff / double(preview.size()) / 65535.0, 0.01);
+    }
+    // Upright: red top left; turned a quarter clockwise: red top right.
+    const struct {
+        const char *title;
+        bool redRight;
+    } quarters[] = {{"q_upright", false}, {"q_turned", true}};
+    for (const auto &c : quarters) {
+        CExposure *e = exposures.value(c.title);
+        ASSERT_NE(e, nullptr);
+        const unsigned pw = e->m_uiPreviewWidth, ph = e->m_uiPreviewHeight;
+        EXPECT_GT(RedOverBlue(e->m_pusPreviewBuffer, pw, ph, c.redRight, false), 0.3) << c.title;
+        EXPECT_LT(RedOverBlue(e->m_pusPreviewBuffer, pw, ph, !c.redRight, false), 0.0) << c.title;
+        EXPECT_LT(RedOverBlue(e->m_pusPreviewBuffer, pw, ph, c.redRight, true), 0.0) << c.title;
+    }
+
+    // The run decodes in full: every picture is written at its size, the
+    // cut-off file is named as failed.
+    batch->m_pFormatComboBox->setCurrentIndex(batch->m_pFormatComboBox->findData(QString(".jpg")));
+    ASSERT_TRUE(Run(dst.path()));
+    EXPECT_EQ(batch->m_iLastRunSucceeded, 6);
+    EXPECT_EQ(batch->m_lstLastRunFailed, (QStringList{"cut.jpg"}));
+    for (const auto &c : sizes) {
+        FIBITMAP *out = FreeImage_Load(FIF_JPEG, QFile::encodeName(dst.path() + "/" + c.title + ".jpg").constData(), 0);
+        ASSERT_NE(out, nullptr) << c.title;
+        EXPECT_EQ(FreeImage_GetWidth(out), c.w) << c.title;
+        EXPECT_EQ(FreeImage_GetHeight(out), c.h) << c.title;
+        FreeImage_Unload(out);
+    }
 }
