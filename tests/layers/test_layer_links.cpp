@@ -98,8 +98,9 @@ const Graph &BuildGraph()
 TEST(LayerLinks, TheBuildsTargetsLinkWithoutACycle)
 {
     const Graph &graph = BuildGraph();
-    // The graph was written and holds the program's libraries.
-    for (const char *target : {"imagelib", "tasklayer", "engine", "openclrt", "platform", "guikit", "gui", "appshell"})
+    // The graph was written and holds the program's libraries (the shell only
+    // in a build with the program).
+    for (const char *target : {"imagelib", "tasklayer", "engine", "openclrt", "platform", "guikit", "gui"})
         ASSERT_TRUE(graph.contains(QLatin1String(target))) << target << " missing from " << MP_LINK_GRAPH;
     for (const std::string &cycle : Cycles(graph))
         ADD_FAILURE() << "link cycle: " << cycle;
