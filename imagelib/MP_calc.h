@@ -1864,7 +1864,11 @@ MP_TM_KERNEL_DECL(Retinex)
 MP_TM_KERNEL_DECL(LumRetinex)
 #undef MP_TM_KERNEL_DECL
 
-/* ---- the task layer (provided by the engine) --------------------------- */
+/* ---- the task layer ------------------------------------------------------
+ * The library runs its row stripes and reports its progress through a small
+ * table of entries that the layer above it fills at start (the engine's task
+ * layer installs its thread pool and progress sink as the program loads), so
+ * the library itself calls nothing above it. */
 typedef struct TaskFuncParams {
     int32_t x_start, x_end;  /* column range, end exclusive */
     int32_t y_start, y_end;  /* row range, end exclusive */
@@ -1876,6 +1880,19 @@ typedef struct TaskFuncParams {
 
 typedef void (*MP_TaskFunc)(TaskFuncParams);
 
+typedef struct MP_TaskLayer {
+    void (*add_task)(MP_TaskFunc fn, TaskFuncParams p); /* posts one task */
+    void (*wait_tasks)(void);                           /* joins every posted task */
+    void (*add_message)(int category, float progress);  /* one progress message */
+} MP_TaskLayer;
+
+/* Installs the table (kept by pointer: it lives as long as the program) and
+ * returns the one installed before. With none (null), a task runs at once on
+ * the calling thread, the wait returns at once and progress is dropped; the
+ * first task posted so says so on stderr. */
+const MP_TaskLayer *MP_SetTaskLayer(const MP_TaskLayer *layer);
+
+/* The library's own entries into the installed table. */
 void C_AddTask(MP_TaskFunc fn, TaskFuncParams p);
 void C_WaitTasks(void);
 

@@ -1,4 +1,5 @@
 #include "kernelthreads.h"
+#include "progressentry.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 #include <QThreadPool>
@@ -128,7 +129,8 @@ int CKernelThreads::PendingCount()
     return int(s_FutureList.size());
 }
 
-extern "C" void C_AddTask(MP_TaskFunc fn, TaskFuncParams p)
+namespace {
+void PostTask(MP_TaskFunc fn, TaskFuncParams p)
 {
     // While a cancel is requested nothing new is posted; the caller still waits
     // for what already runs and returns an incomplete result that it discards.
@@ -137,4 +139,17 @@ extern "C" void C_AddTask(MP_TaskFunc fn, TaskFuncParams p)
     CKernelThreads::AddTask(fn, p);
 }
 
-extern "C" void C_WaitTasks(void) { CKernelThreads::WaitTasks(); }
+void JoinTasks() { CKernelThreads::WaitTasks(); }
+
+// The library's task layer, installed as the program loads, before main()
+// and before any kernel can run. A program that links this layer always gets
+// this object (the layer's link options name mp_tasklayer_anchor), also when
+// nothing else of it is called.
+const MP_TaskLayer kLayer{PostTask, JoinTasks, C_ForwardMessage};
+[[maybe_unused]] const bool s_installed = (MP_SetTaskLayer(&kLayer), true);
+} // namespace
+
+extern "C" {
+extern const int mp_tasklayer_anchor;
+const int mp_tasklayer_anchor = 1;
+}

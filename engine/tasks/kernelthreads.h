@@ -1,7 +1,8 @@
 #pragma once
 // The task layer: the image library's only way to run work in parallel.
-// C_AddTask posts a row stripe onto the layer's own thread pool, as many
-// threads as the library's thread setting; C_WaitTasks joins.
+// The library's C_AddTask posts a row stripe onto the layer's own thread pool,
+// as many threads as the library's thread setting, and C_WaitTasks joins:
+// both reach this class through the table the layer installs in the library.
 #include "MP_calc.h"
 
 #include <QFuture>

@@ -3,7 +3,7 @@
 #include "mainwindow/tavmainwindow.h"
 
 #include "MP_calc.h"
-#include "filedownloader.h"
+#include "mainwindow/filedownloader.h"
 #include "installation.h"
 #include "options/options.h"
 #include "mainwindow/tavmessagebox.h"

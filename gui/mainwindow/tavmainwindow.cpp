@@ -166,6 +166,11 @@ TavMainWindow::TavMainWindow(int, const QString &fileToOpen, const QString &) : 
     connect(m_pImagePreview, &TavImagePreview::alignZoomClicked, this, &TavMainWindow::alignZoomClicked);
     connect(m_pImagePreview, &TavImagePreview::alignDetailClicked, this, &TavMainWindow::alignDetailClicked);
     connect(m_pImagePreview, &TavImagePreview::alignMikroClicked, this, &TavMainWindow::alignMikroClicked);
+    // The dock the window holds when the mouse moves, not the one it held here.
+    connect(m_pImagePreview, &TavImagePreview::radarPointed, this, [this](float x, float y) {
+        if (m_pPostProcessingDockWidget != nullptr)
+            m_pPostProcessingDockWidget->UpdateRadarLabel(x, y);
+    });
     connect(frameColorAct, &QAction::toggled, m_pImagePreview, &TavImagePreview::updateFrameColor);
     m_pImagePreview->updateFrameColor(frameColorAct->isChecked());
     m_pImagePreview->hide();

@@ -1,6 +1,7 @@
 #include "csepa_maskcontrols.h"
 
 #include "cshortcuthelper.h"
+#include "gui_blendmodes.h"
 #include "csepa_compositecontrols.h"
 #include "csepa_image.h"
 #include "csepa_imagecontainer.h"
@@ -10,7 +11,6 @@
 #include "gui_kit.h"
 #include "gui_pushbutton.h"
 #include "gui_slider.h"
-#include "postprocessing/dock/tavpostprocessingdockwidget.h"
 #include "mainwindow/tavicons.h"
 
 #include <QButtonGroup>
@@ -226,7 +226,7 @@ void CSePa_MaskControls::CreateMaskControls(QGroupBox *box)
     m_pLayerFX->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
     m_pLayerFX->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_pLayerFX->setToolTip(TavIcons::ToolTip(tr("tooltip Selective Painter Window Layer FX Selector")));
-    TavPostProcessingDockWidget::FillLayerEffectComboBox(m_pLayerFX);
+    GUI::FillBlendModeComboBox(m_pLayerFX);
     m_pLayerFX->setMaxVisibleItems(28);
     connect(m_pLayerFX, qOverload<int>(&QComboBox::currentIndexChanged), this, &CSePa_MaskControls::OnLayerFXSelected);
     column->addWidget(m_pLayerFX);

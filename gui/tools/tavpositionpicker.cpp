@@ -8,7 +8,6 @@
 #include "gui_combobox.h"
 #include "gui_kit.h"
 #include "mainwindow/tavcursor.h"
-#include "views/tavimagepreview.h"
 #include "mainwindow/tavmainwindowaccess.h"
 #include "mainwindow/tavmessagebox.h"
 #include "postprocessing/inifile.h"
@@ -34,6 +33,9 @@
 #include <cstring>
 #include <sstream>
 #include <vector>
+
+// The preview's picture label, whose clicks the picker takes while it picks.
+extern QLabel *g_pPreviewImage;
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "_qscrollarea.h"
 #include "mainwindow/tavicons.h"
 #include "mainwindow/tavmainwindowaccess.h"
-#include "postprocessing/dock/tavpostprocessingdockwidget.h"
 #include "tavslider.h"
 #include "tavtimelinedockwidget.h"
 
@@ -487,16 +486,7 @@ void TavImagePreview::UpdateRadar(QPoint pixel)
         return;
     const float fx = (static_cast<float>(pixel.x()) + 0.5f) / w;
     const float fy = (static_cast<float>(pixel.y()) + 0.5f) / h;
-    QObject *dock = TavMainWindowAccess::PostProcessingDock();
-    if (dock->metaObject()->indexOfMethod("UpdateRadarLabel(float,float)") >= 0) {
-        QMetaObject::invokeMethod(dock, "UpdateRadarLabel", Qt::DirectConnection, Q_ARG(float, fx), Q_ARG(float, fy));
-        return;
-    }
-    static bool reported = false;
-    if (!reported) {
-        reported = true;
-        std::printf("TavImagePreview: the post-processing dock has no UpdateRadarLabel slot\n");
-    }
+    emit radarPointed(fx, fy);
 }
 
 void TavImagePreview::fitToScreenClicked()

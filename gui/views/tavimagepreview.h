@@ -128,6 +128,9 @@ signals:
     void alignZoomClicked();
     void alignDetailClicked();
     void alignMikroClicked();
+    // The picture point under the mouse as a fraction of the picture (0..1
+    // each), for the radar of the post-processing dock.
+    void radarPointed(float x, float y);
 
 public slots:
     void zoomOutClicked();

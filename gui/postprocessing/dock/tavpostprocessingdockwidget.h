@@ -152,7 +152,6 @@ public:
 
     // --- layer blend modes and icons -----------------------------------------
     static constexpr int kBlendModes = 43;
-    static void FillLayerEffectComboBox(GUI::CComboBox *box);
     void setOperatorLayerIcon(QListWidgetItem *item, int index);
     void updateAllLayerIcons();
 

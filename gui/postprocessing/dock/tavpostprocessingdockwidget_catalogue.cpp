@@ -5,6 +5,7 @@
 
 #include "MP_calc.h"
 #include "tools/cgeometrypainter.h"
+#include "gui_blendmodes.h"
 #include "gui_combobox.h"
 #include "gui_doublespinbox.h"
 #include "tavkernelnames.h"
@@ -277,7 +278,7 @@ void TavPostProcessingDockWidget::BuildPage(const QDomElement &op, const QString
         browser->hide();
         row->addWidget(browser);
         auto *combo = new GUI::CComboBox(page);
-        FillLayerEffectComboBox(combo);
+        GUI::FillBlendModeComboBox(combo);
         combo->setToolTip(tip(e));
         combo->setMaxVisibleItems(combo->count());
         combo->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);

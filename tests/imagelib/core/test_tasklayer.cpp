@@ -1,6 +1,6 @@
 // The task layer: fork-join on a pool of the library's thread count (also
 // once the application object is gone), by-value descriptors, the cancel rule
-// and callers on several threads.
+// and callers on several threads; the library's table of entries into it.
 #include "MP_calc.h"
 #include "kernelthreads.h"
 
@@ -271,6 +271,73 @@ TEST(TaskLayer, TasksRunAfterTheApplicationObjectIsGone)
     C_WaitTasks();
     EXPECT_EQ(done.load(), 300);
     EXPECT_EQ(CKernelThreads::PendingCount(), 0);
+}
+
+// The library reaches the layer only through the installed table: every
+// entry goes to it, by value; with no table a task runs at once on the
+// calling thread (and not while a cancel is requested), the wait returns and
+// a progress message is dropped.
+struct SRecorder {
+    int tasks = 0, waits = 0, messages = 0;
+    int lastCategory = 0;
+    float lastProgress = 0.0f;
+    int lastAux = 0;
+};
+SRecorder g_recorder;
+
+void record_task(MP_TaskFunc, TaskFuncParams p)
+{
+    ++g_recorder.tasks;
+    g_recorder.lastAux = p.aux1;
+}
+void record_wait() { ++g_recorder.waits; }
+void record_message(int category, float progress)
+{
+    ++g_recorder.messages;
+    g_recorder.lastCategory = category;
+    g_recorder.lastProgress = progress;
+}
+
+void note_caller(TaskFuncParams tp)
+{
+    auto *seen = static_cast<std::thread::id *>(tp.auxbuf1);
+    *seen = std::this_thread::get_id();
+}
+
+TEST(TaskLayerTable, EntriesReachTheInstalledTableOrRunInPlace)
+{
+    static const MP_TaskLayer recorder{record_task, record_wait, record_message};
+    const MP_TaskLayer *engine = MP_SetTaskLayer(&recorder);
+    ASSERT_NE(engine, nullptr); // the engine's layer, installed as the program loaded
+    g_recorder = {};
+    TaskFuncParams tp = {};
+    tp.aux1 = 7;
+    C_AddTask(count_task, tp);
+    C_WaitTasks();
+    C_AddMessage(3, 0.25f);
+    EXPECT_EQ(g_recorder.tasks, 1);
+    EXPECT_EQ(g_recorder.lastAux, 7);
+    EXPECT_EQ(g_recorder.waits, 1);
+    EXPECT_EQ(g_recorder.messages, 1);
+    EXPECT_EQ(g_recorder.lastCategory, 3);
+    EXPECT_EQ(g_recorder.lastProgress, 0.25f);
+
+    EXPECT_EQ(MP_SetTaskLayer(nullptr), &recorder);
+    std::thread::id seen;
+    tp.auxbuf1 = &seen;
+    C_AddTask(note_caller, tp);
+    EXPECT_EQ(seen, std::this_thread::get_id()); // ran before the post returned
+    C_WaitTasks();
+    C_AddMessage(3, 0.5f);
+    MP_UI_SetIsCalculatingCancelRequest(1);
+    seen = std::thread::id();
+    C_AddTask(note_caller, tp);
+    MP_UI_SetIsCalculatingCancelRequest(0);
+    EXPECT_EQ(seen, std::thread::id());
+    EXPECT_EQ(g_recorder.tasks, 1);
+    EXPECT_EQ(g_recorder.messages, 1);
+
+    EXPECT_EQ(MP_SetTaskLayer(engine), nullptr);
 }
 
 } // namespace

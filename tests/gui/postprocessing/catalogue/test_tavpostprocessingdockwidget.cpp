@@ -6,6 +6,7 @@
 #include "MP_calc.h"
 #include "tools/cgeometrypainter.h"
 #include "postprocessing/dock/_qlistwidget.h"
+#include "gui_blendmodes.h"
 #include "gui_combobox.h"
 #include "gui_lineeditext.h"
 #include "tavcollapsible.h"
@@ -488,8 +489,8 @@ TEST(PPCatalogue, BlendModeCombo)
 {
     GUI::CComboBox box(nullptr);
     box.addItem("vorher");
-    TavPostProcessingDockWidget::FillLayerEffectComboBox(&box);
-    TavPostProcessingDockWidget::FillLayerEffectComboBox(nullptr);
+    GUI::FillBlendModeComboBox(&box);
+    GUI::FillBlendModeComboBox(nullptr);
     ASSERT_EQ(box.count(), 1 + 43 + 10);
     EXPECT_EQ(box.itemText(0), "vorher");
     const int expected[] = {0,  1,  2,  4,  -1, 3,  5,  6,  26, 27, 30, -1, 7,  8,  10, 31, -1, 9,

@@ -1,7 +1,7 @@
 // The main window's preview in use: the zoom field reads the photo's scale on
 // screen (1:1 = one photo pixel per screen pixel) whatever the scale of the
-// buffer behind the picture, and a fitted picture stays fitted when a dock
-// takes room from the view.
+// buffer behind the picture, a fitted picture stays fitted when a dock takes
+// room from the view, and the point under the mouse reaches the radar.
 #include "mainwindow/tavmainwindow.h"
 
 #include "views/_qpreviewlabel.h"
@@ -186,4 +186,21 @@ TEST(TavMainWindowPhotoScale, PhotoSizeUndoesTheLoadScale)
     };
     for (const auto &c : cases)
         EXPECT_EQ(TavImagePreview::PhotoSize(c.w, c.h, c.scale), c.photo) << c.w << "x" << c.h << " / " << c.scale;
+}
+
+// The preview reports the picture point under the mouse; the window hands it
+// to the post-processing dock it holds, whose radar follows it.
+TEST(TavMainWindowPhotoScale, ThePointUnderTheMouseReachesTheRadar)
+{
+    SWindow s;
+    s.window.loadImage(WritePicture(s.dir, 300, 200), true);
+    ASSERT_NE(s.window.ExposureSeries(), nullptr);
+    TavPostProcessingDockWidget *dock = s.window.PostProcessingDock();
+    ASSERT_NE(dock, nullptr);
+    dock->m_fRadarLastX = dock->m_fRadarLastY = -2.0f;
+    s.Preview()->wheelZoom(120, QPoint(30, 20));
+    const CExposureSeries *series = s.window.ExposureSeries();
+    const bool preview = dock->m_fRadarLastX == 30.5f / float(series->m_uiPreviewWidth);
+    EXPECT_FLOAT_EQ(dock->m_fRadarLastX, 30.5f / float(preview ? series->m_uiPreviewWidth : series->m_uiWidth));
+    EXPECT_FLOAT_EQ(dock->m_fRadarLastY, 20.5f / float(preview ? series->m_uiPreviewHeight : series->m_uiHeight));
 }

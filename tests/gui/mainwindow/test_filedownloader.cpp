@@ -1,5 +1,5 @@
 // The download helper against a local server on 127.0.0.1.
-#include "filedownloader.h"
+#include "mainwindow/filedownloader.h"
 #include "app_test_util.h"
 
 #include <gtest/gtest.h>

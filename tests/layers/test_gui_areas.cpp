@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+// The GUI areas (the folders below gui/ but the kit) reach each other only
+// downwards: apart from the main window's own files, which own every dock and
+// may reach every area, no chain of includes leads from an area back to
+// itself. The window's own files are those below gui/mainwindow/ and the
+// TavMainWindow sources kept in the areas they serve (tavmainwindow_*.cpp).
+namespace {
+
+const QString kRoot = QStringLiteral(MP_SOURCE_DIR);
+
+// The areas still in one cycle, each group with the includes that close it
+// (the test prints them). A group may only shrink, and goes when its cycle is
+// broken; nothing may add one.
+const QList<QStringList> kStillInACycle{
+    // presets/tavpresetsdockwidget_files.cpp reaches the post-processing dock
+    // (its current stack), which reaches the presets dock from its panels.
+    {"postprocessing", "presets"},
+};
+
+bool IsWindowFile(const QString &relative)
+{
+    return relative.startsWith(QLatin1String("gui/mainwindow/")) ||
+           QFileInfo(relative).fileName().startsWith(QLatin1String("tavmainwindow"));
+}
+
+// The area of a path relative to the tree ("gui/views/x.h" -> "views"); empty
+// for the kit, the style sheets and anything outside an area.
+QString AreaOf(const QString &relative)
+{
+    const QStringList parts = relative.split(QLatin1Char('/'));
+    if (parts.size() < 3 || parts[0] != QLatin1String("gui") || parts[1] == QLatin1String("kit") ||
+        parts[1] == QLatin1String("resources"))
+        return QString();
+    return parts[1];
+}
+
+struct SInclude {
+    QString source; // relative to the tree
+    QString header; // as written
+    QString target; // the file it resolves to, relative to the tree
+};
+
+// Area -> area -> the includes that make the arrow, over every source of the
+// areas but the window's own.
+using AreaGraph = QMap<QString, QMap<QString, std::vector<SInclude>>>;
+
+void AddInclude(AreaGraph &graph, const SInclude &include)
+{
+    const QString from = AreaOf(include.source), to = AreaOf(include.target);
+    if (from.isEmpty() || to.isEmpty() || from == to || IsWindowFile(include.source) || IsWindowFile(include.target))
+        return;
+    graph[from][to].push_back(include);
+}
+
+AreaGraph ReadAreas()
+{
+    static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s*\"([^\"]+)\""),
+                                            QRegularExpression::MultilineOption);
+    AreaGraph graph;
+    const QString gui = kRoot + QStringLiteral("/gui");
+    QDirIterator it(gui, {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(f.readAll());
+        for (auto m = include.globalMatch(text); m.hasNext();) {
+            const QString header = m.next().captured(1);
+            for (const QString &dir : {QFileInfo(path).absolutePath(), gui}) {
+                const QString candidate = QDir::cleanPath(dir + QLatin1Char('/') + header);
+                if (QFileInfo(candidate).isFile()) {
+                    AddInclude(graph,
+                               {QDir(kRoot).relativeFilePath(path), header, QDir(kRoot).relativeFilePath(candidate)});
+                    break;
+                }
+            }
+        }
+    }
+    return graph;
+}
+
+// The groups of areas that reach each other (strongly connected, two or more
+// areas), each sorted, in name order (Tarjan's walk).
+QList<QStringList> Cycles(const AreaGraph &graph)
+{
+    QSet<QString> nodes;
+    for (auto a = graph.cbegin(); a != graph.cend(); ++a) {
+        nodes.insert(a.key());
+        for (auto b = a->cbegin(); b != a->cend(); ++b)
+            nodes.insert(b.key());
+    }
+    QStringList order = nodes.values();
+    order.sort();
+    QMap<QString, int> index, low;
+    QStringList stack;
+    QList<QStringList> groups;
+    int next = 0;
+    std::function<void(const QString &)> visit = [&](const QString &v) {
+        index[v] = low[v] = next++;
+        stack << v;
+        for (auto w = graph.value(v).cbegin(); w != graph.value(v).cend(); ++w) {
+            if (!index.contains(w.key())) {
+                visit(w.key());
+                low[v] = qMin(low[v], low[w.key()]);
+            } else if (stack.contains(w.key())) {
+                low[v] = qMin(low[v], index[w.key()]);
+            }
+        }
+        if (low[v] == index[v]) {
+            QStringList group;
+            QString w;
+            do {
+                w = stack.takeLast();
+                group << w;
+            } while (w != v);
+            if (group.size() > 1) {
+                group.sort();
+                groups << group;
+            }
+        }
+    };
+    for (const QString &v : order)
+        if (!index.contains(v))
+            visit(v);
+    std::sort(groups.begin(), groups.end());
+    return groups;
+}
+
+// The includes between the areas of `group`: the arrows of its cycle.
+std::string CycleIncludes(const AreaGraph &graph, const QStringList &group)
+{
+    std::string text;
+    for (const QString &from : group)
+        for (const QString &to : group)
+            for (const SInclude &i : graph.value(from).value(to))
+                text += "\n  " + from.toStdString() + " -> " + to.toStdString() + ": " + i.source.toStdString() +
+                        " includes " + i.header.toStdString();
+    return text;
+}
+
+} // namespace
+
+TEST(GuiAreas, NoAreaReachesItselfThroughTheOthers)
+{
+    const AreaGraph graph = ReadAreas();
+    ASSERT_TRUE(graph.contains(QStringLiteral("postprocessing")));
+    QList<QStringList> expected = kStillInACycle;
+    for (QStringList &group : expected)
+        group.sort();
+    std::sort(expected.begin(), expected.end());
+    const QList<QStringList> found = Cycles(graph);
+    for (const QStringList &group : found)
+        if (!expected.contains(group))
+            ADD_FAILURE() << "the GUI areas " << group.join(QStringLiteral(", ")).toStdString()
+                          << " include each other in a cycle:" << CycleIncludes(graph, group);
+    for (const QStringList &group : expected)
+        if (!found.contains(group))
+            ADD_FAILURE() << "the areas " << group.join(QStringLiteral(", ")).toStdString()
+                          << " no longer form this cycle: take the group out of kStillInACycle (or shrink it)";
+}
+
+// The check itself: a chain back to the first area is found with the includes
+// that make it; the window's own files, the kit and includes within an area
+// make no arrow.
+TEST(GuiAreas, TheCheckFindsAChainBackAndSparesTheWindow)
+{
+    AreaGraph graph;
+    AddInclude(graph, {"gui/views/a.cpp", "tools/b.h", "gui/tools/b.h"});
+    AddInclude(graph, {"gui/tools/b.cpp", "document/c.h", "gui/document/c.h"});
+    AddInclude(graph, {"gui/document/c.cpp", "views/a.h", "gui/views/a.h"});
+    AddInclude(graph, {"gui/series/d.cpp", "views/a.h", "gui/views/a.h"});
+    const QList<QStringList> found = Cycles(graph);
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found.front(), (QStringList{"document", "tools", "views"}));
+    EXPECT_NE(CycleIncludes(graph, found.front()).find("gui/tools/b.cpp includes document/c.h"), std::string::npos);
+
+    AreaGraph spared;
+    AddInclude(spared, {"gui/views/a.cpp", "tools/b.h", "gui/tools/b.h"});
+    AddInclude(spared, {"gui/tools/tavmainwindow_tools.cpp", "views/a.h", "gui/views/a.h"});
+    AddInclude(spared, {"gui/tools/b.cpp", "mainwindow/tavmainwindow.h", "gui/mainwindow/tavmainwindow.h"});
+    AddInclude(spared, {"gui/mainwindow/tavmainwindow.cpp", "tools/b.h", "gui/tools/b.h"});
+    AddInclude(spared, {"gui/tools/b.cpp", "gui_combobox.h", "gui/kit/gui_combobox.h"});
+    AddInclude(spared, {"gui/tools/b.cpp", "b.h", "gui/tools/b.h"});
+    EXPECT_TRUE(Cycles(spared).empty());
+}
