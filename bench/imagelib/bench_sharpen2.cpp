@@ -4,6 +4,7 @@
 // the plain vector path, for the AVX2 lanes' gain in one binary); the
 // counter "ms/MP" is the wall time per megapixel.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 #include "core/mp_simd.h"
 
 #include <benchmark/benchmark.h>

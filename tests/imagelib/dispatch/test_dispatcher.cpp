@@ -1,6 +1,7 @@
 // The dispatcher: name matching, the refused names, the null-buffer answer and
 // the progress globals.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 #include "dispatch/mp_dispatch.h"
 #include "dispatch/mp_frame.h"
 

@@ -7,6 +7,7 @@
 #include "mp_test_guard.h"
 #include "core/mp_simd.h"
 #include "sharpen2_fixture.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 #include <cinttypes>
