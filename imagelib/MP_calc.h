@@ -850,8 +850,6 @@ int MP_UI_checkKernelForcesSlowGPUExecution(const char *name, const MP_Params *p
 /* Pixels per enqueued OpenCL range: 2..256 times the pixel pack. */
 int MP_UI_getMaxPixelPerKernel(const char *name, const MP_Params *params);
 
-/* ---- sharpen kernels ---------------------------------------------------- */
-
 /* ---- tone kernels -------------------------------------------------------
  * Tone curves, tone-value adjustment, black and white points (bwpoint reads
  * lummin / lummax; the manual and weighted kernels write the levels they use
