@@ -678,15 +678,8 @@ void MP_Pre_calcPixelLItable(float s);
 void MP_Pre_calcPixelEPtable(float e, float m);
 void MP_Pre_calcPixelMWtable(float x);
 
-/* System kernels (kernel signature; no progress except dark-to-grey). */
-int MP_calcPixelColorSpaceConversion(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                                     MP_Params *params);
-int MP_calcPixelCombinedPrePass(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                                MP_Params *params);
-int MP_calcPixelReExposePicture(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                                MP_Params *params);
-int MP_calcPixelSyntheticExposePicture(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                                       MP_Params *params);
+/* System kernels (kernel signature; no progress except dark-to-grey, which
+ * is not in the kernel list). */
 int MP_calcPixeldarktogrey(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                            MP_Params *params);
 
@@ -726,30 +719,6 @@ void MP_Mask_CalcDetailMask(int rebuild, int bands, int width, int height, const
  * with the FX mask set's mask (the set must have the picture's size): 0 done,
  * -2 no FX set of that size, -1 no memory, MP_CANCELLED (-8) cancelled (mask and picture
  * unchanged). MaskRemove frees the set and returns 0. */
-int MP_calcPixelMaskRemove(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                           MP_Params *params);
-int MP_calcPixelMaskDetail(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                           MP_Params *params);
-int MP_calcPixelMaskLuminance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                              MP_Params *params);
-int MP_calcPixelMaskSaturation(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                               MP_Params *params);
-int MP_calcPixelMaskColor(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                          MP_Params *params);
-int MP_calcPixelMaskHighlights(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                               MP_Params *params);
-int MP_calcPixelMaskShadows(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                            MP_Params *params);
-int MP_calcPixelMaskChannelR(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                             MP_Params *params);
-int MP_calcPixelMaskChannelG(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                             MP_Params *params);
-int MP_calcPixelMaskChannelB(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                             MP_Params *params);
-int MP_calcPixelMaskMinMax(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                           MP_Params *params);
-int MP_calcPixelMaskGradation(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                              MP_Params *params);
 
 /* ---- selective-painting brush stamp and mask editing -------------------- */
 /* The 1024 x 1024 grey16 brush stamp, centred on (512, 512); a commit at
@@ -808,7 +777,9 @@ int MP_MT_CalcSPGrey16Smooth(int strong, int w, int h, unsigned short *mask);
 
 
 /* ---- kernel dispatcher and property registry --------------------------- */
-/* Every CPU kernel MP_calcPixel<name> has this signature. */
+/* Every CPU kernel MP_calcPixel<name> has this signature. The entries
+ * themselves are declared in MP_kernels.h, from the kernel list; the kernel
+ * sections of this header note what each family returns. */
 typedef int (*MP_KernelFunc)(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                              MP_Params *params);
 
@@ -820,7 +791,7 @@ typedef int (*MP_KernelFunc)(int sizex, int sizey, uint16_t *src, uint16_t *dst,
 int MP_UI_executeKernel(const char *name, uint32_t sizex, uint32_t sizey, uint16_t *src, uint16_t *dst, uint32_t srcBpp,
                         uint32_t dstBpp, MP_Params *params, int32_t category, float progressstart, float progressdelta);
 
-/* Number of dispatcher rows (286), in test order. */
+/* Number of dispatcher rows (one per row of the kernel list), in test order. */
 int MP_DispatchRowCount(void);
 /* Full kernel name of dispatcher row i (0-based), null outside the table. */
 const char *MP_DispatchRowName(int i);
@@ -879,68 +850,19 @@ int MP_UI_checkKernelForcesSlowGPUExecution(const char *name, const MP_Params *p
 /* Pixels per enqueued OpenCL range: 2..256 times the pixel pack. */
 int MP_UI_getMaxPixelPerKernel(const char *name, const MP_Params *params);
 
-/* ---- sharpen kernels ---------------------------------------------------- */
-int MP_calcPixelSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
-int MP_calcPixelSubSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                           MP_Params *params);
-int MP_calcPixelDirSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                           MP_Params *params);
-int MP_calcPixelDirBlur(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
-int MP_calcPixelRadialBlur(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                           MP_Params *params);
-
 /* ---- tone kernels -------------------------------------------------------
  * Tone curves, tone-value adjustment, black and white points (bwpoint reads
  * lummin / lummax; the manual and weighted kernels write the levels they use
  * back into the block), shadow and light balance, brightness / contrast /
  * gamma, vignette, centre light, brightness gradient, bleach bypass and
  * halftone. 0, or -1 when memory was missing (destination untouched). */
-int MP_calcPixelGradationLagrange(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                                  MP_Params *params);
-int MP_calcPixelLogGradationLagrange(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                                     MP_Params *params);
-int MP_calcPixelAdjustLuminance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                                MP_Params *params);
-int MP_calcPixelbwpoint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
-int MP_calcPixelmanualbwpoint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                              MP_Params *params);
-int MP_calcPixelautomaticbwpoint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                                 MP_Params *params);
-int MP_calcPixelWeighedBW(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                          MP_Params *params);
-int MP_calcPixelpercentbwpoint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                               MP_Params *params);
-int MP_calcPixelBalanceShadowLight(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                                   MP_Params *params);
-int MP_calcPixelBasicTools(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                           MP_Params *params);
-int MP_calcPixelVignette(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
-int MP_calcPixelCenterLight(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                            MP_Params *params);
-int MP_calcPixelTiltGamma(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                          MP_Params *params);
-int MP_calcPixelBleachBypass(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                             MP_Params *params);
-int MP_calcPixelHalftone(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
 
 /* ---- HD sharpen and deconvolution kernels ----------------------------- */
 /* Edge-preserving (non-local-means) sharpen: chrominance, luminance (HD,
  * UHD) and the detail-mask-guided luminance form. */
-int MP_calcPixelHDSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                          MP_Params *params);
-int MP_calcPixelHDLumSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                             MP_Params *params);
-int MP_calcPixelUHDLumSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                              MP_Params *params);
-int MP_calcPixelMaskHDLumSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                                 MP_Params *params);
 /* Camera-shake reduction by a point-spread function estimated from the
  * picture: on the luminance, and per colour channel. Source and destination
  * may be one buffer; both call forms give the same result. */
-int MP_calcPixelKernelSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                              MP_Params *params);
-int MP_calcPixelKernelRGBSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                                 MP_Params *params);
 /* Draws the first point-spread function into argb ((2 MP_DB_size + 1)^2
  * words, opaque black outside the PSF) and returns its coverage 0..1 (0 when
  * memory ran out). rgb != 0: one PSF per colour channel. */
@@ -952,61 +874,11 @@ float MP_calcPixelKernelSharpenPSFtobuffer(int rgb, int sizex, int sizey, const 
  * iterative min-max), median and gap fill, and the non-local-means HD
  * family (chrominance, HD / UHD / iterated luminance, mask-guided). Source
  * and destination may be one buffer. */
-int MP_calcPixelDeNoiseAverage(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                               MP_Params *params);
-int MP_calcPixelSubDeNoiseAverage(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                                  MP_Params *params);
-int MP_calcPixelDeNoiseVariance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                                MP_Params *params);
-int MP_calcPixelDeNoiseMinMax(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                              MP_Params *params);
-int MP_calcPixelDeNoiseIterative(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                                 MP_Params *params);
-int MP_calcPixelDeNoiseMedian(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                              MP_Params *params);
-int MP_calcPixelDeNoiseGapfill(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                               MP_Params *params);
-int MP_calcPixelDeNoiseHD(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                          MP_Params *params);
-int MP_calcPixelDeNoiseLumHD(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                             MP_Params *params);
-int MP_calcPixelDeNoiseLumUHD(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                              MP_Params *params);
-int MP_calcPixelDeNoiseLumIterHD(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                                 MP_Params *params);
-int MP_calcPixelMaskDeNoiseLumHD(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                                 MP_Params *params);
 /* Bilateral smoothing (sky, colour, edge-preserving, channel), chroma,
  * banding, flatten and colour-cloud denoise, detail recovery (source: the
  * unprocessed picture, destination: the current one), Floyd-Steinberg
  * dither and artefact removal (both work in place on the destination),
  * Doppler, erosion, dilation and Gauss smoothing. */
-int MP_calcPixelSkySmooth(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                          MP_Params *params);
-int MP_calcPixelColorSmooth(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                            MP_Params *params);
-int MP_calcPixelImageSmooth(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                            MP_Params *params);
-int MP_calcPixelChannelSmooth(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                              MP_Params *params);
-int MP_calcPixelDeNoiseColor(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                             MP_Params *params);
-int MP_calcPixelDeNoiseBanding(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                               MP_Params *params);
-int MP_calcPixelDeNoiseFlatten(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                               MP_Params *params);
-int MP_calcPixelColorClouds(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                            MP_Params *params);
-int MP_calcPixelDeNoiseRecover(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                               MP_Params *params);
-int MP_calcPixelDitherFS(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
-int MP_calcPixelRemoveArtifacts(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                                MP_Params *params);
-int MP_calcPixelDoppler(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
-int MP_calcPixelErode(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
-int MP_calcPixelDilate(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
-int MP_calcPixelGaussSmooth(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                            MP_Params *params);
 
 /* ---- display rendering for views and widgets --------------------------- */
 /* Display pixels are ARGB8888: one 32-bit word 0xAARRGGBB per pixel in native
@@ -1314,163 +1186,53 @@ int MP_MT_AddReverse4BitThreads(const unsigned char *in, int n, unsigned char *o
  * the kernel wraps) and computes into the scratch buffer, so source and
  * destination may be one buffer (kernel signature; 0, or -1 when the scratch
  * buffer or a texture is missing, destination then untouched). */
-int MP_calcPixelRotate(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
-int MP_calcPixelHorizon(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
-int MP_calcPixelAddFrame(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
-int MP_calcPixelOffset(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
-int MP_calcPixelPerspective(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                            MP_Params *params);
-int MP_calcPixelTrapez(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
-int MP_calcPixelMagnet(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
-int MP_calcPixelTwirl(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
-int MP_calcPixelAirbag(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
 /* RAW development geometry (no layer or geometry rows; p[8][0] switches the
  * automatic zoom that leaves no black border). */
-int MP_calcPixelRAWGeometry(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                            MP_Params *params);
-int MP_calcPixelHorMirror(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                          MP_Params *params);
-int MP_calcPixelVerMirror(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                          MP_Params *params);
-int MP_calcPixelReflection(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                           MP_Params *params);
-int MP_calcPixelUnderWater(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                           MP_Params *params);
-int MP_calcPixelWarp(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
 /* Waves, kaleidoscope, glass pane (-1 also when texture slot 2 holds no
  * RGB48 structure texture), lens correction, chromatic aberration, border. */
-int MP_calcPixelWaveDistort(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                            MP_Params *params);
-int MP_calcPixelKaleidoskop(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                            MP_Params *params);
-int MP_calcPixelGlasStruct(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                           MP_Params *params);
-int MP_calcPixelLensCorrection(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                               MP_Params *params);
-int MP_calcPixelChromaticMove(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                              MP_Params *params);
-int MP_calcPixelBorder(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
 /* Glow and light kernels: Gaussian aura and image bloom (-1 when memory is
  * missing; destination then untouched). */
-int MP_calcPixelGaussAura(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                          MP_Params *params);
-int MP_calcPixelImageBloom(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                           MP_Params *params);
 /* Neon glow, fog band (-1 also when the chosen fog texture slot is empty),
  * light drawing. */
-int MP_calcPixelNeonLight(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                          MP_Params *params);
-int MP_calcPixelTiltFog(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
-int MP_calcPixelLightPaint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                           MP_Params *params);
 /* Drawing and relief painters: comic style, pencil and colour-pencil
  * drawing, wax relief, foil (-1 when memory is missing; destination then
  * untouched; source and destination may be the same picture). */
-int MP_calcPixelComicPaint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                           MP_Params *params);
-int MP_calcPixelPencilPaint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                            MP_Params *params);
-int MP_calcPixelColorPencilPaint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                                 MP_Params *params);
-int MP_calcPixelWaxPaint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
-int MP_calcPixelPlastics(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
 /* Polygon and tile artwork: Polygonize (works on the picture in its
  * destination; a separate source is copied in first), abstract painting,
  * photo mosaic, theme mosaic (-1 also when the theme sheet is missing); -1
  * when memory is missing, destination then untouched. */
-int MP_calcPixelPolygonize(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                           MP_Params *params);
-int MP_calcPixelPointilize(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                           MP_Params *params);
-int MP_calcPixelFotoMosaik(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                           MP_Params *params);
-int MP_calcPixelThemeMosaik(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                            MP_Params *params);
 /* Region and stroke painters: baroque oil painting (with wax relief), brush
  * drawing, brush strokes (-1 when memory is missing or the brush texture
  * slot holds no RGB48 texture; destination then untouched), hatching (-1
  * when the copy of the source for the layer blend can't be had; nothing
  * written then). Source and destination may be the same picture. */
-int MP_calcPixelOelbild(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
-int MP_calcPixelPainting(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
-int MP_calcPixelPaintbrush(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                           MP_Params *params);
-int MP_calcPixelHatching(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
 /* Graphic colour effects: posterisation, psychedelic hue turn, pop-art tiles
  * (Psycho and Popart -1 when the scratch picture can't be had; destination
  * then untouched), colour solarisation; the Sin City looks. Source and
  * destination may be the same picture. */
-int MP_calcPixelPosterize(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                          MP_Params *params);
-int MP_calcPixelPsycho(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
-int MP_calcPixelPopart(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
-int MP_calcPixelColorSolarize(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                              MP_Params *params);
-int MP_calcPixelSinCity(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
-int MP_calcPixelInvSinCity(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                           MP_Params *params);
 /* The Mandelbrot set over the picture (the library's position-picker picture
  * at start-up); never fails. */
-int MP_calcPixelMandelbrot(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                           MP_Params *params);
 /* Moon (-1 when texture slot 1 holds no RGB24 texture or the scratch buffer
  * can't be had); snow and soap/air bubbles (-1 when the copy of the source
  * can't be had; nothing written then). */
 /* Rain (-1 only when an in-place call needs the layer blend and the copy of
  * the source can't be had; a separate source is only read). */
-int MP_calcPixelRain(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
-int MP_calcPixelMoon(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
-int MP_calcPixelSnow(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
-int MP_calcPixelSoapBubbles(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                            MP_Params *params);
-int MP_calcPixelAirBubbles(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                           MP_Params *params);
 /* Light effects: a lightning bolt along a line (-1 when the glow buffer or
  * the scratch picture can't be had), the glow and the lens flare of a light
  * source (-1 when the copy of the source can't be had), a rainbow arc, a
  * starry sky above a horizon (-1 when the star layer can't be had); nothing
  * is written on failure. Source and destination may be the same picture. */
-int MP_calcPixelFlash(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
-int MP_calcPixelLensGlow(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
-int MP_calcPixelLensFlare(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                          MP_Params *params);
-int MP_calcPixelRegenbogen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                           MP_Params *params);
-int MP_calcPixelStars(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
 /* Dissolve, soft relief and chalk drawing (-1 when memory is missing, or
  * for chalk when its paper texture slot is empty; nothing written then);
  * film frame and cubes over the picture (-1 when the texture slot is empty
  * or the scratch buffer can't be had). Source and destination may be the
  * same picture. */
-int MP_calcPixelDissolve(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
-int MP_calcPixelSoftRelief(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                           MP_Params *params);
-int MP_calcPixelChalkPaint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                           MP_Params *params);
-int MP_calcPixelStructureFilmframe(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                                   MP_Params *params);
-int MP_calcPixelCubify(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
 /* Streak effects: Kirlian glow, fire and smoke (-1 when memory is missing;
  * the source is only read). */
-int MP_calcPixelKirlian(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
-int MP_calcPixelFire(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
-int MP_calcPixelSmoke(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
-int MP_calcPixelSoftKirlian(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                            MP_Params *params);
-int MP_calcPixelFluidKirlian(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                             MP_Params *params);
 /* Polar light, ornament (-1 when the scratch copy or density picture can't
  * be had), light frame and exposure fault (-1 when the texture slot is
  * empty or a buffer can't be had), bubble tea (-1 when a buffer can't be
  * had); the destination is untouched on -1. */
-int MP_calcPixelPolarLight(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                           MP_Params *params);
-int MP_calcPixelOrnament(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
-int MP_calcPixelLightBorder(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                            MP_Params *params);
-int MP_calcPixelFaultExposure(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                              MP_Params *params);
-int MP_calcPixelBubble(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
 
 
 /* ---- sharpen kernels part 2 ---- */
@@ -1479,27 +1241,8 @@ int MP_calcPixelBubble(int sizex, int sizey, uint16_t *src, uint16_t *dst, int s
  * for the bokeh kernels, the aperture texture is missing; destination then
  * untouched). Radii are limited to 500; in panorama mode the enhancers and
  * oil paint wrap their window columns. */
-int MP_calcPixelGradientSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                                MP_Params *params);
-int MP_calcPixelEnhance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
-int MP_calcPixelColorEnhance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                             MP_Params *params);
-int MP_calcPixelArtworkEnhance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                               MP_Params *params);
-int MP_calcPixelOilpaint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
-int MP_calcPixelTiltShift(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                          MP_Params *params);
-int MP_calcPixelFocus(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
 /* Aperture textures: slots 68..99 (blur) and 660..677 (light), RGB48. */
-int MP_calcPixelBokehBlur(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                          MP_Params *params);
-int MP_calcPixelBokehLight(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                           MP_Params *params);
 /* Need the local-contrast kernel; without it they change nothing (0). */
-int MP_calcPixelGradientHDSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                                  MP_Params *params);
-int MP_calcPixelGradientSoften(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                               MP_Params *params);
 /* Aperture mask of a tw x th RGB48 shape: th rows of tw bytes (high byte of
  * green, turned by half a turn), then th left and th right extents (first
  * and last column >= 9; tw and 0 when none). Nothing when th < 1. */
@@ -1507,110 +1250,12 @@ void MP_prepare_calcPixelBokehBlur(const unsigned short *shape, unsigned char *m
 void MP_prepare_calcPixelBokehLight(const unsigned short *shape, unsigned char *mask, int tw, int th);
 
 /* ---- colour kernels ---------------------------------------------------- */
-int MP_calcPixelColorTint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                          MP_Params *params);
-int MP_calcPixelColorTemperature(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                                 MP_Params *params);
-int MP_calcPixelWhitebalance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                             MP_Params *params);
-int MP_calcPixelColorBalance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                             MP_Params *params);
-int MP_calcPixelColorFilter(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                            MP_Params *params);
-int MP_calcPixelColorExchange(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                              MP_Params *params);
-int MP_calcPixelColorMix(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
-int MP_calcPixelChromaticAberration(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                                    MP_Params *params);
-int MP_calcPixelChromaticZoom(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                              MP_Params *params);
 /* Palettes and motifs, channel curves, saturation and hue, shadow and light
  * balance, RGB transforms: 0, or -1 when memory or a texture was missing. */
-int MP_calcPixelColorPalette(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                             MP_Params *params);
-int MP_calcPixelColorSpectrum(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                              MP_Params *params);
-int MP_calcPixelC64(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
-int MP_calcPixelFlags(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
-int MP_calcPixelMotiv(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
-int MP_calcPixelHWMotiv(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
-int MP_calcPixelGammaColor(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                           MP_Params *params);
-int MP_calcPixelSigmoidColor(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                             MP_Params *params);
-int MP_calcPixelColorGradation(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                               MP_Params *params);
-int MP_calcPixelLogColorGradation(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                                  MP_Params *params);
-int MP_calcPixelSepia(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
-int MP_calcPixelNegative(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
-int MP_calcPixelTiltColor(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                          MP_Params *params);
-int MP_calcPixelRedEyes(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
-int MP_calcPixelOriginalBlend(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                              MP_Params *params);
-int MP_calcPixelColorIntensity(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                               MP_Params *params);
-int MP_calcPixelColorVibrance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                              MP_Params *params);
-int MP_calcPixelHSL(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
-int MP_calcPixelAdjustHSL(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                          MP_Params *params);
-int MP_calcPixelHueShift(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
-int MP_calcPixelHueExpose(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                          MP_Params *params);
-int MP_calcPixelBalanceChroma(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                              MP_Params *params);
-int MP_calcPixelColorLightShadow(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                                 MP_Params *params);
-int MP_calcPixelBalanceRGBShadowLight(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                                      MP_Params *params);
-int MP_calcPixelManualRGBpoint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                               MP_Params *params);
-int MP_calcPixelWeighedRGB(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                           MP_Params *params);
-int MP_calcPixelRGBTransform(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                             MP_Params *params);
-int MP_calcPixelAutoRGBTransform(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                                 MP_Params *params);
-int MP_calcPixelToneCalibrate(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                              MP_Params *params);
 /* Photo styles, season and polarising filter: chains of other kernels over
  * a working copy, laid over the source at the end. 0, or -1 when the working
  * copy could not be had or a step failed (the destination is then untouched).
  * Time of day and the neighbourhood colour kernels: 0, or -1 without memory. */
-int MP_calcPixelStyleCross(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                           MP_Params *params);
-int MP_calcPixelStyleLomo(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                          MP_Params *params);
-int MP_calcPixelStyleHolga(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                           MP_Params *params);
-int MP_calcPixelStyleInfrared(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                              MP_Params *params);
-int MP_calcPixelStyleButtercream(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                                 MP_Params *params);
-int MP_calcPixelStyleIndianSummer(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                                  MP_Params *params);
-int MP_calcPixelStyleLowKey(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                            MP_Params *params);
-int MP_calcPixelStyleHighKey(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                             MP_Params *params);
-int MP_calcPixelStyleLithPrint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                               MP_Params *params);
-int MP_calcPixelStyleDragan(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                            MP_Params *params);
-int MP_calcPixelStyleOrton(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                           MP_Params *params);
-int MP_calcPixelYeartime(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
-int MP_calcPixelPolfilter(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                          MP_Params *params);
-int MP_calcPixelDaytime(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
-int MP_calcPixelLocalWhitebalance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                                  MP_Params *params);
-int MP_calcPixelColorContrast(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                              MP_Params *params);
-int MP_calcPixelAddReflector(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                             MP_Params *params);
 /* Mean colour (0..1) of every fourth pixel of every fourth row; null outputs
  * are skipped. An empty picture reports white (1, 1, 1). */
 void MP_GetWhiteValueFromPicture(const unsigned short *rgb, float *red, float *green, float *blue, float width,
@@ -1845,24 +1490,6 @@ void MP_LibUnlock(void);
  * selective geometry row 7), the iterative chain and multi-scale Retinex.
  * Source and destination may be one buffer; -1 when a buffer is missing
  * (destination untouched). */
-#define MP_TM_KERNEL_DECL(NAME)                                                                                        \
-    int MP_calcPixel##NAME(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,                 \
-                           MP_Params *params);
-MP_TM_KERNEL_DECL(TMlummeangrad)
-MP_TM_KERNEL_DECL(TMsigmoid)
-MP_TM_KERNEL_DECL(TMconstgradlum)
-MP_TM_KERNEL_DECL(TMgradlum)
-MP_TM_KERNEL_DECL(TMintense)
-MP_TM_KERNEL_DECL(TMmeanexp)
-MP_TM_KERNEL_DECL(TMmeanlin)
-MP_TM_KERNEL_DECL(TMmeanlog)
-MP_TM_KERNEL_DECL(TMfattal)
-MP_TM_KERNEL_DECL(TMmeandiff)
-MP_TM_KERNEL_DECL(TMitercontrast)
-MP_TM_KERNEL_DECL(TMiterbrillance)
-MP_TM_KERNEL_DECL(Retinex)
-MP_TM_KERNEL_DECL(LumRetinex)
-#undef MP_TM_KERNEL_DECL
 
 /* ---- the task layer ------------------------------------------------------
  * The library runs its row stripes and reports its progress through a small

@@ -3,6 +3,7 @@
 // border on a 1 MP RGB48 picture, in place, on 1 and 8 threads; the counter
 // "ms/MP" is the wall time per megapixel.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,6 +3,7 @@
 // threads; the counter "ms/MP" is the wall time per megapixel. The chalk,
 // film frame and cube kernels read small generated textures.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,6 +3,7 @@
 // megapixel. The bloom runs at its default radius (250 px) with the run-time's
 // usual CPU loop-step multiplier.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,6 +2,7 @@
 // Sin City look and the Mandelbrot picture on a 1 MP RGB48 picture, in place,
 // on 1 and 8 threads; the counter "ms/MP" is the wall time per megapixel.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 
 #include <benchmark/benchmark.h>
 

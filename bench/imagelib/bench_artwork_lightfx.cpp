@@ -2,6 +2,7 @@
 // in place, on 1 and 8 threads, with the light-frame texture generated here;
 // the counter "ms/MP" is the wall time per megapixel.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,6 +3,7 @@
 // threads; the counter "ms/MP" is the wall time per megapixel. The brush
 // strokes use a generated 256 x 256 round brush in slot 440.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,6 +3,7 @@
 // exponent 2), on 1 and 8 threads; the counter "ms/MP" is the wall time per
 // megapixel.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,6 +2,7 @@
 // abstract painting and the photo mosaic on 1 MP, each in place on 1 and 8
 // threads; the counter "ms/MP" is the wall time per megapixel.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 
 #include <benchmark/benchmark.h>
 

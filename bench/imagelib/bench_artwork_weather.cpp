@@ -3,6 +3,7 @@
 // surface, flake atlas, bubbles); the counter "ms/MP" is the wall time per
 // megapixel.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,6 +5,7 @@
 // layer mode at 60 % opacity, so the full task with the layer blend runs.
 // The ms-per-megapixel counter is the figure to compare.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,6 +3,7 @@
 // aberration filter at its default radius (a window kernel), saturation and
 // hue, automatic levels and the automatic RGB transform.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,6 +2,7 @@
 // kernel frame's row bands, and of memory that is faulted in afresh on every
 // call against memory kept between calls.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 #include "bench_picture.h"
 #include "core/mp_core.h"
 #include "dispatch/mp_frame.h"

@@ -5,6 +5,7 @@
 // and a 24-megapixel picture, on one, eight and all threads. The counter
 // ms_per_MP is the time per megapixel.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,6 +4,7 @@
 // window radius of 5 pixels. The ms-per-megapixel counter is the figure to
 // compare.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 #include "merge/mp_focusstack.h"
 
 #include <benchmark/benchmark.h>

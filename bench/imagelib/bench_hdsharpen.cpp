@@ -11,6 +11,7 @@
 // (the registered order; not when a filter leaves the twin out) reports
 // speedup: the twin's median over its own.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 #include "core/mp_simd.h"
 
 #include <benchmark/benchmark.h>

@@ -3,6 +3,7 @@
 // (smoothing 5 px, no display). The ms-per-megapixel counter is the figure to
 // compare.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 
 #include <benchmark/benchmark.h>
 

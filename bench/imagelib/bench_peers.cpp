@@ -23,6 +23,7 @@
 // measures from this run's medians: 8-thread time over the 8-thread copy floor
 // and 1-thread time over OpenCV's 3x3 unsharp mask.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 #include "bench_picture.h"
 
 #include <benchmark/benchmark.h>

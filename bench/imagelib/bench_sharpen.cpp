@@ -1,6 +1,7 @@
 // MP_calcPixelSharpen on a 24-megapixel RGB48 picture, on one thread and on
 // all threads (its peers in the same program: bench_peers.cpp).
 #include "MP_calc.h"
+#include "MP_kernels.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,6 +6,7 @@
 // of all the process's threads per call, which on a busy shared machine
 // leaves out the time the threads waited for a core.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 #include "core/mp_simd.h"
 #include "sharpen/mp_enhancers.h"
 

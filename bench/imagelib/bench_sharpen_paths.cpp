@@ -6,6 +6,7 @@
 // its multiple of a plain copy of the same picture (the memory floor)
 // measured in the same run at the same threads.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 #include "bench_picture.h"
 #include "core/mp_simd.h"
 

@@ -3,6 +3,7 @@
 // 24-megapixel picture with one thread and with eight. Each step runs the
 // real kernel through the dispatcher.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,6 +3,7 @@
 // the default size over a generated-style atlas.
 // The ms-per-megapixel counter is the figure to compare.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 #include "texture/mp_texture.h"
 
 #include <benchmark/benchmark.h>

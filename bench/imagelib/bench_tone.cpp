@@ -6,6 +6,7 @@
 // the same picture as the floor a point kernel cannot beat.
 // The ms-per-megapixel counter is the figure to compare.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 #include "tone/mp_tone.h"
 
 #include <benchmark/benchmark.h>

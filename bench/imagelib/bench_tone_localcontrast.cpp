@@ -3,6 +3,7 @@
 // pictures, with one thread and with all threads; the counter "ms/MP" is
 // the wall time per megapixel.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 
 #include <benchmark/benchmark.h>
 

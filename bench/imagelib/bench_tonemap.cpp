@@ -5,6 +5,7 @@
 // operator L / (1 + L) written here. The counter ms_per_MP is the time per
 // megapixel.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,19 +4,16 @@
  * Every row refers to its kernel, so a program that links the table links
  * every kernel family with it.
  *
- * This file deliberately does not include MP_calc.h: the kernels are declared
- * here with the common kernel signature only, so a family's own declaration
- * elsewhere (with a named parameter type) can never clash with these.
+ * The kernels are declared from the same list (MP_kernels.h), with the common
+ * kernel signature only.
  */
+#include "MP_kernels.h"
+
 #include <stdint.h>
 
-struct MP_Params;
 typedef int (*MP_DispatchKernelFn)(int, int, uint16_t *, uint16_t *, int, int, MP_Params *);
 
 extern "C" {
-#define MP_KERNEL(ROW, NAME, ...) int MP_calcPixel##NAME(int, int, uint16_t *, uint16_t *, int, int, MP_Params *);
-#include "mp_kernels.def"
-#undef MP_KERNEL
 
 extern const int MP_dispatch_row_count;
 extern const char *const MP_dispatch_row_names[];

@@ -5,7 +5,7 @@
  * are tried in table order without an early exit, so a complete name runs its
  * own kernel and a shortened name runs every kernel it begins, one after the
  * other on the same buffers. A name that is a beginning of the common prefix
- * "MP_calcPixel" (the empty name included) would run all 286 kernels and is
+ * "MP_calcPixel" (the empty name included) would run every kernel and is
  * refused.
  */
 #include "MP_calc.h"

@@ -17,6 +17,7 @@
  * cover every row (entry) exactly once.
  */
 #include "MP_calc.h"
+#include "MP_kernels.h"
 #include "core/mp_core.h"
 #include "core/mp_settings.h"
 

@@ -124,7 +124,9 @@ TEST(Translations, EveryLocaleHasEveryEntry)
 }
 
 // Every text lupdate finds in the code has an entry in the locale files, so a
-// text added without its translations is caught here and not by a user.
+// text added without its translations is caught here and not by a user. The
+// code includes the operator catalogue's texts that the build writes from
+// PPOperators.xml, so lupdate reads that file beside the source folders.
 TEST(Translations, EveryTextInTheCodeHasAnEntry)
 {
     const QString lupdate = FindQtTool("lupdate");
@@ -135,7 +137,9 @@ TEST(Translations, EveryTextInTheCodeHasAnEntry)
     const QString scanned = dir.filePath("scanned.ts");
     QProcess process;
     process.setWorkingDirectory(QStringLiteral(MP_SOURCE_DIR));
-    process.start(lupdate, {"-silent", "-locations", "none", "app", "engine", "gui", "platform", "-ts", scanned});
+    ASSERT_TRUE(QFileInfo::exists(QStringLiteral(MP_OPERATOR_TEXTS))) << MP_OPERATOR_TEXTS;
+    process.start(lupdate, {"-silent", "-locations", "none", "app", "engine", "gui", "platform",
+                            QStringLiteral(MP_OPERATOR_TEXTS), "-ts", scanned});
     ASSERT_TRUE(process.waitForFinished(120000)) << "lupdate did not finish";
     ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
 
@@ -143,6 +147,9 @@ TEST(Translations, EveryTextInTheCodeHasAnEntry)
     QString error;
     ASSERT_TRUE(ReadTsFile(scanned, found, error)) << error.toStdString();
     EXPECT_GT(found.size(), 0);
+    // The catalogue's texts are among them (a name of the compiled-in
+    // catalogue that only the written file holds).
+    EXPECT_TRUE(found.contains(QString::fromUtf8("PPOperators.xml | Schärfe")));
     for (const char *locale : kLocales) {
         SCOPED_TRACE(locale);
         QMap<QString, SEntry> entries;

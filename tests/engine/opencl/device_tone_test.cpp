@@ -2,6 +2,7 @@
 // kernel. The kernel list keeps the kernel on the CPU in the pipeline, so the
 // twin is run here directly from the manager's program.
 #include "opencl_fixture.h"
+#include "MP_kernels.h"
 
 #include <cmath>
 #include <limits>

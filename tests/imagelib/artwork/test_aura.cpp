@@ -4,6 +4,7 @@
 // and the tone-mapping entry with its own buffers.
 #include "artwork_fixture.h"
 #include "artwork/mp_artwork.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,6 +4,7 @@
 // the radius limit, strength 0, the panorama wrap, threads and in place.
 #include "artwork_fixture.h"
 #include "dispatch/mp_frame.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 #include <cmath>

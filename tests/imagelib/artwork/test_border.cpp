@@ -2,6 +2,7 @@
 // sharp frame, equal widths on a picture that is not square, the full task,
 // threads and in-place runs.
 #include "artwork_fixture.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 #include <cmath>

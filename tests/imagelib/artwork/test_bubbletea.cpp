@@ -2,6 +2,7 @@
 // depth picture, the layer blend of spheres and black gaps, tiny pictures,
 // and thread invariance.
 #include "artwork_fixture.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 #include <cmath>

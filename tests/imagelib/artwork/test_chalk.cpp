@@ -2,6 +2,7 @@
 // the same drawing for any thread count (the dabs of neighbouring bands
 // overlap) and the failures that leave the destination untouched.
 #include "alloc_limit.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 #include <cstdlib>

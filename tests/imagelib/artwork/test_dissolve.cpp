@@ -1,6 +1,7 @@
 // Dissolve against a plain reference: the fixed seed, the sixteen band
 // states and the per-pixel random offsets written out as obvious loops.
 #include "alloc_limit.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 #include <cstdint>

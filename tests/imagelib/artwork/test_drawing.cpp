@@ -1,5 +1,6 @@
 // Comic and pencil drawings against plain references from their formulas.
 #include "paint_reference.h"
+#include "MP_kernels.h"
 
 #include <cmath>
 

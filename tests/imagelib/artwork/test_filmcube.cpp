@@ -2,6 +2,7 @@
 // film frame's stretch and multiply, the cube rows, their staggering, the
 // mean colours and the sprite shading written out as obvious loops.
 #include "artwork_fixture.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -4,6 +4,7 @@
 // seeding and thread invariance.
 #include "artwork_fixture.h"
 #include "dispatch/mp_blend.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 #include <cmath>

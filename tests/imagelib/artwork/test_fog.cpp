@@ -2,6 +2,7 @@
 // luminance dependence; a zero-length line, the full-width band, density 0,
 // pixels beyond the band, the empty texture slot, threads and in place.
 #include "artwork_fixture.h"
+#include "MP_kernels.h"
 
 #include <cmath>
 #include <cstdlib>

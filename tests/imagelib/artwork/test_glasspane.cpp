@@ -2,6 +2,7 @@
 // the flat texture, refraction 0, the empty texture slot, threads and
 // in-place runs.
 #include "artwork_fixture.h"
+#include "MP_kernels.h"
 
 #include <cmath>
 #include <cstdlib>

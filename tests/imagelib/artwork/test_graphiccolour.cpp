@@ -2,6 +2,7 @@
 // their formulas, their edge values, the full task's blend, threads and
 // in-place runs, and the scratch picture that cannot be had.
 #include "artwork_fixture.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 #include <cmath>

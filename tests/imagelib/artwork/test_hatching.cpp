@@ -4,6 +4,7 @@
 // threads, in-place runs and the missing copy of the source.
 #include "alloc_limit.h"
 #include "artwork_fixture.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 #include <unistd.h>

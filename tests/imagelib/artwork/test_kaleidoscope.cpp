@@ -1,6 +1,7 @@
 // Kaleidoscope: its passes against a plain reference, the h-fold symmetry,
 // the layer blend, threads and in-place runs.
 #include "artwork_fixture.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,6 +2,7 @@
 // picture, the last column included, for every width 1..300 on 1 to 8
 // threads.
 #include "artwork_fixture.h"
+#include "MP_kernels.h"
 
 #include <cstdlib>
 

@@ -2,6 +2,7 @@
 // their formulas, the neutral strength, the corners of barrel and pincushion,
 // the channel pulls, threads and in-place runs.
 #include "artwork_fixture.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,6 +4,7 @@
 // the untouched source, and thread invariance.
 #include "artwork_fixture.h"
 #include "dispatch/mp_blend.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,6 +6,7 @@
 #include "alloc_limit.h"
 #include "artwork_fixture.h"
 #include "../texture/texture_fixture.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 #include <cmath>

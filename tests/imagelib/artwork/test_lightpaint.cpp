@@ -2,6 +2,7 @@
 // layers and the final blend; one layer without blur, a flat picture, the
 // preview scale, threads and in place.
 #include "artwork_fixture.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 #include <cmath>

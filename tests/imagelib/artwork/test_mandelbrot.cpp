@@ -3,6 +3,7 @@
 // escape cases, zoom and position, the full task's blend, threads and
 // in-place runs.
 #include "artwork_fixture.h"
+#include "MP_kernels.h"
 
 #include <cmath>
 #include <cstring>

@@ -3,6 +3,7 @@
 // that leave the picture alone, the missing texture and thread invariance.
 #include "artwork_fixture.h"
 #include "../texture/texture_fixture.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 #include <cmath>

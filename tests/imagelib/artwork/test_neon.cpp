@@ -2,6 +2,7 @@
 // darkening; strength 0, a grey picture under a red neon colour, the
 // panorama glow wrapping across all four edges, threads and in place.
 #include "artwork_fixture.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 #include <cmath>

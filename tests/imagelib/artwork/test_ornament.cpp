@@ -2,6 +2,7 @@
 // other, its symmetry, its seed, the last column, the edge cases of length
 // and rays, and thread invariance.
 #include "artwork_fixture.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 #include <cmath>

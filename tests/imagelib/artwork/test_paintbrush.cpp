@@ -3,6 +3,7 @@
 // with no covered texel, a stroke far larger than 512 x 512 pixels, the
 // missing brush, the relief and layer passes, threads and in-place runs.
 #include "artwork_fixture.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -2,6 +2,7 @@
 // the cell's mean colour.
 #include "artwork/mp_mosaic.h"
 #include "artwork_fixture.h"
+#include "MP_kernels.h"
 
 #include <climits>
 #include <vector>

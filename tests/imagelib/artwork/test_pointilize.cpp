@@ -1,6 +1,7 @@
 // Abstract painting: colours of the strongest pixel of each 3 x 3
 // neighbourhood grow into blotches, pass by pass.
 #include "artwork_fixture.h"
+#include "MP_kernels.h"
 
 #include <vector>
 

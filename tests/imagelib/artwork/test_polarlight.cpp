@@ -2,6 +2,7 @@
 // the whole picture, the cases that draw nothing, a destination that held
 // something else, the layer blend and thread invariance.
 #include "artwork_fixture.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 #include <cmath>

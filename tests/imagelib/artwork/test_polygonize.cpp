@@ -1,5 +1,6 @@
 // Polygonize: flat-coloured polygons laid over the picture's contours.
 #include "artwork_fixture.h"
+#include "MP_kernels.h"
 
 #include <map>
 #include <tuple>

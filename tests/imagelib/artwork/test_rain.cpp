@@ -2,6 +2,7 @@
 // batch boundary of the streak tables, with full transparency, the layer
 // blend, the untouched source and thread invariance.
 #include "artwork_fixture.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 #include <cmath>

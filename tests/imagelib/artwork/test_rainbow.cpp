@@ -3,6 +3,7 @@
 // settings, an empty ring, zero intensity, saturation and the layer blend.
 #include "artwork_fixture.h"
 #include "dispatch/mp_blend.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 #include <cmath>

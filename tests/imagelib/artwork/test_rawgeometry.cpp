@@ -2,6 +2,7 @@
 // the automatic zoom that leaves no black border, the stricter inside test,
 // threads and in-place runs.
 #include "artwork_fixture.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 #include <cmath>

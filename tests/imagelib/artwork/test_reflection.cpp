@@ -2,6 +2,7 @@
 // formulas, the neutral settings, the column split of the reflection (the
 // last column is always written), threads and in-place runs.
 #include "artwork_fixture.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 #include <cmath>

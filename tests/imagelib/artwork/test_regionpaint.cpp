@@ -4,6 +4,7 @@
 // threads, in-place runs and missing memory.
 #include "alloc_limit.h"
 #include "artwork_fixture.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 #include <pthread.h>

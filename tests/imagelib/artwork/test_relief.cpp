@@ -1,5 +1,6 @@
 // Wax and foil relief against a plain reference from their formulas.
 #include "paint_reference.h"
+#include "MP_kernels.h"
 
 #include <cmath>
 

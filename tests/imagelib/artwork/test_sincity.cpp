@@ -2,6 +2,7 @@
 // tone curve, the log-cubed colour curve, the distance of colour directions,
 // the picked colour itself, black, the full task and threads.
 #include "artwork_fixture.h"
+#include "MP_kernels.h"
 
 #include <cmath>
 #include <vector>

@@ -5,6 +5,7 @@
 #include "alloc_limit.h"
 #include "artwork_fixture.h"
 #include "../texture/texture_fixture.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 #include <unistd.h>

@@ -2,6 +2,7 @@
 // cohesion 0 and length 0 as identities, the fluid form's upward smear, the
 // source only read, threads and in place.
 #include "artwork_fixture.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,6 +3,7 @@
 // two toning steps.
 #include "alloc_limit.h"
 #include "paint_reference.h"
+#include "MP_kernels.h"
 
 #include <cmath>
 

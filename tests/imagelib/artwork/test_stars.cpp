@@ -3,6 +3,7 @@
 // the horizon cases, white pixels, seeding and thread invariance.
 #include "artwork_fixture.h"
 #include "dispatch/mp_blend.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,6 +3,7 @@
 // floating-point walks (sides up to 32766 / from 32767) draw the same
 // streaks.
 #include "artwork_fixture.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,6 +4,7 @@
 // and in-place runs.
 #include "artwork_fixture.h"
 #include "artwork/mp_artwork.h"
+#include "MP_kernels.h"
 
 #include <cmath>
 

@@ -1,6 +1,7 @@
 // Warp streaks: a plain reference of the walk, the centre pixel, the flat
 // curves, the centre limited to the picture, threads and in-place runs.
 #include "artwork_fixture.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 #include <cmath>

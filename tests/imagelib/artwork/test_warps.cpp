@@ -1,6 +1,7 @@
 // Magnet, twirl and airbag: each against a plain reference of its mapping,
 // the neutral settings, the degenerate sizes, threads and in-place runs.
 #include "artwork_fixture.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,6 +2,7 @@
 // zoom that never shows black, the animation count, wave indices past the
 // int range, threads and in-place runs.
 #include "artwork_fixture.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,6 +3,7 @@
 // pixels outside the selection, refused memory) walk through.
 #pragma once
 #include "colour_fixture.h"
+#include "MP_kernels.h"
 
 #include <cstdlib>
 #include <functional>

@@ -5,6 +5,7 @@
 #include "colour_fixture.h"
 #include "colour/mp_colour.h"
 #include "progressentry.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 #include <array>

@@ -4,6 +4,7 @@
 // scratch memory, full against reduced task, threads and in-place runs.
 #include "colour_fixture.h"
 #include "dispatch/mp_frame.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 #include <atomic>

@@ -3,6 +3,7 @@
 // points, gradation of greys and black, sepia extremes, red eyes, the blend
 // back towards the unprocessed picture, squared log-gradation points).
 #include "colour_fixture.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 #include <array>

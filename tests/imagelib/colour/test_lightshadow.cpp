@@ -2,6 +2,7 @@
 // highlight and shadow colouring, the identities at 0 of the automatic and
 // the manual levels, a known stretch, and the points left in the block.
 #include "colour_fixture.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 

@@ -3,6 +3,7 @@
 // flag and motif textures at full and zero strength.
 #include "colour_fixture.h"
 #include "colour_kernels.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 #include <array>

@@ -7,6 +7,7 @@
 #include "dispatch/mp_frame.h"
 #include "dispatch/mp_geometry.h"
 #include "progressentry.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 #include <utility>

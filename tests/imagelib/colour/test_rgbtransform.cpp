@@ -5,6 +5,7 @@
 #include "colour_fixture.h"
 #include "dispatch/mp_frame.h"
 #include "progressentry.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 #include <utility>

@@ -2,6 +2,7 @@
 // their formulas (in double precision), the channel sum kept by the
 // renormalised curve, and the documented behaviour of greys, black and white.
 #include "colour_fixture.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 #include <array>

@@ -3,6 +3,7 @@
 // slot 0): the bytes stay those of a fresh run.
 #include "colour_fixture.h"
 #include "mp_scratch_reuse.h"
+#include "MP_kernels.h"
 
 namespace {
 

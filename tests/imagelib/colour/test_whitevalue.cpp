@@ -2,6 +2,7 @@
 // sample grid, the temperature path, empty pictures, and a picture with a
 // known colour cast whose grey patches the white balance brings to grey.
 #include "colour_fixture.h"
+#include "MP_kernels.h"
 
 using namespace colourtest;
 

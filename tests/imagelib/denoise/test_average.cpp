@@ -2,6 +2,7 @@
 // the formulas, neutral pictures, thread counts and heights, in place,
 // allocation failure.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 #include "denoise/mp_denoise.h"
 #include "denoise_fixture.h"
 

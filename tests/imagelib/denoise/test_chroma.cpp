@@ -5,6 +5,7 @@
 // thread counts, heights, in place, a uniform picture and allocation
 // failure.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 #include "denoise/mp_denoise.h"
 #include "denoise_fixture.h"
 #include "dispatch/mp_frame.h"

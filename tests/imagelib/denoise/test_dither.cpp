@@ -4,6 +4,7 @@
 // level tables, intensity 0 and 1, the spreads at the last column and row,
 // one level, thread counts, the scratch copy and allocation failure.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 #include "denoise/mp_denoise.h"
 #include "denoise_fixture.h"
 

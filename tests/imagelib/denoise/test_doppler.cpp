@@ -4,6 +4,7 @@
 // quality table, a flat area, an outlier, thread counts, heights, in place
 // and allocation failure.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 #include "denoise/mp_denoise.h"
 #include "denoise_fixture.h"
 

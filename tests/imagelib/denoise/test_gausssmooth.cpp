@@ -2,6 +2,7 @@
 // blur (a share of the smaller side), the layer opacity against the source,
 // slider 0 and tiny pictures, thread counts, in place and allocation failure.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 #include "denoise/mp_denoise.h"
 #include "denoise_fixture.h"
 

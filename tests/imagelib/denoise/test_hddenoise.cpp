@@ -3,6 +3,7 @@
 // quality tables, thread counts and picture heights, in place, neutral
 // pictures, allocation failure and the run by name.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 #include "denoise/mp_denoise.h"
 #include "sharpen/mp_hdsharpen.h"
 #include "denoise_fixture.h"

@@ -3,6 +3,7 @@
 // pixel, the gap-fill band, thread counts and heights, in place, iteration
 // counts, allocation failure and a cancelled run.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 #include "denoise/mp_denoise.h"
 #include "denoise_fixture.h"
 

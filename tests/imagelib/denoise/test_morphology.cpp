@@ -4,6 +4,7 @@
 // passes, then the layer opacity), the pass table, a dark pixel on a bright
 // ground, thread counts, heights, in place and allocation failure.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 #include "denoise/mp_denoise.h"
 #include "denoise_fixture.h"
 

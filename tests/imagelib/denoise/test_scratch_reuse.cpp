@@ -4,6 +4,7 @@
 // denoiser holds a slot while the variance pass inside it takes another;
 // the Gaussian smooth holds one while its box blur takes the blur's own.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 #include "core/mp_core.h"
 #include "denoise/mp_denoise.h"
 #include "denoise_fixture.h"

@@ -5,6 +5,7 @@
 // window table, the colour tests on grey, thread counts, heights, in place
 // and allocation failure.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 #include "denoise/mp_denoise.h"
 #include "denoise_fixture.h"
 #include "dispatch/mp_frame.h"

@@ -4,6 +4,7 @@
 // radius and iteration tables, thread counts and heights, in place,
 // allocation failure and the progress span.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 #include "denoise/mp_denoise.h"
 #include "denoise_fixture.h"
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <dirent.h>
 #include <fstream>
 #include <map>
@@ -152,9 +153,16 @@ const std::string kHdrCatalogue = std::string(MP_SOURCE_DIR) + "/resources/opera
 TEST(Catalogue, EveryAcceptedOperatorWritesTheRowsItsKernelReads)
 {
     const std::vector<CatalogueOperator> ops = readCatalogue(kCatalogue);
-    ASSERT_EQ(ops.size(), 241u);
-    int accepted = 0;
+    // The reading saw every operator element of the file.
+    const std::string text = readFile(kCatalogue);
+    std::size_t elements = 0;
+    for (std::size_t at = text.find("<operator "); at != std::string::npos; at = text.find("<operator ", at + 1))
+        ++elements;
+    ASSERT_GT(elements, 0u);
+    ASSERT_EQ(ops.size(), elements);
+    int accepted = 0, belowTwo = 0;
     for (const CatalogueOperator &op : ops) {
+        belowTwo += std::atoi(op.version.c_str()) < 2 ? 1 : 0;
         // Entries of version 14 are refused by the reader: no panel writes
         // their rows.
         if (op.version != "0")
@@ -175,7 +183,9 @@ TEST(Catalogue, EveryAcceptedOperatorWritesTheRowsItsKernelReads)
         else
             EXPECT_EQ(k->second.layer, row.at("combo")) << op.kernel << ": blend row";
     }
-    EXPECT_EQ(accepted, 64);
+    // Every operator the reader accepts (version below 2) is one checked here.
+    EXPECT_GT(accepted, 0);
+    EXPECT_EQ(accepted, belowTwo);
 }
 
 TEST(Catalogue, CurveRowsOfTheThreeOperatorsTheRegistryAnswersOtherwise)

@@ -1,6 +1,7 @@
 // The dispatcher: name matching, the refused names, the null-buffer answer and
 // the progress globals.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 #include "dispatch/mp_dispatch.h"
 #include "dispatch/mp_frame.h"
 
@@ -14,6 +15,15 @@
 #include <vector>
 
 namespace {
+
+// The row numbers of the kernel list, in its order; the dispatcher has one
+// row for each.
+const int kListedRows[] = {
+#define MP_KERNEL(ROW, ...) ROW,
+#include "dispatch/mp_kernels.def"
+#undef MP_KERNEL
+};
+constexpr int kRows = int(sizeof(kListedRows) / sizeof(kListedRows[0]));
 
 std::vector<int> g_calls;
 
@@ -59,8 +69,12 @@ struct Buffers {
 
 TEST(Dispatcher, TableHasTheRowsInTheirTestOrder)
 {
-    ASSERT_EQ(MP_DispatchRowCount(), 286);
-    // Row numbers are 1-based in the order the rows are tried.
+    ASSERT_GT(kRows, 0);
+    ASSERT_EQ(MP_DispatchRowCount(), kRows);
+    // Row numbers are 1-based in the order the rows are tried, and the list
+    // numbers its rows so.
+    for (int i = 0; i < kRows; ++i)
+        EXPECT_EQ(kListedRows[i], i + 1) << MP_DispatchRowName(i);
     const struct {
         int row;
         const char *name;
@@ -72,7 +86,8 @@ TEST(Dispatcher, TableHasTheRowsInTheirTestOrder)
                  {245, "MP_calcPixelpercentbwpoint"}, {286, "MP_calcPixelHDRlinBlurHorVer"}};
     for (const auto &c : cases)
         EXPECT_STREQ(MP_DispatchRowName(c.row - 1), c.name) << c.row;
-    EXPECT_EQ(MP_DispatchRowName(286), nullptr);
+    EXPECT_EQ(MP_DispatchRowName(kRows), nullptr);
+    EXPECT_EQ(MP_DispatchRowKernel(kRows), nullptr);
     EXPECT_EQ(MP_DispatchRowName(-1), nullptr);
 }
 

@@ -2,6 +2,7 @@
 // synthetic exposure and dark-to-grey, with the worked numbers of their
 // formulas and the same result on 1 and on 8 threads.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 #include "mp_test_pictures.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 // a slow reference written from its formulas, the slider rows, the set's
 // life and size checks, cancel, and thread / band invariance.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 #include "mask/mp_mask.h"
 #include "mp_test_pictures.h"
 

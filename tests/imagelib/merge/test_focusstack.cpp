@@ -2,6 +2,7 @@
 // planted pair of exposures sharp in opposite halves, and two members against
 // a plain reference written from their formulas.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 #include "merge/mp_focusstack.h"
 
 #include "../../common/mp_test_pictures.h"

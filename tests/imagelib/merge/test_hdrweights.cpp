@@ -2,6 +2,7 @@
 // reference written from its formulas: flat pictures, table entries of
 // chosen indices, the run by name, cancel and the blur's passes.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 #include "merge/mp_merge.h"
 #include "../../common/mp_fixture_pictures.h"
 #include "hdrweights_reference.h"

@@ -10,6 +10,7 @@
 // 1, are also held against their formulas in double precision. After a deliberate change of
 // the results, run with MP_PRINT_WEIGHT_HASHES=1 to print the new table.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 #include "core/mp_simd.h"
 #include "merge/mp_focusstack.h"
 #include "merge/mp_merge.h"

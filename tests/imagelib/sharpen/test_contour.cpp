@@ -2,6 +2,7 @@
 // pictures, the mask blends, and the kernels' answer at strength 0.
 #include "sharpen/mp_sharpen.h"
 #include "sharpen2_fixture.h"
+#include "MP_kernels.h"
 
 #include <cmath>
 

@@ -4,6 +4,7 @@
 // shows up here as a changed hash. After a deliberate change of the results,
 // run with MP_PRINT_DECONV_HASHES=1 to print the new table.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 #include "mp_test_guard.h"
 #include "mp_test_pictures.h"
 

@@ -3,6 +3,7 @@
 // the layer pass, the wide-kernel sum, scratch memory kept between calls and
 // the memory failure.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 #include "mp_test_guard.h"
 #include "core/mp_core.h"
 #include "sharpen/mp_deconv.h"

@@ -4,6 +4,7 @@
 // default path against the formulas; the lane test below checks the
 // correction of both paths against them too).
 #include "MP_calc.h"
+#include "MP_kernels.h"
 #include "mp_test_guard.h"
 #include "core/mp_core.h"
 #include "core/mp_simd.h"

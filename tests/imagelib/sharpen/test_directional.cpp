@@ -1,5 +1,6 @@
 // Directional sharpening, directional blur and radial blur.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 #include "mp_test_pictures.h"
 
 #include <gtest/gtest.h>

@@ -10,6 +10,7 @@
 // formulas describe it, so the truncated positions are the same as the
 // kernel's and the comparison is exact.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 
 #include <gtest/gtest.h>
 

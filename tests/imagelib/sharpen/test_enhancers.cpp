@@ -4,6 +4,7 @@
 // in-place runs.
 #include "mp_address_limit.h"
 #include "sharpen2_fixture.h"
+#include "MP_kernels.h"
 
 #include <cmath>
 #include <cstdio>

@@ -20,6 +20,7 @@
 // truncates on the other side of a value, and two for the colour enhancer,
 // whose hue weight is read from a table at 16-bit resolution.
 #include "sharpen2_fixture.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,6 +8,7 @@
 #include "core/mp_simd.h"
 #include "sharpen/mp_enhancers.h"
 #include "sharpen2_fixture.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 #include <cinttypes>

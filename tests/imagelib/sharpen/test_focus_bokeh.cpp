@@ -2,6 +2,7 @@
 // limit; bokeh texture slots, blur 0, borders with a generated 15 x 15
 // aperture, empty apertures, the mask preparation, threads and in place.
 #include "sharpen2_fixture.h"
+#include "MP_kernels.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,6 +1,7 @@
 // Gradient sharpening: flat pictures stay (with the damping and colour
 // controls at their ends), damaged sliders stay safe, threads and in place.
 #include "sharpen2_fixture.h"
+#include "MP_kernels.h"
 
 #include <cmath>
 

@@ -4,6 +4,7 @@
 // over the whole picture, in place too, and the run needs no float copy of
 // the whole picture.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 #include "sharpen/mp_hdsharpen.h"
 
 #include "hd_photo_picture.h"

@@ -3,6 +3,7 @@
 // the clipped form, full against reduced, threads, in place, the mask blend
 // arithmetic and the run by name.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 #include "mp_test_guard.h"
 #include "core/mp_core.h"
 #include "sharpen/mp_hdsharpen.h"

@@ -4,6 +4,7 @@
 // here as a changed hash. After a deliberate change of the results, run with
 // MP_PRINT_HD_HASHES=1 to print the new table.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 #include "mp_test_pictures.h"
 
 #include "hd_photo_picture.h"

@@ -12,6 +12,7 @@
 // shared by the interior strips and the clipped form cannot hide behind a
 // tolerance.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 #include "sharpen/mp_hdsharpen.h"
 
 #include <gtest/gtest.h>

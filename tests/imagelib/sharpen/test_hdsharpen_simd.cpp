@@ -6,6 +6,7 @@
 // formulas, test_hdsharpen_exact.cpp pins its output.)
 #include "mp_test_guard.h"
 #include "MP_calc.h"
+#include "MP_kernels.h"
 #include "core/mp_simd.h"
 #include "mp_test_pictures.h"
 

@@ -3,6 +3,7 @@
 // blur takes slots of its own while the kernel holds slots 0 and 1).
 #include "mp_scratch_reuse.h"
 #include "sharpen2_fixture.h"
+#include "MP_kernels.h"
 
 using namespace sharpen2test;
 

@@ -2,6 +2,7 @@
 // its borders and panorama wrap, the neutral cases, the full task against the
 // reduced one, in place, thread counts and progress.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 #include "mp_test_pictures.h"
 #include "progressentry.h"
 

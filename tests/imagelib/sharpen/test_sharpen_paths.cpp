@@ -5,6 +5,7 @@
 // their formula here).
 #include "mp_test_guard.h"
 #include "MP_calc.h"
+#include "MP_kernels.h"
 #include "core/mp_core.h"
 #include "core/mp_simd.h"
 #include "mp_fixture_pictures.h"

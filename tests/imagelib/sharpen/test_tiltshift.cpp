@@ -2,6 +2,7 @@
 // coincide, the grey colour step, the radius limit, damaged lines, threads
 // and in-place runs.
 #include "sharpen2_fixture.h"
+#include "MP_kernels.h"
 
 #include <cmath>
 

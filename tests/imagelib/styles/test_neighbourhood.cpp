@@ -1,6 +1,7 @@
 // Neighbourhood colour kernels: local white balance, colour contrast and the
 // reflector, against plain references written from their formulas.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 #include "mp_fixture_pictures.h"
 
 #include <gtest/gtest.h>

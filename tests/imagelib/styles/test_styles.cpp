@@ -6,6 +6,7 @@
 // against its recipe table written out below. The hook then writes a known
 // picture, which lets the final copy and blend be checked as well.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 #include "colour/mp_colour.h"
 #include "dispatch/mp_dispatch.h"
 #include "dispatch/mp_frame.h"

@@ -1,6 +1,7 @@
 // Dust particles against a plain reference over a uniform atlas, the seed the
 // call leaves, the particle count and the refusals of unusable atlases.
 #include "texture_fixture.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 #include <limits>

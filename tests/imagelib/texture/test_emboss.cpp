@@ -1,6 +1,7 @@
 // Texture embossing, puzzle and projection against plain loops written from
 // their formulas, their neutral settings, refusals and thread invariance.
 #include "texture_fixture.h"
+#include "MP_kernels.h"
 
 #include <cmath>
 

@@ -2,6 +2,7 @@
 // their formulas, their determinism, the generator states they leave and
 // their refusals.
 #include "texture_fixture.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,6 +2,7 @@
 // of the catalogue with the right size and format; damaged or missing files
 // leave their slot empty and are logged; the needed flags choose the slots.
 #include "texture_fixture.h"
+#include "MP_kernels.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -2,6 +2,7 @@
 // texel, the random state the firework leaves, a light placed outside the
 // photo, determinism and thread invariance.
 #include "texture_fixture.h"
+#include "MP_kernels.h"
 
 #include <cmath>
 

@@ -12,6 +12,7 @@
 // add is written out here.
 // Every float step keeps the formula's order, so the bits must match.
 #include "texture_fixture.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 #include <cmath>

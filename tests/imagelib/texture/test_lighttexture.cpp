@@ -2,6 +2,7 @@
 // block and in slot 280, their neutral cases, the toning's bleach, refusals
 // and thread invariance.
 #include "texture_fixture.h"
+#include "MP_kernels.h"
 
 #include <cmath>
 

@@ -1,6 +1,7 @@
 // Texture vignette against its formula over a uniform texture, its neutral
 // strength, the brightening clip, refusals and thread invariance.
 #include "texture_fixture.h"
+#include "MP_kernels.h"
 
 using namespace texturetest;
 

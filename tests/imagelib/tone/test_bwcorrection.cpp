@@ -2,6 +2,7 @@
 // median shift, and the brightness steps as tone curves around the median.
 #include "tone_fixture.h"
 #include "tone/mp_tone.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 #include <cmath>

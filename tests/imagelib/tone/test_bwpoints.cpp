@@ -5,6 +5,7 @@
 #include "tone_fixture.h"
 
 #include "tone/mp_tone.h"
+#include "MP_kernels.h"
 
 #include <limits>
 

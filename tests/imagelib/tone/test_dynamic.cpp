@@ -3,6 +3,7 @@
 // equalisation's curve points, and the all-black picture.
 #include "tone_fixture.h"
 #include "tone/mp_tone.h"
+#include "MP_kernels.h"
 
 #include <cmath>
 #include <cstring>

@@ -3,6 +3,7 @@
 // and halftone, each at its neutral settings, at the ends its edge cases
 // name, and against its formula written plainly.
 #include "tone_fixture.h"
+#include "MP_kernels.h"
 
 using namespace tonetest;
 

@@ -2,6 +2,7 @@
 // areas near and far from the base colour, and the progress spans.
 #include "tone_fixture.h"
 #include "tone/mp_tone.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,6 +2,7 @@
 // their neutral settings, the bounded pass count and buffer use.
 #include "tone_fixture.h"
 #include "tone/mp_tone.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 #include <cmath>

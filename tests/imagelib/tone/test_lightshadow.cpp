@@ -3,6 +3,7 @@
 // tone mapping's entry.
 #include "tone_fixture.h"
 #include "tone/mp_tone.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 #include <cmath>

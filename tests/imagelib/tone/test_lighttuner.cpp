@@ -1,6 +1,7 @@
 // Light tuner: the flat-picture factor 1 + q/2, the relief against a plain
 // loop from the formulas, and buffer sharing and thread counts.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 #include "mp_test_pictures.h"
 #include "tone/mp_tone.h"
 

@@ -3,6 +3,7 @@
 // neutral settings, buffer sharing, thread counts and the contour kernels of
 // the sharpen family that run the local contrast.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 #include "dispatch/mp_frame.h"
 #include "mp_fixture_pictures.h"
 #include "mp_test_pictures.h"

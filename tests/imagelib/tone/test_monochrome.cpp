@@ -2,6 +2,7 @@
 // pixels, the black-and-white threshold against a plain histogram loop, and
 // the extremes of its white point and curve.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 #include "mp_test_pictures.h"
 #include "tone/mp_tone.h"
 

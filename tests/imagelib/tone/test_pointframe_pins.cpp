@@ -11,6 +11,7 @@
 
 #include "core/mp_simd.h"
 #include "mp_test_guard.h"
+#include "MP_kernels.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -2,6 +2,7 @@
 // steps (weighted black and white point, light/shadow, local contrast) run by hand.
 #include "tone_fixture.h"
 #include "tone/mp_tone.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,6 +4,7 @@
 #include "mp_scratch_reuse.h"
 #include "tone/mp_tone.h"
 #include "tone_fixture.h"
+#include "MP_kernels.h"
 
 namespace {
 

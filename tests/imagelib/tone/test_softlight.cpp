@@ -5,6 +5,7 @@
 #include "tone_fixture.h"
 #include "dispatch/mp_frame.h"
 #include "tone/mp_tone.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 #include <cmath>

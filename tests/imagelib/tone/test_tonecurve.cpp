@@ -2,6 +2,7 @@
 // channels, the identity points and their end knots, the squared variant,
 // black pixels, weights past the table, and the missing-memory answer.
 #include "tone_fixture.h"
+#include "MP_kernels.h"
 
 using namespace tonetest;
 

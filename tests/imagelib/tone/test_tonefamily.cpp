@@ -4,6 +4,7 @@
 #include "tone_fixture.h"
 
 #include "dispatch/mp_dispatch.h"
+#include "MP_kernels.h"
 
 #include <cstring>
 #include <functional>

@@ -3,6 +3,7 @@
 // strength 0 copy, threads and in-place runs, thin pictures and buffer
 // failures.
 #include "tonemap_fixture.h"
+#include "MP_kernels.h"
 
 #include <cmath>
 

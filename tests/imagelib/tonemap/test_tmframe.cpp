@@ -3,6 +3,7 @@
 // curve at 0 and 1, threads and in-place runs, the radius limit, pictures one
 // pixel wide or high, empty windows, buffer failures and cancels.
 #include "tonemap_fixture.h"
+#include "MP_kernels.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,6 +3,7 @@
 // runs one iteration, the aura step of the artwork family runs inside the
 // chain, and buffers that cannot be had fail it before anything is written.
 #include "tonemap_fixture.h"
+#include "MP_kernels.h"
 
 using namespace tmtest;
 

@@ -12,11 +12,14 @@
 #include "tavcollapsible.h"
 #include "postprocessing/dock/tavlayericons.h"
 #include "postprocessing/dock/tavoperatortexts.h"
+#include "pp_catalogue_facts.h"
+#include "qt_tool.h"
 #include "tools/tavpositionpicker.h"
 #include "postprocessing/dock/tavpostprocesslistwidget.h"
 #include "tavslider.h"
 #include "postprocessing/dock/tavtonemappinglistwidget.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDomDocument>
 #include <QDoubleSpinBox>
@@ -29,6 +32,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -72,19 +76,32 @@ QString Op(const QString &attributes, const QString &body = QString())
 
 uint32_t Hash(const char *kernel) { return static_cast<uint32_t>(qHash(QString::fromLatin1(kernel))); }
 
+// The compiled-in catalogue as its XML describes it.
+const SCatalogueFacts &Facts()
+{
+    static const SCatalogueFacts facts = ReadCatalogueFacts();
+    EXPECT_TRUE(facts.read);
+    return facts;
+}
+
+// The number of entries of the compiled-in catalogue: the first entry of a
+// catalogue a test adds has this index.
+int BuiltIn() { return Facts().shown; }
+
 } // namespace
 
 TEST(PPCatalogue, BuiltInResourceGivesSixtyFourOperatorsWithPagesAndSets)
 {
     auto dock = MakeDock();
-    ASSERT_EQ(dock->CatalogueSize(), 64);
-    EXPECT_EQ(dock->m_pOperatorStackedWidget->count(), 64);
-    EXPECT_EQ(dock->m_aParameterSets.size(), 64);
-    EXPECT_EQ(dock->m_apOperatorListItems.size(), 64);
+    ASSERT_GT(BuiltIn(), 0);
+    ASSERT_EQ(dock->CatalogueSize(), BuiltIn());
+    EXPECT_EQ(dock->m_pOperatorStackedWidget->count(), BuiltIn());
+    EXPECT_EQ(dock->m_aParameterSets.size(), BuiltIn());
+    EXPECT_EQ(dock->m_apOperatorListItems.size(), BuiltIn());
     EXPECT_EQ(dock->m_lstTypeNames,
               QStringList({"tonemapping", "mask", "enhance", "exposure", "color", "smooth", "artwork"}));
     int pano = 0;
-    for (int i = 0; i < 64; ++i) {
+    for (int i = 0; i < BuiltIn(); ++i) {
         const SOperator &op = dock->CatalogueEntry(i);
         pano += op.bPano ? 1 : 0;
         EXPECT_TRUE(op.vaParameters.isEmpty());
@@ -99,7 +116,7 @@ TEST(PPCatalogue, BuiltInResourceGivesSixtyFourOperatorsWithPagesAndSets)
         EXPECT_EQ(dock->ParameterSet(i).apBlendCombos.size(), 1);
         EXPECT_EQ(dock->ParameterSet(i).apGeometryPickers.size(), 1);
     }
-    EXPECT_EQ(pano, 52);
+    EXPECT_EQ(pano, Facts().pano);
 
     const int retinex = dock->FindOperatorIdxByKernel("MP_calcPixelLumRetinex");
     ASSERT_GE(retinex, 0);
@@ -107,15 +124,15 @@ TEST(PPCatalogue, BuiltInResourceGivesSixtyFourOperatorsWithPagesAndSets)
     EXPECT_TRUE(dock->CatalogueEntry(dock->FindOperatorIdxByKernel("MP_calcPixelautomaticbwpoint")).bReadBWPoint);
     EXPECT_TRUE(dock->CatalogueEntry(dock->FindOperatorIdxByKernel("MP_calcPixelWhitebalance")).bCalcBW);
 
-    // Sliders of the built-in catalogue: 177, 22 of them hidden.
+    // Sliders of the built-in catalogue, those marked invisible hidden.
     int sliders = 0, hidden = 0;
     for (const SParameterSet &set : dock->m_aParameterSets)
         for (TavSlider *s : set.apSliders) {
             ++sliders;
             hidden += s->isHidden() ? 1 : 0;
         }
-    EXPECT_EQ(sliders, 177);
-    EXPECT_EQ(hidden, 22);
+    EXPECT_EQ(sliders, Facts().sliders);
+    EXPECT_EQ(hidden, Facts().hiddenSliders);
 }
 
 TEST(PPCatalogue, BuiltInPages)
@@ -197,11 +214,16 @@ TEST(PPCatalogue, ListsHeadersAndFilters)
     auto dock = MakeDock();
     QListWidget *tm = dock->m_pTonemappingList;
     QListWidget *pp = dock->m_pFilterList;
+    const SCatalogueFacts &f = Facts();
+    const auto header = [](const char *title, int shown, int all) {
+        return QString("%1 (%2/%3)").arg(title).arg(shown).arg(all);
+    };
     ASSERT_EQ(tm->count(), 3);
+    EXPECT_EQ(tm->count(), f.tonemapping);
     EXPECT_EQ(tm->height(), 69);
-    ASSERT_EQ(pp->count(), 61);
-    EXPECT_EQ(HeaderText(dock->m_pTonemappingCollapsible), "Tonemapping (3/3)");
-    EXPECT_EQ(HeaderText(dock->m_pFilterCollapsible), "Post-Processing Filter (61/61)");
+    ASSERT_EQ(pp->count(), f.filters);
+    EXPECT_EQ(HeaderText(dock->m_pTonemappingCollapsible), header("Tonemapping", 3, 3));
+    EXPECT_EQ(HeaderText(dock->m_pFilterCollapsible), header("Post-Processing Filter", f.filters, f.filters));
 
     // Grouped by first appearance of the type, each group sorted ignoring case.
     const int order[] = {TavPostProcessingDockWidget::eTYPE_MASK,     TavPostProcessingDockWidget::eTYPE_ENHANCE,
@@ -219,32 +241,34 @@ TEST(PPCatalogue, ListsHeadersAndFilters)
     EXPECT_EQ(pp->item(1)->text(), "Maske - Farbanteil Blau");
     EXPECT_EQ(pp->item(11)->text(), "Maske entfernen");
 
-    // Panorama: 50 of 61; off again shows all.
+    // Panorama: only the filters marked for panoramas; off again shows all.
+    ASSERT_LT(f.panoFilters, f.filters);
     dock->m_pFilterPanoramaButton->click();
-    EXPECT_EQ(ShownRows(pp), 50);
-    EXPECT_EQ(HeaderText(dock->m_pFilterCollapsible), "Post-Processing Filter (50/61)");
+    EXPECT_EQ(ShownRows(pp), f.panoFilters);
+    EXPECT_EQ(HeaderText(dock->m_pFilterCollapsible), header("Post-Processing Filter", f.panoFilters, f.filters));
     dock->m_pFilterPanoramaButton->click();
-    EXPECT_EQ(ShownRows(pp), 61);
+    EXPECT_EQ(ShownRows(pp), f.filters);
 
-    // Types: the mask button hides the 12 masks; "none" hides everything and
+    // Types: the mask button hides the masks; "none" hides everything and
     // keeps the panorama button's state; "all" brings them back.
+    ASSERT_EQ(f.masks, 12);
     dock->m_pFilterMaskButton->click();
-    EXPECT_EQ(ShownRows(pp), 49);
+    EXPECT_EQ(ShownRows(pp), f.filters - f.masks);
     dock->m_pFilterPanoramaButton->click();
     dock->m_pFilterNoneButton->click();
     EXPECT_EQ(ShownRows(pp), 0);
     EXPECT_TRUE(dock->m_pFilterPanoramaButton->isChecked());
     dock->m_pFilterAllButton->click();
-    EXPECT_EQ(ShownRows(pp), 50);
+    EXPECT_EQ(ShownRows(pp), f.panoFilters);
     dock->m_pFilterPanoramaButton->click();
     // The geometry button changes nothing: no geometry operator is accepted.
     dock->m_pFilterGeometryButton->click();
-    EXPECT_EQ(ShownRows(pp), 61);
+    EXPECT_EQ(ShownRows(pp), f.filters);
 
     // The filter list's menu clicks the dock's buttons.
     emit dock->m_pFilterList->contextFilterMask();
     EXPECT_FALSE(dock->m_pFilterMaskButton->isChecked());
-    EXPECT_EQ(ShownRows(pp), 49);
+    EXPECT_EQ(ShownRows(pp), f.filters - f.masks);
     QMenu menu;
     dock->m_pFilterList->FillContextMenu(&menu, false);
     EXPECT_EQ(menu.actions().size(), 10); // all, none, separator, seven types
@@ -253,9 +277,10 @@ TEST(PPCatalogue, ListsHeadersAndFilters)
     // Search: no match hides every row.
     dock->m_pFilterSearchLineEdit->setText("zzz-kein-filter");
     EXPECT_EQ(ShownRows(pp), 0);
-    EXPECT_EQ(HeaderText(dock->m_pFilterCollapsible), "Post-Processing Filter (0/61)");
+    EXPECT_EQ(HeaderText(dock->m_pFilterCollapsible), header("Post-Processing Filter", 0, f.filters));
     dock->m_pFilterSearchLineEdit->setText("MASKE");
-    EXPECT_EQ(ShownRows(pp), 12);
+    EXPECT_GE(f.FiltersNamed("maske"), f.masks);
+    EXPECT_EQ(ShownRows(pp), f.FiltersNamed("maske"));
 }
 
 TEST(PPCatalogue, ModesAndInfoText)
@@ -326,7 +351,7 @@ TEST(PPCatalogue, AcceptanceTable)
         SCOPED_TRACE(c.name);
         auto dock = MakeDock();
         dock->AddToStackedWidgetFromDoc(Doc(c.xml));
-        EXPECT_EQ(dock->CatalogueSize(), c.accepted ? 65 : 64);
+        EXPECT_EQ(dock->CatalogueSize(), BuiltIn() + (c.accepted ? 1 : 0));
         EXPECT_EQ(dock->m_pOperatorStackedWidget->count(), dock->CatalogueSize());
         EXPECT_EQ(dock->m_aParameterSets.size(), dock->CatalogueSize());
     }
@@ -341,12 +366,13 @@ TEST(PPCatalogue, KernelNamesFollowOneCaseRule)
     auto dock = MakeDock();
     dock->AddToStackedWidgetFromDoc(Doc(Op("visible=\"1\" kernel=\"mp_calcpixelSHARPEN\" name=\"A\" type=\"enhance\"") +
                                         Op("visible=\"1\" kernel=\"MP_calcPixelSharpen\" name=\"B\" type=\"color\"")));
-    ASSERT_EQ(dock->CatalogueSize(), 65);
-    const SOperator &op = dock->CatalogueEntry(64);
+    const int added = BuiltIn();
+    ASSERT_EQ(dock->CatalogueSize(), added + 1);
+    const SOperator &op = dock->CatalogueEntry(added);
     EXPECT_EQ(op.strKernel, "MP_calcPixelSharpen");
     EXPECT_EQ(op.strDisplayName, "A");
-    EXPECT_EQ(dock->FindOperatorListItemIdx(Hash("MP_calcPixelSharpen")), 64);
-    EXPECT_EQ(dock->FindOperatorIdxByKernel("MP_CALCPIXELSHARPEN"), 64);
+    EXPECT_EQ(dock->FindOperatorListItemIdx(Hash("MP_calcPixelSharpen")), added);
+    EXPECT_EQ(dock->FindOperatorIdxByKernel("MP_CALCPIXELSHARPEN"), added);
     EXPECT_TRUE(dock->IsKernelInWidgetList("mp_calcpixelvignette"));
     EXPECT_FALSE(dock->IsKernelInWidgetList("MP_calcPixelRotate"));
     // A hash that no entry has finds nothing rather than entry 0.
@@ -354,7 +380,7 @@ TEST(PPCatalogue, KernelNamesFollowOneCaseRule)
     EXPECT_EQ(dock->FindOperatorListItem(Hash("mp_calcpixelvignette")), nullptr);
     EXPECT_EQ(dock->FindOperatorIdxByKernel("MP_calcPixelRotate"), -1);
     EXPECT_TRUE(dock->CreateDefaultOperator(-1).strKernel.isEmpty());
-    EXPECT_TRUE(dock->CreateDefaultOperator(65).strKernel.isEmpty());
+    EXPECT_TRUE(dock->CreateDefaultOperator(added + 1).strKernel.isEmpty());
 }
 
 TEST(PPCatalogue, NestingAndRowOrderOfMixedKinds)
@@ -376,17 +402,18 @@ TEST(PPCatalogue, NestingAndRowOrderOfMixedKinds)
            "<position visible=\"1\" name=\"p\" type=\"2\" x=\"nan\" y=\"7\"/>" +
                inner);
     dock->AddToStackedWidgetFromDoc(Doc("<section>" + outer + "</section>"));
-    ASSERT_EQ(dock->CatalogueSize(), 66);
-    const SParameterSet &set = dock->ParameterSet(64);
+    const int outerAt = BuiltIn();
+    ASSERT_EQ(dock->CatalogueSize(), outerAt + 2);
+    const SParameterSet &set = dock->ParameterSet(outerAt);
     EXPECT_EQ(set.apSliders.size(), 2); // its own and the inner operator's
     EXPECT_EQ(set.apSplinePickers.size(), 1);
     EXPECT_EQ(set.apSplinePickers[0]->SplinePreset(), 3u);
     EXPECT_EQ(set.apSplinePickers[0]->DisplayColorMode(), 0u);
     EXPECT_TRUE(set.apLinePickers[0]->isHidden());
     EXPECT_FALSE(set.apLinePickers[0]->isEnabled());
-    EXPECT_EQ(dock->ParameterSet(65).apSliders.size(), 1);
+    EXPECT_EQ(dock->ParameterSet(outerAt + 1).apSliders.size(), 1);
 
-    const SOperator op = dock->CreateDefaultOperator(64);
+    const SOperator op = dock->CreateDefaultOperator(outerAt);
     const int kinds[] = {eSLIDER, eSLIDER, ePOS, eLINE, eSPLINE, eCOLOR, eCOMBO, eGEO};
     ASSERT_EQ(op.vaParameters.size(), 8);
     for (int r = 0; r < 8; ++r)
@@ -407,11 +434,12 @@ TEST(PPCatalogue, TypeKeywords)
     dock->AddToStackedWidgetFromDoc(Doc(Op("visible=\"1\" kernel=\"MP_calcPixelRotate\" name=\"R\" type=\"Mask\"") +
                                         Op("visible=\"1\" kernel=\"MP_calcPixelTwirl\" name=\"T\" type=\"geometry\"") +
                                         Op("visible=\"1\" kernel=\"MP_calcPixelOffset\" name=\"O\" type=\"wobble\"")));
-    ASSERT_EQ(dock->CatalogueSize(), 67);
-    EXPECT_EQ(dock->CatalogueEntry(64).eType, TavPostProcessingDockWidget::eTYPE_NONE);
-    EXPECT_EQ(dock->CatalogueEntry(65).eType, TavPostProcessingDockWidget::eTYPE_GEOMETRY);
-    EXPECT_EQ(dock->CatalogueEntry(66).eType, TavPostProcessingDockWidget::eTYPE_NONE);
-    EXPECT_EQ(dock->m_apOperatorListItems[66]->background().color(),
+    const int r = BuiltIn();
+    ASSERT_EQ(dock->CatalogueSize(), r + 3);
+    EXPECT_EQ(dock->CatalogueEntry(r).eType, TavPostProcessingDockWidget::eTYPE_NONE);
+    EXPECT_EQ(dock->CatalogueEntry(r + 1).eType, TavPostProcessingDockWidget::eTYPE_GEOMETRY);
+    EXPECT_EQ(dock->CatalogueEntry(r + 2).eType, TavPostProcessingDockWidget::eTYPE_NONE);
+    EXPECT_EQ(dock->m_apOperatorListItems[r + 2]->background().color(),
               TavPostProcessingDockWidget::s_PPOperatorColors[8]);
     EXPECT_EQ(dock->m_lstTypeNames.mid(7), QStringList({"Mask", "geometry", "wobble"}));
     const char *const keywords[] = {"tonemapping", "enhance", "geometry", "exposure",
@@ -434,16 +462,17 @@ TEST(PPCatalogue, TextureRangesStayInTheSlots)
                "<slider visible=\"1\" hastexture=\"1\" name=\"t\" min=\"-2000000000\" max=\"1\" default=\"2\"/>") +
             Op("visible=\"1\" kernel=\"MP_calcPixelStructureStone\" name=\"S\" type=\"exposure\"",
                "<slider visible=\"1\" hastexture=\"1\" name=\"t\" min=\"900\" max=\"800\" default=\"0\"/>")));
-    ASSERT_EQ(dock->CatalogueSize(), 67);
+    const int d = BuiltIn();
+    ASSERT_EQ(dock->CatalogueSize(), d + 3);
     for (int n = 0; n < 1024; ++n) {
         const bool expected = n <= 1 || n >= 1020;
         EXPECT_EQ(MP_UI_GetTextureNeeded(n) != 0, expected) << n;
     }
-    const SParameterSet &set = dock->ParameterSet(64);
+    const SParameterSet &set = dock->ParameterSet(d);
     ASSERT_EQ(set.apTextureButtons.size(), 1);
     EXPECT_FALSE(set.apTextureButtons[0]->isHidden());
     EXPECT_TRUE(set.apSliders[0]->isHidden()); // the button stands in for it
-    EXPECT_FLOAT_EQ(dock->ParameterSet(65).apSliders[0]->GetValueF(), 1.0f);
+    EXPECT_FLOAT_EQ(dock->ParameterSet(d + 1).apSliders[0]->GetValueF(), 1.0f);
 }
 
 TEST(PPCatalogue, AddonCataloguesComeAfterTheBuiltInOne)
@@ -477,12 +506,13 @@ TEST(PPCatalogue, AddonCataloguesComeAfterTheBuiltInOne)
     TavPostProcessingDockWidget::SetAddonCatalogues(addons);
     auto dock = MakeDock();
     TavPostProcessingDockWidget::SetAddonCatalogues({});
-    ASSERT_EQ(dock->CatalogueSize(), 66);
-    EXPECT_EQ(dock->CatalogueEntry(64).strDisplayName, "A");
-    EXPECT_EQ(dock->CatalogueEntry(65).strDisplayName, "T");
+    const int a = BuiltIn();
+    ASSERT_EQ(dock->CatalogueSize(), a + 2);
+    EXPECT_EQ(dock->CatalogueEntry(a).strDisplayName, "A");
+    EXPECT_EQ(dock->CatalogueEntry(a + 1).strDisplayName, "T");
     // The geometry type, first seen in an add-on, gets its group after the others.
-    EXPECT_EQ(dock->m_pFilterList->count(), 63);
-    EXPECT_EQ(dock->m_pFilterList->item(62)->text(), "T");
+    EXPECT_EQ(dock->m_pFilterList->count(), Facts().filters + 2);
+    EXPECT_EQ(dock->m_pFilterList->item(Facts().filters + 1)->text(), "T");
 }
 
 TEST(PPCatalogue, BlendModeCombo)
@@ -573,15 +603,17 @@ TEST(PPCatalogue, LayerIconTable)
     dock->m_pCurrentPostProcessing = nullptr;
 }
 
-// Every display text of the compiled-in catalogue is known to the translator.
+// Every display text of the compiled-in catalogue is known to the translator,
+// and the list the build writes for lupdate holds nothing else.
 TEST(PPCatalogue, CatalogueTextsAreMarkedForTranslation)
 {
     QFile file(":/operators/PPOperators.xml");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray xml = file.readAll();
     QDomDocument doc;
-    ASSERT_TRUE(doc.setContent(&file));
+    ASSERT_TRUE(doc.setContent(xml));
     const QStringList known = TavOperatorTexts::Sources();
-    QStringList missing;
+    QStringList missing, texts;
     const QDomNodeList ops = doc.elementsByTagName("operator");
     int accepted = 0;
     for (int i = 0; i < ops.count(); ++i) {
@@ -589,17 +621,75 @@ TEST(PPCatalogue, CatalogueTextsAreMarkedForTranslation)
         if (op.attribute("version").toInt() >= 2)
             continue;
         ++accepted;
-        QStringList texts{op.attribute("name")};
+        texts << op.attribute("name");
         for (const char *tag : {"slider", "position", "line", "spline", "color"}) {
             const QDomNodeList controls = op.elementsByTagName(tag);
             for (int c = 0; c < controls.count(); ++c)
                 texts << controls.at(c).toElement().attribute("name");
         }
-        for (const QString &t : texts)
-            if (!known.contains(t))
-                missing << t;
     }
-    EXPECT_EQ(accepted, 64);
-    EXPECT_EQ(ops.count(), 241);
+    for (const QString &t : texts)
+        if (!known.contains(t))
+            missing << t;
+    // The dock accepts every operator below version 2, and the parser saw
+    // every operator the file holds.
+    EXPECT_EQ(accepted, MakeDock()->CatalogueSize());
+    EXPECT_EQ(ops.count(), xml.count("<operator "));
+    EXPECT_EQ(ops.count(), Facts().elements);
+    EXPECT_GT(ops.count(), accepted);
     EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
+    texts.removeDuplicates();
+    texts.sort();
+    EXPECT_EQ(known, texts);
+}
+
+// With a catalogue of another language loaded, the dock shows every operator
+// of the compiled-in catalogue and its controls under the catalogue's
+// translation of its name.
+TEST(PPCatalogue, OperatorCaptionsFollowTheLocale)
+{
+    const QString lrelease = FindQtTool("lrelease");
+    if (lrelease.isEmpty())
+        GTEST_SKIP() << "lrelease is not installed";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char *locale : {"en_GB", "fr_FR"}) {
+        SCOPED_TRACE(locale);
+        QString error;
+        const QString qm = CompileCatalogue(lrelease, QStringLiteral(MP_SOURCE_DIR), locale, dir.path(), &error);
+        ASSERT_FALSE(qm.isEmpty()) << error.toStdString();
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(qm));
+        QCoreApplication::installTranslator(&translator);
+        {
+            auto dock = MakeDock();
+            ASSERT_EQ(dock->CatalogueSize(), BuiltIn());
+            ASSERT_EQ(Facts().names.size(), BuiltIn());
+            int changed = 0;
+            for (int i = 0; i < dock->CatalogueSize(); ++i) {
+                const SOperator &op = dock->CatalogueEntry(i);
+                const QString german = Facts().names[i];
+                const QString expected = translator.translate("PPOperators.xml", german.toUtf8().constData());
+                ASSERT_FALSE(expected.isEmpty()) << german.toStdString();
+                EXPECT_EQ(op.strDisplayName, expected) << german.toStdString();
+                auto *page = qobject_cast<QGroupBox *>(dock->OperatorPage(i));
+                ASSERT_NE(page, nullptr);
+                EXPECT_EQ(page->title(), expected);
+                changed += expected != german ? 1 : 0;
+            }
+            EXPECT_GT(changed, BuiltIn() / 2);
+            const int vignette = dock->FindOperatorIdxByKernel("MP_calcPixelVignette");
+            ASSERT_GE(vignette, 0);
+            const QString caption = QLatin1String(locale) == "fr_FR" ? "Vignettage" : "Vignetting";
+            EXPECT_EQ(dock->CatalogueEntry(vignette).strDisplayName, caption);
+            EXPECT_EQ(dock->m_apOperatorListItems[vignette]->text(), caption);
+            // Every name of the catalogue list reads as the translation.
+            QStringList untranslated;
+            for (const QString &t : TavOperatorTexts::Sources())
+                if (translator.translate("PPOperators.xml", t.toUtf8().constData()).isEmpty())
+                    untranslated << t;
+            EXPECT_TRUE(untranslated.isEmpty()) << untranslated.join(", ").toStdString();
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
 }

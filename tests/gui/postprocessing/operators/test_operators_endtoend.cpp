@@ -7,6 +7,7 @@
 #include "postprocessing/postprocessing.h"
 
 #include "MP_calc.h"
+#include "pp_catalogue_facts.h"
 
 #include <QDir>
 #include <QStringList>
@@ -154,7 +155,9 @@ TEST_F(OperatorsEndToEnd, EmptyStackLeavesThePictureAlone)
 
 TEST_F(OperatorsEndToEnd, EveryCatalogueOperatorChangesThePictureAtItsDefaults)
 {
-    ASSERT_EQ(s_pDock->CatalogueSize(), 64);
+    // Every operator the compiled-in catalogue shows.
+    ASSERT_GT(s_pDock->CatalogueSize(), 0);
+    ASSERT_EQ(s_pDock->CatalogueSize(), ReadCatalogueFacts().shown);
     std::vector<std::string> unchanged, neutralButChanged;
     for (int i = 0; i < s_pDock->CatalogueSize(); ++i) {
         CPostProcessing stack;

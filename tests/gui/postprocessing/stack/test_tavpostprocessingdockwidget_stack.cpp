@@ -8,6 +8,7 @@
 
 #include "MP_calc.h"
 #include "postprocessing/dock/_qlistwidget.h"
+#include "pp_catalogue_facts.h"
 #include "gui_combobox.h"
 #include "tools/tavpositionpicker.h"
 #include "tavslider.h"
@@ -30,15 +31,16 @@
 
 namespace {
 
-// A test page at catalogue index 64: two sliders, a position, a colour and a
-// blend-mode row, so its rows are slider, slider, position, colour, blend.
-constexpr int kTestPage = 64;
+// A test page after the compiled-in catalogue: two sliders, a position, a
+// colour and a blend-mode row, so its rows are slider, slider, position,
+// colour, blend.
 const char *const kTestKernel = "MP_calcPixelSharpen";
 
 struct StackFixture {
     std::unique_ptr<TavPostProcessingDockWidget> dock;
     CPostProcessing stack;
     std::unique_ptr<QSignalSpy> updates;
+    int testPage = -1; // the test page's catalogue index
 
     StackFixture()
     {
@@ -54,8 +56,10 @@ struct StackFixture {
             "<combo visible=\"1\"/>"
             "</operator></operators>";
         EXPECT_TRUE(doc.setContent(xml));
+        testPage = dock->CatalogueSize();
+        EXPECT_EQ(testPage, ReadCatalogueFacts().shown);
         dock->AddToStackedWidgetFromDoc(doc);
-        EXPECT_EQ(dock->CatalogueSize(), kTestPage + 1);
+        EXPECT_EQ(dock->CatalogueSize(), testPage + 1);
         updates = std::make_unique<QSignalSpy>(dock.get(), &TavPostProcessingDockWidget::updateCurrentPostProcessing);
     }
 
@@ -66,7 +70,7 @@ struct StackFixture {
         return op;
     }
     int Index(const char *kernel) const { return dock->FindOperatorIdxByKernel(kernel); }
-    const SParameterSet &Set() const { return dock->ParameterSet(kTestPage); }
+    const SParameterSet &Set() const { return dock->ParameterSet(testPage); }
     SParameter &Row(int entry, int row) { return stack.m_veOperators[entry].vaParameters[row]; }
     QListWidgetItem *Item(int row) const { return dock->m_pOperatorList->item(row); }
     int Updates() const { return updates->count(); }
@@ -76,7 +80,7 @@ struct StackFixture {
 void ShowTestStack(StackFixture &f, int entries)
 {
     for (int i = 0; i < entries; ++i)
-        f.stack.m_veOperators.append(f.Entry(kTestPage));
+        f.stack.m_veOperators.append(f.Entry(f.testPage));
     f.dock->SetCurrentPostProcessing(&f.stack);
     f.updates->clear();
 }
@@ -120,7 +124,7 @@ TEST(PPStack, ShowingAStackWithAnInactiveEntry)
     const int vignette = f.Index("MP_calcPixelVignette");
     ASSERT_GE(sharpen, 0);
     ASSERT_GE(vignette, 0);
-    f.stack.m_veOperators = {f.Entry(sharpen), f.Entry(vignette, false), f.Entry(kTestPage)};
+    f.stack.m_veOperators = {f.Entry(sharpen), f.Entry(vignette, false), f.Entry(f.testPage)};
     f.stack.m_veOperators[0].strDisplayName = "aus einer Datei";
     f.stack.m_veOperators[0].vaParameters[0].pfValues[0] = 0.8f;
     f.stack.SetDisplayName("Meine Einstellung");
@@ -155,7 +159,7 @@ TEST(PPStack, ShowingAStackWithAnInactiveEntry)
     f.Row(2, 4).pfValues[0] = 3.0f;
     f.Row(2, 4).pfValues[1] = 40.0f;
     f.dock->m_pOperatorList->setCurrentRow(2);
-    EXPECT_EQ(f.dock->m_pOperatorStackedWidget->currentIndex(), kTestPage);
+    EXPECT_EQ(f.dock->m_pOperatorStackedWidget->currentIndex(), f.testPage);
     EXPECT_NEAR(f.Set().apSliders[1]->GetValueF(), 0.1f, 0.01f);
     EXPECT_EQ(f.Set().apBlendCombos[0]->currentData().toInt(), 3);
     EXPECT_DOUBLE_EQ(f.Set().apOpacitySpinBoxes[0]->value(), 40.0);

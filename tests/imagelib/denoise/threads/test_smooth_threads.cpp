@@ -3,6 +3,7 @@
 // (the window pass shares no boundary row between two tasks), so this runs
 // clean under ThreadSanitizer and gives the single-thread picture.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 #include "../denoise_fixture.h"
 
 #include <gtest/gtest.h>

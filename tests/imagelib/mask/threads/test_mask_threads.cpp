@@ -1,5 +1,6 @@
 // Brush generation, commits and a mask operator from two threads at once.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 #include "mp_test_pictures.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // The camera-shake reduction (luminance, colour and the PSF preview) from
 // three threads at once.
 #include "MP_calc.h"
+#include "MP_kernels.h"
 #include "mp_test_guard.h"
 #include "mp_test_pictures.h"
 
