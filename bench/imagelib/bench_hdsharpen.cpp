@@ -10,8 +10,17 @@
 // several-threads case whose one-thread twin ran before it in the same process
 // (the registered order; not when a filter leaves the twin out) reports
 // speedup: the twin's median over its own.
+//
+// The HD luminance cases marked old / new time the previous form of the
+// luminance pixel tasks (bench_hdsharpen_old.h) against the library's, in
+// turns old, new, old, new; a new case reports new_vs_old (the old case just
+// before it over its own median) and same_bytes (1 when its output equals
+// the old form's).
 #include "MP_calc.h"
 #include "core/mp_simd.h"
+#include "dispatch/mp_kernel_rows.h"
+
+#include "bench_hdsharpen_old.h"
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -116,7 +125,7 @@ std::map<std::string, double> &oneThreadMedians()
 }
 
 void runKernel(benchmark::State &state, const std::string &job, MP_KernelFunc fn, const MP_Params &params, Size s,
-               int threads, int vectorLevel = -1)
+               int threads, int vectorLevel = -1, std::vector<uint16_t> *output = nullptr)
 {
     const int oldLevel = MP_GetVectorLevel();
     if (vectorLevel >= 0 && MP_SetVectorLevel(vectorLevel) != vectorLevel) {
@@ -179,6 +188,93 @@ void runKernel(benchmark::State &state, const std::string &job, MP_KernelFunc fn
             state.counters["speedup"] = one->second / median;
     }
     MP_SetVectorLevel(oldLevel);
+    if (output)
+        *output = buf; /* each call starts from the input: the last call's result */
+}
+
+/* The HD / UHD luminance sharpen through the library's run with the previous
+ * pixel tasks. */
+int oldLumRun(bool uhd, int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params)
+{
+    MP_HDRunSpec r{};
+    r.uhd = uhd;
+    r.geoRow = MP_ROW_GEO_HDLumSharpen;
+    r.curveRow = MP_ROW_SPLINE_HDLumSharpen;
+    r.layerRow = MP_ROW_LAYER_HDLumSharpen;
+    r.tables = MP_TaskPre2_calcPixelHDLumSharpen;
+    r.copies = MP_TaskPre1_calcPixelHDLumSharpen;
+    r.fullK1 = hdold::TaskK1;
+    r.reducedK1 = hdold::TaskK1Reduced;
+    r.fullK2 = hdold::TaskK2;
+    r.reducedK2 = hdold::TaskK2Reduced;
+    r.blockFactor = 1;
+    return MP_HDRun(r, W, H, src, dst, params);
+}
+int oldHDLum(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
+{
+    return oldLumRun(false, W, H, src, dst, params);
+}
+int oldUHDLum(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
+{
+    return oldLumRun(true, W, H, src, dst, params);
+}
+
+/* Old against new, in turns: the last old output and median of each job. */
+struct OldRun {
+    std::vector<uint16_t> out;
+    double median = 0.0;
+};
+std::map<std::string, OldRun> &oldRuns()
+{
+    static std::map<std::string, OldRun> m;
+    return m;
+}
+
+void registerOldNew()
+{
+    struct Job {
+        const char *name;
+        MP_KernelFunc fresh, old;
+        Size size;
+        float quality;
+        const char *qname;
+        int iters;
+    };
+    const Job jobs[] = {
+        {"HDLumSharpen", MP_calcPixelHDLumSharpen, oldHDLum, kFull, 0.223f, "default", 3},
+        {"HDLumSharpen", MP_calcPixelHDLumSharpen, oldHDLum, kMid, 0.0f, "k1", 3},
+        {"HDLumSharpen", MP_calcPixelHDLumSharpen, oldHDLum, kMid, 1.0f, "highest", 3},
+        {"UHDLumSharpen", MP_calcPixelUHDLumSharpen, oldUHDLum, kPreview, 0.5f, "default", 3},
+    };
+    for (const Job &j : jobs)
+        for (int threads : {1, 8}) {
+            const std::string job =
+                std::string(j.name) + "/" + j.size.name + "/" + j.qname + "/" + (threads == 1 ? "1thread" : "8threads");
+            std::shared_ptr<MP_Params> p(hdParams(j.quality).release());
+            for (int turn = 1; turn <= 2; ++turn)
+                for (bool old : {true, false}) {
+                    const std::string name = job + (old ? "/old/" : "/new/") + std::to_string(turn);
+                    const Job jj = j;
+                    benchmark::RegisterBenchmark(
+                        name.c_str(),
+                        [=](benchmark::State &st) {
+                            std::vector<uint16_t> out;
+                            runKernel(st, name, old ? jj.old : jj.fresh, *p, jj.size, threads, -1, &out);
+                            OldRun &o = oldRuns()[job];
+                            const double median = st.counters["warm_median_ms"];
+                            if (old) {
+                                o.out = std::move(out);
+                                o.median = median;
+                            } else if (!o.out.empty()) {
+                                st.counters["new_vs_old"] = median > 0.0 ? o.median / median : 0.0;
+                                st.counters["same_bytes"] = o.out == out ? 1.0 : 0.0;
+                            }
+                        })
+                        ->Unit(benchmark::kMillisecond)
+                        ->Iterations(jj.iters)
+                        ->UseManualTime();
+                }
+        }
 }
 
 void registerAll()
@@ -241,6 +337,6 @@ void registerAll()
     }
 }
 
-const int kRegistered = (registerAll(), 0);
+const int kRegistered = (registerAll(), registerOldNew(), 0);
 
 } // namespace
