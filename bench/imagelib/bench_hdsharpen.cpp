@@ -14,7 +14,8 @@
 // The HD luminance cases marked old / new time the previous form of the
 // luminance pixel tasks (bench_hdsharpen_old.h) against the library's, in
 // turns old, new, old, new; a new case reports new_vs_old (the old case just
-// before it over its own median) and same_bytes (1 when its output equals
+// before it over its own median), cpu_new_vs_old (the same for the CPU time
+// of a call, steadier on a busy machine) and same_bytes (1 when its output equals
 // the old form's).
 #include "MP_calc.h"
 #include "core/mp_simd.h"
@@ -105,6 +106,17 @@ long pageFaults()
     return u.ru_minflt + u.ru_majflt;
 }
 
+/* CPU time of the whole process so far (user and system, every thread), in
+ * milliseconds: on a machine shared with other work, the work a call did
+ * whatever the time its threads waited for a processor. */
+double processCpuMs()
+{
+    struct rusage u {};
+    getrusage(RUSAGE_SELF, &u);
+    return (double)(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 +
+           (double)(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-3;
+}
+
 int allThreads()
 {
     const unsigned n = std::thread::hardware_concurrency();
@@ -148,14 +160,16 @@ void runKernel(benchmark::State &state, const std::string &job, MP_KernelFunc fn
         coldMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         coldFaults = pageFaults() - f0;
     }
-    std::vector<double> times;
+    std::vector<double> times, cpu;
     for (auto _ : state) {
         std::copy(input.begin(), input.end(), buf.begin());
         MP_Params copy = params;
         const long f0 = pageFaults();
+        const double c0 = processCpuMs();
         const auto t0 = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(fn(s.W, s.H, buf.data(), buf.data(), 6, 6, &copy));
         const double sec = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        cpu.push_back(processCpuMs() - c0);
         warmFaults = std::max(warmFaults, pageFaults() - f0);
         state.SetIterationTime(sec);
         times.push_back(sec * 1000.0);
@@ -171,6 +185,9 @@ void runKernel(benchmark::State &state, const std::string &job, MP_KernelFunc fn
     const double median = n == 0 ? 0.0 : (n % 2 ? times[n / 2] : 0.5 * (times[n / 2 - 1] + times[n / 2]));
     const double mp = (double)s.W * s.H / 1e6;
     state.counters["warm_median_ms"] = median;
+    /* the CPU time of a warm call (median), all threads together */
+    std::sort(cpu.begin(), cpu.end());
+    state.counters["cpu_median_ms"] = n == 0 ? 0.0 : (n % 2 ? cpu[n / 2] : 0.5 * (cpu[n / 2 - 1] + cpu[n / 2]));
     /* the fastest warm call: on a busy machine the least disturbed one */
     state.counters["warm_min_ms"] = n == 0 ? 0.0 : times[0];
     state.counters["cold_ms"] = coldMs;
@@ -222,7 +239,7 @@ int oldUHDLum(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *p
 /* Old against new, in turns: the last old output and median of each job. */
 struct OldRun {
     std::vector<uint16_t> out;
-    double median = 0.0;
+    double median = 0.0, cpu = 0.0;
 };
 std::map<std::string, OldRun> &oldRuns()
 {
@@ -242,6 +259,7 @@ void registerOldNew()
     };
     const Job jobs[] = {
         {"HDLumSharpen", MP_calcPixelHDLumSharpen, oldHDLum, kFull, 0.223f, "default", 3},
+        {"HDLumSharpen", MP_calcPixelHDLumSharpen, oldHDLum, kPreview, 0.223f, "default", 9},
         {"HDLumSharpen", MP_calcPixelHDLumSharpen, oldHDLum, kMid, 0.0f, "k1", 3},
         {"HDLumSharpen", MP_calcPixelHDLumSharpen, oldHDLum, kMid, 1.0f, "highest", 3},
         {"UHDLumSharpen", MP_calcPixelUHDLumSharpen, oldUHDLum, kPreview, 0.5f, "default", 3},
@@ -262,11 +280,14 @@ void registerOldNew()
                             runKernel(st, name, old ? jj.old : jj.fresh, *p, jj.size, threads, -1, &out);
                             OldRun &o = oldRuns()[job];
                             const double median = st.counters["warm_median_ms"];
+                            const double cpuMs = st.counters["cpu_median_ms"];
                             if (old) {
                                 o.out = std::move(out);
                                 o.median = median;
+                                o.cpu = cpuMs;
                             } else if (!o.out.empty()) {
                                 st.counters["new_vs_old"] = median > 0.0 ? o.median / median : 0.0;
+                                st.counters["cpu_new_vs_old"] = cpuMs > 0.0 ? o.cpu / cpuMs : 0.0;
                                 st.counters["same_bytes"] = o.out == out ? 1.0 : 0.0;
                             }
                         })
