@@ -247,6 +247,60 @@ std::map<std::string, OldRun> &oldRuns()
     return m;
 }
 
+/* Old and new form called in turns within one case, pairs times, on one
+ * picture: min_ms of each and their ratio (old over new), the median of the
+ * pairs' ratios, the same for CPU time, and whether the outputs match. On a
+ * busy machine the turns see the same disturbance. */
+void runAlternating(benchmark::State &state, MP_KernelFunc oldFn, MP_KernelFunc newFn, const MP_Params &params, Size s,
+                    int threads)
+{
+    MP_UI_SetIdealThreadCount(threads);
+    const std::vector<uint16_t> &input = picture(s);
+    std::vector<uint16_t> a = input, b = input;
+    MP_Params warm = params;
+    oldFn(s.W, s.H, a.data(), a.data(), 6, 6, &warm);
+    warm = params;
+    newFn(s.W, s.H, b.data(), b.data(), 6, 6, &warm);
+    std::vector<double> ratio, cpuRatio;
+    double oldMin = 1e300, newMin = 1e300, oldCpuMin = 1e300, newCpuMin = 1e300;
+    bool same = true;
+    for (auto _ : state) {
+        double ms[2], cpuMs[2];
+        for (int k = 0; k < 2; ++k) {
+            std::vector<uint16_t> &buf = k == 0 ? a : b;
+            std::copy(input.begin(), input.end(), buf.begin());
+            MP_Params copy = params;
+            const double c0 = processCpuMs();
+            const auto t0 = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize((k == 0 ? oldFn : newFn)(s.W, s.H, buf.data(), buf.data(), 6, 6, &copy));
+            ms[k] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            cpuMs[k] = processCpuMs() - c0;
+        }
+        same = same && a == b;
+        state.SetIterationTime((ms[0] + ms[1]) * 1e-3);
+        oldMin = std::min(oldMin, ms[0]);
+        newMin = std::min(newMin, ms[1]);
+        oldCpuMin = std::min(oldCpuMin, cpuMs[0]);
+        newCpuMin = std::min(newCpuMin, cpuMs[1]);
+        ratio.push_back(ms[0] / ms[1]);
+        cpuRatio.push_back(cpuMs[1] > 0.0 ? cpuMs[0] / cpuMs[1] : 0.0);
+    }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        const size_t n = v.size();
+        return n == 0 ? 0.0 : (n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]));
+    };
+    state.counters["old_min_ms"] = oldMin;
+    state.counters["new_min_ms"] = newMin;
+    state.counters["old_cpu_min_ms"] = oldCpuMin;
+    state.counters["new_cpu_min_ms"] = newCpuMin;
+    state.counters["min_new_vs_old"] = oldMin / newMin;
+    state.counters["pair_new_vs_old"] = median(ratio);
+    state.counters["cpu_pair_new_vs_old"] = median(cpuRatio);
+    state.counters["same_bytes"] = same ? 1.0 : 0.0;
+    state.counters["threads"] = threads;
+}
+
 void registerOldNew()
 {
     struct Job {
@@ -266,6 +320,18 @@ void registerOldNew()
     };
     for (const Job &j : jobs)
         for (int threads : {1, 8}) {
+            {
+                const std::string name = std::string(j.name) + "/" + j.size.name + "/" + j.qname + "/" +
+                                         (threads == 1 ? "1thread" : "8threads") + "/alternating";
+                std::shared_ptr<MP_Params> p(hdParams(j.quality).release());
+                const Job jj = j;
+                benchmark::RegisterBenchmark(
+                    name.c_str(),
+                    [=](benchmark::State &st) { runAlternating(st, jj.old, jj.fresh, *p, jj.size, threads); })
+                    ->Unit(benchmark::kMillisecond)
+                    ->Iterations(2 * jj.iters)
+                    ->UseManualTime();
+            }
             const std::string job =
                 std::string(j.name) + "/" + j.size.name + "/" + j.qname + "/" + (threads == 1 ? "1thread" : "8threads");
             std::shared_ptr<MP_Params> p(hdParams(j.quality).release());

@@ -704,6 +704,7 @@ constexpr int kBlockRows = 8;
 /* The widest luminance strip: its sums, difference rows and the source rows
  * its search window reads stay in the first-level cache. */
 constexpr int kLumTileCols = 128;
+constexpr int kAccCols = kLumTileCols + 8;
 
 template <int K, int VW>
 struct LumStrip : StripIndexer<diamondSize(K), DiffOffsets<K>, kStripCols, VW> {
@@ -715,8 +716,10 @@ struct LumStrip : StripIndexer<diamondSize(K), DiffOffsets<K>, kStripCols, VW> {
     static constexpr int weightClass(int kx, int ky) { return kx * kx + ky * ky == 4 ? 3 : kx * kx + ky * ky; }
     static constexpr int kClasses = K == 1 ? 2 : 4;
     float diff[kStripRows + 2 * K][kDiffCols];
-    float ws[kStripRows][kLumTileCols], s0[kStripRows][kLumTileCols], s1[kStripRows][kLumTileCols],
-        s2[kStripRows][kLumTileCols];
+    /* the sums, rows padded so that the same sample of two sums is not a
+     * multiple of 4 kB apart (a load of one after a store to the other would
+     * wait for the store) */
+    float ws[kStripRows][kAccCols], s0[kStripRows][kAccCols], s1[kStripRows][kAccCols], s2[kStripRows][kAccCols];
     float wc[kClasses];
 
     MP_ALWAYS_INLINE explicit LumStrip(const Patch &P) : Indexer(P)
