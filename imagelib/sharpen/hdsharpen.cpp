@@ -467,7 +467,12 @@ MP_ALWAYS_INLINE void tableGather(typename Lanes<VW>::F &out, const typename Lan
 {
     int idx[VW];
     storeDistIndex<VW>(idx, d);
-    out = tableV<typename Lanes<VW>::F>(idx);
+    /* the indices are 0..65535: as unsigned the lane moved out of the vector
+     * needs no sign extension */
+    typename Lanes<VW>::F r;
+    for (int l = 0; l < VW; ++l)
+        r[l] = MP_temp_table[(unsigned)idx[l]];
+    out = r;
 }
 
 /* Offsets of the diamond patch of radius K into the difference rows, in the
@@ -703,7 +708,7 @@ void chromaStrips(const MP_HDSharpenVars &v, const MP_Params *params, const Patc
 constexpr int kBlockRows = 8;
 /* The widest luminance strip: its sums, difference rows and the source rows
  * its search window reads stay in the first-level cache. */
-constexpr int kLumTileCols = 128;
+constexpr int kLumTileCols = 64;
 constexpr int kAccCols = kLumTileCols + 8;
 
 template <int K, int VW>
