@@ -393,7 +393,9 @@ inline float lumDist(const float *yp, ptrdiff_t s, const ptrdiff_t *off, const f
  * The strips exist twice: the baseline build with four lanes and the AVX2
  * build with eight (chosen by mp_use_avx2()). A lane computes exactly what
  * a float does, so the lane count changes no result. */
-constexpr int kStripRows = 16, kStripCols = 128;
+/* The widest strip is 64 columns: its sums, difference rows and the source
+ * rows its search window reads stay in the first-level cache. */
+constexpr int kStripRows = 16, kStripCols = 64;
 constexpr int kDiffCols = kStripCols + 2 * kLumMaxK;
 
 /* The eight-lane helpers below are always inlined into the AVX2 build, so no
@@ -706,10 +708,7 @@ void chromaStrips(const MP_HDSharpenVars &v, const MP_Params *params, const Patc
  * kx^2 + ky^2 (the same float expression for equal values), so the block
  * keeps one vector per distinct weight in registers. */
 constexpr int kBlockRows = 8;
-/* The widest luminance strip: its sums, difference rows and the source rows
- * its search window reads stay in the first-level cache. */
-constexpr int kLumTileCols = 64;
-constexpr int kAccCols = kLumTileCols + 8;
+constexpr int kAccCols = kStripCols + 8;
 
 template <int K, int VW>
 struct LumStrip : StripIndexer<diamondSize(K), DiffOffsets<K>, kStripCols, VW> {
@@ -947,7 +946,7 @@ MP_ALWAYS_INLINE void lumStripsBody(const MP_HDSharpenVars &v, const LumPlanes &
     /* the columns in strips of nearly equal widths, so that no strip is left
      * narrower than the lanes */
     const int n = x1 - x0;
-    const int strips = (n + kLumTileCols - 1) / kLumTileCols;
+    const int strips = (n + kStripCols - 1) / kStripCols;
     for (int y = y0; y < y1; y += kStripRows)
         for (int j = 0; j < strips; ++j)
             strip.template run<Full>(v, pl, L, x0 + (int)((int64_t)n * j / strips),
