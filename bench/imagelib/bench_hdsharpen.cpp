@@ -117,6 +117,14 @@ double processCpuMs()
            (double)(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-3;
 }
 
+/* The median of v (0 for none). */
+double medianOf(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n == 0 ? 0.0 : (n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]));
+}
+
 int allThreads()
 {
     const unsigned n = std::thread::hardware_concurrency();
@@ -180,16 +188,14 @@ void runKernel(benchmark::State &state, const std::string &job, MP_KernelFunc fn
     for (size_t i = 1; i < times.size(); ++i)
         if (times[i - 1] > 0.0 && times[i] / times[i - 1] > step)
             step = times[i] / times[i - 1];
-    std::sort(times.begin(), times.end());
     const size_t n = times.size();
-    const double median = n == 0 ? 0.0 : (n % 2 ? times[n / 2] : 0.5 * (times[n / 2 - 1] + times[n / 2]));
+    const double median = medianOf(times);
     const double mp = (double)s.W * s.H / 1e6;
     state.counters["warm_median_ms"] = median;
     /* the CPU time of a warm call (median), all threads together */
-    std::sort(cpu.begin(), cpu.end());
-    state.counters["cpu_median_ms"] = n == 0 ? 0.0 : (n % 2 ? cpu[n / 2] : 0.5 * (cpu[n / 2 - 1] + cpu[n / 2]));
+    state.counters["cpu_median_ms"] = medianOf(cpu);
     /* the fastest warm call: on a busy machine the least disturbed one */
-    state.counters["warm_min_ms"] = n == 0 ? 0.0 : times[0];
+    state.counters["warm_min_ms"] = n == 0 ? 0.0 : *std::min_element(times.begin(), times.end());
     state.counters["cold_ms"] = coldMs;
     state.counters["warm_step_max"] = step;
     /* page faults of the cold call and the most of one warm call */
@@ -285,18 +291,13 @@ void runAlternating(benchmark::State &state, MP_KernelFunc oldFn, MP_KernelFunc 
         ratio.push_back(ms[0] / ms[1]);
         cpuRatio.push_back(cpuMs[1] > 0.0 ? cpuMs[0] / cpuMs[1] : 0.0);
     }
-    auto median = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        const size_t n = v.size();
-        return n == 0 ? 0.0 : (n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]));
-    };
     state.counters["old_min_ms"] = oldMin;
     state.counters["new_min_ms"] = newMin;
     state.counters["old_cpu_min_ms"] = oldCpuMin;
     state.counters["new_cpu_min_ms"] = newCpuMin;
     state.counters["min_new_vs_old"] = oldMin / newMin;
-    state.counters["pair_new_vs_old"] = median(ratio);
-    state.counters["cpu_pair_new_vs_old"] = median(cpuRatio);
+    state.counters["pair_new_vs_old"] = medianOf(ratio);
+    state.counters["cpu_pair_new_vs_old"] = medianOf(cpuRatio);
     state.counters["same_bytes"] = same ? 1.0 : 0.0;
     state.counters["threads"] = threads;
 }

@@ -726,6 +726,7 @@ struct LumStrip : StripIndexer<diamondSize(K), DiffOffsets<K>, kStripCols, VW> {
     float ws[kStripRows][kAccCols], s0[kStripRows][kAccCols], s1[kStripRows][kAccCols], s2[kStripRows][kAccCols];
     float wc[kClasses];
 
+    /* Patch::build gives equal weights to offsets of equal kx^2 + ky^2 */
     MP_ALWAYS_INLINE explicit LumStrip(const Patch &P) : Indexer(P)
     {
         for (int k = 0; k < P.n; ++k)
@@ -737,13 +738,14 @@ struct LumStrip : StripIndexer<diamondSize(K), DiffOffsets<K>, kStripCols, VW> {
     template <int RB>
     MP_ALWAYS_INLINE void distances(const float *base, int i, F (&a)[RB]) const
     {
+        /* difference row u of the block, column offset dx: for the strip row
+         * r it is the patch offset (dx, u - r - K); u and dx ascend, so every
+         * distance takes its products in the patch order. The first (the top
+         * of the patch) is assigned: the one-pixel form adds it to 0, which
+         * gives the same bits, the product being never -0. */
         F w[kClasses];
         for (int c = 0; c < kClasses; ++c)
             w[c] = splatV<F>(wc[c]);
-            /* difference row u of the block, column offset dx: for the strip row
-         * r it is the patch offset (dx, u - r - K); u and dx ascend, so every
-         * distance takes its products in the patch order, the first (the
-         * top of the patch) assigned, the others added */
 #pragma GCC unroll 32
         for (int u = 0; u < RB + 2 * K; ++u) {
 #pragma GCC unroll 8
