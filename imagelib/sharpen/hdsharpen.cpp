@@ -393,7 +393,9 @@ inline float lumDist(const float *yp, ptrdiff_t s, const ptrdiff_t *off, const f
  * The strips exist twice: the baseline build with four lanes and the AVX2
  * build with eight (chosen by mp_use_avx2()). A lane computes exactly what
  * a float does, so the lane count changes no result. */
-constexpr int kStripRows = 16, kStripCols = 128;
+/* The widest strip is 64 columns: its sums, difference rows and the source
+ * rows its search window reads stay in the first-level cache. */
+constexpr int kStripRows = 16, kStripCols = 64;
 constexpr int kDiffCols = kStripCols + 2 * kLumMaxK;
 
 /* The eight-lane helpers below are always inlined into the AVX2 build, so no
@@ -467,7 +469,12 @@ MP_ALWAYS_INLINE void tableGather(typename Lanes<VW>::F &out, const typename Lan
 {
     int idx[VW];
     storeDistIndex<VW>(idx, d);
-    out = tableV<typename Lanes<VW>::F>(idx);
+    /* the indices are 0..65535: as unsigned the lane moved out of the vector
+     * needs no sign extension */
+    typename Lanes<VW>::F r;
+    for (int l = 0; l < VW; ++l)
+        r[l] = MP_temp_table[(unsigned)idx[l]];
+    out = r;
 }
 
 /* Offsets of the diamond patch of radius K into the difference rows, in the
@@ -690,61 +697,139 @@ void chromaStrips(const MP_HDSharpenVars &v, const MP_Params *params, const Patc
         chromaStripsBase<K, Full>(v, params, P, L, x0, x1, y0, y1, geometry);
 }
 
+/* The luminance strips. For one search offset s the squared differences
+ * (Y(u + s) - Y(u))^2 of the strip and its patch margin are computed once
+ * into difference rows; the patch distances are then summed for a block of
+ * up to kBlockRows strip rows at once in VW lanes: each difference vector is
+ * loaded once and added into every distance of the block whose patch covers
+ * it (some 6 loads per distance vector at 8 rows, against 13 for K 2 when
+ * every distance loads its own), each distance still summing its products
+ * in the patch order. The patch weight of an offset depends only on
+ * kx^2 + ky^2 (the same float expression for equal values), so the block
+ * keeps one vector per distinct weight in registers. */
+constexpr int kBlockRows = 8;
+constexpr int kAccCols = kStripCols + 8;
+
 template <int K, int VW>
 struct LumStrip : StripIndexer<diamondSize(K), DiffOffsets<K>, kStripCols, VW> {
     using Indexer = StripIndexer<diamondSize(K), DiffOffsets<K>, kStripCols, VW>;
-    using Indexer::idx;
-    using Indexer::indexRow;
     using typename Indexer::F;
     static constexpr int N = diamondSize(K);
+    static_assert(K >= 1 && K <= 2, "patch radius of the strip form");
+    /* weight classes by kx^2 + ky^2: 0, 1, 2 and 4 */
+    static constexpr int weightClass(int kx, int ky) { return kx * kx + ky * ky == 4 ? 3 : kx * kx + ky * ky; }
+    static constexpr int kClasses = K == 1 ? 2 : 4;
     float diff[kStripRows + 2 * K][kDiffCols];
-    float ws[kStripRows][kStripCols], s0[kStripRows][kStripCols], s1[kStripRows][kStripCols],
-        s2[kStripRows][kStripCols];
+    /* the sums, rows padded so that the same sample of two sums is not a
+     * multiple of 4 kB apart (a load of one after a store to the other would
+     * wait for the store) */
+    float ws[kStripRows][kAccCols], s0[kStripRows][kAccCols], s1[kStripRows][kAccCols], s2[kStripRows][kAccCols];
+    float wc[kClasses];
 
-    MP_ALWAYS_INLINE explicit LumStrip(const Patch &P) : Indexer(P) {}
-
-    /* accumulate<1> for the VW pixels from sample i whose first `done` lanes
-     * are already summed for this search position: their weights are zeroed. */
-    MP_ALWAYS_INLINE void accumulateLast(const float *base, int i, int done, const float *qr, const float *qg,
-                                         const float *qb, float *w, float *a0, float *a1, float *a2)
+    /* Patch::build gives equal weights to offsets of equal kx^2 + ky^2 */
+    MP_ALWAYS_INLINE explicit LumStrip(const Patch &P) : Indexer(P)
     {
-        F a = splatV<F>(0.0f);
+        for (int k = 0; k < P.n; ++k)
+            wc[weightClass(P.dx[k], P.dy[k])] = P.wn[k];
+    }
+
+    /* The patch distances of RB strip rows (from the one whose top patch row
+     * is the difference row at base) for the VW pixels from sample i. */
+    template <int RB>
+    MP_ALWAYS_INLINE void distances(const float *base, int i, F (&a)[RB]) const
+    {
+        /* difference row u of the block, column offset dx: for the strip row
+         * r it is the patch offset (dx, u - r - K); u and dx ascend, so every
+         * distance takes its products in the patch order. The first (the top
+         * of the patch) is assigned: the one-pixel form adds it to 0, which
+         * gives the same bits, the product being never -0. */
+        F w[kClasses];
+        for (int c = 0; c < kClasses; ++c)
+            w[c] = splatV<F>(wc[c]);
+#pragma GCC unroll 32
+        for (int u = 0; u < RB + 2 * K; ++u) {
+#pragma GCC unroll 8
+            for (int dx = -K; dx <= K; ++dx) {
+                bool used = false;
+                for (int r = 0; r < RB; ++r) {
+                    const int ky = u - r - K;
+                    used = used || (ky >= -K && ky <= K && (dx < 0 ? -dx : dx) <= K - (ky < 0 ? -ky : ky));
+                }
+                if (!used)
+                    continue;
+                const F d = loadV<F>(base + u * kDiffCols + i + K + dx);
 #pragma GCC unroll 16
-        for (int k = 0; k < N; ++k)
-            a += this->wn[k] * loadV<F>(base + i + Indexer::off.v[k]);
+                for (int r = 0; r < RB; ++r) {
+                    const int ky = u - r - K;
+                    if (ky < -K || ky > K || (dx < 0 ? -dx : dx) > K - (ky < 0 ? -ky : ky))
+                        continue;
+                    const F t = w[weightClass(dx, ky)] * d;
+                    if (ky == -K)
+                        a[r] = t;
+                    else
+                        a[r] += t;
+                }
+            }
+        }
+    }
+
+    /* The similarity weight of the distances a of the VW pixels from sample
+     * i of strip row r, added into the pixel's sums; the first `done` lanes
+     * (already summed for this search position) add zero weights. The sums
+     * are never -0, so adding +0 leaves their bits. */
+    MP_ALWAYS_INLINE void accumulate(const F &a, int r, int i, int done, const float *qr, const float *qg,
+                                     const float *qb)
+    {
         F t;
         tableGather<VW>(t, a);
         for (int l = 0; l < done; ++l)
             t[l] = 0.0f;
+        float *w = ws[r], *a0 = s0[r], *a1 = s1[r], *a2 = s2[r];
         storeV(w + i, loadV<F>(w + i) + t);
         storeV(a0 + i, loadV<F>(a0 + i) + t * loadV<F>(qr + i));
         storeV(a1 + i, loadV<F>(a1 + i) + t * loadV<F>(qg + i));
         storeV(a2 + i, loadV<F>(a2 + i) + t * loadV<F>(qb + i));
     }
 
-    /* For G x VW neighbouring pixels from sample i of a strip row: each
-     * pixel's patch distance from the shared squared differences (G
-     * independent lane sums, each in the patch order), its similarity
-     * weight, and the weight added into the pixel's sums. */
-    template <int G>
-    MP_ALWAYS_INLINE void accumulate(const float *base, int i, const float *qr, const float *qg, const float *qb,
-                                     float *w, float *a0, float *a1, float *a2)
+    /* Strip rows r0..r0+RB-1 of the n pixels for one search offset; q is
+     * the offset's first source sample of row r0 in the planes, W the
+     * picture's width. */
+    template <int RB>
+    MP_ALWAYS_INLINE void block(const LumPlanes &pl, size_t q, size_t W, int r0, int n)
     {
-        F a[G];
-        for (int g = 0; g < G; ++g)
-            a[g] = splatV<F>(0.0f);
-#pragma GCC unroll 16
-        for (int k = 0; k < N; ++k)
-            for (int g = 0; g < G; ++g)
-                a[g] += this->wn[k] * loadV<F>(base + i + g * VW + Indexer::off.v[k]);
-        for (int g = 0; g < G; ++g) {
-            const int j = i + g * VW;
-            F t;
-            tableGather<VW>(t, a[g]);
-            storeV(w + j, loadV<F>(w + j) + t);
-            storeV(a0 + j, loadV<F>(a0 + j) + t * loadV<F>(qr + j));
-            storeV(a1 + j, loadV<F>(a1 + j) + t * loadV<F>(qg + j));
-            storeV(a2 + j, loadV<F>(a2 + j) + t * loadV<F>(qb + j));
+        const float *base = diff[r0];
+        F a[RB];
+        int i = 0;
+        for (; i + VW <= n; i += VW) {
+            distances<RB>(base, i, a);
+            for (int r = 0; r < RB; ++r) {
+                const size_t qr = q + (size_t)r * W;
+                accumulate(a[r], r0 + r, i, 0, pl.R + qr, pl.G + qr, pl.B + qr);
+            }
+        }
+        if (i < n && n >= VW) {
+            /* the last lanes again */
+            const int done = i - (n - VW);
+            distances<RB>(base, n - VW, a);
+            for (int r = 0; r < RB; ++r) {
+                const size_t qr = q + (size_t)r * W;
+                accumulate(a[r], r0 + r, n - VW, done, pl.R + qr, pl.G + qr, pl.B + qr);
+            }
+            i = n;
+        }
+        for (int r = 0; r < RB; ++r) {
+            const size_t qr = q + (size_t)r * W;
+            const float *rb = diff[r0 + r];
+            for (int j = i; j < n; ++j) {
+                float d = 0.0f;
+                for (int k = 0; k < N; ++k)
+                    d += this->wn1[k] * rb[j + Indexer::off.v[k]];
+                const float t = MP_temp_table[distIndex(d)];
+                ws[r0 + r][j] += t;
+                s0[r0 + r][j] += t * pl.R[qr + j];
+                s1[r0 + r][j] += t * pl.G[qr + j];
+                s2[r0 + r][j] += t * pl.B[qr + j];
+            }
         }
     }
 
@@ -772,39 +857,29 @@ struct LumStrip : StripIndexer<diamondSize(K), DiffOffsets<K>, kStripCols, VW> {
                         dr[i] = t * t;
                     }
                 }
-                for (int r = 0; r < rows; ++r) {
-                    const size_t q = (size_t)(y0 + r + sy) * W + (size_t)(x0 + sx);
-                    const float *qr = pl.R + q, *qg = pl.G + q, *qb = pl.B + q;
-                    float *w = ws[r], *a0 = s0[r], *a1 = s1[r], *a2 = s2[r];
-                    const float *base = diff[r];
-                    int i = 0;
-                    for (; i + 4 * VW <= n; i += 4 * VW)
-                        accumulate<4>(base, i, qr, qg, qb, w, a0, a1, a2);
-                    for (; i + VW <= n; i += VW)
-                        accumulate<1>(base, i, qr, qg, qb, w, a0, a1, a2);
-                    if (i < n && n >= VW) {
-                        /* the last lanes again, the lanes already done adding
-                         * zero weights (the sums are never -0, so adding +0
-                         * leaves their bits) */
-                        accumulateLast(base, n - VW, i - (n - VW), qr, qg, qb, w, a0, a1, a2);
-                        i = n;
-                    }
-                    for (; i < n; ++i) {
-                        float d = 0.0f;
-                        for (int k = 0; k < N; ++k)
-                            d += this->wn1[k] * base[i + Indexer::off.v[k]];
-                        const float t = MP_temp_table[distIndex(d)];
-                        w[i] += t;
-                        a0[i] += t * qr[i];
-                        a1[i] += t * qg[i];
-                        a2[i] += t * qb[i];
-                    }
-                }
+                const size_t q = (size_t)(y0 + sy) * W + (size_t)(x0 + sx);
+                int r = 0;
+                for (; r + kBlockRows <= rows; r += kBlockRows)
+                    block<kBlockRows>(pl, q + (size_t)r * W, (size_t)W, r, n);
+                for (; r + 4 <= rows; r += 4)
+                    block<4>(pl, q + (size_t)r * W, (size_t)W, r, n);
+                for (; r < rows; ++r)
+                    block<1>(pl, q + (size_t)r * W, (size_t)W, r, n);
             }
         }
         for (int r = 0; r < rows; ++r) {
             const int y = y0 + r;
-            for (int i = 0; i < n; ++i) {
+            int i = 0;
+            if (!Full && n >= VW) {
+                /* VW pixels at a time, the last lanes again at the end */
+                const size_t p0 = (size_t)y * W + x0;
+                for (; i + VW <= n; i += VW)
+                    finish(v, pl, p0 + i, r, i);
+                if (i < n)
+                    finish(v, pl, p0 + n - VW, r, n - VW);
+                i = n;
+            }
+            for (; i < n; ++i) {
                 const int x = x0 + i;
                 const size_t p = (size_t)y * W + x;
                 uint16_t *d = v.dst + p * 3;
@@ -815,6 +890,54 @@ struct LumStrip : StripIndexer<diamondSize(K), DiffOffsets<K>, kStripCols, VW> {
             }
         }
     }
+
+    /* lumFinish<false> for the VW pixels from p (sample i of strip row r),
+     * lane by lane the same operations. */
+    MP_ALWAYS_INLINE void finish(const MP_HDSharpenVars &v, const LumPlanes &pl, size_t p, int r, int i) const
+    {
+        typedef typename Lanes<VW>::I I;
+        const F c0 = loadV<F>(pl.R + p), c1 = loadV<F>(pl.G + p), c2 = loadV<F>(pl.B + p);
+        /* curveIndex */
+        const F t = splatV<F>(65535.0f) * loadV<F>(pl.Y + p);
+        const F zero = splatV<F>(0.0f);
+        const I ok = (t >= zero) & (t < splatV<F>(2147483520.0f));
+        const I ci = __builtin_convertvector(ok ? t : zero, I) & 0xFFFF;
+        F vv;
+        for (int l = 0; l < VW; ++l)
+            vv[l] = MP_temp2_table[ci[l]];
+        const F iv = splatV<F>(1.0f) - vv;
+        const F w = loadV<F>(ws[r] + i), a0 = loadV<F>(s0[r] + i), a1 = loadV<F>(s1[r] + i), a2 = loadV<F>(s2[r] + i);
+        F r0, r1, r2;
+        if (v.denoise) {
+            const F q = vv / w;
+            r0 = c0 * iv + a0 * q;
+            r1 = c1 * iv + a1 * q;
+            r2 = c2 * iv + a2 * q;
+        } else {
+            const F two = splatV<F>(2.0f), fifth = splatV<F>(0.2f);
+            const F e0 = two * c0 - a0 / w, e1 = two * c1 - a1 / w, e2 = two * c2 - a2 / w;
+            const F f0 = e0 + (e0 - c0) * fifth, f1 = e1 + (e1 - c1) * fifth, f2 = e2 + (e2 - c2) * fifth;
+            r0 = c0 * iv + f0 * vv;
+            r1 = c1 * iv + f1 * vv;
+            r2 = c2 * iv + f2 * vv;
+        }
+        uint16_t *d = v.dst + p * 3;
+        store01(d, r0);
+        store01(d + 1, r1);
+        store01(d + 2, r2);
+    }
+
+    /* mp_store01 of the lanes of x into every third sample from d. */
+    static MP_ALWAYS_INLINE void store01(uint16_t *d, const F &x)
+    {
+        typedef typename Lanes<VW>::I I;
+        const F zero = splatV<F>(0.0f), one = splatV<F>(1.0f);
+        const I in = x > zero, over = x > one;
+        const I q = __builtin_convertvector((in & ~over) ? x * splatV<F>(65535.0f) : zero, I);
+        const I out = over ? splatV<I>(65535) : q;
+        for (int l = 0; l < VW; ++l)
+            d[3 * l] = (uint16_t)out[l];
+    }
 };
 
 template <int K, int VW, bool Full>
@@ -822,9 +945,14 @@ MP_ALWAYS_INLINE void lumStripsBody(const MP_HDSharpenVars &v, const LumPlanes &
                                     int x1, int y0, int y1, bool geometry, const MP_Params *params)
 {
     LumStrip<K, VW> strip(P);
+    /* the columns in strips of nearly equal widths, so that no strip is left
+     * narrower than the lanes */
+    const int n = x1 - x0;
+    const int strips = (n + kStripCols - 1) / kStripCols;
     for (int y = y0; y < y1; y += kStripRows)
-        for (int x = x0; x < x1; x += kStripCols)
-            strip.template run<Full>(v, pl, L, x, x + kStripCols < x1 ? x + kStripCols : x1, y,
+        for (int j = 0; j < strips; ++j)
+            strip.template run<Full>(v, pl, L, x0 + (int)((int64_t)n * j / strips),
+                                     x0 + (int)((int64_t)n * (j + 1) / strips), y,
                                      y + kStripRows < y1 ? y + kStripRows : y1, geometry, params);
 }
 

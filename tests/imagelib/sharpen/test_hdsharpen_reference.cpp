@@ -23,6 +23,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -260,6 +261,17 @@ const Case kCases[] = {
     {Kind::UHDLum, 41, 31, 1.0f, 0.0f, 100.0f},
     {Kind::UHDLum, 41, 31, 0.6f, 0.1f, 70.0f},
     {Kind::UHDLum, 9, 4, 1.0f, 0.5f, 100.0f},
+    // The luminance interior in strips of every width: 150 x 23 leaves more
+    // than one strip and a cut lane group in a row, 83 x 29 an odd width with
+    // the highest window (K 2, L 10), 133 x 21 the K 1 strips; one row and one
+    // column have no interior at all; 101 x 60 the largest UHD window (L 20)
+    // with an interior
+    {Kind::Lum, 150, 23, 0.8f, 0.223f, 100.0f},
+    {Kind::Lum, 83, 29, 0.6f, 1.0f, 100.0f},
+    {Kind::Lum, 133, 21, 0.9f, 0.0f, 100.0f},
+    {Kind::Lum, 70, 1, 1.0f, 0.223f, 100.0f},
+    {Kind::Lum, 1, 9, 1.0f, 0.223f, 100.0f},
+    {Kind::UHDLum, 101, 60, 1.0f, 1.0f, 100.0f},
 };
 
 } // namespace
@@ -288,17 +300,21 @@ TEST(HDSharpenReference, KernelsMatchThePlainLoop)
 // which pixels the interior strips take); the result must not move.
 TEST(HDSharpenReference, ThreadCountDoesNotChangeTheResult)
 {
-    const int W = 24, H = 17;
-    const Pic src = texturePic(W, H, 99);
     const auto params = hdParams(0.9f, 0.223f, 100.0f, kRisingCurve);
     const int saved = MP_UI_GetIdealThreadCount();
-    for (Kind k : {Kind::Chroma, Kind::Lum, Kind::UHDLum}) {
-        SCOPED_TRACE(nameOf(k));
-        const Pic want = reference(k, src, W, H, *params);
-        for (int threads : {1, 3, 8}) {
-            SCOPED_TRACE(threads);
-            MP_UI_SetIdealThreadCount(threads);
-            expectSame(want, runKernel(k, src, W, H, *params), W);
+    // 24 x 17: a small interior; 211 x 37: luminance interiors several
+    // column runs wide on every thread count
+    for (const auto &size : {std::pair<int, int>{24, 17}, std::pair<int, int>{211, 37}}) {
+        const int W = size.first, H = size.second;
+        const Pic src = texturePic(W, H, 99);
+        for (Kind k : {Kind::Chroma, Kind::Lum, Kind::UHDLum}) {
+            SCOPED_TRACE(std::string(nameOf(k)) + " " + std::to_string(W) + "x" + std::to_string(H));
+            const Pic want = reference(k, src, W, H, *params);
+            for (int threads : {1, 3, 8}) {
+                SCOPED_TRACE(threads);
+                MP_UI_SetIdealThreadCount(threads);
+                expectSame(want, runKernel(k, src, W, H, *params), W);
+            }
         }
     }
     MP_UI_SetIdealThreadCount(saved);
