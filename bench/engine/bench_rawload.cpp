@@ -9,6 +9,7 @@
 
 #include "exposure/exposure.h"
 #include "exposure/picturefile.h"
+#include "exposureseries/exposureseries.h"
 #include "imageloader/imageloader.h"
 
 #include "MP_calc.h"
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QVector>
 #include <QString>
 
 #include <algorithm>
@@ -145,6 +147,50 @@ void OpenRaw(benchmark::State &state, bool withMetadata)
     }
 }
 
+// The program's own open as the main window makes it: the file added to a
+// fresh exposure series (the load thread's development, the metadata, the
+// 16-bit working picture and its preview, the series' merge), with the RAW
+// pixel reads of the open as the development count.
+void BM_OpenRawDngWithoutPreviewThroughTheSeries24MP(benchmark::State &state)
+{
+    Init();
+    const QString path = Fixture();
+    if (path.isEmpty() || !FreeImage_FIFSupportsReading(FIF_RAW)) {
+        state.SkipWithError("no RAW reader or no fixture");
+        return;
+    }
+    const double dcraw = DcrawEmuSeconds(path);
+    const int reads = PictureFile::RawPixelReads();
+    double total = 0.0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        {
+            CExposureSeries series;
+            QVector<SExposure> requests(1);
+            requests[0].sFilePath = path;
+            series.AddSeries(requests);
+            if (series.GetExposures().size() != 1) {
+                state.SkipWithError("the series did not open the file");
+                return;
+            }
+            benchmark::DoNotOptimize(series.m_uiWidth);
+            total += double(t.nsecsElapsed()) * 1e-9;
+        }
+    }
+    const double n = double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.SetItemsProcessed(state.iterations() * 24000000);
+    state.counters["developments_per_open"] = double(PictureFile::RawPixelReads() - reads) / n;
+    if (dcraw > 0.0) {
+        state.counters["dcraw_emu_s"] = dcraw;
+        state.counters["ratio"] = total / n / dcraw;
+        std::printf("RAW DNG 24 MP: open through the series %.3f s, dcraw_emu process %.3f s, ratio %.2f\n", total / n,
+                    dcraw, total / n / dcraw);
+    } else {
+        state.SetLabel("dcraw_emu absent");
+    }
+}
+
 void BM_LoadRawDngWithoutPreview24MP(benchmark::State &state) { OpenRaw(state, false); }
 
 void BM_OpenRawDngWithoutPreviewWithMetadata24MP(benchmark::State &state) { OpenRaw(state, true); }
@@ -153,3 +199,4 @@ void BM_OpenRawDngWithoutPreviewWithMetadata24MP(benchmark::State &state) { Open
 
 BENCHMARK(BM_LoadRawDngWithoutPreview24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_OpenRawDngWithoutPreviewWithMetadata24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_OpenRawDngWithoutPreviewThroughTheSeries24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
