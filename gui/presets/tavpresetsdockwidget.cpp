@@ -672,6 +672,9 @@ void TavPresetsDockWidget::CreateAllPreviewsAfterShown(QLabel *shown)
     // The photo's result first: the highlighted preset's stack is processed
     // into the main preview before any thumbnail.
     emit updatePostProcessing(first->m_pPostProcessing, first, false);
+    // The main window's calculation restarted the ticks when it ended; they
+    // start below.
+    m_PreviewTimer.stop();
     // Until their own thumbnails are drawn the tiles show the new photo as
     // the main preview shows it, never the previous photo's thumbnails or
     // empty frames. Tiles of one size share one scaled picture.

@@ -121,7 +121,12 @@ public:
     void RenderSelectedSoon(TavPresetGroupBox *tile);
     // The main window pauses the ticks while it renders for a preset.
     void PausePreviewTimer() { m_PreviewTimer.stop(); }
-    void ResumePreviewTimer() { m_PreviewTimer.start(20); }
+    // Tiles that wait for the main preview's paint go on waiting.
+    void ResumePreviewTimer()
+    {
+        if (!ArePreviewsWaitingForPaint())
+            m_PreviewTimer.start(20);
+    }
 
     // --- user preset files, import, export ------------------------------------
     // The next free user preset file of the folder: the highest numeric name

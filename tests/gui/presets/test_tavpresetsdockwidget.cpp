@@ -446,6 +446,11 @@ TEST_F(PresetsPreview, AfterAnOpenTheTilesWaitForThePreviewsPaint)
     EXPECT_TRUE(Done().isEmpty());
     EXPECT_TRUE(m_pDock->ArePreviewsWaitingForPaint());
     EXPECT_TRUE(m_pDock->IsPreviewTimerActive());
+    // The end of a main-window calculation does not let them go either.
+    m_pDock->PausePreviewTimer();
+    m_pDock->ResumePreviewTimer();
+    QTest::qWait(80);
+    EXPECT_TRUE(Done().isEmpty());
     for (int i = 0; i < m_pDock->TileCount(); ++i) {
         const TavExposureLabel *label = m_pDock->GetPresetGroupBox(unsigned(i))->m_pLabel;
         const QImage shown = label->pixmap().toImage();
