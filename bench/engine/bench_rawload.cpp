@@ -1,14 +1,17 @@
-// Loading a 24-megapixel camera DNG without embedded preview through the
+// Opening a 24-megapixel camera DNG without embedded preview through the
 // real loader (CImageLoader: FreeImage's RAW reader, LibRaw's development,
-// the preview brightness), against LibRaw's own command-line developer
+// the preview brightness), with the metadata, and as the program opens it
+// (a fresh exposure series), against LibRaw's own command-line developer
 // dcraw_emu doing the whole job as a process (start, decode, develop with the
 // same settings, write the picture) in the same run. The counter "ratio" is
-// the loader's time over dcraw_emu's; without dcraw_emu (Debian: libraw-bin)
-// the case reports it absent.
+// the case's time over dcraw_emu's; "developments_per_open" counts the RAW
+// reads with pixels. Without dcraw_emu (Debian: libraw-bin) the case reports
+// it absent.
 #include "dng_fixture.h"
 
 #include "exposure/exposure.h"
 #include "exposure/picturefile.h"
+#include "exposureseries/exposureseries.h"
 #include "imageloader/imageloader.h"
 
 #include "MP_calc.h"
@@ -17,14 +20,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QVector>
 #include <QString>
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -69,36 +75,31 @@ QString Fixture()
     return path;
 }
 
-// The whole dcraw_emu process on the file, in seconds (median of three), or
-// a negative value when it is not there or fails. Its settings are those of
-// FreeImage's default RAW load: camera white balance, no automatic
-// brightening, AHD, 16-bit linear output.
+// One whole dcraw_emu process on the file, in seconds, or a negative value
+// when it is not there or fails. Its settings are those of FreeImage's
+// default RAW load (camera white balance, no automatic brightening, AHD,
+// 16-bit linear output): its picture is byte for byte the loader's.
 double DcrawEmuSeconds(const QString &path)
 {
-    const QString program = QStandardPaths::findExecutable(QStringLiteral("dcraw_emu"));
+    static const QString program = QStandardPaths::findExecutable(QStringLiteral("dcraw_emu"));
     if (program.isEmpty())
         return -1.0;
-    std::vector<double> runs;
-    for (int i = 0; i < 3; ++i) {
-        QProcess p;
-        QElapsedTimer t;
-        t.start();
-        p.start(program,
-                {"-w", "-W", "-q", "3", "-6", "-g", "1", "1", "-Z", "/tmp/bench_engine_24mp_dcraw_emu.ppm", path});
-        if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-            return -1.0;
-        runs.push_back(double(t.nsecsElapsed()) * 1e-9);
-    }
-    QFile::remove(QStringLiteral("/tmp/bench_engine_24mp_dcraw_emu.ppm"));
-    std::sort(runs.begin(), runs.end());
-    return runs[1];
+    const QString out =
+        QStringLiteral("/tmp/bench_engine_24mp_dcraw_emu_%1.ppm").arg(QCoreApplication::applicationPid());
+    QProcess p;
+    QElapsedTimer t;
+    t.start();
+    p.start(program, {"-w", "-W", "-q", "3", "-6", "-g", "1", "1", "-Z", out, path});
+    const bool ok = p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    const double seconds = double(t.nsecsElapsed()) * 1e-9;
+    QFile::remove(out);
+    return ok ? seconds : -1.0;
 }
 
-// The loader's open of the file; with the metadata, the program's own open:
-// the loader's development and the exposure's metadata (what adding the
-// picture to a series reads), with the number of RAW reads with pixels per
-// open. Both against a whole dcraw_emu process.
-void OpenRaw(benchmark::State &state, bool withMetadata)
+// Times one way of opening the fixture (open: false when it failed) against
+// a whole dcraw_emu process run after each open (the means compared), with
+// the number of RAW reads with pixels per open as the development count.
+void TimeOpens(benchmark::State &state, const char *what, const std::function<bool(const QString &)> &open)
 {
     Init();
     const QString path = Fixture();
@@ -106,20 +107,53 @@ void OpenRaw(benchmark::State &state, bool withMetadata)
         state.SkipWithError("no RAW reader or no fixture");
         return;
     }
-    const double dcraw = DcrawEmuSeconds(path);
     const int reads = PictureFile::RawPixelReads();
-    double total = 0.0;
+    double total = 0.0, dcrawTotal = 0.0;
+    int dcrawRuns = 0;
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
+        if (!open(path)) {
+            state.SkipWithError("the open failed");
+            return;
+        }
+        total += double(t.nsecsElapsed()) * 1e-9;
+        // The peer in turn with ours (A B A B), untimed here.
+        state.PauseTiming();
+        const double peer = DcrawEmuSeconds(path);
+        if (peer > 0.0) {
+            dcrawTotal += peer;
+            ++dcrawRuns;
+        }
+        state.ResumeTiming();
+    }
+    const double dcraw = dcrawRuns > 0 ? dcrawTotal / dcrawRuns : -1.0;
+    const double n = double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    const double seconds = total / n;
+    state.SetItemsProcessed(state.iterations() * 24000000);
+    state.counters["developments_per_open"] = double(PictureFile::RawPixelReads() - reads) / n;
+    if (dcraw > 0.0) {
+        state.counters["dcraw_emu_s"] = dcraw;
+        state.counters["ratio"] = seconds / dcraw;
+        std::printf("RAW DNG 24 MP: %s %.3f s, dcraw_emu process %.3f s, ratio %.2f\n", what, seconds, dcraw,
+                    seconds / dcraw);
+    } else {
+        state.SetLabel("dcraw_emu absent");
+        std::printf("RAW DNG 24 MP: %s %.3f s, dcraw_emu absent\n", what, seconds);
+    }
+}
+
+// The loader's open of the file; with the metadata, the loader's development
+// and the exposure's metadata (what adding the picture to a series reads).
+void OpenRaw(benchmark::State &state, bool withMetadata)
+{
+    TimeOpens(state, withMetadata ? "open with metadata" : "loader", [withMetadata](const QString &path) {
         CImageLoader loader;
         loader.Enqueue(path, true);
         loader.Load();
         FIBITMAP *b = loader.m_Bitmaps.isEmpty() ? nullptr : loader.m_Bitmaps[0];
-        if (b == nullptr || b == CLoadThread::CheckedMarker()) {
-            state.SkipWithError("loading failed");
-            return;
-        }
+        if (b == nullptr || b == CLoadThread::CheckedMarker())
+            return false;
         benchmark::DoNotOptimize(loader.m_Values[0]);
         if (withMetadata) {
             CExposure e;
@@ -127,22 +161,23 @@ void OpenRaw(benchmark::State &state, bool withMetadata)
             benchmark::DoNotOptimize(e.GetExif());
         }
         FreeImage_Unload(b);
-        total += double(t.nsecsElapsed()) * 1e-9;
-    }
-    const double n = double(std::max<benchmark::IterationCount>(1, state.iterations()));
-    const double loaderSeconds = total / n;
-    const char *what = withMetadata ? "open with metadata" : "loader";
-    state.SetItemsProcessed(state.iterations() * 24000000);
-    state.counters["developments_per_open"] = double(PictureFile::RawPixelReads() - reads) / n;
-    if (dcraw > 0.0) {
-        state.counters["dcraw_emu_s"] = dcraw;
-        state.counters["ratio"] = loaderSeconds / dcraw;
-        std::printf("RAW DNG 24 MP: %s %.3f s, dcraw_emu process %.3f s, ratio %.2f\n", what, loaderSeconds, dcraw,
-                    loaderSeconds / dcraw);
-    } else {
-        state.SetLabel("dcraw_emu absent");
-        std::printf("RAW DNG 24 MP: %s %.3f s, dcraw_emu absent\n", what, loaderSeconds);
-    }
+        return true;
+    });
+}
+
+// The program's own open as the main window makes it: the file added to a
+// fresh exposure series (the load thread's development, the metadata, the
+// 16-bit working picture and its preview, the series' merge).
+void BM_OpenRawDngWithoutPreviewThroughTheSeries24MP(benchmark::State &state)
+{
+    TimeOpens(state, "open through the series", [](const QString &path) {
+        CExposureSeries series;
+        QVector<SExposure> requests(1);
+        requests[0].sFilePath = path;
+        series.AddSeries(requests);
+        benchmark::DoNotOptimize(series.m_uiWidth);
+        return series.GetExposures().size() == 1;
+    });
 }
 
 void BM_LoadRawDngWithoutPreview24MP(benchmark::State &state) { OpenRaw(state, false); }
@@ -153,3 +188,4 @@ void BM_OpenRawDngWithoutPreviewWithMetadata24MP(benchmark::State &state) { Open
 
 BENCHMARK(BM_LoadRawDngWithoutPreview24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_OpenRawDngWithoutPreviewWithMetadata24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_OpenRawDngWithoutPreviewThroughTheSeries24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

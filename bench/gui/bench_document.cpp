@@ -17,7 +17,10 @@
 #include "bench_librarystart.h"
 #include "views/tavimagepreview.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
+#include "presets/tavpresetgroupbox.h"
+#include "tavexposurelabel.h"
 #include "presets/tavpresetsdockwidget.h"
+#include "views/_qpreviewlabel.h"
 
 #include "document/cimagewriter.h"
 
@@ -36,6 +39,8 @@
 #include <QPushButton>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QTimer>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
@@ -349,6 +354,105 @@ void OpenToFittedPreview(benchmark::State &state)
     state.counters["decode_ms"] = decode;
 }
 
+// Watches the preview's picture label for the first paint of the fitted
+// result of the open under way.
+class CFirstPaintWatch : public QObject {
+public:
+    explicit CFirstPaintWatch(int passesBefore) : m_iPassesBefore(passesBefore) {}
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && m_iFirstPaintNs < 0 && g_pWindow->MainPassCount() > m_iPassesBefore &&
+            g_pWindow->ImagePreview()->m_pFitToScreenButton->isChecked() &&
+            !g_pWindow->ImagePreview()->GetPixmap().isNull())
+            m_iFirstPaintNs = m_Clock.nsecsElapsed();
+        return QObject::eventFilter(object, event);
+    }
+    QElapsedTimer m_Clock;
+    qint64 m_iFirstPaintNs = -1;
+
+private:
+    int m_iPassesBefore;
+};
+
+bool AllTilesDrawn()
+{
+    TavPresetsDockWidget *dock = g_pWindow->PresetsDock();
+    if (dock == nullptr || dock->IsPreviewTimerActive())
+        return dock == nullptr;
+    for (int i = 0; i < dock->TileCount(); ++i)
+        if (!dock->GetPresetGroupBox(unsigned(i))->m_bPreviewDone)
+            return false;
+    return true;
+}
+
+// Open a 24 MP JPEG the way a photographer does with the window on screen:
+// the open starts from the event loop, as the menu command does, closing the
+// photo open before, and the loop runs on as it does in the program. The
+// iteration's time is the time to the fitted preview: from the command to
+// the first paint of the new photo's fitted result in the preview. Counters
+// (ms): preview_ms the same, tiles_ms from the command to the last preset
+// tile drawn, tiles_after_preview_ms the difference, and how many tiles
+// were drawn before the preview's first paint (tiles_before_preview).
+void OpenToShownPreviewAndTiles(benchmark::State &state)
+{
+    const QString path = Picture24MP();
+    QLabel *label = g_pWindow->ImagePreview()->m_pPreviewLabel;
+    double previewMs = 0.0, tilesMs = 0.0;
+    int tilesBefore = 0;
+    OpenAsAtStartUp(path);
+    auto waitForTiles = [](int boundMs) {
+        QElapsedTimer bound;
+        bound.start();
+        while (!AllTilesDrawn() && bound.elapsed() < boundMs)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        return AllTilesDrawn();
+    };
+    waitForTiles(30000);
+    for (auto _ : state) {
+        COptions::getInstance()->m_bPreviewMode = false;
+        g_pWindow->SyncEngineOptions();
+        CFirstPaintWatch watch(g_pWindow->MainPassCount());
+        label->installEventFilter(&watch);
+        TavPresetsDockWidget *dock = g_pWindow->PresetsDock();
+        int drawnBeforePaint = 0;
+        bool opened = false;
+        watch.m_Clock.start();
+        QTimer::singleShot(0, g_pWindow, [&] {
+            g_pWindow->loadImage(path, true);
+            opened = true;
+        });
+        QElapsedTimer bound;
+        bound.start();
+        while ((!opened || watch.m_iFirstPaintNs < 0) && bound.elapsed() < 30000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+            if (opened && watch.m_iFirstPaintNs < 0 && dock) {
+                drawnBeforePaint = 0;
+                for (int i = 0; i < dock->TileCount(); ++i)
+                    drawnBeforePaint += dock->GetPresetGroupBox(unsigned(i))->m_bPreviewDone ? 1 : 0;
+            }
+        }
+        const qint64 shown = watch.m_iFirstPaintNs;
+        const bool tiles = waitForTiles(30000);
+        const qint64 done = watch.m_Clock.nsecsElapsed();
+        label->removeEventFilter(&watch);
+        if (shown < 0 || !tiles) {
+            state.SkipWithError(shown < 0 ? "the fitted preview was never painted" : "the tiles were not drawn");
+            break;
+        }
+        state.SetIterationTime(double(shown) / 1.0e9);
+        previewMs += shown / 1.0e6;
+        tilesMs += done / 1.0e6;
+        tilesBefore += drawnBeforePaint;
+    }
+    const double n = double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["preview_ms"] = previewMs / n;
+    state.counters["tiles_ms"] = tilesMs / n;
+    state.counters["tiles_after_preview_ms"] = (tilesMs - previewMs) / n;
+    state.counters["tiles_before_preview"] = tilesBefore / n;
+    state.counters["tiles"] = g_pWindow->PresetsDock() ? g_pWindow->PresetsDock()->TileCount() : 0;
+    g_pWindow->ReleaseDocument();
+}
+
 // Where the open to the fitted preview goes, step by step, in ms per step:
 // the file's decode, its conversion to the 16-bit working picture in a fresh
 // buffer and the scaling of that picture to the exposure's preview (as the
@@ -568,6 +672,7 @@ void OpenProcessSaveSteps(benchmark::State &state)
 
 BENCHMARK(OpenToFirstPreview)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(OpenToFittedPreview)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(OpenToShownPreviewAndTiles)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(OpenToFittedPreviewSteps)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(SliderMove24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(SliderMove24MP_ThreeOperators)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);

@@ -424,7 +424,7 @@ void TavMainWindow::postLoad(bool project, bool postProcessingFlag, bool)
         updateExposureDisplay(false, true, true);
         updateDockWidgets(1);
     } else {
-        postProcessing();
+        EnterPostProcessing(true);
     }
     // Merging and processing the picture just opened marked it changed; the
     // user has not changed anything yet.

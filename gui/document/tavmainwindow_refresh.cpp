@@ -13,6 +13,7 @@
 #include "mainwindow/tavexifdockwidget.h"
 #include "series/tavexposuredockwidget.h"
 #include "mainwindow/tavhistogramdockwidget.h"
+#include "views/_qpreviewlabel.h"
 #include "views/tavimagepreview.h"
 #include "series/tavoperatordockwidget.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
@@ -205,7 +206,9 @@ void TavMainWindow::RecalculateCurrentStack()
 
 // ---------------------------------------------------------------- the stack
 
-void TavMainWindow::postProcessing()
+void TavMainWindow::postProcessing() { EnterPostProcessing(false); }
+
+void TavMainWindow::EnterPostProcessing(bool openedPhoto)
 {
     // Unchecking the mode in the menu cannot leave it: its docks come back.
     if (postProcessingAct && sender() == postProcessingAct && !postProcessingAct->isChecked()) {
@@ -237,9 +240,13 @@ void TavMainWindow::postProcessing()
     CStackProgress progress;
     if (m_pPresetsDockWidget) {
         // The highlighted preset becomes current (one main pass) and the
-        // other tiles follow on the tiles' timer.
+        // other tiles follow on the tiles' timer; after a photo was opened
+        // they wait for that result to be painted.
         m_pPresetsDockWidget->show();
-        m_pPresetsDockWidget->CreateAllPreviews(true);
+        if (openedPhoto && m_pImagePreview)
+            m_pPresetsDockWidget->CreateAllPreviewsAfterShown(m_pImagePreview->m_pPreviewLabel);
+        else
+            m_pPresetsDockWidget->CreateAllPreviews(true);
     }
     // Without a preset to pick, the default stack is processed.
     if (m_pCurrentPostProcessing == nullptr) {

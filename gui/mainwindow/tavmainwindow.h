@@ -629,6 +629,9 @@ public slots:
     // No control is connected to it; the argument is not used.
     void editWeightMaps(bool bToolBarPaintVisible = true);
     void postProcessing();
+    // The post-processing mode with its first result; for a photo just
+    // opened the preset tiles are drawn after that result is on screen.
+    void EnterPostProcessing(bool openedPhoto);
     // The RAW development settings window, from its menu command.
     void rawDevelopmentActionClicked();
     void rawDevelopment();

@@ -19,6 +19,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QResizeEvent>
@@ -42,6 +43,9 @@ bool s_bFirstVisibilityPassOfRun = true;
 constexpr int kAddonSlots = 128;
 constexpr int kPreviewIntervalMs = 20;
 constexpr int kStopWaitMs = 2000;
+// How long the tiles of a photo just opened wait for the main preview's
+// paint (a window that is not exposed paints nothing).
+constexpr int kPaintWaitMs = 250;
 
 const char *const kSystemPattern = "torvalepp_v%1_*.ini";
 const char *const kUserPattern = "torvalepp_vu_*.ini";
@@ -153,6 +157,13 @@ TavPresetsDockWidget::TavPresetsDockWidget(const QString &title, QWidget *parent
     t = MP_UI_GetActualTime();
     m_PreviewTimer.setInterval(kPreviewIntervalMs);
     connect(&m_PreviewTimer, &QTimer::timeout, this, &TavPresetsDockWidget::createOnePreview);
+    m_PaintWaitTimer.setSingleShot(true);
+    connect(&m_PaintWaitTimer, &QTimer::timeout, this, [this] {
+        if (m_pAwaitedPaint.isNull())
+            return;
+        StopWaitingForPaint();
+        m_PreviewTimer.start(kPreviewIntervalMs);
+    });
     TavMainWindowAccess::ConnectPresetsDock(parent, this);
     Log(t, " ms - Presets connect");
     t = MP_UI_GetActualTime();
@@ -171,6 +182,7 @@ TavPresetsDockWidget::TavPresetsDockWidget(const QString &title, QWidget *parent
 
 TavPresetsDockWidget::~TavPresetsDockWidget()
 {
+    StopWaitingForPaint();
     m_PreviewTimer.stop();
     CPostProcessing::DeleteBuffer();
     if (g_pTavPresetsDockWidget == this)
@@ -576,11 +588,11 @@ TavPresetGroupBox *TavPresetsDockWidget::GetPresetGroupBoxByTitle(const QString 
     return nullptr;
 }
 
-void TavPresetsDockWidget::CreateAllPreviews(bool useTimer)
+TavPresetGroupBox *TavPresetsDockWidget::RestartPreviews()
 {
     StopAllPreviews();
     if (m_vecPresetGroupBoxes.isEmpty())
-        return;
+        return nullptr;
     bool anyCalculated = false;
     for (int i = m_vecPresetGroupBoxes.size() - 1; i >= 0; --i)
         if (m_vecPresetGroupBoxes[i]->m_bCalculated) {
@@ -595,11 +607,31 @@ void TavPresetsDockWidget::CreateAllPreviews(bool useTimer)
             }
     for (TavPresetGroupBox *tile : m_vecPresetGroupBoxes)
         tile->m_bPreviewDone = false;
+    m_pSoonTile.clear();
     int s = 0;
     for (int i = 0; i < m_vecPresetGroupBoxes.size(); ++i)
         if (m_vecPresetGroupBoxes[i]->IsLabelHighlighted())
             s = i;
-    TavPresetGroupBox *first = m_vecPresetGroupBoxes[s];
+    return m_vecPresetGroupBoxes[s];
+}
+
+void TavPresetsDockWidget::ApplyPendingScrollPositions()
+{
+    if (m_iPendingVerPos >= 0) {
+        m_pPresetsScrollArea->verticalScrollBar()->setValue(m_iPendingVerPos);
+        m_iPendingVerPos = -1;
+    }
+    if (m_iPendingHorPos >= 0) {
+        m_pPresetsScrollArea->horizontalScrollBar()->setValue(m_iPendingHorPos);
+        m_iPendingHorPos = -1;
+    }
+}
+
+void TavPresetsDockWidget::CreateAllPreviews(bool useTimer)
+{
+    TavPresetGroupBox *first = RestartPreviews();
+    if (first == nullptr)
+        return;
     if (!useTimer) {
         for (TavPresetGroupBox *tile : m_vecPresetGroupBoxes) {
             emit updatePostProcessing(tile->m_pPostProcessing, tile, true);
@@ -612,14 +644,83 @@ void TavPresetsDockWidget::CreateAllPreviews(bool useTimer)
     emit updatePostProcessing(first->m_pPostProcessing, first, false);
     if (useTimer)
         m_PreviewTimer.start(kPreviewIntervalMs);
-    if (m_iPendingVerPos >= 0) {
-        m_pPresetsScrollArea->verticalScrollBar()->setValue(m_iPendingVerPos);
-        m_iPendingVerPos = -1;
+    ApplyPendingScrollPositions();
+}
+
+// Lets the tiles start once the watched preview has painted.
+class TavPresetsDockWidget::CPaintWatch : public QObject {
+public:
+    explicit CPaintWatch(TavPresetsDockWidget *dock) : QObject(dock), m_pDock(dock) {}
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The filter runs before the paint: the tiles' first tick is queued
+        // behind it.
+        if (event->type() == QEvent::Paint)
+            QMetaObject::invokeMethod(m_pDock, &TavPresetsDockWidget::StartPreviewsAfterPaint, Qt::QueuedConnection);
+        return QObject::eventFilter(watched, event);
     }
-    if (m_iPendingHorPos >= 0) {
-        m_pPresetsScrollArea->horizontalScrollBar()->setValue(m_iPendingHorPos);
-        m_iPendingHorPos = -1;
+
+private:
+    TavPresetsDockWidget *m_pDock;
+};
+
+void TavPresetsDockWidget::CreateAllPreviewsAfterShown(QLabel *shown)
+{
+    TavPresetGroupBox *first = RestartPreviews();
+    if (first == nullptr)
+        return;
+    // The photo's result first: the highlighted preset's stack is processed
+    // into the main preview before any thumbnail.
+    emit updatePostProcessing(first->m_pPostProcessing, first, false);
+    // The main window's calculation restarted the ticks when it ended; they
+    // start below.
+    m_PreviewTimer.stop();
+    // Until their own thumbnails are drawn the tiles show the new photo as
+    // the main preview shows it, never the previous photo's thumbnails or
+    // empty frames. Tiles of one size share one scaled picture.
+    const QPixmap picture = shown ? shown->pixmap() : QPixmap();
+    if (!picture.isNull()) {
+        QSize size;
+        QPixmap scaled;
+        for (TavPresetGroupBox *tile : m_vecPresetGroupBoxes) {
+            if (tile->m_pLabel->size() != size) {
+                size = tile->m_pLabel->size();
+                scaled = picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            }
+            tile->m_pLabel->setPixmap(scaled);
+        }
     }
+    // The highlighted tile is drawn on the first tick, ahead of the others.
+    m_pSoonTile = first;
+    ApplyPendingScrollPositions();
+    if (shown == nullptr || !shown->isVisible()) {
+        m_PreviewTimer.start(kPreviewIntervalMs);
+        return;
+    }
+    if (m_pPaintWatch == nullptr)
+        m_pPaintWatch = new CPaintWatch(this);
+    m_pAwaitedPaint = shown;
+    shown->installEventFilter(m_pPaintWatch);
+    m_PaintWaitTimer.start(kPaintWaitMs);
+}
+
+bool TavPresetsDockWidget::ArePreviewsWaitingForPaint() const { return !m_pAwaitedPaint.isNull(); }
+
+void TavPresetsDockWidget::StopWaitingForPaint()
+{
+    m_PaintWaitTimer.stop();
+    if (QLabel *shown = m_pAwaitedPaint.data())
+        shown->removeEventFilter(m_pPaintWatch);
+    m_pAwaitedPaint.clear();
+}
+
+void TavPresetsDockWidget::StartPreviewsAfterPaint()
+{
+    // A stop or a restart since the paint was awaited has the last word.
+    if (m_pAwaitedPaint.isNull())
+        return;
+    StopWaitingForPaint();
+    m_PreviewTimer.start(0);
 }
 
 void TavPresetsDockWidget::RenderSelectedSoon(TavPresetGroupBox *tile)
@@ -670,6 +771,7 @@ void TavPresetsDockWidget::createOnePreview()
     if (TavPresetGroupBox *soon = m_pSoonTile.data()) {
         m_pSoonTile.clear();
         soon->UpdatePostProcessingInternal();
+        soon->m_bPreviewDone = true;
         m_PreviewTimer.start(kPreviewIntervalMs);
         return;
     }
@@ -692,6 +794,7 @@ void TavPresetsDockWidget::StopAllPreviews()
 {
     QElapsedTimer clock;
     clock.start();
+    StopWaitingForPaint();
     m_PreviewTimer.stop();
     while (m_iRunningPreviews > 0 && clock.elapsed() < kStopWaitMs)
         QThread::yieldCurrentThread();
@@ -699,6 +802,7 @@ void TavPresetsDockWidget::StopAllPreviews()
 
 void TavPresetsDockWidget::ClearAllPreviews()
 {
+    StopWaitingForPaint();
     m_PreviewTimer.stop();
     for (TavPresetGroupBox *tile : m_vecPresetGroupBoxes)
         tile->ClearLabel();
@@ -706,6 +810,7 @@ void TavPresetsDockWidget::ClearAllPreviews()
 
 void TavPresetsDockWidget::SetAllPresetsCalculated()
 {
+    StopWaitingForPaint();
     m_PreviewTimer.stop();
     for (TavPresetGroupBox *tile : m_vecPresetGroupBoxes)
         tile->m_bPreviewDone = true;

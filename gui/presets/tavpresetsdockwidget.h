@@ -20,6 +20,7 @@
 
 class CPostProcessing;
 class QGridLayout;
+class QLabel;
 class QResizeEvent;
 class QScrollArea;
 class QSettings;
@@ -96,11 +97,23 @@ public:
     TavPresetGroupBox *GetPresetGroupBox(unsigned index) const;
     TavPresetGroupBox *GetPresetGroupBoxByTitle(const QString &title) const;
     void CreateAllPreviews(bool useTimer);
+    // For a photo just opened: the highlighted preset's stack is processed
+    // into the main preview first; the tiles show that picture, scaled,
+    // until their own thumbnails are drawn, and those are drawn from the
+    // event loop once `shown` (the main preview's picture) has painted: the
+    // highlighted tile first, then the others tick by tick. A preview not on
+    // screen, or one that has not painted within a quarter second, does not
+    // hold them back.
+    void CreateAllPreviewsAfterShown(QLabel *shown);
+    // True while the tiles wait for the main preview's paint.
+    bool ArePreviewsWaitingForPaint() const;
     void StopAllPreviews();
     void ClearAllPreviews();
     void SetAllPresetsCalculated();
     void ResetAllPresets();
-    bool IsPreviewTimerActive() const { return m_PreviewTimer.isActive(); }
+    // The tiles' previews are under way: the timer ticks, or the tiles wait
+    // for the main preview's paint.
+    bool IsPreviewTimerActive() const { return m_PreviewTimer.isActive() || ArePreviewsWaitingForPaint(); }
     // The selected tile's thumbnail after an edit of its stack: drawn on the
     // next tick after the main preview, ahead of the other tiles (moves
     // closer together than a tick draw it once); at once while the dock is
@@ -108,7 +121,12 @@ public:
     void RenderSelectedSoon(TavPresetGroupBox *tile);
     // The main window pauses the ticks while it renders for a preset.
     void PausePreviewTimer() { m_PreviewTimer.stop(); }
-    void ResumePreviewTimer() { m_PreviewTimer.start(20); }
+    // Tiles that wait for the main preview's paint go on waiting.
+    void ResumePreviewTimer()
+    {
+        if (!ArePreviewsWaitingForPaint())
+            m_PreviewTimer.start(20);
+    }
 
     // --- user preset files, import, export ------------------------------------
     // The next free user preset file of the folder: the highest numeric name
@@ -215,6 +233,13 @@ private:
     void Log(double since, const char *text);
     bool BelongsTo(const TavPresetGroupBox *tile, int category) const;
     bool RenderOnePending(const QString &category);
+    // Stops the previews, highlights the tile to be current and marks every
+    // tile pending; returns the highlighted tile (none without tiles).
+    TavPresetGroupBox *RestartPreviews();
+    void ApplyPendingScrollPositions();
+    void StartPreviewsAfterPaint();
+    void StopWaitingForPaint();
+    class CPaintWatch;
 
     void ReportFileError(const QString &title, const QString &path);
     bool AskToCancel(const QString &text);
@@ -244,6 +269,9 @@ private:
     QTimer m_PreviewTimer;
     int m_iRunningPreviews = 0;
     QPointer<TavPresetGroupBox> m_pSoonTile;
+    QTimer m_PaintWaitTimer;
+    QPointer<QLabel> m_pAwaitedPaint;
+    CPaintWatch *m_pPaintWatch = nullptr;
 };
 
 extern TavPresetsDockWidget *g_pTavPresetsDockWidget;

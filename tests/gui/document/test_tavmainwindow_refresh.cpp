@@ -3,6 +3,7 @@
 #include "tools/scropresult.h"
 
 #include "mainwindow/_qlabel.h"
+#include "views/_qpreviewlabel.h"
 #include "views/_qscrollarea.h"
 #include "document/cimagewriter.h"
 #include "gui_combobox.h"
@@ -150,6 +151,8 @@ TEST(TavMainWindowRefresh, SelectedTileFollowsAnEdit)
     if (tile == nullptr)
         GTEST_SKIP() << "no preset tiles installed";
     ASSERT_EQ(tile->m_pPostProcessing, doc.Stack());
+    // The tile's own thumbnail of the photo opened, drawn after the preview.
+    ASSERT_TRUE(WaitFor([&] { return tile->m_bPreviewDone; }));
     tile->SetReloadButtonEnabledState(false);
     const QImage before = tile->m_pLabel->pixmap().toImage();
 
@@ -162,6 +165,95 @@ TEST(TavMainWindowRefresh, SelectedTileFollowsAnEdit)
     w.PostProcessingDock()->UpdatePostProcessing(true, false);
     EXPECT_TRUE(WaitFor([&] { return tile->m_pLabel->pixmap().toImage() == before; }));
     EXPECT_TRUE(tile->IsChanged());
+}
+
+namespace {
+
+// A picture of one colour.
+QString WriteFlatPicture(const QTemporaryDir &dir, const QString &name, unsigned short r, unsigned short g,
+                         unsigned short b)
+{
+    const int w = 600, h = 400;
+    std::vector<unsigned short> pic(std::size_t(w) * h * 3);
+    for (std::size_t i = 0; i < pic.size(); i += 3) {
+        pic[i] = r;
+        pic[i + 1] = g;
+        pic[i + 2] = b;
+    }
+    const QString path = dir.path() + "/" + name + ".tiff";
+    EXPECT_TRUE(CImageWriter::SaveImageFile(path, pic.data(), 0, w, h, QString(), nullptr, SSaveOptions(), 300));
+    return path;
+}
+
+bool TilesDrawn(const TavMainWindow &w)
+{
+    const TavPresetsDockWidget *dock = w.PresetsDock();
+    if (dock->IsPreviewTimerActive())
+        return false;
+    for (int i = 0; i < dock->TileCount(); ++i)
+        if (!dock->GetPresetGroupBox(unsigned(i))->m_bPreviewDone)
+            return false;
+    return true;
+}
+
+// Counts the tiles drawn when the preview first paints a new result.
+struct SFirstPaint : QObject {
+    explicit SFirstPaint(const TavMainWindow &w) : window(w), passes(w.MainPassCount()) {}
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && tilesDrawn < 0 && window.MainPassCount() > passes) {
+            tilesDrawn = 0;
+            const TavPresetsDockWidget *dock = window.PresetsDock();
+            for (int i = 0; i < dock->TileCount(); ++i)
+                tilesDrawn += dock->GetPresetGroupBox(unsigned(i))->m_bPreviewDone ? 1 : 0;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+    const TavMainWindow &window;
+    const int passes;
+    int tilesDrawn = -1;
+};
+
+} // namespace
+
+// Opening a photo paints its fitted result before any preset tile is drawn;
+// until then the tiles show the new photo, never the last one's thumbnails;
+// the tiles end as a drawing of all of them at once makes them, and the
+// result is the one a second calculation gives.
+TEST(TavMainWindowRefresh, AnOpenedPhotoIsPaintedBeforeItsTiles)
+{
+    SDocument doc;
+    TavMainWindow &w = doc.window;
+    if (w.PresetsDock()->TileCount() == 0)
+        GTEST_SKIP() << "no preset tiles installed";
+    w.loadImage(WriteFlatPicture(doc.dir, "red", 50000, 9000, 6000), true);
+    ASSERT_TRUE(WaitFor([&] { return TilesDrawn(w); }, 60000));
+
+    SFirstPaint paint(w);
+    w.ImagePreview()->m_pPreviewLabel->installEventFilter(&paint);
+    w.loadImage(WriteFlatPicture(doc.dir, "blue", 6000, 9000, 50000), true);
+    ASSERT_NE(doc.Stack(), nullptr);
+    EXPECT_TRUE(w.ImagePreview()->m_pFitToScreenButton->isChecked());
+    for (int i = 0; i < w.PresetsDock()->TileCount(); ++i) {
+        const QImage tile = w.PresetsDock()->GetPresetGroupBox(unsigned(i))->m_pLabel->pixmap().toImage();
+        ASSERT_FALSE(tile.isNull()) << i;
+        const QColor c = tile.pixelColor(tile.width() / 2, tile.height() / 2);
+        EXPECT_GT(c.blue(), c.red()) << "tile " << i << " shows the last photo";
+    }
+    ASSERT_TRUE(WaitFor([&] { return paint.tilesDrawn >= 0; }));
+    w.ImagePreview()->m_pPreviewLabel->removeEventFilter(&paint);
+    EXPECT_EQ(paint.tilesDrawn, 0);
+    ASSERT_TRUE(WaitFor([&] { return TilesDrawn(w); }, 60000));
+
+    const QImage result = w.ImagePreview()->GetPixmap().toImage();
+    QVector<QImage> tiles;
+    for (int i = 0; i < w.PresetsDock()->TileCount(); ++i)
+        tiles << w.PresetsDock()->GetPresetGroupBox(unsigned(i))->m_pLabel->pixmap().toImage();
+    w.PresetsDock()->CreateAllPreviews(false);
+    for (int i = 0; i < w.PresetsDock()->TileCount(); ++i)
+        EXPECT_EQ(w.PresetsDock()->GetPresetGroupBox(unsigned(i))->m_pLabel->pixmap().toImage(), tiles[i]) << i;
+    w.ForceCurrentPostProcessing();
+    EXPECT_EQ(w.ImagePreview()->GetPixmap().toImage(), result);
 }
 
 // A picture just opened is unchanged: opening the next one asks nothing. An

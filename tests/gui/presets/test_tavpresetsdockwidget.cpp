@@ -9,12 +9,15 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGridLayout>
+#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
+#include <QTest>
 #include <QTranslator>
 
 #include "MP_calc.h"
+#include "app_test_util.h"
 #include "openclmanager.h"
 
 #include <cstring>
@@ -420,6 +423,85 @@ TEST_F(PresetsPreview, HiddenDockRendersNothingAndRestartClearsMarks)
     EXPECT_EQ(Done(), QList<int>({0}));
     m_pDock->StopAllPreviews();
     EXPECT_FALSE(m_pDock->IsPreviewTimerActive());
+}
+
+// For a photo just opened the main pass comes first and no thumbnail is drawn
+// until the preview has painted; the tiles show the preview's picture in the
+// meantime, and the picked tile is the first one drawn after the paint.
+TEST_F(PresetsPreview, AfterAnOpenTheTilesWaitForThePreviewsPaint)
+{
+    QLabel preview;
+    QPixmap picture(300, 200);
+    picture.fill(QColor(200, 30, 20));
+    preview.setPixmap(picture);
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    SSignalLog log;
+    log.Attach(*m_pDock);
+    m_pDock->GetPresetGroupBox(5)->m_bCalculated = true;
+    m_pDock->CreateAllPreviewsAfterShown(&preview);
+    ASSERT_EQ(log.entries.size(), 1u);
+    EXPECT_EQ(log.entries[0].tile, m_pDock->GetPresetGroupBox(5));
+    EXPECT_EQ(log.entries[0].kind, 0);
+    EXPECT_TRUE(Done().isEmpty());
+    EXPECT_TRUE(m_pDock->ArePreviewsWaitingForPaint());
+    EXPECT_TRUE(m_pDock->IsPreviewTimerActive());
+    // The end of a main-window calculation does not let them go either.
+    m_pDock->PausePreviewTimer();
+    m_pDock->ResumePreviewTimer();
+    QTest::qWait(80);
+    EXPECT_TRUE(Done().isEmpty());
+    for (int i = 0; i < m_pDock->TileCount(); ++i) {
+        const TavExposureLabel *label = m_pDock->GetPresetGroupBox(unsigned(i))->m_pLabel;
+        const QImage shown = label->pixmap().toImage();
+        ASSERT_FALSE(shown.isNull()) << i;
+        EXPECT_LE(shown.width(), label->width()) << i;
+        EXPECT_LE(shown.height(), label->height()) << i;
+        EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(200, 30, 20)) << i;
+    }
+    // The paint lets the tiles go.
+    preview.repaint();
+    QCoreApplication::sendPostedEvents(m_pDock.get(), QEvent::MetaCall);
+    EXPECT_FALSE(m_pDock->ArePreviewsWaitingForPaint());
+    EXPECT_TRUE(m_pDock->IsPreviewTimerActive());
+    EXPECT_TRUE(Done().isEmpty());
+    Tick();
+    EXPECT_EQ(Done(), QList<int>({5}));
+    Tick();
+    EXPECT_EQ(Done(), QList<int>({0, 1, 5}));
+    ASSERT_TRUE(WaitFor([&] { return Done().size() == 10; }));
+    EXPECT_EQ(log.entries.size(), 1u) << "no second main pass";
+}
+
+// A preview that is not on screen holds nothing back; one that never paints
+// (its window is not shown) holds the tiles back for a bounded time only; a
+// stop while waiting is not undone by a late paint.
+TEST_F(PresetsPreview, TheWaitForThePaintIsBoundedAndEndsWithAStop)
+{
+    QLabel hidden;
+    m_pDock->CreateAllPreviewsAfterShown(&hidden);
+    EXPECT_FALSE(m_pDock->ArePreviewsWaitingForPaint());
+    EXPECT_TRUE(m_pDock->IsPreviewTimerActive());
+
+    QLabel unpainted;
+    unpainted.setAttribute(Qt::WA_DontShowOnScreen);
+    unpainted.show();
+    m_pDock->CreateAllPreviewsAfterShown(&unpainted);
+    EXPECT_TRUE(m_pDock->ArePreviewsWaitingForPaint());
+    ASSERT_TRUE(WaitFor([&] { return !m_pDock->ArePreviewsWaitingForPaint(); }, 3000));
+    EXPECT_TRUE(m_pDock->IsPreviewTimerActive());
+
+    QLabel preview;
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    m_pDock->CreateAllPreviewsAfterShown(&preview);
+    ASSERT_TRUE(m_pDock->ArePreviewsWaitingForPaint());
+    m_pDock->StopAllPreviews();
+    EXPECT_FALSE(m_pDock->IsPreviewTimerActive());
+    preview.repaint();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(m_pDock->IsPreviewTimerActive());
+    EXPECT_TRUE(Done().isEmpty());
 }
 
 // A kernel runner that, while "calculating" the main preview, lets the preset
