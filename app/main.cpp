@@ -1,6 +1,7 @@
 // The program's entry point: assembles the system, runs the event loop and
 // tears everything down in a fixed order.
 #include "MP_calc.h"
+#include "mp_log.h"
 #include "appdata.h"
 #include "globalstate/globalstate.h"
 #include "helper/helper_stalefiles.h"
@@ -67,7 +68,7 @@ int main(int argc, char **argv)
     QString adoptFailure;
     const bool adopted = Platform::AdoptOldAppDataFolders(&adoptFailure);
     if (!adopted)
-        std::cerr << adoptFailure.toStdString() << std::endl;
+        qCWarning(lcStartup).noquote().nospace() << adoptFailure;
     // A lock file a killed run left behind would hold up every settings
     // write (and the start) for half a minute.
     Helper::RemoveStaleLockFiles(Platform::AppDataFolder());
@@ -83,7 +84,7 @@ int main(int argc, char **argv)
         // The installer has no window to tell; its exit code says it.
         const bool written = locale.isEmpty() || WriteInstallerLocale(locale);
         if (!written)
-            std::cerr << "Cannot write " << (Platform::AppDataFolder() + "language.ini").toStdString() << std::endl;
+            qCWarning(lcStartup).noquote().nospace() << "Cannot write " << (Platform::AppDataFolder() + "language.ini");
         delete app;
         return written ? 0 : EXIT_FAILURE;
     }
@@ -92,24 +93,24 @@ int main(int argc, char **argv)
     // its command line over writes to its terminal and leaves the log alone.
     if (!app->isRunning())
         StartLogging();
-    std::cout << "Programm-ID: " << appId.toStdString() << std::endl;
-    std::cout << "Programm-Version: " << 2 << "." << 23 << "." << 2756 << std::endl;
+    qCInfo(lcStartup).noquote().nospace() << "Programm-ID: " << appId;
+    qCInfo(lcStartup).noquote().nospace() << "Programm-Version: " << 2 << "." << 23 << "." << 2756;
 
     // The command line, as one message: the arguments joined with blanks.
     const QString startMessage = args.join(' ');
     if (app->isRunning()) {
-        std::cout << "Application already running: terminating" << std::endl;
-        std::cout << "SendMessage: " << startMessage.toStdString() << std::endl;
+        qCInfo(lcStartup).noquote().nospace() << "Application already running: terminating";
+        qCInfo(lcStartup).noquote().nospace() << "SendMessage: " << startMessage;
         const bool sent = app->sendMessage(startMessage);
         COptions::getInstance()->init();
         app->installTranslator(&COptions::getInstance()->m_Translator);
         StopLogging();
         // The terminal hears where the command line went: the running
         // window may be on another display.
-        std::cerr << HandOverReport(sent, !startMessage.isEmpty(), app->RunningDisplay(), TavApplication::DisplayName())
-                         .toLocal8Bit()
-                         .constData()
-                  << std::endl;
+        qCWarning(lcStartup).noquote().nospace()
+            << HandOverReport(sent, !startMessage.isEmpty(), app->RunningDisplay(), TavApplication::DisplayName())
+                   .toLocal8Bit()
+                   .constData();
         COptions::destroy();
         delete app;
         return sent ? 0 : EXIT_FAILURE;
@@ -127,7 +128,7 @@ int main(int argc, char **argv)
     if (!COptions::getInstance()->LanguageIniWritten())
         unwritten << COptions::LanguageIniPath();
     app->installTranslator(&COptions::getInstance()->m_Translator);
-    std::cout << std::endl;
+    qCInfo(lcStartup).noquote() << "";
 
     QPixmap *splashPixmap = new QPixmap(installation + "/images/" + "torvale" + "startuppravisel.png");
     QSplashScreen *splash = new QSplashScreen(*splashPixmap);
@@ -139,19 +140,20 @@ int main(int argc, char **argv)
     QCoreApplication::processEvents();
 
     const QString osName = QSysInfo::prettyProductName();
-    std::cout << osName.toStdString() << std::endl;
-    std::cout << "QSysInfo::kernelVersion: " << QSysInfo::kernelVersion().toStdString() << std::endl;
+    qCInfo(lcStartup).noquote().nospace() << osName;
+    qCInfo(lcStartup).noquote().nospace() << "QSysInfo::kernelVersion: " << QSysInfo::kernelVersion();
 
     const QByteArray textures = QFile::encodeName(installation + "/textures/");
     MP_UI_Init(textures.constData(), QThread::idealThreadCount());
-    std::cout << "Setting IdealThreadCount: " << MP_UI_GetIdealThreadCount() << std::endl;
+    qCInfo(lcStartup).noquote().nospace() << "Setting IdealThreadCount: " << MP_UI_GetIdealThreadCount();
 
-    std::cout << kSeparator << std::endl;
-    std::cout << "Checking availability of calculation methods" << std::endl;
+    qCInfo(lcStartup).noquote().nospace() << kSeparator;
+    qCInfo(lcStartup).noquote().nospace() << "Checking availability of calculation methods";
     MP_UI_SetCalcMode(MP_CALCMODE_CPU);
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0);
-    std::cout << "CPU -> possible maximum picture size: " << MP_UI_GetMegapixelMaxMemAllocSize(MP_CALCMODE_CPU)
-              << " Megapixel" << std::endl;
+    qCInfo(lcStartup).noquote().nospace()
+        << "CPU -> possible maximum picture size: " << MP_UI_GetMegapixelMaxMemAllocSize(MP_CALCMODE_CPU)
+        << " Megapixel";
 
     // OpenCL: an in-process probe takes the place of the external checker;
     // a GPU is preferred, a CPU device (PoCL) is used in its mode otherwise.
@@ -162,23 +164,23 @@ int main(int argc, char **argv)
     const bool forceCpu = ForceCpuRequested();
     if (forceCpu) {
         status = OpenCLManager::getInstance()->startUp(true);
-        std::cout << "OpenCL mode = " << status << std::endl;
-        std::cout << "siErrorFlag: " << status << std::endl;
-        std::cout << "OpenCL init failed" << std::endl;
+        qCInfo(lcStartup).noquote().nospace() << "OpenCL mode = " << status;
+        qCInfo(lcStartup).noquote().nospace() << "siErrorFlag: " << status;
+        qCInfo(lcStartup).noquote().nospace() << "OpenCL init failed";
         MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 0.0);
         MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 0.0);
-        std::cout << "call MP_UI_SetCalcForceMode(MP_CALCMODE_CPU)" << std::endl;
+        qCInfo(lcStartup).noquote().nospace() << "call MP_UI_SetCalcForceMode(MP_CALCMODE_CPU)";
         MP_UI_SetCalcMode(MP_CALCMODE_CPU);
         MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
     } else {
-        std::cout << "OpenCL set-up and kernel speed table: after the window is shown" << std::endl;
+        qCInfo(lcStartup).noquote().nospace() << "OpenCL set-up and kernel speed table: after the window is shown";
     }
-    std::cout << kSeparator << std::endl;
-    std::cout << "OpenCL initialisation finished" << std::endl;
+    qCInfo(lcStartup).noquote().nospace() << kSeparator;
+    qCInfo(lcStartup).noquote().nospace() << "OpenCL initialisation finished";
 
     FreeImage_SetOutputMessage(FreeImageErrorHandler);
 
-    std::cout << "Argc: " << argc << " Argv: " << startMessage.toStdString() << std::endl;
+    qCInfo(lcStartup).noquote().nospace() << "Argc: " << argc << " Argv: " << startMessage;
 
     RegisterProjectExtension();
 
@@ -186,7 +188,7 @@ int main(int argc, char **argv)
     QObject::connect(app, &TavApplication::messageAvailable, mainWindow, &TavMainWindow::receiveMessage);
     // SIGTERM and SIGINT take the window's own close path.
     if (!TavMainWindow::InstallTerminationHandlers())
-        std::cout << "Termination signals: handlers not installed" << std::endl;
+        qCInfo(lcStartup).noquote().nospace() << "Termination signals: handlers not installed";
 
     // The splash stays up 2.5 s in all, counted from its appearance (the time
     // spent building the system is not added on top of it); the window is
@@ -221,8 +223,9 @@ int main(int argc, char **argv)
         QTimer::singleShot(splashLeft, mainWindow, [mainWindow, pending, leaveWhenDone, t0] {
             // Runs after the show above, once the window's first events are handled.
             QTimer::singleShot(0, mainWindow, [mainWindow, pending, leaveWhenDone, t0] {
-                std::cout << "MainWindow-Shown: " << static_cast<long long>(MP_UI_CalcTimeDifference(t0))
-                          << " ms visible=" << mainWindow->isVisible() << std::endl;
+                qCInfo(lcStartup).noquote().nospace()
+                    << "MainWindow-Shown: " << static_cast<long long>(MP_UI_CalcTimeDifference(t0))
+                    << " ms visible=" << int(mainWindow->isVisible());
                 pending->shown = true;
                 leaveWhenDone();
             });
@@ -234,19 +237,20 @@ int main(int argc, char **argv)
         QMetaObject::invokeMethod(
             mainWindow,
             [mainWindow, quitAfterShow, pending, leaveWhenDone, t0, mode, iniWritten] {
-                std::cout << "OpenCL mode = " << mode << std::endl;
+                qCInfo(lcStartup).noquote().nospace() << "OpenCL mode = " << mode;
                 if (mode > 0)
-                    std::cout << "OpenCL " << (mode == MP_CALCMODE_OPENCL_GPU ? "GPU" : "CPU")
-                              << " -> possible maximum picture size: " << MP_UI_GetMegapixelMaxMemAllocSize(mode)
-                              << " Megapixel" << std::endl;
+                    qCInfo(lcStartup).noquote().nospace()
+                        << "OpenCL " << (mode == MP_CALCMODE_OPENCL_GPU ? "GPU" : "CPU")
+                        << " -> possible maximum picture size: " << MP_UI_GetMegapixelMaxMemAllocSize(mode)
+                        << " Megapixel";
                 else
-                    std::cout << "OpenCL init failed: CPU mode" << std::endl;
+                    qCInfo(lcStartup).noquote().nospace() << "OpenCL init failed: CPU mode";
                 if (!iniWritten)
                     mainWindow->CriticalMessage(UnwrittenSettingsTitle(),
                                                 UnwrittenSettingsText({OpenCLManager::kernelIniPath()}));
                 if (quitAfterShow) {
-                    std::cout << "OpenCL-Verdict: " << static_cast<long long>(MP_UI_CalcTimeDifference(t0)) << " ms"
-                              << std::endl;
+                    qCInfo(lcStartup).noquote().nospace()
+                        << "OpenCL-Verdict: " << static_cast<long long>(MP_UI_CalcTimeDifference(t0)) << " ms";
                     pending->verdict = true;
                     leaveWhenDone();
                 }
@@ -255,8 +259,8 @@ int main(int argc, char **argv)
     };
     QTimer::singleShot(0, mainWindow, [mainWindow, forceCpu, quitAfterShow, deviceDone, t0] {
         if (quitAfterShow)
-            std::cout << "MainWindow-Ready: " << static_cast<long long>(MP_UI_CalcTimeDifference(t0)) << " ms"
-                      << std::endl;
+            qCInfo(lcStartup).noquote().nospace()
+                << "MainWindow-Ready: " << static_cast<long long>(MP_UI_CalcTimeDifference(t0)) << " ms";
         if (!forceCpu) {
             // What opening a photo given on the command line freed goes back
             // first, so the OpenCL runtime's own memory (tens of megabytes
@@ -267,10 +271,11 @@ int main(int argc, char **argv)
         }
     });
 
-    std::cout << kSeparator << std::endl;
-    std::cout << "Starting..." << std::endl;
+    qCInfo(lcStartup).noquote().nospace() << kSeparator;
+    qCInfo(lcStartup).noquote().nospace() << "Starting...";
     StopLogging();
-    std::cout << "Startup-Time: " << static_cast<long long>(MP_UI_CalcTimeDifference(t0)) << " ms" << std::endl;
+    qCInfo(lcStartup).noquote().nospace()
+        << "Startup-Time: " << static_cast<long long>(MP_UI_CalcTimeDifference(t0)) << " ms";
 
     // A handler that failed during start-up already ended the run.
     int result = app->HasFatalError() ? app->FatalExitCode() : app->exec();

@@ -1,4 +1,5 @@
 #include "startup.h"
+#include "mp_log.h"
 #include "postprocessing/inifile.h"
 
 #include "appdata.h"
@@ -56,7 +57,7 @@ void WritePluginIni()
             Platform::AppDataFolder() + "plugin.ini",
             {{QStringLiteral("ApplicationPath"), Platform::ApplicationFolder()}, {QStringLiteral("MaxImages"), 1}},
             true))
-        std::cerr << "Cannot write " << (Platform::AppDataFolder() + "plugin.ini").toStdString() << std::endl;
+        qCWarning(lcStartup).noquote().nospace() << "Cannot write " << (Platform::AppDataFolder() + "plugin.ini");
 }
 
 bool WriteInstallerLocale(const QString &locale)
@@ -140,7 +141,7 @@ unsigned CountStartAndOpenPage(const QString &linkIniPath, const QString &oemIni
         if (QFileInfo::exists(oemIniPath))
             count = QSettings(oemIniPath, QSettings::IniFormat).value("loaded", 0u).toUInt() + 1;
         if (!IniFile::Write(oemIniPath, {{QStringLiteral("loaded"), count}}, true))
-            std::cerr << "Cannot write " << oemIniPath.toStdString() << std::endl;
+            qCWarning(lcStartup).noquote().nospace() << "Cannot write " << oemIniPath;
     }
     // The address comes from a settings file: anything but a web page (a
     // local file, a program, a script URL) is never handed to the desktop.
@@ -167,11 +168,11 @@ QString HandOverReport(bool sent, bool withFiles, const QString &runningDisplay,
 
 void DLL_CALLCONV FreeImageErrorHandler(FREE_IMAGE_FORMAT format, const char *message)
 {
-    std::printf("\n*** ");
+    qCWarning(lcStartup, "\n*** ");
     if (format != FIF_UNKNOWN) {
         const char *name = FreeImage_GetFormatFromFIF(format);
-        std::printf("%s Format\n", name ? name : "");
+        qCWarning(lcStartup, "%s Format\n", name ? name : "");
     }
-    std::printf("%s\n", message ? message : "");
-    std::printf(" ***\n");
+    qCWarning(lcStartup, "%s\n", message ? message : "");
+    qCWarning(lcStartup, " ***\n");
 }

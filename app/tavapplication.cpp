@@ -1,4 +1,5 @@
 #include "tavapplication.h"
+#include "mp_log.h"
 
 #include "MP_calc.h"
 #include "mainwindow/tavmainwindowaccess.h"
@@ -103,7 +104,7 @@ void TavApplication::SetupSingleInstance(const QString &appId)
 {
     const QString folder = SingleInstanceFolder();
     if (folder.isEmpty()) {
-        qDebug("Unable to create single instance.");
+        qCWarning(lcStartup, "Unable to create single instance.");
         return;
     }
     m_sServerPath = folder + "/" + appId;
@@ -115,7 +116,7 @@ void TavApplication::SetupSingleInstance(const QString &appId)
     const QByteArray lockPath = QFile::encodeName(m_sServerPath + ".lock");
     const int fd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
-        qDebug("Unable to create single instance.");
+        qCWarning(lcStartup, "Unable to create single instance.");
         return;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -124,7 +125,7 @@ void TavApplication::SetupSingleInstance(const QString &appId)
         if (error == EWOULDBLOCK)
             m_bIsRunning = true;
         else
-            qDebug("Unable to create single instance.");
+            qCWarning(lcStartup, "Unable to create single instance.");
         return;
     }
     m_iLockFd = fd;
@@ -135,7 +136,7 @@ void TavApplication::SetupSingleInstance(const QString &appId)
     m_pServer = new QLocalServer(this);
     m_pServer->setSocketOptions(QLocalServer::UserAccessOption);
     if (!m_pServer->listen(m_sServerPath)) {
-        qDebug("Unable to create single instance.");
+        qCWarning(lcStartup, "Unable to create single instance.");
         delete m_pServer;
         m_pServer = nullptr;
         return;
@@ -355,7 +356,7 @@ bool TavApplication::notify(QObject *receiver, QEvent *event)
 void TavApplication::HandleFatalError(QObject *receiver, QEvent *event, const char *what, bool outOfMemory)
 {
     m_iFatalExitCode = EXIT_FAILURE;
-    std::fprintf(stderr, "Fatal error: %s\n", what ? what : "");
+    qCCritical(lcStartup, "Fatal error: %s\n", what ? what : "");
     std::fflush(stderr);
     if (m_bInFatalError) {
         // A second failure while the first is being reported: just end.
@@ -403,7 +404,7 @@ void TavApplication::HandleFatalError(QObject *receiver, QEvent *event, const ch
         if (saved)
             text += "\r\n\r\n" + savedText + "\r\n\r\n";
     }
-    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    qCWarning(lcStartup, "%s\n", text.toLocal8Bit().constData());
     std::fflush(stderr);
 
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);

@@ -1,4 +1,5 @@
 #include "versionini.h"
+#include "mp_log.h"
 
 #include "postprocessing/inifile.h"
 
@@ -30,5 +31,5 @@ void WriteVersionIni()
     e.append({QStringLiteral("Version_Minor"), 23});
     e.append({QStringLiteral("Version_Build"), 2756});
     if (!IniFile::Write(VersionIniPath(), e, true))
-        std::fprintf(stderr, "Cannot write %s\n", qPrintable(VersionIniPath()));
+        qCWarning(lcStartup, "Cannot write %s\n", qPrintable(VersionIniPath()));
 }

@@ -118,6 +118,35 @@ int MP_UI_GetBlurMode(void);
 void MP_UI_SetShowExecuteKernelOutput(int on);
 int MP_UI_GetShowExecuteKernelOutput(void);
 
+/* The library's log. Every line it writes has a category and a level and goes
+ * to one sink. The default sink writes warnings and errors to stderr, other
+ * lines of the general category to stdout, and drops timing and trace lines
+ * unless the environment variable MP_LOG names them ("timing", "trace" or
+ * "all", comma-separated). The program installs a sink that hands each line
+ * to its own log. A line is passed as written: its text ends with a line end
+ * when the line is complete. */
+enum MP_LogCategory {
+    MP_LOG_GENERAL = 0, /* what the library reports about its work */
+    MP_LOG_TIMING = 1,  /* how long a step took */
+    MP_LOG_TRACE = 2    /* step-by-step diagnostics */
+};
+enum MP_LogLevel { MP_LOG_DEBUG = 0, MP_LOG_INFO = 1, MP_LOG_WARNING = 2, MP_LOG_ERROR = 3 };
+typedef void (*MP_LogWrite)(int category, int level, const char *text);
+typedef int (*MP_LogWanted)(int category, int level);
+/* Both null: the default sink again. A null wanted lets every line through. */
+void MP_LogSetSink(MP_LogWrite write, MP_LogWanted wanted);
+int MP_LogIsWanted(int category, int level);
+void MP_LogWriteText(int category, int level, const char *text);
+#if defined(__GNUC__)
+__attribute__((format(printf, 3, 4)))
+#endif
+int MP_Log(int category, int level, const char *format, ...); /* the length of the line, as printf */
+/* Shorthands for the library's own lines. */
+#define MP_LogTiming(...) MP_Log(MP_LOG_TIMING, MP_LOG_DEBUG, __VA_ARGS__)
+#define MP_LogTrace(...) MP_Log(MP_LOG_TRACE, MP_LOG_DEBUG, __VA_ARGS__)
+#define MP_LogWarning(...) MP_Log(MP_LOG_GENERAL, MP_LOG_WARNING, __VA_ARGS__)
+#define MP_LogError(...) MP_Log(MP_LOG_GENERAL, MP_LOG_ERROR, __VA_ARGS__)
+
 /* Preview and display. */
 void MP_UI_SetPreviewSize(float megapixels); /* at least 0.1 */
 float MP_UI_GetPreviewSize(void);

@@ -1,4 +1,5 @@
 #include "exposure/exifreader.h"
+#include "mp_log.h"
 
 #include <FreeImage.h>
 
@@ -25,9 +26,11 @@ void ExivLog(int level, const char *text)
 {
     if (level >= Exiv2::LogMsg::error)
         ++t_iExivErrors;
-    std::printf("Exiv2: %s", text != nullptr ? text : "");
-    if (text == nullptr || text[0] == '\0' || text[std::strlen(text) - 1] != '\n')
-        std::printf("\n");
+    // The log ends the line when Exiv2's text has no line end.
+    if (level >= Exiv2::LogMsg::error)
+        qCWarning(lcIo, "Exiv2: %s", text != nullptr ? text : "");
+    else
+        qCDebug(lcTrace, "Exiv2: %s", text != nullptr ? text : "");
 }
 
 // libtiff reports through handlers of this signature; FreeImage leaves them
@@ -123,7 +126,7 @@ bool ReadFile(const QString &path, SValues *values)
         values->dateTime = Text(data, "Exif.Image.DateTime");
         return true;
     } catch (const std::exception &e) {
-        std::printf("Exiv2: %s: %s\n", QFile::encodeName(path).constData(), e.what());
+        qCDebug(lcTrace, "Exiv2: %s: %s\n", QFile::encodeName(path).constData(), e.what());
     } catch (...) {
     }
     return false;

@@ -1,6 +1,7 @@
 // The metadata of an exposure's file: the fields the program uses and one
 // HTML table per FreeImage metadata model for display.
 #include "exposure/exposure.h"
+#include "mp_log.h"
 #include "exposure/exifreader.h"
 #include "exposure/picturefile.h"
 #include "helper/helper_services.h"
@@ -169,7 +170,7 @@ void CExposure::LoadExif()
         FreeImage_Unload(bitmap);
     m_bExifLoaded = true;
     if (MP_UI_GetShowExecuteKernelOutput())
-        std::printf("%11.4f ms LoadExif()\n", MP_UI_CalcTimeDifference(t0));
+        qCDebug(lcTiming, "%11.4f ms LoadExif()\n", MP_UI_CalcTimeDifference(t0));
 }
 
 void CExposure::ParseExif(FIBITMAP *bitmap)
@@ -311,7 +312,7 @@ QString CExposure::SetExposureTimeFromText(QString const &v)
         m_fExposureTime = 0.0f;
     else
         m_fExposureTime = float(g);
-    std::printf("ExposureTime: %fs\n", m_fExposureTime);
+    qCDebug(lcTrace, "ExposureTime: %fs\n", m_fExposureTime);
     return display;
 }
 

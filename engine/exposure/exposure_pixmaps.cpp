@@ -1,6 +1,7 @@
 // Pixmaps of pictures, weight maps and histograms, drawn into the shared
 // display buffer and made into QPixmaps on the GUI thread by the main window.
 #include "exposure/exposure.h"
+#include "mp_log.h"
 #include "helper/helper_services.h"
 
 #include "MP_calc.h"
@@ -95,7 +96,7 @@ QPixmap IExposure::CreateHistogram(unsigned short *picture, unsigned int srcW, u
     MP_UI_SetTime();
     MP_UI_calcHistogram(picture, dst, int(w), int(srcW), int(srcH), int(w), int(h), s1, s2, s3, s4, s5, 1);
     if (MP_UI_GetShowExecuteKernelOutput())
-        std::printf("%11.4f ms MP_UI_calcHistogram\n", MP_UI_GetTimeDifference());
+        qCDebug(lcTiming, "%11.4f ms MP_UI_calcHistogram\n", MP_UI_GetTimeDifference());
     return MakePixmap(w, h);
 }
 

@@ -1,4 +1,5 @@
 #include "exposure/picturefile.h"
+#include "mp_log.h"
 
 #include "exposure/exifreader.h"
 #include "exposure/exposure.h"
@@ -668,7 +669,8 @@ bool DropDamagedExif(QByteArray &jpeg, const QString &name)
         if (cut) {
             if (marker == 0xE1 && payloadSize >= 6 && std::memcmp(payload, "Exif\0\0", 6) == 0 &&
                 !ExifReader::BlockParsesCleanly(payload + 6, std::size_t(payloadSize - 6))) {
-                std::printf("%s: the EXIF segment is damaged and is left out\n", name.toLocal8Bit().constData());
+                qCWarning(lcEngine, "%s: the EXIF segment is damaged and is left out\n",
+                          name.toLocal8Bit().constData());
                 jpeg.truncate(at);
                 dropped = true;
             }
@@ -676,7 +678,7 @@ bool DropDamagedExif(QByteArray &jpeg, const QString &name)
         }
         if (marker == 0xE1 && payloadSize >= 6 && std::memcmp(payload, "Exif\0\0", 6) == 0 &&
             !ExifReader::BlockParsesCleanly(payload + 6, std::size_t(payloadSize - 6))) {
-            std::printf("%s: the EXIF segment is damaged and is left out\n", name.toLocal8Bit().constData());
+            qCWarning(lcEngine, "%s: the EXIF segment is damaged and is left out\n", name.toLocal8Bit().constData());
             jpeg.remove(at, 2 + length);
             dropped = true;
             continue;
@@ -696,7 +698,7 @@ bool DropDamagedExif(QByteArray &jpeg, const QString &name)
         const unsigned char *payload = reinterpret_cast<const unsigned char *>(jpeg.constData()) + pos;
         if (payloadSize >= 6 && ExifReader::BlockParsesCleanly(payload + 6, std::size_t(payloadSize - 6)))
             continue;
-        std::printf("%s: the EXIF segment is damaged and is left out\n", name.toLocal8Bit().constData());
+        qCWarning(lcEngine, "%s: the EXIF segment is damaged and is left out\n", name.toLocal8Bit().constData());
         jpeg[pos] = 'X';
         dropped = true;
     }

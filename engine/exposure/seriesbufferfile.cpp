@@ -1,4 +1,5 @@
 #include "exposure/seriesbufferfile.h"
+#include "mp_log.h"
 
 #include "MP_calc.h"
 #include "helper/helper_utils.h"
@@ -23,7 +24,7 @@ namespace {
 
 void ReportFailure(const char *what, const QString &path)
 {
-    std::fprintf(stderr, "%s: %s\n", what, path.toLocal8Bit().constData());
+    qCWarning(lcEngine, "%s: %s\n", what, path.toLocal8Bit().constData());
 }
 
 // The transform reads width x height RGB48 pixels: the byte count handed in

@@ -1,4 +1,5 @@
 #include "exposureseries/exposureseries.h"
+#include "mp_log.h"
 
 #include "exposure/seriesbufferfile.h"
 #include "helper/helper_services.h"
@@ -155,8 +156,8 @@ void CExposureSeries::UpdateMaster()
     const bool out = MP_UI_GetShowExecuteKernelOutput() != 0;
     if (out) {
         for (CExposure *e : list)
-            std::printf("Luminance: %f\n", e->m_fAvgLuminance);
-        std::printf("Min: %f Max: %f Base: %f -> Master: %d\n", mn, mx, base, index);
+            qCDebug(lcTrace, "Luminance: %f\n", e->m_fAvgLuminance);
+        qCDebug(lcTrace, "Min: %f Max: %f Base: %f -> Master: %d\n", mn, mx, base, index);
     }
     // The old master's flag was cleared above; SetMaster must still see
     // whether the master changed.

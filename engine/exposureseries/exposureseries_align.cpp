@@ -3,6 +3,7 @@
 // the RAW development window switches on after loading, the exposure-latitude
 // optimisation and the congruence score of a candidate picture.
 #include "exposureseries/exposureseries.h"
+#include "mp_log.h"
 
 #include "alignment/alignmentthreads.h"
 #include "exposure/kernelcall.h"
@@ -37,7 +38,7 @@ void Progress(int category, float p)
         s->AddProgress(category, p);
 }
 
-void Log61() { std::printf("%s\n", std::string(61, '_').c_str()); }
+void Log61() { qCDebug(lcTrace, "%s\n", std::string(61, '_').c_str()); }
 
 std::unique_ptr<unsigned char[]> AllocBytes(std::size_t bytes)
 {
@@ -74,7 +75,7 @@ int CExposureSeries::ReExposeFull(unsigned short *picture, unsigned w, unsigned 
     params->p[1][0] = b;
     const int r = RunLibraryKernel("MP_calcPixelReExposePicture", w, h, picture, picture, params);
     if (r != 0)
-        std::fprintf(stderr, "Align: re-exposure failed (%d), picture unchanged\n", r);
+        qCCritical(lcEngine, "Align: re-exposure failed (%d), picture unchanged\n", r);
     return r;
 }
 
@@ -130,7 +131,7 @@ void CExposureSeries::Align(int iDetailFromPass, bool bDisplacement, bool bRotat
     MP_ClearBuffer();
     CreateLuminanceRGBFromMaster();
     Log61();
-    std::printf("Alignment -> Radius: %f Quality: %f\n", double(fSearchRadius), double(fAccuracy));
+    qCDebug(lcTrace, "Alignment -> Radius: %f Quality: %f\n", double(fSearchRadius), double(fAccuracy));
     if (master == nullptr || master->m_pusBuffer == nullptr) {
         MP_UI_SetShowExecuteKernelOutput(oldOutput);
         return;
@@ -142,7 +143,7 @@ void CExposureSeries::Align(int iDetailFromPass, bool bDisplacement, bool bRotat
     int n = 0;
     for (CExposure *e : m_Exposures)
         n += toAlign(e) ? 1 : 0;
-    std::printf("%d Pictures found for alignment\n", n);
+    qCDebug(lcTrace, "%d Pictures found for alignment\n", n);
     // Nothing to align: the master alone would only go through a lossy
     // re-exposure and back. The user's only picture is left untouched.
     if (n == 0) {
@@ -177,13 +178,13 @@ void CExposureSeries::Align(int iDetailFromPass, bool bDisplacement, bool bRotat
             if (a <= 0.02f || a >= 0.98f) {
                 const float v = MP_pow(1.0f - a, 2.0f);
                 reExposure[std::size_t(i)] = v;
-                std::printf("Umbelichtung von %f auf %f\n", double(a), double(v));
+                qCDebug(lcTrace, "Umbelichtung von %f auf %f\n", double(a), double(v));
                 Helper::PostMessage(6, e->m_sFileName + QStringLiteral(" ") + tr("wird temporär umbelichtet"), 0);
                 ReExposeFull(e->m_pusBuffer, w, h, 0.5f, v, params.get());
             }
         }
     }
-    std::printf("%11.4f ms Umbelichtung\n", MP_UI_CalcTimeDifference(tUm));
+    qCDebug(lcTiming, "%11.4f ms Umbelichtung\n", MP_UI_CalcTimeDifference(tUm));
 
     MP_UI_SetAlignMultiPassMode(bMultiPass ? 1 : 0);
     const bool multi = MP_UI_GetAlignMultiPassMode() != 0;
@@ -209,7 +210,7 @@ void CExposureSeries::Align(int iDetailFromPass, bool bDisplacement, bool bRotat
         work.push_back(std::move(buffer));
     }
     const int k = int(work.size());
-    std::printf("Using up to %d threads at 32BIT\n", possible);
+    qCDebug(lcTrace, "Using up to %d threads at 32BIT\n", possible);
 
     const float phaseStep = baseStep / float(maxPasses);
     const float cropStep = 0.1f / float(maxPasses);
@@ -271,8 +272,8 @@ void CExposureSeries::Align(int iDetailFromPass, bool bDisplacement, bool bRotat
         for (const auto &p : jobs) {
             CAlignmentThread *job = p.second;
             const int i = p.first;
-            std::printf("%d to Master - from %f to %f - Error:%d\n", i, double(job->m_fCongruenceBefore),
-                        double(job->m_fCongruenceAfter), job->m_iResult);
+            qCDebug(lcTrace, "%d to Master - from %f to %f - Error:%d\n", i, double(job->m_fCongruenceBefore),
+                    double(job->m_fCongruenceAfter), job->m_iResult);
             const QString name = m_Exposures[i]->m_sFileName + QStringLiteral(" ");
             switch (job->m_iResult) {
             case 0:
@@ -306,7 +307,7 @@ void CExposureSeries::Align(int iDetailFromPass, bool bDisplacement, bool bRotat
         avg[s] = n > 0 ? sum / float(n) : 0.0f;
         progress += phaseStep;
         Progress(6, progress);
-        std::printf(kTime[s], MP_UI_CalcTimeDifference(ts));
+        qCDebug(lcTiming, kTime[s], MP_UI_CalcTimeDifference(ts));
     };
 
     for (;;) {
@@ -341,10 +342,10 @@ void CExposureSeries::Align(int iDetailFromPass, bool bDisplacement, bool bRotat
         if (bAutoCrop && (left > 0 || top > 0 || right < int(w) || bottom < int(h))) {
             MP_UI_SetTime();
             Helper::PostMessage(6, tr("Unnötige Bereiche werden entfernt"), 0);
-            std::printf("Cropping Images\nOld size: %u/%u - %u/%u\n", w, h, m_uiPreviewWidth, m_uiPreviewHeight);
-            std::printf("Planned Size: %d,%d - %d,%d\n", left, top, right, bottom);
+            qCDebug(lcTrace, "Cropping Images\nOld size: %u/%u - %u/%u\n", w, h, m_uiPreviewWidth, m_uiPreviewHeight);
+            qCDebug(lcTrace, "Planned Size: %d,%d - %d,%d\n", left, top, right, bottom);
             const int steps = WidenCropRectangle(left, top, right, bottom, int(w), int(h));
-            std::printf("Count: %d Cropped Size: %d,%d - %d,%d\n", steps, left, top, right, bottom);
+            qCDebug(lcTrace, "Count: %d Cropped Size: %d,%d - %d,%d\n", steps, left, top, right, bottom);
             if (Resize(left, top, right, bottom, false)) {
                 w = m_uiWidth;
                 h = m_uiHeight;
@@ -354,19 +355,19 @@ void CExposureSeries::Align(int iDetailFromPass, bool bDisplacement, bool bRotat
                 reference = master->m_pusBuffer;
                 // The bitmaps follow the smaller picture (they only shrink).
             }
-            std::printf("New size: %u/%u - %u/%u\n", w, h, m_uiPreviewWidth, m_uiPreviewHeight);
-            std::printf("%11.4f ms Alignment Rescale\n", MP_UI_GetTimeDifference());
+            qCDebug(lcTrace, "New size: %u/%u - %u/%u\n", w, h, m_uiPreviewWidth, m_uiPreviewHeight);
+            qCDebug(lcTiming, "%11.4f ms Alignment Rescale\n", MP_UI_GetTimeDifference());
             progress += cropStep;
             Progress(6, progress);
         }
-        std::printf("Alignment Pass %d - avg.Improvement S:%6.4f R:%6.4f Z:%6.4f D:%6.4f M:%6.4f\n", pass,
-                    double(avg[eSearchShift]), double(avg[eSearchRotate]), double(avg[eSearchZoom]),
-                    double(avg[eSearchDetail]), double(avg[eSearchMicro]));
+        qCDebug(lcTrace, "Alignment Pass %d - avg.Improvement S:%6.4f R:%6.4f Z:%6.4f D:%6.4f M:%6.4f\n", pass,
+                double(avg[eSearchShift]), double(avg[eSearchRotate]), double(avg[eSearchZoom]),
+                double(avg[eSearchDetail]), double(avg[eSearchMicro]));
         for (float a : avg)
             total += a;
     }
     work.clear();
-    std::printf("Overall Improvement: %7.5f\n", double(total));
+    qCDebug(lcTrace, "Overall Improvement: %7.5f\n", double(total));
 
     const double tBack = MP_UI_GetActualTime();
     if (searches > 0)
@@ -378,11 +379,11 @@ void CExposureSeries::Align(int iDetailFromPass, bool bDisplacement, bool bRotat
             master = e;
     Helper::PostMessage(6, tr("Masterbild wird wieder hergestellt"), 0);
     ReExposeFull(master->m_pusBuffer, w, h, back, 0.5f, params.get());
-    std::printf("%11.4f ms Zurückbelichtung\n", MP_UI_CalcTimeDifference(tBack));
-    std::printf("%11.4f ms Alignment Full\n", MP_UI_CalcTimeDifference(tFull));
+    qCDebug(lcTiming, "%11.4f ms Zurückbelichtung\n", MP_UI_CalcTimeDifference(tBack));
+    qCDebug(lcTiming, "%11.4f ms Alignment Full\n", MP_UI_CalcTimeDifference(tFull));
 
     Helper::PostMessage(6, tr("Erstelle Preview Belichtungsreihe"), 0);
-    std::printf("Using up to %d threads at 32BIT\n", MP_UI_getPossibleThreadsFromMemorySize(int(w), int(h), 0));
+    qCDebug(lcTrace, "Using up to %d threads at 32BIT\n", MP_UI_getPossibleThreadsFromMemorySize(int(w), int(h), 0));
     const double tPrev = MP_UI_GetActualTime();
     {
         CAlignmentScheduler scheduler(count);
@@ -398,7 +399,7 @@ void CExposureSeries::Align(int iDetailFromPass, bool bDisplacement, bool bRotat
         }
         scheduler.Process();
     }
-    std::printf("%11.4f ms build Preview exposure\n", MP_UI_CalcTimeDifference(tPrev));
+    qCDebug(lcTiming, "%11.4f ms build Preview exposure\n", MP_UI_CalcTimeDifference(tPrev));
     Progress(6, 1.0f);
     MP_UI_SetShowExecuteKernelOutput(oldOutput);
 }
@@ -431,7 +432,7 @@ void CExposureSeries::OptimizeLatitudeExpose()
     Helper::PostMessage(7, tr("Belichtungen werden ermittelt"), 0);
     const float x = MP_UI_GetLatitudeOptimizeExponent();
     Log61();
-    std::printf("OptimizeLatitude -> Exponent: %f\n", double(x));
+    qCDebug(lcTrace, "OptimizeLatitude -> Exponent: %f\n", double(x));
     const unsigned pw = m_uiPreviewWidth, ph = m_uiPreviewHeight;
     const int n = m_Exposures.size();
     float lo = 1.0f, hi = 0.0f;
@@ -446,11 +447,11 @@ void CExposureSeries::OptimizeLatitudeExpose()
         }
         Progress(7, float(i + 1) * 0.1f / float(n));
     }
-    std::printf("Bilder:%d Min: %f Max:%f\n", c, double(lo), double(hi));
+    qCDebug(lcTrace, "Bilder:%d Min: %f Max:%f\n", c, double(lo), double(hi));
     if (hi - lo < 0.1f) {
         lo = float(std::pow(double(lo), 1.6666666269302368));
         hi = float(std::pow(double(hi), 0.6000000238418579));
-        std::printf("Belichtungsdistanz vergrößern Min: %f Max:%f\n", double(lo), double(hi));
+        qCDebug(lcTrace, "Belichtungsdistanz vergrößern Min: %f Max:%f\n", double(lo), double(hi));
     }
     void *reserve = MP_UpdateBuffer(std::size_t(pw) * ph * 6);
     if (c > 2 && reserve != nullptr) {
@@ -476,8 +477,8 @@ void CExposureSeries::OptimizeLatitudeExpose()
                     job->m_pTargetPreview = e->m_pusPreviewBuffer;
                     job->m_fCurrentLuminance = l;
                     job->m_fTargetLuminance = t;
-                    std::printf("%s: %6.4f dlum: %6.4f\n", e->m_sFileName.toLocal8Bit().constData(), double(l),
-                                double(t));
+                    qCDebug(lcTrace, "%s: %6.4f dlum: %6.4f\n", e->m_sFileName.toLocal8Bit().constData(), double(l),
+                            double(t));
                 }
                 ++k;
             }
@@ -486,7 +487,7 @@ void CExposureSeries::OptimizeLatitudeExpose()
         scheduler.Process();
     }
     Helper::PostMessage(7, tr("Belichtungsreihen Optimierung abgeschlossen"), 0, 1.0f);
-    std::printf("%6.2f ms OptimizeLatitude Full\n", MP_UI_CalcTimeDifference(start));
+    qCDebug(lcTiming, "%6.2f ms OptimizeLatitude Full\n", MP_UI_CalcTimeDifference(start));
     MP_UI_SetShowExecuteKernelOutput(1);
 }
 

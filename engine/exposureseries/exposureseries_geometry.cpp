@@ -1,6 +1,7 @@
 // Rotating, flipping, mirroring and cropping the whole series: one job per
 // exposure on the worker pool, then the series' own sizes and buffers.
 #include "exposureseries/exposureseries.h"
+#include "mp_log.h"
 
 #include "alignment/alignmentthreads.h"
 
@@ -37,7 +38,7 @@ void CExposureSeries::RotateRight()
     RunPerExposure(m_Exposures, eRotateRight);
     std::swap(m_uiWidth, m_uiHeight);
     std::swap(m_uiPreviewWidth, m_uiPreviewHeight);
-    std::printf("%11.4f ms RotateRight\n", MP_UI_CalcTimeDifference(start));
+    qCDebug(lcTiming, "%11.4f ms RotateRight\n", MP_UI_CalcTimeDifference(start));
 }
 
 void CExposureSeries::RotateLeft()
@@ -47,7 +48,7 @@ void CExposureSeries::RotateLeft()
     RunPerExposure(m_Exposures, eRotateLeft);
     std::swap(m_uiWidth, m_uiHeight);
     std::swap(m_uiPreviewWidth, m_uiPreviewHeight);
-    std::printf("%11.4f ms RotateLeft\n", MP_UI_CalcTimeDifference(start));
+    qCDebug(lcTiming, "%11.4f ms RotateLeft\n", MP_UI_CalcTimeDifference(start));
 }
 
 void CExposureSeries::Flip()
@@ -55,7 +56,7 @@ void CExposureSeries::Flip()
     const double start = MP_UI_GetActualTime();
     MP_ClearBuffer();
     RunPerExposure(m_Exposures, eFlip);
-    std::printf("%11.4f ms Flip\n", MP_UI_CalcTimeDifference(start));
+    qCDebug(lcTiming, "%11.4f ms Flip\n", MP_UI_CalcTimeDifference(start));
 }
 
 void CExposureSeries::Mirror()
@@ -63,7 +64,7 @@ void CExposureSeries::Mirror()
     const double start = MP_UI_GetActualTime();
     MP_ClearBuffer();
     RunPerExposure(m_Exposures, eMirror);
-    std::printf("%11.4f ms Mirror\n", MP_UI_CalcTimeDifference(start));
+    qCDebug(lcTiming, "%11.4f ms Mirror\n", MP_UI_CalcTimeDifference(start));
 }
 
 bool CExposureSeries::Resize(int x1, int y1, int x2, int y2, bool flag)
@@ -71,8 +72,8 @@ bool CExposureSeries::Resize(int x1, int y1, int x2, int y2, bool flag)
     // A rectangle outside the series would make every exposure crop outside
     // its pictures; it is refused whole, before anything changes.
     if (x1 < 0 || y1 < 0 || x2 <= x1 || y2 <= y1 || unsigned(x2) > m_uiWidth || unsigned(y2) > m_uiHeight) {
-        std::fprintf(stderr, "CExposureSeries::Resize: rectangle (%d,%d)-(%d,%d) outside %ux%u refused\n", x1, y1, x2,
-                     y2, m_uiWidth, m_uiHeight);
+        qCWarning(lcEngine, "CExposureSeries::Resize: rectangle (%d,%d)-(%d,%d) outside %ux%u refused\n", x1, y1, x2,
+                  y2, m_uiWidth, m_uiHeight);
         return false;
     }
     const double start = MP_UI_GetActualTime();
@@ -107,6 +108,6 @@ bool CExposureSeries::Resize(int x1, int y1, int x2, int y2, bool flag)
             IExposure::SendOutOfMemMessage();
     }
     if (MP_UI_GetShowExecuteKernelOutput() != 0)
-        std::printf("CExposureSeries::Resize: %f ms\n", MP_UI_CalcTimeDifference(start));
+        qCDebug(lcTiming, "CExposureSeries::Resize: %f ms\n", MP_UI_CalcTimeDifference(start));
     return true;
 }

@@ -2,6 +2,7 @@
 // With one exposure it is the master's picture, lightly sharpened in the
 // preview, or the false-colour luminance map in heat-map mode.
 #include "exposureseries/exposureseries.h"
+#include "mp_log.h"
 
 #include "alignment/alignmentthreads.h"
 #include "exposure/kernelcall.h"
@@ -154,11 +155,11 @@ bool CExposureSeries::HDR(bool force, bool)
         MP_UI_SetIsHDRLuminanceBalanceNeeded(0);
 
         if (out) {
-            std::printf("%s\n", std::string(61, '_').c_str());
-            std::printf("%11.4f ms Time since last HDR\n",
-                        m_dLastRunTime > 0.0 ? MP_UI_CalcTimeDifference(m_dLastRunTime) : 0.0);
-            std::printf("Resolution (%u,%u) - Megapixel: %f - Preview scaling: %f\n", w, h, double(w) * h / 1000000.0,
-                        double(params->previewscalingfactor));
+            qCDebug(lcTrace, "%s\n", std::string(61, '_').c_str());
+            qCDebug(lcTiming, "%11.4f ms Time since last HDR\n",
+                    m_dLastRunTime > 0.0 ? MP_UI_CalcTimeDifference(m_dLastRunTime) : 0.0);
+            qCDebug(lcTrace, "Resolution (%u,%u) - Megapixel: %f - Preview scaling: %f\n", w, h,
+                    double(w) * h / 1000000.0, double(params->previewscalingfactor));
         }
         m_dLastRunTime = MP_UI_GetActualTime();
         const double t0 = MP_UI_GetActualTime();
@@ -172,11 +173,11 @@ bool CExposureSeries::HDR(bool force, bool)
                 CKernelThreads::RunBands(int(h), 64,
                                          [job](int first, int end) { MP_UI_calcHDRfusion(job, first, end); });
                 if (out)
-                    std::printf("%11.4f ms fusion\n", MP_UI_CalcTimeDifference(t0));
+                    qCDebug(lcTiming, "%11.4f ms fusion\n", MP_UI_CalcTimeDifference(t0));
             } else {
                 std::memcpy(result, data->reference, std::size_t(w) * h * 6);
                 if (out)
-                    std::printf("%11.4f ms copy image to HDR\n", MP_UI_CalcTimeDifference(t0));
+                    qCDebug(lcTiming, "%11.4f ms copy image to HDR\n", MP_UI_CalcTimeDifference(t0));
             }
             if (preview) {
                 std::memset(params->p, 0, sizeof(params->p));
@@ -193,7 +194,7 @@ bool CExposureSeries::HDR(bool force, bool)
             const double ms = MP_UI_CalcTimeDifference(t0);
             timing = QString::asprintf(" (%5.2f Megapixel/s)", ms > 0.0 ? double(w) * h / ms / 1000.0 : 0.0);
             if (out)
-                std::printf("%11.4f ms HDR calculation time%s\n", ms, timing.toLatin1().constData());
+                qCDebug(lcTiming, "%11.4f ms HDR calculation time%s\n", ms, timing.toLatin1().constData());
         }
 
         if (MP_UI_GetHeatmapMode() != 0 && result != nullptr && data->picture[0] != nullptr) {
@@ -209,7 +210,7 @@ bool CExposureSeries::HDR(bool force, bool)
             scheduler.Process();
             timing = QString::asprintf("%11.4f ms Luminance Map", MP_UI_CalcTimeDifference(tl));
             if (out)
-                std::printf("%s\n", timing.toLatin1().constData());
+                qCDebug(lcTrace, "%s\n", timing.toLatin1().constData());
         }
         Post(last, series, tr("HDR-Berechnung abgeschlossen") + (out ? timing : QString()), 1.0f);
     }

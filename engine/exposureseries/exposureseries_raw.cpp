@@ -7,6 +7,7 @@
 // global progress) for its duration, so it holds the library lock for the
 // whole run: no other library work interleaves with those settings.
 #include "exposureseries/exposureseries.h"
+#include "mp_log.h"
 
 #include "exposure/kernelcall.h"
 #include "exposure/librarysettingsguard.h"
@@ -612,7 +613,7 @@ int RunChain(const std::vector<SStep> &chain, const MP_RAWADJUST_DATA &data, con
                           ? RunBrillianceStep(step, data, picture, params, stepStart, stepSpan)
                           : RunPlainStep(step, picture, params, stepStart, stepSpan);
         if (r != 0) {
-            std::fprintf(stderr, "CalcRAWAdjustOnBuffer: step %d (%s) failed: %d\n", int(k + 1), step.kernel, r);
+            qCCritical(lcEngine, "CalcRAWAdjustOnBuffer: step %d (%s) failed: %d\n", int(k + 1), step.kernel, r);
             if (firstFailure == 0)
                 firstFailure = r;
         }
@@ -693,7 +694,8 @@ int CExposureSeries::CalcRAWAdjustOnBuffer(MP_RAWADJUST_DATA data, unsigned int 
 
     MP_UI_SetGlobalCalculationProgress(1.0f);
     if (reportTime)
-        std::cout << "CalcRAWAdjustOnBuffer: " << float(MP_UI_CalcTimeDifference(start)) << " ms" << std::endl;
+        qCDebug(lcTiming).noquote().nospace()
+            << "CalcRAWAdjustOnBuffer: " << float(MP_UI_CalcTimeDifference(start)) << " ms";
     return firstFailure;
 }
 
@@ -731,14 +733,15 @@ void CExposureSeries::CalcRAWAdjust(MP_RAWADJUST_DATA data)
             sink->SetTitle(title);
             sink->AddProgress(22, f * float(k) / float(n));
         }
-        std::cout << "RAW-Adjust " << k << "/" << n << ": " << MP_UI_CalcTimeDifference(start) << " ms" << std::endl;
+        qCDebug(lcTiming).noquote().nospace()
+            << "RAW-Adjust " << k << "/" << n << ": " << MP_UI_CalcTimeDifference(start) << " ms";
     }
     // A step that ran out of memory left its part of the development undone.
     if (outOfMemory)
         IExposure::SendOutOfMemMessage();
     const double t = MP_UI_GetActualTime();
     CalcRAWAdjustSelectivePainterMasks(data);
-    std::printf("%11.4f ms - CalcRAWAdjustSelectivePainterMasks \r\n", MP_UI_CalcTimeDifference(t));
+    qCDebug(lcTiming, "%11.4f ms - CalcRAWAdjustSelectivePainterMasks \r\n", MP_UI_CalcTimeDifference(t));
     UpdateSynthetics();
 }
 
@@ -763,7 +766,7 @@ void CExposureSeries::CalcRAWAdjustDistortionOnMask(MP_RAWADJUST_DATA data, int 
         RunLibraryKernel("MP_calcPixelRAWGeometry", unsigned(width), unsigned(height), work, work, params.get());
     if (r != 0) {
         // The mask keeps its old shape rather than half a transform.
-        std::fprintf(stderr, "CalcRAWAdjustDistortionOnMask: geometry failed: %d\n", r);
+        qCCritical(lcEngine, "CalcRAWAdjustDistortionOnMask: geometry failed: %d\n", r);
         return;
     }
     if (channels == 1)
@@ -788,7 +791,7 @@ void CExposureSeries::CalcRAWAdjustSelectivePainterMasks(MP_RAWADJUST_DATA data)
         CalcRAWAdjustDistortionOnMask(data, masks.iWidth, masks.iHeight, masks.pStandard[i], work.get(), 1);
         if (sink)
             sink->AddProgress(22, 0.7f + float(i + 1) * 0.12f / 14.0f);
-        std::cout << "EffectMask: " << i << std::endl;
+        qCDebug(lcTrace).noquote().nospace() << "EffectMask: " << i;
     }
     for (int i = 0; i < 4; ++i) {
         CalcRAWAdjustDistortionOnMask(data, masks.iWidth, masks.iHeight, masks.pCompositeMask[i], work.get(), 1);
@@ -796,7 +799,7 @@ void CExposureSeries::CalcRAWAdjustSelectivePainterMasks(MP_RAWADJUST_DATA data)
                                       masks.pCompositeImage[i], 3);
         if (sink)
             sink->AddProgress(22, 0.82f + float(i + 1) * 0.08f * 0.25f);
-        std::cout << "CompositeMask: " << i << std::endl;
+        qCDebug(lcTrace).noquote().nospace() << "CompositeMask: " << i;
     }
     if (sink)
         sink->AddProgress(22, 0.9f);

@@ -1,6 +1,7 @@
 // Global merge weights of the exposures and the automatic de-ghosting that
 // paints disagreeing areas into the exposures' manual weight maps.
 #include "exposureseries/exposureseries.h"
+#include "mp_log.h"
 
 #include "alignment/alignmentthreads.h"
 #include "helper/helper_services.h"
@@ -41,13 +42,13 @@ void CExposureSeries::CalcGlobalHDRWeights(int method)
             e->m_fGlobalWeight = 0.5f;
         break;
     case 2: {
-        std::printf("Global Luminance HDR Weights\n");
+        qCDebug(lcTrace, "Global Luminance HDR Weights\n");
         for (int i = 0; i < n; ++i) {
             const float l = Luminance(m_Exposures[i], pw, ph);
             m_Exposures[i]->m_fGlobalWeight = std::clamp(1.0f - std::sqrt(std::fabs(0.4f - l)), 0.0f, 1.0f);
-            std::printf("GlobalWeight of Pic %d is %f\n", i, double(m_Exposures[i]->m_fGlobalWeight));
+            qCDebug(lcTrace, "GlobalWeight of Pic %d is %f\n", i, double(m_Exposures[i]->m_fGlobalWeight));
         }
-        std::printf("%11.4f ms CalcGlobalHDRWeightsLuminance()\n", MP_UI_CalcTimeDifference(start));
+        qCDebug(lcTiming, "%11.4f ms CalcGlobalHDRWeightsLuminance()\n", MP_UI_CalcTimeDifference(start));
         break;
     }
     case 3:
@@ -64,7 +65,7 @@ void CExposureSeries::CalcGlobalHDRWeights(int method)
             MP_convertToMTB(e->m_pusPreviewBuffer, ref.get(), int(pw), int(ph), nullptr, nullptr, nullptr);
             MP_smoothMTB(2, int(pw), int(ph), ref.get(), scratch.get());
         }
-        std::printf("Global HDR Weights\n");
+        qCDebug(lcTrace, "Global HDR Weights\n");
         for (int i = 0; i < n; ++i) {
             CExposure *e = m_Exposures[i];
             float c = 1.0f;
@@ -79,13 +80,14 @@ void CExposureSeries::CalcGlobalHDRWeights(int method)
             const float c2 = MP_pow(c, 2.0f);
             e->m_fGlobalWeight = c2 * lf;
             if (method == 4)
-                std::printf("GlobalWeight of Pic %d is %f * %f = %f\n", i, double(c2), double(lf),
-                            double(e->m_fGlobalWeight));
+                qCDebug(lcTrace, "GlobalWeight of Pic %d is %f * %f = %f\n", i, double(c2), double(lf),
+                        double(e->m_fGlobalWeight));
             else
-                std::printf("GlobalWeight of Pic %d is %f\n", i, double(e->m_fGlobalWeight));
+                qCDebug(lcTrace, "GlobalWeight of Pic %d is %f\n", i, double(e->m_fGlobalWeight));
         }
-        std::printf(method == 3 ? "%11.4f ms CalcGlobalHDRWeightsCongruence()\n" : "%11.4f ms CalcGlobalHDRWeights()\n",
-                    MP_UI_CalcTimeDifference(start));
+        qCDebug(lcTiming,
+                method == 3 ? "%11.4f ms CalcGlobalHDRWeightsCongruence()\n" : "%11.4f ms CalcGlobalHDRWeights()\n",
+                MP_UI_CalcTimeDifference(start));
         break;
     }
     case 5: {
@@ -143,12 +145,12 @@ void CExposureSeries::CalcDeGhostWeights(float strength)
         progress(1.0f);
         return;
     }
-    std::printf("%s\nAutomatic De-Ghosting\nFind best exposure:\n", std::string(61, '_').c_str());
+    qCDebug(lcTrace, "%s\nAutomatic De-Ghosting\nFind best exposure:\n", std::string(61, '_').c_str());
     int best = 0;
     for (int i = 0; i < m_Exposures.size(); ++i)
         if (m_Exposures[i]->m_bMaster)
             best = i;
-    std::printf("Best Exposure is %d: 0\n", best);
+    qCDebug(lcTrace, "Best Exposure is %d: 0\n", best);
 
     double t = MP_UI_GetActualTime();
     bool haveReference = false;
@@ -160,7 +162,7 @@ void CExposureSeries::CalcDeGhostWeights(float strength)
             MP_convertToDeGhostMTB(picture, ref.get(), int(pw), int(ph), nullptr, nullptr);
         haveReference = true;
     }
-    std::printf("%11.4f ms Reference MTB\n", MP_UI_CalcTimeDifference(t));
+    qCDebug(lcTiming, "%11.4f ms Reference MTB\n", MP_UI_CalcTimeDifference(t));
     progress(0.2f);
 
     const int n = m_Exposures.size();
@@ -174,7 +176,7 @@ void CExposureSeries::CalcDeGhostWeights(float strength)
             if (e->m_bSynthetic || i == best)
                 continue;
             if (!haveReference) {
-                std::printf("CalcDeGhostWeights: de-ghost bitmap not available, exposure %d skipped\n", i);
+                qCWarning(lcEngine, "CalcDeGhostWeights: de-ghost bitmap not available, exposure %d skipped\n", i);
                 continue;
             }
             CAlignmentThread *job = scheduler.Enqueue(eDeGhost);
@@ -194,7 +196,7 @@ void CExposureSeries::CalcDeGhostWeights(float strength)
         for (const auto &j : jobs)
             painted[std::size_t(j.first)] = j.second->m_iResult;
     }
-    std::printf("%11.4f ms CalcDeGhostWeights()\n", MP_UI_CalcTimeDifference(t));
+    qCDebug(lcTiming, "%11.4f ms CalcDeGhostWeights()\n", MP_UI_CalcTimeDifference(t));
     Helper::PostMessage(8, tr("Glätte Geisterbildbereiche"), 0, 0.7f);
 
     auto blur = [&](bool full) {
@@ -217,9 +219,9 @@ void CExposureSeries::CalcDeGhostWeights(float strength)
     };
     t = MP_UI_GetActualTime();
     blur(true);
-    std::printf("%11.4f ms CalcDeGhostBlur()-Fullsize\n", MP_UI_CalcTimeDifference(t));
+    qCDebug(lcTiming, "%11.4f ms CalcDeGhostBlur()-Fullsize\n", MP_UI_CalcTimeDifference(t));
     t = MP_UI_GetActualTime();
     blur(false);
-    std::printf("%11.4f ms CalcDeGhostBlur()-Preview\n", MP_UI_CalcTimeDifference(t));
+    qCDebug(lcTiming, "%11.4f ms CalcDeGhostBlur()-Preview\n", MP_UI_CalcTimeDifference(t));
     progress(1.0f);
 }

@@ -1,4 +1,5 @@
 #include "helper/helper_buffers.h"
+#include "mp_log.h"
 #include "helper/helper_services.h"
 #include "helper/helper_utils.h"
 
@@ -8,7 +9,7 @@ namespace Helper {
 
 bool CRGB48Buffer::SetCheckerboard()
 {
-    std::printf("CRGB48Buffer::SetCheckerboard()\n");
+    qCDebug(lcTrace, "CRGB48Buffer::SetCheckerboard()\n");
     if (GetData() == nullptr)
         return false;
     QImage image(GetWidth(), GetHeight(), QImage::Format_RGB32);

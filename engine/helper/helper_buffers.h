@@ -2,6 +2,7 @@
 // Pixel stores of the interactive tools and the descriptor lists that hand
 // many of them at once to the main window's parallel buffer save and load.
 #include "helper/helper_exceptions.h"
+#include "mp_log.h"
 #include "helper/helper_types.h"
 
 #include <QMetaType>
@@ -34,15 +35,16 @@ public:
         m_uiCount = count;
         if (m_pData != nullptr && count > 0)
             std::memset(static_cast<void *>(m_pData), 0, std::size_t(count) * sizeof(T));
-        std::printf("CGrowingBuffer::tCreate() -> Size: %llu\n", static_cast<unsigned long long>(count) * sizeof(T));
+        qCDebug(lcTrace, "CGrowingBuffer::tCreate() -> Size: %llu\n",
+                static_cast<unsigned long long>(count) * sizeof(T));
     }
 
     virtual void Destroy()
     {
         if (m_pData == nullptr && m_uiCount == 0)
             return;
-        std::printf("CGrowingBuffer::Destroy() -> Size: %llu\n",
-                    static_cast<unsigned long long>(m_uiCount) * sizeof(T));
+        qCDebug(lcTrace, "CGrowingBuffer::Destroy() -> Size: %llu\n",
+                static_cast<unsigned long long>(m_uiCount) * sizeof(T));
         m_uiCount = 0;
         delete[] m_pData;
         m_pData = nullptr;
@@ -185,14 +187,15 @@ public:
             }
             const int bpp = TBuffer::BytesPerPixel;
             AddIOBuffer(p.sPath, data, w, h, bpp);
-            std::printf("%s\n", QStringLiteral("%1  0x%2   %3   %4   %5")
-                                    .arg(p.sPath)
-                                    .arg(quintptr(data), 0, 16)
-                                    .arg(w)
-                                    .arg(h)
-                                    .arg(bpp)
-                                    .toLocal8Bit()
-                                    .constData());
+            qCDebug(lcTrace, "%s\n",
+                    QStringLiteral("%1  0x%2   %3   %4   %5")
+                        .arg(p.sPath)
+                        .arg(quintptr(data), 0, 16)
+                        .arg(w)
+                        .arg(h)
+                        .arg(bpp)
+                        .toLocal8Bit()
+                        .constData());
         }
         return int(m_IOParams.size());
     }

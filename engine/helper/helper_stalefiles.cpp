@@ -1,4 +1,5 @@
 #include "helper/helper_stalefiles.h"
+#include "mp_log.h"
 
 #include "removetree.h"
 
@@ -85,7 +86,7 @@ bool RemoveStaleLockFile(const QString &lockPath)
     }
     ::close(fd);
     if (removed)
-        qInfo("Stale lock file removed: \"%s\"", qUtf8Printable(lockPath));
+        qCWarning(lcIo, "Stale lock file removed: \"%s\"", qUtf8Printable(lockPath));
     return removed;
 }
 

@@ -1,4 +1,5 @@
 #include "imageloader/imageloader.h"
+#include "mp_log.h"
 
 #include "exposure/exposure.h"
 #include "exposure/picturefile.h"
@@ -174,7 +175,7 @@ void CLoadThread::run()
         bitmap = mw.MP_FreeImage_Load(format, m_sPath, 0);
     }
     if (MP_UI_GetShowExecuteKernelOutput())
-        std::printf("%6.2f ms Load: %s\n", MP_UI_CalcTimeDifference(t0), m_sPath.toLocal8Bit().constData());
+        qCDebug(lcTiming, "%6.2f ms Load: %s\n", MP_UI_CalcTimeDifference(t0), m_sPath.toLocal8Bit().constData());
 
     m_bReported = bitmap == nullptr && PictureFile::LastLoadReported();
     if (turnedByFreeImage) {

@@ -1,5 +1,6 @@
 // The OpenCL call gate: failure injection, status logging, object release.
 #include "clapi.h"
+#include "mp_log.h"
 
 #include <QByteArray>
 
@@ -55,7 +56,7 @@ bool check(cl_int code, const char *name)
 {
     if (code == CL_SUCCESS)
         return true;
-    printf("ERROR checkErr: %s (%d)\n", name, code);
+    qCCritical(lcOpenCL, "ERROR checkErr: %s (%d)\n", name, code);
     fflush(stdout);
     return false;
 }

@@ -10,6 +10,7 @@
 // copy time; on the CPU's own OpenCL runtime (mode 2) both forms work on host
 // memory, so the device time includes its uploads and downloads instead.
 #include "openclmanager.h"
+#include "mp_log.h"
 #include "postprocessing/inifile.h"
 
 #include "appdata.h"
@@ -142,8 +143,8 @@ bool OpenCLManager::kernelSpeedFromSettings()
     QSettings ini(path, QSettings::IniFormat);
     const QString stored = ini.value(QLatin1String(kVersionKey)).toString();
     if (stored != programVersion()) {
-        printf("kernel.ini was measured by version \"%s\", this is %s: measuring again\n",
-               stored.toLocal8Bit().constData(), programVersion().toLocal8Bit().constData());
+        qCDebug(lcTrace, "kernel.ini was measured by version \"%s\", this is %s: measuring again\n",
+                stored.toLocal8Bit().constData(), programVersion().toLocal8Bit().constData());
         fflush(stdout);
         resetLoadedCount();
         return false;
@@ -166,7 +167,7 @@ bool OpenCLManager::kernelSpeedFromSettings()
     // measurement could not be stored.
     m_bKernelIniWritten = IniFile::Write(path, {{QStringLiteral("forceCPU_MP_loaded"), (int)loaded}}, true);
     if (!m_bKernelIniWritten) {
-        printf("kernelSpeedFromSettings: cannot write %s\n", path.toLocal8Bit().constData());
+        qCWarning(lcOpenCL, "kernelSpeedFromSettings: cannot write %s\n", path.toLocal8Bit().constData());
         fflush(stdout);
     }
     return true;
@@ -182,7 +183,7 @@ bool OpenCLManager::kernelSpeedToSettings()
     entries.append({QLatin1String(kVersionKey), programVersion()});
     m_bKernelIniWritten = IniFile::Write(kernelIniPath(), entries, true);
     if (!m_bKernelIniWritten) {
-        printf("kernelSpeedToSettings: cannot write %s\n", kernelIniPath().toLocal8Bit().constData());
+        qCWarning(lcOpenCL, "kernelSpeedToSettings: cannot write %s\n", kernelIniPath().toLocal8Bit().constData());
         fflush(stdout);
     }
     return m_bKernelIniWritten;
@@ -190,9 +191,9 @@ bool OpenCLManager::kernelSpeedToSettings()
 
 void OpenCLManager::calcPixelPerKernelPack()
 {
-    printf("%s\nCalculating PixelPerKernelPack\n", kSeparator);
+    qCDebug(lcTrace, "%s\nCalculating PixelPerKernelPack\n", kSeparator);
     MP_UI_SetPixelPerKernelPack(8192);
-    printf("MaxPixelPerKernelPack: %d\n%s\n", MP_UI_GetPixelPerKernelPack(), kSeparator);
+    qCDebug(lcTrace, "MaxPixelPerKernelPack: %d\n%s\n", MP_UI_GetPixelPerKernelPack(), kSeparator);
     fflush(stdout);
 }
 
@@ -246,15 +247,15 @@ int OpenCLManager::checkKernelSpeed(const char *name, int w, int h, float *src, 
 
     int result;
     if (why) {
-        printf("%s --> CPU: %f vs GPU: %f (%s)\n", name, tCpu, tGpu, why);
+        qCDebug(lcTrace, "%s --> CPU: %f vs GPU: %f (%s)\n", name, tCpu, tGpu, why);
         result = 1;
     } else {
         const double r = (tCpu + (withCopies ? 0.0 : copyTime)) / tGpu;
         if (r >= (double)0.98f || std::isnan(r)) {
-            printf("%s --> GPU: %f vs CPU: %f\n", name, tGpu, tCpu);
+            qCDebug(lcTrace, "%s --> GPU: %f vs CPU: %f\n", name, tGpu, tCpu);
             result = 0;
         } else {
-            printf("%s --> CPU: %f vs GPU: %f\n", name, tCpu, tGpu);
+            qCDebug(lcTrace, "%s --> CPU: %f vs GPU: %f\n", name, tCpu, tGpu);
             result = 1;
         }
     }
@@ -305,9 +306,10 @@ double OpenCLManager::calibrateCopyTime(int w, int h, float *src, float *dst, MP
     double c = tWith - tWithout;
     if (!onDevice || !(c > 0.0))
         c = 0.0;
-    printf("Time with Buffercopy: %f\nTime without Buffercopy: %f\nTime Buffercopy: %f\n", tWith, tWithout, c);
+    qCDebug(lcTiming, "Time with Buffercopy: %f\nTime without Buffercopy: %f\nTime Buffercopy: %f\n", tWith, tWithout,
+            c);
     if (!onDevice)
-        printf("%s did not run on the OpenCL device: no copy time\n", calib);
+        qCWarning(lcOpenCL, "%s did not run on the OpenCL device: no copy time\n", calib);
     fflush(stdout);
     return c;
 }
@@ -318,9 +320,9 @@ bool OpenCLManager::compareKernelSpeeds()
     // Until the verdict applies, every other call runs on the CPU, whatever
     // the flags say in between.
     m_verdictPending.store(true, std::memory_order_release);
-    printf("%s\nChecking kernel specific execution speeds\n", kSeparator);
+    qCDebug(lcTrace, "%s\nChecking kernel specific execution speeds\n", kSeparator);
     if (deviceMode() == MP_CALCMODE_OPENCL_CPU)
-        printf("OpenCL on the CPU: device times include uploads and downloads\n");
+        qCDebug(lcTrace, "OpenCL on the CPU: device times include uploads and downloads\n");
     fflush(stdout);
     // Every measured flag starts at 0, so that each kernel's OpenCL form can run.
     int verdict[kFlagCount];
@@ -349,7 +351,7 @@ bool OpenCLManager::compareKernelSpeeds()
         params->loopstep = MP_UI_GetLoopstep();
         float *fs = reinterpret_cast<float *>(src);
         float *fd = reinterpret_cast<float *>(dst);
-        printf("Calulating GPU buffer copy time ...\n");
+        qCDebug(lcTrace, "Calulating GPU buffer copy time ...\n");
         fflush(stdout);
         const double c = calibrateCopyTime(w, h, fs, fd, params);
 
@@ -426,7 +428,7 @@ bool OpenCLManager::compareKernelSpeeds()
         applyKernelFlags(verdict);
         m_verdictPending.store(false, std::memory_order_release);
     }
-    printf("compareKernelSpeeds: %f ms\n", now() - start);
+    qCDebug(lcTiming, "compareKernelSpeeds: %f ms\n", now() - start);
     fflush(stdout);
     return complete;
 }

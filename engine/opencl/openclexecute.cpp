@@ -3,6 +3,7 @@
 // of 500 rows with a halo) or on the CPU, and falls back to the CPU for every
 // OpenCL failure.
 #include "openclmanager.h"
+#include "mp_log.h"
 
 #include "MP_calc.h"
 
@@ -178,8 +179,9 @@ int OpenCLManager::executeKernelWith(const CallOptions &options, const char *nam
     // thread. It would wait for the manager's mutex this thread already
     // holds, and the library is not re-entrant anyway: it is refused.
     if (t_executeDepth > 0) {
-        printf("executeKernel(%s): called again from inside a running kernel on the same thread, refused\n",
-               name ? name : "");
+        qCWarning(lcOpenCL,
+                  "executeKernel(%s): called again from inside a running kernel on the same thread, refused\n",
+                  name ? name : "");
         fflush(stdout);
         return OCL_REENTERED;
     }
@@ -316,8 +318,8 @@ int OpenCLManager::executePrepared(KernelCall &call)
     m_lastRun.ran = true;
     m_lastRun.mode = MP_UI_GetCalcMode();
     if (MP_UI_GetShowExecuteKernelOutput() && !m_callMeasurement) {
-        printf("%11.4f ms %s/%s/%s(%d,%d),Err:%d\n", MP_UI_GetTimeDifference(), name, modeName(MP_UI_GetCalcMode()),
-               shape, ks, kStripHeight, result);
+        qCDebug(lcTiming, "%11.4f ms %s/%s/%s(%d,%d),Err:%d\n", MP_UI_GetTimeDifference(), name,
+                modeName(MP_UI_GetCalcMode()), shape, ks, kStripHeight, result);
         fflush(stdout);
     }
     return result;

@@ -1,4 +1,5 @@
 #include "options.h"
+#include "mp_log.h"
 #include "postprocessing/inifile.h"
 
 #include "MP_calc.h"
@@ -79,7 +80,7 @@ bool COptions::SetLocale(const QString &locale)
     // A choice that could not be stored is not taken either: the running
     // program would speak a language that is gone at the next start.
     if (!IniFile::Write(LanguageIniPath(), {{QStringLiteral("locale"), locale}}, true)) {
-        std::cout << "Cannot write " << LanguageIniPath().toStdString() << std::endl;
+        qCWarning(lcEngine).noquote().nospace() << "Cannot write " << LanguageIniPath();
         return false;
     }
     m_sLocale = locale;
@@ -144,7 +145,7 @@ void COptions::init(const QString &systemLocale)
         }
     }
 
-    std::cout << "Selected Locale: " << candidate.toStdString() << std::endl;
+    qCInfo(lcStartup).noquote().nospace() << "Selected Locale: " << candidate;
     // The program starts in the language whose translation is loaded, stored
     // or not; the start-up tells the user when it could not be stored. The
     // desktop's locale is followed, and not stored, until the user chooses.

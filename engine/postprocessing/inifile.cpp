@@ -1,4 +1,5 @@
 #include "postprocessing/inifile.h"
+#include "mp_log.h"
 
 #include "helper/helper_stalefiles.h"
 
@@ -201,7 +202,7 @@ bool Write(const QString &named, const Entries &entries, bool keepOtherKeys)
         return false;
     QString path;
     if (!Resolve(named, &path)) {
-        qWarning("Ini file \"%s\": a link that leads to no file is not written", qUtf8Printable(named));
+        qCWarning(lcIo, "Ini file \"%s\": a link that leads to no file is not written", qUtf8Printable(named));
         return false;
     }
     const QFileInfo target(path);
@@ -240,8 +241,8 @@ bool Write(const QString &named, const Entries &entries, bool keepOtherKeys)
             return false;
         for (const auto &e : kept)
             if (!expected.contains(e.first))
-                qWarning("Ini file \"%s\": key \"%s\" cannot be written back and is dropped", qUtf8Printable(path),
-                         qUtf8Printable(e.first));
+                qCWarning(lcIo, "Ini file \"%s\": key \"%s\" cannot be written back and is dropped",
+                          qUtf8Printable(path), qUtf8Printable(e.first));
     }
 
     // The new file is rendered beside the target (in the scratch folder), so

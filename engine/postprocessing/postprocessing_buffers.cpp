@@ -2,6 +2,7 @@
 // seams through which the processing reaches the dock, the main window and
 // the compute runtime.
 #include "postprocessing/postprocessing.h"
+#include "mp_log.h"
 #include "postprocessing/postprocessing_util.h"
 
 #include "exposure/exposure.h"
@@ -52,7 +53,7 @@ SPostProcessingDockState s_PublishedDockState;
     const QString title = QCoreApplication::translate("IExposure", "Kritischer Fehler");
     const QString text =
         QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung.");
-    std::fprintf(stderr, "%s: %s\n", title.toLocal8Bit().constData(), text.toLocal8Bit().constData());
+    qCWarning(lcEngine, "%s: %s\n", title.toLocal8Bit().constData(), text.toLocal8Bit().constData());
     if (CPostProcessing::IsGuiThread())
         Helper::MainWindowOrDefault().CriticalMessage(title, text);
     else
@@ -222,13 +223,13 @@ int CPostProcessing::RunKernel(const char *name, unsigned short *src, unsigned s
     // it, and the run goes on.
     const bool textureMissing = result == MP_ERR_MEMORY && MP_UI_TakeKernelTextureMissing() != 0;
     if (result < 0 && (textureMissing || (result != MP_ERR_MEMORY && result != MP_CANCELLED))) {
-        std::fprintf(stdout, "kernel %s answered %d%s: its step leaves the picture as the kernel left it\n", name,
-                     result, textureMissing ? " (empty texture slot)" : "");
+        qCWarning(lcEngine, "kernel %s answered %d%s: its step leaves the picture as the kernel left it\n", name,
+                  result, textureMissing ? " (empty texture slot)" : "");
         std::fflush(stdout);
         return result;
     }
     if (result < 0) {
-        std::fprintf(stdout, "ERROR kernel %s failed (%d)\n", name, result);
+        qCCritical(lcEngine, "ERROR kernel %s failed (%d)\n", name, result);
         std::fflush(stdout);
         const QString text =
             QCoreApplication::translate("CPostProcessing", "Filter %1 konnte nicht berechnet werden (%2).")

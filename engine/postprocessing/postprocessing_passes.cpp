@@ -2,6 +2,7 @@
 // film type (a chain of kernels scaled by the panel's intensity) and the
 // selective painting.
 #include "postprocessing/postprocessing.h"
+#include "mp_log.h"
 #include "postprocessing/postprocessing_util.h"
 
 #include "helper/helper_services.h"
@@ -219,17 +220,17 @@ void CPostProcessing::ProcessSelectivePainter(unsigned short *buffer, QSize size
     // would be read past its end, so the pass is left out.
     if (base == nullptr || baseW != size.width() || baseH != size.height()) {
         if (base != nullptr && MP_UI_GetShowExecuteKernelOutput() != 0)
-            std::fprintf(stdout, "Selective-Paint() skipped: picture %dx%d, work buffer %dx%d\n", baseW, baseH,
-                         size.width(), size.height());
+            qCWarning(lcEngine, "Selective-Paint() skipped: picture %dx%d, work buffer %dx%d\n", baseW, baseH,
+                      size.width(), size.height());
         return;
     }
     const int result = host->CalcSelectivePainting(base, buffer, size.width(), size.height());
     // Only a work buffer that could not be had ends the run; a refused
     // record leaves the picture without the painting.
     if (result < 0 && result != MP_ERR_MEMORY && result != MP_CANCELLED) {
-        std::fprintf(stdout, "Selective-Paint() answered %d: the picture stays without it\n", result);
+        qCWarning(lcEngine, "Selective-Paint() answered %d: the picture stays without it\n", result);
     } else if (result < 0) {
-        std::fprintf(stdout, "ERROR Selective-Paint() failed (%d)\n", result);
+        qCCritical(lcEngine, "ERROR Selective-Paint() failed (%d)\n", result);
         Helper::PostMessage(5,
                             QCoreApplication::translate("CPostProcessing",
                                                         "Die selektive Bearbeitung konnte nicht berechnet werden (%1).")
@@ -238,6 +239,6 @@ void CPostProcessing::ProcessSelectivePainter(unsigned short *buffer, QSize size
         NoteStepFailed();
     }
     if (MP_UI_GetShowExecuteKernelOutput() != 0)
-        std::fprintf(stdout, "%11.4f ms Selective-Paint()\n", MP_UI_CalcTimeDifference(t0));
+        qCDebug(lcTiming, "%11.4f ms Selective-Paint()\n", MP_UI_CalcTimeDifference(t0));
     std::fflush(stdout);
 }

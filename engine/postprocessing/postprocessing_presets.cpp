@@ -11,6 +11,7 @@
 // before anything is stored, so no value lands outside a parameter row and
 // no operator carries more parameters than a kernel has rows.
 #include "postprocessing/postprocessing.h"
+#include "mp_log.h"
 
 #include "postprocessing/inifile.h"
 
@@ -119,7 +120,7 @@ bool CPostProcessing::ToSettings(bool asUser)
     }
 
     if (!IniFile::Write(m_strSettingsPath, e, false)) {
-        qWarning("Preset not saved: \"%s\"", qUtf8Printable(m_strSettingsPath));
+        qCWarning(lcIo, "Preset not saved: \"%s\"", qUtf8Printable(m_strSettingsPath));
         return false;
     }
     return true;
@@ -166,8 +167,8 @@ bool CPostProcessing::FromSettings()
         SOperator op;
         op.strKernel = settings.value("Kernel").toString();
         if (catalogue && !catalogue->IsKernelInWidgetList(op.strKernel)) {
-            std::printf("%s - Missing Effect: %s\n", m_strSettingsPath.toLatin1().constData(),
-                        op.strKernel.toLatin1().constData());
+            qCDebug(lcTrace, "%s - Missing Effect: %s\n", m_strSettingsPath.toLatin1().constData(),
+                    op.strKernel.toLatin1().constData());
             std::fflush(stdout);
             settings.endGroup();
             result = false;
@@ -214,7 +215,7 @@ bool CPostProcessing::FromSettings()
 
         op.CompleteRows();
         if (op.FindParameter(eGEO) < 0) {
-            std::printf("%s - added missing eGEO Param\n", op.strKernel.toLatin1().constData());
+            qCDebug(lcTrace, "%s - added missing eGEO Param\n", op.strKernel.toLatin1().constData());
             if (op.vaParameters.size() >= MP_MAX_PARAMETER) {
                 op.vaParameters.resize(MP_MAX_PARAMETER - 1);
                 capped = true;
@@ -222,7 +223,8 @@ bool CPostProcessing::FromSettings()
             op.vaParameters.append(SParameter(eGEO));
         }
         if (capped)
-            std::printf("%s - parameters beyond %d ignored\n", op.strKernel.toLatin1().constData(), MP_MAX_PARAMETER);
+            qCWarning(lcEngine, "%s - parameters beyond %d ignored\n", op.strKernel.toLatin1().constData(),
+                      MP_MAX_PARAMETER);
         std::fflush(stdout);
 
         m_veOperators.append(op);

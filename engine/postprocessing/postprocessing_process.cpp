@@ -2,6 +2,7 @@
 // film type, every active operator with its multi-pass rules, the fixed
 // sharpening and grain stages, the selective painting and the clone stencils.
 #include "postprocessing/postprocessing.h"
+#include "mp_log.h"
 #include "postprocessing/postprocessing_util.h"
 
 #include "exposureseries/exposureseries.h"
@@ -46,7 +47,7 @@ bool KernelOutputLines() { return MP_UI_GetShowExecuteKernelOutput() != 0 && MP_
 
 void Line(const char *text)
 {
-    std::fprintf(stdout, "%s\n", text);
+    qCDebug(lcTrace, "%s\n", text);
     std::fflush(stdout);
 }
 
@@ -604,7 +605,7 @@ void RunStencils(unsigned short *buffer, int w, int h)
                              stencils->afSourceY, w, h, buffer, buffer);
     }
     if (MP_UI_GetShowExecuteKernelOutput() == 1) {
-        std::fprintf(stdout, "%11.4f ms Stencil-Paint()\n", MP_UI_CalcTimeDifference(ts));
+        qCDebug(lcTiming, "%11.4f ms Stencil-Paint()\n", MP_UI_CalcTimeDifference(ts));
         std::fflush(stdout);
     }
 }
@@ -613,7 +614,7 @@ void ReportRunTime(double startTime)
 {
     const double elapsed = MP_UI_CalcTimeDifference(startTime);
     if (MP_UI_GetShowExecuteKernelOutput() == 1) {
-        std::fprintf(stdout, "%11.4f ms Process()\n", elapsed);
+        qCDebug(lcTiming, "%11.4f ms Process()\n", elapsed);
         std::fflush(stdout);
     }
     if (TavStatistic *statistic = UsageCounters()) {

@@ -1,4 +1,5 @@
 #include "project/cprojectgeneration.h"
+#include "mp_log.h"
 
 #include "postprocessing/inifile.h"
 #include "project/cprojectlock.h"
@@ -114,7 +115,7 @@ bool CProjectGeneration::Commit(const QSettings &settings)
     const QString project = IniFile::Target(settings);
     RemoveStaleProjectTemporaries(project);
     if (!IniFile::WriteAll(settings)) {
-        std::fprintf(stderr, "Project save: the project file could not be written: %s\n", qPrintable(project));
+        qCWarning(lcEngine, "Project save: the project file could not be written: %s\n", qPrintable(project));
         return false;
     }
     m_bCommitted = true;

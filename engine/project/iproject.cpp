@@ -1,4 +1,5 @@
 #include "project/iproject.h"
+#include "mp_log.h"
 
 #include <QtGlobal>
 
@@ -17,7 +18,7 @@ void IProject::Register(ERole role)
         // A new document replaces one that is still being torn down: the
         // newest series is the document.
         if (s_ppPtr[kDocumentSlot] != nullptr)
-            qWarning("IProject: a new document series replaces the registered one");
+            qCWarning(lcEngine, "IProject: a new document series replaces the registered one");
         s_ppPtr[kDocumentSlot] = this;
         return;
     case eParticipant:
@@ -27,8 +28,8 @@ void IProject::Register(ERole role)
                 return;
             }
         }
-        qWarning("IProject: participant table full (%d slots); the object takes no part in projects",
-                 int(kDocumentSlot));
+        qCWarning(lcEngine, "IProject: participant table full (%d slots); the object takes no part in projects",
+                  int(kDocumentSlot));
         return;
     }
 }

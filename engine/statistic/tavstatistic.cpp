@@ -1,4 +1,5 @@
 #include "statistic/tavstatistic.h"
+#include "mp_log.h"
 
 #include "postprocessing/inifile.h"
 
@@ -180,7 +181,7 @@ bool TavStatistic::WriteLocked()
     // Other keys of the file stay; the file is replaced only by a completely
     // written new one.
     if (!IniFile::Write(path, e, true)) {
-        qWarning("Usage counters not saved: \"%s\"", qUtf8Printable(path));
+        qCWarning(lcIo, "Usage counters not saved: \"%s\"", qUtf8Printable(path));
         return false;
     }
     return true;

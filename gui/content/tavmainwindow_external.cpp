@@ -1,5 +1,6 @@
 // Starting outside programs (the editors chosen in the options) on files.
 #include "mainwindow/tavmainwindow.h"
+#include "mp_log.h"
 
 #include "mainwindow/tavmessagebox.h"
 
@@ -15,7 +16,7 @@ bool TavMainWindow::startExternalProgram(QString application, QStringList files)
     const bool started = s_StartDetached ? s_StartDetached(application, files)
                                          : !application.isEmpty() && QProcess::startDetached(application, files);
     if (!started) {
-        std::printf("startExternalProgram: cannot start %s\n", qPrintable(application));
+        qCWarning(lcGui, "startExternalProgram: cannot start %s\n", qPrintable(application));
         std::fflush(stdout);
         TavMessageBox box(this, QMessageBox::Warning, tr("Warnung"),
                           tr("App konnte nicht gestartet werden.") + "\n" + application, QString(), tr("Ok"));

@@ -1,5 +1,6 @@
 // The host application that handed the pictures over, and the way back to it.
 #include "mainwindow/tavmainwindow.h"
+#include "mp_log.h"
 
 #include "series/tavoperatordockwidget.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
@@ -18,7 +19,7 @@ void TavMainWindow::SetImportApplication(QString application, QString pluginType
 // Stand-in until the hand-back to the host is built: nothing is sent.
 void TavMainWindow::SendToImportApplication()
 {
-    std::printf("SendToImportApplication: sending the result to \"%s\" is not built yet\n",
-                qPrintable(m_sImportApplication));
+    qCWarning(lcGui, "SendToImportApplication: sending the result to \"%s\" is not built yet\n",
+              qPrintable(m_sImportApplication));
     std::fflush(stdout);
 }

@@ -1,6 +1,7 @@
 // The vendor's web pages, the manual, the news of the logo button, the update
 // information and the welcome window.
 #include "mainwindow/tavmainwindow.h"
+#include "mp_log.h"
 
 #include "MP_calc.h"
 #include "mainwindow/filedownloader.h"
@@ -59,14 +60,14 @@ void TavMainWindow::LoadAllLinkIniInformation()
 bool TavMainWindow::OpenUrlInBrowser(const QString &address)
 {
     if (address.trimmed().isEmpty()) {
-        std::printf("No web address to open\n");
+        qCWarning(lcGui, "No web address to open\n");
         std::fflush(stdout);
         return false;
     }
     // The addresses are held without a scheme.
     const QUrl url = QUrl::fromUserInput(address.trimmed());
     if (!url.isValid() || url.host().isEmpty()) {
-        std::printf("Not a web address: %s\n", qPrintable(address));
+        qCWarning(lcGui, "Not a web address: %s\n", qPrintable(address));
         std::fflush(stdout);
         return false;
     }
@@ -129,9 +130,9 @@ void TavMainWindow::getDownloadedStatText() { m_sNewsText = DownloadedText(sende
 void TavMainWindow::getDownloadedText()
 {
     if (MP_UI_CalcTimeDifference(m_dInitEndTime) > 2000.0)
-        std::printf("StatText skipped (2000ms elapsed)\n");
+        qCDebug(lcTrace, "StatText skipped (2000ms elapsed)\n");
     else
-        std::printf("---------- downloaded stat/*.txt ------------\n");
+        qCDebug(lcTrace, "---------- downloaded stat/*.txt ------------\n");
     std::fflush(stdout);
 }
 

@@ -1,6 +1,7 @@
 // Sending the result to outside programs: the editors of the options window
 // and the programs of the product family chosen in the tool bar's combo box.
 #include "mainwindow/tavmainwindow.h"
+#include "mp_log.h"
 #include "postprocessing/inifile.h"
 
 #include "exposureseries/exposureseries.h"
@@ -39,7 +40,7 @@ void TavMainWindow::SelectedQuorvelsComboBoxChanged(int index)
         return;
     if (!IniFile::Write(m_sAppDataPath + kSelectedExternalFile,
                         {{QString::fromLatin1(kSelectedKey), m_pQuorvelsComboBox->itemText(index)}}, true))
-        std::printf("SelectedQuorvelsComboBoxChanged: cannot write %s\n", kSelectedExternalFile);
+        qCWarning(lcGui, "SelectedQuorvelsComboBoxChanged: cannot write %s\n", kSelectedExternalFile);
 }
 
 void TavMainWindow::sendResultImageToNo1Action()
@@ -181,7 +182,7 @@ void TavMainWindow::saveResultImageAndSendTo(QString ExternalEditor, bool useOri
     } else {
         const QString folder = m_sAppDataPath + "SendTo";
         if (!QDir().mkpath(folder)) {
-            std::printf("saveResultImageAndSendTo: cannot create %s\n", qPrintable(folder));
+            qCWarning(lcGui, "saveResultImageAndSendTo: cannot create %s\n", qPrintable(folder));
             return;
         }
         path = folder + "/" + name + "." + format;
@@ -191,7 +192,7 @@ void TavMainWindow::saveResultImageAndSendTo(QString ExternalEditor, bool useOri
     saveResultImage(path, true);
     // Only a file written now is handed over.
     if (!QFileInfo::exists(path)) {
-        std::printf("saveResultImageAndSendTo: %s was not written\n", qPrintable(path));
+        qCWarning(lcGui, "saveResultImageAndSendTo: %s was not written\n", qPrintable(path));
         std::fflush(stdout);
         return;
     }

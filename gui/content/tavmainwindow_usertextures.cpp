@@ -1,6 +1,7 @@
 // The user textures of the selective painting window and the dialogs for
 // texture database files.
 #include "mainwindow/tavmainwindow.h"
+#include "mp_log.h"
 
 #include "MP_calc.h"
 #include "appdata.h"
@@ -34,7 +35,7 @@ bool IsUserSlot(int slot) { return slot >= kFirstSlot && slot <= kLastSlot; }
 
 void Trace(const QString &line)
 {
-    std::printf("%s\n", line.toLocal8Bit().constData());
+    qCDebug(lcTrace, "%s\n", line.toLocal8Bit().constData());
     std::fflush(stdout);
 }
 
@@ -73,8 +74,8 @@ int TavMainWindow::SelectivePainterRemoveUserTexture(int slot)
         return -10;
     const QString file = SelectivePainterUserTextureFile(slot);
     if (QFile::exists(file) && !QFile::remove(file)) {
-        std::printf("TavMainWindow::SelectivePainterRemoveUserTexture() -> Not removed: %s\n",
-                    file.toLocal8Bit().constData());
+        qCWarning(lcGui, "TavMainWindow::SelectivePainterRemoveUserTexture() -> Not removed: %s\n",
+                  file.toLocal8Bit().constData());
         return -1;
     }
     return 0;

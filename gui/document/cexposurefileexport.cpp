@@ -1,4 +1,5 @@
 #include "cexposurefileexport.h"
+#include "mp_log.h"
 
 #include "cimagewriter.h"
 
@@ -31,9 +32,9 @@ FIBITMAP *LoadMaster(const QString &masterPath)
     FIBITMAP *master =
         mw.MP_FreeImage_Load(format, masterPath, format == FIF_RAW ? PictureFile::RawMetadataFlags() : 0);
     if (master != nullptr && MP_UI_GetShowExecuteKernelOutput()) {
-        std::printf("Load Master to CloneMetaData: %s\n", qPrintable(masterPath));
+        qCDebug(lcTrace, "Load Master to CloneMetaData: %s\n", qPrintable(masterPath));
         if (FIICCPROFILE *icc = FreeImage_GetICCProfile(master); icc != nullptr && icc->size > 0)
-            std::printf("ICC Profile in %s -> Size: %ld\n", qPrintable(masterPath), long(icc->size));
+            qCDebug(lcTrace, "ICC Profile in %s -> Size: %ld\n", qPrintable(masterPath), long(icc->size));
         std::fflush(stdout);
     }
     return master;

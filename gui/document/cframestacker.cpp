@@ -1,4 +1,5 @@
 #include "cframestacker.h"
+#include "mp_log.h"
 
 #include "alignment/alignmentthreads.h"
 #include "exposure/exposure.h"
@@ -68,10 +69,10 @@ void CFrameStacker::CorrectLuminance(unsigned short *rgb, const QString &path)
     const double start = MP_UI_GetActualTime();
     if (m_iProcessed == 0) {
         m_fReferenceLuminance = MP_UI_GetAverageLuminanceFull(rgb, float(w), float(h));
-        std::printf("%s - %f", LogName(path).toLocal8Bit().constData(), m_fReferenceLuminance);
+        qCDebug(lcTrace, "%s - %f", LogName(path).toLocal8Bit().constData(), m_fReferenceLuminance);
     } else {
         const float l = MP_MT_GetAverageLuminanceFull(rgb, float(w), float(h));
-        std::printf("%s - %f ", LogName(path).toLocal8Bit().constData(), l);
+        qCDebug(lcTrace, "%s - %f ", LogName(path).toLocal8Bit().constData(), l);
         if (m_Scratch.empty()) {
             try {
                 m_Scratch.resize(std::size_t(w) * std::size_t(h) * 3);
@@ -84,17 +85,17 @@ void CFrameStacker::CorrectLuminance(unsigned short *rgb, const QString &path)
             for (int i = 0; i < 10; ++i) {
                 ReExpose(rgb, m_Scratch.data(), w, h, 0.5f, e);
                 l2 = MP_MT_GetAverageLuminanceFull(m_Scratch.data(), float(w), float(h));
-                std::printf(" %f ", l2);
+                qCDebug(lcTrace, " %f ", l2);
                 if (std::fabs(l2 - m_fReferenceLuminance) < 0.001f)
                     break;
                 e += l2 > m_fReferenceLuminance ? -s : s;
                 s /= 2.0f;
             }
             ReExpose(rgb, rgb, w, h, 0.5f, e);
-            std::printf("-> %f (changed)", l2);
+            qCDebug(lcTrace, "-> %f (changed)", l2);
         }
     }
-    std::printf(" -> %f ms \r\n", MP_UI_CalcTimeDifference(start));
+    qCDebug(lcTiming, " -> %f ms \r\n", MP_UI_CalcTimeDifference(start));
 }
 
 void CFrameStacker::AddFrame(unsigned short *rgb, float previewLuminance, const QString &path)
@@ -176,9 +177,9 @@ void CFrameStacker::TurnLight(unsigned short *rgb, const QString &path)
             MP_MT_FlipImageBuffer_ushort3(rgb, w, h);
             ++m_iTurned;
         }
-        std::printf("%s: 180 Congruence: %f - %f%s", LogName(path).toLocal8Bit().constData(), double(c0), double(c1),
-                    turn ? " - flipped" : " - not flipped");
-        std::printf(" -> %f ms \r\n", MP_UI_CalcTimeDifference(t));
+        qCDebug(lcTrace, "%s: 180 Congruence: %f - %f%s", LogName(path).toLocal8Bit().constData(), double(c0),
+                double(c1), turn ? " - flipped" : " - not flipped");
+        qCDebug(lcTiming, " -> %f ms \r\n", MP_UI_CalcTimeDifference(t));
     }
     m_Pending.push_back(rgb);
 }
@@ -217,19 +218,19 @@ void CFrameStacker::AlignPending()
 void CFrameStacker::PrintSummary(double start) const
 {
     const double s = 1000.0;
-    std::printf("-------------------------------------\n");
-    std::printf("%10.3f sec - Load Images\n", m_Times[eTimeLoad] / s);
-    std::printf("%10.3f sec - Convert to 16-Bit\n", m_Times[eTimeConvert] / s);
-    std::printf("%10.3f sec - Luminance Correction\n", m_Times[eTimeLuminance] / s);
-    std::printf("%10.3f sec - Darkframe Calibration\n", 0.0);
-    std::printf("%10.3f sec - Flatframe Calibration\n", 0.0);
-    std::printf("%10.3f sec - 180\xc2\xb0 Rotation\n", m_Times[eTimeTurn] / s);
-    std::printf("%10.3f sec - Alignment\n", m_Times[eTimeAlign] / s);
-    std::printf("%10.3f sec - Sigma-Clipping\n", 0.0);
-    std::printf("%10.3f sec - Temp-File handling\n", 0.0);
-    std::printf("%10.3f sec - Memory handling\n", m_Times[eTimeMemory] / s);
-    std::printf("-------------------------------------\n");
-    std::printf("%10.3f sec - Full Stacking Time\n", MP_UI_CalcTimeDifference(start) / s);
+    qCDebug(lcTrace, "-------------------------------------\n");
+    qCDebug(lcTiming, "%10.3f sec - Load Images\n", m_Times[eTimeLoad] / s);
+    qCDebug(lcTiming, "%10.3f sec - Convert to 16-Bit\n", m_Times[eTimeConvert] / s);
+    qCDebug(lcTiming, "%10.3f sec - Luminance Correction\n", m_Times[eTimeLuminance] / s);
+    qCDebug(lcTiming, "%10.3f sec - Darkframe Calibration\n", 0.0);
+    qCDebug(lcTiming, "%10.3f sec - Flatframe Calibration\n", 0.0);
+    qCDebug(lcTiming, "%10.3f sec - 180\xc2\xb0 Rotation\n", m_Times[eTimeTurn] / s);
+    qCDebug(lcTiming, "%10.3f sec - Alignment\n", m_Times[eTimeAlign] / s);
+    qCDebug(lcTiming, "%10.3f sec - Sigma-Clipping\n", 0.0);
+    qCDebug(lcTiming, "%10.3f sec - Temp-File handling\n", 0.0);
+    qCDebug(lcTiming, "%10.3f sec - Memory handling\n", m_Times[eTimeMemory] / s);
+    qCDebug(lcTrace, "-------------------------------------\n");
+    qCDebug(lcTiming, "%10.3f sec - Full Stacking Time\n", MP_UI_CalcTimeDifference(start) / s);
 }
 
 bool CFrameStacker::Stack(QStringList paths)
@@ -257,7 +258,7 @@ bool CFrameStacker::Stack(QStringList paths)
             TavProgressThread::AddMessage(1, float(j) / float(n));
             double t = MP_UI_GetActualTime();
             MP_ClearBuffer();
-            std::printf("\n");
+            qCDebug(lcTrace, "\n");
             std::vector<FIBITMAP *> bitmaps(std::size_t(end - j), nullptr);
             std::vector<float> luminance(std::size_t(end - j), -1.0f);
             {
@@ -328,7 +329,7 @@ bool CFrameStacker::Stack(QStringList paths)
                     if (!rgb.empty()) {
                         t = MP_UI_GetActualTime();
                         MP_UI_calcAddToStack(m_iWidth, m_iHeight, m_Sum.data(), rgb.data());
-                        std::printf("Add to Stack: %f ms\n", MP_UI_CalcTimeDifference(t));
+                        qCDebug(lcTiming, "Add to Stack: %f ms\n", MP_UI_CalcTimeDifference(t));
                     }
                     TavProgressThread::SetTitle(title + QString::asprintf(" - %d/%d", k + 1, n));
                     TavProgressThread::AddMessage(1, float(k + 1) / float(n));

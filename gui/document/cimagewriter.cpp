@@ -1,4 +1,5 @@
 #include "cimagewriter.h"
+#include "mp_log.h"
 
 #include "ccropgeometry.h"
 #include "csafefilewriter.h"
@@ -454,7 +455,7 @@ bool CImageWriter::Save(int format, FIBITMAP *bitmap, const QString &path, int f
         if (r < 0 && format == FIF_JPEG)
             ok = false;
         else if (r < 0)
-            std::printf("EXIF data of %s not written\n", QFile::encodeName(path).constData());
+            qCWarning(lcGui, "EXIF data of %s not written\n", QFile::encodeName(path).constData());
         else if (r > 0) {
             try {
                 Exiv2::BasicIo &io = rewritten->io();
@@ -621,7 +622,7 @@ bool CImageWriter::BurnCaption(const SCropData &crop, const CaptionPainter &pain
     }
     tw = std::max(tw, 1);
     th = std::max(th, 1);
-    std::printf("QImage scaling Faktor: %d - %d,%d\n", s, tw, th);
+    qCDebug(lcTrace, "QImage scaling Faktor: %d - %d,%d\n", s, tw, th);
     QImage text(tw, th, QImage::Format_RGB32);
     if (!text.isNull()) {
         text.fill(0xff000000u);
@@ -630,7 +631,7 @@ bool CImageWriter::BurnCaption(const SCropData &crop, const CaptionPainter &pain
             painter(p, crop);
             p.end();
         } else {
-            std::printf("CImageWriter::BurnCaption(): error - no caption painter, the caption is left out\n");
+            qCWarning(lcGui, "CImageWriter::BurnCaption(): error - no caption painter, the caption is left out\n");
         }
         for (int r = 0; r < ch; ++r) {
             const QRgb *line = reinterpret_cast<const QRgb *>(text.constScanLine(int(qint64(r) * th / ch)));
@@ -641,8 +642,8 @@ bool CImageWriter::BurnCaption(const SCropData &crop, const CaptionPainter &pain
                 }
         }
     }
-    std::printf("CropData.strText=%s\n%lld ms - Paint subtitle to QImage\n", crop.strText.toLatin1().constData(),
-                static_cast<long long>(clock.elapsed()));
+    qCDebug(lcTiming, "CropData.strText=%s\n%lld ms - Paint subtitle to QImage\n", crop.strText.toLatin1().constData(),
+            static_cast<long long>(clock.elapsed()));
 
     // The text's rectangle, in pixels of the crop.
     int minX = cw, maxX = 0, minY = ch, maxY = 0;
@@ -654,10 +655,10 @@ bool CImageWriter::BurnCaption(const SCropData &crop, const CaptionPainter &pain
                 minY = std::min(minY, r);
                 maxY = std::max(maxY, r);
             }
-    std::printf("%lld ms - Find minimum rectangle of Text (%d,%d)-(%d,%d)\n", static_cast<long long>(clock.elapsed()),
-                minX, minY, maxX, maxY);
+    qCDebug(lcTiming, "%lld ms - Find minimum rectangle of Text (%d,%d)-(%d,%d)\n",
+            static_cast<long long>(clock.elapsed()), minX, minY, maxX, maxY);
     MP_UI_calcCropViewShadowedText(picture, mask.data(), cw, cw, ch, minX, maxX, minY, maxY, 0, cw, 0, ch);
-    std::printf("%lld ms - Paint Text Shadows\n", static_cast<long long>(clock.elapsed()));
+    qCDebug(lcTiming, "%lld ms - Paint Text Shadows\n", static_cast<long long>(clock.elapsed()));
 
     if (crop.bHasBackground) {
         int m = 2;
@@ -682,7 +683,7 @@ bool CImageWriter::BurnCaption(const SCropData &crop, const CaptionPainter &pain
             --top;
             ++bottom;
         }
-        std::printf("%lld ms - Paint Text Background\n", static_cast<long long>(clock.elapsed()));
+        qCDebug(lcTiming, "%lld ms - Paint Text Background\n", static_cast<long long>(clock.elapsed()));
     }
     for (std::size_t i = 0, n = std::size_t(cw) * ch; i < n; ++i) {
         const unsigned short *m = &mask[i * 3];
@@ -692,7 +693,7 @@ bool CImageWriter::BurnCaption(const SCropData &crop, const CaptionPainter &pain
         for (int k = 0; k < 3; ++k)
             px[k] = (unsigned short)((unsigned(px[k]) * 76u + unsigned(m[k]) * 180u) >> 8);
     }
-    std::printf("%lld ms - Copy Text to Image\n", static_cast<long long>(clock.elapsed()));
+    qCDebug(lcTiming, "%lld ms - Copy Text to Image\n", static_cast<long long>(clock.elapsed()));
     std::fflush(stdout);
     return true;
 }
@@ -807,7 +808,7 @@ bool CImageWriter::SaveImageFileFromFiBitmap(const QString &path, FIBITMAP *bitm
         return Fail(UnknownTypeText(path), 1.0f);
     if (bitmap == nullptr)
         return Fail(NoMemoryText(), 1.0f);
-    std::printf("Saving %s\n", path.toLatin1().constData());
+    qCDebug(lcTrace, "Saving %s\n", path.toLatin1().constData());
     Report(path + " " + tr(f.pszMessage), 0, 0.5f);
     const int flags = f.iFormat == FIF_EXR ? EXR_NONE : f.iFormat == FIF_TIFF ? TIFF_LZW : 0;
     if (!Save(f.iFormat, bitmap, FilePathForWriting(path), flags))

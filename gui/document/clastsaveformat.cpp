@@ -1,4 +1,5 @@
 #include "clastsaveformat.h"
+#include "mp_log.h"
 #include "postprocessing/inifile.h"
 
 #include <QFile>
@@ -50,7 +51,7 @@ unsigned int CLastSaveFormat::ReadCode() const
 void CLastSaveFormat::WriteCode(unsigned int code) const
 {
     if (!IniFile::Write(m_sPath, {{QString::fromLatin1(kCodeKey), code}}, true))
-        std::printf("Cannot write %s\n", qPrintable(m_sPath));
+        qCWarning(lcGui, "Cannot write %s\n", qPrintable(m_sPath));
 }
 
 bool CLastSaveFormat::RememberPath(const QString &path) const
@@ -73,7 +74,7 @@ QString CLastSaveFormat::ReadDialogPath(const QString &key) const
 void CLastSaveFormat::WriteDialogPath(const QString &path, const QString &key, bool cutFileName) const
 {
     if (!IniFile::Write(m_sPath, {{key, FolderToStore(path, cutFileName)}}, true))
-        std::printf("Cannot write %s\n", qPrintable(m_sPath));
+        qCWarning(lcGui, "Cannot write %s\n", qPrintable(m_sPath));
 }
 
 void CLastSaveFormat::WriteDialogPathOfFile(const QString &filePath) const
@@ -108,7 +109,7 @@ QString CLastSaveFormat::ReadFileFilter() const
 void CLastSaveFormat::WriteFileFilter(const QString &filter) const
 {
     if (!IniFile::Write(m_sFilterPath, {{QStringLiteral("FileFilter"), filter}}, true))
-        std::printf("Cannot write %s\n", qPrintable(m_sFilterPath));
+        qCWarning(lcGui, "Cannot write %s\n", qPrintable(m_sFilterPath));
 }
 
 int CLastSaveFormat::CodeForPath(const QString &path)

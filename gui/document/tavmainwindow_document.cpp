@@ -1,6 +1,7 @@
 // The main window's document road: opening a picture as a new document,
 // switching the window into working mode, and saving the result.
 #include "mainwindow/tavmainwindow.h"
+#include "mp_log.h"
 #include "views/tavtimelinedockwidget.h"
 #include "mainwindow/tavexifdockwidget.h"
 
@@ -629,24 +630,24 @@ void TavMainWindow::dropEvent(QDropEvent *event)
         return;
     }
     case CDropDecision::eHandOverFile:
-        std::printf("%s\n", path.toLocal8Bit().constData());
+        qCDebug(lcTrace, "%s\n", path.toLocal8Bit().constData());
         InterpretReceivedMessage(path, false);
         return;
     case CDropDecision::eLoadImage:
-        std::printf("%s\n", path.toLocal8Bit().constData());
+        qCDebug(lcTrace, "%s\n", path.toLocal8Bit().constData());
         HandleStatisticValue("m_iDragDropLoadImage", 1);
         loadImage(path, true);
         return;
     case CDropDecision::eImportAddon:
-        std::printf("%s\n", path.toLocal8Bit().constData());
+        qCDebug(lcTrace, "%s\n", path.toLocal8Bit().constData());
         importAddonClicked(); // says that add-ons are not supported
         return;
     case CDropDecision::eOpenProject:
-        std::printf("%s\n", path.toLocal8Bit().constData());
+        qCDebug(lcTrace, "%s\n", path.toLocal8Bit().constData());
         openProject(path);
         return;
     case CDropDecision::eBrowseFolder:
-        std::printf("%s\n", path.toLocal8Bit().constData());
+        qCDebug(lcTrace, "%s\n", path.toLocal8Bit().constData());
         browseFolder(path);
         return;
     default: return;

@@ -1,6 +1,7 @@
 // The selective painter's image and mask buffers are written to and read
 // from their files all at once: one worker job per buffer.
 #include "mainwindow/tavmainwindow.h"
+#include "mp_log.h"
 
 #include "alignment/alignmentthreads.h"
 
@@ -17,7 +18,7 @@ int RunBufferJobs(const char *name, EAlignmentType type, int count, QString *pat
                   int *widths, int *heights, int *bytesPerPixel)
 {
     const double start = MP_UI_GetActualTime();
-    std::printf("%s", name);
+    qCDebug(lcTrace, "%s", name);
     int result = 0;
     if (paths == nullptr || buffers == nullptr || widths == nullptr || heights == nullptr || bytesPerPixel == nullptr) {
         result = -2;
@@ -38,7 +39,7 @@ int RunBufferJobs(const char *name, EAlignmentType type, int count, QString *pat
             result |= job->m_iResult;
         scheduler.DestroyThreads();
     }
-    std::printf(" - Error:%d - Time: %f ms\n", result, MP_UI_CalcTimeDifference(start));
+    qCDebug(lcTiming, " - Error:%d - Time: %f ms\n", result, MP_UI_CalcTimeDifference(start));
     std::fflush(stdout);
     return result;
 }

@@ -2,6 +2,7 @@
 // of the program handing its command line over the local socket, and a
 // dropped hand-over file. Each arrives as one text message.
 #include "mainwindow/tavmainwindow.h"
+#include "mp_log.h"
 
 #include "clifparser.h"
 #include "creceivedmessage.h"
@@ -28,7 +29,7 @@ constexpr int kMessageRetryMs = 200;
 
 void Log(const QString &text)
 {
-    std::printf("%s\n", text.toLocal8Bit().constData());
+    qCDebug(lcTrace, "%s\n", text.toLocal8Bit().constData());
     std::fflush(stdout);
 }
 

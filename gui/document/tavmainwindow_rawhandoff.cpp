@@ -3,6 +3,7 @@
 // adjustment module, whose accepted value block is applied to every exposure
 // of the series, followed by the recalculation of a geometry change.
 #include "mainwindow/tavmainwindow.h"
+#include "mp_log.h"
 
 #include "raw/crawmodule.h"
 #include "views/tavimagepreview.h"
@@ -69,7 +70,7 @@ void TavMainWindow::rawDevelopment()
         return;
     RunToolWindow(m_pRawDevelopmentWindow);
     if (MP_UI_GetShowExecuteKernelOutput()) {
-        std::printf("rawDevelopment: %d\n", m_pRawDevelopmentWindow->m_bConfirmed ? 1 : 0);
+        qCDebug(lcTrace, "rawDevelopment: %d\n", m_pRawDevelopmentWindow->m_bConfirmed ? 1 : 0);
         std::fflush(stdout);
     }
 }

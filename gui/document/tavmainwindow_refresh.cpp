@@ -4,6 +4,7 @@
 // something (at once in real-time mode, else on a refresh). Switching between
 // preview and full size belongs here too.
 #include "mainwindow/tavmainwindow.h"
+#include "mp_log.h"
 
 #include "mainwindow/_qlabel.h"
 #include "views/ccomparedockwidget.h"
@@ -88,7 +89,7 @@ void TavMainWindow::UpdateCompareWindow()
     const bool operatorOpen = m_pTavOperatorDock && m_pTavOperatorDock->isVisible();
     const bool postOpen = m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->isVisible();
     if (m_pCompareDock && (operatorOpen || postOpen) && m_pCompareDock->Refresh())
-        std::printf("m_pCompareDock->Refresh()\n");
+        qCDebug(lcTrace, "m_pCompareDock->Refresh()\n");
 }
 
 void TavMainWindow::FitToScreenOnFirstCalculation()

@@ -1,6 +1,7 @@
 // The exposures of the open document written as a numbered series of RGBA
 // TIFFs and handed to the outside editor chosen in the options.
 #include "mainwindow/tavmainwindow.h"
+#include "mp_log.h"
 
 #include "cexposurefileexport.h"
 #include "views/tavimagepreview.h"
@@ -166,7 +167,7 @@ void TavMainWindow::createExposureSeries(QString FilePath)
                 for (std::size_t i = 0; i < work.size(); ++i)
                     work[i] = table[result[i]];
                 const bool written = SaveImageFile(name, work.data(), 100, false, w, h, QString(), nullptr);
-                std::printf("Exportiere %s\n", qPrintable(name));
+                qCDebug(lcTrace, "Exportiere %s\n", qPrintable(name));
                 std::fflush(stdout);
                 if (sink)
                     sink->AddProgress(18, float(k + 1) / float(count));
@@ -246,7 +247,7 @@ void TavMainWindow::exportExposureSeries(QString FilePath)
             int dpi = master && master->m_iDestDPIValue > 0 ? master->m_iDestDPIValue : 0;
             const bool written =
                 CExposureFileExport::Export(name, picture, weights, manual, width, height, i, masterPath, dpi);
-            std::printf("Exportiere %s\n", qPrintable(name));
+            qCDebug(lcTrace, "Exportiere %s\n", qPrintable(name));
             std::fflush(stdout);
             if (sink)
                 sink->AddProgress(4, float(i + 1) / float(exposures.size()));

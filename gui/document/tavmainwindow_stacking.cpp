@@ -1,6 +1,7 @@
 // The main window's side of stacking calibration frames: the kind box, the
 // file dialog, the run, saving the master and the offer to open it.
 #include "mainwindow/tavmainwindow.h"
+#include "mp_log.h"
 
 #include "cframestacker.h"
 #include "clastsaveformat.h"
@@ -115,7 +116,7 @@ void TavMainWindow::CalcLoadAndStackImages()
         QStringLiteral("TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png)");
     QString selected = QStringLiteral("TIFF 16-Bit (*.tiff)");
     const QString saveFolder = settings.ReadDialogPath();
-    std::printf("%s\n", saveFolder.toLocal8Bit().constData());
+    qCDebug(lcTrace, "%s\n", saveFolder.toLocal8Bit().constData());
     const QString start =
         saveFolder + "/" +
         CFrameStacker::ProposedName(stacker.FirstPath(), stacker.Processed(), CFrameStacker::EKind(kind));

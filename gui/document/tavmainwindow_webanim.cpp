@@ -1,6 +1,7 @@
 // The before-and-after wipe of the result, exported as a self-playing web
 // page of 14 JPEG frames or as a Motion-JPEG movie.
 #include "mainwindow/tavmainwindow.h"
+#include "mp_log.h"
 
 #include "tools/ccropwindow.h"
 #include "cimagewriter.h"
@@ -209,10 +210,10 @@ void TavMainWindow::CalcVideoAnim(bool masterFile, int, int quality, int frameWi
     const bool written = files.size() == CWebAnimation::iFRAMES && QFile::exists(files.last()) &&
                          CMotionJpegMovie::Write(moviePath, files);
     if (!written)
-        std::printf("CalcVideoAnim: cannot write %s\n", qPrintable(moviePath));
+        qCWarning(lcGui, "CalcVideoAnim: cannot write %s\n", qPrintable(moviePath));
     for (const QString &f : files)
         if (QFile::exists(f))
-            std::printf("Removed: %d - %s\n", QFile::remove(f) ? 1 : 0, qPrintable(f));
+            qCDebug(lcTrace, "Removed: %d - %s\n", QFile::remove(f) ? 1 : 0, qPrintable(f));
     std::fflush(stdout);
     AddProgress(14, 1.0f);
     // A movie that could not be written is not handed to the player.

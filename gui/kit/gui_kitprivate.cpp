@@ -1,6 +1,8 @@
 #include "gui_kitprivate.h"
 #include "ikithost.h"
 
+#include "MP_calc.h"
+
 #include <QColor>
 #include <QPoint>
 #include <QPointF>
@@ -14,10 +16,10 @@ namespace Kit {
 
 void Log(const QString &line)
 {
-    QByteArray b = line.toLocal8Bit();
-    std::fwrite(b.constData(), 1, static_cast<size_t>(b.size()), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    // The kit sees only the library's header: its lines reach the program's
+    // log through the library's sink.
+    const QByteArray b = line.toLocal8Bit() + '\n';
+    MP_LogWriteText(MP_LOG_TRACE, MP_LOG_DEBUG, b.constData());
 }
 
 QString TooltipFrame(const QString &text) { return "<H3><p>" + text + "</p></H3><p></p>"; }

@@ -1,4 +1,5 @@
 #include "tavhistoryview.h"
+#include "mp_log.h"
 
 #include "gui_combobox.h"
 #include "historyviewqlabel.h"
@@ -206,9 +207,9 @@ void TavHistoryView::resetData()
     m_pAutoButton->setChecked(false);
     m_fAutoPhase = 0.01f;
     if (MP_UI_GetShowExecuteKernelOutput()) {
-        std::printf("History Viewer initialized... \n");
-        std::printf("Image Entries found: %d\n", int(m_ImageEntries.size()));
-        std::printf("Project Entries found: %d\n", int(m_ProjectEntries.size()));
+        qCDebug(lcTrace, "History Viewer initialized... \n");
+        qCDebug(lcTrace, "Image Entries found: %d\n", int(m_ImageEntries.size()));
+        qCDebug(lcTrace, "Project Entries found: %d\n", int(m_ProjectEntries.size()));
     }
 }
 

@@ -1,5 +1,6 @@
 // Construction of the main window, in a fixed, timed and logged order.
 #include "tavmainwindow.h"
+#include "mp_log.h"
 #include "postprocessing/inifile.h"
 
 #include "MP_calc.h"
@@ -79,7 +80,7 @@ QString TavMainWindow::DownloadBaseUrl()
 
 void TavMainWindow::LogStep(double since, const char *text)
 {
-    std::printf("%d%s\n", static_cast<int>(MP_UI_CalcTimeDifference(since)), text);
+    qCDebug(lcTiming, "%d%s\n", static_cast<int>(MP_UI_CalcTimeDifference(since)), text);
     std::fflush(stdout);
 }
 
@@ -109,7 +110,7 @@ TavMainWindow::TavMainWindow(int, const QString &fileToOpen, const QString &) : 
 
     m_sAppDataPath = Platform::AppDataFolder();
     m_sHomePath = QDir::homePath();
-    std::printf(" ms - Applicationdatapath: %s\n", m_sAppDataPath.toLocal8Bit().constData());
+    qCDebug(lcTiming, " ms - Applicationdatapath: %s\n", m_sAppDataPath.toLocal8Bit().constData());
     MP_UI_SetToneMappingStyleMode(0);
     // The save question is on after start, also in a window built without
     // the library's own start-up.
@@ -220,7 +221,7 @@ TavMainWindow::~TavMainWindow()
         if (CPostProcessing::Host() == this)
             CPostProcessing::SetHost(nullptr);
         if (C_SetMessageSink(nullptr) != &TavProgress_AddLibraryMessage)
-            std::printf("TavMainWindow: another progress sink was installed meanwhile\n");
+            qCWarning(lcGui, "TavMainWindow: another progress sink was installed meanwhile\n");
     }
     ReleaseDocument();
     // The family combo box belongs to the tool bar only while the working
@@ -250,11 +251,11 @@ void TavMainWindow::WriteStartTime()
         last = settings.value("StartTime").toUInt();
         difference = last < now ? now - last : 0;
     }
-    std::printf("Start at Current Time: %u\n", now);
-    std::printf("Start at Last Time   : %u\n", last);
-    std::printf("Start at Difference  : %u\n", difference);
+    qCDebug(lcTrace, "Start at Current Time: %u\n", now);
+    qCDebug(lcTrace, "Start at Last Time   : %u\n", last);
+    qCDebug(lcTrace, "Start at Difference  : %u\n", difference);
     if (!IniFile::Write(path, {{QStringLiteral("StartTime"), now}}, true))
-        std::printf("Cannot write %s\n", qPrintable(path));
+        qCWarning(lcGui, "Cannot write %s\n", qPrintable(path));
 }
 
 void TavMainWindow::InitStyleState()
@@ -324,7 +325,7 @@ void TavMainWindow::createDocks()
     if (!DownloadBaseUrl().isEmpty()) {
         const QString address =
             DownloadBaseUrl() + "welcome_" + "torvale" + "_" + COptions::getInstance()->m_sLocale + ".html";
-        std::printf("Starting Download: %s\n", address.toLocal8Bit().constData());
+        qCDebug(lcTrace, "Starting Download: %s\n", address.toLocal8Bit().constData());
         m_pWelcomeDownloader = new FileDownloader(QUrl(address), this);
         connect(m_pWelcomeDownloader, &FileDownloader::downloaded, this, &TavMainWindow::getDownloadedWelcomeText);
     }
@@ -466,14 +467,14 @@ void TavMainWindow::StartDownloads()
     if (base.isEmpty())
         return;
     QString address = base + "versions" + ".ini";
-    std::printf("Starting Download: %s\n", address.toLocal8Bit().constData());
+    qCDebug(lcTrace, "Starting Download: %s\n", address.toLocal8Bit().constData());
     m_pVersionDownloader = new FileDownloader(QUrl(address), this);
     connect(m_pVersionDownloader, &FileDownloader::downloaded, this, &TavMainWindow::getDownloadedVersionText);
     address = base + "stat/" +
               QString("%1 %2").arg(QCoreApplication::translate("Program", "VERSION_NAME TORVALE"),
                                    QCoreApplication::translate("Program", "TORVALE VERSION_PRAVISEL")) +
               "_Linux" + " 64-Bit" + ".txt";
-    std::printf("Starting Download: %s\n", address.toLocal8Bit().constData());
+    qCDebug(lcTrace, "Starting Download: %s\n", address.toLocal8Bit().constData());
     m_pStatDownloader = new FileDownloader(QUrl(address), this);
     connect(m_pStatDownloader, &FileDownloader::downloaded, this, &TavMainWindow::getDownloadedStatText);
 }

@@ -2,6 +2,7 @@
 // SIGTERM/SIGINT, the application-wide event filter, the engine's seams and
 // the cross-thread pixmap hand-over.
 #include "tavmainwindow.h"
+#include "mp_log.h"
 
 #include "MP_calc.h"
 #include "gui_combobox.h"
@@ -104,9 +105,9 @@ void TavMainWindow::closeEvent(QCloseEvent *event)
     }
     m_uiCloseTime = static_cast<unsigned int>(QDateTime::currentDateTimeUtc().toSecsSinceEpoch());
     const unsigned int difference = m_uiStartTime < m_uiCloseTime ? m_uiCloseTime - m_uiStartTime : 0;
-    std::printf("Starting Time: %u\n", m_uiStartTime);
-    std::printf("Closing  Time: %u\n", m_uiCloseTime);
-    std::printf("Difference   : %u sec\n", difference);
+    qCDebug(lcTrace, "Starting Time: %u\n", m_uiStartTime);
+    qCDebug(lcTrace, "Closing  Time: %u\n", m_uiCloseTime);
+    qCDebug(lcTiming, "Difference   : %u sec\n", difference);
     std::fflush(stdout);
     if (postProcessingAct && postProcessingAct->isChecked() && m_pPresetsDockWidget)
         m_pPresetsDockWidget->StopAllPreviews();
@@ -167,7 +168,7 @@ bool TavMainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Wheel && qobject_cast<QComboBox *>(watched) &&
         !qobject_cast<GUI::CComboBox *>(watched)) {
-        std::printf("TavMainWindow::eventFilter() -> Wheel event of a 'QComboBox' caught.\n");
+        qCDebug(lcTrace, "TavMainWindow::eventFilter() -> Wheel event of a 'QComboBox' caught.\n");
         return true;
     }
     if (event->type() == QEvent::KeyPress && showFullscreenAct && showFullscreenAct->isChecked() &&
@@ -205,7 +206,7 @@ void TavMainWindow::FreeAllTextures()
 {
     MP_UI_FreeTexturesData();
     m_bTexturesLoaded = false;
-    std::printf("FreeAllTextures - Texture Memory: %g MB\n", MP_UI_GetTextureMemory() / (1024.0 * 1024.0));
+    qCDebug(lcTrace, "FreeAllTextures - Texture Memory: %g MB\n", MP_UI_GetTextureMemory() / (1024.0 * 1024.0));
     std::fflush(stdout);
 }
 

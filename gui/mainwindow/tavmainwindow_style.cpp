@@ -2,6 +2,7 @@
 // codes, and this expansion turns them into the colours, radii and font sizes
 // of the current style, derived from one base colour by fixed factors.
 #include "tavmainwindow.h"
+#include "mp_log.h"
 #include "postprocessing/inifile.h"
 
 #include "MP_calc.h"
@@ -117,7 +118,7 @@ int TavMainWindow::StyleCodeFromFolderSettings()
     int v = 2;
     if (QFile::exists(StyleIniPath(m_sAppDataPath)))
         v = QSettings(StyleIniPath(m_sAppDataPath), QSettings::IniFormat).value("stylecode", 0).toInt();
-    std::printf("StyleCodeFromFolderSettings: %d\n", v);
+    qCDebug(lcTrace, "StyleCodeFromFolderSettings: %d\n", v);
     return v;
 }
 
@@ -126,7 +127,7 @@ int TavMainWindow::StyleColorFromFolderSettings()
     int v = 0x5f5f5f;
     if (QFile::exists(StyleIniPath(m_sAppDataPath)))
         v = QSettings(StyleIniPath(m_sAppDataPath), QSettings::IniFormat).value("stylecolor", 0).toInt();
-    std::printf("StyleColorFromFolderSettings: %x\n", static_cast<unsigned>(v));
+    qCDebug(lcTrace, "StyleColorFromFolderSettings: %x\n", static_cast<unsigned>(v));
     return v;
 }
 
@@ -135,7 +136,7 @@ bool TavMainWindow::StyleBorderFromFolderSettings()
     bool v = false;
     if (QFile::exists(StyleIniPath(m_sAppDataPath)))
         v = QSettings(StyleIniPath(m_sAppDataPath), QSettings::IniFormat).value("styleborder", false).toBool();
-    std::printf("StyleBorderFromFolderSettings: %d\n", v ? 1 : 0);
+    qCDebug(lcTrace, "StyleBorderFromFolderSettings: %d\n", v ? 1 : 0);
     return v;
 }
 
@@ -144,7 +145,7 @@ int TavMainWindow::StyleFontSizeFromFolderSettings()
     int v = 1;
     if (QFile::exists(StyleIniPath(m_sAppDataPath)))
         v = QSettings(StyleIniPath(m_sAppDataPath), QSettings::IniFormat).value("stylefontsize", 0).toInt();
-    std::printf("StyleFontSizeFromFolderSettings: %d\n", v);
+    qCDebug(lcTrace, "StyleFontSizeFromFolderSettings: %d\n", v);
     return v;
 }
 
@@ -157,7 +158,7 @@ void TavMainWindow::StyleCodeToFolderSettings(int code, int colour, bool border,
                          {QStringLiteral("styleborder"), border},
                          {QStringLiteral("stylefontsize"), fontSize}},
                         true))
-        std::printf("Cannot write %s\n", qPrintable(path));
+        qCWarning(lcGui, "Cannot write %s\n", qPrintable(path));
     m_iStyleCode = code;
     m_iStyleColor = colour;
     m_bStyleBorder = border;

@@ -2,6 +2,7 @@
 // the statistic keeps a counter, pauses the preset thumbnails while a long
 // window runs, and runs the window modally.
 #include "tavmainwindow.h"
+#include "mp_log.h"
 #include "tavuserwait.h"
 
 #include "views/csequenceplayer.h"
@@ -81,7 +82,7 @@ void TavMainWindow::statistic() { RunToolWindow(m_pStatisticWindow); }
 void TavMainWindow::benchmark()
 {
     HandleStatisticValue("m_iBenchmarkOpened", 1);
-    std::printf("IsPostProcessingModeActive(): %d\n", IsPostProcessingModeActive() ? 1 : 0);
+    qCDebug(lcTrace, "IsPostProcessingModeActive(): %d\n", IsPostProcessingModeActive() ? 1 : 0);
     std::fflush(stdout);
     CPreviewPause pause(m_pPresetsDockWidget, IsPostProcessingModeActive());
     RunToolWindow(m_pBenchmarkWindow);

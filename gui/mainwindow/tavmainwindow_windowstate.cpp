@@ -1,6 +1,7 @@
 // The window's layout: the default arrangement, "window.ini", the coupling
 // of the working docks, the view actions' docks and full screen.
 #include "tavmainwindow.h"
+#include "mp_log.h"
 #include "postprocessing/inifile.h"
 
 #include "views/ccomparedockwidget.h"
@@ -62,7 +63,7 @@ void TavMainWindow::persistentWindowState(bool save)
         e.append({pcCOMPARE_WINDOW_CHECKED_ID, compareWindowAct->isChecked()});
         e.append({"timelinewindowact/checked", timelineWindowAct->isChecked()});
         if (!IniFile::Write(path, e, true))
-            std::printf("Cannot write %s\n", qPrintable(path));
+            qCWarning(lcGui, "Cannot write %s\n", qPrintable(path));
         return;
     }
     const QSettings settings(path, QSettings::IniFormat);

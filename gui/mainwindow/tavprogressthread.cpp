@@ -1,4 +1,5 @@
 #include "gui_style.h"
+#include "mp_log.h"
 #include "tavprogressthread.h"
 
 #include "MP_calc.h"
@@ -194,7 +195,7 @@ TavProgressThread::~TavProgressThread()
         m_pWindow = nullptr;
     }
     if (MP_UI_GetShowExecuteKernelOutput() != 0)
-        std::cout << "ProgressBar->hide(): " << MP_UI_CalcTimeDifference(t) << " ms" << std::endl;
+        qCDebug(lcTiming).noquote().nospace() << "ProgressBar->hide(): " << MP_UI_CalcTimeDifference(t) << " ms";
 }
 
 TavProgressThread::SCategory *TavProgressThread::GetCategory(unsigned int id)

@@ -1,4 +1,5 @@
 #include "tavoptionswindow.h"
+#include "mp_log.h"
 
 #include "MP_calc.h"
 #include "appdata.h"
@@ -444,7 +445,8 @@ void TavOptionsWindow::ReadSettings()
     SetDefaults();
     const QSettings s(IniPath(), QSettings::IniFormat);
     if (s.status() != QSettings::NoError)
-        std::printf("TavOptionsWindow: \"%s\" could not be read, defaults used\n", IniPath().toLocal8Bit().constData());
+        qCWarning(lcGui, "TavOptionsWindow: \"%s\" could not be read, defaults used\n",
+                  IniPath().toLocal8Bit().constData());
     for (const SCheckKey &k : kCheckKeys)
         (this->*k.member)->setChecked(ReadBool(s, k.key, k.byDefault));
     m_pProgressBarComboBox->setCurrentIndex(ReadIndex(s, "ProgressBar/m_pProgressBarComboBox", 0, 3, kProgressDefault));
@@ -507,7 +509,7 @@ bool TavOptionsWindow::WriteSettings()
     set("latitude/value", static_cast<double>(m_pLatitudeSlider->GetValueFloat()));
     // Replaced only by a completely written file; keys of other versions stay.
     if (!IniFile::Write(IniPath(), e, true)) {
-        std::printf("TavOptionsWindow: \"%s\" could not be written\n", IniPath().toLocal8Bit().constData());
+        qCWarning(lcGui, "TavOptionsWindow: \"%s\" could not be written\n", IniPath().toLocal8Bit().constData());
         return false;
     }
     return true;

@@ -1,4 +1,5 @@
 #include "tavpresetsdockwidget.h"
+#include "mp_log.h"
 
 #include "project/cprojectgeneration.h"
 
@@ -85,7 +86,7 @@ QStringList TavPresetsDockWidget::getPresetsFromFolder(const QString &folder, co
 
 void TavPresetsDockWidget::Log(double since, const char *text)
 {
-    std::printf(" %d%s\n", static_cast<int>(MP_UI_CalcTimeDifference(since)), text);
+    qCDebug(lcTiming, " %d%s\n", static_cast<int>(MP_UI_CalcTimeDifference(since)), text);
     std::fflush(stdout);
 }
 
@@ -197,7 +198,7 @@ void TavPresetsDockWidget::CreateCategory(const QString &key, const QString &tex
     c.caption = text;
     c.checked = m_vecCategories.isEmpty();
     if (MP_UI_GetShowExecuteKernelOutput()) {
-        std::printf(" Create Preset Category: %s\n", text.toLatin1().constData());
+        qCDebug(lcTrace, " Create Preset Category: %s\n", text.toLatin1().constData());
         std::fflush(stdout);
     }
     m_vecCategories.append(c);
@@ -875,7 +876,7 @@ void TavPresetsDockWidget::SaveProject(QSettings &settings, const QString &proje
         // A preset file that could not be written keeps the save from
         // being committed.
         if (!pp->ToSettings(path, false)) {
-            std::fprintf(stderr, "Project save: preset file not written: %s\n", qPrintable(path));
+            qCWarning(lcGui, "Project save: preset file not written: %s\n", qPrintable(path));
             CProjectGeneration::ReportFailure(projectData);
         }
     }

@@ -1,6 +1,7 @@
 // The presets dock's variants browser and combine request: every shown preset
 // rendered at the preview scale into the main window's variants browser.
 #include "tavpresetsdockwidget.h"
+#include "mp_log.h"
 
 #include "MP_calc.h"
 #include "options/options.h"
@@ -157,7 +158,7 @@ void TavPresetsDockWidget::presetBrowserButtonClicked()
     MP_UI_SetShowPreviewGenerationMode(0);
     MP_UI_SetKeyPressedMode(0);
     StopAllPreviews();
-    std::printf("Create Images: %d ms\n", int(MP_UI_CalcTimeDifference(start)));
+    qCDebug(lcTiming, "Create Images: %d ms\n", int(MP_UI_CalcTimeDifference(start)));
     std::fflush(stdout);
 
     int selection = -1;

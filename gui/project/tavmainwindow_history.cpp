@@ -6,6 +6,7 @@
 // lists every entry of this program, also one whose files were moved, so a
 // history never reads empty while it holds entries.
 #include "mainwindow/tavmainwindow.h"
+#include "mp_log.h"
 #include "postprocessing/inifile.h"
 
 #include "MP_calc.h"
@@ -49,7 +50,7 @@ QString ImageKey(int k) { return QString::asprintf("ImagePath_%05d", k); }
 
 void Log(const QString &line)
 {
-    std::printf("%s\n", line.toLocal8Bit().constData());
+    qCDebug(lcTrace, "%s\n", line.toLocal8Bit().constData());
     std::fflush(stdout);
 }
 

@@ -13,6 +13,7 @@
 // when anything failed they are dropped, the new generation goes, and the
 // stored project file stays as it was, byte for byte.
 #include "mainwindow/tavmainwindow.h"
+#include "mp_log.h"
 
 #include "selectivepainter/cselectivepainter.h"
 
@@ -52,7 +53,7 @@ namespace {
 
 void Log(const QString &line)
 {
-    std::printf("%s\n", line.toLocal8Bit().constData());
+    qCDebug(lcTrace, "%s\n", line.toLocal8Bit().constData());
     std::fflush(stdout);
 }
 

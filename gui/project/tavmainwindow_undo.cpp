@@ -5,6 +5,7 @@
 // get-undo level and icon, the automatic clean-up, and the copies of the
 // timeline that a project carries in its data folder.
 #include "mainwindow/tavmainwindow.h"
+#include "mp_log.h"
 #include "helper/helper_utils.h"
 #include "postprocessing/inifile.h"
 
@@ -47,7 +48,7 @@ QString DateTimeText()
 
 void Log(const QString &line)
 {
-    std::printf("%s\n", line.toLocal8Bit().constData());
+    qCDebug(lcTrace, "%s\n", line.toLocal8Bit().constData());
     std::fflush(stdout);
 }
 

@@ -1,4 +1,5 @@
 #include "crawmodulecontentmanagement.h"
+#include "mp_log.h"
 
 #include <cstdio>
 
@@ -22,7 +23,7 @@ void AddOnce(QVector<T> &set, T value)
 
 void PrintStatus(const char *label, int count, int reference)
 {
-    std::printf("CRawModuleContentManagement() -> %s%d/%d\n", label, count, reference);
+    qCDebug(lcTrace, "CRawModuleContentManagement() -> %s%d/%d\n", label, count, reference);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 // built from.
 
 #include <QString>
+#include "mp_log.h"
 #include <QWidget>
 
 #include <cstdio>
@@ -39,7 +40,7 @@ public:
     void setVisible(bool bVisible) override
     {
         if (bVisible && !m_bActive) {
-            std::printf("CRawModuleControl::setVisible() -> Hide control %d since it's not active.\n", m_iId);
+            qCDebug(lcTrace, "CRawModuleControl::setVisible() -> Hide control %d since it's not active.\n", m_iId);
             std::fflush(stdout);
             bVisible = false;
         }

@@ -1,4 +1,5 @@
 #include "crawmodulecontrols.h"
+#include "mp_log.h"
 
 #include "crawmodule.h"
 #include "crawmodulecheckbox.h"
@@ -35,7 +36,7 @@ const quint32 kUpdateAll = CRawModule::UpdatePreview | CRawModule::UpdateExposur
 
 void Log(const QString &line)
 {
-    std::printf("%s\n", line.toLocal8Bit().constData());
+    qCDebug(lcTrace, "%s\n", line.toLocal8Bit().constData());
     std::fflush(stdout);
 }
 

@@ -1,4 +1,5 @@
 #include "crawmodulecontrolspacer.h"
+#include "mp_log.h"
 
 #include "crawmodulecontrols.h"
 
@@ -19,7 +20,7 @@ void CRawModuleControlSpacer::SetActive()
         if (control == nullptr)
             continue;
         if (!control->m_bActive) {
-            std::printf("CRawModuleControlSpacer::SetActive -> Spacer %d is not needed.\n", m_iId);
+            qCDebug(lcTrace, "CRawModuleControlSpacer::SetActive -> Spacer %d is not needed.\n", m_iId);
             std::fflush(stdout);
             m_bActive = false;
             return;

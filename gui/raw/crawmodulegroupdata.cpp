@@ -1,4 +1,5 @@
 #include "crawmodulegroupdata.h"
+#include "mp_log.h"
 
 #include "crawmodulecontentmanagement.h"
 
@@ -20,7 +21,7 @@ CRawModuleGroupData::CRawModuleGroupData(QObject *parent) : QObject(parent)
 
 CRawModuleGroupData::~CRawModuleGroupData()
 {
-    std::printf("CRawModuleGroupData::~CRawModuleGroupData\n");
+    qCDebug(lcTrace, "CRawModuleGroupData::~CRawModuleGroupData\n");
     std::fflush(stdout);
     qDeleteAll(m_vpItemLists);
 }

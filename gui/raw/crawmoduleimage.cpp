@@ -1,4 +1,5 @@
 #include "crawmoduleimage.h"
+#include "mp_log.h"
 
 #include "crawmodule.h"
 #include "crawmodulecontrols.h"
@@ -27,7 +28,7 @@ namespace {
 
 void Log(const QString &line)
 {
-    std::printf("%s\n", line.toLocal8Bit().constData());
+    qCDebug(lcTrace, "%s\n", line.toLocal8Bit().constData());
     std::fflush(stdout);
 }
 

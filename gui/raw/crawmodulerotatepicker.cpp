@@ -1,4 +1,5 @@
 #include "crawmodulerotatepicker.h"
+#include "mp_log.h"
 
 #include "crawmodule.h"
 #include "crawmodulecontrols.h"
@@ -93,7 +94,7 @@ void CRawModuleRotatePicker::OnSetRotate(int iRotate)
 
 void CRawModuleRotatePicker::OnRotateCircle(bool bState)
 {
-    std::printf("CRawModuleRotatePicker::OnRotateCircle: %d\n", bState ? 1 : 0);
+    qCDebug(lcTrace, "CRawModuleRotatePicker::OnRotateCircle: %d\n", bState ? 1 : 0);
     std::fflush(stdout);
     m_bValidSpanEnabled = bState;
     emit SigUpdate(CRawModule::UpdateControlPanel);

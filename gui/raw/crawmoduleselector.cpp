@@ -1,4 +1,5 @@
 #include "crawmoduleselector.h"
+#include "mp_log.h"
 
 #include "crawmodule.h"
 #include "crawmodulecontentmanagement.h"
@@ -87,7 +88,7 @@ void CRawModuleSelector::EnableSelectors()
         const bool visible = b->m_iGroup == -1 || CRawModuleContentManagement::sIsGroupActive(b->m_iGroup);
         b->setVisible(visible);
         if (!visible) {
-            std::printf("CRawModuleSelector::EnableSelectors() -> Disable selector: %d\n", b->m_iGroup);
+            qCDebug(lcTrace, "CRawModuleSelector::EnableSelectors() -> Disable selector: %d\n", b->m_iGroup);
             std::fflush(stdout);
         }
     }

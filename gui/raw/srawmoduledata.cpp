@@ -1,4 +1,5 @@
 #include "srawmoduledata.h"
+#include "mp_log.h"
 
 #include "crawmodulecontentmanagement.h"
 
@@ -104,7 +105,7 @@ const int kBoolSlots[SRawModuleData::eVALUE_BOOL_COUNT] = {68, 79};
 
 void PrintLine(const QString &line)
 {
-    std::printf("%s\n", line.toLocal8Bit().constData());
+    qCDebug(lcTrace, "%s\n", line.toLocal8Bit().constData());
     std::fflush(stdout);
 }
 

@@ -1,4 +1,5 @@
 #include "gui_style.h"
+#include "mp_log.h"
 #include "tavrawdevelopmentwindow.h"
 #include "postprocessing/inifile.h"
 
@@ -57,7 +58,8 @@ IDeGhostDock *DeGhostDockOrLog()
     static bool told = false;
     if (dock == nullptr && !told) {
         told = true;
-        std::printf("ERROR TavRAWDevelopmentWindow: no operator dock to exchange the de-ghosting settings with\n");
+        qCCritical(lcGui,
+                   "ERROR TavRAWDevelopmentWindow: no operator dock to exchange the de-ghosting settings with\n");
         std::fflush(stdout);
     }
     return dock;

@@ -1,4 +1,5 @@
 #include "cselectivepainter.h"
+#include "mp_log.h"
 
 #include "project/cprojectgeneration.h"
 
@@ -276,13 +277,13 @@ bool CSelectivePainter::Show()
     }
     Exit();
     const bool ok = initialised && result != eCONTROLLED_CLOSED;
-    std::printf("CSelectivePainter::Show() -> Return value: %d\n", ok ? 1 : 0);
+    qCDebug(lcTrace, "CSelectivePainter::Show() -> Return value: %d\n", ok ? 1 : 0);
     return ok;
 }
 
 void CSelectivePainter::Clear()
 {
-    std::printf("CSelectivePainter::Clear()\n");
+    qCDebug(lcTrace, "CSelectivePainter::Clear()\n");
     m_pMaskDisplayControls->Clear();
     m_pPaintControls->Clear();
     m_pPainter->ResetData();

@@ -1,4 +1,5 @@
 #include "csepa_centralcontrols.h"
+#include "mp_log.h"
 
 #include "cselectivepainter.h"
 #include "csepa_colorwheel.h"
@@ -88,7 +89,7 @@ void CSePa_CentralControls::OnOpenSelector(int iSelectedTextureIdx)
 
 void CSePa_CentralControls::OnResetSelector()
 {
-    std::printf("CSePa_CentralControls::OnResetSelector()\n");
+    qCDebug(lcTrace, "CSePa_CentralControls::OnResetSelector()\n");
     m_pSelector->Reset();
 }
 

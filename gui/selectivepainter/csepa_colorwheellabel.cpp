@@ -1,4 +1,5 @@
 #include "csepa_colorwheellabel.h"
+#include "mp_log.h"
 
 #include "csepa_colorwheel.h"
 #include "gui_kit.h"
@@ -54,7 +55,7 @@ const QImage *CSePa_ColorWheelLabel::Current() const
 
 void CSePa_ColorWheelLabel::CreateImages()
 {
-    std::printf("CSePa_ColorWheelLabel::CreateImage()\n");
+    qCDebug(lcTrace, "CSePa_ColorWheelLabel::CreateImage()\n");
     ++m_iRebuilds;
     const int S = std::min(width(), height());
     m_iCentreX = width() / 2;
@@ -155,7 +156,7 @@ void CSePa_ColorWheelLabel::SetCurrentColorPos()
     if (n == 0)
         return;
     m_ptCurrent = QPoint(int(std::floor(double(sx) / n + 0.5)), int(std::floor(double(sy) / n + 0.5)));
-    std::printf("CSePa_ColorWheelLabel::SetCurrentColorPos() -> Found color with distance of: %d\n", best);
+    qCDebug(lcTrace, "CSePa_ColorWheelLabel::SetCurrentColorPos() -> Found color with distance of: %d\n", best);
 }
 
 void CSePa_ColorWheelLabel::SetCursor(const QCursor &cursor)
@@ -163,10 +164,10 @@ void CSePa_ColorWheelLabel::SetCursor(const QCursor &cursor)
     const QCursor *current = QGuiApplication::overrideCursor();
     if (!current) {
         QGuiApplication::setOverrideCursor(cursor);
-        std::printf("CSePa_ColorWheelLabel::UpdateCursor() -> Cursor set.\n");
+        qCDebug(lcTrace, "CSePa_ColorWheelLabel::UpdateCursor() -> Cursor set.\n");
     } else if (current->shape() != cursor.shape() || current->pixmap().cacheKey() != cursor.pixmap().cacheKey()) {
         QGuiApplication::changeOverrideCursor(cursor);
-        std::printf("CSePa_ColorWheelLabel::UpdateCursor() -> Cursor changed.\n");
+        qCDebug(lcTrace, "CSePa_ColorWheelLabel::UpdateCursor() -> Cursor changed.\n");
     }
 }
 
@@ -176,7 +177,7 @@ void CSePa_ColorWheelLabel::UpdateCursor()
         SetCursor(TavCursor::Pipette);
     } else if (QGuiApplication::overrideCursor()) {
         QGuiApplication::restoreOverrideCursor();
-        std::printf("CSePa_ColorWheelLabel::UpdateCursor() -> Cursor restored.\n");
+        qCDebug(lcTrace, "CSePa_ColorWheelLabel::UpdateCursor() -> Cursor restored.\n");
     }
 }
 
@@ -189,7 +190,7 @@ void CSePa_ColorWheelLabel::mouseMoveEvent(QMouseEvent *event)
 
 void CSePa_ColorWheelLabel::leaveEvent(QEvent *event)
 {
-    std::printf("CSePa_ColorWheelLabel::leaveEvent()\n");
+    qCDebug(lcTrace, "CSePa_ColorWheelLabel::leaveEvent()\n");
     m_bHit = false;
     UpdateCursor();
     GUI::iCBaseLabel::leaveEvent(event);
@@ -197,7 +198,7 @@ void CSePa_ColorWheelLabel::leaveEvent(QEvent *event)
 
 void CSePa_ColorWheelLabel::mousePressEvent(QMouseEvent *event)
 {
-    std::printf("CSePa_ColorWheelLabel::mousePressEvent()\n");
+    qCDebug(lcTrace, "CSePa_ColorWheelLabel::mousePressEvent()\n");
     if (m_bHit && Current())
         emit SigColorSelect(GetColor(event->position().toPoint()));
     GUI::iCBaseLabel::mousePressEvent(event);
@@ -219,14 +220,14 @@ void CSePa_ColorWheelLabel::paintEvent(QPaintEvent *)
 
 void CSePa_ColorWheelLabel::resizeEvent(QResizeEvent *event)
 {
-    std::printf("CSePa_ColorWheelLabel::resizeEvent()\n");
+    qCDebug(lcTrace, "CSePa_ColorWheelLabel::resizeEvent()\n");
     CreateImages();
     GUI::iCBaseLabel::resizeEvent(event);
 }
 
 void CSePa_ColorWheelLabel::showEvent(QShowEvent *event)
 {
-    std::printf("CSePa_ColorWheelLabel::showEvent()\n");
+    qCDebug(lcTrace, "CSePa_ColorWheelLabel::showEvent()\n");
     CreateImages();
     GUI::iCBaseLabel::showEvent(event);
 }

@@ -1,4 +1,5 @@
 #include "csepa_image.h"
+#include "mp_log.h"
 
 #include "cselectivepainter.h"
 #include "cshortcuthelper.h"
@@ -292,7 +293,7 @@ void CSePa_Image::UpdateCursor()
 
 void CSePa_Image::SetOnMaskControlsVisible(bool visible)
 {
-    std::printf("CSePa_Image::SetOnMaskControlsVisible(): %d\n", visible ? 1 : 0);
+    qCDebug(lcTrace, "CSePa_Image::SetOnMaskControlsVisible(): %d\n", visible ? 1 : 0);
 }
 
 // ---------------------------------------------------------------- partial repaint

@@ -1,4 +1,5 @@
 #include "csepa_layercontrols.h"
+#include "mp_log.h"
 
 #include "cselectivepainter.h"
 #include "csepa_maskcontainer.h"
@@ -76,7 +77,7 @@ void CSePa_LayerControls::WriteSlider(GUI::CSlider *slider, float SSePa_MaskPara
 
 void CSePa_LayerControls::Trace(const QString &line)
 {
-    std::printf("%s\n", line.toLocal8Bit().constData());
+    qCDebug(lcTrace, "%s\n", line.toLocal8Bit().constData());
     std::fflush(stdout);
 }
 

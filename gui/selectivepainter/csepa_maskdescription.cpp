@@ -1,4 +1,5 @@
 #include "csepa_maskdescription.h"
+#include "mp_log.h"
 
 #include <QString>
 
@@ -110,11 +111,12 @@ bool CSePa_MaskDescription::sIsEnabled(EType type, ESubType subType)
     // were always read; each type's own values never overlap another's.
     if (type >= eTypeStandard && type <= eType3D && sm_veEnabled.contains(subType))
         return true;
-    std::printf("%s\n", QStringLiteral("CSePa_MaskDescription::sIsEnabled() -> Mask not enabled: %1 / %2")
-                            .arg(int(type))
-                            .arg(int(subType))
-                            .toLocal8Bit()
-                            .constData());
+    qCDebug(lcTrace, "%s\n",
+            QStringLiteral("CSePa_MaskDescription::sIsEnabled() -> Mask not enabled: %1 / %2")
+                .arg(int(type))
+                .arg(int(subType))
+                .toLocal8Bit()
+                .constData());
     return false;
 }
 

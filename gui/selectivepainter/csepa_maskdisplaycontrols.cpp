@@ -1,4 +1,5 @@
 #include "gui_style.h"
+#include "mp_log.h"
 #include "csepa_maskdisplaycontrols.h"
 
 #include "cselectivepainter.h"
@@ -168,13 +169,13 @@ void CSePa_MaskDisplayControls::OnMaskOpacity()
 
 void CSePa_MaskDisplayControls::OnOpacityOverwriteMin()
 {
-    std::printf("CSePa_MaskDisplayControls::OnOpacityOverwriteMin(): \n");
+    qCDebug(lcTrace, "CSePa_MaskDisplayControls::OnOpacityOverwriteMin(): \n");
     ToggleMaskOpacityOverwrite(fMASK_OPACITY_OVERWRITE_MIN);
 }
 
 void CSePa_MaskDisplayControls::OnOpacityOverwriteMax()
 {
-    std::printf("CSePa_MaskDisplayControls::OnOpacityOverwriteMax(): \n");
+    qCDebug(lcTrace, "CSePa_MaskDisplayControls::OnOpacityOverwriteMax(): \n");
     ToggleMaskOpacityOverwrite(fMASK_OPACITY_OVERWRITE_MAX);
 }
 

@@ -1,4 +1,5 @@
 #include "csepa_painter.h"
+#include "mp_log.h"
 
 #include "cselectivepainter.h"
 #include "csepa_exceptions.h"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr int kPreviewSide = 1024;
 
-void Log(const char *line) { std::printf("%s\n", line); }
+void Log(const char *line) { qCDebug(lcTrace, "%s\n", line); }
 
 const char *ResultName(int result)
 {
@@ -92,7 +93,7 @@ bool CSePa_Painter::IsPictureValid() const { return m_Source.IsValid() && m_Resu
 
 void CSePa_Painter::SetActive(EMode mode, int dataId)
 {
-    std::printf("CSePa_Painter::SetActive() -> Mode: %d - DataId: %d\n", int(mode), dataId);
+    qCDebug(lcTrace, "CSePa_Painter::SetActive() -> Mode: %d - DataId: %d\n", int(mode), dataId);
     if (mode != eModeNone) {
         m_eMode = mode;
         m_iDataId = dataId;
@@ -225,14 +226,14 @@ void CSePa_Painter::PrepareData(bool bInternal)
 int CSePa_Painter::CalcResult(const SSePa_Brush &brush)
 {
     if (IsDrawMode())
-        std::printf("CSePa_Painter::CalcResult() -> Brush area only: %s\n", brush.IsValid() ? "Yes" : "No");
+        qCDebug(lcTrace, "CSePa_Painter::CalcResult() -> Brush area only: %s\n", brush.IsValid() ? "Yes" : "No");
     PrepareData(true);
     if (brush.IsValid())
         m_data.SetBrush(brush);
     else
         m_data.SetBrush(SSePa_Brush());
     const int result = MP_UI_CalcSPEffects(&m_data);
-    std::printf("CSePa_Painter::CalcResult() -> Calculation: %s\n", ResultName(result));
+    qCDebug(lcTrace, "CSePa_Painter::CalcResult() -> Calculation: %s\n", ResultName(result));
     return result;
 }
 
@@ -293,12 +294,13 @@ bool CSePa_Painter::CommitBrush()
 bool CSePa_Painter::BeginBlock(int block, const char *name)
 {
     CSePa_MaskContainer *masks = m_pWindow->MaskContainer();
-    std::printf("CSePa_Painter::%s()\n", name);
+    qCDebug(lcTrace, "CSePa_Painter::%s()\n", name);
     m_iBlock = block;
     m_bMaskWasDisabled = false;
     const SSePa_MaskBufferParam *bp = masks->IsMaskSelected() ? masks->GetSelectedMaskBufferParam() : nullptr;
     if (bp && !bp->bActive) {
-        std::printf("CSePa_Painter::%s() -> Mask needs to be %s.\n", name, block == eBlockDraw ? "enabled" : "anabled");
+        qCDebug(lcTrace, "CSePa_Painter::%s() -> Mask needs to be %s.\n", name,
+                block == eBlockDraw ? "enabled" : "anabled");
         m_bMaskWasDisabled = true;
     }
     masks->CopySelectedMaskToUndo();
@@ -320,7 +322,7 @@ bool CSePa_Painter::EndDrawBlock()
 {
     if (!IsDrawMode() || m_iBlock != eBlockDraw)
         return false;
-    std::printf("CSePa_Painter::EndDrawBlock() -> %u Brush(es) has/have been committed.\n", m_iBrushCount);
+    qCDebug(lcTrace, "CSePa_Painter::EndDrawBlock() -> %u Brush(es) has/have been committed.\n", m_iBrushCount);
     if (m_iBrushCount == 0) {
         m_iBlock = eBlockNone;
         return false;

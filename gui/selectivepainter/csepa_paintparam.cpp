@@ -1,4 +1,5 @@
 #include "csepa_paintparam.h"
+#include "mp_log.h"
 
 #include "csepa_settingsreader.h"
 #include "helper/helper_types.h"
@@ -67,13 +68,13 @@ void CSePa_PaintParam::Reset()
 void CSePa_PaintParam::Init(float maxSizeRel)
 {
     m_Internal.Init(maxSizeRel);
-    std::printf("CSePa_PaintParam::Init() -> Brush size: %d - %d\n", m_Internal.m_iBrushSizeMin,
-                m_Internal.m_iBrushSizeMax);
+    qCDebug(lcTrace, "CSePa_PaintParam::Init() -> Brush size: %d - %d\n", m_Internal.m_iBrushSizeMin,
+            m_Internal.m_iBrushSizeMax);
 }
 
 void CSePa_PaintParam::SetBrushSizeRel(float value)
 {
-    std::printf("CSePa_PaintParam::SetBrushSizeRel() -> %f\n", double(value));
+    qCDebug(lcTrace, "CSePa_PaintParam::SetBrushSizeRel() -> %f\n", double(value));
     m_User.m_fBrushSizeRel = Clamp01(value);
 }
 

@@ -1,4 +1,5 @@
 #include "csepa_paintparamset.h"
+#include "mp_log.h"
 
 #include "sselectivepainterproject.h"
 
@@ -87,7 +88,7 @@ CSePa_PaintParam *CSePa_PaintParamSet::Slot(SSePa_ParamBase::EType type, int ind
 
 void CSePa_PaintParamSet::ExportTo(SSelectivePainterProject &project) const
 {
-    std::printf("CSePa_PaintControls::ExportTo()\n");
+    qCDebug(lcTrace, "CSePa_PaintControls::ExportTo()\n");
     for (SSelectivePainterProject::SBrush &b : project.vecBrushes) {
         const CSePa_PaintParam *p = Slot(b.eType, b.iIndex);
         if (p != nullptr && p->HasOwnValues())
@@ -99,7 +100,7 @@ void CSePa_PaintParamSet::ExportTo(SSelectivePainterProject &project) const
 
 void CSePa_PaintParamSet::Apply(const SSelectivePainterProject &project)
 {
-    std::printf("CSePa_PaintControls::Apply()\n");
+    qCDebug(lcTrace, "CSePa_PaintControls::Apply()\n");
     for (const SSelectivePainterProject::SBrush &b : project.vecBrushes)
         if (CSePa_PaintParam *p = Slot(b.eType, b.iIndex); p != nullptr && b.oValues)
             p->SetLoadedValues(*b.oValues);

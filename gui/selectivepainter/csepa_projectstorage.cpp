@@ -1,4 +1,5 @@
 #include "csepa_projectstorage.h"
+#include "mp_log.h"
 
 #include "cselectivepainter.h"
 #include "csepa_imagecontainer.h"
@@ -32,7 +33,7 @@ namespace {
 constexpr int kSaveCategory = 9;
 constexpr int kLoadCategory = 10;
 
-void Log(const QString &line) { std::printf("%s\n", line.toLocal8Bit().constData()); }
+void Log(const QString &line) { qCDebug(lcTrace, "%s\n", line.toLocal8Bit().constData()); }
 
 const char *const kSaveFailed =
     QT_TRANSLATE_NOOP("CSePa_ProjectStorage", "Die Daten der selektiven Bearbeitung konnten nicht gespeichert werden; "

@@ -1,4 +1,5 @@
 #include "csepa_scrollarea.h"
+#include "mp_log.h"
 
 #include <QScrollBar>
 
@@ -17,18 +18,18 @@ void CSePa_ScrollArea::StoreVisibleRegion() { m_iVerticalPosition = verticalScro
 
 void CSePa_ScrollArea::RestoreVisibleRegion()
 {
-    std::printf("CSePa_ScrollArea::RestoreVisibleRegion()\n");
+    qCDebug(lcTrace, "CSePa_ScrollArea::RestoreVisibleRegion()\n");
     QScrollBar *bar = verticalScrollBar();
     if (IsVisibleRegionAvailable() && m_iVerticalPosition >= bar->minimum() && m_iVerticalPosition <= bar->maximum() &&
         m_iVerticalPosition != bar->value()) {
         bar->setValue(m_iVerticalPosition);
-        std::printf("CSePa_ScrollArea::RestoreVisibleRegion() -> Vertical scroll position restored.\n");
+        qCDebug(lcTrace, "CSePa_ScrollArea::RestoreVisibleRegion() -> Vertical scroll position restored.\n");
     }
 }
 
 void CSePa_ScrollArea::VerticalRangeChanged(int, int)
 {
-    std::printf("CSePa_ScrollArea::VerticalRangeChanged()\n");
+    qCDebug(lcTrace, "CSePa_ScrollArea::VerticalRangeChanged()\n");
     ClearVisibleRegion();
 }
 
@@ -36,7 +37,7 @@ void CSePa_ScrollArea::setEnabled(bool on)
 {
     if (isEnabled() == on)
         return;
-    std::printf("CSePa_ScrollArea::setEnabled(): %d\n", on ? 1 : 0);
+    qCDebug(lcTrace, "CSePa_ScrollArea::setEnabled(): %d\n", on ? 1 : 0);
     if (!on)
         StoreVisibleRegion();
     GUI::CScrollArea::setEnabled(on);

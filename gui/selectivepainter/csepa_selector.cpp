@@ -1,4 +1,5 @@
 #include "csepa_selector.h"
+#include "mp_log.h"
 
 #include "MP_calc.h"
 #include "csepa_texturedatabasecontrols.h"
@@ -20,7 +21,7 @@ namespace {
 
 void Trace(const QString &line)
 {
-    std::printf("%s\n", line.toLocal8Bit().constData());
+    qCDebug(lcTrace, "%s\n", line.toLocal8Bit().constData());
     std::fflush(stdout);
 }
 

@@ -1,4 +1,5 @@
 #include "csepa_texturedatabasecontrols.h"
+#include "mp_log.h"
 
 #include "csepa_selector.h"
 #include "gui_pushbuttonhidecapsule.h"
@@ -53,7 +54,7 @@ void CSePa_TextureDatabaseControls::CreateControls()
 
 void CSePa_TextureDatabaseControls::ShowSetControls(bool show)
 {
-    std::printf("CSePa_TextureDatabaseControls::ShowSetControls(): %d\n", show ? 1 : 0);
+    qCDebug(lcTrace, "CSePa_TextureDatabaseControls::ShowSetControls(): %d\n", show ? 1 : 0);
     std::fflush(stdout);
     m_bSetControlsShown = show;
     Update();

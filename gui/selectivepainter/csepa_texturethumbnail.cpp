@@ -1,4 +1,5 @@
 #include "csepa_texturethumbnail.h"
+#include "mp_log.h"
 
 #include "csepa_thumbnailbutton.h"
 #include "mainwindow/tavicons.h"
@@ -35,7 +36,7 @@ const SButtonDesc kButtons[CSePa_TextureThumbnail::eButtons] = {
 
 void Trace(const char *line)
 {
-    std::printf("%s\n", line);
+    qCDebug(lcTrace, "%s\n", line);
     std::fflush(stdout);
 }
 

@@ -1,4 +1,5 @@
 #include "ssepa_maskbufferparam.h"
+#include "mp_log.h"
 
 #include "csepa_settingsreader.h"
 #include "helper/helper_types.h"
@@ -42,7 +43,7 @@ void SSePa_MaskBufferParam::LoadData(QSettings &settings, QPair<int, int> &versi
             v1Group = eParamTypeTexture;
     }
     if (v1Group != eParamNone) {
-        std::printf("SSePa_MaskBufferParam::LoadData() -> Converting saved data from V1.x to V2.x...\n");
+        qCDebug(lcTrace, "SSePa_MaskBufferParam::LoadData() -> Converting saved data from V1.x to V2.x...\n");
         CloseGroup(settings);
         OpenGroup(settings, v1Group);
     }

@@ -1,6 +1,7 @@
 // The batch window's construction, its two modes and what showing and
 // leaving it switch in the program.
 #include "gui_style.h"
+#include "mp_log.h"
 #include "tavbatchwindow.h"
 
 #include "mainwindow/_qtextbrowser.h"
@@ -85,7 +86,7 @@ void SetPreviewFlag(bool on)
 
 void PrintRule(const char *what)
 {
-    std::printf("%s\n%s\n", std::string(62, '-').c_str(), what);
+    qCDebug(lcTrace, "%s\n%s\n", std::string(62, '-').c_str(), what);
     std::fflush(stdout);
 }
 

@@ -2,6 +2,7 @@
 // in waves, the grouping of the loaded pictures into series and the list of
 // series widgets.
 #include "tavbatchwindow.h"
+#include "mp_log.h"
 
 #include "cbatchrules.h"
 #include "gui_combobox.h"
@@ -42,13 +43,13 @@ void TavBatchWindow::startImageLoading()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const bool out = MP_UI_GetShowExecuteKernelOutput() != 0;
     if (out)
-        std::printf("LoadPath: %s\n", m_strSourcePath.toLocal8Bit().constData());
+        qCDebug(lcTrace, "LoadPath: %s\n", m_strSourcePath.toLocal8Bit().constData());
     QStringList files = CBatchRules::ListFolder(m_strSourcePath, m_pRecursiveCheckBox->isChecked());
     if (out)
-        std::printf("Batchfiles before Extension Filter: %d\n", int(files.size()));
+        qCDebug(lcTrace, "Batchfiles before Extension Filter: %d\n", int(files.size()));
     files = CBatchRules::FilterFiles(files, m_pExtensionComboBox->currentData().toInt(), m_pFilterLineEdit->text());
     if (out)
-        std::printf("Batchfiles after Extension Filter: %d\n", int(files.size()));
+        qCDebug(lcTrace, "Batchfiles after Extension Filter: %d\n", int(files.size()));
     if (files.isEmpty()) {
         m_pStatusLabel->setText(tr("Der Quellordner enthält keine Bilddateien."));
         return;

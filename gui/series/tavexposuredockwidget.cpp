@@ -1,4 +1,5 @@
 #include "tavexposuredockwidget.h"
+#include "mp_log.h"
 
 #include "gui_combobox.h"
 #include "tavexposuregroupbox.h"
@@ -21,7 +22,7 @@ namespace {
 
 void LogStep(double since, const char *text)
 {
-    std::printf(" %.0f%s\n", MP_UI_CalcTimeDifference(since), text);
+    qCDebug(lcTiming, " %.0f%s\n", MP_UI_CalcTimeDifference(since), text);
     std::fflush(stdout);
 }
 

@@ -3,6 +3,7 @@
 // the slider table whose slot j feeds parameter row j of the operator's
 // kernel.
 #include "gui_style.h"
+#include "mp_log.h"
 #include "tavoperatordockwidget.h"
 
 #include "mainwindow/_qlabel.h"
@@ -121,7 +122,8 @@ TavOperatorDockWidget::TavOperatorDockWidget(const QString &title, QWidget *pare
         QString message;
         int line = 0, column = 0;
         if (!doc.setContent(&file, &message, &line, &column)) {
-            std::printf("ERROR in HDROperators.xml: %s at line %d column %d\n", qPrintable(message), line, column);
+            qCCritical(lcGui, "ERROR in HDROperators.xml: %s at line %d column %d\n", qPrintable(message), line,
+                       column);
             std::fflush(stdout);
             doc = QDomDocument();
         }

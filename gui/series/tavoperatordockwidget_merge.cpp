@@ -3,6 +3,7 @@
 // RAW development window, the merge method, the dynamics with its curve and
 // automatic settings, and the depth map.
 #include "tavoperatordockwidget.h"
+#include "mp_log.h"
 
 #include "mainwindow/_qlabel.h"
 #include "gui_combobox.h"
@@ -242,14 +243,14 @@ void TavOperatorDockWidget::SetHdrFusionButtonState()
 void TavOperatorDockWidget::fusionComboBoxIndexChanged(int index)
 {
     if (MP_UI_GetShowExecuteKernelOutput() != 0)
-        std::printf("fusionComboBoxIndexChanged: %d\n", index);
+        qCDebug(lcTrace, "fusionComboBoxIndexChanged: %d\n", index);
     emit operatorUpdatedForced();
 }
 
 void TavOperatorDockWidget::fusionMetricComboBoxIndexChanged(int index)
 {
     if (MP_UI_GetShowExecuteKernelOutput() != 0)
-        std::printf("fusionMetricComboBoxIndexChanged: %d\n", index);
+        qCDebug(lcTrace, "fusionMetricComboBoxIndexChanged: %d\n", index);
     emit operatorUpdatedForced();
 }
 

@@ -2,6 +2,7 @@
 // the merge, the resets, the fixed preset table with its preset box, and the
 // dynamic-range label.
 #include "tavoperatordockwidget.h"
+#include "mp_log.h"
 
 #include "gui_combobox.h"
 #include "mainwindow/tavicons.h"
@@ -266,7 +267,7 @@ void TavOperatorDockWidget::ResetAllValues()
 void TavOperatorDockWidget::ResetPreset()
 {
     const std::string line(36, '-');
-    std::printf("%s\nTavOperatorDockWidget::ResetPreset()\n%s\n", line.c_str(), line.c_str());
+    qCDebug(lcTrace, "%s\nTavOperatorDockWidget::ResetPreset()\n%s\n", line.c_str(), line.c_str());
     std::fflush(stdout);
     m_pHDRPresetComboBox->setCurrentIndex(3);
 }

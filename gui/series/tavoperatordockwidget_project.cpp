@@ -3,6 +3,7 @@
 // and written by SOperatorDockProject; here the controls fill that record
 // and take it back.
 #include "tavoperatordockwidget.h"
+#include "mp_log.h"
 #include "postprocessing/inifile.h"
 
 #include "gui_combobox.h"
@@ -131,7 +132,7 @@ void TavOperatorDockWidget::SaveProfile(QString path)
         entries = IniFile::AllEntries(settings);
     }
     if (!scratch.isValid() || !IniFile::Write(path, entries, true))
-        std::printf("Cannot write %s\n", qPrintable(path));
+        qCWarning(lcGui, "Cannot write %s\n", qPrintable(path));
 }
 
 int TavOperatorDockWidget::LoadProfile(QString path)

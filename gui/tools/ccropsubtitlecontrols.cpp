@@ -1,4 +1,5 @@
 #include "ccropsubtitlecontrols.h"
+#include "mp_log.h"
 
 #include "ccropicons.h"
 #include "ccropwindow.h"
@@ -18,7 +19,7 @@ namespace {
 
 void Trace(const QString &line)
 {
-    std::printf("%s\n", qPrintable(line));
+    qCDebug(lcTrace, "%s\n", qPrintable(line));
     std::fflush(stdout);
 }
 

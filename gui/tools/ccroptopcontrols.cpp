@@ -1,4 +1,5 @@
 #include "ccroptopcontrols.h"
+#include "mp_log.h"
 
 #include "ccropicons.h"
 #include "ccroplabel.h"
@@ -27,7 +28,7 @@ namespace {
 
 void Trace(const QString &line)
 {
-    std::printf("%s\n", qPrintable(line));
+    qCDebug(lcTrace, "%s\n", qPrintable(line));
     std::fflush(stdout);
 }
 

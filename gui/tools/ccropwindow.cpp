@@ -1,4 +1,5 @@
 #include "gui_style.h"
+#include "mp_log.h"
 #include "ccropwindow.h"
 
 #include "ccropbottomcontrols.h"
@@ -31,7 +32,7 @@ namespace {
 
 void Trace(const QString &line)
 {
-    std::printf("%s\n", qPrintable(line));
+    qCDebug(lcTrace, "%s\n", qPrintable(line));
     std::fflush(stdout);
 }
 

@@ -1,4 +1,5 @@
 #include "cgeometrypainter.h"
+#include "mp_log.h"
 
 #include "cgepabottomcontrols.h"
 #include "cgepatopcontrols.h"
@@ -29,7 +30,7 @@ namespace {
 
 void Trace(const char *line)
 {
-    std::printf("%s\n", line);
+    qCDebug(lcTrace, "%s\n", line);
     std::fflush(stdout);
 }
 

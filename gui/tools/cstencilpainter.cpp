@@ -1,4 +1,5 @@
 #include "cstencilpainter.h"
+#include "mp_log.h"
 
 #include "cshortcuthelper.h"
 #include "cstencil.h"
@@ -257,7 +258,7 @@ bool CStencilPainter::Show(unsigned short *image, unsigned int width, unsigned i
         FreeResources();
         m_ImageMetric.Reset();
     }
-    std::printf("CStencilPainter::Show() -> Return value: %d\n", result ? 1 : 0);
+    qCDebug(lcTrace, "CStencilPainter::Show() -> Return value: %d\n", result ? 1 : 0);
     std::fflush(stdout);
     return result;
 }
@@ -540,7 +541,7 @@ void CStencilPainter::OnRecalcAll()
                 ++done;
             TavProgressThread::AddMessage(19, float(done) / float(n));
         }
-        std::printf("OnRecalcAll: %lld ms\n", static_cast<long long>(timer.elapsed()));
+        qCDebug(lcTiming, "OnRecalcAll: %lld ms\n", static_cast<long long>(timer.elapsed()));
         std::fflush(stdout);
         QThread::msleep(250);
         m_bPixmapsDirty = true;

@@ -1,4 +1,5 @@
 #include "scropdata.h"
+#include "mp_log.h"
 
 #include <QSettings>
 
@@ -30,7 +31,7 @@ SCropData::SCropData()
 
 void SCropData::Reset()
 {
-    std::printf("SCropData::Reset()\n");
+    qCDebug(lcTrace, "SCropData::Reset()\n");
     std::fflush(stdout);
     bIsCropUsed = false;
     RRectCropRel.Set(0.0f, 0.0f, 1.0f, 1.0f);

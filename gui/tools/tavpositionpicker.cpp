@@ -1,4 +1,5 @@
 #include "gui_style.h"
+#include "mp_log.h"
 #include "tavpositionpicker.h"
 
 #include "MP_calc.h"
@@ -104,7 +105,7 @@ const char *const kHideSpinButtons =
 
 void Trace(const QString &line)
 {
-    std::printf("%s\n", qPrintable(line));
+    qCDebug(lcTrace, "%s\n", qPrintable(line));
     std::fflush(stdout);
 }
 

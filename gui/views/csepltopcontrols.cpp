@@ -1,4 +1,5 @@
 #include "csepltopcontrols.h"
+#include "mp_log.h"
 
 #include "csequenceplayer.h"
 #include "cviewicons.h"
@@ -42,7 +43,7 @@ CSePlTopControls::CSePlTopControls(CSequencePlayer *player, QWidget *parent)
 
 void CSePlTopControls::OnEnableImageBlend(bool enabled)
 {
-    std::printf("CSePlTopControls::OnEnableImageBlend: %d\n", int(enabled));
+    qCDebug(lcTrace, "CSePlTopControls::OnEnableImageBlend: %d\n", int(enabled));
     std::fflush(stdout);
     m_pPlayer->m_PlayParam.bImageBlend = enabled;
     emit SigUpdate(true);
@@ -51,7 +52,7 @@ void CSePlTopControls::OnEnableImageBlend(bool enabled)
 
 void CSePlTopControls::OnWeightBlendUpdated()
 {
-    std::printf("CSePlTopControls::OnWeightBlendUpdated\n");
+    qCDebug(lcTrace, "CSePlTopControls::OnWeightBlendUpdated\n");
     std::fflush(stdout);
     m_pPlayer->m_PlayParam.fWeightBlendRel = m_pWeightSlider->GetValueFloat();
     emit SigUpdate(true);

@@ -1,4 +1,5 @@
 #include "csequenceplayer.h"
+#include "mp_log.h"
 
 #include "MP_calc.h"
 #include "cseplbottomcontrols.h"
@@ -316,7 +317,7 @@ void CSequencePlayer::OnDefault()
 
 void CSequencePlayer::OnUpdate(bool updateControls)
 {
-    std::printf("CSequencePlayer::OnUpdate: %d\n", int(updateControls));
+    qCDebug(lcTrace, "CSequencePlayer::OnUpdate: %d\n", int(updateControls));
     std::fflush(stdout);
     Update(updateControls, true);
 }

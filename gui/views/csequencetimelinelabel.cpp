@@ -1,4 +1,5 @@
 #include "csequencetimelinelabel.h"
+#include "mp_log.h"
 
 #include "MP_calc.h"
 #include "csequenceplayer.h"
@@ -57,7 +58,7 @@ float CSequenceTimelineLabel::PosRel(double x) const
 
 void CSequenceTimelineLabel::OnUpdateTimeline()
 {
-    std::printf("CSequenceTimelineLabel::OnUpdateTimeline:\n");
+    qCDebug(lcTrace, "CSequenceTimelineLabel::OnUpdateTimeline:\n");
     std::fflush(stdout);
     m_bUpdateTimeline = true;
 }

@@ -1,4 +1,5 @@
 #include "csrcomparewindow.h"
+#include "mp_log.h"
 
 #include "cshortcuthelper.h"
 #include "csure_image.h"
@@ -49,15 +50,15 @@ GUI::CDialog::EResult CSRCompareWindow::Show(const MP_SRCOMPARE_DATA &data)
     // Without two pictures there is nothing to compare, and a canvas of no
     // pixels cannot be built: the window stays closed.
     if (!IsShowable(data)) {
-        std::printf("CSRCompareWindow::Show()-> no pictures to compare\n");
+        qCDebug(lcTrace, "CSRCompareWindow::Show()-> no pictures to compare\n");
         std::fflush(stdout);
         return eREJECTED;
     }
     Init(data);
     m_pTopControls->Init();
     m_pImage->Init();
-    std::printf("CSRCompareWindow::Show()-> Original: %d / %d    Zoomed: %d / %d\n", data.widthA, data.heightA,
-                data.widthB, data.heightB);
+    qCDebug(lcTrace, "CSRCompareWindow::Show()-> Original: %d / %d    Zoomed: %d / %d\n", data.widthA, data.heightA,
+            data.widthB, data.heightB);
     std::fflush(stdout);
     const EResult result = GUI::CDialog::Show();
     m_pImage->Exit();
@@ -81,14 +82,14 @@ void CSRCompareWindow::Update(quint32 uiUpdateFlags)
 
 void CSRCompareWindow::OnDiscard()
 {
-    std::printf("CSRCompareWindow::OnDiscard()\n");
+    qCDebug(lcTrace, "CSRCompareWindow::OnDiscard()\n");
     std::fflush(stdout);
     reject();
 }
 
 void CSRCompareWindow::OnAccept()
 {
-    std::printf("CSRCompareWindow::OnAccept()\n");
+    qCDebug(lcTrace, "CSRCompareWindow::OnAccept()\n");
     std::fflush(stdout);
     accept();
 }

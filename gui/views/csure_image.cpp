@@ -1,4 +1,5 @@
 #include "csure_image.h"
+#include "mp_log.h"
 
 #include "MP_calc.h"
 #include "csrcomparewindow.h"
@@ -518,7 +519,7 @@ void CSuRe_Image::mouseDoubleClickEvent(QMouseEvent *event)
 
 void CSuRe_Image::leaveEvent(QEvent *event)
 {
-    std::printf("CSuRe_Image::leaveEvent()\n");
+    qCDebug(lcTrace, "CSuRe_Image::leaveEvent()\n");
     std::fflush(stdout);
     if (ShowZoom() && HideZoomFrame())
         Update(0x01);

@@ -1,4 +1,5 @@
 #include "csure_topcontrols.h"
+#include "mp_log.h"
 #include "gui_drawnpicture.h"
 
 #include "cshortcuthelper.h"
@@ -80,7 +81,7 @@ QPushButton *MakeButton(QWidget *parent, int w, int h, const char *icon, const c
 
 void Log(const char *what, int value)
 {
-    std::printf("CSuRe_TopControls::%s() -> %d\n", what, value);
+    qCDebug(lcTrace, "CSuRe_TopControls::%s() -> %d\n", what, value);
     std::fflush(stdout);
 }
 

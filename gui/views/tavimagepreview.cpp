@@ -1,4 +1,5 @@
 #include "gui_style.h"
+#include "mp_log.h"
 #include "tavimagepreview.h"
 #include "gui_drawnpicture.h"
 
@@ -131,7 +132,7 @@ void CallMainWindow(const char *slot)
         return;
     const QByteArray signature = QByteArray(slot) + "()";
     if (TavMainWindowAccess::Widget()->metaObject()->indexOfMethod(signature.constData()) < 0)
-        std::printf("TavImagePreview: the main window has no slot %s\n", signature.constData());
+        qCWarning(lcGui, "TavImagePreview: the main window has no slot %s\n", signature.constData());
     else
         QMetaObject::invokeMethod(TavMainWindowAccess::Widget(), slot, Qt::DirectConnection);
 }

@@ -1,4 +1,5 @@
 #include "tavpanoramaview.h"
+#include "mp_log.h"
 #include "postprocessing/inifile.h"
 
 #include "MP_calc.h"
@@ -146,7 +147,7 @@ void TavPanoramaView::MouseInvertToSettings()
                         {{QStringLiteral("mousevertikalinvert"), m_bMouseVertikalInvert},
                          {QStringLiteral("mousehorizontalinvert"), m_bMouseHorizontalInvert}},
                         true))
-        std::printf("TavPanoramaView: cannot write %s\n", SettingsPath().toLocal8Bit().constData());
+        qCWarning(lcGui, "TavPanoramaView: cannot write %s\n", SettingsPath().toLocal8Bit().constData());
 }
 
 void TavPanoramaView::MouseInvertFromSettings()

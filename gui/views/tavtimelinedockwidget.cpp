@@ -1,4 +1,5 @@
 #include "tavtimelinedockwidget.h"
+#include "mp_log.h"
 #include "gui_drawnpicture.h"
 
 #include "MP_calc.h"
@@ -157,7 +158,7 @@ QString TavTimelineDockWidget::UndoRoot()
         } else {
             root =
                 appData + QString::asprintf("undo-%lld/", static_cast<long long>(QCoreApplication::applicationPid()));
-            std::printf("Undo points of this instance: %s\n", root.toLocal8Bit().constData());
+            qCDebug(lcTrace, "Undo points of this instance: %s\n", root.toLocal8Bit().constData());
             std::fflush(stdout);
         }
     }
@@ -274,15 +275,15 @@ bool TavTimelineDockWidget::MoveFolders(int index)
                 aside = candidate;
         }
         if (aside.isEmpty() || !RenameFolder(doomed, aside)) {
-            std::printf("TavTimelineDockWidget::DeleteItem: cannot remove %s\n", doomed.toLocal8Bit().constData());
+            qCWarning(lcGui, "TavTimelineDockWidget::DeleteItem: cannot remove %s\n", doomed.toLocal8Bit().constData());
             return false;
         }
     }
     int moved = index; // folders index+1 .. moved have been renumbered
     for (int f = index; f < m_iUndoLevel; ++f) {
         if (!RenameFolder(UndoFolder(f + 1), UndoFolder(f))) {
-            std::printf("TavTimelineDockWidget::DeleteItem: cannot rename %s\n",
-                        UndoFolder(f + 1).toLocal8Bit().constData());
+            qCWarning(lcGui, "TavTimelineDockWidget::DeleteItem: cannot rename %s\n",
+                      UndoFolder(f + 1).toLocal8Bit().constData());
             for (int b = moved - 1; b >= index; --b)
                 RenameFolder(UndoFolder(b), UndoFolder(b + 1));
             if (!aside.isEmpty())
@@ -292,7 +293,7 @@ bool TavTimelineDockWidget::MoveFolders(int index)
         moved = f + 1;
     }
     if (!aside.isEmpty() && !TavMainWindowAccess::removeDir(aside))
-        std::printf("TavTimelineDockWidget::DeleteItem: %s left behind\n", aside.toLocal8Bit().constData());
+        qCWarning(lcGui, "TavTimelineDockWidget::DeleteItem: %s left behind\n", aside.toLocal8Bit().constData());
     return true;
 }
 

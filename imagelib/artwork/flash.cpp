@@ -47,7 +47,7 @@ inline float previewScale(const MP_Params *params)
 
 void timerPrint(double t0, const char *what)
 {
-    std::printf("%8.2f ms %s\r\n", (float)MP_UI_CalcTimeDifference(t0), what);
+    MP_LogTiming("%8.2f ms %s\r\n", (float)MP_UI_CalcTimeDifference(t0), what);
 }
 
 } // namespace

@@ -141,7 +141,7 @@ int stepCap(float g, float h, int cap)
 }
 
 double timerStart() { return MP_UI_GetActualTime(); }
-void timerPrint(double t0, const char *what) { std::printf("%8.2f ms %s\r\n", MP_UI_CalcTimeDifference(t0), what); }
+void timerPrint(double t0, const char *what) { MP_LogTiming("%8.2f ms %s\r\n", MP_UI_CalcTimeDifference(t0), what); }
 
 
 /* One coordinate of a walk: its position and velocity, in whole pixels as

@@ -475,8 +475,8 @@ void MP_C1C9_CLEAR(void) { c1 = c2 = c3 = c4 = c5 = c6 = c7 = c8 = c9 = 0; }
 
 void MP_C1C9_PRINT(void)
 {
-    printf("c1:%lld\r\nc2:%lld\r\nc3:%lld\r\nc4:%lld\r\nc5:%lld\r\nc6:%lld\r\nc7:%lld\r\nc8:%lld\r\nc9:%lld\r\n", c1,
-           c2, c3, c4, c5, c6, c7, c8, c9);
+    MP_LogTrace("c1:%lld\r\nc2:%lld\r\nc3:%lld\r\nc4:%lld\r\nc5:%lld\r\nc6:%lld\r\nc7:%lld\r\nc8:%lld\r\nc9:%lld\r\n",
+                c1, c2, c3, c4, c5, c6, c7, c8, c9);
 }
 
 } // extern "C"

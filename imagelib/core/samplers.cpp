@@ -351,7 +351,7 @@ void MP_UI_CalcZoomTable(int type)
         MP_izoomtable[i] = (int)(v * 16384.0f);
     }
     if (MP_UI_GetShowExecuteKernelOutput())
-        printf("MP_UI_CalcZoomTable: %d\r\n", type);
+        MP_LogTrace("MP_UI_CalcZoomTable: %d\r\n", type);
 }
 
 } // extern "C"

@@ -33,7 +33,7 @@ std::atomic<MP_DispatchHook> g_testHook{nullptr};
  * from a file, so at most 80 of its characters are printed. */
 void logUnknown(const char *name)
 {
-    std::fprintf(stderr, "imagelib: error: unknown kernel name \"%.80s\": nothing calculated\n", name);
+    MP_LogWarning("imagelib: error: unknown kernel name \"%.80s\": nothing calculated\n", name);
 }
 } // namespace
 

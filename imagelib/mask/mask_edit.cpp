@@ -327,7 +327,7 @@ int MP_UI_FillMaskAtPos(int px, int py, int w, int h, unsigned short *mask, unsi
     MP_LibGuard lock;
     const bool log = logOn();
     if (log)
-        std::printf("MP_UI_FillMaskAtPos(ipx=%d, ipy=%d, isizex=%d, isizey=%d, *mask=%d, opacity=%d) \r\n", px, py, w,
+        MP_LogTrace("MP_UI_FillMaskAtPos(ipx=%d, ipy=%d, isizex=%d, isizey=%d, *mask=%d, opacity=%d) \r\n", px, py, w,
                     h, mask ? 1 : 0, (int)opacity);
     // A seed outside the mask has no region to fill.
     if (!mask || w < 1 || h < 1 || px < 0 || py < 0 || px >= w || py >= h)
@@ -352,7 +352,7 @@ int MP_UI_FillMaskAtPos(int px, int py, int w, int h, unsigned short *mask, unsi
     }
     runBands(MP_SP_TaskFillPrepare, 0, h);
     if (log)
-        std::printf("Prepare Buffer.. %10.4f ms \r\n", MP_UI_GetActualTime() - t0);
+        MP_LogTiming("Prepare Buffer.. %10.4f ms \r\n", MP_UI_GetActualTime() - t0);
     t0 = MP_UI_GetActualTime();
 
     // The frontier lists start at 4 (w + h + 1) positions and grow with the
@@ -402,13 +402,13 @@ int MP_UI_FillMaskAtPos(int px, int py, int w, int h, unsigned short *mask, unsi
         // Out of memory while growing: fill what was reached.
     }
     if (log)
-        std::printf("Flood fill...... %10.4f ms - Iterations: %d  MaxAm: %d\r\n", MP_UI_GetActualTime() - t0,
-                    (int)steps, (int)most);
+        MP_LogTiming("Flood fill...... %10.4f ms - Iterations: %d  MaxAm: %d\r\n", MP_UI_GetActualTime() - t0,
+                     (int)steps, (int)most);
     t0 = MP_UI_GetActualTime();
     runBands(MP_SP_TaskFillFinish, 0, h);
     if (log) {
-        std::printf("Finalize Buffer. %10.4f ms \r\n", MP_UI_GetActualTime() - t0);
-        std::printf("Free Memory..... %10.4f ms \r\n", 0.0);
+        MP_LogTiming("Finalize Buffer. %10.4f ms \r\n", MP_UI_GetActualTime() - t0);
+        MP_LogTiming("Free Memory..... %10.4f ms \r\n", 0.0);
     }
     return 0;
 }
@@ -468,7 +468,7 @@ unsigned short *MP_UI_AllocCreateMaskBuffer(int w, int h, unsigned short *pictur
     const double mp = (double)w * h / 1000000.0;
     const int size = mp < 3.0 ? 2 : (mp < 18.0 ? 4 : 6);
     if (MP_UI_GetShowExecuteKernelOutput() == 1)
-        std::printf("MP ---> MP_UI_AllocCreateMaskBuffer - Blursize: %d \r\n", size);
+        MP_LogTrace("MP ---> MP_UI_AllocCreateMaskBuffer - Blursize: %d \r\n", size);
     MP_MT_BlurUnsignedShort3BufferKernelSize(size, 2, w, h, buffer, buffer, 6, 6);
     g_pick.buffer = buffer;
     g_pick.w = w;
@@ -491,7 +491,7 @@ void MP_UI_ReleaseCreateMaskBuffer(void)
     MP_SP_CreateMaskBufferSizeY = -1;
     MP_SP_CreateMaskBufferMode = 0;
     if (MP_UI_GetShowExecuteKernelOutput() == 1)
-        std::printf("MP ---> MP_UI_ReleaseCreateMaskBuffer \r");
+        MP_LogTrace("MP ---> MP_UI_ReleaseCreateMaskBuffer \r");
 }
 
 } // extern "C"
@@ -527,9 +527,9 @@ int createMaskAtPos(int colour, int solid, int x, int y, int w, int h, unsigned 
                                &v.refB);
     runBands(MP_SP_TaskPick, 0, h);
     if (MP_UI_GetShowExecuteKernelOutput() == 1)
-        std::printf(colour ? "MP_UI_CreateMaskAtPosFromColor %10.4f ms \r\n"
-                           : "MP_UI_CreateMaskAtPosFromLuminance %10.4f ms \r\n",
-                    MP_UI_GetActualTime() - t0);
+        MP_LogTiming(colour ? "MP_UI_CreateMaskAtPosFromColor %10.4f ms \r\n"
+                            : "MP_UI_CreateMaskAtPosFromLuminance %10.4f ms \r\n",
+                     MP_UI_GetActualTime() - t0);
     return MP_OK;
 }
 
@@ -558,8 +558,8 @@ int morph(int dilate, int count, int w, int h, unsigned short *mask)
     if (count > 0 && (count & 1))
         std::memcpy(mask, scratch, (size_t)w * h * 2);
     if (logOn())
-        std::printf(dilate ? "MP_MT_CalcSPGrey16Dilate: %11.4f ms \r\n" : "MP_MT_CalcSPGrey16Erode: %11.4f ms \r\n",
-                    MP_UI_GetActualTime() - t0);
+        MP_LogTiming(dilate ? "MP_MT_CalcSPGrey16Dilate: %11.4f ms \r\n" : "MP_MT_CalcSPGrey16Erode: %11.4f ms \r\n",
+                     MP_UI_GetActualTime() - t0);
     return MP_OK;
 }
 

@@ -284,7 +284,7 @@ bool cancelRequested() { return MP_UI_GetIsCalculatingCancelRequest() != 0; }
 void timing(double t, const char *what)
 {
     if (MP_UI_GetShowExecuteKernelOutput())
-        printf("%6.2f ms - %s \r\n", MP_UI_CalcTimeDifference(t), what);
+        MP_LogTiming("%6.2f ms - %s \r\n", MP_UI_CalcTimeDifference(t), what);
 }
 
 } // namespace
@@ -737,9 +737,9 @@ extern "C" int MP_UI_CalcSPEffects(SSePa_Data *d)
         t = MP_UI_GetActualTime();
         MP_CalcSPEffects_Composite(&run, i);
         if (MP_UI_GetShowExecuteKernelOutput())
-            printf("%6.2f ms - Compositemask: %d - Active: %d - Scale:%f - Scroll H:%f V:%f \r\n",
-                   MP_UI_CalcTimeDifference(t), i, d->bCompositeActive[i], (double)d->fCOM_Zoom[i],
-                   (double)d->fCOM_ScrollH[i], (double)d->fCOM_ScrollV[i]);
+            MP_LogTiming("%6.2f ms - Compositemask: %d - Active: %d - Scale:%f - Scroll H:%f V:%f \r\n",
+                         MP_UI_CalcTimeDifference(t), i, d->bCompositeActive[i], (double)d->fCOM_Zoom[i],
+                         (double)d->fCOM_ScrollH[i], (double)d->fCOM_ScrollV[i]);
         if (stopped())
             return abandon(outcome());
     }
@@ -760,8 +760,9 @@ extern "C" int MP_UI_CalcSPEffects(SSePa_Data *d)
         t = MP_UI_GetActualTime();
         MP_CalcSPEffects_Texture(&run, i, uv);
         if (MP_UI_GetShowExecuteKernelOutput())
-            printf("%6.2f ms - Texturemask: %d - Index:%d - Scale:%f - Phong:%f \r\n", MP_UI_CalcTimeDifference(t), i,
-                   d->iTXT_TextureIdx[i], (double)d->fTXT_Scale[i], (double)d->fTXT_Specularity[i]);
+            MP_LogTiming("%6.2f ms - Texturemask: %d - Index:%d - Scale:%f - Phong:%f \r\n",
+                         MP_UI_CalcTimeDifference(t), i, d->iTXT_TextureIdx[i], (double)d->fTXT_Scale[i],
+                         (double)d->fTXT_Specularity[i]);
         if (stopped())
             return abandon(outcome());
     }

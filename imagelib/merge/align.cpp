@@ -97,7 +97,7 @@ struct OutPointers {
 void PrintResult(const char *format, const float *before, const float *after, double start)
 {
     if (KernelLog())
-        std::printf(format, double(*before), double(*after), MP_UI_CalcTimeDifference(start));
+        MP_LogTiming(format, double(*before), double(*after), MP_UI_CalcTimeDifference(start));
 }
 
 } // namespace
@@ -554,22 +554,22 @@ int MP_UI_SetAlignQualityValues(int quality)
     MP_align_rotate_abtastrate = q.rotateRate;
     MP_align_rotate_abtastrateC = q.rotateRate;
     if (KernelLog()) {
-        std::printf("------------------------------------ \r\n");
-        std::printf("Align Quality: %d\r\n", int(level));
-        std::printf("---------------- \r\n");
-        std::printf("MP_align_scroll_radius: %f\r\n", double(MP_align_scroll_radius));
-        std::printf("MP_align_scroll_abtastrate: %d\r\n", MP_align_scroll_abtastrate);
-        std::printf("\r\n");
-        std::printf("MP_align_zoom_percent: %f\r\n", double(MP_align_zoom_percent));
-        std::printf("MP_align_zoom_steps: %d\r\n", MP_align_zoom_steps);
-        std::printf("MP_align_zoom_centersteps: %d\r\n", MP_align_zoom_centersteps);
-        std::printf("MP_align_zoom_abtastrate: %d\r\n", MP_align_zoom_abtastrate);
-        std::printf("\r\n");
-        std::printf("MP_align_rotate_maxangle: %f\r\n", double(MP_align_rotate_maxangle));
-        std::printf("MP_align_rotate_anglesteps: %d\r\n", MP_align_rotate_anglesteps);
-        std::printf("MP_align_rotate_centersteps: %d\r\n", MP_align_rotate_centersteps);
-        std::printf("MP_align_rotate_abtastrate: %d\r\n", MP_align_rotate_abtastrate);
-        std::printf("------------------------------------ \r\n");
+        MP_LogTrace("------------------------------------ \r\n");
+        MP_LogTrace("Align Quality: %d\r\n", int(level));
+        MP_LogTrace("---------------- \r\n");
+        MP_LogTrace("MP_align_scroll_radius: %f\r\n", double(MP_align_scroll_radius));
+        MP_LogTrace("MP_align_scroll_abtastrate: %d\r\n", MP_align_scroll_abtastrate);
+        MP_LogTrace("\r\n");
+        MP_LogTrace("MP_align_zoom_percent: %f\r\n", double(MP_align_zoom_percent));
+        MP_LogTrace("MP_align_zoom_steps: %d\r\n", MP_align_zoom_steps);
+        MP_LogTrace("MP_align_zoom_centersteps: %d\r\n", MP_align_zoom_centersteps);
+        MP_LogTrace("MP_align_zoom_abtastrate: %d\r\n", MP_align_zoom_abtastrate);
+        MP_LogTrace("\r\n");
+        MP_LogTrace("MP_align_rotate_maxangle: %f\r\n", double(MP_align_rotate_maxangle));
+        MP_LogTrace("MP_align_rotate_anglesteps: %d\r\n", MP_align_rotate_anglesteps);
+        MP_LogTrace("MP_align_rotate_centersteps: %d\r\n", MP_align_rotate_centersteps);
+        MP_LogTrace("MP_align_rotate_abtastrate: %d\r\n", MP_align_rotate_abtastrate);
+        MP_LogTrace("------------------------------------ \r\n");
     }
     return 0;
 }

@@ -179,8 +179,8 @@ int MP_UI_CalibrateDarkFrame(int iterations, uint16_t *picture, const uint16_t *
     std::free(copy);
     if (!MP_UI_GetShowExecuteKernelOutput())
         return 0;
-    return std::printf("MP_UI_CalibrateDarkFrame: s=%d, It=%d, sigma=%d - %f ms \r\n", size, iterations, sigma,
-                       MP_UI_CalcTimeDifference(t0));
+    return MP_LogTiming("MP_UI_CalibrateDarkFrame: s=%d, It=%d, sigma=%d - %f ms \r\n", size, iterations, sigma,
+                        MP_UI_CalcTimeDifference(t0));
 }
 
 void MP_task_CalibrateFlatFrame(TaskFuncParams tp)
@@ -213,7 +213,7 @@ int MP_UI_CalibrateFlatFrame(uint16_t *picture, const uint16_t *flat, int width,
     TaskParams = MP_TaskOf(nullptr, &v);
     MP_RunRowBands(MP_task_CalibrateFlatFrame, TaskParams, height, MP_ThreadBands());
     if (MP_UI_GetShowExecuteKernelOutput())
-        std::printf("MP_UI_CalibrateFlatFrame: %f - %f ms \r\n", strength, MP_UI_CalcTimeDifference(t0));
+        MP_LogTiming("MP_UI_CalibrateFlatFrame: %f - %f ms \r\n", strength, MP_UI_CalcTimeDifference(t0));
     return 0;
 }
 

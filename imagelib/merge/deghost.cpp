@@ -68,7 +68,7 @@ extern "C" {
 void MP_UI_SetDeGhostLocalMethod(int method)
 {
     __atomic_store_n(&MP_deghostlocalmethod, method, __ATOMIC_RELAXED);
-    std::printf("DeGhostLocalMethod: %d\n", method);
+    MP_LogTrace("DeGhostLocalMethod: %d\n", method);
 }
 
 void MP_convertToDeGhostMTB(uint16_t *picture, unsigned char *bitmap, int w, int h, float *t45, float *t55)
@@ -185,7 +185,7 @@ int MP_CalcDeGhost(int width, int height, int fullWidth, int fullHeight, uint16_
     else
         MP_convertToDeGhostMTB(picture, own, width, height, &t45, &t55);
     const float minError = (local ? 0.18f : 0.14f) - 0.06f * strength;
-    std::printf("DeGhost MinError: %f - mtb45: %f / mtb55: %f \r\n", double(minError), double(t45), double(t55));
+    MP_LogTrace("DeGhost MinError: %f - mtb45: %f / mtb55: %f \r\n", double(minError), double(t45), double(t55));
     if (t45 <= 0.02f || t45 >= 0.98f || t55 <= 0.02f || t55 >= 0.98f) {
         std::free(own);
         return 0;

@@ -226,7 +226,7 @@ void MP_UI_calcHDRfusionf64toFiBitmap(MP_HDR_DATA *job, int firstRow, int endRow
     const double range = maximum - minimum;
     const double offset = range > 1e-12 ? minimum : 0.0;
     const double scale = range > 1e-12 ? 1.0 / range : 1.0;
-    std::printf("Min: %40.38lf - Max: %40.38lf\r\n", minimum, maximum);
+    MP_LogTrace("Min: %40.38lf - Max: %40.38lf\r\n", minimum, maximum);
     C_AddMessage(category, 0.25f);
     double low = 1e9, high = 0.0, positive = 1e9;
     for (int y = y0; y < y1; ++y) {
@@ -245,9 +245,9 @@ void MP_UI_calcHDRfusionf64toFiBitmap(MP_HDR_DATA *job, int firstRow, int endRow
                 positive = g;
         }
     }
-    std::printf("Min: %40.38lf - Max: %40.38lf\r\n", low, high);
+    MP_LogTrace("Min: %40.38lf - Max: %40.38lf\r\n", low, high);
     const double contrast = positive < 1e9 && high > 0.0 ? high / positive : 1.0;
-    std::printf("Kontrast: %lf -> EV: %lf\r\n", contrast, log2(contrast));
+    MP_LogTrace("Kontrast: %lf -> EV: %lf\r\n", contrast, log2(contrast));
     std::fflush(stdout);
     C_AddMessage(category, 0.8f);
 }

@@ -1504,7 +1504,7 @@ float MP_calcPixelKernelSharpenPSFtobuffer(int rgb, int sizex, int sizey, const 
         }
         coverage = sum / cells;
     }
-    std::printf("%11.4f ms Create PSF Kernel - %f - rgb:%d \r\n", MP_UI_CalcTimeDifference(t0), coverage, rgb);
+    MP_LogTiming("%11.4f ms Create PSF Kernel - %f - rgb:%d \r\n", MP_UI_CalcTimeDifference(t0), coverage, rgb);
     return coverage;
 }
 

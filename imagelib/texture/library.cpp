@@ -98,7 +98,7 @@ std::string joinPath(const char *folder, const char *name)
 
 void logSkip(int slot, const std::string &path, const char *why)
 {
-    std::fprintf(stderr, "Texture slot %d left empty: %s (%s)\n", slot, why, path.c_str());
+    MP_LogWarning("Texture slot %d left empty: %s (%s)\n", slot, why, path.c_str());
 }
 
 /* Stores n little-endian pixel bytes of the file in the slots' own layout

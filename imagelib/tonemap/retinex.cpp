@@ -239,11 +239,11 @@ bool core(const uint16_t *src, uint16_t *result, int w, int h, int n, float Smax
     if (!F || !b.A || !b.B || !b.lines) {
         b.release();
         if (!lum)
-            std::printf("FreeMem: %f ms \r\n", MP_UI_CalcTimeDifference(t0));
+            MP_LogTiming("FreeMem: %f ms \r\n", MP_UI_CalcTimeDifference(t0));
         return false;
     }
     if (!lum)
-        std::printf("memset: %f ms \r\n", MP_UI_CalcTimeDifference(MP_UI_GetActualTime()));
+        MP_LogTiming("memset: %f ms \r\n", MP_UI_CalcTimeDifference(MP_UI_GetActualTime()));
     MP_RX_retinex_scales_distribution(RetinexScales, n, Smax);
     RXVars &v = s_vars;
     v.W = w;
@@ -289,29 +289,29 @@ bool core(const uint16_t *src, uint16_t *result, int w, int h, int n, float Smax
     }
     C_AddMessage(cat, start + 0.7f * span);
     if (!lum)
-        std::printf("Smooth&Sum: %f ms \r\n", MP_UI_CalcTimeDifference(tSmooth));
+        MP_LogTiming("Smooth&Sum: %f ms \r\n", MP_UI_CalcTimeDifference(tSmooth));
     double t = MP_UI_GetActualTime();
     postCore(lum ? saturateTask<true> : saturateTask<false>, (long long)np, T);
     C_AddMessage(cat, start + 0.8f * span);
     if (!lum)
-        std::printf("Saturate: %f ms \r\n", MP_UI_CalcTimeDifference(t));
+        MP_LogTiming("Saturate: %f ms \r\n", MP_UI_CalcTimeDifference(t));
     t = MP_UI_GetActualTime();
     v.L0 = 20.0f - 3.0f * D;
     v.R = (20.0f + 3.0f * D) - v.L0;
     if (v.R == 0.0f || !(v.R == v.R))
         v.R = 1.0f;
     if (!lum)
-        std::printf("Variance: %f ms \r\n", MP_UI_CalcTimeDifference(t));
+        MP_LogTiming("Variance: %f ms \r\n", MP_UI_CalcTimeDifference(t));
     t = MP_UI_GetActualTime();
     postCore(finalizeTask, (long long)np * 3, T);
     C_AddMessage(cat, start + 0.9f * span);
     if (!lum)
-        std::printf("Finalize: %f ms \r\n", MP_UI_CalcTimeDifference(t));
+        MP_LogTiming("Finalize: %f ms \r\n", MP_UI_CalcTimeDifference(t));
     t = MP_UI_GetActualTime();
     b.release();
     v.lines = nullptr;
     if (!lum)
-        std::printf("FreeMem: %f ms \r\n", MP_UI_CalcTimeDifference(t));
+        MP_LogTiming("FreeMem: %f ms \r\n", MP_UI_CalcTimeDifference(t));
     return true;
 }
 

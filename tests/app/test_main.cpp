@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QImage>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSettings>
@@ -55,9 +56,10 @@ struct Sandbox {
         e.remove("LC_ALL");
         return e;
     }
-    void start(QProcess &p, const QString &program, const QStringList &args) const
+    void start(QProcess &p, const QString &program, const QStringList &args) const { start(p, program, args, env()); }
+    void start(QProcess &p, const QString &program, const QStringList &args, const QProcessEnvironment &e) const
     {
-        p.setProcessEnvironment(env());
+        p.setProcessEnvironment(e);
         p.setWorkingDirectory(home.path());
         // A test process that is killed (a ctest time-out) takes its programs
         // with it instead of leaving them running.
@@ -143,6 +145,69 @@ TEST(ProgramProcessTest, InstallerCallWritesSettingsAndEndsQuietly)
 // the lock and writing its owner) is swept away at start-up: otherwise the
 // first write of that settings file waits for the lock to age, about half a
 // minute, before the program goes on.
+// A photographer's start with a photo: standard output carries only the
+// start-up's own lines after its log file ends; the kernel, process and
+// stencil timings come only when asked for (MP_LOG), and nothing of it
+// reaches the log file either.
+TEST(ProgramProcessTest, NormalUsePrintsOnlyTheStartUpLinesUnlessTimingsAreAskedFor)
+{
+    Sandbox box;
+    const QString photo = box.home.path() + "/photo.jpg";
+    QImage picture(320, 240, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x % 256, y, (x * y) % 256));
+    ASSERT_TRUE(picture.save(photo, "JPG"));
+
+    // Starts the program with the photo and closes it (SIGTERM, the window's
+    // own close path) once `until` is on its standard output and `more`
+    // milliseconds have passed; returns what it wrote there.
+    auto run = [&](const char *mpLog, const QByteArray &until, qint64 more) {
+        QProcessEnvironment e = box.env();
+        e.remove("MP_LOG");
+        e.remove("QT_LOGGING_RULES");
+        if (mpLog)
+            e.insert("MP_LOG", mpLog);
+        QProcess p;
+        box.start(p, Program(), {photo}, e);
+        QByteArray out;
+        EXPECT_TRUE(WaitForOutput(p, out, until, 60000)) << out.constData() << p.readAllStandardError().constData();
+        WaitFor(
+            [&] {
+                out += p.readAllStandardOutput();
+                return false;
+            },
+            int(more));
+        p.terminate();
+        if (!p.waitForFinished(30000)) {
+            p.kill();
+            p.waitForFinished(10000);
+        }
+        return out + p.readAllStandardOutput();
+    };
+
+    // Asked for, the timings of the photo's processing are there.
+    QElapsedTimer clock;
+    clock.start();
+    const QByteArray timed = run("timing", " ms Process()\n", 0);
+    const qint64 processed = clock.elapsed();
+    EXPECT_TRUE(timed.contains(" ms Stencil-Paint()\n")) << timed.constData();
+    EXPECT_TRUE(timed.contains("/CPU/komplett(")) << timed.constData();
+
+    // Not asked for: the same start, given twice the time the photo took,
+    // prints only the start-up's own line.
+    const QByteArray quiet = run(nullptr, "Startup-Time: ", 2 * processed + 1000);
+    const QList<QByteArray> lines = quiet.trimmed().split('\n');
+    for (const QByteArray &line : lines)
+        EXPECT_TRUE(line.startsWith("Startup-Time: "))
+            << "a line that normal use does not print: " << line.constData() << "\n--- stdout ---\n"
+            << quiet.constData();
+    EXPECT_EQ(lines.size(), 1) << quiet.constData();
+    const QByteArray log = ReadFile(box.appData("startup.log"));
+    EXPECT_TRUE(log.contains("Programm-ID: ")) << log.constData();
+    EXPECT_FALSE(log.contains(" ms ")) << log.constData();
+}
+
 TEST(ProgramProcessTest, StaleLockFileIsSweptAtStartUp)
 {
     Sandbox box;

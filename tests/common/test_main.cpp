@@ -15,6 +15,11 @@
 #include <QApplication>
 #endif
 
+// Tests read the timing and trace lines of the code they run: every line of
+// the log is written. Set before any static initializer of the code under
+// test logs its first line (a category takes its filter then).
+__attribute__((constructor(101))) static void AskForEveryLogLine() { setenv("MP_LOG", "all", 0); }
+
 int main(int argc, char **argv)
 {
     char tmpl[] = "/tmp/mp_test_home_XXXXXX";

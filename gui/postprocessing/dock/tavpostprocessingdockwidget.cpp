@@ -1,4 +1,5 @@
 #include "tavpostprocessingdockwidget.h"
+#include "mp_log.h"
 
 #include "MP_calc.h"
 #include "gui_kit.h"
@@ -172,7 +173,7 @@ TavPostProcessingDockWidget::~TavPostProcessingDockWidget()
 
 void TavPostProcessingDockWidget::Log(double t, const char *step)
 {
-    std::printf(" %d ms - %s\n", static_cast<int>(MP_UI_CalcTimeDifference(t)), step);
+    qCDebug(lcTiming, " %d ms - %s\n", static_cast<int>(MP_UI_CalcTimeDifference(t)), step);
     std::fflush(stdout);
 }
 
@@ -190,10 +191,11 @@ void TavPostProcessingDockWidget::LoadCatalogue(const QString &path, bool addon)
     const bool parsed = doc.setContent(&file, &message, &line, &column);
     const QString where = addon ? path : QStringLiteral("PPOperators.xml");
     if (!parsed) {
-        std::printf("ERROR in %s: %s at line %d column %d\n", qPrintable(where), qPrintable(message), line, column);
+        qCCritical(lcGui, "ERROR in %s: %s at line %d column %d\n", qPrintable(where), qPrintable(message), line,
+                   column);
         doc.clear();
     } else if (addon) {
-        std::printf("Addon XML %s successful\n", qPrintable(path));
+        qCDebug(lcTrace, "Addon XML %s successful\n", qPrintable(path));
     }
     file.close();
     AddToStackedWidgetFromDoc(doc);

@@ -2,6 +2,7 @@
 // elements, the catalogue entries and items, and one parameter page with its
 // control set per accepted operator.
 #include "tavpostprocessingdockwidget.h"
+#include "mp_log.h"
 
 #include "MP_calc.h"
 #include "tools/cgeometrypainter.h"
@@ -229,10 +230,10 @@ void TavPostProcessingDockWidget::AddToStackedWidgetFromDoc(const QDomDocument &
                            {" eCOLOR  ", m_adKindMs[6], m_aiKindCount[6]}};
     double total = 0.0;
     for (const SLine &l : lines) {
-        std::printf("%s%d ms (%d)\n", l.label, static_cast<int>(l.ms), l.count);
+        qCDebug(lcTiming, "%s%d ms (%d)\n", l.label, static_cast<int>(l.ms), l.count);
         total += l.ms;
     }
-    std::printf(" total   %d ms\n", static_cast<int>(total));
+    qCDebug(lcTiming, " total   %d ms\n", static_cast<int>(total));
     std::fflush(stdout);
 }
 

@@ -4,6 +4,7 @@
 // sliders hold the state that the processing, the preset tiles and the
 // project read.
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
+#include "mp_log.h"
 
 #include "MP_calc.h"
 #include "gui_combobox.h"
@@ -185,9 +186,9 @@ QStringList TavPostProcessingDockWidget::ReadFilmTypeCatalogue(const QString &pa
         log += name + QStringLiteral(", ");
     }
     if (xml.hasError())
-        std::printf("ERROR in filmtypes.xml: %s at line %lld column %lld\n", qPrintable(xml.errorString()),
-                    static_cast<long long>(xml.lineNumber()), static_cast<long long>(xml.columnNumber()));
-    std::printf("%s\n", qPrintable(log));
+        qCCritical(lcGui, "ERROR in filmtypes.xml: %s at line %lld column %lld\n", qPrintable(xml.errorString()),
+                   static_cast<long long>(xml.lineNumber()), static_cast<long long>(xml.columnNumber()));
+    qCDebug(lcTrace, "%s\n", qPrintable(log));
     std::fflush(stdout);
     return accepted;
 }

@@ -4,6 +4,7 @@
 // No processing step reads the panel: it is built hidden and only its state
 // (opacity, switches, trends) travels with a project.
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
+#include "mp_log.h"
 
 #include "gui_combobox.h"
 #include "ikithost.h"
@@ -244,7 +245,7 @@ void TavPostProcessingDockWidget::optimizeAllInActiveButtonClicked()
 void TavPostProcessingDockWidget::optimizeTypBrowserButtonClicked()
 {
     // There is no optimizer step whose variants the browser could show.
-    std::printf("Optimizer variants browser: no optimizer step in the pipeline\n");
+    qCDebug(lcTrace, "Optimizer variants browser: no optimizer step in the pipeline\n");
 }
 
 void TavPostProcessingDockWidget::optimizeResetButtonClicked()

@@ -8,6 +8,7 @@
 // Only the catalogue's category filter buttons are clicked, because the
 // filtering is their click handling.
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
+#include "mp_log.h"
 #include "postprocessing/inifile.h"
 
 #include "MP_calc.h"
@@ -50,7 +51,7 @@ void TavPostProcessingDockWidget::CollapsiblesToSettings()
     if (!m_pRadarCollapsible || m_strInitialUserPath.isEmpty())
         return;
     if (!IniFile::Write(CollapsiblesFile(), {{Key("Radar"), m_pRadarCollapsible->IsOpened()}}, true))
-        std::printf("Cannot write %s\n", qPrintable(CollapsiblesFile()));
+        qCWarning(lcGui, "Cannot write %s\n", qPrintable(CollapsiblesFile()));
 }
 
 void TavPostProcessingDockWidget::CollapsiblesFromSettings()

@@ -169,7 +169,7 @@ float MP_UI_CalcOptimizeDeNoiseValue(int width, int height, const unsigned short
     const long long D = measureDivisor(width, height, 2, s);
     const float sigma = D > 0 ? T * 0.33333f * kInv65535 * 1.2533141f / (float)D : 0.0f;
     if (logAllowed())
-        printf("%11.4f ms Estimate DeNoise - %f\r\n", MP_UI_CalcTimeDifference(t0), sigma);
+        MP_LogTiming("%11.4f ms Estimate DeNoise - %f\r\n", MP_UI_CalcTimeDifference(t0), sigma);
     return 10.0f * sigma;
 }
 
@@ -208,8 +208,8 @@ float MP_MT_CalcOptimizeDeNoiseValue(int width, int height, const unsigned short
     const long long D = measureDivisor(width, height, 6, s);
     const float v = D > 0 ? VarianceSum * 0.33333f * kInv65535 * 1.2533141f / (float)D * 10.0f : 0.0f;
     if (MP_UI_GetAnimMode() != 1)
-        printf("%11.4f ms Estimate DeNoise (%dx%d) - %f\r\n", MP_UI_CalcTimeDifference(t0), window, window,
-               v * 100.0f * 0.5f);
+        MP_LogTiming("%11.4f ms Estimate DeNoise (%dx%d) - %f\r\n", MP_UI_CalcTimeDifference(t0), window, window,
+                     v * 100.0f * 0.5f);
     return v;
 }
 
@@ -278,15 +278,15 @@ int MP_UI_FindBestDeNoiseRectangles(int width, int height, const unsigned short 
         for (int e = 0; e < NoiseGridam; ++e)
             if (NoiseGridk[e] >= NoiseGridkmin && NoiseGridk[e] <= NoiseGridkmin + spread)
                 ++count;
-        printf("NoiseGridkspread: %d - Count: %d\r\n", spread, count);
+        MP_LogTrace("NoiseGridkspread: %d - Count: %d\r\n", spread, count);
         if (count > 15)
             break;
         NoiseGridkspread = spread + 1;
         if (!(NoiseGridkspread <= 7 && count < NoiseGridam))
             break;
     }
-    return printf("%11.4f ms Best Rectangles of %dx%d - Found: %d - Min.Category: %d\r\n", MP_UI_CalcTimeDifference(t0),
-                  h, h, NoiseGridam, NoiseGridkmin);
+    return MP_LogTiming("%11.4f ms Best Rectangles of %dx%d - Found: %d - Min.Category: %d\r\n",
+                        MP_UI_CalcTimeDifference(t0), h, h, NoiseGridam, NoiseGridkmin);
 }
 
 void MP_MT_CalcOptimizeDeNoiseValuePattern3x3(TaskFuncParams p)
@@ -349,16 +349,16 @@ float MP_MT_GetOptimizeDeNoiseValue(int width, int height, const unsigned short 
     float h = 0.0f;
     if (NoiseGridam > 0) {
         h = measureGrid(picture, width, height, s, 1.0f);
-        printf("Estimate DeNoise (100%%) - %f\r\n", h * 100.0f * 0.5f);
+        MP_LogTrace("Estimate DeNoise (100%%) - %f\r\n", h * 100.0f * 0.5f);
         if (width > 1049 && height > 1050) {
             ThirdCopy c;
             if (c.make(picture, width, height)) {
                 const float h3 = measureGrid(c.pic, c.w, c.h, s, 1.25f);
-                printf("Estimate DeNoise ( 33%%) - %f\r\n", h3 * 50.0f);
+                MP_LogTrace("Estimate DeNoise ( 33%%) - %f\r\n", h3 * 50.0f);
                 if (h3 > 2.0f * h) {
-                    printf("Adapting Noise value from %f to ", h * 50.0f);
+                    MP_LogTrace("Adapting Noise value from %f to ", h * 50.0f);
                     h = h + (h3 - 2.0f * h) * 0.333f;
-                    printf("%f\n", h * 50.0f);
+                    MP_LogTrace("%f\n", h * 50.0f);
                 }
             }
         }
@@ -373,7 +373,7 @@ float MP_MT_GetOptimizeDeNoiseValue(int width, int height, const unsigned short 
     }
     const float a = MP_clamp((float)width * (float)height / (1050.0f * 1050.0f), 0.0f, 1.0f);
     const float r = MP_clamp(sqrtf(a) * h * 0.5f, 0.0f, 1.999f);
-    printf("%11.4f ms Estimate DeNoise (All) - %f\r\n", MP_UI_CalcTimeDifference(t0), r * 100.0f);
+    MP_LogTiming("%11.4f ms Estimate DeNoise (All) - %f\r\n", MP_UI_CalcTimeDifference(t0), r * 100.0f);
     return r;
 }
 
@@ -461,7 +461,7 @@ int MP_UI_ShowDeNoiseRectangles(int width, int height, unsigned short *picture)
         MP_RunRowBands(MP_task2_ShowDeNoiseRectangles, tp, H);
         free(mask);
     }
-    return printf("%11.4f ms MP_UI_ShowDeNoiseRectangles\r\n", MP_UI_CalcTimeDifference(t0));
+    return MP_LogTiming("%11.4f ms MP_UI_ShowDeNoiseRectangles\r\n", MP_UI_CalcTimeDifference(t0));
 }
 
 } // extern "C"

@@ -83,7 +83,7 @@ float slotEstimate(const char *what, MP_TaskFunc fn, int width, int height, cons
     runSlotBands(fn, height, s1, s2);
     const float r = result(s1, s2);
     if (MP_AnalysisLogAllowed())
-        printf("%11.4f ms %s - %f\r\n", MP_UI_CalcTimeDifference(t0), what, r);
+        MP_LogTiming("%11.4f ms %s - %f\r\n", MP_UI_CalcTimeDifference(t0), what, r);
     return r;
 }
 
@@ -187,7 +187,7 @@ float MP_UI_CalcOptimizeContrastValue(int width, int height, const unsigned shor
     const long long D = h > 4 && w > 4 ? (long long)(h - 4) * (6LL * w - 24) : 0;
     const float r = D > 0 ? sum * 0.33333f * kInv65535 * 1.2533141f / (float)D : 0.0f;
     if (MP_AnalysisLogAllowed())
-        printf("%11.4f ms Estimate Contrast - %f\r\n", MP_UI_CalcTimeDifference(t0), r);
+        MP_LogTiming("%11.4f ms Estimate Contrast - %f\r\n", MP_UI_CalcTimeDifference(t0), r);
     return r;
 }
 
@@ -328,8 +328,8 @@ void MP_UI_CalcQualityDenoiseSharpenValue(int width, int height, const unsigned 
     free(lum);
     free(mask);
     if (log && MP_AnalysisLogAllowed())
-        printf("%11.4f ms Quality Estimate DeNoise: %f - Sharpen: %f | (%d/%d) \r\n", MP_UI_CalcTimeDifference(t0), rn,
-               rs, width, height);
+        MP_LogTiming("%11.4f ms Quality Estimate DeNoise: %f - Sharpen: %f | (%d/%d) \r\n",
+                     MP_UI_CalcTimeDifference(t0), rn, rs, width, height);
     if (noise)
         *noise = rn;
     if (sharpness)
@@ -359,7 +359,7 @@ float MP_UI_CalcQualityDetailsValue(int width, int height, const unsigned short 
             best = sharp;
     }
     if (MP_AnalysisLogAllowed())
-        printf("%11.4f ms Quality Estimate Details - %f\r\n", MP_UI_CalcTimeDifference(t0), best);
+        MP_LogTiming("%11.4f ms Quality Estimate Details - %f\r\n", MP_UI_CalcTimeDifference(t0), best);
     return best;
 }
 
@@ -375,15 +375,16 @@ void MP_UI_CalcQualityBrillanceBrightnessValue(int width, int height, const unsi
     if (brightness)
         *brightness = p50;
     if (MP_AnalysisLogAllowed())
-        printf("%11.4f ms Quality Estimate Brillance - %6.3f, %6.3f, %6.3f\r\n", MP_UI_CalcTimeDifference(t0), p25, p50,
-               p75);
+        MP_LogTiming("%11.4f ms Quality Estimate Brillance - %6.3f, %6.3f, %6.3f\r\n", MP_UI_CalcTimeDifference(t0),
+                     p25, p50, p75);
 }
 
 float MP_UI_CalcDetailValue(int width, int height, const unsigned short *picture, int step)
 {
     const double t0 = MP_UI_GetActualTime();
     if (!picture || width <= 0 || height <= 2) {
-        printf("%11.4f ms MP_UI_CalcDetailValue - %f L:%f -> %f\r\n", MP_UI_CalcTimeDifference(t0), 0.0, 0.0, 0.0);
+        MP_LogTiming("%11.4f ms MP_UI_CalcDetailValue - %f L:%f -> %f\r\n", MP_UI_CalcTimeDifference(t0), 0.0, 0.0,
+                     0.0);
         return 0.0f;
     }
     const int s = MP_imax(step, 1);
@@ -400,8 +401,8 @@ float MP_UI_CalcDetailValue(int width, int height, const unsigned short *picture
         L /= (float)e;
         value /= (float)e;
     }
-    printf("%11.4f ms MP_UI_CalcDetailValue - %f L:%f -> %f\r\n", MP_UI_CalcTimeDifference(t0), value, L,
-           value / (0.5f - fabsf(0.5f - L) + 0.5f));
+    MP_LogTiming("%11.4f ms MP_UI_CalcDetailValue - %f L:%f -> %f\r\n", MP_UI_CalcTimeDifference(t0), value, L,
+                 value / (0.5f - fabsf(0.5f - L) + 0.5f));
     return value;
 }
 

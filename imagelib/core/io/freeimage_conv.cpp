@@ -156,7 +156,7 @@ void MP_own_FreeImage_fromrgbf(int width, int height, FIBITMAP *bitmap, int pitc
         mx = mn + 0.001f;
     const float d = mx - mn;
     const float add = d > 1.0f ? MP_log(MP_log(d) + 1.0f) : 0.0f;
-    printf("Min: %f | Max: %f -> add: %f\r\n", mn, mx, add);
+    MP_LogTrace("Min: %f | Max: %f -> add: %f\r\n", mn, mx, add);
     const float e = 1.0f / (MP_hdrgammavalue + add);
     TaskParamsV = ConvTaskVars{width, height, pitch, bitmap, rgb, e, mn, mx};
     runBands(MP_taskown_FreeImage_fromrgbf, height);

@@ -820,8 +820,9 @@ TEST_F(ForeignFiles, ADamagedExifSegmentIsLeftOutAndThePictureLoads)
         },
         200u << 20, 20, out, dir.filePath("err.txt"));
     EXPECT_EQ(rc, 0);
-    EXPECT_TRUE(ReadText(out).contains("damaged.jpg: the EXIF segment is damaged and is left out"))
-        << ReadText(out).toStdString();
+    // A warning: told on standard error.
+    const QString err = ReadText(dir.filePath("err.txt"));
+    EXPECT_TRUE(err.contains("damaged.jpg: the EXIF segment is damaged and is left out")) << err.toStdString();
 }
 
 TEST_F(ForeignFiles, ADamagedExifSegmentBehindStrayBytesOrCutOffIsLeftOut)
@@ -867,9 +868,9 @@ TEST_F(ForeignFiles, ADamagedExifSegmentBehindStrayBytesOrCutOffIsLeftOut)
             },
             200u << 20, 20, out, dir.filePath("err.txt"));
         EXPECT_EQ(rc, 0) << c.name;
-        EXPECT_TRUE(
-            ReadText(out).contains(QString::fromLatin1(c.name) + ": the EXIF segment is damaged and is left out"))
-            << c.name << ": " << ReadText(out).toStdString();
+        const QString err = ReadText(dir.filePath("err.txt"));
+        EXPECT_TRUE(err.contains(QString::fromLatin1(c.name) + ": the EXIF segment is damaged and is left out"))
+            << c.name << ": " << err.toStdString();
     }
 }
 

@@ -40,10 +40,14 @@ protected:
                   bool up = true, bool down = true, std::string *log = nullptr)
     {
         MP_UI_SetCalcForceMode(forced);
+        // The timing lines on standard output, the device's errors on
+        // standard error.
         testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
         float *b = reinterpret_cast<float *>(pic.data());
         const int r = mgr->executeKernel(name, W, H, b, b, 6, 6, p, -1, 0.0f, 0.0f, up, down);
-        const std::string l = testing::internal::GetCapturedStdout();
+        std::string l = testing::internal::GetCapturedStdout();
+        l += testing::internal::GetCapturedStderr();
         if (log)
             *log = l;
         MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);

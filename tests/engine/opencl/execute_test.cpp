@@ -316,6 +316,7 @@ TEST_F(ExecuteTest, AKernelAskedForInsideARunningOneOnItsThreadIsRefusedNotAwait
     mgr->setKernelRunner(&reentering);
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 0.0); // the CPU form runs
     testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr(); // where the refusal is told
     // The call runs on a thread of its own under a watchdog: waiting for the
     // manager's mutex that this thread holds would never end.
     auto finished = std::make_shared<std::promise<int>>();
@@ -325,12 +326,14 @@ TEST_F(ExecuteTest, AKernelAskedForInsideARunningOneOnItsThreadIsRefusedNotAwait
     }).detach();
     if (outer.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
         testing::internal::GetCapturedStdout();
+        testing::internal::GetCapturedStderr();
         ADD_FAILURE() << "the nested kernel waits for a lock its own thread holds";
         // The hung thread cannot be joined: the test program ends failed.
         std::fflush(stdout);
         std::_Exit(1);
     }
-    const std::string log = testing::internal::GetCapturedStdout();
+    testing::internal::GetCapturedStdout();
+    const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(0, outer.get());
     EXPECT_EQ(OCL_REENTERED, reentering.inner);
     EXPECT_TRUE(reentering.insideSeen);

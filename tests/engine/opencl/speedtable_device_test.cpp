@@ -129,9 +129,11 @@ TEST_F(DeviceSpeedTable, FailedTwinForcesTheCPU)
     // the CPU at once and would look like the faster one.
     mgr->injectFailure("clCreateKernel", CL_INVALID_KERNEL_NAME);
     testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr(); // the device's error
     const int verdict =
         mgr->checkKernelSpeed("MP_calcPixelHDLumSharpen", 48, 48, f, f, 6, 6, p.get(), false, false, 0.0);
-    const std::string log = testing::internal::GetCapturedStdout();
+    std::string log = testing::internal::GetCapturedStdout();
+    log += testing::internal::GetCapturedStderr();
     mgr->endChain();
     EXPECT_EQ(1, verdict) << log;
     EXPECT_NE(std::string::npos, log.find("ERROR checkErr: clCreateKernel (-46)")) << log;

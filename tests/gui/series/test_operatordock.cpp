@@ -23,9 +23,7 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <unistd.h>
 #include <vector>
 
@@ -70,33 +68,6 @@ QString WriteCatalog(QTemporaryDir &dir, const QString &operators)
     f.write(("<?xml version=\"1.0\" encoding=\"UTF-8\"?><operators>" + operators + "</operators>").toUtf8());
     return path;
 }
-
-// Everything the code under test prints to standard output.
-class StdoutCapture {
-public:
-    StdoutCapture()
-    {
-        std::fflush(stdout);
-        m_path = std::string("/tmp/hdrdock_stdout_") + std::to_string(getpid());
-        m_saved = dup(fileno(stdout));
-        std::freopen(m_path.c_str(), "w", stdout);
-    }
-    std::string Finish()
-    {
-        std::fflush(stdout);
-        dup2(m_saved, fileno(stdout));
-        close(m_saved);
-        std::ifstream in(m_path);
-        std::stringstream s;
-        s << in.rdbuf();
-        std::remove(m_path.c_str());
-        return s.str();
-    }
-
-private:
-    std::string m_path;
-    int m_saved = -1;
-};
 
 int Count(const std::string &text, const std::string &what)
 {
@@ -231,12 +202,13 @@ TEST(OperatorDock, ASyntaxErrorGivesOneLineAndAWorkingDock)
     CatalogGuard guard;
     QTemporaryDir dir;
     TavOperatorDockWidget::s_sCatalogPath = WriteCatalog(dir, "<operator visible=\"1\" version=\"0\" name=\"A\"");
-    StdoutCapture capture;
+    // The error is told on standard error.
+    testing::internal::CaptureStderr();
     std::unique_ptr<Dock> d = std::make_unique<Dock>();
-    const std::string out = capture.Finish();
-    EXPECT_EQ(Count(out, "ERROR in HDROperators.xml: "), 1) << out;
-    EXPECT_NE(out.find(" at line "), std::string::npos);
-    EXPECT_NE(out.find(" column "), std::string::npos);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Count(err, "ERROR in HDROperators.xml: "), 1) << err;
+    EXPECT_NE(err.find(" at line "), std::string::npos);
+    EXPECT_NE(err.find(" column "), std::string::npos);
     EXPECT_EQ(d->dock->m_iOperatorCount, 0);
     EXPECT_EQ(d->dock->m_pHDRPresetComboBox->count(), 0);
     EXPECT_EQ(d->dock->GetKernelName(), QString());

@@ -169,12 +169,14 @@ TEST(FilmTypeCatalogue, MalformedOrMissingCatalogues)
 {
     FilmFixture f;
     testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr(); // the error is told there
     const QStringList names =
         f.Read("<films>\n" + Film("Vorher", 0.0f) + Film("Auch", 0.1f) + "<operator visible=\"1\" name=\"kaputt\"\n");
     const std::string out = testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(names, QStringList({"Vorher", "Auch"}));
-    EXPECT_EQ(out.rfind("ERROR in filmtypes.xml: ", 0), 0u) << out;
-    EXPECT_NE(out.find(" at line "), std::string::npos);
+    EXPECT_EQ(err.rfind("ERROR in filmtypes.xml: ", 0), 0u) << err;
+    EXPECT_NE(err.find(" at line "), std::string::npos);
     EXPECT_NE(out.find("filmtypes: Vorher, Auch, \n"), std::string::npos);
 
     f.dock->m_fFilmTypValues[0][0] = 7.0f;
