@@ -106,12 +106,14 @@ void StartLogging()
         g_consoleFd = -1;
     }
     ::close(fd);
+    MpLog::SetStartupLogOpen(g_consoleFd >= 0);
 }
 
 void StopLogging()
 {
     if (g_consoleFd < 0)
         return;
+    MpLog::SetStartupLogOpen(false);
     std::cout.flush();
     std::fflush(stdout);
     ::dup2(g_consoleFd, STDOUT_FILENO);

@@ -24,6 +24,7 @@ Q_LOGGING_CATEGORY(lcGui, "mp.gui", QtInfoMsg)
 namespace {
 
 QMutex g_writeLock;
+bool g_warningsAlsoOnStdout = false; // under g_writeLock
 
 // One line as it was written: the text, and a line end when the text has
 // none (a line built with the stream form never has one).
@@ -32,10 +33,15 @@ void WriteLine(QtMsgType type, const QMessageLogContext &, const QString &messag
     const QByteArray text = message.toLocal8Bit();
     FILE *out = (type == QtDebugMsg || type == QtInfoMsg) ? stdout : stderr;
     QMutexLocker lock(&g_writeLock);
-    std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), out);
-    if (!text.endsWith('\n'))
-        std::fputc('\n', out);
-    std::fflush(out);
+    auto put = [&](FILE *f) {
+        std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), f);
+        if (!text.endsWith('\n'))
+            std::fputc('\n', f);
+        std::fflush(f);
+    };
+    put(out);
+    if (out == stderr && g_warningsAlsoOnStdout)
+        put(stdout);
     if (type == QtFatalMsg)
         std::abort();
 }
@@ -89,6 +95,24 @@ struct SAutoInstall {
 } // namespace
 
 namespace MpLog {
+
+void SetStartupLogOpen(bool on)
+{
+    {
+        QMutexLocker lock(&g_writeLock);
+        g_warningsAlsoOnStdout = on;
+    }
+    // The category object itself is not constant; its accessor only hands
+    // it out as such.
+    QLoggingCategory &timing = const_cast<QLoggingCategory &>(lcTiming());
+    static bool timingsBefore = false;
+    if (on) {
+        timingsBefore = timing.isDebugEnabled();
+        timing.setEnabled(QtDebugMsg, true);
+    } else {
+        timing.setEnabled(QtDebugMsg, timingsBefore);
+    }
+}
 
 QString RulesFor(const QByteArray &mpLog)
 {

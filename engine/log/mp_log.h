@@ -34,4 +34,10 @@ void RouteLibrary();
 // The rules MP_LOG asks for, in QT_LOGGING_RULES form (empty when none).
 QString RulesFor(const QByteArray &mpLog);
 
+// While standard output is the start-up log ("startup.log"), the log of a
+// start keeps what the start did: the timing lines of the start are written
+// to it, and warnings and errors as well as to standard error. Afterwards
+// timings are off again unless asked for.
+void SetStartupLogOpen(bool on);
+
 } // namespace MpLog

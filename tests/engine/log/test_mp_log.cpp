@@ -132,3 +132,33 @@ TEST(OneLogTest, MpLogWordsBecomeRules)
     EXPECT_EQ(MpLog::RulesFor("all,timing"), QStringLiteral("mp.timing.debug=true\nmp.trace.debug=true"));
     EXPECT_EQ(MpLog::RulesFor("verbose"), QString());
 }
+
+// While standard output is the start-up log, a failure during the start is
+// written to it as well, and so are the start's timings; afterwards failures
+// go to standard error alone and timings are off again.
+TEST(OneLogTest, TheStartUpLogKeepsTheStartsTimingsAndFailures)
+{
+    const auto failures = [] {
+        qCCritical(lcOpenCL, "ERROR checkErr: %s (%d)\n", "clGetPlatformIDs", -1001);
+        qCWarning(lcIo, "Cannot write %s\n", "/x/y.ini");
+        qCInfo(lcStartup, "Starting...");
+        qCDebug(lcTiming, "%11.4f ms Process()\n", 1.0);
+    };
+    const std::string lines = "ERROR checkErr: clGetPlatformIDs (-1001)\nCannot write /x/y.ini\n";
+    SOutput during;
+    {
+        MpLog::Install();
+        MpLog::SetStartupLogOpen(true);
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        failures();
+        during.out = testing::internal::GetCapturedStdout();
+        during.err = testing::internal::GetCapturedStderr();
+        MpLog::SetStartupLogOpen(false);
+    }
+    const SOutput after = RunLogged(nullptr, QString(), failures);
+    EXPECT_EQ(during.out, lines + "Starting...\n" + "     1.0000 ms Process()\n");
+    EXPECT_EQ(during.err, lines);
+    EXPECT_EQ(after.out, "Starting...\n");
+    EXPECT_EQ(after.err, lines);
+}
