@@ -147,8 +147,8 @@ TEST(ProgramProcessTest, InstallerCallWritesSettingsAndEndsQuietly)
 // minute, before the program goes on.
 // A photographer's start with a photo: standard output carries only the
 // start-up's own lines after its log file ends; the kernel, process and
-// stencil timings come only when asked for (MP_LOG), and nothing of it
-// reaches the log file either.
+// stencil timings come only when asked for (MP_LOG); the start-up log keeps
+// the start's own lines and timings.
 TEST(ProgramProcessTest, NormalUsePrintsOnlyTheStartUpLinesUnlessTimingsAreAskedFor)
 {
     Sandbox box;
@@ -203,9 +203,11 @@ TEST(ProgramProcessTest, NormalUsePrintsOnlyTheStartUpLinesUnlessTimingsAreAsked
             << "a line that normal use does not print: " << line.constData() << "\n--- stdout ---\n"
             << quiet.constData();
     EXPECT_EQ(lines.size(), 1) << quiet.constData();
+    // The log of the start keeps what the start did, its timings included.
     const QByteArray log = ReadFile(box.appData("startup.log"));
     EXPECT_TRUE(log.contains("Programm-ID: ")) << log.constData();
-    EXPECT_FALSE(log.contains(" ms ")) << log.constData();
+    EXPECT_TRUE(log.contains(" ms - createToolBars\n")) << log.constData();
+    EXPECT_TRUE(log.contains("Starting...\n")) << log.constData();
 }
 
 TEST(ProgramProcessTest, StaleLockFileIsSweptAtStartUp)
