@@ -122,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             fuzz::Finding("slider position outside 0..1");
     SCropData crop;
     settings.beginGroup(QStringLiteral("CCropWindow"));
-    crop.Load(settings);
+    crop.Read(settings);
     settings.endGroup();
     PainterFolder(dataFolder, parts[3], parts[4]);
     return 0;

@@ -302,7 +302,7 @@ void Project()
             crop.bIsCropUsed = true;
             crop.strText = QStringLiteral("Hafen");
             settings.beginGroup(QStringLiteral("CCropWindow"));
-            crop.Save(settings);
+            crop.Write(settings);
             settings.endGroup();
         }
         Put("project", "participants.project", ReadAll(keys));

@@ -20,7 +20,6 @@
 #include "views/tavimagepreview.h"
 #include "mainwindow/tavinfodockwidget.h"
 #include "mainwindow/tavmessagebox.h"
-#include "options/tavoptionswindow.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
 #include "presets/tavpresetgroupbox.h"
 #include "presets/tavpresetsdockwidget.h"

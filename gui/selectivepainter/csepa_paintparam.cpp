@@ -4,6 +4,7 @@
 #include "csepa_settingsreader.h"
 #include "helper/helper_types.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -39,16 +40,17 @@ void CSePa_PaintParam::SUserParam::Save(QSettings &settings) const
     settings.setValue(QStringLiteral("m_fToleranceRel"), m_fToleranceRel);
 }
 
-void CSePa_PaintParam::SUserParam::Load(QSettings &settings)
+void CSePa_PaintParam::SUserParam::Load(const QSettings &settings, const QString &group)
 {
     using R = CSePa_SettingsReader;
-    m_bRayCastEnabled = R::ReadBool(settings, QStringLiteral("m_bRayCastEnabled"), m_bRayCastEnabled);
-    m_bPickLuminanceEnabled = R::ReadBool(settings, QStringLiteral("m_bPickLuminanceEnabled"), m_bPickLuminanceEnabled);
-    m_fBrushSizeRel = R::ReadRel(settings, QStringLiteral("m_fBrushSizeRel"), m_fBrushSizeRel);
-    m_fOpacityRel = R::ReadRel(settings, QStringLiteral("m_fOpacityRel"), m_fOpacityRel);
-    m_fEdgeDetectRel = R::ReadRel(settings, QStringLiteral("m_fEdgeDetectRel"), m_fEdgeDetectRel);
-    m_fSoftnessRel = R::ReadRel(settings, QStringLiteral("m_fSoftnessRel"), m_fSoftnessRel);
-    m_fToleranceRel = R::ReadRel(settings, QStringLiteral("m_fToleranceRel"), m_fToleranceRel);
+    m_bRayCastEnabled = R::ReadBool(settings, group + QStringLiteral("m_bRayCastEnabled"), m_bRayCastEnabled);
+    m_bPickLuminanceEnabled =
+        R::ReadBool(settings, group + QStringLiteral("m_bPickLuminanceEnabled"), m_bPickLuminanceEnabled);
+    m_fBrushSizeRel = R::ReadRel(settings, group + QStringLiteral("m_fBrushSizeRel"), m_fBrushSizeRel);
+    m_fOpacityRel = R::ReadRel(settings, group + QStringLiteral("m_fOpacityRel"), m_fOpacityRel);
+    m_fEdgeDetectRel = R::ReadRel(settings, group + QStringLiteral("m_fEdgeDetectRel"), m_fEdgeDetectRel);
+    m_fSoftnessRel = R::ReadRel(settings, group + QStringLiteral("m_fSoftnessRel"), m_fSoftnessRel);
+    m_fToleranceRel = R::ReadRel(settings, group + QStringLiteral("m_fToleranceRel"), m_fToleranceRel);
 }
 
 CSePa_PaintParam::CSePa_PaintParam(EType type, unsigned int index, const SSePa_PaintParamDefaults &defaults)
@@ -128,15 +130,18 @@ void CSePa_PaintParam::SetLoadedValues(const SSePa_BrushValues &values)
     m_bLoaded = true;
 }
 
-bool CSePa_PaintParam::Load(QSettings &settings, QPair<int, int> &)
+bool CSePa_PaintParam::Load(const QSettings &settings, QPair<int, int> &)
 {
-    if (!OpenGroup(settings))
+    const QString group = GroupPrefix();
+    if (group.isEmpty())
         return false;
-    // A group that is in the file makes the record one with values of its
-    // own; an absent group leaves it as it was.
-    const bool present = !settings.childKeys().isEmpty();
-    m_User.Load(settings);
-    CloseGroup(settings);
+    // A group that is in the file with a key of its own makes the record one
+    // with values of its own; an absent group leaves it as it was.
+    const QStringList keys = settings.allKeys();
+    const bool present = std::any_of(keys.begin(), keys.end(), [&group](const QString &key) {
+        return key.startsWith(group) && key.indexOf(QLatin1Char('/'), group.size()) < 0;
+    });
+    m_User.Load(settings, group);
     if (present)
         m_bLoaded = true;
     return true;

@@ -28,7 +28,8 @@ public:
         void Reset();
         void SetDefaults(const SSePa_PaintParamDefaults &defaults);
         void Save(QSettings &settings) const;
-        void Load(QSettings &settings);
+        // group: the slot's group as a key prefix (GroupPrefix()).
+        void Load(const QSettings &settings, const QString &group);
 
         SSePa_PaintParamDefaults m_Defaults;
     };
@@ -69,7 +70,7 @@ public:
     // picture, or read from a project (so a load followed by a save keeps
     // every brush setting even when the window was not opened between).
     bool Save(QSettings &settings) const;
-    bool Load(QSettings &settings, QPair<int, int> &version);
+    bool Load(const QSettings &settings, QPair<int, int> &version);
     bool HasOwnValues() const { return m_Internal.m_bInitialised || m_bLoaded; }
     // Values read from a project: the record holds them as its own.
     void SetLoadedValues(const SSePa_BrushValues &values);

@@ -201,7 +201,7 @@ bool SSelectivePainterProject::FitsPicture(const QSize &size, const QSize &pictu
            qint64(size.width()) * size.height() <= qint64(picture.width()) * picture.height();
 }
 
-SSelectivePainterProject SSelectivePainterProject::Read(QSettings &settings, const std::optional<QSize> &picture)
+SSelectivePainterProject SSelectivePainterProject::Read(const QSettings &settings, const std::optional<QSize> &picture)
 {
     SSelectivePainterProject r;
     r.iVersionMajor = CSePa_SettingsReader::ReadInt(settings, VersionMajorKey(), -1);

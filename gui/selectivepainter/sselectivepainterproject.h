@@ -100,12 +100,12 @@ struct SSelectivePainterProject {
     int Unbacked() const;
 
     void Write(QSettings &settings) const;
-    // The settings' group is as it was afterwards. A file of a version this
-    // program does not read gives the versions only. With `picture`, a mask
-    // or composite size larger than the project's picture (wider or higher
-    // than its longer side, or more pixels) is refused like one beyond the
-    // picture limits; an empty picture refuses every size.
-    static SSelectivePainterProject Read(QSettings &settings, const std::optional<QSize> &picture = std::nullopt);
+    // A file of a version this program does not read gives the versions
+    // only. With `picture`, a mask or composite size larger than the
+    // project's picture (wider or higher than its longer side, or more
+    // pixels) is refused like one beyond the picture limits; an empty picture
+    // refuses every size.
+    static SSelectivePainterProject Read(const QSettings &settings, const std::optional<QSize> &picture = std::nullopt);
 
     // The files of the occupied slots in `folder`: masks, then pictures.
     std::vector<SBufferFile> BufferFiles(const QString &folder) const;

@@ -15,9 +15,9 @@ void SSePa_BufferParam::SaveData(QSettings &settings) const
     settings.setValue(QStringLiteral("bOccupied"), bOccupied);
 }
 
-void SSePa_BufferParam::LoadData(QSettings &settings, QPair<int, int> &)
+void SSePa_BufferParam::LoadData(const QSettings &settings, const QString &group, QPair<int, int> &)
 {
-    bOccupied = CSePa_SettingsReader::ReadBool(settings, QStringLiteral("bOccupied"), bOccupied);
+    bOccupied = CSePa_SettingsReader::ReadBool(settings, group + QStringLiteral("bOccupied"), bOccupied);
 }
 
 bool SSePa_BufferParam::Save(QSettings &settings) const
@@ -29,12 +29,12 @@ bool SSePa_BufferParam::Save(QSettings &settings) const
     return true;
 }
 
-bool SSePa_BufferParam::Load(QSettings &settings, QPair<int, int> &version)
+bool SSePa_BufferParam::Load(const QSettings &settings, QPair<int, int> &version)
 {
     Reset();
-    if (!OpenGroup(settings))
+    const QString group = GroupPrefix();
+    if (group.isEmpty())
         return false;
-    LoadData(settings, version);
-    CloseGroup(settings);
+    LoadData(settings, group, version);
     return true;
 }

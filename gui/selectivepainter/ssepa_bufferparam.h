@@ -13,12 +13,12 @@ struct SSePa_BufferParam : public SSePa_ParamBase {
 
     virtual void Reset();
     virtual void SaveData(QSettings &settings) const;
-    // The settings are inside the record's own group; version = (major, minor)
-    // of the file.
-    virtual void LoadData(QSettings &settings, QPair<int, int> &version);
+    // group: the record's own group as a key prefix (GroupPrefix());
+    // version = (major, minor) of the file.
+    virtual void LoadData(const QSettings &settings, const QString &group, QPair<int, int> &version);
 
     bool Save(QSettings &settings) const;
-    bool Load(QSettings &settings, QPair<int, int> &version);
+    bool Load(const QSettings &settings, QPair<int, int> &version);
 
     bool bOccupied;
 };

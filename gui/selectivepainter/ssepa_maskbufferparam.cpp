@@ -28,9 +28,9 @@ void SSePa_MaskBufferParam::SaveData(QSettings &settings) const
     settings.setValue(QStringLiteral("iLayerFX"), iLayerFX);
 }
 
-void SSePa_MaskBufferParam::LoadData(QSettings &settings, QPair<int, int> &version)
+void SSePa_MaskBufferParam::LoadData(const QSettings &settings, const QString &group, QPair<int, int> &version)
 {
-    SSePa_BufferParam::LoadData(settings, version);
+    SSePa_BufferParam::LoadData(settings, group, version);
     // Files of version 1 kept these three values in the group of the mask
     // parameters ("Type" of the same type and slot).
     EType v1Group = eParamNone;
@@ -44,17 +44,12 @@ void SSePa_MaskBufferParam::LoadData(QSettings &settings, QPair<int, int> &versi
     }
     if (v1Group != eParamNone) {
         qCDebug(lcTrace, "SSePa_MaskBufferParam::LoadData() -> Converting saved data from V1.x to V2.x...\n");
-        CloseGroup(settings);
-        OpenGroup(settings, v1Group);
     }
-    bActive = CSePa_SettingsReader::ReadBool(settings, QStringLiteral("bActive"), bActive);
-    fIntensityRel = CSePa_SettingsReader::ReadRel(settings, QStringLiteral("fIntensityRel"), fIntensityRel);
-    iLayerFX = Helper::MathClamp(CSePa_SettingsReader::ReadInt(settings, QStringLiteral("iLayerFX"), iLayerFX), 0,
-                                 kLayerFXCount - 1);
-    if (v1Group != eParamNone) {
-        CloseGroup(settings);
-        OpenGroup(settings);
-    }
+    const QString values = v1Group != eParamNone ? GroupPrefix(v1Group) : group;
+    bActive = CSePa_SettingsReader::ReadBool(settings, values + QStringLiteral("bActive"), bActive);
+    fIntensityRel = CSePa_SettingsReader::ReadRel(settings, values + QStringLiteral("fIntensityRel"), fIntensityRel);
+    iLayerFX = Helper::MathClamp(CSePa_SettingsReader::ReadInt(settings, values + QStringLiteral("iLayerFX"), iLayerFX),
+                                 0, kLayerFXCount - 1);
 }
 
 float SSePa_MaskBufferParam::Intensity() const

@@ -16,7 +16,7 @@ struct SSePa_MaskBufferParam : public SSePa_BufferParam {
 
     void Reset() override;
     void SaveData(QSettings &settings) const override;
-    void LoadData(QSettings &settings, QPair<int, int> &version) override;
+    void LoadData(const QSettings &settings, const QString &group, QPair<int, int> &version) override;
 
     float Intensity() const;
     static float sDefaultIntensityRel();

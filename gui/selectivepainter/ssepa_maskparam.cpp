@@ -99,25 +99,26 @@ bool SSePa_MaskParam::Save(QSettings &settings) const
 // Values from a project file are outside input: every relative value is
 // clamped to 0..1, the picture sizes to the picture limits and the texture
 // number to -1 (none) or above.
-bool SSePa_MaskParam::Load(QSettings &settings, QPair<int, int> &)
+bool SSePa_MaskParam::Load(const QSettings &settings, QPair<int, int> &)
 {
     Reset();
-    if (!OpenGroup(settings))
+    const QString group = GroupPrefix();
+    if (group.isEmpty())
         return false;
     using R = CSePa_SettingsReader;
     int n = 0;
     const SRelValue *values = sRelValues(n);
     if (m_eParamType == eParamTypeComposite) {
         const int maxSide = int(PictureLimits::kMaxSide);
-        strCOM_ImagePath = R::ReadString(settings, QStringLiteral("strCOM_ImagePath"), strCOM_ImagePath);
-        bCOM_Tiling = R::ReadBool(settings, QStringLiteral("bCOM_Tiling"), bCOM_Tiling);
-        bCOM_AutoAspect = R::ReadBool(settings, QStringLiteral("bCOM_AutoAspect"), bCOM_AutoAspect);
+        strCOM_ImagePath = R::ReadString(settings, group + QStringLiteral("strCOM_ImagePath"), strCOM_ImagePath);
+        bCOM_Tiling = R::ReadBool(settings, group + QStringLiteral("bCOM_Tiling"), bCOM_Tiling);
+        bCOM_AutoAspect = R::ReadBool(settings, group + QStringLiteral("bCOM_AutoAspect"), bCOM_AutoAspect);
         iCOM_OriginalWidth = Helper::MathClamp(
-            R::ReadInt(settings, QStringLiteral("iCOM_OriginalWidth"), iCOM_OriginalWidth), 0, maxSide);
+            R::ReadInt(settings, group + QStringLiteral("iCOM_OriginalWidth"), iCOM_OriginalWidth), 0, maxSide);
         iCOM_OriginalHeight = Helper::MathClamp(
-            R::ReadInt(settings, QStringLiteral("iCOM_OriginalHeight"), iCOM_OriginalHeight), 0, maxSide);
+            R::ReadInt(settings, group + QStringLiteral("iCOM_OriginalHeight"), iCOM_OriginalHeight), 0, maxSide);
     } else if (m_eParamType == eParamTypeTexture) {
-        iTXT_TextureIdx = R::ReadInt(settings, QStringLiteral("iTXT_TextureIdx"), iTXT_TextureIdx);
+        iTXT_TextureIdx = R::ReadInt(settings, group + QStringLiteral("iTXT_TextureIdx"), iTXT_TextureIdx);
         if (iTXT_TextureIdx < -1)
             iTXT_TextureIdx = -1;
     }
@@ -125,8 +126,8 @@ bool SSePa_MaskParam::Load(QSettings &settings, QPair<int, int> &)
         const bool composite = m_eParamType == eParamTypeComposite;
         for (int i = 0; i < n; ++i)
             if (values[i].composite == composite)
-                this->*values[i].value = R::ReadRel(settings, QLatin1String(values[i].key), this->*values[i].value);
+                this->*values[i].value =
+                    R::ReadRel(settings, group + QLatin1String(values[i].key), this->*values[i].value);
     }
-    CloseGroup(settings);
     return true;
 }

@@ -36,7 +36,7 @@ struct SSePa_MaskParam : public SSePa_ParamBase {
     void SetParamDefaults();
     bool AreParamModified(const SSePa_MaskParam &other) const;
     bool Save(QSettings &settings) const;
-    bool Load(QSettings &settings, QPair<int, int> &version);
+    bool Load(const QSettings &settings, QPair<int, int> &version);
 
     float COM_Zoom() const { return Abs(fCOM_ZoomRel, fCOM_ZOOM_MIN, fCOM_ZOOM_MAX); }
     float COM_ScrollH() const { return Abs(fCOM_ScrollHRel, fCOM_SCROLL_H_MIN, fCOM_SCROLL_H_MAX); }

@@ -12,11 +12,11 @@ QString SSePa_ParamBase::GroupName(const QString &first, const QString &second) 
     return QStringLiteral("%1_%2_%3").arg(first, second).arg(m_uIndex, 2, 10, QLatin1Char('0'));
 }
 
-bool SSePa_ParamBase::OpenGroup(QSettings &settings, EType override) const
+QString SSePa_ParamBase::GroupPrefix(EType override) const
 {
     const int type = override != eParamNone ? int(override) : int(m_eParamType);
     if (type < eParamTypeStandard || type > eImageComposite)
-        return false;
+        return QString();
     static const char *const kFirst[] = {"Type", "PaintParam", "Mask"};
     static const char *const kSecond[] = {"Standard", "Composite", "Texture", "3D"};
     QString first, second;
@@ -27,7 +27,15 @@ bool SSePa_ParamBase::OpenGroup(QSettings &settings, EType override) const
         first = QLatin1String(kFirst[(type - 1) / 4]);
         second = QLatin1String(kSecond[(type - 1) % 4]);
     }
-    settings.beginGroup(GroupName(first, second));
+    return GroupName(first, second) + QLatin1Char('/');
+}
+
+bool SSePa_ParamBase::OpenGroup(QSettings &settings, EType override) const
+{
+    const QString prefix = GroupPrefix(override);
+    if (prefix.isEmpty())
+        return false;
+    settings.beginGroup(prefix.chopped(1));
     return true;
 }
 

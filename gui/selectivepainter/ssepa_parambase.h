@@ -35,6 +35,9 @@ struct SSePa_ParamBase {
     // no group.
     bool OpenGroup(QSettings &settings, EType override = eParamNone) const;
     void CloseGroup(QSettings &settings) const;
+    // The same group as a key prefix ("Mask_Standard_03/"), for reading
+    // without opening it; empty for a kind that has no group.
+    QString GroupPrefix(EType override = eParamNone) const;
 
     EType m_eParamType;
     unsigned int m_uIndex;

@@ -346,7 +346,7 @@ void CCropWindow::SaveProject(QSettings &settings, const QString &) const
         return;
     Trace("CCropWindow::SaveProject() -> Save first instance.");
     settings.beginGroup("CCropWindow");
-    s_Cropata.Save(settings);
+    s_Cropata.Write(settings);
     settings.endGroup();
 }
 
@@ -357,7 +357,7 @@ void CCropWindow::LoadProject(QSettings &settings, const QString &)
         return;
     Trace("CCropWindow::LoadProject() -> Load first instance.");
     settings.beginGroup("CCropWindow");
-    s_Cropata.Load(settings);
+    s_Cropata.Read(settings);
     settings.endGroup();
 }
 

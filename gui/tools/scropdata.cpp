@@ -77,7 +77,7 @@ SCropData::ETextSize SCropData::TextSizeFromString(const QString &text) const
     return eTXT_NORMAL;
 }
 
-void SCropData::Save(QSettings &settings) const
+void SCropData::Write(QSettings &settings) const
 {
     settings.beginGroup("SCropData");
     settings.setValue("bIsCropUsed", bIsCropUsed);
@@ -100,7 +100,7 @@ void SCropData::Save(QSettings &settings) const
     settings.endGroup();
 }
 
-void SCropData::Load(QSettings &settings)
+void SCropData::Read(QSettings &settings)
 {
     Reset();
     float left = RRectCropRel.Left(), top = RRectCropRel.Top();

@@ -25,8 +25,8 @@ struct SCropData {
     ETextSize TextSizeFromString(const QString &text) const;
 
     // The group "SCropData" below the settings' current group.
-    void Save(QSettings &settings) const;
-    void Load(QSettings &settings);
+    void Write(QSettings &settings) const;
+    void Read(QSettings &settings);
 
     bool bIsCropUsed;
     // Fractions of the picture's width (left, right) and height (top, bottom).

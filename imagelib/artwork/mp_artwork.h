@@ -44,7 +44,6 @@ int MP_ITER_calcPixelGaussAura_Calc(int passes, int sizex, int sizey, uint16_t *
  * y_start..y_end of `dst` and read only `src`, so a kernel computes into the
  * scratch buffer and copies it to its destination at the end.
  */
-#include "MP_calc.h"
 #include "dispatch/mp_blend.h"
 #include "dispatch/mp_frame.h"
 #include "dispatch/mp_frame_rows.h"
@@ -55,6 +54,7 @@ int MP_ITER_calcPixelGaussAura_Calc(int passes, int sizex, int sizey, uint16_t *
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 extern "C" {
 void MP_TaskPre1_calcPixelRotate(TaskFuncParams tp);
@@ -262,9 +262,6 @@ void runColumnBlocks(MP_TaskFunc fn, TaskFuncParams &tp, int W, int H);
                                   MP_Task_calcPixel##NAME, MP_Task_calcPixel##NAME##Reduced,                           \
                                   [&] { SETUP(W, H, params); });                                                       \
     }
-
-#include "MP_calc.h"
-#include <cstring>
 
 template <class Setup>
 int mpart::remapKernel(int W, int H, const uint16_t *src, uint16_t *dst, int dstBpp, MP_Params *params, int geoRow,

@@ -11,7 +11,6 @@
 #include "MP_calc.h"
 #include "core/mp_splines.h"
 #include "colour/mp_colour.h"
-#include "MP_calc.h"
 #include "dispatch/mp_kernel_rows.h"
 
 #include <cmath>

@@ -12,7 +12,6 @@
  */
 #include "MP_calc.h"
 #include "colour/mp_colour.h"
-#include "MP_calc.h"
 #include "dispatch/mp_kernel_rows.h"
 
 #include <algorithm>

@@ -4,7 +4,6 @@
  * colour temperature, or measured from the picture and squared).
  */
 #include "MP_calc.h"
-#include "MP_calc.h"
 
 #include <cmath>
 #include <cstdint>

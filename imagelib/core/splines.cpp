@@ -9,7 +9,6 @@
 
 #include <cmath>
 #include <cstring>
-#include "core/mp_core.h"
 
 #include <stdlib.h>
 

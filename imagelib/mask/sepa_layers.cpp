@@ -42,7 +42,7 @@ struct LayerVars {
     unsigned char *uv;
     int tw, th;
     float eR, eG, eB, pe;
-    float spec, mix, structure, lum, k, sx, sy, dh, dv, colorSource;
+    float gloss, mix, structure, lum, k, sx, sy, dh, dv, colorSource;
 };
 
 LayerVars TaskParamsV;
@@ -228,7 +228,7 @@ void eachTexturePixel(const TaskFuncParams &tp, F &&f)
                 t[c] = mp_clamp01(t[c] + (t[c] - 0.5f) * v.k);
             float c3[3] = {MP_temp2_table[tableIndex(t[0])], MP_temp3_table[tableIndex(t[1])],
                            MP_temp4_table[tableIndex(t[2])]};
-            const float br = (P * kInv65535 * 1.5f + v.spec + std::max(pic[0], std::max(pic[1], pic[2]))) * v.lum;
+            const float br = (P * kInv65535 * 1.5f + v.gloss + std::max(pic[0], std::max(pic[1], pic[2]))) * v.lum;
             for (float &c : c3)
                 c *= br;
             float sum = pic[0] + pic[1] + pic[2];
@@ -322,8 +322,8 @@ void MP_Pre_CalcSPEffects_Texture(SSePa_Data *d, int layer)
     v.eB = mp_clampf(gB - 0.5f * (fabsf(1.0f - gR) + fabsf(1.0f - gG)), 0.0f, 4.0f);
     const float A =
         (float)((long long)d->iImageWidth * d->iImageHeight) / (float)((long long)d->iMaskWidth * d->iMaskHeight + 1);
-    const float spec = mp_clampf(d->fTXT_Specularity[layer], 1.0f, 256.0f);
-    v.pe = 1.0f + 0.2f * A * (1.0f + 255.0f * powf((spec - 1.0f) / 255.0f, 1.5f));
+    const float shininess = mp_clampf(d->fTXT_Specularity[layer], 1.0f, 256.0f);
+    v.pe = 1.0f + 0.2f * A * (1.0f + 255.0f * powf((shininess - 1.0f) / 255.0f, 1.5f));
     TaskParams = MP_TaskOf(nullptr, &TaskParamsV);
     MP_RunTableBands(MP_TaskPre_CalcSPEffects_Texture, TaskParams);
 }
@@ -372,7 +372,7 @@ void MP_CalcSPEffects_Texture(MP_SPRun *run, int layer, unsigned char *uv)
     const float specularity = mp_clampf(d->fTXT_Specularity[layer], 1.0f, 256.0f);
     const float structure = mp_clampf(d->fTXT_ImageStructure[layer], 0.0f, 2.0f);
     const float scale = mp_clampf(d->fTXT_Scale[layer], 1.0f, 10.0f);
-    v.spec = specularity / 2048.0f;
+    v.gloss = specularity / 2048.0f;
     v.mix = std::max(sqrtf((specularity - 1.0f) / 255.0f), sqrtf(0.5f * structure));
     v.structure = structure * 0.015259022f;
     v.lum = 2.0f * powf(0.5f * mp_clampf(d->fTXT_Luminance[layer], 0.0f, 2.0f), 1.5f);

@@ -324,14 +324,6 @@ const MP_TextureRange *MP_textureCatalogue(int *count)
     return kCatalogue;
 }
 
-const MP_TextureRange *MP_textureRangeOf(int slot)
-{
-    for (const MP_TextureRange &r : kCatalogue)
-        if (slot >= r.first && slot <= r.last)
-            return &r;
-    return nullptr;
-}
-
 void MP_textureFileName(int slot, char *out, size_t size)
 {
     if (slot == 2)

@@ -147,8 +147,6 @@ struct MP_TextureRange {
     int kind;
 };
 const MP_TextureRange *MP_textureCatalogue(int *count);
-/* The range a slot belongs to, or null. */
-const MP_TextureRange *MP_textureRangeOf(int slot);
 /* The file name of a slot in the textures folder. */
 void MP_textureFileName(int slot, char *out, size_t size);
 /* How many files MP_UI_LoadTextures has read through for their check in this

@@ -244,7 +244,10 @@ inline MP_float3 finishEffect(const MP_Params *p, MP_float3 c0b, MP_float3 ce, f
     return ce;
 }
 
-/* Full and reduced tasks: the stepped window of Part's frame. */
+/* Full and reduced tasks: every pixel's sums over its stepped window (the
+ * shared window walk with its row half-widths and panorama wrap), weighted by
+ * distance and luminance difference, then the operator's rule, damping, edge
+ * protection and the mix by the centre's luminance. */
 template <Op O, bool Full>
 void windowRows(TaskFuncParams tp)
 {

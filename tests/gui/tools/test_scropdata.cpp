@@ -56,7 +56,7 @@ TEST(CropData, SaveLoadRoundTrip)
     d.strText = "Brücke am Abend";
     d.strFontName = "DejaVu Sans";
     s.beginGroup("CCropWindow");
-    d.Save(s);
+    d.Write(s);
     s.endGroup();
     EXPECT_EQ(s.value("CCropWindow/SCropData/eHelper").toString(), QString("eHELPER_SPIRAL"));
     EXPECT_EQ(s.value("CCropWindow/SCropData/CAspectRatio/m_eRatio").toString(), QString("eRATIO_DIN_01"));
@@ -64,7 +64,7 @@ TEST(CropData, SaveLoadRoundTrip)
 
     SCropData back;
     s.beginGroup("CCropWindow");
-    back.Load(s);
+    back.Read(s);
     s.endGroup();
     EXPECT_TRUE(back.bIsCropUsed);
     EXPECT_TRUE(back.RRectCropRel == d.RRectCropRel);
@@ -82,7 +82,7 @@ TEST(CropData, SaveLoadRoundTrip)
 
     // An empty settings object gives the defaults.
     QSettings empty(dir.path() + "/e.ini", QSettings::IniFormat);
-    back.Load(empty);
+    back.Read(empty);
     ExpectDefaults(back);
 }
 
@@ -102,7 +102,7 @@ TEST(CropData, OutsideValuesAreClampedOrRefused)
     s.setValue("eTextSize", "huge");
     s.endGroup();
     SCropData d;
-    d.Load(s);
+    d.Read(s);
     EXPECT_FLOAT_EQ(d.RRectCropRel.Left(), 0.0f);
     EXPECT_FLOAT_EQ(d.RRectCropRel.Right(), 1.0f);
     // Sides that are no numbers keep the whole picture's side.
@@ -115,12 +115,12 @@ TEST(CropData, OutsideValuesAreClampedOrRefused)
 
     // A kept ratio inside the range stays; a text that is no number reads as 0 (free).
     s.setValue("SCropData/fAspectRatio", 1.0f / 999.0f);
-    d.Load(s);
+    d.Read(s);
     EXPECT_FLOAT_EQ(d.fAspectRatio, 1.0f / 999.0f);
     s.setValue("SCropData/fAspectRatio", "wide");
-    d.Load(s);
+    d.Read(s);
     EXPECT_FLOAT_EQ(d.fAspectRatio, 0.0f);
     s.setValue("SCropData/fAspectRatio", QVariant::fromValue(-inf));
-    d.Load(s);
+    d.Read(s);
     EXPECT_FLOAT_EQ(d.fAspectRatio, -1.0f);
 }

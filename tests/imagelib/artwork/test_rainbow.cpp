@@ -30,7 +30,7 @@ std::unique_ptr<MP_Params> rainbowParams(float E, float R, float width, float le
     return p;
 }
 
-const float kSpec[3][24] = {
+const float kRainbowColours[3][24] = {
     {0, 135, 125, 69, 18, 8, 4, 5, 9, 27, 70, 135, 196, 235, 250, 253, 254, 254, 253, 253, 250, 176, 0, 0},
     {0, 2, 6, 21, 57, 118, 183, 229, 248, 253, 254, 254, 252, 247, 234, 209, 172, 126, 83, 49, 26, 12, 0, 0},
     {0, 127, 182, 228, 244, 249, 238, 203, 143, 78, 31, 10, 5, 4, 4, 4, 5, 11, 19, 25, 21, 12, 0, 0},
@@ -67,7 +67,7 @@ bool rainbowAt(const MP_Params &p, int W, int H, int x, int y, const float s[3],
         w *= std::pow(std::max(0.0f, (a - aF) * -10.0f + 1.0f), 0.75f);
     const float A = ((std::sin(7.31f * a * kPi) + std::cos(5.73f * a * kPi)) * 0.5f * 0.29f + 0.3f) * w;
     for (int c = 0; c < 3; ++c) {
-        const float col = (kSpec[c][i] * (1.0f - f) + kSpec[c][i + 1] * f) / 256.0f;
+        const float col = (kRainbowColours[c][i] * (1.0f - f) + kRainbowColours[c][i + 1] * f) / 256.0f;
         out[c] = s[c] + E * w * (col * (1.0f - A) + 0.5f * A);
     }
     return true;

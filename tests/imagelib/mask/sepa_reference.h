@@ -374,7 +374,7 @@ private:
                 uv[(size_t(y) * tw + x) * 3 + 2] = uint8_t(128 + std::clamp(sV >> sh, -127, 127));
             }
         const float S = d_.fTXT_Specularity[i], st = d_.fTXT_ImageStructure[i], sc = d_.fTXT_Scale[i];
-        const float spec = S / 2048.0f;
+        const float gloss = S / 2048.0f;
         const float mix = std::max(sqrtf((S - 1.0f) / 255.0f), sqrtf(0.5f * st));
         const float strc = st * 0.015259022f;
         const float lum = 2.0f * powf(0.5f * d_.fTXT_Luminance[i], 1.5f);
@@ -403,7 +403,7 @@ private:
                     const float v = clamp01(t[c] + (t[c] - 0.5f) * k);
                     cc[c] = gam[c][uint16_t(int(v * 65535.0f))];
                 }
-                const float br = (P / 65535.0f * 1.5f + spec + std::max({pic[0], pic[1], pic[2]})) * lum;
+                const float br = (P / 65535.0f * 1.5f + gloss + std::max({pic[0], pic[1], pic[2]})) * lum;
                 for (float &c : cc)
                     c *= br;
                 float nsum = pic[0] + pic[1] + pic[2];

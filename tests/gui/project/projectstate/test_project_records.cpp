@@ -228,13 +228,13 @@ TEST(ProjectRecords, OtherParticipantsRoundTrip)
     {
         QSettings s(dir.filePath("c.ini"), QSettings::IniFormat);
         s.beginGroup("CCropWindow");
-        crop.Save(s);
+        crop.Write(s);
         s.endGroup();
     }
     QSettings s(dir.filePath("c.ini"), QSettings::IniFormat);
     SCropData back;
     s.beginGroup("CCropWindow");
-    back.Load(s);
+    back.Read(s);
     s.endGroup();
     EXPECT_EQ(back.bIsCropUsed, true);
     EXPECT_EQ(back.RRectCropRel.Left(), 0.125f);

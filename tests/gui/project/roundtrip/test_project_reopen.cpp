@@ -140,7 +140,7 @@ SSnapshot Snapshot(TavMainWindow &window)
     s.operatorText = Written([&](QSettings &q) { op.Write(q); });
     const SExposureDockProject ex = window.ExposureDock()->ToProjectState();
     s.exposureText = Written([&](QSettings &q) { ex.Write(q); });
-    s.cropText = Written([&](QSettings &q) { CCropWindow::s_Cropata.Save(q); });
+    s.cropText = Written([&](QSettings &q) { CCropWindow::s_Cropata.Write(q); });
     return s;
 }
 

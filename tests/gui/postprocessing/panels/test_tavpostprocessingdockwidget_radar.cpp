@@ -1,7 +1,7 @@
 // The magnifier "Lupe": its section and label, the position rules of a
 // redraw, the compare toggle on any press, the lock shortcut, the compare
 // window's record and the section's state in "collapsibles.ini".
-#include "../panels/panel_fixture.h"
+#include "panel_fixture.h"
 
 #include "MP_calc.h"
 #include "postprocessing/panels/_qradarlabel.h"

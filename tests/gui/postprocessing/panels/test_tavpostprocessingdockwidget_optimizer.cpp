@@ -1,6 +1,6 @@
 // The hidden optimizer: its rows' trends, the buttons that only recalculate,
 // the operations other windows call, the reset and its project keys.
-#include "../panels/panel_fixture.h"
+#include "panel_fixture.h"
 
 #include "tools/cstencilpainter.h"
 #include "gui_combobox.h"

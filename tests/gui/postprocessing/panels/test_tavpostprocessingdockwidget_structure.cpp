@@ -1,7 +1,7 @@
 // The hidden structure assistant: type switching with the per-type slider
 // memory, the all-to-0/100 % buttons, the show-detection switch and what a
 // project does with the panel.
-#include "../panels/panel_fixture.h"
+#include "panel_fixture.h"
 
 #include "tools/cstencilpainter.h"
 

@@ -1,6 +1,6 @@
 // The hidden grey-conversion panel: the filter table, the reset rule, the
 // hand-over to the current stack and its project keys.
-#include "../panels/panel_fixture.h"
+#include "panel_fixture.h"
 
 #include "postprocessing/panels/tavpanelicons.h"
 

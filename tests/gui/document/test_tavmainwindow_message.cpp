@@ -187,7 +187,9 @@ TEST(TavMainWindowMessage, RefusedWhileTheBatchWindowIsOpen)
     TavMainWindow window(-1, QString(), "Linux");
     window.BatchWindow()->show();
     window.receiveMessage(image);
-    window.BatchWindow()->hide();
+    // Closed, not only hidden: the window's leave steps hand the library's
+    // batch mode and the preview settings back for the tests that follow.
+    window.BatchWindow()->close();
     EXPECT_EQ(answers.titles, QStringList{"Ladevorgang abgelehnt"});
     EXPECT_EQ(window.ExposureSeries(), nullptr);
 }

@@ -1,6 +1,6 @@
 // The hidden colour-tone panel: the toning presets, the panel's visibility
 // rules and the two toning colours chosen by the hue slider.
-#include "../panels/panel_fixture.h"
+#include "panel_fixture.h"
 
 #include <QGroupBox>
 #include <QPushButton>

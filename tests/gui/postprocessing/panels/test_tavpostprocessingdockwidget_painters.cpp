@@ -1,7 +1,7 @@
 // The painter panels: the on/off buttons and the two library switches, what
 // a painter window sees while it is open, the state after it closes, the
 // dock modes and the project keys.
-#include "../panels/panel_fixture.h"
+#include "panel_fixture.h"
 
 #include "MP_calc.h"
 #include "tools/cstencilpainter.h"

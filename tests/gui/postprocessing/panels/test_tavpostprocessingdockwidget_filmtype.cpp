@@ -1,7 +1,7 @@
 // The hidden film-type panel: reading the film-type catalogue into the combo
 // box and the table, choosing a film type, the before/after order and what
 // the processing snapshot carries.
-#include "../panels/panel_fixture.h"
+#include "panel_fixture.h"
 
 #include "MP_calc.h"
 #include "gui_combobox.h"

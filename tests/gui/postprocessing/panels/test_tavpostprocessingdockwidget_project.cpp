@@ -1,7 +1,7 @@
 // The post-processing dock's project keys and the magnifier section's state
 // in "collapsibles.ini": round trips through a temporary INI file, projects
 // without keys or with damaged values, and Qt 4-style serialised floats.
-#include "../panels/panel_fixture.h"
+#include "panel_fixture.h"
 
 #include "MP_calc.h"
 #include "tools/cstencilpainter.h"

@@ -1,6 +1,6 @@
 // The hidden light-effect panel (the library's multiple tone-mapping mode and
 // edge protection) and the hidden web-animation panel.
-#include "../panels/panel_fixture.h"
+#include "panel_fixture.h"
 
 #include "MP_calc.h"
 

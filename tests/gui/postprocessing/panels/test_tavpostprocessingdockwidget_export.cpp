@@ -1,6 +1,6 @@
 // The export buttons of a plug-in run: which of the four a host and a
 // plug-in type show, and the cancel that ends without the save question.
-#include "../panels/panel_fixture.h"
+#include "panel_fixture.h"
 
 #include "MP_calc.h"
 
