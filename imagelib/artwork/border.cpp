@@ -20,11 +20,16 @@ struct BorderVars : MP_PictureVars {
     float col[3]; /* frame colour 0..1 */
 };
 
-BorderVars V;
 
 /* The row's distance from the nearer edge, less the frame width. */
-inline float rowDistance(int y) { return 0.5f - std::fabs((float)(V.H - 1 - y) / (float)V.H - 0.5f) - V.wy; }
-inline float colDistance(int x) { return 0.5f - std::fabs((float)(V.W - 1 - x) / (float)V.W - 0.5f) - V.wx; }
+inline float rowDistance(const BorderVars &V, int y)
+{
+    return 0.5f - std::fabs((float)(V.H - 1 - y) / (float)V.H - 0.5f) - V.wy;
+}
+inline float colDistance(const BorderVars &V, int x)
+{
+    return 0.5f - std::fabs((float)(V.W - 1 - x) / (float)V.W - 0.5f) - V.wx;
+}
 
 inline bool unit(float v) { return v >= 0.0f && v <= 1.0f; }
 
@@ -40,7 +45,7 @@ inline float keepWeight(float Ey, float bx)
     return s4 * s4;
 }
 
-inline bool rounded() { return !(V.q <= 0.1f); }
+inline bool rounded(const BorderVars &V) { return !(V.q <= 0.1f); }
 
 } // namespace
 
@@ -49,23 +54,25 @@ extern "C" {
 /* Corner curve: entry i = (i / 65535)^q. */
 void MP_TaskPre1_calcPixelBorder(TaskFuncParams tp)
 {
+    const BorderVars &V = MP_VarsOf<BorderVars>(tp);
     for (int i = tp.y_start; i < tp.y_end; ++i)
         MP_temp_table[i] = powf((float)i * (1.0f / 65535.0f), V.q);
 }
 
 void MP_Task_calcPixelBorder(TaskFuncParams tp)
 {
+    const BorderVars &V = MP_VarsOf<BorderVars>(tp);
     const MP_float3 col{V.col[0], V.col[1], V.col[2]};
     for (int y = tp.y_start; y < tp.y_end; ++y) {
-        const float by = rowDistance(y);
+        const float by = rowDistance(V, y);
         const bool rowInside = unit(by);
         const float Ey = rowInside ? powf(by, V.q) : 0.0f;
         MP_FullTaskRect<MP_Outside::RoundTrip>(tp.params, V.src, V.dst, V.W, 0, V.W, y, y + 1, V.layerType,
                                                V.layerOpacity, [&](int x, int, MP_float3 s, const uint16_t *) {
-                                                   const float bx = colDistance(x);
+                                                   const float bx = colDistance(V, x);
                                                    if (!rowInside || !unit(bx))
                                                        return col;
-                                                   if (!rounded())
+                                                   if (!rounded(V))
                                                        return s;
                                                    const float K = keepWeight(Ey, bx);
                                                    return MP_float3{s.x * K + col.x * (1.0f - K),
@@ -77,12 +84,13 @@ void MP_Task_calcPixelBorder(TaskFuncParams tp)
 
 void MP_Task_calcPixelBorderReduced(TaskFuncParams tp)
 {
+    const BorderVars &V = MP_VarsOf<BorderVars>(tp);
     const float c16[3] = {V.col[0] * 65535.0f, V.col[1] * 65535.0f, V.col[2] * 65535.0f};
     const uint16_t frame[3] = {(uint16_t)(int)c16[0], (uint16_t)(int)c16[1], (uint16_t)(int)c16[2]};
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         const uint16_t *s = V.src + (size_t)y * V.W * 3;
         uint16_t *d = V.dst + (size_t)y * V.W * 3;
-        const float by = rowDistance(y);
+        const float by = rowDistance(V, y);
         if (!unit(by)) {
             for (int x = 0; x < V.W; ++x)
                 std::copy(frame, frame + 3, d + 3 * x);
@@ -90,10 +98,10 @@ void MP_Task_calcPixelBorderReduced(TaskFuncParams tp)
         }
         const float Ey = powf(by, V.q);
         for (int x = 0; x < V.W; ++x) {
-            const float bx = colDistance(x);
+            const float bx = colDistance(V, x);
             if (!unit(bx)) {
                 std::copy(frame, frame + 3, d + 3 * x);
-            } else if (!rounded()) {
+            } else if (!rounded(V)) {
                 const uint16_t r = s[3 * x], g = s[3 * x + 1], b = s[3 * x + 2];
                 d[3 * x] = r;
                 d[3 * x + 1] = g;
@@ -109,14 +117,14 @@ void MP_Task_calcPixelBorderReduced(TaskFuncParams tp)
 
 int MP_calcPixelBorder(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    BorderVars V{};
     MP_LibGuard guard;
     if (W <= 0 || H <= 0 || !src || !dst || !params)
         return 0;
     MP_calcPrepareGeometry(W, H, MP_ROW_GEO_Border, params);
     MP_SetPicture(V, W, H, src, dst);
     V.q = 0.25f * MP_clamp(par(params, 0, 0, 0.4f), 0.0f, 1.0f) + 0.1f;
-    TaskFuncParams tp = {};
-    tp.params = params;
+    TaskFuncParams tp = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre1_calcPixelBorder, tp);
     const float w = MP_clamp(par(params, 1, 0, 0.05f), 0.0f, 1.0f) * 0.32f + 0.001f;
     const float M = (float)std::min(W, H);

@@ -8,6 +8,8 @@
 #include "core/mp_core.h"
 
 #include <cmath>
+#include <cstddef>
+#include <type_traits>
 
 using namespace mpart;
 
@@ -15,9 +17,10 @@ namespace {
 
 constexpr int kStructureSlot = 2;
 
-RemapFrame Frame;
-
+/* The block starts with the frame: remapKernel points the tasks at the
+ * frame, which is then the block itself. */
 struct GlassVars {
+    RemapFrame fr;
     float W, H;
     float sx, sy; /* texture texels per picture pixel */
     float r, lx, ly, lightNorm;
@@ -25,10 +28,9 @@ struct GlassVars {
     int Tw, Th;
 };
 
-GlassVars V;
-
-inline MP_float3 glassEffect(int ix, int iy)
+inline MP_float3 glassEffect(const GlassVars &V, int ix, int iy)
 {
+    const RemapFrame &Frame = V.fr;
     const float x = (float)ix, y = (float)iy;
     const float tx = x * V.sx - 0.5f * V.W * V.sx;
     const float ty = y * V.sy - 0.5f * V.H * V.sy;
@@ -53,22 +55,27 @@ inline uint16_t store(float v)
     return (uint16_t)(int)(65535.0f * v);
 }
 
+static_assert(std::is_standard_layout<GlassVars>::value && offsetof(GlassVars, fr) == 0, "the frame opens the block");
+
 } // namespace
 
 extern "C" {
 
 void MP_Task_calcPixelGlasStruct(TaskFuncParams tp)
 {
-    effectFullRect(tp.params, Frame, 0, Frame.W, tp.y_start, tp.y_end,
-                   [](int x, int y, MP_float3) { return glassEffect(x, y); });
+    const GlassVars &V = MP_VarsOf<GlassVars>(tp);
+    effectFullRect(tp.params, V.fr, 0, V.fr.W, tp.y_start, tp.y_end,
+                   [&V](int x, int y, MP_float3) { return glassEffect(V, x, y); });
 }
 
 void MP_Task_calcPixelGlasStructReduced(TaskFuncParams tp)
 {
+    const GlassVars &V = MP_VarsOf<GlassVars>(tp);
+    const RemapFrame &Frame = V.fr;
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         uint16_t *d = Frame.dst + (size_t)y * Frame.W * 3;
         for (int x = 0; x < Frame.W; ++x, d += 3) {
-            const MP_float3 e = glassEffect(x, y);
+            const MP_float3 e = glassEffect(V, x, y);
             d[0] = store(e.x);
             d[1] = store(e.y);
             d[2] = store(e.z);
@@ -87,8 +94,9 @@ int MP_calcPixelGlasStruct(int W, int H, uint16_t *src, uint16_t *dst, int, int 
         MP_NoteKernelTextureMissing();
         return MP_ERR_MEMORY;
     }
+    GlassVars V{};
     return remapKernel(
-        W, H, src, dst, dstBpp, params, MP_ROW_GEO_GlasStruct, 3, Frame, MP_Task_calcPixelGlasStruct,
+        W, H, src, dst, dstBpp, params, MP_ROW_GEO_GlasStruct, 3, V.fr, MP_Task_calcPixelGlasStruct,
         MP_Task_calcPixelGlasStructReduced,
         [&] {
             V.W = (float)W;

@@ -86,11 +86,10 @@ inline float lum01(const MP_Params *p, float r, float g, float b) { return p->lu
 struct StepVars {
     float steps;
 };
-StepVars Step;
 
 void fillStepTable(const TaskFuncParams &tp)
 {
-    const float sigma = Step.steps;
+    const float sigma = MP_VarsOf<StepVars>(tp).steps;
     const int lo = mppaint::clampRange(tp.y_start, 65536), hi = mppaint::clampRange(tp.y_end, 65536);
     for (int i = lo; i < hi; ++i) {
         if (i == 0) {
@@ -109,7 +108,6 @@ struct PosterizeVars : MP_PictureVars {
     float layerOpacity;
     mppaint::LumWeights lw;
 };
-PosterizeVars Post;
 
 /* ---- Psycho ---- */
 
@@ -119,9 +117,8 @@ struct PsychoVars {
     float dsat;   /* saturation shift */
     float spread; /* hue spread over the luminance */
 };
-PsychoVars Psy;
 
-inline MP_float3 psychoEffect(const MP_Params *p, MP_float3 c)
+inline MP_float3 psychoEffect(const PsychoVars &Psy, const MP_Params *p, MP_float3 c)
 {
     const float L = lum01(p, c.x, c.y, c.z);
     const Hsv hsv = toHsv(c.x, c.y, c.z);
@@ -141,9 +138,8 @@ struct PopartVars {
     float dsat;
     float distance;
 };
-PopartVars Pop;
 
-inline MP_float3 popartEffect(const MP_Params *p, int x, int y)
+inline MP_float3 popartEffect(const PopartVars &Pop, const MP_Params *p, int x, int y)
 {
     const RemapFrame &fr = Pop.fr;
     const int n = Pop.n;
@@ -180,9 +176,8 @@ struct SolarizeVars {
     RemapFrame fr;
     float kappa;
 };
-SolarizeVars Sol;
 
-inline MP_float3 solarizeEffect(const MP_Params *p, MP_float3 c)
+inline MP_float3 solarizeEffect(const SolarizeVars &Sol, const MP_Params *p, MP_float3 c)
 {
     const float L = lum01(p, c.x, c.y, c.z);
     float v = Sol.kappa * L;
@@ -231,21 +226,27 @@ void mainPass(TaskFuncParams &tp, int H, int layerRow, MP_TaskFunc full, MP_Task
     MP_RunBlocks(mpart::useFullTask(tp.params, layerRow) ? full : reduced, tp, H, 8);
 }
 
-/* The two tasks of an effect of the pixel's colour alone: the reduced one
- * writes the effect, the full one blends it by the frame's layer. */
-template <MP_float3 (*Effect)(const MP_Params *, MP_float3)>
-void colourEffectReduced(const TaskFuncParams &tp, const RemapFrame &fr)
+/* The two tasks of an effect of the pixel's colour alone, on the frame of
+ * the run's block: the reduced one writes the effect, the full one blends it
+ * by the frame's layer. */
+template <class Vars, MP_float3 (*Effect)(const Vars &, const MP_Params *, MP_float3)>
+void colourEffectReduced(const TaskFuncParams &tp)
 {
+    const Vars &v = MP_VarsOf<Vars>(tp);
+    const RemapFrame &fr = v.fr;
     const MP_Params *p = tp.params;
     MP_ReducedTaskRows(tp, fr.src, fr.dst, fr.W,
-                       [p](const uint16_t *s, uint16_t *d) { mp_put01(d, Effect(p, mp_pixel01(s))); });
+                       [p, &v](const uint16_t *s, uint16_t *d) { mp_put01(d, Effect(v, p, mp_pixel01(s))); });
 }
 
-template <MP_float3 (*Effect)(const MP_Params *, MP_float3)>
-void colourEffectFull(const TaskFuncParams &tp, const RemapFrame &fr)
+template <class Vars, MP_float3 (*Effect)(const Vars &, const MP_Params *, MP_float3)>
+void colourEffectFull(const TaskFuncParams &tp)
 {
+    const Vars &v = MP_VarsOf<Vars>(tp);
+    const RemapFrame &fr = v.fr;
     const MP_Params *p = tp.params;
-    mpart::effectFullRect(p, fr, 0, fr.W, tp.y_start, tp.y_end, [p](int, int, MP_float3 s) { return Effect(p, s); });
+    mpart::effectFullRect(p, fr, 0, fr.W, tp.y_start, tp.y_end,
+                          [p, &v](int, int, MP_float3 s) { return Effect(v, p, s); });
 }
 
 } // namespace
@@ -258,7 +259,7 @@ void MP_TaskPre1_calcPixelPosterize(TaskFuncParams tp) { fillStepTable(tp); }
 
 void MP_Task_calcPixelPosterizeReduced(TaskFuncParams tp)
 {
-    const PosterizeVars &v = Post;
+    const PosterizeVars &v = MP_VarsOf<PosterizeVars>(tp);
     MP_ReducedTaskRows(tp, v.src, v.dst, v.W, [&v](const uint16_t *s, uint16_t *d) {
         const float k = MP_temp_table[v.lw.of(s)];
         for (int c = 0; c < 3; ++c) {
@@ -270,7 +271,7 @@ void MP_Task_calcPixelPosterizeReduced(TaskFuncParams tp)
 
 void MP_Task_calcPixelPosterize(TaskFuncParams tp)
 {
-    const PosterizeVars &v = Post;
+    const PosterizeVars &v = MP_VarsOf<PosterizeVars>(tp);
     MP_FullTaskRect<MP_Outside::RoundTrip>(tp.params, v.src, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType,
                                            v.layerOpacity, [&v](int, int, MP_float3, const uint16_t *s) {
                                                const float k = MP_temp_table[v.lw.of(s)];
@@ -286,13 +287,14 @@ int MP_calcPixelPosterize(int W, int H, uint16_t *src, uint16_t *dst, int, int, 
     if (!validCall(W, H, src, dst, params))
         return 0;
     MP_calcPrepareGeometry(W, H, kPosterizeGeo, params);
+    StepVars Step{};
     Step.steps = (-0.3f * slider(params, 0, 0.48f) + 0.3f) * 0.99f + 0.005f;
     TaskFuncParams tp = MP_TaskOf(params, &Step);
     MP_RunTableBands(MP_TaskPre1_calcPixelPosterize, tp);
-    Post = PosterizeVars{{W, H, src, dst},
-                         MP_LayerType(params, kPosterizeLayer),
-                         MP_LayerOpacity(params, kPosterizeLayer),
-                         mppaint::LumWeights(params)};
+    PosterizeVars Post{{W, H, src, dst},
+                       MP_LayerType(params, kPosterizeLayer),
+                       MP_LayerOpacity(params, kPosterizeLayer),
+                       mppaint::LumWeights(params)};
     tp.vars = &Post;
     MP_RunBlocks(mpart::useFullTask(params, kPosterizeLayer) ? MP_Task_calcPixelPosterize
                                                              : MP_Task_calcPixelPosterizeReduced,
@@ -310,9 +312,9 @@ void MP_TaskPre1_calcPixelPsycho(TaskFuncParams tp)
         mp_knot_table(lo, hi, MP_temp2_table, k);
 }
 
-void MP_Task_calcPixelPsychoReduced(TaskFuncParams tp) { colourEffectReduced<psychoEffect>(tp, Psy.fr); }
+void MP_Task_calcPixelPsychoReduced(TaskFuncParams tp) { colourEffectReduced<PsychoVars, psychoEffect>(tp); }
 
-void MP_Task_calcPixelPsycho(TaskFuncParams tp) { colourEffectFull<psychoEffect>(tp, Psy.fr); }
+void MP_Task_calcPixelPsycho(TaskFuncParams tp) { colourEffectFull<PsychoVars, psychoEffect>(tp); }
 
 int MP_calcPixelPsycho(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
@@ -322,6 +324,7 @@ int MP_calcPixelPsycho(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_
     uint16_t *work = workPicture(W, H, params, kPsychoGeo);
     if (!work)
         return MP_ERR_MEMORY;
+    PsychoVars Psy{};
     TaskFuncParams tp = MP_TaskOf(params, &Psy);
     MP_RunTableBands(MP_TaskPre1_calcPixelPsycho, tp);
     Psy.fr = layerFrame(W, H, src, work, params, kPsychoLayer);
@@ -339,19 +342,21 @@ void MP_TaskPre1_calcPixelPopart(TaskFuncParams tp) { fillStepTable(tp); }
 
 void MP_Task_calcPixelPopartReduced(TaskFuncParams tp)
 {
+    const PopartVars &Pop = MP_VarsOf<PopartVars>(tp);
     const MP_Params *p = tp.params;
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         uint16_t *d = Pop.fr.dst + (size_t)y * Pop.fr.W * 3;
         for (int x = 0; x < Pop.fr.W; ++x, d += 3)
-            mp_put01(d, popartEffect(p, x, y));
+            mp_put01(d, popartEffect(Pop, p, x, y));
     }
 }
 
 void MP_Task_calcPixelPopart(TaskFuncParams tp)
 {
+    const PopartVars &Pop = MP_VarsOf<PopartVars>(tp);
     const MP_Params *p = tp.params;
     mpart::effectFullRect(p, Pop.fr, 0, Pop.fr.W, tp.y_start, tp.y_end,
-                          [p](int x, int y, MP_float3) { return popartEffect(p, x, y); });
+                          [p, &Pop](int x, int y, MP_float3) { return popartEffect(Pop, p, x, y); });
 }
 
 int MP_calcPixelPopart(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
@@ -362,9 +367,11 @@ int MP_calcPixelPopart(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_
     uint16_t *work = workPicture(W, H, params, kPopartGeo);
     if (!work)
         return MP_ERR_MEMORY;
+    StepVars Step{};
     Step.steps = (slider(params, 4, 1.0f) * -0.5f + 0.5f) * 0.99f + 0.005f;
     TaskFuncParams tp = MP_TaskOf(params, &Step);
     MP_RunTableBands(MP_TaskPre1_calcPixelPopart, tp);
+    PopartVars Pop{};
     Pop.fr = layerFrame(W, H, src, work, params, kPopartLayer);
     Pop.n = std::min(10, std::max(1, (int)(slider(params, 0, 0.12f) * 9.01f + 1.0f)));
     Pop.turn = slider(params, 1, 0.5f) - 0.5f;
@@ -378,9 +385,9 @@ int MP_calcPixelPopart(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_
 
 /* ---- ColorSolarize ---- */
 
-void MP_Task_calcPixelColorSolarizeReduced(TaskFuncParams tp) { colourEffectReduced<solarizeEffect>(tp, Sol.fr); }
+void MP_Task_calcPixelColorSolarizeReduced(TaskFuncParams tp) { colourEffectReduced<SolarizeVars, solarizeEffect>(tp); }
 
-void MP_Task_calcPixelColorSolarize(TaskFuncParams tp) { colourEffectFull<solarizeEffect>(tp, Sol.fr); }
+void MP_Task_calcPixelColorSolarize(TaskFuncParams tp) { colourEffectFull<SolarizeVars, solarizeEffect>(tp); }
 
 int MP_calcPixelColorSolarize(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
@@ -388,6 +395,7 @@ int MP_calcPixelColorSolarize(int W, int H, uint16_t *src, uint16_t *dst, int, i
     if (!validCall(W, H, src, dst, params))
         return 0;
     MP_calcPrepareGeometry(W, H, kSolarizeGeo, params);
+    SolarizeVars Sol{};
     Sol.fr = layerFrame(W, H, src, dst, params, kSolarizeLayer);
     Sol.kappa = slider(params, 0, 0.2f) * 5.0f + 0.999f;
     TaskFuncParams tp = MP_TaskOf(params, &Sol);

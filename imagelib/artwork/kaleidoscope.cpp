@@ -23,8 +23,6 @@ struct PassVars {
     float offset, twist, m, cx, cy;
 };
 
-PassVars P;
-
 struct BlendVars {
     int W;
     const uint16_t *src, *effect;
@@ -32,8 +30,6 @@ struct BlendVars {
     int layerType;
     float layerOpacity;
 };
-
-BlendVars B;
 
 } // namespace
 
@@ -43,7 +39,7 @@ void MP_TaskPre1_calcPixelKaleidoskop(TaskFuncParams tp) { MP_TaskPre1_calcPixel
 
 void MP_Task_calcPixelKaleidoskop(TaskFuncParams tp)
 {
-    const PassVars &v = P;
+    const PassVars &v = MP_VarsOf<PassVars>(tp);
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         const float dy = (float)y - v.cy;
         const uint16_t *irow = v.in + (size_t)y * v.W * 3;
@@ -67,9 +63,10 @@ void MP_Task_calcPixelKaleidoskop(TaskFuncParams tp)
 
 void MP_Taskblend_calcPixelKaleidoskop(TaskFuncParams tp)
 {
+    const BlendVars &B = MP_VarsOf<BlendVars>(tp);
     MP_FullTaskRect<MP_Outside::KeepRaw>(
         tp.params, B.src, B.dst, B.W, 0, B.W, tp.y_start, tp.y_end, B.layerType, B.layerOpacity,
-        [](int x, int y, MP_float3, const uint16_t *) { return mp_pixel01(B.effect + ((size_t)y * B.W + x) * 3); });
+        [&B](int x, int y, MP_float3, const uint16_t *) { return mp_pixel01(B.effect + ((size_t)y * B.W + x) * 3); });
 }
 
 int MP_calcPixelKaleidoskop(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params)
@@ -90,6 +87,7 @@ int MP_calcPixelKaleidoskop(int W, int H, uint16_t *src, uint16_t *dst, int srcB
 
     const int h = MP_ParamInt(MP_clamp(par(params, 0, 0, 0.25f), 0.0f, 1.0f) * 13.0f + 3.05f + 0.001f, 3, 16);
     const float psf = params->previewscalingfactor > 0.0f ? params->previewscalingfactor : 1.0f;
+    PassVars P{};
     P.W = W;
     P.H = H;
     P.offset = ((1.0f - (0.5f / (float)h * 2.0f + 0.5f)) - 0.75f) * 2.0f * kPi;
@@ -98,8 +96,7 @@ int MP_calcPixelKaleidoskop(int W, int H, uint16_t *src, uint16_t *dst, int srcB
     P.m = (1.0f / zoom) * 0.9995f;
     setCentre(P, W, H, params, 4);
 
-    TaskFuncParams tp = {};
-    tp.params = params;
+    TaskFuncParams tp = MP_TaskOf(params, &P);
     const uint16_t *in = src;
     uint16_t *out = Bp;
     for (int k = 0; k < h - 1; ++k) {
@@ -126,11 +123,13 @@ int MP_calcPixelKaleidoskop(int W, int H, uint16_t *src, uint16_t *dst, int srcB
     MP_calcPrepareGeometry(W, H, MP_ROW_GEO_Kaleidoskop, params);
     const int layerRow = MP_ROW_LAYER_Kaleidoskop;
     if (useFullTask(params, layerRow)) {
+        BlendVars B{};
         B.W = W;
         B.src = src;
         B.effect = A;
         B.dst = dst;
         MP_SetLayer(B, params, layerRow);
+        tp = MP_TaskOf(params, &B);
         MP_RunBlocks(MP_Taskblend_calcPixelKaleidoskop, tp, H, 0);
     } else {
         copyResult(dst, A, W, H);

@@ -9,12 +9,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <type_traits>
 
 using namespace mpart;
 
 namespace {
-
-RemapFrame Frame;
 
 /* Channel c bilinearly from the four pixels at columns X, min(X + 1, W - 1)
  * and rows Y, min(Y + 1, H - 1), weights fx, fy in 1/16384. */
@@ -30,7 +30,10 @@ inline int lerp14(const RemapFrame &fr, int X, int Y, int fx, int fy, int c)
 
 /* ---- LensCorrection ---- */
 
+/* The blocks of both kernels start with the frame: remapKernel points the
+ * tasks at the frame, which is then the block itself. */
 struct LensVars {
+    RemapFrame fr;
     float s;      /* raw strength, 0.5 none */
     float F;      /* 10 - k */
     float l;      /* lens zoom */
@@ -38,12 +41,10 @@ struct LensVars {
     float M;
 };
 
-LensVars Lens;
-
 /* The 16-bit source colour of pixel (x, y), false outside the picture. */
-inline bool lensPixel(int x, int y, int out[3])
+inline bool lensPixel(const LensVars &v, int x, int y, int out[3])
 {
-    const LensVars &v = Lens;
+    const RemapFrame &Frame = v.fr;
     const float W = (float)Frame.W, H = (float)Frame.H;
     const float u = ((float)x - W * v.px) / v.M, w = ((float)y - H * v.py) / v.M;
     float L = 1.0f;
@@ -68,16 +69,15 @@ inline bool lensPixel(int x, int y, int out[3])
 /* ---- ChromaticMove ---- */
 
 struct ChromaVars {
+    RemapFrame fr;
     float a[3]; /* per-channel ac + 10 - k */
     float px, py;
     float WM, HM;
 };
 
-ChromaVars Chroma;
-
-inline void chromaPixel(int x, int y, int out[3])
+inline void chromaPixel(const ChromaVars &v, int x, int y, int out[3])
 {
-    const ChromaVars &v = Chroma;
+    const RemapFrame &Frame = v.fr;
     const float W = (float)Frame.W, H = (float)Frame.H;
     const float u = v.WM * ((float)x / W - v.px), w = v.HM * ((float)y / H - v.py);
     const float r2 = u * u + w * w;
@@ -102,7 +102,7 @@ inline MP_float3 to01(const int v[3])
 }
 
 template <class Pixel>
-void fullRows(const TaskFuncParams &tp, Pixel pixel, bool blackOutside)
+void fullRows(const TaskFuncParams &tp, const RemapFrame &Frame, Pixel pixel, bool blackOutside)
 {
     effectFullRect(tp.params, Frame, 0, Frame.W, tp.y_start, tp.y_end, [&](int x, int y, MP_float3) {
         int v[3];
@@ -113,7 +113,7 @@ void fullRows(const TaskFuncParams &tp, Pixel pixel, bool blackOutside)
 }
 
 template <class Pixel>
-void reducedRows(const TaskFuncParams &tp, Pixel pixel)
+void reducedRows(const TaskFuncParams &tp, const RemapFrame &Frame, Pixel pixel)
 {
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         uint16_t *d = Frame.dst + (size_t)y * Frame.W * 3;
@@ -134,19 +134,33 @@ inline float slider(const MP_Params *p, int r, int i, float fallback)
     return MP_clamp(par(p, r, i, fallback), 0.0f, 1.0f);
 }
 
+static_assert(std::is_standard_layout<LensVars>::value && offsetof(LensVars, fr) == 0, "the frame opens the block");
+static_assert(std::is_standard_layout<ChromaVars>::value && offsetof(ChromaVars, fr) == 0, "the frame opens the block");
+
 } // namespace
 
 extern "C" {
 
-void MP_Task_calcPixelLensCorrection(TaskFuncParams tp) { fullRows(tp, lensPixel, true); }
-void MP_Task_calcPixelLensCorrectionReduced(TaskFuncParams tp) { reducedRows(tp, lensPixel); }
+void MP_Task_calcPixelLensCorrection(TaskFuncParams tp)
+{
+    const LensVars &V = MP_VarsOf<LensVars>(tp);
+    fullRows(
+        tp, V.fr, [&V](int x, int y, int v[3]) { return lensPixel(V, x, y, v); }, true);
+}
+
+void MP_Task_calcPixelLensCorrectionReduced(TaskFuncParams tp)
+{
+    const LensVars &V = MP_VarsOf<LensVars>(tp);
+    reducedRows(tp, V.fr, [&V](int x, int y, int v[3]) { return lensPixel(V, x, y, v); });
+}
 
 void MP_Task_calcPixelChromaticMove(TaskFuncParams tp)
 {
+    const ChromaVars &V = MP_VarsOf<ChromaVars>(tp);
     fullRows(
-        tp,
-        [](int x, int y, int v[3]) {
-            chromaPixel(x, y, v);
+        tp, V.fr,
+        [&V](int x, int y, int v[3]) {
+            chromaPixel(V, x, y, v);
             return true;
         },
         false);
@@ -154,15 +168,17 @@ void MP_Task_calcPixelChromaticMove(TaskFuncParams tp)
 
 void MP_Task_calcPixelChromaticMoveReduced(TaskFuncParams tp)
 {
-    reducedRows(tp, [](int x, int y, int v[3]) {
-        chromaPixel(x, y, v);
+    const ChromaVars &V = MP_VarsOf<ChromaVars>(tp);
+    reducedRows(tp, V.fr, [&V](int x, int y, int v[3]) {
+        chromaPixel(V, x, y, v);
         return true;
     });
 }
 
 int MP_calcPixelLensCorrection(int W, int H, uint16_t *src, uint16_t *dst, int, int dstBpp, MP_Params *params)
 {
-    return remapKernel(W, H, src, dst, dstBpp, params, MP_ROW_GEO_LensCorrection, MP_ROW_LAYER_LensCorrection, Frame,
+    LensVars Lens{};
+    return remapKernel(W, H, src, dst, dstBpp, params, MP_ROW_GEO_LensCorrection, MP_ROW_LAYER_LensCorrection, Lens.fr,
                        MP_Task_calcPixelLensCorrection, MP_Task_calcPixelLensCorrectionReduced, [&] {
                            LensVars &v = Lens;
                            v.s = slider(params, 0, 0, 0.5f);
@@ -180,7 +196,8 @@ int MP_calcPixelLensCorrection(int W, int H, uint16_t *src, uint16_t *dst, int, 
 
 int MP_calcPixelChromaticMove(int W, int H, uint16_t *src, uint16_t *dst, int, int dstBpp, MP_Params *params)
 {
-    return remapKernel(W, H, src, dst, dstBpp, params, MP_ROW_GEO_ChromaticMove, MP_ROW_LAYER_ChromaticMove, Frame,
+    ChromaVars Chroma{};
+    return remapKernel(W, H, src, dst, dstBpp, params, MP_ROW_GEO_ChromaticMove, MP_ROW_LAYER_ChromaticMove, Chroma.fr,
                        MP_Task_calcPixelChromaticMove, MP_Task_calcPixelChromaticMoveReduced, [&] {
                            ChromaVars &v = Chroma;
                            // With the sliders on 0..1, ac + 10 - k stays above 1.99.

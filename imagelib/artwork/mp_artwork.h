@@ -234,8 +234,9 @@ struct CentredRows {
 };
 
 /* Fills MP_temp_table entries 0..65535 with a sine table task in table
- * bands (MP_TaskPre1_calcPixelRotate or MP_TaskPre1_calcPixelHorizon). */
-void fillSineTable(MP_TaskFunc task);
+ * bands (MP_TaskPre1_calcPixelRotate or MP_TaskPre1_calcPixelHorizon); the
+ * task reads the call's block `vars`, if it has one. */
+void fillSineTable(MP_TaskFunc task, void *vars = nullptr);
 
 /* The column pass: columns 0..W split into blocks counted from the height
  * (as the row blocks are) and `tasks` tasks per block; tp.x_start and

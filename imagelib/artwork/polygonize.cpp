@@ -47,8 +47,6 @@ struct PolyVars {
     float layerOpacity = 1.0f;
 };
 
-PolyVars V;
-TaskFuncParams TaskParams;
 
 void report(float f) { C_AddMessage(category, progressstart + f * progressdelta); }
 
@@ -234,6 +232,7 @@ struct Buffers {
 int polygonize(int W, int H, const uint16_t *src, uint16_t *pic, MP_Params *params)
 {
     MP_GradientVars GV{};
+    PolyVars V{};
     const float psf = mp_finite_or(params->previewscalingfactor, 1.0f);
     const float ukm = mp_finite_or(params->unit_kernel_multiplier, 1.0f);
     const float p0 = mp_finite_or(params->p[0][0], 0.0f);
@@ -278,7 +277,7 @@ int polygonize(int W, int H, const uint16_t *src, uint16_t *pic, MP_Params *para
     GV.src = pic;
     GV.mask = b.gradient;
     GV.lum = b.grey;
-    TaskParams = MP_TaskOf(params, &GV);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &GV);
     MP_RunTableBands(MP_TaskPre1_calcPixelGradient, TaskParams);
     MP_RunRowBands(MP_TaskPre2_calcPixelGradient, TaskParams, H);
     for (int j = -kMaxGradientRadius; j <= kMaxGradientRadius; ++j) {
@@ -392,7 +391,6 @@ int polygonize(int W, int H, const uint16_t *src, uint16_t *pic, MP_Params *para
         meanColours(pic, b.map, pixels, polys, b.sums, b.colour);
     }
 
-    V = PolyVars{};
     V.W = W;
     V.H = H;
     V.pic = pic;

@@ -13,21 +13,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
+#include <type_traits>
 
 using namespace mpart;
 
 namespace {
 
-RemapFrame Frame;
-
+/* The mirror and reflection blocks start with the frame: the tasks are
+ * pointed at the frame, which is then the block itself. */
 struct MirrorVars {
+    RemapFrame fr;
     float d;
     int m;        /* the mirror row (VerMirror) or column (HorMirror) */
     bool columns; /* HorMirror */
 };
-
-MirrorVars Mirror;
 
 /* The mirrored pixel's weight for pixel index i (row or column) on an axis
  * of n, with its mirror index j; 0 where the pixel stays. */
@@ -54,12 +55,16 @@ inline MP_float3 mirrorEffect(const RemapFrame &fr, const MirrorVars &v, int x, 
 
 void mirrorFull(TaskFuncParams tp)
 {
+    const MirrorVars &Mirror = MP_VarsOf<MirrorVars>(tp);
+    const RemapFrame &Frame = Mirror.fr;
     effectFullRect(tp.params, Frame, 0, Frame.W, tp.y_start, tp.y_end,
-                   [](int x, int y, MP_float3 s) { return mirrorEffect(Frame, Mirror, x, y, s); });
+                   [&](int x, int y, MP_float3 s) { return mirrorEffect(Frame, Mirror, x, y, s); });
 }
 
 void mirrorReduced(TaskFuncParams tp)
 {
+    const MirrorVars &Mirror = MP_VarsOf<MirrorVars>(tp);
+    const RemapFrame &Frame = Mirror.fr;
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         const uint16_t *srow = Frame.src + (size_t)y * Frame.W * 3;
         uint16_t *drow = Frame.dst + (size_t)y * Frame.W * 3;
@@ -69,10 +74,9 @@ void mirrorReduced(TaskFuncParams tp)
 }
 
 struct ReflectionVars {
+    RemapFrame fr;
     float e, d, f, hy;
 };
-
-ReflectionVars Refl;
 
 /* Per row: whether it is at or below the horizon, its source row and the
  * weight of the mirror image. */
@@ -100,10 +104,11 @@ inline ReflRow reflectionRow(const ReflectionVars &v, int y, float W, float H)
     return r;
 }
 
-inline MP_float3 reflectionEffect(const ReflRow &r, int x, MP_float3 s)
+inline MP_float3 reflectionEffect(const ReflectionVars &Refl, const ReflRow &r, int x, MP_float3 s)
 {
     if (!r.below)
         return s;
+    const RemapFrame &Frame = Refl.fr;
     const MP_float3 m = MP_tex2D16intBilinear(Frame.W, Frame.H, Frame.src, (float)x, r.Y);
     const float ie = 1.0f - Refl.e;
     return MP_float3{r.k * m.x + s.x * ie, r.k * m.y + s.y * ie, r.k * m.z + s.z * ie};
@@ -118,7 +123,9 @@ struct UnderWaterVars {
     float layerOpacity;
 };
 
-UnderWaterVars UW;
+static_assert(std::is_standard_layout<MirrorVars>::value && offsetof(MirrorVars, fr) == 0, "the frame opens the block");
+static_assert(std::is_standard_layout<ReflectionVars>::value && offsetof(ReflectionVars, fr) == 0,
+              "the frame opens the block");
 
 } // namespace
 
@@ -133,7 +140,8 @@ static int mirrorKernel(int W, int H, uint16_t *src, uint16_t *dst, int dstBpp, 
 {
     const int geo = columns ? MP_ROW_GEO_HorMirror : MP_ROW_GEO_VerMirror;
     const int layer = columns ? MP_ROW_LAYER_HorMirror : MP_ROW_LAYER_VerMirror;
-    return remapKernel(W, H, src, dst, dstBpp, params, geo, layer, Frame,
+    MirrorVars Mirror{};
+    return remapKernel(W, H, src, dst, dstBpp, params, geo, layer, Mirror.fr,
                        columns ? MP_Task_calcPixelHorMirror : MP_Task_calcPixelVerMirror,
                        columns ? MP_Task_calcPixelHorMirrorReduced : MP_Task_calcPixelVerMirrorReduced, [&] {
                            Mirror.d = par(params, 0, 0) * 2.0f - 1.0f;
@@ -157,16 +165,20 @@ int MP_calcPixelVerMirror(int W, int H, uint16_t *src, uint16_t *dst, int, int d
 
 void MP_Task_calcPixelReflection(TaskFuncParams tp)
 {
+    const ReflectionVars &Refl = MP_VarsOf<ReflectionVars>(tp);
+    const RemapFrame &Frame = Refl.fr;
     const float W = (float)Frame.W, H = (float)Frame.H;
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         const ReflRow r = reflectionRow(Refl, y, W, H);
         effectFullRect(tp.params, Frame, tp.x_start, tp.x_end, y, y + 1,
-                       [&r](int x, int, MP_float3 s) { return reflectionEffect(r, x, s); });
+                       [&Refl, &r](int x, int, MP_float3 s) { return reflectionEffect(Refl, r, x, s); });
     }
 }
 
 void MP_Task_calcPixelReflectionReduced(TaskFuncParams tp)
 {
+    const ReflectionVars &Refl = MP_VarsOf<ReflectionVars>(tp);
+    const RemapFrame &Frame = Refl.fr;
     const float W = (float)Frame.W, H = (float)Frame.H;
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         const ReflRow r = reflectionRow(Refl, y, W, H);
@@ -175,7 +187,7 @@ void MP_Task_calcPixelReflectionReduced(TaskFuncParams tp)
         const uint16_t *srow = Frame.src + (size_t)y * Frame.W * 3;
         uint16_t *drow = Frame.dst + (size_t)y * Frame.W * 3;
         for (int x = tp.x_start; x < tp.x_end; ++x)
-            mp_put01(drow + 3 * x, reflectionEffect(r, x, mp_pixel01(srow + 3 * x)));
+            mp_put01(drow + 3 * x, reflectionEffect(Refl, r, x, mp_pixel01(srow + 3 * x)));
     }
 }
 
@@ -189,15 +201,14 @@ int MP_calcPixelReflection(int W, int H, uint16_t *src, uint16_t *dst, int, int,
         return MP_ERR_MEMORY;
     MP_calcPrepareGeometry(W, H, MP_ROW_GEO_Reflection, params);
     std::memcpy(result, src, (size_t)W * (size_t)H * 6);
+    ReflectionVars Refl{};
     Refl.e = par(params, 0, 0);
     Refl.d = par(params, 1, 0, 0.25f) * 2.0f - 0.5f;
     Refl.f = par(params, 2, 0, 0.25f);
     Refl.hy = par(params, 3, 1);
-    MP_SetPicture(Frame, W, H, src, result);
-    MP_SetLayer(Frame, params, 4);
-    TaskFuncParams tp = {};
-    tp.params = params;
-    tp.vars = &Frame;
+    MP_SetPicture(Refl.fr, W, H, src, result);
+    MP_SetLayer(Refl.fr, params, 4);
+    TaskFuncParams tp = MP_TaskOf(params, &Refl);
     runColumnBlocks(useFullTask(params, 4) ? MP_Task_calcPixelReflection : MP_Task_calcPixelReflectionReduced, tp, W,
                     H);
     copyResult(dst, result, W, H);
@@ -207,7 +218,7 @@ int MP_calcPixelReflection(int W, int H, uint16_t *src, uint16_t *dst, int, int,
 /* The channel after absorption a: (v (16384 - trunc(16384 a))) >> 14. */
 static inline int absorb(int v, float a) { return (v * (16384 - (int)(a * 16384.0f))) >> 14; }
 
-static inline void underWaterRow(int y, float &ar, float &ag, float &ab)
+static inline void underWaterRow(const UnderWaterVars &UW, int y, float &ar, float &ag, float &ab)
 {
     const float g = (float)y / (float)UW.H * 0.2f + UW.depth;
     ar = MP_clamp(1.5f * g, 0.0f, 1.0f);
@@ -217,9 +228,10 @@ static inline void underWaterRow(int y, float &ar, float &ag, float &ab)
 
 void MP_Task_calcPixelUnderWaterReduced(TaskFuncParams tp)
 {
+    const UnderWaterVars &UW = MP_VarsOf<UnderWaterVars>(tp);
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         float ar, ag, ab;
-        underWaterRow(y, ar, ag, ab);
+        underWaterRow(UW, y, ar, ag, ab);
         const uint16_t *s = UW.src + (size_t)y * UW.W * 3;
         uint16_t *d = UW.dst + (size_t)y * UW.W * 3;
         for (int x = 0; x < UW.W; ++x, s += 3, d += 3) {
@@ -233,10 +245,11 @@ void MP_Task_calcPixelUnderWaterReduced(TaskFuncParams tp)
 
 void MP_Task_calcPixelUnderWater(TaskFuncParams tp)
 {
+    const UnderWaterVars &UW = MP_VarsOf<UnderWaterVars>(tp);
     const RemapFrame fr{UW.W, UW.H, UW.src, UW.dst, UW.layerType, UW.layerOpacity};
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         float ar, ag, ab;
-        underWaterRow(y, ar, ag, ab);
+        underWaterRow(UW, y, ar, ag, ab);
         effectFullRect(tp.params, fr, 0, UW.W, y, y + 1, [&](int x, int yy, MP_float3) {
             const uint16_t *s = UW.src + ((size_t)yy * UW.W + x) * 3;
             return MP_float3{(float)absorb(s[0], ar) * kInv65535, (float)absorb(s[1], ag) * kInv65535,
@@ -251,6 +264,7 @@ int MP_calcPixelUnderWater(int W, int H, uint16_t *src, uint16_t *dst, int, int,
     if (W <= 0 || H <= 0 || !src || !dst || !params)
         return 0;
     MP_calcPrepareGeometry(W, H, MP_ROW_GEO_UnderWater, params);
+    UnderWaterVars UW{};
     UW.src = src;
     UW.dst = dst;
     UW.W = W;

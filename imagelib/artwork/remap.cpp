@@ -15,9 +15,10 @@ void copyResult(uint16_t *dst, const uint16_t *result, int W, int H)
         std::memcpy(dst, result, (size_t)W * (size_t)H * 6);
 }
 
-void fillSineTable(MP_TaskFunc task)
+void fillSineTable(MP_TaskFunc task, void *vars)
 {
     TaskFuncParams tp = {};
+    tp.vars = vars;
     MP_RunTableBands(task, tp, MP_TABLE_ENTRIES);
 }
 

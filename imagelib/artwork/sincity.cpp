@@ -25,7 +25,6 @@ struct SinCityVars {
     float exponent;   /* of the log curve */
     float factor;     /* 1 / (ln 2)^exponent */
 };
-SinCityVars SC;
 
 inline unsigned idx(float v) { return (unsigned)mpart::truncInt(65535.0f * v) & 0xFFFFu; }
 
@@ -37,7 +36,7 @@ struct Parts {
     float a;
 };
 
-inline Parts parts(const MP_Params *p, MP_float3 c)
+inline Parts parts(const SinCityVars &SC, const MP_Params *p, MP_float3 c)
 {
     Parts r;
     r.grey = MP_temp_table[idx(p->lumr * c.x + p->lumg * c.y + p->lumb * c.z)];
@@ -56,17 +55,17 @@ inline MP_float3 mix(const Parts &q, float wColour, float wGrey)
                      q.colour.z * wColour + q.grey * wGrey};
 }
 
-inline MP_float3 sinCity(const MP_Params *p, MP_float3 c)
+inline MP_float3 sinCity(const SinCityVars &SC, const MP_Params *p, MP_float3 c)
 {
-    const Parts q = parts(p, c);
+    const Parts q = parts(SC, p, c);
     const float s = 1.0f - q.a, s2 = s * s, s4 = s2 * s2;
     const float k = s4 * s4;
     return mix(q, k, 1.0f - k);
 }
 
-inline MP_float3 invSinCity(const MP_Params *p, MP_float3 c)
+inline MP_float3 invSinCity(const SinCityVars &SC, const MP_Params *p, MP_float3 c)
 {
-    const Parts q = parts(p, c);
+    const Parts q = parts(SC, p, c);
     const float d = q.a * 1.2f - 0.2f;
     if (d < 0.0f)
         return mix(q, 0.0f, 1.0f);
@@ -80,28 +79,31 @@ void tables(const TaskFuncParams &tp)
     const int lo = mppaint::clampRange(tp.y_start, 65536), hi = mppaint::clampRange(tp.y_end, 65536);
     if (hi <= lo)
         return;
+    const SinCityVars &SC = MP_VarsOf<SinCityVars>(tp);
     const float *k = tp.params->p[kCurveRow];
     mp_knot_table(lo, hi, MP_temp_table, k);
     for (int i = lo; i < hi; ++i)
         MP_temp2_table[i] = std::pow(std::log(1.0f + (float)i * kInv65535), SC.exponent) * SC.factor;
 }
 
-template <MP_float3 (*Effect)(const MP_Params *, MP_float3)>
+template <MP_float3 (*Effect)(const SinCityVars &, const MP_Params *, MP_float3)>
 void reducedRows(const TaskFuncParams &tp)
 {
+    const SinCityVars &SC = MP_VarsOf<SinCityVars>(tp);
     const MP_Params *p = tp.params;
     MP_ReducedTaskRows(tp, SC.fr.src, SC.fr.dst, SC.fr.W,
-                       [p](const uint16_t *s, uint16_t *d) { mp_put01(d, Effect(p, mp_pixel01(s))); });
+                       [p, &SC](const uint16_t *s, uint16_t *d) { mp_put01(d, Effect(SC, p, mp_pixel01(s))); });
 }
 
-template <MP_float3 (*Effect)(const MP_Params *, MP_float3)>
+template <MP_float3 (*Effect)(const SinCityVars &, const MP_Params *, MP_float3)>
 void fullRows(const TaskFuncParams &tp)
 {
+    const SinCityVars &SC = MP_VarsOf<SinCityVars>(tp);
     const MP_Params *p = tp.params;
     // Outside the selection the source is written unchanged.
-    MP_FullTaskRect<MP_Outside::KeepRaw>(p, SC.fr.src, SC.fr.dst, SC.fr.W, 0, SC.fr.W, tp.y_start, tp.y_end,
-                                         SC.fr.layerType, SC.fr.layerOpacity,
-                                         [p](int, int, MP_float3 s, const uint16_t *) { return Effect(p, s); });
+    MP_FullTaskRect<MP_Outside::KeepRaw>(
+        p, SC.fr.src, SC.fr.dst, SC.fr.W, 0, SC.fr.W, tp.y_start, tp.y_end, SC.fr.layerType, SC.fr.layerOpacity,
+        [p, &SC](int, int, MP_float3 s, const uint16_t *) { return Effect(SC, p, s); });
 }
 
 int runSinCity(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, MP_TaskFunc pre, MP_TaskFunc full,
@@ -111,6 +113,7 @@ int runSinCity(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, MP
     if (W <= 0 || H <= 0 || !src || !dst || !params)
         return 0;
     MP_calcPrepareGeometry(W, H, kGeoRow, params);
+    SinCityVars SC{};
     SC.fr = mpart::RemapFrame{W, H, src, dst, MP_LayerType(params, kLayerRow), MP_LayerOpacity(params, kLayerRow)};
     // The picked colour, each channel in 0..1, so its direction always exists.
     SC.target = MP_normalize(MP_float3{mppaint::slider(params, kColourRow, 2, 0.43f) + 0.001f,

@@ -27,13 +27,11 @@ struct LayerVars {
     float opacity;
 };
 
-LayerVars L;
-TaskFuncParams TaskParams;
 
 /* The full blend of the drawn picture over the copy, rows of the task. */
 void layerRows(const TaskFuncParams &tp)
 {
-    const LayerVars &v = L;
+    const LayerVars &v = MP_VarsOf<LayerVars>(tp);
     MP_FullTaskRect<MP_Outside::RoundTrip>(
         tp.params, v.base, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType, v.opacity,
         [&v](int x, int y, MP_float3, const uint16_t *) { return mp_pixel01(v.dst + ((size_t)y * v.W + x) * 3); });
@@ -135,9 +133,9 @@ int spriteKernel(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, 
         std::memcpy(dst, src, bytes);
     draw(dst);
     MP_calcPrepareGeometry(W, H, geoRow, params);
-    L = LayerVars{W, H, copy, dst, MP_LayerType(params, layerRow), MP_LayerOpacity(params, layerRow)};
+    LayerVars L{W, H, copy, dst, MP_LayerType(params, layerRow), MP_LayerOpacity(params, layerRow)};
     if (MP_UseFullTask(params, layerRow)) {
-        TaskParams = MP_TaskOf(params, &L);
+        TaskFuncParams TaskParams = MP_TaskOf(params, &L);
         MP_RunBlocks(layerTask, TaskParams, H, 0);
     }
     return 0;

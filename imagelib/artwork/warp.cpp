@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <type_traits>
 
 using namespace mpart;
 
@@ -19,18 +21,18 @@ namespace {
 /* The longest streak in samples, less one. */
 constexpr int kMaxWarpLength = 500;
 
-RemapFrame Frame;
-
+/* The block starts with the frame: remapKernel points the tasks at the
+ * frame, which is then the block itself. */
 struct WarpVars {
+    RemapFrame fr;
     float length, glow, cx, cy;
     float lumr, lumg, lumb;
     const float *knots; /* the curve row: x, y interleaved, six points */
 };
 
-WarpVars V;
-
 inline MP_float3 warpEffect(const WarpVars &v, int x, int y, MP_float3 s)
 {
+    const RemapFrame &Frame = v.fr;
     const int W = Frame.W, H = Frame.H;
     const float cx = v.cx, cy = v.cy;
     const float D = std::sqrt((float)W * (float)W + (float)H * (float)H);
@@ -66,24 +68,29 @@ inline MP_float3 warpEffect(const WarpVars &v, int x, int y, MP_float3 s)
     return MP_float3{s.x * (1.0f - m) + t.x * m, s.y * (1.0f - m) + t.y * m, s.z * (1.0f - m) + t.z * m};
 }
 
+static_assert(std::is_standard_layout<WarpVars>::value && offsetof(WarpVars, fr) == 0, "the frame opens the block");
+
 } // namespace
 
 extern "C" {
 
 void MP_TaskPre1_calcPixelWarp(TaskFuncParams tp)
 {
-    const float *k = V.knots;
+    const float *k = MP_VarsOf<WarpVars>(tp).knots;
     mp_knot_table(tp.y_start, tp.y_end, MP_temp_table, k);
 }
 
 void MP_Task_calcPixelWarp(TaskFuncParams tp)
 {
-    effectFullRect(tp.params, Frame, 0, Frame.W, tp.y_start, tp.y_end,
-                   [](int x, int y, MP_float3 s) { return warpEffect(V, x, y, s); });
+    const WarpVars &V = MP_VarsOf<WarpVars>(tp);
+    effectFullRect(tp.params, V.fr, 0, V.fr.W, tp.y_start, tp.y_end,
+                   [&V](int x, int y, MP_float3 s) { return warpEffect(V, x, y, s); });
 }
 
 void MP_Task_calcPixelWarpReduced(TaskFuncParams tp)
 {
+    const WarpVars &V = MP_VarsOf<WarpVars>(tp);
+    const RemapFrame &Frame = V.fr;
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         const uint16_t *srow = Frame.src + (size_t)y * Frame.W * 3;
         uint16_t *drow = Frame.dst + (size_t)y * Frame.W * 3;
@@ -94,10 +101,11 @@ void MP_Task_calcPixelWarpReduced(TaskFuncParams tp)
 
 int MP_calcPixelWarp(int W, int H, uint16_t *src, uint16_t *dst, int, int dstBpp, MP_Params *params)
 {
-    return remapKernel(W, H, src, dst, dstBpp, params, MP_ROW_GEO_Warp, MP_ROW_LAYER_Warp, Frame, MP_Task_calcPixelWarp,
+    WarpVars V{};
+    return remapKernel(W, H, src, dst, dstBpp, params, MP_ROW_GEO_Warp, MP_ROW_LAYER_Warp, V.fr, MP_Task_calcPixelWarp,
                        MP_Task_calcPixelWarpReduced, [&] {
                            V.knots = params->p[MP_ROW_SPLINE_Warp];
-                           fillSineTable(MP_TaskPre1_calcPixelWarp);
+                           fillSineTable(MP_TaskPre1_calcPixelWarp, &V);
                            // The streak length is limited to the longest
                            // streak, however large the row's value.
                            V.length = MP_clamp(1.0f + par(params, 0, 0) * (float)kMaxWarpLength, 1.0f,

@@ -10,14 +10,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <type_traits>
 
 using namespace mpart;
 
 namespace {
 
-RemapFrame Frame;
-
+/* The block starts with the frame: remapKernel points the tasks at the
+ * frame, which is then the block itself. */
 struct WaveVars {
+    RemapFrame fr;
     float W, H, invW, invH;
     /* table index per pixel of argument: frequency / side / 2 pi x 65535 */
     float kx1, ky1, kx3, ky3, kx17, ky21;
@@ -28,25 +31,24 @@ struct WaveVars {
     const float *knots;
 };
 
-WaveVars V;
-
 /* Sine and cosine of the wave with index scale k at argument a; an index
  * past the int range wraps as the integer minimum does (to entry 0). */
 inline float S(float k, float a) { return MP_temp2_table[index16(k * a)]; }
 inline float C(float k, float a) { return MP_temp3_table[index16(k * a)]; }
 
-inline float zoomX(float X) { return ((X * V.invW - 0.5f) * V.c + 0.5f) * V.W; }
-inline float zoomY(float Y) { return ((Y * V.invH - 0.5f) * V.c + 0.5f) * V.H; }
+inline float zoomX(const WaveVars &V, float X) { return ((X * V.invW - 0.5f) * V.c + 0.5f) * V.W; }
+inline float zoomY(const WaveVars &V, float Y) { return ((Y * V.invH - 0.5f) * V.c + 0.5f) * V.H; }
 
 /* The effect colour of pixel (x, y); false where the displaced position
  * lies outside the picture (black). */
-inline bool waveEffect(int ix, int iy, MP_float3 &e)
+inline bool waveEffect(const WaveVars &V, int ix, int iy, MP_float3 &e)
 {
+    const RemapFrame &Frame = V.fr;
     const float x = (float)ix, y = (float)iy, t = V.tau;
     const float cv = C(V.ky1, y - x + t * -6.7f);
     const float sh = S(V.kx1, y + x + t * 5.0f);
-    const float X = zoomX(V.W * V.ax * sh + x);
-    const float Y = zoomY(cv * (V.H * V.ay) + y);
+    const float X = zoomX(V, V.W * V.ax * sh + x);
+    const float Y = zoomY(V, cv * (V.H * V.ay) + y);
     if (!insidePicture(X, Y, Frame.W, Frame.H))
         return false;
     const MP_float3 s = MP_tex2D16intBilinear(Frame.W, Frame.H, Frame.src, X, Y);
@@ -54,9 +56,9 @@ inline bool waveEffect(int ix, int iy, MP_float3 &e)
     const float U = V.W * l * 0.1f + x;
     const float Vv = V.H * l * -0.1f + y;
     const float w1 = S(V.kx3, U + Vv + 2.1f * t);
-    const float N = zoomX(V.W * V.ax * w1 * 1.5f + U);
+    const float N = zoomX(V, V.W * V.ax * w1 * 1.5f + U);
     const float w2 = C(V.ky3, Vv - U + t * -2.5f);
-    const float M = zoomY(V.H * V.ay * w2 * 1.5f + Vv);
+    const float M = zoomY(V, V.H * V.ay * w2 * 1.5f + Vv);
     const float w3 = S(V.kx17, N + M + t * -1.3f);
     const float w4 = C(V.ky21, M - N + t * 1.9f);
     float b = std::fabs(w3 + w4) * -0.5f + 1.0f;
@@ -69,13 +71,15 @@ inline bool waveEffect(int ix, int iy, MP_float3 &e)
 
 inline uint16_t store(float v) { return v > 1.0f ? (uint16_t)65535 : (uint16_t)truncInt(65535.0f * v); }
 
+static_assert(std::is_standard_layout<WaveVars>::value && offsetof(WaveVars, fr) == 0, "the frame opens the block");
+
 } // namespace
 
 extern "C" {
 
 void MP_TaskPre1_calcPixelWaveDistort(TaskFuncParams tp)
 {
-    const float *k = V.knots;
+    const float *k = MP_VarsOf<WaveVars>(tp).knots;
     mp_knot_table(tp.y_start, tp.y_end, MP_temp_table, k);
     for (int i = tp.y_start; i < tp.y_end; ++i) {
         const float a = (float)i * (1.0f / 65535.0f) * kPi * 2.0f;
@@ -86,20 +90,23 @@ void MP_TaskPre1_calcPixelWaveDistort(TaskFuncParams tp)
 
 void MP_Task_calcPixelWaveDistort(TaskFuncParams tp)
 {
-    effectFullRect(tp.params, Frame, 0, Frame.W, tp.y_start, tp.y_end, [](int x, int y, MP_float3) {
+    const WaveVars &V = MP_VarsOf<WaveVars>(tp);
+    effectFullRect(tp.params, V.fr, 0, V.fr.W, tp.y_start, tp.y_end, [&V](int x, int y, MP_float3) {
         MP_float3 e{0.0f, 0.0f, 0.0f};
-        waveEffect(x, y, e);
+        waveEffect(V, x, y, e);
         return e;
     });
 }
 
 void MP_Task_calcPixelWaveDistortReduced(TaskFuncParams tp)
 {
+    const WaveVars &V = MP_VarsOf<WaveVars>(tp);
+    const RemapFrame &Frame = V.fr;
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         uint16_t *d = Frame.dst + (size_t)y * Frame.W * 3;
         for (int x = 0; x < Frame.W; ++x, d += 3) {
             MP_float3 e;
-            if (!waveEffect(x, y, e)) {
+            if (!waveEffect(V, x, y, e)) {
                 d[0] = d[1] = d[2] = 0;
                 continue;
             }
@@ -112,8 +119,9 @@ void MP_Task_calcPixelWaveDistortReduced(TaskFuncParams tp)
 
 int MP_calcPixelWaveDistort(int W, int H, uint16_t *src, uint16_t *dst, int, int dstBpp, MP_Params *params)
 {
+    WaveVars V{};
     return remapKernel(
-        W, H, src, dst, dstBpp, params, MP_ROW_GEO_WaveDistort, 6, Frame, MP_Task_calcPixelWaveDistort,
+        W, H, src, dst, dstBpp, params, MP_ROW_GEO_WaveDistort, 6, V.fr, MP_Task_calcPixelWaveDistort,
         MP_Task_calcPixelWaveDistortReduced,
         [&] {
             V.knots = params->p[MP_ROW_SPLINE_WaveDistort];
@@ -138,7 +146,7 @@ int MP_calcPixelWaveDistort(int W, int H, uint16_t *src, uint16_t *dst, int, int
             V.lumr = mp_finite_or(params->lumr, 0.0f);
             V.lumg = mp_finite_or(params->lumg, 0.0f);
             V.lumb = mp_finite_or(params->lumb, 0.0f);
-            fillSineTable(MP_TaskPre1_calcPixelWaveDistort);
+            fillSineTable(MP_TaskPre1_calcPixelWaveDistort, &V);
         },
         4);
 }

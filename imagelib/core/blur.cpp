@@ -466,8 +466,6 @@ struct BlurTaskVars {
     void *out;
     void *sums; // one running sum per column and channel; tasks use disjoint slices
 };
-BlurTaskVars TaskParamsV;
-TaskFuncParams TaskParams;
 
 template <class L>
 void horTask(TaskFuncParams p)
@@ -517,6 +515,8 @@ int blurMulti(PassPlan plan, int W, int H, const typename L::T *src, typename L:
         return -1;
 
     const int n = MP_RowBandCount();
+    BlurTaskVars TaskParamsV{};
+    TaskFuncParams TaskParams{};
     for (int i = 0; i < plan.n; ++i) {
         TaskParamsV.width = W;
         TaskParamsV.height = H;
@@ -528,7 +528,7 @@ int blurMulti(PassPlan plan, int W, int H, const typename L::T *src, typename L:
 
         TaskParams = TaskFuncParams{};
         TaskParams.vars = &TaskParamsV;
-        MP_ForEachBand(H, n, [hor](int start, int end) {
+        MP_ForEachBand(H, n, [hor, &TaskParams](int start, int end) {
             TaskParams.y_start = start;
             TaskParams.y_end = end;
             C_AddTask(hor, TaskParams);

@@ -40,15 +40,13 @@ struct RotateTaskVars {
     // flips and mirrors
     void *buf;
 };
-RotateTaskVars TaskParamsV;
-TaskFuncParams TaskParams;
 
 constexpr float kPi = 3.1415927f;
 
 // Posts fn over the bands of [0, total) and waits.
-void postBands(MP_TaskFunc fn, int total, int n)
+void postBands(TaskFuncParams TaskParams, MP_TaskFunc fn, int total, int n)
 {
-    MP_ForEachBand(total, n, [fn](int start, int end) {
+    MP_ForEachBand(total, n, [fn, &TaskParams](int start, int end) {
         TaskParams.y_start = start;
         TaskParams.y_end = end;
         C_AddTask(fn, TaskParams);
@@ -152,13 +150,13 @@ void mirrorRows(const TaskFuncParams &p)
 void runInPlace(void *buf, int W, int H, MP_TaskFunc task, int rows)
 {
     MP_LibGuard g;
-    TaskParamsV = RotateTaskVars{};
+    RotateTaskVars TaskParamsV{};
     TaskParamsV.width = W;
     TaskParamsV.height = H;
     TaskParamsV.buf = buf;
-    TaskParams = TaskFuncParams{};
+    TaskFuncParams TaskParams{};
     TaskParams.vars = &TaskParamsV;
-    postBands(task, rows, MP_ThreadBands());
+    postBands(TaskParams, task, rows, MP_ThreadBands());
 }
 
 void flip(void *buf, int W, int H, MP_TaskFunc task)
@@ -200,7 +198,8 @@ int MP_UI_RotateBuffer(int W, int H, unsigned short *src, unsigned short *dst, i
     if (!tmp)
         return -1;
 
-    TaskParams = TaskFuncParams{};
+    RotateTaskVars TaskParamsV{};
+    TaskFuncParams TaskParams{};
     TaskParams.vars = &TaskParamsV;
     MP_RunTableBands(MP_TaskPre1_RotateBuffer, TaskParams);
 
@@ -221,6 +220,8 @@ int MP_UI_RotateBuffer(int W, int H, unsigned short *src, unsigned short *dst, i
     cy = mp_finite_or(cy, 0.5f);
 
     TaskParamsV = RotateTaskVars{};
+    TaskParams = TaskFuncParams{};
+    TaskParams.vars = &TaskParamsV;
     TaskParamsV.width = W;
     TaskParamsV.height = H;
     TaskParamsV.theta = (angle - 0.75f) * 2.0f * kPi;
@@ -236,7 +237,7 @@ int MP_UI_RotateBuffer(int W, int H, unsigned short *src, unsigned short *dst, i
     const MP_TaskFunc task = seamless ? MP_Task_RotateBufferSeemless : MP_Task_RotateBuffer;
     MP_ForEachBlockBand(
         H, MP_ThreadBands(), MP_RowBandCount(),
-        [task](int start, int end) {
+        [task, &TaskParams](int start, int end) {
             TaskParams.y_start = start;
             TaskParams.y_end = end;
             C_AddTask(task, TaskParams);

@@ -93,8 +93,6 @@ struct ArtifactVars {
     int levels;
 };
 
-ArtifactVars AV;
-TaskFuncParams TaskParams;
 
 } // namespace
 
@@ -194,7 +192,7 @@ int MP_calcPixelRemoveArtifacts(int sizex, int sizey, uint16_t *src, uint16_t *d
         return MP_ERR_MEMORY;
     }
     MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_RemoveArtifacts, params);
-    AV = ArtifactVars{};
+    ArtifactVars AV{};
     AV.sizex = sizex;
     AV.sizey = sizey;
     AV.source = dst;
@@ -202,7 +200,7 @@ int MP_calcPixelRemoveArtifacts(int sizex, int sizey, uint16_t *src, uint16_t *d
     AV.flat = flat;
     AV.strength = 1.0f - unit(params->p[0][0]);
     AV.levels = MP_RemoveArtifactsLevels(params->p[1][0]);
-    TaskParams = MP_TaskOf(params, &AV);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &AV);
     {
         MP_ProgressSpan span;
         progressdelta *= 0.7f;

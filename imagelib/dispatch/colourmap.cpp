@@ -40,15 +40,13 @@ struct ColmapVars {
     float tablePar2 = 0.0f;
 };
 
-ColmapVars s_vars;
-
 
 // Posts fn over [0, total) in n bands by the frame's band rule; waits.
-void postBands(MP_TaskFunc fn, int n, int total)
+void postBands(ColmapVars &v, MP_TaskFunc fn, int n, int total)
 {
     TaskFuncParams tp;
     std::memset(&tp, 0, sizeof tp);
-    tp.vars = &s_vars;
+    tp.vars = &v;
     MP_RunRowBands(fn, tp, total, n);
 }
 
@@ -247,7 +245,7 @@ int MP_MT_BlurColmap(int size, int passes, int sizex, int sizey, const short *sr
     int *sums = (int *)malloc((size_t)sizex * 3 * sizeof(int));
     if (!sums)
         return -1;
-    ColmapVars &v = s_vars;
+    ColmapVars v{};
     v.width = sizex;
     v.height = sizey;
     v.colsums = sums;
@@ -256,12 +254,12 @@ int MP_MT_BlurColmap(int size, int passes, int sizex, int sizey, const short *sr
     for (int p = 0; p < passes; ++p) {
         v.in = p == 0 ? src : dst;
         v.out = tmp;
-        postBands(MP_hor_BlurColmap, n, sizey);
+        postBands(v, MP_hor_BlurColmap, n, sizey);
         v.in = tmp;
         v.out = dst;
         TaskFuncParams tp;
         std::memset(&tp, 0, sizeof tp);
-        tp.vars = &s_vars;
+        tp.vars = &v;
         tp.y_start = 0;
         tp.y_end = sizey;
         for (int k = 0; k < n; ++k) {
@@ -289,7 +287,7 @@ int MP_calcTMcalcColmap(const unsigned short *src, short *colmap, int sizex, int
     static const int detailBits[] = {0x10000, 0x20000, 0x40000, 0x80000};
     static const float fractions[] = {0.0f, 0.025f, 0.05f, 0.075f, 0.1f};
 
-    ColmapVars &v = s_vars;
+    ColmapVars v{};
     v.width = sizex;
     v.height = sizey;
 
@@ -298,7 +296,7 @@ int MP_calcTMcalcColmap(const unsigned short *src, short *colmap, int sizex, int
         v.src = src;
         v.map = colmap;
         v.power = power;
-        postBands(MP_task_calcTMcalcColmap, rowBandCount(), sizey);
+        postBands(v, MP_task_calcTMcalcColmap, rowBandCount(), sizey);
     }
 
     const int sizeIdx = highestBit(mode, sizeBits, 4);
@@ -352,7 +350,7 @@ int MP_calcTMcalcColmap(const unsigned short *src, short *colmap, int sizex, int
     v.map = colmap;
     v.blurred = st_colmap2;
     v.detail = st_detpic;
-    postBands(MP_task_calcTMblendDetailBlurColmap, rowBandCount(), sizey);
+    postBands(v, MP_task_calcTMblendDetailBlurColmap, rowBandCount(), sizey);
     return 0;
 }
 
@@ -362,8 +360,9 @@ void MP_Pre_calcPixelMWtable(float x)
     // A weight that is not a finite number counts as 0 (no mask weighting).
     if (!std::isfinite(x))
         x = 0.0f;
-    s_vars.tablePar1 = 2.0f * x;
-    postBands(MP_TaskPre_calcPixelMWtable, MP_ThreadBands(), 65536);
+    ColmapVars v{};
+    v.tablePar1 = 2.0f * x;
+    postBands(v, MP_TaskPre_calcPixelMWtable, MP_ThreadBands(), 65536);
 }
 
 } // extern "C"

@@ -38,8 +38,6 @@ struct SystemVars {
     uint16_t *table = nullptr;
 };
 
-SystemVars s_vars;
-
 /* The checks every system kernel starts with: -2 for a missing picture or
  * parameter block, 0 (nothing to do) for an empty picture, 1 to go on. */
 int entryCheck(int sizex, int sizey, const uint16_t *src, const uint16_t *dst, const MP_Params *params)
@@ -56,10 +54,10 @@ int entryCheck(int sizex, int sizey, const uint16_t *src, const uint16_t *dst, c
     if (const int r = entryCheck(sizex, sizey, src, dst, params); r <= 0)                                              \
     return r
 
-/* The shared variable block, set to the picture of a call. */
-SystemVars &pictureVars(int sizex, int sizey, const uint16_t *src, uint16_t *dst)
+/* A call's variable block, set to its picture. */
+SystemVars pictureVars(int sizex, int sizey, const uint16_t *src, uint16_t *dst)
 {
-    SystemVars &v = s_vars;
+    SystemVars v{};
     v.width = sizex;
     v.height = sizey;
     v.src = src;
@@ -81,12 +79,12 @@ int viaScratch(int sizex, int sizey, uint16_t *dst, Fill &&fill)
     return 0;
 }
 
-TaskFuncParams taskBase(MP_Params *params)
+TaskFuncParams taskBase(SystemVars &v, MP_Params *params)
 {
     TaskFuncParams tp;
     std::memset(&tp, 0, sizeof tp);
     tp.params = params;
-    tp.vars = &s_vars;
+    tp.vars = &v;
     return tp;
 }
 
@@ -131,12 +129,12 @@ int MP_calcPixelColorSpaceConversion(int sizex, int sizey, uint16_t *src, uint16
                                      MP_Params *params)
 {
     SYSTEM_ENTRY;
-    SystemVars &v = pictureVars(sizex, sizey, src, dst);
+    SystemVars v = pictureVars(sizex, sizey, src, dst);
     for (int i = 0; i < 9; ++i) {
         v.m1[i] = (int)(matrixEntry(params->p[3][i]) * 1024.0f);
         v.m2[i] = (int)(matrixEntry(params->p[4][i]) * 1024.0f);
     }
-    TaskFuncParams tp = taskBase(params);
+    TaskFuncParams tp = taskBase(v, params);
     MP_RunBlocks(MP_Task_calcPixelColorSpaceConversion, tp, sizey, 0);
     return 0;
 }
@@ -210,7 +208,7 @@ int MP_calcPixelCombinedPrePass(int sizex, int sizey, uint16_t *src, uint16_t *d
 {
     SYSTEM_ENTRY;
     return viaScratch(sizex, sizey, dst, [&](uint16_t *out) {
-        SystemVars &v = pictureVars(sizex, sizey, src, out);
+        SystemVars v = pictureVars(sizex, sizey, src, out);
         v.smooth = params->p[0][0];
         v.shadow = params->p[1][0];
         const float wr = params->p[2][0], wg = params->p[2][1], wb = params->p[2][2];
@@ -230,7 +228,7 @@ int MP_calcPixelCombinedPrePass(int sizex, int sizey, uint16_t *src, uint16_t *d
             v.ilum[i] = (l >= 0.0f && l <= 1.0f) ? (int)(l * 16383.0f) : (l > 1.0f ? 16383 : 0);
         }
         v.panorama = MP_panoramamode ? 1 : 0;
-        TaskFuncParams tp = taskBase(params);
+        TaskFuncParams tp = taskBase(v, params);
         MP_RunBlocks(MP_Task_calcPixelCombinedPrePass, tp, sizey, 0);
     });
 }
@@ -259,10 +257,10 @@ int MP_calcPixelReExposePicture(int sizex, int sizey, uint16_t *src, uint16_t *d
     uint16_t *table = (uint16_t *)malloc(65536 * sizeof(uint16_t));
     if (!table)
         return -1;
-    SystemVars &v = pictureVars(sizex, sizey, src, dst);
+    SystemVars v = pictureVars(sizex, sizey, src, dst);
     v.table = table;
     v.exponent = (1.0f / powf(1.0f - params->p[0][0] + 0.5f, 1.3f)) * powf(1.0f - params->p[1][0] + 0.5f, 1.3f);
-    TaskFuncParams tp = taskBase(params);
+    TaskFuncParams tp = taskBase(v, params);
     MP_RunTableBands(MP_TaskPre_calcPixelReExposePicture, tp);
     MP_RunRowBands(MP_Task_calcPixelReExposePicture, tp, sizey);
     free(table);
@@ -305,7 +303,7 @@ int MP_calcPixelSyntheticExposePicture(int sizex, int sizey, uint16_t *src, uint
                                        int /*dstBpp*/, MP_Params *params)
 {
     SYSTEM_ENTRY;
-    SystemVars &v = pictureVars(sizex, sizey, src, dst);
+    SystemVars v = pictureVars(sizex, sizey, src, dst);
     const float val = params->p[0][0];
     if (val > 0.5f) {
         const float a = (val - 0.5f) * 2.0f;
@@ -319,7 +317,7 @@ int MP_calcPixelSyntheticExposePicture(int sizex, int sizey, uint16_t *src, uint
     v.lum[0] = params->lumr;
     v.lum[1] = params->lumg;
     v.lum[2] = params->lumb;
-    TaskFuncParams tp = taskBase(params);
+    TaskFuncParams tp = taskBase(v, params);
     MP_RunTableBands(MP_TaskPre_calcPixelSyntheticExposePicture, tp);
     MP_RunRowBands(MP_Task_calcPixelSyntheticExposePicture, tp, sizey);
     return 0;

@@ -35,8 +35,6 @@ struct BrushVars {
     int f = 0;
 };
 
-BrushVars s_vars;
-TaskFuncParams TaskParams;
 
 // A stamp pixel takes the larger of its value and v; rays of different tasks
 // meet, so the update is an atomic maximum.
@@ -47,9 +45,9 @@ inline void stampMax(unsigned short *p, unsigned short v)
     }
 }
 
-void runThreadBands(MP_TaskFunc fn, int total)
+void runThreadBands(BrushVars &v, MP_TaskFunc fn, int total)
 {
-    TaskParams = MP_TaskOf(nullptr, &s_vars);
+    TaskFuncParams TaskParams = MP_TaskOf(nullptr, &v);
     MP_RunRowBands(fn, TaskParams, total, MP_ThreadBands());
 }
 
@@ -169,8 +167,7 @@ void MP_UI_CalcSPBrush(int type, int x, int y, int width, int height, unsigned s
     MP_LibGuard lock;
     if (!picture || width < 1 || height < 1)
         return;
-    BrushVars &v = s_vars;
-    v = BrushVars{};
+    BrushVars v{};
     v.picture = picture;
     v.width = width;
     v.height = height;
@@ -186,15 +183,15 @@ void MP_UI_CalcSPBrush(int type, int x, int y, int width, int height, unsigned s
     v.T = v.e < 0.001f ? 65536 : (int)((1.0f - v.e) * 16384.0f + (1.0f - 0.99f * v.e) * 2048.0f);
     if (v.e != MP_SP_BrushEdgeDetect) {
         MP_SP_BrushEdgeDetect = v.e;
-        runThreadBands(MP_SP_TaskBrushEdgeTable, 65536);
+        runThreadBands(v, MP_SP_TaskBrushEdgeTable, 65536);
     }
-    runThreadBands(MP_SP_TaskBrushWindow, S);
+    runThreadBands(v, MP_SP_TaskBrushWindow, S);
     const int vrow = std::min(C, 514 - r);
     if (S - 2 * vrow > 0)
         MP_MT_BlurUnsignedShort3BufferKernelSize(4, 1, S, S - 2 * vrow, MP_SP_BrushPic + (size_t)vrow * S * 3,
                                                  MP_SP_BrushPic + (size_t)vrow * S * 3, 6, 6);
     v.rEdge = std::max(1, (int)(sz * 509.0f));
-    runThreadBands(MP_SP_TaskBrushEdges, S);
+    runThreadBands(v, MP_SP_TaskBrushEdges, S);
 
     if (type == 2) {
         std::memset(MP_SP_Brush, 0, sizeof MP_SP_Brush);
@@ -236,7 +233,7 @@ void MP_UI_CalcSPBrush(int type, int x, int y, int width, int height, unsigned s
         v.rays = mp_sp_brush_rays(r);
         v.f = (int)(16384.0f * op);
         if (v.rays > 0)
-            runThreadBands(MP_SP_TaskBrushRays, v.rays);
+            runThreadBands(v, MP_SP_TaskBrushRays, v.rays);
     } else {
         return;
     }

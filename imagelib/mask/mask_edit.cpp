@@ -47,15 +47,13 @@ struct EditVars {
     unsigned short *buffer = nullptr;
 };
 
-EditVars s_vars;
-TaskFuncParams TaskParams;
 
 // Rows [start, end) in MP_idealThreadCount bands, posted and joined.
-void runBands(MP_TaskFunc fn, int start, int end)
+void runBands(EditVars &v, MP_TaskFunc fn, int start, int end)
 {
     if (end <= start)
         return;
-    TaskParams = MP_TaskOf(nullptr, &s_vars);
+    TaskFuncParams TaskParams = MP_TaskOf(nullptr, &v);
     MP_ForEachBand(end - start, MP_ThreadBands(), [&](int a, int b) {
         TaskParams.y_start = a + start;
         TaskParams.y_end = b + start;
@@ -77,10 +75,9 @@ void stampRange(int x, int y, int w, int h, int &i0, int &i1, int &j0, int &j1)
 }
 
 // The task block of a stamp operation on the mask.
-EditVars &stampVars(int x, int y, int w, int h, int j0, int j1, unsigned short *mask)
+EditVars stampVars(int x, int y, int w, int h, int j0, int j1, unsigned short *mask)
 {
-    EditVars &v = s_vars;
-    v = EditVars{};
+    EditVars v{};
     v.w = w;
     v.h = h;
     v.x = x;
@@ -266,12 +263,12 @@ void MP_UI_ClrSPBrushToMask(int x, int y, int w, int h, unsigned short *mask, un
     stampRange(x, y, w, h, i0, i1, j0, j1);
     if (i1 <= i0 || j1 <= j0)
         return;
-    EditVars &v = stampVars(x, y, w, h, j0, j1, mask);
+    EditVars v = stampVars(x, y, w, h, j0, j1, mask);
     v.target = target;
     v.direction = direction;
     // Twice: a full stamp moves a pixel about three quarters of the way.
-    runBands(MP_SP_TaskClrBrush, i0, i1);
-    runBands(MP_SP_TaskClrBrush, i0, i1);
+    runBands(v, MP_SP_TaskClrBrush, i0, i1);
+    runBands(v, MP_SP_TaskClrBrush, i0, i1);
 }
 
 void MP_UI_AddSPBrushToMask(int x, int y, int w, int h, unsigned short *mask)
@@ -314,10 +311,10 @@ void MP_UI_BlurSPBrushToMask(int x, int y, int w, int h, unsigned short *mask)
     const int r1 = (int)std::min((long)h, std::max(0L, (long)y + k + C));
     for (int r = r0; r < r1 && c1 > c0; ++r)
         std::memcpy(copy + (size_t)r * w + c0, mask + (size_t)r * w + c0, (size_t)(c1 - c0) * 2);
-    EditVars &v = stampVars(x, y, w, h, j0, j1, mask);
+    EditVars v = stampVars(x, y, w, h, j0, j1, mask);
     v.copy = copy;
     v.k = k;
-    runBands(MP_SP_TaskBlurBrush, i0, i1);
+    runBands(v, MP_SP_TaskBlurBrush, i0, i1);
 }
 
 /* ---- flood fill ------------------------------------------------------------ */
@@ -337,8 +334,7 @@ int MP_UI_FillMaskAtPos(int px, int py, int w, int h, unsigned short *mask, unsi
     unsigned char *map = static_cast<unsigned char *>(MP_UpdateBuffer(W2 * ((size_t)h + 2)));
     if (!map)
         return 0;
-    EditVars &v = s_vars;
-    v = EditVars{};
+    EditVars v{};
     v.w = w;
     v.h = h;
     v.mask = mask;
@@ -350,7 +346,7 @@ int MP_UI_FillMaskAtPos(int px, int py, int w, int h, unsigned short *mask, unsi
         map[W2 * y] = 1;
         map[W2 * y + w + 1] = 1;
     }
-    runBands(MP_SP_TaskFillPrepare, 0, h);
+    runBands(v, MP_SP_TaskFillPrepare, 0, h);
     if (log)
         MP_LogTiming("Prepare Buffer.. %10.4f ms \r\n", MP_UI_GetActualTime() - t0);
     t0 = MP_UI_GetActualTime();
@@ -405,7 +401,7 @@ int MP_UI_FillMaskAtPos(int px, int py, int w, int h, unsigned short *mask, unsi
         MP_LogTiming("Flood fill...... %10.4f ms - Iterations: %d  MaxAm: %d\r\n", MP_UI_GetActualTime() - t0,
                      (int)steps, (int)most);
     t0 = MP_UI_GetActualTime();
-    runBands(MP_SP_TaskFillFinish, 0, h);
+    runBands(v, MP_SP_TaskFillFinish, 0, h);
     if (log) {
         MP_LogTiming("Finalize Buffer. %10.4f ms \r\n", MP_UI_GetActualTime() - t0);
         MP_LogTiming("Free Memory..... %10.4f ms \r\n", 0.0);
@@ -456,12 +452,11 @@ unsigned short *MP_UI_AllocCreateMaskBuffer(int w, int h, unsigned short *pictur
     if (mode == 0) {
         std::memcpy(buffer, picture, values * sizeof(unsigned short));
     } else if (mode == 1) {
-        EditVars &v = s_vars;
-        v = EditVars{};
+        EditVars v{};
         v.w = w;
         v.picture = picture;
         v.buffer = buffer;
-        runBands(MP_SP_TaskPickDirection, 0, h);
+        runBands(v, MP_SP_TaskPickDirection, 0, h);
     } else {
         std::memset(buffer, 0, values * sizeof(unsigned short));
     }
@@ -512,10 +507,9 @@ int createMaskAtPos(int colour, int solid, int x, int y, int w, int h, unsigned 
     unsigned short *pick = MP_UI_AllocCreateMaskBuffer(w, h, picture, colour);
     if (!pick)
         return MP_ERR_MEMORY;
-    EditVars &v = s_vars;
-    v = EditVars{};
+    EditVars v{};
     v.tableT = T;
-    runBands(MP_SP_TaskPickRamp, 0, 65536);
+    runBands(v, MP_SP_TaskPickRamp, 0, 65536);
     v.w = w;
     v.h = h;
     v.mask = mask;
@@ -525,7 +519,7 @@ int createMaskAtPos(int colour, int solid, int x, int y, int w, int h, unsigned 
     v.colour = colour;
     MP_CreateBlurredRGBFromPos(mp_clampi(x, 0, w - 1), mp_clampi(y, 0, h - 1), w, h, pick, 3, &v.refR, &v.refG,
                                &v.refB);
-    runBands(MP_SP_TaskPick, 0, h);
+    runBands(v, MP_SP_TaskPick, 0, h);
     if (MP_UI_GetShowExecuteKernelOutput() == 1)
         MP_LogTiming(colour ? "MP_UI_CreateMaskAtPosFromColor %10.4f ms \r\n"
                             : "MP_UI_CreateMaskAtPosFromLuminance %10.4f ms \r\n",
@@ -545,15 +539,14 @@ int morph(int dilate, int count, int w, int h, unsigned short *mask)
     if (!scratch)
         return MP_ERR_MEMORY;
     const double t0 = MP_UI_GetActualTime();
-    EditVars &v = s_vars;
-    v = EditVars{};
+    EditVars v{};
     v.w = w;
     v.h = h;
     v.dilate = dilate;
     for (int i = 0; i < count; ++i) {
         v.copy = (i & 1) ? scratch : mask;
         v.out = (i & 1) ? mask : scratch;
-        runBands(MP_SP_TaskMorph, 0, h);
+        runBands(v, MP_SP_TaskMorph, 0, h);
     }
     if (count > 0 && (count & 1))
         std::memcpy(mask, scratch, (size_t)w * h * 2);

@@ -91,8 +91,6 @@ struct KindVars {
     const float *curve = nullptr;
 };
 
-KindVars s_vars;
-TaskFuncParams TaskParams;
 
 // The gradation curve, rebuilt by every call of its kernel.
 float g_gradation[65536];
@@ -291,8 +289,7 @@ int runMaskKernel(Kind kind, int W, int H, uint16_t *src, uint16_t *dst, int src
         MP_Mask_CalcDetailMask(1, MP_RowBandCount(), W, H, lum.data(), calc, mp_clamp01(params->p[0][0]), bias, 1.0f,
                                params);
     } else {
-        KindVars &v = s_vars;
-        v = KindVars{};
+        KindVars v{};
         v.width = W;
         v.src = src;
         v.lum = lum.data();
@@ -316,7 +313,7 @@ int runMaskKernel(Kind kind, int W, int H, uint16_t *src, uint16_t *dst, int src
             mp_knot_table(0, 65536, g_gradation, params->p[kGradationRow]);
             v.curve = g_gradation;
         }
-        TaskParams = MP_TaskOf(params, &v);
+        TaskFuncParams TaskParams = MP_TaskOf(params, &v);
         MP_RunRowBands(MP_Mask_TaskPreKind_calcPixelMask, TaskParams, H);
     }
     if (cancelled())

@@ -42,20 +42,18 @@ struct MaskVars {
     int slotMax[32];
 };
 
-MaskVars s_vars;
-
 // 1/65535 as the library's single-precision constant.
 
 int bandCount() { return MP_RowBandCount(); }
 
 // Posts fn over [0, total) cut into n bands by the frame's band rule, with
 // the band's index in aux1, and waits for the tasks.
-void postRowBands(MP_TaskFunc fn, int n, int total, MP_Params *params)
+void postRowBands(MaskVars &v, MP_TaskFunc fn, int n, int total, MP_Params *params)
 {
     TaskFuncParams tp;
     std::memset(&tp, 0, sizeof tp);
     tp.params = params;
-    tp.vars = &s_vars;
+    tp.vars = &v;
     int index = 0;
     MP_ForEachBand(total, n, [&](int start, int end) {
         tp.y_start = start;
@@ -442,7 +440,7 @@ void MP_Mask_LuminanceMap(const unsigned short *picture, const unsigned short *w
     MP_LibGuard g;
     if (!picture || !out || width < 1 || height < 1)
         return;
-    MaskVars &v = s_vars;
+    MaskVars v{};
     v.width = width;
     v.height = height;
     v.pic = picture;
@@ -455,7 +453,7 @@ void MP_Mask_LuminanceMap(const unsigned short *picture, const unsigned short *w
     v.wr = fixedWeight(lr, 16384.0f);
     v.wg = fixedWeight(lg, 16384.0f);
     v.wb = fixedWeight(lb, 16384.0f);
-    postRowBands(MP_Mask_TaskPreLumPic_calcPixelMask, bandCount(), height, params);
+    postRowBands(v, MP_Mask_TaskPreLumPic_calcPixelMask, bandCount(), height, params);
 }
 
 void MP_Mask_Normalize(unsigned short *map, int width, int height, MP_Params *params)
@@ -463,7 +461,7 @@ void MP_Mask_Normalize(unsigned short *map, int width, int height, MP_Params *pa
     MP_LibGuard g;
     if (!map || width < 1 || height < 1)
         return;
-    MaskVars &v = s_vars;
+    MaskVars v{};
     v.width = width;
     v.height = height;
     v.map = map;
@@ -472,7 +470,7 @@ void MP_Mask_Normalize(unsigned short *map, int width, int height, MP_Params *pa
         v.slotMax[i] = 0;
     }
     const int n = std::min(32, bandCount());
-    postRowBands(MP_Mask_TaskPreMinMax_calcPixelMask, n, height, params);
+    postRowBands(v, MP_Mask_TaskPreMinMax_calcPixelMask, n, height, params);
     int mn = 65535, mx = 0;
     for (int i = 0; i < 32; ++i) {
         mn = std::min(mn, v.slotMin[i]);
@@ -482,7 +480,7 @@ void MP_Mask_Normalize(unsigned short *map, int width, int height, MP_Params *pa
         return;
     v.minv = mn;
     v.maxv = mx;
-    postRowBands(MP_Mask_TaskPreNorm_calcPixelMask, bandCount(), height, params);
+    postRowBands(v, MP_Mask_TaskPreNorm_calcPixelMask, bandCount(), height, params);
 }
 
 static void maskBlur(unsigned short *map, int width, int height, unsigned short *scratch, float radius, bool noAlloc)
@@ -526,10 +524,11 @@ void MP_Mask_Invert(unsigned short *map, int width, int height, int invert, MP_P
     MP_LibGuard g;
     if (!invert || !map || width < 1 || height < 1)
         return;
-    s_vars.width = width;
-    s_vars.height = height;
-    s_vars.map = map;
-    postRowBands(MP_Mask_TaskPreInvert_calcPixelMask, bandCount(), height, params);
+    MaskVars v{};
+    v.width = width;
+    v.height = height;
+    v.map = map;
+    postRowBands(v, MP_Mask_TaskPreInvert_calcPixelMask, bandCount(), height, params);
 }
 
 void MP_Mask_ToFinal(unsigned short *mask, const unsigned short *calc, int width, int height, MP_Params *params)
@@ -537,11 +536,12 @@ void MP_Mask_ToFinal(unsigned short *mask, const unsigned short *calc, int width
     MP_LibGuard g;
     if (!mask || !calc || width < 1 || height < 1)
         return;
-    s_vars.width = width;
-    s_vars.height = height;
-    s_vars.map = mask;
-    s_vars.calc = calc;
-    postRowBands(MP_Mask_TaskPreToFinal_calcPixelMask, bandCount(), height, params);
+    MaskVars v{};
+    v.width = width;
+    v.height = height;
+    v.map = mask;
+    v.calc = calc;
+    postRowBands(v, MP_Mask_TaskPreToFinal_calcPixelMask, bandCount(), height, params);
 }
 
 void MP_Mask_Show(unsigned short *picture, const unsigned short *mask, int width, int height, int opacity,
@@ -550,12 +550,13 @@ void MP_Mask_Show(unsigned short *picture, const unsigned short *mask, int width
     MP_LibGuard g;
     if (opacity <= 2 || !picture || !mask || width < 1 || height < 1)
         return;
-    s_vars.width = width;
-    s_vars.height = height;
-    s_vars.rgb = picture;
-    s_vars.map = const_cast<unsigned short *>(mask);
-    s_vars.opacity = opacity > 16384 ? 16384 : opacity;
-    postRowBands(MP_Mask_TaskPreShow_calcPixelMask, bandCount(), height, params);
+    MaskVars v{};
+    v.width = width;
+    v.height = height;
+    v.rgb = picture;
+    v.map = const_cast<unsigned short *>(mask);
+    v.opacity = opacity > 16384 ? 16384 : opacity;
+    postRowBands(v, MP_Mask_TaskPreShow_calcPixelMask, bandCount(), height, params);
 }
 
 void MP_MT_BlendMaskToImage(int width, int height, const unsigned short *before, unsigned short *after,
@@ -564,12 +565,13 @@ void MP_MT_BlendMaskToImage(int width, int height, const unsigned short *before,
     MP_LibGuard g;
     if (!before || !after || !mask || width < 1 || height < 1)
         return;
-    s_vars.width = width;
-    s_vars.height = height;
-    s_vars.before = before;
-    s_vars.rgb = after;
-    s_vars.calc = mask;
-    postRowBands(MP_Mask_TaskBlendMask, bandCount(), height, nullptr);
+    MaskVars v{};
+    v.width = width;
+    v.height = height;
+    v.before = before;
+    v.rgb = after;
+    v.calc = mask;
+    postRowBands(v, MP_Mask_TaskBlendMask, bandCount(), height, nullptr);
 }
 
 void MP_Mask_CalcDetailMask(int rebuild, int bands, int width, int height, const unsigned short *luminance,
@@ -578,7 +580,7 @@ void MP_Mask_CalcDetailMask(int rebuild, int bands, int width, int height, const
     MP_LibGuard g;
     if (!luminance || !out || width < 1 || height < 1)
         return;
-    MaskVars &v = s_vars;
+    MaskVars v{};
     v.width = width;
     v.height = height;
     v.calc = luminance;
@@ -589,10 +591,10 @@ void MP_Mask_CalcDetailMask(int rebuild, int bands, int width, int height, const
     if (rebuild) {
         strength *= 0.99f;
         v.exponent = 0.8f - 0.799f * powf(strength, 0.5f);
-        postRowBands(MP_MaskTable_TaskPre_Details_opt, MP_ThreadBands(), 524288, params);
+        postRowBands(v, MP_MaskTable_TaskPre_Details_opt, MP_ThreadBands(), 524288, params);
     }
     v.strength = strength;
-    postRowBands(MP_Mask_TaskPre_Details_opt, bands, height, params);
+    postRowBands(v, MP_Mask_TaskPre_Details_opt, bands, height, params);
 }
 
 } // extern "C"

@@ -52,8 +52,6 @@ struct VariationVars {
     int m = 256;
 };
 
-VariationVars V;
-TaskFuncParams TaskParams;
 
 inline int dirColour(const uint16_t *p)
 {
@@ -87,7 +85,6 @@ struct DenseVars {
     int *bandX = nullptr, *bandY = nullptr;
 };
 
-DenseVars DV;
 
 template <class Acc>
 MP_ALWAYS_INLINE void addSample(const DenseVars &v, const RimSample &t, size_t base, int n, Acc *acc)
@@ -212,7 +209,7 @@ void MP_Task_StencilVariation(TaskFuncParams tp)
 // Rows [0, end) (or table entries) in MP_idealThreadCount bands, posted and joined.
 void runBands(MP_TaskFunc fn, void *vars, int end)
 {
-    TaskParams = MP_TaskOf(nullptr, vars);
+    TaskFuncParams TaskParams = MP_TaskOf(nullptr, vars);
     MP_ForEachBand(end, MP_ThreadBands(), [&](int a, int b) {
         TaskParams.y_start = a;
         TaskParams.y_end = b;
@@ -438,8 +435,7 @@ int MP_MT_StencilFindBestMatch(int n, int index, float *dstX, float *dstY, float
     std::free(work);
     work = nullptr;
 
-    DenseVars &v = DV;
-    v = DenseVars();
+    DenseVars v{};
     v.R = planes;
     v.G = planes + N;
     v.B = planes + 2 * N;
@@ -466,7 +462,7 @@ int MP_MT_StencilFindBestMatch(int n, int index, float *dstX, float *dstY, float
     v.bandBest = bandBest.data();
     v.bandX = bandX.data();
     v.bandY = bandY.data();
-    TaskParams = MP_TaskOf(nullptr, &v);
+    TaskFuncParams TaskParams = MP_TaskOf(nullptr, &v);
     for (size_t j = 0; j < bands.size(); ++j) {
         TaskParams.y_start = bands[j].first;
         TaskParams.y_end = bands[j].second;
@@ -537,8 +533,7 @@ void MP_UI_StencilCalcVariationToBuffer(int width, int height, unsigned short *s
     if (!map)
         return;
     const float s = strength >= 0.0f ? (strength <= 1.0f ? strength : 1.0f) : 0.0f;
-    VariationVars &v = V;
-    v = VariationVars();
+    VariationVars v{};
     v.src = src;
     v.dst = dst;
     v.map = map;

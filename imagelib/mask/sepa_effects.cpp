@@ -39,8 +39,6 @@ struct EffectVars {
     int fromY, toY;
 };
 
-EffectVars TaskParamsV;
-TaskFuncParams TaskParams;
 
 // The pixels of the rectangle whose mask value is not 0, in the task's rows:
 // f(x, y, m, destination pixel).
@@ -161,11 +159,11 @@ inline void contrast(const TaskFuncParams &tp)
 
 void runSlot(MP_SPRun *run, int slot, float factor, MP_TaskFunc task)
 {
-    TaskParamsV = EffectVars{};
+    EffectVars TaskParamsV{};
     TaskParamsV.run = *run;
     TaskParamsV.mask = run->d->pStandardMask[slot];
     TaskParamsV.a = mp_sp_strength(run->d->fStandardIntensity[slot], factor);
-    TaskParams = MP_TaskOf(nullptr, &TaskParamsV);
+    TaskFuncParams TaskParams = MP_TaskOf(nullptr, &TaskParamsV);
     MP_SPRunRows(task, TaskParams, run->y0, run->y1);
 }
 
@@ -495,7 +493,7 @@ void copyRect(unsigned short *to, size_t toStride, int toX, int toY, const unsig
 {
     if (x1 <= x0 || y1 <= y0)
         return;
-    TaskParamsV = EffectVars{};
+    EffectVars TaskParamsV{};
     TaskParamsV.from = from;
     TaskParamsV.fromStride = fromStride;
     TaskParamsV.fromX = fromX;
@@ -508,7 +506,7 @@ void copyRect(unsigned short *to, size_t toStride, int toX, int toY, const unsig
     TaskParamsV.gx1 = x1;
     TaskParamsV.gy0 = y0;
     TaskParamsV.gy1 = y1;
-    TaskParams = MP_TaskOf(nullptr, &TaskParamsV);
+    TaskFuncParams TaskParams = MP_TaskOf(nullptr, &TaskParamsV);
     MP_SPRunRows(MP_Task_CalcSPEffects_CopyRect, TaskParams, y0, y1);
 }
 
@@ -520,9 +518,9 @@ void MP_CalcSPLuminanceMap(MP_SPRun *run, int margin)
 {
     if (!setWindow(run, margin, 1))
         return;
-    TaskParamsV = EffectVars{};
+    EffectVars TaskParamsV{};
     TaskParamsV.run = *run;
-    TaskParams = MP_TaskOf(nullptr, &TaskParamsV);
+    TaskFuncParams TaskParams = MP_TaskOf(nullptr, &TaskParamsV);
     MP_SPRunRows(MP_Task_CalcSPLuminanceMap, TaskParams, run->scratch->oy, run->scratch->oy + run->scratch->h);
 }
 
@@ -533,14 +531,14 @@ void MP_CalcGradientFromLuminanceMap(MP_SPRun *run, int margin)
         s.failed = 1;
         return;
     }
-    TaskParamsV = EffectVars{};
+    EffectVars TaskParamsV{};
     TaskParamsV.run = *run;
     widened(*run, margin, TaskParamsV.gx0, TaskParamsV.gy0, TaskParamsV.gx1, TaskParamsV.gy1);
     TaskParamsV.gx0 = std::max(TaskParamsV.gx0, s.ox);
     TaskParamsV.gy0 = std::max(TaskParamsV.gy0, s.oy);
     TaskParamsV.gx1 = std::min(TaskParamsV.gx1, s.ox + s.w);
     TaskParamsV.gy1 = std::min(TaskParamsV.gy1, s.oy + s.h);
-    TaskParams = MP_TaskOf(nullptr, &TaskParamsV);
+    TaskFuncParams TaskParams = MP_TaskOf(nullptr, &TaskParamsV);
     MP_SPRunRows(MP_Task_CalcGradientFromLuminanceMap_3x3, TaskParams, TaskParamsV.gy0, TaskParamsV.gy1);
 }
 

@@ -45,8 +45,6 @@ struct LayerVars {
     float gloss, mix, structure, lum, k, sx, sy, dh, dv, colorSource;
 };
 
-LayerVars TaskParamsV;
-TaskFuncParams TaskParams;
 
 const LayerVars &varsOf(const TaskFuncParams &tp) { return *static_cast<const LayerVars *>(tp.vars); }
 
@@ -269,18 +267,17 @@ void MP_Task_CalcSPEffects_TextureWithLayer(TaskFuncParams tp)
 
 void MP_Pre_CalcSPEffects_Composite(SSePa_Data *d, int layer)
 {
-    TaskParamsV = LayerVars{};
+    LayerVars v{};
     const float p = 2.0f - mp_clampf(d->fCOM_Luminance[layer], 0.1f, 1.9f);
-    TaskParamsV.exponent = p > 1.0f ? p * p : (p - 1.0f) * 0.75f + 1.0f;
-    TaskParams = MP_TaskOf(nullptr, &TaskParamsV);
+    v.exponent = p > 1.0f ? p * p : (p - 1.0f) * 0.75f + 1.0f;
+    TaskFuncParams TaskParams = MP_TaskOf(nullptr, &v);
     MP_RunTableBands(MP_TaskPre_CalcSPEffects_Composite, TaskParams);
 }
 
 void MP_CalcSPEffects_Composite(MP_SPRun *run, int layer)
 {
     SSePa_Data *d = run->d;
-    LayerVars &v = TaskParamsV;
-    v = LayerVars{};
+    LayerVars v{};
     v.run = *run;
     v.mask = d->pCompositeMask[layer];
     v.image = d->pCompositeImage[layer];
@@ -305,15 +302,14 @@ void MP_CalcSPEffects_Composite(MP_SPRun *run, int layer)
     v.fy = f / e;
     v.offH = 0.5f * v.fx * mp_clampf(d->fCOM_ScrollH[layer], -1.0f, 1.0f);
     v.offV = 0.5f * v.fy * mp_clampf(d->fCOM_ScrollV[layer], -1.0f, 1.0f);
-    TaskParams = MP_TaskOf(nullptr, &TaskParamsV);
+    TaskFuncParams TaskParams = MP_TaskOf(nullptr, &v);
     MP_SPRunRows(v.mode < 1 ? MP_Task_CalcSPEffects_Composite : MP_Task_CalcSPEffects_CompositeWithLayer, TaskParams,
                  run->y0, run->y1);
 }
 
 void MP_Pre_CalcSPEffects_Texture(SSePa_Data *d, int layer)
 {
-    LayerVars &v = TaskParamsV;
-    v = LayerVars{};
+    LayerVars v{};
     const float gR = (1.0f - mp_clamp01(d->fTXT_GammaR[layer])) * 1.99f + 0.005f;
     const float gG = (1.0f - mp_clamp01(d->fTXT_GammaG[layer])) * 1.99f + 0.005f;
     const float gB = (1.0f - mp_clamp01(d->fTXT_GammaB[layer])) * 1.99f + 0.005f;
@@ -324,7 +320,7 @@ void MP_Pre_CalcSPEffects_Texture(SSePa_Data *d, int layer)
         (float)((long long)d->iImageWidth * d->iImageHeight) / (float)((long long)d->iMaskWidth * d->iMaskHeight + 1);
     const float shininess = mp_clampf(d->fTXT_Specularity[layer], 1.0f, 256.0f);
     v.pe = 1.0f + 0.2f * A * (1.0f + 255.0f * powf((shininess - 1.0f) / 255.0f, 1.5f));
-    TaskParams = MP_TaskOf(nullptr, &TaskParamsV);
+    TaskFuncParams TaskParams = MP_TaskOf(nullptr, &v);
     MP_RunTableBands(MP_TaskPre_CalcSPEffects_Texture, TaskParams);
 }
 
@@ -340,13 +336,12 @@ unsigned char *MPPreUV_CalcSPEffects_Texture(SSePa_Data *d, int layer)
     unsigned char *uv = static_cast<unsigned char *>(MP_UpdateBuffer(bytes));
     if (!uv)
         return nullptr;
-    LayerVars &v = TaskParamsV;
-    v = LayerVars{};
+    LayerVars v{};
     v.tex = tex;
     v.uv = uv;
     v.tw = tw;
     v.th = th;
-    TaskParams = MP_TaskOf(nullptr, &TaskParamsV);
+    TaskFuncParams TaskParams = MP_TaskOf(nullptr, &v);
     MP_SPRunRows(MP_TaskPreUVLum_CalcSPEffects_Texture, TaskParams, 0, th);
     MP_SPRunRows(MP_TaskPreUV_CalcSPEffects_Texture, TaskParams, 0, th);
     return uv;
@@ -359,8 +354,7 @@ void MP_CalcSPEffects_Texture(MP_SPRun *run, int layer, unsigned char *uv)
     const unsigned char *tex = texturePixels(d, layer, tw, th);
     if (!uv || !tex || run->scratch->tag != MP_SP_MAP_SMOOTH)
         return;
-    LayerVars &v = TaskParamsV;
-    v = LayerVars{};
+    LayerVars v{};
     v.run = *run;
     v.mask = d->pTextureMask[layer];
     v.a = mp_sp_strength(d->fTextureIntensity[layer]);
@@ -386,7 +380,7 @@ void MP_CalcSPEffects_Texture(MP_SPRun *run, int layer, unsigned char *uv)
     v.dh = (float)tw * kInv65535 * mp_clampf(d->fTXT_DistortH[layer], -1.0f, 1.0f) * grow;
     v.dv = (float)th * kInv65535 * mp_clampf(d->fTXT_DistortV[layer], -1.0f, 1.0f) * grow;
     v.colorSource = mp_clamp01(d->fTXT_ColorSource[layer]);
-    TaskParams = MP_TaskOf(nullptr, &TaskParamsV);
+    TaskFuncParams TaskParams = MP_TaskOf(nullptr, &v);
     MP_SPRunRows(v.mode < 1 ? MP_Task_CalcSPEffects_Texture : MP_Task_CalcSPEffects_TextureWithLayer, TaskParams,
                  run->y0, run->y1);
 }

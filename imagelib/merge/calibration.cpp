@@ -38,8 +38,6 @@ struct CalibVars {
     int *counts; /* three per task */
 };
 
-CalibVars TaskParamsV;
-TaskFuncParams TaskParams;
 
 const int kFlagR = 1, kFlagG = 2, kFlagB = 4, kRepair = 16 | 32 | 64;
 
@@ -149,7 +147,7 @@ int MP_UI_CalibrateDarkFrame(int iterations, uint16_t *picture, const uint16_t *
         std::free(copy);
         return -1;
     }
-    CalibVars &v = TaskParamsV;
+    CalibVars v{};
     v.W = width;
     v.H = height;
     v.s = std::max(1, std::min(size, MP_MAX_KERNEL_HEIGHT));
@@ -161,7 +159,7 @@ int MP_UI_CalibrateDarkFrame(int iterations, uint16_t *picture, const uint16_t *
     v.lr = (int)mp_lum_weight14(wr);
     v.lg = (int)mp_lum_weight14(wg);
     v.lb = (int)mp_lum_weight14(wb);
-    TaskParams = MP_TaskOf(nullptr, &v);
+    TaskFuncParams TaskParams = MP_TaskOf(nullptr, &v);
     MP_RunRowBands(MP_taskpre_CalibrateDarkFrame, TaskParams, height, MP_ThreadBands());
     /* the pass count is bounded: a huge count from a caller never loops
      * for hours over an already repaired picture */
@@ -202,7 +200,7 @@ int MP_UI_CalibrateFlatFrame(uint16_t *picture, const uint16_t *flat, int width,
         return -1;
     MP_LibGuard lock;
     const double t0 = MP_UI_GetActualTime();
-    CalibVars &v = TaskParamsV;
+    CalibVars v{};
     v.W = width;
     v.H = height;
     v.pic = picture;
@@ -210,7 +208,7 @@ int MP_UI_CalibrateFlatFrame(uint16_t *picture, const uint16_t *flat, int width,
     v.a = MP_UI_GetAverageLuminanceFull(flat, (float)width, (float)height);
     /* above 1 the divisor o + 1 - strength could reach 0 */
     v.strength = mp_clampf(strength, 0.0f, 1.0f);
-    TaskParams = MP_TaskOf(nullptr, &v);
+    TaskFuncParams TaskParams = MP_TaskOf(nullptr, &v);
     MP_RunRowBands(MP_task_CalibrateFlatFrame, TaskParams, height, MP_ThreadBands());
     if (MP_UI_GetShowExecuteKernelOutput())
         MP_LogTiming("MP_UI_CalibrateFlatFrame: %f - %f ms \r\n", strength, MP_UI_CalcTimeDifference(t0));
@@ -234,13 +232,13 @@ int MP_UI_CalibrateFlatFrameColored(uint16_t *picture, const uint16_t *flat, int
     if (!picture || !flat || width < 1 || height < 1)
         return -1;
     MP_LibGuard lock;
-    CalibVars &v = TaskParamsV;
+    CalibVars v{};
     v.W = width;
     v.H = height;
     v.pic = picture;
     v.flat = flat;
     MP_UI_GetAverageRGBFull(flat, (float)width, (float)height, &v.avg[0], &v.avg[1], &v.avg[2]);
-    TaskParams = MP_TaskOf(nullptr, &v);
+    TaskFuncParams TaskParams = MP_TaskOf(nullptr, &v);
     MP_RunRowBands(MP_task_CalibrateFlatFrameColored, TaskParams, height, MP_ThreadBands());
     return 0;
 }
@@ -365,7 +363,7 @@ int MP_UI_CalcSigmaClipping(int type, int n, int first, int end, int width, uint
     if (!any)
         return -1;
     MP_LibGuard lock;
-    CalibVars &v = TaskParamsV;
+    CalibVars v{};
     setSigmaVars(v, type, n, width, frames, kl, kh, output);
     int cnt[3] = {0, 0, 0};
     clipRows(v, first, end, cnt);
@@ -383,12 +381,12 @@ int MP_MT_CalcSigmaClipping(int type, int n, int first, int end, int width, uint
         if (!frames[f])
             return -1;
     MP_LibGuard lock;
-    CalibVars &v = TaskParamsV;
+    CalibVars v{};
     setSigmaVars(v, type, n, width, frames, kl, kh, output);
     const int bands = 2 * MP_ThreadBands();
     std::vector<int> counts((size_t)bands * 3, 0);
     v.counts = counts.data();
-    TaskParams = MP_TaskOf(nullptr, &v);
+    TaskFuncParams TaskParams = MP_TaskOf(nullptr, &v);
     int k = 0;
     MP_ForEachBand(end - first, bands, [&](int s, int e) {
         TaskParams.y_start = first + s;

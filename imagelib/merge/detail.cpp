@@ -37,8 +37,6 @@ struct DetailVars {
     uint16_t *dst;
 };
 
-DetailVars TaskParamsV;
-TaskFuncParams TaskParams;
 
 /* Quantities a member reads, in the order of its value arrays. */
 int quantities(MP_DetailMember m, Quantity q[4])
@@ -374,8 +372,9 @@ void MP_TaskPre_calcDetailCompressionTable(TaskFuncParams tp)
 void MP_calcDetailCompressionTable(float compression)
 {
     MP_LibGuard lock;
-    TaskParamsV.value = mp_finite_or(compression, 0.0f);
-    TaskParams = MP_TaskOf(nullptr, &TaskParamsV);
+    DetailVars v{};
+    v.value = mp_finite_or(compression, 0.0f);
+    TaskFuncParams TaskParams = MP_TaskOf(nullptr, &v);
     MP_RunTableBands(MP_TaskPre_calcDetailCompressionTable, TaskParams, 65536);
 }
 
@@ -459,7 +458,7 @@ int MP_DetailRun(MP_DetailMember member, uint16_t *const *pictures, uint16_t *co
     MP_calcDetailCompressionTable(compression);
     for (int e = 0; e < n; ++e)
         std::memset(maps[e], 0, cells * 2);
-    DetailVars &v = TaskParamsV;
+    DetailVars v{};
     v.member = member;
     v.pics = pictures;
     v.maps = maps;
@@ -471,7 +470,7 @@ int MP_DetailRun(MP_DetailMember member, uint16_t *const *pictures, uint16_t *co
      * changes nothing but the length of the search */
     v.tol = std::max(0, std::min(tolerance, 631));
     v.value = mp_finite_or(value, 0.0f);
-    TaskParams = MP_TaskOf(nullptr, &v);
+    TaskFuncParams TaskParams = MP_TaskOf(nullptr, &v);
     waves(
         height,
         [&](int s, int e) {

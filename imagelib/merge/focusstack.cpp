@@ -46,8 +46,6 @@ struct FocusVars {
 };
 
 /* The file's task parameter block; kernels fill it under the library lock. */
-FocusVars TaskParamsV;
-TaskFuncParams TaskParams;
 
 inline const uint16_t *px(const FocusVars &v, int x, int y)
 {
@@ -857,7 +855,7 @@ bool runPass(FocusVars &v, MP_Params *params, int member, const uint16_t *pic, u
     v.H = H;
     v.pic = pic;
     v.out = out;
-    TaskParams = MP_TaskOf(params, &v);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &v);
     MP_RunRowBands(kPrep[member], TaskParams, H);
     MP_RunBlocks(kMain[member], TaskParams, H, 0);
     return true;
@@ -870,7 +868,7 @@ int runFocus(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, int 
     if (W < 1 || H < 1)
         return 0;
     MP_LibGuard lock;
-    FocusVars &v = TaskParamsV;
+    FocusVars v{};
     setUp(v, W, H, params, kMembers[member]);
     return runPass(v, params, member, src, dst, W, H) ? 0 : -1;
 }
@@ -882,7 +880,7 @@ int runPyramid(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, in
     if (W < 1 || H < 1)
         return 0;
     MP_LibGuard lock;
-    FocusVars &v = TaskParamsV;
+    FocusVars v{};
     setUp(v, W, H, params, info);
     /* The full-scale pass writes its weights into the output map; the
      * shrunk pictures and their weights then live in the library's scratch
@@ -919,7 +917,7 @@ int runPyramid(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, in
     v.W = W;
     v.H = H;
     v.out = dst;
-    TaskParams = MP_TaskOf(params, &v);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &v);
     MP_RunRowBands(pyramidCombine, TaskParams, H);
     v.small[0] = v.small[1] = nullptr;
     return 0;

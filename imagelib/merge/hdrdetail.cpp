@@ -22,7 +22,6 @@ struct DetailVars : WeightJob {
     float *Q = nullptr; /* four-column sums of D */
 };
 
-DetailVars TaskParamsV;
 
 void MP_TaskPre1_calcPixelHDRdetail(TaskFuncParams tp)
 {
@@ -131,8 +130,7 @@ int runDetail(bool rgb, int width, int height, uint16_t *src, uint16_t *dst, MP_
     if (width < 1 || height < 1)
         return MP_OK;
     MP_LibGuard guard;
-    DetailVars &v = TaskParamsV;
-    v = DetailVars{};
+    DetailVars v{};
     v.rgb = rgb;
     loadJob(v, width, height, src, dst, params);
     v.win = makeWindow(params, false);

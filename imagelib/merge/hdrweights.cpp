@@ -22,7 +22,6 @@ struct FastVars : WeightJob {
     uint16_t *table = nullptr;
 };
 
-FastVars TaskParamsV;
 
 void MP_Task_calcPixelHDRaverage(TaskFuncParams tp)
 {
@@ -114,8 +113,7 @@ int runFast(Fast kind, int width, int height, uint16_t *src, uint16_t *dst, MP_P
     if (!src || !dst || !params)
         return MP_ERR_BUFFER;
     MP_LibGuard guard;
-    FastVars &v = TaskParamsV;
-    v = FastVars{};
+    FastVars v{};
     loadCommon(v, width, height, src, dst, params);
     v.kind = kind;
     v.lw = lumWeights(params, 16383.0f);
@@ -138,8 +136,7 @@ int MP_calcPixelHDRaverage(int width, int height, uint16_t *src, uint16_t *dst, 
         return MP_ERR_BUFFER;
     (void)src;
     MP_LibGuard guard;
-    FastVars &v = TaskParamsV;
-    v = FastVars{};
+    FastVars v{};
     v.width = width;
     v.height = height;
     v.dst = dst;
@@ -179,8 +176,7 @@ int MP_calcPixelFastHDRrgrbgb(int width, int height, uint16_t *src, uint16_t *ds
     if (!src || !dst || !params)
         return MP_ERR_BUFFER;
     MP_LibGuard guard;
-    FastVars &v = TaskParamsV;
-    v = FastVars{};
+    FastVars v{};
     loadCommon(v, width, height, src, dst, params);
     v.lw = lumWeights(params, 16384.0f);
     TaskFuncParams tp = MP_TaskOf(params, &v);

@@ -53,7 +53,6 @@ struct WinVars : WeightJob {
     int pairSamples = 0;
 };
 
-WinVars TaskParamsV;
 
 /* The AVX2 lanes of the saturation member compute this in place of reading
  * the table: keep both the same operations. */
@@ -899,8 +898,7 @@ int runWindowed(Op op, int width, int height, uint16_t *src, uint16_t *dst, MP_P
     if (width < 1 || height < 1)
         return MP_OK;
     MP_LibGuard guard;
-    WinVars &v = TaskParamsV;
-    v = WinVars{};
+    WinVars v{};
     v.op = op;
     loadJob(v, width, height, src, dst, params);
     v.win = makeWindow(params, true);

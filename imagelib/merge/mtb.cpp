@@ -271,7 +271,6 @@ struct CongruenceVars {
     int w;
     int64_t *counts;
 };
-CongruenceVars g_CongruenceVars;
 
 int64_t CountEqual(const unsigned char *a, const unsigned char *b, std::size_t n)
 {
@@ -393,14 +392,14 @@ float MP_MT_calcMTBcongruenceFull(unsigned char *a, unsigned char *b, int w, int
     } catch (...) {
         return 0.0f;
     }
-    g_CongruenceVars = CongruenceVars{a, b, w, counts.data()};
+    CongruenceVars vars{a, b, w, counts.data()};
     int index = 0;
     MP_ForEachBand(h, bands, [&](int start, int end) {
         TaskFuncParams tp{};
         tp.y_start = start;
         tp.y_end = end;
         tp.aux1 = index++;
-        tp.vars = &g_CongruenceVars;
+        tp.vars = &vars;
         C_AddTask(MP_task_calcMTBcongruenceFull, tp);
     });
     C_WaitTasks();

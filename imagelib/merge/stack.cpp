@@ -13,7 +13,6 @@ struct StackVars {
     uint32_t *sum;
     const uint16_t *picture;
 };
-StackVars g_StackVars;
 } // namespace
 
 extern "C" {
@@ -32,9 +31,9 @@ int MP_UI_calcAddToStack(int w, int h, uint32_t *accumulator, uint16_t *picture)
     if (accumulator == nullptr || picture == nullptr || w <= 0 || h <= 0)
         return 0;
     MP_LibGuard guard;
-    g_StackVars = StackVars{w, accumulator, picture};
+    StackVars vars{w, accumulator, picture};
     TaskFuncParams tp{};
-    tp.vars = &g_StackVars;
+    tp.vars = &vars;
     MP_RunRowBands(MP_Task_calcPixelAddToStack, tp, h, MP_ThreadBands());
     return 0;
 }

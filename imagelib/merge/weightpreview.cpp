@@ -30,9 +30,6 @@ struct OverlayVars {
 
 // One task block per kind: the two banded operations of this file never run
 // at the same time (both hold the library lock while their bands run).
-ZoomVars ZoomParamsV;
-OverlayVars OverlayParamsV;
-TaskFuncParams TaskParams;
 
 inline int64_t weightShare(const OverlayVars &v, int k, size_t i)
 {
@@ -164,7 +161,7 @@ void MP_UI_previewWeightmapFusion(int outW, int outH, int outPitch, int srcW, in
         for (int i = 0; i < 65536; ++i)
             MP_itemp_table[i] = (int)(65535.0f * powf((float)i / 65535.0f, g));
     }
-    OverlayVars &v = OverlayParamsV;
+    OverlayVars v{};
     v.outW = outW;
     v.outH = outH;
     v.outPitch = outPitch > 0 ? outPitch : outW;
@@ -189,7 +186,7 @@ void MP_UI_previewWeightmapFusion(int outW, int outH, int outPitch, int srcW, in
         overlayRows(v, 0, outH);
         return;
     }
-    TaskParams = MP_TaskOf(nullptr, &v);
+    TaskFuncParams TaskParams = MP_TaskOf(nullptr, &v);
     MP_RunRowBands(MP_task_previewWeightmapFusion, TaskParams, outH, MP_ThreadBands());
 }
 
@@ -228,7 +225,7 @@ void MP_MT_zoomWeightBufferInterpolate(uint16_t *src, uint16_t *dst, int, int, i
     if (!src || !dst || !(outW >= 1.0f) || !(outH >= 1.0f) || !(srcW >= 1.0f) || !(srcH >= 1.0f))
         return;
     MP_LibGuard lock;
-    ZoomVars &v = ZoomParamsV;
+    ZoomVars v{};
     v.src = src;
     v.dst = dst;
     v.outW = (int)outW;
@@ -240,7 +237,7 @@ void MP_MT_zoomWeightBufferInterpolate(uint16_t *src, uint16_t *dst, int, int, i
     v.y0 = y0;
     v.x1 = x1;
     v.y1 = y1;
-    TaskParams = MP_TaskOf(nullptr, &v);
+    TaskFuncParams TaskParams = MP_TaskOf(nullptr, &v);
     MP_RunRowBands(MP_task_zoomWeightBufferInterpolate, TaskParams, (int)outH, MP_ThreadBands());
 }
 

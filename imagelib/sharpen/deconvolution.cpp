@@ -59,9 +59,6 @@ constexpr int kMaxIterations = 64;
  * neighbouring columns, so that two tasks rarely write into one cache line. */
 constexpr int kColumnGroup = 16;
 
-MP_DeconvVars V;
-TaskFuncParams TaskParams;
-
 
 inline size_t stride(int Z) { return (size_t)(2 * Z + 1); }
 inline size_t gridIndex(int Z, int dx, int dy) { return (size_t)(dy + Z) * stride(Z) + (size_t)(dx + Z); }
@@ -642,8 +639,7 @@ int levelRadius(int ri, int W, int H, int Z)
  * with long runs of rows (each thread reads the kernel rows above and below
  * a run once) and ends with short ones: a thread that another program holds
  * up delays the end by one short run, not by a fixed share of the picture.
- * The library lock keeps one kernel at a time, so one queue serves every
- * pass. */
+ * Each run has its own queue. */
 struct RowQueue {
     std::atomic<int> next{0};
     int end = 0;
@@ -653,7 +649,6 @@ struct RowQueue {
     MP_TaskFunc fn = nullptr;
     TaskFuncParams tp{};
 };
-RowQueue Queue;
 
 void rowQueueTask(TaskFuncParams p)
 {
@@ -693,6 +688,7 @@ void runRowQueue(MP_TaskFunc fn, const TaskFuncParams &tp, int from, int to, int
         takers = maxTasks;
     if (takers < 1)
         takers = 1;
+    RowQueue Queue;
     Queue.next.store(from, std::memory_order_relaxed);
     Queue.end = to;
     Queue.chunk = chunk;
@@ -735,7 +731,7 @@ double psfSamples(const MP_DeconvVars &v)
  * offset in the same order whoever takes it). A small window runs on as
  * many threads as it has work for: the finest levels have a few offsets
  * only, less work than waking all threads costs. */
-void estimatePSF()
+void estimatePSF(const MP_DeconvVars &V, const TaskFuncParams &TaskParams)
 {
     const int r = V.r, Z = V.Z;
     for (int dy = -r; dy <= r; ++dy)
@@ -747,7 +743,7 @@ void estimatePSF()
 }
 
 /* Integer kernel, row extents, row sums, trimmed rows and total. */
-void buildKernel()
+void buildKernel(MP_DeconvVars &V)
 {
     const int r = V.r, Z = V.Z;
     V.total = 0;
@@ -841,7 +837,7 @@ int pictureBands(int H)
  * another. The column groups stay where they are (multiples of kColumnGroup
  * from column 0), so every pixel takes the same path and gets the same bits
  * whatever the split. */
-void runCorrection(MP_TaskFunc task, int H)
+void runCorrection(const MP_DeconvVars &V, TaskFuncParams &TaskParams, MP_TaskFunc task, int H)
 {
     TaskParams.x_start = 0;
     TaskParams.x_end = V.W;
@@ -859,12 +855,13 @@ bool needsLayerPass(const MP_Params &params, const MP_DeconvSettings &st)
 
 /* The final layer blend with the input copy, when it can change anything
  * (params prepared for the geometry). */
-void runLayerPass(int H, MP_Params *params, const MP_DeconvSettings &st)
+void runLayerPass(MP_DeconvVars &V, int H, MP_Params *params, const MP_DeconvSettings &st)
 {
     if (!needsLayerPass(*params, st) || !V.copy)
         return;
     V.layerType = st.layerType;
     V.layerOpacity = st.layerOpacity;
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     TaskParams.params = params;
     TaskParams.vars = &V;
     MP_RunBlocks(MP_TaskLayer_calcPixelKernelSharpen, TaskParams, H, 0);
@@ -909,6 +906,7 @@ enum class Mode { Luminance, Colour };
 
 int runDeconvolution(Mode mode, int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params)
 {
+    MP_DeconvVars V{};
     MP_KERNEL_ENTRY(W, H);
     const int Z = MP_DB_size > 0 ? MP_DB_size : 1;
     const MP_DeconvSettings st = MP_DeconvReadSettings(params, Z);
@@ -958,7 +956,7 @@ int runDeconvolution(Mode mode, int W, int H, uint16_t *src, uint16_t *dst, int 
     V.tapDx = wk.tapDx;
     V.tapW = wk.tapW;
     V.tapOff = wk.tapOff;
-    TaskParams = MP_TaskOf(params, &V);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     /* 65536 square roots: less work than waking the threads */
     runRowQueue(MP_TaskPre4_calcPixelKernelSharpen, TaskParams, 0, MP_TABLE_ENTRIES, MP_TABLE_ENTRIES, false, 1);
 
@@ -1035,10 +1033,10 @@ int runDeconvolution(Mode mode, int W, int H, uint16_t *src, uint16_t *dst, int 
 
             TaskParams.params = params;
             TaskParams.vars = &V;
-            estimatePSF();
+            estimatePSF(V, TaskParams);
             const float total = MP_DeconvNormalize(V.grid, Z, V.r, st.e);
             const int kept = MP_DeconvThreshold(V.grid, Z, V.r, total, st.mstar);
-            buildKernel();
+            buildKernel(V);
 
             if (kept <= 1)
                 continue;
@@ -1054,7 +1052,7 @@ int runDeconvolution(Mode mode, int W, int H, uint16_t *src, uint16_t *dst, int 
             const bool lastLevel = k == levels && c + 1 == channels;
             V.next = lastLevel || adaptive ? nullptr : V.D;
             V.nextChannel = mode == Mode::Colour ? (k == levels ? c + 1 : c) : 3;
-            runCorrection(task, H);
+            runCorrection(V, TaskParams, task, H);
             planeHolds = -1;
             detailMade = false;
             if (V.next) {
@@ -1076,13 +1074,13 @@ int runDeconvolution(Mode mode, int W, int H, uint16_t *src, uint16_t *dst, int 
         }
     }
     TaskParams = TaskFuncParams{};
-    runLayerPass(H, params, st);
+    runLayerPass(V, H, params, st);
     return 0;
 }
 
 /* Draws one PSF (luminance or one channel) of the preview into argb and
  * returns the sum of its grey values. */
-int64_t previewChannel(uint32_t *argb, int Z, int r, float e, float share, int rgb, int c)
+int64_t previewChannel(const MP_DeconvVars &V, uint32_t *argb, int Z, int r, float e, float share, int rgb, int c)
 {
     const float total = MP_DeconvNormalize(V.grid, Z, r, e);
     (void)total;
@@ -1450,6 +1448,7 @@ MP_KERNEL_FORWARD(MP_calcPixelKernelRGBSharpen,
 float MP_calcPixelKernelSharpenPSFtobuffer(int rgb, int sizex, int sizey, const uint16_t *src, uint32_t *argb,
                                            MP_Params *params)
 {
+    MP_DeconvVars V{};
     MP_LibGuard guard;
     const double t0 = MP_UI_GetActualTime();
     float coverage = 0.0f;
@@ -1483,7 +1482,7 @@ float MP_calcPixelKernelSharpenPSFtobuffer(int rgb, int sizex, int sizey, const 
         float sum = 0.0f;
         for (int c = 0; c < channels; ++c) {
             V.channel = c;
-            TaskParams = MP_TaskOf(params, &V);
+            TaskFuncParams TaskParams = MP_TaskOf(params, &V);
             if (rgb) {
                 V.colmap = nullptr;
                 runRowQueue(MP_TaskPre2_calcPixelKernelRGBSharpen, TaskParams, 0, H, kPlaneChunk);
@@ -1498,8 +1497,8 @@ float MP_calcPixelKernelSharpenPSFtobuffer(int rgb, int sizex, int sizey, const 
                 MP_Mask_CalcDetailMask(c == 0 ? 1 : 0, pictureBands(H), W, H, wk.P, wk.D, 0.5f, 0.0f, 1.0f, params);
             TaskParams.params = params;
             TaskParams.vars = &V;
-            estimatePSF();
-            const int64_t g = previewChannel(argb, Z, V.r, st.e, share, rgb, c);
+            estimatePSF(V, TaskParams);
+            const int64_t g = previewChannel(V, argb, Z, V.r, st.e, share, rgb, c);
             sum += rgb ? (float)g / 3.0f : (float)g;
         }
         coverage = sum / cells;

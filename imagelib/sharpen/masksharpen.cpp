@@ -28,8 +28,6 @@ constexpr int kMaskGeometryRow = MP_ROW_GEO_MaskHDLumSharpen;
 constexpr int kMaskBlendRow = MP_ROW_LAYER_MaskHDLumSharpen;
 constexpr int kMaskCurveRow = MP_ROW_SPLINE_MaskHDLumSharpen;
 
-MP_MaskPreVars M;
-
 float finite01(float v)
 {
     if (!(v > 0.0f))
@@ -120,7 +118,7 @@ int MP_HDMaskLumRun(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcB
             MP_calcTMcalcColmap(src, colmap, W, H, srcBpp, dstBpp, params->p[0][0]);
             usedColmap = colmap;
         }
-        M = MP_MaskPreVars{};
+        MP_MaskPreVars M{};
         M.sizex = W;
         M.sizey = H;
         M.src = src;
@@ -147,7 +145,7 @@ int MP_HDMaskLumRun(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcB
     }
 
     if (show > 2 && maskReady) {
-        M = MP_MaskPreVars{};
+        MP_MaskPreVars M{};
         M.sizex = W;
         M.sizey = H;
         M.showstrength = show;

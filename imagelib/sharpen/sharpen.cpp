@@ -57,10 +57,8 @@ struct SharpenVars {
     int curve; /* CurveKind of the masking curve's table */
 };
 
-SharpenVars V;
-TaskFuncParams TaskParams;
 
-inline unsigned planeValue(const uint16_t *px) { return mp_lum14(px, V.wr, V.wg, V.wb); }
+inline unsigned planeValue(const SharpenVars &V, const uint16_t *px) { return mp_lum14(px, V.wr, V.wg, V.wb); }
 
 
 /* A finite strength; a non-finite one (a damaged preset) has no effect. */
@@ -68,10 +66,10 @@ float finiteOrZero(float v) { return std::isfinite(v) ? v : 0.0f; }
 
 /* The luminance of pixel x of row r: from the plane, or from the source when
  * there is no plane. */
-inline unsigned lumAt(int r, int x)
+inline unsigned lumAt(const SharpenVars &V, int r, int x)
 {
     const size_t i = (size_t)r * V.W + x;
-    return V.plane != nullptr ? V.plane[i] : planeValue(V.src + 3 * i);
+    return V.plane != nullptr ? V.plane[i] : planeValue(V, V.src + 3 * i);
 }
 
 /* Calls f(x, c, m, M) for every pixel of row y: the centre luminance and the
@@ -80,17 +78,17 @@ inline unsigned lumAt(int r, int x)
  * used either, except in panorama mode, where column -1 is column W-1 and
  * column W is column 0. */
 template <class F>
-inline void forEachNeighbourhood(int y, F &&f)
+inline void forEachNeighbourhood(const SharpenVars &V, int y, F &&f)
 {
     const int W = V.W, H = V.H;
     const int r0 = y > 0 ? y - 1 : 0, r2 = y + 1 < H ? y + 1 : H - 1;
     auto colMin = [&](int x) {
-        unsigned a = lumAt(r0, x), b = lumAt(y, x), c = lumAt(r2, x);
+        unsigned a = lumAt(V, r0, x), b = lumAt(V, y, x), c = lumAt(V, r2, x);
         unsigned m = a < b ? a : b;
         return m < c ? m : c;
     };
     auto colMax = [&](int x) {
-        unsigned a = lumAt(r0, x), b = lumAt(y, x), c = lumAt(r2, x);
+        unsigned a = lumAt(V, r0, x), b = lumAt(V, y, x), c = lumAt(V, r2, x);
         unsigned m = a > b ? a : b;
         return m > c ? m : c;
     };
@@ -113,7 +111,7 @@ inline void forEachNeighbourhood(int y, F &&f)
         m = m < nmn ? m : nmn;
         unsigned M = pmx > cmx ? pmx : cmx;
         M = M > nmx ? M : nmx;
-        f(x, lumAt(y, x), m, M);
+        f(x, lumAt(V, y, x), m, M);
         pmn = cmn;
         pmx = cmx;
         cmn = nmn;
@@ -122,7 +120,7 @@ inline void forEachNeighbourhood(int y, F &&f)
 }
 
 /* The sharpened and curve-mixed colour of one pixel, before the store. */
-inline MP_float3 sharpenPixel(const uint16_t *px, unsigned c, unsigned m, unsigned M)
+inline MP_float3 sharpenPixel(const SharpenVars &V, const uint16_t *px, unsigned c, unsigned m, unsigned M)
 {
     const MP_float3 s0{(float)px[0] * kInv65535, (float)px[1] * kInv65535, (float)px[2] * kInv65535};
     MP_float3 sh = s0;
@@ -463,14 +461,14 @@ void planeRow(const uint16_t *s, uint16_t *o, int W, unsigned wr, unsigned wg, u
  * picture-sized plane is written and read back. `ring` holds 3 * W values. */
 class PlaneRows {
 public:
-    explicit PlaneRows(uint16_t *ring) : ring_(ring) {}
+    PlaneRows(const SharpenVars &V, uint16_t *ring) : V(V), ring_(ring) {}
     /* The rows before first and from end on come from above and below. */
-    PlaneRows(uint16_t *ring, int first, int end, const uint16_t *above, const uint16_t *below)
-        : ring_(ring), first_(first), end_(end), above_(above), below_(below)
+    PlaneRows(const SharpenVars &V, uint16_t *ring, int first, int end, const uint16_t *above, const uint16_t *below)
+        : V(V), ring_(ring), first_(first), end_(end), above_(above), below_(below)
     {
     }
     /* Values of scratch the ring needs besides a band's own. */
-    static size_t ringSize(int W) { return V.plane == nullptr ? (size_t)W * 3 : 0; }
+    static size_t ringSize(const SharpenVars &V, int W) { return V.plane == nullptr ? (size_t)W * 3 : 0; }
     const uint16_t *row(int r)
     {
         const int W = V.W;
@@ -496,6 +494,7 @@ public:
     }
 
 private:
+    const SharpenVars &V;
     uint16_t *ring_;
     int first_ = 0, end_ = 0;
     const uint16_t *above_ = nullptr, *below_ = nullptr;
@@ -507,7 +506,7 @@ private:
 inline size_t bandValues(int W) { return (size_t)W * 9; }
 
 /* The band of the main pass that starts at row y. */
-int bandOf(int y)
+int bandOf(const SharpenVars &V, int y)
 {
     int lo = 0, hi = V.bands - 1;
     while (lo < hi) {
@@ -524,8 +523,9 @@ int bandOf(int y)
  * from the source while nothing is written yet. */
 void bandEdgeRows(TaskFuncParams tp)
 {
+    const SharpenVars &V = MP_VarsOf<SharpenVars>(tp);
     const int W = V.W;
-    uint16_t *mine = V.bandScratch + (size_t)bandOf(tp.y_start) * bandValues(W);
+    uint16_t *mine = V.bandScratch + (size_t)bandOf(V, tp.y_start) * bandValues(W);
     if (tp.y_start > 0)
         planeRow(V.src + (size_t)(tp.y_start - 1) * W * 3, mine + (size_t)W * 7, W, V.wr, V.wg, V.wb);
     if (tp.y_end < V.H)
@@ -543,7 +543,7 @@ struct ReducedRow {
     uint16_t *scratch; /* 4 * W values */
 
     /* The settings every row of the pass shares. */
-    void start(uint16_t *rowScratch)
+    void start(const SharpenVars &V, uint16_t *rowScratch)
     {
         W = V.W;
         panorama = V.panorama != 0;
@@ -582,24 +582,25 @@ MP_TARGET_AVX2 MP_ROW_LOOP void sharpenReducedRowAvx2(const ReducedRow &a)
  * cannot be had (the caller then takes the scalar form). */
 bool sharpenReducedRows(TaskFuncParams tp)
 {
+    const SharpenVars &V = MP_VarsOf<SharpenVars>(tp);
     const int W = V.W;
     std::unique_ptr<uint16_t[]> own;
     uint16_t *scratch;
     const uint16_t *above = nullptr, *below = nullptr;
     if (V.bandScratch) {
-        scratch = V.bandScratch + (size_t)bandOf(tp.y_start) * bandValues(W);
+        scratch = V.bandScratch + (size_t)bandOf(V, tp.y_start) * bandValues(W);
         above = scratch + (size_t)W * 7;
         below = scratch + (size_t)W * 8;
     } else {
-        own.reset(new (std::nothrow) uint16_t[(size_t)W * 4 + PlaneRows::ringSize(W)]);
+        own.reset(new (std::nothrow) uint16_t[(size_t)W * 4 + PlaneRows::ringSize(V, W)]);
         if (!own)
             return false;
         scratch = own.get();
     }
     const bool avx2 = mp_use_avx2();
-    PlaneRows planes(scratch + (size_t)W * 4, tp.y_start, tp.y_end, above, below);
+    PlaneRows planes(V, scratch + (size_t)W * 4, tp.y_start, tp.y_end, above, below);
     ReducedRow a{};
-    a.start(scratch);
+    a.start(V, scratch);
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         planes.neighbours(y, a.r0, a.r1, a.r2);
         a.s = V.src + (size_t)y * W * 3;
@@ -799,6 +800,7 @@ using FullRows = decltype(fullRowTableOf(std::make_integer_sequence<int, MP_LAYE
  * cannot be had (the caller then takes the scalar form). */
 bool sharpenFullRows(TaskFuncParams tp)
 {
+    const SharpenVars &V = MP_VarsOf<SharpenVars>(tp);
     const int W = V.W, H = V.H;
     std::unique_ptr<uint16_t[]> scratch(new (std::nothrow) uint16_t[(size_t)W * 4]);
     std::unique_ptr<float[]> floats(new (std::nothrow) float[(size_t)W * 5]);
@@ -816,7 +818,7 @@ bool sharpenFullRows(TaskFuncParams tp)
     const bool avx2 = mp_use_avx2();
     const FullRowFn row = avx2 ? FullRows::avx2[mix][mode] : FullRows::base[mix][mode];
     FullRow a{};
-    a.start(scratch.get());
+    a.start(V, scratch.get());
     a.colour = floats.get();
     a.opacity = opacity;
     a.layerOpacity = std::isinf(V.layerOpacity) ? 0.0f : V.layerOpacity;
@@ -921,8 +923,9 @@ MP_TARGET_AVX2 MP_SELECT_ROW_LOOP void subSharpenRowAvx2(const SubRow &a)
 template <bool Geometry>
 bool subSharpenVectorRows(TaskFuncParams tp)
 {
+    const SharpenVars &V = MP_VarsOf<SharpenVars>(tp);
     const int W = V.W;
-    std::unique_ptr<uint16_t[]> scratch(new (std::nothrow) uint16_t[(size_t)W * 4 + PlaneRows::ringSize(W)]);
+    std::unique_ptr<uint16_t[]> scratch(new (std::nothrow) uint16_t[(size_t)W * 4 + PlaneRows::ringSize(V, W)]);
     std::unique_ptr<float[]> opacity(Geometry ? new (std::nothrow) float[(size_t)W * 2] : nullptr);
     if (!scratch || (Geometry && !opacity))
         return false;
@@ -939,7 +942,7 @@ bool subSharpenVectorRows(TaskFuncParams tp)
     a.k14 = MP_ParamInt(V.neighbourWeight * 16384.0f, 0, 16384);
     a.scratch = scratch.get();
     a.opacity = opacity.get();
-    PlaneRows planes(scratch.get() + (size_t)W * 4);
+    PlaneRows planes(V, scratch.get() + (size_t)W * 4);
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         if (geometry)
             opacityRow(avx2, y, params, W, opacity.get(), opacity.get() + W);
@@ -996,17 +999,18 @@ CurveKind curveKind(const float *table)
 template <bool Full>
 void sharpenRows(TaskFuncParams tp)
 {
+    const SharpenVars &V = MP_VarsOf<SharpenVars>(tp);
     const MP_Params *params = tp.params;
     const bool geometry = Full && params->geometry_needed > 0;
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         const uint16_t *srow = V.src + (size_t)y * V.W * 3;
         uint16_t *drow = V.dst + (size_t)y * V.W * 3;
-        forEachNeighbourhood(y, [&](int x, unsigned c, unsigned m, unsigned M) {
+        forEachNeighbourhood(V, y, [&](int x, unsigned c, unsigned m, unsigned M) {
             const uint16_t *s = srow + 3 * x;
             uint16_t *d = drow + 3 * x;
             MP_float3 out;
             if constexpr (!Full) {
-                out = sharpenPixel(s, c, m, M);
+                out = sharpenPixel(V, s, c, m, M);
             } else {
                 const MP_float3 s0{(float)s[0] * kInv65535, (float)s[1] * kInv65535, (float)s[2] * kInv65535};
                 float o = 1.0f;
@@ -1017,7 +1021,7 @@ void sharpenRows(TaskFuncParams tp)
                         return;
                     }
                 }
-                const MP_float3 res = sharpenPixel(s, c, m, M);
+                const MP_float3 res = sharpenPixel(V, s, c, m, M);
                 const MP_float3 l = mp_layer_method_opacity(V.layerType, s0, res, V.layerOpacity);
                 out = mp_geometry_blend(s0, l, o);
             }
@@ -1047,7 +1051,7 @@ void MP_Task_calcPixelSharpen(TaskFuncParams tp)
 namespace {
 
 /* Sub-sharpen gain of a pixel with centre luminance c and extremes m, M. */
-inline float subSharpenGain(unsigned c, unsigned m, unsigned M)
+inline float subSharpenGain(const SharpenVars &V, unsigned c, unsigned m, unsigned M)
 {
     const int k14 = MP_ParamInt(V.neighbourWeight * 16384.0f, 0, 16384);
     const float F = 4.656684e-10f;
@@ -1072,11 +1076,12 @@ inline float clamp65535(float v)
 template <bool Geometry>
 void subSharpenRows(TaskFuncParams tp)
 {
+    const SharpenVars &V = MP_VarsOf<SharpenVars>(tp);
     const MP_Params *params = tp.params;
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         const uint16_t *srow = V.src + (size_t)y * V.W * 3;
         uint16_t *drow = V.dst + (size_t)y * V.W * 3;
-        forEachNeighbourhood(y, [&](int x, unsigned, unsigned m, unsigned M) {
+        forEachNeighbourhood(V, y, [&](int x, unsigned, unsigned m, unsigned M) {
             const uint16_t *s = srow + 3 * x;
             uint16_t *d = drow + 3 * x;
             const float o = Geometry && params->geometry_needed > 0 ? mp_geometry_opacity(x, y, params) : 1.0f;
@@ -1086,7 +1091,7 @@ void subSharpenRows(TaskFuncParams tp)
                 d[2] = s[2];
                 return;
             }
-            const float g = subSharpenGain(planeValue(s), m, M);
+            const float g = subSharpenGain(V, planeValue(V, s), m, M);
             MP_float3 res{clamp65535((float)s[0] * g), clamp65535((float)s[1] * g), clamp65535((float)s[2] * g)};
             if (o < 1.0f)
                 res = mp_geometry_blend(MP_float3{(float)s[0], (float)s[1], (float)s[2]}, res, o);
@@ -1115,6 +1120,7 @@ void MP_Task_calcPixelSubSharpen(TaskFuncParams tp)
 
 int MP_calcPixelSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params)
 {
+    SharpenVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
     const float strength = finiteOrZero(params->p[0][0]);
     const int layerType = MP_ParamInt(params->p[kSharpenBlendRow][0], -1, 1 << 20);
@@ -1146,7 +1152,7 @@ int MP_calcPixelSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int 
         int bands = 0;
         MP_ForEachBlockBand(
             sizey, MP_ThreadBands(), MP_RowBandCount(), [&](int start, int) { first[bands++] = start; },
-            [](int, int) {});
+            [&](int, int) {});
         V.bandStart = first;
         V.bands = bands;
         V.bandScratch = (uint16_t *)(buf + starts);
@@ -1163,7 +1169,7 @@ int MP_calcPixelSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int 
     V.panorama = MP_panoramamode;
     mp_set_lum_weights14(V, params);
 
-    TaskParams = MP_TaskOf(params, &V);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     if (plane != nullptr)
         MP_RunRowBands(MP_TaskPre2_calcPixelSharpen, TaskParams, sizey);
     for (int i = 0; i < V.bands; ++i) {
@@ -1182,6 +1188,7 @@ int MP_calcPixelSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int 
 int MP_calcPixelSubSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                            MP_Params *params)
 {
+    SharpenVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
     MP_calcPrepareGeometry(sizex, sizey, kSubSharpenGeometryRow, params);
 
@@ -1207,7 +1214,7 @@ int MP_calcPixelSubSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, i
     V.panorama = MP_UI_GetPanoramaMode();
     mp_set_lum_weights14(V, params);
 
-    TaskParams = MP_TaskOf(params, &V);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     if (plane != nullptr)
         MP_RunRowBands(MP_TaskPre2_calcPixelSubSharpen, TaskParams, sizey);
 

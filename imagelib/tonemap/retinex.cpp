@@ -54,16 +54,15 @@ struct RXVars {
     float *lines = nullptr; /* 2 line buffers per band */
     size_t lineLen = 0;
 };
-RXVars s_vars;
 
 int bandCount() { return std::max(1, std::min(32, MP_idealThreadCount)); }
 
 /* Posts fn over [0, total) in T bands [b N / T, (b + 1) N / T); the band
  * index goes in aux1. */
-void postCore(MP_TaskFunc fn, long long total, int T)
+void postCore(RXVars &v, MP_TaskFunc fn, long long total, int T)
 {
     TaskFuncParams tp = {};
-    tp.vars = &s_vars;
+    tp.vars = &v;
     for (int b = 0; b < T; ++b) {
         const long long s = (long long)((double)b * (double)total / (double)T);
         const long long e = std::min(total, (long long)((double)(b + 1) * (double)total / (double)T));
@@ -223,8 +222,8 @@ struct CoreBuffers {
 
 /* The Retinex proper over one or three planes. Returns false when a buffer
  * is missing. */
-bool core(const uint16_t *src, uint16_t *result, int w, int h, int n, float Smax, float D, float start, float span,
-          int cat, const MP_Params *params, const short *colmap, bool lum)
+bool core(RXVars &v, const uint16_t *src, uint16_t *result, int w, int h, int n, float Smax, float D, float start,
+          float span, int cat, const MP_Params *params, const short *colmap, bool lum)
 {
     const int T = bandCount();
     n = std::max(1, std::min(16, n));
@@ -245,7 +244,6 @@ bool core(const uint16_t *src, uint16_t *result, int w, int h, int n, float Smax
     if (!lum)
         MP_LogTiming("memset: %f ms \r\n", MP_UI_CalcTimeDifference(MP_UI_GetActualTime()));
     MP_RX_retinex_scales_distribution(RetinexScales, n, Smax);
-    RXVars &v = s_vars;
     v.W = w;
     v.H = h;
     v.F = F;
@@ -273,15 +271,15 @@ bool core(const uint16_t *src, uint16_t *result, int w, int h, int n, float Smax
             }
             C_WaitTasks();
         } else {
-            postCore(prepareTask, (long long)np, T);
+            postCore(v, prepareTask, (long long)np, T);
         }
         for (int k = 0; k < n; ++k) {
             MP_RX_compute_coefs3(&v.coefs, RetinexScales[k]);
             v.count = w, v.step = 1, v.lineDist = w, v.in = b.A, v.out = b.B;
-            postCore(smoothTask, h, T);
+            postCore(v, smoothTask, h, T);
             v.count = h, v.step = w, v.lineDist = 1, v.in = b.B, v.out = b.A;
-            postCore(smoothTask, w, T);
-            postCore(k == 0 ? sumTask<true> : sumTask<false>, (long long)np, T);
+            postCore(v, smoothTask, w, T);
+            postCore(v, k == 0 ? sumTask<true> : sumTask<false>, (long long)np, T);
             const int m = j * n + k + 1;
             C_AddMessage(cat, lum ? start + (float)(k + 1) * 0.7f * span / (float)n
                                   : start + (float)m * 0.7f * span / (3.0f * (float)n));
@@ -291,7 +289,7 @@ bool core(const uint16_t *src, uint16_t *result, int w, int h, int n, float Smax
     if (!lum)
         MP_LogTiming("Smooth&Sum: %f ms \r\n", MP_UI_CalcTimeDifference(tSmooth));
     double t = MP_UI_GetActualTime();
-    postCore(lum ? saturateTask<true> : saturateTask<false>, (long long)np, T);
+    postCore(v, lum ? saturateTask<true> : saturateTask<false>, (long long)np, T);
     C_AddMessage(cat, start + 0.8f * span);
     if (!lum)
         MP_LogTiming("Saturate: %f ms \r\n", MP_UI_CalcTimeDifference(t));
@@ -303,7 +301,7 @@ bool core(const uint16_t *src, uint16_t *result, int w, int h, int n, float Smax
     if (!lum)
         MP_LogTiming("Variance: %f ms \r\n", MP_UI_CalcTimeDifference(t));
     t = MP_UI_GetActualTime();
-    postCore(finalizeTask, (long long)np * 3, T);
+    postCore(v, finalizeTask, (long long)np * 3, T);
     C_AddMessage(cat, start + 0.9f * span);
     if (!lum)
         MP_LogTiming("Finalize: %f ms \r\n", MP_UI_CalcTimeDifference(t));
@@ -342,7 +340,7 @@ int runKernel(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp
         MP_calcTMcalcColmap(src, colmap, W, H, srcBpp, dstBpp, 0.25f);
     }
 
-    RXVars &v = s_vars;
+    RXVars v{};
     v.S = lum ? powf(p1, 0.8f) : p1;
     if (!(v.S == v.S))
         v.S = 0.0f;
@@ -357,12 +355,12 @@ int runKernel(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp
         float sm = (float)std::max(W, H) * f / 20.0f;
         sm = sm == sm ? std::max(20.0f, std::min(250.0f, sm)) : 20.0f;
         const float Smax = (float)(int)sm;
-        ok = core(src, rx, W, H, 2, Smax, 2.25f * p2 + 1.25f, start, span, cat, p, colmap, true);
+        ok = core(v, src, rx, W, H, 2, Smax, 2.25f * p2 + 1.25f, start, span, cat, p, colmap, true);
     } else {
         /* Parameter rows come from files: the scale count stays 1..16. */
         const int ns = MP_ParamInt(1.0f + 4.0f * p0, 1, 16);
         const int Smax = std::max(20, std::min(250, std::max(W, H) / 20));
-        ok = core(src, rx, W, H, ns, (float)Smax, 1.0f + 1.5f * p2, start, span, cat, p, nullptr, false);
+        ok = core(v, src, rx, W, H, ns, (float)Smax, 1.0f + 1.5f * p2, start, span, cat, p, nullptr, false);
     }
     if (!ok) {
         C_AddMessage(cat, start + span);

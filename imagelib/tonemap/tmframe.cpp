@@ -68,8 +68,6 @@ struct TMVars {
     unsigned char *rowDone = nullptr; /* rows the tasks finished (result-buffer operators) */
 };
 
-TMVars s_vars;
-TaskFuncParams s_task;
 
 /* The view MP_WindowWalk reads. */
 struct WalkView {
@@ -536,7 +534,7 @@ int runOperator(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstB
         return -1;
     const size_t n = (size_t)W * (size_t)H;
 
-    TMVars &v = s_vars;
+    TMVars v{};
     const Geometry win = deriveWindow(p, gaussian(O));
     const float p1 = p->p[1][0];
     float s;
@@ -616,8 +614,7 @@ int runOperator(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstB
         MP_calcTMcalcColmap(src, buf.colmap, W, H, srcBpp, dstBpp, p->p[0][0]);
     }
 
-    TaskFuncParams &tp = s_task;
-    tp = MP_TaskOf(p, &v);
+    TaskFuncParams tp = MP_TaskOf(p, &v);
     MP_RunRowBands(lumRows, tp, H);
     weightTable(win.k, M, win.sigma);
 

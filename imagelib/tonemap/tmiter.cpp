@@ -51,7 +51,6 @@ struct IterVars {
     int layer = 0;
     float opacity = 1.0f;
 };
-IterVars s_vars;
 
 inline void setLayer(MP_Params &c, int row)
 {
@@ -123,13 +122,14 @@ void MP_TMiterSplineBlend(int sizex, int sizey, const uint16_t *src, uint16_t *w
     const float *c = params->p[5];
     if (c[1] > 0.999f && c[3] > 0.999f && c[5] > 0.999f && c[7] > 0.999f && c[9] > 0.999f && c[11] > 0.999f)
         return;
+    IterVars v{};
     TaskFuncParams tp = {};
     tp.params = params;
-    tp.vars = &s_vars;
-    s_vars.W = sizex;
-    s_vars.H = sizey;
-    s_vars.src = src;
-    s_vars.work = work;
+    tp.vars = &v;
+    v.W = sizex;
+    v.H = sizey;
+    v.src = src;
+    v.work = work;
     MP_RunTableBands(splineTableTask, tp, 65536);
     MP_RunBlocks(splineBlendRows, tp, sizey, 0);
 }
@@ -280,16 +280,17 @@ int MP_calcPixelTMiter(int sizex, int sizey, uint16_t *src, uint16_t *dst, int s
 
     MP_calcPrepareGeometry(sizex, sizey, MP_TM_ROW_GEO, params);
     if (layer >= 1 || opacity < 1.0f || params->geometry_needed) {
-        s_vars.W = sizex;
-        s_vars.H = sizey;
-        s_vars.src = src;
-        s_vars.work = w;
-        s_vars.dst = dst;
-        s_vars.layer = layer;
-        s_vars.opacity = opacity;
+        IterVars v{};
+        v.W = sizex;
+        v.H = sizey;
+        v.src = src;
+        v.work = w;
+        v.dst = dst;
+        v.layer = layer;
+        v.opacity = opacity;
         TaskFuncParams tp = {};
         tp.params = params;
-        tp.vars = &s_vars;
+        tp.vars = &v;
         MP_RunBlocks(finalBlendRows, tp, sizey, 0);
     } else {
         std::memcpy(dst, w, n * 6);

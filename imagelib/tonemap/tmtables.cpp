@@ -26,15 +26,14 @@ struct TableVars {
     float par1 = 0.0f;
     float par2 = 0.0f;
 };
-TableVars s_vars;
 
 // i/65535 to single precision, as i * 65537 / 2^32.
 const float kIndexScale = 65537.0f / 4294967296.0f;
 
-void postTable(MP_TaskFunc fn)
+void postTable(TableVars &v, MP_TaskFunc fn)
 {
     TaskFuncParams tp = {};
-    tp.vars = &s_vars;
+    tp.vars = &v;
     MP_RunTableBands(fn, tp, 65536);
 }
 
@@ -62,8 +61,9 @@ void MP_Pre_calcPixelLItable(float s)
     if (s == licomp_act)
         return;
     licomp_act = s;
-    s_vars.par1 = s * 0.999f + 1.0f + 0.001f;
-    postTable(MP_TaskPre_calcPixelLItable);
+    TableVars v{};
+    v.par1 = s * 0.999f + 1.0f + 0.001f;
+    postTable(v, MP_TaskPre_calcPixelLItable);
 }
 
 void MP_Pre_calcPixelEPtable(float e, float m)
@@ -74,9 +74,10 @@ void MP_Pre_calcPixelEPtable(float e, float m)
     multiplier_act = m;
     if (!changed || !(m >= 0.001f))
         return;
-    s_vars.par1 = e;
-    s_vars.par2 = m;
-    postTable(MP_TaskPre_calcPixelEPtable);
+    TableVars v{};
+    v.par1 = e;
+    v.par2 = m;
+    postTable(v, MP_TaskPre_calcPixelEPtable);
 }
 
 } // extern "C"

@@ -19,7 +19,6 @@ struct ReverseVars {
     const unsigned char *packedTable;
     unsigned char *carries;
 };
-ReverseVars RevVars;
 
 const unsigned char kDigit[20] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 const unsigned char kCarry[20] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
@@ -120,15 +119,15 @@ int rippleCarries(const int *ends, const unsigned char *carries, int chunks, int
     return extra;
 }
 
-// Posts fn over `chunks` digit ranges of RevVars, chunk j - 1 ending at
+// Posts fn over `chunks` digit ranges of rv, chunk j - 1 ending at
 // endOf(j) (the last at n; never before the previous end); ends[] gets every
 // chunk's end, empty chunks included, for the carry ripple. Joins the tasks.
 template <class EndOf>
-void postDigitChunks(MP_TaskFunc fn, int n, int chunks, int *ends, EndOf endOf)
+void postDigitChunks(ReverseVars &rv, MP_TaskFunc fn, int n, int chunks, int *ends, EndOf endOf)
 {
     TaskFuncParams tp;
     memset(&tp, 0, sizeof tp);
-    tp.vars = &RevVars;
+    tp.vars = &rv;
     int start = 0;
     for (int j = 1; j <= chunks; ++j) {
         int end = j == chunks ? n : endOf(j);
@@ -167,17 +166,17 @@ int MP_MT_AddReverse(const unsigned char *in, unsigned char *out, int n, const u
     if (!in || !out || n <= 0)
         return 0;
     MP_LibGuard g;
-    RevVars = ReverseVars{in, out, n, pairTable, carryTable, nullptr, nullptr};
+    ReverseVars rv{in, out, n, pairTable, carryTable, nullptr, nullptr};
     int carry;
     if (n < 4097) {
-        carry = addReverseRange(RevVars, 0, n);
+        carry = addReverseRange(rv, 0, n);
     } else {
         const int chunks = 256;
         int ends[256];
         unsigned char carries[256];
         memset(carries, 0, sizeof carries);
-        RevVars.carries = carries;
-        postDigitChunks(MP_Task_AddReverse1, n, chunks, ends,
+        rv.carries = carries;
+        postDigitChunks(rv, MP_Task_AddReverse1, n, chunks, ends,
                         [&](int j) { return MP_imin(n, (int)((long long)j * n / chunks)); });
         carry = rippleCarries(
             ends, carries, chunks, n, [&](int i) { return (int)out[i]; },
@@ -193,21 +192,21 @@ int MP_MT_AddReverse4BitThreads(const unsigned char *in, int n, unsigned char *o
     if (!in || !out || n <= 0)
         return 0;
     MP_LibGuard g;
-    RevVars = ReverseVars{in, out, n, nullptr, nullptr, packedTable, nullptr};
+    ReverseVars rv{in, out, n, nullptr, nullptr, packedTable, nullptr};
     int carry;
     if (chunks < 1 || (long long)chunks * 16 >= n) {
-        carry = addReverseRange4(RevVars, 0, n);
+        carry = addReverseRange4(rv, 0, n);
     } else {
         int *ends = (int *)malloc(sizeof(int) * (size_t)chunks);
         unsigned char *carries = (unsigned char *)calloc((size_t)chunks, 1);
         if (!ends || !carries) {
             free(ends);
             free(carries);
-            carry = addReverseRange4(RevVars, 0, n);
+            carry = addReverseRange4(rv, 0, n);
         } else {
-            RevVars.carries = carries;
+            rv.carries = carries;
             // Chunk ends on a multiple of 16 digits, so chunks own whole bytes.
-            postDigitChunks(MP_Task_AddReverse3Table_4Bit, n, chunks, ends,
+            postDigitChunks(rv, MP_Task_AddReverse3Table_4Bit, n, chunks, ends,
                             [&](int j) { return MP_imin(n, (int)((long long)j * n / chunks) & ~15); });
             carry = rippleCarries(
                 ends, carries, chunks, n, [&](int i) { return nib(out, i); }, [&](int i, int d) { setNib(out, i, d); });

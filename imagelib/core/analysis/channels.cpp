@@ -11,9 +11,6 @@
 #include <stdlib.h>
 #include <string.h>
 
-// The file's task block.
-static MP_AnalysisVars TaskParamsV;
-
 extern "C" {
 
 void MP_task_calcGreyConversion(TaskFuncParams p)
@@ -48,10 +45,11 @@ void MP_UI_calcGreyConversion(const unsigned short *src, unsigned short *dst, in
         return ((1.0f - phi) * t[i] + phi * t[i2]) * strength + (1.0f - strength) * 0.5f;
     };
     MP_LibGuard g;
-    TaskFuncParams tp = MP_AnalysisPictureTask(&TaskParamsV, width, height, src, dst);
-    TaskParamsV.f1 = weight(tr);
-    TaskParamsV.f2 = weight(tg);
-    TaskParamsV.f3 = weight(tb);
+    MP_AnalysisVars v{};
+    TaskFuncParams tp = MP_AnalysisPictureTask(&v, width, height, src, dst);
+    v.f1 = weight(tr);
+    v.f2 = weight(tg);
+    v.f3 = weight(tb);
     MP_RunRowBands(MP_task_calcGreyConversion, tp, height);
 }
 
@@ -90,7 +88,8 @@ static void channelConvert(unsigned short *picture, int width, int height, MP_Ta
     if (!picture || width <= 0 || height <= 0)
         return;
     MP_LibGuard g;
-    TaskFuncParams tp = MP_AnalysisPictureTask(&TaskParamsV, width, height, nullptr, picture);
+    MP_AnalysisVars v{};
+    TaskFuncParams tp = MP_AnalysisPictureTask(&v, width, height, nullptr, picture);
     MP_RunRowBands(fn, tp, height, MP_ThreadBands());
 }
 
@@ -140,9 +139,10 @@ void MP_UI_ChannelConvertDifference(unsigned short *a, const unsigned short *b, 
     if (!a || !b || width <= 0 || height <= 0)
         return;
     MP_LibGuard g;
-    TaskFuncParams tp = MP_AnalysisPictureTask(&TaskParamsV, width, height, nullptr, a);
-    TaskParamsV.src2 = b;
-    TaskParamsV.f1 = 1.0f - 0.75f * strength;
+    MP_AnalysisVars v{};
+    TaskFuncParams tp = MP_AnalysisPictureTask(&v, width, height, nullptr, a);
+    v.src2 = b;
+    v.f1 = 1.0f - 0.75f * strength;
     MP_RunRowBands(MP_TaskPre_ChannelConvertDifference, tp, 65536, MP_ThreadBands());
     MP_RunRowBands(MP_task_ChannelConvertDifference, tp, height, MP_ThreadBands());
 }
@@ -233,8 +233,9 @@ void MP_UI_HslBlend(int width, int height, const unsigned short *src, unsigned s
     if (!src || !dst || width <= 0 || height <= 0 || type < 0 || type > 4)
         return;
     MP_LibGuard g;
-    TaskFuncParams tp = MP_AnalysisPictureTask(&TaskParamsV, width, height, src, dst);
-    TaskParamsV.f1 = opacity;
+    MP_AnalysisVars v{};
+    TaskFuncParams tp = MP_AnalysisPictureTask(&v, width, height, src, dst);
+    v.f1 = opacity;
     MP_RunRowBands(tasks[type], tp, height);
 }
 
@@ -256,8 +257,9 @@ void MP_blendBufferIntensity(const unsigned short *a, unsigned short *b, int wid
     if (!a || !b || width <= 0 || height <= 0)
         return;
     MP_LibGuard g;
-    TaskFuncParams tp = MP_AnalysisPictureTask(&TaskParamsV, width, height, a, b);
-    TaskParamsV.step = (int)MP_clamp((float)MP_ScaledInt(intensity, 8192.0f), -1.0e9f, 1.0e9f);
+    MP_AnalysisVars v{};
+    TaskFuncParams tp = MP_AnalysisPictureTask(&v, width, height, a, b);
+    v.step = (int)MP_clamp((float)MP_ScaledInt(intensity, 8192.0f), -1.0e9f, 1.0e9f);
     MP_RunRowBands(MP_task_blendBufferIntensity, tp, height);
 }
 

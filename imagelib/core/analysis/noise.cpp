@@ -37,7 +37,6 @@ struct NoiseTaskVars {
     int step;
     float *slots;
 };
-NoiseTaskVars TaskParamsV;
 
 const int kMask5[5][5] = {
     {0, -1, 2, -1, 0}, {-1, 2, -4, 2, -1}, {2, -4, 8, -4, 2}, {-1, 2, -4, 2, -1}, {0, -1, 2, -1, 0}};
@@ -88,7 +87,6 @@ struct WindowTaskVars {
     int step;
     float *slots; /* one sum per band, indexed by aux1 */
 };
-WindowTaskVars WindowVars;
 
 template <int R>
 void windowTask(TaskFuncParams p, const int (*mask)[2 * R + 1], float weight)
@@ -113,7 +111,6 @@ struct GridTaskVars {
     const unsigned short *picture;
     int step;
 };
-GridTaskVars GridVars;
 
 // The one-third copy of the picture the grid measure compares with.
 struct ThirdCopy {
@@ -160,8 +157,8 @@ float MP_UI_CalcOptimizeDeNoiseValue(int width, int height, const unsigned short
     const int s = step < 1 ? 1 : step;
     float slots[MP_SUM_BANDS_MAX];
     memset(slots, 0, sizeof slots);
-    TaskParamsV = NoiseTaskVars{width, height, picture, s, slots};
-    MP_AnalysisRunSlotBands(MP_task_CalcOptimizeDeNoiseValue, &TaskParamsV, height, n);
+    NoiseTaskVars vars{width, height, picture, s, slots};
+    MP_AnalysisRunSlotBands(MP_task_CalcOptimizeDeNoiseValue, &vars, height, n);
     float T = 0.0f;
     for (int k = 0; k < n; ++k)
         T += slots[k];
@@ -197,11 +194,11 @@ float MP_MT_CalcOptimizeDeNoiseValue(int width, int height, const unsigned short
     const int n = MP_SumBandCount(height);
     float slots[MP_SUM_BANDS_MAX];
     memset(slots, 0, sizeof slots);
-    WindowVars = WindowTaskVars{width, height, picture, s, slots};
+    WindowTaskVars vars{width, height, picture, s, slots};
     MP_AnalysisRunSlotBands(window == 3   ? MP_task3x3_CalcOptimizeDeNoiseValue
                             : window == 5 ? MP_task5x5_CalcOptimizeDeNoiseValue
                                           : MP_task7x7_CalcOptimizeDeNoiseValue,
-                            &WindowVars, height, n);
+                            &vars, height, n);
     VarianceSum = 0.0f;
     for (int k = 0; k < n; ++k)
         VarianceSum += slots[k];
@@ -307,10 +304,10 @@ float MP_CalcOptimizeDeNoiseValuePattern3x3(int left, int right, int top, int bo
 // weights e^((7 - c) * k).
 static float measureGrid(const unsigned short *pic, int W, int H, int s, float k)
 {
-    GridVars = GridTaskVars{W, H, pic, s};
+    GridTaskVars vars{W, H, pic, s};
     TaskFuncParams tp;
     memset(&tp, 0, sizeof tp);
-    tp.vars = &GridVars;
+    tp.vars = &vars;
     const int n = MP_RowBandCount();
     int posted = 0;
     for (int i = 0; i < NoiseGridam && i < 3000; ++i) {
@@ -383,7 +380,6 @@ struct ShowTaskVars {
     const short *mask;
     int d;
 };
-static ShowTaskVars ShowVars;
 
 void MP_task1_ShowDeNoiseRectangles(TaskFuncParams p)
 {
@@ -453,10 +449,10 @@ int MP_UI_ShowDeNoiseRectangles(int width, int height, unsigned short *picture)
         }
         const int k = MP_imax(W, H) / 50;
         MP_MT_BlurSignedShortBufferKernelSize(k, MP_imin(2, k), W, H, mask, mask, 2, 2);
-        ShowVars = ShowTaskVars{W, H, picture, mask, MP_imax(W, H) / 2000};
+        ShowTaskVars vars{W, H, picture, mask, MP_imax(W, H) / 2000};
         TaskFuncParams tp;
         memset(&tp, 0, sizeof tp);
-        tp.vars = &ShowVars;
+        tp.vars = &vars;
         MP_RunRowBands(MP_task1_ShowDeNoiseRectangles, tp, H);
         MP_RunRowBands(MP_task2_ShowDeNoiseRectangles, tp, H);
         free(mask);

@@ -13,9 +13,6 @@
 
 namespace {
 
-// The file's task block.
-MP_AnalysisVars TaskParamsV;
-
 inline int noiseMaskPlane(const unsigned short *pl, int W, int x, int y)
 {
     auto P = [&](int xx, int yy) { return (int)pl[(size_t)yy * W + xx]; };
@@ -26,29 +23,29 @@ inline int noiseMaskPlane(const unsigned short *pl, int W, int x, int y)
 
 // Posts fn over the sum bands of the picture's height, band k writing slots
 // [k] (and slots2[k]); returns the sums in band order.
-void runSlotBands(MP_TaskFunc fn, int H, float &sum1, float &sum2)
+void runSlotBands(MP_AnalysisVars &v, MP_TaskFunc fn, int H, float &sum1, float &sum2)
 {
     const int n = MP_SumBandCount(H);
     float s1[MP_SUM_BANDS_MAX], s2[MP_SUM_BANDS_MAX];
     memset(s1, 0, sizeof s1);
     memset(s2, 0, sizeof s2);
-    TaskParamsV.slots = s1;
-    TaskParamsV.slots2 = s2;
-    MP_AnalysisRunSlotBands(fn, &TaskParamsV, H, n);
+    v.slots = s1;
+    v.slots2 = s2;
+    MP_AnalysisRunSlotBands(fn, &v, H, n);
     sum1 = sum2 = 0.0f;
     for (int k = 0; k < n; ++k) {
         sum1 += s1[k];
         sum2 += s2[k];
     }
-    TaskParamsV.slots = TaskParamsV.slots2 = nullptr;
+    v.slots = v.slots2 = nullptr;
 }
 
-void setPicture(int W, int H, const unsigned short *pic, int step)
+void setPicture(MP_AnalysisVars &v, int W, int H, const unsigned short *pic, int step)
 {
-    TaskParamsV.width = W;
-    TaskParamsV.height = H;
-    TaskParamsV.src = pic;
-    TaskParamsV.step = step;
+    v.width = W;
+    v.height = H;
+    v.src = pic;
+    v.step = step;
 }
 
 // A band's weighted sum over every 2nd pixel of every 2nd row: add(pixel,
@@ -77,10 +74,11 @@ float slotEstimate(const char *what, MP_TaskFunc fn, int width, int height, cons
         return 0.0f;
     MP_LibGuard g;
     const double t0 = MP_UI_GetActualTime();
-    setPicture(width, height, picture, step);
-    TaskParamsV.f1 = f1;
+    MP_AnalysisVars v{};
+    setPicture(v, width, height, picture, step);
+    v.f1 = f1;
     float s1, s2;
-    runSlotBands(fn, height, s1, s2);
+    runSlotBands(v, fn, height, s1, s2);
     const float r = result(s1, s2);
     if (MP_AnalysisLogAllowed())
         MP_LogTiming("%11.4f ms %s - %f\r\n", MP_UI_CalcTimeDifference(t0), what, r);
@@ -310,18 +308,19 @@ void MP_UI_CalcQualityDenoiseSharpenValue(int width, int height, const unsigned 
         MP_Mask_Normalize(mask, width, height, &params);
         if (display)
             MP_Mask_Show(display, mask, width, height, 0, &params);
-        TaskParamsV.width = width;
-        TaskParamsV.height = height;
-        TaskParamsV.step = s;
-        TaskParamsV.plane = lum;
-        TaskParamsV.mask16 = mask;
+        MP_AnalysisVars v{};
+        v.width = width;
+        v.height = height;
+        v.step = s;
+        v.plane = lum;
+        v.mask16 = mask;
         float vs, ws;
         if (noise) {
-            runSlotBands(MP_task_CalcQualityDeNoiseValue, height, vs, ws);
+            runSlotBands(v, MP_task_CalcQualityDeNoiseValue, height, vs, ws);
             rn = (vs * kInv65535) / MP_max(ws, 0.001f);
         }
         if (sharpness) {
-            runSlotBands(MP_task_CalcQualitySharpenValue, height, vs, ws);
+            runSlotBands(v, MP_task_CalcQualitySharpenValue, height, vs, ws);
             rs = (vs * kInv65535) / MP_max(ws, 0.001f);
         }
     }

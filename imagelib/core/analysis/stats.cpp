@@ -64,7 +64,6 @@ struct StatsTaskVars {
     const unsigned short *rgb;
     float *slots; // per-band partial sums
 };
-StatsTaskVars TaskParamsV;
 
 // Integer row sums times the weights (W <= 29999) or float groups of four
 // (wider rows) over rows [y0, y1), without the 1/65535 factor when
@@ -175,8 +174,8 @@ float MP_MT_GetAverageLuminanceFull(const unsigned short *rgb, float width, floa
     const int n = MP_SumBandCount(H);
     float slots[MP_SUM_BANDS_MAX];
     memset(slots, 0, sizeof slots);
-    TaskParamsV = StatsTaskVars{W, H, MP_LuminanzConv[0], MP_LuminanzConv[1], MP_LuminanzConv[2], rgb, slots};
-    MP_AnalysisRunSlotBands(MP_task_GetAverageLuminanceFull, &TaskParamsV, H, n);
+    StatsTaskVars vars{W, H, MP_LuminanzConv[0], MP_LuminanzConv[1], MP_LuminanzConv[2], rgb, slots};
+    MP_AnalysisRunSlotBands(MP_task_GetAverageLuminanceFull, &vars, H, n);
     float sum = 0.0f;
     for (int j = 0; j < n; ++j)
         sum += slots[j];
@@ -412,8 +411,8 @@ void MP_UI_SetLuminanceRGBFromBuffer(const unsigned short *rgb, int width, int h
         const int n = MP_SumBandCount(height);
         float slots[MP_SUM_BANDS_MAX * 4];
         memset(slots, 0, sizeof slots);
-        TaskParamsV = StatsTaskVars{width, height, 0.0f, 0.0f, 0.0f, rgb, slots};
-        MP_AnalysisRunSlotBands(MP_task_SetLuminanceRGBFromBuffer, &TaskParamsV, height, n);
+        StatsTaskVars vars{width, height, 0.0f, 0.0f, 0.0f, rgb, slots};
+        MP_AnalysisRunSlotBands(MP_task_SetLuminanceRGBFromBuffer, &vars, height, n);
         for (int j = 0; j < n; ++j)
             for (int k = 0; k < 4; ++k)
                 S[k] += slots[4 * j + k];

@@ -15,20 +15,15 @@
 
 namespace {
 
-// The file's task block.
-MP_AnalysisVars TaskParamsV;
-
-TaskFuncParams taskBlock() { return MP_AnalysisTaskBlock(&TaskParamsV); }
-
 // The four class masks and their weights into the block.
-void setMasks(const short *mask1, const short *mask2, const short *mask3, const short *mask4, float w1, float w2,
-              float w3, float w4)
+void setMasks(MP_AnalysisVars &v, const short *mask1, const short *mask2, const short *mask3, const short *mask4,
+              float w1, float w2, float w3, float w4)
 {
     const short *m[4] = {mask1, mask2, mask3, mask4};
     const float w[4] = {w1, w2, w3, w4};
     for (int k = 0; k < 4; ++k) {
-        TaskParamsV.mask[k] = const_cast<short *>(m[k]);
-        TaskParamsV.w[k] = w[k];
+        v.mask[k] = const_cast<short *>(m[k]);
+        v.w[k] = w[k];
     }
 }
 
@@ -264,8 +259,9 @@ void MP_calcStructureBuffer(const unsigned short *src, int width, int height, un
     if (!src || !structure || width <= 0 || height <= 0)
         return;
     MP_LibGuard g;
-    TaskFuncParams tp = MP_AnalysisPictureTask(&TaskParamsV, width, height, src, nullptr);
-    TaskParamsV.structure = structure;
+    MP_AnalysisVars v{};
+    TaskFuncParams tp = MP_AnalysisPictureTask(&v, width, height, src, nullptr);
+    v.structure = structure;
     MP_RunRowBands(MP_task_calcStructureBuffer, tp, height);
 }
 
@@ -301,12 +297,13 @@ void MP_calcStructureDetection(int type, const unsigned short *src, unsigned sho
             MP_task_calcStructureDetection_Schneeberg, MP_task_calcStructureDetection_Sharpness,
             MP_task_calcStructureDetection_Luminance,  MP_task_calcStructureDetection_Saturation};
         if (type >= MP_SCENE_LANDSCAPE && type <= MP_SCENE_SATURATION) {
-            TaskParamsV.width = width;
-            TaskParamsV.height = height;
-            TaskParamsV.structure = block;
+            MP_AnalysisVars v{};
+            v.width = width;
+            v.height = height;
+            v.structure = block;
             for (int k = 0; k < 4; ++k)
-                TaskParamsV.mask[k] = masks[k];
-            TaskFuncParams tp = taskBlock();
+                v.mask[k] = masks[k];
+            TaskFuncParams tp = MP_AnalysisTaskBlock(&v);
             MP_RunRowBands(tasks[type - MP_SCENE_LANDSCAPE], tp, height);
         }
         static MP_Params blurParams;
@@ -359,8 +356,9 @@ void MP_blendStructureDetection(const unsigned short *unprocessed, unsigned shor
     if (!unprocessed || !processed || !mask1 || !mask2 || !mask3 || !mask4 || width <= 0 || height <= 0)
         return;
     MP_LibGuard g;
-    TaskFuncParams tp = MP_AnalysisPictureTask(&TaskParamsV, width, height, unprocessed, processed);
-    setMasks(mask1, mask2, mask3, mask4, w1, w2, w3, w4);
+    MP_AnalysisVars v{};
+    TaskFuncParams tp = MP_AnalysisPictureTask(&v, width, height, unprocessed, processed);
+    setMasks(v, mask1, mask2, mask3, mask4, w1, w2, w3, w4);
     MP_RunRowBands(MP_task_blendStructureDetection, tp, height);
 }
 
@@ -394,11 +392,12 @@ void MP_showStructureDetection(const unsigned short *unprocessed, unsigned short
     if (!out || !mask1 || !mask2 || !mask3 || !mask4 || width <= 0 || height <= 0)
         return;
     MP_LibGuard g;
-    TaskFuncParams tp = MP_AnalysisPictureTask(&TaskParamsV, width, height, nullptr, out);
-    setMasks(mask1, mask2, mask3, mask4, w1, w2, w3, w4);
+    MP_AnalysisVars v{};
+    TaskFuncParams tp = MP_AnalysisPictureTask(&v, width, height, nullptr, out);
+    setMasks(v, mask1, mask2, mask3, mask4, w1, w2, w3, w4);
     const int c[4] = {colour1, colour2, colour3, colour4};
     for (int k = 0; k < 4; ++k)
-        TaskParamsV.colour[k] = c[k];
+        v.colour[k] = c[k];
     MP_RunRowBands(MP_task_showStructureDetection, tp, height);
 }
 

@@ -23,13 +23,11 @@ struct ConvTaskVars {
     float exponent;
     float min, max;
 };
-ConvTaskVars TaskParamsV;
-
-void runBands(MP_TaskFunc fn, int height)
+void runBands(ConvTaskVars &v, MP_TaskFunc fn, int height)
 {
     TaskFuncParams tp;
     memset(&tp, 0, sizeof tp);
-    tp.vars = &TaskParamsV;
+    tp.vars = &v;
     MP_RunRowBands(fn, tp, height);
 }
 
@@ -113,8 +111,8 @@ void convertRows(MP_TaskFunc fn, int width, int height, FIBITMAP *bitmap, int pi
     if (!bitmap || !rgb || width <= 0 || height <= 0)
         return;
     MP_LibGuard g;
-    TaskParamsV = ConvTaskVars{width, height, pitch, bitmap, rgb, 1.0f, 0.0f, 0.0f};
-    runBands(fn, height);
+    ConvTaskVars v{width, height, pitch, bitmap, rgb, 1.0f, 0.0f, 0.0f};
+    runBands(v, fn, height);
 }
 
 } // namespace
@@ -158,8 +156,8 @@ void MP_own_FreeImage_fromrgbf(int width, int height, FIBITMAP *bitmap, int pitc
     const float add = d > 1.0f ? MP_log(MP_log(d) + 1.0f) : 0.0f;
     MP_LogTrace("Min: %f | Max: %f -> add: %f\r\n", mn, mx, add);
     const float e = 1.0f / (MP_hdrgammavalue + add);
-    TaskParamsV = ConvTaskVars{width, height, pitch, bitmap, rgb, e, mn, mx};
-    runBands(MP_taskown_FreeImage_fromrgbf, height);
+    ConvTaskVars v{width, height, pitch, bitmap, rgb, e, mn, mx};
+    runBands(v, MP_taskown_FreeImage_fromrgbf, height);
 }
 
 void MP_own_FreeImage_torgbf(int width, int height, FIBITMAP *bitmap, unsigned short *rgb)
@@ -167,8 +165,8 @@ void MP_own_FreeImage_torgbf(int width, int height, FIBITMAP *bitmap, unsigned s
     if (!bitmap || !rgb || width <= 0 || height <= 0)
         return;
     MP_LibGuard g;
-    TaskParamsV = ConvTaskVars{width, height, 0, bitmap, rgb, MP_hdrgammavalue, 0.0f, 0.0f};
-    runBands(MP_taskown_FreeImage_torgbf, height);
+    ConvTaskVars v{width, height, 0, bitmap, rgb, MP_hdrgammavalue, 0.0f, 0.0f};
+    runBands(v, MP_taskown_FreeImage_torgbf, height);
 }
 
 } // extern "C"

@@ -485,15 +485,6 @@ struct ViewTaskVars {
     int srcW, x0, y0, x1, dstW; // grey conversions (window already clamped)
 };
 
-ViewTaskVars TaskParamsV;
-TaskFuncParams TaskParams;
-
-void start_block()
-{
-    std::memset(&TaskParams, 0, sizeof TaskParams);
-    TaskParams.vars = &TaskParamsV;
-}
-
 // ---- display rendering ------------------------------------------------------
 
 enum class DisplayMode { Warn, Gamma, Plain };
@@ -657,7 +648,8 @@ void grey_palette_task(TaskFuncParams p)
 void run_grey_palette(MP_TaskFunc task, int srcW, int x0, int y0, int x1, int y1, int dstW, const unsigned short *src,
                       uint32_t *dst)
 {
-    start_block();
+    ViewTaskVars TaskParamsV{};
+    TaskFuncParams TaskParams = MP_TaskOf(nullptr, &TaskParamsV);
     TaskParamsV.src = src;
     TaskParamsV.dst32 = dst;
     TaskParamsV.srcW = srcW;
@@ -694,7 +686,8 @@ void run_whole_conversion(MP_TaskFunc task, int width, int height, const unsigne
     if (!src || width <= 0 || height <= 0)
         return;
     MP_LibGuard g;
-    start_block();
+    ViewTaskVars TaskParamsV{};
+    TaskFuncParams TaskParams = MP_TaskOf(nullptr, &TaskParamsV);
     TaskParamsV.src = src;
     TaskParamsV.dst32 = dst32;
     TaskParamsV.dst8 = dst8;
@@ -849,7 +842,8 @@ void MP_task_zoomPreviewPictureInterpolateLowQuantize(TaskFuncParams p)
 static void run_zoom_bands(MP_TaskFunc task, unsigned short *src, unsigned short *dst, const Window &w)
 {
     Scratch cols(task == MP_task_zoomPreviewPictureInterpolate ? (size_t)w.dw * sizeof(BilinCol) : 0);
-    start_block();
+    ViewTaskVars TaskParamsV{};
+    TaskFuncParams TaskParams = MP_TaskOf(nullptr, &TaskParamsV);
     TaskParamsV.src = src;
     TaskParamsV.dst16 = dst;
     TaskParamsV.win = w;

@@ -35,19 +35,8 @@ struct CompareVars {
     uint16_t *grey;
 };
 
-CompareVars TaskParamsV;
-TaskFuncParams TaskParams;
-
-void start_block(MP_Params *params = nullptr)
-{
-    std::memset(&TaskParamsV, 0, sizeof TaskParamsV);
-    std::memset(&TaskParams, 0, sizeof TaskParams);
-    TaskParams.vars = &TaskParamsV;
-    TaskParams.params = params;
-}
-
 // Rows first..end of the picture rectangle in MP_idealThreadCount bands.
-void run_rect_rows(MP_TaskFunc task, int first, int end)
+void run_rect_rows(TaskFuncParams TaskParams, MP_TaskFunc task, int first, int end)
 {
     MP_ForEachBand(end - first, MP_ThreadBands(), [&](int a, int b) {
         TaskParams.y_start = first + a;
@@ -178,7 +167,9 @@ int draw_compare(int viewW, int viewH, uint32_t *bitmap, int imgW, int imgH, con
         gammaFirst = gammaSecond, gammaSecond = gt;
     }
 
-    start_block();
+    CompareVars TaskParamsV{};
+
+    TaskFuncParams TaskParams = MP_TaskOf(nullptr, &TaskParamsV);
     TaskParamsV.bitmap = bitmap;
     TaskParamsV.viewW = viewW, TaskParamsV.viewH = viewH;
     TaskParamsV.imgW = imgW, TaskParamsV.imgH = imgH;
@@ -187,7 +178,7 @@ int draw_compare(int viewW, int viewH, uint32_t *bitmap, int imgW, int imgH, con
     TaskParamsV.gammaFirst = gammaFirst, TaskParamsV.gammaSecond = gammaSecond;
     TaskParamsV.colour = colour;
     TaskParamsV.splits = splits;
-    run_rect_rows(MP_task_previewCompareView, r.top, r.bottom);
+    run_rect_rows(TaskParams, MP_task_previewCompareView, r.top, r.bottom);
     std::free(splits);
     return 1;
 }
@@ -349,8 +340,8 @@ int MP_UI_previewCropView(int viewW, int viewH, uint32_t *bitmap, int imgW, int 
     cropTop = mp_clampf(mp_finite_or(cropTop, 0.0f), -4.0f, 4.0f);
     cropRight = mp_clampf(mp_finite_or(cropRight, 1.0f), -4.0f, 4.0f);
     cropBottom = mp_clampf(mp_finite_or(cropBottom, 1.0f), -4.0f, 4.0f);
-    start_block();
-    CompareVars &v = TaskParamsV;
+    CompareVars v{};
+    TaskFuncParams TaskParams = MP_TaskOf(nullptr, &v);
     v.bitmap = bitmap;
     v.viewW = viewW, v.viewH = viewH, v.imgW = imgW, v.imgH = imgH;
     v.rect = r;
@@ -359,7 +350,7 @@ int MP_UI_previewCropView(int viewW, int viewH, uint32_t *bitmap, int imgW, int 
     v.cropR = r.left + MP_f2int((float)(r.w() - 1) * cropRight) + (cropRight <= 0.5f ? 1 : 0);
     v.cropT = r.top + MP_f2int((float)(r.h() - 1) * cropTop) - (cropTop >= 0.5f ? 1 : 0);
     v.cropB = r.top + MP_f2int((float)(r.h() - 1) * cropBottom) + (cropBottom <= 0.5f ? 1 : 0);
-    run_rect_rows(MP_task_previewCropView, r.top, r.bottom);
+    run_rect_rows(TaskParams, MP_task_previewCropView, r.top, r.bottom);
     return 1;
 }
 
@@ -435,15 +426,15 @@ int MP_UI_previewGeometryViewGeometries(int viewW, int viewH, uint32_t *bitmap, 
         std::memcpy(params->p[0], geometry, (size_t)n * sizeof(float));
         MP_calcPrepareGeometry(r.w(), r.h(), 0, params);
     }
-    start_block(params);
-    CompareVars &v = TaskParamsV;
+    CompareVars v{};
+    TaskFuncParams TaskParams = MP_TaskOf(params, &v);
     v.bitmap = bitmap;
     v.viewW = viewW, v.viewH = viewH, v.imgW = imgW, v.imgH = imgH;
     v.rect = r;
     v.first = src;
     v.strength = (int)(mp_clampf(strength, 0.0f, 1.0f) * 256.0f);
     v.withGeometry = withGeometry;
-    run_rect_rows(MP_task_previewGeometryView, r.top, r.bottom);
+    run_rect_rows(TaskParams, MP_task_previewGeometryView, r.top, r.bottom);
     std::free(params);
     return 1;
 }
@@ -527,13 +518,13 @@ void MP_UI_calcCropViewShadowedText(unsigned short *picture, const unsigned shor
     if (c1p <= c0 || r1 <= r0 || c0 < 0 || r0 < 0)
         return;
     MP_LibGuard g;
-    start_block();
-    CompareVars &v = TaskParamsV;
+    CompareVars v{};
+    TaskFuncParams TaskParams = MP_TaskOf(nullptr, &v);
     v.picture = picture, v.mask = mask;
     v.pitch = pitch, v.maskW = maskW, v.maskH = maskH;
     v.boundsLeft = boundsLeft, v.boundsTop = boundsTop;
     v.colStart = c0, v.colEnd = c1p;
-    run_rect_rows(MP_task_calcCropViewShadowedText, r0, r1);
+    run_rect_rows(TaskParams, MP_task_calcCropViewShadowedText, r0, r1);
 }
 
 // ---- geometry maps ------------------------------------------------------------
@@ -561,7 +552,8 @@ int MP_UI_calcPixelGeomtries(int width, int height, uint16_t *unused, uint16_t *
         return 0;
     MP_LibGuard g;
     MP_calcPrepareGeometry(width, height, 0, params);
-    start_block(params);
+    CompareVars TaskParamsV{};
+    TaskFuncParams TaskParams = MP_TaskOf(params, &TaskParamsV);
     TaskParamsV.width = width, TaskParamsV.height = height;
     TaskParamsV.grey = dst;
     MP_RunBlocks(MP_Task_calcPixelGeomtries, TaskParams, height, 0);
@@ -598,7 +590,8 @@ void MP_UI_calcPixelGeomtriesBorder(int width, int height, unsigned short *pictu
     if (!picture || !mask || width <= 0 || height <= 0)
         return;
     MP_LibGuard g;
-    start_block();
+    CompareVars TaskParamsV{};
+    TaskFuncParams TaskParams = MP_TaskOf(nullptr, &TaskParamsV);
     TaskParamsV.width = width, TaskParamsV.height = height;
     TaskParamsV.picture = picture, TaskParamsV.mask = mask;
     MP_RunBlocks(MP_Task_calcPixelGeomtriesBorder, TaskParams, height, 0);

@@ -34,17 +34,7 @@ struct SequenceVars {
     MP_SRCOMPARE_DATA sr;
 };
 
-SequenceVars TaskParamsV;
-TaskFuncParams TaskParams;
-
-void start_block()
-{
-    std::memset(&TaskParamsV, 0, sizeof TaskParamsV);
-    std::memset(&TaskParams, 0, sizeof TaskParams);
-    TaskParams.vars = &TaskParamsV;
-}
-
-void run_rows(MP_TaskFunc task, int first, int end)
+void run_rows(TaskFuncParams TaskParams, MP_TaskFunc task, int first, int end)
 {
     MP_ForEachBand(end - first, MP_ThreadBands(), [&](int a, int b) {
         TaskParams.y_start = first + a;
@@ -161,8 +151,8 @@ int MP_UI_previewSequenceBlend(int picW, int picH, const unsigned short *frameA,
     if (picW <= 0 || picH <= 0 || viewW <= 0 || viewH <= 0)
         return 0;
     MP_LibGuard g;
-    start_block();
-    SequenceVars &v = TaskParamsV;
+    SequenceVars v{};
+    TaskFuncParams TaskParams = MP_TaskOf(nullptr, &v);
     blend = mp_clampf(blend, 0.0f, 1.0f);
     v.f = soft == 1 ? (int)(blend * 256.0f) : (blend < 0.5f ? 0 : 256);
     v.g = (int)(mp_clampf(strength, 0.0f, 1.0f) * 255.0f);
@@ -176,7 +166,7 @@ int MP_UI_previewSequenceBlend(int picW, int picH, const unsigned short *frameA,
         v.checker[0][ch] = bc[ch] << 8;
         v.checker[1][ch] = (bc[ch] << 8) >> 1;
     }
-    run_rows(MP_task_UI_previewSequenceBlend, 0, viewH);
+    run_rows(TaskParams, MP_task_UI_previewSequenceBlend, 0, viewH);
     return 0;
 }
 
@@ -309,8 +299,8 @@ int MP_UI_previewTextureView(int viewW, int viewH, uint32_t *bitmap, int index)
     mp_view_fill_background(bitmap, viewW, viewH, r);
     if (r.empty())
         return 1;
-    start_block();
-    SequenceVars &v = TaskParamsV;
+    SequenceVars v{};
+    TaskFuncParams TaskParams = MP_TaskOf(nullptr, &v);
     v.bitmap = bitmap;
     v.viewW = viewW, v.viewH = viewH;
     v.rect = r;
@@ -318,7 +308,7 @@ int MP_UI_previewTextureView(int viewW, int viewH, uint32_t *bitmap, int index)
     v.texW = tw, v.texH = th;
     v.texItem = MP_UI_GetTextureItemsize(index);
     v.texKind = MP_UI_GetTextureTyp(index);
-    run_rows(MP_task_previewTextureView, r.top, r.bottom);
+    run_rows(TaskParams, MP_task_previewTextureView, r.top, r.bottom);
     return 1;
 }
 
@@ -371,8 +361,8 @@ void MP_MT_CalcPanoramaView(int viewW, int viewH, int viewPitch, int panoW, int 
     if (!(zoom > 0.0f) || !std::isfinite(zoom) || !std::isfinite(yaw) || !std::isfinite(pitch))
         return;
     MP_LibGuard g;
-    start_block();
-    SequenceVars &v = TaskParamsV;
+    SequenceVars v{};
+    TaskFuncParams TaskParams = MP_TaskOf(nullptr, &v);
     v.bitmap = bitmap;
     v.viewW = viewW, v.viewH = viewH, v.pitch = viewPitch >= viewW ? viewPitch : viewW;
     v.pano = pano, v.panoW = panoW, v.panoH = panoH;
@@ -430,14 +420,14 @@ int MP_UI_CalcSRCompareViewBitmap(MP_SRCOMPARE_DATA *data)
         data->widthB <= 0 || data->heightB <= 0)
         return 0;
     MP_LibGuard g;
-    start_block();
-    SequenceVars &v = TaskParamsV;
+    SequenceVars v{};
+    TaskFuncParams TaskParams = MP_TaskOf(nullptr, &v);
     v.sr = *data;
     v.sr.x0 = mp_clampf(mp_finite_or(v.sr.x0, 0.0f), -4.0f, 4.0f);
     v.sr.y0 = mp_clampf(mp_finite_or(v.sr.y0, 0.0f), -4.0f, 4.0f);
     v.sr.x1 = mp_clampf(mp_finite_or(v.sr.x1, 1.0f), -4.0f, 4.0f);
     v.sr.y1 = mp_clampf(mp_finite_or(v.sr.y1, 1.0f), -4.0f, 4.0f);
-    run_rows(MP_task_CalcSRCompareViewBitmap, 0, data->bitmapHeight);
+    run_rows(TaskParams, MP_task_CalcSRCompareViewBitmap, 0, data->bitmapHeight);
     return 0;
 }
 
