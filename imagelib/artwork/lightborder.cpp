@@ -218,46 +218,14 @@ int lightTexture(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, 
 
 extern "C" {
 
-void MP_TaskPre1_calcPixelLightBorder(TaskFuncParams tp)
-{
-    const BorderVars &V = MP_VarsOf<BorderVars>(tp);
-    tables(V, tp);
-}
-void MP_TaskPre1_calcPixelFaultExposure(TaskFuncParams tp)
-{
-    const BorderVars &V = MP_VarsOf<BorderVars>(tp);
-    tables(V, tp);
-}
-void MP_TaskPre2_calcPixelLightBorder(TaskFuncParams tp)
-{
-    const BorderVars &V = MP_VarsOf<BorderVars>(tp);
-    placeRows(V, tp);
-}
-void MP_TaskPre2_calcPixelFaultExposure(TaskFuncParams tp)
-{
-    const BorderVars &V = MP_VarsOf<BorderVars>(tp);
-    placeRows(V, tp);
-}
-void MP_Task_calcPixelLightBorder(TaskFuncParams tp)
-{
-    const BorderVars &V = MP_VarsOf<BorderVars>(tp);
-    combineFull(V, tp);
-}
-void MP_Task_calcPixelLightBorderReduced(TaskFuncParams tp)
-{
-    const BorderVars &V = MP_VarsOf<BorderVars>(tp);
-    combineReduced(V, tp);
-}
-void MP_Task_calcPixelFaultExposure(TaskFuncParams tp)
-{
-    const BorderVars &V = MP_VarsOf<BorderVars>(tp);
-    combineFull(V, tp);
-}
-void MP_Task_calcPixelFaultExposureReduced(TaskFuncParams tp)
-{
-    const BorderVars &V = MP_VarsOf<BorderVars>(tp);
-    combineReduced(V, tp);
-}
+void MP_TaskPre1_calcPixelLightBorder(TaskFuncParams tp) { tables(MP_VarsOf<BorderVars>(tp), tp); }
+void MP_TaskPre1_calcPixelFaultExposure(TaskFuncParams tp) { tables(MP_VarsOf<BorderVars>(tp), tp); }
+void MP_TaskPre2_calcPixelLightBorder(TaskFuncParams tp) { placeRows(MP_VarsOf<BorderVars>(tp), tp); }
+void MP_TaskPre2_calcPixelFaultExposure(TaskFuncParams tp) { placeRows(MP_VarsOf<BorderVars>(tp), tp); }
+void MP_Task_calcPixelLightBorder(TaskFuncParams tp) { combineFull(MP_VarsOf<BorderVars>(tp), tp); }
+void MP_Task_calcPixelLightBorderReduced(TaskFuncParams tp) { combineReduced(MP_VarsOf<BorderVars>(tp), tp); }
+void MP_Task_calcPixelFaultExposure(TaskFuncParams tp) { combineFull(MP_VarsOf<BorderVars>(tp), tp); }
+void MP_Task_calcPixelFaultExposureReduced(TaskFuncParams tp) { combineReduced(MP_VarsOf<BorderVars>(tp), tp); }
 
 int MP_calcPixelLightBorder(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {

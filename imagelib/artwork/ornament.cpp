@@ -144,16 +144,8 @@ void MP_TaskDots_calcPixelOrnament(TaskFuncParams tp)
     }
 }
 
-void MP_Task_calcPixelOrnament(TaskFuncParams tp)
-{
-    const OrnamentVars &V = MP_VarsOf<OrnamentVars>(tp);
-    finalColumns<true>(V, tp);
-}
-void MP_Task_calcPixelOrnament_reduced(TaskFuncParams tp)
-{
-    const OrnamentVars &V = MP_VarsOf<OrnamentVars>(tp);
-    finalColumns<false>(V, tp);
-}
+void MP_Task_calcPixelOrnament(TaskFuncParams tp) { finalColumns<true>(MP_VarsOf<OrnamentVars>(tp), tp); }
+void MP_Task_calcPixelOrnament_reduced(TaskFuncParams tp) { finalColumns<false>(MP_VarsOf<OrnamentVars>(tp), tp); }
 
 int MP_calcPixelOrnament(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {

@@ -536,16 +536,8 @@ void MP_Task_calcPixelKirlianMergeDarkenReduced(TaskFuncParams tp)
     });
 }
 
-void MP_Task_calcPixelSoftKirlian(TaskFuncParams tp)
-{
-    const StreakVars &V = MP_VarsOf<StreakVars>(tp);
-    averagingWalks<false>(V, tp);
-}
-void MP_Task_calcPixelFluidKirlian(TaskFuncParams tp)
-{
-    const StreakVars &V = MP_VarsOf<StreakVars>(tp);
-    averagingWalks<true>(V, tp);
-}
+void MP_Task_calcPixelSoftKirlian(TaskFuncParams tp) { averagingWalks<false>(MP_VarsOf<StreakVars>(tp), tp); }
+void MP_Task_calcPixelFluidKirlian(TaskFuncParams tp) { averagingWalks<true>(MP_VarsOf<StreakVars>(tp), tp); }
 
 /* The averaged colour of a soft or fluid Kirlian pixel, 0..1. */
 inline MP_float3 averagedColour(const StreakVars &v, size_t px)
