@@ -54,8 +54,6 @@ struct EnhanceVars {
     bool avx2;                            /* interior groups on the AVX2 lanes (gPairs filled) */
 };
 
-EnhanceVars V;
-TaskFuncParams TaskParams;
 
 /* Over the window of (x, y): S = sum of a, T = sum of a * Q[L1], with the
  * weight a = spatial weight * Wt[L1] of each luminance L1 in the window. */
@@ -124,7 +122,7 @@ inline MP_float3 artworkGain(MP_float3 c, float S2, float T)
 /* The enhanced colour of pixel (x, y) with source colour c (fractions).
  * Sets `keep` when the pixel is left unchanged (ColorEnhance off-hue). */
 template <Kind K>
-inline MP_float3 enhancePixel(int x, int y, MP_float3 c, bool clip, bool &keep)
+inline MP_float3 enhancePixel(const EnhanceVars &V, int x, int y, MP_float3 c, bool clip, bool &keep)
 {
     const EnhanceVars &v = V;
     keep = false;
@@ -455,6 +453,7 @@ void enhancePairAvx2(const EnhanceVars &v, int x, int y, const uint16_t *srow, u
 template <Kind K>
 void enhanceReducedSplit(TaskFuncParams tp)
 {
+    const EnhanceVars &V = MP_VarsOf<EnhanceVars>(tp);
     const EnhanceVars &v = V;
     const int n = std::min(v.M, v.W);
     const int m = std::max(n, v.W - n - 1);
@@ -464,7 +463,7 @@ void enhanceReducedSplit(TaskFuncParams tp)
         auto zone = [&](int x0, int x1, bool clip) {
             for (int x = x0; x < x1; ++x) {
                 bool keep;
-                const MP_float3 o = enhancePixel<K>(x, y, mp_pixel01(srow + 3 * x), clip, keep);
+                const MP_float3 o = enhancePixel<K>(V, x, y, mp_pixel01(srow + 3 * x), clip, keep);
                 if (keep) {
                     drow[3 * x] = srow[3 * x];
                     drow[3 * x + 1] = srow[3 * x + 1];
@@ -491,10 +490,11 @@ void enhanceReducedSplit(TaskFuncParams tp)
 template <Kind K>
 void enhanceFull(TaskFuncParams tp)
 {
+    const EnhanceVars &V = MP_VarsOf<EnhanceVars>(tp);
     const EnhanceVars &v = V;
-    MP_FullTaskRows(tp, v.src, v.dst, v.W, v.layerType, v.layerOpacity, [](int x, int y, MP_float3 s0) {
+    MP_FullTaskRows(tp, v.src, v.dst, v.W, v.layerType, v.layerOpacity, [&](int x, int y, MP_float3 s0) {
         bool keep;
-        return enhancePixel<K>(x, y, s0, true, keep);
+        return enhancePixel<K>(V, x, y, s0, true, keep);
     });
 }
 
@@ -524,7 +524,7 @@ void signedPowerAndReciprocal(int from, int to, float power)
 /* The radius of the enhancers and oil paint: 500 x slider x preview scale x
  * quality, limited to the window tables' 500, reduced to a multiple of the
  * loop step and at least 1. Also fills the limited row half-widths. */
-MP_KernelWindow deriveWindow(const MP_Params *params, int lim)
+MP_KernelWindow deriveWindow(EnhanceVars &V, const MP_Params *params, int lim)
 {
     const MP_KernelWindow win = MP_DeriveKernelWindow((float)MP_MAX_EH_KERNELSIZE, params->p[0][0], params);
     int M = 0;
@@ -540,7 +540,7 @@ MP_KernelWindow deriveWindow(const MP_Params *params, int lim)
 /* The window over a sizex x sizey picture: size, radius, step and, in
  * panorama mode, the column wrap table of the reach V.M (the caller frees
  * V.wrap); false without memory. */
-bool setWindow(int sizex, int sizey, const MP_KernelWindow &win)
+bool setWindow(EnhanceVars &V, int sizex, int sizey, const MP_KernelWindow &win)
 {
     V.panorama = MP_UI_GetPanoramaMode() != 0;
     V.wrap = nullptr;
@@ -558,14 +558,14 @@ bool setWindow(int sizex, int sizey, const MP_KernelWindow &win)
 
 /* Common driver of the three enhancers. */
 template <Kind K>
-int runEnhancer(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *params)
+int runEnhancer(EnhanceVars &V, int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *params)
 {
     MP_KERNEL_ENTRY(sizex, sizey);
     const int geoRow = K == Kind::Artwork ? MP_ROW_GEO_ArtworkEnhance : MP_ROW_GEO_Enhance;
 
-    const MP_KernelWindow win = deriveWindow(params, -1);
+    const MP_KernelWindow win = deriveWindow(V, params, -1);
     uint16_t *plane = (uint16_t *)MP_UpdateBuffer((size_t)sizex * (size_t)sizey * 2);
-    if (!plane || !setWindow(sizex, sizey, win))
+    if (!plane || !setWindow(V, sizex, sizey, win))
         return MP_ERR_MEMORY;
 
     MP_calcPrepareGeometry(sizex, sizey, geoRow, params);
@@ -577,7 +577,7 @@ int runEnhancer(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *p
     mp_set_lum_weights14(V, params);
     V.geoRow = geoRow;
 
-    TaskParams = MP_TaskOf(params, &V);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     MP_RunRowBands(lumPlaneRows, TaskParams, sizey, K == Kind::Enhance ? MP_ThreadBands() : MP_RowBandCount());
     MP_RunWindowBands(windowRows, TaskParams, win.R);
 
@@ -676,13 +676,15 @@ void runMainPass(MP_TaskFunc task, TaskFuncParams &tp, int H)
 template <Kind K>
 int enhanceKernel(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *params)
 {
+    EnhanceVars V{};
     MP_LibGuard guard;
-    const int r = runEnhancer<K>(sizex, sizey, src, dst, params);
+    const int r = runEnhancer<K>(V, sizex, sizey, src, dst, params);
     if (r <= 0)
         return r;
     const MP_TaskFunc pre1 = K == Kind::Enhance ? MP_TaskPre1_calcPixelEnhance
                              : K == Kind::Color ? MP_TaskPre1_calcPixelColorEnhance
                                                 : MP_TaskPre1_calcPixelArtworkEnhance;
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(pre1, TaskParams);
 
     const int blendRow = K == Kind::Artwork ? MP_ROW_LAYER_ArtworkEnhance : MP_ROW_LAYER_Enhance;
@@ -723,6 +725,7 @@ namespace {
 template <bool Full>
 void oilpaintRows(TaskFuncParams tp)
 {
+    const EnhanceVars &V = MP_VarsOf<EnhanceVars>(tp);
     const EnhanceVars &v = V;
     const MP_Params *params = tp.params;
     const bool geometry = Full && params->geometry_needed > 0;
@@ -810,11 +813,12 @@ int MP_calcPixelArtworkEnhance(int sizex, int sizey, uint16_t *src, uint16_t *ds
 
 int MP_calcPixelOilpaint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
+    EnhanceVars V{};
     MP_KERNEL_ENTRY(sizex, sizey);
-    const MP_KernelWindow win = deriveWindow(params, MP_MAX_KERNEL_HEIGHT);
+    const MP_KernelWindow win = deriveWindow(V, params, MP_MAX_KERNEL_HEIGHT);
     const size_t bytes = (size_t)sizex * (size_t)sizey * 6;
     uint16_t *result = (uint16_t *)MP_UpdateBuffer(bytes);
-    if (!result || !setWindow(sizex, sizey, win))
+    if (!result || !setWindow(V, sizex, sizey, win))
         return MP_ERR_MEMORY;
     MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_Oilpaint, params);
 
@@ -822,7 +826,7 @@ int MP_calcPixelOilpaint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int
     V.dst = result;
     MP_SetLayer(V, params, MP_ROW_LAYER_Oilpaint);
 
-    TaskParams = MP_TaskOf(params, &V);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
     const MP_TaskFunc task =
         MP_UseFullTask(params, MP_ROW_LAYER_Oilpaint) ? MP_Task_calcPixelOilpaint : MP_Task_calcPixelOilpaintReduced;
     MP_RunBlocks(task, TaskParams, sizey, 1);

@@ -56,9 +56,6 @@ constexpr int diamondSize(int r) { return 2 * r * r + 2 * r + 1; }
 constexpr int kMaxPatch = diamondSize(kChromaMaxK);
 constexpr int kMaxSearch = diamondSize(kLumMaxL);
 
-MP_HDSharpenVars V;
-TaskFuncParams TaskParams;
-
 inline int clampInt(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 /* Index of a patch distance into the similarity table (0..65535). */
@@ -1323,7 +1320,7 @@ int MP_HDRun(const MP_HDRunSpec &r, int W, int H, uint16_t *src, uint16_t *dst, 
 
     MP_calcPrepareGeometry(W, H, r.geoRow, params);
 
-    V = MP_HDSharpenVars{};
+    MP_HDSharpenVars V{};
     MP_SetPicture(V, W, H, src, dst);
     V.fbuf = fbuf;
     V.a = 1.0f;
@@ -1331,7 +1328,7 @@ int MP_HDRun(const MP_HDRunSpec &r, int W, int H, uint16_t *src, uint16_t *dst, 
     V.curveRow = r.curveRow;
     V.geoRow = r.geoRow;
     V.denoise = r.denoise;
-    TaskParams = MP_TaskOf(params, &V);
+    TaskFuncParams TaskParams = MP_TaskOf(params, &V);
 
     MP_RunTableBands(r.tables, TaskParams);
     V.K = K;
