@@ -133,10 +133,12 @@ int auraCalc(int passes, int W, int H, uint16_t *src, uint16_t *dst, int srcBpp,
     std::memcpy(q->p[1], caller->p[geoRow], sizeof q->p[1]);
     q->geometry_needed = 0;
     MP_UI_GetMinMaxLuminance(dst, (float)W, (float)H, &q->lummin, &q->lummax);
-    MP_calcPixelautomaticbwpoint(W, H, dst, dst, srcBpp, dstBpp, q);
+    // The stretch can fail (memory for its histogram); the aura is then not
+    // finished and says so.
+    const int stretched = MP_calcPixelautomaticbwpoint(W, H, dst, dst, srcBpp, dstBpp, q);
     caller->lummin = q->lummin;
     caller->lummax = q->lummax;
-    return 0;
+    return stretched;
 }
 
 MP_Params *copyParams(const MP_Params *p)
