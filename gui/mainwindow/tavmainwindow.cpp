@@ -6,6 +6,7 @@
 #include "MP_calc.h"
 #include "appdata.h"
 #include "views/ccomparedockwidget.h"
+#include "document/tavdocument.h"
 #include "tools/ccropwindow.h"
 #include "tools/cgeometrypainter.h"
 #include "raw/crawmodule.h"
@@ -84,7 +85,7 @@ void TavMainWindow::LogStep(double since, const char *text)
     std::fflush(stdout);
 }
 
-TavMainWindow::TavMainWindow(QWidget *parent) : QMainWindow(parent)
+TavMainWindow::TavMainWindow(QWidget *parent) : QMainWindow(parent), m_pDocument(std::make_unique<TavDocument>(*this))
 {
     g_pTavMainWindow = this;
     IKitHost::Install(this);
@@ -95,7 +96,8 @@ TavMainWindow::TavMainWindow(QWidget *parent) : QMainWindow(parent)
     m_dInitEndTime = MP_UI_GetActualTime();
 }
 
-TavMainWindow::TavMainWindow(int, const QString &fileToOpen, const QString &) : QMainWindow(nullptr, Qt::WindowFlags())
+TavMainWindow::TavMainWindow(int, const QString &fileToOpen, const QString &)
+    : QMainWindow(nullptr, Qt::WindowFlags()), m_pDocument(std::make_unique<TavDocument>(*this))
 {
     m_bFullWindow = true;
     // Step 2: the pixmap mutex and wait condition exist (members) before the

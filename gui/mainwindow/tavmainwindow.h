@@ -17,6 +17,7 @@
 
 #include <QImage>
 #include <functional>
+#include <memory>
 
 #include "helper/helper_services.h"
 #include "ikithost.h"
@@ -48,6 +49,7 @@ class TavAboutWindow;
 class TavAlgorithmBrowser;
 class TavBatchWindow;
 class TavBenchmarkWindow;
+class TavDocument;
 class TavExifDockwidget;
 class TavExposureDockWidget;
 class TavGradientWindow;
@@ -91,6 +93,8 @@ class TavMainWindow : public QMainWindow,
     friend struct TavMainWindowActionsProbe;
     // The tests set up and read the private state through this.
     friend struct TavMainWindowTestAccess;
+    // The document reaches the window's docks and actions it updates.
+    friend class TavDocument;
 
 public:
     // A bare window for the widget kit's tests: the style state, the global
@@ -559,6 +563,8 @@ public:
     CCropWindow *SeriesCropWindow() const { return m_pCropWindowSeries; }
     TavImagePreview *ImagePreview() const { return m_pImagePreview; }
     CExposureSeries *ExposureSeries() const { return m_pExposureSeries; }
+    // The open document (one for the window's whole life).
+    TavDocument &Document() const { return *m_pDocument; }
     QAction *SaveProjectAction() const { return saveProjectAct; }
     QAction *PostProcessingAction() const { return postProcessingAct; }
     QAction *ShowInfoAction() const { return showInfoAct; }
@@ -913,6 +919,7 @@ private:
     FileDownloader *m_pVersionDownloader = nullptr;
     FileDownloader *m_pStatDownloader = nullptr;
     CExposureSeries *m_pExposureSeries = nullptr;
+    std::unique_ptr<TavDocument> m_pDocument;
     QShortcut *m_pRadarShortcut = nullptr;
     QString m_sAppDataPath;
     QString m_sHomePath;

@@ -36,6 +36,7 @@ TavAlgorithmBrowser *AlgorithmBrowser() { return g_pTavMainWindow->AlgorithmBrow
 QAction *PostProcessingAction() { return g_pTavMainWindow->PostProcessingAction(); }
 QAction *SaveProjectAction() { return g_pTavMainWindow->SaveProjectAction(); }
 QAction *ShowInfoAction() { return g_pTavMainWindow->ShowInfoAction(); }
+TavDocument *Document() { return &g_pTavMainWindow->Document(); }
 CExposureSeries *ExposureSeries() { return g_pTavMainWindow->ExposureSeries(); }
 CPostProcessing *CurrentPostProcessing() { return g_pTavMainWindow->CurrentPostProcessing(); }
 void SetCurrentPostProcessing(CPostProcessing *stack) { g_pTavMainWindow->SetCurrentPostProcessing(stack); }

@@ -29,6 +29,7 @@ class QScreen;
 class QUrl;
 class QWidget;
 class TavAlgorithmBrowser;
+class TavDocument;
 class TavExposureDockWidget;
 class TavExposureGroupBox;
 class TavImagePreview;
@@ -71,6 +72,7 @@ QAction *SaveProjectAction();
 QAction *ShowInfoAction();
 
 // ---- the document and its pictures
+TavDocument *Document();
 CExposureSeries *ExposureSeries();
 CPostProcessing *CurrentPostProcessing();
 void SetCurrentPostProcessing(CPostProcessing *stack);
