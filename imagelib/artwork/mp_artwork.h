@@ -108,6 +108,24 @@ struct RemapFrame {
     float layerOpacity;
 };
 
+/* The task block of a remapping kernel that is nothing but its map: the
+ * frame and the map. One block lives in each call; remapKernel, given the
+ * block, points the tasks at it. */
+template <class Map>
+struct RemapVars {
+    RemapFrame fr;
+    Map map;
+};
+
+/* The frame of a block remapKernel is given: a frame that opens its kernel's
+ * block is its own frame. */
+inline RemapFrame &frameOf(RemapFrame &fr) { return fr; }
+template <class Map>
+inline RemapFrame &frameOf(RemapVars<Map> &v)
+{
+    return v.fr;
+}
+
 inline bool insidePicture(float X, float Y, int W, int H)
 {
     return X >= 0.0f && Y >= 0.0f && X < (float)W && Y < (float)H;
@@ -209,10 +227,12 @@ void copyResult(uint16_t *dst, const uint16_t *result, int W, int H);
 /* The frame of a remapping kernel: the scratch picture (-1 when it can't be
  * had, nothing written), the selective geometry of row geoRow, setup() (the
  * kernel's values and tables), the full or reduced task over row blocks with
- * progress after every `cadence`-th block, the copy into the destination. */
-template <class Setup>
+ * progress after every `cadence`-th block, the copy into the destination.
+ * The tasks are given `block`, the call's own task block (a RemapVars, or
+ * the frame that opens the kernel's block). */
+template <class Block, class Setup>
 int remapKernel(int W, int H, const uint16_t *src, uint16_t *dst, int dstBpp, MP_Params *params, int geoRow,
-                int layerRow, RemapFrame &frame, MP_TaskFunc full, MP_TaskFunc reduced, Setup &&setup, int cadence = 8);
+                int layerRow, Block &block, MP_TaskFunc full, MP_TaskFunc reduced, Setup &&setup, int cadence = 8);
 
 /* The centre of a map about a point: W x cell 0 and H x cell 1 of slider
  * row `row`. */
@@ -244,31 +264,47 @@ void fillSineTable(MP_TaskFunc task, void *vars = nullptr);
  * task ends at W. Progress after blocks 0, 8, 16, ... */
 void runColumnBlocks(MP_TaskFunc fn, TaskFuncParams &tp, int W, int H);
 
+/* The full and the reduced row task on the block of map Map; Wrap: the
+ * sampler wraps around the picture. */
+template <class Map, bool Wrap>
+void remapFullTask(const TaskFuncParams &tp)
+{
+    const RemapVars<Map> &v = MP_VarsOf<RemapVars<Map>>(tp);
+    remapFullRows<Wrap>(tp, v.fr, v.map);
+}
+
+template <class Map, bool Wrap>
+void remapReducedTask(const TaskFuncParams &tp)
+{
+    const RemapVars<Map> &v = MP_VarsOf<RemapVars<Map>>(tp);
+    remapReducedRows<Wrap>(tp, v.fr, v.map);
+}
 } // namespace mpart
 
-/* The full and the reduced row task of remapping kernel NAME on map MAP of
- * frame FRAME; WRAP: the sampler wraps around the picture. */
-#define MP_REMAP_TASKS(NAME, FRAME, MAP, WRAP)                                                                         \
-    void MP_Task_calcPixel##NAME(TaskFuncParams tp) { mpart::remapFullRows<WRAP>(tp, FRAME, MAP); }                    \
-    void MP_Task_calcPixel##NAME##Reduced(TaskFuncParams tp) { mpart::remapReducedRows<WRAP>(tp, FRAME, MAP); }
+/* The full and the reduced row task of remapping kernel NAME on map type MAP;
+ * WRAP: the sampler wraps around the picture. */
+#define MP_REMAP_TASKS(NAME, MAP, WRAP)                                                                                \
+    void MP_Task_calcPixel##NAME(TaskFuncParams tp) { mpart::remapFullTask<MAP, WRAP>(tp); }                           \
+    void MP_Task_calcPixel##NAME##Reduced(TaskFuncParams tp) { mpart::remapReducedTask<MAP, WRAP>(tp); }
 
-/* The entry of remapping kernel NAME on frame FRAME: the selective geometry
+/* The entry of remapping kernel NAME on map type MAP: the selective geometry
  * of row MP_ROW_GEO_<NAME>, the layer blend of row LAYERROW, the tasks
- * MP_REMAP_TASKS makes and SETUP(W, H, params) for the kernel's values and
- * tables. */
-#define MP_REMAP_KERNEL(NAME, LAYERROW, FRAME, SETUP)                                                                  \
+ * MP_REMAP_TASKS makes and SETUP(block, W, H, params) for the kernel's values
+ * and tables in the call's own block. */
+#define MP_REMAP_KERNEL(NAME, LAYERROW, MAP, SETUP)                                                                    \
     int MP_calcPixel##NAME(int W, int H, uint16_t *src, uint16_t *dst, int, int dstBpp, MP_Params *params)             \
     {                                                                                                                  \
-        return mpart::remapKernel(W, H, src, dst, dstBpp, params, MP_ROW_GEO_##NAME, LAYERROW, FRAME,                  \
+        mpart::RemapVars<MAP> V{};                                                                                     \
+        return mpart::remapKernel(W, H, src, dst, dstBpp, params, MP_ROW_GEO_##NAME, LAYERROW, V,                      \
                                   MP_Task_calcPixel##NAME, MP_Task_calcPixel##NAME##Reduced,                           \
-                                  [&] { SETUP(W, H, params); });                                                       \
+                                  [&] { SETUP(V, W, H, params); });                                                    \
     }
 
-template <class Setup>
+template <class Block, class Setup>
 int mpart::remapKernel(int W, int H, const uint16_t *src, uint16_t *dst, int dstBpp, MP_Params *params, int geoRow,
-                       int layerRow, RemapFrame &frame, MP_TaskFunc full, MP_TaskFunc reduced, Setup &&setup,
-                       int cadence)
+                       int layerRow, Block &block, MP_TaskFunc full, MP_TaskFunc reduced, Setup &&setup, int cadence)
 {
+    RemapFrame &frame = frameOf(block);
     MP_LibGuard guard;
     if (W <= 0 || H <= 0 || !src || !dst || !params)
         return 0;
@@ -286,7 +322,7 @@ int mpart::remapKernel(int W, int H, const uint16_t *src, uint16_t *dst, int dst
     frame.layerOpacity = MP_LayerOpacity(params, layerRow);
     TaskFuncParams tp = {};
     tp.params = params;
-    tp.vars = &frame;
+    tp.vars = &block;
     MP_RunBlocks(useFullTask(params, layerRow) ? full : reduced, tp, H, cadence);
     copyResult(dst, result, W, H);
     return 0;

@@ -45,7 +45,6 @@ struct BrushVars {
 };
 
 int jitterTable[kJitterEntries];
-MP_Params waxParams;
 
 /* Coverage 0..255 of the brush at texture position (tx, ty). */
 inline int coverage(const BrushVars &v, int tx, int ty) { return v.tex[((size_t)ty * v.texW + tx) * 3 + 1] >> 8; }
@@ -206,8 +205,7 @@ int MP_calcPixelPaintbrush(int W, int H, uint16_t *src, uint16_t *dst, int srcBp
         return MP_ERR_MEMORY;
     }
     const int layerRow = 7;
-    MP_Params &wax = waxParams;
-    wax = *params;
+    MP_Params wax = *params;
     MP_calcPrepareGeometry(W, H, MP_ROW_GEO_Paintbrush, params);
     std::memcpy(canvas, src, pixels * 6);
 

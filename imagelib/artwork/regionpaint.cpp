@@ -380,9 +380,6 @@ int paintLabels(int W, int H, const uint16_t *src, uint16_t *dst, int *label, si
     return 0;
 }
 
-/* The private parameter block of the oil painting's wax pass. */
-MP_Params waxParams;
-
 } // namespace
 
 extern "C" {
@@ -446,8 +443,7 @@ int MP_calcPixelOelbild(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, 
     }
     // The wax pass gets the block as it came in; the geometry preparation
     // below rewrites row 5 in place.
-    MP_Params &wax = waxParams;
-    wax = *params;
+    MP_Params wax = *params;
     MP_calcPrepareGeometry(W, H, MP_ROW_GEO_Oelbild, params);
 
     TaskFuncParams tp{};

@@ -13,8 +13,6 @@ using namespace mpart;
 
 namespace {
 
-RemapFrame Frame;
-
 /* Rotation about a centre by `angle`, plus `twist` per pixel of scaled
  * radius; m = 0.9995 / zoom. Shared by the rotation, the horizon and the
  * kaleidoscope passes. */
@@ -33,8 +31,6 @@ struct PolarMap : CentredRows {
     }
 };
 
-PolarMap RotateMap, HorizonMap;
-
 /* Scaling by m about a centre. */
 struct ShrinkMap {
     float cx, cy, m;
@@ -50,8 +46,6 @@ struct ShrinkMap {
     }
 };
 
-ShrinkMap AddFrameMap;
-
 /* Shift by fractions of the picture size; the sampler wraps. */
 struct OffsetMap {
     float sx, sy;
@@ -66,8 +60,6 @@ struct OffsetMap {
         return true;
     }
 };
-
-OffsetMap OffsetMapV;
 
 /* ln(a) for a > 0; false for a position whose logarithm has no value
  * (only reachable with values outside the sliders' ranges). */
@@ -109,8 +101,6 @@ struct PerspectiveMap {
         return true;
     }
 };
-
-PerspectiveMap PerspectiveMapV;
 
 } // namespace
 
@@ -176,8 +166,6 @@ struct TrapezMap {
     }
 };
 
-TrapezMap TrapezMapV;
-
 /* 1/zoom x 0.9995, or 0 for a zoom that is not positive (a damaged row). */
 inline float zoomFactor(float zoom) { return zoom > 0.0f ? (1.0f / zoom) * 0.9995f : 0.0f; }
 
@@ -185,54 +173,54 @@ inline float zoomFactor(float zoom) { return zoom > 0.0f ? (1.0f / zoom) * 0.999
 
 extern "C" {
 
-MP_REMAP_TASKS(Rotate, Frame, RotateMap, false)
-MP_REMAP_TASKS(Horizon, Frame, HorizonMap, false)
-MP_REMAP_TASKS(AddFrame, Frame, AddFrameMap, false)
-MP_REMAP_TASKS(Offset, Frame, OffsetMapV, true)
-MP_REMAP_TASKS(Perspective, Frame, PerspectiveMapV, false)
-MP_REMAP_TASKS(Trapez, Frame, TrapezMapV, false)
+MP_REMAP_TASKS(Rotate, PolarMap, false)
+MP_REMAP_TASKS(Horizon, PolarMap, false)
+MP_REMAP_TASKS(AddFrame, ShrinkMap, false)
+MP_REMAP_TASKS(Offset, OffsetMap, true)
+MP_REMAP_TASKS(Perspective, PerspectiveMap, false)
+MP_REMAP_TASKS(Trapez, TrapezMap, false)
 
 } // extern "C"
 
 namespace {
 
-void setupRotate(int W, int H, MP_Params *params)
+void setupRotate(RemapVars<PolarMap> &v, int W, int H, MP_Params *params)
 {
     fillSineTable(MP_TaskPre1_calcPixelRotate);
-    PolarMap &m = RotateMap;
+    PolarMap &m = v.map;
     m.angle = (1.0f - par(params, 0, 0) - 0.75f) * 2.0f * kPi;
     m.twist = (1.0f - par(params, 1, 0) - 0.5f) * 0.01f / params->previewscalingfactor;
     m.m = zoomFactor(1.0f + par(params, 2, 0, 0.0f));
     setCentre(m, W, H, params, 3);
 }
 
-void setupHorizon(int W, int H, MP_Params *params)
+void setupHorizon(RemapVars<PolarMap> &v, int W, int H, MP_Params *params)
 {
     fillSineTable(MP_TaskPre1_calcPixelHorizon);
-    PolarMap &m = HorizonMap;
+    PolarMap &m = v.map;
     m.angle = ((par(params, 0, 0) - 0.5f) / (-18.0f) + 1.0f + 0.5f - 0.75f) * 2.0f * kPi;
     m.twist = 0.0f;
     m.m = zoomFactor(1.0f + par(params, 1, 0, 0.0f));
     setCentre(m, W, H, params, 2);
 }
 
-void setupAddFrame(int W, int H, MP_Params *params)
+void setupAddFrame(RemapVars<ShrinkMap> &v, int W, int H, MP_Params *params)
 {
     fillSineTable(MP_TaskPre1_calcPixelRotate);
-    ShrinkMap &m = AddFrameMap;
+    ShrinkMap &m = v.map;
     m.m = zoomFactor(0.5f + par(params, 0, 0, 0.9f) * 0.5f);
     setCentre(m, W, H, params, 1);
 }
 
-void setupOffset(int W, int H, MP_Params *params)
+void setupOffset(RemapVars<OffsetMap> &v, int W, int H, MP_Params *params)
 {
-    OffsetMapV.sx = (par(params, 0, 0) - 0.5f) * (float)W;
-    OffsetMapV.sy = (par(params, 1, 0) - 0.5f) * (float)H;
+    v.map.sx = (par(params, 0, 0) - 0.5f) * (float)W;
+    v.map.sy = (par(params, 1, 0) - 0.5f) * (float)H;
 }
 
-void setupPerspective(int W, int H, MP_Params *params)
+void setupPerspective(RemapVars<PerspectiveMap> &v, int W, int H, MP_Params *params)
 {
-    PerspectiveMap &m = PerspectiveMapV;
+    PerspectiveMap &m = v.map;
     m.v = -(par(params, 0, 0) - 0.5f);
     m.h = -(par(params, 1, 0) - 0.5f);
     const float z = par(params, 2, 0, 0.0f) + 1.0f;
@@ -242,9 +230,9 @@ void setupPerspective(int W, int H, MP_Params *params)
     m.invH = 1.0f / (float)H;
 }
 
-void setupTrapez(int W, int H, MP_Params *params)
+void setupTrapez(RemapVars<TrapezMap> &v, int W, int H, MP_Params *params)
 {
-    TrapezMap &m = TrapezMapV;
+    TrapezMap &m = v.map;
     m.W = (float)W;
     m.H = (float)H;
     m.kt = keystoneValue(params->p[0][0]);
@@ -257,16 +245,16 @@ void setupTrapez(int W, int H, MP_Params *params)
 
 extern "C" {
 
-MP_REMAP_KERNEL(Rotate, 4, Frame, setupRotate)
+MP_REMAP_KERNEL(Rotate, 4, PolarMap, setupRotate)
 
-MP_REMAP_KERNEL(Horizon, 3, Frame, setupHorizon)
+MP_REMAP_KERNEL(Horizon, 3, PolarMap, setupHorizon)
 
-MP_REMAP_KERNEL(AddFrame, 2, Frame, setupAddFrame)
+MP_REMAP_KERNEL(AddFrame, 2, ShrinkMap, setupAddFrame)
 
-MP_REMAP_KERNEL(Offset, 2, Frame, setupOffset)
+MP_REMAP_KERNEL(Offset, 2, OffsetMap, setupOffset)
 
-MP_REMAP_KERNEL(Perspective, 4, Frame, setupPerspective)
+MP_REMAP_KERNEL(Perspective, 4, PerspectiveMap, setupPerspective)
 
-MP_REMAP_KERNEL(Trapez, 4, Frame, setupTrapez)
+MP_REMAP_KERNEL(Trapez, 4, TrapezMap, setupTrapez)
 
 } // extern "C"

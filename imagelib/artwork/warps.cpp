@@ -13,8 +13,6 @@ using namespace mpart;
 
 namespace {
 
-RemapFrame Frame;
-
 struct MagnetMap {
     float cx, cy, R, A, invR, invZoom;
     struct Row {
@@ -78,9 +76,9 @@ struct AirbagMap {
     }
 };
 
-MagnetMap Magnet;
-TwirlMap Twirl;
-AirbagMap Airbag;
+using MagnetVars = RemapVars<MagnetMap>;
+using TwirlVars = RemapVars<TwirlMap>;
+using AirbagVars = RemapVars<AirbagMap>;
 
 inline float zoomFactor(float zoom) { return zoom > 0.0f ? 1.0f / zoom : 0.0f; }
 
@@ -88,26 +86,27 @@ inline float zoomFactor(float zoom) { return zoom > 0.0f ? 1.0f / zoom : 0.0f; }
 
 extern "C" {
 
-MP_REMAP_TASKS(Magnet, Frame, Magnet, false)
-MP_REMAP_TASKS(Twirl, Frame, Twirl, false)
-MP_REMAP_TASKS(Airbag, Frame, Airbag, false)
+MP_REMAP_TASKS(Magnet, MagnetMap, false)
+MP_REMAP_TASKS(Twirl, TwirlMap, false)
+MP_REMAP_TASKS(Airbag, AirbagMap, false)
 
 void MP_TaskPre1_calcPixelTwirl(TaskFuncParams tp) { MP_TaskPre1_calcPixelHorizon(tp); }
 
 /* Radius curve: entry i = (2 i / 65535)^power / zoom. */
 void MP_TaskPre1_calcPixelAirbag(TaskFuncParams tp)
 {
+    const AirbagMap &m = MP_VarsOf<AirbagVars>(tp).map;
     for (int i = tp.y_start; i < tp.y_end; ++i)
-        MP_temp_table[i] = powf((float)i * 2.0f * (1.0f / 65535.0f), Airbag.power) * Airbag.invZoom;
+        MP_temp_table[i] = powf((float)i * 2.0f * (1.0f / 65535.0f), m.power) * m.invZoom;
 }
 
 } // extern "C"
 
 namespace {
 
-void setupMagnet(int W, int H, MP_Params *params)
+void setupMagnet(MagnetVars &v, int W, int H, MP_Params *params)
 {
-    MagnetMap &m = Magnet;
+    MagnetMap &m = v.map;
     const float s = (par(params, 0, 0) * 2.0f - 1.0f) * 0.05f;
     m.R = (float)std::min(W, H) * par(params, 1, 0);
     m.A = m.R * s;
@@ -116,36 +115,36 @@ void setupMagnet(int W, int H, MP_Params *params)
     setCentre(m, W, H, params, 3);
 }
 
-void setupTwirl(int W, int H, MP_Params *params)
+void setupTwirl(TwirlVars &v, int W, int H, MP_Params *params)
 {
     fillSineTable(MP_TaskPre1_calcPixelTwirl);
-    TwirlMap &m = Twirl;
+    TwirlMap &m = v.map;
     m.Rt = (float)std::min(W, H) * (par(params, 0, 0) + 0.001f) * 0.5f;
     m.twist = (1.0f - par(params, 1, 0) - 0.5f) * 0.01f / params->previewscalingfactor;
     m.m = zoomFactor(1.0f + par(params, 2, 0, 0.0f)) * 0.9995f;
     setCentre(m, W, H, params, 3);
 }
 
-void setupAirbag(int W, int H, MP_Params *params)
+void setupAirbag(AirbagVars &v, int W, int H, MP_Params *params)
 {
-    AirbagMap &m = Airbag;
+    AirbagMap &m = v.map;
     m.W = (float)W;
     m.H = (float)H;
     m.power = 1.0f + par(params, 0, 0, 0.25f) * 0.5f;
     m.invZoom = zoomFactor(1.0f + par(params, 1, 0, 0.0f));
     m.fx = par(params, 2, 0);
     m.fy = par(params, 2, 1);
-    fillSineTable(MP_TaskPre1_calcPixelAirbag);
+    fillSineTable(MP_TaskPre1_calcPixelAirbag, &v);
 }
 
 } // namespace
 
 extern "C" {
 
-MP_REMAP_KERNEL(Magnet, 4, Frame, setupMagnet)
+MP_REMAP_KERNEL(Magnet, 4, MagnetMap, setupMagnet)
 
-MP_REMAP_KERNEL(Twirl, 4, Frame, setupTwirl)
+MP_REMAP_KERNEL(Twirl, 4, TwirlMap, setupTwirl)
 
-MP_REMAP_KERNEL(Airbag, 3, Frame, setupAirbag)
+MP_REMAP_KERNEL(Airbag, 3, AirbagMap, setupAirbag)
 
 } // extern "C"

@@ -40,12 +40,14 @@ bool getTexture(int slot, int itemsize, int minW, int minH, int maxW, int maxH, 
 
 namespace {
 
-const MP_Params *curveParams;
-int curveRow;
+/* The curve of one fill: the knots of a parameter row. */
+struct GrainCurveVars {
+    const float *knots;
+};
 
 void MP_TaskPre1_calcPixelGrainCurve(TaskFuncParams tp)
 {
-    const float *k = curveParams->p[curveRow];
+    const float *k = MP_VarsOf<GrainCurveVars>(tp).knots;
     mp_knot_table(tp.y_start, tp.y_end, MP_temp_table, k);
     for (int i = tp.y_start; i < tp.y_end; ++i)
         MP_itemp_table[i] = (int)(MP_temp_table[i] * 16384.0f);
@@ -55,10 +57,8 @@ void MP_TaskPre1_calcPixelGrainCurve(TaskFuncParams tp)
 
 void fillGrainCurve(const MP_Params *params, int row)
 {
-    curveParams = params;
-    curveRow = row;
-    TaskFuncParams tp = {};
-    tp.params = const_cast<MP_Params *>(params);
+    GrainCurveVars V{params->p[row]};
+    TaskFuncParams tp = MP_TaskOf(const_cast<MP_Params *>(params), &V);
     MP_RunTableBands(MP_TaskPre1_calcPixelGrainCurve, tp);
 }
 
