@@ -2,7 +2,8 @@
  * The image library's one public header.
  *
  * Plain C interface: free functions with the prefix MP_, integer results
- * (0 done, -1 out of memory, -2 a buffer is missing), nothing throws across it.
+ * (MP_OK done, MP_ERR_MEMORY out of memory, MP_ERR_BUFFER a buffer is
+ * missing, ...), nothing throws across it.
  * Pixel buffers are interleaved 16-bit RGB (6 bytes per pixel) unless a
  * function says otherwise.
  */
@@ -21,6 +22,14 @@ extern "C" {
 #define MP_OK 0
 #define MP_ERR_MEMORY (-1)
 #define MP_ERR_BUFFER (-2)
+/* Failures other than the two above that have always answered -1 or -2: the
+ * names tell them apart in the code, the numbers stay what callers test. */
+#define MP_ERR_ARGUMENT (-1) /* a size, count or pointer argument out of its range */
+#define MP_ERR_TEXTURE (-1)  /* the texture the kernel needs is missing or too small */
+#define MP_ERR_STEP (-1)     /* a step the operation runs (a kernel, a blur, a turn) failed */
+#define MP_ERR_FILE (-1)     /* a file can't be opened, read or written */
+#define MP_ERR_DAMAGED (-2)  /* data damaged or foreign (its size, header or checksum) */
+#define MP_ERR_NO_SLOT (-2)  /* a texture slot outside the slots */
 /* A banded run cut short by a cancel request: the caller can tell it from
  * success, and must not take the result as computed. */
 #define MP_CANCELLED (-8)

@@ -116,7 +116,7 @@ int auraCalc(int passes, int W, int H, uint16_t *src, uint16_t *dst, int srcBpp,
                        ? MP_MT_BlurUnsignedShort3BufferKernelSizeNoAlloc(size, passes, W, H, src, blur, 6, 6, scratch)
                        : MP_MT_BlurUnsignedShort3BufferKernelSize(size, passes, W, H, src, blur, 6, 6);
     if (rc < 0)
-        return -1;
+        return MP_ERR_STEP;
 
     V.src = src;
     V.dst = dst;
@@ -161,7 +161,7 @@ extern "C" int MP_calcPixelGaussAura_Calc(int passes, int W, int H, uint16_t *sr
     MP_Params *q = blur ? copyParams(params) : nullptr;
     if (!q) {
         std::free(blur);
-        return -1;
+        return MP_ERR_MEMORY;
     }
     const int rc = auraCalc(passes, W, H, src, dst, srcBpp, dstBpp, params, q, blur, nullptr);
     std::free(q);
@@ -180,12 +180,12 @@ extern "C" int MP_ITER_calcPixelGaussAura_Calc(int passes, int W, int H, uint16_
 {
     MP_LibGuard lock;
     if (!blur || !scratch)
-        return -1;
+        return MP_ERR_ARGUMENT;
     if (W <= 0 || H <= 0 || !src || !dst || !params)
         return 0;
     MP_Params *q = copyParams(params);
     if (!q)
-        return -1;
+        return MP_ERR_MEMORY;
     const int rc = auraCalc(passes, W, H, src, dst, srcBpp, dstBpp, params, q, blur, scratch);
     std::free(q);
     return rc;

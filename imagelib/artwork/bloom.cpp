@@ -212,7 +212,7 @@ int MP_calcPixelImageBloom(int W, int H, uint16_t *src, uint16_t *dst, int, int,
     uint16_t *out = (uint16_t *)MP_UpdateBuffer(px * 8);
     short *colmap = out ? (short *)std::malloc(px * 3 * sizeof(short)) : nullptr;
     if (!colmap)
-        return -1;
+        return MP_ERR_MEMORY;
 
     V = BloomVars{};
     V.W = W;

@@ -126,7 +126,7 @@ int MP_calcPixelBubble(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_
     float *depth = (float *)std::calloc(pixels, sizeof(float));
     if (!effect || !depth) {
         std::free(depth);
-        return -1;
+        return MP_ERR_MEMORY;
     }
     const float raster = MP_clamp(mp_finite_or(params->p[0][0], 0.25f), 0.0f, 1.0f);
     const float S = 3.0f + 0.05f * raster * MP_min((float)W, (float)H);

@@ -159,7 +159,7 @@ int MP_calcPixelFlash(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_P
     uint16_t *scratch = glow ? (uint16_t *)std::malloc(pixels * 6) : nullptr;
     if (!glow || !scratch) {
         C_AddMessage(category, progressstart + progressdelta);
-        return -1;
+        return MP_ERR_MEMORY;
     }
     const int geoRow = MP_ROW_GEO_Flash, layerRow = 8;
     MP_calcPrepareGeometry(W, H, geoRow, params);

@@ -84,7 +84,7 @@ int MP_calcPixelTiltFog(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP
         return 0;
     mptexture::TextureView tex;
     if (!mptexture::getTexture(mptexture::slotFromSlider(520, 7, params->p[0][0]), mptexture::kRGB8, 1, 1, 0, 0, &tex))
-        return -1;
+        return MP_ERR_TEXTURE;
     const int geoRow = MP_ROW_GEO_TiltFog, layerRow = 6;
     MP_calcPrepareGeometry(W, H, geoRow, params);
     V = FogVars{};

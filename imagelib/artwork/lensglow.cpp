@@ -146,7 +146,7 @@ int lensKernel(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, MP_Params
     const size_t bytes = mpart::pictureBytes(W, H, srcBpp);
     uint16_t *copy = (uint16_t *)MP_UpdateBuffer(bytes);
     if (!copy)
-        return -1;
+        return MP_ERR_MEMORY;
     const int geoRow = 8, layerRow = 7;
     MP_calcPrepareGeometry(W, H, geoRow, params);
     std::memcpy(copy, src, (size_t)W * H * 3 * sizeof(uint16_t));

@@ -131,7 +131,7 @@ int lightTexture(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, 
 
     mptexture::TextureView tex;
     if (!mptexture::getTexture(mptexture::slotFromSlider(base, 9, params->p[0][0]), mptexture::kRGB8, 2, 2, 0, 0, &tex))
-        return -1;
+        return MP_ERR_TEXTURE;
     const size_t pixels = (size_t)W * (size_t)H;
     uint16_t *result = (uint16_t *)MP_UpdateBuffer(mpart::pictureBytes(W, H, 6));
     uint16_t *picture = (uint16_t *)std::calloc(pixels * 3, sizeof(uint16_t));
@@ -142,7 +142,7 @@ int lightTexture(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, 
     };
     if (!result || !picture || !copy) {
         release();
-        return -1;
+        return MP_ERR_MEMORY;
     }
     const uint8_t *t8 = tex.rgb8();
     for (size_t i = 0; i < (size_t)tex.w * (size_t)tex.h * 3; ++i)
@@ -150,7 +150,7 @@ int lightTexture(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, 
     const float angle = MP_clamp(mp_finite_or(params->p[2][0], 0.0f), -1000.0f, 1000.0f);
     if (MP_UI_RotateBuffer(tex.w, tex.h, copy, copy, 0, 0.5f - angle, 0.5f, 0.0f, 0.5f, 0.5f) != 0) {
         release();
-        return -1;
+        return MP_ERR_STEP;
     }
 
     const float intensity = MP_clamp(mp_finite_or(params->p[3][0], 0.75f), 0.0f, 1.0f);
@@ -194,7 +194,7 @@ int lightTexture(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, 
     const int blur = (int)((float)std::min(W, H) * 0.3f * 0.5f * 3.0f * aura);
     if (MP_MT_BlurUnsignedShort3BufferKernelSize(blur, 4, W, H, picture, picture, 6, 6) < 0) {
         release();
-        return -1;
+        return MP_ERR_STEP;
     }
     C_AddMessage(category, progressstart + 0.75f * progressdelta);
 

@@ -112,7 +112,7 @@ int MP_calcPixelLightPaint(int W, int H, uint16_t *src, uint16_t *dst, int, int,
     if (!edges || !acc) {
         std::free(edges);
         std::free(acc);
-        return -1;
+        return MP_ERR_MEMORY;
     }
     const int geoRow = MP_ROW_GEO_LightPaint, layerRow = 5;
     MP_calcPrepareGeometry(W, H, geoRow, params);

@@ -167,10 +167,10 @@ int MP_calcPixelMoon(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Pa
         return 0;
     mptexture::TextureView tex;
     if (!mptexture::getTexture(1, mptexture::kRGB8, 1, 1, 0, 0, &tex))
-        return -1;
+        return MP_ERR_TEXTURE;
     uint16_t *moon = (uint16_t *)MP_UpdateBuffer(mpart::pictureBytes(W, H, 6));
     if (!moon)
-        return -1;
+        return MP_ERR_MEMORY;
     const int geoRow = 7, layerRow = 6;
     MP_calcPrepareGeometry(W, H, geoRow, params);
     std::memset(moon, 0, (size_t)W * H * 3 * sizeof(uint16_t));

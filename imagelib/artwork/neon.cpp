@@ -98,7 +98,7 @@ int MP_calcPixelNeonLight(int W, int H, uint16_t *src, uint16_t *dst, int, int, 
     const int geoRow = MP_ROW_GEO_NeonLight, layerRow = 4;
     short *mask = (short *)MP_UpdateBuffer((size_t)W * (size_t)H * 6);
     if (!mask)
-        return -1;
+        return MP_ERR_MEMORY;
     MP_calcPrepareGeometry(W, H, geoRow, params);
 
     V = NeonVars{};
@@ -121,7 +121,7 @@ int MP_calcPixelNeonLight(int W, int H, uint16_t *src, uint16_t *dst, int, int, 
         // The glow of a panorama wraps around every edge.
         MP_Params *bp = (MP_Params *)std::calloc(1, sizeof(MP_Params));
         if (!bp)
-            return -1;
+            return MP_ERR_MEMORY;
         bp->p[0][0] = b;
         bp->p[1][0] = 2.0f;
         MP_BlurSignedShortBufferNoClip(W, H, mask, mask, 2, 2, bp);

@@ -160,7 +160,7 @@ int MP_calcPixelOrnament(int W, int H, uint16_t *src, uint16_t *dst, int, int, M
     if (!density || !radius || !attraction) {
         std::free(radius);
         std::free(attraction);
-        return -1;
+        return MP_ERR_MEMORY;
     }
 
     auto slider = [params](int row, float def) { return MP_clamp(mp_finite_or(params->p[row][0], def), 0.0f, 1.0f); };

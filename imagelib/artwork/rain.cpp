@@ -102,7 +102,7 @@ int MP_calcPixelRain(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Pa
     if (src == dst && blend) {
         uint16_t *copy = (uint16_t *)MP_UpdateBuffer(mpart::pictureBytes(W, H, 6));
         if (!copy)
-            return -1;
+            return MP_ERR_MEMORY;
         std::memcpy(copy, src, bytes);
         base = copy;
     }

@@ -127,7 +127,7 @@ int spriteKernel(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, 
     const size_t bytes = (size_t)W * (size_t)H * 3 * sizeof(uint16_t);
     uint16_t *copy = (uint16_t *)MP_UpdateBuffer(mpart::pictureBytes(W, H, 6));
     if (!copy)
-        return -1;
+        return MP_ERR_MEMORY;
     std::memcpy(copy, src, bytes);
     if (dst != src)
         std::memcpy(dst, src, bytes);

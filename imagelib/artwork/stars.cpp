@@ -163,7 +163,7 @@ int MP_calcPixelStars(int W, int H, uint16_t *src, uint16_t *dst, int, int dstBp
         return 0;
     uint16_t *layer = (uint16_t *)MP_UpdateBuffer(mpart::pictureBytes(W, H, dstBpp));
     if (!layer)
-        return -1;
+        return MP_ERR_MEMORY;
     const int geoRow = MP_ROW_GEO_Stars, layerRow = 5;
     MP_calcPrepareGeometry(W, H, geoRow, params);
 

@@ -678,7 +678,7 @@ int streakKernel(Kind kind, int W, int H, uint16_t *src, uint16_t *dst, int srcB
     b.copy = (MP_Params *)std::malloc(sizeof(MP_Params));
     b.base = (uint16_t *)std::malloc(px * 6);
     if (!b.copy || !b.base)
-        return -1;
+        return MP_ERR_MEMORY;
     std::memcpy(b.copy, params, sizeof(MP_Params));
     b.copy->p[0][0] = 0.2f;
     b.copy->p[1][0] = 0.0f;
@@ -691,7 +691,7 @@ int streakKernel(Kind kind, int W, int H, uint16_t *src, uint16_t *dst, int srcB
     b.copy->p[3][1] = 100.0f;
     std::memset(b.copy->p[4], 0, sizeof b.copy->p[4]);
     if (MP_calcPixelLocalContrast(W, H, src, b.base, srcBpp, dstBpp, b.copy) < 0)
-        return -1;
+        return MP_ERR_STEP;
     timerPrint(t, "reduce LocalContrast");
 
     t = timerStart();
@@ -703,7 +703,7 @@ int streakKernel(Kind kind, int W, int H, uint16_t *src, uint16_t *dst, int srcB
     const size_t scratch = kind == Kind::Smoke ? px * 16 : px * 4;
     float *grey = (float *)MP_UpdateBuffer(scratch);
     if (!b.grad || !b.acc || !grey)
-        return -1;
+        return MP_ERR_MEMORY;
     static_assert(MP_ROW_GEO_Kirlian == MP_ROW_GEO_Fire && MP_ROW_GEO_Kirlian == MP_ROW_GEO_Smoke,
                   "the streak kernels read one geometry row");
     MP_calcPrepareGeometry(W, H, MP_ROW_GEO_Kirlian, params);
@@ -876,7 +876,7 @@ int softKirlian(bool fluid, int W, int H, uint16_t *src, uint16_t *dst, MP_Param
     b.grad = (uint16_t *)std::malloc(px * 6);
     b.acc = (float *)std::calloc(px * 3, sizeof(float));
     if (!grey || !b.grad || !b.acc)
-        return -1;
+        return MP_ERR_MEMORY;
     static_assert(MP_ROW_GEO_SoftKirlian == MP_ROW_GEO_FluidKirlian, "one geometry row");
     MP_calcPrepareGeometry(W, H, MP_ROW_GEO_SoftKirlian, params);
     const int l = MP_ParamInt(slider(0, 0.4f) * std::sqrt(psf) * 25.0f, 0, 1 << 20);

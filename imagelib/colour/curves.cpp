@@ -146,7 +146,7 @@ int gradation(CurveVars &V, int W, int H, uint16_t *src, uint16_t *dst, MP_Param
 {
     float *gains = static_cast<float *>(MP_UpdateBuffer(3 * 65536 * sizeof(float)));
     if (!gains)
-        return -1;
+        return MP_ERR_MEMORY;
     MP_SetFrame(V, W, H, src, dst, params, 3);
     GainCtx ctx;
     for (int ch = 0; ch < 3; ++ch)

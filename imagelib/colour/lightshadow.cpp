@@ -276,7 +276,7 @@ int MP_calcPixelManualRGBpoint(int sizex, int sizey, uint16_t *src, uint16_t *ds
     MP_KERNEL_ENTRY(sizex, sizey);
     uint16_t *lut = static_cast<uint16_t *>(MP_UpdateBuffer(3 * 65536 * sizeof(uint16_t)));
     if (!lut)
-        return -1;
+        return MP_ERR_MEMORY;
     MP_SetFrame(V, sizex, sizey, src, dst, params, 6);
     V.lut = lut;
     for (int c = 0; c < 3; ++c) {

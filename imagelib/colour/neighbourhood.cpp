@@ -343,7 +343,7 @@ int bilateralKernel(NbVars &V, int W, int H, uint16_t *src, uint16_t *dst, MP_Pa
     windowRows(V, params, V.R);
     if (!lum || !effect || !setFrame(V, W, H, src, params, layerRow)) {
         free(lum);
-        return -1;
+        return MP_ERR_MEMORY;
     }
     V.lumbuffer = lum;
     V.dest = effect;
@@ -408,7 +408,7 @@ int MP_calcPixelAddReflector(int W, int H, uint16_t *src, uint16_t *dst, int, in
     const size_t px = (size_t)W * (size_t)H;
     float *lumf = static_cast<float *>(MP_UpdateBuffer(px * sizeof(float)));
     if (!lumf || !setFrame(V, W, H, src, params, 2))
-        return -1;
+        return MP_ERR_MEMORY;
     V.lumf = lumf;
     V.dest = dst;
     const float xp = mp_finite_or(params->p[0][0], 0.25f), yp = mp_finite_or(params->p[0][1], 0.25f);

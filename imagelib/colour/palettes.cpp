@@ -196,12 +196,12 @@ int motif(PalVars &V, int W, int H, uint16_t *src, uint16_t *dst, MP_Params *par
     const int tw = MP_UI_GetTextureSizeX(slot), th = MP_UI_GetTextureSizeY(slot);
     if (!tex || tw <= 0 || th <= 0) {
         MP_NoteKernelTextureMissing();
-        return -1;
+        return MP_ERR_TEXTURE;
     }
     const size_t bytes = (size_t)W * H * 6;
     uint16_t *scratch = static_cast<uint16_t *>(MP_UpdateBuffer(bytes));
     if (!scratch)
-        return -1;
+        return MP_ERR_MEMORY;
     MP_SetFrame(V, W, H, src, scratch, params, 2);
     V.motiftexture = tex;
     V.motifsizex = tw;

@@ -174,7 +174,7 @@ int MP_calcPixelWeighedRGB(int sizex, int sizey, uint16_t *src, uint16_t *dst, i
     /* kept between calls (MP_ScratchSlot): a preview at one size faults it in once */
     uint16_t *effect = static_cast<uint16_t *>(MP_ScratchSlot(0, (size_t)sizex * sizey * 6));
     if (!effect)
-        return -1;
+        return MP_ERR_MEMORY;
     setFrame(V, sizex, sizey, src, dst, effect, params, 3, 4);
     const double n = (double)sizex * (double)sizey;
     for (int c = 0; c < 3; ++c) {
@@ -214,7 +214,7 @@ int MP_calcPixelRGBTransform(int sizex, int sizey, uint16_t *src, uint16_t *dst,
     uint16_t *effect = static_cast<uint16_t *>(MP_ScratchSlot(0, (size_t)sizex * sizey * 6));
     if (!effect) {
         message(1.0f);
-        return -1;
+        return MP_ERR_MEMORY;
     }
     setFrame(V, sizex, sizey, src, dst, effect, params, 9, 10);
     for (int c = 0; c < 3; ++c) {
@@ -259,12 +259,12 @@ int MP_calcPixelAutoRGBTransform(int sizex, int sizey, uint16_t *src, uint16_t *
     };
     if (!ok) {
         release();
-        return -1;
+        return MP_ERR_MEMORY;
     }
     MP_Params *local = static_cast<MP_Params *>(malloc(sizeof(MP_Params)));
     if (!local) {
         release();
-        return -1;
+        return MP_ERR_MEMORY;
     }
     *local = *params;
     const size_t px = (size_t)sizex * sizey;
@@ -368,7 +368,7 @@ int MP_calcPixelToneCalibrate(int sizex, int sizey, uint16_t *src, uint16_t *dst
         free(effect);
         free(curves);
         free(local);
-        return -1;
+        return MP_ERR_MEMORY;
     }
     float pick[3];
     for (int c = 0; c < 3; ++c)
@@ -397,7 +397,7 @@ int MP_calcPixelToneCalibrate(int sizex, int sizey, uint16_t *src, uint16_t *dst
         free(effect);
         free(curves);
         free(local);
-        return -1;
+        return MP_ERR_STEP;
     }
     /* The curve marks need a picture of at least 3 x 3 pixels. */
     if (slider01(params, 5, 0.0f) >= 0.5f && sizex >= 3 && sizey >= 3) {

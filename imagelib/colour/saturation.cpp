@@ -493,7 +493,7 @@ int MP_calcPixelBalanceChroma(int sizex, int sizey, uint16_t *src, uint16_t *dst
     /* The kernel's scratch block is requested as before, so a machine without
      * the memory still refuses the step rather than half-running it. */
     if (!MP_UpdateBuffer((size_t)sizex * sizey * 2))
-        return -1;
+        return MP_ERR_MEMORY;
     MP_SetFrame(V, sizex, sizey, src, dst, params, 3);
     const float p0 = slider01(params, 0);
     V.strength = 0.1f * p0;

@@ -206,7 +206,7 @@ public:
         category = cat0_;
         progressstart = start0_;
         progressdelta = delta0_;
-        return -1;
+        return MP_ERR_STEP;
     }
 
 private:
@@ -230,12 +230,12 @@ int runStyle(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, int 
 {
     MP_LibGuard guard;
     if (!src || !dst || !params)
-        return -1;
+        return MP_ERR_ARGUMENT;
     if (W <= 0 || H <= 0)
         return 0;
     Recipe r(W, H, src, dst, params, comboRow, geoRow, steps, scaleProgress);
     if (!r.begin() || (keepGeo && !r.keepGeometry()))
-        return -1;
+        return MP_ERR_MEMORY;
     if (!body(r))
         return r.fail();
     return r.finish();

@@ -444,7 +444,7 @@ int blurSingle(PassPlan plan, int W, int H, const typename L::T *src, typename L
     if (!tmp || !sums) {
         std::free(tmp);
         std::free(sums);
-        return -1;
+        return MP_ERR_MEMORY;
     }
     for (int i = 0; i < plan.n; ++i) {
         const T *in = i == 0 ? src : dst;
@@ -508,11 +508,11 @@ int blurMulti(PassPlan plan, int W, int H, const typename L::T *src, typename L:
         const size_t bytes = pictureBytes(W, H, L::stride * sizeof(T));
         tmp = bytes ? static_cast<T *>(MP_ScratchSlot(MP_SCRATCH_BLUR_TMP, bytes)) : nullptr;
         if (!tmp)
-            return -1;
+            return MP_ERR_MEMORY;
     }
     S *sums = static_cast<S *>(MP_ScratchSlot(MP_SCRATCH_BLUR_SUMS, size_t(W) * L::stride * sizeof(S)));
     if (!sums)
-        return -1;
+        return MP_ERR_MEMORY;
 
     const int n = MP_RowBandCount();
     BlurTaskVars TaskParamsV{};
@@ -582,7 +582,7 @@ void MP_vert_BlurFloat3BufferKernelSize(TaskFuncParams p) { vertTask<LF3Raw>(p);
     int MP_MT_##NAME##NoAlloc(int K, int n, int W, int H, L::T *src, L::T *dst, int srcBpp, int dstBpp, L::T *tmp)     \
     {                                                                                                                  \
         if (!tmp)                                                                                                      \
-            return -1;                                                                                                 \
+            return MP_ERR_ARGUMENT;                                                                                    \
         MP_LibGuard g;                                                                                                 \
         return blurMulti<L>(RULE(K, n), W, H, src, dst, tmp, MP_hor_##NAME, MP_vert_##NAME);                           \
     }
@@ -609,7 +609,7 @@ int MP_MT_BlurUnsignedShortBufferKernelSizeMPBuffer(int K, int n, int W, int H, 
         const size_t bytes = pictureBytes(W, H, size_t(std::max<int>(dstBpp, int(sizeof(unsigned short)))));
         tmp = bytes ? static_cast<unsigned short *>(MP_UpdateBuffer(bytes)) : nullptr;
         if (!tmp)
-            return -1;
+            return MP_ERR_MEMORY;
     }
     return blurMulti<LU16>(plan, W, H, src, dst, tmp, MP_hor_BlurUnsignedShortBufferKernelSize,
                            MP_vert_BlurUnsignedShortBufferKernelSize);
@@ -632,7 +632,7 @@ int MP_MT_BlurUnsignedShort3BufferKernelSizeNoAlloc(int K, int n, int W, int H, 
     if (W < 1 || H < 1)
         return -99;
     if (!tmp)
-        return -1;
+        return MP_ERR_ARGUMENT;
     MP_LibGuard g;
     return blurMulti<LU16x3>(floorRule(K, n), W, H, src, dst, tmp, MP_hor_BlurUnsignedShort3BufferKernelSize,
                              MP_vert_BlurUnsignedShort3BufferKernelSize);

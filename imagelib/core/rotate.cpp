@@ -196,7 +196,7 @@ int MP_UI_RotateBuffer(int W, int H, unsigned short *src, unsigned short *dst, i
     const size_t bytes = pictureBytes(W, H, 6);
     auto *tmp = bytes ? static_cast<unsigned short *>(std::malloc(bytes)) : nullptr;
     if (!tmp)
-        return -1;
+        return MP_ERR_MEMORY;
 
     RotateTaskVars TaskParamsV{};
     TaskFuncParams TaskParams{};

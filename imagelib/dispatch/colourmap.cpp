@@ -244,7 +244,7 @@ int MP_MT_BlurColmap(int size, int passes, int sizex, int sizey, const short *sr
     // failure leaves the destination as it was.
     int *sums = (int *)malloc((size_t)sizex * 3 * sizeof(int));
     if (!sums)
-        return -1;
+        return MP_ERR_MEMORY;
     ColmapVars v{};
     v.width = sizex;
     v.height = sizey;
@@ -316,15 +316,15 @@ int MP_calcTMcalcColmap(const unsigned short *src, short *colmap, int sizex, int
 
     if (detailFraction == 0.0f) {
         if (!st_colmapb)
-            return -1;
+            return MP_ERR_MEMORY;
         return MP_MT_BlurColmap(blurSize, passes, sizex, sizey, colmap, colmap, st_colmapb);
     }
     if (!st_lumpic || !st_detpic || !st_colmap2 || !st_colmapb)
-        return -1;
+        return MP_ERR_MEMORY;
 
     MP_Params *lp = (MP_Params *)calloc(1, sizeof(MP_Params));
     if (!lp)
-        return -1;
+        return MP_ERR_MEMORY;
     lp->loopstep = 1;
     lp->lumr = MP_LuminanzConv[0];
     lp->lumg = MP_LuminanzConv[1];
@@ -343,7 +343,7 @@ int MP_calcTMcalcColmap(const unsigned short *src, short *colmap, int sizex, int
     free(lp);
 
     if (MP_MT_BlurColmap(blurSize, passes, sizex, sizey, colmap, st_colmap2, st_colmapb) != 0)
-        return -1;
+        return MP_ERR_STEP;
 
     v.width = sizex;
     v.height = sizey;

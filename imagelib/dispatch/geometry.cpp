@@ -186,7 +186,7 @@ int MP_geometryAllocBuffers(int sizex, int sizey)
         MP_geo_size[s] = MP_geo_table[s] ? pairs : 0;
         if (!MP_geo_table[s]) {
             free_tables();
-            return -1;
+            return MP_ERR_MEMORY;
         }
     }
     if (MP_geo_lineaddsize < sizey || !MP_geo_lineaddidx) {
@@ -201,7 +201,7 @@ int MP_geometryAllocBuffers(int sizex, int sizey)
         MP_geo_lineaddsize = sizey;
         if (!MP_geo_lineaddidx || !MP_geo_linesubidx || !MP_geo_lineaddam || !MP_geo_linesubam) {
             free_tables();
-            return -1;
+            return MP_ERR_MEMORY;
         }
     }
     return 0;

@@ -43,7 +43,7 @@ struct SystemVars {
 int entryCheck(int sizex, int sizey, const uint16_t *src, const uint16_t *dst, const MP_Params *params)
 {
     if (!src || !dst || !params)
-        return -2;
+        return MP_ERR_BUFFER;
     return sizex < 1 || sizey < 1 ? 0 : 1;
 }
 
@@ -73,7 +73,7 @@ int viaScratch(int sizex, int sizey, uint16_t *dst, Fill &&fill)
     const size_t bytes = (size_t)sizex * (size_t)sizey * 6;
     uint16_t *out = (uint16_t *)MP_UpdateBuffer(bytes);
     if (!out)
-        return -1;
+        return MP_ERR_MEMORY;
     fill(out);
     std::memcpy(dst, out, bytes);
     return 0;
@@ -256,7 +256,7 @@ int MP_calcPixelReExposePicture(int sizex, int sizey, uint16_t *src, uint16_t *d
     SYSTEM_ENTRY;
     uint16_t *table = (uint16_t *)malloc(65536 * sizeof(uint16_t));
     if (!table)
-        return -1;
+        return MP_ERR_MEMORY;
     SystemVars v = pictureVars(sizex, sizey, src, dst);
     v.table = table;
     v.exponent = (1.0f / powf(1.0f - params->p[0][0] + 0.5f, 1.3f)) * powf(1.0f - params->p[1][0] + 0.5f, 1.3f);

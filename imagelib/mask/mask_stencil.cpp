@@ -277,7 +277,7 @@ int MP_UI_StencilCopy(int width, int height, unsigned short *dst, unsigned short
                       float sX, float sY)
 {
     if (!dst || !src)
-        return -2;
+        return MP_ERR_BUFFER;
     if (width <= 0 || height <= 0)
         return 0;
     MP_LibGuard lock;
@@ -300,7 +300,7 @@ void MP_UI_StencilCopyAll(int n, float *dstX, float *dstY, float *radius, float 
 int MP_StencilSetForbidden(int width, int height, unsigned char *map, float cX, float cY, float radius)
 {
     if (!map)
-        return -2;
+        return MP_ERR_BUFFER;
     if (width <= 0 || height <= 0 || !std::isfinite(cX) || !std::isfinite(cY))
         return 0;
     const float R = (float)std::min(width, height) * clampRadius(radius);
@@ -323,7 +323,7 @@ int MP_MT_StencilFindBestMatch(int n, int index, float *dstX, float *dstY, float
 {
     if (!dstX || !dstY || !radius || !bestX || !bestY || !picture || n <= 0 || index < 0 || index >= n || width <= 0 ||
         height <= 0)
-        return -2;
+        return MP_ERR_BUFFER;
     MP_LibGuard lock;
     const double t0 = MP_UI_GetActualTime();
     const float rad = clampRadius(radius[index]);
@@ -359,7 +359,7 @@ int MP_MT_StencilFindBestMatch(int n, int index, float *dstX, float *dstY, float
         std::free(work);
         std::free(forbidden);
         report();
-        return -1;
+        return MP_ERR_MEMORY;
     }
     if (zoomed)
         MP_MT_zoomPreviewPicture(picture, work, (float)sw, (float)sh, (float)sw, (float)width, (float)height, 0.0f,
@@ -401,7 +401,7 @@ int MP_MT_StencilFindBestMatch(int n, int index, float *dstX, float *dstY, float
         std::free(work);
         std::free(forbidden);
         report();
-        return -1;
+        return MP_ERR_MEMORY;
     }
     for (size_t i = 0; i < N; ++i) {
         const uint16_t *q = (zoomed ? work : picture) + i * 3;

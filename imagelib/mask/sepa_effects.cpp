@@ -653,7 +653,7 @@ extern "C" int MP_UI_CalcSPEffects(SSePa_Data *d)
     MP_LibGuard lock;
     const double t0 = MP_UI_GetActualTime();
     if (!d || !d->pHDRImage || !d->pSourceImage || !d->pDestImage)
-        return -2;
+        return MP_ERR_BUFFER;
     const int W = d->iImageWidth, H = d->iImageHeight, MW = d->iMaskWidth, MH = d->iMaskHeight;
     if (W < 1 || H < 1 || MW < 1 || MH < 1)
         return 0; // an empty rectangle: nothing to copy or draw
@@ -694,7 +694,7 @@ extern "C" int MP_UI_CalcSPEffects(SSePa_Data *d)
     if (rectValues && rectValues <= SIZE_MAX / sizeof(unsigned short))
         b.backup = static_cast<unsigned short *>(std::malloc(rectValues * sizeof(unsigned short)));
     if (!b.colmap || !b.rowmap || !b.scratch || !b.backup)
-        return -1;
+        return MP_ERR_MEMORY;
     for (int x = 0; x < W; ++x)
         b.colmap[x] = MP_iclamp((int)((float)x * (float)MW / (float)W), 0, MW - 1);
     for (int y = 0; y < H; ++y)

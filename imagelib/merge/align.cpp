@@ -139,7 +139,7 @@ int OpenFrame(WorkAreas &areas, const uint16_t *picture, const unsigned char *re
               bool flatIsDegenerate, float *before)
 {
     if (reference == nullptr || !areas.ok())
-        return -1;
+        return MP_ERR_ARGUMENT;
     float lower = 1.0f, median = 1.0f, upper = 1.0f;
     MP_convertToMTB(const_cast<uint16_t *>(picture), areas.bitmap, width, height, &lower, &median, &upper);
     if (upper < 0.001f || lower > 0.999f)
@@ -512,7 +512,7 @@ int RunFrame(const char *format, double start, unsigned char *work, uint16_t *re
              Search &&search)
 {
     if (picture == nullptr || reference == nullptr)
-        return -2;
+        return MP_ERR_BUFFER;
     int result;
     {
         WorkAreas areas(work, width, height);
@@ -694,7 +694,7 @@ int MP_UI_buildAlignmentZoom(int, unsigned char *work, uint16_t *reference, uint
                         try {
                             columns.resize(std::size_t(width));
                         } catch (...) {
-                            return -1;
+                            return MP_ERR_MEMORY;
                         }
                         const Transform best = FindZoom(columns.data(), referenceBitmap, areas.bitmap, width, height);
                         if (std::fabs(best.value - 1.0f) <= 0.0001f) {

@@ -215,10 +215,10 @@ int MP_UI_BrushGenerateToBuffer(int width, int height, int red, int green, int b
     std::free(MP_Brush_buffer);
     MP_Brush_buffer = nullptr;
     if (width <= 0 || height <= 0 || int64_t(width) * height > (int64_t(1) << 28))
-        return -1;
+        return MP_ERR_ARGUMENT;
     uint32_t *img = static_cast<uint32_t *>(std::calloc(std::size_t(width) * height, sizeof(uint32_t)));
     if (img == nullptr)
-        return -1;
+        return MP_ERR_MEMORY;
     MP_Brush_buffer = img;
     MP_Brush_sx = width;
     MP_Brush_sy = height;

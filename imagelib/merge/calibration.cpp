@@ -136,7 +136,7 @@ int MP_UI_CalibrateDarkFrame(int iterations, uint16_t *picture, const uint16_t *
                              int sigma)
 {
     if (!picture || !dark || width < 1 || height < 1)
-        return -1;
+        return MP_ERR_ARGUMENT;
     MP_LibGuard lock;
     const double t0 = MP_UI_GetActualTime();
     const size_t cells = (size_t)width * (size_t)height;
@@ -145,7 +145,7 @@ int MP_UI_CalibrateDarkFrame(int iterations, uint16_t *picture, const uint16_t *
     if (!flags || !copy) {
         std::free(flags);
         std::free(copy);
-        return -1;
+        return MP_ERR_MEMORY;
     }
     CalibVars v{};
     v.W = width;
@@ -197,7 +197,7 @@ void MP_task_CalibrateFlatFrame(TaskFuncParams tp)
 int MP_UI_CalibrateFlatFrame(uint16_t *picture, const uint16_t *flat, int width, int height, float strength)
 {
     if (!picture || !flat || width < 1 || height < 1)
-        return -1;
+        return MP_ERR_ARGUMENT;
     MP_LibGuard lock;
     const double t0 = MP_UI_GetActualTime();
     CalibVars v{};
@@ -230,7 +230,7 @@ void MP_task_CalibrateFlatFrameColored(TaskFuncParams tp)
 int MP_UI_CalibrateFlatFrameColored(uint16_t *picture, const uint16_t *flat, int width, int height)
 {
     if (!picture || !flat || width < 1 || height < 1)
-        return -1;
+        return MP_ERR_ARGUMENT;
     MP_LibGuard lock;
     CalibVars v{};
     v.W = width;
@@ -356,12 +356,12 @@ int MP_UI_CalcSigmaClipping(int type, int n, int first, int end, int width, uint
                             int32_t *output, int *rejectedR, int *rejectedG, int *rejectedB)
 {
     if (!sigmaArgsOk(type, n, first, end, width, frames, output))
-        return -1;
+        return MP_ERR_ARGUMENT;
     bool any = false;
     for (int f = 0; f < n; ++f)
         any = any || frames[f];
     if (!any)
-        return -1;
+        return MP_ERR_ARGUMENT;
     MP_LibGuard lock;
     CalibVars v{};
     setSigmaVars(v, type, n, width, frames, kl, kh, output);
@@ -375,11 +375,11 @@ int MP_MT_CalcSigmaClipping(int type, int n, int first, int end, int width, uint
                             int32_t *output, int *rejectedR, int *rejectedG, int *rejectedB)
 {
     if (!sigmaArgsOk(type, n, first, end, width, frames, output))
-        return -1;
+        return MP_ERR_ARGUMENT;
     /* the task form reads every frame: a missing one is refused, not read */
     for (int f = 0; f < n; ++f)
         if (!frames[f])
-            return -1;
+            return MP_ERR_ARGUMENT;
     MP_LibGuard lock;
     CalibVars v{};
     setSigmaVars(v, type, n, width, frames, kl, kh, output);

@@ -174,7 +174,7 @@ int MP_CalcDeGhost(int width, int height, int fullWidth, int fullHeight, uint16_
     // save and restore it over each other.
     unsigned char *own = static_cast<unsigned char *>(std::malloc(n));
     if (own == nullptr)
-        return -1;
+        return MP_ERR_MEMORY;
     if (!(strength > 0.0f))
         strength = 0.0f;
     strength = std::min(strength, 1.0f);

@@ -446,10 +446,10 @@ int MP_DetailRun(MP_DetailMember member, uint16_t *const *pictures, uint16_t *co
     const bool arrays = member != MP_DETAIL_BRIGHT && member != MP_DETAIL_DARK;
     if (!pictures || !maps || n < 1 || n > slots || (arrays && n > MP_DETAIL_MAX_ARRAY_EXPOSURES) || width < 1 ||
         height < 1 || (int)member < 0 || member > MP_DETAIL_REVEALRGB)
-        return -1;
+        return MP_ERR_ARGUMENT;
     for (int e = 0; e < n; ++e)
         if (!pictures[e] || !maps[e])
-            return -1;
+            return MP_ERR_ARGUMENT;
     MP_LibGuard lock;
     const int r = std::max(0, std::min(radius, MP_MAX_KERNEL_HEIGHT));
     const size_t cells = (size_t)width * (size_t)height;
@@ -508,7 +508,7 @@ int runJob(MP_DetailMember m, MP_HDR_DATA *job, int tolerance, int radius, int n
            float compression, float start, float span)
 {
     if (!job)
-        return -1;
+        return MP_ERR_ARGUMENT;
     const int slots = (int)(sizeof job->picture / sizeof job->picture[0]);
     return MP_DetailRun(m, job->picture, job->weightmap, slots, n, job->width, job->height, radius, tolerance, value,
                         compression, category, start, span);

@@ -864,7 +864,7 @@ bool runPass(FocusVars &v, MP_Params *params, int member, const uint16_t *pic, u
 int runFocus(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, int member)
 {
     if (!src || !dst || !params)
-        return -2;
+        return MP_ERR_BUFFER;
     if (W < 1 || H < 1)
         return 0;
     MP_LibGuard lock;
@@ -876,7 +876,7 @@ int runFocus(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, int 
 int runPyramid(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, int member, MemberInfo info)
 {
     if (!src || !dst || !params)
-        return -2;
+        return MP_ERR_BUFFER;
     if (W < 1 || H < 1)
         return 0;
     MP_LibGuard lock;
@@ -901,7 +901,7 @@ int runPyramid(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, in
     const size_t smallBytes = (pixels[0] + pixels[1]) * 4 * sizeof(uint16_t);
     uint8_t *block = (uint8_t *)MP_UpdateBuffer(std::max(2 * n * sizeof(float), passBytes + smallBytes));
     if (!block)
-        return -1;
+        return MP_ERR_MEMORY;
     (void)runPass(v, params, member, src, dst, W, H);
     uint16_t *smallPic = (uint16_t *)(block + passBytes);
     for (int k = 0; k < 2; ++k) {

@@ -231,7 +231,7 @@ int MP_UI_buildAlignmentDetail(unsigned char *work, uint16_t *reference, uint16_
     if (minimumMatch > 0.9999999f)
         minimumMatch = 0.9999999f;
     if (picture == nullptr || reference == nullptr)
-        return -2;
+        return MP_ERR_BUFFER;
     mpalign::WorkAreas areas(work, width, height);
     int result = mpalign::OpenFrame(areas, picture, referenceBitmap, width, height, false, before);
     if (result != 0)
@@ -243,7 +243,7 @@ int MP_UI_buildAlignmentDetail(unsigned char *work, uint16_t *reference, uint16_
     try {
         regular.resize(std::size_t(n) * n);
     } catch (...) {
-        return -1;
+        return MP_ERR_MEMORY;
     }
     for (int j = 0; j < n; ++j)
         for (int k = 0; k < n; ++k) {

@@ -38,11 +38,11 @@ extern "C" {
 int MP_calcOptimizeReExposePicture(int width, int height, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
     if (src == nullptr || dst == nullptr || params == nullptr)
-        return -2;
+        return MP_ERR_BUFFER;
     const std::size_t n = Pixels(width, height);
     std::unique_ptr<uint16_t[], void (*)(void *)> table(static_cast<uint16_t *>(std::malloc(65536 * 2)), std::free);
     if (!table)
-        return -1;
+        return MP_ERR_MEMORY;
     const float k = CurveExponent(params);
     for (int i = 0; i < 65536; ++i)
         table[i] = uint16_t(int(powf(float(i) * (1.0f / 65535.0f), k) * 65535.0f));
@@ -55,7 +55,7 @@ int MP_UI_OptimizeSingleExpose(int fullWidth, int fullHeight, int previewWidth, 
                                uint16_t *, float current, float target, uint16_t *preview)
 {
     if (preview == nullptr || Pixels(previewWidth, previewHeight) == 0)
-        return -2;
+        return MP_ERR_BUFFER;
     if (!std::isfinite(current) || !std::isfinite(target))
         return 0;
     int w = previewWidth / 4, h = previewHeight / 4;
@@ -65,7 +65,7 @@ int MP_UI_OptimizeSingleExpose(int fullWidth, int fullHeight, int previewWidth, 
     std::unique_ptr<uint16_t[], void (*)(void *)> small(static_cast<uint16_t *>(std::malloc(bytes)), std::free);
     std::unique_ptr<uint16_t[], void (*)(void *)> trial(static_cast<uint16_t *>(std::malloc(bytes)), std::free);
     if (!small || !trial)
-        return -1;
+        return MP_ERR_MEMORY;
     MP_UI_zoomPreviewPicture(preview, small.get(), float(w), float(h), float(w), float(previewWidth),
                              float(previewHeight), 0.0f, 0.0f, float(previewWidth), float(previewHeight));
     float best = current, bestE = 0.5f, d = current - target;
@@ -75,7 +75,7 @@ int MP_UI_OptimizeSingleExpose(int fullWidth, int fullHeight, int previewWidth, 
         const float e =
             target > current ? 0.5f + float(level) / 128.0f : (target < current ? 0.5f - float(level) / 128.0f : 0.5f);
         if (ReExpose(w, h, trial.get(), trial.get(), e) != 0)
-            return -1;
+            return MP_ERR_STEP;
         const float m = MP_UI_GetAverageLuminanceFull(trial.get(), float(w), float(h));
         d = m - target;
         if (std::fabs(best - target) > std::fabs(d)) {
@@ -92,9 +92,9 @@ int MP_UI_OptimizeSingleExpose(int fullWidth, int fullHeight, int previewWidth, 
     if (bestE != 0.5f) {
         if (full != nullptr && Pixels(fullWidth, fullHeight) > 0 &&
             ReExpose(fullWidth, fullHeight, full, full, bestE) != 0)
-            return -1;
+            return MP_ERR_STEP;
         if (ReExpose(previewWidth, previewHeight, preview, preview, bestE) != 0)
-            return -1;
+            return MP_ERR_STEP;
     }
     return 0;
 }
@@ -115,7 +115,7 @@ int CurveRow(int i, int width, int height, float exponent)
 int MP_UI_argb_paintOptimizeLatitudeExponent(uint32_t *argb, int width, int height, int pitch, float exponent)
 {
     if (argb == nullptr)
-        return -2;
+        return MP_ERR_BUFFER;
     if (width <= 0 || height <= 0 || pitch < width)
         return 0;
     for (int y = 0; y < height; ++y)
@@ -132,7 +132,7 @@ int MP_UI_argb_paintOptimizeLatitudeExponent(uint32_t *argb, int width, int heig
 int MP_UI_paintOptimizeLatitudeExponent(uint16_t *rgb, int width, int height, int pitch, float exponent)
 {
     if (rgb == nullptr)
-        return -2;
+        return MP_ERR_BUFFER;
     if (width <= 0 || height <= 0 || pitch < width)
         return 0;
     for (int i = 0; i < width; ++i) {

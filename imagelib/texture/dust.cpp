@@ -131,12 +131,12 @@ extern "C" int MP_calcPixelStructureDust(int sizex, int sizey, uint16_t *src, ui
     // The tiles sit at fixed places of a 512 x 512 atlas; a smaller or 8-bit
     // texture would be read past its end, so it is refused like an empty slot.
     if (!getTexture(slotFromSlider(61, 6, params->p[0][0]), kRGB16, kAtlas, kAtlas, 0, 0, &tex))
-        return -1;
+        return MP_ERR_TEXTURE;
     const size_t bytes = (size_t)sizex * (size_t)sizey * 3 * sizeof(uint16_t);
     (void)dstBpp; // the layer holds RGB48 whatever the caller's count says
     uint16_t *layer = (uint16_t *)MP_UpdateBuffer(bytes);
     if (!layer)
-        return -1;
+        return MP_ERR_MEMORY;
     MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_StructureDust, params);
     std::memcpy(layer, src, bytes);
 

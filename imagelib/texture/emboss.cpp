@@ -242,11 +242,11 @@ int runEmboss(EmbossVars &V, const Member &m, int sizex, int sizey, uint16_t *sr
         return 0;
     TextureView tex;
     if (!getTexture(slotFromSlider(m.base, m.n, params->p[0][0]), kRGB8, 1, 1, 0, 0, &tex))
-        return -1;
+        return MP_ERR_TEXTURE;
     const size_t bytes = (size_t)sizex * (size_t)sizey * 6;
     uint16_t *out = (uint16_t *)MP_UpdateBuffer(bytes);
     if (!out)
-        return -1;
+        return MP_ERR_MEMORY;
 
     V = EmbossVars{};
     V.kind = m.kind;
@@ -263,7 +263,7 @@ int runEmboss(EmbossVars &V, const Member &m, int sizex, int sizey, uint16_t *sr
             copy.resize(texels);
             stone.resize(texels);
         } catch (...) {
-            return -1;
+            return MP_ERR_MEMORY;
         }
         const uint8_t *t8 = tex.rgb8();
         for (size_t i = 0; i < texels; ++i)

@@ -299,7 +299,7 @@ extern "C" int MP_calcPixelAddGrain(int sizex, int sizey, uint16_t *src, uint16_
     const float M = (float)std::max(sizex, sizey);
     short *map = (short *)std::malloc((size_t)sizex * (size_t)sizey * sizeof(short));
     if (!map)
-        return -1;
+        return MP_ERR_MEMORY;
     MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_AddGrain, params);
     fillGrainCurve(params, MP_ROW_SPLINE_AddGrain);
 
@@ -352,7 +352,7 @@ extern "C" int MP_calcPixelFractalGrain(int sizex, int sizey, uint16_t *src, uin
         std::free(noise);
         std::free(scratch);
         std::free(acc);
-        return -1;
+        return MP_ERR_MEMORY;
     }
     MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_FractalGrain, params);
     fillGrainCurve(params, 3);
@@ -420,14 +420,14 @@ extern "C" int MP_calcPixelAnalogGrain(int sizex, int sizey, uint16_t *src, uint
 
     TextureView tex;
     if (!getTexture(slotFromSlider(900, 17, params->p[0][0]), kRGB16, 1, 1, 0, 0, &tex))
-        return -1;
+        return MP_ERR_TEXTURE;
     const size_t tn = (size_t)tex.w * (size_t)tex.h;
     uint16_t *copy = (uint16_t *)std::malloc(tn * sizeof(uint16_t));
     const size_t px = (size_t)sizex * (size_t)sizey;
     uint16_t *layers = copy ? (uint16_t *)MP_UpdateBuffer(px * 7 * sizeof(uint16_t)) : nullptr;
     if (!copy || !layers) {
         std::free(copy);
-        return -1;
+        return MP_ERR_MEMORY;
     }
     MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_AnalogGrain, params);
     fillGrainCurve(params, 4);

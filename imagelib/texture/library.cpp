@@ -335,7 +335,7 @@ void MP_textureFileName(int slot, char *out, size_t size)
 int MP_textureWriteFile(const char *path, int width, int height, int itemsize, const void *pixels)
 {
     if (width <= 0 || height <= 0 || (itemsize != 3 && itemsize != 6) || !pixels)
-        return -1;
+        return MP_ERR_ARGUMENT;
     const size_t payload = (size_t)width * height * itemsize;
     std::vector<uint8_t> data(payload);
     if (itemsize == 6) {
@@ -359,12 +359,12 @@ int MP_textureWriteFile(const char *path, int width, int height, int itemsize, c
     const std::string tmp = std::string(path) + ".tmp";
     FILE *f = std::fopen(tmp.c_str(), "wb");
     if (!f)
-        return -1;
+        return MP_ERR_FILE;
     bool ok = std::fwrite(head, 1, sizeof head, f) == sizeof head && std::fwrite(data.data(), 1, payload, f) == payload;
     ok = std::fclose(f) == 0 && ok;
     if (!ok || std::rename(tmp.c_str(), path) != 0) {
         std::remove(tmp.c_str());
-        return -1;
+        return MP_ERR_FILE;
     }
     return 0;
 }
@@ -381,15 +381,15 @@ int MP_textureDecode(const void *data, size_t size, int maxSide, int *width, int
     if (pixels)
         *pixels = nullptr;
     if (!data || !width || !height || !itemsize || size < (size_t)kHeaderWords * 4)
-        return -2;
+        return MP_ERR_DAMAGED;
     const uint8_t *bytes = (const uint8_t *)data;
     int w = 0, h = 0, item = 0;
     const size_t payload = checkedPayload(bytes, maxSide, &w, &h, &item);
     if (payload == 0 || size != (size_t)kHeaderWords * 4 + payload)
-        return -2;
+        return MP_ERR_DAMAGED;
     const uint8_t *px = bytes + kHeaderWords * 4;
     if (fnv1a(px, payload) != getWord(bytes + 20))
-        return -2;
+        return MP_ERR_DAMAGED;
     if (pixels) {
         *pixels = decodePixels(px, payload, item);
         if (!*pixels)
@@ -406,10 +406,10 @@ int MP_textureReadFile(const char *path, int maxSide, int *width, int *height, i
     if (pixels)
         *pixels = nullptr;
     if (!path || !width || !height || !itemsize)
-        return -2;
+        return MP_ERR_BUFFER;
     FILE *f = std::fopen(path, "rb");
     if (!f)
-        return -1;
+        return MP_ERR_FILE;
     // The header says how much follows; it is checked before anything is
     // allocated for it, and the file must hold exactly that much.
     std::vector<uint8_t> data(kHeaderWords * 4);
@@ -435,14 +435,14 @@ int MP_textureReadFile(const char *path, int maxSide, int *width, int *height, i
     }
     std::fclose(f);
     if (!ok)
-        return -2;
+        return MP_ERR_DAMAGED;
     return MP_textureDecode(data.data(), data.size(), maxSide, width, height, itemsize, pixels);
 }
 
 int MP_UI_LoadTextureFileToSlot(int slot, const char *path, int maxSide)
 {
     if (slot < 0 || slot >= MP_TEXTURE_SLOTS)
-        return -2;
+        return MP_ERR_NO_SLOT;
     int w = 0, h = 0, item = 0;
     void *pixels = nullptr;
     int rc = MP_textureReadFile(path, maxSide, &w, &h, &item, &pixels);

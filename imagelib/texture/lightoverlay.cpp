@@ -194,7 +194,7 @@ int glowOrFirework(OverlayVars &V, int W, int H, uint16_t *src, uint16_t *dst, M
     TextureView tex;
     const int slot = firework ? slotFromSlider(720, 17, params->p[0][0]) : slotFromSlider(600, 11, params->p[0][0]);
     if (!getTexture(slot, kRGB8, 2, 2, 0, 0, &tex))
-        return -1;
+        return MP_ERR_TEXTURE;
     const size_t px = (size_t)W * (size_t)H;
     const size_t tn = (size_t)tex.w * (size_t)tex.h;
     uint16_t *result = (uint16_t *)MP_UpdateBuffer(px * 6);
@@ -205,7 +205,7 @@ int glowOrFirework(OverlayVars &V, int W, int H, uint16_t *src, uint16_t *dst, M
         std::free(overlay);
         std::free(expanded);
         std::free(offsets);
-        return -1;
+        return MP_ERR_MEMORY;
     }
     float geometry[MP_MAX_PARAMETERSETS];
     std::memcpy(geometry, params->p[geoRow], sizeof geometry);
@@ -351,7 +351,7 @@ extern "C" int MP_calcPixelStructureSpot(int sizex, int sizey, uint16_t *src, ui
     // The texture is placed with its last texel at canvas pixel 1098; a larger
     // one would start before the canvas, so it is refused.
     if (!getTexture(slotFromSlider(760, 7, params->p[0][0]), kRGB8, 1, 1, kCanvasInner, kCanvasInner, &tex))
-        return -1;
+        return MP_ERR_TEXTURE;
     const size_t px = (size_t)sizex * (size_t)sizey;
     uint16_t *result = (uint16_t *)MP_UpdateBuffer(px * 6);
     uint16_t *overlay = result ? (uint16_t *)std::calloc(px * 3, sizeof(uint16_t)) : nullptr;
@@ -359,7 +359,7 @@ extern "C" int MP_calcPixelStructureSpot(int sizex, int sizey, uint16_t *src, ui
     if (!result || !overlay || !canvas) {
         std::free(overlay);
         std::free(canvas);
-        return -1;
+        return MP_ERR_MEMORY;
     }
     setupVars(V, sizex, sizey, src, result, overlay, params, Light::Spot, 7);
     V.exponent = 1.0f + 2.0f * slider01(params, 4, 0, 0.1f);

@@ -157,11 +157,11 @@ extern "C" int MP_calcPixelStructureLight(int sizex, int sizey, uint16_t *src, u
         return 0;
     TextureView tex;
     if (!getTexture(slotFromSlider(110, 29, params->p[0][0]), kRGB16, 1, 1, 0, 0, &tex))
-        return -1;
+        return MP_ERR_TEXTURE;
     const size_t bytes = (size_t)sizex * (size_t)sizey * 6;
     uint16_t *out = (uint16_t *)MP_UpdateBuffer(bytes);
     if (!out)
-        return -1;
+        return MP_ERR_MEMORY;
     float geometry[MP_MAX_PARAMETERSETS];
     std::memcpy(geometry, params->p[7], sizeof geometry);
     MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_StructureLight, params);
@@ -194,14 +194,14 @@ extern "C" int MP_calcPixelStructureDouble(int sizex, int sizey, uint16_t *src, 
     const int slot = slotFromSlider(280, 11, params->p[0][0]);
     TextureView tex;
     if (!getTexture(slot, kRGB8, 1, 1, 0, 0, &tex))
-        return -1;
+        return MP_ERR_TEXTURE;
     const size_t tn = (size_t)tex.w * (size_t)tex.h;
     uint16_t *scaled = (uint16_t *)std::malloc(tn * 6);
     const size_t bytes = (size_t)sizex * (size_t)sizey * 6;
     uint16_t *out = scaled ? (uint16_t *)MP_UpdateBuffer(bytes) : nullptr;
     if (!scaled || !out) {
         std::free(scaled);
-        return -1;
+        return MP_ERR_MEMORY;
     }
     if (slot == 280) {
         // The photo itself becomes the second picture; the slot keeps it.
@@ -231,15 +231,15 @@ extern "C" int MP_calcPixelStructureTone(int sizex, int sizey, uint16_t *src, ui
         return 0;
     TextureView tex;
     if (!getTexture(slotFromSlider(140, 31, params->p[0][0]), kRGB16, 1, 1, 0, 0, &tex))
-        return -1;
+        return MP_ERR_TEXTURE;
     uint16_t *turned = (uint16_t *)std::malloc((size_t)tex.w * tex.h * 6);
     if (!turned)
-        return -1;
+        return MP_ERR_MEMORY;
     const float angle = slider01(params, 2, 0, 0.5f);
     if (MP_UI_RotateBuffer(tex.w, tex.h, (unsigned short *)tex.pixels, turned, 0, 1.0f - angle, 0.5f, 0.0f, 0.5f,
                            0.5f) != 0) {
         std::free(turned);
-        return -1;
+        return MP_ERR_STEP;
     }
     MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_StructureTone, params);
     TextureView copy = tex;

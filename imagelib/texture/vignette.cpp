@@ -89,11 +89,11 @@ extern "C" int MP_calcPixelStructureVignette(int sizex, int sizey, uint16_t *src
         return 0;
     TextureView tex;
     if (!getTexture(slotFromSlider(240, 20, params->p[0][0]), kRGB8, 1, 1, 0, 0, &tex))
-        return -1;
+        return MP_ERR_TEXTURE;
     const size_t bytes = (size_t)sizex * (size_t)sizey * 6;
     uint16_t *out = (uint16_t *)MP_UpdateBuffer(bytes);
     if (!out)
-        return -1;
+        return MP_ERR_MEMORY;
     MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_StructureVignette, params);
     V = VignetteVars{};
     MP_SetPicture(V, sizex, sizey, src, out);

@@ -93,7 +93,7 @@ int stretchKernel(BwVars &V, int sizex, int sizey, uint16_t *src, uint16_t *dst,
 {
     uint16_t *table = (uint16_t *)MP_UpdateBuffer(MP_TABLE_ENTRIES * sizeof(uint16_t));
     if (!table)
-        return -1;
+        return MP_ERR_MEMORY;
     MP_calcPrepareGeometry(sizex, sizey, geoRow, params);
     if (fromSliders) {
         params->lummin = 0.499f * params->p[0][0];
@@ -299,7 +299,7 @@ extern "C" int MP_calcPixelbwpoint(int sizex, int sizey, uint16_t *src, uint16_t
     MP_LibGuard lock;
     uint16_t *table = (uint16_t *)MP_UpdateBuffer(MP_TABLE_ENTRIES * sizeof(uint16_t));
     if (!table)
-        return -1;
+        return MP_ERR_MEMORY;
     setup(V, sizex, sizey, src, dst, params);
     V.lummin = params->lummin;
     V.lummax = params->lummax;
@@ -334,7 +334,7 @@ extern "C" int MP_calcPixelWeighedBW(int sizex, int sizey, uint16_t *src, uint16
     const float e = MP_clamp(s * s * 0.25f + 0.00005f, 0.0f, 1.0f);
     int *hist = (int *)malloc((size_t)kHistTasks * MP_TABLE_ENTRIES * sizeof(int));
     if (!hist)
-        return -1;
+        return MP_ERR_MEMORY;
     setup(V, sizex, sizey, src, dst, params);
     V.hist = hist;
     int start = 0;
@@ -384,12 +384,12 @@ extern "C" int MP_calcPixelWeighedBW(int sizex, int sizey, uint16_t *src, uint16
     if (!second) {
         C_AddMessage(category, progressstart + progressdelta);
         free(hist);
-        return -1;
+        return MP_ERR_MEMORY;
     }
     if (MP_calcPixelbwpoint(sizex, sizey, src, second, srcBpp, dstBpp, params) != 0) {
         free(second);
         free(hist);
-        return -1;
+        return MP_ERR_STEP;
     }
     setup(V, sizex, sizey, src, dst, params);
     V.stretched = second;

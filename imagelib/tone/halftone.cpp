@@ -107,7 +107,7 @@ extern "C" int MP_calcPixelHalftone(int sizex, int sizey, uint16_t *src, uint16_
     if (full) {
         work = (uint16_t *)MP_UpdateBuffer((size_t)W * H * (size_t)(dstBpp > 6 ? dstBpp : 6));
         if (!work)
-            return -1;
+            return MP_ERR_MEMORY;
     }
     if (work != src)
         std::memcpy(work, src, bytes);

@@ -121,7 +121,7 @@ int gradation(CurveVars &V, int sizex, int sizey, uint16_t *src, uint16_t *dst, 
         map = (short *)malloc(px * 3 * sizeof(short) + 6);
     if (!gain || (alwaysMap && !map)) {
         free(map);
-        return -1;
+        return MP_ERR_MEMORY;
     }
     const bool useMap = mode > 0 && map;
     if (useMap) {
@@ -197,7 +197,7 @@ extern "C" int MP_calcPixelAdjustLuminance(int sizex, int sizey, uint16_t *src, 
     short *map = (short *)malloc(px * 3 * sizeof(short) + 6);
     if (!gain || !map) {
         free(map);
-        return -1;
+        return MP_ERR_MEMORY;
     }
     const bool useMap = MP_UI_GetAdaptiveLumPerPixelMode() > 0;
     if (useMap) {

@@ -317,7 +317,7 @@ int runKernel(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp
 {
     MP_LibGuard guard;
     if (!src || !dst || !p || W < 1 || H < 1)
-        return -1;
+        return MP_ERR_ARGUMENT;
     const size_t n = (size_t)W * (size_t)H;
     /* Sliders read from a file: a value that is no number takes the
      * operator's default, one outside the slider its nearer end. */
@@ -333,7 +333,7 @@ int runKernel(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp
         C_AddMessage(cat, start + span);
         std::free(rx);
         std::free(colmap);
-        return -1;
+        return MP_ERR_MEMORY;
     }
     if (lum && MP_UI_GetAdaptiveLumPerPixelMode() > 0) {
         MP_PresetColmap(colmap, (size_t)W * H, p);
@@ -366,7 +366,7 @@ int runKernel(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp
         C_AddMessage(cat, start + span);
         std::free(rx);
         std::free(colmap);
-        return -1;
+        return MP_ERR_MEMORY;
     }
     MP_calcPrepareGeometry(W, H, MP_TM_ROW_GEO, p);
     MP_SetPicture(v, W, H, src, dst);

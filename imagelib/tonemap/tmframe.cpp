@@ -531,7 +531,7 @@ int runOperator(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstB
 {
     MP_LibGuard guard;
     if (!src || !dst || !p || W < 1 || H < 1)
-        return -1;
+        return MP_ERR_ARGUMENT;
     const size_t n = (size_t)W * (size_t)H;
 
     TMVars v{};
@@ -550,7 +550,7 @@ int runOperator(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstB
     Buffers buf;
     if constexpr (O == Op::FattalIter) {
         if (!lentLum || !lentColmap)
-            return -1;
+            return MP_ERR_ARGUMENT;
         buf.lum = lentLum;
         buf.colmap = lentColmap;
     } else if constexpr (O == Op::Fattal) {
@@ -590,7 +590,7 @@ int runOperator(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstB
     if (!ok) {
         std::free(wrap);
         buf.release();
-        return -1;
+        return MP_ERR_MEMORY;
     }
 
     v.W = W;

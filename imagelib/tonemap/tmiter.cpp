@@ -139,7 +139,7 @@ int MP_calcPixelTMiter(int sizex, int sizey, uint16_t *src, uint16_t *dst, int s
 {
     MP_LibGuard guard;
     if (!src || !dst || !params || sizex < 1 || sizey < 1)
-        return -1;
+        return MP_ERR_ARGUMENT;
     const size_t n = (size_t)sizex * (size_t)sizey;
     /* Strength and light compression read from a file: no number takes the
      * default, a value outside the slider its nearer end. */
@@ -157,7 +157,7 @@ int MP_calcPixelTMiter(int sizex, int sizey, uint16_t *src, uint16_t *dst, int s
     std::unique_ptr<uint16_t, decltype(&std::free)> work((uint16_t *)std::malloc(n * 6), std::free);
     std::unique_ptr<MP_Params> copyHolder(new (std::nothrow) MP_Params);
     if (!A || !lum || !B || !work || !copyHolder)
-        return -1;
+        return MP_ERR_MEMORY;
     MP_Params &copy = *copyHolder;
 
     /* An iteration count below 1 would blend a picture no step has written. */
@@ -192,7 +192,7 @@ int MP_calcPixelTMiter(int sizex, int sizey, uint16_t *src, uint16_t *dst, int s
             copy.p[0][0] = t * t;
         }
         if (MP_ITER_calcPixelTMfattal(sizex, sizey, k == 1 ? src : w, w, srcBpp, dstBpp, &copy, lum.get(), bS) != 0)
-            return -1;
+            return MP_ERR_STEP;
         progressstart += progressdelta;
 
         if (TM_ITER_COLOR != 0.0f) {
@@ -201,7 +201,7 @@ int MP_calcPixelTMiter(int sizex, int sizey, uint16_t *src, uint16_t *dst, int s
             setLayer(copy, 2);
             clearRow(copy, 3);
             if (MP_calcPixelColorVibrance(sizex, sizey, w, w, srcBpp, dstBpp, &copy) != 0)
-                return -1;
+                return MP_ERR_STEP;
             progressstart += progressdelta;
         }
         if (TM_ITER_BRIGHTNESS != 0.0f) {
@@ -220,7 +220,7 @@ int MP_calcPixelTMiter(int sizex, int sizey, uint16_t *src, uint16_t *dst, int s
             setLayer(copy, 1);
             clearRow(copy, 2);
             if (MP_calcPixelGradationLagrange(sizex, sizey, w, w, srcBpp, dstBpp, &copy) != 0)
-                return -1;
+                return MP_ERR_STEP;
             progressstart += progressdelta;
         }
         if (TM_ITER_BRILLANCE != 0.0f || TM_ITER_SHADOWS != 0.0f || TM_ITER_LIGHTS != 0.0f) {
@@ -231,7 +231,7 @@ int MP_calcPixelTMiter(int sizex, int sizey, uint16_t *src, uint16_t *dst, int s
             setLayer(copy, 4);
             clearRow(copy, 5);
             if (MP_ITER_calcPixelLightShadow(sizex, sizey, w, w, srcBpp, dstBpp, &copy, lumS, bS) != 0)
-                return -1;
+                return MP_ERR_STEP;
             progressstart += progressdelta;
         }
         if (TM_ITER_NORMSHADOWS != 0.0f || TM_ITER_NORMLIGHTS != 0.0f) {
@@ -240,7 +240,7 @@ int MP_calcPixelTMiter(int sizex, int sizey, uint16_t *src, uint16_t *dst, int s
             setLayer(copy, 2);
             clearRow(copy, 3);
             if (MP_calcPixelBalanceShadowLight(sizex, sizey, w, w, srcBpp, dstBpp, &copy) != 0)
-                return -1;
+                return MP_ERR_STEP;
             progressstart += progressdelta;
         }
         if (TM_ITER_AURA > 0.0f) {
@@ -251,7 +251,7 @@ int MP_calcPixelTMiter(int sizex, int sizey, uint16_t *src, uint16_t *dst, int s
             clearRow(copy, 4);
             if (MP_ITER_calcPixelGaussAura_SoftenIterations(2, sizex, sizey, w, w, srcBpp, dstBpp, &copy, B.get(),
                                                             A.get()) != 0)
-                return -1;
+                return MP_ERR_STEP;
             progressstart += progressdelta;
         }
         const float soft = TM_ITER_SOFTNESS * powf((float)k / fAM, TM_ITER_SOFTPOW);
@@ -262,7 +262,7 @@ int MP_calcPixelTMiter(int sizex, int sizey, uint16_t *src, uint16_t *dst, int s
             setLayer(copy, 3);
             clearRow(copy, 4);
             if (MP_ITER_calcPixelSoftDetail(sizex, sizey, w, w, srcBpp, dstBpp, &copy, lumS, bS, aS) != 0)
-                return -1;
+                return MP_ERR_STEP;
         }
         if (brillance) {
             copy.p[0][0] = soft;
@@ -271,7 +271,7 @@ int MP_calcPixelTMiter(int sizex, int sizey, uint16_t *src, uint16_t *dst, int s
             setLayer(copy, 3);
             clearRow(copy, 4);
             if (MP_ITER_calcPixelSoftContrast(sizex, sizey, w, w, srcBpp, dstBpp, &copy, lumS, bS, aS) != 0)
-                return -1;
+                return MP_ERR_STEP;
         }
         progressstart += progressdelta;
     }

@@ -522,7 +522,7 @@ int MP_UI_calcHistogram(const unsigned short *rgb, unsigned int *argb, int pitch
                         int cumulative, int fullGrid)
 {
     if (!argb)
-        return -2;
+        return MP_ERR_BUFFER;
     const int W = histWidth, H = histHeight;
     if (W <= 0 || H <= 0)
         return 0;
@@ -533,7 +533,7 @@ int MP_UI_calcHistogram(const unsigned short *rgb, unsigned int *argb, int pitch
             argb[(size_t)y * pitch + x] = 0xFF202020u;
     histogramGrid(argb, pitch, W, H, fullGrid);
     if (!rgb)
-        return -2;
+        return MP_ERR_BUFFER;
 
     const int e = W < 50 ? 0 : MP_imax(1, W / 150);
     int *arr[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
@@ -542,7 +542,7 @@ int MP_UI_calcHistogram(const unsigned short *rgb, unsigned int *argb, int pitch
         if (!arr[k]) {
             for (int j = 0; j < k; ++j)
                 free(arr[j]);
-            return -1;
+            return MP_ERR_MEMORY;
         }
     }
     int *lum = arr[0], *red = arr[1], *green = arr[2], *blue = arr[3], *tmp = arr[4];

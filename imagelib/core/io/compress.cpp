@@ -159,7 +159,7 @@ template <class Steps>
 int withCompressScratch(unsigned short *rgb, int width, int height, int mode, Steps steps)
 {
     if (width < 0 || height < 0 || (!rgb && width > 0 && height > 0))
-        return -1;
+        return MP_ERR_ARGUMENT;
     const size_t n = (size_t)width * (size_t)height;
     if (n == 0)
         return 0;
@@ -167,7 +167,7 @@ int withCompressScratch(unsigned short *rgb, int width, int height, int mode, St
     if (mode & (1 | 4 | 8)) {
         tmp = (unsigned short *)malloc(6 * n);
         if (!tmp)
-            return -1;
+            return MP_ERR_MEMORY;
     }
     steps(n, tmp);
     free(tmp);

@@ -58,7 +58,7 @@ template <class Colour>
 int paint_circle(uint32_t *bitmap, int width, int height, int pitch, Colour colour)
 {
     if (!bitmap)
-        return -2;
+        return MP_ERR_BUFFER;
     for (int i = 0; i < height; ++i)
         for (int j = 0; j < width; ++j) {
             float r, g, b;
@@ -292,7 +292,7 @@ void MP_UI_getStyleColorSelectPos(int width, int height, int colour, int bright,
 int MP_UI_argb_paintSuperquadricKernel(uint32_t *bitmap, int width, int height, int pitch, float exponent)
 {
     if (!bitmap)
-        return -2;
+        return MP_ERR_BUFFER;
     const bool drawn = superquadric_rows(width, height, exponent, [&](int i, int j0, int j1) {
         uint32_t *d = bitmap + (size_t)i * pitch;
         for (int j = 0; j < width; ++j)
@@ -312,7 +312,7 @@ int MP_UI_argb_paintSuperquadricKernel(uint32_t *bitmap, int width, int height, 
 int MP_UI_paintSuperquadricKernel(unsigned short *bitmap, int width, int height, int pitch, float exponent)
 {
     if (!bitmap)
-        return -2;
+        return MP_ERR_BUFFER;
     superquadric_rows(width, height, exponent, [&](int i, int j0, int j1) {
         for (int j = j0; j < j1; ++j) {
             unsigned short *p = bitmap + ((size_t)i * pitch + j) * 3;
@@ -327,7 +327,7 @@ int MP_UI_paintSuperquadricKernel(unsigned short *bitmap, int width, int height,
 int MP_UI_argb_clearRadarCompare(uint32_t *bitmap, int width, int height, int pitch)
 {
     if (!bitmap)
-        return -2;
+        return MP_ERR_BUFFER;
     const uint32_t bg = 0xFF000000u | ((uint32_t)MP_UI_GetBackgroundColor() & 0xFFFFFFu);
     const int line = MP_UI_GetLineColor(2);
     for (int i = 0; i < height; ++i) {
@@ -345,7 +345,7 @@ int MP_UI_argb_paintRadarCompare(uint32_t *bitmap, int width, int height, int pi
                                  int frame)
 {
     if (!bitmap)
-        return -2;
+        return MP_ERR_BUFFER;
     if (width <= 0 || height <= 0)
         return 0;
     centreX = mp_clampf(mp_finite_or(centreX, 0.5f), -4.0f, 4.0f);

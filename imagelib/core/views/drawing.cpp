@@ -147,7 +147,7 @@ int MP_lineToBuffer(unsigned short *buffer, int width, int height, int red, int 
                     float x1, float y1)
 {
     if (!buffer)
-        return -2;
+        return MP_ERR_BUFFER;
     walk_line(x0, y0, x1, y1, kMaxLineSamples, [&](int x, int y) {
         if (x < width && y < height)
             set_px(buffer, width, x, y, red, green, blue);
@@ -159,7 +159,7 @@ int MP_lineToBufferOpacity(unsigned short *buffer, int width, int height, int re
                            float y0, float x1, float y1, float opacity)
 {
     if (!buffer)
-        return -2;
+        return MP_ERR_BUFFER;
     const float o = mp_clampf(opacity, 0.0f, 1.0f);
     const int col[3] = {red, green, blue};
     walk_line(x0, y0, x1, y1, kMaxLineSamples, [&](int x, int y) {
@@ -176,7 +176,7 @@ int MP_lineToBuffer3x3(unsigned short *buffer, int width, int height, int red, i
                        float x1, float y1)
 {
     if (!buffer)
-        return -2;
+        return MP_ERR_BUFFER;
     auto block = [&](int x, int y) {
         for (int yy = y - 1; yy <= y + 1; ++yy)
             for (int xx = x - 1; xx <= x + 1; ++xx)
@@ -191,7 +191,7 @@ int MP_lineToArgbPitchBuffer(uint32_t *bitmap, int pitch, int width, int height,
                              float y0, float x1, float y1)
 {
     if (!bitmap)
-        return -2;
+        return MP_ERR_BUFFER;
     const uint32_t w = mp_argb((uint32_t)mp_clampi(red, 0, 255), (uint32_t)mp_clampi(green, 0, 255),
                                (uint32_t)mp_clampi(blue, 0, 255));
     walk_line(x0, y0, x1, y1, height > 0 ? height : 0, [&](int x, int y) {
@@ -206,7 +206,7 @@ int MP_lineToArgbPitchBuffer(uint32_t *bitmap, int pitch, int width, int height,
 int MP_UI_paintGradationsSpline(unsigned short *buffer, int width, int height, int pitch, const float *record, int kind)
 {
     if (!buffer || !record)
-        return -2;
+        return MP_ERR_BUFFER;
     if (width <= 0 || height <= 0)
         return 0;
     float rec[12];
@@ -246,13 +246,13 @@ int MP_UI_positionBox(int picW, int picH, const unsigned short *picture, int box
                       int curveKind, int referenceLine)
 {
     if (!bitmap || !record)
-        return -2;
+        return MP_ERR_BUFFER;
     if (boxW <= 0 || boxH <= 0)
         return 0;
     MP_LibGuard g;
     unsigned short *buf = (unsigned short *)MP_UpdateBuffer((size_t)boxW * boxH * 6);
     if (!buf)
-        return -2;
+        return MP_ERR_BUFFER;
     const size_t n = (size_t)boxW * boxH;
     std::memset(buf, 0, n * 6);
     float rec[12];

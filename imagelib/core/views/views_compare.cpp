@@ -547,7 +547,7 @@ int MP_UI_calcPixelGeomtries(int width, int height, uint16_t *unused, uint16_t *
 {
     (void)unused, (void)unused2, (void)unused3;
     if (!dst || !params)
-        return -2;
+        return MP_ERR_BUFFER;
     if (width <= 0 || height <= 0)
         return 0;
     MP_LibGuard g;

@@ -147,7 +147,7 @@ int MP_UI_previewSequenceBlend(int picW, int picH, const unsigned short *frameA,
                                uint32_t *bitmap, int mode, int soft)
 {
     if (!frameA || !aWeightA || !mWeightA || !frameB || !aWeightB || !mWeightB || !bitmap)
-        return -2;
+        return MP_ERR_BUFFER;
     if (picW <= 0 || picH <= 0 || viewW <= 0 || viewH <= 0)
         return 0;
     MP_LibGuard g;
@@ -187,7 +187,7 @@ int MP_UI_previewSequenceTimeline(int picW, int picH, int stripW, int stripH, in
     unsigned short *tb = (unsigned short *)std::malloc(thumbPx * 6);
     if (!strip || !ta || !tb) {
         std::free(strip), std::free(ta), std::free(tb);
-        return -1;
+        return MP_ERR_MEMORY;
     }
     for (size_t i = 0; i < stripPx * 3; ++i)
         strip[i] = 0x2E00;
@@ -415,7 +415,7 @@ void MP_task_CalcSRCompareViewBitmap(TaskFuncParams p)
 int MP_UI_CalcSRCompareViewBitmap(MP_SRCOMPARE_DATA *data)
 {
     if (!data || !data->pictureA || !data->pictureB || !data->bitmap)
-        return -2;
+        return MP_ERR_BUFFER;
     if (data->bitmapWidth <= 0 || data->bitmapHeight <= 0 || data->widthA <= 0 || data->heightA <= 0 ||
         data->widthB <= 0 || data->heightB <= 0)
         return 0;
