@@ -198,8 +198,8 @@ int main(int argc, char **argv)
     QTimer::singleShot(splashLeft, mainWindow, &QWidget::show);
     // Settings that could not be stored are told once the window is up.
     if (!unwritten.isEmpty())
-        QTimer::singleShot(splashLeft, mainWindow, [mainWindow, unwritten] {
-            mainWindow->CriticalMessage(UnwrittenSettingsTitle(), UnwrittenSettingsText(unwritten));
+        QTimer::singleShot(splashLeft, mainWindow, [unwritten] {
+            Helper::MainWindowOrDefault().CriticalMessage(UnwrittenSettingsTitle(), UnwrittenSettingsText(unwritten));
         });
     // For start-up measurements only: QUORVELS_QUIT_AFTER_SHOW=1 reports when
     // the main window is built and its event loop idle, when it is on screen
@@ -246,8 +246,8 @@ int main(int argc, char **argv)
                 else
                     qCInfo(lcStartup).noquote().nospace() << "OpenCL init failed: CPU mode";
                 if (!iniWritten)
-                    mainWindow->CriticalMessage(UnwrittenSettingsTitle(),
-                                                UnwrittenSettingsText({OpenCLManager::kernelIniPath()}));
+                    Helper::MainWindowOrDefault().CriticalMessage(
+                        UnwrittenSettingsTitle(), UnwrittenSettingsText({OpenCLManager::kernelIniPath()}));
                 if (quitAfterShow) {
                     qCInfo(lcStartup).noquote().nospace()
                         << "OpenCL-Verdict: " << static_cast<long long>(MP_UI_CalcTimeDifference(t0)) << " ms";

@@ -373,10 +373,10 @@ void TavApplication::HandleFatalError(QObject *receiver, QEvent *event, const ch
     bool saved = false;
     try {
         if (s_RecoverySaver) {
-            const QString folder = g_pTavMainWindow ? TavMainWindowAccess::AppDataPath() : QString();
+            const QString folder = g_pTavMainWindow ? TavMainWindowAccess::Parts().sAppDataPath : QString();
             saved = s_RecoverySaver(folder + "Recover" + ".torvaleProject");
         } else if (g_pTavMainWindow) {
-            saved = TavMainWindowAccess::SaveProjectFromFilePath(TavMainWindowAccess::AppDataPath() + "Recover" +
+            saved = TavMainWindowAccess::SaveProjectFromFilePath(TavMainWindowAccess::Parts().sAppDataPath + "Recover" +
                                                                  ".torvaleProject");
         }
     } catch (...) {

@@ -145,7 +145,7 @@ void BatchTwelve24MP(benchmark::State &state)
 {
     const QString source = SourceFolder();
     const QString target = g_pDir->path() + "/batch_out";
-    TavBatchWindow *batch = g_pWindow->BatchWindow();
+    TavBatchWindow *batch = g_pWindow->Parts().pBatchWindow;
     MP_UI_SetIdealThreadCount(8);
     double seconds = 0.0, listing = 0.0;
     for (auto _ : state) {
@@ -273,7 +273,7 @@ int RunChild(int argc, char **argv, const QString &request)
         MP_UI_SetIdealThreadCount(BenchThreads(8));
         const QStringList parts = request.split('\n');
         double seconds = 0.0, listing = 0.0;
-        if (parts.size() == 2 && RunBatchOnce(window->BatchWindow(), parts[0], parts[1], &seconds, &listing))
+        if (parts.size() == 2 && RunBatchOnce(window->Parts().pBatchWindow, parts[0], parts[1], &seconds, &listing))
             rc = 0;
         std::fflush(stdout);
         std::printf("\nBATCH_CHILD %.3f %.3f %ld %ld\n", seconds, listing, PeakResidentKb(), g_lListingPeakKb);

@@ -10,6 +10,7 @@
 // The main window runs offscreen with its own temporary HOME, the program's
 // allocator settings and the library started as the program starts it.
 #include "mainwindow/tavmainwindow.h"
+#include "tavmainwindow_testaccess.h"
 
 #if MP_BENCH_HAVE_APPSHELL
 #include "startup.h"
@@ -86,14 +87,14 @@ void OpenAsAtStartUp(const QString &path)
 {
     COptions::getInstance()->m_bPreviewMode = false;
     g_pWindow->SyncEngineOptions();
-    g_pWindow->loadImage(path, true);
+    TavMainWindowTestAccess::loadImage(g_pWindow, path, true);
 }
 
 // A three-operator stack (HD luminance denoise, HD luminance sharpen,
 // vignette) made current, as a chosen preset would be.
 CPostProcessing *ThreeOperatorStack(benchmark::State &state)
 {
-    TavPostProcessingDockWidget *dock = g_pWindow->PostProcessingDock();
+    TavPostProcessingDockWidget *dock = g_pWindow->Parts().pPostProcessingDock;
     auto *stack = new CPostProcessing();
     for (const char *kernel : {"MP_calcPixelDeNoiseLumHD", "MP_calcPixelHDLumSharpen", "MP_calcPixelVignette"}) {
         const int i = dock ? dock->FindOperatorIdxByKernel(kernel) : -1;
@@ -148,7 +149,7 @@ void SliderMove(benchmark::State &state, int w, int h, bool threeOperators, bool
         if (slider)
             *slider = (moves++ & 1) ? start : start + step;
         stack->m_bRecalcNeeded = true;
-        g_pWindow->updateCurrentPostProcessing();
+        TavMainWindowTestAccess::updateCurrentPostProcessing(g_pWindow);
         if (g_pWindow->MainPassCount() != before + 1)
             state.SkipWithError("no preview was processed");
         if (gapMs > 0) {
@@ -225,7 +226,7 @@ void SliderMoveOperators(benchmark::State &state, int w, int h, bool threeOperat
         *slider = (moves++ & 1) ? start : start + step;
         stack->m_bRecalcNeeded = true;
         t.start();
-        g_pWindow->updateCurrentPostProcessing();
+        TavMainWindowTestAccess::updateCurrentPostProcessing(g_pWindow);
         total += t.nsecsElapsed() / 1.0e6;
     }
     *slider = start;
@@ -319,7 +320,7 @@ void OpenToFirstPreview(benchmark::State &state)
     g_pWindow->SyncEngineOptions();
     for (auto _ : state) {
         const int before = g_pWindow->MainPassCount();
-        g_pWindow->loadImage(path, true);
+        TavMainWindowTestAccess::loadImage(g_pWindow, path, true);
         if (g_pWindow->MainPassCount() != before + 1)
             state.SkipWithError("no preview was processed");
         state.PauseTiming();
@@ -344,8 +345,9 @@ void OpenToFittedPreview(benchmark::State &state)
         COptions::getInstance()->m_bPreviewMode = false;
         g_pWindow->SyncEngineOptions();
         const int before = g_pWindow->MainPassCount();
-        g_pWindow->loadImage(path, true);
-        if (g_pWindow->MainPassCount() != before + 1 || !g_pWindow->ImagePreview()->m_pFitToScreenButton->isChecked())
+        TavMainWindowTestAccess::loadImage(g_pWindow, path, true);
+        if (g_pWindow->MainPassCount() != before + 1 ||
+            !g_pWindow->Parts().pImagePreview->m_pFitToScreenButton->isChecked())
             state.SkipWithError("no fitted preview");
         state.PauseTiming();
         g_pWindow->ReleaseDocument();
@@ -362,8 +364,8 @@ public:
     bool eventFilter(QObject *object, QEvent *event) override
     {
         if (event->type() == QEvent::Paint && m_iFirstPaintNs < 0 && g_pWindow->MainPassCount() > m_iPassesBefore &&
-            g_pWindow->ImagePreview()->m_pFitToScreenButton->isChecked() &&
-            !g_pWindow->ImagePreview()->GetPixmap().isNull())
+            g_pWindow->Parts().pImagePreview->m_pFitToScreenButton->isChecked() &&
+            !g_pWindow->Parts().pImagePreview->GetPixmap().isNull())
             m_iFirstPaintNs = m_Clock.nsecsElapsed();
         return QObject::eventFilter(object, event);
     }
@@ -376,7 +378,7 @@ private:
 
 bool AllTilesDrawn()
 {
-    TavPresetsDockWidget *dock = g_pWindow->PresetsDock();
+    TavPresetsDockWidget *dock = g_pWindow->Parts().pPresetsDock;
     if (dock == nullptr || dock->IsPreviewTimerActive())
         return dock == nullptr;
     for (int i = 0; i < dock->TileCount(); ++i)
@@ -396,7 +398,7 @@ bool AllTilesDrawn()
 void OpenToShownPreviewAndTiles(benchmark::State &state)
 {
     const QString path = Picture24MP();
-    QLabel *label = g_pWindow->ImagePreview()->m_pPreviewLabel;
+    QLabel *label = g_pWindow->Parts().pImagePreview->m_pPreviewLabel;
     double previewMs = 0.0, tilesMs = 0.0;
     int tilesBefore = 0;
     OpenAsAtStartUp(path);
@@ -413,12 +415,12 @@ void OpenToShownPreviewAndTiles(benchmark::State &state)
         g_pWindow->SyncEngineOptions();
         CFirstPaintWatch watch(g_pWindow->MainPassCount());
         label->installEventFilter(&watch);
-        TavPresetsDockWidget *dock = g_pWindow->PresetsDock();
+        TavPresetsDockWidget *dock = g_pWindow->Parts().pPresetsDock;
         int drawnBeforePaint = 0;
         bool opened = false;
         watch.m_Clock.start();
         QTimer::singleShot(0, g_pWindow, [&] {
-            g_pWindow->loadImage(path, true);
+            TavMainWindowTestAccess::loadImage(g_pWindow, path, true);
             opened = true;
         });
         QElapsedTimer bound;
@@ -449,7 +451,7 @@ void OpenToShownPreviewAndTiles(benchmark::State &state)
     state.counters["tiles_ms"] = tilesMs / n;
     state.counters["tiles_after_preview_ms"] = (tilesMs - previewMs) / n;
     state.counters["tiles_before_preview"] = tilesBefore / n;
-    state.counters["tiles"] = g_pWindow->PresetsDock() ? g_pWindow->PresetsDock()->TileCount() : 0;
+    state.counters["tiles"] = g_pWindow->Parts().pPresetsDock ? g_pWindow->Parts().pPresetsDock->TileCount() : 0;
     g_pWindow->ReleaseDocument();
 }
 
@@ -496,7 +498,7 @@ void OpenToFittedPreviewSteps(benchmark::State &state)
         COptions::getInstance()->m_bPreviewMode = false;
         g_pWindow->SyncEngineOptions();
         t.start();
-        g_pWindow->loadImage(path, true);
+        TavMainWindowTestAccess::loadImage(g_pWindow, path, true);
         open += t.nsecsElapsed() / 1.0e6;
         if (g_pWindow->CurrentPostProcessing() == nullptr) {
             state.SkipWithError("no document");
@@ -509,8 +511,8 @@ void OpenToFittedPreviewSteps(benchmark::State &state)
         benchmark::DoNotOptimize(CPostProcessing::CreatePixmap(true, false).width());
         pixmap += t.nsecsElapsed() / 1.0e6;
         t.start();
-        if (g_pWindow->PresetsDock())
-            g_pWindow->PresetsDock()->CreateAllPreviews(false);
+        if (g_pWindow->Parts().pPresetsDock)
+            g_pWindow->Parts().pPresetsDock->CreateAllPreviews(false);
         tiles += t.nsecsElapsed() / 1.0e6;
         t.start();
         g_pWindow->HistoryCreateEntry(false);
@@ -568,7 +570,7 @@ void OpenProcessSave(benchmark::State &state)
     QElapsedTimer t;
     for (auto _ : state) {
         t.start();
-        g_pWindow->loadImage(path, true);
+        TavMainWindowTestAccess::loadImage(g_pWindow, path, true);
         g_pWindow->saveResultImage(out, false);
         ours += t.nsecsElapsed() / 1.0e6;
         state.PauseTiming();
@@ -633,7 +635,7 @@ void OpenProcessSaveSteps(benchmark::State &state)
         COptions::getInstance()->m_bPreviewMode = false;
         g_pWindow->SyncEngineOptions();
         t.start();
-        g_pWindow->loadImage(path, true);
+        TavMainWindowTestAccess::loadImage(g_pWindow, path, true);
         open += t.nsecsElapsed() / 1.0e6;
         t.start();
         const bool switched = g_pWindow->EnterFullSizeForSave();

@@ -54,7 +54,7 @@ void BM_RawSliderChangeToNewPreview(benchmark::State &state)
     series.AddExposure(e);
     series.SetMaster(e);
     TavMainWindowTestAccess::m_pExposureSeries(main) = &series;
-    CRawModule *window = main.RawModule();
+    CRawModule *window = main.Parts().pRawModule;
     bool ran = false;
     CRawModule::s_RunDialog = [&](CRawModule *wnd) {
         wnd->show();

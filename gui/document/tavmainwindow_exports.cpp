@@ -42,17 +42,17 @@ namespace {
 // Tile previews never run while the main window changes the picture.
 void StopPreviews(TavMainWindow *w)
 {
-    if (w->PostProcessingAction() && w->PostProcessingAction()->isChecked() && w->PresetsDock())
-        w->PresetsDock()->StopAllPreviews();
+    if (w->Parts().pPostProcessingAction && w->Parts().pPostProcessingAction->isChecked() && w->Parts().pPresetsDock)
+        w->Parts().pPresetsDock->StopAllPreviews();
 }
 
 // A geometry change invalidates the crop chosen on the old picture.
 void ResetCropWindows(TavMainWindow *w)
 {
-    if (w->CropWindow())
-        w->CropWindow()->Reset(true, true);
-    if (w->SeriesCropWindow())
-        w->SeriesCropWindow()->Reset(true, true);
+    if (w->Parts().pCropWindow)
+        w->Parts().pCropWindow->Reset(true, true);
+    if (w->Parts().pSeriesCropWindow)
+        w->Parts().pSeriesCropWindow->Reset(true, true);
 }
 
 bool HasImages(TavMainWindow *w) { return w->ExposureSeries() && !w->ExposureSeries()->GetExposures().isEmpty(); }
@@ -71,9 +71,9 @@ void FollowGeometryChange(TavMainWindow *w, const SPictureGeometryChange &change
 {
     if (!change.IsValid())
         return;
-    if (w->StencilPainter())
-        w->StencilPainter()->ApplyGeometryChange(change);
-    TavPostProcessingDockWidget *dock = w->PostProcessingDock();
+    if (w->Parts().pStencilPainter)
+        w->Parts().pStencilPainter->ApplyGeometryChange(change);
+    TavPostProcessingDockWidget *dock = w->Parts().pPostProcessingDock;
     CPostProcessing *stacks[2] = {w->CurrentPostProcessing(), dock ? dock->m_pCurrentPostProcessing : nullptr};
     if (stacks[1] == stacks[0])
         stacks[1] = nullptr;
@@ -188,10 +188,11 @@ void ChangeGeometry(TavMainWindow *w, EGeometry kind)
     {
         TavProgressThread progress(1, 0);
         TavProgressThread::OpenCategory(rows[kind].category, false);
-        w->SetTitle(kind == eLeft || kind == eRight ? TavMainWindow::tr("Bilddaten werden gedreht")
-                                                    : TavMainWindow::tr("Bilddaten werden gespiegelt"));
-        w->AddProgress(int(rows[kind].category), 0.01f);
-        w->HandleStatisticValue(rows[kind].counter, 1);
+        Helper::IProgressSink &sink = *w;
+        sink.SetTitle(kind == eLeft || kind == eRight ? TavMainWindow::tr("Bilddaten werden gedreht")
+                                                      : TavMainWindow::tr("Bilddaten werden gespiegelt"));
+        sink.AddProgress(int(rows[kind].category), 0.01f);
+        static_cast<Helper::IMainWindowServices *>(w)->HandleStatisticValue(rows[kind].counter, 1);
         if (HasImages(w)) {
             CExposureSeries *s = w->ExposureSeries();
             const QSize before = SeriesSize(w);
@@ -206,8 +207,8 @@ void ChangeGeometry(TavMainWindow *w, EGeometry kind)
                 SPictureGeometryChange::eFlip, SPictureGeometryChange::eMirror};
             FollowGeometryChange(w, SPictureGeometryChange::Turn(turns[kind], before.width(), before.height()));
         }
-        w->AddProgress(int(rows[kind].category), 0.5f);
-        if (CSelectivePainter *painter = w->SelectivePainter()) {
+        sink.AddProgress(int(rows[kind].category), 0.5f);
+        if (CSelectivePainter *painter = w->Parts().pSelectivePainter) {
             switch (kind) {
             case eLeft: painter->RotateLeft(); break;
             case eRight: painter->RotateRight(); break;
@@ -215,14 +216,14 @@ void ChangeGeometry(TavMainWindow *w, EGeometry kind)
             case eMirror: painter->Mirror(); break;
             }
         }
-        w->AddProgress(int(rows[kind].category), 1.0f);
+        sink.AddProgress(int(rows[kind].category), 1.0f);
     }
     ResetCropWindows(w);
     w->geometryClicked();
     // A turned picture has other proportions: it is fitted into the view
     // again rather than cut off at the old zoom.
-    if (w->ImagePreview())
-        w->ImagePreview()->FitToScreen();
+    if (w->Parts().pImagePreview)
+        w->Parts().pImagePreview->FitToScreen();
 }
 
 } // namespace

@@ -44,13 +44,13 @@ QSize PhotoSize(const IExposure *picture)
     return TavImagePreview::PhotoSize(picture->m_uiWidth, picture->m_uiHeight, picture->m_fLoadScale);
 }
 
-bool SeriesMode(const TavMainWindow *w) { return w->ExposureDock() && w->ExposureDock()->isVisible(); }
+bool SeriesMode(const TavMainWindow *w) { return w->Parts().pExposureDock && w->Parts().pExposureDock->isVisible(); }
 
 // The EXIF dock keeps a pointer into the exposure it shows: it lets go of it
 // before the exposure goes.
 bool ExifShows(const TavMainWindow *w, const CExposure *exposure)
 {
-    return w->ExifDock() && exposure && w->ExifDock()->m_pExif == &exposure->m_ExifData;
+    return w->Parts().pExifDock && exposure && w->Parts().pExifDock->m_pExif == &exposure->m_ExifData;
 }
 
 // An exposure that the series no longer holds leaves the selection and the
@@ -62,7 +62,7 @@ void ForgetIfRemoved(TavMainWindow *w, CExposure *exposure, bool exifShown)
     if (w->SelectedExposure() == exposure)
         w->SetSelectedExposure(nullptr);
     if (exifShown)
-        w->ExifDock()->ResetExif();
+        w->Parts().pExifDock->ResetExif();
 }
 
 // A change of the series: rebuilt and shown at once in real-time mode,
@@ -77,8 +77,8 @@ void RebuildOrMarkChanged(TavMainWindow *w, bool showSelected, bool dockFlag)
         }
         if (ran)
             w->updateExposureDisplay(showSelected, true, dockFlag);
-    } else if (w->ImagePreview()) {
-        w->ImagePreview()->SetRefreshButtonEnabled(true);
+    } else if (w->Parts().pImagePreview) {
+        w->Parts().pImagePreview->SetRefreshButtonEnabled(true);
     }
 }
 
@@ -87,8 +87,8 @@ void RebuildOrMarkChanged(TavMainWindow *w, bool showSelected, bool dockFlag)
 void ShowSeriesWithHDRGamma(TavMainWindow *w)
 {
     MP_UI_SetDisplayGammaHDRMode(1);
-    if (w->ImagePreview())
-        w->ImagePreview()->DisableShowLimits();
+    if (w->Parts().pImagePreview)
+        w->Parts().pImagePreview->DisableShowLimits();
     w->updateExposureDisplay(false, true, false);
 }
 
@@ -168,17 +168,17 @@ void DisplayExposure(TavMainWindow *w, CExposure *pExposure, bool colour,
         if (pExposure == w->SelectedExposure() && w->SelectedColourView() == colour) {
             w->showResultImage();
         } else {
-            if (w->ImagePreview())
-                w->ImagePreview()->SetPixmap(pixmap(pExposure), PhotoSize(pExposure));
+            if (w->Parts().pImagePreview)
+                w->Parts().pImagePreview->SetPixmap(pixmap(pExposure), PhotoSize(pExposure));
             w->updateHistogramDisplay(pExposure, false,
-                                      w->HistogramDock() && w->HistogramDock()->m_pHistogramLabel
-                                          ? w->HistogramDock()->m_pHistogramLabel->size()
+                                      w->Parts().pHistogramDock && w->Parts().pHistogramDock->m_pHistogramLabel
+                                          ? w->Parts().pHistogramDock->m_pHistogramLabel->size()
                                           : QSize(),
                                       true);
             w->SetSelectedExposure(pExposure);
             w->SetSelectedColourView(colour);
-            if (w->ExifDock())
-                w->ExifDock()->UpdateExif(pExposure);
+            if (w->Parts().pExifDock)
+                w->Parts().pExifDock->UpdateExif(pExposure);
         }
     }
     w->updateDockWidgets(1);

@@ -50,7 +50,7 @@ void ShowPreviewModeOnButton(TavImagePreview *preview)
 // leaves the inner work's own titles.
 void SwitchScale(TavMainWindow *w, bool preview, bool forFile = false, const char *job = nullptr)
 {
-    const bool changed = w->SaveProjectAction() && w->SaveProjectAction()->isEnabled();
+    const bool changed = w->Parts().pSaveProjectAction && w->Parts().pSaveProjectAction->isEnabled();
     // Three categories, as the re-run opens: the merge and the stack's two.
     std::unique_ptr<TavProgressThread> progress;
     if (job != nullptr) {
@@ -63,10 +63,10 @@ void SwitchScale(TavMainWindow *w, bool preview, bool forFile = false, const cha
         w->MergeAndProcessAtScale(false);
     } else {
         w->previewModeToggled(preview);
-        ShowPreviewModeOnButton(w->ImagePreview());
+        ShowPreviewModeOnButton(w->Parts().pImagePreview);
     }
-    if (w->SaveProjectAction() && !changed) {
-        w->SaveProjectAction()->setEnabled(false);
+    if (w->Parts().pSaveProjectAction && !changed) {
+        w->Parts().pSaveProjectAction->setEnabled(false);
         w->updateWindowTitle();
     }
 }

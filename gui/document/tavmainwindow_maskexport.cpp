@@ -48,9 +48,9 @@ void SaveGreyMap(TavMainWindow *w, const SGreyMapKind &kind, int width, int heig
                  int stride)
 {
     const QString caption = QCoreApplication::translate("TavMainWindow", kind.caption);
-    QString folder = w->DialogStartFolder(TavOptionsWindow::ePathResults, w->HomePath());
-    if (kind.handoverFolder && !w->PluginSourcePath().isEmpty())
-        folder = w->PluginSourcePath();
+    QString folder = w->DialogStartFolder(TavOptionsWindow::ePathResults, w->Parts().sHomePath);
+    if (kind.handoverFolder && !w->Parts().sPluginSourcePath.isEmpty())
+        folder = w->Parts().sPluginSourcePath;
     QString merged = w->ExposureSeries() ? w->ExposureSeries()->GetMergedFilename(30, true) : QString();
     const QString name = (merged.isEmpty() ? TavMainWindow::tr("MyImage") : merged) + kind.suffix;
     const QString filter = QStringLiteral("TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;"

@@ -49,14 +49,15 @@ constexpr unsigned kLivePreviewProgressDelayMs = 1000;
 
 bool RealTime() { return COptions::getInstance()->m_bRealTimeMode; }
 
-bool SeriesMode(const TavMainWindow *w) { return w->ExposureDock() && w->ExposureDock()->isVisible(); }
+bool SeriesMode(const TavMainWindow *w) { return w->Parts().pExposureDock && w->Parts().pExposureDock->isVisible(); }
 
 bool HasExposures(const CExposureSeries *series) { return series && !series->GetExposures().isEmpty(); }
 
 QSize HistogramLabelSize(const TavMainWindow *w)
 {
-    return w->HistogramDock() && w->HistogramDock()->m_pHistogramLabel ? w->HistogramDock()->m_pHistogramLabel->size()
-                                                                       : QSize();
+    return w->Parts().pHistogramDock && w->Parts().pHistogramDock->m_pHistogramLabel
+               ? w->Parts().pHistogramDock->m_pHistogramLabel->size()
+               : QSize();
 }
 
 // The magnifier shows the new result at its position.
@@ -64,8 +65,8 @@ QSize HistogramLabelSize(const TavMainWindow *w)
 // document has unsaved changes.
 void MarkDocumentChanged(TavMainWindow *w)
 {
-    if (w->SaveProjectAction())
-        w->SaveProjectAction()->setEnabled(true);
+    if (w->Parts().pSaveProjectAction)
+        w->Parts().pSaveProjectAction->setEnabled(true);
     // A change processed at once (real-time mode, another preset) has no
     // refresh that would count it: count it here, so the undo timeline knows
     // the document differs from its points and loading one keeps the change
@@ -76,8 +77,8 @@ void MarkDocumentChanged(TavMainWindow *w)
 
 void ResetRadar(TavMainWindow *w)
 {
-    if (w->PostProcessingDock())
-        w->PostProcessingDock()->UpdateRadarLabel(-1.0f, -1.0f);
+    if (w->Parts().pPostProcessingDock)
+        w->Parts().pPostProcessingDock->UpdateRadarLabel(-1.0f, -1.0f);
 }
 
 } // namespace
@@ -445,8 +446,8 @@ void MergeAfterOperatorChange(TavMainWindow *w, bool forced)
     if (!forced && !series->HasStateChanged(false))
         return;
     if (!RealTime()) {
-        if (w->ImagePreview())
-            w->ImagePreview()->SetRefreshButtonEnabled(true);
+        if (w->Parts().pImagePreview)
+            w->Parts().pImagePreview->SetRefreshButtonEnabled(true);
         return;
     }
     bool ran = false;

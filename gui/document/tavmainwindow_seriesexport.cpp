@@ -35,7 +35,7 @@ namespace {
 QString AskSeriesPath(TavMainWindow *w)
 {
     const QString caption = TavMainWindow::tr("Belichtungsreihe exportieren");
-    const QString folder = w->DialogStartFolder(TavOptionsWindow::ePathResults, w->HomePath());
+    const QString folder = w->DialogStartFolder(TavOptionsWindow::ePathResults, w->Parts().sHomePath);
     const QString merged = w->ExposureSeries() ? w->ExposureSeries()->GetMergedFilename(30, true) : QString();
     const QString start = folder + "/" + (merged.isEmpty() ? TavMainWindow::tr("MyImage") : merged);
     const QString filter = QStringLiteral("TIF 8-Bit (*.tif);;TIFF 16-Bit (*.tiff)");
@@ -63,7 +63,7 @@ int AskSeriesCount(TavMainWindow *w)
     QPushButton *cancel =
         box.addButton(QCoreApplication::translate("CExposureSeries", "Abbrechen"), QMessageBox::RejectRole);
     w->SetButtonStyleCancel(cancel);
-    box.setStyleSheet(w->ExpandStyleCodes(QStringLiteral(
+    box.setStyleSheet(static_cast<IKitHost *>(w)->ExpandStyleCodes(QStringLiteral(
         "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } QPushButton { "
         "min-width:160px; min-height: 20px; }")));
     box.exec();
@@ -80,8 +80,8 @@ int AskSeriesCount(TavMainWindow *w)
 // the time of writing (true when it was on) and the view kept where it was.
 bool LeavePreviewMode(TavMainWindow *w)
 {
-    if (w->ImagePreview())
-        w->ImagePreview()->RememberImagePosition();
+    if (w->Parts().pImagePreview)
+        w->Parts().pImagePreview->RememberImagePosition();
     const bool toggled = COptions::getInstance()->m_bPreviewMode && MP_UI_GetPreviewScalingFactor() < 1.0f;
     if (toggled)
         w->previewModeToggled(false);
@@ -92,14 +92,14 @@ void ReturnToPreviewMode(TavMainWindow *w, bool toggled)
 {
     if (toggled)
         w->previewModeToggled(true);
-    if (w->ImagePreview())
-        w->ImagePreview()->RecoverImagePosition();
+    if (w->Parts().pImagePreview)
+        w->Parts().pImagePreview->RecoverImagePosition();
 }
 
 // Counts the export and hands the written files to the external editor.
 void OpenInExternalEditor(TavMainWindow *w, const QStringList &files)
 {
-    w->HandleStatisticValue("m_iExposureSeriesExported", 1);
+    static_cast<Helper::IMainWindowServices *>(w)->HandleStatisticValue("m_iExposureSeriesExported", 1);
     const QString editor =
         g_pOptionsWindow ? g_pOptionsWindow->GetExternal(g_pOptionsWindow->GetExternalChoice()) : QString();
     w->startExternalProgram(QDir::toNativeSeparators(editor), files);

@@ -40,7 +40,7 @@ int AskStackKind(TavMainWindow *w)
     QPushButton *light =
         box.addButton(QCoreApplication::translate("CExposureSeries", "Lightframes"), QMessageBox::ActionRole);
     box.addButton(QCoreApplication::translate("CExposureSeries", "Abbrechen"), QMessageBox::RejectRole);
-    box.setStyleSheet(w->ExpandStyleCodes(QStringLiteral(
+    box.setStyleSheet(static_cast<IKitHost *>(w)->ExpandStyleCodes(QStringLiteral(
         "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } QPushButton { "
         "min-width:150px; min-height: 30px; }")));
     box.exec();

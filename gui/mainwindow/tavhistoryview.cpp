@@ -9,6 +9,7 @@
 #include "tavmessagebox.h"
 
 #include "MP_calc.h"
+#include "ikithost.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -513,7 +514,7 @@ void TavHistoryView::exitClicked() { close(); }
 
 void TavHistoryView::clearClicked()
 {
-    if (g_pTavMainWindow && TavMainWindowAccess::AlwaysAskSafetyQuestions()) {
+    if (g_pTavMainWindow && IKitHost::Current() && IKitHost::Current()->AlwaysAskSafetyQuestions()) {
         if (!TavMessageBox::Ask(this, tr("History löschen?"), tr("Wollen Sie alle History Einträge endgültig löschen?"),
                                 tr("Ja"), tr("Nein"), true))
             return;

@@ -82,8 +82,8 @@ void TavInfoDialog::infoButtonClicked()
 void TavInfoDialog::showEvent(QShowEvent *event)
 {
     if (m_pInfoButton && m_pInfoBrowser) {
-        const bool info = g_pTavMainWindow && TavMainWindowAccess::ShowInfoAction() &&
-                          TavMainWindowAccess::ShowInfoAction()->isChecked();
+        const bool info = g_pTavMainWindow && TavMainWindowAccess::Parts().pShowInfoAction &&
+                          TavMainWindowAccess::Parts().pShowInfoAction->isChecked();
         m_pInfoButton->setChecked(info);
         if (g_pInfoDockWidget)
             m_pInfoBrowser->setHtml(g_pInfoDockWidget->Text());

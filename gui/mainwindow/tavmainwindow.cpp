@@ -242,6 +242,39 @@ TavMainWindow::~TavMainWindow()
         g_pTavMainWindow = nullptr;
 }
 
+SMainWindowParts TavMainWindow::Parts() const
+{
+    SMainWindowParts parts;
+    parts.pWindow = const_cast<TavMainWindow *>(this);
+    parts.pExposureDock = m_pExposureSeriesDock;
+    parts.pOperatorDock = m_pTavOperatorDock;
+    parts.pExifDock = m_pExifDock;
+    parts.pHistogramDock = m_pHistogramDock;
+    parts.pPostProcessingDock = m_pPostProcessingDockWidget;
+    parts.pPresetsDock = m_pPresetsDockWidget;
+    parts.pInfoDock = m_pInfoDockWidget;
+    parts.pTimelineDock = m_pTimelineDock;
+    parts.pOptionsWindow = m_pOptionsWindow;
+    parts.pAlgorithmBrowser = m_pAlgorithmBrowser;
+    parts.pStencilPainter = m_pStencilPainter;
+    parts.pSelectivePainter = m_pSelectivePainter;
+    parts.pSRCompareWindow = m_pSRCompareWindow;
+    parts.pTextureSelector = m_pTextureSelector;
+    parts.pCropWindow = m_pCropWindow;
+    parts.pSeriesCropWindow = m_pCropWindowSeries;
+    parts.pImagePreview = m_pImagePreview;
+    parts.pBatchWindow = m_pBatchWindow;
+    parts.pRawModule = m_pRawModule;
+    parts.pSaveProjectAction = saveProjectAct;
+    parts.pPostProcessingAction = postProcessingAct;
+    parts.pShowInfoAction = showInfoAct;
+    parts.sAppDataPath = m_sAppDataPath;
+    parts.sHomePath = m_sHomePath;
+    parts.sHomepageUrl = m_sHomepageUrl;
+    parts.sPluginSourcePath = m_sPluginSourcePath;
+    return parts;
+}
+
 void TavMainWindow::WriteStartTime()
 {
     const unsigned int now = NowUtcSeconds();

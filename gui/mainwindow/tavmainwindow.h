@@ -22,6 +22,7 @@
 #include "helper/helper_services.h"
 #include "ikithost.h"
 #include "postprocessing/postprocessing_seams.h"
+#include "smainwindowparts.h"
 
 namespace GUI {
 class CComboBox;
@@ -129,6 +130,7 @@ public:
     void setStyleFontSizeMenuActTextIcon();
     static void SetButtonFontSize(QPushButton *button, int pointSize);
 
+private:
     // ---- widget-kit host
     QString ExpandStyleCodes(const QString &text) override;
     void SetPreviewRadiusText(const QString &text) override;
@@ -159,6 +161,8 @@ public:
     void OfferCancel() override;
     bool CancelRequested() override;
     void OnResultChanged() override;
+
+public:
     // The options' preview and real-time switches, copied to the engine.
     void SyncEngineOptions();
 
@@ -177,7 +181,11 @@ public:
     void SetShowInfoActChecked(bool checked);
     void updateWindowTitle();
     void LoadAllTexturesIfNeeded();
+
+private:
     void FreeAllTextures();
+
+public:
     void clearUndo();
     static bool removeDir(const QString &path);
 
@@ -265,6 +273,7 @@ public:
     // The viewer's run (tests answer it with the entry chosen, or empty).
     static std::function<QString(TavMainWindow *)> s_RunHistoryView;
 
+private:
     // ---- hand-over messages, title and filter plug-in notices
     // Shows the refusal of filter plug-in mode for the code (0..5); other
     // codes show nothing.
@@ -274,9 +283,12 @@ public:
     // The calling host ("none": none) and the plug-in type; the
     // post-processing dock shows the matching export buttons.
     void SetImportApplication(QString application, QString pluginType);
+
+public:
     // Sends the result back to the remembered host.
     void SendToImportApplication();
 
+private:
     // ---- tool bars, shortcuts, window state, docks and full screen
     // Refills the main tool bar: true gives the working row, false the start screen.
     void setupToolBar(bool working);
@@ -285,13 +297,18 @@ public:
     // Writes (true) or reads (false) "window.ini" in the application data folder.
     void persistentWindowState(bool save);
     void restoreDefaultWindowState();
+
+public:
     // The dock pair of the mode (1 exposure, 2 HDR operator, 3 presets,
     // 4 post-processing); other modes show neither pair.
     void updateDockWidgets(int mode);
+
+private:
     void hideAllSubWindows();
     void SetFullscreenTo(bool fullscreen);
     bool IsFullscreen() const;
 
+public:
     // ---- the document road: opening, processing, saving
     FIBITMAP *LoadImageToFiBitmap(const QString &path, float *value) override;
     unsigned short *GetActualHDRBuffer(int *w, int *h) override;
@@ -314,6 +331,8 @@ public:
     QPixmap GetSourceImage();
     QPixmap GetResultImage();
     bool prepareExposureSeries();
+
+private:
     void postLoad(bool project, bool postProcessingFlag, bool unused);
     // Drops the document after asking to save a changed one and shows the
     // window without a document; false when the user cancelled.
@@ -327,6 +346,8 @@ public:
     // The actions that need a document: enabled by postLoad, disabled by
     // ShowNoDocument.
     QList<QAction *> DocumentActions() const;
+
+public:
     // Deletes the document and the default stack without a question.
     void ReleaseDocument();
     // The panels' settings that a new document does not inherit (the options
@@ -383,8 +404,12 @@ public:
     // ---- geometry of the source picture, print and clipboard
     int CalcCropRectCoordsFromCropData(SCropData *crop, int *x1, int *x2, int *y1, int *y2);
     void CropExposureSeriesFromCropData(SCropData *crop);
+
+private:
     void SetPixmapToClipboard(const QPixmap &pixmap);
     QClipboard *GetClipboardPointer();
+
+public:
     // The series crop window and the print dialog (tests answer them):
     // false when the user cancelled.
     static std::function<bool(TavMainWindow *, SCropResult *)> s_RunSeriesCropWindow;
@@ -472,12 +497,18 @@ public:
     // crop window and the clock, answerable by tests.
     static std::function<QString(QWidget *, const QString &, const QString &)> s_ExistingDirectory;
     static std::function<bool(TavMainWindow *, SCropResult *)> s_RunResultCropWindow;
+
+private:
     // Runs the result crop window (or the hook above); true when accepted.
     bool RunResultCropWindow(SCropResult *result);
+
+public:
     static std::function<QDateTime()> s_Now;
     // Runs a tool window modally, or through this hook (tests).
     static std::function<int(QDialog *)> s_RunToolWindow;
     static int RunToolWindow(QDialog *window);
+
+private:
     bool IsPostProcessingModeActive() const;
     // The wipe as a web page of 14 frames in a folder the user picks, or as a
     // Motion-JPEG movie; the arguments are the web animation panel's.
@@ -485,6 +516,8 @@ public:
                      QString author, QString title);
     void CalcVideoAnim(bool masterFile, int unused, int quality, int frameWidth, int e1, int e2, int e3, int e4,
                        QString author, QString title);
+
+public:
     // One exposure as an RGBA TIFF whose alpha carries its merge weight
     // (".tif" 8-bit, ".tiff" 16-bit), with the master file's metadata.
     void ExportExposureFile(const QString &path, unsigned short *picture, unsigned short *weights, short *manual,
@@ -501,11 +534,14 @@ public:
     // The results' start folder: the options' result folder, else the last
     // dialog folder, else home.
     QString ExportStartFolder() const;
+
+private:
     QString LoadedImagePath() const;
     bool OpenLocalFile(const QString &path);
     // The base address of the vendor's web server; empty: no downloads.
     static QString DownloadBaseUrl();
 
+public:
     // ---- the exposure view: the merged picture, one exposure in colour or
     // one exposure's weight map
     // (show the selection, put a picture into the preview, the exposure
@@ -518,6 +554,7 @@ public:
     // preview; its miniature becomes the histogram action's icon.
     void updateHistogramDisplay(IExposure *picture, bool fromStack, QSize size, bool toDock);
 
+private:
     // ---- content and outside links: web pages, manual, news, welcome
     // window, the family combo box and sending the result to outside programs
     // The vendor's home-page address (a bare host name gets "https://") and the caption text,
@@ -529,6 +566,8 @@ public:
     static QString ManualPath(const QString &locale);
     // Opens an address in the browser (tests replace s_OpenUrl).
     bool OpenUrlInBrowser(const QString &address);
+
+public:
     // Opens a file with the system's viewer (tests replace it); false when
     // nothing could open it.
     static std::function<bool(const QString &)> s_OpenFileWithViewer;
@@ -545,52 +584,29 @@ public:
 
     // ---- what the other windows and docks reach of the main window: its
     // docks and tool windows, the document and a few of its states
-    TavExposureDockWidget *ExposureDock() const { return m_pExposureSeriesDock; }
-    TavOperatorDockWidget *OperatorDock() const { return m_pTavOperatorDock; }
-    TavExifDockwidget *ExifDock() const { return m_pExifDock; }
-    TavHistogramDockWidget *HistogramDock() const { return m_pHistogramDock; }
-    TavPostProcessingDockWidget *PostProcessingDock() const { return m_pPostProcessingDockWidget; }
-    TavPresetsDockWidget *PresetsDock() const { return m_pPresetsDockWidget; }
-    TavInfoDockWidget *InfoDock() const { return m_pInfoDockWidget; }
-    TavTimelineDockWidget *TimelineDock() const { return m_pTimelineDock; }
-    TavOptionsWindow *OptionsWindow() const { return m_pOptionsWindow; }
-    TavAlgorithmBrowser *AlgorithmBrowser() const { return m_pAlgorithmBrowser; }
-    CStencilPainter *StencilPainter() const { return m_pStencilPainter; }
-    CSelectivePainter *SelectivePainter() const { return m_pSelectivePainter; }
-    CSRCompareWindow *SRCompareWindow() const { return m_pSRCompareWindow; }
-    CTextureSelector *TextureSelector() const { return m_pTextureSelector; }
-    CCropWindow *CropWindow() const { return m_pCropWindow; }
-    CCropWindow *SeriesCropWindow() const { return m_pCropWindowSeries; }
-    TavImagePreview *ImagePreview() const { return m_pImagePreview; }
+    // The docks, tool windows, three actions and folders, as they are now.
+    SMainWindowParts Parts() const;
     CExposureSeries *ExposureSeries() const { return m_pExposureSeries; }
     // The open document (one for the window's whole life).
     TavDocument &Document() const { return *m_pDocument; }
-    QAction *SaveProjectAction() const { return saveProjectAct; }
-    QAction *PostProcessingAction() const { return postProcessingAct; }
-    QAction *ShowInfoAction() const { return showInfoAct; }
     CPostProcessing *CurrentPostProcessing() const { return m_pCurrentPostProcessing; }
     void SetCurrentPostProcessing(CPostProcessing *stack) { m_pCurrentPostProcessing = stack; }
     CExposure *SelectedExposure() const { return m_pSelectedExposure; }
     void SetSelectedExposure(CExposure *exposure) { m_pSelectedExposure = exposure; }
     bool SelectedColourView() const { return m_bSelectedColourView; }
     void SetSelectedColourView(bool colour) { m_bSelectedColourView = colour; }
-    const QString &AppDataPath() const { return m_sAppDataPath; }
-    const QString &HomePath() const { return m_sHomePath; }
-    const QString &HomepageUrl() const { return m_sHomepageUrl; }
-    const QString &PluginSourcePath() const { return m_sPluginSourcePath; }
     int UndoLevel() const { return m_iUndoLevel; }
     int RecalcCounter() const { return m_iRecalcCounter; }
     // The recalculation counter of a document that equals an undo point (just
     // saved or loaded): each change from there raises it.
     static constexpr int kCounterAtUndoPoint = 2;
-    // The main preview's stack runs, the batch window and the RAW module.
+    // The main preview's stack runs.
     int MainPassCount() const { return m_iMainPassCount; }
-    TavBatchWindow *BatchWindow() const { return m_pBatchWindow; }
-    CRawModule *RawModule() const { return m_pRawModule; }
     // One more recalculation of the document; from the third on the undo
     // timeline loses its selection.
     void CountRecalculation();
 
+private:
     void DeliverWaitingMessages();
 
 signals:
@@ -598,15 +614,20 @@ signals:
 
 public slots:
     void receiveMessage(QString message);
+private slots:
     void CreatePixmapThreadSafeSlot();
+public slots:
     void exit();
+private slots:
     void pushToFront();
     void saveProject();
     void setUndo();
     void getUndo();
     void historyShow();
     void showInfoClicked();
+public slots:
     void showInfoClickedExternal(bool show);
+private slots:
     void infoDockClosed();
     void exifDockClosed();
     void histogramDockClosed();
@@ -642,15 +663,18 @@ public slots:
     void rawDevelopmentActionClicked();
     void rawDevelopment();
     void updatePostProcessing(CPostProcessing *pPostProcessing, bool bPreview);
+public slots:
     // The presets dock's picks: make a tile's stack current, or (bPreview)
     // render it into the tile's thumbnail only.
     void updatePostProcessing(CPostProcessing *pPostProcessing, TavPresetGroupBox *pPresetGroupBox);
     void updatePostProcessing(CPostProcessing *pPostProcessing, TavPresetGroupBox *pPresetGroupBox, bool bPreview);
     void previewModeToggled(bool bEnabled);
+private slots:
     // Real-time mode: every change is processed at once; without it a
     // change only enables the refresh, and refreshClicked processes.
     void realTimeModeToggled(bool bEnabled);
     void refreshClicked();
+public slots:
     // The HDR operator's settings changed: the series is merged again (only
     // when its state changed, or always for the forced one).
     void operatorUpdated();
@@ -661,11 +685,14 @@ public slots:
     void RotateRight();
     void Flip();
     void Mirror();
+private slots:
     // The preview's display switches: clipped pixels, heat map, and any
     // change of the picture's geometry or RAW data.
     void showLimitsClicked();
     void showHeatmapClicked();
+public slots:
     void geometryClicked();
+private slots:
     // The preview's alignment buttons do nothing here.
     void alignScrollClicked() {}
     void alignRotateClicked() {}
@@ -689,6 +716,7 @@ public slots:
     void showHistogramClicked();
     void OnCompareWindowAct();
     void OnTimelineWindowAct();
+public slots:
     // The exposure dock's requests.
     void activateExposure(CExposure *pExposure, bool bActive);
     // A synthetic exposure made from the given one (aligned when it keeps
@@ -700,9 +728,10 @@ public slots:
     void displayExposureWeightmap(CExposure *pExposure);
     void globalWeightChanged(CExposure *pExposure, float fGlobalWeight);
     void synExposureValueChanged(CExposure *pExposure, float fExposureValue);
+private slots:
     void weightSliderUpdated();
 
-public:
+private:
     // ---- the batch window (gui/series/tavmainwindow_batch.cpp)
     void batchProcessing();
     void exposureSeriesBrowse();
@@ -732,7 +761,7 @@ private slots:
     void exportExposureSeries(QString FilePath = QString());
     void createExposureSeries(QString FilePath = QString());
 
-public slots:
+private slots:
     // Content and outside links.
     void showWelcomeWindow();
     void OpenHomepage();
@@ -740,6 +769,7 @@ public slots:
     void brushOpacitySliderUpdated() {}
     void brushSliderUpdated() {}
     void weightDrawQuit() {}
+public slots:
     void SetPaintPanoramaActionByMode() {}
     void SetPaintPanoramaButtonState(bool) {}
 

@@ -10,32 +10,12 @@
 #include "presets/tavpresetsdockwidget.h"
 #include "series/tavexposuregroupbox.h"
 
-#include <QImage>
 #include <QPixmap>
 #include <QPushButton>
-#include <QRect>
 
 namespace TavMainWindowAccess {
 
-QWidget *Widget() { return g_pTavMainWindow; }
-int width() { return g_pTavMainWindow->width(); }
-QScreen *screen() { return g_pTavMainWindow->screen(); }
-QRect geometry() { return g_pTavMainWindow->geometry(); }
-TavExposureDockWidget *ExposureDock() { return g_pTavMainWindow->ExposureDock(); }
-TavOperatorDockWidget *OperatorDock() { return g_pTavMainWindow->OperatorDock(); }
-TavPostProcessingDockWidget *PostProcessingDock() { return g_pTavMainWindow->PostProcessingDock(); }
-TavPresetsDockWidget *PresetsDock() { return g_pTavMainWindow->PresetsDock(); }
-TavInfoDockWidget *InfoDock() { return g_pTavMainWindow->InfoDock(); }
-TavOptionsWindow *OptionsWindow() { return g_pTavMainWindow->OptionsWindow(); }
-CStencilPainter *StencilPainter() { return g_pTavMainWindow->StencilPainter(); }
-CSelectivePainter *SelectivePainter() { return g_pTavMainWindow->SelectivePainter(); }
-CSRCompareWindow *SRCompareWindow() { return g_pTavMainWindow->SRCompareWindow(); }
-CTextureSelector *TextureSelector() { return g_pTavMainWindow->TextureSelector(); }
-TavImagePreview *ImagePreview() { return g_pTavMainWindow->ImagePreview(); }
-TavAlgorithmBrowser *AlgorithmBrowser() { return g_pTavMainWindow->AlgorithmBrowser(); }
-QAction *PostProcessingAction() { return g_pTavMainWindow->PostProcessingAction(); }
-QAction *SaveProjectAction() { return g_pTavMainWindow->SaveProjectAction(); }
-QAction *ShowInfoAction() { return g_pTavMainWindow->ShowInfoAction(); }
+SMainWindowParts Parts() { return g_pTavMainWindow->Parts(); }
 TavDocument *Document() { return &g_pTavMainWindow->Document(); }
 CExposureSeries *ExposureSeries() { return g_pTavMainWindow->ExposureSeries(); }
 CPostProcessing *CurrentPostProcessing() { return g_pTavMainWindow->CurrentPostProcessing(); }
@@ -44,7 +24,6 @@ unsigned short *GetActualHDRBuffer(int *w, int *h) { return g_pTavMainWindow->Ge
 unsigned short *GetActualPPBuffer(int *w, int *h) { return g_pTavMainWindow->GetActualPPBuffer(w, h); }
 unsigned short *GetActualResultBuffer(int *w, int *h) { return g_pTavMainWindow->GetActualResultBuffer(w, h); }
 unsigned short *GetActualMasterBuffer(int *w, int *h) { return g_pTavMainWindow->GetActualMasterBuffer(w, h); }
-QPixmap CreatePixmap(const QImage &image) { return g_pTavMainWindow->CreatePixmap(image); }
 void CreatePixmapThreadSafe(TavPixmapCreator *creator) { g_pTavMainWindow->CreatePixmapThreadSafe(creator); }
 QPixmap GetSourceImage() { return g_pTavMainWindow->GetSourceImage(); }
 QPixmap GetResultImage() { return g_pTavMainWindow->GetResultImage(); }
@@ -57,15 +36,11 @@ bool SaveImageFile(const QString &path, unsigned short *buffer, int quality, boo
                                            alongside);
 }
 void LoadAllTexturesIfNeeded() { g_pTavMainWindow->LoadAllTexturesIfNeeded(); }
-void HandleStatisticValue(const QString &key, int amount) { g_pTavMainWindow->HandleStatisticValue(key, amount); }
-bool AlwaysAskSafetyQuestions() { return g_pTavMainWindow->AlwaysAskSafetyQuestions(); }
 void InterpretReceivedMessage(const QString &message, bool atStart)
 {
     g_pTavMainWindow->InterpretReceivedMessage(message, atStart);
 }
 bool SaveProjectFromFilePath(const QString &path) { return g_pTavMainWindow->SaveProjectFromFilePath(path); }
-const QString &AppDataPath() { return g_pTavMainWindow->AppDataPath(); }
-const QString &HomepageUrl() { return g_pTavMainWindow->HomepageUrl(); }
 void SetShowInfoActChecked(bool checked) { g_pTavMainWindow->SetShowInfoActChecked(checked); }
 void SendToImportApplication() { g_pTavMainWindow->SendToImportApplication(); }
 void exit() { g_pTavMainWindow->exit(); }

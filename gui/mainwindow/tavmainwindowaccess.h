@@ -13,32 +13,19 @@
 
 #include <functional>
 
+#include "smainwindowparts.h"
+
 class CExposureSeries;
 class CPostProcessing;
-class CSelectivePainter;
-class CSRCompareWindow;
-class CStencilPainter;
-class CTextureSelector;
-class QAction;
 class QDialog;
-class QImage;
 class QPixmap;
 class QPushButton;
-class QRect;
-class QScreen;
 class QUrl;
 class QWidget;
-class TavAlgorithmBrowser;
 class TavDocument;
-class TavExposureDockWidget;
 class TavExposureGroupBox;
-class TavImagePreview;
-class TavInfoDockWidget;
 class TavMainWindow;
-class TavOperatorDockWidget;
-class TavOptionsWindow;
 class TavPixmapCreator;
-class TavPostProcessingDockWidget;
 class TavPresetsDockWidget;
 struct MP_RAWADJUST_DATA;
 struct SCropData;
@@ -48,28 +35,9 @@ extern TavMainWindow *g_pTavMainWindow;
 
 namespace TavMainWindowAccess {
 
-// The window as a widget (a parent, its size and screen).
-QWidget *Widget();
-int width();
-QScreen *screen();
-QRect geometry();
-
-// ---- its docks and tool windows
-TavExposureDockWidget *ExposureDock();
-TavOperatorDockWidget *OperatorDock();
-TavPostProcessingDockWidget *PostProcessingDock();
-TavPresetsDockWidget *PresetsDock();
-TavInfoDockWidget *InfoDock();
-TavOptionsWindow *OptionsWindow();
-CStencilPainter *StencilPainter();
-CSelectivePainter *SelectivePainter();
-CSRCompareWindow *SRCompareWindow();
-CTextureSelector *TextureSelector();
-TavImagePreview *ImagePreview();
-TavAlgorithmBrowser *AlgorithmBrowser();
-QAction *PostProcessingAction();
-QAction *SaveProjectAction();
-QAction *ShowInfoAction();
+// The window as a widget, its docks, tool windows, three of its actions and
+// its folders, as they are now.
+SMainWindowParts Parts();
 
 // ---- the document and its pictures
 TavDocument *Document();
@@ -80,7 +48,6 @@ unsigned short *GetActualHDRBuffer(int *w, int *h);
 unsigned short *GetActualPPBuffer(int *w, int *h);
 unsigned short *GetActualResultBuffer(int *w, int *h);
 unsigned short *GetActualMasterBuffer(int *w, int *h);
-QPixmap CreatePixmap(const QImage &image);
 void CreatePixmapThreadSafe(TavPixmapCreator *creator);
 QPixmap GetSourceImage();
 QPixmap GetResultImage();
@@ -90,14 +57,10 @@ bool SaveImageFile(const QString &path, unsigned short *buffer, int quality, boo
                    const QString &masterPath, SCropData *crop,
                    const std::function<void()> &alongside = std::function<void()>());
 void LoadAllTexturesIfNeeded();
-void HandleStatisticValue(const QString &key, int amount);
-bool AlwaysAskSafetyQuestions();
 void InterpretReceivedMessage(const QString &message, bool atStart);
 bool SaveProjectFromFilePath(const QString &path);
 
 // ---- the window's state and commands
-const QString &AppDataPath();
-const QString &HomepageUrl();
 void SetShowInfoActChecked(bool checked);
 void SendToImportApplication();
 void exit();

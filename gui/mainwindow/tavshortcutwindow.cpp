@@ -314,7 +314,7 @@ void TavShortcutWindow::browserClicked()
 {
     if (!g_pTavMainWindow)
         return;
-    const QString path = TavMainWindowAccess::AppDataPath() + "shortcuts.html";
+    const QString path = TavMainWindowAccess::Parts().sAppDataPath + "shortcuts.html";
 
     // Written under a temporary name and renamed, so a failed write never
     // leaves a half file; each click replaces the file.

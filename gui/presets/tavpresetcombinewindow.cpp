@@ -44,7 +44,7 @@ QPixmap PlusPixmap()
     return canvas.Take();
 }
 
-TavInfoDockWidget *InfoDock() { return g_pTavMainWindow ? TavMainWindowAccess::InfoDock() : nullptr; }
+TavInfoDockWidget *InfoDock() { return g_pTavMainWindow ? TavMainWindowAccess::Parts().pInfoDock : nullptr; }
 
 } // namespace
 

@@ -27,7 +27,7 @@ void TavPresetsDockWidget::TogglePreviewMode()
 {
     if (g_pTavMainWindow == nullptr)
         return;
-    TavImagePreview *preview = TavMainWindowAccess::ImagePreview();
+    TavImagePreview *preview = TavMainWindowAccess::Parts().pImagePreview;
     if (preview && preview->m_pPreviewModeButton && preview->m_pPreviewModeButton->isCheckable())
         preview->m_pPreviewModeButton->toggle();
     else
@@ -86,15 +86,15 @@ void TavPresetsDockWidget::presetBrowserButtonClicked()
     TavMainWindow *main = g_pTavMainWindow;
     const bool previewSwitch = COptions::getInstance()->m_bPreviewMode;
     StopAllPreviews();
-    if (main && TavMainWindowAccess::ImagePreview())
-        TavMainWindowAccess::ImagePreview()->RememberImagePosition();
+    if (main && TavMainWindowAccess::Parts().pImagePreview)
+        TavMainWindowAccess::Parts().pImagePreview->RememberImagePosition();
     if (!previewSwitch)
         TogglePreviewMode();
     auto restore = [&] {
         if (COptions::getInstance()->m_bPreviewMode != previewSwitch)
             TogglePreviewMode();
-        if (main && TavMainWindowAccess::ImagePreview())
-            TavMainWindowAccess::ImagePreview()->RecoverImagePosition();
+        if (main && TavMainWindowAccess::Parts().pImagePreview)
+            TavMainWindowAccess::Parts().pImagePreview->RecoverImagePosition();
         if (isVisible())
             CreateAllPreviews(true);
     };
@@ -165,8 +165,8 @@ void TavPresetsDockWidget::presetBrowserButtonClicked()
     if (!cancelled) {
         if (s_Browser) {
             selection = s_Browser(buffers, sizes, captions, highlighted);
-        } else if (main && TavMainWindowAccess::AlgorithmBrowser()) {
-            TavAlgorithmBrowser *browser = TavMainWindowAccess::AlgorithmBrowser();
+        } else if (main && TavMainWindowAccess::Parts().pAlgorithmBrowser) {
+            TavAlgorithmBrowser *browser = TavMainWindowAccess::Parts().pAlgorithmBrowser;
             for (int k = 0; k < buffers.size(); ++k)
                 browser->SetImageBufferPointer(buffers[k], k, sizes[k].width(), sizes[k].height());
             browser->m_iImageCount = list.size();

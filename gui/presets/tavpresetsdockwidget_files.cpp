@@ -10,6 +10,7 @@
 #include "options/tavoptionswindow.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
 #include "tavpresetgroupbox.h"
+#include "helper/helper_services.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -44,7 +45,7 @@ bool TavPresetsDockWidget::AskSafetyQuestions()
 void TavPresetsDockWidget::CountUsage(const char *key)
 {
     if (g_pTavMainWindow)
-        TavMainWindowAccess::HandleStatisticValue(QString::fromLatin1(key), 1);
+        Helper::MainWindowOrDefault().HandleStatisticValue(QString::fromLatin1(key), 1);
 }
 
 void TavPresetsDockWidget::ReportFileError(const QString &title, const QString &path)
@@ -156,7 +157,7 @@ void TavPresetsDockWidget::deletePresetClicked(TavPresetGroupBox *pPresetGroupBo
     if (g_pTavMainWindow) {
         if (TavMainWindowAccess::CurrentPostProcessing() == pPresetGroupBox->m_pPostProcessing)
             TavMainWindowAccess::SetCurrentPostProcessing(nullptr);
-        TavPostProcessingDockWidget *editor = TavMainWindowAccess::PostProcessingDock();
+        TavPostProcessingDockWidget *editor = TavMainWindowAccess::Parts().pPostProcessingDock;
         if (editor && editor->m_pCurrentPostProcessing == pPresetGroupBox->m_pPostProcessing)
             editor->SetCurrentPostProcessing(nullptr);
     }

@@ -51,7 +51,7 @@ QString TavPresetsDockWidget::SafeFileNamePart(const QString &text)
 
 QString TavPresetsDockWidget::GalleryHomepage()
 {
-    return g_pTavMainWindow ? TavMainWindowAccess::HomepageUrl() : QString();
+    return g_pTavMainWindow ? TavMainWindowAccess::Parts().sHomepageUrl : QString();
 }
 
 QString TavPresetsDockWidget::GalleryPageText(const SGalleryPage &page)
@@ -146,8 +146,8 @@ void TavPresetsDockWidget::galleryButtonClicked()
         return;
     }
     const bool previewSwitch = COptions::getInstance()->m_bPreviewMode;
-    if (TavMainWindowAccess::ImagePreview())
-        TavMainWindowAccess::ImagePreview()->RememberImagePosition();
+    if (TavMainWindowAccess::Parts().pImagePreview)
+        TavMainWindowAccess::Parts().pImagePreview->RememberImagePosition();
     if (AskSafetyQuestions() && !previewSwitch) {
         if (TavMessageBox::Ask(this, tr("Vorschaumodus?"), tr("Soll die Gallerie in der Vorschaugröße erzeugt werden?"),
                                tr("Ja"), tr("Nein")) &&
@@ -236,8 +236,8 @@ void TavPresetsDockWidget::galleryButtonClicked()
         ScrollToActivePreset();
     }
     restoreSwitch();
-    if (TavMainWindowAccess::ImagePreview())
-        TavMainWindowAccess::ImagePreview()->RecoverImagePosition();
+    if (TavMainWindowAccess::Parts().pImagePreview)
+        TavMainWindowAccess::Parts().pImagePreview->RecoverImagePosition();
     CreateAllPreviews(true);
 
     SGalleryPage page;

@@ -73,8 +73,8 @@ IDeGhostDock *IDeGhostDock::Installed()
     if (s_pDeGhostDock)
         return s_pDeGhostDock;
     // The main window's operator dock, once it takes part in the exchange.
-    if (g_pTavMainWindow && TavMainWindowAccess::OperatorDock())
-        return dynamic_cast<IDeGhostDock *>(TavMainWindowAccess::OperatorDock());
+    if (g_pTavMainWindow && TavMainWindowAccess::Parts().pOperatorDock)
+        return dynamic_cast<IDeGhostDock *>(TavMainWindowAccess::Parts().pOperatorDock);
     return nullptr;
 }
 

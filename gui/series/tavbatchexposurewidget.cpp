@@ -346,7 +346,7 @@ void TavBatchExposureWidget::CalculatePP()
     unsigned short *source = preview ? m_pBatchSeries->m_pusPreviewBuffer : m_pBatchSeries->m_pusBuffer;
     if (!source)
         return;
-    TavPresetsDockWidget *presets = g_pTavMainWindow ? TavMainWindowAccess::PresetsDock() : nullptr;
+    TavPresetsDockWidget *presets = g_pTavMainWindow ? TavMainWindowAccess::Parts().pPresetsDock : nullptr;
     TavPresetGroupBox *tile = presets ? presets->GetPresetGroupBox(TavBatchWindow::s_uiCurrentPPPresetIdx) : nullptr;
     CPostProcessing fallback;
     CPostProcessing *stack = tile && tile->m_pPostProcessing ? tile->m_pPostProcessing : &fallback;

@@ -76,7 +76,10 @@ QHBoxLayout *Row(QVBoxLayout *into)
     return row;
 }
 
-TavPostProcessingDockWidget *PPDock() { return g_pTavMainWindow ? TavMainWindowAccess::PostProcessingDock() : nullptr; }
+TavPostProcessingDockWidget *PPDock()
+{
+    return g_pTavMainWindow ? TavMainWindowAccess::Parts().pPostProcessingDock : nullptr;
+}
 
 void SetPreviewFlag(bool on)
 {
@@ -422,12 +425,13 @@ void TavBatchWindow::setHDRMode(int mode)
 
 void TavBatchWindow::setWindowSize(bool small)
 {
-    const int width = g_pTavMainWindow ? TavMainWindowAccess::width() : 0;
+    const int width = g_pTavMainWindow ? TavMainWindowAccess::Parts().pWindow->width() : 0;
     int height = CBatchRules::SeriesAreaHeight(m_iWindowMode != 0, small, width);
     // The rule follows the main window's width; on a screen lower than that
     // the series area gives way, so the window's buttons stay on screen.
-    const QScreen *screen = g_pTavMainWindow && TavMainWindowAccess::screen() ? TavMainWindowAccess::screen()
-                                                                              : QGuiApplication::primaryScreen();
+    const QScreen *screen = g_pTavMainWindow && TavMainWindowAccess::Parts().pWindow->screen()
+                                ? TavMainWindowAccess::Parts().pWindow->screen()
+                                : QGuiApplication::primaryScreen();
     if (screen) {
         // Everything of the window but the area, with room for its frame
         // and title bar.
@@ -457,8 +461,9 @@ void TavBatchWindow::showEvent(QShowEvent *event)
     // screen's bottom (a main window placed low, the title bars): it is
     // moved into the screen's free area. Before the window manager has
     // framed it, room is kept for a title bar.
-    const QScreen *screen = g_pTavMainWindow && TavMainWindowAccess::screen() ? TavMainWindowAccess::screen()
-                                                                              : QGuiApplication::primaryScreen();
+    const QScreen *screen = g_pTavMainWindow && TavMainWindowAccess::Parts().pWindow->screen()
+                                ? TavMainWindowAccess::Parts().pWindow->screen()
+                                : QGuiApplication::primaryScreen();
     if (screen) {
         const QRect frame = frameGeometry();
         const int decoration = frame.height() > height() ? 0 : kFrameAllowance;

@@ -41,7 +41,10 @@ const SFormat kFormats32[] = {{QT_TRANSLATE_NOOP("TavBatchWindow", "Radiance RGB
                               {QT_TRANSLATE_NOOP("TavBatchWindow", "TIFF 32-Bit (*.tif32)"), ".tif32"},
                               {QT_TRANSLATE_NOOP("TavBatchWindow", "Portable Floatmap 32-Bit (*.pfm)"), ".pfm"}};
 
-TavPostProcessingDockWidget *PPDock() { return g_pTavMainWindow ? TavMainWindowAccess::PostProcessingDock() : nullptr; }
+TavPostProcessingDockWidget *PPDock()
+{
+    return g_pTavMainWindow ? TavMainWindowAccess::Parts().pPostProcessingDock : nullptr;
+}
 
 QString OptionsFolder(int kind)
 {

@@ -233,9 +233,10 @@ void TavExposureGroupBox::sliderSynExposureValueChanged()
 
 void TavExposureGroupBox::upButtonClicked()
 {
-    if (g_pExposureSeries == nullptr || g_pTavMainWindow == nullptr || TavMainWindowAccess::ExposureDock() == nullptr)
+    if (g_pExposureSeries == nullptr || g_pTavMainWindow == nullptr ||
+        TavMainWindowAccess::Parts().pExposureDock == nullptr)
         return;
-    const int index = TavMainWindowAccess::ExposureDock()->GetGroupboxIndexByPointer(this);
+    const int index = TavMainWindowAccess::Parts().pExposureDock->GetGroupboxIndexByPointer(this);
     if (index > 0)
         g_pExposureSeries->ExchangeExposures(index, index - 1);
     TavMainWindowAccess::UpdateHDRForced(true);
@@ -243,9 +244,10 @@ void TavExposureGroupBox::upButtonClicked()
 
 void TavExposureGroupBox::downButtonClicked()
 {
-    if (g_pExposureSeries == nullptr || g_pTavMainWindow == nullptr || TavMainWindowAccess::ExposureDock() == nullptr)
+    if (g_pExposureSeries == nullptr || g_pTavMainWindow == nullptr ||
+        TavMainWindowAccess::Parts().pExposureDock == nullptr)
         return;
-    const int index = TavMainWindowAccess::ExposureDock()->GetGroupboxIndexByPointer(this);
+    const int index = TavMainWindowAccess::Parts().pExposureDock->GetGroupboxIndexByPointer(this);
     if (index >= 0 && index < g_pExposureSeries->GetExposures().size() - 1)
         g_pExposureSeries->ExchangeExposures(index, index + 1);
     TavMainWindowAccess::UpdateHDRForced(true);

@@ -291,7 +291,7 @@ float TavOperatorDockWidget::MeanMergedLuminance()
 
 void TavOperatorDockWidget::optimizeSigmoidByValue(float power)
 {
-    TavImagePreview *preview = g_pTavMainWindow ? TavMainWindowAccess::ImagePreview() : nullptr;
+    TavImagePreview *preview = g_pTavMainWindow ? TavMainWindowAccess::Parts().pImagePreview : nullptr;
     if (preview)
         preview->RememberImagePosition();
     bool switched = false;
@@ -326,21 +326,21 @@ void TavOperatorDockWidget::optimizeSigmoidByValue(float power)
 void TavOperatorDockWidget::sigmoidOptimalButtonClicked()
 {
     if (g_pTavMainWindow)
-        TavMainWindowAccess::HandleStatisticValue("m_iHDRDynamicOptimalUsed", 1);
+        Helper::MainWindowOrDefault().HandleStatisticValue("m_iHDRDynamicOptimalUsed", 1);
     optimizeSigmoidByValue(2.2f);
 }
 
 void TavOperatorDockWidget::sigmoidBrightButtonClicked()
 {
     if (g_pTavMainWindow)
-        TavMainWindowAccess::HandleStatisticValue("m_iHDRDynamicCompressedUsed", 1);
+        Helper::MainWindowOrDefault().HandleStatisticValue("m_iHDRDynamicCompressedUsed", 1);
     optimizeSigmoidByValue(0.5f);
 }
 
 void TavOperatorDockWidget::sigmoidDarkButtonClicked()
 {
     if (g_pTavMainWindow)
-        TavMainWindowAccess::HandleStatisticValue("m_iHDRDynamicHighUsed", 1);
+        Helper::MainWindowOrDefault().HandleStatisticValue("m_iHDRDynamicHighUsed", 1);
     optimizeSigmoidByValue(6.0f);
 }
 

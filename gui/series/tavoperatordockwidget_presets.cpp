@@ -315,7 +315,7 @@ void TavOperatorDockWidget::UpdateHDRContrastLabel()
     if (g_pExposureSeries == nullptr || m_pHDRContrastLabel == nullptr)
         return;
     const float ratio = g_pExposureSeries->m_fDynamicRange;
-    TavImagePreview *preview = g_pTavMainWindow ? TavMainWindowAccess::ImagePreview() : nullptr;
+    TavImagePreview *preview = g_pTavMainWindow ? TavMainWindowAccess::Parts().pImagePreview : nullptr;
     const bool previewButton = preview && preview->m_pPreviewModeButton && preview->m_pPreviewModeButton->isVisible();
     QString text;
     if (COptions::getInstance()->m_bPreviewMode && previewButton)

@@ -629,7 +629,7 @@ void TavPositionPicker::comboBoxIndexChanged(int index)
 
 QString TavPositionPicker::ClipboardFilePath()
 {
-    const QString folder = g_pTavMainWindow ? TavMainWindowAccess::AppDataPath() : QString();
+    const QString folder = g_pTavMainWindow ? TavMainWindowAccess::Parts().sAppDataPath : QString();
     return folder + QStringLiteral("spline.ini");
 }
 

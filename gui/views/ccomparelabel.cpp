@@ -29,8 +29,8 @@ namespace {
 
 bool PostProcessingMode()
 {
-    return g_pTavMainWindow && TavMainWindowAccess::PostProcessingAction() &&
-           TavMainWindowAccess::PostProcessingAction()->isChecked();
+    return g_pTavMainWindow && TavMainWindowAccess::Parts().pPostProcessingAction &&
+           TavMainWindowAccess::Parts().pPostProcessingAction->isChecked();
 }
 
 } // namespace
@@ -56,7 +56,7 @@ unsigned short *CCompareLabel::GetRightBuffer(int &width, int &height) const
 bool CCompareLabel::GetLeftShowGamma() const
 {
     // The options window's "HDR-Gamma in der Bildanzeige".
-    const TavOptionsWindow *options = g_pTavMainWindow ? TavMainWindowAccess::OptionsWindow() : nullptr;
+    const TavOptionsWindow *options = g_pTavMainWindow ? TavMainWindowAccess::Parts().pOptionsWindow : nullptr;
     return options && options->m_pGammaViewCheckBox && options->m_pGammaViewCheckBox->isChecked();
 }
 

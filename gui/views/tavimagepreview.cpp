@@ -14,6 +14,7 @@
 #include "options/options.h"
 
 #include "MP_calc.h"
+#include "helper/helper_services.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -131,10 +132,10 @@ void CallMainWindow(const char *slot)
     if (g_pTavMainWindow == nullptr)
         return;
     const QByteArray signature = QByteArray(slot) + "()";
-    if (TavMainWindowAccess::Widget()->metaObject()->indexOfMethod(signature.constData()) < 0)
+    if (TavMainWindowAccess::Parts().pWindow->metaObject()->indexOfMethod(signature.constData()) < 0)
         qCWarning(lcGui, "TavImagePreview: the main window has no slot %s\n", signature.constData());
     else
-        QMetaObject::invokeMethod(TavMainWindowAccess::Widget(), slot, Qt::DirectConnection);
+        QMetaObject::invokeMethod(TavMainWindowAccess::Parts().pWindow, slot, Qt::DirectConnection);
 }
 
 } // namespace
@@ -181,7 +182,7 @@ TavImagePreview::TavImagePreview(QWidget *parent, QToolBar *toolBar, QToolBar *)
     m_pZoom1to1Button = AddToolButton(toolBar, "Zoom1to1", tr("Originalgröße"), nullptr);
     // The main window decides whether 1:1 needs the full-size result first.
     connect(m_pZoom1to1Button, &QPushButton::clicked, this, [this] {
-        if (g_pTavMainWindow && TavMainWindowAccess::ImagePreview() == this)
+        if (g_pTavMainWindow && TavMainWindowAccess::Parts().pImagePreview == this)
             TavMainWindowAccess::ActualSizeRequested();
         else
             actualSizeClicked();
@@ -201,7 +202,7 @@ TavImagePreview::TavImagePreview(QWidget *parent, QToolBar *toolBar, QToolBar *)
     m_pFitToScreenButton->setCheckable(true);
     m_pFitToScreenButton->setChecked(false);
     connect(m_pFitToScreenButton, &QPushButton::clicked, this, [this] {
-        if (g_pTavMainWindow && TavMainWindowAccess::ImagePreview() == this)
+        if (g_pTavMainWindow && TavMainWindowAccess::Parts().pImagePreview == this)
             TavMainWindowAccess::FitRequested();
         else
             fitToScreenClicked();
@@ -477,7 +478,7 @@ void TavImagePreview::wheelZoom(qint32 iDelta, QPoint iPos)
 
 void TavImagePreview::UpdateRadar(QPoint pixel)
 {
-    if (g_pTavMainWindow == nullptr || TavMainWindowAccess::PostProcessingDock() == nullptr ||
+    if (g_pTavMainWindow == nullptr || TavMainWindowAccess::Parts().pPostProcessingDock == nullptr ||
         g_pExposureSeries == nullptr)
         return;
     const bool preview = PreviewFlag();
@@ -666,8 +667,8 @@ void TavImagePreview::SetRefreshButtonEnabled(bool enabled)
     if (!enabled || !m_bNextRefreshIgnore)
         m_bRefreshEnabled = enabled;
     if (enabled && g_pTavMainWindow) {
-        if (TavMainWindowAccess::SaveProjectAction())
-            TavMainWindowAccess::SaveProjectAction()->setEnabled(true);
+        if (TavMainWindowAccess::Parts().pSaveProjectAction)
+            TavMainWindowAccess::Parts().pSaveProjectAction->setEnabled(true);
         TavMainWindowAccess::CountRecalculation();
         TavMainWindowAccess::updateWindowTitle();
     }
@@ -703,7 +704,7 @@ void TavImagePreview::updateShowLimits()
     const bool checked = m_pBorderPixelButton->isChecked();
     MP_UI_SetLimitPixelMode(checked ? 1 : 0);
     if (checked && g_pTavMainWindow)
-        TavMainWindowAccess::HandleStatisticValue("m_iBorderPixelViewed", 1);
+        Helper::MainWindowOrDefault().HandleStatisticValue("m_iBorderPixelViewed", 1);
     emit showLimitsClicked();
 }
 

@@ -9,6 +9,7 @@
 #include "mainwindow/tavmainwindowaccess.h"
 #include "mainwindow/tavmessagebox.h"
 #include "mainwindow/tavprogressthread.h"
+#include "ikithost.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -462,7 +463,7 @@ void TavTimelineDockWidget::deleteButtonClicked()
     const int index = m_vDeleteButtons.indexOf(qobject_cast<QPushButton *>(sender()));
     if (index < 0)
         return;
-    if (!g_pTavMainWindow || TavMainWindowAccess::AlwaysAskSafetyQuestions()) {
+    if (!g_pTavMainWindow || !IKitHost::Current() || IKitHost::Current()->AlwaysAskSafetyQuestions()) {
         if (!TavMessageBox::Ask(this, tr("Löschen eines Undo-Punktes"),
                                 tr("Soll dieser Undo-Punkt wirklich gelöscht werden?"), tr("Ja"), tr("Nein")))
             return;
@@ -513,7 +514,7 @@ void TavTimelineDockWidget::labelEntered()
         return;
     int w = 0, h = 0;
     TavMainWindowAccess::GetTimeLineImageSize(&w, &h);
-    const QRect r = TavMainWindowAccess::geometry();
+    const QRect r = TavMainWindowAccess::Parts().pWindow->geometry();
     const int cx = r.left() + (r.right() - r.left() + 1) / 2;
     const int cy = r.top() + (r.bottom() - r.top() + 1) / 2;
     QToolTip::showText(QPoint(cx - (w + 20) / 2, cy - (h + 30) / 2), m_vToolTips[index], m_vLabels[index]);

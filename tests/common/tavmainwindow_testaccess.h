@@ -7,6 +7,7 @@
 #include "mainwindow/tavmainwindow.h"
 
 #include <memory>
+#include <utility>
 
 struct TavMainWindowTestAccess {
     static auto &batchProcessingAct(TavMainWindow &w) { return w.batchProcessingAct; }
@@ -506,6 +507,90 @@ struct TavMainWindowTestAccess {
     static auto &updateCheckAct(const std::unique_ptr<TavMainWindow> &w) { return w->updateCheckAct; }
     static const auto &updateCheckAct(const TavMainWindow &w) { return w.updateCheckAct; }
     static const auto &updateCheckAct(const TavMainWindow *w) { return w->updateCheckAct; }
+    // ---- the window's slots, interface overrides and helpers that only the window calls
+    static TavMainWindow &Win(TavMainWindow &w) { return w; }
+    static const TavMainWindow &Win(const TavMainWindow &w) { return w; }
+    static TavMainWindow &Win(TavMainWindow *w) { return *w; }
+    template <class T>
+    static TavMainWindow &Win(const std::unique_ptr<T> &w)
+    {
+        return *w;
+    }
+#define TAV_TESTACCESS_CALL(name)                                                                                      \
+    template <class W, class... A>                                                                                     \
+    static decltype(auto) name(W &&w, A &&...a)                                                                        \
+    {                                                                                                                  \
+        return Win(w).name(std::forward<A>(a)...);                                                                     \
+    }
+    TAV_TESTACCESS_CALL(saveProject)
+    TAV_TESTACCESS_CALL(setUndo)
+    TAV_TESTACCESS_CALL(getUndo)
+    TAV_TESTACCESS_CALL(historyShow)
+    TAV_TESTACCESS_CALL(histogramDockClosed)
+    TAV_TESTACCESS_CALL(statistic)
+    TAV_TESTACCESS_CALL(panoramaView)
+    TAV_TESTACCESS_CALL(sequencePlayer)
+    TAV_TESTACCESS_CALL(properties)
+    TAV_TESTACCESS_CALL(highlightPresetsDockWidget)
+    TAV_TESTACCESS_CALL(highlightPostProcessingDockWidget)
+    TAV_TESTACCESS_CALL(frameColorClicked)
+    TAV_TESTACCESS_CALL(about)
+    TAV_TESTACCESS_CALL(updateCurrentPostProcessing)
+    TAV_TESTACCESS_CALL(loadImage)
+    TAV_TESTACCESS_CALL(loadExposureLatitude)
+    TAV_TESTACCESS_CALL(rawModule)
+    TAV_TESTACCESS_CALL(editExposureLatitude)
+    TAV_TESTACCESS_CALL(postProcessing)
+    TAV_TESTACCESS_CALL(rawDevelopment)
+    TAV_TESTACCESS_CALL(updatePostProcessing)
+    TAV_TESTACCESS_CALL(realTimeModeToggled)
+    TAV_TESTACCESS_CALL(refreshClicked)
+    TAV_TESTACCESS_CALL(showLimitsClicked)
+    TAV_TESTACCESS_CALL(showHeatmapClicked)
+    TAV_TESTACCESS_CALL(alignZoomClicked)
+    TAV_TESTACCESS_CALL(alignMikroClicked)
+    TAV_TESTACCESS_CALL(printResultImage)
+    TAV_TESTACCESS_CALL(clipboardResultImage)
+    TAV_TESTACCESS_CALL(loadAndStackImages)
+    TAV_TESTACCESS_CALL(showHistogram)
+    TAV_TESTACCESS_CALL(weightSliderUpdated)
+    TAV_TESTACCESS_CALL(setupToolBar)
+    TAV_TESTACCESS_CALL(createShortcuts)
+    TAV_TESTACCESS_CALL(persistentWindowState)
+    TAV_TESTACCESS_CALL(SetFullscreenTo)
+    TAV_TESTACCESS_CALL(IsFullscreen)
+    TAV_TESTACCESS_CALL(ShowFilterPluginModeInformation)
+    TAV_TESTACCESS_CALL(LoadAllLinkIniInformation)
+    TAV_TESTACCESS_CALL(batchProcessing)
+    TAV_TESTACCESS_CALL(FreeAllTextures)
+    TAV_TESTACCESS_CALL(CalcWebAnim)
+    TAV_TESTACCESS_CALL(CalcVideoAnim)
+    TAV_TESTACCESS_CALL(GetClipboardPointer)
+    TAV_TESTACCESS_CALL(MT_SaveDataBuffer)
+    TAV_TESTACCESS_CALL(MT_LoadDataBuffer)
+    TAV_TESTACCESS_CALL(OfferCancel)
+    TAV_TESTACCESS_CALL(CancelRequested)
+    TAV_TESTACCESS_CALL(AlwaysAskSafetyQuestions)
+#undef TAV_TESTACCESS_CALL
+    static QString FilterPluginModeText(int code) { return TavMainWindow::FilterPluginModeText(code); }
+    // The window's own bodies, for a test window that overrides them and passes on.
+    static void OpenCategory(TavMainWindow &w, unsigned int category, bool lock)
+    {
+        w.TavMainWindow::OpenCategory(category, lock);
+    }
+    static void SetTitle(TavMainWindow &w, const QString &title) { w.TavMainWindow::SetTitle(title); }
+    static void OnMergeRun(TavMainWindow &w) { w.TavMainWindow::OnMergeRun(); }
+    // Without a window: the slot itself, for checking its connections.
+    static auto showLimitsClicked() { return &TavMainWindow::showLimitsClicked; }
+    static auto showHeatmapClicked() { return &TavMainWindow::showHeatmapClicked; }
+    static auto alignScrollClicked() { return &TavMainWindow::alignScrollClicked; }
+    static auto alignRotateClicked() { return &TavMainWindow::alignRotateClicked; }
+    static auto alignZoomClicked() { return &TavMainWindow::alignZoomClicked; }
+    static auto alignDetailClicked() { return &TavMainWindow::alignDetailClicked; }
+    static auto alignMikroClicked() { return &TavMainWindow::alignMikroClicked; }
+    static auto rawModule() { return &TavMainWindow::rawModule; }
+    static auto rawDevelopmentActionClicked() { return &TavMainWindow::rawDevelopmentActionClicked; }
+    static auto styleSheetActClicked() { return &TavMainWindow::styleSheetActClicked; }
 };
 
 #endif

@@ -125,7 +125,7 @@ TavPostProcessingDockWidget::TavPostProcessingDockWidget(const QString &title, Q
                 continue;
             QString folder = s_Addons.folder;
             if (folder.isEmpty() && g_pTavMainWindow)
-                folder = TavMainWindowAccess::AppDataPath();
+                folder = TavMainWindowAccess::Parts().sAppDataPath;
             LoadCatalogue(folder + "Addons/xml/" + name, true);
         }
     }

@@ -263,8 +263,8 @@ void TavPostProcessingDockWidget::optimizeResetButtonClicked()
         m_OptimizerRows[i].fStoredTrend = 0.0f;
         SetOptimizeRowProposal(i, m_OptimizerRows[i].fProposal);
     }
-    if (g_pTavMainWindow && TavMainWindowAccess::PostProcessingAction() &&
-        TavMainWindowAccess::PostProcessingAction()->isChecked()) {
+    if (g_pTavMainWindow && TavMainWindowAccess::Parts().pPostProcessingAction &&
+        TavMainWindowAccess::Parts().pPostProcessingAction->isChecked()) {
         if (g_pTavPresetsDockWidget)
             g_pTavPresetsDockWidget->StopAllPreviews();
         UpdatePostProcessing(true, true);

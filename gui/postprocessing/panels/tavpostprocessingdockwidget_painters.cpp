@@ -13,6 +13,7 @@
 #include "mainwindow/tavmainwindowaccess.h"
 #include "options/tavoptionswindow.h"
 #include "presets/tavpresetsdockwidget.h"
+#include "helper/helper_services.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -39,10 +40,10 @@ QPushButton *OnOffButton(QWidget *parent, const QString &tooltip)
 
 bool AutoUndo(bool stencil)
 {
-    if (!g_pTavMainWindow || !TavMainWindowAccess::OptionsWindow())
+    if (!g_pTavMainWindow || !TavMainWindowAccess::Parts().pOptionsWindow)
         return false;
-    const QCheckBox *box = stencil ? TavMainWindowAccess::OptionsWindow()->m_pAutoUndoStencilCheckBox
-                                   : TavMainWindowAccess::OptionsWindow()->m_pAutoUndoSelectivePaintCheckBox;
+    const QCheckBox *box = stencil ? TavMainWindowAccess::Parts().pOptionsWindow->m_pAutoUndoStencilCheckBox
+                                   : TavMainWindowAccess::Parts().pOptionsWindow->m_pAutoUndoSelectivePaintCheckBox;
     return box && box->isChecked();
 }
 
@@ -54,14 +55,14 @@ bool RunPainter(bool stencil, unsigned short *picture, int w, int h)
         return false;
     if (stencil) {
         // The painter refuses a missing picture; that counts as not accepted.
-        if (!picture || w <= 0 || h <= 0 || !TavMainWindowAccess::StencilPainter())
+        if (!picture || w <= 0 || h <= 0 || !TavMainWindowAccess::Parts().pStencilPainter)
             return false;
-        return TavMainWindowAccess::StencilPainter()->Show(picture, unsigned(w), unsigned(h));
+        return TavMainWindowAccess::Parts().pStencilPainter->Show(picture, unsigned(w), unsigned(h));
     }
-    return TavMainWindowAccess::SelectivePainter() && TavMainWindowAccess::SelectivePainter()->Show();
+    return TavMainWindowAccess::Parts().pSelectivePainter && TavMainWindowAccess::Parts().pSelectivePainter->Show();
 }
 
-TavImagePreview *Preview() { return g_pTavMainWindow ? TavMainWindowAccess::ImagePreview() : nullptr; }
+TavImagePreview *Preview() { return g_pTavMainWindow ? TavMainWindowAccess::Parts().pImagePreview : nullptr; }
 
 void TogglePreviewMode()
 {
@@ -170,7 +171,7 @@ void TavPostProcessingDockWidget::PainterWindow(bool stencil)
     if (AutoUndo(stencil) && g_pTavMainWindow)
         TavMainWindowAccess::SaveUndo();
     if (g_pTavMainWindow)
-        TavMainWindowAccess::HandleStatisticValue(
+        Helper::MainWindowOrDefault().HandleStatisticValue(
             stencil ? QStringLiteral("m_iStencilWindowOpened") : QStringLiteral("m_iSelectivePaintWindowOpened"), 1);
 
     const int selectiveMode = MP_UI_GetPPSelectiveCalcMode();
@@ -218,8 +219,8 @@ void TavPostProcessingDockWidget::PainterWindow(bool stencil)
         // The layer is on again; only what the window changed makes the
         // document changed.
         const bool changed = stencil || s_RunPainterWindow || !g_pTavMainWindow ||
-                             !TavMainWindowAccess::SelectivePainter() ||
-                             TavMainWindowAccess::SelectivePainter()->ChangedByLastShow();
+                             !TavMainWindowAccess::Parts().pSelectivePainter ||
+                             TavMainWindowAccess::Parts().pSelectivePainter->ChangedByLastShow();
         if (m_pCurrentPostProcessing) {
             m_pCurrentPostProcessing->m_bRecalcNeeded = changed;
             m_pCurrentPostProcessing->m_bRecalcAfterPreview = true;

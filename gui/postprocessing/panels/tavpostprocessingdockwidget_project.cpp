@@ -41,7 +41,7 @@ CStencilPainter *TavPostProcessingDockWidget::StencilPainter() const
 {
     if (m_pProjectStencilPainter)
         return m_pProjectStencilPainter;
-    return g_pTavMainWindow ? TavMainWindowAccess::StencilPainter() : nullptr;
+    return g_pTavMainWindow ? TavMainWindowAccess::Parts().pStencilPainter : nullptr;
 }
 
 // --- collapsibles.ini ----------------------------------------------------------

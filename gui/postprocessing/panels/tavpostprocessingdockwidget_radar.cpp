@@ -10,6 +10,7 @@
 #include "tavcollapsible.h"
 #include "tavpanelicons.h"
 #include "mainwindow/tavmainwindowaccess.h"
+#include "helper/helper_services.h"
 
 #include <QCursor>
 #include <QImage>
@@ -48,7 +49,7 @@ bool MouseOverPreview()
 
 QPixmap RadarPixmap(const QImage &image)
 {
-    return g_pTavMainWindow ? TavMainWindowAccess::CreatePixmap(image) : QPixmap::fromImage(image);
+    return g_pTavMainWindow ? Helper::MainWindowOrDefault().CreatePixmap(image) : QPixmap::fromImage(image);
 }
 
 } // namespace
@@ -175,6 +176,6 @@ void TavPostProcessingDockWidget::RadarWindowButtonClicked()
         s_ShowCompareWindow(data);
         return;
     }
-    if (g_pTavMainWindow && TavMainWindowAccess::SRCompareWindow())
-        TavMainWindowAccess::SRCompareWindow()->Show(data);
+    if (g_pTavMainWindow && TavMainWindowAccess::Parts().pSRCompareWindow)
+        TavMainWindowAccess::Parts().pSRCompareWindow->Show(data);
 }

@@ -3,6 +3,7 @@
 // database files and their refusal of damaged or foreign files, and the
 // loading of the slot files into the library.
 #include "mainwindow/tavmainwindow.h"
+#include "tavmainwindow_testaccess.h"
 
 #include "MP_calc.h"
 #include "appdata.h"
@@ -468,7 +469,7 @@ TEST_F(UserTextures, SlotFilesAreLoadedAndDamagedOnesLeaveTheirSlotEmpty)
 TEST_F(UserTextures, UserTexturesComeBackWithTheLibraryTextures)
 {
     PutTexture(821, 8, 8, 1);
-    window.FreeAllTextures();
+    TavMainWindowTestAccess::FreeAllTextures(window);
     EXPECT_EQ(MP_UI_GetTexturePointer(821), nullptr);
     testing::internal::CaptureStderr(); // the library's own files are not in the test's folder
     window.LoadAllTexturesIfNeeded();

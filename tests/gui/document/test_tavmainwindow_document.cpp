@@ -55,7 +55,7 @@ TEST(TavMainWindowDocument, PreviewFullSwitchProcessesOncePerSwitch)
     EXPECT_EQ(window.MainPassCount(), 0); // no document yet
 
     EXPECT_FALSE(TavMainWindowTestAccess::m_bTexturesLoaded(window));
-    window.loadImage(path, true);
+    TavMainWindowTestAccess::loadImage(window, path, true);
     ASSERT_NE(window.ExposureSeries(), nullptr);
     CExposureSeries *series = window.ExposureSeries();
     ASSERT_EQ(series->m_uiWidth, 2400u);
@@ -82,11 +82,11 @@ TEST(TavMainWindowDocument, PreviewFullSwitchProcessesOncePerSwitch)
         EXPECT_EQ(options->m_bPreviewMode, s.previewOn);
         EXPECT_EQ(window.MainPassCount(), expected) << s.previewOn;
         EXPECT_EQ(CPostProcessing::GetBufferSize(), s.size) << s.previewOn;
-        EXPECT_EQ(window.CurrentPostProcessing(), stack);                // the same stack, processed again
-        EXPECT_EQ(window.ImagePreview()->GetZoom(), 100) << s.previewOn; // the view at 1:1
+        EXPECT_EQ(window.CurrentPostProcessing(), stack);                       // the same stack, processed again
+        EXPECT_EQ(window.Parts().pImagePreview->GetZoom(), 100) << s.previewOn; // the view at 1:1
     }
     // A refresh request without a change processes nothing more.
-    window.updatePostProcessing(stack, true);
+    TavMainWindowTestAccess::updatePostProcessing(window, stack, true);
     EXPECT_EQ(window.MainPassCount(), expected);
 
     window.ReleaseDocument();
@@ -107,7 +107,7 @@ TEST(TavMainWindowDocument, LoadingEnablesThePictureActions)
         TavMainWindowTestAccess::showExifAct(window),      TavMainWindowTestAccess::setUndoAct(window)};
     for (QAction *a : actions)
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
-    window.loadImage(path, true);
+    TavMainWindowTestAccess::loadImage(window, path, true);
     ASSERT_NE(window.ExposureSeries(), nullptr);
     for (QAction *a : actions)
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
@@ -129,7 +129,7 @@ TEST(TavMainWindowDocument, SaveWithoutExtensionTakesTheSelectedType)
     QTemporaryDir dir;
     const QString picture = WritePicture(dir, 64, 48);
     TavMainWindow window(-1, QString(), "Linux");
-    window.loadImage(picture, true);
+    TavMainWindowTestAccess::loadImage(window, picture, true);
     ASSERT_NE(window.ExposureSeries(), nullptr);
 
     QStringList boxes;
@@ -233,13 +233,13 @@ TEST(TavMainWindowDocument, ARefusedLoadLeavesTheWindowWithoutADocument)
         f.write(r.content);
         f.close();
 
-        window.loadImage(good, true);
+        TavMainWindowTestAccess::loadImage(window, good, true);
         ASSERT_NE(window.ExposureSeries(), nullptr);
         EXPECT_TRUE(window.windowTitle().contains("big.tiff"));
         EXPECT_TRUE(TavMainWindowTestAccess::printResultImageAct(window)->isEnabled());
-        EXPECT_FALSE(window.PresetsDock()->isHidden());
+        EXPECT_FALSE(window.Parts().pPresetsDock->isHidden());
 
-        window.loadImage(path, true);
+        TavMainWindowTestAccess::loadImage(window, path, true);
         EXPECT_EQ(window.ExposureSeries(), nullptr);
         EXPECT_FALSE(window.windowTitle().contains("big.tiff")) << window.windowTitle().toStdString();
         EXPECT_FALSE(window.windowTitle().contains(r.name));
@@ -247,20 +247,20 @@ TEST(TavMainWindowDocument, ARefusedLoadLeavesTheWindowWithoutADocument)
              {TavMainWindowTestAccess::printResultImageAct(window),
               TavMainWindowTestAccess::clipboardResultImageAct(window),
               TavMainWindowTestAccess::saveResultImageAct(window),
-              TavMainWindowTestAccess::sendResultImageToAct(window), window.PostProcessingAction(),
+              TavMainWindowTestAccess::sendResultImageToAct(window), window.Parts().pPostProcessingAction,
               TavMainWindowTestAccess::showExifAct(window), TavMainWindowTestAccess::frameColorAct(window)})
             EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
         // The thumbnails and the magnifier of the old picture go with it.
-        EXPECT_TRUE(window.PresetsDock()->isHidden());
-        EXPECT_TRUE(window.PostProcessingDock()->isHidden());
+        EXPECT_TRUE(window.Parts().pPresetsDock->isHidden());
+        EXPECT_TRUE(window.Parts().pPostProcessingDock->isHidden());
         EXPECT_TRUE(TavMainWindowTestAccess::m_pToolBarImage(window)->isHidden());
         EXPECT_FALSE(TavMainWindowTestAccess::m_pInfoDockWidgetStart(window)->isHidden());
     }
     // The next good picture brings the working window back.
-    window.loadImage(good, true);
+    TavMainWindowTestAccess::loadImage(window, good, true);
     ASSERT_NE(window.ExposureSeries(), nullptr);
     EXPECT_TRUE(TavMainWindowTestAccess::printResultImageAct(window)->isEnabled());
-    EXPECT_FALSE(window.PresetsDock()->isHidden());
+    EXPECT_FALSE(window.Parts().pPresetsDock->isHidden());
     EXPECT_TRUE(TavMainWindowTestAccess::m_pInfoDockWidgetStart(window)->isHidden());
     window.ReleaseDocument();
     TavMessageBox::SetAnswerHook(previous);
@@ -274,8 +274,8 @@ TEST(TavMainWindowDocument, FirstSaveStartsBesideTheOpenedPicture)
     QTemporaryDir pictures, elsewhere;
     const QString picture = WritePicture(pictures, 64, 48);
     TavMainWindow window(-1, QString(), "Linux");
-    QFile::remove(window.AppDataPath() + "lastsaveformat.ini");
-    window.loadImage(picture, true);
+    QFile::remove(window.Parts().sAppDataPath + "lastsaveformat.ini");
+    TavMainWindowTestAccess::loadImage(window, picture, true);
     ASSERT_NE(window.ExposureSeries(), nullptr);
 
     auto previousDialog = TavMainWindow::s_SaveResultFileName;

@@ -125,27 +125,27 @@ TEST(TavMainWindowLivePreview, LargePhotoIsEditedAtPreviewScaleAndSavedAtFullSiz
 {
     SWindow s;
     TavMainWindow &w = s.window;
-    w.loadImage(WritePicture(s.dir, 2400, 1600), true);
+    TavMainWindowTestAccess::loadImage(w, WritePicture(s.dir, 2400, 1600), true);
     ASSERT_NE(w.ExposureSeries(), nullptr);
     ASSERT_NE(w.CurrentPostProcessing(), nullptr);
     EXPECT_TRUE(s.PreviewMode());
     EXPECT_TRUE(TavMainWindowTestAccess::m_bLivePreviewScale(w));
-    EXPECT_TRUE(w.ImagePreview()->m_pPreviewModeButton->isChecked());
+    EXPECT_TRUE(w.Parts().pImagePreview->m_pPreviewModeButton->isChecked());
     ASSERT_LT(s.Preview().width(), s.Photo().width());
     EXPECT_EQ(CPostProcessing::GetBufferSize(), s.Preview());
-    EXPECT_EQ(w.ImagePreview()->m_PixmapSize, s.Preview());
+    EXPECT_EQ(w.Parts().pImagePreview->m_PixmapSize, s.Preview());
 
     // A slider move: one pass, on the preview.
     const int passes = w.MainPassCount();
     w.CurrentPostProcessing()->m_bRecalcNeeded = true;
-    w.updateCurrentPostProcessing();
+    TavMainWindowTestAccess::updateCurrentPostProcessing(w);
     EXPECT_EQ(w.MainPassCount(), passes + 1);
     EXPECT_EQ(CPostProcessing::GetBufferSize(), s.Preview());
 
-    w.SaveProjectAction()->setEnabled(false);
+    w.Parts().pSaveProjectAction->setEnabled(false);
     const QString live = s.dir.path() + "/live.png";
     w.saveResultImage(live, false);
-    EXPECT_FALSE(w.SaveProjectAction()->isEnabled());
+    EXPECT_FALSE(w.Parts().pSaveProjectAction->isEnabled());
     EXPECT_TRUE(s.questions.isEmpty()) << s.questions.join("|").toStdString();
     EXPECT_EQ(QImage(live).size(), s.Photo());
     EXPECT_TRUE(s.PreviewMode());
@@ -153,7 +153,7 @@ TEST(TavMainWindowLivePreview, LargePhotoIsEditedAtPreviewScaleAndSavedAtFullSiz
     EXPECT_EQ(CPostProcessing::GetBufferSize(), s.Preview());
 
     // The user's own switch to full size, and the save from there.
-    w.ImagePreview()->m_pPreviewModeButton->toggle();
+    w.Parts().pImagePreview->m_pPreviewModeButton->toggle();
     EXPECT_FALSE(s.PreviewMode());
     EXPECT_FALSE(TavMainWindowTestAccess::m_bLivePreviewScale(w));
     EXPECT_EQ(CPostProcessing::GetBufferSize(), s.Photo());
@@ -173,7 +173,7 @@ TEST(TavMainWindowLivePreview, ALargePhotoIsHeldOnceAtFullSizeUntilTheSave)
 {
     SWindow s;
     TavMainWindow &w = s.window;
-    w.loadImage(WritePicture(s.dir, 2400, 1600), true);
+    TavMainWindowTestAccess::loadImage(w, WritePicture(s.dir, 2400, 1600), true);
     ASSERT_NE(w.ExposureSeries(), nullptr);
     ASSERT_TRUE(s.PreviewMode());
     CExposure *master = w.ExposureSeries()->GetMaster();
@@ -197,36 +197,36 @@ TEST(TavMainWindowLivePreview, ActualSizeShowsFullSizeAndFitReturnsToThePreview)
 {
     SWindow s;
     TavMainWindow &w = s.window;
-    w.loadImage(WritePicture(s.dir, 2400, 1600), true);
+    TavMainWindowTestAccess::loadImage(w, WritePicture(s.dir, 2400, 1600), true);
     ASSERT_TRUE(s.PreviewMode());
-    ASSERT_FALSE(w.SaveProjectAction()->isEnabled());
+    ASSERT_FALSE(w.Parts().pSaveProjectAction->isEnabled());
 
-    w.ImagePreview()->m_pZoom1to1Button->click();
-    EXPECT_FALSE(w.SaveProjectAction()->isEnabled());
+    w.Parts().pImagePreview->m_pZoom1to1Button->click();
+    EXPECT_FALSE(w.Parts().pSaveProjectAction->isEnabled());
     EXPECT_FALSE(s.PreviewMode());
-    EXPECT_FALSE(w.ImagePreview()->m_pPreviewModeButton->isChecked());
+    EXPECT_FALSE(w.Parts().pImagePreview->m_pPreviewModeButton->isChecked());
     EXPECT_EQ(CPostProcessing::GetBufferSize(), s.Photo());
-    EXPECT_EQ(w.ImagePreview()->m_PixmapSize, s.Photo());
-    EXPECT_EQ(w.ImagePreview()->GetZoom(), w.ImagePreview()->m_pZoomSlider->GetCenterValueInt());
+    EXPECT_EQ(w.Parts().pImagePreview->m_PixmapSize, s.Photo());
+    EXPECT_EQ(w.Parts().pImagePreview->GetZoom(), w.Parts().pImagePreview->m_pZoomSlider->GetCenterValueInt());
     // A save at 1:1 stays at full size.
     w.saveResultImage(s.dir.path() + "/at1to1.png", false);
     EXPECT_FALSE(s.PreviewMode());
-    EXPECT_FALSE(w.SaveProjectAction()->isEnabled());
+    EXPECT_FALSE(w.Parts().pSaveProjectAction->isEnabled());
     // An edit at 1:1 is processed at full size.
     w.CurrentPostProcessing()->m_bRecalcNeeded = true;
-    w.updateCurrentPostProcessing();
+    TavMainWindowTestAccess::updateCurrentPostProcessing(w);
     EXPECT_EQ(CPostProcessing::GetBufferSize(), s.Photo());
-    EXPECT_TRUE(w.SaveProjectAction()->isEnabled());
-    w.SaveProjectAction()->setEnabled(false); // as after saving the project
+    EXPECT_TRUE(w.Parts().pSaveProjectAction->isEnabled());
+    w.Parts().pSaveProjectAction->setEnabled(false); // as after saving the project
 
-    w.ImagePreview()->m_pFitToScreenButton->click();
+    w.Parts().pImagePreview->m_pFitToScreenButton->click();
     // Switching the scale is no edit of the document.
-    EXPECT_FALSE(w.SaveProjectAction()->isEnabled());
+    EXPECT_FALSE(w.Parts().pSaveProjectAction->isEnabled());
     EXPECT_TRUE(s.PreviewMode());
-    EXPECT_TRUE(w.ImagePreview()->m_pPreviewModeButton->isChecked());
-    EXPECT_TRUE(w.ImagePreview()->m_pFitToScreenButton->isChecked());
+    EXPECT_TRUE(w.Parts().pImagePreview->m_pPreviewModeButton->isChecked());
+    EXPECT_TRUE(w.Parts().pImagePreview->m_pFitToScreenButton->isChecked());
     EXPECT_EQ(CPostProcessing::GetBufferSize(), s.Preview());
-    EXPECT_EQ(w.ImagePreview()->m_PixmapSize, s.Preview());
+    EXPECT_EQ(w.Parts().pImagePreview->m_PixmapSize, s.Preview());
     EXPECT_TRUE(s.questions.isEmpty()) << s.questions.join("|").toStdString();
 }
 
@@ -237,10 +237,10 @@ TEST(TavMainWindowLivePreview, ProjectOfALargePhotoShowsItsPictureAtPreviewScale
 {
     SWindow s;
     TavMainWindow &w = s.window;
-    w.loadImage(WritePicture(s.dir, 2400, 1600), true);
+    TavMainWindowTestAccess::loadImage(w, WritePicture(s.dir, 2400, 1600), true);
     ASSERT_TRUE(TavMainWindowTestAccess::m_bLivePreviewScale(w));
     const QString project = s.dir.path() + "/Large.torvaleProject";
-    w.SaveProjectAction()->setEnabled(true);
+    w.Parts().pSaveProjectAction->setEnabled(true);
     TavMainWindowTestAccess::m_sProjectPath(w) = project;
     ASSERT_TRUE(w.saveProjectFile());
     ASSERT_TRUE(w.newProject());
@@ -269,22 +269,22 @@ TEST(TavMainWindowLivePreview, SmallPhotoAndTheUsersPreviewModeAreLeftAlone)
 {
     SWindow s;
     TavMainWindow &w = s.window;
-    w.loadImage(WritePicture(s.dir, 900, 600), true);
+    TavMainWindowTestAccess::loadImage(w, WritePicture(s.dir, 900, 600), true);
     EXPECT_FALSE(s.PreviewMode());
     EXPECT_FALSE(TavMainWindowTestAccess::m_bLivePreviewScale(w));
     EXPECT_EQ(CPostProcessing::GetBufferSize(), s.Photo());
 
-    w.loadImage(WritePicture(s.dir, 2400, 1600), true);
+    TavMainWindowTestAccess::loadImage(w, WritePicture(s.dir, 2400, 1600), true);
     ASSERT_TRUE(TavMainWindowTestAccess::m_bLivePreviewScale(w));
     // The user switches the preview mode off and on again: his choice now.
-    w.ImagePreview()->m_pPreviewModeButton->toggle();
-    w.ImagePreview()->m_pPreviewModeButton->toggle();
+    w.Parts().pImagePreview->m_pPreviewModeButton->toggle();
+    w.Parts().pImagePreview->m_pPreviewModeButton->toggle();
     EXPECT_TRUE(s.PreviewMode());
     EXPECT_FALSE(TavMainWindowTestAccess::m_bLivePreviewScale(w));
-    w.loadImage(WritePicture(s.dir, 900, 600), true);
+    TavMainWindowTestAccess::loadImage(w, WritePicture(s.dir, 900, 600), true);
     EXPECT_TRUE(s.PreviewMode());
     EXPECT_FALSE(TavMainWindowTestAccess::m_bLivePreviewScale(w));
-    w.loadImage(WritePicture(s.dir, 2400, 1600), true);
+    TavMainWindowTestAccess::loadImage(w, WritePicture(s.dir, 2400, 1600), true);
     EXPECT_TRUE(s.PreviewMode());
     EXPECT_FALSE(TavMainWindowTestAccess::m_bLivePreviewScale(w));
     s.questions.clear();
@@ -300,7 +300,7 @@ TEST(TavMainWindowLivePreview, AnUncreatableTargetIsToldBeforeTheFullSizeProcess
     SWindow s;
     TavMainWindow &w = s.window;
     const QString picture = WritePicture(s.dir, 2400, 1600);
-    w.loadImage(picture, true);
+    TavMainWindowTestAccess::loadImage(w, picture, true);
     ASSERT_TRUE(s.PreviewMode());
     ASSERT_TRUE(TavMainWindowTestAccess::m_bLivePreviewScale(w));
     ASSERT_TRUE(QDir(s.dir.path()).mkdir("folder.jpg"));
@@ -358,7 +358,7 @@ TEST(TavMainWindowLivePreview, AFailedSaveIsToldAndThePreviewReturns)
 {
     SWindow s;
     TavMainWindow &w = s.window;
-    w.loadImage(WritePicture(s.dir, 2400, 1600), true);
+    TavMainWindowTestAccess::loadImage(w, WritePicture(s.dir, 2400, 1600), true);
     ASSERT_TRUE(s.PreviewMode());
     ASSERT_TRUE(TavMainWindowTestAccess::m_bLivePreviewScale(w));
     const QString target = s.dir.path() + "/result.jpg";
@@ -387,5 +387,5 @@ TEST(TavMainWindowLivePreview, AFailedSaveIsToldAndThePreviewReturns)
     EXPECT_TRUE(s.PreviewMode());
     EXPECT_TRUE(TavMainWindowTestAccess::m_bLivePreviewScale(w));
     EXPECT_EQ(CPostProcessing::GetBufferSize(), s.Preview());
-    EXPECT_EQ(w.ImagePreview()->m_PixmapSize, s.Preview());
+    EXPECT_EQ(w.Parts().pImagePreview->m_PixmapSize, s.Preview());
 }

@@ -110,7 +110,7 @@ TEST(TavMainWindowMessage, ChangedDocumentIsNeverReplacedWithoutTheQuestion)
         TavMainWindow window(-1, first, "Linux");
         // The error line would wait for "Fortfahren" in the progress window.
         TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever);
-        window.SaveProjectAction()->setEnabled(true);
+        window.Parts().pSaveProjectAction->setEnabled(true);
         window.receiveMessage(message);
         TavProgressThread::SetOptionsSnapshot(false, TavProgressThread::kChoiceUnknown);
         EXPECT_EQ(answers.titles, (QStringList{"Projekt speichern", "Projekt speichern"})) << message.toStdString();
@@ -122,7 +122,7 @@ TEST(TavMainWindowMessage, ChangedDocumentIsNeverReplacedWithoutTheQuestion)
         // A path that names no file neither asks nor drops the document.
         Answers answers(false);
         TavMainWindow window(-1, first, "Linux");
-        window.SaveProjectAction()->setEnabled(true);
+        window.Parts().pSaveProjectAction->setEnabled(true);
         window.receiveMessage(dir.path() + "/fehlt.jpg");
         EXPECT_TRUE(answers.titles.isEmpty());
         EXPECT_EQ(MasterPath(window), first);
@@ -130,7 +130,7 @@ TEST(TavMainWindowMessage, ChangedDocumentIsNeverReplacedWithoutTheQuestion)
     {
         Answers answers(false); // "Nein": the changes are dropped, the new image loads
         TavMainWindow window(-1, first, "Linux");
-        window.SaveProjectAction()->setEnabled(true);
+        window.Parts().pSaveProjectAction->setEnabled(true);
         window.receiveMessage(second);
         EXPECT_EQ(answers.titles, QStringList{"Projekt speichern"});
         EXPECT_EQ(MasterPath(window), second);
@@ -151,7 +151,7 @@ TEST(TavMainWindowMessage, HandOverAtStartAndWhileRunning)
         window.receiveMessage(normal);
         EXPECT_EQ(MasterPath(window), dir.path() + "/a.png");
         EXPECT_EQ(TavMainWindowTestAccess::m_sImportApplication(window), "Lightroom");
-        EXPECT_EQ(window.PluginSourcePath(), "");
+        EXPECT_EQ(window.Parts().sPluginSourcePath, "");
         EXPECT_EQ(TavMainWindowTestAccess::m_sPluginExportPath(window), dir.path());
         EXPECT_EQ(TavMainWindowTestAccess::m_sPluginExportImage(window), "out.tif");
         EXPECT_TRUE(answers.titles.isEmpty());
@@ -161,7 +161,7 @@ TEST(TavMainWindowMessage, HandOverAtStartAndWhileRunning)
         Answers answers(true);
         TavMainWindow window(-1, QString(), "Linux");
         window.receiveMessage(filter);
-        EXPECT_EQ(answers.texts, QStringList{TavMainWindow::FilterPluginModeText(4)});
+        EXPECT_EQ(answers.texts, QStringList{TavMainWindowTestAccess::FilterPluginModeText(4)});
         EXPECT_EQ(window.ExposureSeries(), nullptr);
         EXPECT_TRUE(TavMainWindowTestAccess::m_sPluginType(window).isEmpty());
         EXPECT_TRUE(TavMainWindowTestAccess::m_sImportApplication(window).isEmpty());
@@ -175,7 +175,7 @@ TEST(TavMainWindowMessage, HandOverAtStartAndWhileRunning)
         EXPECT_EQ(MasterPath(window), dir.path() + "/a.png");
         EXPECT_FALSE(window.windowTitle().contains("a.png"));
         window.receiveMessage(dir.path() + "/a.png");
-        EXPECT_EQ(answers.texts, QStringList{TavMainWindow::FilterPluginModeText(1)});
+        EXPECT_EQ(answers.texts, QStringList{TavMainWindowTestAccess::FilterPluginModeText(1)});
     }
 }
 
@@ -185,11 +185,11 @@ TEST(TavMainWindowMessage, RefusedWhileTheBatchWindowIsOpen)
     const QString image = WriteImage(dir.path() + "/a.png");
     Answers answers(true);
     TavMainWindow window(-1, QString(), "Linux");
-    window.BatchWindow()->show();
+    window.Parts().pBatchWindow->show();
     window.receiveMessage(image);
     // Closed, not only hidden: the window's leave steps hand the library's
     // batch mode and the preview settings back for the tests that follow.
-    window.BatchWindow()->close();
+    window.Parts().pBatchWindow->close();
     EXPECT_EQ(answers.titles, QStringList{"Ladevorgang abgelehnt"});
     EXPECT_EQ(window.ExposureSeries(), nullptr);
 }
@@ -221,7 +221,7 @@ TEST(TavMainWindowMessage, WithoutImportPreparationTheGroupsAreOffForTheLoadOnly
     QGroupBox *denoise = TavMainWindowTestAccess::m_pRawDevelopmentWindow(window)->m_pDenoiseGroupBox;
     alignment->setChecked(true);
     denoise->setChecked(false);
-    window.OptionsWindow()->m_pShowImportPreparationCheckBox->setChecked(false);
+    window.Parts().pOptionsWindow->m_pShowImportPreparationCheckBox->setChecked(false);
     QSignalSpy toggles(alignment, &QGroupBox::toggled);
     MP_UI_SetRawDevOnLoadMode(1);
     window.receiveMessage(image);
@@ -233,7 +233,7 @@ TEST(TavMainWindowMessage, WithoutImportPreparationTheGroupsAreOffForTheLoadOnly
     EXPECT_EQ(MP_UI_GetRawDevOnLoadMode(), 1); // the mode before the message
 
     // With the preparation shown on import the groups stay as they are.
-    window.OptionsWindow()->m_pShowImportPreparationCheckBox->setChecked(true);
+    window.Parts().pOptionsWindow->m_pShowImportPreparationCheckBox->setChecked(true);
     TavMainWindowTestAccess::m_pRawDevelopmentWindow(window)->m_pShowAgainCheckBox->setChecked(false);
     toggles.clear();
     window.receiveMessage(WriteImage(dir.path() + "/b.png", 60));
@@ -254,7 +254,7 @@ TEST(TavMainWindowMessage, HandOversWaitForOpenDialogs)
         Answers answers(false);
         TavMainWindow window(-1, first, "Linux");
         window.show();
-        window.SaveProjectAction()->setEnabled(true);
+        window.Parts().pSaveProjectAction->setEnabled(true);
         QDialog dialog(&window);
         dialog.setWindowModality(Qt::ApplicationModal);
         dialog.show();
@@ -268,7 +268,7 @@ TEST(TavMainWindowMessage, HandOversWaitForOpenDialogs)
     }
     {
         TavMainWindow window(-1, first, "Linux");
-        window.SaveProjectAction()->setEnabled(true);
+        window.Parts().pSaveProjectAction->setEnabled(true);
         int questions = 0;
         auto previous = TavMessageBox::SetAnswerHook([&](const TavMessageBox &) {
             if (++questions == 1)

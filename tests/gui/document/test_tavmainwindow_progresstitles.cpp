@@ -3,6 +3,7 @@
 // the log of a photo that is not merged with others says nothing of a merge
 // or of weight maps.
 #include "mainwindow/tavmainwindow.h"
+#include "tavmainwindow_testaccess.h"
 
 #include "document/csafefilewriter.h"
 #include "views/tavimagepreview.h"
@@ -139,8 +140,8 @@ TEST(TavMainWindowProgressTitles, EachJobShowsItsOwnTitleAndNoMergeLinesForOnePh
         // first run.
         {"single JPEG opened",
          {"Bildvorbereitung", "Tonemapping"},
-         [](SWindow &s) { s.window.loadImage(s.photo, true); }},
-        {"1:1 view", {"Vorschau 1:1"}, [](SWindow &s) { s.window.ImagePreview()->m_pZoom1to1Button->click(); }},
+         [](SWindow &s) { TavMainWindowTestAccess::loadImage(s.window, s.photo, true); }},
+        {"1:1 view", {"Vorschau 1:1"}, [](SWindow &s) { s.window.Parts().pImagePreview->m_pZoom1to1Button->click(); }},
         {"save", {"Bild speichern"}, [](SWindow &s) { s.window.saveResultImage(s.dir.path() + "/out.jpg", false); }},
         {"write error",
          {"Bild speichern"},
@@ -160,7 +161,7 @@ TEST(TavMainWindowProgressTitles, EachJobShowsItsOwnTitleAndNoMergeLinesForOnePh
         ASSERT_FALSE(s.photo.isEmpty());
         const bool opening = c.titles.size() > 1;
         if (!opening) {
-            s.window.loadImage(s.photo, true);
+            TavMainWindowTestAccess::loadImage(s.window, s.photo, true);
             ASSERT_NE(s.window.CurrentPostProcessing(), nullptr);
         }
         CProgressWindowWatch watch;

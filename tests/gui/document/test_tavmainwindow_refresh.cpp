@@ -51,7 +51,10 @@ QString WritePicture(const QTemporaryDir &dir, int w, int h, int seed = 0)
     return path;
 }
 
-QImage HistogramPicture(const TavMainWindow &w) { return w.HistogramDock()->m_pHistogramLabel->pixmap().toImage(); }
+QImage HistogramPicture(const TavMainWindow &w)
+{
+    return w.Parts().pHistogramDock->m_pHistogramLabel->pixmap().toImage();
+}
 
 // Real-time mode for the test, and back as the test found it.
 struct SRealTime {
@@ -71,7 +74,7 @@ struct SDocument {
             return false;
         });
         window.show();
-        window.loadImage(WritePicture(dir, 900, 600), true);
+        TavMainWindowTestAccess::loadImage(window, WritePicture(dir, 900, 600), true);
     }
     ~SDocument()
     {
@@ -105,12 +108,12 @@ TEST(TavMainWindowRefresh, HistogramFollowsTheProcessedPicture)
     // A change below the threshold: nothing marked, nothing processed.
     const int passes = w.MainPassCount();
     stack->m_bRecalcNeeded = false;
-    w.updateCurrentPostProcessing();
+    TavMainWindowTestAccess::updateCurrentPostProcessing(w);
     EXPECT_EQ(w.MainPassCount(), passes);
     EXPECT_EQ(HistogramPicture(w), first);
 
     // The photographic brightness raised: the result and its histogram change.
-    TavPostProcessingDockWidget *dock = w.PostProcessingDock();
+    TavPostProcessingDockWidget *dock = w.Parts().pPostProcessingDock;
     dock->m_pSharpenGeneralBrightnessSlider->SetValueF(0.95f);
     dock->UpdatePostProcessing(true, true);
     EXPECT_EQ(w.MainPassCount(), passes + 1);
@@ -121,21 +124,21 @@ TEST(TavMainWindowRefresh, HistogramFollowsTheProcessedPicture)
 
     // A switch of the dock draws it again from the same result.
     const QImage bright = HistogramPicture(w);
-    w.HistogramDock()->m_pRedCheckBox->setChecked(false);
+    w.Parts().pHistogramDock->m_pRedCheckBox->setChecked(false);
     EXPECT_NE(HistogramPicture(w), bright);
     EXPECT_EQ(w.MainPassCount(), passes + 1);
 
     // Clicking the histogram shows it large in the preview; the next result
     // replaces it.
-    w.showHistogram();
-    EXPECT_TRUE(w.ImagePreview()->m_bIsHistogram);
+    TavMainWindowTestAccess::showHistogram(w);
+    EXPECT_TRUE(w.Parts().pImagePreview->m_bIsHistogram);
     int width = 0, height = 0;
     w.GetActualHDRBuffer(&width, &height);
-    EXPECT_LE(w.ImagePreview()->m_PixmapSize.width(), width);
+    EXPECT_LE(w.Parts().pImagePreview->m_PixmapSize.width(), width);
     stack->m_bForceRecalc = true;
     w.updatePostProcessing(stack, nullptr, false);
-    EXPECT_FALSE(w.ImagePreview()->m_bIsHistogram);
-    EXPECT_EQ(w.ImagePreview()->m_PixmapSize, QSize(width, height));
+    EXPECT_FALSE(w.Parts().pImagePreview->m_bIsHistogram);
+    EXPECT_EQ(w.Parts().pImagePreview->m_PixmapSize, QSize(width, height));
     EXPECT_FALSE(stack->m_bForceRecalc);
 }
 
@@ -147,7 +150,7 @@ TEST(TavMainWindowRefresh, SelectedTileFollowsAnEdit)
     SRealTime realTime(true);
     SDocument doc;
     TavMainWindow &w = doc.window;
-    TavPresetGroupBox *tile = w.PresetsDock()->GetSelectedPresetGroupBox();
+    TavPresetGroupBox *tile = w.Parts().pPresetsDock->GetSelectedPresetGroupBox();
     if (tile == nullptr)
         GTEST_SKIP() << "no preset tiles installed";
     ASSERT_EQ(tile->m_pPostProcessing, doc.Stack());
@@ -156,13 +159,13 @@ TEST(TavMainWindowRefresh, SelectedTileFollowsAnEdit)
     tile->SetReloadButtonEnabledState(false);
     const QImage before = tile->m_pLabel->pixmap().toImage();
 
-    w.PostProcessingDock()->m_pSharpenGeneralBrightnessSlider->SetValueF(0.05f);
-    w.PostProcessingDock()->UpdatePostProcessing(true, true);
+    w.Parts().pPostProcessingDock->m_pSharpenGeneralBrightnessSlider->SetValueF(0.05f);
+    w.Parts().pPostProcessingDock->UpdatePostProcessing(true, true);
     EXPECT_TRUE(WaitFor([&] { return tile->m_pLabel->pixmap().toImage() != before; }));
     EXPECT_FALSE(tile->IsChanged()); // the panel keeps the preset's buttons
 
-    w.PostProcessingDock()->m_pSharpenGeneralBrightnessSlider->SetToCenterValue();
-    w.PostProcessingDock()->UpdatePostProcessing(true, false);
+    w.Parts().pPostProcessingDock->m_pSharpenGeneralBrightnessSlider->SetToCenterValue();
+    w.Parts().pPostProcessingDock->UpdatePostProcessing(true, false);
     EXPECT_TRUE(WaitFor([&] { return tile->m_pLabel->pixmap().toImage() == before; }));
     EXPECT_TRUE(tile->IsChanged());
 }
@@ -187,7 +190,7 @@ QString WriteFlatPicture(const QTemporaryDir &dir, const QString &name, unsigned
 
 bool TilesDrawn(const TavMainWindow &w)
 {
-    const TavPresetsDockWidget *dock = w.PresetsDock();
+    const TavPresetsDockWidget *dock = w.Parts().pPresetsDock;
     if (dock->IsPreviewTimerActive())
         return false;
     for (int i = 0; i < dock->TileCount(); ++i)
@@ -203,7 +206,7 @@ struct SFirstPaint : QObject {
     {
         if (event->type() == QEvent::Paint && tilesDrawn < 0 && window.MainPassCount() > passes) {
             tilesDrawn = 0;
-            const TavPresetsDockWidget *dock = window.PresetsDock();
+            const TavPresetsDockWidget *dock = window.Parts().pPresetsDock;
             for (int i = 0; i < dock->TileCount(); ++i)
                 tilesDrawn += dock->GetPresetGroupBox(unsigned(i))->m_bPreviewDone ? 1 : 0;
         }
@@ -224,36 +227,36 @@ TEST(TavMainWindowRefresh, AnOpenedPhotoIsPaintedBeforeItsTiles)
 {
     SDocument doc;
     TavMainWindow &w = doc.window;
-    if (w.PresetsDock()->TileCount() == 0)
+    if (w.Parts().pPresetsDock->TileCount() == 0)
         GTEST_SKIP() << "no preset tiles installed";
-    w.loadImage(WriteFlatPicture(doc.dir, "red", 50000, 9000, 6000), true);
+    TavMainWindowTestAccess::loadImage(w, WriteFlatPicture(doc.dir, "red", 50000, 9000, 6000), true);
     ASSERT_TRUE(WaitFor([&] { return TilesDrawn(w); }, 60000));
 
     SFirstPaint paint(w);
-    w.ImagePreview()->m_pPreviewLabel->installEventFilter(&paint);
-    w.loadImage(WriteFlatPicture(doc.dir, "blue", 6000, 9000, 50000), true);
+    w.Parts().pImagePreview->m_pPreviewLabel->installEventFilter(&paint);
+    TavMainWindowTestAccess::loadImage(w, WriteFlatPicture(doc.dir, "blue", 6000, 9000, 50000), true);
     ASSERT_NE(doc.Stack(), nullptr);
-    EXPECT_TRUE(w.ImagePreview()->m_pFitToScreenButton->isChecked());
-    for (int i = 0; i < w.PresetsDock()->TileCount(); ++i) {
-        const QImage tile = w.PresetsDock()->GetPresetGroupBox(unsigned(i))->m_pLabel->pixmap().toImage();
+    EXPECT_TRUE(w.Parts().pImagePreview->m_pFitToScreenButton->isChecked());
+    for (int i = 0; i < w.Parts().pPresetsDock->TileCount(); ++i) {
+        const QImage tile = w.Parts().pPresetsDock->GetPresetGroupBox(unsigned(i))->m_pLabel->pixmap().toImage();
         ASSERT_FALSE(tile.isNull()) << i;
         const QColor c = tile.pixelColor(tile.width() / 2, tile.height() / 2);
         EXPECT_GT(c.blue(), c.red()) << "tile " << i << " shows the last photo";
     }
     ASSERT_TRUE(WaitFor([&] { return paint.tilesDrawn >= 0; }));
-    w.ImagePreview()->m_pPreviewLabel->removeEventFilter(&paint);
+    w.Parts().pImagePreview->m_pPreviewLabel->removeEventFilter(&paint);
     EXPECT_EQ(paint.tilesDrawn, 0);
     ASSERT_TRUE(WaitFor([&] { return TilesDrawn(w); }, 60000));
 
-    const QImage result = w.ImagePreview()->GetPixmap().toImage();
+    const QImage result = w.Parts().pImagePreview->GetPixmap().toImage();
     QVector<QImage> tiles;
-    for (int i = 0; i < w.PresetsDock()->TileCount(); ++i)
-        tiles << w.PresetsDock()->GetPresetGroupBox(unsigned(i))->m_pLabel->pixmap().toImage();
-    w.PresetsDock()->CreateAllPreviews(false);
-    for (int i = 0; i < w.PresetsDock()->TileCount(); ++i)
-        EXPECT_EQ(w.PresetsDock()->GetPresetGroupBox(unsigned(i))->m_pLabel->pixmap().toImage(), tiles[i]) << i;
+    for (int i = 0; i < w.Parts().pPresetsDock->TileCount(); ++i)
+        tiles << w.Parts().pPresetsDock->GetPresetGroupBox(unsigned(i))->m_pLabel->pixmap().toImage();
+    w.Parts().pPresetsDock->CreateAllPreviews(false);
+    for (int i = 0; i < w.Parts().pPresetsDock->TileCount(); ++i)
+        EXPECT_EQ(w.Parts().pPresetsDock->GetPresetGroupBox(unsigned(i))->m_pLabel->pixmap().toImage(), tiles[i]) << i;
     w.ForceCurrentPostProcessing();
-    EXPECT_EQ(w.ImagePreview()->GetPixmap().toImage(), result);
+    EXPECT_EQ(w.Parts().pImagePreview->GetPixmap().toImage(), result);
 }
 
 // A picture just opened is unchanged: opening the next one asks nothing. An
@@ -268,18 +271,18 @@ TEST(TavMainWindowRefresh, OnlyAnEditedPictureAsksBeforeTheNext)
     EXPECT_FALSE(w.HasUnsavedChanges());
     EXPECT_FALSE(w.windowTitle().contains('*')) << w.windowTitle().toStdString();
 
-    w.loadImage(WritePicture(doc.dir, 640, 480, 1), true);
+    TavMainWindowTestAccess::loadImage(w, WritePicture(doc.dir, 640, 480, 1), true);
     ASSERT_NE(doc.Stack(), nullptr);
     EXPECT_TRUE(doc.texts.isEmpty()) << doc.texts.join('|').toStdString();
     EXPECT_FALSE(w.HasUnsavedChanges());
 
-    TavPostProcessingDockWidget *dock = w.PostProcessingDock();
+    TavPostProcessingDockWidget *dock = w.Parts().pPostProcessingDock;
     dock->m_pSharpenGeneralBrightnessSlider->SetValueF(0.95f);
     dock->UpdatePostProcessing(true, true);
     EXPECT_TRUE(w.HasUnsavedChanges());
     dock->m_pSharpenGeneralBrightnessSlider->SetToCenterValue();
 
-    w.loadImage(WritePicture(doc.dir, 640, 480, 2), true);
+    TavMainWindowTestAccess::loadImage(w, WritePicture(doc.dir, 640, 480, 2), true);
     ASSERT_EQ(doc.texts.size(), 1);
     EXPECT_EQ(doc.texts[0], "Warnung");
     EXPECT_EQ(doc.questions[0], "Projekt nicht gespeichert. Speichern?");
@@ -297,12 +300,12 @@ TEST(TavMainWindowRefresh, AChangeDuringAThumbnailIsShownAfterIt)
     TavMainWindow &w = doc.window;
     CPostProcessing *stack = doc.Stack();
     ASSERT_NE(stack, nullptr);
-    TavPresetGroupBox *tile = w.PresetsDock()->GetSelectedPresetGroupBox();
+    TavPresetGroupBox *tile = w.Parts().pPresetsDock->GetSelectedPresetGroupBox();
     if (tile == nullptr)
         GTEST_SKIP() << "no preset tiles installed";
-    w.PresetsDock()->StopAllPreviews();
-    TavPostProcessingDockWidget *dock = w.PostProcessingDock();
-    const QImage before = w.ImagePreview()->GetPixmap().toImage();
+    w.Parts().pPresetsDock->StopAllPreviews();
+    TavPostProcessingDockWidget *dock = w.Parts().pPostProcessingDock;
+    const QImage before = w.Parts().pImagePreview->GetPixmap().toImage();
 
     // The move arrives at the thumbnail's first kernel.
     struct SMoveInsideThumbnail : IKernelExecutor {
@@ -334,12 +337,12 @@ TEST(TavMainWindowRefresh, AChangeDuringAThumbnailIsShownAfterIt)
     EXPECT_EQ(hook.passesInside, passes); // nothing processed inside the thumbnail
 
     ASSERT_TRUE(WaitFor([&] { return w.MainPassCount() > passes; }, 20000)) << "the change was never processed";
-    const QImage shown = w.ImagePreview()->GetPixmap().toImage();
+    const QImage shown = w.Parts().pImagePreview->GetPixmap().toImage();
     EXPECT_NE(shown, before);
     EXPECT_FALSE(stack->m_bRecalcNeeded);
     // What a pass of its own shows now.
     w.ForceCurrentPostProcessing();
-    EXPECT_EQ(w.ImagePreview()->GetPixmap().toImage(), shown);
+    EXPECT_EQ(w.Parts().pImagePreview->GetPixmap().toImage(), shown);
     dock->m_pSharpenGeneralBrightnessSlider->SetToCenterValue();
 }
 
@@ -350,19 +353,19 @@ TEST(TavMainWindowRefresh, RefreshWaitsForTheUserWithoutRealTimeMode)
     SRealTime realTime(true);
     SDocument doc;
     TavMainWindow &w = doc.window;
-    TavImagePreview *preview = w.ImagePreview();
+    TavImagePreview *preview = w.Parts().pImagePreview;
     ASSERT_NE(doc.Stack(), nullptr);
     EXPECT_FALSE(preview->GetRefreshButtonEnabled());
 
-    w.realTimeModeToggled(false);
+    TavMainWindowTestAccess::realTimeModeToggled(w, false);
     EXPECT_FALSE(COptions::getInstance()->m_bRealTimeMode);
     const int passes = w.MainPassCount();
-    w.PostProcessingDock()->UpdatePostProcessing(true, false);
+    w.Parts().pPostProcessingDock->UpdatePostProcessing(true, false);
     EXPECT_EQ(w.MainPassCount(), passes);
     EXPECT_TRUE(preview->GetRefreshButtonEnabled());
-    EXPECT_TRUE(w.SaveProjectAction()->isEnabled());
+    EXPECT_TRUE(w.Parts().pSaveProjectAction->isEnabled());
 
-    w.refreshClicked();
+    TavMainWindowTestAccess::refreshClicked(w);
     EXPECT_EQ(w.MainPassCount(), passes + 1);
     EXPECT_FALSE(preview->GetRefreshButtonEnabled());
     EXPECT_FALSE(COptions::getInstance()->m_bRealTimeMode); // restored after the refresh
@@ -370,17 +373,17 @@ TEST(TavMainWindowRefresh, RefreshWaitsForTheUserWithoutRealTimeMode)
 
     // Clicking the current preset processes it again (forced) without
     // real-time mode.
-    if (TavPresetGroupBox *tile = w.PresetsDock()->GetSelectedPresetGroupBox()) {
+    if (TavPresetGroupBox *tile = w.Parts().pPresetsDock->GetSelectedPresetGroupBox()) {
         w.updatePostProcessing(tile->m_pPostProcessing, tile);
         EXPECT_EQ(w.MainPassCount(), passes + 2);
         EXPECT_FALSE(preview->GetRefreshButtonEnabled());
     }
 
     // Switching real-time mode on processes what waits.
-    w.PostProcessingDock()->UpdatePostProcessing(true, false);
+    w.Parts().pPostProcessingDock->UpdatePostProcessing(true, false);
     EXPECT_TRUE(preview->GetRefreshButtonEnabled());
     const int waiting = w.MainPassCount();
-    w.realTimeModeToggled(true);
+    TavMainWindowTestAccess::realTimeModeToggled(w, true);
     EXPECT_EQ(w.MainPassCount(), waiting + 1);
     EXPECT_FALSE(preview->GetRefreshButtonEnabled());
 }
@@ -418,9 +421,9 @@ TEST(TavMainWindowRefresh, OpeningAPictureKeepsTheDockModeAndFits)
 {
     SDocument doc;
     TavMainWindow &w = doc.window;
-    TavPostProcessingDockWidget *dock = w.PostProcessingDock();
+    TavPostProcessingDockWidget *dock = w.Parts().pPostProcessingDock;
     EXPECT_FALSE(dock->IsExpertMode());
-    TavImagePreview *preview = w.ImagePreview();
+    TavImagePreview *preview = w.Parts().pImagePreview;
     EXPECT_TRUE(preview->m_pFitToScreenButton->isChecked());
 
     preview->actualSizeClicked();
@@ -444,7 +447,7 @@ TEST(TavMainWindowRefresh, OpeningAPictureKeepsTheDockModeAndFits)
     } first;
     first.preview = preview;
     IKernelExecutor *runtime = CPostProcessing::SetKernelExecutor(&first);
-    w.loadImage(WritePicture(doc.dir, 600, 1000, 1), true);
+    TavMainWindowTestAccess::loadImage(w, WritePicture(doc.dir, 600, 1000, 1), true);
     CPostProcessing::SetKernelExecutor(runtime);
     ASSERT_EQ(w.ExposureSeries()->m_uiHeight, 1000u);
     ASSERT_GE(first.zoom, 0) << "no filter ran";
@@ -462,8 +465,8 @@ TEST(TavMainWindowRefresh, SharpeningStartsAfreshWithANewPicture)
 {
     SDocument doc;
     TavMainWindow &w = doc.window;
-    TavPostProcessingDockWidget *dock = w.PostProcessingDock();
-    w.OptionsWindow()->m_pAutoResetSharpenSettingsCheckBox->setChecked(true);
+    TavPostProcessingDockWidget *dock = w.Parts().pPostProcessingDock;
+    w.Parts().pOptionsWindow->m_pAutoResetSharpenSettingsCheckBox->setChecked(true);
     const int category = dock->GetSharpenCategory();
     const float brightness = dock->GetSharpenGeneralBrightnessValue();
     const bool prime = dock->m_apSharpenPrimeButtons[0]->isChecked();
@@ -474,7 +477,7 @@ TEST(TavMainWindowRefresh, SharpeningStartsAfreshWithANewPicture)
     dock->SharpenPresetComboBoxToIndex(0);
     ASSERT_NE(dock->GetSharpenCategory(), category);
 
-    w.loadImage(WritePicture(doc.dir, 700, 700, 2), true);
+    TavMainWindowTestAccess::loadImage(w, WritePicture(doc.dir, 700, 700, 2), true);
     EXPECT_EQ(dock->GetSharpenCategory(), category);
     EXPECT_FLOAT_EQ(dock->GetSharpenGeneralBrightnessValue(), brightness);
     EXPECT_EQ(dock->m_pSharpenPresetComboBox->currentIndex(), 1);
@@ -499,15 +502,15 @@ TEST(TavMainWindowRefresh, SavingRestartsThePreviews)
     int asked = 0;
     TavMainWindow::s_SaveResultFileName = [&](QWidget *, const QString &, const QString &, const QString &, QString *) {
         ++asked;
-        EXPECT_FALSE(w.PresetsDock()->IsPreviewTimerActive());
+        EXPECT_FALSE(w.Parts().pPresetsDock->IsPreviewTimerActive());
         return QString();
     };
-    w.PresetsDock()->StopAllPreviews();
+    w.Parts().pPresetsDock->StopAllPreviews();
     w.saveResultImage();
     TavMainWindow::s_SaveResultFileName = previous;
     TavMainWindow::s_RunResultCropWindow = previousCrop;
     EXPECT_EQ(asked, 1);
-    EXPECT_TRUE(w.PresetsDock()->IsPreviewTimerActive());
+    EXPECT_TRUE(w.Parts().pPresetsDock->IsPreviewTimerActive());
 }
 
 // A forced operator update merges the series again and shows it in the
@@ -518,25 +521,25 @@ TEST(TavMainWindowRefresh, OperatorUpdatesMergeTheSeries)
     SDocument doc;
     TavMainWindow &w = doc.window;
     w.updateDockWidgets(1);
-    ASSERT_TRUE(w.ExposureDock()->isVisible());
-    w.ImagePreview()->SetPixmap(QPixmap());
+    ASSERT_TRUE(w.Parts().pExposureDock->isVisible());
+    w.Parts().pImagePreview->SetPixmap(QPixmap());
     w.operatorUpdated(); // nothing of the series changed
-    EXPECT_TRUE(w.ImagePreview()->GetPixmap().isNull());
-    EXPECT_TRUE(w.OperatorDock()->isVisible());
+    EXPECT_TRUE(w.Parts().pImagePreview->GetPixmap().isNull());
+    EXPECT_TRUE(w.Parts().pOperatorDock->isVisible());
 
     w.operatorUpdatedForced();
-    EXPECT_EQ(w.ImagePreview()->m_PixmapSize,
+    EXPECT_EQ(w.Parts().pImagePreview->m_PixmapSize,
               QSize(int(w.ExposureSeries()->GetModeWidth()), int(w.ExposureSeries()->GetModeHeight())));
 
     // Without real-time mode the merge waits for the refresh.
-    w.realTimeModeToggled(false);
-    w.ImagePreview()->SetPixmap(QPixmap());
+    TavMainWindowTestAccess::realTimeModeToggled(w, false);
+    w.Parts().pImagePreview->SetPixmap(QPixmap());
     w.operatorUpdatedForced();
-    EXPECT_TRUE(w.ImagePreview()->GetPixmap().isNull());
-    EXPECT_TRUE(w.ImagePreview()->GetRefreshButtonEnabled());
-    w.refreshClicked();
-    EXPECT_FALSE(w.ImagePreview()->GetPixmap().isNull());
-    EXPECT_FALSE(w.ImagePreview()->GetRefreshButtonEnabled());
+    EXPECT_TRUE(w.Parts().pImagePreview->GetPixmap().isNull());
+    EXPECT_TRUE(w.Parts().pImagePreview->GetRefreshButtonEnabled());
+    TavMainWindowTestAccess::refreshClicked(w);
+    EXPECT_FALSE(w.Parts().pImagePreview->GetPixmap().isNull());
+    EXPECT_FALSE(w.Parts().pImagePreview->GetRefreshButtonEnabled());
 }
 
 // Unchecking "Tonemapping/Post-Processing" in the menu does not leave the
@@ -546,13 +549,13 @@ TEST(TavMainWindowRefresh, PostProcessingModeCannotBeUncheckedInTheMenu)
     SDocument doc;
     TavMainWindow &w = doc.window;
     w.updateDockWidgets(1);
-    ASSERT_FALSE(w.PostProcessingAction()->isChecked());
-    w.PostProcessingAction()->setChecked(false);
-    w.PostProcessingAction()->trigger(); // checks it: the mode is entered
-    EXPECT_TRUE(w.PostProcessingAction()->isChecked());
-    EXPECT_TRUE(w.PresetsDock()->isVisible());
-    w.PostProcessingAction()->trigger(); // the user unchecks it
-    EXPECT_TRUE(w.PostProcessingAction()->isChecked());
-    EXPECT_TRUE(w.PostProcessingDock()->isVisible());
-    EXPECT_FALSE(w.ExposureDock()->isVisible());
+    ASSERT_FALSE(w.Parts().pPostProcessingAction->isChecked());
+    w.Parts().pPostProcessingAction->setChecked(false);
+    w.Parts().pPostProcessingAction->trigger(); // checks it: the mode is entered
+    EXPECT_TRUE(w.Parts().pPostProcessingAction->isChecked());
+    EXPECT_TRUE(w.Parts().pPresetsDock->isVisible());
+    w.Parts().pPostProcessingAction->trigger(); // the user unchecks it
+    EXPECT_TRUE(w.Parts().pPostProcessingAction->isChecked());
+    EXPECT_TRUE(w.Parts().pPostProcessingDock->isVisible());
+    EXPECT_FALSE(w.Parts().pExposureDock->isVisible());
 }

@@ -3,6 +3,7 @@
 // background it lies over, never as the colour its pixels happen to carry
 // and the picture never showed.
 #include "mainwindow/tavmainwindow.h"
+#include "tavmainwindow_testaccess.h"
 
 #include "mainwindow/tavmessagebox.h"
 
@@ -97,14 +98,14 @@ std::vector<int> OpenedAndSavedUnchanged(const QString &path, int *w, int *h)
     } restore{previous};
     TavMainWindow window(-1, QString(), "Linux");
     window.SyncEngineOptions();
-    window.loadImage(path, true);
+    TavMainWindowTestAccess::loadImage(window, path, true);
     if (window.ExposureSeries() == nullptr || window.CurrentPostProcessing() == nullptr) {
         ADD_FAILURE() << "not opened: " << path.toStdString();
         return {};
     }
     window.CurrentPostProcessing()->m_veOperators.clear();
     window.CurrentPostProcessing()->m_bRecalcNeeded = true;
-    window.updateCurrentPostProcessing();
+    TavMainWindowTestAccess::updateCurrentPostProcessing(window);
     const QString saved = QFileInfo(path).absolutePath() + "/saved.tiff";
     window.saveResultImage(saved, false);
     window.ReleaseDocument();
@@ -187,12 +188,12 @@ TEST(TavMainWindowTransparency, EnlargedPhotoKeepsTheHiddenColourOutOfItsEdges)
     auto previous = TavMessageBox::SetAnswerHook([](const TavMessageBox &) { return false; });
     TavMainWindow window(-1, QString(), "Linux");
     window.SyncEngineOptions();
-    window.loadImage(path, true);
+    TavMainWindowTestAccess::loadImage(window, path, true);
     ASSERT_NE(window.ExposureSeries(), nullptr);
     ASSERT_GT(window.ExposureSeries()->m_uiWidth, unsigned(w)); // enlarged
     window.CurrentPostProcessing()->m_veOperators.clear();
     window.CurrentPostProcessing()->m_bRecalcNeeded = true;
-    window.updateCurrentPostProcessing();
+    TavMainWindowTestAccess::updateCurrentPostProcessing(window);
     const QString saved = dir.path() + "/saved.tiff";
     window.saveResultImage(saved, false);
     int sw = 0, sh = 0;

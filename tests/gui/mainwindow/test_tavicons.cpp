@@ -32,7 +32,7 @@ std::vector<std::pair<QString, QAction *>> Commands(TavMainWindow &window)
             out.emplace_back(where + ": " + a->text(), a);
     };
     for (bool working : {false, true}) {
-        window.setupToolBar(working);
+        TavMainWindowTestAccess::setupToolBar(window, working);
         for (QAction *a : TavMainWindowTestAccess::m_pToolBar(window)->actions())
             add(QStringLiteral("tool bar"), a);
     }
@@ -99,9 +99,9 @@ TEST(TavIconsTest, WithTheInstalledThemeTheToolBarIconsComeFromIt)
     ASSERT_TRUE(QIcon::hasThemeIcon("document-save"))
         << "the icon theme " << TavIcons::kDefaultTheme << " is not installed (tools/setup.sh installs it)";
     TavMainWindow window(-1, QString(), "Linux");
-    window.setupToolBar(false);
+    TavMainWindowTestAccess::setupToolBar(window, false);
     const QList<QAction *> start = TavMainWindowTestAccess::m_pToolBar(window)->actions();
-    window.setupToolBar(true);
+    TavMainWindowTestAccess::setupToolBar(window, true);
     for (QAction *a : start + TavMainWindowTestAccess::m_pToolBar(window)->actions()) {
         if (!IsCommand(a))
             continue;
@@ -154,8 +154,8 @@ TEST(TavIconsTest, ADisabledToolBarCommandLooksDisabled)
         << "the icon theme " << TavIcons::kDefaultTheme << " is not installed (tools/setup.sh installs it)";
     TavMainWindow window(-1, QString(), "Linux");
     window.show();
-    window.setupToolBar(true);
-    QAction *save = window.SaveProjectAction();
+    TavMainWindowTestAccess::setupToolBar(window, true);
+    QAction *save = window.Parts().pSaveProjectAction;
     auto *button = qobject_cast<QToolButton *>(TavMainWindowTestAccess::m_pToolBar(window)->widgetForAction(save));
     ASSERT_NE(button, nullptr);
     QSignalSpy triggered(save, &QAction::triggered);

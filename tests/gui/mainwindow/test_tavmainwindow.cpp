@@ -90,14 +90,14 @@ TEST(TavMainWindow, ConstructionLogsInOrderAndWritesTheStartTime)
         TavMainWindow window(-1, QString(), "Linux");
         log = capture.Text();
         EXPECT_EQ(g_pTavMainWindow, &window);
-        EXPECT_EQ(g_pInfoDockWidget, window.InfoDock());
+        EXPECT_EQ(g_pInfoDockWidget, window.Parts().pInfoDock);
         EXPECT_EQ(Helper::MainWindowServices(), &window);
         EXPECT_EQ(Helper::ProgressSink(), &window);
         EXPECT_EQ(Helper::EngineOptions().bPreview, COptions::getInstance()->m_bPreviewMode);
         EXPECT_EQ(Helper::EngineOptions().bRealTime, COptions::getInstance()->m_bRealTimeMode);
         EXPECT_EQ(window.menuBar()->actions().size(), 6);
         EXPECT_TRUE(TavMainWindowTestAccess::m_pInfoDockWidgetStart(window)->isVisibleTo(&window));
-        EXPECT_FALSE(window.InfoDock()->isVisibleTo(&window));
+        EXPECT_FALSE(window.Parts().pInfoDock->isVisibleTo(&window));
         EXPECT_TRUE(TavMainWindowTestAccess::m_sProjectOpenFileFilter(window).endsWith("(*UNUSED_STRING)"));
     }
     EXPECT_EQ(Helper::MainWindowServices(), nullptr);
@@ -165,7 +165,7 @@ TEST(TavMainWindow, RecoveryOfferAnsweredYesAndNo)
         EXPECT_FALSE(QDir(AppData() + "Recover.torvaledata").exists());
         EXPECT_EQ(TavMainWindowTestAccess::m_sLastReceivedMessage(window),
                   yes ? AppData() + "Recover.torvaleProject" : QString());
-        EXPECT_EQ(window.SaveProjectAction()->isEnabled(), yes);
+        EXPECT_EQ(window.Parts().pSaveProjectAction->isEnabled(), yes);
         EXPECT_TRUE(TavMainWindowTestAccess::m_sProjectPath(window).isEmpty());
     }
     // A start with a file never asks and keeps the recovery project.
@@ -195,7 +195,7 @@ TEST(TavMainWindow, RecoveryOfferClosedKeepsTheProject)
         {
             TavMainWindow window(-1, QString(), "Linux");
             EXPECT_TRUE(TavMainWindowTestAccess::m_sLastReceivedMessage(window).isEmpty());
-            EXPECT_FALSE(window.SaveProjectAction()->isEnabled());
+            EXPECT_FALSE(window.Parts().pSaveProjectAction->isEnabled());
         }
         TavMessageBox::SetAnswerHook(previous);
         buttons.sort();
@@ -257,7 +257,7 @@ TEST(TavMainWindow, ChangedDocumentAsksBeforeClosing)
         TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever);
         window.show();
         TavMainWindowTestAccess::m_sProjectPath(window) = path;
-        window.SaveProjectAction()->setEnabled(true);
+        window.Parts().pSaveProjectAction->setEnabled(true);
         EXPECT_EQ(window.close(), r.closes);
         EXPECT_EQ(titles, r.titles);
         EXPECT_EQ(QFile::exists(path), r.saves && r.yes);
@@ -274,7 +274,7 @@ TEST(TavMainWindow, SigtermTakesTheClosePath)
     Answers answers(false);
     TavMainWindow window(-1, QString(), "Linux");
     window.show();
-    window.SaveProjectAction()->setEnabled(true);
+    window.Parts().pSaveProjectAction->setEnabled(true);
     std::raise(SIGTERM);
     QElapsedTimer timer;
     timer.start();
@@ -328,9 +328,9 @@ TEST(TavMainWindow, SettingsFilesStayWholeOnANearlyFullDisk)
         const char *key;
         std::function<void()> write;
     } rows[] = {
-        {"window state", window.AppDataPath() + "window.ini", "window/geometry",
-         [&] { window.persistentWindowState(true); }},
-        {"style", window.AppDataPath() + "stylecode.ini", "stylecode",
+        {"window state", window.Parts().sAppDataPath + "window.ini", "window/geometry",
+         [&] { TavMainWindowTestAccess::persistentWindowState(window, true); }},
+        {"style", window.Parts().sAppDataPath + "stylecode.ini", "stylecode",
          [&] { window.StyleCodeToFolderSettings(3, 0, false, 1); }},
         {"history index", window.GetHistoryPath() + "index.ini", "Index", [&] { window.SetHistoryIndex(7); }},
     };
@@ -372,7 +372,7 @@ TEST(TavMainWindow, ALongLoadOffersTheStopButtonAndOnlyItTakesClicks)
     Answers answers(false);
     TavMainWindow window(-1, QString(), "Linux");
     TavProgressThread progress(1, 0);
-    window.OfferCancel();
+    TavMainWindowTestAccess::OfferCancel(window);
     TavProgressWindow *progressWindow = TavProgressThread::Instance()->Window();
     ASSERT_NE(progressWindow, nullptr);
     QPushButton *stop = progressWindow->StopButton();
@@ -389,11 +389,11 @@ TEST(TavMainWindow, ALongLoadOffersTheStopButtonAndOnlyItTakesClicks)
                 w, new QMouseEvent(type, at, w->mapToGlobal(at), Qt::LeftButton,
                                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
     };
-    EXPECT_FALSE(window.CancelRequested());
+    EXPECT_FALSE(TavMainWindowTestAccess::CancelRequested(window));
     click(&elsewhere);
-    EXPECT_FALSE(window.CancelRequested());
+    EXPECT_FALSE(TavMainWindowTestAccess::CancelRequested(window));
     EXPECT_EQ(elsewhereClicks, 0);
     click(stop);
-    EXPECT_TRUE(window.CancelRequested());
-    EXPECT_FALSE(window.CancelRequested()); // taken once
+    EXPECT_TRUE(TavMainWindowTestAccess::CancelRequested(window));
+    EXPECT_FALSE(TavMainWindowTestAccess::CancelRequested(window)); // taken once
 }

@@ -59,8 +59,8 @@ struct SChangedDocument {
         });
         this->answer = answer;
         window.show();
-        window.loadImage(WritePicture(dir, 320, 200), true);
-        TavPostProcessingDockWidget *dock = window.PostProcessingDock();
+        TavMainWindowTestAccess::loadImage(window, WritePicture(dir, 320, 200), true);
+        TavPostProcessingDockWidget *dock = window.Parts().pPostProcessingDock;
         dock->m_pSharpenGeneralBrightnessSlider->SetValueF(0.95f);
         dock->UpdatePostProcessing(true, true);
         dock->m_pSharpenGeneralBrightnessSlider->SetToCenterValue();
@@ -137,10 +137,10 @@ TEST(TavMainWindowQuestions, ClosingTheUndoPointQuestionKeepsTheDocument)
     TavMainWindow &w = doc.window;
     ASSERT_NE(w.ExposureSeries(), nullptr);
     w.SaveUndo();
-    TavTimelineDockWidget *timeline = w.TimelineDock();
+    TavTimelineDockWidget *timeline = w.Parts().pTimelineDock;
     ASSERT_NE(timeline, nullptr);
     ASSERT_FALSE(timeline->m_vLoadButtons.isEmpty());
-    w.SaveProjectAction()->setEnabled(true);
+    w.Parts().pSaveProjectAction->setEnabled(true);
     TavMainWindowTestAccess::m_iRecalcCounter(w) = 3;
     const int level = w.UndoLevel();
     doc.questions.clear();
@@ -221,7 +221,7 @@ TEST_P(TavMainWindowQuestionsByCondition, QuitWithoutTheQuestionWhereNoneIsMeant
             TavMainWindow &w = doc.window;
             ASSERT_NE(w.ExposureSeries(), nullptr);
             ASSERT_TRUE(w.HasUnsavedChanges());
-            ASSERT_EQ(w.AlwaysAskSafetyQuestions(), condition != eOptionOff);
+            ASSERT_EQ(TavMainWindowTestAccess::AlwaysAskSafetyQuestions(w), condition != eOptionOff);
             if (condition == eAskModeOff)
                 MP_UI_SetAskForSaveProjectMode(0);
             if (condition == eExample)

@@ -79,7 +79,7 @@ struct Answers {
 // Paints standard masks `first`..`last` with a pattern of `seed`.
 inline void PaintMasks(TavMainWindow &window, unsigned first, unsigned last, unsigned seed)
 {
-    CSelectivePainter *painter = window.SelectivePainter();
+    CSelectivePainter *painter = window.Parts().pSelectivePainter;
     const CExposure *e = window.ExposureSeries()->GetExposures()[0];
     painter->MaskContainer()->tCreateMasks(Helper::CSize(int(e->m_uiWidth), int(e->m_uiHeight)));
     for (unsigned i = first; i <= last; ++i) {
@@ -142,7 +142,7 @@ inline SState Open(TavMainWindow &window, const QString &project)
                 Hash(QByteArray(reinterpret_cast<const char *>(e->m_pusBuffer),
                                 int(std::size_t(e->m_uiWidth) * e->m_uiHeight * 6)));
     QByteArray masks;
-    const CSePa_MaskContainer *container = window.SelectivePainter()->MaskContainer();
+    const CSePa_MaskContainer *container = window.Parts().pSelectivePainter->MaskContainer();
     for (unsigned i = 1; i <= 8; ++i) {
         const CSePa_MaskBuffer *m =
             container->AccessMaskBuffer(CSePa_MaskDescription(CSePa_MaskDescription::eTypeStandard, i));

@@ -46,7 +46,7 @@ TEST(TavMainWindowHistory, AMovedProjectIsListedAndFollowedWhenOpenedAtItsNewPla
     {
         TavMainWindow window(-1, QString(), "Linux");
         TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever);
-        window.loadImage(picture, true);
+        TavMainWindowTestAccess::loadImage(window, picture, true);
         ASSERT_NE(window.ExposureSeries(), nullptr);
         TavMainWindowTestAccess::saveProjectAsAct(window)->trigger();
         ASSERT_TRUE(QFileInfo(first).isFile());

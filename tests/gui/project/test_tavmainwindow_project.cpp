@@ -115,15 +115,15 @@ TEST(TavMainWindowProject, RoundTripAndHeaderChecks)
     Boxes boxes;
     TavMainWindow window(-1, QString(), "Linux");
     Fixture::Quiet();
-    window.loadImage(f.picture, true);
+    TavMainWindowTestAccess::loadImage(window, f.picture, true);
     ASSERT_NE(window.ExposureSeries(), nullptr);
     const CExposure *loaded = window.ExposureSeries()->GetExposures()[0];
     const unsigned w = loaded->m_uiWidth, h = loaded->m_uiHeight;
     const std::vector<unsigned short> before(loaded->m_pusBuffer, loaded->m_pusBuffer + std::size_t(w) * h * 3);
-    window.SaveProjectAction()->setEnabled(true);
+    window.Parts().pSaveProjectAction->setEnabled(true);
     TavMainWindowTestAccess::m_sProjectPath(window) = f.project;
     ASSERT_TRUE(window.saveProjectFile());
-    EXPECT_FALSE(window.SaveProjectAction()->isEnabled());
+    EXPECT_FALSE(window.Parts().pSaveProjectAction->isEnabled());
     {
         QSettings s(f.project, QSettings::IniFormat);
         EXPECT_EQ(s.value("Version").toInt(), 101);
@@ -145,7 +145,7 @@ TEST(TavMainWindowProject, RoundTripAndHeaderChecks)
     ASSERT_EQ(e->m_uiHeight, h);
     EXPECT_EQ(TavMainWindowTestAccess::m_iProjectSaveMode(window), 8);
     EXPECT_EQ(TavMainWindowTestAccess::m_sProjectPath(window), f.project);
-    EXPECT_FALSE(window.SaveProjectAction()->isEnabled());
+    EXPECT_FALSE(window.Parts().pSaveProjectAction->isEnabled());
     EXPECT_TRUE(TavMainWindowTestAccess::saveProjectAsAct(window)->isEnabled());
     // The stored form is lossy (SaveMode 8); the picture stays close.
     int worst = 0;
@@ -192,14 +192,14 @@ TEST(TavMainWindowProject, FailedSaveKeepsTheStoredProject)
     Boxes boxes;
     TavMainWindow window(-1, QString(), "Linux");
     Fixture::Quiet();
-    window.loadImage(f.picture, true);
+    TavMainWindowTestAccess::loadImage(window, f.picture, true);
     ASSERT_NE(window.ExposureSeries(), nullptr);
     TavMainWindowTestAccess::m_sProjectPath(window) = f.project;
     ASSERT_TRUE(window.saveProjectFile());
     const QByteArray stored = Bytes(f.project);
     const QMap<QString, QByteArray> files = Snapshot(f.data);
     // A nearly full disk: no file can grow beyond a few bytes.
-    window.SaveProjectAction()->setEnabled(true);
+    window.Parts().pSaveProjectAction->setEnabled(true);
     {
         rlimit old{};
         getrlimit(RLIMIT_FSIZE, &old);
@@ -216,11 +216,11 @@ TEST(TavMainWindowProject, FailedSaveKeepsTheStoredProject)
     EXPECT_EQ(QStringList(Snapshot(f.data).keys()), QStringList(files.keys()));
     EXPECT_TRUE(Snapshot(f.data) == files);
     EXPECT_TRUE(TavMainWindowTestAccess::m_bLastProjectSaveFailed(window));
-    EXPECT_TRUE(window.SaveProjectAction()->isEnabled()); // still unsaved
+    EXPECT_TRUE(window.Parts().pSaveProjectAction->isEnabled()); // still unsaved
     EXPECT_EQ(Bytes(f.project), stored);
     ASSERT_EQ(boxes.texts.size(), 1);
     EXPECT_TRUE(boxes.texts[0].startsWith("Das Projekt konnte nicht gespeichert werden."));
-    window.SaveProjectAction()->setEnabled(false);
+    window.Parts().pSaveProjectAction->setEnabled(false);
     ASSERT_TRUE(window.newProject());
     window.openProject(f.project);
     ASSERT_NE(window.ExposureSeries(), nullptr);
@@ -260,9 +260,9 @@ TEST(TavMainWindowProject, SaveQuestionMatrix)
         Boxes boxes;
         TavMainWindow window(-1, QString(), "Linux");
         Fixture::Quiet();
-        window.loadImage(f.picture, true);
+        TavMainWindowTestAccess::loadImage(window, f.picture, true);
         ASSERT_NE(window.ExposureSeries(), nullptr);
-        window.SaveProjectAction()->setEnabled(true);
+        window.Parts().pSaveProjectAction->setEnabled(true);
         int asked = 0;
         TavMainWindow::s_SaveQuestion = [&] {
             ++asked;
@@ -280,9 +280,9 @@ TEST(TavMainWindowProject, SaveQuestionMatrix)
             EXPECT_EQ(boxes.texts.size(), 1); // the user is told why the document stays
         }
         if (r.documentStays) {
-            EXPECT_TRUE(window.SaveProjectAction()->isEnabled());
+            EXPECT_TRUE(window.Parts().pSaveProjectAction->isEnabled());
         }
-        window.SaveProjectAction()->setEnabled(false);
+        window.Parts().pSaveProjectAction->setEnabled(false);
     }
     TavMainWindow::s_SaveQuestion = nullptr;
     TavMainWindow::s_SaveFileName = previousSave;
@@ -321,7 +321,7 @@ TEST(TavMainWindowProject, LoadingAnUndoPointKeepsTheTimelineShown)
     Boxes boxes;
     TavMainWindow window(-1, QString(), "Linux");
     Fixture::Quiet();
-    window.loadImage(f.picture, true);
+    TavMainWindowTestAccess::loadImage(window, f.picture, true);
     ASSERT_NE(window.ExposureSeries(), nullptr);
     const unsigned w = window.ExposureSeries()->GetExposures()[0]->m_uiWidth;
     const unsigned h = window.ExposureSeries()->GetExposures()[0]->m_uiHeight;
@@ -329,18 +329,18 @@ TEST(TavMainWindowProject, LoadingAnUndoPointKeepsTheTimelineShown)
     window.SetUndo();
     ASSERT_EQ(window.UndoLevel(), 1);
     ASSERT_TRUE(TavMainWindowTestAccess::timelineWindowAct(window)->isChecked());
-    ASSERT_FALSE(window.TimelineDock()->isHidden());
+    ASSERT_FALSE(window.Parts().pTimelineDock->isHidden());
 
-    window.TimelineDock()->m_bKeepEntries = true;
+    window.Parts().pTimelineDock->m_bKeepEntries = true;
     ASSERT_TRUE(window.RestoreTimeline(0));
     ASSERT_NE(window.ExposureSeries(), nullptr);
     ASSERT_EQ(window.ExposureSeries()->GetExposures().size(), 1u);
     EXPECT_EQ(window.ExposureSeries()->GetExposures()[0]->m_uiWidth, w);
     EXPECT_EQ(window.ExposureSeries()->GetExposures()[0]->m_uiHeight, h);
     EXPECT_EQ(window.UndoLevel(), 1);
-    EXPECT_EQ(window.TimelineDock()->GetEntryAmount(), 2);
+    EXPECT_EQ(window.Parts().pTimelineDock->GetEntryAmount(), 2);
     EXPECT_TRUE(TavMainWindowTestAccess::timelineWindowAct(window)->isChecked());
-    EXPECT_FALSE(window.TimelineDock()->isHidden());
+    EXPECT_FALSE(window.Parts().pTimelineDock->isHidden());
     EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join("|").toStdString();
 }
 
@@ -366,7 +366,7 @@ TEST(TavMainWindowProject, ProjectDialogsUseTheRememberedFolder)
     {
         TavMainWindow window(-1, QString(), "Linux");
         Fixture::Quiet();
-        window.loadImage(f.picture, true);
+        TavMainWindowTestAccess::loadImage(window, f.picture, true);
         ASSERT_NE(window.ExposureSeries(), nullptr);
         window.RememberDialogFolder(f.picture, TavOptionsWindow::ePathImages);
         window.saveProjectAs();
@@ -388,9 +388,9 @@ TEST(TavMainWindowProject, SeriesModeProjectOpensWithTheSeriesDocks)
     Boxes boxes;
     TavMainWindow window(-1, QString(), "Linux");
     Fixture::Quiet();
-    window.loadImage(f.picture, true);
+    TavMainWindowTestAccess::loadImage(window, f.picture, true);
     ASSERT_NE(window.ExposureSeries(), nullptr);
-    window.SaveProjectAction()->setEnabled(true);
+    window.Parts().pSaveProjectAction->setEnabled(true);
     TavMainWindowTestAccess::m_sProjectPath(window) = f.project;
     ASSERT_TRUE(window.saveProjectFile());
     ASSERT_TRUE(window.newProject());
@@ -401,10 +401,10 @@ TEST(TavMainWindowProject, SeriesModeProjectOpensWithTheSeriesDocks)
     }
     window.openProject(f.project);
     ASSERT_NE(window.ExposureSeries(), nullptr);
-    EXPECT_FALSE(window.ExposureDock()->isHidden());
-    EXPECT_FALSE(window.OperatorDock()->isHidden());
-    EXPECT_TRUE(window.PostProcessingDock()->isHidden());
-    EXPECT_FALSE(window.PostProcessingAction()->isChecked());
+    EXPECT_FALSE(window.Parts().pExposureDock->isHidden());
+    EXPECT_FALSE(window.Parts().pOperatorDock->isHidden());
+    EXPECT_TRUE(window.Parts().pPostProcessingDock->isHidden());
+    EXPECT_FALSE(window.Parts().pPostProcessingAction->isChecked());
     const unsigned short *picture = window.ExposureSeries()->GetModeBuffer();
     ASSERT_NE(picture, nullptr);
     const std::size_t n =
@@ -423,7 +423,7 @@ TEST(TavMainWindowProject, NearlyFullDiskKeepsTheStoredProjectByteForByte)
     Boxes boxes;
     TavMainWindow window(-1, QString(), "Linux");
     Fixture::Quiet();
-    window.loadImage(f.picture, true);
+    TavMainWindowTestAccess::loadImage(window, f.picture, true);
     ASSERT_NE(window.ExposureSeries(), nullptr);
     TavMainWindowTestAccess::m_sProjectPath(window) = f.project;
     ASSERT_TRUE(window.saveProjectFile());
@@ -438,7 +438,7 @@ TEST(TavMainWindowProject, NearlyFullDiskKeepsTheStoredProjectByteForByte)
     for (const rlim_t limit : limits) {
         SCOPED_TRACE(testing::Message() << "limit " << limit);
         boxes.texts.clear();
-        window.SaveProjectAction()->setEnabled(true);
+        window.Parts().pSaveProjectAction->setEnabled(true);
         bool saved = true;
         {
             pipeline_test::FileSizeLimit full(limit);
@@ -449,7 +449,7 @@ TEST(TavMainWindowProject, NearlyFullDiskKeepsTheStoredProjectByteForByte)
         EXPECT_TRUE(Bytes(f.project) == stored);
         EXPECT_TRUE(Snapshot(f.data) == files);
         EXPECT_TRUE(TavMainWindowTestAccess::m_bLastProjectSaveFailed(window));
-        EXPECT_TRUE(window.SaveProjectAction()->isEnabled());
+        EXPECT_TRUE(window.Parts().pSaveProjectAction->isEnabled());
         ASSERT_EQ(boxes.texts.size(), 1);
         EXPECT_TRUE(boxes.texts[0].startsWith("Das Projekt konnte nicht gespeichert werden."));
     }
@@ -467,7 +467,7 @@ TEST(TavMainWindowProject, NearlyFullDiskKeepsTheStoredProjectByteForByte)
     QSettings original(f.dir.path() + "/stored.ini", QSettings::IniFormat);
     QSettings now(f.project, QSettings::IniFormat);
     EXPECT_EQ(now.allKeys().size(), original.allKeys().size());
-    window.SaveProjectAction()->setEnabled(false);
+    window.Parts().pSaveProjectAction->setEnabled(false);
     ASSERT_TRUE(window.newProject());
     window.openProject(f.project);
     ASSERT_NE(window.ExposureSeries(), nullptr);
@@ -493,17 +493,17 @@ TEST(TavMainWindowProject, SavedProjectsAreListedInTheHistoryViewer)
         Fixture::Quiet();
         const QString first = f.dir.path() + "/Erstes.torvaleProject";
         const QString second = f.dir.path() + "/Zweites.torvaleProject";
-        window.loadImage(f.picture, true);
+        TavMainWindowTestAccess::loadImage(window, f.picture, true);
         ASSERT_NE(window.ExposureSeries(), nullptr);
         chosen = first;
         TavMainWindowTestAccess::saveProjectAsAct(window)->trigger(); // "Projekt speichern unter..."
         ASSERT_TRUE(QFileInfo(first).isFile());
-        window.SaveProjectAction()->setEnabled(true);
+        window.Parts().pSaveProjectAction->setEnabled(true);
         chosen = second;
         TavMainWindowTestAccess::saveProjectAsAct(window)->trigger();
         ASSERT_TRUE(QFileInfo(second).isFile());
-        window.SaveProjectAction()->setEnabled(true);
-        window.SaveProjectAction()->trigger(); // "Projekt speichern" under the second name again
+        window.Parts().pSaveProjectAction->setEnabled(true);
+        window.Parts().pSaveProjectAction->trigger(); // "Projekt speichern" under the second name again
         window.openProject(first);
         window.openProject(second);
         ASSERT_EQ(TavMainWindowTestAccess::m_sProjectPath(window), second);
@@ -543,7 +543,7 @@ TEST(TavMainWindowProject, APlainSaveMakesItsHistoryEntry)
     {
         TavMainWindow window(-1, QString(), "Linux");
         Fixture::Quiet();
-        window.loadImage(f.picture, true);
+        TavMainWindowTestAccess::loadImage(window, f.picture, true);
         ASSERT_NE(window.ExposureSeries(), nullptr);
         TavMainWindowTestAccess::saveProjectAsAct(window)->trigger();
         ASSERT_TRUE(QFileInfo(project).isFile());
@@ -557,8 +557,8 @@ TEST(TavMainWindowProject, APlainSaveMakesItsHistoryEntry)
         window.CreateHistoryLists(&projects, &images, true, true, false);
         ASSERT_TRUE(projects.isEmpty());
 
-        window.SaveProjectAction()->setEnabled(true);
-        window.SaveProjectAction()->trigger(); // "Projekt speichern"
+        window.Parts().pSaveProjectAction->setEnabled(true);
+        window.Parts().pSaveProjectAction->trigger(); // "Projekt speichern"
         projects.clear();
         images.clear();
         window.CreateHistoryLists(&projects, &images, true, true, false);
@@ -593,7 +593,7 @@ TEST(TavMainWindowProject, AHistoryEntryAsksBeforeAChangedDocumentIsReplaced)
     {
         TavMainWindow window(-1, QString(), "Linux");
         Fixture::Quiet();
-        window.loadImage(f.picture, true);
+        TavMainWindowTestAccess::loadImage(window, f.picture, true);
         ASSERT_NE(window.ExposureSeries(), nullptr);
         TavMainWindowTestAccess::saveProjectAsAct(window)->trigger();
         ASSERT_TRUE(QFileInfo(project).isFile());
@@ -604,9 +604,9 @@ TEST(TavMainWindowProject, AHistoryEntryAsksBeforeAChangedDocumentIsReplaced)
         // Another picture, changed and not saved.
         ASSERT_TRUE(QDir().mkpath(f.dir.path() + "/other"));
         const QString other = ProjectSnapshot::WritePicture(f.dir.path() + "/other", 80, 60);
-        window.loadImage(other, true);
+        TavMainWindowTestAccess::loadImage(window, other, true);
         ASSERT_NE(window.ExposureSeries(), nullptr);
-        window.SaveProjectAction()->setEnabled(true); // a change not saved
+        window.Parts().pSaveProjectAction->setEnabled(true); // a change not saved
         ASSERT_TRUE(window.HasUnsavedChanges());
         const CExposureSeries *before = window.ExposureSeries();
 

@@ -78,7 +78,7 @@ struct RawWindowTest : RawRegistryTest {
         g_pRawModule = nullptr;
         RawRegistryTest::TearDown();
     }
-    CRawModule *Window() const { return main->RawModule(); }
+    CRawModule *Window() const { return main->Parts().pRawModule; }
     CExposure *Add(unsigned w, unsigned h, unsigned pw, unsigned ph, float factor)
     {
         CExposure *e = MakeGradientExposure(w, h, pw, ph, factor);

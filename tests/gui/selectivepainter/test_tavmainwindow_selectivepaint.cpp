@@ -86,7 +86,7 @@ unsigned short ExposurePlus(unsigned short value, int m, float intensity)
 void PaintStroke(TavMainWindow &window)
 {
     using D = CSePa_MaskDescription;
-    CSelectivePainter *painter = window.SelectivePainter();
+    CSelectivePainter *painter = window.Parts().pSelectivePainter;
     ASSERT_NE(painter, nullptr);
     int runs = 0;
     auto previousRun = TavMainWindow::s_RunToolWindow;
@@ -116,7 +116,7 @@ void PaintStroke(TavMainWindow &window)
         painter->hide();
         return int(QDialog::Accepted);
     };
-    window.PostProcessingDock()->m_pSelectivePainterOpenButton->click();
+    window.Parts().pPostProcessingDock->m_pSelectivePainterOpenButton->click();
     TavMainWindow::s_RunToolWindow = previousRun;
     ASSERT_EQ(runs, 1);
     ASSERT_EQ(MP_UI_GetPPSelectiveCalcMode(), 1);
@@ -130,7 +130,7 @@ TEST(TavMainWindowSelectivePaint, StrokeChangesTheSavedFileByTheEffectInsideTheS
     QTemporaryDir dir;
     const TavMessageBox::AnswerHook answers = TavMessageBox::SetAnswerHook([](const TavMessageBox &) { return false; });
     TavMainWindow window(-1, QString(), "Linux");
-    window.loadImage(WritePicture(dir.path()), true);
+    TavMainWindowTestAccess::loadImage(window, WritePicture(dir.path()), true);
     ASSERT_NE(window.ExposureSeries(), nullptr);
     const bool previewMode = COptions::getInstance()->m_bPreviewMode;
 
@@ -148,7 +148,7 @@ TEST(TavMainWindowSelectivePaint, StrokeChangesTheSavedFileByTheEffectInsideTheS
 
     // What the window hands to the processing: the mask at the picture's
     // size and the mask's intensity.
-    CSelectivePainter *painter = window.SelectivePainter();
+    CSelectivePainter *painter = window.Parts().pSelectivePainter;
     const SSePa_Data *data = painter->GetData();
     ASSERT_EQ(data->iMaskWidth, kW);
     ASSERT_EQ(data->iMaskHeight, kH);
@@ -229,14 +229,14 @@ TEST(TavMainWindowSelectivePaint, SeriesCropCutsThePaintedMaskWithThePicture)
         const bool previewMode = COptions::getInstance()->m_bPreviewMode;
         COptions::getInstance()->m_bPreviewMode = false;
         window.SyncEngineOptions();
-        window.loadImage(WritePicture(dir.path(), c.w, c.h), true);
+        TavMainWindowTestAccess::loadImage(window, WritePicture(dir.path(), c.w, c.h), true);
         ASSERT_NE(window.ExposureSeries(), nullptr);
         // No filter: the result is the opened picture, so that a pixel of
         // the cut picture is told from the source by its position alone.
         ASSERT_NE(window.CurrentPostProcessing(), nullptr);
         window.CurrentPostProcessing()->m_veOperators.clear();
         window.CurrentPostProcessing()->m_bRecalcNeeded = true;
-        window.updateCurrentPostProcessing();
+        TavMainWindowTestAccess::updateCurrentPostProcessing(window);
 
         QString target;
         auto previousSave = TavMainWindow::s_SaveResultFileName;
@@ -255,7 +255,7 @@ TEST(TavMainWindowSelectivePaint, SeriesCropCutsThePaintedMaskWithThePicture)
         ASSERT_EQ(plain.size(), std::size_t(c.w) * c.h * 3);
 
         ASSERT_NO_FATAL_FAILURE(PaintStroke(window));
-        CSelectivePainter *painter = window.SelectivePainter();
+        CSelectivePainter *painter = window.Parts().pSelectivePainter;
         auto maskNow = [&](int *mw, int *mh) {
             const SSePa_Data *d = painter->GetData();
             *mw = d->iMaskWidth;
@@ -270,7 +270,7 @@ TEST(TavMainWindowSelectivePaint, SeriesCropCutsThePaintedMaskWithThePicture)
         EXPECT_EQ(mw < c.w, c.preview) << "masks at " << mw << "x" << mh;
         const std::vector<unsigned short> painted = save("mit", &w, &h);
         ASSERT_EQ(painted.size(), plain.size());
-        window.setUndo(); // the whole picture with its masks
+        TavMainWindowTestAccess::setUndo(window); // the whole picture with its masks
         const int uncutPoint = window.UndoLevel();
 
         // The crop the user draws in "Crop the pictures": the stroke lies
@@ -353,7 +353,7 @@ TEST(TavMainWindowSelectivePaint, SeriesCropCutsThePaintedMaskWithThePicture)
         EXPECT_TRUE(samePlace(lifted)) << "the brightened band survives the crop in its place: " << lifted.count
                                        << " values about " << lifted.x << "," << lifted.y << ", before " << before.count
                                        << " about " << before.x << "," << before.y;
-        window.setUndo(); // the cut picture with the cut masks
+        TavMainWindowTestAccess::setUndo(window); // the cut picture with the cut masks
         const int cutPoint = window.UndoLevel();
         ASSERT_GT(cutPoint, uncutPoint);
 
@@ -397,10 +397,10 @@ TEST(TavMainWindowSelectivePaint, OpeningAndClosingTheWindowLeavesTheDocumentUnc
         TavMainWindow window(-1, QString(), "Linux");
         window.SyncEngineOptions();
         window.show();
-        window.loadImage(WritePicture(dir.path()), true);
+        TavMainWindowTestAccess::loadImage(window, WritePicture(dir.path()), true);
         ASSERT_NE(window.ExposureSeries(), nullptr);
         TavMainWindowTestAccess::m_sProjectPath(window) = dir.path() + QString("/bild%1.torvaleProject").arg(preview);
-        window.saveProject();
+        TavMainWindowTestAccess::saveProject(window);
         ASSERT_FALSE(window.HasUnsavedChanges());
         const QString title = window.windowTitle();
         ASSERT_FALSE(title.contains('*'));
@@ -416,7 +416,7 @@ TEST(TavMainWindowSelectivePaint, OpeningAndClosingTheWindowLeavesTheDocumentUnc
                 dialog->hide();
                 return int(QDialog::Rejected);
             };
-            window.PostProcessingDock()->m_pSelectivePainterOpenButton->click();
+            window.Parts().pPostProcessingDock->m_pSelectivePainterOpenButton->click();
             QApplication::processEvents();
             TavMainWindow::s_RunToolWindow = previousRun;
             EXPECT_EQ(runs, 1);
@@ -426,7 +426,7 @@ TEST(TavMainWindowSelectivePaint, OpeningAndClosingTheWindowLeavesTheDocumentUnc
         }
 
         // A stroke is a change.
-        CSelectivePainter *painter = window.SelectivePainter();
+        CSelectivePainter *painter = window.Parts().pSelectivePainter;
         auto previousRun = TavMainWindow::s_RunToolWindow;
         TavMainWindow::s_RunToolWindow = [&](QDialog *) {
             using D = CSePa_MaskDescription;
@@ -442,7 +442,7 @@ TEST(TavMainWindowSelectivePaint, OpeningAndClosingTheWindowLeavesTheDocumentUnc
             painter->hide();
             return int(QDialog::Rejected);
         };
-        window.PostProcessingDock()->m_pSelectivePainterOpenButton->click();
+        window.Parts().pPostProcessingDock->m_pSelectivePainterOpenButton->click();
         QApplication::processEvents();
         TavMainWindow::s_RunToolWindow = previousRun;
         EXPECT_TRUE(window.HasUnsavedChanges());

@@ -18,7 +18,7 @@ TEST(OperatorDockLayout, TheAlgorithmsDockShowsItsPresetsDockedAndFloating)
     window.resize(1500, 1000);
     window.show();
     QApplication::processEvents();
-    TavOperatorDockWidget *dock = window.OperatorDock();
+    TavOperatorDockWidget *dock = window.Parts().pOperatorDock;
     ASSERT_NE(dock, nullptr);
     for (const bool floating : {false, true}) {
         SCOPED_TRACE(floating ? "floating" : "docked");

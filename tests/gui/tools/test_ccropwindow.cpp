@@ -11,6 +11,7 @@
 #include "document/cimagewriter.h"
 #include "gui_combobox.h"
 #include "mainwindow/tavmainwindow.h"
+#include "tavmainwindow_testaccess.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
 
 #include "exposureseries/exposureseries.h"
@@ -45,10 +46,10 @@ protected:
     void SetUp() override
     {
         main = new TavMainWindow(-1, QString(), "Linux");
-        main->loadImage(WritePicture(dir, 1200, 800), true);
+        TavMainWindowTestAccess::loadImage(main, WritePicture(dir, 1200, 800), true);
         ASSERT_NE(main->ExposureSeries(), nullptr);
-        result = main->CropWindow();
-        series = main->SeriesCropWindow();
+        result = main->Parts().pCropWindow;
+        series = main->Parts().pSeriesCropWindow;
         ASSERT_NE(result, nullptr);
         ASSERT_NE(series, nullptr);
     }
@@ -222,7 +223,7 @@ TEST_F(CropWindowTest, CaptionIsBurntIntoTheSavedCrop)
 TEST_F(CropWindowTest, SavingRunsTheCropWindowFirst)
 {
     main->show();
-    ASSERT_TRUE(main->PostProcessingDock() && main->PostProcessingDock()->isVisible());
+    ASSERT_TRUE(main->Parts().pPostProcessingDock && main->Parts().pPostProcessingDock->isVisible());
     int dialogs = 0;
     const QString target = dir.path() + "/saved.jpg";
     auto previousName = TavMainWindow::s_SaveFileName;

@@ -87,7 +87,7 @@ TEST(CFrameStacker, DarkFramesAverageExactlyThroughTheWindow)
         questions << box.text();
         return false; // do not open the master
     });
-    window.loadAndStackImages();
+    TavMainWindowTestAccess::loadAndStackImages(window);
     TavMessageBox::SetAnswerHook(hook);
     TavMainWindow::s_ChooseStackKind = kind;
     TavMainWindow::s_OpenFileNames = open;
@@ -142,7 +142,7 @@ TEST(CFrameStacker, AMasterThatCannotBeSavedIsNotOffered)
         (box.icon() == QMessageBox::Question ? questions : errors) << box.text();
         return int(TavMessageBox::eAnswerYes);
     });
-    window.loadAndStackImages();
+    TavMainWindowTestAccess::loadAndStackImages(window);
     TavMessageBox::SetAnswerHook(hook);
     TavMainWindow::s_ChooseStackKind = kind;
     TavMainWindow::s_OpenFileNames = open;
@@ -165,13 +165,13 @@ TEST(CFrameStacker, CancelledChoicesDoNothing)
         return QStringList();
     };
     TavMainWindow::s_ChooseStackKind = [](TavMainWindow *) { return -1; };
-    window.loadAndStackImages();
+    TavMainWindowTestAccess::loadAndStackImages(window);
     EXPECT_EQ(dialogs, 0); // no file dialog after "Abbrechen"
     TavMainWindow::s_ChooseStackKind = [](TavMainWindow *) { return int(CFrameStacker::eFlat); };
-    window.loadAndStackImages();
+    TavMainWindowTestAccess::loadAndStackImages(window);
     EXPECT_EQ(dialogs, 1);
     TavMainWindowTestAccess::m_sPluginType(window) = "FILTER";
-    window.loadAndStackImages();
+    TavMainWindowTestAccess::loadAndStackImages(window);
     EXPECT_EQ(dialogs, 1);
     TavMainWindow::s_ChooseStackKind = kind;
     TavMainWindow::s_OpenFileNames = open;

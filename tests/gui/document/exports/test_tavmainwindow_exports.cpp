@@ -79,13 +79,13 @@ TEST(TavMainWindowExports, QuarterTurnsFlipAndMirrorRestoreThePicture)
     TavMainWindow window(-1, QString(), "Linux");
     window.show();
     window.RotateLeft(); // without a document nothing happens
-    window.loadImage(WritePicture(dir, 800, 600), true);
+    TavMainWindowTestAccess::loadImage(window, WritePicture(dir, 800, 600), true);
     ASSERT_NE(window.ExposureSeries(), nullptr);
     const auto original = SeriesPicture(window);
     const int passes = window.MainPassCount();
 
     // Looked at closely before the turn ...
-    TavImagePreview *preview = window.ImagePreview();
+    TavImagePreview *preview = window.Parts().pImagePreview;
     preview->actualSizeClicked();
     window.RotateLeft();
     EXPECT_EQ(window.ExposureSeries()->m_uiWidth, 600u);
@@ -117,16 +117,16 @@ TEST(TavMainWindowExports, PaintedMasksTurnWithThePictureAndGoWithIt)
 {
     QTemporaryDir dir;
     TavMainWindow window(-1, QString(), "Linux");
-    window.loadImage(WritePicture(dir, 800, 600), true);
+    TavMainWindowTestAccess::loadImage(window, WritePicture(dir, 800, 600), true);
     ASSERT_NE(window.ExposureSeries(), nullptr);
-    CSelectivePainter *painter = window.SelectivePainter();
+    CSelectivePainter *painter = window.Parts().pSelectivePainter;
     painter->MaskContainer()->tCreateMasks(Helper::CSize(800, 600));
     painter->Painter()->PrepareData(false);
     window.RotateLeft();
     EXPECT_EQ(painter->MaskContainer()->GetResolution(), Helper::CSize(600, 800));
     EXPECT_EQ(painter->GetData()->iMaskWidth, 600);
     Answers answers; // "not saved: save?" is answered no
-    window.loadImage(WritePicture(dir, 600, 800), true);
+    TavMainWindowTestAccess::loadImage(window, WritePicture(dir, 600, 800), true);
     EXPECT_FALSE(painter->MaskContainer()->IsCreated());
     EXPECT_EQ(painter->GetData()->iMaskWidth, 0);
     EXPECT_EQ(painter->GetData()->pStandardMask[2], nullptr);
@@ -141,11 +141,11 @@ TEST(TavMainWindowExports, CropWithMinimumSizeWarningAndFilterMode)
     SCropData crop;
     EXPECT_EQ(window.CalcCropRectCoordsFromCropData(&crop, &x1, &x2, &y1, &y2), -2); // no series
 
-    window.loadImage(WritePicture(dir, 1200, 900), true);
+    TavMainWindowTestAccess::loadImage(window, WritePicture(dir, 1200, 900), true);
     ASSERT_NE(window.ExposureSeries(), nullptr);
     const auto original = SeriesPicture(window);
     // Painted masks at the picture's size follow the crop.
-    window.SelectivePainter()->MaskContainer()->tCreateMasks(Helper::CSize(1200, 900));
+    window.Parts().pSelectivePainter->MaskContainer()->tCreateMasks(Helper::CSize(1200, 900));
 
     int windows = 0;
     auto previous = TavMainWindow::s_RunSeriesCropWindow;
@@ -163,7 +163,7 @@ TEST(TavMainWindowExports, CropWithMinimumSizeWarningAndFilterMode)
         window.OnImageCrop();
         window.RotateLeft();
         window.RotateRight();
-        const QString notice = TavMainWindow::FilterPluginModeText(0);
+        const QString notice = TavMainWindowTestAccess::FilterPluginModeText(0);
         EXPECT_EQ(answers.texts, QStringList({notice, notice, notice}));
         EXPECT_EQ(windows, 0);
         EXPECT_EQ(window.ExposureSeries()->m_uiWidth, 1200u);
@@ -184,7 +184,7 @@ TEST(TavMainWindowExports, CropWithMinimumSizeWarningAndFilterMode)
     // 600..720 grows by 190 pixels a side to 410..910.
     ASSERT_EQ(window.ExposureSeries()->m_uiWidth, 500u);
     ASSERT_EQ(window.ExposureSeries()->m_uiHeight, 900u);
-    EXPECT_EQ(window.SelectivePainter()->MaskContainer()->GetResolution(), Helper::CSize(500, 900));
+    EXPECT_EQ(window.Parts().pSelectivePainter->MaskContainer()->GetResolution(), Helper::CSize(500, 900));
     const auto cropped = SeriesPicture(window);
     for (int y : {0, 450, 899})
         for (int x : {0, 250, 499})
@@ -208,7 +208,7 @@ TEST(TavMainWindowExports, PrintsTheFullSizeResultIntoAPdf)
     const bool wasPreview = options->m_bPreviewMode;
     options->m_bPreviewMode = true;
     window.SyncEngineOptions();
-    window.loadImage(WritePicture(dir, 2400, 1600), true);
+    TavMainWindowTestAccess::loadImage(window, WritePicture(dir, 2400, 1600), true);
     ASSERT_NE(window.ExposureSeries(), nullptr);
 
     auto previous = TavMainWindow::s_PrintDialog;
@@ -221,7 +221,7 @@ TEST(TavMainWindowExports, PrintsTheFullSizeResultIntoAPdf)
         previewWhilePrinting = options->m_bPreviewMode;
         return false;
     };
-    window.printResultImage();
+    TavMainWindowTestAccess::printResultImage(window);
     EXPECT_FALSE(previewWhilePrinting);
     EXPECT_TRUE(options->m_bPreviewMode);
     EXPECT_FALSE(QFile::exists(pdf));
@@ -235,7 +235,7 @@ TEST(TavMainWindowExports, PrintsTheFullSizeResultIntoAPdf)
         printer->setOutputFileName(pdf);
         return true;
     };
-    window.printResultImage();
+    TavMainWindowTestAccess::printResultImage(window);
     EXPECT_EQ(orientation, QPageLayout::Landscape);
     EXPECT_EQ(printedBuffer, QSize(2400, 1600)); // the full size, not the preview
     EXPECT_TRUE(options->m_bPreviewMode);
@@ -255,16 +255,16 @@ TEST(TavMainWindowExports, PrintsTheFullSizeResultIntoAPdf)
 TEST(TavMainWindowExports, ClipboardTakesWhatThePreviewShows)
 {
     TavMainWindow window(-1, QString(), "Linux");
-    QClipboard *clipboard = window.GetClipboardPointer();
+    QClipboard *clipboard = TavMainWindowTestAccess::GetClipboardPointer(window);
     ASSERT_NE(clipboard, nullptr);
     clipboard->clear();
-    window.clipboardResultImage(); // nothing shown: nothing copied
+    TavMainWindowTestAccess::clipboardResultImage(window); // nothing shown: nothing copied
     EXPECT_TRUE(clipboard->pixmap().isNull());
-    ASSERT_NE(window.ImagePreview(), nullptr);
+    ASSERT_NE(window.Parts().pImagePreview, nullptr);
     QPixmap shown(40, 30);
     shown.fill(Qt::red);
-    window.ImagePreview()->SetPixmap(shown);
-    window.clipboardResultImage();
+    window.Parts().pImagePreview->SetPixmap(shown);
+    TavMainWindowTestAccess::clipboardResultImage(window);
     const QImage copied = clipboard->image();
     ASSERT_FALSE(copied.isNull());
     EXPECT_EQ(copied.size(), QSize(40, 30));
@@ -279,7 +279,7 @@ TEST(TavMainWindowExports, WebPageAndMovieOfTheWipe)
     QTemporaryDir dir;
     const QString picture = WritePicture(dir, 160, 120);
     TavMainWindow window(-1, QString(), "Linux");
-    window.loadImage(picture, true);
+    TavMainWindowTestAccess::loadImage(window, picture, true);
     ASSERT_NE(window.ExposureSeries(), nullptr);
 
     QList<QUrl> opened;
@@ -295,7 +295,7 @@ TEST(TavMainWindowExports, WebPageAndMovieOfTheWipe)
         r->bCancelled = false;
         return true;
     };
-    window.CalcWebAnim(false, 1, 80, 0, 0, 0, 0, 0, "Anna", "Brücke");
+    TavMainWindowTestAccess::CalcWebAnim(window, false, 1, 80, 0, 0, 0, 0, 0, "Anna", "Brücke");
     const QStringList made = QDir(dir.path()).entryList({"*_html_20240302_090503"}, QDir::Dirs);
     ASSERT_EQ(made.size(), 1);
     const QString base = dir.path() + "/" + made.first();
@@ -312,7 +312,7 @@ TEST(TavMainWindowExports, WebPageAndMovieOfTheWipe)
     TavMainWindow::s_SaveFileName = [&dir](QWidget *, const QString &, const QString &, const QString &) {
         return dir.path() + "/wipe";
     };
-    window.CalcVideoAnim(false, 1, 80, 0, 0, 0, 0, 0, "", "");
+    TavMainWindowTestAccess::CalcVideoAnim(window, false, 1, 80, 0, 0, 0, 0, 0, "", "");
     const QString movie = dir.path() + "/wipe.mov";
     ASSERT_TRUE(QFile::exists(movie));
     ASSERT_EQ(opened.size(), 1);
@@ -327,7 +327,7 @@ TEST(TavMainWindowExports, WebPageAndMovieOfTheWipe)
     TavMainWindow::s_SaveFileName = [&dir](QWidget *, const QString &, const QString &, const QString &) {
         return dir.path() + "/missing/folder/wipe.mov";
     };
-    window.CalcVideoAnim(false, 1, 80, 0, 0, 0, 0, 0, "", "");
+    TavMainWindowTestAccess::CalcVideoAnim(window, false, 1, 80, 0, 0, 0, 0, 0, "", "");
     EXPECT_TRUE(opened.isEmpty());
 
     TavMainWindow::s_OpenUrl = openUrl;
@@ -346,7 +346,7 @@ TEST(TavMainWindowExports, WebPageOnAFullDiskIsReportedAndLeavesNoEmptyPage)
     QTemporaryDir dir;
     const QString picture = WritePicture(dir, 160, 120);
     TavMainWindow window(-1, QString(), "Linux");
-    window.loadImage(picture, true);
+    TavMainWindowTestAccess::loadImage(window, picture, true);
     ASSERT_NE(window.ExposureSeries(), nullptr);
 
     QList<QUrl> opened;
@@ -383,7 +383,7 @@ TEST(TavMainWindowExports, WebPageOnAFullDiskIsReportedAndLeavesNoEmptyPage)
         TavMainWindow::s_ExistingDirectory = [&dir, sub](QWidget *, const QString &, const QString &) {
             return dir.path() + sub;
         };
-        window.CalcWebAnim(false, 1, 80, 0, 0, 0, 0, 0, "Anna", "Brücke");
+        TavMainWindowTestAccess::CalcWebAnim(window, false, 1, 80, 0, 0, 0, 0, 0, "Anna", "Brücke");
         const QStringList made = QDir(dir.path() + sub).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         ASSERT_EQ(made.size(), 1);
         const QString base = dir.path() + sub + "/" + made.first();
@@ -431,13 +431,13 @@ TEST(TavMainWindowExports, UnfinishedResultIsUsedByNoReader)
     TavMainWindow window(-1, QString(), "Linux");
     window.SyncEngineOptions();
     window.show();
-    window.loadImage(WritePicture(dir, 640, 520), true);
+    TavMainWindowTestAccess::loadImage(window, WritePicture(dir, 640, 520), true);
     ASSERT_NE(window.ExposureSeries(), nullptr);
     ASSERT_NE(window.CurrentPostProcessing(), nullptr);
 
     IKernelExecutor *previous = CPostProcessing::SetKernelExecutor(&noMemory);
     window.CurrentPostProcessing()->m_bRecalcNeeded = true;
-    window.updateCurrentPostProcessing();
+    TavMainWindowTestAccess::updateCurrentPostProcessing(window);
     ASSERT_TRUE(CPostProcessing::IsBufferResultFailed());
     int w = -1, h = -1;
     EXPECT_EQ(window.GetActualResultBuffer(&w, &h), nullptr);
@@ -466,10 +466,10 @@ TEST(TavMainWindowExports, UnfinishedResultIsUsedByNoReader)
     };
     {
         Answers answers;
-        window.printResultImage();
+        TavMainWindowTestAccess::printResultImage(window);
         ASSERT_TRUE(
             QMetaObject::invokeMethod(&window, "createExposureSeries", Q_ARG(QString, dir.path() + "/series.tiff")));
-        window.CalcWebAnim(false, 1, 80, 0, 0, 0, 0, 0, "Anna", "Brücke");
+        TavMainWindowTestAccess::CalcWebAnim(window, false, 1, 80, 0, 0, 0, 0, 0, "Anna", "Brücke");
         EXPECT_EQ(answers.texts, QStringList(3, CPostProcessing::FailedResultText()));
     }
     EXPECT_EQ(printDialogs, 0);
@@ -479,7 +479,7 @@ TEST(TavMainWindowExports, UnfinishedResultIsUsedByNoReader)
 
     CPostProcessing::SetKernelExecutor(previous);
     window.CurrentPostProcessing()->m_bForceRecalc = true;
-    window.updateCurrentPostProcessing();
+    TavMainWindowTestAccess::updateCurrentPostProcessing(window);
     window.CurrentPostProcessing()->m_bForceRecalc = false;
     EXPECT_FALSE(CPostProcessing::IsBufferResultFailed());
     EXPECT_NE(window.GetActualResultBuffer(&w, &h), nullptr);

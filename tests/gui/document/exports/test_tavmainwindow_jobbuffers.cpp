@@ -1,4 +1,5 @@
 #include "mainwindow/tavmainwindow.h"
+#include "tavmainwindow_testaccess.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -23,10 +24,10 @@ TEST(TavMainWindowJobBuffers, WriteAndReadAllBuffersAtOnce)
         buffers[i] = data[i].data();
         paths[i] = dir.path() + QString("/buffer%1.raw").arg(i);
     }
-    EXPECT_EQ(window.MT_SaveDataBuffer(0, paths, buffers, widths, heights, bpp), 0);
-    EXPECT_EQ(window.MT_SaveDataBuffer(n, nullptr, buffers, widths, heights, bpp), -2);
+    EXPECT_EQ(TavMainWindowTestAccess::MT_SaveDataBuffer(window, 0, paths, buffers, widths, heights, bpp), 0);
+    EXPECT_EQ(TavMainWindowTestAccess::MT_SaveDataBuffer(window, n, nullptr, buffers, widths, heights, bpp), -2);
     EXPECT_FALSE(QFile::exists(paths[0]));
-    ASSERT_EQ(window.MT_SaveDataBuffer(n, paths, buffers, widths, heights, bpp), 0);
+    ASSERT_EQ(TavMainWindowTestAccess::MT_SaveDataBuffer(window, n, paths, buffers, widths, heights, bpp), 0);
 
     std::vector<std::vector<unsigned char>> back(n);
     unsigned char *targets[n];
@@ -35,7 +36,7 @@ TEST(TavMainWindowJobBuffers, WriteAndReadAllBuffersAtOnce)
         targets[i] = back[i].data();
     }
     targets[1] = nullptr; // a null entry skips that file only
-    ASSERT_EQ(window.MT_LoadDataBuffer(n, paths, targets, widths, heights, bpp), 0);
+    ASSERT_EQ(TavMainWindowTestAccess::MT_LoadDataBuffer(window, n, paths, targets, widths, heights, bpp), 0);
     EXPECT_EQ(back[0], data[0]);
     EXPECT_EQ(back[1], std::vector<unsigned char>(data[1].size(), 0xEE));
     EXPECT_EQ(back[2], data[2]);
@@ -50,7 +51,7 @@ TEST(TavMainWindowJobBuffers, FailuresAreReported)
     int widths[3] = {2, 2, 2}, heights[3] = {2, 2, 2}, bpp[3] = {3, 3, 3};
     QString paths[3] = {dir.path() + "/missing/folder/a.raw", dir.path() + "/b.raw", dir.path() + "/c.raw"};
     // Only the first file cannot be created.
-    EXPECT_EQ(window.MT_SaveDataBuffer(3, paths, buffers, widths, heights, bpp), 1);
+    EXPECT_EQ(TavMainWindowTestAccess::MT_SaveDataBuffer(window, 3, paths, buffers, widths, heights, bpp), 1);
     EXPECT_TRUE(QFile::exists(paths[1]));
 
     // A missing file and a short file are reported, and their buffers are
@@ -61,7 +62,7 @@ TEST(TavMainWindowJobBuffers, FailuresAreReported)
     shortFile.close();
     std::fill(a.begin(), a.end(), 9);
     std::fill(c.begin(), c.end(), 9);
-    EXPECT_EQ(window.MT_LoadDataBuffer(3, paths, buffers, widths, heights, bpp), 1);
+    EXPECT_EQ(TavMainWindowTestAccess::MT_LoadDataBuffer(window, 3, paths, buffers, widths, heights, bpp), 1);
     EXPECT_EQ(a, std::vector<unsigned char>(12, 0));
     EXPECT_EQ(b, std::vector<unsigned char>(12, 2));
     EXPECT_EQ(c, std::vector<unsigned char>(12, 0));
@@ -71,6 +72,6 @@ TEST(TavMainWindowJobBuffers, FailuresAreReported)
     unsigned char *huge[1] = {&probe};
     int hw[1] = {70000}, hh[1] = {70000}, hb[1] = {6};
     QString hp[1] = {dir.path() + "/huge.raw"};
-    EXPECT_EQ(window.MT_SaveDataBuffer(1, hp, huge, hw, hh, hb), 1);
+    EXPECT_EQ(TavMainWindowTestAccess::MT_SaveDataBuffer(window, 1, hp, huge, hw, hh, hb), 1);
     EXPECT_FALSE(QFile::exists(hp[0]));
 }

@@ -98,7 +98,7 @@ TEST(TavMainWindowMaskExport, ProposedNamesAndStartFolders)
         EXPECT_TRUE(sink.lines.isEmpty());
         EXPECT_TRUE(sink.titles.isEmpty());
     }
-    window.loadImage(WritePicture(dir.path() + "/IMG_0042.tiff", 8, 6), true);
+    TavMainWindowTestAccess::loadImage(window, WritePicture(dir.path() + "/IMG_0042.tiff", 8, 6), true);
     ASSERT_NE(window.ExposureSeries(), nullptr);
     const QString merged = window.ExposureSeries()->GetMergedFilename(30, true);
     ASSERT_FALSE(merged.isEmpty());
@@ -153,7 +153,7 @@ TEST(TavMainWindowMaskExport, MapValuesBecomeGreyAndTheFolderIsRemembered)
     EXPECT_EQ(CLastSaveFormat(dir.path()).ReadDialogPath(), dir.path() + "/out");
 
     // The depth map writes the middle of each pixel's three values.
-    window.loadImage(WritePicture(dir.path() + "/d.tiff", 8, 6), true);
+    TavMainWindowTestAccess::loadImage(window, WritePicture(dir.path() + "/d.tiff", 8, 6), true);
     ASSERT_NE(window.ExposureSeries(), nullptr);
     std::vector<unsigned short> depth(w * h * 3);
     for (int i = 0; i < w * h; ++i) {
@@ -189,7 +189,7 @@ TEST(TavMainWindowMaskExport, MissingMapsAndMemoryFailures)
     SRecordingSink sink;
     // Without a document, a depth map or a mask no dialog opens.
     window.SaveDepthMap();
-    window.loadImage(WritePicture(dir.path() + "/d.tiff", 8, 6), true);
+    TavMainWindowTestAccess::loadImage(window, WritePicture(dir.path() + "/d.tiff", 8, 6), true);
     ASSERT_NE(window.ExposureSeries(), nullptr);
     window.SaveDepthMap();
     window.SaveGrey16BufferToImage(4, 4, nullptr);

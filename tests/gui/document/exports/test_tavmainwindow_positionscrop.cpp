@@ -4,6 +4,7 @@
 // the same source pixel, applied through the executor to the source cut by
 // plain index arithmetic.
 #include "mainwindow/tavmainwindow.h"
+#include "tavmainwindow_testaccess.h"
 
 #include "document/cimagewriter.h"
 #include "mainwindow/tavmessagebox.h"
@@ -112,10 +113,10 @@ TEST(TavMainWindowPositionsCrop, AVignetteCentredOnAFaceStaysOnItAfterACrop)
         Picture photo = Photo();
         ASSERT_TRUE(
             CImageWriter::SaveImageFile(source, photo.data(), 0, kW, kH, QString(), nullptr, SSaveOptions(), 300));
-        window.loadImage(source, true);
+        TavMainWindowTestAccess::loadImage(window, source, true);
         ASSERT_NE(window.ExposureSeries(), nullptr);
         ASSERT_NE(window.CurrentPostProcessing(), nullptr);
-        TavPostProcessingDockWidget *dock = window.PostProcessingDock();
+        TavPostProcessingDockWidget *dock = window.Parts().pPostProcessingDock;
         ASSERT_NE(dock, nullptr);
 
         // A strong darkening vignette, round, its centre on the face.
@@ -133,7 +134,7 @@ TEST(TavMainWindowPositionsCrop, AVignetteCentredOnAFaceStaysOnItAfterACrop)
         stack->m_veOperators.clear();
         stack->m_veOperators.append(op);
         stack->m_bRecalcNeeded = true;
-        window.updateCurrentPostProcessing();
+        TavMainWindowTestAccess::updateCurrentPostProcessing(window);
 
         TavMainWindow::s_RunSeriesCropWindow = [](TavMainWindow *, SCropResult *r) {
             r->bCancelled = false;

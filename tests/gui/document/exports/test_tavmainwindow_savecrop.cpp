@@ -144,9 +144,9 @@ protected:
     }
     bool Load(const QString &path)
     {
-        main->loadImage(path, true);
-        return main->ExposureSeries() != nullptr && main->PostProcessingDock() &&
-               main->PostProcessingDock()->isVisible();
+        TavMainWindowTestAccess::loadImage(main, path, true);
+        return main->ExposureSeries() != nullptr && main->Parts().pPostProcessingDock &&
+               main->Parts().pPostProcessingDock->isVisible();
     }
     // The saved picture, read back; the crop window is answered by `hook`.
     // Every save writes a new file, so that nothing earlier is read back.
@@ -455,7 +455,7 @@ TEST_F(SaveCropTest, AReopenedProjectSavesTheCropItsFrameShows)
     ASSERT_NE(main->ExposureSeries(), nullptr);
     ASSERT_EQ(int(main->ExposureSeries()->m_uiWidth), W);
     ASSERT_EQ(int(main->ExposureSeries()->m_uiHeight), H);
-    ASSERT_TRUE(main->PostProcessingDock() && main->PostProcessingDock()->isVisible());
+    ASSERT_TRUE(main->Parts().pPostProcessingDock && main->Parts().pPostProcessingDock->isVisible());
 
     QVariant shown;
     bool frame = false;

@@ -110,7 +110,7 @@ TEST(TavMainWindowSeriesExport, ExposuresWithWeightAlphaAndTheEditorGetsTheList)
     }
     // The document model holds one exposure per document.
     SQuietProgress quiet;
-    window.loadImage(WriteExposure(dir.path() + "/a.tiff", w, h, 3000), true);
+    TavMainWindowTestAccess::loadImage(window, WriteExposure(dir.path() + "/a.tiff", w, h, 3000), true);
     ASSERT_NE(window.ExposureSeries(), nullptr);
     const QVector<CExposure *> &exposures = window.ExposureSeries()->GetExposures();
     ASSERT_EQ(exposures.size(), 1);
@@ -163,7 +163,7 @@ TEST(TavMainWindowSeriesExport, RefusedPathsWriteNothingAndStartNothing)
     TavMainWindow window(-1, QString(), "Linux");
     TavMainWindowTestAccess::m_sAppDataPath(window) = dir.path();
     SQuietProgress quiet;
-    window.loadImage(WriteExposure(dir.path() + "/a.tiff", 16, 12, 10000), true);
+    TavMainWindowTestAccess::loadImage(window, WriteExposure(dir.path() + "/a.tiff", 16, 12, 10000), true);
     ASSERT_NE(window.ExposureSeries(), nullptr);
     {
         SOutside outside{QString()}; // the dialog was cancelled
@@ -234,7 +234,7 @@ TEST(TavMainWindowSeriesExport, SyntheticSeriesOfFive)
         EXPECT_TRUE(outside.dialogs.isEmpty());
     }
     SQuietProgress quiet;
-    window.loadImage(WriteExposure(dir.path() + "/a.tiff", 24, 16, 9000), true);
+    TavMainWindowTestAccess::loadImage(window, WriteExposure(dir.path() + "/a.tiff", 24, 16, 9000), true);
     ASSERT_NE(window.ExposureSeries(), nullptr);
     int w = 0, h = 0;
     const unsigned short *result = window.GetActualResultBuffer(&w, &h);

@@ -43,7 +43,7 @@ std::vector<QAction *> SeriesActions(TavMainWindow &w)
             TavMainWindowTestAccess::clipboardResultImageAct(w),
             TavMainWindowTestAccess::sendResultImageToQuorvelsAct(w),
             TavMainWindowTestAccess::sendResultImageToAct(w),
-            w.PostProcessingAction(),
+            w.Parts().pPostProcessingAction,
             TavMainWindowTestAccess::showExifAct(w),
             TavMainWindowTestAccess::histogramAct(w),
             TavMainWindowTestAccess::showHistogramMenuAct(w),
@@ -58,15 +58,15 @@ protected:
     {
         m_bRealTime = COptions::getInstance()->m_bRealTimeMode;
         COptions::getInstance()->m_bRealTimeMode = false;
-        window.loadImage(WritePicture(dir, 64, 48), true);
+        TavMainWindowTestAccess::loadImage(window, WritePicture(dir, 64, 48), true);
         ASSERT_NE(window.ExposureSeries(), nullptr);
         ASSERT_FALSE(window.ExposureSeries()->GetExposures().isEmpty());
         exposure = window.ExposureSeries()->GetExposures().first();
-        window.SaveProjectAction()->setEnabled(false);
+        window.Parts().pSaveProjectAction->setEnabled(false);
     }
     void TearDown() override
     {
-        window.SaveProjectAction()->setEnabled(false); // nothing to ask on release
+        window.Parts().pSaveProjectAction->setEnabled(false); // nothing to ask on release
         window.ReleaseDocument();
         COptions::getInstance()->m_bRealTimeMode = m_bRealTime;
     }
@@ -90,7 +90,7 @@ TEST(ExposureDisplayEmpty, WithoutSeriesTheActionsAreDisabled)
     for (QAction *a : SeriesActions(window))
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
     EXPECT_EQ(window.SelectedExposure(), nullptr);
-    EXPECT_EQ(window.ExposureDock()->m_pExposureGroupBox->m_pExposure, nullptr);
+    EXPECT_EQ(window.Parts().pExposureDock->m_pExposureGroupBox->m_pExposure, nullptr);
     // The toggles and the dock's requests without a series change nothing.
     window.displayExposureColour(nullptr);
     window.displayExposureWeightmap(nullptr);
@@ -107,7 +107,8 @@ TEST_F(ExposureDisplay, WithSeriesTheActionsAreEnabledAndTheDockListsIt)
     window.updateExposureDisplay(false, true, false);
     for (QAction *a : SeriesActions(window))
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
-    EXPECT_EQ(window.ExposureDock()->m_pExposureGroupBox->m_pExposure, window.ExposureSeries()->GetExposures().first());
+    EXPECT_EQ(window.Parts().pExposureDock->m_pExposureGroupBox->m_pExposure,
+              window.ExposureSeries()->GetExposures().first());
     EXPECT_FALSE(window.HasUnsavedChanges()); // looking changes nothing
 }
 
@@ -145,7 +146,7 @@ TEST_F(ExposureDisplay, ColourAndWeightMapToggles)
     EXPECT_EQ(window.SelectedExposure(), nullptr);
     // The weight slider returns to the merged picture too.
     window.displayExposureColour(exposure);
-    window.weightSliderUpdated();
+    TavMainWindowTestAccess::weightSliderUpdated(window);
     EXPECT_EQ(window.SelectedExposure(), nullptr);
     EXPECT_FALSE(window.HasUnsavedChanges());
 }
@@ -157,15 +158,15 @@ TEST_F(ExposureDisplay, ChangesMarkTheDocumentWhenNotRealTime)
     EXPECT_FALSE(exposure->m_bActive);
     EXPECT_TRUE(window.HasUnsavedChanges());
 
-    window.SaveProjectAction()->setEnabled(false);
+    window.Parts().pSaveProjectAction->setEnabled(false);
     exposure->m_fGlobalWeight = 0.25f; // a weight from a preset
     window.globalWeightChanged(exposure, 0.75f);
     EXPECT_FLOAT_EQ(exposure->m_fGlobalWeight, 0.75f);
-    EXPECT_EQ(window.ExposureDock()->m_pWeightPresetComboBox->currentIndex(), 0);
+    EXPECT_EQ(window.Parts().pExposureDock->m_pWeightPresetComboBox->currentIndex(), 0);
     EXPECT_TRUE(window.HasUnsavedChanges());
 
     // The current exposure value changes nothing.
-    window.SaveProjectAction()->setEnabled(false);
+    window.Parts().pSaveProjectAction->setEnabled(false);
     const float value = exposure->m_fExposureValue;
     window.synExposureValueChanged(exposure, value);
     EXPECT_FALSE(window.HasUnsavedChanges());
@@ -180,9 +181,10 @@ TEST_F(ExposureDisplay, ChangesMarkTheDocumentWhenNotRealTime)
 TEST_F(ExposureDisplay, SameGlobalWeightIsNoChange)
 {
     exposure->m_fGlobalWeight = -1.0f;
-    window.ExposureDock()->ResetPresetToIndex(3);
+    window.Parts().pExposureDock->ResetPresetToIndex(3);
     window.globalWeightChanged(exposure, -1.0f);
-    EXPECT_EQ(window.ExposureDock()->m_pWeightPresetComboBox->currentIndex(), 3); // no weight was set: the preset stays
+    EXPECT_EQ(window.Parts().pExposureDock->m_pWeightPresetComboBox->currentIndex(),
+              3); // no weight was set: the preset stays
     EXPECT_FALSE(window.HasUnsavedChanges());
 }
 
@@ -200,12 +202,12 @@ TEST_F(ExposureDisplay, RealTimeMergesAtOnce)
     EXPECT_TRUE(window.HasUnsavedChanges());
 
     window.displayExposureColour(exposure);
-    EXPECT_FALSE(window.ImagePreview()->GetPixmap().isNull());
+    EXPECT_FALSE(window.Parts().pImagePreview->GetPixmap().isNull());
     window.displayExposureWeightmap(exposure);
-    EXPECT_FALSE(window.ImagePreview()->GetPixmap().isNull());
+    EXPECT_FALSE(window.Parts().pImagePreview->GetPixmap().isNull());
     window.showResultImage();
     EXPECT_EQ(window.SelectedExposure(), nullptr);
-    EXPECT_FALSE(window.ImagePreview()->GetPixmap().isNull());
+    EXPECT_FALSE(window.Parts().pImagePreview->GetPixmap().isNull());
 }
 
 namespace {
@@ -217,17 +219,17 @@ public:
     void OpenCategory(unsigned int category, bool lock) override
     {
         events << QString("open %1").arg(category);
-        TavMainWindow::OpenCategory(category, lock);
+        TavMainWindowTestAccess::OpenCategory(*this, category, lock);
     }
     void SetTitle(const QString &title) override
     {
         events << "title " + title;
-        TavMainWindow::SetTitle(title);
+        TavMainWindowTestAccess::SetTitle(*this, title);
     }
     void OnMergeRun() override
     {
         events << "merge";
-        TavMainWindow::OnMergeRun();
+        TavMainWindowTestAccess::OnMergeRun(*this);
     }
     QStringList events;
 };
@@ -248,18 +250,25 @@ CExposure *AddSyntheticCopy(CExposureSeries *series, float value)
 TEST(ExposureDisplayEmpty, SignalsReachTheSlotsOfTheSameNames)
 {
     TavMainWindow window(-1, QString(), "Linux");
-    TavImagePreview *p = window.ImagePreview();
+    TavImagePreview *p = window.Parts().pImagePreview;
     // The dock's group box reports the user's requests to the window.
-    TavExposureGroupBox *d = window.ExposureDock()->m_pExposureGroupBox;
+    TavExposureGroupBox *d = window.Parts().pExposureDock->m_pExposureGroupBox;
     const bool connected[] = {
-        QObject::disconnect(p, &TavImagePreview::showLimitsClicked, &window, &TavMainWindow::showLimitsClicked),
-        QObject::disconnect(p, &TavImagePreview::showHeatmapClicked, &window, &TavMainWindow::showHeatmapClicked),
+        QObject::disconnect(p, &TavImagePreview::showLimitsClicked, &window,
+                            TavMainWindowTestAccess::showLimitsClicked()),
+        QObject::disconnect(p, &TavImagePreview::showHeatmapClicked, &window,
+                            TavMainWindowTestAccess::showHeatmapClicked()),
         QObject::disconnect(p, &TavImagePreview::geometryClicked, &window, &TavMainWindow::geometryClicked),
-        QObject::disconnect(p, &TavImagePreview::alignScrollClicked, &window, &TavMainWindow::alignScrollClicked),
-        QObject::disconnect(p, &TavImagePreview::alignRotateClicked, &window, &TavMainWindow::alignRotateClicked),
-        QObject::disconnect(p, &TavImagePreview::alignZoomClicked, &window, &TavMainWindow::alignZoomClicked),
-        QObject::disconnect(p, &TavImagePreview::alignDetailClicked, &window, &TavMainWindow::alignDetailClicked),
-        QObject::disconnect(p, &TavImagePreview::alignMikroClicked, &window, &TavMainWindow::alignMikroClicked),
+        QObject::disconnect(p, &TavImagePreview::alignScrollClicked, &window,
+                            TavMainWindowTestAccess::alignScrollClicked()),
+        QObject::disconnect(p, &TavImagePreview::alignRotateClicked, &window,
+                            TavMainWindowTestAccess::alignRotateClicked()),
+        QObject::disconnect(p, &TavImagePreview::alignZoomClicked, &window,
+                            TavMainWindowTestAccess::alignZoomClicked()),
+        QObject::disconnect(p, &TavImagePreview::alignDetailClicked, &window,
+                            TavMainWindowTestAccess::alignDetailClicked()),
+        QObject::disconnect(p, &TavImagePreview::alignMikroClicked, &window,
+                            TavMainWindowTestAccess::alignMikroClicked()),
         QObject::disconnect(d, &TavExposureGroupBox::activateExposure, &window, &TavMainWindow::activateExposure),
         QObject::disconnect(d, &TavExposureGroupBox::syntheticExposure, &window, &TavMainWindow::syntheticExposure),
         QObject::disconnect(d, &TavExposureGroupBox::deleteExposure, &window, &TavMainWindow::deleteExposure),
@@ -271,9 +280,9 @@ TEST(ExposureDisplayEmpty, SignalsReachTheSlotsOfTheSameNames)
         QObject::disconnect(d, &TavExposureGroupBox::synExposureValueChanged, &window,
                             &TavMainWindow::synExposureValueChanged),
         QObject::disconnect(TavMainWindowTestAccess::rawModuleAct(window), &QAction::triggered, &window,
-                            &TavMainWindow::rawModule),
+                            TavMainWindowTestAccess::rawModule()),
         QObject::disconnect(TavMainWindowTestAccess::rawDevelopmentAct(window), &QAction::triggered, &window,
-                            &TavMainWindow::rawDevelopmentActionClicked),
+                            TavMainWindowTestAccess::rawDevelopmentActionClicked()),
     };
     for (std::size_t i = 0; i < std::size(connected); ++i)
         EXPECT_TRUE(connected[i]) << "connection " << i;
@@ -288,11 +297,11 @@ TEST(ExposureDisplayEmpty, WithoutSeriesTheRawAndDisplaySlotsDoNothing)
     EXPECT_FALSE(TavMainWindowTestAccess::rawModuleAct(window)->isEnabled());
     window.syntheticExposure(nullptr);
     window.deleteExposure(nullptr);
-    window.showLimitsClicked();
-    window.showHeatmapClicked();
+    TavMainWindowTestAccess::showLimitsClicked(window);
+    TavMainWindowTestAccess::showHeatmapClicked(window);
     window.UpdateRAWAdjust(NeutralRawAdjustData());
-    window.alignZoomClicked();
-    window.alignMikroClicked();
+    TavMainWindowTestAccess::alignZoomClicked(window);
+    TavMainWindowTestAccess::alignMikroClicked(window);
     EXPECT_TRUE(window.events.isEmpty()) << window.events.join(", ").toStdString();
     EXPECT_FALSE(window.HasUnsavedChanges());
 }
@@ -310,7 +319,7 @@ TEST_F(ExposureDisplay, SyntheticExposureThatAddsNoneKeepsTheSelection)
     EXPECT_EQ(window.ExposureSeries()->GetExposures().size(), 1);
     EXPECT_EQ(window.SelectedExposure(), exposure);
     EXPECT_FALSE(window.HasUnsavedChanges());
-    EXPECT_TRUE(window.ExposureDock()->isVisibleTo(&window));
+    EXPECT_TRUE(window.Parts().pExposureDock->isVisibleTo(&window));
 }
 
 // A synthetic exposure without a file cannot be made again: the series
@@ -322,13 +331,13 @@ TEST_F(ExposureDisplay, SyntheticExposureThatChangesTheCountMarksTheDocument)
     ASSERT_EQ(window.ExposureSeries()->GetExposures().size(), 2);
     window.displayExposureColour(copy);
     ASSERT_EQ(window.SelectedExposure(), copy);
-    ASSERT_EQ(window.ExifDock()->m_pExif, &copy->m_ExifData);
-    window.SaveProjectAction()->setEnabled(false);
+    ASSERT_EQ(window.Parts().pExifDock->m_pExif, &copy->m_ExifData);
+    window.Parts().pSaveProjectAction->setEnabled(false);
 
     window.syntheticExposure(copy);
     EXPECT_EQ(window.ExposureSeries()->GetExposures().size(), 1);
     EXPECT_EQ(window.SelectedExposure(), nullptr);
-    EXPECT_EQ(window.ExifDock()->m_pExif, nullptr);
+    EXPECT_EQ(window.Parts().pExifDock->m_pExif, nullptr);
     EXPECT_TRUE(window.HasUnsavedChanges());
 }
 
@@ -341,13 +350,14 @@ TEST_F(ExposureDisplay, DeleteKeepsTheMasterAndRefreshes)
     CExposure *copy = AddSyntheticCopy(window.ExposureSeries(), 0.3f);
     window.displayExposureWeightmap(copy);
     ASSERT_EQ(window.SelectedExposure(), copy);
-    window.ExposureDock()->UpdateDisplay(nullptr, false);
+    window.Parts().pExposureDock->UpdateDisplay(nullptr, false);
     window.deleteExposure(copy);
     EXPECT_EQ(window.ExposureSeries()->GetExposures().size(), 1);
     EXPECT_EQ(window.SelectedExposure(), nullptr);
-    EXPECT_EQ(window.ExifDock()->m_pExif, nullptr);
-    EXPECT_EQ(window.ExposureDock()->m_pExposureGroupBox->m_pExposure, window.ExposureSeries()->GetExposures().first());
-    EXPECT_FALSE(window.ImagePreview()->GetPixmap().isNull());
+    EXPECT_EQ(window.Parts().pExifDock->m_pExif, nullptr);
+    EXPECT_EQ(window.Parts().pExposureDock->m_pExposureGroupBox->m_pExposure,
+              window.ExposureSeries()->GetExposures().first());
+    EXPECT_FALSE(window.Parts().pImagePreview->GetPixmap().isNull());
 }
 
 // Series mode shows the series again; post-processing mode processes the
@@ -356,29 +366,29 @@ TEST_F(ExposureDisplay, ShowLimitsAndHeatmapInBothModes)
 {
     window.show();
     if (window.CurrentPostProcessing() == nullptr)
-        window.postProcessing();
+        TavMainWindowTestAccess::postProcessing(window);
     ASSERT_NE(window.CurrentPostProcessing(), nullptr);
-    window.SaveProjectAction()->setEnabled(false);
+    window.Parts().pSaveProjectAction->setEnabled(false);
 
     window.updateDockWidgets(4); // post-processing mode
-    ASSERT_FALSE(window.ExposureDock()->isVisible());
+    ASSERT_FALSE(window.Parts().pExposureDock->isVisible());
     int passes = window.MainPassCount();
-    window.showLimitsClicked();
+    TavMainWindowTestAccess::showLimitsClicked(window);
     EXPECT_EQ(window.MainPassCount(), passes + 1);
     EXPECT_FALSE(window.CurrentPostProcessing()->m_bForceRecalc); // forced for that run only
     EXPECT_FALSE(window.HasUnsavedChanges());
 
     window.updateDockWidgets(1); // series mode
-    ASSERT_TRUE(window.ExposureDock()->isVisible());
+    ASSERT_TRUE(window.Parts().pExposureDock->isVisible());
     window.displayExposureColour(exposure);
     passes = window.MainPassCount();
-    window.showLimitsClicked();
+    TavMainWindowTestAccess::showLimitsClicked(window);
     EXPECT_EQ(window.MainPassCount(), passes);
     EXPECT_EQ(window.SelectedExposure(), exposure); // the selection stays shown
-    window.showHeatmapClicked();
+    TavMainWindowTestAccess::showHeatmapClicked(window);
     EXPECT_EQ(window.MainPassCount(), passes);
     EXPECT_EQ(window.SelectedExposure(), exposure);
-    EXPECT_FALSE(window.ImagePreview()->GetPixmap().isNull());
+    EXPECT_FALSE(window.Parts().pImagePreview->GetPixmap().isNull());
 }
 
 TEST_F(ExposureDisplay, EditExposureLatitudeTurnsTheHdrGammaOnAndClearsTheStack)
@@ -387,13 +397,13 @@ TEST_F(ExposureDisplay, EditExposureLatitudeTurnsTheHdrGammaOnAndClearsTheStack)
     MP_UI_SetDisplayGammaHDRMode(0);
     window.show();
     if (window.CurrentPostProcessing() == nullptr)
-        window.postProcessing();
-    window.ImagePreview()->EnableShowLimits();
-    window.editExposureLatitude();
+        TavMainWindowTestAccess::postProcessing(window);
+    window.Parts().pImagePreview->EnableShowLimits();
+    TavMainWindowTestAccess::editExposureLatitude(window);
     EXPECT_EQ(MP_UI_GetDisplayGammaHDRMode(), 1);
     EXPECT_EQ(window.CurrentPostProcessing(), nullptr);
-    EXPECT_TRUE(window.ExposureDock()->isVisible());
-    EXPECT_FALSE(window.ImagePreview()->m_pBorderPixelButton->isVisibleTo(window.ImagePreview()));
+    EXPECT_TRUE(window.Parts().pExposureDock->isVisible());
+    EXPECT_FALSE(window.Parts().pImagePreview->m_pBorderPixelButton->isVisibleTo(window.Parts().pImagePreview));
     EXPECT_EQ(window.SelectedExposure(), nullptr);
     MP_UI_SetDisplayGammaHDRMode(gamma);
 }
@@ -430,11 +440,11 @@ TEST(ExposureDisplayRaw, AcceptedRawAdjustmentEndsWithTheGeometryRecalculation)
 {
     QTemporaryDir dir;
     RecordingWindow window;
-    window.loadImage(WritePicture(dir, 64, 48), true);
+    TavMainWindowTestAccess::loadImage(window, WritePicture(dir, 64, 48), true);
     ASSERT_NE(window.ExposureSeries(), nullptr);
     window.events.clear();
     TavMainWindow::s_RunRawModule = [](TavMainWindow *w) { w->UpdateRAWAdjust(NeutralRawAdjustData()); };
-    window.rawModule();
+    TavMainWindowTestAccess::rawModule(window);
     TavMainWindow::s_RunRawModule = nullptr;
 
     const QStringList &e = window.events;
@@ -448,7 +458,7 @@ TEST(ExposureDisplayRaw, AcceptedRawAdjustmentEndsWithTheGeometryRecalculation)
     const int merge = e.lastIndexOf("merge");
     EXPECT_GT(merge, lastRaw) << e.join(", ").toStdString();
     EXPECT_GT(e.lastIndexOf("title Bildvorbereitung"), lastRaw) << e.join(", ").toStdString();
-    window.SaveProjectAction()->setEnabled(false);
+    window.Parts().pSaveProjectAction->setEnabled(false);
     window.ReleaseDocument();
 }
 
@@ -472,7 +482,7 @@ TEST(ExposureDisplayRaw, RawDevelopmentLogsTheAnswer)
         };
         MP_UI_SetShowExecuteKernelOutput(c.log);
         testing::internal::CaptureStdout();
-        window.rawDevelopment();
+        TavMainWindowTestAccess::rawDevelopment(window);
         const std::string out = testing::internal::GetCapturedStdout();
         if (c.expected)
             EXPECT_NE(out.find(c.expected), std::string::npos) << out;

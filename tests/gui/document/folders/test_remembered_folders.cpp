@@ -110,7 +110,7 @@ TEST(RememberedFolders, PathToFolderSettingsTable)
     w.window.pathToFolderSettings("/x/y/z.ini", "otherKey", true);
     EXPECT_EQ(w.window.pathfromFolderSettings("otherKey"), QString("/x/y"));
     EXPECT_EQ(w.Remembered(), QString(""));
-    EXPECT_EQ(CLastSaveFormat(w.window.AppDataPath()).FilePath(), w.data.path() + "/lastsaveformat.ini");
+    EXPECT_EQ(CLastSaveFormat(w.window.Parts().sAppDataPath).FilePath(), w.data.path() + "/lastsaveformat.ini");
 }
 
 // Neither file present: every read is empty (or format 1), and reading
@@ -120,7 +120,7 @@ TEST(RememberedFolders, MissingFilesReadEmptyAndFiltersAreKeptAsGiven)
     SWindow w;
     EXPECT_TRUE(w.Remembered().isEmpty());
     EXPECT_TRUE(w.window.fileFilterFromSettings().isEmpty());
-    EXPECT_EQ(CLastSaveFormat(w.window.AppDataPath()).ReadCode(), 1u);
+    EXPECT_EQ(CLastSaveFormat(w.window.Parts().sAppDataPath).ReadCode(), 1u);
     EXPECT_FALSE(QFile::exists(w.data.path() + "/lastsaveformat.ini"));
     EXPECT_FALSE(QFile::exists(w.data.path() + "/lastfilefilter.ini"));
     w.window.fileFilterToSettings("PNG (*.png)");
@@ -138,9 +138,9 @@ TEST(RememberedFolders, LastSavedFormatTable)
 {
     SWindow w;
     QTemporaryDir pics;
-    w.window.loadImage(WritePicture(pics.path() + "/pic.tiff"), true);
+    TavMainWindowTestAccess::loadImage(w.window, WritePicture(pics.path() + "/pic.tiff"), true);
     ASSERT_NE(w.window.ExposureSeries(), nullptr);
-    CLastSaveFormat settings(w.window.AppDataPath());
+    CLastSaveFormat settings(w.window.Parts().sAppDataPath);
 
     QString preselected = "unset";
     QString answer; // cancelled
@@ -199,7 +199,7 @@ TEST(RememberedFolders, ResultSaveStartFolder)
 {
     SWindow w;
     QTemporaryDir pics, other, results;
-    w.window.loadImage(WritePicture(pics.path() + "/pic.tiff"), true);
+    TavMainWindowTestAccess::loadImage(w.window, WritePicture(pics.path() + "/pic.tiff"), true);
     ASSERT_NE(w.window.ExposureSeries(), nullptr);
     QStringList starts;
     QString answer;
@@ -228,10 +228,10 @@ TEST(RememberedFolders, ResultSaveStartFolder)
     EXPECT_EQ(w.Remembered(), other.path());
     w.SetOption(TavOptionsWindow::ePathResults, QString());
 
-    const unsigned code = CLastSaveFormat(w.window.AppDataPath()).ReadCode();
+    const unsigned code = CLastSaveFormat(w.window.Parts().sAppDataPath).ReadCode();
     w.window.saveResultImage(pics.path() + "/sent.tiff", true);
     EXPECT_TRUE(QFile::exists(pics.path() + "/sent.tiff"));
-    EXPECT_EQ(CLastSaveFormat(w.window.AppDataPath()).ReadCode(), code);
+    EXPECT_EQ(CLastSaveFormat(w.window.Parts().sAppDataPath).ReadCode(), code);
     EXPECT_EQ(w.Remembered(), other.path());
 }
 
@@ -254,7 +254,7 @@ TEST(RememberedFolders, ImageOpenDialogFilterAndFolder)
             return answer;
         });
     reported = "PNG (*.png)";
-    w.window.loadImage(QString(), true); // cancelled
+    TavMainWindowTestAccess::loadImage(w.window, QString(), true); // cancelled
     EXPECT_EQ(w.window.fileFilterFromSettings(), QString("PNG (*.png)"));
     // The pictures folder, or the nearest folder that exists where a fresh
     // home has none: the dialog never starts in a folder that is not there.
@@ -266,7 +266,7 @@ TEST(RememberedFolders, ImageOpenDialogFilterAndFolder)
 
     answer = picture;
     reported = "TIFF (*.tif *.tiff *.tif32)";
-    w.window.loadImage(QString(), true);
+    TavMainWindowTestAccess::loadImage(w.window, QString(), true);
     ASSERT_NE(w.window.ExposureSeries(), nullptr);
     EXPECT_EQ(shown.value(1), QString("PNG (*.png)"));
     EXPECT_EQ(w.window.fileFilterFromSettings(), reported);
@@ -274,7 +274,7 @@ TEST(RememberedFolders, ImageOpenDialogFilterAndFolder)
 
     w.SetOption(TavOptionsWindow::ePathImages, images.path());
     w.window.pathToFolderSettings("/elsewhere/x.jpg", "lastDialogPath", true);
-    w.window.loadImage(QString(), true);
+    TavMainWindowTestAccess::loadImage(w.window, QString(), true);
     EXPECT_EQ(starts.value(2), images.path());
     EXPECT_EQ(w.Remembered(), QString("/elsewhere"));
 
@@ -282,7 +282,7 @@ TEST(RememberedFolders, ImageOpenDialogFilterAndFolder)
     // nearest folder that is still there, not with the folder's name typed in.
     w.SetOption(TavOptionsWindow::ePathImages, QString());
     w.window.pathToFolderSettings(images.path() + "/gone/deeper/x.jpg", "lastDialogPath", true);
-    w.window.loadImage(QString(), true);
+    TavMainWindowTestAccess::loadImage(w.window, QString(), true);
     EXPECT_EQ(starts.value(3), images.path());
 }
 
@@ -309,7 +309,7 @@ TEST(RememberedFolders, CommonFileDialogs)
                 list << one << QStringLiteral("/other/b.jpg");
             return list;
         });
-    const QString appData = w.window.AppDataPath();
+    const QString appData = w.window.Parts().sAppDataPath;
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
 
     // Nothing remembered, no options folder: the fallbacks; cancelling

@@ -8,6 +8,7 @@
 // comparison sees every step around the kernels: the merge of the loaded
 // photo, the buffers, the preview scale, the writer.
 #include "mainwindow/tavmainwindow.h"
+#include "tavmainwindow_testaccess.h"
 
 #include "document/cimagewriter.h"
 #include "views/tavimagepreview.h"
@@ -217,14 +218,14 @@ struct SWindow {
         if (!CImageWriter::SaveImageFile(source, const_cast<unsigned short *>(picture.data()), 0, w, h, QString(),
                                          nullptr, SSaveOptions(), 300))
             return false;
-        window.loadImage(source, true);
+        TavMainWindowTestAccess::loadImage(window, source, true);
         return window.ExposureSeries() != nullptr && window.CurrentPostProcessing() != nullptr;
     }
     // The stack becomes the one operator with its sliders set, and is run
     // as after a slider move.
     void SetStack(const SOperatorCase &c)
     {
-        TavPostProcessingDockWidget *dock = window.PostProcessingDock();
+        TavPostProcessingDockWidget *dock = window.Parts().pPostProcessingDock;
         ASSERT_NE(dock, nullptr);
         const int index = dock->FindOperatorIdxByKernel(QString::fromLatin1(c.kernel));
         ASSERT_GE(index, 0) << c.kernel;
@@ -238,7 +239,7 @@ struct SWindow {
         stack->m_veOperators.append(op);
         recorder.calls.clear();
         stack->m_bRecalcNeeded = true;
-        window.updateCurrentPostProcessing();
+        TavMainWindowTestAccess::updateCurrentPostProcessing(window);
     }
     // The kernel calls of the last pass at that size. The stack's operator
     // comes first, with the values set; the dock's finishing stages at their
@@ -357,7 +358,8 @@ TEST(SaveRoadEndToEnd, LargePhotoPreviewAndSavedFileAreTheKernelAtTheirScale)
         const Picture expectedPreview = ApplyDirectly(previewPass, small);
         ASSERT_GT(MeanDiff(expectedPreview, small), 200.0);
         EXPECT_EQ(MaxDiff(result, expectedPreview), 0);
-        const QImage shown = s.window.ImagePreview()->GetPixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown =
+            s.window.Parts().pImagePreview->GetPixmap().toImage().convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(shown.size(), preview);
         int worstShown = 0;
         for (int y = 0; y < preview.height(); ++y)
@@ -400,7 +402,7 @@ TEST(SaveRoadEndToEnd, OperatorWithAnEmptyTextureSlotStillGivesTheProcessedFile)
     int dw = 0, dh = 0;
     const Picture decoded = Decode16(s.source, &dw, &dh);
     ASSERT_EQ(QSize(dw, dh), QSize(W, H));
-    TavPostProcessingDockWidget *dock = s.window.PostProcessingDock();
+    TavPostProcessingDockWidget *dock = s.window.Parts().pPostProcessingDock;
     CPostProcessing *stack = s.window.CurrentPostProcessing();
     stack->m_veOperators.clear();
     // The flags operator as a preset file carries it: its motif slider and
@@ -425,7 +427,7 @@ TEST(SaveRoadEndToEnd, OperatorWithAnEmptyTextureSlotStillGivesTheProcessedFile)
     stack->m_veOperators.append(tools);
     s.recorder.calls.clear();
     stack->m_bRecalcNeeded = true;
-    s.window.updateCurrentPostProcessing();
+    TavMainWindowTestAccess::updateCurrentPostProcessing(s.window);
     EXPECT_FALSE(CPostProcessing::IsBufferResultFailed());
 
     const QString saved = s.dir.path() + "/result.tiff";
@@ -474,7 +476,7 @@ TEST(SaveRoadEndToEnd, FailedKernelIsToldAndNoFileIsWritten)
         s.SetStack(kCases[0]);
         if (HasFatalFailure())
             return;
-        const QImage good = s.window.ImagePreview()->GetPixmap().toImage();
+        const QImage good = s.window.Parts().pImagePreview->GetPixmap().toImage();
         ASSERT_FALSE(good.isNull());
 
         continued = 0;
@@ -483,7 +485,7 @@ TEST(SaveRoadEndToEnd, FailedKernelIsToldAndNoFileIsWritten)
             s.SetStack(c);
             if (HasFatalFailure())
                 return;
-            EXPECT_EQ(s.window.ImagePreview()->GetPixmap().toImage(), good) << "the view shows a failed result";
+            EXPECT_EQ(s.window.Parts().pImagePreview->GetPixmap().toImage(), good) << "the view shows a failed result";
             EXPECT_TRUE(CPostProcessing::IsBufferResultFailed());
         } else {
             s.recorder.failing.clear();
@@ -593,7 +595,7 @@ TEST(SaveRoadEndToEnd, CameraShakeReductionSavedIsTheDeconvolutionOnTheDecodedSo
     ASSERT_EQ(QSize(dw, dh), QSize(W, H));
     ASSERT_EQ(MaxDiff(decoded, blurred), 0);
 
-    TavPostProcessingDockWidget *dock = s.window.PostProcessingDock();
+    TavPostProcessingDockWidget *dock = s.window.Parts().pPostProcessingDock;
     ASSERT_NE(dock, nullptr);
     dock->m_apSharpenPresetCatButtons[3]->click();
     ASSERT_EQ(dock->GetSharpenCategory(), 1) << "the camera-shake method";
@@ -606,7 +608,7 @@ TEST(SaveRoadEndToEnd, CameraShakeReductionSavedIsTheDeconvolutionOnTheDecodedSo
     move(dock->m_pSharpenCat2RadiusSlider, 120);
     move(dock->m_pSharpenCat2QualitySlider, 80);
     // The pass the moves asked for, run now as the window's update does.
-    s.window.updateCurrentPostProcessing();
+    TavMainWindowTestAccess::updateCurrentPostProcessing(s.window);
     const QString saved = s.dir.path() + "/shake.tiff";
     s.window.saveResultImage(saved, false);
     EXPECT_TRUE(s.questions.isEmpty()) << s.questions.join("|").toStdString();
@@ -702,7 +704,7 @@ TEST(SaveRoadEndToEnd, ExposureSeriesOpenedTogetherSavesTheMergeOfItsFirstExposu
         told << text;
         return true;
     })};
-    s.window.loadExposureLatitude(paths, true);
+    TavMainWindowTestAccess::loadExposureLatitude(s.window, paths, true);
     CExposureSeries *series = s.window.ExposureSeries();
     ASSERT_NE(series, nullptr);
     ASSERT_NE(s.window.CurrentPostProcessing(), nullptr);

@@ -42,9 +42,9 @@ QStringList Row(TavMainWindow &w)
         {TavMainWindowTestAccess::homepageAct(w), "homepage"},
         {TavMainWindowTestAccess::newProjectAct(w), "newProject"},
         {TavMainWindowTestAccess::historyShowAct(w), "history"},
-        {w.SaveProjectAction(), "saveProject"},
+        {w.Parts().pSaveProjectAction, "saveProject"},
         {TavMainWindowTestAccess::rawModuleAct(w), "rawModule"},
-        {w.PostProcessingAction(), "postProcessing"},
+        {w.Parts().pPostProcessingAction, "postProcessing"},
         {TavMainWindowTestAccess::saveResultImageAct(w), "saveResult"},
         {TavMainWindowTestAccess::printResultImageAct(w), "print"},
         {TavMainWindowTestAccess::sendResultImageToQuorvelsAct(w), "sendToFamily"},
@@ -99,18 +99,18 @@ TEST(TavMainWindowActions, ToolBarRowsInBothModes)
     workingFamily.insert(workingFamily.indexOf("sendToFamily") + 1, "familyCombo");
 
     EXPECT_EQ(Row(window), start);
-    window.setupToolBar(true);
+    TavMainWindowTestAccess::setupToolBar(window, true);
     EXPECT_EQ(Row(window), workingPlain);
     TavMainWindowTestAccess::m_QuorvelsSeriesPrograms(window) = QStringList{"quorvels Pravisel"};
     TavMainWindowTestAccess::m_pQuorvelsComboBox(window)->addItem("quorvels Pravisel");
     // Switching back and forth shows the embedded widgets again each time.
     for (int round = 0; round < 2; ++round) {
-        window.setupToolBar(true);
+        TavMainWindowTestAccess::setupToolBar(window, true);
         EXPECT_EQ(Row(window), workingFamily);
         QApplication::processEvents();
         EXPECT_TRUE(TavMainWindowTestAccess::m_pQuorvelsComboBox(window)->isVisibleTo(
             TavMainWindowTestAccess::m_pToolBar(window)));
-        window.setupToolBar(false);
+        TavMainWindowTestAccess::setupToolBar(window, false);
         EXPECT_EQ(Row(window), start);
         QApplication::processEvents();
         EXPECT_TRUE(TavMainWindowTestAccess::m_pKestrowLogoButton(window)->isVisibleTo(
@@ -133,7 +133,7 @@ TEST(TavMainWindowActions, ShortcutFileGivesItsBindings)
     f.close();
     TavMainWindow window(-1, QString(), "Linux");
     TavMainWindowTestAccess::homepageAct(window)->setShortcut(QKeySequence());
-    window.createShortcuts(path);
+    TavMainWindowTestAccess::createShortcuts(window, path);
     EXPECT_EQ(TavMainWindowTestAccess::loadImageAct(window)->shortcut(), QKeySequence("Ctrl+Shift+L"));
     EXPECT_EQ(TavMainWindowTestAccess::exitAct(window)->shortcut(), QKeySequence(QKeySequence::Quit));
     EXPECT_EQ(TavMainWindowTestAccess::showFullscreenAct(window)->shortcut(), QKeySequence("F11"));
@@ -149,7 +149,7 @@ TEST(TavMainWindowActions, ShortcutFileGivesItsBindings)
     // An empty file: no new shortcut; an action keeps the one it had.
     QFile::resize(path, 0);
     const QKeySequence before = TavMainWindowTestAccess::loadImageAct(window)->shortcut();
-    window.createShortcuts(path);
+    TavMainWindowTestAccess::createShortcuts(window, path);
     EXPECT_EQ(TavMainWindowTestAccess::loadImageAct(window)->shortcut(), before);
     EXPECT_EQ(TavMainWindowTestAccess::m_pZoomInShortcut(window), nullptr);
     EXPECT_EQ(TavMainWindowTestAccess::m_pRadarShortcut(window), nullptr);
@@ -177,7 +177,7 @@ TEST(TavMainWindowActions, TitleTable)
     };
     for (const Row &r : rows) {
         TavMainWindowTestAccess::m_sProjectPath(window) = r.project;
-        window.SaveProjectAction()->setEnabled(r.unsaved);
+        window.Parts().pSaveProjectAction->setEnabled(r.unsaved);
         TavMainWindowTestAccess::m_sPluginType(window) = r.plugin;
         window.updateWindowTitle();
         EXPECT_EQ(window.windowTitle(), base + r.suffix) << r.project.toStdString() << r.plugin.toStdString();
@@ -196,7 +196,7 @@ TEST(TavMainWindowActions, FilterPluginNotices)
     TavMainWindow window(-1, QString(), "Linux");
     for (int code = -1; code <= 6; ++code) {
         Answers answers;
-        window.ShowFilterPluginModeInformation(code);
+        TavMainWindowTestAccess::ShowFilterPluginModeInformation(window, code);
         if (code < 0 || code > 5) {
             EXPECT_TRUE(answers.titles.isEmpty()) << code;
             continue;

@@ -255,14 +255,14 @@ TEST(TavMainWindowContent, EveryActionHasItsIconTextStateAndSlot)
         EXPECT_EQ(TavMainWindowTestAccess::styleSheetActs(window)[i]->icon().cacheKey(),
                   TavIcons::Icon(QString("StyleSheet%1").arg(i + 1)).cacheKey());
         EXPECT_TRUE(TavMainWindowActionsProbe::Connected(TavMainWindowTestAccess::styleSheetActs(window)[i], &window,
-                                                         &TavMainWindow::styleSheetActClicked));
+                                                         TavMainWindowTestAccess::styleSheetActClicked()));
     }
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(TavMainWindowTestAccess::fontSizeActs(window)[i]->text(), QString("Fontsize %1").arg(i + 1));
         EXPECT_EQ(TavMainWindowTestAccess::fontSizeActs(window)[i]->icon().cacheKey(),
                   TavIcons::Icon(QString("FontSize%1").arg(i + 1)).cacheKey());
         EXPECT_TRUE(TavMainWindowActionsProbe::Connected(TavMainWindowTestAccess::fontSizeActs(window)[i], &window,
-                                                         &TavMainWindow::styleSheetActClicked));
+                                                         TavMainWindowTestAccess::styleSheetActClicked()));
     }
     EXPECT_TRUE(TavMainWindowTestAccess::frameColorAct(window)->isCheckable());
     EXPECT_TRUE(TavMainWindowActionsProbe::FrameColourConnected(&window));
@@ -288,15 +288,15 @@ TEST(TavMainWindowContent, SendToMenuKeepsTheEditorCaptions)
         EXPECT_EQ(entries[i], TavMainWindowTestAccess::m_pSendResultImageToEntries(window)[i]);
         EXPECT_EQ(entries[i]->text(), captions[i]);
         EXPECT_EQ(entries[i]->text(),
-                  window.OptionsWindow()->GetExternalCaption(static_cast<TavOptionsWindow::EExternals>(i)));
+                  window.Parts().pOptionsWindow->GetExternalCaption(static_cast<TavOptionsWindow::EExternals>(i)));
     }
     EXPECT_FALSE(TavMainWindowTestAccess::m_pSendResultImageToMenu(window)->styleSheet().isEmpty());
     // An entry chooses its editor in the options; with no picture nothing is sent.
     SOutside outside;
     entries[2]->trigger();
-    EXPECT_EQ(window.OptionsWindow()->GetExternalChoice(), TavOptionsWindow::eExternalLR4);
+    EXPECT_EQ(window.Parts().pOptionsWindow->GetExternalChoice(), TavOptionsWindow::eExternalLR4);
     entries[0]->trigger();
-    EXPECT_EQ(window.OptionsWindow()->GetExternalChoice(), TavOptionsWindow::eExternalFree);
+    EXPECT_EQ(window.Parts().pOptionsWindow->GetExternalChoice(), TavOptionsWindow::eExternalFree);
     EXPECT_TRUE(outside.programs.isEmpty());
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(TavMainWindowActionsProbe::EntryConnected(&window, i)) << i;
@@ -312,9 +312,9 @@ TEST(TavMainWindowContent, EmptySlotsKeepTheirInterfaceAndChangeNothing)
     const struct {
         const char *name;
         QMetaMethod::Access access;
-    } noEffect[] = {{"brushOpacitySliderUpdated", QMetaMethod::Public},
-                    {"brushSliderUpdated", QMetaMethod::Public},
-                    {"weightDrawQuit", QMetaMethod::Public},
+    } noEffect[] = {{"brushOpacitySliderUpdated", QMetaMethod::Private},
+                    {"brushSliderUpdated", QMetaMethod::Private},
+                    {"weightDrawQuit", QMetaMethod::Private},
                     {"SetPaintPanoramaActionByMode", QMetaMethod::Public},
                     {"showInitialTonemappingStyleModeWindow", QMetaMethod::Private},
                     {"resetTMSTyleSettings", QMetaMethod::Private},
@@ -332,7 +332,7 @@ TEST(TavMainWindowContent, EmptySlotsKeepTheirInterfaceAndChangeNothing)
                     {"paintDeGhostFull", QMetaMethod::Private},
                     {"paintEraseFull", QMetaMethod::Private}};
     const QString title = window.windowTitle();
-    const bool unsaved = window.SaveProjectAction()->isEnabled();
+    const bool unsaved = window.Parts().pSaveProjectAction->isEnabled();
     const QString style = window.styleSheet();
     QStringList visible;
     for (QWidget *w : window.findChildren<QWidget *>())
@@ -353,7 +353,7 @@ TEST(TavMainWindowContent, EmptySlotsKeepTheirInterfaceAndChangeNothing)
             after << w->objectName();
     EXPECT_EQ(after, visible);
     EXPECT_EQ(window.windowTitle(), title);
-    EXPECT_EQ(window.SaveProjectAction()->isEnabled(), unsaved);
+    EXPECT_EQ(window.Parts().pSaveProjectAction->isEnabled(), unsaved);
     EXPECT_EQ(window.styleSheet(), style);
     EXPECT_TRUE(answers.texts.isEmpty());
     EXPECT_TRUE(outside.urls.isEmpty());
@@ -405,11 +405,11 @@ TEST(TavMainWindowContent, SendToRefusals)
     TavMainWindowTestAccess::m_sPluginType(window) = "FILTER";
     for (const char *slot : filterSlots) {
         SAnswers answers;
-        const int choice = window.OptionsWindow()->m_pExternalComboBox->currentIndex();
+        const int choice = window.Parts().pOptionsWindow->m_pExternalComboBox->currentIndex();
         ASSERT_TRUE(Invoke(window, slot)) << slot;
         ASSERT_EQ(answers.texts.size(), 1) << slot;
-        EXPECT_EQ(answers.texts[0], TavMainWindow::FilterPluginModeText(5)) << slot;
-        EXPECT_EQ(window.OptionsWindow()->m_pExternalComboBox->currentIndex(), choice) << slot;
+        EXPECT_EQ(answers.texts[0], TavMainWindowTestAccess::FilterPluginModeText(5)) << slot;
+        EXPECT_EQ(window.Parts().pOptionsWindow->m_pExternalComboBox->currentIndex(), choice) << slot;
     }
     TavMainWindowTestAccess::m_sPluginType(window).clear();
     TavMainWindowTestAccess::m_bExampleProject(window) = true;
@@ -429,13 +429,13 @@ TEST(TavMainWindowContent, ResultGoesToTheEditorAsItsOwnArgument)
     SOutside outside;
     TavMainWindow window(-1, QString(), "Linux");
     TavMainWindowTestAccess::m_sAppDataPath(window) = dir.path() + "/";
-    window.loadImage(WritePicture(dir.path() + "/my photo.tiff", 24, 16), true);
+    TavMainWindowTestAccess::loadImage(window, WritePicture(dir.path() + "/my photo.tiff", 24, 16), true);
     ASSERT_NE(window.ExposureSeries(), nullptr);
     EXPECT_TRUE(TavMainWindowTestAccess::sendResultImageToAct(window)->isEnabled());
     EXPECT_TRUE(TavMainWindowTestAccess::sendResultImageToQuorvelsAct(window)->isEnabled());
     const QString editor = dir.path() + "/an editor; rm -rf x";
-    window.OptionsWindow()->m_pExternalLineEdit[TavOptionsWindow::eExternalCS6]->setText(editor);
-    window.OptionsWindow()->m_pExternalComboBox->setCurrentIndex(TavOptionsWindow::eExternalCS6);
+    window.Parts().pOptionsWindow->m_pExternalLineEdit[TavOptionsWindow::eExternalCS6]->setText(editor);
+    window.Parts().pOptionsWindow->m_pExternalComboBox->setCurrentIndex(TavOptionsWindow::eExternalCS6);
     ASSERT_TRUE(Invoke(window, "sendResultImageTo"));
     ASSERT_EQ(outside.programs, QStringList{editor});
     ASSERT_EQ(outside.arguments.size(), 1);
@@ -468,7 +468,7 @@ TEST(TavMainWindowContent, ResultGoesToTheEditorAsItsOwnArgument)
 
     // No editor chosen: nothing is written or started, and the message says
     // where an editor is set.
-    window.OptionsWindow()->m_pExternalLineEdit[TavOptionsWindow::eExternalCS6]->clear();
+    window.Parts().pOptionsWindow->m_pExternalLineEdit[TavOptionsWindow::eExternalCS6]->clear();
     {
         SAnswers none;
         ASSERT_TRUE(Invoke(window, "sendResultImageTo"));
@@ -502,7 +502,7 @@ TEST(TavMainWindowContent, WebPagesManualNewsAndWelcome)
     QCoreApplication::installTranslator(&translator);
     TavMainWindow window(-1, QString(), "Linux");
     SOutside outside;
-    EXPECT_EQ(window.HomepageUrl(), "https://www.torvale.example"); // a bare host name is a web address
+    EXPECT_EQ(window.Parts().sHomepageUrl, "https://www.torvale.example"); // a bare host name is a web address
     TavMainWindowTestAccess::homepageAct(window)->trigger();
     ASSERT_TRUE(Invoke(window, "OpenHomepage"));
     TavMainWindowTestAccess::orderpageAct(window)->trigger();
@@ -573,7 +573,7 @@ TEST(TavMainWindowContent, StartPageHomepageLinkOpensTheHomepage)
     TavInfoDockWidget *start = TavMainWindowTestAccess::m_pInfoDockWidgetStart(window);
     // The start text as the window builds it: the address without a scheme.
     start->UpdateText(QString("<p>Torvale</p><p><a href=\"CODE_HOMEPAGEURL\">Homepage</a></p>")
-                          .replace("CODE_HOMEPAGEURL", window.HomepageUrl()));
+                          .replace("CODE_HOMEPAGEURL", window.Parts().sHomepageUrl));
     start->setFloating(true);
     start->resize(400, 300);
     start->show();

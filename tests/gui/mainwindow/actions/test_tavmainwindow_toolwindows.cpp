@@ -58,9 +58,9 @@ TEST(TavMainWindowToolWindows, MenuCommandsRunTheirWindows)
     };
     // Windows without a menu entry of their own.
     run.clear();
-    window.statistic();
-    window.panoramaView();
-    window.sequencePlayer();
+    TavMainWindowTestAccess::statistic(window);
+    TavMainWindowTestAccess::panoramaView(window);
+    TavMainWindowTestAccess::sequencePlayer(window);
     EXPECT_EQ(run.size(), 3);
     EXPECT_EQ(run.first(), QString("statistic_window"));
     TavMainWindow::s_RunToolWindow = nullptr;
@@ -72,18 +72,18 @@ TEST(TavMainWindowToolWindows, HighlightWaitsForTheProjectToLoad)
     TavMainWindow window(-1, QString(), "Linux");
     window.show();
     window.updateDockWidgets(1); // the series pair
-    ASSERT_FALSE(window.PostProcessingAction()->isChecked());
-    window.PostProcessingDock()->show();
+    ASSERT_FALSE(window.Parts().pPostProcessingAction->isChecked());
+    window.Parts().pPostProcessingDock->show();
     window.updateDockWidgets(1);
     IProject::s_bLoading = true;
-    window.highlightPostProcessingDockWidget();
-    EXPECT_FALSE(window.PostProcessingAction()->isChecked());
+    TavMainWindowTestAccess::highlightPostProcessingDockWidget(window);
+    EXPECT_FALSE(window.Parts().pPostProcessingAction->isChecked());
     IProject::s_bLoading = false;
-    window.PostProcessingDock()->setVisible(true);
-    window.highlightPostProcessingDockWidget();
-    EXPECT_TRUE(window.PostProcessingAction()->isChecked());
-    window.highlightPresetsDockWidget(); // in post-processing mode: the presets dock leads
-    EXPECT_TRUE(window.PostProcessingAction()->isChecked());
+    window.Parts().pPostProcessingDock->setVisible(true);
+    TavMainWindowTestAccess::highlightPostProcessingDockWidget(window);
+    EXPECT_TRUE(window.Parts().pPostProcessingAction->isChecked());
+    TavMainWindowTestAccess::highlightPresetsDockWidget(window); // in post-processing mode: the presets dock leads
+    EXPECT_TRUE(window.Parts().pPostProcessingAction->isChecked());
 }
 
 
@@ -102,7 +102,7 @@ TEST(TavMainWindowToolWindows, SelectivePainterOpensOnAPicture)
         boxes << box.windowTitle() + ": " + box.text();
         return true;
     });
-    TavPostProcessingDockWidget *dock = window.PostProcessingDock();
+    TavPostProcessingDockWidget *dock = window.Parts().pPostProcessingDock;
     ASSERT_NE(dock, nullptr);
     dock->m_pSelectivePainterOpenButton->click();
     EXPECT_EQ(boxes, QStringList{"Critical Error: A system error has occurred: Invalid parameter detected."});

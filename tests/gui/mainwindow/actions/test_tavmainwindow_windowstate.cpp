@@ -37,18 +37,18 @@ TEST(TavMainWindowState, DefaultLayoutOnFirstStart)
     TavMainWindow window(-1, QString(), "Linux");
     EXPECT_FALSE(TavMainWindowTestAccess::m_pInfoDockWidgetStart(window)->isHidden());
     EXPECT_EQ(window.dockWidgetArea(TavMainWindowTestAccess::m_pInfoDockWidgetStart(window)), Qt::TopDockWidgetArea);
-    EXPECT_TRUE(window.InfoDock()->isHidden());
-    EXPECT_FALSE(window.ShowInfoAction()->isChecked());
-    EXPECT_EQ(window.dockWidgetArea(window.PostProcessingDock()), Qt::RightDockWidgetArea);
-    EXPECT_EQ(window.dockWidgetArea(window.PresetsDock()), Qt::LeftDockWidgetArea);
-    EXPECT_TRUE(window.ExifDock()->isFloating());
-    EXPECT_TRUE(window.HistogramDock()->isFloating());
+    EXPECT_TRUE(window.Parts().pInfoDock->isHidden());
+    EXPECT_FALSE(window.Parts().pShowInfoAction->isChecked());
+    EXPECT_EQ(window.dockWidgetArea(window.Parts().pPostProcessingDock), Qt::RightDockWidgetArea);
+    EXPECT_EQ(window.dockWidgetArea(window.Parts().pPresetsDock), Qt::LeftDockWidgetArea);
+    EXPECT_TRUE(window.Parts().pExifDock->isFloating());
+    EXPECT_TRUE(window.Parts().pHistogramDock->isFloating());
     EXPECT_EQ(window.toolBarArea(TavMainWindowTestAccess::m_pToolBar(window)), Qt::TopToolBarArea);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(window.size(), QSize(int(screen.width() * 0.8), int(screen.height() * 0.8)));
     // Working docks stay hidden until an image is loaded.
-    EXPECT_TRUE(window.PresetsDock()->isHidden());
-    EXPECT_TRUE(window.ExposureDock()->isHidden());
+    EXPECT_TRUE(window.Parts().pPresetsDock->isHidden());
+    EXPECT_TRUE(window.Parts().pExposureDock->isHidden());
     EXPECT_FALSE(TavMainWindowTestAccess::frameColorAct(window)->isChecked());
 }
 
@@ -58,14 +58,14 @@ TEST(TavMainWindowState, WindowIniRoundTrip)
     {
         TavMainWindow window(-1, QString(), "Linux");
         window.show();
-        window.removeDockWidget(window.PostProcessingDock());
-        window.addDockWidget(Qt::LeftDockWidgetArea, window.PostProcessingDock());
+        window.removeDockWidget(window.Parts().pPostProcessingDock);
+        window.addDockWidget(Qt::LeftDockWidgetArea, window.Parts().pPostProcessingDock);
         TavMainWindowTestAccess::showExifAct(window)->setChecked(true);
         TavMainWindowTestAccess::histogramAct(window)->setChecked(true);
         TavMainWindowTestAccess::compareWindowAct(window)->setChecked(true);
         TavMainWindowTestAccess::frameColorAct(window)->setChecked(true);
-        window.ImagePreview()->m_pAdditionalButton->setChecked(true);
-        window.persistentWindowState(true);
+        window.Parts().pImagePreview->m_pAdditionalButton->setChecked(true);
+        TavMainWindowTestAccess::persistentWindowState(window, true);
     }
     QSettings ini(WindowIni(), QSettings::IniFormat);
     const QStringList keys = {"window/geometry",
@@ -85,7 +85,7 @@ TEST(TavMainWindowState, WindowIniRoundTrip)
         EXPECT_TRUE(ini.contains(k)) << k.toStdString();
 
     TavMainWindow window(-1, QString(), "Linux");
-    EXPECT_EQ(window.dockWidgetArea(window.PostProcessingDock()), Qt::LeftDockWidgetArea);
+    EXPECT_EQ(window.dockWidgetArea(window.Parts().pPostProcessingDock), Qt::LeftDockWidgetArea);
     EXPECT_TRUE(TavMainWindowTestAccess::showExifAct(window)->isChecked());
     EXPECT_TRUE(TavMainWindowTestAccess::histogramAct(window)->isChecked());
     EXPECT_TRUE(
@@ -93,13 +93,13 @@ TEST(TavMainWindowState, WindowIniRoundTrip)
     EXPECT_TRUE(TavMainWindowTestAccess::compareWindowAct(window)->isChecked());
     EXPECT_TRUE(TavMainWindowTestAccess::frameColorAct(window)->isChecked());
     EXPECT_FALSE(TavMainWindowTestAccess::timelineWindowAct(window)->isChecked());
-    EXPECT_TRUE(window.ImagePreview()->m_pAdditionalButton->isChecked());
+    EXPECT_TRUE(window.Parts().pImagePreview->m_pAdditionalButton->isChecked());
 
     // "Fenster zurücksetzen" lays the window out afresh.
     TavMainWindowTestAccess::restoreDefaultWindowStateAct(window)->trigger();
-    EXPECT_EQ(window.dockWidgetArea(window.PostProcessingDock()), Qt::RightDockWidgetArea);
+    EXPECT_EQ(window.dockWidgetArea(window.Parts().pPostProcessingDock), Qt::RightDockWidgetArea);
     EXPECT_FALSE(TavMainWindowTestAccess::frameColorAct(window)->isChecked());
-    EXPECT_FALSE(window.ImagePreview()->m_pAdditionalButton->isChecked());
+    EXPECT_FALSE(window.Parts().pImagePreview->m_pAdditionalButton->isChecked());
     QFile::remove(WindowIni());
 }
 
@@ -119,20 +119,20 @@ TEST(TavMainWindowState, WorkingDocksComeInPairs)
     TavMainWindow window(-1, QString(), "Linux");
     window.show();
     window.updateDockWidgets(1);
-    EXPECT_TRUE(window.ExposureDock()->isVisible());
-    EXPECT_TRUE(window.OperatorDock()->isVisible());
-    EXPECT_FALSE(window.PresetsDock()->isVisible());
-    EXPECT_FALSE(window.PostProcessingAction()->isChecked());
+    EXPECT_TRUE(window.Parts().pExposureDock->isVisible());
+    EXPECT_TRUE(window.Parts().pOperatorDock->isVisible());
+    EXPECT_FALSE(window.Parts().pPresetsDock->isVisible());
+    EXPECT_FALSE(window.Parts().pPostProcessingAction->isChecked());
     // Showing the presets dock by hand brings its partner and hides the other pair.
-    window.PresetsDock()->show();
+    window.Parts().pPresetsDock->show();
     QApplication::processEvents();
-    EXPECT_TRUE(window.PostProcessingDock()->isVisible());
-    EXPECT_FALSE(window.ExposureDock()->isVisible());
-    EXPECT_FALSE(window.OperatorDock()->isVisible());
-    EXPECT_TRUE(window.PostProcessingAction()->isChecked());
+    EXPECT_TRUE(window.Parts().pPostProcessingDock->isVisible());
+    EXPECT_FALSE(window.Parts().pExposureDock->isVisible());
+    EXPECT_FALSE(window.Parts().pOperatorDock->isVisible());
+    EXPECT_TRUE(window.Parts().pPostProcessingAction->isChecked());
     window.updateDockWidgets(0);
-    EXPECT_FALSE(window.PresetsDock()->isVisible());
-    EXPECT_FALSE(window.ExposureDock()->isVisible());
+    EXPECT_FALSE(window.Parts().pPresetsDock->isVisible());
+    EXPECT_FALSE(window.Parts().pExposureDock->isVisible());
 }
 
 namespace {
@@ -158,29 +158,29 @@ TEST(TavMainWindowState, PostProcessingDockComesToTheFrontOnlyWhenBehind)
     TavMainWindow window(-1, QString(), "Linux");
     window.show();
     window.updateDockWidgets(4);
-    window.PresetsDock()->setFloating(false);
-    window.PostProcessingDock()->setFloating(false);
-    window.tabifyDockWidget(window.PresetsDock(), window.PostProcessingDock());
-    window.PresetsDock()->raise();
+    window.Parts().pPresetsDock->setFloating(false);
+    window.Parts().pPostProcessingDock->setFloating(false);
+    window.tabifyDockWidget(window.Parts().pPresetsDock, window.Parts().pPostProcessingDock);
+    window.Parts().pPresetsDock->raise();
     QApplication::processEvents();
-    ASSERT_TRUE(window.PostProcessingDock()->visibleRegion().isEmpty());
+    ASSERT_TRUE(window.Parts().pPostProcessingDock->visibleRegion().isEmpty());
     window.updateDockWidgets(4);
     QApplication::processEvents();
-    EXPECT_FALSE(window.PostProcessingDock()->visibleRegion().isEmpty());
-    EXPECT_TRUE(window.PresetsDock()->visibleRegion().isEmpty());
+    EXPECT_FALSE(window.Parts().pPostProcessingDock->visibleRegion().isEmpty());
+    EXPECT_TRUE(window.Parts().pPresetsDock->visibleRegion().isEmpty());
 
-    QWidget *inside = window.PostProcessingDock()->widget();
+    QWidget *inside = window.Parts().pPostProcessingDock->widget();
     ASSERT_NE(inside, nullptr);
     CPaintCounter counter;
     inside->installEventFilter(&counter);
     QApplication::processEvents();
     counter.paints = 0;
-    const QString info = window.InfoDock()->findChild<QTextBrowser *>()->toHtml();
+    const QString info = window.Parts().pInfoDock->findChild<QTextBrowser *>()->toHtml();
     window.updateDockWidgets(4);
     QApplication::processEvents();
     EXPECT_EQ(counter.paints, 0);
-    EXPECT_EQ(window.InfoDock()->findChild<QTextBrowser *>()->toHtml(), info);
-    EXPECT_FALSE(window.PostProcessingDock()->visibleRegion().isEmpty());
+    EXPECT_EQ(window.Parts().pInfoDock->findChild<QTextBrowser *>()->toHtml(), info);
+    EXPECT_FALSE(window.Parts().pPostProcessingDock->visibleRegion().isEmpty());
     inside->removeEventFilter(&counter);
     QFile::remove(WindowIni());
 }
@@ -193,35 +193,35 @@ TEST(TavMainWindowState, FullScreenEnterAndLeaveRestoresVisibilities)
     TavMainWindowTestAccess::showFullscreenAct(window)->setEnabled(true);
     TavMainWindowTestAccess::showExifAct(window)->setEnabled(true);
     window.updateDockWidgets(3);
-    window.ExifDock()->show();
+    window.Parts().pExifDock->show();
     QApplication::processEvents();
-    QWidget *tracked[] = {window.ExposureDock(),
-                          window.OperatorDock(),
-                          window.PresetsDock(),
-                          window.PostProcessingDock(),
-                          window.HistogramDock(),
-                          window.ExifDock(),
-                          window.InfoDock(),
+    QWidget *tracked[] = {window.Parts().pExposureDock,
+                          window.Parts().pOperatorDock,
+                          window.Parts().pPresetsDock,
+                          window.Parts().pPostProcessingDock,
+                          window.Parts().pHistogramDock,
+                          window.Parts().pExifDock,
+                          window.Parts().pInfoDock,
                           TavMainWindowTestAccess::m_pToolBar(window),
                           TavMainWindowTestAccess::m_pCompareDock(window),
-                          window.TimelineDock()};
+                          window.Parts().pTimelineDock};
     bool before[10];
     for (int i = 0; i < 10; ++i)
         before[i] = tracked[i]->isVisible();
 
-    window.SetFullscreenTo(true);
-    EXPECT_TRUE(window.IsFullscreen());
+    TavMainWindowTestAccess::SetFullscreenTo(window, true);
+    EXPECT_TRUE(TavMainWindowTestAccess::IsFullscreen(window));
     EXPECT_TRUE(window.isFullScreen());
     for (QWidget *w : tracked)
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
-    for (QAction *a :
-         {window.PostProcessingAction(), window.ShowInfoAction(), TavMainWindowTestAccess::showExifAct(window),
-          TavMainWindowTestAccess::histogramAct(window), TavMainWindowTestAccess::showHistogramMenuAct(window),
-          TavMainWindowTestAccess::restoreDefaultWindowStateAct(window)})
+    for (QAction *a : {window.Parts().pPostProcessingAction, window.Parts().pShowInfoAction,
+                       TavMainWindowTestAccess::showExifAct(window), TavMainWindowTestAccess::histogramAct(window),
+                       TavMainWindowTestAccess::showHistogramMenuAct(window),
+                       TavMainWindowTestAccess::restoreDefaultWindowStateAct(window)})
         EXPECT_FALSE(a->isEnabled());
 
-    window.SetFullscreenTo(false);
-    EXPECT_FALSE(window.IsFullscreen());
+    TavMainWindowTestAccess::SetFullscreenTo(window, false);
+    EXPECT_FALSE(TavMainWindowTestAccess::IsFullscreen(window));
     EXPECT_FALSE(window.isFullScreen());
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(tracked[i]->isVisible(), before[i]) << tracked[i]->objectName().toStdString();
@@ -236,8 +236,8 @@ TEST(TavMainWindowState, HistogramActionsStayAlike)
     TavMainWindowTestAccess::showHistogramMenuAct(window)->setEnabled(true);
     TavMainWindowTestAccess::showHistogramMenuAct(window)->trigger();
     EXPECT_TRUE(TavMainWindowTestAccess::histogramAct(window)->isChecked());
-    EXPECT_TRUE(window.HistogramDock()->isVisible());
-    window.histogramDockClosed();
+    EXPECT_TRUE(window.Parts().pHistogramDock->isVisible());
+    TavMainWindowTestAccess::histogramDockClosed(window);
     EXPECT_FALSE(TavMainWindowTestAccess::histogramAct(window)->isChecked());
     EXPECT_FALSE(TavMainWindowTestAccess::showHistogramMenuAct(window)->isChecked());
 }

@@ -5,6 +5,7 @@
 // of one slider's row (its ends, name, value and unit) neither overlap nor
 // run together.
 #include "mainwindow/tavmainwindow.h"
+#include "tavmainwindow_testaccess.h"
 
 #include "tools/ccropwindow.h"
 #include "raw/crawmodule.h"
@@ -226,7 +227,7 @@ void ExpectWholeTexts(const QVector<SCase> &cases)
             TavMainWindow window(-1, QString(), "Linux");
             window.resize(c.screen);
             window.show();
-            window.loadImage(photo, true);
+            TavMainWindowTestAccess::loadImage(window, photo, true);
             QCoreApplication::processEvents();
             window.resize(c.screen);
             QCoreApplication::processEvents();
@@ -272,13 +273,13 @@ void ExpectWholeTexts(const QVector<SCase> &cases)
                 raw->hide();
                 return GUI::CDialog::eREJECTED;
             };
-            window.properties();
+            TavMainWindowTestAccess::properties(window);
             window.OnImageCrop();
-            window.PostProcessingDock()->m_pSelectivePainterOpenButton->click();
-            window.rawDevelopment();
-            window.rawModule();
+            window.Parts().pPostProcessingDock->m_pSelectivePainterOpenButton->click();
+            TavMainWindowTestAccess::rawDevelopment(window);
+            TavMainWindowTestAccess::rawModule(window);
             // Last: the batch window closes the document first.
-            window.batchProcessing();
+            TavMainWindowTestAccess::batchProcessing(window);
             TavMainWindow::s_RunToolWindow = previousRun;
             CCropWindow::s_RunHook = previousCrop;
             CRawModule::s_RunDialog = previousRaw;

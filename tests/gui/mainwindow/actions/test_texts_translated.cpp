@@ -3,6 +3,7 @@
 // by, and no tool-bar button is left without one.
 #include "mainwindow/tavaboutwindow.h"
 #include "mainwindow/tavmainwindow.h"
+#include "tavmainwindow_testaccess.h"
 
 #include "mainwindow/tavmessagebox.h"
 #include "mainwindow/tavprogressthread.h"
@@ -91,9 +92,9 @@ TEST(ToolTipsTranslated, MainWindowDocksAndPaintersInEnglish)
         QCoreApplication::processEvents();
         EXPECT_EQ(KeyTips(window, english).join("\n").toStdString(), "");
         // The start page's tool bar, then the working one.
-        window.setupToolBar(false);
+        TavMainWindowTestAccess::setupToolBar(window, false);
         EXPECT_EQ(SilentToolBarButtons(window).join("\n").toStdString(), "");
-        window.setupToolBar(true);
+        TavMainWindowTestAccess::setupToolBar(window, true);
         EXPECT_EQ(SilentToolBarButtons(window).join("\n").toStdString(), "");
         // Windows the main window builds but keeps apart (the painters,
         // the tool windows) are its top-level children too.

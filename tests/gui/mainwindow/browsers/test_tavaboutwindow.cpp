@@ -46,7 +46,7 @@ TEST(AboutWindow, AboutCommandRunsTheWindow)
         ++runs;
         return 0;
     };
-    main.about();
+    TavMainWindowTestAccess::about(main);
     TavAboutWindow::s_RunHook = nullptr;
     EXPECT_EQ(runs, 1);
 }
@@ -72,8 +72,8 @@ TEST(AboutWindow, HomepageLinkIsAWebAddress)
     } translator;
     QCoreApplication::installTranslator(&translator);
     TavMainWindow main;
-    main.LoadAllLinkIniInformation();
-    EXPECT_EQ(main.HomepageUrl(), QString("https://www.torvale.example"));
+    TavMainWindowTestAccess::LoadAllLinkIniInformation(main);
+    EXPECT_EQ(main.Parts().sHomepageUrl, QString("https://www.torvale.example"));
     TavAboutWindow win(&main);
     QCoreApplication::removeTranslator(&translator);
     QTextDocument *doc = win.m_pBrowsers[0]->document();

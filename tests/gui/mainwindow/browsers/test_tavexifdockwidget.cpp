@@ -157,9 +157,9 @@ TEST(ExifDock, ReleasedDocumentLeavesNoDanglingData)
 {
     QTemporaryDir dir;
     TavMainWindow window(-1, QString(), "Linux");
-    window.loadImage(WriteFixtureJpeg(dir.path(), true), true);
+    TavMainWindowTestAccess::loadImage(window, WriteFixtureJpeg(dir.path(), true), true);
     ASSERT_NE(window.ExposureSeries(), nullptr);
-    TavExifDockwidget *dock = window.ExifDock();
+    TavExifDockwidget *dock = window.Parts().pExifDock;
     ASSERT_NE(dock, nullptr);
     ASSERT_NE(dock->m_pExif, nullptr);
     window.ReleaseDocument();

@@ -19,23 +19,23 @@ struct StyleWindow {
     TavMainWindow w;
     StyleWindow()
     {
-        QDir().mkpath(w.AppDataPath());
+        QDir().mkpath(w.Parts().sAppDataPath);
         QFile::remove(IniPath());
         for (int i = 0; i < 7; ++i) {
             TavMainWindowTestAccess::styleSheetActs(w)[i] = new QAction(QString("StyleSheet %1").arg(i + 1), &w);
             TavMainWindowTestAccess::styleSheetActs(w)[i]->setCheckable(true);
             QObject::connect(TavMainWindowTestAccess::styleSheetActs(w)[i], &QAction::triggered, &w,
-                             &TavMainWindow::styleSheetActClicked);
+                             TavMainWindowTestAccess::styleSheetActClicked());
         }
         TavMainWindowTestAccess::styleSheetFreeAct(w) = new QAction("StyleSheet free", &w);
         TavMainWindowTestAccess::styleSheetFreeAct(w)->setCheckable(true);
         QObject::connect(TavMainWindowTestAccess::styleSheetFreeAct(w), &QAction::triggered, &w,
-                         &TavMainWindow::styleSheetActClicked);
+                         TavMainWindowTestAccess::styleSheetActClicked());
         for (int i = 0; i < 3; ++i) {
             TavMainWindowTestAccess::fontSizeActs(w)[i] = new QAction(QString("Fontsize %1").arg(i + 1), &w);
             TavMainWindowTestAccess::fontSizeActs(w)[i]->setCheckable(true);
             QObject::connect(TavMainWindowTestAccess::fontSizeActs(w)[i], &QAction::triggered, &w,
-                             &TavMainWindow::styleSheetActClicked);
+                             TavMainWindowTestAccess::styleSheetActClicked());
         }
         TavMainWindowTestAccess::frameColorAct(w) = new QAction(&w);
         TavMainWindowTestAccess::m_pStyleMenu(w) = new QMenu("Styles...", &w);
@@ -43,7 +43,7 @@ struct StyleWindow {
         TavMainWindowTestAccess::m_pStyleSelectWindow(w) = new TavStyleSelectWindow(&w);
     }
     ~StyleWindow() { TavStyleSelectWindow::s_RunHook = nullptr; }
-    QString IniPath() const { return w.AppDataPath() + "stylecode.ini"; }
+    QString IniPath() const { return w.Parts().sAppDataPath + "stylecode.ini"; }
     QVariant Stored(const char *key) const { return QSettings(IniPath(), QSettings::IniFormat).value(key); }
     int CheckedStyleEntries() const
     {
@@ -201,8 +201,8 @@ TEST(StyleSettings, UnknownCodeChecksNoEntryAndKeepsTheTitle)
 TEST(StyleSettings, FrameColourEntryText)
 {
     StyleWindow s;
-    s.w.frameColorClicked(true);
+    TavMainWindowTestAccess::frameColorClicked(s.w, true);
     EXPECT_EQ(TavMainWindowTestAccess::frameColorAct(s.w)->text(), QString("Rahmenfarbe: Ambient"));
-    s.w.frameColorClicked(false);
+    TavMainWindowTestAccess::frameColorClicked(s.w, false);
     EXPECT_EQ(TavMainWindowTestAccess::frameColorAct(s.w)->text(), QString("Rahmenfarbe: Graukarte"));
 }

@@ -110,7 +110,7 @@ struct Answers {
 
 void PaintMasks(TavMainWindow &window, unsigned first, unsigned last, unsigned seed)
 {
-    CSelectivePainter *painter = window.SelectivePainter();
+    CSelectivePainter *painter = window.Parts().pSelectivePainter;
     const CExposure *e = window.ExposureSeries()->GetExposures()[0];
     painter->MaskContainer()->tCreateMasks(Helper::CSize(int(e->m_uiWidth), int(e->m_uiHeight)));
     for (unsigned i = first; i <= last; ++i) {
@@ -134,7 +134,7 @@ void CropAndStencil(TavMainWindow &window)
     };
     window.OnImageCrop();
     TavMainWindow::s_RunSeriesCropWindow = previous;
-    CStencilPainter *stencils = window.StencilPainter();
+    CStencilPainter *stencils = window.Parts().pStencilPainter;
     ASSERT_NE(stencils, nullptr);
     stencils->Clear();
     SStencilData d;
@@ -143,7 +143,7 @@ void CropAndStencil(TavMainWindow &window)
     d.SetDst(QPointF(0.3, 0.4));
     d.SetSrc(QPointF(0.6, 0.5));
     stencils->SetStencilData(0, d);
-    TavPostProcessingDockWidget *dock = window.PostProcessingDock();
+    TavPostProcessingDockWidget *dock = window.Parts().pPostProcessingDock;
     dock->m_pStencilActiveButton->setChecked(true);
     dock->SetStencilActiveModefromButton();
 }
@@ -268,7 +268,7 @@ SState Current(TavMainWindow &window)
     s.picture = QByteArray::number(e->m_uiWidth) + "x" + QByteArray::number(e->m_uiHeight) + " " +
                 Hash(QByteArray(reinterpret_cast<const char *>(e->m_pusBuffer),
                                 int(std::size_t(e->m_uiWidth) * e->m_uiHeight * 6)));
-    const CSePa_MaskContainer *container = window.SelectivePainter()->MaskContainer();
+    const CSePa_MaskContainer *container = window.Parts().pSelectivePainter->MaskContainer();
     for (unsigned i = 1; i <= 8; ++i) {
         const CSePa_MaskBuffer *m =
             container->AccessMaskBuffer(CSePa_MaskDescription(CSePa_MaskDescription::eTypeStandard, i));
@@ -277,7 +277,7 @@ SState Current(TavMainWindow &window)
         s.masks += QByteArray::number(i) + ":" +
                    Hash(QByteArray(reinterpret_cast<const char *>(m->GetData()), int(m->PixelValues() * 2))) + " ";
     }
-    s.stencils = QByteArray::number(window.StencilPainter()->GetNumStencils());
+    s.stencils = QByteArray::number(window.Parts().pStencilPainter->GetNumStencils());
     s.undo = QByteArray::number(window.UndoLevel() + 1) + " points ";
     for (int i = 0; i <= window.UndoLevel(); ++i)
         s.undo += Hash(UndoFolderSignature(TavTimelineDockWidget::UndoFolder(i))) + " ";
@@ -350,7 +350,7 @@ public:
         QDir().mkpath(m_sTmp);
         TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever);
         MP_UI_SetSaveTimeLineMode(1);
-        m_Window.loadImage(picture, true);
+        TavMainWindowTestAccess::loadImage(m_Window, picture, true);
         if (m_Window.ExposureSeries() == nullptr)
             return;
         CropAndStencil(m_Window);
@@ -375,14 +375,14 @@ public:
 
     bool Save()
     {
-        m_Window.SaveProjectAction()->setEnabled(true);
+        m_Window.Parts().pSaveProjectAction->setEnabled(true);
         TavMainWindowTestAccess::m_sProjectPath(m_Window) = m_sProject;
-        m_Window.saveProject();
+        TavMainWindowTestAccess::saveProject(m_Window);
         return !m_Window.HasUnsavedChanges();
     }
     bool SaveAs(const QString &path)
     {
-        m_Window.SaveProjectAction()->setEnabled(true);
+        m_Window.Parts().pSaveProjectAction->setEnabled(true);
         const auto previous = TavMainWindow::s_SaveFileName;
         TavMainWindow::s_SaveFileName = [path](QWidget *, const QString &, const QString &, const QString &) {
             return path;
@@ -532,7 +532,7 @@ TEST(ProjectSaveFailChild, EachStepFailsInTurn)
             EXPECT_LT(level, 1) << what;
             EXPECT_TRUE(answers.texts.contains(kUndoIncomplete))
                 << what << ": " << answers.texts.join('|').toStdString();
-            EXPECT_EQ(c.m_Window.TimelineDock()->GetEntryAmount(), level + 1) << what;
+            EXPECT_EQ(c.m_Window.Parts().pTimelineDock->GetEntryAmount(), level + 1) << what;
             for (int i = 0; i <= level; ++i)
                 EXPECT_EQ(UndoFolderSignature(TavTimelineDockWidget::UndoFolder(i)),
                           UndoFolderSignature(generation + QString("/temp%1").arg(i)))
@@ -615,13 +615,13 @@ TEST(ProjectVersion, ThisLayoutIsVersion101AndTheEarlierLayoutStillOpens)
     TavMainWindow window(-1, QString(), "Linux");
     TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever);
     MP_UI_SetSaveTimeLineMode(1);
-    window.loadImage(picture, true);
+    TavMainWindowTestAccess::loadImage(window, picture, true);
     ASSERT_NE(window.ExposureSeries(), nullptr);
     ASSERT_NO_FATAL_FAILURE(CropAndStencil(window));
     ASSERT_NO_FATAL_FAILURE(PaintMasks(window, 2, 4, 3));
     window.SaveUndo();
     window.SaveUndo();
-    window.SaveProjectAction()->setEnabled(true);
+    window.Parts().pSaveProjectAction->setEnabled(true);
     TavMainWindowTestAccess::m_sProjectPath(window) = project;
     ASSERT_TRUE(window.saveProjectFile());
     QString generation;
@@ -658,7 +658,7 @@ TEST(ProjectVersion, ThisLayoutIsVersion101AndTheEarlierLayoutStillOpens)
     EXPECT_EQ(Open(window, project).Text(), saved.Text());
 
     // Saved again, it is version 101 with everything in one generation.
-    window.SaveProjectAction()->setEnabled(true);
+    window.Parts().pSaveProjectAction->setEnabled(true);
     ASSERT_TRUE(window.saveProjectFile());
     {
         QSettings s(project, QSettings::IniFormat);
@@ -711,12 +711,12 @@ TEST(ProjectFullDisk, Table)
         const QString project = folder + "/Haus.torvaleProject";
         window.newProject();
         window.clearUndo();
-        window.loadImage(picture, true);
+        TavMainWindowTestAccess::loadImage(window, picture, true);
         ASSERT_NE(window.ExposureSeries(), nullptr);
         ASSERT_NO_FATAL_FAILURE(PaintMasks(window, 2, 4, 1));
         for (int i = 0; i < 3; ++i)
             window.SaveUndo();
-        window.SaveProjectAction()->setEnabled(true);
+        window.Parts().pSaveProjectAction->setEnabled(true);
         TavMainWindowTestAccess::m_sProjectPath(window) = project;
         ASSERT_TRUE(window.saveProjectFile());
         const SState oldState = Open(window, project);
@@ -743,7 +743,7 @@ TEST(ProjectFullDisk, Table)
             }
         }
         answers.texts.clear();
-        window.SaveProjectAction()->setEnabled(true);
+        window.Parts().pSaveProjectAction->setEnabled(true);
         TavMainWindowTestAccess::m_sProjectPath(window) = project;
         const bool saved = window.saveProjectFile();
         const bool kept = ReadTree(folder, kBytes) == stored;
@@ -751,7 +751,7 @@ TEST(ProjectFullDisk, Table)
         // What the stored project opens as, from a copy; then the next save.
         const QString copy = root + "/copy";
         Restore(copy, folder);
-        window.SaveProjectAction()->setEnabled(true);
+        window.Parts().pSaveProjectAction->setEnabled(true);
         TavMainWindowTestAccess::m_sProjectPath(window) = project;
         const bool next = window.saveProjectFile();
         // The next save, opened, is the new project whole.

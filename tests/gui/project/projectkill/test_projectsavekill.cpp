@@ -186,7 +186,7 @@ TEST(ProjectSaveKillChild, SavesOverTheFirstSave)
     TavMainWindow window(-1, QString(), "Linux");
     TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever);
     MP_UI_SetSaveTimeLineMode(1);
-    window.loadImage(QString::fromLocal8Bit(qgetenv(kPictureEnv)), true);
+    TavMainWindowTestAccess::loadImage(window, QString::fromLocal8Bit(qgetenv(kPictureEnv)), true);
     ASSERT_NE(window.ExposureSeries(), nullptr);
     PaintMasks(window, 2, 3, 1);
     if (undoPoint) {
@@ -201,7 +201,7 @@ TEST(ProjectSaveKillChild, SavesOverTheFirstSave)
     window.SaveUndo();
     window.SaveUndo();
     auto save = [&](const QString &path) {
-        window.SaveProjectAction()->setEnabled(true);
+        window.Parts().pSaveProjectAction->setEnabled(true);
         TavMainWindowTestAccess::m_sProjectPath(window) = path;
         return window.saveProjectFile();
     };
@@ -484,12 +484,12 @@ TEST(ProjectLayout, AProjectOfTheEarlierLayoutOpensAndIsSavedAsOneGeneration)
     TavMainWindow window(-1, QString(), "Linux");
     TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever);
     MP_UI_SetSaveTimeLineMode(1);
-    window.loadImage(picture, true);
+    TavMainWindowTestAccess::loadImage(window, picture, true);
     ASSERT_NE(window.ExposureSeries(), nullptr);
     PaintMasks(window, 2, 4, 3);
     window.SaveUndo();
     window.SaveUndo();
-    window.SaveProjectAction()->setEnabled(true);
+    window.Parts().pSaveProjectAction->setEnabled(true);
     TavMainWindowTestAccess::m_sProjectPath(window) = project;
     ASSERT_TRUE(window.saveProjectFile());
     const SState saved = Open(window, project);
@@ -508,7 +508,7 @@ TEST(ProjectLayout, AProjectOfTheEarlierLayoutOpensAndIsSavedAsOneGeneration)
         ASSERT_TRUE(QDir().rename(generation + "/" + name, data + "/" + name)) << name;
     EXPECT_EQ(Open(window, project), saved);
 
-    window.SaveProjectAction()->setEnabled(true);
+    window.Parts().pSaveProjectAction->setEnabled(true);
     ASSERT_TRUE(window.saveProjectFile());
     EXPECT_EQ(QDir(data).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(), 1)
         << QDir(data).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(' ').toStdString();

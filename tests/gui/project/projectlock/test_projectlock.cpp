@@ -96,13 +96,13 @@ TEST(ProjectLockChild, SavesTheContestedProject)
     if (qEnvironmentVariableIsSet(kOpenEnv))
         window.openProject(project);
     else
-        window.loadImage(QString::fromLocal8Bit(qgetenv(kPictureEnv)), true);
+        TavMainWindowTestAccess::loadImage(window, QString::fromLocal8Bit(qgetenv(kPictureEnv)), true);
     ASSERT_NE(window.ExposureSeries(), nullptr);
     ASSERT_FALSE(window.ExposureSeries()->GetExposures().isEmpty());
     PaintMasks(window, 1, 3, qgetenv(kSeedEnv).toUInt());
     window.SaveUndo();
     auto save = [&](const QString &path) {
-        window.SaveProjectAction()->setEnabled(true);
+        window.Parts().pSaveProjectAction->setEnabled(true);
         TavMainWindowTestAccess::m_sProjectPath(window) = path;
         return window.saveProjectFile();
     };

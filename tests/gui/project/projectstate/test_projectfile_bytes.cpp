@@ -76,7 +76,7 @@ SStencilData Stencil(double sx, double sy, float r, float o, double dx, double d
 void SetValues(TavMainWindow &w, bool second)
 {
     const float k = second ? 0.125f : 0.0f;
-    TavPostProcessingDockWidget *pp = w.PostProcessingDock();
+    TavPostProcessingDockWidget *pp = w.Parts().pPostProcessingDock;
     pp->m_pGreyHueSlider->SetValueF(0.25f + k);
     pp->m_pGreyIntensitySlider->SetValueF(0.75f - k);
     pp->m_pSharpenGeneralFogSlider->SetValueF(0.375f + k);
@@ -94,13 +94,13 @@ void SetValues(TavMainWindow &w, bool second)
             painter->SetStencilData(1, Stencil(0.5, 0.25, 0.015625f, 0.75f, 0.375, 0.625, true));
     }
 
-    TavOperatorDockWidget *op = w.OperatorDock();
+    TavOperatorDockWidget *op = w.Parts().pOperatorDock;
     op->m_pSigmoidSlider->SetValueF(0.25f + k);
     op->m_pDepthmapInvertButton->setChecked(!second);
     op->m_DeGhost.pGroupBox->setChecked(!second);
     op->m_DeGhost.pBlendSlider->SetValueF(0.625f - k);
 
-    TavExposureDockWidget *ex = w.ExposureDock();
+    TavExposureDockWidget *ex = w.Parts().pExposureDock;
     if (ex->m_pWeightPresetComboBox->count() > 2)
         ex->m_pWeightPresetComboBox->setCurrentIndex(second ? 1 : 2);
 
@@ -112,7 +112,7 @@ void SetValues(TavMainWindow &w, bool second)
 
 void ExpectValues(TavMainWindow &w, const std::vector<SStencilData> &stencils)
 {
-    TavPostProcessingDockWidget *pp = w.PostProcessingDock();
+    TavPostProcessingDockWidget *pp = w.Parts().pPostProcessingDock;
     EXPECT_EQ(pp->m_pGreyHueSlider->GetValueF(), 0.25f);
     EXPECT_EQ(pp->m_pGreyIntensitySlider->GetValueF(), 0.75f);
     EXPECT_EQ(pp->m_pSharpenCat2RadiusValues[3], 0.625f);
@@ -133,12 +133,12 @@ void ExpectValues(TavMainWindow &w, const std::vector<SStencilData> &stencils)
             EXPECT_EQ(d.bFindBestMatch, stencils[i].bFindBestMatch) << i;
         }
     }
-    TavOperatorDockWidget *op = w.OperatorDock();
+    TavOperatorDockWidget *op = w.Parts().pOperatorDock;
     EXPECT_EQ(op->m_pSigmoidSlider->GetValueF(), 0.25f);
     EXPECT_TRUE(op->m_pDepthmapInvertButton->isChecked());
     EXPECT_TRUE(op->m_DeGhost.pGroupBox->isChecked());
     EXPECT_EQ(op->m_DeGhost.pBlendSlider->GetValueF(), 0.625f);
-    TavExposureDockWidget *ex = w.ExposureDock();
+    TavExposureDockWidget *ex = w.Parts().pExposureDock;
     if (ex->m_pWeightPresetComboBox->count() > 2) {
         EXPECT_EQ(ex->m_pWeightPresetComboBox->currentIndex(), 2);
     }
@@ -160,19 +160,19 @@ TEST(ProjectFileBytes, SavedProjectIsTheFileThisProgramAlwaysWrote)
     {
         TavMainWindow window(-1, QString(), "Linux");
         Quiet quiet;
-        window.loadImage(picture, true);
+        TavMainWindowTestAccess::loadImage(window, picture, true);
         ASSERT_NE(window.ExposureSeries(), nullptr);
-        ASSERT_NE(window.PostProcessingDock(), nullptr);
-        ASSERT_NE(window.OperatorDock(), nullptr);
-        ASSERT_NE(window.ExposureDock(), nullptr);
+        ASSERT_NE(window.Parts().pPostProcessingDock, nullptr);
+        ASSERT_NE(window.Parts().pOperatorDock, nullptr);
+        ASSERT_NE(window.Parts().pExposureDock, nullptr);
         SetValues(window, false);
         // The stencils as the painter holds them (it keeps only valid ones).
         std::vector<SStencilData> stencils;
-        if (CStencilPainter *painter = window.PostProcessingDock()->StencilPainter())
+        if (CStencilPainter *painter = window.Parts().pPostProcessingDock->StencilPainter())
             for (unsigned i = 0; i < painter->GetNumStencils(); ++i)
                 stencils.push_back(painter->GetStencilData(i));
         EXPECT_FALSE(stencils.empty());
-        window.SaveProjectAction()->setEnabled(true);
+        window.Parts().pSaveProjectAction->setEnabled(true);
         TavMainWindowTestAccess::m_sProjectPath(window) = project;
         ASSERT_TRUE(window.saveProjectFile());
 
@@ -199,12 +199,12 @@ TEST(ProjectFileBytes, SavedProjectIsTheFileThisProgramAlwaysWrote)
         {
             QSettings settings(project, QSettings::IniFormat);
             const QString data = dir.path() + "/Hafen.torvaledata";
-            window.PostProcessingDock()->LoadProject(settings, data);
-            window.OperatorDock()->LoadProject(settings, data);
-            window.ExposureDock()->LoadProject(settings, data);
-            window.PresetsDock()->LoadProject(settings, data);
-            if (window.CropWindow())
-                window.CropWindow()->LoadProject(settings, data);
+            window.Parts().pPostProcessingDock->LoadProject(settings, data);
+            window.Parts().pOperatorDock->LoadProject(settings, data);
+            window.Parts().pExposureDock->LoadProject(settings, data);
+            window.Parts().pPresetsDock->LoadProject(settings, data);
+            if (window.Parts().pCropWindow)
+                window.Parts().pCropWindow->LoadProject(settings, data);
         }
         ExpectValues(window, stencils);
 #if __has_include("spostprocessingdockproject.h")
@@ -214,10 +214,10 @@ TEST(ProjectFileBytes, SavedProjectIsTheFileThisProgramAlwaysWrote)
             const QSettings stored(fixture, QSettings::IniFormat);
             QTemporaryDir scratch;
             QSettings now(scratch.filePath("now.ini"), QSettings::IniFormat);
-            window.PostProcessingDock()->ToProjectState().Write(now);
-            window.OperatorDock()->ToProjectState().Write(now);
-            window.ExposureDock()->ToProjectState().Write(now);
-            window.PresetsDock()->ToProjectState().Write(now);
+            window.Parts().pPostProcessingDock->ToProjectState().Write(now);
+            window.Parts().pOperatorDock->ToProjectState().Write(now);
+            window.Parts().pExposureDock->ToProjectState().Write(now);
+            window.Parts().pPresetsDock->ToProjectState().Write(now);
             EXPECT_TRUE(SPostProcessingDockProject::Read(stored) == SPostProcessingDockProject::Read(now));
             EXPECT_TRUE(SOperatorDockProject::Read(stored) == SOperatorDockProject::Read(now));
             EXPECT_TRUE(SExposureDockProject::Read(stored) == SExposureDockProject::Read(now));

@@ -92,7 +92,7 @@ void Put(TavSlider *slider, float fraction)
 // second set differs in every control from the first.
 void SetDockValues(TavMainWindow &window, float k)
 {
-    TavPostProcessingDockWidget *dock = window.PostProcessingDock();
+    TavPostProcessingDockWidget *dock = window.Parts().pPostProcessingDock;
     ASSERT_NE(dock, nullptr);
     // Grey conversion, through its own change handler as a moved slider does.
     Put(dock->m_pGreyHueSlider, 0.3f + k);
@@ -112,11 +112,11 @@ void SetDockValues(TavMainWindow &window, float k)
 
 void SetOtherParticipants(TavMainWindow &window, float k)
 {
-    TavOperatorDockWidget *op = window.OperatorDock();
+    TavOperatorDockWidget *op = window.Parts().pOperatorDock;
     ASSERT_NE(op, nullptr);
     Put(op->m_pSigmoidSlider, 0.31f + k);
     Put(op->m_DeGhost.pBlendSlider, 0.77f - k);
-    TavExposureDockWidget *ex = window.ExposureDock();
+    TavExposureDockWidget *ex = window.Parts().pExposureDock;
     ASSERT_NE(ex, nullptr);
     ex->ResetPresetToIndex(k > 0.0f ? 1 : 2);
     SCropData &crop = CCropWindow::s_Cropata;
@@ -134,11 +134,11 @@ struct SSnapshot {
 SSnapshot Snapshot(TavMainWindow &window)
 {
     SSnapshot s;
-    s.dock = ReadablePart(window.PostProcessingDock()->ToProjectState());
+    s.dock = ReadablePart(window.Parts().pPostProcessingDock->ToProjectState());
     s.dockText = Written([&](QSettings &q) { s.dock.Write(q); });
-    const SOperatorDockProject op = window.OperatorDock()->ToProjectState();
+    const SOperatorDockProject op = window.Parts().pOperatorDock->ToProjectState();
     s.operatorText = Written([&](QSettings &q) { op.Write(q); });
-    const SExposureDockProject ex = window.ExposureDock()->ToProjectState();
+    const SExposureDockProject ex = window.Parts().pExposureDock->ToProjectState();
     s.exposureText = Written([&](QSettings &q) { ex.Write(q); });
     s.cropText = Written([&](QSettings &q) { CCropWindow::s_Cropata.Write(q); });
     return s;
@@ -200,7 +200,7 @@ protected:
 // shown; a hidden dock renders none and keeps its timer for when it shows.
 bool PreviewsSettled(TavMainWindow &window)
 {
-    const TavPresetsDockWidget *presets = window.PresetsDock();
+    const TavPresetsDockWidget *presets = window.Parts().pPresetsDock;
     return presets == nullptr || !presets->isVisible() || !presets->IsPreviewTimerActive();
 }
 
@@ -250,12 +250,12 @@ TEST_F(ProjectReopen, EveryParticipantComesBackAsSaved)
     SSnapshot saved;
     {
         TavMainWindow window(-1, QString(), "Linux");
-        window.loadImage(picture, true);
+        TavMainWindowTestAccess::loadImage(window, picture, true);
         ASSERT_NE(window.ExposureSeries(), nullptr);
         // A preset picked from the tiles, then the panels changed on top of it.
-        const QList<TavPresetGroupBox *> tiles = window.PresetsDock()->findChildren<TavPresetGroupBox *>();
+        const QList<TavPresetGroupBox *> tiles = window.Parts().pPresetsDock->findChildren<TavPresetGroupBox *>();
         ASSERT_GT(tiles.size(), 2);
-        window.PresetsDock()->LabelClicked(tiles[2]);
+        window.Parts().pPresetsDock->LabelClicked(tiles[2]);
         ASSERT_TRUE(QTest::qWaitFor([&] { return PreviewsSettled(window); }, 60000));
         QApplication::processEvents();
         ASSERT_NO_FATAL_FAILURE(SetDockValues(window, 0.0f));
@@ -274,7 +274,7 @@ TEST_F(ProjectReopen, EveryParticipantComesBackAsSaved)
         // values: only what the project restores brings the saved ones back.
         ASSERT_TRUE(window.newProject());
         ASSERT_EQ(window.ExposureSeries(), nullptr);
-        window.loadImage(picture, true);
+        TavMainWindowTestAccess::loadImage(window, picture, true);
         ASSERT_NO_FATAL_FAILURE(SetDockValues(window, 0.125f));
         ASSERT_NO_FATAL_FAILURE(SetOtherParticipants(window, 0.125f));
         QApplication::processEvents();

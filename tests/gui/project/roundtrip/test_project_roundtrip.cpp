@@ -159,7 +159,7 @@ void ProgramStartModes()
 // Brightness and contrast raised, then sharpening at 80 %.
 void SetFilterStack(TavMainWindow &window)
 {
-    TavPostProcessingDockWidget *dock = window.PostProcessingDock();
+    TavPostProcessingDockWidget *dock = window.Parts().pPostProcessingDock;
     CPostProcessing *stack = window.CurrentPostProcessing();
     ASSERT_NE(dock, nullptr);
     ASSERT_NE(stack, nullptr);
@@ -191,14 +191,14 @@ void SetFilterStack(TavMainWindow &window)
     // counts as changed, which is what the project stores.
     stack->m_bRecalcNeeded = true;
     dock->SetCurrentPostProcessing(stack);
-    window.updateCurrentPostProcessing();
+    TavMainWindowTestAccess::updateCurrentPostProcessing(window);
 }
 
 // Opens the selective painter from the dock and paints one stroke with the
 // brush of the "Standard" mask 2 through mouse events on its canvas.
 void PaintMask(TavMainWindow &window)
 {
-    CSelectivePainter *painter = window.SelectivePainter();
+    CSelectivePainter *painter = window.Parts().pSelectivePainter;
     ASSERT_NE(painter, nullptr);
     bool painted = false;
     const auto previous = TavMainWindow::s_RunToolWindow;
@@ -228,7 +228,7 @@ void PaintMask(TavMainWindow &window)
         d->hide();
         return int(QDialog::Accepted);
     };
-    window.PostProcessingDock()->selectivePainterOpenButtonClicked();
+    window.Parts().pPostProcessingDock->selectivePainterOpenButtonClicked();
     TavMainWindow::s_RunToolWindow = previous;
     ASSERT_TRUE(painted);
     const CSePa_MaskBuffer *mask =
@@ -240,7 +240,7 @@ void PaintMask(TavMainWindow &window)
 // One clone stencil over the speck, placed by hand (no search), switched on.
 void PlaceStencil(TavMainWindow &window)
 {
-    CStencilPainter *painter = window.StencilPainter();
+    CStencilPainter *painter = window.Parts().pStencilPainter;
     ASSERT_NE(painter, nullptr);
     painter->Clear();
     SStencilData d;
@@ -249,7 +249,7 @@ void PlaceStencil(TavMainWindow &window)
     d.SetDst(QPointF((kSpeckX + 0.5) / kCW, (kSpeckY + 0.5) / kCH));
     d.SetSrc(QPointF((kCleanX + 0.5) / kCW, (kCleanY + 0.5) / kCH));
     painter->SetStencilData(0, d);
-    TavPostProcessingDockWidget *dock = window.PostProcessingDock();
+    TavPostProcessingDockWidget *dock = window.Parts().pPostProcessingDock;
     dock->m_pStencilActiveButton->setChecked(true);
     dock->SetStencilActiveModefromButton();
 }
@@ -294,7 +294,7 @@ TEST_F(ProjectRoundTrip, ReopenedProjectSavesTheSameResult)
     SStencilData stencil;
     {
         TavMainWindow window(-1, QString(), "Linux");
-        window.loadImage(picture, true);
+        TavMainWindowTestAccess::loadImage(window, picture, true);
         ASSERT_NE(window.ExposureSeries(), nullptr);
         {
             const auto previous = TavMainWindow::s_RunSeriesCropWindow;
@@ -315,11 +315,11 @@ TEST_F(ProjectRoundTrip, ReopenedProjectSavesTheSameResult)
         ASSERT_EQ(MP_UI_GetPPStencilCopyMode(), 1);
         ASSERT_EQ(MP_UI_GetPPSelectiveCalcMode(), 1);
         SaveResult(window, before);
-        const CSePa_MaskBuffer *m = window.SelectivePainter()->MaskContainer()->AccessMaskBuffer(painted);
+        const CSePa_MaskBuffer *m = window.Parts().pSelectivePainter->MaskContainer()->AccessMaskBuffer(painted);
         ASSERT_EQ(m->GetWidth(), kCW);
         ASSERT_EQ(m->GetHeight(), kCH);
         mask.assign(m->GetData(), m->GetData() + std::size_t(kCW) * kCH);
-        stencil = window.StencilPainter()->GetStencilData(0);
+        stencil = window.Parts().pStencilPainter->GetStencilData(0);
 
         TavMainWindowTestAccess::m_sProjectPath(window) = project;
         ASSERT_TRUE(window.saveProjectFile());
@@ -371,16 +371,16 @@ TEST_F(ProjectRoundTrip, ReopenedProjectSavesTheSameResult)
             EXPECT_EQ(ops[1].strKernel.toStdString(), "MP_calcPixelHDLumSharpen");
             EXPECT_FLOAT_EQ(ops[1].vaParameters[0].pfValues[0], 0.8f);
         }
-        EXPECT_EQ(window.StencilPainter()->GetNumStencils(), 1u);
-        if (window.StencilPainter()->GetNumStencils() == 1u) {
-            const SStencilData &d = window.StencilPainter()->GetStencilData(0);
+        EXPECT_EQ(window.Parts().pStencilPainter->GetNumStencils(), 1u);
+        if (window.Parts().pStencilPainter->GetNumStencils() == 1u) {
+            const SStencilData &d = window.Parts().pStencilPainter->GetStencilData(0);
             EXPECT_NEAR(d.dDstX, stencil.dDstX, 1e-6);
             EXPECT_NEAR(d.dDstY, stencil.dDstY, 1e-6);
             EXPECT_NEAR(d.dSrcX, stencil.dSrcX, 1e-6);
             EXPECT_NEAR(d.dSrcY, stencil.dSrcY, 1e-6);
             EXPECT_FLOAT_EQ(d.fRadius, stencil.fRadius);
         }
-        const CSePa_MaskBuffer *m = window.SelectivePainter()->MaskContainer()->AccessMaskBuffer(painted);
+        const CSePa_MaskBuffer *m = window.Parts().pSelectivePainter->MaskContainer()->AccessMaskBuffer(painted);
         const bool sized = m != nullptr && m->GetData() != nullptr && m->GetWidth() == kCW && m->GetHeight() == kCH;
         EXPECT_TRUE(sized);
         if (sized) {

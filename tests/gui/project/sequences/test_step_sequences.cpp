@@ -695,7 +695,7 @@ public:
 
 private:
     TavMainWindow &W() { return *m_pWindow; }
-    TavPostProcessingDockWidget *Dock() { return W().PostProcessingDock(); }
+    TavPostProcessingDockWidget *Dock() { return W().Parts().pPostProcessingDock; }
 
     QSize SeriesSize()
     {
@@ -714,7 +714,7 @@ private:
         const int k = PhotoOf(s.a, s.b);
         const QString path = WritePhoto(m_sFolder, k);
         ASSERT_FALSE(path.isEmpty());
-        W().loadImage(path, true);
+        TavMainWindowTestAccess::loadImage(W(), path, true);
         ASSERT_NE(W().ExposureSeries(), nullptr) << kPhotos[k].name;
         ASSERT_NE(W().CurrentPostProcessing(), nullptr);
         const SModel before = m_Model;
@@ -730,8 +730,8 @@ private:
         // The stencils and masks of another picture do not belong to this one.
         if (IsOpen(EFault::eStencilsStayForTheNextPhoto)) {
             KeepStencilsRelative(before.document ? before : m_Discarded, m_Model.pic.w, m_Model.pic.h);
-        } else if (W().StencilPainter()) {
-            EXPECT_EQ(W().StencilPainter()->GetNumStencils(), 0u) << "stencils of the earlier picture";
+        } else if (W().Parts().pStencilPainter) {
+            EXPECT_EQ(W().Parts().pStencilPainter->GetNumStencils(), 0u) << "stencils of the earlier picture";
         }
         SPic mask;
         EXPECT_FALSE(ReadMask(&mask)) << "a mask painted on the earlier picture";
@@ -741,7 +741,7 @@ private:
     // relative places of this picture, as the program keeps them now.
     void KeepStencilsRelative(const SModel &before, int w, int h)
     {
-        CStencilPainter *painter = W().StencilPainter();
+        CStencilPainter *painter = W().Parts().pStencilPainter;
         if (!before.document || painter == nullptr)
             return;
         EXPECT_EQ(painter->GetNumStencils(), unsigned(before.stencils.size())) << "stencils of the earlier picture";
@@ -754,9 +754,9 @@ private:
 
     void Preset(const SStep &s)
     {
-        const QList<TavPresetGroupBox *> tiles = W().PresetsDock()->findChildren<TavPresetGroupBox *>();
+        const QList<TavPresetGroupBox *> tiles = W().Parts().pPresetsDock->findChildren<TavPresetGroupBox *>();
         ASSERT_FALSE(tiles.isEmpty());
-        W().PresetsDock()->LabelClicked(tiles[s.a % std::min(int(tiles.size()), 6)]);
+        W().Parts().pPresetsDock->LabelClicked(tiles[s.a % std::min(int(tiles.size()), 6)]);
         QTest::qWait(20);
         // A preset is a new stack: the vignette and the shape went with the old one.
         ForgetStackPositions();
@@ -836,7 +836,7 @@ private:
     // The painted mask as the window holds it: one value a pixel.
     bool ReadMask(SPic *out)
     {
-        CSelectivePainter *painter = W().SelectivePainter();
+        CSelectivePainter *painter = W().Parts().pSelectivePainter;
         if (painter == nullptr)
             return false;
         const CSePa_MaskBuffer *m =
@@ -868,7 +868,7 @@ private:
     void Paint(const SStep &s)
     {
         ASSERT_NO_FATAL_FAILURE(CheckMask("before painting"));
-        CSelectivePainter *painter = W().SelectivePainter();
+        CSelectivePainter *painter = W().Parts().pSelectivePainter;
         ASSERT_NE(painter, nullptr);
         const int w = m_Model.pic.w, h = m_Model.pic.h;
         const int x0 = w / 6 + s.a % (w * 2 / 3), y0 = h / 6 + s.b % (h / 3);
@@ -918,7 +918,7 @@ private:
     // the picture, its source nearby.
     void Stencil(const SStep &s)
     {
-        CStencilPainter *painter = W().StencilPainter();
+        CStencilPainter *painter = W().Parts().pStencilPainter;
         ASSERT_NE(painter, nullptr);
         const int w = m_Model.pic.w, h = m_Model.pic.h;
         if (m_Model.stencils.size() >= 3)
@@ -955,7 +955,7 @@ private:
 
     void CheckStencils(const char *when)
     {
-        CStencilPainter *painter = W().StencilPainter();
+        CStencilPainter *painter = W().Parts().pStencilPainter;
         ASSERT_NE(painter, nullptr);
         const int w = m_Model.pic.w, h = m_Model.pic.h;
         ASSERT_EQ(painter->GetNumStencils(), unsigned(m_Model.stencils.size())) << when;
@@ -1258,8 +1258,8 @@ private:
     {
         TavMainWindowTestAccess::setUndoAct(W())->trigger();
         QApplication::processEvents();
-        ASSERT_NE(W().TimelineDock(), nullptr);
-        const int buttons = int(W().TimelineDock()->m_vLoadButtons.size());
+        ASSERT_NE(W().Parts().pTimelineDock, nullptr);
+        const int buttons = int(W().Parts().pTimelineDock->m_vLoadButtons.size());
         ASSERT_GT(buttons, 0) << "no undo point was listed";
         SModel point = m_Model;
         point.changed = point.geometryChanged = false;
@@ -1272,13 +1272,13 @@ private:
     {
         ASSERT_FALSE(m_Points.empty());
         const auto point = m_Points.back();
-        ASSERT_NE(W().TimelineDock(), nullptr);
-        const int buttons = int(W().TimelineDock()->m_vLoadButtons.size());
+        ASSERT_NE(W().Parts().pTimelineDock, nullptr);
+        const int buttons = int(W().Parts().pTimelineDock->m_vLoadButtons.size());
         ASSERT_LT(point.first, buttons);
         m_Hooks.questions.clear();
-        W().TimelineDock()->m_vLoadButtons[point.first]->click();
+        W().Parts().pTimelineDock->m_vLoadButtons[point.first]->click();
         QApplication::processEvents();
-        const int after = int(W().TimelineDock()->m_vLoadButtons.size());
+        const int after = int(W().Parts().pTimelineDock->m_vLoadButtons.size());
         // Work since the point is never dropped without a word: the user was
         // asked, or it was kept as a point of its own.
         const bool told = !m_Hooks.questions.isEmpty() || after > buttons;
@@ -1440,7 +1440,7 @@ private:
             EXPECT_NE(MP_UI_GetPPStencilCopyMode(), 0) << "the stencils are switched off";
             // The painter's record, whose pixels were checked against the
             // model's above: the copy's weights follow its exact positions.
-            CStencilPainter *painter = W().StencilPainter();
+            CStencilPainter *painter = W().Parts().pStencilPainter;
             const int n = int(painter->GetNumStencils());
             std::vector<float> dx(n), dy(n), r(n), sx(n), sy(n);
             for (int i = 0; i < n; ++i) {

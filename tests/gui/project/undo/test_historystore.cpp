@@ -196,7 +196,7 @@ TEST_F(HistoryStoreTest, MenuCommandRunsTheViewerWithTheStoresLists)
         view->m_ChosenEntry = view->m_AllProjectEntries.value(0);
         return 1;
     };
-    window.historyShow();
+    TavMainWindowTestAccess::historyShow(window);
     TavHistoryView::s_RunHook = {};
     EXPECT_EQ(shown, QStringList({window.HistoryEntryPath(1)}));
     EXPECT_EQ(window.opened, QStringList({project}));

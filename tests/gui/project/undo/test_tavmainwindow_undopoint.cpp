@@ -108,13 +108,13 @@ TEST(TavMainWindowUndoPoint, LoadingTheFirstPointGivesItsSettingsAndPicture)
     TavMainWindow window(-1, QString(), "Linux");
     window.clearUndo();
     std::vector<unsigned short> source;
-    window.loadImage(WritePicture(dir.path(), &source), true);
+    TavMainWindowTestAccess::loadImage(window, WritePicture(dir.path(), &source), true);
     ASSERT_NE(window.ExposureSeries(), nullptr);
-    ASSERT_NE(window.TimelineDock(), nullptr);
+    ASSERT_NE(window.Parts().pTimelineDock, nullptr);
     const bool previewMode = COptions::getInstance()->m_bPreviewMode;
     window.previewModeToggled(false);
 
-    TavPresetGroupBox *tile = window.PresetsDock()->GetSelectedPresetGroupBox();
+    TavPresetGroupBox *tile = window.Parts().pPresetsDock->GetSelectedPresetGroupBox();
     ASSERT_NE(tile, nullptr);
     CPostProcessing *stack = tile->m_pPostProcessing;
     // The filter setting changed the way the dock hands it on: the operator
@@ -149,7 +149,7 @@ TEST(TavMainWindowUndoPoint, LoadingTheFirstPointGivesItsSettingsAndPicture)
     setBrightness(0.80f);
     const std::vector<unsigned short> latest = save("letzter.tiff");
     ASSERT_EQ(window.UndoLevel(), 1);
-    ASSERT_EQ(window.TimelineDock()->m_vLoadButtons.size(), 2);
+    ASSERT_EQ(window.Parts().pTimelineDock->m_vLoadButtons.size(), 2);
 
     // The saves follow the settings, each by the brightness formula; making
     // an undo point leaves the picture in memory as it was.
@@ -161,11 +161,11 @@ TEST(TavMainWindowUndoPoint, LoadingTheFirstPointGivesItsSettingsAndPicture)
     EXPECT_LE(WorstOffFormula(latest, source, 0.80f), 2);
 
     // The first point, loaded from the timeline.
-    window.TimelineDock()->m_vLoadButtons[0]->click();
+    window.Parts().pTimelineDock->m_vLoadButtons[0]->click();
     EXPECT_EQ(TavMainWindowTestAccess::m_iLastRestoredUndoPoint(window), 0);
     ASSERT_NE(window.ExposureSeries(), nullptr);
 
-    TavPresetGroupBox *restoredTile = window.PresetsDock()->GetSelectedPresetGroupBox();
+    TavPresetGroupBox *restoredTile = window.Parts().pPresetsDock->GetSelectedPresetGroupBox();
     ASSERT_NE(restoredTile, nullptr);
     CPostProcessing *restored = restoredTile->m_pPostProcessing;
     EXPECT_EQ(restored->m_veOperators.size(), 1);
@@ -218,9 +218,9 @@ TEST(TavMainWindowUndoPoint, ARealTimeChangeIsNotDroppedByLoadingAPoint)
     TavMainWindow window(-1, QString(), "Linux");
     window.clearUndo();
     std::vector<unsigned short> source;
-    window.loadImage(WritePicture(dir.path(), &source), true);
-    ASSERT_NE(window.TimelineDock(), nullptr);
-    TavPresetGroupBox *tile = window.PresetsDock()->GetSelectedPresetGroupBox();
+    TavMainWindowTestAccess::loadImage(window, WritePicture(dir.path(), &source), true);
+    ASSERT_NE(window.Parts().pTimelineDock, nullptr);
+    TavPresetGroupBox *tile = window.Parts().pPresetsDock->GetSelectedPresetGroupBox();
     ASSERT_NE(tile, nullptr);
     CPostProcessing *stack = tile->m_pPostProcessing;
     // A control moved in the dock: the stack marked for a recalculation and
@@ -228,20 +228,20 @@ TEST(TavMainWindowUndoPoint, ARealTimeChangeIsNotDroppedByLoadingAPoint)
     auto change = [&](float value) {
         stack->m_veOperators = Brightness(value).m_veOperators;
         stack->m_bRecalcNeeded = true;
-        window.updateCurrentPostProcessing();
+        TavMainWindowTestAccess::updateCurrentPostProcessing(window);
     };
 
     change(0.56f);
     TavMainWindowTestAccess::setUndoAct(window)->trigger();
     change(0.70f);
     TavMainWindowTestAccess::setUndoAct(window)->trigger();
-    ASSERT_EQ(window.TimelineDock()->m_vLoadButtons.size(), 2);
+    ASSERT_EQ(window.Parts().pTimelineDock->m_vLoadButtons.size(), 2);
     change(0.80f);
 
     // One change since the last point: the question, and Escape loads nothing.
-    window.TimelineDock()->m_vLoadButtons[0]->click();
+    window.Parts().pTimelineDock->m_vLoadButtons[0]->click();
     EXPECT_EQ(boxes, QStringList{"Undo-Punkt laden"});
-    EXPECT_EQ(window.TimelineDock()->m_vLoadButtons.size(), 2);
+    EXPECT_EQ(window.Parts().pTimelineDock->m_vLoadButtons.size(), 2);
     ASSERT_EQ(stack->m_veOperators.size(), 1);
     EXPECT_FLOAT_EQ(stack->m_veOperators[0].vaParameters[0].pfValues[0], 0.80f);
 
@@ -249,9 +249,9 @@ TEST(TavMainWindowUndoPoint, ARealTimeChangeIsNotDroppedByLoadingAPoint)
     // point is loaded.
     boxes.clear();
     change(0.85f);
-    window.TimelineDock()->m_vLoadButtons[0]->click();
+    window.Parts().pTimelineDock->m_vLoadButtons[0]->click();
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(" | ").toStdString();
-    EXPECT_EQ(window.TimelineDock()->m_vLoadButtons.size(), 3);
+    EXPECT_EQ(window.Parts().pTimelineDock->m_vLoadButtons.size(), 3);
     EXPECT_EQ(TavMainWindowTestAccess::m_iLastRestoredUndoPoint(window), 0);
 
     window.clearUndo();

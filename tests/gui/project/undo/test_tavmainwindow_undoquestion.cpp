@@ -74,7 +74,7 @@ struct Fixture {
         });
         window = std::make_unique<TavMainWindow>(-1, QString(), "Linux");
         window->clearUndo();
-        window->loadImage(WritePicture(dir.path()), true);
+        TavMainWindowTestAccess::loadImage(window, WritePicture(dir.path()), true);
     }
     ~Fixture()
     {
@@ -83,8 +83,8 @@ struct Fixture {
         window.reset();
         TavMessageBox::SetAnswerHook(previous);
     }
-    TavTimelineDockWidget *Timeline() const { return window->TimelineDock(); }
-    TavPostProcessingDockWidget *Dock() const { return window->PostProcessingDock(); }
+    TavTimelineDockWidget *Timeline() const { return window->Parts().pTimelineDock; }
+    TavPostProcessingDockWidget *Dock() const { return window->Parts().pPostProcessingDock; }
     void SetPoint() { TavMainWindowTestAccess::setUndoAct(*window)->trigger(); }
     void Load(int index) { Timeline()->m_vLoadButtons[index]->click(); }
 };
@@ -152,7 +152,7 @@ TEST(TavMainWindowUndoQuestion, EveryKindOfChangeSinceThePointAsks)
     Fixture f;
     ASSERT_NE(f.window->ExposureSeries(), nullptr);
     ASSERT_NE(f.Dock(), nullptr);
-    ASSERT_NE(f.window->PresetsDock(), nullptr);
+    ASSERT_NE(f.window->Parts().pPresetsDock, nullptr);
     auto previousPainter = TavPostProcessingDockWidget::s_RunPainterWindow;
     TavPostProcessingDockWidget::s_RunPainterWindow = [](bool, unsigned short *, int, int) { return true; };
     const bool realTime = COptions::getInstance()->m_bRealTimeMode;
@@ -169,7 +169,7 @@ TEST(TavMainWindowUndoQuestion, EveryKindOfChangeSinceThePointAsks)
          }},
         {"another preset",
          [&] {
-             TavPresetsDockWidget *presets = f.window->PresetsDock();
+             TavPresetsDockWidget *presets = f.window->Parts().pPresetsDock;
              TavPresetGroupBox *current = presets->GetSelectedPresetGroupBox();
              for (unsigned i = 0; TavPresetGroupBox *tile = presets->GetPresetGroupBox(i); ++i)
                  if (tile != current) {

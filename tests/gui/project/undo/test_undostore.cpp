@@ -175,7 +175,7 @@ TEST_F(UndoStoreTest, GetUndoRestoresNewestAndDeletesItOnlyAfterSuccess)
 
     // The reader fails: document, level and point stay.
     window.failRead = true;
-    window.getUndo();
+    TavMainWindowTestAccess::getUndo(window);
     EXPECT_EQ(window.marker, "changed");
     EXPECT_EQ(window.UndoLevel(), 1);
     EXPECT_EQ(dock.GetEntryAmount(), 2);
@@ -183,7 +183,7 @@ TEST_F(UndoStoreTest, GetUndoRestoresNewestAndDeletesItOnlyAfterSuccess)
     EXPECT_FALSE(dock.m_bKeepEntries);
 
     window.failRead = false;
-    window.getUndo();
+    TavMainWindowTestAccess::getUndo(window);
     EXPECT_EQ(window.marker, "one");
     EXPECT_EQ(window.UndoLevel(), 0);
     EXPECT_EQ(dock.GetEntryAmount(), 1);
@@ -198,7 +198,7 @@ TEST_F(UndoStoreTest, UnreadablePointKeepsDocumentAndPoint)
     window.marker = "current";
     QFile::remove(Folder(0) + "undo.torvaleProject");
     Boxes boxes;
-    window.getUndo();
+    TavMainWindowTestAccess::getUndo(window);
     EXPECT_EQ(window.opens, 0); // the document was never dropped
     EXPECT_EQ(window.marker, "current");
     EXPECT_EQ(window.UndoLevel(), 0);

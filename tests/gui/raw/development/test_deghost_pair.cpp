@@ -18,9 +18,9 @@ TEST(DeGhostPair, WindowAndDockOfTheProgramExchangeTheirValues)
     {
         TavMainWindow window(-1, QString(), "Linux");
         ASSERT_NE(TavMainWindowTestAccess::m_pRawDevelopmentWindow(window), nullptr);
-        ASSERT_NE(window.OperatorDock(), nullptr);
+        ASSERT_NE(window.Parts().pOperatorDock, nullptr);
         TavRAWDevelopmentWindow *raw = TavMainWindowTestAccess::m_pRawDevelopmentWindow(window);
-        TavOperatorDockWidget *dock = window.OperatorDock();
+        TavOperatorDockWidget *dock = window.Parts().pOperatorDock;
         EXPECT_EQ(TavOperatorDockWidget::DeGhostPeer(), raw);
         EXPECT_EQ(IDeGhostDock::Installed(), dock);
 

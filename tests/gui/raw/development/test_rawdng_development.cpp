@@ -15,6 +15,7 @@
 
 #include "raw/crawmodulevaluecontainer.h"
 #include "mainwindow/tavmainwindow.h"
+#include "tavmainwindow_testaccess.h"
 #include "raw/tavrawdevelopmentwindow.h"
 
 #include "exposure/exposure.h"
@@ -81,7 +82,7 @@ protected:
     SLoadedPicture Load()
     {
         SLoadedPicture r;
-        window.loadImage(path, true);
+        TavMainWindowTestAccess::loadImage(window, path, true);
         if (window.ExposureSeries() == nullptr || window.ExposureSeries()->GetExposures().isEmpty())
             return r;
         const CExposure *e = window.ExposureSeries()->GetExposures()[0];

@@ -2,6 +2,7 @@
 // scaling options shape the loaded picture, and with "Fenster immer
 // anzeigen" the window comes first and a cancel stops the load.
 #include "mainwindow/tavmainwindow.h"
+#include "tavmainwindow_testaccess.h"
 
 #include "document/cimagewriter.h"
 #include "mainwindow/tavmessagebox.h"
@@ -77,7 +78,7 @@ TEST(RawLoading, RotationAndScaleComeFromTheWindow)
         SCOPED_TRACE(c.what);
         raw->m_pOrientationCheckBox->setChecked(c.rotate);
         raw->m_pScaleSpinBox->setValue(c.scale);
-        window.loadImage(dng, true);
+        TavMainWindowTestAccess::loadImage(window, dng, true);
         ASSERT_NE(window.ExposureSeries(), nullptr);
         EXPECT_EQ(window.ExposureSeries()->m_uiWidth, c.width);
         EXPECT_EQ(window.ExposureSeries()->m_uiHeight, c.height);
@@ -103,23 +104,23 @@ TEST(RawLoading, TheWindowComesFirstWhenAskedAndACancelStopsTheLoad)
     };
     MP_UI_SetRawDevOnLoadMode(1);
     raw->m_pShowAgainCheckBox->setChecked(false);
-    window.loadImage(dng, true);
+    TavMainWindowTestAccess::loadImage(window, dng, true);
     EXPECT_EQ(shown, 0);
     ASSERT_NE(window.ExposureSeries(), nullptr);
 
     raw->m_pShowAgainCheckBox->setChecked(true);
-    window.loadImage(dng, true);
+    TavMainWindowTestAccess::loadImage(window, dng, true);
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(window.ExposureSeries(), nullptr); // cancelled
 
     confirm = true;
-    window.loadImage(dng, true);
+    TavMainWindowTestAccess::loadImage(window, dng, true);
     EXPECT_EQ(shown, 2);
     EXPECT_NE(window.ExposureSeries(), nullptr);
 
     // Loads without the RAW development step do not show it.
     MP_UI_SetRawDevOnLoadMode(0);
-    window.loadImage(dng, true);
+    TavMainWindowTestAccess::loadImage(window, dng, true);
     EXPECT_EQ(shown, 2);
     MP_UI_SetRawDevOnLoadMode(1);
     raw->m_pShowAgainCheckBox->setChecked(false);
@@ -140,7 +141,7 @@ TEST(RawLoading, AnUnreadableRawFileLoadsNothing)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(4096, 'x'));
         f.close();
-        window.loadImage(f.fileName(), true);
+        TavMainWindowTestAccess::loadImage(window, f.fileName(), true);
         EXPECT_EQ(window.ExposureSeries(), nullptr);
     }
 }
@@ -164,7 +165,7 @@ TEST(RawLoading, ASavedProfileReachesThePictureWhenTheWindowIsAccepted)
         return std::vector<unsigned short>(e->m_pusBuffer,
                                            e->m_pusBuffer + std::size_t(e->m_uiWidth) * e->m_uiHeight * 3);
     };
-    window.loadImage(dng, true);
+    TavMainWindowTestAccess::loadImage(window, dng, true);
     ASSERT_NE(window.ExposureSeries(), nullptr);
     const std::vector<unsigned short> plain = picture();
     const QString camera = window.ExposureSeries()->GetProfileName(true);
@@ -178,7 +179,7 @@ TEST(RawLoading, ASavedProfileReachesThePictureWhenTheWindowIsAccepted)
     profile.m_Data.SetValue(SRawModuleData::eWHITEBALANCE_TEMPERATURE, 0.9f);
     ASSERT_TRUE(profile.Store());
 
-    window.loadImage(dng, true);
+    TavMainWindowTestAccess::loadImage(window, dng, true);
     ASSERT_NE(window.ExposureSeries(), nullptr);
     EXPECT_TRUE(picture() == plain) << "a load develops without the RAW adjustment";
 
@@ -191,11 +192,11 @@ TEST(RawLoading, ASavedProfileReachesThePictureWhenTheWindowIsAccepted)
         raw->hide();
         return answer;
     };
-    window.rawModule();
+    TavMainWindowTestAccess::rawModule(window);
     EXPECT_NEAR(shown, 0.9f, 1e-4f) << "the window opens with the saved profile";
     EXPECT_TRUE(picture() == plain) << "a cancelled window changes nothing";
     answer = GUI::CDialog::eACCEPTED;
-    window.rawModule();
+    TavMainWindowTestAccess::rawModule(window);
     EXPECT_NEAR(shown, 0.9f, 1e-4f);
     EXPECT_FALSE(picture() == plain) << "the accepted profile develops the picture";
     CRawModule::s_RunDialog = previous;

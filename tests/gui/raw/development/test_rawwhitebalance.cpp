@@ -16,6 +16,7 @@
 #include "dng_fixture.h"
 
 #include "mainwindow/tavmainwindow.h"
+#include "tavmainwindow_testaccess.h"
 #include "raw/tavrawdevelopmentwindow.h"
 
 #include "exposure/exposure.h"
@@ -113,7 +114,7 @@ protected:
 
     std::vector<unsigned short> Load(const QString &path)
     {
-        window.loadImage(path, true);
+        TavMainWindowTestAccess::loadImage(window, path, true);
         if (window.ExposureSeries() == nullptr || window.ExposureSeries()->GetExposures().isEmpty())
             return {};
         const CExposure *e = window.ExposureSeries()->GetExposures()[0];

@@ -116,7 +116,7 @@ protected:
         // Series titles without the file extension.
         if (g_pOptionsWindow && g_pOptionsWindow->m_pBatchAutoAddExtensionCheckBox)
             g_pOptionsWindow->m_pBatchAutoAddExtensionCheckBox->setChecked(false);
-        batch = main->BatchWindow();
+        batch = main->Parts().pBatchWindow;
         ASSERT_NE(batch, nullptr);
     }
     void TearDown() override
@@ -153,7 +153,7 @@ protected:
         batch->m_pPresetComboBox->setCurrentIndex(0);
         const unsigned presetIndex = batch->m_pPresetComboBox->currentData().toUInt();
         EXPECT_EQ(TavBatchWindow::s_uiCurrentPPPresetIdx, presetIndex) << "the tile the run takes";
-        TavPresetGroupBox *tile = main->PresetsDock()->GetPresetGroupBox(presetIndex);
+        TavPresetGroupBox *tile = main->Parts().pPresetsDock->GetPresetGroupBox(presetIndex);
         return tile != nullptr && tile->m_pPostProcessing != nullptr ? tile : nullptr;
     }
     bool SelectFormat(const char *extension)
@@ -233,7 +233,7 @@ TEST_F(BatchWindowTest, FormatListsFollowTheHdrMode)
 // settings; every way of leaving restores them, once.
 TEST_F(BatchWindowTest, SettingsAreRestoredAfterClose)
 {
-    TavPostProcessingDockWidget *dock = main->PostProcessingDock();
+    TavPostProcessingDockWidget *dock = main->Parts().pPostProcessingDock;
     ASSERT_NE(dock, nullptr);
     const std::function<void()> leave[] = {[this] { batch->close(); },
                                            [this] { static_cast<QDialog *>(batch)->reject(); },
@@ -432,7 +432,7 @@ TEST_F(BatchWindowTest, TwelveFilesEndToEnd)
             ++foreignTouches;
     };
     QObject probe;
-    QObject::connect(main->SaveProjectAction(), &QAction::changed, &probe, onGui, Qt::DirectConnection);
+    QObject::connect(main->Parts().pSaveProjectAction, &QAction::changed, &probe, onGui, Qt::DirectConnection);
     QObject::connect(main.get(), &QWidget::windowTitleChanged, &probe, onGui, Qt::DirectConnection);
     QObject::connect(batch->m_pStatusLabel, &QObject::objectNameChanged, &probe, onGui, Qt::DirectConnection);
     const QtMessageHandler previous =
@@ -713,13 +713,13 @@ TEST_F(BatchWindowTest, OpeningClosesTheDocumentAndItsDocks)
     QTemporaryDir src;
     WriteJpeg(src.path() + "/doc.jpg", 640, 520, 1);
     main->show();
-    main->loadExposureLatitude({src.path() + "/doc.jpg"}, true);
+    TavMainWindowTestAccess::loadExposureLatitude(main, QStringList{src.path() + "/doc.jpg"}, true);
     ASSERT_NE(main->ExposureSeries(), nullptr);
     bool docksDuring = true;
     TavMainWindow::s_RunToolWindow = [this, &docksDuring](QDialog *) {
         batch->show();
         QCoreApplication::processEvents();
-        docksDuring = main->ExposureDock()->isVisible() || main->OperatorDock()->isVisible();
+        docksDuring = main->Parts().pExposureDock->isVisible() || main->Parts().pOperatorDock->isVisible();
         batch->close();
         return 0;
     };
@@ -728,8 +728,8 @@ TEST_F(BatchWindowTest, OpeningClosesTheDocumentAndItsDocks)
     EXPECT_EQ(main->ExposureSeries(), nullptr);
     EXPECT_FALSE(docksDuring);
     QCoreApplication::processEvents();
-    EXPECT_FALSE(main->ExposureDock()->isVisible());
-    EXPECT_FALSE(main->OperatorDock()->isVisible());
+    EXPECT_FALSE(main->Parts().pExposureDock->isVisible());
+    EXPECT_FALSE(main->Parts().pOperatorDock->isVisible());
 }
 
 namespace {
@@ -852,9 +852,9 @@ TEST_F(BatchWindowTest, ResultsEqualTheSingleSaveAndTheOperator)
         return target;
     };
     for (int i = 0; i < 2; ++i) {
-        main->loadImage(src.path() + QString("/tone_%1.png").arg(i), true);
+        TavMainWindowTestAccess::loadImage(main, src.path() + QString("/tone_%1.png").arg(i), true);
         ASSERT_NE(main->ExposureSeries(), nullptr);
-        tile = main->PresetsDock()->GetPresetGroupBox(presetIndex);
+        tile = main->Parts().pPresetsDock->GetPresetGroupBox(presetIndex);
         ASSERT_TRUE(tile != nullptr && tile->m_pPostProcessing != nullptr);
         *tile->m_pPostProcessing = stack;
         main->previewModeToggled(false);
@@ -1252,7 +1252,8 @@ TEST_F(BatchWindowTest, ALightSourceChosenForRawDoesNotTintTheBatch)
     List(src.path());
     ASSERT_EQ(batch->m_BatchExposureWidgets.size(), 1);
     batch->m_pPresetComboBox->setCurrentIndex(0);
-    TavPresetGroupBox *tile = main->PresetsDock()->GetPresetGroupBox(batch->m_pPresetComboBox->currentData().toUInt());
+    TavPresetGroupBox *tile =
+        main->Parts().pPresetsDock->GetPresetGroupBox(batch->m_pPresetComboBox->currentData().toUInt());
     ASSERT_TRUE(tile != nullptr && tile->m_pPostProcessing != nullptr);
     *tile->m_pPostProcessing = CPostProcessing();
     ASSERT_TRUE(WaitFor([this] { return batch->ArePreviewsDone(); }, 30000));

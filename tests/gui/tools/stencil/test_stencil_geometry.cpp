@@ -210,7 +210,7 @@ struct SCropHook {
 // The one stencil over the speck, placed by hand (no search).
 void PlaceStencil(TavMainWindow &window)
 {
-    CStencilPainter *painter = window.StencilPainter();
+    CStencilPainter *painter = window.Parts().pStencilPainter;
     painter->Clear();
     SStencilData d;
     d.bFindBestMatch = false;
@@ -362,7 +362,7 @@ TEST_F(StencilGeometry, RetouchStaysOnItsSpotThroughCropTurnAndFlip)
         SCOPED_TRACE(c.name);
         SBoxes boxes;
         TavMainWindow window(-1, QString(), "Linux");
-        window.loadImage(picture, true);
+        TavMainWindowTestAccess::loadImage(window, picture, true);
         ASSERT_NE(window.ExposureSeries(), nullptr);
         MP_UI_SetPPStencilCopyMode(0);
         const SPicture before = ReadTiff(SaveResult(window, dir.path() + "/before.tiff"));
@@ -403,8 +403,8 @@ TEST_F(StencilGeometry, RetouchStaysOnItsSpotThroughCropTurnAndFlip)
         // speck's new pixel.
         int sx = kSpeckX, sy = kSpeckY;
         MapThrough(c.steps, sx, sy);
-        ASSERT_EQ(window.StencilPainter()->GetNumStencils(), 1u);
-        const SStencilData &d = window.StencilPainter()->GetStencilData(0);
+        ASSERT_EQ(window.Parts().pStencilPainter->GetNumStencils(), 1u);
+        const SStencilData &d = window.Parts().pStencilPainter->GetStencilData(0);
         EXPECT_EQ(int(float(d.dDstX) * float(plain.w)), sx);
         EXPECT_EQ(int(float(d.dDstY) * float(plain.h)), sy);
         MP_UI_SetPPStencilCopyMode(0);
@@ -425,7 +425,7 @@ TEST_F(StencilGeometry, ReopenedProjectKeepsTheRetouchOnItsSpot)
         QFile::remove(project);
         {
             TavMainWindow window(-1, QString(), "Linux");
-            window.loadImage(picture, true);
+            TavMainWindowTestAccess::loadImage(window, picture, true);
             ASSERT_NE(window.ExposureSeries(), nullptr);
             PlaceStencil(window);
             SPicture expected = Source();
@@ -458,9 +458,9 @@ TEST_F(StencilGeometry, PaintedMaskFollowsCropTurnAndFlip)
         SCOPED_TRACE(c.name);
         SBoxes boxes;
         TavMainWindow window(-1, QString(), "Linux");
-        window.loadImage(picture, true);
+        TavMainWindowTestAccess::loadImage(window, picture, true);
         ASSERT_NE(window.ExposureSeries(), nullptr);
-        CSePa_MaskContainer *masks = window.SelectivePainter()->MaskContainer();
+        CSePa_MaskContainer *masks = window.Parts().pSelectivePainter->MaskContainer();
         masks->tCreateMasks(Helper::CSize(kW, kH)); // false: made already at this size
         CSePa_MaskBuffer *buffer = masks->AccessMaskBuffer(mask);
         ASSERT_NE(buffer, nullptr);
@@ -503,7 +503,7 @@ struct SWeights {
 SWeights FilterWeights(TavMainWindow &window, const QString &folder)
 {
     CPostProcessing *stack = window.CurrentPostProcessing();
-    TavPostProcessingDockWidget *dock = window.PostProcessingDock();
+    TavPostProcessingDockWidget *dock = window.Parts().pPostProcessingDock;
     SPicture with, without;
     for (bool active : {false, true}) {
         stack->m_veOperators[0].bActive = active;
@@ -534,9 +534,9 @@ TEST_F(StencilGeometry, GeometryShapeFollowsCropTurnAndFlip)
         SCOPED_TRACE(c.name);
         SBoxes boxes;
         TavMainWindow window(-1, QString(), "Linux");
-        window.loadImage(picture, true);
+        TavMainWindowTestAccess::loadImage(window, picture, true);
         ASSERT_NE(window.ExposureSeries(), nullptr);
-        TavPostProcessingDockWidget *dock = window.PostProcessingDock();
+        TavPostProcessingDockWidget *dock = window.Parts().pPostProcessingDock;
         CPostProcessing *stack = window.CurrentPostProcessing();
         ASSERT_NE(dock, nullptr);
         ASSERT_NE(stack, nullptr);

@@ -199,16 +199,16 @@ TEST(CompareView, GammaFlagsFollowTheOptionsWindow)
 {
     TavMainWindow window(-1, QString(), "Linux");
     CCompareLabel label(nullptr);
-    QCheckBox *box = window.OptionsWindow()->m_pGammaViewCheckBox;
+    QCheckBox *box = window.Parts().pOptionsWindow->m_pGammaViewCheckBox;
     ASSERT_NE(box, nullptr);
-    window.PostProcessingAction()->setChecked(false);
+    window.Parts().pPostProcessingAction->setChecked(false);
     for (bool on : {true, false}) {
         box->setChecked(on);
         EXPECT_EQ(label.GetLeftShowGamma(), on);
         EXPECT_EQ(label.GetRightShowGamma(), on);
     }
     box->setChecked(true);
-    window.PostProcessingAction()->setChecked(true);
+    window.Parts().pPostProcessingAction->setChecked(true);
     EXPECT_TRUE(label.GetLeftShowGamma());
     EXPECT_FALSE(label.GetRightShowGamma());
 }

@@ -400,7 +400,7 @@ TEST(TavImagePreviewState, ThirdRecalculationClearsTheTimelineSelection)
     TavTimelineDockWidget timeline(QString(), &window);
     TavMainWindowTestAccess::m_pTimelineDock(window) = &timeline;
     TavMainWindowTestAccess::saveProjectAct(window) = new QAction(&window);
-    window.SaveProjectAction()->setEnabled(false);
+    window.Parts().pSaveProjectAction->setEnabled(false);
     TavImagePreview preview;
     TavMainWindowTestAccess::m_iRecalcCounter(window) = 0;
     std::vector<unsigned short> thumbnail(160 * 120 * 3, 30000);
@@ -410,14 +410,14 @@ TEST(TavImagePreviewState, ThirdRecalculationClearsTheTimelineSelection)
     preview.SetNextRefreshButtonEnabledIgnore(true);
     preview.SetRefreshButtonEnabled(false);
     EXPECT_FALSE(preview.m_bNextRefreshIgnore);
-    EXPECT_FALSE(window.SaveProjectAction()->isEnabled());
+    EXPECT_FALSE(window.Parts().pSaveProjectAction->isEnabled());
     EXPECT_EQ(window.RecalcCounter(), 0);
     EXPECT_FALSE(preview.GetRefreshButtonEnabled());
 
     preview.SetRefreshButtonEnabled(true);
     EXPECT_TRUE(preview.GetRefreshButtonEnabled());
     preview.SetRefreshButtonEnabled(true);
-    EXPECT_TRUE(window.SaveProjectAction()->isEnabled());
+    EXPECT_TRUE(window.Parts().pSaveProjectAction->isEnabled());
     EXPECT_TRUE(timeline.m_vLabels[0]->m_bChecked);
     preview.SetRefreshButtonEnabled(true);
     EXPECT_EQ(window.RecalcCounter(), 3);
@@ -425,7 +425,7 @@ TEST(TavImagePreviewState, ThirdRecalculationClearsTheTimelineSelection)
 
     // A false argument never disables the action, but the refresh.
     preview.SetRefreshButtonEnabled(false);
-    EXPECT_TRUE(window.SaveProjectAction()->isEnabled());
+    EXPECT_TRUE(window.Parts().pSaveProjectAction->isEnabled());
     EXPECT_FALSE(preview.GetRefreshButtonEnabled());
 
     // The one-shot ignore flag swallows one enabling of the refresh (the

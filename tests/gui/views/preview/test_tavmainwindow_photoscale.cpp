@@ -62,7 +62,7 @@ struct SWindow {
     {
         return QSize(int(window.ExposureSeries()->m_uiWidth), int(window.ExposureSeries()->m_uiHeight));
     }
-    TavImagePreview *Preview() const { return window.ImagePreview(); }
+    TavImagePreview *Preview() const { return window.Parts().pImagePreview; }
     // The user's press on the fit button, which checks it.
     void Fit() const
     {
@@ -92,7 +92,7 @@ TEST(TavMainWindowPhotoScale, ZoomFieldReadsThePhotosScaleOnScreen)
         SCOPED_TRACE(std::to_string(c.photo.width()) + "x" + std::to_string(c.photo.height()) +
                      (c.userPreview ? " user preview" : ""));
         SWindow s;
-        s.window.loadImage(WritePicture(s.dir, c.photo.width(), c.photo.height()), true);
+        TavMainWindowTestAccess::loadImage(s.window, WritePicture(s.dir, c.photo.width(), c.photo.height()), true);
         ASSERT_NE(s.window.ExposureSeries(), nullptr);
         TavImagePreview *preview = s.Preview();
         if (c.userPreview) {
@@ -142,7 +142,7 @@ TEST(TavMainWindowPhotoScale, FittedPictureIsRefittedWhenTheTimelineDockAppears)
     for (const QSize photo : {QSize(600, 900), QSize(1600, 2400)}) {
         SCOPED_TRACE(std::to_string(photo.width()) + "x" + std::to_string(photo.height()));
         SWindow s;
-        s.window.loadImage(WritePicture(s.dir, photo.width(), photo.height()), true);
+        TavMainWindowTestAccess::loadImage(s.window, WritePicture(s.dir, photo.width(), photo.height()), true);
         ASSERT_NE(s.window.ExposureSeries(), nullptr);
         ASSERT_EQ(s.Photo(), photo);
         TavImagePreview *preview = s.Preview();
@@ -151,16 +151,16 @@ TEST(TavMainWindowPhotoScale, FittedPictureIsRefittedWhenTheTimelineDockAppears)
         ASSERT_FALSE(TavMainWindowTestAccess::timelineWindowAct(s.window)->isChecked());
         const QSize before = preview->m_pScrollArea->size();
 
-        ASSERT_NE(s.window.OptionsWindow(), nullptr);
-        s.window.OptionsWindow()->m_pAutoUndoSelectivePaintCheckBox->setChecked(true);
+        ASSERT_NE(s.window.Parts().pOptionsWindow, nullptr);
+        s.window.Parts().pOptionsWindow->m_pAutoUndoSelectivePaintCheckBox->setChecked(true);
         auto previousPainter = TavPostProcessingDockWidget::s_RunPainterWindow;
         TavPostProcessingDockWidget::s_RunPainterWindow = [](bool, unsigned short *, int, int) { return false; };
-        s.window.PostProcessingDock()->selectivePainterOpenButtonClicked();
+        s.window.Parts().pPostProcessingDock->selectivePainterOpenButtonClicked();
         TavPostProcessingDockWidget::s_RunPainterWindow = previousPainter;
         WaitFor([] { return false; }, 200); // the layout settles
 
         ASSERT_TRUE(TavMainWindowTestAccess::timelineWindowAct(s.window)->isChecked());
-        ASSERT_TRUE(s.window.TimelineDock()->isVisible());
+        ASSERT_TRUE(s.window.Parts().pTimelineDock->isVisible());
         const QSize area = preview->m_pScrollArea->size();
         ASSERT_LT(area.height(), before.height()); // the dock took room from the view
         ASSERT_LT(TavImagePreview::FitZoomValue(area, photo), fitted);
@@ -193,9 +193,9 @@ TEST(TavMainWindowPhotoScale, PhotoSizeUndoesTheLoadScale)
 TEST(TavMainWindowPhotoScale, ThePointUnderTheMouseReachesTheRadar)
 {
     SWindow s;
-    s.window.loadImage(WritePicture(s.dir, 300, 200), true);
+    TavMainWindowTestAccess::loadImage(s.window, WritePicture(s.dir, 300, 200), true);
     ASSERT_NE(s.window.ExposureSeries(), nullptr);
-    TavPostProcessingDockWidget *dock = s.window.PostProcessingDock();
+    TavPostProcessingDockWidget *dock = s.window.Parts().pPostProcessingDock;
     ASSERT_NE(dock, nullptr);
     dock->m_fRadarLastX = dock->m_fRadarLastY = -2.0f;
     s.Preview()->wheelZoom(120, QPoint(30, 20));
