@@ -10,6 +10,7 @@
 // The main window runs offscreen with its own temporary HOME, the program's
 // allocator settings and the library started as the program starts it.
 #include "mainwindow/tavmainwindow.h"
+#include "tavmainwindow_testaccess.h"
 
 #if MP_BENCH_HAVE_APPSHELL
 #include "startup.h"
@@ -513,7 +514,7 @@ void OpenToFittedPreviewSteps(benchmark::State &state)
             g_pWindow->PresetsDock()->CreateAllPreviews(false);
         tiles += t.nsecsElapsed() / 1.0e6;
         t.start();
-        g_pWindow->HistoryCreateEntry(false);
+        TavMainWindowTestAccess::HistoryCreateEntry(*g_pWindow, false);
         history += t.nsecsElapsed() / 1.0e6;
         state.PauseTiming();
         g_pWindow->ReleaseDocument();

@@ -506,6 +506,10 @@ struct TavMainWindowTestAccess {
     static auto &updateCheckAct(const std::unique_ptr<TavMainWindow> &w) { return w->updateCheckAct; }
     static const auto &updateCheckAct(const TavMainWindow &w) { return w.updateCheckAct; }
     static const auto &updateCheckAct(const TavMainWindow *w) { return w->updateCheckAct; }
+    // ---- history store: the window's commands that record or open an entry
+    static void HistoryCreateEntry(TavMainWindow &w, bool isProject) { w.HistoryCreateEntry(isProject); }
+    static void LoadFromHistoryEntry(TavMainWindow &w, const QString &entry) { w.LoadFromHistoryEntry(entry); }
+    static void LoadFromHistoryEntry(TavMainWindow &w, int n) { w.LoadFromHistoryEntry(n); }
 };
 
 #endif
