@@ -515,7 +515,7 @@ void OpenToFittedPreviewSteps(benchmark::State &state)
             g_pWindow->Parts().pPresetsDock->CreateAllPreviews(false);
         tiles += t.nsecsElapsed() / 1.0e6;
         t.start();
-        g_pWindow->HistoryCreateEntry(false);
+        TavMainWindowTestAccess::HistoryCreateEntry(*g_pWindow, false);
         history += t.nsecsElapsed() / 1.0e6;
         state.PauseTiming();
         g_pWindow->ReleaseDocument();

@@ -10,6 +10,7 @@
 
 #include "MP_calc.h"
 #include "ikithost.h"
+#include "project/chistorystore.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -54,12 +55,12 @@ QString TavHistoryView::CaptionText(const QString &entry, int width)
 {
     if (!g_pTavMainWindow)
         return QString();
-    QString text = TavMainWindowAccess::GetHistoryEntryProjectPath(entry);
+    QString text = TavMainWindowAccess::History()->GetHistoryEntryProjectPath(entry);
     if (text.isEmpty()) {
-        const QStringList paths = TavMainWindowAccess::GetHistoryEntryFilePaths(entry);
+        const QStringList paths = TavMainWindowAccess::History()->GetHistoryEntryFilePaths(entry);
         if (!paths.isEmpty()) {
             text = paths.first();
-            const int images = TavMainWindowAccess::GetHistoryEntryImages(entry);
+            const int images = TavMainWindowAccess::History()->GetHistoryEntryImages(entry);
             if (images > 1)
                 text += QString::asprintf(" (+%d)", images - 1);
         }
@@ -203,7 +204,7 @@ void TavHistoryView::resetData()
     if (s_CreateHistoryLists)
         s_CreateHistoryLists(&m_AllProjectEntries, &m_AllImageEntries);
     else if (g_pTavMainWindow)
-        TavMainWindowAccess::CreateHistoryLists(&m_AllProjectEntries, &m_AllImageEntries, true, true, true);
+        TavMainWindowAccess::History()->CreateHistoryLists(&m_AllProjectEntries, &m_AllImageEntries, true, true, true);
     daysBackIndexChanged();
     m_pAutoButton->setChecked(false);
     m_fAutoPhase = 0.01f;
@@ -222,7 +223,7 @@ void TavHistoryView::filterEntryLists(int daysBack)
     m_ProjectEntries.clear();
     const qint64 today = s_Today ? s_Today() : QDate::currentDate().toJulianDay();
     auto day = [](const QString &e) {
-        return g_pTavMainWindow ? TavMainWindowAccess::GetHistoryEntryJulianDay(e) : kAllDays;
+        return g_pTavMainWindow ? TavMainWindowAccess::History()->GetHistoryEntryJulianDay(e) : kAllDays;
     };
     for (const QString &e : m_AllImageEntries)
         if (today - qint64(day(e)) <= qint64(daysBack))
@@ -450,17 +451,17 @@ void TavHistoryView::calcView()
             line(0.03f, tr("Eintrag") + QString::asprintf(" %d / %d", hovered + 1, count));
             line(0.08f, text);
             if (g_pTavMainWindow) {
-                const int ew = TavMainWindowAccess::GetHistoryEntryWidth(entry);
-                const int eh = TavMainWindowAccess::GetHistoryEntryHeight(entry);
+                const int ew = TavMainWindowAccess::History()->GetHistoryEntryWidth(entry);
+                const int eh = TavMainWindowAccess::History()->GetHistoryEntryHeight(entry);
                 if (ew > 0 && eh > 0)
                     line(0.13f, tr("Auflösung") + QString::asprintf(": %d x %d ", ew, eh) +
                                     QString::asprintf(" - %.2f ", double(ew) * double(eh) / 1000000.0) +
                                     tr("Megapixel"));
-                const QString camera = TavMainWindowAccess::GetHistoryEntryCameraData(entry);
+                const QString camera = TavMainWindowAccess::History()->GetHistoryEntryCameraData(entry);
                 if (!camera.isEmpty() && !camera.contains("unknown", Qt::CaseInsensitive))
                     line(0.85f, tr("Kameradaten") + ": " + camera);
-                line(0.9f, tr("Hinzugefügt") + ": " + TavMainWindowAccess::GetHistoryEntryTimeDate(entry));
-                if (!TavMainWindowAccess::IsHistoryEntryValid(entry))
+                line(0.9f, tr("Hinzugefügt") + ": " + TavMainWindowAccess::History()->GetHistoryEntryTimeDate(entry));
+                if (!TavMainWindowAccess::History()->IsHistoryEntryValid(entry))
                     line(0.18f, tr("Datei nicht gefunden: verschoben oder gelöscht"));
             }
         }
@@ -520,7 +521,7 @@ void TavHistoryView::clearClicked()
             return;
     }
     if (g_pTavMainWindow)
-        TavMainWindowAccess::HistoryClearAll();
+        TavMainWindowAccess::History()->HistoryClearAll();
     ClearImageCache();
     close();
 }

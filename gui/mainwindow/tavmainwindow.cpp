@@ -7,6 +7,7 @@
 #include "appdata.h"
 #include "views/ccomparedockwidget.h"
 #include "document/tavdocument.h"
+#include "project/chistorystore.h"
 #include "tools/ccropwindow.h"
 #include "tools/cgeometrypainter.h"
 #include "raw/crawmodule.h"
@@ -90,6 +91,7 @@ TavMainWindow::TavMainWindow(QWidget *parent) : QMainWindow(parent), m_pDocument
     g_pTavMainWindow = this;
     IKitHost::Install(this);
     m_sAppDataPath = Platform::AppDataFolder();
+    m_pHistory = std::make_unique<CHistoryStore>(m_sAppDataPath + "History/");
     m_sHomePath = QDir::homePath();
     connect(this, &TavMainWindow::CreatePixmapThreadSafeSignal, this, &TavMainWindow::CreatePixmapThreadSafeSlot,
             Qt::AutoConnection);
@@ -111,6 +113,7 @@ TavMainWindow::TavMainWindow(int, const QString &fileToOpen, const QString &)
     IKitHost::Install(this);
 
     m_sAppDataPath = Platform::AppDataFolder();
+    m_pHistory = std::make_unique<CHistoryStore>(m_sAppDataPath + "History/");
     m_sHomePath = QDir::homePath();
     qCDebug(lcTiming, " ms - Applicationdatapath: %s\n", m_sAppDataPath.toLocal8Bit().constData());
     MP_UI_SetToneMappingStyleMode(0);

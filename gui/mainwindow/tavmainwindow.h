@@ -30,6 +30,7 @@ class CComboBox;
 class CCompareDockWidget;
 class CCropWindow;
 class CGeometryPainter;
+class CHistoryStore;
 class CRawModule;
 class CSelectivePainter;
 class CSequencePlayer;
@@ -82,6 +83,7 @@ struct MP_RAWADJUST_DATA;
 class IExposure;
 class CPostProcessing;
 struct SCropData;
+struct SHistoryEntryContent;
 struct SSaveOptions;
 
 class TavMainWindow : public QMainWindow,
@@ -237,39 +239,20 @@ public:
     // Shows the timeline exactly when it has at least one entry.
     void SetTimelineVisibleByEntryAmount();
     // ---- history store: the entry files and what they hold
-    void CreateHistoryLists(QStringList *projects, QStringList *images, bool withProjects, bool withImages,
-                            bool showProgress);
-    QString GetHistoryEntryCameraData(const QString &entry);
-    QStringList GetHistoryEntryFilePaths(const QString &entry);
-    int GetHistoryEntryImages(const QString &entry);
-    int GetHistoryEntryJulianDay(const QString &entry);
-    QString GetHistoryEntryProjectPath(const QString &entry);
-    QString GetHistoryEntryTimeDate(const QString &entry);
-    int GetHistoryEntryWidth(const QString &entry);
-    int GetHistoryEntryHeight(const QString &entry);
-    void HistoryClearAll();
-    void CreateHistoryList(QStringList *list, bool withProjects, bool withImages);
-    int GetHistoryEntryProductFamily(const QString &entry);
-    bool IsHistoryEntryProject(const QString &entry);
-    bool IsHistoryEntryProject(int n);
-    bool IsHistoryEntryValid(const QString &entry);
-    bool IsHistoryEntryValid(int n);
-    // An entry of this program's history, whether or not its files still
-    // exist; the viewer lists these.
-    bool IsHistoryEntryOurs(const QString &entry);
-    // After a project was opened: its entry (the newest), replacing the
-    // entries of the place it was moved from.
-    void HistoryFollowOpenedProject();
-    QString GetHistoryPath() const;
-    QString HistoryEntryPath(int n) const;
-    int GetHistoryIndex() const;
-    void SetHistoryIndex(int n);
+    CHistoryStore &History() const { return *m_pHistory; }
+
+private:
+    // What a new entry records of the open document.
+    SHistoryEntryContent HistoryEntryContent();
     // Records the loaded images (false) or the saved project (true).
     void HistoryCreateEntry(bool isProject);
-    void HistoryRemoveDoubleEntriesByIndex(int n);
-    void CleanupHistoryEntries();
+    // After a project was opened: its entry, replacing the entries of the
+    // place it was moved from.
+    void HistoryFollowOpenedProject();
     void LoadFromHistoryEntry(const QString &entry);
     void LoadFromHistoryEntry(int n);
+
+public:
     // The viewer's run (tests answer it with the entry chosen, or empty).
     static std::function<QString(TavMainWindow *)> s_RunHistoryView;
 
@@ -927,6 +910,7 @@ private:
     TavStyleSelectWindow *m_pStyleSelectWindow = nullptr;
     TavPanoramaView *m_pPanoramaView = nullptr;
     TavHistoryView *m_pHistoryView = nullptr;
+    std::unique_ptr<CHistoryStore> m_pHistory;
     TavAlgorithmBrowser *m_pAlgorithmBrowser = nullptr;
     CGeometryPainter *m_pGeometryPainter = nullptr;
     CStencilPainter *m_pStencilPainter = nullptr;

@@ -66,21 +66,7 @@ int RecalcCounter() { return g_pTavMainWindow->RecalcCounter(); }
 void GetTimeLineImageSize(int *width, int *height) { g_pTavMainWindow->GetTimeLineImageSize(width, height); }
 void SetTimelineVisibleByEntryAmount() { g_pTavMainWindow->SetTimelineVisibleByEntryAmount(); }
 bool removeDir(const QString &path) { return TavMainWindow::removeDir(path); }
-void CreateHistoryLists(QStringList *projects, QStringList *images, bool withProjects, bool withImages,
-                        bool showProgress)
-{
-    g_pTavMainWindow->CreateHistoryLists(projects, images, withProjects, withImages, showProgress);
-}
-QString GetHistoryEntryCameraData(const QString &entry) { return g_pTavMainWindow->GetHistoryEntryCameraData(entry); }
-QStringList GetHistoryEntryFilePaths(const QString &entry) { return g_pTavMainWindow->GetHistoryEntryFilePaths(entry); }
-int GetHistoryEntryImages(const QString &entry) { return g_pTavMainWindow->GetHistoryEntryImages(entry); }
-bool IsHistoryEntryValid(const QString &entry) { return g_pTavMainWindow->IsHistoryEntryValid(entry); }
-int GetHistoryEntryJulianDay(const QString &entry) { return g_pTavMainWindow->GetHistoryEntryJulianDay(entry); }
-QString GetHistoryEntryProjectPath(const QString &entry) { return g_pTavMainWindow->GetHistoryEntryProjectPath(entry); }
-QString GetHistoryEntryTimeDate(const QString &entry) { return g_pTavMainWindow->GetHistoryEntryTimeDate(entry); }
-int GetHistoryEntryWidth(const QString &entry) { return g_pTavMainWindow->GetHistoryEntryWidth(entry); }
-int GetHistoryEntryHeight(const QString &entry) { return g_pTavMainWindow->GetHistoryEntryHeight(entry); }
-void HistoryClearAll() { g_pTavMainWindow->HistoryClearAll(); }
+CHistoryStore *History() { return &g_pTavMainWindow->History(); }
 void pathToFolderSettings(QString path, QString key, bool cutFileName)
 {
     g_pTavMainWindow->pathToFolderSettings(path, key, cutFileName);

@@ -16,6 +16,7 @@
 #include "smainwindowparts.h"
 
 class CExposureSeries;
+class CHistoryStore;
 class CPostProcessing;
 class QDialog;
 class QPixmap;
@@ -92,18 +93,7 @@ void SetTimelineVisibleByEntryAmount();
 bool removeDir(const QString &path);
 
 // ---- the history store
-void CreateHistoryLists(QStringList *projects, QStringList *images, bool withProjects, bool withImages,
-                        bool showProgress);
-QString GetHistoryEntryCameraData(const QString &entry);
-QStringList GetHistoryEntryFilePaths(const QString &entry);
-int GetHistoryEntryImages(const QString &entry);
-int GetHistoryEntryJulianDay(const QString &entry);
-QString GetHistoryEntryProjectPath(const QString &entry);
-QString GetHistoryEntryTimeDate(const QString &entry);
-int GetHistoryEntryWidth(const QString &entry);
-int GetHistoryEntryHeight(const QString &entry);
-bool IsHistoryEntryValid(const QString &entry);
-void HistoryClearAll();
+CHistoryStore *History();
 
 // ---- remembered folders and the small file dialogs
 void pathToFolderSettings(QString path, QString key, bool cutFileName);

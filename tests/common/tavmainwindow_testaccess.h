@@ -591,6 +591,10 @@ struct TavMainWindowTestAccess {
     static auto rawModule() { return &TavMainWindow::rawModule; }
     static auto rawDevelopmentActionClicked() { return &TavMainWindow::rawDevelopmentActionClicked; }
     static auto styleSheetActClicked() { return &TavMainWindow::styleSheetActClicked; }
+    // ---- history store: the window's commands that record or open an entry
+    static void HistoryCreateEntry(TavMainWindow &w, bool isProject) { w.HistoryCreateEntry(isProject); }
+    static void LoadFromHistoryEntry(TavMainWindow &w, const QString &entry) { w.LoadFromHistoryEntry(entry); }
+    static void LoadFromHistoryEntry(TavMainWindow &w, int n) { w.LoadFromHistoryEntry(n); }
 };
 
 #endif

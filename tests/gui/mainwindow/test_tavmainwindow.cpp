@@ -1,4 +1,5 @@
 #include "mainwindow/tavmainwindow.h"
+#include "project/chistorystore.h"
 
 #include "MP_calc.h"
 #include "helper/helper_services.h"
@@ -321,7 +322,7 @@ TEST(TavMainWindowRemoveDir, SymbolicLinksAreRemovedNotFollowed)
 TEST(TavMainWindow, SettingsFilesStayWholeOnANearlyFullDisk)
 {
     TavMainWindow window(-1, QString(), "Linux");
-    QDir().mkpath(window.GetHistoryPath());
+    QDir().mkpath(window.History().GetHistoryPath());
     const struct {
         const char *name;
         QString path;
@@ -332,7 +333,8 @@ TEST(TavMainWindow, SettingsFilesStayWholeOnANearlyFullDisk)
          [&] { TavMainWindowTestAccess::persistentWindowState(window, true); }},
         {"style", window.Parts().sAppDataPath + "stylecode.ini", "stylecode",
          [&] { window.StyleCodeToFolderSettings(3, 0, false, 1); }},
-        {"history index", window.GetHistoryPath() + "index.ini", "Index", [&] { window.SetHistoryIndex(7); }},
+        {"history index", window.History().GetHistoryPath() + "index.ini", "Index",
+         [&] { window.History().SetHistoryIndex(7); }},
     };
     const QString later = QString(6000, QLatin1Char('n'));
     for (const auto &row : rows) {

@@ -2,6 +2,7 @@
 // what the history holds, and opening the project at its new place makes the
 // history follow it.
 #include "mainwindow/tavmainwindow.h"
+#include "project/chistorystore.h"
 
 #include "MP_calc.h"
 #include "document/cimagewriter.h"
@@ -60,10 +61,10 @@ TEST(TavMainWindowHistory, AMovedProjectIsListedAndFollowedWhenOpenedAtItsNewPla
 
         // The history still shows both of its entries.
         QStringList projects, images;
-        window.CreateHistoryLists(&projects, &images, true, true, false);
+        window.History().CreateHistoryLists(&projects, &images, true, true, false);
         ASSERT_EQ(projects.size(), 1);
-        EXPECT_EQ(window.GetHistoryEntryProjectPath(projects[0]), first);
-        EXPECT_FALSE(window.IsHistoryEntryValid(projects[0]));
+        EXPECT_EQ(window.History().GetHistoryEntryProjectPath(projects[0]), first);
+        EXPECT_FALSE(window.History().IsHistoryEntryValid(projects[0]));
         EXPECT_EQ(images.size(), 1);
         {
             TavHistoryView view(&window);
@@ -77,16 +78,16 @@ TEST(TavMainWindowHistory, AMovedProjectIsListedAndFollowedWhenOpenedAtItsNewPla
         ASSERT_NE(window.ExposureSeries(), nullptr);
         projects.clear();
         images.clear();
-        window.CreateHistoryLists(&projects, &images, true, true, false);
+        window.History().CreateHistoryLists(&projects, &images, true, true, false);
         ASSERT_EQ(projects.size(), 1);
-        EXPECT_EQ(window.GetHistoryEntryProjectPath(projects[0]), moved);
-        EXPECT_TRUE(window.IsHistoryEntryValid(projects[0]));
+        EXPECT_EQ(window.History().GetHistoryEntryProjectPath(projects[0]), moved);
+        EXPECT_TRUE(window.History().IsHistoryEntryValid(projects[0]));
         EXPECT_EQ(images.size(), 1);
         // Opening it once more keeps one entry.
         window.ReleaseDocument();
         window.openProject(moved);
         projects.clear();
-        window.CreateHistoryLists(&projects, nullptr, true, false, false);
+        window.History().CreateHistoryLists(&projects, nullptr, true, false, false);
         EXPECT_EQ(projects.size(), 1);
         EXPECT_TRUE(asked.isEmpty()) << asked.join("|").toStdString();
         window.ReleaseDocument();

@@ -1,4 +1,5 @@
 #include "mainwindow/tavmainwindow.h"
+#include "project/chistorystore.h"
 
 #include "document/cimagewriter.h"
 #include "project/cprojectpaths.h"
@@ -509,11 +510,11 @@ TEST(TavMainWindowProject, SavedProjectsAreListedInTheHistoryViewer)
         ASSERT_EQ(TavMainWindowTestAccess::m_sProjectPath(window), second);
 
         QStringList projects, images;
-        window.CreateHistoryLists(&projects, &images, true, true, false);
+        window.History().CreateHistoryLists(&projects, &images, true, true, false);
         ASSERT_EQ(projects.size(), 2); // the repeated save replaced its older entry
-        EXPECT_EQ(window.GetHistoryEntryProjectPath(projects[0]), first);
-        EXPECT_EQ(window.GetHistoryEntryProjectPath(projects[1]), second);
-        EXPECT_EQ(window.GetHistoryEntryFilePaths(projects[1]), QStringList{f.picture});
+        EXPECT_EQ(window.History().GetHistoryEntryProjectPath(projects[0]), first);
+        EXPECT_EQ(window.History().GetHistoryEntryProjectPath(projects[1]), second);
+        EXPECT_EQ(window.History().GetHistoryEntryFilePaths(projects[1]), QStringList{f.picture});
 
         TavHistoryView view(&window);
         view.resetData();
@@ -554,16 +555,16 @@ TEST(TavMainWindowProject, APlainSaveMakesItsHistoryEntry)
         };
         ASSERT_TRUE(QDir(history).removeRecursively());
         QStringList projects, images;
-        window.CreateHistoryLists(&projects, &images, true, true, false);
+        window.History().CreateHistoryLists(&projects, &images, true, true, false);
         ASSERT_TRUE(projects.isEmpty());
 
         window.Parts().pSaveProjectAction->setEnabled(true);
         window.Parts().pSaveProjectAction->trigger(); // "Projekt speichern"
         projects.clear();
         images.clear();
-        window.CreateHistoryLists(&projects, &images, true, true, false);
+        window.History().CreateHistoryLists(&projects, &images, true, true, false);
         ASSERT_EQ(projects.size(), 1) << "the plain save left no history entry";
-        EXPECT_EQ(window.GetHistoryEntryProjectPath(projects[0]), project);
+        EXPECT_EQ(window.History().GetHistoryEntryProjectPath(projects[0]), project);
         EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join("|").toStdString();
     }
     TavMainWindow::s_SaveFileName = previousSave;
@@ -598,7 +599,7 @@ TEST(TavMainWindowProject, AHistoryEntryAsksBeforeAChangedDocumentIsReplaced)
         TavMainWindowTestAccess::saveProjectAsAct(window)->trigger();
         ASSERT_TRUE(QFileInfo(project).isFile());
         QStringList projects, images;
-        window.CreateHistoryLists(&projects, &images, true, true, false);
+        window.History().CreateHistoryLists(&projects, &images, true, true, false);
         ASSERT_FALSE(projects.isEmpty());
 
         // Another picture, changed and not saved.
@@ -610,7 +611,7 @@ TEST(TavMainWindowProject, AHistoryEntryAsksBeforeAChangedDocumentIsReplaced)
         ASSERT_TRUE(window.HasUnsavedChanges());
         const CExposureSeries *before = window.ExposureSeries();
 
-        window.LoadFromHistoryEntry(projects.last());
+        TavMainWindowTestAccess::LoadFromHistoryEntry(window, projects.last());
         EXPECT_EQ(asked, 1) << "the changed document was replaced without a question";
         EXPECT_EQ(window.ExposureSeries(), before);
         EXPECT_TRUE(window.HasUnsavedChanges());

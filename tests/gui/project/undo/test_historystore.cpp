@@ -2,6 +2,7 @@
 // (only valid entries count), validity, the lists, clearing, loading an
 // entry without writing a new one, and the menu command running the viewer.
 #include "mainwindow/tavmainwindow.h"
+#include "project/chistorystore.h"
 
 #include "MP_calc.h"
 #include "mainwindow/tavcursor.h"
@@ -51,7 +52,7 @@ protected:
     // Writes entry n by hand, as an earlier run would have.
     void WriteEntry(int n, bool project, const QString &path, const QStringList &images = {})
     {
-        QSettings e(window.HistoryEntryPath(n), QSettings::IniFormat);
+        QSettings e(window.History().HistoryEntryPath(n), QSettings::IniFormat);
         e.setValue("IsProject", project);
         e.setValue("ProductFamily", 11);
         if (project)
@@ -61,8 +62,8 @@ protected:
                 e.setValue(QString::asprintf("ImagePath_%05d", k), images[k]);
             e.setValue("Images", images.size());
         }
-        if (n > window.GetHistoryIndex())
-            window.SetHistoryIndex(n);
+        if (n > window.History().GetHistoryIndex())
+            window.History().SetHistoryIndex(n);
     }
     HistoryWindow window;
 };
@@ -70,29 +71,30 @@ protected:
 TEST_F(HistoryStoreTest, ProjectEntriesAreNumberedAndDuplicatesLeaveTheNewest)
 {
     TavMainWindowTestAccess::m_sProjectPath(window) = MakeFile("a.torvaleProject");
-    window.HistoryCreateEntry(true);
-    EXPECT_TRUE(QFileInfo::exists(window.GetHistoryPath() + "hist_000000001.ini"));
-    EXPECT_EQ(QSettings(window.GetHistoryPath() + "index.ini", QSettings::IniFormat).value("Index").toInt(), 1);
-    QSettings first(window.HistoryEntryPath(1), QSettings::IniFormat);
+    TavMainWindowTestAccess::HistoryCreateEntry(window, true);
+    EXPECT_TRUE(QFileInfo::exists(window.History().GetHistoryPath() + "hist_000000001.ini"));
+    EXPECT_EQ(QSettings(window.History().GetHistoryPath() + "index.ini", QSettings::IniFormat).value("Index").toInt(),
+              1);
+    QSettings first(window.History().HistoryEntryPath(1), QSettings::IniFormat);
     EXPECT_TRUE(first.value("IsProject").toBool());
     EXPECT_EQ(first.value("ProductFamily").toInt(), 11);
     EXPECT_EQ(first.value("ProjectPath").toString(), TavMainWindowTestAccess::m_sProjectPath(window));
-    EXPECT_TRUE(window.IsHistoryEntryValid(1));
+    EXPECT_TRUE(window.History().IsHistoryEntryValid(1));
 
-    window.HistoryCreateEntry(true); // the same project again
-    EXPECT_FALSE(QFileInfo::exists(window.HistoryEntryPath(1)));
-    EXPECT_TRUE(QFileInfo::exists(window.HistoryEntryPath(2)));
+    TavMainWindowTestAccess::HistoryCreateEntry(window, true); // the same project again
+    EXPECT_FALSE(QFileInfo::exists(window.History().HistoryEntryPath(1)));
+    EXPECT_TRUE(QFileInfo::exists(window.History().HistoryEntryPath(2)));
     TavMainWindowTestAccess::m_sProjectPath(window) = MakeFile("b.torvaleProject");
-    window.HistoryCreateEntry(true);
+    TavMainWindowTestAccess::HistoryCreateEntry(window, true);
     QStringList projects, images;
-    window.CreateHistoryLists(&projects, &images, true, true, false);
-    EXPECT_EQ(projects, QStringList({window.HistoryEntryPath(2), window.HistoryEntryPath(3)}));
+    window.History().CreateHistoryLists(&projects, &images, true, true, false);
+    EXPECT_EQ(projects, QStringList({window.History().HistoryEntryPath(2), window.History().HistoryEntryPath(3)}));
     EXPECT_TRUE(images.isEmpty());
 
-    window.HistoryClearAll();
-    EXPECT_EQ(window.GetHistoryIndex(), 0);
-    window.HistoryCreateEntry(true);
-    EXPECT_TRUE(QFileInfo::exists(window.HistoryEntryPath(1)));
+    window.History().HistoryClearAll();
+    EXPECT_EQ(window.History().GetHistoryIndex(), 0);
+    TavMainWindowTestAccess::HistoryCreateEntry(window, true);
+    EXPECT_TRUE(QFileInfo::exists(window.History().HistoryEntryPath(1)));
 }
 
 TEST_F(HistoryStoreTest, DuplicateRuleComparesKindCountAndEveryPath)
@@ -103,10 +105,10 @@ TEST_F(HistoryStoreTest, DuplicateRuleComparesKindCountAndEveryPath)
     WriteEntry(3, false, {}, {a, c, b}); // other order
     WriteEntry(4, true, a);              // a project of the same path
     WriteEntry(5, false, {}, {a, b, c});
-    window.HistoryRemoveDoubleEntriesByIndex(5);
-    EXPECT_FALSE(QFileInfo::exists(window.HistoryEntryPath(1)));
+    window.History().HistoryRemoveDoubleEntriesByIndex(5);
+    EXPECT_FALSE(QFileInfo::exists(window.History().HistoryEntryPath(1)));
     for (int n : {2, 3, 4, 5})
-        EXPECT_TRUE(QFileInfo::exists(window.HistoryEntryPath(n))) << n;
+        EXPECT_TRUE(QFileInfo::exists(window.History().HistoryEntryPath(n))) << n;
 }
 
 TEST_F(HistoryStoreTest, ValidityNeedsFamilyKindAndExistingFiles)
@@ -117,15 +119,15 @@ TEST_F(HistoryStoreTest, ValidityNeedsFamilyKindAndExistingFiles)
     WriteEntry(3, true, TavTimelineDockWidget::AppDataFolder() + "gone.torvaleProject");
     WriteEntry(4, false, {}, {});
     WriteEntry(5, false, {}, {a});
-    QSettings(window.HistoryEntryPath(5), QSettings::IniFormat).setValue("ProductFamily", 12);
+    QSettings(window.History().HistoryEntryPath(5), QSettings::IniFormat).setValue("ProductFamily", 12);
     WriteEntry(6, false, {}, {a});
-    QSettings(window.HistoryEntryPath(6), QSettings::IniFormat).setValue("Images", 2147483647);
+    QSettings(window.History().HistoryEntryPath(6), QSettings::IniFormat).setValue("Images", 2147483647);
     const bool expected[] = {false, true, false, false, true, false, false};
     for (int n = 0; n <= 6; ++n)
-        EXPECT_EQ(window.IsHistoryEntryValid(n), expected[n]) << n;
+        EXPECT_EQ(window.History().IsHistoryEntryValid(n), expected[n]) << n;
     // A hostile index only makes the loop look for missing files.
-    window.SetHistoryIndex(-5);
-    EXPECT_EQ(window.GetHistoryIndex(), 0);
+    window.History().SetHistoryIndex(-5);
+    EXPECT_EQ(window.History().GetHistoryIndex(), 0);
 }
 
 TEST_F(HistoryStoreTest, LimitsRemoveTheOldestValidEntriesWithThumbnails)
@@ -135,36 +137,36 @@ TEST_F(HistoryStoreTest, LimitsRemoveTheOldestValidEntriesWithThumbnails)
     WriteEntry(1, true, TavTimelineDockWidget::AppDataFolder() + "missing.torvaleProject");
     for (int n = 2; n <= 102; ++n)
         WriteEntry(n, true, project);
-    QFile thumb(window.GetHistoryPath() + "image_000000002.png");
+    QFile thumb(window.History().GetHistoryPath() + "image_000000002.png");
     thumb.open(QIODevice::WriteOnly);
     thumb.close();
     const QString image = MakeFile("i.jpg");
     for (int n = 103; n <= 352; ++n)
         WriteEntry(n, false, {}, {image});
-    window.CleanupHistoryEntries();
-    EXPECT_TRUE(QFileInfo::exists(window.HistoryEntryPath(1)));
-    EXPECT_FALSE(QFileInfo::exists(window.HistoryEntryPath(2)));
-    EXPECT_FALSE(QFileInfo::exists(window.GetHistoryPath() + "image_000000002.png"));
-    EXPECT_TRUE(QFileInfo::exists(window.HistoryEntryPath(3)));
-    EXPECT_TRUE(QFileInfo::exists(window.HistoryEntryPath(103))); // exactly 250 images stay
+    window.History().CleanupHistoryEntries();
+    EXPECT_TRUE(QFileInfo::exists(window.History().HistoryEntryPath(1)));
+    EXPECT_FALSE(QFileInfo::exists(window.History().HistoryEntryPath(2)));
+    EXPECT_FALSE(QFileInfo::exists(window.History().GetHistoryPath() + "image_000000002.png"));
+    EXPECT_TRUE(QFileInfo::exists(window.History().HistoryEntryPath(3)));
+    EXPECT_TRUE(QFileInfo::exists(window.History().HistoryEntryPath(103))); // exactly 250 images stay
     QStringList list;
-    window.CreateHistoryList(&list, true, false);
+    window.History().CreateHistoryList(&list, true, false);
     EXPECT_EQ(list.size(), 101); // the 100 kept and the entry whose project is missing
-    EXPECT_EQ(list.first(), window.HistoryEntryPath(1));
-    window.CreateHistoryList(&list, false, true);
+    EXPECT_EQ(list.first(), window.History().HistoryEntryPath(1));
+    window.History().CreateHistoryList(&list, false, true);
     EXPECT_EQ(list.size(), 250);
 }
 
 TEST_F(HistoryStoreTest, QueriesReadAbsentKeysAsTheirDefaults)
 {
-    QSettings(window.HistoryEntryPath(1), QSettings::IniFormat).setValue("Other", 1);
-    const QString e = window.HistoryEntryPath(1);
-    EXPECT_EQ(window.GetHistoryEntryTimeDate(e), ", ");
-    EXPECT_EQ(window.GetHistoryEntryImages(e), 1);
-    EXPECT_TRUE(window.GetHistoryEntryFilePaths(e).isEmpty());
-    EXPECT_EQ(window.GetHistoryEntryJulianDay(e), 134217727);
-    EXPECT_EQ(window.GetHistoryEntryProductFamily(e), -1);
-    EXPECT_FALSE(window.IsHistoryEntryProject(7));
+    QSettings(window.History().HistoryEntryPath(1), QSettings::IniFormat).setValue("Other", 1);
+    const QString e = window.History().HistoryEntryPath(1);
+    EXPECT_EQ(window.History().GetHistoryEntryTimeDate(e), ", ");
+    EXPECT_EQ(window.History().GetHistoryEntryImages(e), 1);
+    EXPECT_TRUE(window.History().GetHistoryEntryFilePaths(e).isEmpty());
+    EXPECT_EQ(window.History().GetHistoryEntryJulianDay(e), 134217727);
+    EXPECT_EQ(window.History().GetHistoryEntryProductFamily(e), -1);
+    EXPECT_FALSE(window.History().IsHistoryEntryProject(7));
 }
 
 TEST_F(HistoryStoreTest, LoadingAnEntryWritesNoEntryAndSwitchesHistoryBackOn)
@@ -172,15 +174,15 @@ TEST_F(HistoryStoreTest, LoadingAnEntryWritesNoEntryAndSwitchesHistoryBackOn)
     const QString project = MakeFile("p.torvaleProject");
     WriteEntry(1, true, project);
     MP_UI_SetCreateHistoryMode(0);
-    window.LoadFromHistoryEntry(1);
+    TavMainWindowTestAccess::LoadFromHistoryEntry(window, 1);
     EXPECT_EQ(window.opened, QStringList({project}));
     EXPECT_EQ(window.historyModeWhileOpening, 0);
     EXPECT_EQ(MP_UI_GetCreateHistoryMode(), 1);
 
     // While it is off nothing is recorded.
     MP_UI_SetCreateHistoryMode(0);
-    window.HistoryCreateEntry(true);
-    EXPECT_EQ(window.GetHistoryIndex(), 1);
+    TavMainWindowTestAccess::HistoryCreateEntry(window, true);
+    EXPECT_EQ(window.History().GetHistoryIndex(), 1);
     MP_UI_SetCreateHistoryMode(1);
 }
 
@@ -198,7 +200,7 @@ TEST_F(HistoryStoreTest, MenuCommandRunsTheViewerWithTheStoresLists)
     };
     TavMainWindowTestAccess::historyShow(window);
     TavHistoryView::s_RunHook = {};
-    EXPECT_EQ(shown, QStringList({window.HistoryEntryPath(1)}));
+    EXPECT_EQ(shown, QStringList({window.History().HistoryEntryPath(1)}));
     EXPECT_EQ(window.opened, QStringList({project}));
 }
 
