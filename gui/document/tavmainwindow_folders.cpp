@@ -8,6 +8,7 @@
 #include "exposure/exposure.h"
 #include "exposureseries/exposureseries.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -124,4 +125,26 @@ QStringList TavMainWindow::ImageFilesDialog()
     const QString caption = tr("Bilder auswählen");
     return s_OpenFileNames ? s_OpenFileNames(this, caption, start, m_sOpenFileFilter)
                            : QFileDialog::getOpenFileNames(this, caption, start, m_sOpenFileFilter);
+}
+
+QString TavMainWindow::TextureDatabaseLoadFileDialog()
+{
+    const QString caption = tr("Texturdatenbank einladen");
+    const QString start = DialogStartFolder(-1, QDir::homePath());
+    const QString filter = QStringLiteral("*.tdb");
+    const QString path = s_OpenFileName ? s_OpenFileName(this, caption, start, filter)
+                                        : QFileDialog::getOpenFileName(this, caption, start, filter);
+    RememberDialogFolder(path, -1);
+    return path;
+}
+
+QString TavMainWindow::TextureDatabaseSaveFileDialog()
+{
+    const QString caption = tr("Texturdatenbank speichern");
+    const QString start = DialogStartFolder(-1, QDir::homePath());
+    const QString filter = QStringLiteral("Texture Database (*.tdb)");
+    const QString path = s_SaveFileName ? s_SaveFileName(this, caption, start, filter)
+                                        : QFileDialog::getSaveFileName(this, caption, start, filter);
+    RememberDialogFolder(path, -1);
+    return path;
 }

@@ -11,6 +11,7 @@
 #include "tools/cgeometrypainter.h"
 #include "raw/crawmodule.h"
 #include "selectivepainter/cselectivepainter.h"
+#include "selectivepainter/cusertexturestore.h"
 #include "views/csequenceplayer.h"
 #include "views/csrcomparewindow.h"
 #include "tools/cstencilpainter.h"
@@ -87,6 +88,7 @@ void TavMainWindow::LogStep(double since, const char *text)
 
 TavMainWindow::TavMainWindow(QWidget *parent) : QMainWindow(parent), m_pDocument(std::make_unique<TavDocument>(*this))
 {
+    m_pUserTextures = std::make_unique<CUserTextureStore>(*this);
     g_pTavMainWindow = this;
     IKitHost::Install(this);
     m_sAppDataPath = Platform::AppDataFolder();
@@ -99,6 +101,7 @@ TavMainWindow::TavMainWindow(QWidget *parent) : QMainWindow(parent), m_pDocument
 TavMainWindow::TavMainWindow(int, const QString &fileToOpen, const QString &)
     : QMainWindow(nullptr, Qt::WindowFlags()), m_pDocument(std::make_unique<TavDocument>(*this))
 {
+    m_pUserTextures = std::make_unique<CUserTextureStore>(*this);
     m_bFullWindow = true;
     // Step 2: the pixmap mutex and wait condition exist (members) before the
     // window is published.

@@ -124,27 +124,7 @@ void SaveGrey16BufferToImage(int width, int height, unsigned short *mask)
 {
     g_pTavMainWindow->SaveGrey16BufferToImage(width, height, mask);
 }
-QString SelectivePainterUserTextureFile(int slot) { return TavMainWindow::SelectivePainterUserTextureFile(slot); }
-bool SelectivePainterIsUserTexture(int slot) { return TavMainWindow::SelectivePainterIsUserTexture(slot); }
-int SelectivePainterRemoveUserTexture(int slot) { return TavMainWindow::SelectivePainterRemoveUserTexture(slot); }
-int SelectivePainterRemoveAllUserTextures() { return TavMainWindow::SelectivePainterRemoveAllUserTextures(); }
-void SelectivePainterUpdateTextures() { TavMainWindow::SelectivePainterUpdateTextures(); }
-int SelectivePainterLoadAndCreateUserTexture(const QString &path, int slot)
-{
-    return g_pTavMainWindow->SelectivePainterLoadAndCreateUserTexture(path, slot);
-}
-int SelectivePainterLoadTextureDatabase(const QString &path)
-{
-    return g_pTavMainWindow->SelectivePainterLoadTextureDatabase(path);
-}
-int SelectivePainterSaveTextureDatabase(QString path)
-{
-    return g_pTavMainWindow->SelectivePainterSaveTextureDatabase(path);
-}
-int SelectivePainterSaveUserTextureAsImage(QString path, int slot)
-{
-    return g_pTavMainWindow->SelectivePainterSaveUserTextureAsImage(path, slot);
-}
+CUserTextureStore *UserTextures() { return &g_pTavMainWindow->UserTextures(); }
 void ConnectPresetsDock(QWidget *parent, TavPresetsDockWidget *dock)
 {
     if (auto *mainWindow = qobject_cast<TavMainWindow *>(parent)) {

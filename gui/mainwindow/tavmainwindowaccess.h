@@ -19,6 +19,7 @@ class CSelectivePainter;
 class CSRCompareWindow;
 class CStencilPainter;
 class CTextureSelector;
+class CUserTextureStore;
 class QAction;
 class QDialog;
 class QImage;
@@ -154,15 +155,7 @@ QString TextureDatabaseSaveFileDialog();
 void SaveGrey16BufferToImage(int width, int height, unsigned short *mask);
 
 // ---- the selective painter's user textures
-QString SelectivePainterUserTextureFile(int slot);
-bool SelectivePainterIsUserTexture(int slot);
-int SelectivePainterRemoveUserTexture(int slot);
-int SelectivePainterRemoveAllUserTextures();
-void SelectivePainterUpdateTextures();
-int SelectivePainterLoadAndCreateUserTexture(const QString &path, int slot);
-int SelectivePainterLoadTextureDatabase(const QString &path);
-int SelectivePainterSaveTextureDatabase(QString path);
-int SelectivePainterSaveUserTextureAsImage(QString path, int slot);
+CUserTextureStore *UserTextures();
 
 // ---- the docks' signals to the window's slots
 // The presets dock's picks go to updatePostProcessing, when parent is the window.
