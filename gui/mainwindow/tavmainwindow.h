@@ -53,6 +53,7 @@ class TavBenchmarkWindow;
 class TavDocument;
 class TavExifDockwidget;
 class TavExposureDockWidget;
+class TavFileDialogs;
 class TavGradientWindow;
 class TavHistogramDockWidget;
 class TavHistoryView;
@@ -411,28 +412,15 @@ public:
         s_OpenImageFileName;
 
     // ---- remembered folder and image filter ("lastsaveformat.ini",
-    // "lastfilefilter.ini" in the application data folder)
-    void pathToFolderSettings(QString path, QString key, bool cutFileName);
-    QString pathfromFolderSettings(QString key);
-    void fileFilterToSettings(QString filter);
-    QString fileFilterFromSettings();
-    // Where a file dialog starts: the remembered folder, replaced by the
-    // options window's default folder `optionsPath` (a
-    // TavOptionsWindow::EPaths value, -1 for none) when one is typed, and
-    // `fallback` when both are empty.
-    QString DialogStartFolder(int optionsPath, const QString &fallback) const;
-    // After a dialog: remembers the folder of `chosenFile` unless it is
-    // empty or the options name a default folder `optionsPath`.
-    void RememberDialogFolder(const QString &chosenFile, int optionsPath);
-    // The save dialog of the result image starts in the remembered folder,
-    // the results default folder, the opened picture's folder (nothing was
-    // remembered yet), or the home folder, in this order.
-    QString ResultSaveStartFolder() const;
-    // Small dialogs other windows ask for a file with; empty when cancelled.
-    QString SplineSaveFileDialog();
-    QString SplineLoadFileDialog();
-    QString ImageFileDialog();
+    // "lastfilefilter.ini" in the application data folder) and the small
+    // file dialogs other windows ask for a file with
+    TavFileDialogs &FileDialogs() const { return *m_pFileDialogs; }
 
+private:
+    friend class TavFileDialogs;
+    std::unique_ptr<TavFileDialogs> m_pFileDialogs;
+
+public:
     // ---- selective painting: the user textures (library slots 800..863,
     // one file "textures/sp_NNN.dat" each in the application data folder)
     // and the texture database files that hold a whole set of them
@@ -442,12 +430,6 @@ private:
     std::unique_ptr<CUserTextureStore> m_pUserTextures;
 
 public:
-    QString TextureDatabaseLoadFileDialog();
-    QString TextureDatabaseSaveFileDialog();
-    QStringList ImageFilesDialogSRTrainImages();
-    QStringList ImageFilesDialog();
-    // The curve files' save (true) or open dialog behind the two above.
-    QString CurveFileDialog(bool save);
     // The export of the before-and-after wipe: the folder dialog, the result's
     // crop window and the clock, answerable by tests.
     static std::function<QString(QWidget *, const QString &, const QString &)> s_ExistingDirectory;
@@ -478,9 +460,6 @@ public:
     // How outside programs are started (tests replace it); false when the
     // program could not be started.
     static std::function<bool(const QString &, const QStringList &)> s_StartDetached;
-    // The results' start folder: the options' result folder, else the last
-    // dialog folder, else home.
-    QString ExportStartFolder() const;
     QString LoadedImagePath() const;
     bool OpenLocalFile(const QString &path);
     // The base address of the vendor's web server; empty: no downloads.

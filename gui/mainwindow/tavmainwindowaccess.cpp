@@ -106,20 +106,7 @@ QString GetHistoryEntryTimeDate(const QString &entry) { return g_pTavMainWindow-
 int GetHistoryEntryWidth(const QString &entry) { return g_pTavMainWindow->GetHistoryEntryWidth(entry); }
 int GetHistoryEntryHeight(const QString &entry) { return g_pTavMainWindow->GetHistoryEntryHeight(entry); }
 void HistoryClearAll() { g_pTavMainWindow->HistoryClearAll(); }
-void pathToFolderSettings(QString path, QString key, bool cutFileName)
-{
-    g_pTavMainWindow->pathToFolderSettings(path, key, cutFileName);
-}
-QString pathfromFolderSettings(QString key) { return g_pTavMainWindow->pathfromFolderSettings(key); }
-QString DialogStartFolder(int optionsPath, const QString &fallback)
-{
-    return g_pTavMainWindow->DialogStartFolder(optionsPath, fallback);
-}
-QString SplineSaveFileDialog() { return g_pTavMainWindow->SplineSaveFileDialog(); }
-QString SplineLoadFileDialog() { return g_pTavMainWindow->SplineLoadFileDialog(); }
-QString ImageFileDialog() { return g_pTavMainWindow->ImageFileDialog(); }
-QString TextureDatabaseLoadFileDialog() { return g_pTavMainWindow->TextureDatabaseLoadFileDialog(); }
-QString TextureDatabaseSaveFileDialog() { return g_pTavMainWindow->TextureDatabaseSaveFileDialog(); }
+TavFileDialogs *FileDialogs() { return &g_pTavMainWindow->FileDialogs(); }
 void SaveGrey16BufferToImage(int width, int height, unsigned short *mask)
 {
     g_pTavMainWindow->SaveGrey16BufferToImage(width, height, mask);

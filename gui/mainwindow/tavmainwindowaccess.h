@@ -33,6 +33,7 @@ class TavAlgorithmBrowser;
 class TavDocument;
 class TavExposureDockWidget;
 class TavExposureGroupBox;
+class TavFileDialogs;
 class TavImagePreview;
 class TavInfoDockWidget;
 class TavMainWindow;
@@ -144,14 +145,7 @@ bool IsHistoryEntryValid(const QString &entry);
 void HistoryClearAll();
 
 // ---- remembered folders and the small file dialogs
-void pathToFolderSettings(QString path, QString key, bool cutFileName);
-QString pathfromFolderSettings(QString key);
-QString DialogStartFolder(int optionsPath, const QString &fallback);
-QString SplineSaveFileDialog();
-QString SplineLoadFileDialog();
-QString ImageFileDialog();
-QString TextureDatabaseLoadFileDialog();
-QString TextureDatabaseSaveFileDialog();
+TavFileDialogs *FileDialogs();
 void SaveGrey16BufferToImage(int width, int height, unsigned short *mask);
 
 // ---- the selective painter's user textures

@@ -8,6 +8,7 @@
 #include "cusertexturestore.h"
 #include "gui_kit.h"
 #include "helper/helper_types.h"
+#include "mainwindow/tavfiledialogs.h"
 #include "mainwindow/tavmainwindowaccess.h"
 #include "mainwindow/tavmessagebox.h"
 
@@ -179,7 +180,7 @@ void CSePa_Selector::OnTextureLoad(int iIdx)
     Trace(QStringLiteral("CSePa_Selector::OnTextureLoad() -> %1").arg(iIdx));
     if (!IsCell(iIdx) || !g_pTavMainWindow)
         return;
-    const QString path = TavMainWindowAccess::ImageFileDialog();
+    const QString path = TavMainWindowAccess::FileDialogs()->ImageFileDialog();
     if (path.isEmpty())
         return;
     const int slot = m_Thumbnails[iIdx]->IconParam().iTextureIdx;
@@ -224,7 +225,7 @@ void CSePa_Selector::OnLoadSet()
         return;
     if (!g_pTavMainWindow)
         return;
-    const QString path = TavMainWindowAccess::TextureDatabaseLoadFileDialog();
+    const QString path = TavMainWindowAccess::FileDialogs()->TextureDatabaseLoadFileDialog();
     if (path.isEmpty())
         return;
     // A refused file has been told to the user by the main window.
@@ -237,7 +238,7 @@ void CSePa_Selector::OnSaveSet()
     Trace(QStringLiteral("CSePa_Selector::OnSaveSet()"));
     if (!g_pTavMainWindow)
         return;
-    const QString path = TavMainWindowAccess::TextureDatabaseSaveFileDialog();
+    const QString path = TavMainWindowAccess::FileDialogs()->TextureDatabaseSaveFileDialog();
     if (!path.isEmpty())
         TavMainWindowAccess::UserTextures()->SelectivePainterSaveTextureDatabase(path);
 }

@@ -10,6 +10,7 @@
 #include "document/cimagewriter.h"
 #include "document/clastsaveformat.h"
 #include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavfiledialogs.h"
 #include "mainwindow/tavmessagebox.h"
 
 #include <QApplication>
@@ -196,8 +197,8 @@ int CUserTextureStore::SelectivePainterSaveUserTextureAsImage(QString path, int 
 
     if (path.isEmpty()) {
         const QString caption = tr("Textur als Bilddatei speichern");
-        const QString start =
-            m_Window.DialogStartFolder(-1, QDir::homePath()) + "/" + QString::asprintf("Texture_%03d", slot);
+        const QString start = m_Window.FileDialogs().DialogStartFolder(-1, QDir::homePath()) + "/" +
+                              QString::asprintf("Texture_%03d", slot);
         const QString filter = QStringLiteral("TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;PNG 16-Bit (*.png);;"
                                               "TIFF 16-Bit (*.tiff)");
         QString selected = filter.section(QStringLiteral(";;"), 0, 0);
@@ -206,7 +207,7 @@ int CUserTextureStore::SelectivePainterSaveUserTextureAsImage(QString path, int 
                                    : QFileDialog::getSaveFileName(&m_Window, caption, start, filter, &selected);
         if (chosen.isEmpty())
             return -8;
-        m_Window.RememberDialogFolder(chosen, -1);
+        m_Window.FileDialogs().RememberDialogFolder(chosen, -1);
         // A name without an ending takes the selected type's.
         path = CLastSaveFormat::CompletePath(chosen, selected);
         if (path.isEmpty()) {
@@ -221,7 +222,7 @@ int CUserTextureStore::SelectivePainterSaveUserTextureAsImage(QString path, int 
 int CUserTextureStore::SelectivePainterSaveTextureDatabase(QString path)
 {
     if (path.isEmpty())
-        path = m_Window.TextureDatabaseSaveFileDialog();
+        path = m_Window.FileDialogs().TextureDatabaseSaveFileDialog();
     if (path.isEmpty())
         return -8;
     return SaveTextureDatabase(WithDatabaseEnding(path));
