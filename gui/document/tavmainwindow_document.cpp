@@ -1,6 +1,7 @@
 // The main window's document road: opening a picture as a new document,
 // switching the window into working mode, and saving the result.
 #include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavfiledialogs.h"
 #include "mp_log.h"
 #include "views/tavtimelinedockwidget.h"
 #include "mainwindow/tavexifdockwidget.h"
@@ -292,25 +293,25 @@ void TavMainWindow::loadImage(QString FilePath, bool bForceNewProject)
         // A dialog started in a folder that does not exist (a fresh home
         // without "Pictures", a removed disk) offers the folder's name as the
         // file name: it starts in the nearest folder that exists.
-        QFileInfo start(DialogStartFolder(TavOptionsWindow::ePathImages,
-                                          QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)));
+        QFileInfo start(FileDialogs().DialogStartFolder(
+            TavOptionsWindow::ePathImages, QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)));
         while (!start.isDir() && start.absolutePath() != start.absoluteFilePath())
             start = QFileInfo(start.absolutePath());
         const QString folder = start.isDir() ? start.absoluteFilePath() : QDir::homePath();
         const QString title = tr("torvale quorvels Einzelbild laden");
         // The filter chosen last time is shown first; the one the dialog
         // reports is kept, also when the user cancels.
-        QString filter = fileFilterFromSettings();
+        QString filter = FileDialogs().fileFilterFromSettings();
         if (s_OpenImageFileName)
             FilePath = s_OpenImageFileName(this, title, folder, m_sOpenFileFilter, &filter);
         else if (s_OpenFileName)
             FilePath = s_OpenFileName(this, title, folder, m_sOpenFileFilter);
         else
             FilePath = QFileDialog::getOpenFileName(this, title, folder, m_sOpenFileFilter, &filter);
-        fileFilterToSettings(filter);
+        FileDialogs().fileFilterToSettings(filter);
         if (FilePath.isEmpty())
             return;
-        RememberDialogFolder(FilePath, TavOptionsWindow::ePathImages);
+        FileDialogs().RememberDialogFolder(FilePath, TavOptionsWindow::ePathImages);
     }
     HandleStatisticValue("m_iSingleImagesLoaded", 1);
     loadExposureLatitude(QStringList{FilePath}, bForceNewProject);
@@ -512,7 +513,7 @@ void TavMainWindow::saveResultImage(QString path, bool sendTo)
         if (name.isEmpty())
             name = tr("MyImage");
         const QString title = tr("Ergebnisbild speichern");
-        const QString start = ResultSaveStartFolder() + "/" + name;
+        const QString start = FileDialogs().ResultSaveStartFolder() + "/" + name;
         if (s_SaveResultFileName)
             path = s_SaveResultFileName(this, title, start, m_s16BitSaveFilter, &selected);
         else if (s_SaveFileName)
@@ -532,7 +533,7 @@ void TavMainWindow::saveResultImage(QString path, bool sendTo)
             return;
         }
         if (!sendTo)
-            RememberDialogFolder(path, TavOptionsWindow::ePathResults);
+            FileDialogs().RememberDialogFolder(path, TavOptionsWindow::ePathResults);
     }
     // A target that cannot be created is told now, before the full-size
     // processing; the writer checks again when the file is written.

@@ -1,6 +1,7 @@
 // Single-channel 16-bit maps (a selective-painting mask, the document's depth
 // map) and single exposures written as image files.
 #include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavfiledialogs.h"
 
 #include "cexposurefileexport.h"
 #include "options/tavoptionswindow.h"
@@ -48,7 +49,7 @@ void SaveGreyMap(TavMainWindow *w, const SGreyMapKind &kind, int width, int heig
                  int stride)
 {
     const QString caption = QCoreApplication::translate("TavMainWindow", kind.caption);
-    QString folder = w->DialogStartFolder(TavOptionsWindow::ePathResults, w->Parts().sHomePath);
+    QString folder = w->FileDialogs().DialogStartFolder(TavOptionsWindow::ePathResults, w->Parts().sHomePath);
     if (kind.handoverFolder && !w->Parts().sPluginSourcePath.isEmpty())
         folder = w->Parts().sPluginSourcePath;
     QString merged = w->ExposureSeries() ? w->ExposureSeries()->GetMergedFilename(30, true) : QString();
@@ -62,7 +63,7 @@ void SaveGreyMap(TavMainWindow *w, const SGreyMapKind &kind, int width, int heig
                              : QFileDialog::getSaveFileName(w, caption, start, filter, &selected);
     if (path.isEmpty())
         return;
-    w->RememberDialogFolder(path, TavOptionsWindow::ePathResults);
+    w->FileDialogs().RememberDialogFolder(path, TavOptionsWindow::ePathResults);
 
     TavProgressThread progress(1, 0);
     if (Helper::IProgressSink *sink = Helper::ProgressSink()) {

@@ -1,6 +1,7 @@
 // The exposures of the open document written as a numbered series of RGBA
 // TIFFs and handed to the outside editor chosen in the options.
 #include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavfiledialogs.h"
 #include "mp_log.h"
 
 #include "cexposurefileexport.h"
@@ -35,7 +36,7 @@ namespace {
 QString AskSeriesPath(TavMainWindow *w)
 {
     const QString caption = TavMainWindow::tr("Belichtungsreihe exportieren");
-    const QString folder = w->DialogStartFolder(TavOptionsWindow::ePathResults, w->Parts().sHomePath);
+    const QString folder = w->FileDialogs().DialogStartFolder(TavOptionsWindow::ePathResults, w->Parts().sHomePath);
     const QString merged = w->ExposureSeries() ? w->ExposureSeries()->GetMergedFilename(30, true) : QString();
     const QString start = folder + "/" + (merged.isEmpty() ? TavMainWindow::tr("MyImage") : merged);
     const QString filter = QStringLiteral("TIF 8-Bit (*.tif);;TIFF 16-Bit (*.tiff)");
@@ -43,7 +44,7 @@ QString AskSeriesPath(TavMainWindow *w)
     const QString path = TavMainWindow::s_SaveFileName
                              ? TavMainWindow::s_SaveFileName(w, caption, start, filter)
                              : QFileDialog::getSaveFileName(w, caption, start, filter, &selected);
-    w->RememberDialogFolder(path, TavOptionsWindow::ePathResults);
+    w->FileDialogs().RememberDialogFolder(path, TavOptionsWindow::ePathResults);
     return path;
 }
 

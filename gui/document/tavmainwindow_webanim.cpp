@@ -8,6 +8,7 @@
 #include "cmotionjpegmovie.h"
 #include "csafefilewriter.h"
 #include "cwebanimation.h"
+#include "mainwindow/tavfiledialogs.h"
 #include "mainwindow/tavmessagebox.h"
 #include "options/tavoptionswindow.h"
 #include "mainwindow/tavprogressthread.h"
@@ -58,11 +59,6 @@ bool TavMainWindow::RunResultCropWindow(SCropResult *result)
     return !result->bCancelled;
 }
 
-QString TavMainWindow::ExportStartFolder() const
-{
-    return DialogStartFolder(TavOptionsWindow::ePathResults, m_sHomePath);
-}
-
 QString TavMainWindow::LoadedImagePath() const
 {
     const CExposure *m = m_pExposureSeries ? m_pExposureSeries->GetMaster() : nullptr;
@@ -92,7 +88,7 @@ void TavMainWindow::CalcWebAnim(bool masterFile, int, int quality, int, int, int
     }
 
     const QString title0 = tr("Speicherpfad auswählen");
-    const QString start = ExportStartFolder();
+    const QString start = FileDialogs().ExportStartFolder();
     const QString folder = s_ExistingDirectory
                                ? s_ExistingDirectory(this, title0, start)
                                : QFileDialog::getExistingDirectory(this, title0, start, QFileDialog::ShowDirsOnly);
@@ -164,8 +160,8 @@ void TavMainWindow::CalcVideoAnim(bool masterFile, int, int quality, int frameWi
         return;
     }
     const QDateTime now = s_Now ? s_Now() : QDateTime::currentDateTime();
-    const QString start =
-        ExportStartFolder() + "/" + CWebAnimation::ExportName(ProgramText("VERSION_NAME TORVALE"), now, false);
+    const QString start = FileDialogs().ExportStartFolder() + "/" +
+                          CWebAnimation::ExportName(ProgramText("VERSION_NAME TORVALE"), now, false);
     const QString dialogTitle = tr("Video speichern");
     const QString filter = ";;Quicktime (*.mov)";
     const QString chosen = s_SaveFileName ? s_SaveFileName(this, dialogTitle, start, filter)

@@ -12,6 +12,7 @@
 #include "tools/cgeometrypainter.h"
 #include "raw/crawmodule.h"
 #include "selectivepainter/cselectivepainter.h"
+#include "selectivepainter/cusertexturestore.h"
 #include "views/csequenceplayer.h"
 #include "views/csrcomparewindow.h"
 #include "tools/cstencilpainter.h"
@@ -28,6 +29,7 @@
 #include "options/tavbenchmarkwindow.h"
 #include "tavcursor.h"
 #include "tavexifdockwidget.h"
+#include "tavfiledialogs.h"
 #include "series/tavexposuredockwidget.h"
 #include "tavgradientwindow.h"
 #include "tavhistogramdockwidget.h"
@@ -88,6 +90,8 @@ void TavMainWindow::LogStep(double since, const char *text)
 
 TavMainWindow::TavMainWindow(QWidget *parent) : QMainWindow(parent), m_pDocument(std::make_unique<TavDocument>(*this))
 {
+    m_pUserTextures = std::make_unique<CUserTextureStore>(*this);
+    m_pFileDialogs = std::make_unique<TavFileDialogs>(*this);
     g_pTavMainWindow = this;
     IKitHost::Install(this);
     m_sAppDataPath = Platform::AppDataFolder();
@@ -101,6 +105,8 @@ TavMainWindow::TavMainWindow(QWidget *parent) : QMainWindow(parent), m_pDocument
 TavMainWindow::TavMainWindow(int, const QString &fileToOpen, const QString &)
     : QMainWindow(nullptr, Qt::WindowFlags()), m_pDocument(std::make_unique<TavDocument>(*this))
 {
+    m_pUserTextures = std::make_unique<CUserTextureStore>(*this);
+    m_pFileDialogs = std::make_unique<TavFileDialogs>(*this);
     m_bFullWindow = true;
     // Step 2: the pixmap mutex and wait condition exist (members) before the
     // window is published.

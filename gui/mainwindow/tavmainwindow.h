@@ -37,6 +37,7 @@ class CSequencePlayer;
 class CSRCompareWindow;
 class CStencilPainter;
 class CTextureSelector;
+class CUserTextureStore;
 class FileDownloader;
 class QAction;
 class QDialog;
@@ -54,6 +55,7 @@ class TavBenchmarkWindow;
 class TavDocument;
 class TavExifDockwidget;
 class TavExposureDockWidget;
+class TavFileDialogs;
 class TavGradientWindow;
 class TavHistogramDockWidget;
 class TavHistoryView;
@@ -418,64 +420,24 @@ public:
         s_OpenImageFileName;
 
     // ---- remembered folder and image filter ("lastsaveformat.ini",
-    // "lastfilefilter.ini" in the application data folder)
-    void pathToFolderSettings(QString path, QString key, bool cutFileName);
-    QString pathfromFolderSettings(QString key);
-    void fileFilterToSettings(QString filter);
-    QString fileFilterFromSettings();
-    // Where a file dialog starts: the remembered folder, replaced by the
-    // options window's default folder `optionsPath` (a
-    // TavOptionsWindow::EPaths value, -1 for none) when one is typed, and
-    // `fallback` when both are empty.
-    QString DialogStartFolder(int optionsPath, const QString &fallback) const;
-    // After a dialog: remembers the folder of `chosenFile` unless it is
-    // empty or the options name a default folder `optionsPath`.
-    void RememberDialogFolder(const QString &chosenFile, int optionsPath);
-    // The save dialog of the result image starts in the remembered folder,
-    // the results default folder, the opened picture's folder (nothing was
-    // remembered yet), or the home folder, in this order.
-    QString ResultSaveStartFolder() const;
-    // Small dialogs other windows ask for a file with; empty when cancelled.
-    QString SplineSaveFileDialog();
-    QString SplineLoadFileDialog();
-    QString ImageFileDialog();
+    // "lastfilefilter.ini" in the application data folder) and the small
+    // file dialogs other windows ask for a file with
+    TavFileDialogs &FileDialogs() const { return *m_pFileDialogs; }
 
+private:
+    friend class TavFileDialogs;
+    std::unique_ptr<TavFileDialogs> m_pFileDialogs;
+
+public:
     // ---- selective painting: the user textures (library slots 800..863,
     // one file "textures/sp_NNN.dat" each in the application data folder)
     // and the texture database files that hold a whole set of them
-    static QString SelectivePainterUserTextureFile(int slot);
-    static bool SelectivePainterIsUserTexture(int slot);
-    // 0, or -10 for a slot outside 800..863, -1 when the file stays.
-    static int SelectivePainterRemoveUserTexture(int slot);
-    static int SelectivePainterRemoveAllUserTextures();
-    // Empties the user texture slots of the library and fills each again
-    // from its file; a damaged file leaves its slot empty and is logged.
-    static void SelectivePainterUpdateTextures();
-    // The functions below return 0, or -10 for a slot outside 800..863, -8
-    // for an empty path (or a cancelled file dialog), -11 when the user
-    // cancelled the question, -1 for a failure the user has been told of.
-    // A texture from a picture: asks how the edges are to meet, makes the
-    // centred square of the picture a seamless 512 x 512 tile, writes the
-    // slot's file and fills the slot.
-    int SelectivePainterLoadAndCreateUserTexture(const QString &path, int slot);
-    // Replaces the user textures by the set in a texture database file
-    // (".tdb" is added); a damaged or foreign file changes nothing.
-    int SelectivePainterLoadTextureDatabase(const QString &path);
-    // All user textures into one texture database file (".tdb" is added),
-    // through SaveTextureDatabase; an empty path asks for one.
-    int SelectivePainterSaveTextureDatabase(QString path);
-    int SaveTextureDatabase(const QString &path);
-    // A slot's texture as a picture file; an empty path asks for one.
-    int SelectivePainterSaveUserTextureAsImage(QString path, int slot);
-    // The question how the edges of a new texture are to meet: a
-    // CUserTextureTile::EMethod, or -1 when cancelled.
-    int ChooseTextureEdgeMethod();
-    QString TextureDatabaseLoadFileDialog();
-    QString TextureDatabaseSaveFileDialog();
-    QStringList ImageFilesDialogSRTrainImages();
-    QStringList ImageFilesDialog();
-    // The curve files' save (true) or open dialog behind the two above.
-    QString CurveFileDialog(bool save);
+    CUserTextureStore &UserTextures() const { return *m_pUserTextures; }
+
+private:
+    std::unique_ptr<CUserTextureStore> m_pUserTextures;
+
+public:
     // The export of the before-and-after wipe: the folder dialog, the result's
     // crop window and the clock, answerable by tests.
     static std::function<QString(QWidget *, const QString &, const QString &)> s_ExistingDirectory;
@@ -514,9 +476,6 @@ public:
     // How outside programs are started (tests replace it); false when the
     // program could not be started.
     static std::function<bool(const QString &, const QStringList &)> s_StartDetached;
-    // The results' start folder: the options' result folder, else the last
-    // dialog folder, else home.
-    QString ExportStartFolder() const;
 
 private:
     QString LoadedImagePath() const;

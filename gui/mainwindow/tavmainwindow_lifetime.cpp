@@ -15,6 +15,7 @@
 #include "tavpixmapcreator.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
 #include "presets/tavpresetsdockwidget.h"
+#include "selectivepainter/cusertexturestore.h"
 #include "tavprogressthread.h"
 #include "tavprogresswindow.h"
 #include "removetree.h"
@@ -198,7 +199,7 @@ void TavMainWindow::LoadAllTexturesIfNeeded()
     MP_UI_LoadTextures(nullptr, 1);
     // The user textures of the selective painting come from the user's
     // own data folder.
-    SelectivePainterUpdateTextures();
+    CUserTextureStore::SelectivePainterUpdateTextures();
     m_bTexturesLoaded = true;
 }
 

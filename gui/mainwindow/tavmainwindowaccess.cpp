@@ -67,45 +67,12 @@ void GetTimeLineImageSize(int *width, int *height) { g_pTavMainWindow->GetTimeLi
 void SetTimelineVisibleByEntryAmount() { g_pTavMainWindow->SetTimelineVisibleByEntryAmount(); }
 bool removeDir(const QString &path) { return TavMainWindow::removeDir(path); }
 CHistoryStore *History() { return &g_pTavMainWindow->History(); }
-void pathToFolderSettings(QString path, QString key, bool cutFileName)
-{
-    g_pTavMainWindow->pathToFolderSettings(path, key, cutFileName);
-}
-QString pathfromFolderSettings(QString key) { return g_pTavMainWindow->pathfromFolderSettings(key); }
-QString DialogStartFolder(int optionsPath, const QString &fallback)
-{
-    return g_pTavMainWindow->DialogStartFolder(optionsPath, fallback);
-}
-QString SplineSaveFileDialog() { return g_pTavMainWindow->SplineSaveFileDialog(); }
-QString SplineLoadFileDialog() { return g_pTavMainWindow->SplineLoadFileDialog(); }
-QString ImageFileDialog() { return g_pTavMainWindow->ImageFileDialog(); }
-QString TextureDatabaseLoadFileDialog() { return g_pTavMainWindow->TextureDatabaseLoadFileDialog(); }
-QString TextureDatabaseSaveFileDialog() { return g_pTavMainWindow->TextureDatabaseSaveFileDialog(); }
+TavFileDialogs *FileDialogs() { return &g_pTavMainWindow->FileDialogs(); }
 void SaveGrey16BufferToImage(int width, int height, unsigned short *mask)
 {
     g_pTavMainWindow->SaveGrey16BufferToImage(width, height, mask);
 }
-QString SelectivePainterUserTextureFile(int slot) { return TavMainWindow::SelectivePainterUserTextureFile(slot); }
-bool SelectivePainterIsUserTexture(int slot) { return TavMainWindow::SelectivePainterIsUserTexture(slot); }
-int SelectivePainterRemoveUserTexture(int slot) { return TavMainWindow::SelectivePainterRemoveUserTexture(slot); }
-int SelectivePainterRemoveAllUserTextures() { return TavMainWindow::SelectivePainterRemoveAllUserTextures(); }
-void SelectivePainterUpdateTextures() { TavMainWindow::SelectivePainterUpdateTextures(); }
-int SelectivePainterLoadAndCreateUserTexture(const QString &path, int slot)
-{
-    return g_pTavMainWindow->SelectivePainterLoadAndCreateUserTexture(path, slot);
-}
-int SelectivePainterLoadTextureDatabase(const QString &path)
-{
-    return g_pTavMainWindow->SelectivePainterLoadTextureDatabase(path);
-}
-int SelectivePainterSaveTextureDatabase(QString path)
-{
-    return g_pTavMainWindow->SelectivePainterSaveTextureDatabase(path);
-}
-int SelectivePainterSaveUserTextureAsImage(QString path, int slot)
-{
-    return g_pTavMainWindow->SelectivePainterSaveUserTextureAsImage(path, slot);
-}
+CUserTextureStore *UserTextures() { return &g_pTavMainWindow->UserTextures(); }
 void ConnectPresetsDock(QWidget *parent, TavPresetsDockWidget *dock)
 {
     if (auto *mainWindow = qobject_cast<TavMainWindow *>(parent)) {

@@ -18,6 +18,7 @@
 class CExposureSeries;
 class CHistoryStore;
 class CPostProcessing;
+class CUserTextureStore;
 class QDialog;
 class QPixmap;
 class QPushButton;
@@ -25,6 +26,7 @@ class QUrl;
 class QWidget;
 class TavDocument;
 class TavExposureGroupBox;
+class TavFileDialogs;
 class TavMainWindow;
 class TavPixmapCreator;
 class TavPresetsDockWidget;
@@ -96,26 +98,11 @@ bool removeDir(const QString &path);
 CHistoryStore *History();
 
 // ---- remembered folders and the small file dialogs
-void pathToFolderSettings(QString path, QString key, bool cutFileName);
-QString pathfromFolderSettings(QString key);
-QString DialogStartFolder(int optionsPath, const QString &fallback);
-QString SplineSaveFileDialog();
-QString SplineLoadFileDialog();
-QString ImageFileDialog();
-QString TextureDatabaseLoadFileDialog();
-QString TextureDatabaseSaveFileDialog();
+TavFileDialogs *FileDialogs();
 void SaveGrey16BufferToImage(int width, int height, unsigned short *mask);
 
 // ---- the selective painter's user textures
-QString SelectivePainterUserTextureFile(int slot);
-bool SelectivePainterIsUserTexture(int slot);
-int SelectivePainterRemoveUserTexture(int slot);
-int SelectivePainterRemoveAllUserTextures();
-void SelectivePainterUpdateTextures();
-int SelectivePainterLoadAndCreateUserTexture(const QString &path, int slot);
-int SelectivePainterLoadTextureDatabase(const QString &path);
-int SelectivePainterSaveTextureDatabase(QString path);
-int SelectivePainterSaveUserTextureAsImage(QString path, int slot);
+CUserTextureStore *UserTextures();
 
 // ---- the docks' signals to the window's slots
 // The presets dock's picks go to updatePostProcessing, when parent is the window.

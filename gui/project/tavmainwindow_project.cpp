@@ -13,6 +13,7 @@
 // when anything failed they are dropped, the new generation goes, and the
 // stored project file stays as it was, byte for byte.
 #include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavfiledialogs.h"
 #include "mp_log.h"
 
 #include "selectivepainter/cselectivepainter.h"
@@ -268,7 +269,7 @@ void TavMainWindow::saveProject()
 
 void TavMainWindow::saveProjectAs()
 {
-    const QString folder = DialogStartFolder(TavOptionsWindow::ePathProjects, m_sHomePath);
+    const QString folder = FileDialogs().DialogStartFolder(TavOptionsWindow::ePathProjects, m_sHomePath);
     QString name = m_pExposureSeries ? m_pExposureSeries->GetMergedFilename(30, false) : QString();
     if (name.isEmpty())
         name = tr("MyProject");
@@ -278,7 +279,7 @@ void TavMainWindow::saveProjectAs()
                                   : QFileDialog::getSaveFileName(this, title, start, m_sProjectFileFilter);
     if (path.isEmpty())
         return;
-    RememberDialogFolder(path, TavOptionsWindow::ePathProjects);
+    FileDialogs().RememberDialogFolder(path, TavOptionsWindow::ePathProjects);
     if (!path.endsWith(".torvaleProject"))
         path += ".torvaleProject";
     m_sProjectPath = path;
@@ -426,7 +427,7 @@ void TavMainWindow::openProject(QString path)
     if (m_pExposureSeries && !newProject())
         return;
     if (path.isEmpty()) {
-        const QString folder = DialogStartFolder(TavOptionsWindow::ePathProjects, m_sHomePath);
+        const QString folder = FileDialogs().DialogStartFolder(TavOptionsWindow::ePathProjects, m_sHomePath);
         const QString title = tr("Projekt laden");
         path = s_OpenFileName ? s_OpenFileName(this, title, folder, m_sProjectOpenFileFilter)
                               : QFileDialog::getOpenFileName(this, title, folder, m_sProjectOpenFileFilter);
@@ -435,7 +436,7 @@ void TavMainWindow::openProject(QString path)
             m_bExampleProject = false;
             return;
         }
-        RememberDialogFolder(path, TavOptionsWindow::ePathProjects);
+        FileDialogs().RememberDialogFolder(path, TavOptionsWindow::ePathProjects);
     }
     m_sProjectPath = path;
     openProjectFile();

@@ -8,6 +8,7 @@
 #include "gui_slider.h"
 #include "ssepa_maskparam.h"
 #include "mainwindow/tavicons.h"
+#include "mainwindow/tavfiledialogs.h"
 #include "mainwindow/tavmainwindowaccess.h"
 #include "mainwindow/tavmessagebox.h"
 
@@ -154,7 +155,7 @@ bool CSePa_CompositeControls::LoadImage()
     const int slot = SelectedSlot();
     if (slot < 0 || !g_pTavMainWindow)
         return false;
-    const QString path = TavMainWindowAccess::ImageFileDialog();
+    const QString path = TavMainWindowAccess::FileDialogs()->ImageFileDialog();
     if (path.isEmpty())
         return false;
     CSePa_ImageBuffer *buffer = m_pWindow->ImageContainer()->AccessCompositeImageBuffer(unsigned(slot));

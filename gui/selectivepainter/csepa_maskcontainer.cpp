@@ -4,6 +4,7 @@
 #include "cselectivepainter.h"
 #include "csepa_exceptions.h"
 #include "exposure/picturelimits.h"
+#include "mainwindow/tavfiledialogs.h"
 #include "mainwindow/tavmainwindowaccess.h"
 #include "mainwindow/tavmessagebox.h"
 
@@ -523,7 +524,7 @@ bool CSePa_MaskContainer::LoadToSelectedMask()
     CSePa_MaskBuffer *mask = UsableSelected();
     if (mask == nullptr || g_pTavMainWindow == nullptr)
         return false;
-    const QString path = TavMainWindowAccess::ImageFileDialog();
+    const QString path = TavMainWindowAccess::FileDialogs()->ImageFileDialog();
     if (path.isEmpty())
         return false;
     // Read into a buffer of its own: a file that cannot be read leaves the

@@ -5,8 +5,10 @@
 #include "csepa_texturedatabasecontrols.h"
 #include "csepa_texturegeneralcontrols.h"
 #include "csepa_texturethumbnail.h"
+#include "cusertexturestore.h"
 #include "gui_kit.h"
 #include "helper/helper_types.h"
+#include "mainwindow/tavfiledialogs.h"
 #include "mainwindow/tavmainwindowaccess.h"
 #include "mainwindow/tavmessagebox.h"
 
@@ -107,7 +109,7 @@ void CSePa_Selector::InitGrid()
             cell->setEnabled(false);
             continue;
         }
-        const bool user = TavMainWindowAccess::SelectivePainterIsUserTexture(slot);
+        const bool user = CUserTextureStore::SelectivePainterIsUserTexture(slot);
         m_bAnyUserTexture = m_bAnyUserTexture || user;
         const QString sheet = user ? border : QString();
         if (cell->styleSheet() != sheet)
@@ -178,13 +180,13 @@ void CSePa_Selector::OnTextureLoad(int iIdx)
     Trace(QStringLiteral("CSePa_Selector::OnTextureLoad() -> %1").arg(iIdx));
     if (!IsCell(iIdx) || !g_pTavMainWindow)
         return;
-    const QString path = TavMainWindowAccess::ImageFileDialog();
+    const QString path = TavMainWindowAccess::FileDialogs()->ImageFileDialog();
     if (path.isEmpty())
         return;
     const int slot = m_Thumbnails[iIdx]->IconParam().iTextureIdx;
     Trace(QStringLiteral("CSePa_Selector::OnTextureLoad() -> Index: %1 / %2").arg(slot).arg(path));
     // A failure has been told to the user by the main window.
-    if (TavMainWindowAccess::SelectivePainterLoadAndCreateUserTexture(path, slot) == 0)
+    if (TavMainWindowAccess::UserTextures()->SelectivePainterLoadAndCreateUserTexture(path, slot) == 0)
         InitGrid();
 }
 
@@ -196,7 +198,7 @@ void CSePa_Selector::OnTextureSave(int iIdx)
     const int slot = m_Thumbnails[iIdx]->IconParam().iTextureIdx;
     Trace(QStringLiteral("CSePa_Selector::OnTextureSave() -> Index: %1").arg(slot));
     if (g_pTavMainWindow)
-        TavMainWindowAccess::SelectivePainterSaveUserTextureAsImage(QString(), slot);
+        TavMainWindowAccess::UserTextures()->SelectivePainterSaveUserTextureAsImage(QString(), slot);
 }
 
 void CSePa_Selector::OnTextureDelete(int iIdx)
@@ -206,10 +208,10 @@ void CSePa_Selector::OnTextureDelete(int iIdx)
         return;
     const int slot = m_Thumbnails[iIdx]->IconParam().iTextureIdx;
     Trace(QStringLiteral("CSePa_Selector::OnTextureDelete() -> Index: %1").arg(slot));
-    if (TavMainWindowAccess::SelectivePainterRemoveUserTexture(slot) == 0) {
-        TavMainWindowAccess::SelectivePainterUpdateTextures();
+    if (CUserTextureStore::SelectivePainterRemoveUserTexture(slot) == 0) {
+        CUserTextureStore::SelectivePainterUpdateTextures();
         InitGrid();
-    } else if (TavMainWindowAccess::SelectivePainterIsUserTexture(slot)) {
+    } else if (CUserTextureStore::SelectivePainterIsUserTexture(slot)) {
         ReportFailure(tr("Textur löschen"), tr("Die Textur konnte nicht gelöscht werden."));
     }
 }
@@ -223,11 +225,11 @@ void CSePa_Selector::OnLoadSet()
         return;
     if (!g_pTavMainWindow)
         return;
-    const QString path = TavMainWindowAccess::TextureDatabaseLoadFileDialog();
+    const QString path = TavMainWindowAccess::FileDialogs()->TextureDatabaseLoadFileDialog();
     if (path.isEmpty())
         return;
     // A refused file has been told to the user by the main window.
-    if (TavMainWindowAccess::SelectivePainterLoadTextureDatabase(path) == 0)
+    if (TavMainWindowAccess::UserTextures()->SelectivePainterLoadTextureDatabase(path) == 0)
         InitGrid();
 }
 
@@ -236,9 +238,9 @@ void CSePa_Selector::OnSaveSet()
     Trace(QStringLiteral("CSePa_Selector::OnSaveSet()"));
     if (!g_pTavMainWindow)
         return;
-    const QString path = TavMainWindowAccess::TextureDatabaseSaveFileDialog();
+    const QString path = TavMainWindowAccess::FileDialogs()->TextureDatabaseSaveFileDialog();
     if (!path.isEmpty())
-        TavMainWindowAccess::SelectivePainterSaveTextureDatabase(path);
+        TavMainWindowAccess::UserTextures()->SelectivePainterSaveTextureDatabase(path);
 }
 
 void CSePa_Selector::OnResetSet()
@@ -248,7 +250,7 @@ void CSePa_Selector::OnResetSet()
                             tr("Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?"), tr("Ja"),
                             tr("Nein"), true, true))
         return;
-    TavMainWindowAccess::SelectivePainterRemoveAllUserTextures();
-    TavMainWindowAccess::SelectivePainterUpdateTextures();
+    CUserTextureStore::SelectivePainterRemoveAllUserTextures();
+    CUserTextureStore::SelectivePainterUpdateTextures();
     InitGrid();
 }

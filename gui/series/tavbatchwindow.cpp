@@ -12,6 +12,7 @@
 #include "tavbatchprocessthread.h"
 #include "mainwindow/tavicons.h"
 #include "mainwindow/tavinfodockwidget.h"
+#include "mainwindow/tavfiledialogs.h"
 #include "mainwindow/tavmainwindowaccess.h"
 #include "tavoperatordockwidget.h"
 #include "options/tavoptionswindow.h"
@@ -533,7 +534,7 @@ void TavBatchWindow::DoShowBatchWindowActions()
     QString source;
     if (m_iWindowMode == 1 && g_pOptionsWindow && g_pOptionsWindow->m_pBatchAutoLoadCheckBox &&
         g_pOptionsWindow->m_pBatchAutoLoadCheckBox->isChecked() && g_pTavMainWindow) {
-        source = TavMainWindowAccess::pathfromFolderSettings(QStringLiteral("lastDialogPath"));
+        source = TavMainWindowAccess::FileDialogs()->pathfromFolderSettings(QStringLiteral("lastDialogPath"));
         if (!g_pOptionsWindow->GetPath(TavOptionsWindow::ePathSeries).isEmpty())
             source = g_pOptionsWindow->GetPath(TavOptionsWindow::ePathImages);
     }

@@ -6,6 +6,7 @@
 #include "gui_combobox.h"
 #include "gui_lineeditext.h"
 #include "tavbatchexposurewidget.h"
+#include "mainwindow/tavfiledialogs.h"
 #include "mainwindow/tavmainwindowaccess.h"
 #include "mainwindow/tavmessagebox.h"
 #include "tavoperatordockwidget.h"
@@ -57,12 +58,12 @@ QString TavBatchWindow::ChooseFolder(const QString &caption, int optionsPath, co
 {
     QString start = current;
     if (start.isEmpty() && g_pTavMainWindow)
-        start = TavMainWindowAccess::DialogStartFolder(optionsPath, QString());
+        start = TavMainWindowAccess::FileDialogs()->DialogStartFolder(optionsPath, QString());
     const QString chosen = s_ExistingDirectory
                                ? s_ExistingDirectory(this, caption, start)
                                : QFileDialog::getExistingDirectory(this, caption, start, QFileDialog::ShowDirsOnly);
     if (!chosen.isEmpty() && g_pTavMainWindow && OptionsFolder(optionsPath).isEmpty())
-        TavMainWindowAccess::pathToFolderSettings(chosen, QStringLiteral("lastDialogPath"), false);
+        TavMainWindowAccess::FileDialogs()->pathToFolderSettings(chosen, QStringLiteral("lastDialogPath"), false);
     return chosen;
 }
 

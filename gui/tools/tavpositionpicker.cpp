@@ -9,6 +9,7 @@
 #include "gui_combobox.h"
 #include "gui_kit.h"
 #include "mainwindow/tavcursor.h"
+#include "mainwindow/tavfiledialogs.h"
 #include "mainwindow/tavmainwindowaccess.h"
 #include "mainwindow/tavmessagebox.h"
 #include "postprocessing/inifile.h"
@@ -688,14 +689,14 @@ void TavPositionPicker::SplineFromSettings(QString path)
 
 void TavPositionPicker::saveButtonClicked()
 {
-    const QString path = g_pTavMainWindow ? TavMainWindowAccess::SplineSaveFileDialog() : QString();
+    const QString path = g_pTavMainWindow ? TavMainWindowAccess::FileDialogs()->SplineSaveFileDialog() : QString();
     if (!path.isEmpty())
         SplineToSettings(path);
 }
 
 void TavPositionPicker::loadButtonClicked()
 {
-    const QString path = g_pTavMainWindow ? TavMainWindowAccess::SplineLoadFileDialog() : QString();
+    const QString path = g_pTavMainWindow ? TavMainWindowAccess::FileDialogs()->SplineLoadFileDialog() : QString();
     if (path.isEmpty())
         return;
     SplineFromSettings(path);

@@ -10,6 +10,7 @@
 #include "document/cimagefileaccess.h"
 #include "document/cimagewriter.h"
 #include "selectivepainter/csepa_selector.h"
+#include "selectivepainter/cusertexturestore.h"
 #include "content/ctexturedatabase.h"
 #include "content/cusertexturetile.h"
 #include "exposure/exposure.h"
@@ -86,7 +87,7 @@ void PutTexture(int slot, int w, int h, int seed)
     std::vector<uint8_t> px(std::size_t(w) * h * 3);
     for (std::size_t i = 0; i < px.size(); ++i)
         px[i] = uint8_t((i * 31 + std::size_t(seed) * 17) % 251);
-    const QString file = TavMainWindow::SelectivePainterUserTextureFile(slot);
+    const QString file = CUserTextureStore::SelectivePainterUserTextureFile(slot);
     QDir().mkpath(QFileInfo(file).absolutePath());
     ASSERT_EQ(MP_textureWriteFile(QFile::encodeName(file).constData(), w, h, 3, px.data()), 0);
 }
@@ -106,16 +107,16 @@ struct UserTextures : testing::Test {
             boxes << box.windowTitle() + ": " + box.text();
             return answer;
         });
-        TavMainWindow::SelectivePainterRemoveAllUserTextures();
-        TavMainWindow::SelectivePainterUpdateTextures();
+        CUserTextureStore::SelectivePainterRemoveAllUserTextures();
+        CUserTextureStore::SelectivePainterUpdateTextures();
     }
     void TearDown() override
     {
         TavMessageBox::SetAnswerHook(previous);
         TavMainWindow::s_SaveFileName = nullptr;
         TavMainWindow::s_OpenFileName = nullptr;
-        TavMainWindow::SelectivePainterRemoveAllUserTextures();
-        TavMainWindow::SelectivePainterUpdateTextures();
+        CUserTextureStore::SelectivePainterRemoveAllUserTextures();
+        CUserTextureStore::SelectivePainterUpdateTextures();
     }
 
     QString Picture(int w, int h)
@@ -131,8 +132,8 @@ struct UserTextures : testing::Test {
     {
         std::map<int, QByteArray> files;
         for (int slot = 800; slot <= 863; ++slot)
-            if (TavMainWindow::SelectivePainterIsUserTexture(slot))
-                files[slot] = ReadAll(TavMainWindow::SelectivePainterUserTextureFile(slot));
+            if (CUserTextureStore::SelectivePainterIsUserTexture(slot))
+                files[slot] = ReadAll(CUserTextureStore::SelectivePainterUserTextureFile(slot));
         return files;
     }
 };
@@ -140,11 +141,11 @@ struct UserTextures : testing::Test {
 TEST_F(UserTextures, PictureBecomesASeamlessTileInItsSlotAndFile)
 {
     const QString path = Picture(300, 200);
-    ASSERT_EQ(window.SelectivePainterLoadAndCreateUserTexture(path, 805), 0);
+    ASSERT_EQ(window.UserTextures().SelectivePainterLoadAndCreateUserTexture(path, 805), 0);
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].startsWith("Textur erstellen: ")) << boxes[0].toStdString();
 
-    EXPECT_TRUE(TavMainWindow::SelectivePainterIsUserTexture(805));
+    EXPECT_TRUE(CUserTextureStore::SelectivePainterIsUserTexture(805));
     ASSERT_NE(MP_UI_GetTexturePointer(805), nullptr);
     EXPECT_EQ(MP_UI_GetTextureSizeX(805), kSide);
     EXPECT_EQ(MP_UI_GetTextureSizeY(805), kSide);
@@ -175,9 +176,9 @@ TEST_F(UserTextures, CancelledQuestionAndBadArgumentsWriteNothing)
 {
     const QString path = Picture(64, 64);
     answer = false;
-    EXPECT_EQ(window.SelectivePainterLoadAndCreateUserTexture(path, 810), -11);
+    EXPECT_EQ(window.UserTextures().SelectivePainterLoadAndCreateUserTexture(path, 810), -11);
     EXPECT_EQ(boxes.size(), 1); // the question, no report
-    EXPECT_FALSE(TavMainWindow::SelectivePainterIsUserTexture(810));
+    EXPECT_FALSE(CUserTextureStore::SelectivePainterIsUserTexture(810));
     EXPECT_EQ(MP_UI_GetTexturePointer(810), nullptr);
     EXPECT_FALSE(QDir(Platform::AppDataFolder() + "textures").exists() &&
                  !QDir(Platform::AppDataFolder() + "textures").isEmpty());
@@ -191,10 +192,10 @@ TEST_F(UserTextures, CancelledQuestionAndBadArgumentsWriteNothing)
         int result;
     } cases[] = {{799, path, -10}, {864, path, -10}, {-1, QString(), -10}, {800, QString(), -8}};
     for (const auto &c : cases)
-        EXPECT_EQ(window.SelectivePainterLoadAndCreateUserTexture(c.path, c.slot), c.result) << c.slot;
-    EXPECT_EQ(window.SelectivePainterSaveUserTextureAsImage(dir.filePath("a.png"), 799), -10);
-    EXPECT_EQ(window.SelectivePainterSaveUserTextureAsImage(dir.filePath("a.png"), 864), -10);
-    EXPECT_EQ(window.SelectivePainterLoadTextureDatabase(QString()), -8);
+        EXPECT_EQ(window.UserTextures().SelectivePainterLoadAndCreateUserTexture(c.path, c.slot), c.result) << c.slot;
+    EXPECT_EQ(window.UserTextures().SelectivePainterSaveUserTextureAsImage(dir.filePath("a.png"), 799), -10);
+    EXPECT_EQ(window.UserTextures().SelectivePainterSaveUserTextureAsImage(dir.filePath("a.png"), 864), -10);
+    EXPECT_EQ(window.UserTextures().SelectivePainterLoadTextureDatabase(QString()), -8);
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(" | ").toStdString();
     EXPECT_TRUE(SlotFiles().empty());
 }
@@ -209,10 +210,10 @@ TEST_F(UserTextures, UnreadablePictureIsToldAndWritesNothing)
     }
     for (const QString &path : {garbage, dir.filePath("missing.tiff")}) {
         boxes.clear();
-        EXPECT_EQ(window.SelectivePainterLoadAndCreateUserTexture(path, 820), -1);
+        EXPECT_EQ(window.UserTextures().SelectivePainterLoadAndCreateUserTexture(path, 820), -1);
         ASSERT_EQ(boxes.size(), 2); // the question, then the report
         EXPECT_TRUE(boxes[1].contains(path)) << boxes[1].toStdString();
-        EXPECT_FALSE(TavMainWindow::SelectivePainterIsUserTexture(820));
+        EXPECT_FALSE(CUserTextureStore::SelectivePainterIsUserTexture(820));
     }
 }
 
@@ -245,7 +246,7 @@ TEST(UserTextureTile, MirroredTileMeetsItsOwnMirrorImage)
 TEST_F(UserTextures, SavedPictureHoldsTheTexturePixels)
 {
     PutTexture(807, kSide, kSide, 3);
-    TavMainWindow::SelectivePainterUpdateTextures();
+    CUserTextureStore::SelectivePainterUpdateTextures();
     const auto *slot = static_cast<const uint8_t *>(MP_UI_GetTexturePointer(807));
     ASSERT_NE(slot, nullptr);
     const std::vector<unsigned short> expected = CUserTextureTile::To16Bit(slot, std::size_t(kSide) * kSide);
@@ -258,13 +259,13 @@ TEST_F(UserTextures, SavedPictureHoldsTheTexturePixels)
         asked << caption << QFileInfo(start).fileName() << filter;
         return dir.filePath("mytexture");
     };
-    ASSERT_EQ(window.SelectivePainterSaveUserTextureAsImage(QString(), 807), 0);
+    ASSERT_EQ(window.UserTextures().SelectivePainterSaveUserTextureAsImage(QString(), 807), 0);
     ASSERT_GE(asked.size(), 3);
     EXPECT_EQ(asked[0], "Textur als Bilddatei speichern");
     EXPECT_EQ(asked[1], "Texture_807");
     EXPECT_EQ(asked[2], "TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;PNG 16-Bit (*.png);;TIFF 16-Bit (*.tiff)");
     const QString png = dir.filePath("t.png");
-    ASSERT_EQ(window.SelectivePainterSaveUserTextureAsImage(png, 807), 0);
+    ASSERT_EQ(window.UserTextures().SelectivePainterSaveUserTextureAsImage(png, 807), 0);
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(" | ").toStdString();
 
     for (const QString &path : {dir.filePath("mytexture.tif"), png}) {
@@ -289,14 +290,14 @@ TEST_F(UserTextures, SavedPictureHoldsTheTexturePixels)
     // An empty slot has nothing to save and says so, before any dialog;
     // a cancelled dialog writes nothing.
     asked.clear();
-    EXPECT_EQ(window.SelectivePainterSaveUserTextureAsImage(QString(), 808), -1);
+    EXPECT_EQ(window.UserTextures().SelectivePainterSaveUserTextureAsImage(QString(), 808), -1);
     EXPECT_TRUE(asked.isEmpty());
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].contains("keine eigene Textur")) << boxes[0].toStdString();
     TavMainWindow::s_SaveFileName = [](QWidget *, const QString &, const QString &, const QString &) {
         return QString();
     };
-    EXPECT_EQ(window.SelectivePainterSaveUserTextureAsImage(QString(), 807), -8);
+    EXPECT_EQ(window.UserTextures().SelectivePainterSaveUserTextureAsImage(QString(), 807), -8);
 }
 
 TEST_F(UserTextures, DatabaseRoundTripRestoresTheSetExactly)
@@ -308,17 +309,17 @@ TEST_F(UserTextures, DatabaseRoundTripRestoresTheSetExactly)
     ASSERT_EQ(saved.size(), 3u);
 
     const QString base = dir.filePath("set");
-    ASSERT_EQ(window.SelectivePainterSaveTextureDatabase(base), 0);
+    ASSERT_EQ(window.UserTextures().SelectivePainterSaveTextureDatabase(base), 0);
     EXPECT_TRUE(QFile::exists(base + ".tdb"));
-    ASSERT_EQ(window.SelectivePainterSaveTextureDatabase(dir.filePath("upper.TDB")), 0);
+    ASSERT_EQ(window.UserTextures().SelectivePainterSaveTextureDatabase(dir.filePath("upper.TDB")), 0);
     EXPECT_TRUE(QFile::exists(dir.filePath("upper.TDB")));
     EXPECT_FALSE(QFile::exists(dir.filePath("upper.TDB.tdb")));
 
     // Another set in place: the loaded one replaces it whole.
-    TavMainWindow::SelectivePainterRemoveAllUserTextures();
+    CUserTextureStore::SelectivePainterRemoveAllUserTextures();
     PutTexture(830, kSide, kSide, 9);
     PutTexture(800, kSide, kSide, 8);
-    ASSERT_EQ(window.SelectivePainterLoadTextureDatabase(base), 0); // ".tdb" is added
+    ASSERT_EQ(window.UserTextures().SelectivePainterLoadTextureDatabase(base), 0); // ".tdb" is added
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(" | ").toStdString();
     EXPECT_EQ(SlotFiles(), saved);
     for (const auto &[slot, bytes] : saved) {
@@ -330,10 +331,10 @@ TEST_F(UserTextures, DatabaseRoundTripRestoresTheSetExactly)
     EXPECT_EQ(MP_UI_GetTexturePointer(830), nullptr);
 
     // An empty set is a set too.
-    TavMainWindow::SelectivePainterRemoveAllUserTextures();
-    ASSERT_EQ(window.SelectivePainterSaveTextureDatabase(dir.filePath("empty.tdb")), 0);
+    CUserTextureStore::SelectivePainterRemoveAllUserTextures();
+    ASSERT_EQ(window.UserTextures().SelectivePainterSaveTextureDatabase(dir.filePath("empty.tdb")), 0);
     PutTexture(801, 8, 8, 1);
-    ASSERT_EQ(window.SelectivePainterLoadTextureDatabase(dir.filePath("empty.tdb")), 0);
+    ASSERT_EQ(window.UserTextures().SelectivePainterLoadTextureDatabase(dir.filePath("empty.tdb")), 0);
     EXPECT_TRUE(SlotFiles().empty());
 }
 
@@ -342,13 +343,13 @@ TEST_F(UserTextures, DamagedOrForeignDatabaseChangesNothing)
     PutTexture(802, 16, 16, 1);
     PutTexture(840, 16, 16, 2);
     const QString good = dir.filePath("good.tdb");
-    ASSERT_EQ(window.SelectivePainterSaveTextureDatabase(good), 0);
+    ASSERT_EQ(window.UserTextures().SelectivePainterSaveTextureDatabase(good), 0);
     const QByteArray bytes = ReadAll(good);
     ASSERT_EQ(bytes.size(), 12 + 2 * (8 + 24 + 16 * 16 * 3));
     // The set in place while the bad files are tried.
-    TavMainWindow::SelectivePainterRemoveAllUserTextures();
+    CUserTextureStore::SelectivePainterRemoveAllUserTextures();
     PutTexture(850, 16, 16, 5);
-    TavMainWindow::SelectivePainterUpdateTextures();
+    CUserTextureStore::SelectivePainterUpdateTextures();
     const std::map<int, QByteArray> current = SlotFiles();
 
     auto word = [](QByteArray b, int at, quint32 v) {
@@ -389,7 +390,7 @@ TEST_F(UserTextures, DamagedOrForeignDatabaseChangesNothing)
         f.write(c.data);
         f.close();
         boxes.clear();
-        EXPECT_EQ(window.SelectivePainterLoadTextureDatabase(path), -1);
+        EXPECT_EQ(window.UserTextures().SelectivePainterLoadTextureDatabase(path), -1);
         ASSERT_EQ(boxes.size(), 1);
         EXPECT_TRUE(boxes[0].contains(c.told)) << boxes[0].toStdString();
         EXPECT_EQ(SlotFiles(), current);
@@ -397,7 +398,7 @@ TEST_F(UserTextures, DamagedOrForeignDatabaseChangesNothing)
         EXPECT_EQ(MP_UI_GetTexturePointer(802), nullptr);
     }
     boxes.clear();
-    EXPECT_EQ(window.SelectivePainterLoadTextureDatabase(dir.filePath("nothing_here")), -1);
+    EXPECT_EQ(window.UserTextures().SelectivePainterLoadTextureDatabase(dir.filePath("nothing_here")), -1);
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].contains("nothing_here.tdb")) << boxes[0].toStdString();
     EXPECT_EQ(SlotFiles(), current);
@@ -409,18 +410,18 @@ TEST_F(UserTextures, FailedDatabaseWriteIsToldAndHarmsNothing)
     // The target name is taken by a folder: nothing can be written there.
     const QString path = dir.filePath("taken.tdb");
     ASSERT_TRUE(QDir().mkpath(path + "/inside"));
-    EXPECT_EQ(window.SelectivePainterSaveTextureDatabase(path), -1);
+    EXPECT_EQ(window.UserTextures().SelectivePainterSaveTextureDatabase(path), -1);
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].contains("nicht gespeichert")) << boxes[0].toStdString();
     EXPECT_TRUE(QDir(path + "/inside").exists());
-    EXPECT_TRUE(TavMainWindow::SelectivePainterIsUserTexture(803));
+    EXPECT_TRUE(CUserTextureStore::SelectivePainterIsUserTexture(803));
 
     // A cancelled dialog is -8, and nothing is told.
     boxes.clear();
     TavMainWindow::s_SaveFileName = [](QWidget *, const QString &, const QString &, const QString &) {
         return QString();
     };
-    EXPECT_EQ(window.SelectivePainterSaveTextureDatabase(QString()), -8);
+    EXPECT_EQ(window.UserTextures().SelectivePainterSaveTextureDatabase(QString()), -8);
     EXPECT_TRUE(boxes.isEmpty());
 }
 
@@ -430,15 +431,15 @@ TEST_F(UserTextures, SlotFilesAreLoadedAndDamagedOnesLeaveTheirSlotEmpty)
     { // a 16-bit file is read as 8-bit
         std::vector<uint16_t> px(4 * 4 * 3, 257 * 200);
         ASSERT_EQ(
-            MP_textureWriteFile(QFile::encodeName(TavMainWindow::SelectivePainterUserTextureFile(812)).constData(), 4,
-                                4, 6, px.data()),
+            MP_textureWriteFile(QFile::encodeName(CUserTextureStore::SelectivePainterUserTextureFile(812)).constData(),
+                                4, 4, 6, px.data()),
             0);
     }
     PutTexture(813, 16, 16, 1);
     PutTexture(814, 16, 16, 1);
     PutTexture(815, 16, 16, 1);
     auto damage = [](int slot, auto change) {
-        const QString file = TavMainWindow::SelectivePainterUserTextureFile(slot);
+        const QString file = CUserTextureStore::SelectivePainterUserTextureFile(slot);
         QByteArray b = ReadAll(file);
         change(b);
         QFile f(file);
@@ -452,7 +453,7 @@ TEST_F(UserTextures, SlotFilesAreLoadedAndDamagedOnesLeaveTheirSlotEmpty)
     MP_UI_AllocTextureData(816, 4, 4, 3, 1);
 
     testing::internal::CaptureStdout();
-    TavMainWindow::SelectivePainterUpdateTextures();
+    CUserTextureStore::SelectivePainterUpdateTextures();
     const std::string log = testing::internal::GetCapturedStdout();
 
     EXPECT_EQ(MP_UI_GetTextureSizeX(811), 40);
@@ -487,7 +488,7 @@ TEST_F(UserTextures, SelectorLoadsAPictureIntoACell)
     EXPECT_FALSE(selector.AnyUserTexture());
     selector.OnTextureLoad(9);
     EXPECT_TRUE(selector.AnyUserTexture());
-    EXPECT_TRUE(TavMainWindow::SelectivePainterIsUserTexture(809));
+    EXPECT_TRUE(CUserTextureStore::SelectivePainterIsUserTexture(809));
     EXPECT_NE(MP_UI_GetTexturePointer(809), nullptr);
     EXPECT_EQ(boxes.size(), 1); // the question only
 }

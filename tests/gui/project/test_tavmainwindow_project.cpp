@@ -1,5 +1,6 @@
 #include "mainwindow/tavmainwindow.h"
 #include "project/chistorystore.h"
+#include "mainwindow/tavfiledialogs.h"
 
 #include "document/cimagewriter.h"
 #include "project/cprojectpaths.h"
@@ -369,7 +370,7 @@ TEST(TavMainWindowProject, ProjectDialogsUseTheRememberedFolder)
         Fixture::Quiet();
         TavMainWindowTestAccess::loadImage(window, f.picture, true);
         ASSERT_NE(window.ExposureSeries(), nullptr);
-        window.RememberDialogFolder(f.picture, TavOptionsWindow::ePathImages);
+        window.FileDialogs().RememberDialogFolder(f.picture, TavOptionsWindow::ePathImages);
         window.saveProjectAs();
         EXPECT_EQ(QFileInfo(saveStart).absolutePath(), f.dir.path());
         EXPECT_TRUE(QFileInfo::exists(elsewhere + "/Haus.torvaleProject"));

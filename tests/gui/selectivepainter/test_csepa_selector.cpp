@@ -7,8 +7,8 @@
 #include "selectivepainter/csepa_texturedatabasecontrols.h"
 #include "selectivepainter/csepa_texturethumbnail.h"
 #include "selectivepainter/csepa_thumbnailbutton.h"
+#include "selectivepainter/cusertexturestore.h"
 #include "ikithost.h"
-#include "mainwindow/tavmainwindowaccess.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,7 +42,7 @@ public:
 // A user texture file for a slot, in the test's own data folder.
 void MakeUserTexture(int slot)
 {
-    const QString file = TavMainWindowAccess::SelectivePainterUserTextureFile(slot);
+    const QString file = CUserTextureStore::SelectivePainterUserTextureFile(slot);
     ASSERT_FALSE(file.isEmpty());
     QDir().mkpath(QFileInfo(file).absolutePath());
     QFile f(file);
@@ -57,12 +57,12 @@ struct SelectorTest : testing::Test {
 
     void SetUp() override
     {
-        TavMainWindowAccess::SelectivePainterRemoveAllUserTextures();
+        CUserTextureStore::SelectivePainterRemoveAllUserTextures();
         QObject::connect(&selector, &CSePa_Selector::SigTextureSelect,
                          [this](int i) { events << QStringLiteral("select %1").arg(i); });
         QObject::connect(&selector, &CSePa_Selector::SigClose, [this] { events << QStringLiteral("close"); });
     }
-    void TearDown() override { TavMainWindowAccess::SelectivePainterRemoveAllUserTextures(); }
+    void TearDown() override { CUserTextureStore::SelectivePainterRemoveAllUserTextures(); }
 };
 
 TEST_F(SelectorTest, CellsShowTheUserSlotsAndOnlyTheChosenOneIsMarked)
@@ -167,37 +167,37 @@ TEST_F(SelectorTest, DeletingASlotRemovesItsFileAndRefreshesTheGrid)
     MakeUserTexture(807);
     selector.Init(807);
     selector.OnTextureDelete(7);
-    EXPECT_FALSE(TavMainWindowAccess::SelectivePainterIsUserTexture(807));
-    EXPECT_TRUE(TavMainWindowAccess::SelectivePainterIsUserTexture(800));
+    EXPECT_FALSE(CUserTextureStore::SelectivePainterIsUserTexture(807));
+    EXPECT_TRUE(CUserTextureStore::SelectivePainterIsUserTexture(800));
     EXPECT_FALSE(selector.Thumbnail(7)->IconParam().bUserTexture);
     EXPECT_TRUE(selector.AnyUserTexture());
     // Out-of-range cells do nothing.
     selector.OnTextureDelete(-1);
     selector.OnTextureDelete(64);
-    EXPECT_TRUE(TavMainWindowAccess::SelectivePainterIsUserTexture(800));
+    EXPECT_TRUE(CUserTextureStore::SelectivePainterIsUserTexture(800));
 
     // Resetting the set asks first; "no" keeps every file.
     host.answer = false;
     selector.OnResetSet();
     EXPECT_EQ(host.asked, QStringList{"Texturdatenbank zurücksetzen"});
-    EXPECT_TRUE(TavMainWindowAccess::SelectivePainterIsUserTexture(800));
+    EXPECT_TRUE(CUserTextureStore::SelectivePainterIsUserTexture(800));
     host.answer = true;
     selector.OnResetSet();
-    EXPECT_FALSE(TavMainWindowAccess::SelectivePainterIsUserTexture(800));
+    EXPECT_FALSE(CUserTextureStore::SelectivePainterIsUserTexture(800));
     EXPECT_FALSE(selector.AnyUserTexture());
 }
 
 TEST(SePaUserTextures, OnlySlots800To863AreUserSlots)
 {
-    EXPECT_TRUE(TavMainWindowAccess::SelectivePainterUserTextureFile(799).isEmpty());
-    EXPECT_TRUE(TavMainWindowAccess::SelectivePainterUserTextureFile(864).isEmpty());
-    EXPECT_EQ(TavMainWindowAccess::SelectivePainterUserTextureFile(812),
+    EXPECT_TRUE(CUserTextureStore::SelectivePainterUserTextureFile(799).isEmpty());
+    EXPECT_TRUE(CUserTextureStore::SelectivePainterUserTextureFile(864).isEmpty());
+    EXPECT_EQ(CUserTextureStore::SelectivePainterUserTextureFile(812),
               Platform::AppDataFolder() + "textures/sp_012.dat");
-    EXPECT_EQ(TavMainWindowAccess::SelectivePainterRemoveUserTexture(799), -10);
-    EXPECT_EQ(TavMainWindowAccess::SelectivePainterRemoveUserTexture(864), -10);
-    EXPECT_FALSE(TavMainWindowAccess::SelectivePainterIsUserTexture(864));
+    EXPECT_EQ(CUserTextureStore::SelectivePainterRemoveUserTexture(799), -10);
+    EXPECT_EQ(CUserTextureStore::SelectivePainterRemoveUserTexture(864), -10);
+    EXPECT_FALSE(CUserTextureStore::SelectivePainterIsUserTexture(864));
     // Deleting a slot without a file is no failure.
-    EXPECT_EQ(TavMainWindowAccess::SelectivePainterRemoveUserTexture(830), 0);
+    EXPECT_EQ(CUserTextureStore::SelectivePainterRemoveUserTexture(830), 0);
 }
 
 TEST(SePaSelectorGrid, CellEdgeKeepsTheButtonRowAndTheSpacing)

@@ -1,4 +1,5 @@
 #include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavfiledialogs.h"
 
 #include "document/cimagewriter.h"
 #include "document/clastsaveformat.h"
@@ -54,7 +55,7 @@ struct SWindow {
     {
         g_pOptionsWindow->m_pPathLineEdit[kind]->setText(folder);
     }
-    QString Remembered() { return window.pathfromFolderSettings("lastDialogPath"); }
+    QString Remembered() { return window.FileDialogs().pathfromFolderSettings("lastDialogPath"); }
     QStringList boxes;
     TavMessageBox::AnswerHook previousAnswer;
     QTemporaryDir data;
@@ -103,12 +104,12 @@ TEST(RememberedFolders, PathToFolderSettingsTable)
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.path) + (c.cut ? " cut" : " whole"));
         EXPECT_EQ(CLastSaveFormat::FolderToStore(QString::fromUtf8(c.path), c.cut), QString::fromUtf8(c.stored));
-        w.window.pathToFolderSettings(QString::fromUtf8(c.path), "lastDialogPath", c.cut);
+        w.window.FileDialogs().pathToFolderSettings(QString::fromUtf8(c.path), "lastDialogPath", c.cut);
         EXPECT_EQ(w.Remembered(), QString::fromUtf8(c.stored));
     }
     // The key names the value; the rest of the file is left alone.
-    w.window.pathToFolderSettings("/x/y/z.ini", "otherKey", true);
-    EXPECT_EQ(w.window.pathfromFolderSettings("otherKey"), QString("/x/y"));
+    w.window.FileDialogs().pathToFolderSettings("/x/y/z.ini", "otherKey", true);
+    EXPECT_EQ(w.window.FileDialogs().pathfromFolderSettings("otherKey"), QString("/x/y"));
     EXPECT_EQ(w.Remembered(), QString(""));
     EXPECT_EQ(CLastSaveFormat(w.window.Parts().sAppDataPath).FilePath(), w.data.path() + "/lastsaveformat.ini");
 }
@@ -119,16 +120,16 @@ TEST(RememberedFolders, MissingFilesReadEmptyAndFiltersAreKeptAsGiven)
 {
     SWindow w;
     EXPECT_TRUE(w.Remembered().isEmpty());
-    EXPECT_TRUE(w.window.fileFilterFromSettings().isEmpty());
+    EXPECT_TRUE(w.window.FileDialogs().fileFilterFromSettings().isEmpty());
     EXPECT_EQ(CLastSaveFormat(w.window.Parts().sAppDataPath).ReadCode(), 1u);
     EXPECT_FALSE(QFile::exists(w.data.path() + "/lastsaveformat.ini"));
     EXPECT_FALSE(QFile::exists(w.data.path() + "/lastfilefilter.ini"));
-    w.window.fileFilterToSettings("PNG (*.png)");
-    EXPECT_EQ(w.window.fileFilterFromSettings(), QString("PNG (*.png)"));
+    w.window.FileDialogs().fileFilterToSettings("PNG (*.png)");
+    EXPECT_EQ(w.window.FileDialogs().fileFilterFromSettings(), QString("PNG (*.png)"));
     EXPECT_TRUE(QFile::exists(w.data.path() + "/lastfilefilter.ini"));
     EXPECT_FALSE(QFile::exists(w.data.path() + "/lastsaveformat.ini"));
-    w.window.fileFilterToSettings(QString());
-    EXPECT_TRUE(w.window.fileFilterFromSettings().isEmpty());
+    w.window.FileDialogs().fileFilterToSettings(QString());
+    EXPECT_TRUE(w.window.FileDialogs().fileFilterFromSettings().isEmpty());
 }
 
 // Every stored format code preselects its filter in the result image's save
@@ -255,7 +256,7 @@ TEST(RememberedFolders, ImageOpenDialogFilterAndFolder)
         });
     reported = "PNG (*.png)";
     TavMainWindowTestAccess::loadImage(w.window, QString(), true); // cancelled
-    EXPECT_EQ(w.window.fileFilterFromSettings(), QString("PNG (*.png)"));
+    EXPECT_EQ(w.window.FileDialogs().fileFilterFromSettings(), QString("PNG (*.png)"));
     // The pictures folder, or the nearest folder that exists where a fresh
     // home has none: the dialog never starts in a folder that is not there.
     QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
@@ -269,11 +270,11 @@ TEST(RememberedFolders, ImageOpenDialogFilterAndFolder)
     TavMainWindowTestAccess::loadImage(w.window, QString(), true);
     ASSERT_NE(w.window.ExposureSeries(), nullptr);
     EXPECT_EQ(shown.value(1), QString("PNG (*.png)"));
-    EXPECT_EQ(w.window.fileFilterFromSettings(), reported);
+    EXPECT_EQ(w.window.FileDialogs().fileFilterFromSettings(), reported);
     EXPECT_EQ(w.Remembered(), pics.path());
 
     w.SetOption(TavOptionsWindow::ePathImages, images.path());
-    w.window.pathToFolderSettings("/elsewhere/x.jpg", "lastDialogPath", true);
+    w.window.FileDialogs().pathToFolderSettings("/elsewhere/x.jpg", "lastDialogPath", true);
     TavMainWindowTestAccess::loadImage(w.window, QString(), true);
     EXPECT_EQ(starts.value(2), images.path());
     EXPECT_EQ(w.Remembered(), QString("/elsewhere"));
@@ -281,7 +282,7 @@ TEST(RememberedFolders, ImageOpenDialogFilterAndFolder)
     // A remembered folder that was removed since: the dialog starts in the
     // nearest folder that is still there, not with the folder's name typed in.
     w.SetOption(TavOptionsWindow::ePathImages, QString());
-    w.window.pathToFolderSettings(images.path() + "/gone/deeper/x.jpg", "lastDialogPath", true);
+    w.window.FileDialogs().pathToFolderSettings(images.path() + "/gone/deeper/x.jpg", "lastDialogPath", true);
     TavMainWindowTestAccess::loadImage(w.window, QString(), true);
     EXPECT_EQ(starts.value(3), images.path());
 }
@@ -314,10 +315,10 @@ TEST(RememberedFolders, CommonFileDialogs)
 
     // Nothing remembered, no options folder: the fallbacks; cancelling
     // stores nothing.
-    EXPECT_TRUE(w.window.SplineSaveFileDialog().isEmpty());
-    EXPECT_TRUE(w.window.SplineLoadFileDialog().isEmpty());
-    EXPECT_TRUE(w.window.ImageFileDialog().isEmpty());
-    EXPECT_TRUE(w.window.ImageFilesDialog().isEmpty());
+    EXPECT_TRUE(w.window.FileDialogs().SplineSaveFileDialog().isEmpty());
+    EXPECT_TRUE(w.window.FileDialogs().SplineLoadFileDialog().isEmpty());
+    EXPECT_TRUE(w.window.FileDialogs().ImageFileDialog().isEmpty());
+    EXPECT_TRUE(w.window.FileDialogs().ImageFilesDialog().isEmpty());
     ASSERT_EQ(calls.size(), 4u);
     EXPECT_EQ(calls[0].caption, QString("Kurvendatei speichern"));
     EXPECT_EQ(calls[1].caption, QString("Kurvendatei einladen"));
@@ -335,31 +336,31 @@ TEST(RememberedFolders, CommonFileDialogs)
     // A curve file chosen: its folder is where the next dialog starts; the
     // name comes back as typed, without a suffix added.
     answer = curves.path() + "/my curve";
-    EXPECT_EQ(w.window.SplineSaveFileDialog(), answer);
+    EXPECT_EQ(w.window.FileDialogs().SplineSaveFileDialog(), answer);
     EXPECT_EQ(w.Remembered(), curves.path());
     answer.clear();
-    w.window.ImageFileDialog();
+    w.window.FileDialogs().ImageFileDialog();
     EXPECT_EQ(calls.back().start, curves.path());
 
     // A presets folder in the options: the curve dialogs open there and
     // never change the remembered folder; the image dialog is not affected.
     w.SetOption(TavOptionsWindow::ePathPresets, presets.path());
     answer = "/somewhere/else/c.ini";
-    EXPECT_EQ(w.window.SplineLoadFileDialog(), answer);
+    EXPECT_EQ(w.window.FileDialogs().SplineLoadFileDialog(), answer);
     EXPECT_EQ(calls.back().start, presets.path());
     EXPECT_EQ(w.Remembered(), curves.path());
     // An options folder that has gone: the current working folder.
     w.SetOption(TavOptionsWindow::ePathPresets, presets.path() + "/gone");
-    w.window.SplineSaveFileDialog();
+    w.window.FileDialogs().SplineSaveFileDialog();
     EXPECT_EQ(calls.back().start, QDir::currentPath());
     w.SetOption(TavOptionsWindow::ePathPresets, QString());
 
     // The list dialogs: only the training-images one remembers, the first
     // file's folder.
     answer = "/first/a.jpg";
-    EXPECT_EQ(w.window.ImageFilesDialog().size(), 2);
+    EXPECT_EQ(w.window.FileDialogs().ImageFilesDialog().size(), 2);
     EXPECT_EQ(w.Remembered(), curves.path());
-    EXPECT_EQ(w.window.ImageFilesDialogSRTrainImages().size(), 2);
+    EXPECT_EQ(w.window.FileDialogs().ImageFilesDialogSRTrainImages().size(), 2);
     EXPECT_EQ(w.Remembered(), QString("/first"));
 
     // A hand-over source path wins over every other start folder; the chosen
@@ -367,11 +368,11 @@ TEST(RememberedFolders, CommonFileDialogs)
     w.SetOption(TavOptionsWindow::ePathImages, presets.path());
     TavMainWindowTestAccess::m_sPluginSourcePath(w.window) = "/handover/source";
     answer = "/handover/source/h.tif";
-    w.window.ImageFileDialog();
+    w.window.FileDialogs().ImageFileDialog();
     EXPECT_EQ(calls.back().start, QString("/handover/source"));
     EXPECT_EQ(w.Remembered(), QString("/first")); // the images option is set
     w.SetOption(TavOptionsWindow::ePathImages, QString());
-    w.window.ImageFileDialog();
+    w.window.FileDialogs().ImageFileDialog();
     EXPECT_EQ(w.Remembered(), QString("/handover/source"));
     TavMainWindowTestAccess::m_sPluginSourcePath(w.window).clear();
 }

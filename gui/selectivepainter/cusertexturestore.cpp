@@ -1,14 +1,16 @@
-// The user textures of the selective painting window and the dialogs for
-// texture database files.
-#include "mainwindow/tavmainwindow.h"
+// The user textures of the selective painting window and the texture
+// database files.
+#include "cusertexturestore.h"
 #include "mp_log.h"
 
 #include "MP_calc.h"
 #include "appdata.h"
+#include "content/ctexturedatabase.h"
+#include "content/cusertexturetile.h"
 #include "document/cimagewriter.h"
 #include "document/clastsaveformat.h"
-#include "ctexturedatabase.h"
-#include "cusertexturetile.h"
+#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavfiledialogs.h"
 #include "mainwindow/tavmessagebox.h"
 
 #include <QApplication>
@@ -55,7 +57,9 @@ QString WithDatabaseEnding(const QString &path)
 
 } // namespace
 
-QString TavMainWindow::SelectivePainterUserTextureFile(int slot)
+CUserTextureStore::CUserTextureStore(TavMainWindow &window) : m_Window(window) {}
+
+QString CUserTextureStore::SelectivePainterUserTextureFile(int slot)
 {
     if (!IsUserSlot(slot))
         return QString();
@@ -63,12 +67,12 @@ QString TavMainWindow::SelectivePainterUserTextureFile(int slot)
            QString::asprintf("sp_%03d.dat", slot - kFirstSlot);
 }
 
-bool TavMainWindow::SelectivePainterIsUserTexture(int slot)
+bool CUserTextureStore::SelectivePainterIsUserTexture(int slot)
 {
     return IsUserSlot(slot) && QFile::exists(SelectivePainterUserTextureFile(slot));
 }
 
-int TavMainWindow::SelectivePainterRemoveUserTexture(int slot)
+int CUserTextureStore::SelectivePainterRemoveUserTexture(int slot)
 {
     if (!IsUserSlot(slot))
         return -10;
@@ -81,7 +85,7 @@ int TavMainWindow::SelectivePainterRemoveUserTexture(int slot)
     return 0;
 }
 
-int TavMainWindow::SelectivePainterRemoveAllUserTextures()
+int CUserTextureStore::SelectivePainterRemoveAllUserTextures()
 {
     int result = 0;
     for (int slot = kFirstSlot; slot <= kLastSlot; ++slot)
@@ -90,7 +94,7 @@ int TavMainWindow::SelectivePainterRemoveAllUserTextures()
     return result;
 }
 
-void TavMainWindow::SelectivePainterUpdateTextures()
+void CUserTextureStore::SelectivePainterUpdateTextures()
 {
     for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
         const QString file = SelectivePainterUserTextureFile(slot);
@@ -109,9 +113,9 @@ void TavMainWindow::SelectivePainterUpdateTextures()
     }
 }
 
-int TavMainWindow::ChooseTextureEdgeMethod()
+int CUserTextureStore::ChooseTextureEdgeMethod()
 {
-    TavMessageBox box(this, QMessageBox::Question, tr("Textur erstellen"),
+    TavMessageBox box(&m_Window, QMessageBox::Question, tr("Textur erstellen"),
                       tr("Wie sollen die Kanten der Textur nahtlos aneinandergefügt werden?\n\n"
                          "Überblenden: die Nähte werden mit passenden Stellen des Bildes überdeckt.\n"
                          "Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt."),
@@ -126,7 +130,7 @@ int TavMainWindow::ChooseTextureEdgeMethod()
     return -1;
 }
 
-int TavMainWindow::SelectivePainterLoadAndCreateUserTexture(const QString &path, int slot)
+int CUserTextureStore::SelectivePainterLoadAndCreateUserTexture(const QString &path, int slot)
 {
     if (!IsUserSlot(slot))
         return -10;
@@ -146,14 +150,14 @@ int TavMainWindow::SelectivePainterLoadAndCreateUserTexture(const QString &path,
     }
     QApplication::restoreOverrideCursor();
     if (tile.empty()) {
-        TellUser(this, tr("Das Bild konnte nicht geladen werden:\n%1").arg(path));
+        TellUser(&m_Window, tr("Das Bild konnte nicht geladen werden:\n%1").arg(path));
         return -1;
     }
     const QString file = SelectivePainterUserTextureFile(slot);
     QDir().mkpath(QFileInfo(file).absolutePath());
     const std::vector<uint8_t> rgb = CUserTextureTile::To8Bit(tile);
     if (MP_textureWriteFile(QFile::encodeName(file).constData(), side, side, 3, rgb.data()) != 0) {
-        TellUser(this, tr("Die Textur konnte nicht gespeichert werden:\n%1").arg(file));
+        TellUser(&m_Window, tr("Die Textur konnte nicht gespeichert werden:\n%1").arg(file));
         return -1;
     }
     Trace(QStringLiteral("TavMainWindow::SelectivePainterLoadAndCreateUserTexture() -> Slot %1 from %2 (method %3)")
@@ -161,13 +165,13 @@ int TavMainWindow::SelectivePainterLoadAndCreateUserTexture(const QString &path,
               .arg(path)
               .arg(method));
     if (MP_UI_LoadTextureFileToSlot(slot, QFile::encodeName(file).constData(), kMaxSide) != 0) {
-        TellUser(this, tr("Die Textur konnte nicht geladen werden:\n%1").arg(file));
+        TellUser(&m_Window, tr("Die Textur konnte nicht geladen werden:\n%1").arg(file));
         return -1;
     }
     return 0;
 }
 
-int TavMainWindow::SelectivePainterSaveUserTextureAsImage(QString path, int slot)
+int CUserTextureStore::SelectivePainterSaveUserTextureAsImage(QString path, int slot)
 {
     if (!IsUserSlot(slot))
         return -10;
@@ -178,7 +182,8 @@ int TavMainWindow::SelectivePainterSaveUserTextureAsImage(QString path, int slot
     void *pixels = nullptr;
     const int rc = MP_textureReadFile(QFile::encodeName(file).constData(), kMaxSide, &w, &h, &item, &pixels);
     if (rc != 0) {
-        TellUser(this, rc == -1 ? tr("Dieses Feld enthält keine eigene Textur.")
+        TellUser(&m_Window, rc == -1
+                                ? tr("Dieses Feld enthält keine eigene Textur.")
                                 : tr("Die Textur ist beschädigt und kann nicht gespeichert werden:\n%1").arg(file));
         return -1;
     }
@@ -192,36 +197,38 @@ int TavMainWindow::SelectivePainterSaveUserTextureAsImage(QString path, int slot
 
     if (path.isEmpty()) {
         const QString caption = tr("Textur als Bilddatei speichern");
-        const QString start = DialogStartFolder(-1, QDir::homePath()) + "/" + QString::asprintf("Texture_%03d", slot);
+        const QString start = m_Window.FileDialogs().DialogStartFolder(-1, QDir::homePath()) + "/" +
+                              QString::asprintf("Texture_%03d", slot);
         const QString filter = QStringLiteral("TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;PNG 16-Bit (*.png);;"
                                               "TIFF 16-Bit (*.tiff)");
         QString selected = filter.section(QStringLiteral(";;"), 0, 0);
-        const QString chosen = s_SaveFileName ? s_SaveFileName(this, caption, start, filter)
-                                              : QFileDialog::getSaveFileName(this, caption, start, filter, &selected);
+        const QString chosen = TavMainWindow::s_SaveFileName
+                                   ? TavMainWindow::s_SaveFileName(&m_Window, caption, start, filter)
+                                   : QFileDialog::getSaveFileName(&m_Window, caption, start, filter, &selected);
         if (chosen.isEmpty())
             return -8;
-        RememberDialogFolder(chosen, -1);
+        m_Window.FileDialogs().RememberDialogFolder(chosen, -1);
         // A name without an ending takes the selected type's.
         path = CLastSaveFormat::CompletePath(chosen, selected);
         if (path.isEmpty()) {
-            TellUser(this, CImageWriter::UnknownTypeText(chosen));
+            TellUser(&m_Window, CImageWriter::UnknownTypeText(chosen));
             return -1;
         }
     }
     // The writer tells the user why a file could not be written.
-    return SaveImageFile(path, rgb48.data(), 0, false, w, h, QString(), nullptr) ? 0 : -1;
+    return m_Window.SaveImageFile(path, rgb48.data(), 0, false, w, h, QString(), nullptr) ? 0 : -1;
 }
 
-int TavMainWindow::SelectivePainterSaveTextureDatabase(QString path)
+int CUserTextureStore::SelectivePainterSaveTextureDatabase(QString path)
 {
     if (path.isEmpty())
-        path = TextureDatabaseSaveFileDialog();
+        path = m_Window.FileDialogs().TextureDatabaseSaveFileDialog();
     if (path.isEmpty())
         return -8;
     return SaveTextureDatabase(WithDatabaseEnding(path));
 }
 
-int TavMainWindow::SaveTextureDatabase(const QString &path)
+int CUserTextureStore::SaveTextureDatabase(const QString &path)
 {
     QList<CTextureDatabase::SEntry> entries;
     QStringList damaged;
@@ -243,26 +250,26 @@ int TavMainWindow::SaveTextureDatabase(const QString &path)
     QSaveFile out(path);
     const QByteArray data = CTextureDatabase::Encode(entries);
     if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit()) {
-        TellUser(this, tr("Die Texturdatenbank konnte nicht gespeichert werden:\n%1").arg(path));
+        TellUser(&m_Window, tr("Die Texturdatenbank konnte nicht gespeichert werden:\n%1").arg(path));
         return -1;
     }
     Trace(QStringLiteral("TavMainWindow::SaveTextureDatabase() -> %1 textures: %2").arg(entries.size()).arg(path));
     if (!damaged.isEmpty()) {
-        TellUser(this, tr("Diese Texturen sind beschädigt und fehlen in der Texturdatenbank: %1")
-                           .arg(damaged.join(QStringLiteral(", "))));
+        TellUser(&m_Window, tr("Diese Texturen sind beschädigt und fehlen in der Texturdatenbank: %1")
+                                .arg(damaged.join(QStringLiteral(", "))));
         return -1;
     }
     return 0;
 }
 
-int TavMainWindow::SelectivePainterLoadTextureDatabase(const QString &givenPath)
+int CUserTextureStore::SelectivePainterLoadTextureDatabase(const QString &givenPath)
 {
     if (givenPath.isEmpty())
         return -8;
     const QString path = WithDatabaseEnding(givenPath);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        TellUser(this, tr("Die Texturdatenbank konnte nicht geöffnet werden:\n%1").arg(path));
+        TellUser(&m_Window, tr("Die Texturdatenbank konnte nicht geöffnet werden:\n%1").arg(path));
         return -1;
     }
     // Read whole and checked completely before a user texture is touched.
@@ -276,7 +283,7 @@ int TavMainWindow::SelectivePainterLoadTextureDatabase(const QString &givenPath)
                              : result == CTextureDatabase::eNewerVersion
                                  ? tr("Die Texturdatenbank stammt aus einer neueren Programmversion:\n%1")
                                  : tr("Die Texturdatenbank ist beschädigt:\n%1");
-        TellUser(this, text.arg(path));
+        TellUser(&m_Window, text.arg(path));
         return -1;
     }
     const QString folder = QFileInfo(SelectivePainterUserTextureFile(kFirstSlot)).absolutePath();
@@ -298,33 +305,11 @@ int TavMainWindow::SelectivePainterLoadTextureDatabase(const QString &givenPath)
             ok = false;
     SelectivePainterUpdateTextures();
     if (!ok) {
-        TellUser(this, tr("Die Texturdatenbank konnte nicht vollständig übernommen werden:\n%1").arg(path));
+        TellUser(&m_Window, tr("Die Texturdatenbank konnte nicht vollständig übernommen werden:\n%1").arg(path));
         return -1;
     }
     Trace(QStringLiteral("TavMainWindow::SelectivePainterLoadTextureDatabase() -> %1 textures: %2")
               .arg(entries.size())
               .arg(path));
     return 0;
-}
-
-QString TavMainWindow::TextureDatabaseLoadFileDialog()
-{
-    const QString caption = tr("Texturdatenbank einladen");
-    const QString start = DialogStartFolder(-1, QDir::homePath());
-    const QString filter = QStringLiteral("*.tdb");
-    const QString path = s_OpenFileName ? s_OpenFileName(this, caption, start, filter)
-                                        : QFileDialog::getOpenFileName(this, caption, start, filter);
-    RememberDialogFolder(path, -1);
-    return path;
-}
-
-QString TavMainWindow::TextureDatabaseSaveFileDialog()
-{
-    const QString caption = tr("Texturdatenbank speichern");
-    const QString start = DialogStartFolder(-1, QDir::homePath());
-    const QString filter = QStringLiteral("Texture Database (*.tdb)");
-    const QString path = s_SaveFileName ? s_SaveFileName(this, caption, start, filter)
-                                        : QFileDialog::getSaveFileName(this, caption, start, filter);
-    RememberDialogFolder(path, -1);
-    return path;
 }

@@ -1,0 +1,165 @@
+// The remembered dialog folder and image filter, and the small file dialogs
+// that other windows ask the main window for.
+#include "tavfiledialogs.h"
+
+#include "document/clastsaveformat.h"
+#include "mainwindow/tavmainwindow.h"
+#include "options/tavoptionswindow.h"
+
+#include "exposure/exposure.h"
+#include "exposureseries/exposureseries.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+std::function<QString(QWidget *, const QString &, const QString &, const QString &, QString *)>
+    TavMainWindow::s_OpenImageFileName;
+
+namespace {
+
+// The options window's default folder of one kind; empty when none is typed
+// or no options window exists.
+QString OptionsFolder(int optionsPath)
+{
+    if (g_pOptionsWindow == nullptr || optionsPath < 0 || optionsPath >= TavOptionsWindow::kPathCount)
+        return QString();
+    return g_pOptionsWindow->GetPath(TavOptionsWindow::EPaths(optionsPath));
+}
+
+QString PicturesFolder() { return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation); }
+
+const char *const kDialogPathKey = "lastDialogPath";
+
+} // namespace
+
+TavFileDialogs::TavFileDialogs(TavMainWindow &window) : m_Window(window) {}
+
+void TavFileDialogs::pathToFolderSettings(QString path, QString key, bool cutFileName)
+{
+    CLastSaveFormat(m_Window.AppDataPath()).WriteDialogPath(path, key, cutFileName);
+}
+
+QString TavFileDialogs::pathfromFolderSettings(QString key)
+{
+    return CLastSaveFormat(m_Window.AppDataPath()).ReadDialogPath(key);
+}
+
+void TavFileDialogs::fileFilterToSettings(QString filter)
+{
+    CLastSaveFormat(m_Window.AppDataPath()).WriteFileFilter(filter);
+}
+
+QString TavFileDialogs::fileFilterFromSettings() { return CLastSaveFormat(m_Window.AppDataPath()).ReadFileFilter(); }
+
+QString TavFileDialogs::DialogStartFolder(int optionsPath, const QString &fallback) const
+{
+    QString folder = CLastSaveFormat(m_Window.AppDataPath()).ReadDialogPath(QLatin1String(kDialogPathKey));
+    const QString option = OptionsFolder(optionsPath);
+    if (!option.isEmpty())
+        folder = option;
+    return folder.isEmpty() ? fallback : folder;
+}
+
+void TavFileDialogs::RememberDialogFolder(const QString &chosenFile, int optionsPath)
+{
+    if (chosenFile.isEmpty() || !OptionsFolder(optionsPath).isEmpty())
+        return;
+    pathToFolderSettings(chosenFile, QLatin1String(kDialogPathKey), true);
+}
+
+QString TavFileDialogs::ResultSaveStartFolder() const
+{
+    // Before anything was remembered (a picture handed over on the command
+    // line or dropped), the result goes beside the picture it came from.
+    QString fallback;
+    if (m_Window.ExposureSeries() != nullptr && m_Window.ExposureSeries()->GetMaster() != nullptr) {
+        const QString source = m_Window.ExposureSeries()->GetMaster()->m_sFilePath;
+        if (!source.isEmpty())
+            fallback = QFileInfo(source).absolutePath();
+    }
+    if (fallback.isEmpty())
+        fallback = m_Window.HomePath();
+    return DialogStartFolder(TavOptionsWindow::ePathResults, fallback);
+}
+
+QString TavFileDialogs::ExportStartFolder() const
+{
+    return DialogStartFolder(TavOptionsWindow::ePathResults, m_Window.HomePath());
+}
+
+QString TavFileDialogs::SplineSaveFileDialog() { return CurveFileDialog(true); }
+
+QString TavFileDialogs::SplineLoadFileDialog() { return CurveFileDialog(false); }
+
+QString TavFileDialogs::CurveFileDialog(bool save)
+{
+    const QString start = DialogStartFolder(TavOptionsWindow::ePathPresets, m_Window.AppDataPath());
+    const QString caption = save ? tr("Kurvendatei speichern") : tr("Kurvendatei einladen");
+    const QString filter = tr("Kuvendatei") + " (*.ini)";
+    const auto &hook = save ? TavMainWindow::s_SaveFileName : TavMainWindow::s_OpenFileName;
+    QString path;
+    if (hook)
+        path = hook(&m_Window, caption, start, filter);
+    else
+        path = save ? QFileDialog::getSaveFileName(&m_Window, caption, start, filter)
+                    : QFileDialog::getOpenFileName(&m_Window, caption, start, filter);
+    RememberDialogFolder(path, TavOptionsWindow::ePathPresets);
+    return path;
+}
+
+QString TavFileDialogs::ImageFileDialog()
+{
+    QString start = DialogStartFolder(TavOptionsWindow::ePathImages, PicturesFolder());
+    // A picture handed over by a host program: its own place wins.
+    if (!m_Window.PluginSourcePath().isEmpty())
+        start = m_Window.PluginSourcePath();
+    const QString caption = tr("Bild einladen");
+    const QString path = TavMainWindow::s_OpenFileName
+                             ? TavMainWindow::s_OpenFileName(&m_Window, caption, start, m_Window.m_sOpenFileFilter)
+                             : QFileDialog::getOpenFileName(&m_Window, caption, start, m_Window.m_sOpenFileFilter);
+    RememberDialogFolder(path, TavOptionsWindow::ePathImages);
+    return path;
+}
+
+QStringList TavFileDialogs::ImageFilesDialogSRTrainImages()
+{
+    const QStringList paths = ImageFilesDialog();
+    if (!paths.isEmpty())
+        RememberDialogFolder(paths.first(), TavOptionsWindow::ePathImages);
+    return paths;
+}
+
+QStringList TavFileDialogs::ImageFilesDialog()
+{
+    const QString start = DialogStartFolder(TavOptionsWindow::ePathImages, PicturesFolder());
+    const QString caption = tr("Bilder auswählen");
+    return TavMainWindow::s_OpenFileNames
+               ? TavMainWindow::s_OpenFileNames(&m_Window, caption, start, m_Window.m_sOpenFileFilter)
+               : QFileDialog::getOpenFileNames(&m_Window, caption, start, m_Window.m_sOpenFileFilter);
+}
+
+QString TavFileDialogs::TextureDatabaseLoadFileDialog()
+{
+    const QString caption = tr("Texturdatenbank einladen");
+    const QString start = DialogStartFolder(-1, QDir::homePath());
+    const QString filter = QStringLiteral("*.tdb");
+    const QString path = TavMainWindow::s_OpenFileName
+                             ? TavMainWindow::s_OpenFileName(&m_Window, caption, start, filter)
+                             : QFileDialog::getOpenFileName(&m_Window, caption, start, filter);
+    RememberDialogFolder(path, -1);
+    return path;
+}
+
+QString TavFileDialogs::TextureDatabaseSaveFileDialog()
+{
+    const QString caption = tr("Texturdatenbank speichern");
+    const QString start = DialogStartFolder(-1, QDir::homePath());
+    const QString filter = QStringLiteral("Texture Database (*.tdb)");
+    const QString path = TavMainWindow::s_SaveFileName
+                             ? TavMainWindow::s_SaveFileName(&m_Window, caption, start, filter)
+                             : QFileDialog::getSaveFileName(&m_Window, caption, start, filter);
+    RememberDialogFolder(path, -1);
+    return path;
+}
