@@ -38,24 +38,27 @@ TavFileDialogs::TavFileDialogs(TavMainWindow &window) : m_Window(window) {}
 
 void TavFileDialogs::pathToFolderSettings(QString path, QString key, bool cutFileName)
 {
-    CLastSaveFormat(m_Window.AppDataPath()).WriteDialogPath(path, key, cutFileName);
+    CLastSaveFormat(m_Window.Parts().sAppDataPath).WriteDialogPath(path, key, cutFileName);
 }
 
 QString TavFileDialogs::pathfromFolderSettings(QString key)
 {
-    return CLastSaveFormat(m_Window.AppDataPath()).ReadDialogPath(key);
+    return CLastSaveFormat(m_Window.Parts().sAppDataPath).ReadDialogPath(key);
 }
 
 void TavFileDialogs::fileFilterToSettings(QString filter)
 {
-    CLastSaveFormat(m_Window.AppDataPath()).WriteFileFilter(filter);
+    CLastSaveFormat(m_Window.Parts().sAppDataPath).WriteFileFilter(filter);
 }
 
-QString TavFileDialogs::fileFilterFromSettings() { return CLastSaveFormat(m_Window.AppDataPath()).ReadFileFilter(); }
+QString TavFileDialogs::fileFilterFromSettings()
+{
+    return CLastSaveFormat(m_Window.Parts().sAppDataPath).ReadFileFilter();
+}
 
 QString TavFileDialogs::DialogStartFolder(int optionsPath, const QString &fallback) const
 {
-    QString folder = CLastSaveFormat(m_Window.AppDataPath()).ReadDialogPath(QLatin1String(kDialogPathKey));
+    QString folder = CLastSaveFormat(m_Window.Parts().sAppDataPath).ReadDialogPath(QLatin1String(kDialogPathKey));
     const QString option = OptionsFolder(optionsPath);
     if (!option.isEmpty())
         folder = option;
@@ -80,13 +83,13 @@ QString TavFileDialogs::ResultSaveStartFolder() const
             fallback = QFileInfo(source).absolutePath();
     }
     if (fallback.isEmpty())
-        fallback = m_Window.HomePath();
+        fallback = m_Window.Parts().sHomePath;
     return DialogStartFolder(TavOptionsWindow::ePathResults, fallback);
 }
 
 QString TavFileDialogs::ExportStartFolder() const
 {
-    return DialogStartFolder(TavOptionsWindow::ePathResults, m_Window.HomePath());
+    return DialogStartFolder(TavOptionsWindow::ePathResults, m_Window.Parts().sHomePath);
 }
 
 QString TavFileDialogs::SplineSaveFileDialog() { return CurveFileDialog(true); }
@@ -95,7 +98,7 @@ QString TavFileDialogs::SplineLoadFileDialog() { return CurveFileDialog(false); 
 
 QString TavFileDialogs::CurveFileDialog(bool save)
 {
-    const QString start = DialogStartFolder(TavOptionsWindow::ePathPresets, m_Window.AppDataPath());
+    const QString start = DialogStartFolder(TavOptionsWindow::ePathPresets, m_Window.Parts().sAppDataPath);
     const QString caption = save ? tr("Kurvendatei speichern") : tr("Kurvendatei einladen");
     const QString filter = tr("Kuvendatei") + " (*.ini)";
     const auto &hook = save ? TavMainWindow::s_SaveFileName : TavMainWindow::s_OpenFileName;
@@ -113,8 +116,8 @@ QString TavFileDialogs::ImageFileDialog()
 {
     QString start = DialogStartFolder(TavOptionsWindow::ePathImages, PicturesFolder());
     // A picture handed over by a host program: its own place wins.
-    if (!m_Window.PluginSourcePath().isEmpty())
-        start = m_Window.PluginSourcePath();
+    if (!m_Window.Parts().sPluginSourcePath.isEmpty())
+        start = m_Window.Parts().sPluginSourcePath;
     const QString caption = tr("Bild einladen");
     const QString path = TavMainWindow::s_OpenFileName
                              ? TavMainWindow::s_OpenFileName(&m_Window, caption, start, m_Window.m_sOpenFileFilter)
