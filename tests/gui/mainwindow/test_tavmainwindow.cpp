@@ -7,6 +7,7 @@
 #include "mainwindow/tavmessagebox.h"
 #include "mainwindow/tavprogressthread.h"
 #include "mainwindow/tavprogresswindow.h"
+#include "mainwindow/tavstyle.h"
 
 #include "pipeline_test_util.h"
 
@@ -331,7 +332,7 @@ TEST(TavMainWindow, SettingsFilesStayWholeOnANearlyFullDisk)
         {"window state", window.AppDataPath() + "window.ini", "window/geometry",
          [&] { window.persistentWindowState(true); }},
         {"style", window.AppDataPath() + "stylecode.ini", "stylecode",
-         [&] { window.StyleCodeToFolderSettings(3, 0, false, 1); }},
+         [&] { window.Style().StyleCodeToFolderSettings(3, 0, false, 1); }},
         {"history index", window.GetHistoryPath() + "index.ini", "Index", [&] { window.SetHistoryIndex(7); }},
     };
     const QString later = QString(6000, QLatin1Char('n'));
