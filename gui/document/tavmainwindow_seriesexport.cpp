@@ -9,6 +9,7 @@
 #include "mainwindow/tavmessagebox.h"
 #include "options/tavoptionswindow.h"
 #include "mainwindow/tavprogressthread.h"
+#include "mainwindow/tavstyle.h"
 
 #include "exposure/exposure.h"
 #include "exposureseries/exposureseries.h"
@@ -63,7 +64,7 @@ int AskSeriesCount(TavMainWindow *w)
                                       QMessageBox::ActionRole);
     QPushButton *cancel =
         box.addButton(QCoreApplication::translate("CExposureSeries", "Abbrechen"), QMessageBox::RejectRole);
-    w->SetButtonStyleCancel(cancel);
+    w->Style().SetButtonStyleCancel(cancel);
     box.setStyleSheet(static_cast<IKitHost *>(w)->ExpandStyleCodes(QStringLiteral(
         "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } QPushButton { "
         "min-width:160px; min-height: 20px; }")));

@@ -49,6 +49,7 @@
 #include "raw/tavrawformatwindow.h"
 #include "tavshortcutwindow.h"
 #include "options/tavstatisticwindow.h"
+#include "tavstyle.h"
 #include "tavstyleselectwindow.h"
 #include "views/tavtimelinedockwidget.h"
 #include "tavtmstylewindow.h"
@@ -88,7 +89,9 @@ void TavMainWindow::LogStep(double since, const char *text)
     std::fflush(stdout);
 }
 
-TavMainWindow::TavMainWindow(QWidget *parent) : QMainWindow(parent), m_pDocument(std::make_unique<TavDocument>(*this))
+TavMainWindow::TavMainWindow(QWidget *parent)
+    : QMainWindow(parent), m_pStyle(std::make_unique<TavStyle>(*this)),
+      m_pDocument(std::make_unique<TavDocument>(*this))
 {
     m_pUserTextures = std::make_unique<CUserTextureStore>(*this);
     m_pFileDialogs = std::make_unique<TavFileDialogs>(*this);
@@ -103,7 +106,8 @@ TavMainWindow::TavMainWindow(QWidget *parent) : QMainWindow(parent), m_pDocument
 }
 
 TavMainWindow::TavMainWindow(int, const QString &fileToOpen, const QString &)
-    : QMainWindow(nullptr, Qt::WindowFlags()), m_pDocument(std::make_unique<TavDocument>(*this))
+    : QMainWindow(nullptr, Qt::WindowFlags()), m_pStyle(std::make_unique<TavStyle>(*this)),
+      m_pDocument(std::make_unique<TavDocument>(*this))
 {
     m_pUserTextures = std::make_unique<CUserTextureStore>(*this);
     m_pFileDialogs = std::make_unique<TavFileDialogs>(*this);
@@ -147,8 +151,8 @@ TavMainWindow::TavMainWindow(int, const QString &fileToOpen, const QString &)
     LogStep(t, " ms - Create m_pTavStatistic");
 
     t = MP_UI_GetActualTime();
-    InitStyleState();
-    setStyleSheetFromCSS();
+    m_pStyle->InitStyleState();
+    m_pStyle->setStyleSheetFromCSS();
     QIcon::setThemeName(QIcon::themeName().isEmpty() ? QStringLiteral("hicolor") : QIcon::themeName());
     LogStep(t, " ms - setStyleSheetFromCSS");
 
@@ -300,14 +304,6 @@ void TavMainWindow::WriteStartTime()
     qCDebug(lcTrace, "Start at Difference  : %u\n", difference);
     if (!IniFile::Write(path, {{QStringLiteral("StartTime"), now}}, true))
         qCWarning(lcGui, "Cannot write %s\n", qPrintable(path));
-}
-
-void TavMainWindow::InitStyleState()
-{
-    m_iStyleCode = StyleCodeFromFolderSettings();
-    m_iStyleColor = StyleColorFromFolderSettings();
-    m_bStyleBorder = StyleBorderFromFolderSettings();
-    m_iStyleFontSize = StyleFontSizeFromFolderSettings();
 }
 
 void TavMainWindow::createDocks()

@@ -74,6 +74,7 @@ class TavRawformatWindow;
 class TavShortcutWindow;
 class TavStatistic;
 class TavStatisticWindow;
+class TavStyle;
 class TavStyleSelectWindow;
 class TavTimelineDockWidget;
 class TavTMStyleWindow;
@@ -100,6 +101,8 @@ class TavMainWindow : public QMainWindow,
     friend struct TavMainWindowTestAccess;
     // The document reaches the window's docks and actions it updates.
     friend class TavDocument;
+    // The style titles and checks the style menus' entries.
+    friend class TavStyle;
 
 public:
     // A bare window for the widget kit's tests: the style state, the global
@@ -111,28 +114,8 @@ public:
     ~TavMainWindow() override;
 
     // ---- style codes and sheets
-    static QString RGBToHexString(int r, int g, int b, float factor);
-    QString ReplaceStyleSheetCodefromColor(QString sheet, int r, int g, int b, bool round, int groups);
-    QString ReplaceStyleSheetCodes(QString sheet, int groups = 0x7fffffff);
-    void setStyleSheetFromCSS();
-    // Links in rich texts in a colour readable on the current style.
-    void SetLinkColourForStyle();
-    void SetStylesheetSendResultImageToMenu();
-    void SetButtonStyleCancel(QPushButton *button);
-    void SetButtonStyleRed(QPushButton *button);
-    void SetButtonStyleApply(QPushButton *button);
-    void SetButtonStyleGreen(QPushButton *button);
-    // "stylecode.ini": the four values, or their defaults when it is missing.
-    int StyleCodeFromFolderSettings();
-    int StyleColorFromFolderSettings();
-    bool StyleBorderFromFolderSettings();
-    int StyleFontSizeFromFolderSettings();
-    void StyleCodeToFolderSettings(int code, int colour, bool border, int fontSize);
-    // Titles the "Styles..." submenu and checks the entry of m_iStyleCode.
-    void setStyleCodeMenuActTextIcon();
-    // Gives the "Fontsize..." submenu its icon and checks the current step.
-    void setStyleFontSizeMenuActTextIcon();
-    static void SetButtonFontSize(QPushButton *button, int pointSize);
+    // The style codes, the style state and the window's style sheets.
+    TavStyle &Style() const { return *m_pStyle; }
 
 private:
     // ---- widget-kit host
@@ -767,7 +750,6 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    void InitStyleState();
     void connectStyleActions();
     void createActions();
     void createMenus();
@@ -793,10 +775,7 @@ private:
     bool ShowImportPreparation() const;
 
     // ---- state
-    int m_iStyleCode = 2;
-    int m_iStyleColor = 0x5f5f5f;
-    bool m_bStyleBorder = false;
-    int m_iStyleFontSize = 1;
+    std::unique_ptr<TavStyle> m_pStyle;
     // Set by a save that was tried and did not replace the project.
     bool m_bLastProjectSaveFailed = false;
     // Error messages participants reported while the project is written.

@@ -18,6 +18,7 @@
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
 #include "views/tavimagepreview.h"
 #include "tavshortcutwindow.h"
+#include "tavstyle.h"
 #include "tavalgorithmbrowser.h"
 #include "tavhistoryview.h"
 
@@ -114,7 +115,7 @@ void TavMainWindow::createActions()
         m_pSendResultImageToMenu->addAction(m_pSendResultImageToEntries[i]);
         connect(m_pSendResultImageToEntries[i], &QAction::triggered, this, sendSlots[i]);
     }
-    SetStylesheetSendResultImageToMenu();
+    m_pStyle->SetStylesheetSendResultImageToMenu();
     sendResultImageToAct->setMenu(m_pSendResultImageToMenu);
 
     setUndoAct = MakeAction(this, "UndoSpeichern", tr("Undopunkt setzen"), false);
@@ -176,16 +177,16 @@ void TavMainWindow::createActions()
     for (int i = 0; i < 7; ++i) {
         styleSheetActs[i] = MakeAction(this, QString("StyleSheet%1").arg(i + 1).toLatin1().constData(),
                                        tr("StyleSheet %1").arg(i + 1), true, true);
-        styleSheetActs[i]->setChecked(m_iStyleCode == i);
+        styleSheetActs[i]->setChecked(m_pStyle->Code() == i);
         connect(styleSheetActs[i], &QAction::triggered, this, &TavMainWindow::styleSheetActClicked);
     }
     styleSheetFreeAct = MakeAction(this, "StyleSheetFree", tr("StyleSheet free"), true, true);
-    styleSheetFreeAct->setChecked(m_iStyleCode == 99);
+    styleSheetFreeAct->setChecked(m_pStyle->Code() == 99);
     connect(styleSheetFreeAct, &QAction::triggered, this, &TavMainWindow::styleSheetActClicked);
     for (int i = 0; i < 3; ++i) {
         fontSizeActs[i] = MakeAction(this, QString("FontSize%1").arg(i + 1).toLatin1().constData(),
                                      tr("Fontsize %1").arg(i + 1), true, true);
-        fontSizeActs[i]->setChecked(m_iStyleFontSize == i);
+        fontSizeActs[i]->setChecked(m_pStyle->FontSize() == i);
         connect(fontSizeActs[i], &QAction::triggered, this, &TavMainWindow::styleSheetActClicked);
     }
     // Checked before it is connected, so creating it runs no style change;

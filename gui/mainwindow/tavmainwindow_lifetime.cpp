@@ -18,6 +18,7 @@
 #include "selectivepainter/cusertexturestore.h"
 #include "tavprogressthread.h"
 #include "tavprogresswindow.h"
+#include "tavstyle.h"
 #include "removetree.h"
 
 #include <QAction>
@@ -213,7 +214,10 @@ void TavMainWindow::FreeAllTextures()
 
 // ---------------------------------------------------------------- kit host
 
-QString TavMainWindow::ExpandStyleCodes(const QString &text) { return ReplaceStyleSheetCodes(text, 0x7fffffff); }
+QString TavMainWindow::ExpandStyleCodes(const QString &text)
+{
+    return m_pStyle->ReplaceStyleSheetCodes(text, 0x7fffffff);
+}
 
 void TavMainWindow::SetPreviewRadiusText(const QString &text)
 {

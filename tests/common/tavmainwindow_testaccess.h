@@ -5,6 +5,7 @@
 #define TAVMAINWINDOW_TESTACCESS_H
 
 #include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavstyle.h"
 
 #include <memory>
 #include <utility>
@@ -116,11 +117,6 @@ struct TavMainWindowTestAccess {
     static auto &m_bLivePreviewScale(const std::unique_ptr<TavMainWindow> &w) { return w->m_bLivePreviewScale; }
     static const auto &m_bLivePreviewScale(const TavMainWindow &w) { return w.m_bLivePreviewScale; }
     static const auto &m_bLivePreviewScale(const TavMainWindow *w) { return w->m_bLivePreviewScale; }
-    static auto &m_bStyleBorder(TavMainWindow &w) { return w.m_bStyleBorder; }
-    static auto &m_bStyleBorder(TavMainWindow *w) { return w->m_bStyleBorder; }
-    static auto &m_bStyleBorder(const std::unique_ptr<TavMainWindow> &w) { return w->m_bStyleBorder; }
-    static const auto &m_bStyleBorder(const TavMainWindow &w) { return w.m_bStyleBorder; }
-    static const auto &m_bStyleBorder(const TavMainWindow *w) { return w->m_bStyleBorder; }
     static auto &m_bTexturesLoaded(TavMainWindow &w) { return w.m_bTexturesLoaded; }
     static auto &m_bTexturesLoaded(TavMainWindow *w) { return w->m_bTexturesLoaded; }
     static auto &m_bTexturesLoaded(const std::unique_ptr<TavMainWindow> &w) { return w->m_bTexturesLoaded; }
@@ -144,21 +140,6 @@ struct TavMainWindowTestAccess {
     static auto &m_iRecalcCounter(const std::unique_ptr<TavMainWindow> &w) { return w->m_iRecalcCounter; }
     static const auto &m_iRecalcCounter(const TavMainWindow &w) { return w.m_iRecalcCounter; }
     static const auto &m_iRecalcCounter(const TavMainWindow *w) { return w->m_iRecalcCounter; }
-    static auto &m_iStyleCode(TavMainWindow &w) { return w.m_iStyleCode; }
-    static auto &m_iStyleCode(TavMainWindow *w) { return w->m_iStyleCode; }
-    static auto &m_iStyleCode(const std::unique_ptr<TavMainWindow> &w) { return w->m_iStyleCode; }
-    static const auto &m_iStyleCode(const TavMainWindow &w) { return w.m_iStyleCode; }
-    static const auto &m_iStyleCode(const TavMainWindow *w) { return w->m_iStyleCode; }
-    static auto &m_iStyleColor(TavMainWindow &w) { return w.m_iStyleColor; }
-    static auto &m_iStyleColor(TavMainWindow *w) { return w->m_iStyleColor; }
-    static auto &m_iStyleColor(const std::unique_ptr<TavMainWindow> &w) { return w->m_iStyleColor; }
-    static const auto &m_iStyleColor(const TavMainWindow &w) { return w.m_iStyleColor; }
-    static const auto &m_iStyleColor(const TavMainWindow *w) { return w->m_iStyleColor; }
-    static auto &m_iStyleFontSize(TavMainWindow &w) { return w.m_iStyleFontSize; }
-    static auto &m_iStyleFontSize(TavMainWindow *w) { return w->m_iStyleFontSize; }
-    static auto &m_iStyleFontSize(const std::unique_ptr<TavMainWindow> &w) { return w->m_iStyleFontSize; }
-    static const auto &m_iStyleFontSize(const TavMainWindow &w) { return w.m_iStyleFontSize; }
-    static const auto &m_iStyleFontSize(const TavMainWindow *w) { return w->m_iStyleFontSize; }
     static auto &m_iUndoClears(TavMainWindow &w) { return w.m_iUndoClears; }
     static auto &m_iUndoClears(TavMainWindow *w) { return w->m_iUndoClears; }
     static auto &m_iUndoClears(const std::unique_ptr<TavMainWindow> &w) { return w->m_iUndoClears; }
@@ -595,6 +576,11 @@ struct TavMainWindowTestAccess {
     static void HistoryCreateEntry(TavMainWindow &w, bool isProject) { w.HistoryCreateEntry(isProject); }
     static void LoadFromHistoryEntry(TavMainWindow &w, const QString &entry) { w.LoadFromHistoryEntry(entry); }
     static void LoadFromHistoryEntry(TavMainWindow &w, int n) { w.LoadFromHistoryEntry(n); }
+    // style codes and sheets: the style state lives in the window's TavStyle
+    static auto &m_iStyleCode(TavMainWindow &w) { return w.Style().m_iStyleCode; }
+    static auto &m_iStyleColor(TavMainWindow &w) { return w.Style().m_iStyleColor; }
+    static auto &m_bStyleBorder(TavMainWindow &w) { return w.Style().m_bStyleBorder; }
+    static auto &m_iStyleFontSize(TavMainWindow &w) { return w.Style().m_iStyleFontSize; }
 };
 
 #endif

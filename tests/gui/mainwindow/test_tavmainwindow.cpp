@@ -8,6 +8,7 @@
 #include "mainwindow/tavmessagebox.h"
 #include "mainwindow/tavprogressthread.h"
 #include "mainwindow/tavprogresswindow.h"
+#include "mainwindow/tavstyle.h"
 
 #include "pipeline_test_util.h"
 
@@ -332,7 +333,7 @@ TEST(TavMainWindow, SettingsFilesStayWholeOnANearlyFullDisk)
         {"window state", window.Parts().sAppDataPath + "window.ini", "window/geometry",
          [&] { TavMainWindowTestAccess::persistentWindowState(window, true); }},
         {"style", window.Parts().sAppDataPath + "stylecode.ini", "stylecode",
-         [&] { window.StyleCodeToFolderSettings(3, 0, false, 1); }},
+         [&] { window.Style().StyleCodeToFolderSettings(3, 0, false, 1); }},
         {"history index", window.History().GetHistoryPath() + "index.ini", "Index",
          [&] { window.History().SetHistoryIndex(7); }},
     };

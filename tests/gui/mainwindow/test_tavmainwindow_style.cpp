@@ -1,6 +1,7 @@
 #include "gui_kit.h"
 #include "mainwindow/tavinfodockwidget.h"
 #include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavstyle.h"
 
 #include <QImage>
 #include <QTextBlock>
@@ -20,7 +21,7 @@ QString Expand(int code, int colour, bool border, int fontStep, const QString &s
     TavMainWindowTestAccess::m_iStyleColor(w) = colour;
     TavMainWindowTestAccess::m_bStyleBorder(w) = border;
     TavMainWindowTestAccess::m_iStyleFontSize(w) = fontStep;
-    return w.ReplaceStyleSheetCodes(sheet, 0x7fffffff);
+    return w.Style().ReplaceStyleSheetCodes(sheet, 0x7fffffff);
 }
 
 } // namespace
@@ -78,17 +79,17 @@ TEST(TavMainWindowStyle, CodeTable)
 
 TEST(TavMainWindowStyle, HexTruncatesInSinglePrecisionAndClamps)
 {
-    EXPECT_EQ(TavMainWindow::RGBToHexString(180, 0, 0, 0.65f), "740000"); // 116, not 117
-    EXPECT_EQ(TavMainWindow::RGBToHexString(100, 0, 0, 2.1f), "d10000");  // 209
-    EXPECT_EQ(TavMainWindow::RGBToHexString(0, 0, 1, 1.0f), "000001");
-    EXPECT_EQ(TavMainWindow::RGBToHexString(300, 0, 0, 1.0f), "ff0000");
-    EXPECT_EQ(TavMainWindow::RGBToHexString(-5, 0, 0, 1.0f), "000000");
+    EXPECT_EQ(TavStyle::RGBToHexString(180, 0, 0, 0.65f), "740000"); // 116, not 117
+    EXPECT_EQ(TavStyle::RGBToHexString(100, 0, 0, 2.1f), "d10000");  // 209
+    EXPECT_EQ(TavStyle::RGBToHexString(0, 0, 1, 1.0f), "000001");
+    EXPECT_EQ(TavStyle::RGBToHexString(300, 0, 0, 1.0f), "ff0000");
+    EXPECT_EQ(TavStyle::RGBToHexString(-5, 0, 0, 1.0f), "000000");
 }
 
 TEST(TavMainWindowStyle, GroupsOnlyExpandTheirBits)
 {
     TavMainWindow w;
-    EXPECT_EQ(w.ReplaceStyleSheetCodefromColor("STYLE_BACKGROUND STYLE_TEXTCOLOR", 101, 101, 101, false, 0x1),
+    EXPECT_EQ(w.Style().ReplaceStyleSheetCodefromColor("STYLE_BACKGROUND STYLE_TEXTCOLOR", 101, 101, 101, false, 0x1),
               "282828 STYLE_TEXTCOLOR");
 }
 
@@ -111,7 +112,7 @@ TEST(TavMainWindowStyle, StartPageLinkIsReadableInEveryStyle)
         SCOPED_TRACE(testing::Message() << s.code << " " << std::hex << s.colour);
         TavMainWindowTestAccess::m_iStyleCode(w) = s.code;
         TavMainWindowTestAccess::m_iStyleColor(w) = s.colour;
-        w.setStyleSheetFromCSS();
+        w.Style().setStyleSheetFromCSS();
         page->UpdateText("<html><body style=\"text-align:center\"><p>Text</p><p><a href=\"https://example.org/\">"
                          "Homepage</a></p></body></html>");
         QTextBrowser *browser = page->Browser();

@@ -7,6 +7,7 @@
 #include "selectivepainter/csepa_typecontrolstack.h"
 #include "gui_globalsectionframe.h"
 #include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavstyle.h"
 
 #include <QGroupBox>
 #include <QScrollBar>
@@ -214,8 +215,8 @@ TEST(SePaTypeControlStack, ShownPageCarriesTheBoxGradientAtItsHeight)
     box.show();
     QApplication::processEvents();
 
-    const QColor top(main.ReplaceStyleSheetCodes("#STYLE_BOXCOLOR+1"));
-    const QColor bottom(main.ReplaceStyleSheetCodes("#STYLE_BOXCOLOR"));
+    const QColor top(main.Style().ReplaceStyleSheetCodes("#STYLE_BOXCOLOR+1"));
+    const QColor bottom(main.Style().ReplaceStyleSheetCodes("#STYLE_BOXCOLOR"));
     ASSERT_TRUE(top.isValid() && bottom.isValid());
     const int y = page->mapTo(&box, QPoint(0, 0)).y();
     ASSERT_GT(y, 50);

@@ -1,4 +1,5 @@
 #include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavstyle.h"
 #include "mainwindow/tavstyleselectwindow.h"
 
 #include <QAction>
@@ -60,10 +61,10 @@ TEST(StyleSettings, MissingFileGivesDefaultsAndLogsThem)
 {
     StyleWindow s;
     testing::internal::CaptureStdout();
-    EXPECT_EQ(s.w.StyleCodeFromFolderSettings(), 2);
-    EXPECT_EQ(s.w.StyleColorFromFolderSettings(), 0x5f5f5f);
-    EXPECT_FALSE(s.w.StyleBorderFromFolderSettings());
-    EXPECT_EQ(s.w.StyleFontSizeFromFolderSettings(), 1);
+    EXPECT_EQ(s.w.Style().StyleCodeFromFolderSettings(), 2);
+    EXPECT_EQ(s.w.Style().StyleColorFromFolderSettings(), 0x5f5f5f);
+    EXPECT_FALSE(s.w.Style().StyleBorderFromFolderSettings());
+    EXPECT_EQ(s.w.Style().StyleFontSizeFromFolderSettings(), 1);
     std::fflush(stdout);
     const std::string log = testing::internal::GetCapturedStdout();
     EXPECT_NE(log.find("StyleCodeFromFolderSettings: 2\n"), std::string::npos);
@@ -79,10 +80,10 @@ TEST(StyleSettings, MissingKeysReadAsZero)
         QSettings ini(s.IniPath(), QSettings::IniFormat);
         ini.setValue("stylecode", 5);
     }
-    EXPECT_EQ(s.w.StyleCodeFromFolderSettings(), 5);
-    EXPECT_EQ(s.w.StyleColorFromFolderSettings(), 0);
-    EXPECT_FALSE(s.w.StyleBorderFromFolderSettings());
-    EXPECT_EQ(s.w.StyleFontSizeFromFolderSettings(), 0);
+    EXPECT_EQ(s.w.Style().StyleCodeFromFolderSettings(), 5);
+    EXPECT_EQ(s.w.Style().StyleColorFromFolderSettings(), 0);
+    EXPECT_FALSE(s.w.Style().StyleBorderFromFolderSettings());
+    EXPECT_EQ(s.w.Style().StyleFontSizeFromFolderSettings(), 0);
 }
 
 TEST(StyleSettings, PresetEntriesStoreTheirRowAndKeepTheFontStep)
@@ -95,7 +96,7 @@ TEST(StyleSettings, PresetEntriesStoreTheirRowAndKeepTheFontStep)
     const Row rows[7] = {{0, 0x635f67, true}, {1, 0x67675f, false}, {2, 0x676767, true}, {3, 0xbfbfbf, false},
                          {4, 0x5f5f67, true}, {5, 0x6f5f5f, false}, {6, 0x6f675f, true}};
     StyleWindow s;
-    s.w.StyleCodeToFolderSettings(99, 0x123456, false, 2);
+    s.w.Style().StyleCodeToFolderSettings(99, 0x123456, false, 2);
     // Walk backwards so that every entry changes the stored code.
     for (int i = 6; i >= 0; --i) {
         TavMainWindowTestAccess::styleSheetActs(s.w)[i]->trigger();
@@ -124,7 +125,7 @@ TEST(StyleSettings, SameEntryAgainRewritesAndKeepsItsCheckMark)
 TEST(StyleSettings, FreeStyleDiscardConfirmSameAndBorderOnly)
 {
     StyleWindow s;
-    s.w.StyleCodeToFolderSettings(4, 0x5f5f67, true, 1);
+    s.w.Style().StyleCodeToFolderSettings(4, 0x5f5f67, true, 1);
 
     // Discarded: nothing picked is kept.
     TavStyleSelectWindow::s_RunHook = [](TavStyleSelectWindow *win) {
@@ -166,7 +167,7 @@ TEST(StyleSettings, FreeStyleDiscardConfirmSameAndBorderOnly)
 TEST(StyleSettings, FontSizeChangeKeepsTheCornerFlag)
 {
     StyleWindow s;
-    s.w.StyleCodeToFolderSettings(99, 0x405060, false, 1);
+    s.w.Style().StyleCodeToFolderSettings(99, 0x405060, false, 1);
     TavMainWindowTestAccess::fontSizeActs(s.w)[2]->trigger();
     EXPECT_EQ(TavMainWindowTestAccess::m_iStyleFontSize(s.w), 2);
     EXPECT_FALSE(TavMainWindowTestAccess::m_bStyleBorder(s.w));
@@ -176,7 +177,7 @@ TEST(StyleSettings, FontSizeChangeKeepsTheCornerFlag)
     EXPECT_TRUE(TavMainWindowTestAccess::fontSizeActs(s.w)[2]->isChecked());
     EXPECT_FALSE(TavMainWindowTestAccess::fontSizeActs(s.w)[1]->isChecked());
     // The round style keeps its round corners too.
-    s.w.StyleCodeToFolderSettings(99, 0x405060, true, 2);
+    s.w.Style().StyleCodeToFolderSettings(99, 0x405060, true, 2);
     TavMainWindowTestAccess::fontSizeActs(s.w)[0]->trigger();
     EXPECT_TRUE(TavMainWindowTestAccess::m_bStyleBorder(s.w));
     EXPECT_EQ(TavMainWindowTestAccess::m_iStyleFontSize(s.w), 0);
@@ -186,14 +187,14 @@ TEST(StyleSettings, UnknownCodeChecksNoEntryAndKeepsTheTitle)
 {
     StyleWindow s;
     TavMainWindowTestAccess::m_iStyleCode(s.w) = 2;
-    s.w.setStyleCodeMenuActTextIcon();
+    s.w.Style().setStyleCodeMenuActTextIcon();
     EXPECT_EQ(TavMainWindowTestAccess::m_pStyleMenu(s.w)->title(), QString("Styles... (StyleSheet 3)"));
     TavMainWindowTestAccess::m_iStyleCode(s.w) = 7;
-    s.w.setStyleCodeMenuActTextIcon();
+    s.w.Style().setStyleCodeMenuActTextIcon();
     EXPECT_EQ(TavMainWindowTestAccess::m_pStyleMenu(s.w)->title(), QString("Styles... (StyleSheet 3)"));
     EXPECT_EQ(s.CheckedStyleEntries(), 0);
     TavMainWindowTestAccess::m_iStyleFontSize(s.w) = 3;
-    s.w.setStyleFontSizeMenuActTextIcon();
+    s.w.Style().setStyleFontSizeMenuActTextIcon();
     for (QAction *a : TavMainWindowTestAccess::fontSizeActs(s.w))
         EXPECT_FALSE(a->isChecked());
 }
