@@ -157,7 +157,7 @@ void TavPresetsDockWidget::deletePresetClicked(TavPresetGroupBox *pPresetGroupBo
         if (TavMainWindowAccess::CurrentPostProcessing() == pPresetGroupBox->m_pPostProcessing)
             TavMainWindowAccess::SetCurrentPostProcessing(nullptr);
         TavPostProcessingDockWidget *editor = TavMainWindowAccess::PostProcessingDock();
-        if (editor && editor->m_pCurrentPostProcessing == pPresetGroupBox->m_pPostProcessing)
+        if (editor && editor->CurrentPostProcessing() == pPresetGroupBox->m_pPostProcessing)
             editor->SetCurrentPostProcessing(nullptr);
     }
     // The tile may be the sender of this call: it goes once the call is over.

@@ -35,6 +35,7 @@
 
 #include <vector>
 #include "tavmainwindow_testaccess.h"
+#include "tavpostprocessingdock_testaccess.h"
 
 namespace {
 
@@ -111,13 +112,13 @@ TEST(TavMainWindowRefresh, HistogramFollowsTheProcessedPicture)
 
     // The photographic brightness raised: the result and its histogram change.
     TavPostProcessingDockWidget *dock = w.PostProcessingDock();
-    dock->m_pSharpenGeneralBrightnessSlider->SetValueF(0.95f);
+    TavPostProcessingDockTestAccess::m_pSharpenGeneralBrightnessSlider(dock)->SetValueF(0.95f);
     dock->UpdatePostProcessing(true, true);
     EXPECT_EQ(w.MainPassCount(), passes + 1);
     EXPECT_NE(HistogramPicture(w), first);
     EXPECT_NE(TavMainWindowTestAccess::histogramAct(w)->icon().cacheKey(), icon);
     EXPECT_FALSE(stack->m_bRecalcAfterPreview); // cleared after every update
-    dock->m_pSharpenGeneralBrightnessSlider->SetToCenterValue();
+    TavPostProcessingDockTestAccess::m_pSharpenGeneralBrightnessSlider(dock)->SetToCenterValue();
 
     // A switch of the dock draws it again from the same result.
     const QImage bright = HistogramPicture(w);
@@ -156,12 +157,12 @@ TEST(TavMainWindowRefresh, SelectedTileFollowsAnEdit)
     tile->SetReloadButtonEnabledState(false);
     const QImage before = tile->m_pLabel->pixmap().toImage();
 
-    w.PostProcessingDock()->m_pSharpenGeneralBrightnessSlider->SetValueF(0.05f);
+    TavPostProcessingDockTestAccess::m_pSharpenGeneralBrightnessSlider(w.PostProcessingDock())->SetValueF(0.05f);
     w.PostProcessingDock()->UpdatePostProcessing(true, true);
     EXPECT_TRUE(WaitFor([&] { return tile->m_pLabel->pixmap().toImage() != before; }));
     EXPECT_FALSE(tile->IsChanged()); // the panel keeps the preset's buttons
 
-    w.PostProcessingDock()->m_pSharpenGeneralBrightnessSlider->SetToCenterValue();
+    TavPostProcessingDockTestAccess::m_pSharpenGeneralBrightnessSlider(w.PostProcessingDock())->SetToCenterValue();
     w.PostProcessingDock()->UpdatePostProcessing(true, false);
     EXPECT_TRUE(WaitFor([&] { return tile->m_pLabel->pixmap().toImage() == before; }));
     EXPECT_TRUE(tile->IsChanged());
@@ -274,10 +275,10 @@ TEST(TavMainWindowRefresh, OnlyAnEditedPictureAsksBeforeTheNext)
     EXPECT_FALSE(w.HasUnsavedChanges());
 
     TavPostProcessingDockWidget *dock = w.PostProcessingDock();
-    dock->m_pSharpenGeneralBrightnessSlider->SetValueF(0.95f);
+    TavPostProcessingDockTestAccess::m_pSharpenGeneralBrightnessSlider(dock)->SetValueF(0.95f);
     dock->UpdatePostProcessing(true, true);
     EXPECT_TRUE(w.HasUnsavedChanges());
-    dock->m_pSharpenGeneralBrightnessSlider->SetToCenterValue();
+    TavPostProcessingDockTestAccess::m_pSharpenGeneralBrightnessSlider(dock)->SetToCenterValue();
 
     w.loadImage(WritePicture(doc.dir, 640, 480, 2), true);
     ASSERT_EQ(doc.texts.size(), 1);
@@ -311,7 +312,7 @@ TEST(TavMainWindowRefresh, AChangeDuringAThumbnailIsShownAfterIt)
         {
             if (!moved) {
                 moved = true;
-                dock->m_pSharpenGeneralBrightnessSlider->SetValueF(0.95f);
+                TavPostProcessingDockTestAccess::m_pSharpenGeneralBrightnessSlider(dock)->SetValueF(0.95f);
                 dock->UpdatePostProcessing(true, true);
                 passesInside = window->MainPassCount();
             }
@@ -340,7 +341,7 @@ TEST(TavMainWindowRefresh, AChangeDuringAThumbnailIsShownAfterIt)
     // What a pass of its own shows now.
     w.ForceCurrentPostProcessing();
     EXPECT_EQ(w.ImagePreview()->GetPixmap().toImage(), shown);
-    dock->m_pSharpenGeneralBrightnessSlider->SetToCenterValue();
+    TavPostProcessingDockTestAccess::m_pSharpenGeneralBrightnessSlider(dock)->SetToCenterValue();
 }
 
 // Without real-time mode a change only enables the refresh (and marks the
@@ -466,19 +467,19 @@ TEST(TavMainWindowRefresh, SharpeningStartsAfreshWithANewPicture)
     w.OptionsWindow()->m_pAutoResetSharpenSettingsCheckBox->setChecked(true);
     const int category = dock->GetSharpenCategory();
     const float brightness = dock->GetSharpenGeneralBrightnessValue();
-    const bool prime = dock->m_apSharpenPrimeButtons[0]->isChecked();
+    const bool prime = TavPostProcessingDockTestAccess::m_apSharpenPrimeButtons(dock)[0]->isChecked();
 
-    dock->m_apSharpenMethodButtons[0]->click(); // another method
-    dock->m_pSharpenGeneralBrightnessSlider->SetValueF(0.9f);
-    dock->m_apSharpenPrimeButtons[0]->setChecked(!prime);
+    TavPostProcessingDockTestAccess::m_apSharpenMethodButtons(dock)[0]->click(); // another method
+    TavPostProcessingDockTestAccess::m_pSharpenGeneralBrightnessSlider(dock)->SetValueF(0.9f);
+    TavPostProcessingDockTestAccess::m_apSharpenPrimeButtons(dock)[0]->setChecked(!prime);
     dock->SharpenPresetComboBoxToIndex(0);
     ASSERT_NE(dock->GetSharpenCategory(), category);
 
     w.loadImage(WritePicture(doc.dir, 700, 700, 2), true);
     EXPECT_EQ(dock->GetSharpenCategory(), category);
     EXPECT_FLOAT_EQ(dock->GetSharpenGeneralBrightnessValue(), brightness);
-    EXPECT_EQ(dock->m_pSharpenPresetComboBox->currentIndex(), 1);
-    EXPECT_EQ(dock->m_apSharpenPrimeButtons[0]->isChecked(), prime);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenPresetComboBox(dock)->currentIndex(), 1);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_apSharpenPrimeButtons(dock)[0]->isChecked(), prime);
     EXPECT_FALSE(dock->IsRestoreSharpenCategoryValuesFilled());
 }
 

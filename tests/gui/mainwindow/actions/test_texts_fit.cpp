@@ -35,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include "tavpostprocessingdock_testaccess.h"
 
 namespace {
 
@@ -274,7 +275,7 @@ void ExpectWholeTexts(const QVector<SCase> &cases)
             };
             window.properties();
             window.OnImageCrop();
-            window.PostProcessingDock()->m_pSelectivePainterOpenButton->click();
+            TavPostProcessingDockTestAccess::m_pSelectivePainterOpenButton(window.PostProcessingDock())->click();
             window.rawDevelopment();
             window.rawModule();
             // Last: the batch window closes the document first.
