@@ -408,6 +408,7 @@ public:
     SPostProcessingDockState Snapshot() const override;
     void SetMeasuredBlurValue(float value) override;
     void SetPercentileValues(float q1, float q2, float q3) override;
+    void StackDeleted(const CPostProcessing *stack) override;
 
 signals:
     void updateCurrentPostProcessing();
