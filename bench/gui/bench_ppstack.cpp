@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <vector>
+#include "tavpostprocessingdock_testaccess.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ void BM_SliderChangeToNewPreview(benchmark::State &state)
         preview = CPostProcessing::CreatePixmap(true, false);
     });
     // The strength slider of the HD sharpen entry.
-    dock.m_pOperatorList->setCurrentRow(1);
+    TavPostProcessingDockTestAccess::m_pOperatorList(dock)->setCurrentRow(1);
     const int hd = dock.FindOperatorListItemIdxByRow(1);
     TavSlider *slider = dock.ParameterSet(hd).apSliders[0];
     int step = 0;

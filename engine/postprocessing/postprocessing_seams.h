@@ -10,6 +10,7 @@
 #include <array>
 
 struct MP_Params;
+class CPostProcessing;
 
 // One film type of the dock's film-type table: 25 values, "gradation" to
 // "whitepoint" in the order of the film-type file.
@@ -57,6 +58,8 @@ public:
     // Results the processing hands back to the panels.
     virtual void SetMeasuredBlurValue(float value) = 0;
     virtual void SetPercentileValues(float q1, float q2, float q3) = 0;
+    // `stack` is about to be deleted: a dock that edits it stops editing it.
+    virtual void StackDeleted(const CPostProcessing *stack) = 0;
 };
 
 // A copy of the stencil painter's valid clone stencils.

@@ -74,7 +74,7 @@ void FollowGeometryChange(TavMainWindow *w, const SPictureGeometryChange &change
     if (w->Parts().pStencilPainter)
         w->Parts().pStencilPainter->ApplyGeometryChange(change);
     TavPostProcessingDockWidget *dock = w->Parts().pPostProcessingDock;
-    CPostProcessing *stacks[2] = {w->CurrentPostProcessing(), dock ? dock->m_pCurrentPostProcessing : nullptr};
+    CPostProcessing *stacks[2] = {w->CurrentPostProcessing(), dock ? dock->CurrentPostProcessing() : nullptr};
     if (stacks[1] == stacks[0])
         stacks[1] = nullptr;
     for (CPostProcessing *stack : stacks) {

@@ -282,7 +282,7 @@ void TavMainWindow::updatePostProcessing(CPostProcessing *pPostProcessing, TavPr
         // The main pass: a stack that is current already is not processed
         // again unless forced.
         if (!bPreview || force) {
-            if (m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->m_pCurrentPostProcessing != pPostProcessing)
+            if (m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->CurrentPostProcessing() != pPostProcessing)
                 m_pPostProcessingDockWidget->SetCurrentPostProcessing(pPostProcessing);
             if (pPostProcessing != m_pCurrentPostProcessing || force) {
                 if (pPostProcessing != m_pCurrentPostProcessing)

@@ -8,7 +8,6 @@
 #include "mainwindow/tavmainwindowaccess.h"
 #include "mainwindow/tavmessagebox.h"
 #include "options/tavoptionswindow.h"
-#include "postprocessing/dock/tavpostprocessingdockwidget.h"
 #include "tavpresetgroupbox.h"
 #include "helper/helper_services.h"
 
@@ -157,9 +156,8 @@ void TavPresetsDockWidget::deletePresetClicked(TavPresetGroupBox *pPresetGroupBo
     if (g_pTavMainWindow) {
         if (TavMainWindowAccess::CurrentPostProcessing() == pPresetGroupBox->m_pPostProcessing)
             TavMainWindowAccess::SetCurrentPostProcessing(nullptr);
-        TavPostProcessingDockWidget *editor = TavMainWindowAccess::Parts().pPostProcessingDock;
-        if (editor && editor->m_pCurrentPostProcessing == pPresetGroupBox->m_pPostProcessing)
-            editor->SetCurrentPostProcessing(nullptr);
+        if (IPostProcessingDock *editor = CPostProcessing::Dock())
+            editor->StackDeleted(pPresetGroupBox->m_pPostProcessing);
     }
     // The tile may be the sender of this call: it goes once the call is over.
     pPresetGroupBox->deleteLater();

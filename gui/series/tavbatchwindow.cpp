@@ -307,10 +307,11 @@ void TavBatchWindow::BuildLayout()
     m_pSharpenComboBox = new GUI::CComboBox(this);
     m_pSharpenComboBox->setFixedWidth(kInputWidth);
     m_pSharpenComboBox->setMaxVisibleItems(30);
-    if (TavPostProcessingDockWidget *dock = PPDock(); dock && dock->m_pSharpenPresetComboBox) {
-        m_pSharpenComboBox->setToolTip(dock->m_pSharpenPresetComboBox->toolTip());
-        for (int i = 1; i < dock->m_pSharpenPresetComboBox->count(); ++i) {
-            const QString text = dock->m_pSharpenPresetComboBox->itemText(i);
+    if (TavPostProcessingDockWidget *dock = PPDock(); dock && dock->SharpenPresetComboBox()) {
+        const GUI::CComboBox *presets = dock->SharpenPresetComboBox();
+        m_pSharpenComboBox->setToolTip(presets->toolTip());
+        for (int i = 1; i < presets->count(); ++i) {
+            const QString text = presets->itemText(i);
             if (text.isEmpty())
                 m_pSharpenComboBox->insertSeparator(m_pSharpenComboBox->count());
             else

@@ -23,15 +23,6 @@ namespace {
 
 const QString kRoot = QStringLiteral(MP_SOURCE_DIR);
 
-// The areas still in one cycle, each group with the includes that close it
-// (the test prints them). A group may only shrink, and goes when its cycle is
-// broken; nothing may add one.
-const QList<QStringList> kStillInACycle{
-    // presets/tavpresetsdockwidget_files.cpp reaches the post-processing dock
-    // (its current stack), which reaches the presets dock from its panels.
-    {"postprocessing", "presets"},
-};
-
 bool IsWindowFile(const QString &relative)
 {
     return relative.startsWith(QLatin1String("gui/mainwindow/")) ||
@@ -160,19 +151,9 @@ TEST(GuiAreas, NoAreaReachesItselfThroughTheOthers)
 {
     const AreaGraph graph = ReadAreas();
     ASSERT_TRUE(graph.contains(QStringLiteral("postprocessing")));
-    QList<QStringList> expected = kStillInACycle;
-    for (QStringList &group : expected)
-        group.sort();
-    std::sort(expected.begin(), expected.end());
-    const QList<QStringList> found = Cycles(graph);
-    for (const QStringList &group : found)
-        if (!expected.contains(group))
-            ADD_FAILURE() << "the GUI areas " << group.join(QStringLiteral(", ")).toStdString()
-                          << " include each other in a cycle:" << CycleIncludes(graph, group);
-    for (const QStringList &group : expected)
-        if (!found.contains(group))
-            ADD_FAILURE() << "the areas " << group.join(QStringLiteral(", ")).toStdString()
-                          << " no longer form this cycle: take the group out of kStillInACycle (or shrink it)";
+    for (const QStringList &group : Cycles(graph))
+        ADD_FAILURE() << "the GUI areas " << group.join(QStringLiteral(", ")).toStdString()
+                      << " include each other in a cycle:" << CycleIncludes(graph, group);
 }
 
 // The check itself: a chain back to the first area is found with the includes

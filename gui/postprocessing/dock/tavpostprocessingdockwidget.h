@@ -63,6 +63,9 @@ class TavPostProcessingDockWidget : public TavDockWidget,
                                     public IPostProcessingDock,
                                     public IProject {
     Q_OBJECT
+    // The tests set up and read the private state through this.
+    friend struct TavPostProcessingDockTestAccess;
+
 public:
     // Operator types; the type indexes s_PPOperatorColors. eTYPE_NONE is the type
     // of an operator whose type keyword is unknown.
@@ -77,7 +80,6 @@ public:
         eTYPE_MASK,
         eTYPE_NONE
     };
-    static const QColor s_PPOperatorColors[9];
     static constexpr int kAddonSlots = 128;
 
     // The add-on catalogues: file name of a slot's XML (empty: none) and
@@ -113,8 +115,6 @@ public:
     // else the main window's.
     void SetStencilPainter(CStencilPainter *painter) { m_pProjectStencilPainter = painter; }
     CStencilPainter *StencilPainter() const;
-    // The magnifier section ("Lupe"); null until it is built.
-    TavCollapsible *m_pRadarCollapsible = nullptr;
     void Resize();
 
     // --- catalogue ---------------------------------------------------------
@@ -141,6 +141,7 @@ public:
     // Makes `stack` (may be null) the stack the dock edits and rebuilds the
     // list; the dock does not take ownership.
     void SetCurrentPostProcessing(CPostProcessing *stack);
+    CPostProcessing *CurrentPostProcessing() const { return m_pCurrentPostProcessing; }
     // Shows the selected operator's values again after its stack's rows
     // were changed from outside (a crop or turn moving its geometries).
     void RefreshSelectedOperator();
@@ -161,54 +162,12 @@ public:
     void InitializeTonemappingPostprocessList(QWidget *mainWindow);
     void AddEffectsToListWidgets();
     void ResetAllFilterButtons();
+    // Whether the catalogue's filter button of operator type `type` is
+    // checked; false for a type without a button.
+    bool IsFilterTypeChecked(EOperatorType type) const;
     void SetDynamicStyleSheets();
     void SetupDockWidgetByMode();
     bool IsExpertMode() const;
-
-    QString m_strInfoText;
-    QString m_strInitialUserPath;
-    QPushButton *m_pFinishModeButton = nullptr;
-    QPushButton *m_pExpertModeButton = nullptr;
-    CPostProcessing *m_pCurrentPostProcessing = nullptr;
-
-    // Stack area.
-    QGroupBox *m_pFilterStackGroupBox = nullptr;
-    _QListWidget *m_pOperatorList = nullptr;
-    int m_iOperatorListMaxRows = 200;
-    QPushButton *m_pStackAllActiveButton = nullptr;
-    QPushButton *m_pStackUpToThisButton = nullptr;
-    QPushButton *m_pStackOnlyThisButton = nullptr;
-    QPushButton *m_pStackAllInactiveButton = nullptr;
-    QCheckBox *m_pPanoramaModeCheckBox = nullptr;
-    QPushButton *m_pRadiusDisplayButton = nullptr;
-    QStackedWidget *m_pOperatorStackedWidget = nullptr;
-    QVarLengthArray<bool, 256> m_abOperatorActive;
-
-    // Catalogue area.
-    TavCollapsible *m_pTonemappingCollapsible = nullptr;
-    TavTonemappingListWidget *m_pTonemappingList = nullptr;
-    TavCollapsible *m_pFilterCollapsible = nullptr;
-    QHBoxLayout *m_pFilterButtonLayout = nullptr;
-    QPushButton *m_pFilterAllButton = nullptr;
-    QPushButton *m_pFilterMaskButton = nullptr;
-    QPushButton *m_pFilterEnhanceButton = nullptr;
-    QPushButton *m_pFilterGeometryButton = nullptr;
-    QPushButton *m_pFilterExposureButton = nullptr;
-    QPushButton *m_pFilterColorizeButton = nullptr;
-    QPushButton *m_pFilterSmoothButton = nullptr;
-    QPushButton *m_pFilterArtisticButton = nullptr;
-    QPushButton *m_pFilterPanoramaButton = nullptr;
-    QPushButton *m_pFilterNoneButton = nullptr;
-    GUI::QLineEditExt *m_pFilterSearchLineEdit = nullptr;
-    TavPostProcessListWidget *m_pFilterList = nullptr;
-
-    // Catalogue data.
-    QVarLengthArray<QListWidgetItem *, 256> m_apOperatorListItems;
-    QVector<SOperator> m_vecOperators;
-    QVector<SParameterSet> m_aParameterSets;
-    QStringList m_lstKernelNames;
-    QStringList m_lstTypeNames;
-    QMap<QString, QList<QListWidgetItem *>> m_mapTypeItems;
 
     // --- the sharpen panel "Bildschärfe" ---------------------------------------
     // Categories (index 0..6: All, General sharpness, DeFog, DeBlur, Portrait,
@@ -218,10 +177,6 @@ public:
     static constexpr int kSharpenCategories = 7;
     static constexpr int kSharpenPresets = 25;
     static constexpr int kSharpenPresetColumns = 18;
-    // One row per preset number; columns 1-18 as fractions, 6 method, 7 type.
-    static const float SharpenPresetTable[kSharpenPresets][kSharpenPresetColumns];
-    // The ten colour-space buttons' luminance weights R, G, B.
-    static const float SharpenRGBWeights[10][3];
 
     void InitializeSharpenArea();
     // Current category index 0..6 (the highest checked button), -1 with none.
@@ -279,6 +234,9 @@ public:
     void SharpenPresetComboBoxToIndex(int index);
     void SharpenSetPresetResetVisibility();
     void SetSharpenDefaultCategory();
+    // The preset combo box, whose entries the batch window offers; null
+    // until the panel is built.
+    const GUI::CComboBox *SharpenPresetComboBox() const { return m_pSharpenPresetComboBox; }
 
     void SetSharpenRGBByButtonState();
     void ResetSharpenRGBButtons();
@@ -287,80 +245,6 @@ public:
     void SharpenCat2PrimeValuesByButton();
     void ResetSharpenPrimeButton();
     void SetSharpenCat2PSFKernelDivStepByValues();
-
-    QGroupBox *m_pSharpenGroupBox = nullptr;
-    // Category buttons, index 0..6 as the categories.
-    QPushButton *m_apSharpenPresetCatButtons[kSharpenCategories] = {};
-    GUI::CComboBox *m_pSharpenPresetComboBox = nullptr;
-    QPushButton *m_pSharpenPresetResetButton = nullptr;
-    // The automatic buttons of methods 0..2.
-    QPushButton *m_apSharpenAutoButtons[3] = {};
-    QLabel *m_pSharpenMethodLabel = nullptr;
-    // Method buttons 0 general sharpness, 1 camera shake, 2 portrait.
-    QPushButton *m_apSharpenMethodButtons[3] = {};
-    QLabel *m_pSharpenRGBLabel = nullptr;
-    QPushButton *m_apSharpenRGBButtons[10] = {};
-    QWidget *m_pSharpenSeparator1 = nullptr;
-    QWidget *m_pSharpenSeparator2 = nullptr;
-    QPushButton *m_pSharpenCat1ResetButton = nullptr;
-    QLabel *m_pSharpenCat1Label = nullptr;
-    QPushButton *m_pSharpenCat1TypLumButton = nullptr;
-    QPushButton *m_pSharpenCat1TypRGBButton = nullptr;
-    TavSlider *m_pSharpenCat1IntensitySlider = nullptr;
-    TavSlider *m_pSharpenCat1QualitySlider = nullptr;
-    TavSlider *m_pSharpenCat1DeNoiseSlider = nullptr;
-    QPushButton *m_pSharpenCat2ResetButton = nullptr;
-    QLabel *m_pSharpenCat2Label = nullptr;
-    QPushButton *m_apSharpenPrimeButtons[3] = {};
-    TavSlider *m_pSharpenCat2IntensitySlider = nullptr;
-    TavSlider *m_pSharpenCat2RadiusSlider = nullptr;
-    TavSlider *m_pSharpenCat2QualitySlider = nullptr;
-    TavSlider *m_pSharpenCat2FeinheitSlider = nullptr;
-    TavSlider *m_pSharpenCat2DeNoiseSlider = nullptr;
-    QPushButton *m_pSharpenCat2RGBModeButton = nullptr;
-    QPushButton *m_pSharpenCat3ResetButton = nullptr;
-    QLabel *m_pSharpenCat3Label = nullptr;
-    TavSlider *m_pSharpenCat3IntensitySlider = nullptr;
-    TavSlider *m_pSharpenCat3FeinheitSlider = nullptr;
-    TavSlider *m_pSharpenCat3DeNoiseSlider = nullptr;
-    QPushButton *m_pSharpenGeneralResetButton = nullptr;
-    QLabel *m_pSharpenGeneralLabel = nullptr;
-    TavSlider *m_pSharpenGeneralFogSlider = nullptr;
-    TavSlider *m_pSharpenGeneralBrillanceSlider = nullptr;
-    TavSlider *m_pSharpenGeneralBrightnessSlider = nullptr;
-    TavSlider *m_pSharpenGeneralColorSlider = nullptr;
-    TavSlider *m_pSharpenGeneralDetailSlider = nullptr;
-
-    // Values remembered per category index.
-    bool m_pSharpenGeneralActiveValues[kSharpenCategories] = {};
-    int m_pSharpenPresetComboBoxValues[kSharpenCategories] = {};
-    float m_pSharpenGeneralFogValues[kSharpenCategories] = {};
-    float m_pSharpenGeneralBrillanceValues[kSharpenCategories] = {};
-    float m_pSharpenGeneralBrightnessValues[kSharpenCategories] = {};
-    float m_pSharpenGeneralColorValues[kSharpenCategories] = {};
-    float m_pSharpenGeneralDetailValues[kSharpenCategories] = {};
-    bool m_pSharpenCategory1ButtonValues[kSharpenCategories] = {};
-    bool m_pSharpenCategory2ButtonValues[kSharpenCategories] = {};
-    bool m_pSharpenCategory3ButtonValues[kSharpenCategories] = {};
-    bool m_pSharpenCat1LumValues[kSharpenCategories] = {};
-    bool m_pSharpenCat1RGBValues[kSharpenCategories] = {};
-    float m_pSharpenCat1IntensityValues[kSharpenCategories] = {};
-    float m_pSharpenCat1QualityValues[kSharpenCategories] = {};
-    float m_pSharpenCat1DeNoiseValues[kSharpenCategories] = {};
-    float m_pSharpenCat2IntensityValues[kSharpenCategories] = {};
-    float m_pSharpenCat2RadiusValues[kSharpenCategories] = {};
-    float m_pSharpenCat2QualityValues[kSharpenCategories] = {};
-    float m_pSharpenCat2FeinheitValues[kSharpenCategories] = {};
-    float m_pSharpenCat2DeNoiseValues[kSharpenCategories] = {};
-    float m_pSharpenCat3IntensityValues[kSharpenCategories] = {};
-    float m_pSharpenCat3FeinheitValues[kSharpenCategories] = {};
-    float m_pSharpenCat3DeNoiseValues[kSharpenCategories] = {};
-
-    // Measurements of the last full-size run, read by the automatic buttons.
-    float m_fSharpenBlurEstimate = 0.0f;
-    float m_fHistogramPercentil05 = 0.0f;
-    float m_fHistogramPercentil50 = 0.0f;
-    float m_fHistogramPercentil95 = 0.0f;
 
     // --- the grain panel "Filmkorn" ----------------------------------------------
     void InitializeGrainEngine();
@@ -372,34 +256,11 @@ public:
     // generator from r and draws a new value in 0..1.
     static float GrainNextRandomValue(float r);
 
-    QGroupBox *m_pGrainGroupBox = nullptr;
-    QPushButton *m_pGrainAnalogResetButton = nullptr;
-    QPushButton *m_pGrainAnalogButton = nullptr;
-    QPushButton *m_pGrainAnalogRandomButton = nullptr;
-    float m_pGrainAnalogRandomValue = 0.5f;
-    QLabel *m_pGrainAnalogFormLabel = nullptr;
-    QPushButton *m_apGrainAnalogFormButtons[6] = {};
-    TavSlider *m_pGrainAnalogISOSlider = nullptr;
-    TavSlider *m_pGrainAnalogSizeSlider = nullptr;
-    QLabel *m_pGrainAnalogMaskLabel = nullptr;
-    QPushButton *m_apGrainAnalogMaskButtons[4] = {};
-    QPushButton *m_pGrainFraktalResetButton = nullptr;
-    QPushButton *m_pGrainFraktalButton = nullptr;
-    QPushButton *m_pGrainFraktalRandomButton = nullptr;
-    float m_pGrainFraktalRandomValue = 0.5f;
-    TavSlider *m_pGrainFraktalISOSlider = nullptr;
-    TavSlider *m_pGrainFraktalIterationSlider = nullptr;
-
     // --- the grey-conversion panel "Grauwandlung" (hidden) -----------------------
     static constexpr int kGreyFilterButtons = 9; // reset, then white .. violet
     void InitializeGreyConversion();
     void GreyScaleChanged();
     void SetGreyScaleResetEnabled();
-    QGroupBox *m_pGreyGroupBox = nullptr;
-    QPushButton *m_pGreyResetButton = nullptr;
-    QPushButton *m_apGreyFilterButtons[kGreyFilterButtons] = {};
-    TavSlider *m_pGreyHueSlider = nullptr;
-    TavSlider *m_pGreyIntensitySlider = nullptr;
 
     // --- film type, colour tones, light effect and web animation (hidden panels) ---
     // Film type "Filmtyp": the combo box's item data is the film-type number,
@@ -416,15 +277,6 @@ public:
     int CurrentFilmTyp() const;
     void handleFilmTypIndexChanged();
     void SetFilmTypPrePost();
-    QGroupBox *m_pFilmTypGroupBox = nullptr;
-    QPushButton *m_pFilmTypResetButton = nullptr;
-    QPushButton *m_pFilmTypBrowserButton = nullptr;
-    GUI::CComboBox *m_pFilmTypComboBox = nullptr;
-    QPushButton *m_pFilmTypPreButton = nullptr;
-    QPushButton *m_pFilmTypPostButton = nullptr;
-    TavSlider *m_pFilmTypIntensitySlider = nullptr;
-    TavSlider *m_pFilmTypGrainingSlider = nullptr;
-    float m_fFilmTypValues[kFilmTypeRows][kFilmTypeColumns] = {};
 
     // Colour tones "Farbtonungen": eight toning presets and three sliders.
     void InitializeColorTones();
@@ -437,31 +289,15 @@ public:
     float GetColorTonesIntensity() const;
     void GetColorTonesColors(float *r1, float *g1, float *b1, float *r2, float *g2, float *b2) const;
     static void SaturateColorTones(float r, float g, float b, float power, float *outR, float *outG, float *outB);
-    QGroupBox *m_pColorTonesGroupBox = nullptr;
-    QPushButton *m_pColorTonesResetButton = nullptr;
-    QPushButton *m_apColorTonesButtons[kColorToneButtons] = {};
-    TavSlider *m_pColorTonesIntensitySlider = nullptr;
-    TavSlider *m_pColorTonesSaturationSlider = nullptr;
-    TavSlider *m_pColorTonesAngleSlider = nullptr;
 
     // Light effect "Lichtwirkung": the library's multiple tone-mapping mode
     // (0 daylight, 1 dusk, 2 night) and the edge-protection slider.
     void InitializeMultipleTonemapping();
     void setTonemappingMultipleModeByButtonState();
     void setTonemappingMultipleButtonStateByMode();
-    QGroupBox *m_pTonemappingMultipleGroupBox = nullptr;
-    QPushButton *m_pTonemappingMultipleDayButton = nullptr;
-    QPushButton *m_pTonemappingMultipleDuskButton = nullptr;
-    QPushButton *m_pTonemappingMultipleNightButton = nullptr;
-    TavSlider *m_pTonemappingEdgeProtectSlider = nullptr;
 
     // Web animation "Web-Animationen" (built, never shown).
     void InitializeWebAnimArea();
-    QGroupBox *m_pWebAnimGroupBox = nullptr;
-    GUI::QLineEditExt *m_pWebAnimTitleLineEdit = nullptr;
-    GUI::QLineEditExt *m_pWebAnimAutorLineEdit = nullptr;
-    TavSlider *m_pWebAnimJpgQualitySlider = nullptr;
-    QPushButton *m_pWebAnimSaveButton = nullptr;
     // --- end of film type, colour tones, light effect and web animation ----------
     // ==== structure assistant, optimizer, magnifier, painter and export panels ====
     // --- the structure assistant "Struktur-Assistent" (hidden) --------------------
@@ -473,17 +309,6 @@ public:
     void setStructureType(int t);
     // Sets the sliders from fractions with their signals blocked.
     void setStructureSliderValues(float smooth, float value1, float value2, float value3, float value4);
-    QGroupBox *m_pStructureGroupBox = nullptr;
-    QPushButton *m_pStructureTypButtons[kStructureTypes] = {};
-    QPushButton *m_pStructureShowButton = nullptr;
-    QPushButton *m_pStructureZeroButton = nullptr;
-    QPushButton *m_pStructureFullButton = nullptr;
-    QWidget *m_pStructureLine1 = nullptr;
-    QWidget *m_pStructureLine2 = nullptr;
-    TavSlider *m_pStructureValueSliders[4] = {};
-    TavSlider *m_pStructureSmoothSlider = nullptr;
-    float m_fStructureRecoverValues[kStructureTypes][4];
-    int m_iStructureColors[4] = {0xffffff, 0xffffff, 0xffffff, 0xffffff};
 
     // --- the optimizer "Optimierungs-Assistent" (hidden, state only) ---------------
     struct SOptimizerRow {
@@ -503,16 +328,8 @@ public:
     void RecoverOptimizerForBatchProcessing() {}
     void SetAllOptimizerButtonsActive() {}
     void SetAllOptimizerButtonsInActive() {}
-    QGroupBox *m_pOptimizerGroupBox = nullptr;
-    QPushButton *m_pOptimizeTypBrowserButton = nullptr;
-    GUI::CComboBox *m_pOptimizeTypComboBox = nullptr;
-    QPushButton *m_pOptimizeResetButton = nullptr;
-    QPushButton *m_pOptimizeAllActiveButton = nullptr;
-    QPushButton *m_pOptimizeAllInActiveButton = nullptr;
-    TavSlider *m_pOptimizeOpacitySlider = nullptr;
-    SOptimizerRow m_OptimizerRows[kOptimizerRows];
 
-    // --- the magnifier "Lupe" (m_pRadarCollapsible above) ----------------------
+    // --- the magnifier "Lupe" ----------------------------------------------------
     static constexpr int kRadarWidth = 262;
     static constexpr int kRadarHeight = 196;
     void InitializeRadarLabel();
@@ -527,12 +344,6 @@ public:
     static std::function<bool()> s_MouseOverPreview;
     // Opens the compare window on the record; by default the main window's.
     static std::function<void(const MP_SRCOMPARE_DATA &)> s_ShowCompareWindow;
-    QPushButton *m_pRadarWindowButton = nullptr;
-    _QRadarLabel *m_pRadarLabel = nullptr;
-    int m_iRadarMode = 0;
-    float m_fRadarActualX = 0.5f, m_fRadarActualY = 0.5f;
-    bool m_bRadarLocked = false;
-    float m_fRadarLastX = 0.5f, m_fRadarLastY = 0.5f;
 
     // --- painter panels "lokale Anpassungen" and "Kratzer/Sensorverunreinigungen" ---
     void InitializeSelectivePainter();
@@ -544,12 +355,6 @@ public:
     // selective one) on the picture given; true when it was accepted. Tests
     // install their own; by default the main window's windows.
     static std::function<bool(bool stencil, unsigned short *picture, int w, int h)> s_RunPainterWindow;
-    QGroupBox *m_pSelectivePainterGroupBox = nullptr;
-    QPushButton *m_pSelectivePainterOpenButton = nullptr;
-    QPushButton *m_pSelectivePainterActiveButton = nullptr;
-    QGroupBox *m_pStencilGroupBox = nullptr;
-    QPushButton *m_pStencilOpenButton = nullptr;
-    QPushButton *m_pStencilActiveButton = nullptr;
 
     // --- export buttons of a plug-in run (title-bar column) ------------------------
     void InitializeExportArea();
@@ -603,6 +408,7 @@ public:
     SPostProcessingDockState Snapshot() const override;
     void SetMeasuredBlurValue(float value) override;
     void SetPercentileValues(float q1, float q2, float q3) override;
+    void StackDeleted(const CPostProcessing *stack) override;
 
 signals:
     void updateCurrentPostProcessing();
@@ -697,6 +503,8 @@ private:
     void RebuildActiveFlags();
 
     CStencilPainter *m_pProjectStencilPainter = nullptr;
+    // The tables that pair the controls with the project record's fields.
+    struct SProjectFields;
 
     void BuildPage(const QDomElement &op, const QString &displayName);
     void LoadCatalogue(const QString &path, bool addon);
@@ -710,6 +518,219 @@ private:
     // read, in the order combo, geometry, slider, line, position, spline, colour.
     double m_adKindMs[7] = {};
     int m_aiKindCount[7] = {};
+
+    // ---- state
+    // The colour of each operator type, indexed by EOperatorType.
+    static const QColor s_PPOperatorColors[9];
+    // The magnifier section ("Lupe"); null until it is built.
+    TavCollapsible *m_pRadarCollapsible = nullptr;
+    // -- frame
+    QString m_strInfoText;
+    QString m_strInitialUserPath;
+    QPushButton *m_pFinishModeButton = nullptr;
+    QPushButton *m_pExpertModeButton = nullptr;
+    CPostProcessing *m_pCurrentPostProcessing = nullptr;
+    // Stack area.
+    QGroupBox *m_pFilterStackGroupBox = nullptr;
+    _QListWidget *m_pOperatorList = nullptr;
+    int m_iOperatorListMaxRows = 200;
+    QPushButton *m_pStackAllActiveButton = nullptr;
+    QPushButton *m_pStackUpToThisButton = nullptr;
+    QPushButton *m_pStackOnlyThisButton = nullptr;
+    QPushButton *m_pStackAllInactiveButton = nullptr;
+    QCheckBox *m_pPanoramaModeCheckBox = nullptr;
+    QPushButton *m_pRadiusDisplayButton = nullptr;
+    QStackedWidget *m_pOperatorStackedWidget = nullptr;
+    QVarLengthArray<bool, 256> m_abOperatorActive;
+    // Catalogue area.
+    TavCollapsible *m_pTonemappingCollapsible = nullptr;
+    TavTonemappingListWidget *m_pTonemappingList = nullptr;
+    TavCollapsible *m_pFilterCollapsible = nullptr;
+    QHBoxLayout *m_pFilterButtonLayout = nullptr;
+    QPushButton *m_pFilterAllButton = nullptr;
+    QPushButton *m_pFilterMaskButton = nullptr;
+    QPushButton *m_pFilterEnhanceButton = nullptr;
+    QPushButton *m_pFilterGeometryButton = nullptr;
+    QPushButton *m_pFilterExposureButton = nullptr;
+    QPushButton *m_pFilterColorizeButton = nullptr;
+    QPushButton *m_pFilterSmoothButton = nullptr;
+    QPushButton *m_pFilterArtisticButton = nullptr;
+    QPushButton *m_pFilterPanoramaButton = nullptr;
+    QPushButton *m_pFilterNoneButton = nullptr;
+    GUI::QLineEditExt *m_pFilterSearchLineEdit = nullptr;
+    TavPostProcessListWidget *m_pFilterList = nullptr;
+    // Catalogue data.
+    QVarLengthArray<QListWidgetItem *, 256> m_apOperatorListItems;
+    QVector<SOperator> m_vecOperators;
+    QVector<SParameterSet> m_aParameterSets;
+    QStringList m_lstKernelNames;
+    QStringList m_lstTypeNames;
+    QMap<QString, QList<QListWidgetItem *>> m_mapTypeItems;
+    // -- the sharpen panel "Bildschärfe"
+    // One row per preset number; columns 1-18 as fractions, 6 method, 7 type.
+    static const float SharpenPresetTable[kSharpenPresets][kSharpenPresetColumns];
+    // The ten colour-space buttons' luminance weights R, G, B.
+    static const float SharpenRGBWeights[10][3];
+    QGroupBox *m_pSharpenGroupBox = nullptr;
+    // Category buttons, index 0..6 as the categories.
+    QPushButton *m_apSharpenPresetCatButtons[kSharpenCategories] = {};
+    GUI::CComboBox *m_pSharpenPresetComboBox = nullptr;
+    QPushButton *m_pSharpenPresetResetButton = nullptr;
+    // The automatic buttons of methods 0..2.
+    QPushButton *m_apSharpenAutoButtons[3] = {};
+    QLabel *m_pSharpenMethodLabel = nullptr;
+    // Method buttons 0 general sharpness, 1 camera shake, 2 portrait.
+    QPushButton *m_apSharpenMethodButtons[3] = {};
+    QLabel *m_pSharpenRGBLabel = nullptr;
+    QPushButton *m_apSharpenRGBButtons[10] = {};
+    QWidget *m_pSharpenSeparator1 = nullptr;
+    QWidget *m_pSharpenSeparator2 = nullptr;
+    QPushButton *m_pSharpenCat1ResetButton = nullptr;
+    QLabel *m_pSharpenCat1Label = nullptr;
+    QPushButton *m_pSharpenCat1TypLumButton = nullptr;
+    QPushButton *m_pSharpenCat1TypRGBButton = nullptr;
+    TavSlider *m_pSharpenCat1IntensitySlider = nullptr;
+    TavSlider *m_pSharpenCat1QualitySlider = nullptr;
+    TavSlider *m_pSharpenCat1DeNoiseSlider = nullptr;
+    QPushButton *m_pSharpenCat2ResetButton = nullptr;
+    QLabel *m_pSharpenCat2Label = nullptr;
+    QPushButton *m_apSharpenPrimeButtons[3] = {};
+    TavSlider *m_pSharpenCat2IntensitySlider = nullptr;
+    TavSlider *m_pSharpenCat2RadiusSlider = nullptr;
+    TavSlider *m_pSharpenCat2QualitySlider = nullptr;
+    TavSlider *m_pSharpenCat2FeinheitSlider = nullptr;
+    TavSlider *m_pSharpenCat2DeNoiseSlider = nullptr;
+    QPushButton *m_pSharpenCat2RGBModeButton = nullptr;
+    QPushButton *m_pSharpenCat3ResetButton = nullptr;
+    QLabel *m_pSharpenCat3Label = nullptr;
+    TavSlider *m_pSharpenCat3IntensitySlider = nullptr;
+    TavSlider *m_pSharpenCat3FeinheitSlider = nullptr;
+    TavSlider *m_pSharpenCat3DeNoiseSlider = nullptr;
+    QPushButton *m_pSharpenGeneralResetButton = nullptr;
+    QLabel *m_pSharpenGeneralLabel = nullptr;
+    TavSlider *m_pSharpenGeneralFogSlider = nullptr;
+    TavSlider *m_pSharpenGeneralBrillanceSlider = nullptr;
+    TavSlider *m_pSharpenGeneralBrightnessSlider = nullptr;
+    TavSlider *m_pSharpenGeneralColorSlider = nullptr;
+    TavSlider *m_pSharpenGeneralDetailSlider = nullptr;
+    // Values remembered per category index.
+    bool m_pSharpenGeneralActiveValues[kSharpenCategories] = {};
+    int m_pSharpenPresetComboBoxValues[kSharpenCategories] = {};
+    float m_pSharpenGeneralFogValues[kSharpenCategories] = {};
+    float m_pSharpenGeneralBrillanceValues[kSharpenCategories] = {};
+    float m_pSharpenGeneralBrightnessValues[kSharpenCategories] = {};
+    float m_pSharpenGeneralColorValues[kSharpenCategories] = {};
+    float m_pSharpenGeneralDetailValues[kSharpenCategories] = {};
+    bool m_pSharpenCategory1ButtonValues[kSharpenCategories] = {};
+    bool m_pSharpenCategory2ButtonValues[kSharpenCategories] = {};
+    bool m_pSharpenCategory3ButtonValues[kSharpenCategories] = {};
+    bool m_pSharpenCat1LumValues[kSharpenCategories] = {};
+    bool m_pSharpenCat1RGBValues[kSharpenCategories] = {};
+    float m_pSharpenCat1IntensityValues[kSharpenCategories] = {};
+    float m_pSharpenCat1QualityValues[kSharpenCategories] = {};
+    float m_pSharpenCat1DeNoiseValues[kSharpenCategories] = {};
+    float m_pSharpenCat2IntensityValues[kSharpenCategories] = {};
+    float m_pSharpenCat2RadiusValues[kSharpenCategories] = {};
+    float m_pSharpenCat2QualityValues[kSharpenCategories] = {};
+    float m_pSharpenCat2FeinheitValues[kSharpenCategories] = {};
+    float m_pSharpenCat2DeNoiseValues[kSharpenCategories] = {};
+    float m_pSharpenCat3IntensityValues[kSharpenCategories] = {};
+    float m_pSharpenCat3FeinheitValues[kSharpenCategories] = {};
+    float m_pSharpenCat3DeNoiseValues[kSharpenCategories] = {};
+    // Measurements of the last full-size run, read by the automatic buttons.
+    float m_fSharpenBlurEstimate = 0.0f;
+    float m_fHistogramPercentil05 = 0.0f;
+    float m_fHistogramPercentil50 = 0.0f;
+    float m_fHistogramPercentil95 = 0.0f;
+    // -- the grain panel "Filmkorn"
+    QGroupBox *m_pGrainGroupBox = nullptr;
+    QPushButton *m_pGrainAnalogResetButton = nullptr;
+    QPushButton *m_pGrainAnalogButton = nullptr;
+    QPushButton *m_pGrainAnalogRandomButton = nullptr;
+    float m_pGrainAnalogRandomValue = 0.5f;
+    QLabel *m_pGrainAnalogFormLabel = nullptr;
+    QPushButton *m_apGrainAnalogFormButtons[6] = {};
+    TavSlider *m_pGrainAnalogISOSlider = nullptr;
+    TavSlider *m_pGrainAnalogSizeSlider = nullptr;
+    QLabel *m_pGrainAnalogMaskLabel = nullptr;
+    QPushButton *m_apGrainAnalogMaskButtons[4] = {};
+    QPushButton *m_pGrainFraktalResetButton = nullptr;
+    QPushButton *m_pGrainFraktalButton = nullptr;
+    QPushButton *m_pGrainFraktalRandomButton = nullptr;
+    float m_pGrainFraktalRandomValue = 0.5f;
+    TavSlider *m_pGrainFraktalISOSlider = nullptr;
+    TavSlider *m_pGrainFraktalIterationSlider = nullptr;
+    // -- the grey-conversion panel "Grauwandlung" (hidden)
+    QGroupBox *m_pGreyGroupBox = nullptr;
+    QPushButton *m_pGreyResetButton = nullptr;
+    QPushButton *m_apGreyFilterButtons[kGreyFilterButtons] = {};
+    TavSlider *m_pGreyHueSlider = nullptr;
+    TavSlider *m_pGreyIntensitySlider = nullptr;
+    // -- film type, colour tones, light effect and web animation (hidden panels)
+    // Film type.
+    QGroupBox *m_pFilmTypGroupBox = nullptr;
+    QPushButton *m_pFilmTypResetButton = nullptr;
+    QPushButton *m_pFilmTypBrowserButton = nullptr;
+    GUI::CComboBox *m_pFilmTypComboBox = nullptr;
+    QPushButton *m_pFilmTypPreButton = nullptr;
+    QPushButton *m_pFilmTypPostButton = nullptr;
+    TavSlider *m_pFilmTypIntensitySlider = nullptr;
+    TavSlider *m_pFilmTypGrainingSlider = nullptr;
+    float m_fFilmTypValues[kFilmTypeRows][kFilmTypeColumns] = {};
+    // Colour tones.
+    QGroupBox *m_pColorTonesGroupBox = nullptr;
+    QPushButton *m_pColorTonesResetButton = nullptr;
+    QPushButton *m_apColorTonesButtons[kColorToneButtons] = {};
+    TavSlider *m_pColorTonesIntensitySlider = nullptr;
+    TavSlider *m_pColorTonesSaturationSlider = nullptr;
+    TavSlider *m_pColorTonesAngleSlider = nullptr;
+    // Light effect.
+    QGroupBox *m_pTonemappingMultipleGroupBox = nullptr;
+    QPushButton *m_pTonemappingMultipleDayButton = nullptr;
+    QPushButton *m_pTonemappingMultipleDuskButton = nullptr;
+    QPushButton *m_pTonemappingMultipleNightButton = nullptr;
+    TavSlider *m_pTonemappingEdgeProtectSlider = nullptr;
+    // Web animation.
+    QGroupBox *m_pWebAnimGroupBox = nullptr;
+    GUI::QLineEditExt *m_pWebAnimTitleLineEdit = nullptr;
+    GUI::QLineEditExt *m_pWebAnimAutorLineEdit = nullptr;
+    TavSlider *m_pWebAnimJpgQualitySlider = nullptr;
+    QPushButton *m_pWebAnimSaveButton = nullptr;
+    // -- the structure assistant "Struktur-Assistent" (hidden)
+    QGroupBox *m_pStructureGroupBox = nullptr;
+    QPushButton *m_pStructureTypButtons[kStructureTypes] = {};
+    QPushButton *m_pStructureShowButton = nullptr;
+    QPushButton *m_pStructureZeroButton = nullptr;
+    QPushButton *m_pStructureFullButton = nullptr;
+    QWidget *m_pStructureLine1 = nullptr;
+    QWidget *m_pStructureLine2 = nullptr;
+    TavSlider *m_pStructureValueSliders[4] = {};
+    TavSlider *m_pStructureSmoothSlider = nullptr;
+    float m_fStructureRecoverValues[kStructureTypes][4];
+    int m_iStructureColors[4] = {0xffffff, 0xffffff, 0xffffff, 0xffffff};
+    // -- the optimizer "Optimierungs-Assistent" (hidden, state only)
+    QGroupBox *m_pOptimizerGroupBox = nullptr;
+    QPushButton *m_pOptimizeTypBrowserButton = nullptr;
+    GUI::CComboBox *m_pOptimizeTypComboBox = nullptr;
+    QPushButton *m_pOptimizeResetButton = nullptr;
+    QPushButton *m_pOptimizeAllActiveButton = nullptr;
+    QPushButton *m_pOptimizeAllInActiveButton = nullptr;
+    TavSlider *m_pOptimizeOpacitySlider = nullptr;
+    SOptimizerRow m_OptimizerRows[kOptimizerRows];
+    // -- the magnifier "Lupe"
+    QPushButton *m_pRadarWindowButton = nullptr;
+    _QRadarLabel *m_pRadarLabel = nullptr;
+    int m_iRadarMode = 0;
+    float m_fRadarActualX = 0.5f, m_fRadarActualY = 0.5f;
+    bool m_bRadarLocked = false;
+    float m_fRadarLastX = 0.5f, m_fRadarLastY = 0.5f;
+    // -- painter panels "lokale Anpassungen" and "Kratzer/Sensorverunreinigungen"
+    QGroupBox *m_pSelectivePainterGroupBox = nullptr;
+    QPushButton *m_pSelectivePainterOpenButton = nullptr;
+    QPushButton *m_pSelectivePainterActiveButton = nullptr;
+    QGroupBox *m_pStencilGroupBox = nullptr;
+    QPushButton *m_pStencilOpenButton = nullptr;
+    QPushButton *m_pStencilActiveButton = nullptr;
 };
 
 extern TavPostProcessingDockWidget *g_pTavPostProcessingDockWidget;

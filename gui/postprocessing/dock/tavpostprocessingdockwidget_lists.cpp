@@ -239,7 +239,7 @@ void TavPostProcessingDockWidget::AddEffectsToListWidgets()
     }
 }
 
-void TavPostProcessingDockWidget::updateFilterList()
+bool TavPostProcessingDockWidget::IsFilterTypeChecked(EOperatorType type) const
 {
     QPushButton *const typeButtons[8] = {nullptr,
                                          m_pFilterEnhanceButton,
@@ -249,6 +249,14 @@ void TavPostProcessingDockWidget::updateFilterList()
                                          m_pFilterSmoothButton,
                                          m_pFilterArtisticButton,
                                          m_pFilterMaskButton};
+    if (type < eTYPE_TONEMAPPING || type > eTYPE_MASK)
+        return false;
+    const QPushButton *button = typeButtons[type];
+    return button && button->isChecked();
+}
+
+void TavPostProcessingDockWidget::updateFilterList()
+{
     const QString search = m_pFilterSearchLineEdit ? m_pFilterSearchLineEdit->text() : QString();
     for (int row = 0; row < m_pFilterList->count(); ++row) {
         QListWidgetItem *item = m_pFilterList->item(row);
@@ -265,7 +273,7 @@ void TavPostProcessingDockWidget::updateFilterList()
         // The type is the entry's own: the grey of masks is also the grey of
         // operators without a known type, which no type button filters.
         if (entry.eType >= eTYPE_ENHANCE && entry.eType <= eTYPE_MASK)
-            item->setHidden(!typeButtons[entry.eType]->isChecked());
+            item->setHidden(!IsFilterTypeChecked(static_cast<EOperatorType>(entry.eType)));
         if (m_pFilterPanoramaButton->isChecked() && !entry.bPano)
             item->setHidden(true);
     }

@@ -27,6 +27,12 @@ int TavPostProcessingDockWidget::FindOperatorListItemIdxByRow(unsigned int row) 
     return FindOperatorListItemIdx(m_pOperatorList->item(static_cast<int>(row))->data(Qt::UserRole).toUInt());
 }
 
+void TavPostProcessingDockWidget::StackDeleted(const CPostProcessing *stack)
+{
+    if (m_pCurrentPostProcessing == stack)
+        SetCurrentPostProcessing(nullptr);
+}
+
 void TavPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing *stack)
 {
     m_sTitle = stack ? tr("Expertenmodus") + ": " + stack->GetDisplayName() : tr("Expertenmodus");

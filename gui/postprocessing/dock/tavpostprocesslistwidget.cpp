@@ -41,22 +41,22 @@ void TavPostProcessListWidget::FillContextMenu(QMenu *menu, bool onRow)
     menu->addSeparator();
     struct SEntry {
         QAction *act;
-        QPushButton *button;
+        bool on;
         const char *icon;
     };
-    TavPostProcessingDockWidget *d = m_pParentDock;
+    using Dock = TavPostProcessingDockWidget;
+    const Dock *d = m_pParentDock;
     const SEntry entries[] = {
-        {m_pFilterMaskAct, d ? d->m_pFilterMaskButton : nullptr, "FilterListMask"},
-        {m_pFilterEnhanceAct, d ? d->m_pFilterEnhanceButton : nullptr, "FilterListEnhance"},
-        {m_pFilterGeometryAct, d ? d->m_pFilterGeometryButton : nullptr, "FilterListGeometry"},
-        {m_pFilterExposureAct, d ? d->m_pFilterExposureButton : nullptr, "FilterListLuminance"},
-        {m_pFilterColorizeAct, d ? d->m_pFilterColorizeButton : nullptr, "FilterListColor"},
-        {m_pFilterSmoothAct, d ? d->m_pFilterSmoothButton : nullptr, "FilterListSmooth"},
-        {m_pFilterArtisticAct, d ? d->m_pFilterArtisticButton : nullptr, "FilterListArtistic"},
+        {m_pFilterMaskAct, d && d->IsFilterTypeChecked(Dock::eTYPE_MASK), "FilterListMask"},
+        {m_pFilterEnhanceAct, d && d->IsFilterTypeChecked(Dock::eTYPE_ENHANCE), "FilterListEnhance"},
+        {m_pFilterGeometryAct, d && d->IsFilterTypeChecked(Dock::eTYPE_GEOMETRY), "FilterListGeometry"},
+        {m_pFilterExposureAct, d && d->IsFilterTypeChecked(Dock::eTYPE_EXPOSURE), "FilterListLuminance"},
+        {m_pFilterColorizeAct, d && d->IsFilterTypeChecked(Dock::eTYPE_COLOR), "FilterListColor"},
+        {m_pFilterSmoothAct, d && d->IsFilterTypeChecked(Dock::eTYPE_SMOOTH), "FilterListSmooth"},
+        {m_pFilterArtisticAct, d && d->IsFilterTypeChecked(Dock::eTYPE_ARTWORK), "FilterListArtistic"},
     };
     for (const SEntry &e : entries) {
-        const bool on = e.button && e.button->isChecked();
-        e.act->setIcon(TavIcons::Icon(QString(e.icon) + (on ? "Active" : "InActive")));
+        e.act->setIcon(TavIcons::Icon(QString(e.icon) + (e.on ? "Active" : "InActive")));
         menu->addAction(e.act);
     }
 }

@@ -75,11 +75,6 @@ static_assert(R::kStructureTypes == D::kStructureTypes, "one count of structure 
 static_assert(R::kOptimizerRows == D::kOptimizerRows, "one count of optimizer rows");
 static_assert(R::kMaxStencils == CStencilPainter::kMaxStencils, "the stencil count is bounded by the painter");
 
-QPushButton *const D::*const kFilterButtons[R::kFilterButtons] = {
-    &D::m_pFilterEnhanceButton,  &D::m_pFilterGeometryButton, &D::m_pFilterExposureButton,
-    &D::m_pFilterColorizeButton, &D::m_pFilterSmoothButton,   &D::m_pFilterArtisticButton,
-};
-
 R::OptBool ButtonState(const QPushButton *b)
 {
     if (!b)
@@ -120,15 +115,29 @@ void ApplyButtons(const R::OptBool (&state)[N], QPushButton *const (&buttons)[N]
         ApplyButton(state[i], buttons[i]);
 }
 
-// The 23 remembered per-category arrays of the dock and of the record.
-struct SRemembered {
-    bool (D::*dockFlags)[D::kSharpenCategories];
-    R::OptBool (R::*flags)[R::kSharpenCategories];
-    int (D::*dockInts)[D::kSharpenCategories];
-    R::OptInt (R::*ints)[R::kSharpenCategories];
-    float (D::*dockFloats)[D::kSharpenCategories];
-    R::OptFloat (R::*floats)[R::kSharpenCategories];
+} // namespace
+
+// The controls' side of the record's fields; a member of the dock, so its
+// tables may name the private controls.
+struct TavPostProcessingDockWidget::SProjectFields {
+    static QPushButton *const D::*const kFilterButtons[R::kFilterButtons];
+    // The 23 remembered per-category arrays of the dock and of the record.
+    struct SRemembered {
+        bool (D::*dockFlags)[D::kSharpenCategories];
+        R::OptBool (R::*flags)[R::kSharpenCategories];
+        int (D::*dockInts)[D::kSharpenCategories];
+        R::OptInt (R::*ints)[R::kSharpenCategories];
+        float (D::*dockFloats)[D::kSharpenCategories];
+        R::OptFloat (R::*floats)[R::kSharpenCategories];
+    };
+    static const SRemembered kRemembered[];
 };
+
+QPushButton *const D::*const D::SProjectFields::kFilterButtons[R::kFilterButtons] = {
+    &D::m_pFilterEnhanceButton,  &D::m_pFilterGeometryButton, &D::m_pFilterExposureButton,
+    &D::m_pFilterColorizeButton, &D::m_pFilterSmoothButton,   &D::m_pFilterArtisticButton,
+};
+
 #define MP_REM_BOOL(dock, rec)                                                                                         \
     {                                                                                                                  \
         &D::dock, &R::rec, nullptr, nullptr, nullptr, nullptr                                                          \
@@ -141,7 +150,7 @@ struct SRemembered {
     {                                                                                                                  \
         nullptr, nullptr, nullptr, nullptr, &D::dock, &R::rec                                                          \
     }
-const SRemembered kRemembered[] = {
+const D::SProjectFields::SRemembered D::SProjectFields::kRemembered[] = {
     MP_REM_BOOL(m_pSharpenGeneralActiveValues, aoGeneralActive),
     MP_REM_INT(m_pSharpenPresetComboBoxValues, aoPresetIndex),
     MP_REM_FLOAT(m_pSharpenGeneralFogValues, aoGeneralFog),
@@ -170,8 +179,6 @@ const SRemembered kRemembered[] = {
 #undef MP_REM_INT
 #undef MP_REM_FLOAT
 
-} // namespace
-
 void TavPostProcessingDockWidget::SaveProject(QSettings &s, const QString &dataFolder) const
 {
     (void)dataFolder;
@@ -193,7 +200,7 @@ SPostProcessingDockProject TavPostProcessingDockWidget::ToProjectState() const
         r.oRadarOpen = m_pRadarCollapsible->IsOpened();
 
     for (int i = 0; i < R::kFilterButtons; ++i)
-        r.aoFilterButtons[i] = ButtonState(this->*kFilterButtons[i]);
+        r.aoFilterButtons[i] = ButtonState(this->*SProjectFields::kFilterButtons[i]);
     r.oMaskButton = ButtonState(m_pFilterMaskButton);
     r.oPanoramaButton = ButtonState(m_pFilterPanoramaButton);
     r.bPanoramaMode = m_pPanoramaModeCheckBox && m_pPanoramaModeCheckBox->isChecked();
@@ -243,7 +250,7 @@ SPostProcessingDockProject TavPostProcessingDockWidget::ToProjectState() const
     r.aoSharpenCat3[2] = SliderState(m_pSharpenCat3DeNoiseSlider);
 
     for (int i = 0; i < kSharpenCategories; ++i)
-        for (const SRemembered &k : kRemembered) {
+        for (const SProjectFields::SRemembered &k : SProjectFields::kRemembered) {
             if (k.flags)
                 (r.*k.flags)[i] = (this->*k.dockFlags)[i];
             else if (k.ints)
@@ -311,7 +318,7 @@ void TavPostProcessingDockWidget::ApplyProjectState(const SPostProcessingDockPro
     // 2. Category filter buttons. The fresh state has Enhance .. Mask checked,
     // so one click turns a stored false off; an absent key counts as false.
     for (int i = 0; i < R::kFilterButtons; ++i) {
-        QPushButton *b = this->*kFilterButtons[i];
+        QPushButton *b = this->*SProjectFields::kFilterButtons[i];
         if (b && !r.aoFilterButtons[i].value_or(false))
             b->click();
     }
@@ -435,7 +442,7 @@ void TavPostProcessingDockWidget::ApplyProjectState(const SPostProcessingDockPro
 
     // Remembered values per category.
     for (int i = 0; i < kSharpenCategories; ++i)
-        for (const SRemembered &k : kRemembered) {
+        for (const SProjectFields::SRemembered &k : SProjectFields::kRemembered) {
             if (k.flags) {
                 if (const R::OptBool &v = (r.*k.flags)[i])
                     (this->*k.dockFlags)[i] = *v;

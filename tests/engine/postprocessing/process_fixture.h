@@ -89,6 +89,7 @@ public:
         ++blurWrites;
         blur = v;
     }
+    void StackDeleted(const CPostProcessing *) override {}
     void SetPercentileValues(float a, float b, float c) override
     {
         EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());

@@ -35,6 +35,7 @@
 
 #include <vector>
 #include "tavmainwindow_testaccess.h"
+#include "tavpostprocessingdock_testaccess.h"
 
 namespace {
 
@@ -114,13 +115,13 @@ TEST(TavMainWindowRefresh, HistogramFollowsTheProcessedPicture)
 
     // The photographic brightness raised: the result and its histogram change.
     TavPostProcessingDockWidget *dock = w.Parts().pPostProcessingDock;
-    dock->m_pSharpenGeneralBrightnessSlider->SetValueF(0.95f);
+    TavPostProcessingDockTestAccess::m_pSharpenGeneralBrightnessSlider(dock)->SetValueF(0.95f);
     dock->UpdatePostProcessing(true, true);
     EXPECT_EQ(w.MainPassCount(), passes + 1);
     EXPECT_NE(HistogramPicture(w), first);
     EXPECT_NE(TavMainWindowTestAccess::histogramAct(w)->icon().cacheKey(), icon);
     EXPECT_FALSE(stack->m_bRecalcAfterPreview); // cleared after every update
-    dock->m_pSharpenGeneralBrightnessSlider->SetToCenterValue();
+    TavPostProcessingDockTestAccess::m_pSharpenGeneralBrightnessSlider(dock)->SetToCenterValue();
 
     // A switch of the dock draws it again from the same result.
     const QImage bright = HistogramPicture(w);
@@ -136,7 +137,7 @@ TEST(TavMainWindowRefresh, HistogramFollowsTheProcessedPicture)
     w.GetActualHDRBuffer(&width, &height);
     EXPECT_LE(w.Parts().pImagePreview->m_PixmapSize.width(), width);
     stack->m_bForceRecalc = true;
-    w.updatePostProcessing(stack, nullptr, false);
+    TavMainWindowTestAccess::updatePostProcessing(w, stack, nullptr, false);
     EXPECT_FALSE(w.Parts().pImagePreview->m_bIsHistogram);
     EXPECT_EQ(w.Parts().pImagePreview->m_PixmapSize, QSize(width, height));
     EXPECT_FALSE(stack->m_bForceRecalc);
@@ -159,12 +160,12 @@ TEST(TavMainWindowRefresh, SelectedTileFollowsAnEdit)
     tile->SetReloadButtonEnabledState(false);
     const QImage before = tile->m_pLabel->pixmap().toImage();
 
-    w.Parts().pPostProcessingDock->m_pSharpenGeneralBrightnessSlider->SetValueF(0.05f);
+    TavPostProcessingDockTestAccess::m_pSharpenGeneralBrightnessSlider(w.Parts().pPostProcessingDock)->SetValueF(0.05f);
     w.Parts().pPostProcessingDock->UpdatePostProcessing(true, true);
     EXPECT_TRUE(WaitFor([&] { return tile->m_pLabel->pixmap().toImage() != before; }));
     EXPECT_FALSE(tile->IsChanged()); // the panel keeps the preset's buttons
 
-    w.Parts().pPostProcessingDock->m_pSharpenGeneralBrightnessSlider->SetToCenterValue();
+    TavPostProcessingDockTestAccess::m_pSharpenGeneralBrightnessSlider(w.Parts().pPostProcessingDock)->SetToCenterValue();
     w.Parts().pPostProcessingDock->UpdatePostProcessing(true, false);
     EXPECT_TRUE(WaitFor([&] { return tile->m_pLabel->pixmap().toImage() == before; }));
     EXPECT_TRUE(tile->IsChanged());
@@ -277,10 +278,10 @@ TEST(TavMainWindowRefresh, OnlyAnEditedPictureAsksBeforeTheNext)
     EXPECT_FALSE(w.HasUnsavedChanges());
 
     TavPostProcessingDockWidget *dock = w.Parts().pPostProcessingDock;
-    dock->m_pSharpenGeneralBrightnessSlider->SetValueF(0.95f);
+    TavPostProcessingDockTestAccess::m_pSharpenGeneralBrightnessSlider(dock)->SetValueF(0.95f);
     dock->UpdatePostProcessing(true, true);
     EXPECT_TRUE(w.HasUnsavedChanges());
-    dock->m_pSharpenGeneralBrightnessSlider->SetToCenterValue();
+    TavPostProcessingDockTestAccess::m_pSharpenGeneralBrightnessSlider(dock)->SetToCenterValue();
 
     TavMainWindowTestAccess::loadImage(w, WritePicture(doc.dir, 640, 480, 2), true);
     ASSERT_EQ(doc.texts.size(), 1);
@@ -314,7 +315,7 @@ TEST(TavMainWindowRefresh, AChangeDuringAThumbnailIsShownAfterIt)
         {
             if (!moved) {
                 moved = true;
-                dock->m_pSharpenGeneralBrightnessSlider->SetValueF(0.95f);
+                TavPostProcessingDockTestAccess::m_pSharpenGeneralBrightnessSlider(dock)->SetValueF(0.95f);
                 dock->UpdatePostProcessing(true, true);
                 passesInside = window->MainPassCount();
             }
@@ -343,7 +344,7 @@ TEST(TavMainWindowRefresh, AChangeDuringAThumbnailIsShownAfterIt)
     // What a pass of its own shows now.
     w.ForceCurrentPostProcessing();
     EXPECT_EQ(w.Parts().pImagePreview->GetPixmap().toImage(), shown);
-    dock->m_pSharpenGeneralBrightnessSlider->SetToCenterValue();
+    TavPostProcessingDockTestAccess::m_pSharpenGeneralBrightnessSlider(dock)->SetToCenterValue();
 }
 
 // Without real-time mode a change only enables the refresh (and marks the
@@ -374,7 +375,7 @@ TEST(TavMainWindowRefresh, RefreshWaitsForTheUserWithoutRealTimeMode)
     // Clicking the current preset processes it again (forced) without
     // real-time mode.
     if (TavPresetGroupBox *tile = w.Parts().pPresetsDock->GetSelectedPresetGroupBox()) {
-        w.updatePostProcessing(tile->m_pPostProcessing, tile);
+        TavMainWindowTestAccess::updatePostProcessing(w, tile->m_pPostProcessing, tile);
         EXPECT_EQ(w.MainPassCount(), passes + 2);
         EXPECT_FALSE(preview->GetRefreshButtonEnabled());
     }
@@ -398,20 +399,20 @@ TEST(TavMainWindowRefresh, CurrentPresetAndThumbnailsDoNotReprocessTheResult)
     CPostProcessing *stack = doc.Stack();
     ASSERT_NE(stack, nullptr);
     const int passes = w.MainPassCount();
-    w.updatePostProcessing(stack, nullptr);
+    TavMainWindowTestAccess::updatePostProcessing(w, stack, nullptr);
     EXPECT_EQ(w.MainPassCount(), passes);
 
     CPostProcessing other;
-    w.updatePostProcessing(&other, nullptr, true);
+    TavMainWindowTestAccess::updatePostProcessing(w, &other, nullptr, true);
     EXPECT_EQ(w.CurrentPostProcessing(), stack);
     EXPECT_EQ(w.MainPassCount(), passes);
     // A forced request is the exception.
     other.m_bForceRecalc = true;
-    w.updatePostProcessing(&other, nullptr, true);
+    TavMainWindowTestAccess::updatePostProcessing(w, &other, nullptr, true);
     EXPECT_EQ(w.CurrentPostProcessing(), &other);
     EXPECT_EQ(w.MainPassCount(), passes + 1);
     EXPECT_FALSE(other.m_bForceRecalc);
-    w.updatePostProcessing(stack, nullptr, false);
+    TavMainWindowTestAccess::updatePostProcessing(w, stack, nullptr, false);
     EXPECT_EQ(w.CurrentPostProcessing(), stack);
 }
 
@@ -469,19 +470,19 @@ TEST(TavMainWindowRefresh, SharpeningStartsAfreshWithANewPicture)
     w.Parts().pOptionsWindow->m_pAutoResetSharpenSettingsCheckBox->setChecked(true);
     const int category = dock->GetSharpenCategory();
     const float brightness = dock->GetSharpenGeneralBrightnessValue();
-    const bool prime = dock->m_apSharpenPrimeButtons[0]->isChecked();
+    const bool prime = TavPostProcessingDockTestAccess::m_apSharpenPrimeButtons(dock)[0]->isChecked();
 
-    dock->m_apSharpenMethodButtons[0]->click(); // another method
-    dock->m_pSharpenGeneralBrightnessSlider->SetValueF(0.9f);
-    dock->m_apSharpenPrimeButtons[0]->setChecked(!prime);
+    TavPostProcessingDockTestAccess::m_apSharpenMethodButtons(dock)[0]->click(); // another method
+    TavPostProcessingDockTestAccess::m_pSharpenGeneralBrightnessSlider(dock)->SetValueF(0.9f);
+    TavPostProcessingDockTestAccess::m_apSharpenPrimeButtons(dock)[0]->setChecked(!prime);
     dock->SharpenPresetComboBoxToIndex(0);
     ASSERT_NE(dock->GetSharpenCategory(), category);
 
     TavMainWindowTestAccess::loadImage(w, WritePicture(doc.dir, 700, 700, 2), true);
     EXPECT_EQ(dock->GetSharpenCategory(), category);
     EXPECT_FLOAT_EQ(dock->GetSharpenGeneralBrightnessValue(), brightness);
-    EXPECT_EQ(dock->m_pSharpenPresetComboBox->currentIndex(), 1);
-    EXPECT_EQ(dock->m_apSharpenPrimeButtons[0]->isChecked(), prime);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenPresetComboBox(dock)->currentIndex(), 1);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_apSharpenPrimeButtons(dock)[0]->isChecked(), prime);
     EXPECT_FALSE(dock->IsRestoreSharpenCategoryValuesFilled());
 }
 

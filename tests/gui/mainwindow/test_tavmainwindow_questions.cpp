@@ -31,6 +31,7 @@
 #include <csignal>
 #include <vector>
 #include "tavmainwindow_testaccess.h"
+#include "tavpostprocessingdock_testaccess.h"
 
 namespace {
 
@@ -61,9 +62,9 @@ struct SChangedDocument {
         window.show();
         TavMainWindowTestAccess::loadImage(window, WritePicture(dir, 320, 200), true);
         TavPostProcessingDockWidget *dock = window.Parts().pPostProcessingDock;
-        dock->m_pSharpenGeneralBrightnessSlider->SetValueF(0.95f);
+        TavPostProcessingDockTestAccess::m_pSharpenGeneralBrightnessSlider(dock)->SetValueF(0.95f);
         dock->UpdatePostProcessing(true, true);
-        dock->m_pSharpenGeneralBrightnessSlider->SetToCenterValue();
+        TavPostProcessingDockTestAccess::m_pSharpenGeneralBrightnessSlider(dock)->SetToCenterValue();
     }
     ~SChangedDocument()
     {

@@ -1,11 +1,13 @@
 // User preset files: numbering, copy, rename, save, delete, import and export.
 #include "presets_fixture.h"
 
+#include "bare_main_window.h"
 #include "tavexposurelabel.h"
 #include "mainwindow/tavinputdialog.h"
 #include "mainwindow/tavmainwindowaccess.h"
 #include "mainwindow/tavmessagebox.h"
 #include "options/tavoptionswindow.h"
+#include "postprocessing/dock/tavpostprocessingdockwidget.h"
 #include "presets/tavpresetgroupbox.h"
 
 #include <QCheckBox>
@@ -312,6 +314,24 @@ TEST_F(PresetFiles, DeletingAnUnselectedPresetKeepsTheSelectionAndAFailedRemoval
     dock->deletePresetClicked(TileByName(*dock, "B"));
     EXPECT_EQ(answers.boxTitles, QStringList{"Voreinstellung löschen"});
     EXPECT_EQ(dock->TileCount(), 3);
+}
+
+// The post-processing dock that edits a deleted tile's stack lets go of it;
+// one that edits another stack keeps that.
+TEST_F(PresetFiles, DeletingAPresetTheEditorEditsLeavesTheEditorWithoutAStack)
+{
+    ASSERT_TRUE(WritePreset(UserFile("torvalepp_vu_000000.ini"), {"A", "user", "", 55}));
+    ASSERT_TRUE(WritePreset(UserFile("torvalepp_vu_000001.ini"), {"B", "user", "", 56}));
+    CBareMainWindow window;
+    auto dock = MakeDock();
+    SAnswers answers;
+    TavPostProcessingDockWidget editor("Expertenmodus", nullptr);
+    CPostProcessing *b = TileByName(*dock, "B")->m_pPostProcessing;
+    editor.SetCurrentPostProcessing(b);
+    dock->deletePresetClicked(TileByName(*dock, "A"));
+    EXPECT_EQ(editor.CurrentPostProcessing(), b);
+    dock->deletePresetClicked(TileByName(*dock, "B"));
+    EXPECT_EQ(editor.CurrentPostProcessing(), nullptr);
 }
 
 // --- import --------------------------------------------------------------------------------

@@ -41,6 +41,7 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+#include "tavpostprocessingdock_testaccess.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ void PaintStroke(TavMainWindow &window)
         painter->hide();
         return int(QDialog::Accepted);
     };
-    window.Parts().pPostProcessingDock->m_pSelectivePainterOpenButton->click();
+    TavPostProcessingDockTestAccess::m_pSelectivePainterOpenButton(window.Parts().pPostProcessingDock)->click();
     TavMainWindow::s_RunToolWindow = previousRun;
     ASSERT_EQ(runs, 1);
     ASSERT_EQ(MP_UI_GetPPSelectiveCalcMode(), 1);
@@ -416,7 +417,7 @@ TEST(TavMainWindowSelectivePaint, OpeningAndClosingTheWindowLeavesTheDocumentUnc
                 dialog->hide();
                 return int(QDialog::Rejected);
             };
-            window.Parts().pPostProcessingDock->m_pSelectivePainterOpenButton->click();
+            TavPostProcessingDockTestAccess::m_pSelectivePainterOpenButton(window.Parts().pPostProcessingDock)->click();
             QApplication::processEvents();
             TavMainWindow::s_RunToolWindow = previousRun;
             EXPECT_EQ(runs, 1);
@@ -442,7 +443,7 @@ TEST(TavMainWindowSelectivePaint, OpeningAndClosingTheWindowLeavesTheDocumentUnc
             painter->hide();
             return int(QDialog::Rejected);
         };
-        window.Parts().pPostProcessingDock->m_pSelectivePainterOpenButton->click();
+        TavPostProcessingDockTestAccess::m_pSelectivePainterOpenButton(window.Parts().pPostProcessingDock)->click();
         QApplication::processEvents();
         TavMainWindow::s_RunToolWindow = previousRun;
         EXPECT_TRUE(window.HasUnsavedChanges());

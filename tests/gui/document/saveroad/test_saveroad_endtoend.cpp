@@ -48,6 +48,7 @@
 #include <mutex>
 #include <string>
 #include <vector>
+#include "tavpostprocessingdock_testaccess.h"
 
 namespace {
 
@@ -597,16 +598,16 @@ TEST(SaveRoadEndToEnd, CameraShakeReductionSavedIsTheDeconvolutionOnTheDecodedSo
 
     TavPostProcessingDockWidget *dock = s.window.Parts().pPostProcessingDock;
     ASSERT_NE(dock, nullptr);
-    dock->m_apSharpenPresetCatButtons[3]->click();
+    TavPostProcessingDockTestAccess::m_apSharpenPresetCatButtons(dock)[3]->click();
     ASSERT_EQ(dock->GetSharpenCategory(), 1) << "the camera-shake method";
     const auto move = [](TavSlider *slider, int value) {
         slider->SetValueInt(value);
         emit slider->valueUpdated();
     };
     s.recorder.calls.clear();
-    move(dock->m_pSharpenCat2IntensitySlider, 70);
-    move(dock->m_pSharpenCat2RadiusSlider, 120);
-    move(dock->m_pSharpenCat2QualitySlider, 80);
+    move(TavPostProcessingDockTestAccess::m_pSharpenCat2IntensitySlider(dock), 70);
+    move(TavPostProcessingDockTestAccess::m_pSharpenCat2RadiusSlider(dock), 120);
+    move(TavPostProcessingDockTestAccess::m_pSharpenCat2QualitySlider(dock), 80);
     // The pass the moves asked for, run now as the window's update does.
     TavMainWindowTestAccess::updateCurrentPostProcessing(s.window);
     const QString saved = s.dir.path() + "/shake.tiff";

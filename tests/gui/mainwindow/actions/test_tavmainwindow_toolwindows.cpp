@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 #include "tavmainwindow_testaccess.h"
+#include "tavpostprocessingdock_testaccess.h"
 
 TEST(TavMainWindowToolWindows, MenuCommandsRunTheirWindows)
 {
@@ -104,7 +105,7 @@ TEST(TavMainWindowToolWindows, SelectivePainterOpensOnAPicture)
     });
     TavPostProcessingDockWidget *dock = window.Parts().pPostProcessingDock;
     ASSERT_NE(dock, nullptr);
-    dock->m_pSelectivePainterOpenButton->click();
+    TavPostProcessingDockTestAccess::m_pSelectivePainterOpenButton(dock)->click();
     EXPECT_EQ(boxes, QStringList{"Critical Error: A system error has occurred: Invalid parameter detected."});
     EXPECT_TRUE(run.isEmpty());
 
@@ -113,7 +114,7 @@ TEST(TavMainWindowToolWindows, SelectivePainterOpensOnAPicture)
         return Helper::SImageMetric(picture.data(), Helper::CSize(64, 48));
     };
     boxes.clear();
-    dock->m_pSelectivePainterOpenButton->click();
+    TavPostProcessingDockTestAccess::m_pSelectivePainterOpenButton(dock)->click();
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join("; ").toStdString();
     EXPECT_EQ(run, QStringList{"selective_painter_window"});
     CSelectivePainter::s_PictureProvider = nullptr;

@@ -36,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include "tavpostprocessingdock_testaccess.h"
 
 namespace {
 
@@ -275,7 +276,7 @@ void ExpectWholeTexts(const QVector<SCase> &cases)
             };
             TavMainWindowTestAccess::properties(window);
             window.OnImageCrop();
-            window.Parts().pPostProcessingDock->m_pSelectivePainterOpenButton->click();
+            TavPostProcessingDockTestAccess::m_pSelectivePainterOpenButton(window.Parts().pPostProcessingDock)->click();
             TavMainWindowTestAccess::rawDevelopment(window);
             TavMainWindowTestAccess::rawModule(window);
             // Last: the batch window closes the document first.

@@ -37,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "tavpostprocessingdock_testaccess.h"
 
 namespace {
 
@@ -95,10 +96,10 @@ TEST(PPCatalogue, BuiltInResourceGivesSixtyFourOperatorsWithPagesAndSets)
     auto dock = MakeDock();
     ASSERT_GT(BuiltIn(), 0);
     ASSERT_EQ(dock->CatalogueSize(), BuiltIn());
-    EXPECT_EQ(dock->m_pOperatorStackedWidget->count(), BuiltIn());
-    EXPECT_EQ(dock->m_aParameterSets.size(), BuiltIn());
-    EXPECT_EQ(dock->m_apOperatorListItems.size(), BuiltIn());
-    EXPECT_EQ(dock->m_lstTypeNames,
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pOperatorStackedWidget(dock)->count(), BuiltIn());
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_aParameterSets(dock).size(), BuiltIn());
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_apOperatorListItems(dock).size(), BuiltIn());
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_lstTypeNames(dock),
               QStringList({"tonemapping", "mask", "enhance", "exposure", "color", "smooth", "artwork"}));
     int pano = 0;
     for (int i = 0; i < BuiltIn(); ++i) {
@@ -106,9 +107,10 @@ TEST(PPCatalogue, BuiltInResourceGivesSixtyFourOperatorsWithPagesAndSets)
         pano += op.bPano ? 1 : 0;
         EXPECT_TRUE(op.vaParameters.isEmpty());
         EXPECT_EQ(op.uiKernelHash, Hash(op.strKernel.toLatin1().constData()));
-        EXPECT_EQ(dock->m_apOperatorListItems[i]->data(Qt::UserRole).toUInt(), op.uiKernelHash);
-        EXPECT_EQ(dock->m_apOperatorListItems[i]->background().color(),
-                  TavPostProcessingDockWidget::s_PPOperatorColors[op.eType]);
+        EXPECT_EQ(TavPostProcessingDockTestAccess::m_apOperatorListItems(dock)[i]->data(Qt::UserRole).toUInt(),
+                  op.uiKernelHash);
+        EXPECT_EQ(TavPostProcessingDockTestAccess::m_apOperatorListItems(dock)[i]->background().color(),
+                  TavPostProcessingDockTestAccess::s_PPOperatorColors()[op.eType]);
         auto *page = qobject_cast<QGroupBox *>(dock->OperatorPage(i));
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->title(), op.strDisplayName);
@@ -126,7 +128,7 @@ TEST(PPCatalogue, BuiltInResourceGivesSixtyFourOperatorsWithPagesAndSets)
 
     // Sliders of the built-in catalogue, those marked invisible hidden.
     int sliders = 0, hidden = 0;
-    for (const SParameterSet &set : dock->m_aParameterSets)
+    for (const SParameterSet &set : TavPostProcessingDockTestAccess::m_aParameterSets(dock))
         for (TavSlider *s : set.apSliders) {
             ++sliders;
             hidden += s->isHidden() ? 1 : 0;
@@ -212,8 +214,8 @@ TEST(PPCatalogue, BuiltInPages)
 TEST(PPCatalogue, ListsHeadersAndFilters)
 {
     auto dock = MakeDock();
-    QListWidget *tm = dock->m_pTonemappingList;
-    QListWidget *pp = dock->m_pFilterList;
+    QListWidget *tm = TavPostProcessingDockTestAccess::m_pTonemappingList(dock);
+    QListWidget *pp = TavPostProcessingDockTestAccess::m_pFilterList(dock);
     const SCatalogueFacts &f = Facts();
     const auto header = [](const char *title, int shown, int all) {
         return QString("%1 (%2/%3)").arg(title).arg(shown).arg(all);
@@ -222,8 +224,10 @@ TEST(PPCatalogue, ListsHeadersAndFilters)
     EXPECT_EQ(tm->count(), f.tonemapping);
     EXPECT_EQ(tm->height(), 69);
     ASSERT_EQ(pp->count(), f.filters);
-    EXPECT_EQ(HeaderText(dock->m_pTonemappingCollapsible), header("Tonemapping", 3, 3));
-    EXPECT_EQ(HeaderText(dock->m_pFilterCollapsible), header("Post-Processing Filter", f.filters, f.filters));
+    EXPECT_EQ(HeaderText(TavPostProcessingDockTestAccess::m_pTonemappingCollapsible(dock)),
+              header("Tonemapping", 3, 3));
+    EXPECT_EQ(HeaderText(TavPostProcessingDockTestAccess::m_pFilterCollapsible(dock)),
+              header("Post-Processing Filter", f.filters, f.filters));
 
     // Grouped by first appearance of the type, each group sorted ignoring case.
     const int order[] = {TavPostProcessingDockWidget::eTYPE_MASK,     TavPostProcessingDockWidget::eTYPE_ENHANCE,
@@ -243,42 +247,44 @@ TEST(PPCatalogue, ListsHeadersAndFilters)
 
     // Panorama: only the filters marked for panoramas; off again shows all.
     ASSERT_LT(f.panoFilters, f.filters);
-    dock->m_pFilterPanoramaButton->click();
+    TavPostProcessingDockTestAccess::m_pFilterPanoramaButton(dock)->click();
     EXPECT_EQ(ShownRows(pp), f.panoFilters);
-    EXPECT_EQ(HeaderText(dock->m_pFilterCollapsible), header("Post-Processing Filter", f.panoFilters, f.filters));
-    dock->m_pFilterPanoramaButton->click();
+    EXPECT_EQ(HeaderText(TavPostProcessingDockTestAccess::m_pFilterCollapsible(dock)),
+              header("Post-Processing Filter", f.panoFilters, f.filters));
+    TavPostProcessingDockTestAccess::m_pFilterPanoramaButton(dock)->click();
     EXPECT_EQ(ShownRows(pp), f.filters);
 
     // Types: the mask button hides the masks; "none" hides everything and
     // keeps the panorama button's state; "all" brings them back.
     ASSERT_EQ(f.masks, 12);
-    dock->m_pFilterMaskButton->click();
+    TavPostProcessingDockTestAccess::m_pFilterMaskButton(dock)->click();
     EXPECT_EQ(ShownRows(pp), f.filters - f.masks);
-    dock->m_pFilterPanoramaButton->click();
-    dock->m_pFilterNoneButton->click();
+    TavPostProcessingDockTestAccess::m_pFilterPanoramaButton(dock)->click();
+    TavPostProcessingDockTestAccess::m_pFilterNoneButton(dock)->click();
     EXPECT_EQ(ShownRows(pp), 0);
-    EXPECT_TRUE(dock->m_pFilterPanoramaButton->isChecked());
-    dock->m_pFilterAllButton->click();
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pFilterPanoramaButton(dock)->isChecked());
+    TavPostProcessingDockTestAccess::m_pFilterAllButton(dock)->click();
     EXPECT_EQ(ShownRows(pp), f.panoFilters);
-    dock->m_pFilterPanoramaButton->click();
+    TavPostProcessingDockTestAccess::m_pFilterPanoramaButton(dock)->click();
     // The geometry button changes nothing: no geometry operator is accepted.
-    dock->m_pFilterGeometryButton->click();
+    TavPostProcessingDockTestAccess::m_pFilterGeometryButton(dock)->click();
     EXPECT_EQ(ShownRows(pp), f.filters);
 
     // The filter list's menu clicks the dock's buttons.
-    emit dock->m_pFilterList->contextFilterMask();
-    EXPECT_FALSE(dock->m_pFilterMaskButton->isChecked());
+    emit TavPostProcessingDockTestAccess::m_pFilterList(dock)->contextFilterMask();
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pFilterMaskButton(dock)->isChecked());
     EXPECT_EQ(ShownRows(pp), f.filters - f.masks);
     QMenu menu;
-    dock->m_pFilterList->FillContextMenu(&menu, false);
+    TavPostProcessingDockTestAccess::m_pFilterList(dock)->FillContextMenu(&menu, false);
     EXPECT_EQ(menu.actions().size(), 10); // all, none, separator, seven types
-    emit dock->m_pFilterList->contextFilterAll();
+    emit TavPostProcessingDockTestAccess::m_pFilterList(dock)->contextFilterAll();
 
     // Search: no match hides every row.
-    dock->m_pFilterSearchLineEdit->setText("zzz-kein-filter");
+    TavPostProcessingDockTestAccess::m_pFilterSearchLineEdit(dock)->setText("zzz-kein-filter");
     EXPECT_EQ(ShownRows(pp), 0);
-    EXPECT_EQ(HeaderText(dock->m_pFilterCollapsible), header("Post-Processing Filter", 0, f.filters));
-    dock->m_pFilterSearchLineEdit->setText("MASKE");
+    EXPECT_EQ(HeaderText(TavPostProcessingDockTestAccess::m_pFilterCollapsible(dock)),
+              header("Post-Processing Filter", 0, f.filters));
+    TavPostProcessingDockTestAccess::m_pFilterSearchLineEdit(dock)->setText("MASKE");
     EXPECT_GE(f.FiltersNamed("maske"), f.masks);
     EXPECT_EQ(ShownRows(pp), f.FiltersNamed("maske"));
 }
@@ -286,29 +292,29 @@ TEST(PPCatalogue, ListsHeadersAndFilters)
 TEST(PPCatalogue, ModesAndInfoText)
 {
     auto dock = MakeDock();
-    EXPECT_TRUE(dock->m_pFinishModeButton->isChecked());
-    EXPECT_FALSE(dock->m_pExpertModeButton->isChecked());
-    EXPECT_TRUE(dock->m_pExpertModeButton->isHidden());
-    EXPECT_TRUE(dock->m_pFilterStackGroupBox->isHidden());
-    EXPECT_TRUE(dock->m_pTonemappingCollapsible->isHidden());
-    EXPECT_TRUE(dock->m_pFilterCollapsible->isHidden());
-    EXPECT_TRUE(dock->m_pOperatorStackedWidget->isHidden());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pFinishModeButton(dock)->isChecked());
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pExpertModeButton(dock)->isChecked());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pExpertModeButton(dock)->isHidden());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pFilterStackGroupBox(dock)->isHidden());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pTonemappingCollapsible(dock)->isHidden());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pFilterCollapsible(dock)->isHidden());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pOperatorStackedWidget(dock)->isHidden());
 
-    dock->m_pExpertModeButton->click();
-    EXPECT_TRUE(dock->m_pExpertModeButton->isChecked());
-    EXPECT_FALSE(dock->m_pFinishModeButton->isChecked());
-    EXPECT_FALSE(dock->m_pFilterStackGroupBox->isHidden());
-    EXPECT_TRUE(dock->m_pOperatorStackedWidget->isHidden()); // empty stack
-    EXPECT_TRUE(dock->m_pFilterCollapsible->isHidden());
-    dock->m_pExpertModeButton->click(); // the current mode stays
-    EXPECT_TRUE(dock->m_pExpertModeButton->isChecked());
+    TavPostProcessingDockTestAccess::m_pExpertModeButton(dock)->click();
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pExpertModeButton(dock)->isChecked());
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pFinishModeButton(dock)->isChecked());
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pFilterStackGroupBox(dock)->isHidden());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pOperatorStackedWidget(dock)->isHidden()); // empty stack
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pFilterCollapsible(dock)->isHidden());
+    TavPostProcessingDockTestAccess::m_pExpertModeButton(dock)->click(); // the current mode stays
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pExpertModeButton(dock)->isChecked());
 
-    dock->m_pFinishModeButton->click();
-    EXPECT_TRUE(dock->m_pFinishModeButton->isChecked());
-    EXPECT_TRUE(dock->m_pFilterStackGroupBox->isHidden());
-    dock->m_pFinishModeButton->click();
-    EXPECT_TRUE(dock->m_pFinishModeButton->isChecked());
-    EXPECT_FALSE(dock->m_pExpertModeButton->isChecked());
+    TavPostProcessingDockTestAccess::m_pFinishModeButton(dock)->click();
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pFinishModeButton(dock)->isChecked());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pFilterStackGroupBox(dock)->isHidden());
+    TavPostProcessingDockTestAccess::m_pFinishModeButton(dock)->click();
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pFinishModeButton(dock)->isChecked());
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pExpertModeButton(dock)->isChecked());
 
     QString a, b;
     dock->GetInfoText(a);
@@ -352,8 +358,8 @@ TEST(PPCatalogue, AcceptanceTable)
         auto dock = MakeDock();
         dock->AddToStackedWidgetFromDoc(Doc(c.xml));
         EXPECT_EQ(dock->CatalogueSize(), BuiltIn() + (c.accepted ? 1 : 0));
-        EXPECT_EQ(dock->m_pOperatorStackedWidget->count(), dock->CatalogueSize());
-        EXPECT_EQ(dock->m_aParameterSets.size(), dock->CatalogueSize());
+        EXPECT_EQ(TavPostProcessingDockTestAccess::m_pOperatorStackedWidget(dock)->count(), dock->CatalogueSize());
+        EXPECT_EQ(TavPostProcessingDockTestAccess::m_aParameterSets(dock).size(), dock->CatalogueSize());
     }
 }
 
@@ -439,9 +445,10 @@ TEST(PPCatalogue, TypeKeywords)
     EXPECT_EQ(dock->CatalogueEntry(r).eType, TavPostProcessingDockWidget::eTYPE_NONE);
     EXPECT_EQ(dock->CatalogueEntry(r + 1).eType, TavPostProcessingDockWidget::eTYPE_GEOMETRY);
     EXPECT_EQ(dock->CatalogueEntry(r + 2).eType, TavPostProcessingDockWidget::eTYPE_NONE);
-    EXPECT_EQ(dock->m_apOperatorListItems[r + 2]->background().color(),
-              TavPostProcessingDockWidget::s_PPOperatorColors[8]);
-    EXPECT_EQ(dock->m_lstTypeNames.mid(7), QStringList({"Mask", "geometry", "wobble"}));
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_apOperatorListItems(dock)[r + 2]->background().color(),
+              TavPostProcessingDockTestAccess::s_PPOperatorColors()[8]);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_lstTypeNames(dock).mid(7),
+              QStringList({"Mask", "geometry", "wobble"}));
     const char *const keywords[] = {"tonemapping", "enhance", "geometry", "exposure",
                                     "color",       "smooth",  "artwork",  "mask"};
     for (int i = 0; i < 8; ++i)
@@ -511,8 +518,8 @@ TEST(PPCatalogue, AddonCataloguesComeAfterTheBuiltInOne)
     EXPECT_EQ(dock->CatalogueEntry(a).strDisplayName, "A");
     EXPECT_EQ(dock->CatalogueEntry(a + 1).strDisplayName, "T");
     // The geometry type, first seen in an add-on, gets its group after the others.
-    EXPECT_EQ(dock->m_pFilterList->count(), Facts().filters + 2);
-    EXPECT_EQ(dock->m_pFilterList->item(Facts().filters + 1)->text(), "T");
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pFilterList(dock)->count(), Facts().filters + 2);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pFilterList(dock)->item(Facts().filters + 1)->text(), "T");
 }
 
 TEST(PPCatalogue, BlendModeCombo)
@@ -590,17 +597,18 @@ TEST(PPCatalogue, LayerIconTable)
             op.vaParameters[op.FindParameter(eCOMBO)].pfValues[0] = static_cast<float>(mode);
         }
         stack.m_veOperators.append(op);
-        auto *item = new QListWidgetItem(dock->m_apOperatorListItems[0]->text());
+        auto *item = new QListWidgetItem(TavPostProcessingDockTestAccess::m_apOperatorListItems(dock)[0]->text());
         item->setData(Qt::UserRole, op.uiKernelHash);
-        dock->m_pOperatorList->addItem(item);
+        TavPostProcessingDockTestAccess::m_pOperatorList(dock)->addItem(item);
     }
-    dock->m_pCurrentPostProcessing = &stack;
+    TavPostProcessingDockTestAccess::m_pCurrentPostProcessing(dock) = &stack;
     dock->updateAllLayerIcons();
     const char *const status[] = {"normal", "aktiv", "aktiv", "aktiv", "aktiv", "nicht verfügbar"};
     for (int r = 0; r < 6; ++r)
-        EXPECT_TRUE(dock->m_pOperatorList->item(r)->toolTip().contains(status[r])) << r;
+        EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pOperatorList(dock)->item(r)->toolTip().contains(status[r]))
+            << r;
     EXPECT_EQ(stack.GetLayerIconIndex(1), 2u);
-    dock->m_pCurrentPostProcessing = nullptr;
+    TavPostProcessingDockTestAccess::m_pCurrentPostProcessing(dock) = nullptr;
 }
 
 // Every display text of the compiled-in catalogue is known to the translator,
@@ -682,7 +690,7 @@ TEST(PPCatalogue, OperatorCaptionsFollowTheLocale)
             ASSERT_GE(vignette, 0);
             const QString caption = QLatin1String(locale) == "fr_FR" ? "Vignettage" : "Vignetting";
             EXPECT_EQ(dock->CatalogueEntry(vignette).strDisplayName, caption);
-            EXPECT_EQ(dock->m_apOperatorListItems[vignette]->text(), caption);
+            EXPECT_EQ(TavPostProcessingDockTestAccess::m_apOperatorListItems(dock)[vignette]->text(), caption);
             // Every name of the catalogue list reads as the translation.
             QStringList untranslated;
             for (const QString &t : TavOperatorTexts::Sources())

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include "tavpostprocessingdock_testaccess.h"
 
 namespace {
 
@@ -16,17 +17,19 @@ TEST(ColorTonesPanel, BuiltHiddenWithoutTone)
 {
     PanelFixture f;
     TavPostProcessingDockWidget &d = *f.dock;
-    ASSERT_NE(d.m_pColorTonesGroupBox, nullptr);
-    EXPECT_EQ(d.m_pColorTonesGroupBox->title(), "Farbtonungen");
-    EXPECT_TRUE(d.m_pColorTonesGroupBox->isHidden());
+    ASSERT_NE(TavPostProcessingDockTestAccess::m_pColorTonesGroupBox(d), nullptr);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pColorTonesGroupBox(d)->title(), "Farbtonungen");
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pColorTonesGroupBox(d)->isHidden());
     EXPECT_EQ(d.GetColorTonesMode(), 0);
-    EXPECT_FALSE(d.m_pColorTonesResetButton->isEnabled());
-    for (TavSlider *s : {d.m_pColorTonesIntensitySlider, d.m_pColorTonesSaturationSlider, d.m_pColorTonesAngleSlider}) {
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pColorTonesResetButton(d)->isEnabled());
+    for (TavSlider *s : {TavPostProcessingDockTestAccess::m_pColorTonesIntensitySlider(d),
+                         TavPostProcessingDockTestAccess::m_pColorTonesSaturationSlider(d),
+                         TavPostProcessingDockTestAccess::m_pColorTonesAngleSlider(d)}) {
         EXPECT_TRUE(s->isHidden());
         EXPECT_EQ(s->GetValueInt(), 0);
     }
-    EXPECT_EQ(d.m_pColorTonesAngleSlider->GetCenterValueInt(), 180);
-    for (QPushButton *b : d.m_apColorTonesButtons) {
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pColorTonesAngleSlider(d)->GetCenterValueInt(), 180);
+    for (QPushButton *b : TavPostProcessingDockTestAccess::m_apColorTonesButtons(d)) {
         EXPECT_TRUE(b->isCheckable());
         EXPECT_FALSE(b->icon().isNull());
     }
@@ -44,22 +47,23 @@ TEST(ColorTonesPanel, ToneButtonsSetThePresetsAndTheirCentres)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.button);
         f.ClearUpdates();
-        QPushButton *b = c.button ? d.m_apColorTonesButtons[c.button - 1] : d.m_pColorTonesResetButton;
+        QPushButton *b = c.button ? TavPostProcessingDockTestAccess::m_apColorTonesButtons(d)[c.button - 1]
+                                  : TavPostProcessingDockTestAccess::m_pColorTonesResetButton(d);
         b->setEnabled(true);
         b->click();
-        EXPECT_EQ(d.m_pColorTonesIntensitySlider->GetValueInt(), c.opacity);
-        EXPECT_EQ(d.m_pColorTonesSaturationSlider->GetValueInt(), c.saturation);
-        EXPECT_EQ(d.m_pColorTonesAngleSlider->GetValueInt(), c.hue);
-        EXPECT_EQ(d.m_pColorTonesIntensitySlider->GetCenterValueInt(), c.opacity);
-        EXPECT_EQ(d.m_pColorTonesSaturationSlider->GetCenterValueInt(), c.saturation);
-        EXPECT_EQ(d.m_pColorTonesAngleSlider->GetCenterValueInt(), c.hue);
+        EXPECT_EQ(TavPostProcessingDockTestAccess::m_pColorTonesIntensitySlider(d)->GetValueInt(), c.opacity);
+        EXPECT_EQ(TavPostProcessingDockTestAccess::m_pColorTonesSaturationSlider(d)->GetValueInt(), c.saturation);
+        EXPECT_EQ(TavPostProcessingDockTestAccess::m_pColorTonesAngleSlider(d)->GetValueInt(), c.hue);
+        EXPECT_EQ(TavPostProcessingDockTestAccess::m_pColorTonesIntensitySlider(d)->GetCenterValueInt(), c.opacity);
+        EXPECT_EQ(TavPostProcessingDockTestAccess::m_pColorTonesSaturationSlider(d)->GetCenterValueInt(), c.saturation);
+        EXPECT_EQ(TavPostProcessingDockTestAccess::m_pColorTonesAngleSlider(d)->GetCenterValueInt(), c.hue);
         // A second click on the checked tone keeps it checked.
         EXPECT_EQ(d.GetColorTonesMode(), c.button);
         for (int i = 0; i < TavPostProcessingDockWidget::kColorToneButtons; ++i)
-            EXPECT_EQ(d.m_apColorTonesButtons[i]->isChecked(), i + 1 == c.button);
+            EXPECT_EQ(TavPostProcessingDockTestAccess::m_apColorTonesButtons(d)[i]->isChecked(), i + 1 == c.button);
         // Tone 8 has hue 0 like the reset, but a chosen tone shows the sliders.
-        EXPECT_EQ(d.m_pColorTonesAngleSlider->isHidden(), c.button == 0);
-        EXPECT_EQ(d.m_pColorTonesResetButton->isEnabled(), c.button != 0);
+        EXPECT_EQ(TavPostProcessingDockTestAccess::m_pColorTonesAngleSlider(d)->isHidden(), c.button == 0);
+        EXPECT_EQ(TavPostProcessingDockTestAccess::m_pColorTonesResetButton(d)->isEnabled(), c.button != 0);
         EXPECT_EQ(f.Updates(), 1);
     }
     EXPECT_FLOAT_EQ(d.GetColorTonesIntensity(), 0.0f);
@@ -79,7 +83,7 @@ TEST(ColorTonesPanel, ColoursFollowTheAngleAndItsComplement)
     TavPostProcessingDockWidget &d = *f.dock;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.hue);
-        d.m_pColorTonesAngleSlider->SetValueInt(c.hue);
+        TavPostProcessingDockTestAccess::m_pColorTonesAngleSlider(d)->SetValueInt(c.hue);
         float r1, g1, b1, r2, g2, b2;
         d.GetColorTonesColors(&r1, &g1, &b1, &r2, &g2, &b2);
         EXPECT_NEAR(r1, c.first[0], 1e-5f);
@@ -120,8 +124,9 @@ TEST(ColorTonesPanel, SaturationGrooveRunsFromGreyToTheToningColour)
 {
     PanelFixture f;
     TavPostProcessingDockWidget &d = *f.dock;
-    d.m_apColorTonesButtons[7]->click(); // hue 0: red
-    const QString sheet = d.m_pColorTonesSaturationSlider->findChild<QSlider *>()->styleSheet();
+    TavPostProcessingDockTestAccess::m_apColorTonesButtons(d)[7]->click(); // hue 0: red
+    const QString sheet =
+        TavPostProcessingDockTestAccess::m_pColorTonesSaturationSlider(d)->findChild<QSlider *>()->styleSheet();
     // Red (1, 0.1, 0.1): at power 0.01 nearly grey, at power 1.01 nearly pure.
     EXPECT_TRUE(sheet.contains("stop:0.0 #959292")) << qPrintable(sheet);
     EXPECT_TRUE(sheet.contains("stop:1.0 #fc1818")) << qPrintable(sheet);

@@ -13,6 +13,7 @@
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
+#include "tavpostprocessingdock_testaccess.h"
 
 namespace {
 
@@ -45,15 +46,15 @@ struct FilmFixture : PanelFixture {
     QList<int> ItemData() const
     {
         QList<int> data;
-        for (int i = 0; i < dock->m_pFilmTypComboBox->count(); ++i)
-            data << dock->m_pFilmTypComboBox->itemData(i).toInt();
+        for (int i = 0; i < TavPostProcessingDockTestAccess::m_pFilmTypComboBox(dock)->count(); ++i)
+            data << TavPostProcessingDockTestAccess::m_pFilmTypComboBox(dock)->itemData(i).toInt();
         return data;
     }
     // A neutral entry 0 and two film types with grain strengths 0.5 and 0.75.
     void ReadThree()
     {
         Read("<films>\n" + Film("Kein", 0.0f) + Film("Eins", 0.44f) + Film("Zwei", 0.69f) + "</films>");
-        dock->m_pFilmTypComboBox->setCurrentIndex(0);
+        TavPostProcessingDockTestAccess::m_pFilmTypComboBox(dock)->setCurrentIndex(0);
     }
 };
 
@@ -61,28 +62,30 @@ TEST(FilmTypePanel, BuiltHiddenFromTheInstalledCatalogueWithANeutralFirstEntry)
 {
     PanelFixture f;
     TavPostProcessingDockWidget &d = *f.dock;
-    ASSERT_NE(d.m_pFilmTypGroupBox, nullptr);
-    EXPECT_EQ(d.m_pFilmTypGroupBox->title(), "Filmtyp");
-    EXPECT_TRUE(d.m_pFilmTypGroupBox->isHidden());
+    ASSERT_NE(TavPostProcessingDockTestAccess::m_pFilmTypGroupBox(d), nullptr);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pFilmTypGroupBox(d)->title(), "Filmtyp");
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pFilmTypGroupBox(d)->isHidden());
     d.modeButtonClicked();
-    EXPECT_TRUE(d.m_pFilmTypGroupBox->isHidden());
-    ASSERT_GT(d.m_pFilmTypComboBox->count(), 1);
-    EXPECT_EQ(d.m_pFilmTypComboBox->currentIndex(), 0);
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pFilmTypGroupBox(d)->isHidden());
+    ASSERT_GT(TavPostProcessingDockTestAccess::m_pFilmTypComboBox(d)->count(), 1);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pFilmTypComboBox(d)->currentIndex(), 0);
     EXPECT_EQ(d.CurrentFilmTyp(), 0);
-    EXPECT_FALSE(d.m_pFilmTypResetButton->isEnabled());
-    EXPECT_TRUE(d.m_pFilmTypBrowserButton->isHidden());
-    EXPECT_TRUE(d.m_pFilmTypPostButton->isHidden());
-    EXPECT_TRUE(d.m_pFilmTypIntensitySlider->isHidden());
-    EXPECT_FLOAT_EQ(d.m_pFilmTypIntensitySlider->GetValueF(), 1.0f);
-    EXPECT_FLOAT_EQ(d.m_pFilmTypGrainingSlider->GetCenterValueF(), 0.2f);
-    for (QPushButton *b : {d.m_pFilmTypResetButton, d.m_pFilmTypPreButton, d.m_pFilmTypPostButton})
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pFilmTypResetButton(d)->isEnabled());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pFilmTypBrowserButton(d)->isHidden());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pFilmTypPostButton(d)->isHidden());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pFilmTypIntensitySlider(d)->isHidden());
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_pFilmTypIntensitySlider(d)->GetValueF(), 1.0f);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_pFilmTypGrainingSlider(d)->GetCenterValueF(), 0.2f);
+    for (QPushButton *b : {TavPostProcessingDockTestAccess::m_pFilmTypResetButton(d),
+                           TavPostProcessingDockTestAccess::m_pFilmTypPreButton(d),
+                           TavPostProcessingDockTestAccess::m_pFilmTypPostButton(d)})
         EXPECT_FALSE(b->icon().isNull());
     // The installed entry 0 is neutral: brightness, contrast and the palette at
     // their middle, white point 1.
-    EXPECT_FLOAT_EQ(d.m_fFilmTypValues[0][1], 0.5f);
-    EXPECT_FLOAT_EQ(d.m_fFilmTypValues[0][2], 0.5f);
-    EXPECT_FLOAT_EQ(d.m_fFilmTypValues[0][8], 0.5f);
-    EXPECT_FLOAT_EQ(d.m_fFilmTypValues[0][24], 1.0f);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_fFilmTypValues(d)[0][1], 0.5f);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_fFilmTypValues(d)[0][2], 0.5f);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_fFilmTypValues(d)[0][8], 0.5f);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_fFilmTypValues(d)[0][24], 1.0f);
     EXPECT_EQ(f.Updates(), 0);
 }
 
@@ -126,22 +129,22 @@ TEST(FilmTypeCatalogue, EntriesAreFilteredAndSeparatorsTakeNoRow)
                "</root>");
     EXPECT_EQ(names,
               QStringList({"Neutral", "Version 100", "Farbe Separator Linie", "kleiner separator", "Tief", "Luecken"}));
-    GUI::CComboBox *combo = f.dock->m_pFilmTypComboBox;
+    GUI::CComboBox *combo = TavPostProcessingDockTestAccess::m_pFilmTypComboBox(f.dock);
     ASSERT_EQ(combo->count(), 6);
     EXPECT_EQ(combo->itemText(3), "kleiner separator");
     // The separator at index 2 has no number; the entry after it is row 2.
     EXPECT_EQ(f.ItemData(), QList<int>({0, 1, 0, 2, 3, 4}));
     EXPECT_FALSE(combo->itemData(2).isValid());
-    EXPECT_FLOAT_EQ(f.dock->m_fFilmTypValues[1][0], 0.2f);
-    EXPECT_FLOAT_EQ(f.dock->m_fFilmTypValues[1][24], 0.44f);
-    EXPECT_FLOAT_EQ(f.dock->m_fFilmTypValues[3][6], 0.46f);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_fFilmTypValues(f.dock)[1][0], 0.2f);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_fFilmTypValues(f.dock)[1][24], 0.44f);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_fFilmTypValues(f.dock)[3][6], 0.46f);
     // Absent, unreadable and non-finite values read 0.
-    EXPECT_FLOAT_EQ(f.dock->m_fFilmTypValues[4][0], 0.0f);
-    EXPECT_FLOAT_EQ(f.dock->m_fFilmTypValues[4][1], 0.0f);
-    EXPECT_FLOAT_EQ(f.dock->m_fFilmTypValues[4][2], 0.0f);
-    EXPECT_FLOAT_EQ(f.dock->m_fFilmTypValues[4][24], 0.9f);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_fFilmTypValues(f.dock)[4][0], 0.0f);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_fFilmTypValues(f.dock)[4][1], 0.0f);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_fFilmTypValues(f.dock)[4][2], 0.0f);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_fFilmTypValues(f.dock)[4][24], 0.9f);
     // Rows the catalogue did not fill read zero.
-    EXPECT_FLOAT_EQ(f.dock->m_fFilmTypValues[5][24], 0.0f);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_fFilmTypValues(f.dock)[5][24], 0.0f);
     EXPECT_EQ(f.Updates(), 0);
 }
 
@@ -158,8 +161,8 @@ TEST(FilmTypeCatalogue, AtMost512RowsAndTheLogNamesOnlyTheAcceptedEntries)
     const std::string out = testing::internal::GetCapturedStdout();
     ASSERT_EQ(names.size(), 512);
     EXPECT_EQ(names.last(), "F511");
-    EXPECT_EQ(f.dock->m_pFilmTypComboBox->count(), 512);
-    EXPECT_FLOAT_EQ(f.dock->m_fFilmTypValues[511][24], 511.0f);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pFilmTypComboBox(f.dock)->count(), 512);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_fFilmTypValues(f.dock)[511][24], 511.0f);
     EXPECT_EQ(out.rfind("filmtypes: F0, F1, ", 0), 0u);
     EXPECT_NE(out.find("F511, \n"), std::string::npos);
     EXPECT_EQ(out.find("F512"), std::string::npos);
@@ -179,11 +182,11 @@ TEST(FilmTypeCatalogue, MalformedOrMissingCatalogues)
     EXPECT_NE(err.find(" at line "), std::string::npos);
     EXPECT_NE(out.find("filmtypes: Vorher, Auch, \n"), std::string::npos);
 
-    f.dock->m_fFilmTypValues[0][0] = 7.0f;
+    TavPostProcessingDockTestAccess::m_fFilmTypValues(f.dock)[0][0] = 7.0f;
     EXPECT_TRUE(f.dock->ReadFilmTypeCatalogue(f.dir.filePath("fehlt.xml")).isEmpty());
-    EXPECT_EQ(f.dock->m_pFilmTypComboBox->count(), 0);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pFilmTypComboBox(f.dock)->count(), 0);
     EXPECT_EQ(f.dock->CurrentFilmTyp(), 0);
-    EXPECT_FLOAT_EQ(f.dock->m_fFilmTypValues[0][0], 0.0f);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_fFilmTypValues(f.dock)[0][0], 0.0f);
     EXPECT_EQ(f.dock->Snapshot().iFilmTyp, 0);
 }
 
@@ -192,27 +195,28 @@ TEST(FilmTypePanel, ChoosingAFilmTypeHandsItOnAndSetsTheSliders)
     FilmFixture f;
     f.ReadThree();
     TavPostProcessingDockWidget &d = *f.dock;
-    d.m_pFilmTypIntensitySlider->SetValueF(0.3f);
+    TavPostProcessingDockTestAccess::m_pFilmTypIntensitySlider(d)->SetValueF(0.3f);
     f.ClearUpdates();
-    d.m_pFilmTypComboBox->setCurrentIndex(2);
+    TavPostProcessingDockTestAccess::m_pFilmTypComboBox(d)->setCurrentIndex(2);
     EXPECT_EQ(f.stack.GetFilmTyp(), 2);
-    EXPECT_TRUE(d.m_pFilmTypResetButton->isEnabled());
-    EXPECT_FLOAT_EQ(d.m_pFilmTypIntensitySlider->GetValueF(), 1.0f);
-    EXPECT_FLOAT_EQ(d.m_pFilmTypGrainingSlider->GetCenterValueF(), 0.75f);
-    EXPECT_FLOAT_EQ(d.m_pFilmTypGrainingSlider->GetValueF(), 0.75f);
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pFilmTypResetButton(d)->isEnabled());
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_pFilmTypIntensitySlider(d)->GetValueF(), 1.0f);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_pFilmTypGrainingSlider(d)->GetCenterValueF(), 0.75f);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_pFilmTypGrainingSlider(d)->GetValueF(), 0.75f);
     EXPECT_EQ(f.Updates(), 1);
 
     // The reset button goes back to entry 0, which is still recalculated.
-    d.m_pFilmTypResetButton->click();
-    EXPECT_EQ(d.m_pFilmTypComboBox->currentIndex(), 0);
+    TavPostProcessingDockTestAccess::m_pFilmTypResetButton(d)->click();
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pFilmTypComboBox(d)->currentIndex(), 0);
     EXPECT_EQ(f.stack.GetFilmTyp(), 0);
-    EXPECT_FALSE(d.m_pFilmTypResetButton->isEnabled());
-    EXPECT_FLOAT_EQ(d.m_pFilmTypGrainingSlider->GetCenterValueF(), d.m_fFilmTypValues[0][6]);
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pFilmTypResetButton(d)->isEnabled());
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_pFilmTypGrainingSlider(d)->GetCenterValueF(),
+                    TavPostProcessingDockTestAccess::m_fFilmTypValues(d)[0][6]);
     EXPECT_EQ(f.Updates(), 2);
 
     // The sliders recalculate.
-    PanelFixture::Move(d.m_pFilmTypGrainingSlider, 40);
-    PanelFixture::Move(d.m_pFilmTypIntensitySlider, 60);
+    PanelFixture::Move(TavPostProcessingDockTestAccess::m_pFilmTypGrainingSlider(d), 40);
+    PanelFixture::Move(TavPostProcessingDockTestAccess::m_pFilmTypIntensitySlider(d), 60);
     EXPECT_EQ(f.Updates(), 4);
 }
 
@@ -222,26 +226,26 @@ TEST(FilmTypePanel, BeforeAndAfterButtonsSetTheOrder)
     f.ReadThree();
     TavPostProcessingDockWidget &d = *f.dock;
     MP_UI_SetFilmTypeAfterPPMode(1);
-    d.m_pFilmTypPreButton->setChecked(false);
-    d.m_pFilmTypPostButton->setChecked(true);
+    TavPostProcessingDockTestAccess::m_pFilmTypPreButton(d)->setChecked(false);
+    TavPostProcessingDockTestAccess::m_pFilmTypPostButton(d)->setChecked(true);
     f.ClearUpdates();
     // No film type chosen: the order changes without a recalculation.
-    d.m_pFilmTypPreButton->click();
-    EXPECT_TRUE(d.m_pFilmTypPreButton->isChecked());
-    EXPECT_FALSE(d.m_pFilmTypPostButton->isChecked());
+    TavPostProcessingDockTestAccess::m_pFilmTypPreButton(d)->click();
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pFilmTypPreButton(d)->isChecked());
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pFilmTypPostButton(d)->isChecked());
     EXPECT_EQ(MP_UI_GetFilmTypeAfterPPMode(), 0);
     EXPECT_EQ(f.Updates(), 0);
 
-    d.m_pFilmTypComboBox->setCurrentIndex(1);
+    TavPostProcessingDockTestAccess::m_pFilmTypComboBox(d)->setCurrentIndex(1);
     f.ClearUpdates();
-    d.m_pFilmTypPostButton->click();
-    EXPECT_FALSE(d.m_pFilmTypPreButton->isChecked());
-    EXPECT_TRUE(d.m_pFilmTypPostButton->isChecked());
+    TavPostProcessingDockTestAccess::m_pFilmTypPostButton(d)->click();
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pFilmTypPreButton(d)->isChecked());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pFilmTypPostButton(d)->isChecked());
     EXPECT_EQ(MP_UI_GetFilmTypeAfterPPMode(), 1);
     EXPECT_EQ(f.Updates(), 1);
     // Unchecking the checked button checks the other one.
-    d.m_pFilmTypPostButton->click();
-    EXPECT_TRUE(d.m_pFilmTypPreButton->isChecked());
+    TavPostProcessingDockTestAccess::m_pFilmTypPostButton(d)->click();
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pFilmTypPreButton(d)->isChecked());
     EXPECT_EQ(MP_UI_GetFilmTypeAfterPPMode(), 0);
     MP_UI_SetFilmTypeAfterPPMode(1);
 }
@@ -251,15 +255,15 @@ TEST(FilmTypePanel, TheSnapshotCarriesTheChoiceTheSlidersAndTheTable)
     FilmFixture f;
     f.ReadThree();
     TavPostProcessingDockWidget &d = *f.dock;
-    d.m_pFilmTypComboBox->setCurrentIndex(1);
-    d.m_pFilmTypIntensitySlider->SetValueF(0.5f);
+    TavPostProcessingDockTestAccess::m_pFilmTypComboBox(d)->setCurrentIndex(1);
+    TavPostProcessingDockTestAccess::m_pFilmTypIntensitySlider(d)->SetValueF(0.5f);
     const SPostProcessingDockState s = d.Snapshot();
     EXPECT_EQ(s.iFilmTyp, 1);
-    EXPECT_FLOAT_EQ(s.fFilmIntensity, d.m_pFilmTypIntensitySlider->GetValueF());
-    EXPECT_FLOAT_EQ(s.fFilmGraining, d.m_pFilmTypGrainingSlider->GetValueF());
+    EXPECT_FLOAT_EQ(s.fFilmIntensity, TavPostProcessingDockTestAccess::m_pFilmTypIntensitySlider(d)->GetValueF());
+    EXPECT_FLOAT_EQ(s.fFilmGraining, TavPostProcessingDockTestAccess::m_pFilmTypGrainingSlider(d)->GetValueF());
     ASSERT_EQ(s.veFilmTypes.size(), TavPostProcessingDockWidget::kFilmTypeRows);
     for (int c = 0; c < 25; ++c)
-        EXPECT_FLOAT_EQ(s.veFilmTypes[1][c], d.m_fFilmTypValues[1][c]);
+        EXPECT_FLOAT_EQ(s.veFilmTypes[1][c], TavPostProcessingDockTestAccess::m_fFilmTypValues(d)[1][c]);
     EXPECT_FLOAT_EQ(s.veFilmTypes[2][24], 0.93f);
 }
 
@@ -267,7 +271,7 @@ TEST(FilmTypePanel, AStackThatBecomesCurrentTakesTheChosenFilmType)
 {
     FilmFixture f;
     f.ReadThree();
-    f.dock->m_pFilmTypComboBox->setCurrentIndex(2);
+    TavPostProcessingDockTestAccess::m_pFilmTypComboBox(f.dock)->setCurrentIndex(2);
     CPostProcessing other;
     EXPECT_EQ(other.GetFilmTyp(), 0);
     f.dock->SetCurrentPostProcessing(&other);

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <limits>
+#include "tavpostprocessingdock_testaccess.h"
 
 namespace {
 
@@ -19,26 +20,32 @@ TEST(GrainPanel, StartStateIsOffAtTheCentres)
 {
     PanelFixture f;
     TavPostProcessingDockWidget &d = *f.dock;
-    ASSERT_NE(d.m_pGrainGroupBox, nullptr);
-    EXPECT_EQ(d.m_pGrainGroupBox->title(), "Filmkorn");
-    EXPECT_FALSE(d.m_pGrainAnalogButton->isChecked());
-    EXPECT_FALSE(d.m_pGrainFraktalButton->isChecked());
-    EXPECT_EQ(d.m_pGrainAnalogButton->text(), "  Natürliches Filmkorn");
-    EXPECT_EQ(d.m_pGrainAnalogISOSlider->GetValueInt(), 100);
-    EXPECT_FLOAT_EQ(d.m_pGrainAnalogISOSlider->GetValueF(), 0.015625f);
-    EXPECT_EQ(d.m_pGrainAnalogSizeSlider->GetValueInt(), 5);
-    EXPECT_EQ(d.m_pGrainFraktalISOSlider->GetValueInt(), 200);
-    EXPECT_EQ(d.m_pGrainFraktalIterationSlider->GetValueInt(), 50);
-    EXPECT_FLOAT_EQ(d.m_pGrainAnalogRandomValue, 0.5f);
-    EXPECT_FLOAT_EQ(d.m_pGrainFraktalRandomValue, 0.5f);
-    EXPECT_TRUE(d.m_apGrainAnalogFormButtons[0]->isChecked());
-    EXPECT_TRUE(d.m_apGrainAnalogMaskButtons[0]->isChecked());
-    for (QPushButton *b : {d.m_pGrainAnalogResetButton, d.m_pGrainAnalogRandomButton, d.m_pGrainFraktalResetButton,
-                           d.m_pGrainFraktalRandomButton})
+    ASSERT_NE(TavPostProcessingDockTestAccess::m_pGrainGroupBox(d), nullptr);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pGrainGroupBox(d)->title(), "Filmkorn");
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pGrainAnalogButton(d)->isChecked());
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pGrainFraktalButton(d)->isChecked());
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pGrainAnalogButton(d)->text(), "  Natürliches Filmkorn");
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pGrainAnalogISOSlider(d)->GetValueInt(), 100);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_pGrainAnalogISOSlider(d)->GetValueF(), 0.015625f);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pGrainAnalogSizeSlider(d)->GetValueInt(), 5);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pGrainFraktalISOSlider(d)->GetValueInt(), 200);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pGrainFraktalIterationSlider(d)->GetValueInt(), 50);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_pGrainAnalogRandomValue(d), 0.5f);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_pGrainFraktalRandomValue(d), 0.5f);
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_apGrainAnalogFormButtons(d)[0]->isChecked());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_apGrainAnalogMaskButtons(d)[0]->isChecked());
+    for (QPushButton *b : {TavPostProcessingDockTestAccess::m_pGrainAnalogResetButton(d),
+                           TavPostProcessingDockTestAccess::m_pGrainAnalogRandomButton(d),
+                           TavPostProcessingDockTestAccess::m_pGrainFraktalResetButton(d),
+                           TavPostProcessingDockTestAccess::m_pGrainFraktalRandomButton(d)})
         EXPECT_FALSE(b->isEnabled());
-    for (QWidget *w : std::initializer_list<QWidget *>{d.m_apGrainAnalogFormButtons[0], d.m_pGrainAnalogISOSlider,
-                                                       d.m_pGrainAnalogSizeSlider, d.m_apGrainAnalogMaskButtons[3],
-                                                       d.m_pGrainFraktalISOSlider, d.m_pGrainFraktalIterationSlider})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{TavPostProcessingDockTestAccess::m_apGrainAnalogFormButtons(d)[0],
+                                          TavPostProcessingDockTestAccess::m_pGrainAnalogISOSlider(d),
+                                          TavPostProcessingDockTestAccess::m_pGrainAnalogSizeSlider(d),
+                                          TavPostProcessingDockTestAccess::m_apGrainAnalogMaskButtons(d)[3],
+                                          TavPostProcessingDockTestAccess::m_pGrainFraktalISOSlider(d),
+                                          TavPostProcessingDockTestAccess::m_pGrainFraktalIterationSlider(d)})
         EXPECT_TRUE(w->isHidden());
     EXPECT_EQ(f.Updates(), 0);
     const SPostProcessingDockState s = d.Snapshot();
@@ -60,20 +67,20 @@ TEST(GrainPanel, RandomSequenceIsFixedByTheStartValue)
 
     PanelFixture f;
     TavPostProcessingDockWidget &d = *f.dock;
-    d.m_pGrainAnalogButton->click();
+    TavPostProcessingDockTestAccess::m_pGrainAnalogButton(d)->click();
     f.ClearUpdates();
-    d.m_pGrainAnalogRandomButton->click();
-    EXPECT_EQ(d.m_pGrainAnalogRandomValue, 28798.0f / 32767.0f);
+    TavPostProcessingDockTestAccess::m_pGrainAnalogRandomButton(d)->click();
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pGrainAnalogRandomValue(d), 28798.0f / 32767.0f);
     EXPECT_EQ(f.Updates(), 1);
-    d.m_pGrainAnalogRandomButton->click();
-    const float second = d.m_pGrainAnalogRandomValue;
+    TavPostProcessingDockTestAccess::m_pGrainAnalogRandomButton(d)->click();
+    const float second = TavPostProcessingDockTestAccess::m_pGrainAnalogRandomValue(d);
     EXPECT_EQ(second, TavPostProcessingDockWidget::GrainNextRandomValue(28798.0f / 32767.0f));
     EXPECT_NE(second, 28798.0f / 32767.0f);
 
     // The fractal value follows the same series from its own start value.
-    d.m_pGrainFraktalButton->click();
-    d.m_pGrainFraktalRandomButton->click();
-    EXPECT_EQ(d.m_pGrainFraktalRandomValue, 28798.0f / 32767.0f);
+    TavPostProcessingDockTestAccess::m_pGrainFraktalButton(d)->click();
+    TavPostProcessingDockTestAccess::m_pGrainFraktalRandomButton(d)->click();
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pGrainFraktalRandomValue(d), 28798.0f / 32767.0f);
     EXPECT_EQ(d.Snapshot().fFractalRandom, 28798.0f / 32767.0f);
 }
 
@@ -94,21 +101,22 @@ TEST(GrainPanel, ShapeAndRangeAreExclusiveChoices)
 {
     PanelFixture f;
     TavPostProcessingDockWidget &d = *f.dock;
-    d.m_apGrainAnalogFormButtons[2]->click();
-    EXPECT_TRUE(d.m_apGrainAnalogFormButtons[2]->isChecked());
-    EXPECT_FALSE(d.m_apGrainAnalogFormButtons[0]->isChecked());
+    TavPostProcessingDockTestAccess::m_apGrainAnalogFormButtons(d)[2]->click();
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_apGrainAnalogFormButtons(d)[2]->isChecked());
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_apGrainAnalogFormButtons(d)[0]->isChecked());
     EXPECT_EQ(f.Updates(), 1);
-    EXPECT_TRUE(d.m_pGrainAnalogResetButton->isEnabled()) << "a shape other than 1 enables the reset";
-    d.m_apGrainAnalogFormButtons[2]->click();
-    EXPECT_TRUE(d.m_apGrainAnalogFormButtons[2]->isChecked());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pGrainAnalogResetButton(d)->isEnabled())
+        << "a shape other than 1 enables the reset";
+    TavPostProcessingDockTestAccess::m_apGrainAnalogFormButtons(d)[2]->click();
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_apGrainAnalogFormButtons(d)[2]->isChecked());
     EXPECT_EQ(f.Updates(), 1);
 
-    d.m_apGrainAnalogMaskButtons[3]->click();
-    EXPECT_TRUE(d.m_apGrainAnalogMaskButtons[3]->isChecked());
-    EXPECT_FALSE(d.m_apGrainAnalogMaskButtons[0]->isChecked());
+    TavPostProcessingDockTestAccess::m_apGrainAnalogMaskButtons(d)[3]->click();
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_apGrainAnalogMaskButtons(d)[3]->isChecked());
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_apGrainAnalogMaskButtons(d)[0]->isChecked());
     EXPECT_EQ(f.Updates(), 2);
-    d.m_apGrainAnalogMaskButtons[3]->click();
-    EXPECT_TRUE(d.m_apGrainAnalogMaskButtons[3]->isChecked());
+    TavPostProcessingDockTestAccess::m_apGrainAnalogMaskButtons(d)[3]->click();
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_apGrainAnalogMaskButtons(d)[3]->isChecked());
     EXPECT_EQ(f.Updates(), 2);
     EXPECT_TRUE(d.Snapshot().abGrainArea[3]);
     EXPECT_TRUE(d.Snapshot().abGrainShape[2]);
@@ -118,39 +126,39 @@ TEST(GrainPanel, ResetRecalculatesOnlyWhenTheGrainWasOn)
 {
     PanelFixture f;
     TavPostProcessingDockWidget &d = *f.dock;
-    PanelFixture::Move(d.m_pGrainAnalogISOSlider, 800); // recalculates even while off
+    PanelFixture::Move(TavPostProcessingDockTestAccess::m_pGrainAnalogISOSlider(d), 800); // recalculates even while off
     EXPECT_EQ(f.Updates(), 1);
-    EXPECT_TRUE(d.m_pGrainAnalogResetButton->isEnabled());
-    d.m_pGrainAnalogResetButton->click();
-    EXPECT_EQ(d.m_pGrainAnalogISOSlider->GetValueInt(), 100);
-    EXPECT_FALSE(d.m_pGrainAnalogResetButton->isEnabled());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pGrainAnalogResetButton(d)->isEnabled());
+    TavPostProcessingDockTestAccess::m_pGrainAnalogResetButton(d)->click();
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pGrainAnalogISOSlider(d)->GetValueInt(), 100);
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pGrainAnalogResetButton(d)->isEnabled());
     EXPECT_EQ(f.Updates(), 1);
 
-    d.m_pGrainAnalogButton->click();
+    TavPostProcessingDockTestAccess::m_pGrainAnalogButton(d)->click();
     EXPECT_EQ(f.Updates(), 2);
-    EXPECT_TRUE(d.m_pGrainAnalogRandomButton->isEnabled());
-    EXPECT_TRUE(d.m_pGrainAnalogResetButton->isEnabled());
-    EXPECT_FALSE(d.m_apGrainAnalogFormButtons[5]->isHidden());
-    EXPECT_FALSE(d.m_pGrainAnalogSizeSlider->isHidden());
-    d.m_pGrainAnalogRandomButton->click();
-    d.m_pGrainAnalogResetButton->click();
-    EXPECT_FALSE(d.m_pGrainAnalogButton->isChecked());
-    EXPECT_FLOAT_EQ(d.m_pGrainAnalogRandomValue, 0.5f);
-    EXPECT_TRUE(d.m_pGrainAnalogSizeSlider->isHidden());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pGrainAnalogRandomButton(d)->isEnabled());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pGrainAnalogResetButton(d)->isEnabled());
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_apGrainAnalogFormButtons(d)[5]->isHidden());
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pGrainAnalogSizeSlider(d)->isHidden());
+    TavPostProcessingDockTestAccess::m_pGrainAnalogRandomButton(d)->click();
+    TavPostProcessingDockTestAccess::m_pGrainAnalogResetButton(d)->click();
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pGrainAnalogButton(d)->isChecked());
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_pGrainAnalogRandomValue(d), 0.5f);
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pGrainAnalogSizeSlider(d)->isHidden());
     EXPECT_EQ(f.Updates(), 4);
 
     // Fractal grain likewise.
-    PanelFixture::Move(d.m_pGrainFraktalIterationSlider, 70);
-    EXPECT_TRUE(d.m_pGrainFraktalResetButton->isEnabled());
-    EXPECT_FALSE(d.m_pGrainFraktalRandomButton->isEnabled());
-    d.m_pGrainFraktalResetButton->click();
-    EXPECT_EQ(d.m_pGrainFraktalIterationSlider->GetValueInt(), 50);
+    PanelFixture::Move(TavPostProcessingDockTestAccess::m_pGrainFraktalIterationSlider(d), 70);
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pGrainFraktalResetButton(d)->isEnabled());
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pGrainFraktalRandomButton(d)->isEnabled());
+    TavPostProcessingDockTestAccess::m_pGrainFraktalResetButton(d)->click();
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pGrainFraktalIterationSlider(d)->GetValueInt(), 50);
     EXPECT_EQ(f.Updates(), 5);
-    d.m_pGrainFraktalButton->click();
-    EXPECT_FALSE(d.m_pGrainFraktalISOSlider->isHidden());
-    d.m_pGrainFraktalResetButton->click();
-    EXPECT_FALSE(d.m_pGrainFraktalButton->isChecked());
-    EXPECT_TRUE(d.m_pGrainFraktalISOSlider->isHidden());
+    TavPostProcessingDockTestAccess::m_pGrainFraktalButton(d)->click();
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pGrainFraktalISOSlider(d)->isHidden());
+    TavPostProcessingDockTestAccess::m_pGrainFraktalResetButton(d)->click();
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pGrainFraktalButton(d)->isChecked());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pGrainFraktalISOSlider(d)->isHidden());
     EXPECT_EQ(f.Updates(), 7);
 }
 
@@ -158,12 +166,13 @@ TEST(GrainPanel, ShownInFinishModeOnly)
 {
     PanelFixture f;
     TavPostProcessingDockWidget &d = *f.dock;
-    EXPECT_FALSE(d.m_pGrainGroupBox->isHidden());
-    d.m_pExpertModeButton->click();
-    EXPECT_TRUE(d.m_pGrainGroupBox->isHidden());
-    EXPECT_FALSE(d.m_pSharpenGroupBox->isHidden()) << "the mode never changes the sharpen panel";
-    d.m_pFinishModeButton->click();
-    EXPECT_FALSE(d.m_pGrainGroupBox->isHidden());
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pGrainGroupBox(d)->isHidden());
+    TavPostProcessingDockTestAccess::m_pExpertModeButton(d)->click();
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pGrainGroupBox(d)->isHidden());
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pSharpenGroupBox(d)->isHidden())
+        << "the mode never changes the sharpen panel";
+    TavPostProcessingDockTestAccess::m_pFinishModeButton(d)->click();
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pGrainGroupBox(d)->isHidden());
 }
 
 } // namespace
@@ -176,17 +185,18 @@ TEST(PanelLooks, NoButtonIsEmptyAndTheColourRowFits)
 {
     PanelFixture f;
     TavPostProcessingDockWidget &d = *f.dock;
-    for (QGroupBox *box : {d.m_pSharpenGroupBox, d.m_pGrainGroupBox}) {
+    for (QGroupBox *box : {TavPostProcessingDockTestAccess::m_pSharpenGroupBox(d),
+                           TavPostProcessingDockTestAccess::m_pGrainGroupBox(d)}) {
         ASSERT_NE(box, nullptr);
         const QList<QPushButton *> buttons = box->findChildren<QPushButton *>();
-        EXPECT_GE(buttons.size(), box == d.m_pGrainGroupBox ? 16 : 34);
+        EXPECT_GE(buttons.size(), box == TavPostProcessingDockTestAccess::m_pGrainGroupBox(d) ? 16 : 34);
         for (QPushButton *b : buttons)
             EXPECT_TRUE(!b->icon().isNull() || !b->text().trimmed().isEmpty()) << b->toolTip().toStdString();
     }
-    d.m_pSharpenGroupBox->adjustSize();
-    d.m_pSharpenGroupBox->layout()->activate();
-    const QRect purple = d.m_apSharpenRGBButtons[8]->geometry();
-    EXPECT_LE(purple.right(), d.m_pSharpenGroupBox->contentsRect().right());
+    TavPostProcessingDockTestAccess::m_pSharpenGroupBox(d)->adjustSize();
+    TavPostProcessingDockTestAccess::m_pSharpenGroupBox(d)->layout()->activate();
+    const QRect purple = TavPostProcessingDockTestAccess::m_apSharpenRGBButtons(d)[8]->geometry();
+    EXPECT_LE(purple.right(), TavPostProcessingDockTestAccess::m_pSharpenGroupBox(d)->contentsRect().right());
 }
 
 } // namespace

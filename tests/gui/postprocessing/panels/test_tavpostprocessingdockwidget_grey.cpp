@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include "tavpostprocessingdock_testaccess.h"
 
 namespace {
 
@@ -17,13 +18,13 @@ TEST(GreyPanel, BuiltHiddenAtTheNeutralFilter)
 {
     PanelFixture f;
     TavPostProcessingDockWidget &d = *f.dock;
-    ASSERT_NE(d.m_pGreyGroupBox, nullptr);
-    EXPECT_EQ(d.m_pGreyGroupBox->title(), "Grauwandlung");
-    EXPECT_TRUE(d.m_pGreyGroupBox->isHidden());
-    EXPECT_EQ(d.m_pGreyHueSlider->GetValueInt(), 180);
-    EXPECT_EQ(d.m_pGreyIntensitySlider->GetValueInt(), 0);
-    EXPECT_FALSE(d.m_pGreyResetButton->isEnabled());
-    for (QPushButton *b : d.m_apGreyFilterButtons) {
+    ASSERT_NE(TavPostProcessingDockTestAccess::m_pGreyGroupBox(d), nullptr);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pGreyGroupBox(d)->title(), "Grauwandlung");
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pGreyGroupBox(d)->isHidden());
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pGreyHueSlider(d)->GetValueInt(), 180);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pGreyIntensitySlider(d)->GetValueInt(), 0);
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pGreyResetButton(d)->isEnabled());
+    for (QPushButton *b : TavPostProcessingDockTestAccess::m_apGreyFilterButtons(d)) {
         EXPECT_FALSE(b->icon().isNull());
         EXPECT_EQ(b->size(), QSize(18, 18));
     }
@@ -44,13 +45,14 @@ TEST(GreyPanel, FilterButtonsSetHueAndIntensity)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.button);
         f.ClearUpdates();
-        d.m_apGreyFilterButtons[c.button]->setEnabled(true);
-        d.m_apGreyFilterButtons[c.button]->click();
-        EXPECT_EQ(d.m_pGreyHueSlider->GetValueInt(), c.hue);
-        EXPECT_EQ(d.m_pGreyIntensitySlider->GetValueInt(), c.intensity);
-        EXPECT_EQ(d.m_pGreyResetButton->isEnabled(), c.resetEnabled);
-        EXPECT_FLOAT_EQ(f.stack.GetGreyScaleColor(), d.m_pGreyHueSlider->GetValueF());
-        EXPECT_FLOAT_EQ(f.stack.GetGreyScaleSaturation(), d.m_pGreyIntensitySlider->GetValueF());
+        TavPostProcessingDockTestAccess::m_apGreyFilterButtons(d)[c.button]->setEnabled(true);
+        TavPostProcessingDockTestAccess::m_apGreyFilterButtons(d)[c.button]->click();
+        EXPECT_EQ(TavPostProcessingDockTestAccess::m_pGreyHueSlider(d)->GetValueInt(), c.hue);
+        EXPECT_EQ(TavPostProcessingDockTestAccess::m_pGreyIntensitySlider(d)->GetValueInt(), c.intensity);
+        EXPECT_EQ(TavPostProcessingDockTestAccess::m_pGreyResetButton(d)->isEnabled(), c.resetEnabled);
+        EXPECT_FLOAT_EQ(f.stack.GetGreyScaleColor(), TavPostProcessingDockTestAccess::m_pGreyHueSlider(d)->GetValueF());
+        EXPECT_FLOAT_EQ(f.stack.GetGreyScaleSaturation(),
+                        TavPostProcessingDockTestAccess::m_pGreyIntensitySlider(d)->GetValueF());
         EXPECT_EQ(f.Updates(), 1);
     }
 }
@@ -59,14 +61,14 @@ TEST(GreyPanel, SliderMoveEnablesResetAndRecalculates)
 {
     PanelFixture f;
     TavPostProcessingDockWidget &d = *f.dock;
-    PanelFixture::Move(d.m_pGreyIntensitySlider, 1);
-    EXPECT_TRUE(d.m_pGreyResetButton->isEnabled());
+    PanelFixture::Move(TavPostProcessingDockTestAccess::m_pGreyIntensitySlider(d), 1);
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pGreyResetButton(d)->isEnabled());
     EXPECT_EQ(f.Updates(), 1);
-    PanelFixture::Move(d.m_pGreyIntensitySlider, 0);
-    PanelFixture::Move(d.m_pGreyHueSlider, 181);
-    EXPECT_TRUE(d.m_pGreyResetButton->isEnabled());
-    PanelFixture::Move(d.m_pGreyHueSlider, 180);
-    EXPECT_FALSE(d.m_pGreyResetButton->isEnabled());
+    PanelFixture::Move(TavPostProcessingDockTestAccess::m_pGreyIntensitySlider(d), 0);
+    PanelFixture::Move(TavPostProcessingDockTestAccess::m_pGreyHueSlider(d), 181);
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pGreyResetButton(d)->isEnabled());
+    PanelFixture::Move(TavPostProcessingDockTestAccess::m_pGreyHueSlider(d), 180);
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pGreyResetButton(d)->isEnabled());
 }
 
 TEST(GreyPanel, ProjectKeysSetTheSlidersOnlyInPairs)
@@ -84,9 +86,9 @@ TEST(GreyPanel, ProjectKeysSetTheSlidersOnlyInPairs)
         QSettings s(file, QSettings::IniFormat);
         d.LoadProject(s, dir.path());
     }
-    EXPECT_EQ(d.m_pGreyHueSlider->GetValueInt(), 90);
-    EXPECT_EQ(d.m_pGreyIntensitySlider->GetValueInt(), 150);
-    EXPECT_TRUE(d.m_pGreyResetButton->isEnabled());
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pGreyHueSlider(d)->GetValueInt(), 90);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pGreyIntensitySlider(d)->GetValueInt(), 150);
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pGreyResetButton(d)->isEnabled());
     EXPECT_EQ(f.Updates(), 0);
     {
         QSettings s(dir.filePath("q.ini"), QSettings::IniFormat);
@@ -103,9 +105,9 @@ TEST(GreyPanel, ProjectKeysSetTheSlidersOnlyInPairs)
         QSettings s(file, QSettings::IniFormat);
         d.LoadProject(s, dir.path());
     }
-    EXPECT_EQ(d.m_pGreyHueSlider->GetValueInt(), 180);
-    EXPECT_EQ(d.m_pGreyIntensitySlider->GetValueInt(), 0);
-    EXPECT_FALSE(d.m_pGreyResetButton->isEnabled());
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pGreyHueSlider(d)->GetValueInt(), 180);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pGreyIntensitySlider(d)->GetValueInt(), 0);
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pGreyResetButton(d)->isEnabled());
 }
 
 } // namespace

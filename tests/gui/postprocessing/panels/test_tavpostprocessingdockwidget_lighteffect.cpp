@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include "tavpostprocessingdock_testaccess.h"
 
 namespace {
 
@@ -19,22 +20,22 @@ TEST(LightEffectPanel, BuiltHiddenAtDaylightWithoutEdgeProtection)
     MP_UI_SetTMEdgeProtectExponentBySliderValue(0.5f);
     PanelFixture f;
     TavPostProcessingDockWidget &d = *f.dock;
-    EXPECT_EQ(d.m_pTonemappingMultipleGroupBox->title(), "Lichtwirkung");
-    EXPECT_TRUE(d.m_pTonemappingMultipleGroupBox->isHidden());
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pTonemappingMultipleGroupBox(d)->title(), "Lichtwirkung");
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pTonemappingMultipleGroupBox(d)->isHidden());
     d.modeButtonClicked();
-    EXPECT_TRUE(d.m_pTonemappingMultipleGroupBox->isHidden());
-    EXPECT_TRUE(d.m_pTonemappingEdgeProtectSlider->isHidden());
-    EXPECT_TRUE(d.m_pTonemappingMultipleDayButton->isChecked());
-    EXPECT_FALSE(d.m_pTonemappingMultipleDuskButton->isChecked());
-    EXPECT_FALSE(d.m_pTonemappingMultipleNightButton->isChecked());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pTonemappingMultipleGroupBox(d)->isHidden());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pTonemappingEdgeProtectSlider(d)->isHidden());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pTonemappingMultipleDayButton(d)->isChecked());
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pTonemappingMultipleDuskButton(d)->isChecked());
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pTonemappingMultipleNightButton(d)->isChecked());
     EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), 0);
     EXPECT_FLOAT_EQ(MP_UI_GetTMEdgeProtectExponent(), 1.0f);
     EXPECT_FLOAT_EQ(MP_UI_GetTMEdgeProtectExponentSlider(), 0.0f);
 
-    ASSERT_NE(d.m_pWebAnimGroupBox, nullptr);
-    EXPECT_EQ(d.m_pWebAnimGroupBox->title(), "Web-Animationen");
-    EXPECT_TRUE(d.m_pWebAnimGroupBox->isHidden());
-    EXPECT_EQ(d.m_pWebAnimJpgQualitySlider->GetValueInt(), 80);
+    ASSERT_NE(TavPostProcessingDockTestAccess::m_pWebAnimGroupBox(d), nullptr);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pWebAnimGroupBox(d)->title(), "Web-Animationen");
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pWebAnimGroupBox(d)->isHidden());
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pWebAnimJpgQualitySlider(d)->GetValueInt(), 80);
 }
 
 TEST(LightEffectPanel, ButtonsMapToTheModeAndRecalculateOnlyOnAChange)
@@ -46,8 +47,9 @@ TEST(LightEffectPanel, ButtonsMapToTheModeAndRecalculateOnlyOnAChange)
     } cases[] = {{1, 1, 1}, {1, 1, 0}, {2, 2, 1}, {0, 0, 1}, {0, 0, 0}};
     PanelFixture f;
     TavPostProcessingDockWidget &d = *f.dock;
-    QPushButton *const buttons[3] = {d.m_pTonemappingMultipleDayButton, d.m_pTonemappingMultipleDuskButton,
-                                     d.m_pTonemappingMultipleNightButton};
+    QPushButton *const buttons[3] = {TavPostProcessingDockTestAccess::m_pTonemappingMultipleDayButton(d),
+                                     TavPostProcessingDockTestAccess::m_pTonemappingMultipleDuskButton(d),
+                                     TavPostProcessingDockTestAccess::m_pTonemappingMultipleNightButton(d)};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.button);
         f.ClearUpdates();
@@ -75,15 +77,16 @@ TEST(LightEffectPanel, ButtonsFollowTheLibraryMode)
         SCOPED_TRACE(c.mode);
         MP_UI_SetTonemappingMultipleMode(c.mode);
         d.setTonemappingMultipleButtonStateByMode();
-        EXPECT_EQ(d.m_pTonemappingMultipleDayButton->isChecked(), c.day);
-        EXPECT_EQ(d.m_pTonemappingMultipleDuskButton->isChecked(), c.dusk);
-        EXPECT_EQ(d.m_pTonemappingMultipleNightButton->isChecked(), c.night);
+        EXPECT_EQ(TavPostProcessingDockTestAccess::m_pTonemappingMultipleDayButton(d)->isChecked(), c.day);
+        EXPECT_EQ(TavPostProcessingDockTestAccess::m_pTonemappingMultipleDuskButton(d)->isChecked(), c.dusk);
+        EXPECT_EQ(TavPostProcessingDockTestAccess::m_pTonemappingMultipleNightButton(d)->isChecked(), c.night);
         EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), c.mode);
     }
     // With no button checked the mode stays as it was.
     MP_UI_SetTonemappingMultipleMode(1);
-    for (QPushButton *b :
-         {d.m_pTonemappingMultipleDayButton, d.m_pTonemappingMultipleDuskButton, d.m_pTonemappingMultipleNightButton})
+    for (QPushButton *b : {TavPostProcessingDockTestAccess::m_pTonemappingMultipleDayButton(d),
+                           TavPostProcessingDockTestAccess::m_pTonemappingMultipleDuskButton(d),
+                           TavPostProcessingDockTestAccess::m_pTonemappingMultipleNightButton(d)})
         b->setChecked(false);
     d.setTonemappingMultipleModeByButtonState();
     EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), 1);
@@ -97,8 +100,8 @@ TEST(LightEffectPanel, DetailProtectionSliderSetsExponentAndMultiplier)
     for (int value : {50, 100, 0}) {
         SCOPED_TRACE(value);
         f.ClearUpdates();
-        PanelFixture::Move(d.m_pTonemappingEdgeProtectSlider, value);
-        const float s = d.m_pTonemappingEdgeProtectSlider->GetValueF();
+        PanelFixture::Move(TavPostProcessingDockTestAccess::m_pTonemappingEdgeProtectSlider(d), value);
+        const float s = TavPostProcessingDockTestAccess::m_pTonemappingEdgeProtectSlider(d)->GetValueF();
         EXPECT_FLOAT_EQ(MP_UI_GetTMEdgeProtectExponentSlider(), s);
         EXPECT_NEAR(MP_UI_GetTMEdgeProtectExponent(), 1.0 - 0.7 * std::pow(double(s), 0.4), 1e-5);
         EXPECT_EQ(f.Updates(), 1);

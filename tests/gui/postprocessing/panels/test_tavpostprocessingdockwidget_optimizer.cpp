@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include "tavpostprocessingdock_testaccess.h"
 
 namespace {
 
@@ -21,27 +22,28 @@ TEST(OptimizerPanel, BuiltHiddenWithEveryRowOff)
 {
     PanelFixture f;
     D &d = *f.dock;
-    ASSERT_NE(d.m_pOptimizerGroupBox, nullptr);
-    EXPECT_EQ(d.m_pOptimizerGroupBox->title(), "Optimierungs-Assistent");
-    EXPECT_TRUE(d.m_pOptimizerGroupBox->isHidden());
-    ASSERT_EQ(d.m_pOptimizeTypComboBox->count(), 8);
-    EXPECT_EQ(d.m_pOptimizeTypComboBox->itemText(0), QString::fromUtf8("Optimierungstyp: natürlich"));
-    EXPECT_EQ(d.m_pOptimizeTypComboBox->itemText(7), "Optimierungstyp: Low Key");
-    EXPECT_EQ(d.m_pOptimizeTypComboBox->currentIndex(), 0);
-    EXPECT_FALSE(d.m_pOptimizeResetButton->isEnabled());
-    EXPECT_FLOAT_EQ(d.m_pOptimizeOpacitySlider->GetValueF(), 1.0f);
+    ASSERT_NE(TavPostProcessingDockTestAccess::m_pOptimizerGroupBox(d), nullptr);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pOptimizerGroupBox(d)->title(), "Optimierungs-Assistent");
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pOptimizerGroupBox(d)->isHidden());
+    ASSERT_EQ(TavPostProcessingDockTestAccess::m_pOptimizeTypComboBox(d)->count(), 8);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pOptimizeTypComboBox(d)->itemText(0),
+              QString::fromUtf8("Optimierungstyp: natürlich"));
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pOptimizeTypComboBox(d)->itemText(7), "Optimierungstyp: Low Key");
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pOptimizeTypComboBox(d)->currentIndex(), 0);
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pOptimizeResetButton(d)->isEnabled());
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_pOptimizeOpacitySlider(d)->GetValueF(), 1.0f);
     const char *texts[D::kOptimizerRows] = {"optimale Entrauschung", "optimaler Tonwert", "optimale Klarheit",
                                             "optimale Dynamik", "optimale Schärfe"};
     for (int i = 0; i < D::kOptimizerRows; ++i) {
-        const D::SOptimizerRow &r = d.m_OptimizerRows[i];
+        const D::SOptimizerRow &r = TavPostProcessingDockTestAccess::m_OptimizerRows(d)[i];
         EXPECT_EQ(r.pButton->text(), QString::fromUtf8(texts[i]));
         EXPECT_FALSE(r.pButton->isChecked());
         EXPECT_FLOAT_EQ(r.pSlider->GetValueF(), 0.5f);
         EXPECT_FLOAT_EQ(r.fProposal, 0.5f);
         EXPECT_FLOAT_EQ(r.fTrend, r.fStoredTrend);
     }
-    d.m_pExpertModeButton->click();
-    EXPECT_TRUE(d.m_pOptimizerGroupBox->isHidden());
+    TavPostProcessingDockTestAccess::m_pExpertModeButton(d)->click();
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pOptimizerGroupBox(d)->isHidden());
 }
 
 TEST(OptimizerPanel, SliderSetsTheTrendAndTheSwitchRestoresTheStoredOne)
@@ -50,7 +52,7 @@ TEST(OptimizerPanel, SliderSetsTheTrendAndTheSwitchRestoresTheStoredOne)
     D &d = *f.dock;
     for (int i = 0; i < D::kOptimizerRows; ++i) {
         SCOPED_TRACE(i);
-        D::SOptimizerRow &r = d.m_OptimizerRows[i];
+        D::SOptimizerRow &r = TavPostProcessingDockTestAccess::m_OptimizerRows(d)[i];
         f.ClearUpdates();
         PanelFixture::Move(r.pSlider, 80);
         EXPECT_NEAR(r.fTrend, 0.3f, 1e-6f);
@@ -67,10 +69,10 @@ TEST(OptimizerPanel, AllButtonsAndOtherWindowsLeaveTheSwitches)
 {
     PanelFixture f;
     D &d = *f.dock;
-    d.m_OptimizerRows[2].pButton->click();
+    TavPostProcessingDockTestAccess::m_OptimizerRows(d)[2].pButton->click();
     f.ClearUpdates();
-    d.m_pOptimizeAllActiveButton->click();
-    d.m_pOptimizeAllInActiveButton->click();
+    TavPostProcessingDockTestAccess::m_pOptimizeAllActiveButton(d)->click();
+    TavPostProcessingDockTestAccess::m_pOptimizeAllInActiveButton(d)->click();
     EXPECT_EQ(f.Updates(), 2);
     d.OptimizerDataToSettings();
     d.RememberOptimizerForBatchProcessing();
@@ -79,9 +81,9 @@ TEST(OptimizerPanel, AllButtonsAndOtherWindowsLeaveTheSwitches)
     d.SetAllOptimizerButtonsInActive();
     EXPECT_EQ(f.Updates(), 2);
     for (int i = 0; i < D::kOptimizerRows; ++i)
-        EXPECT_EQ(d.m_OptimizerRows[i].pButton->isChecked(), i == 2) << i;
-    d.m_pOptimizeTypComboBox->setCurrentIndex(3);
-    PanelFixture::Move(d.m_pOptimizeOpacitySlider, 40);
+        EXPECT_EQ(TavPostProcessingDockTestAccess::m_OptimizerRows(d)[i].pButton->isChecked(), i == 2) << i;
+    TavPostProcessingDockTestAccess::m_pOptimizeTypComboBox(d)->setCurrentIndex(3);
+    PanelFixture::Move(TavPostProcessingDockTestAccess::m_pOptimizeOpacitySlider(d), 40);
     EXPECT_EQ(f.Updates(), 4);
 }
 
@@ -89,7 +91,7 @@ TEST(OptimizerPanel, ProposalShowsWithTheTrendClampedToTheRange)
 {
     PanelFixture f;
     D &d = *f.dock;
-    D::SOptimizerRow &r = d.m_OptimizerRows[1];
+    D::SOptimizerRow &r = TavPostProcessingDockTestAccess::m_OptimizerRows(d)[1];
     r.fTrend = 0.4f;
     d.SetOptimizeRowProposal(1, 0.8f);
     EXPECT_FLOAT_EQ(r.pSlider->GetValueF(), 1.0f);
@@ -111,14 +113,14 @@ TEST(OptimizerPanel, ResetClearsTrendsAndTheRememberedFile)
         QFile file(ini);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    for (D::SOptimizerRow &r : d.m_OptimizerRows) {
+    for (D::SOptimizerRow &r : TavPostProcessingDockTestAccess::m_OptimizerRows(d)) {
         r.fTrend = 0.2f;
         r.fStoredTrend = 0.1f;
     }
-    d.m_pOptimizeResetButton->setEnabled(true);
-    d.m_pOptimizeResetButton->click();
+    TavPostProcessingDockTestAccess::m_pOptimizeResetButton(d)->setEnabled(true);
+    TavPostProcessingDockTestAccess::m_pOptimizeResetButton(d)->click();
     EXPECT_FALSE(QFile::exists(ini));
-    for (const D::SOptimizerRow &r : d.m_OptimizerRows) {
+    for (const D::SOptimizerRow &r : TavPostProcessingDockTestAccess::m_OptimizerRows(d)) {
         EXPECT_EQ(r.fTrend, 0.0f);
         EXPECT_EQ(r.fStoredTrend, 0.0f);
         EXPECT_FLOAT_EQ(r.pSlider->GetValueF(), 0.5f);
@@ -154,9 +156,9 @@ TEST(OptimizerPanel, ProjectHoldsSwitchesAndTrendsButLoadingKeepsThePanel)
     g.dock->SetStencilPainter(&painter);
     QSettings s(file, QSettings::IniFormat);
     g.dock->LoadProject(s, dir.path());
-    EXPECT_FALSE(g.dock->m_OptimizerRows[1].pButton->isChecked());
-    EXPECT_FLOAT_EQ(g.dock->m_OptimizerRows[1].fTrend, 0.0f);
-    EXPECT_FLOAT_EQ(g.dock->m_pOptimizeOpacitySlider->GetValueF(), 1.0f);
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_OptimizerRows(g.dock)[1].pButton->isChecked());
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_OptimizerRows(g.dock)[1].fTrend, 0.0f);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_pOptimizeOpacitySlider(g.dock)->GetValueF(), 1.0f);
 }
 
 } // namespace

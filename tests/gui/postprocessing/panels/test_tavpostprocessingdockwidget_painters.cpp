@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+#include "tavpostprocessingdock_testaccess.h"
 
 namespace {
 
@@ -57,19 +58,19 @@ TEST(PainterPanels, BuiltSwitchedOnAndShownInFinishModeOnly)
     MP_UI_SetPPSelectiveCalcMode(0);
     PainterFixture f;
     D &d = *f.dock;
-    EXPECT_EQ(d.m_pSelectivePainterGroupBox->title(), "lokale Anpassungen");
-    EXPECT_EQ(d.m_pStencilGroupBox->title(), "Kratzer/Sensorverunreinigungen");
-    EXPECT_TRUE(d.m_pSelectivePainterActiveButton->isChecked());
-    EXPECT_TRUE(d.m_pStencilActiveButton->isChecked());
-    EXPECT_EQ(d.m_pSelectivePainterActiveButton->size(), QSize(22, 22));
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSelectivePainterGroupBox(d)->title(), "lokale Anpassungen");
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pStencilGroupBox(d)->title(), "Kratzer/Sensorverunreinigungen");
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pSelectivePainterActiveButton(d)->isChecked());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pStencilActiveButton(d)->isChecked());
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSelectivePainterActiveButton(d)->size(), QSize(22, 22));
     EXPECT_EQ(MP_UI_GetPPSelectiveCalcMode(), 1);
-    EXPECT_FALSE(d.m_pSelectivePainterGroupBox->isHidden());
-    EXPECT_FALSE(d.m_pStencilGroupBox->isHidden());
-    d.m_pExpertModeButton->click();
-    EXPECT_TRUE(d.m_pSelectivePainterGroupBox->isHidden());
-    EXPECT_TRUE(d.m_pStencilGroupBox->isHidden());
-    d.m_pFinishModeButton->click();
-    EXPECT_FALSE(d.m_pStencilGroupBox->isHidden());
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pSelectivePainterGroupBox(d)->isHidden());
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pStencilGroupBox(d)->isHidden());
+    TavPostProcessingDockTestAccess::m_pExpertModeButton(d)->click();
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pSelectivePainterGroupBox(d)->isHidden());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pStencilGroupBox(d)->isHidden());
+    TavPostProcessingDockTestAccess::m_pFinishModeButton(d)->click();
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pStencilGroupBox(d)->isHidden());
 }
 
 TEST(PainterPanels, OnOffButtonsSetTheLibrarySwitchesAndRecalculate)
@@ -79,8 +80,8 @@ TEST(PainterPanels, OnOffButtonsSetTheLibrarySwitchesAndRecalculate)
     const struct {
         QPushButton *button;
         int (*mode)();
-    } cases[] = {{d.m_pSelectivePainterActiveButton, &MP_UI_GetPPSelectiveCalcMode},
-                 {d.m_pStencilActiveButton, &MP_UI_GetPPStencilCopyMode}};
+    } cases[] = {{TavPostProcessingDockTestAccess::m_pSelectivePainterActiveButton(d), &MP_UI_GetPPSelectiveCalcMode},
+                 {TavPostProcessingDockTestAccess::m_pStencilActiveButton(d), &MP_UI_GetPPStencilCopyMode}};
     for (const auto &c : cases) {
         f.ClearUpdates();
         c.button->click();
@@ -98,19 +99,19 @@ TEST(PainterPanels, SelectiveWindowSeesNoStencilsAndLeavesItsLayerOn)
         PainterFixture f;
         D &d = *f.dock;
         f.accept = accept;
-        d.m_pSelectivePainterActiveButton->click(); // off
+        TavPostProcessingDockTestAccess::m_pSelectivePainterActiveButton(d)->click(); // off
         MP_UI_SetPPStencilCopyMode(1);
         // Full-size mode: the window is opened after one recalculation.
         COptions::getInstance()->m_bPreviewMode = false;
         f.ClearUpdates();
         f.stack.m_bRecalcNeeded = false;
-        d.m_pSelectivePainterOpenButton->click();
+        TavPostProcessingDockTestAccess::m_pSelectivePainterOpenButton(d)->click();
         ASSERT_EQ(f.calls.size(), 1u);
         EXPECT_FALSE(f.calls[0].stencil);
         EXPECT_EQ(f.calls[0].selectiveMode, 0); // as it was before opening
         EXPECT_EQ(f.calls[0].stencilMode, 0);
         EXPECT_EQ(MP_UI_GetPPStencilCopyMode(), 1);
-        EXPECT_TRUE(d.m_pSelectivePainterActiveButton->isChecked());
+        EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pSelectivePainterActiveButton(d)->isChecked());
         EXPECT_EQ(MP_UI_GetPPSelectiveCalcMode(), 1);
         // The render before opening is a view for the window, no edit: only
         // the accepted window asks for the change.
@@ -126,10 +127,10 @@ TEST(PainterPanels, StencilPainterGetsThePostProcessedPictureWithItsStencilsOn)
         PainterFixture f;
         D &d = *f.dock;
         f.accept = accept;
-        d.m_pStencilActiveButton->click(); // off
+        TavPostProcessingDockTestAccess::m_pStencilActiveButton(d)->click(); // off
         MP_UI_SetPPSelectiveCalcMode(1);
         f.ClearUpdates();
-        d.m_pStencilOpenButton->click();
+        TavPostProcessingDockTestAccess::m_pStencilOpenButton(d)->click();
         ASSERT_EQ(f.calls.size(), 1u);
         EXPECT_TRUE(f.calls[0].stencil);
         EXPECT_EQ(f.calls[0].picture, f.picture.data());
@@ -137,7 +138,7 @@ TEST(PainterPanels, StencilPainterGetsThePostProcessedPictureWithItsStencilsOn)
         EXPECT_EQ(f.calls[0].h, 4);
         EXPECT_EQ(f.calls[0].stencilMode, 0); // restored to the switched-off state
         EXPECT_EQ(f.calls[0].selectiveMode, 1);
-        EXPECT_TRUE(d.m_pStencilActiveButton->isChecked());
+        EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pStencilActiveButton(d)->isChecked());
         EXPECT_EQ(MP_UI_GetPPStencilCopyMode(), 1);
     }
 }
@@ -150,8 +151,8 @@ TEST(PainterPanels, ProjectCarriesBothSwitches)
     {
         PainterFixture f;
         f.dock->SetStencilPainter(&painter);
-        f.dock->m_pStencilActiveButton->click();
-        f.dock->m_pSelectivePainterActiveButton->click();
+        TavPostProcessingDockTestAccess::m_pStencilActiveButton(f.dock)->click();
+        TavPostProcessingDockTestAccess::m_pSelectivePainterActiveButton(f.dock)->click();
         QSettings s(file, QSettings::IniFormat);
         f.dock->SaveProject(s, dir.path());
         EXPECT_FALSE(s.value("PostProcessingDock/StencilActive", true).toBool());
@@ -162,8 +163,8 @@ TEST(PainterPanels, ProjectCarriesBothSwitches)
         g.dock->SetStencilPainter(&painter);
         QSettings s(file, QSettings::IniFormat);
         g.dock->LoadProject(s, dir.path());
-        EXPECT_FALSE(g.dock->m_pStencilActiveButton->isChecked());
-        EXPECT_FALSE(g.dock->m_pSelectivePainterActiveButton->isChecked());
+        EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pStencilActiveButton(g.dock)->isChecked());
+        EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pSelectivePainterActiveButton(g.dock)->isChecked());
         EXPECT_EQ(MP_UI_GetPPStencilCopyMode(), 0);
         EXPECT_EQ(MP_UI_GetPPSelectiveCalcMode(), 0);
     }
@@ -175,7 +176,7 @@ TEST(PainterPanels, ProjectCarriesBothSwitches)
         MP_UI_SetPPSelectiveCalcMode(0);
         QSettings s(dir.filePath("empty.ini"), QSettings::IniFormat);
         h.dock->LoadProject(s, dir.path());
-        EXPECT_TRUE(h.dock->m_pStencilActiveButton->isChecked());
+        EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pStencilActiveButton(h.dock)->isChecked());
         EXPECT_EQ(MP_UI_GetPPStencilCopyMode(), 1);
         EXPECT_EQ(MP_UI_GetPPSelectiveCalcMode(), 1);
     }

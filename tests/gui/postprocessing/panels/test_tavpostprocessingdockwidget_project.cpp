@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "tavpostprocessingdock_testaccess.h"
 
 namespace {
 
@@ -73,81 +74,81 @@ TEST(DockProject, SaveThenLoadRestoresPanelsRememberedValuesAndStencils)
     ProjectFixture a;
     TavPostProcessingDockWidget &d = *a.dock;
     // Sections and catalogue filter buttons.
-    d.m_pTonemappingCollapsible->Collapse(true);
-    d.m_pFilterCollapsible->Collapse(false);
-    d.m_pFilterGeometryButton->setChecked(false);
-    d.m_pFilterMaskButton->setChecked(false);
-    d.m_pFilterPanoramaButton->setChecked(true);
-    d.m_pPanoramaModeCheckBox->setChecked(true);
+    TavPostProcessingDockTestAccess::m_pTonemappingCollapsible(d)->Collapse(true);
+    TavPostProcessingDockTestAccess::m_pFilterCollapsible(d)->Collapse(false);
+    TavPostProcessingDockTestAccess::m_pFilterGeometryButton(d)->setChecked(false);
+    TavPostProcessingDockTestAccess::m_pFilterMaskButton(d)->setChecked(false);
+    TavPostProcessingDockTestAccess::m_pFilterPanoramaButton(d)->setChecked(true);
+    TavPostProcessingDockTestAccess::m_pPanoramaModeCheckBox(d)->setChecked(true);
     // Sharpen: a hidden category (Artwork) checked, sliders moved, prime 2.
-    d.m_apSharpenPresetCatButtons[0]->setChecked(false);
-    d.m_apSharpenPresetCatButtons[6]->setChecked(true);
-    d.m_pSharpenGeneralFogSlider->SetValueF(0.3f);
-    d.m_pSharpenCat1IntensitySlider->SetValueF(0.7f);
-    d.m_pSharpenCat2RadiusSlider->SetValueF(0.4f);
-    d.m_pSharpenCat3DeNoiseSlider->SetValueF(0.9f);
-    d.m_apSharpenRGBButtons[3]->setChecked(true);
-    d.m_pSharpenCat2RGBModeButton->setChecked(true);
+    TavPostProcessingDockTestAccess::m_apSharpenPresetCatButtons(d)[0]->setChecked(false);
+    TavPostProcessingDockTestAccess::m_apSharpenPresetCatButtons(d)[6]->setChecked(true);
+    TavPostProcessingDockTestAccess::m_pSharpenGeneralFogSlider(d)->SetValueF(0.3f);
+    TavPostProcessingDockTestAccess::m_pSharpenCat1IntensitySlider(d)->SetValueF(0.7f);
+    TavPostProcessingDockTestAccess::m_pSharpenCat2RadiusSlider(d)->SetValueF(0.4f);
+    TavPostProcessingDockTestAccess::m_pSharpenCat3DeNoiseSlider(d)->SetValueF(0.9f);
+    TavPostProcessingDockTestAccess::m_apSharpenRGBButtons(d)[3]->setChecked(true);
+    TavPostProcessingDockTestAccess::m_pSharpenCat2RGBModeButton(d)->setChecked(true);
     // Remembered values: one entry of each kind in different categories.
-    d.m_pSharpenGeneralActiveValues[5] = true;
-    d.m_pSharpenPresetComboBoxValues[2] = 4;
-    d.m_pSharpenCat2FeinheitValues[6] = 0.625f;
-    d.m_pSharpenCat1RGBValues[0] = true;
+    TavPostProcessingDockTestAccess::m_pSharpenGeneralActiveValues(d)[5] = true;
+    TavPostProcessingDockTestAccess::m_pSharpenPresetComboBoxValues(d)[2] = 4;
+    TavPostProcessingDockTestAccess::m_pSharpenCat2FeinheitValues(d)[6] = 0.625f;
+    TavPostProcessingDockTestAccess::m_pSharpenCat1RGBValues(d)[0] = true;
     // Grain: analog on with shape 3, moved ISO, random value drawn.
-    d.m_pGrainAnalogButton->setChecked(true);
-    d.m_apGrainAnalogFormButtons[0]->setChecked(false);
-    d.m_apGrainAnalogFormButtons[2]->setChecked(true);
-    d.m_pGrainAnalogISOSlider->SetValueF(0.25f);
-    d.m_pGrainAnalogRandomValue = 0.8125f;
-    d.m_pGrainFraktalIterationSlider->SetValueF(0.75f);
-    d.m_pGrainFraktalRandomValue = 0.1f;
+    TavPostProcessingDockTestAccess::m_pGrainAnalogButton(d)->setChecked(true);
+    TavPostProcessingDockTestAccess::m_apGrainAnalogFormButtons(d)[0]->setChecked(false);
+    TavPostProcessingDockTestAccess::m_apGrainAnalogFormButtons(d)[2]->setChecked(true);
+    TavPostProcessingDockTestAccess::m_pGrainAnalogISOSlider(d)->SetValueF(0.25f);
+    TavPostProcessingDockTestAccess::m_pGrainAnalogRandomValue(d) = 0.8125f;
+    TavPostProcessingDockTestAccess::m_pGrainFraktalIterationSlider(d)->SetValueF(0.75f);
+    TavPostProcessingDockTestAccess::m_pGrainFraktalRandomValue(d) = 0.1f;
     // Stencils.
     a.painter.SetStencilData(0, Stencil(0.1, 0.2, 0.03f, 0.5f, 0.3, 0.4, false));
     a.painter.SetStencilData(1, Stencil(0.123456789, 0.9, 0.01f, 1.0f, 0.5, 0.6, true));
-    const float fog = d.m_pSharpenGeneralFogSlider->GetValueF();
-    const float intensity = d.m_pSharpenCat1IntensitySlider->GetValueF();
-    const float radius = d.m_pSharpenCat2RadiusSlider->GetValueF();
-    const float denoise = d.m_pSharpenCat3DeNoiseSlider->GetValueF();
-    const float iso = d.m_pGrainAnalogISOSlider->GetValueF();
-    const float iteration = d.m_pGrainFraktalIterationSlider->GetValueF();
+    const float fog = TavPostProcessingDockTestAccess::m_pSharpenGeneralFogSlider(d)->GetValueF();
+    const float intensity = TavPostProcessingDockTestAccess::m_pSharpenCat1IntensitySlider(d)->GetValueF();
+    const float radius = TavPostProcessingDockTestAccess::m_pSharpenCat2RadiusSlider(d)->GetValueF();
+    const float denoise = TavPostProcessingDockTestAccess::m_pSharpenCat3DeNoiseSlider(d)->GetValueF();
+    const float iso = TavPostProcessingDockTestAccess::m_pGrainAnalogISOSlider(d)->GetValueF();
+    const float iteration = TavPostProcessingDockTestAccess::m_pGrainFraktalIterationSlider(d)->GetValueF();
     a.Save();
 
     ProjectFixture b;
     b.painter.SetStencilData(0, Stencil(0.9, 0.9, 0.04f, 0.2f, 0.9, 0.9, true)); // replaced by the load
     b.Load(a.File());
     TavPostProcessingDockWidget &e = *b.dock;
-    EXPECT_TRUE(e.m_pTonemappingCollapsible->IsOpened());
-    EXPECT_FALSE(e.m_pFilterCollapsible->IsOpened());
-    EXPECT_TRUE(e.m_pFilterEnhanceButton->isChecked());
-    EXPECT_FALSE(e.m_pFilterGeometryButton->isChecked());
-    EXPECT_FALSE(e.m_pFilterMaskButton->isChecked());
-    EXPECT_TRUE(e.m_pFilterPanoramaButton->isChecked());
-    EXPECT_TRUE(e.m_pPanoramaModeCheckBox->isChecked());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pTonemappingCollapsible(e)->IsOpened());
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pFilterCollapsible(e)->IsOpened());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pFilterEnhanceButton(e)->isChecked());
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pFilterGeometryButton(e)->isChecked());
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pFilterMaskButton(e)->isChecked());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pFilterPanoramaButton(e)->isChecked());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pPanoramaModeCheckBox(e)->isChecked());
     EXPECT_EQ(MP_UI_GetPanoramaMode(), 1);
-    EXPECT_FALSE(e.m_pRadiusDisplayButton->isChecked());
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pRadiusDisplayButton(e)->isChecked());
 
-    EXPECT_FALSE(e.m_apSharpenPresetCatButtons[0]->isChecked());
-    EXPECT_TRUE(e.m_apSharpenPresetCatButtons[6]->isChecked());
-    EXPECT_FLOAT_EQ(e.m_pSharpenGeneralFogSlider->GetValueF(), fog);
-    EXPECT_FLOAT_EQ(e.m_pSharpenCat1IntensitySlider->GetValueF(), intensity);
-    EXPECT_FLOAT_EQ(e.m_pSharpenCat2RadiusSlider->GetValueF(), radius);
-    EXPECT_FLOAT_EQ(e.m_pSharpenCat3DeNoiseSlider->GetValueF(), denoise);
-    EXPECT_TRUE(e.m_apSharpenRGBButtons[3]->isChecked());
-    EXPECT_TRUE(e.m_pSharpenCat2RGBModeButton->isChecked());
-    EXPECT_TRUE(e.m_pSharpenGeneralActiveValues[5]);
-    EXPECT_EQ(e.m_pSharpenPresetComboBoxValues[2], 4);
-    EXPECT_FLOAT_EQ(e.m_pSharpenCat2FeinheitValues[6], 0.625f);
-    EXPECT_TRUE(e.m_pSharpenCat1RGBValues[0]);
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_apSharpenPresetCatButtons(e)[0]->isChecked());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_apSharpenPresetCatButtons(e)[6]->isChecked());
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_pSharpenGeneralFogSlider(e)->GetValueF(), fog);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_pSharpenCat1IntensitySlider(e)->GetValueF(), intensity);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_pSharpenCat2RadiusSlider(e)->GetValueF(), radius);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_pSharpenCat3DeNoiseSlider(e)->GetValueF(), denoise);
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_apSharpenRGBButtons(e)[3]->isChecked());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pSharpenCat2RGBModeButton(e)->isChecked());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pSharpenGeneralActiveValues(e)[5]);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenPresetComboBoxValues(e)[2], 4);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_pSharpenCat2FeinheitValues(e)[6], 0.625f);
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pSharpenCat1RGBValues(e)[0]);
 
-    EXPECT_TRUE(e.m_pGrainAnalogButton->isChecked());
-    EXPECT_FALSE(e.m_apGrainAnalogFormButtons[0]->isChecked());
-    EXPECT_TRUE(e.m_apGrainAnalogFormButtons[2]->isChecked());
-    EXPECT_FLOAT_EQ(e.m_pGrainAnalogISOSlider->GetValueF(), iso);
-    EXPECT_FLOAT_EQ(e.m_pGrainAnalogRandomValue, 0.8125f);
-    EXPECT_FLOAT_EQ(e.m_pGrainFraktalIterationSlider->GetValueF(), iteration);
-    EXPECT_FLOAT_EQ(e.m_pGrainFraktalRandomValue, 0.1f);
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pGrainAnalogButton(e)->isChecked());
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_apGrainAnalogFormButtons(e)[0]->isChecked());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_apGrainAnalogFormButtons(e)[2]->isChecked());
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_pGrainAnalogISOSlider(e)->GetValueF(), iso);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_pGrainAnalogRandomValue(e), 0.8125f);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_pGrainFraktalIterationSlider(e)->GetValueF(), iteration);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_pGrainFraktalRandomValue(e), 0.1f);
     // The grain panel's enabling follows the restored switch.
-    EXPECT_TRUE(e.m_pGrainAnalogISOSlider->isEnabled());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pGrainAnalogISOSlider(e)->isEnabled());
 
     ASSERT_EQ(b.painter.GetNumStencils(), 2u);
     const SStencilData s0 = b.painter.GetStencilData(0), s1 = b.painter.GetStencilData(1);
@@ -168,31 +169,35 @@ TEST(DockProject, ProjectWithoutDockKeysClosesSectionsAndClicksTheSixFilters)
     ProjectFixture f;
     TavPostProcessingDockWidget &d = *f.dock;
     f.painter.SetStencilData(0, SStencilData());
-    d.m_pTonemappingCollapsible->Collapse(true);
-    d.m_pPanoramaModeCheckBox->setChecked(true);
-    d.m_pRadiusDisplayButton->setChecked(true);
-    d.m_pFilterPanoramaButton->setChecked(true);
+    TavPostProcessingDockTestAccess::m_pTonemappingCollapsible(d)->Collapse(true);
+    TavPostProcessingDockTestAccess::m_pPanoramaModeCheckBox(d)->setChecked(true);
+    TavPostProcessingDockTestAccess::m_pRadiusDisplayButton(d)->setChecked(true);
+    TavPostProcessingDockTestAccess::m_pFilterPanoramaButton(d)->setChecked(true);
     MP_UI_SetFilmTypeAfterPPMode(0);
     MP_UI_SetTonemappingMultipleMode(1);
-    const float iso = d.m_pGrainAnalogISOSlider->GetValueF();
+    const float iso = TavPostProcessingDockTestAccess::m_pGrainAnalogISOSlider(d)->GetValueF();
     f.WriteRaw("[Other]\nkey=1\n");
     f.Load(f.File());
 
-    EXPECT_FALSE(d.m_pTonemappingCollapsible->IsOpened());
-    EXPECT_FALSE(d.m_pFilterCollapsible->IsOpened());
-    for (QPushButton *b : {d.m_pFilterEnhanceButton, d.m_pFilterGeometryButton, d.m_pFilterExposureButton,
-                           d.m_pFilterColorizeButton, d.m_pFilterSmoothButton, d.m_pFilterArtisticButton})
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pTonemappingCollapsible(d)->IsOpened());
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pFilterCollapsible(d)->IsOpened());
+    for (QPushButton *b : {TavPostProcessingDockTestAccess::m_pFilterEnhanceButton(d),
+                           TavPostProcessingDockTestAccess::m_pFilterGeometryButton(d),
+                           TavPostProcessingDockTestAccess::m_pFilterExposureButton(d),
+                           TavPostProcessingDockTestAccess::m_pFilterColorizeButton(d),
+                           TavPostProcessingDockTestAccess::m_pFilterSmoothButton(d),
+                           TavPostProcessingDockTestAccess::m_pFilterArtisticButton(d)})
         EXPECT_FALSE(b->isChecked());
-    EXPECT_TRUE(d.m_pFilterMaskButton->isChecked());
-    EXPECT_FALSE(d.m_pFilterPanoramaButton->isChecked());
-    EXPECT_FALSE(d.m_pPanoramaModeCheckBox->isChecked());
-    EXPECT_FALSE(d.m_pRadiusDisplayButton->isChecked());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pFilterMaskButton(d)->isChecked());
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pFilterPanoramaButton(d)->isChecked());
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pPanoramaModeCheckBox(d)->isChecked());
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pRadiusDisplayButton(d)->isChecked());
     EXPECT_EQ(MP_UI_GetPanoramaMode(), 0);
     EXPECT_EQ(MP_UI_GetRadiusDisplayMode(), 0);
     EXPECT_EQ(MP_UI_GetFilmTypeAfterPPMode(), 1);
     EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), 0);
     EXPECT_EQ(f.painter.GetNumStencils(), 0u);
-    EXPECT_FLOAT_EQ(d.m_pGrainAnalogISOSlider->GetValueF(), iso);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_pGrainAnalogISOSlider(d)->GetValueF(), iso);
     EXPECT_FALSE(d.IsExpertMode());
 }
 
@@ -203,7 +208,7 @@ TEST(DockProject, ModeKeysThatTheDockNeverWritesStillSetTheMode)
                "FilmTypPrePost=0\n");
     f.Load(f.File());
     EXPECT_TRUE(f.dock->IsExpertMode());
-    EXPECT_FALSE(f.dock->m_pFinishModeButton->isChecked());
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pFinishModeButton(f.dock)->isChecked());
     EXPECT_EQ(MP_UI_GetFilmTypeAfterPPMode(), 0);
 }
 
@@ -262,22 +267,22 @@ TEST(DockProject, Qt4VariantFloatsAndDamagedNumbersAreRead)
                "m_pSharpenCat1IntensitySlider=7.5\n"
                "m_pSharpenCat2RadiusValues3=-inf\n"
                "m_pGrainFraktalRandomValue=1e30\n");
-    const float fog = d.m_pSharpenGeneralFogSlider->GetValueF();
+    const float fog = TavPostProcessingDockTestAccess::m_pSharpenGeneralFogSlider(d)->GetValueF();
     f.Load(f.File());
-    EXPECT_FLOAT_EQ(d.m_pGrainAnalogRandomValue, 0.75f);
-    EXPECT_FLOAT_EQ(d.m_pGrainFraktalIterationSlider->GetValueF(), 0.25f);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_pGrainAnalogRandomValue(d), 0.75f);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_pGrainFraktalIterationSlider(d)->GetValueF(), 0.25f);
     ASSERT_EQ(f.painter.GetNumStencils(), 1u);
     EXPECT_FLOAT_EQ(f.painter.GetStencilData(0).fRadius, 0.04f);
-    EXPECT_FLOAT_EQ(d.m_pSharpenGeneralFogSlider->GetValueF(), fog);
-    EXPECT_FLOAT_EQ(d.m_pSharpenCat1IntensitySlider->GetValueF(), 1.0f);
-    EXPECT_FLOAT_EQ(d.m_pSharpenCat2RadiusValues[3], 0.0f);
-    EXPECT_FLOAT_EQ(d.m_pGrainFraktalRandomValue, 1.0f);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_pSharpenGeneralFogSlider(d)->GetValueF(), fog);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_pSharpenCat1IntensitySlider(d)->GetValueF(), 1.0f);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_pSharpenCat2RadiusValues(d)[3], 0.0f);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_pGrainFraktalRandomValue(d), 1.0f);
 }
 
 TEST(DockProject, FloatsAreWrittenAsSinglePrecisionVariants)
 {
     ProjectFixture f;
-    f.dock->m_pGrainAnalogRandomValue = 0.1f;
+    TavPostProcessingDockTestAccess::m_pGrainAnalogRandomValue(f.dock) = 0.1f;
     f.Save();
     QSettings s(f.File(), QSettings::IniFormat);
     const QVariant v = s.value("PostProcessingDock/m_pGrainAnalogRandomValue");
@@ -294,12 +299,12 @@ TEST(DockProject, FilmTypeAndLightEffectKeysRoundTrip)
 {
     ProjectFixture a;
     TavPostProcessingDockWidget &d = *a.dock;
-    ASSERT_GT(d.m_pFilmTypComboBox->count(), 2);
-    d.m_pFilmTypComboBox->setCurrentIndex(2);
-    d.m_pFilmTypIntensitySlider->SetValueF(0.4f);
-    d.m_pFilmTypGrainingSlider->SetValueF(0.6f);
-    d.m_pTonemappingMultipleNightButton->click();
-    d.m_pTonemappingEdgeProtectSlider->SetValueF(0.7f);
+    ASSERT_GT(TavPostProcessingDockTestAccess::m_pFilmTypComboBox(d)->count(), 2);
+    TavPostProcessingDockTestAccess::m_pFilmTypComboBox(d)->setCurrentIndex(2);
+    TavPostProcessingDockTestAccess::m_pFilmTypIntensitySlider(d)->SetValueF(0.4f);
+    TavPostProcessingDockTestAccess::m_pFilmTypGrainingSlider(d)->SetValueF(0.6f);
+    TavPostProcessingDockTestAccess::m_pTonemappingMultipleNightButton(d)->click();
+    TavPostProcessingDockTestAccess::m_pTonemappingEdgeProtectSlider(d)->SetValueF(0.7f);
     MP_UI_SetFilmTypeAfterPPMode(0);
     a.Save();
     {
@@ -307,36 +312,38 @@ TEST(DockProject, FilmTypeAndLightEffectKeysRoundTrip)
         EXPECT_EQ(s.value("PostProcessingDock/FilmTyp").toInt(), 2);
         EXPECT_EQ(s.value("PostProcessingDock/FilmTypPrePost").toInt(), 0);
         EXPECT_FLOAT_EQ(s.value("PostProcessingDock/FilmTypIntensitySlider").toFloat(),
-                        d.m_pFilmTypIntensitySlider->GetValueF());
+                        TavPostProcessingDockTestAccess::m_pFilmTypIntensitySlider(d)->GetValueF());
         EXPECT_FLOAT_EQ(s.value("PostProcessingDock/FilmTypGrainingSlider").toFloat(),
-                        d.m_pFilmTypGrainingSlider->GetValueF());
+                        TavPostProcessingDockTestAccess::m_pFilmTypGrainingSlider(d)->GetValueF());
         EXPECT_EQ(s.value("PostProcessingDock/TonemappingMultipleMode").toInt(), 2);
         EXPECT_FLOAT_EQ(s.value("PostProcessingDock/TonemappingEdgeProtectExponent").toFloat(),
-                        d.m_pTonemappingEdgeProtectSlider->GetValueF());
+                        TavPostProcessingDockTestAccess::m_pTonemappingEdgeProtectSlider(d)->GetValueF());
     }
     MP_UI_SetFilmTypeAfterPPMode(1);
 
     ProjectFixture b;
     TavPostProcessingDockWidget &e = *b.dock;
-    e.m_pFilmTypComboBox->setCurrentIndex(3);
-    e.m_pFilmTypIntensitySlider->SetValueF(0.3f);
-    const float intensity = e.m_pFilmTypIntensitySlider->GetValueF();
-    e.m_pTonemappingEdgeProtectSlider->SetValueF(0.5f);
+    TavPostProcessingDockTestAccess::m_pFilmTypComboBox(e)->setCurrentIndex(3);
+    TavPostProcessingDockTestAccess::m_pFilmTypIntensitySlider(e)->SetValueF(0.3f);
+    const float intensity = TavPostProcessingDockTestAccess::m_pFilmTypIntensitySlider(e)->GetValueF();
+    TavPostProcessingDockTestAccess::m_pTonemappingEdgeProtectSlider(e)->SetValueF(0.5f);
     MP_UI_SetTMEdgeProtectExponentBySliderValue(0.5f);
     b.ClearUpdates();
     b.Load(a.File());
-    EXPECT_EQ(e.m_pFilmTypComboBox->currentIndex(), 0);
-    EXPECT_FALSE(e.m_pFilmTypResetButton->isEnabled());
-    EXPECT_FLOAT_EQ(e.m_pFilmTypIntensitySlider->GetValueF(), intensity);
-    EXPECT_FLOAT_EQ(e.m_pFilmTypGrainingSlider->GetCenterValueF(), e.m_fFilmTypValues[0][6]);
-    EXPECT_FLOAT_EQ(e.m_pFilmTypGrainingSlider->GetValueF(), e.m_pFilmTypGrainingSlider->GetCenterValueF());
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pFilmTypComboBox(e)->currentIndex(), 0);
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pFilmTypResetButton(e)->isEnabled());
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_pFilmTypIntensitySlider(e)->GetValueF(), intensity);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_pFilmTypGrainingSlider(e)->GetCenterValueF(),
+                    TavPostProcessingDockTestAccess::m_fFilmTypValues(e)[0][6]);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_pFilmTypGrainingSlider(e)->GetValueF(),
+                    TavPostProcessingDockTestAccess::m_pFilmTypGrainingSlider(e)->GetCenterValueF());
     EXPECT_EQ(MP_UI_GetFilmTypeAfterPPMode(), 0);
-    EXPECT_TRUE(e.m_pFilmTypPreButton->isChecked());
-    EXPECT_FALSE(e.m_pFilmTypPostButton->isChecked());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pFilmTypPreButton(e)->isChecked());
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pFilmTypPostButton(e)->isChecked());
     EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), 0);
-    EXPECT_TRUE(e.m_pTonemappingMultipleDayButton->isChecked());
-    EXPECT_FALSE(e.m_pTonemappingMultipleNightButton->isChecked());
-    EXPECT_FLOAT_EQ(e.m_pTonemappingEdgeProtectSlider->GetValueF(), 0.0f);
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pTonemappingMultipleDayButton(e)->isChecked());
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pTonemappingMultipleNightButton(e)->isChecked());
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_pTonemappingEdgeProtectSlider(e)->GetValueF(), 0.0f);
     EXPECT_FLOAT_EQ(MP_UI_GetTMEdgeProtectExponent(), 1.0f);
     EXPECT_EQ(b.Updates(), 0);
     MP_UI_SetFilmTypeAfterPPMode(1);
@@ -347,16 +354,16 @@ TEST(DockProject, WithoutFilmTypeKeysTheFilmTypeFollowsTheStack)
     ProjectFixture f;
     TavPostProcessingDockWidget &d = *f.dock;
     MP_UI_SetFilmTypeAfterPPMode(0);
-    d.m_pFilmTypPreButton->setChecked(true);
-    d.m_pFilmTypPostButton->setChecked(false);
+    TavPostProcessingDockTestAccess::m_pFilmTypPreButton(d)->setChecked(true);
+    TavPostProcessingDockTestAccess::m_pFilmTypPostButton(d)->setChecked(false);
     f.WriteRaw("[PostProcessingDock]\nTonemappingMultipleMode=2\nFilmTyp=7\n");
     f.Load(f.File());
     EXPECT_EQ(MP_UI_GetFilmTypeAfterPPMode(), 1);
-    EXPECT_FALSE(d.m_pFilmTypPreButton->isChecked());
-    EXPECT_TRUE(d.m_pFilmTypPostButton->isChecked());
-    EXPECT_EQ(d.m_pFilmTypComboBox->currentIndex(), 0);
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pFilmTypPreButton(d)->isChecked());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pFilmTypPostButton(d)->isChecked());
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pFilmTypComboBox(d)->currentIndex(), 0);
     EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), 0);
-    EXPECT_TRUE(d.m_pTonemappingMultipleDayButton->isChecked());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pTonemappingMultipleDayButton(d)->isChecked());
 }
 
 // --- collapsibles.ini ---------------------------------------------------------
@@ -368,7 +375,7 @@ struct CollapsibleFixture : PanelFixture {
     {
         radar = new TavCollapsible(dock.get());
         radar->SetHeader("Lupe");
-        dock->m_pRadarCollapsible = radar;
+        TavPostProcessingDockTestAccess::m_pRadarCollapsible(dock) = radar;
         dock->SetInitialUserPath(dir.path() + "/");
     }
     QString File() const { return dir.filePath("collapsibles.ini"); }

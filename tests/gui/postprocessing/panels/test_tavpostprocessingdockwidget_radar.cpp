@@ -20,6 +20,7 @@
 
 #include <string>
 #include <vector>
+#include "tavpostprocessingdock_testaccess.h"
 
 namespace {
 
@@ -56,30 +57,30 @@ struct RadarFixture : PanelFixture {
         D::s_ShowCompareWindow = nullptr;
         MP_UI_SetImageSizeMode(1);
     }
-    QImage Shown() const { return dock->m_pRadarLabel->pixmap().toImage(); }
+    QImage Shown() const { return TavPostProcessingDockTestAccess::m_pRadarLabel(dock)->pixmap().toImage(); }
 };
 
 TEST(RadarPanel, BuiltAsAnOpenSectionWithButtonAndLabel)
 {
     RadarFixture f;
     D &d = *f.dock;
-    ASSERT_NE(d.m_pRadarCollapsible, nullptr);
-    EXPECT_TRUE(d.m_pRadarCollapsible->IsOpened());
-    EXPECT_EQ(d.m_pRadarCollapsible->maximumWidth(), 285);
-    EXPECT_EQ(d.m_pRadarLabel->size(), QSize(262, 196));
-    EXPECT_EQ(d.m_pRadarWindowButton->text(), " RadarWindow Button");
-    EXPECT_FALSE(d.m_pRadarWindowButton->icon().isNull());
-    EXPECT_TRUE(d.m_pRadarLabel->pixmap().isNull());
-    EXPECT_EQ(d.m_iRadarMode, 0);
-    EXPECT_FALSE(d.m_bRadarLocked);
-    EXPECT_FLOAT_EQ(d.m_fRadarActualX, 0.5f);
+    ASSERT_NE(TavPostProcessingDockTestAccess::m_pRadarCollapsible(d), nullptr);
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pRadarCollapsible(d)->IsOpened());
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pRadarCollapsible(d)->maximumWidth(), 285);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pRadarLabel(d)->size(), QSize(262, 196));
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pRadarWindowButton(d)->text(), " RadarWindow Button");
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pRadarWindowButton(d)->icon().isNull());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pRadarLabel(d)->pixmap().isNull());
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_iRadarMode(d), 0);
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_bRadarLocked(d));
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_fRadarActualX(d), 0.5f);
     // Closing hides the label but keeps the compare button.
-    d.m_pRadarCollapsible->Collapse(false);
-    EXPECT_TRUE(d.m_pRadarLabel->isHidden());
-    EXPECT_FALSE(d.m_pRadarWindowButton->isHidden());
+    TavPostProcessingDockTestAccess::m_pRadarCollapsible(d)->Collapse(false);
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pRadarLabel(d)->isHidden());
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pRadarWindowButton(d)->isHidden());
     // Both dock modes keep it.
-    d.m_pExpertModeButton->click();
-    EXPECT_FALSE(d.m_pRadarCollapsible->isHidden());
+    TavPostProcessingDockTestAccess::m_pExpertModeButton(d)->click();
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pRadarCollapsible(d)->isHidden());
 }
 
 TEST(RadarPanel, RedrawMovesUnlessLockedAndAlwaysRemembersTheRequest)
@@ -99,12 +100,12 @@ TEST(RadarPanel, RedrawMovesUnlessLockedAndAlwaysRemembersTheRequest)
         RadarFixture f;
         D &d = *f.dock;
         MP_UI_SetImageSizeMode(c.sizeMode);
-        d.m_bRadarLocked = c.locked;
+        TavPostProcessingDockTestAccess::m_bRadarLocked(d) = c.locked;
         d.UpdateRadarLabel(c.x, c.y);
-        EXPECT_FLOAT_EQ(d.m_fRadarActualX, c.expectX);
-        EXPECT_FLOAT_EQ(d.m_fRadarActualY, c.expectY);
-        EXPECT_FLOAT_EQ(d.m_fRadarLastX, c.x);
-        EXPECT_FLOAT_EQ(d.m_fRadarLastY, c.y);
+        EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_fRadarActualX(d), c.expectX);
+        EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_fRadarActualY(d), c.expectY);
+        EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_fRadarLastX(d), c.x);
+        EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_fRadarLastY(d), c.y);
         EXPECT_EQ(f.Shown().size(), QSize(262, 196));
     }
 }
@@ -117,10 +118,10 @@ TEST(RadarPanel, WithoutPicturesTheLabelKeepsItsPicture)
     const QImage first = f.Shown();
     ASSERT_FALSE(first.isNull());
     f.pictures = false;
-    d.m_iRadarMode = 1;
+    TavPostProcessingDockTestAccess::m_iRadarMode(d) = 1;
     d.UpdateRadarLabel(0.2f, 0.2f);
     EXPECT_EQ(f.Shown(), first);
-    EXPECT_FLOAT_EQ(d.m_fRadarActualX, 0.2f);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_fRadarActualX(d), 0.2f);
 }
 
 TEST(RadarPanel, AnyPressTogglesTheCompareDisplayAndADoubleClickTogglesTwice)
@@ -131,27 +132,27 @@ TEST(RadarPanel, AnyPressTogglesTheCompareDisplayAndADoubleClickTogglesTwice)
     const QImage mode0 = f.Shown();
     int expected = 0;
     for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
-        QTest::mousePress(d.m_pRadarLabel, b, Qt::NoModifier, QPoint(10, 10));
-        QTest::mouseRelease(d.m_pRadarLabel, b, Qt::NoModifier, QPoint(10, 10));
+        QTest::mousePress(TavPostProcessingDockTestAccess::m_pRadarLabel(d), b, Qt::NoModifier, QPoint(10, 10));
+        QTest::mouseRelease(TavPostProcessingDockTestAccess::m_pRadarLabel(d), b, Qt::NoModifier, QPoint(10, 10));
         expected = 1 - expected;
-        EXPECT_EQ(d.m_iRadarMode, expected) << b;
+        EXPECT_EQ(TavPostProcessingDockTestAccess::m_iRadarMode(d), expected) << b;
     }
     EXPECT_NE(f.Shown(), mode0); // mode 1 is drawn differently
     // A double click arrives as a press, a release, a double-click press
     // and a release: two toggles, so it ends as before.
-    QSignalSpy clicks(d.m_pRadarLabel, &_QRadarLabel::clicked);
+    QSignalSpy clicks(TavPostProcessingDockTestAccess::m_pRadarLabel(d), &_QRadarLabel::clicked);
     const QPointF p(10, 10);
     for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
                            QEvent::MouseButtonRelease}) {
-        QMouseEvent e(t, p, d.m_pRadarLabel->mapToGlobal(p), Qt::LeftButton,
+        QMouseEvent e(t, p, TavPostProcessingDockTestAccess::m_pRadarLabel(d)->mapToGlobal(p), Qt::LeftButton,
                       t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(d.m_pRadarLabel, &e);
+        QCoreApplication::sendEvent(TavPostProcessingDockTestAccess::m_pRadarLabel(d), &e);
     }
     EXPECT_EQ(clicks.count(), 2);
-    EXPECT_EQ(d.m_iRadarMode, 1);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_iRadarMode(d), 1);
     // The click redraws in place.
-    EXPECT_FLOAT_EQ(d.m_fRadarLastX, -1.0f);
-    EXPECT_FLOAT_EQ(d.m_fRadarActualX, 0.5f);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_fRadarLastX(d), -1.0f);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_fRadarActualX(d), 0.5f);
 }
 
 TEST(RadarPanel, LockShortcutOnlyWhileShownAndOverThePreview)
@@ -160,27 +161,27 @@ TEST(RadarPanel, LockShortcutOnlyWhileShownAndOverThePreview)
     D &d = *f.dock;
     d.UpdateRadarLabel(0.3f, 0.4f);
     d.OnRadarLock(); // hidden dock
-    EXPECT_FALSE(d.m_bRadarLocked);
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_bRadarLocked(d));
     d.show();
     f.mouseOver = false;
     d.OnRadarLock();
-    EXPECT_FALSE(d.m_bRadarLocked);
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_bRadarLocked(d));
     f.mouseOver = true;
     d.OnRadarLock();
-    EXPECT_TRUE(d.m_bRadarLocked);
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_bRadarLocked(d));
     // Locked: the mouse no longer moves it, but the request is remembered.
     d.UpdateRadarLabel(0.9f, 0.9f);
-    EXPECT_FLOAT_EQ(d.m_fRadarActualX, 0.3f);
-    EXPECT_FLOAT_EQ(d.m_fRadarLastX, 0.9f);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_fRadarActualX(d), 0.3f);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_fRadarLastX(d), 0.9f);
     // Unlocking redraws at the last request, which then moves it.
     d.OnRadarLock();
-    EXPECT_FALSE(d.m_bRadarLocked);
-    EXPECT_FLOAT_EQ(d.m_fRadarActualX, 0.9f);
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_bRadarLocked(d));
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_fRadarActualX(d), 0.9f);
     // After a click the last request is (-1, -1): the lock keeps the place.
     d.RadarLabelClicked();
     d.OnRadarLock();
-    EXPECT_TRUE(d.m_bRadarLocked);
-    EXPECT_FLOAT_EQ(d.m_fRadarActualX, 0.9f);
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_bRadarLocked(d));
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_fRadarActualX(d), 0.9f);
     d.hide();
 }
 
@@ -189,14 +190,14 @@ TEST(RadarPanel, ResetAndClear)
     RadarFixture f;
     D &d = *f.dock;
     d.UpdateRadarLabel(0.1f, 0.2f);
-    d.m_iRadarMode = 1;
-    d.m_bRadarLocked = true;
+    TavPostProcessingDockTestAccess::m_iRadarMode(d) = 1;
+    TavPostProcessingDockTestAccess::m_bRadarLocked(d) = true;
     d.ResetRadarLabel();
-    EXPECT_FLOAT_EQ(d.m_fRadarActualX, 0.5f);
-    EXPECT_FLOAT_EQ(d.m_fRadarActualY, 0.5f);
-    EXPECT_FLOAT_EQ(d.m_fRadarLastX, 0.5f);
-    EXPECT_EQ(d.m_iRadarMode, 0);
-    EXPECT_FALSE(d.m_bRadarLocked);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_fRadarActualX(d), 0.5f);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_fRadarActualY(d), 0.5f);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_fRadarLastX(d), 0.5f);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_iRadarMode(d), 0);
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_bRadarLocked(d));
     const QImage drawn = f.Shown();
     d.ClearRadarLabel();
     EXPECT_EQ(f.Shown().size(), QSize(262, 196));
@@ -209,13 +210,13 @@ TEST(RadarPanel, TooltipNamesTheLockKey)
     D &d = *f.dock;
     auto titleTip = [&] {
         QString tip;
-        for (QLabel *l : d.m_pRadarCollapsible->findChildren<QLabel *>())
+        for (QLabel *l : TavPostProcessingDockTestAccess::m_pRadarCollapsible(d)->findChildren<QLabel *>())
             if (!l->toolTip().isEmpty())
                 tip = l->toolTip();
         return tip;
     };
     d.UpdateRadarTooltip("Ctrl+L");
-    EXPECT_TRUE(d.m_pRadarCollapsible->toolTip().isEmpty());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pRadarCollapsible(d)->toolTip().isEmpty());
     EXPECT_TRUE(titleTip().startsWith("<H3><p>"));
     EXPECT_TRUE(titleTip().contains("Ctrl+L"));
     EXPECT_FALSE(titleTip().contains("%1"));
@@ -238,7 +239,7 @@ TEST(RadarPanel, CompareButtonOpensTheCompareWindowOnBothPictures)
         seen = data;
         title = data.title ? data.title : L"";
     };
-    d.m_pRadarWindowButton->click();
+    TavPostProcessingDockTestAccess::m_pRadarWindowButton(d)->click();
     ASSERT_EQ(calls, 1);
     EXPECT_EQ(title, L"Vergleichsansicht");
     EXPECT_EQ(seen.pictureA, f.before.data());
@@ -260,14 +261,14 @@ TEST(RadarPanel, CollapsiblesFileCarriesTheRealSectionAcrossRuns)
             PanelFixture f;
             f.dock->SetInitialUserPath(dir.path() + "/");
             f.dock->CollapsiblesFromSettings();
-            f.dock->m_pRadarCollapsible->Collapse(open);
+            TavPostProcessingDockTestAccess::m_pRadarCollapsible(f.dock)->Collapse(open);
             f.dock->CollapsiblesToSettings();
         }
         ASSERT_TRUE(QFile::exists(file));
         PanelFixture g;
         g.dock->SetInitialUserPath(dir.path() + "/");
         g.dock->CollapsiblesFromSettings();
-        EXPECT_EQ(g.dock->m_pRadarCollapsible->IsOpened(), open);
+        EXPECT_EQ(TavPostProcessingDockTestAccess::m_pRadarCollapsible(g.dock)->IsOpened(), open);
     }
 }
 
@@ -291,8 +292,8 @@ TEST(RadarPanel, ProjectWritesTheMagnifierStateButLoadingKeepsIt)
     EXPECT_FALSE(s.value("PostProcessingDock/RadarLocked").toBool());
     d.ResetRadarLabel();
     d.LoadProject(s, dir.path());
-    EXPECT_EQ(d.m_iRadarMode, 0);
-    EXPECT_FLOAT_EQ(d.m_fRadarActualX, 0.5f);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_iRadarMode(d), 0);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_fRadarActualX(d), 0.5f);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+#include "tavpostprocessingdock_testaccess.h"
 
 namespace {
 
@@ -19,57 +20,59 @@ TEST(SharpenPanel, BuiltStateShowsDeBlurAtNeutralWithoutRecalculating)
     MP_UI_SetDeBlurSize(125);
     PanelFixture f;
     TavPostProcessingDockWidget &d = *f.dock;
-    ASSERT_NE(d.m_pSharpenGroupBox, nullptr);
-    EXPECT_EQ(d.m_pSharpenGroupBox->title(), "Bildschärfe");
-    EXPECT_EQ(d.m_pSharpenGroupBox->minimumWidth(), 285);
+    ASSERT_NE(TavPostProcessingDockTestAccess::m_pSharpenGroupBox(d), nullptr);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenGroupBox(d)->title(), "Bildschärfe");
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenGroupBox(d)->minimumWidth(), 285);
 
     EXPECT_EQ(d.SharpenCurrentCategory(), 0);
-    EXPECT_TRUE(d.m_apSharpenPresetCatButtons[5]->isHidden());
-    EXPECT_TRUE(d.m_apSharpenPresetCatButtons[6]->isHidden());
-    EXPECT_FALSE(d.m_apSharpenPresetCatButtons[3]->isHidden());
-    EXPECT_EQ(d.m_pSharpenPresetComboBox->count(), 27);
-    EXPECT_EQ(d.m_pSharpenPresetComboBox->currentIndex(), 1);
-    EXPECT_EQ(d.m_pSharpenPresetComboBox->currentText(), "ShPr: Originalbild-Deblur");
-    EXPECT_TRUE(d.m_pSharpenPresetResetButton->isHidden());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_apSharpenPresetCatButtons(d)[5]->isHidden());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_apSharpenPresetCatButtons(d)[6]->isHidden());
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_apSharpenPresetCatButtons(d)[3]->isHidden());
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenPresetComboBox(d)->count(), 27);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenPresetComboBox(d)->currentIndex(), 1);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenPresetComboBox(d)->currentText(), "ShPr: Originalbild-Deblur");
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pSharpenPresetResetButton(d)->isHidden());
 
     // Method 1 (camera shake) with its Korrektur and Entrauschen sliders only.
     EXPECT_EQ(d.GetSharpenCategory(), 1);
-    EXPECT_TRUE(d.m_apSharpenMethodButtons[1]->isHidden());
-    EXPECT_FALSE(d.m_pSharpenCat2IntensitySlider->isHidden());
-    EXPECT_FALSE(d.m_pSharpenCat2DeNoiseSlider->isHidden());
-    EXPECT_TRUE(d.m_pSharpenCat2RadiusSlider->isHidden());
-    EXPECT_TRUE(d.m_pSharpenCat2QualitySlider->isHidden());
-    EXPECT_TRUE(d.m_pSharpenCat2FeinheitSlider->isHidden());
-    EXPECT_TRUE(d.m_pSharpenCat1IntensitySlider->isHidden());
-    EXPECT_TRUE(d.m_pSharpenCat3IntensitySlider->isHidden());
-    EXPECT_FALSE(d.m_apSharpenAutoButtons[1]->isHidden());
-    EXPECT_TRUE(d.m_apSharpenAutoButtons[0]->isHidden());
-    EXPECT_TRUE(d.m_apSharpenAutoButtons[2]->isHidden());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_apSharpenMethodButtons(d)[1]->isHidden());
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pSharpenCat2IntensitySlider(d)->isHidden());
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pSharpenCat2DeNoiseSlider(d)->isHidden());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pSharpenCat2RadiusSlider(d)->isHidden());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pSharpenCat2QualitySlider(d)->isHidden());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pSharpenCat2FeinheitSlider(d)->isHidden());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pSharpenCat1IntensitySlider(d)->isHidden());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pSharpenCat3IntensitySlider(d)->isHidden());
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_apSharpenAutoButtons(d)[1]->isHidden());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_apSharpenAutoButtons(d)[0]->isHidden());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_apSharpenAutoButtons(d)[2]->isHidden());
 
     // Start values in slider units and as the fractions the run reads.
-    EXPECT_EQ(d.m_pSharpenCat1QualitySlider->GetValueInt(), 2);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenCat1QualitySlider(d)->GetValueInt(), 2);
     EXPECT_FLOAT_EQ(d.GetSharpenCat1QualityValue(), 1.0f / 9.0f);
-    EXPECT_EQ(d.m_pSharpenCat2RadiusSlider->GetValueInt(), 100);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenCat2RadiusSlider(d)->GetValueInt(), 100);
     EXPECT_FLOAT_EQ(d.GetSharpenCat2RadiusValue(), 0.5f);
-    EXPECT_EQ(d.m_pSharpenGeneralColorSlider->GetValueInt(), 100);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenGeneralColorSlider(d)->GetValueInt(), 100);
     EXPECT_FLOAT_EQ(d.GetSharpenGeneralColorValue(), 0.5f);
-    EXPECT_EQ(d.m_pSharpenGeneralBrightnessSlider->GetValueInt(), 0);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenGeneralBrightnessSlider(d)->GetValueInt(), 0);
     EXPECT_FLOAT_EQ(d.GetSharpenGeneralBrightnessValue(), 0.5f);
     EXPECT_FLOAT_EQ(d.GetSharpenGeneralDetailValue(), 0.5f);
     EXPECT_FLOAT_EQ(d.GetSharpenCat2GradientValue(), 0.0f);
     EXPECT_EQ(d.GetSharpenIterations(), 1);
 
-    for (QPushButton *b : {d.m_pSharpenGeneralResetButton, d.m_pSharpenCat1ResetButton, d.m_pSharpenCat2ResetButton,
-                           d.m_pSharpenCat3ResetButton})
+    for (QPushButton *b : {TavPostProcessingDockTestAccess::m_pSharpenGeneralResetButton(d),
+                           TavPostProcessingDockTestAccess::m_pSharpenCat1ResetButton(d),
+                           TavPostProcessingDockTestAccess::m_pSharpenCat2ResetButton(d),
+                           TavPostProcessingDockTestAccess::m_pSharpenCat3ResetButton(d)})
         EXPECT_FALSE(b->isEnabled());
-    EXPECT_FALSE(d.m_pSharpenGeneralResetButton->isFlat());
-    EXPECT_TRUE(d.m_pSharpenCat1ResetButton->isFlat());
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pSharpenGeneralResetButton(d)->isFlat());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pSharpenCat1ResetButton(d)->isFlat());
 
-    EXPECT_TRUE(d.m_apSharpenRGBButtons[9]->isChecked());
-    EXPECT_TRUE(d.m_apSharpenPrimeButtons[0]->isChecked());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_apSharpenRGBButtons(d)[9]->isChecked());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_apSharpenPrimeButtons(d)[0]->isChecked());
     EXPECT_EQ(MP_UI_GetDeBlurSize(), 50);
-    EXPECT_TRUE(d.m_pSharpenCat2RGBModeButton->isChecked());
-    EXPECT_EQ(d.m_pSharpenCat2RGBModeButton->text(), " HD Farbschutz: aktiv");
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pSharpenCat2RGBModeButton(d)->isChecked());
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenCat2RGBModeButton(d)->text(), " HD Farbschutz: aktiv");
     EXPECT_EQ(f.Updates(), 0);
     EXPECT_TRUE(f.messages.isEmpty());
 }
@@ -80,49 +83,49 @@ TEST(SharpenPanel, CategoryRemembersAndRestoresWhatTheUserLeft)
     TavPostProcessingDockWidget &d = *f.dock;
 
     // First visit of DeBlur: its neutral entry is applied and recalculated.
-    d.m_apSharpenPresetCatButtons[3]->click();
+    TavPostProcessingDockTestAccess::m_apSharpenPresetCatButtons(d)[3]->click();
     EXPECT_EQ(d.SharpenCurrentCategory(), 3);
-    EXPECT_EQ(d.m_pSharpenPresetComboBox->count(), 9);
-    EXPECT_EQ(d.m_pSharpenPresetComboBox->currentIndex(), 1);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenPresetComboBox(d)->count(), 9);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenPresetComboBox(d)->currentIndex(), 1);
     EXPECT_EQ(f.Updates(), 1);
     EXPECT_FALSE(d.IsRestoreSharpenCategoryValuesFilled()) << "an untouched category is not remembered";
 
     // A manual change selects the user entry and shows the dependent sliders.
-    PanelFixture::Move(d.m_pSharpenCat2IntensitySlider, 40);
-    EXPECT_EQ(d.m_pSharpenPresetComboBox->currentIndex(), 0);
-    EXPECT_FALSE(d.m_pSharpenPresetResetButton->isHidden());
-    EXPECT_TRUE(d.m_pSharpenCat2ResetButton->isEnabled());
-    EXPECT_FALSE(d.m_pSharpenCat2RadiusSlider->isHidden());
+    PanelFixture::Move(TavPostProcessingDockTestAccess::m_pSharpenCat2IntensitySlider(d), 40);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenPresetComboBox(d)->currentIndex(), 0);
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pSharpenPresetResetButton(d)->isHidden());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pSharpenCat2ResetButton(d)->isEnabled());
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pSharpenCat2RadiusSlider(d)->isHidden());
     EXPECT_EQ(f.Updates(), 2);
     EXPECT_TRUE(d.IsRestoreSharpenCategoryValuesFilled());
 
     // Another category applies its own neutral entry (method 0)...
-    d.m_apSharpenPresetCatButtons[1]->click();
+    TavPostProcessingDockTestAccess::m_apSharpenPresetCatButtons(d)[1]->click();
     EXPECT_EQ(d.GetSharpenCategory(), 0);
-    EXPECT_EQ(d.m_pSharpenPresetComboBox->count(), 8);
-    EXPECT_EQ(d.m_pSharpenCat2IntensitySlider->GetValueInt(), 0);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenPresetComboBox(d)->count(), 8);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenCat2IntensitySlider(d)->GetValueInt(), 0);
     EXPECT_EQ(f.Updates(), 3);
 
     // ...and going back brings DeBlur's entry, method and slider back.
-    d.m_apSharpenPresetCatButtons[3]->click();
-    EXPECT_EQ(d.m_pSharpenPresetComboBox->currentIndex(), 0);
+    TavPostProcessingDockTestAccess::m_apSharpenPresetCatButtons(d)[3]->click();
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenPresetComboBox(d)->currentIndex(), 0);
     EXPECT_EQ(d.GetSharpenCategory(), 1);
-    EXPECT_EQ(d.m_pSharpenCat2IntensitySlider->GetValueInt(), 40);
-    EXPECT_FALSE(d.m_pSharpenCat2RadiusSlider->isHidden());
-    EXPECT_TRUE(d.m_pSharpenCat2ResetButton->isEnabled());
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenCat2IntensitySlider(d)->GetValueInt(), 40);
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pSharpenCat2RadiusSlider(d)->isHidden());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pSharpenCat2ResetButton(d)->isEnabled());
     EXPECT_EQ(f.Updates(), 4);
 
     // Clicking the current category keeps it and recalculates nothing.
-    d.m_apSharpenPresetCatButtons[3]->click();
-    EXPECT_TRUE(d.m_apSharpenPresetCatButtons[3]->isChecked());
-    EXPECT_EQ(d.m_pSharpenCat2IntensitySlider->GetValueInt(), 40);
+    TavPostProcessingDockTestAccess::m_apSharpenPresetCatButtons(d)[3]->click();
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_apSharpenPresetCatButtons(d)[3]->isChecked());
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenCat2IntensitySlider(d)->GetValueInt(), 40);
     EXPECT_EQ(f.Updates(), 4);
 
     // A new project forgets every category.
     d.ClearSharpenCategoryRestoreValues();
     d.SetSharpenDefaultCategory();
     EXPECT_EQ(d.SharpenCurrentCategory(), 0);
-    EXPECT_EQ(d.m_pSharpenPresetComboBox->count(), 27);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenPresetComboBox(d)->count(), 27);
     EXPECT_FALSE(d.IsRestoreSharpenCategoryValuesFilled());
 }
 
@@ -130,9 +133,9 @@ TEST(SharpenPanel, CurrentCategoryIsTheHighestCheckedButton)
 {
     PanelFixture f;
     TavPostProcessingDockWidget &d = *f.dock;
-    d.m_apSharpenPresetCatButtons[2]->setChecked(true);
+    TavPostProcessingDockTestAccess::m_apSharpenPresetCatButtons(d)[2]->setChecked(true);
     EXPECT_EQ(d.SharpenCurrentCategory(), 2);
-    d.m_apSharpenPresetCatButtons[6]->setChecked(true);
+    TavPostProcessingDockTestAccess::m_apSharpenPresetCatButtons(d)[6]->setChecked(true);
     EXPECT_EQ(d.SharpenCurrentCategory(), 6);
     for (int i = 0; i < TavPostProcessingDockWidget::kSharpenCategories; ++i)
         d.SharpenCategoryButton(i)->setChecked(false);
@@ -140,22 +143,24 @@ TEST(SharpenPanel, CurrentCategoryIsTheHighestCheckedButton)
     EXPECT_FALSE(d.IsRestoreSharpenCategoryValuesFilled());
     d.RestoreSharpenCategoryValues(); // nothing to restore, nothing happens
     d.SetSharpenPresetComboBoxByCategory();
-    EXPECT_EQ(d.m_pSharpenPresetComboBox->count(), 2);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenPresetComboBox(d)->count(), 2);
 }
 
 TEST(SharpenPanel, ArtworkHidesEveryAutomaticButton)
 {
     PanelFixture f;
     TavPostProcessingDockWidget &d = *f.dock;
-    d.m_apSharpenPresetCatButtons[6]->click();
+    TavPostProcessingDockTestAccess::m_apSharpenPresetCatButtons(d)[6]->click();
     EXPECT_EQ(d.SharpenCurrentCategory(), 6);
-    EXPECT_EQ(d.m_pSharpenPresetComboBox->count(), 3);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenPresetComboBox(d)->count(), 3);
     EXPECT_EQ(d.GetSharpenCategory(), 0); // its neutral entry is preset 2, method 0
-    for (QPushButton *b : {d.m_apSharpenAutoButtons[0], d.m_apSharpenAutoButtons[1], d.m_apSharpenAutoButtons[2]})
+    for (QPushButton *b : {TavPostProcessingDockTestAccess::m_apSharpenAutoButtons(d)[0],
+                           TavPostProcessingDockTestAccess::m_apSharpenAutoButtons(d)[1],
+                           TavPostProcessingDockTestAccess::m_apSharpenAutoButtons(d)[2]})
         EXPECT_TRUE(b->isHidden());
     d.SharpenSetVisibleCategoryElements();
-    EXPECT_TRUE(d.m_apSharpenAutoButtons[0]->isHidden());
-    EXPECT_FALSE(d.m_pSharpenCat1IntensitySlider->isHidden());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_apSharpenAutoButtons(d)[0]->isHidden());
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pSharpenCat1IntensitySlider(d)->isHidden());
 }
 
 TEST(SharpenPanel, ResetButtonsFollowTheirGroup)
@@ -163,53 +168,54 @@ TEST(SharpenPanel, ResetButtonsFollowTheirGroup)
     PanelFixture f;
     TavPostProcessingDockWidget &d = *f.dock;
     d.SetSharpenPresetByIndex(2); // method 0 at neutral
-    EXPECT_TRUE(d.m_pSharpenCat1QualitySlider->isHidden()) << "intensity 0 hides the quality slider";
-    PanelFixture::Move(d.m_pSharpenCat1IntensitySlider, 1);
-    EXPECT_FALSE(d.m_pSharpenCat1QualitySlider->isHidden());
-    EXPECT_TRUE(d.m_pSharpenCat1ResetButton->isEnabled());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pSharpenCat1QualitySlider(d)->isHidden())
+        << "intensity 0 hides the quality slider";
+    PanelFixture::Move(TavPostProcessingDockTestAccess::m_pSharpenCat1IntensitySlider(d), 1);
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pSharpenCat1QualitySlider(d)->isHidden());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pSharpenCat1ResetButton(d)->isEnabled());
 
-    d.m_pSharpenCat1ResetButton->click();
-    EXPECT_EQ(d.m_pSharpenCat1IntensitySlider->GetValueInt(), 0);
-    EXPECT_FALSE(d.m_pSharpenCat1ResetButton->isEnabled());
-    EXPECT_TRUE(d.m_pSharpenCat1QualitySlider->isHidden());
+    TavPostProcessingDockTestAccess::m_pSharpenCat1ResetButton(d)->click();
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenCat1IntensitySlider(d)->GetValueInt(), 0);
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pSharpenCat1ResetButton(d)->isEnabled());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pSharpenCat1QualitySlider(d)->isHidden());
 
     // The colour type alone enables the reset; the reset brings luminance back.
     const int before = f.Updates();
-    d.m_pSharpenCat1TypRGBButton->click();
+    TavPostProcessingDockTestAccess::m_pSharpenCat1TypRGBButton(d)->click();
     EXPECT_EQ(d.GetSharpenCat1Typ(), 1);
-    EXPECT_FALSE(d.m_pSharpenCat1TypLumButton->isChecked());
-    EXPECT_TRUE(d.m_pSharpenCat1ResetButton->isEnabled());
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pSharpenCat1TypLumButton(d)->isChecked());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pSharpenCat1ResetButton(d)->isEnabled());
     EXPECT_EQ(f.Updates(), before + 1);
-    d.m_pSharpenCat1TypRGBButton->click(); // already chosen: stays, nothing else
-    EXPECT_TRUE(d.m_pSharpenCat1TypRGBButton->isChecked());
+    TavPostProcessingDockTestAccess::m_pSharpenCat1TypRGBButton(d)->click(); // already chosen: stays, nothing else
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pSharpenCat1TypRGBButton(d)->isChecked());
     EXPECT_EQ(f.Updates(), before + 1);
-    d.m_pSharpenCat1ResetButton->click();
+    TavPostProcessingDockTestAccess::m_pSharpenCat1ResetButton(d)->click();
     EXPECT_EQ(d.GetSharpenCat1Typ(), 0);
-    EXPECT_FALSE(d.m_pSharpenCat1ResetButton->isEnabled());
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pSharpenCat1ResetButton(d)->isEnabled());
 
     // Photographic group.
-    PanelFixture::Move(d.m_pSharpenGeneralColorSlider, 120);
-    EXPECT_TRUE(d.m_pSharpenGeneralResetButton->isEnabled());
-    EXPECT_EQ(d.m_pSharpenPresetComboBox->currentIndex(), 0);
-    d.m_pSharpenGeneralResetButton->click();
-    EXPECT_EQ(d.m_pSharpenGeneralColorSlider->GetValueInt(), 100);
-    EXPECT_FALSE(d.m_pSharpenGeneralResetButton->isEnabled());
+    PanelFixture::Move(TavPostProcessingDockTestAccess::m_pSharpenGeneralColorSlider(d), 120);
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pSharpenGeneralResetButton(d)->isEnabled());
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenPresetComboBox(d)->currentIndex(), 0);
+    TavPostProcessingDockTestAccess::m_pSharpenGeneralResetButton(d)->click();
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenGeneralColorSlider(d)->GetValueInt(), 100);
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pSharpenGeneralResetButton(d)->isEnabled());
 }
 
 TEST(SharpenPanel, HiddenMethodButtonsSwitchTheVisibleControls)
 {
     PanelFixture f;
     TavPostProcessingDockWidget &d = *f.dock;
-    d.m_apSharpenMethodButtons[2]->click();
+    TavPostProcessingDockTestAccess::m_apSharpenMethodButtons(d)[2]->click();
     EXPECT_EQ(d.GetSharpenCategory(), 2);
-    EXPECT_EQ(d.m_pSharpenPresetComboBox->currentIndex(), 0);
-    EXPECT_FALSE(d.m_pSharpenCat3IntensitySlider->isHidden());
-    EXPECT_TRUE(d.m_pSharpenCat3FeinheitSlider->isHidden());
-    EXPECT_TRUE(d.m_pSharpenCat2IntensitySlider->isHidden());
-    EXPECT_FALSE(d.m_apSharpenAutoButtons[2]->isHidden());
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenPresetComboBox(d)->currentIndex(), 0);
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pSharpenCat3IntensitySlider(d)->isHidden());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pSharpenCat3FeinheitSlider(d)->isHidden());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pSharpenCat2IntensitySlider(d)->isHidden());
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_apSharpenAutoButtons(d)[2]->isHidden());
     EXPECT_EQ(f.Updates(), 1);
-    d.m_apSharpenMethodButtons[2]->click(); // the current method: nothing happens
-    EXPECT_TRUE(d.m_apSharpenMethodButtons[2]->isChecked());
+    TavPostProcessingDockTestAccess::m_apSharpenMethodButtons(d)[2]->click(); // the current method: nothing happens
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_apSharpenMethodButtons(d)[2]->isChecked());
     EXPECT_EQ(f.Updates(), 1);
 }
 
@@ -219,7 +225,7 @@ TEST(SharpenPanel, SnapshotCarriesThePanelToTheProcessing)
     TavPostProcessingDockWidget &d = *f.dock;
     EXPECT_EQ(CPostProcessing::Dock(), &d);
     d.SetSharpenPresetByIndex(24);
-    d.m_pSharpenCat2RGBModeButton->click();
+    TavPostProcessingDockTestAccess::m_pSharpenCat2RGBModeButton(d)->click();
     const SPostProcessingDockState s = d.Snapshot();
     EXPECT_TRUE(s.bValid);
     EXPECT_EQ(s.iSharpenCategory, 2);
@@ -230,8 +236,8 @@ TEST(SharpenPanel, SnapshotCarriesThePanelToTheProcessing)
     EXPECT_FALSE(s.bAutoColorSpace);
     d.SetMeasuredBlurValue(0.02f);
     d.SetPercentileValues(0.1f, 0.4f, 0.9f);
-    EXPECT_FLOAT_EQ(d.m_fSharpenBlurEstimate, 0.02f);
-    EXPECT_FLOAT_EQ(d.m_fHistogramPercentil95, 0.9f);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_fSharpenBlurEstimate(d), 0.02f);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_fHistogramPercentil95(d), 0.9f);
 }
 
 TEST(SharpenPanel, DockSeamIsRemovedWithTheDock)

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <vector>
+#include "tavpostprocessingdock_testaccess.h"
 
 namespace {
 
@@ -28,27 +29,27 @@ TEST(SharpenPresets, TableIsAppliedInSliderUnits)
 {
     PanelFixture f;
     TavPostProcessingDockWidget &d = *f.dock;
-    const std::vector<TavSlider *> columns = {d.m_pSharpenGeneralFogSlider,
-                                              d.m_pSharpenGeneralBrillanceSlider,
-                                              d.m_pSharpenGeneralBrightnessSlider,
-                                              d.m_pSharpenGeneralColorSlider,
-                                              d.m_pSharpenGeneralDetailSlider,
+    const std::vector<TavSlider *> columns = {TavPostProcessingDockTestAccess::m_pSharpenGeneralFogSlider(d),
+                                              TavPostProcessingDockTestAccess::m_pSharpenGeneralBrillanceSlider(d),
+                                              TavPostProcessingDockTestAccess::m_pSharpenGeneralBrightnessSlider(d),
+                                              TavPostProcessingDockTestAccess::m_pSharpenGeneralColorSlider(d),
+                                              TavPostProcessingDockTestAccess::m_pSharpenGeneralDetailSlider(d),
                                               nullptr,
                                               nullptr,
-                                              d.m_pSharpenCat1IntensitySlider,
-                                              d.m_pSharpenCat1QualitySlider,
-                                              d.m_pSharpenCat1DeNoiseSlider,
-                                              d.m_pSharpenCat2IntensitySlider,
-                                              d.m_pSharpenCat2RadiusSlider,
-                                              d.m_pSharpenCat2QualitySlider,
-                                              d.m_pSharpenCat2FeinheitSlider,
-                                              d.m_pSharpenCat2DeNoiseSlider,
-                                              d.m_pSharpenCat3IntensitySlider,
-                                              d.m_pSharpenCat3FeinheitSlider,
-                                              d.m_pSharpenCat3DeNoiseSlider};
+                                              TavPostProcessingDockTestAccess::m_pSharpenCat1IntensitySlider(d),
+                                              TavPostProcessingDockTestAccess::m_pSharpenCat1QualitySlider(d),
+                                              TavPostProcessingDockTestAccess::m_pSharpenCat1DeNoiseSlider(d),
+                                              TavPostProcessingDockTestAccess::m_pSharpenCat2IntensitySlider(d),
+                                              TavPostProcessingDockTestAccess::m_pSharpenCat2RadiusSlider(d),
+                                              TavPostProcessingDockTestAccess::m_pSharpenCat2QualitySlider(d),
+                                              TavPostProcessingDockTestAccess::m_pSharpenCat2FeinheitSlider(d),
+                                              TavPostProcessingDockTestAccess::m_pSharpenCat2DeNoiseSlider(d),
+                                              TavPostProcessingDockTestAccess::m_pSharpenCat3IntensitySlider(d),
+                                              TavPostProcessingDockTestAccess::m_pSharpenCat3FeinheitSlider(d),
+                                              TavPostProcessingDockTestAccess::m_pSharpenCat3DeNoiseSlider(d)};
     for (int n = 1; n < TavPostProcessingDockWidget::kSharpenPresets; ++n) {
         d.SetSharpenPresetByIndex(n);
-        const float *row = TavPostProcessingDockWidget::SharpenPresetTable[n];
+        const float *row = TavPostProcessingDockTestAccess::SharpenPresetTable()[n];
         for (size_t c = 0; c < columns.size(); ++c)
             if (columns[c]) {
                 EXPECT_EQ(columns[c]->GetValueInt(), Position(columns[c], row[c]))
@@ -59,13 +60,13 @@ TEST(SharpenPresets, TableIsAppliedInSliderUnits)
     }
     // Spot checks in slider units.
     d.SetSharpenPresetByIndex(6);
-    EXPECT_EQ(d.m_pSharpenCat1QualitySlider->GetValueInt(), 3);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenCat1QualitySlider(d)->GetValueInt(), 3);
     d.SetSharpenPresetByIndex(7);
-    EXPECT_EQ(d.m_pSharpenCat1QualitySlider->GetValueInt(), 4);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenCat1QualitySlider(d)->GetValueInt(), 4);
     d.SetSharpenPresetByIndex(17);
-    EXPECT_EQ(d.m_pSharpenCat2RadiusSlider->GetValueInt(), 200);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenCat2RadiusSlider(d)->GetValueInt(), 200);
     d.SetSharpenPresetByIndex(24);
-    EXPECT_EQ(d.m_pSharpenGeneralColorSlider->GetValueInt(), -100);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenGeneralColorSlider(d)->GetValueInt(), -100);
     EXPECT_FLOAT_EQ(d.GetSharpenGeneralColorValue(), 0.0f);
     // The neutral presets put every slider at its centre.
     for (int n : {1, 2, 3}) {
@@ -74,7 +75,7 @@ TEST(SharpenPresets, TableIsAppliedInSliderUnits)
             if (s) {
                 EXPECT_EQ(s->GetValueInt(), s->GetCenterValueInt()) << "preset " << n;
             }
-        EXPECT_FALSE(d.m_pSharpenGeneralResetButton->isEnabled());
+        EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pSharpenGeneralResetButton(d)->isEnabled());
     }
     EXPECT_EQ(f.Updates(), 0) << "applying a preset alone recalculates nothing";
 }
@@ -94,7 +95,7 @@ TEST(SharpenPresets, ComboLayoutPerCategory)
         {0, 2, -1}};
     for (int c = 0; c < TavPostProcessingDockWidget::kSharpenCategories; ++c) {
         d.SharpenCategoryButton(c)->click();
-        GUI::CComboBox *box = d.m_pSharpenPresetComboBox;
+        GUI::CComboBox *box = TavPostProcessingDockTestAccess::m_pSharpenPresetComboBox(d);
         ASSERT_EQ(box->count(), static_cast<int>(layouts[c].size())) << "category " << c + 1;
         for (int i = 0; i < box->count(); ++i) {
             const bool separator = box->itemData(i, Qt::AccessibleDescriptionRole).toString() == "separator";
@@ -102,28 +103,29 @@ TEST(SharpenPresets, ComboLayoutPerCategory)
             EXPECT_EQ(box->itemData(i).toInt(), std::max(0, layouts[c][i])) << "category " << c + 1 << " index " << i;
         }
         EXPECT_EQ(box->currentIndex(), 1);
-        EXPECT_TRUE(d.m_pSharpenPresetResetButton->isHidden());
+        EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pSharpenPresetResetButton(d)->isHidden());
     }
     d.SetSharpenDefaultCategory();
-    EXPECT_EQ(d.m_pSharpenPresetComboBox->count(), 27);
-    EXPECT_EQ(d.m_pSharpenPresetComboBox->itemText(18), "ShPr: intensive Verwacklung korrigieren");
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenPresetComboBox(d)->count(), 27);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenPresetComboBox(d)->itemText(18),
+              "ShPr: intensive Verwacklung korrigieren");
 }
 
 TEST(SharpenPresets, UserEntryChangesNothingAndResetReturnsToNeutral)
 {
     PanelFixture f;
     TavPostProcessingDockWidget &d = *f.dock;
-    d.m_pSharpenPresetComboBox->setCurrentIndex(16); // preset 15
-    EXPECT_EQ(d.m_pSharpenCat2IntensitySlider->GetValueInt(), 55);
+    TavPostProcessingDockTestAccess::m_pSharpenPresetComboBox(d)->setCurrentIndex(16); // preset 15
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenCat2IntensitySlider(d)->GetValueInt(), 55);
     EXPECT_EQ(f.Updates(), 1);
-    EXPECT_FALSE(d.m_pSharpenPresetResetButton->isHidden());
-    d.m_pSharpenPresetComboBox->setCurrentIndex(0);
-    EXPECT_EQ(d.m_pSharpenCat2IntensitySlider->GetValueInt(), 55);
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pSharpenPresetResetButton(d)->isHidden());
+    TavPostProcessingDockTestAccess::m_pSharpenPresetComboBox(d)->setCurrentIndex(0);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenCat2IntensitySlider(d)->GetValueInt(), 55);
     EXPECT_EQ(f.Updates(), 1);
-    d.m_pSharpenPresetResetButton->click();
-    EXPECT_EQ(d.m_pSharpenPresetComboBox->currentIndex(), 1);
-    EXPECT_EQ(d.m_pSharpenCat2IntensitySlider->GetValueInt(), 0);
-    EXPECT_TRUE(d.m_pSharpenPresetResetButton->isHidden());
+    TavPostProcessingDockTestAccess::m_pSharpenPresetResetButton(d)->click();
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenPresetComboBox(d)->currentIndex(), 1);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenCat2IntensitySlider(d)->GetValueInt(), 0);
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pSharpenPresetResetButton(d)->isHidden());
     EXPECT_EQ(f.Updates(), 2);
 }
 
@@ -158,9 +160,9 @@ TEST(SharpenPresets, AutomaticButtonsFollowTheirThresholdTables)
         if (c.category != 0)
             d.SharpenCategoryButton(c.category)->click();
         f.ClearUpdates();
-        d.m_fSharpenBlurEstimate = c.blur;
+        TavPostProcessingDockTestAccess::m_fSharpenBlurEstimate(d) = c.blur;
         d.SetPercentileValues(c.p05, c.p50, c.p95);
-        const int before = d.m_pSharpenPresetComboBox->currentIndex();
+        const int before = TavPostProcessingDockTestAccess::m_pSharpenPresetComboBox(d)->currentIndex();
         if (c.method == 0)
             d.SharpenCat1AutoButtonClicked();
         else if (c.method == 1)
@@ -171,12 +173,14 @@ TEST(SharpenPresets, AutomaticButtonsFollowTheirThresholdTables)
         if (c.index < 0) {
             ASSERT_EQ(f.messages.size(), 1) << what << " " << c.blur;
             EXPECT_EQ(f.messages[0], "Korrektur nicht notwendig");
-            EXPECT_EQ(d.m_pSharpenPresetComboBox->currentIndex(), before);
+            EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenPresetComboBox(d)->currentIndex(), before);
             EXPECT_EQ(f.Updates(), 0);
         } else {
             EXPECT_TRUE(f.messages.isEmpty());
-            EXPECT_EQ(d.m_pSharpenPresetComboBox->currentIndex(), c.index) << what << " " << c.blur;
-            EXPECT_EQ(d.m_pSharpenPresetComboBox->currentData().toInt(), c.preset) << what << " " << c.blur;
+            EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenPresetComboBox(d)->currentIndex(), c.index)
+                << what << " " << c.blur;
+            EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenPresetComboBox(d)->currentData().toInt(), c.preset)
+                << what << " " << c.blur;
             EXPECT_EQ(f.Updates(), 1);
         }
     }
@@ -186,14 +190,14 @@ TEST(SharpenPresets, PortraitAutomaticInLandscapeSelectsNothing)
 {
     PanelFixture f;
     TavPostProcessingDockWidget &d = *f.dock;
-    d.m_apSharpenPresetCatButtons[5]->click();
-    ASSERT_EQ(d.m_pSharpenPresetComboBox->count(), 3);
+    TavPostProcessingDockTestAccess::m_apSharpenPresetCatButtons(d)[5]->click();
+    ASSERT_EQ(TavPostProcessingDockTestAccess::m_pSharpenPresetComboBox(d)->count(), 3);
     f.ClearUpdates();
-    const int intensity = d.m_pSharpenCat3IntensitySlider->GetValueInt();
-    d.m_fSharpenBlurEstimate = 0.03f;
+    const int intensity = TavPostProcessingDockTestAccess::m_pSharpenCat3IntensitySlider(d)->GetValueInt();
+    TavPostProcessingDockTestAccess::m_fSharpenBlurEstimate(d) = 0.03f;
     d.SharpenCat3AutoButtonClicked();
-    EXPECT_EQ(d.m_pSharpenPresetComboBox->currentIndex(), -1);
-    EXPECT_EQ(d.m_pSharpenCat3IntensitySlider->GetValueInt(), intensity);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenPresetComboBox(d)->currentIndex(), -1);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenCat3IntensitySlider(d)->GetValueInt(), intensity);
     EXPECT_EQ(f.Updates(), 0);
 }
 
@@ -219,7 +223,7 @@ TEST(SharpenColourSpace, WeightsReachTheLibrary)
             button->click();
             for (int j = 0; j < 10; ++j)
                 EXPECT_EQ(d.SharpenRGBButton(j)->isChecked(), j == i);
-            const float *w = TavPostProcessingDockWidget::SharpenRGBWeights[i];
+            const float *w = TavPostProcessingDockTestAccess::SharpenRGBWeights()[i];
             const float sum = w[0] + w[1] + w[2];
             MP_UI_GetLuminanzConvRGB(&r, &g, &b);
             EXPECT_NEAR(r, w[0] / sum, 1e-5f) << "button " << i;
@@ -230,7 +234,8 @@ TEST(SharpenColourSpace, WeightsReachTheLibrary)
             EXPECT_TRUE(button->isChecked());
             EXPECT_EQ(f.Updates(), wasChecked ? 0 : 1) << "button " << i;
         }
-        EXPECT_TRUE(d.Snapshot().bAutoColorSpace == d.m_apSharpenRGBButtons[0]->isChecked());
+        EXPECT_TRUE(d.Snapshot().bAutoColorSpace ==
+                    TavPostProcessingDockTestAccess::m_apSharpenRGBButtons(d)[0]->isChecked());
     }
 }
 
@@ -238,16 +243,16 @@ TEST(SharpenColourSpace, ColourProtectionRecalculatesButKeepsThePreset)
 {
     PanelFixture f;
     TavPostProcessingDockWidget &d = *f.dock;
-    d.m_pSharpenPresetComboBox->setCurrentIndex(15);
+    TavPostProcessingDockTestAccess::m_pSharpenPresetComboBox(d)->setCurrentIndex(15);
     f.ClearUpdates();
-    d.m_pSharpenCat2RGBModeButton->click();
-    EXPECT_FALSE(d.m_pSharpenCat2RGBModeButton->isChecked());
-    EXPECT_EQ(d.m_pSharpenCat2RGBModeButton->text(), " HD Farbschutz: nicht aktiv");
-    EXPECT_EQ(d.m_pSharpenPresetComboBox->currentIndex(), 15);
+    TavPostProcessingDockTestAccess::m_pSharpenCat2RGBModeButton(d)->click();
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pSharpenCat2RGBModeButton(d)->isChecked());
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenCat2RGBModeButton(d)->text(), " HD Farbschutz: nicht aktiv");
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenPresetComboBox(d)->currentIndex(), 15);
     EXPECT_EQ(f.Updates(), 1);
     d.ResetSharpenRGBModeButton();
-    EXPECT_TRUE(d.m_pSharpenCat2RGBModeButton->isChecked());
-    EXPECT_EQ(d.m_pSharpenCat2RGBModeButton->text(), " HD Farbschutz: aktiv");
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pSharpenCat2RGBModeButton(d)->isChecked());
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenCat2RGBModeButton(d)->text(), " HD Farbschutz: aktiv");
     EXPECT_EQ(f.Updates(), 1);
 }
 
@@ -259,26 +264,26 @@ TEST(SharpenColourSpace, PrimePlusAsksWhenTheOptionsSaySo)
     ASSERT_TRUE(options.m_pAutoSafeBoxCheckBox->isChecked());
 
     f.answerYes = false;
-    d.m_apSharpenPrimeButtons[2]->click();
+    TavPostProcessingDockTestAccess::m_apSharpenPrimeButtons(d)[2]->click();
     ASSERT_EQ(f.messages.size(), 1);
     EXPECT_EQ(f.messages[0], "Prime Plus aktivieren");
-    EXPECT_TRUE(d.m_apSharpenPrimeButtons[0]->isChecked());
-    EXPECT_FALSE(d.m_apSharpenPrimeButtons[2]->isChecked());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_apSharpenPrimeButtons(d)[0]->isChecked());
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_apSharpenPrimeButtons(d)[2]->isChecked());
     EXPECT_EQ(MP_UI_GetDeBlurSize(), 50);
     EXPECT_EQ(f.Updates(), 0);
 
-    d.m_apSharpenPrimeButtons[1]->click();
+    TavPostProcessingDockTestAccess::m_apSharpenPrimeButtons(d)[1]->click();
     EXPECT_EQ(MP_UI_GetDeBlurSize(), 125);
-    EXPECT_FALSE(d.m_apSharpenPrimeButtons[0]->isChecked());
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_apSharpenPrimeButtons(d)[0]->isChecked());
     EXPECT_EQ(f.Updates(), 1);
-    d.m_apSharpenPrimeButtons[1]->click(); // the current one: stays, nothing
-    EXPECT_TRUE(d.m_apSharpenPrimeButtons[1]->isChecked());
+    TavPostProcessingDockTestAccess::m_apSharpenPrimeButtons(d)[1]->click(); // the current one: stays, nothing
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_apSharpenPrimeButtons(d)[1]->isChecked());
     EXPECT_EQ(f.Updates(), 1);
 
     f.answerYes = true;
-    d.m_apSharpenPrimeButtons[2]->click();
+    TavPostProcessingDockTestAccess::m_apSharpenPrimeButtons(d)[2]->click();
     EXPECT_EQ(MP_UI_GetDeBlurSize(), 250);
-    EXPECT_FALSE(d.m_apSharpenPrimeButtons[1]->isChecked());
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_apSharpenPrimeButtons(d)[1]->isChecked());
     EXPECT_EQ(f.Updates(), 2);
 
     // Without confirmations no question is asked.
@@ -287,7 +292,7 @@ TEST(SharpenColourSpace, PrimePlusAsksWhenTheOptionsSaySo)
     options.m_pAutoSafeBoxCheckBox->setChecked(false);
     f.messages.clear();
     f.answerYes = false;
-    d.m_apSharpenPrimeButtons[2]->click();
+    TavPostProcessingDockTestAccess::m_apSharpenPrimeButtons(d)[2]->click();
     EXPECT_TRUE(f.messages.isEmpty());
     EXPECT_EQ(MP_UI_GetDeBlurSize(), 250);
 }
@@ -296,9 +301,9 @@ TEST(SharpenColourSpace, CameraShakeSliderSetsTheKernelDivisionStep)
 {
     PanelFixture f;
     MP_UI_SetDeBlurKernelDivStep(7);
-    PanelFixture::Move(f.dock->m_pSharpenCat2QualitySlider, 150);
+    PanelFixture::Move(TavPostProcessingDockTestAccess::m_pSharpenCat2QualitySlider(f.dock), 150);
     EXPECT_EQ(MP_UI_GetDeBlurKernelDivStep(), 53);
-    EXPECT_EQ(f.dock->m_pSharpenPresetComboBox->currentIndex(), 0);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenPresetComboBox(f.dock)->currentIndex(), 0);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include "tavpostprocessingdock_testaccess.h"
 
 namespace {
 
@@ -20,44 +21,47 @@ using D = TavPostProcessingDockWidget;
 int CheckedCount(const D &d)
 {
     int n = 0;
-    for (QPushButton *b : d.m_pStructureTypButtons)
+    for (QPushButton *b : TavPostProcessingDockTestAccess::m_pStructureTypButtons(d))
         n += b->isChecked() ? 1 : 0;
     return n;
 }
 
-void MoveClass(D &d, int i, int percent) { PanelFixture::Move(d.m_pStructureValueSliders[i], percent); }
+void MoveClass(D &d, int i, int percent)
+{
+    PanelFixture::Move(TavPostProcessingDockTestAccess::m_pStructureValueSliders(d)[i], percent);
+}
 
 TEST(StructurePanel, BuiltHiddenAtTypeNone)
 {
     PanelFixture f;
     D &d = *f.dock;
-    ASSERT_NE(d.m_pStructureGroupBox, nullptr);
-    EXPECT_EQ(d.m_pStructureGroupBox->title(), "Struktur-Assistent");
-    EXPECT_TRUE(d.m_pStructureGroupBox->isHidden());
+    ASSERT_NE(TavPostProcessingDockTestAccess::m_pStructureGroupBox(d), nullptr);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pStructureGroupBox(d)->title(), "Struktur-Assistent");
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pStructureGroupBox(d)->isHidden());
     EXPECT_EQ(d.getStructureType(), 0);
     EXPECT_EQ(CheckedCount(d), 1);
-    EXPECT_EQ(d.m_pStructureTypButtons[0]->text(), "-");
-    EXPECT_FALSE(d.m_pStructureShowButton->isEnabled());
-    EXPECT_FALSE(d.m_pStructureZeroButton->isEnabled());
-    EXPECT_FALSE(d.m_pStructureFullButton->isEnabled());
-    for (TavSlider *s : d.m_pStructureValueSliders) {
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pStructureTypButtons(d)[0]->text(), "-");
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pStructureShowButton(d)->isEnabled());
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pStructureZeroButton(d)->isEnabled());
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pStructureFullButton(d)->isEnabled());
+    for (TavSlider *s : TavPostProcessingDockTestAccess::m_pStructureValueSliders(d)) {
         EXPECT_TRUE(s->isHidden());
         EXPECT_EQ(s->GetValueInt(), 100);
     }
-    EXPECT_EQ(d.m_pStructureSmoothSlider->GetValueInt(), 25);
-    EXPECT_FLOAT_EQ(d.m_pStructureSmoothSlider->GetCenterValueF(), 0.25f);
-    for (const auto &row : d.m_fStructureRecoverValues)
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pStructureSmoothSlider(d)->GetValueInt(), 25);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_pStructureSmoothSlider(d)->GetCenterValueF(), 0.25f);
+    for (const auto &row : TavPostProcessingDockTestAccess::m_fStructureRecoverValues(d))
         for (float v : row)
             EXPECT_EQ(v, 1.0f);
-    for (int c : d.m_iStructureColors)
+    for (int c : TavPostProcessingDockTestAccess::m_iStructureColors(d))
         EXPECT_EQ(c, 0xffffff);
     for (int t = 1; t < D::kStructureTypes; ++t)
-        EXPECT_FALSE(d.m_pStructureTypButtons[t]->icon().isNull()) << t;
+        EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pStructureTypButtons(d)[t]->icon().isNull()) << t;
     // Every mode of the dock keeps it hidden.
-    d.m_pExpertModeButton->click();
-    EXPECT_TRUE(d.m_pStructureGroupBox->isHidden());
-    d.m_pFinishModeButton->click();
-    EXPECT_TRUE(d.m_pStructureGroupBox->isHidden());
+    TavPostProcessingDockTestAccess::m_pExpertModeButton(d)->click();
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pStructureGroupBox(d)->isHidden());
+    TavPostProcessingDockTestAccess::m_pFinishModeButton(d)->click();
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pStructureGroupBox(d)->isHidden());
 }
 
 TEST(StructurePanel, EachTypeNamesItsClassesAndHandsItsColoursOn)
@@ -85,25 +89,26 @@ TEST(StructurePanel, EachTypeNamesItsClassesAndHandsItsColoursOn)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.type);
         f.ClearUpdates();
-        d.m_pStructureTypButtons[c.type]->click();
+        TavPostProcessingDockTestAccess::m_pStructureTypButtons(d)[c.type]->click();
         EXPECT_EQ(d.getStructureType(), c.type);
         EXPECT_EQ(CheckedCount(d), 1);
         const bool some = c.type != 0;
-        EXPECT_EQ(d.m_pStructureShowButton->isEnabled(), some);
-        EXPECT_EQ(d.m_pStructureZeroButton->isEnabled(), some);
-        EXPECT_EQ(d.m_pStructureFullButton->isEnabled(), some);
-        EXPECT_EQ(!d.m_pStructureLine1->isHidden(), some);
-        EXPECT_EQ(!d.m_pStructureSmoothSlider->isHidden(), some);
+        EXPECT_EQ(TavPostProcessingDockTestAccess::m_pStructureShowButton(d)->isEnabled(), some);
+        EXPECT_EQ(TavPostProcessingDockTestAccess::m_pStructureZeroButton(d)->isEnabled(), some);
+        EXPECT_EQ(TavPostProcessingDockTestAccess::m_pStructureFullButton(d)->isEnabled(), some);
+        EXPECT_EQ(!TavPostProcessingDockTestAccess::m_pStructureLine1(d)->isHidden(), some);
+        EXPECT_EQ(!TavPostProcessingDockTestAccess::m_pStructureSmoothSlider(d)->isHidden(), some);
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(!d.m_pStructureValueSliders[i]->isHidden(), some);
-        EXPECT_EQ(!d.m_pStructureValueSliders[3]->isHidden(), c.fourthShown);
-        EXPECT_EQ(d.m_pStructureValueSliders[0]->findChild<QLabel *>() != nullptr, true);
+            EXPECT_EQ(!TavPostProcessingDockTestAccess::m_pStructureValueSliders(d)[i]->isHidden(), some);
+        EXPECT_EQ(!TavPostProcessingDockTestAccess::m_pStructureValueSliders(d)[3]->isHidden(), c.fourthShown);
+        EXPECT_EQ(TavPostProcessingDockTestAccess::m_pStructureValueSliders(d)[0]->findChild<QLabel *>() != nullptr,
+                  true);
         bool named = false;
-        for (QLabel *l : d.m_pStructureValueSliders[0]->findChildren<QLabel *>())
+        for (QLabel *l : TavPostProcessingDockTestAccess::m_pStructureValueSliders(d)[0]->findChildren<QLabel *>())
             named = named || l->text() == QString::fromUtf8(c.first);
         EXPECT_TRUE(named);
         for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(d.m_iStructureColors[i], c.colours[i]) << i;
+            EXPECT_EQ(TavPostProcessingDockTestAccess::m_iStructureColors(d)[i], c.colours[i]) << i;
             EXPECT_EQ(f.stack.GetStructureColor(i), c.colours[i]) << i;
         }
         EXPECT_EQ(f.stack.GetStructureType(), c.type);
@@ -115,39 +120,39 @@ TEST(StructurePanel, EveryTypeRemembersItsOwnClassWeights)
 {
     PanelFixture f;
     D &d = *f.dock;
-    d.m_pStructureTypButtons[3]->click();
+    TavPostProcessingDockTestAccess::m_pStructureTypButtons(d)[3]->click();
     MoveClass(d, 0, 20);
     MoveClass(d, 3, 70);
-    d.m_pStructureTypButtons[5]->click();
+    TavPostProcessingDockTestAccess::m_pStructureTypButtons(d)[5]->click();
     // A fresh type starts at its remembered 100 %.
-    for (TavSlider *s : d.m_pStructureValueSliders)
+    for (TavSlider *s : TavPostProcessingDockTestAccess::m_pStructureValueSliders(d))
         EXPECT_EQ(s->GetValueInt(), 100);
     MoveClass(d, 1, 40);
-    d.m_pStructureTypButtons[3]->click();
-    EXPECT_EQ(d.m_pStructureValueSliders[0]->GetValueInt(), 20);
-    EXPECT_EQ(d.m_pStructureValueSliders[1]->GetValueInt(), 100);
-    EXPECT_EQ(d.m_pStructureValueSliders[3]->GetValueInt(), 70);
+    TavPostProcessingDockTestAccess::m_pStructureTypButtons(d)[3]->click();
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pStructureValueSliders(d)[0]->GetValueInt(), 20);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pStructureValueSliders(d)[1]->GetValueInt(), 100);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pStructureValueSliders(d)[3]->GetValueInt(), 70);
     EXPECT_FLOAT_EQ(f.stack.GetStructureValue(1), 0.2f); // value 0 of the block is the smoothing
-    d.m_pStructureTypButtons[5]->click();
-    EXPECT_EQ(d.m_pStructureValueSliders[1]->GetValueInt(), 40);
+    TavPostProcessingDockTestAccess::m_pStructureTypButtons(d)[5]->click();
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pStructureValueSliders(d)[1]->GetValueInt(), 40);
     // The smoothing is not remembered per type.
-    PanelFixture::Move(d.m_pStructureSmoothSlider, 60);
-    d.m_pStructureTypButtons[3]->click();
-    EXPECT_EQ(d.m_pStructureSmoothSlider->GetValueInt(), 60);
+    PanelFixture::Move(TavPostProcessingDockTestAccess::m_pStructureSmoothSlider(d), 60);
+    TavPostProcessingDockTestAccess::m_pStructureTypButtons(d)[3]->click();
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pStructureSmoothSlider(d)->GetValueInt(), 60);
 }
 
 TEST(StructurePanel, ClickingTheCheckedTypeAgainStoresUnderNoneAndKeepsTheType)
 {
     PanelFixture f;
     D &d = *f.dock;
-    d.m_pStructureTypButtons[4]->click();
+    TavPostProcessingDockTestAccess::m_pStructureTypButtons(d)[4]->click();
     MoveClass(d, 2, 30);
     f.ClearUpdates();
-    d.m_pStructureTypButtons[4]->click(); // unchecks it; the slot checks it again
+    TavPostProcessingDockTestAccess::m_pStructureTypButtons(d)[4]->click(); // unchecks it; the slot checks it again
     EXPECT_EQ(d.getStructureType(), 4);
-    EXPECT_TRUE(d.m_pStructureTypButtons[4]->isChecked());
-    EXPECT_FLOAT_EQ(d.m_fStructureRecoverValues[0][2], 0.3f);
-    EXPECT_EQ(d.m_pStructureValueSliders[2]->GetValueInt(), 30);
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pStructureTypButtons(d)[4]->isChecked());
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_fStructureRecoverValues(d)[0][2], 0.3f);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pStructureValueSliders(d)[2]->GetValueInt(), 30);
     EXPECT_EQ(f.Updates(), 1);
 }
 
@@ -155,14 +160,14 @@ TEST(StructurePanel, OutOfRangeTypeUnchecksEverythingAndChangesNothingElse)
 {
     PanelFixture f;
     D &d = *f.dock;
-    d.m_pStructureTypButtons[2]->click();
+    TavPostProcessingDockTestAccess::m_pStructureTypButtons(d)[2]->click();
     for (int t : {11, -1}) {
         d.setStructureType(t);
         EXPECT_EQ(CheckedCount(d), 0);
         EXPECT_EQ(d.getStructureType(), 0);
-        EXPECT_TRUE(d.m_pStructureShowButton->isEnabled());
-        EXPECT_FALSE(d.m_pStructureSmoothSlider->isHidden());
-        EXPECT_EQ(d.m_iStructureColors[1], 0xDFAF1F);
+        EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pStructureShowButton(d)->isEnabled());
+        EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pStructureSmoothSlider(d)->isHidden());
+        EXPECT_EQ(TavPostProcessingDockTestAccess::m_iStructureColors(d)[1], 0xDFAF1F);
     }
 }
 
@@ -170,24 +175,24 @@ TEST(StructurePanel, AllToZeroAndFullActOnlyWhenSomethingChanges)
 {
     PanelFixture f;
     D &d = *f.dock;
-    d.m_pStructureTypButtons[1]->click();
+    TavPostProcessingDockTestAccess::m_pStructureTypButtons(d)[1]->click();
     f.ClearUpdates();
-    d.m_pStructureFullButton->click(); // all at 100 % already
+    TavPostProcessingDockTestAccess::m_pStructureFullButton(d)->click(); // all at 100 % already
     EXPECT_EQ(f.Updates(), 0);
-    d.m_pStructureZeroButton->click();
+    TavPostProcessingDockTestAccess::m_pStructureZeroButton(d)->click();
     EXPECT_EQ(f.Updates(), 1);
-    for (TavSlider *s : d.m_pStructureValueSliders)
+    for (TavSlider *s : TavPostProcessingDockTestAccess::m_pStructureValueSliders(d))
         EXPECT_EQ(s->GetValueInt(), 0);
     EXPECT_EQ(f.stack.GetStructureValue(4), 0.0f);
     // Not remembered until the next slider move or type change.
-    EXPECT_EQ(d.m_fStructureRecoverValues[1][0], 1.0f);
-    d.m_pStructureZeroButton->click();
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_fStructureRecoverValues(d)[1][0], 1.0f);
+    TavPostProcessingDockTestAccess::m_pStructureZeroButton(d)->click();
     EXPECT_EQ(f.Updates(), 1);
     MoveClass(d, 0, 50);
     f.ClearUpdates();
-    d.m_pStructureFullButton->click();
+    TavPostProcessingDockTestAccess::m_pStructureFullButton(d)->click();
     EXPECT_EQ(f.Updates(), 1);
-    for (TavSlider *s : d.m_pStructureValueSliders)
+    for (TavSlider *s : TavPostProcessingDockTestAccess::m_pStructureValueSliders(d))
         EXPECT_EQ(s->GetValueInt(), 100);
 }
 
@@ -195,18 +200,18 @@ TEST(StructurePanel, ShowDetectionRecalculatesWithoutChangingTypeOrValues)
 {
     PanelFixture f;
     D &d = *f.dock;
-    d.m_pStructureTypButtons[6]->click();
+    TavPostProcessingDockTestAccess::m_pStructureTypButtons(d)[6]->click();
     MoveClass(d, 1, 10);
     f.ClearUpdates();
-    d.m_pStructureShowButton->click();
-    EXPECT_TRUE(d.m_pStructureShowButton->isChecked());
+    TavPostProcessingDockTestAccess::m_pStructureShowButton(d)->click();
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pStructureShowButton(d)->isChecked());
     EXPECT_EQ(d.getStructureType(), 6);
-    EXPECT_EQ(d.m_pStructureValueSliders[1]->GetValueInt(), 10);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pStructureValueSliders(d)[1]->GetValueInt(), 10);
     EXPECT_TRUE(f.stack.GetStructureSwitch());
     EXPECT_EQ(f.Updates(), 1);
     // Type none switches the detection off.
-    d.m_pStructureTypButtons[0]->click();
-    EXPECT_FALSE(d.m_pStructureShowButton->isChecked());
+    TavPostProcessingDockTestAccess::m_pStructureTypButtons(d)[0]->click();
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pStructureShowButton(d)->isChecked());
     EXPECT_FALSE(f.stack.GetStructureSwitch());
 }
 
@@ -218,9 +223,9 @@ TEST(StructurePanel, ProjectWritesTheStateAndLoadingStartsOver)
     CStencilPainter painter(nullptr);
     D &d = *f.dock;
     d.SetStencilPainter(&painter);
-    d.m_pStructureTypButtons[7]->click();
+    TavPostProcessingDockTestAccess::m_pStructureTypButtons(d)[7]->click();
     MoveClass(d, 0, 30);
-    PanelFixture::Move(d.m_pStructureSmoothSlider, 80);
+    PanelFixture::Move(TavPostProcessingDockTestAccess::m_pStructureSmoothSlider(d), 80);
     {
         QSettings s(file, QSettings::IniFormat);
         d.SaveProject(s, dir.path());
@@ -237,7 +242,7 @@ TEST(StructurePanel, ProjectWritesTheStateAndLoadingStartsOver)
     }
     PanelFixture g;
     g.dock->SetStencilPainter(&painter);
-    g.dock->m_pStructureTypButtons[2]->click();
+    TavPostProcessingDockTestAccess::m_pStructureTypButtons(g.dock)[2]->click();
     MoveClass(*g.dock, 2, 0);
     g.ClearUpdates();
     {
@@ -245,8 +250,8 @@ TEST(StructurePanel, ProjectWritesTheStateAndLoadingStartsOver)
         g.dock->LoadProject(s, dir.path());
     }
     EXPECT_EQ(g.dock->getStructureType(), 0);
-    EXPECT_EQ(g.dock->m_pStructureSmoothSlider->GetValueInt(), 25);
-    for (TavSlider *s : g.dock->m_pStructureValueSliders)
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pStructureSmoothSlider(g.dock)->GetValueInt(), 25);
+    for (TavSlider *s : TavPostProcessingDockTestAccess::m_pStructureValueSliders(g.dock))
         EXPECT_EQ(s->GetValueInt(), 100);
     EXPECT_EQ(g.Updates(), 0);
 }

@@ -28,6 +28,7 @@
 
 #include <cmath>
 #include <memory>
+#include "tavpostprocessingdock_testaccess.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ struct StackFixture {
     int Index(const char *kernel) const { return dock->FindOperatorIdxByKernel(kernel); }
     const SParameterSet &Set() const { return dock->ParameterSet(testPage); }
     SParameter &Row(int entry, int row) { return stack.m_veOperators[entry].vaParameters[row]; }
-    QListWidgetItem *Item(int row) const { return dock->m_pOperatorList->item(row); }
+    QListWidgetItem *Item(int row) const { return TavPostProcessingDockTestAccess::m_pOperatorList(dock)->item(row); }
     int Updates() const { return updates->count(); }
 };
 
@@ -90,9 +91,9 @@ void ShowTestStack(StackFixture &f, int entries)
 TEST(PPStack, EmptyDockAndListHeights)
 {
     StackFixture f;
-    EXPECT_EQ(f.dock->m_pOperatorList->count(), 0);
-    EXPECT_EQ(f.dock->m_pOperatorList->height(), 22);
-    EXPECT_TRUE(f.dock->m_pFilterStackGroupBox->title().endsWith("(0/0)"));
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pOperatorList(f.dock)->count(), 0);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pOperatorList(f.dock)->height(), 22);
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pFilterStackGroupBox(f.dock)->title().endsWith("(0/0)"));
     // Without a stack nothing is asked of the main window.
     f.dock->UpdatePostProcessing(true, true);
     EXPECT_EQ(f.Updates(), 0);
@@ -110,8 +111,8 @@ TEST(PPStack, EmptyDockAndListHeights)
         for (int i = 0; i < c.rows; ++i)
             stack.m_veOperators.append(f.Entry(sharpen));
         f.dock->SetCurrentPostProcessing(&stack);
-        EXPECT_EQ(f.dock->m_pOperatorList->count(), c.rows);
-        EXPECT_EQ(f.dock->m_pOperatorList->maximumHeight(), c.height) << c.rows;
+        EXPECT_EQ(TavPostProcessingDockTestAccess::m_pOperatorList(f.dock)->count(), c.rows);
+        EXPECT_EQ(TavPostProcessingDockTestAccess::m_pOperatorList(f.dock)->maximumHeight(), c.height) << c.rows;
         f.dock->SetCurrentPostProcessing(nullptr);
     }
     EXPECT_EQ(f.Updates(), 0);
@@ -129,19 +130,19 @@ TEST(PPStack, ShowingAStackWithAnInactiveEntry)
     f.stack.m_veOperators[0].vaParameters[0].pfValues[0] = 0.8f;
     f.stack.SetDisplayName("Meine Einstellung");
     f.dock->modeButtonClicked(); // no sender: the mode stays
-    f.dock->m_pExpertModeButton->click();
+    TavPostProcessingDockTestAccess::m_pExpertModeButton(f.dock)->click();
     f.dock->SetCurrentPostProcessing(&f.stack);
 
     // Loading does not reprocess because of the inactive entry.
     EXPECT_EQ(f.Updates(), 0);
-    ASSERT_EQ(f.dock->m_pOperatorList->count(), 3);
+    ASSERT_EQ(TavPostProcessingDockTestAccess::m_pOperatorList(f.dock)->count(), 3);
     EXPECT_EQ(f.Item(0)->checkState(), Qt::Checked);
     EXPECT_EQ(f.Item(1)->checkState(), Qt::Unchecked);
     EXPECT_EQ(f.Item(2)->checkState(), Qt::Checked);
-    ASSERT_EQ(f.dock->m_abOperatorActive.size(), 3);
-    EXPECT_FALSE(f.dock->m_abOperatorActive[1]);
-    EXPECT_TRUE(f.dock->m_pFilterStackGroupBox->title().endsWith("(2/3)"));
-    EXPECT_EQ(f.dock->m_pOperatorList->maximumHeight(), 85);
+    ASSERT_EQ(TavPostProcessingDockTestAccess::m_abOperatorActive(f.dock).size(), 3);
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_abOperatorActive(f.dock)[1]);
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pFilterStackGroupBox(f.dock)->title().endsWith("(2/3)"));
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pOperatorList(f.dock)->maximumHeight(), 85);
     EXPECT_EQ(f.dock->windowTitle(), "Expertenmodus: " + f.stack.GetDisplayName());
     // Rows carry the kernel hash; names come from the catalogue.
     EXPECT_EQ(f.Item(1)->data(Qt::UserRole).toUInt(), f.stack.m_veOperators[1].uiKernelHash);
@@ -149,17 +150,17 @@ TEST(PPStack, ShowingAStackWithAnInactiveEntry)
     EXPECT_EQ(f.dock->FindOperatorListItemIdxByRow(1), vignette);
     EXPECT_EQ(f.dock->FindOperatorListItemIdxByRow(3), -1);
     // The first entry is selected and its page shows its values.
-    EXPECT_EQ(f.dock->m_pOperatorList->currentRow(), 0);
-    EXPECT_EQ(f.dock->m_pOperatorStackedWidget->currentIndex(), sharpen);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pOperatorList(f.dock)->currentRow(), 0);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pOperatorStackedWidget(f.dock)->currentIndex(), sharpen);
     EXPECT_NEAR(f.dock->ParameterSet(sharpen).apSliders[0]->GetValueF(), 0.8f, 0.01f);
-    EXPECT_FALSE(f.dock->m_pOperatorStackedWidget->isHidden());
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pOperatorStackedWidget(f.dock)->isHidden());
 
     // Selecting another row loads that entry's page.
     f.Row(2, 1).pfValues[0] = 0.1f;
     f.Row(2, 4).pfValues[0] = 3.0f;
     f.Row(2, 4).pfValues[1] = 40.0f;
-    f.dock->m_pOperatorList->setCurrentRow(2);
-    EXPECT_EQ(f.dock->m_pOperatorStackedWidget->currentIndex(), f.testPage);
+    TavPostProcessingDockTestAccess::m_pOperatorList(f.dock)->setCurrentRow(2);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pOperatorStackedWidget(f.dock)->currentIndex(), f.testPage);
     EXPECT_NEAR(f.Set().apSliders[1]->GetValueF(), 0.1f, 0.01f);
     EXPECT_EQ(f.Set().apBlendCombos[0]->currentData().toInt(), 3);
     EXPECT_DOUBLE_EQ(f.Set().apOpacitySpinBoxes[0]->value(), 40.0);
@@ -168,8 +169,8 @@ TEST(PPStack, ShowingAStackWithAnInactiveEntry)
     // An empty stack in expert mode hides the page stack.
     CPostProcessing empty;
     f.dock->SetCurrentPostProcessing(&empty);
-    EXPECT_TRUE(f.dock->m_pOperatorStackedWidget->isHidden());
-    EXPECT_TRUE(f.dock->m_pFilterStackGroupBox->title().endsWith("(0/0)"));
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pOperatorStackedWidget(f.dock)->isHidden());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pFilterStackGroupBox(f.dock)->title().endsWith("(0/0)"));
 }
 
 TEST(PPStack, ThresholdsOfParameterChanges)
@@ -362,13 +363,15 @@ TEST(PPStack, TheFourStackButtons)
         ShowTestStack(f, 4);
         for (int r = 0; r < 4; ++r)
             f.Item(r)->setCheckState(c.initial[r] == '1' ? Qt::Checked : Qt::Unchecked);
-        f.dock->m_pOperatorList->clearSelection();
+        TavPostProcessingDockTestAccess::m_pOperatorList(f.dock)->clearSelection();
         if (c.selected >= 0)
             f.Item(c.selected)->setSelected(true);
         f.updates->clear();
         f.stack.m_bRecalcNeeded = false;
-        QPushButton *const buttons[] = {f.dock->m_pStackAllActiveButton, f.dock->m_pStackUpToThisButton,
-                                        f.dock->m_pStackOnlyThisButton, f.dock->m_pStackAllInactiveButton};
+        QPushButton *const buttons[] = {TavPostProcessingDockTestAccess::m_pStackAllActiveButton(f.dock),
+                                        TavPostProcessingDockTestAccess::m_pStackUpToThisButton(f.dock),
+                                        TavPostProcessingDockTestAccess::m_pStackOnlyThisButton(f.dock),
+                                        TavPostProcessingDockTestAccess::m_pStackAllInactiveButton(f.dock)};
         buttons[c.button]->click();
         int on = 0;
         for (int r = 0; r < 4; ++r) {
@@ -376,11 +379,12 @@ TEST(PPStack, TheFourStackButtons)
             on += expected ? 1 : 0;
             EXPECT_EQ(f.Item(r)->checkState() == Qt::Checked, expected) << c.initial << " " << c.button << " " << r;
             EXPECT_EQ(f.stack.m_veOperators[r].bActive, expected);
-            EXPECT_EQ(f.dock->m_abOperatorActive[r], expected);
+            EXPECT_EQ(TavPostProcessingDockTestAccess::m_abOperatorActive(f.dock)[r], expected);
         }
         EXPECT_EQ(f.Updates(), 1);
         EXPECT_TRUE(f.stack.m_bRecalcNeeded);
-        EXPECT_TRUE(f.dock->m_pFilterStackGroupBox->title().endsWith(QString("(%1/4)").arg(on)));
+        EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pFilterStackGroupBox(f.dock)->title().endsWith(
+            QString("(%1/4)").arg(on)));
     }
 }
 
@@ -388,7 +392,7 @@ TEST(PPStack, ContextMenuAndCheckBoxes)
 {
     StackFixture f;
     ShowTestStack(f, 2);
-    _QListWidget *list = f.dock->m_pOperatorList;
+    _QListWidget *list = TavPostProcessingDockTestAccess::m_pOperatorList(f.dock);
     QMenu onRow;
     list->FillContextMenu(&onRow, f.Item(1));
     QList<QAction *> expected = {list->m_pDeactivateAct,
@@ -417,17 +421,17 @@ TEST(PPStack, ContextMenuAndCheckBoxes)
     EXPECT_EQ(f.Item(1)->checkState(), Qt::Unchecked);
     EXPECT_FALSE(f.stack.m_veOperators[1].bActive);
     EXPECT_EQ(f.Updates(), 1);
-    EXPECT_TRUE(f.dock->m_pFilterStackGroupBox->title().endsWith("(1/2)"));
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pFilterStackGroupBox(f.dock)->title().endsWith("(1/2)"));
     list->m_pActivateAct->trigger();
     EXPECT_EQ(f.Updates(), 2);
-    EXPECT_TRUE(f.dock->m_pFilterStackGroupBox->title().endsWith("(2/2)"));
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pFilterStackGroupBox(f.dock)->title().endsWith("(2/2)"));
     // A change of a row that is not its check state does not reprocess.
     f.Item(1)->setText("anders");
     EXPECT_EQ(f.Updates(), 2);
     // The "all" entries go through the stack buttons; reset to the entry.
     list->m_pFilterAllDeactivateAct->trigger();
     EXPECT_EQ(f.Updates(), 3);
-    EXPECT_TRUE(f.dock->m_pFilterStackGroupBox->title().endsWith("(0/2)"));
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pFilterStackGroupBox(f.dock)->title().endsWith("(0/2)"));
     list->FillContextMenu(&onRow, f.Item(0));
     list->m_pFilterAllToggleAct->trigger();
     EXPECT_EQ(f.Updates(), 4);
@@ -445,17 +449,17 @@ TEST(PPStack, AddingFromTheCatalogue)
     CPostProcessing stack;
     f.dock->SetCurrentPostProcessing(&stack);
     const int sharpen = f.Index("MP_calcPixelHDLumSharpen");
-    f.dock->addOperatorFromCatalogue(f.dock->m_apOperatorListItems[sharpen]);
+    f.dock->addOperatorFromCatalogue(TavPostProcessingDockTestAccess::m_apOperatorListItems(f.dock)[sharpen]);
     ASSERT_EQ(stack.m_veOperators.size(), 1);
     EXPECT_EQ(stack.m_veOperators[0].strKernel, "MP_calcPixelHDLumSharpen");
     EXPECT_EQ(stack.m_veOperators[0].vaParameters.size(), f.dock->CreateDefaultOperator(sharpen).vaParameters.size());
-    EXPECT_EQ(f.dock->m_pOperatorList->count(), 1);
-    EXPECT_EQ(f.dock->m_pOperatorList->currentRow(), 0);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pOperatorList(f.dock)->count(), 1);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pOperatorList(f.dock)->currentRow(), 0);
     EXPECT_EQ(f.Item(0)->checkState(), Qt::Checked);
     EXPECT_TRUE(stack.m_bRecalcNeeded);
     EXPECT_EQ(f.Updates(), 1);
     // Without a stack there is nothing to add to.
     f.dock->SetCurrentPostProcessing(nullptr);
-    f.dock->addOperatorFromCatalogue(f.dock->m_apOperatorListItems[sharpen]);
+    f.dock->addOperatorFromCatalogue(TavPostProcessingDockTestAccess::m_apOperatorListItems(f.dock)[sharpen]);
     EXPECT_EQ(f.Updates(), 1);
 }

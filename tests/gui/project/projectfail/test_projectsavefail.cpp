@@ -51,6 +51,7 @@
 #include <unistd.h>
 #include <vector>
 #include "tavmainwindow_testaccess.h"
+#include "tavpostprocessingdock_testaccess.h"
 
 namespace {
 
@@ -144,7 +145,7 @@ void CropAndStencil(TavMainWindow &window)
     d.SetSrc(QPointF(0.6, 0.5));
     stencils->SetStencilData(0, d);
     TavPostProcessingDockWidget *dock = window.Parts().pPostProcessingDock;
-    dock->m_pStencilActiveButton->setChecked(true);
+    TavPostProcessingDockTestAccess::m_pStencilActiveButton(dock)->setChecked(true);
     dock->SetStencilActiveModefromButton();
 }
 

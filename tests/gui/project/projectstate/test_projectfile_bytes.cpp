@@ -36,6 +36,7 @@
 #include <vector>
 #include "tavmainwindow_testaccess.h"
 #include "../projectsnapshot.h"
+#include "tavpostprocessingdock_testaccess.h"
 
 namespace {
 
@@ -77,16 +78,16 @@ void SetValues(TavMainWindow &w, bool second)
 {
     const float k = second ? 0.125f : 0.0f;
     TavPostProcessingDockWidget *pp = w.Parts().pPostProcessingDock;
-    pp->m_pGreyHueSlider->SetValueF(0.25f + k);
-    pp->m_pGreyIntensitySlider->SetValueF(0.75f - k);
-    pp->m_pSharpenGeneralFogSlider->SetValueF(0.375f + k);
-    pp->m_pSharpenCat2RadiusValues[3] = 0.625f - k;
-    pp->m_pSharpenGeneralActiveValues[2] = !second;
-    pp->m_pSharpenPresetComboBoxValues[4] = second ? 1 : 2;
-    pp->m_pGrainAnalogRandomValue = 0.125f + k;
-    pp->m_pGrainFraktalRandomValue = 0.875f - k;
-    pp->m_fRadarActualX = 0.25f + k;
-    pp->m_iRadarMode = second ? 1 : 2;
+    TavPostProcessingDockTestAccess::m_pGreyHueSlider(pp)->SetValueF(0.25f + k);
+    TavPostProcessingDockTestAccess::m_pGreyIntensitySlider(pp)->SetValueF(0.75f - k);
+    TavPostProcessingDockTestAccess::m_pSharpenGeneralFogSlider(pp)->SetValueF(0.375f + k);
+    TavPostProcessingDockTestAccess::m_pSharpenCat2RadiusValues(pp)[3] = 0.625f - k;
+    TavPostProcessingDockTestAccess::m_pSharpenGeneralActiveValues(pp)[2] = !second;
+    TavPostProcessingDockTestAccess::m_pSharpenPresetComboBoxValues(pp)[4] = second ? 1 : 2;
+    TavPostProcessingDockTestAccess::m_pGrainAnalogRandomValue(pp) = 0.125f + k;
+    TavPostProcessingDockTestAccess::m_pGrainFraktalRandomValue(pp) = 0.875f - k;
+    TavPostProcessingDockTestAccess::m_fRadarActualX(pp) = 0.25f + k;
+    TavPostProcessingDockTestAccess::m_iRadarMode(pp) = second ? 1 : 2;
     if (CStencilPainter *painter = pp->StencilPainter()) {
         painter->Clear();
         painter->SetStencilData(0, Stencil(0.25, 0.5 + k, 0.03125f, 0.5f, 0.75, 0.125, second));
@@ -113,13 +114,13 @@ void SetValues(TavMainWindow &w, bool second)
 void ExpectValues(TavMainWindow &w, const std::vector<SStencilData> &stencils)
 {
     TavPostProcessingDockWidget *pp = w.Parts().pPostProcessingDock;
-    EXPECT_EQ(pp->m_pGreyHueSlider->GetValueF(), 0.25f);
-    EXPECT_EQ(pp->m_pGreyIntensitySlider->GetValueF(), 0.75f);
-    EXPECT_EQ(pp->m_pSharpenCat2RadiusValues[3], 0.625f);
-    EXPECT_TRUE(pp->m_pSharpenGeneralActiveValues[2]);
-    EXPECT_EQ(pp->m_pSharpenPresetComboBoxValues[4], 2);
-    EXPECT_EQ(pp->m_pGrainAnalogRandomValue, 0.125f);
-    EXPECT_EQ(pp->m_pGrainFraktalRandomValue, 0.875f);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pGreyHueSlider(pp)->GetValueF(), 0.25f);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pGreyIntensitySlider(pp)->GetValueF(), 0.75f);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenCat2RadiusValues(pp)[3], 0.625f);
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pSharpenGeneralActiveValues(pp)[2]);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenPresetComboBoxValues(pp)[4], 2);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pGrainAnalogRandomValue(pp), 0.125f);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pGrainFraktalRandomValue(pp), 0.875f);
     if (CStencilPainter *painter = pp->StencilPainter()) {
         ASSERT_EQ(painter->GetNumStencils(), stencils.size());
         for (unsigned i = 0; i < stencils.size(); ++i) {

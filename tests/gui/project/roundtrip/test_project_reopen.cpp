@@ -43,6 +43,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "tavpostprocessingdock_testaccess.h"
 
 namespace {
 
@@ -95,18 +96,18 @@ void SetDockValues(TavMainWindow &window, float k)
     TavPostProcessingDockWidget *dock = window.Parts().pPostProcessingDock;
     ASSERT_NE(dock, nullptr);
     // Grey conversion, through its own change handler as a moved slider does.
-    Put(dock->m_pGreyHueSlider, 0.3f + k);
-    Put(dock->m_pGreyIntensitySlider, 0.41f + k);
+    Put(TavPostProcessingDockTestAccess::m_pGreyHueSlider(dock), 0.3f + k);
+    Put(TavPostProcessingDockTestAccess::m_pGreyIntensitySlider(dock), 0.41f + k);
     dock->GreyScaleChanged();
     // Sharpening: the photographic sliders and one of each method's.
-    Put(dock->m_pSharpenGeneralFogSlider, 0.37f + k);
-    Put(dock->m_pSharpenGeneralBrillanceSlider, 0.66f - k);
-    Put(dock->m_pSharpenGeneralDetailSlider, 0.21f + k);
-    Put(dock->m_pSharpenCat1IntensitySlider, 0.71f - k);
-    Put(dock->m_pSharpenCat3DeNoiseSlider, 0.13f + k);
+    Put(TavPostProcessingDockTestAccess::m_pSharpenGeneralFogSlider(dock), 0.37f + k);
+    Put(TavPostProcessingDockTestAccess::m_pSharpenGeneralBrillanceSlider(dock), 0.66f - k);
+    Put(TavPostProcessingDockTestAccess::m_pSharpenGeneralDetailSlider(dock), 0.21f + k);
+    Put(TavPostProcessingDockTestAccess::m_pSharpenCat1IntensitySlider(dock), 0.71f - k);
+    Put(TavPostProcessingDockTestAccess::m_pSharpenCat3DeNoiseSlider(dock), 0.13f + k);
     // Grain.
-    Put(dock->m_pGrainAnalogSizeSlider, 0.72f - k);
-    Put(dock->m_pGrainFraktalIterationSlider, 0.27f + k);
+    Put(TavPostProcessingDockTestAccess::m_pGrainAnalogSizeSlider(dock), 0.72f - k);
+    Put(TavPostProcessingDockTestAccess::m_pGrainFraktalIterationSlider(dock), 0.27f + k);
     dock->UpdatePostProcessing(true, true);
 }
 

@@ -49,6 +49,7 @@
 #include <functional>
 #include <vector>
 #include "tavmainwindow_testaccess.h"
+#include "tavpostprocessingdock_testaccess.h"
 
 namespace {
 
@@ -250,7 +251,7 @@ void PlaceStencil(TavMainWindow &window)
     d.SetSrc(QPointF((kCleanX + 0.5) / kCW, (kCleanY + 0.5) / kCH));
     painter->SetStencilData(0, d);
     TavPostProcessingDockWidget *dock = window.Parts().pPostProcessingDock;
-    dock->m_pStencilActiveButton->setChecked(true);
+    TavPostProcessingDockTestAccess::m_pStencilActiveButton(dock)->setChecked(true);
     dock->SetStencilActiveModefromButton();
 }
 

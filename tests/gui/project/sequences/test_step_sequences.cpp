@@ -79,6 +79,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "tavpostprocessingdock_testaccess.h"
 
 namespace {
 
@@ -792,7 +793,7 @@ private:
             const int entry = dock->FindOperatorIdxByKernel(QLatin1String(kernel));
             EXPECT_GE(entry, 0) << kernel;
             if (entry >= 0)
-                dock->addOperatorFromCatalogue(dock->m_apOperatorListItems.at(entry));
+                dock->addOperatorFromCatalogue(TavPostProcessingDockTestAccess::m_apOperatorListItems(dock).at(entry));
         }
         return StackRow(kernel);
     }
@@ -824,8 +825,9 @@ private:
     {
         TavPostProcessingDockWidget *dock = Dock();
         ASSERT_NE(dock, nullptr);
-        TavSlider *sliders[] = {dock->m_pSharpenGeneralDetailSlider, dock->m_pSharpenGeneralBrillanceSlider,
-                                dock->m_pSharpenGeneralFogSlider};
+        TavSlider *sliders[] = {TavPostProcessingDockTestAccess::m_pSharpenGeneralDetailSlider(dock),
+                                TavPostProcessingDockTestAccess::m_pSharpenGeneralBrillanceSlider(dock),
+                                TavPostProcessingDockTestAccess::m_pSharpenGeneralFogSlider(dock)};
         TavSlider *slider = sliders[s.a % 3];
         ASSERT_NE(slider, nullptr);
         slider->SetValueF(0.15f + float(s.b % 700) / 1000.0f);
@@ -948,7 +950,8 @@ private:
         Dock()->stencilOpenButtonClicked();
         TavPostProcessingDockWidget::s_RunPainterWindow = nullptr;
         ASSERT_TRUE(shown) << "the stencil window was not shown";
-        ASSERT_TRUE(Dock()->m_pStencilActiveButton->isChecked()) << "the stencils are off after the window";
+        ASSERT_TRUE(TavPostProcessingDockTestAccess::m_pStencilActiveButton(Dock())->isChecked())
+            << "the stencils are off after the window";
         m_Model.stencils.push_back(st);
         Edited(false);
     }

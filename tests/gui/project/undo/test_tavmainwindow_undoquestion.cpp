@@ -28,6 +28,7 @@
 #include <functional>
 #include <vector>
 #include "tavmainwindow_testaccess.h"
+#include "tavpostprocessingdock_testaccess.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ QString WritePicture(const QString &folder)
 // moves it: the handle lands on the value and the change is reported.
 void MoveStructure(TavPostProcessingDockWidget *dock, int value)
 {
-    TavSlider *slider = dock->m_pSharpenGeneralDetailSlider;
+    TavSlider *slider = TavPostProcessingDockTestAccess::m_pSharpenGeneralDetailSlider(dock);
     ASSERT_NE(slider, nullptr);
     QSlider *groove = slider->findChild<QSlider *>();
     ASSERT_NE(groove, nullptr);
@@ -108,7 +109,7 @@ TEST(TavMainWindowUndoQuestion, ASliderChangeAsksBeforeAPointIsLoadedAndKeepingI
     f.Load(2);
     EXPECT_TRUE(f.questions.isEmpty()) << f.questions.join(" | ").toStdString();
     EXPECT_EQ(f.Timeline()->m_vLoadButtons.size(), 3);
-    EXPECT_EQ(f.Dock()->m_pSharpenGeneralDetailSlider->GetValueInt(), 30);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenGeneralDetailSlider(f.Dock())->GetValueInt(), 30);
 
     // Structure to 91, then the third point: the question; "Nein" loads the
     // point and the change goes, as the user chose.
@@ -118,7 +119,7 @@ TEST(TavMainWindowUndoQuestion, ASliderChangeAsksBeforeAPointIsLoadedAndKeepingI
     ASSERT_EQ(f.questions.size(), 1);
     EXPECT_TRUE(f.questions[0].contains("Undo-Punkt")) << f.questions[0].toStdString();
     EXPECT_EQ(f.Timeline()->m_vLoadButtons.size(), 3);
-    EXPECT_EQ(f.Dock()->m_pSharpenGeneralDetailSlider->GetValueInt(), 30);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenGeneralDetailSlider(f.Dock())->GetValueInt(), 30);
 
     // -46, then the first point, answered "Ja": the change is kept as a new
     // fourth point before the first one loads, and that point gives -46
@@ -129,11 +130,11 @@ TEST(TavMainWindowUndoQuestion, ASliderChangeAsksBeforeAPointIsLoadedAndKeepingI
     f.Load(0);
     EXPECT_EQ(f.questions.size(), 1);
     ASSERT_EQ(f.Timeline()->m_vLoadButtons.size(), 4);
-    EXPECT_EQ(f.Dock()->m_pSharpenGeneralDetailSlider->GetValueInt(), 10);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenGeneralDetailSlider(f.Dock())->GetValueInt(), 10);
     f.questions.clear();
     f.Load(3);
     EXPECT_TRUE(f.questions.isEmpty()) << f.questions.join(" | ").toStdString();
-    EXPECT_EQ(f.Dock()->m_pSharpenGeneralDetailSlider->GetValueInt(), -46);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenGeneralDetailSlider(f.Dock())->GetValueInt(), -46);
 
     // Escape keeps the document as it is and loads nothing.
     f.questions.clear();
@@ -142,7 +143,7 @@ TEST(TavMainWindowUndoQuestion, ASliderChangeAsksBeforeAPointIsLoadedAndKeepingI
     f.Load(0);
     EXPECT_EQ(f.questions.size(), 1);
     EXPECT_EQ(f.Timeline()->m_vLoadButtons.size(), 4);
-    EXPECT_EQ(f.Dock()->m_pSharpenGeneralDetailSlider->GetValueInt(), 91);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenGeneralDetailSlider(f.Dock())->GetValueInt(), 91);
 }
 
 // Each kind of change made after a point, in both processing modes, makes
@@ -161,11 +162,16 @@ TEST(TavMainWindowUndoQuestion, EveryKindOfChangeSinceThePointAsks)
         std::function<void()> change;
     } changes[] = {
         {"slider",
-         [&] { MoveStructure(f.Dock(), f.Dock()->m_pSharpenGeneralDetailSlider->GetValueInt() == 91 ? -46 : 91); }},
+         [&] {
+             MoveStructure(f.Dock(),
+                           TavPostProcessingDockTestAccess::m_pSharpenGeneralDetailSlider(f.Dock())->GetValueInt() == 91
+                               ? -46
+                               : 91);
+         }},
         {"filter added",
          [&] {
-             ASSERT_FALSE(f.Dock()->m_apOperatorListItems.isEmpty());
-             f.Dock()->addOperatorFromCatalogue(f.Dock()->m_apOperatorListItems[0]);
+             ASSERT_FALSE(TavPostProcessingDockTestAccess::m_apOperatorListItems(f.Dock()).isEmpty());
+             f.Dock()->addOperatorFromCatalogue(TavPostProcessingDockTestAccess::m_apOperatorListItems(f.Dock())[0]);
          }},
         {"another preset",
          [&] {
@@ -222,5 +228,5 @@ TEST(TavMainWindowUndoQuestion, AChangeToAProjectOpenedWithItsPointsAsks)
     f.answer = TavMessageBox::eAnswerRejected;
     f.Load(0);
     EXPECT_EQ(f.questions.size(), 1) << f.questions.join(" | ").toStdString();
-    EXPECT_EQ(f.Dock()->m_pSharpenGeneralDetailSlider->GetValueInt(), 91);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenGeneralDetailSlider(f.Dock())->GetValueInt(), 91);
 }

@@ -31,6 +31,7 @@
 #include <cmath>
 #include <vector>
 #include "tavmainwindow_testaccess.h"
+#include "tavpostprocessingdock_testaccess.h"
 
 namespace {
 
@@ -197,10 +198,13 @@ TEST(TavMainWindowPhotoScale, ThePointUnderTheMouseReachesTheRadar)
     ASSERT_NE(s.window.ExposureSeries(), nullptr);
     TavPostProcessingDockWidget *dock = s.window.Parts().pPostProcessingDock;
     ASSERT_NE(dock, nullptr);
-    dock->m_fRadarLastX = dock->m_fRadarLastY = -2.0f;
+    TavPostProcessingDockTestAccess::m_fRadarLastX(dock) = TavPostProcessingDockTestAccess::m_fRadarLastY(dock) = -2.0f;
     s.Preview()->wheelZoom(120, QPoint(30, 20));
     const CExposureSeries *series = s.window.ExposureSeries();
-    const bool preview = dock->m_fRadarLastX == 30.5f / float(series->m_uiPreviewWidth);
-    EXPECT_FLOAT_EQ(dock->m_fRadarLastX, 30.5f / float(preview ? series->m_uiPreviewWidth : series->m_uiWidth));
-    EXPECT_FLOAT_EQ(dock->m_fRadarLastY, 20.5f / float(preview ? series->m_uiPreviewHeight : series->m_uiHeight));
+    const bool preview =
+        TavPostProcessingDockTestAccess::m_fRadarLastX(dock) == 30.5f / float(series->m_uiPreviewWidth);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_fRadarLastX(dock),
+                    30.5f / float(preview ? series->m_uiPreviewWidth : series->m_uiWidth));
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_fRadarLastY(dock),
+                    20.5f / float(preview ? series->m_uiPreviewHeight : series->m_uiHeight));
 }
