@@ -63,7 +63,6 @@ void InterpretReceivedMessage(const QString &message, bool atStart)
 {
     g_pTavMainWindow->InterpretReceivedMessage(message, atStart);
 }
-bool SaveProjectFromFilePath(const QString &path) { return g_pTavMainWindow->SaveProjectFromFilePath(path); }
 const QString &AppDataPath() { return g_pTavMainWindow->AppDataPath(); }
 const QString &HomepageUrl() { return g_pTavMainWindow->HomepageUrl(); }
 void SetShowInfoActChecked(bool checked) { g_pTavMainWindow->SetShowInfoActChecked(checked); }
@@ -72,7 +71,6 @@ void exit() { g_pTavMainWindow->exit(); }
 void previewModeToggled(bool bEnabled) { g_pTavMainWindow->previewModeToggled(bEnabled); }
 void ActualSizeRequested() { g_pTavMainWindow->ActualSizeRequested(); }
 void FitRequested() { g_pTavMainWindow->FitRequested(); }
-void CountRecalculation() { g_pTavMainWindow->CountRecalculation(); }
 void updateWindowTitle() { g_pTavMainWindow->updateWindowTitle(); }
 void saveResultImage(QString path, bool sendTo) { g_pTavMainWindow->saveResultImage(path, sendTo); }
 void SetPaintPanoramaActionByMode() { g_pTavMainWindow->SetPaintPanoramaActionByMode(); }
@@ -83,14 +81,6 @@ void DeGhostErase(bool merge) { g_pTavMainWindow->DeGhostErase(merge); }
 void DeGhostFull(bool merge) { g_pTavMainWindow->DeGhostFull(merge); }
 void DeGhostHDROnly() { g_pTavMainWindow->DeGhostHDROnly(); }
 void SaveDepthMap() { g_pTavMainWindow->SaveDepthMap(); }
-void SaveUndo() { g_pTavMainWindow->SaveUndo(); }
-bool RestoreTimeline(int level) { return g_pTavMainWindow->RestoreTimeline(level); }
-int UndoLevel() { return g_pTavMainWindow->UndoLevel(); }
-void setUndoLevel(int level) { g_pTavMainWindow->setUndoLevel(level); }
-int RecalcCounter() { return g_pTavMainWindow->RecalcCounter(); }
-void GetTimeLineImageSize(int *width, int *height) { g_pTavMainWindow->GetTimeLineImageSize(width, height); }
-void SetTimelineVisibleByEntryAmount() { g_pTavMainWindow->SetTimelineVisibleByEntryAmount(); }
-bool removeDir(const QString &path) { return TavMainWindow::removeDir(path); }
 void CreateHistoryLists(QStringList *projects, QStringList *images, bool withProjects, bool withImages,
                         bool showProgress)
 {

@@ -93,7 +93,6 @@ void LoadAllTexturesIfNeeded();
 void HandleStatisticValue(const QString &key, int amount);
 bool AlwaysAskSafetyQuestions();
 void InterpretReceivedMessage(const QString &message, bool atStart);
-bool SaveProjectFromFilePath(const QString &path);
 
 // ---- the window's state and commands
 const QString &AppDataPath();
@@ -104,7 +103,6 @@ void exit();
 void previewModeToggled(bool bEnabled);
 void ActualSizeRequested();
 void FitRequested();
-void CountRecalculation();
 void updateWindowTitle();
 void saveResultImage(QString path = QString(), bool sendTo = false);
 void SetPaintPanoramaActionByMode();
@@ -117,16 +115,6 @@ void DeGhostErase(bool merge);
 void DeGhostFull(bool merge);
 void DeGhostHDROnly();
 void SaveDepthMap();
-
-// ---- undo points and the timeline
-void SaveUndo();
-bool RestoreTimeline(int level);
-int UndoLevel();
-void setUndoLevel(int level);
-int RecalcCounter();
-void GetTimeLineImageSize(int *width, int *height);
-void SetTimelineVisibleByEntryAmount();
-bool removeDir(const QString &path);
 
 // ---- the history store
 void CreateHistoryLists(QStringList *projects, QStringList *images, bool withProjects, bool withImages,

@@ -6,6 +6,7 @@
 // lists every entry of this program, also one whose files were moved, so a
 // history never reads empty while it holds entries.
 #include "mainwindow/tavmainwindow.h"
+#include "document/tavdocument.h"
 #include "mp_log.h"
 #include "postprocessing/inifile.h"
 
@@ -103,7 +104,7 @@ void TavMainWindow::HistoryCreateEntry(bool isProject)
         IniFile::Entries entry;
         entry.append({"IsProject", isProject});
         if (isProject)
-            entry.append({"ProjectPath", m_sProjectPath});
+            entry.append({"ProjectPath", m_pDocument->ProjectPath()});
         entry.append({"Date", QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat)});
         entry.append({"Time", QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat)});
         entry.append({"NumberOfDay", QDate::currentDate().toJulianDay()});
@@ -236,13 +237,13 @@ bool TavMainWindow::IsHistoryEntryOurs(const QString &entry)
 
 void TavMainWindow::HistoryFollowOpenedProject()
 {
-    if (m_sProjectPath.isEmpty() || !m_pExposureSeries || MP_UI_GetCreateHistoryMode() != 1)
+    if (m_pDocument->ProjectPath().isEmpty() || !m_pExposureSeries || MP_UI_GetCreateHistoryMode() != 1)
         return;
     HistoryCreateEntry(true);
     // A project moved to another folder: the entries of its old place name a
     // file that is gone and carry the same file name; the new entry replaces
     // them.
-    const QString name = QFileInfo(m_sProjectPath).fileName();
+    const QString name = QFileInfo(m_pDocument->ProjectPath()).fileName();
     const int last = GetHistoryIndex();
     for (int i = 1; i < last; ++i) {
         const QString entry = HistoryEntryPath(i);
@@ -307,12 +308,13 @@ void TavMainWindow::LoadFromHistoryEntry(const QString &entry)
     const bool project = IsHistoryEntryProject(entry);
     // Opening the entry replaces the document: a changed one is asked about
     // first, as every other open does ("Abbrechen" keeps it).
-    if (project && MP_UI_GetAskForSaveProjectMode() != 0 && HasUnsavedChanges() && askToSaveProject() == -1)
+    if (project && MP_UI_GetAskForSaveProjectMode() != 0 && m_pDocument->HasUnsavedChanges() &&
+        m_pDocument->askToSaveProject() == -1)
         return;
     MP_UI_SetCreateHistoryMode(0);
     HandleStatisticValue(project ? "0111_HistoryLoadProject" : "0110_HistoryLoadImage", 1);
     if (project) {
-        OpenProjectFromFilePath(GetHistoryEntryProjectPath(entry));
+        m_pDocument->OpenProjectFromFilePath(GetHistoryEntryProjectPath(entry));
     } else {
         QSettings settings(entry, QSettings::IniFormat);
         const int images = settings.value("Images", 0).toInt();

@@ -7,6 +7,7 @@
 #include "_qscrollarea.h"
 #include "mainwindow/tavicons.h"
 #include "mainwindow/tavmainwindowaccess.h"
+#include "document/tavdocument.h"
 #include "tavslider.h"
 #include "tavtimelinedockwidget.h"
 
@@ -668,7 +669,7 @@ void TavImagePreview::SetRefreshButtonEnabled(bool enabled)
     if (enabled && g_pTavMainWindow) {
         if (TavMainWindowAccess::SaveProjectAction())
             TavMainWindowAccess::SaveProjectAction()->setEnabled(true);
-        TavMainWindowAccess::CountRecalculation();
+        TavMainWindowAccess::Document()->CountRecalculation();
         TavMainWindowAccess::updateWindowTitle();
     }
     m_bNextRefreshIgnore = false;

@@ -2,6 +2,7 @@
 // what the history holds, and opening the project at its new place makes the
 // history follow it.
 #include "mainwindow/tavmainwindow.h"
+#include "document/tavdocument.h"
 
 #include "MP_calc.h"
 #include "document/cimagewriter.h"
@@ -73,7 +74,7 @@ TEST(TavMainWindowHistory, AMovedProjectIsListedAndFollowedWhenOpenedAtItsNewPla
         }
 
         // Opened at its new place, the project's entry follows it.
-        window.openProject(moved);
+        window.Document().openProject(moved);
         ASSERT_NE(window.ExposureSeries(), nullptr);
         projects.clear();
         images.clear();
@@ -84,7 +85,7 @@ TEST(TavMainWindowHistory, AMovedProjectIsListedAndFollowedWhenOpenedAtItsNewPla
         EXPECT_EQ(images.size(), 1);
         // Opening it once more keeps one entry.
         window.ReleaseDocument();
-        window.openProject(moved);
+        window.Document().openProject(moved);
         projects.clear();
         window.CreateHistoryLists(&projects, nullptr, true, false, false);
         EXPECT_EQ(projects.size(), 1);

@@ -1,4 +1,5 @@
 #include "mainwindow/tavmainwindow.h"
+#include "document/tavdocument.h"
 
 #include "document/cimagewriter.h"
 #include "mainwindow/tavexifdockwidget.h"
@@ -97,7 +98,7 @@ TEST(ExposureDisplayEmpty, WithoutSeriesTheActionsAreDisabled)
     window.activateExposure(nullptr, false);
     window.globalWeightChanged(nullptr, 0.5f);
     window.synExposureValueChanged(nullptr, 0.7f);
-    EXPECT_FALSE(window.HasUnsavedChanges());
+    EXPECT_FALSE(window.Document().HasUnsavedChanges());
 }
 
 TEST_F(ExposureDisplay, WithSeriesTheActionsAreEnabledAndTheDockListsIt)
@@ -108,7 +109,7 @@ TEST_F(ExposureDisplay, WithSeriesTheActionsAreEnabledAndTheDockListsIt)
     for (QAction *a : SeriesActions(window))
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
     EXPECT_EQ(window.ExposureDock()->m_pExposureGroupBox->m_pExposure, window.ExposureSeries()->GetExposures().first());
-    EXPECT_FALSE(window.HasUnsavedChanges()); // looking changes nothing
+    EXPECT_FALSE(window.Document().HasUnsavedChanges()); // looking changes nothing
 }
 
 // The same view asked twice goes back to the merged picture; the other view
@@ -147,7 +148,7 @@ TEST_F(ExposureDisplay, ColourAndWeightMapToggles)
     window.displayExposureColour(exposure);
     window.weightSliderUpdated();
     EXPECT_EQ(window.SelectedExposure(), nullptr);
-    EXPECT_FALSE(window.HasUnsavedChanges());
+    EXPECT_FALSE(window.Document().HasUnsavedChanges());
 }
 
 // Without real-time mode a change is stored and the document marked changed.
@@ -155,25 +156,25 @@ TEST_F(ExposureDisplay, ChangesMarkTheDocumentWhenNotRealTime)
 {
     window.activateExposure(exposure, false);
     EXPECT_FALSE(exposure->m_bActive);
-    EXPECT_TRUE(window.HasUnsavedChanges());
+    EXPECT_TRUE(window.Document().HasUnsavedChanges());
 
     window.SaveProjectAction()->setEnabled(false);
     exposure->m_fGlobalWeight = 0.25f; // a weight from a preset
     window.globalWeightChanged(exposure, 0.75f);
     EXPECT_FLOAT_EQ(exposure->m_fGlobalWeight, 0.75f);
     EXPECT_EQ(window.ExposureDock()->m_pWeightPresetComboBox->currentIndex(), 0);
-    EXPECT_TRUE(window.HasUnsavedChanges());
+    EXPECT_TRUE(window.Document().HasUnsavedChanges());
 
     // The current exposure value changes nothing.
     window.SaveProjectAction()->setEnabled(false);
     const float value = exposure->m_fExposureValue;
     window.synExposureValueChanged(exposure, value);
-    EXPECT_FALSE(window.HasUnsavedChanges());
+    EXPECT_FALSE(window.Document().HasUnsavedChanges());
 
     const float other = value < 0.5f ? value + 0.2f : value - 0.2f;
     window.synExposureValueChanged(exposure, other);
     EXPECT_FLOAT_EQ(exposure->m_fExposureValue, other);
-    EXPECT_TRUE(window.HasUnsavedChanges());
+    EXPECT_TRUE(window.Document().HasUnsavedChanges());
 }
 
 // A global weight set to the value it has is no change.
@@ -183,7 +184,7 @@ TEST_F(ExposureDisplay, SameGlobalWeightIsNoChange)
     window.ExposureDock()->ResetPresetToIndex(3);
     window.globalWeightChanged(exposure, -1.0f);
     EXPECT_EQ(window.ExposureDock()->m_pWeightPresetComboBox->currentIndex(), 3); // no weight was set: the preset stays
-    EXPECT_FALSE(window.HasUnsavedChanges());
+    EXPECT_FALSE(window.Document().HasUnsavedChanges());
 }
 
 // In real-time mode the series is merged again at once (the merge run marks
@@ -197,7 +198,7 @@ TEST_F(ExposureDisplay, RealTimeMergesAtOnce)
     EXPECT_TRUE(exposure->m_bActive);
     window.globalWeightChanged(exposure, 0.5f);
     EXPECT_FLOAT_EQ(exposure->m_fGlobalWeight, 0.5f);
-    EXPECT_TRUE(window.HasUnsavedChanges());
+    EXPECT_TRUE(window.Document().HasUnsavedChanges());
 
     window.displayExposureColour(exposure);
     EXPECT_FALSE(window.ImagePreview()->GetPixmap().isNull());
@@ -294,7 +295,7 @@ TEST(ExposureDisplayEmpty, WithoutSeriesTheRawAndDisplaySlotsDoNothing)
     window.alignZoomClicked();
     window.alignMikroClicked();
     EXPECT_TRUE(window.events.isEmpty()) << window.events.join(", ").toStdString();
-    EXPECT_FALSE(window.HasUnsavedChanges());
+    EXPECT_FALSE(window.Document().HasUnsavedChanges());
 }
 
 TEST_F(ExposureDisplay, SyntheticExposureThatAddsNoneKeepsTheSelection)
@@ -305,11 +306,11 @@ TEST_F(ExposureDisplay, SyntheticExposureThatAddsNoneKeepsTheSelection)
     window.syntheticExposure(exposure);
     EXPECT_EQ(window.ExposureSeries()->GetExposures().size(), 1);
     EXPECT_EQ(window.SelectedExposure(), exposure);
-    EXPECT_FALSE(window.HasUnsavedChanges());
+    EXPECT_FALSE(window.Document().HasUnsavedChanges());
     window.syntheticExposure(nullptr); // no exposure: the series stays as it is
     EXPECT_EQ(window.ExposureSeries()->GetExposures().size(), 1);
     EXPECT_EQ(window.SelectedExposure(), exposure);
-    EXPECT_FALSE(window.HasUnsavedChanges());
+    EXPECT_FALSE(window.Document().HasUnsavedChanges());
     EXPECT_TRUE(window.ExposureDock()->isVisibleTo(&window));
 }
 
@@ -329,7 +330,7 @@ TEST_F(ExposureDisplay, SyntheticExposureThatChangesTheCountMarksTheDocument)
     EXPECT_EQ(window.ExposureSeries()->GetExposures().size(), 1);
     EXPECT_EQ(window.SelectedExposure(), nullptr);
     EXPECT_EQ(window.ExifDock()->m_pExif, nullptr);
-    EXPECT_TRUE(window.HasUnsavedChanges());
+    EXPECT_TRUE(window.Document().HasUnsavedChanges());
 }
 
 TEST_F(ExposureDisplay, DeleteKeepsTheMasterAndRefreshes)
@@ -366,7 +367,7 @@ TEST_F(ExposureDisplay, ShowLimitsAndHeatmapInBothModes)
     window.showLimitsClicked();
     EXPECT_EQ(window.MainPassCount(), passes + 1);
     EXPECT_FALSE(window.CurrentPostProcessing()->m_bForceRecalc); // forced for that run only
-    EXPECT_FALSE(window.HasUnsavedChanges());
+    EXPECT_FALSE(window.Document().HasUnsavedChanges());
 
     window.updateDockWidgets(1); // series mode
     ASSERT_TRUE(window.ExposureDock()->isVisible());
@@ -409,15 +410,15 @@ TEST_F(ExposureDisplay, RawModuleSetsTheUndoPointFirst)
     int levelWhileRunning = -2;
     TavMainWindow::s_RunRawModule = [&](TavMainWindow *w) {
         ++runs;
-        levelWhileRunning = w->UndoLevel(); // cancelled: nothing handed over
+        levelWhileRunning = w->Document().UndoLevel(); // cancelled: nothing handed over
     };
     for (bool on : {true, false}) {
         box->setChecked(on);
-        const int level = window.UndoLevel();
+        const int level = window.Document().UndoLevel();
         TavMainWindowTestAccess::rawModuleAct(window)->setEnabled(true);
         TavMainWindowTestAccess::rawModuleAct(window)->trigger();
         EXPECT_EQ(levelWhileRunning, on ? level + 1 : level) << on;
-        EXPECT_EQ(window.UndoLevel(), on ? level + 1 : level) << on;
+        EXPECT_EQ(window.Document().UndoLevel(), on ? level + 1 : level) << on;
     }
     EXPECT_EQ(runs, 2);
     TavMainWindow::s_RunRawModule = nullptr;
