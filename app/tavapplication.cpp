@@ -2,6 +2,7 @@
 #include "mp_log.h"
 
 #include "MP_calc.h"
+#include "document/tavdocument.h"
 #include "mainwindow/tavmainwindowaccess.h"
 
 #include <QFileOpenEvent>
@@ -376,8 +377,8 @@ void TavApplication::HandleFatalError(QObject *receiver, QEvent *event, const ch
             const QString folder = g_pTavMainWindow ? TavMainWindowAccess::Parts().sAppDataPath : QString();
             saved = s_RecoverySaver(folder + "Recover" + ".torvaleProject");
         } else if (g_pTavMainWindow) {
-            saved = TavMainWindowAccess::SaveProjectFromFilePath(TavMainWindowAccess::Parts().sAppDataPath + "Recover" +
-                                                                 ".torvaleProject");
+            saved = TavMainWindowAccess::Document()->SaveProjectFromFilePath(TavMainWindowAccess::Parts().sAppDataPath +
+                                                                             "Recover" + ".torvaleProject");
         }
     } catch (...) {
         saved = false;

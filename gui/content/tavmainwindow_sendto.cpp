@@ -1,6 +1,7 @@
 // Sending the result to outside programs: the editors of the options window
 // and the programs of the product family chosen in the tool bar's combo box.
 #include "mainwindow/tavmainwindow.h"
+#include "document/tavdocument.h"
 #include "mp_log.h"
 #include "postprocessing/inifile.h"
 
@@ -126,14 +127,14 @@ void TavMainWindow::sendResultImageTo()
         ShowFilterPluginModeInformation(5);
         return;
     }
-    if (RefuseExampleProject(this, m_bExampleProject) || !m_pExposureSeries || !m_pOptionsWindow)
+    if (RefuseExampleProject(this, m_pDocument->IsExampleProject()) || !m_pExposureSeries || !m_pOptionsWindow)
         return;
     saveResultImageAndSendTo(m_pOptionsWindow->GetExternal(m_pOptionsWindow->GetExternalChoice()), false, "tif");
 }
 
 void TavMainWindow::sendResultImageToQuorvels()
 {
-    if (RefuseExampleProject(this, m_bExampleProject) || !m_pExposureSeries || !m_pQuorvelsComboBox ||
+    if (RefuseExampleProject(this, m_pDocument->IsExampleProject()) || !m_pExposureSeries || !m_pQuorvelsComboBox ||
         m_pQuorvelsComboBox->currentIndex() < 0)
         return;
     // An entry carries its program's path as data; without one its text

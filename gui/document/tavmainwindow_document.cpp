@@ -2,6 +2,7 @@
 // switching the window into working mode, and saving the result.
 #include "mainwindow/tavmainwindow.h"
 #include "mainwindow/tavfiledialogs.h"
+#include "document/tavdocument.h"
 #include "mp_log.h"
 #include "views/tavtimelinedockwidget.h"
 #include "mainwindow/tavexifdockwidget.h"
@@ -137,7 +138,7 @@ QPixmap TavMainWindow::GetResultImage()
     return IExposure::CreatePixmap(buffer, unsigned(w), unsigned(h), unsigned(w), unsigned(h));
 }
 
-bool TavMainWindow::CloseDocument() { return newProject(); }
+bool TavMainWindow::CloseDocument() { return m_pDocument->newProject(); }
 
 void TavMainWindow::DiscardDocument()
 {
@@ -386,7 +387,7 @@ void TavMainWindow::postLoad(bool project, bool postProcessingFlag, bool)
     // The series' picture and the actions that need an image.
     updateExposureDisplay(false, true, false);
     m_pCurrentPostProcessing = nullptr;
-    m_iRecalcCounter = 0;
+    m_pDocument->ResetRecalcCounter();
     if (m_pCompareDock)
         m_pCompareDock->Reset();
     if (m_pInfoDockWidgetStart)
@@ -644,7 +645,7 @@ void TavMainWindow::dropEvent(QDropEvent *event)
         return;
     case CDropDecision::eOpenProject:
         qCDebug(lcTrace, "%s\n", path.toLocal8Bit().constData());
-        openProject(path);
+        m_pDocument->openProject(path);
         return;
     case CDropDecision::eBrowseFolder:
         qCDebug(lcTrace, "%s\n", path.toLocal8Bit().constData());

@@ -2,6 +2,7 @@
 // of the program handing its command line over the local socket, and a
 // dropped hand-over file. Each arrives as one text message.
 #include "mainwindow/tavmainwindow.h"
+#include "document/tavdocument.h"
 #include "mp_log.h"
 
 #include "clifparser.h"
@@ -174,7 +175,7 @@ void TavMainWindow::InterpretParsedMessage(const QString &message, bool atStart,
         Log("OpenProject: " + parsed.m_Paths.first());
         pushToFront();
         m_iWelcomeShown = 1;
-        openProject(parsed.m_Paths.first());
+        m_pDocument->openProject(parsed.m_Paths.first());
         return;
     }
 

@@ -3,6 +3,7 @@
 // adjustment module, whose accepted value block is applied to every exposure
 // of the series, followed by the recalculation of a geometry change.
 #include "mainwindow/tavmainwindow.h"
+#include "document/tavdocument.h"
 #include "mp_log.h"
 
 #include "raw/crawmodule.h"
@@ -30,7 +31,7 @@ void TavMainWindow::rawModule()
     // then cancelled.
     if (g_pOptionsWindow && g_pOptionsWindow->m_pAutoUndoRAWCheckBox &&
         g_pOptionsWindow->m_pAutoUndoRAWCheckBox->isChecked())
-        SaveUndo();
+        m_pDocument->SaveUndo();
     HandleStatisticValue("m_iRawWindowOpened", 1);
     MP_ClearBuffer();
     const bool postProcessingMode = postProcessingAct && postProcessingAct->isChecked();

@@ -4,6 +4,7 @@
 // something (at once in real-time mode, else on a refresh). Switching between
 // preview and full size belongs here too.
 #include "mainwindow/tavmainwindow.h"
+#include "document/tavdocument.h"
 #include "mp_log.h"
 
 #include "mainwindow/_qlabel.h"
@@ -71,7 +72,7 @@ void MarkDocumentChanged(TavMainWindow *w)
     // refresh that would count it: count it here, so the undo timeline knows
     // the document differs from its points and loading one keeps the change
     // or asks about it instead of dropping it.
-    w->CountRecalculation();
+    w->Document().CountRecalculation();
     w->updateWindowTitle();
 }
 

@@ -116,7 +116,6 @@ TavMainWindow::TavMainWindow(int, const QString &fileToOpen, const QString &)
     // window is published.
     m_uiStartTime = NowUtcSeconds();
     m_bFirstCalculation = true;
-    m_bExampleProject = false;
     const double total = MP_UI_GetActualTime();
     m_bTexturesLoaded = false;
     g_pTavMainWindow = this;
@@ -492,9 +491,9 @@ void TavMainWindow::HandleRecoveryAndStartFile(const QString &startFile)
     InterpretReceivedMessage(fileToOpen, true);
     if (answered && QFile::exists(recoveryFile)) {
         QFile::remove(recoveryFile);
-        removeDir(recoveryData);
+        TavDocument::removeDir(recoveryData);
         if (yes) {
-            m_sProjectPath.clear();
+            m_pDocument->SetProjectPath(QString());
             updateWindowTitle();
             saveProjectAct->setEnabled(true);
         }

@@ -158,13 +158,6 @@ public:
 
     // ---- documents (the project and loading roads fill these in later)
     void InterpretReceivedMessage(const QString &message, bool atStart);
-    // The crash-recovery save: true when the document was written there.
-    virtual bool SaveProjectFromFilePath(const QString &path);
-    // The project reader's seam for undo points: makes the project at path
-    // the document (a new document, then the project opened into it). False
-    // when it could not be read; the current document is then kept.
-    virtual bool OpenProjectFromFilePath(const QString &path);
-    bool HasUnsavedChanges() const;
     void SetShowInfoActChecked(bool checked);
     void updateWindowTitle();
     void LoadAllTexturesIfNeeded();
@@ -172,57 +165,24 @@ public:
 private:
     void FreeAllTextures();
 
-public:
-    void clearUndo();
-    static bool removeDir(const QString &path);
+    // ---- projects, undo points and their timeline: the document's
+    // (gui/project/tavdocument_project.cpp, tavdocument_undo.cpp)
+    int GetProjectSaveMode() const override;
 
-    // ---- projects: the project file with its data folder
-    // Leaves the document (after the save question); false when the user
-    // kept it ("Abbrechen", or "Ja" and the save did not happen).
-    bool newProject();
+protected:
+    // The document's project writer (the crash-recovery save and the undo
+    // points) and reader (undo points, history entries) go through these;
+    // tests replace them. By default the document's own.
+    virtual bool SaveProjectFromFilePath(const QString &path);
+    virtual bool OpenProjectFromFilePath(const QString &path);
+
+private slots:
+    // The project menu's commands, done by the document.
     bool newProjectFromAction();
-    // 1 "Ja" and saved, 0 "Nein" or no question, -1 keep the document.
-    int askToSaveProject();
-    void saveProjectAs();
-    void saveProjectUndo();
-    // Writes the project at m_sProjectPath; false when nothing was replaced.
-    bool saveProjectFile();
-    // The writing part of saveProjectFile, inside its progress run.
-    bool writeProjectFiles();
-    void openProjectFromAction(QString path = QString());
     void exampleProject();
-    void openProject(QString path);
-    void openProjectFile();
-    // Copies a folder tree; symbolic links inside are neither followed nor copied.
-    static bool copyDir(const QString &source, const QString &target, bool overwrite);
-    int GetProjectSaveMode() const override { return m_iProjectSaveMode; }
-    // Answers the three-button save question in tests: 1 "Ja", 0 "Nein", -1 "Abbrechen".
-    static std::function<int()> s_SaveQuestion;
+    void saveProjectAs();
 
-    // ---- undo points and their timeline
-    // Saves an undo point of the current document and lists it in the timeline.
-    void SaveUndo();
-    // Opens undo point level as the document, keeping the timeline's entries;
-    // false (the document and the point untouched) when it cannot be read.
-    bool RestoreTimeline(int level);
-    // Sets a point from another window (the automatic undo points).
-    void SetUndo();
-    // Deletes the oldest points beyond the options' count and disk limits.
-    void AutoDeleteTimeline(bool ask);
-    // The project file of undo point level.
-    static QString UndoProjectPath(int level);
-    // The project's side of the timeline: copies the points 0..m_iUndoLevel
-    // into the new generation of a save (false when a copy failed, which
-    // fails the save), and puts them back into the undo folders when it is
-    // opened.
-    bool CopyTimelineToProject(const QString &generationFolder);
-    void RestoreTimelineFromProject(const QString &dataFolder);
-    // Stores the undo level (-1: none) and enables the get-undo action by it.
-    void setUndoLevel(int level);
-    // The size of the timeline's large preview: a third of the screen, 4:3.
-    void GetTimeLineImageSize(int *width, int *height) const;
-    // Shows the timeline exactly when it has at least one entry.
-    void SetTimelineVisibleByEntryAmount();
+public:
     // ---- history store: the entry files and what they hold
     CHistoryStore &History() const { return *m_pHistory; }
 
@@ -520,16 +480,8 @@ public:
     void SetSelectedExposure(CExposure *exposure) { m_pSelectedExposure = exposure; }
     bool SelectedColourView() const { return m_bSelectedColourView; }
     void SetSelectedColourView(bool colour) { m_bSelectedColourView = colour; }
-    int UndoLevel() const { return m_iUndoLevel; }
-    int RecalcCounter() const { return m_iRecalcCounter; }
-    // The recalculation counter of a document that equals an undo point (just
-    // saved or loaded): each change from there raises it.
-    static constexpr int kCounterAtUndoPoint = 2;
     // The main preview's stack runs.
     int MainPassCount() const { return m_iMainPassCount; }
-    // One more recalculation of the document; from the third on the undo
-    // timeline loses its selection.
-    void CountRecalculation();
 
 private:
     void DeliverWaitingMessages();
@@ -776,14 +728,6 @@ private:
 
     // ---- state
     std::unique_ptr<TavStyle> m_pStyle;
-    // Set by a save that was tried and did not replace the project.
-    bool m_bLastProjectSaveFailed = false;
-    // Error messages participants reported while the project is written.
-    bool m_bSavingProject = false;
-    int m_iProjectSaveErrors = 0;
-    // Undo points restored so far and the last one (-1 before the first).
-    int m_iRestoredUndoPoints = 0;
-    int m_iLastRestoredUndoPoint = -1;
     // The installed programs of the product family (read at start).
     QStringList m_QuorvelsSeriesPrograms;
     QPushButton *m_pKestrowLogoButton = nullptr;
@@ -810,9 +754,6 @@ private:
     // event processing) cannot run then; it runs once that calculation ends.
     CPostProcessing *m_pSkippedMainStack = nullptr;
     bool m_bSkippedMainPassArmed = false;
-    // Recalculations since the document was opened or an undo point saved;
-    // from the third on the undo timeline loses its selection.
-    int m_iRecalcCounter = 0;
     int m_iPresetSlotNesting = 0; // preset slots running: the thumbnail timer waits
     // The exposure shown alone (null: the merged picture) and whether it is
     // shown in colour (false: its weight map).
@@ -878,7 +819,6 @@ private:
     QString m_sOpenFileFilter, m_s16BitSaveFilter, m_s32BitSaveFilter;
     QString m_sProjectFileFilter, m_sProjectOpenFileFilter;
     QString m_sStartScreenText, m_sWelcomeText, m_sCaptionText, m_sHomepageUrl;
-    QString m_sProjectPath;
     QString m_sPluginType;
     QString m_sImportApplication, m_sPluginImportPath, m_sPluginExportPath, m_sPluginExportImage, m_sPluginSourcePath;
     QString m_sLastReceivedMessage;
@@ -890,17 +830,12 @@ private:
     unsigned int m_uiStartTime = 0;
     unsigned int m_uiCloseTime = 0;
     bool m_bFirstCalculation = true;
-    bool m_bExampleProject = false;
     bool m_bTexturesLoaded = false;
     int m_iWelcomeShown = 0;
     QRect m_NormalGeometry;
     bool m_bWasMaximized = false;
     bool m_FullscreenVisibility[10] = {};
-    int m_iUndoLevel = -1, m_iUndoLevelHighest = -1, m_iUndoCounter = 0;
-    bool m_bIsActualProjectUndo = false;
-    int m_iProjectSaveMode = 8;
     bool m_bRecoveryOffered = false;
-    int m_iUndoClears = 0;
     QAction *newProjectAct = nullptr, *openProjectAct = nullptr, *saveProjectAct = nullptr, *saveProjectAsAct = nullptr,
             *loadImageAct = nullptr, *exposureSeriesBrowseAct = nullptr, *historyShowAct = nullptr,
             *saveResultImageAct = nullptr, *printResultImageAct = nullptr, *clipboardResultImageAct = nullptr,

@@ -1,5 +1,6 @@
 // The main window's actions, menus and tool bars.
 #include "tavmainwindow.h"
+#include "document/tavdocument.h"
 
 #include "tools/cstencilpainter.h"
 #include "selectivepainter/cselectivepainter.h"
@@ -58,7 +59,7 @@ void TavMainWindow::createActions()
     connect(newProjectAct, &QAction::triggered, this, &TavMainWindow::newProjectFromAction);
     openProjectAct = MakeAction(this, "openProject", tr("Projekt öffnen..."));
     // The menu passes no path: the open dialog asks for one.
-    connect(openProjectAct, &QAction::triggered, openProjectAct, [this] { openProjectFromAction(); });
+    connect(openProjectAct, &QAction::triggered, openProjectAct, [this] { m_pDocument->openProjectFromAction(); });
     example1Act = MakeAction(this, "Example1", tr("Beispiel laden"));
     example2Act = MakeAction(this, "Example2", tr("Beispiel laden"));
     example3Act = MakeAction(this, "Example3", tr("Beispiel laden"));
@@ -462,8 +463,9 @@ void TavMainWindow::updateWindowTitle()
         return;
     QString document;
     if (!IsFilterPluginMode()) {
-        if (!m_sProjectPath.isEmpty()) {
-            document = " - " + QString(saveProjectAct && saveProjectAct->isEnabled() ? "*" : "") + m_sProjectPath;
+        const QString &project = m_pDocument->ProjectPath();
+        if (!project.isEmpty()) {
+            document = " - " + QString(saveProjectAct && saveProjectAct->isEnabled() ? "*" : "") + project;
         } else if (m_pExposureSeries) {
             document = " - ";
             const QVector<CExposure *> &exposures = m_pExposureSeries->GetExposures();

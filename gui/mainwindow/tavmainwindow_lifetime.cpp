@@ -2,6 +2,7 @@
 // SIGTERM/SIGINT, the application-wide event filter, the engine's seams and
 // the cross-thread pixmap hand-over.
 #include "tavmainwindow.h"
+#include "document/tavdocument.h"
 #include "mp_log.h"
 
 #include "MP_calc.h"
@@ -50,20 +51,14 @@ void TavMainWindow::pushToFront()
     raise();
 }
 
-bool TavMainWindow::HasUnsavedChanges() const
-{
-    // "Projekt speichern" is enabled exactly while the document has changes.
-    return saveProjectAct && saveProjectAct->isEnabled();
-}
-
 bool TavMainWindow::AsksToSaveOnQuit() const
 {
     // A filter plug-in run hands its result back and ends without asking;
     // the plug-in export switches the ask mode off before it quits; an
     // example project is never saved over; and with "Sicherheitsabfragen
     // immer anzeigen" off the user has chosen to leave without questions.
-    return HasUnsavedChanges() && !IsFilterPluginMode() && MP_UI_GetAskForSaveProjectMode() != 0 &&
-           !m_bExampleProject && AlwaysAskSafetyQuestions();
+    return m_pDocument->HasUnsavedChanges() && !IsFilterPluginMode() && MP_UI_GetAskForSaveProjectMode() != 0 &&
+           !m_pDocument->IsExampleProject() && AlwaysAskSafetyQuestions();
 }
 
 bool TavMainWindow::AskToSaveChanges()
@@ -80,13 +75,12 @@ bool TavMainWindow::AskToSaveChanges()
     box.exec();
     if (!box.YesClicked())
         return box.AnsweredButton() != nullptr && box.AnsweredButton() == box.NoButton();
-    m_bLastProjectSaveFailed = false;
     saveProject();
-    if (!HasUnsavedChanges())
+    if (!m_pDocument->HasUnsavedChanges())
         return true;
     // A cancelled save dialog keeps the window open: nothing is lost. After
     // a save that failed the user may still leave without saving.
-    if (!m_bLastProjectSaveFailed)
+    if (!m_pDocument->LastProjectSaveFailed())
         return false;
     TavMessageBox again(this, QMessageBox::Warning, tr("Projekt speichern"),
                         tr("Das Projekt konnte nicht gespeichert werden. Ohne Speichern beenden?"),
@@ -118,7 +112,7 @@ void TavMainWindow::closeEvent(QCloseEvent *event)
     if (showFullscreenAct && showFullscreenAct->isChecked())
         showFullscreenAct->trigger();
     persistentWindowState(true);
-    clearUndo();
+    m_pDocument->clearUndo();
     TavProgressThread::ForcedQuit();
     event->accept();
     QMainWindow::closeEvent(event);
@@ -183,13 +177,6 @@ bool TavMainWindow::eventFilter(QObject *watched, QEvent *event)
 
 
 // ---------------------------------------------------------------- documents
-
-bool TavMainWindow::removeDir(const QString &path)
-{
-    // A path that is itself a symbolic link loses the link only, and nothing
-    // inside is followed.
-    return Platform::RemoveTree(path);
-}
 
 void TavMainWindow::LoadAllTexturesIfNeeded()
 {
@@ -281,16 +268,14 @@ void TavMainWindow::SetTitle(const QString &title) { TavProgressThread::SetTitle
 
 void TavMainWindow::AddMessage(int category, const QString &text, int type)
 {
-    if (m_bSavingProject && type == 2)
-        ++m_iProjectSaveErrors;
+    m_pDocument->NoteProgressMessage(type);
     if (category >= 0)
         TavProgressThread::AddMessage(unsigned(category), text, unsigned(type));
 }
 
 void TavMainWindow::AddMessage(int category, const QString &text, int type, float progress)
 {
-    if (m_bSavingProject && type == 2)
-        ++m_iProjectSaveErrors;
+    m_pDocument->NoteProgressMessage(type);
     if (category >= 0)
         TavProgressThread::AddMessage(unsigned(category), text, unsigned(type), progress);
 }

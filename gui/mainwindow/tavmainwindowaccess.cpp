@@ -40,14 +40,12 @@ void InterpretReceivedMessage(const QString &message, bool atStart)
 {
     g_pTavMainWindow->InterpretReceivedMessage(message, atStart);
 }
-bool SaveProjectFromFilePath(const QString &path) { return g_pTavMainWindow->SaveProjectFromFilePath(path); }
 void SetShowInfoActChecked(bool checked) { g_pTavMainWindow->SetShowInfoActChecked(checked); }
 void SendToImportApplication() { g_pTavMainWindow->SendToImportApplication(); }
 void exit() { g_pTavMainWindow->exit(); }
 void previewModeToggled(bool bEnabled) { g_pTavMainWindow->previewModeToggled(bEnabled); }
 void ActualSizeRequested() { g_pTavMainWindow->ActualSizeRequested(); }
 void FitRequested() { g_pTavMainWindow->FitRequested(); }
-void CountRecalculation() { g_pTavMainWindow->CountRecalculation(); }
 void updateWindowTitle() { g_pTavMainWindow->updateWindowTitle(); }
 void saveResultImage(QString path, bool sendTo) { g_pTavMainWindow->saveResultImage(path, sendTo); }
 void SetPaintPanoramaActionByMode() { g_pTavMainWindow->SetPaintPanoramaActionByMode(); }
@@ -58,16 +56,6 @@ void DeGhostErase(bool merge) { g_pTavMainWindow->DeGhostErase(merge); }
 void DeGhostFull(bool merge) { g_pTavMainWindow->DeGhostFull(merge); }
 void DeGhostHDROnly() { g_pTavMainWindow->DeGhostHDROnly(); }
 void SaveDepthMap() { g_pTavMainWindow->SaveDepthMap(); }
-void SaveUndo() { g_pTavMainWindow->SaveUndo(); }
-bool RestoreTimeline(int level) { return g_pTavMainWindow->RestoreTimeline(level); }
-int UndoLevel() { return g_pTavMainWindow->UndoLevel(); }
-void setUndoLevel(int level) { g_pTavMainWindow->setUndoLevel(level); }
-int RecalcCounter() { return g_pTavMainWindow->RecalcCounter(); }
-void GetTimeLineImageSize(int *width, int *height) { g_pTavMainWindow->GetTimeLineImageSize(width, height); }
-void SetTimelineVisibleByEntryAmount() { g_pTavMainWindow->SetTimelineVisibleByEntryAmount(); }
-bool removeDir(const QString &path) { return TavMainWindow::removeDir(path); }
-CHistoryStore *History() { return &g_pTavMainWindow->History(); }
-TavFileDialogs *FileDialogs() { return &g_pTavMainWindow->FileDialogs(); }
 void SaveGrey16BufferToImage(int width, int height, unsigned short *mask)
 {
     g_pTavMainWindow->SaveGrey16BufferToImage(width, height, mask);

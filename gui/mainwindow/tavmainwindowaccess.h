@@ -61,7 +61,6 @@ bool SaveImageFile(const QString &path, unsigned short *buffer, int quality, boo
                    const std::function<void()> &alongside = std::function<void()>());
 void LoadAllTexturesIfNeeded();
 void InterpretReceivedMessage(const QString &message, bool atStart);
-bool SaveProjectFromFilePath(const QString &path);
 
 // ---- the window's state and commands
 void SetShowInfoActChecked(bool checked);
@@ -70,7 +69,6 @@ void exit();
 void previewModeToggled(bool bEnabled);
 void ActualSizeRequested();
 void FitRequested();
-void CountRecalculation();
 void updateWindowTitle();
 void saveResultImage(QString path = QString(), bool sendTo = false);
 void SetPaintPanoramaActionByMode();
@@ -83,16 +81,6 @@ void DeGhostErase(bool merge);
 void DeGhostFull(bool merge);
 void DeGhostHDROnly();
 void SaveDepthMap();
-
-// ---- undo points and the timeline
-void SaveUndo();
-bool RestoreTimeline(int level);
-int UndoLevel();
-void setUndoLevel(int level);
-int RecalcCounter();
-void GetTimeLineImageSize(int *width, int *height);
-void SetTimelineVisibleByEntryAmount();
-bool removeDir(const QString &path);
 
 // ---- the history store
 CHistoryStore *History();

@@ -1,56 +1,21 @@
-// The project container of the main window: saving the document as a project
-// file with its data folder, opening it again, the save question and the
-// commands that start a new document or save under a name.
-//
-// A save replaces the stored project only as a whole. Every participant's
-// files (the undo copies, painted masks, preset files and the document's
-// buffers) go into a new generation folder beside the one the stored project
-// file names. Once every participant and every undo copy reported success,
-// the container commits: one checked write of the project file (a temporary
-// beside it, read back, renamed) that names the new generation commits them
-// all. Only then do the old generation and what a project of the earlier
-// layout kept in the data folder itself go. The keys are gathered in memory:
-// when anything failed they are dropped, the new generation goes, and the
-// stored project file stays as it was, byte for byte.
+// The main window's side of the document's project file and undo points: the
+// menu commands and slots, the seams of the project writer and reader (tests
+// replace them), and the save mode the engine asks for.
 #include "mainwindow/tavmainwindow.h"
 #include "mainwindow/tavfiledialogs.h"
 #include "mp_log.h"
 
-#include "selectivepainter/cselectivepainter.h"
+#include "document/tavdocument.h"
 
-#include "MP_calc.h"
-#include "cprojectpaths.h"
-#include "project/cprojectlock.h"
-#include "sprojectheader.h"
-#include "exposureseries/exposureseries.h"
-#include "postprocessing/inifile.h"
-#include "project/cprojectgeneration.h"
-#include "project/iproject.h"
-#include "series/tavexposuredockwidget.h"
-#include "series/tavoperatordockwidget.h"
-#include "mainwindow/tavmessagebox.h"
-#include "options/tavoptionswindow.h"
-#include "mainwindow/tavprogressthread.h"
-#include "views/tavtimelinedockwidget.h"
+void TavMainWindow::saveProject() { m_pDocument->saveProject(); }
 
-#include <QAction>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QPushButton>
-#include <QSettings>
-#include <QTemporaryDir>
-#include <QTemporaryFile>
+void TavMainWindow::saveProjectAs() { m_pDocument->saveProjectAs(); }
 
-#include <algorithm>
-#include <cstdio>
-#include <vector>
+bool TavMainWindow::newProjectFromAction() { return m_pDocument->newProjectFromAction(); }
 
-std::function<int()> TavMainWindow::s_SaveQuestion;
+void TavMainWindow::exampleProject() { m_pDocument->exampleProject(); }
 
-namespace {
+void TavMainWindow::setUndo() { m_pDocument->SetUndo(); }
 
 void Log(const QString &line)
 {
@@ -295,54 +260,16 @@ void TavMainWindow::saveProjectUndo()
     else
         saveProjectFile();
 }
+void TavMainWindow::getUndo() { m_pDocument->getUndo(); }
 
 bool TavMainWindow::SaveProjectFromFilePath(const QString &path)
 {
-    if (!saveProjectAsAct || !saveProjectAsAct->isEnabled() || m_pExposureSeries == nullptr)
-        return false;
-    if (m_bExampleProject) // refused by the plain save: no recovery project
-        return false;
-    m_sProjectPath = path;
-    return saveProjectFile();
+    return m_pDocument->DefaultSaveProjectFromFilePath(path);
 }
 
-// ---------------------------------------------------------------- the question
-
-int TavMainWindow::askToSaveProject()
+bool TavMainWindow::OpenProjectFromFilePath(const QString &path)
 {
-    if (m_bExampleProject || !AlwaysAskSafetyQuestions())
-        return 0;
-    int answer = 0;
-    if (s_SaveQuestion) {
-        answer = s_SaveQuestion();
-    } else {
-        // The program's message box (answered by its hook in a headless
-        // run) with the third button "Abbrechen".
-        TavMessageBox box(nullptr, QMessageBox::Question, tr("Projekt speichern"), tr("Warnung"), tr("Ja"), tr("Nein"));
-        box.setInformativeText(tr("Projekt nicht gespeichert. Speichern?"));
-        QPushButton *cancel = box.addButton(tr("Abbrechen"), QMessageBox::ActionRole);
-        box.setStyleSheet("QPushButton{min-width:85px; min-height: 20px}");
-        // Closing the box keeps the document, as "Abbrechen" does.
-        box.setEscapeButton(cancel);
-        box.exec();
-        // Nothing pressed at all is no permission to discard either.
-        QAbstractButton *const pressed = box.AnsweredButton();
-        answer = box.YesClicked() ? 1 : pressed != nullptr && pressed == box.NoButton() ? 0 : -1;
-    }
-    if (answer != 1)
-        return answer;
-    saveProject();
-    if (!HasUnsavedChanges())
-        return 1;
-    // "Ja" but nothing was saved: the document stays. A failed save has
-    // said so already; a cancelled dialog is told here.
-    if (!m_bLastProjectSaveFailed) {
-        TavMessageBox box(this, QMessageBox::Information, tr("Projekt speichern"),
-                          tr("Das Projekt wurde nicht gespeichert. Das Dokument bleibt geöffnet."), QString(),
-                          tr("Ok"));
-        box.exec();
-    }
-    return -1;
+    return m_pDocument->DefaultOpenProjectFromFilePath(path);
 }
 
 bool TavMainWindow::newProjectFromAction()
@@ -499,3 +426,4 @@ void TavMainWindow::openProjectFile()
         m_sProjectPath.replace("UNUSED_STRING", ".torvaleProject");
     updateWindowTitle();
 }
+int TavMainWindow::GetProjectSaveMode() const { return m_pDocument->ProjectSaveMode(); }

@@ -1,6 +1,7 @@
 // The main window's openers of the batch window: batch processing and the
 // image-data browser, and the folder dropped onto the main window.
 #include "mainwindow/tavmainwindow.h"
+#include "document/tavdocument.h"
 
 #include "tavbatchwindow.h"
 
@@ -24,7 +25,7 @@ void TavMainWindow::OpenBatchWindow(int windowMode, int hdrMode)
     if (!m_pBatchWindow || GetPluginMode() == QLatin1String("FILTER"))
         return;
     // The open document is closed first (the user may keep it and cancel).
-    if (!newProject()) {
+    if (!m_pDocument->newProject()) {
         m_pBatchWindow->m_strDragDropFolder.clear();
         return;
     }

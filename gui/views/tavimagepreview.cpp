@@ -7,6 +7,7 @@
 #include "_qscrollarea.h"
 #include "mainwindow/tavicons.h"
 #include "mainwindow/tavmainwindowaccess.h"
+#include "document/tavdocument.h"
 #include "tavslider.h"
 #include "tavtimelinedockwidget.h"
 
@@ -669,7 +670,7 @@ void TavImagePreview::SetRefreshButtonEnabled(bool enabled)
     if (enabled && g_pTavMainWindow) {
         if (TavMainWindowAccess::Parts().pSaveProjectAction)
             TavMainWindowAccess::Parts().pSaveProjectAction->setEnabled(true);
-        TavMainWindowAccess::CountRecalculation();
+        TavMainWindowAccess::Document()->CountRecalculation();
         TavMainWindowAccess::updateWindowTitle();
     }
     m_bNextRefreshIgnore = false;

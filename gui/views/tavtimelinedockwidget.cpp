@@ -7,6 +7,7 @@
 #include "tavexposurelabel.h"
 #include "mainwindow/tavicons.h"
 #include "mainwindow/tavmainwindowaccess.h"
+#include "document/tavdocument.h"
 #include "mainwindow/tavmessagebox.h"
 #include "mainwindow/tavprogressthread.h"
 #include "ikithost.h"
@@ -293,7 +294,7 @@ bool TavTimelineDockWidget::MoveFolders(int index)
         }
         moved = f + 1;
     }
-    if (!aside.isEmpty() && !TavMainWindowAccess::removeDir(aside))
+    if (!aside.isEmpty() && !TavDocument::removeDir(aside))
         qCWarning(lcGui, "TavTimelineDockWidget::DeleteItem: %s left behind\n", aside.toLocal8Bit().constData());
     return true;
 }
@@ -319,11 +320,11 @@ bool TavTimelineDockWidget::DeleteItem(int index)
         }
     }
     if (g_pTavMainWindow)
-        TavMainWindowAccess::setUndoLevel(TavMainWindowAccess::UndoLevel() - 1);
+        TavMainWindowAccess::Document()->setUndoLevel(TavMainWindowAccess::Document()->UndoLevel() - 1);
     --m_iUndoLevel;
     SetTitle();
     if (g_pTavMainWindow)
-        TavMainWindowAccess::SetTimelineVisibleByEntryAmount();
+        TavMainWindowAccess::Document()->SetTimelineVisibleByEntryAmount();
     return true;
 }
 
@@ -479,9 +480,9 @@ void TavTimelineDockWidget::loadButtonClicked()
     // From the third recalculation on the document differs from every undo
     // point. Several changes are kept as a new point before loading; a single
     // one is not lost without a question either.
-    const int counter = TavMainWindowAccess::RecalcCounter();
+    const int counter = TavMainWindowAccess::Document()->RecalcCounter();
     if (counter > 3) {
-        TavMainWindowAccess::SaveUndo();
+        TavMainWindowAccess::Document()->SaveUndo();
     } else if (counter == 3 && index >= 0) {
         // Only "Nein" loads without keeping the change: Escape, the close
         // button and "Abbrechen" leave the document as it is.
@@ -494,13 +495,13 @@ void TavTimelineDockWidget::loadButtonClicked()
         box.setEscapeButton(cancel);
         box.exec();
         if (box.YesClicked())
-            TavMainWindowAccess::SaveUndo();
+            TavMainWindowAccess::Document()->SaveUndo();
         else if (box.AnsweredButton() == nullptr || box.AnsweredButton() != box.NoButton())
             return;
     }
     if (index >= 0) {
         m_bKeepEntries = true;
-        if (TavMainWindowAccess::RestoreTimeline(index)) {
+        if (TavMainWindowAccess::Document()->RestoreTimeline(index)) {
             SetAllUnselected();
             SetSelectedByIndex(index);
         }
@@ -513,7 +514,7 @@ void TavTimelineDockWidget::labelEntered()
     if (index < 0 || index >= m_vToolTips.size() || !g_pTavMainWindow)
         return;
     int w = 0, h = 0;
-    TavMainWindowAccess::GetTimeLineImageSize(&w, &h);
+    TavMainWindowAccess::Document()->GetTimeLineImageSize(&w, &h);
     const QRect r = TavMainWindowAccess::Parts().pWindow->geometry();
     const int cx = r.left() + (r.right() - r.left() + 1) / 2;
     const int cy = r.top() + (r.bottom() - r.top() + 1) / 2;

@@ -4,6 +4,7 @@
 #ifndef TAVMAINWINDOW_TESTACCESS_H
 #define TAVMAINWINDOW_TESTACCESS_H
 
+#include "document/tavdocument.h"
 #include "mainwindow/tavmainwindow.h"
 #include "mainwindow/tavstyle.h"
 
@@ -94,24 +95,33 @@ struct TavMainWindowTestAccess {
     }
     static const auto &m_QuorvelsSeriesPrograms(const TavMainWindow &w) { return w.m_QuorvelsSeriesPrograms; }
     static const auto &m_QuorvelsSeriesPrograms(const TavMainWindow *w) { return w->m_QuorvelsSeriesPrograms; }
-    static auto &m_bExampleProject(TavMainWindow &w) { return w.m_bExampleProject; }
-    static auto &m_bExampleProject(TavMainWindow *w) { return w->m_bExampleProject; }
-    static auto &m_bExampleProject(const std::unique_ptr<TavMainWindow> &w) { return w->m_bExampleProject; }
-    static const auto &m_bExampleProject(const TavMainWindow &w) { return w.m_bExampleProject; }
-    static const auto &m_bExampleProject(const TavMainWindow *w) { return w->m_bExampleProject; }
-    static auto &m_bIsActualProjectUndo(TavMainWindow &w) { return w.m_bIsActualProjectUndo; }
-    static auto &m_bIsActualProjectUndo(TavMainWindow *w) { return w->m_bIsActualProjectUndo; }
-    static auto &m_bIsActualProjectUndo(const std::unique_ptr<TavMainWindow> &w) { return w->m_bIsActualProjectUndo; }
-    static const auto &m_bIsActualProjectUndo(const TavMainWindow &w) { return w.m_bIsActualProjectUndo; }
-    static const auto &m_bIsActualProjectUndo(const TavMainWindow *w) { return w->m_bIsActualProjectUndo; }
-    static auto &m_bLastProjectSaveFailed(TavMainWindow &w) { return w.m_bLastProjectSaveFailed; }
-    static auto &m_bLastProjectSaveFailed(TavMainWindow *w) { return w->m_bLastProjectSaveFailed; }
+    static auto &m_bExampleProject(TavMainWindow &w) { return w.Document().m_bExampleProject; }
+    static auto &m_bExampleProject(TavMainWindow *w) { return w->Document().m_bExampleProject; }
+    static auto &m_bExampleProject(const std::unique_ptr<TavMainWindow> &w) { return w->Document().m_bExampleProject; }
+    static const auto &m_bExampleProject(const TavMainWindow &w) { return w.Document().m_bExampleProject; }
+    static const auto &m_bExampleProject(const TavMainWindow *w) { return w->Document().m_bExampleProject; }
+    static auto &m_bIsActualProjectUndo(TavMainWindow &w) { return w.Document().m_bIsActualProjectUndo; }
+    static auto &m_bIsActualProjectUndo(TavMainWindow *w) { return w->Document().m_bIsActualProjectUndo; }
+    static auto &m_bIsActualProjectUndo(const std::unique_ptr<TavMainWindow> &w)
+    {
+        return w->Document().m_bIsActualProjectUndo;
+    }
+    static const auto &m_bIsActualProjectUndo(const TavMainWindow &w) { return w.Document().m_bIsActualProjectUndo; }
+    static const auto &m_bIsActualProjectUndo(const TavMainWindow *w) { return w->Document().m_bIsActualProjectUndo; }
+    static auto &m_bLastProjectSaveFailed(TavMainWindow &w) { return w.Document().m_bLastProjectSaveFailed; }
+    static auto &m_bLastProjectSaveFailed(TavMainWindow *w) { return w->Document().m_bLastProjectSaveFailed; }
     static auto &m_bLastProjectSaveFailed(const std::unique_ptr<TavMainWindow> &w)
     {
-        return w->m_bLastProjectSaveFailed;
+        return w->Document().m_bLastProjectSaveFailed;
     }
-    static const auto &m_bLastProjectSaveFailed(const TavMainWindow &w) { return w.m_bLastProjectSaveFailed; }
-    static const auto &m_bLastProjectSaveFailed(const TavMainWindow *w) { return w->m_bLastProjectSaveFailed; }
+    static const auto &m_bLastProjectSaveFailed(const TavMainWindow &w)
+    {
+        return w.Document().m_bLastProjectSaveFailed;
+    }
+    static const auto &m_bLastProjectSaveFailed(const TavMainWindow *w)
+    {
+        return w->Document().m_bLastProjectSaveFailed;
+    }
     static auto &m_bLivePreviewScale(TavMainWindow &w) { return w.m_bLivePreviewScale; }
     static auto &m_bLivePreviewScale(TavMainWindow *w) { return w->m_bLivePreviewScale; }
     static auto &m_bLivePreviewScale(const std::unique_ptr<TavMainWindow> &w) { return w->m_bLivePreviewScale; }
@@ -122,39 +132,48 @@ struct TavMainWindowTestAccess {
     static auto &m_bTexturesLoaded(const std::unique_ptr<TavMainWindow> &w) { return w->m_bTexturesLoaded; }
     static const auto &m_bTexturesLoaded(const TavMainWindow &w) { return w.m_bTexturesLoaded; }
     static const auto &m_bTexturesLoaded(const TavMainWindow *w) { return w->m_bTexturesLoaded; }
-    static auto &m_iLastRestoredUndoPoint(TavMainWindow &w) { return w.m_iLastRestoredUndoPoint; }
-    static auto &m_iLastRestoredUndoPoint(TavMainWindow *w) { return w->m_iLastRestoredUndoPoint; }
+    static auto &m_iLastRestoredUndoPoint(TavMainWindow &w) { return w.Document().m_iLastRestoredUndoPoint; }
+    static auto &m_iLastRestoredUndoPoint(TavMainWindow *w) { return w->Document().m_iLastRestoredUndoPoint; }
     static auto &m_iLastRestoredUndoPoint(const std::unique_ptr<TavMainWindow> &w)
     {
-        return w->m_iLastRestoredUndoPoint;
+        return w->Document().m_iLastRestoredUndoPoint;
     }
-    static const auto &m_iLastRestoredUndoPoint(const TavMainWindow &w) { return w.m_iLastRestoredUndoPoint; }
-    static const auto &m_iLastRestoredUndoPoint(const TavMainWindow *w) { return w->m_iLastRestoredUndoPoint; }
-    static auto &m_iProjectSaveMode(TavMainWindow &w) { return w.m_iProjectSaveMode; }
-    static auto &m_iProjectSaveMode(TavMainWindow *w) { return w->m_iProjectSaveMode; }
-    static auto &m_iProjectSaveMode(const std::unique_ptr<TavMainWindow> &w) { return w->m_iProjectSaveMode; }
-    static const auto &m_iProjectSaveMode(const TavMainWindow &w) { return w.m_iProjectSaveMode; }
-    static const auto &m_iProjectSaveMode(const TavMainWindow *w) { return w->m_iProjectSaveMode; }
-    static auto &m_iRecalcCounter(TavMainWindow &w) { return w.m_iRecalcCounter; }
-    static auto &m_iRecalcCounter(TavMainWindow *w) { return w->m_iRecalcCounter; }
-    static auto &m_iRecalcCounter(const std::unique_ptr<TavMainWindow> &w) { return w->m_iRecalcCounter; }
-    static const auto &m_iRecalcCounter(const TavMainWindow &w) { return w.m_iRecalcCounter; }
-    static const auto &m_iRecalcCounter(const TavMainWindow *w) { return w->m_iRecalcCounter; }
-    static auto &m_iUndoClears(TavMainWindow &w) { return w.m_iUndoClears; }
-    static auto &m_iUndoClears(TavMainWindow *w) { return w->m_iUndoClears; }
-    static auto &m_iUndoClears(const std::unique_ptr<TavMainWindow> &w) { return w->m_iUndoClears; }
-    static const auto &m_iUndoClears(const TavMainWindow &w) { return w.m_iUndoClears; }
-    static const auto &m_iUndoClears(const TavMainWindow *w) { return w->m_iUndoClears; }
-    static auto &m_iUndoCounter(TavMainWindow &w) { return w.m_iUndoCounter; }
-    static auto &m_iUndoCounter(TavMainWindow *w) { return w->m_iUndoCounter; }
-    static auto &m_iUndoCounter(const std::unique_ptr<TavMainWindow> &w) { return w->m_iUndoCounter; }
-    static const auto &m_iUndoCounter(const TavMainWindow &w) { return w.m_iUndoCounter; }
-    static const auto &m_iUndoCounter(const TavMainWindow *w) { return w->m_iUndoCounter; }
-    static auto &m_iUndoLevel(TavMainWindow &w) { return w.m_iUndoLevel; }
-    static auto &m_iUndoLevel(TavMainWindow *w) { return w->m_iUndoLevel; }
-    static auto &m_iUndoLevel(const std::unique_ptr<TavMainWindow> &w) { return w->m_iUndoLevel; }
-    static const auto &m_iUndoLevel(const TavMainWindow &w) { return w.m_iUndoLevel; }
-    static const auto &m_iUndoLevel(const TavMainWindow *w) { return w->m_iUndoLevel; }
+    static const auto &m_iLastRestoredUndoPoint(const TavMainWindow &w)
+    {
+        return w.Document().m_iLastRestoredUndoPoint;
+    }
+    static const auto &m_iLastRestoredUndoPoint(const TavMainWindow *w)
+    {
+        return w->Document().m_iLastRestoredUndoPoint;
+    }
+    static auto &m_iProjectSaveMode(TavMainWindow &w) { return w.Document().m_iProjectSaveMode; }
+    static auto &m_iProjectSaveMode(TavMainWindow *w) { return w->Document().m_iProjectSaveMode; }
+    static auto &m_iProjectSaveMode(const std::unique_ptr<TavMainWindow> &w)
+    {
+        return w->Document().m_iProjectSaveMode;
+    }
+    static const auto &m_iProjectSaveMode(const TavMainWindow &w) { return w.Document().m_iProjectSaveMode; }
+    static const auto &m_iProjectSaveMode(const TavMainWindow *w) { return w->Document().m_iProjectSaveMode; }
+    static auto &m_iRecalcCounter(TavMainWindow &w) { return w.Document().m_iRecalcCounter; }
+    static auto &m_iRecalcCounter(TavMainWindow *w) { return w->Document().m_iRecalcCounter; }
+    static auto &m_iRecalcCounter(const std::unique_ptr<TavMainWindow> &w) { return w->Document().m_iRecalcCounter; }
+    static const auto &m_iRecalcCounter(const TavMainWindow &w) { return w.Document().m_iRecalcCounter; }
+    static const auto &m_iRecalcCounter(const TavMainWindow *w) { return w->Document().m_iRecalcCounter; }
+    static auto &m_iUndoClears(TavMainWindow &w) { return w.Document().m_iUndoClears; }
+    static auto &m_iUndoClears(TavMainWindow *w) { return w->Document().m_iUndoClears; }
+    static auto &m_iUndoClears(const std::unique_ptr<TavMainWindow> &w) { return w->Document().m_iUndoClears; }
+    static const auto &m_iUndoClears(const TavMainWindow &w) { return w.Document().m_iUndoClears; }
+    static const auto &m_iUndoClears(const TavMainWindow *w) { return w->Document().m_iUndoClears; }
+    static auto &m_iUndoCounter(TavMainWindow &w) { return w.Document().m_iUndoCounter; }
+    static auto &m_iUndoCounter(TavMainWindow *w) { return w->Document().m_iUndoCounter; }
+    static auto &m_iUndoCounter(const std::unique_ptr<TavMainWindow> &w) { return w->Document().m_iUndoCounter; }
+    static const auto &m_iUndoCounter(const TavMainWindow &w) { return w.Document().m_iUndoCounter; }
+    static const auto &m_iUndoCounter(const TavMainWindow *w) { return w->Document().m_iUndoCounter; }
+    static auto &m_iUndoLevel(TavMainWindow &w) { return w.Document().m_iUndoLevel; }
+    static auto &m_iUndoLevel(TavMainWindow *w) { return w->Document().m_iUndoLevel; }
+    static auto &m_iUndoLevel(const std::unique_ptr<TavMainWindow> &w) { return w->Document().m_iUndoLevel; }
+    static const auto &m_iUndoLevel(const TavMainWindow &w) { return w.Document().m_iUndoLevel; }
+    static const auto &m_iUndoLevel(const TavMainWindow *w) { return w->Document().m_iUndoLevel; }
     static auto &m_iWelcomeShown(TavMainWindow &w) { return w.m_iWelcomeShown; }
     static auto &m_iWelcomeShown(TavMainWindow *w) { return w->m_iWelcomeShown; }
     static auto &m_iWelcomeShown(const std::unique_ptr<TavMainWindow> &w) { return w->m_iWelcomeShown; }
@@ -339,11 +358,11 @@ struct TavMainWindowTestAccess {
     }
     static const auto &m_sProjectOpenFileFilter(const TavMainWindow &w) { return w.m_sProjectOpenFileFilter; }
     static const auto &m_sProjectOpenFileFilter(const TavMainWindow *w) { return w->m_sProjectOpenFileFilter; }
-    static auto &m_sProjectPath(TavMainWindow &w) { return w.m_sProjectPath; }
-    static auto &m_sProjectPath(TavMainWindow *w) { return w->m_sProjectPath; }
-    static auto &m_sProjectPath(const std::unique_ptr<TavMainWindow> &w) { return w->m_sProjectPath; }
-    static const auto &m_sProjectPath(const TavMainWindow &w) { return w.m_sProjectPath; }
-    static const auto &m_sProjectPath(const TavMainWindow *w) { return w->m_sProjectPath; }
+    static auto &m_sProjectPath(TavMainWindow &w) { return w.Document().m_sProjectPath; }
+    static auto &m_sProjectPath(TavMainWindow *w) { return w->Document().m_sProjectPath; }
+    static auto &m_sProjectPath(const std::unique_ptr<TavMainWindow> &w) { return w->Document().m_sProjectPath; }
+    static const auto &m_sProjectPath(const TavMainWindow &w) { return w.Document().m_sProjectPath; }
+    static const auto &m_sProjectPath(const TavMainWindow *w) { return w->Document().m_sProjectPath; }
     static auto &m_sVersionText(TavMainWindow &w) { return w.m_sVersionText; }
     static auto &m_sVersionText(TavMainWindow *w) { return w->m_sVersionText; }
     static auto &m_sVersionText(const std::unique_ptr<TavMainWindow> &w) { return w->m_sVersionText; }

@@ -11,6 +11,7 @@
 #include "tavpanelicons.h"
 #include "views/tavimagepreview.h"
 #include "mainwindow/tavmainwindowaccess.h"
+#include "document/tavdocument.h"
 #include "options/tavoptionswindow.h"
 #include "presets/tavpresetsdockwidget.h"
 #include "helper/helper_services.h"
@@ -169,7 +170,7 @@ void TavPostProcessingDockWidget::stencilOpenButtonClicked() { PainterWindow(tru
 void TavPostProcessingDockWidget::PainterWindow(bool stencil)
 {
     if (AutoUndo(stencil) && g_pTavMainWindow)
-        TavMainWindowAccess::SaveUndo();
+        TavMainWindowAccess::Document()->SaveUndo();
     if (g_pTavMainWindow)
         Helper::MainWindowOrDefault().HandleStatisticValue(
             stencil ? QStringLiteral("m_iStencilWindowOpened") : QStringLiteral("m_iSelectivePaintWindowOpened"), 1);

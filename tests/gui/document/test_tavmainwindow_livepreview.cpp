@@ -2,6 +2,7 @@
 // preview-size copy; saving and the 1:1 view get the full-size result, and a
 // preview mode the user chose stays his.
 #include "mainwindow/tavmainwindow.h"
+#include "document/tavdocument.h"
 
 #include "document/cimagewriter.h"
 #include "document/csafefilewriter.h"
@@ -242,14 +243,14 @@ TEST(TavMainWindowLivePreview, ProjectOfALargePhotoShowsItsPictureAtPreviewScale
     const QString project = s.dir.path() + "/Large.torvaleProject";
     w.Parts().pSaveProjectAction->setEnabled(true);
     TavMainWindowTestAccess::m_sProjectPath(w) = project;
-    ASSERT_TRUE(w.saveProjectFile());
-    ASSERT_TRUE(w.newProject());
+    ASSERT_TRUE(w.Document().saveProjectFile());
+    ASSERT_TRUE(w.Document().newProject());
 
     // As after a fresh start: full-size mode, no scale chosen yet.
     TavMainWindowTestAccess::m_bLivePreviewScale(w) = false;
     COptions::getInstance()->m_bPreviewMode = false;
     w.SyncEngineOptions();
-    w.openProject(project);
+    w.Document().openProject(project);
     ASSERT_NE(w.ExposureSeries(), nullptr);
     EXPECT_TRUE(s.PreviewMode());
     EXPECT_TRUE(TavMainWindowTestAccess::m_bLivePreviewScale(w));

@@ -1,4 +1,5 @@
 #include "mainwindow/tavmainwindow.h"
+#include "document/tavdocument.h"
 
 #include "tools/scropresult.h"
 
@@ -269,25 +270,25 @@ TEST(TavMainWindowRefresh, OnlyAnEditedPictureAsksBeforeTheNext)
     SDocument doc;
     TavMainWindow &w = doc.window;
     ASSERT_NE(doc.Stack(), nullptr);
-    EXPECT_FALSE(w.HasUnsavedChanges());
+    EXPECT_FALSE(w.Document().HasUnsavedChanges());
     EXPECT_FALSE(w.windowTitle().contains('*')) << w.windowTitle().toStdString();
 
     TavMainWindowTestAccess::loadImage(w, WritePicture(doc.dir, 640, 480, 1), true);
     ASSERT_NE(doc.Stack(), nullptr);
     EXPECT_TRUE(doc.texts.isEmpty()) << doc.texts.join('|').toStdString();
-    EXPECT_FALSE(w.HasUnsavedChanges());
+    EXPECT_FALSE(w.Document().HasUnsavedChanges());
 
     TavPostProcessingDockWidget *dock = w.Parts().pPostProcessingDock;
     TavPostProcessingDockTestAccess::m_pSharpenGeneralBrightnessSlider(dock)->SetValueF(0.95f);
     dock->UpdatePostProcessing(true, true);
-    EXPECT_TRUE(w.HasUnsavedChanges());
+    EXPECT_TRUE(w.Document().HasUnsavedChanges());
     TavPostProcessingDockTestAccess::m_pSharpenGeneralBrightnessSlider(dock)->SetToCenterValue();
 
     TavMainWindowTestAccess::loadImage(w, WritePicture(doc.dir, 640, 480, 2), true);
     ASSERT_EQ(doc.texts.size(), 1);
     EXPECT_EQ(doc.texts[0], "Warnung");
     EXPECT_EQ(doc.questions[0], "Projekt nicht gespeichert. Speichern?");
-    EXPECT_FALSE(w.HasUnsavedChanges());
+    EXPECT_FALSE(w.Document().HasUnsavedChanges());
 }
 
 // A slider moved while a preset thumbnail is being calculated (its event

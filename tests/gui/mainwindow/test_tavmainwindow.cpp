@@ -1,5 +1,6 @@
 #include "mainwindow/tavmainwindow.h"
 #include "project/chistorystore.h"
+#include "document/tavdocument.h"
 
 #include "MP_calc.h"
 #include "helper/helper_services.h"
@@ -305,14 +306,14 @@ TEST(TavMainWindowRemoveDir, SymbolicLinksAreRemovedNotFollowed)
     ASSERT_TRUE(QDir().mkpath(folder + "/sub"));
     ASSERT_TRUE(QFile::link(outside, folder + "/sub/inner_link"));
 
-    EXPECT_TRUE(TavMainWindow::removeDir(link));
+    EXPECT_TRUE(TavDocument::removeDir(link));
     EXPECT_FALSE(QFileInfo(link).isSymLink());
-    EXPECT_TRUE(TavMainWindow::removeDir(folder));
+    EXPECT_TRUE(TavDocument::removeDir(folder));
     EXPECT_FALSE(QFileInfo::exists(folder));
     EXPECT_TRUE(QFileInfo::exists(outside + "/keep.txt"));
     EXPECT_TRUE(QFileInfo::exists(outside + "/deeper/keep2.txt"));
     // A missing folder counts as removed.
-    EXPECT_TRUE(TavMainWindow::removeDir(root.filePath("missing")));
+    EXPECT_TRUE(TavDocument::removeDir(root.filePath("missing")));
 }
 
 // The main window's own settings files on a nearly full disk (no file may

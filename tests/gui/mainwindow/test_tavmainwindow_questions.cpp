@@ -2,6 +2,7 @@
 // box (Escape or its close button): the work stays and the program stays
 // open. Only "Nein" lets it go.
 #include "mainwindow/tavmainwindow.h"
+#include "document/tavdocument.h"
 
 #include "document/cimagewriter.h"
 #include "messagebox_test_util.h"
@@ -95,7 +96,7 @@ TEST(TavMainWindowQuestions, ClosingTheQuitQuestionKeepsTheProgramOpen)
         SChangedDocument doc(TavMessageBox::eAnswerRejected);
         TavMainWindow &w = doc.window;
         ASSERT_NE(w.ExposureSeries(), nullptr);
-        ASSERT_TRUE(w.HasUnsavedChanges());
+        ASSERT_TRUE(w.Document().HasUnsavedChanges());
         const void *series = w.ExposureSeries();
         const QString title = w.windowTitle();
         auto ask = [&] {
@@ -119,7 +120,7 @@ TEST(TavMainWindowQuestions, ClosingTheQuitQuestionKeepsTheProgramOpen)
         EXPECT_TRUE(w.isVisible());
         EXPECT_EQ(TavMainWindowTestAccess::m_iUndoClears(w), 0);
         EXPECT_EQ(w.ExposureSeries(), series);
-        EXPECT_TRUE(w.HasUnsavedChanges());
+        EXPECT_TRUE(w.Document().HasUnsavedChanges());
         EXPECT_EQ(w.windowTitle(), title);
 
         doc.answer = TavMessageBox::eAnswerNo;
@@ -137,13 +138,13 @@ TEST(TavMainWindowQuestions, ClosingTheUndoPointQuestionKeepsTheDocument)
     SChangedDocument doc(TavMessageBox::eAnswerRejected);
     TavMainWindow &w = doc.window;
     ASSERT_NE(w.ExposureSeries(), nullptr);
-    w.SaveUndo();
+    w.Document().SaveUndo();
     TavTimelineDockWidget *timeline = w.Parts().pTimelineDock;
     ASSERT_NE(timeline, nullptr);
     ASSERT_FALSE(timeline->m_vLoadButtons.isEmpty());
     w.Parts().pSaveProjectAction->setEnabled(true);
     TavMainWindowTestAccess::m_iRecalcCounter(w) = 3;
-    const int level = w.UndoLevel();
+    const int level = w.Document().UndoLevel();
     doc.questions.clear();
     doc.buttons.clear();
 
@@ -152,16 +153,16 @@ TEST(TavMainWindowQuestions, ClosingTheUndoPointQuestionKeepsTheDocument)
     EXPECT_TRUE(doc.questions[0].contains("Die letzte Änderung ist in keinem Undo-Punkt gesichert"));
     EXPECT_EQ(doc.buttons[0].toStdString(), "Abbrechen,Ja,Nein");
     EXPECT_EQ(doc.unlabelled, 0);
-    EXPECT_EQ(w.RecalcCounter(), 3); // nothing loaded, nothing saved
-    EXPECT_EQ(w.UndoLevel(), level);
-    EXPECT_TRUE(w.HasUnsavedChanges());
+    EXPECT_EQ(w.Document().RecalcCounter(), 3); // nothing loaded, nothing saved
+    EXPECT_EQ(w.Document().UndoLevel(), level);
+    EXPECT_TRUE(w.Document().HasUnsavedChanges());
 
     doc.answer = TavMessageBox::eAnswerNo;
     timeline->m_vLoadButtons[0]->click();
     EXPECT_EQ(doc.questions.size(), 2);
     // The point was loaded: the document equals it, as after saving a point.
     EXPECT_EQ(TavMainWindowTestAccess::m_iLastRestoredUndoPoint(w), 0);
-    EXPECT_EQ(w.RecalcCounter(), TavMainWindow::kCounterAtUndoPoint);
+    EXPECT_EQ(w.Document().RecalcCounter(), TavDocument::kCounterAtUndoPoint);
 }
 
 // A picture handed over by a later start asks before it replaces the changed
@@ -171,7 +172,7 @@ TEST(TavMainWindowQuestions, ClosingTheQuestionBeforeAHandOverKeepsTheDocument)
     SChangedDocument doc(TavMessageBox::eAnswerRejected);
     TavMainWindow &w = doc.window;
     ASSERT_NE(w.ExposureSeries(), nullptr);
-    ASSERT_TRUE(w.HasUnsavedChanges());
+    ASSERT_TRUE(w.Document().HasUnsavedChanges());
     const void *series = w.ExposureSeries();
     const QString other = WritePicture(doc.dir, 200, 120);
 
@@ -180,14 +181,14 @@ TEST(TavMainWindowQuestions, ClosingTheQuestionBeforeAHandOverKeepsTheDocument)
     EXPECT_EQ(doc.questions[0].toStdString(), "Projekt nicht gespeichert. Speichern?|Warnung");
     EXPECT_EQ(doc.buttons[0].toStdString(), "Abbrechen,Ja,Nein");
     EXPECT_EQ(w.ExposureSeries(), series);
-    EXPECT_TRUE(w.HasUnsavedChanges());
+    EXPECT_TRUE(w.Document().HasUnsavedChanges());
 
     doc.answer = TavMessageBox::eAnswerNo;
     w.InterpretReceivedMessage(other, false);
     ASSERT_NE(w.ExposureSeries(), nullptr);
     ASSERT_NE(w.ExposureSeries()->GetMaster(), nullptr);
     EXPECT_EQ(w.ExposureSeries()->GetMaster()->m_sFilePath, other);
-    EXPECT_FALSE(w.HasUnsavedChanges());
+    EXPECT_FALSE(w.Document().HasUnsavedChanges());
 }
 
 // The quit question and the one before "Startseite" come only where they are
@@ -221,7 +222,7 @@ TEST_P(TavMainWindowQuestionsByCondition, QuitWithoutTheQuestionWhereNoneIsMeant
             SChangedDocument doc(TavMessageBox::eAnswerRejected);
             TavMainWindow &w = doc.window;
             ASSERT_NE(w.ExposureSeries(), nullptr);
-            ASSERT_TRUE(w.HasUnsavedChanges());
+            ASSERT_TRUE(w.Document().HasUnsavedChanges());
             ASSERT_EQ(TavMainWindowTestAccess::AlwaysAskSafetyQuestions(w), condition != eOptionOff);
             if (condition == eAskModeOff)
                 MP_UI_SetAskForSaveProjectMode(0);
@@ -236,7 +237,7 @@ TEST_P(TavMainWindowQuestionsByCondition, QuitWithoutTheQuestionWhereNoneIsMeant
             else if (way == eSigterm)
                 std::raise(SIGTERM);
             if (way == eStartPage) {
-                EXPECT_TRUE(w.newProject());
+                EXPECT_TRUE(w.Document().newProject());
                 EXPECT_EQ(w.ExposureSeries(), nullptr);
                 EXPECT_TRUE(w.isVisible());
             } else {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "mainwindow/tavmainwindow.h"
+#include "document/tavdocument.h"
 
 #include "document/cimagewriter.h"
 #include "selectivepainter/cselectivepainter.h"
@@ -63,12 +64,12 @@ struct Answers {
             texts << box.text();
             return true;
         });
-        TavMainWindow::s_SaveQuestion = [] { return 0; };
+        TavDocument::s_SaveQuestion = [] { return 0; };
     }
     ~Answers()
     {
         TavMessageBox::SetAnswerHook(previous);
-        TavMainWindow::s_SaveQuestion = nullptr;
+        TavDocument::s_SaveQuestion = nullptr;
     }
     Answers(const Answers &) = delete;
     Answers &operator=(const Answers &) = delete;
@@ -132,7 +133,7 @@ inline QByteArray UndoFolderSignature(const QString &folder)
 inline SState Open(TavMainWindow &window, const QString &project)
 {
     QDir(TavTimelineDockWidget::UndoRoot()).removeRecursively();
-    window.openProject(project);
+    window.Document().openProject(project);
     SState s;
     s.opened = window.ExposureSeries() != nullptr && !window.ExposureSeries()->GetExposures().isEmpty();
     if (!s.opened)
@@ -152,8 +153,8 @@ inline SState Open(TavMainWindow &window, const QString &project)
                  Hash(QByteArray(reinterpret_cast<const char *>(m->GetData()), int(m->PixelValues() * 2))) + " ";
     }
     s.masks = masks.isEmpty() ? QByteArray("none") : masks;
-    s.undo = QByteArray::number(window.UndoLevel() + 1) + " points ";
-    for (int i = 0; i <= window.UndoLevel(); ++i)
+    s.undo = QByteArray::number(window.Document().UndoLevel() + 1) + " points ";
+    for (int i = 0; i <= window.Document().UndoLevel(); ++i)
         s.undo += Hash(UndoFolderSignature(TavTimelineDockWidget::UndoFolder(i))) + " ";
     return s;
 }

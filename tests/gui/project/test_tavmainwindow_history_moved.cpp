@@ -3,6 +3,7 @@
 // history follow it.
 #include "mainwindow/tavmainwindow.h"
 #include "project/chistorystore.h"
+#include "document/tavdocument.h"
 
 #include "MP_calc.h"
 #include "document/cimagewriter.h"
@@ -74,7 +75,7 @@ TEST(TavMainWindowHistory, AMovedProjectIsListedAndFollowedWhenOpenedAtItsNewPla
         }
 
         // Opened at its new place, the project's entry follows it.
-        window.openProject(moved);
+        window.Document().openProject(moved);
         ASSERT_NE(window.ExposureSeries(), nullptr);
         projects.clear();
         images.clear();
@@ -85,7 +86,7 @@ TEST(TavMainWindowHistory, AMovedProjectIsListedAndFollowedWhenOpenedAtItsNewPla
         EXPECT_EQ(images.size(), 1);
         // Opening it once more keeps one entry.
         window.ReleaseDocument();
-        window.openProject(moved);
+        window.Document().openProject(moved);
         projects.clear();
         window.History().CreateHistoryLists(&projects, nullptr, true, false, false);
         EXPECT_EQ(projects.size(), 1);

@@ -1,6 +1,7 @@
 #include "mainwindow/tavmainwindow.h"
 #include "project/chistorystore.h"
 #include "mainwindow/tavfiledialogs.h"
+#include "document/tavdocument.h"
 
 #include "document/cimagewriter.h"
 #include "project/cprojectpaths.h"
@@ -124,7 +125,7 @@ TEST(TavMainWindowProject, RoundTripAndHeaderChecks)
     const std::vector<unsigned short> before(loaded->m_pusBuffer, loaded->m_pusBuffer + std::size_t(w) * h * 3);
     window.Parts().pSaveProjectAction->setEnabled(true);
     TavMainWindowTestAccess::m_sProjectPath(window) = f.project;
-    ASSERT_TRUE(window.saveProjectFile());
+    ASSERT_TRUE(window.Document().saveProjectFile());
     EXPECT_FALSE(window.Parts().pSaveProjectAction->isEnabled());
     {
         QSettings s(f.project, QSettings::IniFormat);
@@ -135,11 +136,11 @@ TEST(TavMainWindowProject, RoundTripAndHeaderChecks)
         EXPECT_TRUE(s.value("ExposureSeries/Generation").toUInt() > 0); // the series' generation key is kept
         EXPECT_TRUE(QFileInfo(f.data + "/ExposureSeries." + s.value("ExposureSeries/Generation").toString()).isDir());
     }
-    ASSERT_TRUE(window.newProject());
+    ASSERT_TRUE(window.Document().newProject());
     EXPECT_EQ(window.ExposureSeries(), nullptr);
     EXPECT_TRUE(TavMainWindowTestAccess::m_sProjectPath(window).isEmpty());
 
-    window.openProject(f.project);
+    window.Document().openProject(f.project);
     ASSERT_NE(window.ExposureSeries(), nullptr);
     ASSERT_EQ(window.ExposureSeries()->GetExposures().size(), 1);
     const CExposure *e = window.ExposureSeries()->GetExposures()[0];
@@ -157,21 +158,21 @@ TEST(TavMainWindowProject, RoundTripAndHeaderChecks)
     EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join("|").toStdString();
 
     // Without SaveMode the project is read with 3.
-    ASSERT_TRUE(window.newProject());
+    ASSERT_TRUE(window.Document().newProject());
     {
         QSettings s(f.project, QSettings::IniFormat);
         s.remove("SaveMode");
     }
-    window.openProject(f.project);
+    window.Document().openProject(f.project);
     EXPECT_EQ(TavMainWindowTestAccess::m_iProjectSaveMode(window), 3);
 
     // Version 102 is refused.
-    ASSERT_TRUE(window.newProject());
+    ASSERT_TRUE(window.Document().newProject());
     {
         QSettings s(f.project, QSettings::IniFormat);
         s.setValue("Version", 102);
     }
-    window.openProject(f.project);
+    window.Document().openProject(f.project);
     EXPECT_EQ(window.ExposureSeries(), nullptr);
     EXPECT_TRUE(TavMainWindowTestAccess::m_sProjectPath(window).isEmpty());
     EXPECT_EQ(boxes.texts, QStringList{"Projektdateien sind nicht kompatibel."});
@@ -179,7 +180,7 @@ TEST(TavMainWindowProject, RoundTripAndHeaderChecks)
     // A missing data folder: "Projektdateien unvollständig.", also with an intact file.
     boxes.texts.clear();
     ASSERT_TRUE(QDir(f.data).removeRecursively());
-    window.openProject(f.project);
+    window.Document().openProject(f.project);
     EXPECT_EQ(window.ExposureSeries(), nullptr);
     EXPECT_TRUE(TavMainWindowTestAccess::m_sProjectPath(window).isEmpty());
     EXPECT_EQ(boxes.texts, QStringList{"Projektdateien unvollständig."});
@@ -197,7 +198,7 @@ TEST(TavMainWindowProject, FailedSaveKeepsTheStoredProject)
     TavMainWindowTestAccess::loadImage(window, f.picture, true);
     ASSERT_NE(window.ExposureSeries(), nullptr);
     TavMainWindowTestAccess::m_sProjectPath(window) = f.project;
-    ASSERT_TRUE(window.saveProjectFile());
+    ASSERT_TRUE(window.Document().saveProjectFile());
     const QByteArray stored = Bytes(f.project);
     const QMap<QString, QByteArray> files = Snapshot(f.data);
     // A nearly full disk: no file can grow beyond a few bytes.
@@ -209,7 +210,7 @@ TEST(TavMainWindowProject, FailedSaveKeepsTheStoredProject)
         rlimit small = old;
         small.rlim_cur = 16;
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-        const bool saved = window.saveProjectFile();
+        const bool saved = window.Document().saveProjectFile();
         setrlimit(RLIMIT_FSIZE, &old);
         std::signal(SIGXFSZ, oldHandler);
         EXPECT_FALSE(saved);
@@ -223,15 +224,15 @@ TEST(TavMainWindowProject, FailedSaveKeepsTheStoredProject)
     ASSERT_EQ(boxes.texts.size(), 1);
     EXPECT_TRUE(boxes.texts[0].startsWith("Das Projekt konnte nicht gespeichert werden."));
     window.Parts().pSaveProjectAction->setEnabled(false);
-    ASSERT_TRUE(window.newProject());
-    window.openProject(f.project);
+    ASSERT_TRUE(window.Document().newProject());
+    window.Document().openProject(f.project);
     ASSERT_NE(window.ExposureSeries(), nullptr);
     EXPECT_EQ(window.ExposureSeries()->GetExposures().size(), 1);
 
     boxes.texts.clear();
     const QString nowhere = f.dir.path() + "/missing/Neu.torvaleProject";
     TavMainWindowTestAccess::m_sProjectPath(window) = nowhere;
-    EXPECT_FALSE(window.saveProjectFile());
+    EXPECT_FALSE(window.Document().saveProjectFile());
     EXPECT_FALSE(QFileInfo::exists(f.dir.path() + "/missing"));
     EXPECT_EQ(boxes.texts.size(), 1);
 }
@@ -266,7 +267,7 @@ TEST(TavMainWindowProject, SaveQuestionMatrix)
         ASSERT_NE(window.ExposureSeries(), nullptr);
         window.Parts().pSaveProjectAction->setEnabled(true);
         int asked = 0;
-        TavMainWindow::s_SaveQuestion = [&] {
+        TavDocument::s_SaveQuestion = [&] {
             ++asked;
             return r.answer;
         };
@@ -274,7 +275,7 @@ TEST(TavMainWindowProject, SaveQuestionMatrix)
         TavMainWindow::s_SaveFileName = [chosen](QWidget *, const QString &, const QString &, const QString &) {
             return chosen;
         };
-        EXPECT_EQ(window.newProject(), !r.documentStays);
+        EXPECT_EQ(window.Document().newProject(), !r.documentStays);
         EXPECT_EQ(asked, 1);
         EXPECT_EQ(window.ExposureSeries() != nullptr, r.documentStays);
         EXPECT_EQ(QFileInfo::exists(f.dir.path() + "/Neu.torvaleProject"), r.saved);
@@ -286,7 +287,7 @@ TEST(TavMainWindowProject, SaveQuestionMatrix)
         }
         window.Parts().pSaveProjectAction->setEnabled(false);
     }
-    TavMainWindow::s_SaveQuestion = nullptr;
+    TavDocument::s_SaveQuestion = nullptr;
     TavMainWindow::s_SaveFileName = previousSave;
 }
 
@@ -306,12 +307,12 @@ TEST(TavMainWindowProject, CopyDirDoesNotFollowSymbolicLinks)
     plain.close();
     ASSERT_TRUE(QFile::link(dir.path() + "/outside", dir.path() + "/src/linkdir"));
     ASSERT_TRUE(QFile::link(dir.path() + "/outside/secret.txt", dir.path() + "/src/link.txt"));
-    EXPECT_TRUE(TavMainWindow::copyDir(dir.path() + "/src", dir.path() + "/dst", true));
+    EXPECT_TRUE(TavDocument::copyDir(dir.path() + "/src", dir.path() + "/dst", true));
     EXPECT_TRUE(QFileInfo::exists(dir.path() + "/dst/sub/a.dat"));
     EXPECT_FALSE(QFileInfo::exists(dir.path() + "/dst/linkdir"));
     EXPECT_FALSE(QFileInfo::exists(dir.path() + "/dst/link.txt"));
-    EXPECT_FALSE(TavMainWindow::copyDir(dir.path() + "/none", dir.path() + "/dst2", true));
-    EXPECT_FALSE(TavMainWindow::copyDir(dir.path() + "/src/linkdir", dir.path() + "/dst3", true));
+    EXPECT_FALSE(TavDocument::copyDir(dir.path() + "/none", dir.path() + "/dst2", true));
+    EXPECT_FALSE(TavDocument::copyDir(dir.path() + "/src/linkdir", dir.path() + "/dst3", true));
 }
 
 // The undo road on a real document: loading an older point brings back its
@@ -327,19 +328,19 @@ TEST(TavMainWindowProject, LoadingAnUndoPointKeepsTheTimelineShown)
     ASSERT_NE(window.ExposureSeries(), nullptr);
     const unsigned w = window.ExposureSeries()->GetExposures()[0]->m_uiWidth;
     const unsigned h = window.ExposureSeries()->GetExposures()[0]->m_uiHeight;
-    window.SetUndo();
-    window.SetUndo();
-    ASSERT_EQ(window.UndoLevel(), 1);
+    window.Document().SetUndo();
+    window.Document().SetUndo();
+    ASSERT_EQ(window.Document().UndoLevel(), 1);
     ASSERT_TRUE(TavMainWindowTestAccess::timelineWindowAct(window)->isChecked());
     ASSERT_FALSE(window.Parts().pTimelineDock->isHidden());
 
     window.Parts().pTimelineDock->m_bKeepEntries = true;
-    ASSERT_TRUE(window.RestoreTimeline(0));
+    ASSERT_TRUE(window.Document().RestoreTimeline(0));
     ASSERT_NE(window.ExposureSeries(), nullptr);
     ASSERT_EQ(window.ExposureSeries()->GetExposures().size(), 1u);
     EXPECT_EQ(window.ExposureSeries()->GetExposures()[0]->m_uiWidth, w);
     EXPECT_EQ(window.ExposureSeries()->GetExposures()[0]->m_uiHeight, h);
-    EXPECT_EQ(window.UndoLevel(), 1);
+    EXPECT_EQ(window.Document().UndoLevel(), 1);
     EXPECT_EQ(window.Parts().pTimelineDock->GetEntryAmount(), 2);
     EXPECT_TRUE(TavMainWindowTestAccess::timelineWindowAct(window)->isChecked());
     EXPECT_FALSE(window.Parts().pTimelineDock->isHidden());
@@ -374,7 +375,7 @@ TEST(TavMainWindowProject, ProjectDialogsUseTheRememberedFolder)
         window.saveProjectAs();
         EXPECT_EQ(QFileInfo(saveStart).absolutePath(), f.dir.path());
         EXPECT_TRUE(QFileInfo::exists(elsewhere + "/Haus.torvaleProject"));
-        window.openProject(QString());
+        window.Document().openProject(QString());
         EXPECT_EQ(openStart, elsewhere);
     }
     TavMainWindow::s_SaveFileName = previousSave;
@@ -394,14 +395,14 @@ TEST(TavMainWindowProject, SeriesModeProjectOpensWithTheSeriesDocks)
     ASSERT_NE(window.ExposureSeries(), nullptr);
     window.Parts().pSaveProjectAction->setEnabled(true);
     TavMainWindowTestAccess::m_sProjectPath(window) = f.project;
-    ASSERT_TRUE(window.saveProjectFile());
-    ASSERT_TRUE(window.newProject());
+    ASSERT_TRUE(window.Document().saveProjectFile());
+    ASSERT_TRUE(window.Document().newProject());
     {
         QSettings s(f.project, QSettings::IniFormat);
         ASSERT_TRUE(s.value("PostProcessing").toBool());
         s.setValue("PostProcessing", false);
     }
-    window.openProject(f.project);
+    window.Document().openProject(f.project);
     ASSERT_NE(window.ExposureSeries(), nullptr);
     EXPECT_FALSE(window.Parts().pExposureDock->isHidden());
     EXPECT_FALSE(window.Parts().pOperatorDock->isHidden());
@@ -428,7 +429,7 @@ TEST(TavMainWindowProject, NearlyFullDiskKeepsTheStoredProjectByteForByte)
     TavMainWindowTestAccess::loadImage(window, f.picture, true);
     ASSERT_NE(window.ExposureSeries(), nullptr);
     TavMainWindowTestAccess::m_sProjectPath(window) = f.project;
-    ASSERT_TRUE(window.saveProjectFile());
+    ASSERT_TRUE(window.Document().saveProjectFile());
     const QByteArray stored = Bytes(f.project);
     ASSERT_GT(stored.size(), 4096 + 1024) << "the project file must span more than one page";
     const QMap<QString, QByteArray> files = Snapshot(f.data);
@@ -444,7 +445,7 @@ TEST(TavMainWindowProject, NearlyFullDiskKeepsTheStoredProjectByteForByte)
         bool saved = true;
         {
             pipeline_test::FileSizeLimit full(limit);
-            saved = window.saveProjectFile();
+            saved = window.Document().saveProjectFile();
         }
         EXPECT_FALSE(saved);
         EXPECT_EQ(Bytes(f.project).size(), stored.size());
@@ -458,7 +459,7 @@ TEST(TavMainWindowProject, NearlyFullDiskKeepsTheStoredProjectByteForByte)
 
     // Room again: the save succeeds and reports success.
     boxes.texts.clear();
-    EXPECT_TRUE(window.saveProjectFile());
+    EXPECT_TRUE(window.Document().saveProjectFile());
     EXPECT_FALSE(TavMainWindowTestAccess::m_bLastProjectSaveFailed(window));
     EXPECT_TRUE(boxes.texts.isEmpty());
     {
@@ -470,8 +471,8 @@ TEST(TavMainWindowProject, NearlyFullDiskKeepsTheStoredProjectByteForByte)
     QSettings now(f.project, QSettings::IniFormat);
     EXPECT_EQ(now.allKeys().size(), original.allKeys().size());
     window.Parts().pSaveProjectAction->setEnabled(false);
-    ASSERT_TRUE(window.newProject());
-    window.openProject(f.project);
+    ASSERT_TRUE(window.Document().newProject());
+    window.Document().openProject(f.project);
     ASSERT_NE(window.ExposureSeries(), nullptr);
     EXPECT_EQ(window.ExposureSeries()->GetExposures().size(), 1);
 }
@@ -506,8 +507,8 @@ TEST(TavMainWindowProject, SavedProjectsAreListedInTheHistoryViewer)
         ASSERT_TRUE(QFileInfo(second).isFile());
         window.Parts().pSaveProjectAction->setEnabled(true);
         window.Parts().pSaveProjectAction->trigger(); // "Projekt speichern" under the second name again
-        window.openProject(first);
-        window.openProject(second);
+        window.Document().openProject(first);
+        window.Document().openProject(second);
         ASSERT_EQ(TavMainWindowTestAccess::m_sProjectPath(window), second);
 
         QStringList projects, images;
@@ -582,13 +583,13 @@ TEST(TavMainWindowProject, AHistoryEntryAsksBeforeAChangedDocumentIsReplaced)
     const int historyMode = MP_UI_GetCreateHistoryMode();
     MP_UI_SetCreateHistoryMode(1);
     const auto previousSave = TavMainWindow::s_SaveFileName;
-    const auto previousQuestion = TavMainWindow::s_SaveQuestion;
+    const auto previousQuestion = TavDocument::s_SaveQuestion;
     const QString project = f.dir.path() + "/Verlauf.torvaleProject";
     TavMainWindow::s_SaveFileName = [&](QWidget *, const QString &, const QString &, const QString &) {
         return project;
     };
     int asked = 0;
-    TavMainWindow::s_SaveQuestion = [&] {
+    TavDocument::s_SaveQuestion = [&] {
         ++asked;
         return -1; // "Abbrechen"
     };
@@ -609,16 +610,16 @@ TEST(TavMainWindowProject, AHistoryEntryAsksBeforeAChangedDocumentIsReplaced)
         TavMainWindowTestAccess::loadImage(window, other, true);
         ASSERT_NE(window.ExposureSeries(), nullptr);
         window.Parts().pSaveProjectAction->setEnabled(true); // a change not saved
-        ASSERT_TRUE(window.HasUnsavedChanges());
+        ASSERT_TRUE(window.Document().HasUnsavedChanges());
         const CExposureSeries *before = window.ExposureSeries();
 
         TavMainWindowTestAccess::LoadFromHistoryEntry(window, projects.last());
         EXPECT_EQ(asked, 1) << "the changed document was replaced without a question";
         EXPECT_EQ(window.ExposureSeries(), before);
-        EXPECT_TRUE(window.HasUnsavedChanges());
+        EXPECT_TRUE(window.Document().HasUnsavedChanges());
         window.ReleaseDocument();
     }
     TavMainWindow::s_SaveFileName = previousSave;
-    TavMainWindow::s_SaveQuestion = previousQuestion;
+    TavDocument::s_SaveQuestion = previousQuestion;
     MP_UI_SetCreateHistoryMode(historyMode);
 }

@@ -4,6 +4,7 @@
 // weight, everywhere else the file equals the one saved before painting. A
 // crop of the series after the stroke keeps the stroke on its pixels.
 #include "mainwindow/tavmainwindow.h"
+#include "document/tavdocument.h"
 
 #include "document/cimagewriter.h"
 #include "selectivepainter/cselectivepainter.h"
@@ -199,7 +200,7 @@ TEST(TavMainWindowSelectivePaint, StrokeChangesTheSavedFileByTheEffectInsideTheS
 
     painter->Clear();
     window.previewModeToggled(previewMode);
-    window.clearUndo(); // the point the window made on opening
+    window.Document().clearUndo(); // the point the window made on opening
     window.ReleaseDocument();
     TavMessageBox::SetAnswerHook(answers);
 }
@@ -272,7 +273,7 @@ TEST(TavMainWindowSelectivePaint, SeriesCropCutsThePaintedMaskWithThePicture)
         const std::vector<unsigned short> painted = save("mit", &w, &h);
         ASSERT_EQ(painted.size(), plain.size());
         TavMainWindowTestAccess::setUndo(window); // the whole picture with its masks
-        const int uncutPoint = window.UndoLevel();
+        const int uncutPoint = window.Document().UndoLevel();
 
         // The crop the user draws in "Crop the pictures": the stroke lies
         // inside, away from the cut edges.
@@ -355,18 +356,18 @@ TEST(TavMainWindowSelectivePaint, SeriesCropCutsThePaintedMaskWithThePicture)
                                        << " values about " << lifted.x << "," << lifted.y << ", before " << before.count
                                        << " about " << before.x << "," << before.y;
         TavMainWindowTestAccess::setUndo(window); // the cut picture with the cut masks
-        const int cutPoint = window.UndoLevel();
+        const int cutPoint = window.Document().UndoLevel();
         ASSERT_GT(cutPoint, uncutPoint);
 
         // The earlier point brings back the whole picture with the whole
         // mask, the later one the cut picture with the cut mask.
-        ASSERT_TRUE(window.RestoreTimeline(uncutPoint));
+        ASSERT_TRUE(window.Document().RestoreTimeline(uncutPoint));
         ASSERT_EQ(int(window.ExposureSeries()->m_uiWidth), c.w);
         EXPECT_TRUE(maskNow(&w, &h) == mask) << "the earlier point restores the uncut mask";
         const std::vector<unsigned short> uncut = save("vorher", &w, &h);
         ASSERT_EQ(uncut.size(), plain.size());
         EXPECT_EQ(compare(uncut, 0, 0, c.w, c.h, &lifted), 0u);
-        ASSERT_TRUE(window.RestoreTimeline(cutPoint));
+        ASSERT_TRUE(window.Document().RestoreTimeline(cutPoint));
         ASSERT_EQ(int(window.ExposureSeries()->m_uiWidth), cw);
         EXPECT_TRUE(maskNow(&w, &h) == cutMask) << "the later point restores the cut mask";
         const std::vector<unsigned short> again = save("nachher", &w, &h);
@@ -377,7 +378,7 @@ TEST(TavMainWindowSelectivePaint, SeriesCropCutsThePaintedMaskWithThePicture)
 
         painter->Clear();
         window.previewModeToggled(previewMode);
-        window.clearUndo();
+        window.Document().clearUndo();
         window.ReleaseDocument();
         TavMessageBox::SetAnswerHook(answers);
     }
@@ -402,7 +403,7 @@ TEST(TavMainWindowSelectivePaint, OpeningAndClosingTheWindowLeavesTheDocumentUnc
         ASSERT_NE(window.ExposureSeries(), nullptr);
         TavMainWindowTestAccess::m_sProjectPath(window) = dir.path() + QString("/bild%1.torvaleProject").arg(preview);
         TavMainWindowTestAccess::saveProject(window);
-        ASSERT_FALSE(window.HasUnsavedChanges());
+        ASSERT_FALSE(window.Document().HasUnsavedChanges());
         const QString title = window.windowTitle();
         ASSERT_FALSE(title.contains('*'));
 
@@ -421,7 +422,7 @@ TEST(TavMainWindowSelectivePaint, OpeningAndClosingTheWindowLeavesTheDocumentUnc
             QApplication::processEvents();
             TavMainWindow::s_RunToolWindow = previousRun;
             EXPECT_EQ(runs, 1);
-            EXPECT_FALSE(window.HasUnsavedChanges());
+            EXPECT_FALSE(window.Document().HasUnsavedChanges());
             EXPECT_EQ(window.windowTitle().toStdString(), title.toStdString());
             EXPECT_EQ(COptions::getInstance()->m_bPreviewMode, preview);
         }
@@ -446,7 +447,7 @@ TEST(TavMainWindowSelectivePaint, OpeningAndClosingTheWindowLeavesTheDocumentUnc
         TavPostProcessingDockTestAccess::m_pSelectivePainterOpenButton(window.Parts().pPostProcessingDock)->click();
         QApplication::processEvents();
         TavMainWindow::s_RunToolWindow = previousRun;
-        EXPECT_TRUE(window.HasUnsavedChanges());
+        EXPECT_TRUE(window.Document().HasUnsavedChanges());
         EXPECT_TRUE(window.windowTitle().contains('*'));
         window.ReleaseDocument();
     }

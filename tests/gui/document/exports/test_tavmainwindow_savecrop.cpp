@@ -5,6 +5,7 @@
 // saved with width and height exactly swapped. A reopened project saves
 // the crop its frame shows, and its ratio box shows the project's ratio.
 #include "mainwindow/tavmainwindow.h"
+#include "document/tavdocument.h"
 
 #include "tools/ccroplabel.h"
 #include "tools/ccroptopcontrols.h"
@@ -447,11 +448,11 @@ TEST_F(SaveCropTest, AReopenedProjectSavesTheCropItsFrameShows)
         << first.w << "x" << first.h;
     const QString project = dir.path() + "/Strand.torvaleProject";
     TavMainWindowTestAccess::m_sProjectPath(main) = project;
-    ASSERT_TRUE(main->saveProjectFile());
+    ASSERT_TRUE(main->Document().saveProjectFile());
 
     ASSERT_TRUE(Load(WriteCodedPicture(dir, 700, 900)));
     ASSERT_TRUE(Load(WriteCodedPicture(dir, 820, 512)));
-    main->openProject(project);
+    main->Document().openProject(project);
     ASSERT_NE(main->ExposureSeries(), nullptr);
     ASSERT_EQ(int(main->ExposureSeries()->m_uiWidth), W);
     ASSERT_EQ(int(main->ExposureSeries()->m_uiHeight), H);

@@ -1,4 +1,5 @@
 #include "mainwindow/tavmainwindow.h"
+#include "document/tavdocument.h"
 
 #include "document/cimagewriter.h"
 #include "mainwindow/tavexifdockwidget.h"
@@ -97,7 +98,7 @@ TEST(ExposureDisplayEmpty, WithoutSeriesTheActionsAreDisabled)
     window.activateExposure(nullptr, false);
     window.globalWeightChanged(nullptr, 0.5f);
     window.synExposureValueChanged(nullptr, 0.7f);
-    EXPECT_FALSE(window.HasUnsavedChanges());
+    EXPECT_FALSE(window.Document().HasUnsavedChanges());
 }
 
 TEST_F(ExposureDisplay, WithSeriesTheActionsAreEnabledAndTheDockListsIt)
@@ -109,7 +110,7 @@ TEST_F(ExposureDisplay, WithSeriesTheActionsAreEnabledAndTheDockListsIt)
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
     EXPECT_EQ(window.Parts().pExposureDock->m_pExposureGroupBox->m_pExposure,
               window.ExposureSeries()->GetExposures().first());
-    EXPECT_FALSE(window.HasUnsavedChanges()); // looking changes nothing
+    EXPECT_FALSE(window.Document().HasUnsavedChanges()); // looking changes nothing
 }
 
 // The same view asked twice goes back to the merged picture; the other view
@@ -148,7 +149,7 @@ TEST_F(ExposureDisplay, ColourAndWeightMapToggles)
     window.displayExposureColour(exposure);
     TavMainWindowTestAccess::weightSliderUpdated(window);
     EXPECT_EQ(window.SelectedExposure(), nullptr);
-    EXPECT_FALSE(window.HasUnsavedChanges());
+    EXPECT_FALSE(window.Document().HasUnsavedChanges());
 }
 
 // Without real-time mode a change is stored and the document marked changed.
@@ -156,25 +157,25 @@ TEST_F(ExposureDisplay, ChangesMarkTheDocumentWhenNotRealTime)
 {
     window.activateExposure(exposure, false);
     EXPECT_FALSE(exposure->m_bActive);
-    EXPECT_TRUE(window.HasUnsavedChanges());
+    EXPECT_TRUE(window.Document().HasUnsavedChanges());
 
     window.Parts().pSaveProjectAction->setEnabled(false);
     exposure->m_fGlobalWeight = 0.25f; // a weight from a preset
     window.globalWeightChanged(exposure, 0.75f);
     EXPECT_FLOAT_EQ(exposure->m_fGlobalWeight, 0.75f);
     EXPECT_EQ(window.Parts().pExposureDock->m_pWeightPresetComboBox->currentIndex(), 0);
-    EXPECT_TRUE(window.HasUnsavedChanges());
+    EXPECT_TRUE(window.Document().HasUnsavedChanges());
 
     // The current exposure value changes nothing.
     window.Parts().pSaveProjectAction->setEnabled(false);
     const float value = exposure->m_fExposureValue;
     window.synExposureValueChanged(exposure, value);
-    EXPECT_FALSE(window.HasUnsavedChanges());
+    EXPECT_FALSE(window.Document().HasUnsavedChanges());
 
     const float other = value < 0.5f ? value + 0.2f : value - 0.2f;
     window.synExposureValueChanged(exposure, other);
     EXPECT_FLOAT_EQ(exposure->m_fExposureValue, other);
-    EXPECT_TRUE(window.HasUnsavedChanges());
+    EXPECT_TRUE(window.Document().HasUnsavedChanges());
 }
 
 // A global weight set to the value it has is no change.
@@ -185,7 +186,7 @@ TEST_F(ExposureDisplay, SameGlobalWeightIsNoChange)
     window.globalWeightChanged(exposure, -1.0f);
     EXPECT_EQ(window.Parts().pExposureDock->m_pWeightPresetComboBox->currentIndex(),
               3); // no weight was set: the preset stays
-    EXPECT_FALSE(window.HasUnsavedChanges());
+    EXPECT_FALSE(window.Document().HasUnsavedChanges());
 }
 
 // In real-time mode the series is merged again at once (the merge run marks
@@ -199,7 +200,7 @@ TEST_F(ExposureDisplay, RealTimeMergesAtOnce)
     EXPECT_TRUE(exposure->m_bActive);
     window.globalWeightChanged(exposure, 0.5f);
     EXPECT_FLOAT_EQ(exposure->m_fGlobalWeight, 0.5f);
-    EXPECT_TRUE(window.HasUnsavedChanges());
+    EXPECT_TRUE(window.Document().HasUnsavedChanges());
 
     window.displayExposureColour(exposure);
     EXPECT_FALSE(window.Parts().pImagePreview->GetPixmap().isNull());
@@ -303,7 +304,7 @@ TEST(ExposureDisplayEmpty, WithoutSeriesTheRawAndDisplaySlotsDoNothing)
     TavMainWindowTestAccess::alignZoomClicked(window);
     TavMainWindowTestAccess::alignMikroClicked(window);
     EXPECT_TRUE(window.events.isEmpty()) << window.events.join(", ").toStdString();
-    EXPECT_FALSE(window.HasUnsavedChanges());
+    EXPECT_FALSE(window.Document().HasUnsavedChanges());
 }
 
 TEST_F(ExposureDisplay, SyntheticExposureThatAddsNoneKeepsTheSelection)
@@ -314,11 +315,11 @@ TEST_F(ExposureDisplay, SyntheticExposureThatAddsNoneKeepsTheSelection)
     window.syntheticExposure(exposure);
     EXPECT_EQ(window.ExposureSeries()->GetExposures().size(), 1);
     EXPECT_EQ(window.SelectedExposure(), exposure);
-    EXPECT_FALSE(window.HasUnsavedChanges());
+    EXPECT_FALSE(window.Document().HasUnsavedChanges());
     window.syntheticExposure(nullptr); // no exposure: the series stays as it is
     EXPECT_EQ(window.ExposureSeries()->GetExposures().size(), 1);
     EXPECT_EQ(window.SelectedExposure(), exposure);
-    EXPECT_FALSE(window.HasUnsavedChanges());
+    EXPECT_FALSE(window.Document().HasUnsavedChanges());
     EXPECT_TRUE(window.Parts().pExposureDock->isVisibleTo(&window));
 }
 
@@ -338,7 +339,7 @@ TEST_F(ExposureDisplay, SyntheticExposureThatChangesTheCountMarksTheDocument)
     EXPECT_EQ(window.ExposureSeries()->GetExposures().size(), 1);
     EXPECT_EQ(window.SelectedExposure(), nullptr);
     EXPECT_EQ(window.Parts().pExifDock->m_pExif, nullptr);
-    EXPECT_TRUE(window.HasUnsavedChanges());
+    EXPECT_TRUE(window.Document().HasUnsavedChanges());
 }
 
 TEST_F(ExposureDisplay, DeleteKeepsTheMasterAndRefreshes)
@@ -376,7 +377,7 @@ TEST_F(ExposureDisplay, ShowLimitsAndHeatmapInBothModes)
     TavMainWindowTestAccess::showLimitsClicked(window);
     EXPECT_EQ(window.MainPassCount(), passes + 1);
     EXPECT_FALSE(window.CurrentPostProcessing()->m_bForceRecalc); // forced for that run only
-    EXPECT_FALSE(window.HasUnsavedChanges());
+    EXPECT_FALSE(window.Document().HasUnsavedChanges());
 
     window.updateDockWidgets(1); // series mode
     ASSERT_TRUE(window.Parts().pExposureDock->isVisible());
@@ -419,15 +420,15 @@ TEST_F(ExposureDisplay, RawModuleSetsTheUndoPointFirst)
     int levelWhileRunning = -2;
     TavMainWindow::s_RunRawModule = [&](TavMainWindow *w) {
         ++runs;
-        levelWhileRunning = w->UndoLevel(); // cancelled: nothing handed over
+        levelWhileRunning = w->Document().UndoLevel(); // cancelled: nothing handed over
     };
     for (bool on : {true, false}) {
         box->setChecked(on);
-        const int level = window.UndoLevel();
+        const int level = window.Document().UndoLevel();
         TavMainWindowTestAccess::rawModuleAct(window)->setEnabled(true);
         TavMainWindowTestAccess::rawModuleAct(window)->trigger();
         EXPECT_EQ(levelWhileRunning, on ? level + 1 : level) << on;
-        EXPECT_EQ(window.UndoLevel(), on ? level + 1 : level) << on;
+        EXPECT_EQ(window.Document().UndoLevel(), on ? level + 1 : level) << on;
     }
     EXPECT_EQ(runs, 2);
     TavMainWindow::s_RunRawModule = nullptr;

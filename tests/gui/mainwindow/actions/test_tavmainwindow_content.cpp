@@ -150,6 +150,11 @@ struct TavMainWindowActionsProbe {
     }
 
     static void CreateActions(TavMainWindow *window) { window->createActions(); }
+    // "Startseite" returns bool, so it has no row slot.
+    static void DisconnectNewProject(QAction *action, TavMainWindow *window)
+    {
+        QObject::disconnect(action, &QAction::triggered, window, &TavMainWindow::newProjectFromAction);
+    }
 };
 
 namespace {
@@ -245,7 +250,7 @@ TEST(TavMainWindowContent, EveryActionHasItsIconTextStateAndSlot)
         } else {
             // Commands connected through a wrapper ("Startseite" returns bool,
             // "Projekt öffnen..." passes no path).
-            QObject::disconnect(action, &QAction::triggered, &window, &TavMainWindow::newProjectFromAction);
+            TavMainWindowActionsProbe::DisconnectNewProject(action, &window);
             EXPECT_FALSE(QObject::disconnect(action, nullptr, &window, nullptr)) << row.name;
         }
     }

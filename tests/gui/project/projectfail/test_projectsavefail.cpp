@@ -10,6 +10,7 @@
 // failed leaves the new project; the next save succeeds. The same shim makes
 // the copying of undo points fail while a stored project is opened.
 #include "mainwindow/tavmainwindow.h"
+#include "document/tavdocument.h"
 
 #include "MP_calc.h"
 #include "document/cimagewriter.h"
@@ -98,12 +99,12 @@ struct Answers {
             texts << box.text();
             return 1;
         });
-        TavMainWindow::s_SaveQuestion = [] { return 0; };
+        TavDocument::s_SaveQuestion = [] { return 0; };
     }
     ~Answers()
     {
         TavMessageBox::SetAnswerHook(previous);
-        TavMainWindow::s_SaveQuestion = nullptr;
+        TavDocument::s_SaveQuestion = nullptr;
     }
     TavMessageBox::AnswerHook previous;
     QStringList texts;
@@ -279,8 +280,8 @@ SState Current(TavMainWindow &window)
                    Hash(QByteArray(reinterpret_cast<const char *>(m->GetData()), int(m->PixelValues() * 2))) + " ";
     }
     s.stencils = QByteArray::number(window.Parts().pStencilPainter->GetNumStencils());
-    s.undo = QByteArray::number(window.UndoLevel() + 1) + " points ";
-    for (int i = 0; i <= window.UndoLevel(); ++i)
+    s.undo = QByteArray::number(window.Document().UndoLevel() + 1) + " points ";
+    for (int i = 0; i <= window.Document().UndoLevel(); ++i)
         s.undo += Hash(UndoFolderSignature(TavTimelineDockWidget::UndoFolder(i))) + " ";
     return s;
 }
@@ -288,7 +289,7 @@ SState Current(TavMainWindow &window)
 SState Open(TavMainWindow &window, const QString &project)
 {
     QDir(TavTimelineDockWidget::UndoRoot()).removeRecursively();
-    window.openProject(project);
+    window.Document().openProject(project);
     return Current(window);
 }
 
@@ -356,7 +357,7 @@ public:
             return;
         CropAndStencil(m_Window);
         PaintMasks(m_Window, 2, 2, 1);
-        m_Window.SaveUndo();
+        m_Window.Document().SaveUndo();
         if (!Save())
             return;
         m_Old = Current(m_Window);
@@ -366,7 +367,7 @@ public:
         m_Pristine = ReadTree(m_sProjects, kSame);
         m_Window.RotateLeft();
         PaintMasks(m_Window, 3, 3, 2);
-        m_Window.SaveUndo();
+        m_Window.Document().SaveUndo();
         m_New = Current(m_Window);
         m_bReady = true;
     }
@@ -379,7 +380,7 @@ public:
         m_Window.Parts().pSaveProjectAction->setEnabled(true);
         TavMainWindowTestAccess::m_sProjectPath(m_Window) = m_sProject;
         TavMainWindowTestAccess::saveProject(m_Window);
-        return !m_Window.HasUnsavedChanges();
+        return !m_Window.Document().HasUnsavedChanges();
     }
     bool SaveAs(const QString &path)
     {
@@ -388,9 +389,9 @@ public:
         TavMainWindow::s_SaveFileName = [path](QWidget *, const QString &, const QString &, const QString &) {
             return path;
         };
-        m_Window.saveProjectAs();
+        m_Window.Document().saveProjectAs();
         TavMainWindow::s_SaveFileName = previous;
-        return !m_Window.HasUnsavedChanges();
+        return !m_Window.Document().HasUnsavedChanges();
     }
 
     QString m_sFolder, m_sProjects, m_sProject, m_sTmp, m_sPristine;
@@ -473,7 +474,7 @@ TEST(ProjectSaveFailChild, EachStepFailsInTurn)
                     // Nothing of the failed save is left, the stored project
                     // is as it was, and the document is still unsaved.
                     EXPECT_TRUE(after == c.m_Pristine) << what.toStdString() << ": " << Difference(after, c.m_Pristine);
-                    EXPECT_TRUE(c.m_Window.HasUnsavedChanges()) << what.toStdString();
+                    EXPECT_TRUE(c.m_Window.Document().HasUnsavedChanges()) << what.toStdString();
                 } else {
                     EXPECT_TRUE(after == saved) << what.toStdString() << " said saved: " << Difference(after, saved);
                 }
@@ -517,17 +518,17 @@ TEST(ProjectSaveFailChild, EachStepFailsInTurn)
             ~SHistoryBack() { MP_UI_SetCreateHistoryMode(mode); }
         } historyBack{historyMode};
         shim.arm(undoPrefix.constData(), -1, 0, 0);
-        c.m_Window.openProject(c.m_sProject);
+        c.m_Window.Document().openProject(c.m_sProject);
         const long copySteps = shim.disarm(nullptr);
-        EXPECT_EQ(c.m_Window.UndoLevel(), 1);
+        EXPECT_EQ(c.m_Window.Document().UndoLevel(), 1);
         EXPECT_GT(copySteps, 4);
         for (long k : {0L, copySteps / 4, copySteps / 2, copySteps - 1}) {
             QDir(undoRoot).removeRecursively();
             answers.texts.clear();
             shim.arm(undoPrefix.constData(), k, ENOSPC, 1);
-            c.m_Window.openProject(c.m_sProject);
+            c.m_Window.Document().openProject(c.m_sProject);
             shim.disarm(nullptr);
-            const int level = c.m_Window.UndoLevel();
+            const int level = c.m_Window.Document().UndoLevel();
             const std::string what = "undo copies failing from step " + std::to_string(k);
             ASSERT_NE(c.m_Window.ExposureSeries(), nullptr) << what;
             EXPECT_LT(level, 1) << what;
@@ -620,11 +621,11 @@ TEST(ProjectVersion, ThisLayoutIsVersion101AndTheEarlierLayoutStillOpens)
     ASSERT_NE(window.ExposureSeries(), nullptr);
     ASSERT_NO_FATAL_FAILURE(CropAndStencil(window));
     ASSERT_NO_FATAL_FAILURE(PaintMasks(window, 2, 4, 3));
-    window.SaveUndo();
-    window.SaveUndo();
+    window.Document().SaveUndo();
+    window.Document().SaveUndo();
     window.Parts().pSaveProjectAction->setEnabled(true);
     TavMainWindowTestAccess::m_sProjectPath(window) = project;
-    ASSERT_TRUE(window.saveProjectFile());
+    ASSERT_TRUE(window.Document().saveProjectFile());
     QString generation;
     {
         QSettings s(project, QSettings::IniFormat);
@@ -660,7 +661,7 @@ TEST(ProjectVersion, ThisLayoutIsVersion101AndTheEarlierLayoutStillOpens)
 
     // Saved again, it is version 101 with everything in one generation.
     window.Parts().pSaveProjectAction->setEnabled(true);
-    ASSERT_TRUE(window.saveProjectFile());
+    ASSERT_TRUE(window.Document().saveProjectFile());
     {
         QSettings s(project, QSettings::IniFormat);
         EXPECT_EQ(s.value("Version").toInt(), 101);
@@ -710,21 +711,21 @@ TEST(ProjectFullDisk, Table)
         const QString folder = root + "/p";
         QDir().mkpath(folder);
         const QString project = folder + "/Haus.torvaleProject";
-        window.newProject();
-        window.clearUndo();
+        window.Document().newProject();
+        window.Document().clearUndo();
         TavMainWindowTestAccess::loadImage(window, picture, true);
         ASSERT_NE(window.ExposureSeries(), nullptr);
         ASSERT_NO_FATAL_FAILURE(PaintMasks(window, 2, 4, 1));
         for (int i = 0; i < 3; ++i)
-            window.SaveUndo();
+            window.Document().SaveUndo();
         window.Parts().pSaveProjectAction->setEnabled(true);
         TavMainWindowTestAccess::m_sProjectPath(window) = project;
-        ASSERT_TRUE(window.saveProjectFile());
+        ASSERT_TRUE(window.Document().saveProjectFile());
         const SState oldState = Open(window, project);
         const Tree stored = ReadTree(folder, kBytes);
         window.RotateLeft();
         PaintMasks(window, 3, 6, 2);
-        window.SaveUndo();
+        window.Document().SaveUndo();
         const SState newState = Current(window);
         // Fill the file system up to `free`.
         const QString filler = root + "/filler";
@@ -746,7 +747,7 @@ TEST(ProjectFullDisk, Table)
         answers.texts.clear();
         window.Parts().pSaveProjectAction->setEnabled(true);
         TavMainWindowTestAccess::m_sProjectPath(window) = project;
-        const bool saved = window.saveProjectFile();
+        const bool saved = window.Document().saveProjectFile();
         const bool kept = ReadTree(folder, kBytes) == stored;
         QFile::remove(filler);
         // What the stored project opens as, from a copy; then the next save.
@@ -754,7 +755,7 @@ TEST(ProjectFullDisk, Table)
         Restore(copy, folder);
         window.Parts().pSaveProjectAction->setEnabled(true);
         TavMainWindowTestAccess::m_sProjectPath(window) = project;
-        const bool next = window.saveProjectFile();
+        const bool next = window.Document().saveProjectFile();
         // The next save, opened, is the new project whole.
         const SState reopened = Open(window, project);
         const SState after = Open(window, copy + "/Haus.torvaleProject");

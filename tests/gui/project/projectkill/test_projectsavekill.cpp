@@ -48,6 +48,7 @@
 #include <unistd.h>
 #include <vector>
 #include "tavmainwindow_testaccess.h"
+#include "document/tavdocument.h"
 
 using namespace ProjectSnapshot;
 
@@ -194,16 +195,16 @@ TEST(ProjectSaveKillChild, SavesOverTheFirstSave)
         const QString undo = TavTimelineDockWidget::UndoFolder(0);
         WriteText(QFileInfo(folder).absolutePath() + "/undofolder", QFile::encodeName(undo));
         arm(QFile::encodeName(QFileInfo(undo).absolutePath() + "/").constData(), qgetenv(kStepEnv).toLong());
-        window.SaveUndo();
+        window.Document().SaveUndo();
         WriteText(QFileInfo(folder).absolutePath() + "/steps", QByteArray::number(qlonglong(disarm())));
         std::_Exit(testing::Test::HasFailure() ? 1 : 0);
     }
-    window.SaveUndo();
-    window.SaveUndo();
+    window.Document().SaveUndo();
+    window.Document().SaveUndo();
     auto save = [&](const QString &path) {
         window.Parts().pSaveProjectAction->setEnabled(true);
         TavMainWindowTestAccess::m_sProjectPath(window) = path;
-        return window.saveProjectFile();
+        return window.Document().saveProjectFile();
     };
     const QString base = folder + "/base";
     for (const QString &f : {base, folder + "/reference/old", folder + "/reference/new"})
@@ -213,14 +214,14 @@ TEST(ProjectSaveKillChild, SavesOverTheFirstSave)
 
     window.RotateLeft();
     PaintMasks(window, 3, 5, 2);
-    window.SaveUndo();
+    window.Document().SaveUndo();
 
     // The second save in a fork of this process, over its own copy of the
     // first save; the log of the steps only from the counted one.
     const bool logSteps = qEnvironmentVariableIsSet("PROJECTKILL_LOG");
     auto start = [&](long step, const QString &at) -> pid_t {
         if (!QDir().mkpath(at) || !QFile::copy(base + "/Haus.torvaleProject", at + "/Haus.torvaleProject") ||
-            !window.copyDir(base + "/Haus.torvaledata", at + "/Haus.torvaledata", false))
+            !window.Document().copyDir(base + "/Haus.torvaledata", at + "/Haus.torvaledata", false))
             return -1;
         std::fflush(stdout);
         std::fflush(stderr);
@@ -487,11 +488,11 @@ TEST(ProjectLayout, AProjectOfTheEarlierLayoutOpensAndIsSavedAsOneGeneration)
     TavMainWindowTestAccess::loadImage(window, picture, true);
     ASSERT_NE(window.ExposureSeries(), nullptr);
     PaintMasks(window, 2, 4, 3);
-    window.SaveUndo();
-    window.SaveUndo();
+    window.Document().SaveUndo();
+    window.Document().SaveUndo();
     window.Parts().pSaveProjectAction->setEnabled(true);
     TavMainWindowTestAccess::m_sProjectPath(window) = project;
-    ASSERT_TRUE(window.saveProjectFile());
+    ASSERT_TRUE(window.Document().saveProjectFile());
     const SState saved = Open(window, project);
     ASSERT_TRUE(saved.opened);
     ASSERT_NE(saved.masks, QByteArray("none"));
@@ -509,7 +510,7 @@ TEST(ProjectLayout, AProjectOfTheEarlierLayoutOpensAndIsSavedAsOneGeneration)
     EXPECT_EQ(Open(window, project), saved);
 
     window.Parts().pSaveProjectAction->setEnabled(true);
-    ASSERT_TRUE(window.saveProjectFile());
+    ASSERT_TRUE(window.Document().saveProjectFile());
     EXPECT_EQ(QDir(data).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(), 1)
         << QDir(data).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(' ').toStdString();
     EXPECT_EQ(Open(window, project), saved);

@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include "tavmainwindow_testaccess.h"
+#include "document/tavdocument.h"
 
 using namespace ProjectSnapshot;
 
@@ -94,17 +95,17 @@ TEST(ProjectLockChild, SavesTheContestedProject)
     TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever);
     MP_UI_SetSaveTimeLineMode(1);
     if (qEnvironmentVariableIsSet(kOpenEnv))
-        window.openProject(project);
+        window.Document().openProject(project);
     else
         TavMainWindowTestAccess::loadImage(window, QString::fromLocal8Bit(qgetenv(kPictureEnv)), true);
     ASSERT_NE(window.ExposureSeries(), nullptr);
     ASSERT_FALSE(window.ExposureSeries()->GetExposures().isEmpty());
     PaintMasks(window, 1, 3, qgetenv(kSeedEnv).toUInt());
-    window.SaveUndo();
+    window.Document().SaveUndo();
     auto save = [&](const QString &path) {
         window.Parts().pSaveProjectAction->setEnabled(true);
         TavMainWindowTestAccess::m_sProjectPath(window) = path;
-        return window.saveProjectFile();
+        return window.Document().saveProjectFile();
     };
     ASSERT_TRUE(save(folder + "/reference/Haus.torvaleProject"));
     ASSERT_TRUE(answers.texts.isEmpty()) << answers.texts.join('\n').toStdString();

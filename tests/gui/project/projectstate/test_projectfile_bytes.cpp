@@ -3,6 +3,7 @@
 // written (the fixture, with the scratch folder's path replaced by @DIR@),
 // and opening it gives every control back its value.
 #include "mainwindow/tavmainwindow.h"
+#include "document/tavdocument.h"
 
 #include "tools/ccropwindow.h"
 #include "document/cimagewriter.h"
@@ -175,7 +176,7 @@ TEST(ProjectFileBytes, SavedProjectIsTheFileThisProgramAlwaysWrote)
         EXPECT_FALSE(stencils.empty());
         window.Parts().pSaveProjectAction->setEnabled(true);
         TavMainWindowTestAccess::m_sProjectPath(window) = project;
-        ASSERT_TRUE(window.saveProjectFile());
+        ASSERT_TRUE(window.Document().saveProjectFile());
 
         QByteArray saved = Bytes(project);
         ASSERT_FALSE(saved.isEmpty());

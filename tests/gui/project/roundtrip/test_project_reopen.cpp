@@ -5,6 +5,7 @@
 // the load (the preset tiles, the first calculation, deferred events) may
 // overwrite a restored control, and the result saved again is the same file.
 #include "mainwindow/tavmainwindow.h"
+#include "document/tavdocument.h"
 #include "tavmainwindow_testaccess.h"
 
 #include "tools/ccropwindow.h"
@@ -179,12 +180,12 @@ protected:
         ASSERT_TRUE(CImageWriter::SaveImageFile(picture, s.data(), 0, kW, kH, QString(), nullptr, SSaveOptions(), 300));
         crop = CCropWindow::s_Cropata;
         // Closing the changed second document discards it.
-        question = TavMainWindow::s_SaveQuestion;
-        TavMainWindow::s_SaveQuestion = [] { return 0; };
+        question = TavDocument::s_SaveQuestion;
+        TavDocument::s_SaveQuestion = [] { return 0; };
     }
     void TearDown() override
     {
-        TavMainWindow::s_SaveQuestion = question;
+        TavDocument::s_SaveQuestion = question;
         CCropWindow::s_Cropata = crop;
         MP_UI_SetBufferCompressionMode(compression);
         TavProgressThread::SetOptionsSnapshot(false, TavProgressThread::kChoiceUnknown);
@@ -194,7 +195,7 @@ protected:
     QString picture;
     int compression = 1;
     SCropData crop;
-    decltype(TavMainWindow::s_SaveQuestion) question;
+    decltype(TavDocument::s_SaveQuestion) question;
 };
 
 // The preset tiles render their previews on a timer while the dock is
@@ -267,13 +268,13 @@ TEST_F(ProjectReopen, EveryParticipantComesBackAsSaved)
         ASSERT_NE(*saved.dock.oGreySaturation, 0.0f);
 
         TavMainWindowTestAccess::m_sProjectPath(window) = project;
-        ASSERT_TRUE(window.saveProjectFile());
+        ASSERT_TRUE(window.Document().saveProjectFile());
         SaveResult(window, before);
 
         // Closed as the program closes a document. The controls keep what
         // they hold until the next document, so a second one gives them other
         // values: only what the project restores brings the saved ones back.
-        ASSERT_TRUE(window.newProject());
+        ASSERT_TRUE(window.Document().newProject());
         ASSERT_EQ(window.ExposureSeries(), nullptr);
         TavMainWindowTestAccess::loadImage(window, picture, true);
         ASSERT_NO_FATAL_FAILURE(SetDockValues(window, 0.125f));
@@ -288,15 +289,15 @@ TEST_F(ProjectReopen, EveryParticipantComesBackAsSaved)
         }
         // The changed second document is discarded (the closing question
         // answered "Nein"), then the project is opened.
-        ASSERT_TRUE(window.newProject());
-        window.openProject(project);
+        ASSERT_TRUE(window.Document().newProject());
+        window.Document().openProject(project);
         ASSERT_NE(window.ExposureSeries(), nullptr);
         ASSERT_NO_FATAL_FAILURE(ExpectAsSaved(window, saved, before, dir.path() + "/after-same.tiff", "same window"));
         window.ReleaseDocument();
     }
     {
         TavMainWindow window(-1, QString(), "Linux");
-        window.openProject(project);
+        window.Document().openProject(project);
         ASSERT_NE(window.ExposureSeries(), nullptr);
         ASSERT_NO_FATAL_FAILURE(ExpectAsSaved(window, saved, before, dir.path() + "/after-fresh.tiff", "fresh window"));
         window.ReleaseDocument();

@@ -9,6 +9,7 @@
 // off (with it on, the stored picture goes through a lossy DCT transform),
 // so with compression off nothing may differ at all.
 #include "mainwindow/tavmainwindow.h"
+#include "document/tavdocument.h"
 
 #include "document/cimagewriter.h"
 #include "selectivepainter/cselectivepainter.h"
@@ -323,7 +324,7 @@ TEST_F(ProjectRoundTrip, ReopenedProjectSavesTheSameResult)
         stencil = window.Parts().pStencilPainter->GetStencilData(0);
 
         TavMainWindowTestAccess::m_sProjectPath(window) = project;
-        ASSERT_TRUE(window.saveProjectFile());
+        ASSERT_TRUE(window.Document().saveProjectFile());
 
         // Each participant shows in the result: without it the result is
         // another one, so a participant that does not come back is seen.
@@ -355,7 +356,7 @@ TEST_F(ProjectRoundTrip, ReopenedProjectSavesTheSameResult)
     const QString after = dir.path() + "/after.tiff";
     {
         TavMainWindow window(-1, QString(), "Linux");
-        window.openProject(project);
+        window.Document().openProject(project);
         ASSERT_NE(window.ExposureSeries(), nullptr);
         SaveResult(window, after);
         EXPECT_EQ(int(window.ExposureSeries()->m_uiWidth), kCW);

@@ -24,6 +24,7 @@
 // gate of kKnownOpenFaults, MP_SEQUENCE_CHECK=<names> (see kFaultNames) the
 // ones named, to see which mends have landed.
 #include "mainwindow/tavmainwindow.h"
+#include "document/tavdocument.h"
 #include "tavmainwindow_testaccess.h"
 
 #include "document/cimagewriter.h"
@@ -552,8 +553,8 @@ struct SHooks {
             questions << box.text();
             return int(TavMessageBox::eAnswerNo);
         });
-        saveQuestion = TavMainWindow::s_SaveQuestion;
-        TavMainWindow::s_SaveQuestion = [] { return 0; };
+        saveQuestion = TavDocument::s_SaveQuestion;
+        TavDocument::s_SaveQuestion = [] { return 0; };
         saveName = TavMainWindow::s_SaveFileName;
         TavMainWindow::s_SaveFileName = [this](QWidget *, const QString &, const QString &, const QString &) {
             return target;
@@ -571,7 +572,7 @@ struct SHooks {
         TavMainWindow::s_RunResultCropWindow = resultCrop;
         TavMainWindow::s_RunSeriesCropWindow = seriesCrop;
         TavMainWindow::s_SaveFileName = saveName;
-        TavMainWindow::s_SaveQuestion = saveQuestion;
+        TavDocument::s_SaveQuestion = saveQuestion;
         TavMessageBox::SetAnswerHook(answers);
     }
     QStringList questions;
@@ -592,13 +593,13 @@ public:
         m_pPrevious = CPostProcessing::SetKernelExecutor(&m_Recorder);
         m_pWindow.reset(new TavMainWindow(-1, QString(), "Linux"));
         m_pWindow->SyncEngineOptions();
-        m_pWindow->clearUndo();
+        m_pWindow->Document().clearUndo();
         m_pWindow->resize(1000, 700);
         m_pWindow->show();
     }
     ~CSequence()
     {
-        m_pWindow->clearUndo();
+        m_pWindow->Document().clearUndo();
         m_pWindow->hide();
         m_pWindow->ReleaseDocument();
         m_pWindow.reset();
@@ -1298,7 +1299,7 @@ private:
     {
         ASSERT_NO_FATAL_FAILURE(CheckDocument("before saving the project"));
         m_Hooks.target = m_sFolder + QString("/sequence%1.torvaleProject").arg(m_uSeed);
-        W().saveProjectAs();
+        W().Document().saveProjectAs();
         ASSERT_TRUE(QFile::exists(m_Hooks.target)) << "no project file";
         m_Project = m_Model;
         m_bProject = true;
@@ -1306,7 +1307,7 @@ private:
 
     void Discard()
     {
-        ASSERT_TRUE(W().newProject());
+        ASSERT_TRUE(W().Document().newProject());
         ASSERT_EQ(W().ExposureSeries(), nullptr);
         m_Discarded = m_Model;
         m_Model = SModel();
@@ -1316,7 +1317,7 @@ private:
     void Reopen()
     {
         ASSERT_TRUE(m_bProject);
-        W().openProject(m_sFolder + QString("/sequence%1.torvaleProject").arg(m_uSeed));
+        W().Document().openProject(m_sFolder + QString("/sequence%1.torvaleProject").arg(m_uSeed));
         ASSERT_NE(W().ExposureSeries(), nullptr);
         QApplication::processEvents();
         m_Model = m_Project;

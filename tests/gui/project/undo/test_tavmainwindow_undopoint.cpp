@@ -3,6 +3,7 @@
 // points with different brightness values, a third change, then the first
 // point loaded; its settings and the saved file are those of the first point.
 #include "mainwindow/tavmainwindow.h"
+#include "document/tavdocument.h"
 
 #include "document/cimagewriter.h"
 #include "mainwindow/tavmessagebox.h"
@@ -106,7 +107,7 @@ TEST(TavMainWindowUndoPoint, LoadingTheFirstPointGivesItsSettingsAndPicture)
         return false;
     });
     TavMainWindow window(-1, QString(), "Linux");
-    window.clearUndo();
+    window.Document().clearUndo();
     std::vector<unsigned short> source;
     TavMainWindowTestAccess::loadImage(window, WritePicture(dir.path(), &source), true);
     ASSERT_NE(window.ExposureSeries(), nullptr);
@@ -148,7 +149,7 @@ TEST(TavMainWindowUndoPoint, LoadingTheFirstPointGivesItsSettingsAndPicture)
     TavMainWindowTestAccess::setUndoAct(window)->trigger();
     setBrightness(0.80f);
     const std::vector<unsigned short> latest = save("letzter.tiff");
-    ASSERT_EQ(window.UndoLevel(), 1);
+    ASSERT_EQ(window.Document().UndoLevel(), 1);
     ASSERT_EQ(window.Parts().pTimelineDock->m_vLoadButtons.size(), 2);
 
     // The saves follow the settings, each by the brightness formula; making
@@ -194,7 +195,7 @@ TEST(TavMainWindowUndoPoint, LoadingTheFirstPointGivesItsSettingsAndPicture)
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(" | ").toStdString();
 
     window.previewModeToggled(previewMode);
-    window.clearUndo();
+    window.Document().clearUndo();
     window.ReleaseDocument();
     TavMessageBox::SetAnswerHook(answers);
 }
@@ -216,7 +217,7 @@ TEST(TavMainWindowUndoPoint, ARealTimeChangeIsNotDroppedByLoadingAPoint)
     const bool realTime = COptions::getInstance()->m_bRealTimeMode;
     COptions::getInstance()->m_bRealTimeMode = true;
     TavMainWindow window(-1, QString(), "Linux");
-    window.clearUndo();
+    window.Document().clearUndo();
     std::vector<unsigned short> source;
     TavMainWindowTestAccess::loadImage(window, WritePicture(dir.path(), &source), true);
     ASSERT_NE(window.Parts().pTimelineDock, nullptr);
@@ -254,7 +255,7 @@ TEST(TavMainWindowUndoPoint, ARealTimeChangeIsNotDroppedByLoadingAPoint)
     EXPECT_EQ(window.Parts().pTimelineDock->m_vLoadButtons.size(), 3);
     EXPECT_EQ(TavMainWindowTestAccess::m_iLastRestoredUndoPoint(window), 0);
 
-    window.clearUndo();
+    window.Document().clearUndo();
     window.ReleaseDocument();
     COptions::getInstance()->m_bRealTimeMode = realTime;
     TavMessageBox::SetAnswerHook(answers);

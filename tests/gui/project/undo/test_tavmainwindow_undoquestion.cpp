@@ -3,6 +3,7 @@
 // then a point loaded, asks first; keeping the change makes a new point that
 // holds it; with nothing changed the point loads without a question.
 #include "mainwindow/tavmainwindow.h"
+#include "document/tavdocument.h"
 
 #include "document/cimagewriter.h"
 #include "mainwindow/tavmessagebox.h"
@@ -74,12 +75,12 @@ struct Fixture {
             return answer;
         });
         window = std::make_unique<TavMainWindow>(-1, QString(), "Linux");
-        window->clearUndo();
+        window->Document().clearUndo();
         TavMainWindowTestAccess::loadImage(window, WritePicture(dir.path()), true);
     }
     ~Fixture()
     {
-        window->clearUndo();
+        window->Document().clearUndo();
         window->ReleaseDocument();
         window.reset();
         TavMessageBox::SetAnswerHook(previous);
@@ -219,8 +220,8 @@ TEST(TavMainWindowUndoQuestion, AChangeToAProjectOpenedWithItsPointsAsks)
         f.SetPoint();
     }
     const QString project = f.dir.path() + "/zwei.torvaleProject";
-    ASSERT_TRUE(f.window->SaveProjectFromFilePath(project));
-    ASSERT_TRUE(f.window->OpenProjectFromFilePath(project));
+    ASSERT_TRUE(f.window->Document().SaveProjectFromFilePath(project));
+    ASSERT_TRUE(f.window->Document().OpenProjectFromFilePath(project));
     ASSERT_EQ(f.Timeline()->m_vLoadButtons.size(), 2);
     f.questions.clear();
 

@@ -5,6 +5,7 @@
 // copyDir not following links. The project writer and reader are faked by a
 // window that stores a marker, so only the undo road itself is checked.
 #include "mainwindow/tavmainwindow.h"
+#include "document/tavdocument.h"
 
 #include "MP_calc.h"
 #include "mainwindow/tavmessagebox.h"
@@ -114,7 +115,7 @@ TEST_F(UndoStoreTest, PointHoldsProjectPicturesAndStamp)
     TavMainWindowTestAccess::m_sProjectPath(window) = "/somewhere/mine.torvaleProject";
     save.setEnabled(true);
     window.marker = "first";
-    window.SaveUndo();
+    window.Document().SaveUndo();
 
     ASSERT_EQ(window.savedPaths, QStringList({Folder(0) + "undo.torvaleProject"}));
     EXPECT_EQ(window.undoFlags, QList<bool>({true}));
@@ -122,8 +123,8 @@ TEST_F(UndoStoreTest, PointHoldsProjectPicturesAndStamp)
     EXPECT_EQ(TavMainWindowTestAccess::m_sProjectPath(window), "/somewhere/mine.torvaleProject");
     EXPECT_EQ(MP_UI_GetSaveTimeLineMode(), 1);
     EXPECT_TRUE(save.isEnabled());
-    EXPECT_EQ(window.UndoLevel(), 0);
-    EXPECT_EQ(window.RecalcCounter(), 2);
+    EXPECT_EQ(window.Document().UndoLevel(), 0);
+    EXPECT_EQ(window.Document().RecalcCounter(), 2);
     EXPECT_TRUE(getUndo.isEnabled());
     EXPECT_EQ(dock.GetEntryAmount(), 1);
 
@@ -133,7 +134,7 @@ TEST_F(UndoStoreTest, PointHoldsProjectPicturesAndStamp)
     // The small picture is not enlarged: it sits at its own size in the
     // middle of the background-coloured canvas.
     int tw = 0, th = 0;
-    window.GetTimeLineImageSize(&tw, &th);
+    window.Document().GetTimeLineImageSize(&tw, &th);
     QImage png(Folder(0) + "undo.png");
     ASSERT_FALSE(png.isNull());
     ASSERT_EQ(png.size(), QSize(tw, th));
@@ -154,9 +155,9 @@ TEST_F(UndoStoreTest, PointHoldsProjectPicturesAndStamp)
 TEST_F(UndoStoreTest, LargePictureIsFittedInsideTheCanvas)
 {
     int tw = 0, th = 0;
-    window.GetTimeLineImageSize(&tw, &th);
+    window.Document().GetTimeLineImageSize(&tw, &th);
     window.SetPicture(tw * 4, th, 30000);
-    window.SaveUndo();
+    window.Document().SaveUndo();
     QImage png(Folder(0) + "undo.png");
     ASSERT_EQ(png.size(), QSize(tw, th));
     EXPECT_NE(png.pixel(tw / 2, th / 2), png.pixel(0, 0)); // picture in the middle
@@ -167,17 +168,17 @@ TEST_F(UndoStoreTest, LargePictureIsFittedInsideTheCanvas)
 TEST_F(UndoStoreTest, GetUndoRestoresNewestAndDeletesItOnlyAfterSuccess)
 {
     window.marker = "zero";
-    window.SaveUndo();
+    window.Document().SaveUndo();
     window.marker = "one";
-    window.SaveUndo();
+    window.Document().SaveUndo();
     window.marker = "changed";
-    ASSERT_EQ(window.UndoLevel(), 1);
+    ASSERT_EQ(window.Document().UndoLevel(), 1);
 
     // The reader fails: document, level and point stay.
     window.failRead = true;
     TavMainWindowTestAccess::getUndo(window);
     EXPECT_EQ(window.marker, "changed");
-    EXPECT_EQ(window.UndoLevel(), 1);
+    EXPECT_EQ(window.Document().UndoLevel(), 1);
     EXPECT_EQ(dock.GetEntryAmount(), 2);
     EXPECT_TRUE(QFileInfo::exists(Folder(1) + "undo.torvaleProject"));
     EXPECT_FALSE(dock.m_bKeepEntries);
@@ -185,7 +186,7 @@ TEST_F(UndoStoreTest, GetUndoRestoresNewestAndDeletesItOnlyAfterSuccess)
     window.failRead = false;
     TavMainWindowTestAccess::getUndo(window);
     EXPECT_EQ(window.marker, "one");
-    EXPECT_EQ(window.UndoLevel(), 0);
+    EXPECT_EQ(window.Document().UndoLevel(), 0);
     EXPECT_EQ(dock.GetEntryAmount(), 1);
     EXPECT_FALSE(QFileInfo::exists(Folder(1)));
     EXPECT_EQ(TavMainWindowTestAccess::m_iLastRestoredUndoPoint(window), 1);
@@ -194,14 +195,14 @@ TEST_F(UndoStoreTest, GetUndoRestoresNewestAndDeletesItOnlyAfterSuccess)
 TEST_F(UndoStoreTest, UnreadablePointKeepsDocumentAndPoint)
 {
     window.marker = "zero";
-    window.SaveUndo();
+    window.Document().SaveUndo();
     window.marker = "current";
     QFile::remove(Folder(0) + "undo.torvaleProject");
     Boxes boxes;
     TavMainWindowTestAccess::getUndo(window);
     EXPECT_EQ(window.opens, 0); // the document was never dropped
     EXPECT_EQ(window.marker, "current");
-    EXPECT_EQ(window.UndoLevel(), 0);
+    EXPECT_EQ(window.Document().UndoLevel(), 0);
     EXPECT_EQ(dock.GetEntryAmount(), 1);
     EXPECT_TRUE(QFileInfo::exists(Folder(0) + "undo.dat"));
     ASSERT_EQ(boxes.texts.size(), 1);
@@ -215,11 +216,11 @@ TEST_F(UndoStoreTest, FailedWriteNeverRestoresAStaleFolder)
     QSettings(Folder(0) + "undo.torvaleProject", QSettings::IniFormat).setValue("marker", "stale");
     window.failWrite = true;
     window.marker = "now";
-    window.SaveUndo();
-    EXPECT_EQ(window.UndoLevel(), 0);
+    window.Document().SaveUndo();
+    EXPECT_EQ(window.Document().UndoLevel(), 0);
     EXPECT_FALSE(QFileInfo::exists(Folder(0) + "undo.torvaleProject"));
     Boxes boxes;
-    EXPECT_FALSE(window.RestoreTimeline(0));
+    EXPECT_FALSE(window.Document().RestoreTimeline(0));
     EXPECT_EQ(window.marker, "now");
 }
 
@@ -231,19 +232,19 @@ TEST_F(UndoStoreTest, UndoIconFollowsTheLevel)
     } cases[] = {{-5, "UndoLaden"},  {-1, "UndoLaden"},    {0, "UndoLaden01"},   {8, "UndoLaden09"},
                  {9, "UndoLaden10"}, {10, "UndoLaden10p"}, {500, "UndoLaden10p"}};
     for (const auto &c : cases) {
-        window.setUndoLevel(c.level);
+        window.Document().setUndoLevel(c.level);
         EXPECT_EQ(getUndo.property("undoIconName").toString(), c.name) << c.level;
         EXPECT_EQ(getUndo.isEnabled(), c.level >= 0) << c.level;
-        EXPECT_EQ(window.UndoLevel(), c.level < 0 ? -1 : c.level);
+        EXPECT_EQ(window.Document().UndoLevel(), c.level < 0 ? -1 : c.level);
     }
 }
 
 TEST_F(UndoStoreTest, ClearUndoRemovesOnlyTempFolders)
 {
-    window.SaveUndo();
-    window.SaveUndo();
+    window.Document().SaveUndo();
+    window.Document().SaveUndo();
     QDir().mkpath(TavTimelineDockWidget::AppDataFolder() + "History");
-    window.clearUndo();
+    window.Document().clearUndo();
     const QStringList left = QDir(TavTimelineDockWidget::UndoRoot()).entryList(QDir::AllDirs | QDir::NoDotAndDotDot);
     for (const QString &name : left)
         EXPECT_FALSE(name.contains("temp")) << name.toStdString();
@@ -258,8 +259,8 @@ TEST_F(UndoStoreTest, TimelineCopySweepsOldCopiesUpToTheFirstGap)
     for (int i : {0, 1, 2, 3, 5})
         QDir().mkpath(data + QString::asprintf("/temp%d", i));
     window.marker = "a";
-    window.SaveUndo();
-    window.CopyTimelineToProject(data);
+    window.Document().SaveUndo();
+    window.Document().CopyTimelineToProject(data);
     EXPECT_TRUE(QFileInfo::exists(data + "/temp0/undo.dat"));
     EXPECT_FALSE(QFileInfo::exists(data + "/temp1"));
     EXPECT_FALSE(QFileInfo::exists(data + "/temp3"));
@@ -269,7 +270,7 @@ TEST_F(UndoStoreTest, TimelineCopySweepsOldCopiesUpToTheFirstGap)
     // Without the setting nothing is copied or written.
     QFile::remove(data + "/timeline.ini");
     MP_UI_SetSaveTimeLineMode(0);
-    window.CopyTimelineToProject(data);
+    window.Document().CopyTimelineToProject(data);
     EXPECT_FALSE(QFileInfo::exists(data + "/timeline.ini"));
     MP_UI_SetSaveTimeLineMode(1);
 }
@@ -277,17 +278,17 @@ TEST_F(UndoStoreTest, TimelineCopySweepsOldCopiesUpToTheFirstGap)
 TEST_F(UndoStoreTest, HostileUndoLevelIsClampedToTheCopiesOnDisk)
 {
     MP_UI_SetSaveTimeLineMode(1);
-    window.SaveUndo();
-    window.SaveUndo();
+    window.Document().SaveUndo();
+    window.Document().SaveUndo();
     const QString data = TavTimelineDockWidget::AppDataFolder() + "p.torvaledata";
-    window.CopyTimelineToProject(data);
-    window.clearUndo();
-    window.setUndoLevel(-1);
+    window.Document().CopyTimelineToProject(data);
+    window.Document().clearUndo();
+    window.Document().setUndoLevel(-1);
     for (const char *level : {"2147483647", "-2147483648", "99999999999", "x"}) {
         QSettings(data + "/timeline.ini", QSettings::IniFormat).setValue("undolevel", QString(level));
-        window.RestoreTimelineFromProject(data);
+        window.Document().RestoreTimelineFromProject(data);
         const int expected = QString(level).startsWith('-') ? -1 : QString(level) == "x" ? 0 : 1;
-        EXPECT_EQ(window.UndoLevel(), expected) << level;
+        EXPECT_EQ(window.Document().UndoLevel(), expected) << level;
         EXPECT_EQ(dock.GetEntryAmount(), expected + 1) << level;
         if (expected >= 0) {
             EXPECT_EQ(QFileInfo(Folder(expected) + "undo.dat").size(), 115200) << level;
@@ -310,14 +311,14 @@ TEST_F(UndoStoreTest, CopyDirDoesNotFollowLinks)
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
 
-    EXPECT_TRUE(TavMainWindow::copyDir(base + "src", base + "dst", true));
+    EXPECT_TRUE(TavDocument::copyDir(base + "src", base + "dst", true));
     EXPECT_TRUE(QFileInfo::exists(base + "dst/sub/plain.txt"));
     EXPECT_FALSE(QFileInfo(base + "dst/linkdir").exists() || QFileInfo(base + "dst/linkdir").isSymLink());
     EXPECT_FALSE(QFileInfo(base + "dst/sub/linkfile").exists());
-    EXPECT_FALSE(TavMainWindow::copyDir(base + "missing", base + "dst2", true));
+    EXPECT_FALSE(TavDocument::copyDir(base + "missing", base + "dst2", true));
 
     // Removing the copy or the source leaves the linked folder alone.
-    EXPECT_TRUE(TavMainWindow::removeDir(base + "src"));
+    EXPECT_TRUE(TavDocument::removeDir(base + "src"));
     EXPECT_TRUE(QFileInfo::exists(base + "outside/secret.txt"));
 }
 

@@ -4,6 +4,7 @@
 // made here, from the picture and the stencil formula alone: the stencil is
 // applied in the picture's first frame and that result is then cut or turned.
 #include "mainwindow/tavmainwindow.h"
+#include "document/tavdocument.h"
 
 #include "document/cimagewriter.h"
 #include "selectivepainter/cselectivepainter.h"
@@ -431,11 +432,11 @@ TEST_F(StencilGeometry, ReopenedProjectKeepsTheRetouchOnItsSpot)
             SPicture expected = Source();
             ASSERT_TRUE(RunSteps(window, c.steps, expected));
             TavMainWindowTestAccess::m_sProjectPath(window) = project;
-            ASSERT_TRUE(window.saveProjectFile());
+            ASSERT_TRUE(window.Document().saveProjectFile());
             window.ReleaseDocument();
         }
         TavMainWindow window(-1, QString(), "Linux");
-        window.openProject(project);
+        window.Document().openProject(project);
         ASSERT_NE(window.ExposureSeries(), nullptr);
         // The stored picture is compressed: the reopened result without the
         // stencil is the base the retouch is checked on.

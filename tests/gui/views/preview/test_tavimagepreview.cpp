@@ -5,6 +5,7 @@
 #include "views/_qpreviewlabel.h"
 #include "views/_qscrollarea.h"
 #include "mainwindow/tavmainwindow.h"
+#include "document/tavdocument.h"
 #include "tavslider.h"
 #include "tavexposurelabel.h"
 #include "views/tavtimelinedockwidget.h"
@@ -411,7 +412,7 @@ TEST(TavImagePreviewState, ThirdRecalculationClearsTheTimelineSelection)
     preview.SetRefreshButtonEnabled(false);
     EXPECT_FALSE(preview.m_bNextRefreshIgnore);
     EXPECT_FALSE(window.Parts().pSaveProjectAction->isEnabled());
-    EXPECT_EQ(window.RecalcCounter(), 0);
+    EXPECT_EQ(window.Document().RecalcCounter(), 0);
     EXPECT_FALSE(preview.GetRefreshButtonEnabled());
 
     preview.SetRefreshButtonEnabled(true);
@@ -420,7 +421,7 @@ TEST(TavImagePreviewState, ThirdRecalculationClearsTheTimelineSelection)
     EXPECT_TRUE(window.Parts().pSaveProjectAction->isEnabled());
     EXPECT_TRUE(timeline.m_vLabels[0]->m_bChecked);
     preview.SetRefreshButtonEnabled(true);
-    EXPECT_EQ(window.RecalcCounter(), 3);
+    EXPECT_EQ(window.Document().RecalcCounter(), 3);
     EXPECT_FALSE(timeline.m_vLabels[0]->m_bChecked);
 
     // A false argument never disables the action, but the refresh.
@@ -434,7 +435,7 @@ TEST(TavImagePreviewState, ThirdRecalculationClearsTheTimelineSelection)
     preview.SetRefreshButtonEnabled(true);
     EXPECT_FALSE(preview.GetRefreshButtonEnabled());
     EXPECT_FALSE(preview.m_bNextRefreshIgnore);
-    EXPECT_EQ(window.RecalcCounter(), 4);
+    EXPECT_EQ(window.Document().RecalcCounter(), 4);
     preview.SetRefreshButtonEnabled(true);
     EXPECT_TRUE(preview.GetRefreshButtonEnabled());
     TavMainWindowTestAccess::m_pTimelineDock(window) = nullptr;

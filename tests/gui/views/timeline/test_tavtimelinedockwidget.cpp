@@ -6,6 +6,7 @@
 
 #include "tavexposurelabel.h"
 #include "mainwindow/tavmainwindow.h"
+#include "document/tavdocument.h"
 #include "mainwindow/tavmessagebox.h"
 
 #include <QDir>
@@ -222,7 +223,7 @@ TEST_F(TimelineTest, DeletingEntryOneOfFourRenumbersTheLaterFolders)
     EXPECT_EQ(Markers(), QStringList({"0", "2", "3"}));
     EXPECT_FALSE(QDir(TavTimelineDockWidget::UndoFolder(3)).exists());
     EXPECT_EQ(dock.m_iUndoLevel, 2);
-    EXPECT_EQ(window.UndoLevel(), 2);
+    EXPECT_EQ(window.Document().UndoLevel(), 2);
     EXPECT_EQ(dock.GetEntryAmount(), 3);
     EXPECT_EQ(dock.m_vLabels.size(), 3);
     EXPECT_EQ(dock.m_vToolTips.size(), 3);
@@ -247,7 +248,7 @@ TEST_F(TimelineTest, AFailedRenameKeepsFoldersAndEntriesInStepAndSaysSo)
     EXPECT_EQ(Markers(), QStringList({"0", "1", "2"}));
     EXPECT_EQ(dock.GetEntryAmount(), 4);
     EXPECT_EQ(dock.m_iUndoLevel, 3);
-    EXPECT_EQ(window.UndoLevel(), 3);
+    EXPECT_EQ(window.Document().UndoLevel(), 3);
     EXPECT_EQ(QDir(TavTimelineDockWidget::AppDataFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
               QStringList({"temp0", "temp1", "temp2"}));
 }
@@ -365,9 +366,9 @@ TEST_F(TimelineTest, LoadingAfterSeveralChangesSavesThemFirst)
     EXPECT_TRUE(answers.titles.isEmpty());
     EXPECT_EQ(TavMainWindowTestAccess::m_iUndoCounter(window), saves + 1);
     EXPECT_EQ(TavMainWindowTestAccess::m_iLastRestoredUndoPoint(window), 1);
-    EXPECT_EQ(window.opened, QStringList({TavMainWindow::UndoProjectPath(1)}));
+    EXPECT_EQ(window.opened, QStringList({TavDocument::UndoProjectPath(1)}));
     EXPECT_EQ(dock.m_iUndoLevel, 3);
-    EXPECT_EQ(window.UndoLevel(), 3);
+    EXPECT_EQ(window.Document().UndoLevel(), 3);
     // The saved state is a complete point.
     EXPECT_EQ(QFileInfo(TavTimelineDockWidget::UndoFolder(3) + "/undo.dat").size(), 115200);
     EXPECT_TRUE(QFileInfo::exists(TavTimelineDockWidget::UndoFolder(3) + "/undo.png"));

@@ -2,8 +2,10 @@
 // the numbered folders "temp<n>" of the undo folder, each with a large
 // preview ("undo.png"), the 160 x 120 timeline thumbnail ("undo.dat", raw
 // 16-bit RGB) and its time stamp ("datetime.ini"); restoring one, the
-// get-undo level and icon, the automatic clean-up, and the copies of the
-// timeline that a project carries in its data folder.
+// get-undo level and icon, the automatic clean-up, the copies of the
+// timeline that a project carries in its data folder, the timeline's preview
+// size and visibility, and the count of recalculations since the last point.
+#include "document/tavdocument.h"
 #include "mainwindow/tavmainwindow.h"
 #include "mp_log.h"
 #include "helper/helper_utils.h"
@@ -23,8 +25,10 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QSaveFile>
+#include <QScreen>
 #include <QSettings>
 #include <QTime>
 
@@ -61,34 +65,34 @@ int UndoPointsToKeep(int index)
 
 } // namespace
 
-QString TavMainWindow::UndoProjectPath(int level)
+QString TavDocument::UndoProjectPath(int level)
 {
     return TavTimelineDockWidget::UndoFolder(level) + "/undo.torvaleProject";
 }
 
-bool TavMainWindow::OpenProjectFromFilePath(const QString &path)
+bool TavDocument::OpenProjectFromFilePath(const QString &path) { return m_Window.OpenProjectFromFilePath(path); }
+
+bool TavDocument::DefaultOpenProjectFromFilePath(const QString &path)
 {
     // The undo point's project becomes the document. Whoever restores it has
     // asked about unsaved work already (and checked that the point can be
     // read), so the current document goes without a second question.
-    if (m_pExposureSeries)
-        DiscardDocument();
+    if (m_Window.m_pExposureSeries)
+        m_Window.DiscardDocument();
     m_sProjectPath = path;
     openProjectFile();
-    return m_pExposureSeries != nullptr;
+    return m_Window.m_pExposureSeries != nullptr;
 }
 
-void TavMainWindow::setUndo()
+void TavDocument::SetUndo()
 {
     SaveUndo();
     AutoDeleteTimeline(true);
 }
 
-void TavMainWindow::SetUndo() { setUndo(); }
-
-void TavMainWindow::SaveUndo()
+void TavDocument::SaveUndo()
 {
-    const bool changed = saveProjectAct && saveProjectAct->isEnabled();
+    const bool changed = m_Window.saveProjectAct && m_Window.saveProjectAct->isEnabled();
     const QString oldPath = m_sProjectPath;
     const int timelineMode = MP_UI_GetSaveTimeLineMode();
     MP_UI_SetSaveTimeLineMode(0);
@@ -96,7 +100,7 @@ void TavMainWindow::SaveUndo()
     setUndoLevel(m_iUndoLevel + 1);
     if (m_iUndoLevel > m_iUndoLevelHighest)
         m_iUndoLevelHighest = m_iUndoLevel;
-    m_iRecalcCounter = TavMainWindow::kCounterAtUndoPoint;
+    m_iRecalcCounter = kCounterAtUndoPoint;
     m_bIsActualProjectUndo = true;
     const QString folder = TavTimelineDockWidget::UndoFolder(m_iUndoLevel) + "/";
     // A folder of this number left from an earlier run (or a deleted point)
@@ -114,13 +118,13 @@ void TavMainWindow::SaveUndo()
     MP_UI_SetBufferCompressionMode(compression);
     MP_UI_SetUseMultithreadingMode(multithreading);
 
-    if (getUndoAct)
-        getUndoAct->setEnabled(true);
-    if (saveProjectAct)
-        saveProjectAct->setEnabled(changed);
+    if (m_Window.getUndoAct)
+        m_Window.getUndoAct->setEnabled(true);
+    if (m_Window.saveProjectAct)
+        m_Window.saveProjectAct->setEnabled(changed);
 
     int w = 0, h = 0, tw = 0, th = 0;
-    unsigned short *result = GetActualResultBuffer(&w, &h);
+    unsigned short *result = m_Window.GetActualResultBuffer(&w, &h);
     GetTimeLineImageSize(&tw, &th);
     if (result && w > 0 && h > 0 && tw > 0 && th > 0) {
         // Fit without ever enlarging: a picture that fits keeps its size.
@@ -156,7 +160,7 @@ void TavMainWindow::SaveUndo()
             for (int y = 0; y < H && y0 + y < th; ++y)
                 std::copy_n(&scaled[std::size_t(y) * W * 3], std::size_t(std::min(W, tw - x0)) * 3,
                             &canvas[(std::size_t(y0 + y) * tw + x0) * 3]);
-            SaveImageFile(folder + "undo.pn8", canvas.data(), 98, false, tw, th, QString(), nullptr);
+            m_Window.SaveImageFile(folder + "undo.pn8", canvas.data(), 98, false, tw, th, QString(), nullptr);
 
             MP_MT_zoomPreviewPicture(canvas.data(), thumbnail.data(), float(kThumbWidth), float(kThumbHeight),
                                      float(kThumbWidth), float(tw), float(th), 0.0f, 0.0f, float(tw), float(th));
@@ -166,24 +170,24 @@ void TavMainWindow::SaveUndo()
             if (!CSafeFileWriter::Write(folder + "undo.dat", reinterpret_cast<const char *>(thumbnail.data()),
                                         kThumbBytes, &error))
                 Log("SaveUndo: the thumbnail of the point was not written: " + error);
-            if (m_pTimelineDock)
-                m_pTimelineDock->AddItem(thumbnail.data(), kThumbWidth, kThumbHeight, m_iUndoLevel, DateTimeText(),
-                                         true);
+            if (m_Window.m_pTimelineDock)
+                m_Window.m_pTimelineDock->AddItem(thumbnail.data(), kThumbWidth, kThumbHeight, m_iUndoLevel,
+                                                  DateTimeText(), true);
             if (!IniFile::Write(folder + "datetime.ini", {{QStringLiteral("datetime"), DateTimeText()}}, true))
                 Log("Cannot write " + folder + "datetime.ini");
         }
     }
-    HandleStatisticValue("m_iUndoSaved", 1);
+    m_Window.HandleStatisticValue("m_iUndoSaved", 1);
     ++m_iUndoCounter;
 
     m_bIsActualProjectUndo = false;
     MP_UI_SetSaveTimeLineMode(timelineMode);
     m_sProjectPath = oldPath;
-    updateWindowTitle();
+    m_Window.updateWindowTitle();
     SetTimelineVisibleByEntryAmount();
 }
 
-bool TavMainWindow::RestoreTimeline(int level)
+bool TavDocument::RestoreTimeline(int level)
 {
     const QString path = UndoProjectPath(level);
     const QString dataFolder = TavTimelineDockWidget::UndoFolder(level) + "/undo.torvaledata";
@@ -195,117 +199,121 @@ bool TavMainWindow::RestoreTimeline(int level)
         readable = project.status() == QSettings::NoError && !project.allKeys().isEmpty();
     }
     if (!readable) {
-        if (m_pTimelineDock)
-            m_pTimelineDock->m_bKeepEntries = false;
+        if (m_Window.m_pTimelineDock)
+            m_Window.m_pTimelineDock->m_bKeepEntries = false;
         Log("RestoreTimeline: undo point cannot be read: " + path);
-        TavMessageBox box(this, QMessageBox::Warning, tr("Undo-Punkt laden"),
-                          tr("Der Undo-Punkt kann nicht gelesen werden. Das aktuelle Bild bleibt unverändert."),
-                          tr("OK"), QString());
+        TavMessageBox box(
+            &m_Window, QMessageBox::Warning, TavMainWindow::tr("Undo-Punkt laden"),
+            TavMainWindow::tr("Der Undo-Punkt kann nicht gelesen werden. Das aktuelle Bild bleibt unverändert."),
+            TavMainWindow::tr("OK"), QString());
         box.exec();
         return false;
     }
 
-    const bool changed = saveProjectAct && saveProjectAct->isEnabled();
+    const bool changed = m_Window.saveProjectAct && m_Window.saveProjectAct->isEnabled();
     const QString oldPath = m_sProjectPath;
     const int askMode = MP_UI_GetAskForSaveProjectMode();
     const int compression = MP_UI_GetBufferCompressionMode();
     MP_UI_SetAskForSaveProjectMode(0);
     MP_UI_SetBufferCompressionMode(1);
     const int undoLevel = m_iUndoLevel;
-    const int dockLevel = m_pTimelineDock ? m_pTimelineDock->m_iUndoLevel : -1;
-    const QString application = m_sImportApplication, pluginType = m_sPluginType, source = m_sPluginSourcePath,
-                  import = m_sPluginImportPath, exportPath = m_sPluginExportPath, exportFile = m_sPluginExportImage;
+    const int dockLevel = m_Window.m_pTimelineDock ? m_Window.m_pTimelineDock->m_iUndoLevel : -1;
+    const QString application = m_Window.m_sImportApplication, pluginType = m_Window.m_sPluginType,
+                  source = m_Window.m_sPluginSourcePath, import = m_Window.m_sPluginImportPath,
+                  exportPath = m_Window.m_sPluginExportPath, exportFile = m_Window.m_sPluginExportImage;
 
     const bool opened = OpenProjectFromFilePath(path);
 
-    m_sImportApplication = application;
-    m_sPluginType = pluginType;
-    m_sPluginSourcePath = source;
-    m_sPluginImportPath = import;
-    m_sPluginExportPath = exportPath;
-    m_sPluginExportImage = exportFile;
-    SetImportApplication(application, pluginType);
-    if (m_pTimelineDock) {
-        m_pTimelineDock->m_bKeepEntries = false;
-        m_pTimelineDock->m_iUndoLevel = dockLevel;
+    m_Window.m_sImportApplication = application;
+    m_Window.m_sPluginType = pluginType;
+    m_Window.m_sPluginSourcePath = source;
+    m_Window.m_sPluginImportPath = import;
+    m_Window.m_sPluginExportPath = exportPath;
+    m_Window.m_sPluginExportImage = exportFile;
+    m_Window.SetImportApplication(application, pluginType);
+    if (m_Window.m_pTimelineDock) {
+        m_Window.m_pTimelineDock->m_bKeepEntries = false;
+        m_Window.m_pTimelineDock->m_iUndoLevel = dockLevel;
     }
     m_iUndoLevel = undoLevel;
     MP_UI_SetBufferCompressionMode(compression);
     MP_UI_SetAskForSaveProjectMode(askMode);
-    if (getUndoAct)
-        getUndoAct->setEnabled(m_iUndoLevel >= 0);
-    if (saveProjectAct)
-        saveProjectAct->setEnabled(changed);
+    if (m_Window.getUndoAct)
+        m_Window.getUndoAct->setEnabled(m_iUndoLevel >= 0);
+    if (m_Window.saveProjectAct)
+        m_Window.saveProjectAct->setEnabled(changed);
     m_sProjectPath = oldPath;
-    updateWindowTitle();
-    if (m_pTimelineDock)
-        m_pTimelineDock->SetTitle();
+    m_Window.updateWindowTitle();
+    if (m_Window.m_pTimelineDock)
+        m_Window.m_pTimelineDock->SetTitle();
     if (!opened)
         return false;
-    HandleStatisticValue("m_iUndoLoaded", 1);
+    m_Window.HandleStatisticValue("m_iUndoLoaded", 1);
     ++m_iRestoredUndoPoints;
     m_iLastRestoredUndoPoint = level;
     // The document is that point now, as right after saving a point: the
     // next change makes it differ from every point, so loading another one
     // asks about it first.
-    m_iRecalcCounter = TavMainWindow::kCounterAtUndoPoint;
+    m_iRecalcCounter = kCounterAtUndoPoint;
     return true;
 }
 
-void TavMainWindow::getUndo()
+void TavDocument::getUndo()
 {
     if (m_iUndoLevel < 0)
         return;
-    if (m_pTimelineDock)
-        m_pTimelineDock->m_bKeepEntries = true;
+    if (m_Window.m_pTimelineDock)
+        m_Window.m_pTimelineDock->m_bKeepEntries = true;
     // The newest point goes only once the document came back from it.
     if (!RestoreTimeline(m_iUndoLevel))
         return;
-    if (m_pTimelineDock && m_pTimelineDock->DeleteItem(m_iUndoLevel))
+    if (m_Window.m_pTimelineDock && m_Window.m_pTimelineDock->DeleteItem(m_iUndoLevel))
         return;
-    if (!m_pTimelineDock && removeDir(TavTimelineDockWidget::UndoFolder(m_iUndoLevel)))
+    if (!m_Window.m_pTimelineDock && removeDir(TavTimelineDockWidget::UndoFolder(m_iUndoLevel)))
         setUndoLevel(m_iUndoLevel - 1);
 }
 
-void TavMainWindow::setUndoLevel(int level)
+void TavDocument::setUndoLevel(int level)
 {
     m_iUndoLevel = level < 0 ? -1 : level;
-    if (!getUndoAct)
+    if (!m_Window.getUndoAct)
         return;
-    getUndoAct->setEnabled(m_iUndoLevel >= 0);
+    m_Window.getUndoAct->setEnabled(m_iUndoLevel >= 0);
     QString name = "UndoLaden";
     if (m_iUndoLevel >= 10)
         name += "10p";
     else if (m_iUndoLevel >= 0)
         name += QString::asprintf("%02d", m_iUndoLevel + 1);
-    getUndoAct->setIcon(QIcon::fromTheme(name, getUndoAct->icon()));
-    getUndoAct->setProperty("undoIconName", name);
+    m_Window.getUndoAct->setIcon(QIcon::fromTheme(name, m_Window.getUndoAct->icon()));
+    m_Window.getUndoAct->setProperty("undoIconName", name);
 }
 
-void TavMainWindow::AutoDeleteTimeline(bool ask)
+void TavDocument::AutoDeleteTimeline(bool ask)
 {
-    if (!m_pTimelineDock)
+    if (!m_Window.m_pTimelineDock)
         return;
     SOptionsSnapshot options = COptionsSnapshot::Current();
-    const int amount =
-        m_pTimelineDock->GetAutoDeleteAmount(UndoPointsToKeep(options.iUndoAmountIndex), options.dUndoSafetyMemGB);
+    const int amount = m_Window.m_pTimelineDock->GetAutoDeleteAmount(UndoPointsToKeep(options.iUndoAmountIndex),
+                                                                     options.dUndoSafetyMemGB);
     if (amount < 1)
         return;
-    if (ask && AlwaysAskSafetyQuestions()) {
-        if (!TavMessageBox::Ask(this, tr("Undo-Speicherplatz"),
-                                tr("Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie "
-                                   "die Undo-Punkte automatisch bereinigen lassen?"),
-                                tr("Ja"), tr("Nein"), true))
+    if (ask && m_Window.AlwaysAskSafetyQuestions()) {
+        if (!TavMessageBox::Ask(
+                &m_Window, TavMainWindow::tr("Undo-Speicherplatz"),
+                TavMainWindow::tr("Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie "
+                                  "die Undo-Punkte automatisch bereinigen lassen?"),
+                TavMainWindow::tr("Ja"), TavMainWindow::tr("Nein"), true))
             return;
     }
     TavProgressThread progress(1, 0);
     TavProgressThread::OpenCategory(17, true);
     TavProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Undo-Daten bereinigen"));
     options = COptionsSnapshot::Current();
-    m_pTimelineDock->AutoDeleteCheck(UndoPointsToKeep(options.iUndoAmountIndex), options.dUndoSafetyMemGB, amount);
+    m_Window.m_pTimelineDock->AutoDeleteCheck(UndoPointsToKeep(options.iUndoAmountIndex), options.dUndoSafetyMemGB,
+                                              amount);
 }
 
-void TavMainWindow::clearUndo()
+void TavDocument::clearUndo()
 {
     ++m_iUndoClears;
     const QString root = TavTimelineDockWidget::UndoRoot();
@@ -326,13 +334,13 @@ void TavMainWindow::clearUndo()
     // A second instance's own undo folder goes with its points.
     if (root != TavTimelineDockWidget::AppDataFolder())
         QDir(root).rmdir(".");
-    if (m_pTimelineDock)
-        m_pTimelineDock->Reset();
+    if (m_Window.m_pTimelineDock)
+        m_Window.m_pTimelineDock->Reset();
     m_iUndoLevelHighest = -1;
     m_iUndoCounter = 0;
 }
 
-bool TavMainWindow::CopyTimelineToProject(const QString &generationFolder)
+bool TavDocument::CopyTimelineToProject(const QString &generationFolder)
 {
     if (!MP_UI_GetSaveTimeLineMode())
         return true;
@@ -346,8 +354,10 @@ bool TavMainWindow::CopyTimelineToProject(const QString &generationFolder)
         Log("copyDir: " + source + " -> " + target);
         if (!removeDir(target) || !QDir().mkpath(target) || !copyDir(source, target, true)) {
             Log("copyDir failed: " + source + " -> " + target);
-            TavProgressThread::AddMessage(
-                9, tr("Dateifehler:") + " " + target + " " + tr("konnte nicht erstellt werden"), 2);
+            TavProgressThread::AddMessage(9,
+                                          TavMainWindow::tr("Dateifehler:") + " " + target + " " +
+                                              TavMainWindow::tr("konnte nicht erstellt werden"),
+                                          2);
             return false;
         }
         TavProgressThread::AddMessage(9, 0.75f + 0.25f * float(i + 1) / float(level + 1));
@@ -368,14 +378,16 @@ bool TavMainWindow::CopyTimelineToProject(const QString &generationFolder)
     if (!timeline.open(QIODevice::WriteOnly) ||
         timeline.write(QStringLiteral("[General]\nundolevel=%1\n").arg(m_iUndoLevel).toLatin1()) < 0 ||
         !timeline.flush() || !timeline.commit()) {
-        TavProgressThread::AddMessage(
-            9, tr("Dateifehler:") + " " + timeline.fileName() + " " + tr("konnte nicht erstellt werden"), 2);
+        TavProgressThread::AddMessage(9,
+                                      TavMainWindow::tr("Dateifehler:") + " " + timeline.fileName() + " " +
+                                          TavMainWindow::tr("konnte nicht erstellt werden"),
+                                      2);
         return false;
     }
     return true;
 }
 
-void TavMainWindow::RestoreTimelineFromProject(const QString &dataFolder)
+void TavDocument::RestoreTimelineFromProject(const QString &dataFolder)
 {
     const QString file = dataFolder + "/timeline.ini";
     if (!QFileInfo::exists(file))
@@ -393,7 +405,7 @@ void TavMainWindow::RestoreTimelineFromProject(const QString &dataFolder)
     {
         TavProgressThread progress(1, 0);
         TavProgressThread::OpenCategory(16, false);
-        TavProgressThread::SetTitle(tr("Undo recovery"));
+        TavProgressThread::SetTitle(TavMainWindow::tr("Undo recovery"));
         TavProgressThread::AddMessage(16, 0.0f);
         // Only points whose files all came over are listed: the first copy
         // that fails (a full disk) ends the restore there, and its partial
@@ -413,10 +425,10 @@ void TavMainWindow::RestoreTimelineFromProject(const QString &dataFolder)
             TavProgressThread::AddMessage(16, 0.8f * float(i + 1) / float(stored + 1));
         }
         setUndoLevel(level);
-        if (m_iUndoLevel >= 0 && timelineWindowAct && !timelineWindowAct->isChecked())
-            timelineWindowAct->trigger();
-        if (m_pTimelineDock) {
-            m_pTimelineDock->Reset();
+        if (m_iUndoLevel >= 0 && m_Window.timelineWindowAct && !m_Window.timelineWindowAct->isChecked())
+            m_Window.timelineWindowAct->trigger();
+        if (m_Window.m_pTimelineDock) {
+            m_Window.m_pTimelineDock->Reset();
             // Grey where a thumbnail is missing or short, not the previous one.
             std::vector<unsigned short> thumbnail(std::size_t(kThumbWidth) * kThumbHeight * 3);
             for (int i = 0; i <= m_iUndoLevel; ++i) {
@@ -431,18 +443,20 @@ void TavMainWindow::RestoreTimelineFromProject(const QString &dataFolder)
                 const QString stamp = QFileInfo(stampFile).isFile()
                                           ? QSettings(stampFile, QSettings::IniFormat).value("datetime").toString()
                                           : QString();
-                m_pTimelineDock->AddItem(thumbnail.data(), kThumbWidth, kThumbHeight, i, stamp, i == m_iUndoLevel);
+                m_Window.m_pTimelineDock->AddItem(thumbnail.data(), kThumbWidth, kThumbHeight, i, stamp,
+                                                  i == m_iUndoLevel);
                 TavProgressThread::AddMessage(16, 0.8f + 0.2f * float(i + 1) / float(m_iUndoLevel + 1));
             }
         }
         TavProgressThread::AddMessage(16, 1.0f);
     }
     if (incomplete) {
-        TavMessageBox box(this, QMessageBox::Warning, tr("Undo recovery"),
-                          tr("Nicht alle Undo-Punkte des Projekts konnten wiederhergestellt werden (zu wenig "
-                             "Speicherplatz?). Es werden nur die vollständig wiederhergestellten Undo-Punkte "
-                             "angezeigt."),
-                          tr("OK"), QString());
+        TavMessageBox box(
+            &m_Window, QMessageBox::Warning, TavMainWindow::tr("Undo recovery"),
+            TavMainWindow::tr("Nicht alle Undo-Punkte des Projekts konnten wiederhergestellt werden (zu wenig "
+                              "Speicherplatz?). Es werden nur die vollständig wiederhergestellten Undo-Punkte "
+                              "angezeigt."),
+            TavMainWindow::tr("OK"), QString());
         box.exec();
     }
     SetTimelineVisibleByEntryAmount();
@@ -450,5 +464,31 @@ void TavMainWindow::RestoreTimelineFromProject(const QString &dataFolder)
     // The opened project is kept in its file; a change made to it from here
     // on is in no point, and loading a point asks about it first.
     if (m_iUndoLevel >= 0)
-        m_iRecalcCounter = TavMainWindow::kCounterAtUndoPoint;
+        m_iRecalcCounter = kCounterAtUndoPoint;
+}
+
+void TavDocument::GetTimeLineImageSize(int *width, int *height) const
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const int w = screen ? screen->geometry().width() / 3 : 0;
+    if (width)
+        *width = w;
+    if (height)
+        *height = w * 3 / 4;
+}
+
+void TavDocument::SetTimelineVisibleByEntryAmount()
+{
+    if (!m_Window.m_pTimelineDock || !m_Window.timelineWindowAct)
+        return;
+    const bool entries = m_Window.m_pTimelineDock->GetEntryAmount() > 0;
+    if (entries != m_Window.timelineWindowAct->isChecked())
+        m_Window.timelineWindowAct->trigger();
+}
+
+void TavDocument::CountRecalculation()
+{
+    ++m_iRecalcCounter;
+    if (m_iRecalcCounter > 2 && m_Window.m_pTimelineDock)
+        m_Window.m_pTimelineDock->SetAllUnselected();
 }

@@ -1,0 +1,533 @@
+// The project container of the document: saving the document as a project
+// file with its data folder, opening it again, the save question and the
+// commands that start a new document or save under a name.
+//
+// A save replaces the stored project only as a whole. Every participant's
+// files (the undo copies, painted masks, preset files and the document's
+// buffers) go into a new generation folder beside the one the stored project
+// file names. Once every participant and every undo copy reported success,
+// the container commits: one checked write of the project file (a temporary
+// beside it, read back, renamed) that names the new generation commits them
+// all. Only then do the old generation and what a project of the earlier
+// layout kept in the data folder itself go. The keys are gathered in memory:
+// when anything failed they are dropped, the new generation goes, and the
+// stored project file stays as it was, byte for byte.
+#include "document/tavdocument.h"
+#include "mainwindow/tavmainwindow.h"
+#include "mp_log.h"
+
+#include "selectivepainter/cselectivepainter.h"
+
+#include "MP_calc.h"
+#include "cprojectpaths.h"
+#include "project/cprojectlock.h"
+#include "sprojectheader.h"
+#include "exposureseries/exposureseries.h"
+#include "postprocessing/inifile.h"
+#include "removetree.h"
+#include "project/cprojectgeneration.h"
+#include "project/iproject.h"
+#include "series/tavexposuredockwidget.h"
+#include "series/tavoperatordockwidget.h"
+#include "mainwindow/tavmessagebox.h"
+#include "options/tavoptionswindow.h"
+#include "mainwindow/tavprogressthread.h"
+#include "views/tavtimelinedockwidget.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+std::function<int()> TavDocument::s_SaveQuestion;
+
+namespace {
+
+void Log(const QString &line)
+{
+    qCDebug(lcTrace, "%s\n", line.toLocal8Bit().constData());
+    std::fflush(stdout);
+}
+
+// The keys of the project file as it is on disk. Every QSettings of one file
+// shares its pending changes, so the stored file is read from a copy.
+QVector<QPair<QString, QVariant>> StoredKeys(const QString &path)
+{
+    QVector<QPair<QString, QVariant>> keys;
+    QFile stored(path);
+    if (!stored.open(QIODevice::ReadOnly))
+        return keys;
+    // Through the open file's descriptor nothing is written, which matters
+    // on a full disk.
+    const QString byDescriptor = QStringLiteral("/proc/self/fd/%1").arg(stored.handle());
+    if (QFileInfo::exists(byDescriptor)) {
+        QSettings disk(byDescriptor, QSettings::IniFormat);
+        for (const QString &key : disk.allKeys())
+            keys.append({key, disk.value(key)});
+        return keys;
+    }
+    const QByteArray bytes = stored.readAll();
+    QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/project_stored_XXXXXX.ini"));
+    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
+        return keys;
+    copy.close();
+    QSettings disk(copy.fileName(), QSettings::IniFormat);
+    for (const QString &key : disk.allKeys())
+        keys.append({key, disk.value(key)});
+    return keys;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- folders
+
+bool TavDocument::copyDir(const QString &source, const QString &target, bool overwrite)
+{
+    const QFileInfo sourceInfo(source);
+    if (!sourceInfo.isDir() || sourceInfo.isSymLink())
+        return false;
+    QDir dir(source);
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::DirsFirst);
+    for (const QFileInfo &entry : entries) {
+        // A link could lead out of the folder being copied: it stays behind.
+        if (entry.isSymLink()) {
+            Log("copyDir: symbolic link not copied: " + entry.filePath());
+            continue;
+        }
+        const QString to = target + "/" + entry.fileName();
+        if (entry.isDir()) {
+            if (!QDir().mkpath(to) || !copyDir(entry.filePath(), to, overwrite))
+                return false;
+            continue;
+        }
+        if (QFileInfo::exists(to) && overwrite)
+            QFile::remove(to);
+        if (!QDir().mkpath(target) || !QFile::copy(entry.filePath(), to))
+            return false;
+    }
+    return true;
+}
+
+bool TavDocument::removeDir(const QString &path)
+{
+    // A path that is itself a symbolic link loses the link only, and nothing
+    // inside is followed.
+    return Platform::RemoveTree(path);
+}
+
+// ---------------------------------------------------------------- saving
+
+bool TavDocument::HasUnsavedChanges() const
+{
+    // "Projekt speichern" is enabled exactly while the document has changes.
+    return m_Window.saveProjectAct && m_Window.saveProjectAct->isEnabled();
+}
+
+bool TavDocument::saveProjectFile()
+{
+    m_iProjectSaveMode = 8;
+    m_bLastProjectSaveFailed = true;
+    bool written = false;
+    // One writer at a time: the save runs under the project's lock, which a
+    // second window (another process of the same user) finds held.
+    CProjectLock lock(CProjectPaths(m_sProjectPath).m_sDataFolder);
+    CProjectLock::EResult locked = CProjectLock::eFailed;
+    {
+        TavProgressThread progress(1, 0);
+        locked = m_sProjectPath.isEmpty() ? CProjectLock::eFailed : lock.Acquire();
+        if (locked != CProjectLock::eHeld)
+            written = writeProjectFiles();
+    }
+    // A data folder the lock made for a first save that failed goes again.
+    lock.Release(!written);
+    if (locked == CProjectLock::eHeld) {
+        TavMessageBox box(
+            &m_Window, QMessageBox::Warning, TavMainWindow::tr("Projekt speichern"),
+            TavMainWindow::tr(
+                "Das Projekt konnte nicht gespeichert werden: Ein anderes Programmfenster speichert es "
+                "gerade (Programm %1, Prozess %2, Rechner %3). Bitte speichern Sie es danach noch einmal.")
+                .arg(lock.HolderApplication())
+                .arg(lock.HolderProcess() > 0 ? QString::number(lock.HolderProcess()) : QStringLiteral("?"))
+                .arg(lock.HolderHost()),
+            QString(), TavMainWindow::tr("Ok"));
+        box.exec();
+        return false;
+    }
+    if (written) {
+        m_bLastProjectSaveFailed = false;
+        if (m_Window.saveProjectAct)
+            m_Window.saveProjectAct->setEnabled(false);
+        m_Window.updateWindowTitle();
+        return true;
+    }
+    // Not only the progress window's log: the user learns that the save
+    // did not happen, and the document stays unsaved.
+    TavMessageBox box(
+        &m_Window, QMessageBox::Warning, TavMainWindow::tr("Projekt speichern"),
+        TavMainWindow::tr("Das Projekt konnte nicht gespeichert werden. Ein zuvor gespeichertes Projekt ist "
+                          "unverändert."),
+        QString(), TavMainWindow::tr("Ok"));
+    box.exec();
+    return false;
+}
+
+bool TavDocument::writeProjectFiles()
+{
+    const CProjectPaths paths(m_sProjectPath);
+    TavProgressThread::OpenCategory(9, false);
+    TavProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Projekt speichern"));
+    TavProgressThread::AddMessage(9, 0.001f);
+
+    auto refuse = [&](const QString &what) {
+        TavProgressThread::AddMessage(
+            9, TavMainWindow::tr("Dateifehler:") + " " + what + " " + TavMainWindow::tr("konnte nicht erstellt werden"),
+            2);
+        return false;
+    };
+
+    const QFileInfo file(m_sProjectPath);
+    const QFileInfo folder(paths.m_sProjectFolder);
+    // Without the project's lock (saveProjectFile) nothing is written.
+    if (!CProjectLock::Holds(paths.m_sDataFolder) || m_sProjectPath.isEmpty() || !folder.isDir() ||
+        !folder.isWritable() || file.isSymLink() || (file.exists() && (!file.isFile() || !file.isWritable())))
+        return refuse(m_sProjectPath);
+    // The data folder must be a folder of its own, never a link elsewhere.
+    const QFileInfo data(paths.m_sDataFolder);
+    if (data.isSymLink() || (data.exists() && !data.isDir()))
+        return refuse(paths.m_sDataFolder);
+    // The keys are gathered on a scratch file: a QSettings on the project
+    // file itself would write its pending keys unchecked when it goes, and a
+    // failed save must leave the stored file as it is. Made before anything
+    // beside the project, so that a failure here leaves nothing behind.
+    QTemporaryDir scratch(QDir::tempPath() + QStringLiteral("/project_keys_XXXXXX"));
+    if (!scratch.isValid())
+        return refuse(m_sProjectPath);
+    bool createdData = false;
+    if (!data.exists()) {
+        if (!QDir(paths.m_sProjectFolder).mkdir(paths.m_sBaseName + ".torvaledata"))
+            return refuse(paths.m_sProjectFolder);
+        createdData = true;
+    }
+
+    // The generation the stored project names stays until the new one is
+    // committed by the write of the project file.
+    quint32 committed = 0;
+    const QString generationKey = CProjectGeneration::kGenerationKey;
+    for (const auto &key : StoredKeys(m_sProjectPath))
+        if (key.first == generationKey) {
+            bool ok = false;
+            const qulonglong g = key.second.toULongLong(&ok);
+            committed = ok && g <= 0xFFFFFFFFull ? quint32(g) : 0;
+        }
+
+    bool saved = false;
+    {
+        QSettings settings(scratch.filePath(QStringLiteral("pending.ini")), QSettings::IniFormat);
+        IniFile::SetTarget(settings, m_sProjectPath);
+        SProjectHeader header;
+        header.bPostProcessing = !(m_Window.m_pExposureSeriesDock && m_Window.m_pExposureSeriesDock->isVisible());
+        header.iSaveMode = m_iProjectSaveMode;
+        header.bIsActualProjectUndo = m_bIsActualProjectUndo;
+        header.Write(settings);
+        m_iProjectSaveErrors = 0;
+        // Every participant and the undo copies write into the new
+        // generation. The one commit, the write of the project file that
+        // names it, is taken here and only when all of them reported
+        // success; otherwise the generation goes with `generation`, and the
+        // stored project file and its generation stay as they were.
+        CProjectGeneration generation(settings, paths.m_sDataFolder, committed);
+        if (generation.IsValid() && CopyTimelineToProject(generation.Folder())) {
+            m_bSavingProject = true;
+            IProject::Save(settings, paths.m_sDataFolder);
+            m_bSavingProject = false;
+            saved = m_iProjectSaveErrors == 0 && !generation.HasFailed() && generation.Commit(settings);
+        }
+        // A failed save writes nothing back: the gathered keys simply go.
+    }
+    if (!saved) {
+        // What this save made: the data folder of a project that had none.
+        if (createdData)
+            removeDir(paths.m_sDataFolder);
+        return refuse(m_sProjectPath);
+    }
+    TavProgressThread::AddMessage(9, 1.0f);
+    return true;
+}
+
+void TavDocument::NoteProgressMessage(int type)
+{
+    if (m_bSavingProject && type == 2)
+        ++m_iProjectSaveErrors;
+}
+
+void TavDocument::saveProject()
+{
+    m_bLastProjectSaveFailed = false;
+    if (m_sProjectPath.isEmpty()) {
+        saveProjectAs();
+        return;
+    }
+    if (m_bExampleProject) {
+        TavMessageBox box(&m_Window, QMessageBox::Information, TavMainWindow::tr("Projekt überschreiben nicht nöglich"),
+                          TavMainWindow::tr("Beispielprojekte können nicht überschrieben werden."), QString(),
+                          TavMainWindow::tr("Ok"));
+        box.setStyleSheet("QPushButton {min-width:60px; min-height: 25px}");
+        box.exec();
+        return;
+    }
+    saveProjectFile();
+    // The history viewer lists the saved projects; an entry whose project
+    // file is missing (a first save that failed) is not listed.
+    m_Window.HistoryCreateEntry(true);
+}
+
+void TavDocument::saveProjectAs()
+{
+    const QString folder = m_Window.DialogStartFolder(TavOptionsWindow::ePathProjects, m_Window.m_sHomePath);
+    QString name = m_Window.m_pExposureSeries ? m_Window.m_pExposureSeries->GetMergedFilename(30, false) : QString();
+    if (name.isEmpty())
+        name = TavMainWindow::tr("MyProject");
+    const QString title = TavMainWindow::tr("Projekt speichern");
+    const QString start = folder + "/" + name;
+    QString path = TavMainWindow::s_SaveFileName
+                       ? TavMainWindow::s_SaveFileName(&m_Window, title, start, m_Window.m_sProjectFileFilter)
+                       : QFileDialog::getSaveFileName(&m_Window, title, start, m_Window.m_sProjectFileFilter);
+    if (path.isEmpty())
+        return;
+    m_Window.RememberDialogFolder(path, TavOptionsWindow::ePathProjects);
+    if (!path.endsWith(".torvaleProject"))
+        path += ".torvaleProject";
+    m_sProjectPath = path;
+    m_Window.HandleStatisticValue("m_iProjectsSaved", 1);
+    saveProjectFile();
+    m_Window.HistoryCreateEntry(true);
+}
+
+void TavDocument::saveProjectUndo()
+{
+    if (m_sProjectPath.isEmpty())
+        saveProjectAs();
+    else
+        saveProjectFile();
+}
+
+bool TavDocument::SaveProjectFromFilePath(const QString &path) { return m_Window.SaveProjectFromFilePath(path); }
+
+bool TavDocument::DefaultSaveProjectFromFilePath(const QString &path)
+{
+    if (!m_Window.saveProjectAsAct || !m_Window.saveProjectAsAct->isEnabled() || m_Window.m_pExposureSeries == nullptr)
+        return false;
+    if (m_bExampleProject) // refused by the plain save: no recovery project
+        return false;
+    m_sProjectPath = path;
+    return saveProjectFile();
+}
+
+// ---------------------------------------------------------------- the question
+
+int TavDocument::askToSaveProject()
+{
+    if (m_bExampleProject || !m_Window.AlwaysAskSafetyQuestions())
+        return 0;
+    int answer = 0;
+    if (s_SaveQuestion) {
+        answer = s_SaveQuestion();
+    } else {
+        // The program's message box (answered by its hook in a headless
+        // run) with the third button "Abbrechen".
+        TavMessageBox box(nullptr, QMessageBox::Question, TavMainWindow::tr("Projekt speichern"),
+                          TavMainWindow::tr("Warnung"), TavMainWindow::tr("Ja"), TavMainWindow::tr("Nein"));
+        box.setInformativeText(TavMainWindow::tr("Projekt nicht gespeichert. Speichern?"));
+        QPushButton *cancel = box.addButton(TavMainWindow::tr("Abbrechen"), QMessageBox::ActionRole);
+        box.setStyleSheet("QPushButton{min-width:85px; min-height: 20px}");
+        // Closing the box keeps the document, as "Abbrechen" does.
+        box.setEscapeButton(cancel);
+        box.exec();
+        // Nothing pressed at all is no permission to discard either.
+        QAbstractButton *const pressed = box.AnsweredButton();
+        answer = box.YesClicked() ? 1 : pressed != nullptr && pressed == box.NoButton() ? 0 : -1;
+    }
+    if (answer != 1)
+        return answer;
+    saveProject();
+    if (!HasUnsavedChanges())
+        return 1;
+    // "Ja" but nothing was saved: the document stays. A failed save has
+    // said so already; a cancelled dialog is told here.
+    if (!m_bLastProjectSaveFailed) {
+        TavMessageBox box(&m_Window, QMessageBox::Information, TavMainWindow::tr("Projekt speichern"),
+                          TavMainWindow::tr("Das Projekt wurde nicht gespeichert. Das Dokument bleibt geöffnet."),
+                          QString(), TavMainWindow::tr("Ok"));
+        box.exec();
+    }
+    return -1;
+}
+
+bool TavDocument::newProjectFromAction()
+{
+    if (m_Window.IsFilterPluginMode()) {
+        m_Window.ShowFilterPluginModeInformation(1);
+        return false;
+    }
+    return newProject();
+}
+
+bool TavDocument::newProject()
+{
+    if (m_Window.m_pExposureSeries == nullptr)
+        return true;
+    // Loading steps that have asked already (or must not ask) switch the
+    // ask mode off around their own newProject.
+    if (MP_UI_GetAskForSaveProjectMode() != 0 && HasUnsavedChanges() && askToSaveProject() == -1)
+        return false;
+    m_bExampleProject = false;
+    m_Window.DiscardDocument();
+    // The painted masks belonged to the old picture.
+    if (m_Window.m_pSelectivePainter)
+        m_Window.m_pSelectivePainter->Clear();
+    if (m_Window.saveProjectAct)
+        m_Window.saveProjectAct->setEnabled(false);
+    if (m_Window.saveProjectAsAct)
+        m_Window.saveProjectAsAct->setEnabled(false);
+    m_sProjectPath.clear();
+    // The series docks start afresh: default preset, de-ghosting from the
+    // RAW development window, equal weights.
+    if (m_Window.m_pTavOperatorDock) {
+        m_Window.m_pTavOperatorDock->ResetPreset();
+        m_Window.m_pTavOperatorDock->SetDeGhostValuesFromRAWDevelopment();
+        m_Window.m_pTavOperatorDock->SetDepthmapGroupboxVisible(false);
+    }
+    if (m_Window.m_pExposureSeriesDock)
+        m_Window.m_pExposureSeriesDock->ResetPresetToIndex(1);
+    if (m_Window.m_pTimelineDock)
+        m_Window.m_pTimelineDock->Reset();
+    setUndoLevel(-1);
+    m_iRecalcCounter = 0;
+    SetTimelineVisibleByEntryAmount();
+    m_Window.updateWindowTitle();
+    return true;
+}
+
+// ---------------------------------------------------------------- opening
+
+void TavDocument::openProjectFromAction(QString path)
+{
+    if (m_Window.IsFilterPluginMode()) {
+        m_Window.ShowFilterPluginModeInformation(1);
+        return;
+    }
+    openProject(path);
+}
+
+void TavDocument::exampleProject()
+{
+    if (m_Window.IsFilterPluginMode()) {
+        m_Window.ShowFilterPluginModeInformation(1);
+        return;
+    }
+    QString number;
+    if (m_Window.sender() == m_Window.example1Act)
+        number = "1";
+    else if (m_Window.sender() == m_Window.example2Act)
+        number = "2";
+    else if (m_Window.sender() == m_Window.example3Act)
+        number = "3";
+    const QString path =
+        QCoreApplication::applicationDirPath() + "/../examples/" + "torvale/" + number + ".torvaleProject";
+    if (m_Window.m_pExposureSeries && !newProject())
+        return;
+    m_bExampleProject = true;
+    openProject(path);
+}
+
+void TavDocument::openProject(QString path)
+{
+    if (m_Window.m_pExposureSeries && !newProject())
+        return;
+    if (path.isEmpty()) {
+        const QString folder = m_Window.DialogStartFolder(TavOptionsWindow::ePathProjects, m_Window.m_sHomePath);
+        const QString title = TavMainWindow::tr("Projekt laden");
+        path = TavMainWindow::s_OpenFileName
+                   ? TavMainWindow::s_OpenFileName(&m_Window, title, folder, m_Window.m_sProjectOpenFileFilter)
+                   : QFileDialog::getOpenFileName(&m_Window, title, folder, m_Window.m_sProjectOpenFileFilter);
+        m_Window.HandleStatisticValue("m_iProjectsLoaded", 1);
+        if (path.isEmpty()) {
+            m_bExampleProject = false;
+            return;
+        }
+        m_Window.RememberDialogFolder(path, TavOptionsWindow::ePathProjects);
+    }
+    m_sProjectPath = path;
+    openProjectFile();
+    m_Window.HistoryFollowOpenedProject();
+}
+
+void TavDocument::openProjectFile()
+{
+    const CProjectPaths paths(m_sProjectPath);
+    const QFileInfo file(m_sProjectPath);
+    if (!file.isFile() || !QFileInfo(paths.m_sDataFolder).isDir()) {
+        TavMessageBox box(&m_Window, QMessageBox::Warning, TavMainWindow::tr("Warnung"),
+                          TavMainWindow::tr("Projektdateien unvollständig."), QString(),
+                          TavMainWindow::tr("Abbrechen"));
+        box.exec();
+        m_sProjectPath.clear();
+        m_bExampleProject = false;
+        m_Window.updateWindowTitle();
+        return;
+    }
+    QSettings settings(m_sProjectPath, QSettings::IniFormat);
+    const SProjectHeader header = SProjectHeader::Read(settings);
+    m_iProjectSaveMode = header.iSaveMode;
+    Log(QString("Loading with Mode: %1").arg(m_iProjectSaveMode));
+    if (!header.IsCompatible()) {
+        TavMessageBox box(&m_Window, QMessageBox::Warning, TavMainWindow::tr("Warnung"),
+                          TavMainWindow::tr("Projektdateien sind nicht kompatibel."), QString(),
+                          TavMainWindow::tr("Ok"));
+        box.setStyleSheet("QPushButton{min-width:50px; min-height: 20px}");
+        box.exec();
+        m_sProjectPath.clear();
+        m_bExampleProject = false;
+        m_Window.updateWindowTitle();
+        return;
+    }
+    m_Window.m_pExposureSeries = new CExposureSeries();
+    {
+        TavProgressThread progress(1, 0);
+        TavProgressThread::OpenCategory(10, false);
+        TavProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Projekt laden"));
+        TavProgressThread::AddMessage(10, 0.001f);
+        IProject::Load(settings, paths.m_sDataFolder);
+    }
+    if (m_Window.m_pExposureSeries->GetExposures().isEmpty()) {
+        // Nothing to show: back to the start page, without a question.
+        if (m_Window.saveProjectAct)
+            m_Window.saveProjectAct->setEnabled(false);
+        m_sProjectPath.clear();
+        m_bExampleProject = false;
+        m_Window.DiscardDocument();
+        m_Window.updateWindowTitle();
+        return;
+    }
+    m_Window.postLoad(true, header.bPostProcessing, false);
+    if (m_Window.saveProjectAct)
+        m_Window.saveProjectAct->setEnabled(false);
+    if (m_Window.saveProjectAsAct)
+        m_Window.saveProjectAsAct->setEnabled(true);
+
+    RestoreTimelineFromProject(CProjectGeneration::LoadFolder(settings, paths.m_sDataFolder));
+    if (m_sProjectPath.contains("UNUSED_STRING"))
+        m_sProjectPath.replace("UNUSED_STRING", ".torvaleProject");
+    m_Window.updateWindowTitle();
+}
