@@ -60,6 +60,8 @@ void SaveGrey16BufferToImage(int width, int height, unsigned short *mask)
 {
     g_pTavMainWindow->SaveGrey16BufferToImage(width, height, mask);
 }
+CHistoryStore *History() { return &g_pTavMainWindow->History(); }
+TavFileDialogs *FileDialogs() { return &g_pTavMainWindow->FileDialogs(); }
 CUserTextureStore *UserTextures() { return &g_pTavMainWindow->UserTextures(); }
 void ConnectPresetsDock(QWidget *parent, TavPresetsDockWidget *dock)
 {

@@ -13,6 +13,7 @@
 // when anything failed they are dropped, the new generation goes, and the
 // stored project file stays as it was, byte for byte.
 #include "document/tavdocument.h"
+#include "mainwindow/tavfiledialogs.h"
 #include "mainwindow/tavmainwindow.h"
 #include "mp_log.h"
 
@@ -294,7 +295,7 @@ void TavDocument::saveProject()
 
 void TavDocument::saveProjectAs()
 {
-    const QString folder = m_Window.DialogStartFolder(TavOptionsWindow::ePathProjects, m_Window.m_sHomePath);
+    const QString folder = m_Window.FileDialogs().DialogStartFolder(TavOptionsWindow::ePathProjects, m_Window.m_sHomePath);
     QString name = m_Window.m_pExposureSeries ? m_Window.m_pExposureSeries->GetMergedFilename(30, false) : QString();
     if (name.isEmpty())
         name = TavMainWindow::tr("MyProject");
@@ -305,7 +306,7 @@ void TavDocument::saveProjectAs()
                        : QFileDialog::getSaveFileName(&m_Window, title, start, m_Window.m_sProjectFileFilter);
     if (path.isEmpty())
         return;
-    m_Window.RememberDialogFolder(path, TavOptionsWindow::ePathProjects);
+    m_Window.FileDialogs().RememberDialogFolder(path, TavOptionsWindow::ePathProjects);
     if (!path.endsWith(".torvaleProject"))
         path += ".torvaleProject";
     m_sProjectPath = path;
@@ -456,7 +457,7 @@ void TavDocument::openProject(QString path)
     if (m_Window.m_pExposureSeries && !newProject())
         return;
     if (path.isEmpty()) {
-        const QString folder = m_Window.DialogStartFolder(TavOptionsWindow::ePathProjects, m_Window.m_sHomePath);
+        const QString folder = m_Window.FileDialogs().DialogStartFolder(TavOptionsWindow::ePathProjects, m_Window.m_sHomePath);
         const QString title = TavMainWindow::tr("Projekt laden");
         path = TavMainWindow::s_OpenFileName
                    ? TavMainWindow::s_OpenFileName(&m_Window, title, folder, m_Window.m_sProjectOpenFileFilter)
@@ -466,7 +467,7 @@ void TavDocument::openProject(QString path)
             m_bExampleProject = false;
             return;
         }
-        m_Window.RememberDialogFolder(path, TavOptionsWindow::ePathProjects);
+        m_Window.FileDialogs().RememberDialogFolder(path, TavOptionsWindow::ePathProjects);
     }
     m_sProjectPath = path;
     openProjectFile();

@@ -372,7 +372,7 @@ TEST(TavMainWindowProject, ProjectDialogsUseTheRememberedFolder)
         TavMainWindowTestAccess::loadImage(window, f.picture, true);
         ASSERT_NE(window.ExposureSeries(), nullptr);
         window.FileDialogs().RememberDialogFolder(f.picture, TavOptionsWindow::ePathImages);
-        window.saveProjectAs();
+        window.Document().saveProjectAs();
         EXPECT_EQ(QFileInfo(saveStart).absolutePath(), f.dir.path());
         EXPECT_TRUE(QFileInfo::exists(elsewhere + "/Haus.torvaleProject"));
         window.Document().openProject(QString());
