@@ -295,7 +295,8 @@ void TavDocument::saveProject()
 
 void TavDocument::saveProjectAs()
 {
-    const QString folder = m_Window.FileDialogs().DialogStartFolder(TavOptionsWindow::ePathProjects, m_Window.m_sHomePath);
+    const QString folder =
+        m_Window.FileDialogs().DialogStartFolder(TavOptionsWindow::ePathProjects, m_Window.m_sHomePath);
     QString name = m_Window.m_pExposureSeries ? m_Window.m_pExposureSeries->GetMergedFilename(30, false) : QString();
     if (name.isEmpty())
         name = TavMainWindow::tr("MyProject");
@@ -457,7 +458,8 @@ void TavDocument::openProject(QString path)
     if (m_Window.m_pExposureSeries && !newProject())
         return;
     if (path.isEmpty()) {
-        const QString folder = m_Window.FileDialogs().DialogStartFolder(TavOptionsWindow::ePathProjects, m_Window.m_sHomePath);
+        const QString folder =
+            m_Window.FileDialogs().DialogStartFolder(TavOptionsWindow::ePathProjects, m_Window.m_sHomePath);
         const QString title = TavMainWindow::tr("Projekt laden");
         path = TavMainWindow::s_OpenFileName
                    ? TavMainWindow::s_OpenFileName(&m_Window, title, folder, m_Window.m_sProjectOpenFileFilter)

@@ -166,7 +166,8 @@ TEST(TavMainWindowRefresh, SelectedTileFollowsAnEdit)
     EXPECT_TRUE(WaitFor([&] { return tile->m_pLabel->pixmap().toImage() != before; }));
     EXPECT_FALSE(tile->IsChanged()); // the panel keeps the preset's buttons
 
-    TavPostProcessingDockTestAccess::m_pSharpenGeneralBrightnessSlider(w.Parts().pPostProcessingDock)->SetToCenterValue();
+    TavPostProcessingDockTestAccess::m_pSharpenGeneralBrightnessSlider(w.Parts().pPostProcessingDock)
+        ->SetToCenterValue();
     w.Parts().pPostProcessingDock->UpdatePostProcessing(true, false);
     EXPECT_TRUE(WaitFor([&] { return tile->m_pLabel->pixmap().toImage() == before; }));
     EXPECT_TRUE(tile->IsChanged());
