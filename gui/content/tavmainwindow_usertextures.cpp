@@ -209,7 +209,7 @@ int TavMainWindow::SelectivePainterSaveUserTextureAsImage(QString path, int slot
         }
     }
     // The writer tells the user why a file could not be written.
-    return SaveImageFile(path, rgb48.data(), 0, false, w, h, QString(), nullptr) ? 0 : -1;
+    return m_pDocument->SaveImageFile(path, rgb48.data(), 0, false, w, h, QString(), nullptr) ? 0 : -1;
 }
 
 int TavMainWindow::SelectivePainterSaveTextureDatabase(QString path)

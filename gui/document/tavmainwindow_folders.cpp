@@ -67,8 +67,8 @@ QString TavMainWindow::ResultSaveStartFolder() const
     // Before anything was remembered (a picture handed over on the command
     // line or dropped), the result goes beside the picture it came from.
     QString fallback;
-    if (m_pExposureSeries != nullptr && m_pExposureSeries->GetMaster() != nullptr) {
-        const QString source = m_pExposureSeries->GetMaster()->m_sFilePath;
+    if (m_pDocument->ExposureSeries() != nullptr && m_pDocument->ExposureSeries()->GetMaster() != nullptr) {
+        const QString source = m_pDocument->ExposureSeries()->GetMaster()->m_sFilePath;
         if (!source.isEmpty())
             fallback = QFileInfo(source).absolutePath();
     }

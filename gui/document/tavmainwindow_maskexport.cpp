@@ -51,7 +51,8 @@ void SaveGreyMap(TavMainWindow *w, const SGreyMapKind &kind, int width, int heig
     QString folder = w->DialogStartFolder(TavOptionsWindow::ePathResults, w->HomePath());
     if (kind.handoverFolder && !w->PluginSourcePath().isEmpty())
         folder = w->PluginSourcePath();
-    QString merged = w->ExposureSeries() ? w->ExposureSeries()->GetMergedFilename(30, true) : QString();
+    QString merged =
+        w->Document().ExposureSeries() ? w->Document().ExposureSeries()->GetMergedFilename(30, true) : QString();
     const QString name = (merged.isEmpty() ? TavMainWindow::tr("MyImage") : merged) + kind.suffix;
     const QString filter = QStringLiteral("TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;"
                                           "PNG 16-Bit (*.png)");
@@ -92,7 +93,7 @@ void SaveGreyMap(TavMainWindow *w, const SGreyMapKind &kind, int width, int heig
         const unsigned short v = src[i * std::size_t(stride)];
         picture[i * 3] = picture[i * 3 + 1] = picture[i * 3 + 2] = v;
     }
-    w->SaveImageFile(path, picture.data(), 100, false, width, height, merged, nullptr);
+    w->Document().SaveImageFile(path, picture.data(), 100, false, width, height, merged, nullptr);
     picture.clear();
     if (Helper::IProgressSink *sink = Helper::ProgressSink())
         sink->AddProgress(4, 1.0f);
@@ -110,7 +111,7 @@ void TavMainWindow::SaveGrey16BufferToImage(int width, int height, unsigned shor
 void TavMainWindow::SaveDepthMap()
 {
     // The depth is the middle of three values per pixel.
-    const CExposureSeries *s = m_pExposureSeries;
+    const CExposureSeries *s = m_pDocument->ExposureSeries();
     if (s == nullptr || s->m_pusDepthBuffer == nullptr || s->m_iDepthWidth <= 0 || s->m_iDepthHeight <= 0)
         return;
     SaveGreyMap(this, kDepthMap, s->m_iDepthWidth, s->m_iDepthHeight, s->m_pusDepthBuffer + 1, 3);
@@ -120,7 +121,8 @@ void TavMainWindow::ExportExposureFile(const QString &path, unsigned short *pict
                                        short *manual, int width, int height, int index, const QString &masterPath)
 {
     int dpi = 0;
-    if (m_pExposureSeries && m_pExposureSeries->GetMaster() && m_pExposureSeries->GetMaster()->m_iDestDPIValue > 0)
-        dpi = m_pExposureSeries->GetMaster()->m_iDestDPIValue;
+    if (m_pDocument->ExposureSeries() && m_pDocument->ExposureSeries()->GetMaster() &&
+        m_pDocument->ExposureSeries()->GetMaster()->m_iDestDPIValue > 0)
+        dpi = m_pDocument->ExposureSeries()->GetMaster()->m_iDestDPIValue;
     CExposureFileExport::Export(path, picture, weights, manual, width, height, index, masterPath, dpi);
 }

@@ -51,14 +51,14 @@ void TavMainWindow::rawModule()
 
 void TavMainWindow::UpdateRAWAdjust(MP_RAWADJUST_DATA data)
 {
-    if (m_pExposureSeries == nullptr || m_pExposureSeries->GetExposures().isEmpty())
+    if (m_pDocument->ExposureSeries() == nullptr || m_pDocument->ExposureSeries()->GetExposures().isEmpty())
         return;
     {
         TavProgressThread progress(1, 0);
         OpenCategory(22, false);
         SetTitle(QCoreApplication::translate("ProgressWindowTitle", "RAW-Entwicklung"));
         AddProgress(22, 0.0f);
-        m_pExposureSeries->CalcRAWAdjust(data);
+        m_pDocument->ExposureSeries()->CalcRAWAdjust(data);
         AddProgress(22, 1.0f);
     }
     geometryClicked();

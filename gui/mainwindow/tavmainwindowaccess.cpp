@@ -37,25 +37,9 @@ QAction *PostProcessingAction() { return g_pTavMainWindow->PostProcessingAction(
 QAction *SaveProjectAction() { return g_pTavMainWindow->SaveProjectAction(); }
 QAction *ShowInfoAction() { return g_pTavMainWindow->ShowInfoAction(); }
 TavDocument *Document() { return &g_pTavMainWindow->Document(); }
-CExposureSeries *ExposureSeries() { return g_pTavMainWindow->ExposureSeries(); }
-CPostProcessing *CurrentPostProcessing() { return g_pTavMainWindow->CurrentPostProcessing(); }
-void SetCurrentPostProcessing(CPostProcessing *stack) { g_pTavMainWindow->SetCurrentPostProcessing(stack); }
-unsigned short *GetActualHDRBuffer(int *w, int *h) { return g_pTavMainWindow->GetActualHDRBuffer(w, h); }
-unsigned short *GetActualPPBuffer(int *w, int *h) { return g_pTavMainWindow->GetActualPPBuffer(w, h); }
-unsigned short *GetActualResultBuffer(int *w, int *h) { return g_pTavMainWindow->GetActualResultBuffer(w, h); }
-unsigned short *GetActualMasterBuffer(int *w, int *h) { return g_pTavMainWindow->GetActualMasterBuffer(w, h); }
 QPixmap CreatePixmap(const QImage &image) { return g_pTavMainWindow->CreatePixmap(image); }
 void CreatePixmapThreadSafe(TavPixmapCreator *creator) { g_pTavMainWindow->CreatePixmapThreadSafe(creator); }
-QPixmap GetSourceImage() { return g_pTavMainWindow->GetSourceImage(); }
-QPixmap GetResultImage() { return g_pTavMainWindow->GetResultImage(); }
 void UpdateRAWAdjust(MP_RAWADJUST_DATA data) { g_pTavMainWindow->UpdateRAWAdjust(data); }
-SSaveOptions SaveOptionsSnapshot() { return g_pTavMainWindow->SaveOptionsSnapshot(); }
-bool SaveImageFile(const QString &path, unsigned short *buffer, int quality, bool fromSeries, int width, int height,
-                   const QString &masterPath, SCropData *crop, const std::function<void()> &alongside)
-{
-    return g_pTavMainWindow->SaveImageFile(path, buffer, quality, fromSeries, width, height, masterPath, crop,
-                                           alongside);
-}
 void LoadAllTexturesIfNeeded() { g_pTavMainWindow->LoadAllTexturesIfNeeded(); }
 void HandleStatisticValue(const QString &key, int amount) { g_pTavMainWindow->HandleStatisticValue(key, amount); }
 bool AlwaysAskSafetyQuestions() { return g_pTavMainWindow->AlwaysAskSafetyQuestions(); }
@@ -70,8 +54,6 @@ void SetShowInfoActChecked(bool checked) { g_pTavMainWindow->SetShowInfoActCheck
 void SendToImportApplication() { g_pTavMainWindow->SendToImportApplication(); }
 void exit() { g_pTavMainWindow->exit(); }
 void previewModeToggled(bool bEnabled) { g_pTavMainWindow->previewModeToggled(bEnabled); }
-void ActualSizeRequested() { g_pTavMainWindow->ActualSizeRequested(); }
-void FitRequested() { g_pTavMainWindow->FitRequested(); }
 void CountRecalculation() { g_pTavMainWindow->CountRecalculation(); }
 void updateWindowTitle() { g_pTavMainWindow->updateWindowTitle(); }
 void saveResultImage(QString path, bool sendTo) { g_pTavMainWindow->saveResultImage(path, sendTo); }

@@ -13,6 +13,9 @@
 
 #include <functional>
 
+// The document is handed out whole: its callers need its class.
+#include "document/tavdocument.h"
+
 class CExposureSeries;
 class CPostProcessing;
 class CSelectivePainter;
@@ -73,22 +76,9 @@ QAction *ShowInfoAction();
 
 // ---- the document and its pictures
 TavDocument *Document();
-CExposureSeries *ExposureSeries();
-CPostProcessing *CurrentPostProcessing();
-void SetCurrentPostProcessing(CPostProcessing *stack);
-unsigned short *GetActualHDRBuffer(int *w, int *h);
-unsigned short *GetActualPPBuffer(int *w, int *h);
-unsigned short *GetActualResultBuffer(int *w, int *h);
-unsigned short *GetActualMasterBuffer(int *w, int *h);
 QPixmap CreatePixmap(const QImage &image);
 void CreatePixmapThreadSafe(TavPixmapCreator *creator);
-QPixmap GetSourceImage();
-QPixmap GetResultImage();
 void UpdateRAWAdjust(MP_RAWADJUST_DATA data);
-SSaveOptions SaveOptionsSnapshot();
-bool SaveImageFile(const QString &path, unsigned short *buffer, int quality, bool fromSeries, int width, int height,
-                   const QString &masterPath, SCropData *crop,
-                   const std::function<void()> &alongside = std::function<void()>());
 void LoadAllTexturesIfNeeded();
 void HandleStatisticValue(const QString &key, int amount);
 bool AlwaysAskSafetyQuestions();
@@ -102,8 +92,6 @@ void SetShowInfoActChecked(bool checked);
 void SendToImportApplication();
 void exit();
 void previewModeToggled(bool bEnabled);
-void ActualSizeRequested();
-void FitRequested();
 void CountRecalculation();
 void updateWindowTitle();
 void saveResultImage(QString path = QString(), bool sendTo = false);

@@ -108,15 +108,15 @@ void TavMainWindow::HistoryCreateEntry(bool isProject)
         entry.append({"Time", QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat)});
         entry.append({"NumberOfDay", QDate::currentDate().toJulianDay()});
         entry.append({"ProductFamily", kProductFamily});
-        if (m_pExposureSeries) {
+        if (m_pDocument->ExposureSeries()) {
             int k = 0;
-            for (const CExposure *exposure : m_pExposureSeries->GetExposures()) {
+            for (const CExposure *exposure : m_pDocument->ExposureSeries()->GetExposures()) {
                 if (exposure && !exposure->m_bSynthetic)
                     entry.append({ImageKey(k++), exposure->m_sFilePath});
             }
             entry.append({"Images", k});
-            if (const CExposure *current = m_pExposureSeries->GetMaster()) {
-                entry.append({"CameraData", m_pExposureSeries->GetProfileName(false)});
+            if (const CExposure *current = m_pDocument->ExposureSeries()->GetMaster()) {
+                entry.append({"CameraData", m_pDocument->ExposureSeries()->GetProfileName(false)});
                 entry.append({"Width", current->m_uiWidth});
                 entry.append({"Height", current->m_uiHeight});
             }
@@ -125,7 +125,7 @@ void TavMainWindow::HistoryCreateEntry(bool isProject)
             Log("Cannot write " + HistoryEntryPath(n));
     }
     int w = 0, h = 0;
-    unsigned short *result = m_pExposureSeries ? GetActualResultBuffer(&w, &h) : nullptr;
+    unsigned short *result = m_pDocument->ExposureSeries() ? m_pDocument->GetActualResultBuffer(&w, &h) : nullptr;
     if (result && w > 0 && h > 0) {
         const float s = std::sqrt(float(w) * float(h) / 50000.0f);
         const int W = std::max(1, int(float(w) / s)), H = std::max(1, int(float(h) / s));
@@ -138,8 +138,8 @@ void TavMainWindow::HistoryCreateEntry(bool isProject)
         if (!thumbnail.empty()) {
             MP_MT_zoomPreviewPicture(result, thumbnail.data(), float(W), float(H), float(W), float(w), float(h), 0.0f,
                                      0.0f, float(w), float(h));
-            SaveImageFile(GetHistoryPath() + QString::asprintf("image_%09d.pn8", n), thumbnail.data(), 100, false, W, H,
-                          QString(), nullptr);
+            m_pDocument->SaveImageFile(GetHistoryPath() + QString::asprintf("image_%09d.pn8", n), thumbnail.data(), 100,
+                                       false, W, H, QString(), nullptr);
         }
     }
     HistoryRemoveDoubleEntriesByIndex(GetHistoryIndex());
@@ -236,7 +236,7 @@ bool TavMainWindow::IsHistoryEntryOurs(const QString &entry)
 
 void TavMainWindow::HistoryFollowOpenedProject()
 {
-    if (m_sProjectPath.isEmpty() || !m_pExposureSeries || MP_UI_GetCreateHistoryMode() != 1)
+    if (m_sProjectPath.isEmpty() || !m_pDocument->ExposureSeries() || MP_UI_GetCreateHistoryMode() != 1)
         return;
     HistoryCreateEntry(true);
     // A project moved to another folder: the entries of its old place name a

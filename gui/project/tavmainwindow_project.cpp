@@ -269,7 +269,8 @@ void TavMainWindow::saveProject()
 void TavMainWindow::saveProjectAs()
 {
     const QString folder = DialogStartFolder(TavOptionsWindow::ePathProjects, m_sHomePath);
-    QString name = m_pExposureSeries ? m_pExposureSeries->GetMergedFilename(30, false) : QString();
+    QString name =
+        m_pDocument->ExposureSeries() ? m_pDocument->ExposureSeries()->GetMergedFilename(30, false) : QString();
     if (name.isEmpty())
         name = tr("MyProject");
     const QString title = tr("Projekt speichern");
@@ -297,7 +298,7 @@ void TavMainWindow::saveProjectUndo()
 
 bool TavMainWindow::SaveProjectFromFilePath(const QString &path)
 {
-    if (!saveProjectAsAct || !saveProjectAsAct->isEnabled() || m_pExposureSeries == nullptr)
+    if (!saveProjectAsAct || !saveProjectAsAct->isEnabled() || m_pDocument->ExposureSeries() == nullptr)
         return false;
     if (m_bExampleProject) // refused by the plain save: no recovery project
         return false;
@@ -355,7 +356,7 @@ bool TavMainWindow::newProjectFromAction()
 
 bool TavMainWindow::newProject()
 {
-    if (m_pExposureSeries == nullptr)
+    if (m_pDocument->ExposureSeries() == nullptr)
         return true;
     // Loading steps that have asked already (or must not ask) switch the
     // ask mode off around their own newProject.
@@ -415,7 +416,7 @@ void TavMainWindow::exampleProject()
         number = "3";
     const QString path =
         QCoreApplication::applicationDirPath() + "/../examples/" + "torvale/" + number + ".torvaleProject";
-    if (m_pExposureSeries && !newProject())
+    if (m_pDocument->ExposureSeries() && !newProject())
         return;
     m_bExampleProject = true;
     openProject(path);
@@ -423,7 +424,7 @@ void TavMainWindow::exampleProject()
 
 void TavMainWindow::openProject(QString path)
 {
-    if (m_pExposureSeries && !newProject())
+    if (m_pDocument->ExposureSeries() && !newProject())
         return;
     if (path.isEmpty()) {
         const QString folder = DialogStartFolder(TavOptionsWindow::ePathProjects, m_sHomePath);
@@ -469,7 +470,7 @@ void TavMainWindow::openProjectFile()
         updateWindowTitle();
         return;
     }
-    m_pExposureSeries = new CExposureSeries();
+    m_pDocument->m_pExposureSeries = new CExposureSeries();
     {
         TavProgressThread progress(1, 0);
         TavProgressThread::OpenCategory(10, false);
@@ -477,7 +478,7 @@ void TavMainWindow::openProjectFile()
         TavProgressThread::AddMessage(10, 0.001f);
         IProject::Load(settings, paths.m_sDataFolder);
     }
-    if (m_pExposureSeries->GetExposures().isEmpty()) {
+    if (m_pDocument->ExposureSeries()->GetExposures().isEmpty()) {
         // Nothing to show: back to the start page, without a question.
         if (saveProjectAct)
             saveProjectAct->setEnabled(false);

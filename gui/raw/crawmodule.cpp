@@ -112,7 +112,7 @@ void CRawModule::CreateShortcuts(CShortcutHelper *shortcuts)
 
 void CRawModule::Show()
 {
-    const CExposureSeries *series = g_pTavMainWindow ? TavMainWindowAccess::ExposureSeries() : nullptr;
+    const CExposureSeries *series = g_pTavMainWindow ? TavMainWindowAccess::Document()->ExposureSeries() : nullptr;
     if (series == nullptr || series->GetExposures().isEmpty())
         return;
     m_pOptions->Init();

@@ -285,7 +285,8 @@ float TavOperatorDockWidget::MeanMergedLuminance()
     if (s_MeanLuminance)
         return s_MeanLuminance();
     int w = 0, h = 0;
-    const unsigned short *buffer = g_pTavMainWindow ? TavMainWindowAccess::GetActualHDRBuffer(&w, &h) : nullptr;
+    const unsigned short *buffer =
+        g_pTavMainWindow ? TavMainWindowAccess::Document()->GetActualHDRBuffer(&w, &h) : nullptr;
     return MP_UI_GetAverageLuminanceFull(buffer, float(w), float(h));
 }
 

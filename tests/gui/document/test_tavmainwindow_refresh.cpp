@@ -78,7 +78,7 @@ struct SDocument {
         window.ReleaseDocument();
         TavMessageBox::SetAnswerHook(previous);
     }
-    CPostProcessing *Stack() const { return window.CurrentPostProcessing(); }
+    CPostProcessing *Stack() const { return window.Document().CurrentPostProcessing(); }
     QTemporaryDir dir;
     TavMessageBox::AnswerHook previous;
     QStringList texts;
@@ -103,17 +103,17 @@ TEST(TavMainWindowRefresh, HistogramFollowsTheProcessedPicture)
     const qint64 icon = TavMainWindowTestAccess::histogramAct(w)->icon().cacheKey();
 
     // A change below the threshold: nothing marked, nothing processed.
-    const int passes = w.MainPassCount();
+    const int passes = w.Document().MainPassCount();
     stack->m_bRecalcNeeded = false;
     w.updateCurrentPostProcessing();
-    EXPECT_EQ(w.MainPassCount(), passes);
+    EXPECT_EQ(w.Document().MainPassCount(), passes);
     EXPECT_EQ(HistogramPicture(w), first);
 
     // The photographic brightness raised: the result and its histogram change.
     TavPostProcessingDockWidget *dock = w.PostProcessingDock();
     dock->m_pSharpenGeneralBrightnessSlider->SetValueF(0.95f);
     dock->UpdatePostProcessing(true, true);
-    EXPECT_EQ(w.MainPassCount(), passes + 1);
+    EXPECT_EQ(w.Document().MainPassCount(), passes + 1);
     EXPECT_NE(HistogramPicture(w), first);
     EXPECT_NE(TavMainWindowTestAccess::histogramAct(w)->icon().cacheKey(), icon);
     EXPECT_FALSE(stack->m_bRecalcAfterPreview); // cleared after every update
@@ -123,14 +123,14 @@ TEST(TavMainWindowRefresh, HistogramFollowsTheProcessedPicture)
     const QImage bright = HistogramPicture(w);
     w.HistogramDock()->m_pRedCheckBox->setChecked(false);
     EXPECT_NE(HistogramPicture(w), bright);
-    EXPECT_EQ(w.MainPassCount(), passes + 1);
+    EXPECT_EQ(w.Document().MainPassCount(), passes + 1);
 
     // Clicking the histogram shows it large in the preview; the next result
     // replaces it.
     w.showHistogram();
     EXPECT_TRUE(w.ImagePreview()->m_bIsHistogram);
     int width = 0, height = 0;
-    w.GetActualHDRBuffer(&width, &height);
+    w.Document().GetActualHDRBuffer(&width, &height);
     EXPECT_LE(w.ImagePreview()->m_PixmapSize.width(), width);
     stack->m_bForceRecalc = true;
     w.updatePostProcessing(stack, nullptr, false);
@@ -198,10 +198,10 @@ bool TilesDrawn(const TavMainWindow &w)
 
 // Counts the tiles drawn when the preview first paints a new result.
 struct SFirstPaint : QObject {
-    explicit SFirstPaint(const TavMainWindow &w) : window(w), passes(w.MainPassCount()) {}
+    explicit SFirstPaint(const TavMainWindow &w) : window(w), passes(w.Document().MainPassCount()) {}
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && tilesDrawn < 0 && window.MainPassCount() > passes) {
+        if (event->type() == QEvent::Paint && tilesDrawn < 0 && window.Document().MainPassCount() > passes) {
             tilesDrawn = 0;
             const TavPresetsDockWidget *dock = window.PresetsDock();
             for (int i = 0; i < dock->TileCount(); ++i)
@@ -252,7 +252,7 @@ TEST(TavMainWindowRefresh, AnOpenedPhotoIsPaintedBeforeItsTiles)
     w.PresetsDock()->CreateAllPreviews(false);
     for (int i = 0; i < w.PresetsDock()->TileCount(); ++i)
         EXPECT_EQ(w.PresetsDock()->GetPresetGroupBox(unsigned(i))->m_pLabel->pixmap().toImage(), tiles[i]) << i;
-    w.ForceCurrentPostProcessing();
+    w.Document().ForceCurrentPostProcessing();
     EXPECT_EQ(w.ImagePreview()->GetPixmap().toImage(), result);
 }
 
@@ -313,7 +313,7 @@ TEST(TavMainWindowRefresh, AChangeDuringAThumbnailIsShownAfterIt)
                 moved = true;
                 dock->m_pSharpenGeneralBrightnessSlider->SetValueF(0.95f);
                 dock->UpdatePostProcessing(true, true);
-                passesInside = window->MainPassCount();
+                passesInside = window->Document().MainPassCount();
             }
             return next ? next->Execute(name, width, height, src, dst, params, category, start, delta, upload, download)
                         : 0;
@@ -327,18 +327,19 @@ TEST(TavMainWindowRefresh, AChangeDuringAThumbnailIsShownAfterIt)
     hook.dock = dock;
     hook.window = &w;
     hook.next = CPostProcessing::SetKernelExecutor(&hook);
-    const int passes = w.MainPassCount();
+    const int passes = w.Document().MainPassCount();
     tile->UpdatePostProcessingInternal();
     CPostProcessing::SetKernelExecutor(hook.next);
     ASSERT_TRUE(hook.moved) << "the thumbnail ran no kernel";
     EXPECT_EQ(hook.passesInside, passes); // nothing processed inside the thumbnail
 
-    ASSERT_TRUE(WaitFor([&] { return w.MainPassCount() > passes; }, 20000)) << "the change was never processed";
+    ASSERT_TRUE(WaitFor([&] { return w.Document().MainPassCount() > passes; }, 20000))
+        << "the change was never processed";
     const QImage shown = w.ImagePreview()->GetPixmap().toImage();
     EXPECT_NE(shown, before);
     EXPECT_FALSE(stack->m_bRecalcNeeded);
     // What a pass of its own shows now.
-    w.ForceCurrentPostProcessing();
+    w.Document().ForceCurrentPostProcessing();
     EXPECT_EQ(w.ImagePreview()->GetPixmap().toImage(), shown);
     dock->m_pSharpenGeneralBrightnessSlider->SetToCenterValue();
 }
@@ -356,14 +357,14 @@ TEST(TavMainWindowRefresh, RefreshWaitsForTheUserWithoutRealTimeMode)
 
     w.realTimeModeToggled(false);
     EXPECT_FALSE(COptions::getInstance()->m_bRealTimeMode);
-    const int passes = w.MainPassCount();
+    const int passes = w.Document().MainPassCount();
     w.PostProcessingDock()->UpdatePostProcessing(true, false);
-    EXPECT_EQ(w.MainPassCount(), passes);
+    EXPECT_EQ(w.Document().MainPassCount(), passes);
     EXPECT_TRUE(preview->GetRefreshButtonEnabled());
     EXPECT_TRUE(w.SaveProjectAction()->isEnabled());
 
     w.refreshClicked();
-    EXPECT_EQ(w.MainPassCount(), passes + 1);
+    EXPECT_EQ(w.Document().MainPassCount(), passes + 1);
     EXPECT_FALSE(preview->GetRefreshButtonEnabled());
     EXPECT_FALSE(COptions::getInstance()->m_bRealTimeMode); // restored after the refresh
     EXPECT_FALSE(doc.Stack()->m_bForceRecalc);
@@ -372,16 +373,16 @@ TEST(TavMainWindowRefresh, RefreshWaitsForTheUserWithoutRealTimeMode)
     // real-time mode.
     if (TavPresetGroupBox *tile = w.PresetsDock()->GetSelectedPresetGroupBox()) {
         w.updatePostProcessing(tile->m_pPostProcessing, tile);
-        EXPECT_EQ(w.MainPassCount(), passes + 2);
+        EXPECT_EQ(w.Document().MainPassCount(), passes + 2);
         EXPECT_FALSE(preview->GetRefreshButtonEnabled());
     }
 
     // Switching real-time mode on processes what waits.
     w.PostProcessingDock()->UpdatePostProcessing(true, false);
     EXPECT_TRUE(preview->GetRefreshButtonEnabled());
-    const int waiting = w.MainPassCount();
+    const int waiting = w.Document().MainPassCount();
     w.realTimeModeToggled(true);
-    EXPECT_EQ(w.MainPassCount(), waiting + 1);
+    EXPECT_EQ(w.Document().MainPassCount(), waiting + 1);
     EXPECT_FALSE(preview->GetRefreshButtonEnabled());
 }
 
@@ -394,22 +395,22 @@ TEST(TavMainWindowRefresh, CurrentPresetAndThumbnailsDoNotReprocessTheResult)
     TavMainWindow &w = doc.window;
     CPostProcessing *stack = doc.Stack();
     ASSERT_NE(stack, nullptr);
-    const int passes = w.MainPassCount();
+    const int passes = w.Document().MainPassCount();
     w.updatePostProcessing(stack, nullptr);
-    EXPECT_EQ(w.MainPassCount(), passes);
+    EXPECT_EQ(w.Document().MainPassCount(), passes);
 
     CPostProcessing other;
     w.updatePostProcessing(&other, nullptr, true);
-    EXPECT_EQ(w.CurrentPostProcessing(), stack);
-    EXPECT_EQ(w.MainPassCount(), passes);
+    EXPECT_EQ(w.Document().CurrentPostProcessing(), stack);
+    EXPECT_EQ(w.Document().MainPassCount(), passes);
     // A forced request is the exception.
     other.m_bForceRecalc = true;
     w.updatePostProcessing(&other, nullptr, true);
-    EXPECT_EQ(w.CurrentPostProcessing(), &other);
-    EXPECT_EQ(w.MainPassCount(), passes + 1);
+    EXPECT_EQ(w.Document().CurrentPostProcessing(), &other);
+    EXPECT_EQ(w.Document().MainPassCount(), passes + 1);
     EXPECT_FALSE(other.m_bForceRecalc);
     w.updatePostProcessing(stack, nullptr, false);
-    EXPECT_EQ(w.CurrentPostProcessing(), stack);
+    EXPECT_EQ(w.Document().CurrentPostProcessing(), stack);
 }
 
 // Opening a picture leaves the post-processing dock in the mode the user
@@ -446,7 +447,7 @@ TEST(TavMainWindowRefresh, OpeningAPictureKeepsTheDockModeAndFits)
     IKernelExecutor *runtime = CPostProcessing::SetKernelExecutor(&first);
     w.loadImage(WritePicture(doc.dir, 600, 1000, 1), true);
     CPostProcessing::SetKernelExecutor(runtime);
-    ASSERT_EQ(w.ExposureSeries()->m_uiHeight, 1000u);
+    ASSERT_EQ(w.Document().ExposureSeries()->m_uiHeight, 1000u);
     ASSERT_GE(first.zoom, 0) << "no filter ran";
     EXPECT_TRUE(first.fitted);
     EXPECT_EQ(first.zoom, preview->GetZoom());
@@ -525,8 +526,8 @@ TEST(TavMainWindowRefresh, OperatorUpdatesMergeTheSeries)
     EXPECT_TRUE(w.OperatorDock()->isVisible());
 
     w.operatorUpdatedForced();
-    EXPECT_EQ(w.ImagePreview()->m_PixmapSize,
-              QSize(int(w.ExposureSeries()->GetModeWidth()), int(w.ExposureSeries()->GetModeHeight())));
+    EXPECT_EQ(w.ImagePreview()->m_PixmapSize, QSize(int(w.Document().ExposureSeries()->GetModeWidth()),
+                                                    int(w.Document().ExposureSeries()->GetModeHeight())));
 
     // Without real-time mode the merge waits for the refresh.
     w.realTimeModeToggled(false);

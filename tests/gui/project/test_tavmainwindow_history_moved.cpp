@@ -47,7 +47,7 @@ TEST(TavMainWindowHistory, AMovedProjectIsListedAndFollowedWhenOpenedAtItsNewPla
         TavMainWindow window(-1, QString(), "Linux");
         TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever);
         window.loadImage(picture, true);
-        ASSERT_NE(window.ExposureSeries(), nullptr);
+        ASSERT_NE(window.Document().ExposureSeries(), nullptr);
         TavMainWindowTestAccess::saveProjectAsAct(window)->trigger();
         ASSERT_TRUE(QFileInfo(first).isFile());
         window.ReleaseDocument();
@@ -74,7 +74,7 @@ TEST(TavMainWindowHistory, AMovedProjectIsListedAndFollowedWhenOpenedAtItsNewPla
 
         // Opened at its new place, the project's entry follows it.
         window.openProject(moved);
-        ASSERT_NE(window.ExposureSeries(), nullptr);
+        ASSERT_NE(window.Document().ExposureSeries(), nullptr);
         projects.clear();
         images.clear();
         window.CreateHistoryLists(&projects, &images, true, true, false);

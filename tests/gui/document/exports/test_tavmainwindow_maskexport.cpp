@@ -99,8 +99,8 @@ TEST(TavMainWindowMaskExport, ProposedNamesAndStartFolders)
         EXPECT_TRUE(sink.titles.isEmpty());
     }
     window.loadImage(WritePicture(dir.path() + "/IMG_0042.tiff", 8, 6), true);
-    ASSERT_NE(window.ExposureSeries(), nullptr);
-    const QString merged = window.ExposureSeries()->GetMergedFilename(30, true);
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
+    const QString merged = window.Document().ExposureSeries()->GetMergedFilename(30, true);
     ASSERT_FALSE(merged.isEmpty());
     {
         SSaveDialog dialog{QString()};
@@ -112,9 +112,9 @@ TEST(TavMainWindowMaskExport, ProposedNamesAndStartFolders)
         EXPECT_EQ(dialog.starts[1], "/handover/" + merged + "_mask");
     }
     std::vector<unsigned short> depth(2 * 2 * 3, 7);
-    window.ExposureSeries()->m_iDepthWidth = 2;
-    window.ExposureSeries()->m_iDepthHeight = 2;
-    window.ExposureSeries()->m_pusDepthBuffer = depth.data();
+    window.Document().ExposureSeries()->m_iDepthWidth = 2;
+    window.Document().ExposureSeries()->m_iDepthHeight = 2;
+    window.Document().ExposureSeries()->m_pusDepthBuffer = depth.data();
     {
         SSaveDialog dialog{QString()};
         window.SaveDepthMap(); // ... but not for the depth map
@@ -122,7 +122,7 @@ TEST(TavMainWindowMaskExport, ProposedNamesAndStartFolders)
         EXPECT_EQ(dialog.starts[0], "/pics/" + merged + "_depthmap");
         EXPECT_EQ(dialog.captions[0], "Tiefenkarte speichern");
     }
-    window.ExposureSeries()->m_pusDepthBuffer = nullptr;
+    window.Document().ExposureSeries()->m_pusDepthBuffer = nullptr;
     window.ReleaseDocument();
 }
 
@@ -154,22 +154,22 @@ TEST(TavMainWindowMaskExport, MapValuesBecomeGreyAndTheFolderIsRemembered)
 
     // The depth map writes the middle of each pixel's three values.
     window.loadImage(WritePicture(dir.path() + "/d.tiff", 8, 6), true);
-    ASSERT_NE(window.ExposureSeries(), nullptr);
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
     std::vector<unsigned short> depth(w * h * 3);
     for (int i = 0; i < w * h; ++i) {
         depth[i * 3] = 11;
         depth[i * 3 + 1] = (unsigned short)(5000 * i + 17);
         depth[i * 3 + 2] = 99;
     }
-    window.ExposureSeries()->m_iDepthWidth = w;
-    window.ExposureSeries()->m_iDepthHeight = h;
-    window.ExposureSeries()->m_pusDepthBuffer = depth.data();
+    window.Document().ExposureSeries()->m_iDepthWidth = w;
+    window.Document().ExposureSeries()->m_iDepthHeight = h;
+    window.Document().ExposureSeries()->m_pusDepthBuffer = depth.data();
     const QString out = dir.path() + "/out/depth.tiff";
     {
         SSaveDialog dialog(out);
         window.SaveDepthMap();
     }
-    window.ExposureSeries()->m_pusDepthBuffer = nullptr;
+    window.Document().ExposureSeries()->m_pusDepthBuffer = nullptr;
     int fw = 0, fh = 0;
     const auto pixels = ReadRgb16(out, &fw, &fh);
     ASSERT_EQ(pixels.size(), std::size_t(w * h * 3));
@@ -190,7 +190,7 @@ TEST(TavMainWindowMaskExport, MissingMapsAndMemoryFailures)
     // Without a document, a depth map or a mask no dialog opens.
     window.SaveDepthMap();
     window.loadImage(WritePicture(dir.path() + "/d.tiff", 8, 6), true);
-    ASSERT_NE(window.ExposureSeries(), nullptr);
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
     window.SaveDepthMap();
     window.SaveGrey16BufferToImage(4, 4, nullptr);
     unsigned short one = 5;

@@ -59,9 +59,9 @@ protected:
         m_bRealTime = COptions::getInstance()->m_bRealTimeMode;
         COptions::getInstance()->m_bRealTimeMode = false;
         window.loadImage(WritePicture(dir, 64, 48), true);
-        ASSERT_NE(window.ExposureSeries(), nullptr);
-        ASSERT_FALSE(window.ExposureSeries()->GetExposures().isEmpty());
-        exposure = window.ExposureSeries()->GetExposures().first();
+        ASSERT_NE(window.Document().ExposureSeries(), nullptr);
+        ASSERT_FALSE(window.Document().ExposureSeries()->GetExposures().isEmpty());
+        exposure = window.Document().ExposureSeries()->GetExposures().first();
         window.SaveProjectAction()->setEnabled(false);
     }
     void TearDown() override
@@ -89,7 +89,7 @@ TEST(ExposureDisplayEmpty, WithoutSeriesTheActionsAreDisabled)
     window.updateExposureDisplay(true, true, false);
     for (QAction *a : SeriesActions(window))
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
-    EXPECT_EQ(window.SelectedExposure(), nullptr);
+    EXPECT_EQ(window.Document().SelectedExposure(), nullptr);
     EXPECT_EQ(window.ExposureDock()->m_pExposureGroupBox->m_pExposure, nullptr);
     // The toggles and the dock's requests without a series change nothing.
     window.displayExposureColour(nullptr);
@@ -107,7 +107,8 @@ TEST_F(ExposureDisplay, WithSeriesTheActionsAreEnabledAndTheDockListsIt)
     window.updateExposureDisplay(false, true, false);
     for (QAction *a : SeriesActions(window))
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
-    EXPECT_EQ(window.ExposureDock()->m_pExposureGroupBox->m_pExposure, window.ExposureSeries()->GetExposures().first());
+    EXPECT_EQ(window.ExposureDock()->m_pExposureGroupBox->m_pExposure,
+              window.Document().ExposureSeries()->GetExposures().first());
     EXPECT_FALSE(window.HasUnsavedChanges()); // looking changes nothing
 }
 
@@ -133,20 +134,20 @@ TEST_F(ExposureDisplay, ColourAndWeightMapToggles)
             window.displayExposureColour(exposure);
         else
             window.displayExposureWeightmap(exposure);
-        EXPECT_EQ(window.SelectedExposure(), s.selected) << "step " << i;
+        EXPECT_EQ(window.Document().SelectedExposure(), s.selected) << "step " << i;
         if (s.selected) {
-            EXPECT_EQ(window.SelectedColourView(), s.colourView) << "step " << i;
+            EXPECT_EQ(window.Document().SelectedColourView(), s.colourView) << "step " << i;
         }
         ++i;
     }
     // An exposure that is not in the series selects nothing.
     CExposure stranger;
     window.displayExposureColour(&stranger);
-    EXPECT_EQ(window.SelectedExposure(), nullptr);
+    EXPECT_EQ(window.Document().SelectedExposure(), nullptr);
     // The weight slider returns to the merged picture too.
     window.displayExposureColour(exposure);
     window.weightSliderUpdated();
-    EXPECT_EQ(window.SelectedExposure(), nullptr);
+    EXPECT_EQ(window.Document().SelectedExposure(), nullptr);
     EXPECT_FALSE(window.HasUnsavedChanges());
 }
 
@@ -204,7 +205,7 @@ TEST_F(ExposureDisplay, RealTimeMergesAtOnce)
     window.displayExposureWeightmap(exposure);
     EXPECT_FALSE(window.ImagePreview()->GetPixmap().isNull());
     window.showResultImage();
-    EXPECT_EQ(window.SelectedExposure(), nullptr);
+    EXPECT_EQ(window.Document().SelectedExposure(), nullptr);
     EXPECT_FALSE(window.ImagePreview()->GetPixmap().isNull());
 }
 
@@ -301,14 +302,14 @@ TEST_F(ExposureDisplay, SyntheticExposureThatAddsNoneKeepsTheSelection)
 {
     // The master cannot be made synthetic: nothing is added.
     window.displayExposureColour(exposure);
-    ASSERT_EQ(window.SelectedExposure(), exposure);
+    ASSERT_EQ(window.Document().SelectedExposure(), exposure);
     window.syntheticExposure(exposure);
-    EXPECT_EQ(window.ExposureSeries()->GetExposures().size(), 1);
-    EXPECT_EQ(window.SelectedExposure(), exposure);
+    EXPECT_EQ(window.Document().ExposureSeries()->GetExposures().size(), 1);
+    EXPECT_EQ(window.Document().SelectedExposure(), exposure);
     EXPECT_FALSE(window.HasUnsavedChanges());
     window.syntheticExposure(nullptr); // no exposure: the series stays as it is
-    EXPECT_EQ(window.ExposureSeries()->GetExposures().size(), 1);
-    EXPECT_EQ(window.SelectedExposure(), exposure);
+    EXPECT_EQ(window.Document().ExposureSeries()->GetExposures().size(), 1);
+    EXPECT_EQ(window.Document().SelectedExposure(), exposure);
     EXPECT_FALSE(window.HasUnsavedChanges());
     EXPECT_TRUE(window.ExposureDock()->isVisibleTo(&window));
 }
@@ -318,16 +319,16 @@ TEST_F(ExposureDisplay, SyntheticExposureThatAddsNoneKeepsTheSelection)
 // dock keeps a pointer to it.
 TEST_F(ExposureDisplay, SyntheticExposureThatChangesTheCountMarksTheDocument)
 {
-    CExposure *copy = AddSyntheticCopy(window.ExposureSeries(), 0.7f);
-    ASSERT_EQ(window.ExposureSeries()->GetExposures().size(), 2);
+    CExposure *copy = AddSyntheticCopy(window.Document().ExposureSeries(), 0.7f);
+    ASSERT_EQ(window.Document().ExposureSeries()->GetExposures().size(), 2);
     window.displayExposureColour(copy);
-    ASSERT_EQ(window.SelectedExposure(), copy);
+    ASSERT_EQ(window.Document().SelectedExposure(), copy);
     ASSERT_EQ(window.ExifDock()->m_pExif, &copy->m_ExifData);
     window.SaveProjectAction()->setEnabled(false);
 
     window.syntheticExposure(copy);
-    EXPECT_EQ(window.ExposureSeries()->GetExposures().size(), 1);
-    EXPECT_EQ(window.SelectedExposure(), nullptr);
+    EXPECT_EQ(window.Document().ExposureSeries()->GetExposures().size(), 1);
+    EXPECT_EQ(window.Document().SelectedExposure(), nullptr);
     EXPECT_EQ(window.ExifDock()->m_pExif, nullptr);
     EXPECT_TRUE(window.HasUnsavedChanges());
 }
@@ -335,18 +336,19 @@ TEST_F(ExposureDisplay, SyntheticExposureThatChangesTheCountMarksTheDocument)
 TEST_F(ExposureDisplay, DeleteKeepsTheMasterAndRefreshes)
 {
     window.deleteExposure(exposure); // the master stays
-    ASSERT_EQ(window.ExposureSeries()->GetExposures().size(), 1);
-    EXPECT_EQ(window.ExposureSeries()->GetMaster(), exposure);
+    ASSERT_EQ(window.Document().ExposureSeries()->GetExposures().size(), 1);
+    EXPECT_EQ(window.Document().ExposureSeries()->GetMaster(), exposure);
 
-    CExposure *copy = AddSyntheticCopy(window.ExposureSeries(), 0.3f);
+    CExposure *copy = AddSyntheticCopy(window.Document().ExposureSeries(), 0.3f);
     window.displayExposureWeightmap(copy);
-    ASSERT_EQ(window.SelectedExposure(), copy);
+    ASSERT_EQ(window.Document().SelectedExposure(), copy);
     window.ExposureDock()->UpdateDisplay(nullptr, false);
     window.deleteExposure(copy);
-    EXPECT_EQ(window.ExposureSeries()->GetExposures().size(), 1);
-    EXPECT_EQ(window.SelectedExposure(), nullptr);
+    EXPECT_EQ(window.Document().ExposureSeries()->GetExposures().size(), 1);
+    EXPECT_EQ(window.Document().SelectedExposure(), nullptr);
     EXPECT_EQ(window.ExifDock()->m_pExif, nullptr);
-    EXPECT_EQ(window.ExposureDock()->m_pExposureGroupBox->m_pExposure, window.ExposureSeries()->GetExposures().first());
+    EXPECT_EQ(window.ExposureDock()->m_pExposureGroupBox->m_pExposure,
+              window.Document().ExposureSeries()->GetExposures().first());
     EXPECT_FALSE(window.ImagePreview()->GetPixmap().isNull());
 }
 
@@ -355,29 +357,29 @@ TEST_F(ExposureDisplay, DeleteKeepsTheMasterAndRefreshes)
 TEST_F(ExposureDisplay, ShowLimitsAndHeatmapInBothModes)
 {
     window.show();
-    if (window.CurrentPostProcessing() == nullptr)
+    if (window.Document().CurrentPostProcessing() == nullptr)
         window.postProcessing();
-    ASSERT_NE(window.CurrentPostProcessing(), nullptr);
+    ASSERT_NE(window.Document().CurrentPostProcessing(), nullptr);
     window.SaveProjectAction()->setEnabled(false);
 
     window.updateDockWidgets(4); // post-processing mode
     ASSERT_FALSE(window.ExposureDock()->isVisible());
-    int passes = window.MainPassCount();
+    int passes = window.Document().MainPassCount();
     window.showLimitsClicked();
-    EXPECT_EQ(window.MainPassCount(), passes + 1);
-    EXPECT_FALSE(window.CurrentPostProcessing()->m_bForceRecalc); // forced for that run only
+    EXPECT_EQ(window.Document().MainPassCount(), passes + 1);
+    EXPECT_FALSE(window.Document().CurrentPostProcessing()->m_bForceRecalc); // forced for that run only
     EXPECT_FALSE(window.HasUnsavedChanges());
 
     window.updateDockWidgets(1); // series mode
     ASSERT_TRUE(window.ExposureDock()->isVisible());
     window.displayExposureColour(exposure);
-    passes = window.MainPassCount();
+    passes = window.Document().MainPassCount();
     window.showLimitsClicked();
-    EXPECT_EQ(window.MainPassCount(), passes);
-    EXPECT_EQ(window.SelectedExposure(), exposure); // the selection stays shown
+    EXPECT_EQ(window.Document().MainPassCount(), passes);
+    EXPECT_EQ(window.Document().SelectedExposure(), exposure); // the selection stays shown
     window.showHeatmapClicked();
-    EXPECT_EQ(window.MainPassCount(), passes);
-    EXPECT_EQ(window.SelectedExposure(), exposure);
+    EXPECT_EQ(window.Document().MainPassCount(), passes);
+    EXPECT_EQ(window.Document().SelectedExposure(), exposure);
     EXPECT_FALSE(window.ImagePreview()->GetPixmap().isNull());
 }
 
@@ -386,15 +388,15 @@ TEST_F(ExposureDisplay, EditExposureLatitudeTurnsTheHdrGammaOnAndClearsTheStack)
     const int gamma = MP_UI_GetDisplayGammaHDRMode();
     MP_UI_SetDisplayGammaHDRMode(0);
     window.show();
-    if (window.CurrentPostProcessing() == nullptr)
+    if (window.Document().CurrentPostProcessing() == nullptr)
         window.postProcessing();
     window.ImagePreview()->EnableShowLimits();
     window.editExposureLatitude();
     EXPECT_EQ(MP_UI_GetDisplayGammaHDRMode(), 1);
-    EXPECT_EQ(window.CurrentPostProcessing(), nullptr);
+    EXPECT_EQ(window.Document().CurrentPostProcessing(), nullptr);
     EXPECT_TRUE(window.ExposureDock()->isVisible());
     EXPECT_FALSE(window.ImagePreview()->m_pBorderPixelButton->isVisibleTo(window.ImagePreview()));
-    EXPECT_EQ(window.SelectedExposure(), nullptr);
+    EXPECT_EQ(window.Document().SelectedExposure(), nullptr);
     MP_UI_SetDisplayGammaHDRMode(gamma);
 }
 
@@ -431,7 +433,7 @@ TEST(ExposureDisplayRaw, AcceptedRawAdjustmentEndsWithTheGeometryRecalculation)
     QTemporaryDir dir;
     RecordingWindow window;
     window.loadImage(WritePicture(dir, 64, 48), true);
-    ASSERT_NE(window.ExposureSeries(), nullptr);
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
     window.events.clear();
     TavMainWindow::s_RunRawModule = [](TavMainWindow *w) { w->UpdateRAWAdjust(NeutralRawAdjustData()); };
     window.rawModule();

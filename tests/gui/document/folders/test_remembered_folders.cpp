@@ -139,7 +139,7 @@ TEST(RememberedFolders, LastSavedFormatTable)
     SWindow w;
     QTemporaryDir pics;
     w.window.loadImage(WritePicture(pics.path() + "/pic.tiff"), true);
-    ASSERT_NE(w.window.ExposureSeries(), nullptr);
+    ASSERT_NE(w.window.Document().ExposureSeries(), nullptr);
     CLastSaveFormat settings(w.window.AppDataPath());
 
     QString preselected = "unset";
@@ -200,7 +200,7 @@ TEST(RememberedFolders, ResultSaveStartFolder)
     SWindow w;
     QTemporaryDir pics, other, results;
     w.window.loadImage(WritePicture(pics.path() + "/pic.tiff"), true);
-    ASSERT_NE(w.window.ExposureSeries(), nullptr);
+    ASSERT_NE(w.window.Document().ExposureSeries(), nullptr);
     QStringList starts;
     QString answer;
     SHook<decltype(TavMainWindow::s_SaveResultFileName)> dialog(
@@ -267,7 +267,7 @@ TEST(RememberedFolders, ImageOpenDialogFilterAndFolder)
     answer = picture;
     reported = "TIFF (*.tif *.tiff *.tif32)";
     w.window.loadImage(QString(), true);
-    ASSERT_NE(w.window.ExposureSeries(), nullptr);
+    ASSERT_NE(w.window.Document().ExposureSeries(), nullptr);
     EXPECT_EQ(shown.value(1), QString("PNG (*.png)"));
     EXPECT_EQ(w.window.fileFilterFromSettings(), reported);
     EXPECT_EQ(w.Remembered(), pics.path());

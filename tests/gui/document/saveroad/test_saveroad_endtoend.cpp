@@ -218,7 +218,7 @@ struct SWindow {
                                          nullptr, SSaveOptions(), 300))
             return false;
         window.loadImage(source, true);
-        return window.ExposureSeries() != nullptr && window.CurrentPostProcessing() != nullptr;
+        return window.Document().ExposureSeries() != nullptr && window.Document().CurrentPostProcessing() != nullptr;
     }
     // The stack becomes the one operator with its sliders set, and is run
     // as after a slider move.
@@ -233,7 +233,7 @@ struct SWindow {
             ASSERT_EQ(op.vaParameters[int(i)].eType, eSLIDER) << c.kernel << " parameter " << i;
             op.vaParameters[int(i)].pfValues[0] = c.sliders[i];
         }
-        CPostProcessing *stack = window.CurrentPostProcessing();
+        CPostProcessing *stack = window.Document().CurrentPostProcessing();
         stack->m_veOperators.clear();
         stack->m_veOperators.append(op);
         recorder.calls.clear();
@@ -320,7 +320,7 @@ TEST(SaveRoadEndToEnd, LargePhotoPreviewAndSavedFileAreTheKernelAtTheirScale)
         int dw = 0, dh = 0;
         const Picture decoded = Decode16(s.source, &dw, &dh);
         ASSERT_EQ(QSize(dw, dh), QSize(W, H));
-        CExposureSeries *series = s.window.ExposureSeries();
+        CExposureSeries *series = s.window.Document().ExposureSeries();
         const QSize preview(int(series->m_uiPreviewWidth), int(series->m_uiPreviewHeight));
         ASSERT_LT(preview.width(), W);
 
@@ -401,7 +401,7 @@ TEST(SaveRoadEndToEnd, OperatorWithAnEmptyTextureSlotStillGivesTheProcessedFile)
     const Picture decoded = Decode16(s.source, &dw, &dh);
     ASSERT_EQ(QSize(dw, dh), QSize(W, H));
     TavPostProcessingDockWidget *dock = s.window.PostProcessingDock();
-    CPostProcessing *stack = s.window.CurrentPostProcessing();
+    CPostProcessing *stack = s.window.Document().CurrentPostProcessing();
     stack->m_veOperators.clear();
     // The flags operator as a preset file carries it: its motif slider and
     // strength, its layer row.
@@ -703,9 +703,9 @@ TEST(SaveRoadEndToEnd, ExposureSeriesOpenedTogetherSavesTheMergeOfItsFirstExposu
         return true;
     })};
     s.window.loadExposureLatitude(paths, true);
-    CExposureSeries *series = s.window.ExposureSeries();
+    CExposureSeries *series = s.window.Document().ExposureSeries();
     ASSERT_NE(series, nullptr);
-    ASSERT_NE(s.window.CurrentPostProcessing(), nullptr);
+    ASSERT_NE(s.window.Document().CurrentPostProcessing(), nullptr);
     EXPECT_EQ(told.size(), 1);
     EXPECT_TRUE(told.join("|").contains("Es konnten nicht alle Bilder geladen werden."))
         << told.join("|").toStdString();

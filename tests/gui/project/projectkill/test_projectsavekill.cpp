@@ -187,7 +187,7 @@ TEST(ProjectSaveKillChild, SavesOverTheFirstSave)
     TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever);
     MP_UI_SetSaveTimeLineMode(1);
     window.loadImage(QString::fromLocal8Bit(qgetenv(kPictureEnv)), true);
-    ASSERT_NE(window.ExposureSeries(), nullptr);
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
     PaintMasks(window, 2, 3, 1);
     if (undoPoint) {
         // Only the writing of one undo point is stopped.
@@ -485,7 +485,7 @@ TEST(ProjectLayout, AProjectOfTheEarlierLayoutOpensAndIsSavedAsOneGeneration)
     TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever);
     MP_UI_SetSaveTimeLineMode(1);
     window.loadImage(picture, true);
-    ASSERT_NE(window.ExposureSeries(), nullptr);
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
     PaintMasks(window, 2, 4, 3);
     window.SaveUndo();
     window.SaveUndo();

@@ -97,8 +97,8 @@ TEST(ProjectLockChild, SavesTheContestedProject)
         window.openProject(project);
     else
         window.loadImage(QString::fromLocal8Bit(qgetenv(kPictureEnv)), true);
-    ASSERT_NE(window.ExposureSeries(), nullptr);
-    ASSERT_FALSE(window.ExposureSeries()->GetExposures().isEmpty());
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
+    ASSERT_FALSE(window.Document().ExposureSeries()->GetExposures().isEmpty());
     PaintMasks(window, 1, 3, qgetenv(kSeedEnv).toUInt());
     window.SaveUndo();
     auto save = [&](const QString &path) {

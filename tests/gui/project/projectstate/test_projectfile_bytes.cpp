@@ -161,7 +161,7 @@ TEST(ProjectFileBytes, SavedProjectIsTheFileThisProgramAlwaysWrote)
         TavMainWindow window(-1, QString(), "Linux");
         Quiet quiet;
         window.loadImage(picture, true);
-        ASSERT_NE(window.ExposureSeries(), nullptr);
+        ASSERT_NE(window.Document().ExposureSeries(), nullptr);
         ASSERT_NE(window.PostProcessingDock(), nullptr);
         ASSERT_NE(window.OperatorDock(), nullptr);
         ASSERT_NE(window.ExposureDock(), nullptr);

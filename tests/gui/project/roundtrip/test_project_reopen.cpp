@@ -147,7 +147,7 @@ SSnapshot Snapshot(TavMainWindow &window)
 QString SaveResult(TavMainWindow &window, const QString &path)
 {
     QFile::remove(path);
-    window.ForceCurrentPostProcessing();
+    window.Document().ForceCurrentPostProcessing();
     window.saveResultImage(path);
     return path;
 }
@@ -251,7 +251,7 @@ TEST_F(ProjectReopen, EveryParticipantComesBackAsSaved)
     {
         TavMainWindow window(-1, QString(), "Linux");
         window.loadImage(picture, true);
-        ASSERT_NE(window.ExposureSeries(), nullptr);
+        ASSERT_NE(window.Document().ExposureSeries(), nullptr);
         // A preset picked from the tiles, then the panels changed on top of it.
         const QList<TavPresetGroupBox *> tiles = window.PresetsDock()->findChildren<TavPresetGroupBox *>();
         ASSERT_GT(tiles.size(), 2);
@@ -273,7 +273,7 @@ TEST_F(ProjectReopen, EveryParticipantComesBackAsSaved)
         // they hold until the next document, so a second one gives them other
         // values: only what the project restores brings the saved ones back.
         ASSERT_TRUE(window.newProject());
-        ASSERT_EQ(window.ExposureSeries(), nullptr);
+        ASSERT_EQ(window.Document().ExposureSeries(), nullptr);
         window.loadImage(picture, true);
         ASSERT_NO_FATAL_FAILURE(SetDockValues(window, 0.125f));
         ASSERT_NO_FATAL_FAILURE(SetOtherParticipants(window, 0.125f));
@@ -289,14 +289,14 @@ TEST_F(ProjectReopen, EveryParticipantComesBackAsSaved)
         // answered "Nein"), then the project is opened.
         ASSERT_TRUE(window.newProject());
         window.openProject(project);
-        ASSERT_NE(window.ExposureSeries(), nullptr);
+        ASSERT_NE(window.Document().ExposureSeries(), nullptr);
         ASSERT_NO_FATAL_FAILURE(ExpectAsSaved(window, saved, before, dir.path() + "/after-same.tiff", "same window"));
         window.ReleaseDocument();
     }
     {
         TavMainWindow window(-1, QString(), "Linux");
         window.openProject(project);
-        ASSERT_NE(window.ExposureSeries(), nullptr);
+        ASSERT_NE(window.Document().ExposureSeries(), nullptr);
         ASSERT_NO_FATAL_FAILURE(ExpectAsSaved(window, saved, before, dir.path() + "/after-fresh.tiff", "fresh window"));
         window.ReleaseDocument();
     }

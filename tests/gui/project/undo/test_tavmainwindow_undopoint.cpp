@@ -109,7 +109,7 @@ TEST(TavMainWindowUndoPoint, LoadingTheFirstPointGivesItsSettingsAndPicture)
     window.clearUndo();
     std::vector<unsigned short> source;
     window.loadImage(WritePicture(dir.path(), &source), true);
-    ASSERT_NE(window.ExposureSeries(), nullptr);
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
     ASSERT_NE(window.TimelineDock(), nullptr);
     const bool previewMode = COptions::getInstance()->m_bPreviewMode;
     window.previewModeToggled(false);
@@ -163,7 +163,7 @@ TEST(TavMainWindowUndoPoint, LoadingTheFirstPointGivesItsSettingsAndPicture)
     // The first point, loaded from the timeline.
     window.TimelineDock()->m_vLoadButtons[0]->click();
     EXPECT_EQ(TavMainWindowTestAccess::m_iLastRestoredUndoPoint(window), 0);
-    ASSERT_NE(window.ExposureSeries(), nullptr);
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
 
     TavPresetGroupBox *restoredTile = window.PresetsDock()->GetSelectedPresetGroupBox();
     ASSERT_NE(restoredTile, nullptr);

@@ -94,7 +94,7 @@ struct Fixture {
 TEST(TavMainWindowUndoQuestion, ASliderChangeAsksBeforeAPointIsLoadedAndKeepingItMakesAPoint)
 {
     Fixture f;
-    ASSERT_NE(f.window->ExposureSeries(), nullptr);
+    ASSERT_NE(f.window->Document().ExposureSeries(), nullptr);
     ASSERT_NE(f.Timeline(), nullptr);
     ASSERT_NE(f.Dock(), nullptr);
     for (int value : {10, 20, 30}) {
@@ -150,7 +150,7 @@ TEST(TavMainWindowUndoQuestion, ASliderChangeAsksBeforeAPointIsLoadedAndKeepingI
 TEST(TavMainWindowUndoQuestion, EveryKindOfChangeSinceThePointAsks)
 {
     Fixture f;
-    ASSERT_NE(f.window->ExposureSeries(), nullptr);
+    ASSERT_NE(f.window->Document().ExposureSeries(), nullptr);
     ASSERT_NE(f.Dock(), nullptr);
     ASSERT_NE(f.window->PresetsDock(), nullptr);
     auto previousPainter = TavPostProcessingDockWidget::s_RunPainterWindow;
@@ -207,7 +207,7 @@ TEST(TavMainWindowUndoQuestion, EveryKindOfChangeSinceThePointAsks)
 TEST(TavMainWindowUndoQuestion, AChangeToAProjectOpenedWithItsPointsAsks)
 {
     Fixture f;
-    ASSERT_NE(f.window->ExposureSeries(), nullptr);
+    ASSERT_NE(f.window->Document().ExposureSeries(), nullptr);
     for (int value : {10, 20}) {
         MoveStructure(f.Dock(), value);
         f.SetPoint();

@@ -82,13 +82,14 @@ protected:
     {
         SLoadedPicture r;
         window.loadImage(path, true);
-        if (window.ExposureSeries() == nullptr || window.ExposureSeries()->GetExposures().isEmpty())
+        if (window.Document().ExposureSeries() == nullptr ||
+            window.Document().ExposureSeries()->GetExposures().isEmpty())
             return r;
-        const CExposure *e = window.ExposureSeries()->GetExposures()[0];
+        const CExposure *e = window.Document().ExposureSeries()->GetExposures()[0];
         if (e->m_pusBuffer == nullptr)
             return r;
-        r.width = int(window.ExposureSeries()->m_uiWidth);
-        r.height = int(window.ExposureSeries()->m_uiHeight);
+        r.width = int(window.Document().ExposureSeries()->m_uiWidth);
+        r.height = int(window.Document().ExposureSeries()->m_uiHeight);
         r.pixels.assign(e->m_pusBuffer, e->m_pusBuffer + std::size_t(r.width) * r.height * 3);
         return r;
     }
@@ -167,7 +168,7 @@ TEST_F(RawDngDevelopment, TheRawModuleDevelopsTheLoadedPicture)
 {
     const SLoadedPicture loaded = Load();
     ASSERT_FALSE(loaded.pixels.empty());
-    const CExposure *e = window.ExposureSeries()->GetExposures()[0];
+    const CExposure *e = window.Document().ExposureSeries()->GetExposures()[0];
     const std::size_t n = loaded.pixels.size();
 
     using D = SRawModuleData;

@@ -251,8 +251,9 @@ bool RunSteps(TavMainWindow &window, const std::vector<EStep> &steps, SPicture &
         case eMirror: window.Mirror(); break;
         }
         expected = Transformed(expected, step, rect);
-        if (window.ExposureSeries() == nullptr || int(window.ExposureSeries()->m_uiWidth) != expected.w ||
-            int(window.ExposureSeries()->m_uiHeight) != expected.h)
+        if (window.Document().ExposureSeries() == nullptr ||
+            int(window.Document().ExposureSeries()->m_uiWidth) != expected.w ||
+            int(window.Document().ExposureSeries()->m_uiHeight) != expected.h)
             return false;
     }
     return true;
@@ -279,7 +280,7 @@ void MapThrough(const std::vector<EStep> &steps, int &x, int &y)
 
 QString SaveResult(TavMainWindow &window, const QString &path)
 {
-    window.ForceCurrentPostProcessing();
+    window.Document().ForceCurrentPostProcessing();
     window.saveResultImage(path);
     return path;
 }
@@ -363,7 +364,7 @@ TEST_F(StencilGeometry, RetouchStaysOnItsSpotThroughCropTurnAndFlip)
         SBoxes boxes;
         TavMainWindow window(-1, QString(), "Linux");
         window.loadImage(picture, true);
-        ASSERT_NE(window.ExposureSeries(), nullptr);
+        ASSERT_NE(window.Document().ExposureSeries(), nullptr);
         MP_UI_SetPPStencilCopyMode(0);
         const SPicture before = ReadTiff(SaveResult(window, dir.path() + "/before.tiff"));
         PlaceStencil(window);
@@ -378,7 +379,7 @@ TEST_F(StencilGeometry, RetouchStaysOnItsSpotThroughCropTurnAndFlip)
         SPicture expected = Source();
         ASSERT_TRUE(RunSteps(window, c.steps, expected));
         // The picture the processing starts from is the source, cut or turned.
-        const CExposure *e = window.ExposureSeries()->GetExposures().first();
+        const CExposure *e = window.Document().ExposureSeries()->GetExposures().first();
         const SPicture series{expected.w, expected.h,
                               Pic(e->m_pusBuffer, e->m_pusBuffer + std::size_t(expected.w) * expected.h * 3)};
         EXPECT_EQ(Compare(series, expected).worst, 0);
@@ -426,7 +427,7 @@ TEST_F(StencilGeometry, ReopenedProjectKeepsTheRetouchOnItsSpot)
         {
             TavMainWindow window(-1, QString(), "Linux");
             window.loadImage(picture, true);
-            ASSERT_NE(window.ExposureSeries(), nullptr);
+            ASSERT_NE(window.Document().ExposureSeries(), nullptr);
             PlaceStencil(window);
             SPicture expected = Source();
             ASSERT_TRUE(RunSteps(window, c.steps, expected));
@@ -436,7 +437,7 @@ TEST_F(StencilGeometry, ReopenedProjectKeepsTheRetouchOnItsSpot)
         }
         TavMainWindow window(-1, QString(), "Linux");
         window.openProject(project);
-        ASSERT_NE(window.ExposureSeries(), nullptr);
+        ASSERT_NE(window.Document().ExposureSeries(), nullptr);
         // The stored picture is compressed: the reopened result without the
         // stencil is the base the retouch is checked on.
         MP_UI_SetPPStencilCopyMode(0);
@@ -459,7 +460,7 @@ TEST_F(StencilGeometry, PaintedMaskFollowsCropTurnAndFlip)
         SBoxes boxes;
         TavMainWindow window(-1, QString(), "Linux");
         window.loadImage(picture, true);
-        ASSERT_NE(window.ExposureSeries(), nullptr);
+        ASSERT_NE(window.Document().ExposureSeries(), nullptr);
         CSePa_MaskContainer *masks = window.SelectivePainter()->MaskContainer();
         masks->tCreateMasks(Helper::CSize(kW, kH)); // false: made already at this size
         CSePa_MaskBuffer *buffer = masks->AccessMaskBuffer(mask);
@@ -502,7 +503,7 @@ struct SWeights {
 
 SWeights FilterWeights(TavMainWindow &window, const QString &folder)
 {
-    CPostProcessing *stack = window.CurrentPostProcessing();
+    CPostProcessing *stack = window.Document().CurrentPostProcessing();
     TavPostProcessingDockWidget *dock = window.PostProcessingDock();
     SPicture with, without;
     for (bool active : {false, true}) {
@@ -535,9 +536,9 @@ TEST_F(StencilGeometry, GeometryShapeFollowsCropTurnAndFlip)
         SBoxes boxes;
         TavMainWindow window(-1, QString(), "Linux");
         window.loadImage(picture, true);
-        ASSERT_NE(window.ExposureSeries(), nullptr);
+        ASSERT_NE(window.Document().ExposureSeries(), nullptr);
         TavPostProcessingDockWidget *dock = window.PostProcessingDock();
-        CPostProcessing *stack = window.CurrentPostProcessing();
+        CPostProcessing *stack = window.Document().CurrentPostProcessing();
         ASSERT_NE(dock, nullptr);
         ASSERT_NE(stack, nullptr);
         const int entry = dock->FindOperatorIdxByKernel("MP_calcPixelNegative");

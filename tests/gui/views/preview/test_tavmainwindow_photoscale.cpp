@@ -60,7 +60,8 @@ struct SWindow {
     }
     QSize Photo() const
     {
-        return QSize(int(window.ExposureSeries()->m_uiWidth), int(window.ExposureSeries()->m_uiHeight));
+        return QSize(int(window.Document().ExposureSeries()->m_uiWidth),
+                     int(window.Document().ExposureSeries()->m_uiHeight));
     }
     TavImagePreview *Preview() const { return window.ImagePreview(); }
     // The user's press on the fit button, which checks it.
@@ -93,7 +94,7 @@ TEST(TavMainWindowPhotoScale, ZoomFieldReadsThePhotosScaleOnScreen)
                      (c.userPreview ? " user preview" : ""));
         SWindow s;
         s.window.loadImage(WritePicture(s.dir, c.photo.width(), c.photo.height()), true);
-        ASSERT_NE(s.window.ExposureSeries(), nullptr);
+        ASSERT_NE(s.window.Document().ExposureSeries(), nullptr);
         TavImagePreview *preview = s.Preview();
         if (c.userPreview) {
             preview->m_pPreviewModeButton->toggle();
@@ -143,7 +144,7 @@ TEST(TavMainWindowPhotoScale, FittedPictureIsRefittedWhenTheTimelineDockAppears)
         SCOPED_TRACE(std::to_string(photo.width()) + "x" + std::to_string(photo.height()));
         SWindow s;
         s.window.loadImage(WritePicture(s.dir, photo.width(), photo.height()), true);
-        ASSERT_NE(s.window.ExposureSeries(), nullptr);
+        ASSERT_NE(s.window.Document().ExposureSeries(), nullptr);
         ASSERT_EQ(s.Photo(), photo);
         TavImagePreview *preview = s.Preview();
         preview->FitToScreen();
@@ -194,12 +195,12 @@ TEST(TavMainWindowPhotoScale, ThePointUnderTheMouseReachesTheRadar)
 {
     SWindow s;
     s.window.loadImage(WritePicture(s.dir, 300, 200), true);
-    ASSERT_NE(s.window.ExposureSeries(), nullptr);
+    ASSERT_NE(s.window.Document().ExposureSeries(), nullptr);
     TavPostProcessingDockWidget *dock = s.window.PostProcessingDock();
     ASSERT_NE(dock, nullptr);
     dock->m_fRadarLastX = dock->m_fRadarLastY = -2.0f;
     s.Preview()->wheelZoom(120, QPoint(30, 20));
-    const CExposureSeries *series = s.window.ExposureSeries();
+    const CExposureSeries *series = s.window.Document().ExposureSeries();
     const bool preview = dock->m_fRadarLastX == 30.5f / float(series->m_uiPreviewWidth);
     EXPECT_FLOAT_EQ(dock->m_fRadarLastX, 30.5f / float(preview ? series->m_uiPreviewWidth : series->m_uiWidth));
     EXPECT_FLOAT_EQ(dock->m_fRadarLastY, 20.5f / float(preview ? series->m_uiPreviewHeight : series->m_uiHeight));
