@@ -103,6 +103,29 @@ public:
     bool EnterFullSizeForSave();
     void LeaveFullSizeAfterSave();
 
+    // ---- the series: crop, RAW adjustment, merges asked for by the docks
+    int CalcCropRectCoordsFromCropData(SCropData *crop, int *x1, int *x2, int *y1, int *y2);
+    void CropExposureSeriesFromCropData(SCropData *crop);
+    // The RAW adjustment block the module accepted, applied to every
+    // exposure; then the picture is recalculated as after a geometry change.
+    void UpdateRAWAdjust(MP_RAWADJUST_DATA data);
+    // Clears the hand-painted weight maps; with true merges again.
+    void DeGhostErase(bool merge);
+    // Merges again (the de-ghosting strength changed).
+    void DeGhostHDROnly();
+    // Merges the document again (forced); with true also redisplays it.
+    void UpdateHDRForced(bool display);
+
+    // ---- single pictures written as files
+    // One exposure as an RGBA TIFF whose alpha carries its merge weight
+    // (".tif" 8-bit, ".tiff" 16-bit), with the master file's metadata.
+    void ExportExposureFile(const QString &path, unsigned short *picture, unsigned short *weights, short *manual,
+                            int width, int height, int index, const QString &masterPath);
+    // A 16-bit map (a painting mask, or the document's depth map) saved as a
+    // grey picture under a name the user picks; without a map nothing happens.
+    void SaveGrey16BufferToImage(int width, int height, unsigned short *mask);
+    void SaveDepthMap();
+
 private:
     TavMainWindow &m_Window;
 

@@ -102,30 +102,6 @@ void ShowWarning(TavMainWindow *w, const QString &text)
 
 } // namespace
 
-int TavMainWindow::CalcCropRectCoordsFromCropData(SCropData *crop, int *x1, int *x2, int *y1, int *y2)
-{
-    if (crop == nullptr || m_pDocument->ExposureSeries() == nullptr)
-        return CCropGeometry::Calculate(nullptr, 0, 0, x1, x2, y1, y2);
-    return CCropGeometry::Calculate(crop, int(m_pDocument->ExposureSeries()->m_uiWidth),
-                                    int(m_pDocument->ExposureSeries()->m_uiHeight), x1, x2, y1, y2);
-}
-
-void TavMainWindow::CropExposureSeriesFromCropData(SCropData *crop)
-{
-    if (crop == nullptr || m_pDocument->ExposureSeries() == nullptr)
-        return;
-    int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-    const int rc = CalcCropRectCoordsFromCropData(crop, &x1, &x2, &y1, &y2);
-    if (rc == CCropGeometry::eNoData)
-        return;
-    if (rc == CCropGeometry::eEnlarged)
-        ShowWarning(this, tr("Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst"));
-    m_pDocument->ExposureSeries()->Resize(x1, y1, x2, y2, true);
-    m_pDocument->ExposureSeries()->UpdateSynthetics();
-    if (m_pImagePreview)
-        m_pImagePreview->SetPreviewButtonVisible(MP_UI_GetPreviewScalingFactor() < 1.0f);
-}
-
 void TavMainWindow::OnImageCrop()
 {
     if (m_sPluginType == QLatin1String("FILTER")) {
@@ -150,10 +126,10 @@ void TavMainWindow::OnImageCrop()
         SetTitle(tr("Bilddaten werden zugeschnitten"));
         AddProgress(24, 0.0f);
         int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-        CalcCropRectCoordsFromCropData(&result.CropData, &x1, &x2, &y1, &y2);
+        m_pDocument->CalcCropRectCoordsFromCropData(&result.CropData, &x1, &x2, &y1, &y2);
         const QSize before = SeriesSize(this);
         AddProgress(24, 0.01f);
-        CropExposureSeriesFromCropData(&result.CropData);
+        m_pDocument->CropExposureSeriesFromCropData(&result.CropData);
         AddProgress(24, 0.5f);
         // Only a series cut to that rectangle moves what lies on it. The
         // painted masks are cut in the same step: they may be kept at the

@@ -338,8 +338,6 @@ public:
     static std::function<QString(QWidget *, const QString &, const QString &, const QString &)> s_OpenFileName;
 
     // ---- geometry of the source picture, print and clipboard
-    int CalcCropRectCoordsFromCropData(SCropData *crop, int *x1, int *x2, int *y1, int *y2);
-    void CropExposureSeriesFromCropData(SCropData *crop);
     void SetPixmapToClipboard(const QPixmap &pixmap);
     QClipboard *GetClipboardPointer();
     // The series crop window and the print dialog (tests answer them):
@@ -442,14 +440,6 @@ public:
                      QString author, QString title);
     void CalcVideoAnim(bool masterFile, int unused, int quality, int frameWidth, int e1, int e2, int e3, int e4,
                        QString author, QString title);
-    // One exposure as an RGBA TIFF whose alpha carries its merge weight
-    // (".tif" 8-bit, ".tiff" 16-bit), with the master file's metadata.
-    void ExportExposureFile(const QString &path, unsigned short *picture, unsigned short *weights, short *manual,
-                            int width, int height, int index, const QString &masterPath);
-    // A 16-bit map (a painting mask, or the document's depth map) saved as a
-    // grey picture under a name the user picks; without a map nothing happens.
-    void SaveGrey16BufferToImage(int width, int height, unsigned short *mask);
-    void SaveDepthMap();
     // Starts an outside program on files, without a shell.
     bool startExternalProgram(QString application, QStringList files);
     // How outside programs are started (tests replace it); false when the
@@ -491,9 +481,6 @@ public:
     static std::function<bool(const QString &)> s_OpenFileWithViewer;
 
     // ---- RAW hand-off
-    // The RAW adjustment block the module accepted, applied to every
-    // exposure; then the picture is recalculated as after a geometry change.
-    void UpdateRAWAdjust(MP_RAWADJUST_DATA data);
     // Runs the RAW adjustment module, or this hook (tests).
     static std::function<void(TavMainWindow *)> s_RunRawModule;
 
@@ -664,16 +651,10 @@ public:
 public:
     // ---- the HDR operator and exposure docks' calls into the document
     // (gui/series/tavmainwindow_seriesdocks.cpp)
-    // Clears the hand-painted weight maps; with true merges again.
-    void DeGhostErase(bool merge);
     // Clears the hand-painted weight maps and computes the de-ghosting
     // weights again with the shared sharpness value; with true merges again.
     void DeGhostFull(bool merge);
-    // Merges again (the de-ghosting strength changed).
-    void DeGhostHDROnly();
     void ClearAllSelectedExposureDockStates();
-    // Merges the document again (forced); with true also redisplays it.
-    void UpdateHDRForced(bool display);
 
 private slots:
     // Every exposure of the document as an RGBA TIFF carrying its merge

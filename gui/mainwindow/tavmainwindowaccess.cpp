@@ -39,7 +39,6 @@ QAction *ShowInfoAction() { return g_pTavMainWindow->ShowInfoAction(); }
 TavDocument *Document() { return &g_pTavMainWindow->Document(); }
 QPixmap CreatePixmap(const QImage &image) { return g_pTavMainWindow->CreatePixmap(image); }
 void CreatePixmapThreadSafe(TavPixmapCreator *creator) { g_pTavMainWindow->CreatePixmapThreadSafe(creator); }
-void UpdateRAWAdjust(MP_RAWADJUST_DATA data) { g_pTavMainWindow->UpdateRAWAdjust(data); }
 void LoadAllTexturesIfNeeded() { g_pTavMainWindow->LoadAllTexturesIfNeeded(); }
 void HandleStatisticValue(const QString &key, int amount) { g_pTavMainWindow->HandleStatisticValue(key, amount); }
 bool AlwaysAskSafetyQuestions() { return g_pTavMainWindow->AlwaysAskSafetyQuestions(); }
@@ -60,11 +59,7 @@ void saveResultImage(QString path, bool sendTo) { g_pTavMainWindow->saveResultIm
 void SetPaintPanoramaActionByMode() { g_pTavMainWindow->SetPaintPanoramaActionByMode(); }
 void SetPaintPanoramaButtonState(bool state) { g_pTavMainWindow->SetPaintPanoramaButtonState(state); }
 void ClearAllSelectedExposureDockStates() { g_pTavMainWindow->ClearAllSelectedExposureDockStates(); }
-void UpdateHDRForced(bool display) { g_pTavMainWindow->UpdateHDRForced(display); }
-void DeGhostErase(bool merge) { g_pTavMainWindow->DeGhostErase(merge); }
 void DeGhostFull(bool merge) { g_pTavMainWindow->DeGhostFull(merge); }
-void DeGhostHDROnly() { g_pTavMainWindow->DeGhostHDROnly(); }
-void SaveDepthMap() { g_pTavMainWindow->SaveDepthMap(); }
 void SaveUndo() { g_pTavMainWindow->SaveUndo(); }
 bool RestoreTimeline(int level) { return g_pTavMainWindow->RestoreTimeline(level); }
 int UndoLevel() { return g_pTavMainWindow->UndoLevel(); }
@@ -102,10 +97,6 @@ QString SplineLoadFileDialog() { return g_pTavMainWindow->SplineLoadFileDialog()
 QString ImageFileDialog() { return g_pTavMainWindow->ImageFileDialog(); }
 QString TextureDatabaseLoadFileDialog() { return g_pTavMainWindow->TextureDatabaseLoadFileDialog(); }
 QString TextureDatabaseSaveFileDialog() { return g_pTavMainWindow->TextureDatabaseSaveFileDialog(); }
-void SaveGrey16BufferToImage(int width, int height, unsigned short *mask)
-{
-    g_pTavMainWindow->SaveGrey16BufferToImage(width, height, mask);
-}
 QString SelectivePainterUserTextureFile(int slot) { return TavMainWindow::SelectivePainterUserTextureFile(slot); }
 bool SelectivePainterIsUserTexture(int slot) { return TavMainWindow::SelectivePainterIsUserTexture(slot); }
 int SelectivePainterRemoveUserTexture(int slot) { return TavMainWindow::SelectivePainterRemoveUserTexture(slot); }

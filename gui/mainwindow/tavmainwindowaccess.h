@@ -78,7 +78,6 @@ QAction *ShowInfoAction();
 TavDocument *Document();
 QPixmap CreatePixmap(const QImage &image);
 void CreatePixmapThreadSafe(TavPixmapCreator *creator);
-void UpdateRAWAdjust(MP_RAWADJUST_DATA data);
 void LoadAllTexturesIfNeeded();
 void HandleStatisticValue(const QString &key, int amount);
 bool AlwaysAskSafetyQuestions();
@@ -100,11 +99,7 @@ void SetPaintPanoramaButtonState(bool state);
 
 // ---- the series docks' calls into the document
 void ClearAllSelectedExposureDockStates();
-void UpdateHDRForced(bool display);
-void DeGhostErase(bool merge);
 void DeGhostFull(bool merge);
-void DeGhostHDROnly();
-void SaveDepthMap();
 
 // ---- undo points and the timeline
 void SaveUndo();
@@ -139,7 +134,6 @@ QString SplineLoadFileDialog();
 QString ImageFileDialog();
 QString TextureDatabaseLoadFileDialog();
 QString TextureDatabaseSaveFileDialog();
-void SaveGrey16BufferToImage(int width, int height, unsigned short *mask);
 
 // ---- the selective painter's user textures
 QString SelectivePainterUserTextureFile(int slot);

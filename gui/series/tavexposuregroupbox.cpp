@@ -238,7 +238,7 @@ void TavExposureGroupBox::upButtonClicked()
     const int index = TavMainWindowAccess::ExposureDock()->GetGroupboxIndexByPointer(this);
     if (index > 0)
         g_pExposureSeries->ExchangeExposures(index, index - 1);
-    TavMainWindowAccess::UpdateHDRForced(true);
+    TavMainWindowAccess::Document()->UpdateHDRForced(true);
 }
 
 void TavExposureGroupBox::downButtonClicked()
@@ -248,5 +248,5 @@ void TavExposureGroupBox::downButtonClicked()
     const int index = TavMainWindowAccess::ExposureDock()->GetGroupboxIndexByPointer(this);
     if (index >= 0 && index < g_pExposureSeries->GetExposures().size() - 1)
         g_pExposureSeries->ExchangeExposures(index, index + 1);
-    TavMainWindowAccess::UpdateHDRForced(true);
+    TavMainWindowAccess::Document()->UpdateHDRForced(true);
 }

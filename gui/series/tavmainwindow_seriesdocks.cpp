@@ -9,15 +9,6 @@
 
 #include "exposureseries/exposureseries.h"
 
-void TavMainWindow::DeGhostErase(bool merge)
-{
-    if (m_pDocument->ExposureSeries() == nullptr)
-        return;
-    m_pDocument->ExposureSeries()->ClearManualWeightmaps();
-    if (merge)
-        operatorUpdatedForced();
-}
-
 void TavMainWindow::DeGhostFull(bool merge)
 {
     if (m_pDocument->ExposureSeries() == nullptr)
@@ -34,28 +25,8 @@ void TavMainWindow::DeGhostFull(bool merge)
         operatorUpdatedForced();
 }
 
-void TavMainWindow::DeGhostHDROnly()
-{
-    if (m_pDocument->ExposureSeries())
-        operatorUpdatedForced();
-}
-
 void TavMainWindow::ClearAllSelectedExposureDockStates()
 {
     if (m_pExposureSeriesDock && m_pDocument->ExposureSeries())
         m_pExposureSeriesDock->ClearAllSelectedStates(m_pDocument->ExposureSeries());
-}
-
-void TavMainWindow::UpdateHDRForced(bool display)
-{
-    if (m_pDocument->ExposureSeries() == nullptr)
-        return;
-    {
-        TavProgressThread progress(1, 0);
-        m_pDocument->ExposureSeries()->HDR(true, true);
-    }
-    if (display) {
-        updateExposureDisplay(false, true, true);
-        updateDockWidgets(1);
-    }
 }

@@ -180,7 +180,7 @@ void TavOperatorDockWidget::deGhostBlendSliderValueChanged()
 {
     PushDeGhostValues();
     if (g_pTavMainWindow)
-        TavMainWindowAccess::DeGhostHDROnly();
+        TavMainWindowAccess::Document()->DeGhostHDROnly();
 }
 
 bool TavOperatorDockWidget::AskDeGhostQuestion(const QString &title, const QString &text)
@@ -216,7 +216,7 @@ void TavOperatorDockWidget::deGhostGroupBoxClicked()
         if (on)
             TavMainWindowAccess::DeGhostFull(true);
         else
-            TavMainWindowAccess::DeGhostErase(true);
+            TavMainWindowAccess::Document()->DeGhostErase(true);
     }
 }
 
@@ -354,5 +354,5 @@ void TavOperatorDockWidget::depthmapSmoothSliderValueChanged() { emit operatorUp
 void TavOperatorDockWidget::depthmapSaveButtonClicked()
 {
     if (g_pTavMainWindow)
-        TavMainWindowAccess::SaveDepthMap();
+        TavMainWindowAccess::Document()->SaveDepthMap();
 }

@@ -139,7 +139,7 @@ TEST(TavMainWindowExports, CropWithMinimumSizeWarningAndFilterMode)
     TavMainWindow window(-1, QString(), "Linux");
     int x1, x2, y1, y2;
     SCropData crop;
-    EXPECT_EQ(window.CalcCropRectCoordsFromCropData(&crop, &x1, &x2, &y1, &y2), -2); // no series
+    EXPECT_EQ(window.Document().CalcCropRectCoordsFromCropData(&crop, &x1, &x2, &y1, &y2), -2); // no series
 
     window.loadImage(WritePicture(dir, 1200, 900), true);
     ASSERT_NE(window.Document().ExposureSeries(), nullptr);

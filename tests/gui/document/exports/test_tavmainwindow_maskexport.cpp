@@ -90,7 +90,7 @@ TEST(TavMainWindowMaskExport, ProposedNamesAndStartFolders)
     {
         SSaveDialog dialog{QString()}; // cancelled: no progress, nothing written
         SRecordingSink sink;
-        window.SaveGrey16BufferToImage(2, 2, mask);
+        window.Document().SaveGrey16BufferToImage(2, 2, mask);
         ASSERT_EQ(dialog.starts.size(), 1);
         EXPECT_EQ(dialog.starts[0], "/pics/MyImage_mask");
         EXPECT_EQ(dialog.captions[0], "Maske speichern");
@@ -104,9 +104,9 @@ TEST(TavMainWindowMaskExport, ProposedNamesAndStartFolders)
     ASSERT_FALSE(merged.isEmpty());
     {
         SSaveDialog dialog{QString()};
-        window.SaveGrey16BufferToImage(2, 2, mask);
+        window.Document().SaveGrey16BufferToImage(2, 2, mask);
         TavMainWindowTestAccess::m_sPluginSourcePath(window) = "/handover";
-        window.SaveGrey16BufferToImage(2, 2, mask); // a hand-over source folder wins for masks
+        window.Document().SaveGrey16BufferToImage(2, 2, mask); // a hand-over source folder wins for masks
         ASSERT_EQ(dialog.starts.size(), 2);
         EXPECT_EQ(dialog.starts[0], "/pics/" + merged + "_mask");
         EXPECT_EQ(dialog.starts[1], "/handover/" + merged + "_mask");
@@ -117,7 +117,7 @@ TEST(TavMainWindowMaskExport, ProposedNamesAndStartFolders)
     window.Document().ExposureSeries()->m_pusDepthBuffer = depth.data();
     {
         SSaveDialog dialog{QString()};
-        window.SaveDepthMap(); // ... but not for the depth map
+        window.Document().SaveDepthMap(); // ... but not for the depth map
         ASSERT_EQ(dialog.starts.size(), 1);
         EXPECT_EQ(dialog.starts[0], "/pics/" + merged + "_depthmap");
         EXPECT_EQ(dialog.captions[0], "Tiefenkarte speichern");
@@ -138,7 +138,7 @@ TEST(TavMainWindowMaskExport, MapValuesBecomeGreyAndTheFolderIsRemembered)
         const QString out = dir.path() + "/out/m." + ending;
         SSaveDialog dialog(out);
         SRecordingSink sink;
-        window.SaveGrey16BufferToImage(w, h, const_cast<unsigned short *>(mask));
+        window.Document().SaveGrey16BufferToImage(w, h, const_cast<unsigned short *>(mask));
         ASSERT_TRUE(QFile::exists(out)) << ending;
         EXPECT_TRUE(sink.titles.contains("Maske speichern"));
         ASSERT_FALSE(sink.lines.isEmpty());
@@ -167,7 +167,7 @@ TEST(TavMainWindowMaskExport, MapValuesBecomeGreyAndTheFolderIsRemembered)
     const QString out = dir.path() + "/out/depth.tiff";
     {
         SSaveDialog dialog(out);
-        window.SaveDepthMap();
+        window.Document().SaveDepthMap();
     }
     window.Document().ExposureSeries()->m_pusDepthBuffer = nullptr;
     int fw = 0, fh = 0;
@@ -188,17 +188,17 @@ TEST(TavMainWindowMaskExport, MissingMapsAndMemoryFailures)
     SSaveDialog dialog(out);
     SRecordingSink sink;
     // Without a document, a depth map or a mask no dialog opens.
-    window.SaveDepthMap();
+    window.Document().SaveDepthMap();
     window.loadImage(WritePicture(dir.path() + "/d.tiff", 8, 6), true);
     ASSERT_NE(window.Document().ExposureSeries(), nullptr);
-    window.SaveDepthMap();
-    window.SaveGrey16BufferToImage(4, 4, nullptr);
+    window.Document().SaveDepthMap();
+    window.Document().SaveGrey16BufferToImage(4, 4, nullptr);
     unsigned short one = 5;
-    window.SaveGrey16BufferToImage(0, 4, &one);
+    window.Document().SaveGrey16BufferToImage(0, 4, &one);
     EXPECT_TRUE(dialog.starts.isEmpty());
 
     // A size whose picture cannot exist is an error line, and nothing is written.
-    window.SaveGrey16BufferToImage(0x7fffffff, 0x7fffffff, &one);
+    window.Document().SaveGrey16BufferToImage(0x7fffffff, 0x7fffffff, &one);
     ASSERT_EQ(dialog.starts.size(), 1);
     EXPECT_FALSE(QFile::exists(out));
     bool reported = false;

@@ -291,7 +291,7 @@ TEST(ExposureDisplayEmpty, WithoutSeriesTheRawAndDisplaySlotsDoNothing)
     window.deleteExposure(nullptr);
     window.showLimitsClicked();
     window.showHeatmapClicked();
-    window.UpdateRAWAdjust(NeutralRawAdjustData());
+    window.Document().UpdateRAWAdjust(NeutralRawAdjustData());
     window.alignZoomClicked();
     window.alignMikroClicked();
     EXPECT_TRUE(window.events.isEmpty()) << window.events.join(", ").toStdString();
@@ -435,7 +435,7 @@ TEST(ExposureDisplayRaw, AcceptedRawAdjustmentEndsWithTheGeometryRecalculation)
     window.loadImage(WritePicture(dir, 64, 48), true);
     ASSERT_NE(window.Document().ExposureSeries(), nullptr);
     window.events.clear();
-    TavMainWindow::s_RunRawModule = [](TavMainWindow *w) { w->UpdateRAWAdjust(NeutralRawAdjustData()); };
+    TavMainWindow::s_RunRawModule = [](TavMainWindow *w) { w->Document().UpdateRAWAdjust(NeutralRawAdjustData()); };
     window.rawModule();
     TavMainWindow::s_RunRawModule = nullptr;
 

@@ -173,7 +173,7 @@ TEST_F(RawDngDevelopment, TheRawModuleDevelopsTheLoadedPicture)
 
     using D = SRawModuleData;
     const CRawModuleValueContainer values;
-    window.UpdateRAWAdjust(values.GetDefaultData().GetBlock());
+    window.Document().UpdateRAWAdjust(values.GetDefaultData().GetBlock());
     EXPECT_TRUE(std::equal(loaded.pixels.begin(), loaded.pixels.end(), e->m_pusBuffer));
 
     D record = values.GetDefaultData();
@@ -183,7 +183,7 @@ TEST_F(RawDngDevelopment, TheRawModuleDevelopsTheLoadedPicture)
                          record.GetValue(D::eWHITEBALANCE_BLUE)};
     ASSERT_FLOAT_EQ(float(w[0]), 1.0f); // white by default
     const double m = (w[0] + w[1] + w[2]) / 3.0 + 1.0;
-    window.UpdateRAWAdjust(record.GetBlock());
+    window.Document().UpdateRAWAdjust(record.GetBlock());
     int wrong = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const double k = (m - w[i % 3]) * (m - w[i % 3]);

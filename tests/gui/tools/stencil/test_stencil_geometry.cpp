@@ -235,7 +235,7 @@ bool RunSteps(TavMainWindow &window, const std::vector<EStep> &steps, SPicture &
             SCropHook hook(l, t, r, b);
             SCropData data;
             data.RRectCropRel.Set(l, t, r, b);
-            if (window.CalcCropRectCoordsFromCropData(&data, &rect.x1, &rect.x2, &rect.y1, &rect.y2) != 0)
+            if (window.Document().CalcCropRectCoordsFromCropData(&data, &rect.x1, &rect.x2, &rect.y1, &rect.y2) != 0)
                 return false;
             // The window's rectangle is the one the expectation uses.
             if (rect.x1 != 100 || rect.y1 != 50 || rect.x2 != expected.w - 150 || rect.y2 != expected.h - 50) {

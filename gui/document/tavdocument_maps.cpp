@@ -1,5 +1,7 @@
 // Single-channel 16-bit maps (a selective-painting mask, the document's depth
 // map) and single exposures written as image files.
+#include "tavdocument.h"
+
 #include "mainwindow/tavmainwindow.h"
 
 #include "cexposurefileexport.h"
@@ -101,28 +103,27 @@ void SaveGreyMap(TavMainWindow *w, const SGreyMapKind &kind, int width, int heig
 
 } // namespace
 
-void TavMainWindow::SaveGrey16BufferToImage(int width, int height, unsigned short *mask)
+void TavDocument::SaveGrey16BufferToImage(int width, int height, unsigned short *mask)
 {
     if (mask == nullptr || width <= 0 || height <= 0)
         return;
-    SaveGreyMap(this, kMask, width, height, mask, 1);
+    SaveGreyMap(&m_Window, kMask, width, height, mask, 1);
 }
 
-void TavMainWindow::SaveDepthMap()
+void TavDocument::SaveDepthMap()
 {
     // The depth is the middle of three values per pixel.
-    const CExposureSeries *s = m_pDocument->ExposureSeries();
+    const CExposureSeries *s = m_pExposureSeries;
     if (s == nullptr || s->m_pusDepthBuffer == nullptr || s->m_iDepthWidth <= 0 || s->m_iDepthHeight <= 0)
         return;
-    SaveGreyMap(this, kDepthMap, s->m_iDepthWidth, s->m_iDepthHeight, s->m_pusDepthBuffer + 1, 3);
+    SaveGreyMap(&m_Window, kDepthMap, s->m_iDepthWidth, s->m_iDepthHeight, s->m_pusDepthBuffer + 1, 3);
 }
 
-void TavMainWindow::ExportExposureFile(const QString &path, unsigned short *picture, unsigned short *weights,
-                                       short *manual, int width, int height, int index, const QString &masterPath)
+void TavDocument::ExportExposureFile(const QString &path, unsigned short *picture, unsigned short *weights,
+                                     short *manual, int width, int height, int index, const QString &masterPath)
 {
     int dpi = 0;
-    if (m_pDocument->ExposureSeries() && m_pDocument->ExposureSeries()->GetMaster() &&
-        m_pDocument->ExposureSeries()->GetMaster()->m_iDestDPIValue > 0)
-        dpi = m_pDocument->ExposureSeries()->GetMaster()->m_iDestDPIValue;
+    if (m_pExposureSeries && m_pExposureSeries->GetMaster() && m_pExposureSeries->GetMaster()->m_iDestDPIValue > 0)
+        dpi = m_pExposureSeries->GetMaster()->m_iDestDPIValue;
     CExposureFileExport::Export(path, picture, weights, manual, width, height, index, masterPath, dpi);
 }
