@@ -121,7 +121,7 @@ void SliderMove(benchmark::State &state, int w, int h, bool threeOperators, bool
 {
     OpenAsAtStartUp(Picture(w, h));
     CPostProcessing *own = threeOperators ? ThreeOperatorStack(state) : nullptr;
-    CPostProcessing *stack = g_pWindow->CurrentPostProcessing();
+    CPostProcessing *stack = g_pWindow->Document().CurrentPostProcessing();
     if (stack == nullptr || (threeOperators && own == nullptr) ||
         (moveOperator && (stack->m_veOperators.isEmpty() || stack->m_veOperators[0].vaParameters.isEmpty()))) {
         if (stack == nullptr)
@@ -145,12 +145,12 @@ void SliderMove(benchmark::State &state, int w, int h, bool threeOperators, bool
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     for (auto _ : state) {
-        const int before = g_pWindow->MainPassCount();
+        const int before = g_pWindow->Document().MainPassCount();
         if (slider)
             *slider = (moves++ & 1) ? start : start + step;
         stack->m_bRecalcNeeded = true;
         TavMainWindowTestAccess::updateCurrentPostProcessing(g_pWindow);
-        if (g_pWindow->MainPassCount() != before + 1)
+        if (g_pWindow->Document().MainPassCount() != before + 1)
             state.SkipWithError("no preview was processed");
         if (gapMs > 0) {
             state.PauseTiming();
@@ -207,7 +207,7 @@ void SliderMoveOperators(benchmark::State &state, int w, int h, bool threeOperat
 {
     OpenAsAtStartUp(Picture(w, h));
     CPostProcessing *own = threeOperators ? ThreeOperatorStack(state) : nullptr;
-    CPostProcessing *stack = g_pWindow->CurrentPostProcessing();
+    CPostProcessing *stack = g_pWindow->Document().CurrentPostProcessing();
     if (stack == nullptr || stack->m_veOperators.isEmpty() || stack->m_veOperators[0].vaParameters.isEmpty()) {
         state.SkipWithError("no stack with an operator slider");
         g_pWindow->ReleaseDocument();
@@ -281,8 +281,8 @@ void SliderMoveSteps24MP(benchmark::State &state)
     // The full-size result, as the 1:1 view and saving have it.
     if (COptions::getInstance()->m_bPreviewMode)
         g_pWindow->previewModeToggled(false);
-    CPostProcessing *stack = g_pWindow->CurrentPostProcessing();
-    CExposureSeries *series = g_pWindow->ExposureSeries();
+    CPostProcessing *stack = g_pWindow->Document().CurrentPostProcessing();
+    CExposureSeries *series = g_pWindow->Document().ExposureSeries();
     if (stack == nullptr || series == nullptr || series->m_pusBuffer == nullptr) {
         state.SkipWithError("no document");
         g_pWindow->ReleaseDocument();
@@ -319,9 +319,9 @@ void OpenToFirstPreview(benchmark::State &state)
     COptions::getInstance()->m_bPreviewMode = true;
     g_pWindow->SyncEngineOptions();
     for (auto _ : state) {
-        const int before = g_pWindow->MainPassCount();
+        const int before = g_pWindow->Document().MainPassCount();
         TavMainWindowTestAccess::loadImage(g_pWindow, path, true);
-        if (g_pWindow->MainPassCount() != before + 1)
+        if (g_pWindow->Document().MainPassCount() != before + 1)
             state.SkipWithError("no preview was processed");
         state.PauseTiming();
         g_pWindow->ReleaseDocument();
@@ -344,9 +344,9 @@ void OpenToFittedPreview(benchmark::State &state)
     for (auto _ : state) {
         COptions::getInstance()->m_bPreviewMode = false;
         g_pWindow->SyncEngineOptions();
-        const int before = g_pWindow->MainPassCount();
+        const int before = g_pWindow->Document().MainPassCount();
         TavMainWindowTestAccess::loadImage(g_pWindow, path, true);
-        if (g_pWindow->MainPassCount() != before + 1 ||
+        if (g_pWindow->Document().MainPassCount() != before + 1 ||
             !g_pWindow->Parts().pImagePreview->m_pFitToScreenButton->isChecked())
             state.SkipWithError("no fitted preview");
         state.PauseTiming();
@@ -363,7 +363,8 @@ public:
     explicit CFirstPaintWatch(int passesBefore) : m_iPassesBefore(passesBefore) {}
     bool eventFilter(QObject *object, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && m_iFirstPaintNs < 0 && g_pWindow->MainPassCount() > m_iPassesBefore &&
+        if (event->type() == QEvent::Paint && m_iFirstPaintNs < 0 &&
+            g_pWindow->Document().MainPassCount() > m_iPassesBefore &&
             g_pWindow->Parts().pImagePreview->m_pFitToScreenButton->isChecked() &&
             !g_pWindow->Parts().pImagePreview->GetPixmap().isNull())
             m_iFirstPaintNs = m_Clock.nsecsElapsed();
@@ -413,7 +414,7 @@ void OpenToShownPreviewAndTiles(benchmark::State &state)
     for (auto _ : state) {
         COptions::getInstance()->m_bPreviewMode = false;
         g_pWindow->SyncEngineOptions();
-        CFirstPaintWatch watch(g_pWindow->MainPassCount());
+        CFirstPaintWatch watch(g_pWindow->Document().MainPassCount());
         label->installEventFilter(&watch);
         TavPresetsDockWidget *dock = g_pWindow->Parts().pPresetsDock;
         int drawnBeforePaint = 0;
@@ -500,12 +501,12 @@ void OpenToFittedPreviewSteps(benchmark::State &state)
         t.start();
         TavMainWindowTestAccess::loadImage(g_pWindow, path, true);
         open += t.nsecsElapsed() / 1.0e6;
-        if (g_pWindow->CurrentPostProcessing() == nullptr) {
+        if (g_pWindow->Document().CurrentPostProcessing() == nullptr) {
             state.SkipWithError("no document");
             break;
         }
         t.start();
-        g_pWindow->ProcessStackIntoPreview(g_pWindow->CurrentPostProcessing(), false, true);
+        g_pWindow->Document().ProcessStackIntoPreview(g_pWindow->Document().CurrentPostProcessing(), false, true);
         pass += t.nsecsElapsed() / 1.0e6;
         t.start();
         benchmark::DoNotOptimize(CPostProcessing::CreatePixmap(true, false).width());
@@ -562,7 +563,7 @@ void OpenProcessSave(benchmark::State &state)
     state.counters["threads"] = MP_UI_GetIdealThreadCount();
     const QString path = Picture24MP();
     const QString out = g_pDir->path() + "/result.jpg";
-    const int quality = CImageWriter::JpegQuality(100, g_pWindow->SaveOptionsSnapshot());
+    const int quality = CImageWriter::JpegQuality(100, g_pWindow->Document().SaveOptionsSnapshot());
     COptions::getInstance()->m_bPreviewMode = false;
     g_pWindow->SyncEngineOptions();
     double ours = 0.0, vips = 0.0;
@@ -627,7 +628,7 @@ void OpenProcessSaveSteps(benchmark::State &state)
         FIMEMORY *memory = FreeImage_OpenMemory(nullptr, 0);
         t.start();
         FreeImage_SaveToMemory(FIF_JPEG, bitmap, memory,
-                               CImageWriter::SaveFlags(out, 100, g_pWindow->SaveOptionsSnapshot()));
+                               CImageWriter::SaveFlags(out, 100, g_pWindow->Document().SaveOptionsSnapshot()));
         encode += t.nsecsElapsed() / 1.0e6;
         FreeImage_CloseMemory(memory);
         FreeImage_Unload(bitmap);
@@ -638,19 +639,19 @@ void OpenProcessSaveSteps(benchmark::State &state)
         TavMainWindowTestAccess::loadImage(g_pWindow, path, true);
         open += t.nsecsElapsed() / 1.0e6;
         t.start();
-        const bool switched = g_pWindow->EnterFullSizeForSave();
+        const bool switched = g_pWindow->Document().EnterFullSizeForSave();
         full += t.nsecsElapsed() / 1.0e6;
-        CExposureSeries *series = g_pWindow->ExposureSeries();
+        CExposureSeries *series = g_pWindow->Document().ExposureSeries();
         t.start();
         if (series == nullptr ||
-            !g_pWindow->SaveImageFile(out, CPostProcessing::GetBuffer(), 100, false, int(series->m_uiWidth),
-                                      int(series->m_uiHeight),
-                                      series->GetMaster() ? series->GetMaster()->m_sFilePath : QString(), nullptr))
+            !g_pWindow->Document().SaveImageFile(
+                out, CPostProcessing::GetBuffer(), 100, false, int(series->m_uiWidth), int(series->m_uiHeight),
+                series->GetMaster() ? series->GetMaster()->m_sFilePath : QString(), nullptr))
             state.SkipWithError("nothing was saved");
         write += t.nsecsElapsed() / 1.0e6;
         t.start();
         if (switched)
-            g_pWindow->LeaveFullSizeAfterSave();
+            g_pWindow->Document().LeaveFullSizeAfterSave();
         back += t.nsecsElapsed() / 1.0e6;
         state.PauseTiming();
         QFile::remove(out);

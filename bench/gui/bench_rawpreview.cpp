@@ -48,7 +48,7 @@ void BM_RawSliderChangeToNewPreview(benchmark::State &state)
     MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
     const unsigned w = 1224, h = 816;
     TavMainWindow main(-1, QString(), "Linux");
-    CExposureSeries *saved = main.ExposureSeries();
+    CExposureSeries *saved = main.Document().ExposureSeries();
     CExposureSeries series(CExposureSeries::eBatchSeries);
     CExposure *e = Exposure(w, h);
     series.AddExposure(e);

@@ -127,15 +127,16 @@ void TavMainWindow::sendResultImageTo()
         ShowFilterPluginModeInformation(5);
         return;
     }
-    if (RefuseExampleProject(this, m_pDocument->IsExampleProject()) || !m_pExposureSeries || !m_pOptionsWindow)
+    if (RefuseExampleProject(this, m_pDocument->IsExampleProject()) || !m_pDocument->m_pExposureSeries ||
+        !m_pOptionsWindow)
         return;
     saveResultImageAndSendTo(m_pOptionsWindow->GetExternal(m_pOptionsWindow->GetExternalChoice()), false, "tif");
 }
 
 void TavMainWindow::sendResultImageToQuorvels()
 {
-    if (RefuseExampleProject(this, m_pDocument->IsExampleProject()) || !m_pExposureSeries || !m_pQuorvelsComboBox ||
-        m_pQuorvelsComboBox->currentIndex() < 0)
+    if (RefuseExampleProject(this, m_pDocument->IsExampleProject()) || !m_pDocument->m_pExposureSeries ||
+        !m_pQuorvelsComboBox || m_pQuorvelsComboBox->currentIndex() < 0)
         return;
     // An entry carries its program's path as data; without one its text
     // names the program.
@@ -148,7 +149,7 @@ void TavMainWindow::sendResultImageToQuorvels()
 
 void TavMainWindow::saveResultImageAndSendTo(QString ExternalEditor, bool useOriginalPath, QString format)
 {
-    if (!m_pExposureSeries)
+    if (!m_pDocument->ExposureSeries())
         return;
     if (ExternalEditor.trimmed().isEmpty()) {
         // Nothing to start: no file is written, and the user learns where an
@@ -165,12 +166,14 @@ void TavMainWindow::saveResultImageAndSendTo(QString ExternalEditor, bool useOri
     }
     if (format.isEmpty())
         format = "tif";
-    QString name = m_pExposureSeries->GetMergedFilename(30, true);
+    QString name = m_pDocument->ExposureSeries()->GetMergedFilename(30, true);
     if (name.isEmpty())
         name = tr("MyImage");
     name.replace('/', '_');
     name.replace('\\', '_');
-    const QString master = m_pExposureSeries->GetMaster() ? m_pExposureSeries->GetMaster()->m_sFilePath : QString();
+    const QString master = m_pDocument->ExposureSeries()->GetMaster()
+                               ? m_pDocument->ExposureSeries()->GetMaster()->m_sFilePath
+                               : QString();
     QString path;
     if (useOriginalPath && !master.isEmpty()) {
         // Beside the original the file never replaces one of the user's own.

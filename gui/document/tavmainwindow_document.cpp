@@ -65,88 +65,17 @@ FIBITMAP *TavMainWindow::LoadImageToFiBitmap(const QString &path, float *value)
     return CImageFileAccess::LoadImageToFiBitmap(path, value);
 }
 
-unsigned short *TavMainWindow::GetActualHDRBuffer(int *w, int *h)
-{
-    unsigned short *buffer = m_pExposureSeries ? m_pExposureSeries->GetModeBuffer() : nullptr;
-    if (w)
-        *w = buffer ? int(m_pExposureSeries->GetModeWidth()) : 0;
-    if (h)
-        *h = buffer ? int(m_pExposureSeries->GetModeHeight()) : 0;
-    return buffer;
-}
-
-unsigned short *TavMainWindow::GetActualPPBuffer(int *w, int *h)
-{
-    unsigned short *buffer = m_pExposureSeries && m_pCurrentPostProcessing ? CPostProcessing::GetBuffer() : nullptr;
-    const QSize size = buffer ? CPostProcessing::GetBufferSize() : QSize(0, 0);
-    if (w)
-        *w = size.width();
-    if (h)
-        *h = size.height();
-    return buffer;
-}
-
-bool TavMainWindow::IsResultUnfinished() const
-{
-    return m_pExposureSeries && m_pCurrentPostProcessing && CPostProcessing::IsBufferResultFailed();
-}
-
-bool TavMainWindow::RefuseUnfinishedResult()
-{
-    if (!IsResultUnfinished())
-        return false;
-    TavMessageBox box(this, QMessageBox::Critical, tr("Fehler"), CPostProcessing::FailedResultText(), QString(),
-                      tr("OK"));
-    box.exec();
-    return true;
-}
-
-unsigned short *TavMainWindow::GetActualMasterBuffer(int *w, int *h)
-{
-    const CExposure *master = m_pExposureSeries ? m_pExposureSeries->GetMaster() : nullptr;
-    unsigned short *buffer = master ? master->GetModeBuffer() : nullptr;
-    if (w)
-        *w = buffer ? int(master->GetModeWidth()) : 0;
-    if (h)
-        *h = buffer ? int(master->GetModeHeight()) : 0;
-    return buffer;
-}
-
-QPixmap TavMainWindow::GetSourceImage()
-{
-    if (m_pExposureSeries == nullptr)
-        return QPixmap();
-    const bool ppMode = postProcessingAct && postProcessingAct->isChecked();
-    const IExposure *picture = ppMode ? static_cast<IExposure *>(m_pExposureSeries) : m_pExposureSeries->GetMaster();
-    unsigned short *buffer = picture ? picture->GetModeBuffer() : nullptr;
-    const unsigned int w = picture ? picture->GetModeWidth() : 0;
-    const unsigned int h = picture ? picture->GetModeHeight() : 0;
-    if (buffer == nullptr || w < 1 || h < 1)
-        return QPixmap();
-    return IExposure::CreatePixmap(buffer, w, h, w, h);
-}
-
-QPixmap TavMainWindow::GetResultImage()
-{
-    if (m_pExposureSeries == nullptr)
-        return QPixmap();
-    int w = 0, h = 0;
-    const bool ppMode = postProcessingAct && postProcessingAct->isChecked();
-    unsigned short *buffer = ppMode ? GetActualPPBuffer(&w, &h) : GetActualHDRBuffer(&w, &h);
-    if (buffer == nullptr || w < 1 || h < 1)
-        return QPixmap();
-    return IExposure::CreatePixmap(buffer, unsigned(w), unsigned(h), unsigned(w), unsigned(h));
-}
+unsigned short *TavMainWindow::GetActualHDRBuffer(int *w, int *h) { return m_pDocument->SeriesWorkingBuffer(w, h); }
 
 bool TavMainWindow::CloseDocument() { return m_pDocument->newProject(); }
 
 void TavMainWindow::DiscardDocument()
 {
-    if (m_pExposureSeries == nullptr)
+    if (m_pDocument->ExposureSeries() == nullptr)
         return;
     if (m_pPostProcessingDockWidget)
         m_pPostProcessingDockWidget->SetCurrentPostProcessing(nullptr);
-    m_pCurrentPostProcessing = nullptr;
+    m_pDocument->m_pCurrentPostProcessing = nullptr;
     ResetPanelsForNewDocument();
     // The crop rectangle was chosen on this picture: the next one starts
     // with no crop. The ratio and caption choices stay the photographer's
@@ -162,8 +91,8 @@ void TavMainWindow::DiscardDocument()
     // The thumbnails are made from the document's picture: they stop first.
     if (m_pPresetsDockWidget)
         m_pPresetsDockWidget->StopAllPreviews();
-    delete m_pExposureSeries;
-    m_pExposureSeries = nullptr;
+    delete m_pDocument->m_pExposureSeries;
+    m_pDocument->m_pExposureSeries = nullptr;
     ShowNoDocument();
 }
 
@@ -190,7 +119,7 @@ QList<QAction *> TavMainWindow::DocumentActions() const
 void TavMainWindow::ShowNoDocument()
 {
     m_bFirstCalculation = true;
-    m_pCurrentPostProcessing = nullptr;
+    m_pDocument->m_pCurrentPostProcessing = nullptr;
     if (m_pPostProcessingDockWidget)
         m_pPostProcessingDockWidget->SetCurrentPostProcessing(nullptr);
     if (m_pImagePreview)
@@ -246,20 +175,20 @@ void TavMainWindow::ReleaseDocument()
 {
     if (m_pPostProcessingDockWidget)
         m_pPostProcessingDockWidget->SetCurrentPostProcessing(nullptr);
-    m_pCurrentPostProcessing = nullptr;
+    m_pDocument->m_pCurrentPostProcessing = nullptr;
     // The EXIF dock shows data the series owns: it lets go first.
     if (m_pExifDock)
         m_pExifDock->ResetExif();
-    delete m_pExposureSeries;
-    m_pExposureSeries = nullptr;
-    delete m_pDefaultPostProcessing;
-    m_pDefaultPostProcessing = nullptr;
+    delete m_pDocument->m_pExposureSeries;
+    m_pDocument->m_pExposureSeries = nullptr;
+    delete m_pDocument->m_pDefaultPostProcessing;
+    m_pDocument->m_pDefaultPostProcessing = nullptr;
 }
 
 bool TavMainWindow::prepareExposureSeries()
 {
     bool result = true;
-    if (m_pExposureSeries == nullptr) {
+    if (m_pDocument->ExposureSeries() == nullptr) {
         // The RAW development settings come first when the user wants to see
         // them on every load; cancelling them stops the load.
         if (m_pRawDevelopmentWindow && MP_UI_GetRawDevOnLoadMode() == 1 &&
@@ -269,15 +198,15 @@ bool TavMainWindow::prepareExposureSeries()
         }
         if (m_pTavOperatorDock)
             m_pTavOperatorDock->SetDeGhostValuesFromRAWDevelopment();
-        m_pExposureSeries = new CExposureSeries();
+        m_pDocument->m_pExposureSeries = new CExposureSeries();
     }
     // The loading road reads the settings as they are now.
     if (m_pRawDevelopmentWindow)
         m_pRawDevelopmentWindow->PublishSettings();
     // The merge reads the operator dock's kernel and parameter table.
     if (m_pTavOperatorDock) {
-        m_pExposureSeries->m_sOperatorKernel = m_pTavOperatorDock->GetKernelName();
-        m_pTavOperatorDock->GetParameterValues(&m_pExposureSeries->m_fOperatorParams[0][0]);
+        m_pDocument->ExposureSeries()->m_sOperatorKernel = m_pTavOperatorDock->GetKernelName();
+        m_pTavOperatorDock->GetParameterValues(&m_pDocument->ExposureSeries()->m_fOperatorParams[0][0]);
     }
     return result;
 }
@@ -352,7 +281,7 @@ void TavMainWindow::loadExposureLatitude(QStringList FilePaths, bool bForceNewPr
     QStringList paths;
     for (const SExposure &request : requests)
         paths << request.sFilePath;
-    PrepareLivePreviewScale(paths);
+    m_pDocument->PrepareLivePreviewScale(paths);
     {
         unsigned int categories = 3;
         if (m_pRawDevelopmentWindow) {
@@ -361,12 +290,12 @@ void TavMainWindow::loadExposureLatitude(QStringList FilePaths, bool bForceNewPr
             categories += m_pRawDevelopmentWindow->m_DeGhost.pGroupBox->isChecked() ? 1 : 0;
         }
         TavProgressThread progress(categories, 0);
-        m_pExposureSeries->RememberState();
-        m_pExposureSeries->AddSeries(requests);
+        m_pDocument->ExposureSeries()->RememberState();
+        m_pDocument->ExposureSeries()->AddSeries(requests);
     }
-    if (m_pExposureSeries->GetExposures().isEmpty()) {
-        delete m_pExposureSeries;
-        m_pExposureSeries = nullptr;
+    if (m_pDocument->ExposureSeries()->GetExposures().isEmpty()) {
+        delete m_pDocument->m_pExposureSeries;
+        m_pDocument->m_pExposureSeries = nullptr;
         ShowNoDocument();
         return;
     }
@@ -383,10 +312,10 @@ void TavMainWindow::postLoad(bool project, bool postProcessingFlag, bool)
     // the post-processing mode with its first result.
     const bool seriesMode = project && !postProcessingFlag;
     MP_UI_SetDisplayGammaHDRMode(0);
-    ChooseLivePreviewScale();
+    m_pDocument->ChooseLivePreviewScale();
     // The series' picture and the actions that need an image.
     updateExposureDisplay(false, true, false);
-    m_pCurrentPostProcessing = nullptr;
+    m_pDocument->m_pCurrentPostProcessing = nullptr;
     m_pDocument->ResetRecalcCounter();
     if (m_pCompareDock)
         m_pCompareDock->Reset();
@@ -415,13 +344,13 @@ void TavMainWindow::postLoad(bool project, bool postProcessingFlag, bool)
             a->setEnabled(true);
     if (postProcessingAct)
         postProcessingAct->setChecked(!seriesMode);
-    if (m_pExifDock && m_pExposureSeries && m_pExposureSeries->GetMaster())
-        m_pExifDock->UpdateExif(m_pExposureSeries->GetMaster());
+    if (m_pExifDock && m_pDocument->ExposureSeries() && m_pDocument->ExposureSeries()->GetMaster())
+        m_pExifDock->UpdateExif(m_pDocument->ExposureSeries()->GetMaster());
     if (seriesMode) {
         // The series' working picture is what this mode shows.
         {
             TavProgressThread progress(1, 0);
-            m_pExposureSeries->HDR(true, false);
+            m_pDocument->ExposureSeries()->HDR(true, false);
         }
         updateExposureDisplay(false, true, true);
         updateDockWidgets(1);
@@ -435,55 +364,12 @@ void TavMainWindow::postLoad(bool project, bool postProcessingFlag, bool)
     updateWindowTitle();
 }
 
-SSaveOptions TavMainWindow::SaveOptionsSnapshot() const
-{
-    // The applied file-format options; callable from the batch thread.
-    const SOptionsSnapshot o = COptionsSnapshot::Current();
-    SSaveOptions options;
-    options.iTifCompression = o.iTifCompression;
-    options.iPngCompression = o.iPngCompression;
-    options.bPngInterlace = o.bPngInterlace;
-    options.fJpgQuality = o.fJpgQuality;
-    options.bJpgOptimize = o.bJpgOptimize;
-    options.bJpgProgressive = o.bJpgProgressive;
-    return options;
-}
-
 std::function<QString(QWidget *, const QString &, const QString &, const QString &, QString *)>
     TavMainWindow::s_SaveResultFileName;
 
-bool TavMainWindow::SaveImageFile(const QString &path, unsigned short *buffer, int quality, bool, int width, int height,
-                                  const QString &masterPath, SCropData *crop, const std::function<void()> &alongside)
-{
-    int dpi = 300;
-    if (m_pExposureSeries && m_pExposureSeries->GetMaster() && m_pExposureSeries->GetMaster()->m_iDestDPIValue > 0)
-        dpi = m_pExposureSeries->GetMaster()->m_iDestDPIValue;
-    // The caption is laid out by the result crop window, the one that chose it.
-    const CaptionPainter caption = [this](QPainter &painter, const SCropData &data) {
-        if (m_pCropWindow)
-            m_pCropWindow->DrawText(painter, data);
-    };
-    const bool ok = CImageWriter::SaveImageFile(path, buffer, quality, width, height, masterPath, crop,
-                                                SaveOptionsSnapshot(), dpi, caption, alongside);
-    // The writer reports in the progress window's saving category; where no
-    // progress window shows that category (none open, another one locked, or
-    // the display switched off) the failure is told in a message box.
-    if (!ok && Helper::OnApplicationThread()) {
-        TavProgressThread *progress = TavProgressThread::Instance();
-        const bool shown =
-            progress != nullptr && !TavProgressThread::IsProgressDisplayOff() && progress->CategoryProgress(4) >= 0.0f;
-        if (!shown) {
-            TavMessageBox box(this, QMessageBox::Critical, tr("Fehler"), CImageWriter::LastError(), QString(),
-                              tr("OK"));
-            box.exec();
-        }
-    }
-    return ok;
-}
-
 void TavMainWindow::saveResultImage(QString path, bool sendTo)
 {
-    if (m_pExposureSeries == nullptr)
+    if (m_pDocument->ExposureSeries() == nullptr)
         return;
     const bool ppMode = postProcessingAct && postProcessingAct->isChecked();
     if (ppMode && m_pPresetsDockWidget)
@@ -510,7 +396,7 @@ void TavMainWindow::saveResultImage(QString path, bool sendTo)
         if (askCrop && !RunResultCropWindow(&crop))
             return;
         QString selected = CLastSaveFormat::FilterForCode(code);
-        QString name = m_pExposureSeries->GetMergedFilename(30, true);
+        QString name = m_pDocument->ExposureSeries()->GetMergedFilename(30, true);
         if (name.isEmpty())
             name = tr("MyImage");
         const QString title = tr("Ergebnisbild speichern");
@@ -550,7 +436,7 @@ void TavMainWindow::saveResultImage(QString path, bool sendTo)
 
     // A preview scale the program chose is left for the save without a
     // question: the file gets every pixel.
-    const bool liveScale = EnterFullSizeForSave();
+    const bool liveScale = m_pDocument->EnterFullSizeForSave();
     bool toggled = false;
     if (!liveScale && PreviewFlag() && MP_UI_GetPreviewScalingFactor() < 1.0f) {
         TavMessageBox box(this, QMessageBox::Question, tr("Warnung"),
@@ -566,17 +452,20 @@ void TavMainWindow::saveResultImage(QString path, bool sendTo)
     if (ppMode && m_pPresetsDockWidget)
         m_pPresetsDockWidget->StopAllPreviews();
     const bool preview = PreviewFlag();
-    const int width = int(preview ? m_pExposureSeries->m_uiPreviewWidth : m_pExposureSeries->m_uiWidth);
-    const int height = int(preview ? m_pExposureSeries->m_uiPreviewHeight : m_pExposureSeries->m_uiHeight);
-    const bool fromSeries = m_pExposureSeries && m_pExposureSeriesDock && m_pExposureSeriesDock->isVisible();
-    unsigned short *buffer = fromSeries ? m_pExposureSeries->GetModeBuffer() : CPostProcessing::GetBuffer();
+    const int width =
+        int(preview ? m_pDocument->ExposureSeries()->m_uiPreviewWidth : m_pDocument->ExposureSeries()->m_uiWidth);
+    const int height =
+        int(preview ? m_pDocument->ExposureSeries()->m_uiPreviewHeight : m_pDocument->ExposureSeries()->m_uiHeight);
+    const bool fromSeries =
+        m_pDocument->ExposureSeries() && m_pExposureSeriesDock && m_pExposureSeriesDock->isVisible();
+    unsigned short *buffer = fromSeries ? m_pDocument->ExposureSeries()->GetModeBuffer() : CPostProcessing::GetBuffer();
     // A run with a failed step left no result in the work buffer: nothing is
     // written, and the user is told so.
-    if (!fromSeries && RefuseUnfinishedResult()) {
+    if (!fromSeries && m_pDocument->RefuseUnfinishedResult()) {
         if (toggled)
             previewModeToggled(true);
         if (liveScale)
-            LeaveFullSizeAfterSave();
+            m_pDocument->LeaveFullSizeAfterSave();
         return;
     }
     HandleStatisticValue("m_iImagesSaved", 1);
@@ -588,7 +477,9 @@ void TavMainWindow::saveResultImage(QString path, bool sendTo)
         // The return to the preview scale below re-runs the merge and the
         // stack inside this window: it stays the save's.
         TavProgressThread::HoldTitle(QCoreApplication::translate("ProgressWindowTitle", "Bild speichern"));
-        const QString master = m_pExposureSeries->GetMaster() ? m_pExposureSeries->GetMaster()->m_sFilePath : QString();
+        const QString master = m_pDocument->ExposureSeries()->GetMaster()
+                                   ? m_pDocument->ExposureSeries()->GetMaster()->m_sFilePath
+                                   : QString();
         const bool useCrop = crop.CropData.bIsCropUsed || !crop.CropData.strText.isEmpty();
         // 100: the JPEG quality comes from the options. The return to the
         // preview scale the program left for the save needs nothing of the
@@ -596,15 +487,16 @@ void TavMainWindow::saveResultImage(QString path, bool sendTo)
         std::function<void()> back;
         if (liveScale && !toggled)
             back = [this, &leftForSave]() {
-                LeaveFullSizeAfterSave();
+                m_pDocument->LeaveFullSizeAfterSave();
                 leftForSave = true;
             };
-        SaveImageFile(path, buffer, 100, fromSeries, width, height, master, useCrop ? &crop.CropData : nullptr, back);
+        m_pDocument->SaveImageFile(path, buffer, 100, fromSeries, width, height, master,
+                                   useCrop ? &crop.CropData : nullptr, back);
     }
     if (toggled)
         previewModeToggled(true);
     if (liveScale && !leftForSave)
-        LeaveFullSizeAfterSave();
+        m_pDocument->LeaveFullSizeAfterSave();
 }
 
 void TavMainWindow::dragEnterEvent(QDragEnterEvent *event)

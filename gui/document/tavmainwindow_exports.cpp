@@ -55,11 +55,14 @@ void ResetCropWindows(TavMainWindow *w)
         w->Parts().pSeriesCropWindow->Reset(true, true);
 }
 
-bool HasImages(TavMainWindow *w) { return w->ExposureSeries() && !w->ExposureSeries()->GetExposures().isEmpty(); }
+bool HasImages(TavMainWindow *w)
+{
+    return w->Document().ExposureSeries() && !w->Document().ExposureSeries()->GetExposures().isEmpty();
+}
 
 QSize SeriesSize(const TavMainWindow *w)
 {
-    const CExposureSeries *s = w->ExposureSeries();
+    const CExposureSeries *s = w->Document().ExposureSeries();
     return s ? QSize(int(s->m_uiWidth), int(s->m_uiHeight)) : QSize();
 }
 
@@ -74,7 +77,8 @@ void FollowGeometryChange(TavMainWindow *w, const SPictureGeometryChange &change
     if (w->Parts().pStencilPainter)
         w->Parts().pStencilPainter->ApplyGeometryChange(change);
     TavPostProcessingDockWidget *dock = w->Parts().pPostProcessingDock;
-    CPostProcessing *stacks[2] = {w->CurrentPostProcessing(), dock ? dock->CurrentPostProcessing() : nullptr};
+    CPostProcessing *stacks[2] = {w->Document().CurrentPostProcessing(),
+                                  dock ? dock->CurrentPostProcessing() : nullptr};
     if (stacks[1] == stacks[0])
         stacks[1] = nullptr;
     for (CPostProcessing *stack : stacks) {
@@ -97,30 +101,6 @@ void ShowWarning(TavMainWindow *w, const QString &text)
 }
 
 } // namespace
-
-int TavMainWindow::CalcCropRectCoordsFromCropData(SCropData *crop, int *x1, int *x2, int *y1, int *y2)
-{
-    if (crop == nullptr || m_pExposureSeries == nullptr)
-        return CCropGeometry::Calculate(nullptr, 0, 0, x1, x2, y1, y2);
-    return CCropGeometry::Calculate(crop, int(m_pExposureSeries->m_uiWidth), int(m_pExposureSeries->m_uiHeight), x1, x2,
-                                    y1, y2);
-}
-
-void TavMainWindow::CropExposureSeriesFromCropData(SCropData *crop)
-{
-    if (crop == nullptr || m_pExposureSeries == nullptr)
-        return;
-    int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-    const int rc = CalcCropRectCoordsFromCropData(crop, &x1, &x2, &y1, &y2);
-    if (rc == CCropGeometry::eNoData)
-        return;
-    if (rc == CCropGeometry::eEnlarged)
-        ShowWarning(this, tr("Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst"));
-    m_pExposureSeries->Resize(x1, y1, x2, y2, true);
-    m_pExposureSeries->UpdateSynthetics();
-    if (m_pImagePreview)
-        m_pImagePreview->SetPreviewButtonVisible(MP_UI_GetPreviewScalingFactor() < 1.0f);
-}
 
 void TavMainWindow::OnImageCrop()
 {
@@ -146,10 +126,10 @@ void TavMainWindow::OnImageCrop()
         SetTitle(tr("Bilddaten werden zugeschnitten"));
         AddProgress(24, 0.0f);
         int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-        CalcCropRectCoordsFromCropData(&result.CropData, &x1, &x2, &y1, &y2);
+        m_pDocument->CalcCropRectCoordsFromCropData(&result.CropData, &x1, &x2, &y1, &y2);
         const QSize before = SeriesSize(this);
         AddProgress(24, 0.01f);
-        CropExposureSeriesFromCropData(&result.CropData);
+        m_pDocument->CropExposureSeriesFromCropData(&result.CropData);
         AddProgress(24, 0.5f);
         // Only a series cut to that rectangle moves what lies on it. The
         // painted masks are cut in the same step: they may be kept at the
@@ -157,10 +137,10 @@ void TavMainWindow::OnImageCrop()
         // pixels and the size the processing works at on the cut picture.
         if (SeriesSize(this) == QSize(x2 - x1, y2 - y1)) {
             if (m_pSelectivePainter)
-                m_pSelectivePainter->Crop(
-                    Helper::CRect(QPoint(x1, y1), QPoint(x2, y2)), // right, bottom exclusive
-                    Helper::CSize(before.width(), before.height()),
-                    Helper::CSize(int(m_pExposureSeries->GetModeWidth()), int(m_pExposureSeries->GetModeHeight())));
+                m_pSelectivePainter->Crop(Helper::CRect(QPoint(x1, y1), QPoint(x2, y2)), // right, bottom exclusive
+                                          Helper::CSize(before.width(), before.height()),
+                                          Helper::CSize(int(m_pDocument->ExposureSeries()->GetModeWidth()),
+                                                        int(m_pDocument->ExposureSeries()->GetModeHeight())));
             FollowGeometryChange(this, SPictureGeometryChange::Crop(before.width(), before.height(), x1, y1, x2, y2));
         }
         AddProgress(24, 1.0f);
@@ -194,7 +174,7 @@ void ChangeGeometry(TavMainWindow *w, EGeometry kind)
         sink.AddProgress(int(rows[kind].category), 0.01f);
         static_cast<Helper::IMainWindowServices *>(w)->HandleStatisticValue(rows[kind].counter, 1);
         if (HasImages(w)) {
-            CExposureSeries *s = w->ExposureSeries();
+            CExposureSeries *s = w->Document().ExposureSeries();
             const QSize before = SeriesSize(w);
             switch (kind) {
             case eLeft: s->RotateLeft(); break;
@@ -252,12 +232,12 @@ void TavMainWindow::Mirror() { ChangeGeometry(this, eMirror); }
 
 void TavMainWindow::geometryClicked()
 {
-    if (m_pExposureSeries == nullptr)
+    if (m_pDocument->ExposureSeries() == nullptr)
         return;
     {
         TavProgressThread progress(1, 0);
-        m_pExposureSeries->HasStateChanged(true);
-        m_pExposureSeries->HDR(true, false);
+        m_pDocument->ExposureSeries()->HasStateChanged(true);
+        m_pDocument->ExposureSeries()->HDR(true, false);
     }
     const bool seriesMode = m_pExposureSeriesDock && m_pExposureSeriesDock->isVisible();
     updateExposureDisplay(true, seriesMode, true);
@@ -277,7 +257,7 @@ void TavMainWindow::printResultImage()
     StopPreviews(this);
 
     const bool fromSeries = m_pExposureSeriesDock && m_pExposureSeriesDock->isVisible();
-    if (!fromSeries && RefuseUnfinishedResult()) {
+    if (!fromSeries && m_pDocument->RefuseUnfinishedResult()) {
         if (wasPreview && !options->m_bPreviewMode)
             previewModeToggled(true);
         if (m_pImagePreview)
@@ -286,7 +266,8 @@ void TavMainWindow::printResultImage()
     }
     QPrinter printer(QPrinter::ScreenResolution);
     int W = 0, H = 0;
-    unsigned short *result = fromSeries ? GetActualHDRBuffer(&W, &H) : GetActualPPBuffer(&W, &H);
+    unsigned short *result =
+        fromSeries ? m_pDocument->GetActualHDRBuffer(&W, &H) : m_pDocument->GetActualPPBuffer(&W, &H);
     printer.setPageOrientation(CPrintLayout::IsLandscape(QSize(W, H)) ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer.setResolution(2);
     std::vector<uint32_t> argb;

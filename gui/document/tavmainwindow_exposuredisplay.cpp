@@ -57,10 +57,10 @@ bool ExifShows(const TavMainWindow *w, const CExposure *exposure)
 // EXIF dock.
 void ForgetIfRemoved(TavMainWindow *w, CExposure *exposure, bool exifShown)
 {
-    if (w->ExposureSeries()->Exists(exposure))
+    if (w->Document().ExposureSeries()->Exists(exposure))
         return;
-    if (w->SelectedExposure() == exposure)
-        w->SetSelectedExposure(nullptr);
+    if (w->Document().SelectedExposure() == exposure)
+        w->Document().SetSelectedExposure(nullptr);
     if (exifShown)
         w->Parts().pExifDock->ResetExif();
 }
@@ -73,7 +73,7 @@ void RebuildOrMarkChanged(TavMainWindow *w, bool showSelected, bool dockFlag)
         bool ran = false;
         {
             TavProgressThread progress(1, 0);
-            ran = w->ExposureSeries()->HDR(false, true);
+            ran = w->Document().ExposureSeries()->HDR(false, true);
         }
         if (ran)
             w->updateExposureDisplay(showSelected, true, dockFlag);
@@ -109,38 +109,40 @@ void TavMainWindow::updateExposureDisplay(bool showSelected, bool showPicture, b
                                       showFullscreenAct};
     const QSize histogramSize =
         m_pHistogramDock && m_pHistogramDock->m_pHistogramLabel ? m_pHistogramDock->m_pHistogramLabel->size() : QSize();
-    if (HasExposures(m_pExposureSeries)) {
+    if (HasExposures(m_pDocument->ExposureSeries())) {
         // A selection that left the series is no selection.
-        if (m_pSelectedExposure && !m_pExposureSeries->Exists(m_pSelectedExposure))
-            m_pSelectedExposure = nullptr;
-        if (!showSelected || m_pSelectedExposure == nullptr) {
+        if (m_pDocument->SelectedExposure() && !m_pDocument->ExposureSeries()->Exists(m_pDocument->SelectedExposure()))
+            m_pDocument->m_pSelectedExposure = nullptr;
+        if (!showSelected || m_pDocument->SelectedExposure() == nullptr) {
             if (showPicture) {
                 if (m_pImagePreview)
-                    m_pImagePreview->SetPixmap(OwnSizePixmap(m_pExposureSeries), PhotoSize(m_pExposureSeries));
-                updateHistogramDisplay(m_pExposureSeries, false, histogramSize, true);
+                    m_pImagePreview->SetPixmap(OwnSizePixmap(m_pDocument->ExposureSeries()),
+                                               PhotoSize(m_pDocument->ExposureSeries()));
+                updateHistogramDisplay(m_pDocument->ExposureSeries(), false, histogramSize, true);
             }
-            m_pSelectedExposure = nullptr;
+            m_pDocument->m_pSelectedExposure = nullptr;
             if (m_pExposureSeriesDock)
                 m_pExposureSeriesDock->resetLabelHighlights();
-        } else if (m_bSelectedColourView) {
+        } else if (m_pDocument->SelectedColourView()) {
             if (showPicture && m_pImagePreview)
-                m_pImagePreview->SetPixmap(OwnSizePixmap(m_pSelectedExposure), PhotoSize(m_pSelectedExposure));
+                m_pImagePreview->SetPixmap(OwnSizePixmap(m_pDocument->SelectedExposure()),
+                                           PhotoSize(m_pDocument->SelectedExposure()));
         } else if (showPicture) {
             if (m_pImagePreview)
-                m_pImagePreview->SetPixmap(
-                    m_pSelectedExposure->CreatePixmapFromWeightmap(int(m_pSelectedExposure->GetModeWidth()),
-                                                                   int(m_pSelectedExposure->GetModeHeight())),
-                    PhotoSize(m_pSelectedExposure));
-            updateHistogramDisplay(m_pSelectedExposure, false, histogramSize, true);
+                m_pImagePreview->SetPixmap(m_pDocument->SelectedExposure()->CreatePixmapFromWeightmap(
+                                               int(m_pDocument->SelectedExposure()->GetModeWidth()),
+                                               int(m_pDocument->SelectedExposure()->GetModeHeight())),
+                                           PhotoSize(m_pDocument->SelectedExposure()));
+            updateHistogramDisplay(m_pDocument->SelectedExposure(), false, histogramSize, true);
         }
         if (m_pExposureSeriesDock)
-            m_pExposureSeriesDock->UpdateDisplay(m_pExposureSeries, dockFlag);
+            m_pExposureSeriesDock->UpdateDisplay(m_pDocument->ExposureSeries(), dockFlag);
         for (QAction *a : seriesActions)
             if (a)
                 a->setEnabled(true);
         return;
     }
-    m_pSelectedExposure = nullptr;
+    m_pDocument->m_pSelectedExposure = nullptr;
     if (m_pImagePreview)
         m_pImagePreview->Clear();
     if (m_pExposureSeriesDock) {
@@ -164,8 +166,8 @@ namespace {
 void DisplayExposure(TavMainWindow *w, CExposure *pExposure, bool colour,
                      const std::function<QPixmap(CExposure *)> &pixmap)
 {
-    if (pExposure && w->ExposureSeries() && w->ExposureSeries()->Exists(pExposure)) {
-        if (pExposure == w->SelectedExposure() && w->SelectedColourView() == colour) {
+    if (pExposure && w->Document().ExposureSeries() && w->Document().ExposureSeries()->Exists(pExposure)) {
+        if (pExposure == w->Document().SelectedExposure() && w->Document().SelectedColourView() == colour) {
             w->showResultImage();
         } else {
             if (w->Parts().pImagePreview)
@@ -175,8 +177,8 @@ void DisplayExposure(TavMainWindow *w, CExposure *pExposure, bool colour,
                                           ? w->Parts().pHistogramDock->m_pHistogramLabel->size()
                                           : QSize(),
                                       true);
-            w->SetSelectedExposure(pExposure);
-            w->SetSelectedColourView(colour);
+            w->Document().SetSelectedExposure(pExposure);
+            w->Document().SetSelectedColourView(colour);
             if (w->Parts().pExifDock)
                 w->Parts().pExifDock->UpdateExif(pExposure);
         }
@@ -202,8 +204,8 @@ void TavMainWindow::weightSliderUpdated() { showResultImage(); }
 
 void TavMainWindow::activateExposure(CExposure *pExposure, bool bActive)
 {
-    if (pExposure && m_pExposureSeries) {
-        m_pExposureSeries->RememberState();
+    if (pExposure && m_pDocument->ExposureSeries()) {
+        m_pDocument->ExposureSeries()->RememberState();
         pExposure->m_bActive = bActive;
         RebuildOrMarkChanged(this, false, false);
     }
@@ -212,13 +214,13 @@ void TavMainWindow::activateExposure(CExposure *pExposure, bool bActive)
 
 void TavMainWindow::globalWeightChanged(CExposure *pExposure, float fGlobalWeight)
 {
-    if (pExposure && m_pExposureSeries) {
+    if (pExposure && m_pDocument->ExposureSeries()) {
         // A weight set by hand leaves the weight preset that set the old one.
         if (pExposure->m_fGlobalWeight != -1.0f && m_pExposureSeriesDock)
             m_pExposureSeriesDock->ResetPresetToIndex(0);
-        m_pExposureSeries->RememberState();
+        m_pDocument->ExposureSeries()->RememberState();
         pExposure->m_fGlobalWeight = fGlobalWeight;
-        if (m_pExposureSeries->HasStateChanged(false)) {
+        if (m_pDocument->ExposureSeries()->HasStateChanged(false)) {
             RebuildOrMarkChanged(this, true, true);
         }
     }
@@ -227,31 +229,31 @@ void TavMainWindow::globalWeightChanged(CExposure *pExposure, float fGlobalWeigh
 
 void TavMainWindow::synExposureValueChanged(CExposure *pExposure, float fExposureValue)
 {
-    if (pExposure == nullptr || m_pExposureSeries == nullptr || !m_pExposureSeries->Exists(pExposure) ||
-        fExposureValue == pExposure->m_fExposureValue) {
+    if (pExposure == nullptr || m_pDocument->ExposureSeries() == nullptr ||
+        !m_pDocument->ExposureSeries()->Exists(pExposure) || fExposureValue == pExposure->m_fExposureValue) {
         updateDockWidgets(1);
         return;
     }
     const bool realTime = COptions::getInstance()->m_bRealTimeMode;
     bool ran = false;
-    m_pExposureSeries->RememberState();
+    m_pDocument->ExposureSeries()->RememberState();
     {
         TavProgressThread progress(1, 0);
-        CExposure *master = m_pExposureSeries->GetMaster();
+        CExposure *master = m_pDocument->ExposureSeries()->GetMaster();
         if (pExposure->m_bSynthetic && master && master != pExposure) {
             pExposure->Synthetic(master, fExposureValue);
         } else {
             pExposure->ReExpose(fExposureValue);
             // Synthetic exposures are made from the master: they follow it.
             if (pExposure == master)
-                m_pExposureSeries->UpdateSynthetics();
+                m_pDocument->ExposureSeries()->UpdateSynthetics();
         }
         if (realTime)
-            ran = m_pExposureSeries->HDR(false, true);
+            ran = m_pDocument->ExposureSeries()->HDR(false, true);
     }
     if (!realTime || ran)
         updateExposureDisplay(true, true, true);
-    if (m_pSelectedExposure)
+    if (m_pDocument->SelectedExposure())
         updateHistogram();
     if (!realTime && m_pImagePreview)
         m_pImagePreview->SetRefreshButtonEnabled(true);
@@ -260,12 +262,12 @@ void TavMainWindow::synExposureValueChanged(CExposure *pExposure, float fExposur
 
 void TavMainWindow::syntheticExposure(CExposure *pExposure)
 {
-    if (pExposure == nullptr || m_pExposureSeries == nullptr) {
+    if (pExposure == nullptr || m_pDocument->ExposureSeries() == nullptr) {
         updateDockWidgets(1);
         return;
     }
     CPresetSlotGuard pause(m_iPresetSlotNesting, m_pPresetsDockWidget);
-    const int before = m_pExposureSeries->GetExposures().size();
+    const int before = m_pDocument->ExposureSeries()->GetExposures().size();
     const bool exifShown = ExifShows(this, pExposure);
     // A synthetic exposure that keeps its file is loaded again and aligned
     // with the others the way the RAW development window asks.
@@ -281,13 +283,13 @@ void TavMainWindow::syntheticExposure(CExposure *pExposure)
     }
     {
         TavProgressThread progress(categories, 0);
-        m_pExposureSeries->AddSynthetic(pExposure, -1.0f, true, true);
-        if (align && m_pExposureSeries->Exists(pExposure)) {
-            m_pExposureSeries->AlignAndOptimizeFromDialog(pExposure, true);
-            m_pExposureSeries->HDR(false, true);
+        m_pDocument->ExposureSeries()->AddSynthetic(pExposure, -1.0f, true, true);
+        if (align && m_pDocument->ExposureSeries()->Exists(pExposure)) {
+            m_pDocument->ExposureSeries()->AlignAndOptimizeFromDialog(pExposure, true);
+            m_pDocument->ExposureSeries()->HDR(false, true);
         }
     }
-    const bool changed = m_pExposureSeries->GetExposures().size() != before;
+    const bool changed = m_pDocument->ExposureSeries()->GetExposures().size() != before;
     // An exposure that could not be made again has been removed.
     if (changed)
         ForgetIfRemoved(this, pExposure, exifShown);
@@ -299,12 +301,12 @@ void TavMainWindow::syntheticExposure(CExposure *pExposure)
 
 void TavMainWindow::deleteExposure(CExposure *pExposure)
 {
-    if (pExposure && m_pExposureSeries) {
+    if (pExposure && m_pDocument->ExposureSeries()) {
         CPresetSlotGuard pause(m_iPresetSlotNesting, m_pPresetsDockWidget);
         const bool exifShown = ExifShows(this, pExposure);
         {
             TavProgressThread progress(1, 0);
-            m_pExposureSeries->Remove(pExposure, true, false);
+            m_pDocument->ExposureSeries()->Remove(pExposure, true, false);
         }
         ForgetIfRemoved(this, pExposure, exifShown);
         updateExposureDisplay(false, true, false);
@@ -316,7 +318,7 @@ void TavMainWindow::deleteExposure(CExposure *pExposure)
 
 void TavMainWindow::showLimitsClicked()
 {
-    if (m_pExposureSeries == nullptr)
+    if (m_pDocument->ExposureSeries() == nullptr)
         return;
     CPresetSlotGuard pause(m_iPresetSlotNesting, m_pPresetsDockWidget);
     const bool seriesMode = SeriesMode(this);
@@ -327,13 +329,13 @@ void TavMainWindow::showLimitsClicked()
 
 void TavMainWindow::showHeatmapClicked()
 {
-    if (m_pExposureSeries == nullptr)
+    if (m_pDocument->ExposureSeries() == nullptr)
         return;
     CPresetSlotGuard pause(m_iPresetSlotNesting, m_pPresetsDockWidget);
     {
         TavProgressThread progress(1, 0);
-        m_pExposureSeries->HasStateChanged(true);
-        m_pExposureSeries->HDR(false, true);
+        m_pDocument->ExposureSeries()->HasStateChanged(true);
+        m_pDocument->ExposureSeries()->HDR(false, true);
     }
     updateExposureDisplay(true, (showFullscreenAct && showFullscreenAct->isChecked()) || SeriesMode(this), true);
 }
@@ -343,7 +345,7 @@ void TavMainWindow::editExposureLatitude()
     ShowSeriesWithHDRGamma(this);
     if (!SeriesMode(this))
         showResultImage();
-    m_pCurrentPostProcessing = nullptr;
+    m_pDocument->m_pCurrentPostProcessing = nullptr;
     updateDockWidgets(1);
     UpdateCompareWindow();
 }

@@ -50,21 +50,6 @@ void TavMainWindow::rawModule()
         m_pPresetsDockWidget->CreateAllPreviews(true);
 }
 
-void TavMainWindow::UpdateRAWAdjust(MP_RAWADJUST_DATA data)
-{
-    if (m_pExposureSeries == nullptr || m_pExposureSeries->GetExposures().isEmpty())
-        return;
-    {
-        TavProgressThread progress(1, 0);
-        OpenCategory(22, false);
-        SetTitle(QCoreApplication::translate("ProgressWindowTitle", "RAW-Entwicklung"));
-        AddProgress(22, 0.0f);
-        m_pExposureSeries->CalcRAWAdjust(data);
-        AddProgress(22, 1.0f);
-    }
-    geometryClicked();
-}
-
 void TavMainWindow::rawDevelopment()
 {
     if (m_pRawDevelopmentWindow == nullptr)

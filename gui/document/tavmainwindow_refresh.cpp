@@ -106,101 +106,32 @@ void TavMainWindow::FitToScreenOnFirstCalculation()
     m_bFirstCalculation = false;
 }
 
-bool TavMainWindow::ProcessStackIntoPreview(CPostProcessing *stack, bool preview, bool show)
-{
-    if (stack == nullptr || m_pExposureSeries == nullptr)
-        return false;
-    if (!preview && CPostProcessing::IsCalculatingOnThisThread()) {
-        // Reached from event processing inside a running calculation (a
-        // preset thumbnail's, say): its buffers are in use, so the pass waits
-        // for it to end rather than being lost; the last request wins.
-        m_pSkippedMainStack = stack;
-        if (!m_bSkippedMainPassArmed) {
-            m_bSkippedMainPassArmed = true;
-            QTimer::singleShot(kSkippedPassRetryMs, this, &TavMainWindow::RunSkippedMainPass);
-        }
-        return false;
-    }
-    CExposureSeries *series = m_pExposureSeries;
-    int w = 0, h = 0;
-    unsigned short *buffer = GetActualHDRBuffer(&w, &h);
-    if (preview && series->m_pusPreviewBuffer) {
-        buffer = series->m_pusPreviewBuffer;
-        w = int(series->m_uiPreviewWidth);
-        h = int(series->m_uiPreviewHeight);
-    }
-    if (buffer == nullptr || w < 1 || h < 1)
-        return false;
-    stack->SetAccordingExposureSeries(series);
-    CPostProcessing::InitBuffer(buffer, QSize(w, h), QSize(w, h), preview);
-    stack->m_bResultOnly = !show;
-    // The result is shown first; a fresh measurement for the dock's
-    // automatic sharpen buttons is made on a worker after that.
-    stack->m_bDeferMeasurements = show;
-    const bool ok = stack->Process(series->m_uiWidth, series->m_uiHeight, preview);
-    stack->m_bDeferMeasurements = false;
-    stack->m_bResultOnly = false;
-    ++m_iMainPassCount;
-    // A failed run has been told in the progress window; the view keeps the
-    // last good picture.
-    if (!ok)
-        return false;
-    if (!show)
-        return true;
-    const QPixmap pixmap = CPostProcessing::CreatePixmap(true, preview);
-    // The result is the whole photo, at preview scale or as the load sized
-    // it: the view's zoom is the photo's own scale.
-    if (m_pImagePreview && !pixmap.isNull())
-        m_pImagePreview->SetPixmap(
-            pixmap, TavImagePreview::PhotoSize(series->m_uiWidth, series->m_uiHeight, series->m_fLoadScale));
-    updateHistogramDisplay(nullptr, true, HistogramLabelSize(this), true);
-    CPostProcessing::StartDeferredAutoSharpenMeasurement();
-    FitToScreenOnFirstCalculation();
-    return true;
-}
-
 void TavMainWindow::RunSkippedMainPass()
 {
-    m_bSkippedMainPassArmed = false;
-    CPostProcessing *stack = m_pSkippedMainStack;
+    m_pDocument->m_bSkippedMainPassArmed = false;
+    CPostProcessing *stack = m_pDocument->m_pSkippedMainStack;
     if (stack == nullptr)
         return;
     if (CPostProcessing::IsCalculatingOnThisThread()) {
-        m_bSkippedMainPassArmed = true;
+        m_pDocument->m_bSkippedMainPassArmed = true;
         QTimer::singleShot(kSkippedPassRetryMs, this, &TavMainWindow::RunSkippedMainPass);
         return;
     }
-    m_pSkippedMainStack = nullptr;
+    m_pDocument->m_pSkippedMainStack = nullptr;
     // Only for the stack still shown: one chosen since has been processed
     // itself, and a closed document shows none.
-    if (stack != m_pCurrentPostProcessing || m_pExposureSeries == nullptr)
+    if (stack != m_pDocument->CurrentPostProcessing() || m_pDocument->ExposureSeries() == nullptr)
         return;
     CPresetSlotGuard guard(m_iPresetSlotNesting, m_pPresetsDockWidget);
     CStackProgress progress;
-    ProcessStackIntoPreview(stack, false);
+    m_pDocument->ProcessStackIntoPreview(stack, false);
     UpdateCompareWindow();
     ResetRadar(this);
 }
 
-void TavMainWindow::ForceCurrentPostProcessing()
-{
-    CPostProcessing *stack = m_pCurrentPostProcessing;
-    if (stack == nullptr)
-        return;
-    // Real-time mode for the call: the callers disable the refresh after
-    // it, so a change left waiting would never be shown.
-    COptions *options = COptions::getInstance();
-    const bool realTime = options->m_bRealTimeMode;
-    options->m_bRealTimeMode = true;
-    stack->m_bForceRecalc = true;
-    updateCurrentPostProcessing();
-    stack->m_bForceRecalc = false;
-    options->m_bRealTimeMode = realTime;
-}
-
 void TavMainWindow::RecalculateCurrentStack()
 {
-    ForceCurrentPostProcessing();
+    m_pDocument->ForceCurrentPostProcessing();
     if (m_pPresetsDockWidget)
         m_pPresetsDockWidget->CreateAllPreviews(true);
     if (m_pImagePreview)
@@ -219,7 +150,7 @@ void TavMainWindow::EnterPostProcessing(bool openedPhoto)
         postProcessingAct->setChecked(true);
         return;
     }
-    if (m_pExposureSeries == nullptr)
+    if (m_pDocument->ExposureSeries() == nullptr)
         return;
     if (postProcessingAct && !postProcessingAct->isChecked())
         postProcessingAct->setChecked(true);
@@ -231,11 +162,12 @@ void TavMainWindow::EnterPostProcessing(bool openedPhoto)
         refreshClicked();
     // The series' working image, built once per document and size, and
     // again for the heat map.
-    if (m_pExposureSeries->GetModeBuffer() == nullptr || m_pExposureSeries->HasStateChanged(true) || heatmap) {
+    if (m_pDocument->ExposureSeries()->GetModeBuffer() == nullptr ||
+        m_pDocument->ExposureSeries()->HasStateChanged(true) || heatmap) {
         bool ran = false;
         {
             TavProgressThread progress(1, 0);
-            ran = m_pExposureSeries->HDR(true, false);
+            ran = m_pDocument->ExposureSeries()->HDR(true, false);
         }
         if (ran && heatmap)
             updateExposureDisplay(false, true, false);
@@ -252,15 +184,15 @@ void TavMainWindow::EnterPostProcessing(bool openedPhoto)
             m_pPresetsDockWidget->CreateAllPreviews(true);
     }
     // Without a preset to pick, the default stack is processed.
-    if (m_pCurrentPostProcessing == nullptr) {
-        if (m_pDefaultPostProcessing == nullptr)
-            m_pDefaultPostProcessing = new CPostProcessing();
-        updatePostProcessing(m_pDefaultPostProcessing, nullptr, false);
+    if (m_pDocument->CurrentPostProcessing() == nullptr) {
+        if (m_pDocument->m_pDefaultPostProcessing == nullptr)
+            m_pDocument->m_pDefaultPostProcessing = new CPostProcessing();
+        updatePostProcessing(m_pDocument->m_pDefaultPostProcessing, nullptr, false);
     }
     if (m_pImagePreview)
         m_pImagePreview->SetRefreshButtonEnabled(false);
-    if (m_pExifDock && m_pExposureSeries->GetMaster())
-        m_pExifDock->UpdateExif(m_pExposureSeries->GetMaster());
+    if (m_pExifDock && m_pDocument->ExposureSeries()->GetMaster())
+        m_pExifDock->UpdateExif(m_pDocument->ExposureSeries()->GetMaster());
     updateDockWidgets(3);
     UpdateCompareWindow();
     ResetRadar(this);
@@ -275,7 +207,7 @@ void TavMainWindow::updatePostProcessing(CPostProcessing *pPostProcessing, TavPr
                                          bool bPreview)
 {
     CPresetSlotGuard guard(m_iPresetSlotNesting, m_pPresetsDockWidget);
-    if (pPostProcessing && m_pExposureSeries) {
+    if (pPostProcessing && m_pDocument->ExposureSeries()) {
         const bool force = pPostProcessing->m_bForceRecalc;
         // The tile's own thumbnail.
         if (pPresetGroupBox && (bPreview || force))
@@ -285,15 +217,15 @@ void TavMainWindow::updatePostProcessing(CPostProcessing *pPostProcessing, TavPr
         if (!bPreview || force) {
             if (m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->CurrentPostProcessing() != pPostProcessing)
                 m_pPostProcessingDockWidget->SetCurrentPostProcessing(pPostProcessing);
-            if (pPostProcessing != m_pCurrentPostProcessing || force) {
-                if (pPostProcessing != m_pCurrentPostProcessing)
+            if (pPostProcessing != m_pDocument->CurrentPostProcessing() || force) {
+                if (pPostProcessing != m_pDocument->CurrentPostProcessing())
                     MarkDocumentChanged(this);
-                ProcessStackIntoPreview(pPostProcessing, bPreview);
+                m_pDocument->ProcessStackIntoPreview(pPostProcessing, bPreview);
                 if (m_pPresetsDockWidget)
                     m_pPresetsDockWidget->resetCalculatedStates();
                 if (pPresetGroupBox)
                     pPresetGroupBox->m_bCalculated = true;
-                m_pCurrentPostProcessing = pPostProcessing;
+                m_pDocument->m_pCurrentPostProcessing = pPostProcessing;
             }
         }
         UpdateCompareWindow();
@@ -301,11 +233,12 @@ void TavMainWindow::updatePostProcessing(CPostProcessing *pPostProcessing, TavPr
         if (!bPreview && m_pImagePreview && m_pImagePreview->m_bIsHistogram) {
             const QPixmap pixmap = CPostProcessing::CreatePixmap(true, false);
             if (!pixmap.isNull())
-                m_pImagePreview->SetPixmap(pixmap, m_pExposureSeries
-                                                       ? TavImagePreview::PhotoSize(m_pExposureSeries->m_uiWidth,
-                                                                                    m_pExposureSeries->m_uiHeight,
-                                                                                    m_pExposureSeries->m_fLoadScale)
-                                                       : QSize());
+                m_pImagePreview->SetPixmap(pixmap,
+                                           m_pDocument->ExposureSeries()
+                                               ? TavImagePreview::PhotoSize(m_pDocument->ExposureSeries()->m_uiWidth,
+                                                                            m_pDocument->ExposureSeries()->m_uiHeight,
+                                                                            m_pDocument->ExposureSeries()->m_fLoadScale)
+                                               : QSize());
         }
         pPostProcessing->m_bForceRecalc = false;
     }
@@ -316,9 +249,9 @@ void TavMainWindow::updatePostProcessing(CPostProcessing *pPostProcessing, TavPr
 void TavMainWindow::updateCurrentPostProcessing()
 {
     CPresetSlotGuard guard(m_iPresetSlotNesting, m_pPresetsDockWidget);
-    CPostProcessing *stack = m_pCurrentPostProcessing;
-    if (stack == nullptr || m_pExposureSeries == nullptr || m_pImagePreview == nullptr ||
-        GetActualHDRBuffer(nullptr, nullptr) == nullptr)
+    CPostProcessing *stack = m_pDocument->CurrentPostProcessing();
+    if (stack == nullptr || m_pDocument->ExposureSeries() == nullptr || m_pImagePreview == nullptr ||
+        m_pDocument->GetActualHDRBuffer(nullptr, nullptr) == nullptr)
         return;
     updateDockWidgets(4);
     TavPresetGroupBox *tile = m_pPresetsDockWidget ? m_pPresetsDockWidget->GetSelectedPresetGroupBox() : nullptr;
@@ -346,7 +279,7 @@ void TavMainWindow::updateCurrentPostProcessing()
         // A live preview that is ready within a second never covers the
         // photo with the progress window.
         CStackProgress progress(2, kLivePreviewProgressDelayMs);
-        ProcessStackIntoPreview(stack, false);
+        m_pDocument->ProcessStackIntoPreview(stack, false);
     }
     UpdateCompareWindow();
     ResetRadar(this);
@@ -363,8 +296,8 @@ void TavMainWindow::previewModeToggled(bool bEnabled)
     // The user's own choice on the button: the program no longer picks the
     // scale of this photo's live preview.
     if (m_pImagePreview && sender() == static_cast<QObject *>(m_pImagePreview->m_pPreviewModeButton)) {
-        m_bLivePreviewScale = false;
-        m_bFullSizeForActualSize = false;
+        m_pDocument->m_bLivePreviewScale = false;
+        m_pDocument->m_bFullSizeForActualSize = false;
     }
     COptions::getInstance()->m_bPreviewMode = bEnabled;
     SyncEngineOptions();
@@ -374,20 +307,20 @@ void TavMainWindow::previewModeToggled(bool bEnabled)
 void TavMainWindow::MergeAndProcessAtScale(bool show)
 {
     CPresetSlotGuard guard(m_iPresetSlotNesting, m_pPresetsDockWidget);
-    if (!HasExposures(m_pExposureSeries))
+    if (!HasExposures(m_pDocument->ExposureSeries()))
         return;
-    CPostProcessing *stack = m_pCurrentPostProcessing;
+    CPostProcessing *stack = m_pDocument->CurrentPostProcessing();
     const bool ppMode = stack && !SeriesMode(this);
     {
         TavProgressThread progress(ppMode ? 3 : 1, 0);
-        m_pExposureSeries->HasStateChanged(true);
-        m_pExposureSeries->HDR(false, true);
+        m_pDocument->ExposureSeries()->HasStateChanged(true);
+        m_pDocument->ExposureSeries()->HDR(false, true);
         if (ppMode) {
             TavProgressThread::OpenCategory(5, false);
             TavProgressThread::AddMessage(5, tr("Berechne Post Processing"), 0, 0.0f);
             TavProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Tonemapping"));
             TavProgressThread::OpenCategory(34, false);
-            ProcessStackIntoPreview(stack, false, show);
+            m_pDocument->ProcessStackIntoPreview(stack, false, show);
             if (show) {
                 UpdateCompareWindow();
                 ResetRadar(this);
@@ -417,15 +350,16 @@ void TavMainWindow::realTimeModeToggled(bool bEnabled)
 void TavMainWindow::refreshClicked()
 {
     if (SeriesMode(this)) {
-        if (HasExposures(m_pExposureSeries) && m_pImagePreview && m_pImagePreview->GetRefreshButtonEnabled()) {
+        if (HasExposures(m_pDocument->ExposureSeries()) && m_pImagePreview &&
+            m_pImagePreview->GetRefreshButtonEnabled()) {
             {
                 TavProgressThread progress(1, 0);
-                m_pExposureSeries->HDR(false, true);
+                m_pDocument->ExposureSeries()->HDR(false, true);
             }
             updateExposureDisplay(true, true, true);
         }
     } else {
-        ForceCurrentPostProcessing();
+        m_pDocument->ForceCurrentPostProcessing();
     }
     if (m_pImagePreview) {
         m_pImagePreview->SetNextRefreshButtonEnabledIgnore(false);
@@ -441,7 +375,7 @@ namespace {
 // mode, else the change waits for the refresh.
 void MergeAfterOperatorChange(TavMainWindow *w, bool forced)
 {
-    CExposureSeries *series = w->ExposureSeries();
+    CExposureSeries *series = w->Document().ExposureSeries();
     series->RememberState();
     w->prepareExposureSeries();
     if (!forced && !series->HasStateChanged(false))
@@ -457,7 +391,7 @@ void MergeAfterOperatorChange(TavMainWindow *w, bool forced)
         ran = series->HDR(forced, true);
     }
     if (ran)
-        w->updateExposureDisplay(!w->SelectedColourView(), true, true);
+        w->updateExposureDisplay(!w->Document().SelectedColourView(), true, true);
 }
 
 } // namespace
@@ -466,7 +400,7 @@ void MergeAfterOperatorChange(TavMainWindow *w, bool forced)
 // the operator dock when a document is closed leaves them hidden.
 void TavMainWindow::operatorUpdated()
 {
-    if (!m_pExposureSeries)
+    if (!m_pDocument->ExposureSeries())
         return;
     MergeAfterOperatorChange(this, false);
     updateDockWidgets(2);
@@ -474,7 +408,7 @@ void TavMainWindow::operatorUpdated()
 
 void TavMainWindow::operatorUpdatedForced()
 {
-    if (!m_pExposureSeries)
+    if (!m_pDocument->ExposureSeries())
         return;
     MergeAfterOperatorChange(this, true);
     updateDockWidgets(2);
@@ -523,12 +457,13 @@ void TavMainWindow::updateHistogramDisplay(IExposure *picture, bool fromStack, Q
 
 void TavMainWindow::updateHistogram()
 {
-    if (m_pExposureSeries == nullptr)
+    if (m_pDocument->ExposureSeries() == nullptr)
         return;
     if (SeriesMode(this)) {
-        IExposure *picture = m_pSelectedExposure ? static_cast<IExposure *>(m_pSelectedExposure) : m_pExposureSeries;
+        IExposure *picture = m_pDocument->SelectedExposure() ? static_cast<IExposure *>(m_pDocument->SelectedExposure())
+                                                             : m_pDocument->ExposureSeries();
         updateHistogramDisplay(picture, false, HistogramLabelSize(this), true);
-    } else if (m_pCurrentPostProcessing) {
+    } else if (m_pDocument->CurrentPostProcessing()) {
         updateHistogramDisplay(nullptr, true, HistogramLabelSize(this), true);
     }
     if (m_pImagePreview && m_pImagePreview->m_bIsHistogram)
@@ -537,14 +472,15 @@ void TavMainWindow::updateHistogram()
 
 void TavMainWindow::showHistogram()
 {
-    if (m_pExposureSeries == nullptr)
+    if (m_pDocument->ExposureSeries() == nullptr)
         return;
     if (SeriesMode(this)) {
-        IExposure *picture = m_pSelectedExposure ? static_cast<IExposure *>(m_pSelectedExposure) : m_pExposureSeries;
+        IExposure *picture = m_pDocument->SelectedExposure() ? static_cast<IExposure *>(m_pDocument->SelectedExposure())
+                                                             : m_pDocument->ExposureSeries();
         updateHistogramDisplay(picture, false, QSize(-1, -1), false);
-    } else if (m_pCurrentPostProcessing) {
+    } else if (m_pDocument->CurrentPostProcessing()) {
         int w = 0, h = 0;
-        GetActualHDRBuffer(&w, &h);
+        m_pDocument->GetActualHDRBuffer(&w, &h);
         updateHistogramDisplay(nullptr, true, QSize(w, h), false);
     }
     if (m_pImagePreview)

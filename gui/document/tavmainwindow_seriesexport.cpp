@@ -38,7 +38,8 @@ QString AskSeriesPath(TavMainWindow *w)
 {
     const QString caption = TavMainWindow::tr("Belichtungsreihe exportieren");
     const QString folder = w->FileDialogs().DialogStartFolder(TavOptionsWindow::ePathResults, w->Parts().sHomePath);
-    const QString merged = w->ExposureSeries() ? w->ExposureSeries()->GetMergedFilename(30, true) : QString();
+    const QString merged =
+        w->Document().ExposureSeries() ? w->Document().ExposureSeries()->GetMergedFilename(30, true) : QString();
     const QString start = folder + "/" + (merged.isEmpty() ? TavMainWindow::tr("MyImage") : merged);
     const QString filter = QStringLiteral("TIF 8-Bit (*.tif);;TIFF 16-Bit (*.tiff)");
     QString selected = QStringLiteral("TIFF 16-Bit (*.tiff)");
@@ -111,18 +112,12 @@ void OpenInExternalEditor(TavMainWindow *w, const QStringList &files)
 
 // 65535 x (v / 65535)^e in single precision, truncated: the curve that turns
 // the result image into one exposure of the synthetic series.
-void TavMainWindow::ExposureCurve(float exponent, unsigned short *table)
-{
-    for (int v = 0; v < 65536; ++v)
-        table[v] = (unsigned short)(65535.0f * std::pow(float(v) / 65535.0f, exponent));
-}
-
 void TavMainWindow::createExposureSeries(QString FilePath)
 {
-    if (RefuseUnfinishedResult())
+    if (m_pDocument->RefuseUnfinishedResult())
         return;
     int w = 0, h = 0;
-    unsigned short *result = GetActualResultBuffer(&w, &h);
+    unsigned short *result = m_pDocument->GetActualResultBuffer(&w, &h);
     if (result == nullptr || w <= 0 || h <= 0)
         return;
     const int count = s_ChooseSeriesCount ? s_ChooseSeriesCount(this) : AskSeriesCount(this);
@@ -148,7 +143,7 @@ void TavMainWindow::createExposureSeries(QString FilePath)
             sink->AddProgress(18, 0.0f);
         }
         // The full-size result after the switch above.
-        result = GetActualResultBuffer(&w, &h);
+        result = m_pDocument->GetActualResultBuffer(&w, &h);
         std::vector<unsigned short> work, table;
         try {
             if (result != nullptr && w > 0 && h > 0) {
@@ -165,10 +160,11 @@ void TavMainWindow::createExposureSeries(QString FilePath)
         } else {
             for (int k = 0; k < count; ++k) {
                 const QString name = CExposureFileExport::SeriesFileName(FilePath, k + 1);
-                ExposureCurve(exponent, table.data());
+                m_pDocument->ExposureCurve(exponent, table.data());
                 for (std::size_t i = 0; i < work.size(); ++i)
                     work[i] = table[result[i]];
-                const bool written = SaveImageFile(name, work.data(), 100, false, w, h, QString(), nullptr);
+                const bool written =
+                    m_pDocument->SaveImageFile(name, work.data(), 100, false, w, h, QString(), nullptr);
                 qCDebug(lcTrace, "Exportiere %s\n", qPrintable(name));
                 std::fflush(stdout);
                 if (sink)
@@ -204,7 +200,7 @@ void TavMainWindow::createExposureSeries(QString FilePath)
 
 void TavMainWindow::exportExposureSeries(QString FilePath)
 {
-    if (m_pExposureSeries == nullptr || m_pExposureSeries->GetExposures().isEmpty())
+    if (m_pDocument->ExposureSeries() == nullptr || m_pDocument->ExposureSeries()->GetExposures().isEmpty())
         return;
     if (FilePath.isEmpty())
         FilePath = AskSeriesPath(this);
@@ -233,16 +229,18 @@ void TavMainWindow::exportExposureSeries(QString FilePath)
             sink->SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Belichtungsreihe exportieren"));
             sink->AddProgress(4, 0.0f);
         }
-        const QVector<CExposure *> &exposures = m_pExposureSeries->GetExposures();
-        const CExposure *master = m_pExposureSeries->GetMaster();
+        const QVector<CExposure *> &exposures = m_pDocument->ExposureSeries()->GetExposures();
+        const CExposure *master = m_pDocument->ExposureSeries()->GetMaster();
         const QString masterPath = master ? master->m_sFilePath : QString();
         const bool previewSize = MP_UI_GetPreviewScalingFactor() < 1.0f;
         for (int i = 0; i < exposures.size(); ++i) {
             CExposure *e = exposures[i];
             const QString name = CExposureFileExport::SeriesFileName(FilePath, i + 1);
             const bool usePreview = previewSize && e->m_pusPreviewBuffer != nullptr;
-            const int width = int(usePreview ? m_pExposureSeries->m_uiPreviewWidth : m_pExposureSeries->m_uiWidth);
-            const int height = int(usePreview ? m_pExposureSeries->m_uiPreviewHeight : m_pExposureSeries->m_uiHeight);
+            const int width = int(usePreview ? m_pDocument->ExposureSeries()->m_uiPreviewWidth
+                                             : m_pDocument->ExposureSeries()->m_uiWidth);
+            const int height = int(usePreview ? m_pDocument->ExposureSeries()->m_uiPreviewHeight
+                                              : m_pDocument->ExposureSeries()->m_uiHeight);
             unsigned short *picture = usePreview ? e->m_pusPreviewBuffer : e->m_pusBuffer;
             unsigned short *weights = usePreview ? e->m_pusAWeightPreview : e->m_pusAWeight;
             short *manual = reinterpret_cast<short *>(usePreview ? e->m_pusMWeightPreview : e->m_pusMWeight);

@@ -59,7 +59,7 @@ void TavMainWindow::loadAndStackImages()
 {
     if (m_sPluginType == QLatin1String("FILTER"))
         return;
-    if (m_pExposureSeries != nullptr && !CloseDocument())
+    if (m_pDocument->ExposureSeries() != nullptr && !CloseDocument())
         return;
     CalcLoadAndStackImages();
 }
@@ -129,8 +129,8 @@ void TavMainWindow::CalcLoadAndStackImages()
     std::vector<unsigned short> master = stacker.Master();
     // A master that could not be saved (the writer has said so) is not
     // offered for opening.
-    if (!SaveImageFile(name, master.data(), 100, false, stacker.Width(), stacker.Height(), stacker.FirstPath(),
-                       nullptr))
+    if (!m_pDocument->SaveImageFile(name, master.data(), 100, false, stacker.Width(), stacker.Height(),
+                                    stacker.FirstPath(), nullptr))
         return;
     master.clear();
 

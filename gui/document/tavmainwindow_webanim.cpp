@@ -39,11 +39,11 @@ QString ProgramText(const char *key) { return QCoreApplication::translate("Progr
 // full size; false when either is missing.
 bool AnimationPictures(TavMainWindow *w, unsigned short **R, unsigned short **O, int *W, int *H)
 {
-    if (w->RefuseUnfinishedResult())
+    if (w->Document().RefuseUnfinishedResult())
         return false;
     MP_ClearBuffer();
-    *R = w->GetActualResultBuffer(W, H);
-    *O = w->GetActualHDRBuffer(W, H);
+    *R = w->Document().GetActualResultBuffer(W, H);
+    *O = w->Document().GetActualHDRBuffer(W, H);
     return *R && *O && *W > 0 && *H > 0;
 }
 
@@ -61,7 +61,7 @@ bool TavMainWindow::RunResultCropWindow(SCropResult *result)
 
 QString TavMainWindow::LoadedImagePath() const
 {
-    const CExposure *m = m_pExposureSeries ? m_pExposureSeries->GetMaster() : nullptr;
+    const CExposure *m = m_pDocument->ExposureSeries() ? m_pDocument->ExposureSeries()->GetMaster() : nullptr;
     return m ? m->m_sFilePath : QString();
 }
 
@@ -115,8 +115,8 @@ void TavMainWindow::CalcWebAnim(bool masterFile, int, int quality, int, int, int
                                  float(frame.width()), float(W), float(H), 0.0f, 0.0f, float(W), float(H));
         // A frame that could not be written has been reported; the page
         // would show a gap, so the export ends there.
-        if (!SaveImageFile(sequence + QString::asprintf("%04d.jpg", i), scaled.data(), quality, false, frame.width(),
-                           frame.height(), master, cropData)) {
+        if (!m_pDocument->SaveImageFile(sequence + QString::asprintf("%04d.jpg", i), scaled.data(), quality, false,
+                                        frame.width(), frame.height(), master, cropData)) {
             AddProgress(14, 1.0f);
             return;
         }
@@ -197,8 +197,9 @@ void TavMainWindow::CalcVideoAnim(bool masterFile, int, int quality, int frameWi
         files << file;
         // A frame that could not be written has been reported; no movie is
         // made without it.
-        if (!SaveImageFile(file, canvas.data(), quality, false, CMotionJpegMovie::iCANVAS_W,
-                           CMotionJpegMovie::iCANVAS_H, master, caption.strText.isEmpty() ? nullptr : &caption))
+        if (!m_pDocument->SaveImageFile(file, canvas.data(), quality, false, CMotionJpegMovie::iCANVAS_W,
+                                        CMotionJpegMovie::iCANVAS_H, master,
+                                        caption.strText.isEmpty() ? nullptr : &caption))
             break;
         AddProgress(14, float(i + 1) / float(CWebAnimation::iFRAMES) * 0.995f);
     }

@@ -117,9 +117,9 @@ void TavExifDockwidget::resizeContent()
 
 CExposure *TavExifDockwidget::MasterExposure() const
 {
-    if (!g_pTavMainWindow || !TavMainWindowAccess::ExposureSeries())
+    if (!g_pTavMainWindow || !TavMainWindowAccess::Document()->ExposureSeries())
         return nullptr;
-    return TavMainWindowAccess::ExposureSeries()->GetMaster();
+    return TavMainWindowAccess::Document()->ExposureSeries()->GetMaster();
 }
 
 void TavExifDockwidget::showEvent(QShowEvent *event)

@@ -77,8 +77,9 @@ QString TavFileDialogs::ResultSaveStartFolder() const
     // Before anything was remembered (a picture handed over on the command
     // line or dropped), the result goes beside the picture it came from.
     QString fallback;
-    if (m_Window.ExposureSeries() != nullptr && m_Window.ExposureSeries()->GetMaster() != nullptr) {
-        const QString source = m_Window.ExposureSeries()->GetMaster()->m_sFilePath;
+    if (m_Window.Document().ExposureSeries() != nullptr &&
+        m_Window.Document().ExposureSeries()->GetMaster() != nullptr) {
+        const QString source = m_Window.Document().ExposureSeries()->GetMaster()->m_sFilePath;
         if (!source.isEmpty())
             fallback = QFileInfo(source).absolutePath();
     }

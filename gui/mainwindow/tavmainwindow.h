@@ -21,6 +21,7 @@
 
 #include "helper/helper_services.h"
 #include "ikithost.h"
+#include "document/tavdocument.h"
 #include "postprocessing/postprocessing_seams.h"
 #include "smainwindowparts.h"
 
@@ -242,22 +243,8 @@ public:
     unsigned short *GetActualHDRBuffer(int *w, int *h) override;
     // Any thread: the stencil painter's valid stencils.
     bool GetStencilData(SStencilRawData &data) const override;
-    unsigned short *GetActualPPBuffer(int *w, int *h);
-    // True while the filter stack's result is what a failed run left: no
-    // reader takes it as the result.
-    bool IsResultUnfinished() const;
-    // Tells the user that there is no result to use and returns true while
-    // the result is unfinished; false (and nothing shown) otherwise.
-    bool RefuseUnfinishedResult();
     // Selective painting: the painted masks applied to a processing buffer.
     int CalcSelectivePainting(unsigned short *base, unsigned short *buffer, int w, int h) override;
-    // The current result picture (16-bit RGB) and its size; null without one.
-    unsigned short *GetActualResultBuffer(int *w, int *h);
-    unsigned short *GetActualMasterBuffer(int *w, int *h);
-    // The picture before the filter stack and the current result, for the
-    // preview's right-button comparison.
-    QPixmap GetSourceImage();
-    QPixmap GetResultImage();
     bool prepareExposureSeries();
 
 private:
@@ -282,17 +269,10 @@ public:
     // say which): grain, the sharpening colour and prime controls, and the
     // sharpening category and preset.
     void ResetPanelsForNewDocument();
-    // The main pass: the stack over the working picture into the preview
-    // and the histogram dock (show false: the result only, for a file);
-    // false without a working picture.
-    bool ProcessStackIntoPreview(CPostProcessing *stack, bool preview, bool show = true);
     // The series merged and the current stack processed again at the scale
     // the preview mode sets now; show false: for a file only (the view, the
     // histogram and the series display keep what they show).
     void MergeAndProcessAtScale(bool show);
-    // Has the current stack processed again although nothing is marked
-    // changed, also without real-time mode.
-    void ForceCurrentPostProcessing();
     // The same after a change of the picture or its display, and the preset
     // tiles follow.
     void RecalculateCurrentStack();
@@ -301,37 +281,12 @@ public:
     // Fits the picture into the view once per document (not in batch mode).
     void FitToScreenOnFirstCalculation() override;
     void UpdateCompareWindowIfVisible() override { UpdateCompareWindow(); }
-    // False when the file could not be written (the writer has said why).
-    // `alongside`: see CImageWriter::SaveImageFile.
-    bool SaveImageFile(const QString &path, unsigned short *buffer, int quality, bool fromSeries, int width, int height,
-                       const QString &masterPath, SCropData *crop,
-                       const std::function<void()> &alongside = std::function<void()>());
-    // 65536 entries: 65535 x (v / 65535)^exponent, truncated.
-    static void ExposureCurve(float exponent, unsigned short *table);
-    // The save options the options window shows, as a snapshot.
-    SSaveOptions SaveOptionsSnapshot() const;
-    // ---- live preview scale: a photo much larger than the view is edited at
-    // preview scale (sizes from CLivePreviewScale); saving and the 1:1 view
-    // run the stack at full size.
-    // Before photos are loaded: the preview buffers follow the view's size,
-    // and a large photo (by its file header) is merged at preview scale only.
-    void PrepareLivePreviewScale(const QStringList &paths);
-    // After a photo is loaded: preview scale for a large photo, unless the
-    // user's own preview mode is on.
-    void ChooseLivePreviewScale();
-    // The image preview's 1:1 and fit buttons.
-    void ActualSizeRequested();
-    void FitRequested();
-    // Before the result is written: full size when the program chose the
-    // preview scale (true: switched, to be undone by LeaveFullSizeAfterSave).
-    bool EnterFullSizeForSave();
-    void LeaveFullSizeAfterSave();
+    // The main pass the document put off (inside a running calculation),
+    // run once that calculation has ended.
     void RunSkippedMainPass();
     static std::function<QString(QWidget *, const QString &, const QString &, const QString &)> s_OpenFileName;
 
     // ---- geometry of the source picture, print and clipboard
-    int CalcCropRectCoordsFromCropData(SCropData *crop, int *x1, int *x2, int *y1, int *y2);
-    void CropExposureSeriesFromCropData(SCropData *crop);
 
 private:
     void SetPixmapToClipboard(const QPixmap &pixmap);
@@ -406,14 +361,6 @@ private:
                        QString author, QString title);
 
 public:
-    // One exposure as an RGBA TIFF whose alpha carries its merge weight
-    // (".tif" 8-bit, ".tiff" 16-bit), with the master file's metadata.
-    void ExportExposureFile(const QString &path, unsigned short *picture, unsigned short *weights, short *manual,
-                            int width, int height, int index, const QString &masterPath);
-    // A 16-bit map (a painting mask, or the document's depth map) saved as a
-    // grey picture under a name the user picks; without a map nothing happens.
-    void SaveGrey16BufferToImage(int width, int height, unsigned short *mask);
-    void SaveDepthMap();
     // Starts an outside program on files, without a shell.
     bool startExternalProgram(QString application, QStringList files);
     // How outside programs are started (tests replace it); false when the
@@ -458,9 +405,6 @@ public:
     static std::function<bool(const QString &)> s_OpenFileWithViewer;
 
     // ---- RAW hand-off
-    // The RAW adjustment block the module accepted, applied to every
-    // exposure; then the picture is recalculated as after a geometry change.
-    void UpdateRAWAdjust(MP_RAWADJUST_DATA data);
     // Runs the RAW adjustment module, or this hook (tests).
     static std::function<void(TavMainWindow *)> s_RunRawModule;
 
@@ -471,17 +415,8 @@ public:
     // docks and tool windows, the document and a few of its states
     // The docks, tool windows, three actions and folders, as they are now.
     SMainWindowParts Parts() const;
-    CExposureSeries *ExposureSeries() const { return m_pExposureSeries; }
     // The open document (one for the window's whole life).
     TavDocument &Document() const { return *m_pDocument; }
-    CPostProcessing *CurrentPostProcessing() const { return m_pCurrentPostProcessing; }
-    void SetCurrentPostProcessing(CPostProcessing *stack) { m_pCurrentPostProcessing = stack; }
-    CExposure *SelectedExposure() const { return m_pSelectedExposure; }
-    void SetSelectedExposure(CExposure *exposure) { m_pSelectedExposure = exposure; }
-    bool SelectedColourView() const { return m_bSelectedColourView; }
-    void SetSelectedColourView(bool colour) { m_bSelectedColourView = colour; }
-    // The main preview's stack runs.
-    int MainPassCount() const { return m_iMainPassCount; }
 
 private:
     void DeliverWaitingMessages();
@@ -621,16 +556,10 @@ private:
 public:
     // ---- the HDR operator and exposure docks' calls into the document
     // (gui/series/tavmainwindow_seriesdocks.cpp)
-    // Clears the hand-painted weight maps; with true merges again.
-    void DeGhostErase(bool merge);
     // Clears the hand-painted weight maps and computes the de-ghosting
     // weights again with the shared sharpness value; with true merges again.
     void DeGhostFull(bool merge);
-    // Merges again (the de-ghosting strength changed).
-    void DeGhostHDROnly();
     void ClearAllSelectedExposureDockStates();
-    // Merges the document again (forced); with true also redisplays it.
-    void UpdateHDRForced(bool display);
 
 private slots:
     // Every exposure of the document as an RGBA TIFF carrying its merge
@@ -735,30 +664,11 @@ private:
     QAction *sendResultImageToQuorvelsAct = nullptr;
     QShortcut *m_pZoomInShortcut = nullptr, *m_pZoomOutShortcut = nullptr, *m_pZoomFitShortcut = nullptr,
               *m_pZoomActualShortcut = nullptr;
-    // The stack shown in the preview (null before the first calculation);
-    // the default stack is used while no preset chooses another.
-    CPostProcessing *m_pCurrentPostProcessing = nullptr;
-    CPostProcessing *m_pDefaultPostProcessing = nullptr;
-    // Counts the stack runs of the main preview (one per processed result).
-    int m_iMainPassCount = 0;
     // The histogram picture last given to the toolbar's histogram action, and
     // the icon it became there.
     QImage m_LastHistogramIcon;
     qint64 m_iLastHistogramIconKey = 0;
-    // The preview scale was chosen by the program for this photo, not by the
-    // user's preview-mode button.
-    bool m_bLivePreviewScale = false;
-    // Full size is shown because the user asked for the 1:1 view.
-    bool m_bFullSizeForActualSize = false;
-    // A main-preview pass asked for inside a running calculation (through its
-    // event processing) cannot run then; it runs once that calculation ends.
-    CPostProcessing *m_pSkippedMainStack = nullptr;
-    bool m_bSkippedMainPassArmed = false;
     int m_iPresetSlotNesting = 0; // preset slots running: the thumbnail timer waits
-    // The exposure shown alone (null: the merged picture) and whether it is
-    // shown in colour (false: its weight map).
-    CExposure *m_pSelectedExposure = nullptr;
-    bool m_bSelectedColourView = true;
     // The news downloaded at start (empty: none) and the version information.
     QString m_sNewsText;
     QString m_sVersionText;
@@ -811,7 +721,6 @@ private:
     FileDownloader *m_pWelcomeDownloader = nullptr;
     FileDownloader *m_pVersionDownloader = nullptr;
     FileDownloader *m_pStatDownloader = nullptr;
-    CExposureSeries *m_pExposureSeries = nullptr;
     std::unique_ptr<TavDocument> m_pDocument;
     QShortcut *m_pRadarShortcut = nullptr;
     QString m_sAppDataPath;

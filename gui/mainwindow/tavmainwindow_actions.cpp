@@ -466,11 +466,11 @@ void TavMainWindow::updateWindowTitle()
         const QString &project = m_pDocument->ProjectPath();
         if (!project.isEmpty()) {
             document = " - " + QString(saveProjectAct && saveProjectAct->isEnabled() ? "*" : "") + project;
-        } else if (m_pExposureSeries) {
+        } else if (m_pDocument->ExposureSeries()) {
             document = " - ";
-            const QVector<CExposure *> &exposures = m_pExposureSeries->GetExposures();
-            if (m_pExposureSeries->GetMaster())
-                document += m_pExposureSeries->GetMaster()->m_sFilePath;
+            const QVector<CExposure *> &exposures = m_pDocument->ExposureSeries()->GetExposures();
+            if (m_pDocument->ExposureSeries()->GetMaster())
+                document += m_pDocument->ExposureSeries()->GetMaster()->m_sFilePath;
             if (exposures.size() > 1)
                 document += QString(" (+%1)").arg(exposures.size() - 1);
         }

@@ -88,7 +88,7 @@ void TavMainWindow::styleSheetActClicked()
     if (m_pExposureSeriesDock)
         m_pExposureSeriesDock->ClearAllWeightColors();
     if (m_pPresetsDockWidget) {
-        if (m_pPresetsDockWidget->isVisible() && m_pCurrentPostProcessing) {
+        if (m_pPresetsDockWidget->isVisible() && m_pDocument->CurrentPostProcessing()) {
             if (TavPresetGroupBox *tile = m_pPresetsDockWidget->GetSelectedPresetGroupBox()) {
                 m_pPresetsDockWidget->labelClicked(tile);
                 tile->SetLabelHighlight(true);
@@ -103,7 +103,7 @@ void TavMainWindow::styleSheetActClicked()
     }
     if (m_pInfoDockWidgetStart)
         m_pInfoDockWidgetStart->UpdateText(m_sStartScreenText);
-    if (m_pImagePreview && m_pExposureSeries)
+    if (m_pImagePreview && m_pDocument->ExposureSeries())
         m_pImagePreview->OnSwapImage(false);
 }
 

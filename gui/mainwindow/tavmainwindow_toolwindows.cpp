@@ -105,7 +105,7 @@ void TavMainWindow::sequencePlayer()
 void TavMainWindow::properties()
 {
     HandleStatisticValue("m_iOptionsOpened", 1);
-    const bool withImage = m_pExposureSeries != nullptr;
+    const bool withImage = m_pDocument->ExposureSeries() != nullptr;
     {
         CPreviewPause pause(m_pPresetsDockWidget, withImage && IsPostProcessingModeActive());
         RunToolWindow(m_pOptionsWindow);
@@ -115,10 +115,10 @@ void TavMainWindow::properties()
         // and process the current stack again.
         {
             TavProgressThread progress(1, 0);
-            m_pExposureSeries->HasStateChanged(true);
-            m_pExposureSeries->HDR(false, true);
+            m_pDocument->ExposureSeries()->HasStateChanged(true);
+            m_pDocument->ExposureSeries()->HDR(false, true);
         }
-        ForceCurrentPostProcessing();
+        m_pDocument->ForceCurrentPostProcessing();
         if (m_pImagePreview)
             m_pImagePreview->SetRefreshButtonEnabled(false);
     }

@@ -127,7 +127,7 @@ void TavMainWindow::restoreDefaultWindowState()
     addDockWidget(Qt::BottomDockWidgetArea, m_pInfoDockWidget);
     showInfoAct->setChecked(false);
     m_pInfoDockWidget->hide();
-    m_pInfoDockWidget->EnableFixedSize(m_pExposureSeries != nullptr);
+    m_pInfoDockWidget->EnableFixedSize(m_pDocument->ExposureSeries() != nullptr);
     m_pInfoDockWidgetStart->setFloating(false);
     addDockWidget(Qt::TopDockWidgetArea, m_pInfoDockWidgetStart);
     m_pInfoDockWidgetStart->setVisible(!showInfoAct->isEnabled());
@@ -249,7 +249,7 @@ void TavMainWindow::hideAllSubWindows()
     m_pPresetsDockWidget->raise();
     m_pPresetsDockWidget->hide();
     m_pPostProcessingDockWidget->hide();
-    m_pCurrentPostProcessing = nullptr;
+    m_pDocument->m_pCurrentPostProcessing = nullptr;
     m_pExifDock->hide();
     m_pHistogramDock->hide();
     if (m_pImagePreview)

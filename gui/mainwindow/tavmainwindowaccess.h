@@ -14,6 +14,8 @@
 #include <functional>
 
 #include "smainwindowparts.h"
+// The document is handed out whole: its callers need its class.
+#include "document/tavdocument.h"
 
 class CExposureSeries;
 class CHistoryStore;
@@ -44,21 +46,7 @@ SMainWindowParts Parts();
 
 // ---- the document and its pictures
 TavDocument *Document();
-CExposureSeries *ExposureSeries();
-CPostProcessing *CurrentPostProcessing();
-void SetCurrentPostProcessing(CPostProcessing *stack);
-unsigned short *GetActualHDRBuffer(int *w, int *h);
-unsigned short *GetActualPPBuffer(int *w, int *h);
-unsigned short *GetActualResultBuffer(int *w, int *h);
-unsigned short *GetActualMasterBuffer(int *w, int *h);
 void CreatePixmapThreadSafe(TavPixmapCreator *creator);
-QPixmap GetSourceImage();
-QPixmap GetResultImage();
-void UpdateRAWAdjust(MP_RAWADJUST_DATA data);
-SSaveOptions SaveOptionsSnapshot();
-bool SaveImageFile(const QString &path, unsigned short *buffer, int quality, bool fromSeries, int width, int height,
-                   const QString &masterPath, SCropData *crop,
-                   const std::function<void()> &alongside = std::function<void()>());
 void LoadAllTexturesIfNeeded();
 void InterpretReceivedMessage(const QString &message, bool atStart);
 
@@ -67,8 +55,6 @@ void SetShowInfoActChecked(bool checked);
 void SendToImportApplication();
 void exit();
 void previewModeToggled(bool bEnabled);
-void ActualSizeRequested();
-void FitRequested();
 void updateWindowTitle();
 void saveResultImage(QString path = QString(), bool sendTo = false);
 void SetPaintPanoramaActionByMode();
@@ -76,18 +62,13 @@ void SetPaintPanoramaButtonState(bool state);
 
 // ---- the series docks' calls into the document
 void ClearAllSelectedExposureDockStates();
-void UpdateHDRForced(bool display);
-void DeGhostErase(bool merge);
 void DeGhostFull(bool merge);
-void DeGhostHDROnly();
-void SaveDepthMap();
 
 // ---- the history store
 CHistoryStore *History();
 
 // ---- remembered folders and the small file dialogs
 TavFileDialogs *FileDialogs();
-void SaveGrey16BufferToImage(int width, int height, unsigned short *mask);
 
 // ---- the selective painter's user textures
 CUserTextureStore *UserTextures();

@@ -154,8 +154,8 @@ void TavPresetsDockWidget::deletePresetClicked(TavPresetGroupBox *pPresetGroupBo
     pPresetGroupBox->hide();
     // Nothing may keep the stack that goes with the tile.
     if (g_pTavMainWindow) {
-        if (TavMainWindowAccess::CurrentPostProcessing() == pPresetGroupBox->m_pPostProcessing)
-            TavMainWindowAccess::SetCurrentPostProcessing(nullptr);
+        if (TavMainWindowAccess::Document()->CurrentPostProcessing() == pPresetGroupBox->m_pPostProcessing)
+            TavMainWindowAccess::Document()->SetCurrentPostProcessing(nullptr);
         if (IPostProcessingDock *editor = CPostProcessing::Dock())
             editor->StackDeleted(pPresetGroupBox->m_pPostProcessing);
     }

@@ -137,7 +137,8 @@ void TavPresetsDockWidget::galleryButtonClicked()
     CountUsage("m_iPresetGalleryCreated");
     TavMainWindow *main = g_pTavMainWindow;
     int masterW = 0, masterH = 0;
-    unsigned short *master = main ? TavMainWindowAccess::GetActualMasterBuffer(&masterW, &masterH) : nullptr;
+    unsigned short *master =
+        main ? TavMainWindowAccess::Document()->GetActualMasterBuffer(&masterW, &masterH) : nullptr;
     // Without a loaded picture there is nothing to render.
     if (master == nullptr || masterW < 1 || masterH < 1) {
         TavMessageBox box(this, QMessageBox::Information, tr("Gallery"), tr("Es ist kein Bild geladen."), QString(),
@@ -193,8 +194,8 @@ void TavPresetsDockWidget::galleryButtonClicked()
         return;
     }
     files << QString::asprintf("%03d_", 0) + SafeFileNamePart(tr("Originalbild")) + ".jpg";
-    TavMainWindowAccess::SaveImageFile(imageFolder + files.last(), master, 100, false, masterW, masterH, QString(),
-                                       nullptr);
+    TavMainWindowAccess::Document()->SaveImageFile(imageFolder + files.last(), master, 100, false, masterW, masterH,
+                                                   QString(), nullptr);
 
     const double start = MP_UI_GetActualTime();
     double paused = 0.0;
@@ -210,14 +211,14 @@ void TavPresetsDockWidget::galleryButtonClicked()
                      ".jpg";
         int w = 0, h = 0;
         unsigned short *result =
-            s_ResultBuffer ? s_ResultBuffer(&w, &h) : TavMainWindowAccess::GetActualPPBuffer(&w, &h);
+            s_ResultBuffer ? s_ResultBuffer(&w, &h) : TavMainWindowAccess::Document()->GetActualPPBuffer(&w, &h);
         // A preset whose run failed has no picture: the gallery leaves it out
         // rather than naming a file it does not write.
         if (CPostProcessing::IsBufferResultFailed())
             result = nullptr;
         if (result && w > 0 && h > 0)
-            TavMainWindowAccess::SaveImageFile(imageFolder + files.last(), result, 100, false, w, h, QString(),
-                                               nullptr);
+            TavMainWindowAccess::Document()->SaveImageFile(imageFolder + files.last(), result, 100, false, w, h,
+                                                           QString(), nullptr);
         else
             files.removeLast();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -244,8 +245,9 @@ void TavPresetsDockWidget::galleryButtonClicked()
     page.title = title;
     page.galleryWord = tr("Gallery");
     page.category = category;
-    const CExposure *exposure =
-        TavMainWindowAccess::ExposureSeries() ? TavMainWindowAccess::ExposureSeries()->GetMaster() : nullptr;
+    const CExposure *exposure = TavMainWindowAccess::Document()->ExposureSeries()
+                                    ? TavMainWindowAccess::Document()->ExposureSeries()->GetMaster()
+                                    : nullptr;
     if (exposure) {
         const QString model = exposure->m_sCameraModel;
         const int iso = exposure->m_iISOSpeedRatings;

@@ -297,7 +297,7 @@ void TavDocument::saveProjectAs()
 {
     const QString folder =
         m_Window.FileDialogs().DialogStartFolder(TavOptionsWindow::ePathProjects, m_Window.m_sHomePath);
-    QString name = m_Window.m_pExposureSeries ? m_Window.m_pExposureSeries->GetMergedFilename(30, false) : QString();
+    QString name = m_pExposureSeries ? m_pExposureSeries->GetMergedFilename(30, false) : QString();
     if (name.isEmpty())
         name = TavMainWindow::tr("MyProject");
     const QString title = TavMainWindow::tr("Projekt speichern");
@@ -328,7 +328,7 @@ bool TavDocument::SaveProjectFromFilePath(const QString &path) { return m_Window
 
 bool TavDocument::DefaultSaveProjectFromFilePath(const QString &path)
 {
-    if (!m_Window.saveProjectAsAct || !m_Window.saveProjectAsAct->isEnabled() || m_Window.m_pExposureSeries == nullptr)
+    if (!m_Window.saveProjectAsAct || !m_Window.saveProjectAsAct->isEnabled() || m_pExposureSeries == nullptr)
         return false;
     if (m_bExampleProject) // refused by the plain save: no recovery project
         return false;
@@ -387,7 +387,7 @@ bool TavDocument::newProjectFromAction()
 
 bool TavDocument::newProject()
 {
-    if (m_Window.m_pExposureSeries == nullptr)
+    if (m_pExposureSeries == nullptr)
         return true;
     // Loading steps that have asked already (or must not ask) switch the
     // ask mode off around their own newProject.
@@ -447,7 +447,7 @@ void TavDocument::exampleProject()
         number = "3";
     const QString path =
         QCoreApplication::applicationDirPath() + "/../examples/" + "torvale/" + number + ".torvaleProject";
-    if (m_Window.m_pExposureSeries && !newProject())
+    if (m_pExposureSeries && !newProject())
         return;
     m_bExampleProject = true;
     openProject(path);
@@ -455,7 +455,7 @@ void TavDocument::exampleProject()
 
 void TavDocument::openProject(QString path)
 {
-    if (m_Window.m_pExposureSeries && !newProject())
+    if (m_pExposureSeries && !newProject())
         return;
     if (path.isEmpty()) {
         const QString folder =
@@ -505,7 +505,7 @@ void TavDocument::openProjectFile()
         m_Window.updateWindowTitle();
         return;
     }
-    m_Window.m_pExposureSeries = new CExposureSeries();
+    m_pExposureSeries = new CExposureSeries();
     {
         TavProgressThread progress(1, 0);
         TavProgressThread::OpenCategory(10, false);
@@ -513,7 +513,7 @@ void TavDocument::openProjectFile()
         TavProgressThread::AddMessage(10, 0.001f);
         IProject::Load(settings, paths.m_sDataFolder);
     }
-    if (m_Window.m_pExposureSeries->GetExposures().isEmpty()) {
+    if (m_pExposureSeries->GetExposures().isEmpty()) {
         // Nothing to show: back to the start page, without a question.
         if (m_Window.saveProjectAct)
             m_Window.saveProjectAct->setEnabled(false);

@@ -77,11 +77,11 @@ bool TavDocument::DefaultOpenProjectFromFilePath(const QString &path)
     // The undo point's project becomes the document. Whoever restores it has
     // asked about unsaved work already (and checked that the point can be
     // read), so the current document goes without a second question.
-    if (m_Window.m_pExposureSeries)
+    if (m_pExposureSeries)
         m_Window.DiscardDocument();
     m_sProjectPath = path;
     openProjectFile();
-    return m_Window.m_pExposureSeries != nullptr;
+    return m_pExposureSeries != nullptr;
 }
 
 void TavDocument::SetUndo()
@@ -124,7 +124,7 @@ void TavDocument::SaveUndo()
         m_Window.saveProjectAct->setEnabled(changed);
 
     int w = 0, h = 0, tw = 0, th = 0;
-    unsigned short *result = m_Window.GetActualResultBuffer(&w, &h);
+    unsigned short *result = m_Window.Document().GetActualResultBuffer(&w, &h);
     GetTimeLineImageSize(&tw, &th);
     if (result && w > 0 && h > 0 && tw > 0 && th > 0) {
         // Fit without ever enlarging: a picture that fits keeps its size.
@@ -160,7 +160,8 @@ void TavDocument::SaveUndo()
             for (int y = 0; y < H && y0 + y < th; ++y)
                 std::copy_n(&scaled[std::size_t(y) * W * 3], std::size_t(std::min(W, tw - x0)) * 3,
                             &canvas[(std::size_t(y0 + y) * tw + x0) * 3]);
-            m_Window.SaveImageFile(folder + "undo.pn8", canvas.data(), 98, false, tw, th, QString(), nullptr);
+            m_Window.Document().SaveImageFile(folder + "undo.pn8", canvas.data(), 98, false, tw, th, QString(),
+                                              nullptr);
 
             MP_MT_zoomPreviewPicture(canvas.data(), thumbnail.data(), float(kThumbWidth), float(kThumbHeight),
                                      float(kThumbWidth), float(tw), float(th), 0.0f, 0.0f, float(tw), float(th));

@@ -18,10 +18,11 @@ SHistoryEntryContent TavMainWindow::HistoryEntryContent()
 {
     SHistoryEntryContent content;
     content.projectPath = m_pDocument->ProjectPath();
-    content.series = m_pExposureSeries;
-    content.result = m_pExposureSeries ? GetActualResultBuffer(&content.width, &content.height) : nullptr;
+    content.series = m_pDocument->m_pExposureSeries;
+    content.result =
+        m_pDocument->m_pExposureSeries ? m_pDocument->GetActualResultBuffer(&content.width, &content.height) : nullptr;
     content.saveThumbnail = [this](const QString &path, unsigned short *rgb, int width, int height) {
-        SaveImageFile(path, rgb, 100, false, width, height, QString(), nullptr);
+        m_pDocument->SaveImageFile(path, rgb, 100, false, width, height, QString(), nullptr);
     };
     return content;
 }

@@ -112,7 +112,7 @@ void CRawModule::CreateShortcuts(CShortcutHelper *shortcuts)
 
 void CRawModule::Show()
 {
-    const CExposureSeries *series = g_pTavMainWindow ? TavMainWindowAccess::ExposureSeries() : nullptr;
+    const CExposureSeries *series = g_pTavMainWindow ? TavMainWindowAccess::Document()->ExposureSeries() : nullptr;
     if (series == nullptr || series->GetExposures().isEmpty())
         return;
     m_pOptions->Init();
@@ -127,7 +127,7 @@ void CRawModule::Show()
         // Only the value block reaches the image: the profile's name, hash
         // and versions stay with the window.
         const MP_RAWADJUST_DATA block = m_Data.GetBlock();
-        TavMainWindowAccess::UpdateRAWAdjust(block);
+        TavMainWindowAccess::Document()->UpdateRAWAdjust(block);
     }
     m_pImage->Exit();
     m_pExposureSeries->Exit();

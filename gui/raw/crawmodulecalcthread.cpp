@@ -5,7 +5,8 @@
 #include "exposureseries/exposureseries.h"
 
 CRawModuleCalcThread::CRawModuleCalcThread(QObject *parent, const SRawModuleCalcThreadParam &param)
-    : QThread(parent), m_Param(param), m_pSeries(g_pTavMainWindow ? TavMainWindowAccess::ExposureSeries() : nullptr)
+    : QThread(parent), m_Param(param),
+      m_pSeries(g_pTavMainWindow ? TavMainWindowAccess::Document()->ExposureSeries() : nullptr)
 {
 }
 

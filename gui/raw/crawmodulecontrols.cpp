@@ -323,7 +323,7 @@ bool CRawModuleControls::IsValueUsable(int iMinImageSize)
 {
     if (iMinImageSize <= 0)
         return true;
-    const CExposureSeries *series = g_pTavMainWindow ? TavMainWindowAccess::ExposureSeries() : nullptr;
+    const CExposureSeries *series = g_pTavMainWindow ? TavMainWindowAccess::Document()->ExposureSeries() : nullptr;
     if (series == nullptr)
         return false;
     return int(qMin(series->m_uiWidth, series->m_uiHeight)) >= iMinImageSize;

@@ -55,7 +55,7 @@ void CRawModuleExposure::Update(bool bRecalculate, const SRawModuleData &data)
 
 void CRawModuleExposure::UpdateTitle()
 {
-    const CExposureSeries *series = g_pTavMainWindow ? TavMainWindowAccess::ExposureSeries() : nullptr;
+    const CExposureSeries *series = g_pTavMainWindow ? TavMainWindowAccess::Document()->ExposureSeries() : nullptr;
     if (series == nullptr || m_uiSourceIdx >= unsigned(series->GetExposures().size()))
         return;
     const QString name = series->GetFileName(int(m_uiSourceIdx));

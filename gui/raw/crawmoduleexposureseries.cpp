@@ -41,7 +41,7 @@ void CRawModuleExposureSeries::Exit()
 void CRawModuleExposureSeries::Init()
 {
     Exit();
-    const CExposureSeries *series = g_pTavMainWindow ? TavMainWindowAccess::ExposureSeries() : nullptr;
+    const CExposureSeries *series = g_pTavMainWindow ? TavMainWindowAccess::Document()->ExposureSeries() : nullptr;
     if (series) {
         const QVector<CExposure *> &list = series->GetExposures();
         for (int i = 0; i < list.size(); ++i) {

@@ -24,7 +24,7 @@ namespace {
 // The spinner's dot circle and dot radius.
 constexpr int kSmallRadius = 24, kSmallDot = 3, kLargeRadius = 40, kLargeDot = 5;
 
-CExposureSeries *Series() { return g_pTavMainWindow ? TavMainWindowAccess::ExposureSeries() : nullptr; }
+CExposureSeries *Series() { return g_pTavMainWindow ? TavMainWindowAccess::Document()->ExposureSeries() : nullptr; }
 
 } // namespace
 

@@ -141,7 +141,7 @@ void CRawModuleProfileControls::Init()
     m_CurrentProfile.Clr();
     m_iAutoProfileIdx = -1;
     const SRawModuleData defaults = Defaults();
-    const CExposureSeries *series = g_pTavMainWindow ? TavMainWindowAccess::ExposureSeries() : nullptr;
+    const CExposureSeries *series = g_pTavMainWindow ? TavMainWindowAccess::Document()->ExposureSeries() : nullptr;
     // The name keeps only letters, digits and "-+()_ " (no "/", no "."),
     // since it becomes the profile's file name.
     QString camera = series ? series->GetProfileName(true) : QString();

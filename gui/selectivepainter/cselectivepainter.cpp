@@ -144,7 +144,7 @@ Helper::SImageMetric CSelectivePainter::GetSourceImage() const
     if (s_PictureProvider)
         return s_PictureProvider(false);
     int w = 0, h = 0;
-    unsigned short *p = g_pTavMainWindow ? TavMainWindowAccess::GetActualPPBuffer(&w, &h) : nullptr;
+    unsigned short *p = g_pTavMainWindow ? TavMainWindowAccess::Document()->GetActualPPBuffer(&w, &h) : nullptr;
     return p ? Helper::SImageMetric(p, Helper::CSize(w, h)) : Helper::SImageMetric();
 }
 
@@ -153,7 +153,7 @@ Helper::SImageMetric CSelectivePainter::GetHDRImage() const
     if (s_PictureProvider)
         return s_PictureProvider(true);
     int w = 0, h = 0;
-    unsigned short *p = g_pTavMainWindow ? TavMainWindowAccess::GetActualHDRBuffer(&w, &h) : nullptr;
+    unsigned short *p = g_pTavMainWindow ? TavMainWindowAccess::Document()->GetActualHDRBuffer(&w, &h) : nullptr;
     return p ? Helper::SImageMetric(p, Helper::CSize(w, h)) : Helper::SImageMetric();
 }
 

@@ -516,7 +516,7 @@ void CSePa_MaskContainer::SaveSelectedMask() const
             .arg(mask->GetWidth())
             .arg(mask->GetHeight()));
     if (g_pTavMainWindow != nullptr)
-        TavMainWindowAccess::SaveGrey16BufferToImage(mask->GetWidth(), mask->GetHeight(), mask->GetData());
+        TavMainWindowAccess::Document()->SaveGrey16BufferToImage(mask->GetWidth(), mask->GetHeight(), mask->GetData());
 }
 
 bool CSePa_MaskContainer::LoadToSelectedMask()

@@ -216,7 +216,7 @@ int CUserTextureStore::SelectivePainterSaveUserTextureAsImage(QString path, int 
         }
     }
     // The writer tells the user why a file could not be written.
-    return m_Window.SaveImageFile(path, rgb48.data(), 0, false, w, h, QString(), nullptr) ? 0 : -1;
+    return m_Window.Document().SaveImageFile(path, rgb48.data(), 0, false, w, h, QString(), nullptr) ? 0 : -1;
 }
 
 int CUserTextureStore::SelectivePainterSaveTextureDatabase(QString path)

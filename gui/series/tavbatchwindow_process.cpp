@@ -172,7 +172,7 @@ void TavBatchWindow::TakeRunSettings(SBatchRunSettings &s)
         g_pOptionsWindow->SetLuminanceRGBBySliderValues();
     MP_UI_GetLuminanzConvRGB(&s.fLumR, &s.fLumG, &s.fLumB);
     if (g_pTavMainWindow)
-        s.saveOptions = TavMainWindowAccess::SaveOptionsSnapshot();
+        s.saveOptions = TavMainWindowAccess::Document()->SaveOptionsSnapshot();
     s.lstUnreadableFiles = m_lstUnreadableFiles;
     s.vecSkippedFiles = m_vecSkippedFiles;
     s.pCancel = &m_bCancelRequested;

@@ -239,7 +239,7 @@ void TavExposureGroupBox::upButtonClicked()
     const int index = TavMainWindowAccess::Parts().pExposureDock->GetGroupboxIndexByPointer(this);
     if (index > 0)
         g_pExposureSeries->ExchangeExposures(index, index - 1);
-    TavMainWindowAccess::UpdateHDRForced(true);
+    TavMainWindowAccess::Document()->UpdateHDRForced(true);
 }
 
 void TavExposureGroupBox::downButtonClicked()
@@ -250,5 +250,5 @@ void TavExposureGroupBox::downButtonClicked()
     const int index = TavMainWindowAccess::Parts().pExposureDock->GetGroupboxIndexByPointer(this);
     if (index >= 0 && index < g_pExposureSeries->GetExposures().size() - 1)
         g_pExposureSeries->ExchangeExposures(index, index + 1);
-    TavMainWindowAccess::UpdateHDRForced(true);
+    TavMainWindowAccess::Document()->UpdateHDRForced(true);
 }

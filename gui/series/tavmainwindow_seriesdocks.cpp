@@ -9,53 +9,24 @@
 
 #include "exposureseries/exposureseries.h"
 
-void TavMainWindow::DeGhostErase(bool merge)
-{
-    if (m_pExposureSeries == nullptr)
-        return;
-    m_pExposureSeries->ClearManualWeightmaps();
-    if (merge)
-        operatorUpdatedForced();
-}
-
 void TavMainWindow::DeGhostFull(bool merge)
 {
-    if (m_pExposureSeries == nullptr)
+    if (m_pDocument->ExposureSeries() == nullptr)
         return;
     {
         TavProgressThread progress(1, 0);
-        m_pExposureSeries->ClearManualWeightmaps();
+        m_pDocument->ExposureSeries()->ClearManualWeightmaps();
         // The operator dock and the RAW development window hold the same
         // sharpness value.
         const float sharpness = m_pTavOperatorDock ? m_pTavOperatorDock->GetDeGhostValues().fSharpness : 0.5f;
-        m_pExposureSeries->CalcDeGhostWeights(sharpness);
+        m_pDocument->ExposureSeries()->CalcDeGhostWeights(sharpness);
     }
     if (merge)
-        operatorUpdatedForced();
-}
-
-void TavMainWindow::DeGhostHDROnly()
-{
-    if (m_pExposureSeries)
         operatorUpdatedForced();
 }
 
 void TavMainWindow::ClearAllSelectedExposureDockStates()
 {
-    if (m_pExposureSeriesDock && m_pExposureSeries)
-        m_pExposureSeriesDock->ClearAllSelectedStates(m_pExposureSeries);
-}
-
-void TavMainWindow::UpdateHDRForced(bool display)
-{
-    if (m_pExposureSeries == nullptr)
-        return;
-    {
-        TavProgressThread progress(1, 0);
-        m_pExposureSeries->HDR(true, true);
-    }
-    if (display) {
-        updateExposureDisplay(false, true, true);
-        updateDockWidgets(1);
-    }
+    if (m_pExposureSeriesDock && m_pDocument->ExposureSeries())
+        m_pExposureSeriesDock->ClearAllSelectedStates(m_pDocument->ExposureSeries());
 }

@@ -180,7 +180,7 @@ void TavOperatorDockWidget::deGhostBlendSliderValueChanged()
 {
     PushDeGhostValues();
     if (g_pTavMainWindow)
-        TavMainWindowAccess::DeGhostHDROnly();
+        TavMainWindowAccess::Document()->DeGhostHDROnly();
 }
 
 bool TavOperatorDockWidget::AskDeGhostQuestion(const QString &title, const QString &text)
@@ -216,7 +216,7 @@ void TavOperatorDockWidget::deGhostGroupBoxClicked()
         if (on)
             TavMainWindowAccess::DeGhostFull(true);
         else
-            TavMainWindowAccess::DeGhostErase(true);
+            TavMainWindowAccess::Document()->DeGhostErase(true);
     }
 }
 
@@ -285,7 +285,8 @@ float TavOperatorDockWidget::MeanMergedLuminance()
     if (s_MeanLuminance)
         return s_MeanLuminance();
     int w = 0, h = 0;
-    const unsigned short *buffer = g_pTavMainWindow ? TavMainWindowAccess::GetActualHDRBuffer(&w, &h) : nullptr;
+    const unsigned short *buffer =
+        g_pTavMainWindow ? TavMainWindowAccess::Document()->GetActualHDRBuffer(&w, &h) : nullptr;
     return MP_UI_GetAverageLuminanceFull(buffer, float(w), float(h));
 }
 
@@ -353,5 +354,5 @@ void TavOperatorDockWidget::depthmapSmoothSliderValueChanged() { emit operatorUp
 void TavOperatorDockWidget::depthmapSaveButtonClicked()
 {
     if (g_pTavMainWindow)
-        TavMainWindowAccess::SaveDepthMap();
+        TavMainWindowAccess::Document()->SaveDepthMap();
 }

@@ -113,7 +113,7 @@ void CCropWindow::CreateSperator(QVBoxLayout *layout)
 unsigned short *CCropWindow::ResultImage(int *width, int *height)
 {
     if (g_pTavMainWindow)
-        return TavMainWindowAccess::GetActualResultBuffer(width, height);
+        return TavMainWindowAccess::Document()->GetActualResultBuffer(width, height);
     Trace("CCropWindow: error - no main window to take the result picture from");
     *width = *height = 0;
     return nullptr;

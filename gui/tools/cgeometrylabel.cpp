@@ -23,7 +23,7 @@ unsigned short *CGeometryLabel::ResultPicture(int *width, int *height)
     *width = *height = 0;
     if (s_ResultSource)
         return s_ResultSource(width, height);
-    return g_pTavMainWindow ? TavMainWindowAccess::GetActualResultBuffer(width, height) : nullptr;
+    return g_pTavMainWindow ? TavMainWindowAccess::Document()->GetActualResultBuffer(width, height) : nullptr;
 }
 
 CGeometryLabel::CGeometryLabel(CGeometryPainter *painter) : GUI::CHandleLabel(painter), m_pPainter(painter)

@@ -40,8 +40,8 @@ unsigned short *CCompareLabel::GetLeftBuffer(int &width, int &height) const
     width = height = 0;
     if (g_pTavMainWindow == nullptr)
         return nullptr;
-    return PostProcessingMode() ? TavMainWindowAccess::GetActualHDRBuffer(&width, &height)
-                                : TavMainWindowAccess::GetActualMasterBuffer(&width, &height);
+    return PostProcessingMode() ? TavMainWindowAccess::Document()->GetActualHDRBuffer(&width, &height)
+                                : TavMainWindowAccess::Document()->GetActualMasterBuffer(&width, &height);
 }
 
 unsigned short *CCompareLabel::GetRightBuffer(int &width, int &height) const
@@ -49,8 +49,8 @@ unsigned short *CCompareLabel::GetRightBuffer(int &width, int &height) const
     width = height = 0;
     if (g_pTavMainWindow == nullptr)
         return nullptr;
-    return PostProcessingMode() ? TavMainWindowAccess::GetActualPPBuffer(&width, &height)
-                                : TavMainWindowAccess::GetActualHDRBuffer(&width, &height);
+    return PostProcessingMode() ? TavMainWindowAccess::Document()->GetActualPPBuffer(&width, &height)
+                                : TavMainWindowAccess::Document()->GetActualHDRBuffer(&width, &height);
 }
 
 bool CCompareLabel::GetLeftShowGamma() const

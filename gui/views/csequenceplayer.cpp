@@ -43,7 +43,7 @@ QPushButton *PlayerButton(QWidget *parent, int w, const QString &icon, const QSt
     return button;
 }
 
-CExposureSeries *Series() { return g_pTavMainWindow ? TavMainWindowAccess::ExposureSeries() : nullptr; }
+CExposureSeries *Series() { return g_pTavMainWindow ? TavMainWindowAccess::Document()->ExposureSeries() : nullptr; }
 
 } // namespace
 

@@ -184,7 +184,7 @@ TavImagePreview::TavImagePreview(QWidget *parent, QToolBar *toolBar, QToolBar *)
     // The main window decides whether 1:1 needs the full-size result first.
     connect(m_pZoom1to1Button, &QPushButton::clicked, this, [this] {
         if (g_pTavMainWindow && TavMainWindowAccess::Parts().pImagePreview == this)
-            TavMainWindowAccess::ActualSizeRequested();
+            TavMainWindowAccess::Document()->ActualSizeRequested();
         else
             actualSizeClicked();
     });
@@ -204,7 +204,7 @@ TavImagePreview::TavImagePreview(QWidget *parent, QToolBar *toolBar, QToolBar *)
     m_pFitToScreenButton->setChecked(false);
     connect(m_pFitToScreenButton, &QPushButton::clicked, this, [this] {
         if (g_pTavMainWindow && TavMainWindowAccess::Parts().pImagePreview == this)
-            TavMainWindowAccess::FitRequested();
+            TavMainWindowAccess::Document()->FitRequested();
         else
             fitToScreenClicked();
     });
@@ -383,7 +383,8 @@ void TavImagePreview::OnSwapImage(bool bSource)
 {
     if (g_pTavMainWindow == nullptr)
         return;
-    SetPixmap(bSource ? TavMainWindowAccess::GetSourceImage() : TavMainWindowAccess::GetResultImage());
+    SetPixmap(bSource ? TavMainWindowAccess::Document()->GetSourceImage()
+                      : TavMainWindowAccess::Document()->GetResultImage());
 }
 
 int TavImagePreview::GetZoom() const { return m_pZoomSlider->GetValueInt(); }

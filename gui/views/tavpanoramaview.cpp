@@ -136,7 +136,7 @@ unsigned short *TavPanoramaView::ResultPicture(int *width, int *height)
         *width = *height = 0;
         return nullptr;
     }
-    return TavMainWindowAccess::GetActualResultBuffer(width, height);
+    return TavMainWindowAccess::Document()->GetActualResultBuffer(width, height);
 }
 
 // ---------------------------------------------------------------- settings

@@ -122,11 +122,14 @@ struct TavMainWindowTestAccess {
     {
         return w->Document().m_bLastProjectSaveFailed;
     }
-    static auto &m_bLivePreviewScale(TavMainWindow &w) { return w.m_bLivePreviewScale; }
-    static auto &m_bLivePreviewScale(TavMainWindow *w) { return w->m_bLivePreviewScale; }
-    static auto &m_bLivePreviewScale(const std::unique_ptr<TavMainWindow> &w) { return w->m_bLivePreviewScale; }
-    static const auto &m_bLivePreviewScale(const TavMainWindow &w) { return w.m_bLivePreviewScale; }
-    static const auto &m_bLivePreviewScale(const TavMainWindow *w) { return w->m_bLivePreviewScale; }
+    static auto &m_bLivePreviewScale(TavMainWindow &w) { return w.m_pDocument->m_bLivePreviewScale; }
+    static auto &m_bLivePreviewScale(TavMainWindow *w) { return w->m_pDocument->m_bLivePreviewScale; }
+    static auto &m_bLivePreviewScale(const std::unique_ptr<TavMainWindow> &w)
+    {
+        return w->m_pDocument->m_bLivePreviewScale;
+    }
+    static const auto &m_bLivePreviewScale(const TavMainWindow &w) { return w.m_pDocument->m_bLivePreviewScale; }
+    static const auto &m_bLivePreviewScale(const TavMainWindow *w) { return w->m_pDocument->m_bLivePreviewScale; }
     static auto &m_bTexturesLoaded(TavMainWindow &w) { return w.m_bTexturesLoaded; }
     static auto &m_bTexturesLoaded(TavMainWindow *w) { return w->m_bTexturesLoaded; }
     static auto &m_bTexturesLoaded(const std::unique_ptr<TavMainWindow> &w) { return w->m_bTexturesLoaded; }
@@ -189,11 +192,14 @@ struct TavMainWindowTestAccess {
     static auto &m_pCompareDock(const std::unique_ptr<TavMainWindow> &w) { return w->m_pCompareDock; }
     static const auto &m_pCompareDock(const TavMainWindow &w) { return w.m_pCompareDock; }
     static const auto &m_pCompareDock(const TavMainWindow *w) { return w->m_pCompareDock; }
-    static auto &m_pExposureSeries(TavMainWindow &w) { return w.m_pExposureSeries; }
-    static auto &m_pExposureSeries(TavMainWindow *w) { return w->m_pExposureSeries; }
-    static auto &m_pExposureSeries(const std::unique_ptr<TavMainWindow> &w) { return w->m_pExposureSeries; }
-    static const auto &m_pExposureSeries(const TavMainWindow &w) { return w.m_pExposureSeries; }
-    static const auto &m_pExposureSeries(const TavMainWindow *w) { return w->m_pExposureSeries; }
+    static auto &m_pExposureSeries(TavMainWindow &w) { return w.m_pDocument->m_pExposureSeries; }
+    static auto &m_pExposureSeries(TavMainWindow *w) { return w->m_pDocument->m_pExposureSeries; }
+    static auto &m_pExposureSeries(const std::unique_ptr<TavMainWindow> &w)
+    {
+        return w->m_pDocument->m_pExposureSeries;
+    }
+    static const auto &m_pExposureSeries(const TavMainWindow &w) { return w.m_pDocument->m_pExposureSeries; }
+    static const auto &m_pExposureSeries(const TavMainWindow *w) { return w->m_pDocument->m_pExposureSeries; }
     static auto &m_pFontMenu(TavMainWindow &w) { return w.m_pFontMenu; }
     static auto &m_pFontMenu(TavMainWindow *w) { return w->m_pFontMenu; }
     static auto &m_pFontMenu(const std::unique_ptr<TavMainWindow> &w) { return w->m_pFontMenu; }
@@ -234,11 +240,14 @@ struct TavMainWindowTestAccess {
     static auto &m_pResetMenu(const std::unique_ptr<TavMainWindow> &w) { return w->m_pResetMenu; }
     static const auto &m_pResetMenu(const TavMainWindow &w) { return w.m_pResetMenu; }
     static const auto &m_pResetMenu(const TavMainWindow *w) { return w->m_pResetMenu; }
-    static auto &m_pSelectedExposure(TavMainWindow &w) { return w.m_pSelectedExposure; }
-    static auto &m_pSelectedExposure(TavMainWindow *w) { return w->m_pSelectedExposure; }
-    static auto &m_pSelectedExposure(const std::unique_ptr<TavMainWindow> &w) { return w->m_pSelectedExposure; }
-    static const auto &m_pSelectedExposure(const TavMainWindow &w) { return w.m_pSelectedExposure; }
-    static const auto &m_pSelectedExposure(const TavMainWindow *w) { return w->m_pSelectedExposure; }
+    static auto &m_pSelectedExposure(TavMainWindow &w) { return w.m_pDocument->m_pSelectedExposure; }
+    static auto &m_pSelectedExposure(TavMainWindow *w) { return w->m_pDocument->m_pSelectedExposure; }
+    static auto &m_pSelectedExposure(const std::unique_ptr<TavMainWindow> &w)
+    {
+        return w->m_pDocument->m_pSelectedExposure;
+    }
+    static const auto &m_pSelectedExposure(const TavMainWindow &w) { return w.m_pDocument->m_pSelectedExposure; }
+    static const auto &m_pSelectedExposure(const TavMainWindow *w) { return w->m_pDocument->m_pSelectedExposure; }
     static auto &m_pSendResultImageToEntries(TavMainWindow &w) { return w.m_pSendResultImageToEntries; }
     static auto &m_pSendResultImageToEntries(TavMainWindow *w) { return w->m_pSendResultImageToEntries; }
     static auto &m_pSendResultImageToEntries(const std::unique_ptr<TavMainWindow> &w)

@@ -204,7 +204,7 @@ void TavPostProcessingDockWidget::PainterWindow(bool stencil)
         if (s_RadarPicture)
             picture = s_RadarPicture(true, &w, &h);
         else if (g_pTavMainWindow)
-            picture = TavMainWindowAccess::GetActualPPBuffer(&w, &h);
+            picture = TavMainWindowAccess::Document()->GetActualPPBuffer(&w, &h);
         accepted = RunPainter(true, picture, w, h);
         m_pStencilActiveButton->setChecked(true);
         SetStencilActiveModefromButton();

@@ -36,7 +36,8 @@ unsigned short *RadarPicture(bool processed, int *w, int *h)
         return TavPostProcessingDockWidget::s_RadarPicture(processed, w, h);
     if (!g_pTavMainWindow)
         return nullptr;
-    return processed ? TavMainWindowAccess::GetActualPPBuffer(w, h) : TavMainWindowAccess::GetActualHDRBuffer(w, h);
+    return processed ? TavMainWindowAccess::Document()->GetActualPPBuffer(w, h)
+                     : TavMainWindowAccess::Document()->GetActualHDRBuffer(w, h);
 }
 
 bool MouseOverPreview()

@@ -52,23 +52,23 @@ TEST(TavMainWindowDocument, PreviewFullSwitchProcessesOncePerSwitch)
     const bool wasPreview = options->m_bPreviewMode;
 
     window.previewModeToggled(true);
-    EXPECT_EQ(window.MainPassCount(), 0); // no document yet
+    EXPECT_EQ(window.Document().MainPassCount(), 0); // no document yet
 
     EXPECT_FALSE(TavMainWindowTestAccess::m_bTexturesLoaded(window));
     TavMainWindowTestAccess::loadImage(window, path, true);
-    ASSERT_NE(window.ExposureSeries(), nullptr);
-    CExposureSeries *series = window.ExposureSeries();
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
+    CExposureSeries *series = window.Document().ExposureSeries();
     ASSERT_EQ(series->m_uiWidth, 2400u);
     ASSERT_EQ(series->m_uiHeight, 1600u);
     ASSERT_LT(series->m_uiPreviewWidth, series->m_uiWidth);
     const QSize preview(int(series->m_uiPreviewWidth), int(series->m_uiPreviewHeight));
     const QSize full(2400, 1600);
 
-    EXPECT_EQ(window.MainPassCount(), 1);
+    EXPECT_EQ(window.Document().MainPassCount(), 1);
     EXPECT_TRUE(
         TavMainWindowTestAccess::m_bTexturesLoaded(window)); // the effects' textures come with the first picture
     EXPECT_EQ(CPostProcessing::GetBufferSize(), preview);
-    CPostProcessing *stack = window.CurrentPostProcessing();
+    CPostProcessing *stack = window.Document().CurrentPostProcessing();
     ASSERT_NE(stack, nullptr);
 
     const struct {
@@ -80,14 +80,14 @@ TEST(TavMainWindowDocument, PreviewFullSwitchProcessesOncePerSwitch)
         window.previewModeToggled(s.previewOn);
         ++expected;
         EXPECT_EQ(options->m_bPreviewMode, s.previewOn);
-        EXPECT_EQ(window.MainPassCount(), expected) << s.previewOn;
+        EXPECT_EQ(window.Document().MainPassCount(), expected) << s.previewOn;
         EXPECT_EQ(CPostProcessing::GetBufferSize(), s.size) << s.previewOn;
-        EXPECT_EQ(window.CurrentPostProcessing(), stack);                       // the same stack, processed again
+        EXPECT_EQ(window.Document().CurrentPostProcessing(), stack);            // the same stack, processed again
         EXPECT_EQ(window.Parts().pImagePreview->GetZoom(), 100) << s.previewOn; // the view at 1:1
     }
     // A refresh request without a change processes nothing more.
     TavMainWindowTestAccess::updatePostProcessing(window, stack, true);
-    EXPECT_EQ(window.MainPassCount(), expected);
+    EXPECT_EQ(window.Document().MainPassCount(), expected);
 
     window.ReleaseDocument();
     options->m_bPreviewMode = wasPreview;
@@ -108,7 +108,7 @@ TEST(TavMainWindowDocument, LoadingEnablesThePictureActions)
     for (QAction *a : actions)
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
     TavMainWindowTestAccess::loadImage(window, path, true);
-    ASSERT_NE(window.ExposureSeries(), nullptr);
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
     for (QAction *a : actions)
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
     // The frame colour switch reaches the preview both ways.
@@ -130,7 +130,7 @@ TEST(TavMainWindowDocument, SaveWithoutExtensionTakesTheSelectedType)
     const QString picture = WritePicture(dir, 64, 48);
     TavMainWindow window(-1, QString(), "Linux");
     TavMainWindowTestAccess::loadImage(window, picture, true);
-    ASSERT_NE(window.ExposureSeries(), nullptr);
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
 
     QStringList boxes;
     auto previousAnswer = TavMessageBox::SetAnswerHook([&boxes](const TavMessageBox &box) {
@@ -186,7 +186,8 @@ TEST(TavMainWindowDocument, SaveWithoutExtensionTakesTheSelectedType)
     // The writer's refusal outside any progress window comes as a box.
     boxes.clear();
     std::vector<unsigned short> pic(4 * 3 * 3, 1000);
-    EXPECT_FALSE(window.SaveImageFile(dir.path() + "/x.bmp", pic.data(), 100, false, 4, 3, QString(), nullptr));
+    EXPECT_FALSE(
+        window.Document().SaveImageFile(dir.path() + "/x.bmp", pic.data(), 100, false, 4, 3, QString(), nullptr));
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes.first(), CImageWriter::LastError());
 
@@ -234,13 +235,13 @@ TEST(TavMainWindowDocument, ARefusedLoadLeavesTheWindowWithoutADocument)
         f.close();
 
         TavMainWindowTestAccess::loadImage(window, good, true);
-        ASSERT_NE(window.ExposureSeries(), nullptr);
+        ASSERT_NE(window.Document().ExposureSeries(), nullptr);
         EXPECT_TRUE(window.windowTitle().contains("big.tiff"));
         EXPECT_TRUE(TavMainWindowTestAccess::printResultImageAct(window)->isEnabled());
         EXPECT_FALSE(window.Parts().pPresetsDock->isHidden());
 
         TavMainWindowTestAccess::loadImage(window, path, true);
-        EXPECT_EQ(window.ExposureSeries(), nullptr);
+        EXPECT_EQ(window.Document().ExposureSeries(), nullptr);
         EXPECT_FALSE(window.windowTitle().contains("big.tiff")) << window.windowTitle().toStdString();
         EXPECT_FALSE(window.windowTitle().contains(r.name));
         for (QAction *a :
@@ -258,7 +259,7 @@ TEST(TavMainWindowDocument, ARefusedLoadLeavesTheWindowWithoutADocument)
     }
     // The next good picture brings the working window back.
     TavMainWindowTestAccess::loadImage(window, good, true);
-    ASSERT_NE(window.ExposureSeries(), nullptr);
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
     EXPECT_TRUE(TavMainWindowTestAccess::printResultImageAct(window)->isEnabled());
     EXPECT_FALSE(window.Parts().pPresetsDock->isHidden());
     EXPECT_TRUE(TavMainWindowTestAccess::m_pInfoDockWidgetStart(window)->isHidden());
@@ -276,7 +277,7 @@ TEST(TavMainWindowDocument, FirstSaveStartsBesideTheOpenedPicture)
     TavMainWindow window(-1, QString(), "Linux");
     QFile::remove(window.Parts().sAppDataPath + "lastsaveformat.ini");
     TavMainWindowTestAccess::loadImage(window, picture, true);
-    ASSERT_NE(window.ExposureSeries(), nullptr);
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
 
     auto previousDialog = TavMainWindow::s_SaveResultFileName;
     auto previousCrop = TavMainWindow::s_RunResultCropWindow;

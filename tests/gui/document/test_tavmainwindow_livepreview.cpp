@@ -74,11 +74,13 @@ struct SWindow {
     }
     QSize Photo() const
     {
-        return QSize(int(window.ExposureSeries()->m_uiWidth), int(window.ExposureSeries()->m_uiHeight));
+        return QSize(int(window.Document().ExposureSeries()->m_uiWidth),
+                     int(window.Document().ExposureSeries()->m_uiHeight));
     }
     QSize Preview() const
     {
-        return QSize(int(window.ExposureSeries()->m_uiPreviewWidth), int(window.ExposureSeries()->m_uiPreviewHeight));
+        return QSize(int(window.Document().ExposureSeries()->m_uiPreviewWidth),
+                     int(window.Document().ExposureSeries()->m_uiPreviewHeight));
     }
     bool PreviewMode() const { return COptions::getInstance()->m_bPreviewMode; }
     QTemporaryDir dir;
@@ -127,8 +129,8 @@ TEST(TavMainWindowLivePreview, LargePhotoIsEditedAtPreviewScaleAndSavedAtFullSiz
     SWindow s;
     TavMainWindow &w = s.window;
     TavMainWindowTestAccess::loadImage(w, WritePicture(s.dir, 2400, 1600), true);
-    ASSERT_NE(w.ExposureSeries(), nullptr);
-    ASSERT_NE(w.CurrentPostProcessing(), nullptr);
+    ASSERT_NE(w.Document().ExposureSeries(), nullptr);
+    ASSERT_NE(w.Document().CurrentPostProcessing(), nullptr);
     EXPECT_TRUE(s.PreviewMode());
     EXPECT_TRUE(TavMainWindowTestAccess::m_bLivePreviewScale(w));
     EXPECT_TRUE(w.Parts().pImagePreview->m_pPreviewModeButton->isChecked());
@@ -137,10 +139,10 @@ TEST(TavMainWindowLivePreview, LargePhotoIsEditedAtPreviewScaleAndSavedAtFullSiz
     EXPECT_EQ(w.Parts().pImagePreview->m_PixmapSize, s.Preview());
 
     // A slider move: one pass, on the preview.
-    const int passes = w.MainPassCount();
-    w.CurrentPostProcessing()->m_bRecalcNeeded = true;
+    const int passes = w.Document().MainPassCount();
+    w.Document().CurrentPostProcessing()->m_bRecalcNeeded = true;
     TavMainWindowTestAccess::updateCurrentPostProcessing(w);
-    EXPECT_EQ(w.MainPassCount(), passes + 1);
+    EXPECT_EQ(w.Document().MainPassCount(), passes + 1);
     EXPECT_EQ(CPostProcessing::GetBufferSize(), s.Preview());
 
     w.Parts().pSaveProjectAction->setEnabled(false);
@@ -175,20 +177,20 @@ TEST(TavMainWindowLivePreview, ALargePhotoIsHeldOnceAtFullSizeUntilTheSave)
     SWindow s;
     TavMainWindow &w = s.window;
     TavMainWindowTestAccess::loadImage(w, WritePicture(s.dir, 2400, 1600), true);
-    ASSERT_NE(w.ExposureSeries(), nullptr);
+    ASSERT_NE(w.Document().ExposureSeries(), nullptr);
     ASSERT_TRUE(s.PreviewMode());
-    CExposure *master = w.ExposureSeries()->GetMaster();
+    CExposure *master = w.Document().ExposureSeries()->GetMaster();
     ASSERT_NE(master, nullptr);
-    ASSERT_NE(w.ExposureSeries()->m_pusBuffer, nullptr);
+    ASSERT_NE(w.Document().ExposureSeries()->m_pusBuffer, nullptr);
     const size_t bytes = size_t(2400) * 1600 * 6;
     EXPECT_GT(ResidentPages(master->m_pusBuffer, bytes), bytes / size_t(sysconf(_SC_PAGESIZE)) - 2);
-    EXPECT_LE(ResidentPages(w.ExposureSeries()->m_pusBuffer, bytes), 2u)
+    EXPECT_LE(ResidentPages(w.Document().ExposureSeries()->m_pusBuffer, bytes), 2u)
         << "the working picture holds no full-size copy before it is needed";
 
     const QString saved = s.dir.path() + "/saved.png";
     w.saveResultImage(saved, false);
     EXPECT_EQ(QImage(saved).size(), QSize(2400, 1600));
-    EXPECT_EQ(0, std::memcmp(w.ExposureSeries()->m_pusBuffer, master->m_pusBuffer, bytes));
+    EXPECT_EQ(0, std::memcmp(w.Document().ExposureSeries()->m_pusBuffer, master->m_pusBuffer, bytes));
     EXPECT_TRUE(s.PreviewMode());
 }
 
@@ -214,7 +216,7 @@ TEST(TavMainWindowLivePreview, ActualSizeShowsFullSizeAndFitReturnsToThePreview)
     EXPECT_FALSE(s.PreviewMode());
     EXPECT_FALSE(w.Parts().pSaveProjectAction->isEnabled());
     // An edit at 1:1 is processed at full size.
-    w.CurrentPostProcessing()->m_bRecalcNeeded = true;
+    w.Document().CurrentPostProcessing()->m_bRecalcNeeded = true;
     TavMainWindowTestAccess::updateCurrentPostProcessing(w);
     EXPECT_EQ(CPostProcessing::GetBufferSize(), s.Photo());
     EXPECT_TRUE(w.Parts().pSaveProjectAction->isEnabled());
@@ -251,14 +253,14 @@ TEST(TavMainWindowLivePreview, ProjectOfALargePhotoShowsItsPictureAtPreviewScale
     COptions::getInstance()->m_bPreviewMode = false;
     w.SyncEngineOptions();
     w.Document().openProject(project);
-    ASSERT_NE(w.ExposureSeries(), nullptr);
+    ASSERT_NE(w.Document().ExposureSeries(), nullptr);
     EXPECT_TRUE(s.PreviewMode());
     EXPECT_TRUE(TavMainWindowTestAccess::m_bLivePreviewScale(w));
     ASSERT_EQ(CPostProcessing::GetBufferSize(), s.Preview());
     const unsigned short *shown = CPostProcessing::GetBuffer();
     const std::size_t values = std::size_t(s.Preview().width()) * s.Preview().height() * 3;
     EXPECT_TRUE(std::any_of(shown, shown + values, [](unsigned short v) { return v != 0; }));
-    const unsigned short *merged = w.ExposureSeries()->m_pusPreviewBuffer;
+    const unsigned short *merged = w.Document().ExposureSeries()->m_pusPreviewBuffer;
     ASSERT_NE(merged, nullptr);
     EXPECT_TRUE(std::any_of(merged, merged + values, [](unsigned short v) { return v != 0; }));
 }
@@ -329,7 +331,7 @@ TEST(TavMainWindowLivePreview, AnUncreatableTargetIsToldBeforeTheFullSizeProcess
     for (const QString &target : targets) {
         SCOPED_TRACE(target.toStdString());
         s.questions.clear();
-        const int passes = w.MainPassCount();
+        const int passes = w.Document().MainPassCount();
         count.kernels = 0;
         count.next = CPostProcessing::SetKernelExecutor(&count);
         w.saveResultImage(target, false);
@@ -338,7 +340,7 @@ TEST(TavMainWindowLivePreview, AnUncreatableTargetIsToldBeforeTheFullSizeProcess
         EXPECT_TRUE(s.questions[0].startsWith("Dateifehler: " + target + " konnte nicht erstellt werden ("))
             << s.questions[0].toStdString();
         EXPECT_EQ(count.kernels, 0); // no full-size kernel ran
-        EXPECT_EQ(w.MainPassCount(), passes);
+        EXPECT_EQ(w.Document().MainPassCount(), passes);
         EXPECT_FALSE(QFileInfo(target).isFile());
         EXPECT_TRUE(s.PreviewMode());
         EXPECT_TRUE(TavMainWindowTestAccess::m_bLivePreviewScale(w));

@@ -70,8 +70,9 @@ QString WriteLif(const QString &path, const QString &importPath, const QStringLi
 
 QString MasterPath(const TavMainWindow &w)
 {
-    return w.ExposureSeries() && w.ExposureSeries()->GetMaster() ? w.ExposureSeries()->GetMaster()->m_sFilePath
-                                                                 : QString();
+    return w.Document().ExposureSeries() && w.Document().ExposureSeries()->GetMaster()
+               ? w.Document().ExposureSeries()->GetMaster()->m_sFilePath
+               : QString();
 }
 
 } // namespace
@@ -162,7 +163,7 @@ TEST(TavMainWindowMessage, HandOverAtStartAndWhileRunning)
         TavMainWindow window(-1, QString(), "Linux");
         window.receiveMessage(filter);
         EXPECT_EQ(answers.texts, QStringList{TavMainWindowTestAccess::FilterPluginModeText(4)});
-        EXPECT_EQ(window.ExposureSeries(), nullptr);
+        EXPECT_EQ(window.Document().ExposureSeries(), nullptr);
         EXPECT_TRUE(TavMainWindowTestAccess::m_sPluginType(window).isEmpty());
         EXPECT_TRUE(TavMainWindowTestAccess::m_sImportApplication(window).isEmpty());
     }
@@ -191,7 +192,7 @@ TEST(TavMainWindowMessage, RefusedWhileTheBatchWindowIsOpen)
     // batch mode and the preview settings back for the tests that follow.
     window.Parts().pBatchWindow->close();
     EXPECT_EQ(answers.titles, QStringList{"Ladevorgang abgelehnt"});
-    EXPECT_EQ(window.ExposureSeries(), nullptr);
+    EXPECT_EQ(window.Document().ExposureSeries(), nullptr);
 }
 
 TEST(TavMainWindowMessage, ModesAreRestoredAndTheMarkerSwitchesRawDevelopment)
@@ -225,7 +226,7 @@ TEST(TavMainWindowMessage, WithoutImportPreparationTheGroupsAreOffForTheLoadOnly
     QSignalSpy toggles(alignment, &QGroupBox::toggled);
     MP_UI_SetRawDevOnLoadMode(1);
     window.receiveMessage(image);
-    ASSERT_NE(window.ExposureSeries(), nullptr);
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
     ASSERT_EQ(toggles.size(), 2); // off for the load, then back
     EXPECT_FALSE(toggles.at(0).at(0).toBool());
     EXPECT_TRUE(alignment->isChecked());

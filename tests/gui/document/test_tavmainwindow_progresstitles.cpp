@@ -162,12 +162,12 @@ TEST(TavMainWindowProgressTitles, EachJobShowsItsOwnTitleAndNoMergeLinesForOnePh
         const bool opening = c.titles.size() > 1;
         if (!opening) {
             TavMainWindowTestAccess::loadImage(s.window, s.photo, true);
-            ASSERT_NE(s.window.CurrentPostProcessing(), nullptr);
+            ASSERT_NE(s.window.Document().CurrentPostProcessing(), nullptr);
         }
         CProgressWindowWatch watch;
         c.job(s);
-        ASSERT_NE(s.window.ExposureSeries(), nullptr);
-        ASSERT_EQ(s.window.ExposureSeries()->GetExposures().size(), 1);
+        ASSERT_NE(s.window.Document().ExposureSeries(), nullptr);
+        ASSERT_EQ(s.window.Document().ExposureSeries()->GetExposures().size(), 1);
         ASSERT_FALSE(watch.shown.isEmpty()) << "no progress window";
         const std::string shown = Describe(watch.shown).toStdString();
         // The last title each window had, in order, without repeats.

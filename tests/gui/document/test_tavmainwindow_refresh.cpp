@@ -83,7 +83,7 @@ struct SDocument {
         window.ReleaseDocument();
         TavMessageBox::SetAnswerHook(previous);
     }
-    CPostProcessing *Stack() const { return window.CurrentPostProcessing(); }
+    CPostProcessing *Stack() const { return window.Document().CurrentPostProcessing(); }
     QTemporaryDir dir;
     TavMessageBox::AnswerHook previous;
     QStringList texts;
@@ -108,17 +108,17 @@ TEST(TavMainWindowRefresh, HistogramFollowsTheProcessedPicture)
     const qint64 icon = TavMainWindowTestAccess::histogramAct(w)->icon().cacheKey();
 
     // A change below the threshold: nothing marked, nothing processed.
-    const int passes = w.MainPassCount();
+    const int passes = w.Document().MainPassCount();
     stack->m_bRecalcNeeded = false;
     TavMainWindowTestAccess::updateCurrentPostProcessing(w);
-    EXPECT_EQ(w.MainPassCount(), passes);
+    EXPECT_EQ(w.Document().MainPassCount(), passes);
     EXPECT_EQ(HistogramPicture(w), first);
 
     // The photographic brightness raised: the result and its histogram change.
     TavPostProcessingDockWidget *dock = w.Parts().pPostProcessingDock;
     TavPostProcessingDockTestAccess::m_pSharpenGeneralBrightnessSlider(dock)->SetValueF(0.95f);
     dock->UpdatePostProcessing(true, true);
-    EXPECT_EQ(w.MainPassCount(), passes + 1);
+    EXPECT_EQ(w.Document().MainPassCount(), passes + 1);
     EXPECT_NE(HistogramPicture(w), first);
     EXPECT_NE(TavMainWindowTestAccess::histogramAct(w)->icon().cacheKey(), icon);
     EXPECT_FALSE(stack->m_bRecalcAfterPreview); // cleared after every update
@@ -128,7 +128,7 @@ TEST(TavMainWindowRefresh, HistogramFollowsTheProcessedPicture)
     const QImage bright = HistogramPicture(w);
     w.Parts().pHistogramDock->m_pRedCheckBox->setChecked(false);
     EXPECT_NE(HistogramPicture(w), bright);
-    EXPECT_EQ(w.MainPassCount(), passes + 1);
+    EXPECT_EQ(w.Document().MainPassCount(), passes + 1);
 
     // Clicking the histogram shows it large in the preview; the next result
     // replaces it.
@@ -204,10 +204,10 @@ bool TilesDrawn(const TavMainWindow &w)
 
 // Counts the tiles drawn when the preview first paints a new result.
 struct SFirstPaint : QObject {
-    explicit SFirstPaint(const TavMainWindow &w) : window(w), passes(w.MainPassCount()) {}
+    explicit SFirstPaint(const TavMainWindow &w) : window(w), passes(w.Document().MainPassCount()) {}
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && tilesDrawn < 0 && window.MainPassCount() > passes) {
+        if (event->type() == QEvent::Paint && tilesDrawn < 0 && window.Document().MainPassCount() > passes) {
             tilesDrawn = 0;
             const TavPresetsDockWidget *dock = window.Parts().pPresetsDock;
             for (int i = 0; i < dock->TileCount(); ++i)
@@ -258,7 +258,7 @@ TEST(TavMainWindowRefresh, AnOpenedPhotoIsPaintedBeforeItsTiles)
     w.Parts().pPresetsDock->CreateAllPreviews(false);
     for (int i = 0; i < w.Parts().pPresetsDock->TileCount(); ++i)
         EXPECT_EQ(w.Parts().pPresetsDock->GetPresetGroupBox(unsigned(i))->m_pLabel->pixmap().toImage(), tiles[i]) << i;
-    w.ForceCurrentPostProcessing();
+    w.Document().ForceCurrentPostProcessing();
     EXPECT_EQ(w.Parts().pImagePreview->GetPixmap().toImage(), result);
 }
 
@@ -319,7 +319,7 @@ TEST(TavMainWindowRefresh, AChangeDuringAThumbnailIsShownAfterIt)
                 moved = true;
                 TavPostProcessingDockTestAccess::m_pSharpenGeneralBrightnessSlider(dock)->SetValueF(0.95f);
                 dock->UpdatePostProcessing(true, true);
-                passesInside = window->MainPassCount();
+                passesInside = window->Document().MainPassCount();
             }
             return next ? next->Execute(name, width, height, src, dst, params, category, start, delta, upload, download)
                         : 0;
@@ -333,18 +333,19 @@ TEST(TavMainWindowRefresh, AChangeDuringAThumbnailIsShownAfterIt)
     hook.dock = dock;
     hook.window = &w;
     hook.next = CPostProcessing::SetKernelExecutor(&hook);
-    const int passes = w.MainPassCount();
+    const int passes = w.Document().MainPassCount();
     tile->UpdatePostProcessingInternal();
     CPostProcessing::SetKernelExecutor(hook.next);
     ASSERT_TRUE(hook.moved) << "the thumbnail ran no kernel";
     EXPECT_EQ(hook.passesInside, passes); // nothing processed inside the thumbnail
 
-    ASSERT_TRUE(WaitFor([&] { return w.MainPassCount() > passes; }, 20000)) << "the change was never processed";
+    ASSERT_TRUE(WaitFor([&] { return w.Document().MainPassCount() > passes; }, 20000))
+        << "the change was never processed";
     const QImage shown = w.Parts().pImagePreview->GetPixmap().toImage();
     EXPECT_NE(shown, before);
     EXPECT_FALSE(stack->m_bRecalcNeeded);
     // What a pass of its own shows now.
-    w.ForceCurrentPostProcessing();
+    w.Document().ForceCurrentPostProcessing();
     EXPECT_EQ(w.Parts().pImagePreview->GetPixmap().toImage(), shown);
     TavPostProcessingDockTestAccess::m_pSharpenGeneralBrightnessSlider(dock)->SetToCenterValue();
 }
@@ -362,14 +363,14 @@ TEST(TavMainWindowRefresh, RefreshWaitsForTheUserWithoutRealTimeMode)
 
     TavMainWindowTestAccess::realTimeModeToggled(w, false);
     EXPECT_FALSE(COptions::getInstance()->m_bRealTimeMode);
-    const int passes = w.MainPassCount();
+    const int passes = w.Document().MainPassCount();
     w.Parts().pPostProcessingDock->UpdatePostProcessing(true, false);
-    EXPECT_EQ(w.MainPassCount(), passes);
+    EXPECT_EQ(w.Document().MainPassCount(), passes);
     EXPECT_TRUE(preview->GetRefreshButtonEnabled());
     EXPECT_TRUE(w.Parts().pSaveProjectAction->isEnabled());
 
     TavMainWindowTestAccess::refreshClicked(w);
-    EXPECT_EQ(w.MainPassCount(), passes + 1);
+    EXPECT_EQ(w.Document().MainPassCount(), passes + 1);
     EXPECT_FALSE(preview->GetRefreshButtonEnabled());
     EXPECT_FALSE(COptions::getInstance()->m_bRealTimeMode); // restored after the refresh
     EXPECT_FALSE(doc.Stack()->m_bForceRecalc);
@@ -378,16 +379,16 @@ TEST(TavMainWindowRefresh, RefreshWaitsForTheUserWithoutRealTimeMode)
     // real-time mode.
     if (TavPresetGroupBox *tile = w.Parts().pPresetsDock->GetSelectedPresetGroupBox()) {
         TavMainWindowTestAccess::updatePostProcessing(w, tile->m_pPostProcessing, tile);
-        EXPECT_EQ(w.MainPassCount(), passes + 2);
+        EXPECT_EQ(w.Document().MainPassCount(), passes + 2);
         EXPECT_FALSE(preview->GetRefreshButtonEnabled());
     }
 
     // Switching real-time mode on processes what waits.
     w.Parts().pPostProcessingDock->UpdatePostProcessing(true, false);
     EXPECT_TRUE(preview->GetRefreshButtonEnabled());
-    const int waiting = w.MainPassCount();
+    const int waiting = w.Document().MainPassCount();
     TavMainWindowTestAccess::realTimeModeToggled(w, true);
-    EXPECT_EQ(w.MainPassCount(), waiting + 1);
+    EXPECT_EQ(w.Document().MainPassCount(), waiting + 1);
     EXPECT_FALSE(preview->GetRefreshButtonEnabled());
 }
 
@@ -400,22 +401,22 @@ TEST(TavMainWindowRefresh, CurrentPresetAndThumbnailsDoNotReprocessTheResult)
     TavMainWindow &w = doc.window;
     CPostProcessing *stack = doc.Stack();
     ASSERT_NE(stack, nullptr);
-    const int passes = w.MainPassCount();
+    const int passes = w.Document().MainPassCount();
     TavMainWindowTestAccess::updatePostProcessing(w, stack, nullptr);
-    EXPECT_EQ(w.MainPassCount(), passes);
+    EXPECT_EQ(w.Document().MainPassCount(), passes);
 
     CPostProcessing other;
     TavMainWindowTestAccess::updatePostProcessing(w, &other, nullptr, true);
-    EXPECT_EQ(w.CurrentPostProcessing(), stack);
-    EXPECT_EQ(w.MainPassCount(), passes);
+    EXPECT_EQ(w.Document().CurrentPostProcessing(), stack);
+    EXPECT_EQ(w.Document().MainPassCount(), passes);
     // A forced request is the exception.
     other.m_bForceRecalc = true;
     TavMainWindowTestAccess::updatePostProcessing(w, &other, nullptr, true);
-    EXPECT_EQ(w.CurrentPostProcessing(), &other);
-    EXPECT_EQ(w.MainPassCount(), passes + 1);
+    EXPECT_EQ(w.Document().CurrentPostProcessing(), &other);
+    EXPECT_EQ(w.Document().MainPassCount(), passes + 1);
     EXPECT_FALSE(other.m_bForceRecalc);
     TavMainWindowTestAccess::updatePostProcessing(w, stack, nullptr, false);
-    EXPECT_EQ(w.CurrentPostProcessing(), stack);
+    EXPECT_EQ(w.Document().CurrentPostProcessing(), stack);
 }
 
 // Opening a picture leaves the post-processing dock in the mode the user
@@ -452,7 +453,7 @@ TEST(TavMainWindowRefresh, OpeningAPictureKeepsTheDockModeAndFits)
     IKernelExecutor *runtime = CPostProcessing::SetKernelExecutor(&first);
     TavMainWindowTestAccess::loadImage(w, WritePicture(doc.dir, 600, 1000, 1), true);
     CPostProcessing::SetKernelExecutor(runtime);
-    ASSERT_EQ(w.ExposureSeries()->m_uiHeight, 1000u);
+    ASSERT_EQ(w.Document().ExposureSeries()->m_uiHeight, 1000u);
     ASSERT_GE(first.zoom, 0) << "no filter ran";
     EXPECT_TRUE(first.fitted);
     EXPECT_EQ(first.zoom, preview->GetZoom());
@@ -531,8 +532,8 @@ TEST(TavMainWindowRefresh, OperatorUpdatesMergeTheSeries)
     EXPECT_TRUE(w.Parts().pOperatorDock->isVisible());
 
     w.operatorUpdatedForced();
-    EXPECT_EQ(w.Parts().pImagePreview->m_PixmapSize,
-              QSize(int(w.ExposureSeries()->GetModeWidth()), int(w.ExposureSeries()->GetModeHeight())));
+    EXPECT_EQ(w.Parts().pImagePreview->m_PixmapSize, QSize(int(w.Document().ExposureSeries()->GetModeWidth()),
+                                                           int(w.Document().ExposureSeries()->GetModeHeight())));
 
     // Without real-time mode the merge waits for the refresh.
     TavMainWindowTestAccess::realTimeModeToggled(w, false);

@@ -99,12 +99,12 @@ std::vector<int> OpenedAndSavedUnchanged(const QString &path, int *w, int *h)
     TavMainWindow window(-1, QString(), "Linux");
     window.SyncEngineOptions();
     TavMainWindowTestAccess::loadImage(window, path, true);
-    if (window.ExposureSeries() == nullptr || window.CurrentPostProcessing() == nullptr) {
+    if (window.Document().ExposureSeries() == nullptr || window.Document().CurrentPostProcessing() == nullptr) {
         ADD_FAILURE() << "not opened: " << path.toStdString();
         return {};
     }
-    window.CurrentPostProcessing()->m_veOperators.clear();
-    window.CurrentPostProcessing()->m_bRecalcNeeded = true;
+    window.Document().CurrentPostProcessing()->m_veOperators.clear();
+    window.Document().CurrentPostProcessing()->m_bRecalcNeeded = true;
     TavMainWindowTestAccess::updateCurrentPostProcessing(window);
     const QString saved = QFileInfo(path).absolutePath() + "/saved.tiff";
     window.saveResultImage(saved, false);
@@ -189,16 +189,16 @@ TEST(TavMainWindowTransparency, EnlargedPhotoKeepsTheHiddenColourOutOfItsEdges)
     TavMainWindow window(-1, QString(), "Linux");
     window.SyncEngineOptions();
     TavMainWindowTestAccess::loadImage(window, path, true);
-    ASSERT_NE(window.ExposureSeries(), nullptr);
-    ASSERT_GT(window.ExposureSeries()->m_uiWidth, unsigned(w)); // enlarged
-    window.CurrentPostProcessing()->m_veOperators.clear();
-    window.CurrentPostProcessing()->m_bRecalcNeeded = true;
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
+    ASSERT_GT(window.Document().ExposureSeries()->m_uiWidth, unsigned(w)); // enlarged
+    window.Document().CurrentPostProcessing()->m_veOperators.clear();
+    window.Document().CurrentPostProcessing()->m_bRecalcNeeded = true;
     TavMainWindowTestAccess::updateCurrentPostProcessing(window);
     const QString saved = dir.path() + "/saved.tiff";
     window.saveResultImage(saved, false);
     int sw = 0, sh = 0;
     const std::vector<int> file = Read16(saved, &sw, &sh);
-    ASSERT_EQ(sw, int(window.ExposureSeries()->m_uiWidth));
+    ASSERT_EQ(sw, int(window.Document().ExposureSeries()->m_uiWidth));
     // Every pixel lies between the grey and the white background; the
     // resize filter may ring a little past either.
     const int lowest = *std::min_element(file.begin(), file.end());

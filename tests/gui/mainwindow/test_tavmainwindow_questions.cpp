@@ -95,9 +95,9 @@ TEST(TavMainWindowQuestions, ClosingTheQuitQuestionKeepsTheProgramOpen)
         SCOPED_TRACE(int(way));
         SChangedDocument doc(TavMessageBox::eAnswerRejected);
         TavMainWindow &w = doc.window;
-        ASSERT_NE(w.ExposureSeries(), nullptr);
+        ASSERT_NE(w.Document().ExposureSeries(), nullptr);
         ASSERT_TRUE(w.Document().HasUnsavedChanges());
-        const void *series = w.ExposureSeries();
+        const void *series = w.Document().ExposureSeries();
         const QString title = w.windowTitle();
         auto ask = [&] {
             if (way == eCtrlQ) {
@@ -119,7 +119,7 @@ TEST(TavMainWindowQuestions, ClosingTheQuitQuestionKeepsTheProgramOpen)
         EXPECT_EQ(doc.unlabelled, 0);
         EXPECT_TRUE(w.isVisible());
         EXPECT_EQ(TavMainWindowTestAccess::m_iUndoClears(w), 0);
-        EXPECT_EQ(w.ExposureSeries(), series);
+        EXPECT_EQ(w.Document().ExposureSeries(), series);
         EXPECT_TRUE(w.Document().HasUnsavedChanges());
         EXPECT_EQ(w.windowTitle(), title);
 
@@ -137,7 +137,7 @@ TEST(TavMainWindowQuestions, ClosingTheUndoPointQuestionKeepsTheDocument)
 {
     SChangedDocument doc(TavMessageBox::eAnswerRejected);
     TavMainWindow &w = doc.window;
-    ASSERT_NE(w.ExposureSeries(), nullptr);
+    ASSERT_NE(w.Document().ExposureSeries(), nullptr);
     w.Document().SaveUndo();
     TavTimelineDockWidget *timeline = w.Parts().pTimelineDock;
     ASSERT_NE(timeline, nullptr);
@@ -171,23 +171,23 @@ TEST(TavMainWindowQuestions, ClosingTheQuestionBeforeAHandOverKeepsTheDocument)
 {
     SChangedDocument doc(TavMessageBox::eAnswerRejected);
     TavMainWindow &w = doc.window;
-    ASSERT_NE(w.ExposureSeries(), nullptr);
+    ASSERT_NE(w.Document().ExposureSeries(), nullptr);
     ASSERT_TRUE(w.Document().HasUnsavedChanges());
-    const void *series = w.ExposureSeries();
+    const void *series = w.Document().ExposureSeries();
     const QString other = WritePicture(doc.dir, 200, 120);
 
     w.InterpretReceivedMessage(other, false);
     ASSERT_EQ(doc.questions.size(), 1);
     EXPECT_EQ(doc.questions[0].toStdString(), "Projekt nicht gespeichert. Speichern?|Warnung");
     EXPECT_EQ(doc.buttons[0].toStdString(), "Abbrechen,Ja,Nein");
-    EXPECT_EQ(w.ExposureSeries(), series);
+    EXPECT_EQ(w.Document().ExposureSeries(), series);
     EXPECT_TRUE(w.Document().HasUnsavedChanges());
 
     doc.answer = TavMessageBox::eAnswerNo;
     w.InterpretReceivedMessage(other, false);
-    ASSERT_NE(w.ExposureSeries(), nullptr);
-    ASSERT_NE(w.ExposureSeries()->GetMaster(), nullptr);
-    EXPECT_EQ(w.ExposureSeries()->GetMaster()->m_sFilePath, other);
+    ASSERT_NE(w.Document().ExposureSeries(), nullptr);
+    ASSERT_NE(w.Document().ExposureSeries()->GetMaster(), nullptr);
+    EXPECT_EQ(w.Document().ExposureSeries()->GetMaster()->m_sFilePath, other);
     EXPECT_FALSE(w.Document().HasUnsavedChanges());
 }
 
@@ -221,7 +221,7 @@ TEST_P(TavMainWindowQuestionsByCondition, QuitWithoutTheQuestionWhereNoneIsMeant
         {
             SChangedDocument doc(TavMessageBox::eAnswerRejected);
             TavMainWindow &w = doc.window;
-            ASSERT_NE(w.ExposureSeries(), nullptr);
+            ASSERT_NE(w.Document().ExposureSeries(), nullptr);
             ASSERT_TRUE(w.Document().HasUnsavedChanges());
             ASSERT_EQ(TavMainWindowTestAccess::AlwaysAskSafetyQuestions(w), condition != eOptionOff);
             if (condition == eAskModeOff)
@@ -238,7 +238,7 @@ TEST_P(TavMainWindowQuestionsByCondition, QuitWithoutTheQuestionWhereNoneIsMeant
                 std::raise(SIGTERM);
             if (way == eStartPage) {
                 EXPECT_TRUE(w.Document().newProject());
-                EXPECT_EQ(w.ExposureSeries(), nullptr);
+                EXPECT_EQ(w.Document().ExposureSeries(), nullptr);
                 EXPECT_TRUE(w.isVisible());
             } else {
                 EXPECT_TRUE(WaitFor([&] { return !w.isVisible(); }));

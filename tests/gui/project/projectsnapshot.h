@@ -81,7 +81,7 @@ struct Answers {
 inline void PaintMasks(TavMainWindow &window, unsigned first, unsigned last, unsigned seed)
 {
     CSelectivePainter *painter = window.Parts().pSelectivePainter;
-    const CExposure *e = window.ExposureSeries()->GetExposures()[0];
+    const CExposure *e = window.Document().ExposureSeries()->GetExposures()[0];
     painter->MaskContainer()->tCreateMasks(Helper::CSize(int(e->m_uiWidth), int(e->m_uiHeight)));
     for (unsigned i = first; i <= last; ++i) {
         CSePa_MaskBuffer *m =
@@ -135,10 +135,11 @@ inline SState Open(TavMainWindow &window, const QString &project)
     QDir(TavTimelineDockWidget::UndoRoot()).removeRecursively();
     window.Document().openProject(project);
     SState s;
-    s.opened = window.ExposureSeries() != nullptr && !window.ExposureSeries()->GetExposures().isEmpty();
+    s.opened =
+        window.Document().ExposureSeries() != nullptr && !window.Document().ExposureSeries()->GetExposures().isEmpty();
     if (!s.opened)
         return s;
-    const CExposure *e = window.ExposureSeries()->GetExposures()[0];
+    const CExposure *e = window.Document().ExposureSeries()->GetExposures()[0];
     s.picture = QByteArray::number(e->m_uiWidth) + "x" + QByteArray::number(e->m_uiHeight) + " " +
                 Hash(QByteArray(reinterpret_cast<const char *>(e->m_pusBuffer),
                                 int(std::size_t(e->m_uiWidth) * e->m_uiHeight * 6)));

@@ -49,7 +49,7 @@ TEST(TavMainWindowHistory, AMovedProjectIsListedAndFollowedWhenOpenedAtItsNewPla
         TavMainWindow window(-1, QString(), "Linux");
         TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever);
         TavMainWindowTestAccess::loadImage(window, picture, true);
-        ASSERT_NE(window.ExposureSeries(), nullptr);
+        ASSERT_NE(window.Document().ExposureSeries(), nullptr);
         TavMainWindowTestAccess::saveProjectAsAct(window)->trigger();
         ASSERT_TRUE(QFileInfo(first).isFile());
         window.ReleaseDocument();
@@ -76,7 +76,7 @@ TEST(TavMainWindowHistory, AMovedProjectIsListedAndFollowedWhenOpenedAtItsNewPla
 
         // Opened at its new place, the project's entry follows it.
         window.Document().openProject(moved);
-        ASSERT_NE(window.ExposureSeries(), nullptr);
+        ASSERT_NE(window.Document().ExposureSeries(), nullptr);
         projects.clear();
         images.clear();
         window.History().CreateHistoryLists(&projects, &images, true, true, false);

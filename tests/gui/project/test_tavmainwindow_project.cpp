@@ -119,8 +119,8 @@ TEST(TavMainWindowProject, RoundTripAndHeaderChecks)
     TavMainWindow window(-1, QString(), "Linux");
     Fixture::Quiet();
     TavMainWindowTestAccess::loadImage(window, f.picture, true);
-    ASSERT_NE(window.ExposureSeries(), nullptr);
-    const CExposure *loaded = window.ExposureSeries()->GetExposures()[0];
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
+    const CExposure *loaded = window.Document().ExposureSeries()->GetExposures()[0];
     const unsigned w = loaded->m_uiWidth, h = loaded->m_uiHeight;
     const std::vector<unsigned short> before(loaded->m_pusBuffer, loaded->m_pusBuffer + std::size_t(w) * h * 3);
     window.Parts().pSaveProjectAction->setEnabled(true);
@@ -137,13 +137,13 @@ TEST(TavMainWindowProject, RoundTripAndHeaderChecks)
         EXPECT_TRUE(QFileInfo(f.data + "/ExposureSeries." + s.value("ExposureSeries/Generation").toString()).isDir());
     }
     ASSERT_TRUE(window.Document().newProject());
-    EXPECT_EQ(window.ExposureSeries(), nullptr);
+    EXPECT_EQ(window.Document().ExposureSeries(), nullptr);
     EXPECT_TRUE(TavMainWindowTestAccess::m_sProjectPath(window).isEmpty());
 
     window.Document().openProject(f.project);
-    ASSERT_NE(window.ExposureSeries(), nullptr);
-    ASSERT_EQ(window.ExposureSeries()->GetExposures().size(), 1);
-    const CExposure *e = window.ExposureSeries()->GetExposures()[0];
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
+    ASSERT_EQ(window.Document().ExposureSeries()->GetExposures().size(), 1);
+    const CExposure *e = window.Document().ExposureSeries()->GetExposures()[0];
     ASSERT_EQ(e->m_uiWidth, w);
     ASSERT_EQ(e->m_uiHeight, h);
     EXPECT_EQ(TavMainWindowTestAccess::m_iProjectSaveMode(window), 8);
@@ -173,7 +173,7 @@ TEST(TavMainWindowProject, RoundTripAndHeaderChecks)
         s.setValue("Version", 102);
     }
     window.Document().openProject(f.project);
-    EXPECT_EQ(window.ExposureSeries(), nullptr);
+    EXPECT_EQ(window.Document().ExposureSeries(), nullptr);
     EXPECT_TRUE(TavMainWindowTestAccess::m_sProjectPath(window).isEmpty());
     EXPECT_EQ(boxes.texts, QStringList{"Projektdateien sind nicht kompatibel."});
 
@@ -181,7 +181,7 @@ TEST(TavMainWindowProject, RoundTripAndHeaderChecks)
     boxes.texts.clear();
     ASSERT_TRUE(QDir(f.data).removeRecursively());
     window.Document().openProject(f.project);
-    EXPECT_EQ(window.ExposureSeries(), nullptr);
+    EXPECT_EQ(window.Document().ExposureSeries(), nullptr);
     EXPECT_TRUE(TavMainWindowTestAccess::m_sProjectPath(window).isEmpty());
     EXPECT_EQ(boxes.texts, QStringList{"Projektdateien unvollständig."});
 }
@@ -196,7 +196,7 @@ TEST(TavMainWindowProject, FailedSaveKeepsTheStoredProject)
     TavMainWindow window(-1, QString(), "Linux");
     Fixture::Quiet();
     TavMainWindowTestAccess::loadImage(window, f.picture, true);
-    ASSERT_NE(window.ExposureSeries(), nullptr);
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
     TavMainWindowTestAccess::m_sProjectPath(window) = f.project;
     ASSERT_TRUE(window.Document().saveProjectFile());
     const QByteArray stored = Bytes(f.project);
@@ -226,8 +226,8 @@ TEST(TavMainWindowProject, FailedSaveKeepsTheStoredProject)
     window.Parts().pSaveProjectAction->setEnabled(false);
     ASSERT_TRUE(window.Document().newProject());
     window.Document().openProject(f.project);
-    ASSERT_NE(window.ExposureSeries(), nullptr);
-    EXPECT_EQ(window.ExposureSeries()->GetExposures().size(), 1);
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
+    EXPECT_EQ(window.Document().ExposureSeries()->GetExposures().size(), 1);
 
     boxes.texts.clear();
     const QString nowhere = f.dir.path() + "/missing/Neu.torvaleProject";
@@ -264,7 +264,7 @@ TEST(TavMainWindowProject, SaveQuestionMatrix)
         TavMainWindow window(-1, QString(), "Linux");
         Fixture::Quiet();
         TavMainWindowTestAccess::loadImage(window, f.picture, true);
-        ASSERT_NE(window.ExposureSeries(), nullptr);
+        ASSERT_NE(window.Document().ExposureSeries(), nullptr);
         window.Parts().pSaveProjectAction->setEnabled(true);
         int asked = 0;
         TavDocument::s_SaveQuestion = [&] {
@@ -277,7 +277,7 @@ TEST(TavMainWindowProject, SaveQuestionMatrix)
         };
         EXPECT_EQ(window.Document().newProject(), !r.documentStays);
         EXPECT_EQ(asked, 1);
-        EXPECT_EQ(window.ExposureSeries() != nullptr, r.documentStays);
+        EXPECT_EQ(window.Document().ExposureSeries() != nullptr, r.documentStays);
         EXPECT_EQ(QFileInfo::exists(f.dir.path() + "/Neu.torvaleProject"), r.saved);
         if (r.documentStays && r.answer == 1) {
             EXPECT_EQ(boxes.texts.size(), 1); // the user is told why the document stays
@@ -325,9 +325,9 @@ TEST(TavMainWindowProject, LoadingAnUndoPointKeepsTheTimelineShown)
     TavMainWindow window(-1, QString(), "Linux");
     Fixture::Quiet();
     TavMainWindowTestAccess::loadImage(window, f.picture, true);
-    ASSERT_NE(window.ExposureSeries(), nullptr);
-    const unsigned w = window.ExposureSeries()->GetExposures()[0]->m_uiWidth;
-    const unsigned h = window.ExposureSeries()->GetExposures()[0]->m_uiHeight;
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
+    const unsigned w = window.Document().ExposureSeries()->GetExposures()[0]->m_uiWidth;
+    const unsigned h = window.Document().ExposureSeries()->GetExposures()[0]->m_uiHeight;
     window.Document().SetUndo();
     window.Document().SetUndo();
     ASSERT_EQ(window.Document().UndoLevel(), 1);
@@ -336,10 +336,10 @@ TEST(TavMainWindowProject, LoadingAnUndoPointKeepsTheTimelineShown)
 
     window.Parts().pTimelineDock->m_bKeepEntries = true;
     ASSERT_TRUE(window.Document().RestoreTimeline(0));
-    ASSERT_NE(window.ExposureSeries(), nullptr);
-    ASSERT_EQ(window.ExposureSeries()->GetExposures().size(), 1u);
-    EXPECT_EQ(window.ExposureSeries()->GetExposures()[0]->m_uiWidth, w);
-    EXPECT_EQ(window.ExposureSeries()->GetExposures()[0]->m_uiHeight, h);
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
+    ASSERT_EQ(window.Document().ExposureSeries()->GetExposures().size(), 1u);
+    EXPECT_EQ(window.Document().ExposureSeries()->GetExposures()[0]->m_uiWidth, w);
+    EXPECT_EQ(window.Document().ExposureSeries()->GetExposures()[0]->m_uiHeight, h);
     EXPECT_EQ(window.Document().UndoLevel(), 1);
     EXPECT_EQ(window.Parts().pTimelineDock->GetEntryAmount(), 2);
     EXPECT_TRUE(TavMainWindowTestAccess::timelineWindowAct(window)->isChecked());
@@ -370,7 +370,7 @@ TEST(TavMainWindowProject, ProjectDialogsUseTheRememberedFolder)
         TavMainWindow window(-1, QString(), "Linux");
         Fixture::Quiet();
         TavMainWindowTestAccess::loadImage(window, f.picture, true);
-        ASSERT_NE(window.ExposureSeries(), nullptr);
+        ASSERT_NE(window.Document().ExposureSeries(), nullptr);
         window.FileDialogs().RememberDialogFolder(f.picture, TavOptionsWindow::ePathImages);
         window.Document().saveProjectAs();
         EXPECT_EQ(QFileInfo(saveStart).absolutePath(), f.dir.path());
@@ -392,7 +392,7 @@ TEST(TavMainWindowProject, SeriesModeProjectOpensWithTheSeriesDocks)
     TavMainWindow window(-1, QString(), "Linux");
     Fixture::Quiet();
     TavMainWindowTestAccess::loadImage(window, f.picture, true);
-    ASSERT_NE(window.ExposureSeries(), nullptr);
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
     window.Parts().pSaveProjectAction->setEnabled(true);
     TavMainWindowTestAccess::m_sProjectPath(window) = f.project;
     ASSERT_TRUE(window.Document().saveProjectFile());
@@ -403,15 +403,15 @@ TEST(TavMainWindowProject, SeriesModeProjectOpensWithTheSeriesDocks)
         s.setValue("PostProcessing", false);
     }
     window.Document().openProject(f.project);
-    ASSERT_NE(window.ExposureSeries(), nullptr);
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
     EXPECT_FALSE(window.Parts().pExposureDock->isHidden());
     EXPECT_FALSE(window.Parts().pOperatorDock->isHidden());
     EXPECT_TRUE(window.Parts().pPostProcessingDock->isHidden());
     EXPECT_FALSE(window.Parts().pPostProcessingAction->isChecked());
-    const unsigned short *picture = window.ExposureSeries()->GetModeBuffer();
+    const unsigned short *picture = window.Document().ExposureSeries()->GetModeBuffer();
     ASSERT_NE(picture, nullptr);
-    const std::size_t n =
-        std::size_t(window.ExposureSeries()->GetModeWidth()) * window.ExposureSeries()->GetModeHeight() * 3;
+    const std::size_t n = std::size_t(window.Document().ExposureSeries()->GetModeWidth()) *
+                          window.Document().ExposureSeries()->GetModeHeight() * 3;
     EXPECT_TRUE(std::any_of(picture, picture + n, [](unsigned short v) { return v != 0; }));
     EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join("|").toStdString();
 }
@@ -427,7 +427,7 @@ TEST(TavMainWindowProject, NearlyFullDiskKeepsTheStoredProjectByteForByte)
     TavMainWindow window(-1, QString(), "Linux");
     Fixture::Quiet();
     TavMainWindowTestAccess::loadImage(window, f.picture, true);
-    ASSERT_NE(window.ExposureSeries(), nullptr);
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
     TavMainWindowTestAccess::m_sProjectPath(window) = f.project;
     ASSERT_TRUE(window.Document().saveProjectFile());
     const QByteArray stored = Bytes(f.project);
@@ -473,8 +473,8 @@ TEST(TavMainWindowProject, NearlyFullDiskKeepsTheStoredProjectByteForByte)
     window.Parts().pSaveProjectAction->setEnabled(false);
     ASSERT_TRUE(window.Document().newProject());
     window.Document().openProject(f.project);
-    ASSERT_NE(window.ExposureSeries(), nullptr);
-    EXPECT_EQ(window.ExposureSeries()->GetExposures().size(), 1);
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
+    EXPECT_EQ(window.Document().ExposureSeries()->GetExposures().size(), 1);
 }
 
 // Every project saved through the commands gets its entry in the history: two
@@ -497,7 +497,7 @@ TEST(TavMainWindowProject, SavedProjectsAreListedInTheHistoryViewer)
         const QString first = f.dir.path() + "/Erstes.torvaleProject";
         const QString second = f.dir.path() + "/Zweites.torvaleProject";
         TavMainWindowTestAccess::loadImage(window, f.picture, true);
-        ASSERT_NE(window.ExposureSeries(), nullptr);
+        ASSERT_NE(window.Document().ExposureSeries(), nullptr);
         chosen = first;
         TavMainWindowTestAccess::saveProjectAsAct(window)->trigger(); // "Projekt speichern unter..."
         ASSERT_TRUE(QFileInfo(first).isFile());
@@ -547,7 +547,7 @@ TEST(TavMainWindowProject, APlainSaveMakesItsHistoryEntry)
         TavMainWindow window(-1, QString(), "Linux");
         Fixture::Quiet();
         TavMainWindowTestAccess::loadImage(window, f.picture, true);
-        ASSERT_NE(window.ExposureSeries(), nullptr);
+        ASSERT_NE(window.Document().ExposureSeries(), nullptr);
         TavMainWindowTestAccess::saveProjectAsAct(window)->trigger();
         ASSERT_TRUE(QFileInfo(project).isFile());
         // Only the plain save below may bring an entry back.
@@ -597,7 +597,7 @@ TEST(TavMainWindowProject, AHistoryEntryAsksBeforeAChangedDocumentIsReplaced)
         TavMainWindow window(-1, QString(), "Linux");
         Fixture::Quiet();
         TavMainWindowTestAccess::loadImage(window, f.picture, true);
-        ASSERT_NE(window.ExposureSeries(), nullptr);
+        ASSERT_NE(window.Document().ExposureSeries(), nullptr);
         TavMainWindowTestAccess::saveProjectAsAct(window)->trigger();
         ASSERT_TRUE(QFileInfo(project).isFile());
         QStringList projects, images;
@@ -608,14 +608,14 @@ TEST(TavMainWindowProject, AHistoryEntryAsksBeforeAChangedDocumentIsReplaced)
         ASSERT_TRUE(QDir().mkpath(f.dir.path() + "/other"));
         const QString other = ProjectSnapshot::WritePicture(f.dir.path() + "/other", 80, 60);
         TavMainWindowTestAccess::loadImage(window, other, true);
-        ASSERT_NE(window.ExposureSeries(), nullptr);
+        ASSERT_NE(window.Document().ExposureSeries(), nullptr);
         window.Parts().pSaveProjectAction->setEnabled(true); // a change not saved
         ASSERT_TRUE(window.Document().HasUnsavedChanges());
-        const CExposureSeries *before = window.ExposureSeries();
+        const CExposureSeries *before = window.Document().ExposureSeries();
 
         TavMainWindowTestAccess::LoadFromHistoryEntry(window, projects.last());
         EXPECT_EQ(asked, 1) << "the changed document was replaced without a question";
-        EXPECT_EQ(window.ExposureSeries(), before);
+        EXPECT_EQ(window.Document().ExposureSeries(), before);
         EXPECT_TRUE(window.Document().HasUnsavedChanges());
         window.ReleaseDocument();
     }

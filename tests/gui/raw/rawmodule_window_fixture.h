@@ -62,7 +62,7 @@ struct RawWindowTest : RawRegistryTest {
         // After the main window, which installs itself as the kit's host.
         host = std::make_unique<CAnsweringKitHost>();
         host->answer = false; // no profile is saved on closing
-        saved = main->ExposureSeries();
+        saved = main->Document().ExposureSeries();
         series = new CExposureSeries(CExposureSeries::eBatchSeries);
         TavMainWindowTestAccess::m_pExposureSeries(main) = series;
     }

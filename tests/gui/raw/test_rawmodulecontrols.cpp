@@ -133,7 +133,7 @@ TEST_F(RawPanelTest, WithoutAPictureOnlyControlsWithoutAMinimumSizeAreActive)
 TEST_F(RawPanelTest, PictureSizeDecidesAtTheMinimum)
 {
     TavMainWindow main(-1, QString(), "Linux");
-    CExposureSeries *saved = main.ExposureSeries();
+    CExposureSeries *saved = main.Document().ExposureSeries();
     CExposureSeries series(CExposureSeries::eBatchSeries);
     TavMainWindowTestAccess::m_pExposureSeries(main) = &series;
     Build();

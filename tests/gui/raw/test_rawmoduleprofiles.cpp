@@ -211,7 +211,7 @@ TEST_F(RawProfileTest, AFailedWriteIsReported)
 TEST_F(RawProfileTest, TheCameraNameBecomesASafeFileName)
 {
     TavMainWindow main(-1, QString(), "Linux");
-    CExposureSeries *saved = main.ExposureSeries();
+    CExposureSeries *saved = main.Document().ExposureSeries();
     CExposureSeries series(CExposureSeries::eBatchSeries);
     auto *e = new CExposure;
     e->m_sCameraMaker = "../../etc";

@@ -133,7 +133,7 @@ TEST(TavMainWindowSelectivePaint, StrokeChangesTheSavedFileByTheEffectInsideTheS
     const TavMessageBox::AnswerHook answers = TavMessageBox::SetAnswerHook([](const TavMessageBox &) { return false; });
     TavMainWindow window(-1, QString(), "Linux");
     TavMainWindowTestAccess::loadImage(window, WritePicture(dir.path()), true);
-    ASSERT_NE(window.ExposureSeries(), nullptr);
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
     const bool previewMode = COptions::getInstance()->m_bPreviewMode;
 
     QString target;
@@ -232,12 +232,12 @@ TEST(TavMainWindowSelectivePaint, SeriesCropCutsThePaintedMaskWithThePicture)
         COptions::getInstance()->m_bPreviewMode = false;
         window.SyncEngineOptions();
         TavMainWindowTestAccess::loadImage(window, WritePicture(dir.path(), c.w, c.h), true);
-        ASSERT_NE(window.ExposureSeries(), nullptr);
+        ASSERT_NE(window.Document().ExposureSeries(), nullptr);
         // No filter: the result is the opened picture, so that a pixel of
         // the cut picture is told from the source by its position alone.
-        ASSERT_NE(window.CurrentPostProcessing(), nullptr);
-        window.CurrentPostProcessing()->m_veOperators.clear();
-        window.CurrentPostProcessing()->m_bRecalcNeeded = true;
+        ASSERT_NE(window.Document().CurrentPostProcessing(), nullptr);
+        window.Document().CurrentPostProcessing()->m_veOperators.clear();
+        window.Document().CurrentPostProcessing()->m_bRecalcNeeded = true;
         TavMainWindowTestAccess::updateCurrentPostProcessing(window);
 
         QString target;
@@ -288,8 +288,8 @@ TEST(TavMainWindowSelectivePaint, SeriesCropCutsThePaintedMaskWithThePicture)
         };
         window.OnImageCrop();
         TavMainWindow::s_RunSeriesCropWindow = previousCrop;
-        ASSERT_EQ(int(window.ExposureSeries()->m_uiWidth), cw);
-        ASSERT_EQ(int(window.ExposureSeries()->m_uiHeight), ch);
+        ASSERT_EQ(int(window.Document().ExposureSeries()->m_uiWidth), cw);
+        ASSERT_EQ(int(window.Document().ExposureSeries()->m_uiHeight), ch);
 
         // The masks now have the size the painter opens at on the cut
         // picture, so it keeps the layer; at the picture's size they are
@@ -362,13 +362,13 @@ TEST(TavMainWindowSelectivePaint, SeriesCropCutsThePaintedMaskWithThePicture)
         // The earlier point brings back the whole picture with the whole
         // mask, the later one the cut picture with the cut mask.
         ASSERT_TRUE(window.Document().RestoreTimeline(uncutPoint));
-        ASSERT_EQ(int(window.ExposureSeries()->m_uiWidth), c.w);
+        ASSERT_EQ(int(window.Document().ExposureSeries()->m_uiWidth), c.w);
         EXPECT_TRUE(maskNow(&w, &h) == mask) << "the earlier point restores the uncut mask";
         const std::vector<unsigned short> uncut = save("vorher", &w, &h);
         ASSERT_EQ(uncut.size(), plain.size());
         EXPECT_EQ(compare(uncut, 0, 0, c.w, c.h, &lifted), 0u);
         ASSERT_TRUE(window.Document().RestoreTimeline(cutPoint));
-        ASSERT_EQ(int(window.ExposureSeries()->m_uiWidth), cw);
+        ASSERT_EQ(int(window.Document().ExposureSeries()->m_uiWidth), cw);
         EXPECT_TRUE(maskNow(&w, &h) == cutMask) << "the later point restores the cut mask";
         const std::vector<unsigned short> again = save("nachher", &w, &h);
         ASSERT_EQ(again.size(), cropped.size());
@@ -400,7 +400,7 @@ TEST(TavMainWindowSelectivePaint, OpeningAndClosingTheWindowLeavesTheDocumentUnc
         window.SyncEngineOptions();
         window.show();
         TavMainWindowTestAccess::loadImage(window, WritePicture(dir.path()), true);
-        ASSERT_NE(window.ExposureSeries(), nullptr);
+        ASSERT_NE(window.Document().ExposureSeries(), nullptr);
         TavMainWindowTestAccess::m_sProjectPath(window) = dir.path() + QString("/bild%1.torvaleProject").arg(preview);
         TavMainWindowTestAccess::saveProject(window);
         ASSERT_FALSE(window.Document().HasUnsavedChanges());

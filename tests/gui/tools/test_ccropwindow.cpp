@@ -47,7 +47,7 @@ protected:
     {
         main = new TavMainWindow(-1, QString(), "Linux");
         TavMainWindowTestAccess::loadImage(main, WritePicture(dir, 1200, 800), true);
-        ASSERT_NE(main->ExposureSeries(), nullptr);
+        ASSERT_NE(main->Document().ExposureSeries(), nullptr);
         result = main->Parts().pCropWindow;
         series = main->Parts().pSeriesCropWindow;
         ASSERT_NE(result, nullptr);
@@ -196,10 +196,10 @@ TEST_F(CropWindowTest, CaptionIsBurntIntoTheSavedCrop)
     crop.eTextSize = SCropData::eTXT_LARGE;
     crop.strFontName = "DejaVu Sans";
     int w = 0, h = 0;
-    unsigned short *picture = main->GetActualResultBuffer(&w, &h);
+    unsigned short *picture = main->Document().GetActualResultBuffer(&w, &h);
     ASSERT_NE(picture, nullptr);
     const QString path = dir.path() + "/cropped.tiff";
-    ASSERT_TRUE(main->SaveImageFile(path, picture, 0, false, w, h, QString(), &crop));
+    ASSERT_TRUE(main->Document().SaveImageFile(path, picture, 0, false, w, h, QString(), &crop));
     FIBITMAP *b = FreeImage_Load(FIF_TIFF, QFile::encodeName(path).constData(), 0);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(int(FreeImage_GetWidth(b)), w);
@@ -246,7 +246,7 @@ TEST_F(CropWindowTest, SavingRunsTheCropWindowFirst)
     main->saveResultImage();
     EXPECT_EQ(dialogs, 1);
     int w = 0, h = 0;
-    main->GetActualResultBuffer(&w, &h);
+    main->Document().GetActualResultBuffer(&w, &h);
     FIBITMAP *b = FreeImage_Load(FIF_JPEG, QFile::encodeName(target).constData(), 0);
     ASSERT_NE(b, nullptr);
     EXPECT_NEAR(int(FreeImage_GetWidth(b)), w / 2, 2);

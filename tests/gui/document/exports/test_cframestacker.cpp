@@ -95,7 +95,7 @@ TEST(CFrameStacker, DarkFramesAverageExactlyThroughTheWindow)
 
     EXPECT_TRUE(proposed.endsWith("/dark_a_plus_1_Masterdark")) << proposed.toStdString();
     EXPECT_EQ(questions.size(), 1);
-    EXPECT_EQ(window.ExposureSeries(), nullptr);
+    EXPECT_EQ(window.Document().ExposureSeries(), nullptr);
 
     FIBITMAP *m = FreeImage_Load(FIF_TIFF, QFile::encodeName(out).constData(), 0);
     ASSERT_NE(m, nullptr);
@@ -151,7 +151,7 @@ TEST(CFrameStacker, AMasterThatCannotBeSavedIsNotOffered)
     EXPECT_EQ(questions, QStringList());
     EXPECT_EQ(errors.size(), 1);
     EXPECT_FALSE(QFile::exists(out));
-    EXPECT_EQ(window.ExposureSeries(), nullptr);
+    EXPECT_EQ(window.Document().ExposureSeries(), nullptr);
 }
 
 TEST(CFrameStacker, CancelledChoicesDoNothing)

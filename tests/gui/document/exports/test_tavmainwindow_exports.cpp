@@ -46,7 +46,7 @@ QString WritePicture(const QTemporaryDir &dir, int w, int h)
 
 std::vector<unsigned short> SeriesPicture(TavMainWindow &w)
 {
-    CExposureSeries *s = w.ExposureSeries();
+    CExposureSeries *s = w.Document().ExposureSeries();
     const unsigned short *b = s->GetExposures().first()->m_pusBuffer;
     return std::vector<unsigned short>(b, b + std::size_t(s->m_uiWidth) * s->m_uiHeight * 3);
 }
@@ -80,17 +80,17 @@ TEST(TavMainWindowExports, QuarterTurnsFlipAndMirrorRestoreThePicture)
     window.show();
     window.RotateLeft(); // without a document nothing happens
     TavMainWindowTestAccess::loadImage(window, WritePicture(dir, 800, 600), true);
-    ASSERT_NE(window.ExposureSeries(), nullptr);
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
     const auto original = SeriesPicture(window);
-    const int passes = window.MainPassCount();
+    const int passes = window.Document().MainPassCount();
 
     // Looked at closely before the turn ...
     TavImagePreview *preview = window.Parts().pImagePreview;
     preview->actualSizeClicked();
     window.RotateLeft();
-    EXPECT_EQ(window.ExposureSeries()->m_uiWidth, 600u);
-    EXPECT_EQ(window.ExposureSeries()->m_uiHeight, 800u);
-    EXPECT_EQ(window.MainPassCount(), passes + 1); // recalculated after the change
+    EXPECT_EQ(window.Document().ExposureSeries()->m_uiWidth, 600u);
+    EXPECT_EQ(window.Document().ExposureSeries()->m_uiHeight, 800u);
+    EXPECT_EQ(window.Document().MainPassCount(), passes + 1); // recalculated after the change
     // ... the turned picture is fitted into the view again, whole.
     EXPECT_TRUE(preview->m_pFitToScreenButton->isChecked());
     EXPECT_EQ(preview->m_PixmapSize.height() > preview->m_PixmapSize.width(), true);
@@ -118,7 +118,7 @@ TEST(TavMainWindowExports, PaintedMasksTurnWithThePictureAndGoWithIt)
     QTemporaryDir dir;
     TavMainWindow window(-1, QString(), "Linux");
     TavMainWindowTestAccess::loadImage(window, WritePicture(dir, 800, 600), true);
-    ASSERT_NE(window.ExposureSeries(), nullptr);
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
     CSelectivePainter *painter = window.Parts().pSelectivePainter;
     painter->MaskContainer()->tCreateMasks(Helper::CSize(800, 600));
     painter->Painter()->PrepareData(false);
@@ -139,10 +139,10 @@ TEST(TavMainWindowExports, CropWithMinimumSizeWarningAndFilterMode)
     TavMainWindow window(-1, QString(), "Linux");
     int x1, x2, y1, y2;
     SCropData crop;
-    EXPECT_EQ(window.CalcCropRectCoordsFromCropData(&crop, &x1, &x2, &y1, &y2), -2); // no series
+    EXPECT_EQ(window.Document().CalcCropRectCoordsFromCropData(&crop, &x1, &x2, &y1, &y2), -2); // no series
 
     TavMainWindowTestAccess::loadImage(window, WritePicture(dir, 1200, 900), true);
-    ASSERT_NE(window.ExposureSeries(), nullptr);
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
     const auto original = SeriesPicture(window);
     // Painted masks at the picture's size follow the crop.
     window.Parts().pSelectivePainter->MaskContainer()->tCreateMasks(Helper::CSize(1200, 900));
@@ -166,7 +166,7 @@ TEST(TavMainWindowExports, CropWithMinimumSizeWarningAndFilterMode)
         const QString notice = TavMainWindowTestAccess::FilterPluginModeText(0);
         EXPECT_EQ(answers.texts, QStringList({notice, notice, notice}));
         EXPECT_EQ(windows, 0);
-        EXPECT_EQ(window.ExposureSeries()->m_uiWidth, 1200u);
+        EXPECT_EQ(window.Document().ExposureSeries()->m_uiWidth, 1200u);
         window.Flip();
         window.Flip();
         EXPECT_EQ(answers.texts.size(), 3);
@@ -182,8 +182,8 @@ TEST(TavMainWindowExports, CropWithMinimumSizeWarningAndFilterMode)
             << answers.texts.first().toStdString();
     }
     // 600..720 grows by 190 pixels a side to 410..910.
-    ASSERT_EQ(window.ExposureSeries()->m_uiWidth, 500u);
-    ASSERT_EQ(window.ExposureSeries()->m_uiHeight, 900u);
+    ASSERT_EQ(window.Document().ExposureSeries()->m_uiWidth, 500u);
+    ASSERT_EQ(window.Document().ExposureSeries()->m_uiHeight, 900u);
     EXPECT_EQ(window.Parts().pSelectivePainter->MaskContainer()->GetResolution(), Helper::CSize(500, 900));
     const auto cropped = SeriesPicture(window);
     for (int y : {0, 450, 899})
@@ -195,7 +195,7 @@ TEST(TavMainWindowExports, CropWithMinimumSizeWarningAndFilterMode)
     // A cancelled crop window changes nothing.
     TavMainWindow::s_RunSeriesCropWindow = [](TavMainWindow *, SCropResult *) { return false; };
     window.OnImageCrop();
-    EXPECT_EQ(window.ExposureSeries()->m_uiWidth, 500u);
+    EXPECT_EQ(window.Document().ExposureSeries()->m_uiWidth, 500u);
     TavMainWindow::s_RunSeriesCropWindow = previous;
     window.ReleaseDocument();
 }
@@ -209,7 +209,7 @@ TEST(TavMainWindowExports, PrintsTheFullSizeResultIntoAPdf)
     options->m_bPreviewMode = true;
     window.SyncEngineOptions();
     TavMainWindowTestAccess::loadImage(window, WritePicture(dir, 2400, 1600), true);
-    ASSERT_NE(window.ExposureSeries(), nullptr);
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
 
     auto previous = TavMainWindow::s_PrintDialog;
     const QString pdf = dir.path() + "/page.pdf";
@@ -229,7 +229,7 @@ TEST(TavMainWindowExports, PrintsTheFullSizeResultIntoAPdf)
     TavMainWindow::s_PrintDialog = [&](QPrinter *printer) {
         orientation = printer->pageLayout().orientation();
         int w = 0, h = 0;
-        window.GetActualPPBuffer(&w, &h);
+        window.Document().GetActualPPBuffer(&w, &h);
         printedBuffer = QSize(w, h);
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(pdf);
@@ -280,7 +280,7 @@ TEST(TavMainWindowExports, WebPageAndMovieOfTheWipe)
     const QString picture = WritePicture(dir, 160, 120);
     TavMainWindow window(-1, QString(), "Linux");
     TavMainWindowTestAccess::loadImage(window, picture, true);
-    ASSERT_NE(window.ExposureSeries(), nullptr);
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
 
     QList<QUrl> opened;
     const auto openUrl = TavMainWindow::s_OpenUrl;
@@ -347,7 +347,7 @@ TEST(TavMainWindowExports, WebPageOnAFullDiskIsReportedAndLeavesNoEmptyPage)
     const QString picture = WritePicture(dir, 160, 120);
     TavMainWindow window(-1, QString(), "Linux");
     TavMainWindowTestAccess::loadImage(window, picture, true);
-    ASSERT_NE(window.ExposureSeries(), nullptr);
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
 
     QList<QUrl> opened;
     QStringList boxes;
@@ -432,15 +432,15 @@ TEST(TavMainWindowExports, UnfinishedResultIsUsedByNoReader)
     window.SyncEngineOptions();
     window.show();
     TavMainWindowTestAccess::loadImage(window, WritePicture(dir, 640, 520), true);
-    ASSERT_NE(window.ExposureSeries(), nullptr);
-    ASSERT_NE(window.CurrentPostProcessing(), nullptr);
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
+    ASSERT_NE(window.Document().CurrentPostProcessing(), nullptr);
 
     IKernelExecutor *previous = CPostProcessing::SetKernelExecutor(&noMemory);
-    window.CurrentPostProcessing()->m_bRecalcNeeded = true;
+    window.Document().CurrentPostProcessing()->m_bRecalcNeeded = true;
     TavMainWindowTestAccess::updateCurrentPostProcessing(window);
     ASSERT_TRUE(CPostProcessing::IsBufferResultFailed());
     int w = -1, h = -1;
-    EXPECT_EQ(window.GetActualResultBuffer(&w, &h), nullptr);
+    EXPECT_EQ(window.Document().GetActualResultBuffer(&w, &h), nullptr);
     EXPECT_EQ(QSize(w, h), QSize(0, 0));
 
     int printDialogs = 0, seriesQuestions = 0, folderDialogs = 0;
@@ -478,11 +478,11 @@ TEST(TavMainWindowExports, UnfinishedResultIsUsedByNoReader)
     EXPECT_TRUE(QDir(dir.path()).entryList({"series*"}, QDir::Files).isEmpty());
 
     CPostProcessing::SetKernelExecutor(previous);
-    window.CurrentPostProcessing()->m_bForceRecalc = true;
+    window.Document().CurrentPostProcessing()->m_bForceRecalc = true;
     TavMainWindowTestAccess::updateCurrentPostProcessing(window);
-    window.CurrentPostProcessing()->m_bForceRecalc = false;
+    window.Document().CurrentPostProcessing()->m_bForceRecalc = false;
     EXPECT_FALSE(CPostProcessing::IsBufferResultFailed());
-    EXPECT_NE(window.GetActualResultBuffer(&w, &h), nullptr);
+    EXPECT_NE(window.Document().GetActualResultBuffer(&w, &h), nullptr);
     EXPECT_EQ(QSize(w, h), QSize(640, 520));
 
     TavMainWindow::s_RunResultCropWindow = crop;

@@ -90,7 +90,7 @@ TEST(TavMainWindowMaskExport, ProposedNamesAndStartFolders)
     {
         SSaveDialog dialog{QString()}; // cancelled: no progress, nothing written
         SRecordingSink sink;
-        window.SaveGrey16BufferToImage(2, 2, mask);
+        window.Document().SaveGrey16BufferToImage(2, 2, mask);
         ASSERT_EQ(dialog.starts.size(), 1);
         EXPECT_EQ(dialog.starts[0], "/pics/MyImage_mask");
         EXPECT_EQ(dialog.captions[0], "Maske speichern");
@@ -99,30 +99,30 @@ TEST(TavMainWindowMaskExport, ProposedNamesAndStartFolders)
         EXPECT_TRUE(sink.titles.isEmpty());
     }
     TavMainWindowTestAccess::loadImage(window, WritePicture(dir.path() + "/IMG_0042.tiff", 8, 6), true);
-    ASSERT_NE(window.ExposureSeries(), nullptr);
-    const QString merged = window.ExposureSeries()->GetMergedFilename(30, true);
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
+    const QString merged = window.Document().ExposureSeries()->GetMergedFilename(30, true);
     ASSERT_FALSE(merged.isEmpty());
     {
         SSaveDialog dialog{QString()};
-        window.SaveGrey16BufferToImage(2, 2, mask);
+        window.Document().SaveGrey16BufferToImage(2, 2, mask);
         TavMainWindowTestAccess::m_sPluginSourcePath(window) = "/handover";
-        window.SaveGrey16BufferToImage(2, 2, mask); // a hand-over source folder wins for masks
+        window.Document().SaveGrey16BufferToImage(2, 2, mask); // a hand-over source folder wins for masks
         ASSERT_EQ(dialog.starts.size(), 2);
         EXPECT_EQ(dialog.starts[0], "/pics/" + merged + "_mask");
         EXPECT_EQ(dialog.starts[1], "/handover/" + merged + "_mask");
     }
     std::vector<unsigned short> depth(2 * 2 * 3, 7);
-    window.ExposureSeries()->m_iDepthWidth = 2;
-    window.ExposureSeries()->m_iDepthHeight = 2;
-    window.ExposureSeries()->m_pusDepthBuffer = depth.data();
+    window.Document().ExposureSeries()->m_iDepthWidth = 2;
+    window.Document().ExposureSeries()->m_iDepthHeight = 2;
+    window.Document().ExposureSeries()->m_pusDepthBuffer = depth.data();
     {
         SSaveDialog dialog{QString()};
-        window.SaveDepthMap(); // ... but not for the depth map
+        window.Document().SaveDepthMap(); // ... but not for the depth map
         ASSERT_EQ(dialog.starts.size(), 1);
         EXPECT_EQ(dialog.starts[0], "/pics/" + merged + "_depthmap");
         EXPECT_EQ(dialog.captions[0], "Tiefenkarte speichern");
     }
-    window.ExposureSeries()->m_pusDepthBuffer = nullptr;
+    window.Document().ExposureSeries()->m_pusDepthBuffer = nullptr;
     window.ReleaseDocument();
 }
 
@@ -138,7 +138,7 @@ TEST(TavMainWindowMaskExport, MapValuesBecomeGreyAndTheFolderIsRemembered)
         const QString out = dir.path() + "/out/m." + ending;
         SSaveDialog dialog(out);
         SRecordingSink sink;
-        window.SaveGrey16BufferToImage(w, h, const_cast<unsigned short *>(mask));
+        window.Document().SaveGrey16BufferToImage(w, h, const_cast<unsigned short *>(mask));
         ASSERT_TRUE(QFile::exists(out)) << ending;
         EXPECT_TRUE(sink.titles.contains("Maske speichern"));
         ASSERT_FALSE(sink.lines.isEmpty());
@@ -154,22 +154,22 @@ TEST(TavMainWindowMaskExport, MapValuesBecomeGreyAndTheFolderIsRemembered)
 
     // The depth map writes the middle of each pixel's three values.
     TavMainWindowTestAccess::loadImage(window, WritePicture(dir.path() + "/d.tiff", 8, 6), true);
-    ASSERT_NE(window.ExposureSeries(), nullptr);
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
     std::vector<unsigned short> depth(w * h * 3);
     for (int i = 0; i < w * h; ++i) {
         depth[i * 3] = 11;
         depth[i * 3 + 1] = (unsigned short)(5000 * i + 17);
         depth[i * 3 + 2] = 99;
     }
-    window.ExposureSeries()->m_iDepthWidth = w;
-    window.ExposureSeries()->m_iDepthHeight = h;
-    window.ExposureSeries()->m_pusDepthBuffer = depth.data();
+    window.Document().ExposureSeries()->m_iDepthWidth = w;
+    window.Document().ExposureSeries()->m_iDepthHeight = h;
+    window.Document().ExposureSeries()->m_pusDepthBuffer = depth.data();
     const QString out = dir.path() + "/out/depth.tiff";
     {
         SSaveDialog dialog(out);
-        window.SaveDepthMap();
+        window.Document().SaveDepthMap();
     }
-    window.ExposureSeries()->m_pusDepthBuffer = nullptr;
+    window.Document().ExposureSeries()->m_pusDepthBuffer = nullptr;
     int fw = 0, fh = 0;
     const auto pixels = ReadRgb16(out, &fw, &fh);
     ASSERT_EQ(pixels.size(), std::size_t(w * h * 3));
@@ -188,17 +188,17 @@ TEST(TavMainWindowMaskExport, MissingMapsAndMemoryFailures)
     SSaveDialog dialog(out);
     SRecordingSink sink;
     // Without a document, a depth map or a mask no dialog opens.
-    window.SaveDepthMap();
+    window.Document().SaveDepthMap();
     TavMainWindowTestAccess::loadImage(window, WritePicture(dir.path() + "/d.tiff", 8, 6), true);
-    ASSERT_NE(window.ExposureSeries(), nullptr);
-    window.SaveDepthMap();
-    window.SaveGrey16BufferToImage(4, 4, nullptr);
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
+    window.Document().SaveDepthMap();
+    window.Document().SaveGrey16BufferToImage(4, 4, nullptr);
     unsigned short one = 5;
-    window.SaveGrey16BufferToImage(0, 4, &one);
+    window.Document().SaveGrey16BufferToImage(0, 4, &one);
     EXPECT_TRUE(dialog.starts.isEmpty());
 
     // A size whose picture cannot exist is an error line, and nothing is written.
-    window.SaveGrey16BufferToImage(0x7fffffff, 0x7fffffff, &one);
+    window.Document().SaveGrey16BufferToImage(0x7fffffff, 0x7fffffff, &one);
     ASSERT_EQ(dialog.starts.size(), 1);
     EXPECT_FALSE(QFile::exists(out));
     bool reported = false;

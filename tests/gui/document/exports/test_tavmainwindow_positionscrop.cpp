@@ -114,8 +114,8 @@ TEST(TavMainWindowPositionsCrop, AVignetteCentredOnAFaceStaysOnItAfterACrop)
         ASSERT_TRUE(
             CImageWriter::SaveImageFile(source, photo.data(), 0, kW, kH, QString(), nullptr, SSaveOptions(), 300));
         TavMainWindowTestAccess::loadImage(window, source, true);
-        ASSERT_NE(window.ExposureSeries(), nullptr);
-        ASSERT_NE(window.CurrentPostProcessing(), nullptr);
+        ASSERT_NE(window.Document().ExposureSeries(), nullptr);
+        ASSERT_NE(window.Document().CurrentPostProcessing(), nullptr);
         TavPostProcessingDockWidget *dock = window.Parts().pPostProcessingDock;
         ASSERT_NE(dock, nullptr);
 
@@ -130,7 +130,7 @@ TEST(TavMainWindowPositionsCrop, AVignetteCentredOnAFaceStaysOnItAfterACrop)
         op.vaParameters[2].pfValues[0] = 0.0f;
         op.vaParameters[pos].pfValues[0] = float(kFaceX) / kW;
         op.vaParameters[pos].pfValues[1] = float(kFaceY) / kH;
-        CPostProcessing *stack = window.CurrentPostProcessing();
+        CPostProcessing *stack = window.Document().CurrentPostProcessing();
         stack->m_veOperators.clear();
         stack->m_veOperators.append(op);
         stack->m_bRecalcNeeded = true;
@@ -145,13 +145,13 @@ TEST(TavMainWindowPositionsCrop, AVignetteCentredOnAFaceStaysOnItAfterACrop)
         };
         window.OnImageCrop();
         const int cw = kX2 - kX1, ch = kY2 - kY1;
-        ASSERT_EQ(int(window.ExposureSeries()->m_uiWidth), cw);
-        ASSERT_EQ(int(window.ExposureSeries()->m_uiHeight), ch);
+        ASSERT_EQ(int(window.Document().ExposureSeries()->m_uiWidth), cw);
+        ASSERT_EQ(int(window.Document().ExposureSeries()->m_uiHeight), ch);
 
         // The face's pixel in the cut picture, by index arithmetic.
         const float faceX = float(kFaceX - kX1) / cw, faceY = float(kFaceY - kY1) / ch;
-        ASSERT_EQ(window.CurrentPostProcessing()->m_veOperators.size(), 1);
-        const SParameter &moved = window.CurrentPostProcessing()->m_veOperators[0].vaParameters[pos];
+        ASSERT_EQ(window.Document().CurrentPostProcessing()->m_veOperators.size(), 1);
+        const SParameter &moved = window.Document().CurrentPostProcessing()->m_veOperators[0].vaParameters[pos];
         EXPECT_NEAR(moved.pfValues[0], faceX, 1e-5);
         EXPECT_NEAR(moved.pfValues[1], faceY, 1e-5);
 

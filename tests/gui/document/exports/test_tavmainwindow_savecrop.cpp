@@ -146,7 +146,7 @@ protected:
     bool Load(const QString &path)
     {
         TavMainWindowTestAccess::loadImage(main, path, true);
-        return main->ExposureSeries() != nullptr && main->Parts().pPostProcessingDock &&
+        return main->Document().ExposureSeries() != nullptr && main->Parts().pPostProcessingDock &&
                main->Parts().pPostProcessingDock->isVisible();
     }
     // The saved picture, read back; the crop window is answered by `hook`.
@@ -164,7 +164,7 @@ protected:
     SPicture Result()
     {
         SPicture p;
-        const unsigned short *r = main->GetActualResultBuffer(&p.w, &p.h);
+        const unsigned short *r = main->Document().GetActualResultBuffer(&p.w, &p.h);
         if (r != nullptr && p.w > 0 && p.h > 0)
             p.rgb.assign(r, r + std::size_t(p.w) * p.h * 3);
         return p;
@@ -173,7 +173,7 @@ protected:
     SPicture Series()
     {
         SPicture p;
-        const CExposureSeries *s = main->ExposureSeries();
+        const CExposureSeries *s = main->Document().ExposureSeries();
         p.w = int(s->m_uiWidth);
         p.h = int(s->m_uiHeight);
         const unsigned short *b = s->GetExposures().first()->m_pusBuffer;
@@ -398,11 +398,11 @@ TEST_F(SaveCropTest, AQuarterTurnOfAnOddCropSwapsWidthAndHeight)
         return true;
     };
     main->OnImageCrop();
-    ASSERT_EQ(int(main->ExposureSeries()->m_uiWidth), cw);
-    ASSERT_EQ(int(main->ExposureSeries()->m_uiHeight), ch);
+    ASSERT_EQ(int(main->Document().ExposureSeries()->m_uiWidth), cw);
+    ASSERT_EQ(int(main->Document().ExposureSeries()->m_uiHeight), ch);
     main->RotateRight();
-    ASSERT_EQ(int(main->ExposureSeries()->m_uiWidth), ch);
-    ASSERT_EQ(int(main->ExposureSeries()->m_uiHeight), cw);
+    ASSERT_EQ(int(main->Document().ExposureSeries()->m_uiWidth), ch);
+    ASSERT_EQ(int(main->Document().ExposureSeries()->m_uiHeight), cw);
     // Turned right: (x, y) of the turned crop is the source's
     // (x1 + y, y1 + ch - 1 - x); the series holds exactly those pixels.
     const auto turned = [&](int x, int y, int *sx, int *sy) {
@@ -453,9 +453,9 @@ TEST_F(SaveCropTest, AReopenedProjectSavesTheCropItsFrameShows)
     ASSERT_TRUE(Load(WriteCodedPicture(dir, 700, 900)));
     ASSERT_TRUE(Load(WriteCodedPicture(dir, 820, 512)));
     main->Document().openProject(project);
-    ASSERT_NE(main->ExposureSeries(), nullptr);
-    ASSERT_EQ(int(main->ExposureSeries()->m_uiWidth), W);
-    ASSERT_EQ(int(main->ExposureSeries()->m_uiHeight), H);
+    ASSERT_NE(main->Document().ExposureSeries(), nullptr);
+    ASSERT_EQ(int(main->Document().ExposureSeries()->m_uiWidth), W);
+    ASSERT_EQ(int(main->Document().ExposureSeries()->m_uiHeight), H);
     ASSERT_TRUE(main->Parts().pPostProcessingDock && main->Parts().pPostProcessingDock->isVisible());
 
     QVariant shown;

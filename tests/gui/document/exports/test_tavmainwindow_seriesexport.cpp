@@ -111,10 +111,11 @@ TEST(TavMainWindowSeriesExport, ExposuresWithWeightAlphaAndTheEditorGetsTheList)
     // The document model holds one exposure per document.
     SQuietProgress quiet;
     TavMainWindowTestAccess::loadImage(window, WriteExposure(dir.path() + "/a.tiff", w, h, 3000), true);
-    ASSERT_NE(window.ExposureSeries(), nullptr);
-    const QVector<CExposure *> &exposures = window.ExposureSeries()->GetExposures();
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
+    const QVector<CExposure *> &exposures = window.Document().ExposureSeries()->GetExposures();
     ASSERT_EQ(exposures.size(), 1);
-    const int fw = int(window.ExposureSeries()->m_uiWidth), fh = int(window.ExposureSeries()->m_uiHeight);
+    const int fw = int(window.Document().ExposureSeries()->m_uiWidth),
+              fh = int(window.Document().ExposureSeries()->m_uiHeight);
     QDir().mkpath(dir.path() + "/p");
 
     SOutside outside(dir.path() + "/p/photo.tif");
@@ -164,7 +165,7 @@ TEST(TavMainWindowSeriesExport, RefusedPathsWriteNothingAndStartNothing)
     TavMainWindowTestAccess::m_sAppDataPath(window) = dir.path();
     SQuietProgress quiet;
     TavMainWindowTestAccess::loadImage(window, WriteExposure(dir.path() + "/a.tiff", 16, 12, 10000), true);
-    ASSERT_NE(window.ExposureSeries(), nullptr);
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
     {
         SOutside outside{QString()}; // the dialog was cancelled
         ASSERT_TRUE(Export(window, QString()));
@@ -209,7 +210,7 @@ TEST(TavMainWindowSeriesExport, ExposureCurveValues)
     } rows[] = {
         {4.0f, 32768, 4096}, {0.25f, 32768, 55108}, {16.0f, 65535, 65535}, {0.0625f, 0, 0}, {1.0f, 65535, 65535}};
     for (const auto &r : rows) {
-        TavMainWindow::ExposureCurve(r.e, t.data());
+        TavDocument::ExposureCurve(r.e, t.data());
         EXPECT_EQ(t[std::size_t(r.in)], r.out) << r.e << " " << r.in;
     }
 }
@@ -235,9 +236,9 @@ TEST(TavMainWindowSeriesExport, SyntheticSeriesOfFive)
     }
     SQuietProgress quiet;
     TavMainWindowTestAccess::loadImage(window, WriteExposure(dir.path() + "/a.tiff", 24, 16, 9000), true);
-    ASSERT_NE(window.ExposureSeries(), nullptr);
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
     int w = 0, h = 0;
-    const unsigned short *result = window.GetActualResultBuffer(&w, &h);
+    const unsigned short *result = window.Document().GetActualResultBuffer(&w, &h);
     ASSERT_NE(result, nullptr);
     const std::vector<unsigned short> before(result, result + std::size_t(w) * h * 3);
     {
@@ -257,7 +258,7 @@ TEST(TavMainWindowSeriesExport, SyntheticSeriesOfFive)
         ASSERT_NE(b, nullptr) << k;
         ASSERT_EQ(FreeImage_GetImageType(b), FIT_RGB16);
         ASSERT_EQ(int(FreeImage_GetWidth(b)), w);
-        TavMainWindow::ExposureCurve(e, table.data());
+        TavDocument::ExposureCurve(e, table.data());
         int wrong = 0, lowered = 0;
         for (int y = 0; y < h; ++y) {
             const auto *row = reinterpret_cast<const FIRGB16 *>(FreeImage_GetScanLine(b, h - 1 - y));

@@ -60,9 +60,9 @@ protected:
         m_bRealTime = COptions::getInstance()->m_bRealTimeMode;
         COptions::getInstance()->m_bRealTimeMode = false;
         TavMainWindowTestAccess::loadImage(window, WritePicture(dir, 64, 48), true);
-        ASSERT_NE(window.ExposureSeries(), nullptr);
-        ASSERT_FALSE(window.ExposureSeries()->GetExposures().isEmpty());
-        exposure = window.ExposureSeries()->GetExposures().first();
+        ASSERT_NE(window.Document().ExposureSeries(), nullptr);
+        ASSERT_FALSE(window.Document().ExposureSeries()->GetExposures().isEmpty());
+        exposure = window.Document().ExposureSeries()->GetExposures().first();
         window.Parts().pSaveProjectAction->setEnabled(false);
     }
     void TearDown() override
@@ -90,7 +90,7 @@ TEST(ExposureDisplayEmpty, WithoutSeriesTheActionsAreDisabled)
     window.updateExposureDisplay(true, true, false);
     for (QAction *a : SeriesActions(window))
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
-    EXPECT_EQ(window.SelectedExposure(), nullptr);
+    EXPECT_EQ(window.Document().SelectedExposure(), nullptr);
     EXPECT_EQ(window.Parts().pExposureDock->m_pExposureGroupBox->m_pExposure, nullptr);
     // The toggles and the dock's requests without a series change nothing.
     window.displayExposureColour(nullptr);
@@ -109,7 +109,7 @@ TEST_F(ExposureDisplay, WithSeriesTheActionsAreEnabledAndTheDockListsIt)
     for (QAction *a : SeriesActions(window))
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
     EXPECT_EQ(window.Parts().pExposureDock->m_pExposureGroupBox->m_pExposure,
-              window.ExposureSeries()->GetExposures().first());
+              window.Document().ExposureSeries()->GetExposures().first());
     EXPECT_FALSE(window.Document().HasUnsavedChanges()); // looking changes nothing
 }
 
@@ -135,20 +135,20 @@ TEST_F(ExposureDisplay, ColourAndWeightMapToggles)
             window.displayExposureColour(exposure);
         else
             window.displayExposureWeightmap(exposure);
-        EXPECT_EQ(window.SelectedExposure(), s.selected) << "step " << i;
+        EXPECT_EQ(window.Document().SelectedExposure(), s.selected) << "step " << i;
         if (s.selected) {
-            EXPECT_EQ(window.SelectedColourView(), s.colourView) << "step " << i;
+            EXPECT_EQ(window.Document().SelectedColourView(), s.colourView) << "step " << i;
         }
         ++i;
     }
     // An exposure that is not in the series selects nothing.
     CExposure stranger;
     window.displayExposureColour(&stranger);
-    EXPECT_EQ(window.SelectedExposure(), nullptr);
+    EXPECT_EQ(window.Document().SelectedExposure(), nullptr);
     // The weight slider returns to the merged picture too.
     window.displayExposureColour(exposure);
     TavMainWindowTestAccess::weightSliderUpdated(window);
-    EXPECT_EQ(window.SelectedExposure(), nullptr);
+    EXPECT_EQ(window.Document().SelectedExposure(), nullptr);
     EXPECT_FALSE(window.Document().HasUnsavedChanges());
 }
 
@@ -207,7 +207,7 @@ TEST_F(ExposureDisplay, RealTimeMergesAtOnce)
     window.displayExposureWeightmap(exposure);
     EXPECT_FALSE(window.Parts().pImagePreview->GetPixmap().isNull());
     window.showResultImage();
-    EXPECT_EQ(window.SelectedExposure(), nullptr);
+    EXPECT_EQ(window.Document().SelectedExposure(), nullptr);
     EXPECT_FALSE(window.Parts().pImagePreview->GetPixmap().isNull());
 }
 
@@ -300,7 +300,7 @@ TEST(ExposureDisplayEmpty, WithoutSeriesTheRawAndDisplaySlotsDoNothing)
     window.deleteExposure(nullptr);
     TavMainWindowTestAccess::showLimitsClicked(window);
     TavMainWindowTestAccess::showHeatmapClicked(window);
-    window.UpdateRAWAdjust(NeutralRawAdjustData());
+    window.Document().UpdateRAWAdjust(NeutralRawAdjustData());
     TavMainWindowTestAccess::alignZoomClicked(window);
     TavMainWindowTestAccess::alignMikroClicked(window);
     EXPECT_TRUE(window.events.isEmpty()) << window.events.join(", ").toStdString();
@@ -311,14 +311,14 @@ TEST_F(ExposureDisplay, SyntheticExposureThatAddsNoneKeepsTheSelection)
 {
     // The master cannot be made synthetic: nothing is added.
     window.displayExposureColour(exposure);
-    ASSERT_EQ(window.SelectedExposure(), exposure);
+    ASSERT_EQ(window.Document().SelectedExposure(), exposure);
     window.syntheticExposure(exposure);
-    EXPECT_EQ(window.ExposureSeries()->GetExposures().size(), 1);
-    EXPECT_EQ(window.SelectedExposure(), exposure);
+    EXPECT_EQ(window.Document().ExposureSeries()->GetExposures().size(), 1);
+    EXPECT_EQ(window.Document().SelectedExposure(), exposure);
     EXPECT_FALSE(window.Document().HasUnsavedChanges());
     window.syntheticExposure(nullptr); // no exposure: the series stays as it is
-    EXPECT_EQ(window.ExposureSeries()->GetExposures().size(), 1);
-    EXPECT_EQ(window.SelectedExposure(), exposure);
+    EXPECT_EQ(window.Document().ExposureSeries()->GetExposures().size(), 1);
+    EXPECT_EQ(window.Document().SelectedExposure(), exposure);
     EXPECT_FALSE(window.Document().HasUnsavedChanges());
     EXPECT_TRUE(window.Parts().pExposureDock->isVisibleTo(&window));
 }
@@ -328,16 +328,16 @@ TEST_F(ExposureDisplay, SyntheticExposureThatAddsNoneKeepsTheSelection)
 // dock keeps a pointer to it.
 TEST_F(ExposureDisplay, SyntheticExposureThatChangesTheCountMarksTheDocument)
 {
-    CExposure *copy = AddSyntheticCopy(window.ExposureSeries(), 0.7f);
-    ASSERT_EQ(window.ExposureSeries()->GetExposures().size(), 2);
+    CExposure *copy = AddSyntheticCopy(window.Document().ExposureSeries(), 0.7f);
+    ASSERT_EQ(window.Document().ExposureSeries()->GetExposures().size(), 2);
     window.displayExposureColour(copy);
-    ASSERT_EQ(window.SelectedExposure(), copy);
+    ASSERT_EQ(window.Document().SelectedExposure(), copy);
     ASSERT_EQ(window.Parts().pExifDock->m_pExif, &copy->m_ExifData);
     window.Parts().pSaveProjectAction->setEnabled(false);
 
     window.syntheticExposure(copy);
-    EXPECT_EQ(window.ExposureSeries()->GetExposures().size(), 1);
-    EXPECT_EQ(window.SelectedExposure(), nullptr);
+    EXPECT_EQ(window.Document().ExposureSeries()->GetExposures().size(), 1);
+    EXPECT_EQ(window.Document().SelectedExposure(), nullptr);
     EXPECT_EQ(window.Parts().pExifDock->m_pExif, nullptr);
     EXPECT_TRUE(window.Document().HasUnsavedChanges());
 }
@@ -345,19 +345,19 @@ TEST_F(ExposureDisplay, SyntheticExposureThatChangesTheCountMarksTheDocument)
 TEST_F(ExposureDisplay, DeleteKeepsTheMasterAndRefreshes)
 {
     window.deleteExposure(exposure); // the master stays
-    ASSERT_EQ(window.ExposureSeries()->GetExposures().size(), 1);
-    EXPECT_EQ(window.ExposureSeries()->GetMaster(), exposure);
+    ASSERT_EQ(window.Document().ExposureSeries()->GetExposures().size(), 1);
+    EXPECT_EQ(window.Document().ExposureSeries()->GetMaster(), exposure);
 
-    CExposure *copy = AddSyntheticCopy(window.ExposureSeries(), 0.3f);
+    CExposure *copy = AddSyntheticCopy(window.Document().ExposureSeries(), 0.3f);
     window.displayExposureWeightmap(copy);
-    ASSERT_EQ(window.SelectedExposure(), copy);
+    ASSERT_EQ(window.Document().SelectedExposure(), copy);
     window.Parts().pExposureDock->UpdateDisplay(nullptr, false);
     window.deleteExposure(copy);
-    EXPECT_EQ(window.ExposureSeries()->GetExposures().size(), 1);
-    EXPECT_EQ(window.SelectedExposure(), nullptr);
+    EXPECT_EQ(window.Document().ExposureSeries()->GetExposures().size(), 1);
+    EXPECT_EQ(window.Document().SelectedExposure(), nullptr);
     EXPECT_EQ(window.Parts().pExifDock->m_pExif, nullptr);
     EXPECT_EQ(window.Parts().pExposureDock->m_pExposureGroupBox->m_pExposure,
-              window.ExposureSeries()->GetExposures().first());
+              window.Document().ExposureSeries()->GetExposures().first());
     EXPECT_FALSE(window.Parts().pImagePreview->GetPixmap().isNull());
 }
 
@@ -366,29 +366,29 @@ TEST_F(ExposureDisplay, DeleteKeepsTheMasterAndRefreshes)
 TEST_F(ExposureDisplay, ShowLimitsAndHeatmapInBothModes)
 {
     window.show();
-    if (window.CurrentPostProcessing() == nullptr)
+    if (window.Document().CurrentPostProcessing() == nullptr)
         TavMainWindowTestAccess::postProcessing(window);
-    ASSERT_NE(window.CurrentPostProcessing(), nullptr);
+    ASSERT_NE(window.Document().CurrentPostProcessing(), nullptr);
     window.Parts().pSaveProjectAction->setEnabled(false);
 
     window.updateDockWidgets(4); // post-processing mode
     ASSERT_FALSE(window.Parts().pExposureDock->isVisible());
-    int passes = window.MainPassCount();
+    int passes = window.Document().MainPassCount();
     TavMainWindowTestAccess::showLimitsClicked(window);
-    EXPECT_EQ(window.MainPassCount(), passes + 1);
-    EXPECT_FALSE(window.CurrentPostProcessing()->m_bForceRecalc); // forced for that run only
+    EXPECT_EQ(window.Document().MainPassCount(), passes + 1);
+    EXPECT_FALSE(window.Document().CurrentPostProcessing()->m_bForceRecalc); // forced for that run only
     EXPECT_FALSE(window.Document().HasUnsavedChanges());
 
     window.updateDockWidgets(1); // series mode
     ASSERT_TRUE(window.Parts().pExposureDock->isVisible());
     window.displayExposureColour(exposure);
-    passes = window.MainPassCount();
+    passes = window.Document().MainPassCount();
     TavMainWindowTestAccess::showLimitsClicked(window);
-    EXPECT_EQ(window.MainPassCount(), passes);
-    EXPECT_EQ(window.SelectedExposure(), exposure); // the selection stays shown
+    EXPECT_EQ(window.Document().MainPassCount(), passes);
+    EXPECT_EQ(window.Document().SelectedExposure(), exposure); // the selection stays shown
     TavMainWindowTestAccess::showHeatmapClicked(window);
-    EXPECT_EQ(window.MainPassCount(), passes);
-    EXPECT_EQ(window.SelectedExposure(), exposure);
+    EXPECT_EQ(window.Document().MainPassCount(), passes);
+    EXPECT_EQ(window.Document().SelectedExposure(), exposure);
     EXPECT_FALSE(window.Parts().pImagePreview->GetPixmap().isNull());
 }
 
@@ -397,15 +397,15 @@ TEST_F(ExposureDisplay, EditExposureLatitudeTurnsTheHdrGammaOnAndClearsTheStack)
     const int gamma = MP_UI_GetDisplayGammaHDRMode();
     MP_UI_SetDisplayGammaHDRMode(0);
     window.show();
-    if (window.CurrentPostProcessing() == nullptr)
+    if (window.Document().CurrentPostProcessing() == nullptr)
         TavMainWindowTestAccess::postProcessing(window);
     window.Parts().pImagePreview->EnableShowLimits();
     TavMainWindowTestAccess::editExposureLatitude(window);
     EXPECT_EQ(MP_UI_GetDisplayGammaHDRMode(), 1);
-    EXPECT_EQ(window.CurrentPostProcessing(), nullptr);
+    EXPECT_EQ(window.Document().CurrentPostProcessing(), nullptr);
     EXPECT_TRUE(window.Parts().pExposureDock->isVisible());
     EXPECT_FALSE(window.Parts().pImagePreview->m_pBorderPixelButton->isVisibleTo(window.Parts().pImagePreview));
-    EXPECT_EQ(window.SelectedExposure(), nullptr);
+    EXPECT_EQ(window.Document().SelectedExposure(), nullptr);
     MP_UI_SetDisplayGammaHDRMode(gamma);
 }
 
@@ -442,9 +442,9 @@ TEST(ExposureDisplayRaw, AcceptedRawAdjustmentEndsWithTheGeometryRecalculation)
     QTemporaryDir dir;
     RecordingWindow window;
     TavMainWindowTestAccess::loadImage(window, WritePicture(dir, 64, 48), true);
-    ASSERT_NE(window.ExposureSeries(), nullptr);
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
     window.events.clear();
-    TavMainWindow::s_RunRawModule = [](TavMainWindow *w) { w->UpdateRAWAdjust(NeutralRawAdjustData()); };
+    TavMainWindow::s_RunRawModule = [](TavMainWindow *w) { w->Document().UpdateRAWAdjust(NeutralRawAdjustData()); };
     TavMainWindowTestAccess::rawModule(window);
     TavMainWindow::s_RunRawModule = nullptr;
 

@@ -140,7 +140,7 @@ TEST(RememberedFolders, LastSavedFormatTable)
     SWindow w;
     QTemporaryDir pics;
     TavMainWindowTestAccess::loadImage(w.window, WritePicture(pics.path() + "/pic.tiff"), true);
-    ASSERT_NE(w.window.ExposureSeries(), nullptr);
+    ASSERT_NE(w.window.Document().ExposureSeries(), nullptr);
     CLastSaveFormat settings(w.window.Parts().sAppDataPath);
 
     QString preselected = "unset";
@@ -201,7 +201,7 @@ TEST(RememberedFolders, ResultSaveStartFolder)
     SWindow w;
     QTemporaryDir pics, other, results;
     TavMainWindowTestAccess::loadImage(w.window, WritePicture(pics.path() + "/pic.tiff"), true);
-    ASSERT_NE(w.window.ExposureSeries(), nullptr);
+    ASSERT_NE(w.window.Document().ExposureSeries(), nullptr);
     QStringList starts;
     QString answer;
     SHook<decltype(TavMainWindow::s_SaveResultFileName)> dialog(
@@ -268,7 +268,7 @@ TEST(RememberedFolders, ImageOpenDialogFilterAndFolder)
     answer = picture;
     reported = "TIFF (*.tif *.tiff *.tif32)";
     TavMainWindowTestAccess::loadImage(w.window, QString(), true);
-    ASSERT_NE(w.window.ExposureSeries(), nullptr);
+    ASSERT_NE(w.window.Document().ExposureSeries(), nullptr);
     EXPECT_EQ(shown.value(1), QString("PNG (*.png)"));
     EXPECT_EQ(w.window.FileDialogs().fileFilterFromSettings(), reported);
     EXPECT_EQ(w.Remembered(), pics.path());

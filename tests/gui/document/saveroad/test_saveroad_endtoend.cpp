@@ -220,7 +220,7 @@ struct SWindow {
                                          nullptr, SSaveOptions(), 300))
             return false;
         TavMainWindowTestAccess::loadImage(window, source, true);
-        return window.ExposureSeries() != nullptr && window.CurrentPostProcessing() != nullptr;
+        return window.Document().ExposureSeries() != nullptr && window.Document().CurrentPostProcessing() != nullptr;
     }
     // The stack becomes the one operator with its sliders set, and is run
     // as after a slider move.
@@ -235,7 +235,7 @@ struct SWindow {
             ASSERT_EQ(op.vaParameters[int(i)].eType, eSLIDER) << c.kernel << " parameter " << i;
             op.vaParameters[int(i)].pfValues[0] = c.sliders[i];
         }
-        CPostProcessing *stack = window.CurrentPostProcessing();
+        CPostProcessing *stack = window.Document().CurrentPostProcessing();
         stack->m_veOperators.clear();
         stack->m_veOperators.append(op);
         recorder.calls.clear();
@@ -322,7 +322,7 @@ TEST(SaveRoadEndToEnd, LargePhotoPreviewAndSavedFileAreTheKernelAtTheirScale)
         int dw = 0, dh = 0;
         const Picture decoded = Decode16(s.source, &dw, &dh);
         ASSERT_EQ(QSize(dw, dh), QSize(W, H));
-        CExposureSeries *series = s.window.ExposureSeries();
+        CExposureSeries *series = s.window.Document().ExposureSeries();
         const QSize preview(int(series->m_uiPreviewWidth), int(series->m_uiPreviewHeight));
         ASSERT_LT(preview.width(), W);
 
@@ -404,7 +404,7 @@ TEST(SaveRoadEndToEnd, OperatorWithAnEmptyTextureSlotStillGivesTheProcessedFile)
     const Picture decoded = Decode16(s.source, &dw, &dh);
     ASSERT_EQ(QSize(dw, dh), QSize(W, H));
     TavPostProcessingDockWidget *dock = s.window.Parts().pPostProcessingDock;
-    CPostProcessing *stack = s.window.CurrentPostProcessing();
+    CPostProcessing *stack = s.window.Document().CurrentPostProcessing();
     stack->m_veOperators.clear();
     // The flags operator as a preset file carries it: its motif slider and
     // strength, its layer row.
@@ -706,9 +706,9 @@ TEST(SaveRoadEndToEnd, ExposureSeriesOpenedTogetherSavesTheMergeOfItsFirstExposu
         return true;
     })};
     TavMainWindowTestAccess::loadExposureLatitude(s.window, paths, true);
-    CExposureSeries *series = s.window.ExposureSeries();
+    CExposureSeries *series = s.window.Document().ExposureSeries();
     ASSERT_NE(series, nullptr);
-    ASSERT_NE(s.window.CurrentPostProcessing(), nullptr);
+    ASSERT_NE(s.window.Document().CurrentPostProcessing(), nullptr);
     EXPECT_EQ(told.size(), 1);
     EXPECT_TRUE(told.join("|").contains("Es konnten nicht alle Bilder geladen werden."))
         << told.join("|").toStdString();

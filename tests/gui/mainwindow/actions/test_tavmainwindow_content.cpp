@@ -435,7 +435,7 @@ TEST(TavMainWindowContent, ResultGoesToTheEditorAsItsOwnArgument)
     TavMainWindow window(-1, QString(), "Linux");
     TavMainWindowTestAccess::m_sAppDataPath(window) = dir.path() + "/";
     TavMainWindowTestAccess::loadImage(window, WritePicture(dir.path() + "/my photo.tiff", 24, 16), true);
-    ASSERT_NE(window.ExposureSeries(), nullptr);
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
     EXPECT_TRUE(TavMainWindowTestAccess::sendResultImageToAct(window)->isEnabled());
     EXPECT_TRUE(TavMainWindowTestAccess::sendResultImageToQuorvelsAct(window)->isEnabled());
     const QString editor = dir.path() + "/an editor; rm -rf x";

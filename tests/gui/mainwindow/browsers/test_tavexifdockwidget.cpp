@@ -158,7 +158,7 @@ TEST(ExifDock, ReleasedDocumentLeavesNoDanglingData)
     QTemporaryDir dir;
     TavMainWindow window(-1, QString(), "Linux");
     TavMainWindowTestAccess::loadImage(window, WriteFixtureJpeg(dir.path(), true), true);
-    ASSERT_NE(window.ExposureSeries(), nullptr);
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
     TavExifDockwidget *dock = window.Parts().pExifDock;
     ASSERT_NE(dock, nullptr);
     ASSERT_NE(dock->m_pExif, nullptr);

@@ -113,7 +113,7 @@ struct Answers {
 void PaintMasks(TavMainWindow &window, unsigned first, unsigned last, unsigned seed)
 {
     CSelectivePainter *painter = window.Parts().pSelectivePainter;
-    const CExposure *e = window.ExposureSeries()->GetExposures()[0];
+    const CExposure *e = window.Document().ExposureSeries()->GetExposures()[0];
     painter->MaskContainer()->tCreateMasks(Helper::CSize(int(e->m_uiWidth), int(e->m_uiHeight)));
     for (unsigned i = first; i <= last; ++i) {
         CSePa_MaskBuffer *m =
@@ -263,10 +263,11 @@ struct SState {
 SState Current(TavMainWindow &window)
 {
     SState s;
-    s.opened = window.ExposureSeries() != nullptr && !window.ExposureSeries()->GetExposures().isEmpty();
+    s.opened =
+        window.Document().ExposureSeries() != nullptr && !window.Document().ExposureSeries()->GetExposures().isEmpty();
     if (!s.opened)
         return s;
-    const CExposure *e = window.ExposureSeries()->GetExposures()[0];
+    const CExposure *e = window.Document().ExposureSeries()->GetExposures()[0];
     s.picture = QByteArray::number(e->m_uiWidth) + "x" + QByteArray::number(e->m_uiHeight) + " " +
                 Hash(QByteArray(reinterpret_cast<const char *>(e->m_pusBuffer),
                                 int(std::size_t(e->m_uiWidth) * e->m_uiHeight * 6)));
@@ -353,7 +354,7 @@ public:
         TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever);
         MP_UI_SetSaveTimeLineMode(1);
         TavMainWindowTestAccess::loadImage(m_Window, picture, true);
-        if (m_Window.ExposureSeries() == nullptr)
+        if (m_Window.Document().ExposureSeries() == nullptr)
             return;
         CropAndStencil(m_Window);
         PaintMasks(m_Window, 2, 2, 1);
@@ -530,7 +531,7 @@ TEST(ProjectSaveFailChild, EachStepFailsInTurn)
             shim.disarm(nullptr);
             const int level = c.m_Window.Document().UndoLevel();
             const std::string what = "undo copies failing from step " + std::to_string(k);
-            ASSERT_NE(c.m_Window.ExposureSeries(), nullptr) << what;
+            ASSERT_NE(c.m_Window.Document().ExposureSeries(), nullptr) << what;
             EXPECT_LT(level, 1) << what;
             EXPECT_TRUE(answers.texts.contains(kUndoIncomplete))
                 << what << ": " << answers.texts.join('|').toStdString();
@@ -618,7 +619,7 @@ TEST(ProjectVersion, ThisLayoutIsVersion101AndTheEarlierLayoutStillOpens)
     TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever);
     MP_UI_SetSaveTimeLineMode(1);
     TavMainWindowTestAccess::loadImage(window, picture, true);
-    ASSERT_NE(window.ExposureSeries(), nullptr);
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
     ASSERT_NO_FATAL_FAILURE(CropAndStencil(window));
     ASSERT_NO_FATAL_FAILURE(PaintMasks(window, 2, 4, 3));
     window.Document().SaveUndo();
@@ -714,7 +715,7 @@ TEST(ProjectFullDisk, Table)
         window.Document().newProject();
         window.Document().clearUndo();
         TavMainWindowTestAccess::loadImage(window, picture, true);
-        ASSERT_NE(window.ExposureSeries(), nullptr);
+        ASSERT_NE(window.Document().ExposureSeries(), nullptr);
         ASSERT_NO_FATAL_FAILURE(PaintMasks(window, 2, 4, 1));
         for (int i = 0; i < 3; ++i)
             window.Document().SaveUndo();

@@ -188,7 +188,7 @@ TEST(ProjectSaveKillChild, SavesOverTheFirstSave)
     TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever);
     MP_UI_SetSaveTimeLineMode(1);
     TavMainWindowTestAccess::loadImage(window, QString::fromLocal8Bit(qgetenv(kPictureEnv)), true);
-    ASSERT_NE(window.ExposureSeries(), nullptr);
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
     PaintMasks(window, 2, 3, 1);
     if (undoPoint) {
         // Only the writing of one undo point is stopped.
@@ -486,7 +486,7 @@ TEST(ProjectLayout, AProjectOfTheEarlierLayoutOpensAndIsSavedAsOneGeneration)
     TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever);
     MP_UI_SetSaveTimeLineMode(1);
     TavMainWindowTestAccess::loadImage(window, picture, true);
-    ASSERT_NE(window.ExposureSeries(), nullptr);
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
     PaintMasks(window, 2, 4, 3);
     window.Document().SaveUndo();
     window.Document().SaveUndo();

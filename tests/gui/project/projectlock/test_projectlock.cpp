@@ -98,8 +98,8 @@ TEST(ProjectLockChild, SavesTheContestedProject)
         window.Document().openProject(project);
     else
         TavMainWindowTestAccess::loadImage(window, QString::fromLocal8Bit(qgetenv(kPictureEnv)), true);
-    ASSERT_NE(window.ExposureSeries(), nullptr);
-    ASSERT_FALSE(window.ExposureSeries()->GetExposures().isEmpty());
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
+    ASSERT_FALSE(window.Document().ExposureSeries()->GetExposures().isEmpty());
     PaintMasks(window, 1, 3, qgetenv(kSeedEnv).toUInt());
     window.Document().SaveUndo();
     auto save = [&](const QString &path) {

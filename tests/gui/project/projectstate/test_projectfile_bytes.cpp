@@ -163,7 +163,7 @@ TEST(ProjectFileBytes, SavedProjectIsTheFileThisProgramAlwaysWrote)
         TavMainWindow window(-1, QString(), "Linux");
         Quiet quiet;
         TavMainWindowTestAccess::loadImage(window, picture, true);
-        ASSERT_NE(window.ExposureSeries(), nullptr);
+        ASSERT_NE(window.Document().ExposureSeries(), nullptr);
         ASSERT_NE(window.Parts().pPostProcessingDock, nullptr);
         ASSERT_NE(window.Parts().pOperatorDock, nullptr);
         ASSERT_NE(window.Parts().pExposureDock, nullptr);

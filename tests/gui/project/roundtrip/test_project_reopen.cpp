@@ -149,7 +149,7 @@ SSnapshot Snapshot(TavMainWindow &window)
 QString SaveResult(TavMainWindow &window, const QString &path)
 {
     QFile::remove(path);
-    window.ForceCurrentPostProcessing();
+    window.Document().ForceCurrentPostProcessing();
     window.saveResultImage(path);
     return path;
 }
@@ -253,7 +253,7 @@ TEST_F(ProjectReopen, EveryParticipantComesBackAsSaved)
     {
         TavMainWindow window(-1, QString(), "Linux");
         TavMainWindowTestAccess::loadImage(window, picture, true);
-        ASSERT_NE(window.ExposureSeries(), nullptr);
+        ASSERT_NE(window.Document().ExposureSeries(), nullptr);
         // A preset picked from the tiles, then the panels changed on top of it.
         const QList<TavPresetGroupBox *> tiles = window.Parts().pPresetsDock->findChildren<TavPresetGroupBox *>();
         ASSERT_GT(tiles.size(), 2);
@@ -275,7 +275,7 @@ TEST_F(ProjectReopen, EveryParticipantComesBackAsSaved)
         // they hold until the next document, so a second one gives them other
         // values: only what the project restores brings the saved ones back.
         ASSERT_TRUE(window.Document().newProject());
-        ASSERT_EQ(window.ExposureSeries(), nullptr);
+        ASSERT_EQ(window.Document().ExposureSeries(), nullptr);
         TavMainWindowTestAccess::loadImage(window, picture, true);
         ASSERT_NO_FATAL_FAILURE(SetDockValues(window, 0.125f));
         ASSERT_NO_FATAL_FAILURE(SetOtherParticipants(window, 0.125f));
@@ -291,14 +291,14 @@ TEST_F(ProjectReopen, EveryParticipantComesBackAsSaved)
         // answered "Nein"), then the project is opened.
         ASSERT_TRUE(window.Document().newProject());
         window.Document().openProject(project);
-        ASSERT_NE(window.ExposureSeries(), nullptr);
+        ASSERT_NE(window.Document().ExposureSeries(), nullptr);
         ASSERT_NO_FATAL_FAILURE(ExpectAsSaved(window, saved, before, dir.path() + "/after-same.tiff", "same window"));
         window.ReleaseDocument();
     }
     {
         TavMainWindow window(-1, QString(), "Linux");
         window.Document().openProject(project);
-        ASSERT_NE(window.ExposureSeries(), nullptr);
+        ASSERT_NE(window.Document().ExposureSeries(), nullptr);
         ASSERT_NO_FATAL_FAILURE(ExpectAsSaved(window, saved, before, dir.path() + "/after-fresh.tiff", "fresh window"));
         window.ReleaseDocument();
     }

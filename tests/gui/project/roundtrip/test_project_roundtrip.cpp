@@ -133,7 +133,7 @@ SDiff Compare(const SPicture &a, const SPicture &b)
 QString SaveResult(TavMainWindow &window, const QString &path)
 {
     QFile::remove(path);
-    window.ForceCurrentPostProcessing();
+    window.Document().ForceCurrentPostProcessing();
     window.saveResultImage(path);
     return path;
 }
@@ -162,7 +162,7 @@ void ProgramStartModes()
 void SetFilterStack(TavMainWindow &window)
 {
     TavPostProcessingDockWidget *dock = window.Parts().pPostProcessingDock;
-    CPostProcessing *stack = window.CurrentPostProcessing();
+    CPostProcessing *stack = window.Document().CurrentPostProcessing();
     ASSERT_NE(dock, nullptr);
     ASSERT_NE(stack, nullptr);
     const int basic = dock->FindOperatorIdxByKernel("MP_calcPixelBasicTools");
@@ -297,7 +297,7 @@ TEST_F(ProjectRoundTrip, ReopenedProjectSavesTheSameResult)
     {
         TavMainWindow window(-1, QString(), "Linux");
         TavMainWindowTestAccess::loadImage(window, picture, true);
-        ASSERT_NE(window.ExposureSeries(), nullptr);
+        ASSERT_NE(window.Document().ExposureSeries(), nullptr);
         {
             const auto previous = TavMainWindow::s_RunSeriesCropWindow;
             TavMainWindow::s_RunSeriesCropWindow = [](TavMainWindow *, SCropResult *result) {
@@ -309,8 +309,8 @@ TEST_F(ProjectRoundTrip, ReopenedProjectSavesTheSameResult)
             window.OnImageCrop();
             TavMainWindow::s_RunSeriesCropWindow = previous;
         }
-        ASSERT_EQ(int(window.ExposureSeries()->m_uiWidth), kCW);
-        ASSERT_EQ(int(window.ExposureSeries()->m_uiHeight), kCH);
+        ASSERT_EQ(int(window.Document().ExposureSeries()->m_uiWidth), kCW);
+        ASSERT_EQ(int(window.Document().ExposureSeries()->m_uiHeight), kCH);
         ASSERT_NO_FATAL_FAILURE(SetFilterStack(window));
         ASSERT_NO_FATAL_FAILURE(PaintMask(window));
         ASSERT_NO_FATAL_FAILURE(PlaceStencil(window));
@@ -334,7 +334,7 @@ TEST_F(ProjectRoundTrip, ReopenedProjectSavesTheSameResult)
         MP_UI_SetPPSelectiveCalcMode(0);
         withoutMask = ReadTiff(SaveResult(window, dir.path() + "/without-mask.tiff"));
         MP_UI_SetPPSelectiveCalcMode(1);
-        CPostProcessing *stack = window.CurrentPostProcessing();
+        CPostProcessing *stack = window.Document().CurrentPostProcessing();
         stack->m_veOperators[1].bActive = false;
         stack->m_bRecalcNeeded = true;
         withoutSharpen = ReadTiff(SaveResult(window, dir.path() + "/without-sharpen.tiff"));
@@ -357,14 +357,14 @@ TEST_F(ProjectRoundTrip, ReopenedProjectSavesTheSameResult)
     {
         TavMainWindow window(-1, QString(), "Linux");
         window.Document().openProject(project);
-        ASSERT_NE(window.ExposureSeries(), nullptr);
+        ASSERT_NE(window.Document().ExposureSeries(), nullptr);
         SaveResult(window, after);
-        EXPECT_EQ(int(window.ExposureSeries()->m_uiWidth), kCW);
-        EXPECT_EQ(int(window.ExposureSeries()->m_uiHeight), kCH);
+        EXPECT_EQ(int(window.Document().ExposureSeries()->m_uiWidth), kCW);
+        EXPECT_EQ(int(window.Document().ExposureSeries()->m_uiHeight), kCH);
         // What came back, participant by participant. A missing one is
         // reported here and the saved files are still compared below.
-        ASSERT_NE(window.CurrentPostProcessing(), nullptr);
-        const auto &ops = window.CurrentPostProcessing()->m_veOperators;
+        ASSERT_NE(window.Document().CurrentPostProcessing(), nullptr);
+        const auto &ops = window.Document().CurrentPostProcessing()->m_veOperators;
         EXPECT_EQ(ops.size(), 2);
         if (ops.size() == 2) {
             EXPECT_EQ(ops[0].strKernel.toStdString(), "MP_calcPixelBasicTools");

@@ -701,7 +701,7 @@ private:
 
     QSize SeriesSize()
     {
-        const CExposureSeries *s = W().ExposureSeries();
+        const CExposureSeries *s = W().Document().ExposureSeries();
         return s ? QSize(int(s->m_uiWidth), int(s->m_uiHeight)) : QSize();
     }
 
@@ -717,8 +717,8 @@ private:
         const QString path = WritePhoto(m_sFolder, k);
         ASSERT_FALSE(path.isEmpty());
         TavMainWindowTestAccess::loadImage(W(), path, true);
-        ASSERT_NE(W().ExposureSeries(), nullptr) << kPhotos[k].name;
-        ASSERT_NE(W().CurrentPostProcessing(), nullptr);
+        ASSERT_NE(W().Document().ExposureSeries(), nullptr) << kPhotos[k].name;
+        ASSERT_NE(W().Document().CurrentPostProcessing(), nullptr);
         const SModel before = m_Model;
         m_Model = SModel();
         m_Model.keptRatio = before.document ? before.keptRatio : m_Discarded.keptRatio;
@@ -774,7 +774,7 @@ private:
     // The operator of a kernel in the current stack, -1 when there is none.
     int StackRow(const char *kernel)
     {
-        CPostProcessing *stack = W().CurrentPostProcessing();
+        CPostProcessing *stack = W().Document().CurrentPostProcessing();
         if (stack == nullptr)
             return -1;
         for (int i = 0; i < stack->m_veOperators.size(); ++i)
@@ -806,7 +806,7 @@ private:
         const int row = FromCatalogue("MP_calcPixelVignette");
         if (::testing::Test::HasFailure() || row < 0)
             return;
-        SOperator &op = W().CurrentPostProcessing()->m_veOperators[row];
+        SOperator &op = W().Document().CurrentPostProcessing()->m_veOperators[row];
         const int pos = op.FindParameter(ePOS);
         ASSERT_GE(pos, 0);
         const int x = m_Model.pic.w / 5 + s.b % (m_Model.pic.w * 3 / 5);
@@ -814,7 +814,7 @@ private:
         op.vaParameters[pos].pfValues[0] = float((x + 0.5) / m_Model.pic.w);
         op.vaParameters[pos].pfValues[1] = float((y + 0.5) / m_Model.pic.h);
         op.vaParameters[0].pfValues[0] = 0.8f; // a strong darkening
-        W().CurrentPostProcessing()->m_bRecalcNeeded = true;
+        W().Document().CurrentPostProcessing()->m_bRecalcNeeded = true;
         dock->UpdatePostProcessing(true, false);
         m_Model.vignette = true;
         m_Model.vignetteX = x, m_Model.vignetteY = y;
@@ -982,7 +982,7 @@ private:
         const int row = FromCatalogue("MP_calcPixelNegative");
         if (::testing::Test::HasFailure() || row < 0)
             return;
-        SOperator &op = W().CurrentPostProcessing()->m_veOperators[row];
+        SOperator &op = W().Document().CurrentPostProcessing()->m_veOperators[row];
         const int geo = op.FindParameter(eGEO);
         ASSERT_GE(geo, 0);
         const int x = m_Model.pic.w / 4 + s.a % (m_Model.pic.w / 2);
@@ -991,7 +991,7 @@ private:
         const float shape[8] = {
             1.0f, 0.1f, 0.08f, 0.5f, 0.5f, 1.0f, float(double(x) / m_Model.pic.w), float(double(y) / m_Model.pic.h)};
         std::copy(shape, shape + 8, op.vaParameters[geo].pfValues);
-        W().CurrentPostProcessing()->m_bRecalcNeeded = true;
+        W().Document().CurrentPostProcessing()->m_bRecalcNeeded = true;
         dock->UpdatePostProcessing(true, false);
         m_Model.shape = true;
         m_Model.shapeX = x, m_Model.shapeY = y;
@@ -1004,7 +1004,7 @@ private:
         if (m_Model.shape) {
             const int row = StackRow("MP_calcPixelNegative");
             ASSERT_GE(row, 0) << when;
-            const SOperator &op = W().CurrentPostProcessing()->m_veOperators[row];
+            const SOperator &op = W().Document().CurrentPostProcessing()->m_veOperators[row];
             const float *g = op.vaParameters[op.FindParameter(eGEO)].pfValues;
             EXPECT_EQ(int(std::lround(double(g[6]) * w)), m_Model.shapeX)
                 << when << ": the geometry shape moved off its column";
@@ -1014,7 +1014,7 @@ private:
         if (m_Model.vignette && !(m_Model.vignetteMoved && IsOpen(EFault::eFilterPositionsStayOnGeometryChange))) {
             const int row = StackRow("MP_calcPixelVignette");
             ASSERT_GE(row, 0) << when;
-            const SOperator &op = W().CurrentPostProcessing()->m_veOperators[row];
+            const SOperator &op = W().Document().CurrentPostProcessing()->m_veOperators[row];
             const float *p = op.vaParameters[op.FindParameter(ePOS)].pfValues;
             // The centre is a fraction of the picture: a turn maps it as a
             // point (1 - x), the model as a pixel (w - 1 - x), so the two
@@ -1206,7 +1206,7 @@ private:
     SPic SeriesPicture()
     {
         SPic p;
-        const CExposureSeries *series = W().ExposureSeries();
+        const CExposureSeries *series = W().Document().ExposureSeries();
         if (series == nullptr || series->GetExposures().isEmpty())
             return p;
         p.w = int(series->m_uiWidth), p.h = int(series->m_uiHeight);
@@ -1308,7 +1308,7 @@ private:
     void Discard()
     {
         ASSERT_TRUE(W().Document().newProject());
-        ASSERT_EQ(W().ExposureSeries(), nullptr);
+        ASSERT_EQ(W().Document().ExposureSeries(), nullptr);
         m_Discarded = m_Model;
         m_Model = SModel();
         m_Points.clear();
@@ -1318,7 +1318,7 @@ private:
     {
         ASSERT_TRUE(m_bProject);
         W().Document().openProject(m_sFolder + QString("/sequence%1.torvaleProject").arg(m_uSeed));
-        ASSERT_NE(W().ExposureSeries(), nullptr);
+        ASSERT_NE(W().Document().ExposureSeries(), nullptr);
         QApplication::processEvents();
         m_Model = m_Project;
         m_Model.resultCropFromProject = m_Model.resultCrop;
@@ -1343,7 +1343,7 @@ private:
         const int w = m_Model.pic.w, h = m_Model.pic.h;
         // The pass the save writes: the document recalculated, then saved.
         m_Recorder.Clear();
-        W().ForceCurrentPostProcessing();
+        W().Document().ForceCurrentPostProcessing();
         std::vector<CRecordingExecutor::SCall> pass = m_Recorder.Take(w, h);
         m_Hooks.target = m_sFolder + QString("/result%1.tiff").arg(++m_iSaves);
         QFile::remove(m_Hooks.target);

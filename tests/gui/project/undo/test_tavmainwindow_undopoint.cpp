@@ -110,7 +110,7 @@ TEST(TavMainWindowUndoPoint, LoadingTheFirstPointGivesItsSettingsAndPicture)
     window.Document().clearUndo();
     std::vector<unsigned short> source;
     TavMainWindowTestAccess::loadImage(window, WritePicture(dir.path(), &source), true);
-    ASSERT_NE(window.ExposureSeries(), nullptr);
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
     ASSERT_NE(window.Parts().pTimelineDock, nullptr);
     const bool previewMode = COptions::getInstance()->m_bPreviewMode;
     window.previewModeToggled(false);
@@ -126,7 +126,7 @@ TEST(TavMainWindowUndoPoint, LoadingTheFirstPointGivesItsSettingsAndPicture)
         stack->m_bRecalcNeeded = true;
         stack->m_bForceRecalc = true;
         tile->SetChanged();
-        window.updatePostProcessing(stack, tile, false);
+        TavMainWindowTestAccess::updatePostProcessing(window, stack, tile, false);
     };
     QString target;
     auto previousSave = TavMainWindow::s_SaveResultFileName;
@@ -164,7 +164,7 @@ TEST(TavMainWindowUndoPoint, LoadingTheFirstPointGivesItsSettingsAndPicture)
     // The first point, loaded from the timeline.
     window.Parts().pTimelineDock->m_vLoadButtons[0]->click();
     EXPECT_EQ(TavMainWindowTestAccess::m_iLastRestoredUndoPoint(window), 0);
-    ASSERT_NE(window.ExposureSeries(), nullptr);
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
 
     TavPresetGroupBox *restoredTile = window.Parts().pPresetsDock->GetSelectedPresetGroupBox();
     ASSERT_NE(restoredTile, nullptr);

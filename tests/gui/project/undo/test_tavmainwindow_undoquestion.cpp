@@ -96,7 +96,7 @@ struct Fixture {
 TEST(TavMainWindowUndoQuestion, ASliderChangeAsksBeforeAPointIsLoadedAndKeepingItMakesAPoint)
 {
     Fixture f;
-    ASSERT_NE(f.window->ExposureSeries(), nullptr);
+    ASSERT_NE(f.window->Document().ExposureSeries(), nullptr);
     ASSERT_NE(f.Timeline(), nullptr);
     ASSERT_NE(f.Dock(), nullptr);
     for (int value : {10, 20, 30}) {
@@ -152,7 +152,7 @@ TEST(TavMainWindowUndoQuestion, ASliderChangeAsksBeforeAPointIsLoadedAndKeepingI
 TEST(TavMainWindowUndoQuestion, EveryKindOfChangeSinceThePointAsks)
 {
     Fixture f;
-    ASSERT_NE(f.window->ExposureSeries(), nullptr);
+    ASSERT_NE(f.window->Document().ExposureSeries(), nullptr);
     ASSERT_NE(f.Dock(), nullptr);
     ASSERT_NE(f.window->Parts().pPresetsDock, nullptr);
     auto previousPainter = TavPostProcessingDockWidget::s_RunPainterWindow;
@@ -214,7 +214,7 @@ TEST(TavMainWindowUndoQuestion, EveryKindOfChangeSinceThePointAsks)
 TEST(TavMainWindowUndoQuestion, AChangeToAProjectOpenedWithItsPointsAsks)
 {
     Fixture f;
-    ASSERT_NE(f.window->ExposureSeries(), nullptr);
+    ASSERT_NE(f.window->Document().ExposureSeries(), nullptr);
     for (int value : {10, 20}) {
         MoveStructure(f.Dock(), value);
         f.SetPoint();

@@ -83,13 +83,14 @@ protected:
     {
         SLoadedPicture r;
         TavMainWindowTestAccess::loadImage(window, path, true);
-        if (window.ExposureSeries() == nullptr || window.ExposureSeries()->GetExposures().isEmpty())
+        if (window.Document().ExposureSeries() == nullptr ||
+            window.Document().ExposureSeries()->GetExposures().isEmpty())
             return r;
-        const CExposure *e = window.ExposureSeries()->GetExposures()[0];
+        const CExposure *e = window.Document().ExposureSeries()->GetExposures()[0];
         if (e->m_pusBuffer == nullptr)
             return r;
-        r.width = int(window.ExposureSeries()->m_uiWidth);
-        r.height = int(window.ExposureSeries()->m_uiHeight);
+        r.width = int(window.Document().ExposureSeries()->m_uiWidth);
+        r.height = int(window.Document().ExposureSeries()->m_uiHeight);
         r.pixels.assign(e->m_pusBuffer, e->m_pusBuffer + std::size_t(r.width) * r.height * 3);
         return r;
     }
@@ -168,12 +169,12 @@ TEST_F(RawDngDevelopment, TheRawModuleDevelopsTheLoadedPicture)
 {
     const SLoadedPicture loaded = Load();
     ASSERT_FALSE(loaded.pixels.empty());
-    const CExposure *e = window.ExposureSeries()->GetExposures()[0];
+    const CExposure *e = window.Document().ExposureSeries()->GetExposures()[0];
     const std::size_t n = loaded.pixels.size();
 
     using D = SRawModuleData;
     const CRawModuleValueContainer values;
-    window.UpdateRAWAdjust(values.GetDefaultData().GetBlock());
+    window.Document().UpdateRAWAdjust(values.GetDefaultData().GetBlock());
     EXPECT_TRUE(std::equal(loaded.pixels.begin(), loaded.pixels.end(), e->m_pusBuffer));
 
     D record = values.GetDefaultData();
@@ -183,7 +184,7 @@ TEST_F(RawDngDevelopment, TheRawModuleDevelopsTheLoadedPicture)
                          record.GetValue(D::eWHITEBALANCE_BLUE)};
     ASSERT_FLOAT_EQ(float(w[0]), 1.0f); // white by default
     const double m = (w[0] + w[1] + w[2]) / 3.0 + 1.0;
-    window.UpdateRAWAdjust(record.GetBlock());
+    window.Document().UpdateRAWAdjust(record.GetBlock());
     int wrong = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const double k = (m - w[i % 3]) * (m - w[i % 3]);

@@ -79,9 +79,9 @@ TEST(RawLoading, RotationAndScaleComeFromTheWindow)
         raw->m_pOrientationCheckBox->setChecked(c.rotate);
         raw->m_pScaleSpinBox->setValue(c.scale);
         TavMainWindowTestAccess::loadImage(window, dng, true);
-        ASSERT_NE(window.ExposureSeries(), nullptr);
-        EXPECT_EQ(window.ExposureSeries()->m_uiWidth, c.width);
-        EXPECT_EQ(window.ExposureSeries()->m_uiHeight, c.height);
+        ASSERT_NE(window.Document().ExposureSeries(), nullptr);
+        EXPECT_EQ(window.Document().ExposureSeries()->m_uiWidth, c.width);
+        EXPECT_EQ(window.Document().ExposureSeries()->m_uiHeight, c.height);
     }
     raw->m_pOrientationCheckBox->setChecked(false);
     raw->m_pScaleSpinBox->setValue(100.0);
@@ -106,17 +106,17 @@ TEST(RawLoading, TheWindowComesFirstWhenAskedAndACancelStopsTheLoad)
     raw->m_pShowAgainCheckBox->setChecked(false);
     TavMainWindowTestAccess::loadImage(window, dng, true);
     EXPECT_EQ(shown, 0);
-    ASSERT_NE(window.ExposureSeries(), nullptr);
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
 
     raw->m_pShowAgainCheckBox->setChecked(true);
     TavMainWindowTestAccess::loadImage(window, dng, true);
     EXPECT_EQ(shown, 1);
-    EXPECT_EQ(window.ExposureSeries(), nullptr); // cancelled
+    EXPECT_EQ(window.Document().ExposureSeries(), nullptr); // cancelled
 
     confirm = true;
     TavMainWindowTestAccess::loadImage(window, dng, true);
     EXPECT_EQ(shown, 2);
-    EXPECT_NE(window.ExposureSeries(), nullptr);
+    EXPECT_NE(window.Document().ExposureSeries(), nullptr);
 
     // Loads without the RAW development step do not show it.
     MP_UI_SetRawDevOnLoadMode(0);
@@ -142,7 +142,7 @@ TEST(RawLoading, AnUnreadableRawFileLoadsNothing)
         f.write(QByteArray(4096, 'x'));
         f.close();
         TavMainWindowTestAccess::loadImage(window, f.fileName(), true);
-        EXPECT_EQ(window.ExposureSeries(), nullptr);
+        EXPECT_EQ(window.Document().ExposureSeries(), nullptr);
     }
 }
 
@@ -161,14 +161,14 @@ TEST(RawLoading, ASavedProfileReachesThePictureWhenTheWindowIsAccepted)
     g_pRAWDevelopment->m_pOrientationCheckBox->setChecked(false);
     ASSERT_NE(g_pRawModule, nullptr);
     auto picture = [&window] {
-        const CExposure *e = window.ExposureSeries()->GetExposures().first();
+        const CExposure *e = window.Document().ExposureSeries()->GetExposures().first();
         return std::vector<unsigned short>(e->m_pusBuffer,
                                            e->m_pusBuffer + std::size_t(e->m_uiWidth) * e->m_uiHeight * 3);
     };
     TavMainWindowTestAccess::loadImage(window, dng, true);
-    ASSERT_NE(window.ExposureSeries(), nullptr);
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
     const std::vector<unsigned short> plain = picture();
-    const QString camera = window.ExposureSeries()->GetProfileName(true);
+    const QString camera = window.Document().ExposureSeries()->GetProfileName(true);
 
     // The camera's profile, saved with a warm white balance.
     CRawModuleProfile profile;
@@ -180,7 +180,7 @@ TEST(RawLoading, ASavedProfileReachesThePictureWhenTheWindowIsAccepted)
     ASSERT_TRUE(profile.Store());
 
     TavMainWindowTestAccess::loadImage(window, dng, true);
-    ASSERT_NE(window.ExposureSeries(), nullptr);
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
     EXPECT_TRUE(picture() == plain) << "a load develops without the RAW adjustment";
 
     float shown = -1.0f;

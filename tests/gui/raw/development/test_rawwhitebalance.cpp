@@ -115,11 +115,12 @@ protected:
     std::vector<unsigned short> Load(const QString &path)
     {
         TavMainWindowTestAccess::loadImage(window, path, true);
-        if (window.ExposureSeries() == nullptr || window.ExposureSeries()->GetExposures().isEmpty())
+        if (window.Document().ExposureSeries() == nullptr ||
+            window.Document().ExposureSeries()->GetExposures().isEmpty())
             return {};
-        const CExposure *e = window.ExposureSeries()->GetExposures()[0];
-        width = int(window.ExposureSeries()->m_uiWidth);
-        height = int(window.ExposureSeries()->m_uiHeight);
+        const CExposure *e = window.Document().ExposureSeries()->GetExposures()[0];
+        width = int(window.Document().ExposureSeries()->m_uiWidth);
+        height = int(window.Document().ExposureSeries()->m_uiHeight);
         return {e->m_pusBuffer, e->m_pusBuffer + std::size_t(width) * height * 3};
     }
 

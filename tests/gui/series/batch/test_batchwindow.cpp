@@ -671,9 +671,9 @@ TEST_F(BatchWindowTest, BrowserOpensTheChosenSeries)
     };
     TavMainWindowTestAccess::exposureSeriesBrowseAct(main)->trigger();
     TavMainWindow::s_RunToolWindow = nullptr;
-    ASSERT_NE(main->ExposureSeries(), nullptr);
-    ASSERT_NE(main->ExposureSeries()->GetMaster(), nullptr);
-    EXPECT_EQ(main->ExposureSeries()->GetMaster()->m_sFilePath, chosen);
+    ASSERT_NE(main->Document().ExposureSeries(), nullptr);
+    ASSERT_NE(main->Document().ExposureSeries()->GetMaster(), nullptr);
+    EXPECT_EQ(main->Document().ExposureSeries()->GetMaster()->m_sFilePath, chosen);
     EXPECT_TRUE(batch->m_vecOpenExposures.isEmpty());
 }
 
@@ -714,7 +714,7 @@ TEST_F(BatchWindowTest, OpeningClosesTheDocumentAndItsDocks)
     WriteJpeg(src.path() + "/doc.jpg", 640, 520, 1);
     main->show();
     TavMainWindowTestAccess::loadExposureLatitude(main, QStringList{src.path() + "/doc.jpg"}, true);
-    ASSERT_NE(main->ExposureSeries(), nullptr);
+    ASSERT_NE(main->Document().ExposureSeries(), nullptr);
     bool docksDuring = true;
     TavMainWindow::s_RunToolWindow = [this, &docksDuring](QDialog *) {
         batch->show();
@@ -725,7 +725,7 @@ TEST_F(BatchWindowTest, OpeningClosesTheDocumentAndItsDocks)
     };
     TavMainWindowTestAccess::batchProcessingAct(main)->trigger();
     TavMainWindow::s_RunToolWindow = nullptr;
-    EXPECT_EQ(main->ExposureSeries(), nullptr);
+    EXPECT_EQ(main->Document().ExposureSeries(), nullptr);
     EXPECT_FALSE(docksDuring);
     QCoreApplication::processEvents();
     EXPECT_FALSE(main->Parts().pExposureDock->isVisible());
@@ -853,7 +853,7 @@ TEST_F(BatchWindowTest, ResultsEqualTheSingleSaveAndTheOperator)
     };
     for (int i = 0; i < 2; ++i) {
         TavMainWindowTestAccess::loadImage(main, src.path() + QString("/tone_%1.png").arg(i), true);
-        ASSERT_NE(main->ExposureSeries(), nullptr);
+        ASSERT_NE(main->Document().ExposureSeries(), nullptr);
         tile = main->Parts().pPresetsDock->GetPresetGroupBox(presetIndex);
         ASSERT_TRUE(tile != nullptr && tile->m_pPostProcessing != nullptr);
         *tile->m_pPostProcessing = stack;

@@ -236,7 +236,7 @@ bool RunSteps(TavMainWindow &window, const std::vector<EStep> &steps, SPicture &
             SCropHook hook(l, t, r, b);
             SCropData data;
             data.RRectCropRel.Set(l, t, r, b);
-            if (window.CalcCropRectCoordsFromCropData(&data, &rect.x1, &rect.x2, &rect.y1, &rect.y2) != 0)
+            if (window.Document().CalcCropRectCoordsFromCropData(&data, &rect.x1, &rect.x2, &rect.y1, &rect.y2) != 0)
                 return false;
             // The window's rectangle is the one the expectation uses.
             if (rect.x1 != 100 || rect.y1 != 50 || rect.x2 != expected.w - 150 || rect.y2 != expected.h - 50) {
@@ -252,8 +252,9 @@ bool RunSteps(TavMainWindow &window, const std::vector<EStep> &steps, SPicture &
         case eMirror: window.Mirror(); break;
         }
         expected = Transformed(expected, step, rect);
-        if (window.ExposureSeries() == nullptr || int(window.ExposureSeries()->m_uiWidth) != expected.w ||
-            int(window.ExposureSeries()->m_uiHeight) != expected.h)
+        if (window.Document().ExposureSeries() == nullptr ||
+            int(window.Document().ExposureSeries()->m_uiWidth) != expected.w ||
+            int(window.Document().ExposureSeries()->m_uiHeight) != expected.h)
             return false;
     }
     return true;
@@ -280,7 +281,7 @@ void MapThrough(const std::vector<EStep> &steps, int &x, int &y)
 
 QString SaveResult(TavMainWindow &window, const QString &path)
 {
-    window.ForceCurrentPostProcessing();
+    window.Document().ForceCurrentPostProcessing();
     window.saveResultImage(path);
     return path;
 }
@@ -364,7 +365,7 @@ TEST_F(StencilGeometry, RetouchStaysOnItsSpotThroughCropTurnAndFlip)
         SBoxes boxes;
         TavMainWindow window(-1, QString(), "Linux");
         TavMainWindowTestAccess::loadImage(window, picture, true);
-        ASSERT_NE(window.ExposureSeries(), nullptr);
+        ASSERT_NE(window.Document().ExposureSeries(), nullptr);
         MP_UI_SetPPStencilCopyMode(0);
         const SPicture before = ReadTiff(SaveResult(window, dir.path() + "/before.tiff"));
         PlaceStencil(window);
@@ -379,7 +380,7 @@ TEST_F(StencilGeometry, RetouchStaysOnItsSpotThroughCropTurnAndFlip)
         SPicture expected = Source();
         ASSERT_TRUE(RunSteps(window, c.steps, expected));
         // The picture the processing starts from is the source, cut or turned.
-        const CExposure *e = window.ExposureSeries()->GetExposures().first();
+        const CExposure *e = window.Document().ExposureSeries()->GetExposures().first();
         const SPicture series{expected.w, expected.h,
                               Pic(e->m_pusBuffer, e->m_pusBuffer + std::size_t(expected.w) * expected.h * 3)};
         EXPECT_EQ(Compare(series, expected).worst, 0);
@@ -427,7 +428,7 @@ TEST_F(StencilGeometry, ReopenedProjectKeepsTheRetouchOnItsSpot)
         {
             TavMainWindow window(-1, QString(), "Linux");
             TavMainWindowTestAccess::loadImage(window, picture, true);
-            ASSERT_NE(window.ExposureSeries(), nullptr);
+            ASSERT_NE(window.Document().ExposureSeries(), nullptr);
             PlaceStencil(window);
             SPicture expected = Source();
             ASSERT_TRUE(RunSteps(window, c.steps, expected));
@@ -437,7 +438,7 @@ TEST_F(StencilGeometry, ReopenedProjectKeepsTheRetouchOnItsSpot)
         }
         TavMainWindow window(-1, QString(), "Linux");
         window.Document().openProject(project);
-        ASSERT_NE(window.ExposureSeries(), nullptr);
+        ASSERT_NE(window.Document().ExposureSeries(), nullptr);
         // The stored picture is compressed: the reopened result without the
         // stencil is the base the retouch is checked on.
         MP_UI_SetPPStencilCopyMode(0);
@@ -460,7 +461,7 @@ TEST_F(StencilGeometry, PaintedMaskFollowsCropTurnAndFlip)
         SBoxes boxes;
         TavMainWindow window(-1, QString(), "Linux");
         TavMainWindowTestAccess::loadImage(window, picture, true);
-        ASSERT_NE(window.ExposureSeries(), nullptr);
+        ASSERT_NE(window.Document().ExposureSeries(), nullptr);
         CSePa_MaskContainer *masks = window.Parts().pSelectivePainter->MaskContainer();
         masks->tCreateMasks(Helper::CSize(kW, kH)); // false: made already at this size
         CSePa_MaskBuffer *buffer = masks->AccessMaskBuffer(mask);
@@ -503,7 +504,7 @@ struct SWeights {
 
 SWeights FilterWeights(TavMainWindow &window, const QString &folder)
 {
-    CPostProcessing *stack = window.CurrentPostProcessing();
+    CPostProcessing *stack = window.Document().CurrentPostProcessing();
     TavPostProcessingDockWidget *dock = window.Parts().pPostProcessingDock;
     SPicture with, without;
     for (bool active : {false, true}) {
@@ -536,9 +537,9 @@ TEST_F(StencilGeometry, GeometryShapeFollowsCropTurnAndFlip)
         SBoxes boxes;
         TavMainWindow window(-1, QString(), "Linux");
         TavMainWindowTestAccess::loadImage(window, picture, true);
-        ASSERT_NE(window.ExposureSeries(), nullptr);
+        ASSERT_NE(window.Document().ExposureSeries(), nullptr);
         TavPostProcessingDockWidget *dock = window.Parts().pPostProcessingDock;
-        CPostProcessing *stack = window.CurrentPostProcessing();
+        CPostProcessing *stack = window.Document().CurrentPostProcessing();
         ASSERT_NE(dock, nullptr);
         ASSERT_NE(stack, nullptr);
         const int entry = dock->FindOperatorIdxByKernel("MP_calcPixelNegative");

@@ -61,7 +61,8 @@ struct SWindow {
     }
     QSize Photo() const
     {
-        return QSize(int(window.ExposureSeries()->m_uiWidth), int(window.ExposureSeries()->m_uiHeight));
+        return QSize(int(window.Document().ExposureSeries()->m_uiWidth),
+                     int(window.Document().ExposureSeries()->m_uiHeight));
     }
     TavImagePreview *Preview() const { return window.Parts().pImagePreview; }
     // The user's press on the fit button, which checks it.
@@ -94,7 +95,7 @@ TEST(TavMainWindowPhotoScale, ZoomFieldReadsThePhotosScaleOnScreen)
                      (c.userPreview ? " user preview" : ""));
         SWindow s;
         TavMainWindowTestAccess::loadImage(s.window, WritePicture(s.dir, c.photo.width(), c.photo.height()), true);
-        ASSERT_NE(s.window.ExposureSeries(), nullptr);
+        ASSERT_NE(s.window.Document().ExposureSeries(), nullptr);
         TavImagePreview *preview = s.Preview();
         if (c.userPreview) {
             preview->m_pPreviewModeButton->toggle();
@@ -144,7 +145,7 @@ TEST(TavMainWindowPhotoScale, FittedPictureIsRefittedWhenTheTimelineDockAppears)
         SCOPED_TRACE(std::to_string(photo.width()) + "x" + std::to_string(photo.height()));
         SWindow s;
         TavMainWindowTestAccess::loadImage(s.window, WritePicture(s.dir, photo.width(), photo.height()), true);
-        ASSERT_NE(s.window.ExposureSeries(), nullptr);
+        ASSERT_NE(s.window.Document().ExposureSeries(), nullptr);
         ASSERT_EQ(s.Photo(), photo);
         TavImagePreview *preview = s.Preview();
         preview->FitToScreen();
@@ -195,12 +196,12 @@ TEST(TavMainWindowPhotoScale, ThePointUnderTheMouseReachesTheRadar)
 {
     SWindow s;
     TavMainWindowTestAccess::loadImage(s.window, WritePicture(s.dir, 300, 200), true);
-    ASSERT_NE(s.window.ExposureSeries(), nullptr);
+    ASSERT_NE(s.window.Document().ExposureSeries(), nullptr);
     TavPostProcessingDockWidget *dock = s.window.Parts().pPostProcessingDock;
     ASSERT_NE(dock, nullptr);
     TavPostProcessingDockTestAccess::m_fRadarLastX(dock) = TavPostProcessingDockTestAccess::m_fRadarLastY(dock) = -2.0f;
     s.Preview()->wheelZoom(120, QPoint(30, 20));
-    const CExposureSeries *series = s.window.ExposureSeries();
+    const CExposureSeries *series = s.window.Document().ExposureSeries();
     const bool preview =
         TavPostProcessingDockTestAccess::m_fRadarLastX(dock) == 30.5f / float(series->m_uiPreviewWidth);
     EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_fRadarLastX(dock),

@@ -4,6 +4,8 @@
 // program switches that mode on by itself when it opens such a photo and
 // leaves it for the moments that need every pixel: saving the result and the
 // 1:1 view. A preview mode the user switched on with the button stays his.
+#include "tavdocument.h"
+
 #include "mainwindow/tavmainwindow.h"
 
 #include "clivepreviewscale.h"
@@ -88,12 +90,13 @@ QSize DeclaredSize(TavMainWindow *w, const QString &path)
 
 } // namespace
 
-void TavMainWindow::PrepareLivePreviewScale(const QStringList &paths)
+void TavDocument::PrepareLivePreviewScale(const QStringList &paths)
 {
-    if (MP_UI_GetIsBatchMode() != 0 || m_pImagePreview == nullptr || m_pImagePreview->m_pScrollArea == nullptr)
+    if (MP_UI_GetIsBatchMode() != 0 || m_Window.m_pImagePreview == nullptr ||
+        m_Window.m_pImagePreview->m_pScrollArea == nullptr)
         return;
-    const qreal ratio = m_pImagePreview->devicePixelRatioF();
-    const QSize view = m_pImagePreview->m_pScrollArea->size();
+    const qreal ratio = m_Window.m_pImagePreview->devicePixelRatioF();
+    const QSize view = m_Window.m_pImagePreview->m_pScrollArea->size();
     MP_UI_SetPreviewSize(
         CLivePreviewScale::PreviewMegapixels(QSize(int(view.width() * ratio), int(view.height() * ratio))));
     // The pictures of one series share their size; the first one's header
@@ -102,17 +105,17 @@ void TavMainWindow::PrepareLivePreviewScale(const QStringList &paths)
     COptions *options = COptions::getInstance();
     if (paths.isEmpty() || (options->m_bPreviewMode && !m_bLivePreviewScale))
         return;
-    const QSize declared = DeclaredSize(this, paths.first());
+    const QSize declared = DeclaredSize(&m_Window, paths.first());
     if (declared.isEmpty() || !CLivePreviewScale::WantsPreviewScale(declared, MP_UI_GetPreviewSize()))
         return;
     m_bLivePreviewScale = true;
     if (!options->m_bPreviewMode) {
         options->m_bPreviewMode = true;
-        SyncEngineOptions();
+        m_Window.SyncEngineOptions();
     }
 }
 
-void TavMainWindow::ChooseLivePreviewScale()
+void TavDocument::ChooseLivePreviewScale()
 {
     COptions *options = COptions::getInstance();
     m_bFullSizeForActualSize = false;
@@ -126,57 +129,57 @@ void TavMainWindow::ChooseLivePreviewScale()
     m_bLivePreviewScale = wanted;
     if (options->m_bPreviewMode != wanted) {
         options->m_bPreviewMode = wanted;
-        SyncEngineOptions();
+        m_Window.SyncEngineOptions();
         // Merged at preview scale only (its header promised a large photo):
         // the full-size picture is merged now.
         if (!wanted && mergedAtPreviewOnly && series != nullptr)
             m_pExposureSeries->HDR(true, false);
     }
-    ShowPreviewModeOnButton(m_pImagePreview);
+    ShowPreviewModeOnButton(m_Window.m_pImagePreview);
 }
 
-void TavMainWindow::ActualSizeRequested()
+void TavDocument::ActualSizeRequested()
 {
-    if (m_pImagePreview == nullptr)
+    if (m_Window.m_pImagePreview == nullptr)
         return;
     if (m_bLivePreviewScale && COptions::getInstance()->m_bPreviewMode && m_pExposureSeries) {
         // Switching to full size renders the stack there and shows it 1:1.
         m_bFullSizeForActualSize = true;
-        SwitchScale(this, false, false, QT_TRANSLATE_NOOP("ProgressWindowTitle", "Vorschau 1:1"));
+        SwitchScale(&m_Window, false, false, QT_TRANSLATE_NOOP("ProgressWindowTitle", "Vorschau 1:1"));
         return;
     }
-    m_pImagePreview->actualSizeClicked();
+    m_Window.m_pImagePreview->actualSizeClicked();
 }
 
-void TavMainWindow::FitRequested()
+void TavDocument::FitRequested()
 {
-    if (m_pImagePreview == nullptr)
+    if (m_Window.m_pImagePreview == nullptr)
         return;
     if (m_bFullSizeForActualSize && m_bLivePreviewScale && !COptions::getInstance()->m_bPreviewMode &&
         m_pExposureSeries) {
         m_bFullSizeForActualSize = false;
-        const bool fitChecked = m_pImagePreview->m_pFitToScreenButton->isChecked();
-        SwitchScale(this, true);
-        m_pImagePreview->m_pFitToScreenButton->setChecked(fitChecked);
+        const bool fitChecked = m_Window.m_pImagePreview->m_pFitToScreenButton->isChecked();
+        SwitchScale(&m_Window, true);
+        m_Window.m_pImagePreview->m_pFitToScreenButton->setChecked(fitChecked);
     }
-    m_pImagePreview->fitToScreenClicked();
+    m_Window.m_pImagePreview->fitToScreenClicked();
 }
 
-bool TavMainWindow::EnterFullSizeForSave()
+bool TavDocument::EnterFullSizeForSave()
 {
     if (!m_bLivePreviewScale || !COptions::getInstance()->m_bPreviewMode)
         return false;
-    if (m_pImagePreview)
-        m_pImagePreview->RememberImagePosition();
+    if (m_Window.m_pImagePreview)
+        m_Window.m_pImagePreview->RememberImagePosition();
     // The full-size result is for the file; the window goes on showing the
     // preview, which the return to the preview scale makes again.
-    SwitchScale(this, false, true, QT_TRANSLATE_NOOP("ProgressWindowTitle", "Bild speichern"));
+    SwitchScale(&m_Window, false, true, QT_TRANSLATE_NOOP("ProgressWindowTitle", "Bild speichern"));
     return true;
 }
 
-void TavMainWindow::LeaveFullSizeAfterSave()
+void TavDocument::LeaveFullSizeAfterSave()
 {
-    SwitchScale(this, true, false, QT_TRANSLATE_NOOP("ProgressWindowTitle", "Bild speichern"));
-    if (m_pImagePreview)
-        m_pImagePreview->RecoverImagePosition();
+    SwitchScale(&m_Window, true, false, QT_TRANSLATE_NOOP("ProgressWindowTitle", "Bild speichern"));
+    if (m_Window.m_pImagePreview)
+        m_Window.m_pImagePreview->RecoverImagePosition();
 }

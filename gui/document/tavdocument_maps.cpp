@@ -1,5 +1,7 @@
 // Single-channel 16-bit maps (a selective-painting mask, the document's depth
 // map) and single exposures written as image files.
+#include "tavdocument.h"
+
 #include "mainwindow/tavmainwindow.h"
 #include "mainwindow/tavfiledialogs.h"
 
@@ -52,7 +54,8 @@ void SaveGreyMap(TavMainWindow *w, const SGreyMapKind &kind, int width, int heig
     QString folder = w->FileDialogs().DialogStartFolder(TavOptionsWindow::ePathResults, w->Parts().sHomePath);
     if (kind.handoverFolder && !w->Parts().sPluginSourcePath.isEmpty())
         folder = w->Parts().sPluginSourcePath;
-    QString merged = w->ExposureSeries() ? w->ExposureSeries()->GetMergedFilename(30, true) : QString();
+    QString merged =
+        w->Document().ExposureSeries() ? w->Document().ExposureSeries()->GetMergedFilename(30, true) : QString();
     const QString name = (merged.isEmpty() ? TavMainWindow::tr("MyImage") : merged) + kind.suffix;
     const QString filter = QStringLiteral("TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;"
                                           "PNG 16-Bit (*.png)");
@@ -93,7 +96,7 @@ void SaveGreyMap(TavMainWindow *w, const SGreyMapKind &kind, int width, int heig
         const unsigned short v = src[i * std::size_t(stride)];
         picture[i * 3] = picture[i * 3 + 1] = picture[i * 3 + 2] = v;
     }
-    w->SaveImageFile(path, picture.data(), 100, false, width, height, merged, nullptr);
+    w->Document().SaveImageFile(path, picture.data(), 100, false, width, height, merged, nullptr);
     picture.clear();
     if (Helper::IProgressSink *sink = Helper::ProgressSink())
         sink->AddProgress(4, 1.0f);
@@ -101,24 +104,24 @@ void SaveGreyMap(TavMainWindow *w, const SGreyMapKind &kind, int width, int heig
 
 } // namespace
 
-void TavMainWindow::SaveGrey16BufferToImage(int width, int height, unsigned short *mask)
+void TavDocument::SaveGrey16BufferToImage(int width, int height, unsigned short *mask)
 {
     if (mask == nullptr || width <= 0 || height <= 0)
         return;
-    SaveGreyMap(this, kMask, width, height, mask, 1);
+    SaveGreyMap(&m_Window, kMask, width, height, mask, 1);
 }
 
-void TavMainWindow::SaveDepthMap()
+void TavDocument::SaveDepthMap()
 {
     // The depth is the middle of three values per pixel.
     const CExposureSeries *s = m_pExposureSeries;
     if (s == nullptr || s->m_pusDepthBuffer == nullptr || s->m_iDepthWidth <= 0 || s->m_iDepthHeight <= 0)
         return;
-    SaveGreyMap(this, kDepthMap, s->m_iDepthWidth, s->m_iDepthHeight, s->m_pusDepthBuffer + 1, 3);
+    SaveGreyMap(&m_Window, kDepthMap, s->m_iDepthWidth, s->m_iDepthHeight, s->m_pusDepthBuffer + 1, 3);
 }
 
-void TavMainWindow::ExportExposureFile(const QString &path, unsigned short *picture, unsigned short *weights,
-                                       short *manual, int width, int height, int index, const QString &masterPath)
+void TavDocument::ExportExposureFile(const QString &path, unsigned short *picture, unsigned short *weights,
+                                     short *manual, int width, int height, int index, const QString &masterPath)
 {
     int dpi = 0;
     if (m_pExposureSeries && m_pExposureSeries->GetMaster() && m_pExposureSeries->GetMaster()->m_iDestDPIValue > 0)

@@ -1,0 +1,100 @@
+// The main pass: the current filter stack run over the document's working
+// picture into the preview and the histogram dock. A pass asked for inside a
+// running calculation waits for it to end.
+#include "tavdocument.h"
+
+#include "mainwindow/tavhistogramdockwidget.h"
+#include "mainwindow/tavmainwindow.h"
+#include "views/tavimagepreview.h"
+
+#include "mainwindow/_qlabel.h"
+
+#include "exposureseries/exposureseries.h"
+#include "options/options.h"
+#include "postprocessing/postprocessing.h"
+
+#include <QTimer>
+
+namespace {
+
+// How soon a main-preview pass that had to wait looks again whether the
+// calculation in its way has ended.
+constexpr int kSkippedPassRetryMs = 20;
+
+QSize HistogramLabelSize(const TavMainWindow &w)
+{
+    return w.Parts().pHistogramDock && w.Parts().pHistogramDock->m_pHistogramLabel
+               ? w.Parts().pHistogramDock->m_pHistogramLabel->size()
+               : QSize();
+}
+
+} // namespace
+
+bool TavDocument::ProcessStackIntoPreview(CPostProcessing *stack, bool preview, bool show)
+{
+    if (stack == nullptr || m_pExposureSeries == nullptr)
+        return false;
+    if (!preview && CPostProcessing::IsCalculatingOnThisThread()) {
+        // Reached from event processing inside a running calculation (a
+        // preset thumbnail's, say): its buffers are in use, so the pass waits
+        // for it to end rather than being lost; the last request wins.
+        m_pSkippedMainStack = stack;
+        if (!m_bSkippedMainPassArmed) {
+            m_bSkippedMainPassArmed = true;
+            QTimer::singleShot(kSkippedPassRetryMs, &m_Window, &TavMainWindow::RunSkippedMainPass);
+        }
+        return false;
+    }
+    CExposureSeries *series = m_pExposureSeries;
+    int w = 0, h = 0;
+    unsigned short *buffer = GetActualHDRBuffer(&w, &h);
+    if (preview && series->m_pusPreviewBuffer) {
+        buffer = series->m_pusPreviewBuffer;
+        w = int(series->m_uiPreviewWidth);
+        h = int(series->m_uiPreviewHeight);
+    }
+    if (buffer == nullptr || w < 1 || h < 1)
+        return false;
+    stack->SetAccordingExposureSeries(series);
+    CPostProcessing::InitBuffer(buffer, QSize(w, h), QSize(w, h), preview);
+    stack->m_bResultOnly = !show;
+    // The result is shown first; a fresh measurement for the dock's
+    // automatic sharpen buttons is made on a worker after that.
+    stack->m_bDeferMeasurements = show;
+    const bool ok = stack->Process(series->m_uiWidth, series->m_uiHeight, preview);
+    stack->m_bDeferMeasurements = false;
+    stack->m_bResultOnly = false;
+    ++m_iMainPassCount;
+    // A failed run has been told in the progress window; the view keeps the
+    // last good picture.
+    if (!ok)
+        return false;
+    if (!show)
+        return true;
+    const QPixmap pixmap = CPostProcessing::CreatePixmap(true, preview);
+    // The result is the whole photo, at preview scale or as the load sized
+    // it: the view's zoom is the photo's own scale.
+    if (m_Window.m_pImagePreview && !pixmap.isNull())
+        m_Window.m_pImagePreview->SetPixmap(
+            pixmap, TavImagePreview::PhotoSize(series->m_uiWidth, series->m_uiHeight, series->m_fLoadScale));
+    m_Window.updateHistogramDisplay(nullptr, true, HistogramLabelSize(m_Window), true);
+    CPostProcessing::StartDeferredAutoSharpenMeasurement();
+    m_Window.FitToScreenOnFirstCalculation();
+    return true;
+}
+
+void TavDocument::ForceCurrentPostProcessing()
+{
+    CPostProcessing *stack = m_pCurrentPostProcessing;
+    if (stack == nullptr)
+        return;
+    // Real-time mode for the call: the callers disable the refresh after
+    // it, so a change left waiting would never be shown.
+    COptions *options = COptions::getInstance();
+    const bool realTime = options->m_bRealTimeMode;
+    options->m_bRealTimeMode = true;
+    stack->m_bForceRecalc = true;
+    m_Window.updateCurrentPostProcessing();
+    stack->m_bForceRecalc = false;
+    options->m_bRealTimeMode = realTime;
+}
