@@ -395,8 +395,10 @@ void Textures()
     for (unsigned i = 0; i < sizeof rgb48 / sizeof rgb48[0]; ++i)
         rgb48[i] = (unsigned short)(i * 4099u);
     const QString a = dir + QStringLiteral("/a.mptx"), b = dir + QStringLiteral("/b.mptx");
-    MP_textureWriteFile(a.toLocal8Bit().constData(), 4, 3, 3, rgb);
-    MP_textureWriteFile(b.toLocal8Bit().constData(), 3, 2, 6, rgb48);
+    if (MP_textureWriteFile(a.toLocal8Bit().constData(), 4, 3, 3, rgb) != MP_OK)
+        std::fprintf(stderr, "seed a.mptx not written\n");
+    if (MP_textureWriteFile(b.toLocal8Bit().constData(), 3, 2, 6, rgb48) != MP_OK)
+        std::fprintf(stderr, "seed b.mptx not written\n");
     QList<CTextureDatabase::SEntry> entries;
     entries.append({800, ReadAll(a)});
     entries.append({863, ReadAll(b)});

@@ -14,6 +14,19 @@
 #include <stdint.h>
 #include <math.h>
 
+/* MP_NODISCARD marks an entry whose result code must not be dropped: with
+ * -Werror a dropped code stops the build. A cast to void keeps a result
+ * unread on purpose. */
+#ifndef MP_NODISCARD
+#if defined(__cplusplus)
+#define MP_NODISCARD [[nodiscard]]
+#elif defined(__GNUC__)
+#define MP_NODISCARD __attribute__((warn_unused_result))
+#else
+#define MP_NODISCARD
+#endif
+#endif
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -369,15 +382,17 @@ int MP_UI_LoadTextures(const char *folder, int onlyNeeded);
  * for it. Both give 0 with the size, the item size and (when pixels is not
  * null) the pixels in a block of malloc that the caller frees; -1 file
  * missing, -2 damaged or foreign, -3 no memory, *pixels null then. */
-int MP_textureWriteFile(const char *path, int width, int height, int itemsize, const void *pixels);
+MP_NODISCARD int MP_textureWriteFile(const char *path, int width, int height, int itemsize, const void *pixels);
 size_t MP_textureEncodedSize(int width, int height, int itemsize);
-int MP_textureDecode(const void *data, size_t size, int maxSide, int *width, int *height, int *itemsize, void **pixels);
-int MP_textureReadFile(const char *path, int maxSide, int *width, int *height, int *itemsize, void **pixels);
+MP_NODISCARD int MP_textureDecode(const void *data, size_t size, int maxSide, int *width, int *height, int *itemsize,
+                                  void **pixels);
+MP_NODISCARD int MP_textureReadFile(const char *path, int maxSide, int *width, int *height, int *itemsize,
+                                    void **pixels);
 /* Fills slot `slot` from the texture file `path` of any checked size up to
  * maxSide x maxSide as 8-bit RGB (16-bit pixels rounded), shown in colour by
  * the previews. 0, or the reader's -1 / -2 / -3 with the slot emptied (-2
  * also for a slot outside 0..1023). */
-int MP_UI_LoadTextureFileToSlot(int slot, const char *path, int maxSide);
+MP_NODISCARD int MP_UI_LoadTextureFileToSlot(int slot, const char *path, int maxSide);
 
 /* Time stamps in milliseconds; only differences are meaningful. */
 double MP_UI_GetActualTime(void);
@@ -576,48 +591,56 @@ float MP_LagrangeNPtSpline(int n, const float *x, const float *y, float X);
  * every pass radius is below the width. No pass: the source is copied.
  * Results: 0 done, -1 no memory or a null temporary (destination untouched),
  * -99 width or height below 1 (the two RGB48 members). */
-int MP_MT_BlurUnsignedShortBufferKernelSize(int K, int n, int W, int H, unsigned short *src, unsigned short *dst,
-                                            int srcBpp, int dstBpp);
-int MP_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(int K, int n, int W, int H, unsigned short *src, unsigned short *dst,
-                                                   int srcBpp, int dstBpp, unsigned short *tmp);
+MP_NODISCARD int MP_MT_BlurUnsignedShortBufferKernelSize(int K, int n, int W, int H, unsigned short *src,
+                                                         unsigned short *dst, int srcBpp, int dstBpp);
+MP_NODISCARD int MP_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(int K, int n, int W, int H, unsigned short *src,
+                                                                unsigned short *dst, int srcBpp, int dstBpp,
+                                                                unsigned short *tmp);
 /* Temporary from the library's scratch buffer (grown to W x H x dstBpp). */
-int MP_MT_BlurUnsignedShortBufferKernelSizeMPBuffer(int K, int n, int W, int H, unsigned short *src,
-                                                    unsigned short *dst, int srcBpp, int dstBpp);
-int MP_MT_BlurSignedShortBufferKernelSize(int K, int n, int W, int H, short *src, short *dst, int srcBpp, int dstBpp);
-int MP_MT_BlurSignedShortBufferKernelSizeNoAlloc(int K, int n, int W, int H, short *src, short *dst, int srcBpp,
-                                                 int dstBpp, short *tmp);
-int MP_MT_BlurUnsignedShort3BufferKernelSize(int K, int n, int W, int H, unsigned short *src, unsigned short *dst,
-                                             int srcBpp, int dstBpp);
-int MP_MT_BlurUnsignedShort3BufferKernelSizeNoAlloc(int K, int n, int W, int H, unsigned short *src,
-                                                    unsigned short *dst, int srcBpp, int dstBpp, unsigned short *tmp);
+MP_NODISCARD int MP_MT_BlurUnsignedShortBufferKernelSizeMPBuffer(int K, int n, int W, int H, unsigned short *src,
+                                                                 unsigned short *dst, int srcBpp, int dstBpp);
+MP_NODISCARD int MP_MT_BlurSignedShortBufferKernelSize(int K, int n, int W, int H, short *src, short *dst, int srcBpp,
+                                                       int dstBpp);
+MP_NODISCARD int MP_MT_BlurSignedShortBufferKernelSizeNoAlloc(int K, int n, int W, int H, short *src, short *dst,
+                                                              int srcBpp, int dstBpp, short *tmp);
+MP_NODISCARD int MP_MT_BlurUnsignedShort3BufferKernelSize(int K, int n, int W, int H, unsigned short *src,
+                                                          unsigned short *dst, int srcBpp, int dstBpp);
+MP_NODISCARD int MP_MT_BlurUnsignedShort3BufferKernelSizeNoAlloc(int K, int n, int W, int H, unsigned short *src,
+                                                                 unsigned short *dst, int srcBpp, int dstBpp,
+                                                                 unsigned short *tmp);
 /* RGB48, red and blue only: green is neither read nor written. */
-int MP_MT_BlurUnsignedShort3RBBufferKernelSize(int K, int n, int W, int H, unsigned short *src, unsigned short *dst,
-                                               int srcBpp, int dstBpp);
+MP_NODISCARD int MP_MT_BlurUnsignedShort3RBBufferKernelSize(int K, int n, int W, int H, unsigned short *src,
+                                                            unsigned short *dst, int srcBpp, int dstBpp);
 /* Float RGB; results are not clamped. */
-int MP_MT_BlurFloat3BufferKernelSize(int K, int n, int W, int H, float *src, float *dst, int srcBpp, int dstBpp);
-int MP_MT_BlurUnsignedCharBufferKernelSize(int K, int n, int W, int H, unsigned char *src, unsigned char *dst,
-                                           int srcBpp, int dstBpp);
-int MP_MT_BlurUnsignedCharBufferKernelSizeNoAlloc(int K, int n, int W, int H, unsigned char *src, unsigned char *dst,
-                                                  int srcBpp, int dstBpp, unsigned char *tmp);
+MP_NODISCARD int MP_MT_BlurFloat3BufferKernelSize(int K, int n, int W, int H, float *src, float *dst, int srcBpp,
+                                                  int dstBpp);
+MP_NODISCARD int MP_MT_BlurUnsignedCharBufferKernelSize(int K, int n, int W, int H, unsigned char *src,
+                                                        unsigned char *dst, int srcBpp, int dstBpp);
+MP_NODISCARD int MP_MT_BlurUnsignedCharBufferKernelSizeNoAlloc(int K, int n, int W, int H, unsigned char *src,
+                                                               unsigned char *dst, int srcBpp, int dstBpp,
+                                                               unsigned char *tmp);
 /* Single-threaded, edge pixels repeated, radius K / n; safe to run inside a
  * task (no shared state, no lock). The float members clamp results below at 0. */
-int MP_BlurFloatBufferKernelSize(int K, int n, int W, int H, float *src, float *dst, int srcBpp, int dstBpp);
-int MP_BlurFloat3BufferKernelSize(int K, int n, int W, int H, float *src, float *dst, int srcBpp, int dstBpp);
-int MP_BlurUnsignedShortBufferKernelSize(int K, int n, int W, int H, unsigned short *src, unsigned short *dst,
-                                         int srcBpp, int dstBpp);
-int MP_BlurUnsignedShort3BufferKernelSize(int K, int n, int W, int H, unsigned short *src, unsigned short *dst,
-                                          int srcBpp, int dstBpp);
+MP_NODISCARD int MP_BlurFloatBufferKernelSize(int K, int n, int W, int H, float *src, float *dst, int srcBpp,
+                                              int dstBpp);
+MP_NODISCARD int MP_BlurFloat3BufferKernelSize(int K, int n, int W, int H, float *src, float *dst, int srcBpp,
+                                               int dstBpp);
+MP_NODISCARD int MP_BlurUnsignedShortBufferKernelSize(int K, int n, int W, int H, unsigned short *src,
+                                                      unsigned short *dst, int srcBpp, int dstBpp);
+MP_NODISCARD int MP_BlurUnsignedShort3BufferKernelSize(int K, int n, int W, int H, unsigned short *src,
+                                                       unsigned short *dst, int srcBpp, int dstBpp);
 /* Single-threaded, kernel-shaped: blur size params->p[0][0], passes
  * params->p[1][0]. Radius p[0][0] / p[1][0], edges repeated; the NoClip
  * members wrap around (panoramas), the 16-bit one with passes of
  * (K + 1) / n while K lasts. */
-int MP_BlurUnsignedShortBuffer(int sizex, int sizey, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
-                               MP_Params *params);
-int MP_BlurUnsignedShortBufferNoClip(int sizex, int sizey, unsigned short *src, unsigned short *dst, int srcBpp,
-                                     int dstBpp, MP_Params *params);
-int MP_BlurSignedShortBuffer(int sizex, int sizey, short *src, short *dst, int srcBpp, int dstBpp, MP_Params *params);
-int MP_BlurSignedShortBufferNoClip(int sizex, int sizey, short *src, short *dst, int srcBpp, int dstBpp,
-                                   MP_Params *params);
+MP_NODISCARD int MP_BlurUnsignedShortBuffer(int sizex, int sizey, unsigned short *src, unsigned short *dst, int srcBpp,
+                                            int dstBpp, MP_Params *params);
+MP_NODISCARD int MP_BlurUnsignedShortBufferNoClip(int sizex, int sizey, unsigned short *src, unsigned short *dst,
+                                                  int srcBpp, int dstBpp, MP_Params *params);
+MP_NODISCARD int MP_BlurSignedShortBuffer(int sizex, int sizey, short *src, short *dst, int srcBpp, int dstBpp,
+                                          MP_Params *params);
+MP_NODISCARD int MP_BlurSignedShortBufferNoClip(int sizex, int sizey, short *src, short *dst, int srcBpp, int dstBpp,
+                                                MP_Params *params);
 
 /* ---- rotation, flip and mirror ----------------------------------------- */
 /* Rotates an RGB48 picture about (cx, cy) x size with zoom and twist, bilinear;
@@ -625,8 +648,8 @@ int MP_BlurSignedShortBufferNoClip(int sizex, int sizey, short *src, short *dst,
  * samples around (tiling textures), 0 gives black outside the source.
  * 0, or -1 when the temporary cannot be allocated (destination untouched);
  * source and destination may be the same buffer. */
-int MP_UI_RotateBuffer(int W, int H, unsigned short *src, unsigned short *dst, int seamless, float angle, float twist,
-                       float zoom, float cx, float cy);
+MP_NODISCARD int MP_UI_RotateBuffer(int W, int H, unsigned short *src, unsigned short *dst, int seamless, float angle,
+                                    float twist, float zoom, float cx, float cy);
 /* In place: flip turns upside down, mirror swaps left and right. */
 void MP_MT_FlipImageBuffer_ushort3(unsigned short *buf, int W, int H);
 void MP_MT_MirrorImageBuffer_ushort3(unsigned short *buf, int W, int H);
@@ -644,7 +667,7 @@ float MP_calcGeometryMethodOpacity(int x, int y, int sizex, int sizey, int row, 
 MP_float3 MP_calcGeometryMethodBlend(MP_float3 color0, MP_float3 colore, float opacity);
 MP_float3 MP_calcGeometryMethod(int x, int y, int sizex, int sizey, int row, MP_Params *params, MP_float3 color0,
                                 MP_float3 colore);
-int MP_geometryAllocBuffers(int sizex, int sizey); /* 0, or -1 (all tables freed) */
+MP_NODISCARD int MP_geometryAllocBuffers(int sizex, int sizey); /* 0, or -1 (all tables freed) */
 void MP_geometryFreeBuffers(void);
 
 /* Layer blend modes 0..42 (color0 base, colore effect); any other number
@@ -700,15 +723,15 @@ void MP_setKernelSuperquadricTable(int h, MP_Params *params);
  * passes, detail fraction); radius is the operator's radius slider 0..1.
  * Returns 0, or -1 when the blur memory could not be had (the unblurred map
  * stays). */
-int MP_calcTMcalcColmap(const unsigned short *src, short *colmap, int sizex, int sizey, int srcBpp, int dstBpp,
-                        float radius);
+MP_NODISCARD int MP_calcTMcalcColmap(const unsigned short *src, short *colmap, int sizex, int sizey, int srcBpp,
+                                     int dstBpp, float radius);
 /* The colour map's kept buffers: grow to sizex x sizey pixels / free them. */
 void MP_alloc_TMcalcColmap(int sizex, int sizey);
 void MP_free_TMcalcColmap(void);
 /* Multi-pass box blur (window of 2r samples, r = size / passes) of a
  * three-channel 16-bit map; src may equal dst. 0, or -1 without memory
  * (dst untouched). A missing tmp or a size or pass count of 0 does nothing. */
-int MP_MT_BlurColmap(int size, int passes, int sizex, int sizey, const short *src, short *dst, short *tmp);
+MP_NODISCARD int MP_MT_BlurColmap(int size, int passes, int sizex, int sizey, const short *src, short *dst, short *tmp);
 /* Tone tables of 65536 entries: light compression (i/65535)^(s*0.999+1.001),
  * edge protection 1 - (i/65535)^e * m, signed mask weights (c = 2x). The first
  * two rebuild only when their parameters change. */
@@ -718,8 +741,8 @@ void MP_Pre_calcPixelMWtable(float x);
 
 /* System kernels (kernel signature; no progress except dark-to-grey, which
  * is not in the kernel list). */
-int MP_calcPixeldarktogrey(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                           MP_Params *params);
+MP_NODISCARD int MP_calcPixeldarktogrey(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                                        MP_Params *params);
 
 
 /* ---- mask helpers (Grey16) ---------------------------------------------- */
@@ -790,16 +813,16 @@ int MP_UI_FillMaskAtPos(int px, int py, int w, int h, unsigned short *mask, unsi
 /* A mask from the luminance (source 0) or colour (1) around a picked point:
  * mode 1 adds to the mask, else replaces it. 0 done, -1 no memory, -2 mask or
  * picture missing, -7 size below 1, -99 another source. */
-int MP_UI_CreateMaskAtPos(int source, int mode, int x, int y, int w, int h, float tolerance, unsigned short *mask,
-                          unsigned short *picture);
-int MP_CreateMaskAtPosFromLuminance(int solid, int x, int y, int w, int h, unsigned short *mask, float tolerance,
-                                    unsigned short *picture);
-int MP_CreateMaskAtPosFromColor(int solid, int x, int y, int w, int h, unsigned short *mask, float tolerance,
-                                unsigned short *picture);
-int MP_UI_CreateMaskAtPosFromLuminance(int x, int y, int w, int h, unsigned short *mask, unsigned short *picture,
-                                       float tolerance);
-int MP_UI_CreateMaskAtPosFromColor(int x, int y, int w, int h, unsigned short *mask, unsigned short *picture,
-                                   float tolerance);
+MP_NODISCARD int MP_UI_CreateMaskAtPos(int source, int mode, int x, int y, int w, int h, float tolerance,
+                                       unsigned short *mask, unsigned short *picture);
+MP_NODISCARD int MP_CreateMaskAtPosFromLuminance(int solid, int x, int y, int w, int h, unsigned short *mask,
+                                                 float tolerance, unsigned short *picture);
+MP_NODISCARD int MP_CreateMaskAtPosFromColor(int solid, int x, int y, int w, int h, unsigned short *mask,
+                                             float tolerance, unsigned short *picture);
+MP_NODISCARD int MP_UI_CreateMaskAtPosFromLuminance(int x, int y, int w, int h, unsigned short *mask,
+                                                    unsigned short *picture, float tolerance);
+MP_NODISCARD int MP_UI_CreateMaskAtPosFromColor(int x, int y, int w, int h, unsigned short *mask,
+                                                unsigned short *picture, float tolerance);
 /* The prepared and blurred pick picture (mode 0 luminance, 1 colour), kept
  * while size and mode stay; null when it cannot be allocated. */
 unsigned short *MP_UI_AllocCreateMaskBuffer(int w, int h, unsigned short *picture, int mode);
@@ -826,8 +849,9 @@ typedef int (*MP_KernelFunc)(int sizex, int sizey, uint16_t *src, uint16_t *dst,
  * (a complete name: exactly its own kernel) and returns the last result; 0
  * when nothing matched, the name is empty or only the common prefix
  * "MP_calcPixel", or the row's kernel is not built. */
-int MP_UI_executeKernel(const char *name, uint32_t sizex, uint32_t sizey, uint16_t *src, uint16_t *dst, uint32_t srcBpp,
-                        uint32_t dstBpp, MP_Params *params, int32_t category, float progressstart, float progressdelta);
+MP_NODISCARD int MP_UI_executeKernel(const char *name, uint32_t sizex, uint32_t sizey, uint16_t *src, uint16_t *dst,
+                                     uint32_t srcBpp, uint32_t dstBpp, MP_Params *params, int32_t category,
+                                     float progressstart, float progressdelta);
 
 /* Number of dispatcher rows (one per row of the kernel list), in test order. */
 int MP_DispatchRowCount(void);
@@ -1042,13 +1066,14 @@ int MP_UI_argb_paintRadarCompare(uint32_t *bitmap, int width, int height, int pi
 /* Sequence, texture, panorama and super-resolution compare views. */
 /* Blend of frames A and B weighted by their A-weight (unsigned) and M-weight
  * (signed, through MP_mwtemp_table) maps; 0, or -2 for a null pointer. */
-int MP_UI_previewSequenceBlend(int picW, int picH, const unsigned short *frameA, const unsigned short *aWeightA,
-                               const short *mWeightA, const unsigned short *frameB, float blend, float strength,
-                               const unsigned short *aWeightB, const short *mWeightB, int viewW, int viewH,
-                               uint32_t *bitmap, int mode, int soft);
+MP_NODISCARD int MP_UI_previewSequenceBlend(int picW, int picH, const unsigned short *frameA,
+                                            const unsigned short *aWeightA, const short *mWeightA,
+                                            const unsigned short *frameB, float blend, float strength,
+                                            const unsigned short *aWeightB, const short *mWeightB, int viewW, int viewH,
+                                            uint32_t *bitmap, int mode, int soft);
 /* Film strip of count frames; 0, or -1 when memory is short. */
-int MP_UI_previewSequenceTimeline(int picW, int picH, int stripW, int stripH, int count,
-                                  const unsigned short *const *frames, uint32_t *bitmap, int blend);
+MP_NODISCARD int MP_UI_previewSequenceTimeline(int picW, int picH, int stripW, int stripH, int count,
+                                               const unsigned short *const *frames, uint32_t *bitmap, int blend);
 /* Letterboxed preview of texture slot index; 1, or 0 when nothing to show. */
 int MP_UI_previewTextureView(int viewW, int viewH, uint32_t *bitmap, int index);
 /* Flat view (row pitch in pixels) into an equirectangular panorama. */
@@ -1069,7 +1094,7 @@ typedef struct MP_SRCOMPARE_DATA {
     unsigned interpolation; /* 1 bilinear, else nearest */
     float centreX, centreY; /* not read by the library */
 } MP_SRCOMPARE_DATA;
-int MP_UI_CalcSRCompareViewBitmap(MP_SRCOMPARE_DATA *data);
+MP_NODISCARD int MP_UI_CalcSRCompareViewBitmap(MP_SRCOMPARE_DATA *data);
 
 /* Drawing into RGB48 buffers (pitch in pixels); everything clips. */
 void MP_paintPoint(int x, int y, int width, int height, int pitch, int radius, unsigned short *buffer);
@@ -1092,10 +1117,10 @@ int MP_UI_paintGradationsSpline(unsigned short *buffer, int width, int height, i
                                 int kind);
 /* The position picker's box; 0, or -2 for a null bitmap or record or when
  * the scratch buffer cannot be had. */
-int MP_UI_positionBox(int picW, int picH, const unsigned short *picture, int boxW, int boxH, uint32_t *bitmap,
-                      const float *record, int fillRed, int fillGreen, int fillBlue, int fillFlag, int pictureFlag,
-                      int positionFlag, int lineFlag, int threePointFlag, int curveFlag, int colourFlag, int markerType,
-                      int curveKind, int referenceLine);
+MP_NODISCARD int MP_UI_positionBox(int picW, int picH, const unsigned short *picture, int boxW, int boxH,
+                                   uint32_t *bitmap, const float *record, int fillRed, int fillGreen, int fillBlue,
+                                   int fillFlag, int pictureFlag, int positionFlag, int lineFlag, int threePointFlag,
+                                   int curveFlag, int colourFlag, int markerType, int curveKind, int referenceLine);
 
 /* ---- statistics, buffer transform, FreeImage conversions, analysis ---- */
 /* Image statistics of RGB48 pictures (sizes as floats are truncated). The
@@ -1126,16 +1151,16 @@ void MP_UI_GetBorderColorFromBuffer(int width, int height, const unsigned int *a
 /* Histogram picture of histWidth x histHeight ARGB pixels (pitch in pixels):
  * 0, -1 (no memory, background and grid drawn), -2 (no bitmap, or no picture
  * after background and grid). Sizes under 5 draw only the outer grid lines. */
-int MP_UI_calcHistogram(const unsigned short *rgb, unsigned int *argb, int pitch, int srcWidth, int srcHeight,
-                        int histWidth, int histHeight, int showLuminance, int showRed, int showGreen, int showBlue,
-                        int cumulative, int fullGrid);
+MP_NODISCARD int MP_UI_calcHistogram(const unsigned short *rgb, unsigned int *argb, int pitch, int srcWidth,
+                                     int srcHeight, int histWidth, int histHeight, int showLuminance, int showRed,
+                                     int showGreen, int showBlue, int cumulative, int fullGrid);
 
 /* Stored-buffer transform of an RGB48 picture, in place; mode bits 2 (delta
  * coding), 1 (byte planes), 4 (8 x 8 DCT), 8 (DCT regrouped by zigzag). The
  * transform is lossy: callers pass a copy of the picture they keep. 0, or -1
  * when its temporary cannot be allocated (nothing changed: do not write). */
-int MP_UI_ConvertToCompress(unsigned short *rgb, int width, int height, int mode);
-int MP_UI_ConvertFromCompress(unsigned short *rgb, int width, int height, int mode);
+MP_NODISCARD int MP_UI_ConvertToCompress(unsigned short *rgb, int width, int height, int mode);
+MP_NODISCARD int MP_UI_ConvertFromCompress(unsigned short *rgb, int width, int height, int mode);
 
 /* FreeImage bitmaps <-> RGB48 (rows flipped). The caller checked the type
  * (FIT_BITMAP 24/32 bits, FIT_RGB16, FIT_RGBF) and sized the buffers. The
@@ -1344,19 +1369,20 @@ void MP_StencilSetupTables(void);
 void MP_UI_StencilCopyAll(int n, float *dstX, float *dstY, float *radius, float *srcX, float *srcY, int width,
                           int height, unsigned short *dst, unsigned short *src);
 /* One stencil; 0, or -2 for a null picture. */
-int MP_UI_StencilCopy(int width, int height, unsigned short *dst, unsigned short *src, float tX, float tY, float radius,
-                      float sX, float sY);
+MP_NODISCARD int MP_UI_StencilCopy(int width, int height, unsigned short *dst, unsigned short *src, float tX, float tY,
+                                   float radius, float sX, float sY);
 /* Marks the disc (centre and radius as fractions) with 1 in a byte map of
  * width x height; 0, or -2 for a null map. */
-int MP_StencilSetForbidden(int width, int height, unsigned char *map, float cX, float cY, float radius);
+MP_NODISCARD int MP_StencilSetForbidden(int width, int height, unsigned char *map, float cX, float cY, float radius);
 /* The best source for stencil `index` of the n targets, away from all of
  * them, by comparing rim samples; scale < 1 searches a smaller copy. 0 found
  * (best point as fractions), -1 no memory, -2 an array, the picture or an
  * output missing (or index not below n), -3 target outside 0..1 or no
  * candidate, MP_CANCELLED when a cancel was requested; the outputs are -1
  * in every case but 0 and -2. */
-int MP_MT_StencilFindBestMatch(int n, int index, float *dstX, float *dstY, float *radius, int width, float scale,
-                               int height, unsigned short *picture, float *bestX, float *bestY);
+MP_NODISCARD int MP_MT_StencilFindBestMatch(int n, int index, float *dstX, float *dstY, float *radius, int width,
+                                            float scale, int height, unsigned short *picture, float *bestX,
+                                            float *bestY);
 /* The local variation of src as a grey picture in dst (may be src), with
  * strength 0..1; nothing for a null picture. */
 void MP_UI_StencilCalcVariationToBuffer(int width, int height, unsigned short *src, unsigned short *dst,
@@ -1452,23 +1478,28 @@ int MP_UI_CalcImageCongruencePossible(uint16_t *picture, int width, int height);
 int MP_UI_calcAddToStack(int width, int height, uint32_t *accumulator, uint16_t *picture);
 /* Exposure-series merging: the alignment searches (0 improved, -1 memory,
  * -2 null picture, -3 flat, -4 already congruent, -5 no improvement). */
-int MP_UI_buildAlignmentScroll(unsigned char *work, uint16_t *reference, uint16_t *picture, int width, int height,
-                               float *before, float unused, float radius, float *after, int *x0, int *y0, int *x1,
-                               int *y1, unsigned char *referenceBitmap);
-int MP_UI_buildAlignmentRotate(int pass, unsigned char *work, uint16_t *reference, uint16_t *picture, int width,
-                               int height, float u1, float u2, float u3, int interpolate, float *before, float *after,
-                               int *x0, int *y0, int *x1, int *y1, unsigned char *referenceBitmap);
-int MP_UI_buildAlignmentZoom(int pass, unsigned char *work, uint16_t *reference, uint16_t *picture, int width,
-                             int height, float u1, float u2, int interpolate, float *before, float *after, int *x0,
-                             int *y0, int *x1, int *y1, unsigned char *referenceBitmap);
-int MP_UI_buildAlignmentDetail(unsigned char *work, uint16_t *reference, uint16_t *picture, int width, int height,
-                               int interpolate, float strength, float radiusPercent, float minimumMatch, int cellSize,
-                               float *before, float *after, unsigned char *referenceBitmap);
-int MP_UI_buildAlignmentMicroDetail(unsigned char *work, uint16_t *reference, uint16_t *picture, int width, int height,
-                                    int interpolate, float *before, float *after, unsigned char *referenceBitmap);
+MP_NODISCARD int MP_UI_buildAlignmentScroll(unsigned char *work, uint16_t *reference, uint16_t *picture, int width,
+                                            int height, float *before, float unused, float radius, float *after,
+                                            int *x0, int *y0, int *x1, int *y1, unsigned char *referenceBitmap);
+MP_NODISCARD int MP_UI_buildAlignmentRotate(int pass, unsigned char *work, uint16_t *reference, uint16_t *picture,
+                                            int width, int height, float u1, float u2, float u3, int interpolate,
+                                            float *before, float *after, int *x0, int *y0, int *x1, int *y1,
+                                            unsigned char *referenceBitmap);
+MP_NODISCARD int MP_UI_buildAlignmentZoom(int pass, unsigned char *work, uint16_t *reference, uint16_t *picture,
+                                          int width, int height, float u1, float u2, int interpolate, float *before,
+                                          float *after, int *x0, int *y0, int *x1, int *y1,
+                                          unsigned char *referenceBitmap);
+MP_NODISCARD int MP_UI_buildAlignmentDetail(unsigned char *work, uint16_t *reference, uint16_t *picture, int width,
+                                            int height, int interpolate, float strength, float radiusPercent,
+                                            float minimumMatch, int cellSize, float *before, float *after,
+                                            unsigned char *referenceBitmap);
+MP_NODISCARD int MP_UI_buildAlignmentMicroDetail(unsigned char *work, uint16_t *reference, uint16_t *picture, int width,
+                                                 int height, int interpolate, float *before, float *after,
+                                                 unsigned char *referenceBitmap);
 /* Exposure-series merging: de-ghosting, re-exposure, luminance map, map zoom. */
-int MP_CalcDeGhost(int width, int height, int fullWidth, int fullHeight, uint16_t *picture,
-                   unsigned char *referenceBitmap, float strength, int16_t *previewManual, int16_t *fullManual);
+MP_NODISCARD int MP_CalcDeGhost(int width, int height, int fullWidth, int fullHeight, uint16_t *picture,
+                                unsigned char *referenceBitmap, float strength, int16_t *previewManual,
+                                int16_t *fullManual);
 /* Row bands firstRow..endRow-1 of a merge record. The sum of the manual
  * weights through MP_mwtemp_table: per pixel, with f the largest
  * non-negative table value of the slots' manual weights and s the sum of the
@@ -1483,8 +1514,9 @@ int MP_CalcDeGhost(int width, int height, int fullWidth, int fullHeight, uint16_
 void MP_task_CalcDeGhostSumManualWeights(MP_HDR_DATA *job, int firstRow, int endRow);
 void MP_task_CalcDeGhostLuminanceBalance(MP_HDR_DATA *job, int firstRow, int endRow);
 int MP_CalcDeGhostLuminanceBalance(void);
-int MP_UI_OptimizeSingleExpose(int fullWidth, int fullHeight, int previewWidth, int previewHeight, uint16_t *full,
-                               uint16_t *unused, float current, float target, uint16_t *preview);
+MP_NODISCARD int MP_UI_OptimizeSingleExpose(int fullWidth, int fullHeight, int previewWidth, int previewHeight,
+                                            uint16_t *full, uint16_t *unused, float current, float target,
+                                            uint16_t *preview);
 void MP_UI_calcHDRLuminanceMap(MP_HDR_DATA *data, int firstRow, int endRow);
 void MP_UI_zoomPreviewWeightmapInterpolateLowQuantize(int16_t *src, int16_t *dst, int i0, int i1, int i2, int i3,
                                                       float dstW, float dstH, float dstStride, float srcW, float srcH,
@@ -1504,11 +1536,12 @@ void MP_UI_SetDeGhostLocalMethod(int method);
 void MP_UI_BrushPaint(int width, int height, int16_t *map, float x, float y, float radius, float value);
 void MP_UI_BrushSmooth(int width, int height, int16_t *map, float x, float y, float radius);
 void MP_UI_BrushFlat(int width, int height, int16_t *map, float x, float y, float radius);
-int MP_UI_BrushGenerateToBuffer(int width, int height, int red, int green, int blue, float opacity);
+MP_NODISCARD int MP_UI_BrushGenerateToBuffer(int width, int height, int red, int green, int blue, float opacity);
 /* Re-exposure curve of exponent (1.5 - p[1][0])^1.3 / (1.5 - p[0][0])^1.3
  * (0, -1 without memory), and the latitude curve painters (-2 for a null
  * buffer). */
-int MP_calcOptimizeReExposePicture(int width, int height, uint16_t *src, uint16_t *dst, int, int, MP_Params *params);
+MP_NODISCARD int MP_calcOptimizeReExposePicture(int width, int height, uint16_t *src, uint16_t *dst, int, int,
+                                                MP_Params *params);
 int MP_UI_argb_paintOptimizeLatitudeExponent(uint32_t *argb, int width, int height, int pitch, float exponent);
 int MP_UI_paintOptimizeLatitudeExponent(uint16_t *rgb, int width, int height, int pitch, float exponent);
 
@@ -1672,7 +1705,7 @@ extern "C" {
 /* Renders everything the selective painting window has painted: 0 on success, -2 when
  * the record or one of its three pictures is null, -1 when a work buffer cannot be had
  * (nothing is touched in either case). */
-int MP_UI_CalcSPEffects(SSePa_Data *data);
+MP_NODISCARD int MP_UI_CalcSPEffects(SSePa_Data *data);
 #ifdef __cplusplus
 } /* extern "C" */
 static_assert(__is_trivially_copyable(SSePa_Data) && __is_standard_layout(SSePa_Data),

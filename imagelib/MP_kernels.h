@@ -15,6 +15,8 @@
 
 #include <stdint.h>
 
+#include "MP_calc.h" /* MP_NODISCARD */
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -22,8 +24,8 @@ extern "C" {
 struct MP_Params;
 
 #define MP_KERNEL(ROW, NAME, ...)                                                                                      \
-    int MP_calcPixel##NAME(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,                 \
-                           struct MP_Params *params);
+    MP_NODISCARD int MP_calcPixel##NAME(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,    \
+                                        struct MP_Params *params);
 #include "dispatch/mp_kernels.def"
 #undef MP_KERNEL
 

@@ -183,8 +183,9 @@ void BM_GaussSmooth24MPFirstAndLaterCall(benchmark::State &state)
     p->p[0][0] = 0.1f;
     p->p[1][1] = 100.0f;
     MP_ClearBuffer();
+    // The warm-up run only fills the caches; its result is not measured.
     if (warm)
-        MP_calcPixelGaussSmooth(W, H, src.data(), dst.data(), 6, 6, p);
+        (void)MP_calcPixelGaussSmooth(W, H, src.data(), dst.data(), 6, 6, p);
     for (auto _ : state) {
         if (!warm) {
             state.PauseTiming();

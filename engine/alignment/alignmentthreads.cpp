@@ -163,9 +163,9 @@ void CAlignmentThread::run()
         if (m_pMap != nullptr && m_pParams != nullptr && m_iWidth > 0 && m_iHeight > 0) {
             short *map = reinterpret_cast<short *>(m_pMap);
             if (MP_UI_GetPainterPanoramaMode() == 1)
-                MP_BlurSignedShortBufferNoClip(m_iWidth, m_iHeight, map, map, 2, 2, m_pParams);
+                m_iResult = MP_BlurSignedShortBufferNoClip(m_iWidth, m_iHeight, map, map, 2, 2, m_pParams);
             else
-                MP_BlurSignedShortBuffer(m_iWidth, m_iHeight, map, map, 2, 2, m_pParams);
+                m_iResult = MP_BlurSignedShortBuffer(m_iWidth, m_iHeight, map, map, 2, 2, m_pParams);
         }
         break;
     case eDeGhost:

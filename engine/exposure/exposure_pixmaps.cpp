@@ -94,7 +94,11 @@ QPixmap IExposure::CreateHistogram(unsigned short *picture, unsigned int srcW, u
     if (dst == nullptr)
         return QPixmap();
     MP_UI_SetTime();
-    MP_UI_calcHistogram(picture, dst, int(w), int(srcW), int(srcH), int(w), int(h), s1, s2, s3, s4, s5, 1);
+    // Without a picture the library draws the empty grid (MP_ERR_BUFFER);
+    // a histogram it had no memory for is no histogram.
+    if (MP_UI_calcHistogram(picture, dst, int(w), int(srcW), int(srcH), int(w), int(h), s1, s2, s3, s4, s5, 1) ==
+        MP_ERR_MEMORY)
+        return QPixmap();
     if (MP_UI_GetShowExecuteKernelOutput())
         qCDebug(lcTiming, "%11.4f ms MP_UI_calcHistogram\n", MP_UI_GetTimeDifference());
     return MakePixmap(w, h);

@@ -206,6 +206,7 @@ void CExposureSeries::CalcDeGhostWeights(float strength)
         params->p[0][0] = float(std::max(w, h)) * (0.5f - 0.48f * strength) * 0.48f - 1.0f;
         params->p[1][0] = 2.0f;
         CAlignmentScheduler scheduler(n);
+        std::vector<CAlignmentThread *> blurs;
         for (int i = 0; i < n; ++i) {
             if (painted[std::size_t(i)] != 1)
                 continue;
@@ -214,8 +215,14 @@ void CExposureSeries::CalcDeGhostWeights(float strength)
             job->m_iHeight = int(h);
             job->m_pMap = full ? m_Exposures[i]->m_pusMWeight : m_Exposures[i]->m_pusMWeightPreview;
             job->m_pParams = params.get();
+            blurs.push_back(job);
         }
         scheduler.Process();
+        // A map the blur had no memory for keeps its hard edges: the merge
+        // still runs, and the log says why the edges show.
+        for (const CAlignmentThread *job : blurs)
+            if (job->m_iResult != MP_OK)
+                qCWarning(lcEngine, "A ghost map could not be softened (%d)", job->m_iResult);
     };
     t = MP_UI_GetActualTime();
     blur(true);

@@ -34,8 +34,9 @@ void CRawModuleHistogramm::Init()
     if (!GrowBitmap())
         return;
     // With no picture the library paints the background and the grid.
-    MP_UI_calcHistogram(nullptr, m_Bitmap.GetData(), m_Size.width(), 0, 0, m_Size.width(), m_Size.height(), 1, 1, 1, 1,
-                        0, 0);
+    // That answers MP_ERR_BUFFER for the missing picture, as meant here.
+    (void)MP_UI_calcHistogram(nullptr, m_Bitmap.GetData(), m_Size.width(), 0, 0, m_Size.width(), m_Size.height(), 1, 1,
+                              1, 1, 0, 0);
     ShowBitmap();
 }
 

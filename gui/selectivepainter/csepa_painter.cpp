@@ -420,9 +420,15 @@ void CSePa_Painter::Pick(const Helper::CPoint &picturePos, bool bOverlay)
     if (Inside(picturePos, m_Source.m_Size)) {
         const CSePa_PaintParam::SParam p =
             m_pWindow->PaintControls()->GetPaintParam(masks->GetSelectedMask()).GetParam();
-        MP_UI_CreateMaskAtPos(p.iPickMethod == 1 ? 1 : 0, bOverlay ? 0 : 1, picturePos.x(), picturePos.y(),
-                              target->GetWidth(), target->GetHeight(), p.fTolerance, target->GetData(),
-                              m_Source.m_pData);
+        const int rc = MP_UI_CreateMaskAtPos(p.iPickMethod == 1 ? 1 : 0, bOverlay ? 0 : 1, picturePos.x(),
+                                             picturePos.y(), target->GetWidth(), target->GetHeight(), p.fTolerance,
+                                             target->GetData(), m_Source.m_pData);
+        // A pick that could not be computed (no memory for the pick picture)
+        // leaves the mask as it was instead of taking it as the new mask.
+        if (rc != MP_OK) {
+            qCWarning(lcGui, "The mask at the picked point could not be computed (%d)", rc);
+            return;
+        }
         if (bOverlay)
             masks->UtilizeOverlayMask();
         else

@@ -242,7 +242,11 @@ int MP_calcPixelImageBloom(int W, int H, uint16_t *src, uint16_t *dst, int, int,
 
     if (V.adaptive) {
         MP_PresetColmap(colmap, (size_t)W * H, params);
-        MP_calcTMcalcColmap(src, colmap, W, H, 6, 6, slider);
+        const int rc = MP_calcTMcalcColmap(src, colmap, W, H, 6, 6, slider);
+        if (rc != MP_OK) {
+            std::free(colmap);
+            return rc;
+        }
     }
     MP_calcPrepareGeometry(W, H, geoRow, params);
     MP_RunWindowBands(MP_TaskPre3_calcPixelImageBloom, TaskParams, R);

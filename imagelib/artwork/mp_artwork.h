@@ -10,19 +10,20 @@ extern "C" {
 #endif
 
 /* The Gaussian aura with a chosen number of blur passes (the kernel uses 4). */
-int MP_calcPixelGaussAura_Calc(int passes, int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                               MP_Params *params);
+MP_NODISCARD int MP_calcPixelGaussAura_Calc(int passes, int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
+                                            int dstBpp, MP_Params *params);
 /* The aura for the iterative tone mapping: the blurred picture goes into
  * `blur` (sizex x sizey x 3 values) and the blur's intermediate into
  * `scratch` (sizex x sizey x dstBpp bytes), both the caller's; nothing is
  * allocated but a copy of the parameter block. -1 when either buffer is null
  * (nothing done). The caller's parameter rows are left as they came in; the
  * measured luminance range goes into lummin and lummax. */
-int MP_ITER_calcPixelGaussAura_SoftenIterations(int passes, int sizex, int sizey, uint16_t *src, uint16_t *dst,
-                                                int srcBpp, int dstBpp, MP_Params *params, uint16_t *blur,
-                                                uint16_t *scratch);
-int MP_ITER_calcPixelGaussAura_Calc(int passes, int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
-                                    int dstBpp, MP_Params *params, uint16_t *blur, uint16_t *scratch);
+MP_NODISCARD int MP_ITER_calcPixelGaussAura_SoftenIterations(int passes, int sizex, int sizey, uint16_t *src,
+                                                             uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params,
+                                                             uint16_t *blur, uint16_t *scratch);
+MP_NODISCARD int MP_ITER_calcPixelGaussAura_Calc(int passes, int sizex, int sizey, uint16_t *src, uint16_t *dst,
+                                                 int srcBpp, int dstBpp, MP_Params *params, uint16_t *blur,
+                                                 uint16_t *scratch);
 
 #ifdef __cplusplus
 }

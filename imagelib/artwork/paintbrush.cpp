@@ -255,7 +255,9 @@ int MP_calcPixelPaintbrush(int W, int H, uint16_t *src, uint16_t *dst, int srcBp
         wax.p[3][0] = 0.0f;
         wax.p[3][1] = relief * 100.0f;
         std::memcpy(wax.p[4], wax.p[8], sizeof(wax.p[4]));
-        MP_calcPixelWaxPaint(W, H, dst, dst, srcBpp, dstBpp, &wax);
+        // The wax pass's failure is the kernel's: the strokes are there,
+        // their relief is not.
+        return MP_calcPixelWaxPaint(W, H, dst, dst, srcBpp, dstBpp, &wax);
     }
     return 0;
 }

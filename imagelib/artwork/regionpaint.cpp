@@ -483,8 +483,7 @@ int MP_calcPixelOelbild(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, 
     wax.p[3][0] = (float)MP_LayerType(params, layerRow);
     wax.p[3][1] = MP_LayerOpacity(params, layerRow) * 100.0f;
     std::memcpy(wax.p[4], wax.p[5], sizeof(wax.p[4]));
-    MP_calcPixelWaxPaint(W, H, dst, dst, srcBpp, dstBpp, &wax);
-    return 0;
+    return MP_calcPixelWaxPaint(W, H, dst, dst, srcBpp, dstBpp, &wax);
 }
 
 int MP_calcPixelPainting(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)

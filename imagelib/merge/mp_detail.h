@@ -62,9 +62,9 @@ enum MP_DetailMember {
 /* The operators over plain arrays of n pictures and weight maps (the entry
  * points hand in the job's slots). Same results and refusals as the entry
  * points; `slots` is the number of entries the arrays hold. */
-int MP_DetailRun(MP_DetailMember member, uint16_t *const *pictures, uint16_t *const *maps, int slots, int n, int width,
-                 int height, int radius, int tolerance, float value, float compression, int category, float start,
-                 float span);
+MP_NODISCARD int MP_DetailRun(MP_DetailMember member, uint16_t *const *pictures, uint16_t *const *maps, int slots,
+                              int n, int width, int height, int radius, int tolerance, float value, float compression,
+                              int category, float start, float span);
 
 /* The Reveal weight of value v outside the consensus a..b: the squared
  * sixteenth of the distance, shifted by 8, at most 65535; 0 inside. */

@@ -41,16 +41,16 @@ MP_HDR_WEIGHT_DECL(HDRrgbdetail)
 MP_HDR_WEIGHT_DECL(FastHDRrgbabsdist)
 MP_HDR_WEIGHT_DECL(FastHDRmaxentropy)
 #undef MP_HDR_WEIGHT_DECL
-int MP_calcPixelHDRlinBlurHorVer(int width, int height, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                                 MP_Params *params);
-int MP_calcPixelHDRdistance(int width, int height, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                            MP_Params *params);
-int MP_calcPixelHDRrgrbgb(int width, int height, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                          MP_Params *params);
-int MP_calcPixelHDRgradient(int width, int height, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                            MP_Params *params);
-int MP_calcPixelHDRentropy(int width, int height, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                           MP_Params *params);
+MP_NODISCARD int MP_calcPixelHDRlinBlurHorVer(int width, int height, uint16_t *src, uint16_t *dst, int srcBpp,
+                                              int dstBpp, MP_Params *params);
+MP_NODISCARD int MP_calcPixelHDRdistance(int width, int height, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                                         MP_Params *params);
+MP_NODISCARD int MP_calcPixelHDRrgrbgb(int width, int height, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                                       MP_Params *params);
+MP_NODISCARD int MP_calcPixelHDRgradient(int width, int height, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                                         MP_Params *params);
+MP_NODISCARD int MP_calcPixelHDRentropy(int width, int height, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                                        MP_Params *params);
 }
 
 namespace mphdr {

@@ -180,8 +180,7 @@ extern "C" int MP_calcPixelStructureLight(int sizex, int sizey, uint16_t *src, u
     params->p[0][1] = opacity;
     std::memcpy(params->p[1], geometry, sizeof geometry);
     MP_UI_GetMinMaxLuminance(dst, (float)sizex, (float)sizey, &params->lummin, &params->lummax);
-    MP_calcPixelautomaticbwpoint(sizex, sizey, dst, dst, srcBpp, dstBpp, params);
-    return 0;
+    return MP_calcPixelautomaticbwpoint(sizex, sizey, dst, dst, srcBpp, dstBpp, params);
 }
 
 extern "C" int MP_calcPixelStructureDouble(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int,

@@ -184,12 +184,13 @@ MP_TONE_KERNEL(BWcorrection)
  * entries) a scratch of at least W x H shorts for the blur. -1 when a
  * required buffer is null (nothing computed). The light/shadow entry runs
  * the curves without the clipping. */
-int MP_ITER_calcPixelSoftContrast(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                                  MP_Params *params, short *guideMap, short *weightMap, short *scratch);
-int MP_ITER_calcPixelSoftDetail(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                                MP_Params *params, short *guideMap, short *weightMap, short *scratch);
-int MP_ITER_calcPixelLightShadow(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                                 MP_Params *params, short *guideMap, short *weightMap);
+MP_NODISCARD int MP_ITER_calcPixelSoftContrast(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
+                                               int dstBpp, MP_Params *params, short *guideMap, short *weightMap,
+                                               short *scratch);
+MP_NODISCARD int MP_ITER_calcPixelSoftDetail(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                                             MP_Params *params, short *guideMap, short *weightMap, short *scratch);
+MP_NODISCARD int MP_ITER_calcPixelLightShadow(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
+                                              int dstBpp, MP_Params *params, short *guideMap, short *weightMap);
 
 /* Brightness flattening's weight table in MP_itemp_table: 16383 x s at the
  * base luminance a, falling to 0 at a distance 0.15 m + 0.1 from it. */

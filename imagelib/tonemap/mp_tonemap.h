@@ -46,12 +46,12 @@ MP_float3 MP_calcTMedgeprotect_table(MP_float3 base, MP_float3 effect, float mea
 
 /* The gradient-domain iteration pass with the caller's luminance picture
  * (W x H) and colour map (W x H x 3); -1 when either is null. */
-int MP_ITER_calcPixelTMfattal(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                              MP_Params *params, unsigned short *lumpic, short *colmap);
+MP_NODISCARD int MP_ITER_calcPixelTMfattal(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                                           MP_Params *params, unsigned short *lumpic, short *colmap);
 
 /* The iterative chain behind TMitercontrast / TMiterbrillance. */
-int MP_calcPixelTMiter(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params,
-                       int brillance, int contrast);
+MP_NODISCARD int MP_calcPixelTMiter(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                                    MP_Params *params, int brillance, int contrast);
 void MP_SetToneStyleParameters(void);
 void MP_TMiterSplineBlend(int sizex, int sizey, const uint16_t *src, uint16_t *work, MP_Params *params);
 

@@ -337,7 +337,13 @@ int runKernel(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp
     }
     if (lum && MP_UI_GetAdaptiveLumPerPixelMode() > 0) {
         MP_PresetColmap(colmap, (size_t)W * H, p);
-        MP_calcTMcalcColmap(src, colmap, W, H, srcBpp, dstBpp, 0.25f);
+        const int rc = MP_calcTMcalcColmap(src, colmap, W, H, srcBpp, dstBpp, 0.25f);
+        if (rc != MP_OK) {
+            C_AddMessage(cat, start + span);
+            std::free(rx);
+            std::free(colmap);
+            return rc;
+        }
     }
 
     RXVars v{};

@@ -611,7 +611,12 @@ int runOperator(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstB
 
     if (MP_UI_GetAdaptiveLumPerPixelMode() > 0) {
         MP_PresetColmap(buf.colmap, (size_t)W * H, p);
-        MP_calcTMcalcColmap(src, buf.colmap, W, H, srcBpp, dstBpp, p->p[0][0]);
+        const int rc = MP_calcTMcalcColmap(src, buf.colmap, W, H, srcBpp, dstBpp, p->p[0][0]);
+        if (rc != MP_OK) {
+            std::free(wrap);
+            buf.release();
+            return rc;
+        }
     }
 
     TaskFuncParams tp = MP_TaskOf(p, &v);

@@ -325,7 +325,7 @@ TEST(Dispatcher, BoundNameIsNotLogged)
     uint16_t dst[12] = {};
     std::unique_ptr<MP_Params> p(new MP_Params());
     testing::internal::CaptureStderr();
-    MP_UI_executeKernel("MP_calcPixelGreyscale", 2, 2, src, dst, 6, 6, p.get(), 0, 0.0f, 0.0f);
+    EXPECT_EQ(MP_UI_executeKernel("MP_calcPixelGreyscale", 2, 2, src, dst, 6, 6, p.get(), 0, 0.0f, 0.0f), MP_OK);
     EXPECT_EQ(testing::internal::GetCapturedStderr().find("kernel name"), std::string::npos);
 }
 

@@ -4,6 +4,8 @@
 #pragma once
 #include "MP_calc.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -105,7 +107,7 @@ private:
     void smooth(int r, int passes)
     {
         luminance();
-        MP_MT_BlurUnsignedShortBufferKernelSize(r, passes, W, H, lum_.data(), lum_.data(), 2, 2);
+        EXPECT_EQ(MP_MT_BlurUnsignedShortBufferKernelSize(r, passes, W, H, lum_.data(), lum_.data(), 2, 2), MP_OK);
     }
     void gradient()
     {
@@ -139,7 +141,9 @@ private:
             for (int y = 0; y < H; ++y)
                 for (int x = 0; x < W; ++x)
                     std::memcpy(&copy[(size_t(y) * W + x) * 3], src(x, y), 6);
-            MP_MT_BlurUnsignedShort3BufferKernelSize(std::max(W, H) / 10, 2, W, H, copy.data(), blurred_.data(), 6, 6);
+            EXPECT_EQ(MP_MT_BlurUnsignedShort3BufferKernelSize(std::max(W, H) / 10, 2, W, H, copy.data(),
+                                                               blurred_.data(), 6, 6),
+                      MP_OK);
             tag_ = 2;
         } else if ((s == 8 && tag_ != 3) || (s == 9 && tag_ != 4) || (s == 13 && tag_ != 5)) {
             smooth(detailR, 3);

@@ -113,7 +113,7 @@ TEST(MaskBrush, SoftnessBlursAndOtherTypesKeepTheStamp)
     MP_UI_CalcSPBrush(2, 50, 50, W, H, pic.data(), 1.0f, 1.0f, 0.0f, 0.0f);
     Map want = stamp();
     // k = (int)(1 x 510 x 0.1) = 51: size 51 in two passes.
-    MP_MT_BlurUnsignedShortBufferKernelSize(51, 2, S, S, want.data(), want.data(), 2, 2);
+    EXPECT_EQ(MP_MT_BlurUnsignedShortBufferKernelSize(51, 2, S, S, want.data(), want.data(), 2, 2), MP_OK);
     MP_UI_CalcSPBrush(2, 50, 50, W, H, pic.data(), 1.0f, 1.0f, 0.0f, 1.0f);
     EXPECT_EQ(want, stamp());
     MP_UI_CalcSPBrush(7, 50, 50, W, H, pic.data(), 0.1f, 1.0f, 0.0f, 0.0f);

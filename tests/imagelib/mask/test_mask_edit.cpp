@@ -374,7 +374,7 @@ TEST_F(MaskEdit, PickBufferIsKeptForTheSameSizeAndMode)
     MP_UI_ReleaseCreateMaskBuffer();
     const uint16_t *fresh = MP_UI_AllocCreateMaskBuffer(w, h, b.data(), 0);
     Pic48 blurred = b;
-    MP_MT_BlurUnsignedShort3BufferKernelSize(2, 2, w, h, blurred.data(), blurred.data(), 6, 6);
+    EXPECT_EQ(MP_MT_BlurUnsignedShort3BufferKernelSize(2, 2, w, h, blurred.data(), blurred.data(), 6, 6), MP_OK);
     EXPECT_EQ(blurred, Pic48(fresh, fresh + b.size()));
     EXPECT_NE(kept, blurred);
     MP_UI_ReleaseCreateMaskBuffer();
@@ -424,7 +424,9 @@ TEST_F(MaskEdit, ErodeDilateSmooth)
     EXPECT_EQ(base, m);
     for (int strong : {0, 1}) {
         Map want = base;
-        MP_MT_BlurUnsignedShortBufferKernelSize(strong ? 18 : 6, strong ? 3 : 2, w, h, want.data(), want.data(), 2, 2);
+        EXPECT_EQ(MP_MT_BlurUnsignedShortBufferKernelSize(strong ? 18 : 6, strong ? 3 : 2, w, h, want.data(),
+                                                          want.data(), 2, 2),
+                  MP_OK);
         Map got = base;
         EXPECT_EQ(0, MP_MT_CalcSPGrey16Smooth(strong, w, h, got.data()));
         EXPECT_EQ(want, got);

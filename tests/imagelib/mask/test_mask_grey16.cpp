@@ -97,7 +97,7 @@ TEST(MaskGrey16, BlurArguments)
     p->p[0][0] = 6.0f;
     p->p[1][0] = 2.0f;
     Map want = in;
-    MP_BlurUnsignedShortBufferNoClip(w, h, want.data(), want.data(), 2, 2, p.get());
+    EXPECT_EQ(MP_BlurUnsignedShortBufferNoClip(w, h, want.data(), want.data(), 2, 2, p.get()), MP_OK);
     Map got = in, scratch((size_t)w * h);
     MP_Mask_BlurNoAlloc(got.data(), w, h, scratch.data(), 6.7f);
     EXPECT_EQ(want, got);

@@ -136,7 +136,7 @@ TEST_F(Stencils, RadiusZeroCopiesOnlyTheCentreAndTheRimIsNotCopied)
     // Radius 0.2 of 30 pixels = 6: the pixel 6 to the right is not touched,
     // the one 5 to the right gets about half (1 - (25 / 36)^2).
     std::fill(dst.begin(), dst.end(), 0);
-    MP_UI_StencilCopy(W, H, dst.data(), src.data(), 0.5f, 0.5f, 0.2f, 0.5f, 0.5f);
+    EXPECT_EQ(MP_UI_StencilCopy(W, H, dst.data(), src.data(), 0.5f, 0.5f, 0.2f, 0.5f, 0.5f), MP_OK);
     EXPECT_EQ(dst[((size_t)15 * W + 26) * 3], 0);
     EXPECT_GT(dst[((size_t)15 * W + 25) * 3], 0);
     EXPECT_NEAR(dst[((size_t)15 * W + 25) * 3], 60000 * (1 - (25.0 / 36) * (25.0 / 36)), 30);
@@ -185,7 +185,7 @@ bool referenceSearch(const Pic48 &p, int W, int H, const std::vector<Stencil> &s
     std::vector<unsigned char> forbidden(W * H, 0);
     const float r = set[index].r;
     for (const Stencil &s : set)
-        MP_StencilSetForbidden(W, H, forbidden.data(), s.tx, s.ty, s.r + r + 1.0f / std::min(W, H));
+        EXPECT_EQ(MP_StencilSetForbidden(W, H, forbidden.data(), s.tx, s.ty, s.r + r + 1.0f / std::min(W, H)), MP_OK);
     const float m = (float)std::min(W, H), R = m * r, g = std::max(1.0f, m * r * 1.5707964f);
     const int D = (int)g, tx = (int)(set[index].tx * W), ty = (int)(set[index].ty * H);
     auto colour = [](const uint16_t *q) {

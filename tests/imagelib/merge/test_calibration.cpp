@@ -141,8 +141,8 @@ TEST(FlatFrame, StrengthOneDividesFully)
     }
     // A strength above 1 acts as 1 (the divisor would reach 0 otherwise).
     Pic48 p2(flat.size(), 12000), p3(flat.size(), 12000);
-    MP_UI_CalibrateFlatFrame(p2.data(), flat.data(), W, H, 1.0f);
-    MP_UI_CalibrateFlatFrame(p3.data(), flat.data(), W, H, 7.0f);
+    EXPECT_EQ(MP_UI_CalibrateFlatFrame(p2.data(), flat.data(), W, H, 1.0f), MP_OK);
+    EXPECT_EQ(MP_UI_CalibrateFlatFrame(p3.data(), flat.data(), W, H, 7.0f), MP_OK);
     EXPECT_EQ(p2, p3);
     EXPECT_EQ(MP_UI_CalibrateFlatFrame(nullptr, flat.data(), W, H, 1.0f), -1);
 }
@@ -245,13 +245,13 @@ TEST(DarkFrame, HotPixelsAreRepairedAsDescribed)
     }
     // Two passes: the second repairs the result of the first.
     Pic48 twice = pic;
-    MP_UI_CalibrateDarkFrame(2, twice.data(), dark.data(), W, H, 1, 1000);
+    EXPECT_GE(MP_UI_CalibrateDarkFrame(2, twice.data(), dark.data(), W, H, 1, 1000), MP_OK);
     const Pic48 want2 = darkReference(darkReference(pic, dark, W, H, 1, 1000), dark, W, H, 1, 1000);
     EXPECT_EQ(twice, want2);
     // A dark frame without hot pixels changes nothing.
     Pic48 same = pic;
     const Pic48 cold((size_t)W * H * 3, 10);
-    MP_UI_CalibrateDarkFrame(3, same.data(), cold.data(), W, H, 1, 1000);
+    EXPECT_GE(MP_UI_CalibrateDarkFrame(3, same.data(), cold.data(), W, H, 1, 1000), MP_OK);
     EXPECT_EQ(same, pic);
     EXPECT_EQ(MP_UI_CalibrateDarkFrame(1, nullptr, cold.data(), W, H, 1, 1000), -1);
 }

@@ -253,14 +253,15 @@ TEST(FocusStack, OperatorsOnTwoThreadsAtOnceGiveTheirSerialResults)
     std::vector<uint16_t *> frames(3, const_cast<uint16_t *>(b.data()));
     std::vector<int32_t> clipOnce((size_t)W * H * 3), clip((size_t)W * H * 3);
     int r = 0, g = 0, bl = 0;
-    MP_MT_CalcSigmaClipping(1, 3, 0, H, W, frames.data(), 1.0f, 1.0f, clipOnce.data(), &r, &g, &bl);
+    // The result is the count of clipped blue values, or -1 refused.
+    EXPECT_GE(MP_MT_CalcSigmaClipping(1, 3, 0, H, W, frames.data(), 1.0f, 1.0f, clipOnce.data(), &r, &g, &bl), 0);
     bool okA = true, okB = true;
     std::thread t1([&] {
         for (int i = 0; i < 15 && okA; ++i) {
             std::vector<uint16_t> m((size_t)W * H);
             Pic48 src = a;
             MP_Params copy = *p;
-            MP_calcPixelHDRfocusstackmse(W, H, src.data(), m.data(), 6, 2, &copy);
+            EXPECT_EQ(MP_calcPixelHDRfocusstackmse(W, H, src.data(), m.data(), 6, 2, &copy), MP_OK);
             okA = m == wantA;
         }
     });
@@ -269,9 +270,9 @@ TEST(FocusStack, OperatorsOnTwoThreadsAtOnceGiveTheirSerialResults)
             std::vector<uint16_t> m((size_t)W * H);
             Pic48 src = b;
             MP_Params copy = *p;
-            MP_calcPixelHDRfocusstackpyramidmce(W, H, src.data(), m.data(), 6, 2, &copy);
+            EXPECT_EQ(MP_calcPixelHDRfocusstackpyramidmce(W, H, src.data(), m.data(), 6, 2, &copy), MP_OK);
             int rr = 0, gg = 0, bb = 0;
-            MP_MT_CalcSigmaClipping(1, 3, 0, H, W, frames.data(), 1.0f, 1.0f, clip.data(), &rr, &gg, &bb);
+            EXPECT_GE(MP_MT_CalcSigmaClipping(1, 3, 0, H, W, frames.data(), 1.0f, 1.0f, clip.data(), &rr, &gg, &bb), 0);
             okB = m == wantB && clip == clipOnce;
         }
     });

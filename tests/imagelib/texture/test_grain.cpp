@@ -27,7 +27,7 @@ Pic refFilmGrain(const Pic &src, int W, int H, float s, float t)
             map[(size_t)y * W + x] = (short)(((MP_randXY(x, y) * A) >> 14) - A);
     const float size = std::max(t * 0.05f * M * 0.48f - 1.0f, 1.0f);
     const int passes = size >= 3.0f ? 3 : (size >= 2.0f ? 2 : 1);
-    MP_MT_BlurSignedShortBufferKernelSize((int)size, passes, W, H, map.data(), map.data(), 2, 2);
+    EXPECT_EQ(MP_MT_BlurSignedShortBufferKernelSize((int)size, passes, W, H, map.data(), map.data(), 2, 2), MP_OK);
     Pic out(src.size());
     for (size_t i = 0; i < (size_t)W * H; ++i)
         for (int c = 0; c < 3; ++c)

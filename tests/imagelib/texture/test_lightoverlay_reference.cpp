@@ -153,7 +153,7 @@ Pic referenceGlow(const Pic &src, int W, int H, const std::vector<uint8_t> &tex,
     std::vector<uint16_t> B(tex.size());
     for (size_t i = 0; i < tex.size(); ++i)
         B[i] = (uint16_t)(tex[i] * 256);
-    MP_UI_RotateBuffer(tw, th, B.data(), B.data(), 0, 1.0f - g.angle, 0.5f, 0.0f, 0.5f, 0.5f);
+    EXPECT_EQ(MP_UI_RotateBuffer(tw, th, B.data(), B.data(), 0, 1.0f - g.angle, 0.5f, 0.0f, 0.5f, 0.5f), MP_OK);
 
     // the firework's offset map: "Zufall" reseeds r times, then four draws a
     // texel (magnitude and sign of x, then of y)
@@ -212,8 +212,9 @@ Pic referenceGlow(const Pic &src, int W, int H, const std::vector<uint8_t> &tex,
         }
         if (pass < passes - 1) {
             const float share = !firework ? 0.48f : (pass == 0 ? 0.02f : 0.06f);
-            MP_MT_BlurUnsignedShort3BufferKernelSize((int)((float)std::min(W, H) * share), 4, W, H, overlay.data(),
-                                                     overlay.data(), 6, 6);
+            EXPECT_EQ(MP_MT_BlurUnsignedShort3BufferKernelSize((int)((float)std::min(W, H) * share), 4, W, H,
+                                                               overlay.data(), overlay.data(), 6, 6),
+                      MP_OK);
             in = out;
         }
     }
@@ -273,7 +274,9 @@ Pic referenceSpot(const Pic &src, int W, int H, const std::vector<uint8_t> &tex,
             for (int c = 0; c < 3; ++c)
                 canvas[((size_t)(1099 - th + y) * N + (1099 - tw + x)) * 3 + c] =
                     (uint16_t)C[tex[((size_t)y * tw + x) * 3 + c] * 256];
-    MP_UI_RotateBuffer(N, N, canvas.data(), canvas.data(), 0, 1.0f - (g.angle + 0.125f), 0.5f, 0.0f, 0.5f, 0.5f);
+    EXPECT_EQ(
+        MP_UI_RotateBuffer(N, N, canvas.data(), canvas.data(), 0, 1.0f - (g.angle + 0.125f), 0.5f, 0.0f, 0.5f, 0.5f),
+        MP_OK);
     std::vector<uint16_t> overlay((size_t)W * H * 3, 0);
     const float F = (float)std::max(W, H) * (0.01f + 2.99f * g.size) / (float)N;
     pasteRef(overlay, W, H, canvas, N, N, 587.0f * F, 587.0f * F, g.px, g.py, nullptr);

@@ -437,13 +437,14 @@ TEST_F(TMFrame, IterationPassGainTableAndFixedNeighbourhood)
     // In place equals separate buffers; edge protection on or off gives the
     // same range weights.
     Pic io = src;
-    MP_ITER_calcPixelTMfattal(W, H, io.data(), io.data(), 6, 6, p.get(), lum.data(), colmap.data());
+    EXPECT_EQ(MP_ITER_calcPixelTMfattal(W, H, io.data(), io.data(), 6, 6, p.get(), lum.data(), colmap.data()), MP_OK);
     EXPECT_EQ(io, dst);
     p->tmedgeprotectmul = 0.001f;
     p->tmedgeprotectexp = 1000.0f; // weight practically 1: protection without effect
     Pic ep(src.size(), 0);
-    MP_ITER_calcPixelTMfattal(W, H, const_cast<uint16_t *>(src.data()), ep.data(), 6, 6, p.get(), lum.data(),
-                              colmap.data());
+    EXPECT_EQ(MP_ITER_calcPixelTMfattal(W, H, const_cast<uint16_t *>(src.data()), ep.data(), 6, 6, p.get(), lum.data(),
+                                        colmap.data()),
+              MP_OK);
     EXPECT_LE(maxDiff(ep, dst), 1);
 }
 

@@ -223,7 +223,7 @@ TEST(Stats, HistogramBackgroundGridAndMissingBuffers)
     EXPECT_EQ(c.at(20, 50), bg);
     EXPECT_TRUE(c.guardIntact());
     Canvas f(100, 100);
-    MP_UI_calcHistogram(nullptr, f.area(), f.pitch, 10, 10, 100, 100, 1, 1, 1, 1, 0, 1);
+    EXPECT_EQ(MP_UI_calcHistogram(nullptr, f.area(), f.pitch, 10, 10, 100, 100, 1, 1, 1, 1, 0, 1), MP_ERR_BUFFER);
     EXPECT_EQ(f.at(50, 79), grid);
     EXPECT_EQ(f.at(20, 50), grid);
 }

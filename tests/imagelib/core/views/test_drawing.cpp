@@ -148,8 +148,10 @@ TEST_F(Drawing, GoldenOutputs)
         Bmp bmp(64 * 48);
         int flags[5] = {0, 0, 0, 0, 0};
         flags[mode] = 1;
-        MP_UI_positionBox(50, 40, pic.data(), 64, 48, bmp.data(), rec, 0x2E00, 0x2E00, 0x2E00, mode == 1, mode != 1,
-                          flags[0], flags[1], flags[2], flags[3], flags[4], mode == 0 ? 2 : 1, 5, 1);
+        EXPECT_EQ(MP_UI_positionBox(50, 40, pic.data(), 64, 48, bmp.data(), rec, 0x2E00, 0x2E00, 0x2E00, mode == 1,
+                                    mode != 1, flags[0], flags[1], flags[2], flags[3], flags[4], mode == 0 ? 2 : 1, 5,
+                                    1),
+                  MP_OK);
         got.push_back(fnv(bmp));
     }
     Pic diag((size_t)64 * 48 * 3, 3000);

@@ -172,14 +172,17 @@ TEST_F(Sequence, GoldenOutputs)
         awA[i] = (unsigned short)(i * 977 % 65536), awB[i] = (unsigned short)(65535 - i * 331 % 65536),
         mwA[i] = (short)(i * 13 % 2000 - 1000), mwB[i] = (short)(500 - i % 1000);
     Bmp blend0(30 * 20), blend1(30 * 20), blend2(30 * 20), timeline(120 * 20), pano(64 * 32), sr(32 * 16);
-    MP_UI_previewSequenceBlend(W, H, a.data(), awA.data(), mwA.data(), b.data(), 0.3f, 0.7f, awB.data(), mwB.data(), 30,
-                               20, blend0.data(), 0, 1);
-    MP_UI_previewSequenceBlend(W, H, a.data(), awA.data(), mwA.data(), b.data(), 0.3f, 0.7f, awB.data(), mwB.data(), 30,
-                               20, blend1.data(), 1, 1);
-    MP_UI_previewSequenceBlend(W, H, a.data(), awA.data(), mwA.data(), b.data(), 0.6f, 0.4f, awB.data(), mwB.data(), 30,
-                               20, blend2.data(), 2, 0);
+    EXPECT_EQ(MP_UI_previewSequenceBlend(W, H, a.data(), awA.data(), mwA.data(), b.data(), 0.3f, 0.7f, awB.data(),
+                                         mwB.data(), 30, 20, blend0.data(), 0, 1),
+              MP_OK);
+    EXPECT_EQ(MP_UI_previewSequenceBlend(W, H, a.data(), awA.data(), mwA.data(), b.data(), 0.3f, 0.7f, awB.data(),
+                                         mwB.data(), 30, 20, blend1.data(), 1, 1),
+              MP_OK);
+    EXPECT_EQ(MP_UI_previewSequenceBlend(W, H, a.data(), awA.data(), mwA.data(), b.data(), 0.6f, 0.4f, awB.data(),
+                                         mwB.data(), 30, 20, blend2.data(), 2, 0),
+              MP_OK);
     const unsigned short *frames[3] = {a.data(), b.data(), a.data()};
-    MP_UI_previewSequenceTimeline(W, H, 120, 20, 3, frames, timeline.data(), 1);
+    EXPECT_EQ(MP_UI_previewSequenceTimeline(W, H, 120, 20, 3, frames, timeline.data(), 1), MP_OK);
     Pic big = pattern(128, 64);
     MP_MT_CalcPanoramaView(64, 32, 64, 128, 64, big.data(), 0.7f, -0.3f, 1.5f, pano.data());
     MP_SRCOMPARE_DATA d;
@@ -188,7 +191,7 @@ TEST_F(Sequence, GoldenOutputs)
     d.pictureB = b.data(), d.widthB = W, d.heightB = H;
     d.bitmap = sr.data(), d.bitmapWidth = 32, d.bitmapHeight = 16;
     d.y0 = 0.1f, d.x0 = 0.2f, d.y1 = 0.9f, d.x1 = 0.7f, d.mode = 3, d.split = 11, d.interpolation = 1;
-    MP_UI_CalcSRCompareViewBitmap(&d);
+    EXPECT_EQ(MP_UI_CalcSRCompareViewBitmap(&d), MP_OK);
     const uint64_t got[6] = {fnv(blend0), fnv(blend1), fnv(blend2), fnv(timeline), fnv(pano), fnv(sr)};
     const uint64_t want[6] = {0x1f974eb627968d08ull, 0x0ab85b588ddf55c8ull, 0xb195bd1d03a06f26ull,
                               0x27ef104167af3383ull, 0x0cb6f9cd406b9e09ull, 0x7d425f6500f4c59cull};

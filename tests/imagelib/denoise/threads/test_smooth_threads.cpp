@@ -29,8 +29,8 @@ TEST(SmoothThreads, ImageSmoothOnEightThreadsAndFromTwoCallers)
     ThreadScope ts(8);
     EXPECT_EQ(run(MP_calcPixelImageSmooth, src, W, H, p.get()), one);
     Pic a = src, b = src;
-    std::thread ta([&] { MP_calcPixelImageSmooth(W, H, a.data(), a.data(), 6, 6, p.get()); });
-    std::thread tb([&] { MP_calcPixelImageSmooth(W, H, b.data(), b.data(), 6, 6, p.get()); });
+    std::thread ta([&] { EXPECT_EQ(MP_calcPixelImageSmooth(W, H, a.data(), a.data(), 6, 6, p.get()), MP_OK); });
+    std::thread tb([&] { EXPECT_EQ(MP_calcPixelImageSmooth(W, H, b.data(), b.data(), 6, 6, p.get()), MP_OK); });
     ta.join();
     tb.join();
     EXPECT_EQ(a, one);

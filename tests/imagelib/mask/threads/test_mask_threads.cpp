@@ -41,7 +41,7 @@ TEST_F(MaskThreads, TwoThreadsAtOnceGetTheirOwnResults)
             Pic48 in = pic;
             MP_LibGuard lock; // the set and the kernel as one operation
             MP_FXMaskBufferCreate(w, h);
-            MP_calcPixelMaskLuminance(w, h, in.data(), in.data(), 6, 6, p.get());
+            EXPECT_EQ(MP_calcPixelMaskLuminance(w, h, in.data(), in.data(), 6, 6, p.get()), MP_OK);
             out.assign(MP_FXMaskBufferGetMask(), MP_FXMaskBufferGetMask() + size_t(w) * h);
             MP_FXMaskBufferFree();
         }
