@@ -9,10 +9,9 @@
 #include "mainwindow/tavmainwindow.h"
 
 #include "clivepreviewscale.h"
-#include "views/tavimagepreview.h"
+#include "idocumentview.h"
 #include "mainwindow/tavprogressthread.h"
 
-#include "views/_qscrollarea.h"
 
 #include "exposureseries/exposureseries.h"
 #include "options/options.h"
@@ -31,15 +30,10 @@
 namespace {
 
 // The preview-mode button shows the mode the engine works in.
-void ShowPreviewModeOnButton(TavImagePreview *preview)
+void ShowPreviewModeOnButton(IDocumentView *view)
 {
-    if (preview == nullptr || preview->m_pPreviewModeButton == nullptr)
-        return;
-    {
-        const QSignalBlocker block(preview->m_pPreviewModeButton);
-        preview->m_pPreviewModeButton->setChecked(COptions::getInstance()->m_bPreviewMode);
-    }
-    preview->SetButtonIconsByState();
+    if (view != nullptr)
+        view->ShowPreviewMode(COptions::getInstance()->m_bPreviewMode);
 }
 
 // Switches the scale for the program's own reasons (1:1, saving): the merge
@@ -50,7 +44,7 @@ void ShowPreviewModeOnButton(TavImagePreview *preview)
 // of the progress window, which names the command that switched (the save,
 // the 1:1 view) rather than the merge and the stack run inside it; null
 // leaves the inner work's own titles.
-void SwitchScale(TavMainWindow *w, bool preview, bool forFile = false, const char *job = nullptr)
+void SwitchScale(TavMainWindow *w, IDocumentView *view, bool preview, bool forFile = false, const char *job = nullptr)
 {
     const bool changed = w->Parts().pSaveProjectAction && w->Parts().pSaveProjectAction->isEnabled();
     // Three categories, as the re-run opens: the merge and the stack's two.
@@ -65,7 +59,7 @@ void SwitchScale(TavMainWindow *w, bool preview, bool forFile = false, const cha
         w->MergeAndProcessAtScale(false);
     } else {
         w->previewModeToggled(preview);
-        ShowPreviewModeOnButton(w->Parts().pImagePreview);
+        ShowPreviewModeOnButton(view);
     }
     if (w->Parts().pSaveProjectAction && !changed) {
         w->Parts().pSaveProjectAction->setEnabled(false);
@@ -92,13 +86,13 @@ QSize DeclaredSize(TavMainWindow *w, const QString &path)
 
 void TavDocument::PrepareLivePreviewScale(const QStringList &paths)
 {
-    if (MP_UI_GetIsBatchMode() != 0 || m_Window.m_pImagePreview == nullptr ||
-        m_Window.m_pImagePreview->m_pScrollArea == nullptr)
+    IDocumentView *shown = m_Window.DocumentView();
+    if (MP_UI_GetIsBatchMode() != 0 || shown == nullptr)
         return;
-    const qreal ratio = m_Window.m_pImagePreview->devicePixelRatioF();
-    const QSize view = m_Window.m_pImagePreview->m_pScrollArea->size();
-    MP_UI_SetPreviewSize(
-        CLivePreviewScale::PreviewMegapixels(QSize(int(view.width() * ratio), int(view.height() * ratio))));
+    const QSize view = shown->ViewDeviceSize();
+    if (!view.isValid())
+        return;
+    MP_UI_SetPreviewSize(CLivePreviewScale::PreviewMegapixels(view));
     // The pictures of one series share their size; the first one's header
     // tells it without decoding. When it cannot, the scale is chosen once
     // the photo is loaded.
@@ -135,51 +129,56 @@ void TavDocument::ChooseLivePreviewScale()
         if (!wanted && mergedAtPreviewOnly && series != nullptr)
             m_pExposureSeries->HDR(true, false);
     }
-    ShowPreviewModeOnButton(m_Window.m_pImagePreview);
+    ShowPreviewModeOnButton(m_Window.DocumentView());
 }
 
 void TavDocument::ActualSizeRequested()
 {
-    if (m_Window.m_pImagePreview == nullptr)
+    IDocumentView *view = m_Window.DocumentView();
+    if (view == nullptr)
         return;
     if (m_bLivePreviewScale && COptions::getInstance()->m_bPreviewMode && m_pExposureSeries) {
         // Switching to full size renders the stack there and shows it 1:1.
         m_bFullSizeForActualSize = true;
-        SwitchScale(&m_Window, false, false, QT_TRANSLATE_NOOP("ProgressWindowTitle", "Vorschau 1:1"));
+        SwitchScale(&m_Window, m_Window.DocumentView(), false, false,
+                    QT_TRANSLATE_NOOP("ProgressWindowTitle", "Vorschau 1:1"));
         return;
     }
-    m_Window.m_pImagePreview->actualSizeClicked();
+    view->ShowActualSize();
 }
 
 void TavDocument::FitRequested()
 {
-    if (m_Window.m_pImagePreview == nullptr)
+    IDocumentView *view = m_Window.DocumentView();
+    if (view == nullptr)
         return;
     if (m_bFullSizeForActualSize && m_bLivePreviewScale && !COptions::getInstance()->m_bPreviewMode &&
         m_pExposureSeries) {
         m_bFullSizeForActualSize = false;
-        const bool fitChecked = m_Window.m_pImagePreview->m_pFitToScreenButton->isChecked();
-        SwitchScale(&m_Window, true);
-        m_Window.m_pImagePreview->m_pFitToScreenButton->setChecked(fitChecked);
+        const bool fitChecked = view->IsFitChecked();
+        SwitchScale(&m_Window, m_Window.DocumentView(), true);
+        view->SetFitChecked(fitChecked);
     }
-    m_Window.m_pImagePreview->fitToScreenClicked();
+    view->ShowFitted();
 }
 
 bool TavDocument::EnterFullSizeForSave()
 {
     if (!m_bLivePreviewScale || !COptions::getInstance()->m_bPreviewMode)
         return false;
-    if (m_Window.m_pImagePreview)
-        m_Window.m_pImagePreview->RememberImagePosition();
+    if (IDocumentView *view = m_Window.DocumentView())
+        view->RememberImagePosition();
     // The full-size result is for the file; the window goes on showing the
     // preview, which the return to the preview scale makes again.
-    SwitchScale(&m_Window, false, true, QT_TRANSLATE_NOOP("ProgressWindowTitle", "Bild speichern"));
+    SwitchScale(&m_Window, m_Window.DocumentView(), false, true,
+                QT_TRANSLATE_NOOP("ProgressWindowTitle", "Bild speichern"));
     return true;
 }
 
 void TavDocument::LeaveFullSizeAfterSave()
 {
-    SwitchScale(&m_Window, true, false, QT_TRANSLATE_NOOP("ProgressWindowTitle", "Bild speichern"));
-    if (m_Window.m_pImagePreview)
-        m_Window.m_pImagePreview->RecoverImagePosition();
+    SwitchScale(&m_Window, m_Window.DocumentView(), true, false,
+                QT_TRANSLATE_NOOP("ProgressWindowTitle", "Bild speichern"));
+    if (IDocumentView *view = m_Window.DocumentView())
+        view->RecoverImagePosition();
 }

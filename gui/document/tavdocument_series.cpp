@@ -7,7 +7,7 @@
 #include "mainwindow/tavmainwindow.h"
 #include "mainwindow/tavmessagebox.h"
 #include "mainwindow/tavprogressthread.h"
-#include "views/tavimagepreview.h"
+#include "idocumentview.h"
 
 #include "exposureseries/exposureseries.h"
 
@@ -47,8 +47,8 @@ void TavDocument::CropExposureSeriesFromCropData(SCropData *crop)
                     TavMainWindow::tr("Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst"));
     m_pExposureSeries->Resize(x1, y1, x2, y2, true);
     m_pExposureSeries->UpdateSynthetics();
-    if (m_Window.m_pImagePreview)
-        m_Window.m_pImagePreview->SetPreviewButtonVisible(MP_UI_GetPreviewScalingFactor() < 1.0f);
+    if (IDocumentView *view = m_Window.DocumentView())
+        view->SetPreviewButtonVisible(MP_UI_GetPreviewScalingFactor() < 1.0f);
 }
 
 void TavDocument::UpdateRAWAdjust(MP_RAWADJUST_DATA data)

@@ -5,7 +5,7 @@
 
 #include "mainwindow/tavhistogramdockwidget.h"
 #include "mainwindow/tavmainwindow.h"
-#include "views/tavimagepreview.h"
+#include "idocumentview.h"
 
 #include "mainwindow/_qlabel.h"
 
@@ -74,9 +74,9 @@ bool TavDocument::ProcessStackIntoPreview(CPostProcessing *stack, bool preview, 
     const QPixmap pixmap = CPostProcessing::CreatePixmap(true, preview);
     // The result is the whole photo, at preview scale or as the load sized
     // it: the view's zoom is the photo's own scale.
-    if (m_Window.m_pImagePreview && !pixmap.isNull())
-        m_Window.m_pImagePreview->SetPixmap(
-            pixmap, TavImagePreview::PhotoSize(series->m_uiWidth, series->m_uiHeight, series->m_fLoadScale));
+    IDocumentView *view = m_Window.DocumentView();
+    if (view && !pixmap.isNull())
+        view->ShowPhoto(pixmap, series->m_uiWidth, series->m_uiHeight, series->m_fLoadScale);
     m_Window.updateHistogramDisplay(nullptr, true, HistogramLabelSize(m_Window), true);
     CPostProcessing::StartDeferredAutoSharpenMeasurement();
     m_Window.FitToScreenOnFirstCalculation();

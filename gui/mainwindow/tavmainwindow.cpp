@@ -224,6 +224,8 @@ TavMainWindow::TavMainWindow(int, const QString &fileToOpen, const QString &)
     m_dInitEndTime = MP_UI_GetActualTime();
 }
 
+IDocumentView *TavMainWindow::DocumentView() const { return m_pImagePreview; }
+
 TavMainWindow::~TavMainWindow()
 {
     if (m_bFullWindow) {

@@ -54,6 +54,7 @@ class TavAlgorithmBrowser;
 class TavBatchWindow;
 class TavBenchmarkWindow;
 class TavDocument;
+class IDocumentView;
 class TavExifDockwidget;
 class TavExposureDockWidget;
 class TavFileDialogs;
@@ -420,6 +421,8 @@ public:
 
 private:
     void DeliverWaitingMessages();
+    // The view the document shows its photo in (null before it is built).
+    IDocumentView *DocumentView() const;
 
 signals:
     void CreatePixmapThreadSafeSignal();

@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QPainterPath>
 #include <QLabel>
 #include <QPushButton>
@@ -730,6 +731,41 @@ void TavImagePreview::SetButtonIconsByState()
 {
     if (m_pPreviewModeButton)
         m_pPreviewModeButton->setIcon(ViewIcon(m_pPreviewModeButton->isChecked() ? "PreviewMode" : "PreviewMode_off"));
+}
+
+// ---- the document's view
+
+void TavImagePreview::ShowPhoto(const QPixmap &pixmap, unsigned width, unsigned height, float loadScale)
+{
+    SetPixmap(pixmap, PhotoSize(width, height, loadScale));
+}
+
+void TavImagePreview::ShowPreviewMode(bool previewMode)
+{
+    if (m_pPreviewModeButton == nullptr)
+        return;
+    {
+        const QSignalBlocker block(m_pPreviewModeButton);
+        m_pPreviewModeButton->setChecked(previewMode);
+    }
+    SetButtonIconsByState();
+}
+
+QSize TavImagePreview::ViewDeviceSize() const
+{
+    if (m_pScrollArea == nullptr)
+        return QSize();
+    const qreal ratio = devicePixelRatioF();
+    const QSize view = m_pScrollArea->size();
+    return QSize(int(view.width() * ratio), int(view.height() * ratio));
+}
+
+bool TavImagePreview::IsFitChecked() const { return m_pFitToScreenButton && m_pFitToScreenButton->isChecked(); }
+
+void TavImagePreview::SetFitChecked(bool checked)
+{
+    if (m_pFitToScreenButton)
+        m_pFitToScreenButton->setChecked(checked);
 }
 
 void TavImagePreview::saveResultImage()

@@ -18,6 +18,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "document/idocumentview.h"
+
 class QAction;
 class QLabel;
 class QPushButton;
@@ -26,7 +28,7 @@ class TavSlider;
 class _QPreviewLabel;
 class _QScrollArea;
 
-class TavImagePreview : public QWidget {
+class TavImagePreview : public QWidget, public IDocumentView {
     Q_OBJECT
 public:
     // Without a tool bar the controls go into a hidden tool bar of its own.
@@ -44,11 +46,19 @@ public:
     void CenterImageToScreen();
     void MoveToPosition(float x, float y);
     void GetPosition(float *x, float *y) const;
-    void RememberImagePosition();
-    void RecoverImagePosition();
+    void RememberImagePosition() override;
+    void RecoverImagePosition() override;
     void SetIsHistogram(bool isHistogram);
     void SetInitialButtonState();
-    void SetPreviewButtonVisible(bool visible);
+    void SetPreviewButtonVisible(bool visible) override;
+    // ---- the document's view
+    void ShowPhoto(const QPixmap &pixmap, unsigned width, unsigned height, float loadScale) override;
+    void ShowPreviewMode(bool previewMode) override;
+    QSize ViewDeviceSize() const override;
+    void ShowActualSize() override { actualSizeClicked(); }
+    void ShowFitted() override { fitToScreenClicked(); }
+    bool IsFitChecked() const override;
+    void SetFitChecked(bool checked) override;
     void EnableShowLimits();
     void DisableShowLimits();
     void EnableShowHeatmap() {}
