@@ -833,7 +833,8 @@ int MP_CreateBlurredRGBFromPos(int x, int y, int w, int h, unsigned short *pictu
  * below 1, -2 no mask, -1 no scratch. */
 int MP_MT_CalcSPGrey16Erode(int count, int w, int h, unsigned short *mask);
 int MP_MT_CalcSPGrey16Dilate(int count, int w, int h, unsigned short *mask);
-/* Box blur of the whole mask, stronger with strong != 0; 0, -7, -2. */
+/* Box blur of the whole mask, stronger with strong != 0; 0, -7, -2, -1 no
+ * memory for the blur (mask untouched). */
 int MP_MT_CalcSPGrey16Smooth(int strong, int w, int h, unsigned short *mask);
 
 

@@ -218,8 +218,11 @@ int MP_calcPixelFlash(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_P
     C_AddMessage(category, progressstart + 0.2f * progressdelta);
 
     const int aura = (int)((float)std::min(W, H) * 0.45f * p3 * psf);
-    if (aura / 8 >= 1)
-        MP_MT_BlurFloat3BufferKernelSize(aura, 8, W, H, glow, glow, 12, 12);
+    if (aura / 8 >= 1 && MP_MT_BlurFloat3BufferKernelSize(aura, 8, W, H, glow, glow, 12, 12) < 0) {
+        std::free(scratch);
+        C_AddMessage(category, progressstart + progressdelta);
+        return MP_ERR_STEP;
+    }
     timerPrint(t0, "gauss-soften Aura");
     t0 = MP_UI_GetActualTime();
     V.factor = 13.0f * p3;

@@ -137,8 +137,12 @@ int MP_calcPixelLightPaint(int W, int H, uint16_t *src, uint16_t *dst, int, int,
     for (int i = 0; i < layers; ++i) {
         V.w = (0.3f - 0.01f * (float)i) * std::pow(psf, 0.85f);
         MP_RunBlocks(MP_TaskAdd_calcPixelLightPaint, TaskParams, H, 0);
-        if (i < layers - 1)
-            MP_MT_BlurUnsignedShort3BufferKernelSize(MP_ParamInt(30.0f * psf, 0, 1 << 20), 2, W, H, edges, edges, 6, 6);
+        if (i < layers - 1 && MP_MT_BlurUnsignedShort3BufferKernelSize(MP_ParamInt(30.0f * psf, 0, 1 << 20), 2, W, H,
+                                                                       edges, edges, 6, 6) < 0) {
+            std::free(edges);
+            std::free(acc);
+            return MP_ERR_STEP;
+        }
         C_AddMessage(category, progressstart + (0.25f + 0.5f * (float)(i + 1) / (float)layers) * progressdelta);
     }
 

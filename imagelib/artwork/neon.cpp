@@ -124,10 +124,12 @@ int MP_calcPixelNeonLight(int W, int H, uint16_t *src, uint16_t *dst, int, int, 
             return MP_ERR_MEMORY;
         bp->p[0][0] = b;
         bp->p[1][0] = 2.0f;
-        MP_BlurSignedShortBufferNoClip(W, H, mask, mask, 2, 2, bp);
+        const int rc = MP_BlurSignedShortBufferNoClip(W, H, mask, mask, 2, 2, bp);
         std::free(bp);
-    } else {
-        MP_MT_BlurSignedShortBufferKernelSize((int)b, 2, W, H, mask, mask, 2, 2);
+        if (rc < 0)
+            return MP_ERR_STEP;
+    } else if (MP_MT_BlurSignedShortBufferKernelSize((int)b, 2, W, H, mask, mask, 2, 2) < 0) {
+        return MP_ERR_STEP;
     }
     MP_RunBlocks(MP_UseFullTask(params, layerRow) ? MP_Task_calcPixelNeonLight : MP_Task_calcPixelNeonLightReduced,
                  TaskParams, H, 8);

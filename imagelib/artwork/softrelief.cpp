@@ -167,7 +167,7 @@ int MP_calcPixelSoftRelief(int W, int H, uint16_t *src, uint16_t *dst, int, int,
         MP_Params blur = *params;
         blur.p[0][0] = (float)(2 * k);
         blur.p[1][0] = 2.0f;
-        MP_BlurSignedShortBufferNoClip(W, H, plane, plane, 2, 2, &blur);
+        (void)MP_BlurSignedShortBufferNoClip(W, H, plane, plane, 2, 2, &blur);
     }
     MP_RunRowBands(MP_TaskPre2_calcPixelSoftRelief, tp, H);
     v.setSlopeWeights(R);

@@ -621,9 +621,10 @@ void normaliseGlow(float *acc, size_t n, float target)
 }
 
 /* The frame every streak kernel shares: the grey plane and the gradient
- * words of `base`, the relief rows, and the smoothing of words 0 and 2. */
-void gradientPasses(StreakVars &V, int W, int H, const uint16_t *base, float *grey, uint16_t *grad, MP_Params *params,
-                    float psf, float ukm, int l, int layerRow, double t)
+ * words of `base`, the relief rows, and the smoothing of words 0 and 2.
+ * 0, or MP_ERR_STEP when the smoothing blur had no memory. */
+int gradientPasses(StreakVars &V, int W, int H, const uint16_t *base, float *grey, uint16_t *grad, MP_Params *params,
+                   float psf, float ukm, int l, int layerRow, double t)
 {
     V = StreakVars{};
     V.W = W;
@@ -659,9 +660,10 @@ void gradientPasses(StreakVars &V, int W, int H, const uint16_t *base, float *gr
     MP_RunBlocks(MP_Task_calcPixelKirlianData, TaskParams, H, 0);
     timerPrint(t, "create gradient data");
     t = timerStart();
-    if (l > 0)
-        MP_MT_BlurUnsignedShort3RBBufferKernelSize(5 * l, 5, W, H, grad, grad, 6, 6);
+    if (l > 0 && MP_MT_BlurUnsignedShort3RBBufferKernelSize(5 * l, 5, W, H, grad, grad, 6, 6) < 0)
+        return MP_ERR_STEP;
     timerPrint(t, "smooth gradient data");
+    return 0;
 }
 
 int streakKernel(Kind kind, int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params)
@@ -709,7 +711,8 @@ int streakKernel(Kind kind, int W, int H, uint16_t *src, uint16_t *dst, int srcB
     MP_calcPrepareGeometry(W, H, MP_ROW_GEO_Kirlian, params);
 
     const int l = MP_ParamInt(slider(0, 0.4f) * rpsf * 25.0f, 0, 1 << 20);
-    gradientPasses(V, W, H, b.base, grey, b.grad, params, psf, ukm, l, 8, t);
+    if (gradientPasses(V, W, H, b.base, grey, b.grad, params, psf, ukm, l, 8, t) < 0)
+        return MP_ERR_STEP;
     V.kind = kind;
     V.src = src;
     V.dst = dst;
@@ -819,7 +822,8 @@ int streakKernel(Kind kind, int W, int H, uint16_t *src, uint16_t *dst, int srcB
         timerPrint(t, "merge base");
         if (B > 0) {
             t = timerStart();
-            MP_MT_BlurFloat3BufferKernelSize(B, 5, W, H, b.acc, b.acc, 12, 12);
+            if (MP_MT_BlurFloat3BufferKernelSize(B, 5, W, H, b.acc, b.acc, 12, 12) < 0)
+                return MP_ERR_STEP;
             timerPrint(t, "soften");
             t = timerStart();
             V.mergeSrc = dst;
@@ -828,7 +832,8 @@ int streakKernel(Kind kind, int W, int H, uint16_t *src, uint16_t *dst, int srcB
             timerPrint(t, "merge");
         }
     } else {
-        MP_BlurFloatBufferKernelSize(2 * l + 6, 3, W, H, b.acc, b.acc, 4, 4);
+        if (MP_BlurFloatBufferKernelSize(2 * l + 6, 3, W, H, b.acc, b.acc, 4, 4) < 0)
+            return MP_ERR_STEP;
         timerPrint(t, "soften");
         t = timerStart();
         MP_RunRowBands(MP_Task_calcPixelKirlianMergeDarkenReduced, TaskParams, H);
@@ -880,7 +885,8 @@ int softKirlian(bool fluid, int W, int H, uint16_t *src, uint16_t *dst, MP_Param
     static_assert(MP_ROW_GEO_SoftKirlian == MP_ROW_GEO_FluidKirlian, "one geometry row");
     MP_calcPrepareGeometry(W, H, MP_ROW_GEO_SoftKirlian, params);
     const int l = MP_ParamInt(slider(0, 0.4f) * std::sqrt(psf) * 25.0f, 0, 1 << 20);
-    gradientPasses(V, W, H, src, grey, b.grad, params, psf, ukm, l, 3, t);
+    if (gradientPasses(V, W, H, src, grey, b.grad, params, psf, ukm, l, 3, t) < 0)
+        return MP_ERR_STEP;
     V.src = src;
     V.dst = dst;
     V.acc = b.acc;

@@ -672,10 +672,11 @@ void MP_task_blurStructureDetection(TaskFuncParams p)
     short *map = v->map[p.y_start - 1];
     if (!map)
         return;
+    // A task has no result: a failed blur (no memory) leaves the map unblurred.
     if (MP_panoramamode)
-        MP_BlurSignedShortBufferNoClip(v->width, v->height, map, map, 2, 2, p.params);
+        (void)MP_BlurSignedShortBufferNoClip(v->width, v->height, map, map, 2, 2, p.params);
     else
-        MP_BlurSignedShortBuffer(v->width, v->height, map, map, 2, 2, p.params);
+        (void)MP_BlurSignedShortBuffer(v->width, v->height, map, map, 2, 2, p.params);
 }
 
 } // extern "C"

@@ -187,9 +187,11 @@ void MP_UI_CalcSPBrush(int type, int x, int y, int width, int height, unsigned s
     }
     runThreadBands(v, MP_SP_TaskBrushWindow, S);
     const int vrow = std::min(C, 514 - r);
+    // The entry has no result: a failed blur (no memory) leaves the brush
+    // window unsmoothed, and the stamp built from it is still whole.
     if (S - 2 * vrow > 0)
-        MP_MT_BlurUnsignedShort3BufferKernelSize(4, 1, S, S - 2 * vrow, MP_SP_BrushPic + (size_t)vrow * S * 3,
-                                                 MP_SP_BrushPic + (size_t)vrow * S * 3, 6, 6);
+        (void)MP_MT_BlurUnsignedShort3BufferKernelSize(4, 1, S, S - 2 * vrow, MP_SP_BrushPic + (size_t)vrow * S * 3,
+                                                       MP_SP_BrushPic + (size_t)vrow * S * 3, 6, 6);
     v.rEdge = std::max(1, (int)(sz * 509.0f));
     runThreadBands(v, MP_SP_TaskBrushEdges, S);
 
@@ -238,11 +240,12 @@ void MP_UI_CalcSPBrush(int type, int x, int y, int width, int height, unsigned s
         return;
     }
 
+    // A failed softening blur (no memory) leaves a hard-edged stamp.
     const int k = (int)(powf(soft, 1.5f) * (float)r * 0.1f);
     if (k == 1)
-        MP_MT_BlurUnsignedShortBufferKernelSize(1, 1, S, S, MP_SP_Brush, MP_SP_Brush, 2, 2);
+        (void)MP_MT_BlurUnsignedShortBufferKernelSize(1, 1, S, S, MP_SP_Brush, MP_SP_Brush, 2, 2);
     else if (k >= 2)
-        MP_MT_BlurUnsignedShortBufferKernelSize(k, 2, S, S, MP_SP_Brush, MP_SP_Brush, 2, 2);
+        (void)MP_MT_BlurUnsignedShortBufferKernelSize(k, 2, S, S, MP_SP_Brush, MP_SP_Brush, 2, 2);
 }
 
 unsigned short *MP_UI_GetSPLumBaseBrushPointer(void) { return MP_SP_BrushLumBase; }

@@ -464,7 +464,12 @@ unsigned short *MP_UI_AllocCreateMaskBuffer(int w, int h, unsigned short *pictur
     const int size = mp < 3.0 ? 2 : (mp < 18.0 ? 4 : 6);
     if (MP_UI_GetShowExecuteKernelOutput() == 1)
         MP_LogTrace("MP ---> MP_UI_AllocCreateMaskBuffer - Blursize: %d \r\n", size);
-    MP_MT_BlurUnsignedShort3BufferKernelSize(size, 2, w, h, buffer, buffer, 6, 6);
+    // Without the blur's memory there is no blurred pick picture: nothing is
+    // kept, as when the buffer itself cannot be had.
+    if (MP_MT_BlurUnsignedShort3BufferKernelSize(size, 2, w, h, buffer, buffer, 6, 6) < 0) {
+        std::free(buffer);
+        return nullptr;
+    }
     g_pick.buffer = buffer;
     g_pick.w = w;
     g_pick.h = h;
@@ -609,11 +614,9 @@ int MP_MT_CalcSPGrey16Smooth(int strong, int w, int h, unsigned short *mask)
     if (!mask)
         return MP_ERR_BUFFER;
     const int side = std::max(w, h);
-    if (strong)
-        MP_MT_BlurUnsignedShortBufferKernelSize(std::max(18, side / 70), 3, w, h, mask, mask, 2, 2);
-    else
-        MP_MT_BlurUnsignedShortBufferKernelSize(std::max(6, side / 210), 2, w, h, mask, mask, 2, 2);
-    return MP_OK;
+    const int rc = strong ? MP_MT_BlurUnsignedShortBufferKernelSize(std::max(18, side / 70), 3, w, h, mask, mask, 2, 2)
+                          : MP_MT_BlurUnsignedShortBufferKernelSize(std::max(6, side / 210), 2, w, h, mask, mask, 2, 2);
+    return rc < 0 ? MP_ERR_MEMORY : MP_OK;
 }
 
 } // extern "C"

@@ -275,8 +275,10 @@ int runMaskKernel(Kind kind, int W, int H, uint16_t *src, uint16_t *dst, int src
         } catch (...) {
             weights.clear(); // the fixed luminance weights then apply
         }
+        // A failed blur leaves the unblurred map, still weights of the pixel's
+        // own colour; like the fixed weights above, a coarser mask, not a wrong one.
         if (!weights.empty())
-            MP_calcTMcalcColmap(src, weights.data(), W, H, srcBpp, dstBpp, 0.25f);
+            (void)MP_calcTMcalcColmap(src, weights.data(), W, H, srcBpp, dstBpp, 0.25f);
     }
     MP_Mask_LuminanceMap(src, weights.empty() ? nullptr : reinterpret_cast<const unsigned short *>(weights.data()),
                          lum.data(), W, H, params);

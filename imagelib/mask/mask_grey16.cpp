@@ -494,16 +494,18 @@ static void maskBlur(unsigned short *map, int width, int height, unsigned short 
         radius = 65535.0f;
     const int passes = radius > 1.0f ? 2 : 1;
     const int size = (int)radius;
+    // The mask blurs return nothing: a failed blur (no memory) leaves the map
+    // unblurred, still a valid mask.
     if (MP_panoramamode) {
         static MP_Params p;
         std::memset(&p, 0, sizeof p);
         p.p[0][0] = (float)size;
         p.p[1][0] = (float)passes;
-        MP_BlurUnsignedShortBufferNoClip(width, height, map, map, 2, 2, &p);
+        (void)MP_BlurUnsignedShortBufferNoClip(width, height, map, map, 2, 2, &p);
     } else if (noAlloc) {
-        MP_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(size, passes, width, height, map, map, 2, 2, scratch);
+        (void)MP_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(size, passes, width, height, map, map, 2, 2, scratch);
     } else {
-        MP_MT_BlurUnsignedShortBufferKernelSize(size, passes, width, height, map, map, 2, 2);
+        (void)MP_MT_BlurUnsignedShortBufferKernelSize(size, passes, width, height, map, map, 2, 2);
     }
 }
 

@@ -366,8 +366,9 @@ int MP_MT_StencilFindBestMatch(int n, int index, float *dstX, float *dstY, float
                                  0.0f, (float)width, (float)height);
 
     const float extra = 1.0f / (float)std::min(width, height);
+    // Cannot fail: the map was allocated above (only a null map is refused).
     for (int i = 0; i < n; ++i)
-        MP_StencilSetForbidden(sw, sh, forbidden, dstX[i], dstY[i], clampRadius(radius[i]) + rad + extra);
+        (void)MP_StencilSetForbidden(sw, sh, forbidden, dstX[i], dstY[i], clampRadius(radius[i]) + rad + extra);
 
     // Rim samples.
     const float m = (float)std::min(sw, sh);
@@ -548,7 +549,9 @@ void MP_UI_StencilCalcVariationToBuffer(int width, int height, unsigned short *s
     }
     p->p[0][0] = 6.0f;
     p->p[1][0] = 2.0f;
-    MP_BlurSignedShortBuffer(width, height, map, map, 2, 2, p);
+    // The entry returns nothing: a failed blur (no memory) leaves the
+    // variation map unblurred, and the picture made from it stays valid.
+    (void)MP_BlurSignedShortBuffer(width, height, map, map, 2, 2, p);
 
     v.exponent = 2.0f * (0.8f - 0.5f * s);
     runBands(MP_Task_StencilVariationTable, &v, 65536);
@@ -573,7 +576,9 @@ void MP_UI_StencilCalcVariationToBuffer(int width, int height, unsigned short *s
     p->p[0][1] = 100.0f;
     p->width = width;
     p->height = height;
-    MP_calcPixelautomaticbwpoint(width, height, dst, dst, 6, 6, p);
+    // Fails only for want of memory, before dst is written: the variation
+    // then stays unstretched, still a whole picture.
+    (void)MP_calcPixelautomaticbwpoint(width, height, dst, dst, 6, 6, p);
     std::free(p);
 }
 

@@ -264,7 +264,10 @@ void MP_UI_BrushSmooth(int width, int height, int16_t *map, float x, float y, fl
     std::memset(&params, 0, sizeof params);
     params.p[0][0] = 35.0f;
     params.p[1][0] = 1.0f;
-    MP_BlurSignedShortBuffer(side, side, patch.data(), blurred.data(), 2, 2, &params);
+    // Without the blur's memory `blurred` stays zero: the stroke would pull
+    // the map towards 0, so it is left alone, as when the patch cannot be had.
+    if (MP_BlurSignedShortBuffer(side, side, patch.data(), blurred.data(), 2, 2, &params) < 0)
+        return;
     const int shape = MP_UI_GetBrushTypeMode();
     const float rr2 = g.radius * g.radius > 0.0f ? g.radius * g.radius : 1.0f;
     auto blend = [&](int px, int py, float H) {

@@ -1019,7 +1019,9 @@ int runDeconvolution(Mode mode, int W, int H, uint16_t *src, uint16_t *dst, int 
                 } else {
                     if (adaptive) {
                         MP_PresetColmap(wk.colmap, (size_t)W * H, params);
-                        MP_calcTMcalcColmap(dst, wk.colmap, W, H, srcBpp, dstBpp, params->p[0][0]);
+                        // A failed blur leaves the unblurred map (see MP_calcTMcalcColmap): whole
+                        // weights of each pixel's own colour, only not smoothed.
+                        (void)MP_calcTMcalcColmap(dst, wk.colmap, W, H, srcBpp, dstBpp, params->p[0][0]);
                     }
                     runRowQueue(MP_TaskPre2_calcPixelKernelSharpen, TaskParams, 0, H, kPlaneChunk);
                 }
@@ -1489,7 +1491,9 @@ float MP_calcPixelKernelSharpenPSFtobuffer(int rgb, int sizex, int sizey, const 
             } else {
                 if (adaptive) {
                     MP_PresetColmap(wk.colmap, (size_t)W * H, params);
-                    MP_calcTMcalcColmap(src, wk.colmap, W, H, 6, 6, params->p[0][0]);
+                    // A failed blur leaves the unblurred map (see MP_calcTMcalcColmap): whole
+                    // weights of each pixel's own colour, only not smoothed.
+                    (void)MP_calcTMcalcColmap(src, wk.colmap, W, H, 6, 6, params->p[0][0]);
                 }
                 runRowQueue(MP_TaskPre2_calcPixelKernelSharpen, TaskParams, 0, H, kPlaneChunk);
             }

@@ -115,7 +115,9 @@ int MP_HDMaskLumRun(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcB
         const short *usedColmap = nullptr;
         if (colmap && MP_UI_GetAdaptiveLumPerPixelMode() > 0) {
             MP_PresetColmap(colmap, (size_t)W * H, params);
-            MP_calcTMcalcColmap(src, colmap, W, H, srcBpp, dstBpp, params->p[0][0]);
+            /* A failed blur leaves the unblurred map (see MP_calcTMcalcColmap):
+             * whole weights of each pixel's own colour, only not smoothed. */
+            (void)MP_calcTMcalcColmap(src, colmap, W, H, srcBpp, dstBpp, params->p[0][0]);
             usedColmap = colmap;
         }
         MP_MaskPreVars M{};

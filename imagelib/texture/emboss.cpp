@@ -271,7 +271,9 @@ int runEmboss(EmbossVars &V, const Member &m, int sizex, int sizey, uint16_t *sr
         // A cancelled turn leaves the texture unturned rather than unwritten.
         std::memcpy(stone.data(), copy.data(), texels * 2);
         const float angle = slider01(params, 4, 0, 0.0f);
-        MP_UI_RotateBuffer(tex.w, tex.h, copy.data(), stone.data(), 1, 0.5f + 0.5f * angle, 0.5f, 0.0f, 0.5f, 0.5f);
+        if (MP_UI_RotateBuffer(tex.w, tex.h, copy.data(), stone.data(), 1, 0.5f + 0.5f * angle, 0.5f, 0.0f, 0.5f,
+                               0.5f) < 0)
+            return MP_ERR_STEP;
         V.stone = stone.data();
     }
 

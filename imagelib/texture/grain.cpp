@@ -314,16 +314,23 @@ extern "C" int MP_calcPixelAddGrain(int sizex, int sizey, uint16_t *src, uint16_
     const float t = slider01(params, 1, 0, 0.1f);
     const float size = std::min(std::max(t * 0.05f * M * 0.48f - 1.0f, 1.0f), (float)MP_MAX_KERNEL_HEIGHT);
     const int passes = size >= 3.0f ? 3 : (size >= 2.0f ? 2 : 1);
+    // The blur gives the grain its size: without its memory there is no
+    // grain of the asked size, and the run ends.
+    int rc = MP_ERR_MEMORY;
     if (MP_UI_GetPanoramaMode()) {
         MP_Params *blur = (MP_Params *)std::calloc(1, sizeof(MP_Params));
         if (blur) {
             blur->p[0][0] = size;
             blur->p[1][0] = (float)passes;
-            MP_BlurSignedShortBufferNoClip(sizex, sizey, map, map, 2, 2, blur);
+            rc = MP_BlurSignedShortBufferNoClip(sizex, sizey, map, map, 2, 2, blur);
             std::free(blur);
         }
     } else {
-        MP_MT_BlurSignedShortBufferKernelSize((int)size, passes, sizex, sizey, map, map, 2, 2);
+        rc = MP_MT_BlurSignedShortBufferKernelSize((int)size, passes, sizex, sizey, map, map, 2, 2);
+    }
+    if (rc < 0) {
+        std::free(map);
+        return MP_ERR_STEP;
     }
 
     MP_RunBlocks(MP_UseFullTask(params, MP_ROW_LAYER_AddGrain) ? MP_Task_calcPixelAddGrain

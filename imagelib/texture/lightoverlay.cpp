@@ -212,8 +212,13 @@ int glowOrFirework(OverlayVars &V, int W, int H, uint16_t *src, uint16_t *dst, M
 
     for (size_t i = 0; i < tn * 3; ++i)
         expanded[i] = (uint16_t)(tex.rgb8()[i] * 256);
-    MP_UI_RotateBuffer(tex.w, tex.h, expanded, expanded, 0, 1.0f - slider01(params, 2, 0, 0.5f), 0.5f, 0.0f, 0.5f,
-                       0.5f);
+    if (MP_UI_RotateBuffer(tex.w, tex.h, expanded, expanded, 0, 1.0f - slider01(params, 2, 0, 0.5f), 0.5f, 0.0f, 0.5f,
+                           0.5f) < 0) {
+        std::free(overlay);
+        std::free(expanded);
+        std::free(offsets);
+        return MP_ERR_STEP;
+    }
 
     setupVars(V, W, H, src, result, overlay, params, firework ? Light::Firework : Light::Glow, blendRow);
     V.k = firework ? 1.9f * slider01(params, 3, 0, 0.5f) : slider01(params, 3, 0, 0.75f);
@@ -250,15 +255,17 @@ int glowOrFirework(OverlayVars &V, int W, int H, uint16_t *src, uint16_t *dst, M
                      TaskParams, H, 0);
         if (pass == passes - 1)
             break;
-        if (!firework) {
+        if (!firework)
             progress(0.5f);
-            MP_MT_BlurUnsignedShort3BufferKernelSize((int)((float)minSide * 0.48f), 4, W, H, overlay, overlay, 6, 6);
-            progress(0.75f);
-        } else {
-            MP_MT_BlurUnsignedShort3BufferKernelSize((int)((float)minSide * (pass == 0 ? 0.02f : 0.06f)), 4, W, H,
-                                                     overlay, overlay, 6, 6);
-            progress(pass == 0 ? 0.5f : 0.75f);
+        const float blur = !firework ? 0.48f : (pass == 0 ? 0.02f : 0.06f);
+        if (MP_MT_BlurUnsignedShort3BufferKernelSize((int)((float)minSide * blur), 4, W, H, overlay, overlay, 6, 6) <
+            0) {
+            std::free(overlay);
+            std::free(expanded);
+            std::free(offsets);
+            return MP_ERR_STEP;
         }
+        progress(!firework || pass != 0 ? 0.75f : 0.5f);
     }
     progress(1.0f);
     std::memcpy(dst, result, px * 6);
@@ -372,8 +379,12 @@ extern "C" int MP_calcPixelStructureSpot(int sizex, int sizey, uint16_t *src, ui
             for (int c = 0; c < 3; ++c)
                 canvas[((size_t)(oy + y) * kCanvas + (ox + x)) * 3 + c] =
                     (uint16_t)MP_itemp_table[tex.rgb8()[((size_t)y * tex.w + x) * 3 + c] * 256];
-    MP_UI_RotateBuffer(kCanvas, kCanvas, canvas, canvas, 0, 1.0f - (slider01(params, 2, 0, 0.5f) + 0.125f), 0.5f, 0.0f,
-                       0.5f, 0.5f);
+    if (MP_UI_RotateBuffer(kCanvas, kCanvas, canvas, canvas, 0, 1.0f - (slider01(params, 2, 0, 0.5f) + 0.125f), 0.5f,
+                           0.0f, 0.5f, 0.5f) < 0) {
+        std::free(overlay);
+        std::free(canvas);
+        return MP_ERR_STEP;
+    }
     const float F = (float)std::max(sizex, sizey) * (0.01f + 2.99f * slider01(params, 1, 0, 0.5f)) / (float)kCanvas;
     paste(overlay, sizex, sizey, canvas, kCanvas, kCanvas, 587.0f * F, 587.0f * F,
           MP_clamp(mp_finite_or(params->p[5][0], 0.5f), -8.0f, 9.0f),

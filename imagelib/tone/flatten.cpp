@@ -175,7 +175,10 @@ int MP_calcPixelFlattenLuminance(int sizex, int sizey, uint16_t *src, uint16_t *
     v.e = (1.0f - b) * 1.9f + 0.05f;
     TaskFuncParams TaskParams = MP_TaskOf(params, &v);
     MP_RunBlocks(MP_TaskGrad_calcPixelFlattenLuminance, TaskParams, sizey, 0);
-    MP_MT_BlurUnsignedShortBufferKernelSize(2, 2, sizex, sizey, flat, flat, 2, 2);
+    if (MP_MT_BlurUnsignedShortBufferKernelSize(2, 2, sizex, sizey, flat, flat, 2, 2) < 0) {
+        release();
+        return MP_ERR_STEP;
+    }
     MP_table_calcPixelFlattenLuminance(base, s, m);
     MP_RunBlocks(MP_Task2_calcPixelFlattenLuminance, TaskParams, sizey, 0);
 

@@ -151,11 +151,14 @@ int MP_calcPixelHighlightRecover(int sizex, int sizey, uint16_t *, uint16_t *dst
     }
     for (int it = 0; it < 4; ++it) {
         MP_RunBlocks(MP_TaskPre2_calcPixelHighlightRecover, TaskParams, sizey, 0);
-        if (pano) {
-            if (blurBlock)
-                MP_BlurUnsignedShortBufferNoClip(sizex, sizey, plane, plane, 2, 2, blurBlock);
-        } else {
-            MP_MT_BlurUnsignedShortBufferKernelSize(radius, 2, sizex, sizey, plane, plane, 2, 2);
+        // Without the blur (or its block) there is no recovery of the asked
+        // radius; dst is not written yet, so the run ends with it untouched.
+        const int rc = !pano ? MP_MT_BlurUnsignedShortBufferKernelSize(radius, 2, sizex, sizey, plane, plane, 2, 2)
+                       : blurBlock ? MP_BlurUnsignedShortBufferNoClip(sizex, sizey, plane, plane, 2, 2, blurBlock)
+                                   : MP_ERR_MEMORY;
+        if (rc < 0) {
+            std::free(blurBlock);
+            return MP_ERR_STEP;
         }
         MP_RunBlocks(MP_TaskLayer_calcPixelHighlightRecoverReduced, TaskParams, sizey, 0);
         C_AddMessage(category, progressstart + (float)(it + 1) * 0.25f * progressdelta);

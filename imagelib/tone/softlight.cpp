@@ -151,12 +151,12 @@ void blurGuide(short *map, int W, int H, float f, int passes, bool allowWrap, sh
             return;
         block->p[0][0] = (float)k;
         block->p[1][0] = (float)passes;
-        MP_BlurSignedShortBufferNoClip(W, H, map, map, 2, 2, block);
+        (void)MP_BlurSignedShortBufferNoClip(W, H, map, map, 2, 2, block);
         std::free(block);
     } else if (scratch) {
-        MP_MT_BlurSignedShortBufferKernelSizeNoAlloc(k, passes, W, H, map, map, 2, 2, scratch);
+        (void)MP_MT_BlurSignedShortBufferKernelSizeNoAlloc(k, passes, W, H, map, map, 2, 2, scratch);
     } else {
-        MP_MT_BlurSignedShortBufferKernelSize(k, passes, W, H, map, map, 2, 2);
+        (void)MP_MT_BlurSignedShortBufferKernelSize(k, passes, W, H, map, map, 2, 2);
     }
 }
 

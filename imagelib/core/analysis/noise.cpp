@@ -448,7 +448,9 @@ int MP_UI_ShowDeNoiseRectangles(int width, int height, unsigned short *picture)
                     mask[(size_t)y * W + x] = 0x7fff;
         }
         const int k = MP_imax(W, H) / 50;
-        MP_MT_BlurSignedShortBufferKernelSize(k, MP_imin(2, k), W, H, mask, mask, 2, 2);
+        // An overlay for display, not a result: a failed blur (no memory)
+        // only leaves the rectangles' edges hard.
+        (void)MP_MT_BlurSignedShortBufferKernelSize(k, MP_imin(2, k), W, H, mask, mask, 2, 2);
         ShowTaskVars vars{W, H, picture, mask, MP_imax(W, H) / 2000};
         TaskFuncParams tp;
         memset(&tp, 0, sizeof tp);
