@@ -27,6 +27,7 @@ public:
     }
     void SetMeasuredBlurValue(float) override {}
     void SetPercentileValues(float, float, float) override {}
+    void StackDeleted(const CPostProcessing *) override {}
 };
 
 class CHost : public IPostProcessingHost {
