@@ -104,3 +104,8 @@ put("picture", "wbmp-extension-header-without-its-end.wbmp", b"\x00\x89")
 # does not check it and allocated 4 GB for these 145 bytes (fuzz_picture).
 put("picture", "dds-by-its-name-without-its-mark.dds",
     bytes.fromhex("4949c1010800000001000e01030001000000") + b"\xff" * 119 + bytes.fromhex("0000000000000000"))
+
+# A Dr. Halo CUT picture of 1290 x 1 whose rows end many times before a run:
+# its reader wrote the run rows below the picture (120 bytes).
+put("picture", "cut-runs-below-the-picture.cut",
+    bytes.fromhex("0a0501") + bytes(38) + b"\xd0" + bytes(22) + b"\x03\x00\x40\x01" + bytes(52))

@@ -533,6 +533,63 @@ SHeader ParsePcx(QFile &f)
     return h;
 }
 
+// A Dr. Halo CUT picture: width, height and four reserved bytes, then rows of
+// runs, each row ended by a zero count and two more bytes. FreeImage's reader
+// steps up one row at every end without counting them, so a run after the
+// last row's end writes below the picture. Its walk is repeated here, up to
+// where the reader would stop.
+SHeader ParseCut(QFile &f)
+{
+    const QByteArray head = ReadAt(f, 0, 8);
+    if (head.size() < 8)
+        return Damaged();
+    const unsigned char *d = Bytes(head);
+    const unsigned width = LE16(d), height = LE16(d + 2);
+    if (width == 0 || height == 0)
+        return Damaged();
+    SHeader h = Sized(width, height, 1);
+    QByteArray chunk;
+    qsizetype at = 0;
+    auto next = [&]() -> int {
+        if (at == chunk.size()) {
+            chunk = f.read(1 << 16);
+            at = 0;
+            if (chunk.isEmpty())
+                return -1;
+        }
+        return static_cast<unsigned char>(chunk[at++]);
+    };
+    const uint64_t pixels = uint64_t(width) * height;
+    uint64_t filled = 0;
+    unsigned column = 0, ends = 0;
+    while (filled < pixels) {
+        const int c = next();
+        if (c < 0)
+            return Damaged(h);
+        if (c == 0) {
+            ++ends;
+            column = 0;
+            next();
+            next();
+            continue;
+        }
+        const unsigned count = unsigned(c) & 0x7Fu;
+        if (ends >= height || column + count > width)
+            return Damaged(h);
+        if ((c & 0x80) != 0) {
+            if (next() < 0)
+                return Damaged(h);
+        } else {
+            for (unsigned i = 0; i < count; ++i)
+                if (next() < 0)
+                    return Damaged(h);
+        }
+        column += count;
+        filled += count;
+    }
+    return h;
+}
+
 // A JPEG 2000 code stream's size marker: the picture is the reference grid
 // less its offset. Even an empty code block costs a bit of a packet header,
 // so a code stream gives at most 65,536 pixels a byte.
@@ -624,6 +681,7 @@ bool ReadCheckedHeader(int format, QFile &file, SHeader *header)
     case FIF_PFM: *header = ParsePfm(file); return true;
     case FIF_WBMP: *header = ParseWbmp(file); return true;
     case FIF_PCX: *header = ParsePcx(file); return true;
+    case FIF_CUT: *header = ParseCut(file); return true;
     case FIF_J2K: *header = ParseCodestream(file, 0, uint64_t(file.size())); return true;
     case FIF_JP2: *header = ParseJp2(file); return true;
     case FIF_KOALA: *header = ParseKoala(file); return true;

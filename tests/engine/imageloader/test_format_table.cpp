@@ -638,6 +638,8 @@ TEST(FormatTable, RealPicturesOfTheCheckedFormatsStillLoad)
         {"rle.ras", FIF_RAS, rasRle, 300, 2},
         {"whole.koa", FIF_KOALA, koala, 320, 200},
         {"headerless.koa", FIF_KOALA, koala.mid(2), 320, 200},
+        // Two rows of one run each, every row ended by a zero and two bytes.
+        {"small.cut", FIF_CUT, QByteArray::fromHex("0300020000000000" "8307000000" "8309000000"), 3, 2},
     };
     for (const SMade &m : made) {
         const QString path = dir.filePath(QString::fromLatin1(m.name));
@@ -657,8 +659,8 @@ TEST(FormatTable, RealPicturesOfTheCheckedFormatsStillLoad)
 
 // What the refusals say: a one-byte Koala or Photo CD file is no picture (its
 // name alone gave the format), a one-byte PICT file and a wireless bitmap
-// whose extension bytes never end are cut off, and a JPEG
-// 2000 picture of 70000 pixels a side is refused with its size before its
+// whose extension bytes never end are cut off, as is a CUT picture whose rows
+// run past its height or its end, and a JPEG 2000 picture of 70000 pixels a side is refused with its size before its
 // decoder sees it.
 TEST(FormatTable, RefusalsNameTheirCause)
 {
@@ -685,6 +687,13 @@ TEST(FormatTable, RefusalsNameTheirCause)
         // A PCX header of no bits a pixel and no planes states rows that
         // hold no pixels.
         {"empty-rows.pcx", QByteArray::fromHex("0a0501000000000000002c01") + QByteArray(116, '\0'),
+         "Die Datei ist abgeschnitten oder beschädigt."},
+        // A Dr. Halo picture of one row that ends more rows than it has and
+        // then runs on: its reader wrote the run below the picture.
+        {"rows-beyond-the-picture.cut",
+         QByteArray::fromHex("0a05010000000000" "000000" "000000" "000000" "d000"),
+         "Die Datei ist abgeschnitten oder beschädigt."},
+        {"cut-inside-a-row.cut", QByteArray::fromHex("0300020000000000" "02aa"),
          "Die Datei ist abgeschnitten oder beschädigt."},
         {"huge.j2k", J2kCodestream(70000), "70000 x 70000"},
         {"huge.jp2", Jp2(70000), "70000 x 70000"},
