@@ -109,3 +109,9 @@ put("picture", "dds-by-its-name-without-its-mark.dds",
 # its reader wrote the run rows below the picture (120 bytes).
 put("picture", "cut-runs-below-the-picture.cut",
     bytes.fromhex("0a0501") + bytes(38) + b"\xd0" + bytes(22) + b"\x03\x00\x40\x01" + bytes(52))
+
+# Wireless bitmaps whose fixed header announces extension headers: their
+# reader read on at the end of the file for ever (14 and 22 bytes).
+put("picture", "wbmp-extension-headers-to-the-end.wbmp", bytes.fromhex("00ffff07800d02000000000000a6"))
+put("picture", "wbmp-extension-headers-before-exif.wbmp",
+    bytes.fromhex("0080ff071e0201ff0080020082004578040045786966"))

@@ -470,9 +470,10 @@ SHeader ParsePfm(QFile &f)
 }
 
 // Wireless bitmap: type 0, a fixed header byte, width and height as
-// multi-byte integers, then rows of one bit a pixel. With the fixed header's
-// top bit set, extension bytes follow up to one without its top bit;
-// FreeImage's reader looks for that byte past the end of the file too.
+// multi-byte integers, then rows of one bit a pixel. Type 0 has no extension
+// headers; a fixed header byte that announces them is damage. FreeImage's
+// reader walks such headers by rules of its own and, where they reach the
+// end of the file, reads on there for ever.
 SHeader ParseWbmp(QFile &f)
 {
     const QByteArray head = ReadAt(f, 0, 4096);
@@ -481,14 +482,9 @@ SHeader ParseWbmp(QFile &f)
         return Damaged();
     if (d[0] != 0)
         return NotOfTheFormat();
+    if ((d[1] & 0x80) != 0)
+        return Damaged();
     int at = 2;
-    if ((d[1] & 0x80) != 0) {
-        while (at < head.size() && (d[at] & 0x80) != 0)
-            ++at;
-        if (at >= head.size())
-            return Damaged();
-        ++at;
-    }
     uint64_t size[2] = {0, 0};
     for (uint64_t &v : size) {
         for (int k = 0;; ++k) {

@@ -659,7 +659,7 @@ TEST(FormatTable, RealPicturesOfTheCheckedFormatsStillLoad)
 
 // What the refusals say: a one-byte Koala or Photo CD file is no picture (its
 // name alone gave the format), a one-byte PICT file and a wireless bitmap
-// whose extension bytes never end are cut off, as is a CUT picture whose rows
+// with extension headers are damaged, as is a CUT picture whose rows
 // run past its height or its end, and a JPEG 2000 picture of 70000 pixels a side is refused with its size before its
 // decoder sees it.
 TEST(FormatTable, RefusalsNameTheirCause)
@@ -676,9 +676,12 @@ TEST(FormatTable, RefusalsNameTheirCause)
         {"cut.koa", QByteArray::fromHex("0060") + QByteArray(100, '\0'),
          "Die Datei ist abgeschnitten oder beschädigt."},
         {"one.pct", QByteArray(1, '\0'), "Die Datei ist abgeschnitten oder beschädigt."},
-        // Extension bytes that never end: the reader looked for the last one
-        // past the end of the file.
+        // Extension headers, which a wireless bitmap of type 0 never has:
+        // their reader looked for the last one past the end of the file
+        // (the first) or read on at the end for ever (the second).
         {"extended.wbmp", QByteArray::fromHex("0089"), "Die Datei ist abgeschnitten oder beschädigt."},
+        {"extended-to-the-end.wbmp", QByteArray::fromHex("00ffff07800d020000000000" "00a6"),
+         "Die Datei ist abgeschnitten oder beschädigt."},
         // Named as a DirectDraw surface without its mark: its reader does not
         // check the mark and allocated 4 GB for these 145 bytes.
         {"unmarked.dds",
