@@ -115,3 +115,7 @@ put("picture", "cut-runs-below-the-picture.cut",
 put("picture", "wbmp-extension-headers-to-the-end.wbmp", bytes.fromhex("00ffff07800d02000000000000a6"))
 put("picture", "wbmp-extension-headers-before-exif.wbmp",
     bytes.fromhex("0080ff071e0201ff0080020082004578040045786966"))
+
+# A PICT file (named so) whose frame is followed by zero bytes to its end:
+# its reader skipped zeros before the version opcode for ever (525 bytes).
+put("picture", "pict-zeros-to-the-end.pct", bytes(507) + b"\xff" * 10 + bytes(8))

@@ -61,8 +61,9 @@ SHeader Damaged(SHeader h = SHeader())
 }
 
 // A PICT file: a 512-byte preamble, the picture's size word and frame, then
-// the version opcode. FreeImage's reader never comes back from a file that
-// ends before the version opcode. The pixels take at least a byte per 512:
+// the version opcode, which zero bytes may precede. FreeImage's reader never
+// comes back from a file that ends before the version opcode, nor from one
+// that ends inside those zero bytes. The pixels take at least a byte per 512:
 // PackBits codes 128 bytes of a 1-bit row in two, and an embedded JPEG takes
 // a bit per block of 8 x 8.
 SHeader ParsePict(QFile &f)
@@ -80,6 +81,13 @@ SHeader ParsePict(QFile &f)
         return Damaged(); // a frame of no area states no picture
     SHeader h = Sized(uint64_t(right - left), uint64_t(bottom - top), 4);
     h.damaged = h.width * h.height > 512 * (fileSize - 524) + 4096;
+    for (uint64_t at = 522;; at += 1 << 16) {
+        const QByteArray chunk = ReadAt(f, at, 1 << 16);
+        if (chunk.isEmpty())
+            return Damaged(h); // nothing but zero bytes after the frame
+        if (chunk.count('\0') != chunk.size())
+            break;
+    }
     return h;
 }
 

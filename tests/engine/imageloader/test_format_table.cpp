@@ -639,7 +639,11 @@ TEST(FormatTable, RealPicturesOfTheCheckedFormatsStillLoad)
         {"whole.koa", FIF_KOALA, koala, 320, 200},
         {"headerless.koa", FIF_KOALA, koala.mid(2), 320, 200},
         // Two rows of one run each, every row ended by a zero and two bytes.
-        {"small.cut", FIF_CUT, QByteArray::fromHex("0300020000000000" "8307000000" "8309000000"), 3, 2},
+        {"small.cut", FIF_CUT,
+         QByteArray::fromHex("0300020000000000"
+                             "8307000000"
+                             "8309000000"),
+         3, 2},
     };
     for (const SMade &m : made) {
         const QString path = dir.filePath(QString::fromLatin1(m.name));
@@ -676,11 +680,18 @@ TEST(FormatTable, RefusalsNameTheirCause)
         {"cut.koa", QByteArray::fromHex("0060") + QByteArray(100, '\0'),
          "Die Datei ist abgeschnitten oder beschädigt."},
         {"one.pct", QByteArray(1, '\0'), "Die Datei ist abgeschnitten oder beschädigt."},
+        // A PICT frame followed by zero bytes to the end: its reader skips
+        // zeros before the version opcode and never found the end.
+        {"zeros-after-the-frame.pct",
+         QByteArray(512, '\0') + QByteArray::fromHex("0000000000020003") + QByteArray(4, '\0'),
+         "Die Datei ist abgeschnitten oder beschädigt."},
         // Extension headers, which a wireless bitmap of type 0 never has:
         // their reader looked for the last one past the end of the file
         // (the first) or read on at the end for ever (the second).
         {"extended.wbmp", QByteArray::fromHex("0089"), "Die Datei ist abgeschnitten oder beschädigt."},
-        {"extended-to-the-end.wbmp", QByteArray::fromHex("00ffff07800d020000000000" "00a6"),
+        {"extended-to-the-end.wbmp",
+         QByteArray::fromHex("00ffff07800d020000000000"
+                             "00a6"),
          "Die Datei ist abgeschnitten oder beschädigt."},
         // Named as a DirectDraw surface without its mark: its reader does not
         // check the mark and allocated 4 GB for these 145 bytes.
@@ -694,9 +705,15 @@ TEST(FormatTable, RefusalsNameTheirCause)
         // A Dr. Halo picture of one row that ends more rows than it has and
         // then runs on: its reader wrote the run below the picture.
         {"rows-beyond-the-picture.cut",
-         QByteArray::fromHex("0a05010000000000" "000000" "000000" "000000" "d000"),
+         QByteArray::fromHex("0a05010000000000"
+                             "000000"
+                             "000000"
+                             "000000"
+                             "d000"),
          "Die Datei ist abgeschnitten oder beschädigt."},
-        {"cut-inside-a-row.cut", QByteArray::fromHex("0300020000000000" "02aa"),
+        {"cut-inside-a-row.cut",
+         QByteArray::fromHex("0300020000000000"
+                             "02aa"),
          "Die Datei ist abgeschnitten oder beschädigt."},
         {"huge.j2k", J2kCodestream(70000), "70000 x 70000"},
         {"huge.jp2", Jp2(70000), "70000 x 70000"},
