@@ -10,20 +10,9 @@
 #include <atomic>
 #include <cstdlib>
 
-#include "colour_alloc_hook.h"
-
-// The switch of colour_alloc_hook.h: this program's one malloc.
-#ifdef MP_TEST_ALLOC_HOOK
-std::atomic<size_t> g_failAllocOfSize{0};
-extern "C" void *__libc_malloc(size_t);
-extern "C" void *malloc(size_t n)
-{
-    size_t f = g_failAllocOfSize.load(std::memory_order_relaxed);
-    if (f != 0 && n == f && g_failAllocOfSize.compare_exchange_strong(f, 0))
-        return nullptr;
-    return __libc_malloc(n);
-}
-#endif
+// This program's one malloc.
+#define MP_ALLOC_HOOK_DEFINE
+#include "mp_alloc_hook.h"
 
 using namespace colourtest;
 

@@ -2,7 +2,7 @@
 // of the family: full task against reduced task, one thread against many and
 // in place against separate buffers, exact pixels outside the selection, every
 // row computed once, refused memory and the progress rhythms.
-#include "colour_alloc_hook.h"
+#include "mp_alloc_hook.h"
 #include "colour_kernels.h"
 #include "dispatch/mp_frame.h"
 #include "dispatch/mp_geometry.h"

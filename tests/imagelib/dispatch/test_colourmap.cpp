@@ -14,20 +14,9 @@
 #include <random>
 #include <vector>
 
-// A switch to make exactly one allocation of a chosen size fail. Sanitizer
-// builds bring their own allocator, so the hook (and its test) is left out.
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-#define MP_TEST_ALLOC_HOOK 1
-static std::atomic<size_t> g_failAllocOfSize{0};
-extern "C" void *__libc_malloc(size_t);
-extern "C" void *malloc(size_t n)
-{
-    size_t f = g_failAllocOfSize.load(std::memory_order_relaxed);
-    if (f != 0 && n == f && g_failAllocOfSize.compare_exchange_strong(f, 0))
-        return nullptr;
-    return __libc_malloc(n);
-}
-#endif
+// This program's one malloc.
+#define MP_ALLOC_HOOK_DEFINE
+#include "mp_alloc_hook.h"
 
 namespace {
 
