@@ -54,6 +54,7 @@ bool ForceCpuRequested()
 
 int main(int argc, char **argv)
 {
+    StartWithLargePages(argv);
     TuneMemoryAllocator();
     const double t0 = MP_UI_GetActualTime();
     const QString appId = ApplicationId();

@@ -11,13 +11,24 @@
 #include <QSettings>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
+#include <string>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
+// The heap tunable for huge pages came with glibc 2.35; sanitizers bring
+// allocators of their own.
+#if __GLIBC_PREREQ(2, 35) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+#define MP_LARGE_PAGE_RESTART 1
+#endif
+#endif
+#ifndef MP_LARGE_PAGE_RESTART
+#define MP_LARGE_PAGE_RESTART 0
 #endif
 
 namespace {
@@ -46,6 +57,65 @@ bool TuneMemoryAllocator()
     return ok;
 #else
     return false;
+#endif
+}
+
+namespace {
+// Set in the restarted program's environment: the tunables before the
+// restart (absent when there were none) and that the restart happened.
+const char *const kTunablesBefore = "QUORVELS_TUNABLES_BEFORE";
+const char *const kRestarted = "QUORVELS_LARGE_PAGES";
+const char *const kHugeTunable = "glibc.malloc.hugetlb";
+
+// Whether the system hands out transparent huge pages only on request.
+bool HugePagesOnRequest()
+{
+    char mode[128] = {};
+    const int fd = open("/sys/kernel/mm/transparent_hugepage/enabled", O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const ssize_t n = read(fd, mode, sizeof mode - 1);
+    close(fd);
+    return n > 0 && std::strstr(mode, "[madvise]") != nullptr;
+}
+} // namespace
+
+void StartWithLargePages(char **argv)
+{
+#if MP_LARGE_PAGE_RESTART
+    if (std::getenv(kRestarted)) {
+        // The restarted program: the tunables were read; give them back.
+        const char *before = std::getenv(kTunablesBefore);
+        if (before)
+            setenv("GLIBC_TUNABLES", before, 1);
+        else
+            unsetenv("GLIBC_TUNABLES");
+        unsetenv(kTunablesBefore);
+        unsetenv(kRestarted);
+        return;
+    }
+    const char *tunables = std::getenv("GLIBC_TUNABLES");
+    if (argv == nullptr || argv[0] == nullptr || (tunables && std::strstr(tunables, kHugeTunable)) ||
+        !HugePagesOnRequest())
+        return;
+    const std::string before = tunables ? tunables : "";
+    const std::string with = (tunables && *tunables ? before + ":" : std::string()) + kHugeTunable + "=1";
+    if (tunables)
+        setenv(kTunablesBefore, tunables, 1);
+    setenv(kRestarted, "1", 1);
+    setenv("GLIBC_TUNABLES", with.c_str(), 1);
+    // Flushed so that nothing written so far is written twice.
+    std::fflush(nullptr);
+    execv("/proc/self/exe", argv);
+    // Not restarted: go on as before, without huge pages.
+    if (tunables)
+        setenv("GLIBC_TUNABLES", before.c_str(), 1);
+    else
+        unsetenv("GLIBC_TUNABLES");
+    unsetenv(kTunablesBefore);
+    unsetenv(kRestarted);
+#else
+    (void)argv;
 #endif
 }
 

@@ -52,6 +52,19 @@ bool IsWebPageUrl(const QUrl &url);
 // or refused one.
 bool TuneMemoryAllocator();
 
+// Starts the program again, once, with glibc's heap on transparent huge
+// pages (the tunable glibc.malloc.hugetlb=1), when the system gives huge
+// pages only to memory that asks for them and nobody set that tunable
+// already. A 24 MP photo's pictures are hundreds of megabytes that each open
+// touches afresh; on 4 KB pages the page faults alone were a fifth of
+// opening a photo, and FreeImage's decoded bitmaps, allocated inside
+// FreeImage, can only get huge pages this way, as the tunable is read before
+// main. The restarted program (same process, same arguments) puts the
+// environment back as it was, so the programs it starts do not inherit the
+// setting. Call it first thing in main; it returns in the restarted program,
+// or at once where there is nothing to do or the restart failed.
+void StartWithLargePages(char **argv);
+
 void DLL_CALLCONV FreeImageErrorHandler(FREE_IMAGE_FORMAT format, const char *message);
 
 // What a later start tells its terminal after handing its command line to

@@ -7,6 +7,9 @@
 
 int main(int argc, char **argv)
 {
+    // Started as the program starts: its heap on huge pages where the
+    // system gives them on request.
+    StartWithLargePages(argv);
     TuneMemoryAllocator();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -290,6 +290,11 @@ BENCHMARK(VipsSharpenTwelve24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->
 
 int main(int argc, char **argv)
 {
+    // Started as the program starts: its heap on huge pages where the
+    // system gives them on request.
+#if MP_BENCH_HAVE_APPSHELL
+    StartWithLargePages(argv);
+#endif
     char home[] = "/tmp/mp_bench_home_XXXXXX";
     const bool own = mkdtemp(home) != nullptr;
     if (own)

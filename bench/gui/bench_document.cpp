@@ -693,6 +693,11 @@ BENCHMARK(OpenProcessSaveSteps)->Unit(benchmark::kMillisecond)->UseRealTime()->I
 
 int main(int argc, char **argv)
 {
+    // Started as the program starts: its heap on huge pages where the
+    // system gives them on request.
+#if MP_BENCH_HAVE_APPSHELL
+    StartWithLargePages(argv);
+#endif
     // The program's allocator settings, made before anything is allocated.
 #if MP_BENCH_HAVE_APPSHELL
     TuneMemoryAllocator();

@@ -350,6 +350,43 @@ TEST(ApplicationProcessTest, BusyApplicationDropsInputButKeepsRunning)
     EXPECT_EQ(p.exitCode(), 7) << p.readAllStandardError().constData();
 }
 
+// Started as the program starts, a process runs its heap on huge pages where
+// the system hands them out on request, and gives the programs it starts the
+// tunables it was started with; a tunable of the user's own is left alone.
+TEST(ApplicationProcessTest, TheHeapRunsOnHugePagesAndChildrenKeepTheirEnvironment)
+{
+    QFile mode("/sys/kernel/mm/transparent_hugepage/enabled");
+    if (!mode.open(QIODevice::ReadOnly) || !mode.readAll().contains("[madvise]"))
+        GTEST_SKIP() << "this system gives no huge pages on request";
+#if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers' allocators take no glibc tunables";
+#endif
+    const struct {
+        const char *tunables; // GLIBC_TUNABLES at the start, or null
+        const char *huge;
+    } cases[] = {
+        {nullptr, "yes"},
+        {"glibc.malloc.check=0", "yes"},
+        {"glibc.malloc.hugetlb=0", "no"},
+    };
+    for (const auto &c : cases) {
+        Sandbox box;
+        QProcessEnvironment env = box.env();
+        env.remove("GLIBC_TUNABLES");
+        if (c.tunables)
+            env.insert("GLIBC_TUNABLES", c.tunables);
+        QProcess p;
+        box.start(p, Helper(), {"largepages"}, env);
+        ASSERT_TRUE(p.waitForFinished(20000));
+        const QByteArray out = p.readAllStandardOutput();
+        EXPECT_EQ(p.exitCode(), 0) << out.constData();
+        EXPECT_TRUE(out.contains(QByteArray("TUNABLES ") + (c.tunables ? c.tunables : "-") + "\n")) << out.constData();
+        EXPECT_TRUE(out.contains(QByteArray("HUGEPAGES ") + c.huge + "\n")) << (c.tunables ? c.tunables : "-") << "\n"
+                                                                            << out.constData();
+        EXPECT_EQ(out.count("TUNABLES"), 1) << "written before the restart too:\n" << out.constData();
+    }
+}
+
 // A connection that never delivers its message is closed by the running
 // program after the idle time; the channel keeps serving the next start.
 TEST(ApplicationProcessTest, SilentConnectionsAreClosed)

@@ -8,6 +8,9 @@
 //   idle               the running program with a short idle time-out for
 //                      connections: prints LISTENING <channel>, then
 //                      MESSAGE <text> for each message (at most 30 s)
+//   largepages         starts as the program starts, then prints TUNABLES
+//                      <GLIBC_TUNABLES or -> and HUGEPAGES <yes|no>, whether
+//                      a picture-sized heap block was advised huge pages
 // The crash modes save the recovery project through the seam, which writes
 // the path it was given into <marker>. The crash box is acknowledged by a
 // timer, as a user would.
@@ -23,8 +26,13 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <cinttypes>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <string>
 #include <new>
 #include <stdexcept>
 
@@ -120,6 +128,37 @@ int RunBusy(TavApplication &app)
     return app.exec();
 }
 
+// The largepages mode, before any Qt object exists (see the list above).
+int RunLargePages(char **argv)
+{
+    StartWithLargePages(argv);
+    TuneMemoryAllocator();
+    const char *tunables = std::getenv("GLIBC_TUNABLES");
+    std::printf("TUNABLES %s\n", tunables ? tunables : "-");
+    const std::size_t bytes = std::size_t(64) << 20;
+    char *block = static_cast<char *>(std::malloc(bytes));
+    if (block == nullptr)
+        return 4;
+    std::memset(block, 1, bytes);
+    // The mapping that holds the block, and whether it was advised (hg).
+    bool advised = false;
+    std::ifstream maps("/proc/self/smaps");
+    std::string line;
+    bool inside = false;
+    const auto at = reinterpret_cast<std::uintptr_t>(block) + bytes / 2;
+    while (std::getline(maps, line)) {
+        std::uintptr_t from = 0, to = 0;
+        if (std::sscanf(line.c_str(), "%" SCNxPTR "-%" SCNxPTR, &from, &to) == 2 &&
+            line.find(' ') != std::string::npos && line.find(':') > line.find(' '))
+            inside = from <= at && at < to;
+        else if (inside && line.rfind("VmFlags:", 0) == 0)
+            advised = line.find(" hg") != std::string::npos;
+    }
+    std::printf("HUGEPAGES %s\n", advised ? "yes" : "no");
+    std::free(block);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -127,6 +166,8 @@ int main(int argc, char **argv)
     if (argc < 2)
         return 2;
     const char *mode = argv[1];
+    if (std::strcmp(mode, "largepages") == 0)
+        return RunLargePages(argv);
     TavApplication app(argc, argv, ApplicationId() + "TEST");
     if (std::strcmp(mode, "crash") == 0 && argc > 2)
         return RunCrash(app, false, argv[2]);
