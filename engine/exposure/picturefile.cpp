@@ -1,8 +1,10 @@
 #include "exposure/picturefile.h"
+#include "MP_calc.h"
 #include "mp_log.h"
 
 #include "exposure/exifreader.h"
 #include "exposure/exposure.h"
+#include "exposure/jpegbands.h"
 #include "exposure/pictureheaders.h"
 #include "exposure/picturelimits.h"
 #include "helper/helper_services.h"
@@ -963,9 +965,15 @@ FIBITMAP *Load(int format, const QString &path, int flags)
         ++g_iRawPixelReads;
     FIBITMAP *bitmap = nullptr;
     if (fromMemory) {
-        FIMEMORY *m = FreeImage_OpenMemory(reinterpret_cast<BYTE *>(jpeg.data()), DWORD(jpeg.size()));
-        bitmap = FreeImage_LoadFromMemory(fif, m, flags);
-        FreeImage_CloseMemory(m);
+        // A photo opened in the program is decoded in bands on several
+        // threads; a batch keeps its threads for the series it calculates.
+        if (!headerOnly && MP_UI_GetIsBatchMode() == 0)
+            bitmap = JpegBands::Decode(jpeg, flags, std::min(4, MP_UI_GetIdealThreadCount()));
+        if (bitmap == nullptr) {
+            FIMEMORY *m = FreeImage_OpenMemory(reinterpret_cast<BYTE *>(jpeg.data()), DWORD(jpeg.size()));
+            bitmap = FreeImage_LoadFromMemory(fif, m, flags);
+            FreeImage_CloseMemory(m);
+        }
     } else {
         bitmap = FreeImage_Load(fif, QFile::encodeName(path).constData(), flags);
     }
