@@ -83,7 +83,8 @@ bool HugePagesOnRequest()
 void StartWithLargePages(char **argv)
 {
 #if MP_LARGE_PAGE_RESTART
-    if (std::getenv(kRestarted)) {
+    const char *tunables = std::getenv("GLIBC_TUNABLES");
+    if (std::getenv(kRestarted) && tunables && std::strstr(tunables, "glibc.malloc.hugetlb=1")) {
         // The restarted program: the tunables were read; give them back.
         const char *before = std::getenv(kTunablesBefore);
         if (before)
@@ -94,7 +95,10 @@ void StartWithLargePages(char **argv)
         unsetenv(kRestarted);
         return;
     }
-    const char *tunables = std::getenv("GLIBC_TUNABLES");
+    // A marker without the setting is not ours to follow.
+    unsetenv(kRestarted);
+    unsetenv(kTunablesBefore);
+    tunables = std::getenv("GLIBC_TUNABLES");
     if (argv == nullptr || argv[0] == nullptr || (tunables && std::strstr(tunables, kHugeTunable)) ||
         !HugePagesOnRequest())
         return;

@@ -363,18 +363,23 @@ TEST(ApplicationProcessTest, TheHeapRunsOnHugePagesAndChildrenKeepTheirEnvironme
 #endif
     const struct {
         const char *tunables; // GLIBC_TUNABLES at the start, or null
+        bool marked;          // the restart's marker already set, by someone else
         const char *huge;
     } cases[] = {
-        {nullptr, "yes"},
-        {"glibc.malloc.check=0", "yes"},
-        {"glibc.malloc.hugetlb=0", "no"},
+        {nullptr, false, "yes"},
+        {"glibc.malloc.check=0", false, "yes"},
+        {"glibc.malloc.hugetlb=0", false, "no"},
+        {"glibc.malloc.check=0", true, "yes"},
     };
     for (const auto &c : cases) {
         Sandbox box;
         QProcessEnvironment env = box.env();
         env.remove("GLIBC_TUNABLES");
+        env.remove("QUORVELS_LARGE_PAGES");
         if (c.tunables)
             env.insert("GLIBC_TUNABLES", c.tunables);
+        if (c.marked)
+            env.insert("QUORVELS_LARGE_PAGES", "1");
         QProcess p;
         box.start(p, Helper(), {"largepages"}, env);
         ASSERT_TRUE(p.waitForFinished(20000));
