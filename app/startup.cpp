@@ -108,9 +108,17 @@ void StartWithLargePages(char **argv)
         setenv(kTunablesBefore, tunables, 1);
     setenv(kRestarted, "1", 1);
     setenv("GLIBC_TUNABLES", with.c_str(), 1);
-    // Flushed so that nothing written so far is written twice.
-    std::fflush(nullptr);
-    execv("/proc/self/exe", argv);
+    // The program's own file, by its name: started through /proc/self/exe
+    // the process would be called "exe" in every process list. A file
+    // replaced since the start is not followed.
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n > 0) {
+        self[n] = '\0';
+        // Flushed so that nothing written so far is written twice.
+        std::fflush(nullptr);
+        execv(self, argv);
+    }
     // Not restarted: go on as before, without huge pages.
     if (tunables)
         setenv("GLIBC_TUNABLES", before.c_str(), 1);

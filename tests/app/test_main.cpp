@@ -352,7 +352,8 @@ TEST(ApplicationProcessTest, BusyApplicationDropsInputButKeepsRunning)
 
 // Started as the program starts, a process runs its heap on huge pages where
 // the system hands them out on request, and gives the programs it starts the
-// tunables it was started with; a tunable of the user's own is left alone.
+// tunables it was started with and its name; a tunable of the user's own is
+// left alone.
 TEST(ApplicationProcessTest, TheHeapRunsOnHugePagesAndChildrenKeepTheirEnvironment)
 {
     QFile mode("/sys/kernel/mm/transparent_hugepage/enabled");
@@ -389,6 +390,8 @@ TEST(ApplicationProcessTest, TheHeapRunsOnHugePagesAndChildrenKeepTheirEnvironme
         EXPECT_TRUE(out.contains(QByteArray("HUGEPAGES ") + c.huge + "\n")) << (c.tunables ? c.tunables : "-") << "\n"
                                                                             << out.constData();
         EXPECT_EQ(out.count("TUNABLES"), 1) << "written before the restart too:\n" << out.constData();
+        // The process keeps its name in the process lists (at most 15 bytes).
+        EXPECT_TRUE(out.contains("NAME " + QFileInfo(Helper()).fileName().left(15).toUtf8() + "\n")) << out.constData();
     }
 }
 

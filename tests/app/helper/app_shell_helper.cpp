@@ -9,8 +9,9 @@
 //                      connections: prints LISTENING <channel>, then
 //                      MESSAGE <text> for each message (at most 30 s)
 //   largepages         starts as the program starts, then prints TUNABLES
-//                      <GLIBC_TUNABLES or -> and HUGEPAGES <yes|no>, whether
-//                      a picture-sized heap block was advised huge pages
+//                      <GLIBC_TUNABLES or ->, NAME <the process's name> and
+//                      HUGEPAGES <yes|no>, whether a picture-sized heap
+//                      block was advised huge pages
 // The crash modes save the recovery project through the seam, which writes
 // the path it was given into <marker>. The crash box is acknowledged by a
 // timer, as a user would.
@@ -135,6 +136,10 @@ int RunLargePages(char **argv)
     TuneMemoryAllocator();
     const char *tunables = std::getenv("GLIBC_TUNABLES");
     std::printf("TUNABLES %s\n", tunables ? tunables : "-");
+    std::ifstream comm("/proc/self/comm");
+    std::string name;
+    std::getline(comm, name);
+    std::printf("NAME %s\n", name.c_str());
     const std::size_t bytes = std::size_t(64) << 20;
     char *block = static_cast<char *>(std::malloc(bytes));
     if (block == nullptr)
