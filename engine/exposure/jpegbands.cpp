@@ -62,6 +62,14 @@ public:
         if (m_Info.jpeg_color_space != JCS_YCbCr || m_Info.num_components != 3 || m_Info.data_precision != 8 ||
             jpeg_has_multiple_scans(&m_Info) || m_Info.image_width == 0 || m_Info.image_height == 0)
             return false;
+        // The chroma layouts of cameras and of FreeImage's own writer (4:4:4,
+        // 4:2:2, 4:4:0, 4:2:0); the rarer ones stay with FreeImage.
+        const jpeg_component_info *c = m_Info.comp_info;
+        if (c[0].h_samp_factor > 2 || c[0].v_samp_factor > 2)
+            return false;
+        for (int i = 1; i < 3; ++i)
+            if (c[i].h_samp_factor != 1 || c[i].v_samp_factor != 1)
+                return false;
         m_Info.dct_method = JDCT_ISLOW;
         m_Info.do_fancy_upsampling = TRUE;
 #if FREEIMAGE_COLORORDER == FREEIMAGE_COLORORDER_BGR

@@ -18,8 +18,9 @@ namespace JpegBands {
 // the file's metadata, colour profile, resolution and thumbnail taken from
 // FreeImage's own reading of the header), decoded in `bands` bands. Null
 // where this road does not apply (fewer than two bands, not a three-channel
-// 8-bit YCbCr JPEG, several scans, an EXIF orientation to turn, the fast
-// DCT asked for) or where any band met a warning or an error: the caller
+// 8-bit YCbCr JPEG, a chroma layout other than 4:4:4, 4:2:2, 4:4:0 and
+// 4:2:0, several scans, an EXIF orientation to turn, the fast DCT asked
+// for) or where any band met a warning or an error: the caller
 // then decodes the file with FreeImage as before, which decides what a
 // damaged file gives.
 FIBITMAP *Decode(const QByteArray &jpeg, int flags, int bands);

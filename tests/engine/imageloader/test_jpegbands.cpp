@@ -47,8 +47,9 @@ QByteArray ReadAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// A JPEG written by libjpeg itself, with a restart marker every row of blocks.
-QByteArray JpegWithRestarts(unsigned w, unsigned h)
+// A JPEG written by libjpeg itself, with the luma sampling factors given
+// and, if asked, a restart marker every row of blocks.
+QByteArray LibjpegJpeg(unsigned w, unsigned h, bool restarts, int hs, int vs)
 {
     jpeg_compress_struct c{};
     jpeg_error_mgr e{};
@@ -63,7 +64,9 @@ QByteArray JpegWithRestarts(unsigned w, unsigned h)
     c.in_color_space = JCS_RGB;
     jpeg_set_defaults(&c);
     jpeg_set_quality(&c, 85, TRUE);
-    c.restart_in_rows = 1;
+    c.restart_in_rows = restarts ? 1 : 0;
+    c.comp_info[0].h_samp_factor = hs;
+    c.comp_info[0].v_samp_factor = vs;
     jpeg_start_compress(&c, TRUE);
     std::vector<unsigned char> row(std::size_t(w) * 3);
     while (c.next_scanline < h) {
@@ -180,8 +183,8 @@ TEST_F(JpegBandsTest, BandsGiveFreeImagesBitmap)
         {"4:2:0, 517 x 391", Saved(517, 391, JPEG_QUALITYGOOD | JPEG_SUBSAMPLING_420, "420.jpg")},
         {"4:2:2, 600 x 257", Saved(600, 257, JPEG_QUALITYSUPERB | JPEG_SUBSAMPLING_422, "422.jpg")},
         {"4:4:4, 333 x 300", Saved(333, 300, JPEG_QUALITYNORMAL | JPEG_SUBSAMPLING_444, "444.jpg")},
-        {"4:1:1, 301 x 405", Saved(301, 405, JPEG_QUALITYGOOD | JPEG_SUBSAMPLING_411, "411.jpg")},
-        {"restart markers, 401 x 333", JpegWithRestarts(401, 333)},
+        {"4:2:0 with restart markers, 401 x 333", LibjpegJpeg(401, 333, true, 2, 2)},
+        {"4:4:0, 290 x 301", LibjpegJpeg(290, 301, false, 1, 2)},
     };
     {
         // EXIF fields, an ICC profile, a resolution and a comment.
@@ -225,7 +228,7 @@ TEST_F(JpegBandsTest, BandsGiveFreeImagesBitmap)
 }
 
 // Files the bands do not decode are handed back (null) for FreeImage: one
-// scan after another, a grey picture, an orientation to turn, too few rows
+// scan after another, a rare chroma layout, a grey picture, an orientation to turn, too few rows
 // for two bands, the fast or reduced decodes, damaged data, and not a JPEG.
 TEST_F(JpegBandsTest, OtherFilesAreLeftToFreeImage)
 {
@@ -250,6 +253,7 @@ TEST_F(JpegBandsTest, OtherFilesAreLeftToFreeImage)
         int bands;
     } cases[] = {
         {"progressive", Saved(400, 300, JPEG_PROGRESSIVE, "progressive.jpg"), kDocumentFlags, 4},
+        {"4:1:1", Saved(400, 300, JPEG_SUBSAMPLING_411, "411.jpg"), kDocumentFlags, 4},
         {"grey", greyJpeg, kDocumentFlags, 4},
         {"orientation 6", turnedJpeg, kDocumentFlags, 4},
         {"100 rows", Saved(400, 100, 0, "low.jpg"), kDocumentFlags, 4},
