@@ -237,7 +237,9 @@ TEST_F(JpegBandsTest, OtherFilesAreLeftToFreeImage)
     // warns and goes on, and FreeImage's reading of that stays the one used.
     for (qsizetype i = damaged.size() / 2; i < damaged.size() / 2 + 40; ++i)
         damaged[i] = char(0xFF);
-    FIBITMAP *grey = FreeImage_ConvertToGreyscale(MakeRGB24(300, 300, Noisy));
+    FIBITMAP *colour = MakeRGB24(300, 300, Noisy);
+    FIBITMAP *grey = FreeImage_ConvertToGreyscale(colour);
+    FreeImage_Unload(colour);
     const QByteArray greyJpeg = ReadAll(Save(grey, FIF_JPEG, dir, "grey.jpg"));
     FreeImage_Unload(grey);
     FIBITMAP *turned = MakeRGB24(320, 240, Noisy);
