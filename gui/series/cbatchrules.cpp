@@ -116,6 +116,11 @@ int CBatchRules::WaveSize(int matchMode, int idealThreads)
     return std::max(1, idealThreads);
 }
 
+int CBatchRules::LoadsAtOnce(int matchMode, int idealThreads)
+{
+    return std::max(WaveSize(matchMode, idealThreads), idealThreads);
+}
+
 QString CBatchRules::SanitizeMask(const QString &mask)
 {
     const QString allowed = QLatin1String(kMaskCharacters);

@@ -43,6 +43,10 @@ public:
     // Threads of one loading wave: the group size, or the ideal thread
     // count (at least 1) for automatic grouping.
     static int WaveSize(int matchMode, int idealThreads);
+    // Loads that may run at once: a wave, or the ideal thread count where
+    // that is more. The files are still handled one by one in list order,
+    // so loading ahead changes nothing but the wait.
+    static int LoadsAtOnce(int matchMode, int idealThreads);
 
     // The characters a renaming mask may hold.
     static const char *const kMaskCharacters;

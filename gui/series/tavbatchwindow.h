@@ -152,8 +152,9 @@ public:
     QRecursiveMutex m_mutex; // orders loading, preset changes, the start of a run and the previews
     QVector<QThread *> m_vecLoadThreads;
     bool m_bLoading = false;
-    int m_iFinishedLoads = 0;
-    int m_iRunningLoads = 0;
+    int m_iFinishedLoads = 0;          // handled, always the first ones of m_vecLoadThreads
+    int m_iRunningLoads = 0;           // started and not yet seen finished
+    QVector<bool> m_vecLoadFinished;   // per load thread: its finished() was seen
     QStringList m_lstUnreadableFiles;             // listed files that could not be read
     QVector<SBatchSkippedFile> m_vecSkippedFiles; // listed files read but put in no series
     unsigned m_uiListingGeneration = 0;           // finished loads of an older listing are dropped
@@ -213,6 +214,10 @@ public slots:
     void contextCreateNewSeries(TavExposureLabel *label);
     void contextMenuRemoveExposure(TavExposureLabel *label);
 
+public:
+    // What a load thread's finished() does (tests give the threads' order).
+    void HandleFinishedLoad(QThread *thread);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -229,7 +234,6 @@ private:
     // marked as cut nor shown in the hover preview.
     TavBatchExposureWidget *ReleaseSeriesAt(quint32 index);
     void HandleLoadedFile(QThread *thread);
-    void HandleFinishedLoad(QThread *thread);
     QString ChooseFolder(const QString &caption, int optionsPath, const QString &current);
     void ChooseFolderInto(QLineEdit *field, const QString &caption, int optionsPath);
 };

@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -72,6 +73,7 @@ void TavBatchWindow::startImageLoading()
             });
             m_vecLoadThreads.append(t);
         }
+        m_vecLoadFinished = QVector<bool>(m_vecLoadThreads.size(), false);
     }
     m_pStatusLabel->setText(tr("Order wird nach Bildmaterial durchsucht..."));
     m_bLoading = startLoadThreads();
@@ -96,6 +98,7 @@ void TavBatchWindow::stopImageLoading()
             delete t;
         }
         m_vecLoadThreads.clear();
+        m_vecLoadFinished.clear();
         ++m_uiListingGeneration;
         m_lstUnreadableFiles.clear();
         m_vecSkippedFiles.clear();
@@ -110,12 +113,17 @@ void TavBatchWindow::stopImageLoading()
 bool TavBatchWindow::startLoadThreads()
 {
     QMutexLocker lock(&m_mutex);
-    const int wave = CBatchRules::WaveSize(m_pMatchModeComboBox->currentData().toInt(), QThread::idealThreadCount());
+    // The files are decoded ahead, several at once, and handled in list
+    // order as each one's turn comes (below), so the series are the same as
+    // when one wave was loaded after the other; no more pictures wait to be
+    // handled than loads run at once.
+    const int ahead =
+        CBatchRules::LoadsAtOnce(m_pMatchModeComboBox->currentData().toInt(), QThread::idealThreadCount());
+    const int end = std::min(int(m_vecLoadThreads.size()), m_iFinishedLoads + ahead);
     int started = 0;
-    for (QThread *t : m_vecLoadThreads) {
-        if (started >= wave)
-            break;
-        if (!t->isRunning() && !t->isFinished()) {
+    for (int i = m_iFinishedLoads; i < end && m_iRunningLoads + started < ahead; ++i) {
+        QThread *t = m_vecLoadThreads[i];
+        if (!t->isRunning() && !t->isFinished() && !m_vecLoadFinished[i]) {
             t->start(QThread::IdlePriority);
             ++started;
         }
@@ -131,16 +139,23 @@ void TavBatchWindow::HandleFinishedLoad(QThread *thread)
     QMutexLocker lock(&m_mutex);
     if (!m_bLoading)
         return;
-    if (thread && m_vecLoadThreads.contains(thread)) {
-        HandleLoadedFile(thread);
+    const int index = thread ? int(m_vecLoadThreads.indexOf(thread)) : -1;
+    if (index >= 0 && !m_vecLoadFinished[index]) {
+        m_vecLoadFinished[index] = true;
+        --m_iRunningLoads;
+    }
+    // A file is handled when it and every file before it have been loaded.
+    while (m_iFinishedLoads < m_vecLoadThreads.size() && m_vecLoadFinished[m_iFinishedLoads]) {
+        HandleLoadedFile(m_vecLoadThreads[m_iFinishedLoads]);
         ++m_iFinishedLoads;
         m_pProgressBar->setValue(
             int(float(m_pProgressBar->maximum()) * 0.8f * float(m_iFinishedLoads) / float(m_vecLoadThreads.size())));
-        --m_iRunningLoads;
     }
-    if (m_iRunningLoads != 0)
+    // (A handling that processed events may have ended the loading.)
+    if (!m_bLoading)
         return;
-    if (startLoadThreads())
+    startLoadThreads();
+    if (m_iRunningLoads != 0 || m_iFinishedLoads < m_vecLoadThreads.size())
         return;
     if (m_pMatchModeComboBox->currentData().toInt() == 0)
         refreshBatchExposures();

@@ -11,6 +11,7 @@
 
 #include "gui_combobox.h"
 #include "gui_lineeditext.h"
+#include "series/cbatchrules.h"
 #include "series/tavbatchexposurewidget.h"
 #include "series/tavbatchloadthread.h"
 #include "series/tavbatchpreviewsthread.h"
@@ -355,15 +356,68 @@ TEST_F(BatchWindowTest, WavesOfTheGroupSize)
         return n;
     };
     ASSERT_EQ(batch->m_vecLoadThreads.size(), 5);
-    EXPECT_EQ(started(), 3);
-    EXPECT_EQ(batch->m_iRunningLoads, 3);
-    // The fourth starts only after the first three have been handled.
-    for (QThread *t : batch->m_vecLoadThreads.mid(0, 3))
-        t->wait();
-    EXPECT_EQ(started(), 3);
+    // The loads run ahead of the group, as many as the processor has
+    // threads for, and never fewer than a group.
+    const int ahead = std::min(5, CBatchRules::LoadsAtOnce(3, QThread::idealThreadCount()));
+    EXPECT_GE(ahead, 3);
+    EXPECT_EQ(started(), ahead);
+    EXPECT_EQ(batch->m_iRunningLoads, ahead);
     ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
     EXPECT_EQ(batch->m_BatchExposureWidgets.size(), 5);
     EXPECT_EQ(TavBatchWindow::s_uiNumExposuresPerSeries, 3u);
+}
+
+// Files decoded ahead wait for those listed before them: whatever order the
+// loads finish in, the series are made in list order, as one load after the
+// other makes them, and no more pictures wait than loads run at once.
+TEST_F(BatchWindowTest, LoadsAheadAreHandledInListOrder)
+{
+    QTemporaryDir dir;
+    for (int i = 0; i < 6; ++i)
+        WriteJpeg(dir.path() + QString("/p%1.jpg").arg(i), 600 + 16 * i, 500, i);
+    Open(0, 0);
+    ASSERT_EQ(batch->m_pMatchModeComboBox->currentData().toInt(), 1); // "Einzelbilder"
+    const int ahead = CBatchRules::LoadsAtOnce(1, QThread::idealThreadCount());
+    EXPECT_EQ(ahead, std::max(1, QThread::idealThreadCount()));
+    batch->m_pSourceLineEdit->setText(dir.path());
+    ASSERT_EQ(batch->m_vecLoadThreads.size(), 6);
+    QStringList listed;
+    for (QThread *t : batch->m_vecLoadThreads)
+        listed << QFileInfo(static_cast<TavBatchLoadThread *>(t)->m_strFilePath).completeBaseName();
+    EXPECT_EQ(listed, (QStringList{"p5", "p4", "p3", "p2", "p1", "p0"}));
+
+    // Each round: every started load is waited for, and their finished()
+    // handled from the last listed to the first.
+    int rounds = 0;
+    while (batch->IsLoading() && rounds++ < 10) {
+        QList<QThread *> pending;
+        for (int i = batch->m_iFinishedLoads; i < batch->m_vecLoadThreads.size(); ++i) {
+            QThread *t = batch->m_vecLoadThreads[i];
+            if (t->isRunning() || t->isFinished())
+                pending.prepend(t);
+        }
+        ASSERT_FALSE(pending.isEmpty());
+        EXPECT_LE(pending.size(), ahead);
+        for (QThread *t : pending)
+            t->wait();
+        const qsizetype before = batch->m_BatchExposureWidgets.size();
+        for (int k = 0; k < pending.size(); ++k) {
+            batch->HandleFinishedLoad(pending[k]);
+            if (k + 1 < pending.size()) {
+                EXPECT_EQ(batch->m_BatchExposureWidgets.size(), before) << "handled before its turn";
+            }
+        }
+        EXPECT_EQ(batch->m_BatchExposureWidgets.size(), before + pending.size());
+    }
+    ASSERT_FALSE(batch->IsLoading());
+    EXPECT_EQ(SeriesTitles(*batch), listed);
+    EXPECT_EQ(batch->m_iRunningLoads, 0);
+    EXPECT_EQ(batch->m_pProgressBar->value(), 80);
+    // The threads' own finished(), queued meanwhile, change nothing.
+    ASSERT_TRUE(WaitFor([this] { return batch->ArePreviewsDone(); }, 30000));
+    EXPECT_EQ(SeriesTitles(*batch), listed);
+    EXPECT_EQ(batch->m_iRunningLoads, 0);
+    EXPECT_EQ(batch->m_iFinishedLoads, 6);
 }
 
 // A listing stopped while finished threads wait to be handled frees their
