@@ -26,6 +26,7 @@
 #include "document/cimagewriter.h"
 
 #include "exposure/exposure.h"
+#include "exposure/jpegbands.h"
 #include "exposureseries/exposureseries.h"
 #include "options/options.h"
 #include "postprocessing/postprocessing.h"
@@ -598,14 +599,15 @@ void OpenProcessSave(benchmark::State &state)
 // decode and its conversion to the 16-bit working picture (as the loader
 // does them), the rest of the open to the fitted preview, the full-size merge
 // and stack and pixmap the save switches to, the whole writer and, of it,
-// the thumbnail and the JPEG encode alone, and the return to the preview.
+// the thumbnail and the JPEG encode alone (FreeImage's, and the banded one
+// the writer uses), and the return to the preview.
 void OpenProcessSaveSteps(benchmark::State &state)
 {
     CProgramThreadCount threads;
     state.counters["threads"] = MP_UI_GetIdealThreadCount();
     const QString path = Picture24MP();
     const QString out = g_pDir->path() + "/result.jpg";
-    double decode = 0, to16 = 0, open = 0, full = 0, write = 0, thumb = 0, encode = 0, back = 0;
+    double decode = 0, to16 = 0, open = 0, full = 0, write = 0, thumb = 0, encode = 0, bands = 0, back = 0;
     QElapsedTimer t;
     for (auto _ : state) {
         float value = 0.0f;
@@ -630,6 +632,12 @@ void OpenProcessSaveSteps(benchmark::State &state)
         FreeImage_SaveToMemory(FIF_JPEG, bitmap, memory,
                                CImageWriter::SaveFlags(out, 100, g_pWindow->Document().SaveOptionsSnapshot()));
         encode += t.nsecsElapsed() / 1.0e6;
+        FreeImage_CloseMemory(memory);
+        memory = FreeImage_OpenMemory(nullptr, 0);
+        t.start();
+        JpegBands::Encode(bitmap, CImageWriter::SaveFlags(out, 100, g_pWindow->Document().SaveOptionsSnapshot()),
+                          memory, std::min(16, MP_UI_GetIdealThreadCount()));
+        bands += t.nsecsElapsed() / 1.0e6;
         FreeImage_CloseMemory(memory);
         FreeImage_Unload(bitmap);
 
@@ -666,6 +674,7 @@ void OpenProcessSaveSteps(benchmark::State &state)
     state.counters["write_ms"] = write / n;
     state.counters["thumbnail_ms"] = thumb / n;
     state.counters["encode_ms"] = encode / n;
+    state.counters["encode_bands_ms"] = bands / n;
     state.counters["back_ms"] = back / n;
     COptions::getInstance()->m_bPreviewMode = true;
     g_pWindow->SyncEngineOptions();

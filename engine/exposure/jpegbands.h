@@ -28,4 +28,23 @@ FIBITMAP *Decode(const QByteArray &jpeg, int flags, int bands);
 // How many pictures Decode has given since the program started.
 int DecodedCount();
 
+// A 24-bit picture written as FreeImage's JPEG writer writes it for `flags`,
+// byte for byte, appended to `out`, with its rows encoded in `bands` bands
+// on several threads. FreeImage writes the file's head (its markers, tables
+// and frame) from a picture of one block that carries the picture's
+// metadata, profile, resolution and thumbnail; each band then has a libjpeg
+// compressor of its own for its rows, whose blocks (libjpeg's colour
+// conversion, chroma reduction, integer DCT and quantisation) are
+// Huffman-coded with the head's tables into a bit string of the band's own,
+// and the bit strings are joined in order. False, with nothing written,
+// where this road does not apply (fewer than two bands, not a 24-bit RGB
+// picture, a progressive or optimised file, a head other than baseline
+// 4:4:4, 4:2:2 or 4:2:0 without restart markers) or on any error: the caller
+// then writes with FreeImage. (Only a write to `out` that fails, as
+// memory runs out, leaves part of the file there.)
+bool Encode(FIBITMAP *dib, int flags, FIMEMORY *out, int bands);
+
+// How many pictures Encode has written since the program started.
+int EncodedCount();
+
 } // namespace JpegBands

@@ -5,6 +5,7 @@
 #include "csafefilewriter.h"
 #include "tools/scropdata.h"
 
+#include "exposure/jpegbands.h"
 #include "helper/helper_services.h"
 #include "kernelthreads.h"
 
@@ -438,8 +439,22 @@ bool CImageWriter::Save(int format, FIBITMAP *bitmap, const QString &path, int f
     }
     BYTE *data = nullptr;
     DWORD size = 0;
-    bool ok = FreeImage_SaveToMemory(FREE_IMAGE_FORMAT(format), bitmap, memory, flags) != 0 &&
-              FreeImage_AcquireMemory(memory, &data, &size) != 0 && data != nullptr && size > 0;
+    // A JPEG of the program's own is encoded in bands on several threads,
+    // the bytes FreeImage writes; a batch keeps its threads for its series.
+    bool encoded = format == FIF_JPEG && MP_UI_GetIsBatchMode() == 0 &&
+                   JpegBands::Encode(bitmap, flags, memory, std::min(16, MP_UI_GetIdealThreadCount()));
+    if (!encoded && FreeImage_TellMemory(memory) != 0) {
+        // A write that failed half-way: FreeImage starts on a fresh memory.
+        FreeImage_CloseMemory(memory);
+        memory = FreeImage_OpenMemory(nullptr, 0);
+        if (memory == nullptr) {
+            t_sReason = NoMemoryText();
+            return false;
+        }
+    }
+    if (!encoded)
+        encoded = FreeImage_SaveToMemory(FREE_IMAGE_FORMAT(format), bitmap, memory, flags) != 0;
+    bool ok = encoded && FreeImage_AcquireMemory(memory, &data, &size) != 0 && data != nullptr && size > 0;
     const char *bytes = reinterpret_cast<const char *>(data);
     qint64 length = qint64(size);
     // The pixels of a written file are upright whatever metadata it carried;

@@ -152,9 +152,9 @@ public:
     QRecursiveMutex m_mutex; // orders loading, preset changes, the start of a run and the previews
     QVector<QThread *> m_vecLoadThreads;
     bool m_bLoading = false;
-    int m_iFinishedLoads = 0;          // handled, always the first ones of m_vecLoadThreads
-    int m_iRunningLoads = 0;           // started and not yet seen finished
-    QVector<bool> m_vecLoadFinished;   // per load thread: its finished() was seen
+    int m_iFinishedLoads = 0;                     // handled, always the first ones of m_vecLoadThreads
+    int m_iRunningLoads = 0;                      // started and not yet seen finished
+    QVector<bool> m_vecLoadFinished;              // per load thread: its finished() was seen
     QStringList m_lstUnreadableFiles;             // listed files that could not be read
     QVector<SBatchSkippedFile> m_vecSkippedFiles; // listed files read but put in no series
     unsigned m_uiListingGeneration = 0;           // finished loads of an older listing are dropped

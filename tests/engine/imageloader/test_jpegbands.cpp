@@ -306,3 +306,168 @@ TEST_F(JpegBandsTest, TheLoaderDecodesAnOpenedPhotoInBands)
         if (x)
             FreeImage_Unload(x);
 }
+
+namespace {
+
+// FreeImage's own JPEG of the bitmap for `flags`.
+QByteArray FreeImageSave(FIBITMAP *b, int flags)
+{
+    FIMEMORY *m = FreeImage_OpenMemory(nullptr, 0);
+    BYTE *data = nullptr;
+    DWORD size = 0;
+    QByteArray bytes;
+    if (FreeImage_SaveToMemory(FIF_JPEG, b, m, flags) && FreeImage_AcquireMemory(m, &data, &size))
+        bytes = QByteArray(reinterpret_cast<const char *>(data), qsizetype(size));
+    FreeImage_CloseMemory(m);
+    return bytes;
+}
+
+// The banded encoder's JPEG, empty when it refused; `written` tells whether
+// anything reached the memory.
+QByteArray BandsSave(FIBITMAP *b, int flags, int bands, bool *written = nullptr)
+{
+    FIMEMORY *m = FreeImage_OpenMemory(nullptr, 0);
+    BYTE *data = nullptr;
+    DWORD size = 0;
+    QByteArray bytes;
+    const bool ok = JpegBands::Encode(b, flags, m, bands);
+    FreeImage_AcquireMemory(m, &data, &size);
+    if (written)
+        *written = size > 0;
+    if (ok && data)
+        bytes = QByteArray(reinterpret_cast<const char *>(data), qsizetype(size));
+    FreeImage_CloseMemory(m);
+    return bytes;
+}
+
+// Flat areas crossed by thin lines and hard steps between black and white
+// blocks: long runs of zeros, the largest DC steps and many 0xFF bytes.
+unsigned Lines(unsigned x, unsigned y)
+{
+    if (((x / 8) + (y / 8)) % 5 == 0)
+        return ((x / 8 + y / 8) & 1) ? 0xFFFFFF : 0x000000;
+    return x % 13 == 0 ? 0x20F0FF : 0x808080;
+}
+
+std::string FirstDifference(const QByteArray &a, const QByteArray &b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i)
+        if (a[i] != b[i])
+            return "at byte " + std::to_string(i) + " of " + std::to_string(a.size()) + "/" + std::to_string(b.size());
+    return a.size() == b.size() ? "none" : "sizes " + std::to_string(a.size()) + "/" + std::to_string(b.size());
+}
+
+} // namespace
+
+// The banded writer gives FreeImage's file byte for byte: every chroma
+// layout and quality the writer is asked for, sizes with partial blocks at
+// the right and at the bottom, bands that end on the last row, pictures of
+// long zero runs and hard steps, and a photo's extras (EXIF read from a
+// file, an ICC profile, a resolution, a comment and a thumbnail), for 2 to 7
+// bands; what it writes reads back as FreeImage's own file does.
+TEST_F(JpegBandsTest, EncodeWritesFreeImagesBytes)
+{
+    struct SCase {
+        std::string what;
+        FIBITMAP *bitmap;
+        int flags;
+    };
+    std::vector<SCase> cases = {
+        {"4:2:0 quality 91, 517 x 391", MakeRGB24(517, 391, Noisy), 91},
+        {"4:2:0 default, 640 x 512", MakeRGB24(640, 512, Noisy), 0},
+        {"4:2:0 quality 100, 301 x 257", MakeRGB24(301, 257, Noisy), 100},
+        {"4:2:2 superb, 600 x 257", MakeRGB24(600, 257, Noisy), JPEG_QUALITYSUPERB | JPEG_SUBSAMPLING_422},
+        {"4:4:4 normal, 333 x 300", MakeRGB24(333, 300, Noisy), JPEG_QUALITYNORMAL | JPEG_SUBSAMPLING_444},
+        {"lines and steps quality 75, 1203 x 1001", MakeRGB24(1203, 1001, Lines), 75},
+        {"lines and steps, 4:4:4 quality 98, 256 x 129", MakeRGB24(256, 129, Lines), 98 | JPEG_SUBSAMPLING_444},
+    };
+    {
+        SExifFields exif;
+        exif.orientation = 1;
+        exif.dateTime = "2026:12:24 16:30:00";
+        exif.exposureNum = 1;
+        exif.exposureDen = 250;
+        exif.make = "Kestrow";
+        exif.model = "K1";
+        FIBITMAP *source = MakeRGB24(450, 270, Noisy);
+        FIBITMAP *b = FreeImageLoad(ReadAll(SaveJpegWithExif(source, exif, dir, "exif.jpg")), kDocumentFlags);
+        FreeImage_Unload(source);
+        ASSERT_NE(b, nullptr);
+        std::vector<BYTE> icc(600);
+        for (std::size_t i = 0; i < icc.size(); ++i)
+            icc[i] = BYTE(i * 7);
+        FreeImage_CreateICCProfile(b, icc.data(), long(icc.size()));
+        FreeImage_SetDotsPerMeterX(b, 11811);
+        FreeImage_SetDotsPerMeterY(b, 5906);
+        FITAG *comment = FreeImage_CreateTag();
+        const char text[] = "Abendlicht am See";
+        FreeImage_SetTagKey(comment, "Comment");
+        FreeImage_SetTagType(comment, FIDT_ASCII);
+        FreeImage_SetTagCount(comment, sizeof text);
+        FreeImage_SetTagLength(comment, sizeof text);
+        FreeImage_SetTagValue(comment, text);
+        FreeImage_SetMetadata(FIMD_COMMENTS, b, "Comment", comment);
+        FreeImage_DeleteTag(comment);
+        FIBITMAP *thumbnail = MakeRGB24(120, 72, Noisy);
+        FreeImage_SetThumbnail(b, thumbnail);
+        FreeImage_Unload(thumbnail);
+        ASSERT_GT(Metadata(b).size(), 3u);
+        cases.push_back({"EXIF, ICC, resolution, comment, thumbnail", b, 90});
+    }
+    for (const SCase &c : cases) {
+        ASSERT_NE(c.bitmap, nullptr) << c.what;
+        const QByteArray theirs = FreeImageSave(c.bitmap, c.flags);
+        ASSERT_GT(theirs.size(), 1000) << c.what;
+        for (int bands : {2, 3, 4, 7}) {
+            const int before = JpegBands::EncodedCount();
+            const QByteArray ours = BandsSave(c.bitmap, c.flags, bands);
+            const std::string what = c.what + ", " + std::to_string(bands) + " bands";
+            EXPECT_EQ(JpegBands::EncodedCount(), before + 1) << what;
+            EXPECT_TRUE(ours == theirs) << what << ": first difference " << FirstDifference(ours, theirs);
+        }
+        // Read back, it is the same picture FreeImage's file gives.
+        FIBITMAP *a = FreeImageLoad(BandsSave(c.bitmap, c.flags, 3), kDocumentFlags);
+        FIBITMAP *b = FreeImageLoad(theirs, kDocumentFlags);
+        ExpectSameBitmap(a, b, (c.what + ", read back").c_str());
+        for (FIBITMAP *x : {a, b, c.bitmap})
+            if (x)
+                FreeImage_Unload(x);
+    }
+}
+
+// What the banded writer does not write it refuses with nothing written,
+// for FreeImage to write: progressive and optimised files, 4:1:1, pictures
+// other than 24-bit colour, too few rows for two bands, one band, no
+// picture.
+TEST_F(JpegBandsTest, EncodeLeavesOtherFilesToFreeImage)
+{
+    FIBITMAP *colour = MakeRGB24(400, 300, Noisy);
+    FIBITMAP *grey = FreeImage_ConvertToGreyscale(colour);
+    FIBITMAP *rgba = FreeImage_ConvertTo32Bits(colour);
+    FIBITMAP *low = MakeRGB24(400, 40, Noisy);
+    const struct {
+        const char *what;
+        FIBITMAP *bitmap;
+        int flags;
+        int bands;
+    } cases[] = {
+        {"progressive", colour, JPEG_PROGRESSIVE, 4},
+        {"optimised", colour, JPEG_OPTIMIZE | 90, 4},
+        {"4:1:1", colour, JPEG_SUBSAMPLING_411, 4},
+        {"grey", grey, 0, 4},
+        {"32-bit", rgba, 0, 4},
+        {"40 rows", low, 0, 4},
+        {"one band", colour, 0, 1},
+        {"no picture", nullptr, 0, 4},
+    };
+    // The colour picture itself is written, so each refusal is the case's own.
+    EXPECT_FALSE(BandsSave(colour, 0, 4).isEmpty());
+    for (const auto &c : cases) {
+        bool written = true;
+        EXPECT_TRUE(BandsSave(c.bitmap, c.flags, c.bands, &written).isEmpty()) << c.what;
+        EXPECT_FALSE(written) << c.what;
+    }
+    for (FIBITMAP *x : {colour, grey, rgba, low})
+        FreeImage_Unload(x);
+}

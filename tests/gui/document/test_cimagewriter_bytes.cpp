@@ -4,6 +4,7 @@
 // without a master file's metadata. A change of the writer's speed must never
 // change a byte of these files.
 #include "document/cimagewriter.h"
+#include "exposure/jpegbands.h"
 
 #include "MP_calc.h"
 
@@ -75,15 +76,29 @@ TEST(CImageWriterBytes, SavedFilesArePinned)
         {77, 3001, "/h.jpg", false, "6599774708e660642d21a55b21ebbddbc4c6260b"},
     };
     SSaveOptions options;
-    for (const SPinned &c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::vector<unsigned short> pic = NoisyPicture(c.w, c.h, unsigned(c.w * 31 + c.h));
-        const QString path = dir.path() + c.name;
-        ASSERT_TRUE(CImageWriter::SaveImageFile(path, pic.data(), 0, c.w, c.h, c.master ? master : QString(), nullptr,
-                                                options, 240));
-        const QString written = CImageWriter::FilePathForWriting(path);
-        EXPECT_EQ(FileSha1(written).toStdString(), std::string(c.sha1));
+    // The JPEGs are written in bands on several threads (the pins are those
+    // of FreeImage's own writer), a batch's with FreeImage alone.
+    const int threads = MP_UI_GetIdealThreadCount();
+    for (int batch : {0, 1}) {
+        MP_UI_SetIdealThreadCount(4);
+        MP_UI_SetIsBatchMode(batch);
+        for (const SPinned &c : cases) {
+            const bool jpeg = QString(c.name).endsWith(".jpg");
+            if (batch && !jpeg)
+                continue;
+            SCOPED_TRACE(std::string(c.name) + (batch ? " in a batch" : ""));
+            const std::vector<unsigned short> pic = NoisyPicture(c.w, c.h, unsigned(c.w * 31 + c.h));
+            const QString path = dir.path() + c.name;
+            const int before = JpegBands::EncodedCount();
+            ASSERT_TRUE(CImageWriter::SaveImageFile(path, pic.data(), 0, c.w, c.h, c.master ? master : QString(),
+                                                    nullptr, options, 240));
+            EXPECT_EQ(JpegBands::EncodedCount(), before + (jpeg && !batch ? 1 : 0));
+            const QString written = CImageWriter::FilePathForWriting(path);
+            EXPECT_EQ(FileSha1(written).toStdString(), std::string(c.sha1));
+        }
     }
+    MP_UI_SetIsBatchMode(0);
+    MP_UI_SetIdealThreadCount(threads);
 }
 
 // The banded thumbnail against FreeImage's own, pixel for pixel and with the
