@@ -20,6 +20,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <thread>
 #include <vector>
 
@@ -595,11 +597,14 @@ bool Encode(FIBITMAP *dib, int flags, FIMEMORY *out, int bands)
         if (b.bits.Count() < 8)
             return false;
     }
-    std::vector<std::vector<unsigned char>> bytes(parts.size());
+    // (Not cleared: every byte written is one of the file's.)
+    std::vector<std::unique_ptr<unsigned char[]>> bytes(parts.size());
     std::vector<std::size_t> sizes(parts.size(), 0);
     const auto stuff = [&](std::size_t k) {
-        bytes[k].resize(std::size_t((start[k + 1] - start[k]) / 8 + 16) * 2);
-        CStuffedBytes out(bytes[k].data());
+        bytes[k].reset(new (std::nothrow) unsigned char[std::size_t((start[k + 1] - start[k]) / 8 + 16) * 2]);
+        if (!bytes[k])
+            return;
+        CStuffedBytes out(bytes[k].get());
         const int shared = int(start[k] % 8);
         if (shared > 0)
             out.Put(parts[k - 1].bits.Tail(shared), shared);
@@ -620,10 +625,13 @@ bool Encode(FIBITMAP *dib, int flags, FIMEMORY *out, int bands)
     for (std::thread &t : threads)
         t.join();
     static const unsigned char kEnd[2] = {0xFF, 0xD9};
+    for (std::size_t k = 0; k < parts.size(); ++k)
+        if (!bytes[k])
+            return false;
     if (FreeImage_WriteMemory(head.bytes.data(), 1, unsigned(head.bytes.size()), out) != head.bytes.size())
         return false;
     for (std::size_t k = 0; k < parts.size(); ++k)
-        if (FreeImage_WriteMemory(bytes[k].data(), 1, unsigned(sizes[k]), out) != sizes[k])
+        if (FreeImage_WriteMemory(bytes[k].get(), 1, unsigned(sizes[k]), out) != sizes[k])
             return false;
     if (FreeImage_WriteMemory(kEnd, 1, 2, out) != 2)
         return false;
