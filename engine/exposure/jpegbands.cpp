@@ -1,4 +1,5 @@
 #include "exposure/jpegbands.h"
+#include "exposure/jpegbands_errors.h"
 
 #include "helper/helper_services.h"
 
@@ -19,31 +20,13 @@ namespace {
 
 std::atomic<int> g_iDecoded{0};
 
-// libjpeg reports a fatal error by calling error_exit, which must not
-// return: it jumps back to the decoder's set-up. A warning (damaged data the
-// decoder goes on over) is counted, so the band is given up.
-struct SErrors {
-    jpeg_error_mgr mgr;
-    std::jmp_buf back;
-};
-
-[[noreturn]] void OnError(j_common_ptr c) { std::longjmp(reinterpret_cast<SErrors *>(c->err)->back, 1); }
-
-void OnMessage(j_common_ptr c, int level)
-{
-    if (level < 0)
-        ++c->err->num_warnings;
-}
-
 // A decoder over the file with the settings of FreeImage's accurate load
 // and the byte order of its 24-bit bitmaps.
 class CDecoder {
 public:
     explicit CDecoder(const QByteArray &jpeg) : m_Jpeg(jpeg)
     {
-        m_Info.err = jpeg_std_error(&m_Errors.mgr);
-        m_Errors.mgr.error_exit = OnError;
-        m_Errors.mgr.emit_message = OnMessage;
+        m_Info.err = ArmErrors(m_Errors);
         jpeg_create_decompress(&m_Info);
     }
     ~CDecoder() { jpeg_destroy_decompress(&m_Info); }

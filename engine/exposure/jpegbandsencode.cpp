@@ -11,6 +11,7 @@
 // one, the last byte filled with ones, a zero byte after every 0xFF), so it
 // is libjpeg's to the bit.
 #include "exposure/jpegbands.h"
+#include "exposure/jpegbands_errors.h"
 
 #include <algorithm>
 #include <array>
@@ -366,19 +367,6 @@ void CodeBlock(Sink &sink, const JCOEF *block, const SCodes &dc, const SCodes &a
         sink.Put(ac.code[0], ac.size[0]);
 }
 
-struct SErrors {
-    jpeg_error_mgr mgr;
-    std::jmp_buf back;
-};
-
-[[noreturn]] void OnError(j_common_ptr c) { std::longjmp(reinterpret_cast<SErrors *>(c->err)->back, 1); }
-
-void OnMessage(j_common_ptr c, int level)
-{
-    if (level < 0)
-        ++c->err->num_warnings;
-}
-
 // The compressor's own output (headers it writes for itself) goes nowhere.
 struct SDiscard {
     jpeg_destination_mgr pub;
@@ -442,9 +430,7 @@ bool CompressRows(FIBITMAP *dib, const SHead &head, unsigned from, unsigned to, 
     jpeg_compress_struct c{};
     SErrors errors{};
     SDiscard discard{};
-    c.err = jpeg_std_error(&errors.mgr);
-    errors.mgr.error_exit = OnError;
-    errors.mgr.emit_message = OnMessage;
+    c.err = ArmErrors(errors);
     jpeg_create_compress(&c);
     bool ok = false;
     if (setjmp(errors.back) == 0) {

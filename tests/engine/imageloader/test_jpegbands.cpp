@@ -116,6 +116,40 @@ std::vector<std::string> Metadata(FIBITMAP *b)
     return lines;
 }
 
+// A camera's EXIF fields of an upright photo.
+SExifFields PhotoExif()
+{
+    SExifFields exif;
+    exif.orientation = 1;
+    exif.dateTime = "2026:12:24 16:30:00";
+    exif.exposureNum = 1;
+    exif.exposureDen = 250;
+    exif.make = "Kestrow";
+    exif.model = "K1";
+    return exif;
+}
+
+// A photo's extras beside its EXIF data: an ICC profile, a resolution and
+// a comment.
+void AddExtras(FIBITMAP *b)
+{
+    std::vector<BYTE> icc(600);
+    for (std::size_t i = 0; i < icc.size(); ++i)
+        icc[i] = BYTE(i * 7);
+    FreeImage_CreateICCProfile(b, icc.data(), long(icc.size()));
+    FreeImage_SetDotsPerMeterX(b, 11811);
+    FreeImage_SetDotsPerMeterY(b, 5906);
+    FITAG *comment = FreeImage_CreateTag();
+    const char text[] = "Abendlicht am See";
+    FreeImage_SetTagKey(comment, "Comment");
+    FreeImage_SetTagType(comment, FIDT_ASCII);
+    FreeImage_SetTagCount(comment, sizeof text);
+    FreeImage_SetTagLength(comment, sizeof text);
+    FreeImage_SetTagValue(comment, text);
+    FreeImage_SetMetadata(FIMD_COMMENTS, b, "Comment", comment);
+    FreeImage_DeleteTag(comment);
+}
+
 // The banded bitmap against FreeImage's: rows, layout and everything beside.
 void ExpectSameBitmap(FIBITMAP *ours, FIBITMAP *theirs, const char *what)
 {
@@ -189,28 +223,8 @@ TEST_F(JpegBandsTest, BandsGiveFreeImagesBitmap)
     {
         // EXIF fields, an ICC profile, a resolution and a comment.
         FIBITMAP *b = MakeRGB24(450, 270, Noisy);
-        std::vector<BYTE> icc(600);
-        for (std::size_t i = 0; i < icc.size(); ++i)
-            icc[i] = BYTE(i * 7);
-        FreeImage_CreateICCProfile(b, icc.data(), long(icc.size()));
-        FreeImage_SetDotsPerMeterX(b, 11811);
-        FreeImage_SetDotsPerMeterY(b, 5906);
-        FITAG *comment = FreeImage_CreateTag();
-        const char text[] = "Abendlicht am See";
-        FreeImage_SetTagKey(comment, "Comment");
-        FreeImage_SetTagType(comment, FIDT_ASCII);
-        FreeImage_SetTagCount(comment, sizeof text);
-        FreeImage_SetTagLength(comment, sizeof text);
-        FreeImage_SetTagValue(comment, text);
-        FreeImage_SetMetadata(FIMD_COMMENTS, b, "Comment", comment);
-        FreeImage_DeleteTag(comment);
-        SExifFields exif;
-        exif.orientation = 1;
-        exif.dateTime = "2026:12:24 16:30:00";
-        exif.exposureNum = 1;
-        exif.exposureDen = 250;
-        exif.make = "Kestrow";
-        exif.model = "K1";
+        AddExtras(b);
+        const SExifFields exif = PhotoExif();
         cases.push_back({"EXIF, ICC, resolution, comment", ReadAll(SaveJpegWithExif(b, exif, dir, "extras.jpg"))});
         FreeImage_Unload(b);
     }
@@ -383,32 +397,12 @@ TEST_F(JpegBandsTest, EncodeWritesFreeImagesBytes)
         {"lines and steps, 4:4:4 quality 98, 256 x 129", MakeRGB24(256, 129, Lines), 98 | JPEG_SUBSAMPLING_444},
     };
     {
-        SExifFields exif;
-        exif.orientation = 1;
-        exif.dateTime = "2026:12:24 16:30:00";
-        exif.exposureNum = 1;
-        exif.exposureDen = 250;
-        exif.make = "Kestrow";
-        exif.model = "K1";
+        const SExifFields exif = PhotoExif();
         FIBITMAP *source = MakeRGB24(450, 270, Noisy);
         FIBITMAP *b = FreeImageLoad(ReadAll(SaveJpegWithExif(source, exif, dir, "exif.jpg")), kDocumentFlags);
         FreeImage_Unload(source);
         ASSERT_NE(b, nullptr);
-        std::vector<BYTE> icc(600);
-        for (std::size_t i = 0; i < icc.size(); ++i)
-            icc[i] = BYTE(i * 7);
-        FreeImage_CreateICCProfile(b, icc.data(), long(icc.size()));
-        FreeImage_SetDotsPerMeterX(b, 11811);
-        FreeImage_SetDotsPerMeterY(b, 5906);
-        FITAG *comment = FreeImage_CreateTag();
-        const char text[] = "Abendlicht am See";
-        FreeImage_SetTagKey(comment, "Comment");
-        FreeImage_SetTagType(comment, FIDT_ASCII);
-        FreeImage_SetTagCount(comment, sizeof text);
-        FreeImage_SetTagLength(comment, sizeof text);
-        FreeImage_SetTagValue(comment, text);
-        FreeImage_SetMetadata(FIMD_COMMENTS, b, "Comment", comment);
-        FreeImage_DeleteTag(comment);
+        AddExtras(b);
         FIBITMAP *thumbnail = MakeRGB24(120, 72, Noisy);
         FreeImage_SetThumbnail(b, thumbnail);
         FreeImage_Unload(thumbnail);
