@@ -53,6 +53,29 @@ constexpr int kNatural[64] = {0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18
                               41, 34, 27, 20, 13, 6,  7,  14, 21, 28, 35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23,
                               30, 37, 44, 51, 58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
 
+// For each byte of a block's mask of coefficients in natural order, its
+// bits in zig-zag order.
+struct ZigZagMasks {
+    std::uint64_t of[8][256];
+};
+
+const ZigZagMasks &ZigZag()
+{
+    static const ZigZagMasks masks = [] {
+        ZigZagMasks m{};
+        int position[64];
+        for (int k = 0; k < 64; ++k)
+            position[kNatural[k]] = k;
+        for (int byte = 0; byte < 8; ++byte)
+            for (int value = 0; value < 256; ++value)
+                for (int bit = 0; bit < 8; ++bit)
+                    if (value & (1 << bit))
+                        m.of[byte][value] |= std::uint64_t(1) << position[8 * byte + bit];
+        return m;
+    }();
+    return masks;
+}
+
 // One Huffman table as codes: symbol s is code[s] in size[s] bits (0: not
 // in the table).
 struct SCodes {
@@ -203,18 +226,31 @@ bool ReadHead(const unsigned char *file, std::size_t size, SHead &head)
 // Bits, first bit highest, in 64-bit words.
 class CBits {
 public:
-    // The low `size` bits of `bits` (1..32, nothing above them set).
-    void Put(std::uint32_t bits, int size)
-    {
-        if (size <= m_iFree) {
-            m_iFree -= size;
-            m_uAcc |= std::uint64_t(bits) << m_iFree;
-            return;
+    // Puts bits with the state held in registers (a block's worth), then
+    // hands it back with End.
+    struct SWriter {
+        std::uint64_t acc;
+        int free;
+        std::vector<std::uint64_t> *words;
+        // The low `size` bits of `bits` (1..32, nothing above them set).
+        void Put(std::uint32_t bits, int size)
+        {
+            if (size <= free) {
+                free -= size;
+                acc |= std::uint64_t(bits) << free;
+                return;
+            }
+            const int rest = size - free;
+            words->push_back(acc | (std::uint64_t(bits) >> rest));
+            free = 64 - rest;
+            acc = std::uint64_t(bits) << free;
         }
-        const int rest = size - m_iFree;
-        m_Words.push_back(m_uAcc | (std::uint64_t(bits) >> rest));
-        m_iFree = 64 - rest;
-        m_uAcc = std::uint64_t(bits) << m_iFree;
+    };
+    SWriter Begin() { return SWriter{m_uAcc, m_iFree, &m_Words}; }
+    void End(const SWriter &w)
+    {
+        m_uAcc = w.acc;
+        m_iFree = w.free;
     }
     const std::vector<std::uint64_t> &Words() const { return m_Words; }
     std::uint64_t Rest() const { return m_uAcc; }
@@ -320,35 +356,47 @@ inline int Category(int value, std::uint32_t &bits)
     return n;
 }
 
+// Category for a value that is not zero.
+inline int CategoryOfNonZero(int value, std::uint32_t &bits)
+{
+    const int magnitude = value < 0 ? -value : value;
+    const int n = 32 - __builtin_clz(unsigned(magnitude));
+    bits = std::uint32_t(value < 0 ? value - 1 : value) & ((1u << n) - 1);
+    return n;
+}
+
 // One block with its component's tables (complete, see Complete) after the
 // DC value `last`. The coefficients that are not zero are found from a mask,
 // so a run of zeros costs nothing; the magnitudes of an eight-bit picture's
 // coefficients (at most 11 bits for a DC difference, 10 for the others)
 // keep every symbol inside the tables.
-template <class Sink>
-void CodeBlock(Sink &sink, const JCOEF *block, const SCodes &dc, const SCodes &ac, int &last)
+void CodeBlock(CBits &out, const JCOEF *block, const SCodes &dc, const SCodes &ac, int &last)
 {
+    CBits::SWriter sink = out.Begin();
     std::uint32_t bits = 0;
     int nbits = Category(block[0] - last, bits);
     last = block[0];
     std::uint32_t e = dc.entry[nbits];
     sink.Put(((e >> 5) << nbits) | bits, int(e & 31) + nbits);
-    alignas(16) JCOEF zz[64];
-    zz[0] = 0;
-    for (int k = 1; k < 64; ++k)
-        zz[k] = block[kNatural[k]];
-    std::uint64_t nonzero = 0;
+    // Which coefficients are not zero, first in the block's natural order,
+    // then moved to zig-zag order a byte at a time.
+    std::uint64_t natural = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     for (int i = 0; i < 64; i += 16) {
-        const __m128i a = _mm_cmpeq_epi16(_mm_load_si128(reinterpret_cast<const __m128i *>(zz + i)), zero);
-        const __m128i b = _mm_cmpeq_epi16(_mm_load_si128(reinterpret_cast<const __m128i *>(zz + i + 8)), zero);
-        nonzero |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_packs_epi16(a, b))) ^ 0xFFFFu) << i;
+        const __m128i a = _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(block + i)), zero);
+        const __m128i b = _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(block + i + 8)), zero);
+        natural |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_packs_epi16(a, b))) ^ 0xFFFFu) << i;
     }
 #else
-    for (int k = 1; k < 64; ++k)
-        nonzero |= std::uint64_t(zz[k] != 0) << k;
+    for (int i = 0; i < 64; ++i)
+        natural |= std::uint64_t(block[i] != 0) << i;
 #endif
+    const ZigZagMasks &masks = ZigZag();
+    std::uint64_t nonzero = 0;
+    for (int byte = 0; byte < 8; ++byte)
+        nonzero |= masks.of[byte][(natural >> (8 * byte)) & 0xFF];
+    nonzero &= ~std::uint64_t(1); // the DC value is coded above
     int previous = 0;
     while (nonzero) {
         const int k = __builtin_ctzll(nonzero);
@@ -359,12 +407,13 @@ void CodeBlock(Sink &sink, const JCOEF *block, const SCodes &dc, const SCodes &a
             sink.Put(ac.code[0xF0], ac.size[0xF0]);
             run -= 16;
         }
-        nbits = Category(zz[k], bits);
+        nbits = CategoryOfNonZero(block[kNatural[k]], bits);
         e = ac.entry[(run << 4) + nbits];
         sink.Put(((e >> 5) << nbits) | bits, int(e & 31) + nbits);
     }
     if (previous != 63)
         sink.Put(ac.code[0], ac.size[0]);
+    out.End(sink);
 }
 
 // The compressor's own output (headers it writes for itself) goes nowhere.
