@@ -28,6 +28,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+#include <new>
 #include <vector>
 
 namespace {
@@ -424,6 +425,63 @@ QString CImageWriter::UnknownTypeText(const QString &path)
         .arg(path);
 }
 
+namespace {
+
+// A growing file in memory for FreeImage's writers. The bytes a writer
+// skips over read as zeros: libtiff aligns a directory by seeking past the
+// end, and FreeImage's own memory stream would leave there whatever its
+// grown buffer held before, a byte of old heap in the user's file.
+struct SZeroGrowingFile {
+    std::vector<BYTE> bytes;
+    std::size_t pos = 0;
+    bool failed = false;
+};
+
+unsigned DLL_CALLCONV ZeroGrowingWrite(void *buffer, unsigned size, unsigned count, fi_handle handle)
+{
+    auto *f = static_cast<SZeroGrowingFile *>(handle);
+    const std::size_t n = std::size_t(size) * count;
+    try {
+        if (f->pos + n > f->bytes.size())
+            f->bytes.resize(f->pos + n); // the skipped bytes become zeros
+    } catch (const std::bad_alloc &) {
+        f->failed = true;
+        return 0;
+    }
+    if (n > 0)
+        std::memcpy(f->bytes.data() + f->pos, buffer, n);
+    f->pos += n;
+    return count;
+}
+
+unsigned DLL_CALLCONV ZeroGrowingRead(void *buffer, unsigned size, unsigned count, fi_handle handle)
+{
+    auto *f = static_cast<SZeroGrowingFile *>(handle);
+    if (size == 0 || f->pos >= f->bytes.size())
+        return 0;
+    const std::size_t items = std::min<std::size_t>(count, (f->bytes.size() - f->pos) / size);
+    std::memcpy(buffer, f->bytes.data() + f->pos, items * size);
+    f->pos += items * size;
+    return unsigned(items);
+}
+
+int DLL_CALLCONV ZeroGrowingSeek(fi_handle handle, long offset, int origin)
+{
+    auto *f = static_cast<SZeroGrowingFile *>(handle);
+    const long base = origin == SEEK_SET ? 0 : origin == SEEK_CUR ? long(f->pos) : long(f->bytes.size());
+    if (origin != SEEK_SET && origin != SEEK_CUR && origin != SEEK_END)
+        return -1;
+    const long target = base + offset;
+    if (target < 0)
+        return -1;
+    f->pos = std::size_t(target);
+    return 0;
+}
+
+long DLL_CALLCONV ZeroGrowingTell(fi_handle handle) { return long(static_cast<SZeroGrowingFile *>(handle)->pos); }
+
+} // namespace
+
 bool CImageWriter::Save(int format, FIBITMAP *bitmap, const QString &path, int flags, const QString &masterPath)
 {
     t_sReason.clear();
@@ -443,18 +501,22 @@ bool CImageWriter::Save(int format, FIBITMAP *bitmap, const QString &path, int f
     // the bytes FreeImage writes; a batch keeps its threads for its series.
     bool encoded = format == FIF_JPEG && MP_UI_GetIsBatchMode() == 0 &&
                    JpegBands::Encode(bitmap, flags, memory, std::min(16, MP_UI_GetIdealThreadCount()));
-    if (!encoded && FreeImage_TellMemory(memory) != 0) {
-        // A write that failed half-way: FreeImage starts on a fresh memory.
-        FreeImage_CloseMemory(memory);
-        memory = FreeImage_OpenMemory(nullptr, 0);
-        if (memory == nullptr) {
-            t_sReason = NoMemoryText();
-            return false;
+    bool ok = false;
+    SZeroGrowingFile file;
+    if (encoded) {
+        ok = FreeImage_AcquireMemory(memory, &data, &size) != 0 && data != nullptr && size > 0;
+    } else {
+        // FreeImage's writers into a buffer of their own, which a write that
+        // failed half-way in the banded encoder never touched.
+        FreeImageIO io{ZeroGrowingRead, ZeroGrowingWrite, ZeroGrowingSeek, ZeroGrowingTell};
+        ok =
+            FreeImage_SaveToHandle(FREE_IMAGE_FORMAT(format), bitmap, &io, static_cast<fi_handle>(&file), flags) != 0 &&
+            !file.failed && !file.bytes.empty() && file.bytes.size() <= 0xFFFFFFFFu;
+        if (ok) {
+            data = file.bytes.data();
+            size = DWORD(file.bytes.size());
         }
     }
-    if (!encoded)
-        encoded = FreeImage_SaveToMemory(FREE_IMAGE_FORMAT(format), bitmap, memory, flags) != 0;
-    bool ok = encoded && FreeImage_AcquireMemory(memory, &data, &size) != 0 && data != nullptr && size > 0;
     const char *bytes = reinterpret_cast<const char *>(data);
     qint64 length = qint64(size);
     // The pixels of a written file are upright whatever metadata it carried;

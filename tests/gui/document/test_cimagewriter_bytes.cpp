@@ -77,15 +77,16 @@ TEST(CImageWriterBytes, SavedFilesArePinned)
     };
     SSaveOptions options;
     // The JPEGs are written in bands on several threads (the pins are those
-    // of FreeImage's own writer), a batch's with FreeImage alone.
+    // of FreeImage's own writer), a batch's with FreeImage alone. The second
+    // round writes every file again over a heap the first one used: a byte
+    // a writer skips over (libtiff's alignment of a directory) must still be
+    // a zero, not what the memory held before.
     const int threads = MP_UI_GetIdealThreadCount();
     for (int batch : {0, 1}) {
         MP_UI_SetIdealThreadCount(4);
         MP_UI_SetIsBatchMode(batch);
         for (const SPinned &c : cases) {
             const bool jpeg = QString(c.name).endsWith(".jpg");
-            if (batch && !jpeg)
-                continue;
             SCOPED_TRACE(std::string(c.name) + (batch ? " in a batch" : ""));
             const std::vector<unsigned short> pic = NoisyPicture(c.w, c.h, unsigned(c.w * 31 + c.h));
             const QString path = dir.path() + c.name;
