@@ -680,8 +680,47 @@ void OpenProcessSaveSteps(benchmark::State &state)
     g_pWindow->SyncEngineOptions();
 }
 
+// The photo's banded JPEG decode with the band count of the argument (0:
+// FreeImage's own decode on one thread), from the file's bytes in memory.
+void JpegDecodeBands(benchmark::State &state)
+{
+    QFile file(Picture24MP());
+    if (!file.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("no photo");
+        return;
+    }
+    const QByteArray jpeg = file.readAll();
+    const int bands = int(state.range(0));
+    for (auto _ : state) {
+        FIBITMAP *bitmap = nullptr;
+        if (bands > 0) {
+            bitmap = JpegBands::Decode(jpeg, JPEG_ACCURATE, bands);
+        } else {
+            FIMEMORY *m = FreeImage_OpenMemory(reinterpret_cast<BYTE *>(const_cast<char *>(jpeg.constData())),
+                                               DWORD(jpeg.size()));
+            bitmap = FreeImage_LoadFromMemory(FIF_JPEG, m, JPEG_ACCURATE);
+            FreeImage_CloseMemory(m);
+        }
+        if (bitmap == nullptr) {
+            state.SkipWithError("the photo did not decode");
+            break;
+        }
+        FreeImage_Unload(bitmap);
+    }
+}
+
 } // namespace
 
+BENCHMARK(JpegDecodeBands)
+    ->Arg(0)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(6)
+    ->Arg(8)
+    ->Arg(12)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
 BENCHMARK(OpenToFirstPreview)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(OpenToFittedPreview)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(OpenToShownPreviewAndTiles)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);

@@ -4,6 +4,7 @@
 #include "helper/helper_services.h"
 
 #include <algorithm>
+#include <cmath>
 #include <atomic>
 #include <csetjmp>
 #include <cstddef>
@@ -112,6 +113,30 @@ void TakeOver(FIBITMAP *dib, FIBITMAP *header)
         FreeImage_SetThumbnail(dib, thumbnail);
 }
 
+// The first rows of the bands and the picture's height after them. A band
+// pays for the rows above it too: libjpeg skips them without making
+// pixels, but it still has to read their entropy-coded data, about
+// kSkipShare of a full decode's time per row. Equal bands would leave the
+// last one, which skips almost the whole picture, working long after the
+// first; so every band gets the rows that make its work the same. With the
+// share s, band k starts at (1 - (1 - s)^k) / (1 - (1 - s)^n) of the height.
+constexpr double kSkipShare = 0.45;
+
+std::vector<unsigned> BandStarts(unsigned h, int bands)
+{
+    std::vector<unsigned> starts(std::size_t(bands) + 1, h);
+    const double all = 1.0 - std::pow(1.0 - kSkipShare, bands);
+    unsigned previous = 0;
+    for (int k = 0; k < bands; ++k) {
+        const double at = (1.0 - std::pow(1.0 - kSkipShare, k)) / all;
+        // Rising, and never past the rows the later bands need.
+        const unsigned row = std::clamp(unsigned(at * double(h) + 0.5), previous, h - unsigned(bands - k));
+        starts[std::size_t(k)] = k == 0 ? 0u : row;
+        previous = starts[std::size_t(k)] + 1;
+    }
+    return starts;
+}
+
 } // namespace
 
 FIBITMAP *Decode(const QByteArray &jpeg, int flags, int bands)
@@ -152,10 +177,9 @@ FIBITMAP *Decode(const QByteArray &jpeg, int flags, int bands)
     FreeImage_Unload(header);
 
     std::vector<char> done(std::size_t(bands), 0);
+    const std::vector<unsigned> starts = BandStarts(h, bands);
     const auto band = [&](int k, CDecoder &decoder) {
-        const unsigned from = unsigned(std::uint64_t(h) * unsigned(k) / unsigned(bands));
-        const unsigned to = unsigned(std::uint64_t(h) * unsigned(k + 1) / unsigned(bands));
-        done[std::size_t(k)] = decoder.DecodeRows(dib, from, to) ? 1 : 0;
+        done[std::size_t(k)] = decoder.DecodeRows(dib, starts[std::size_t(k)], starts[std::size_t(k) + 1]) ? 1 : 0;
     };
     std::vector<std::thread> threads;
     threads.reserve(std::size_t(bands - 1));

@@ -206,7 +206,8 @@ protected:
 
 // Every chroma layout, sizes that leave partial blocks at the right and at
 // the bottom, restart markers, and a photo's extras (EXIF, ICC profile,
-// resolution, comment): the banded bitmap is FreeImage's, for 2 to 7 bands.
+// resolution, comment): the banded bitmap is FreeImage's, for 2 to 7 bands,
+// the later bands thinner than the first.
 TEST_F(JpegBandsTest, BandsGiveFreeImagesBitmap)
 {
     struct SCase {
@@ -219,6 +220,8 @@ TEST_F(JpegBandsTest, BandsGiveFreeImagesBitmap)
         {"4:4:4, 333 x 300", Saved(333, 300, JPEG_QUALITYNORMAL | JPEG_SUBSAMPLING_444, "444.jpg")},
         {"4:2:0 with restart markers, 401 x 333", LibjpegJpeg(401, 333, true, 2, 2)},
         {"4:4:0, 290 x 301", LibjpegJpeg(290, 301, false, 1, 2)},
+        // tall enough for seven bands, the last ones a few rows each
+        {"4:2:0, 150 x 1000", Saved(150, 1000, JPEG_QUALITYGOOD | JPEG_SUBSAMPLING_420, "tall.jpg")},
     };
     {
         // EXIF fields, an ICC profile, a resolution and a comment.
