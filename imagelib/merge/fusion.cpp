@@ -4,6 +4,7 @@
 // floating-point fusion, and the weight-map normalisation entry (which has
 // nothing to do).
 #include "merge/mp_merge.h"
+#include "core/mp_simd.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -22,6 +23,76 @@ inline int32_t effectiveWeight(uint16_t weight, int16_t manual)
 }
 
 inline uint16_t clamp16(int32_t v) { return (uint16_t)(v < 0 ? 0 : (v > 65535 ? 65535 : v)); }
+
+/* One row's scratch: the weight sums, the slots' weights (W each, slot k at
+ * weights + k * W), each value's share and the weighted sums (3 W each). */
+struct SRowWork {
+    int32_t *sum, *weights, *share, *acc;
+};
+
+/* The fusion of row y. Whole numbers only, so the plain and the AVX2 build
+ * give the same values. */
+MP_ALWAYS_INLINE void fuseRow(const MP_HDR_DATA *job, const int *slots, int n, int y, const SRowWork &rw)
+{
+    const int W = job->width;
+    const size_t row = (size_t)y * W;
+    int32_t *__restrict sum = rw.sum;
+    for (int x = 0; x < W; ++x)
+        sum[x] = 0;
+    for (int k = 0; k < n; ++k) {
+        const int s = slots[k];
+        int32_t *__restrict ws = rw.weights + (size_t)k * W;
+        const uint16_t *weight = job->weightmap[s] + row;
+        const int16_t *manual = job->manualweightmap[s] + row;
+        for (int x = 0; x < W; ++x) {
+            ws[x] = effectiveWeight(weight[x], manual[x]);
+            sum[x] += ws[x];
+        }
+    }
+    // Every weight is at least 32, so a sum is never 0 here. The quotient
+    // through doubles is the integer one: it is rounded correctly, and a
+    // quotient that is not whole lies at least 1 / sum below the next
+    // integer, far more than that rounding, so the truncation lands on the
+    // same value. The vector lanes divide doubles several times faster than
+    // the integer divider.
+    for (int x = 0; x < W; ++x)
+        sum[x] = (int32_t)(1073741824.0 / (double)sum[x]);
+    int32_t *__restrict share = rw.share;
+    int32_t *__restrict acc = rw.acc;
+    for (int k = 0; k < n; ++k) {
+        const int32_t *__restrict ws = rw.weights + (size_t)k * W;
+        // The slot's share in 13 fraction bits (8192 = all), once per
+        // channel.
+        for (int x = 0; x < W; ++x) {
+            const int32_t e = ((sum[x] >> 1) * (ws[x] >> 1)) >> 15;
+            share[3 * x] = e;
+            share[3 * x + 1] = e;
+            share[3 * x + 2] = e;
+        }
+        const uint16_t *pic = job->picture[slots[k]] + row * 3;
+        if (k == 0)
+            for (int i = 0; i < 3 * W; ++i)
+                acc[i] = share[i] * (int32_t)pic[i];
+        else
+            for (int i = 0; i < 3 * W; ++i)
+                acc[i] += share[i] * (int32_t)pic[i];
+    }
+    uint16_t *out = job->result + row * 3;
+    for (int i = 0; i < 3 * W; ++i)
+        out[i] = clamp16(acc[i] >> 13);
+}
+
+void fuseRowPlain(const MP_HDR_DATA *job, const int *slots, int n, int y, const SRowWork &rw)
+{
+    fuseRow(job, slots, n, y, rw);
+}
+
+#if MP_HAVE_AVX2_BUILD
+MP_TARGET_AVX2 void fuseRowAvx2(const MP_HDR_DATA *job, const int *slots, int n, int y, const SRowWork &rw)
+{
+    fuseRow(job, slots, n, y, rw);
+}
+#endif
 
 } // namespace
 
@@ -43,49 +114,26 @@ void MP_UI_calcHDRfusion(MP_HDR_DATA *job, int firstRow, int endRow)
     const int W = job->width;
     const int y0 = firstRow < 0 ? 0 : firstRow;
     const int y1 = endRow > job->height ? job->height : endRow;
-    int32_t *weights = static_cast<int32_t *>(std::malloc((size_t)(n + 1) * W * sizeof(int32_t)));
-    int32_t *acc = static_cast<int32_t *>(std::malloc((size_t)W * 3 * sizeof(int32_t)));
-    if (!weights || !acc) {
-        std::free(weights);
-        std::free(acc);
+    // Per row: the sum of the weights (then its reciprocal), each slot's
+    // weights, each value's share, and the weighted sums.
+    const size_t values = (size_t)W * 3;
+    int32_t *work = static_cast<int32_t *>(std::malloc(((size_t)(n + 1) * W + 2 * values) * sizeof(int32_t)));
+    if (!work)
         return;
-    }
-    int32_t *sum = weights;
+    SRowWork rw{work, work + W, work + (size_t)(n + 1) * W, work + (size_t)(n + 1) * W + values};
+#if MP_HAVE_AVX2_BUILD
+    const bool avx2 = mp_use_avx2();
+#endif
     for (int y = y0; y < y1; ++y) {
-        const size_t row = (size_t)y * W;
-        for (int x = 0; x < W; ++x)
-            sum[x] = 0;
-        for (int k = 0; k < n; ++k) {
-            const int s = slots[k];
-            int32_t *ws = weights + (size_t)(k + 1) * W;
-            for (int x = 0; x < W; ++x) {
-                ws[x] = effectiveWeight(job->weightmap[s][row + x], job->manualweightmap[s][row + x]);
-                sum[x] += ws[x];
-            }
+#if MP_HAVE_AVX2_BUILD
+        if (avx2) {
+            fuseRowAvx2(job, slots, n, y, rw);
+            continue;
         }
-        // Every weight is at least 32, so a sum is never 0 here.
-        for (int x = 0; x < W; ++x)
-            sum[x] = 1073741824 / sum[x];
-        for (int i = 0; i < 3 * W; ++i)
-            acc[i] = 0;
-        for (int k = 0; k < n; ++k) {
-            const int s = slots[k];
-            const int32_t *ws = weights + (size_t)(k + 1) * W;
-            const uint16_t *pic = job->picture[s] + row * 3;
-            for (int x = 0; x < W; ++x) {
-                // The slot's share in 13 fraction bits (8192 = all).
-                const int32_t e = ((sum[x] >> 1) * (ws[x] >> 1)) >> 15;
-                acc[3 * x] += e * pic[3 * x];
-                acc[3 * x + 1] += e * pic[3 * x + 1];
-                acc[3 * x + 2] += e * pic[3 * x + 2];
-            }
-        }
-        uint16_t *out = job->result + row * 3;
-        for (int i = 0; i < 3 * W; ++i)
-            out[i] = clamp16(acc[i] >> 13);
+#endif
+        fuseRowPlain(job, slots, n, y, rw);
     }
-    std::free(weights);
-    std::free(acc);
+    std::free(work);
 }
 
 void MP_UI_normalizeWeightmaps(MP_HDR_DATA *job, int firstRow, int endRow, int flag)

@@ -3,6 +3,7 @@
 // the fusion metric.
 #include "MP_calc.h"
 #include "core/mp_core.h"
+#include "core/mp_simd.h"
 #include "kernelthreads.h"
 
 #include <gtest/gtest.h>
@@ -71,28 +72,51 @@ TEST_F(Fusion, ShareArithmeticWithOneSlot)
     }
 }
 
+// On the plain and the AVX2 build of the row loop, for a row width that
+// leaves a part of a vector at its end.
 TEST_F(Fusion, MatchesTheShareOfEveryPixel)
 {
-    Job j(17, 9);
-    std::mt19937 rng(3);
-    for (auto &v : j.pic)
-        v = (uint16_t)rng();
-    for (auto &v : j.weight)
-        v = (uint16_t)rng();
-    for (auto &v : j.manual)
-        v = (int16_t)((int)(rng() % 65535) - 32767);
-    MP_UI_calcHDRfusion(j.data.get(), 0, j.H);
-    for (size_t i = 0; i < j.weight.size(); ++i) {
-        const int e = share(j.weight[i], j.manual[i]);
-        for (int c = 0; c < 3; ++c)
-            ASSERT_EQ(j.result[3 * i + c], std::min(65535, (e * j.pic[3 * i + c]) >> 13)) << i;
+    const int level = MP_GetVectorLevel();
+    for (int path : {MP_VECTOR_BASELINE, MP_VECTOR_AVX2}) {
+        if (MP_SetVectorLevel(path) != path)
+            continue;
+        SCOPED_TRACE(path == MP_VECTOR_AVX2 ? "AVX2" : "plain");
+        Job j(17, 9);
+        std::mt19937 rng(3);
+        for (auto &v : j.pic)
+            v = (uint16_t)rng();
+        for (auto &v : j.weight)
+            v = (uint16_t)rng();
+        for (auto &v : j.manual)
+            v = (int16_t)((int)(rng() % 65535) - 32767);
+        // the largest weights and the smallest, where the reciprocal's
+        // rounding is closest to a whole number
+        j.weight[0] = 65535;
+        j.manual[0] = 32767;
+        j.weight[1] = 0;
+        j.manual[1] = -32768;
+        MP_UI_calcHDRfusion(j.data.get(), 0, j.H);
+        for (size_t i = 0; i < j.weight.size(); ++i) {
+            const int e = share(j.weight[i], j.manual[i]);
+            for (int c = 0; c < 3; ++c)
+                ASSERT_EQ(j.result[3 * i + c], std::min(65535, (e * j.pic[3 * i + c]) >> 13)) << i;
+        }
+        // Weight 0 and manual 0: share 8192, an exact copy.
+        Job k(5, 4);
+        for (auto &v : k.pic)
+            v = (uint16_t)rng();
+        MP_UI_calcHDRfusion(k.data.get(), 0, k.H);
+        EXPECT_EQ(k.result, k.pic);
     }
-    // Weight 0 and manual 0: share 8192, an exact copy.
-    Job k(5, 4);
-    for (auto &v : k.pic)
-        v = (uint16_t)rng();
-    MP_UI_calcHDRfusion(k.data.get(), 0, k.H);
-    EXPECT_EQ(k.result, k.pic);
+    MP_SetVectorLevel(level);
+}
+
+// Every weight sum the fusion can meet (at least 32, at most a weight plus
+// twice the largest manual table entry) gives the integer reciprocal.
+TEST_F(Fusion, EverySumsReciprocalIsTheIntegerQuotient)
+{
+    for (int w = 32; w <= 65535 + 2 * 32767; ++w)
+        ASSERT_EQ((int32_t)(1073741824.0 / (double)w), 1073741824 / w) << w;
 }
 
 // The merge runs the fusion in row bands on several threads at once: the
