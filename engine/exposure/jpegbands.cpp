@@ -115,12 +115,16 @@ void TakeOver(FIBITMAP *dib, FIBITMAP *header)
 
 // The first rows of the bands and the picture's height after them. A band
 // pays for the rows above it too: libjpeg skips them without making
-// pixels, but it still has to read their entropy-coded data, about
-// kSkipShare of a full decode's time per row. Equal bands would leave the
-// last one, which skips almost the whole picture, working long after the
-// first; so every band gets the rows that make its work the same. With the
-// share s, band k starts at (1 - (1 - s)^k) / (1 - (1 - s)^n) of the height.
-constexpr double kSkipShare = 0.45;
+// pixels, but it still has to read their entropy-coded data. Equal bands
+// leave the last one, which skips almost the whole picture, working long
+// after the first; so the later bands get fewer rows. With s the time of a
+// skipped row against a decoded one, band k starts at
+// (1 - (1 - s)^k) / (1 - (1 - s)^n) of the height, which gives every band
+// the same work. s lies between about 0.28 (a smooth photo at quality 50)
+// and 0.64 (fine noise at quality 90); 0.3 came out best over that range,
+// and it is never much worse than equal bands where a file's share is
+// lower.
+constexpr double kSkipShare = 0.3;
 
 std::vector<unsigned> BandStarts(unsigned h, int bands)
 {

@@ -968,7 +968,7 @@ FIBITMAP *Load(int format, const QString &path, int flags)
         // A photo opened in the program is decoded in bands on several
         // threads; a batch keeps its threads for the series it calculates.
         if (!headerOnly && MP_UI_GetIsBatchMode() == 0)
-            bitmap = JpegBands::Decode(jpeg, flags, std::min(4, MP_UI_GetIdealThreadCount()));
+            bitmap = JpegBands::Decode(jpeg, flags, std::min(6, MP_UI_GetIdealThreadCount()));
         if (bitmap == nullptr) {
             FIMEMORY *m = FreeImage_OpenMemory(reinterpret_cast<BYTE *>(jpeg.data()), DWORD(jpeg.size()));
             bitmap = FreeImage_LoadFromMemory(fif, m, flags);
