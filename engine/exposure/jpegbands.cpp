@@ -1,11 +1,11 @@
 #include "exposure/jpegbands.h"
-#include "exposure/jpegbands_errors.h"
+#include "exposure/jpegbands_shared.h"
 
 #include "helper/helper_services.h"
 
 #include <algorithm>
-#include <cmath>
 #include <atomic>
+#include <cmath>
 #include <csetjmp>
 #include <cstddef>
 #include <cstdint>
@@ -100,19 +100,6 @@ private:
     SErrors m_Errors{};
 };
 
-// Everything of FreeImage's header reading that its full load also gives.
-void TakeOver(FIBITMAP *dib, FIBITMAP *header)
-{
-    FreeImage_CloneMetadata(dib, header);
-    if (const FIICCPROFILE *icc = FreeImage_GetICCProfile(header); icc && icc->data && icc->size > 0)
-        if (FIICCPROFILE *own = FreeImage_CreateICCProfile(dib, icc->data, long(icc->size)))
-            own->flags = icc->flags;
-    FreeImage_SetDotsPerMeterX(dib, FreeImage_GetDotsPerMeterX(header));
-    FreeImage_SetDotsPerMeterY(dib, FreeImage_GetDotsPerMeterY(header));
-    if (FIBITMAP *thumbnail = FreeImage_GetThumbnail(header))
-        FreeImage_SetThumbnail(dib, thumbnail);
-}
-
 // The first rows of the bands and the picture's height after them. A band
 // pays for the rows above it too: libjpeg skips them without making
 // pixels, but it still has to read their entropy-coded data. Equal bands
@@ -177,7 +164,8 @@ FIBITMAP *Decode(const QByteArray &jpeg, int flags, int bands)
         FreeImage_Unload(header);
         return nullptr;
     }
-    TakeOver(dib, header);
+    // Everything of FreeImage's header reading that its full load also gives.
+    CopyExtras(dib, header);
     FreeImage_Unload(header);
 
     std::vector<char> done(std::size_t(bands), 0);

@@ -11,7 +11,7 @@
 // one, the last byte filled with ones, a zero byte after every 0xFF), so it
 // is libjpeg's to the bit.
 #include "exposure/jpegbands.h"
-#include "exposure/jpegbands_errors.h"
+#include "exposure/jpegbands_shared.h"
 
 #include <algorithm>
 #include <array>
@@ -537,14 +537,7 @@ bool WriteHead(FIBITMAP *dib, int flags, SHead &head)
     FIBITMAP *small = FreeImage_Allocate(8, 8, 24, FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK);
     if (small == nullptr)
         return false;
-    FreeImage_CloneMetadata(small, dib);
-    if (const FIICCPROFILE *icc = FreeImage_GetICCProfile(dib); icc && icc->data && icc->size > 0)
-        if (FIICCPROFILE *own = FreeImage_CreateICCProfile(small, icc->data, long(icc->size)))
-            own->flags = icc->flags;
-    FreeImage_SetDotsPerMeterX(small, FreeImage_GetDotsPerMeterX(dib));
-    FreeImage_SetDotsPerMeterY(small, FreeImage_GetDotsPerMeterY(dib));
-    if (FIBITMAP *thumbnail = FreeImage_GetThumbnail(dib))
-        FreeImage_SetThumbnail(small, thumbnail);
+    CopyExtras(small, dib);
     bool ok = false;
     if (FIMEMORY *memory = FreeImage_OpenMemory(nullptr, 0)) {
         BYTE *data = nullptr;

@@ -467,10 +467,10 @@ unsigned DLL_CALLCONV ZeroGrowingRead(void *buffer, unsigned size, unsigned coun
 
 int DLL_CALLCONV ZeroGrowingSeek(fi_handle handle, long offset, int origin)
 {
-    auto *f = static_cast<SZeroGrowingFile *>(handle);
-    const long base = origin == SEEK_SET ? 0 : origin == SEEK_CUR ? long(f->pos) : long(f->bytes.size());
     if (origin != SEEK_SET && origin != SEEK_CUR && origin != SEEK_END)
         return -1;
+    auto *f = static_cast<SZeroGrowingFile *>(handle);
+    const long base = origin == SEEK_SET ? 0 : origin == SEEK_CUR ? long(f->pos) : long(f->bytes.size());
     const long target = base + offset;
     if (target < 0)
         return -1;

@@ -147,13 +147,14 @@ void TavBatchWindow::HandleFinishedLoad(QThread *thread)
     // A file is handled when it and every file before it have been loaded.
     while (m_iFinishedLoads < m_vecLoadThreads.size() && m_vecLoadFinished[m_iFinishedLoads]) {
         HandleLoadedFile(m_vecLoadThreads[m_iFinishedLoads]);
+        // A handling that processed events may have ended the loading, and
+        // with it the list of threads: nothing of it is touched again.
+        if (!m_bLoading)
+            return;
         ++m_iFinishedLoads;
         m_pProgressBar->setValue(
             int(float(m_pProgressBar->maximum()) * 0.8f * float(m_iFinishedLoads) / float(m_vecLoadThreads.size())));
     }
-    // (A handling that processed events may have ended the loading.)
-    if (!m_bLoading)
-        return;
     startLoadThreads();
     if (m_iRunningLoads != 0 || m_iFinishedLoads < m_vecLoadThreads.size())
         return;
