@@ -18,6 +18,8 @@
 #include "mainwindow/tavprogressthread.h"
 #include "mainwindow/tavprogresswindow.h"
 
+#include "exposure/exposure.h"
+#include "exposure/jpegbands.h"
 #include "exposureseries/exposureseries.h"
 #include "opencl/openclmanager.h"
 #include "options/options.h"
@@ -30,6 +32,7 @@
 #include <FreeImage.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
@@ -306,6 +309,39 @@ TEST(SaveRoadEndToEnd, SmallPhotoSavedIsTheKernelOnTheDecodedSource)
         // the stack out could not pass.
         ExpectFileIsThePass(saved, pass, decoded, QSize(W, H));
     }
+}
+
+// A JPEG photo is decoded in bands on several threads when it is opened: the
+// saved file is the kernel on FreeImage's own single-threaded decode of the
+// same file, pixel for pixel, for a picture whose bands end in a partial
+// block row.
+TEST(SaveRoadEndToEnd, JpegPhotoDecodedInBandsSavesTheKernelOnFreeImagesDecode)
+{
+    constexpr int W = 640, H = 523;
+    const SOperatorCase &c = kCases[1]; // the sharpen
+    SWindow s;
+    const QString jpeg = s.dir.path() + "/photo.jpg";
+    const Picture photo = PhotoLike(W, H);
+    ASSERT_TRUE(CImageWriter::SaveJpgImageFileSimple(jpeg, photo.data(), 92, W, H));
+    FIBITMAP *theirs = FreeImage_Load(FIF_JPEG, QFile::encodeName(jpeg).constData(), JPEG_ACCURATE);
+    ASSERT_NE(theirs, nullptr);
+    Picture decoded(std::size_t(W) * H * 3);
+    ASSERT_TRUE(CExposure::own_FreeImage_ConvertToRGB16(theirs, decoded.data(), false));
+    FreeImage_Unload(theirs);
+
+    const int banded = JpegBands::DecodedCount();
+    TavMainWindowTestAccess::loadImage(s.window, jpeg, true);
+    ASSERT_NE(s.window.Document().CurrentPostProcessing(), nullptr);
+    ASSERT_EQ(JpegBands::DecodedCount(), banded + 1) << "the photo was not decoded in bands";
+    s.SetStack(c);
+    if (HasFatalFailure())
+        return;
+    const Calls pass = s.Pass(c, QSize(W, H));
+    ASSERT_FALSE(pass.empty());
+    const QString saved = s.dir.path() + "/result.tiff";
+    s.window.saveResultImage(saved, false);
+    EXPECT_TRUE(s.questions.isEmpty()) << s.questions.join("|").toStdString();
+    ExpectFileIsThePass(saved, pass, decoded, QSize(W, H));
 }
 
 // A large photo is edited at preview scale: the shown result is the kernel on
