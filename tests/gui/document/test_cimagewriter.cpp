@@ -1,4 +1,5 @@
 #include "document/cimagewriter.h"
+#include "exposure/jpegbands.h"
 #include "document/csafefilewriter.h"
 #include "tools/scropdata.h"
 
@@ -350,12 +351,6 @@ TEST(CImageWriter, FullDiskKeepsTheOldFileAndReportsTheFailure)
 {
     SSeamGuard guard;
     QTemporaryDir dir;
-    const int w = 40, h = 30;
-    const auto pic = Picture(w, h);
-    std::vector<unsigned short> other(pic.size());
-    std::mt19937 noise(7u);
-    for (auto &v : other)
-        v = (unsigned short)(noise() & 0xffff);
     enum EFault { eWrite, eSync, eClose };
     const struct {
         EFault fault;
@@ -363,11 +358,30 @@ TEST(CImageWriter, FullDiskKeepsTheOldFileAndReportsTheFailure)
         int eighths;      // or that many eighths of the old file's size
     } faults[] = {{eWrite, 0, 0}, {eWrite, 1, 0}, {eWrite, 0, 1}, {eWrite, 0, 4},
                   {eWrite, 0, 7}, {eSync, 0, 0},  {eClose, 0, 0}};
-    for (const char *ext : {".tif", ".tiff", ".png", ".jpg", ".pn8", ".ppm", ".tif32", ".exr", ".hdr", ".pfm"}) {
-        const QString path = dir.path() + "/good" + ext;
+    // Every format on a small picture, and a JPEG large enough for the
+    // writer to encode it in bands.
+    const struct {
+        const char *name;
+        int w, h;
+    } files[] = {{"good.tif", 40, 30}, {"good.tiff", 40, 30}, {"good.png", 40, 30},        {"good.jpg", 40, 30},
+                 {"good.pn8", 40, 30}, {"good.ppm", 40, 30},  {"good.tif32", 40, 30},      {"good.exr", 40, 30},
+                 {"good.hdr", 40, 30}, {"good.pfm", 40, 30},  {"good_bands.jpg", 256, 192}};
+    for (const auto &file : files) {
+        const char *ext = file.name;
+        const int w = file.w, h = file.h;
+        const auto pic = Picture(w, h);
+        std::vector<unsigned short> other(pic.size());
+        std::mt19937 noise(7u);
+        for (auto &v : other)
+            v = (unsigned short)(noise() & 0xffff);
+        const QString path = dir.path() + "/" + file.name;
         // The replacing picture is noise, so it is never smaller than the old one.
         const QString written = CImageWriter::FilePathForWriting(path);
+        const int banded = JpegBands::EncodedCount();
         ASSERT_TRUE(CImageWriter::SaveImageFile(path, pic.data(), 90, w, h, QString(), nullptr, SSaveOptions(), 300));
+        if (h >= 192 && MP_UI_GetIdealThreadCount() >= 2) {
+            ASSERT_EQ(JpegBands::EncodedCount(), banded + 1) << "the writer did not encode in bands";
+        }
         const QByteArray good = Contents(written);
         ASSERT_FALSE(good.isEmpty());
         for (const auto &f : faults) {
@@ -414,8 +428,8 @@ TEST(CImageWriter, FullDiskKeepsTheOldFileAndReportsTheFailure)
     }
     // Only the good files are there: no temporary file was left.
     for (const QString &e : Entries(dir.path()))
-        EXPECT_TRUE(e.startsWith("good.")) << e.toStdString();
-    EXPECT_EQ(Entries(dir.path()).size(), 8); // ".pn8" and ".tif32" write ".png" and ".tif"
+        EXPECT_TRUE(e.startsWith("good")) << e.toStdString();
+    EXPECT_EQ(Entries(dir.path()).size(), 9); // ".pn8" and ".tif32" write ".png" and ".tif"
 }
 
 // A replaced file keeps its permissions, also a private one; a new file
