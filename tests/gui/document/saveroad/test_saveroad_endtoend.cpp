@@ -280,6 +280,23 @@ const SOperatorCase kCases[] = {
     {"MP_calcPixelHDLumSharpen", {0.8f}},       // a strong sharpen
 };
 
+// The stack of the opened photo becomes the one operator, the result is
+// saved at full size, and the file must be the pass's kernels on `decoded`.
+void EditAndSaveTheKernelOn(SWindow &s, const SOperatorCase &c, const Picture &decoded, QSize size)
+{
+    s.SetStack(c);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    const Calls pass = s.Pass(c, size);
+    ASSERT_FALSE(pass.empty());
+    const QString saved = s.dir.path() + "/result.tiff";
+    s.window.saveResultImage(saved, false);
+    EXPECT_TRUE(s.questions.isEmpty()) << s.questions.join("|").toStdString();
+    // The operator really changes the picture, so a save road that left the
+    // stack out could not pass.
+    ExpectFileIsThePass(saved, pass, decoded, size);
+}
+
 } // namespace
 
 // A small photo is edited and saved at full size: the file holds the kernel's
@@ -296,18 +313,9 @@ TEST(SaveRoadEndToEnd, SmallPhotoSavedIsTheKernelOnTheDecodedSource)
         const Picture decoded = Decode16(s.source, &dw, &dh);
         ASSERT_EQ(QSize(dw, dh), QSize(W, H));
 
-        s.SetStack(c);
+        EditAndSaveTheKernelOn(s, c, decoded, QSize(W, H));
         if (HasFatalFailure())
             return;
-        const Calls pass = s.Pass(c, QSize(W, H));
-        ASSERT_FALSE(pass.empty());
-        const QString saved = s.dir.path() + "/result.tiff";
-        s.window.saveResultImage(saved, false);
-        EXPECT_TRUE(s.questions.isEmpty()) << s.questions.join("|").toStdString();
-
-        // The operator really changes the picture, so a save road that left
-        // the stack out could not pass.
-        ExpectFileIsThePass(saved, pass, decoded, QSize(W, H));
     }
 }
 
@@ -333,15 +341,7 @@ TEST(SaveRoadEndToEnd, JpegPhotoDecodedInBandsSavesTheKernelOnFreeImagesDecode)
     TavMainWindowTestAccess::loadImage(s.window, jpeg, true);
     ASSERT_NE(s.window.Document().CurrentPostProcessing(), nullptr);
     ASSERT_EQ(JpegBands::DecodedCount(), banded + 1) << "the photo was not decoded in bands";
-    s.SetStack(c);
-    if (HasFatalFailure())
-        return;
-    const Calls pass = s.Pass(c, QSize(W, H));
-    ASSERT_FALSE(pass.empty());
-    const QString saved = s.dir.path() + "/result.tiff";
-    s.window.saveResultImage(saved, false);
-    EXPECT_TRUE(s.questions.isEmpty()) << s.questions.join("|").toStdString();
-    ExpectFileIsThePass(saved, pass, decoded, QSize(W, H));
+    EditAndSaveTheKernelOn(s, c, decoded, QSize(W, H));
 }
 
 // A large photo is edited at preview scale: the shown result is the kernel on
