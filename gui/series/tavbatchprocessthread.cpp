@@ -449,11 +449,16 @@ void TavBatchProcessThread::run()
         const bool ok = Save(*work, [this, &next, &ahead] { next = StartNext(ahead); });
         Finish(*work, ok);
         work = std::move(next);
+        // The freed pages of the series just written go back to the system
+        // before the next save and calculation take theirs. Kept, the next
+        // series' blocks do not always land on them, and the resident size
+        // grew by a picture or two beyond what the pipeline holds at once
+        // (0.9-1.15 GB at 24 MP against 0.88-0.94 GB); taking fresh pages
+        // again costs the run less time than its runs differ by.
+        Helper::ReturnFreedMemory();
     }
     tellPassed();
     ahead.Drop();
-    // The series kept their freed pages for the next one; the run hands
-    // them back once, at its end.
     Helper::ReturnFreedMemory();
     // The report of the run: how many results were written, which series
     // failed (each failure has its own error line above), which files were
