@@ -792,6 +792,27 @@ bool CImageWriter::SaveImageFile(const QString &path, const unsigned short *buff
     if (Helper::OnApplicationThread())
         MP_ClearBuffer();
 
+    // The master's metadata is read beside the crop and the fill, which do
+    // not need it: its file is read and parsed on a thread of its own,
+    // joined before the metadata is stamped and on every way out.
+    FIBITMAP *master = nullptr;
+    struct SMasterReader {
+        std::thread thread;
+        void Join()
+        {
+            if (thread.joinable())
+                thread.join();
+        }
+        ~SMasterReader() { Join(); }
+    } reader;
+    if (f.bMetadata) {
+        try {
+            reader.thread = std::thread([&master, &masterPath] { master = LoadMaster(masterPath); });
+        } catch (...) {
+            master = LoadMaster(masterPath);
+        }
+    }
+
     // Crop: the picture from here on is the cropped copy.
     std::vector<unsigned short> cropped;
     const unsigned short *picture = buffer;
@@ -820,8 +841,6 @@ bool CImageWriter::SaveImageFile(const QString &path, const unsigned short *buff
         }
     }
 
-    FIBITMAP *master = f.bMetadata ? LoadMaster(masterPath) : nullptr;
-
     FIBITMAP *target = nullptr;
     void *bits = nullptr;
     if (f.iBits == 8)
@@ -831,6 +850,7 @@ bool CImageWriter::SaveImageFile(const QString &path, const unsigned short *buff
     else
         target = FreeImage_AllocateT(FIT_RGBF, w, h);
     if (target == nullptr) {
+        reader.Join();
         if (master)
             FreeImage_Unload(master);
         return Fail(NoMemoryText(), 1.0f);
@@ -843,6 +863,7 @@ bool CImageWriter::SaveImageFile(const QString &path, const unsigned short *buff
         MP_own_FreeImage_torgbf(w, h, target, const_cast<unsigned short *>(picture));
 
     Report(path + " " + tr(f.pszMessage), 0, 0.5f);
+    reader.Join();
     StampMetadata(target, master, masterDpi);
     if (f.bThumbnail)
         AttachThumbnail(target);
