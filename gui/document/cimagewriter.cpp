@@ -805,7 +805,9 @@ bool CImageWriter::SaveImageFile(const QString &path, const unsigned short *buff
         }
         ~SMasterReader() { Join(); }
     } reader;
-    if (f.bMetadata) {
+    // Without a master (the undo point's preview, for one) there is nothing
+    // to read and no thread to start.
+    if (f.bMetadata && !masterPath.isEmpty()) {
         try {
             reader.thread = std::thread([&master, &masterPath] { master = LoadMaster(masterPath); });
         } catch (...) {
