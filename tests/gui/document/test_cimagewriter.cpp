@@ -230,35 +230,49 @@ TEST(CImageWriter, MetadataOfTheMasterWithUprightOrientationAndDpi)
             SetFileOrientation(master, 6);
             ASSERT_EQ(FileOrientation(master), 6);
 
+            // Cropped too: the crop runs while the master is read.
+            SCropData half;
+            half.RRectCropRel.SetLeft(0.5f);
+            const QString cropped = dir.path() + "/cropped" + ext;
+            ASSERT_TRUE(CImageWriter::SaveImageFile(cropped, pic.data(), 0, w, h, master, &half, SSaveOptions(), 96));
+            FIBITMAP *c = FreeImage_Load(FreeImage_GetFileType(QFile::encodeName(cropped).constData(), 0),
+                                         QFile::encodeName(cropped).constData(), 0);
+            ASSERT_NE(c, nullptr);
+            EXPECT_EQ(FreeImage_GetWidth(c), unsigned(w / 2));
+            FreeImage_Unload(c);
+
             const QString out = dir.path() + "/result" + ext;
             ASSERT_TRUE(CImageWriter::SaveImageFile(out, pic.data(), 0, w, h, master, nullptr, SSaveOptions(), 96));
-            EXPECT_EQ(FileOrientation(out), 1);
-            EXPECT_EQ(FileExif(out, "Exif.Image.Make"), "Testkamera");
-            EXPECT_EQ(FileExif(out, "Exif.Photo.DateTimeOriginal"), "2026:12:18 01:00:00");
-            if (QString(ext) == ".png")
-                continue;
-            FIBITMAP *b = FreeImage_Load(FreeImage_GetFileType(QFile::encodeName(out).constData(), 0),
-                                         QFile::encodeName(out).constData(), 0);
-            ASSERT_NE(b, nullptr);
-            // The file stores the resolution in its own unit: 96 dpi comes back.
-            EXPECT_EQ(int(FreeImage_GetDotsPerMeterX(b) * 0.0254 + 0.5), 96);
-            EXPECT_EQ(int(FreeImage_GetDotsPerMeterY(b) * 0.0254 + 0.5), 96);
-            // The program's IPTC tags (the terminating zero is part of each value).
-            for (auto [key, value] : {std::pair{"OriginatingProgram", "VERSION_NAME TORVALE"},
-                                      {"ProgramVersion", "TORVALE VERSION_PRAVISEL V2.23.02756"}}) {
-                FITAG *tag = nullptr;
-                ASSERT_TRUE(FreeImage_GetMetadata(FIMD_IPTC, b, key, &tag)) << key;
-                EXPECT_STREQ(static_cast<const char *>(FreeImage_GetTagValue(tag)), value);
-            }
-            FreeImage_Unload(b);
-            if (QString(ext) == ".jpg") {
-                // Another library reads them from the JPEG as well.
-                auto image = Exiv2::ImageFactory::open(QFile::encodeName(out).toStdString());
-                image->readMetadata();
-                const Exiv2::IptcData &iptc = image->iptcData();
-                auto program = iptc.findKey(Exiv2::IptcKey("Iptc.Application2.Program"));
-                ASSERT_NE(program, iptc.end());
-                EXPECT_STREQ(program->toString().c_str(), "VERSION_NAME TORVALE");
+            for (const QString &file : {out, cropped}) {
+                SCOPED_TRACE(file.toStdString());
+                EXPECT_EQ(FileOrientation(file), 1);
+                EXPECT_EQ(FileExif(file, "Exif.Image.Make"), "Testkamera");
+                EXPECT_EQ(FileExif(file, "Exif.Photo.DateTimeOriginal"), "2026:12:18 01:00:00");
+                if (QString(ext) == ".png")
+                    continue;
+                FIBITMAP *b = FreeImage_Load(FreeImage_GetFileType(QFile::encodeName(file).constData(), 0),
+                                             QFile::encodeName(file).constData(), 0);
+                ASSERT_NE(b, nullptr);
+                // The file stores the resolution in its own unit: 96 dpi comes back.
+                EXPECT_EQ(int(FreeImage_GetDotsPerMeterX(b) * 0.0254 + 0.5), 96);
+                EXPECT_EQ(int(FreeImage_GetDotsPerMeterY(b) * 0.0254 + 0.5), 96);
+                // The program's IPTC tags (the terminating zero is part of each value).
+                for (auto [key, value] : {std::pair{"OriginatingProgram", "VERSION_NAME TORVALE"},
+                                          {"ProgramVersion", "TORVALE VERSION_PRAVISEL V2.23.02756"}}) {
+                    FITAG *tag = nullptr;
+                    ASSERT_TRUE(FreeImage_GetMetadata(FIMD_IPTC, b, key, &tag)) << key;
+                    EXPECT_STREQ(static_cast<const char *>(FreeImage_GetTagValue(tag)), value);
+                }
+                FreeImage_Unload(b);
+                if (QString(ext) == ".jpg") {
+                    // Another library reads them from the JPEG as well.
+                    auto image = Exiv2::ImageFactory::open(QFile::encodeName(file).toStdString());
+                    image->readMetadata();
+                    const Exiv2::IptcData &iptc = image->iptcData();
+                    auto program = iptc.findKey(Exiv2::IptcKey("Iptc.Application2.Program"));
+                    ASSERT_NE(program, iptc.end());
+                    EXPECT_STREQ(program->toString().c_str(), "VERSION_NAME TORVALE");
+                }
             }
         }
 }
