@@ -446,6 +446,46 @@ TEST(CImageWriter, FullDiskKeepsTheOldFileAndReportsTheFailure)
     EXPECT_EQ(Entries(dir.path()).size(), 9); // ".pn8" and ".tif32" write ".png" and ".tif"
 }
 
+// A folder that cannot take the file: a "folder" that is a file (refused
+// to every user) and a write-protected folder (root may write there, so
+// that case needs another user). The save of a photo with a master, whose
+// metadata is read beside the fill, fails aloud, names the file and
+// leaves what was there as it was.
+TEST(CImageWriter, AFolderThatCannotTakeTheFileFailsAloudAndKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    const int w = 8, h = 6;
+    const auto pic = Picture(w, h);
+    const QString master = dir.path() + "/master.jpg";
+    ASSERT_TRUE(CImageWriter::SaveJpgImageFileSimple(master, pic.data(), 90, w, h));
+    QFile plain(dir.path() + "/plain");
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.write("not a folder");
+    plain.close();
+    const QString locked = dir.path() + "/locked";
+    ASSERT_TRUE(QDir().mkpath(locked));
+    ASSERT_TRUE(
+        CImageWriter::SaveImageFile(locked + "/old.jpg", pic.data(), 90, w, h, master, nullptr, SSaveOptions(), 300));
+    const QByteArray old = Contents(locked + "/old.jpg");
+    ASSERT_FALSE(old.isEmpty());
+    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0555), 0);
+    for (const QString &path : {dir.path() + "/plain/new.jpg", locked + "/old.jpg", locked + "/new.tiff"}) {
+        SCOPED_TRACE(path.toStdString());
+        if (path.startsWith(locked) && ::geteuid() == 0)
+            continue; // root writes into a write-protected folder
+        CRecordingSink sink;
+        EXPECT_FALSE(CImageWriter::SaveImageFile(path, pic.data(), 90, w, h, master, nullptr, SSaveOptions(), 300));
+        EXPECT_FALSE(sink.HasSuccess());
+        ASSERT_EQ(sink.Errors().size(), 1);
+        EXPECT_TRUE(sink.Errors().first().contains(path));
+        EXPECT_FALSE(CImageWriter::LastError().isEmpty());
+    }
+    EXPECT_EQ(Contents(dir.path() + "/plain"), QByteArray("not a folder"));
+    EXPECT_EQ(Contents(locked + "/old.jpg"), old);
+    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0755), 0);
+    EXPECT_EQ(Entries(locked), QStringList{"old.jpg"});
+}
+
 // A replaced file keeps its permissions, also a private one; a new file
 // takes the umask's.
 TEST(CImageWriter, PermissionsOfTheOldFileOrOfTheUmask)
