@@ -11,6 +11,7 @@
 #include "mainwindow/tavicons.h"
 #include "ikithost.h"
 #include "tavslider.h"
+#include "gui_pagestack.h"
 
 #include <QCheckBox>
 #include <QContextMenuEvent>
@@ -172,7 +173,7 @@ TavOperatorDockWidget::TavOperatorDockWidget(const QString &title, QWidget *pare
     m_pOperatorGroupBox = new QGroupBox(this);
     auto *operatorLayout = new QVBoxLayout(m_pOperatorGroupBox);
     operatorLayout->setContentsMargins(0, 0, 0, 0);
-    m_pOperatorStackedWidget = new QStackedWidget();
+    m_pOperatorStackedWidget = new GUI::CPageStack();
     operatorLayout->addWidget(m_pOperatorStackedWidget);
     content->addWidget(m_pHDRSmoothingGroupBox);
     content->addWidget(m_pOperatorGroupBox);

@@ -5,6 +5,7 @@
 
 #include "_qlistwidget.h"
 #include "gui_lineeditext.h"
+#include "gui_pagestack.h"
 #include "tavcollapsible.h"
 #include "mainwindow/tavicons.h"
 #include "tavpostprocesslistwidget.h"
@@ -132,7 +133,7 @@ void TavPostProcessingDockWidget::InitializeFilterStack(QWidget *mainWindow)
     m_pRadiusDisplayButton->hide();
 
     m_pContentLayout->addSpacing(-14);
-    m_pOperatorStackedWidget = new QStackedWidget(this);
+    m_pOperatorStackedWidget = new GUI::CPageStack(this);
     m_pContentLayout->addWidget(m_pOperatorStackedWidget);
 }
 

@@ -1,12 +1,14 @@
 #include "kit_test_util.h"
 
 #include "gui_kit.h"
+#include "gui_pagestack.h"
 #include "ikithost.h"
 #include "bare_main_window.h"
 #include "options/tavoptionswindow.h"
 #include "mainwindow/tavuserwait.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -307,4 +309,57 @@ TEST(KitPainting, PolygonIsFilledAndOutlined)
     EXPECT_EQ(img.pixel(2, 2), qRgb(0, 0, 0));
     EXPECT_EQ(img.pixel(9, 9), qRgb(0, 255, 0));
     EXPECT_EQ(img.pixel(18, 18), qRgb(255, 255, 255));
+}
+
+namespace {
+
+// Counts the blocked and unblocked notices a widget hears.
+struct BlockNotices : QObject {
+    int blocked = 0, unblocked = 0;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        blocked += e->type() == QEvent::WindowBlocked;
+        unblocked += e->type() == QEvent::WindowUnblocked;
+        return false;
+    }
+};
+
+} // namespace
+
+// A modal window over a page stack: the controls of the shown page hear that
+// their window is blocked and unblocked, whichever page is shown by then;
+// the hidden pages hear nothing, and the stack still switches pages.
+TEST(KitPageStack, OnlyTheShownPageHearsThatAModalWindowBlocksIt)
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *stack = new GUI::CPageStack(&window);
+    layout->addWidget(stack);
+    QPushButton *button[3];
+    BlockNotices heard[3];
+    for (int i = 0; i < 3; ++i) {
+        auto *page = new QWidget;
+        auto *inner = new QVBoxLayout(page);
+        button[i] = new QPushButton(QString::number(i), page);
+        inner->addWidget(button[i]);
+        button[i]->installEventFilter(&heard[i]);
+        stack->addWidget(page);
+    }
+    stack->setCurrentIndex(1);
+    ShowAndWait(&window);
+
+    QDialog modal;
+    modal.setWindowModality(Qt::ApplicationModal);
+    modal.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(heard[1].blocked, 1);
+    EXPECT_EQ(heard[0].blocked + heard[2].blocked, 0);
+
+    stack->setCurrentIndex(2);
+    EXPECT_TRUE(button[2]->isVisible());
+    EXPECT_FALSE(button[1]->isVisible());
+    modal.hide();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(heard[2].unblocked, 1);
+    EXPECT_EQ(heard[0].unblocked + heard[1].unblocked, 0);
 }
