@@ -765,6 +765,10 @@ int main(int argc, char **argv)
         g_pWindow = window.get();
         window->resize(1600, 1000);
         window->show();
+        // The program's event loop runs before the user opens a photo: the
+        // started window's widgets take their first polish (thousands of
+        // them) there, not in the first timed open.
+        QCoreApplication::processEvents();
         MP_UI_SetShowExecuteKernelOutput(getenv("BENCH_KERNEL_LOG") ? 1 : 0);
         benchmark::Initialize(&argc, argv);
         benchmark::RunSpecifiedBenchmarks();
