@@ -185,6 +185,11 @@ public:
     bool SaveImageFile(const QString &path, unsigned short *buffer, int quality, bool fromSeries, int width, int height,
                        const QString &masterPath, SCropData *crop,
                        const std::function<void()> &alongside = std::function<void()>());
+    // The program's own pictures of the document (the undo point's and a
+    // history entry's, ".pn8"): compressed at zlib's fastest level whatever
+    // the user chose for the PNG files they save, the same pixels in a few
+    // more bytes and in a third of the time; otherwise as SaveImageFile.
+    bool SaveWorkPicture(const QString &path, unsigned short *buffer, int width, int height);
     // 65536 entries: 65535 x (v / 65535)^exponent, truncated.
     static void ExposureCurve(float exponent, unsigned short *table);
     // The save options the options window shows, as a snapshot.
@@ -240,6 +245,10 @@ public:
 
 private:
     TavMainWindow &m_Window;
+
+    bool SaveImageFileWith(const SSaveOptions &options, const QString &path, unsigned short *buffer, int quality,
+                           int width, int height, const QString &masterPath, SCropData *crop,
+                           const std::function<void()> &alongside);
 
     // ---- the pictures' state
     // The window's own code and the tests' access table set these up.

@@ -126,6 +126,21 @@ SSaveOptions TavDocument::SaveOptionsSnapshot() const
 bool TavDocument::SaveImageFile(const QString &path, unsigned short *buffer, int quality, bool, int width, int height,
                                 const QString &masterPath, SCropData *crop, const std::function<void()> &alongside)
 {
+    return SaveImageFileWith(SaveOptionsSnapshot(), path, buffer, quality, width, height, masterPath, crop, alongside);
+}
+
+bool TavDocument::SaveWorkPicture(const QString &path, unsigned short *buffer, int width, int height)
+{
+    SSaveOptions options = SaveOptionsSnapshot();
+    options.iPngCompression = 1;
+    options.bPngInterlace = false;
+    return SaveImageFileWith(options, path, buffer, 100, width, height, QString(), nullptr, std::function<void()>());
+}
+
+bool TavDocument::SaveImageFileWith(const SSaveOptions &options, const QString &path, unsigned short *buffer,
+                                    int quality, int width, int height, const QString &masterPath, SCropData *crop,
+                                    const std::function<void()> &alongside)
+{
     int dpi = 300;
     if (m_pExposureSeries && m_pExposureSeries->GetMaster() && m_pExposureSeries->GetMaster()->m_iDestDPIValue > 0)
         dpi = m_pExposureSeries->GetMaster()->m_iDestDPIValue;
@@ -134,8 +149,8 @@ bool TavDocument::SaveImageFile(const QString &path, unsigned short *buffer, int
         if (m_Window.m_pCropWindow)
             m_Window.m_pCropWindow->DrawText(painter, data);
     };
-    const bool ok = CImageWriter::SaveImageFile(path, buffer, quality, width, height, masterPath, crop,
-                                                SaveOptionsSnapshot(), dpi, caption, alongside);
+    const bool ok = CImageWriter::SaveImageFile(path, buffer, quality, width, height, masterPath, crop, options, dpi,
+                                                caption, alongside);
     // The writer reports in the progress window's saving category; where no
     // progress window shows that category (none open, another one locked, or
     // the display switched off) the failure is told in a message box.

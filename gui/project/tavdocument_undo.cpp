@@ -160,8 +160,7 @@ void TavDocument::SaveUndo()
             for (int y = 0; y < H && y0 + y < th; ++y)
                 std::copy_n(&scaled[std::size_t(y) * W * 3], std::size_t(std::min(W, tw - x0)) * 3,
                             &canvas[(std::size_t(y0 + y) * tw + x0) * 3]);
-            m_Window.Document().SaveImageFile(folder + "undo.pn8", canvas.data(), 98, false, tw, th, QString(),
-                                              nullptr);
+            m_Window.Document().SaveWorkPicture(folder + "undo.pn8", canvas.data(), tw, th);
 
             MP_MT_zoomPreviewPicture(canvas.data(), thumbnail.data(), float(kThumbWidth), float(kThumbHeight),
                                      float(kThumbWidth), float(tw), float(th), 0.0f, 0.0f, float(tw), float(th));

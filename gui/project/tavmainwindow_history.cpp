@@ -22,7 +22,7 @@ SHistoryEntryContent TavMainWindow::HistoryEntryContent()
     content.result =
         m_pDocument->m_pExposureSeries ? m_pDocument->GetActualResultBuffer(&content.width, &content.height) : nullptr;
     content.saveThumbnail = [this](const QString &path, unsigned short *rgb, int width, int height) {
-        m_pDocument->SaveImageFile(path, rgb, 100, false, width, height, QString(), nullptr);
+        m_pDocument->SaveWorkPicture(path, rgb, width, height);
     };
     return content;
 }

@@ -8,6 +8,7 @@
 #include "document/tavdocument.h"
 
 #include "MP_calc.h"
+#include "options/coptionssnapshot.h"
 #include "mainwindow/tavmessagebox.h"
 #include "views/tavtimelinedockwidget.h"
 
@@ -150,6 +151,58 @@ TEST_F(UndoStoreTest, PointHoldsProjectPicturesAndStamp)
     if (((bg >> 16) & 0xff) == (bg & 0xff)) {
         EXPECT_EQ(qRed(background), qBlue(background));
     }
+}
+
+// The zlib level a PNG file's first IDAT chunk says it was packed at
+// (0 fastest .. 3 maximal) and its interlace method; -1, -1 where the file
+// cannot be read as a PNG.
+std::pair<int, int> PngLevelAndInterlace(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {-1, -1};
+    const QByteArray b = f.readAll();
+    if (b.size() < 33 || !b.startsWith("\x89PNG\r\n\x1a\n"))
+        return {-1, -1};
+    const int interlace = (unsigned char)b[28];
+    const int idat = int(b.indexOf("IDAT"));
+    if (idat < 0 || idat + 6 > b.size())
+        return {-1, -1};
+    return {((unsigned char)b[idat + 5]) >> 6, interlace};
+}
+
+// The undo point's picture is the program's own: it takes zlib's fastest
+// level and no interlacing whatever the user chose for their PNG files,
+// while a ".pn8" the user saves keeps their choice; both hold the same
+// pixels.
+TEST_F(UndoStoreTest, ThePointsPictureIsPackedFastWhateverTheUsersPngChoice)
+{
+    const SOptionsSnapshot before = COptionsSnapshot::Current();
+    SOptionsSnapshot mine = before;
+    mine.iPngCompression = 3;
+    mine.bPngInterlace = true;
+    COptionsSnapshot::Publish(mine);
+    window.Document().SaveUndo();
+    int tw = 0, th = 0;
+    window.Document().GetTimeLineImageSize(&tw, &th);
+    const QImage point(Folder(0) + "undo.png");
+    ASSERT_EQ(point.size(), QSize(tw, th));
+    EXPECT_EQ(PngLevelAndInterlace(Folder(0) + "undo.png"), std::make_pair(0, 0));
+
+    std::vector<unsigned short> rgb(std::size_t(tw) * th * 3);
+    for (int y = 0; y < th; ++y)
+        for (int x = 0; x < tw; ++x) {
+            const QRgb p = point.pixel(x, y);
+            unsigned short *o = &rgb[(std::size_t(y) * tw + x) * 3];
+            o[0] = (unsigned short)(qRed(p) * 257);
+            o[1] = (unsigned short)(qGreen(p) * 257);
+            o[2] = (unsigned short)(qBlue(p) * 257);
+        }
+    const QString users = Folder(0) + "mine.pn8";
+    ASSERT_TRUE(window.Document().SaveImageFile(users, rgb.data(), 100, false, tw, th, QString(), nullptr));
+    COptionsSnapshot::Publish(before);
+    EXPECT_EQ(PngLevelAndInterlace(Folder(0) + "mine.png"), std::make_pair(3, 1));
+    EXPECT_EQ(QImage(Folder(0) + "mine.png").convertToFormat(point.format()), point);
 }
 
 TEST_F(UndoStoreTest, LargePictureIsFittedInsideTheCanvas)
