@@ -12,6 +12,7 @@
 #include "tavexposurelabel.h"
 #include "mainwindow/tavmainwindowaccess.h"
 #include "mainwindow/tavmessagebox.h"
+#include "mainwindow/tavprogressthread.h"
 #include "tavpresetgroupbox.h"
 
 #include <QDir>
@@ -762,6 +763,14 @@ void TavPresetsDockWidget::createOnePreview()
     // progress report processes events): the next tick tries again.
     if (CPostProcessing::IsCalculatingOnThisThread())
         return;
+    // Nor inside an operation that reports its progress (an open, a merge,
+    // a save: their reports process events), which the user waits for and
+    // the tiles would hold up; the ticks go on at their pace and draw once
+    // it is done.
+    if (TavProgressThread::Instance() != nullptr) {
+        m_PreviewTimer.start(kPreviewIntervalMs);
+        return;
+    }
     ++m_iRunningPreviews;
     struct Lower {
         int &n;

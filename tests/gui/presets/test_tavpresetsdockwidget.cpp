@@ -4,6 +4,7 @@
 #include "gui_lineeditext.h"
 #include "tavexposurelabel.h"
 #include "mainwindow/tavmessagebox.h"
+#include "mainwindow/tavprogressthread.h"
 #include "presets/tavpresetgroupbox.h"
 
 #include <QCoreApplication>
@@ -544,6 +545,26 @@ TEST_F(PresetsPreview, NoPreviewStartsInsideARunningCalculation)
     EXPECT_TRUE(m_pDock->IsPreviewTimerActive());
     Tick();
     EXPECT_EQ(Done().size(), 3);
+}
+
+// An operation the user waits for (an open, a merge, a save) processes
+// events while it reports its progress: the ticks that come then draw no
+// tile, and the tiles are drawn once it is over.
+TEST_F(PresetsPreview, NoPreviewStartsWhileAnOperationReportsItsProgress)
+{
+    m_pDock->CreateAllPreviews(true);
+    ASSERT_EQ(Done(), QList<int>({0}));
+    {
+        TavProgressThread progress(1, 0);
+        ASSERT_EQ(TavProgressThread::Instance(), &progress);
+        TavProgressThread::OpenCategory(4, false);
+        TavProgressThread::AddMessage(4, "saving", 0, 0.5f);
+        Tick();
+        QTest::qWait(60);
+        EXPECT_EQ(Done(), QList<int>({0}));
+        EXPECT_TRUE(m_pDock->IsPreviewTimerActive());
+    }
+    ASSERT_TRUE(WaitFor([&] { return Done().size() == 10; }));
 }
 
 TEST_F(PresetsPreview, ClickPicksExactlyOneTile)
