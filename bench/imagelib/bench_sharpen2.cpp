@@ -212,6 +212,12 @@ BENCHMARK_CAPTURE(run, Enhance_24MP_8threads_warm_single, kEnhance, 6000, 4000, 
 BENCHMARK_CAPTURE(run, Enhance_24MP_8threads_warm_pairs, kEnhance, 6000, 4000, 8, true)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
+// A picture 64 columns wide, so that a third of its pixels lie in the side
+// zones whose windows reach past the left or right edge (as in a small
+// preview with a large radius).
+BENCHMARK_CAPTURE(run, Enhance_1MP_64wide_1thread, kEnhance, 64, 15625, 1, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK_CAPTURE(run, ColorEnhance_1MP_1thread, kColorEnhance, 1200, 834, 1)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

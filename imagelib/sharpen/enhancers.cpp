@@ -251,8 +251,16 @@ MP_TARGET_AVX2 __attribute__((always_inline)) inline void tapPairs(const TablePa
  * lanes repeat the table fill's float operations, whose division and square
  * root are exact in both, so the same values. The two groups use different
  * parts of the processor (loads and shuffles, the divider), so together
- * they take little longer than one. */
-template <bool Lum, bool Twin>
+ * they take little longer than one.
+ *
+ * With Clip the windows may reach past the picture's left or right edge: a
+ * lane whose column lies outside takes a spatial weight of 0, so it adds
+ * exact zeros where the one-pixel walk skips the tap (S and T start at +0
+ * and a sum of +0 and -0 is +0, so neither is ever -0 and adding a zero
+ * changes no bit). Its loads still read the plane beside the row, so the
+ * caller keeps the window's rows off the picture's first and last row and
+ * the reach within the width. */
+template <bool Lum, bool Twin, bool Clip = false>
 MP_TARGET_AVX2 MP_ROW_LOOP void groupSumsAvx2(const EnhanceVars &v, int x, int y, const int32_t *off, float *S,
                                               float *T)
 {
@@ -264,6 +272,8 @@ MP_TARGET_AVX2 MP_ROW_LOOP void groupSumsAvx2(const EnhanceVars &v, int x, int y
              : _mm256_setzero_si256();
     const __m256 inv = _mm256_set1_ps(kInv65535), eps = _mm256_set1_ps(0.001f), one = _mm256_set1_ps(1.0f);
     const __m256i bit0 = _mm256_set1_epi32(1);
+    const __m256i cols = _mm256_add_epi32(_mm256_set1_epi32(x), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    const __m256i before = _mm256_set1_epi32(-1), after = _mm256_set1_epi32(v.W);
     __m256 s8 = _mm256_setzero_ps(), t8 = _mm256_setzero_ps(), s8b = _mm256_setzero_ps(), t8b = _mm256_setzero_ps();
     const int R = v.R, s = v.s;
     const int last = std::min(R, v.H - 1 - y);
@@ -273,7 +283,12 @@ MP_TARGET_AVX2 MP_ROW_LOOP void groupSumsAvx2(const EnhanceVars &v, int x, int y
         const float *sprow = MP_SpatialRow(dy);
         for (int dx = -w; dx <= w; dx += s) {
             const uint16_t *t = row + dx;
-            const __m256 sp = _mm256_set1_ps(sprow[dx]);
+            __m256 sp = _mm256_set1_ps(sprow[dx]);
+            if (Clip) {
+                const __m256i c = _mm256_add_epi32(cols, _mm256_set1_epi32(dx));
+                const __m256i in = _mm256_and_si256(_mm256_cmpgt_epi32(c, before), _mm256_cmpgt_epi32(after, c));
+                sp = _mm256_and_ps(sp, _mm256_castsi256_ps(in));
+            }
             __m256 wt, q;
             tapPairs(P, t, wt, q);
             const __m256 a = _mm256_mul_ps(sp, wt);
@@ -448,6 +463,30 @@ void enhancePairAvx2(const EnhanceVars &v, int x, int y, const uint16_t *srow, u
     for (int g = 0; g < 2 * kGroup; g += kGroup)
         enhanceGainsAvx2(v, L0p + g, S + g, T + g, srow + 3 * (x + g), drow + 3 * (x + g));
 }
+
+/* The edge enhancer for one group x.. of row y whose windows may reach past
+ * the picture's left or right edge (see groupSumsAvx2). */
+void enhanceClippedGroupAvx2(const EnhanceVars &v, int x, int y, const uint16_t *srow, uint16_t *drow)
+{
+    const uint16_t *L0p = v.plane + (size_t)y * v.W + x;
+    int32_t off[kGroup];
+    for (int k = 0; k < kGroup; ++k)
+        off[k] = 65536 - L0p[k];
+    float S[kGroup], T[kGroup];
+    groupSumsAvx2<false, false, true>(v, x, y, off, S, T);
+    enhanceGainsAvx2(v, L0p, S, T, srow + 3 * x, drow + 3 * x);
+}
+
+/* Whether the clipped groups of row y may run on the lanes: no panorama
+ * wrap, a reach within the width, and window rows off the picture's first
+ * and last row, so a lane outside the picture still reads inside the
+ * plane. */
+bool clippedLanes(const EnhanceVars &v, int y)
+{
+    if (!v.avx2 || v.panorama || v.M > v.W)
+        return false;
+    return y + MP_FirstInside(v.R, v.s, y) >= 1 && y + std::min(v.R, v.H - 1 - y) <= v.H - 2;
+}
 #endif
 
 template <Kind K>
@@ -473,7 +512,17 @@ void enhanceReducedSplit(TaskFuncParams tp)
                 }
             }
         };
-        zone(0, n, true);
+        /* the side zones, whose windows may reach past the picture */
+        auto side = [&](int x0, int x1) {
+            int x = x0;
+#if MP_HAVE_AVX2_BUILD
+            if (K == Kind::Enhance && clippedLanes(v, y))
+                for (; x + kGroup <= x1; x += kGroup)
+                    enhanceClippedGroupAvx2(v, x, y, srow, drow);
+#endif
+            zone(x, x1, true);
+        };
+        side(0, n);
         int x = n;
 #if MP_HAVE_AVX2_BUILD
         if (K == Kind::Enhance && v.avx2 && gEnhancePairs)
@@ -482,8 +531,9 @@ void enhanceReducedSplit(TaskFuncParams tp)
 #endif
         for (; x + kGroup <= m; x += kGroup)
             enhanceGroup<K>(v, x, y, srow, drow);
-        zone(x, m, false);
-        zone(m, v.W, true);
+        /* the last interior pixels with the right zone: a lane group takes
+         * windows inside the picture as well */
+        side(x, v.W);
     }
 }
 

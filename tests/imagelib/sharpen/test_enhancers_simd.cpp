@@ -185,6 +185,8 @@ TEST_F(EnhancerPaths, BytesArePinnedOnBothVectorPathsAndEveryThreadCount)
 // photo-like picture: widths that leave every remainder of the interior
 // groups and group pairs, radii from one step to many, loop steps 1 and 2,
 // with and without panorama; the edge enhancer also with single groups only.
+// The edge enhancer's side zones run in lane groups too, their lanes outside
+// the picture weighed 0.
 TEST_F(EnhancerPaths, Avx2PathGivesThePlainBytes)
 {
     if (!MP_CpuHasAvx2())
@@ -192,7 +194,9 @@ TEST_F(EnhancerPaths, Avx2PathGivesThePlainBytes)
     struct Case {
         int R, loopstep, H;
     };
-    const Case cases[] = {{1, 1, 9}, {3, 1, 11}, {5, 2, 13}, {16, 1, 37}, {40, 1, 17}};
+    // the taller pictures give the side zones' lane groups many rows whose
+    // windows stay off the first and last row
+    const Case cases[] = {{1, 1, 9}, {3, 1, 11}, {5, 2, 13}, {16, 1, 37}, {40, 1, 17}, {12, 1, 40}, {20, 2, 48}};
     Threads t(3);
     for (const Case &c : cases)
         for (int W = 2 * c.R + 60; W < 2 * c.R + 76; ++W)
