@@ -363,16 +363,19 @@ MP_TARGET_AVX2 MP_ROW_LOOP void enhanceGainsAvx2(const EnhanceVars &v, const uin
 
 /* groupSums of the table pair (Wt, Q) (or of Wt and the luminance when Q is
  * null) whose pixel k's tables start at entry off[k]: on the AVX2 lanes when
- * v.avx2 is set, which read the same tables from gPairs. */
+ * v.avx2 is set, which read the same tables from gPairs. With Clip the
+ * windows may reach past the left or right edge, which only the lanes take
+ * (see clippedLanes). */
+template <bool Clip = false>
 inline void tableGroupSums(const EnhanceVars &v, int x, int y, const int32_t *off, const float *Wt, const float *Q,
                            float *S, float *T)
 {
 #if MP_HAVE_AVX2_BUILD
-    if (v.avx2) {
+    if (Clip || v.avx2) {
         if (Q)
-            groupSumsAvx2<false, false>(v, x, y, off, S, T);
+            groupSumsAvx2<false, false, Clip>(v, x, y, off, S, T);
         else
-            groupSumsAvx2<true, false>(v, x, y, off, S, T);
+            groupSumsAvx2<true, false, Clip>(v, x, y, off, S, T);
         return;
     }
 #endif
@@ -392,8 +395,10 @@ inline void tableGroupSums(const EnhanceVars &v, int x, int y, const int32_t *of
 /* The three enhancers for a group of kGroup pixels x.. of row y (see
  * groupSums). ColorEnhance walks the group's windows together when at least
  * half of its pixels are near the hue, the others (which stay as they are)
- * riding along; otherwise those near the hue walk alone. */
-template <Kind K>
+ * riding along; otherwise those near the hue walk alone. With Clip the
+ * windows may reach past the left or right edge (on the lanes only, see
+ * clippedLanes). */
+template <Kind K, bool Clip = false>
 void enhanceGroup(const EnhanceVars &v, int x, int y, const uint16_t *srow, uint16_t *drow)
 {
     const uint16_t *L0p = v.plane + (size_t)y * v.W + x;
@@ -402,7 +407,7 @@ void enhanceGroup(const EnhanceVars &v, int x, int y, const uint16_t *srow, uint
     for (int k = 0; k < kGroup; ++k)
         off[k] = 65536 - L0p[k];
     if (K == Kind::Enhance) {
-        tableGroupSums(v, x, y, off, MP_temp_table, MP_temp4_table, S, T);
+        tableGroupSums<Clip>(v, x, y, off, MP_temp_table, MP_temp4_table, S, T);
 #if MP_HAVE_AVX2_BUILD
         if (v.avx2) {
             enhanceGainsAvx2(v, L0p, S, T, srow + 3 * x, drow + 3 * x);
@@ -422,7 +427,7 @@ void enhanceGroup(const EnhanceVars &v, int x, int y, const uint16_t *srow, uint
         }
         const bool together = 2 * near >= kGroup;
         if (together)
-            tableGroupSums(v, x, y, off, MP_temp4_table, MP_temp_table, S, T);
+            tableGroupSums<Clip>(v, x, y, off, MP_temp4_table, MP_temp_table, S, T);
         for (int k = 0; k < kGroup; ++k) {
             const uint16_t *sp = srow + 3 * (x + k);
             uint16_t *dp = drow + 3 * (x + k);
@@ -434,16 +439,16 @@ void enhanceGroup(const EnhanceVars &v, int x, int y, const uint16_t *srow, uint
             }
             if (!together) {
                 const int L0 = L0p[k];
-                windowSums(v, x + k, y, false, MP_temp4_table + 65536 - L0, MP_temp_table + 65536 - L0, S[k], T[k]);
+                windowSums(v, x + k, y, Clip, MP_temp4_table + 65536 - L0, MP_temp_table + 65536 - L0, S[k], T[k]);
             }
             mp_put01(dp, colorGain(v, mp_pixel01(sp), len[k], t[k], S[k], T[k]));
         }
     } else {
         float A[kGroup];
-        tableGroupSums(v, x, y, off, MP_temp4_table, nullptr, S, A);
+        tableGroupSums<Clip>(v, x, y, off, MP_temp4_table, nullptr, S, A);
         for (int k = 0; k < kGroup; ++k)
             off[k] = 65536 - artworkReference(L0p[k], S[k], A[k]);
-        tableGroupSums(v, x, y, off, MP_temp4_table, MP_temp_table, S, T);
+        tableGroupSums<Clip>(v, x, y, off, MP_temp4_table, MP_temp_table, S, T);
         for (int k = 0; k < kGroup; ++k)
             mp_put01(drow + 3 * (x + k), artworkGain(mp_pixel01(srow + 3 * (x + k)), S[k], T[k]));
     }
@@ -462,19 +467,6 @@ void enhancePairAvx2(const EnhanceVars &v, int x, int y, const uint16_t *srow, u
     groupSumsAvx2<false, true>(v, x, y, off, S, T);
     for (int g = 0; g < 2 * kGroup; g += kGroup)
         enhanceGainsAvx2(v, L0p + g, S + g, T + g, srow + 3 * (x + g), drow + 3 * (x + g));
-}
-
-/* The edge enhancer for one group x.. of row y whose windows may reach past
- * the picture's left or right edge (see groupSumsAvx2). */
-void enhanceClippedGroupAvx2(const EnhanceVars &v, int x, int y, const uint16_t *srow, uint16_t *drow)
-{
-    const uint16_t *L0p = v.plane + (size_t)y * v.W + x;
-    int32_t off[kGroup];
-    for (int k = 0; k < kGroup; ++k)
-        off[k] = 65536 - L0p[k];
-    float S[kGroup], T[kGroup];
-    groupSumsAvx2<false, false, true>(v, x, y, off, S, T);
-    enhanceGainsAvx2(v, L0p, S, T, srow + 3 * x, drow + 3 * x);
 }
 
 /* Whether the clipped groups of row y may run on the lanes: no panorama
@@ -516,9 +508,9 @@ void enhanceReducedSplit(TaskFuncParams tp)
         auto side = [&](int x0, int x1) {
             int x = x0;
 #if MP_HAVE_AVX2_BUILD
-            if (K == Kind::Enhance && clippedLanes(v, y))
+            if (clippedLanes(v, y))
                 for (; x + kGroup <= x1; x += kGroup)
-                    enhanceClippedGroupAvx2(v, x, y, srow, drow);
+                    enhanceGroup<K, true>(v, x, y, srow, drow);
 #endif
             zone(x, x1, true);
         };

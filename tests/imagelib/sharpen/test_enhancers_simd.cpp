@@ -206,6 +206,11 @@ TEST_F(EnhancerPaths, Avx2PathGivesThePlainBytes)
                 const Pic photo = photoPic(W, c.H, (unsigned)W);
                 for (int kernel = 0; kernel < 3; ++kernel) {
                     auto p = kernelParams(kernel, c.R, c.loopstep, 1.0f, 100.0f);
+                    // ArtworkEnhance reads its selective geometry from the
+                    // row the others take their curve from; cleared, it runs
+                    // its lane groups instead of the full task
+                    if (kernel == 2)
+                        std::fill(std::begin(p->p[3]), std::end(p->p[3]), 0.0f);
                     for (const Pic *src : {&noise, &photo}) {
                         Pic plain, avx;
                         {
