@@ -277,6 +277,11 @@ TEST_F(EnhancerReference, EveryPixelFollowsTheFormulas)
         {{Which::Artwork, 3, 0.5, 0, 0, {1, 1, 1}, 1.0}, 24, 13},
         {{Which::Artwork, 3, 0.2, 0, 0, {1, 1, 1}, 0.6}, 24, 13},
         {{Which::Artwork, 5, 0.8, 0, 0, {1, 1, 1}, 1.0}, 9, 7},
+        // side zones of whole groups of eight, with rows whose windows stay
+        // off the first and last row
+        {{Which::Edge, 8, 0.6, 0.3, 0.7, {1, 1, 1}, 1.0}, 40, 24},
+        {{Which::Colour, 8, 0.5, 0.2, 0, {1.0, 0.6, 0.3}, 1.0}, 40, 24},
+        {{Which::Artwork, 8, 0.5, 0, 0, {1, 1, 1}, 1.0}, 40, 24},
     };
     for (const Case &c : cases) {
         const std::string what = std::string(nameOf(c.s.kernel)) + " R " + std::to_string(c.s.R) + " opacity " +
@@ -284,7 +289,9 @@ TEST_F(EnhancerReference, EveryPixelFollowsTheFormulas)
         const Pic src = huePicture(c.W, c.H, orange, (unsigned)c.s.R * 31u + (unsigned)c.W);
         const Pic got = runKernel(c.W, c.H, src, c.s);
         const auto want = reference(c.W, c.H, src, c.s);
-        const int tolerance = c.s.kernel == Which::Colour ? 2 : 1;
+        // the colour enhancer divides its float sums by the colour's length,
+        // so their rounding shows more, the more so the longer the window
+        const int tolerance = c.s.kernel == Which::Colour ? (c.s.R > 4 ? 3 : 2) : 1;
         int worst = 0, changed = 0, wrong = 0;
         for (size_t i = 0; i < got.size(); ++i) {
             const int d =
