@@ -505,10 +505,13 @@ void enhanceReducedSplit(TaskFuncParams tp)
             }
         };
         /* the side zones, whose windows may reach past the picture */
+#if MP_HAVE_AVX2_BUILD
+        const bool lanes = clippedLanes(v, y);
+#endif
         auto side = [&](int x0, int x1) {
             int x = x0;
 #if MP_HAVE_AVX2_BUILD
-            if (clippedLanes(v, y))
+            if (lanes)
                 for (; x + kGroup <= x1; x += kGroup)
                     enhanceGroup<K, true>(v, x, y, srow, drow);
 #endif

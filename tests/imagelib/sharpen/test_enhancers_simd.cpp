@@ -185,7 +185,7 @@ TEST_F(EnhancerPaths, BytesArePinnedOnBothVectorPathsAndEveryThreadCount)
 // photo-like picture: widths that leave every remainder of the interior
 // groups and group pairs, radii from one step to many, loop steps 1 and 2,
 // with and without panorama; the edge enhancer also with single groups only.
-// The edge enhancer's side zones run in lane groups too, their lanes outside
+// The side zones of all three run in lane groups too, their lanes outside
 // the picture weighed 0.
 TEST_F(EnhancerPaths, Avx2PathGivesThePlainBytes)
 {
