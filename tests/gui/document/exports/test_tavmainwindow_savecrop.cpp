@@ -20,6 +20,7 @@
 
 #include "exposureseries/exposureseries.h"
 
+#include "loading_fixture.h"
 #include "rgb16_file.h"
 #include "tavmainwindow_testaccess.h"
 
@@ -232,12 +233,11 @@ TEST_F(SaveCropTest, EachPictureIsSavedAtItsOwnRatio)
     }
 }
 
-// The crop window keeps the photographer's choices between showings and
-// across pictures: the ratio, the centre and flip switches and the caption
-// chosen on one picture are there when the window shows again, on the same
-// picture and on the next one; only the crop rectangle goes with the
-// picture it was drawn on: the next picture shows the kept ratio's frame.
-TEST_F(SaveCropTest, TheWindowKeepsRatioAndCaptionButNotTheCrop)
+// The crop window keeps its settings between showings of one picture: the
+// ratio, the centre and flip switches and the caption chosen are there when
+// the window shows again. The next picture starts with the window reset:
+// its own ratio, no caption, no switch, no frame of the picture before.
+TEST_F(SaveCropTest, TheWindowKeepsItsSettingsForThisPictureOnly)
 {
     ASSERT_TRUE(Load(WriteCodedPicture(dir, 900, 600)));
     const SPicture first = Save("choose", [](CCropWindow *w) {
@@ -251,17 +251,19 @@ TEST_F(SaveCropTest, TheWindowKeepsRatioAndCaptionButNotTheCrop)
     EXPECT_LT(first.w, 900);
 
     struct SSeen {
-        CAspectRatio::ERatios ratio = CAspectRatio::eRATIO_FREE_AB_FIXED;
+        CAspectRatio::ERatios ratio = CAspectRatio::eRATIO_FREE;
+        float aspect = 0.0f;
         QString caption;
         bool flipX = false;
-        Helper::SRangedRectRel frame;
+        bool frame = true;
     };
     auto look = [](SSeen *seen) {
         return [seen](CCropWindow *w) {
             seen->ratio = CCropWindow::s_Cropata.AspectRatio.m_eRatio;
+            seen->aspect = CCropWindow::s_Cropata.fAspectRatio;
             seen->caption = w->SubtitleControls()->SubTitleEdit()->text();
             seen->flipX = CCropWindow::s_Cropata.bFlipHelperX;
-            seen->frame = w->Label()->Selection()->GetRel();
+            seen->frame = w->Label()->HasSelection();
             return int(GUI::CDialog::eREJECTED);
         };
     };
@@ -280,15 +282,49 @@ TEST_F(SaveCropTest, TheWindowKeepsRatioAndCaptionButNotTheCrop)
     ASSERT_TRUE(Load(WriteCodedPicture(dir, 700, 560)));
     SSeen next;
     show(look(&next));
-    EXPECT_EQ(next.ratio, CAspectRatio::eRATIO_MONITOR_08) << "next picture";
-    EXPECT_EQ(next.caption, QString("Caption kept"));
-    EXPECT_TRUE(next.flipX);
-    // The frame is the kept ratio's frame on this picture, not the
-    // rectangle drawn on the earlier one.
-    EXPECT_GT(next.frame.Right() - next.frame.Left(), 0.9f) << "the earlier picture's crop rectangle came along";
-    const float pixels =
-        (next.frame.Right() - next.frame.Left()) * 700.0f / ((next.frame.Bottom() - next.frame.Top()) * 560.0f);
-    EXPECT_NEAR(pixels, 16.0f / 9.0f, 0.03f);
+    EXPECT_EQ(next.ratio, CAspectRatio::eRATIO_FREE_AB_FIXED) << "next picture";
+    EXPECT_NEAR(next.aspect, 700.0f / 560.0f, 1e-3f);
+    EXPECT_EQ(next.caption, QString());
+    EXPECT_FALSE(next.flipX);
+    EXPECT_FALSE(next.frame) << "a frame of the picture before";
+}
+
+// A landscape saved through the crop window at "Screen 16:9", then a portrait
+// JPEG stored 800x620 with EXIF orientation 6 (shown 620x800) and a square
+// picture, each saved as the window offers it: every file is the whole
+// picture, never a 16:9 band of it.
+TEST_F(SaveCropTest, ARatioOfOnePictureNeverCropsTheNext)
+{
+    ASSERT_TRUE(Load(WriteCodedPicture(dir, 960, 648)));
+    const SPicture band = Save("landscape", [](CCropWindow *w) {
+        w->SetAspect(CAspectRatio::eRATIO_MONITOR_08);
+        return int(GUI::CDialog::eACCEPTED);
+    });
+    ASSERT_EQ(band.w, 960);
+    ASSERT_EQ(band.h, 540);
+
+    FIBITMAP *b = loadtest::MakeRGB24(800, 620, [](unsigned x, unsigned y) {
+        return ((40 + x * 200 / 800) << 16) | ((30 + y * 210 / 620) << 8) | (((x / 4 + y / 4) & 1) ? 200u : 60u);
+    });
+    ASSERT_NE(b, nullptr);
+    loadtest::SExifFields exif;
+    exif.orientation = 6;
+    const QString portrait = loadtest::SaveJpegWithExif(b, exif, dir, "portrait.jpg");
+    FreeImage_Unload(b);
+    ASSERT_FALSE(portrait.isEmpty());
+    const struct {
+        QString path;
+        int w, h;
+    } next[] = {{portrait, 620, 800}, {WriteCodedPicture(dir, 512, 512), 512, 512}};
+    for (const auto &n : next) {
+        SCOPED_TRACE(n.path.toStdString());
+        ASSERT_TRUE(Load(n.path));
+        const SPicture result = Result();
+        ASSERT_EQ(result.w, n.w);
+        ASSERT_EQ(result.h, n.h);
+        const SPicture saved = Save("next", AcceptAsShown);
+        EXPECT_EQ(Mismatches(saved, n.w, n.h, result, kSame), 0) << saved.w << "x" << saved.h;
+    }
 }
 
 // A 960x648 picture saved with a 16:9 rectangle drawn off its centre, then a

@@ -116,9 +116,7 @@ enum class EFault {
     eStencilsStayForTheNextPhoto,
 };
 
-const std::set<EFault> kKnownOpenFaults = {
-    EFault::eStencilsStayForTheNextPhoto,
-};
+const std::set<EFault> kKnownOpenFaults = {};
 
 // The names MP_SEQUENCE_CHECK takes (a comma-separated list): those gates
 // are opened for one run, to see whether a mend works before its line goes.
@@ -533,8 +531,8 @@ struct SModel {
     int rx1 = 0, ry1 = 0, rx2 = 0, ry2 = 0;
     double resultRatio = 0.0; // of a ratio-locked result crop, 0 when free
     // The ratio the crop windows keep between showings (0: free or the
-    // picture's own): a new document forgets only the frame, a change of
-    // the picture's geometry everything.
+    // picture's own): new content and a change of the picture's geometry
+    // forget it with the frame.
     double keptRatio = 0.0;
     bool resultCropFromProject = false; // restored by a reopen, not set since
     bool resultCropSettled = false;     // matched to a saved file once
@@ -721,7 +719,6 @@ private:
         ASSERT_NE(W().Document().CurrentPostProcessing(), nullptr);
         const SModel before = m_Model;
         m_Model = SModel();
-        m_Model.keptRatio = before.document ? before.keptRatio : m_Discarded.keptRatio;
         m_Model.document = true;
         m_Model.photo = k;
         m_Model.pic = DecodeAlone(path, k);
