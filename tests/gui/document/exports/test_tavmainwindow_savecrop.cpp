@@ -19,6 +19,7 @@
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
 
 #include "exposureseries/exposureseries.h"
+#include "options/options.h"
 
 #include "loading_fixture.h"
 #include "rgb16_file.h"
@@ -416,6 +417,61 @@ TEST_F(SaveCropTest, AFrameOnTheEdgesKeepsEveryPixel)
                   0)
             << saved.w << "x" << saved.h;
     }
+}
+
+// A 3000x2024 photo, larger than the view, saved at "Screen 16:9" with the
+// window's frame across the whole width: the frame on the view is a few
+// rows short of 3000 * 9 / 16 = 1687.5, and the file still has every column
+// and the ratio's rows to half a pixel: rows of the uncropped file, about
+// its middle.
+TEST_F(SaveCropTest, AFullWidthFrameOfALargePhotoKeepsEveryColumn)
+{
+    const int W = 3000, H = 2024;
+    COptions *options = COptions::getInstance();
+    const bool preview = options->m_bPreviewMode;
+    // The program's own preview scale for a large photo: saves are made at
+    // full size without a question.
+    options->m_bPreviewMode = false;
+    main->SyncEngineOptions();
+    ASSERT_TRUE(Load(WriteCodedPicture(dir, W, H)));
+    const SPicture whole = Save("whole", [](CCropWindow *w) {
+        w->SetAspect(CAspectRatio::eRATIO_FREE_AB_FIXED);
+        return int(GUI::CDialog::eACCEPTED);
+    });
+    int viewWidth = 0;
+    const SPicture saved = Save("wide", [&](CCropWindow *w) {
+        w->SetAspect(CAspectRatio::eRATIO_MONITOR_08);
+        CCropSelection *selection = w->Label()->Selection();
+        const Helper::SRangedRect<int> &f = selection->Frame();
+        viewWidth = f.Width();
+        // Across the whole width, the height in whole view pixels a view
+        // pixel short of the ratio's, about the middle.
+        const int height = int(double(f.Width()) * 9.0 / 16.0) - 1;
+        const int top = (f.Height() - height) / 2;
+        selection->SetRel(Helper::SRangedRectRel(0.0f, float(top) / float(f.Height()), 1.0f,
+                                                 float(top + height) / float(f.Height())));
+        w->Update(3);
+        return int(GUI::CDialog::eACCEPTED);
+    });
+    main->ReleaseDocument();
+    options->m_bPreviewMode = preview;
+    main->SyncEngineOptions();
+    ASSERT_EQ(whole.w, W);
+    ASSERT_EQ(whole.h, H);
+    EXPECT_LT(viewWidth, W) << "the view is smaller than the picture";
+    ASSERT_EQ(saved.w, W) << saved.w << "x" << saved.h;
+    ASSERT_TRUE(saved.h == 1687 || saved.h == 1688) << saved.h;
+    int y0 = -1;
+    for (int y = (H - saved.h) / 2 - 3; y <= (H - saved.h) / 2 + 3 && y0 < 0; ++y)
+        if (std::equal(saved.At(0, 0), saved.At(W - 1, 0) + 3, whole.At(0, y)))
+            y0 = y;
+    ASSERT_GE(y0, 0) << "the first row is no middle row of the photo";
+    EXPECT_EQ(Mismatches(saved, W, saved.h, whole,
+                         [&](int x, int y, int *sx, int *sy) {
+                             *sx = x;
+                             *sy = y + y0;
+                         }),
+              0);
 }
 
 // An odd crop of the series, turned a quarter, saved with the frame drawn
