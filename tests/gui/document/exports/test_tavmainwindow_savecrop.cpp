@@ -517,51 +517,72 @@ TEST_F(SaveCropTest, AQuarterTurnOfAnOddCropSwapsWidthAndHeight)
     EXPECT_EQ(Mismatches(saved, ch, cw, result, kSame), 0) << saved.w << "x" << saved.h;
 }
 
-// A photo saved cropped 16:9, its project saved, two other photos opened,
-// the project opened again and saved as the crop window offers it: the
-// window shows the project's 16:9 in its ratio box and its frame, and the
-// file is the earlier 16:9 file again.
+// A photo saved cropped (16:9, and a free frame drawn off the centre), its
+// project saved, two other photos opened, the project opened again and
+// saved as the crop window offers it: the window shows the project's ratio
+// in its ratio box and its frame, and the file is the earlier file again.
 TEST_F(SaveCropTest, AReopenedProjectSavesTheCropItsFrameShows)
 {
-    const int W = 960, H = 648, CH = 540; // 16:9 on the full width
-    ASSERT_TRUE(Load(WriteCodedPicture(dir, W, H)));
-    const SPicture result = Result();
-    ASSERT_EQ(result.w, W);
-    const SPicture first = Save("first", [&](CCropWindow *w) {
-        w->SetAspect(CAspectRatio::eRATIO_MONITOR_08);
-        return int(GUI::CDialog::eACCEPTED);
-    });
-    EXPECT_EQ(Mismatches(first, W, CH, result,
-                         [&](int x, int y, int *sx, int *sy) {
-                             *sx = x;
-                             *sy = y + (H - CH) / 2;
-                         }),
-              0)
-        << first.w << "x" << first.h;
-    const QString project = dir.path() + "/Strand.torvaleProject";
-    TavMainWindowTestAccess::m_sProjectPath(main) = project;
-    ASSERT_TRUE(main->Document().saveProjectFile());
+    const int W = 960, H = 648;
+    const struct {
+        const char *name;
+        CAspectRatio::ERatios ratio;
+        bool drawn; // a free frame drawn on the view
+        int cw, ch;
+    } cases[] = {
+        {"16:9", CAspectRatio::eRATIO_MONITOR_08, false, W, 540},
+        {"free", CAspectRatio::eRATIO_FREE, true, 0, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Load(WriteCodedPicture(dir, W, H)));
+        const SPicture result = Result();
+        ASSERT_EQ(result.w, W);
+        const SPicture first = Save("first", [&](CCropWindow *w) {
+            w->SetAspect(c.ratio);
+            if (c.drawn) {
+                w->Label()->Selection()->SetRel(Helper::SRangedRectRel(0.1f, 0.2f, 0.7f, 0.9f));
+                w->Update(3);
+            }
+            return int(GUI::CDialog::eACCEPTED);
+        });
+        if (c.drawn) {
+            EXPECT_NEAR(first.w, W * 6 / 10, 2);
+            EXPECT_NEAR(first.h, H * 7 / 10, 2);
+        } else {
+            EXPECT_EQ(Mismatches(first, c.cw, c.ch, result,
+                                 [&](int x, int y, int *sx, int *sy) {
+                                     *sx = x;
+                                     *sy = y + (H - c.ch) / 2;
+                                 }),
+                      0)
+                << first.w << "x" << first.h;
+        }
+        const QString project = dir.path() + QString("/Strand-%1.torvaleProject").arg(c.name);
+        TavMainWindowTestAccess::m_sProjectPath(main) = project;
+        ASSERT_TRUE(main->Document().saveProjectFile());
 
-    ASSERT_TRUE(Load(WriteCodedPicture(dir, 700, 900)));
-    ASSERT_TRUE(Load(WriteCodedPicture(dir, 820, 512)));
-    main->Document().openProject(project);
-    ASSERT_NE(main->Document().ExposureSeries(), nullptr);
-    ASSERT_EQ(int(main->Document().ExposureSeries()->m_uiWidth), W);
-    ASSERT_EQ(int(main->Document().ExposureSeries()->m_uiHeight), H);
-    ASSERT_TRUE(main->Parts().pPostProcessingDock && main->Parts().pPostProcessingDock->isVisible());
+        ASSERT_TRUE(Load(WriteCodedPicture(dir, 700, 900)));
+        ASSERT_TRUE(Load(WriteCodedPicture(dir, 820, 512)));
+        main->Document().openProject(project);
+        ASSERT_NE(main->Document().ExposureSeries(), nullptr);
+        ASSERT_EQ(int(main->Document().ExposureSeries()->m_uiWidth), W);
+        ASSERT_EQ(int(main->Document().ExposureSeries()->m_uiHeight), H);
+        ASSERT_TRUE(main->Parts().pPostProcessingDock && main->Parts().pPostProcessingDock->isVisible());
 
-    QVariant shown;
-    bool frame = false;
-    const SPicture again = Save("again", [&](CCropWindow *w) {
-        GUI::CComboBox *box = w->TopControls()->AspectCombo();
-        shown = box->itemData(box->currentIndex());
-        frame = w->Label()->HasSelection();
-        return int(GUI::CDialog::eACCEPTED);
-    });
-    EXPECT_TRUE(shown.isValid() && shown.value<CAspectRatio::ERatios>() == CAspectRatio::eRATIO_MONITOR_08)
-        << "the ratio box shows item " << (shown.isValid() ? int(shown.value<CAspectRatio::ERatios>()) : -1);
-    EXPECT_TRUE(frame) << "the frame shows the project's crop";
-    EXPECT_EQ(Mismatches(again, W, CH, first, kSame), 0) << again.w << "x" << again.h;
+        QVariant shown;
+        bool frame = false;
+        const SPicture again = Save("again", [&](CCropWindow *w) {
+            GUI::CComboBox *box = w->TopControls()->AspectCombo();
+            shown = box->itemData(box->currentIndex());
+            frame = w->Label()->HasSelection();
+            return int(GUI::CDialog::eACCEPTED);
+        });
+        EXPECT_TRUE(shown.isValid() && shown.value<CAspectRatio::ERatios>() == c.ratio)
+            << "the ratio box shows item " << (shown.isValid() ? int(shown.value<CAspectRatio::ERatios>()) : -1);
+        EXPECT_TRUE(frame) << "the frame shows the project's crop";
+        EXPECT_EQ(Mismatches(again, first.w, first.h, first, kSame), 0) << again.w << "x" << again.h;
+    }
 }
 
 // The 16:9 frame drawn on the view, its left edge moved inward with the
