@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -33,7 +34,12 @@ void Post(bool last, bool series, const QString &text, float progress)
 // kernels may write into a weight map: any other writes whole RGB pixels.
 bool IsWeightOperator(const QString &name)
 {
-    return name == QLatin1String("MP_calcPixelHDRaverage") || name.startsWith(QLatin1String("MP_calcPixelFastHDR"));
+    static const char *const kOperators[] = {"MP_calcPixelHDRaverage",        "MP_calcPixelFastHDRentropy",
+                                             "MP_calcPixelFastHDRmaxentropy", "MP_calcPixelFastHDRabsdist",
+                                             "MP_calcPixelFastHDRrgbabsdist", "MP_calcPixelFastHDRrgrbgb",
+                                             "MP_calcPixelFastHDRdistance"};
+    return std::any_of(std::begin(kOperators), std::end(kOperators),
+                       [&](const char *op) { return name == QLatin1String(op); });
 }
 
 bool AnyManualWeight(const unsigned short *map, std::size_t pixels)
