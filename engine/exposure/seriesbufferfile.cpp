@@ -14,9 +14,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <memory>
+#include <deque>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <new>
+#include <vector>
 
 #include <unistd.h>
 
@@ -264,6 +267,151 @@ bool ReadAll(QFile &f, char *data, qint64 size)
 
 QString TemporaryName(const QString &path) { return path + QStringLiteral(".saving"); }
 
+// ---- what is stored for a buffer in memory
+//
+// A picture's stored form is lossy (the library's transform), and applying the
+// transform to a picture decoded from it loses a little more each time. So a
+// buffer that is the same as one read from or written to a file is stored
+// again by copying that file's payload, byte for byte: an unchanged project
+// saves the same files however often it is opened and saved. The record keys
+// each file by the content of the buffer it stands for; before a payload is
+// copied, the file is read again and must still hold the payload recorded.
+
+struct SContentKey {
+    quint64 a = 0, b = 0, bytes = 0;
+    int width = 0, height = 0, bytesPerPixel = 0;
+    bool operator==(const SContentKey &o) const
+    {
+        return a == o.a && b == o.b && bytes == o.bytes && width == o.width && height == o.height &&
+               bytesPerPixel == o.bytesPerPixel;
+    }
+};
+
+inline quint64 Rotl(quint64 v, int r) { return (v << r) | (v >> (64 - r)); }
+
+SContentKey ContentKey(const unsigned short *buffer, int width, int height, int bytesPerPixel, quint64 bytes)
+{
+    SContentKey k;
+    k.bytes = bytes;
+    k.width = width;
+    k.height = height;
+    k.bytesPerPixel = bytesPerPixel;
+    // Two independent 64-bit lanes over the buffer's 64-bit words.
+    quint64 a = 0x9E3779B97F4A7C15ull ^ bytes, b = 0xC2B2AE3D27D4EB4Full + bytes;
+    const auto *p = reinterpret_cast<const unsigned char *>(buffer);
+    quint64 i = 0;
+    for (; i + 8 <= bytes; i += 8) {
+        quint64 word;
+        std::memcpy(&word, p + i, 8);
+        a = Rotl(a ^ (word * 0x87C37B91114253D5ull), 31) * 0x4CF5AD432745937Full;
+        b = Rotl(b + (word * 0x165667B19E3779F9ull), 27) * 0xFF51AFD7ED558CCDull + 0x52DCE729ull;
+    }
+    quint64 tail = 0;
+    std::memcpy(&tail, p + i, std::size_t(bytes - i));
+    a ^= tail * 0xC4CEB9FE1A85EC53ull;
+    b ^= Rotl(tail, 17) * 0x9E3779B97F4A7C15ull;
+    // Final mix, so that every input bit reaches every key bit.
+    for (quint64 *v : {&a, &b}) {
+        *v ^= *v >> 33;
+        *v *= 0xFF51AFD7ED558CCDull;
+        *v ^= *v >> 33;
+        *v *= 0xC4CEB9FE1A85EC53ull;
+        *v ^= *v >> 33;
+    }
+    k.a = a;
+    k.b = b;
+    return k;
+}
+
+struct SStoredFile {
+    SContentKey key;
+    QString path;
+    qint64 payloadOffset = 0; // 0 for a file without header
+    quint64 payloadBytes = 0;
+    quint32 payloadChecksum = 0;
+    int mode = -1;
+    bool compressed = false;
+};
+
+// A few files are enough: a document holds one picture and one map, a save
+// writes their next generation, the buffer jobs swap a few pictures out.
+constexpr std::size_t kStoredFilesKept = 32;
+
+std::mutex g_StoredMutex;
+std::deque<SStoredFile> g_Stored; // newest first
+
+void NoteStoredFile(const SStoredFile &f)
+{
+    std::lock_guard<std::mutex> lock(g_StoredMutex);
+    g_Stored.erase(
+        std::remove_if(g_Stored.begin(), g_Stored.end(), [&](const SStoredFile &o) { return o.path == f.path; }),
+        g_Stored.end());
+    g_Stored.push_front(f);
+    while (g_Stored.size() > kStoredFilesKept)
+        g_Stored.pop_back();
+}
+
+std::vector<SStoredFile> StoredFilesFor(const SContentKey &key)
+{
+    std::lock_guard<std::mutex> lock(g_StoredMutex);
+    std::vector<SStoredFile> found;
+    for (const SStoredFile &f : g_Stored)
+        if (f.key == key)
+            found.push_back(f);
+    return found;
+}
+
+// Records the file a buffer was just read from: its payload, as it lies in
+// the file (the whole file, or the bytes a plain one holds, without header).
+// A headered file's payload checksum was checked on reading and is given.
+void NoteReadFile(const unsigned short *buffer, int width, int height, int bytesPerPixel, quint64 bytes,
+                  const QString &path, qint64 payloadOffset, int mode, bool compressed,
+                  const quint32 *payloadChecksum = nullptr)
+{
+    QFile file;
+    if (!Helper::OpenRegularFile(file, path))
+        return;
+    SStoredFile f;
+    f.path = path;
+    f.payloadOffset = payloadOffset;
+    f.payloadBytes = payloadOffset == 0 && !compressed ? bytes : quint64(file.size() - payloadOffset);
+    f.mode = mode;
+    f.compressed = compressed;
+    f.key = ContentKey(buffer, width, height, bytesPerPixel, bytes);
+    if (payloadChecksum != nullptr) {
+        f.payloadChecksum = *payloadChecksum;
+        NoteStoredFile(f);
+        return;
+    }
+    if (!file.seek(payloadOffset))
+        return;
+    quint32 crc = 0;
+    quint64 left = f.payloadBytes;
+    while (left > 0) {
+        const QByteArray piece = file.read(qint64(std::min<quint64>(left, 1u << 20)));
+        if (piece.isEmpty())
+            return;
+        crc = SeriesFileChecksum(piece.constData(), piece.size(), crc);
+        left -= quint64(piece.size());
+    }
+    f.payloadChecksum = crc;
+    NoteStoredFile(f);
+}
+
+// The recorded payload of f, read again; false when the file no longer holds it.
+bool ReadStoredPayload(const SStoredFile &f, QByteArray *payload)
+{
+    QFile file;
+    if (!Helper::OpenRegularFile(file, f.path) || f.payloadBytes > quint64(file.size()) || !file.seek(f.payloadOffset))
+        return false;
+    payload->resize(qsizetype(f.payloadBytes));
+    if (quint64(payload->size()) != f.payloadBytes)
+        return false;
+    if (!ReadAll(file, payload->data(), payload->size()))
+        return false;
+    return SeriesFileChecksum(payload->constData(), payload->size()) == f.payloadChecksum;
+}
+
 bool Commit(const QString &temp, const QString &path)
 {
     if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) == 0)
@@ -343,33 +491,48 @@ int WriteSeriesFile(const unsigned short *buffer, int width, int height, int byt
         ReportFailure("WriteSeriesFile: unknown transform mode", path);
         return 1;
     }
+    const SContentKey key = ContentKey(buffer, width, height, bytesPerPixel, bytes);
+    // A buffer that a file of this form already stores is stored again as
+    // that file's payload: never transformed a second time.
+    QByteArray stored;
+    bool reused = false;
+    for (const SStoredFile &f : StoredFilesFor(key))
+        if (f.mode == mode && f.compressed == compressed && ReadStoredPayload(f, &stored)) {
+            reused = true;
+            break;
+        }
     const char *data = reinterpret_cast<const char *>(buffer);
-    std::unique_ptr<unsigned short[]> copy;
-    if (mode != -1) {
-        // The transform is lossy: it runs on a copy, never on the picture.
-        copy.reset(new (std::nothrow) unsigned short[bytes / 2]);
-        if (!copy) {
-            ReportFailure("WriteSeriesFile: no memory for the picture copy", path);
-            return 1;
-        }
-        std::memcpy(copy.get(), buffer, bytes);
-        if (MP_UI_ConvertToCompress(copy.get(), width, height, mode) != 0) {
-            ReportFailure("WriteSeriesFile: the picture transform failed", path);
-            return 1;
-        }
-        data = reinterpret_cast<const char *>(copy.get());
-    }
-    QByteArray packed;
     qint64 payloadBytes = qint64(bytes);
-    if (compressed) {
-        packed = qCompress(reinterpret_cast<const uchar *>(data), qsizetype(bytes), MP_UI_GetCompressionLevel());
-        copy.reset();
-        if (packed.isEmpty()) {
-            ReportFailure("WriteSeriesFile: cannot compress", path);
-            return 1;
+    std::unique_ptr<unsigned short[]> copy;
+    QByteArray packed;
+    if (reused) {
+        data = stored.constData();
+        payloadBytes = stored.size();
+    } else {
+        if (mode != -1) {
+            // The transform is lossy: it runs on a copy, never on the picture.
+            copy.reset(new (std::nothrow) unsigned short[bytes / 2]);
+            if (!copy) {
+                ReportFailure("WriteSeriesFile: no memory for the picture copy", path);
+                return 1;
+            }
+            std::memcpy(copy.get(), buffer, bytes);
+            if (MP_UI_ConvertToCompress(copy.get(), width, height, mode) != 0) {
+                ReportFailure("WriteSeriesFile: the picture transform failed", path);
+                return 1;
+            }
+            data = reinterpret_cast<const char *>(copy.get());
         }
-        data = packed.constData();
-        payloadBytes = packed.size();
+        if (compressed) {
+            packed = qCompress(reinterpret_cast<const uchar *>(data), qsizetype(bytes), MP_UI_GetCompressionLevel());
+            copy.reset();
+            if (packed.isEmpty()) {
+                ReportFailure("WriteSeriesFile: cannot compress", path);
+                return 1;
+            }
+            data = packed.constData();
+            payloadBytes = packed.size();
+        }
     }
     SSeriesFileHeader h;
     h.version = kSeriesFileVersion;
@@ -399,9 +562,34 @@ int WriteSeriesFile(const unsigned short *buffer, int width, int height, int byt
         ReportFailure("WriteSeriesFile: write failed", path);
         return 1;
     }
+    SStoredFile record;
+    record.key = key;
+    record.path = path;
+    record.payloadOffset = kSeriesFileHeaderBytes;
+    record.payloadBytes = h.payloadBytes;
+    record.payloadChecksum = h.checksum;
+    record.mode = h.mode;
+    record.compressed = h.compressed;
+    NoteStoredFile(record);
     if (checksum != nullptr)
         *checksum = h.checksum;
     return 0;
+}
+
+void SeriesFileRenamed(const QString &from, const QString &to)
+{
+    std::lock_guard<std::mutex> lock(g_StoredMutex);
+    g_Stored.erase(std::remove_if(g_Stored.begin(), g_Stored.end(), [&](const SStoredFile &o) { return o.path == to; }),
+                   g_Stored.end());
+    for (SStoredFile &f : g_Stored)
+        if (f.path == from)
+            f.path = to;
+}
+
+void ForgetStoredSeriesFiles()
+{
+    std::lock_guard<std::mutex> lock(g_StoredMutex);
+    g_Stored.clear();
 }
 
 int ReadSeriesFile(unsigned short *buffer, int width, int height, int bytesPerPixel, int legacyMode,
@@ -432,6 +620,9 @@ int ReadSeriesFile(unsigned short *buffer, int width, int height, int bytesPerPi
         if (bytesPerPixel == 6 && MP_UI_GetBufferCompressionMode() != 0 &&
             MP_UI_ConvertFromCompress(buffer, width, height, legacyMode) != 0)
             return refuse("ReadSeriesFile: the picture transform failed");
+        NoteReadFile(buffer, width, height, bytesPerPixel, bytes, path, 0,
+                     bytesPerPixel == 6 && MP_UI_GetBufferCompressionMode() != 0 ? legacyMode : -1,
+                     MP_UI_GetBufferCompressionMode() != 0);
         return 0;
     case eSeriesFileHeadered: break;
     }
@@ -466,6 +657,8 @@ int ReadSeriesFile(unsigned short *buffer, int width, int height, int bytesPerPi
     // Decoded with the mode the file was written with.
     if (h.mode != -1 && MP_UI_ConvertFromCompress(buffer, width, height, h.mode) != 0)
         return refuse("ReadSeriesFile: the picture transform failed");
+    NoteReadFile(buffer, width, height, bytesPerPixel, bytes, path, kSeriesFileHeaderBytes, h.mode, h.compressed,
+                 &h.checksum);
     return 0;
 }
 
@@ -476,7 +669,10 @@ int SaveCommitted(const unsigned short *buffer, int width, int height, int bytes
     const QString temp = TemporaryName(path);
     if (WriteSeriesFile(buffer, width, height, bytesPerPixel, mode, temp, nullptr) != 0)
         return 1;
-    return Commit(temp, path) ? 0 : 1;
+    if (!Commit(temp, path))
+        return 1;
+    SeriesFileRenamed(temp, path);
+    return 0;
 }
 
 } // namespace

@@ -74,6 +74,18 @@ ESeriesFileKind InspectSeriesFile(const QString &path, quint64 expectedBytes, SS
 int WriteSeriesFile(const unsigned short *buffer, int width, int height, int bytesPerPixel, int mode,
                     const QString &path, quint32 *checksum);
 
+// A buffer that is the same as one this process read from or wrote to a
+// file still there, in the form the current settings write (transform mode,
+// compression), is written as that file's payload, copied byte for byte: the
+// lossy picture transform never runs on a picture decoded from it. The copy
+// is taken only when the file still holds the payload recorded for it.
+//
+// A file written under a temporary name and renamed is recorded under its
+// new name by SeriesFileRenamed; ForgetStoredSeriesFiles drops the record (as
+// a new start of the program has none).
+void SeriesFileRenamed(const QString &from, const QString &to);
+void ForgetStoredSeriesFiles();
+
 // Reads a file into buffer (width x height x bytesPerPixel bytes). A headered
 // file must match the size, its payload checksum, and *expectedChecksum when
 // given; it is decoded with its own mode and compression. A file without

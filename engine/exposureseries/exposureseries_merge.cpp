@@ -8,11 +8,14 @@
 #include "exposure/kernelcall.h"
 #include "helper/helper_services.h"
 #include "kernelthreads.h"
+#include "openclmanager.h"
 
 #include "MP_calc.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -24,6 +27,24 @@ void Post(bool last, bool series, const QString &text, float progress)
 {
     if (last)
         Helper::PostMessage(3, series ? text : QString(), 0, progress);
+}
+
+// The weight operators of the HDR operator dock write one 16-bit weight per
+// pixel. The name comes from the dock or from a project file, and only these
+// kernels may write into a weight map: any other writes whole RGB pixels.
+bool IsWeightOperator(const QString &name)
+{
+    static const char *const kOperators[] = {"MP_calcPixelHDRaverage",        "MP_calcPixelFastHDRentropy",
+                                             "MP_calcPixelFastHDRmaxentropy", "MP_calcPixelFastHDRabsdist",
+                                             "MP_calcPixelFastHDRrgbabsdist", "MP_calcPixelFastHDRrgrbgb",
+                                             "MP_calcPixelFastHDRdistance"};
+    return std::any_of(std::begin(kOperators), std::end(kOperators),
+                       [&](const char *op) { return name == QLatin1String(op); });
+}
+
+bool AnyManualWeight(const unsigned short *map, std::size_t pixels)
+{
+    return map != nullptr && std::any_of(map, map + pixels, [](unsigned short v) { return v != 0; });
 }
 
 } // namespace
@@ -150,6 +171,19 @@ bool CExposureSeries::HDR(bool force, bool)
         std::memcpy(params->p, data->p, sizeof(params->p));
 
         Post(last, series, tr("Erzeuge Gewichtungsmaps"), 0.01f);
+        // The slot's automatic weight map, by the operator the dock chose and
+        // with its rows: what the weight-map view shows and the exports write.
+        if (data->picture[0] != nullptr && data->weightmap[0] != nullptr && w > 0 && h > 0 &&
+            IsWeightOperator(m_sOperatorKernel)) {
+            std::unique_ptr<MP_Params> weights(new MP_Params(*params));
+            std::memcpy(weights->p, m_fOperatorParams, sizeof(weights->p));
+            const QByteArray name = m_sOperatorKernel.toLatin1();
+            if (OpenCLManager::getInstance()->executeKernel(name.constData(), w, h,
+                                                            reinterpret_cast<float *>(data->picture[0]),
+                                                            reinterpret_cast<float *>(data->weightmap[0]), 6, 2,
+                                                            weights.get(), -1, 0.0f, 0.0f, true, true) != 0)
+                IExposure::SendOutOfMemMessage(); // the map keeps its earlier weights
+        }
         Post(last, series, tr("Fusioniere Belichtungsreihe"), 0.7f);
         MP_ClearBuffer();
         MP_UI_SetIsHDRLuminanceBalanceNeeded(0);
@@ -167,7 +201,13 @@ bool CExposureSeries::HDR(bool force, bool)
         if (result != nullptr && data->reference != nullptr && w > 0 && h > 0 && w != 0xFFFFFFFFu) {
             // The weighted fusion of the slot; a slot without its weight maps
             // (nothing to weigh) is the picture itself.
-            if (data->weightmap[0] != nullptr && data->manualweightmap[0] != nullptr) {
+            // A slot whose manual weights are untouched fuses into the
+            // picture itself; the fusion's integer shares would instead take
+            // up to 8 levels off (a share of 8191/8192 for most weights), so
+            // such a slot is copied, as a merge of one picture is.
+            if (data->weightmap[0] != nullptr && data->manualweightmap[0] != nullptr &&
+                AnyManualWeight(reinterpret_cast<const unsigned short *>(data->manualweightmap[0]),
+                                std::size_t(w) * h)) {
                 // Each result row depends on its own rows of the slots only.
                 MP_HDR_DATA *job = data.get();
                 CKernelThreads::RunBands(int(h), 64,

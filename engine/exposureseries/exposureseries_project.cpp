@@ -459,8 +459,10 @@ void CExposureSeries::SaveProject(QSettings &settings, QString const &dataFolder
 
     // Steps 3 and 4: the files take their names in the new generation.
     auto commit = [&](const QString &path) {
-        if (std::rename(QFile::encodeName(SavingPath(path)).constData(), QFile::encodeName(path).constData()) == 0)
+        if (std::rename(QFile::encodeName(SavingPath(path)).constData(), QFile::encodeName(path).constData()) == 0) {
+            SeriesFileRenamed(SavingPath(path), path);
             return true;
+        }
         writeFailed(path);
         giveUp();
         return false;

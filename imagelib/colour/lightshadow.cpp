@@ -92,7 +92,9 @@ void MP_TaskPre1_calcPixelBalanceRGBShadowLight(int from, int to, const void *ct
     const LsVars &V = *static_cast<const LsVars *>(ctx);
     for (int c = 0; c < 3; ++c)
         for (int i = from; i < to; ++i) {
-            const float e = ((float)i * kInv65535 - V.black[c]) * V.scale[c];
+            // Divided, not multiplied by a rounded 1/65535: at black 0 and
+            // scale 1 every entry is then its own index.
+            const float e = ((float)i / 65535.0f - V.black[c]) * V.scale[c];
             MP_itemp_table[c * 65536 + i] = !(e >= 0.0f) ? 0 : (e > 1.0f ? 65535 : (int)(65535.0f * e));
         }
 }
@@ -206,7 +208,7 @@ void MP_TaskPre1_calcPixelManualRGBpoint(int from, int to, const void *ctx)
     const float d = c->hi - c->lo;
     const float r = d > 0.0f ? 1.0f / d : 1.0f;
     for (int i = from; i < to; ++i) {
-        const float e = ((float)i * kInv65535 - c->lo) * r;
+        const float e = ((float)i / 65535.0f - c->lo) * r;
         c->run[i] = !(e >= 0.0f) ? 0 : (e > 1.0f ? 65535 : (uint16_t)(int)(65535.0f * e));
     }
 }

@@ -355,3 +355,91 @@ TEST(BufferFile, AFifoInAFilesPlaceIsRefusedAtOnce)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(ReadFifos(path), testing::ExitedWithCode(0), "");
 }
+
+// A picture decoded from a file and stored again unchanged is that file's
+// payload again, byte for byte, however often it goes round: the lossy
+// transform never runs on its own output. An older file without header
+// gives its payload to the headered file. A buffer that changed, a file that
+// no longer holds what was read from it, or another transform mode is
+// stored anew from the picture.
+TEST(BufferFile, AnUnchangedPictureIsStoredAgainByteForByte)
+{
+    constexpr int W = 24, H = 16; // whole DCT blocks and an edge strip
+    const std::vector<unsigned short> picture = RandomPicture(W, H, 7u);
+    QTemporaryDir tmp;
+    SCompressionScope scope(1);
+    ForgetStoredSeriesFiles();
+
+    for (int mode : {8, 3}) {
+        SCOPED_TRACE(mode);
+        const QString first = tmp.filePath(QString("first%1.dat").arg(mode));
+        ASSERT_EQ(SaveSeriesPicture(picture.data(), W, H, W * H * 6, mode, first), 0);
+        const QByteArray stored = ReadBytes(first);
+        const std::vector<unsigned short> shown = RoundTrip(picture, W, H, mode);
+        ASSERT_NE(shown, picture) << "a pattern the transform does not give back";
+        QString from = first;
+        for (int round = 0; round < 5; ++round) {
+            std::vector<unsigned short> back(picture.size(), 7);
+            ASSERT_EQ(LoadSeriesPicture(back.data(), W, H, W * H * 6, mode, from), 0);
+            ASSERT_EQ(back, shown) << "round " << round;
+            const QString next = tmp.filePath(QString("r%1_%2.dat").arg(mode).arg(round));
+            ASSERT_EQ(SaveSeriesPicture(back.data(), W, H, W * H * 6, mode, next), 0);
+            EXPECT_EQ(ReadBytes(next), stored) << "round " << round;
+            QFile::remove(from); // the older generation goes
+            from = next;
+        }
+        // The picture in memory that was saved first is stored the same way.
+        const QString again = tmp.filePath(QString("again%1.dat").arg(mode));
+        ASSERT_EQ(SaveSeriesPicture(picture.data(), W, H, W * H * 6, mode, again), 0);
+        EXPECT_EQ(ReadBytes(again), stored);
+    }
+
+    // An older file without header: its payload, under a header naming its mode.
+    std::vector<unsigned short> transformed = picture;
+    ASSERT_EQ(MP_UI_ConvertToCompress(transformed.data(), W, H, 4), 0);
+    const QByteArray legacyPayload = qCompress(reinterpret_cast<const uchar *>(transformed.data()), W * H * 6);
+    const QString legacy = tmp.filePath("legacy.dat");
+    WriteRaw(legacy, legacyPayload);
+    std::vector<unsigned short> back(picture.size(), 7);
+    ASSERT_EQ(LoadSeriesPicture(back.data(), W, H, W * H * 6, 4, legacy), 0);
+    const QString converted = tmp.filePath("converted.dat");
+    ASSERT_EQ(SaveSeriesPicture(back.data(), W, H, W * H * 6, 4, converted), 0);
+    const QByteArray headered = ReadBytes(converted);
+    EXPECT_EQ(headered.mid(kSeriesFileHeaderBytes), legacyPayload);
+    std::vector<unsigned short> reread(picture.size(), 7);
+    ASSERT_EQ(LoadSeriesPicture(reread.data(), W, H, W * H * 6, 0, converted), 0);
+    EXPECT_EQ(reread, back);
+
+    // What must be transformed anew: a picture that changed, another mode,
+    // and a file that no longer holds the payload read from it.
+    const std::vector<unsigned short> fresh = RandomPicture(W, H, 11u);
+    const QString base = tmp.filePath("base.dat");
+    ASSERT_EQ(SaveSeriesPicture(fresh.data(), W, H, W * H * 6, 8, base), 0);
+    ASSERT_EQ(LoadSeriesPicture(back.data(), W, H, W * H * 6, 8, base), 0);
+    const QByteArray baseBytes = ReadBytes(base);
+    struct Case {
+        const char *what;
+        bool retouch, replaceFile;
+        int mode;
+    };
+    for (const Case c : {Case{"retouched", true, false, 8}, Case{"other mode", false, false, 3},
+                         Case{"file replaced", false, true, 8}}) {
+        SCOPED_TRACE(c.what);
+        std::vector<unsigned short> p = back;
+        if (c.retouch)
+            p[5] ^= 0x0400;
+        if (c.replaceFile) {
+            const std::vector<unsigned short> other = RandomPicture(W, H, 8u);
+            const QString elsewhere = tmp.filePath("elsewhere.dat");
+            ASSERT_EQ(SaveSeriesPicture(other.data(), W, H, W * H * 6, 8, elsewhere), 0);
+            WriteRaw(base, ReadBytes(elsewhere)); // behind the program's back
+        }
+        const QString out = tmp.filePath(QString("anew_%1.dat").arg(c.what));
+        ASSERT_EQ(SaveSeriesPicture(p.data(), W, H, W * H * 6, c.mode, out), 0);
+        EXPECT_NE(ReadBytes(out), baseBytes);
+        std::vector<unsigned short> got(picture.size(), 7);
+        ASSERT_EQ(LoadSeriesPicture(got.data(), W, H, W * H * 6, c.mode, out), 0);
+        EXPECT_EQ(got, RoundTrip(p, W, H, c.mode));
+    }
+    ForgetStoredSeriesFiles();
+}

@@ -9,6 +9,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -403,4 +405,70 @@ TEST_F(Series, ABatchSeriesCallsNoMainWindowHook)
             EXPECT_EQ(window.statistics, 1);
         }
     }
+}
+
+// The merge fills the photo's automatic weight map with the operator the dock
+// chose (the expectations are the operators' formulas, evaluated here), and
+// the merged picture stays the photo itself.
+TEST_F(Series, MergeWritesTheChosenOperatorsWeights)
+{
+    FIBITMAP *b = MakeRGB24(640, 520, Texture);
+    const QString path = Save(b, FIF_TIFF, dir, "weights.tif");
+    FreeImage_Unload(b);
+    const int oldForce = MP_UI_GetCalcForceMode();
+    MP_UI_SetCalcForceMode(1);
+    Helper::EngineOptions().bPreview = false; // full size: both passes, the full maps shown
+    float lumr = 0, lumg = 0, lumb = 0;
+    MP_UI_GetLuminanzConvRGB(&lumr, &lumg, &lumb);
+    const int rr = (int)(lumr * 16383.0f), gg = (int)(lumg * 16383.0f), bb = (int)(lumb * 16383.0f);
+
+    struct Case {
+        const char *kernel;
+        float p2, p3, p5;
+    };
+    for (const Case c :
+         {Case{"MP_calcPixelHDRaverage", 0.6f, 0.0f, 0.0f}, Case{"MP_calcPixelFastHDRentropy", 0.5f, 0.3f, 1.0f},
+          Case{"MP_calcPixelFastHDRentropy", 0.7f, 0.8f, 2.0f}}) {
+        SCOPED_TRACE(c.kernel);
+        CExposureSeries series;
+        QVector<SExposure> requests(1);
+        requests[0].sFilePath = path;
+        series.AddSeries(requests);
+        CExposure *m = series.GetMaster();
+        ASSERT_NE(m, nullptr);
+        series.m_sOperatorKernel = QString::fromLatin1(c.kernel);
+        series.m_fOperatorParams[2][0] = c.p2;
+        series.m_fOperatorParams[3][0] = c.p3;
+        series.m_fOperatorParams[5][0] = c.p5;
+        const unsigned w = m->m_uiWidth, h = m->m_uiHeight;
+        const size_t pixels = size_t(w) * h;
+        const std::vector<unsigned short> picture(m->m_pusBuffer, m->m_pusBuffer + pixels * 3);
+        ASSERT_TRUE(series.HDR(true));
+
+        std::vector<int> expected(pixels);
+        for (size_t i = 0; i < pixels; ++i) {
+            if (std::strcmp(c.kernel, "MP_calcPixelHDRaverage") == 0) {
+                expected[i] = (int)(c.p2 * 65534.0f + 1.0f);
+                continue;
+            }
+            const unsigned short *px = &picture[i * 3];
+            const int index = ((rr * px[0] + gg * px[1] + bb * px[2]) >> 14) & 0xFFFF;
+            const float x = std::pow(index * 1.5259022e-05f, c.p5);
+            const float W = std::pow(2.0f * c.p2, 3.0f);
+            const float v = (1.0f - std::fabs(c.p3 - x)) * ((c.p5 * W) * std::fabs(1.0f - x));
+            expected[i] = v < 0.0f ? 1 : (v > 1.0f ? 65535 : (int)(v * 65534.0f + 1.0f));
+        }
+        int worst = 0, lowest = 65535, highest = 0;
+        for (size_t i = 0; i < pixels; ++i) {
+            worst = std::max(worst, std::abs(int(m->m_pusAWeight[i]) - expected[i]));
+            lowest = std::min(lowest, int(m->m_pusAWeight[i]));
+            highest = std::max(highest, int(m->m_pusAWeight[i]));
+        }
+        EXPECT_LE(worst, 1) << "weights " << lowest << ".." << highest;
+
+        // Untouched manual weights: the merged picture is still the photo.
+        EXPECT_EQ(0, std::memcmp(series.m_pusBuffer, picture.data(), pixels * 6));
+    }
+    Helper::EngineOptions().bPreview = true;
+    MP_UI_SetCalcForceMode(oldForce);
 }

@@ -170,6 +170,61 @@ TEST_F(SProjectFixture, RoundTripKeepsKeysMapAndPicture)
     EXPECT_FALSE(std::equal(expected.begin(), expected.end(), before.begin()));
 }
 
+// Opening and saving a project without a change stores its picture again
+// byte for byte, every time, also after it was moved and renamed and opened
+// after a restart; each load shows the same picture as the first.
+TEST_F(SProjectFixture, ReSavingAnUnchangedProjectStoresTheSameFiles)
+{
+    ForgetStoredSeriesFiles();
+    {
+        CExposureSeries first(CExposureSeries::eBatchSeries);
+        first.AddExposure(PatternExposure());
+        Save(first, data);
+    }
+    const QByteArray picture = ReadFile(Picture()), map = ReadFile(Map());
+    ASSERT_GT(picture.size(), kSeriesFileHeaderBytes);
+    std::vector<unsigned short> shown;
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        if (round == 3) {
+            // Moved and renamed, then opened by a new start of the program.
+            const QString moved = dir.filePath(QStringLiteral("moved"));
+            ASSERT_TRUE(QDir().mkpath(moved));
+            const QString movedIni = moved + QStringLiteral("/renamed.torvale");
+            const QString movedData = moved + QStringLiteral("/renamed.torvaledata");
+            ASSERT_TRUE(QFile::rename(ini, movedIni));
+            ASSERT_TRUE(QDir().rename(data, movedData));
+            ini = movedIni;
+            data = movedData;
+            ForgetStoredSeriesFiles();
+        }
+        CExposureSeries opened(CExposureSeries::eBatchSeries);
+        {
+            SSinkScope scope;
+            Load(opened, data);
+            EXPECT_EQ(scope.sink.Count(2), 0);
+        }
+        ASSERT_EQ(opened.GetExposures().size(), 1);
+        const CExposure *e = opened.GetExposures()[0];
+        const std::vector<unsigned short> now(e->m_pusBuffer, e->m_pusBuffer + W * H * 3);
+        if (round == 0)
+            shown = now;
+        else
+            EXPECT_TRUE(now == shown) << "the loaded picture changed";
+        // Saved twice: once after opening, once more without a change.
+        for (int save = 0; save < 2; ++save) {
+            {
+                SSinkScope scope;
+                Save(opened, data);
+                EXPECT_TRUE(scope.sink.Has(QStringLiteral("Projekt gespeichert"), 0));
+            }
+            EXPECT_TRUE(ReadFile(Picture()) == picture) << "the stored picture changed, save " << save;
+            EXPECT_TRUE(ReadFile(Map()) == map);
+        }
+    }
+    ForgetStoredSeriesFiles();
+}
+
 // A link in the data folder where a generation lies (an uncommitted one,
 // or the very generation the project file names) is never followed by the
 // clean-up of a save: every file of the folder it points to stays. A

@@ -104,6 +104,31 @@ TEST_F(LightShadow, LevelsAtZeroAndManualPointsAtTheirDefaultsAreIdentities)
     }
 }
 
+// The identities hold exactly, for every 16-bit value in every channel: the
+// tables divide by 65535, and a product with a rounded 1/65535 would bring
+// some values out one lower.
+TEST_F(LightShadow, LevelsAtZeroAndManualDefaultsKeepEveryValueExactly)
+{
+    const int W = 256, H = 256;
+    Pic src((size_t)W * H * 3);
+    for (int i = 0; i < W * H; ++i) {
+        src[(size_t)i * 3 + 0] = (uint16_t)i;
+        src[(size_t)i * 3 + 1] = (uint16_t)(65535 - i);
+        src[(size_t)i * 3 + 2] = (uint16_t)((i * 7919) & 0xffff); // odd factor: every value once
+    }
+    auto changed = [&](const Pic &out) {
+        size_t n = 0;
+        for (size_t i = 0; i < src.size(); ++i)
+            n += out[i] != src[i];
+        return n;
+    };
+    auto levels = params(6);
+    EXPECT_EQ(changed(mptest::runKernel(MP_calcPixelBalanceRGBShadowLight, src, W, H, *levels, 7)), 0u);
+    auto manual = params(6);
+    manual->p[1][0] = manual->p[3][0] = manual->p[5][0] = 1.0f; // bright at 1, dark at 0
+    EXPECT_EQ(changed(mptest::runKernel(MP_calcPixelManualRGBpoint, src, W, H, *manual, 7)), 0u);
+}
+
 TEST_F(LightShadow, LevelsStretchToTheMeansOfTheDarkestAndBrightestSamples)
 {
     // The darkest samples are those of the threshold bin itself: a uniform

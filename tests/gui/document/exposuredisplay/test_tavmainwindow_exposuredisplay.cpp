@@ -6,6 +6,9 @@
 #include "gui_combobox.h"
 #include "series/tavexposuredockwidget.h"
 #include "series/tavexposuregroupbox.h"
+#include "series/tavoperatordockwidget.h"
+#include "series/soperatordockproject.h"
+#include "tavexposurelabel.h"
 #include "views/tavimagepreview.h"
 #include "options/tavoptionswindow.h"
 #include "raw/tavrawdevelopmentwindow.h"
@@ -19,11 +22,13 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QImage>
 #include <QPushButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 #include "tavmainwindow_testaccess.h"
 
@@ -209,6 +214,43 @@ TEST_F(ExposureDisplay, RealTimeMergesAtOnce)
     window.showResultImage();
     EXPECT_EQ(window.Document().SelectedExposure(), nullptr);
     EXPECT_FALSE(window.Parts().pImagePreview->GetPixmap().isNull());
+}
+
+// The weight-map view and its thumbnail show the weights the merge wrote:
+// "Durchschnitt" at an "Entrauschung" of 60 % gives every pixel the weight
+// (int)(0.6 x 65534 + 1) = 39321, grey 39321 >> 8 = 153 with no painted
+// weight. Before the merge wrote the map, both were black.
+TEST_F(ExposureDisplay, WeightMapViewShowsTheOperatorsWeights)
+{
+    COptions::getInstance()->m_bRealTimeMode = true;
+    SOperatorDockProject state;
+    state.iOperator = 0; // "Durchschnitt"
+    state.vecParameters = {{0, 2, 0.6f}};
+    window.Parts().pOperatorDock->ApplyProjectState(state);
+    ASSERT_EQ(window.Parts().pOperatorDock->GetKernelName(), QStringLiteral("MP_calcPixelHDRaverage"));
+    window.operatorUpdatedForced();
+    CExposureSeries *series = window.Document().ExposureSeries();
+    const float p2 = series->m_fOperatorParams[2][0];
+    ASSERT_NEAR(p2, 0.6f, 0.006f);
+    const int grey = int(p2 * 65534.0f + 1.0f) >> 8;
+
+    auto greyRange = [](const QImage &image) {
+        int lo = 255, hi = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                lo = std::min({lo, qRed(p), qGreen(p), qBlue(p)});
+                hi = std::max({hi, qRed(p), qGreen(p), qBlue(p)});
+            }
+        return std::make_pair(lo, hi);
+    };
+    window.displayExposureWeightmap(exposure);
+    const QImage view = window.Parts().pImagePreview->GetPixmap().toImage();
+    ASSERT_FALSE(view.isNull());
+    EXPECT_EQ(greyRange(view), std::make_pair(grey, grey));
+    const QImage thumbnail = window.Parts().pExposureDock->m_pExposureGroupBox->m_pWeightmapLabel->pixmap().toImage();
+    ASSERT_FALSE(thumbnail.isNull());
+    EXPECT_EQ(greyRange(thumbnail), std::make_pair(grey, grey));
 }
 
 namespace {

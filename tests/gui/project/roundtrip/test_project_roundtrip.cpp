@@ -25,7 +25,9 @@
 #include "mainwindow/tavmessagebox.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
 #include "mainwindow/tavprogressthread.h"
+#include "project/cprojectpaths.h"
 
+#include "exposure/seriesbufferfile.h"
 #include "exposureseries/exposureseries.h"
 #include "postprocessing/postprocessing.h"
 
@@ -36,8 +38,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -400,5 +404,90 @@ TEST_F(ProjectRoundTrip, ReopenedProjectSavesTheSameResult)
     const SDiff d = Compare(first, second);
     EXPECT_EQ(d.worst, 0) << d.count << " pixels differ, the most at " << d.x << "," << d.y << ", all within " << d.x1
                           << "," << d.y1 << " - " << d.x2 << "," << d.y2;
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join("|").toStdString();
+}
+
+namespace {
+
+// With the buffer compression on, as a program starts: the stored picture is
+// the lossy transform of the photo.
+class ProjectResave : public ProjectRoundTrip {
+protected:
+    void SetUp() override
+    {
+        ProjectRoundTrip::SetUp();
+        MP_UI_SetBufferCompressionMode(1);
+        ForgetStoredSeriesFiles();
+    }
+    void TearDown() override
+    {
+        ForgetStoredSeriesFiles();
+        ProjectRoundTrip::TearDown();
+    }
+};
+
+// The picture files of a project's data folder, by name, with their bytes.
+QMap<QString, QByteArray> PictureFiles(const QString &dataFolder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(dataFolder, {QStringLiteral("CMap*.dat")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (f.open(QIODevice::ReadOnly))
+            files.insert(it.fileInfo().fileName(), f.readAll());
+    }
+    return files;
+}
+
+} // namespace
+
+// A project opened and saved again without a change, over and over, also
+// after it was moved and renamed and opened in a new window of a new start,
+// stores the same picture file byte for byte and saves the same result.
+TEST_F(ProjectResave, AnUnchangedProjectStoresTheSamePictureAndResultEveryTime)
+{
+    SBoxes boxes;
+    QString project = dir.path() + "/Haus.torvaleProject";
+    {
+        TavMainWindow window(-1, QString(), "Linux");
+        TavMainWindowTestAccess::loadImage(window, picture, true);
+        ASSERT_NE(window.Document().ExposureSeries(), nullptr);
+        TavMainWindowTestAccess::m_sProjectPath(window) = project;
+        ASSERT_TRUE(window.Document().saveProjectFile());
+        window.ReleaseDocument();
+    }
+    ProgramStartModes();
+    QMap<QString, QByteArray> stored;
+    SPicture firstResult;
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        if (round == 3) {
+            const QString moved = dir.path() + "/moved";
+            ASSERT_TRUE(QDir().mkpath(moved));
+            const QString renamed = moved + "/Garten.torvaleProject";
+            ASSERT_TRUE(QFile::rename(project, renamed));
+            ASSERT_TRUE(QDir().rename(CProjectPaths(project).m_sDataFolder, CProjectPaths(renamed).m_sDataFolder));
+            project = renamed;
+            ForgetStoredSeriesFiles(); // what a new start of the program knows
+        }
+        TavMainWindow window(-1, QString(), "Linux");
+        window.Document().openProject(project);
+        ASSERT_NE(window.Document().ExposureSeries(), nullptr);
+        const SPicture result = ReadTiff(SaveResult(window, dir.path() + QString("/result%1.tiff").arg(round)));
+        ASSERT_GT(result.w, 0);
+        ASSERT_TRUE(window.Document().saveProjectFile());
+        const QMap<QString, QByteArray> now = PictureFiles(CProjectPaths(project).m_sDataFolder);
+        ASSERT_EQ(now.size(), 1);
+        if (round == 0) {
+            stored = now;
+            firstResult = result;
+        } else {
+            EXPECT_TRUE(now == stored) << "the stored picture changed";
+            const SDiff d = Compare(firstResult, result);
+            EXPECT_EQ(d.worst, 0) << d.count << " pixels differ";
+        }
+        window.ReleaseDocument();
+        ProgramStartModes();
+    }
     EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join("|").toStdString();
 }
