@@ -629,11 +629,12 @@ bool JpegTooShort(const QByteArray &jpeg, uint64_t width, uint64_t height)
 // front of the first scan and between scans, and FreeImage keeps each
 // comment and application segment: their number is bounded. Inside a scan's
 // data a 0xFF is always followed by a zero byte or a restart marker.
-bool JpegTooManySegments(const QByteArray &jpeg)
+bool JpegTooManySegments(const QByteArray &jpeg, SHeader *header)
 {
     const auto *d = reinterpret_cast<const unsigned char *>(jpeg.constData());
     const qsizetype n = jpeg.size();
     unsigned segments = 0;
+    bool sized = false;
     qsizetype at = 2;
     while (at + 4 <= n) {
         if (d[at] != 0xFF || d[at + 1] == 0xFF) {
@@ -642,16 +643,27 @@ bool JpegTooManySegments(const QByteArray &jpeg)
         }
         const unsigned char marker = d[at + 1];
         if (marker == 0xD9)
-            return false;
+            break;
         if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
             at += 2; // stuffed byte or restart marker in a scan's data
             continue;
         }
-        if (++segments > PictureLimits::kMaxJpegSegments)
-            return true;
+        if (!sized && marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC &&
+            at + 9 <= n) {
+            header->height = BE16(d + at + 5);
+            header->width = BE16(d + at + 7);
+            sized = true;
+        }
+        // Past the bound, the walk goes on only to the frame's size.
+        if (++segments > PictureLimits::kMaxJpegSegments && (sized || marker == 0xDA))
+            break;
         at += 2 + ((qsizetype(d[at + 2]) << 8) | d[at + 3]);
     }
-    return false;
+    if (segments <= PictureLimits::kMaxJpegSegments)
+        return false;
+    header->known = true;
+    header->damaged = true;
+    return true;
 }
 
 // A JPEG whose first scan is not followed by the end-of-picture marker was
@@ -871,6 +883,9 @@ SHeader ReadHeader(int format, const QString &path, const QByteArray *memory, in
                            uint64_t(f.size()));
     }
     SHeader h;
+    // FreeImage's header read walks every segment as well.
+    if (fif == FIF_JPEG && memory != nullptr && JpegTooManySegments(*memory, &h))
+        return h;
     if (!FreeImage_FIFSupportsNoPixels(fif))
         return h;
     FIBITMAP *header = nullptr;
@@ -890,7 +905,7 @@ SHeader ReadHeader(int format, const QString &path, const QByteArray *memory, in
     h.bytesPerPixel = std::max(3u, (FreeImage_GetBPP(header) + 7) / 8);
     FreeImage_Unload(header);
     if (fif == FIF_JPEG && memory != nullptr) {
-        h.damaged = JpegTooShort(*memory, h.width, h.height) || JpegTooManySegments(*memory);
+        h.damaged = JpegTooShort(*memory, h.width, h.height);
     } else if (fif == FIF_BMP) {
         QFile f(path);
         h.damaged = f.open(QIODevice::ReadOnly) && BmpTooShort(f, h.width, h.height);

@@ -361,8 +361,10 @@ bool ParseTiff(QFile &f, SHeader *out)
             continue;
         // A layout tag stated twice leaves it to chance which one the
         // reader takes and which one a check saw.
-        if (std::find(seen.begin(), seen.end(), tag) != seen.end())
+        if (std::find(seen.begin(), seen.end(), tag) != seen.end()) {
             bad = true;
+            continue;
+        }
         seen.push_back(tag);
         values(e, &v);
         if (!v.empty())
