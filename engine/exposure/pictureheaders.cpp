@@ -845,16 +845,17 @@ bool BeyondBestCoding(int format, const SHeader &header, uint64_t fileSize)
     case FIF_EXR: perByte = 2048; break;  // 4,096 bytes a byte, half-float samples
     case FIF_PICT: perByte = 512; break;
     case FIF_PFM: perByte = 1; break;
-    case FIF_J2K:
-    case FIF_JP2:
-    case FIF_JXR: perByte = 65536; break;
     case FIF_WEBP: perByte = uint64_t(1) << 18; break;
-    // BMP (run-length skips and an early end), JPEG (arithmetic coding),
+    // JPEG 2000 and JPEG XR (their checks take the same best ratio), BMP
+    // (run-length skips and an early end), JPEG (arithmetic coding),
     // JNG, TIFF (fax rows of a bit whatever their width), SGI (rows that
     // share their runs), the fixed-size formats and RAW: their own checks.
     default: return false;
     }
-    return header.known && header.width * header.height > perByte * fileSize + 4096;
+    // Up to a megapixel passes whatever the file holds: the gate is there for
+    // the gigabyte pictures a few bytes can state, the checks of the formats
+    // bound the small ones more closely.
+    return header.known && header.width * header.height > perByte * fileSize + (uint64_t(1) << 20);
 }
 
 bool ReadCheckedHeader(int format, QFile &file, SHeader *header)

@@ -943,6 +943,81 @@ TEST(FormatTable, EachHeaderCheckRefusesAFileOnlyItRefuses)
         exrSize.replace(compression, 4, Le(2, 4));
         exrSize.insert(compression + 4, '\0');
     }
+    // Small pictures of the other checked formats, each cut short of what
+    // its own bound needs.
+    const QByteArray x64 = Le(64, 2), side64 = Le(64, 4);
+    const QByteArray xbm = "#define t_width 64\n#define t_height 64\nstatic char t_bits[] = {\n0x01, 0x02, 0x03 };\n";
+    const QByteArray xpm =
+        "/* XPM */\nstatic char *t[] = {\n\"64 64 1 1\",\n\"  c #000000\",\n\"" + QByteArray(64, ' ') + "\",\n};\n";
+    const QByteArray hdr = QByteArray("#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 64 +X 64\n") + QByteArray(10, '\x02');
+    const QByteArray pfm = QByteArray("PF\n64 64\n-1.0\n") + QByteArray(100, '\0');
+    auto pcx = [](unsigned rowBytes, int data) {
+        QByteArray p = QByteArray::fromHex("0a050008") + Le(0, 2) + Le(0, 2) + Le(63, 2) + Le(63, 2) + Le(72, 2) +
+                       Le(72, 2) + QByteArray(48, '\0') + QByteArray(1, '\0') + QByteArray(1, '\1') + Le(rowBytes, 2) +
+                       Le(1, 2);
+        return p + QByteArray(128 - p.size(), '\0') + QByteArray(data, '\x07');
+    };
+    const QByteArray dxt = QByteArray("DDS ") + Le(124, 4) + Le(0x1007, 4) + side64 + side64 + Le(0, 4) + Le(0, 4) +
+                           Le(0, 4) + QByteArray(44, '\0') + Le(32, 4) + Le(4, 4) + QByteArray("DXT1") +
+                           QByteArray(20, '\0') + Le(0x1000, 4) + QByteArray(16, '\0') + QByteArray(100, '\x11');
+    const QByteArray icoBmp = Le(0, 2) + Le(1, 2) + Le(1, 2) + QByteArray::fromHex("40400000") + Le(1, 2) + Le(32, 2) +
+                              Le(140, 4) + Le(22, 4) + Le(40, 4) + side64 + Le(128, 4) + Le(1, 2) + Le(32, 2) +
+                              QByteArray(24, '\0') + QByteArray(100, '\x33');
+    auto iff = [](const QByteArray &before, int body) {
+        const QByteArray bmhd = Be(64, 2) + Be(64, 2) + Be(0, 4) + QByteArray::fromHex("08000000") + Be(0, 2) +
+                                QByteArray::fromHex("0a0b") + Be(64, 2) + Be(64, 2);
+        QByteArray form = QByteArray("ILBM") + IffChunk("BMHD", bmhd) + before;
+        form += QByteArray("BODY") + Be(quint32(body), 4) + QByteArray(body, '\x05');
+        return QByteArray("FORM") + Be(quint32(form.size()), 4) + form;
+    };
+    const QByteArray tga = QByteArray::fromHex("000002000000000000000000") + x64 + x64 + QByteArray::fromHex("1800") +
+                           QByteArray(100, '\x09');
+    QByteArray webp = QByteArray("RIFF") + Le(0, 4) + QByteArray("WEBPVP8 ") + Le(0, 4) +
+                      QByteArray::fromHex("d00400") + QByteArray::fromHex("9d012a") + Le(1000, 2) + Le(1000, 2) +
+                      QByteArray(100, '\0');
+    webp.replace(4, 4, Le(quint32(webp.size() - 8), 4));
+    webp.replace(16, 4, Le(quint32(webp.size() - 20), 4));
+    QByteArray gif = QByteArray("GIF89a") + Le(1000, 2) + Le(1000, 2) + QByteArray::fromHex("000000") +
+                     QByteArray::fromHex("2c00000000") + Le(1000, 2) + Le(1000, 2) +
+                     QByteArray::fromHex("0002024c003b");
+    auto sgi = [](int storage, int data) {
+        QByteArray s = Be(474, 2) + QByteArray(1, char(storage)) + QByteArray(1, '\1') + Be(3, 2) + Be(64, 2) +
+                       Be(64, 2) + Be(3, 2);
+        return s + QByteArray(512 - s.size(), '\0') + QByteArray(data, '\x0b');
+    };
+    const QByteArray ras = Be(0x59A66A95u, 4) + Be(64, 4) + Be(64, 4) + Be(24, 4) + Be(0, 4) + Be(1, 4) + Be(0, 4) +
+                           Be(0, 4) + QByteArray(100, '\x0d');
+    auto png = [](const char *signature, const QByteArray &first) {
+        QByteArray p = QByteArray(signature, 8) + first +
+                       PngChunk("IHDR", Be(1000, 4) + Be(1000, 4) + QByteArray::fromHex("0802000000"));
+        p += PngChunk("IDAT", QByteArray::fromHex("789c63000000010001"));
+        return p + PngChunk(signature[1] == 'M' ? "MEND" : "IEND", QByteArray());
+    };
+    const QByteArray mhdr =
+        PngChunk("MHDR", Be(1000, 4) + Be(1000, 4) + Be(1, 4) + Be(0, 4) + Be(0, 4) + Be(0, 4) + Be(1, 4));
+    QByteArray exrRatio = ExrLie();
+    {
+        // 1000 x 1000 in ZIP chunks of 16 rows: the offset table whole, 100
+        // bytes of rows behind it.
+        const QByteArray box = Le(0, 4) + Le(0, 4) + Le(999, 4) + Le(999, 4);
+        for (const char *window : {"dataWindow", "displayWindow"}) {
+            const qsizetype at = exrRatio.indexOf(window) + qsizetype(std::strlen(window)) + 1 + 6 + 4;
+            exrRatio.replace(at, 16, box);
+        }
+        exrRatio += QByteArray(63 * 8, '\0') + QByteArray(100, '\x21');
+    }
+    const QByteArray ppm = QByteArray("P6\n1000 1000\n255\n") + QByteArray(100, 'm');
+    const QByteArray wbmp = QByteArray::fromHex("00004040") + QByteArray(100, '\0');
+    const QByteArray beyond = TiffOf({{256, 4, 64},
+                                      {257, 4, 64},
+                                      {258, 3, 8},
+                                      {259, 3, 1},
+                                      {262, 3, 1},
+                                      {273, 4, 100000},
+                                      {277, 3, 1},
+                                      {278, 4, 64},
+                                      {279, 4, 4096}},
+                                     QByteArray(4096, '\x12'));
     const struct {
         const char *check;
         const char *name;
@@ -977,6 +1052,29 @@ TEST(FormatTable, EachHeaderCheckRefusesAFileOnlyItRefuses)
         {"JPEG: segments bounded", "comments.jpg", comments, "64 x 48"},
         {"EXR: a channel list ends within its length", "openchannels.exr", Lying("openchannels.exr"), "0 x 0"},
         {"EXR: fixed-size values of their size", "valuesize.exr", exrSize, "0 x 0"},
+        {"TIFF: strips begin within the file", "beyond.tif", beyond, "64 x 64"},
+        {"XBM: every value there", "few.xbm", xbm, "64 x 64"},
+        {"XPM: every row there", "few.xpm", xpm, "64 x 64"},
+        {"HDR: the run-length rows", "short.hdr", hdr, "64 x 64"},
+        {"PFM: the stored floats", "short.pfm", pfm, "64 x 64"},
+        {"PCX: rows that hold their pixels", "narrow.pcx", pcx(10, 640), "64 x 64"},
+        {"PCX: the rows' bytes", "short.pcx", pcx(64, 100), "64 x 64"},
+        {"DDS: the DXT blocks", "short.dds", dxt, "64 x 64"},
+        {"ICO: the bitmap's rows", "short.ico", icoBmp, "64 x 64"},
+        {"IFF: the chunks before the body within the file", "cut.iff",
+         iff(QByteArray("CMAP") + Be(1000, 4) + QByteArray(10, '\0'), 0), "64 x 64"},
+        {"IFF: the body's rows", "short.iff", iff(QByteArray(), 100), "64 x 64"},
+        {"TGA: the stored pixels", "short.tga", tga, "64 x 64"},
+        {"WebP: a lossy frame's macroblocks", "short.webp", webp, "1000 x 1000"},
+        {"GIF: the frame's LZW codes", "short.gif", gif, "1000 x 1000"},
+        {"SGI: the stored channels", "short.sgi", sgi(0, 100), "64 x 64"},
+        {"SGI: the run-length tables", "tables.sgi", sgi(1, 100), "64 x 64"},
+        {"Sun raster: the stored rows", "short.ras", ras, "64 x 64"},
+        {"PNG: the rows at Deflate's best", "short.png", png("\x89PNG\r\n\x1a\n", QByteArray()), "1000 x 1000"},
+        {"MNG: the first picture's rows", "short.mng", png("\x8aMNG\r\n\x1a\n", mhdr), "1000 x 1000"},
+        {"EXR: the chunks at the compression's best", "short.exr", exrRatio, "1000 x 1000"},
+        {"Netpbm: the stored samples", "short.ppm", ppm, "1000 x 1000"},
+        {"WBMP: the rows", "short.wbmp", wbmp, "64 x 64"},
         {"the gate: stated pixels against the file's bytes", "depth0.psd", Lying("depth0.psd"), "16128 x 16383"},
     };
     for (const auto &c : cases) {
