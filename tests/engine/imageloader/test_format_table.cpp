@@ -997,14 +997,14 @@ TEST(FormatTable, EachHeaderCheckRefusesAFileOnlyItRefuses)
         PngChunk("MHDR", Be(1000, 4) + Be(1000, 4) + Be(1, 4) + Be(0, 4) + Be(0, 4) + Be(0, 4) + Be(1, 4));
     QByteArray exrRatio = ExrLie();
     {
-        // 1000 x 1000 in ZIP chunks of 16 rows: the offset table whole, 100
-        // bytes of rows behind it.
+        // 1000 x 1000 in ZIP chunks of 16 rows: the offset table and the
+        // chunks' headers whole, 100 bytes of rows behind them.
         const QByteArray box = Le(0, 4) + Le(0, 4) + Le(999, 4) + Le(999, 4);
         for (const char *window : {"dataWindow", "displayWindow"}) {
             const qsizetype at = exrRatio.indexOf(window) + qsizetype(std::strlen(window)) + 1 + 6 + 4;
             exrRatio.replace(at, 16, box);
         }
-        exrRatio += QByteArray(63 * 8, '\0') + QByteArray(100, '\x21');
+        exrRatio += QByteArray(63 * 16, '\0') + QByteArray(100, '\x21');
     }
     const QByteArray ppm = QByteArray("P6\n1000 1000\n255\n") + QByteArray(100, 'm');
     const QByteArray wbmp = QByteArray::fromHex("00004040") + QByteArray(100, '\0');
