@@ -292,12 +292,13 @@ SHeader ParsePsd(QFile &f)
 }
 
 // OpenEXR reads an attribute's value by its type, not by the length the
-// file states, and the stream FreeImage gives it does not fail at the end
-// of the file: a channel list without its closing empty name is read on
-// past the end for ever, the same stale name again and again. So a value
-// of fixed size must state that size, a channel list must end with its
-// last byte and a preview must hold its pixels. The file is left just
-// after the value's first bytes; the caller seeks on.
+// file states: a value of another length than its type reads, or a channel
+// list whose closing empty name is not its last byte, sets OpenEXR's walk
+// through the header apart from the one here, so that what was checked is
+// not what is read. A preview's pixels are allocated at the size it states.
+// So a value of fixed size must state that size, a channel list must end
+// with its last byte and a preview must hold its pixels. The file is left
+// just after the value's first bytes; the caller seeks on.
 bool ExrValueSound(QFile &f, const QByteArray &type, uint64_t length)
 {
     static const struct {
@@ -334,7 +335,7 @@ bool ExrValueSound(QFile &f, const QByteArray &type, uint64_t length)
         unsigned char size[8];
         if (length < 8 || f.read(reinterpret_cast<char *>(size), 8) != 8)
             return false;
-        return uint64_t(LE32(size)) * LE32(size + 4) * 4 == length - 8;
+        return (length - 8) % 4 == 0 && uint64_t(LE32(size)) * LE32(size + 4) == (length - 8) / 4;
     }
     if (type != "chlist")
         return true;
