@@ -126,8 +126,9 @@ SHeader ParseIff(QFile &f)
             const uint64_t rowBytes = pbm ? (h.width + 1) / 2 * 2 : (h.width + 15) / 16 * 2;
             const uint64_t rows = h.height * (pbm ? 1 : planes + (masking == 1 ? 1 : 0));
             const uint64_t least = compression == 0 ? rows * rowBytes : rows * 2 * CeilDiv(rowBytes, 128);
-            // The reader knows stored and ByteRun1 rows only; on any other
-            // compression it never finds the end of the rows.
+            // The reader decodes stored and ByteRun1 rows only: with any
+            // other compression it gives rows it never decoded, and on some
+            // files it does not end.
             h.damaged = compression > 1 || least > bytes;
             return h;
         }
@@ -254,9 +255,9 @@ bool TiffLayoutDecodable(uint64_t bps, uint64_t spp, uint64_t sampleFormat, uint
 }
 
 // The fewest bits a fax row of the given width takes in one-dimensional
-// (Modified Huffman) coding: the longest make-up code, 2,560 pixels of one
-// colour, has 12 bits, and a row ends with a terminating code of 2 bits at
-// least.
+// (Modified Huffman) coding: no code gives more pixels per bit than the
+// make-up code of 2,560 pixels of one colour, of 12 bits, and a row ends
+// with a terminating code of 2 bits at least.
 uint64_t FaxRowBits(uint64_t width) { return std::max<uint64_t>(2, CeilDiv(width * 12, 2560)); }
 
 // A TIFF's first directory (classic, or BigTIFF with 8-byte offsets), the
