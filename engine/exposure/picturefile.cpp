@@ -291,6 +291,71 @@ SHeader ParsePsd(QFile &f)
     return h;
 }
 
+// OpenEXR reads an attribute's value by its type, not by the length the
+// file states: a value of another length than its type reads, or a channel
+// list whose closing empty name is not its last byte, sets OpenEXR's walk
+// through the header apart from the one here, so that what was checked is
+// not what is read. A preview's pixels are allocated at the size it states.
+// So a value of fixed size must state that size, a channel list must end
+// with its last byte and a preview must hold its pixels. The file is left
+// just after the value's first bytes; the caller seeks on.
+bool ExrValueSound(QFile &f, const QByteArray &type, uint64_t length)
+{
+    static const struct {
+        const char *type;
+        uint64_t size;
+    } kFixed[] = {{"box2i", 16},
+                  {"box2f", 16},
+                  {"v2i", 8},
+                  {"v2f", 8},
+                  {"v2d", 16},
+                  {"v3i", 12},
+                  {"v3f", 12},
+                  {"v3d", 24},
+                  {"m33f", 36},
+                  {"m33d", 72},
+                  {"m44f", 64},
+                  {"m44d", 128},
+                  {"float", 4},
+                  {"double", 8},
+                  {"int", 4},
+                  {"rational", 8},
+                  {"compression", 1},
+                  {"lineOrder", 1},
+                  {"envmap", 1},
+                  {"tiledesc", 9},
+                  {"keycode", 28},
+                  {"timecode", 8},
+                  {"chromaticities", 32},
+                  {"deepImageState", 1}};
+    for (const auto &fixed : kFixed)
+        if (type == fixed.type)
+            return length == fixed.size;
+    if (type == "preview") {
+        unsigned char size[8];
+        if (length < 8 || f.read(reinterpret_cast<char *>(size), 8) != 8)
+            return false;
+        return (length - 8) % 4 == 0 && uint64_t(LE32(size)) * LE32(size + 4) == (length - 8) / 4;
+    }
+    if (type != "chlist")
+        return true;
+    // Each channel: its name (up to 255 characters), then 16 bytes of type,
+    // linearity and sampling; an empty name ends the list.
+    if (length == 0 || length > (1u << 24))
+        return false;
+    const QByteArray value = f.read(qint64(length));
+    if (uint64_t(value.size()) != length)
+        return false;
+    qsizetype c = 0;
+    while (c < value.size() && value[c] != '\0') {
+        const qsizetype end = value.indexOf('\0', c);
+        if (end < 0 || end - c > 255)
+            return false;
+        c = end + 17;
+    }
+    return c == value.size() - 1;
+}
+
 // OpenEXR's reader does not come back from a file that ends inside its
 // header: the attribute list is walked first (in a multi-part file, every
 // part's list up to the empty one that ends them). The first part's data
@@ -339,7 +404,8 @@ SHeader ParseExr(QFile &f)
             }
             const uint64_t length = LE32(size);
             const uint64_t at = uint64_t(f.pos());
-            if (length > 0x7FFFFFFFu || length > fileSize - at) {
+            if (length > 0x7FFFFFFFu || length > fileSize - at || !ExrValueSound(f, type, length) ||
+                !f.seek(qint64(at))) {
                 h.damaged = true;
                 return h;
             }
@@ -407,48 +473,6 @@ SHeader ParseExr(QFile &f)
         h.damaged = end + 16 * chunks > fileSize || stored > ratio * data + (compression == 0 ? 0 : 4096);
     }
     return h;
-}
-
-// libpng allocates each chunk at the length the chunk states, before it
-// reads the chunk (a text chunk of 2 GB from a file of 93 bytes): every
-// chunk up to the end marker must lie within the file.
-SHeader ParsePng(QFile &f)
-{
-    SHeader h;
-    unsigned char head[33];
-    if (f.read(reinterpret_cast<char *>(head), 33) != 33 || std::memcmp(head, "\x89PNG\r\n\x1a\n", 8) != 0 ||
-        std::memcmp(head + 12, "IHDR", 4) != 0)
-        return h;
-    h.width = BE32(head + 16);
-    h.height = BE32(head + 20);
-    h.known = true;
-    h.bytesPerPixel = head[24] == 16 ? 8 : 4;
-    const uint64_t fileSize = uint64_t(f.size());
-    uint64_t at = 8, coded = 0;
-    for (;;) {
-        unsigned char chunk[8];
-        if (at + 12 > fileSize || !f.seek(qint64(at)) || f.read(reinterpret_cast<char *>(chunk), 8) != 8) {
-            h.damaged = true; // ends before its end marker
-            return h;
-        }
-        const uint64_t length = BE32(chunk);
-        if (length > 0x7FFFFFFFu || length > fileSize - at - 12) {
-            h.damaged = true;
-            return h;
-        }
-        if (std::memcmp(chunk + 4, "IEND", 4) == 0) {
-            // Deflate gives at most 1,032 bytes per byte: the compressed
-            // rows must be able to give every row with its filter byte.
-            static const unsigned kChannels[] = {1, 0, 3, 1, 2, 0, 4};
-            const unsigned colour = head[25] < 7 ? kChannels[head[25]] : 1;
-            const uint64_t rowBytes = 1 + (h.width * std::max(1u, colour) * head[24] + 7) / 8;
-            h.damaged = h.height * rowBytes > 1032 * coded + 4096;
-            return h;
-        }
-        if (std::memcmp(chunk + 4, "IDAT", 4) == 0)
-            coded += length;
-        at += 12 + length;
-    }
 }
 
 // The JPEG XR library asserts (and so ends the program) on descriptive
@@ -600,6 +624,47 @@ bool JpegTooShort(const QByteArray &jpeg, uint64_t width, uint64_t height)
         return d[at + 1] <= 0xC3 && width * height > 512 * uint64_t(n) + 4096;
     }
     return false;
+}
+
+// libjpeg reads every marker segment up to the end of the picture, in
+// front of the first scan and between scans, and FreeImage keeps each
+// comment and application segment: their number is bounded. Inside a scan's
+// data a 0xFF is always followed by a zero byte or a restart marker.
+bool JpegTooManySegments(const QByteArray &jpeg, SHeader *header)
+{
+    const auto *d = reinterpret_cast<const unsigned char *>(jpeg.constData());
+    const qsizetype n = jpeg.size();
+    unsigned segments = 0;
+    bool sized = false;
+    qsizetype at = 2;
+    while (at + 4 <= n) {
+        if (d[at] != 0xFF || d[at + 1] == 0xFF) {
+            ++at;
+            continue;
+        }
+        const unsigned char marker = d[at + 1];
+        if (marker == 0xD9)
+            break;
+        if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            at += 2; // stuffed byte or restart marker in a scan's data
+            continue;
+        }
+        if (!sized && marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC &&
+            at + 9 <= n) {
+            header->height = BE16(d + at + 5);
+            header->width = BE16(d + at + 7);
+            sized = true;
+        }
+        // Past the bound, the walk goes on only to the frame's size.
+        if (++segments > PictureLimits::kMaxJpegSegments && (sized || marker == 0xDA))
+            break;
+        at += 2 + ((qsizetype(d[at + 2]) << 8) | d[at + 3]);
+    }
+    if (segments <= PictureLimits::kMaxJpegSegments)
+        return false;
+    header->known = true;
+    header->damaged = true;
+    return true;
 }
 
 // A JPEG whose first scan is not followed by the end-of-picture marker was
@@ -792,16 +857,21 @@ SHeader ReadHeader(int format, const QString &path, const QByteArray *memory, in
         switch (fif) {
         case FIF_PSD: return ParsePsd(f);
         case FIF_EXR: return ParseExr(f);
-        case FIF_PNG: return ParsePng(f);
+        case FIF_PNG: return ParsePng(f, 0, uint64_t(f.size()));
         default: return ParseJxr(f);
         }
     }
+    // A TIFF's directory as parsed here is the stated picture as well when
+    // FreeImage's header read gives another size or none.
+    SHeader tiff;
     {
         QFile f(path);
         SHeader checked;
-        if (f.open(QIODevice::ReadOnly) && ReadCheckedHeader(format, f, &checked) &&
-            (fif != FIF_TIFF || checked.damaged))
-            return checked;
+        if (f.open(QIODevice::ReadOnly) && ReadCheckedHeader(format, f, &checked)) {
+            if (fif != FIF_TIFF || checked.damaged)
+                return checked;
+            tiff = checked;
+        }
     }
     if (fif == FIF_TARGA || fif == FIF_WEBP || fif == FIF_GIF || fif == FIF_SGI || fif == FIF_RAS) {
         QFile f(path);
@@ -814,6 +884,9 @@ SHeader ReadHeader(int format, const QString &path, const QByteArray *memory, in
                            uint64_t(f.size()));
     }
     SHeader h;
+    // FreeImage's header read walks every segment as well.
+    if (fif == FIF_JPEG && memory != nullptr && JpegTooManySegments(*memory, &h))
+        return h;
     if (!FreeImage_FIFSupportsNoPixels(fif))
         return h;
     FIBITMAP *header = nullptr;
@@ -826,10 +899,10 @@ SHeader ReadHeader(int format, const QString &path, const QByteArray *memory, in
         header = FreeImage_Load(fif, QFile::encodeName(path).constData(), flags | FIF_LOAD_NOPIXELS);
     }
     if (header == nullptr)
-        return h;
+        return tiff;
     h.known = true;
-    h.width = FreeImage_GetWidth(header);
-    h.height = FreeImage_GetHeight(header);
+    h.width = std::max<uint64_t>(FreeImage_GetWidth(header), tiff.width);
+    h.height = std::max<uint64_t>(FreeImage_GetHeight(header), tiff.height);
     h.bytesPerPixel = std::max(3u, (FreeImage_GetBPP(header) + 7) / 8);
     FreeImage_Unload(header);
     if (fif == FIF_JPEG && memory != nullptr) {
@@ -841,6 +914,31 @@ SHeader ReadHeader(int format, const QString &path, const QByteArray *memory, in
         h.damaged = PnmTooShort(fif, path, h.width, h.height);
     }
     return h;
+}
+
+// Whether a file of the format may reach its decoder without a stated
+// picture. The formats parsed here whose parser found no size lack the
+// mark or structure their readers refuse on as well (the same bytes, read
+// first); a fax file has no header at all, and FreeImage's fax reader
+// decodes its rows of 1,728 pixels one by one, each of at least 9 bits, so
+// its picture is bounded by the file; LibRaw bounds its own allocations.
+// Where FreeImage's header read said nothing of a bitmap, JPEG or Netpbm
+// file, its reader cannot read the header either: nothing is decoded on a
+// guess.
+bool StatedSizeMayBeMissing(FREE_IMAGE_FORMAT fif)
+{
+    switch (fif) {
+    case FIF_BMP:
+    case FIF_JPEG:
+    case FIF_JNG:
+    case FIF_PBM:
+    case FIF_PBMRAW:
+    case FIF_PGM:
+    case FIF_PGMRAW:
+    case FIF_PPM:
+    case FIF_PPMRAW: return false;
+    default: return true;
+    }
 }
 
 // Formats whose EXIF orientation FreeImage does not apply itself; a RAW
@@ -941,8 +1039,16 @@ FIBITMAP *Load(int format, const QString &path, int flags)
             Refuse(path, Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist kein Bild.")));
             return nullptr;
         }
-        if (h.known && h.damaged) {
+        // The one gate after the format's own check: the stated picture
+        // against what the file's bytes can give at the format's best.
+        if (h.known && (h.damaged || BeyondBestCoding(format, h, uint64_t(QFileInfo(path).size())))) {
             Refuse(path, Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist abgeschnitten oder beschädigt.")) + stated);
+            return nullptr;
+        }
+        if (!h.known && !StatedSizeMayBeMissing(fif)) {
+            const bool picture = FreeImage_GetFileType(QFile::encodeName(path).constData(), 0) != FIF_UNKNOWN;
+            Refuse(path, picture ? Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist beschädigt."))
+                                 : Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist kein Bild.")));
             return nullptr;
         }
         if (h.known && !PictureLimits::Fits(h.width, h.height)) {
@@ -996,6 +1102,22 @@ FIBITMAP *Load(int format, const QString &path, int flags)
     }
     if (!FreeImage_HasPixels(bitmap))
         return bitmap;
+    // A decoded picture beyond the limits (a fax file's rows, a header the
+    // checks above could not read) goes no further.
+    if (!PictureLimits::Fits(FreeImage_GetWidth(bitmap), FreeImage_GetHeight(bitmap))) {
+        SHeader decoded;
+        decoded.width = FreeImage_GetWidth(bitmap);
+        decoded.height = FreeImage_GetHeight(bitmap);
+        FreeImage_Unload(bitmap);
+        if (quiet)
+            return nullptr;
+        Refuse(path, Tr(QT_TRANSLATE_NOOP("IExposure", "Ungültige Bildgröße")) + QStringLiteral(": ") +
+                         SizeText(decoded) +
+                         QStringLiteral(" (max. %1 x %1, %2 MP)")
+                             .arg(PictureLimits::kMaxSide)
+                             .arg(PictureLimits::kMaxPixels / 1000000));
+        return nullptr;
+    }
 
     // PFM stores the bottom row first; FreeImage reads it as the top row.
     if (fif == FIF_PFM)

@@ -1,4 +1,5 @@
 #include "exposure/pictureheaders.h"
+#include "exposure/picturelimits.h"
 
 #include <FreeImage.h>
 
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 namespace PictureFile {
@@ -124,7 +126,10 @@ SHeader ParseIff(QFile &f)
             const uint64_t rowBytes = pbm ? (h.width + 1) / 2 * 2 : (h.width + 15) / 16 * 2;
             const uint64_t rows = h.height * (pbm ? 1 : planes + (masking == 1 ? 1 : 0));
             const uint64_t least = compression == 0 ? rows * rowBytes : rows * 2 * CeilDiv(rowBytes, 128);
-            h.damaged = compression <= 1 && least > bytes;
+            // The reader decodes stored and ByteRun1 rows only: with any
+            // other compression it gives rows it never decoded, and on some
+            // files it does not end.
+            h.damaged = compression > 1 || least > bytes;
             return h;
         }
         if (at + 8 + length > fileSize)
@@ -219,16 +224,54 @@ SHeader ParseXpm(QFile &f)
     return h;
 }
 
-// A classic TIFF's first directory, the picture FreeImage loads. Its strips
-// or tiles must begin within the file, and the bytes they hold there must be
-// able to give the picture: all of it when stored, at the compression's
-// best ratio otherwise (LZW: 4,096 bytes per 9-bit code; Deflate 1,032;
-// PackBits 64; JPEG a block of 8 x 8 per bit; fax a row per bit). BigTIFF
-// and other compressions are left to the reader's own header read.
+// The sample layouts FreeImage's TIFF reader decodes, found by loading
+// stored pictures of every layout with the FreeImage of the system: one
+// bit with 8 or more samples ends the process in an assertion, floats of
+// a CMYK picture as well, and the other layouts left out here the reader
+// refuses. BitsPerSample, SamplesPerPixel, SampleFormat (3 = IEEE float).
+bool TiffLayoutDecodable(uint64_t bps, uint64_t spp, uint64_t sampleFormat, uint64_t photometric)
+{
+    auto among = [spp](std::initializer_list<uint64_t> counts) {
+        return std::find(counts.begin(), counts.end(), spp) != counts.end();
+    };
+    if (sampleFormat == 3) {
+        if (photometric == 5)
+            return false;
+        switch (bps) {
+        case 16: return among({1, 2, 3, 4, 6, 8});
+        case 32: return among({1, 2, 3, 4});
+        case 64: return among({1, 2});
+        default: return false;
+        }
+    }
+    switch (bps) {
+    case 1: return among({1, 4});
+    case 4: return among({1, 2, 4, 6, 8, 16, 24, 32});
+    case 8: return among({1, 2, 3, 4, 6, 8, 16});
+    case 16: return among({1, 2, 3, 4});
+    case 32: return spp == 1;
+    default: return false;
+    }
+}
+
+// The fewest bits a fax row of the given width takes in one-dimensional
+// (Modified Huffman) coding: no code gives more pixels per bit than the
+// make-up code of 2,560 pixels of one colour, of 12 bits, and a row ends
+// with a terminating code of 2 bits at least.
+uint64_t FaxRowBits(uint64_t width) { return std::max<uint64_t>(2, CeilDiv(width * 12, 2560)); }
+
+// A TIFF's first directory (classic, or BigTIFF with 8-byte offsets), the
+// picture FreeImage loads. Its size tags must each be stated once, its
+// sample layout must be one the reader decodes, and its strips or tiles
+// must begin within the file and hold bytes that can give the picture: all
+// of it when stored or in a compression not known here, at the
+// compression's best ratio otherwise (LZW: 4,096 bytes per 9-bit code;
+// Deflate 1,032; PackBits 64; JPEG a block of 8 x 8 per bit; two-
+// dimensional fax a row per bit, one-dimensional fax its make-up codes).
 bool ParseTiff(QFile &f, SHeader *out)
 {
     const uint64_t fileSize = uint64_t(f.size());
-    const QByteArray head = ReadAt(f, 0, 8);
+    const QByteArray head = ReadAt(f, 0, 16);
     if (head.size() < 8)
         return false;
     const bool little = head.startsWith("II");
@@ -236,82 +279,104 @@ bool ParseTiff(QFile &f, SHeader *out)
         return false;
     auto u16 = [little](const unsigned char *p) { return little ? LE16(p) : BE16(p); };
     auto u32 = [little](const unsigned char *p) { return little ? LE32(p) : BE32(p); };
-    if (u16(Bytes(head) + 2) != 42)
+    auto u64 = [&](const unsigned char *p) {
+        return little ? uint64_t(u32(p)) | (uint64_t(u32(p + 4)) << 32) : (uint64_t(u32(p)) << 32) | u32(p + 4);
+    };
+    const unsigned version = u16(Bytes(head) + 2);
+    if (version != 42 && version != 43)
         return false;
-    const uint64_t ifd = u32(Bytes(head) + 4);
-    const QByteArray countBytes = ReadAt(f, ifd, 2);
-    if (ifd < 8 || countBytes.size() != 2) {
+    const bool big = version == 43;
+    if (big && (head.size() < 16 || u16(Bytes(head) + 4) != 8 || u16(Bytes(head) + 6) != 0)) {
         *out = Damaged();
         return true;
     }
-    const uint64_t count = u16(Bytes(countBytes));
-    const QByteArray entries = ReadAt(f, ifd + 2, 12 * count);
-    if (uint64_t(entries.size()) != 12 * count) {
+    const uint64_t ifd = big ? u64(Bytes(head) + 8) : u32(Bytes(head) + 4);
+    const uint64_t countSize = big ? 8 : 2, entrySize = big ? 20 : 12, inEntry = big ? 8 : 4;
+    const QByteArray countBytes = ReadAt(f, ifd, countSize);
+    if (ifd < (big ? 16u : 8u) || uint64_t(countBytes.size()) != countSize) {
+        *out = Damaged();
+        return true;
+    }
+    const uint64_t count = big ? u64(Bytes(countBytes)) : u16(Bytes(countBytes));
+    // libtiff takes no directory of more entries.
+    if (count > 4096) {
+        *out = Damaged();
+        return true;
+    }
+    const QByteArray entries = ReadAt(f, ifd + countSize, entrySize * count);
+    if (uint64_t(entries.size()) != entrySize * count) {
         *out = Damaged();
         return true;
     }
     uint64_t width = 0, height = 0, bps = 1, spp = 1, compression = 1, planar = 1, photometric = 0;
-    uint64_t tileW = 0, tileH = 0, rowsPerStrip = 0;
+    uint64_t tileW = 0, tileH = 0, sampleFormat = 1, faxOptions = 0;
     std::vector<uint64_t> offsets, counts;
     bool bad = false;
-    // An entry's values: in the entry up to 4 bytes, else at its offset.
+    // An entry's values: in the entry when they fit, else at its offset.
     auto values = [&](const unsigned char *e, std::vector<uint64_t> *v) {
         const unsigned type = u16(e + 2);
-        const uint64_t n = u32(e + 4), size = type == 3 ? 2 : type == 4 ? 4 : 0;
-        if (size == 0 || n == 0 || n * size > fileSize) {
-            bad = bad || size == 0 || n * size > fileSize;
+        const uint64_t n = big ? u64(e + 4) : u32(e + 4);
+        const uint64_t size = type == 3 ? 2 : type == 4 ? 4 : type == 16 ? 8 : 0;
+        const unsigned char *field = e + (big ? 12 : 8);
+        if (size == 0 || n == 0 || n > fileSize / size) {
+            bad = bad || size == 0 || n != 0;
             return;
         }
-        QByteArray data =
-            n * size <= 4 ? QByteArray(reinterpret_cast<const char *>(e + 8), 4) : ReadAt(f, u32(e + 8), n * size);
+        QByteArray data = n * size <= inEntry ? QByteArray(reinterpret_cast<const char *>(field), qsizetype(inEntry))
+                                              : ReadAt(f, big ? u64(field) : u32(field), n * size);
         if (uint64_t(data.size()) < n * size) {
             bad = true;
             return;
         }
         v->resize(n);
         for (uint64_t i = 0; i < n; ++i)
-            (*v)[i] = size == 2 ? u16(Bytes(data) + 2 * i) : u32(Bytes(data) + 4 * i);
+            (*v)[i] = size == 2   ? u16(Bytes(data) + 2 * i)
+                      : size == 4 ? u32(Bytes(data) + 4 * i)
+                                  : u64(Bytes(data) + 8 * i);
     };
+    std::vector<unsigned> seen;
     for (uint64_t i = 0; i < count; ++i) {
-        const unsigned char *e = Bytes(entries) + 12 * i;
+        const unsigned char *e = Bytes(entries) + entrySize * i;
         const unsigned tag = u16(e);
         std::vector<uint64_t> v;
+        uint64_t *field = nullptr;
         switch (tag) {
-        case 256:
-        case 257:
-        case 258:
-        case 259:
-        case 262:
-        case 277:
-        case 278:
-        case 284:
-        case 322:
-        case 323:
-            values(e, &v);
-            if (!v.empty()) {
-                uint64_t &field = tag == 256   ? width
-                                  : tag == 257 ? height
-                                  : tag == 258 ? bps
-                                  : tag == 259 ? compression
-                                  : tag == 262 ? photometric
-                                  : tag == 277 ? spp
-                                  : tag == 278 ? rowsPerStrip
-                                  : tag == 284 ? planar
-                                  : tag == 322 ? tileW
-                                               : tileH;
-                field = v[0];
-            }
-            break;
+        case 256: field = &width; break;
+        case 257: field = &height; break;
+        case 258: field = &bps; break;
+        case 259: field = &compression; break;
+        case 262: field = &photometric; break;
+        case 277: field = &spp; break;
+        case 284: field = &planar; break;
+        case 292: field = &faxOptions; break;
+        case 322: field = &tileW; break;
+        case 323: field = &tileH; break;
+        case 339: field = &sampleFormat; break;
         case 273:
         case 324: values(e, &offsets); break;
         case 279:
         case 325: values(e, &counts); break;
         default: break;
         }
+        if (field == nullptr)
+            continue;
+        // A layout tag stated twice leaves it to chance which one the
+        // reader takes and which one a check saw.
+        if (std::find(seen.begin(), seen.end(), tag) != seen.end()) {
+            bad = true;
+            continue;
+        }
+        seen.push_back(tag);
+        values(e, &v);
+        if (!v.empty())
+            *field = v[0];
     }
-    (void)rowsPerStrip;
     SHeader h = Sized(width, height, unsigned(std::max<uint64_t>(3, std::min<uint64_t>(bps * spp, 128) / 8)));
     h.known = width > 0 && height > 0;
+    const bool fax = compression == 2 || compression == 3 || compression == 4;
+    if (!TiffLayoutDecodable(bps, spp, sampleFormat == 2 ? 1 : sampleFormat, photometric) ||
+        (fax && (bps != 1 || spp != 1)))
+        bad = true;
     if (bad || offsets.empty() || !h.known) {
         h.damaged = bad;
         *out = h;
@@ -332,17 +397,18 @@ bool ParseTiff(QFile &f, SHeader *out)
     const uint64_t bits = planar == 2 ? bps : bps * spp;
     const uint64_t stored = rowsOf * CeilDiv(columns * bits, 8) * (planar == 2 ? spp : 1);
     switch (compression) {
-    case 1: h.damaged = photometric != 6 && held < stored; break; // subsampled YCbCr stores less
     case 5: h.damaged = stored > 4096 * held + 4096; break;
     case 8:
     case 32946: h.damaged = stored > 1032 * held + 4096; break;
     case 32773: h.damaged = stored > 64 * held + 4096; break;
     case 6:
     case 7: h.damaged = width * height > 512 * held + 4096; break;
-    case 2:
+    case 2: h.damaged = height * CeilDiv(FaxRowBits(width), 8) > held + 64; break; // rows begin on a byte
     case 3:
+        h.damaged = (faxOptions & 1) != 0 ? height > 8 * held + 64 : height * FaxRowBits(width) > 8 * held + 512;
+        break;
     case 4: h.damaged = height > 8 * held + 64; break;
-    default: break;
+    default: h.damaged = photometric != 6 && held < stored; break; // subsampled YCbCr stores less
     }
     *out = h;
     return true;
@@ -369,11 +435,13 @@ SHeader ParseIco(QFile &f)
     const uint64_t bytes = std::min<uint64_t>(length, fileSize - offset);
     const QByteArray image = ReadAt(f, offset, 40);
     if (image.size() >= 8 && image.startsWith("\x89PNG")) {
-        if (image.size() < 24)
+        // The PNG reader takes the entry's bytes as a PNG file: its chunks
+        // are walked as those of one, within the entry.
+        SHeader h = ParsePng(f, offset, offset + bytes);
+        if (!h.known)
             return Damaged();
-        SHeader h = Sized(BE32(Bytes(image) + 16), BE32(Bytes(image) + 20), 4);
         // Deflate gives at most 1,032 bytes of rows per byte.
-        h.damaged = h.height * (1 + 4 * h.width) > 1032 * bytes + 4096;
+        h.damaged = h.damaged || h.height * (1 + 4 * h.width) > 1032 * bytes + 4096;
         return h;
     }
     if (image.size() < 40)
@@ -408,6 +476,8 @@ SHeader ParseDds(QFile &f)
     uint64_t least = 0;
     if ((flags & 4) != 0)
         least = blocks * (std::memcmp(d + 84, "DXT1", 4) == 0 ? 8 : 16);
+    else if (bits == 0 || bits > 128)
+        return Damaged(h); // stored pixels of no (or no real) size
     else
         least = h.width * h.height * CeilDiv(bits, 8);
     h.damaged = 128 + least > uint64_t(f.size());
@@ -671,6 +741,124 @@ SHeader ParsePcd(QFile &f)
 
 } // namespace
 
+// libpng allocates each chunk at the length the chunk states, before it
+// reads the chunk (a text chunk of 2 GB from a file of 93 bytes): every
+// chunk up to the end marker must lie within the stream, and the chunks
+// other than the picture data are bounded in number. An MNG stream is
+// walked the same way up to the end of its first picture, a PNG (IHDR) or
+// JNG (JHDR) one, which is what FreeImage's reader decodes.
+SHeader ParsePng(QFile &f, uint64_t start, uint64_t end)
+{
+    SHeader h;
+    end = std::min<uint64_t>(end, uint64_t(f.size()));
+    const QByteArray signature = ReadAt(f, start, 8);
+    const bool mng = signature == QByteArray("\x8aMNG\r\n\x1a\n", 8);
+    if (!mng && signature != QByteArray("\x89PNG\r\n\x1a\n", 8))
+        return h;
+    uint64_t at = start + 8, coded = 0;
+    unsigned metadata = 0, depth = 8, colour = 2;
+    bool sized = false, jng = false;
+    for (bool firstChunk = true;; firstChunk = false) {
+        const QByteArray chunkBytes = ReadAt(f, at, 8);
+        if (at + 12 > end || chunkBytes.size() != 8) {
+            h.damaged = h.known || mng; // ends before its end marker
+            h.known = h.known || mng;
+            return h;
+        }
+        const unsigned char *chunk = Bytes(chunkBytes);
+        const uint64_t length = BE32(chunk);
+        const QByteArray type = chunkBytes.mid(4, 4);
+        if (firstChunk && type != (mng ? "MHDR" : "IHDR"))
+            return h; // not a stream the reader takes
+        if (length > 0x7FFFFFFFu || length > end - at - 12) {
+            h.known = true;
+            h.damaged = true;
+            return h;
+        }
+        if (!sized && (type == "IHDR" || type == "JHDR")) {
+            const QByteArray data = ReadAt(f, at + 8, 13);
+            if (data.size() != 13) {
+                h.known = true;
+                h.damaged = true;
+                return h;
+            }
+            h = Sized(BE32(Bytes(data)), BE32(Bytes(data) + 4), data[8] == 16 ? 8 : 4);
+            jng = type == "JHDR";
+            depth = uchar(data[8]);
+            colour = uchar(data[9]);
+            sized = true;
+        } else if (type == "IDAT" || type == "JDAT") {
+            coded += length;
+        } else if (type == "IEND" || type == "MEND") {
+            if (!sized) {
+                h.known = true;
+                h.damaged = true; // no picture before the end
+                return h;
+            }
+            if (jng) {
+                // A JPEG block of 8 x 8 takes a bit at least.
+                h.damaged = h.width * h.height > 512 * coded + 4096;
+                return h;
+            }
+            // Deflate gives at most 1,032 bytes per byte: the compressed
+            // rows must be able to give every row with its filter byte.
+            static const unsigned kChannels[] = {1, 0, 3, 1, 2, 0, 4};
+            const unsigned channels = colour < 7 ? kChannels[colour] : 1;
+            const uint64_t rowBytes = 1 + (h.width * std::max(1u, channels) * depth + 7) / 8;
+            h.damaged = h.height * rowBytes > 1032 * coded + 4096;
+            return h;
+        } else if (++metadata > PictureLimits::kMaxPngMetadataChunks) {
+            h.known = true;
+            h.damaged = true;
+            return h;
+        }
+        at += 12 + length;
+    }
+}
+
+bool BeyondBestCoding(int format, const SHeader &header, uint64_t fileSize)
+{
+    // Pixels a byte of the file gives at most, over every coding the
+    // format's reader decodes, for the smallest sample it has.
+    uint64_t perByte = 0;
+    switch (format) {
+    case FIF_ICO: // a PNG inside; a bitmap gives 8
+    case FIF_PNG:
+    case FIF_MNG: perByte = 8256; break; // Deflate's 1,032 bytes of 1-bit rows
+    case FIF_IFF: perByte = 512; break;  // a ByteRun1 run of 128 bytes, one plane
+    case FIF_PBM:
+    case FIF_PBMRAW:
+    case FIF_PGM:
+    case FIF_PGMRAW:
+    case FIF_PPM:
+    case FIF_PPMRAW:
+    case FIF_WBMP: perByte = 8; break;    // stored, a bit a pixel at best
+    case FIF_PCX: perByte = 256; break;   // a run of 63 bytes of 1-bit pixels in two
+    case FIF_RAS: perByte = 700; break;   // a run of 256 bytes of 1-bit pixels in three
+    case FIF_TARGA: perByte = 64; break;  // a packet of 128 pixels in two bytes
+    case FIF_PSD: perByte = 512; break;   // PackBits, 1-bit channels
+    case FIF_CUT: perByte = 64; break;    // a run of 127 pixels in two bytes
+    case FIF_XBM: perByte = 2; break;     // "0x.." for 8 pixels
+    case FIF_XPM: perByte = 1; break;     // a character a pixel at least
+    case FIF_DDS: perByte = 2; break;     // DXT1: 16 pixels in 8 bytes
+    case FIF_GIF: perByte = 11000; break; // an LZW code of 3 bits for 4,096 pixels
+    case FIF_HDR: perByte = 16; break;    // runs of 127 in two bytes for each of four channels
+    case FIF_EXR: perByte = 2048; break;  // 4,096 bytes a byte, half-float samples
+    case FIF_PICT: perByte = 512; break;
+    case FIF_PFM: perByte = 1; break;
+    case FIF_WEBP: perByte = uint64_t(1) << 18; break;
+    // JPEG 2000 and JPEG XR (their checks take the same best ratio), BMP
+    // (run-length skips and an early end), JPEG (arithmetic coding),
+    // JNG, TIFF (fax rows of a bit whatever their width), SGI (rows that
+    // share their runs), the fixed-size formats and RAW: their own checks.
+    default: return false;
+    }
+    // Up to a megapixel passes whatever the file holds: the gate is there for
+    // the gigabyte pictures a few bytes can state, the checks of the formats
+    // bound the small ones more closely.
+    return header.known && header.width * header.height > perByte * fileSize + (uint64_t(1) << 20);
+}
+
 bool ReadCheckedHeader(int format, QFile &file, SHeader *header)
 {
     switch (format) {
@@ -690,6 +878,7 @@ bool ReadCheckedHeader(int format, QFile &file, SHeader *header)
     case FIF_JP2: *header = ParseJp2(file); return true;
     case FIF_KOALA: *header = ParseKoala(file); return true;
     case FIF_PCD: *header = ParsePcd(file); return true;
+    case FIF_MNG: *header = ParsePng(file, 0, uint64_t(file.size())); return true;
     default: return false;
     }
 }

@@ -21,4 +21,15 @@ inline uint32_t BE32(const unsigned char *p) { return (BE16(p) << 16) | BE16(p +
 // file's header says. The file is open for reading.
 bool ReadCheckedHeader(int format, QFile &file, SHeader *header);
 
+// A PNG stream in the file's bytes from start up to end (a whole PNG file,
+// or one inside an icon).
+SHeader ParsePng(QFile &file, uint64_t start, uint64_t end);
+
+// The gate every decode passes after its format's own check: true when the
+// stated picture has more pixels than the file's bytes can give at the best
+// ratio any coding of the format reaches (a format with a coding that can
+// state pixels without bytes, such as a bitmap's run-length skips, is left
+// to its own check).
+bool BeyondBestCoding(int format, const SHeader &header, uint64_t fileSize);
+
 } // namespace PictureFile

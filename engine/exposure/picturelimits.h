@@ -18,4 +18,13 @@ inline bool Fits(uint64_t width, uint64_t height)
     return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide && width * height <= kMaxPixels;
 }
 
+// The metadata a reader walks before its pixels: JPEG marker segments up to
+// the end of the picture, and PNG chunks other than the picture data. Each
+// costs its reader time of its own (FreeImage keeps every comment and text
+// as a tag: 65,000 comment markers took 40 s for a picture of 64 x 48),
+// and no camera or editor writes more than a few dozen; an ICC profile
+// split over the 255 APP2 markers its numbering allows fits as well.
+constexpr unsigned kMaxJpegSegments = 1024;
+constexpr unsigned kMaxPngMetadataChunks = 256;
+
 } // namespace PictureLimits

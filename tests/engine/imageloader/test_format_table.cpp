@@ -8,6 +8,7 @@
 // its child (a hang past the alarm, a crash) is recorded and a new child
 // goes on with the next case.
 #include "loading_fixture.h"
+#include "lying_files.h"
 #include "mp_address_limit.h"
 
 #include "exposure/picturefile.h"
@@ -732,5 +733,356 @@ TEST(FormatTable, RefusalsNameTheirCause)
         ASSERT_EQ(errors.size(), 1u) << c.name;
         EXPECT_TRUE(errors[0].text.contains(QString::fromUtf8(c.message))) << errors[0].text.toStdString();
         EXPECT_TRUE(road.m_bReported) << c.name;
+    }
+}
+
+namespace {
+
+// What became of one file loaded alone in a child process: the outcome as
+// in the table above, whether the refusal named the expected text, and the
+// time and the peak memory the load took.
+struct SAlone {
+    EOutcome outcome = eUnchecked;
+    bool named = false;
+    double seconds = 0;
+    uint64_t peakMb = 0;
+    std::string message; // the first error's start
+};
+
+SAlone LoadAlone(const QString &path, unsigned realW, unsigned realH, const QString &expected)
+{
+    SAlone r;
+    int fds[2];
+    if (pipe(fds) != 0)
+        return r;
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        if (std::freopen("/dev/null", "w", stdout) == nullptr || std::freopen("/dev/null", "w", stderr) == nullptr)
+            _exit(90);
+#ifndef MP_NO_RLIMIT
+        mptest::limitAddressSpace(rlim_t(300) << 20);
+        g_largestBlock = 0;
+#endif
+        FILE *refs = std::fopen("/proc/self/clear_refs", "w");
+        if (refs != nullptr) {
+            std::fputs("5", refs);
+            std::fclose(refs);
+        }
+        const uint64_t before = StatusKb("VmRSS:");
+        alarm(3);
+        const auto t0 = std::chrono::steady_clock::now();
+        SSinkScope scope;
+        SRoad road(path, true);
+        road.run();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        alarm(0);
+        EOutcome o = eUnchecked;
+        bool named = false;
+        char message[160] = {};
+        if (road.m_pResult != nullptr) {
+            const unsigned w = FreeImage_GetWidth(road.m_pResult), h = FreeImage_GetHeight(road.m_pResult);
+            o = realW != 0 && w == realW && h == realH ? eLoaded : eGarbage;
+        } else {
+            QString text;
+            for (const SMessage &m : scope.sink.OfType(2))
+                text += m.text;
+            std::strncpy(message, text.toUtf8().left(sizeof(message) - 1).constData(), sizeof(message) - 1);
+            named = !expected.isEmpty() && text.contains(expected);
+            if (text.contains(QString::fromUtf8("nicht genügend Arbeitsspeicher")))
+                o = eOverMemory;
+            else if (text.contains(QString::fromUtf8("abgeschnitten")) ||
+                     text.contains(QString::fromUtf8("Ungültige Bildgröße")) ||
+                     text.contains(QString::fromUtf8("kein Bild")) || text.contains(QString::fromUtf8("beschädigt")))
+                o = eRefused;
+        }
+        const uint64_t peakKb = StatusKb("VmHWM:");
+        if (seconds >= 2.0)
+            o = eHung;
+        else if (peakKb > before + (300u << 10))
+            o = eOverMemory;
+#ifndef MP_NO_RLIMIT
+        else if (g_largestBlock.load() > (std::size_t(300) << 20))
+            o = eOverMemory;
+#endif
+        const uint32_t record[4] = {uint32_t(o), named ? 1u : 0u, uint32_t(seconds * 1000), uint32_t(peakKb / 1024)};
+        if (write(fds[1], record, sizeof(record)) != sizeof(record) ||
+            write(fds[1], message, sizeof(message)) != sizeof(message))
+            _exit(91);
+        _exit(0);
+    }
+    close(fds[1]);
+    uint32_t record[4];
+    char message[160] = {};
+    const bool got = read(fds[0], record, sizeof(record)) == sizeof(record) &&
+                     read(fds[0], message, sizeof(message)) == sizeof(message);
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (got) {
+        r.outcome = EOutcome(record[0]);
+        r.named = record[1] != 0;
+        r.seconds = record[2] / 1000.0;
+        r.peakMb = record[3];
+        r.message.assign(message, strnlen(message, sizeof(message)));
+    } else {
+        r.outcome = WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM ? eHung : eCrashed;
+    }
+    return r;
+}
+
+QString WriteFile(const QTemporaryDir &dir, const char *name, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
+    return path;
+}
+
+} // namespace
+
+// Lying headers and files whose metadata kept their readers busy for
+// minutes (sample layouts the TIFF reader asserts on, a DDS of no bit count,
+// a PSD of depth 0, BigTIFFs, fax and unknown TIFF compressions, an icon's
+// PNG with a text chunk of 2 GB, a TIFF stating its size twice, an OpenEXR
+// channel list without its end, 65,000 JPEG comment or APP2 segments, 2,000
+// compressed PNG texts, IFF compressions the reader never ends): each is
+// refused, or is the real picture it holds, quickly and within 300 MB.
+TEST(FormatTable, LyingAndSlowFilesAreRefusedCheaplyOrLoadAsTheirPicture)
+{
+    InitLibrary();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    std::printf("%-22s %9s %-12s %8s %8s\n", "file", "bytes", "outcome", "ms", "peak MB");
+    for (const SLyingFile &file : LyingFiles()) {
+        const QString path = WriteFile(dir, file.name, file.bytes);
+        const std::string name = file.name;
+        // The pictures behind the surplus metadata are 64 x 48.
+        const bool real = name == "comments.jpg" || name == "app2.jpg" || name == "ztxt.png";
+        const SAlone r = LoadAlone(path, real ? 64 : 0, real ? 48 : 0, QString());
+        std::printf("%-22s %9lld %-12s %8.0f %8llu\n", file.name, static_cast<long long>(file.bytes.size()),
+                    kOutcomeNames[r.outcome], r.seconds * 1000, static_cast<unsigned long long>(r.peakMb));
+        EXPECT_TRUE(r.outcome == eRefused || r.outcome == eLoaded) << file.name << ": " << kOutcomeNames[r.outcome];
+    }
+}
+
+namespace {
+
+QByteArray TiffGrey(quint32 w, quint32 h, quint32 compression, int held, quint32 bits = 8)
+{
+    return TiffOf({{256, 4, w},
+                   {257, 4, h},
+                   {258, 3, bits},
+                   {259, 3, compression},
+                   {262, 3, 1},
+                   {273, 4, 0},
+                   {277, 3, 1},
+                   {278, 4, h},
+                   {279, 4, quint32(held)}},
+                  QByteArray(held, '\x35'));
+}
+
+QByteArray Lying(const char *name)
+{
+    for (const SLyingFile &f : LyingFiles())
+        if (std::strcmp(f.name, name) == 0)
+            return f.bytes;
+    return QByteArray();
+}
+
+QByteArray Pict(quint32 w, quint32 h, const QByteArray &after)
+{
+    return QByteArray(512, '\0') + Be(0, 2) + Be(0, 2) + Be(0, 2) + Be(h, 2) + Be(w, 2) + after;
+}
+
+} // namespace
+
+// Every header check has a file that it alone refuses: the picture it states
+// is small enough for the gate after the checks, and the refusal is the
+// check's own (cut off or damaged, with the stated size). With the check
+// left out, such a file reaches its decoder, which hangs, crashes, loads
+// something else or refuses it without the size.
+TEST(FormatTable, EachHeaderCheckRefusesAFileOnlyItRefuses)
+{
+    InitLibrary();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QByteArray sized = TiffOf({{256, 4, 64},
+                               {257, 4, 64},
+                               {258, 3, 8},
+                               {259, 3, 1},
+                               {262, 3, 1},
+                               {273, 4, 0},
+                               {277, 3, 1},
+                               {278, 4, 64},
+                               {279, 4, 128 * 64},
+                               {256, 4, 128}},
+                              QByteArray(128 * 64, '\x44'));
+    QByteArray bigTiff = Lying("big16383.tif"); // made 100 pixels a side
+    for (int entry : {0, 1, 6})                 // width, height, rows per strip
+        bigTiff.replace(16 + 8 + 20 * entry + 12, 4, Le(100, 4));
+    QByteArray dds = QByteArray("DDS ") + Le(124, 4) + Le(0x100F, 4) + Le(60, 4) + Le(60, 4) + Le(0, 4) + Le(0, 4) +
+                     Le(0, 4) + QByteArray(44, '\0') + Le(32, 4) + Le(0x40, 4) + Le(0, 4) + Le(0, 4) + Le(0xFF0000, 4) +
+                     Le(0xFF00, 4) + Le(0xFF, 4) + Le(0, 4) + Le(0x1000, 4) + QByteArray(16, '\0');
+    QByteArray texts =
+        QByteArray("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", Be(8, 4) + Be(8, 4) + QByteArray::fromHex("0800000000"));
+    for (int i = 0; i < 300; ++i)
+        texts += PngChunk("tEXt", QByteArray("Comment\0x", 9));
+    texts += PngChunk("IDAT", qCompress(QByteArray(8 * 9, '\0')).mid(4)) + PngChunk("IEND", QByteArray());
+    QByteArray comments = Lying("comments.jpg"); // 65,000 comments: 1,025 are enough
+    comments.remove(2 + 1025 * 8, (65000 - 1025) * 8);
+    QByteArray exrSize = Lying("openchannels.exr");
+    {
+        // The channel list ended, and the compression stated as two bytes.
+        const qsizetype list = exrSize.indexOf("chlist") + 7;
+        exrSize.replace(list, 4, Le(19, 4));
+        exrSize.insert(list + 4 + 18, '\0');
+        const qsizetype compression = exrSize.indexOf("compression\0compression", 0) + 24;
+        exrSize.replace(compression, 4, Le(2, 4));
+        exrSize.insert(compression + 4, '\0');
+    }
+    // Small pictures of the other checked formats, each cut short of what
+    // its own bound needs.
+    const QByteArray x64 = Le(64, 2), side64 = Le(64, 4);
+    const QByteArray xbm = "#define t_width 64\n#define t_height 64\nstatic char t_bits[] = {\n0x01, 0x02, 0x03 };\n";
+    const QByteArray xpm =
+        "/* XPM */\nstatic char *t[] = {\n\"64 64 1 1\",\n\"  c #000000\",\n\"" + QByteArray(64, ' ') + "\",\n};\n";
+    const QByteArray hdr = QByteArray("#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 64 +X 64\n") + QByteArray(10, '\x02');
+    const QByteArray pfm = QByteArray("PF\n64 64\n-1.0\n") + QByteArray(100, '\0');
+    auto pcx = [](unsigned rowBytes, int data) {
+        QByteArray p = QByteArray::fromHex("0a050008") + Le(0, 2) + Le(0, 2) + Le(63, 2) + Le(63, 2) + Le(72, 2) +
+                       Le(72, 2) + QByteArray(48, '\0') + QByteArray(1, '\0') + QByteArray(1, '\1') + Le(rowBytes, 2) +
+                       Le(1, 2);
+        return p + QByteArray(128 - p.size(), '\0') + QByteArray(data, '\x07');
+    };
+    const QByteArray dxt = QByteArray("DDS ") + Le(124, 4) + Le(0x1007, 4) + side64 + side64 + Le(0, 4) + Le(0, 4) +
+                           Le(0, 4) + QByteArray(44, '\0') + Le(32, 4) + Le(4, 4) + QByteArray("DXT1") +
+                           QByteArray(20, '\0') + Le(0x1000, 4) + QByteArray(16, '\0') + QByteArray(100, '\x11');
+    const QByteArray icoBmp = Le(0, 2) + Le(1, 2) + Le(1, 2) + QByteArray::fromHex("40400000") + Le(1, 2) + Le(32, 2) +
+                              Le(140, 4) + Le(22, 4) + Le(40, 4) + side64 + Le(128, 4) + Le(1, 2) + Le(32, 2) +
+                              QByteArray(24, '\0') + QByteArray(100, '\x33');
+    auto iff = [](const QByteArray &before, int body) {
+        const QByteArray bmhd = Be(64, 2) + Be(64, 2) + Be(0, 4) + QByteArray::fromHex("08000000") + Be(0, 2) +
+                                QByteArray::fromHex("0a0b") + Be(64, 2) + Be(64, 2);
+        QByteArray form = QByteArray("ILBM") + IffChunk("BMHD", bmhd) + before;
+        form += QByteArray("BODY") + Be(quint32(body), 4) + QByteArray(body, '\x05');
+        return QByteArray("FORM") + Be(quint32(form.size()), 4) + form;
+    };
+    const QByteArray tga = QByteArray::fromHex("000002000000000000000000") + x64 + x64 + QByteArray::fromHex("1800") +
+                           QByteArray(100, '\x09');
+    QByteArray webp = QByteArray("RIFF") + Le(0, 4) + QByteArray("WEBPVP8 ") + Le(0, 4) +
+                      QByteArray::fromHex("d00400") + QByteArray::fromHex("9d012a") + Le(1000, 2) + Le(1000, 2) +
+                      QByteArray(100, '\0');
+    webp.replace(4, 4, Le(quint32(webp.size() - 8), 4));
+    webp.replace(16, 4, Le(quint32(webp.size() - 20), 4));
+    QByteArray gif = QByteArray("GIF89a") + Le(1000, 2) + Le(1000, 2) + QByteArray::fromHex("000000") +
+                     QByteArray::fromHex("2c00000000") + Le(1000, 2) + Le(1000, 2) +
+                     QByteArray::fromHex("0002024c003b");
+    auto sgi = [](int storage, int data) {
+        QByteArray s = Be(474, 2) + QByteArray(1, char(storage)) + QByteArray(1, '\1') + Be(3, 2) + Be(64, 2) +
+                       Be(64, 2) + Be(3, 2);
+        return s + QByteArray(512 - s.size(), '\0') + QByteArray(data, '\x0b');
+    };
+    const QByteArray ras = Be(0x59A66A95u, 4) + Be(64, 4) + Be(64, 4) + Be(24, 4) + Be(0, 4) + Be(1, 4) + Be(0, 4) +
+                           Be(0, 4) + QByteArray(100, '\x0d');
+    auto png = [](const char *signature, const QByteArray &first) {
+        QByteArray p = QByteArray(signature, 8) + first +
+                       PngChunk("IHDR", Be(1000, 4) + Be(1000, 4) + QByteArray::fromHex("0802000000"));
+        p += PngChunk("IDAT", QByteArray::fromHex("789c63000000010001"));
+        return p + PngChunk(signature[1] == 'M' ? "MEND" : "IEND", QByteArray());
+    };
+    const QByteArray mhdr =
+        PngChunk("MHDR", Be(1000, 4) + Be(1000, 4) + Be(1, 4) + Be(0, 4) + Be(0, 4) + Be(0, 4) + Be(1, 4));
+    QByteArray exrRatio = ExrLie();
+    {
+        // 1000 x 1000 in ZIP chunks of 16 rows: the offset table and the
+        // chunks' headers whole, 100 bytes of rows behind them.
+        const QByteArray box = Le(0, 4) + Le(0, 4) + Le(999, 4) + Le(999, 4);
+        for (const char *window : {"dataWindow", "displayWindow"}) {
+            const qsizetype at = exrRatio.indexOf(window) + qsizetype(std::strlen(window)) + 1 + 6 + 4;
+            exrRatio.replace(at, 16, box);
+        }
+        exrRatio += QByteArray(63 * 16, '\0') + QByteArray(100, '\x21');
+    }
+    const QByteArray ppm = QByteArray("P6\n1000 1000\n255\n") + QByteArray(100, 'm');
+    const QByteArray wbmp = QByteArray::fromHex("00004040") + QByteArray(100, '\0');
+    const QByteArray beyond = TiffOf({{256, 4, 64},
+                                      {257, 4, 64},
+                                      {258, 3, 8},
+                                      {259, 3, 1},
+                                      {262, 3, 1},
+                                      {273, 4, 100000},
+                                      {277, 3, 1},
+                                      {278, 4, 64},
+                                      {279, 4, 4096}},
+                                     QByteArray(4096, '\x12'));
+    const struct {
+        const char *check;
+        const char *name;
+        QByteArray bytes;
+        const char *stated;
+    } cases[] = {
+        {"PICT: the pixels a byte per 512 at least", "size.pct", Pict(100, 100, QByteArray::fromHex("001102ff")),
+         "100 x 100"},
+        {"PICT: zero bytes to the end after the frame", "zeros.pct", Pict(3, 2, QByteArray(4, '\0')), "3 x 2"},
+        {"TIFF: stored strips hold the picture", "stored.tif", TiffGrey(64, 64, 1, 100), "64 x 64"},
+        {"TIFF: an unknown compression counts as none", "unknown.tif", TiffGrey(64, 64, 50000, 100), "64 x 64"},
+        {"TIFF: LZW ratio", "lzw.tif", TiffGrey(4096, 4096, 5, 1), "4096 x 4096"},
+        {"TIFF: Deflate ratio", "deflate.tif", TiffGrey(2048, 2048, 8, 1), "2048 x 2048"},
+        {"TIFF: PackBits ratio", "packbits.tif", TiffGrey(1024, 1024, 32773, 100), "1024 x 1024"},
+        {"TIFF: JPEG ratio", "jpeg.tif", TiffGrey(1024, 1024, 7, 100), "1024 x 1024"},
+        {"TIFF: two-dimensional fax, a bit a row", "fax4.tif", TiffGrey(64, 4096, 4, 10, 1), "64 x 4096"},
+        {"TIFF: one-dimensional fax, its make-up codes", "fax2.tif", TiffGrey(2560, 700, 2, 100, 1), "2560 x 700"},
+        {"TIFF: one-dimensional T.4 fax", "fax3.tif", TiffGrey(2560, 700, 3, 100, 1), "2560 x 700"},
+        {"TIFF: a layout the reader decodes", "layout.tif", Lying("1bit-16samples.tif"), "1 x 1"},
+        {"TIFF: each size tag once", "twice.tif", sized, "64 x 64"},
+        {"TIFF: BigTIFF strips", "big.tif", bigTiff, "100 x 100"},
+        {"CUT: runs within the rows", "run.cut",
+         QByteArray::fromHex("0300020000000000"
+                             "8507000000"
+                             "8309000000"),
+         "3 x 2"},
+        {"WBMP: no extension headers", "extended.wbmp", QByteArray::fromHex("0080080400000000"), "0 x 0"},
+        {"DDS: stored pixels of a size", "bitcount0.dds", dds + QByteArray(64, '\x11'), "60 x 60"},
+        {"IFF: stored or ByteRun1 rows only", "rle2.iff", Lying("rle2.iff"), "320 x 200"},
+        {"ICO: the PNG's chunks within the entry", "pngtext.ico", Lying("pngtext.ico"), "2 x 2"},
+        {"PNG: metadata chunks bounded", "texts.png", texts, "8 x 8"},
+        {"JPEG: segments bounded", "comments.jpg", comments, "64 x 48"},
+        {"EXR: a channel list ends within its length", "openchannels.exr", Lying("openchannels.exr"), "0 x 0"},
+        {"EXR: fixed-size values of their size", "valuesize.exr", exrSize, "0 x 0"},
+        {"TIFF: strips begin within the file", "beyond.tif", beyond, "64 x 64"},
+        {"XBM: every value there", "few.xbm", xbm, "64 x 64"},
+        {"XPM: every row there", "few.xpm", xpm, "64 x 64"},
+        {"HDR: the run-length rows", "short.hdr", hdr, "64 x 64"},
+        {"PFM: the stored floats", "short.pfm", pfm, "64 x 64"},
+        {"PCX: rows that hold their pixels", "narrow.pcx", pcx(10, 640), "64 x 64"},
+        {"PCX: the rows' bytes", "short.pcx", pcx(64, 100), "64 x 64"},
+        {"DDS: the DXT blocks", "short.dds", dxt, "64 x 64"},
+        {"ICO: the bitmap's rows", "short.ico", icoBmp, "64 x 64"},
+        {"IFF: the chunks before the body within the file", "cut.iff",
+         iff(QByteArray("CMAP") + Be(1000, 4) + QByteArray(10, '\0'), 0), "64 x 64"},
+        {"IFF: the body's rows", "short.iff", iff(QByteArray(), 100), "64 x 64"},
+        {"TGA: the stored pixels", "short.tga", tga, "64 x 64"},
+        {"WebP: a lossy frame's macroblocks", "short.webp", webp, "1000 x 1000"},
+        {"GIF: the frame's LZW codes", "short.gif", gif, "1000 x 1000"},
+        {"SGI: the stored channels", "short.sgi", sgi(0, 100), "64 x 64"},
+        {"SGI: the run-length tables", "tables.sgi", sgi(1, 100), "64 x 64"},
+        {"Sun raster: the stored rows", "short.ras", ras, "64 x 64"},
+        {"PNG: the rows at Deflate's best", "short.png", png("\x89PNG\r\n\x1a\n", QByteArray()), "1000 x 1000"},
+        {"MNG: the first picture's rows", "short.mng", png("\x8aMNG\r\n\x1a\n", mhdr), "1000 x 1000"},
+        {"EXR: the chunks at the compression's best", "short.exr", exrRatio, "1000 x 1000"},
+        {"Netpbm: the stored samples", "short.ppm", ppm, "1000 x 1000"},
+        {"WBMP: the rows", "short.wbmp", wbmp, "64 x 64"},
+        {"the gate: stated pixels against the file's bytes", "depth0.psd", Lying("depth0.psd"), "16128 x 16383"},
+    };
+    for (const auto &c : cases) {
+        const QString path = WriteFile(dir, c.name, c.bytes);
+        const SAlone r = LoadAlone(path, 0, 0,
+                                   QString::fromUtf8("Die Datei ist abgeschnitten oder beschädigt. (") +
+                                       QString::fromLatin1(c.stated) + ")");
+        EXPECT_EQ(r.outcome, eRefused) << c.check << ": " << kOutcomeNames[r.outcome];
+        EXPECT_TRUE(r.named) << c.check << ": refused, but not by its check: " << r.message;
     }
 }
