@@ -76,6 +76,9 @@ bool WriteBitmap(int fd, FIBITMAP *dib, int depth)
     Put32(head, icc != nullptr ? uint32_t(icc->flags) : 0u);
     PutBytes(head, icc != nullptr ? icc->data : nullptr, icc != nullptr && icc->data != nullptr ? icc->size : 0);
     for (int model = 0; model < kModels; ++model) {
+        // (FreeImage's walk of a model that has no tags reads past its end.)
+        if (FreeImage_GetMetadataCount(FREE_IMAGE_MDMODEL(model), dib) == 0)
+            continue;
         FITAG *tag = nullptr;
         FIMETADATA *it = FreeImage_FindFirstMetadata(FREE_IMAGE_MDMODEL(model), dib, &tag);
         if (it == nullptr)

@@ -966,6 +966,8 @@ FIBITMAP *Load(int format, const QString &path, int flags)
 {
     ExifReader::RouteLibraryMessages();
     t_bReported = false;
+    t_sDecodeFailure.clear();
+    t_bDecodeStopped = false;
     const FREE_IMAGE_FORMAT fif = FREE_IMAGE_FORMAT(format);
     const QString name = CExposure::ExtractFileName(path);
     const bool headerOnly = (flags & FIF_LOAD_NOPIXELS) != 0;
