@@ -243,9 +243,28 @@ SOutcome Decode(const SRequest &request)
     posix_spawnattr_setsigmask(&attributes, &none);
     posix_spawnattr_setsigdefault(&attributes, &all);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    // The decoder's allocations (a photo's bitmap) in huge pages where the
+    // system gives them on request: half the decode time of a photo goes to
+    // page faults otherwise. An advice to glibc's allocator only.
+    std::vector<std::string> environment;
+    bool tunables = false;
+    for (char **e = environ; e != nullptr && *e != nullptr; ++e) {
+        if (std::strncmp(*e, "GLIBC_TUNABLES=", 15) == 0) {
+            environment.emplace_back(std::string(*e) + ":glibc.malloc.hugetlb=1");
+            tunables = true;
+        } else {
+            environment.emplace_back(*e);
+        }
+    }
+    if (!tunables)
+        environment.emplace_back("GLIBC_TUNABLES=glibc.malloc.hugetlb=1");
+    std::vector<char *> envp;
+    for (std::string &e : environment)
+        envp.push_back(&e[0]);
+    envp.push_back(nullptr);
     pid_t pid = -1;
     const int spawned =
-        ::posix_spawn(&pid, decoder.constData(), &actions, &attributes, const_cast<char **>(argv), environ);
+        ::posix_spawn(&pid, decoder.constData(), &actions, &attributes, const_cast<char **>(argv), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     reportWrite.Close();
@@ -314,7 +333,7 @@ SOutcome Decode(const SRequest &request)
         outcome.status = EStatus::Garbage;
         return outcome;
     }
-    void *mapped = ::mmap(nullptr, std::size_t(st.st_size), PROT_READ, MAP_PRIVATE, result.Get(), 0);
+    void *mapped = ::mmap(nullptr, std::size_t(st.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, result.Get(), 0);
     if (mapped == MAP_FAILED) {
         outcome.status = EStatus::OutOfMemory;
         return outcome;

@@ -2,6 +2,7 @@
 
 #include <FreeImage.h>
 
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -241,8 +242,18 @@ FIBITMAP *ReadBitmap(CReader &r, int depth)
     if (ok && pixels != 0) {
         const unsigned char *bits = nullptr;
         ok = pitch == FreeImage_GetPitch(dib) && r.Raw(bits, std::size_t(pitch) * height);
-        if (ok)
-            std::memcpy(FreeImage_GetBits(dib), bits, std::size_t(pitch) * height);
+        if (ok) {
+            // The fresh pixels are asked for in huge pages where the system
+            // has them: a photo's 72 MB then take a few hundred page faults
+            // instead of 18,000 (an advice only).
+            const std::size_t bytes = std::size_t(pitch) * height;
+            const uintptr_t page = uintptr_t(2) << 20;
+            const uintptr_t from = (uintptr_t(FreeImage_GetBits(dib)) + page - 1) & ~(page - 1);
+            const uintptr_t to = (uintptr_t(FreeImage_GetBits(dib)) + bytes) & ~(page - 1);
+            if (to > from)
+                ::madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
+            std::memcpy(FreeImage_GetBits(dib), bits, bytes);
+        }
     }
     uint32_t hasThumbnail = 0;
     ok = ok && r.U32(hasThumbnail) && hasThumbnail <= (depth == 0 ? 1u : 0u);
