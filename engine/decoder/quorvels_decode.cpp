@@ -110,6 +110,9 @@ int main(int argc, char **argv)
     if (argc != 7 || !Number(argv[1], format) || !Number(argv[2], flags) || !Number(argv[3], bands) ||
         !Number(argv[4], memoryLimit) || !Number(argv[5], parent) || memoryLimit < 0)
         return kExitUsage;
+    // Descriptors the program had open without close-on-exec (a lock file,
+    // a socket) are not kept alive by a decoder that hangs until it is ended.
+    ::close_range(kReport + 1, ~0u, 0);
     // Ended with the thread that started it; gone already when that ended
     // before this line.
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
