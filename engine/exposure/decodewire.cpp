@@ -231,9 +231,9 @@ FIBITMAP *ReadBitmap(CReader &r, int depth)
         FreeImage_SetTagType(tag, FREE_IMAGE_MDTYPE(tagType));
         FreeImage_SetTagCount(tag, count);
         FreeImage_SetTagLength(tag, length);
-        if (length > 0 && !FreeImage_SetTagValue(tag, value))
-            ok = false;
-        if (ok)
+        // A value FreeImage will not take (its length not its count's) is
+        // left out: one odd tag does not cost the picture.
+        if (length == 0 || FreeImage_SetTagValue(tag, value))
             ok = FreeImage_SetMetadata(FREE_IMAGE_MDMODEL(model), dib, keyText.c_str(), tag) != FALSE;
         FreeImage_DeleteTag(tag);
     }
