@@ -354,6 +354,26 @@
 <context>
     <name>IExposure</name>
     <message>
+        <source>Der Dekoder ist beim Lesen der Datei abgestürzt.</source>
+        <translation>Der Dekoder ist beim Lesen der Datei abgestürzt.</translation>
+    </message>
+    <message>
+        <source>Das Dekodieren dauerte zu lange und wurde beendet.</source>
+        <translation>Das Dekodieren dauerte zu lange und wurde beendet.</translation>
+    </message>
+    <message>
+        <source>Das Dekodieren braucht mehr Arbeitsspeicher als erlaubt.</source>
+        <translation>Das Dekodieren braucht mehr Arbeitsspeicher als erlaubt.</translation>
+    </message>
+    <message>
+        <source>Der Dekoder gab kein gültiges Bild zurück.</source>
+        <translation>Der Dekoder gab kein gültiges Bild zurück.</translation>
+    </message>
+    <message>
+        <source>Der Dekoder konnte nicht gestartet werden.</source>
+        <translation>Der Dekoder konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
         <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
         <translation>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</translation>
     </message>

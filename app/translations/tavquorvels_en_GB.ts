@@ -354,6 +354,26 @@
 <context>
     <name>IExposure</name>
     <message>
+        <source>Der Dekoder ist beim Lesen der Datei abgestürzt.</source>
+        <translation>The decoder crashed while reading the file.</translation>
+    </message>
+    <message>
+        <source>Das Dekodieren dauerte zu lange und wurde beendet.</source>
+        <translation>Decoding took too long and was ended.</translation>
+    </message>
+    <message>
+        <source>Das Dekodieren braucht mehr Arbeitsspeicher als erlaubt.</source>
+        <translation>Decoding needs more memory than allowed.</translation>
+    </message>
+    <message>
+        <source>Der Dekoder gab kein gültiges Bild zurück.</source>
+        <translation>The decoder returned no valid picture.</translation>
+    </message>
+    <message>
+        <source>Der Dekoder konnte nicht gestartet werden.</source>
+        <translation>The decoder could not be started.</translation>
+    </message>
+    <message>
         <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
         <translation>There is not enough memory available.</translation>
     </message>

@@ -354,6 +354,26 @@
 <context>
     <name>IExposure</name>
     <message>
+        <source>Der Dekoder ist beim Lesen der Datei abgestürzt.</source>
+        <translation>El decodificador se bloqueó al leer el archivo.</translation>
+    </message>
+    <message>
+        <source>Das Dekodieren dauerte zu lange und wurde beendet.</source>
+        <translation>La decodificación tardó demasiado y se detuvo.</translation>
+    </message>
+    <message>
+        <source>Das Dekodieren braucht mehr Arbeitsspeicher als erlaubt.</source>
+        <translation>La decodificación necesita más memoria de la permitida.</translation>
+    </message>
+    <message>
+        <source>Der Dekoder gab kein gültiges Bild zurück.</source>
+        <translation>El decodificador no devolvió ninguna imagen válida.</translation>
+    </message>
+    <message>
+        <source>Der Dekoder konnte nicht gestartet werden.</source>
+        <translation>No se pudo iniciar el decodificador.</translation>
+    </message>
+    <message>
         <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
         <translation>No hay suficiente memoria disponible.</translation>
     </message>

@@ -354,6 +354,26 @@
 <context>
     <name>IExposure</name>
     <message>
+        <source>Der Dekoder ist beim Lesen der Datei abgestürzt.</source>
+        <translation>Le décodeur s’est planté en lisant le fichier.</translation>
+    </message>
+    <message>
+        <source>Das Dekodieren dauerte zu lange und wurde beendet.</source>
+        <translation>Le décodage a pris trop de temps et a été arrêté.</translation>
+    </message>
+    <message>
+        <source>Das Dekodieren braucht mehr Arbeitsspeicher als erlaubt.</source>
+        <translation>Le décodage nécessite plus de mémoire que permis.</translation>
+    </message>
+    <message>
+        <source>Der Dekoder gab kein gültiges Bild zurück.</source>
+        <translation>Le décodeur n’a renvoyé aucune image valide.</translation>
+    </message>
+    <message>
+        <source>Der Dekoder konnte nicht gestartet werden.</source>
+        <translation>Le décodeur n’a pas pu être démarré.</translation>
+    </message>
+    <message>
         <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
         <translation>La mémoire disponible est insuffisante.</translation>
     </message>

@@ -354,6 +354,26 @@
 <context>
     <name>IExposure</name>
     <message>
+        <source>Der Dekoder ist beim Lesen der Datei abgestürzt.</source>
+        <translation>Il decodificatore si è arrestato durante la lettura del file.</translation>
+    </message>
+    <message>
+        <source>Das Dekodieren dauerte zu lange und wurde beendet.</source>
+        <translation>La decodifica ha richiesto troppo tempo ed è stata interrotta.</translation>
+    </message>
+    <message>
+        <source>Das Dekodieren braucht mehr Arbeitsspeicher als erlaubt.</source>
+        <translation>La decodifica richiede più memoria di quella consentita.</translation>
+    </message>
+    <message>
+        <source>Der Dekoder gab kein gültiges Bild zurück.</source>
+        <translation>Il decodificatore non ha restituito un’immagine valida.</translation>
+    </message>
+    <message>
+        <source>Der Dekoder konnte nicht gestartet werden.</source>
+        <translation>Impossibile avviare il decodificatore.</translation>
+    </message>
+    <message>
         <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
         <translation>Memoria disponibile insufficiente.</translation>
     </message>

@@ -1,7 +1,9 @@
 // Loading a large picture into an exposure: decode on a load thread, then
 // Load / Prepare (conversion to RGB48, preview). The files are generated once
 // in /tmp.
+#include "exposure/decodechild.h"
 #include "exposure/exposure.h"
+#include "exposure/jpegbands.h"
 #include "helper/helper_services.h"
 #include "imageloader/imageloader.h"
 
@@ -79,5 +81,69 @@ void BM_LoadTiff16Bit24MP(benchmark::State &state) { LoadIntoExposure(state, tru
 
 } // namespace
 
+// The 24-megapixel JPEG's decode from its bytes: 0 FreeImage in this
+// process, 1 FreeImage in the decoding process, 2 in 6 bands in this
+// process, 3 in 6 bands in the decoding process; the last two are the
+// program's road for an opened photo without and with the process.
+void BM_DecodeJpeg24MP(benchmark::State &state)
+{
+    Init();
+    QFile f(Fixture(false));
+    if (!f.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("no photo");
+        return;
+    }
+    const QByteArray jpeg = f.readAll();
+    const int road = int(state.range(0));
+    for (auto _ : state) {
+        FIBITMAP *b = nullptr;
+        if (road == 0 || (road == 2 && (b = JpegBands::Decode(jpeg, JPEG_ACCURATE, 6)) == nullptr)) {
+            FIMEMORY *m = FreeImage_OpenMemory(reinterpret_cast<BYTE *>(const_cast<char *>(jpeg.constData())),
+                                               DWORD(jpeg.size()));
+            b = FreeImage_LoadFromMemory(FIF_JPEG, m, JPEG_ACCURATE);
+            FreeImage_CloseMemory(m);
+        } else if (road == 1 || road == 3) {
+            DecodeChild::SRequest r;
+            r.format = FIF_JPEG;
+            r.memory = &jpeg;
+            r.flags = JPEG_ACCURATE;
+            r.bands = road == 3 ? 6 : 0;
+            b = DecodeChild::Decode(r).bitmap;
+        }
+        if (b == nullptr) {
+            state.SkipWithError("the photo did not decode");
+            break;
+        }
+        FreeImage_Unload(b);
+    }
+}
+
+// The decoding process's start and answer alone: a header-only read of a
+// small file.
+void BM_DecoderRoundTrip(benchmark::State &state)
+{
+    Init();
+    const QString path = QStringLiteral("/tmp/bench_engine_small.png");
+    if (!QFile::exists(path)) {
+        FIBITMAP *b = FreeImage_Allocate(16, 16, 24);
+        FreeImage_Save(FIF_PNG, b, QFile::encodeName(path).constData(), 0);
+        FreeImage_Unload(b);
+    }
+    for (auto _ : state) {
+        DecodeChild::SRequest r;
+        r.format = FIF_PNG;
+        r.path = path;
+        r.flags = FIF_LOAD_NOPIXELS;
+        FIBITMAP *b = DecodeChild::Decode(r).bitmap;
+        if (b == nullptr) {
+            state.SkipWithError("no answer");
+            break;
+        }
+        FreeImage_Unload(b);
+    }
+}
+
+BENCHMARK(BM_DecodeJpeg24MP)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DecoderRoundTrip)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadJpeg24MP)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadTiff16Bit24MP)->Unit(benchmark::kMillisecond)->UseRealTime();

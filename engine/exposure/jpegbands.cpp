@@ -200,4 +200,6 @@ FIBITMAP *Decode(const QByteArray &jpeg, int flags, int bands)
 
 int DecodedCount() { return g_iDecoded.load(); }
 
+void CountDecoded() { ++g_iDecoded; }
+
 } // namespace JpegBands

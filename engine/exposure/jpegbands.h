@@ -25,8 +25,12 @@ namespace JpegBands {
 // damaged file gives.
 FIBITMAP *Decode(const QByteArray &jpeg, int flags, int bands);
 
-// How many pictures Decode has given since the program started.
+// How many pictures Decode has given since the program started, in this
+// process or in the decoding process on its behalf.
 int DecodedCount();
+
+// Counts a picture the decoding process decoded in bands.
+void CountDecoded();
 
 // A 24-bit picture written as FreeImage's JPEG writer writes it for `flags`,
 // byte for byte, appended to `out`, with its rows encoded in `bands` bands

@@ -2,6 +2,7 @@
 #include "MP_calc.h"
 #include "mp_log.h"
 
+#include "exposure/decodechild.h"
 #include "exposure/exifreader.h"
 #include "exposure/exposure.h"
 #include "exposure/jpegbands.h"
@@ -816,6 +817,75 @@ void Refuse(const QString &path, const QString &why)
 
 QString SizeText(const SHeader &h) { return QStringLiteral("%1 x %2").arg(h.width).arg(h.height); }
 
+// Why the last decoding process on this thread gave no answer (empty when
+// it answered), and whether a stop ended it.
+thread_local QString t_sDecodeFailure;
+thread_local bool t_bDecodeStopped = false;
+
+// A header-only read's caps: it allocates no pixels.
+constexpr uint64_t kHeaderMemory = uint64_t(512) << 20;
+constexpr int kHeaderTimeMs = 10000;
+constexpr int kDecodeTimeMs = 60000;
+
+// The memory the decoding process may take for a picture of the stated
+// size: the decoded bitmap, the decoders' own buffers (a RAW development
+// holds several copies of the sensor data) and the process itself; with no
+// stated size, what the system has.
+uint64_t DecodeMemory(const SHeader &h, std::size_t fileBytes)
+{
+    constexpr uint64_t kBase = uint64_t(512) << 20;
+    uint64_t limit = std::max(kBase, AvailableMemory());
+    if (h.known && PictureLimits::Fits(h.width, h.height))
+        limit = std::min(limit, kBase + 4 * h.width * h.height * std::max(6u, h.bytesPerPixel));
+    return std::max(kBase, limit) + fileBytes;
+}
+
+// FreeImage's read of an outside file (from the bytes in memory where they
+// are given), in the decoding process.
+FIBITMAP *RunDecoder(int format, const QString &path, const QByteArray *memory, int flags, int bands,
+                     uint64_t memoryLimit, int timeLimitMs)
+{
+    t_sDecodeFailure.clear();
+    t_bDecodeStopped = false;
+    DecodeChild::SRequest request;
+    request.format = format;
+    request.path = path;
+    request.memory = memory;
+    request.flags = flags;
+    request.bands = bands;
+    request.memoryLimit = memoryLimit;
+    request.timeLimitMs = timeLimitMs;
+    const DecodeChild::SOutcome outcome = DecodeChild::Decode(request);
+    if (outcome.banded && outcome.bitmap != nullptr)
+        JpegBands::CountDecoded();
+    switch (outcome.status) {
+    case DecodeChild::EStatus::Decoded: return outcome.bitmap;
+    case DecodeChild::EStatus::Stopped: t_bDecodeStopped = true; break;
+    case DecodeChild::EStatus::Crashed:
+        t_sDecodeFailure = Tr(QT_TRANSLATE_NOOP("IExposure", "Der Dekoder ist beim Lesen der Datei abgestürzt."));
+        if (outcome.signal != 0)
+            t_sDecodeFailure += QStringLiteral(" (Signal %1)").arg(outcome.signal);
+        break;
+    case DecodeChild::EStatus::OutOfTime:
+        t_sDecodeFailure = Tr(QT_TRANSLATE_NOOP("IExposure", "Das Dekodieren dauerte zu lange und wurde beendet."));
+        break;
+    case DecodeChild::EStatus::OutOfMemory:
+        t_sDecodeFailure =
+            Tr(QT_TRANSLATE_NOOP("IExposure", "Das Dekodieren braucht mehr Arbeitsspeicher als erlaubt."));
+        break;
+    case DecodeChild::EStatus::Garbage:
+        t_sDecodeFailure = Tr(QT_TRANSLATE_NOOP("IExposure", "Der Dekoder gab kein gültiges Bild zurück."));
+        break;
+    case DecodeChild::EStatus::Unavailable:
+        t_sDecodeFailure = Tr(QT_TRANSLATE_NOOP("IExposure", "Der Dekoder konnte nicht gestartet werden."));
+        break;
+    }
+    if (!t_sDecodeFailure.isEmpty())
+        qCWarning(lcEngine, "%s: %s\n", CExposure::ExtractFileName(path).toLocal8Bit().constData(),
+                  t_sDecodeFailure.toLocal8Bit().constData());
+    return nullptr;
+}
+
 // Netpbm pictures store their pixels uncompressed: a file shorter than the
 // least its header's size needs (one digit per sample for the plain forms)
 // is damaged. FreeImage would decode it to a full-size picture of zeros, so
@@ -891,12 +961,9 @@ SHeader ReadHeader(int format, const QString &path, const QByteArray *memory, in
         return h;
     FIBITMAP *header = nullptr;
     if (memory != nullptr) {
-        FIMEMORY *m = FreeImage_OpenMemory(reinterpret_cast<BYTE *>(const_cast<char *>(memory->constData())),
-                                           DWORD(memory->size()));
-        header = FreeImage_LoadFromMemory(fif, m, flags | FIF_LOAD_NOPIXELS);
-        FreeImage_CloseMemory(m);
+        header = RunDecoder(format, path, memory, flags | FIF_LOAD_NOPIXELS, 0, kHeaderMemory, kHeaderTimeMs);
     } else {
-        header = FreeImage_Load(fif, QFile::encodeName(path).constData(), flags | FIF_LOAD_NOPIXELS);
+        header = RunDecoder(format, path, nullptr, flags | FIF_LOAD_NOPIXELS, 0, kHeaderMemory, kHeaderTimeMs);
     }
     if (header == nullptr)
         return tiff;
@@ -997,6 +1064,8 @@ FIBITMAP *Load(int format, const QString &path, int flags)
 {
     ExifReader::RouteLibraryMessages();
     t_bReported = false;
+    t_sDecodeFailure.clear();
+    t_bDecodeStopped = false;
     const FREE_IMAGE_FORMAT fif = FREE_IMAGE_FORMAT(format);
     const QString name = CExposure::ExtractFileName(path);
     const bool headerOnly = (flags & FIF_LOAD_NOPIXELS) != 0;
@@ -1028,8 +1097,17 @@ FIBITMAP *Load(int format, const QString &path, int flags)
         DropDamagedExif(jpeg, name);
     }
 
+    SHeader h;
     if (!headerOnly) {
-        const SHeader h = ReadHeader(format, path, fromMemory ? &jpeg : nullptr, flags);
+        h = ReadHeader(format, path, fromMemory ? &jpeg : nullptr, flags);
+        if (t_bDecodeStopped) {
+            t_bReported = true;
+            return nullptr;
+        }
+        if (!t_sDecodeFailure.isEmpty()) {
+            Refuse(path, t_sDecodeFailure);
+            return nullptr;
+        }
         const QString stated = h.known ? QStringLiteral(" (") + SizeText(h) + QStringLiteral(")") : QString();
         if (fromMemory && JpegCutOff(jpeg)) {
             Refuse(path, Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist abgeschnitten.")) + stated);
@@ -1069,19 +1147,20 @@ FIBITMAP *Load(int format, const QString &path, int flags)
 
     if (fif == FIF_RAW && !headerOnly)
         ++g_iRawPixelReads;
-    FIBITMAP *bitmap = nullptr;
-    if (fromMemory) {
-        // A photo opened in the program is decoded in bands on several
-        // threads; a batch keeps its threads for the series it calculates.
-        if (!headerOnly && MP_UI_GetIsBatchMode() == 0)
-            bitmap = JpegBands::Decode(jpeg, flags, std::min(6, MP_UI_GetIdealThreadCount()));
-        if (bitmap == nullptr) {
-            FIMEMORY *m = FreeImage_OpenMemory(reinterpret_cast<BYTE *>(jpeg.data()), DWORD(jpeg.size()));
-            bitmap = FreeImage_LoadFromMemory(fif, m, flags);
-            FreeImage_CloseMemory(m);
-        }
-    } else {
-        bitmap = FreeImage_Load(fif, QFile::encodeName(path).constData(), flags);
+    // A photo opened in the program is decoded in bands on several threads
+    // (of the decoding process); a batch keeps its threads for the series it
+    // calculates.
+    const int bands =
+        fromMemory && !headerOnly && MP_UI_GetIsBatchMode() == 0 ? std::min(6, MP_UI_GetIdealThreadCount()) : 0;
+    FIBITMAP *bitmap = RunDecoder(format, path, fromMemory ? &jpeg : nullptr, flags, bands,
+                                  headerOnly ? kHeaderMemory : DecodeMemory(h, std::size_t(jpeg.size())),
+                                  headerOnly ? kHeaderTimeMs : kDecodeTimeMs);
+    if (bitmap == nullptr && (t_bDecodeStopped || !t_sDecodeFailure.isEmpty())) {
+        // A stop is the user's own; anything else is told.
+        if (!quiet && !t_bDecodeStopped)
+            Refuse(path, t_sDecodeFailure);
+        t_bReported = t_bReported || t_bDecodeStopped;
+        return nullptr;
     }
     if (bitmap == nullptr) {
         if (!quiet) {

@@ -52,20 +52,6 @@ QPixmap IMainWindowServices::CreatePixmap(const QImage &image)
     return QPixmap::fromImage(image);
 }
 
-int ExifOrientation(FIBITMAP *bitmap)
-{
-    if (bitmap == nullptr)
-        return 1;
-    FITAG *tag = nullptr;
-    if (!FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", &tag) || tag == nullptr)
-        return 1;
-    if (FreeImage_GetTagType(tag) != FIDT_SHORT || FreeImage_GetTagCount(tag) < 1 ||
-        FreeImage_GetTagValue(tag) == nullptr)
-        return 1;
-    const int v = *static_cast<const unsigned short *>(FreeImage_GetTagValue(tag));
-    return v >= 1 && v <= 8 ? v : 1;
-}
-
 void SetExifOrientation(FIBITMAP *bitmap, int orientation)
 {
     if (bitmap == nullptr)

@@ -115,7 +115,10 @@ CLoadThread::~CLoadThread() = default;
 bool CLoadThread::Abandon()
 {
     int expected = eRunning;
-    return m_iState.compare_exchange_strong(expected, eAbandoned);
+    const bool abandoned = m_iState.compare_exchange_strong(expected, eAbandoned);
+    if (abandoned)
+        m_Stop.Request();
+    return abandoned;
 }
 
 void CLoadThread::run()
@@ -133,6 +136,7 @@ void CLoadThread::run()
             }
         }
     } end{this};
+    const DecodeChild::CStopScope stop(&m_Stop);
     Helper::IMainWindowServices &mw = Helper::MainWindowOrDefault();
     int format = mw.MP_FreeImage_GetFileType(m_sPath, 0);
     if (format == -1)

@@ -3,13 +3,16 @@
 // per file, at most QThread::idealThreadCount() at once. The caller fills the
 // queue, calls Load() (which blocks until every file is done or the user
 // stops the load) and takes the bitmaps and values from the result lists in
-// queue order. A decoder cannot be interrupted: after a few seconds the
-// progress window offers to stop the load, and a stopped load leaves its
-// running threads behind, each freeing its own result when it ends.
+// queue order. After a few seconds the
+// progress window offers to stop the load; a stopped load ends the running
+// decoding processes and leaves its threads behind, each freeing its own
+// result when it ends.
 #include <QCoreApplication>
 #include <QString>
 #include <QThread>
 #include <QVector>
+
+#include "exposure/decodechild.h"
 
 #include <atomic>
 
@@ -34,7 +37,8 @@ public:
 
     // The loader no longer waits for this thread: true when the thread still
     // runs and frees its result itself; false when it had finished, and the
-    // result is the caller's to free.
+    // result is the caller's to free. A running decoding process is ended at
+    // once, so its memory comes back.
     bool Abandon();
 
 protected:
@@ -43,6 +47,7 @@ protected:
 private:
     enum EState { eRunning, eDone, eAbandoned };
     std::atomic<int> m_iState{eRunning};
+    DecodeChild::CStop m_Stop;
 };
 
 class CImageLoader {

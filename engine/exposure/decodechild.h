@@ -1,0 +1,82 @@
+#pragma once
+// FreeImage reads of outside files run in a decoding process of their own
+// (quorvels-decode, installed beside the program), so that a decoder's
+// abort, endless loop or runaway allocation ends that process and not the
+// window or the batch that asked. The process is capped in memory and time;
+// the bitmap comes back through shared memory, the same bitmap as a decode in
+// this process would give. FreeImage's messages of the decode reach this
+// process's FreeImage message hook as they are written.
+#include <QByteArray>
+#include <QString>
+
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+struct FIBITMAP;
+
+namespace DecodeChild {
+
+// What became of a decode.
+enum class EStatus {
+    Decoded,     // the bitmap, or null when FreeImage gave none (as in process)
+    Crashed,     // the decoder ended by a signal or without an answer
+    OutOfTime,   // it ran past its time and was ended
+    OutOfMemory, // it ran out of the memory it may take
+    Garbage,     // its answer did not read as a bitmap
+    Stopped,     // the caller's stop ended it
+    Unavailable  // the decoder could not be started
+};
+
+struct SRequest {
+    int format = -1;
+    QString path;                       // read by the decoder, unless memory is given
+    const QByteArray *memory = nullptr; // the file's bytes, handed to the decoder
+    int flags = 0;
+    int bands = 0;            // JPEG: decoded in this many bands where at least 2
+    uint64_t memoryLimit = 0; // bytes of address space; 0 for no cap
+    int timeLimitMs = 60000;
+};
+
+struct SOutcome {
+    EStatus status = EStatus::Unavailable;
+    FIBITMAP *bitmap = nullptr; // the caller's to unload
+    int signal = 0;             // the signal that ended the decoder
+    bool banded = false;        // the JPEG was decoded in bands
+};
+
+// Runs one decode in a decoding process and waits for it.
+SOutcome Decode(const SRequest &request);
+
+// A stop for the decodes of one thread: a stop requested from any thread
+// ends the running decoder at once (its memory comes back with it) and every
+// later decode of the threads that use it.
+class CStop {
+public:
+    void Request() { m_bStop.store(true); }
+    bool Requested() const { return m_bStop.load(); }
+
+private:
+    std::atomic<bool> m_bStop{false};
+};
+
+// Makes `stop` the stop of the decodes that this thread runs while it lives.
+class CStopScope {
+public:
+    explicit CStopScope(CStop *stop);
+    ~CStopScope();
+    CStopScope(const CStopScope &) = delete;
+    CStopScope &operator=(const CStopScope &) = delete;
+
+private:
+    CStop *m_pPrevious;
+};
+
+// The path of the decoder: beside the running program, or in the bin folder
+// of its installation (the parent of the program's folder).
+QString DecoderPath();
+
+// The process ids of the decoders running now, on any thread.
+std::vector<int> RunningDecoders();
+
+} // namespace DecodeChild

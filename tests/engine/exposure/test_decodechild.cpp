@@ -1,0 +1,413 @@
+// The decoding process: FreeImage's reads of outside files run in
+// quorvels-decode. A decoder that aborts is a refusal and this process goes
+// on; one that runs past its time, or that a stop ends, is gone at once; and
+// what comes back is the bitmap FreeImage gives in this process, bit for bit
+// and tag for tag.
+#include "aborting_tiff.h"
+#include "loading_fixture.h"
+
+#include "exposure/decodechild.h"
+#include "exposure/decodewire.h"
+#include "exposure/picturefile.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QFile>
+
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace loadtest;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+long long MsSince(Clock::time_point t0)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t0).count();
+}
+
+bool Gone(int pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
+
+class DecodeChildTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { InitLibrary(); }
+    QTemporaryDir dir;
+
+    QString Fifo(const char *name)
+    {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        return path;
+    }
+};
+
+DecodeChild::SOutcome DecodeFile(int format, const QString &path, int flags, int timeMs = 30000)
+{
+    DecodeChild::SRequest r;
+    r.format = format;
+    r.path = path;
+    r.flags = flags;
+    r.timeLimitMs = timeMs;
+    return DecodeChild::Decode(r);
+}
+
+// Every metadata model's tags, field by field.
+std::vector<std::string> Tags(FIBITMAP *dib)
+{
+    std::vector<std::string> all;
+    for (int model = FIMD_COMMENTS; model <= FIMD_EXIF_RAW; ++model) {
+        if (FreeImage_GetMetadataCount(FREE_IMAGE_MDMODEL(model), dib) == 0)
+            continue;
+        FITAG *tag = nullptr;
+        FIMETADATA *it = FreeImage_FindFirstMetadata(FREE_IMAGE_MDMODEL(model), dib, &tag);
+        if (it == nullptr)
+            continue;
+        do {
+            std::string t = std::to_string(model) + "/" + (FreeImage_GetTagKey(tag) ? FreeImage_GetTagKey(tag) : "") +
+                            "/" + (FreeImage_GetTagDescription(tag) ? FreeImage_GetTagDescription(tag) : "") + "/" +
+                            std::to_string(FreeImage_GetTagID(tag)) + "/" + std::to_string(FreeImage_GetTagType(tag)) +
+                            "/" + std::to_string(FreeImage_GetTagCount(tag)) + "/" +
+                            std::to_string(FreeImage_GetTagLength(tag)) + "/";
+            if (FreeImage_GetTagValue(tag) != nullptr)
+                t.append(static_cast<const char *>(FreeImage_GetTagValue(tag)), FreeImage_GetTagLength(tag));
+            all.push_back(t);
+        } while (FreeImage_FindNextMetadata(it, &tag));
+        FreeImage_FindCloseMetadata(it);
+    }
+    return all;
+}
+
+void ExpectSame(FIBITMAP *ours, FIBITMAP *theirs, const std::string &what, int depth = 0)
+{
+    ASSERT_NE(ours, nullptr) << what;
+    ASSERT_NE(theirs, nullptr) << what;
+    EXPECT_EQ(FreeImage_GetImageType(ours), FreeImage_GetImageType(theirs)) << what;
+    ASSERT_EQ(FreeImage_GetWidth(ours), FreeImage_GetWidth(theirs)) << what;
+    ASSERT_EQ(FreeImage_GetHeight(ours), FreeImage_GetHeight(theirs)) << what;
+    ASSERT_EQ(FreeImage_GetBPP(ours), FreeImage_GetBPP(theirs)) << what;
+    ASSERT_EQ(FreeImage_GetPitch(ours), FreeImage_GetPitch(theirs)) << what;
+    ASSERT_EQ(FreeImage_HasPixels(ours), FreeImage_HasPixels(theirs)) << what;
+    EXPECT_EQ(FreeImage_GetColorType(ours), FreeImage_GetColorType(theirs)) << what;
+    EXPECT_EQ(FreeImage_GetRedMask(ours), FreeImage_GetRedMask(theirs)) << what;
+    EXPECT_EQ(FreeImage_GetGreenMask(ours), FreeImage_GetGreenMask(theirs)) << what;
+    EXPECT_EQ(FreeImage_GetBlueMask(ours), FreeImage_GetBlueMask(theirs)) << what;
+    if (FreeImage_HasPixels(ours)) {
+        EXPECT_EQ(std::memcmp(FreeImage_GetBits(ours), FreeImage_GetBits(theirs),
+                              std::size_t(FreeImage_GetPitch(ours)) * FreeImage_GetHeight(ours)),
+                  0)
+            << what << ": the pixels differ";
+    }
+    ASSERT_EQ(FreeImage_GetColorsUsed(ours), FreeImage_GetColorsUsed(theirs)) << what;
+    if (FreeImage_GetPalette(theirs) != nullptr) {
+        EXPECT_EQ(std::memcmp(FreeImage_GetPalette(ours), FreeImage_GetPalette(theirs),
+                              FreeImage_GetColorsUsed(ours) * sizeof(RGBQUAD)),
+                  0)
+            << what << ": the palette differs";
+    }
+    ASSERT_EQ(FreeImage_GetTransparencyCount(ours), FreeImage_GetTransparencyCount(theirs)) << what;
+    if (FreeImage_GetTransparencyCount(ours) > 0) {
+        EXPECT_EQ(std::memcmp(FreeImage_GetTransparencyTable(ours), FreeImage_GetTransparencyTable(theirs),
+                              FreeImage_GetTransparencyCount(ours)),
+                  0)
+            << what;
+    }
+    EXPECT_EQ(FreeImage_IsTransparent(ours), FreeImage_IsTransparent(theirs)) << what;
+    ASSERT_EQ(FreeImage_HasBackgroundColor(ours), FreeImage_HasBackgroundColor(theirs)) << what;
+    if (FreeImage_HasBackgroundColor(ours)) {
+        RGBQUAD a{}, b{};
+        FreeImage_GetBackgroundColor(ours, &a);
+        FreeImage_GetBackgroundColor(theirs, &b);
+        EXPECT_EQ(std::memcmp(&a, &b, sizeof(a)), 0) << what;
+    }
+    EXPECT_EQ(FreeImage_GetDotsPerMeterX(ours), FreeImage_GetDotsPerMeterX(theirs)) << what;
+    EXPECT_EQ(FreeImage_GetDotsPerMeterY(ours), FreeImage_GetDotsPerMeterY(theirs)) << what;
+    const FIICCPROFILE *a = FreeImage_GetICCProfile(ours), *b = FreeImage_GetICCProfile(theirs);
+    ASSERT_EQ(a->size, b->size) << what;
+    if (a->size > 0) {
+        EXPECT_EQ(std::memcmp(a->data, b->data, a->size), 0) << what;
+    }
+    EXPECT_EQ(a->flags, b->flags) << what;
+    EXPECT_EQ(Tags(ours), Tags(theirs)) << what;
+    FIBITMAP *ta = FreeImage_GetThumbnail(ours), *tb = FreeImage_GetThumbnail(theirs);
+    ASSERT_EQ(ta != nullptr, tb != nullptr) << what;
+    if (ta != nullptr && depth == 0)
+        ExpectSame(ta, tb, what + " (thumbnail)", 1);
+}
+
+unsigned Texture(unsigned x, unsigned y)
+{
+    return (((x * 7) & 0xFF) << 16) | (((y * 5) & 0xFF) << 8) | ((x ^ y) & 0xFF);
+}
+
+// A made-up colour profile: the JPEG and TIFF readers hand its bytes back as
+// stored (libpng refuses to write one that is not a real profile).
+void AddProfile(FIBITMAP *dib)
+{
+    std::vector<unsigned char> icc(700);
+    for (std::size_t i = 0; i < icc.size(); ++i)
+        icc[i] = (unsigned char)(i * 31 + 7);
+    FreeImage_CreateICCProfile(dib, icc.data(), long(icc.size()));
+}
+
+void AddText(FIBITMAP *dib, FREE_IMAGE_MDMODEL model, const char *key, const char *value)
+{
+    FITAG *tag = FreeImage_CreateTag();
+    FreeImage_SetTagKey(tag, key);
+    FreeImage_SetTagType(tag, FIDT_ASCII);
+    FreeImage_SetTagCount(tag, DWORD(std::strlen(value) + 1));
+    FreeImage_SetTagLength(tag, DWORD(std::strlen(value) + 1));
+    FreeImage_SetTagValue(tag, value);
+    FreeImage_SetMetadata(model, dib, key, tag);
+    FreeImage_DeleteTag(tag);
+}
+
+} // namespace
+
+// The TIFF that aborts FreeImage: the decoder ends by SIGABRT, which is a
+// decode that failed, and the loading road refuses the file with one error
+// line that names it; this process lives on to load a good file after it.
+TEST_F(DecodeChildTest, AnAbortingDecoderIsARefusalNotTheEndOfTheProgram)
+{
+    for (unsigned samples : {16u, 24u, 32u, 48u, 64u}) {
+        SCOPED_TRACE(samples);
+        const QString name = QStringLiteral("abort%1.tif").arg(samples);
+        const QString path = mptest::WriteAbortingTiff(dir.filePath(name), samples);
+        ASSERT_FALSE(path.isEmpty());
+        const DecodeChild::SOutcome outcome = DecodeFile(FIF_TIFF, path, 0);
+        EXPECT_EQ(outcome.status, DecodeChild::EStatus::Crashed);
+        EXPECT_EQ(outcome.signal, SIGABRT);
+        EXPECT_EQ(outcome.bitmap, nullptr);
+
+        SSinkScope scope;
+        EXPECT_EQ(PictureFile::Load(FIF_TIFF, path, 0), nullptr);
+        EXPECT_TRUE(PictureFile::LastLoadReported());
+        const auto errors = scope.sink.OfType(2);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_TRUE(errors[0].text.startsWith(name + ": ")) << errors[0].text.toStdString();
+    }
+    FIBITMAP *good = MakeRGB24(8, 6, Texture);
+    const QString png = Save(good, FIF_PNG, dir, "after.png");
+    FreeImage_Unload(good);
+    SSinkScope scope;
+    FIBITMAP *loaded = PictureFile::Load(FIF_PNG, png, 0);
+    EXPECT_NE(loaded, nullptr);
+    for (const auto &m : scope.sink.messages)
+        ADD_FAILURE() << m.text.toStdString();
+    FreeImage_Unload(loaded);
+}
+
+// A decode that does not end (FreeImage waits for a writer of a FIFO) is
+// ended at its time limit, and its process is gone when the call returns.
+TEST_F(DecodeChildTest, ADecoderPastItsTimeIsEndedInBoundedTime)
+{
+    const QString fifo = Fifo("hangs.tif");
+    const auto t0 = Clock::now();
+    const DecodeChild::SOutcome outcome = DecodeFile(FIF_TIFF, fifo, 0, 300);
+    const long long ms = MsSince(t0);
+    EXPECT_EQ(outcome.status, DecodeChild::EStatus::OutOfTime);
+    EXPECT_EQ(outcome.bitmap, nullptr);
+    EXPECT_GE(ms, 300);
+    EXPECT_LT(ms, 3000);
+    EXPECT_TRUE(DecodeChild::RunningDecoders().empty());
+}
+
+// A stop from another thread (the progress window's) ends the running
+// decoder at once: the call returns, the process is gone with its memory,
+// and later decodes under the same stop do not start.
+TEST_F(DecodeChildTest, AStoppedDecodeEndsItsProcessAtOnce)
+{
+    const QString fifo = Fifo("stopped.tif");
+    DecodeChild::CStop stop;
+    DecodeChild::SOutcome outcome;
+    Clock::time_point returned;
+    std::thread loader([&] {
+        const DecodeChild::CStopScope scope(&stop);
+        outcome = DecodeFile(FIF_TIFF, fifo, 0, 60000);
+        returned = Clock::now();
+    });
+    std::vector<int> running;
+    for (int i = 0; i < 500 && running.empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        running = DecodeChild::RunningDecoders();
+    }
+    ASSERT_EQ(running.size(), 1u);
+    const auto stopped = Clock::now();
+    stop.Request();
+    loader.join();
+    EXPECT_EQ(outcome.status, DecodeChild::EStatus::Stopped);
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(returned - stopped).count(), 1000);
+    EXPECT_TRUE(Gone(running[0])) << "the decoder " << running[0] << " still runs";
+    EXPECT_TRUE(DecodeChild::RunningDecoders().empty());
+
+    const DecodeChild::CStopScope scope(&stop);
+    FIBITMAP *good = MakeRGB24(4, 4, Texture);
+    const QString png = Save(good, FIF_PNG, dir, "later.png");
+    FreeImage_Unload(good);
+    EXPECT_EQ(DecodeFile(FIF_PNG, png, 0).status, DecodeChild::EStatus::Stopped);
+}
+
+// The decoder's memory cap holds: a picture beyond it does not decode, the
+// same picture without a cap does.
+TEST_F(DecodeChildTest, TheMemoryCapBoundsTheDecoder)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's decoder runs without a memory cap";
+#endif
+    FIBITMAP *big = FreeImage_Allocate(4000, 4000, 24);
+    const QString png = Save(big, FIF_PNG, dir, "big.png");
+    FreeImage_Unload(big);
+    DecodeChild::SRequest r;
+    r.format = FIF_PNG;
+    r.path = png;
+    r.memoryLimit = uint64_t(24) << 20; // the picture alone is 48 MB
+    const DecodeChild::SOutcome capped = DecodeChild::Decode(r);
+    EXPECT_EQ(capped.bitmap, nullptr);
+    EXPECT_NE(capped.status, DecodeChild::EStatus::Unavailable);
+    r.memoryLimit = 0;
+    const DecodeChild::SOutcome free = DecodeChild::Decode(r);
+    ASSERT_EQ(free.status, DecodeChild::EStatus::Decoded);
+    ASSERT_NE(free.bitmap, nullptr);
+    EXPECT_EQ(FreeImage_GetWidth(free.bitmap), 4000u);
+    FreeImage_Unload(free.bitmap);
+}
+
+// What the decoder hands back is FreeImage's own bitmap of the file: a JPEG
+// with EXIF and a colour profile (whole, in bands and header only), a
+// palette PNG with transparency and text, a 16-bit TIFF with
+// resolution, EXIF and profile.
+TEST_F(DecodeChildTest, TheBitmapComesBackAsFreeImageGivesIt)
+{
+    FIBITMAP *rgb = MakeRGB24(320, 200, Texture);
+    AddProfile(rgb);
+    FreeImage_SetDotsPerMeterX(rgb, 11811);
+    FreeImage_SetDotsPerMeterY(rgb, 5906);
+    SExifFields exif;
+    exif.make = "Werkstatt";
+    exif.model = "Kamera 7";
+    exif.dateTime = "2024:05:06 07:08:09";
+    exif.exposureNum = 1;
+    exif.exposureDen = 250;
+    const QString jpeg = SaveJpegWithExif(rgb, exif, dir, "photo.jpg");
+
+    FIBITMAP *palette = FreeImage_Allocate(33, 17, 8);
+    RGBQUAD *pal = FreeImage_GetPalette(palette);
+    for (unsigned i = 0; i < 256; ++i)
+        pal[i] = RGBQUAD{BYTE(i), BYTE(255 - i), BYTE(i * 3), 0};
+    for (unsigned y = 0; y < 17; ++y)
+        for (unsigned x = 0; x < 33; ++x)
+            FreeImage_GetScanLine(palette, int(y))[x] = BYTE((x * 5 + y) & 0xFF);
+    BYTE alpha[5] = {0, 64, 128, 200, 255};
+    FreeImage_SetTransparencyTable(palette, alpha, 5);
+    AddText(palette, FIMD_COMMENTS, "Title", "Ein Titel");
+    const QString png = Save(palette, FIF_PNG, dir, "palette.png");
+    FreeImage_Unload(palette);
+
+    FIBITMAP *deep = FreeImage_AllocateT(FIT_RGB16, 40, 30);
+    for (unsigned y = 0; y < 30; ++y) {
+        auto *row = reinterpret_cast<FIRGB16 *>(FreeImage_GetScanLine(deep, int(y)));
+        for (unsigned x = 0; x < 40; ++x)
+            row[x] = FIRGB16{WORD(x * 1500), WORD(y * 2100), WORD((x ^ y) * 999)};
+    }
+    AddProfile(deep);
+    FreeImage_SetDotsPerMeterX(deep, 2835);
+    FreeImage_SetDotsPerMeterY(deep, 2835);
+    AddText(deep, FIMD_EXIF_MAIN, "Make", "Werkstatt");
+    AddText(deep, FIMD_EXIF_MAIN, "Artist", "Jemand");
+    const QString tif = Save(deep, FIF_TIFF, dir, "deep.tif");
+    FreeImage_Unload(deep);
+    FreeImage_Unload(rgb);
+
+    QFile f(jpeg);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray bytes = f.readAll();
+    struct SCase {
+        const char *what;
+        int format;
+        QString path;
+        int flags;
+        bool fromMemory;
+        int bands;
+    } cases[] = {
+        {"jpeg", FIF_JPEG, jpeg, JPEG_ACCURATE, false, 0},
+        {"jpeg from memory, in bands", FIF_JPEG, jpeg, JPEG_ACCURATE | JPEG_EXIFROTATE, true, 4},
+        {"jpeg header", FIF_JPEG, jpeg, FIF_LOAD_NOPIXELS, true, 0},
+        {"png", FIF_PNG, png, 0, false, 0},
+        {"tiff", FIF_TIFF, tif, 0, false, 0},
+        {"tiff header", FIF_TIFF, tif, FIF_LOAD_NOPIXELS, false, 0},
+    };
+    for (const SCase &c : cases) {
+        DecodeChild::SRequest r;
+        r.format = c.format;
+        r.path = c.path;
+        r.flags = c.flags;
+        r.bands = c.bands;
+        r.memory = c.fromMemory ? &bytes : nullptr;
+        r.memoryLimit = uint64_t(512) << 20;
+        const DecodeChild::SOutcome outcome = DecodeChild::Decode(r);
+        ASSERT_EQ(outcome.status, DecodeChild::EStatus::Decoded) << c.what;
+        EXPECT_EQ(outcome.banded, c.bands >= 2) << c.what;
+        FIBITMAP *theirs = FreeImage_Load(FREE_IMAGE_FORMAT(c.format), QFile::encodeName(c.path).constData(), c.flags);
+        ExpectSame(outcome.bitmap, theirs, c.what);
+        if (c.format == FIF_JPEG && (c.flags & FIF_LOAD_NOPIXELS) == 0) {
+            EXPECT_FALSE(Tags(theirs).empty()) << c.what << ": the fixture has no metadata";
+            EXPECT_GT(FreeImage_GetICCProfile(theirs)->size, 0) << c.what << ": the fixture has no profile";
+        }
+        FreeImage_Unload(outcome.bitmap);
+        FreeImage_Unload(theirs);
+    }
+}
+
+// The answer is outside input too: cut anywhere, or with a length that
+// points past its end, it gives no bitmap and no crash.
+TEST_F(DecodeChildTest, AnAnswerThatDoesNotReadIsRefused)
+{
+    FIBITMAP *dib = MakeRGB24(5, 3, Texture);
+    AddProfile(dib);
+    AddText(dib, FIMD_COMMENTS, "Comment", "eins");
+    FIBITMAP *thumb = MakeRGB24(2, 2, Texture);
+    FreeImage_SetThumbnail(dib, thumb);
+    FreeImage_Unload(thumb);
+    const int fd = int(::memfd_create("wire-test", MFD_CLOEXEC));
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(DecodeWire::Write(fd, dib));
+    struct stat st;
+    ASSERT_EQ(::fstat(fd, &st), 0);
+    std::vector<unsigned char> wire(std::size_t(st.st_size));
+    ASSERT_EQ(::pread(fd, wire.data(), wire.size(), 0), ssize_t(wire.size()));
+    ::close(fd);
+
+    bool valid = false;
+    FIBITMAP *back = DecodeWire::Read(wire.data(), wire.size(), &valid);
+    EXPECT_TRUE(valid);
+    ExpectSame(back, dib, "whole");
+    FreeImage_Unload(back);
+    for (std::size_t cut = 0; cut < wire.size(); ++cut) {
+        FIBITMAP *part = DecodeWire::Read(wire.data(), cut, &valid);
+        EXPECT_EQ(part, nullptr) << "cut at " << cut;
+        EXPECT_FALSE(valid) << "cut at " << cut;
+        if (part != nullptr)
+            FreeImage_Unload(part);
+    }
+    // Every 32-bit field in turn set to all ones (a length or count past the
+    // end, an unknown type): never a crash, never a bitmap of other bytes.
+    for (std::size_t at = 0; at + 4 <= std::min<std::size_t>(wire.size(), 400); at += 4) {
+        std::vector<unsigned char> bad = wire;
+        std::memset(bad.data() + at, 0xFF, 4);
+        FIBITMAP *b = DecodeWire::Read(bad.data(), bad.size(), &valid);
+        if (b != nullptr)
+            FreeImage_Unload(b);
+    }
+    FreeImage_Unload(dib);
+}

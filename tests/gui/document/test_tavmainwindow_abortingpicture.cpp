@@ -1,0 +1,54 @@
+// A picture whose decoder aborts, handed to a running window (a second
+// start's command line, as a double-click sends it): the decode ends in its
+// own process, and the window lives on to open the next picture.
+#include "mainwindow/tavmainwindow.h"
+#include "aborting_tiff.h"
+
+#include "exposure/exposure.h"
+#include "exposureseries/exposureseries.h"
+#include "mainwindow/tavmessagebox.h"
+#include "mainwindow/tavprogressthread.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString MasterPath(const TavMainWindow &w)
+{
+    return w.Document().ExposureSeries() && w.Document().ExposureSeries()->GetMaster()
+               ? w.Document().ExposureSeries()->GetMaster()->m_sFilePath
+               : QString();
+}
+
+} // namespace
+
+TEST(TavMainWindowAbortingPicture, AHandedOverPictureThatAbortsItsDecoderLeavesTheWindowRunning)
+{
+    QTemporaryDir dir;
+    const QString first = dir.path() + "/offen.png";
+    QImage image(24, 16, QImage::Format_RGB32);
+    image.fill(QColor(90, 140, 30));
+    ASSERT_TRUE(image.save(first));
+    const QString aborting = mptest::WriteAbortingTiff(dir.path() + "/bricht ab.tif", 32);
+    ASSERT_FALSE(aborting.isEmpty());
+
+    // "Nein" to the question whether to save the changed document.
+    const auto previous = TavMessageBox::SetAnswerHook([](const TavMessageBox &) { return false; });
+    TavMainWindow window(-1, first, "Linux");
+    ASSERT_EQ(MasterPath(window), first);
+    // The error line would wait for "Fortfahren" in the progress window.
+    TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever);
+    window.Parts().pSaveProjectAction->setEnabled(true);
+    window.receiveMessage(aborting);
+    TavProgressThread::SetOptionsSnapshot(false, TavProgressThread::kChoiceUnknown);
+    EXPECT_NE(MasterPath(window), aborting);
+    // The window still works: the next hand-over opens its picture.
+    TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever);
+    window.receiveMessage(first);
+    TavProgressThread::SetOptionsSnapshot(false, TavProgressThread::kChoiceUnknown);
+    EXPECT_EQ(MasterPath(window), first);
+    TavMessageBox::SetAnswerHook(previous);
+}
