@@ -299,6 +299,21 @@ TEST(ProjectFiles, UndoCopiesThatAreNotWholeAreLeftOutAndNeverBlock)
             EXPECT_TRUE(boxes.texts.contains(kUndoIncomplete)) << boxes.texts.join('|').toStdString();
         }
     }
+
+    // A FIFO in the window's own undo folder: the save that copies the
+    // point is refused at once and keeps the stored project.
+    CopyTree(pristine, f.data);
+    ASSERT_EQ(f.Open(f.project), 3);
+    MakeFifo(TavTimelineDockWidget::UndoFolder(1) + "/undo.png");
+    const QByteArray stored = ReadText(f.project);
+    boxes.texts.clear();
+    {
+        SDeadline deadline(60);
+        EXPECT_FALSE(f.Save());
+    }
+    EXPECT_EQ(ReadText(f.project), stored);
+    EXPECT_TRUE(boxes.Saw(QStringLiteral("Das Projekt konnte nicht gespeichert werden.")))
+        << boxes.texts.join('|').toStdString();
 }
 
 // The project file's version is outside input: one that is no whole number

@@ -689,7 +689,9 @@ TEST(ProjectSyncFail, AFailedSyncFailsTheSaveAndKeepsTheStoredProject)
     const QString log = dir.path() + "/c.log";
     const int code =
         WaitFor(StartChild(folder, 0, picture, log, "--gtest_filter=ProjectSyncFailChild.EachSyncFailsFromThenOn"));
-    EXPECT_EQ(code, 0) << ReadText(log).right(6000).toStdString();
+    // The child's own failure lines, and its count of syncs.
+    const QStringList lines = ReadText(log).split('\n').filter(QRegularExpression("syncs|Failure"));
+    EXPECT_EQ(code, 0) << lines.mid(0, 60).join('\n').toStdString();
     dir.setAutoRemove(!HasFailure());
 }
 
