@@ -1989,6 +1989,14 @@
         <translation>The project could not be saved: another program window is saving it right now (program %1, process %2, computer %3). Please save it again afterwards.</translation>
     </message>
     <message>
+        <source>Laut seiner Sperrdatei wird das Projekt gerade auf dem Rechner %1 gespeichert (Programm %2, Prozess %3). Speichert jener Rechner es noch? Wenn nicht (etwa weil eine Speicherung dort abgebrochen wurde), übernimmt dieses Programmfenster die Sperre und speichert das Projekt.</source>
+        <translation>According to its lock file, the project is being saved on the computer %1 right now (program %2, process %3). Is that computer still saving it? If not (for instance because a save was interrupted there), this program window takes over the lock and saves the project.</translation>
+    </message>
+    <message>
+        <source>Das Projekt konnte nicht gespeichert werden: An Stelle der Sperrdatei „%1“ liegt ein Ordner mit Inhalt. Ein zuvor gespeichertes Projekt ist unverändert.</source>
+        <translation>The project could not be saved: in place of the lock file “%1” there is a folder with contents. A previously saved project is unchanged.</translation>
+    </message>
+    <message>
         <source>Kurvendatei speichern</source>
         <translation>Save curve file</translation>
     </message>

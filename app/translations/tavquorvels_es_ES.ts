@@ -1989,6 +1989,14 @@
         <translation>No se pudo guardar el proyecto: otra ventana del programa lo está guardando en este momento (programa %1, proceso %2, equipo %3). Vuelva a guardarlo después.</translation>
     </message>
     <message>
+        <source>Laut seiner Sperrdatei wird das Projekt gerade auf dem Rechner %1 gespeichert (Programm %2, Prozess %3). Speichert jener Rechner es noch? Wenn nicht (etwa weil eine Speicherung dort abgebrochen wurde), übernimmt dieses Programmfenster die Sperre und speichert das Projekt.</source>
+        <translation>Según su archivo de bloqueo, el proyecto se está guardando ahora en el equipo %1 (programa %2, proceso %3). ¿Sigue guardándolo ese equipo? Si no (por ejemplo, porque allí se interrumpió un guardado), esta ventana del programa toma el bloqueo y guarda el proyecto.</translation>
+    </message>
+    <message>
+        <source>Das Projekt konnte nicht gespeichert werden: An Stelle der Sperrdatei „%1“ liegt ein Ordner mit Inhalt. Ein zuvor gespeichertes Projekt ist unverändert.</source>
+        <translation>No se pudo guardar el proyecto: en lugar del archivo de bloqueo «%1» hay una carpeta con contenido. Un proyecto guardado anteriormente no ha cambiado.</translation>
+    </message>
+    <message>
         <source>Kurvendatei speichern</source>
         <translation>Guardar archivo de curva</translation>
     </message>

@@ -1989,6 +1989,14 @@
         <translation>Le projet n&apos;a pas pu être enregistré : une autre fenêtre du programme est en train de l&apos;enregistrer (programme %1, processus %2, ordinateur %3). Veuillez l&apos;enregistrer à nouveau ensuite.</translation>
     </message>
     <message>
+        <source>Laut seiner Sperrdatei wird das Projekt gerade auf dem Rechner %1 gespeichert (Programm %2, Prozess %3). Speichert jener Rechner es noch? Wenn nicht (etwa weil eine Speicherung dort abgebrochen wurde), übernimmt dieses Programmfenster die Sperre und speichert das Projekt.</source>
+        <translation>D’après son fichier de verrou, le projet est en cours d’enregistrement sur l’ordinateur %1 (programme %2, processus %3). Cet ordinateur l’enregistre-t-il encore ? Sinon (par exemple parce qu’un enregistrement y a été interrompu), cette fenêtre du programme reprend le verrou et enregistre le projet.</translation>
+    </message>
+    <message>
+        <source>Das Projekt konnte nicht gespeichert werden: An Stelle der Sperrdatei „%1“ liegt ein Ordner mit Inhalt. Ein zuvor gespeichertes Projekt ist unverändert.</source>
+        <translation>Le projet n’a pas pu être enregistré : à la place du fichier de verrou « %1 » se trouve un dossier non vide. Un projet enregistré auparavant reste inchangé.</translation>
+    </message>
+    <message>
         <source>Kurvendatei speichern</source>
         <translation>Enregistrer le fichier de courbe</translation>
     </message>

@@ -1989,6 +1989,14 @@
         <translation>Impossibile salvare il progetto: un&apos;altra finestra del programma lo sta salvando in questo momento (programma %1, processo %2, computer %3). Salvarlo di nuovo in seguito.</translation>
     </message>
     <message>
+        <source>Laut seiner Sperrdatei wird das Projekt gerade auf dem Rechner %1 gespeichert (Programm %2, Prozess %3). Speichert jener Rechner es noch? Wenn nicht (etwa weil eine Speicherung dort abgebrochen wurde), übernimmt dieses Programmfenster die Sperre und speichert das Projekt.</source>
+        <translation>Secondo il suo file di blocco, il progetto è in corso di salvataggio sul computer %1 (programma %2, processo %3). Quel computer lo sta ancora salvando? In caso contrario (ad esempio perché lì un salvataggio è stato interrotto), questa finestra del programma rileva il blocco e salva il progetto.</translation>
+    </message>
+    <message>
+        <source>Das Projekt konnte nicht gespeichert werden: An Stelle der Sperrdatei „%1“ liegt ein Ordner mit Inhalt. Ein zuvor gespeichertes Projekt ist unverändert.</source>
+        <translation>Impossibile salvare il progetto: al posto del file di blocco «%1» c’è una cartella con contenuto. Un progetto salvato in precedenza è invariato.</translation>
+    </message>
+    <message>
         <source>Kurvendatei speichern</source>
         <translation>Salva file curva</translation>
     </message>

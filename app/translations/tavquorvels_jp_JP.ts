@@ -1989,6 +1989,14 @@
         <translation>プロジェクトを保存できませんでした。別のプログラムウィンドウが現在保存中です（プログラム %1、プロセス %2、コンピューター %3）。後でもう一度保存してください。</translation>
     </message>
     <message>
+        <source>Laut seiner Sperrdatei wird das Projekt gerade auf dem Rechner %1 gespeichert (Programm %2, Prozess %3). Speichert jener Rechner es noch? Wenn nicht (etwa weil eine Speicherung dort abgebrochen wurde), übernimmt dieses Programmfenster die Sperre und speichert das Projekt.</source>
+        <translation>ロックファイルによると、このプロジェクトは現在コンピューター %1 で保存中です（プログラム %2、プロセス %3）。そのコンピューターはまだ保存していますか？ そうでない場合（そこで保存が中断された場合など）、このプログラムウィンドウがロックを引き継ぎ、プロジェクトを保存します。</translation>
+    </message>
+    <message>
+        <source>Das Projekt konnte nicht gespeichert werden: An Stelle der Sperrdatei „%1“ liegt ein Ordner mit Inhalt. Ein zuvor gespeichertes Projekt ist unverändert.</source>
+        <translation>プロジェクトを保存できませんでした。ロックファイル「%1」の代わりに、中身のあるフォルダーがあります。以前に保存したプロジェクトは変更されていません。</translation>
+    </message>
+    <message>
         <source>Kurvendatei speichern</source>
         <translation>カーブファイルを保存</translation>
     </message>

@@ -1989,6 +1989,14 @@
         <translation>Не удалось сохранить проект: другое окно программы сейчас сохраняет его (программа %1, процесс %2, компьютер %3). Сохраните его ещё раз позже.</translation>
     </message>
     <message>
+        <source>Laut seiner Sperrdatei wird das Projekt gerade auf dem Rechner %1 gespeichert (Programm %2, Prozess %3). Speichert jener Rechner es noch? Wenn nicht (etwa weil eine Speicherung dort abgebrochen wurde), übernimmt dieses Programmfenster die Sperre und speichert das Projekt.</source>
+        <translation>Согласно файлу блокировки, проект сейчас сохраняется на компьютере %1 (программа %2, процесс %3). Этот компьютер всё ещё сохраняет его? Если нет (например, потому что сохранение там было прервано), это окно программы забирает блокировку и сохраняет проект.</translation>
+    </message>
+    <message>
+        <source>Das Projekt konnte nicht gespeichert werden: An Stelle der Sperrdatei „%1“ liegt ein Ordner mit Inhalt. Ein zuvor gespeichertes Projekt ist unverändert.</source>
+        <translation>Не удалось сохранить проект: вместо файла блокировки «%1» находится папка с содержимым. Ранее сохранённый проект не изменён.</translation>
+    </message>
+    <message>
         <source>Kurvendatei speichern</source>
         <translation>Сохранить файл кривой</translation>
     </message>

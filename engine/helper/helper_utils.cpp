@@ -110,6 +110,12 @@ bool OpenRegularFile(QFile &file, const QString &path)
     return true;
 }
 
+bool IsRegularFile(const QString &path)
+{
+    struct stat st;
+    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 bool DrawCheckerboard(QImage &image, int n, const QColor &background, const QColor &squares)
 {
     if (image.isNull() || n < 1 || !background.isValid() || !squares.isValid())

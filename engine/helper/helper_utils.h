@@ -20,6 +20,10 @@ bool CopyPath(const QString &source, const QString &target, bool overwrite, bool
 // opened for its data (the open itself does not wait). False when the
 // file is none, or cannot be opened.
 bool OpenRegularFile(QFile &file, const QString &path);
+// Whether `path` is a regular file (links followed), found without opening
+// it: for readers that open by name (QSettings, QFile::copy), which would
+// wait for ever on a FIFO.
+bool IsRegularFile(const QString &path);
 
 bool DrawCheckerboard(QImage &image, int n, const QColor &background, const QColor &squares);
 

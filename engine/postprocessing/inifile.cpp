@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace IniFile {
 
@@ -206,6 +208,13 @@ bool Write(const QString &named, const Entries &entries, bool keepOtherKeys)
         return false;
     }
     const QFileInfo target(path);
+    // A FIFO, folder or device in the file's place is never opened nor
+    // replaced (QSettings would wait for ever on a FIFO).
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        qCWarning(lcIo, "Ini file \"%s\": not a regular file, not written", qUtf8Printable(named));
+        return false;
+    }
     // QSettings creates missing leading folders; so do we.
     if (!QDir().mkpath(target.absolutePath()))
         return false;
@@ -278,6 +287,10 @@ bool Write(const QString &named, const Entries &entries, bool keepOtherKeys)
                                 ? target.permissions()
                                 : (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
                                    QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    // On disk before it replaces the target (QSettings' own writer ignores a
+    // failed fsync): a failed fsync fails the write like a failed write.
+    if (::fsync(rendered.handle()) != 0)
+        return false;
     rendered.close();
 
     // The scratch folder (with anything QSettings left in it) goes when

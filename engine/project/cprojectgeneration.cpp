@@ -10,9 +10,51 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
+
+// Makes one file or folder durable. Opened read-only and without following
+// a link or waiting on a FIFO; false when its fsync fails (a failing disk:
+// what the participant wrote may never reach it).
+bool SyncEntry(const QString &path, bool folder)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (folder ? O_DIRECTORY : 0));
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// Every file and folder of a generation on disk before the project file
+// names it. A participant's writer may not sync (QSaveFile ignores a failed
+// fsync), and a copy does not: the one check is taken here, in the commit.
+// Links are not followed (a generation holds none of its own making).
+bool SyncTree(const QString &folder, int depth)
+{
+    if (depth > 64)
+        return false;
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        struct stat st;
+        if (::lstat(QFile::encodeName(entry.filePath()).constData(), &st) != 0)
+            return false;
+        if (S_ISDIR(st.st_mode)) {
+            if (!SyncTree(entry.filePath(), depth + 1))
+                return false;
+        } else if (S_ISREG(st.st_mode) && !SyncEntry(entry.filePath(), false)) {
+            return false;
+        }
+    }
+    return SyncEntry(folder, true);
+}
 
 // The save in progress (the window saves one project at a time, from the
 // GUI thread).
@@ -114,6 +156,13 @@ bool CProjectGeneration::Commit(const QSettings &settings)
         return false;
     const QString project = IniFile::Target(settings);
     RemoveStaleProjectTemporaries(project);
+    const QString projectFolder = QFileInfo(project).absolutePath();
+    // A failed fsync fails the save like a failed write: the stored project
+    // stays as it was, and this generation goes.
+    if (!SyncTree(m_sFolder, 0) || !SyncEntry(m_sDataFolder, true) || !SyncEntry(projectFolder, true)) {
+        qCWarning(lcEngine, "Project save: the new generation could not be made durable: %s\n", qPrintable(m_sFolder));
+        return false;
+    }
     if (!IniFile::WriteAll(settings)) {
         qCWarning(lcEngine, "Project save: the project file could not be written: %s\n", qPrintable(project));
         return false;
@@ -123,8 +172,14 @@ bool CProjectGeneration::Commit(const QSettings &settings)
         g_pSaving = nullptr;
         g_sSavingData.clear();
     }
-    // What the committed project no longer names.
-    if (m_uiCommitted != 0 && m_uiCommitted != m_uiGeneration)
+    // What the committed project no longer names. Only once the rename is
+    // on disk: otherwise the old project file may come back after a crash,
+    // and it needs its generation (the next save removes it).
+    const bool renameDurable = SyncEntry(projectFolder, true);
+    if (!renameDurable)
+        qCWarning(lcEngine, "Project save: the project folder could not be synced, the old generation stays: %s\n",
+                  qPrintable(projectFolder));
+    if (renameDurable && m_uiCommitted != 0 && m_uiCommitted != m_uiGeneration)
         Platform::RemoveTree(FolderOf(m_sDataFolder, m_uiCommitted));
     RemoveEarlierLayout(m_sDataFolder, settings.value(kHoldsAllKey).toBool());
     return true;

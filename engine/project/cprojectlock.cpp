@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSet>
+#include <QSysInfo>
 #include <QThread>
 
 #include <cerrno>
@@ -30,6 +31,26 @@ QString Clean(const QString &folder) { return QDir::cleanPath(QDir(folder).absol
 // unreadable after this long belongs to a holder killed in between.
 constexpr qint64 kUnreadableLockMs = 5000;
 constexpr int kFillWaits = 100;
+
+// Makes the lock's name free for QLockFile when what stands there is not a
+// lock file, without opening it. False when it must stay (a folder with
+// something in it).
+bool ClearNonLock(const QString &path, bool *notALock)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st;
+    if (::lstat(name.constData(), &st) != 0 || S_ISREG(st.st_mode))
+        return true;
+    if (S_ISDIR(st.st_mode)) {
+        // rmdir removes only an empty folder: a folder with contents stays.
+        if (::rmdir(name.constData()) == 0 || errno == ENOENT)
+            return true;
+        *notALock = errno == ENOTEMPTY || errno == EEXIST;
+        return false;
+    }
+    // A link, FIFO, socket or device node: a name without data of its own.
+    return ::unlink(name.constData()) == 0 || errno == ENOENT;
+}
 
 } // namespace
 
@@ -56,7 +77,12 @@ CProjectLock::EResult CProjectLock::Acquire()
             return eFailed;
     }
 
-    const QString path = m_sDataFolder + QLatin1Char('/') + kFileName;
+    const QString path = FilePath();
+    bool notALock = false;
+    if (!ClearNonLock(path, &notALock)) {
+        Release(true);
+        return notALock ? eNotALock : eFailed;
+    }
     m_pLock = std::make_unique<QLockFile>(path);
     // Never stale by age: a live writer keeps its lock however long it saves.
     // A lock naming a process of this host that has ended is taken over by
@@ -89,6 +115,14 @@ CProjectLock::EResult CProjectLock::Acquire()
     }
     if (!locked) {
         const bool held = m_pLock->error() == QLockFile::LockFailedError;
+        // A process on another computer cannot be looked up from here.
+        const bool elsewhere =
+            held && m_sHolderHost != QStringLiteral("?") && m_sHolderHost != QSysInfo::machineHostName();
+        if (elsewhere) {
+            // Kept for TakeOver(); the folder stays, it holds the lock file.
+            m_bMadeFolder = false;
+            return eHeldElsewhere;
+        }
         m_pLock.reset();
         Release(true);
         return held ? eHeld : eFailed;
@@ -97,6 +131,36 @@ CProjectLock::EResult CProjectLock::Acquire()
     HeldFolders().insert(Clean(m_sDataFolder));
     return eLocked;
 }
+
+CProjectLock::EResult CProjectLock::TakeOver()
+{
+    if (m_bLocked)
+        return eLocked;
+    if (!m_pLock)
+        return eFailed;
+    qint64 pid = 0;
+    QString host, application;
+    // Only the lock the user was asked about: one that names someone else
+    // by now is somebody else's.
+    const bool same = m_pLock->getLockInfo(&pid, &host, &application) && pid == m_iHolderProcess &&
+                      host == m_sHolderHost && !host.isEmpty() && host != QSysInfo::machineHostName();
+    if (!same) {
+        m_pLock.reset();
+        return Acquire();
+    }
+    // removeStaleLockFile never removes a lock file that a live holder on
+    // this computer has locked.
+    if (!m_pLock->removeStaleLockFile() || !m_pLock->tryLock(0)) {
+        const bool held = m_pLock->error() == QLockFile::LockFailedError;
+        m_pLock.reset();
+        return held ? eHeld : eFailed;
+    }
+    m_bLocked = true;
+    HeldFolders().insert(Clean(m_sDataFolder));
+    return eLocked;
+}
+
+QString CProjectLock::FilePath() const { return m_sDataFolder + QLatin1Char('/') + kFileName; }
 
 void CProjectLock::Release(bool removeMadeFolder)
 {

@@ -30,11 +30,14 @@ QList<int> PathEnds(const QString &lower, const QString &ext)
 
 const QStringList &CReceivedMessage::ImageExtensions()
 {
-    static const QStringList list = {".ppm", ".pfm", ".jpg", ".jpe", ".jpeg", ".jif",  ".tiff", ".tif", ".tif32",
-                                     ".bmp", ".png", ".psd", ".pcx", ".tga",  ".exr",  ".hdr",  ".cr2", ".crw",
-                                     ".raf", ".fff", ".3fr", ".dng", ".kdc",  ".dcr",  ".mrw",  ".nef", ".nrw",
-                                     ".nrf", ".orf", ".rw2", ".raw", ".rwl",  ".pef",  ".srw",  ".sr2", ".srf",
-                                     ".arw", ".pcd", ".koa", ".iff", ".lbm",  ".pict", ".pct",  ".pic", ".sgi"};
+    static const QStringList list = {".ppm", ".pfm", ".jpg", ".jpe", ".jpeg", ".jif", ".tiff", ".tif", ".tif32", ".bmp",
+                                     ".png", ".psd", ".pcx", ".tga", ".exr", ".hdr", ".cr2", ".crw", ".raf", ".fff",
+                                     ".3fr", ".dng", ".kdc", ".dcr", ".mrw", ".nef", ".nrw", ".nrf", ".orf", ".rw2",
+                                     ".raw", ".rwl", ".pef", ".srw", ".sr2", ".srf", ".arw", ".pcd", ".koa", ".iff",
+                                     ".lbm", ".pict", ".pct", ".pic", ".sgi",
+                                     // What the open dialog offers beside them (the desktop entry registers
+                                     // image/jp2 and image/jxr): a double-click hands these over too.
+                                     ".jp2", ".jxr", ".hdp", ".wdp", ".ico", ".xbm"};
     return list;
 }
 

@@ -104,6 +104,9 @@ public:
     // opened.
     bool CopyTimelineToProject(const QString &generationFolder);
     void RestoreTimelineFromProject(const QString &dataFolder);
+    // After a save that copied the stored points its open could not restore:
+    // when it was committed, they are found in its generation from now on.
+    void CommitKeptUndoPoints(bool committed);
     // Stores the undo level (-1: none) and enables the get-undo action by it.
     void setUndoLevel(int level);
     int UndoLevel() const { return m_iUndoLevel; }
@@ -142,6 +145,16 @@ private:
     // Recalculations since the document was opened or an undo point saved;
     // from the third on the undo timeline loses its selection.
     int m_iRecalcCounter = 0;
+    // The stored undo points of the opened project that its open could not
+    // restore (a full disk): their folders in the store, and how many of the
+    // restored points come before them. A save of the same project copies
+    // them over from there, so that they are never dropped unasked.
+    QStringList m_KeptUndoPoints;
+    int m_iKeptUndoAfter = 0;
+    QString m_sKeptUndoProject;
+    // Where a save that is still to be committed put them.
+    QStringList m_PendingKeptUndoPoints;
+    bool m_bKeptUndoPending = false;
 
 public:
     // ---- the pictures: working buffers, live-preview scale, the saved result

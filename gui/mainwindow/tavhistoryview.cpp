@@ -1,4 +1,5 @@
 #include "tavhistoryview.h"
+#include "helper/helper_utils.h"
 #include "mp_log.h"
 
 #include "gui_combobox.h"
@@ -13,6 +14,7 @@
 #include "project/chistorystore.h"
 
 #include <QDate>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -178,7 +180,10 @@ int TavHistoryView::AddImageToCache(const QString &path)
         slot = m_iNextCacheSlot;
         m_iNextCacheSlot = (m_iNextCacheSlot + 1) % kCacheSlots;
     }
-    if (!m_ImageCache[slot].load(path))
+    // A regular file only: a FIFO in a thumbnail's place would hold up the
+    // viewer for ever.
+    QFile file;
+    if (!Helper::OpenRegularFile(file, path) || !m_ImageCache[slot].load(&file, nullptr))
         m_ImageCache[slot] = QImage();
     m_ImageCachePaths[slot] = path;
     return slot;

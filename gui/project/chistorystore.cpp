@@ -23,12 +23,32 @@
 #include <QTime>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <new>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace {
+
+// The history folder and its files are the program's own: a link, FIFO or
+// folder in their place is never followed nor opened (QSettings on a FIFO
+// waits for ever; a link would carry the history's writes elsewhere).
+bool IsOwnFile(const QString &path)
+{
+    struct stat st;
+    return !path.isEmpty() && ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// Whether nothing but a regular file or nothing at all is at `path`.
+bool IsFreeOrOwnFile(const QString &path)
+{
+    struct stat st;
+    return !path.isEmpty() &&
+           (::lstat(QFile::encodeName(path).constData(), &st) != 0 ? errno == ENOENT : S_ISREG(st.st_mode));
+}
 
 constexpr int kProductFamily = 11;
 constexpr int kMaxProjectEntries = 100;
@@ -36,6 +56,8 @@ constexpr int kMaxImageEntries = 250;
 
 QVariant EntryValue(const QString &entry, const char *key, const QVariant &missing)
 {
+    if (!IsOwnFile(entry))
+        return missing;
     QSettings settings(entry, QSettings::IniFormat);
     return settings.contains(key) ? settings.value(key) : missing;
 }
@@ -68,6 +90,21 @@ CHistoryStore::CHistoryStore(const QString &folder) : m_sFolder(folder) {}
 
 QString CHistoryStore::GetHistoryPath() const { return m_sFolder; }
 
+bool CHistoryStore::IsFolderUsable(bool create) const
+{
+    QString folder = m_sFolder;
+    while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    struct stat st;
+    if (folder.isEmpty())
+        return false;
+    if (::lstat(QFile::encodeName(folder).constData(), &st) == 0)
+        return S_ISDIR(st.st_mode);
+    if (errno != ENOENT || !create)
+        return false;
+    return QDir().mkpath(folder) && ::lstat(QFile::encodeName(folder).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 QString CHistoryStore::HistoryEntryPath(int n) const
 {
     return GetHistoryPath() + QString::asprintf("hist_%09d.ini", n);
@@ -76,12 +113,16 @@ QString CHistoryStore::HistoryEntryPath(int n) const
 int CHistoryStore::GetHistoryIndex() const
 {
     // Outside input: a negative number counts as none.
-    return std::max(0, QSettings(GetHistoryPath() + "index.ini", QSettings::IniFormat).value("Index", 0).toInt());
+    const QString index = GetHistoryPath() + "index.ini";
+    if (!IsFolderUsable(false) || !IsOwnFile(index))
+        return 0;
+    return std::max(0, QSettings(index, QSettings::IniFormat).value("Index", 0).toInt());
 }
 
 void CHistoryStore::SetHistoryIndex(int n)
 {
-    if (!IniFile::Write(GetHistoryPath() + "index.ini", {{QStringLiteral("Index"), n}}, true))
+    if (!IsFolderUsable(true) || !IsFreeOrOwnFile(GetHistoryPath() + "index.ini") ||
+        !IniFile::Write(GetHistoryPath() + "index.ini", {{QStringLiteral("Index"), n}}, true))
         Log("Cannot write " + GetHistoryPath() + "index.ini");
 }
 
@@ -89,11 +130,17 @@ bool CHistoryStore::HistoryCreateEntry(bool isProject, const SHistoryEntryConten
 {
     if (MP_UI_GetIsBatchMode() || MP_UI_GetCreateHistoryMode() != 1)
         return false;
-    if (!QDir(GetHistoryPath()).exists())
-        QDir().mkpath(GetHistoryPath());
+    if (!IsFolderUsable(true) || !IsFreeOrOwnFile(GetHistoryPath() + "index.ini")) {
+        Log("The history folder is not a folder of its own: " + GetHistoryPath());
+        return false;
+    }
     const int n = GetHistoryIndex() + 1;
     if (n <= 0) // the index cannot grow further
         return false;
+    if (!IsFreeOrOwnFile(HistoryEntryPath(n))) {
+        Log("Not a history entry file: " + HistoryEntryPath(n));
+        return false;
+    }
     SetHistoryIndex(n);
     {
         IniFile::Entries entry;
@@ -145,6 +192,8 @@ bool CHistoryStore::HistoryCreateEntry(bool isProject, const SHistoryEntryConten
 void CHistoryStore::HistoryRemoveDoubleEntriesByIndex(int n)
 {
     const int last = GetHistoryIndex();
+    if (!IsOwnFile(HistoryEntryPath(n)))
+        return;
     QSettings reference(HistoryEntryPath(n), QSettings::IniFormat);
     const bool isProject = reference.value("IsProject", false).toBool();
     const int images = reference.value("Images", 0).toInt();
@@ -154,7 +203,7 @@ void CHistoryStore::HistoryRemoveDoubleEntriesByIndex(int n)
     for (int k = 0; k < images && reference.contains(ImageKey(k)); ++k)
         paths << reference.value(ImageKey(k)).toString();
     for (int i = 0; i <= last; ++i) {
-        if (i == n || !QFileInfo::exists(HistoryEntryPath(i)))
+        if (i == n || !IsOwnFile(HistoryEntryPath(i)))
             continue;
         QSettings other(HistoryEntryPath(i), QSettings::IniFormat);
         if (other.value("IsProject", false).toBool() != isProject || other.value("Images", 0).toInt() != images ||
@@ -190,6 +239,9 @@ void CHistoryStore::CleanupHistoryEntries()
 
 void CHistoryStore::HistoryClearAll()
 {
+    // Nothing is removed through a link in the folder's place.
+    if (!IsFolderUsable(false))
+        return;
     QDir folder(GetHistoryPath());
     const QStringList files = folder.entryList(QStringList("*.*"), QDir::Files, QDir::Name);
     for (const QString &file : files)
@@ -198,7 +250,7 @@ void CHistoryStore::HistoryClearAll()
 
 bool CHistoryStore::IsHistoryEntryValid(const QString &entry)
 {
-    if (!QFileInfo(entry).isFile())
+    if (!IsOwnFile(entry))
         return false;
     QSettings settings(entry, QSettings::IniFormat);
     if (!settings.contains("IsProject") || !settings.contains("ProductFamily") ||
@@ -221,7 +273,7 @@ bool CHistoryStore::IsHistoryEntryValid(int n) { return IsHistoryEntryValid(Hist
 
 bool CHistoryStore::IsHistoryEntryOurs(const QString &entry)
 {
-    if (!QFileInfo(entry).isFile())
+    if (!IsOwnFile(entry))
         return false;
     QSettings settings(entry, QSettings::IniFormat);
     return settings.contains("IsProject") && settings.contains("ProductFamily") &&
@@ -305,6 +357,8 @@ QString CHistoryStore::GetHistoryEntryCameraData(const QString &entry)
 QStringList CHistoryStore::GetHistoryEntryFilePaths(const QString &entry)
 {
     QStringList paths;
+    if (!IsOwnFile(entry))
+        return paths;
     QSettings settings(entry, QSettings::IniFormat);
     const int images = settings.value("Images", 0).toInt();
     // An entry file is outside input: never believe a count beyond the keys present.

@@ -31,6 +31,11 @@ public:
     // folder: the history folder, ending with "/".
     explicit CHistoryStore(const QString &folder);
 
+    // Whether the history folder is a folder of its own (made when missing
+    // and `create`): a link or a file in its place is neither followed nor
+    // replaced, and the history is then neither written nor read.
+    bool IsFolderUsable(bool create) const;
+
     void CreateHistoryLists(QStringList *projects, QStringList *images, bool withProjects, bool withImages,
                             bool showProgress);
     QString GetHistoryEntryCameraData(const QString &entry);

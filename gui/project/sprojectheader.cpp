@@ -2,6 +2,8 @@
 
 #include <QSettings>
 
+#include <limits>
+
 void SProjectHeader::Write(QSettings &settings) const
 {
     settings.setValue("Version", iVersion);
@@ -15,7 +17,18 @@ SProjectHeader SProjectHeader::Read(const QSettings &settings)
     SProjectHeader r;
     if (settings.contains("SaveMode"))
         r.iSaveMode = settings.value("SaveMode").toInt();
-    r.iVersion = settings.value("Version", 0).toInt();
+    // Outside input: a version that is no whole number in range (toInt gives
+    // 0 for "nan" and for 2^32 + 101, which would pass as compatible) is
+    // taken for one later than any, and so refused.
+    if (settings.contains("Version")) {
+        bool ok = false;
+        const qlonglong v = settings.value("Version").toString().trimmed().toLongLong(&ok);
+        r.iVersion = ok && v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()
+                         ? int(v)
+                         : std::numeric_limits<int>::max();
+    } else {
+        r.iVersion = 0;
+    }
     r.bPostProcessing = settings.value("PostProcessing", false).toBool();
     r.bIsActualProjectUndo = settings.value("IsActualProjectUndo", false).toBool();
     return r;

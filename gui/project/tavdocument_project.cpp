@@ -16,6 +16,7 @@
 #include "mainwindow/tavfiledialogs.h"
 #include "mainwindow/tavmainwindow.h"
 #include "mp_log.h"
+#include "helper/helper_utils.h"
 
 #include "selectivepainter/cselectivepainter.h"
 
@@ -65,8 +66,9 @@ void Log(const QString &line)
 QVector<QPair<QString, QVariant>> StoredKeys(const QString &path)
 {
     QVector<QPair<QString, QVariant>> keys;
-    QFile stored(path);
-    if (!stored.open(QIODevice::ReadOnly))
+    // A FIFO in the project file's place would hold up the open for ever.
+    QFile stored;
+    if (!Helper::OpenRegularFile(stored, path))
         return keys;
     // Through the open file's descriptor nothing is written, which matters
     // on a full disk.
@@ -107,6 +109,12 @@ bool TavDocument::copyDir(const QString &source, const QString &target, bool ove
             continue;
         }
         const QString to = target + "/" + entry.fileName();
+        // A FIFO, socket or device would make the copy wait or read without
+        // end: such a folder is refused at once.
+        if (!entry.isDir() && !entry.isFile()) {
+            Log("copyDir: not a regular file: " + entry.filePath());
+            return false;
+        }
         if (entry.isDir()) {
             if (!QDir().mkpath(to) || !copyDir(entry.filePath(), to, overwrite))
                 return false;
@@ -143,12 +151,44 @@ bool TavDocument::saveProjectFile()
     // One writer at a time: the save runs under the project's lock, which a
     // second window (another process of the same user) finds held.
     CProjectLock lock(CProjectPaths(m_sProjectPath).m_sDataFolder);
-    CProjectLock::EResult locked = CProjectLock::eFailed;
-    {
+    CProjectLock::EResult locked = m_sProjectPath.isEmpty() ? CProjectLock::eFailed : lock.Acquire();
+    // A lock named by another computer cannot be checked from here: its
+    // user knows whether that computer is still saving (a project carried
+    // on a stick from a computer where a save was killed is not).
+    if (locked == CProjectLock::eHeldElsewhere) {
+        TavMessageBox box(
+            &m_Window, QMessageBox::Question, TavMainWindow::tr("Projekt speichern"),
+            TavMainWindow::tr("Laut seiner Sperrdatei wird das Projekt gerade auf dem Rechner %1 gespeichert "
+                              "(Programm %2, Prozess %3). Speichert jener Rechner es noch? Wenn nicht (etwa weil "
+                              "eine Speicherung dort abgebrochen wurde), übernimmt dieses Programmfenster die Sperre "
+                              "und speichert das Projekt.")
+                .arg(lock.HolderHost())
+                .arg(lock.HolderApplication())
+                .arg(lock.HolderProcess() > 0 ? QString::number(lock.HolderProcess()) : QStringLiteral("?")),
+            TavMainWindow::tr("Ja"), TavMainWindow::tr("Nein"));
+        // Only a plain "Nein" takes the lock; a box closed without an answer
+        // leaves it to its holder.
+        box.setEscapeButton(box.YesButton());
+        box.exec();
+        const bool stillSaving = box.AnsweredButton() == nullptr || box.AnsweredButton() != box.NoButton();
+        locked = stillSaving ? CProjectLock::eHeld : lock.TakeOver();
+        if (locked == CProjectLock::eHeldElsewhere)
+            locked = CProjectLock::eHeld;
+    }
+    if (locked == CProjectLock::eNotALock) {
+        lock.Release(true);
+        TavMessageBox box(
+            &m_Window, QMessageBox::Warning, TavMainWindow::tr("Projekt speichern"),
+            TavMainWindow::tr("Das Projekt konnte nicht gespeichert werden: An Stelle der Sperrdatei „%1“ liegt ein "
+                              "Ordner mit Inhalt. Ein zuvor gespeichertes Projekt ist unverändert.")
+                .arg(QDir::toNativeSeparators(lock.FilePath())),
+            QString(), TavMainWindow::tr("Ok"));
+        box.exec();
+        return false;
+    }
+    if (locked != CProjectLock::eHeld) {
         TavProgressThread progress(1, 0);
-        locked = m_sProjectPath.isEmpty() ? CProjectLock::eFailed : lock.Acquire();
-        if (locked != CProjectLock::eHeld)
-            written = writeProjectFiles();
+        written = writeProjectFiles();
     }
     // A data folder the lock made for a first save that failed goes again.
     lock.Release(!written);
@@ -254,6 +294,7 @@ bool TavDocument::writeProjectFiles()
             m_bSavingProject = false;
             saved = m_iProjectSaveErrors == 0 && !generation.HasFailed() && generation.Commit(settings);
         }
+        CommitKeptUndoPoints(saved);
         // A failed save writes nothing back: the gathered keys simply go.
     }
     if (!saved) {
@@ -310,6 +351,9 @@ void TavDocument::saveProjectAs()
     m_Window.FileDialogs().RememberDialogFolder(path, TavOptionsWindow::ePathProjects);
     if (!path.endsWith(".torvaleProject"))
         path += ".torvaleProject";
+    // The stored points its open could not restore go with the project.
+    if (!m_sKeptUndoProject.isEmpty() && m_sKeptUndoProject == m_sProjectPath)
+        m_sKeptUndoProject = path;
     m_sProjectPath = path;
     m_Window.HandleStatisticValue("m_iProjectsSaved", 1);
     saveProjectFile();
@@ -479,8 +523,8 @@ void TavDocument::openProject(QString path)
 void TavDocument::openProjectFile()
 {
     const CProjectPaths paths(m_sProjectPath);
-    const QFileInfo file(m_sProjectPath);
-    if (!file.isFile() || !QFileInfo(paths.m_sDataFolder).isDir()) {
+    // Regular files only: QSettings on a FIFO would wait for ever.
+    if (!Helper::IsRegularFile(m_sProjectPath) || !QFileInfo(paths.m_sDataFolder).isDir()) {
         TavMessageBox box(&m_Window, QMessageBox::Warning, TavMainWindow::tr("Warnung"),
                           TavMainWindow::tr("Projektdateien unvollständig."), QString(),
                           TavMainWindow::tr("Abbrechen"));

@@ -32,6 +32,9 @@
 #include <QSettings>
 #include <QTime>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <new>
@@ -61,6 +64,35 @@ int UndoPointsToKeep(int index)
 {
     static const int kKeep[] = {1, 5, 10, 20, 50, 134217727};
     return index >= 0 && index < 6 ? kKeep[index] : 1;
+}
+
+// Whether a stored point can be restored whole: its project file, its data
+// folder, its thumbnail and its preview are there, and nothing in it is a
+// link or anything but a file or a folder (such an entry is never copied or
+// opened, so the restored point would lack it).
+bool PointIsWhole(const QString &folder)
+{
+    const QFileInfo point(folder);
+    if (!point.isDir() || point.isSymLink())
+        return false;
+    for (const char *name : {"undo.torvaleProject", "undo.dat", "undo.png"}) {
+        const QString path = folder + "/" + QLatin1String(name);
+        if (QFileInfo(path).isSymLink() || !Helper::IsRegularFile(path))
+            return false;
+    }
+    const QFileInfo data(folder + "/undo.torvaledata");
+    if (!data.isDir() || data.isSymLink())
+        return false;
+    // Links to folders are not descended into.
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo entry = it.fileInfo();
+        if (entry.isSymLink() || (!entry.isDir() && !entry.isFile()))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -193,7 +225,7 @@ bool TavDocument::RestoreTimeline(int level)
     const QString dataFolder = TavTimelineDockWidget::UndoFolder(level) + "/undo.torvaledata";
     // Checked before anything is dropped: a point that cannot be read keeps
     // the current document, and the point stays in the timeline.
-    bool readable = level >= 0 && level <= m_iUndoLevel && QFileInfo(path).isFile() && QFileInfo(dataFolder).isDir();
+    bool readable = level >= 0 && level <= m_iUndoLevel && Helper::IsRegularFile(path) && QFileInfo(dataFolder).isDir();
     if (readable) {
         QSettings project(path, QSettings::IniFormat);
         readable = project.status() == QSettings::NoError && !project.allKeys().isEmpty();
@@ -276,6 +308,13 @@ void TavDocument::getUndo()
 void TavDocument::setUndoLevel(int level)
 {
     m_iUndoLevel = level < 0 ? -1 : level;
+    // A document without a project and without points (a new one) has no
+    // stored points to keep either.
+    if (m_iUndoLevel < 0 && m_sProjectPath.isEmpty()) {
+        m_KeptUndoPoints.clear();
+        m_sKeptUndoProject.clear();
+        m_iKeptUndoAfter = 0;
+    }
     if (!m_Window.getUndoAct)
         return;
     m_Window.getUndoAct->setEnabled(m_iUndoLevel >= 0);
@@ -342,15 +381,23 @@ void TavDocument::clearUndo()
 
 bool TavDocument::CopyTimelineToProject(const QString &generationFolder)
 {
+    m_bKeptUndoPending = false;
+    m_PendingKeptUndoPoints.clear();
     if (!MP_UI_GetSaveTimeLineMode())
         return true;
     // The generation is new, and goes whole when the save is not committed:
     // each point is copied straight into its place. A copy that fails ends
     // the save.
     const int level = std::min(m_iUndoLevel, kMaxTimelineCopies - 1);
-    for (int i = 0; i <= level; ++i) {
-        const QString source = TavTimelineDockWidget::UndoFolder(i);
-        const QString target = generationFolder + "/" + QString::asprintf("temp%d", i);
+    // The stored points the open of this project could not restore stay in
+    // it, in their place after the points restored before them.
+    const bool keep = !m_KeptUndoPoints.isEmpty() && m_sKeptUndoProject == m_sProjectPath;
+    const int keptAfter = keep ? std::clamp(m_iKeptUndoAfter, 0, level + 1) : 0;
+    int stored = 0;
+    auto copyPoint = [&](const QString &source, QStringList *placed) {
+        if (stored >= kMaxTimelineCopies)
+            return true;
+        const QString target = generationFolder + "/" + QString::asprintf("temp%d", stored);
         Log("copyDir: " + source + " -> " + target);
         if (!removeDir(target) || !QDir().mkpath(target) || !copyDir(source, target, true)) {
             Log("copyDir failed: " + source + " -> " + target);
@@ -360,10 +407,36 @@ bool TavDocument::CopyTimelineToProject(const QString &generationFolder)
                                           2);
             return false;
         }
+        if (placed)
+            placed->append(target);
+        ++stored;
+        return true;
+    };
+    auto copyKept = [&]() {
+        for (const QString &source : m_KeptUndoPoints) {
+            // What is no longer there (the stored project replaced by
+            // another window meanwhile) cannot be kept.
+            if (!QFileInfo(source).isDir() || QFileInfo(source).isSymLink()) {
+                Log("CopyTimelineToProject: a stored undo point is gone: " + source);
+                continue;
+            }
+            if (!copyPoint(source, &m_PendingKeptUndoPoints))
+                return false;
+        }
+        return true;
+    };
+    for (int i = 0; i <= level; ++i) {
+        if (keep && i == keptAfter && !copyKept())
+            return false;
+        if (!copyPoint(TavTimelineDockWidget::UndoFolder(i), nullptr))
+            return false;
         TavProgressThread::AddMessage(9, 0.75f + 0.25f * float(i + 1) / float(level + 1));
     }
+    if (keep && keptAfter == level + 1 && !copyKept())
+        return false;
+    m_bKeptUndoPending = keep;
     // Copies from an earlier save with more points, up to the first gap.
-    for (int i = std::max(level + 1, 0); i < kMaxTimelineCopies; ++i) {
+    for (int i = stored; i < kMaxTimelineCopies; ++i) {
         const QString old = generationFolder + "/" + QString::asprintf("temp%d", i);
         if (!QFileInfo::exists(old) && !QFileInfo(old).isSymLink())
             break;
@@ -373,11 +446,11 @@ bool TavDocument::CopyTimelineToProject(const QString &generationFolder)
     // Written whole under a temporary name, then renamed into place. The
     // explicit flush matters: a write that fails only when the buffer goes
     // out at commit() is not seen by QSaveFile, which then commits a short
-    // file.
+    // file; and QSaveFile ignores a failed fsync, so it is asked for here.
     QSaveFile timeline(generationFolder + "/timeline.ini");
     if (!timeline.open(QIODevice::WriteOnly) ||
-        timeline.write(QStringLiteral("[General]\nundolevel=%1\n").arg(m_iUndoLevel).toLatin1()) < 0 ||
-        !timeline.flush() || !timeline.commit()) {
+        timeline.write(QStringLiteral("[General]\nundolevel=%1\n").arg(stored - 1).toLatin1()) < 0 ||
+        !timeline.flush() || ::fsync(timeline.handle()) != 0 || !timeline.commit()) {
         TavProgressThread::AddMessage(9,
                                       TavMainWindow::tr("Dateifehler:") + " " + timeline.fileName() + " " +
                                           TavMainWindow::tr("konnte nicht erstellt werden"),
@@ -387,11 +460,25 @@ bool TavDocument::CopyTimelineToProject(const QString &generationFolder)
     return true;
 }
 
+void TavDocument::CommitKeptUndoPoints(bool committed)
+{
+    // The kept points lie in the generation just committed now; the one
+    // they were copied from goes.
+    if (committed && m_bKeptUndoPending)
+        m_KeptUndoPoints = m_PendingKeptUndoPoints;
+    m_bKeptUndoPending = false;
+    m_PendingKeptUndoPoints.clear();
+}
+
 void TavDocument::RestoreTimelineFromProject(const QString &dataFolder)
 {
     const QString file = dataFolder + "/timeline.ini";
-    if (!QFileInfo::exists(file))
+    // A regular file only: QSettings would wait for ever on a FIFO.
+    if (!Helper::IsRegularFile(file))
         return;
+    m_KeptUndoPoints.clear();
+    m_iKeptUndoAfter = 0;
+    m_sKeptUndoProject = m_sProjectPath;
     int level = QSettings(file, QSettings::IniFormat).value("undolevel", 0).toInt();
     // The stored level is outside input: only the copies actually present,
     // numbered without a gap, are restored.
@@ -402,37 +489,50 @@ void TavDocument::RestoreTimelineFromProject(const QString &dataFolder)
         ++present;
     level = std::min(level, present - 1);
     bool incomplete = false;
+    int restored = 0;
     {
         TavProgressThread progress(1, 0);
         TavProgressThread::OpenCategory(16, false);
         TavProgressThread::SetTitle(TavMainWindow::tr("Undo recovery"));
         TavProgressThread::AddMessage(16, 0.0f);
-        // Only points whose files all came over are listed: the first copy
-        // that fails (a full disk) ends the restore there, and its partial
-        // copy goes.
-        const int stored = level;
-        for (int i = 0; i <= stored; ++i) {
+        // Only points whose files all came over are listed. A stored point
+        // that is not whole (a file missing, a link or a FIFO in it) is left
+        // out; the first copy that fails (a full disk) ends the restore
+        // there, its partial copy goes, and the points from there on stay
+        // in the store (m_KeptUndoPoints).
+        for (int i = 0; i <= level; ++i) {
             const QString source = dataFolder + "/" + QString::asprintf("temp%d", i);
-            const QString target = TavTimelineDockWidget::UndoFolder(i);
+            if (!PointIsWhole(source)) {
+                Log("RestoreTimelineFromProject: undo point not whole: " + source);
+                incomplete = true;
+                continue;
+            }
+            const QString target = TavTimelineDockWidget::UndoFolder(restored);
             Log("copyDir: " + source + " -> " + target);
             if (!removeDir(target) || !QDir().mkpath(target) || !copyDir(source, target, true)) {
                 Log("copyDir failed: " + source + " -> " + target);
                 removeDir(target);
-                level = i - 1;
                 incomplete = true;
+                for (int j = i; j <= level; ++j) {
+                    const QString rest = dataFolder + "/" + QString::asprintf("temp%d", j);
+                    if (PointIsWhole(rest))
+                        m_KeptUndoPoints.append(rest);
+                }
                 break;
             }
-            TavProgressThread::AddMessage(16, 0.8f * float(i + 1) / float(stored + 1));
+            ++restored;
+            TavProgressThread::AddMessage(16, 0.8f * float(i + 1) / float(level + 1));
         }
-        setUndoLevel(level);
+        m_iKeptUndoAfter = restored;
+        setUndoLevel(restored - 1);
         if (m_iUndoLevel >= 0 && m_Window.timelineWindowAct && !m_Window.timelineWindowAct->isChecked())
             m_Window.timelineWindowAct->trigger();
         if (m_Window.m_pTimelineDock) {
             m_Window.m_pTimelineDock->Reset();
-            // Grey where a thumbnail is missing or short, not the previous one.
+            // Grey where a thumbnail is short, not the previous one.
             std::vector<unsigned short> thumbnail(std::size_t(kThumbWidth) * kThumbHeight * 3);
             for (int i = 0; i <= m_iUndoLevel; ++i) {
-                const QString folder = dataFolder + "/" + QString::asprintf("temp%d", i);
+                const QString folder = TavTimelineDockWidget::UndoFolder(i);
                 std::fill(thumbnail.begin(), thumbnail.end(), static_cast<unsigned short>(0x8000));
                 // Regular files only: a FIFO in their place would hold up the
                 // load for ever.
@@ -440,7 +540,7 @@ void TavDocument::RestoreTimelineFromProject(const QString &dataFolder)
                 if (Helper::OpenRegularFile(data, folder + "/undo.dat"))
                     data.read(reinterpret_cast<char *>(thumbnail.data()), kThumbBytes);
                 const QString stampFile = folder + "/datetime.ini";
-                const QString stamp = QFileInfo(stampFile).isFile()
+                const QString stamp = Helper::IsRegularFile(stampFile)
                                           ? QSettings(stampFile, QSettings::IniFormat).value("datetime").toString()
                                           : QString();
                 m_Window.m_pTimelineDock->AddItem(thumbnail.data(), kThumbWidth, kThumbHeight, i, stamp,

@@ -25,6 +25,14 @@ TEST(CReceivedMessage, SplitTable)
         {"/a/readme.txt", K::eNOTHING, {}, false},
         {"", K::eNOTHING, {}, false},
         {"-rawdevelopment ", K::eNOTHING, {}, true},
+        // What the open dialog offers is handed over too (a double-click on
+        // a JPEG 2000 or JPEG XR file starts the program with it).
+        {"/a/b.jp2", K::eIMAGES, {"/a/b.jp2"}, false},
+        {"/a/b.JXR", K::eIMAGES, {"/a/b.JXR"}, false},
+        {"/a/b.hdp", K::eIMAGES, {"/a/b.hdp"}, false},
+        {"/a/b.wdp", K::eIMAGES, {"/a/b.wdp"}, false},
+        {"/a/icon.ico", K::eIMAGES, {"/a/icon.ico"}, false},
+        {"/a/1.xbm /a/2.xbm", K::eIMAGES, {"/a/1.xbm", "/a/2.xbm"}, false},
     };
     for (const Row &r : rows) {
         const CReceivedMessage::SParsed p = CReceivedMessage::Parse(r.message);
@@ -34,12 +42,13 @@ TEST(CReceivedMessage, SplitTable)
     }
 }
 
-TEST(CReceivedMessage, ListHasTheFortyFiveExtensionsInOrder)
+TEST(CReceivedMessage, ListHasTheFortyFiveExtensionsInOrderAndWhatTheOpenDialogOffers)
 {
     const QStringList &list = CReceivedMessage::ImageExtensions();
-    ASSERT_EQ(list.size(), 45);
+    ASSERT_EQ(list.size(), 51);
     EXPECT_EQ(list.first(), ".ppm");
     EXPECT_EQ(list.at(1), ".pfm");
-    EXPECT_EQ(list.last(), ".sgi");
+    EXPECT_EQ(list.at(44), ".sgi");
+    EXPECT_EQ(list.mid(45), QStringList({".jp2", ".jxr", ".hdp", ".wdp", ".ico", ".xbm"}));
     EXPECT_LT(list.indexOf(".tiff"), list.indexOf(".tif"));
 }

@@ -25,6 +25,10 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <FreeImage.h>
+
+#include <utility>
 #include "tavmainwindow_testaccess.h"
 
 namespace {
@@ -280,5 +284,48 @@ TEST(TavMainWindowMessage, HandOversWaitForOpenDialogs)
         TavMessageBox::SetAnswerHook(previous);
         EXPECT_EQ(questions, 1); // the picture just opened is unchanged: no second question
         EXPECT_EQ(MasterPath(window), third);
+    }
+}
+
+// What the open dialog offers opens when it is handed over too (a double-
+// click on the desktop, which registers image/jp2): JPEG 2000, ICO and XBM
+// files become the document. (This FreeImage cannot write JPEG XR, so that
+// form is checked where the message is split.)
+TEST(TavMainWindowMessage, HandedOverFormatsOfTheOpenDialogOpen)
+{
+    QTemporaryDir dir;
+    const QString first = WriteImage(dir.path() + "/a.png");
+    Answers answers(false);
+    // The window sets up FreeImage's plugins.
+    TavMainWindow window(-1, first, "Linux");
+    ASSERT_EQ(MasterPath(window), first);
+    FIBITMAP *bitmap = FreeImage_Allocate(64, 64, 24);
+    ASSERT_NE(bitmap, nullptr);
+    for (unsigned y = 0; y < 64; ++y)
+        for (unsigned x = 0; x < 64; ++x) {
+            RGBQUAD c{BYTE(20 + 9 * x), BYTE(200 - 7 * y), BYTE(90), 0};
+            FreeImage_SetPixelColor(bitmap, x, y, &c);
+        }
+    QStringList files;
+    for (const auto &[format, name] : {std::pair{FIF_JP2, "b.jp2"}, {FIF_ICO, "d.ico"}}) {
+        const QString path = dir.path() + "/" + name;
+        ASSERT_TRUE(FreeImage_Save(format, bitmap, QFile::encodeName(path).constData(), 0)) << name;
+        files << path;
+    }
+    FreeImage_Unload(bitmap);
+    QImage mono(64, 64, QImage::Format_Mono);
+    mono.fill(0);
+    for (int x = 0; x < 64; x += 2)
+        mono.setPixel(x, (x * 7) % 64, 1);
+    ASSERT_TRUE(mono.save(dir.path() + "/e.xbm", "XBM"));
+    files << dir.path() + "/e.xbm";
+    for (const QString &file : files) {
+        window.receiveMessage(file);
+        EXPECT_EQ(MasterPath(window), file) << answers.texts.join('|').toStdString();
+        ASSERT_NE(window.Document().ExposureSeries(), nullptr) << file.toStdString();
+        // Small pictures are enlarged on loading; the square stays one.
+        const CExposure *master = window.Document().ExposureSeries()->GetMaster();
+        EXPECT_GE(master->m_uiWidth, 64u) << file.toStdString();
+        EXPECT_EQ(master->m_uiWidth, master->m_uiHeight) << file.toStdString();
     }
 }

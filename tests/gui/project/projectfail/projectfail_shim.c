@@ -334,3 +334,78 @@ ssize_t sendfile64(int out, int in, off64_t *offset, size_t size)
         return -1;
     return real_sendfile64(out, in, offset, size);
 }
+
+/* A failing disk's fsync: while armed, fsync and fdatasync of a file or
+ * folder below the folder are counted, and from the chosen one on each
+ * fails with the chosen error. Only the failures of files other than a
+ * project's lock ("project.lock", which holds no data) are counted as
+ * failed data. */
+static char g_syncRoot[4096];
+static size_t g_syncRootLength = 0;
+static volatile int g_syncArmed = 0;
+static long g_syncFailFrom = -1;
+static int g_syncError = EIO;
+static long g_syncCount = 0;
+static long g_syncFailedData = 0;
+
+void projectfail_arm_sync(const char *root, long failFrom, int error)
+{
+    strncpy(g_syncRoot, root, sizeof(g_syncRoot) - 1);
+    g_syncRootLength = strlen(g_syncRoot);
+    g_syncFailFrom = failFrom;
+    g_syncError = error;
+    __atomic_store_n(&g_syncCount, 0, __ATOMIC_SEQ_CST);
+    __atomic_store_n(&g_syncFailedData, 0, __ATOMIC_SEQ_CST);
+    g_syncArmed = 1;
+}
+
+/* The number of syncs counted; *failedData: how many of a data file failed. */
+long projectfail_disarm_sync(long *failedData)
+{
+    g_syncArmed = 0;
+    if (failedData != NULL)
+        *failedData = __atomic_load_n(&g_syncFailedData, __ATOMIC_SEQ_CST);
+    return __atomic_load_n(&g_syncCount, __ATOMIC_SEQ_CST);
+}
+
+static int syncFails(const char *call, int fd)
+{
+    if (!g_syncArmed)
+        return 0;
+    char link[64], path[4096];
+    snprintf(link, sizeof(link), "/proc/self/fd/%d", fd);
+    const ssize_t n = readlink(link, path, sizeof(path) - 1);
+    if (n <= 0)
+        return 0;
+    path[n] = '\0';
+    if (strncmp(path, g_syncRoot, g_syncRootLength) != 0)
+        return 0;
+    const long k = __atomic_fetch_add(&g_syncCount, 1, __ATOMIC_SEQ_CST);
+    const int fail = g_syncFailFrom >= 0 && k >= g_syncFailFrom;
+    if (getenv("PROJECTFAIL_LOG") != NULL)
+        fprintf(stderr, "sync %ld %s %s%s\n", k, call, path + g_syncRootLength, fail ? " FAILS" : "");
+    if (!fail)
+        return 0;
+    const size_t length = strlen(path);
+    const char lock[] = "/project.lock";
+    if (length < sizeof(lock) - 1 || strcmp(path + length - (sizeof(lock) - 1), lock) != 0)
+        __atomic_fetch_add(&g_syncFailedData, 1, __ATOMIC_SEQ_CST);
+    errno = g_syncError;
+    return 1;
+}
+
+int fsync(int fd)
+{
+    REAL(fsync);
+    if (syncFails("fsync", fd))
+        return -1;
+    return real_fsync(fd);
+}
+
+int fdatasync(int fd)
+{
+    REAL(fdatasync);
+    if (syncFails("fdatasync", fd))
+        return -1;
+    return real_fdatasync(fd);
+}

@@ -74,6 +74,7 @@ const QString kUndoIncomplete =
 
 using ArmFn = void (*)(const char *, long, int, int);
 using DisarmFn = long (*)(long *);
+using ArmSyncFn = void (*)(const char *, long, int);
 
 // A patterned picture; a smooth one (which packs small, as photos do) with
 // `smooth`.
@@ -297,15 +298,20 @@ SState Open(TavMainWindow &window, const QString &project)
 struct SShim {
     ArmFn arm = nullptr;
     DisarmFn disarm = nullptr;
+    ArmSyncFn armSync = nullptr;
+    DisarmFn disarmSync = nullptr;
     bool Found()
     {
         arm = reinterpret_cast<ArmFn>(dlsym(RTLD_DEFAULT, "projectfail_arm"));
         disarm = reinterpret_cast<DisarmFn>(dlsym(RTLD_DEFAULT, "projectfail_disarm"));
-        return arm != nullptr && disarm != nullptr;
+        armSync = reinterpret_cast<ArmSyncFn>(dlsym(RTLD_DEFAULT, "projectfail_arm_sync"));
+        disarmSync = reinterpret_cast<DisarmFn>(dlsym(RTLD_DEFAULT, "projectfail_disarm_sync"));
+        return arm != nullptr && disarm != nullptr && armSync != nullptr && disarmSync != nullptr;
     }
 };
 
-pid_t StartChild(const QString &folder, int child, const QString &picture, const QString &log)
+pid_t StartChild(const QString &folder, int child, const QString &picture, const QString &log,
+                 const char *filter = "--gtest_filter=ProjectSaveFailChild.*")
 {
     const QByteArray self = QFile::encodeName(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath());
     const pid_t pid = fork();
@@ -323,7 +329,7 @@ pid_t StartChild(const QString &folder, int child, const QString &picture, const
     // a failed save leaves there is seen.
     const QByteArray tmp = QFile::encodeName(folder + "/tmp");
     setenv("TMPDIR", tmp.constData(), 1);
-    execl(self.constData(), self.constData(), "--gtest_filter=ProjectSaveFailChild.*", static_cast<char *>(nullptr));
+    execl(self.constData(), self.constData(), filter, static_cast<char *>(nullptr));
     _exit(127);
 }
 
@@ -541,6 +547,24 @@ TEST(ProjectSaveFailChild, EachStepFailsInTurn)
                           UndoFolderSignature(generation + QString("/temp%1").arg(i)))
                     << what << ", point " << i;
             EXPECT_FALSE(QFileInfo::exists(TavTimelineDockWidget::UndoFolder(level + 1))) << what;
+            // The next save (with room again) keeps the stored points the
+            // open could not restore: the project still opens with both.
+            QByteArray stored[2];
+            for (int i = 0; i < 2; ++i)
+                stored[i] = UndoFolderSignature(generation + QString("/temp%1").arg(i));
+            ASSERT_TRUE(c.Save()) << what;
+            QString saved;
+            {
+                QSettings s(c.m_sProject, QSettings::IniFormat);
+                saved = c.m_sProjects + "/Haus.torvaledata/ExposureSeries." +
+                        s.value("ExposureSeries/Generation").toString();
+            }
+            for (int i = 0; i < 2; ++i)
+                EXPECT_EQ(UndoFolderSignature(saved + QString("/temp%1").arg(i)), stored[i]) << what << ", point " << i;
+            QDir(undoRoot).removeRecursively();
+            c.m_Window.Document().openProject(c.m_sProject);
+            EXPECT_EQ(c.m_Window.Document().UndoLevel(), 1) << what << ": the saved project's points";
+            Restore(c.m_sProjects, c.m_sFolder + "/saved/0");
         }
     }
     if (child == 0 && savedTrees.size() == 2) {
@@ -600,6 +624,76 @@ TEST_P(ProjectSaveFail, EveryFailureLeavesTheStoredProjectAndSaysSo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shard, ProjectSaveFail, testing::Range(0, kShards));
+
+// A child: the save over the stored project on a disk whose fsync fails
+// from the n-th on, for every n. A save during which a data file's fsync
+// failed must say it failed and leave the stored project as it was (the
+// committed file might not be durable while the old generation is gone);
+// the lock's own sync holds no data and is no reason to fail.
+TEST(ProjectSyncFailChild, EachSyncFailsFromThenOn)
+{
+    const QString folder = QString::fromLocal8Bit(qgetenv(kFolderEnv));
+    if (folder.isEmpty())
+        GTEST_SKIP() << "started by ProjectSyncFail.AFailedSyncFailsTheSaveAndKeepsTheStoredProject";
+    SShim shim;
+    ASSERT_TRUE(shim.Found());
+    Answers answers;
+    CChild c(folder, QString::fromLocal8Bit(qgetenv(kPictureEnv)));
+    ASSERT_TRUE(c.Ready());
+    const QByteArray root = QFile::encodeName(c.m_sProjects + "/");
+    Restore(c.m_sProjects, c.m_sPristine);
+    shim.armSync(root.constData(), -1, EIO);
+    ASSERT_TRUE(c.Save());
+    long failed = 0;
+    const long syncs = shim.disarmSync(&failed);
+    const Tree saved = ReadTree(c.m_sProjects, kLike);
+    std::printf("save: %ld syncs\n", syncs);
+    EXPECT_GT(syncs, 4);
+    for (long n = 0; n < syncs; ++n) {
+        Restore(c.m_sProjects, c.m_sPristine);
+        answers.texts.clear();
+        shim.armSync(root.constData(), n, EIO);
+        const bool ok = c.Save();
+        shim.disarmSync(&failed);
+        const std::string what = "syncs failing from " + std::to_string(n);
+        if (failed > 0) {
+            EXPECT_FALSE(ok) << what << ": " << failed << " failed syncs of data files, said saved";
+            EXPECT_TRUE(answers.texts.contains(kFailed)) << what;
+            const Tree after = ReadTree(c.m_sProjects, kSame);
+            EXPECT_TRUE(after == c.m_Pristine) << what << ": " << Difference(after, c.m_Pristine);
+        } else {
+            EXPECT_TRUE(ok) << what;
+        }
+        // With a sound disk again the next save succeeds.
+        Restore(c.m_sProjects, c.m_sPristine);
+        EXPECT_TRUE(c.Save()) << what << ": the next save";
+        EXPECT_TRUE(ReadTree(c.m_sProjects, kLike) == saved) << what << ": the next save";
+        if (testing::Test::HasFailure())
+            break;
+    }
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+}
+
+TEST(ProjectSyncFail, AFailedSyncFailsTheSaveAndKeepsTheStoredProject)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a preloaded shim does not go with a sanitizer's runtime";
+#endif
+    QTemporaryDir dir(QDir::tempPath() + "/projectsyncXXXXXX");
+    ASSERT_TRUE(dir.isValid());
+    const QString picture = WritePicture(dir.path(), 96, 64);
+    const QString folder = dir.path() + "/c";
+    ASSERT_TRUE(QDir().mkpath(folder + "/tmp"));
+    const QString log = dir.path() + "/c.log";
+    const int code =
+        WaitFor(StartChild(folder, 0, picture, log, "--gtest_filter=ProjectSyncFailChild.EachSyncFailsFromThenOn"));
+    // The child's own failure lines, and its count of syncs.
+    const QStringList lines = ReadText(log).split('\n').filter(QRegularExpression("syncs|Failure"));
+    EXPECT_EQ(code, 0) << lines.mid(0, 60).join('\n').toStdString();
+    dir.setAutoRemove(!HasFailure());
+}
 
 // The project file's version: this program writes 101, because every
 // participant's files lie in the generation the file names; a build that
