@@ -402,7 +402,8 @@ void NoteReadFile(const unsigned short *buffer, int width, int height, int bytes
 bool ReadStoredPayload(const SStoredFile &f, QByteArray *payload)
 {
     QFile file;
-    if (!Helper::OpenRegularFile(file, f.path) || f.payloadBytes > quint64(file.size()) || !file.seek(f.payloadOffset))
+    if (!Helper::OpenRegularFile(file, f.path) || quint64(f.payloadOffset) + f.payloadBytes > quint64(file.size()) ||
+        !file.seek(f.payloadOffset))
         return false;
     payload->resize(qsizetype(f.payloadBytes));
     if (quint64(payload->size()) != f.payloadBytes)
