@@ -701,6 +701,9 @@ private:
         m_Points.clear();
         ASSERT_FALSE(m_Model.pic.empty());
         EXPECT_EQ(SeriesSize(), QSize(m_Model.pic.w, m_Model.pic.h)) << "the photo opened at another size";
+        // The large photo is edited at the live preview's scale, the others
+        // at full size.
+        EXPECT_EQ(TavMainWindowTestAccess::m_bLivePreviewScale(W()), k == kLargePhoto) << kPhotos[k].name;
         // The stencils and masks of another picture do not belong to this one.
         ASSERT_NE(W().Parts().pStencilPainter, nullptr);
         EXPECT_EQ(W().Parts().pStencilPainter->GetNumStencils(), 0u) << "stencils of the earlier picture";
