@@ -1338,6 +1338,7 @@ private:
         ASSERT_TRUE(QFile::exists(m_Hooks.target)) << "no project file";
         m_Project = m_Model;
         m_ProjectPoints = m_Points;
+        m_iProjectButtons = int(W().Parts().pTimelineDock->m_vLoadButtons.size());
         m_bProject = true;
         CloseWindow();
         StartWindow();
@@ -1382,10 +1383,11 @@ private:
         // crop comes with it.
         m_Model.keptRatio = 0.0;
         m_Model.changed = m_Model.geometryChanged = false;
-        // The project's undo points come back with it.
+        // The project's undo points (the sequence's and those the window
+        // set by itself) come back with it.
         m_Points = m_ProjectPoints;
         ASSERT_NE(W().Parts().pTimelineDock, nullptr);
-        EXPECT_EQ(W().Parts().pTimelineDock->m_vLoadButtons.size(), m_Points.size())
+        EXPECT_EQ(int(W().Parts().pTimelineDock->m_vLoadButtons.size()), m_iProjectButtons)
             << when << ": the project's undo points";
         ASSERT_NO_FATAL_FAILURE(CheckDocument(when));
     }
@@ -1552,6 +1554,7 @@ private:
     bool m_bProject = false;
     std::vector<std::pair<int, SModel>> m_Points;        // timeline button, model
     std::vector<std::pair<int, SModel>> m_ProjectPoints; // those of the saved project
+    int m_iProjectButtons = 0;                           // its timeline's buttons
     int m_iSaves = 0;
 };
 
