@@ -20,9 +20,15 @@
 // A fixed list of seeds runs under ctest. MP_SEQUENCE_SEEDS=N runs seeds
 // 1..N (or A-B a range) for a longer search; MP_SEQUENCE_SEED=S replays one.
 // A failing seed prints its sequence; MP_SEQUENCE_DRY=1 prints the
-// sequences without running them. MP_SEQUENCE_ALL_FAULTS=1 opens every
-// gate of kKnownOpenFaults, MP_SEQUENCE_CHECK=<names> (see kFaultNames) the
-// ones named, to see which mends have landed.
+// sequences without running them.
+//
+// The model follows what a photographer is promised, never what the program
+// happens to do: new content starts without stencils, masks and the crop
+// windows' frame or ratio; choosing a preset gives its stack as shipped, and
+// no geometry change of a document moves a preset or its tile; a position the
+// user placed follows the picture (also out of it), one left at its default
+// stays where the default puts it; a project saved and reopened in a new
+// window (as after a restart) saves the same file as before it was saved.
 #include "mainwindow/tavmainwindow.h"
 #include "document/tavdocument.h"
 #include "tavmainwindow_testaccess.h"
@@ -83,66 +89,6 @@
 #include "tavpostprocessingdock_testaccess.h"
 
 namespace {
-
-// ---- the faults still open -----------------------------------------------
-//
-// Each is mended on its own branch. Until the mend is merged, the harness
-// still drives the steps that meet it, but leaves out the one comparison (or
-// step variant) that would fail. When a mend lands, its line is removed from
-// kKnownOpenFaults; the fixed seeds must then pass with the gate open.
-enum class EFault {
-    // A crop through the tool bar deletes the painted masks: the mask
-    // comparison and the check that the mask shows in the result, after
-    // such a crop.
-    eToolbarCropDeletesMasks,
-    // A reopened project shows its result crop but saves uncropped: the file
-    // comparison of a save after a reopen whose project had a result crop.
-    eReopenedCropSavedUncropped,
-    // Loading an undo point after a change that is no crop or turn (a
-    // slider, filter, preset, stencil or stroke) asks nothing: the check that
-    // the question was asked (or the change kept as a point of its own).
-    eUndoLoadAsksNothingAfterSliderChange,
-    // Filter positions (the vignette's centre) stay where they were when the
-    // picture is cropped or turned: the vignette position comparison.
-    eFilterPositionsStayOnGeometryChange,
-    // A ratio-locked crop cuts 2 px at an edge that was not moved: the step
-    // variant whose frame lies on the right or bottom edge (run as the
-    // window's centred frame while this is open).
-    eRatioCropCutsUnmovedEdge,
-    // Found by this test, no mend yet: opening another photo keeps the clone
-    // stencils of the one before, which then retouch the new picture at the
-    // same relative places. While open, the model keeps them as the program
-    // does; closed, the new picture must start without stencils.
-    eStencilsStayForTheNextPhoto,
-};
-
-const std::set<EFault> kKnownOpenFaults = {};
-
-// The names MP_SEQUENCE_CHECK takes (a comma-separated list): those gates
-// are opened for one run, to see whether a mend works before its line goes.
-const struct {
-    EFault fault;
-    const char *name;
-} kFaultNames[] = {
-    {EFault::eToolbarCropDeletesMasks, "toolbar-crop-masks"},
-    {EFault::eReopenedCropSavedUncropped, "reopened-crop"},
-    {EFault::eUndoLoadAsksNothingAfterSliderChange, "undo-question"},
-    {EFault::eFilterPositionsStayOnGeometryChange, "filter-positions"},
-    {EFault::eRatioCropCutsUnmovedEdge, "ratio-crop-edge"},
-    {EFault::eStencilsStayForTheNextPhoto, "stencils-next-photo"},
-};
-
-bool IsOpen(EFault fault)
-{
-    static const bool all = qEnvironmentVariableIntValue("MP_SEQUENCE_ALL_FAULTS") != 0;
-    static const QStringList checked = QString::fromLocal8Bit(qgetenv("MP_SEQUENCE_CHECK")).split(',');
-    if (all || kKnownOpenFaults.count(fault) == 0)
-        return false;
-    for (const auto &f : kFaultNames)
-        if (f.fault == fault && checked.contains(QLatin1String(f.name)))
-            return false;
-    return true;
-}
 
 // ---- pictures ------------------------------------------------------------
 
@@ -287,7 +233,7 @@ const SPhoto kPhotos[] = {
     {"small.tiff", 560, 520},     // 16-bit TIFF
     {"deep.png", 760, 700},       // 16-bit PNG
     {"alpha.png", 680, 740},      // 16-bit PNG with alpha
-    {"large.tiff", 1600, 1200},   // 16-bit TIFF
+    {"large.tiff", 1800, 1240},   // 16-bit TIFF, over twice the preview's megapixel
 };
 // The photos the generator picks among.
 constexpr int kPhotoCount = 5;
@@ -520,19 +466,20 @@ struct SModel {
     int tolerance = 0; // of the pass's first input against pic
     bool mask = false;
     SPic maskPic;                        // one value a pixel
-    bool maskCroppedByToolbar = false;   // a tool-bar crop since the mask was painted
     std::vector<SStencilModel> stencils; // as placed, moved with the picture
     bool shape = false;
     int shapeX = 0, shapeY = 0;
     bool vignette = false;
-    int vignetteX = 0, vignetteY = 0;
-    bool vignetteMoved = false; // a geometry change since the vignette was placed
+    int vignetteX = 0, vignetteY = 0; // may lie outside the picture
+    // Left at the catalogue's default centre: it stays the picture's centre
+    // through every crop and turn.
+    bool vignetteDefault = false;
     bool resultCrop = false;
     int rx1 = 0, ry1 = 0, rx2 = 0, ry2 = 0;
     double resultRatio = 0.0; // of a ratio-locked result crop, 0 when free
-    // The ratio the crop windows keep between showings (0: free or the
-    // picture's own): new content and a change of the picture's geometry
-    // forget it with the frame.
+    // The ratio the crop windows keep between showings of this picture (0:
+    // free or the picture's own): new content and a change of the picture's
+    // geometry reset it.
     double keptRatio = 0.0;
     bool resultCropFromProject = false; // restored by a reopen, not set since
     bool resultCropSettled = false;     // matched to a saved file once
@@ -586,22 +533,35 @@ class CSequence {
 public:
     CSequence(const QString &folder, uint64_t seed) : m_sFolder(folder), m_uSeed(seed)
     {
+        m_pPrevious = CPostProcessing::SetKernelExecutor(&m_Recorder);
+        StartWindow();
+    }
+    ~CSequence()
+    {
+        CloseWindow();
+        CPostProcessing::SetKernelExecutor(m_pPrevious);
+    }
+
+    // A window as the program starts with it, and its end with what a
+    // process keeps for the whole run: so a new window is a restart.
+    void StartWindow()
+    {
         COptions::getInstance()->m_bPreviewMode = false;
         COptions::getInstance()->m_bRealTimeMode = true;
-        m_pPrevious = CPostProcessing::SetKernelExecutor(&m_Recorder);
         m_pWindow.reset(new TavMainWindow(-1, QString(), "Linux"));
         m_pWindow->SyncEngineOptions();
         m_pWindow->Document().clearUndo();
         m_pWindow->resize(1000, 700);
         m_pWindow->show();
+        QApplication::processEvents();
+        RecordShippedTiles();
     }
-    ~CSequence()
+    void CloseWindow()
     {
         m_pWindow->Document().clearUndo();
         m_pWindow->hide();
         m_pWindow->ReleaseDocument();
         m_pWindow.reset();
-        CPostProcessing::SetKernelExecutor(m_pPrevious);
         CCropWindow::s_Cropata.Reset();
         MP_UI_SetPPStencilCopyMode(0);
         MP_UI_SetPPSelectiveCalcMode(0);
@@ -613,34 +573,48 @@ public:
     {
         SRandom r(seed);
         std::vector<SStep> steps;
-        bool document = false, project = false, point = false;
+        // A saved project keeps the undo points it had; a reopening brings
+        // them back.
+        bool document = false, project = false, point = false, projectPoint = false;
         const int length = 10 + r.Below(6);
         int sinceSave = 0;
+        // After a point is loaded, now and then one or two changes and the
+        // point loaded again: the question about those changes.
+        int reload = -1;
         while (int(steps.size()) < length) {
             SStep s{eOpen, r.Below(kPhotoCount), int(r.Next() & 0xffff), int(r.Next() & 0xffff),
                     int(r.Next() & 0xffff)};
-            if (!document) {
+            if (document && point && reload == 0) {
+                s.kind = eLoadUndo;
+            } else if (document && point && reload > 0) {
+                static const EStep changes[] = {eSlider, eFilter, eStencil, eCropFree, eMirror, eTurnLeft};
+                s.kind = changes[r.Below(int(sizeof(changes) / sizeof(changes[0])))];
+            } else if (!document) {
                 if (project && r.Below(3) != 0)
                     s.kind = eReopen;
             } else if (sinceSave >= 3 && r.Below(2) == 0) {
                 s.kind = EStep(eSave + r.Below(3));
             } else {
                 static const EStep editing[] = {
-                    ePreset,      eFilter,  eSlider,   ePaint,     ePaint,           eStencil,
-                    eStencil,     eShape,   eCropFree, eCropRatio, eCropRatioAtEdge, eTurnLeft,
-                    eTurnRight,   eFlip,    eMirror,   eSetUndo,   eSetUndo,         eLoadUndo,
-                    eSaveProject, eDiscard, eOpen,     eSave,      eSaveCropFree,    eSaveCropRatio};
+                    ePreset,  eFilter,   eSlider,    ePaint,           ePaint,        eStencil,   eStencil,
+                    eShape,   eCropFree, eCropRatio, eCropRatioAtEdge, eTurnLeft,     eTurnRight, eFlip,
+                    eMirror,  eSetUndo,  eSetUndo,   eLoadUndo,        eLoadUndo,     eLoadUndo,  eSaveProject,
+                    eDiscard, eOpen,     eSave,      eSaveCropFree,    eSaveCropRatio};
                 s.kind = editing[r.Below(int(sizeof(editing) / sizeof(editing[0])))];
                 if (s.kind == eLoadUndo && !point)
                     s.kind = eSetUndo;
                 if (s.kind == eDiscard && !project)
                     s.kind = eSaveProject;
             }
+            if (reload >= 0)
+                --reload;
+            if (s.kind == eLoadUndo && reload < 0 && r.Below(2) == 0)
+                reload = 1 + r.Below(2);
             switch (s.kind) {
-            case eOpen: document = true, point = false; break;
-            case eReopen: document = true, point = false; break;
-            case eDiscard: document = false, point = false; break;
-            case eSaveProject: project = true; break;
+            case eOpen: document = true, point = false, reload = -1; break;
+            case eReopen: document = true, point = projectPoint, reload = -1; break;
+            case eDiscard: document = false, point = false, reload = -1; break;
+            case eSaveProject: project = true, projectPoint = point; break;
             case eSetUndo: point = true; break;
             default: break;
             }
@@ -684,7 +658,7 @@ public:
         case eLoadUndo: LoadUndo(); break;
         case eSaveProject: SaveProject(); break;
         case eDiscard: Discard(); break;
-        case eReopen: Reopen(); break;
+        case eReopen: Reopen(s); break;
         case eSave:
         case eSaveCropFree:
         case eSaveCropRatio: SaveResult(s); break;
@@ -717,7 +691,8 @@ private:
         TavMainWindowTestAccess::loadImage(W(), path, true);
         ASSERT_NE(W().Document().ExposureSeries(), nullptr) << kPhotos[k].name;
         ASSERT_NE(W().Document().CurrentPostProcessing(), nullptr);
-        const SModel before = m_Model;
+        // New content starts clean: no frame or ratio of the crop windows,
+        // no stencil and no mask of the picture before.
         m_Model = SModel();
         m_Model.document = true;
         m_Model.photo = k;
@@ -726,39 +701,80 @@ private:
         m_Points.clear();
         ASSERT_FALSE(m_Model.pic.empty());
         EXPECT_EQ(SeriesSize(), QSize(m_Model.pic.w, m_Model.pic.h)) << "the photo opened at another size";
+        // The large photo is edited at the live preview's scale, the others
+        // at full size.
+        EXPECT_EQ(TavMainWindowTestAccess::m_bLivePreviewScale(W()), k == kLargePhoto) << kPhotos[k].name;
         // The stencils and masks of another picture do not belong to this one.
-        if (IsOpen(EFault::eStencilsStayForTheNextPhoto)) {
-            KeepStencilsRelative(before.document ? before : m_Discarded, m_Model.pic.w, m_Model.pic.h);
-        } else if (W().Parts().pStencilPainter) {
-            EXPECT_EQ(W().Parts().pStencilPainter->GetNumStencils(), 0u) << "stencils of the earlier picture";
-        }
+        ASSERT_NE(W().Parts().pStencilPainter, nullptr);
+        EXPECT_EQ(W().Parts().pStencilPainter->GetNumStencils(), 0u) << "stencils of the earlier picture";
         SPic mask;
         EXPECT_FALSE(ReadMask(&mask)) << "a mask painted on the earlier picture";
     }
 
-    // The stencils the painter kept from the photo before, at the same
-    // relative places of this picture, as the program keeps them now.
-    void KeepStencilsRelative(const SModel &before, int w, int h)
+    // The positions of a stack, operator by operator.
+    static std::vector<float> Positions(const CPostProcessing *stack)
     {
-        CStencilPainter *painter = W().Parts().pStencilPainter;
-        if (!before.document || painter == nullptr)
-            return;
-        EXPECT_EQ(painter->GetNumStencils(), unsigned(before.stencils.size())) << "stencils of the earlier picture";
-        for (unsigned i = 0; i < painter->GetNumStencils(); ++i) {
-            const SStencilData &d = painter->GetStencilData(i);
-            m_Model.stencils.push_back({int(d.dDstX * w), int(d.dDstY * h), int(std::floor(d.dSrcX * w)),
-                                        int(std::floor(d.dSrcY * h)), double(d.fRadius) * std::min(w, h)});
+        std::vector<float> p;
+        if (stack == nullptr)
+            return p;
+        for (const SOperator &op : stack->m_veOperators) {
+            const int pos = op.FindParameter(ePOS);
+            if (pos >= 0)
+                p.insert(p.end(), op.vaParameters[pos].pfValues, op.vaParameters[pos].pfValues + 2);
         }
+        return p;
+    }
+
+    QList<TavPresetGroupBox *> Tiles()
+    {
+        QList<TavPresetGroupBox *> tiles = W().Parts().pPresetsDock->findChildren<TavPresetGroupBox *>();
+        return tiles.mid(0, 6);
+    }
+
+    // The tiles' stacks as the window starts with them.
+    void RecordShippedTiles()
+    {
+        m_Shipped.clear();
+        for (TavPresetGroupBox *tile : Tiles())
+            m_Shipped.push_back(Positions(tile->m_pPostProcessing));
+    }
+
+    // No document moves a preset: every tile keeps its shipped positions.
+    void CheckTiles(const char *when)
+    {
+        const QList<TavPresetGroupBox *> tiles = Tiles();
+        ASSERT_EQ(std::size_t(tiles.size()), m_Shipped.size()) << when;
+        for (int i = 0; i < tiles.size(); ++i)
+            EXPECT_EQ(Positions(tiles[i]->m_pPostProcessing), m_Shipped[std::size_t(i)])
+                << when << ": preset tile " << i << " moved";
     }
 
     void Preset(const SStep &s)
     {
-        const QList<TavPresetGroupBox *> tiles = W().Parts().pPresetsDock->findChildren<TavPresetGroupBox *>();
+        const QList<TavPresetGroupBox *> tiles = Tiles();
         ASSERT_FALSE(tiles.isEmpty());
-        W().Parts().pPresetsDock->LabelClicked(tiles[s.a % std::min(int(tiles.size()), 6)]);
+        const int k = s.a % int(tiles.size());
+        W().Parts().pPresetsDock->LabelClicked(tiles[k]);
         QTest::qWait(20);
-        // A preset is a new stack: the vignette and the shape went with the old one.
+        // A preset is a new stack, as it was shipped: the vignette and the
+        // shape went with the old one.
+        EXPECT_EQ(Positions(W().Document().CurrentPostProcessing()), m_Shipped[std::size_t(k)])
+            << "preset " << k << " gave a stack other than its own";
         ForgetStackPositions();
+        // A vignette of the preset's: at the default centre it stays there,
+        // elsewhere it follows the picture.
+        const int row = StackRow("MP_calcPixelVignette");
+        if (row >= 0) {
+            const SOperator &op = W().Document().CurrentPostProcessing()->m_veOperators[row];
+            const int pos = op.FindParameter(ePOS);
+            if (pos >= 0) {
+                const float *p = op.vaParameters[pos].pfValues;
+                m_Model.vignette = true;
+                m_Model.vignetteDefault = p[0] == 0.5f && p[1] == 0.5f;
+                m_Model.vignetteX = int(std::floor(double(p[0]) * m_Model.pic.w));
+                m_Model.vignetteY = int(std::floor(double(p[1]) * m_Model.pic.h));
+            }
+        }
         Edited(false);
     }
 
@@ -796,26 +812,43 @@ private:
         return StackRow(kernel);
     }
 
-    // The catalogue's vignette, its centre put on a pixel of the picture.
+    // The catalogue's vignette: its centre put on a pixel of the picture,
+    // now and then close to an edge (which a later crop puts outside), or,
+    // when the filter is new in the stack, left at its default centre.
     void Filter(const SStep &s)
     {
         TavPostProcessingDockWidget *dock = Dock();
+        const bool added = StackRow("MP_calcPixelVignette") < 0;
         const int row = FromCatalogue("MP_calcPixelVignette");
         if (::testing::Test::HasFailure() || row < 0)
             return;
         SOperator &op = W().Document().CurrentPostProcessing()->m_veOperators[row];
         const int pos = op.FindParameter(ePOS);
         ASSERT_GE(pos, 0);
-        const int x = m_Model.pic.w / 5 + s.b % (m_Model.pic.w * 3 / 5);
-        const int y = m_Model.pic.h / 5 + s.c % (m_Model.pic.h * 3 / 5);
-        op.vaParameters[pos].pfValues[0] = float((x + 0.5) / m_Model.pic.w);
-        op.vaParameters[pos].pfValues[1] = float((y + 0.5) / m_Model.pic.h);
+        const int w = m_Model.pic.w, h = m_Model.pic.h;
+        const int placement = s.d % 4;
+        if (added && placement == 0) {
+            // The catalogue places the vignette in the middle of the picture.
+            EXPECT_EQ(op.vaParameters[pos].pfValues[0], 0.5f) << "the catalogue's vignette is not centred";
+            EXPECT_EQ(op.vaParameters[pos].pfValues[1], 0.5f) << "the catalogue's vignette is not centred";
+            m_Model.vignetteDefault = true;
+            m_Model.vignetteX = w / 2, m_Model.vignetteY = h / 2;
+        } else {
+            int x = w / 5 + s.b % (w * 3 / 5), y = h / 5 + s.c % (h * 3 / 5);
+            if (placement == 1)
+                x = s.b % (w / 10), y = h - 1 - s.c % (h / 10); // by the bottom-left corner
+            // Never the centre itself, which counts as the default.
+            if (2 * x + 1 == w)
+                ++x;
+            op.vaParameters[pos].pfValues[0] = float((x + 0.5) / w);
+            op.vaParameters[pos].pfValues[1] = float((y + 0.5) / h);
+            m_Model.vignetteDefault = false;
+            m_Model.vignetteX = x, m_Model.vignetteY = y;
+        }
         op.vaParameters[0].pfValues[0] = 0.8f; // a strong darkening
         W().Document().CurrentPostProcessing()->m_bRecalcNeeded = true;
         dock->UpdatePostProcessing(true, false);
         m_Model.vignette = true;
-        m_Model.vignetteX = x, m_Model.vignetteY = y;
-        m_Model.vignetteMoved = false;
         Edited(false);
     }
 
@@ -853,8 +886,6 @@ private:
     void CheckMask(const char *when)
     {
         if (!m_Model.mask)
-            return;
-        if (m_Model.maskCroppedByToolbar && IsOpen(EFault::eToolbarCropDeletesMasks))
             return;
         SPic mask;
         ASSERT_TRUE(ReadMask(&mask)) << when << ": the painted mask is gone";
@@ -910,7 +941,6 @@ private:
         ASSERT_EQ(QSize(mask.w, mask.h), QSize(w, h)) << "the mask is not the picture's size";
         m_Model.mask = true;
         m_Model.maskPic = mask;
-        m_Model.maskCroppedByToolbar = false;
         Edited(false);
     }
 
@@ -1008,11 +1038,16 @@ private:
             EXPECT_EQ(int(std::lround(double(g[7]) * h)), m_Model.shapeY)
                 << when << ": the geometry shape moved off its row";
         }
-        if (m_Model.vignette && !(m_Model.vignetteMoved && IsOpen(EFault::eFilterPositionsStayOnGeometryChange))) {
+        if (m_Model.vignette) {
             const int row = StackRow("MP_calcPixelVignette");
             ASSERT_GE(row, 0) << when;
             const SOperator &op = W().Document().CurrentPostProcessing()->m_veOperators[row];
             const float *p = op.vaParameters[op.FindParameter(ePOS)].pfValues;
+            if (m_Model.vignetteDefault) {
+                EXPECT_EQ(p[0], 0.5f) << when << ": the vignette left at its default is off the picture's centre";
+                EXPECT_EQ(p[1], 0.5f) << when << ": the vignette left at its default is off the picture's centre";
+                return;
+            }
             // The centre is a fraction of the picture: a turn maps it as a
             // point (1 - x), the model as a pixel (w - 1 - x), so the two
             // may stand a pixel apart; a centre left behind is far off.
@@ -1024,13 +1059,12 @@ private:
     }
 
     // Everything the model keeps moves through one change of the geometry.
-    void Follow(const SGeometry &g, bool toolbarCrop)
+    void Follow(const SGeometry &g)
     {
         const int w = m_Model.pic.w, h = m_Model.pic.h;
         m_Model.pic = g.Apply(m_Model.pic);
         if (m_Model.mask) {
             m_Model.maskPic = g.Apply(m_Model.maskPic);
-            m_Model.maskCroppedByToolbar = m_Model.maskCroppedByToolbar || toolbarCrop;
         }
         std::vector<SStencilModel> kept;
         for (SStencilModel st : m_Model.stencils) {
@@ -1042,10 +1076,8 @@ private:
         m_Model.stencils = kept;
         if (m_Model.shape)
             g.Map(w, h, &m_Model.shapeX, &m_Model.shapeY);
-        if (m_Model.vignette) {
+        if (m_Model.vignette && !m_Model.vignetteDefault)
             g.Map(w, h, &m_Model.vignetteX, &m_Model.vignetteY);
-            m_Model.vignetteMoved = true;
-        }
         // A crop or turn of the picture drops the result crop and the ratio
         // the crop windows kept.
         m_Model.resultCrop = false;
@@ -1218,10 +1250,7 @@ private:
         ASSERT_NO_FATAL_FAILURE(CheckStencils("before the crop"));
         const int w = m_Model.pic.w, h = m_Model.pic.h;
         CAspectRatio::ERatios ratio = CAspectRatio::eRATIO_FREE_AB_FIXED;
-        // While its fault is open, a frame on the edges is cropped as the
-        // window's own centred frame: the sequence stays the same.
-        const EStep kind =
-            s.kind == eCropRatioAtEdge && IsOpen(EFault::eRatioCropCutsUnmovedEdge) ? eCropRatio : s.kind;
+        const EStep kind = s.kind;
         SFrame f = ChooseFrame(s, w, h, kind, &ratio);
         CCropWindow::s_RunHook = CropAnswer(f, w, h, kind != eCropFree, ratio, kind == eCropRatio);
         W().OnImageCrop();
@@ -1239,7 +1268,7 @@ private:
         SGeometry g;
         g.kind = SGeometry::eCrop;
         g.x1 = found.x1, g.y1 = found.y1, g.x2 = found.x2, g.y2 = found.y2;
-        Follow(g, true);
+        Follow(g);
     }
 
     void Turn(const SStep &s)
@@ -1251,7 +1280,7 @@ private:
         case eFlip: g.kind = SGeometry::eFlip, W().Flip(); break;
         default: g.kind = SGeometry::eMirror, W().Mirror(); break;
         }
-        Follow(g, false);
+        Follow(g);
         ASSERT_EQ(SeriesSize(), QSize(m_Model.pic.w, m_Model.pic.h));
     }
 
@@ -1283,49 +1312,89 @@ private:
         // Work since the point is never dropped without a word: the user was
         // asked, or it was kept as a point of its own.
         const bool told = !m_Hooks.questions.isEmpty() || after > buttons;
-        if (m_Model.changed && (m_Model.geometryChanged || !IsOpen(EFault::eUndoLoadAsksNothingAfterSliderChange))) {
+        if (m_Model.changed) {
             EXPECT_TRUE(told) << "the changes since the undo point were dropped without a question";
         }
         m_Model = point.second;
+        // A point is opened as a project: the crop windows start reset.
+        m_Model.keptRatio = 0.0;
         // The point's pictures are kept compressed.
         m_Model.tolerance = 64;
         ASSERT_NO_FATAL_FAILURE(CheckDocument("after loading the undo point"));
     }
 
+    QString ProjectPath() const { return m_sFolder + QString("/sequence%1.torvaleProject").arg(m_uSeed); }
+
+    // The project saved; the result saved just before, and again from the
+    // project reopened in a new window as after a restart: the two files
+    // are the same. The sequence goes on in the new window.
     void SaveProject()
     {
         ASSERT_NO_FATAL_FAILURE(CheckDocument("before saving the project"));
-        m_Hooks.target = m_sFolder + QString("/sequence%1.torvaleProject").arg(m_uSeed);
+        ASSERT_NO_FATAL_FAILURE(SaveResult(SStep{eSave}));
+        const QString before = m_Hooks.target;
+        m_Hooks.target = ProjectPath();
         W().Document().saveProjectAs();
         ASSERT_TRUE(QFile::exists(m_Hooks.target)) << "no project file";
         m_Project = m_Model;
+        m_ProjectPoints = m_Points;
+        m_iProjectButtons = int(W().Parts().pTimelineDock->m_vLoadButtons.size());
         m_bProject = true;
+        CloseWindow();
+        StartWindow();
+        ASSERT_NO_FATAL_FAILURE(OpenProject("after reopening the saved project in a new window"));
+        ASSERT_NO_FATAL_FAILURE(SaveResult(SStep{eSave}));
+        SPic first, again;
+        first.v = mptest::ReadRgb16File(before, &first.w, &first.h);
+        again.v = mptest::ReadRgb16File(m_Hooks.target, &again.w, &again.h);
+        const SDiff d = Compare(again, first);
+        EXPECT_TRUE(d.sized && d.count == 0)
+            << "the reopened project saves another result than before it was saved: " << Describe(d, again, first);
     }
 
     void Discard()
     {
         ASSERT_TRUE(W().Document().newProject());
         ASSERT_EQ(W().Document().ExposureSeries(), nullptr);
-        m_Discarded = m_Model;
         m_Model = SModel();
         m_Points.clear();
     }
 
-    void Reopen()
+    // The saved project opened again, in this window or, as after a
+    // restart, in a new one.
+    void Reopen(const SStep &s)
     {
         ASSERT_TRUE(m_bProject);
-        W().Document().openProject(m_sFolder + QString("/sequence%1.torvaleProject").arg(m_uSeed));
+        if ((s.b & 1) != 0) {
+            CloseWindow();
+            StartWindow();
+        }
+        ASSERT_NO_FATAL_FAILURE(OpenProject("after reopening the project"));
+    }
+
+    void OpenProject(const char *when)
+    {
+        W().Document().openProject(ProjectPath());
         ASSERT_NE(W().Document().ExposureSeries(), nullptr);
         QApplication::processEvents();
         m_Model = m_Project;
         m_Model.resultCropFromProject = m_Model.resultCrop;
+        // An opened project starts with reset crop windows; its own result
+        // crop comes with it.
+        m_Model.keptRatio = 0.0;
         m_Model.changed = m_Model.geometryChanged = false;
-        m_Points.clear();
-        ASSERT_NO_FATAL_FAILURE(CheckDocument("after reopening the project"));
+        // The project's undo points (the sequence's and those the window
+        // set by itself) come back with it.
+        m_Points = m_ProjectPoints;
+        ASSERT_NE(W().Parts().pTimelineDock, nullptr);
+        EXPECT_EQ(int(W().Parts().pTimelineDock->m_vLoadButtons.size()), m_iProjectButtons)
+            << when << ": the project's undo points";
+        ASSERT_NO_FATAL_FAILURE(CheckDocument(when));
     }
 
     void CheckDocument(const char *when)
     {
+        ASSERT_NO_FATAL_FAILURE(CheckTiles(when));
         ASSERT_EQ(SeriesSize(), QSize(m_Model.pic.w, m_Model.pic.h)) << when;
         ASSERT_NO_FATAL_FAILURE(CheckMask(when));
         ASSERT_NO_FATAL_FAILURE(CheckStencils(when));
@@ -1380,8 +1449,6 @@ private:
         SPic file;
         file.v = mptest::ReadRgb16File(m_Hooks.target, &file.w, &file.h);
         ASSERT_FALSE(file.empty()) << "no result file";
-        if (m_Model.resultCropFromProject && IsOpen(EFault::eReopenedCropSavedUncropped))
-            return;
 
         // The pass starts from the model's picture.
         SPic input{w, h, 3, pass.front().input};
@@ -1422,7 +1489,7 @@ private:
         if (MP_UI_GetPPSelectiveCalcMode() != 0) {
             EXPECT_GE(W().CalcSelectivePainting(input.v.data(), expected.v.data(), w, h), 0);
         }
-        if (m_Model.mask && !(m_Model.maskCroppedByToolbar && IsOpen(EFault::eToolbarCropDeletesMasks))) {
+        if (m_Model.mask) {
             // What was painted shows in the result: most strongly painted
             // pixels are changed by the pass.
             const SPic &m = m_Model.maskPic;
@@ -1483,9 +1550,11 @@ private:
     IKernelExecutor *m_pPrevious = nullptr;
     std::unique_ptr<TavMainWindow> m_pWindow;
     SModel m_Model, m_Project;
-    SModel m_Discarded; // the document closed last
+    std::vector<std::vector<float>> m_Shipped; // positions of the preset tiles' stacks
     bool m_bProject = false;
-    std::vector<std::pair<int, SModel>> m_Points; // timeline button, model
+    std::vector<std::pair<int, SModel>> m_Points;        // timeline button, model
+    std::vector<std::pair<int, SModel>> m_ProjectPoints; // those of the saved project
+    int m_iProjectButtons = 0;                           // its timeline's buttons
     int m_iSaves = 0;
 };
 
