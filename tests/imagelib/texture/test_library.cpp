@@ -139,7 +139,7 @@ TEST_F(Library, DamagedOrMissingFilesLeaveTheirSlotEmpty)
     p->p[0][0] = 1.0f / 6.0f; // slot 62
     int rc = 0;
     EXPECT_EQ(run(MP_calcPixelStructureDust, src, 20, 20, *p, &rc, 7), Pic(src.size(), 7));
-    EXPECT_EQ(rc, -1);
+    EXPECT_EQ(rc, MP_ERR_TEXTURE);
 }
 
 TEST_F(Library, NeededFlagsChooseTheSlots)
@@ -183,9 +183,9 @@ TEST_F(Library, ReaderTakesAnyCheckedSizeAndRefusesTheRest)
     EXPECT_EQ(std::vector<uint16_t>((uint16_t *)pixels, (uint16_t *)pixels + px16.size()), px16);
     std::free(pixels);
     // The same file past the largest side asked for, a missing file.
-    EXPECT_EQ(MP_textureReadFile(small16.c_str(), 8, &w, &h, &item, &pixels), -2);
+    EXPECT_EQ(MP_textureReadFile(small16.c_str(), 8, &w, &h, &item, &pixels), MP_ERR_DAMAGED);
     EXPECT_EQ(pixels, nullptr);
-    EXPECT_EQ(MP_textureReadFile((dir.path + "/none").c_str(), 4096, &w, &h, &item, &pixels), -1);
+    EXPECT_EQ(MP_textureReadFile((dir.path + "/none").c_str(), 4096, &w, &h, &item, &pixels), MP_ERR_FILE);
     EXPECT_EQ(MP_textureEncodedSize(7, 5, 3), 24u + 105u);
     EXPECT_EQ(MP_textureEncodedSize(0, 5, 3), 0u);
 
@@ -208,7 +208,7 @@ TEST_F(Library, ReaderTakesAnyCheckedSizeAndRefusesTheRest)
         std::ofstream out(dir.path + "/huge.mptx", std::ios::binary);
         out.write((const char *)huge.data(), (std::streamsize)huge.size());
     }
-    EXPECT_EQ(MP_textureReadFile((dir.path + "/huge.mptx").c_str(), 4096, &w, &h, &item, &pixels), -2);
+    EXPECT_EQ(MP_textureReadFile((dir.path + "/huge.mptx").c_str(), 4096, &w, &h, &item, &pixels), MP_ERR_DAMAGED);
     std::vector<uint8_t> longer = file;
     longer.push_back(0);
     const struct {
@@ -225,7 +225,8 @@ TEST_F(Library, ReaderTakesAnyCheckedSizeAndRefusesTheRest)
         {"header cut", std::vector<uint8_t>(file.begin(), file.begin() + 20)},
     };
     for (const auto &b : bad)
-        EXPECT_EQ(MP_textureDecode(b.bytes.data(), b.bytes.size(), 4096, &w, &h, &item, nullptr), -2) << b.name;
+        EXPECT_EQ(MP_textureDecode(b.bytes.data(), b.bytes.size(), 4096, &w, &h, &item, nullptr), MP_ERR_DAMAGED)
+            << b.name;
 
     // Into a slot as 8-bit RGB, whatever the file's depth; a refused file
     // empties the slot.
@@ -233,9 +234,9 @@ TEST_F(Library, ReaderTakesAnyCheckedSizeAndRefusesTheRest)
     EXPECT_EQ(MP_UI_GetTextureItemsize(820), 3);
     EXPECT_EQ(MP_UI_GetTextureSizeX(820), 3);
     EXPECT_EQ(((const uint8_t *)MP_UI_GetTexturePointer(820))[1], (uint8_t)((2113u * 255u + 32767u) / 65535u));
-    EXPECT_EQ(MP_UI_LoadTextureFileToSlot(820, (dir.path + "/huge.mptx").c_str(), 4096), -2);
+    EXPECT_EQ(MP_UI_LoadTextureFileToSlot(820, (dir.path + "/huge.mptx").c_str(), 4096), MP_ERR_DAMAGED);
     EXPECT_EQ(MP_UI_GetTexturePointer(820), nullptr);
-    EXPECT_EQ(MP_UI_LoadTextureFileToSlot(1024, small8.c_str(), 4096), -2);
+    EXPECT_EQ(MP_UI_LoadTextureFileToSlot(1024, small8.c_str(), 4096), MP_ERR_NO_SLOT);
 }
 
 // The library is hundreds of megabytes and a picture uses a few of its slots:
