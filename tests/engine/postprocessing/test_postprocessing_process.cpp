@@ -628,7 +628,10 @@ TEST_F(ProcessTest, EveryTextureKernelWithItsSlotEmptyLetsTheRunGoOn)
             EXPECT_EQ(exec1.after, exec1.before) << "the kernel left the picture alone";
         }
         const std::vector<std::string> names = exec1.Names();
-        ASSERT_GE(names.size(), 4u);
+        if (names.size() < 4u) {
+            ADD_FAILURE() << "the run ended after " << names.size() << " kernels";
+            continue;
+        }
         EXPECT_EQ(names[1], c.kernel);
         EXPECT_EQ(names[2], "MP_calcPixelRetinex");
         EXPECT_EQ(names.back(), kFixed.back()) << "the fixed stages ran";

@@ -3,6 +3,7 @@
 // leave their slot empty and are logged; the needed flags choose the slots.
 #include "texture_fixture.h"
 #include "MP_kernels.h"
+#include "mp_alloc_hook.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -156,6 +157,48 @@ TEST_F(Library, NeededFlagsChooseTheSlots)
     EXPECT_EQ(log.find("slot 900 "), std::string::npos) << "unflagged slots are not even looked for";
     MP_UI_SetTextureNeeded(62, 0);
 }
+
+#ifdef MP_TEST_ALLOC_HOOK
+// Memory the reader cannot have is told apart from a missing or damaged
+// file, and the slot it was to fill is left empty.
+TEST_F(Library, ReaderWithoutMemoryAnswersMemory)
+{
+    TempDir dir;
+    const std::string file = dir.path + "/a.mptx";
+    std::vector<uint8_t> px(7 * 5 * 3, 99);
+    ASSERT_EQ(MP_textureWriteFile(file.c_str(), 7, 5, 3, px.data()), 0);
+    const size_t fileBytes = MP_textureEncodedSize(7, 5, 3), pixelBytes = px.size();
+    const struct {
+        const char *what;
+        bool toSlot;
+        size_t bytes;
+        int skip;
+    } cases[] = {
+        {"the file's bytes", false, fileBytes, 0},
+        {"the decoded pixels", false, pixelBytes, 0},
+        // After the file's bytes and its decoded pixels.
+        {"the slot's pixels", true, pixelBytes, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        MP_UI_SetTextureData(830, 2, 2, std::calloc(2 * 2, 3), 3);
+        int w = 0, h = 0, item = 0;
+        void *pixels = nullptr;
+        bool taken = false;
+        const int rc = mptest::withFailedAlloc(c.bytes, c.skip, &taken, [&] {
+            return c.toSlot ? MP_UI_LoadTextureFileToSlot(830, file.c_str(), 4096)
+                            : MP_textureReadFile(file.c_str(), 4096, &w, &h, &item, &pixels);
+        });
+        EXPECT_TRUE(taken);
+        EXPECT_EQ(rc, MP_ERR_MEMORY);
+        EXPECT_EQ(pixels, nullptr);
+        if (c.toSlot) {
+            EXPECT_EQ(MP_UI_GetTexturePointer(830), nullptr);
+        }
+    }
+    MP_UI_FreeTextureData(830);
+}
+#endif
 
 TEST_F(Library, ReaderTakesAnyCheckedSizeAndRefusesTheRest)
 {
