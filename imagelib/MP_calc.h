@@ -35,14 +35,16 @@ extern "C" {
 #define MP_OK 0
 #define MP_ERR_MEMORY (-1)
 #define MP_ERR_BUFFER (-2)
-/* Failures other than the two above that have always answered -1 or -2: the
- * names tell them apart in the code, the numbers stay what callers test. */
-#define MP_ERR_ARGUMENT (-1) /* a size, count or pointer argument out of its range */
-#define MP_ERR_TEXTURE (-1)  /* the texture the kernel needs is missing or too small */
-#define MP_ERR_STEP (-1)     /* a step the operation runs (a kernel, a blur, a turn) failed */
-#define MP_ERR_FILE (-1)     /* a file can't be opened, read or written */
-#define MP_ERR_DAMAGED (-2)  /* data damaged or foreign (its size, header or checksum) */
-#define MP_ERR_NO_SLOT (-2)  /* a texture slot outside the slots */
+/* Each failure a caller must tell apart has a value of its own; all are
+ * negative, so a caller that only tests for failure keeps testing `< 0`.
+ * The values stay clear of -3 .. -8, which the alignment and selective-
+ * painting entries have always used for their own answers. */
+#define MP_ERR_ARGUMENT (-11) /* a size, count or pointer argument out of its range */
+#define MP_ERR_TEXTURE (-12)  /* the texture the kernel needs is missing or too small */
+#define MP_ERR_STEP (-13)     /* a step the operation runs (a kernel, a blur, a turn) failed */
+#define MP_ERR_FILE (-14)     /* a file can't be opened, read or written */
+#define MP_ERR_DAMAGED (-15)  /* data damaged or foreign (its size, header or checksum) */
+#define MP_ERR_NO_SLOT (-16)  /* a texture slot outside the slots */
 /* A banded run cut short by a cancel request: the caller can tell it from
  * success, and must not take the result as computed. */
 #define MP_CANCELLED (-8)
@@ -359,11 +361,6 @@ int MP_UI_GetTextureSizeY(int i);
 int MP_UI_GetTextureTyp(int i);
 int MP_UI_GetTextureItemsize(int i);
 double MP_UI_GetTextureMemory(void); /* bytes held by all slots */
-/* A kernel that needs a texture answers -1 when its slot is empty, the same
- * answer as for memory it cannot get. 1 when the last kernel started on this
- * thread through MP_UI_executeKernel gave its -1 for an empty texture slot;
- * the note is cleared by the call and by every new kernel call. */
-int MP_UI_TakeKernelTextureMissing(void);
 /* Fills the texture slots from the files of `folder` (null: the folder given
  * to MP_UI_Init). onlyNeeded != 0 loads just the slots flagged as needed, or
  * every slot while none is flagged. A missing or damaged file leaves its slot
@@ -380,8 +377,9 @@ int MP_UI_LoadTextures(const char *folder, int onlyNeeded);
  * says, sides 1..maxSide, checksum) and MP_textureReadFile reads and checks a
  * file, the size from the header being checked before anything is allocated
  * for it. Both give 0 with the size, the item size and (when pixels is not
- * null) the pixels in a block of malloc that the caller frees; -1 file
- * missing, -2 damaged or foreign, -3 no memory, *pixels null then. */
+ * null) the pixels in a block of malloc that the caller frees;
+ * MP_ERR_FILE file missing, MP_ERR_DAMAGED damaged or foreign, MP_ERR_MEMORY
+ * no memory, *pixels null then. */
 MP_NODISCARD int MP_textureWriteFile(const char *path, int width, int height, int itemsize, const void *pixels);
 size_t MP_textureEncodedSize(int width, int height, int itemsize);
 MP_NODISCARD int MP_textureDecode(const void *data, size_t size, int maxSide, int *width, int *height, int *itemsize,
@@ -390,8 +388,8 @@ MP_NODISCARD int MP_textureReadFile(const char *path, int maxSide, int *width, i
                                     void **pixels);
 /* Fills slot `slot` from the texture file `path` of any checked size up to
  * maxSide x maxSide as 8-bit RGB (16-bit pixels rounded), shown in colour by
- * the previews. 0, or the reader's -1 / -2 / -3 with the slot emptied (-2
- * also for a slot outside 0..1023). */
+ * the previews. 0, or the reader's code with the slot emptied
+ * (MP_ERR_NO_SLOT for a slot outside 0..1023). */
 MP_NODISCARD int MP_UI_LoadTextureFileToSlot(int slot, const char *path, int maxSide);
 
 /* Time stamps in milliseconds; only differences are meaningful. */

@@ -723,7 +723,7 @@ void CExposureSeries::CalcRAWAdjust(MP_RAWADJUST_DATA data)
         if (e->m_pusBuffer != nullptr) {
             const int r = CalcRAWAdjustOnBuffer(data, m_uiWidth, m_uiHeight, e->m_pusBuffer, e->m_pusBuffer, 22,
                                                 f * float(k - 1) / float(n), f / float(n), float(n) / f);
-            outOfMemory = outOfMemory || r == -1;
+            outOfMemory = outOfMemory || r == MP_ERR_MEMORY || r == MP_ERR_STEP;
             if (e->m_pusPreviewBuffer != nullptr)
                 MP_MT_zoomPreviewPicture(e->m_pusBuffer, e->m_pusPreviewBuffer, float(m_uiPreviewWidth),
                                          float(m_uiPreviewHeight), float(m_uiPreviewWidth), float(m_uiWidth),

@@ -214,17 +214,16 @@ int CPostProcessing::RunKernel(const char *name, unsigned short *src, unsigned s
     IKernelExecutor *executor = s_pExecutor.load();
     if (executor == nullptr)
         executor = &s_RuntimeExecutor;
-    MP_UI_TakeKernelTextureMissing();
     const int result = executor->Execute(name, unsigned(size.width()), unsigned(size.height()), src, dst, params,
                                          category, start, span, upload, download);
-    // Only memory that could not be had and a cancelled kernel end the run.
-    // Any other answer (an empty texture slot, a refused argument, a call
-    // that did not run) leaves this step's destination as the kernel left
-    // it, and the run goes on.
-    const bool textureMissing = result == MP_ERR_MEMORY && MP_UI_TakeKernelTextureMissing() != 0;
-    if (result < 0 && (textureMissing || (result != MP_ERR_MEMORY && result != MP_CANCELLED))) {
+    // Only memory that could not be had (also by a step the kernel runs
+    // inside) and a cancelled kernel end the run. Any other answer (an empty
+    // texture slot, a refused argument, a call that did not run) leaves this
+    // step's destination as the kernel left it, and the run goes on.
+    const bool endsRun = result == MP_ERR_MEMORY || result == MP_ERR_STEP || result == MP_CANCELLED;
+    if (result < 0 && !endsRun) {
         qCWarning(lcEngine, "kernel %s answered %d%s: its step leaves the picture as the kernel left it\n", name,
-                  result, textureMissing ? " (empty texture slot)" : "");
+                  result, result == MP_ERR_TEXTURE ? " (empty texture slot)" : "");
         std::fflush(stdout);
         return result;
     }

@@ -182,7 +182,7 @@ int CUserTextureStore::SelectivePainterSaveUserTextureAsImage(QString path, int 
     void *pixels = nullptr;
     const int rc = MP_textureReadFile(QFile::encodeName(file).constData(), kMaxSide, &w, &h, &item, &pixels);
     if (rc != 0) {
-        TellUser(&m_Window, rc == -1
+        TellUser(&m_Window, rc == MP_ERR_FILE
                                 ? tr("Dieses Feld enthält keine eigene Textur.")
                                 : tr("Die Textur ist beschädigt und kann nicht gespeichert werden:\n%1").arg(file));
         return -1;

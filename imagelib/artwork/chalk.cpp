@@ -172,7 +172,7 @@ int MP_calcPixelChalkPaint(int W, int H, uint16_t *src, uint16_t *dst, int srcBp
     const int T = slot - 510;
     mptexture::TextureView tex;
     if (!mptexture::getTexture(slot, mptexture::kRGB8, 1, 1, 0, 0, &tex))
-        return MP_ERR_MEMORY;
+        return MP_ERR_TEXTURE;
     const size_t n = (size_t)W * (size_t)H;
     uint16_t *smooth = (uint16_t *)std::malloc(n * 3 * sizeof(uint16_t));
     uint16_t *colour = (uint16_t *)std::malloc(n * 3 * sizeof(uint16_t));

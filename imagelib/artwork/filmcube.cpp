@@ -145,7 +145,7 @@ int MP_calcPixelStructureFilmframe(int W, int H, uint16_t *src, uint16_t *dst, i
         return 0;
     mptexture::TextureView tex;
     if (!mptexture::getTexture(mptexture::slotFromSlider(300, 29, params->p[0][0]), mptexture::kRGB8, 1, 1, 0, 0, &tex))
-        return MP_ERR_MEMORY;
+        return MP_ERR_TEXTURE;
     const size_t bytes = (size_t)W * (size_t)H * 6;
     uint16_t *effect = (uint16_t *)MP_UpdateBuffer(bytes);
     if (!effect)
@@ -206,7 +206,7 @@ int MP_calcPixelCubify(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_
         return 0;
     mptexture::TextureView spr;
     if (!mptexture::getTexture(3, mptexture::kRGB16, 1, 1, 0, 0, &spr))
-        return MP_ERR_MEMORY;
+        return MP_ERR_TEXTURE;
     const size_t bytes = (size_t)W * (size_t)H * 6;
     uint16_t *cube = (uint16_t *)MP_UpdateBuffer(bytes);
     if (!cube)

@@ -91,8 +91,7 @@ int MP_calcPixelGlasStruct(int W, int H, uint16_t *src, uint16_t *dst, int, int 
     const uint16_t *tex = (const uint16_t *)MP_UI_GetTexturePointer(kStructureSlot);
     const int Tw = MP_UI_GetTextureSizeX(kStructureSlot), Th = MP_UI_GetTextureSizeY(kStructureSlot);
     if (!tex || Tw < 1 || Th < 1 || MP_UI_GetTextureItemsize(kStructureSlot) < 6) {
-        MP_NoteKernelTextureMissing();
-        return MP_ERR_MEMORY;
+        return MP_ERR_TEXTURE;
     }
     GlassVars V{};
     return remapKernel(

@@ -175,8 +175,7 @@ int MP_calcPixelPaintbrush(int W, int H, uint16_t *src, uint16_t *dst, int srcBp
     const int texW = MP_UI_GetTextureSizeX(slot), texH = MP_UI_GetTextureSizeY(slot);
     // The brush is read as three 16-bit values per texel.
     if (!tex || texW <= 0 || texH <= 0 || MP_UI_GetTextureItemsize(slot) != 6) {
-        MP_NoteKernelTextureMissing();
-        return MP_ERR_MEMORY;
+        return MP_ERR_TEXTURE;
     }
 
     MP_UI_SetRandomSeed(305419896);

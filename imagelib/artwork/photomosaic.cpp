@@ -312,7 +312,7 @@ int MP_calcPixelThemeMosaik(int W, int H, uint16_t *src, uint16_t *dst, int, int
     const int slot0 = mptexture::slotFromSlider(kThemeFirstSlot, kThemeSheets, mp_finite_or(params->p[0][0], 0.0f));
     mptexture::TextureView sheet;
     if (!mptexture::getTexture(slot0, 6, kSheetGrid, kSheetGrid, 0, 0, &sheet))
-        return MP_ERR_MEMORY;
+        return MP_ERR_TEXTURE;
     const float F = (1.0f - slider(params, 1, 0, 0.75f)) * 0.026f + 0.004f;
     const float toning = slider(params, 2, 0, 0.5f);
     const int tw = tileSide(W, F), th = tileSide(H, F);

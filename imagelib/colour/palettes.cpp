@@ -194,10 +194,8 @@ int motif(PalVars &V, int W, int H, uint16_t *src, uint16_t *dst, MP_Params *par
     const int slot = MP_ParamInt((float)(slots - 1) * slider01(params, 0, 0.0f) + 0.05f, 0, slots - 1) + first;
     const unsigned char *tex = static_cast<const unsigned char *>(MP_UI_GetTexturePointer(slot));
     const int tw = MP_UI_GetTextureSizeX(slot), th = MP_UI_GetTextureSizeY(slot);
-    if (!tex || tw <= 0 || th <= 0) {
-        MP_NoteKernelTextureMissing();
+    if (!tex || tw <= 0 || th <= 0)
         return MP_ERR_TEXTURE;
-    }
     const size_t bytes = (size_t)W * H * 6;
     uint16_t *scratch = static_cast<uint16_t *>(MP_UpdateBuffer(bytes));
     if (!scratch)

@@ -269,21 +269,6 @@ int MP_UI_GetTextureSizeY(int i) { return readableSlot(i) ? MP_textureSizeY[i] :
 int MP_UI_GetTextureTyp(int i) { return readableSlot(i) ? MP_textureTyp[i] : -1; }
 int MP_UI_GetTextureItemsize(int i) { return readableSlot(i) ? MP_textureItemsize[i] : -1; }
 
-namespace {
-thread_local bool t_kernelTextureMissing = false;
-} // namespace
-
-void MP_NoteKernelTextureMissing(void) { t_kernelTextureMissing = true; }
-
-void MP_ClearKernelTextureMissing(void) { t_kernelTextureMissing = false; }
-
-int MP_UI_TakeKernelTextureMissing(void)
-{
-    const bool missing = t_kernelTextureMissing;
-    t_kernelTextureMissing = false;
-    return missing ? 1 : 0;
-}
-
 // What the slots hold now: a deferred slot holds nothing until it is read.
 double MP_UI_GetTextureMemory(void)
 {

@@ -49,12 +49,6 @@ int MP_calcLoopstep(int loopstep, int kernelsize, const MP_Params *params);
 #define MP_SCRATCH_BLUR_SUMS 5
 void *MP_ScratchSlot(int slot, size_t bytes);
 
-/* A kernel about to answer -1 for an empty texture slot notes it here, so a
- * caller can tell the answer from a failed allocation; the dispatcher clears
- * the note before every kernel. */
-void MP_NoteKernelTextureMissing(void);
-void MP_ClearKernelTextureMissing(void);
-
 #ifdef __cplusplus
 }
 #endif

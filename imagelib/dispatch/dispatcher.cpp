@@ -86,7 +86,6 @@ int MP_UI_executeKernel(const char *name, uint32_t sizex, uint32_t sizey, uint16
                         uint32_t dstBpp, MP_Params *params, int32_t cat, float pstart, float pdelta)
 {
     MP_LibGuard guard;
-    MP_ClearKernelTextureMissing();
     category = cat;
     progressstart = pstart;
     progressdelta = pdelta;

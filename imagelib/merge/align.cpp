@@ -138,8 +138,10 @@ WorkAreas::~WorkAreas() { std::free(m_owned); }
 int OpenFrame(WorkAreas &areas, const uint16_t *picture, const unsigned char *reference, int width, int height,
               bool flatIsDegenerate, float *before)
 {
+    // The searches answer -1 for both, as their callers tell them apart
+    // from -2 (a null picture) and the codes -3 to -5.
     if (reference == nullptr || !areas.ok())
-        return MP_ERR_ARGUMENT;
+        return MP_ERR_MEMORY;
     float lower = 1.0f, median = 1.0f, upper = 1.0f;
     MP_convertToMTB(const_cast<uint16_t *>(picture), areas.bitmap, width, height, &lower, &median, &upper);
     if (upper < 0.001f || lower > 0.999f)

@@ -267,8 +267,7 @@ int runBokeh(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *para
     unsigned short *tex = (unsigned short *)MP_UI_GetTexturePointer(slot);
     /* the shape is read as RGB48; an RGB888 or empty slot is refused */
     if (!tex || tw < 1 || th < 1 || MP_UI_GetTextureItemsize(slot) < 6) {
-        MP_NoteKernelTextureMissing();
-        return MP_ERR_MEMORY;
+        return MP_ERR_TEXTURE;
     }
 
     const float k = MP_clamp(0.2f * mp_finite_or(params->p[5][0], 0.0f) + 0.3f, 0.01f, 1.0f);

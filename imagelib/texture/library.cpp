@@ -393,7 +393,7 @@ int MP_textureDecode(const void *data, size_t size, int maxSide, int *width, int
     if (pixels) {
         *pixels = decodePixels(px, payload, item);
         if (!*pixels)
-            return -3;
+            return MP_ERR_MEMORY;
     }
     *width = w;
     *height = h;
@@ -429,7 +429,7 @@ int MP_textureReadFile(const char *path, int maxSide, int *width, int *height, i
             data.resize(data.size() + payload);
         } catch (...) {
             std::fclose(f);
-            return -3;
+            return MP_ERR_MEMORY;
         }
         ok = std::fread(data.data() + kHeaderWords * 4, 1, payload, f) == payload && std::fgetc(f) == EOF;
     }
@@ -454,7 +454,7 @@ int MP_UI_LoadTextureFileToSlot(int slot, const char *path, int maxSide)
     MP_UI_AllocTextureData(slot, w, h, 3, 1);
     uint8_t *dst = (uint8_t *)MP_UI_GetTexturePointer(slot);
     if (!dst) {
-        rc = -3;
+        rc = MP_ERR_MEMORY;
     } else if (item == 6) {
         const uint16_t *s = (const uint16_t *)pixels;
         for (size_t i = 0; i < n; ++i)

@@ -367,3 +367,34 @@ TEST_F(SChainFixture, PreviewThreadChainAsksNoWindowAndKeepsItsStartWeights)
     EXPECT_EQ(seen[1].g, start.g);
     EXPECT_EQ(seen[1].b, start.b);
 }
+
+// A development step that could not have its memory (also inside a step the
+// kernel runs) tells the user so once; any other answer of a kernel is no
+// lack of memory.
+TEST(RawDevelopmentFailure, OnlyMemoryIsToldAsMemory)
+{
+    InitLibrary();
+    const struct {
+        const char *what;
+        int answer;
+        bool told;
+    } cases[] = {
+        {"memory", MP_ERR_MEMORY, true},
+        {"an inner step without memory", MP_ERR_STEP, true},
+        {"a refused argument", MP_ERR_ARGUMENT, false},
+        {"an empty texture slot", MP_ERR_TEXTURE, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        CExposureSeries series(CExposureSeries::eBatchSeries);
+        series.AddExposure(MakeExposure(20, 10, 10, 5, 1000));
+        SSinkScope scope;
+        SKernelRecorder rec;
+        rec.action = [&c](const SCall &, uint16_t *, int, int) { return c.answer; };
+        MP_RAWADJUST_DATA d = NeutralRawAdjustData();
+        d.slot[RawSlot::eFX_FOG].f = 0.3f;
+        series.CalcRAWAdjust(d);
+        ASSERT_FALSE(rec.calls.empty());
+        EXPECT_EQ(scope.sink.Has(QString::fromUtf8("nicht genügend Arbeitsspeicher"), 2), c.told);
+    }
+}

@@ -475,8 +475,7 @@ TEST_F(ProcessTest, FailedStepEndsTheRunAndIsNoResult)
 
 // Every other answer of a kernel leaves its step's picture as the kernel
 // left it and the run goes on: the later operators and stages run, nothing
-// is told as a failure, and the run is a result. A real kernel with an empty
-// texture slot answers -1 as for memory and is told apart from it.
+// is told as a failure, and the run is a result.
 TEST_F(ProcessTest, AnswersOtherThanMemoryAndCancelLetTheRunGoOn)
 {
     struct SAnswer : CRecordingExecutor {
@@ -484,79 +483,174 @@ TEST_F(ProcessTest, AnswersOtherThanMemoryAndCancelLetTheRunGoOn)
                     MP_Params *params, int category, float s, float d, bool up, bool down) override
         {
             CRecordingExecutor::Execute(name, w, h, src, dst, params, category, s, d, up, down);
-            if (answering != name)
-                return 0;
-            if (realKernel)
-                return realAnswer = MP_UI_executeKernel(name, w, h, src, dst, 6, 6, params, -1, 0.0f, 0.0f);
-            return answer;
+            return answering == name ? answer : 0;
         }
         std::string answering;
         int answer = 0;
-        bool realKernel = false;
-        int realAnswer = 0;
     } exec1;
     CPostProcessing::SetKernelExecutor(&exec1);
-    for (int slot = 0; slot < 1024; ++slot)
-        MP_UI_FreeTextureData(slot);
     const struct {
-        const char *what, *kernel;
+        const char *what;
         int answer;
-        bool real;
     } cases[] = {
-        {"refused argument", "MP_calcPixelBasicTools", MP_ERR_BUFFER, false},
-        {"a call refused inside a running one", "MP_calcPixelBasicTools", -7, false},
-        {"another answer", "MP_calcPixelBasicTools", -3, false},
-        {"paintbrush with an empty texture slot", "MP_calcPixelPaintbrush", 0, true},
-        {"glass structure with an empty texture slot", "MP_calcPixelGlasStruct", 0, true},
-        {"flags with an empty texture slot", "MP_calcPixelFlags", 0, true},
-        {"bokeh blur with an empty texture slot", "MP_calcPixelBokehBlur", 0, true},
+        {"missing buffer", MP_ERR_BUFFER},           {"refused argument", MP_ERR_ARGUMENT},
+        {"empty texture slot", MP_ERR_TEXTURE},      {"damaged data", MP_ERR_DAMAGED},
+        {"a call refused inside a running one", -7}, {"another answer", -3},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
+        const char *kernel = "MP_calcPixelBasicTools";
         MakeBuffer(16, 16, false);
         const std::vector<unsigned short> before(CPostProcessing::GetBuffer(),
                                                  CPostProcessing::GetBuffer() + 16 * 16 * 3);
         CPostProcessing stack;
         stack.m_veOperators.append(Operator("MP_calcPixelSharpen"));
-        stack.m_veOperators.append(Operator(c.kernel, 2, 0.6f));
+        stack.m_veOperators.append(Operator(kernel, 2, 0.6f));
         stack.m_veOperators.append(Operator("MP_calcPixelRetinex", 8, 0.5f));
-        exec1.answering = c.kernel;
+        exec1.answering = kernel;
         exec1.answer = c.answer;
-        exec1.realKernel = c.real;
         exec1.calls.clear();
         sink.messages.clear();
         EXPECT_TRUE(stack.Process(16, 16, false));
         EXPECT_FALSE(CPostProcessing::IsBufferResultFailed());
         const std::vector<std::string> names = exec1.Names();
         ASSERT_GE(names.size(), 4u);
+        EXPECT_EQ(names[1], kernel);
+        EXPECT_EQ(names[2], "MP_calcPixelRetinex");
+        EXPECT_EQ(names.back(), kFixed.back()) << "the fixed stages ran";
+        for (const auto &m : sink.messages)
+            EXPECT_NE(m.type, 2) << m.text.toStdString();
+        EXPECT_EQ(std::vector<unsigned short>(CPostProcessing::GetBuffer(), CPostProcessing::GetBuffer() + 16 * 16 * 3),
+                  before);
+    }
+    // Memory, also memory a step inside the kernel could not have, ends the
+    // run: nothing after it runs and the run is no result.
+    for (int answer : {MP_ERR_MEMORY, MP_ERR_STEP}) {
+        SCOPED_TRACE(answer);
+        exec1.answering = "MP_calcPixelBasicTools";
+        exec1.answer = answer;
+        MakeBuffer(16, 16, false);
+        CPostProcessing stack;
+        stack.m_veOperators.append(Operator("MP_calcPixelBasicTools", 2, 0.6f));
+        stack.m_veOperators.append(Operator("MP_calcPixelRetinex", 8, 0.5f));
+        exec1.calls.clear();
+        EXPECT_FALSE(stack.Process(16, 16, false));
+        EXPECT_EQ(exec1.Names(), std::vector<std::string>{"MP_calcPixelBasicTools"});
+        EXPECT_TRUE(CPostProcessing::IsBufferResultFailed());
+        MakeBuffer(16, 16, false);
+        exec1.answering.clear();
+        EXPECT_TRUE(stack.Process(16, 16, false));
+    }
+    CPostProcessing::SetKernelExecutor(&exec);
+}
+
+// Every kernel that reads a texture slot, run by the library as one operator
+// of a stack whose slots are all empty: it answers that its texture is
+// missing (the drawn-sprite kernels draw nothing and answer 0), leaves the
+// picture as it was, and the run goes on to a result that can be saved.
+TEST_F(ProcessTest, EveryTextureKernelWithItsSlotEmptyLetsTheRunGoOn)
+{
+    struct SReal : CRecordingExecutor {
+        int Execute(const char *name, unsigned w, unsigned h, unsigned short *src, unsigned short *dst,
+                    MP_Params *params, int category, float s, float d, bool up, bool down) override
+        {
+            CRecordingExecutor::Execute(name, w, h, src, dst, params, category, s, d, up, down);
+            if (real != name)
+                return 0;
+            before.assign(dst, dst + size_t(w) * h * 3);
+            answer = MP_UI_executeKernel(name, w, h, src, dst, 6, 6, params, -1, 0.0f, 0.0f);
+            after.assign(dst, dst + size_t(w) * h * 3);
+            return answer;
+        }
+        std::string real;
+        int answer = 1;
+        std::vector<unsigned short> before, after;
+    } exec1;
+    CPostProcessing::SetKernelExecutor(&exec1);
+    for (int slot = 0; slot < 1024; ++slot)
+        MP_UI_FreeTextureData(slot);
+    const struct {
+        const char *kernel;
+        int answer;
+    } cases[] = {
+        {"MP_calcPixelChalkPaint", MP_ERR_TEXTURE},
+        {"MP_calcPixelThemeMosaik", MP_ERR_TEXTURE},
+        {"MP_calcPixelStructureFilmframe", MP_ERR_TEXTURE},
+        {"MP_calcPixelCubify", MP_ERR_TEXTURE},
+        {"MP_calcPixelTiltFog", MP_ERR_TEXTURE},
+        {"MP_calcPixelLightBorder", MP_ERR_TEXTURE},
+        {"MP_calcPixelFaultExposure", MP_ERR_TEXTURE},
+        {"MP_calcPixelMoon", MP_ERR_TEXTURE},
+        {"MP_calcPixelStructureVignette", MP_ERR_TEXTURE},
+        {"MP_calcPixelStructureLight", MP_ERR_TEXTURE},
+        {"MP_calcPixelStructureTone", MP_ERR_TEXTURE},
+        {"MP_calcPixelStructureDouble", MP_ERR_TEXTURE},
+        {"MP_calcPixelStructureDust", MP_ERR_TEXTURE},
+        {"MP_calcPixelStructureGlow", MP_ERR_TEXTURE},
+        {"MP_calcPixelStructureFirework", MP_ERR_TEXTURE},
+        {"MP_calcPixelStructureSpot", MP_ERR_TEXTURE},
+        {"MP_calcPixelAnalogGrain", MP_ERR_TEXTURE},
+        {"MP_calcPixelStructureCloth", MP_ERR_TEXTURE},
+        {"MP_calcPixelStructureCrack", MP_ERR_TEXTURE},
+        {"MP_calcPixelStructureLinen", MP_ERR_TEXTURE},
+        {"MP_calcPixelStructureStone", MP_ERR_TEXTURE},
+        {"MP_calcPixelStructurePaper", MP_ERR_TEXTURE},
+        {"MP_calcPixelStructureMetal", MP_ERR_TEXTURE},
+        {"MP_calcPixelStructureWave", MP_ERR_TEXTURE},
+        {"MP_calcPixelStructurePuzzle", MP_ERR_TEXTURE},
+        {"MP_calcPixelStructureProjection", MP_ERR_TEXTURE},
+        {"MP_calcPixelGlasStruct", MP_ERR_TEXTURE},
+        {"MP_calcPixelPaintbrush", MP_ERR_TEXTURE},
+        {"MP_calcPixelFlags", MP_ERR_TEXTURE},
+        {"MP_calcPixelMotiv", MP_ERR_TEXTURE},
+        {"MP_calcPixelHWMotiv", MP_ERR_TEXTURE},
+        {"MP_calcPixelBokehBlur", MP_ERR_TEXTURE},
+        {"MP_calcPixelBokehLight", MP_ERR_TEXTURE},
+        {"MP_calcPixelSnow", 0},
+        {"MP_calcPixelSoapBubbles", 0},
+        {"MP_calcPixelAirBubbles", 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kernel);
+        MakeBuffer(16, 16, false);
+        CPostProcessing stack;
+        stack.m_veOperators.append(Operator("MP_calcPixelSharpen"));
+        stack.m_veOperators.append(Operator(c.kernel, 2, 0.6f));
+        stack.m_veOperators.append(Operator("MP_calcPixelRetinex", 8, 0.5f));
+        exec1.real = c.kernel;
+        exec1.answer = 1;
+        exec1.calls.clear();
+        sink.messages.clear();
+        EXPECT_TRUE(stack.Process(16, 16, false));
+        EXPECT_FALSE(CPostProcessing::IsBufferResultFailed()) << "the result can be saved";
+        EXPECT_EQ(exec1.answer, c.answer);
+        if (c.answer != 0) {
+            EXPECT_EQ(exec1.after, exec1.before) << "the kernel left the picture alone";
+        }
+        const std::vector<std::string> names = exec1.Names();
+        if (names.size() < 4u) {
+            ADD_FAILURE() << "the run ended after " << names.size() << " kernels";
+            continue;
+        }
         EXPECT_EQ(names[1], c.kernel);
         EXPECT_EQ(names[2], "MP_calcPixelRetinex");
         EXPECT_EQ(names.back(), kFixed.back()) << "the fixed stages ran";
         for (const auto &m : sink.messages)
             EXPECT_NE(m.type, 2) << m.text.toStdString();
-        if (c.real) {
-            EXPECT_EQ(exec1.realAnswer, MP_ERR_MEMORY);
-            // The kernel itself left the picture alone.
-            EXPECT_EQ(
-                std::vector<unsigned short>(CPostProcessing::GetBuffer(), CPostProcessing::GetBuffer() + 16 * 16 * 3),
-                before);
-        }
     }
-    // The same -1 without an empty slot is memory: the run ends.
-    exec1.answering = "MP_calcPixelBasicTools";
-    exec1.answer = MP_ERR_MEMORY;
-    exec1.realKernel = false;
+
+    // The grain stage of the dock with its texture missing: the picture
+    // still is a result.
+    dock.state.bAnalogGrain = true;
+    exec1.real = "MP_calcPixelAnalogGrain";
+    exec1.answer = 1;
     MakeBuffer(16, 16, false);
     CPostProcessing stack;
-    stack.m_veOperators.append(Operator("MP_calcPixelBasicTools", 2, 0.6f));
-    stack.m_veOperators.append(Operator("MP_calcPixelRetinex", 8, 0.5f));
-    exec1.calls.clear();
-    EXPECT_FALSE(stack.Process(16, 16, false));
-    EXPECT_EQ(exec1.Names(), std::vector<std::string>{"MP_calcPixelBasicTools"});
-    EXPECT_TRUE(CPostProcessing::IsBufferResultFailed());
-    MakeBuffer(16, 16, false);
-    exec1.answering.clear();
+    stack.m_veOperators.append(Operator("MP_calcPixelSharpen"));
     EXPECT_TRUE(stack.Process(16, 16, false));
+    EXPECT_FALSE(CPostProcessing::IsBufferResultFailed());
+    EXPECT_EQ(exec1.answer, MP_ERR_TEXTURE);
+    dock.state.bAnalogGrain = false;
     CPostProcessing::SetKernelExecutor(&exec);
 }
 

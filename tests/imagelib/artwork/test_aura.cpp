@@ -157,7 +157,7 @@ TEST_F(Aura, ToneMappingEntryUsesTheCallersBuffers)
     MP_Params q = *p;
     EXPECT_EQ(MP_ITER_calcPixelGaussAura_SoftenIterations(2, W, H, untouched.data(), untouched.data(), 6, 6, &q,
                                                           nullptr, scratch.data()),
-              -1);
+              MP_ERR_ARGUMENT);
     EXPECT_EQ(untouched, src);
 
     Pic inplace = src;

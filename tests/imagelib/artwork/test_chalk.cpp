@@ -131,7 +131,7 @@ TEST_F(Chalk, AnEmptyPaperSlotFailsWithTheDestinationUntouched)
     MP_UI_FreeTextureData(510);
     Pic in = src, out(src.size(), 4242);
     auto p = chalkParams(0.5f, 0.0f);
-    EXPECT_EQ(MP_calcPixelChalkPaint(W, H, in.data(), out.data(), 6, 6, p.get()), -1);
+    EXPECT_EQ(MP_calcPixelChalkPaint(W, H, in.data(), out.data(), 6, 6, p.get()), MP_ERR_TEXTURE);
     EXPECT_EQ(out, Pic(src.size(), 4242));
     EXPECT_EQ(in, src);
 }

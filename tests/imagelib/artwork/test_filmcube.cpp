@@ -90,7 +90,7 @@ TEST_F(FilmFrame, LastSlotThreadsInPlaceAndAMissingTexture)
     MP_UI_FreeTextureData(329);
     Pic in = src, out(src.size(), 4242);
     MP_Params copy = *p;
-    EXPECT_EQ(MP_calcPixelStructureFilmframe(W, H, in.data(), out.data(), 6, 6, &copy), -1);
+    EXPECT_EQ(MP_calcPixelStructureFilmframe(W, H, in.data(), out.data(), 6, 6, &copy), MP_ERR_TEXTURE);
     EXPECT_EQ(out, Pic(src.size(), 4242));
 }
 
@@ -221,7 +221,7 @@ TEST_F(Cubes, ASpriteSmallerThanTheCubesClipsThemAndAnEmptySlotFails)
     Pic in = src, out(src.size(), 4242);
     auto p = cubeParams(1.0f, 0.0f, 1.0f, 1.0f);
     MP_Params copy = *p;
-    EXPECT_EQ(MP_calcPixelCubify(W, H, in.data(), out.data(), 6, 6, &copy), -1);
+    EXPECT_EQ(MP_calcPixelCubify(W, H, in.data(), out.data(), 6, 6, &copy), MP_ERR_TEXTURE);
     EXPECT_EQ(out, Pic(src.size(), 4242));
 
     // A 4 x 4 sprite: only the cubes' top-left 4 x 4 corners can be filled.

@@ -115,7 +115,7 @@ TEST_F(Fog, EmptySlotIsRefusedAndNothingWritten)
     MP_UI_FreeTextureData(kSlot);
     Pic src = randomPic(W, H, 1), dst(src.size(), 777);
     auto p = fogParams(0.5f, 0.8f, 0.5f, 0.1f, 0.5f, 0.9f, 0.5f);
-    EXPECT_EQ(MP_calcPixelTiltFog(W, H, src.data(), dst.data(), 6, 6, p.get()), -1);
+    EXPECT_EQ(MP_calcPixelTiltFog(W, H, src.data(), dst.data(), 6, 6, p.get()), MP_ERR_TEXTURE);
     EXPECT_EQ(dst, Pic(src.size(), 777));
 }
 

@@ -98,11 +98,11 @@ TEST_F(GlassPane, EmptyTextureSlotLeavesTheDestinationUntouched)
     Pic src = randomPic(W, H, 155), dst(src.size(), 4242);
     MP_UI_FreeTextureData(kSlot);
     auto p = glassParams(0.2f, 0.5f, 0.9f, 0.1f);
-    EXPECT_EQ(MP_calcPixelGlasStruct(W, H, src.data(), dst.data(), 6, 6, p.get()), -1);
+    EXPECT_EQ(MP_calcPixelGlasStruct(W, H, src.data(), dst.data(), 6, 6, p.get()), MP_ERR_TEXTURE);
     EXPECT_EQ(dst, Pic(src.size(), 4242));
     // An RGB24 texture in the slot is refused the same way.
     MP_UI_SetTextureData(kSlot, 4, 4, std::calloc(4 * 4, 3), 3);
-    EXPECT_EQ(MP_calcPixelGlasStruct(W, H, src.data(), dst.data(), 6, 6, p.get()), -1);
+    EXPECT_EQ(MP_calcPixelGlasStruct(W, H, src.data(), dst.data(), 6, 6, p.get()), MP_ERR_TEXTURE);
     EXPECT_EQ(dst, Pic(src.size(), 4242));
 }
 

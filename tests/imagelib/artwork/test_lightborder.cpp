@@ -195,7 +195,7 @@ TEST_F(LightBorder, MissingTextureAnswersMinusOneUntouched)
     for (MP_KernelFunc k : {MP_calcPixelLightBorder, MP_calcPixelFaultExposure}) {
         int rc = 0;
         const Pic out = texturetest::run(k, src, W, H, *p, &rc, 7);
-        EXPECT_EQ(rc, -1);
+        EXPECT_EQ(rc, MP_ERR_TEXTURE);
         EXPECT_EQ(out, Pic(src.size(), 7));
     }
 }

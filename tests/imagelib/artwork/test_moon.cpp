@@ -197,7 +197,7 @@ TEST_F(Moon, MissingTextureAnswersMinusOneUntouched)
     auto p = moonParams(0.5f, 0.5f, 1.0f, 0.3f, 0.5f, 0.5f, 0.5f);
     int rc = 0;
     const Pic out = texturetest::run(MP_calcPixelMoon, src, W, H, *p, &rc, 7);
-    EXPECT_EQ(rc, -1);
+    EXPECT_EQ(rc, MP_ERR_TEXTURE);
     EXPECT_EQ(out, Pic(src.size(), 7));
 }
 

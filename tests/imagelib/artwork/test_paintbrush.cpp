@@ -212,11 +212,11 @@ TEST_F(Paintbrush, MissingOrWrongBrushAnswersMinusOne)
     auto p = brushParams(Brush{});
     p->p[0][0] = 1.0f; // slot 471, empty
     Pic in = src, out(src.size(), 7);
-    EXPECT_EQ(MP_calcPixelPaintbrush(W, H, in.data(), out.data(), 6, 6, p.get()), -1);
+    EXPECT_EQ(MP_calcPixelPaintbrush(W, H, in.data(), out.data(), 6, 6, p.get()), MP_ERR_TEXTURE);
     EXPECT_EQ(out, Pic(src.size(), 7));
     setTexture(brushTexture(), 3); // an RGB24 texture in the brush slot
     auto q = brushParams(Brush{});
-    EXPECT_EQ(MP_calcPixelPaintbrush(W, H, in.data(), out.data(), 6, 6, q.get()), -1);
+    EXPECT_EQ(MP_calcPixelPaintbrush(W, H, in.data(), out.data(), 6, 6, q.get()), MP_ERR_TEXTURE);
     EXPECT_EQ(out, Pic(src.size(), 7));
 }
 
@@ -282,7 +282,7 @@ TEST_F(Paintbrush, NonFiniteSettings)
         p->p[0][0] = bad;
         Pic in = src, out(src.size(), 7);
         const int rc = MP_calcPixelPaintbrush(W, H, in.data(), out.data(), 6, 6, p.get());
-        EXPECT_TRUE(rc == 0 || (rc == -1 && out == Pic(src.size(), 7))) << bad;
+        EXPECT_TRUE(rc == 0 || (rc == MP_ERR_TEXTURE && out == Pic(src.size(), 7))) << bad;
     }
 }
 

@@ -238,10 +238,10 @@ TEST_F(PhotoMosaic, ThemeMosaikWithoutItsSheetLeavesTheDestinationAlone)
     const Pic src = randomPic(W, H, 1);
     auto p = params(3);
     p->p[0][0] = 1.0f; /* slot 542, empty */
-    EXPECT_EQ(run(MP_calcPixelThemeMosaik, src, W, H, *p, -1), Pic(src.size(), 7));
+    EXPECT_EQ(run(MP_calcPixelThemeMosaik, src, W, H, *p, MP_ERR_TEXTURE), Pic(src.size(), 7));
     // a sheet too small to cut into 6 x 6 photos
     MP_UI_SetTextureData(kThemeSlot + 2, 5, 5, std::calloc(5 * 5, 6), 6);
-    EXPECT_EQ(run(MP_calcPixelThemeMosaik, src, W, H, *p, -1), Pic(src.size(), 7));
+    EXPECT_EQ(run(MP_calcPixelThemeMosaik, src, W, H, *p, MP_ERR_TEXTURE), Pic(src.size(), 7));
 }
 
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)

@@ -10,8 +10,6 @@
 #include <atomic>
 #include <cstdlib>
 
-// This program's one malloc.
-#define MP_ALLOC_HOOK_DEFINE
 #include "mp_alloc_hook.h"
 
 using namespace colourtest;

@@ -179,6 +179,7 @@ TEST_F(PointFrame, RefusedMemoryReturnsMinusOneWithTheDestinationUntouched)
         MP_KernelFunc kernel;
         int blendRow;
         size_t bytes;
+        int code = MP_ERR_MEMORY;
     } cases[] = {
         {"ColorGradation", MP_calcPixelColorGradation, 3, 3 * 65536 * sizeof(float)},
         {"LogColorGradation", MP_calcPixelLogColorGradation, 3, 3 * 65536 * sizeof(float)},
@@ -193,7 +194,7 @@ TEST_F(PointFrame, RefusedMemoryReturnsMinusOneWithTheDestinationUntouched)
         {"ToneCalibrate", MP_calcPixelToneCalibrate, 7, effect},
         {"ToneCalibrate curves", MP_calcPixelToneCalibrate, 7, 4 * 65536 * sizeof(float)},
         // the colour gradation it runs inside cannot have its gain buffer
-        {"ToneCalibrate inner step", MP_calcPixelToneCalibrate, 7, 3 * 65536 * sizeof(float)},
+        {"ToneCalibrate inner step", MP_calcPixelToneCalibrate, 7, 3 * 65536 * sizeof(float), MP_ERR_STEP},
     };
     const Pic src = testPicture(W, H);
     for (const auto &c : cases) {
@@ -203,7 +204,7 @@ TEST_F(PointFrame, RefusedMemoryReturnsMinusOneWithTheDestinationUntouched)
         Pic in = src, out(src.size(), 4242);
         MP_ClearBuffer();
         g_failAllocOfSize = c.bytes;
-        EXPECT_EQ(c.kernel(W, H, in.data(), out.data(), 6, 6, p.get()), -1);
+        EXPECT_EQ(c.kernel(W, H, in.data(), out.data(), 6, 6, p.get()), c.code);
         g_failAllocOfSize = 0;
         EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](uint16_t v) { return v == 4242; }));
         EXPECT_EQ(in, src);
@@ -219,7 +220,7 @@ TEST_F(PointFrame, AnEmptyTextureSlotIsRefused)
     auto p = params(2);
     Pic out(src.size(), 11);
     Pic in = src;
-    EXPECT_EQ(MP_calcPixelFlags(W, H, in.data(), out.data(), 6, 6, p.get()), -1);
+    EXPECT_EQ(MP_calcPixelFlags(W, H, in.data(), out.data(), 6, 6, p.get()), MP_ERR_TEXTURE);
     EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](uint16_t v) { return v == 11; }));
 }
 

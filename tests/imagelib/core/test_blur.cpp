@@ -472,14 +472,16 @@ TEST(BoxBlur, FailuresReturnCodesAndLeaveTheDestination)
     std::vector<uint16_t> a(12, 1000), d(12, 7);
     EXPECT_EQ(MP_MT_BlurUnsignedShort3BufferKernelSize(3, 1, 0, 2, a.data(), d.data(), 6, 6), -99);
     EXPECT_EQ(MP_MT_BlurUnsignedShort3BufferKernelSizeNoAlloc(3, 1, 2, -1, a.data(), d.data(), 6, 6, nullptr), -99);
-    EXPECT_EQ(MP_MT_BlurUnsignedShort3BufferKernelSizeNoAlloc(3, 1, 2, 2, a.data(), d.data(), 6, 6, nullptr), -1);
-    EXPECT_EQ(MP_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(3, 1, 3, 4, a.data(), d.data(), 2, 2, nullptr), -1);
+    EXPECT_EQ(MP_MT_BlurUnsignedShort3BufferKernelSizeNoAlloc(3, 1, 2, 2, a.data(), d.data(), 6, 6, nullptr),
+              MP_ERR_ARGUMENT);
+    EXPECT_EQ(MP_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(3, 1, 3, 4, a.data(), d.data(), 2, 2, nullptr),
+              MP_ERR_ARGUMENT);
     EXPECT_EQ(
         MP_MT_BlurSignedShortBufferKernelSizeNoAlloc(3, 1, 3, 4, (short *)a.data(), (short *)d.data(), 2, 2, nullptr),
-        -1);
+        MP_ERR_ARGUMENT);
     EXPECT_EQ(MP_MT_BlurUnsignedCharBufferKernelSizeNoAlloc(3, 1, 3, 4, (unsigned char *)a.data(),
                                                             (unsigned char *)d.data(), 1, 1, nullptr),
-              -1);
+              MP_ERR_ARGUMENT);
     for (uint16_t v : d)
         ASSERT_EQ(v, 7);
 }

@@ -14,8 +14,6 @@
 #include <random>
 #include <vector>
 
-// This program's one malloc.
-#define MP_ALLOC_HOOK_DEFINE
 #include "mp_alloc_hook.h"
 
 namespace {

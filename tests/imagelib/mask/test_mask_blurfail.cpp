@@ -1,5 +1,6 @@
 // A blur that cannot have its memory: the mask operations that run it say so
-// and leave the mask as it was, never report the unblurred mask as done.
+// and leave the mask as it was, never report the unblurred mask as done; the
+// pick picture is then none, and not kept.
 #include "MP_calc.h"
 #include "mp_test_pictures.h"
 
@@ -9,8 +10,6 @@
 #include <cstddef>
 #include <vector>
 
-// This program's one malloc.
-#define MP_ALLOC_HOOK_DEFINE
 #include "mp_alloc_hook.h"
 
 #ifdef MP_TEST_ALLOC_HOOK
@@ -29,5 +28,25 @@ TEST(MaskBlurFailure, SmoothWithoutBlurMemoryFailsAndKeepsTheMask)
         EXPECT_EQ(MP_OK, MP_MT_CalcSPGrey16Smooth(strong, w, h, m.data())) << strong;
         EXPECT_NE(base, m) << strong;
     }
+}
+
+TEST(MaskBlurFailure, PickPictureWithoutBlurMemoryIsNoneAndNotKept)
+{
+    const int w = 1237, h = 5; // the blur's column sums: w x 3 x 4 bytes
+    const std::vector<uint16_t> picture = mptest::randomValues<uint16_t>(size_t(w) * h * 3, 31);
+    for (int mode : {0, 1, 2}) {
+        MP_UI_ReleaseCreateMaskBuffer();
+        bool taken = false;
+        const uint16_t *pick = nullptr;
+        mptest::withFailedAlloc(size_t(w) * 3 * 4, 0, &taken, [&] {
+            pick = MP_UI_AllocCreateMaskBuffer(w, h, const_cast<uint16_t *>(picture.data()), mode);
+            return 0;
+        });
+        EXPECT_TRUE(taken) << mode;
+        EXPECT_EQ(pick, nullptr) << mode;
+        // The next ask makes it anew.
+        EXPECT_NE(MP_UI_AllocCreateMaskBuffer(w, h, const_cast<uint16_t *>(picture.data()), mode), nullptr) << mode;
+    }
+    MP_UI_ReleaseCreateMaskBuffer();
 }
 #endif

@@ -149,6 +149,6 @@ TEST(WeightBrushCursor, RoundCursorIsBuiltOnceWithTransparentCorners)
     EXPECT_EQ(static_cast<uint32_t *>(MP_Brush_buffer)[0], 0xDEADBEEFu) << "the cached image is kept as it is";
     EXPECT_EQ(MP_UI_BrushGenerateToBuffer(129, 129, 10, 20, 30, 1.0f), MP_OK);
     EXPECT_EQ(static_cast<uint32_t *>(MP_Brush_buffer)[0], 0u) << "another opacity rebuilds";
-    EXPECT_EQ(MP_UI_BrushGenerateToBuffer(0, 129, 10, 20, 30, 1.0f), -1);
+    EXPECT_EQ(MP_UI_BrushGenerateToBuffer(0, 129, 10, 20, 30, 1.0f), MP_ERR_ARGUMENT);
     EXPECT_EQ(MP_Brush_buffer, nullptr);
 }

@@ -96,7 +96,8 @@ TEST(SigmaClipping, MissingFramesAndCountsAboveTheLimitAreRefused)
     std::vector<uint16_t *> holes = fr.ptrs;
     holes[2] = nullptr;
     // The threaded form reads every frame: a hole is refused, nothing written.
-    EXPECT_EQ(MP_MT_CalcSigmaClipping(1, 4, 0, 4, 5, holes.data(), 1.5f, 1.5f, out.data(), &r, &g, &b), -1);
+    EXPECT_EQ(MP_MT_CalcSigmaClipping(1, 4, 0, 4, 5, holes.data(), 1.5f, 1.5f, out.data(), &r, &g, &b),
+              MP_ERR_ARGUMENT);
     EXPECT_EQ(out[0], -7);
     // The single form leaves the hole out.
     EXPECT_GE(MP_UI_CalcSigmaClipping(1, 4, 0, 4, 5, holes.data(), 1.5f, 1.5f, out.data(), &r, &g, &b), 0);
@@ -104,14 +105,15 @@ TEST(SigmaClipping, MissingFramesAndCountsAboveTheLimitAreRefused)
     std::fill(out.begin(), out.end(), -7);
     std::vector<uint16_t *> many(MP_SIGMA_MAX_FRAMES + 1, fr.ptrs[0]);
     for (auto fn : {MP_UI_CalcSigmaClipping, MP_MT_CalcSigmaClipping}) {
-        EXPECT_EQ(fn(1, MP_SIGMA_MAX_FRAMES + 1, 0, 4, 5, many.data(), 1.5f, 1.5f, out.data(), &r, &g, &b), -1);
-        EXPECT_EQ(fn(1, 0, 0, 4, 5, many.data(), 1.5f, 1.5f, out.data(), &r, &g, &b), -1);
-        EXPECT_EQ(fn(4, 4, 0, 4, 5, fr.ptrs.data(), 1.5f, 1.5f, out.data(), &r, &g, &b), -1);
-        EXPECT_EQ(fn(1, 4, 3, 1, 5, fr.ptrs.data(), 1.5f, 1.5f, out.data(), &r, &g, &b), -1);
+        EXPECT_EQ(fn(1, MP_SIGMA_MAX_FRAMES + 1, 0, 4, 5, many.data(), 1.5f, 1.5f, out.data(), &r, &g, &b),
+                  MP_ERR_ARGUMENT);
+        EXPECT_EQ(fn(1, 0, 0, 4, 5, many.data(), 1.5f, 1.5f, out.data(), &r, &g, &b), MP_ERR_ARGUMENT);
+        EXPECT_EQ(fn(4, 4, 0, 4, 5, fr.ptrs.data(), 1.5f, 1.5f, out.data(), &r, &g, &b), MP_ERR_ARGUMENT);
+        EXPECT_EQ(fn(1, 4, 3, 1, 5, fr.ptrs.data(), 1.5f, 1.5f, out.data(), &r, &g, &b), MP_ERR_ARGUMENT);
         // non-finite factors never reach a conversion
         EXPECT_GE(fn(2, 4, 0, 4, 5, fr.ptrs.data(), NAN, INFINITY, out.data(), &r, &g, &b), 0);
     }
-    EXPECT_EQ(MP_UI_CalcSigmaClipping(1, 4, 0, 4, 5, fr.ptrs.data(), 1.0f, 1.0f, nullptr, &r, &g, &b), -1);
+    EXPECT_EQ(MP_UI_CalcSigmaClipping(1, 4, 0, 4, 5, fr.ptrs.data(), 1.0f, 1.0f, nullptr, &r, &g, &b), MP_ERR_ARGUMENT);
 }
 
 TEST(FlatFrame, StrengthOneDividesFully)
@@ -144,7 +146,7 @@ TEST(FlatFrame, StrengthOneDividesFully)
     EXPECT_EQ(MP_UI_CalibrateFlatFrame(p2.data(), flat.data(), W, H, 1.0f), MP_OK);
     EXPECT_EQ(MP_UI_CalibrateFlatFrame(p3.data(), flat.data(), W, H, 7.0f), MP_OK);
     EXPECT_EQ(p2, p3);
-    EXPECT_EQ(MP_UI_CalibrateFlatFrame(nullptr, flat.data(), W, H, 1.0f), -1);
+    EXPECT_EQ(MP_UI_CalibrateFlatFrame(nullptr, flat.data(), W, H, 1.0f), MP_ERR_ARGUMENT);
 }
 
 TEST(FlatFrame, ColouredDivisionEvensEachChannel)
@@ -253,7 +255,7 @@ TEST(DarkFrame, HotPixelsAreRepairedAsDescribed)
     const Pic48 cold((size_t)W * H * 3, 10);
     EXPECT_GE(MP_UI_CalibrateDarkFrame(3, same.data(), cold.data(), W, H, 1, 1000), MP_OK);
     EXPECT_EQ(same, pic);
-    EXPECT_EQ(MP_UI_CalibrateDarkFrame(1, nullptr, cold.data(), W, H, 1, 1000), -1);
+    EXPECT_EQ(MP_UI_CalibrateDarkFrame(1, nullptr, cold.data(), W, H, 1, 1000), MP_ERR_ARGUMENT);
 }
 
 TEST(SigmaClipping, FramesThatAgreeKeepTheirValue)

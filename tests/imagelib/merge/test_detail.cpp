@@ -92,10 +92,10 @@ TEST(Detail, CountsPastTheSlotsOrTheArraysAreRefused)
     // past its arrays.
     for (const Member &m : kMembers)
         for (int n : {2, 5, 1000, 0, -3}) {
-            EXPECT_EQ(callEntry(m.m, &job, 1, n), -1) << m.name << " n " << n;
+            EXPECT_EQ(callEntry(m.m, &job, 1, n), MP_ERR_ARGUMENT) << m.name << " n " << n;
             ASSERT_EQ(map[0], 77) << m.name;
         }
-    EXPECT_EQ(callEntry(MP_DETAIL_MEDIAN, nullptr, 1, 1), -1);
+    EXPECT_EQ(callEntry(MP_DETAIL_MEDIAN, nullptr, 1, 1), MP_ERR_ARGUMENT);
 
     // Over plain arrays: four exposures at most for the members that compare
     // them in per-pixel arrays; Bright and Dark take any count.
@@ -106,14 +106,15 @@ TEST(Detail, CountsPastTheSlotsOrTheArraysAreRefused)
         pp[e] = pics[e].data(), mp[e] = maps[e].data();
     for (const Member &m : kMembers) {
         const bool any = m.m == MP_DETAIL_BRIGHT || m.m == MP_DETAIL_DARK;
-        EXPECT_EQ(MP_DetailRun(m.m, pp, mp, 6, 5, W, H, 1, 3, 0.5f, 0.0f, 0, 0.0f, 1.0f), any ? 0 : -1) << m.name;
+        EXPECT_EQ(MP_DetailRun(m.m, pp, mp, 6, 5, W, H, 1, 3, 0.5f, 0.0f, 0, 0.0f, 1.0f), any ? 0 : MP_ERR_ARGUMENT)
+            << m.name;
         EXPECT_EQ(MP_DetailRun(m.m, pp, mp, 6, 4, W, H, 1, 3, 0.5f, 0.0f, 0, 0.0f, 1.0f), 0) << m.name;
-        EXPECT_EQ(MP_DetailRun(m.m, pp, mp, 3, 4, W, H, 1, 3, 0.5f, 0.0f, 0, 0.0f, 1.0f), -1) << m.name;
+        EXPECT_EQ(MP_DetailRun(m.m, pp, mp, 3, 4, W, H, 1, 3, 0.5f, 0.0f, 0, 0.0f, 1.0f), MP_ERR_ARGUMENT) << m.name;
     }
     // A missing picture in the list is refused, not read.
     pp[2] = nullptr;
     std::fill(maps[0].begin(), maps[0].end(), 77);
-    EXPECT_EQ(MP_DetailRun(MP_DETAIL_MEDIAN, pp, mp, 6, 3, W, H, 1, 3, 0.5f, 0.0f, 0, 0.0f, 1.0f), -1);
+    EXPECT_EQ(MP_DetailRun(MP_DETAIL_MEDIAN, pp, mp, 6, 3, W, H, 1, 3, 0.5f, 0.0f, 0, 0.0f, 1.0f), MP_ERR_ARGUMENT);
     EXPECT_EQ(maps[0][0], 77);
 }
 

@@ -131,11 +131,11 @@ TEST_F(Bokeh, TypeSelectsTheSlotAndMissingOrNarrowTexturesAreRefused)
         float type;
         int rc;
     } cases[] = {{bokeh, 1.0f, 0},
-                 {bokeh, 0.0f, -1},
+                 {bokeh, 0.0f, MP_ERR_TEXTURE},
                  {bokehLight, 1.0f, 0},
-                 {bokehLight, 0.0f, -1},
+                 {bokehLight, 0.0f, MP_ERR_TEXTURE},
                  {bokeh, 100.0f, 0} /* limited to the last slot */,
-                 {bokeh, NAN, -1}};
+                 {bokeh, NAN, MP_ERR_TEXTURE}};
     for (const Case &c : cases) {
         Pic dst(src.size(), 7);
         Pic in = src;
@@ -148,7 +148,7 @@ TEST_F(Bokeh, TypeSelectsTheSlotAndMissingOrNarrowTexturesAreRefused)
     // An RGB888 slot is not read as RGB48.
     MP_UI_AllocTextureData(68, 15, 15, 3, 0);
     Pic dst(src.size(), 7), in = src;
-    EXPECT_EQ(bokeh(W, H, in.data(), dst.data(), bokehParams(0.0f, 0.5f).get()), -1);
+    EXPECT_EQ(bokeh(W, H, in.data(), dst.data(), bokehParams(0.0f, 0.5f).get()), MP_ERR_TEXTURE);
 }
 
 TEST_F(Bokeh, MaskIsTurnedByHalfATurnWithRowExtents)

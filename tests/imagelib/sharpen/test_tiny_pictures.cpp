@@ -85,7 +85,8 @@ TEST_F(TinyPictures, EveryKernelCopesWithFewPixelsAndDamagedSliders)
                     const Pic a = runByName(name, s.W, s.H, src, *p, 0xBEEF, rc);
                     const Pic b = runByName(name, s.W, s.H, src, *p, 0x1357, rc2);
                     const Pic c = runByName(name, s.W, s.H, src, *q, 0x2468, rcq);
-                    EXPECT_TRUE(rc == 0 || rc == -1) << rc;
+                    // Memory, or a bokeh shape whose slot is empty here.
+                    EXPECT_TRUE(rc == 0 || rc == MP_ERR_MEMORY || rc == MP_ERR_TEXTURE) << rc;
                     EXPECT_EQ(rc2, rc);
                     EXPECT_EQ(rcq, rc);
                     if (rc == 0) {

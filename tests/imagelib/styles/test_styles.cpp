@@ -553,7 +553,7 @@ TEST_F(StyleTest, FailingStepLeavesDestinationAndProgressAlone)
             category = 5;
             progressstart = 0.25f;
             progressdelta = 0.5f;
-            EXPECT_EQ(sc.fn(W, H, src.data(), dst.data(), 6, 6, p.get()), -1) << sc.name << " step " << failAt;
+            EXPECT_EQ(sc.fn(W, H, src.data(), dst.data(), 6, 6, p.get()), MP_ERR_STEP) << sc.name << " step " << failAt;
             EXPECT_EQ((int)g_calls.size(), failAt + 1) << "the chain stops at the failing step";
             for (uint16_t v : dst)
                 ASSERT_EQ(v, 4321) << sc.name;

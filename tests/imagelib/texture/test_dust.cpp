@@ -140,7 +140,7 @@ TEST_F(Library, DustRefusesUnusableAtlases)
         MP_UI_SetRandomSeed(77);
         int rc = 0;
         const Pic out = run(MP_calcPixelStructureDust, src, 30, 30, *dustParams(typ, 0.5f, 0.5f, 1.0f, 0.5f), &rc, 7);
-        EXPECT_EQ(rc, -1) << typ;
+        EXPECT_EQ(rc, MP_ERR_TEXTURE) << typ;
         EXPECT_EQ(out, Pic(src.size(), 7)) << "destination untouched";
         EXPECT_EQ(MP_UI_GetRandomSeed(), 77) << "seed untouched";
     }

@@ -331,14 +331,14 @@ TEST_F(Library, EmbossFamilyRefusesAndIsThreadInvariant)
         // with the destination untouched.
         int rc = 0;
         EXPECT_EQ(run(m.k, src, 45, 61, *p, &rc, 9), Pic(src.size(), 9));
-        EXPECT_EQ(rc, -1);
+        EXPECT_EQ(rc, MP_ERR_TEXTURE);
         putStructured(m.base + m.n, 6, 64);
         EXPECT_EQ(run(m.k, src, 45, 61, *p, &rc, 9), Pic(src.size(), 9));
-        EXPECT_EQ(rc, -1);
+        EXPECT_EQ(rc, MP_ERR_TEXTURE);
         MP_UI_FreeTexturesData();
         putStructured(m.base, 3, 96);
         EXPECT_EQ(run(m.k, src, 45, 61, *p, &rc, 9), Pic(src.size(), 9)) << "slot " << m.base << " is not the one read";
-        EXPECT_EQ(rc, -1);
+        EXPECT_EQ(rc, MP_ERR_TEXTURE);
         putStructured(m.base + m.n, 3, 96);
         mptest::expectThreadAndPlaceInvariant(m.k, src, 45, 61, *p, 9);
         p->p[m.blend][1] = 40.0f; // the full task

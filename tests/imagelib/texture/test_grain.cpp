@@ -269,11 +269,11 @@ TEST_F(Library, AnalogGrainRefusesEmptyAndEightBitSlots)
     const Pic src = randomPic(20, 20, 4);
     int rc = 0;
     const Pic out = run(MP_calcPixelAnalogGrain, src, 20, 20, *analogParams(0.0f, 0.5f, 0.2f, 0.5f), &rc, 7);
-    EXPECT_EQ(rc, -1);
+    EXPECT_EQ(rc, MP_ERR_TEXTURE);
     EXPECT_EQ(out, Pic(src.size(), 7)) << "destination untouched";
     putTexture(900, 24, 24, 3, [](int, int, int) { return 100; });
     const Pic out8 = run(MP_calcPixelAnalogGrain, src, 20, 20, *analogParams(0.0f, 0.5f, 0.2f, 0.5f), &rc, 7);
-    EXPECT_EQ(rc, -1);
+    EXPECT_EQ(rc, MP_ERR_TEXTURE);
     EXPECT_EQ(out8, Pic(src.size(), 7));
 }
 
@@ -337,5 +337,5 @@ TEST_F(Library, AnalogGrainSlotFromAnOutOfRangeSliderStaysInRange)
     EXPECT_EQ(rc, 0) << "slider past its end reads the last slot of the range";
     run(MP_calcPixelAnalogGrain, src, 20, 20, *analogParams(std::numeric_limits<float>::quiet_NaN(), 0.5f, 0.2f, 0.5f),
         &rc);
-    EXPECT_EQ(rc, -1) << "NaN reads the first slot, which is empty here";
+    EXPECT_EQ(rc, MP_ERR_TEXTURE) << "NaN reads the first slot, which is empty here";
 }

@@ -3,6 +3,7 @@
 // leave their slot empty and are logged; the needed flags choose the slots.
 #include "texture_fixture.h"
 #include "MP_kernels.h"
+#include "mp_alloc_hook.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -139,7 +140,7 @@ TEST_F(Library, DamagedOrMissingFilesLeaveTheirSlotEmpty)
     p->p[0][0] = 1.0f / 6.0f; // slot 62
     int rc = 0;
     EXPECT_EQ(run(MP_calcPixelStructureDust, src, 20, 20, *p, &rc, 7), Pic(src.size(), 7));
-    EXPECT_EQ(rc, -1);
+    EXPECT_EQ(rc, MP_ERR_TEXTURE);
 }
 
 TEST_F(Library, NeededFlagsChooseTheSlots)
@@ -156,6 +157,48 @@ TEST_F(Library, NeededFlagsChooseTheSlots)
     EXPECT_EQ(log.find("slot 900 "), std::string::npos) << "unflagged slots are not even looked for";
     MP_UI_SetTextureNeeded(62, 0);
 }
+
+#ifdef MP_TEST_ALLOC_HOOK
+// Memory the reader cannot have is told apart from a missing or damaged
+// file, and the slot it was to fill is left empty.
+TEST_F(Library, ReaderWithoutMemoryAnswersMemory)
+{
+    TempDir dir;
+    const std::string file = dir.path + "/a.mptx";
+    std::vector<uint8_t> px(7 * 5 * 3, 99);
+    ASSERT_EQ(MP_textureWriteFile(file.c_str(), 7, 5, 3, px.data()), 0);
+    const size_t fileBytes = MP_textureEncodedSize(7, 5, 3), pixelBytes = px.size();
+    const struct {
+        const char *what;
+        bool toSlot;
+        size_t bytes;
+        int skip;
+    } cases[] = {
+        {"the file's bytes", false, fileBytes, 0},
+        {"the decoded pixels", false, pixelBytes, 0},
+        // After the file's bytes and its decoded pixels.
+        {"the slot's pixels", true, pixelBytes, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        MP_UI_SetTextureData(830, 2, 2, std::calloc(2 * 2, 3), 3);
+        int w = 0, h = 0, item = 0;
+        void *pixels = nullptr;
+        bool taken = false;
+        const int rc = mptest::withFailedAlloc(c.bytes, c.skip, &taken, [&] {
+            return c.toSlot ? MP_UI_LoadTextureFileToSlot(830, file.c_str(), 4096)
+                            : MP_textureReadFile(file.c_str(), 4096, &w, &h, &item, &pixels);
+        });
+        EXPECT_TRUE(taken);
+        EXPECT_EQ(rc, MP_ERR_MEMORY);
+        EXPECT_EQ(pixels, nullptr);
+        if (c.toSlot) {
+            EXPECT_EQ(MP_UI_GetTexturePointer(830), nullptr);
+        }
+    }
+    MP_UI_FreeTextureData(830);
+}
+#endif
 
 TEST_F(Library, ReaderTakesAnyCheckedSizeAndRefusesTheRest)
 {
@@ -183,9 +226,9 @@ TEST_F(Library, ReaderTakesAnyCheckedSizeAndRefusesTheRest)
     EXPECT_EQ(std::vector<uint16_t>((uint16_t *)pixels, (uint16_t *)pixels + px16.size()), px16);
     std::free(pixels);
     // The same file past the largest side asked for, a missing file.
-    EXPECT_EQ(MP_textureReadFile(small16.c_str(), 8, &w, &h, &item, &pixels), -2);
+    EXPECT_EQ(MP_textureReadFile(small16.c_str(), 8, &w, &h, &item, &pixels), MP_ERR_DAMAGED);
     EXPECT_EQ(pixels, nullptr);
-    EXPECT_EQ(MP_textureReadFile((dir.path + "/none").c_str(), 4096, &w, &h, &item, &pixels), -1);
+    EXPECT_EQ(MP_textureReadFile((dir.path + "/none").c_str(), 4096, &w, &h, &item, &pixels), MP_ERR_FILE);
     EXPECT_EQ(MP_textureEncodedSize(7, 5, 3), 24u + 105u);
     EXPECT_EQ(MP_textureEncodedSize(0, 5, 3), 0u);
 
@@ -208,7 +251,7 @@ TEST_F(Library, ReaderTakesAnyCheckedSizeAndRefusesTheRest)
         std::ofstream out(dir.path + "/huge.mptx", std::ios::binary);
         out.write((const char *)huge.data(), (std::streamsize)huge.size());
     }
-    EXPECT_EQ(MP_textureReadFile((dir.path + "/huge.mptx").c_str(), 4096, &w, &h, &item, &pixels), -2);
+    EXPECT_EQ(MP_textureReadFile((dir.path + "/huge.mptx").c_str(), 4096, &w, &h, &item, &pixels), MP_ERR_DAMAGED);
     std::vector<uint8_t> longer = file;
     longer.push_back(0);
     const struct {
@@ -225,7 +268,8 @@ TEST_F(Library, ReaderTakesAnyCheckedSizeAndRefusesTheRest)
         {"header cut", std::vector<uint8_t>(file.begin(), file.begin() + 20)},
     };
     for (const auto &b : bad)
-        EXPECT_EQ(MP_textureDecode(b.bytes.data(), b.bytes.size(), 4096, &w, &h, &item, nullptr), -2) << b.name;
+        EXPECT_EQ(MP_textureDecode(b.bytes.data(), b.bytes.size(), 4096, &w, &h, &item, nullptr), MP_ERR_DAMAGED)
+            << b.name;
 
     // Into a slot as 8-bit RGB, whatever the file's depth; a refused file
     // empties the slot.
@@ -233,9 +277,9 @@ TEST_F(Library, ReaderTakesAnyCheckedSizeAndRefusesTheRest)
     EXPECT_EQ(MP_UI_GetTextureItemsize(820), 3);
     EXPECT_EQ(MP_UI_GetTextureSizeX(820), 3);
     EXPECT_EQ(((const uint8_t *)MP_UI_GetTexturePointer(820))[1], (uint8_t)((2113u * 255u + 32767u) / 65535u));
-    EXPECT_EQ(MP_UI_LoadTextureFileToSlot(820, (dir.path + "/huge.mptx").c_str(), 4096), -2);
+    EXPECT_EQ(MP_UI_LoadTextureFileToSlot(820, (dir.path + "/huge.mptx").c_str(), 4096), MP_ERR_DAMAGED);
     EXPECT_EQ(MP_UI_GetTexturePointer(820), nullptr);
-    EXPECT_EQ(MP_UI_LoadTextureFileToSlot(1024, small8.c_str(), 4096), -2);
+    EXPECT_EQ(MP_UI_LoadTextureFileToSlot(1024, small8.c_str(), 4096), MP_ERR_NO_SLOT);
 }
 
 // The library is hundreds of megabytes and a picture uses a few of its slots:

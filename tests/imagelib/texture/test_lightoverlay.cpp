@@ -104,7 +104,7 @@ TEST_F(Library, LightOverlaysRefuseUnusableSlots)
     for (Case &c : cases) {
         int rc = 0;
         const Pic out = run(c.k, src, 40, 30, *c.p, &rc, 7);
-        EXPECT_EQ(rc, -1) << c.what;
+        EXPECT_EQ(rc, MP_ERR_TEXTURE) << c.what;
         EXPECT_EQ(out, Pic(src.size(), 7)) << c.what << ": destination untouched";
     }
     putLight8(767, 1099, 1099); // the largest the canvas holds

@@ -142,7 +142,7 @@ TEST_F(Library, TextureKernelsRefuseWrongSlots)
     for (Case &c : cases) {
         int rc = 0;
         EXPECT_EQ(run(c.k, src, 20, 20, *c.p, &rc, 7), Pic(src.size(), 7));
-        EXPECT_EQ(rc, -1);
+        EXPECT_EQ(rc, MP_ERR_TEXTURE);
     }
     EXPECT_EQ(((const uint16_t *)MP_UI_GetTexturePointer(280))[0], 1) << "a refused slot is not rewritten";
 }

@@ -52,5 +52,5 @@ TEST_F(Library, VignetteNeutralStrengthRefusalAndThreads)
     putTexture(240, 320, 320, 6, [](int, int, int) { return 1; }); // 16-bit where 8-bit is read
     int rc = 0;
     EXPECT_EQ(run(MP_calcPixelStructureVignette, src, 44, 70, *vignetteParams(0.9f, 0.0f), &rc, 7), Pic(src.size(), 7));
-    EXPECT_EQ(rc, -1);
+    EXPECT_EQ(rc, MP_ERR_TEXTURE);
 }

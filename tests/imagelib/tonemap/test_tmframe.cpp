@@ -392,7 +392,7 @@ TEST_F(TMFrame, MissingBuffersReturnMinusOneAndLeaveTheDestination)
     EXPECT_EQ(dst, Pic(3 * 16, 0x4321));
     auto p = tmParams(2, 0.5f, 0.3f);
     Pic d2(3 * 16, 7);
-    EXPECT_EQ(MP_ITER_calcPixelTMfattal(4, 4, src.data(), d2.data(), 6, 6, p.get(), nullptr, nullptr), -1);
+    EXPECT_EQ(MP_ITER_calcPixelTMfattal(4, 4, src.data(), d2.data(), 6, 6, p.get(), nullptr, nullptr), MP_ERR_ARGUMENT);
     EXPECT_EQ(d2, Pic(3 * 16, 7));
 }
 

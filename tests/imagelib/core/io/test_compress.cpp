@@ -219,7 +219,7 @@ TEST(Compress, AllocationFailureFailsTheCallAndLeavesTheBuffer)
     }
 #endif
     Pic q = randomPic(4, 4, 2);
-    EXPECT_EQ(MP_UI_ConvertToCompress(q.data(), -1, 4, 8), -1);
-    EXPECT_EQ(MP_UI_ConvertToCompress(nullptr, 4, 4, 8), -1);
+    EXPECT_EQ(MP_UI_ConvertToCompress(q.data(), -1, 4, 8), MP_ERR_ARGUMENT);
+    EXPECT_EQ(MP_UI_ConvertToCompress(nullptr, 4, 4, 8), MP_ERR_ARGUMENT);
     EXPECT_EQ(MP_UI_ConvertToCompress(q.data(), 0, 4, 8), 0);
 }
