@@ -574,7 +574,12 @@ void TavDocument::openProjectFile()
         m_Window.saveProjectAsAct->setEnabled(true);
 
     RestoreTimelineFromProject(CProjectGeneration::LoadFolder(settings, paths.m_sDataFolder));
-    if (m_sProjectPath.contains("UNUSED_STRING"))
+    if (m_sProjectPath.contains("UNUSED_STRING")) {
+        // The stored points its open could not restore go with the new name.
+        const bool kept = m_sKeptUndoProject == m_sProjectPath;
         m_sProjectPath.replace("UNUSED_STRING", ".torvaleProject");
+        if (kept)
+            m_sKeptUndoProject = m_sProjectPath;
+    }
     m_Window.updateWindowTitle();
 }
