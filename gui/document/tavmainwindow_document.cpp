@@ -119,6 +119,8 @@ QList<QAction *> TavMainWindow::DocumentActions() const
 void TavMainWindow::ShowNoDocument()
 {
     m_bFirstCalculation = true;
+    // What the closed picture's crops and turns moved goes with it.
+    m_pDocument->ForgetOwnStack();
     m_pDocument->m_pCurrentPostProcessing = nullptr;
     if (m_pPostProcessingDockWidget)
         m_pPostProcessingDockWidget->SetCurrentPostProcessing(nullptr);

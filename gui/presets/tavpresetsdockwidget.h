@@ -196,6 +196,8 @@ public:
     // The dock's project keys as the controls hold them (the preset files
     // are written beside them).
     SPresetsDockProject ToProjectState() const;
+    // The document's own stack while it stands for the tile's, else null.
+    CPostProcessing *OwnStackOf(const TavPresetGroupBox *tile) const;
 
 signals:
     void combineClicked();

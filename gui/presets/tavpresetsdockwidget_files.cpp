@@ -5,6 +5,7 @@
 
 #include "postprocessing/postprocessing.h"
 #include "statistic/tavstatistic.h"
+#include "document/tavdocument.h"
 #include "mainwindow/tavmainwindowaccess.h"
 #include "mainwindow/tavmessagebox.h"
 #include "options/tavoptionswindow.h"
@@ -154,6 +155,12 @@ void TavPresetsDockWidget::deletePresetClicked(TavPresetGroupBox *pPresetGroupBo
     pPresetGroupBox->hide();
     // Nothing may keep the stack that goes with the tile.
     if (g_pTavMainWindow) {
+        if (TavMainWindowAccess::Document()->OwnStackOrigin() == pPresetGroupBox->m_pPostProcessing) {
+            CPostProcessing *own = TavMainWindowAccess::Document()->OwnStack();
+            TavMainWindowAccess::Document()->ForgetOwnStack();
+            if (IPostProcessingDock *editor = CPostProcessing::Dock())
+                editor->StackDeleted(own);
+        }
         if (TavMainWindowAccess::Document()->CurrentPostProcessing() == pPresetGroupBox->m_pPostProcessing)
             TavMainWindowAccess::Document()->SetCurrentPostProcessing(nullptr);
         if (IPostProcessingDock *editor = CPostProcessing::Dock())
