@@ -466,7 +466,10 @@ TEST_F(PositionsWindow, ACentreOutsideThePictureComesBackFromAProjectAndAnUndoPo
     const QString source = WritePhoto("outside.tiff", 0);
     TavMainWindowTestAccess::loadImage(window, source, true);
     ASSERT_NE(window.Document().CurrentPostProcessing(), nullptr);
-    ASSERT_NO_FATAL_FAILURE(PlaceVignette(window, window.Document().CurrentPostProcessing(), 620.0f / kW, 64.0f / kH));
+    // The chosen preset's stack, which the user edits.
+    CPostProcessing *const preset = window.Document().CurrentPostProcessing();
+    ASSERT_NO_FATAL_FAILURE(PlaceVignette(window, preset, 620.0f / kW, 64.0f / kH));
+    const QPointF placed = Centre(preset);
     const int x1 = 100, y1 = 140, x2 = 900, y2 = 640;
     CropTo(x1, y1, x2, y2);
     window.OnImageCrop();
@@ -498,6 +501,8 @@ TEST_F(PositionsWindow, ACentreOutsideThePictureComesBackFromAProjectAndAnUndoPo
     ASSERT_NE(window.Document().ExposureSeries(), nullptr);
     EXPECT_EQ(Centre(window.Document().CurrentPostProcessing()), moved);
     EXPECT_TRUE(saveResult("reopened.tiff") == before) << "the reopened project saves another file";
+    // The project gives the moved centre to the document, not to the preset.
+    EXPECT_EQ(Centre(preset), placed);
 
     // An undo point stores the picture compressed, whose transform may move
     // a level or two; a centre read back as 0 changes thousands.
@@ -510,5 +515,6 @@ TEST_F(PositionsWindow, ACentreOutsideThePictureComesBackFromAProjectAndAnUndoPo
     ASSERT_EQ(w2, w1);
     ASSERT_EQ(h2, h1);
     EXPECT_LE(mptest::maxDiff(first, undone), 300) << "the undo point saves another picture";
+    EXPECT_EQ(Centre(preset), placed);
     window.ReleaseDocument();
 }
