@@ -183,6 +183,7 @@ void TavMainWindow::ReleaseDocument()
         m_pExifDock->ResetExif();
     delete m_pDocument->m_pExposureSeries;
     m_pDocument->m_pExposureSeries = nullptr;
+    m_pDocument->ForgetOwnStack();
     delete m_pDocument->m_pDefaultPostProcessing;
     m_pDocument->m_pDefaultPostProcessing = nullptr;
 }

@@ -518,3 +518,37 @@ TEST_F(PositionsWindow, ACentreOutsideThePictureComesBackFromAProjectAndAnUndoPo
     EXPECT_EQ(Centre(preset), placed);
     window.ReleaseDocument();
 }
+
+// A user preset saved after a crop stores the filters as the user edits them
+// then (the document's own stack), not as they were before the crop.
+TEST_F(PositionsWindow, SavingThePresetAfterACropKeepsTheEditsMadeSince)
+{
+    TavMainWindow window(-1, QString(), "Linux");
+    window.SyncEngineOptions();
+    TavMainWindowTestAccess::loadImage(window, WritePhoto("user.tiff", 0), true);
+    TavPresetsDockWidget *presets = window.Parts().pPresetsDock;
+    TavPresetGroupBox *shipped = Tile(window, "Spotlicht");
+    ASSERT_NE(shipped, nullptr);
+    presets->copyPresetClicked(shipped, QStringLiteral("Mein Licht"));
+    TavPresetGroupBox *mine = Tile(window, "Mein Licht");
+    ASSERT_NE(mine, nullptr);
+    ASSERT_TRUE(mine->m_bEditable);
+    presets->LabelClicked(mine);
+    ASSERT_EQ(window.Document().CurrentPostProcessing(), mine->m_pPostProcessing);
+
+    CropTo(200, 60, 820, 560);
+    window.OnImageCrop();
+    CPostProcessing *shown = window.Document().CurrentPostProcessing();
+    ASSERT_NE(shown, mine->m_pPostProcessing);
+    ASSERT_FALSE(shown->m_veOperators.isEmpty());
+    ASSERT_EQ(shown->m_veOperators[0].strKernel, QStringLiteral("MP_calcPixelVignette"));
+    shown->m_veOperators[0].vaParameters[0].pfValues[0] = 0.125f; // intensity, edited after the crop
+    ASSERT_TRUE(mine->saveClicked());
+
+    CPostProcessing stored;
+    stored.SetSettingsPath(mine->m_pPostProcessing->GetSettingsPath());
+    stored.FromSettings();
+    ASSERT_FALSE(stored.m_veOperators.isEmpty());
+    EXPECT_EQ(stored.m_veOperators[0].vaParameters[0].pfValues[0], 125.0f * 0.001f);
+    window.ReleaseDocument();
+}
