@@ -161,7 +161,9 @@ public:
     // returned). The stack it was copied from stays as it was.
     CPostProcessing *TakeOwnStack();
     // The document's own stack while it stands for `stack` (the one it was
-    // copied from), else `stack` itself.
+    // copied from), else `stack` itself. The copy stands for it until new
+    // content comes or the user chooses that preset again, also while
+    // another preset is shown for a while.
     CPostProcessing *StackFor(CPostProcessing *stack);
     // The stack the document's own was copied from; null while it has none.
     const CPostProcessing *OwnStackOrigin() const { return m_pOwnStackOrigin; }

@@ -214,12 +214,10 @@ void TavMainWindow::updatePostProcessing(CPostProcessing *pPostProcessing, TavPr
             pPresetGroupBox->UpdatePostProcessingInternal();
         // The main pass: a stack that is current already is not processed
         // again unless forced. The document's own copy of a preset's stack
-        // (what a crop or turn moved) stands for that stack; another stack
-        // made current ends the copy.
+        // (what a crop or turn moved) stands for that stack, also when a
+        // preview run or a browser gives the preset back.
         if (!bPreview || force) {
             CPostProcessing *const shown = m_pDocument->StackFor(pPostProcessing);
-            if (shown == pPostProcessing)
-                m_pDocument->ForgetOwnStack();
             if (m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->CurrentPostProcessing() != shown)
                 m_pPostProcessingDockWidget->SetCurrentPostProcessing(shown);
             if (shown != m_pDocument->CurrentPostProcessing() || force) {

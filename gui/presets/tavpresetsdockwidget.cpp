@@ -899,8 +899,13 @@ CPostProcessing *TavPresetsDockWidget::OwnStackOf(const TavPresetGroupBox *tile)
 {
     if (g_pTavMainWindow == nullptr || tile == nullptr)
         return nullptr;
+    // Only while the copy is what the document shows: after another preset
+    // was chosen it waits unused, and the tile is its own.
     TavDocument *document = TavMainWindowAccess::Document();
-    return document && document->OwnStackOrigin() == tile->m_pPostProcessing ? document->OwnStack() : nullptr;
+    if (document == nullptr || document->OwnStackOrigin() != tile->m_pPostProcessing)
+        return nullptr;
+    CPostProcessing *own = document->OwnStack();
+    return own && document->CurrentPostProcessing() == own ? own : nullptr;
 }
 
 SPresetsDockProject TavPresetsDockWidget::ToProjectState() const
