@@ -60,15 +60,26 @@ bool HoldsPositions(int kind) { return kind == ePOS || kind == eLINE || kind == 
 // The value the thousandths read back as.
 float FromThousandths(uint32_t u) { return static_cast<float>(u) * 0.001f; }
 
-// An exact value from a file: a finite number within the range the
-// thousandths span (either sign), else none.
-bool ReadExact(const QSettings &settings, float *value)
+// Whether slot k of a row of the kind may hold a value below zero: a
+// point's coordinates may (a crop can put them before the picture), the
+// other values of a geometry shape (type, radii, falloff, intensity) stay in
+// the unsigned range the thousandths have always given the kernels.
+bool MayBeNegative(int kind, int k) { return kind != eGEO || k % 8 == 6 || k % 8 == 7; }
+
+// How far outside the picture an exact position may lie, in picture sizes:
+// far beyond any crop, and small enough that a kernel's position in pixels
+// of any picture stays a plain int.
+constexpr double kExactLimit = 10000.0;
+
+// An exact value from a file: a finite number within the limit (not below
+// zero where the slot may not be), else none.
+bool ReadExact(const QSettings &settings, int kind, int k, float *value)
 {
     if (!settings.contains("fValue"))
         return false;
     bool ok = false;
     const double v = settings.value("fValue").toString().trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v) || std::fabs(v) > 4294967.295)
+    if (!ok || !std::isfinite(v) || std::fabs(v) > kExactLimit || (v < 0.0 && !MayBeNegative(kind, k)))
         return false;
     *value = static_cast<float>(v);
     return true;
@@ -238,7 +249,7 @@ bool CPostProcessing::FromSettings()
                 // always finite.
                 param.pfValues[k] = ok ? FromThousandths(u) : 0.0f;
                 if (HoldsPositions(param.eType))
-                    ReadExact(settings, &param.pfValues[k]);
+                    ReadExact(settings, param.eType, k, &param.pfValues[k]);
             }
             settings.endArray();
             settings.endGroup();

@@ -803,7 +803,7 @@ TEST_F(PresetFile, PositionsComeBackExactlyBesideTheirThousandths)
 // thousandths' range, or no number at all, leaves the thousandths.
 TEST_F(PresetFile, AnUnusableExactPositionFallsBackToTheThousandths)
 {
-    const char *const exact[] = {"nan", "inf", "-inf", "1e30", "-4294968", "abc", ""};
+    const char *const exact[] = {"nan", "inf", "-inf", "1e30", "-10000.5", "10001", "abc", ""};
     int idx = 0;
     for (const char *text : exact) {
         CPostProcessing pp;
@@ -820,12 +820,23 @@ TEST_F(PresetFile, AnUnusableExactPositionFallsBackToTheThousandths)
         EXPECT_EQ(v[1], 750.0f * 0.001f) << text;
         EXPECT_TRUE(std::isfinite(v[0])) << text;
     }
-    // Within the range, either sign, it is taken.
+    // Within the limit, either sign, a point's value is taken; of a
+    // geometry shape only the centre goes below zero, its radius does not.
     CPostProcessing pp;
     ASSERT_TRUE(Read(QStringLiteral("ok.ini"),
                      "[Operator_000000]\nKernel=MP_calcPixelX\nParameter_0\\eType=1\n"
                      "Parameter_0\\pfValues\\size=1\nParameter_0\\pfValues\\1\\uiValue=0\n"
-                     "Parameter_0\\pfValues\\1\\fValue=-4294967\n",
+                     "Parameter_0\\pfValues\\1\\fValue=-9999.5\n"
+                     "Parameter_1\\eType=6\nParameter_1\\pfValues\\size=8\n"
+                     "Parameter_1\\pfValues\\1\\uiValue=1000\n"
+                     "Parameter_1\\pfValues\\2\\uiValue=0\nParameter_1\\pfValues\\2\\fValue=-0.001001001\n"
+                     "Parameter_1\\pfValues\\7\\uiValue=0\nParameter_1\\pfValues\\7\\fValue=-0.25\n"
+                     "Parameter_1\\pfValues\\8\\uiValue=1500\nParameter_1\\pfValues\\8\\fValue=1.5000001\n",
                      pp));
-    EXPECT_EQ(pp.m_veOperators[0].vaParameters[0].pfValues[0], -4294967.0f);
+    const SOperator &op = pp.m_veOperators[0];
+    EXPECT_EQ(op.vaParameters[0].pfValues[0], -9999.5f);
+    ASSERT_EQ(op.vaParameters[1].eType, eGEO);
+    EXPECT_EQ(op.vaParameters[1].pfValues[1], 0.0f); // a radius below zero is refused
+    EXPECT_EQ(op.vaParameters[1].pfValues[6], -0.25f);
+    EXPECT_EQ(op.vaParameters[1].pfValues[7], 1.5000001f);
 }
