@@ -5,7 +5,8 @@
 //                   bCalcBW, bCalcGradation and one group per parameter
 //                   (Parameter_0 .. Parameter_9, Parameter_a .. Parameter_f)
 //                   holding eType and the array pfValues of uiValue entries,
-//                   each value in thousandths.
+//                   each value in thousandths; positions that thousandths
+//                   cannot give back carry their exact value in fValue.
 //
 // A preset file is outside input: counts, kinds and array sizes are checked
 // before anything is stored, so no value lands outside a parameter row and
@@ -46,6 +47,42 @@ uint32_t ToThousandths(float value)
     if (product >= 4294967295.0f)
         return 0xffffffffu;
     return static_cast<uint32_t>(product);
+}
+
+// The kinds whose values are positions on the picture (a point, a line's
+// ends, selective geometry shapes). A crop or turn moves them to any value,
+// also outside 0..1, so the thousandths alone would move them on the next
+// read: the exact value is stored beside `uiValue` as `fValue` whenever the
+// thousandths do not give it back. Readers of the earlier format read the
+// thousandths as before.
+bool HoldsPositions(int kind) { return kind == ePOS || kind == eLINE || kind == eGEO; }
+
+// The value the thousandths read back as.
+float FromThousandths(uint32_t u) { return static_cast<float>(u) * 0.001f; }
+
+// Whether slot k of a row of the kind may hold a value below zero: a
+// point's coordinates may (a crop can put them before the picture), the
+// other values of a geometry shape (type, radii, falloff, intensity) stay in
+// the unsigned range the thousandths have always given the kernels.
+bool MayBeNegative(int kind, int k) { return kind != eGEO || k % 8 == 6 || k % 8 == 7; }
+
+// How far outside the picture an exact position may lie, in picture sizes:
+// far beyond any crop, and small enough that a kernel's position in pixels
+// of any picture stays a plain int.
+constexpr double kExactLimit = 10000.0;
+
+// An exact value from a file: a finite number within the limit (not below
+// zero where the slot may not be), else none.
+bool ReadExact(const QSettings &settings, int kind, int k, float *value)
+{
+    if (!settings.contains("fValue"))
+        return false;
+    bool ok = false;
+    const double v = settings.value("fValue").toString().trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v) || std::fabs(v) > kExactLimit || (v < 0.0 && !MayBeNegative(kind, k)))
+        return false;
+    *value = static_cast<float>(v);
+    return true;
 }
 
 QStringList SortedChildGroups(const QSettings &settings)
@@ -114,7 +151,12 @@ bool CPostProcessing::ToSettings(bool asUser)
             for (int k = 0; k < n; ++k) {
                 if (param.pfValues[k] == 0.0f)
                     continue;
-                e.append({pg + QStringLiteral("pfValues/%1/uiValue").arg(k + 1), ToThousandths(param.pfValues[k])});
+                const float v = param.pfValues[k];
+                const uint32_t u = ToThousandths(v);
+                e.append({pg + QStringLiteral("pfValues/%1/uiValue").arg(k + 1), u});
+                if (HoldsPositions(param.eType) && std::isfinite(v) && FromThousandths(u) != v)
+                    e.append(
+                        {pg + QStringLiteral("pfValues/%1/fValue").arg(k + 1), QString::number(double(v), 'g', 9)});
             }
         }
     }
@@ -205,7 +247,9 @@ bool CPostProcessing::FromSettings()
                 const uint32_t u = settings.value("uiValue").toString().trimmed().toUInt(&ok);
                 // Only unsigned thousandths are accepted; the product is
                 // always finite.
-                param.pfValues[k] = ok ? static_cast<float>(u) * 0.001f : 0.0f;
+                param.pfValues[k] = ok ? FromThousandths(u) : 0.0f;
+                if (HoldsPositions(param.eType))
+                    ReadExact(settings, param.eType, k, &param.pfValues[k]);
             }
             settings.endArray();
             settings.endGroup();

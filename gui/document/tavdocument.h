@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "postprocessing/postprocessing.h"
+
 #include <functional>
 
 class CExposure;
@@ -166,6 +168,24 @@ public:
     // The stack shown in the preview (null before the first calculation).
     CPostProcessing *CurrentPostProcessing() const { return m_pCurrentPostProcessing; }
     void SetCurrentPostProcessing(CPostProcessing *stack) { m_pCurrentPostProcessing = stack; }
+    // What a crop or turn moves belongs to this document's picture, never to
+    // a preset's stack: before the first such change the current stack is
+    // copied into the document's own, which becomes current (and is
+    // returned). The stack it was copied from stays as it was.
+    CPostProcessing *TakeOwnStack();
+    // The document's own stack while it stands for `stack` (the one it was
+    // copied from), else `stack` itself. The copy stands for it until new
+    // content comes or the user chooses that preset again, also while
+    // another preset is shown for a while.
+    CPostProcessing *StackFor(CPostProcessing *stack);
+    // The stack the document's own was copied from; null while it has none.
+    const CPostProcessing *OwnStackOrigin() const { return m_pOwnStackOrigin; }
+    CPostProcessing *OwnStack() { return m_pOwnStackOrigin ? &m_OwnStack : nullptr; }
+    // The document's own stack stands for `origin` from now on, holding what
+    // `origin` holds now (a project read into it afterwards).
+    CPostProcessing *AdoptOwnStack(CPostProcessing *origin);
+    // New content, or the user chose a preset again: the own stack goes.
+    void ForgetOwnStack();
     // The exposure shown alone (null: the merged picture) and whether it is
     // shown in colour (false: its weight map).
     CExposure *SelectedExposure() const { return m_pSelectedExposure; }
@@ -272,6 +292,10 @@ private:
     // the default stack is used while no preset chooses another.
     CPostProcessing *m_pCurrentPostProcessing = nullptr;
     CPostProcessing *m_pDefaultPostProcessing = nullptr;
+    // The document's own stack (kept for the object's lifetime, so that no
+    // pointer to it dangles) and the stack it stands for, null while unused.
+    CPostProcessing m_OwnStack;
+    CPostProcessing *m_pOwnStackOrigin = nullptr;
     // Counts the stack runs of the main preview (one per processed result).
     int m_iMainPassCount = 0;
     CExposure *m_pSelectedExposure = nullptr;

@@ -98,3 +98,43 @@ void TavDocument::ForceCurrentPostProcessing()
     stack->m_bForceRecalc = false;
     options->m_bRealTimeMode = realTime;
 }
+
+CPostProcessing *TavDocument::TakeOwnStack()
+{
+    if (m_pCurrentPostProcessing == nullptr || m_pCurrentPostProcessing == &m_OwnStack)
+        return m_pCurrentPostProcessing;
+    return AdoptOwnStack(m_pCurrentPostProcessing);
+}
+
+CPostProcessing *TavDocument::AdoptOwnStack(CPostProcessing *origin)
+{
+    if (origin == nullptr || origin == &m_OwnStack)
+        return origin;
+    // A main pass left waiting for the stack being replaced runs for the
+    // copy that takes its place.
+    if (m_pSkippedMainStack == m_pCurrentPostProcessing && m_pCurrentPostProcessing == origin)
+        m_pSkippedMainStack = &m_OwnStack;
+    m_OwnStack = *origin;
+    m_pOwnStackOrigin = origin;
+    if (m_pCurrentPostProcessing == origin)
+        m_pCurrentPostProcessing = &m_OwnStack;
+    return &m_OwnStack;
+}
+
+CPostProcessing *TavDocument::StackFor(CPostProcessing *stack)
+{
+    return stack != nullptr && stack == m_pOwnStackOrigin ? &m_OwnStack : stack;
+}
+
+void TavDocument::ForgetOwnStack()
+{
+    if (m_pOwnStackOrigin == nullptr)
+        return;
+    // Nothing is current then: whichever stack comes next is processed,
+    // the one the copy stood for too.
+    if (m_pCurrentPostProcessing == &m_OwnStack)
+        m_pCurrentPostProcessing = nullptr;
+    if (m_pSkippedMainStack == &m_OwnStack)
+        m_pSkippedMainStack = nullptr;
+    m_pOwnStackOrigin = nullptr;
+}

@@ -122,6 +122,8 @@ QList<QAction *> TavMainWindow::DocumentActions() const
 void TavMainWindow::ShowNoDocument()
 {
     m_bFirstCalculation = true;
+    // What the closed picture's crops and turns moved goes with it.
+    m_pDocument->ForgetOwnStack();
     m_pDocument->m_pCurrentPostProcessing = nullptr;
     if (m_pPostProcessingDockWidget)
         m_pPostProcessingDockWidget->SetCurrentPostProcessing(nullptr);
@@ -184,6 +186,7 @@ void TavMainWindow::ReleaseDocument()
         m_pExifDock->ResetExif();
     delete m_pDocument->m_pExposureSeries;
     m_pDocument->m_pExposureSeries = nullptr;
+    m_pDocument->ForgetOwnStack();
     delete m_pDocument->m_pDefaultPostProcessing;
     m_pDocument->m_pDefaultPostProcessing = nullptr;
 }

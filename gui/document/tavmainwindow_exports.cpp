@@ -2,6 +2,7 @@
 // (crop, quarter turns, flip and mirror) and that hand the result out
 // without a file (print, clipboard).
 #include "mainwindow/tavmainwindow.h"
+#include "document/tavdocument.h"
 
 #include "ccropgeometry.h"
 #include "tools/ccropwindow.h"
@@ -30,6 +31,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <cmath>
 #include <cstdint>
 #include <new>
 #include <vector>
@@ -66,10 +68,39 @@ QSize SeriesSize(const TavMainWindow *w)
     return s ? QSize(int(s->m_uiWidth), int(s->m_uiHeight)) : QSize();
 }
 
+// A position row still at the value the filter catalogue gives it: that
+// value means "where the default puts it" on whatever picture is shown, so
+// a crop or turn leaves it alone. The n-th row of a kind is compared with the
+// catalogue's n-th row of that kind.
+bool IsAtCatalogueDefault(const SOperator &op, int row, const SOperator &defaults)
+{
+    const SParameter &p = op.vaParameters[row];
+    int nth = 0;
+    for (int r = 0; r < row; ++r)
+        nth += op.vaParameters[r].eType == p.eType ? 1 : 0;
+    const int count = p.eType == ePOS ? 2 : p.eType == eLINE ? 4 : 0;
+    if (count == 0)
+        return false;
+    for (int r = 0; r < defaults.vaParameters.size(); ++r) {
+        const SParameter &d = defaults.vaParameters[r];
+        if (d.eType != p.eType || nth-- > 0)
+            continue;
+        // A preset file keeps thousandths, which may come back a bit off the
+        // catalogue's float; a moved position is off by far more.
+        for (int k = 0; k < count; ++k)
+            if (!(std::fabs(p.pfValues[k] - d.pfValues[k]) <= 1e-6f))
+                return false;
+        return true;
+    }
+    return false;
+}
+
 // What is kept relative to the picture follows a crop, turn or flip of the
-// series: the clone stencils and, of the current stack's filters, every
-// position, line and selective geometry shape (the painted masks are pixels
-// and follow on their own). The dock's pickers show them moved afterwards.
+// series: the clone stencils and, of the document's stack, every position,
+// line and selective geometry shape the user placed (the painted masks are
+// pixels and follow on their own). A position still at its catalogue default
+// stays there. The stack moved is the document's own copy, so the preset
+// and its tile keep theirs. The dock's pickers show them moved afterwards.
 void FollowGeometryChange(TavMainWindow *w, const SPictureGeometryChange &change)
 {
     if (!change.IsValid())
@@ -77,18 +108,22 @@ void FollowGeometryChange(TavMainWindow *w, const SPictureGeometryChange &change
     if (w->Parts().pStencilPainter)
         w->Parts().pStencilPainter->ApplyGeometryChange(change);
     TavPostProcessingDockWidget *dock = w->Parts().pPostProcessingDock;
-    CPostProcessing *stacks[2] = {w->Document().CurrentPostProcessing(),
-                                  dock ? dock->CurrentPostProcessing() : nullptr};
-    if (stacks[1] == stacks[0])
-        stacks[1] = nullptr;
-    for (CPostProcessing *stack : stacks) {
-        if (stack == nullptr)
-            continue;
-        for (SOperator &op : stack->m_veOperators)
-            for (SParameter &p : op.vaParameters)
-                change.MapParameter(p);
-        stack->m_bRecalcNeeded = true;
+    TavDocument &document = w->Document();
+    CPostProcessing *stack = document.TakeOwnStack();
+    if (stack == nullptr && dock && dock->CurrentPostProcessing())
+        stack = document.AdoptOwnStack(dock->CurrentPostProcessing());
+    if (stack == nullptr)
+        return;
+    if (dock && dock->CurrentPostProcessing() != stack)
+        dock->SetCurrentPostProcessing(stack);
+    for (SOperator &op : stack->m_veOperators) {
+        const int entry = dock ? dock->FindOperatorIdxByKernel(op.strKernel) : -1;
+        const SOperator defaults = entry >= 0 ? dock->CreateDefaultOperator(entry) : SOperator();
+        for (int row = 0; row < op.vaParameters.size(); ++row)
+            if (entry < 0 || !IsAtCatalogueDefault(op, row, defaults))
+                change.MapParameter(op.vaParameters[row]);
     }
+    stack->m_bRecalcNeeded = true;
     if (dock)
         dock->RefreshSelectedOperator();
 }

@@ -213,19 +213,22 @@ void TavMainWindow::updatePostProcessing(CPostProcessing *pPostProcessing, TavPr
         if (pPresetGroupBox && (bPreview || force))
             pPresetGroupBox->UpdatePostProcessingInternal();
         // The main pass: a stack that is current already is not processed
-        // again unless forced.
+        // again unless forced. The document's own copy of a preset's stack
+        // (what a crop or turn moved) stands for that stack, also when a
+        // preview run or a browser gives the preset back.
         if (!bPreview || force) {
-            if (m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->CurrentPostProcessing() != pPostProcessing)
-                m_pPostProcessingDockWidget->SetCurrentPostProcessing(pPostProcessing);
-            if (pPostProcessing != m_pDocument->CurrentPostProcessing() || force) {
-                if (pPostProcessing != m_pDocument->CurrentPostProcessing())
+            CPostProcessing *const shown = m_pDocument->StackFor(pPostProcessing);
+            if (m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->CurrentPostProcessing() != shown)
+                m_pPostProcessingDockWidget->SetCurrentPostProcessing(shown);
+            if (shown != m_pDocument->CurrentPostProcessing() || force) {
+                if (shown != m_pDocument->CurrentPostProcessing())
                     MarkDocumentChanged(this);
-                m_pDocument->ProcessStackIntoPreview(pPostProcessing, bPreview);
+                m_pDocument->ProcessStackIntoPreview(shown, bPreview);
                 if (m_pPresetsDockWidget)
                     m_pPresetsDockWidget->resetCalculatedStates();
                 if (pPresetGroupBox)
                     pPresetGroupBox->m_bCalculated = true;
-                m_pDocument->m_pCurrentPostProcessing = pPostProcessing;
+                m_pDocument->m_pCurrentPostProcessing = shown;
             }
         }
         UpdateCompareWindow();

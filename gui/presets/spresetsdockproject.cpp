@@ -11,6 +11,8 @@ void SPresetsDockProject::Write(QSettings &settings) const
     settings.setValue("PresetsDock/ScrollHorPos", iScrollHorPos);
     for (int i = 0; i < kCategoryCount; ++i)
         settings.setValue(QStringLiteral("Filter/Button%1").arg(i), abFilterButtons[i]);
+    if (bDocumentStack)
+        settings.setValue("PresetsDock/DocumentStack", true);
 }
 
 SPresetsDockProject SPresetsDockProject::Read(const QSettings &settings)
@@ -21,11 +23,13 @@ SPresetsDockProject SPresetsDockProject::Read(const QSettings &settings)
     r.iScrollHorPos = settings.value("PresetsDock/ScrollHorPos", 0).toInt();
     for (int i = 0; i < kCategoryCount; ++i)
         r.abFilterButtons[i] = settings.value(QStringLiteral("Filter/Button%1").arg(i), false).toBool();
+    r.bDocumentStack = settings.value("PresetsDock/DocumentStack", false).toBool();
     return r;
 }
 
 bool SPresetsDockProject::operator==(const SPresetsDockProject &o) const
 {
     return iSelected == o.iSelected && iScrollVerPos == o.iScrollVerPos && iScrollHorPos == o.iScrollHorPos &&
-           std::equal(abFilterButtons, abFilterButtons + kCategoryCount, o.abFilterButtons);
+           std::equal(abFilterButtons, abFilterButtons + kCategoryCount, o.abFilterButtons) &&
+           bDocumentStack == o.bDocumentStack;
 }

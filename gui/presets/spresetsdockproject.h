@@ -13,6 +13,10 @@ struct SPresetsDockProject {
     int iScrollVerPos = 0;
     int iScrollHorPos = 0;
     bool abFilterButtons[kCategoryCount] = {};
+    // The selected tile's file holds the document's own stack (what crops
+    // and turns moved), which a load gives the document, not the tile.
+    // Written only when set.
+    bool bDocumentStack = false;
 
     void Write(QSettings &settings) const;
     static SPresetsDockProject Read(const QSettings &settings);

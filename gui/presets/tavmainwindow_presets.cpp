@@ -4,6 +4,7 @@
 #include "mainwindow/tavmainwindow.h"
 
 #include "cpresetslotguard.h"
+#include "document/tavdocument.h"
 #include "document/cstackprogress.h"
 #include "options/options.h"
 #include "postprocessing/postprocessing.h"
@@ -26,6 +27,10 @@ void TavMainWindow::updatePostProcessing(CPostProcessing *pPostProcessing, TavPr
         m_pImagePreview->SetRefreshButtonEnabled(false);
     if (pPostProcessing == nullptr)
         return;
+    // The user chose the preset again: it comes as the preset has it, not
+    // as the document's own copy moved it with the picture.
+    if (m_pDocument->OwnStackOrigin() == pPostProcessing)
+        m_pDocument->ForgetOwnStack();
     CStackProgress progress;
     // Without real-time mode a click on the current preset is the way to
     // see it again.

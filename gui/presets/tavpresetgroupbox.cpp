@@ -205,6 +205,11 @@ void TavPresetGroupBox::deleteClicked()
 
 bool TavPresetGroupBox::saveClicked()
 {
+    // Saved as the user edits it: a document's own copy that stands for
+    // this preset (after a crop or turn) holds the filters being edited.
+    if (g_pTavPresetsDockWidget)
+        if (const CPostProcessing *own = g_pTavPresetsDockWidget->OwnStackOf(this))
+            m_pPostProcessing->m_veOperators = own->m_veOperators;
     if (!m_pPostProcessing->ToSettings(false)) {
         // The changed mark stays: the preset in memory still differs.
         TavMessageBox box(this, QMessageBox::Warning, tr("Einstellungen speichern"),

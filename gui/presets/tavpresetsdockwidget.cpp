@@ -10,6 +10,7 @@
 #include "installation.h"
 #include "postprocessing/postprocessing.h"
 #include "tavexposurelabel.h"
+#include "document/tavdocument.h"
 #include "mainwindow/tavmainwindowaccess.h"
 #include "mainwindow/tavmessagebox.h"
 #include "mainwindow/tavprogressthread.h"
@@ -878,9 +879,12 @@ void TavPresetsDockWidget::SaveProject(QSettings &settings, const QString &proje
              QDir::Files | QDir::NoDotAndDotDot | QDir::CaseSensitive))
         QFile::remove(f.absoluteFilePath());
     for (TavPresetGroupBox *tile : m_vecPresetGroupBoxes) {
-        if (!tile->IsChanged())
+        // The selected preset as the document shows it: with what its crops
+        // and turns moved, which the document keeps apart from the tile.
+        CPostProcessing *own = OwnStackOf(tile);
+        if (!tile->IsChanged() && own == nullptr)
             continue;
-        CPostProcessing *pp = tile->m_pPostProcessing;
+        CPostProcessing *pp = own ? own : tile->m_pPostProcessing;
         const QString path = dir.absolutePath() + '/' + FileNameOf(pp->GetSettingsPath());
         // A preset file that could not be written keeps the save from
         // being committed.
@@ -889,6 +893,19 @@ void TavPresetsDockWidget::SaveProject(QSettings &settings, const QString &proje
             CProjectGeneration::ReportFailure(projectData);
         }
     }
+}
+
+CPostProcessing *TavPresetsDockWidget::OwnStackOf(const TavPresetGroupBox *tile) const
+{
+    if (g_pTavMainWindow == nullptr || tile == nullptr)
+        return nullptr;
+    // Only while the copy is what the document shows: after another preset
+    // was chosen it waits unused, and the tile is its own.
+    TavDocument *document = TavMainWindowAccess::Document();
+    if (document == nullptr || document->OwnStackOrigin() != tile->m_pPostProcessing)
+        return nullptr;
+    CPostProcessing *own = document->OwnStack();
+    return own && document->CurrentPostProcessing() == own ? own : nullptr;
 }
 
 SPresetsDockProject TavPresetsDockWidget::ToProjectState() const
@@ -902,6 +919,7 @@ SPresetsDockProject TavPresetsDockWidget::ToProjectState() const
     r.iScrollHorPos = m_pPresetsScrollArea->horizontalScrollBar()->value();
     for (int i = 0; i < kCategoryCount; ++i)
         r.abFilterButtons[i] = IsFilterButtonChecked(i);
+    r.bDocumentStack = r.iSelected >= 0 && OwnStackOf(m_vecPresetGroupBoxes[r.iSelected]) != nullptr;
     return r;
 }
 
@@ -961,11 +979,17 @@ void TavPresetsDockWidget::LoadProject(QSettings &settings, const QString &proje
         taken[match] = true;
         TavPresetGroupBox *tile = m_vecPresetGroupBoxes[match];
         CPostProcessing *pp = tile->m_pPostProcessing;
+        // The document's own stack goes to the document; the tile keeps what
+        // it holds.
+        const bool documentStack = state.bDocumentStack && match == state.iSelected && g_pTavMainWindow;
+        if (documentStack)
+            pp = TavMainWindowAccess::Document()->AdoptOwnStack(pp);
         const QString own = pp->GetSettingsPath();
         pp->SetSettingsPath(path);
         pp->FromSettings();
         pp->SetSettingsPath(own);
-        tile->SetChanged();
+        if (!documentStack)
+            tile->SetChanged();
     }
 
     for (int i = 0; i < m_vecCategories.size(); ++i)

@@ -196,6 +196,12 @@ public:
     // The dock's project keys as the controls hold them (the preset files
     // are written beside them).
     SPresetsDockProject ToProjectState() const;
+    // The document's own stack while it stands for the tile's and is the
+    // one shown, else null.
+    CPostProcessing *OwnStackOf(const TavPresetGroupBox *tile) const;
+    // The tile's preset as a user's save, copy or export stores it: with the
+    // filters of the document's own stack while that stands for the tile.
+    CPostProcessing StackToStore(const TavPresetGroupBox *tile) const;
 
 signals:
     void combineClicked();

@@ -5,6 +5,7 @@
 
 #include "postprocessing/postprocessing.h"
 #include "statistic/tavstatistic.h"
+#include "document/tavdocument.h"
 #include "mainwindow/tavmainwindowaccess.h"
 #include "mainwindow/tavmessagebox.h"
 #include "options/tavoptionswindow.h"
@@ -101,6 +102,14 @@ QString TavPresetsDockWidget::createNewPresetFilePath() { return NextUserPresetP
 
 // --- copy and delete --------------------------------------------------------------
 
+CPostProcessing TavPresetsDockWidget::StackToStore(const TavPresetGroupBox *tile) const
+{
+    CPostProcessing stored = *tile->m_pPostProcessing;
+    if (const CPostProcessing *own = OwnStackOf(tile))
+        stored.m_veOperators = own->m_veOperators;
+    return stored;
+}
+
 void TavPresetsDockWidget::copyPresetClicked(TavPresetGroupBox *pPresetGroupBox, QString DisplayName)
 {
     if (pPresetGroupBox == nullptr || !m_vecPresetGroupBoxes.contains(pPresetGroupBox))
@@ -115,7 +124,9 @@ void TavPresetsDockWidget::copyPresetClicked(TavPresetGroupBox *pPresetGroupBox,
     const QString temp = folder + QStringLiteral("temp.ini");
     CPostProcessing *pp = pPresetGroupBox->m_pPostProcessing;
     pp->SetTimeStamp(static_cast<uint32_t>(QDateTime::currentDateTimeUtc().toSecsSinceEpoch()));
-    if (!pp->ToSettings(temp, false)) {
+    // The copy holds the filters as the user edits them (see StackToStore).
+    CPostProcessing stored = StackToStore(pPresetGroupBox);
+    if (!stored.ToSettings(temp, false)) {
         QFile::remove(temp);
         ReportFileError(title, temp);
         return;
@@ -154,6 +165,12 @@ void TavPresetsDockWidget::deletePresetClicked(TavPresetGroupBox *pPresetGroupBo
     pPresetGroupBox->hide();
     // Nothing may keep the stack that goes with the tile.
     if (g_pTavMainWindow) {
+        if (TavMainWindowAccess::Document()->OwnStackOrigin() == pPresetGroupBox->m_pPostProcessing) {
+            CPostProcessing *own = TavMainWindowAccess::Document()->OwnStack();
+            TavMainWindowAccess::Document()->ForgetOwnStack();
+            if (IPostProcessingDock *editor = CPostProcessing::Dock())
+                editor->StackDeleted(own);
+        }
         if (TavMainWindowAccess::Document()->CurrentPostProcessing() == pPresetGroupBox->m_pPostProcessing)
             TavMainWindowAccess::Document()->SetCurrentPostProcessing(nullptr);
         if (IPostProcessingDock *editor = CPostProcessing::Dock())
@@ -339,6 +356,7 @@ void TavPresetsDockWidget::exportButtonClicked()
     if (path.isEmpty())
         return;
     CountUsage("m_iPresetsExported");
-    if (!tile->m_pPostProcessing->ToSettings(path, true))
+    CPostProcessing stored = StackToStore(tile);
+    if (!stored.ToSettings(path, true))
         ReportFileError(caption, path);
 }

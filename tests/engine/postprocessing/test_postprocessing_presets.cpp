@@ -749,3 +749,94 @@ TEST_F(PresetFile, EmptyCurvesAndMissingRowsReadAsNeutral)
             ASSERT_EQ(v, 0.0f) << c.name;
     }
 }
+
+// Positions that a crop or turn moved take any value, outside 0..1 too: they
+// come back exactly, while the thousandths beside them stay what a reader of
+// the earlier format takes (0 for a value below zero). Other kinds keep the
+// thousandths alone.
+TEST_F(PresetFile, PositionsComeBackExactlyBesideTheirThousandths)
+{
+    const struct {
+        int kind;
+        float value;
+        uint32_t thousandths;
+        bool exactKey;
+        float readBack;
+    } cases[] = {
+        {ePOS, -0.244f, 0, true, -0.244f},    {ePOS, 0.5123456f, 512, true, 0.5123456f},
+        {ePOS, 1.75f, 1750, true, 1.75f}, // 1750 x 0.001f is a bit more than 1.75f
+        {ePOS, 0.5f, 500, false, 0.5f},       {eLINE, -3.5f, 0, true, -3.5f},
+        {eGEO, 1.0001f, 1000, true, 1.0001f}, {eSLIDER, 0.1239f, 123, false, 0.123f},
+        {eSLIDER, -0.244f, 0, false, 0.0f},   {eCOLOR, -0.25f, 0, false, 0.0f},
+    };
+    int idx = 0;
+    for (const auto &c : cases) {
+        const QString name = QStringLiteral("p%1.ini").arg(idx++);
+        CPostProcessing pp;
+        SOperator op(QStringLiteral("MP_calcPixelX"));
+        op.vaParameters.append(Param(c.kind, {c.value}));
+        if (c.kind != eGEO)
+            op.vaParameters.append(SParameter(eGEO));
+        pp.m_veOperators.append(op);
+        ASSERT_TRUE(pp.ToSettings(Path(name), false));
+
+        QSettings raw(Path(name), QSettings::IniFormat);
+        raw.beginGroup("Operator_000000/Parameter_0/pfValues/1");
+        EXPECT_EQ(raw.value("uiValue").toULongLong(), c.thousandths) << c.kind << " " << c.value;
+        EXPECT_EQ(raw.contains("fValue"), c.exactKey) << c.kind << " " << c.value;
+        raw.endGroup();
+
+        CPostProcessing back;
+        back.SetSettingsPath(Path(name));
+        back.FromSettings();
+        ASSERT_EQ(back.m_veOperators.size(), 1);
+        EXPECT_EQ(back.m_veOperators[0].vaParameters[0].pfValues[0], c.readBack) << c.kind << " " << c.value;
+        // A position written again gives the same file.
+        if (c.kind == ePOS || c.kind == eLINE || c.kind == eGEO) {
+            ASSERT_TRUE(back.ToSettings(Path(name + ".again"), false));
+            EXPECT_EQ(ReadAll(Path(name + ".again")), ReadAll(Path(name))) << c.kind << " " << c.value;
+        }
+    }
+}
+
+// The exact value is outside input: one that is no finite number in the
+// thousandths' range, or no number at all, leaves the thousandths.
+TEST_F(PresetFile, AnUnusableExactPositionFallsBackToTheThousandths)
+{
+    const char *const exact[] = {"nan", "inf", "-inf", "1e30", "-10000.5", "10001", "abc", ""};
+    int idx = 0;
+    for (const char *text : exact) {
+        CPostProcessing pp;
+        ASSERT_TRUE(Read(QStringLiteral("x%1.ini").arg(idx++),
+                         QByteArray("[Operator_000000]\nKernel=MP_calcPixelX\nParameter_0\\eType=1\n"
+                                    "Parameter_0\\pfValues\\size=2\nParameter_0\\pfValues\\1\\uiValue=250\n"
+                                    "Parameter_0\\pfValues\\1\\fValue=") +
+                             text + "\nParameter_0\\pfValues\\2\\uiValue=750\n",
+                         pp));
+        ASSERT_EQ(pp.m_veOperators.size(), 1);
+        const float *v = pp.m_veOperators[0].vaParameters[0].pfValues;
+        // As the thousandths read: the product in single precision.
+        EXPECT_EQ(v[0], 250.0f * 0.001f) << text;
+        EXPECT_EQ(v[1], 750.0f * 0.001f) << text;
+        EXPECT_TRUE(std::isfinite(v[0])) << text;
+    }
+    // Within the limit, either sign, a point's value is taken; of a
+    // geometry shape only the centre goes below zero, its radius does not.
+    CPostProcessing pp;
+    ASSERT_TRUE(Read(QStringLiteral("ok.ini"),
+                     "[Operator_000000]\nKernel=MP_calcPixelX\nParameter_0\\eType=1\n"
+                     "Parameter_0\\pfValues\\size=1\nParameter_0\\pfValues\\1\\uiValue=0\n"
+                     "Parameter_0\\pfValues\\1\\fValue=-9999.5\n"
+                     "Parameter_1\\eType=6\nParameter_1\\pfValues\\size=8\n"
+                     "Parameter_1\\pfValues\\1\\uiValue=1000\n"
+                     "Parameter_1\\pfValues\\2\\uiValue=0\nParameter_1\\pfValues\\2\\fValue=-0.001001001\n"
+                     "Parameter_1\\pfValues\\7\\uiValue=0\nParameter_1\\pfValues\\7\\fValue=-0.25\n"
+                     "Parameter_1\\pfValues\\8\\uiValue=1500\nParameter_1\\pfValues\\8\\fValue=1.5000001\n",
+                     pp));
+    const SOperator &op = pp.m_veOperators[0];
+    EXPECT_EQ(op.vaParameters[0].pfValues[0], -9999.5f);
+    ASSERT_EQ(op.vaParameters[1].eType, eGEO);
+    EXPECT_EQ(op.vaParameters[1].pfValues[1], 0.0f); // a radius below zero is refused
+    EXPECT_EQ(op.vaParameters[1].pfValues[6], -0.25f);
+    EXPECT_EQ(op.vaParameters[1].pfValues[7], 1.5000001f);
+}

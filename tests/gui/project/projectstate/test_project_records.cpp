@@ -203,7 +203,10 @@ TEST(ProjectRecords, OtherParticipantsRoundTrip)
     presets.iScrollVerPos = 120;
     presets.iScrollHorPos = 7;
     presets.abFilterButtons[0] = presets.abFilterButtons[5] = presets.abFilterButtons[7] = true;
-    EXPECT_TRUE(ThroughFile(presets) == presets);
+    for (bool documentStack : {false, true}) {
+        presets.bDocumentStack = documentStack;
+        EXPECT_TRUE(ThroughFile(presets) == presets) << documentStack;
+    }
 
     for (bool undo : {false, true}) {
         SProjectHeader header;

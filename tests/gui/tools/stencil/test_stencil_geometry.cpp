@@ -568,6 +568,14 @@ TEST_F(StencilGeometry, GeometryShapeFollowsCropTurnAndFlip)
 
         SPicture ignored = Source();
         ASSERT_TRUE(RunSteps(window, c.steps, ignored));
+        // What the steps moved is the document's own stack; the preset's
+        // stands as it was.
+        CPostProcessing *const presetStack = stack;
+        stack = window.Document().CurrentPostProcessing();
+        ASSERT_NE(stack, nullptr);
+        EXPECT_NE(stack, presetStack);
+        EXPECT_EQ(presetStack->m_veOperators[0].vaParameters[row].pfValues[6], shape[6]);
+        EXPECT_EQ(presetStack->m_veOperators[0].vaParameters[row].pfValues[7], shape[7]);
         // The dock's picker shows the moved shape: its centre is point 3.
         const float *moved = stack->m_veOperators[0].vaParameters[row].pfValues;
         EXPECT_NE(moved[6] * 1000.0f + moved[7], shape[6] * 1000.0f + shape[7]);
