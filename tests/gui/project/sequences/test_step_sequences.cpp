@@ -709,6 +709,7 @@ private:
         EXPECT_EQ(W().Parts().pStencilPainter->GetNumStencils(), 0u) << "stencils of the earlier picture";
         SPic mask;
         EXPECT_FALSE(ReadMask(&mask)) << "a mask painted on the earlier picture";
+        ASSERT_NO_FATAL_FAILURE(CheckTilesShipped("a photo opened"));
     }
 
     // The positions of a stack, operator by operator.
@@ -739,14 +740,23 @@ private:
             m_Shipped.push_back(Positions(tile->m_pPostProcessing));
     }
 
-    // No document moves a preset: every tile keeps its shipped positions.
-    void CheckTiles(const char *when)
+    // The tiles' positions now.
+    std::vector<std::vector<float>> TilePositions()
     {
-        const QList<TavPresetGroupBox *> tiles = Tiles();
-        ASSERT_EQ(std::size_t(tiles.size()), m_Shipped.size()) << when;
-        for (int i = 0; i < tiles.size(); ++i)
-            EXPECT_EQ(Positions(tiles[i]->m_pPostProcessing), m_Shipped[std::size_t(i)])
-                << when << ": preset tile " << i << " moved";
+        std::vector<std::vector<float>> p;
+        for (TavPresetGroupBox *tile : Tiles())
+            p.push_back(Positions(tile->m_pPostProcessing));
+        return p;
+    }
+
+    // A photo opened: every tile holds its preset as shipped, whatever the
+    // documents before it did.
+    void CheckTilesShipped(const char *when)
+    {
+        const std::vector<std::vector<float>> now = TilePositions();
+        ASSERT_EQ(now.size(), m_Shipped.size()) << when;
+        for (std::size_t i = 0; i < now.size(); ++i)
+            EXPECT_EQ(now[i], m_Shipped[i]) << when << ": preset tile " << i << " is not as shipped";
     }
 
     void Preset(const SStep &s)
@@ -754,11 +764,12 @@ private:
         const QList<TavPresetGroupBox *> tiles = Tiles();
         ASSERT_FALSE(tiles.isEmpty());
         const int k = s.a % int(tiles.size());
+        const std::vector<float> tile = Positions(tiles[k]->m_pPostProcessing);
         W().Parts().pPresetsDock->LabelClicked(tiles[k]);
         QTest::qWait(20);
-        // A preset is a new stack, as it was shipped: the vignette and the
-        // shape went with the old one.
-        EXPECT_EQ(Positions(W().Document().CurrentPostProcessing()), m_Shipped[std::size_t(k)])
+        // A preset is a new stack, the tile's: the vignette and the shape
+        // went with the old one.
+        EXPECT_EQ(Positions(W().Document().CurrentPostProcessing()), tile)
             << "preset " << k << " gave a stack other than its own";
         ForgetStackPositions();
         // A vignette of the preset's: at the default centre it stays there,
@@ -1061,6 +1072,8 @@ private:
     // Everything the model keeps moves through one change of the geometry.
     void Follow(const SGeometry &g)
     {
+        // A crop or turn moves what the document holds, never a preset.
+        EXPECT_EQ(TilePositions(), m_TilesBeforeGeometry) << "a crop or turn moved a preset tile";
         const int w = m_Model.pic.w, h = m_Model.pic.h;
         m_Model.pic = g.Apply(m_Model.pic);
         if (m_Model.mask) {
@@ -1253,6 +1266,7 @@ private:
         const EStep kind = s.kind;
         SFrame f = ChooseFrame(s, w, h, kind, &ratio);
         CCropWindow::s_RunHook = CropAnswer(f, w, h, kind != eCropFree, ratio, kind == eCropRatio);
+        m_TilesBeforeGeometry = TilePositions();
         W().OnImageCrop();
         CCropWindow::s_RunHook = nullptr;
         m_Model.keptRatio = 0.0; // an accepted crop resets the crop windows
@@ -1273,6 +1287,7 @@ private:
 
     void Turn(const SStep &s)
     {
+        m_TilesBeforeGeometry = TilePositions();
         SGeometry g;
         switch (s.kind) {
         case eTurnLeft: g.kind = SGeometry::eLeft, W().RotateLeft(); break;
@@ -1394,7 +1409,6 @@ private:
 
     void CheckDocument(const char *when)
     {
-        ASSERT_NO_FATAL_FAILURE(CheckTiles(when));
         ASSERT_EQ(SeriesSize(), QSize(m_Model.pic.w, m_Model.pic.h)) << when;
         ASSERT_NO_FATAL_FAILURE(CheckMask(when));
         ASSERT_NO_FATAL_FAILURE(CheckStencils(when));
@@ -1551,6 +1565,7 @@ private:
     std::unique_ptr<TavMainWindow> m_pWindow;
     SModel m_Model, m_Project;
     std::vector<std::vector<float>> m_Shipped; // positions of the preset tiles' stacks
+    std::vector<std::vector<float>> m_TilesBeforeGeometry;
     bool m_bProject = false;
     std::vector<std::pair<int, SModel>> m_Points;        // timeline button, model
     std::vector<std::pair<int, SModel>> m_ProjectPoints; // those of the saved project
