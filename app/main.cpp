@@ -15,6 +15,7 @@
 #include "tavapplication.h"
 #include "mainwindow/tavicons.h"
 #include "mainwindow/tavmainwindow.h"
+#include "views/tavtimelinedockwidget.h"
 #include "versionini.h"
 
 #include <FreeImage.h>
@@ -293,6 +294,9 @@ int main(int argc, char **argv)
     OpenCLManager::destroy();
     CGlobalState::DeleteInstance();
     delete mainWindow;
+    // The undo lock goes with a normal quit: left behind, the next start
+    // would take it for the lock of a killed run.
+    TavTimelineDockWidget::ReleaseUndoRoot();
     delete splash;
     delete splashPixmap;
     delete app;
