@@ -105,7 +105,7 @@ int main(int argc, char **argv)
         qCInfo(lcStartup).noquote().nospace() << "SendMessage: " << startMessage;
         const bool sent = app->sendMessage(startMessage);
         COptions::getInstance()->init();
-        app->installTranslator(&COptions::getInstance()->m_Translator);
+        COptions::getInstance()->InstallTranslators();
         StopLogging();
         // The terminal hears where the command line went: the running
         // window may be on another display.
@@ -129,7 +129,7 @@ int main(int argc, char **argv)
         unwritten << Platform::AppDataFolder();
     if (!COptions::getInstance()->LanguageIniWritten())
         unwritten << COptions::LanguageIniPath();
-    app->installTranslator(&COptions::getInstance()->m_Translator);
+    COptions::getInstance()->InstallTranslators();
     qCInfo(lcStartup).noquote() << "";
 
     QPixmap *splashPixmap = new QPixmap(installation + "/images/" + "torvale" + "startuppravisel.png");

@@ -150,6 +150,18 @@ namespace {
 struct SUndoRootState {
     std::unique_ptr<QLockFile> lock;
     QString root;
+    ~SUndoRootState() { Release(); }
+    void Release()
+    {
+        // A lock file that is gone (its folder was removed) has nothing to
+        // give back; unlocking it would only warn, so it is kept, locked.
+        if (lock && !QFileInfo::exists(lock->fileName())) {
+            static auto *gone = new std::vector<QLockFile *>();
+            gone->push_back(lock.release());
+        }
+        lock.reset(); // unlocks and removes the lock file
+        root.clear();
+    }
 };
 
 SUndoRootState &UndoRootState()
@@ -186,12 +198,7 @@ QString TavTimelineDockWidget::UndoRoot()
     return state.root;
 }
 
-void TavTimelineDockWidget::ReleaseUndoRoot()
-{
-    SUndoRootState &state = UndoRootState();
-    state.lock.reset(); // unlocks and removes the lock file
-    state.root.clear();
-}
+void TavTimelineDockWidget::ReleaseUndoRoot() { UndoRootState().Release(); }
 
 QString TavTimelineDockWidget::UndoFolder(int level) { return UndoRoot() + QString::asprintf("temp%d", level); }
 
