@@ -21,14 +21,21 @@ CComboBox::CComboBox(QWidget *parent) : QComboBox(parent), m_bListOpen(false)
 
 int CComboBox::ListWidthNeeded() const
 {
-    // The entries' own texts, measured in the list's font, with room for the
-    // inset the list draws them with on both sides (the item delegate of a
-    // style sheet reports no width of its own) and the scroll bar.
+    // The entries' own texts, measured in the list's font, with room for an
+    // icon and for the inset the list draws them with on both sides (the
+    // item delegate of a style sheet reports too little width), never less
+    // than the delegate asks for, and the scroll bar.
     const QFontMetrics metrics = view()->fontMetrics();
     int widest = 0;
-    for (int i = 0; i < count(); ++i)
+    bool icons = false;
+    for (int i = 0; i < count(); ++i) {
         widest = std::max(widest, metrics.horizontalAdvance(itemText(i)));
-    return widest + 2 * metrics.height() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        icons = icons || !itemIcon(i).isNull();
+    }
+    if (icons)
+        widest += iconSize().width() + 4;
+    return std::max(view()->sizeHintForColumn(0), widest + 2 * metrics.height()) +
+           style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
 }
 
 void CComboBox::FitListToEntries()
