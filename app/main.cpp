@@ -15,6 +15,7 @@
 #include "tavapplication.h"
 #include "mainwindow/tavicons.h"
 #include "mainwindow/tavmainwindow.h"
+#include "views/tavtimelinedockwidget.h"
 #include "versionini.h"
 
 #include <FreeImage.h>
@@ -104,7 +105,7 @@ int main(int argc, char **argv)
         qCInfo(lcStartup).noquote().nospace() << "SendMessage: " << startMessage;
         const bool sent = app->sendMessage(startMessage);
         COptions::getInstance()->init();
-        app->installTranslator(&COptions::getInstance()->m_Translator);
+        COptions::getInstance()->InstallTranslators();
         StopLogging();
         // The terminal hears where the command line went: the running
         // window may be on another display.
@@ -128,7 +129,7 @@ int main(int argc, char **argv)
         unwritten << Platform::AppDataFolder();
     if (!COptions::getInstance()->LanguageIniWritten())
         unwritten << COptions::LanguageIniPath();
-    app->installTranslator(&COptions::getInstance()->m_Translator);
+    COptions::getInstance()->InstallTranslators();
     qCInfo(lcStartup).noquote() << "";
 
     QPixmap *splashPixmap = new QPixmap(installation + "/images/" + "torvale" + "startuppravisel.png");
@@ -293,6 +294,9 @@ int main(int argc, char **argv)
     OpenCLManager::destroy();
     CGlobalState::DeleteInstance();
     delete mainWindow;
+    // The undo lock goes with a normal quit: left behind, the next start
+    // would take it for the lock of a killed run.
+    TavTimelineDockWidget::ReleaseUndoRoot();
     delete splash;
     delete splashPixmap;
     delete app;

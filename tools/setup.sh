@@ -9,6 +9,8 @@ PKGS=(
   cmake make g++ pkgconf ccache
   # Qt 6 and its tools (lrelease for the build, lupdate for the translation test)
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools
+  # Qt's own translations (the labels of its dialogs in the user's language)
+  qt6-translations-l10n
   # libraries: pictures (and libjpeg's headers), EXIF, OpenCL with a CPU device
   libfreeimage-dev libjpeg62-turbo-dev libexiv2-dev ocl-icd-opencl-dev opencl-c-headers pocl-opencl-icd clinfo
   # tests and benchmarks; clang and its runtime for the fuzz programs

@@ -6,7 +6,10 @@
 #include "appdata.h"
 #include "installation.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSettings>
@@ -15,6 +18,7 @@
 
 COptions *COptions::m_pInstance = nullptr;
 QString COptions::s_sTranslationsFolder;
+QString COptions::s_sQtTranslationsFolder;
 
 const char *const COptions::LOCALES[8] = {"de_DE", "en_GB", "en_US", "fr_FR", "it_IT", "es_ES", "jp_JP", "ru_RU"};
 
@@ -43,6 +47,41 @@ QString COptions::TranslationsFolder()
 }
 
 void COptions::SetTranslationsFolder(const QString &folder) { s_sTranslationsFolder = folder; }
+
+QString COptions::QtTranslationsFolder()
+{
+    if (!s_sQtTranslationsFolder.isEmpty())
+        return s_sQtTranslationsFolder;
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+}
+
+void COptions::SetQtTranslationsFolder(const QString &folder) { s_sQtTranslationsFolder = folder; }
+
+QLocale COptions::UiLocale(const QString &locale)
+{
+    if (!CheckValidLocale(locale))
+        return QLocale::system();
+    if (locale == QLatin1String("jp_JP"))
+        return QLocale(QLocale::Japanese, QLocale::Japan);
+    return QLocale(locale);
+}
+
+QString COptions::DateTimeText(const QDateTime &moment) const
+{
+    const QLocale locale = UiLocale(m_sLocale);
+    // The long time format is the one with seconds; its time zone ("t",
+    // "(t)" in Spanish) is left out, as the undo points never had one.
+    QString timeFormat = locale.timeFormat(QLocale::LongFormat);
+    timeFormat.remove(QRegularExpression(QStringLiteral("\\s*\\(?t\\)?\\s*$")));
+    return locale.toString(moment.date(), QLocale::ShortFormat) + QStringLiteral(" - ") +
+           locale.toString(moment.time(), timeFormat);
+}
+
+void COptions::InstallTranslators()
+{
+    QCoreApplication::installTranslator(&m_QtTranslator);
+    QCoreApplication::installTranslator(&m_Translator);
+}
 
 QString COptions::LanguageIniPath() { return Platform::AppDataFolder() + "language.ini"; }
 
@@ -144,6 +183,15 @@ void COptions::init(const QString &systemLocale)
             }
         }
     }
+
+    // Qt's own dialogs (the file dialogs' labels, the standard buttons)
+    // speak the same language; English needs none, and a language Qt has no
+    // file for keeps Qt's English.
+    if (!m_QtTranslator.load(UiLocale(candidate), QStringLiteral("qtbase"), QStringLiteral("_"),
+                             QtTranslationsFolder()) &&
+        !candidate.startsWith(QLatin1String("en")))
+        qCWarning(lcEngine).noquote().nospace()
+            << "No Qt translation for " << candidate << " in " << QtTranslationsFolder();
 
     qCInfo(lcStartup).noquote().nospace() << "Selected Locale: " << candidate;
     // The program starts in the language whose translation is loaded, stored

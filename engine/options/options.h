@@ -2,8 +2,11 @@
 // COptions: the engine's two run-time switches (preview or full size,
 // automatic recalculation) and the user-interface locale with its
 // translator. Persists nothing but the chosen locale ("language.ini").
+#include <QLocale>
 #include <QString>
 #include <QTranslator>
+
+class QDateTime;
 
 class COptions {
 public:
@@ -40,6 +43,20 @@ public:
     // Test seam: another translations folder (empty: the installation's).
     static void SetTranslationsFolder(const QString &folder);
 
+    // The QLocale of a supported locale name ("jp_JP" is Qt's "ja_JP"); an
+    // empty or unknown name gives the desktop's.
+    static QLocale UiLocale(const QString &locale);
+    // A moment as the chosen language writes it: its short date and its
+    // time to the second, without the time zone.
+    QString DateTimeText(const QDateTime &moment) const;
+    // Installs the program's translator and Qt's own one (the labels of
+    // Qt's dialogs) in the application.
+    void InstallTranslators();
+    // Qt's translations folder (qtbase_<language>.qm); a test seam may
+    // point it elsewhere (empty: Qt's own).
+    static QString QtTranslationsFolder();
+    static void SetQtTranslationsFolder(const QString &folder);
+
     static const char *const LOCALES[8];
 
     bool m_bPreviewMode;
@@ -47,6 +64,8 @@ public:
     QString m_sLocale;
     bool m_bLanguageIniWritten = true;
     QTranslator m_Translator;
+    // Qt's own texts in the chosen language; empty when Qt has none for it.
+    QTranslator m_QtTranslator;
 
 private:
     COptions();
@@ -59,4 +78,5 @@ private:
 
     static COptions *m_pInstance;
     static QString s_sTranslationsFolder;
+    static QString s_sQtTranslationsFolder;
 };

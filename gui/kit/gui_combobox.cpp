@@ -2,9 +2,12 @@
 #include "gui_kitprivate.h"
 
 #include <QAbstractItemView>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QStyle>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 namespace GUI {
 
@@ -16,12 +19,30 @@ CComboBox::CComboBox(QWidget *parent) : QComboBox(parent), m_bListOpen(false)
     connect(model(), &QAbstractItemModel::dataChanged, this, &CComboBox::FitListToEntries);
 }
 
+int CComboBox::ListWidthNeeded() const
+{
+    // The entries' own texts, measured in the list's font, with room for an
+    // icon and for the inset the list draws them with on both sides (the
+    // item delegate of a style sheet reports too little width), never less
+    // than the delegate asks for, and the scroll bar.
+    const QFontMetrics metrics = view()->fontMetrics();
+    int widest = 0;
+    bool icons = false;
+    for (int i = 0; i < count(); ++i) {
+        widest = std::max(widest, metrics.horizontalAdvance(itemText(i)));
+        icons = icons || !itemIcon(i).isNull();
+    }
+    if (icons)
+        widest += iconSize().width() + 4;
+    return std::max(view()->sizeHintForColumn(0), widest + 2 * metrics.height()) +
+           style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+}
+
 void CComboBox::FitListToEntries()
 {
     // A box narrower than its entries opens a list as wide as the longest,
     // so no entry is cut in the list.
-    view()->setMinimumWidth(view()->sizeHintForColumn(0) +
-                            style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
+    view()->setMinimumWidth(ListWidthNeeded());
 }
 
 void CComboBox::SetCurrentIndex(int index, bool silent)
@@ -73,6 +94,27 @@ void CComboBox::showPopup()
         emit highlighted(index);
     FitListToEntries();
     QComboBox::showPopup();
+    // Qt sizes the list by the box's own font metrics, without the room the
+    // list's entries take around their text: a long entry came out cut in
+    // its middle ("Maximale Verwa...ng korrigieren"). The open list is
+    // widened to its widest entry, within the screen.
+    QWidget *list = view()->window();
+    if (!list || list == window())
+        return;
+    const int needed = ListWidthNeeded() + (list->width() - view()->width());
+    if (needed <= list->width())
+        return;
+    QRect frame = list->geometry();
+    frame.setWidth(needed);
+    if (const QScreen *screen = list->screen()) {
+        const QRect area = screen->availableGeometry();
+        frame.setWidth(std::min(frame.width(), area.width()));
+        if (frame.right() > area.right())
+            frame.moveRight(area.right());
+        if (frame.left() < area.left())
+            frame.moveLeft(area.left());
+    }
+    list->setGeometry(frame);
 }
 
 void CComboBox::hidePopup()

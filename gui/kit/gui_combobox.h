@@ -29,6 +29,8 @@ protected:
 
 private:
     void FitListToEntries();
+    // The width the open list needs for its widest entry to read whole.
+    int ListWidthNeeded() const;
     bool m_bListOpen;
 };
 

@@ -13,6 +13,7 @@
 
 #include "MP_calc.h"
 #include "options/coptionssnapshot.h"
+#include "options/options.h"
 #include "document/csafefilewriter.h"
 #include "mainwindow/tavmessagebox.h"
 #include "mainwindow/tavprogressthread.h"
@@ -20,7 +21,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -30,7 +31,6 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QSettings>
-#include <QTime>
 
 #include <unistd.h>
 
@@ -48,10 +48,8 @@ constexpr qint64 kThumbBytes = qint64(kThumbWidth) * kThumbHeight * 3 * 2; // 11
 // Copies of points in a project's data folder are looked for up to this number.
 constexpr int kMaxTimelineCopies = 50000;
 
-QString DateTimeText()
-{
-    return QDate::currentDate().toString(Qt::TextDate) + " - " + QTime::currentTime().toString(Qt::TextDate);
-}
+// The moment of an undo point as the chosen language writes it.
+QString DateTimeText() { return COptions::getInstance()->DateTimeText(QDateTime::currentDateTime()); }
 
 void Log(const QString &line)
 {

@@ -396,13 +396,10 @@ void TavBatchProcessThread::run()
     for (const SBatchSeriesJob &j : s.vecSeries)
         m_iTotal += j.bChecked ? 1 : 0;
     MP_UI_SetAnimCount(0.0f);
-    for (const QString &f : s.lstUnreadableFiles) {
-        const QString name = f.mid(f.lastIndexOf(QLatin1Char('/')) + 1);
-        TavProgressThread::AddMessage(kBatchCategory,
-                                      name + QStringLiteral(": ") + Tr("Datei konnte nicht gelesen werden"), 2);
-        ++m_iFailed;
-        m_lstFailed << name;
-    }
+    // The files of the folder that give no picture to process (not a
+    // picture, damaged, too small, too dark or too bright) are skipped, as
+    // the listing skipped them: named, but no failure of the run, which
+    // fails only where a series it took could not be calculated or saved.
     for (const SBatchSkippedFile &f : s.vecSkippedFiles) {
         const QString name = f.sPath.mid(f.sPath.lastIndexOf(QLatin1Char('/')) + 1);
         if (f.eReason == SBatchSkippedFile::eTooSmall)
@@ -411,6 +408,9 @@ void TavBatchProcessThread::run()
         else if (f.eReason == SBatchSkippedFile::eBrightness)
             TavProgressThread::AddMessage(
                 kBatchCategory, name + QStringLiteral(": ") + Tr("Bild zu dunkel oder zu hell, übersprungen"), 1);
+        else if (f.eReason == SBatchSkippedFile::eUnreadable)
+            TavProgressThread::AddMessage(kBatchCategory,
+                                          name + QStringLiteral(": ") + Tr("Datei konnte nicht gelesen werden"), 1);
         m_lstSkipped << name;
     }
     // The series shown at the top of the window (the last in the list)

@@ -38,7 +38,7 @@ struct SBatchSeriesJob {
 // model, outside the brightness range the automatic grouping takes, or
 // refused for another reason.
 struct SBatchSkippedFile {
-    enum EReason { eTooSmall, eBrightness, eOther };
+    enum EReason { eTooSmall, eBrightness, eUnreadable, eOther };
     QString sPath;
     EReason eReason = eOther;
 };
@@ -54,8 +54,7 @@ struct SBatchRunSettings {
     float afParams[MP_MAX_PARAMETER][MP_MAX_PARAMETERSETS] = {};
     float fLumR = 0.299f, fLumG = 0.587f, fLumB = 0.114f;
     SSaveOptions saveOptions;
-    QStringList lstUnreadableFiles;             // files of the folder that could not be read
-    QVector<SBatchSkippedFile> vecSkippedFiles; // files of the folder that made no series
+    QVector<SBatchSkippedFile> vecSkippedFiles; // files of the folder that made no series (or were unreadable)
     const std::atomic<bool> *pCancel = nullptr; // the window's cancel request
 };
 

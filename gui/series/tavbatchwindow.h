@@ -229,6 +229,11 @@ private:
     void SetOptionsEnabled(bool enabled);
     void Reload();
     void UpdateImagesTitle(int count);
+    // "Übersprungen: a.jpg, b.png" (empty when no file was skipped), or one
+    // line per file with its reason.
+    QString SkippedFilesText(bool withReasons) const;
+    // The status line, with the skipped files after it, cut to the label.
+    void SetStatusWithSkippedFiles(const QString &status);
     int IndexOfSender() const;
     // The series widget at the index (null when there is none), no longer
     // marked as cut nor shown in the hover preview.

@@ -40,6 +40,7 @@ void TavBatchWindow::startImageLoading()
     stopImageLoading();
     s_uiNumExposureSeries = 0;
     m_pStatusLabel->setText(tr("Der Quellordner wird nach Dateien durchsucht."));
+    m_pStatusLabel->setToolTip(QString());
     repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const bool out = MP_UI_GetShowExecuteKernelOutput() != 0;
@@ -171,20 +172,24 @@ void TavBatchWindow::HandleFinishedLoad(QThread *thread)
 void TavBatchWindow::HandleLoadedFile(QThread *q)
 {
     auto *thread = static_cast<TavBatchLoadThread *>(q);
-    // A file that could not be read at all (not a picture, or damaged) is a
-    // failure of the run; a picture that makes no series (too small for the
-    // image model, too dark or too bright for the grouping) is skipped. The
-    // run's report names both, so every listed file is accounted for.
-    if (thread->m_pFiBitmap == nullptr) {
-        m_lstUnreadableFiles << thread->m_strFilePath;
-        return;
-    }
+    // A file that could not be read at all (not a picture, or damaged) and
+    // a picture that makes no series (too small for the image model, too
+    // dark or too bright for the grouping) are skipped. The list says so at
+    // once, and the run's report names them, so every listed file is
+    // accounted for.
     const auto skip = [this, thread](SBatchSkippedFile::EReason reason) {
         SBatchSkippedFile f;
         f.sPath = thread->m_strFilePath;
         f.eReason = reason;
         m_vecSkippedFiles << f;
+        // As each new series does: while loading, every series is listed.
+        UpdateImagesTitle(int(m_BatchExposureWidgets.size()));
     };
+    if (thread->m_pFiBitmap == nullptr) {
+        m_lstUnreadableFiles << thread->m_strFilePath;
+        skip(SBatchSkippedFile::eUnreadable);
+        return;
+    }
     auto *exposure = new CExposureBatch();
     // The bitmap may be a reduction of the picture: the exposure takes the
     // picture's own size and makes its preview alone.
@@ -243,7 +248,31 @@ void TavBatchWindow::HandleLoadedFile(QThread *q)
 void TavBatchWindow::UpdateImagesTitle(int count)
 {
     const QSignalBlocker block(m_pImagesGroupBox);
-    m_pImagesGroupBox->setTitle(m_strImagesTitle + QStringLiteral(": %1").arg(count));
+    QString title = m_strImagesTitle + QStringLiteral(": %1").arg(count);
+    if (!m_vecSkippedFiles.isEmpty())
+        title += QStringLiteral(", ") + tr("Übersprungen") + QStringLiteral(": %1").arg(m_vecSkippedFiles.size());
+    m_pImagesGroupBox->setTitle(title);
+}
+
+QString TavBatchWindow::SkippedFilesText(bool withReasons) const
+{
+    QStringList names;
+    for (const SBatchSkippedFile &f : m_vecSkippedFiles) {
+        QString name = f.sPath.mid(f.sPath.lastIndexOf(QLatin1Char('/')) + 1);
+        if (withReasons) {
+            if (f.eReason == SBatchSkippedFile::eTooSmall)
+                name += QStringLiteral(": ") + tr("Bild kleiner als 500 × 500 Pixel, übersprungen");
+            else if (f.eReason == SBatchSkippedFile::eBrightness)
+                name += QStringLiteral(": ") + tr("Bild zu dunkel oder zu hell, übersprungen");
+            else if (f.eReason == SBatchSkippedFile::eUnreadable)
+                name += QStringLiteral(": ") + tr("Datei konnte nicht gelesen werden");
+        }
+        names << name;
+    }
+    if (names.isEmpty())
+        return QString();
+    return withReasons ? names.join(QLatin1Char('\n'))
+                       : tr("Übersprungen") + QStringLiteral(": ") + names.join(QStringLiteral(", "));
 }
 
 TavBatchExposureWidget *TavBatchWindow::addBatchExposureSeries(CExposureBatch *exposure)

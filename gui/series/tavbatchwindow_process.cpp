@@ -113,12 +113,29 @@ void TavBatchWindow::previewsThreadFinished()
     m_pProgressBar->setValue(m_pProgressBar->maximum());
     m_iPreviewIndexA = -1;
     m_iPreviewIndexB = -1;
-    m_pStatusLabel->setText(m_iWindowMode == 0 ? tr("Bilder anpassen oder Berechnung starten")
-                                               : tr("Bildersuche abgeschlossen"));
+    SetStatusWithSkippedFiles(m_iWindowMode == 0 ? tr("Bilder anpassen oder Berechnung starten")
+                                                 : tr("Bildersuche abgeschlossen"));
     QMutexLocker lock(&m_mutex);
     m_bPreviewsDone = true;
     if (m_bStartRequested)
         startBatchProcess();
+}
+
+void TavBatchWindow::SetStatusWithSkippedFiles(const QString &status)
+{
+    const QString skipped = SkippedFilesText(false);
+    if (skipped.isEmpty()) {
+        m_pStatusLabel->setText(status);
+        m_pStatusLabel->setToolTip(QString());
+        return;
+    }
+    // A long list is cut at the label's end; its tool tip names every file
+    // with its reason.
+    const QString line = status + QStringLiteral(" \u2013 ") + skipped;
+    m_pStatusLabel->setText(m_pStatusLabel->isVisible() ? m_pStatusLabel->fontMetrics().elidedText(
+                                                              line, Qt::ElideRight, m_pStatusLabel->width())
+                                                        : line);
+    m_pStatusLabel->setToolTip(SkippedFilesText(true));
 }
 
 void TavBatchWindow::startClicked()
@@ -173,7 +190,6 @@ void TavBatchWindow::TakeRunSettings(SBatchRunSettings &s)
     MP_UI_GetLuminanzConvRGB(&s.fLumR, &s.fLumG, &s.fLumB);
     if (g_pTavMainWindow)
         s.saveOptions = TavMainWindowAccess::Document()->SaveOptionsSnapshot();
-    s.lstUnreadableFiles = m_lstUnreadableFiles;
     s.vecSkippedFiles = m_vecSkippedFiles;
     s.pCancel = &m_bCancelRequested;
     // The post-processing dock's panel values (the sharpening the batch
@@ -195,6 +211,18 @@ void TavBatchWindow::startBatchProcess()
         }
     if (!m_pResortCheckBox->isChecked()) {
         if (TavProgressWindow *window = m_pProgressThread->Window()) {
+            // The progress window leaves this window within reach (its
+            // options are off while the run lasts): its own cancel stops the
+            // run as the progress window's stop does. This window still keeps
+            // the main window blocked.
+            if (window->windowModality() != Qt::NonModal) {
+                const bool shown = window->isVisible();
+                if (shown)
+                    window->hide();
+                window->setWindowModality(Qt::NonModal);
+                if (shown)
+                    window->show();
+            }
             QPushButton *stop = window->EnableCancelButton(true);
             connect(stop, &QPushButton::clicked, this, &TavBatchWindow::progressCancelRequested, Qt::UniqueConnection);
         }

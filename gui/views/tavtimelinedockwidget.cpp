@@ -30,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include <cstdio>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -141,31 +142,63 @@ void TavTimelineDockWidget::SetRenameFunction(RenameFunction rename) { RenameHoo
 
 QString TavTimelineDockWidget::AppDataFolder() { return Platform::AppDataFolder(); }
 
+namespace {
+
+// The undo lock and the folder it gave this instance. Held for the program's
+// life and given back when it quits normally, so that only a killed run
+// leaves a lock behind for the next start to find stale.
+struct SUndoRootState {
+    std::unique_ptr<QLockFile> lock;
+    QString root;
+    ~SUndoRootState() { Release(); }
+    void Release()
+    {
+        // A lock file that is gone (its folder was removed) has nothing to
+        // give back; unlocking it would only warn, so it is kept, locked.
+        if (lock && !QFileInfo::exists(lock->fileName())) {
+            static auto *gone = new std::vector<QLockFile *>();
+            gone->push_back(lock.release());
+        }
+        lock.reset(); // unlocks and removes the lock file
+        root.clear();
+    }
+};
+
+SUndoRootState &UndoRootState()
+{
+    static SUndoRootState state;
+    return state;
+}
+
+} // namespace
+
 QString TavTimelineDockWidget::UndoRoot()
 {
     // The first running instance keeps its points directly in the
     // application data folder; a second one at the same time would write
     // and, on closing, delete the same "temp" folders, so it takes a folder
-    // of its own whose name holds no "temp". The lock file ends with the
-    // process (a crashed owner's lock is stale and taken over).
-    static QLockFile *lock = nullptr;
-    static QString root;
-    if (root.isEmpty()) {
+    // of its own whose name holds no "temp". A crashed owner's lock is stale
+    // and taken over.
+    SUndoRootState &state = UndoRootState();
+    if (state.root.isEmpty()) {
         const QString appData = AppDataFolder();
         QDir().mkpath(appData);
-        lock = new QLockFile(appData + "undo.lock");
-        lock->setStaleLockTime(0);
-        if (lock->tryLock(0)) {
-            root = appData;
+        state.lock = std::make_unique<QLockFile>(appData + "undo.lock");
+        state.lock->setStaleLockTime(0);
+        if (state.lock->tryLock(0)) {
+            state.root = appData;
         } else {
-            root =
+            state.lock.reset();
+            state.root =
                 appData + QString::asprintf("undo-%lld/", static_cast<long long>(QCoreApplication::applicationPid()));
-            qCDebug(lcTrace, "Undo points of this instance: %s\n", root.toLocal8Bit().constData());
+            qCDebug(lcTrace, "Undo points of this instance: %s\n", state.root.toLocal8Bit().constData());
             std::fflush(stdout);
         }
     }
-    return root;
+    return state.root;
 }
+
+void TavTimelineDockWidget::ReleaseUndoRoot() { UndoRootState().Release(); }
 
 QString TavTimelineDockWidget::UndoFolder(int level) { return UndoRoot() + QString::asprintf("temp%d", level); }
 

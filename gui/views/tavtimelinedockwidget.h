@@ -49,6 +49,8 @@ public:
     static QString UndoFolder(int level);
     // The folder holding this instance's undo points, with a trailing "/".
     static QString UndoRoot();
+    // Gives the undo lock back (a normal quit); the next UndoRoot takes it anew.
+    static void ReleaseUndoRoot();
 
     // Free and total space in GiB of the file system holding path (-1 when
     // unknown); tests install a fake, an empty function restores the library's.

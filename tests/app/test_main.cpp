@@ -12,6 +12,7 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSettings>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -230,6 +231,44 @@ TEST(ProgramProcessTest, StaleLockFileIsSweptAtStartUp)
     EXPECT_FALSE(QFile::exists(lock)) << "the left-over lock file was not swept at start-up";
     QSettings plugin(box.appData("plugin.ini"), QSettings::IniFormat);
     EXPECT_EQ(plugin.value("MaxImages").toInt(), 1);
+}
+
+// The undo lock belongs to the running program: a normal quit gives it back,
+// so the next start finds nothing to call stale; only a killed run leaves it,
+// and the next start removes it with its warning.
+TEST(ProgramProcessTest, UndoLockIsGivenBackAtANormalQuit)
+{
+    Sandbox box;
+    const QString lock = box.appData("undo.lock");
+    const QByteArray warning = "Stale lock file removed: \"" + lock.toUtf8() + "\"";
+    auto quitAfterShow = [&](const char *what) {
+        QProcessEnvironment e = box.env();
+        e.insert("QUORVELS_QUIT_AFTER_SHOW", "1");
+        QProcess p;
+        box.start(p, Program(), {}, e);
+        EXPECT_TRUE(p.waitForFinished(90000)) << what;
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << what;
+        EXPECT_EQ(p.exitCode(), 0) << what;
+        return p.readAllStandardError();
+    };
+    for (const char *what : {"first start", "second start"}) {
+        const QByteArray err = quitAfterShow(what);
+        EXPECT_FALSE(err.contains("Stale lock file removed")) << what << "\n" << err.constData();
+        EXPECT_FALSE(QFile::exists(lock)) << what << ": the lock outlived the program";
+    }
+
+    // The lock a killed run leaves: QLockFile's lines naming a process of
+    // this host that has ended.
+    const pid_t gone = fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0)
+        _exit(0);
+    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+    ASSERT_TRUE(WriteFile(lock, QByteArray::number(qint64(gone)) + "\nquorvels\n" +
+                                    QSysInfo::machineHostName().toUtf8() + "\n"));
+    const QByteArray err = quitAfterShow("start after a kill");
+    EXPECT_TRUE(err.contains(warning)) << err.constData();
+    EXPECT_FALSE(QFile::exists(lock));
 }
 
 TEST(ProgramProcessTest, SecondStartHandsItsCommandLineToTheRunningProgram)

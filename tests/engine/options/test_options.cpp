@@ -8,8 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -230,4 +236,98 @@ TEST_F(LocaleTest, NearlyFullDiskKeepsLanguageIniAndIsReported)
     EXPECT_EQ(StoredLocale(), "fr_FR");
     EXPECT_EQ(QSettings(COptions::LanguageIniPath(), QSettings::IniFormat).value("later/notes").toString().size(),
               6000);
+}
+
+// Every moment is written as its language writes dates and times (the
+// German short date, the American twelve-hour clock, the Japanese "ja"
+// rules for "jp_JP"), never with English day or month names.
+TEST_F(LocaleTest, DatesAreWrittenInTheChosenLanguage)
+{
+    const QDateTime moment(QDate(2026, 12, 29), QTime(13, 49, 8));
+    const struct {
+        const char *locale;
+        const char *text;
+    } cases[] = {
+        {"de_DE", "29.12.26 - 13:49:08"},   {"en_GB", "29/12/2026 - 13:49:08"}, {"en_US", "12/29/26 - 1:49:08 PM"},
+        {"fr_FR", "29/12/2026 - 13:49:08"}, {"ru_RU", "29.12.2026 - 13:49:08"}, {"jp_JP", "2026/12/29 - 13時49分08秒"},
+        {"es_ES", "29/12/26 - 13:49:08"},   {"it_IT", "29/12/26 - 13:49:08"},
+    };
+    COptions *o = COptions::getInstance();
+    for (const auto &c : cases) {
+        o->m_sLocale = c.locale;
+        const QString text = o->DateTimeText(moment);
+        EXPECT_EQ(text.toStdString(), c.text) << c.locale;
+        EXPECT_FALSE(text.contains("Tue") || text.contains("Dec")) << c.locale;
+    }
+}
+
+namespace {
+
+// The texts a file dialog shows: its labels, its buttons (with their tool
+// tips, the tool buttons have no text) and the column titles of its views.
+QStringList DialogTexts(QFileDialog &dialog)
+{
+    QStringList texts;
+    for (QLabel *l : dialog.findChildren<QLabel *>())
+        if (l->isVisibleTo(&dialog))
+            texts << l->text();
+    for (QAbstractButton *b : dialog.findChildren<QAbstractButton *>())
+        if (b->isVisibleTo(&dialog))
+            texts << b->text() << b->toolTip();
+    for (QHeaderView *h : dialog.findChildren<QHeaderView *>()) {
+        if (!h->model())
+            continue;
+        for (int i = 0; i < h->model()->columnCount(); ++i)
+            texts << h->model()->headerData(i, Qt::Horizontal).toString();
+    }
+    for (QString &t : texts)
+        t.remove(QLatin1Char('&')); // the mnemonics
+    texts.removeAll(QString());
+    return texts;
+}
+
+QStringList SaveDialogTexts()
+{
+    QFileDialog dialog(nullptr, QStringLiteral("Bild speichern"), QDir::homePath(), QStringLiteral("JPEG (*.jpg)"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.show();
+    QCoreApplication::processEvents();
+    return DialogTexts(dialog);
+}
+
+} // namespace
+
+// Qt's own file dialog in German: none of the English labels, buttons and
+// column titles is left (the same walk finds them in English).
+TEST_F(LocaleTest, QtsDialogsSpeakTheChosenLanguage)
+{
+    const QStringList english{"Look in:", "File name:", "Files of type:", "Save", "Cancel",
+                              "Size",     "Type",       "Date Modified",  "Back", "Create New Folder"};
+    const QStringList before = SaveDialogTexts();
+    for (const QString &t : english)
+        EXPECT_TRUE(before.contains(t)) << "the walk misses " << t.toStdString() << ": "
+                                        << before.join(" | ").toStdString();
+
+    COptions *o = COptions::getInstance();
+    o->init("de_DE");
+    ASSERT_FALSE(o->m_QtTranslator.isEmpty()) << "qtbase_de from " << COptions::QtTranslationsFolder().toStdString();
+    o->InstallTranslators();
+    const QStringList german = SaveDialogTexts();
+    QCoreApplication::removeTranslator(&o->m_Translator);
+    QCoreApplication::removeTranslator(&o->m_QtTranslator);
+    for (const QString &t : english)
+        EXPECT_FALSE(german.contains(t)) << t.toStdString() << " in " << german.join(" | ").toStdString();
+    EXPECT_TRUE(german.contains("Speichern")) << german.join(" | ").toStdString();
+    EXPECT_TRUE(german.contains("Abbrechen")) << german.join(" | ").toStdString();
+
+    // English needs no file of Qt's; a language Qt has none for keeps its
+    // English without failing the start.
+    QTemporaryDir empty;
+    COptions::SetQtTranslationsFolder(empty.path());
+    o->init("fr_FR");
+    EXPECT_TRUE(o->m_QtTranslator.isEmpty());
+    EXPECT_EQ(o->m_sLocale, "fr_FR");
+    COptions::SetQtTranslationsFolder(QString());
 }

@@ -9,13 +9,16 @@
 
 #include "MP_calc.h"
 #include "options/coptionssnapshot.h"
+#include "options/options.h"
 #include "mainwindow/tavmessagebox.h"
 #include "views/tavtimelinedockwidget.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QImage>
 #include <QSettings>
 
@@ -151,6 +154,31 @@ TEST_F(UndoStoreTest, PointHoldsProjectPicturesAndStamp)
     if (((bg >> 16) & 0xff) == (bg & 0xff)) {
         EXPECT_EQ(qRed(background), qBlue(background));
     }
+}
+
+// An undo point's moment, in the timeline and in its "datetime.ini", is
+// written the German way when German is the chosen language: day, month and
+// two-digit year with dots, the 24-hour clock to the second.
+TEST_F(UndoStoreTest, ThePointsMomentIsWrittenInTheChosenLanguage)
+{
+    COptions *options = COptions::getInstance();
+    const QString previous = options->m_sLocale;
+    options->m_sLocale = "de_DE";
+    const auto german = [](const QDateTime &t) {
+        return QString::asprintf("%02d.%02d.%02d - %02d:%02d:%02d", t.date().day(), t.date().month(),
+                                 t.date().year() % 100, t.time().hour(), t.time().minute(), t.time().second());
+    };
+    const QString before = german(QDateTime::currentDateTime());
+    window.Document().SaveUndo();
+    const QString after = german(QDateTime::currentDateTime());
+    options->m_sLocale = previous;
+
+    const QString stored = QSettings(Folder(0) + "datetime.ini", QSettings::IniFormat).value("datetime").toString();
+    EXPECT_TRUE(stored == before || stored == after) << stored.toStdString() << " for " << before.toStdString();
+    QStringList titles;
+    for (QGroupBox *entry : dock.findChildren<QGroupBox *>())
+        titles << entry->title();
+    EXPECT_TRUE(titles.contains(before) || titles.contains(after)) << titles.join(" | ").toStdString();
 }
 
 // The zlib level a PNG file's first IDAT chunk says it was packed at

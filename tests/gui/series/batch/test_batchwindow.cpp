@@ -24,6 +24,7 @@
 #include "presets/tavpresetgroupbox.h"
 #include "presets/tavpresetsdockwidget.h"
 #include "mainwindow/tavprogressthread.h"
+#include "mainwindow/tavprogresswindow.h"
 
 #include "exposureseries/exposureseries.h"
 #include "helper/helper_services.h"
@@ -37,6 +38,7 @@
 
 #include <FreeImage.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -57,6 +59,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -338,6 +341,12 @@ TEST_F(BatchWindowTest, ListingLoadingAndSmallPictures)
     EXPECT_EQ(SeriesTitles(*batch), (QStringList{"B", "a"}));
     EXPECT_EQ(batch->m_pProgressBar->value(), 100);
     EXPECT_TRUE(batch->m_lstUnreadableFiles.isEmpty()); // too small is not damaged
+    // The photo below the size limit is not enlarged into the list, but the
+    // list says at once that it was left out, and which it was.
+    EXPECT_EQ(batch->m_pImagesGroupBox->title(), QString("Bilder: 2, Übersprungen: 1"));
+    EXPECT_EQ(batch->m_pStatusLabel->text(),
+              QString("Bilder anpassen oder Berechnung starten \u2013 Übersprungen: small.jpg"));
+    EXPECT_EQ(batch->m_pStatusLabel->toolTip(), QString("small.jpg: Bild kleiner als 500 × 500 Pixel, übersprungen"));
 }
 
 TEST_F(BatchWindowTest, WavesOfTheGroupSize)
@@ -543,7 +552,9 @@ TEST_F(BatchWindowTest, FailuresAreReportedAndTheRunGoesOn)
     List(src.path());
     ASSERT_EQ(batch->m_BatchExposureWidgets.size(), 3);
     ASSERT_EQ(batch->m_lstUnreadableFiles.size(), 1);
-    // ok_1 is damaged after the listing.
+    EXPECT_EQ(batch->m_pImagesGroupBox->title(), QString("Bilder: 3, Übersprungen: 1"));
+    // ok_1 is damaged after the listing: that series fails in the run, while
+    // the file the listing could not read was skipped from the start.
     WriteBytes(src.path() + "/ok_1.jpg", broken);
     batch->m_pFormatComboBox->setCurrentIndex(3); // ".png"
     batch->m_pTargetLineEdit->setText(dst.path());
@@ -558,11 +569,12 @@ TEST_F(BatchWindowTest, FailuresAreReportedAndTheRunGoesOn)
     ASSERT_TRUE(WaitFor([this] { return !batch->IsProcessing(); }, 60000));
     EXPECT_TRUE(batch->m_pSourceLineEdit->isEnabled());
     EXPECT_EQ(batch->m_iLastRunSucceeded, 2);
-    EXPECT_EQ(batch->m_iLastRunFailed, 2);
-    EXPECT_EQ(batch->m_lstLastRunFailed, (QStringList{"damaged.jpg", "ok_1"}));
+    EXPECT_EQ(batch->m_iLastRunFailed, 1);
+    EXPECT_EQ(batch->m_lstLastRunFailed, (QStringList{"ok_1"}));
+    EXPECT_EQ(batch->m_lstLastRunSkipped, (QStringList{"damaged.jpg"}));
     EXPECT_EQ(QDir(dst.path()).entryList(QDir::Files, QDir::Name), (QStringList{"ok_0.png", "ok_2.png"}));
     EXPECT_EQ(batch->m_pStatusLabel->text(),
-              QString("Stapelverarbeitung beendet: 2 gespeichert, 2 fehlgeschlagen, 0 übersprungen"));
+              QString("Stapelverarbeitung beendet: 2 gespeichert, 1 fehlgeschlagen, 1 übersprungen"));
 }
 
 // A cancel request stops the run before its next series; the first request
@@ -1031,22 +1043,39 @@ TEST_F(BatchWindowTest, EveryFileOfTheFolderIsAccountedFor)
     WriteBytes(src.path() + "/text.png", "Das ist kein Bild.\n");
     ASSERT_EQ(QDir(src.path()).entryList(QDir::Files).size(), 15);
 
+    // The progress window as the user sees it: a run that ends with an error
+    // waits for "Fortfahren" under its red line.
+    TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceAlways);
+    int waits = 0;
+    QString log;
+    const TavProgressThread::ContinueHook previous =
+        TavProgressThread::SetContinueHook([&](const QString &, const QString &text) {
+            ++waits;
+            log = text;
+            return true;
+        });
     Open(0, 0);
     List(src.path());
     ASSERT_EQ(batch->m_BatchExposureWidgets.size(), 8);
     batch->m_pFormatComboBox->setCurrentIndex(batch->m_pFormatComboBox->findData(QString(".jpg")));
-    ASSERT_TRUE(Run(dst.path()));
+    const bool ran = Run(dst.path());
+    TavProgressThread::SetContinueHook(previous);
+    TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever);
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(waits, 0) << "a good run ended as an error:\n" << log.toStdString();
+    // Every good file is written and every other one named as skipped: a
+    // good run, no failure.
     EXPECT_EQ(batch->m_iLastRunSucceeded, 8);
-    EXPECT_EQ(batch->m_iLastRunFailed, 3);
-    EXPECT_EQ(batch->m_iLastRunSkipped, 4);
-    QStringList failed = batch->m_lstLastRunFailed, skipped = batch->m_lstLastRunSkipped;
-    failed.sort();
+    EXPECT_EQ(batch->m_iLastRunFailed, 0);
+    EXPECT_EQ(batch->m_iLastRunSkipped, 7);
+    QStringList skipped = batch->m_lstLastRunSkipped;
     skipped.sort();
-    EXPECT_EQ(failed, (QStringList{"cut.jpg", "empty.jpg", "text.png"}));
-    EXPECT_EQ(skipped, (QStringList{"small_a.jpg", "small_b.jpg", "small_c.jpg", "small_d.jpg"}));
+    EXPECT_TRUE(batch->m_lstLastRunFailed.isEmpty());
+    EXPECT_EQ(skipped, (QStringList{"cut.jpg", "empty.jpg", "small_a.jpg", "small_b.jpg", "small_c.jpg", "small_d.jpg",
+                                    "text.png"}));
     EXPECT_FALSE(batch->m_bLastRunCancelled);
     EXPECT_EQ(batch->m_pStatusLabel->text(),
-              QString("Stapelverarbeitung beendet: 8 gespeichert, 3 fehlgeschlagen, 4 übersprungen"));
+              QString("Stapelverarbeitung beendet: 8 gespeichert, 0 fehlgeschlagen, 7 übersprungen"));
     EXPECT_EQ(QDir(dst.path()).entryList(QDir::Files).size(), 8);
 }
 
@@ -1162,7 +1191,7 @@ TEST_F(BatchWindowTest, OverlappedRunWritesWhatEachFileAloneWrites)
     batch->close();
 
     // A cancel once the first result is on the disk; m_broken.jpg is now
-    // unreadable at the listing already, a failure of the run from its start.
+    // unreadable at the listing already, skipped from the run's start.
     QTemporaryDir cancelled;
     runFolder(src.path(), QString());
     ASSERT_EQ(batch->m_BatchExposureWidgets.size(), 5);
@@ -1181,15 +1210,15 @@ TEST_F(BatchWindowTest, OverlappedRunWritesWhatEachFileAloneWrites)
     EXPECT_GE(kept.size(), 1);
     EXPECT_LT(kept.size(), 5) << "the cancel stopped the run";
     EXPECT_EQ(batch->m_iLastRunSucceeded, kept.size());
-    EXPECT_EQ(batch->m_iLastRunFailed, 1);
+    EXPECT_EQ(batch->m_iLastRunFailed, 0);
     EXPECT_GE(batch->m_iLastRunNotProcessed, 1);
-    EXPECT_EQ(batch->m_iLastRunSucceeded + batch->m_iLastRunFailed + batch->m_iLastRunNotProcessed, 6);
+    EXPECT_EQ(batch->m_iLastRunSucceeded + batch->m_iLastRunNotProcessed, 5);
     for (auto it = kept.cbegin(); it != kept.cend(); ++it)
         EXPECT_TRUE(std::find(single.cbegin(), single.cend(), it.value()) != single.cend())
             << it.key().toStdString() << " is a whole result";
     EXPECT_EQ(
         batch->m_pStatusLabel->text(),
-        QString("Stapelverarbeitung abgebrochen: %1 gespeichert, 1 fehlgeschlagen, 1 übersprungen, %2 nicht bearbeitet")
+        QString("Stapelverarbeitung abgebrochen: %1 gespeichert, 0 fehlgeschlagen, 2 übersprungen, %2 nicht bearbeitet")
             .arg(batch->m_iLastRunSucceeded)
             .arg(batch->m_iLastRunNotProcessed));
 }
@@ -1327,13 +1356,14 @@ TEST_F(BatchWindowTest, ALightSourceChosenForRawDoesNotTintTheBatch)
 }
 
 // The window's own Cancel button stops a running batch, as the progress
-// window's does, and leaves the window open; a cancel the user asked for
-// ends the run without the error line and its wait for "Fortfahren".
+// window's does, also while the progress window is up, and leaves the
+// window open; a cancel the user asked for ends the run without the error
+// line and its wait for "Fortfahren".
 TEST_F(BatchWindowTest, TheWindowsCancelStopsTheRunWithoutAnError)
 {
     QTemporaryDir src, dst;
     for (int i = 0; i < 4; ++i)
-        WriteJpeg(src.path() + QString("/k_%1.jpg").arg(i), 900, 700, i);
+        WriteJpeg(src.path() + QString("/k_%1.jpg").arg(i), 1600, 1200, i);
     TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceAlways);
     int waits = 0;
     QString log;
@@ -1350,7 +1380,16 @@ TEST_F(BatchWindowTest, TheWindowsCancelStopsTheRunWithoutAnError)
     batch->startClicked();
     ASSERT_TRUE(batch->IsProcessing());
     EXPECT_TRUE(batch->m_pCancelButton->isEnabled()) << "the window's cancel works while the run lasts";
-    batch->m_pCancelButton->click();
+    ASSERT_TRUE(WaitFor([this] {
+        TavProgressWindow *w = batch->m_pProgressThread ? batch->m_pProgressThread->Window() : nullptr;
+        return w && w->isVisible();
+    })) << "the progress window is not up";
+    // Clicked as the user clicks it, through the window system, which gives
+    // no input to a window that a modal progress window blocks.
+    ASSERT_NE(batch->windowHandle(), nullptr);
+    QTest::mouseClick(batch->windowHandle(), Qt::LeftButton, {},
+                      batch->m_pCancelButton->mapTo(batch, batch->m_pCancelButton->rect().center()));
+    EXPECT_TRUE(batch->m_bCancelRequested.load()) << "the click did not reach the window under the progress window";
     EXPECT_TRUE(batch->isVisible()) << "cancelling the run does not close the window under it";
     ASSERT_TRUE(WaitFor([this] { return !batch->IsProcessing(); }, 60000));
     TavProgressThread::SetContinueHook(previous);
@@ -1551,11 +1590,12 @@ TEST_F(BatchWindowTest, ListingDecodesNoPictureAtFullSize)
     }
 
     // The run decodes in full: every picture is written at its size, the
-    // cut-off file is named as failed.
+    // cut-off file is named as skipped.
     batch->m_pFormatComboBox->setCurrentIndex(batch->m_pFormatComboBox->findData(QString(".jpg")));
     ASSERT_TRUE(Run(dst.path()));
     EXPECT_EQ(batch->m_iLastRunSucceeded, 6);
-    EXPECT_EQ(batch->m_lstLastRunFailed, (QStringList{"cut.jpg"}));
+    EXPECT_TRUE(batch->m_lstLastRunFailed.isEmpty());
+    EXPECT_EQ(batch->m_lstLastRunSkipped, (QStringList{"cut.jpg"}));
     for (const auto &c : sizes) {
         FIBITMAP *out = FreeImage_Load(FIF_JPEG, QFile::encodeName(dst.path() + "/" + c.title + ".jpg").constData(), 0);
         ASSERT_NE(out, nullptr) << c.title;
@@ -1563,4 +1603,38 @@ TEST_F(BatchWindowTest, ListingDecodesNoPictureAtFullSize)
         EXPECT_EQ(FreeImage_GetHeight(out), c.h) << c.title;
         FreeImage_Unload(out);
     }
+}
+
+// The sharpness list reads whole in the program's style: every entry drawn
+// in the open list looks as it does in a list with all the room it could
+// want, where nothing is cut out of its middle.
+TEST_F(BatchWindowTest, TheSharpnessListShowsEveryEntryWhole)
+{
+    Open(0, 0);
+    GUI::CComboBox *combo = batch->m_pSharpenComboBox;
+    ASSERT_GT(combo->count(), 10);
+    combo->showPopup();
+    QAbstractItemView *view = combo->view();
+    QWidget *list = view->window();
+    ASSERT_NE(list, batch);
+    ASSERT_TRUE(list->isVisible());
+    const QSize size = list->size();
+    std::vector<QImage> opened;
+    std::vector<QRect> rects;
+    for (int row = 0; row < combo->count(); ++row) {
+        const QRect item = view->visualRect(view->model()->index(row, 0)).intersected(view->viewport()->rect());
+        rects.push_back(item);
+        opened.push_back(item.isEmpty() ? QImage() : view->viewport()->grab(item).toImage());
+    }
+    list->resize(1600, size.height());
+    QCoreApplication::processEvents();
+    for (int row = 0; row < combo->count(); ++row) {
+        if (rects[row].isEmpty() || combo->itemText(row).isEmpty())
+            continue;
+        const QRect wide = view->visualRect(view->model()->index(row, 0));
+        const QImage roomy = view->viewport()->grab(QRect(wide.topLeft(), rects[row].size())).toImage();
+        EXPECT_EQ(opened[row], roomy) << combo->itemText(row).toStdString() << " is cut in a list " << size.width()
+                                      << " wide";
+    }
+    combo->hidePopup();
 }
