@@ -32,13 +32,6 @@
 #include <new>
 #include <string>
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define MP_DECODER_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define MP_DECODER_SANITIZED 1
-#endif
-#endif
 
 namespace {
 
@@ -121,15 +114,12 @@ int main(int argc, char **argv)
     // An abort leaves no core file behind.
     Cap(RLIMIT_CORE, 0);
     if (memoryLimit > 0) {
-#ifndef MP_DECODER_SANITIZED
-        // (A sanitizer's shadow memory takes terabytes of address space.)
         // The cap is on the memory written to (RLIMIT_DATA). Address space
         // only reserved, as malloc's per-thread arenas and the stacks of a
         // decoder's worker threads are, counts against a looser bound, so
         // that a RAW development's threads do not use up the cap.
         Cap(RLIMIT_DATA, rlim_t(memoryLimit));
         Cap(RLIMIT_AS, rlim_t(memoryLimit) * 2 + (rlim_t(2) << 30));
-#endif
         Cap(RLIMIT_FSIZE, rlim_t(memoryLimit));
     }
     std::set_new_handler([] { _exit(kExitOutOfMemory); });

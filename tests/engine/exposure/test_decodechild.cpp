@@ -262,9 +262,6 @@ TEST_F(DecodeChildTest, AStoppedDecodeEndsItsProcessAtOnce)
 // same picture without a cap does.
 TEST_F(DecodeChildTest, TheMemoryCapBoundsTheDecoder)
 {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "a sanitizer's decoder runs without a memory cap";
-#endif
     FIBITMAP *big = FreeImage_Allocate(4000, 4000, 24);
     const QString png = Save(big, FIF_PNG, dir, "big.png");
     FreeImage_Unload(big);
