@@ -29,6 +29,7 @@
 #include "removetree.h"
 #include "project/cprojectgeneration.h"
 #include "project/iproject.h"
+#include "presets/tavpresetsdockwidget.h"
 #include "series/tavexposuredockwidget.h"
 #include "series/tavoperatordockwidget.h"
 #include "mainwindow/tavmessagebox.h"
@@ -439,6 +440,15 @@ bool TavDocument::newProject()
         return false;
     m_bExampleProject = false;
     m_Window.DiscardDocument();
+    // Every tile starts from its preset file again: what the last document
+    // changed on the stack it stood on stays with that document.
+    if (TavPresetsDockWidget *presets = m_Window.m_pPresetsDockWidget) {
+        const qint64 start = MP_UI_GetActualTime();
+        presets->ResetAllPresets();
+        qCDebug(lcTiming).noquote()
+            << QString("m_pPresetsDockWidget->ResetAllPresets() -> %1 ms").arg(MP_UI_GetActualTime() - start);
+        presets->ClearAllPreviews();
+    }
     // The painted masks belonged to the old picture.
     if (m_Window.m_pSelectivePainter)
         m_Window.m_pSelectivePainter->Clear();
