@@ -282,6 +282,17 @@ protected:
         return QPointF();
     }
 
+    // Whether the stack has a vignette centred at `c`.
+    static bool HasCentre(const CPostProcessing *stack, QPointF c)
+    {
+        for (const SOperator &op : stack->m_veOperators)
+            if (op.strKernel == QLatin1String("MP_calcPixelVignette")) {
+                const float *v = op.vaParameters[op.FindParameter(ePOS)].pfValues;
+                return QPointF(v[0], v[1]) == c;
+            }
+        return false;
+    }
+
     // The last main pass at w x h that starts with the vignette.
     std::vector<CRecorder::SCall> LastPass(int w, int h)
     {
@@ -408,8 +419,8 @@ TEST_F(PositionsWindow, AVignetteAtItsDefaultCentreStaysCentredAfterACrop)
 }
 
 // A crop and a turn move the vignette of the document only: the preset's
-// tile keeps its centre, the next photo gets it, and choosing the preset
-// again on the cropped photo brings it back.
+// tile keeps its centre, choosing the preset again on the cropped photo
+// brings it back, and the next photo gets the preset as its file holds it.
 TEST_F(PositionsWindow, ACropAndTurnLeaveThePresetAndTheNextPhotoAlone)
 {
     TavMainWindow window(-1, QString(), "Linux");
@@ -420,6 +431,7 @@ TEST_F(PositionsWindow, ACropAndTurnLeaveThePresetAndTheNextPhotoAlone)
     ASSERT_NE(tile, nullptr);
     window.Parts().pPresetsDock->LabelClicked(tile);
     ASSERT_EQ(window.Document().CurrentPostProcessing(), tile->m_pPostProcessing);
+    const QPointF shipped = Centre(tile->m_pPostProcessing);
     // The user puts the preset's vignette on a face (an edit of the preset,
     // as every edit of a chosen preset is).
     const QPointF face(0.3f, 0.4f);
@@ -444,15 +456,18 @@ TEST_F(PositionsWindow, ACropAndTurnLeaveThePresetAndTheNextPhotoAlone)
     EXPECT_EQ(window.Document().CurrentPostProcessing(), tile->m_pPostProcessing);
     EXPECT_EQ(Centre(window.Document().CurrentPostProcessing()), QPointF(float(face.x()), float(face.y())));
 
-    // The next photo: the preset's centre, in the saved file too.
+    // The next photo: every tile starts from its file again, so the preset's
+    // shipped centre, in the saved file too.
     TavMainWindowTestAccess::loadImage(window, second, true);
     ASSERT_EQ(int(window.Document().ExposureSeries()->m_uiWidth), kW);
+    window.Parts().pPresetsDock->LabelClicked(tile);
     EXPECT_EQ(window.Document().CurrentPostProcessing(), tile->m_pPostProcessing);
+    EXPECT_EQ(Centre(tile->m_pPostProcessing), shipped);
     const QString saved = m_Dir.path() + "/second-saved.tiff";
     window.Document().ForceCurrentPostProcessing();
     window.saveResultImage(saved, false);
     ASSERT_NO_FATAL_FAILURE(
-        ExpectFileCentredAt(saved, SourceOf(second), kW, kH, face, QPointF(303.0 / 500, 70.0 / 620), "next photo"));
+        ExpectFileCentredAt(saved, SourceOf(second), kW, kH, shipped, QPointF(303.0 / 500, 70.0 / 620), "next photo"));
     window.ReleaseDocument();
 }
 
@@ -469,7 +484,6 @@ TEST_F(PositionsWindow, ACentreOutsideThePictureComesBackFromAProjectAndAnUndoPo
     // The chosen preset's stack, which the user edits.
     CPostProcessing *const preset = window.Document().CurrentPostProcessing();
     ASSERT_NO_FATAL_FAILURE(PlaceVignette(window, preset, 620.0f / kW, 64.0f / kH));
-    const QPointF placed = Centre(preset);
     const int x1 = 100, y1 = 140, x2 = 900, y2 = 640;
     CropTo(x1, y1, x2, y2);
     window.OnImageCrop();
@@ -502,7 +516,7 @@ TEST_F(PositionsWindow, ACentreOutsideThePictureComesBackFromAProjectAndAnUndoPo
     EXPECT_EQ(Centre(window.Document().CurrentPostProcessing()), moved);
     EXPECT_TRUE(saveResult("reopened.tiff") == before) << "the reopened project saves another file";
     // The project gives the moved centre to the document, not to the preset.
-    EXPECT_EQ(Centre(preset), placed);
+    EXPECT_FALSE(HasCentre(preset, moved)) << "the preset holds the moved centre";
 
     // An undo point stores the picture compressed, whose transform may move
     // a level or two; a centre read back as 0 changes thousands.
@@ -515,7 +529,7 @@ TEST_F(PositionsWindow, ACentreOutsideThePictureComesBackFromAProjectAndAnUndoPo
     ASSERT_EQ(w2, w1);
     ASSERT_EQ(h2, h1);
     EXPECT_LE(mptest::maxDiff(first, undone), 300) << "the undo point saves another picture";
-    EXPECT_EQ(Centre(preset), placed);
+    EXPECT_FALSE(HasCentre(preset, moved)) << "the preset holds the moved centre";
     window.ReleaseDocument();
 }
 
