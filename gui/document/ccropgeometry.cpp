@@ -75,14 +75,19 @@ void CCropGeometry::FitToAspect(float r, int W, int H, int *px1, int *py1, int *
         const long long forWidth = std::llround(std::min(double(dw) / a, 2.0e9));
         // A frame from edge to edge is exact in that direction, the other
         // side only as exact as the view the frame was drawn on: the edges
-        // are kept and the other side takes the ratio's extent. The fit only
-        // ever shortens a side: a frame is never left for pixels the user
-        // did not take in.
+        // are kept and the other side takes the ratio's extent, also when
+        // that is a few pixels longer, within the view's precision (a
+        // hundredth of the side), and the picture holds them. Otherwise the
+        // fit only shortens a side: a frame is never grown by pixels the
+        // user did not take in.
+        const auto within = [](long long extent, int side, int limit) {
+            return extent <= side || (extent <= limit && (extent - side) * 100 <= side);
+        };
         const bool wholeWidth = x1 <= 0 && x2 >= W;
         const bool wholeHeight = y1 <= 0 && y2 >= H;
-        if (wholeWidth && forWidth <= dh)
+        if (wholeWidth && within(forWidth, dh, H))
             Fit(&y1, &y2, int(forWidth), H);
-        else if (wholeHeight && forHeight <= dw)
+        else if (wholeHeight && within(forHeight, dw, W))
             Fit(&x1, &x2, int(forHeight), W);
         else if (forHeight < dw)
             Fit(&x1, &x2, int(forHeight), W);

@@ -18,9 +18,11 @@ public:
     // Fits the rectangle about its centre to the aspect ratio r > 0
     // (width / height) in whole pixels, then moves it back inside the W x H
     // picture and clamps it there. A rectangle from edge to edge of the
-    // picture keeps that extent when the other side is long enough, and
-    // that side takes the ratio's; otherwise the side that is too long is
-    // narrowed. No side ever grows beyond the rectangle given.
+    // picture keeps that extent when the other side is long enough (or
+    // short of the ratio's by no more than a hundredth, the precision of
+    // the view it was drawn on), and that side takes the ratio's; otherwise
+    // the side that is too long is narrowed. No other side grows beyond the
+    // rectangle given.
     static void FitToAspect(float r, int W, int H, int *x1, int *y1, int *x2, int *y2);
 };
 

@@ -16,6 +16,7 @@
 #include "clastsaveformat.h"
 #include "tools/ccropwindow.h"
 #include "tools/scropresult.h"
+#include "tools/cstencilpainter.h"
 #include "options/tavoptionswindow.h"
 #include "series/tavexposuredockwidget.h"
 #include "series/tavoperatordockwidget.h"
@@ -77,14 +78,16 @@ void TavMainWindow::DiscardDocument()
         m_pPostProcessingDockWidget->SetCurrentPostProcessing(nullptr);
     m_pDocument->m_pCurrentPostProcessing = nullptr;
     ResetPanelsForNewDocument();
-    // The crop rectangle was chosen on this picture: the next one starts
-    // with no crop. The ratio and caption choices stay the photographer's
-    // (the picture's own ratio is taken from the picture shown). A project
-    // sets its own crop after this.
+    // The crop settings and the clone stencils belong to this picture: the
+    // next content (a picture, a series, a project, an undo point) starts
+    // with reset crop windows and without stencils; a project or an undo
+    // point brings its own after this.
     if (m_pCropWindow)
-        m_pCropWindow->ForgetCrop();
+        m_pCropWindow->Reset(true, true);
     if (m_pCropWindowSeries)
-        m_pCropWindowSeries->ForgetCrop();
+        m_pCropWindowSeries->Reset(true, true);
+    if (m_pStencilPainter)
+        m_pStencilPainter->Clear();
     // The EXIF dock shows data the series owns: it lets go first.
     if (m_pExifDock)
         m_pExifDock->ResetExif();

@@ -323,10 +323,11 @@ void CCropTopControls::SetUpAspectRatios()
     Trace(QString("CCropTopControls::SetUpAspectRatios(): %1 Item(s) available.").arg(m_pAspectCombo->count()));
     m_pAspectCombo->SetCurrentIndex(-1, true);
     // A ratio the crop settings hold already (opened with the picture's
-    // project) stays, as the settings hold it; otherwise the picture's own
-    // ratio is chosen.
+    // project) stays, as the settings hold it, the free ratio of a crop
+    // they hold too; otherwise the picture's own ratio is chosen.
     const CAspectRatio::ERatios kept = CCropWindow::s_Cropata.AspectRatio.m_eRatio;
-    const int p = large && kept != CAspectRatio::eRATIO_FREE ? int(m_vecItemRatio.indexOf(kept)) : -1;
+    const bool keep = kept != CAspectRatio::eRATIO_FREE || CCropWindow::s_Cropata.bIsCropUsed;
+    const int p = large && keep ? int(m_vecItemRatio.indexOf(kept)) : -1;
     if (p >= 0)
         m_pAspectCombo->SetCurrentIndex(m_vecItemIndex[p], true);
     else

@@ -187,14 +187,6 @@ void CCropWindow::Reset(bool bResetData, bool bResetAspectRatios)
     m_pTopControls->Reset(bResetAspectRatios);
 }
 
-void CCropWindow::ForgetCrop()
-{
-    Trace(QString("CCropWindow::ForgetCrop() - Window mode: %1").arg(int(m_eMode)));
-    s_Cropata.bIsCropUsed = false;
-    s_Cropata.RRectCropRel.Set(0.0f, 0.0f, 1.0f, 1.0f);
-    m_pCropLabel->Reset();
-}
-
 void CCropWindow::OnResetClicked()
 {
     Reset(true, true);

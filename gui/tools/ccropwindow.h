@@ -48,9 +48,6 @@ public:
 
     SCropResult Show();
     void Reset(bool bResetData, bool bResetAspectRatios);
-    // Forgets the crop rectangle chosen on the picture that goes; the ratio,
-    // the helper lines and the caption stay the photographer's choices.
-    void ForgetCrop();
     // The caption of the settings over the painter's whole device, without
     // the background band.
     void DrawText(QPainter &painter, const SCropData &data) const;

@@ -245,15 +245,18 @@ void CStencilPainter::CreatePageControls(QVBoxLayout *layout)
 bool CStencilPainter::Show(unsigned short *image, unsigned int width, unsigned int height)
 {
     bool result = false;
+    m_bChangedByLastShow = false;
     if (image && width > 0 && height > 0) {
         if (CreateResources(width, height)) {
             m_ImageMetric.Set(image, Helper::CSize(int(width), int(height)));
+            const QByteArray before = Fingerprint();
             EResult r;
             if (TavMainWindowAccess::RunToolWindowHook())
                 r = TavMainWindowAccess::RunToolWindowHook()(this) == QDialog::Rejected ? eREJECTED : eACCEPTED;
             else
                 r = GUI::CDialog::Show();
             result = r != eCONTROLLED_CLOSED;
+            m_bChangedByLastShow = Fingerprint() != before;
         }
         FreeResources();
         m_ImageMetric.Reset();
@@ -364,6 +367,27 @@ void CStencilPainter::Reset()
     m_pStencilLabel->Reset();
     m_bPixmapsDirty = true;
     SetNewStencil(false);
+}
+
+QByteArray CStencilPainter::Fingerprint() const
+{
+    QByteArray bytes;
+    const auto add = [&bytes](const auto &value) {
+        bytes.append(reinterpret_cast<const char *>(&value), qsizetype(sizeof value));
+    };
+    const unsigned n = GetNumStencils();
+    add(n);
+    for (unsigned i = 0; i < n; ++i) {
+        const SStencilData &d = GetStencilData(i);
+        add(d.bFindBestMatch);
+        add(d.fRadius);
+        add(d.fOpacity);
+        add(d.dDstX);
+        add(d.dDstY);
+        add(d.dSrcX);
+        add(d.dSrcY);
+    }
+    return bytes;
 }
 
 void CStencilPainter::Update()

@@ -46,6 +46,9 @@ public:
     // Runs the window modally on the picture; false for no picture or when
     // the buffers cannot be made.
     bool Show(unsigned short *image, unsigned int width, unsigned int height);
+    // Whether the stencils differ from those before the last Show: a window
+    // closed without a change leaves the document unchanged.
+    bool ChangedByLastShow() const { return m_bChangedByLastShow; }
     void Clear();
 
     unsigned GetNumStencils() const;
@@ -123,6 +126,8 @@ protected:
 
 private:
     void Reset();
+    // The stencils as the document stores them, field by field.
+    QByteArray Fingerprint() const;
     void Update();
     void UpdateControls();
     void UpdateShortcuts();
@@ -149,6 +154,7 @@ private:
     bool m_bVariationShown = false;
     bool m_bStencilsEnabled = true;
     bool m_bShowSources = false;
+    bool m_bChangedByLastShow = false;
     Helper::SImageMetric m_ImageMetric;
     SStencilData m_DefaultStencilData;
     Helper::CGrowingBuffer<unsigned int> m_DisplayBuffer;

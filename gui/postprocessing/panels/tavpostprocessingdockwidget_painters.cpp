@@ -197,6 +197,9 @@ void TavPostProcessingDockWidget::PainterWindow(bool stencil)
         g_pTavPresetsDockWidget->StopAllPreviews();
 
     bool accepted = false;
+    // The stencil layer is switched on after the window: from off, that is
+    // a change of the document by itself.
+    const bool stencilLayerWasOn = m_pStencilActiveButton->isChecked();
     if (stencil) {
         MP_UI_SetPPStencilCopyMode(stencilMode);
         int w = 0, h = 0;
@@ -219,9 +222,14 @@ void TavPostProcessingDockWidget::PainterWindow(bool stencil)
     if (accepted) {
         // The layer is on again; only what the window changed makes the
         // document changed.
-        const bool changed = stencil || s_RunPainterWindow || !g_pTavMainWindow ||
-                             !TavMainWindowAccess::Parts().pSelectivePainter ||
-                             TavMainWindowAccess::Parts().pSelectivePainter->ChangedByLastShow();
+        bool changed = true;
+        if (!s_RunPainterWindow && g_pTavMainWindow) {
+            const SMainWindowParts parts = TavMainWindowAccess::Parts();
+            if (stencil)
+                changed = !stencilLayerWasOn || !parts.pStencilPainter || parts.pStencilPainter->ChangedByLastShow();
+            else
+                changed = !parts.pSelectivePainter || parts.pSelectivePainter->ChangedByLastShow();
+        }
         if (m_pCurrentPostProcessing) {
             m_pCurrentPostProcessing->m_bRecalcNeeded = changed;
             m_pCurrentPostProcessing->m_bRecalcAfterPreview = true;

@@ -80,8 +80,10 @@ void ExpectFrame(const SFrame &c, bool saved)
 // Frames drawn on a view smaller than the picture, at the sizes of real
 // photographs: a frame from edge to edge keeps that extent whole and the
 // other side takes the ratio's whole-pixel extent about the frame's centre;
-// a frame that meets the ratio keeps every pixel. The fit only shortens: a
-// frame too low for its ratio loses width, it never gains rows.
+// a frame that meets the ratio keeps every pixel. A frame from edge to edge
+// a few rows short of its ratio (the view's rounding) keeps its whole width
+// and gains those rows; a band far too low for its ratio loses width, it
+// never gains rows the user did not take in.
 TEST(CCropGeometry, FramesOnTheEdgesKeepEveryPixel)
 {
     // The picture's own ratio as the crop window sets it for W x H.
@@ -90,7 +92,12 @@ TEST(CCropGeometry, FramesOnTheEdgesKeepEveryPixel)
         return r >= 1.0f ? r / 1.0f : 1.0f / (1.0f / r);
     };
     const SFrame cases[] = {
-        {0, 0.0789f, 1, 0.9214f, 16.0f / 9.0f, 6000, 4000, 4, 5995, 316, 3686, "16:9 full width, rows short"},
+        {0, 0.0789f, 1, 0.9214f, 16.0f / 9.0f, 6000, 4000, 0, 6000, 313, 3688, "16:9 full width, rows short"},
+        // 3000 * 9 / 16 = 1687.5 rows; the frame as a view gives it, 1684.
+        {0, 170.0f / 2024, 1, 1854.0f / 2024, 16.0f / 9.0f, 3000, 2024, 0, 3000, 168, 1855,
+         "16:9 full width, three rows short"},
+        {168.0f / 2024, 0, 1848.0f / 2024, 1, 9.0f / 16.0f, 2024, 3000, 164, 1852, 0, 3000,
+         "9:16 full height, eight columns short"},
         {0, 0.0770f, 1, 0.9230f, 16.0f / 9.0f, 6000, 4000, 0, 6000, 312, 3687, "16:9 full width, rows long"},
         {0.0758f, 0, 0.9241f, 1, 9.0f / 16.0f, 4000, 6000, 312, 3687, 0, 6000, "9:16 full height"},
         {0, 0, 1, 1, own(2662, 4577), 2662, 4577, 0, 2662, 0, 4577, "turned crop at its own ratio"},

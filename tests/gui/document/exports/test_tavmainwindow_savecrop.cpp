@@ -19,7 +19,9 @@
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
 
 #include "exposureseries/exposureseries.h"
+#include "options/options.h"
 
+#include "loading_fixture.h"
 #include "rgb16_file.h"
 #include "tavmainwindow_testaccess.h"
 
@@ -232,12 +234,11 @@ TEST_F(SaveCropTest, EachPictureIsSavedAtItsOwnRatio)
     }
 }
 
-// The crop window keeps the photographer's choices between showings and
-// across pictures: the ratio, the centre and flip switches and the caption
-// chosen on one picture are there when the window shows again, on the same
-// picture and on the next one; only the crop rectangle goes with the
-// picture it was drawn on: the next picture shows the kept ratio's frame.
-TEST_F(SaveCropTest, TheWindowKeepsRatioAndCaptionButNotTheCrop)
+// The crop window keeps its settings between showings of one picture: the
+// ratio, the centre and flip switches and the caption chosen are there when
+// the window shows again. The next picture starts with the window reset:
+// its own ratio, no caption, no switch, no frame of the picture before.
+TEST_F(SaveCropTest, TheWindowKeepsItsSettingsForThisPictureOnly)
 {
     ASSERT_TRUE(Load(WriteCodedPicture(dir, 900, 600)));
     const SPicture first = Save("choose", [](CCropWindow *w) {
@@ -251,17 +252,19 @@ TEST_F(SaveCropTest, TheWindowKeepsRatioAndCaptionButNotTheCrop)
     EXPECT_LT(first.w, 900);
 
     struct SSeen {
-        CAspectRatio::ERatios ratio = CAspectRatio::eRATIO_FREE_AB_FIXED;
+        CAspectRatio::ERatios ratio = CAspectRatio::eRATIO_FREE;
+        float aspect = 0.0f;
         QString caption;
         bool flipX = false;
-        Helper::SRangedRectRel frame;
+        bool frame = true;
     };
     auto look = [](SSeen *seen) {
         return [seen](CCropWindow *w) {
             seen->ratio = CCropWindow::s_Cropata.AspectRatio.m_eRatio;
+            seen->aspect = CCropWindow::s_Cropata.fAspectRatio;
             seen->caption = w->SubtitleControls()->SubTitleEdit()->text();
             seen->flipX = CCropWindow::s_Cropata.bFlipHelperX;
-            seen->frame = w->Label()->Selection()->GetRel();
+            seen->frame = w->Label()->HasSelection();
             return int(GUI::CDialog::eREJECTED);
         };
     };
@@ -280,15 +283,49 @@ TEST_F(SaveCropTest, TheWindowKeepsRatioAndCaptionButNotTheCrop)
     ASSERT_TRUE(Load(WriteCodedPicture(dir, 700, 560)));
     SSeen next;
     show(look(&next));
-    EXPECT_EQ(next.ratio, CAspectRatio::eRATIO_MONITOR_08) << "next picture";
-    EXPECT_EQ(next.caption, QString("Caption kept"));
-    EXPECT_TRUE(next.flipX);
-    // The frame is the kept ratio's frame on this picture, not the
-    // rectangle drawn on the earlier one.
-    EXPECT_GT(next.frame.Right() - next.frame.Left(), 0.9f) << "the earlier picture's crop rectangle came along";
-    const float pixels =
-        (next.frame.Right() - next.frame.Left()) * 700.0f / ((next.frame.Bottom() - next.frame.Top()) * 560.0f);
-    EXPECT_NEAR(pixels, 16.0f / 9.0f, 0.03f);
+    EXPECT_EQ(next.ratio, CAspectRatio::eRATIO_FREE_AB_FIXED) << "next picture";
+    EXPECT_NEAR(next.aspect, 700.0f / 560.0f, 1e-3f);
+    EXPECT_EQ(next.caption, QString());
+    EXPECT_FALSE(next.flipX);
+    EXPECT_FALSE(next.frame) << "a frame of the picture before";
+}
+
+// A landscape saved through the crop window at "Screen 16:9", then a portrait
+// JPEG stored 800x620 with EXIF orientation 6 (shown 620x800) and a square
+// picture, each saved as the window offers it: every file is the whole
+// picture, never a 16:9 band of it.
+TEST_F(SaveCropTest, ARatioOfOnePictureNeverCropsTheNext)
+{
+    ASSERT_TRUE(Load(WriteCodedPicture(dir, 960, 648)));
+    const SPicture band = Save("landscape", [](CCropWindow *w) {
+        w->SetAspect(CAspectRatio::eRATIO_MONITOR_08);
+        return int(GUI::CDialog::eACCEPTED);
+    });
+    ASSERT_EQ(band.w, 960);
+    ASSERT_EQ(band.h, 540);
+
+    FIBITMAP *b = loadtest::MakeRGB24(800, 620, [](unsigned x, unsigned y) {
+        return ((40 + x * 200 / 800) << 16) | ((30 + y * 210 / 620) << 8) | (((x / 4 + y / 4) & 1) ? 200u : 60u);
+    });
+    ASSERT_NE(b, nullptr);
+    loadtest::SExifFields exif;
+    exif.orientation = 6;
+    const QString portrait = loadtest::SaveJpegWithExif(b, exif, dir, "portrait.jpg");
+    FreeImage_Unload(b);
+    ASSERT_FALSE(portrait.isEmpty());
+    const struct {
+        QString path;
+        int w, h;
+    } next[] = {{portrait, 620, 800}, {WriteCodedPicture(dir, 512, 512), 512, 512}};
+    for (const auto &n : next) {
+        SCOPED_TRACE(n.path.toStdString());
+        ASSERT_TRUE(Load(n.path));
+        const SPicture result = Result();
+        ASSERT_EQ(result.w, n.w);
+        ASSERT_EQ(result.h, n.h);
+        const SPicture saved = Save("next", AcceptAsShown);
+        EXPECT_EQ(Mismatches(saved, n.w, n.h, result, kSame), 0) << saved.w << "x" << saved.h;
+    }
 }
 
 // A 960x648 picture saved with a 16:9 rectangle drawn off its centre, then a
@@ -382,6 +419,61 @@ TEST_F(SaveCropTest, AFrameOnTheEdgesKeepsEveryPixel)
     }
 }
 
+// A 3000x2024 photo, larger than the view, saved at "Screen 16:9" with the
+// window's frame across the whole width: the frame on the view is a few
+// rows short of 3000 * 9 / 16 = 1687.5, and the file still has every column
+// and the ratio's rows to half a pixel: rows of the uncropped file, about
+// its middle.
+TEST_F(SaveCropTest, AFullWidthFrameOfALargePhotoKeepsEveryColumn)
+{
+    const int W = 3000, H = 2024;
+    COptions *options = COptions::getInstance();
+    const bool preview = options->m_bPreviewMode;
+    // The program's own preview scale for a large photo: saves are made at
+    // full size without a question.
+    options->m_bPreviewMode = false;
+    main->SyncEngineOptions();
+    ASSERT_TRUE(Load(WriteCodedPicture(dir, W, H)));
+    const SPicture whole = Save("whole", [](CCropWindow *w) {
+        w->SetAspect(CAspectRatio::eRATIO_FREE_AB_FIXED);
+        return int(GUI::CDialog::eACCEPTED);
+    });
+    int viewWidth = 0;
+    const SPicture saved = Save("wide", [&](CCropWindow *w) {
+        w->SetAspect(CAspectRatio::eRATIO_MONITOR_08);
+        CCropSelection *selection = w->Label()->Selection();
+        const Helper::SRangedRect<int> &f = selection->Frame();
+        viewWidth = f.Width();
+        // Across the whole width, the height in whole view pixels a view
+        // pixel short of the ratio's, about the middle.
+        const int height = int(double(f.Width()) * 9.0 / 16.0) - 1;
+        const int top = (f.Height() - height) / 2;
+        selection->SetRel(Helper::SRangedRectRel(0.0f, float(top) / float(f.Height()), 1.0f,
+                                                 float(top + height) / float(f.Height())));
+        w->Update(3);
+        return int(GUI::CDialog::eACCEPTED);
+    });
+    main->ReleaseDocument();
+    options->m_bPreviewMode = preview;
+    main->SyncEngineOptions();
+    ASSERT_EQ(whole.w, W);
+    ASSERT_EQ(whole.h, H);
+    EXPECT_LT(viewWidth, W) << "the view is smaller than the picture";
+    ASSERT_EQ(saved.w, W) << saved.w << "x" << saved.h;
+    ASSERT_TRUE(saved.h == 1687 || saved.h == 1688) << saved.h;
+    int y0 = -1;
+    for (int y = (H - saved.h) / 2 - 3; y <= (H - saved.h) / 2 + 3 && y0 < 0; ++y)
+        if (std::equal(saved.At(0, 0), saved.At(W - 1, 0) + 3, whole.At(0, y)))
+            y0 = y;
+    ASSERT_GE(y0, 0) << "the first row is no middle row of the photo";
+    EXPECT_EQ(Mismatches(saved, W, saved.h, whole,
+                         [&](int x, int y, int *sx, int *sy) {
+                             *sx = x;
+                             *sy = y + y0;
+                         }),
+              0);
+}
+
 // An odd crop of the series, turned a quarter, saved with the frame drawn
 // out to the picture's edges at the picture's own ratio: width and height
 // exactly swapped, every pixel the turned crop's pixel.
@@ -425,51 +517,72 @@ TEST_F(SaveCropTest, AQuarterTurnOfAnOddCropSwapsWidthAndHeight)
     EXPECT_EQ(Mismatches(saved, ch, cw, result, kSame), 0) << saved.w << "x" << saved.h;
 }
 
-// A photo saved cropped 16:9, its project saved, two other photos opened,
-// the project opened again and saved as the crop window offers it: the
-// window shows the project's 16:9 in its ratio box and its frame, and the
-// file is the earlier 16:9 file again.
+// A photo saved cropped (16:9, and a free frame drawn off the centre), its
+// project saved, two other photos opened, the project opened again and
+// saved as the crop window offers it: the window shows the project's ratio
+// in its ratio box and its frame, and the file is the earlier file again.
 TEST_F(SaveCropTest, AReopenedProjectSavesTheCropItsFrameShows)
 {
-    const int W = 960, H = 648, CH = 540; // 16:9 on the full width
-    ASSERT_TRUE(Load(WriteCodedPicture(dir, W, H)));
-    const SPicture result = Result();
-    ASSERT_EQ(result.w, W);
-    const SPicture first = Save("first", [&](CCropWindow *w) {
-        w->SetAspect(CAspectRatio::eRATIO_MONITOR_08);
-        return int(GUI::CDialog::eACCEPTED);
-    });
-    EXPECT_EQ(Mismatches(first, W, CH, result,
-                         [&](int x, int y, int *sx, int *sy) {
-                             *sx = x;
-                             *sy = y + (H - CH) / 2;
-                         }),
-              0)
-        << first.w << "x" << first.h;
-    const QString project = dir.path() + "/Strand.torvaleProject";
-    TavMainWindowTestAccess::m_sProjectPath(main) = project;
-    ASSERT_TRUE(main->Document().saveProjectFile());
+    const int W = 960, H = 648;
+    const struct {
+        const char *name;
+        CAspectRatio::ERatios ratio;
+        bool drawn; // a free frame drawn on the view
+        int cw, ch;
+    } cases[] = {
+        {"16:9", CAspectRatio::eRATIO_MONITOR_08, false, W, 540},
+        {"free", CAspectRatio::eRATIO_FREE, true, 0, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Load(WriteCodedPicture(dir, W, H)));
+        const SPicture result = Result();
+        ASSERT_EQ(result.w, W);
+        const SPicture first = Save("first", [&](CCropWindow *w) {
+            w->SetAspect(c.ratio);
+            if (c.drawn) {
+                w->Label()->Selection()->SetRel(Helper::SRangedRectRel(0.1f, 0.2f, 0.7f, 0.9f));
+                w->Update(3);
+            }
+            return int(GUI::CDialog::eACCEPTED);
+        });
+        if (c.drawn) {
+            EXPECT_NEAR(first.w, W * 6 / 10, 2);
+            EXPECT_NEAR(first.h, H * 7 / 10, 2);
+        } else {
+            EXPECT_EQ(Mismatches(first, c.cw, c.ch, result,
+                                 [&](int x, int y, int *sx, int *sy) {
+                                     *sx = x;
+                                     *sy = y + (H - c.ch) / 2;
+                                 }),
+                      0)
+                << first.w << "x" << first.h;
+        }
+        const QString project = dir.path() + QString("/Strand-%1.torvaleProject").arg(c.name);
+        TavMainWindowTestAccess::m_sProjectPath(main) = project;
+        ASSERT_TRUE(main->Document().saveProjectFile());
 
-    ASSERT_TRUE(Load(WriteCodedPicture(dir, 700, 900)));
-    ASSERT_TRUE(Load(WriteCodedPicture(dir, 820, 512)));
-    main->Document().openProject(project);
-    ASSERT_NE(main->Document().ExposureSeries(), nullptr);
-    ASSERT_EQ(int(main->Document().ExposureSeries()->m_uiWidth), W);
-    ASSERT_EQ(int(main->Document().ExposureSeries()->m_uiHeight), H);
-    ASSERT_TRUE(main->Parts().pPostProcessingDock && main->Parts().pPostProcessingDock->isVisible());
+        ASSERT_TRUE(Load(WriteCodedPicture(dir, 700, 900)));
+        ASSERT_TRUE(Load(WriteCodedPicture(dir, 820, 512)));
+        main->Document().openProject(project);
+        ASSERT_NE(main->Document().ExposureSeries(), nullptr);
+        ASSERT_EQ(int(main->Document().ExposureSeries()->m_uiWidth), W);
+        ASSERT_EQ(int(main->Document().ExposureSeries()->m_uiHeight), H);
+        ASSERT_TRUE(main->Parts().pPostProcessingDock && main->Parts().pPostProcessingDock->isVisible());
 
-    QVariant shown;
-    bool frame = false;
-    const SPicture again = Save("again", [&](CCropWindow *w) {
-        GUI::CComboBox *box = w->TopControls()->AspectCombo();
-        shown = box->itemData(box->currentIndex());
-        frame = w->Label()->HasSelection();
-        return int(GUI::CDialog::eACCEPTED);
-    });
-    EXPECT_TRUE(shown.isValid() && shown.value<CAspectRatio::ERatios>() == CAspectRatio::eRATIO_MONITOR_08)
-        << "the ratio box shows item " << (shown.isValid() ? int(shown.value<CAspectRatio::ERatios>()) : -1);
-    EXPECT_TRUE(frame) << "the frame shows the project's crop";
-    EXPECT_EQ(Mismatches(again, W, CH, first, kSame), 0) << again.w << "x" << again.h;
+        QVariant shown;
+        bool frame = false;
+        const SPicture again = Save("again", [&](CCropWindow *w) {
+            GUI::CComboBox *box = w->TopControls()->AspectCombo();
+            shown = box->itemData(box->currentIndex());
+            frame = w->Label()->HasSelection();
+            return int(GUI::CDialog::eACCEPTED);
+        });
+        EXPECT_TRUE(shown.isValid() && shown.value<CAspectRatio::ERatios>() == c.ratio)
+            << "the ratio box shows item " << (shown.isValid() ? int(shown.value<CAspectRatio::ERatios>()) : -1);
+        EXPECT_TRUE(frame) << "the frame shows the project's crop";
+        EXPECT_EQ(Mismatches(again, first.w, first.h, first, kSame), 0) << again.w << "x" << again.h;
+    }
 }
 
 // The 16:9 frame drawn on the view, its left edge moved inward with the

@@ -11,6 +11,12 @@
 #include "presets/tavpresetgroupbox.h"
 #include "presets/tavpresetsdockwidget.h"
 #include "views/tavtimelinedockwidget.h"
+#include "tools/ccroplabel.h"
+#include "tools/ccropselection.h"
+#include "tools/ccropwindow.h"
+#include "tools/scropresult.h"
+
+#include "exposureseries/exposureseries.h"
 
 #include "kit/tavslider.h"
 
@@ -27,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 #include "tavmainwindow_testaccess.h"
 #include "tavpostprocessingdock_testaccess.h"
@@ -35,7 +42,7 @@ namespace {
 
 constexpr int kW = 320, kH = 240;
 
-QString WritePicture(const QString &folder)
+QString WritePicture(const QString &folder, int kW = ::kW, int kH = ::kH)
 {
     std::vector<unsigned short> pixels(std::size_t(kW) * kH * 3);
     for (int y = 0; y < kH; ++y)
@@ -67,7 +74,7 @@ struct Fixture {
     TavMessageBox::AnswerHook previous;
     std::unique_ptr<TavMainWindow> window;
 
-    Fixture()
+    explicit Fixture(int w = kW, int h = kH)
     {
         MP_UI_Init("", 4);
         previous = TavMessageBox::SetAnswerHook([this](const TavMessageBox &box) {
@@ -76,7 +83,7 @@ struct Fixture {
         });
         window = std::make_unique<TavMainWindow>(-1, QString(), "Linux");
         window->Document().clearUndo();
-        TavMainWindowTestAccess::loadImage(window, WritePicture(dir.path()), true);
+        TavMainWindowTestAccess::loadImage(window, WritePicture(dir.path(), w, h), true);
     }
     ~Fixture()
     {
@@ -230,4 +237,52 @@ TEST(TavMainWindowUndoQuestion, AChangeToAProjectOpenedWithItsPointsAsks)
     f.Load(0);
     EXPECT_EQ(f.questions.size(), 1) << f.questions.join(" | ").toStdString();
     EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenGeneralDetailSlider(f.Dock())->GetValueInt(), 91);
+}
+
+// A crop through the tool bar (the series crop window, a frame drawn in it
+// and OK) is a change no point holds: loading a point right after it asks
+// first, after a point was set and after a point was loaded, and
+// "Abbrechen" keeps the cropped picture. The picture is large enough that
+// every crop keeps 500 pixels a side.
+TEST(TavMainWindowUndoQuestion, AToolBarCropAsksBeforeAPointIsLoaded)
+{
+    Fixture f(1600, 1300);
+    ASSERT_NE(f.window->Document().ExposureSeries(), nullptr);
+    auto previousCrop = TavMainWindow::s_RunSeriesCropWindow;
+    TavMainWindow::s_RunSeriesCropWindow = nullptr;
+    CCropWindow::s_RunHook = [](CCropWindow *w) {
+        w->Label()->Selection()->SetRel(Helper::SRangedRectRel(0.05f, 0.05f, 0.95f, 0.95f));
+        w->Update(3);
+        return int(GUI::CDialog::eACCEPTED);
+    };
+    const bool realTime = COptions::getInstance()->m_bRealTimeMode;
+    for (bool mode : {true, false}) {
+        COptions::getInstance()->m_bRealTimeMode = mode;
+        for (bool afterLoading : {false, true}) {
+            SCOPED_TRACE(std::string(mode ? "real time" : "refresh") +
+                         (afterLoading ? ", point loaded" : ", point set"));
+            f.SetPoint();
+            const int points = f.Timeline()->m_vLoadButtons.size();
+            if (afterLoading) {
+                f.questions.clear();
+                f.Load(points - 1);
+                ASSERT_TRUE(f.questions.isEmpty()) << "nothing changed since the point";
+            }
+            const unsigned width = f.window->Document().ExposureSeries()->m_uiWidth;
+            f.window->OnImageCrop();
+            ASSERT_LT(f.window->Document().ExposureSeries()->m_uiWidth, width) << "the crop did not cut";
+            EXPECT_TRUE(f.window->Document().HasUnsavedChanges());
+            f.questions.clear();
+            f.answer = TavMessageBox::eAnswerRejected;
+            f.Load(points - 1);
+            EXPECT_TRUE(f.questions.size() == 1 || f.Timeline()->m_vLoadButtons.size() > points)
+                << "the crop was dropped without a question";
+            if (f.questions.size() == 1) {
+                EXPECT_LT(f.window->Document().ExposureSeries()->m_uiWidth, width) << "Abbrechen loaded the point";
+            }
+        }
+    }
+    COptions::getInstance()->m_bRealTimeMode = realTime;
+    CCropWindow::s_RunHook = nullptr;
+    TavMainWindow::s_RunSeriesCropWindow = previousCrop;
 }

@@ -18,6 +18,7 @@
 #include "tools/tavpositionpicker.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
 #include "mainwindow/tavprogressthread.h"
+#include "views/tavtimelinedockwidget.h"
 
 #include "exposure/exposure.h"
 #include "exposureseries/exposureseries.h"
@@ -29,7 +30,10 @@
 #include "rgb16_file.h"
 
 #include <QDir>
+#include <QAction>
 #include <QFile>
+#include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -40,6 +44,7 @@
 #include <string>
 #include <vector>
 #include "tavmainwindow_testaccess.h"
+#include "tavpostprocessingdock_testaccess.h"
 
 namespace {
 
@@ -719,4 +724,152 @@ TEST(StencilGeometryChange, CropRemovesStencilsOutsideAndKeepsTheRest)
     ASSERT_EQ(painter.GetNumStencils(), 1u);
     EXPECT_FLOAT_EQ(painter.GetStencilData(0).fRadius, 0.04f * 900.0f / 500.0f);
     painter.Clear();
+}
+
+namespace {
+
+// The stencil over the speck placed in the correction window, opened with
+// the post-processing dock's "Korrekturfenster Öffnen" and left with OK.
+void PlaceStencilInTheWindow(TavMainWindow &window)
+{
+    CStencilPainter *painter = window.Parts().pStencilPainter;
+    ASSERT_NE(painter, nullptr);
+    const unsigned placed = painter->GetNumStencils();
+    int runs = 0;
+    auto previous = TavMainWindow::s_RunToolWindow;
+    TavMainWindow::s_RunToolWindow = [&](QDialog *dialog) {
+        ++runs;
+        EXPECT_EQ(dialog, painter);
+        SStencilData d;
+        d.bFindBestMatch = false;
+        d.fRadius = kRadius;
+        d.SetDst(QPointF((kSpeckX + 0.5) / kW, (kSpeckY + 0.5) / kH));
+        d.SetSrc(QPointF((kCleanX + 0.5) / kW, (kCleanY + 0.5) / kH));
+        painter->SetStencilData(painter->GetNumStencils(), d);
+        return int(QDialog::Accepted);
+    };
+    TavPostProcessingDockTestAccess::m_pStencilOpenButton(window.Parts().pPostProcessingDock)->click();
+    TavMainWindow::s_RunToolWindow = previous;
+    ASSERT_EQ(runs, 1);
+    ASSERT_EQ(painter->GetNumStencils(), placed + 1);
+}
+
+// The stencils a project file stores.
+int StoredStencils(const QString &project)
+{
+    const QSettings settings(project, QSettings::IniFormat);
+    for (const QString &key : settings.allKeys())
+        if (key.endsWith(QLatin1String("StencilAmount")))
+            return settings.value(key).toInt();
+    return -1;
+}
+
+} // namespace
+
+// A speck retouched on one photo, then other content loaded: a photo with
+// a speck on the same spot (opened as with Ctrl+L), a project saved without
+// stencils, and an undo point set before the retouch. Each starts without
+// the stencil: the correction window holds none, the saved file keeps the
+// speck and equals the file saved before the retouch, and the project
+// saved afterwards stores no stencil.
+TEST_F(StencilGeometry, NewContentStartsWithoutTheStencilsOfTheLastPhoto)
+{
+    const QString other = dir.path() + "/other.tiff";
+    ASSERT_TRUE(WriteTiff(other, Source()));
+    const QString clean = dir.path() + "/clean.torvaleProject";
+    enum EContent { ePhoto, eProject, eUndoPoint };
+    const struct {
+        EContent content;
+        const char *name;
+    } cases[] = {{ePhoto, "another photo"}, {eProject, "a project"}, {eUndoPoint, "an undo point"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SBoxes boxes;
+        TavMainWindow window(-1, QString(), "Linux");
+        window.Document().clearUndo();
+        TavMainWindowTestAccess::loadImage(window, picture, true);
+        ASSERT_NE(window.Document().ExposureSeries(), nullptr);
+        MP_UI_SetPPStencilCopyMode(1);
+        const SPicture before = ReadTiff(SaveResult(window, dir.path() + "/before.tiff"));
+        ASSERT_GT(before.w, 0);
+        ASSERT_GT(before.at(kSpeckX, kSpeckY)[0], 60000) << "no speck to retouch";
+        if (c.content == eProject) {
+            TavMainWindowTestAccess::m_sProjectPath(window) = clean;
+            ASSERT_TRUE(window.Document().saveProjectFile());
+            ASSERT_EQ(StoredStencils(clean), 0);
+        }
+        if (c.content == eUndoPoint)
+            TavMainWindowTestAccess::setUndoAct(window)->trigger();
+
+        ASSERT_NO_FATAL_FAILURE(PlaceStencilInTheWindow(window));
+        const SPicture retouched = ReadTiff(SaveResult(window, dir.path() + "/retouched.tiff"));
+        ASSERT_EQ(retouched.w, before.w);
+        ASSERT_LT(retouched.at(kSpeckX, kSpeckY)[0], 30000) << "the stencil did not retouch the speck";
+
+        switch (c.content) {
+        case ePhoto: TavMainWindowTestAccess::loadImage(window, other, true); break;
+        case eProject: window.Document().openProject(clean); break;
+        case eUndoPoint: {
+            // The retouch is kept as a point of its own first (or asked
+            // about), then the first point loads.
+            TavTimelineDockWidget *timeline = window.Parts().pTimelineDock;
+            ASSERT_NE(timeline, nullptr);
+            ASSERT_FALSE(timeline->m_vLoadButtons.isEmpty());
+            timeline->m_vLoadButtons[0]->click();
+            break;
+        }
+        }
+        ASSERT_NE(window.Document().ExposureSeries(), nullptr);
+        EXPECT_EQ(window.Parts().pStencilPainter->GetNumStencils(), 0u) << "stencils of the photo before";
+        const SPicture next = ReadTiff(SaveResult(window, dir.path() + "/next.tiff"));
+        ASSERT_EQ(next.w, before.w);
+        ASSERT_EQ(next.h, before.h);
+        EXPECT_GT(next.at(kSpeckX, kSpeckY)[0], 60000) << "the speck of this picture was retouched";
+        if (c.content != eUndoPoint) {
+            // An undo point's picture is stored compressed.
+            const SDiff d = Compare(next, before);
+            EXPECT_EQ(d.worst, 0) << "at " << d.x << "," << d.y;
+        }
+        const QString saved = dir.path() + "/next.torvaleProject";
+        QDir(dir.path() + "/next.torvaledata").removeRecursively();
+        QFile::remove(saved);
+        TavMainWindowTestAccess::m_sProjectPath(window) = saved;
+        ASSERT_TRUE(window.Document().saveProjectFile());
+        EXPECT_EQ(StoredStencils(saved), 0) << "the project stores the stencil of the photo before";
+        MP_UI_SetPPStencilCopyMode(0);
+        window.Document().clearUndo();
+        window.ReleaseDocument();
+    }
+}
+
+// "Korrekturfenster Öffnen" closed with OK and no stencil placed or moved
+// leaves a saved project saved; a stencil placed there changes it.
+TEST_F(StencilGeometry, TheCorrectionWindowWithoutAChangeLeavesTheDocumentUnchanged)
+{
+    SBoxes boxes;
+    TavMainWindow window(-1, QString(), "Linux");
+    TavMainWindowTestAccess::loadImage(window, picture, true);
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(PlaceStencilInTheWindow(window));
+    TavMainWindowTestAccess::m_sProjectPath(window) = dir.path() + "/saved.torvaleProject";
+    TavMainWindowTestAccess::saveProject(window);
+    ASSERT_FALSE(window.Document().HasUnsavedChanges());
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        int runs = 0;
+        auto previous = TavMainWindow::s_RunToolWindow;
+        TavMainWindow::s_RunToolWindow = [&](QDialog *) {
+            ++runs;
+            return int(QDialog::Accepted);
+        };
+        TavPostProcessingDockTestAccess::m_pStencilOpenButton(window.Parts().pPostProcessingDock)->click();
+        TavMainWindow::s_RunToolWindow = previous;
+        EXPECT_EQ(runs, 1);
+        EXPECT_FALSE(window.Document().HasUnsavedChanges());
+        EXPECT_FALSE(window.windowTitle().contains('*'));
+    }
+    ASSERT_NO_FATAL_FAILURE(PlaceStencilInTheWindow(window));
+    EXPECT_TRUE(window.Document().HasUnsavedChanges());
+    window.ReleaseDocument();
 }
