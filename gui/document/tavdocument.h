@@ -125,6 +125,25 @@ public:
     // One more recalculation of the document; from the third on the undo
     // timeline loses its selection.
     void CountRecalculation();
+    // The document changed: the modified mark is set ("Projekt speichern"
+    // enabled, "*" in the title) and the change is counted, so that loading
+    // an undo point keeps it or asks about it. Every road that changes the
+    // document (a merge of the series, a stack processed, the refresh
+    // offered) comes here, so the mark and the count never disagree.
+    void MarkChanged();
+    // Held while the program runs the picture again for its own reasons
+    // (another scale for a save or the 1:1 view): what it recalculates is
+    // no change, and neither the mark nor the count moves.
+    class COwnRun {
+    public:
+        explicit COwnRun(TavDocument &document) : m_Document(document) { ++m_Document.m_iOwnRuns; }
+        ~COwnRun() { --m_Document.m_iOwnRuns; }
+        COwnRun(const COwnRun &) = delete;
+        COwnRun &operator=(const COwnRun &) = delete;
+
+    private:
+        TavDocument &m_Document;
+    };
 
 private:
     // The tests set up and read this state through the window's table.
@@ -157,6 +176,8 @@ private:
     // Where a save that is still to be committed put them.
     QStringList m_PendingKeptUndoPoints;
     bool m_bKeptUndoPending = false;
+    // Nesting of COwnRun: while above 0 nothing marks the document changed.
+    int m_iOwnRuns = 0;
 
 public:
     // ---- the pictures: working buffers, live-preview scale, the saved result

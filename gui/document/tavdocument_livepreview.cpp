@@ -47,6 +47,7 @@ void ShowPreviewModeOnButton(IDocumentView *view)
 void SwitchScale(TavMainWindow *w, IDocumentView *view, bool preview, bool forFile = false, const char *job = nullptr)
 {
     const bool changed = w->Parts().pSaveProjectAction && w->Parts().pSaveProjectAction->isEnabled();
+    const TavDocument::COwnRun own(w->Document());
     // Three categories, as the re-run opens: the merge and the stack's two.
     std::unique_ptr<TavProgressThread> progress;
     if (job != nullptr) {

@@ -64,17 +64,9 @@ QSize HistogramLabelSize(const TavMainWindow *w)
 // The magnifier shows the new result at its position.
 // An edit of the picture (a control moved, another preset chosen): the
 // document has unsaved changes.
-void MarkDocumentChanged(TavMainWindow *w)
-{
-    if (w->Parts().pSaveProjectAction)
-        w->Parts().pSaveProjectAction->setEnabled(true);
-    // A change processed at once (real-time mode, another preset) has no
-    // refresh that would count it: count it here, so the undo timeline knows
-    // the document differs from its points and loading one keeps the change
-    // or asks about it instead of dropping it.
-    w->Document().CountRecalculation();
-    w->updateWindowTitle();
-}
+// A change processed at once (real-time mode, another preset) has no
+// refresh that would count it: it is counted here.
+void MarkDocumentChanged(TavMainWindow *w) { w->Document().MarkChanged(); }
 
 void ResetRadar(TavMainWindow *w)
 {

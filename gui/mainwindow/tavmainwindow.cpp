@@ -495,9 +495,9 @@ void TavMainWindow::HandleRecoveryAndStartFile(const QString &startFile)
         QFile::remove(recoveryFile);
         TavDocument::removeDir(recoveryData);
         if (yes) {
+            // The recovered work is in no file and no undo point yet.
             m_pDocument->SetProjectPath(QString());
-            updateWindowTitle();
-            saveProjectAct->setEnabled(true);
+            m_pDocument->MarkChanged();
         }
     }
 }

@@ -243,9 +243,11 @@ void TavMainWindow::HandleStatisticValue(const QString &key, int amount)
 
 void TavMainWindow::OnMergeRun()
 {
-    if (saveProjectAct)
-        saveProjectAct->setEnabled(true);
-    updateWindowTitle();
+    // A merge of the series (a crop, a turn, an exposure's setting) changes
+    // the document as a processed stack does: counted as well as marked, or
+    // loading an undo point after a change shown only in the series view
+    // would drop it without a question.
+    m_pDocument->MarkChanged();
 }
 
 void TavMainWindow::OnResultChanged()

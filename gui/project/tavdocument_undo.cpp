@@ -590,3 +590,13 @@ void TavDocument::CountRecalculation()
     if (m_iRecalcCounter > 2 && m_Window.m_pTimelineDock)
         m_Window.m_pTimelineDock->SetAllUnselected();
 }
+
+void TavDocument::MarkChanged()
+{
+    if (m_iOwnRuns > 0)
+        return;
+    if (m_Window.saveProjectAct)
+        m_Window.saveProjectAct->setEnabled(true);
+    CountRecalculation();
+    m_Window.updateWindowTitle();
+}

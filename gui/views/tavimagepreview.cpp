@@ -669,12 +669,8 @@ void TavImagePreview::SetRefreshButtonEnabled(bool enabled)
     // the next enabling.
     if (!enabled || !m_bNextRefreshIgnore)
         m_bRefreshEnabled = enabled;
-    if (enabled && g_pTavMainWindow) {
-        if (TavMainWindowAccess::Parts().pSaveProjectAction)
-            TavMainWindowAccess::Parts().pSaveProjectAction->setEnabled(true);
-        TavMainWindowAccess::Document()->CountRecalculation();
-        TavMainWindowAccess::updateWindowTitle();
-    }
+    if (enabled && g_pTavMainWindow)
+        TavMainWindowAccess::Document()->MarkChanged();
     m_bNextRefreshIgnore = false;
 }
 

@@ -26,6 +26,7 @@
 #include "MP_calc.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -74,7 +75,10 @@ struct Fixture {
     TavMessageBox::AnswerHook previous;
     std::unique_ptr<TavMainWindow> window;
 
-    explicit Fixture(int w = kW, int h = kH)
+    // shown: the window is on the screen before the picture is opened, as
+    // the user has it (the docks are visible, the live preview's scale is
+    // chosen by the view).
+    explicit Fixture(int w = kW, int h = kH, bool shown = false)
     {
         MP_UI_Init("", 4);
         previous = TavMessageBox::SetAnswerHook([this](const TavMessageBox &box) {
@@ -83,6 +87,11 @@ struct Fixture {
         });
         window = std::make_unique<TavMainWindow>(-1, QString(), "Linux");
         window->Document().clearUndo();
+        if (shown) {
+            window->resize(1000, 700);
+            window->show();
+            QApplication::processEvents();
+        }
         TavMainWindowTestAccess::loadImage(window, WritePicture(dir.path(), w, h), true);
     }
     ~Fixture()
@@ -285,4 +294,107 @@ TEST(TavMainWindowUndoQuestion, AToolBarCropAsksBeforeAPointIsLoaded)
     COptions::getInstance()->m_bRealTimeMode = realTime;
     CCropWindow::s_RunHook = nullptr;
     TavMainWindow::s_RunSeriesCropWindow = previousCrop;
+}
+
+// The window as the user has it (shown), in either view: a crop through the
+// tool bar, a mirror or another preset since the last point. In the series
+// view the picture is only merged again, with no stack processed; that merge
+// is a change like any other. Loading the point asks first, or keeps the
+// change as a point of its own, and "Abbrechen" keeps the changed picture.
+TEST(TavMainWindowUndoQuestion, AChangeInEitherViewOfTheShownWindowAsksBeforeAPointIsLoaded)
+{
+    Fixture f(1600, 1300, true);
+    ASSERT_NE(f.window->Document().ExposureSeries(), nullptr);
+    auto previousCrop = TavMainWindow::s_RunSeriesCropWindow;
+    TavMainWindow::s_RunSeriesCropWindow = nullptr;
+    CCropWindow::s_RunHook = [](CCropWindow *w) {
+        w->Label()->Selection()->SetRel(Helper::SRangedRectRel(0.05f, 0.05f, 0.95f, 0.95f));
+        w->Update(3);
+        return int(GUI::CDialog::eACCEPTED);
+    };
+    const auto width = [&] { return f.window->Document().ExposureSeries()->m_uiWidth; };
+    const auto pixel = [&] {
+        int w = 0, h = 0;
+        const unsigned short *p = f.window->Document().GetActualHDRBuffer(&w, &h);
+        return p && w > 0 && h > 0 ? std::vector<unsigned short>(p, p + 3) : std::vector<unsigned short>();
+    };
+    const struct {
+        const char *name;
+        std::function<void()> change;
+        // The change is still there (the question was answered "Abbrechen").
+        std::function<bool(unsigned, const std::vector<unsigned short> &)> kept;
+    } changes[] = {
+        {"tool-bar crop", [&] { f.window->OnImageCrop(); },
+         [&](unsigned before, const std::vector<unsigned short> &) { return width() < before; }},
+        {"mirror", [&] { f.window->Mirror(); },
+         [&](unsigned, const std::vector<unsigned short> &before) { return pixel() != before; }},
+        {"another preset",
+         [&] {
+             TavPresetsDockWidget *presets = f.window->Parts().pPresetsDock;
+             TavPresetGroupBox *current = presets->GetSelectedPresetGroupBox();
+             for (unsigned i = 0; TavPresetGroupBox *tile = presets->GetPresetGroupBox(i); ++i)
+                 if (tile != current && tile->m_bVisible) {
+                     presets->LabelClicked(tile);
+                     break;
+                 }
+             ASSERT_NE(presets->GetSelectedPresetGroupBox(), current);
+         },
+         nullptr},
+    };
+    const struct {
+        const char *name;
+        int docks;
+    } views[] = {{"post-processing view", 3}, {"series view", 1}};
+    const bool realTime = COptions::getInstance()->m_bRealTimeMode;
+    for (const auto &view : views)
+        for (bool mode : {true, false})
+            for (const auto &c : changes) {
+                SCOPED_TRACE(std::string(c.name) + ", " + view.name + (mode ? ", real time" : ", refresh"));
+                COptions::getInstance()->m_bRealTimeMode = mode;
+                f.window->updateDockWidgets(view.docks);
+                QApplication::processEvents();
+                f.SetPoint();
+                const int points = f.Timeline()->m_vLoadButtons.size();
+                const unsigned widthBefore = width();
+                const std::vector<unsigned short> pixelBefore = pixel();
+                c.change();
+                QApplication::processEvents();
+                EXPECT_TRUE(f.window->Document().HasUnsavedChanges()) << "the change left no modified mark";
+                f.questions.clear();
+                f.answer = TavMessageBox::eAnswerRejected;
+                f.Load(points - 1);
+                const bool asked = f.questions.size() == 1;
+                EXPECT_TRUE(asked || f.Timeline()->m_vLoadButtons.size() > points)
+                    << "the change was dropped without a question";
+                if (asked && c.kept) {
+                    EXPECT_TRUE(c.kept(widthBefore, pixelBefore)) << "Abbrechen loaded the point";
+                }
+            }
+    COptions::getInstance()->m_bRealTimeMode = realTime;
+    CCropWindow::s_RunHook = nullptr;
+    TavMainWindow::s_RunSeriesCropWindow = previousCrop;
+}
+
+// A photo large enough to be edited at the live preview's scale is merged
+// again at full size for a saved file and at the preview's scale after it:
+// the program's own runs change nothing the user made, so the document stays
+// unchanged and its point loads without a question or a new point.
+TEST(TavMainWindowUndoQuestion, TheScaleSwitchOfASaveIsNoChange)
+{
+    // As after start-up: full-size mode, which the program leaves by itself
+    // for this photo.
+    COptions::getInstance()->m_bPreviewMode = false;
+    Fixture f(2400, 1600, true);
+    ASSERT_NE(f.window->Document().ExposureSeries(), nullptr);
+    f.SetPoint();
+    ASSERT_FALSE(f.window->Document().HasUnsavedChanges());
+    ASSERT_TRUE(f.window->Document().EnterFullSizeForSave()) << "the photo is not edited at the preview's scale";
+    f.window->Document().LeaveFullSizeAfterSave();
+    EXPECT_FALSE(f.window->Document().HasUnsavedChanges());
+    f.questions.clear();
+    f.Load(0);
+    EXPECT_TRUE(f.questions.isEmpty()) << f.questions.join(" | ").toStdString();
+    EXPECT_EQ(f.Timeline()->m_vLoadButtons.size(), 1);
+    COptions::getInstance()->m_bPreviewMode = false;
+    f.window->SyncEngineOptions();
 }
