@@ -765,12 +765,16 @@ private:
         ASSERT_FALSE(tiles.isEmpty());
         const int k = s.a % int(tiles.size());
         const std::vector<float> tile = Positions(tiles[k]->m_pPostProcessing);
+        // Choosing the preset the document stands on changes nothing.
+        const bool chosen = W().Document().CurrentPostProcessing() == tiles[k]->m_pPostProcessing;
         W().Parts().pPresetsDock->LabelClicked(tiles[k]);
         QTest::qWait(20);
         // A preset is a new stack, the tile's: the vignette and the shape
         // went with the old one.
         EXPECT_EQ(Positions(W().Document().CurrentPostProcessing()), tile)
             << "preset " << k << " gave a stack other than its own";
+        if (chosen)
+            return;
         ForgetStackPositions();
         // A vignette of the preset's: at the default centre it stays there,
         // elsewhere it follows the picture.
@@ -877,6 +881,14 @@ private:
         Edited(false);
     }
 
+    // The size the picture is worked at: the picture's own, or the live
+    // preview's for a large photo; the painted masks are kept at it.
+    QSize ProcessingSize()
+    {
+        const CExposureSeries *s = W().Document().ExposureSeries();
+        return s ? QSize(int(s->GetModeWidth()), int(s->GetModeHeight())) : QSize();
+    }
+
     // The painted mask as the window holds it: one value a pixel.
     bool ReadMask(SPic *out)
     {
@@ -949,7 +961,7 @@ private:
         ASSERT_TRUE(painted) << "the stroke left no brush";
         SPic mask;
         ASSERT_TRUE(ReadMask(&mask)) << "no mask after painting";
-        ASSERT_EQ(QSize(mask.w, mask.h), QSize(w, h)) << "the mask is not the picture's size";
+        ASSERT_EQ(QSize(mask.w, mask.h), ProcessingSize()) << "the mask is not the size the picture is worked at";
         m_Model.mask = true;
         m_Model.maskPic = mask;
         Edited(false);
@@ -1069,6 +1081,32 @@ private:
         }
     }
 
+    // A mask kept at the preview's scale, cut with the picture: each pixel of
+    // the cut mask (at the size the cut picture is worked at) takes the old
+    // mask's pixel under its centre. Resampling may differ at the stroke's
+    // soft edge; a mask cut elsewhere or lost differs nearly everywhere. The
+    // window's mask is the model's from then on.
+    void FollowScaledMask(const SGeometry &g, int w, int h)
+    {
+        const SPic old = m_Model.maskPic;
+        SPic got;
+        ASSERT_TRUE(ReadMask(&got)) << "the tool-bar crop lost the painted mask";
+        ASSERT_EQ(QSize(got.w, got.h), ProcessingSize()) << "the cut mask is not the size the picture is worked at";
+        SPic want{got.w, got.h, old.c, std::vector<unsigned short>(got.v.size())};
+        ASSERT_EQ(got.c, old.c);
+        for (int v = 0; v < got.h; ++v)
+            for (int u = 0; u < got.w; ++u) {
+                const double X = g.x1 + (u + 0.5) * (g.x2 - g.x1) / got.w, Y = g.y1 + (v + 0.5) * (g.y2 - g.y1) / got.h;
+                const int mx = std::clamp(int(X * old.w / w), 0, old.w - 1);
+                const int my = std::clamp(int(Y * old.h / h), 0, old.h - 1);
+                std::copy(old.at(mx, my), old.at(mx, my) + old.c, want.at(u, v));
+            }
+        const SDiff d = Compare(got, want, 8192);
+        EXPECT_LE(d.count, int(got.v.size() / 50))
+            << "the painted mask was not cut with the picture: " << Describe(d, got, want);
+        m_Model.maskPic = got;
+    }
+
     // Everything the model keeps moves through one change of the geometry.
     void Follow(const SGeometry &g)
     {
@@ -1076,8 +1114,10 @@ private:
         EXPECT_EQ(TilePositions(), m_TilesBeforeGeometry) << "a crop or turn moved a preset tile";
         const int w = m_Model.pic.w, h = m_Model.pic.h;
         m_Model.pic = g.Apply(m_Model.pic);
-        if (m_Model.mask) {
+        if (m_Model.mask && (g.kind != SGeometry::eCrop || m_Model.maskPic.w == w)) {
             m_Model.maskPic = g.Apply(m_Model.maskPic);
+        } else if (m_Model.mask) {
+            ASSERT_NO_FATAL_FAILURE(FollowScaledMask(g, w, h));
         }
         std::vector<SStencilModel> kept;
         for (SStencilModel st : m_Model.stencils) {
@@ -1506,12 +1546,13 @@ private:
         if (m_Model.mask) {
             // What was painted shows in the result: most strongly painted
             // pixels are changed by the pass.
+            // The mask may be kept at the preview's scale.
             const SPic &m = m_Model.maskPic;
             const unsigned short top = *std::max_element(m.v.begin(), m.v.end());
             int strong = 0, changed = 0;
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x)
-                    if (m.at(x, y)[0] > top / 2) {
+                    if (m.at(int(int64_t(x) * m.w / w), int(int64_t(y) * m.h / h))[0] > top / 2) {
                         ++strong;
                         changed += !std::equal(unpainted.at(x, y), unpainted.at(x, y) + 3, expected.at(x, y));
                     }
