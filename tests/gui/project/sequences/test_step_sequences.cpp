@@ -1630,19 +1630,19 @@ std::vector<uint64_t> Seeds()
             seeds.push_back(s);
         return seeds;
     }
-    // Besides orders of every kind, each of these meets a fault of the
-    // last rounds or of kKnownOpenFaults (found with MP_SEQUENCE_DRY and
-    // MP_SEQUENCE_CHECK):
-    //   1: a result crop, then another photo saved (the crop reset on closing)
-    //   2: a stencil through flip and turns, then another photo
-    //   5: a stencil, then a crop of the picture (the stencils follow it)
-    //   6: a painted mask, then a ratio crop of the picture
-    //  16: a ratio-locked frame on the bottom edge
-    //  32: the vignette placed, then the picture turned
-    //  93: a stencil after an undo point, then the point loaded
-    // 697: a result crop saved in a project, reopened and saved
-    // 321: the large photo painted, then cropped through the tool bar
-    return {1, 2, 3, 4, 5, 6, 16, 32, 93, 321, 697};
+    // Besides orders of every kind, each of these meets a rule that a fault
+    // once broke (found with MP_SEQUENCE_DRY, each fault put back by hand):
+    //   1: a vignette placed, the project saved (its position stored exactly,
+    //      reopened in a new window), then turned (no preset tile moves)
+    //   7: a ratio-locked result crop saved in a project, reopened in a new
+    //      window (the crop window keeps the project's ratio)
+    //  20: the catalogue's vignette left at its default centre, then cropped
+    //  28: the large photo painted at the preview's scale, then cropped
+    //      through the tool bar (the mask is cut at that scale)
+    //  31: an undo point loaded, one change, the point loaded again
+    //  50: a ratio-locked result crop, then another photo saved whole
+    // 141: a clone stencil, then another photo (which starts without it)
+    return {1, 2, 3, 4, 5, 6, 7, 16, 20, 28, 30, 31, 32, 50, 93, 117, 141, 293, 321, 697};
 }
 
 class StepSequences : public ::testing::TestWithParam<uint64_t> {
