@@ -10,12 +10,12 @@
 // and the end of the answer. Exit code 3: out of memory.
 #include "exposure/decodewire.h"
 #include "exposure/jpegbands.h"
+#include "exposure/tiffmessages.h"
 
 #include <FreeImage.h>
 
 #include <QByteArray>
 
-#include <dlfcn.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
@@ -62,21 +62,6 @@ void Relay(FREE_IMAGE_FORMAT fif, const char *message)
     std::memcpy(&record[5], &size, 4);
     record.append(message != nullptr ? message : "", length);
     Send(record.data(), record.size());
-}
-
-// libtiff reports through handlers of its own, whose default writes to
-// standard error; they go the way of FreeImage's messages, as in the program.
-using TiffHandler = void (*)(const char *, const char *, va_list);
-using TiffSetHandler = TiffHandler (*)(TiffHandler);
-
-void TiffMessage(const char *module, const char *format, va_list args)
-{
-    char text[1024];
-    std::vsnprintf(text, sizeof(text), format != nullptr ? format : "", args);
-    if (module != nullptr)
-        FreeImage_OutputMessageProc(FIF_TIFF, "%s: %s", module, text);
-    else
-        FreeImage_OutputMessageProc(FIF_TIFF, "%s", text);
 }
 
 bool Number(const char *text, long long &value)
@@ -126,10 +111,7 @@ int main(int argc, char **argv)
 
     FreeImage_Initialise(FALSE);
     FreeImage_SetOutputMessage(Relay);
-    for (const char *name : {"TIFFSetWarningHandler", "TIFFSetErrorHandler"}) {
-        if (void *f = dlsym(RTLD_DEFAULT, name))
-            reinterpret_cast<TiffSetHandler>(f)(TiffMessage);
-    }
+    TiffMessages::Route();
 
     const FREE_IMAGE_FORMAT fif = FREE_IMAGE_FORMAT(format);
     FIBITMAP *bitmap = nullptr;

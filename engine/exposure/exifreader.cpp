@@ -1,4 +1,5 @@
 #include "exposure/exifreader.h"
+#include "exposure/tiffmessages.h"
 #include "mp_log.h"
 
 #include <FreeImage.h>
@@ -6,8 +7,6 @@
 #include <QFile>
 
 #include <exiv2/exiv2.hpp>
-
-#include <dlfcn.h>
 
 #include <cmath>
 #include <cstdarg>
@@ -33,21 +32,6 @@ void ExivLog(int level, const char *text)
         qCDebug(lcTrace, "Exiv2: %s", text != nullptr ? text : "");
 }
 
-// libtiff reports through handlers of this signature; FreeImage leaves them
-// at libtiff's defaults, which write to standard error.
-using TiffHandler = void (*)(const char *, const char *, va_list);
-using TiffSetHandler = TiffHandler (*)(TiffHandler);
-
-void TiffMessage(const char *module, const char *format, va_list args)
-{
-    char text[1024];
-    std::vsnprintf(text, sizeof(text), format != nullptr ? format : "", args);
-    if (module != nullptr)
-        FreeImage_OutputMessageProc(FIF_TIFF, "%s: %s", module, text);
-    else
-        FreeImage_OutputMessageProc(FIF_TIFF, "%s", text);
-}
-
 void Init()
 {
     static std::once_flag once;
@@ -55,12 +39,7 @@ void Init()
         Exiv2::XmpParser::initialize();
         Exiv2::LogMsg::setLevel(Exiv2::LogMsg::warn);
         Exiv2::LogMsg::setHandler(ExivLog);
-        // FreeImage's libtiff is in the process already; its setters are
-        // looked up there, so no libtiff development files are needed.
-        for (const char *name : {"TIFFSetWarningHandler", "TIFFSetErrorHandler"}) {
-            if (void *f = dlsym(RTLD_DEFAULT, name))
-                reinterpret_cast<TiffSetHandler>(f)(TiffMessage);
-        }
+        TiffMessages::Route();
     });
 }
 
