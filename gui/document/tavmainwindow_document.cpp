@@ -227,6 +227,16 @@ bool TavMainWindow::AskBeforeReplacingDocument()
            !m_pDocument->HasUnsavedChanges() || m_pDocument->askToSaveProject() != -1;
 }
 
+void TavMainWindow::DiscardAnsweredDocument()
+{
+    // The question was answered before the load: no second one (and so no
+    // refusal) comes.
+    const int ask = MP_UI_GetAskForSaveProjectMode();
+    MP_UI_SetAskForSaveProjectMode(0);
+    CloseDocument();
+    MP_UI_SetAskForSaveProjectMode(ask);
+}
+
 void TavMainWindow::loadImageFromAction() { loadImage(QString(), true); }
 
 void TavMainWindow::loadImage(QString FilePath, bool bForceNewProject)
@@ -310,8 +320,12 @@ bool TavMainWindow::loadPictures(const QStringList &FilePaths, bool replace)
         if (m_pRawDevelopmentWindow && MP_UI_GetRawDevOnLoadMode() == 1 &&
             m_pRawDevelopmentWindow->m_pShowAgainCheckBox->isChecked()) {
             rawDevelopment();
-            if (!m_pRawDevelopmentWindow->m_bConfirmed)
-                return false;
+            // Cancelling the settings stops the load and closes the document
+            // as before; the user has answered its save question already.
+            if (!m_pRawDevelopmentWindow->m_bConfirmed) {
+                DiscardAnsweredDocument();
+                return true;
+            }
         }
         // The decoders read the settings as they are now.
         if (m_pRawDevelopmentWindow)
@@ -325,16 +339,16 @@ bool TavMainWindow::loadPictures(const QStringList &FilePaths, bool replace)
         paths << request.sFilePath;
     if (!keepUntilDecoded)
         m_pDocument->PrepareLivePreviewScale(paths);
-    {
-        unsigned int categories = 3;
-        if (m_pRawDevelopmentWindow) {
-            categories += m_pRawDevelopmentWindow->IsAlignmentCorrectionOn() ? 1 : 0;
-            categories += m_pRawDevelopmentWindow->m_pOptimizeGroupBox->isChecked() ? 1 : 0;
-            categories += m_pRawDevelopmentWindow->m_DeGhost.pGroupBox->isChecked() ? 1 : 0;
-        }
-        TavProgressThread progress(categories, 0);
-        CImageLoader decoded;
-        if (keepUntilDecoded) {
+    unsigned int categories = 3;
+    if (m_pRawDevelopmentWindow) {
+        categories += m_pRawDevelopmentWindow->IsAlignmentCorrectionOn() ? 1 : 0;
+        categories += m_pRawDevelopmentWindow->m_pOptimizeGroupBox->isChecked() ? 1 : 0;
+        categories += m_pRawDevelopmentWindow->m_DeGhost.pGroupBox->isChecked() ? 1 : 0;
+    }
+    CImageLoader decoded;
+    if (keepUntilDecoded) {
+        {
+            TavProgressThread progress(categories, 0);
             TavProgressThread::OpenCategory(1, false);
             if (Helper::IProgressSink *sink = Helper::ProgressSink())
                 sink->SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Ladevorgang"));
@@ -358,16 +372,15 @@ bool TavMainWindow::loadPictures(const QStringList &FilePaths, bool replace)
             }
             if (!any)
                 return false;
-            // The question was answered before the load: the old document
-            // goes now, without a second one (which cannot refuse), and the
-            // new series takes the decoded pictures over.
-            const int ask = MP_UI_GetAskForSaveProjectMode();
-            MP_UI_SetAskForSaveProjectMode(0);
-            CloseDocument();
-            MP_UI_SetAskForSaveProjectMode(ask);
-            prepareExposureSeries(false);
-            m_pDocument->PrepareLivePreviewScale(paths);
         }
+        // The old document goes now, as it went before a load, and the new
+        // series takes the decoded pictures over.
+        DiscardAnsweredDocument();
+        prepareExposureSeries(false);
+        m_pDocument->PrepareLivePreviewScale(paths);
+    }
+    {
+        TavProgressThread progress(categories, 0);
         m_pDocument->ExposureSeries()->RememberState();
         m_pDocument->ExposureSeries()->AddSeries(requests, keepUntilDecoded ? &decoded : nullptr);
     }

@@ -259,6 +259,8 @@ private:
     // decides whether it comes); false when the user kept the document. The
     // document itself stays until its replacement has loaded.
     bool AskBeforeReplacingDocument();
+    // Closes the document without a question, after it was answered.
+    void DiscardAnsweredDocument();
     // Loads pictures as the document; with `replace`, the question has been
     // answered and an open document goes once the new pictures decoded: a
     // file that cannot be read leaves it open as it was. False when nothing
