@@ -29,7 +29,10 @@
 #include "mainwindow/tavprogressthread.h"
 #include "raw/tavrawdevelopmentwindow.h"
 
+#include "exposure/exposure.h"
 #include "exposureseries/exposureseries.h"
+#include "imageloader/imageloader.h"
+#include "helper/helper_services.h"
 #include "options/options.h"
 #include "postprocessing/postprocessing.h"
 
@@ -191,13 +194,13 @@ void TavMainWindow::ReleaseDocument()
     m_pDocument->m_pDefaultPostProcessing = nullptr;
 }
 
-bool TavMainWindow::prepareExposureSeries()
+bool TavMainWindow::prepareExposureSeries(bool askRawDevelopment)
 {
     bool result = true;
     if (m_pDocument->ExposureSeries() == nullptr) {
         // The RAW development settings come first when the user wants to see
         // them on every load; cancelling them stops the load.
-        if (m_pRawDevelopmentWindow && MP_UI_GetRawDevOnLoadMode() == 1 &&
+        if (askRawDevelopment && m_pRawDevelopmentWindow && MP_UI_GetRawDevOnLoadMode() == 1 &&
             m_pRawDevelopmentWindow->m_pShowAgainCheckBox->isChecked()) {
             rawDevelopment();
             result = m_pRawDevelopmentWindow->m_bConfirmed;
@@ -217,13 +220,30 @@ bool TavMainWindow::prepareExposureSeries()
     return result;
 }
 
+bool TavMainWindow::AskBeforeReplacingDocument()
+{
+    // The same question newProject asks, without its discarding.
+    return m_pDocument->ExposureSeries() == nullptr || MP_UI_GetAskForSaveProjectMode() == 0 ||
+           !m_pDocument->HasUnsavedChanges() || m_pDocument->askToSaveProject() != -1;
+}
+
+void TavMainWindow::DiscardAnsweredDocument()
+{
+    // The question was answered before the load: no second one (and so no
+    // refusal) comes.
+    const int ask = MP_UI_GetAskForSaveProjectMode();
+    MP_UI_SetAskForSaveProjectMode(0);
+    CloseDocument();
+    MP_UI_SetAskForSaveProjectMode(ask);
+}
+
 void TavMainWindow::loadImageFromAction() { loadImage(QString(), true); }
 
 void TavMainWindow::loadImage(QString FilePath, bool bForceNewProject)
 {
     if (m_sPluginType == QLatin1String("FILTER"))
         return;
-    if (bForceNewProject && !CloseDocument())
+    if (bForceNewProject && !AskBeforeReplacingDocument())
         return;
     if (FilePath.isEmpty()) {
         // A dialog started in a folder that does not exist (a fresh home
@@ -249,16 +269,28 @@ void TavMainWindow::loadImage(QString FilePath, bool bForceNewProject)
             return;
         FileDialogs().RememberDialogFolder(FilePath, TavOptionsWindow::ePathImages);
     }
+    loadAnsweredImage(FilePath, bForceNewProject);
+}
+
+void TavMainWindow::loadAnsweredImage(const QString &path, bool replace)
+{
+    if (m_sPluginType == QLatin1String("FILTER"))
+        return;
     HandleStatisticValue("m_iSingleImagesLoaded", 1);
-    loadExposureLatitude(QStringList{FilePath}, bForceNewProject);
+    loadPictures(QStringList{path}, replace);
 }
 
 void TavMainWindow::loadExposureLatitude(QStringList FilePaths, bool bForceNewProject)
 {
-    if (bForceNewProject && !CloseDocument())
+    if (bForceNewProject && !AskBeforeReplacingDocument())
         return;
+    loadPictures(FilePaths, bForceNewProject);
+}
+
+bool TavMainWindow::loadPictures(const QStringList &FilePaths, bool replace)
+{
     if (FilePaths.isEmpty())
-        return;
+        return false;
     QVector<SExposure> requests;
     {
         TavProgressThread progress(1, 1000);
@@ -279,36 +311,90 @@ void TavMainWindow::loadExposureLatitude(QStringList FilePaths, bool bForceNewPr
         }
     }
     if (requests.isEmpty())
-        return;
-    if (!prepareExposureSeries()) {
+        return false;
+    // An open document stays until the new pictures have decoded: a file
+    // that is damaged, states more than it holds or makes its decoder abort
+    // is refused while the photographer's work is still in the window.
+    const bool keepUntilDecoded = replace && m_pDocument->ExposureSeries() != nullptr;
+    if (keepUntilDecoded) {
+        if (m_pRawDevelopmentWindow && MP_UI_GetRawDevOnLoadMode() == 1 &&
+            m_pRawDevelopmentWindow->m_pShowAgainCheckBox->isChecked()) {
+            rawDevelopment();
+            // Cancelling the settings stops the load and closes the document
+            // as before; the user has answered its save question already.
+            if (!m_pRawDevelopmentWindow->m_bConfirmed) {
+                DiscardAnsweredDocument();
+                return true;
+            }
+        }
+        // The decoders read the settings as they are now.
+        if (m_pRawDevelopmentWindow)
+            m_pRawDevelopmentWindow->PublishSettings();
+    } else if (!prepareExposureSeries()) {
         CloseDocument();
-        return;
+        return false;
     }
     QStringList paths;
     for (const SExposure &request : requests)
         paths << request.sFilePath;
-    m_pDocument->PrepareLivePreviewScale(paths);
-    {
-        unsigned int categories = 3;
-        if (m_pRawDevelopmentWindow) {
-            categories += m_pRawDevelopmentWindow->IsAlignmentCorrectionOn() ? 1 : 0;
-            categories += m_pRawDevelopmentWindow->m_pOptimizeGroupBox->isChecked() ? 1 : 0;
-            categories += m_pRawDevelopmentWindow->m_DeGhost.pGroupBox->isChecked() ? 1 : 0;
+    if (!keepUntilDecoded)
+        m_pDocument->PrepareLivePreviewScale(paths);
+    unsigned int categories = 3;
+    if (m_pRawDevelopmentWindow) {
+        categories += m_pRawDevelopmentWindow->IsAlignmentCorrectionOn() ? 1 : 0;
+        categories += m_pRawDevelopmentWindow->m_pOptimizeGroupBox->isChecked() ? 1 : 0;
+        categories += m_pRawDevelopmentWindow->m_DeGhost.pGroupBox->isChecked() ? 1 : 0;
+    }
+    CImageLoader decoded;
+    if (keepUntilDecoded) {
+        {
+            TavProgressThread progress(categories, 0);
+            TavProgressThread::OpenCategory(1, false);
+            if (Helper::IProgressSink *sink = Helper::ProgressSink())
+                sink->SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Ladevorgang"));
+            for (const SExposure &request : requests)
+                decoded.Enqueue(request.sFilePath, true);
+            decoded.Load();
+            if (decoded.WasCancelled())
+                return false;
+            bool any = false;
+            for (int i = 0; i < requests.size(); ++i) {
+                if (i < decoded.m_Bitmaps.size() && decoded.m_Bitmaps[i] != nullptr)
+                    any = true;
+                else if (i >= decoded.m_Reported.size() || !decoded.m_Reported[i])
+                    // The line the series gives a file the reader left
+                    // unexplained.
+                    Helper::PostMessage(
+                        1,
+                        CExposure::ExtractFileName(requests[i].sFilePath) + QStringLiteral(": ") +
+                            QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden."),
+                        2);
+            }
+            if (!any)
+                return false;
         }
+        // The old document goes now, as it went before a load, and the new
+        // series takes the decoded pictures over.
+        DiscardAnsweredDocument();
+        prepareExposureSeries(false);
+        m_pDocument->PrepareLivePreviewScale(paths);
+    }
+    {
         TavProgressThread progress(categories, 0);
         m_pDocument->ExposureSeries()->RememberState();
-        m_pDocument->ExposureSeries()->AddSeries(requests);
+        m_pDocument->ExposureSeries()->AddSeries(requests, keepUntilDecoded ? &decoded : nullptr);
     }
     if (m_pDocument->ExposureSeries()->GetExposures().isEmpty()) {
         delete m_pDocument->m_pExposureSeries;
         m_pDocument->m_pExposureSeries = nullptr;
         ShowNoDocument();
-        return;
+        return true;
     }
     if (m_pRawDevelopmentWindow)
         HandleStatisticValue(QString("m_iRawDevMotiv%1").arg(m_pRawDevelopmentWindow->getImageTypeIndex()), 1);
-    postLoad(false, false, bForceNewProject);
+    postLoad(false, false, replace);
     HistoryCreateEntry(false);
+    return true;
 }
 
 void TavMainWindow::postLoad(bool project, bool postProcessingFlag, bool)

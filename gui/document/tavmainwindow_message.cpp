@@ -129,6 +129,15 @@ bool TavMainWindow::CloseDocumentForMessage(int askForSave)
     return closed;
 }
 
+bool TavMainWindow::AskBeforeReplacingForMessage(int askForSave)
+{
+    const int loading = MP_UI_GetAskForSaveProjectMode();
+    MP_UI_SetAskForSaveProjectMode(askForSave);
+    const bool answered = AskBeforeReplacingDocument();
+    MP_UI_SetAskForSaveProjectMode(loading);
+    return answered;
+}
+
 void TavMainWindow::InterpretParsedMessage(const QString &message, bool atStart, bool *groupsOff, int askForSave)
 {
     const CReceivedMessage::SParsed parsed = CReceivedMessage::Parse(message);
@@ -163,9 +172,13 @@ void TavMainWindow::InterpretParsedMessage(const QString &message, bool atStart,
     if (parsed.m_eKind == CReceivedMessage::eIMAGES && paths.isEmpty())
         return;
     // A changed document is never replaced without the save question; the
-    // question comes before anything of the new request is taken over.
+    // question comes before anything of the new request is taken over. A
+    // project replaces the document at once; pictures replace it only once
+    // they have decoded, so a file that cannot be read keeps it.
     const bool handOverWhileRunning = parsed.m_eKind == CReceivedMessage::eHANDOVER && !atStart;
-    if (!handOverWhileRunning && !CloseDocumentForMessage(askForSave)) {
+    const bool project = parsed.m_eKind == CReceivedMessage::ePROJECT;
+    if (!handOverWhileRunning &&
+        !(project ? CloseDocumentForMessage(askForSave) : AskBeforeReplacingForMessage(askForSave))) {
         Log("InterpretReceivedMessage: kept the changed document");
         return;
     }
@@ -205,15 +218,21 @@ void TavMainWindow::InterpretParsedMessage(const QString &message, bool atStart,
             ShowFilterPluginModeInformation(4);
             return;
         }
-        if (!atStart && !CloseDocumentForMessage(askForSave)) {
+        if (!atStart && !AskBeforeReplacingForMessage(askForSave)) {
             Log("InterpretReceivedMessage: kept the changed document");
             return;
         }
         m_iWelcomeShown = 1;
         HandleStatisticValue("m_iLIFImports", 1);
         HandleStatisticValue("m_iLIFImagesLoaded", int(lif.m_Images.size()));
+        // The host's hand-back belongs to the pictures it sent: a refused
+        // load leaves the open document with the host it came from.
+        const QString pluginType = m_sPluginType;
         m_sPluginType = lif.m_sPluginType;
-        loadExposureLatitude(lif.m_Images, true);
+        if (!loadPictures(lif.m_Images, true) && m_pDocument->ExposureSeries() != nullptr) {
+            m_sPluginType = pluginType;
+            return;
+        }
         m_sPluginSourcePath = CLifParser::SourcePathMember(lif.m_sSourcePath);
         m_sPluginExportImage = lif.m_sExportImage;
         m_sPluginImportPath = lif.m_sImportPath;
@@ -226,12 +245,12 @@ void TavMainWindow::InterpretParsedMessage(const QString &message, bool atStart,
     pushToFront();
     m_iWelcomeShown = 1;
     if (paths.size() == 1) {
-        loadImage(paths.first(), true);
+        loadAnsweredImage(paths.first(), true);
         if (parsed.m_sExtension == QLatin1String(".ppm") || parsed.m_sExtension == QLatin1String(".pfm"))
             HandleStatisticValue("m_iImagesFromPlugin", 1);
     } else {
         groupsBack();
-        loadExposureLatitude(paths, true);
+        loadPictures(paths, true);
     }
 }
 

@@ -246,13 +246,28 @@ public:
     bool GetStencilData(SStencilRawData &data) const override;
     // Selective painting: the painted masks applied to a processing buffer.
     int CalcSelectivePainting(unsigned short *base, unsigned short *buffer, int w, int h) override;
-    bool prepareExposureSeries();
+    // `askRawDevelopment`: a new series shows the RAW development settings
+    // first (when the options want them on every load).
+    bool prepareExposureSeries(bool askRawDevelopment = true);
 
 private:
     void postLoad(bool project, bool postProcessingFlag, bool unused);
     // Drops the document after asking to save a changed one and shows the
     // window without a document; false when the user cancelled.
     bool CloseDocument();
+    // Only the question before a changed document is replaced (the ask mode
+    // decides whether it comes); false when the user kept the document. The
+    // document itself stays until its replacement has loaded.
+    bool AskBeforeReplacingDocument();
+    // Closes the document without a question, after it was answered.
+    void DiscardAnsweredDocument();
+    // Loads pictures as the document; with `replace`, the question has been
+    // answered and an open document goes once the new pictures decoded: a
+    // file that cannot be read leaves it open as it was. False when nothing
+    // was loaded and the window's document (if any) is the one before.
+    bool loadPictures(const QStringList &paths, bool replace);
+    // One picture chosen or handed over, after the question.
+    void loadAnsweredImage(const QString &path, bool replace);
     // Deletes the document and shows the start page, without a question.
     void DiscardDocument();
     // The window as before the first load: start page and start tool bar,
@@ -655,6 +670,7 @@ private:
     // is replaced follows.
     void InterpretParsedMessage(const QString &message, bool atStart, bool *groupsOff, int askForSave);
     bool CloseDocumentForMessage(int askForSave);
+    bool AskBeforeReplacingForMessage(int askForSave);
     // The options' "Bildvorbereitung bei Import anzeigen".
     bool ShowImportPreparation() const;
 

@@ -197,10 +197,11 @@ TEST(TavMainWindowDocument, SaveWithoutExtensionTakesTheSelectedType)
 }
 
 // A refused load (a cut-off JPEG, an empty file, text named .jpg) leaves no
-// half of the previous document behind: the window shows no document, its
+// half of a document behind: an open document stays whole, with its title
+// and its working window; without one, the window shows no document, its
 // title names no file, and what needs a picture is off until the next
 // picture comes.
-TEST(TavMainWindowDocument, ARefusedLoadLeavesTheWindowWithoutADocument)
+TEST(TavMainWindowDocument, ARefusedLoadLeavesTheWindowAsItWas)
 {
     QTemporaryDir dir;
     const QString good = WritePicture(dir, 640, 480);
@@ -226,43 +227,58 @@ TEST(TavMainWindowDocument, ARefusedLoadLeavesTheWindowWithoutADocument)
     // The errors go to the progress window, which would wait for "Fortfahren":
     // it stays off here (the reader's lines are tested with the reader).
     TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever);
+    const auto documentActions = [&window] {
+        return std::vector<QAction *>{TavMainWindowTestAccess::printResultImageAct(window),
+                                      TavMainWindowTestAccess::clipboardResultImageAct(window),
+                                      TavMainWindowTestAccess::saveResultImageAct(window),
+                                      TavMainWindowTestAccess::sendResultImageToAct(window),
+                                      window.Parts().pPostProcessingAction,
+                                      TavMainWindowTestAccess::showExifAct(window),
+                                      TavMainWindowTestAccess::frameColorAct(window)};
+    };
+    std::vector<QString> paths;
     for (const auto &r : refused) {
-        SCOPED_TRACE(r.name);
         const QString path = dir.path() + "/" + r.name;
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(r.content);
         f.close();
+        paths.push_back(path);
+    }
 
-        TavMainWindowTestAccess::loadImage(window, good, true);
-        ASSERT_NE(window.Document().ExposureSeries(), nullptr);
-        EXPECT_TRUE(window.windowTitle().contains("big.tiff"));
-        EXPECT_TRUE(TavMainWindowTestAccess::printResultImageAct(window)->isEnabled());
-        EXPECT_FALSE(window.Parts().pPresetsDock->isHidden());
-
-        TavMainWindowTestAccess::loadImage(window, path, true);
+    // Without a document: the start page stays.
+    for (std::size_t k = 0; k < paths.size(); ++k) {
+        SCOPED_TRACE(refused[k].name);
+        TavMainWindowTestAccess::loadImage(window, paths[k], true);
         EXPECT_EQ(window.Document().ExposureSeries(), nullptr);
-        EXPECT_FALSE(window.windowTitle().contains("big.tiff")) << window.windowTitle().toStdString();
-        EXPECT_FALSE(window.windowTitle().contains(r.name));
-        for (QAction *a :
-             {TavMainWindowTestAccess::printResultImageAct(window),
-              TavMainWindowTestAccess::clipboardResultImageAct(window),
-              TavMainWindowTestAccess::saveResultImageAct(window),
-              TavMainWindowTestAccess::sendResultImageToAct(window), window.Parts().pPostProcessingAction,
-              TavMainWindowTestAccess::showExifAct(window), TavMainWindowTestAccess::frameColorAct(window)})
+        EXPECT_FALSE(window.windowTitle().contains(refused[k].name));
+        for (QAction *a : documentActions())
             EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
-        // The thumbnails and the magnifier of the old picture go with it.
         EXPECT_TRUE(window.Parts().pPresetsDock->isHidden());
         EXPECT_TRUE(window.Parts().pPostProcessingDock->isHidden());
         EXPECT_TRUE(TavMainWindowTestAccess::m_pToolBarImage(window)->isHidden());
         EXPECT_FALSE(TavMainWindowTestAccess::m_pInfoDockWidgetStart(window)->isHidden());
     }
-    // The next good picture brings the working window back.
+
+    // With a document: it stays open and whole.
     TavMainWindowTestAccess::loadImage(window, good, true);
     ASSERT_NE(window.Document().ExposureSeries(), nullptr);
-    EXPECT_TRUE(TavMainWindowTestAccess::printResultImageAct(window)->isEnabled());
-    EXPECT_FALSE(window.Parts().pPresetsDock->isHidden());
-    EXPECT_TRUE(TavMainWindowTestAccess::m_pInfoDockWidgetStart(window)->isHidden());
+    const CExposureSeries *series = window.Document().ExposureSeries();
+    for (std::size_t k = 0; k < paths.size(); ++k) {
+        SCOPED_TRACE(refused[k].name);
+        window.Parts().pSaveProjectAction->setEnabled(true);
+        TavMainWindowTestAccess::loadImage(window, paths[k], true);
+        EXPECT_EQ(window.Document().ExposureSeries(), series);
+        EXPECT_TRUE(window.windowTitle().contains("big.tiff")) << window.windowTitle().toStdString();
+        EXPECT_FALSE(window.windowTitle().contains(refused[k].name));
+        for (QAction *a : documentActions())
+            EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+        EXPECT_TRUE(window.Parts().pSaveProjectAction->isEnabled());
+        EXPECT_FALSE(window.Parts().pPresetsDock->isHidden());
+        EXPECT_FALSE(window.Parts().pPostProcessingDock->isHidden());
+        EXPECT_FALSE(TavMainWindowTestAccess::m_pToolBarImage(window)->isHidden());
+        EXPECT_TRUE(TavMainWindowTestAccess::m_pInfoDockWidgetStart(window)->isHidden());
+    }
     window.ReleaseDocument();
     TavMessageBox::SetAnswerHook(previous);
     TavProgressThread::SetOptionsSnapshot(false, TavProgressThread::kChoiceAlways);
