@@ -180,6 +180,8 @@ void TavMainWindow::OnImageCrop()
         }
         AddProgress(24, 1.0f);
     }
+    // A cut photo may be small enough to be worked on at full size.
+    m_pDocument->ChooseLivePreviewScale();
     ResetCropWindows(this);
     geometryClicked();
     if (m_pImagePreview)

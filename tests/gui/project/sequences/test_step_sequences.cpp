@@ -1642,7 +1642,9 @@ std::vector<uint64_t> Seeds()
     //  31: an undo point loaded, one change, the point loaded again
     //  50: a ratio-locked result crop, then another photo saved whole
     // 141: a clone stencil, then another photo (which starts without it)
-    return {1, 2, 3, 4, 5, 6, 7, 16, 20, 28, 30, 31, 32, 50, 93, 117, 141, 293, 321, 697};
+    // 392: the large photo painted, cut through the tool bar below the live
+    //      preview's scale, then saved (the full-size result)
+    return {1, 2, 3, 4, 5, 6, 7, 16, 20, 28, 30, 31, 32, 50, 93, 117, 141, 293, 321, 392, 697};
 }
 
 class StepSequences : public ::testing::TestWithParam<uint64_t> {
