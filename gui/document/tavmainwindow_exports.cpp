@@ -165,6 +165,9 @@ void TavMainWindow::OnImageCrop()
         const QSize before = SeriesSize(this);
         AddProgress(24, 0.01f);
         m_pDocument->CropExposureSeriesFromCropData(&result.CropData);
+        // A cut photo may be small enough to be worked on at full size; the
+        // masks are cut to the size it is worked at from now on.
+        m_pDocument->ChooseLivePreviewScale();
         AddProgress(24, 0.5f);
         // Only a series cut to that rectangle moves what lies on it. The
         // painted masks are cut in the same step: they may be kept at the
@@ -180,8 +183,6 @@ void TavMainWindow::OnImageCrop()
         }
         AddProgress(24, 1.0f);
     }
-    // A cut photo may be small enough to be worked on at full size.
-    m_pDocument->ChooseLivePreviewScale();
     ResetCropWindows(this);
     geometryClicked();
     if (m_pImagePreview)
