@@ -342,7 +342,10 @@ TEST(TavMainWindowSelectivePaint, SeriesCropCutsThePaintedMaskWithThePicture)
         SLifted before, lifted;
         compare(painted, 0, 0, c.w, c.h, &before);
         ASSERT_GT(before.count, 3u * 40 * 10) << "the stroke brightens a band";
-        const std::size_t rim = c.preview ? before.count / 3 : 0;
+        // A mask kept at the preview's size differs at the stroke's soft rim
+        // once scaled up; the cut photo here is small enough to be worked on
+        // at full size, so its mask is scaled up once more when it is cut.
+        const std::size_t rim = c.preview ? before.count * 2 / 5 : 0;
         auto samePlace = [&](const SLifted &l) {
             return l.count > before.count * 9 / 10 && l.count < before.count * 11 / 10 &&
                    std::abs(l.x - before.x) < 1.0 && std::abs(l.y - before.y) < 1.0;
