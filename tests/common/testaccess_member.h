@@ -1,0 +1,39 @@
+// One accessor per private member for the tests' access structs: the member
+// of the same name of an object given by reference, pointer or unique_ptr,
+// const where the object is const.
+#ifndef TESTACCESS_MEMBER_H
+#define TESTACCESS_MEMBER_H
+
+#include <memory>
+
+namespace TestAccessDetail {
+template <class T>
+T &Deref(T &d)
+{
+    return d;
+}
+template <class T>
+T &Deref(T *d)
+{
+    return *d;
+}
+template <class T>
+T &Deref(std::unique_ptr<T> &d)
+{
+    return *d;
+}
+template <class T>
+T &Deref(const std::unique_ptr<T> &d)
+{
+    return *d;
+}
+} // namespace TestAccessDetail
+
+#define TAV_TEST_MEMBER(member)                                                                                        \
+    template <class D>                                                                                                 \
+    static auto &member(D &&d)                                                                                         \
+    {                                                                                                                  \
+        return TestAccessDetail::Deref(d).member;                                                                      \
+    }
+
+#endif
