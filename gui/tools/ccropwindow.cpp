@@ -154,22 +154,16 @@ SCropResult CCropWindow::Show()
 
 SCropData CCropWindow::ExtractData(const SCropData &source) const
 {
-    SCropData d;
-    d.bIsCropUsed = source.bIsCropUsed;
-    d.RRectCropRel = source.RRectCropRel;
-    d.fAspectRatio = source.fAspectRatio;
-    d.fHelperRatio = source.fHelperRatio;
-    d.bCenterEnabled = source.bCenterEnabled;
-    d.bFlipHelperX = source.bFlipHelperX;
-    d.bFlipHelperY = source.bFlipHelperY;
-    d.eHelper = source.eHelper;
-    d.AspectRatio = source.AspectRatio;
-    if (m_eMode == eMODE_RESULT_IMAGE) {
-        d.bIsBottom = source.bIsBottom;
-        d.bHasBackground = source.bHasBackground;
-        d.eTextSize = source.eTextSize;
-        d.strText = source.strText;
-        d.strFontName = source.strFontName;
+    // Only the result picture carries a caption: the other modes hand the
+    // caption back as a fresh record has it.
+    const SCropData blank;
+    SCropData d = source;
+    if (m_eMode != eMODE_RESULT_IMAGE) {
+        d.bIsBottom = blank.bIsBottom;
+        d.bHasBackground = blank.bHasBackground;
+        d.eTextSize = blank.eTextSize;
+        d.strText = blank.strText;
+        d.strFontName = blank.strFontName;
     }
     return d;
 }
