@@ -357,7 +357,7 @@ bool TavApplication::notify(QObject *receiver, QEvent *event)
 void TavApplication::HandleFatalError(QObject *receiver, QEvent *event, const char *what, bool outOfMemory)
 {
     m_iFatalExitCode = EXIT_FAILURE;
-    qCCritical(lcStartup, "Fatal error: %s\n", what ? what : "");
+    qCCritical(lcStartup, "Fatal error: %s", what ? what : "");
     std::fflush(stderr);
     if (m_bInFatalError) {
         // A second failure while the first is being reported: just end.

@@ -75,11 +75,7 @@ void CSePa_LayerControls::WriteSlider(GUI::CSlider *slider, float SSePa_MaskPara
     Recalculate(1);
 }
 
-void CSePa_LayerControls::Trace(const QString &line)
-{
-    qCDebug(lcTrace, "%s\n", line.toLocal8Bit().constData());
-    std::fflush(stdout);
-}
+void CSePa_LayerControls::Trace(const QString &line) { qCDebug(lcTrace, "%s", line.toLocal8Bit().constData()); }
 
 void CSePa_LayerControls::Common_OnDefaults()
 {
