@@ -405,6 +405,7 @@ void TavApplication::HandleFatalError(QObject *receiver, QEvent *event, const ch
         if (saved)
             text += "\r\n\r\n" + savedText + "\r\n\r\n";
     }
+    // The text may end with its own line ends; the line end after it is kept.
     qCWarning(lcStartup, "%s\n", text.toLocal8Bit().constData());
     std::fflush(stderr);
 
