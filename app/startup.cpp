@@ -255,8 +255,8 @@ void DLL_CALLCONV FreeImageErrorHandler(FREE_IMAGE_FORMAT format, const char *me
     qCWarning(lcStartup, "\n*** ");
     if (format != FIF_UNKNOWN) {
         const char *name = FreeImage_GetFormatFromFIF(format);
-        qCWarning(lcStartup, "%s Format\n", name ? name : "");
+        qCWarning(lcStartup, "%s Format", name ? name : "");
     }
-    qCWarning(lcStartup, "%s\n", message ? message : "");
-    qCWarning(lcStartup, " ***\n");
+    qCWarning(lcStartup, "%s", message ? message : "");
+    qCWarning(lcStartup, " ***");
 }

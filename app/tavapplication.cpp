@@ -357,7 +357,7 @@ bool TavApplication::notify(QObject *receiver, QEvent *event)
 void TavApplication::HandleFatalError(QObject *receiver, QEvent *event, const char *what, bool outOfMemory)
 {
     m_iFatalExitCode = EXIT_FAILURE;
-    qCCritical(lcStartup, "Fatal error: %s\n", what ? what : "");
+    qCCritical(lcStartup, "Fatal error: %s", what ? what : "");
     std::fflush(stderr);
     if (m_bInFatalError) {
         // A second failure while the first is being reported: just end.
@@ -405,6 +405,7 @@ void TavApplication::HandleFatalError(QObject *receiver, QEvent *event, const ch
         if (saved)
             text += "\r\n\r\n" + savedText + "\r\n\r\n";
     }
+    // The text may end with its own line ends; the line end after it is kept.
     qCWarning(lcStartup, "%s\n", text.toLocal8Bit().constData());
     std::fflush(stderr);
 

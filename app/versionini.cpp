@@ -31,5 +31,5 @@ void WriteVersionIni()
     e.append({QStringLiteral("Version_Minor"), 23});
     e.append({QStringLiteral("Version_Build"), 2756});
     if (!IniFile::Write(VersionIniPath(), e, true))
-        qCWarning(lcStartup, "Cannot write %s\n", qPrintable(VersionIniPath()));
+        qCWarning(lcStartup, "Cannot write %s", qPrintable(VersionIniPath()));
 }

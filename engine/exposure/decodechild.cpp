@@ -197,7 +197,7 @@ SOutcome Decode(const SRequest &request)
     }
     static const QByteArray decoder = QFile::encodeName(DecoderPath());
     if (decoder.isEmpty()) {
-        qCWarning(lcEngine, "The decoder quorvels-decode is not installed beside the program\n");
+        qCWarning(lcEngine, "The decoder quorvels-decode is not installed beside the program");
         return outcome;
     }
     // The file's bytes (when they come from memory) and the answer live in
@@ -206,13 +206,13 @@ SOutcome Decode(const SRequest &request)
     CFd result(int(::memfd_create("quorvels-decode-out", MFD_CLOEXEC)));
     int pipeFds[2] = {-1, -1};
     if (result.Get() < 0 || (request.memory != nullptr && input.Get() < 0) || ::pipe2(pipeFds, O_CLOEXEC) != 0) {
-        qCWarning(lcEngine, "The decoder's shared memory could not be made: %s\n", std::strerror(errno));
+        qCWarning(lcEngine, "The decoder's shared memory could not be made: %s", std::strerror(errno));
         return outcome;
     }
     CFd reportRead(pipeFds[0]), reportWrite(pipeFds[1]);
     if (request.memory != nullptr &&
         !WriteAll(input.Get(), request.memory->constData(), std::size_t(request.memory->size()))) {
-        qCWarning(lcEngine, "The picture could not be handed to the decoder: %s\n", std::strerror(errno));
+        qCWarning(lcEngine, "The picture could not be handed to the decoder: %s", std::strerror(errno));
         return outcome;
     }
 
@@ -269,7 +269,7 @@ SOutcome Decode(const SRequest &request)
     posix_spawnattr_destroy(&attributes);
     reportWrite.Close();
     if (spawned != 0) {
-        qCWarning(lcEngine, "The decoder could not be started: %s\n", std::strerror(spawned));
+        qCWarning(lcEngine, "The decoder could not be started: %s", std::strerror(spawned));
         return outcome;
     }
     const CRunning running(pid);

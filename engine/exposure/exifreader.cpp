@@ -105,7 +105,7 @@ bool ReadFile(const QString &path, SValues *values)
         values->dateTime = Text(data, "Exif.Image.DateTime");
         return true;
     } catch (const std::exception &e) {
-        qCDebug(lcTrace, "Exiv2: %s: %s\n", QFile::encodeName(path).constData(), e.what());
+        qCDebug(lcTrace, "Exiv2: %s: %s", QFile::encodeName(path).constData(), e.what());
     } catch (...) {
     }
     return false;

@@ -122,7 +122,7 @@ void NormalisedFloat(FIBITMAP *bitmap, unsigned w, unsigned h, int channels, int
         mx = mn + 0.001f;
     const float range = mx - mn;
     const float add = range <= 1.0f ? 0.0f : std::log(std::log(range) + 1.0f);
-    qCDebug(lcTrace, "Min: %f | Max: %f -> add: %f\r\n", mn, mx, add);
+    qCDebug(lcTrace, "Min: %f | Max: %f -> add: %f\r", mn, mx, add);
     const float e = 1.0f / (MP_UI_GetHDRGammaValue() + add);
     for (unsigned y = 0; y < h; ++y) {
         const float *row = reinterpret_cast<const float *>(FreeImage_GetScanLine(bitmap, int(y)));
@@ -345,7 +345,7 @@ bool CExposure::own_FreeImage_ConvertToRGB16(FIBITMAP *bitmap, unsigned short *d
         break;
     case FIT_RGBF:
         MP_UI_SetLoadedIsHDRMode(1);
-        qCDebug(lcTrace, "Image Type: FIT_RGBF - MT: %d\n", multithreaded ? 1 : 0);
+        qCDebug(lcTrace, "Image Type: FIT_RGBF - MT: %d", multithreaded ? 1 : 0);
         if (multithreaded) {
             MP_own_FreeImage_fromrgbf(int(w), int(h), bitmap, int(FreeImage_GetPitch(bitmap)), dst);
         } else {
@@ -436,7 +436,7 @@ bool CExposure::ConvertToExposure(FIBITMAP *&bitmap, float value)
         bitmap != nullptr && FreeImage_GetWidth(bitmap) == m_uiWidth && FreeImage_GetHeight(bitmap) == m_uiHeight;
     const bool converted = sizeOk && own_FreeImage_ConvertToRGB16(bitmap, m_pusBuffer, true);
     if (showOutput)
-        qCDebug(lcTiming, "%11.4f ms own_FreeImage_ConvertToRGB16\n", MP_UI_GetTimeDifference());
+        qCDebug(lcTiming, "%11.4f ms own_FreeImage_ConvertToRGB16", MP_UI_GetTimeDifference());
     if (bitmap != nullptr)
         FreeImage_Unload(bitmap);
     if (!converted) {
@@ -465,7 +465,7 @@ bool CExposure::ConvertToExposure(FIBITMAP *&bitmap, float value)
     MP_MT_zoomPreviewPicture(m_pusBuffer, m_pusPreviewBuffer, float(m_uiPreviewWidth), float(m_uiPreviewHeight),
                              float(m_uiPreviewWidth), float(w), float(h), 0.0f, 0.0f, float(w), float(h));
     if (showOutput)
-        qCDebug(lcTiming, "%11.4f ms MP_UI_zoomPreviewPicture(%d,%d) to (%d,%d)\n", MP_UI_GetTimeDifference(), int(w),
+        qCDebug(lcTiming, "%11.4f ms MP_UI_zoomPreviewPicture(%d,%d) to (%d,%d)", MP_UI_GetTimeDifference(), int(w),
                 int(h), int(m_uiPreviewWidth), int(m_uiPreviewHeight));
     return true;
 }
@@ -493,7 +493,7 @@ bool CExposure::DevelopRaw(const Helper::SRawSettings &raw, bool showOutput)
         }
         strength = std::isfinite(strength) ? std::min(std::max(strength, 0.0f), 1.0f) : 0.0f;
         if (showOutput)
-            qCDebug(lcTrace, "DeNoiseLumHD -> sigma: %f -> %f\n", sigma, strength);
+            qCDebug(lcTrace, "DeNoiseLumHD -> sigma: %f -> %f", sigma, strength);
         ZeroRows(*params);
         SetHeader(*params, 1, 1.0f);
         params->p[0][0] = strength;
@@ -552,7 +552,7 @@ bool CExposure::DevelopRaw(const Helper::SRawSettings &raw, bool showOutput)
         MP_UI_SetTime();
         MP_UI_GetWhiteValue(m_pusBuffer, &params->p[2][0], &params->p[2][1], &params->p[2][2], t, float(w), float(h));
         if (showOutput)
-            qCDebug(lcTiming, "%11.4f ms MP_GetWhiteValue r:%f g:%f b:%f\n", MP_UI_GetTimeDifference(), params->p[2][0],
+            qCDebug(lcTiming, "%11.4f ms MP_GetWhiteValue r:%f g:%f b:%f", MP_UI_GetTimeDifference(), params->p[2][0],
                     params->p[2][1], params->p[2][2]);
         jobs |= 2;
     }
@@ -569,8 +569,8 @@ bool CExposure::DevelopRaw(const Helper::SRawSettings &raw, bool showOutput)
             MP_UI_SetTime();
             const float a = MP_UI_GetAverageLuminance(m_pusBuffer, float(w), float(h));
             params->p[0][0] = b + (1.0f - a) * (1.0f - b);
-            qCDebug(lcTiming, "%11.4f ms MP_UI_GetAverageLuminance Lum:%f -> Schärfe:%f\n", MP_UI_GetTimeDifference(),
-                    a, params->p[0][0]);
+            qCDebug(lcTiming, "%11.4f ms MP_UI_GetAverageLuminance Lum:%f -> Schärfe:%f", MP_UI_GetTimeDifference(), a,
+                    params->p[0][0]);
         }
     }
 
@@ -614,7 +614,7 @@ void CExposure::ReExposeRAWPrv(float target)
     e = std::min(std::max(e, 0.01f), 1.0f);
     ReExpose(e);
     m_fExposureValue = 0.5f;
-    qCDebug(lcTrace, "RAWlum (%f): %f -> %f (%f)\r\n", target, b, m_fAvgLuminance, e);
+    qCDebug(lcTrace, "RAWlum (%f): %f -> %f (%f)\r", target, b, m_fAvgLuminance, e);
 
     if (Helper::RawSettings().bRAWOptimize) {
         std::unique_ptr<MP_Params> params = NewParams();

@@ -170,7 +170,7 @@ void CExposure::LoadExif()
         FreeImage_Unload(bitmap);
     m_bExifLoaded = true;
     if (MP_UI_GetShowExecuteKernelOutput())
-        qCDebug(lcTiming, "%11.4f ms LoadExif()\n", MP_UI_CalcTimeDifference(t0));
+        qCDebug(lcTiming, "%11.4f ms LoadExif()", MP_UI_CalcTimeDifference(t0));
 }
 
 void CExposure::ParseExif(FIBITMAP *bitmap)
@@ -312,7 +312,7 @@ QString CExposure::SetExposureTimeFromText(QString const &v)
         m_fExposureTime = 0.0f;
     else
         m_fExposureTime = float(g);
-    qCDebug(lcTrace, "ExposureTime: %fs\n", m_fExposureTime);
+    qCDebug(lcTrace, "ExposureTime: %fs", m_fExposureTime);
     return display;
 }
 

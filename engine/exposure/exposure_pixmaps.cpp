@@ -100,7 +100,7 @@ QPixmap IExposure::CreateHistogram(unsigned short *picture, unsigned int srcW, u
         MP_ERR_MEMORY)
         return QPixmap();
     if (MP_UI_GetShowExecuteKernelOutput())
-        qCDebug(lcTiming, "%11.4f ms MP_UI_calcHistogram\n", MP_UI_GetTimeDifference());
+        qCDebug(lcTiming, "%11.4f ms MP_UI_calcHistogram", MP_UI_GetTimeDifference());
     return MakePixmap(w, h);
 }
 

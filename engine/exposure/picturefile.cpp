@@ -737,8 +737,7 @@ bool DropDamagedExif(QByteArray &jpeg, const QString &name)
         if (cut) {
             if (marker == 0xE1 && payloadSize >= 6 && std::memcmp(payload, "Exif\0\0", 6) == 0 &&
                 !ExifReader::BlockParsesCleanly(payload + 6, std::size_t(payloadSize - 6))) {
-                qCWarning(lcEngine, "%s: the EXIF segment is damaged and is left out\n",
-                          name.toLocal8Bit().constData());
+                qCWarning(lcEngine, "%s: the EXIF segment is damaged and is left out", name.toLocal8Bit().constData());
                 jpeg.truncate(at);
                 dropped = true;
             }
@@ -746,7 +745,7 @@ bool DropDamagedExif(QByteArray &jpeg, const QString &name)
         }
         if (marker == 0xE1 && payloadSize >= 6 && std::memcmp(payload, "Exif\0\0", 6) == 0 &&
             !ExifReader::BlockParsesCleanly(payload + 6, std::size_t(payloadSize - 6))) {
-            qCWarning(lcEngine, "%s: the EXIF segment is damaged and is left out\n", name.toLocal8Bit().constData());
+            qCWarning(lcEngine, "%s: the EXIF segment is damaged and is left out", name.toLocal8Bit().constData());
             jpeg.remove(at, 2 + length);
             dropped = true;
             continue;
@@ -766,7 +765,7 @@ bool DropDamagedExif(QByteArray &jpeg, const QString &name)
         const unsigned char *payload = reinterpret_cast<const unsigned char *>(jpeg.constData()) + pos;
         if (payloadSize >= 6 && ExifReader::BlockParsesCleanly(payload + 6, std::size_t(payloadSize - 6)))
             continue;
-        qCWarning(lcEngine, "%s: the EXIF segment is damaged and is left out\n", name.toLocal8Bit().constData());
+        qCWarning(lcEngine, "%s: the EXIF segment is damaged and is left out", name.toLocal8Bit().constData());
         jpeg[pos] = 'X';
         dropped = true;
     }
@@ -881,7 +880,7 @@ FIBITMAP *RunDecoder(int format, const QString &path, const QByteArray *memory, 
         break;
     }
     if (!t_sDecodeFailure.isEmpty())
-        qCWarning(lcEngine, "%s: %s\n", CExposure::ExtractFileName(path).toLocal8Bit().constData(),
+        qCWarning(lcEngine, "%s: %s", CExposure::ExtractFileName(path).toLocal8Bit().constData(),
                   t_sDecodeFailure.toLocal8Bit().constData());
     return nullptr;
 }

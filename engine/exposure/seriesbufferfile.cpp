@@ -27,7 +27,7 @@ namespace {
 
 void ReportFailure(const char *what, const QString &path)
 {
-    qCWarning(lcEngine, "%s: %s\n", what, path.toLocal8Bit().constData());
+    qCWarning(lcEngine, "%s: %s", what, path.toLocal8Bit().constData());
 }
 
 // The transform reads width x height RGB48 pixels: the byte count handed in

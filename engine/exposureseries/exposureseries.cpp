@@ -156,8 +156,8 @@ void CExposureSeries::UpdateMaster()
     const bool out = MP_UI_GetShowExecuteKernelOutput() != 0;
     if (out) {
         for (CExposure *e : list)
-            qCDebug(lcTrace, "Luminance: %f\n", e->m_fAvgLuminance);
-        qCDebug(lcTrace, "Min: %f Max: %f Base: %f -> Master: %d\n", mn, mx, base, index);
+            qCDebug(lcTrace, "Luminance: %f", e->m_fAvgLuminance);
+        qCDebug(lcTrace, "Min: %f Max: %f Base: %f -> Master: %d", mn, mx, base, index);
     }
     // The old master's flag was cleared above; SetMaster must still see
     // whether the master changed.

@@ -171,8 +171,8 @@ bool CExposureSeries::Add(SExposure const &request)
     if (!m_Exposures.isEmpty()) {
         if (e->m_uiWidth != m_uiWidth || e->m_uiHeight != m_uiHeight) {
             if (MP_UI_GetShowExecuteKernelOutput())
-                qCDebug(lcTrace, "Size Match (Series - New Image): %u,%u - %u,%u\n", m_uiWidth, m_uiHeight,
-                        e->m_uiWidth, e->m_uiHeight);
+                qCDebug(lcTrace, "Size Match (Series - New Image): %u,%u - %u,%u", m_uiWidth, m_uiHeight, e->m_uiWidth,
+                        e->m_uiHeight);
             Helper::PostMessage(1,
                                 e->m_sFileName + QStringLiteral(": ") +
                                     tr("Die geladene Bilddatei hat nicht die passene Auflösung."),
@@ -273,15 +273,15 @@ FIBITMAP *CExposureSeries::RescaleFreeImage(FIBITMAP *bitmap, float factor, int 
         bitmap = flat;
     }
     const double t0 = MP_UI_GetActualTime();
-    qCDebug(lcTrace, "ReScaling Image: %u x %u -> %d x %d\n", W, H, int(nw), int(nh));
+    qCDebug(lcTrace, "ReScaling Image: %u x %u -> %d x %d", W, H, int(nw), int(nh));
     FIBITMAP *out = FreeImage_Rescale(bitmap, int(nw), int(nh), filter);
     if (out == nullptr)
         return bitmap;
-    qCDebug(lcTrace, "Clone Metadata\n");
+    qCDebug(lcTrace, "Clone Metadata");
     FreeImage_CloneMetadata(out, bitmap);
-    qCDebug(lcTrace, "Unload Source Image\n");
+    qCDebug(lcTrace, "Unload Source Image");
     FreeImage_Unload(bitmap);
-    qCDebug(lcTiming, "ReScaling finsihed - %11.4f ms\n", MP_UI_CalcTimeDifference(t0));
+    qCDebug(lcTiming, "ReScaling finsihed - %11.4f ms", MP_UI_CalcTimeDifference(t0));
     return out;
 }
 
@@ -414,7 +414,7 @@ bool CExposure::Reload()
     MP_UI_SetTime();
     m_fAvgLuminance = MP_UI_GetAverageLuminance(m_pusBuffer, float(m_uiWidth), float(m_uiHeight));
     if (MP_UI_GetShowExecuteKernelOutput())
-        qCDebug(lcTiming, "%11.4f ms MP_UI_GetAverageLuminance\n", MP_UI_GetTimeDifference());
+        qCDebug(lcTiming, "%11.4f ms MP_UI_GetAverageLuminance", MP_UI_GetTimeDifference());
     m_fExposureValue = 0.5f;
     return true;
 }

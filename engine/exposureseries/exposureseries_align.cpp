@@ -38,8 +38,6 @@ void Progress(int category, float p)
         s->AddProgress(category, p);
 }
 
-void Log61() { qCDebug(lcTrace, "%s\n", std::string(61, '_').c_str()); }
-
 std::unique_ptr<unsigned char[]> AllocBytes(std::size_t bytes)
 {
     return std::unique_ptr<unsigned char[]>(bytes > 0 ? new (std::nothrow) unsigned char[bytes] : nullptr);
@@ -75,7 +73,7 @@ int CExposureSeries::ReExposeFull(unsigned short *picture, unsigned w, unsigned 
     params->p[1][0] = b;
     const int r = RunLibraryKernel("MP_calcPixelReExposePicture", w, h, picture, picture, params);
     if (r != 0)
-        qCCritical(lcEngine, "Align: re-exposure failed (%d), picture unchanged\n", r);
+        qCCritical(lcEngine, "Align: re-exposure failed (%d), picture unchanged", r);
     return r;
 }
 
@@ -130,8 +128,8 @@ void CExposureSeries::Align(int iDetailFromPass, bool bDisplacement, bool bRotat
         baseStep /= float(searches);
     MP_ClearBuffer();
     CreateLuminanceRGBFromMaster();
-    Log61();
-    qCDebug(lcTrace, "Alignment -> Radius: %f Quality: %f\n", double(fSearchRadius), double(fAccuracy));
+    qCDebug(lcTrace, "%s", std::string(61, '_').c_str());
+    qCDebug(lcTrace, "Alignment -> Radius: %f Quality: %f", double(fSearchRadius), double(fAccuracy));
     if (master == nullptr || master->m_pusBuffer == nullptr) {
         MP_UI_SetShowExecuteKernelOutput(oldOutput);
         return;
@@ -143,7 +141,7 @@ void CExposureSeries::Align(int iDetailFromPass, bool bDisplacement, bool bRotat
     int n = 0;
     for (CExposure *e : m_Exposures)
         n += toAlign(e) ? 1 : 0;
-    qCDebug(lcTrace, "%d Pictures found for alignment\n", n);
+    qCDebug(lcTrace, "%d Pictures found for alignment", n);
     // Nothing to align: the master alone would only go through a lossy
     // re-exposure and back. The user's only picture is left untouched.
     if (n == 0) {
@@ -178,13 +176,13 @@ void CExposureSeries::Align(int iDetailFromPass, bool bDisplacement, bool bRotat
             if (a <= 0.02f || a >= 0.98f) {
                 const float v = MP_pow(1.0f - a, 2.0f);
                 reExposure[std::size_t(i)] = v;
-                qCDebug(lcTrace, "Umbelichtung von %f auf %f\n", double(a), double(v));
+                qCDebug(lcTrace, "Umbelichtung von %f auf %f", double(a), double(v));
                 Helper::PostMessage(6, e->m_sFileName + QStringLiteral(" ") + tr("wird temporär umbelichtet"), 0);
                 ReExposeFull(e->m_pusBuffer, w, h, 0.5f, v, params.get());
             }
         }
     }
-    qCDebug(lcTiming, "%11.4f ms Umbelichtung\n", MP_UI_CalcTimeDifference(tUm));
+    qCDebug(lcTiming, "%11.4f ms Umbelichtung", MP_UI_CalcTimeDifference(tUm));
 
     MP_UI_SetAlignMultiPassMode(bMultiPass ? 1 : 0);
     const bool multi = MP_UI_GetAlignMultiPassMode() != 0;
@@ -210,7 +208,7 @@ void CExposureSeries::Align(int iDetailFromPass, bool bDisplacement, bool bRotat
         work.push_back(std::move(buffer));
     }
     const int k = int(work.size());
-    qCDebug(lcTrace, "Using up to %d threads at 32BIT\n", possible);
+    qCDebug(lcTrace, "Using up to %d threads at 32BIT", possible);
 
     const float phaseStep = baseStep / float(maxPasses);
     const float cropStep = 0.1f / float(maxPasses);
@@ -226,9 +224,9 @@ void CExposureSeries::Align(int iDetailFromPass, bool bDisplacement, bool bRotat
         QT_TRANSLATE_NOOP("CExposureSeries", "Berechne Zoom-Bildausrichtung"),
         QT_TRANSLATE_NOOP("CExposureSeries", "Berechne Detail-Bildausrichtung"),
         QT_TRANSLATE_NOOP("CExposureSeries", "Berechne Mikrodetail-Bildausrichtung")};
-    static const char *const kTime[eSearchCount] = {"%11.4f ms AlignRotate Gesamt\n", "%11.4f ms AlignScroll Gesamt\n",
-                                                    "%11.4f ms AlignZoom Gesamt\n", "%11.4f ms AlignDetail Gesamt\n",
-                                                    "%11.4f ms AlignMikro Gesamt\n"};
+    static const char *const kTime[eSearchCount] = {"%11.4f ms AlignRotate Gesamt", "%11.4f ms AlignScroll Gesamt",
+                                                    "%11.4f ms AlignZoom Gesamt", "%11.4f ms AlignDetail Gesamt",
+                                                    "%11.4f ms AlignMikro Gesamt"};
     static const EAlignmentType kType[eSearchCount] = {eRotation, eShift, eZoom, eDetail, eMicroDetail};
 
     int left = 0, top = 0, right = int(w), bottom = int(h);
@@ -272,7 +270,7 @@ void CExposureSeries::Align(int iDetailFromPass, bool bDisplacement, bool bRotat
         for (const auto &p : jobs) {
             CAlignmentThread *job = p.second;
             const int i = p.first;
-            qCDebug(lcTrace, "%d to Master - from %f to %f - Error:%d\n", i, double(job->m_fCongruenceBefore),
+            qCDebug(lcTrace, "%d to Master - from %f to %f - Error:%d", i, double(job->m_fCongruenceBefore),
                     double(job->m_fCongruenceAfter), job->m_iResult);
             const QString name = m_Exposures[i]->m_sFileName + QStringLiteral(" ");
             switch (job->m_iResult) {
@@ -342,10 +340,10 @@ void CExposureSeries::Align(int iDetailFromPass, bool bDisplacement, bool bRotat
         if (bAutoCrop && (left > 0 || top > 0 || right < int(w) || bottom < int(h))) {
             MP_UI_SetTime();
             Helper::PostMessage(6, tr("Unnötige Bereiche werden entfernt"), 0);
-            qCDebug(lcTrace, "Cropping Images\nOld size: %u/%u - %u/%u\n", w, h, m_uiPreviewWidth, m_uiPreviewHeight);
-            qCDebug(lcTrace, "Planned Size: %d,%d - %d,%d\n", left, top, right, bottom);
+            qCDebug(lcTrace, "Cropping Images\nOld size: %u/%u - %u/%u", w, h, m_uiPreviewWidth, m_uiPreviewHeight);
+            qCDebug(lcTrace, "Planned Size: %d,%d - %d,%d", left, top, right, bottom);
             const int steps = WidenCropRectangle(left, top, right, bottom, int(w), int(h));
-            qCDebug(lcTrace, "Count: %d Cropped Size: %d,%d - %d,%d\n", steps, left, top, right, bottom);
+            qCDebug(lcTrace, "Count: %d Cropped Size: %d,%d - %d,%d", steps, left, top, right, bottom);
             if (Resize(left, top, right, bottom, false)) {
                 w = m_uiWidth;
                 h = m_uiHeight;
@@ -355,19 +353,19 @@ void CExposureSeries::Align(int iDetailFromPass, bool bDisplacement, bool bRotat
                 reference = master->m_pusBuffer;
                 // The bitmaps follow the smaller picture (they only shrink).
             }
-            qCDebug(lcTrace, "New size: %u/%u - %u/%u\n", w, h, m_uiPreviewWidth, m_uiPreviewHeight);
-            qCDebug(lcTiming, "%11.4f ms Alignment Rescale\n", MP_UI_GetTimeDifference());
+            qCDebug(lcTrace, "New size: %u/%u - %u/%u", w, h, m_uiPreviewWidth, m_uiPreviewHeight);
+            qCDebug(lcTiming, "%11.4f ms Alignment Rescale", MP_UI_GetTimeDifference());
             progress += cropStep;
             Progress(6, progress);
         }
-        qCDebug(lcTrace, "Alignment Pass %d - avg.Improvement S:%6.4f R:%6.4f Z:%6.4f D:%6.4f M:%6.4f\n", pass,
+        qCDebug(lcTrace, "Alignment Pass %d - avg.Improvement S:%6.4f R:%6.4f Z:%6.4f D:%6.4f M:%6.4f", pass,
                 double(avg[eSearchShift]), double(avg[eSearchRotate]), double(avg[eSearchZoom]),
                 double(avg[eSearchDetail]), double(avg[eSearchMicro]));
         for (float a : avg)
             total += a;
     }
     work.clear();
-    qCDebug(lcTrace, "Overall Improvement: %7.5f\n", double(total));
+    qCDebug(lcTrace, "Overall Improvement: %7.5f", double(total));
 
     const double tBack = MP_UI_GetActualTime();
     if (searches > 0)
@@ -379,11 +377,11 @@ void CExposureSeries::Align(int iDetailFromPass, bool bDisplacement, bool bRotat
             master = e;
     Helper::PostMessage(6, tr("Masterbild wird wieder hergestellt"), 0);
     ReExposeFull(master->m_pusBuffer, w, h, back, 0.5f, params.get());
-    qCDebug(lcTiming, "%11.4f ms Zurückbelichtung\n", MP_UI_CalcTimeDifference(tBack));
-    qCDebug(lcTiming, "%11.4f ms Alignment Full\n", MP_UI_CalcTimeDifference(tFull));
+    qCDebug(lcTiming, "%11.4f ms Zurückbelichtung", MP_UI_CalcTimeDifference(tBack));
+    qCDebug(lcTiming, "%11.4f ms Alignment Full", MP_UI_CalcTimeDifference(tFull));
 
     Helper::PostMessage(6, tr("Erstelle Preview Belichtungsreihe"), 0);
-    qCDebug(lcTrace, "Using up to %d threads at 32BIT\n", MP_UI_getPossibleThreadsFromMemorySize(int(w), int(h), 0));
+    qCDebug(lcTrace, "Using up to %d threads at 32BIT", MP_UI_getPossibleThreadsFromMemorySize(int(w), int(h), 0));
     const double tPrev = MP_UI_GetActualTime();
     {
         CAlignmentScheduler scheduler(count);
@@ -399,7 +397,7 @@ void CExposureSeries::Align(int iDetailFromPass, bool bDisplacement, bool bRotat
         }
         scheduler.Process();
     }
-    qCDebug(lcTiming, "%11.4f ms build Preview exposure\n", MP_UI_CalcTimeDifference(tPrev));
+    qCDebug(lcTiming, "%11.4f ms build Preview exposure", MP_UI_CalcTimeDifference(tPrev));
     Progress(6, 1.0f);
     MP_UI_SetShowExecuteKernelOutput(oldOutput);
 }
@@ -431,8 +429,8 @@ void CExposureSeries::OptimizeLatitudeExpose()
     Helper::PostMessage(7, tr("Berechne Belichtungsreihen Optimierung"), 0, 0.0f);
     Helper::PostMessage(7, tr("Belichtungen werden ermittelt"), 0);
     const float x = MP_UI_GetLatitudeOptimizeExponent();
-    Log61();
-    qCDebug(lcTrace, "OptimizeLatitude -> Exponent: %f\n", double(x));
+    qCDebug(lcTrace, "%s", std::string(61, '_').c_str());
+    qCDebug(lcTrace, "OptimizeLatitude -> Exponent: %f", double(x));
     const unsigned pw = m_uiPreviewWidth, ph = m_uiPreviewHeight;
     const int n = m_Exposures.size();
     float lo = 1.0f, hi = 0.0f;
@@ -447,11 +445,11 @@ void CExposureSeries::OptimizeLatitudeExpose()
         }
         Progress(7, float(i + 1) * 0.1f / float(n));
     }
-    qCDebug(lcTrace, "Bilder:%d Min: %f Max:%f\n", c, double(lo), double(hi));
+    qCDebug(lcTrace, "Bilder:%d Min: %f Max:%f", c, double(lo), double(hi));
     if (hi - lo < 0.1f) {
         lo = float(std::pow(double(lo), 1.6666666269302368));
         hi = float(std::pow(double(hi), 0.6000000238418579));
-        qCDebug(lcTrace, "Belichtungsdistanz vergrößern Min: %f Max:%f\n", double(lo), double(hi));
+        qCDebug(lcTrace, "Belichtungsdistanz vergrößern Min: %f Max:%f", double(lo), double(hi));
     }
     void *reserve = MP_UpdateBuffer(std::size_t(pw) * ph * 6);
     if (c > 2 && reserve != nullptr) {
@@ -477,7 +475,7 @@ void CExposureSeries::OptimizeLatitudeExpose()
                     job->m_pTargetPreview = e->m_pusPreviewBuffer;
                     job->m_fCurrentLuminance = l;
                     job->m_fTargetLuminance = t;
-                    qCDebug(lcTrace, "%s: %6.4f dlum: %6.4f\n", e->m_sFileName.toLocal8Bit().constData(), double(l),
+                    qCDebug(lcTrace, "%s: %6.4f dlum: %6.4f", e->m_sFileName.toLocal8Bit().constData(), double(l),
                             double(t));
                 }
                 ++k;
@@ -487,7 +485,7 @@ void CExposureSeries::OptimizeLatitudeExpose()
         scheduler.Process();
     }
     Helper::PostMessage(7, tr("Belichtungsreihen Optimierung abgeschlossen"), 0, 1.0f);
-    qCDebug(lcTiming, "%6.2f ms OptimizeLatitude Full\n", MP_UI_CalcTimeDifference(start));
+    qCDebug(lcTiming, "%6.2f ms OptimizeLatitude Full", MP_UI_CalcTimeDifference(start));
     MP_UI_SetShowExecuteKernelOutput(1);
 }
 

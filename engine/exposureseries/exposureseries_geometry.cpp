@@ -38,7 +38,7 @@ void CExposureSeries::RotateRight()
     RunPerExposure(m_Exposures, eRotateRight);
     std::swap(m_uiWidth, m_uiHeight);
     std::swap(m_uiPreviewWidth, m_uiPreviewHeight);
-    qCDebug(lcTiming, "%11.4f ms RotateRight\n", MP_UI_CalcTimeDifference(start));
+    qCDebug(lcTiming, "%11.4f ms RotateRight", MP_UI_CalcTimeDifference(start));
 }
 
 void CExposureSeries::RotateLeft()
@@ -48,7 +48,7 @@ void CExposureSeries::RotateLeft()
     RunPerExposure(m_Exposures, eRotateLeft);
     std::swap(m_uiWidth, m_uiHeight);
     std::swap(m_uiPreviewWidth, m_uiPreviewHeight);
-    qCDebug(lcTiming, "%11.4f ms RotateLeft\n", MP_UI_CalcTimeDifference(start));
+    qCDebug(lcTiming, "%11.4f ms RotateLeft", MP_UI_CalcTimeDifference(start));
 }
 
 void CExposureSeries::Flip()
@@ -56,7 +56,7 @@ void CExposureSeries::Flip()
     const double start = MP_UI_GetActualTime();
     MP_ClearBuffer();
     RunPerExposure(m_Exposures, eFlip);
-    qCDebug(lcTiming, "%11.4f ms Flip\n", MP_UI_CalcTimeDifference(start));
+    qCDebug(lcTiming, "%11.4f ms Flip", MP_UI_CalcTimeDifference(start));
 }
 
 void CExposureSeries::Mirror()
@@ -64,7 +64,7 @@ void CExposureSeries::Mirror()
     const double start = MP_UI_GetActualTime();
     MP_ClearBuffer();
     RunPerExposure(m_Exposures, eMirror);
-    qCDebug(lcTiming, "%11.4f ms Mirror\n", MP_UI_CalcTimeDifference(start));
+    qCDebug(lcTiming, "%11.4f ms Mirror", MP_UI_CalcTimeDifference(start));
 }
 
 bool CExposureSeries::Resize(int x1, int y1, int x2, int y2, bool flag)
@@ -72,8 +72,8 @@ bool CExposureSeries::Resize(int x1, int y1, int x2, int y2, bool flag)
     // A rectangle outside the series would make every exposure crop outside
     // its pictures; it is refused whole, before anything changes.
     if (x1 < 0 || y1 < 0 || x2 <= x1 || y2 <= y1 || unsigned(x2) > m_uiWidth || unsigned(y2) > m_uiHeight) {
-        qCWarning(lcEngine, "CExposureSeries::Resize: rectangle (%d,%d)-(%d,%d) outside %ux%u refused\n", x1, y1, x2,
-                  y2, m_uiWidth, m_uiHeight);
+        qCWarning(lcEngine, "CExposureSeries::Resize: rectangle (%d,%d)-(%d,%d) outside %ux%u refused", x1, y1, x2, y2,
+                  m_uiWidth, m_uiHeight);
         return false;
     }
     const double start = MP_UI_GetActualTime();
@@ -108,6 +108,6 @@ bool CExposureSeries::Resize(int x1, int y1, int x2, int y2, bool flag)
             IExposure::SendOutOfMemMessage();
     }
     if (MP_UI_GetShowExecuteKernelOutput() != 0)
-        qCDebug(lcTiming, "CExposureSeries::Resize: %f ms\n", MP_UI_CalcTimeDifference(start));
+        qCDebug(lcTiming, "CExposureSeries::Resize: %f ms", MP_UI_CalcTimeDifference(start));
     return true;
 }

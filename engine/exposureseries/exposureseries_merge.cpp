@@ -189,10 +189,10 @@ bool CExposureSeries::HDR(bool force, bool)
         MP_UI_SetIsHDRLuminanceBalanceNeeded(0);
 
         if (out) {
-            qCDebug(lcTrace, "%s\n", std::string(61, '_').c_str());
-            qCDebug(lcTiming, "%11.4f ms Time since last HDR\n",
+            qCDebug(lcTrace, "%s", std::string(61, '_').c_str());
+            qCDebug(lcTiming, "%11.4f ms Time since last HDR",
                     m_dLastRunTime > 0.0 ? MP_UI_CalcTimeDifference(m_dLastRunTime) : 0.0);
-            qCDebug(lcTrace, "Resolution (%u,%u) - Megapixel: %f - Preview scaling: %f\n", w, h,
+            qCDebug(lcTrace, "Resolution (%u,%u) - Megapixel: %f - Preview scaling: %f", w, h,
                     double(w) * h / 1000000.0, double(params->previewscalingfactor));
         }
         m_dLastRunTime = MP_UI_GetActualTime();
@@ -213,11 +213,11 @@ bool CExposureSeries::HDR(bool force, bool)
                 CKernelThreads::RunBands(int(h), 64,
                                          [job](int first, int end) { MP_UI_calcHDRfusion(job, first, end); });
                 if (out)
-                    qCDebug(lcTiming, "%11.4f ms fusion\n", MP_UI_CalcTimeDifference(t0));
+                    qCDebug(lcTiming, "%11.4f ms fusion", MP_UI_CalcTimeDifference(t0));
             } else {
                 std::memcpy(result, data->reference, std::size_t(w) * h * 6);
                 if (out)
-                    qCDebug(lcTiming, "%11.4f ms copy image to HDR\n", MP_UI_CalcTimeDifference(t0));
+                    qCDebug(lcTiming, "%11.4f ms copy image to HDR", MP_UI_CalcTimeDifference(t0));
             }
             if (preview) {
                 std::memset(params->p, 0, sizeof(params->p));
@@ -234,7 +234,7 @@ bool CExposureSeries::HDR(bool force, bool)
             const double ms = MP_UI_CalcTimeDifference(t0);
             timing = QString::asprintf(" (%5.2f Megapixel/s)", ms > 0.0 ? double(w) * h / ms / 1000.0 : 0.0);
             if (out)
-                qCDebug(lcTiming, "%11.4f ms HDR calculation time%s\n", ms, timing.toLatin1().constData());
+                qCDebug(lcTiming, "%11.4f ms HDR calculation time%s", ms, timing.toLatin1().constData());
         }
 
         if (MP_UI_GetHeatmapMode() != 0 && result != nullptr && data->picture[0] != nullptr) {
@@ -250,7 +250,7 @@ bool CExposureSeries::HDR(bool force, bool)
             scheduler.Process();
             timing = QString::asprintf("%11.4f ms Luminance Map", MP_UI_CalcTimeDifference(tl));
             if (out)
-                qCDebug(lcTrace, "%s\n", timing.toLatin1().constData());
+                qCDebug(lcTrace, "%s", timing.toLatin1().constData());
         }
         Post(last, series, tr("HDR-Berechnung abgeschlossen") + (out ? timing : QString()), 1.0f);
     }

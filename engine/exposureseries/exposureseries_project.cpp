@@ -60,8 +60,6 @@ constexpr uint64_t kMaxPixels = PictureLimits::kMaxPixels;
 // The transform's mode bits: 1, 2, 4 and 8.
 constexpr int kKnownModeBits = 1 | 2 | 4 | 8;
 
-void Log61() { qCDebug(lcTrace, "%s\n", std::string(61, '_').c_str()); }
-
 QString Tr(const char *text) { return QCoreApplication::translate("CExposureSeries", text); }
 
 int CurrentSaveMode()
@@ -98,7 +96,7 @@ int ThreadCount(unsigned w, unsigned h, int factor)
     const int n = MP_UI_getPossibleThreadsFromMemorySize(int(std::min<unsigned>(w, 0x7FFFFFFF)),
                                                          int(std::min<unsigned>(h, 0x7FFFFFFF)), factor);
     if (MP_UI_GetShowExecuteKernelOutput() != 0)
-        qCDebug(lcTrace, "Using up to %d threads at 32BIT\n", n);
+        qCDebug(lcTrace, "Using up to %d threads at 32BIT", n);
     return n;
 }
 
@@ -155,7 +153,7 @@ bool ReadStoredFile(const QSettings &settings, const std::function<void(const QS
     const QByteArray bytes = stored.readAll();
     QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/project_keys_XXXXXX.ini"));
     if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush()) {
-        qCWarning(lcEngine, "Project save: the stored keys could not be read back\n");
+        qCWarning(lcEngine, "Project save: the stored keys could not be read back");
         return true;
     }
     copy.close();
@@ -341,8 +339,8 @@ void CExposureSeries::SaveProject(QSettings &settings, QString const &dataFolder
 {
     Helper::PostMessage(9, Tr(QT_TRANSLATE_NOOP("CExposureSeries", "Speichere Projektdatei.")), 0);
     const double start = MP_UI_GetActualTime();
-    Log61();
-    qCDebug(lcTrace, "Save Project\n");
+    qCDebug(lcTrace, "%s", std::string(61, '_').c_str());
+    qCDebug(lcTrace, "Save Project");
     MP_ClearBuffer();
 
     const int count = m_Exposures.size();
@@ -356,7 +354,7 @@ void CExposureSeries::SaveProject(QSettings &settings, QString const &dataFolder
                                 QStringLiteral(": ") + QDir::toNativeSeparators(path),
                             2);
     };
-    auto finish = [&] { qCDebug(lcTiming, "%11.4f ms Save Project time\n", MP_UI_CalcTimeDifference(start)); };
+    auto finish = [&] { qCDebug(lcTiming, "%11.4f ms Save Project time", MP_UI_CalcTimeDifference(start)); };
 
     // A project file that cannot be written is found before any work: the
     // save could not be committed.
@@ -582,8 +580,8 @@ void CExposureSeries::LoadProject(QSettings &settings, QString const &dataFolder
     }
 
     double start = MP_UI_GetActualTime();
-    Log61();
-    qCDebug(lcTrace, "Load Project\n");
+    qCDebug(lcTrace, "%s", std::string(61, '_').c_str());
+    qCDebug(lcTrace, "Load Project");
     MP_ClearBuffer();
 
     // Buffer files lie in the generation the project file names, or, for a
@@ -721,7 +719,7 @@ void CExposureSeries::LoadProject(QSettings &settings, QString const &dataFolder
     }
 
     Helper::PostMessage(10, Tr(QT_TRANSLATE_NOOP("CExposureSeries", "Erzeuge Previewbilder")), 0, 0.8f);
-    qCDebug(lcTiming, "%11.4f ms time for Load\n", MP_UI_CalcTimeDifference(start));
+    qCDebug(lcTiming, "%11.4f ms time for Load", MP_UI_CalcTimeDifference(start));
 
     start = MP_UI_GetActualTime();
     {
@@ -735,7 +733,7 @@ void CExposureSeries::LoadProject(QSettings &settings, QString const &dataFolder
     Helper::PostMessage(10, Tr(QT_TRANSLATE_NOOP("CExposureSeries", "Erzeuge synthetische Bilder")), 0, 0.92f);
     UpdateSynthetics();
     Helper::PostMessage(10, Tr(QT_TRANSLATE_NOOP("CExposureSeries", "Projekt geladen")), 0, 1.0f);
-    qCDebug(lcTiming, "%11.4f ms Zoom Previews\n", MP_UI_CalcTimeDifference(start));
+    qCDebug(lcTiming, "%11.4f ms Zoom Previews", MP_UI_CalcTimeDifference(start));
 }
 
 QSize CExposureSeries::StoredPictureSize(const QSettings &settings)

@@ -613,7 +613,7 @@ int RunChain(const std::vector<SStep> &chain, const MP_RAWADJUST_DATA &data, con
                           ? RunBrillianceStep(step, data, picture, params, stepStart, stepSpan)
                           : RunPlainStep(step, picture, params, stepStart, stepSpan);
         if (r != 0) {
-            qCCritical(lcEngine, "CalcRAWAdjustOnBuffer: step %d (%s) failed: %d\n", int(k + 1), step.kernel, r);
+            qCCritical(lcEngine, "CalcRAWAdjustOnBuffer: step %d (%s) failed: %d", int(k + 1), step.kernel, r);
             if (firstFailure == 0)
                 firstFailure = r;
         }
@@ -741,7 +741,7 @@ void CExposureSeries::CalcRAWAdjust(MP_RAWADJUST_DATA data)
         IExposure::SendOutOfMemMessage();
     const double t = MP_UI_GetActualTime();
     CalcRAWAdjustSelectivePainterMasks(data);
-    qCDebug(lcTiming, "%11.4f ms - CalcRAWAdjustSelectivePainterMasks \r\n", MP_UI_CalcTimeDifference(t));
+    qCDebug(lcTiming, "%11.4f ms - CalcRAWAdjustSelectivePainterMasks \r", MP_UI_CalcTimeDifference(t));
     UpdateSynthetics();
 }
 
@@ -766,7 +766,7 @@ void CExposureSeries::CalcRAWAdjustDistortionOnMask(MP_RAWADJUST_DATA data, int 
         RunLibraryKernel("MP_calcPixelRAWGeometry", unsigned(width), unsigned(height), work, work, params.get());
     if (r != 0) {
         // The mask keeps its old shape rather than half a transform.
-        qCCritical(lcEngine, "CalcRAWAdjustDistortionOnMask: geometry failed: %d\n", r);
+        qCCritical(lcEngine, "CalcRAWAdjustDistortionOnMask: geometry failed: %d", r);
         return;
     }
     if (channels == 1)

@@ -42,13 +42,13 @@ void CExposureSeries::CalcGlobalHDRWeights(int method)
             e->m_fGlobalWeight = 0.5f;
         break;
     case 2: {
-        qCDebug(lcTrace, "Global Luminance HDR Weights\n");
+        qCDebug(lcTrace, "Global Luminance HDR Weights");
         for (int i = 0; i < n; ++i) {
             const float l = Luminance(m_Exposures[i], pw, ph);
             m_Exposures[i]->m_fGlobalWeight = std::clamp(1.0f - std::sqrt(std::fabs(0.4f - l)), 0.0f, 1.0f);
-            qCDebug(lcTrace, "GlobalWeight of Pic %d is %f\n", i, double(m_Exposures[i]->m_fGlobalWeight));
+            qCDebug(lcTrace, "GlobalWeight of Pic %d is %f", i, double(m_Exposures[i]->m_fGlobalWeight));
         }
-        qCDebug(lcTiming, "%11.4f ms CalcGlobalHDRWeightsLuminance()\n", MP_UI_CalcTimeDifference(start));
+        qCDebug(lcTiming, "%11.4f ms CalcGlobalHDRWeightsLuminance()", MP_UI_CalcTimeDifference(start));
         break;
     }
     case 3:
@@ -65,7 +65,7 @@ void CExposureSeries::CalcGlobalHDRWeights(int method)
             MP_convertToMTB(e->m_pusPreviewBuffer, ref.get(), int(pw), int(ph), nullptr, nullptr, nullptr);
             MP_smoothMTB(2, int(pw), int(ph), ref.get(), scratch.get());
         }
-        qCDebug(lcTrace, "Global HDR Weights\n");
+        qCDebug(lcTrace, "Global HDR Weights");
         for (int i = 0; i < n; ++i) {
             CExposure *e = m_Exposures[i];
             float c = 1.0f;
@@ -80,13 +80,13 @@ void CExposureSeries::CalcGlobalHDRWeights(int method)
             const float c2 = MP_pow(c, 2.0f);
             e->m_fGlobalWeight = c2 * lf;
             if (method == 4)
-                qCDebug(lcTrace, "GlobalWeight of Pic %d is %f * %f = %f\n", i, double(c2), double(lf),
+                qCDebug(lcTrace, "GlobalWeight of Pic %d is %f * %f = %f", i, double(c2), double(lf),
                         double(e->m_fGlobalWeight));
             else
-                qCDebug(lcTrace, "GlobalWeight of Pic %d is %f\n", i, double(e->m_fGlobalWeight));
+                qCDebug(lcTrace, "GlobalWeight of Pic %d is %f", i, double(e->m_fGlobalWeight));
         }
         qCDebug(lcTiming,
-                method == 3 ? "%11.4f ms CalcGlobalHDRWeightsCongruence()\n" : "%11.4f ms CalcGlobalHDRWeights()\n",
+                method == 3 ? "%11.4f ms CalcGlobalHDRWeightsCongruence()" : "%11.4f ms CalcGlobalHDRWeights()",
                 MP_UI_CalcTimeDifference(start));
         break;
     }
@@ -145,12 +145,12 @@ void CExposureSeries::CalcDeGhostWeights(float strength)
         progress(1.0f);
         return;
     }
-    qCDebug(lcTrace, "%s\nAutomatic De-Ghosting\nFind best exposure:\n", std::string(61, '_').c_str());
+    qCDebug(lcTrace, "%s\nAutomatic De-Ghosting\nFind best exposure:", std::string(61, '_').c_str());
     int best = 0;
     for (int i = 0; i < m_Exposures.size(); ++i)
         if (m_Exposures[i]->m_bMaster)
             best = i;
-    qCDebug(lcTrace, "Best Exposure is %d: 0\n", best);
+    qCDebug(lcTrace, "Best Exposure is %d: 0", best);
 
     double t = MP_UI_GetActualTime();
     bool haveReference = false;
@@ -162,7 +162,7 @@ void CExposureSeries::CalcDeGhostWeights(float strength)
             MP_convertToDeGhostMTB(picture, ref.get(), int(pw), int(ph), nullptr, nullptr);
         haveReference = true;
     }
-    qCDebug(lcTiming, "%11.4f ms Reference MTB\n", MP_UI_CalcTimeDifference(t));
+    qCDebug(lcTiming, "%11.4f ms Reference MTB", MP_UI_CalcTimeDifference(t));
     progress(0.2f);
 
     const int n = m_Exposures.size();
@@ -176,7 +176,7 @@ void CExposureSeries::CalcDeGhostWeights(float strength)
             if (e->m_bSynthetic || i == best)
                 continue;
             if (!haveReference) {
-                qCWarning(lcEngine, "CalcDeGhostWeights: de-ghost bitmap not available, exposure %d skipped\n", i);
+                qCWarning(lcEngine, "CalcDeGhostWeights: de-ghost bitmap not available, exposure %d skipped", i);
                 continue;
             }
             CAlignmentThread *job = scheduler.Enqueue(eDeGhost);
@@ -196,7 +196,7 @@ void CExposureSeries::CalcDeGhostWeights(float strength)
         for (const auto &j : jobs)
             painted[std::size_t(j.first)] = j.second->m_iResult;
     }
-    qCDebug(lcTiming, "%11.4f ms CalcDeGhostWeights()\n", MP_UI_CalcTimeDifference(t));
+    qCDebug(lcTiming, "%11.4f ms CalcDeGhostWeights()", MP_UI_CalcTimeDifference(t));
     Helper::PostMessage(8, tr("Glätte Geisterbildbereiche"), 0, 0.7f);
 
     auto blur = [&](bool full) {
@@ -226,9 +226,9 @@ void CExposureSeries::CalcDeGhostWeights(float strength)
     };
     t = MP_UI_GetActualTime();
     blur(true);
-    qCDebug(lcTiming, "%11.4f ms CalcDeGhostBlur()-Fullsize\n", MP_UI_CalcTimeDifference(t));
+    qCDebug(lcTiming, "%11.4f ms CalcDeGhostBlur()-Fullsize", MP_UI_CalcTimeDifference(t));
     t = MP_UI_GetActualTime();
     blur(false);
-    qCDebug(lcTiming, "%11.4f ms CalcDeGhostBlur()-Preview\n", MP_UI_CalcTimeDifference(t));
+    qCDebug(lcTiming, "%11.4f ms CalcDeGhostBlur()-Preview", MP_UI_CalcTimeDifference(t));
     progress(1.0f);
 }

@@ -9,7 +9,7 @@ namespace Helper {
 
 bool CRGB48Buffer::SetCheckerboard()
 {
-    qCDebug(lcTrace, "CRGB48Buffer::SetCheckerboard()\n");
+    qCDebug(lcTrace, "CRGB48Buffer::SetCheckerboard()");
     if (GetData() == nullptr)
         return false;
     QImage image(GetWidth(), GetHeight(), QImage::Format_RGB32);

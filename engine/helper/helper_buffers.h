@@ -35,15 +35,14 @@ public:
         m_uiCount = count;
         if (m_pData != nullptr && count > 0)
             std::memset(static_cast<void *>(m_pData), 0, std::size_t(count) * sizeof(T));
-        qCDebug(lcTrace, "CGrowingBuffer::tCreate() -> Size: %llu\n",
-                static_cast<unsigned long long>(count) * sizeof(T));
+        qCDebug(lcTrace, "CGrowingBuffer::tCreate() -> Size: %llu", static_cast<unsigned long long>(count) * sizeof(T));
     }
 
     virtual void Destroy()
     {
         if (m_pData == nullptr && m_uiCount == 0)
             return;
-        qCDebug(lcTrace, "CGrowingBuffer::Destroy() -> Size: %llu\n",
+        qCDebug(lcTrace, "CGrowingBuffer::Destroy() -> Size: %llu",
                 static_cast<unsigned long long>(m_uiCount) * sizeof(T));
         m_uiCount = 0;
         delete[] m_pData;
@@ -187,7 +186,7 @@ public:
             }
             const int bpp = TBuffer::BytesPerPixel;
             AddIOBuffer(p.sPath, data, w, h, bpp);
-            qCDebug(lcTrace, "%s\n",
+            qCDebug(lcTrace, "%s",
                     QStringLiteral("%1  0x%2   %3   %4   %5")
                         .arg(p.sPath)
                         .arg(quintptr(data), 0, 16)

@@ -179,7 +179,7 @@ void CLoadThread::run()
         bitmap = mw.MP_FreeImage_Load(format, m_sPath, 0);
     }
     if (MP_UI_GetShowExecuteKernelOutput())
-        qCDebug(lcTiming, "%6.2f ms Load: %s\n", MP_UI_CalcTimeDifference(t0), m_sPath.toLocal8Bit().constData());
+        qCDebug(lcTiming, "%6.2f ms Load: %s", MP_UI_CalcTimeDifference(t0), m_sPath.toLocal8Bit().constData());
 
     m_bReported = bitmap == nullptr && PictureFile::LastLoadReported();
     if (turnedByFreeImage) {

@@ -56,8 +56,7 @@ bool check(cl_int code, const char *name)
 {
     if (code == CL_SUCCESS)
         return true;
-    qCCritical(lcOpenCL, "ERROR checkErr: %s (%d)\n", name, code);
-    fflush(stdout);
+    qCCritical(lcOpenCL, "ERROR checkErr: %s (%d)", name, code);
     return false;
 }
 

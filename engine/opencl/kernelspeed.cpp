@@ -143,9 +143,8 @@ bool OpenCLManager::kernelSpeedFromSettings()
     QSettings ini(path, QSettings::IniFormat);
     const QString stored = ini.value(QLatin1String(kVersionKey)).toString();
     if (stored != programVersion()) {
-        qCDebug(lcTrace, "kernel.ini was measured by version \"%s\", this is %s: measuring again\n",
+        qCDebug(lcTrace, "kernel.ini was measured by version \"%s\", this is %s: measuring again",
                 stored.toLocal8Bit().constData(), programVersion().toLocal8Bit().constData());
-        fflush(stdout);
         resetLoadedCount();
         return false;
     }
@@ -167,8 +166,7 @@ bool OpenCLManager::kernelSpeedFromSettings()
     // measurement could not be stored.
     m_bKernelIniWritten = IniFile::Write(path, {{QStringLiteral("forceCPU_MP_loaded"), (int)loaded}}, true);
     if (!m_bKernelIniWritten) {
-        qCWarning(lcOpenCL, "kernelSpeedFromSettings: cannot write %s\n", path.toLocal8Bit().constData());
-        fflush(stdout);
+        qCWarning(lcOpenCL, "kernelSpeedFromSettings: cannot write %s", path.toLocal8Bit().constData());
     }
     return true;
 }
@@ -183,18 +181,16 @@ bool OpenCLManager::kernelSpeedToSettings()
     entries.append({QLatin1String(kVersionKey), programVersion()});
     m_bKernelIniWritten = IniFile::Write(kernelIniPath(), entries, true);
     if (!m_bKernelIniWritten) {
-        qCWarning(lcOpenCL, "kernelSpeedToSettings: cannot write %s\n", kernelIniPath().toLocal8Bit().constData());
-        fflush(stdout);
+        qCWarning(lcOpenCL, "kernelSpeedToSettings: cannot write %s", kernelIniPath().toLocal8Bit().constData());
     }
     return m_bKernelIniWritten;
 }
 
 void OpenCLManager::calcPixelPerKernelPack()
 {
-    qCDebug(lcTrace, "%s\nCalculating PixelPerKernelPack\n", kSeparator);
+    qCDebug(lcTrace, "%s\nCalculating PixelPerKernelPack", kSeparator);
     MP_UI_SetPixelPerKernelPack(8192);
-    qCDebug(lcTrace, "MaxPixelPerKernelPack: %d\n%s\n", MP_UI_GetPixelPerKernelPack(), kSeparator);
-    fflush(stdout);
+    qCDebug(lcTrace, "MaxPixelPerKernelPack: %d\n%s", MP_UI_GetPixelPerKernelPack(), kSeparator);
 }
 
 int OpenCLManager::checkKernelSpeed(const char *name, int w, int h, float *src, float *dst, int srcBpp, int dstBpp,
@@ -247,19 +243,18 @@ int OpenCLManager::checkKernelSpeed(const char *name, int w, int h, float *src, 
 
     int result;
     if (why) {
-        qCDebug(lcTrace, "%s --> CPU: %f vs GPU: %f (%s)\n", name, tCpu, tGpu, why);
+        qCDebug(lcTrace, "%s --> CPU: %f vs GPU: %f (%s)", name, tCpu, tGpu, why);
         result = 1;
     } else {
         const double r = (tCpu + (withCopies ? 0.0 : copyTime)) / tGpu;
         if (r >= (double)0.98f || std::isnan(r)) {
-            qCDebug(lcTrace, "%s --> GPU: %f vs CPU: %f\n", name, tGpu, tCpu);
+            qCDebug(lcTrace, "%s --> GPU: %f vs CPU: %f", name, tGpu, tCpu);
             result = 0;
         } else {
-            qCDebug(lcTrace, "%s --> CPU: %f vs GPU: %f\n", name, tCpu, tGpu);
+            qCDebug(lcTrace, "%s --> CPU: %f vs GPU: %f", name, tCpu, tGpu);
             result = 1;
         }
     }
-    fflush(stdout);
     return result;
 }
 
@@ -306,11 +301,9 @@ double OpenCLManager::calibrateCopyTime(int w, int h, float *src, float *dst, MP
     double c = tWith - tWithout;
     if (!onDevice || !(c > 0.0))
         c = 0.0;
-    qCDebug(lcTiming, "Time with Buffercopy: %f\nTime without Buffercopy: %f\nTime Buffercopy: %f\n", tWith, tWithout,
-            c);
+    qCDebug(lcTiming, "Time with Buffercopy: %f\nTime without Buffercopy: %f\nTime Buffercopy: %f", tWith, tWithout, c);
     if (!onDevice)
-        qCWarning(lcOpenCL, "%s did not run on the OpenCL device: no copy time\n", calib);
-    fflush(stdout);
+        qCWarning(lcOpenCL, "%s did not run on the OpenCL device: no copy time", calib);
     return c;
 }
 
@@ -320,10 +313,9 @@ bool OpenCLManager::compareKernelSpeeds()
     // Until the verdict applies, every other call runs on the CPU, whatever
     // the flags say in between.
     m_verdictPending.store(true, std::memory_order_release);
-    qCDebug(lcTrace, "%s\nChecking kernel specific execution speeds\n", kSeparator);
+    qCDebug(lcTrace, "%s\nChecking kernel specific execution speeds", kSeparator);
     if (deviceMode() == MP_CALCMODE_OPENCL_CPU)
-        qCDebug(lcTrace, "OpenCL on the CPU: device times include uploads and downloads\n");
-    fflush(stdout);
+        qCDebug(lcTrace, "OpenCL on the CPU: device times include uploads and downloads");
     // Every measured flag starts at 0, so that each kernel's OpenCL form can run.
     int verdict[kFlagCount];
     {
@@ -351,8 +343,7 @@ bool OpenCLManager::compareKernelSpeeds()
         params->loopstep = MP_UI_GetLoopstep();
         float *fs = reinterpret_cast<float *>(src);
         float *fd = reinterpret_cast<float *>(dst);
-        qCDebug(lcTrace, "Calulating GPU buffer copy time ...\n");
-        fflush(stdout);
+        qCDebug(lcTrace, "Calulating GPU buffer copy time ...");
         const double c = calibrateCopyTime(w, h, fs, fd, params);
 
         // Each kernel's parameter rows, set on top of what the one before left.
@@ -428,7 +419,6 @@ bool OpenCLManager::compareKernelSpeeds()
         applyKernelFlags(verdict);
         m_verdictPending.store(false, std::memory_order_release);
     }
-    qCDebug(lcTiming, "compareKernelSpeeds: %f ms\n", now() - start);
-    fflush(stdout);
+    qCDebug(lcTiming, "compareKernelSpeeds: %f ms", now() - start);
     return complete;
 }

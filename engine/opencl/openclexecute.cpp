@@ -179,10 +179,8 @@ int OpenCLManager::executeKernelWith(const CallOptions &options, const char *nam
     // thread. It would wait for the manager's mutex this thread already
     // holds, and the library is not re-entrant anyway: it is refused.
     if (t_executeDepth > 0) {
-        qCWarning(lcOpenCL,
-                  "executeKernel(%s): called again from inside a running kernel on the same thread, refused\n",
+        qCWarning(lcOpenCL, "executeKernel(%s): called again from inside a running kernel on the same thread, refused",
                   name ? name : "");
-        fflush(stdout);
         return OCL_REENTERED;
     }
     struct SDepth {
@@ -318,9 +316,8 @@ int OpenCLManager::executePrepared(KernelCall &call)
     m_lastRun.ran = true;
     m_lastRun.mode = MP_UI_GetCalcMode();
     if (MP_UI_GetShowExecuteKernelOutput() && !m_callMeasurement) {
-        qCDebug(lcTiming, "%11.4f ms %s/%s/%s(%d,%d),Err:%d\n", MP_UI_GetTimeDifference(), name,
+        qCDebug(lcTiming, "%11.4f ms %s/%s/%s(%d,%d),Err:%d", MP_UI_GetTimeDifference(), name,
                 modeName(MP_UI_GetCalcMode()), shape, ks, kStripHeight, result);
-        fflush(stdout);
     }
     return result;
 }

@@ -53,7 +53,7 @@ SPostProcessingDockState s_PublishedDockState;
     const QString title = QCoreApplication::translate("IExposure", "Kritischer Fehler");
     const QString text =
         QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung.");
-    qCWarning(lcEngine, "%s: %s\n", title.toLocal8Bit().constData(), text.toLocal8Bit().constData());
+    qCWarning(lcEngine, "%s: %s", title.toLocal8Bit().constData(), text.toLocal8Bit().constData());
     if (CPostProcessing::IsGuiThread())
         Helper::MainWindowOrDefault().CriticalMessage(title, text);
     else
@@ -222,14 +222,12 @@ int CPostProcessing::RunKernel(const char *name, unsigned short *src, unsigned s
     // step's destination as the kernel left it, and the run goes on.
     const bool endsRun = result == MP_ERR_MEMORY || result == MP_ERR_STEP || result == MP_CANCELLED;
     if (result < 0 && !endsRun) {
-        qCWarning(lcEngine, "kernel %s answered %d%s: its step leaves the picture as the kernel left it\n", name,
-                  result, result == MP_ERR_TEXTURE ? " (empty texture slot)" : "");
-        std::fflush(stdout);
+        qCWarning(lcEngine, "kernel %s answered %d%s: its step leaves the picture as the kernel left it", name, result,
+                  result == MP_ERR_TEXTURE ? " (empty texture slot)" : "");
         return result;
     }
     if (result < 0) {
-        qCCritical(lcEngine, "ERROR kernel %s failed (%d)\n", name, result);
-        std::fflush(stdout);
+        qCCritical(lcEngine, "ERROR kernel %s failed (%d)", name, result);
         const QString text =
             QCoreApplication::translate("CPostProcessing", "Filter %1 konnte nicht berechnet werden (%2).")
                 .arg(QString::fromLatin1(name))

@@ -220,7 +220,7 @@ void CPostProcessing::ProcessSelectivePainter(unsigned short *buffer, QSize size
     // would be read past its end, so the pass is left out.
     if (base == nullptr || baseW != size.width() || baseH != size.height()) {
         if (base != nullptr && MP_UI_GetShowExecuteKernelOutput() != 0)
-            qCWarning(lcEngine, "Selective-Paint() skipped: picture %dx%d, work buffer %dx%d\n", baseW, baseH,
+            qCWarning(lcEngine, "Selective-Paint() skipped: picture %dx%d, work buffer %dx%d", baseW, baseH,
                       size.width(), size.height());
         return;
     }
@@ -228,9 +228,9 @@ void CPostProcessing::ProcessSelectivePainter(unsigned short *buffer, QSize size
     // Only a work buffer that could not be had ends the run; a refused
     // record leaves the picture without the painting.
     if (result < 0 && result != MP_ERR_MEMORY && result != MP_CANCELLED) {
-        qCWarning(lcEngine, "Selective-Paint() answered %d: the picture stays without it\n", result);
+        qCWarning(lcEngine, "Selective-Paint() answered %d: the picture stays without it", result);
     } else if (result < 0) {
-        qCCritical(lcEngine, "ERROR Selective-Paint() failed (%d)\n", result);
+        qCCritical(lcEngine, "ERROR Selective-Paint() failed (%d)", result);
         Helper::PostMessage(5,
                             QCoreApplication::translate("CPostProcessing",
                                                         "Die selektive Bearbeitung konnte nicht berechnet werden (%1).")
@@ -239,6 +239,5 @@ void CPostProcessing::ProcessSelectivePainter(unsigned short *buffer, QSize size
         NoteStepFailed();
     }
     if (MP_UI_GetShowExecuteKernelOutput() != 0)
-        qCDebug(lcTiming, "%11.4f ms Selective-Paint()\n", MP_UI_CalcTimeDifference(t0));
-    std::fflush(stdout);
+        qCDebug(lcTiming, "%11.4f ms Selective-Paint()", MP_UI_CalcTimeDifference(t0));
 }

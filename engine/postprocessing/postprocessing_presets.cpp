@@ -209,9 +209,8 @@ bool CPostProcessing::FromSettings()
         SOperator op;
         op.strKernel = settings.value("Kernel").toString();
         if (catalogue && !catalogue->IsKernelInWidgetList(op.strKernel)) {
-            qCDebug(lcTrace, "%s - Missing Effect: %s\n", m_strSettingsPath.toLatin1().constData(),
+            qCDebug(lcTrace, "%s - Missing Effect: %s", m_strSettingsPath.toLatin1().constData(),
                     op.strKernel.toLatin1().constData());
-            std::fflush(stdout);
             settings.endGroup();
             result = false;
             continue;
@@ -259,7 +258,7 @@ bool CPostProcessing::FromSettings()
 
         op.CompleteRows();
         if (op.FindParameter(eGEO) < 0) {
-            qCDebug(lcTrace, "%s - added missing eGEO Param\n", op.strKernel.toLatin1().constData());
+            qCDebug(lcTrace, "%s - added missing eGEO Param", op.strKernel.toLatin1().constData());
             if (op.vaParameters.size() >= MP_MAX_PARAMETER) {
                 op.vaParameters.resize(MP_MAX_PARAMETER - 1);
                 capped = true;
@@ -267,9 +266,8 @@ bool CPostProcessing::FromSettings()
             op.vaParameters.append(SParameter(eGEO));
         }
         if (capped)
-            qCWarning(lcEngine, "%s - parameters beyond %d ignored\n", op.strKernel.toLatin1().constData(),
+            qCWarning(lcEngine, "%s - parameters beyond %d ignored", op.strKernel.toLatin1().constData(),
                       MP_MAX_PARAMETER);
-        std::fflush(stdout);
 
         m_veOperators.append(op);
         settings.endGroup();

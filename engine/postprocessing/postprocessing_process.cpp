@@ -45,12 +45,6 @@ bool StepFailed() { return t_processDepth > 0 && t_stepFailed; }
 
 bool KernelOutputLines() { return MP_UI_GetShowExecuteKernelOutput() != 0 && MP_UI_GetAnimMode() != 1; }
 
-void Line(const char *text)
-{
-    qCDebug(lcTrace, "%s\n", text);
-    std::fflush(stdout);
-}
-
 bool ForcesCPU(const char *kernel) { return MP_UI_checkKernelForcesCPU(kernel) == 1; }
 
 void OnGuiThread(std::function<void()> fn)
@@ -356,7 +350,7 @@ void BeginRun(bool mainBuffer)
     if (!mainBuffer)
         return;
     if (KernelOutputLines())
-        Line("BEGIN");
+        qCDebug(lcTrace, "BEGIN");
     MP_ClearBuffer();
     MP_UI_SetIsCalculatingMode(1);
     MP_UI_SetIsCalculatingCancelRequest(0);
@@ -605,8 +599,7 @@ void RunStencils(unsigned short *buffer, int w, int h)
                              stencils->afSourceY, w, h, buffer, buffer);
     }
     if (MP_UI_GetShowExecuteKernelOutput() == 1) {
-        qCDebug(lcTiming, "%11.4f ms Stencil-Paint()\n", MP_UI_CalcTimeDifference(ts));
-        std::fflush(stdout);
+        qCDebug(lcTiming, "%11.4f ms Stencil-Paint()", MP_UI_CalcTimeDifference(ts));
     }
 }
 
@@ -614,8 +607,7 @@ void ReportRunTime(double startTime)
 {
     const double elapsed = MP_UI_CalcTimeDifference(startTime);
     if (MP_UI_GetShowExecuteKernelOutput() == 1) {
-        qCDebug(lcTiming, "%11.4f ms Process()\n", elapsed);
-        std::fflush(stdout);
+        qCDebug(lcTiming, "%11.4f ms Process()", elapsed);
     }
     if (TavStatistic *statistic = UsageCounters()) {
         const int ms = (std::isfinite(elapsed) && elapsed > 0.0) ? int(std::min(elapsed, 2.0e9)) : 0;
@@ -661,7 +653,7 @@ bool CPostProcessing::Process(unsigned fullWidth, unsigned fullHeight, bool prev
         // buffers and the library are in use; the caller's request is left
         // undone rather than waiting for a lock this thread holds. The
         // buffer still holds the earlier run's result.
-        Line("Process() called inside a running calculation: skipped");
+        qCDebug(lcTrace, "Process() called inside a running calculation: skipped");
         return preview || !_s_bBufferFailed;
     }
     struct SDepth {
@@ -705,11 +697,11 @@ bool CPostProcessing::Process(unsigned fullWidth, unsigned fullHeight, bool prev
 
         if (MP_UI_GetFilmTypeAfterPPMode() == 0) {
             if (main && KernelOutputLines())
-                Line("Prcoess Filmtype (Pre) --------------------------------------------");
+                qCDebug(lcTrace, "Prcoess Filmtype (Pre) --------------------------------------------");
             ProcessFilmType(fullWidth, fullHeight, preview, buffer, size);
         }
         if (main && KernelOutputLines())
-            Line("Post-Processing ---------------------------------------------------");
+            qCDebug(lcTrace, "Post-Processing ---------------------------------------------------");
 
         SStackRun stackRun{fullWidth,      fullHeight, buffer, size, main, CountActive(m_veOperators),
                            original.get(), nullptr,    nullptr};
@@ -723,7 +715,7 @@ bool CPostProcessing::Process(unsigned fullWidth, unsigned fullHeight, bool prev
 
         if (MP_UI_GetFilmTypeAfterPPMode() != 0) {
             if (main && KernelOutputLines())
-                Line("Prcoess Filmtype (Post) -------------------------------------------");
+                qCDebug(lcTrace, "Prcoess Filmtype (Post) -------------------------------------------");
             ProcessFilmType(fullWidth, fullHeight, preview, buffer, size);
         }
 
@@ -741,11 +733,11 @@ bool CPostProcessing::Process(unsigned fullWidth, unsigned fullHeight, bool prev
     }
     const bool failed = StepFailed();
     if (failed)
-        Line("Process() failed: a step could not be calculated");
+        qCDebug(lcTrace, "Process() failed: a step could not be calculated");
     if (main) {
         _s_bBufferFailed = failed;
         if (KernelOutputLines())
-            Line("END");
+            qCDebug(lcTrace, "END");
     }
     ReportRunTime(t0);
     EndRun(main);

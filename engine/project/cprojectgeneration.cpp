@@ -160,11 +160,11 @@ bool CProjectGeneration::Commit(const QSettings &settings)
     // A failed fsync fails the save like a failed write: the stored project
     // stays as it was, and this generation goes.
     if (!SyncTree(m_sFolder, 0) || !SyncEntry(m_sDataFolder, true) || !SyncEntry(projectFolder, true)) {
-        qCWarning(lcEngine, "Project save: the new generation could not be made durable: %s\n", qPrintable(m_sFolder));
+        qCWarning(lcEngine, "Project save: the new generation could not be made durable: %s", qPrintable(m_sFolder));
         return false;
     }
     if (!IniFile::WriteAll(settings)) {
-        qCWarning(lcEngine, "Project save: the project file could not be written: %s\n", qPrintable(project));
+        qCWarning(lcEngine, "Project save: the project file could not be written: %s", qPrintable(project));
         return false;
     }
     m_bCommitted = true;
@@ -177,7 +177,7 @@ bool CProjectGeneration::Commit(const QSettings &settings)
     // and it needs its generation (the next save removes it).
     const bool renameDurable = SyncEntry(projectFolder, true);
     if (!renameDurable)
-        qCWarning(lcEngine, "Project save: the project folder could not be synced, the old generation stays: %s\n",
+        qCWarning(lcEngine, "Project save: the project folder could not be synced, the old generation stays: %s",
                   qPrintable(projectFolder));
     if (renameDurable && m_uiCommitted != 0 && m_uiCommitted != m_uiGeneration)
         Platform::RemoveTree(FolderOf(m_sDataFolder, m_uiCommitted));

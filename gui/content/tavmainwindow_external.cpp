@@ -16,8 +16,7 @@ bool TavMainWindow::startExternalProgram(QString application, QStringList files)
     const bool started = s_StartDetached ? s_StartDetached(application, files)
                                          : !application.isEmpty() && QProcess::startDetached(application, files);
     if (!started) {
-        qCWarning(lcGui, "startExternalProgram: cannot start %s\n", qPrintable(application));
-        std::fflush(stdout);
+        qCWarning(lcGui, "startExternalProgram: cannot start %s", qPrintable(application));
         TavMessageBox box(this, QMessageBox::Warning, tr("Warnung"),
                           tr("App konnte nicht gestartet werden.") + "\n" + application, QString(), tr("Ok"));
         box.setStyleSheet("QPushButton {min-width:50px; min-height: 20px}");

@@ -19,7 +19,6 @@ void TavMainWindow::SetImportApplication(QString application, QString pluginType
 // Stand-in until the hand-back to the host is built: nothing is sent.
 void TavMainWindow::SendToImportApplication()
 {
-    qCWarning(lcGui, "SendToImportApplication: sending the result to \"%s\" is not built yet\n",
+    qCWarning(lcGui, "SendToImportApplication: sending the result to \"%s\" is not built yet",
               qPrintable(m_sImportApplication));
-    std::fflush(stdout);
 }

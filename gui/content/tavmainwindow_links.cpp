@@ -60,15 +60,13 @@ void TavMainWindow::LoadAllLinkIniInformation()
 bool TavMainWindow::OpenUrlInBrowser(const QString &address)
 {
     if (address.trimmed().isEmpty()) {
-        qCWarning(lcGui, "No web address to open\n");
-        std::fflush(stdout);
+        qCWarning(lcGui, "No web address to open");
         return false;
     }
     // The addresses are held without a scheme.
     const QUrl url = QUrl::fromUserInput(address.trimmed());
     if (!url.isValid() || url.host().isEmpty()) {
-        qCWarning(lcGui, "Not a web address: %s\n", qPrintable(address));
-        std::fflush(stdout);
+        qCWarning(lcGui, "Not a web address: %s", qPrintable(address));
         return false;
     }
     return s_OpenUrl ? s_OpenUrl(url) : QDesktopServices::openUrl(url);
@@ -130,10 +128,9 @@ void TavMainWindow::getDownloadedStatText() { m_sNewsText = DownloadedText(sende
 void TavMainWindow::getDownloadedText()
 {
     if (MP_UI_CalcTimeDifference(m_dInitEndTime) > 2000.0)
-        qCDebug(lcTrace, "StatText skipped (2000ms elapsed)\n");
+        qCDebug(lcTrace, "StatText skipped (2000ms elapsed)");
     else
-        qCDebug(lcTrace, "---------- downloaded stat/*.txt ------------\n");
-    std::fflush(stdout);
+        qCDebug(lcTrace, "---------- downloaded stat/*.txt ------------");
 }
 
 void TavMainWindow::getDownloadedVersionText() { m_sVersionText = DownloadedText(sender()); }

@@ -41,7 +41,7 @@ void TavMainWindow::SelectedQuorvelsComboBoxChanged(int index)
         return;
     if (!IniFile::Write(m_sAppDataPath + kSelectedExternalFile,
                         {{QString::fromLatin1(kSelectedKey), m_pQuorvelsComboBox->itemText(index)}}, true))
-        qCWarning(lcGui, "SelectedQuorvelsComboBoxChanged: cannot write %s\n", kSelectedExternalFile);
+        qCWarning(lcGui, "SelectedQuorvelsComboBoxChanged: cannot write %s", kSelectedExternalFile);
 }
 
 void TavMainWindow::sendResultImageToNo1Action()
@@ -186,7 +186,7 @@ void TavMainWindow::saveResultImageAndSendTo(QString ExternalEditor, bool useOri
     } else {
         const QString folder = m_sAppDataPath + "SendTo";
         if (!QDir().mkpath(folder)) {
-            qCWarning(lcGui, "saveResultImageAndSendTo: cannot create %s\n", qPrintable(folder));
+            qCWarning(lcGui, "saveResultImageAndSendTo: cannot create %s", qPrintable(folder));
             return;
         }
         path = folder + "/" + name + "." + format;
@@ -196,8 +196,7 @@ void TavMainWindow::saveResultImageAndSendTo(QString ExternalEditor, bool useOri
     saveResultImage(path, true);
     // Only a file written now is handed over.
     if (!QFileInfo::exists(path)) {
-        qCWarning(lcGui, "saveResultImageAndSendTo: %s was not written\n", qPrintable(path));
-        std::fflush(stdout);
+        qCWarning(lcGui, "saveResultImageAndSendTo: %s was not written", qPrintable(path));
         return;
     }
     // A hand-over copy that no program took is not left behind; a file

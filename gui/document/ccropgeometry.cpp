@@ -125,21 +125,21 @@ int CCropGeometry::Calculate(const SCropData *crop, int W, int H, int *px1, int 
         Store(py2, kMinimumSide);
         return eNoData;
     }
-    qCDebug(lcTrace, "Crop_f: %f,%f - %f,%f\n", crop->RRectCropRel.Left(), crop->RRectCropRel.Right(),
+    qCDebug(lcTrace, "Crop_f: %f,%f - %f,%f", crop->RRectCropRel.Left(), crop->RRectCropRel.Right(),
             crop->RRectCropRel.Top(), crop->RRectCropRel.Bottom());
     int x1 = Nearest(crop->RRectCropRel.Left() * float(W));
     int y1 = Nearest(crop->RRectCropRel.Top() * float(H));
     int x2 = Nearest(crop->RRectCropRel.Right() * float(W));
     int y2 = Nearest(crop->RRectCropRel.Bottom() * float(H));
-    qCDebug(lcTrace, "Crop_i: %d,%d - %d,%d\n", x1, y1, x2, y2);
+    qCDebug(lcTrace, "Crop_i: %d,%d - %d,%d", x1, y1, x2, y2);
 
     const float r = crop->fAspectRatio;
     if (r > 0.0f && std::isfinite(r)) {
         const float initial = y2 != y1 ? float(x2 - x1) / float(y2 - y1) : 0.0f;
         FitToAspect(r, W, H, &x1, &y1, &x2, &y2);
-        qCDebug(lcTrace, "Corrected: %d,%d - %d,%d - s(%d,%d)\n", x1, y1, x2, y2, W, H);
+        qCDebug(lcTrace, "Corrected: %d,%d - %d,%d - s(%d,%d)", x1, y1, x2, y2, W, H);
         if (MP_UI_GetShowExecuteKernelOutput() != 0 && y2 != y1)
-            qCDebug(lcTrace, "Initial Ratio: %f\nFinal Ratio: %f\n", initial, float(x2 - x1) / float(y2 - y1));
+            qCDebug(lcTrace, "Initial Ratio: %f\nFinal Ratio: %f", initial, float(x2 - x1) / float(y2 - y1));
     }
 
     x1 = std::max(x1, 0);

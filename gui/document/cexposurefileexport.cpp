@@ -32,10 +32,9 @@ FIBITMAP *LoadMaster(const QString &masterPath)
     FIBITMAP *master =
         mw.MP_FreeImage_Load(format, masterPath, format == FIF_RAW ? PictureFile::RawMetadataFlags() : 0);
     if (master != nullptr && MP_UI_GetShowExecuteKernelOutput()) {
-        qCDebug(lcTrace, "Load Master to CloneMetaData: %s\n", qPrintable(masterPath));
+        qCDebug(lcTrace, "Load Master to CloneMetaData: %s", qPrintable(masterPath));
         if (FIICCPROFILE *icc = FreeImage_GetICCProfile(master); icc != nullptr && icc->size > 0)
-            qCDebug(lcTrace, "ICC Profile in %s -> Size: %ld\n", qPrintable(masterPath), long(icc->size));
-        std::fflush(stdout);
+            qCDebug(lcTrace, "ICC Profile in %s -> Size: %ld", qPrintable(masterPath), long(icc->size));
     }
     return master;
 }

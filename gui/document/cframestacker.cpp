@@ -95,7 +95,7 @@ void CFrameStacker::CorrectLuminance(unsigned short *rgb, const QString &path)
             qCDebug(lcTrace, "-> %f (changed)", l2);
         }
     }
-    qCDebug(lcTiming, " -> %f ms \r\n", MP_UI_CalcTimeDifference(start));
+    qCDebug(lcTiming, " -> %f ms \r", MP_UI_CalcTimeDifference(start));
 }
 
 void CFrameStacker::AddFrame(unsigned short *rgb, float previewLuminance, const QString &path)
@@ -179,7 +179,7 @@ void CFrameStacker::TurnLight(unsigned short *rgb, const QString &path)
         }
         qCDebug(lcTrace, "%s: 180 Congruence: %f - %f%s", LogName(path).toLocal8Bit().constData(), double(c0),
                 double(c1), turn ? " - flipped" : " - not flipped");
-        qCDebug(lcTiming, " -> %f ms \r\n", MP_UI_CalcTimeDifference(t));
+        qCDebug(lcTiming, " -> %f ms \r", MP_UI_CalcTimeDifference(t));
     }
     m_Pending.push_back(rgb);
 }
@@ -218,19 +218,19 @@ void CFrameStacker::AlignPending()
 void CFrameStacker::PrintSummary(double start) const
 {
     const double s = 1000.0;
-    qCDebug(lcTrace, "-------------------------------------\n");
-    qCDebug(lcTiming, "%10.3f sec - Load Images\n", m_Times[eTimeLoad] / s);
-    qCDebug(lcTiming, "%10.3f sec - Convert to 16-Bit\n", m_Times[eTimeConvert] / s);
-    qCDebug(lcTiming, "%10.3f sec - Luminance Correction\n", m_Times[eTimeLuminance] / s);
-    qCDebug(lcTiming, "%10.3f sec - Darkframe Calibration\n", 0.0);
-    qCDebug(lcTiming, "%10.3f sec - Flatframe Calibration\n", 0.0);
-    qCDebug(lcTiming, "%10.3f sec - 180\xc2\xb0 Rotation\n", m_Times[eTimeTurn] / s);
-    qCDebug(lcTiming, "%10.3f sec - Alignment\n", m_Times[eTimeAlign] / s);
-    qCDebug(lcTiming, "%10.3f sec - Sigma-Clipping\n", 0.0);
-    qCDebug(lcTiming, "%10.3f sec - Temp-File handling\n", 0.0);
-    qCDebug(lcTiming, "%10.3f sec - Memory handling\n", m_Times[eTimeMemory] / s);
-    qCDebug(lcTrace, "-------------------------------------\n");
-    qCDebug(lcTiming, "%10.3f sec - Full Stacking Time\n", MP_UI_CalcTimeDifference(start) / s);
+    qCDebug(lcTrace, "-------------------------------------");
+    qCDebug(lcTiming, "%10.3f sec - Load Images", m_Times[eTimeLoad] / s);
+    qCDebug(lcTiming, "%10.3f sec - Convert to 16-Bit", m_Times[eTimeConvert] / s);
+    qCDebug(lcTiming, "%10.3f sec - Luminance Correction", m_Times[eTimeLuminance] / s);
+    qCDebug(lcTiming, "%10.3f sec - Darkframe Calibration", 0.0);
+    qCDebug(lcTiming, "%10.3f sec - Flatframe Calibration", 0.0);
+    qCDebug(lcTiming, "%10.3f sec - 180\xc2\xb0 Rotation", m_Times[eTimeTurn] / s);
+    qCDebug(lcTiming, "%10.3f sec - Alignment", m_Times[eTimeAlign] / s);
+    qCDebug(lcTiming, "%10.3f sec - Sigma-Clipping", 0.0);
+    qCDebug(lcTiming, "%10.3f sec - Temp-File handling", 0.0);
+    qCDebug(lcTiming, "%10.3f sec - Memory handling", m_Times[eTimeMemory] / s);
+    qCDebug(lcTrace, "-------------------------------------");
+    qCDebug(lcTiming, "%10.3f sec - Full Stacking Time", MP_UI_CalcTimeDifference(start) / s);
 }
 
 bool CFrameStacker::Stack(QStringList paths)
@@ -258,7 +258,7 @@ bool CFrameStacker::Stack(QStringList paths)
             TavProgressThread::AddMessage(1, float(j) / float(n));
             double t = MP_UI_GetActualTime();
             MP_ClearBuffer();
-            qCDebug(lcTrace, "\n");
+            qCDebug(lcTrace);
             std::vector<FIBITMAP *> bitmaps(std::size_t(end - j), nullptr);
             std::vector<float> luminance(std::size_t(end - j), -1.0f);
             {
@@ -329,7 +329,7 @@ bool CFrameStacker::Stack(QStringList paths)
                     if (!rgb.empty()) {
                         t = MP_UI_GetActualTime();
                         MP_UI_calcAddToStack(m_iWidth, m_iHeight, m_Sum.data(), rgb.data());
-                        qCDebug(lcTiming, "Add to Stack: %f ms\n", MP_UI_CalcTimeDifference(t));
+                        qCDebug(lcTiming, "Add to Stack: %f ms", MP_UI_CalcTimeDifference(t));
                     }
                     TavProgressThread::SetTitle(title + QString::asprintf(" - %d/%d", k + 1, n));
                     TavProgressThread::AddMessage(1, float(k + 1) / float(n));

@@ -532,7 +532,7 @@ bool CImageWriter::Save(int format, FIBITMAP *bitmap, const QString &path, int f
         if (r < 0 && format == FIF_JPEG)
             ok = false;
         else if (r < 0)
-            qCWarning(lcGui, "EXIF data of %s not written\n", QFile::encodeName(path).constData());
+            qCWarning(lcGui, "EXIF data of %s not written", QFile::encodeName(path).constData());
         else if (r > 0) {
             try {
                 Exiv2::BasicIo &io = rewritten->io();
@@ -699,7 +699,7 @@ bool CImageWriter::BurnCaption(const SCropData &crop, const CaptionPainter &pain
     }
     tw = std::max(tw, 1);
     th = std::max(th, 1);
-    qCDebug(lcTrace, "QImage scaling Faktor: %d - %d,%d\n", s, tw, th);
+    qCDebug(lcTrace, "QImage scaling Faktor: %d - %d,%d", s, tw, th);
     QImage text(tw, th, QImage::Format_RGB32);
     if (!text.isNull()) {
         text.fill(0xff000000u);
@@ -708,7 +708,7 @@ bool CImageWriter::BurnCaption(const SCropData &crop, const CaptionPainter &pain
             painter(p, crop);
             p.end();
         } else {
-            qCWarning(lcGui, "CImageWriter::BurnCaption(): error - no caption painter, the caption is left out\n");
+            qCWarning(lcGui, "CImageWriter::BurnCaption(): error - no caption painter, the caption is left out");
         }
         for (int r = 0; r < ch; ++r) {
             const QRgb *line = reinterpret_cast<const QRgb *>(text.constScanLine(int(qint64(r) * th / ch)));
@@ -719,7 +719,7 @@ bool CImageWriter::BurnCaption(const SCropData &crop, const CaptionPainter &pain
                 }
         }
     }
-    qCDebug(lcTiming, "CropData.strText=%s\n%lld ms - Paint subtitle to QImage\n", crop.strText.toLatin1().constData(),
+    qCDebug(lcTiming, "CropData.strText=%s\n%lld ms - Paint subtitle to QImage", crop.strText.toLatin1().constData(),
             static_cast<long long>(clock.elapsed()));
 
     // The text's rectangle, in pixels of the crop.
@@ -732,10 +732,10 @@ bool CImageWriter::BurnCaption(const SCropData &crop, const CaptionPainter &pain
                 minY = std::min(minY, r);
                 maxY = std::max(maxY, r);
             }
-    qCDebug(lcTiming, "%lld ms - Find minimum rectangle of Text (%d,%d)-(%d,%d)\n",
+    qCDebug(lcTiming, "%lld ms - Find minimum rectangle of Text (%d,%d)-(%d,%d)",
             static_cast<long long>(clock.elapsed()), minX, minY, maxX, maxY);
     MP_UI_calcCropViewShadowedText(picture, mask.data(), cw, cw, ch, minX, maxX, minY, maxY, 0, cw, 0, ch);
-    qCDebug(lcTiming, "%lld ms - Paint Text Shadows\n", static_cast<long long>(clock.elapsed()));
+    qCDebug(lcTiming, "%lld ms - Paint Text Shadows", static_cast<long long>(clock.elapsed()));
 
     if (crop.bHasBackground) {
         int m = 2;
@@ -760,7 +760,7 @@ bool CImageWriter::BurnCaption(const SCropData &crop, const CaptionPainter &pain
             --top;
             ++bottom;
         }
-        qCDebug(lcTiming, "%lld ms - Paint Text Background\n", static_cast<long long>(clock.elapsed()));
+        qCDebug(lcTiming, "%lld ms - Paint Text Background", static_cast<long long>(clock.elapsed()));
     }
     for (std::size_t i = 0, n = std::size_t(cw) * ch; i < n; ++i) {
         const unsigned short *m = &mask[i * 3];
@@ -770,8 +770,7 @@ bool CImageWriter::BurnCaption(const SCropData &crop, const CaptionPainter &pain
         for (int k = 0; k < 3; ++k)
             px[k] = (unsigned short)((unsigned(px[k]) * 76u + unsigned(m[k]) * 180u) >> 8);
     }
-    qCDebug(lcTiming, "%lld ms - Copy Text to Image\n", static_cast<long long>(clock.elapsed()));
-    std::fflush(stdout);
+    qCDebug(lcTiming, "%lld ms - Copy Text to Image", static_cast<long long>(clock.elapsed()));
     return true;
 }
 
@@ -908,7 +907,7 @@ bool CImageWriter::SaveImageFileFromFiBitmap(const QString &path, FIBITMAP *bitm
         return Fail(UnknownTypeText(path), 1.0f);
     if (bitmap == nullptr)
         return Fail(NoMemoryText(), 1.0f);
-    qCDebug(lcTrace, "Saving %s\n", path.toLatin1().constData());
+    qCDebug(lcTrace, "Saving %s", path.toLatin1().constData());
     Report(path + " " + tr(f.pszMessage), 0, 0.5f);
     const int flags = f.iFormat == FIF_EXR ? EXR_NONE : f.iFormat == FIF_TIFF ? TIFF_LZW : 0;
     if (!Save(f.iFormat, bitmap, FilePathForWriting(path), flags))

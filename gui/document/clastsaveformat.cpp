@@ -51,7 +51,7 @@ unsigned int CLastSaveFormat::ReadCode() const
 void CLastSaveFormat::WriteCode(unsigned int code) const
 {
     if (!IniFile::Write(m_sPath, {{QString::fromLatin1(kCodeKey), code}}, true))
-        qCWarning(lcGui, "Cannot write %s\n", qPrintable(m_sPath));
+        qCWarning(lcGui, "Cannot write %s", qPrintable(m_sPath));
 }
 
 bool CLastSaveFormat::RememberPath(const QString &path) const
@@ -74,7 +74,7 @@ QString CLastSaveFormat::ReadDialogPath(const QString &key) const
 void CLastSaveFormat::WriteDialogPath(const QString &path, const QString &key, bool cutFileName) const
 {
     if (!IniFile::Write(m_sPath, {{key, FolderToStore(path, cutFileName)}}, true))
-        qCWarning(lcGui, "Cannot write %s\n", qPrintable(m_sPath));
+        qCWarning(lcGui, "Cannot write %s", qPrintable(m_sPath));
 }
 
 void CLastSaveFormat::WriteDialogPathOfFile(const QString &filePath) const
@@ -109,7 +109,7 @@ QString CLastSaveFormat::ReadFileFilter() const
 void CLastSaveFormat::WriteFileFilter(const QString &filter) const
 {
     if (!IniFile::Write(m_sFilterPath, {{QStringLiteral("FileFilter"), filter}}, true))
-        qCWarning(lcGui, "Cannot write %s\n", qPrintable(m_sFilterPath));
+        qCWarning(lcGui, "Cannot write %s", qPrintable(m_sFilterPath));
 }
 
 int CLastSaveFormat::CodeForPath(const QString &path)

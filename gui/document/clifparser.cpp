@@ -50,7 +50,7 @@ CLifParser::SResult CLifParser::Parse(const QString &text)
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
         if (token == QXmlStreamReader::Invalid) {
-            qCWarning(lcGui, "Invalid token found\n");
+            qCWarning(lcGui, "Invalid token found");
             break;
         }
         if (token != QXmlStreamReader::StartElement)
@@ -120,7 +120,7 @@ bool IsFolderWithAccess(const QString &path, int mode)
 void CLifParser::CheckPaths(SResult &r)
 {
     if (!r.m_Images.isEmpty() && !IsFolderWithAccess(r.m_sImportPath, R_OK)) {
-        qCWarning(lcGui, "Hand-over: import folder does not exist: %s\n", r.m_sImportPath.toLocal8Bit().constData());
+        qCWarning(lcGui, "Hand-over: import folder does not exist: %s", r.m_sImportPath.toLocal8Bit().constData());
         r.m_Refused << r.m_Images;
         r.m_Images.clear();
     }
@@ -132,7 +132,7 @@ void CLifParser::CheckPaths(SResult &r)
     const bool targetUsable = !exportTarget.isSymLink() && (!exportTarget.exists() || exportTarget.isFile());
     if (exportSet &&
         (!IsPlainFileName(r.m_sExportImage) || !IsFolderWithAccess(r.m_sExportPath, W_OK) || !targetUsable)) {
-        qCWarning(lcGui, "Hand-over: export target refused: %s / %s\n", r.m_sExportPath.toLocal8Bit().constData(),
+        qCWarning(lcGui, "Hand-over: export target refused: %s / %s", r.m_sExportPath.toLocal8Bit().constData(),
                   r.m_sExportImage.toLocal8Bit().constData());
         r.m_sExportPath.clear();
         r.m_sExportImage.clear();
@@ -141,7 +141,7 @@ void CLifParser::CheckPaths(SResult &r)
     // can write.
     if (!r.m_sSourcePath.isEmpty() && r.m_sSourcePath != QLatin1String("NA") &&
         !IsFolderWithAccess(r.m_sSourcePath, W_OK)) {
-        qCWarning(lcGui, "Hand-over: source folder refused: %s\n", r.m_sSourcePath.toLocal8Bit().constData());
+        qCWarning(lcGui, "Hand-over: source folder refused: %s", r.m_sSourcePath.toLocal8Bit().constData());
         r.m_sSourcePath = QStringLiteral("NA");
     }
 }

@@ -615,24 +615,24 @@ void TavMainWindow::dropEvent(QDropEvent *event)
         return;
     }
     case CDropDecision::eHandOverFile:
-        qCDebug(lcTrace, "%s\n", path.toLocal8Bit().constData());
+        qCDebug(lcTrace, "%s", path.toLocal8Bit().constData());
         InterpretReceivedMessage(path, false);
         return;
     case CDropDecision::eLoadImage:
-        qCDebug(lcTrace, "%s\n", path.toLocal8Bit().constData());
+        qCDebug(lcTrace, "%s", path.toLocal8Bit().constData());
         HandleStatisticValue("m_iDragDropLoadImage", 1);
         loadImage(path, true);
         return;
     case CDropDecision::eImportAddon:
-        qCDebug(lcTrace, "%s\n", path.toLocal8Bit().constData());
+        qCDebug(lcTrace, "%s", path.toLocal8Bit().constData());
         importAddonClicked(); // says that add-ons are not supported
         return;
     case CDropDecision::eOpenProject:
-        qCDebug(lcTrace, "%s\n", path.toLocal8Bit().constData());
+        qCDebug(lcTrace, "%s", path.toLocal8Bit().constData());
         m_pDocument->openProject(path);
         return;
     case CDropDecision::eBrowseFolder:
-        qCDebug(lcTrace, "%s\n", path.toLocal8Bit().constData());
+        qCDebug(lcTrace, "%s", path.toLocal8Bit().constData());
         browseFolder(path);
         return;
     default: return;

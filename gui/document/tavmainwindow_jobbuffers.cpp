@@ -39,8 +39,7 @@ int RunBufferJobs(const char *name, EAlignmentType type, int count, QString *pat
             result |= job->m_iResult;
         scheduler.DestroyThreads();
     }
-    qCDebug(lcTiming, " - Error:%d - Time: %f ms\n", result, MP_UI_CalcTimeDifference(start));
-    std::fflush(stdout);
+    qCDebug(lcTiming, " - Error:%d - Time: %f ms", result, MP_UI_CalcTimeDifference(start));
     return result;
 }
 

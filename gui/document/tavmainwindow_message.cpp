@@ -28,17 +28,11 @@ namespace {
 // How often a waiting hand-over looks whether the dialog has been closed.
 constexpr int kMessageRetryMs = 200;
 
-void Log(const QString &text)
-{
-    qCDebug(lcTrace, "%s\n", text.toLocal8Bit().constData());
-    std::fflush(stdout);
-}
-
 } // namespace
 
 void TavMainWindow::receiveMessage(QString message)
 {
-    Log("Message received: " + message);
+    qCDebug(lcTrace, "%s", qPrintable("Message received: " + message));
     m_slWaitingMessages << message;
     DeliverWaitingMessages();
 }
@@ -115,7 +109,8 @@ void TavMainWindow::InterpretReceivedMessage(const QString &message, bool atStar
         m_pRawDevelopmentWindow->recoverGroupboxStates();
     MP_UI_SetAskForSaveProjectMode(askForSave);
     MP_UI_SetRawDevOnLoadMode(rawDevOnLoad);
-    Log(QString("InterpretReceivedMessage: %1 ms").arg(int(MP_UI_CalcTimeDifference(start))));
+    qCDebug(lcTrace, "%s",
+            qPrintable(QString("InterpretReceivedMessage: %1 ms").arg(int(MP_UI_CalcTimeDifference(start)))));
 }
 
 bool TavMainWindow::CloseDocumentForMessage(int askForSave)
@@ -156,7 +151,7 @@ void TavMainWindow::InterpretParsedMessage(const QString &message, bool atStart,
         if (!preparation && m_pRawDevelopmentWindow)
             m_pRawDevelopmentWindow->recoverGroupboxStates();
     };
-    Log(message);
+    qCDebug(lcTrace, "%s", qPrintable(message));
     if (parsed.m_eKind == CReceivedMessage::eNOTHING)
         return;
 
@@ -167,7 +162,7 @@ void TavMainWindow::InterpretParsedMessage(const QString &message, bool atStart,
         if (QFileInfo(path).isFile())
             paths << path;
         else
-            Log("No such file: " + path);
+            qCDebug(lcTrace, "%s", qPrintable("No such file: " + path));
     }
     if (parsed.m_eKind == CReceivedMessage::eIMAGES && paths.isEmpty())
         return;
@@ -179,47 +174,47 @@ void TavMainWindow::InterpretParsedMessage(const QString &message, bool atStart,
     const bool project = parsed.m_eKind == CReceivedMessage::ePROJECT;
     if (!handOverWhileRunning &&
         !(project ? CloseDocumentForMessage(askForSave) : AskBeforeReplacingForMessage(askForSave))) {
-        Log("InterpretReceivedMessage: kept the changed document");
+        qCDebug(lcTrace, "InterpretReceivedMessage: kept the changed document");
         return;
     }
 
     if (parsed.m_eKind == CReceivedMessage::ePROJECT) {
         MP_UI_SetAskForSaveProjectMode(1);
-        Log("OpenProject: " + parsed.m_Paths.first());
+        qCDebug(lcTrace, "%s", qPrintable("OpenProject: " + parsed.m_Paths.first()));
         pushToFront();
         m_iWelcomeShown = 1;
         m_pDocument->openProject(parsed.m_Paths.first());
         return;
     }
 
-    Log("Command Line Load:" + message);
-    Log("Command Line Lower:" + message.toLower());
+    qCDebug(lcTrace, "%s", qPrintable("Command Line Load:" + message));
+    qCDebug(lcTrace, "%s", qPrintable("Command Line Lower:" + message.toLower()));
 
     if (parsed.m_eKind == CReceivedMessage::eHANDOVER) {
         const QString line(63, QLatin1Char('-'));
-        Log(line);
-        Log("Open .lif File: " + parsed.m_Paths.first());
+        qCDebug(lcTrace, "%s", qPrintable(line));
+        qCDebug(lcTrace, "%s", qPrintable("Open .lif File: " + parsed.m_Paths.first()));
         groupsBack();
         const CLifParser::SResult lif = CLifParser::ParseFile(parsed.m_Paths.first());
-        Log("SourceApplication: " + lif.m_sSourceApplication);
-        Log(QString("ImageCount: %1").arg(lif.m_iImageCount));
-        Log("ImportPath: " + lif.m_sImportPath);
-        Log("ExportPath: " + lif.m_sExportPath);
-        Log("SourcePath: " + lif.m_sSourcePath);
-        Log("PluginType: " + lif.m_sPluginType);
-        Log("ExportFile: " + lif.m_sExportImage);
+        qCDebug(lcTrace, "%s", qPrintable("SourceApplication: " + lif.m_sSourceApplication));
+        qCDebug(lcTrace, "%s", qPrintable(QString("ImageCount: %1").arg(lif.m_iImageCount)));
+        qCDebug(lcTrace, "%s", qPrintable("ImportPath: " + lif.m_sImportPath));
+        qCDebug(lcTrace, "%s", qPrintable("ExportPath: " + lif.m_sExportPath));
+        qCDebug(lcTrace, "%s", qPrintable("SourcePath: " + lif.m_sSourcePath));
+        qCDebug(lcTrace, "%s", qPrintable("PluginType: " + lif.m_sPluginType));
+        qCDebug(lcTrace, "%s", qPrintable("ExportFile: " + lif.m_sExportImage));
         for (int i = 0; i < lif.m_Images.size(); ++i)
-            Log(QString("Path of Image %1: %2").arg(i).arg(lif.m_Images.at(i)));
+            qCDebug(lcTrace, "%s", qPrintable(QString("Path of Image %1: %2").arg(i).arg(lif.m_Images.at(i))));
         for (const QString &refused : lif.m_Refused)
-            Log("Refused image entry: " + refused);
-        Log(line);
+            qCDebug(lcTrace, "%s", qPrintable("Refused image entry: " + refused));
+        qCDebug(lcTrace, "%s", qPrintable(line));
         pushToFront();
         if (lif.m_sPluginType == QLatin1String("FILTER") && !atStart) {
             ShowFilterPluginModeInformation(4);
             return;
         }
         if (!atStart && !AskBeforeReplacingForMessage(askForSave)) {
-            Log("InterpretReceivedMessage: kept the changed document");
+            qCDebug(lcTrace, "InterpretReceivedMessage: kept the changed document");
             return;
         }
         m_iWelcomeShown = 1;

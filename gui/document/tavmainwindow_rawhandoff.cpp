@@ -56,8 +56,7 @@ void TavMainWindow::rawDevelopment()
         return;
     RunToolWindow(m_pRawDevelopmentWindow);
     if (MP_UI_GetShowExecuteKernelOutput()) {
-        qCDebug(lcTrace, "rawDevelopment: %d\n", m_pRawDevelopmentWindow->m_bConfirmed ? 1 : 0);
-        std::fflush(stdout);
+        qCDebug(lcTrace, "rawDevelopment: %d", m_pRawDevelopmentWindow->m_bConfirmed ? 1 : 0);
     }
 }
 

@@ -83,7 +83,7 @@ void TavMainWindow::UpdateCompareWindow()
     const bool operatorOpen = m_pTavOperatorDock && m_pTavOperatorDock->isVisible();
     const bool postOpen = m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->isVisible();
     if (m_pCompareDock && (operatorOpen || postOpen) && m_pCompareDock->Refresh())
-        qCDebug(lcTrace, "m_pCompareDock->Refresh()\n");
+        qCDebug(lcTrace, "m_pCompareDock->Refresh()");
 }
 
 void TavMainWindow::FitToScreenOnFirstCalculation()

@@ -165,8 +165,7 @@ void TavMainWindow::createExposureSeries(QString FilePath)
                     work[i] = table[result[i]];
                 const bool written =
                     m_pDocument->SaveImageFile(name, work.data(), 100, false, w, h, QString(), nullptr);
-                qCDebug(lcTrace, "Exportiere %s\n", qPrintable(name));
-                std::fflush(stdout);
+                qCDebug(lcTrace, "Exportiere %s", qPrintable(name));
                 if (sink)
                     sink->AddProgress(18, float(k + 1) / float(count));
                 if (written)
@@ -247,8 +246,7 @@ void TavMainWindow::exportExposureSeries(QString FilePath)
             int dpi = master && master->m_iDestDPIValue > 0 ? master->m_iDestDPIValue : 0;
             const bool written =
                 CExposureFileExport::Export(name, picture, weights, manual, width, height, i, masterPath, dpi);
-            qCDebug(lcTrace, "Exportiere %s\n", qPrintable(name));
-            std::fflush(stdout);
+            qCDebug(lcTrace, "Exportiere %s", qPrintable(name));
             if (sink)
                 sink->AddProgress(4, float(i + 1) / float(exposures.size()));
             if (written)

@@ -116,7 +116,7 @@ void TavMainWindow::CalcLoadAndStackImages()
         QStringLiteral("TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png)");
     QString selected = QStringLiteral("TIFF 16-Bit (*.tiff)");
     const QString saveFolder = settings.ReadDialogPath();
-    qCDebug(lcTrace, "%s\n", saveFolder.toLocal8Bit().constData());
+    qCDebug(lcTrace, "%s", saveFolder.toLocal8Bit().constData());
     const QString start =
         saveFolder + "/" +
         CFrameStacker::ProposedName(stacker.FirstPath(), stacker.Processed(), CFrameStacker::EKind(kind));

@@ -207,11 +207,10 @@ void TavMainWindow::CalcVideoAnim(bool masterFile, int, int quality, int frameWi
     const bool written = files.size() == CWebAnimation::iFRAMES && QFile::exists(files.last()) &&
                          CMotionJpegMovie::Write(moviePath, files);
     if (!written)
-        qCWarning(lcGui, "CalcVideoAnim: cannot write %s\n", qPrintable(moviePath));
+        qCWarning(lcGui, "CalcVideoAnim: cannot write %s", qPrintable(moviePath));
     for (const QString &f : files)
         if (QFile::exists(f))
-            qCDebug(lcTrace, "Removed: %d - %s\n", QFile::remove(f) ? 1 : 0, qPrintable(f));
-    std::fflush(stdout);
+            qCDebug(lcTrace, "Removed: %d - %s", QFile::remove(f) ? 1 : 0, qPrintable(f));
     AddProgress(14, 1.0f);
     // A movie that could not be written is not handed to the player.
     if (written)

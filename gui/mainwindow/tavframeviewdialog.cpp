@@ -94,7 +94,7 @@ float TavFrameViewDialog::RestartFrameTimer(QTimer **timer, float x)
 {
     const float period = FramePeriod(x);
     if (MP_UI_GetShowExecuteKernelOutput())
-        qCDebug(lcTrace, "Synctime %f to %f\n", double(x), double(period));
+        qCDebug(lcTrace, "Synctime %f to %f", double(x), double(period));
     delete *timer;
     *timer = new QTimer(this);
     connect(*timer, &QTimer::timeout, this, &TavFrameViewDialog::calcView);

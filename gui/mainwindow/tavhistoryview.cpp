@@ -214,9 +214,9 @@ void TavHistoryView::resetData()
     m_pAutoButton->setChecked(false);
     m_fAutoPhase = 0.01f;
     if (MP_UI_GetShowExecuteKernelOutput()) {
-        qCDebug(lcTrace, "History Viewer initialized... \n");
-        qCDebug(lcTrace, "Image Entries found: %d\n", int(m_ImageEntries.size()));
-        qCDebug(lcTrace, "Project Entries found: %d\n", int(m_ProjectEntries.size()));
+        qCDebug(lcTrace, "History Viewer initialized... ");
+        qCDebug(lcTrace, "Image Entries found: %d", int(m_ImageEntries.size()));
+        qCDebug(lcTrace, "Project Entries found: %d", int(m_ProjectEntries.size()));
     }
 }
 

@@ -85,8 +85,7 @@ QString TavMainWindow::DownloadBaseUrl()
 
 void TavMainWindow::LogStep(double since, const char *text)
 {
-    qCDebug(lcTiming, "%d%s\n", static_cast<int>(MP_UI_CalcTimeDifference(since)), text);
-    std::fflush(stdout);
+    qCDebug(lcTiming, "%d%s", static_cast<int>(MP_UI_CalcTimeDifference(since)), text);
 }
 
 TavMainWindow::TavMainWindow(QWidget *parent)
@@ -124,7 +123,7 @@ TavMainWindow::TavMainWindow(int, const QString &fileToOpen, const QString &)
     m_sAppDataPath = Platform::AppDataFolder();
     m_pHistory = std::make_unique<CHistoryStore>(m_sAppDataPath + "History/");
     m_sHomePath = QDir::homePath();
-    qCDebug(lcTiming, " ms - Applicationdatapath: %s\n", m_sAppDataPath.toLocal8Bit().constData());
+    qCDebug(lcTiming, " ms - Applicationdatapath: %s", m_sAppDataPath.toLocal8Bit().constData());
     MP_UI_SetToneMappingStyleMode(0);
     // The save question is on after start, also in a window built without
     // the library's own start-up.
@@ -237,7 +236,7 @@ TavMainWindow::~TavMainWindow()
         if (CPostProcessing::Host() == this)
             CPostProcessing::SetHost(nullptr);
         if (C_SetMessageSink(nullptr) != &TavProgress_AddLibraryMessage)
-            qCWarning(lcGui, "TavMainWindow: another progress sink was installed meanwhile\n");
+            qCWarning(lcGui, "TavMainWindow: another progress sink was installed meanwhile");
     }
     ReleaseDocument();
     // The family combo box belongs to the tool bar only while the working
@@ -300,11 +299,11 @@ void TavMainWindow::WriteStartTime()
         last = settings.value("StartTime").toUInt();
         difference = last < now ? now - last : 0;
     }
-    qCDebug(lcTrace, "Start at Current Time: %u\n", now);
-    qCDebug(lcTrace, "Start at Last Time   : %u\n", last);
-    qCDebug(lcTrace, "Start at Difference  : %u\n", difference);
+    qCDebug(lcTrace, "Start at Current Time: %u", now);
+    qCDebug(lcTrace, "Start at Last Time   : %u", last);
+    qCDebug(lcTrace, "Start at Difference  : %u", difference);
     if (!IniFile::Write(path, {{QStringLiteral("StartTime"), now}}, true))
-        qCWarning(lcGui, "Cannot write %s\n", qPrintable(path));
+        qCWarning(lcGui, "Cannot write %s", qPrintable(path));
 }
 
 void TavMainWindow::createDocks()
@@ -366,7 +365,7 @@ void TavMainWindow::createDocks()
     if (!DownloadBaseUrl().isEmpty()) {
         const QString address =
             DownloadBaseUrl() + "welcome_" + "torvale" + "_" + COptions::getInstance()->m_sLocale + ".html";
-        qCDebug(lcTrace, "Starting Download: %s\n", address.toLocal8Bit().constData());
+        qCDebug(lcTrace, "Starting Download: %s", address.toLocal8Bit().constData());
         m_pWelcomeDownloader = new FileDownloader(QUrl(address), this);
         connect(m_pWelcomeDownloader, &FileDownloader::downloaded, this, &TavMainWindow::getDownloadedWelcomeText);
     }
@@ -508,14 +507,14 @@ void TavMainWindow::StartDownloads()
     if (base.isEmpty())
         return;
     QString address = base + "versions" + ".ini";
-    qCDebug(lcTrace, "Starting Download: %s\n", address.toLocal8Bit().constData());
+    qCDebug(lcTrace, "Starting Download: %s", address.toLocal8Bit().constData());
     m_pVersionDownloader = new FileDownloader(QUrl(address), this);
     connect(m_pVersionDownloader, &FileDownloader::downloaded, this, &TavMainWindow::getDownloadedVersionText);
     address = base + "stat/" +
               QString("%1 %2").arg(QCoreApplication::translate("Program", "VERSION_NAME TORVALE"),
                                    QCoreApplication::translate("Program", "TORVALE VERSION_PRAVISEL")) +
               "_Linux" + " 64-Bit" + ".txt";
-    qCDebug(lcTrace, "Starting Download: %s\n", address.toLocal8Bit().constData());
+    qCDebug(lcTrace, "Starting Download: %s", address.toLocal8Bit().constData());
     m_pStatDownloader = new FileDownloader(QUrl(address), this);
     connect(m_pStatDownloader, &FileDownloader::downloaded, this, &TavMainWindow::getDownloadedStatText);
 }

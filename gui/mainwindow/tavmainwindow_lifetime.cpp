@@ -101,10 +101,9 @@ void TavMainWindow::closeEvent(QCloseEvent *event)
     }
     m_uiCloseTime = static_cast<unsigned int>(QDateTime::currentDateTimeUtc().toSecsSinceEpoch());
     const unsigned int difference = m_uiStartTime < m_uiCloseTime ? m_uiCloseTime - m_uiStartTime : 0;
-    qCDebug(lcTrace, "Starting Time: %u\n", m_uiStartTime);
-    qCDebug(lcTrace, "Closing  Time: %u\n", m_uiCloseTime);
-    qCDebug(lcTiming, "Difference   : %u sec\n", difference);
-    std::fflush(stdout);
+    qCDebug(lcTrace, "Starting Time: %u", m_uiStartTime);
+    qCDebug(lcTrace, "Closing  Time: %u", m_uiCloseTime);
+    qCDebug(lcTiming, "Difference   : %u sec", difference);
     if (postProcessingAct && postProcessingAct->isChecked() && m_pPresetsDockWidget)
         m_pPresetsDockWidget->StopAllPreviews();
     if (m_pPostProcessingDockWidget)
@@ -164,7 +163,7 @@ bool TavMainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Wheel && qobject_cast<QComboBox *>(watched) &&
         !qobject_cast<GUI::CComboBox *>(watched)) {
-        qCDebug(lcTrace, "TavMainWindow::eventFilter() -> Wheel event of a 'QComboBox' caught.\n");
+        qCDebug(lcTrace, "TavMainWindow::eventFilter() -> Wheel event of a 'QComboBox' caught.");
         return true;
     }
     if (event->type() == QEvent::KeyPress && showFullscreenAct && showFullscreenAct->isChecked() &&
@@ -195,8 +194,7 @@ void TavMainWindow::FreeAllTextures()
 {
     MP_UI_FreeTexturesData();
     m_bTexturesLoaded = false;
-    qCDebug(lcTrace, "FreeAllTextures - Texture Memory: %g MB\n", MP_UI_GetTextureMemory() / (1024.0 * 1024.0));
-    std::fflush(stdout);
+    qCDebug(lcTrace, "FreeAllTextures - Texture Memory: %g MB", MP_UI_GetTextureMemory() / (1024.0 * 1024.0));
 }
 
 // ---------------------------------------------------------------- kit host

@@ -82,8 +82,7 @@ void TavMainWindow::statistic() { RunToolWindow(m_pStatisticWindow); }
 void TavMainWindow::benchmark()
 {
     HandleStatisticValue("m_iBenchmarkOpened", 1);
-    qCDebug(lcTrace, "IsPostProcessingModeActive(): %d\n", IsPostProcessingModeActive() ? 1 : 0);
-    std::fflush(stdout);
+    qCDebug(lcTrace, "IsPostProcessingModeActive(): %d", IsPostProcessingModeActive() ? 1 : 0);
     CPreviewPause pause(m_pPresetsDockWidget, IsPostProcessingModeActive());
     RunToolWindow(m_pBenchmarkWindow);
 }

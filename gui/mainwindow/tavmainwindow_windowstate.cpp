@@ -63,7 +63,7 @@ void TavMainWindow::persistentWindowState(bool save)
         e.append({pcCOMPARE_WINDOW_CHECKED_ID, compareWindowAct->isChecked()});
         e.append({"timelinewindowact/checked", timelineWindowAct->isChecked()});
         if (!IniFile::Write(path, e, true))
-            qCWarning(lcGui, "Cannot write %s\n", qPrintable(path));
+            qCWarning(lcGui, "Cannot write %s", qPrintable(path));
         return;
     }
     const QSettings settings(path, QSettings::IniFormat);

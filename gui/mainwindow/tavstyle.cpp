@@ -113,7 +113,7 @@ int TavStyle::StyleCodeFromFolderSettings()
     int v = 2;
     if (QFile::exists(StyleIniPath(m_Window.m_sAppDataPath)))
         v = QSettings(StyleIniPath(m_Window.m_sAppDataPath), QSettings::IniFormat).value("stylecode", 0).toInt();
-    qCDebug(lcTrace, "StyleCodeFromFolderSettings: %d\n", v);
+    qCDebug(lcTrace, "StyleCodeFromFolderSettings: %d", v);
     return v;
 }
 
@@ -122,7 +122,7 @@ int TavStyle::StyleColorFromFolderSettings()
     int v = 0x5f5f5f;
     if (QFile::exists(StyleIniPath(m_Window.m_sAppDataPath)))
         v = QSettings(StyleIniPath(m_Window.m_sAppDataPath), QSettings::IniFormat).value("stylecolor", 0).toInt();
-    qCDebug(lcTrace, "StyleColorFromFolderSettings: %x\n", static_cast<unsigned>(v));
+    qCDebug(lcTrace, "StyleColorFromFolderSettings: %x", static_cast<unsigned>(v));
     return v;
 }
 
@@ -131,7 +131,7 @@ bool TavStyle::StyleBorderFromFolderSettings()
     bool v = false;
     if (QFile::exists(StyleIniPath(m_Window.m_sAppDataPath)))
         v = QSettings(StyleIniPath(m_Window.m_sAppDataPath), QSettings::IniFormat).value("styleborder", false).toBool();
-    qCDebug(lcTrace, "StyleBorderFromFolderSettings: %d\n", v ? 1 : 0);
+    qCDebug(lcTrace, "StyleBorderFromFolderSettings: %d", v ? 1 : 0);
     return v;
 }
 
@@ -140,7 +140,7 @@ int TavStyle::StyleFontSizeFromFolderSettings()
     int v = 1;
     if (QFile::exists(StyleIniPath(m_Window.m_sAppDataPath)))
         v = QSettings(StyleIniPath(m_Window.m_sAppDataPath), QSettings::IniFormat).value("stylefontsize", 0).toInt();
-    qCDebug(lcTrace, "StyleFontSizeFromFolderSettings: %d\n", v);
+    qCDebug(lcTrace, "StyleFontSizeFromFolderSettings: %d", v);
     return v;
 }
 
@@ -153,7 +153,7 @@ void TavStyle::StyleCodeToFolderSettings(int code, int colour, bool border, int 
                          {QStringLiteral("styleborder"), border},
                          {QStringLiteral("stylefontsize"), fontSize}},
                         true))
-        qCWarning(lcGui, "Cannot write %s\n", qPrintable(path));
+        qCWarning(lcGui, "Cannot write %s", qPrintable(path));
     m_iStyleCode = code;
     m_iStyleColor = colour;
     m_bStyleBorder = border;

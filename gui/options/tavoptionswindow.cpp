@@ -445,7 +445,7 @@ void TavOptionsWindow::ReadSettings()
     SetDefaults();
     const QSettings s(IniPath(), QSettings::IniFormat);
     if (s.status() != QSettings::NoError)
-        qCWarning(lcGui, "TavOptionsWindow: \"%s\" could not be read, defaults used\n",
+        qCWarning(lcGui, "TavOptionsWindow: \"%s\" could not be read, defaults used",
                   IniPath().toLocal8Bit().constData());
     for (const SCheckKey &k : kCheckKeys)
         (this->*k.member)->setChecked(ReadBool(s, k.key, k.byDefault));
@@ -509,7 +509,7 @@ bool TavOptionsWindow::WriteSettings()
     set("latitude/value", static_cast<double>(m_pLatitudeSlider->GetValueFloat()));
     // Replaced only by a completely written file; keys of other versions stay.
     if (!IniFile::Write(IniPath(), e, true)) {
-        qCWarning(lcGui, "TavOptionsWindow: \"%s\" could not be written\n", IniPath().toLocal8Bit().constData());
+        qCWarning(lcGui, "TavOptionsWindow: \"%s\" could not be written", IniPath().toLocal8Bit().constData());
         return false;
     }
     return true;

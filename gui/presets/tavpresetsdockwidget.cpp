@@ -88,8 +88,7 @@ QStringList TavPresetsDockWidget::getPresetsFromFolder(const QString &folder, co
 
 void TavPresetsDockWidget::Log(double since, const char *text)
 {
-    qCDebug(lcTiming, " %d%s\n", static_cast<int>(MP_UI_CalcTimeDifference(since)), text);
-    std::fflush(stdout);
+    qCDebug(lcTiming, " %d%s", static_cast<int>(MP_UI_CalcTimeDifference(since)), text);
 }
 
 TavPresetsDockWidget::TavPresetsDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags)
@@ -200,8 +199,7 @@ void TavPresetsDockWidget::CreateCategory(const QString &key, const QString &tex
     c.caption = text;
     c.checked = m_vecCategories.isEmpty();
     if (MP_UI_GetShowExecuteKernelOutput()) {
-        qCDebug(lcTrace, " Create Preset Category: %s\n", text.toLatin1().constData());
-        std::fflush(stdout);
+        qCDebug(lcTrace, " Create Preset Category: %s", text.toLatin1().constData());
     }
     m_vecCategories.append(c);
 }
@@ -889,7 +887,7 @@ void TavPresetsDockWidget::SaveProject(QSettings &settings, const QString &proje
         // A preset file that could not be written keeps the save from
         // being committed.
         if (!pp->ToSettings(path, false)) {
-            qCWarning(lcGui, "Project save: preset file not written: %s\n", qPrintable(path));
+            qCWarning(lcGui, "Project save: preset file not written: %s", qPrintable(path));
             CProjectGeneration::ReportFailure(projectData);
         }
     }

@@ -159,8 +159,7 @@ void TavPresetsDockWidget::presetBrowserButtonClicked()
     MP_UI_SetShowPreviewGenerationMode(0);
     MP_UI_SetKeyPressedMode(0);
     StopAllPreviews();
-    qCDebug(lcTiming, "Create Images: %d ms\n", int(MP_UI_CalcTimeDifference(start)));
-    std::fflush(stdout);
+    qCDebug(lcTiming, "Create Images: %d ms", int(MP_UI_CalcTimeDifference(start)));
 
     int selection = -1;
     if (!cancelled) {

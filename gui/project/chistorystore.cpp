@@ -64,12 +64,6 @@ QVariant EntryValue(const QString &entry, const char *key, const QVariant &missi
 
 QString ImageKey(int k) { return QString::asprintf("ImagePath_%05d", k); }
 
-void Log(const QString &line)
-{
-    qCDebug(lcTrace, "%s\n", line.toLocal8Bit().constData());
-    std::fflush(stdout);
-}
-
 // Removes the oldest entries beyond limit, each with its thumbnail.
 void RemoveOldest(const QStringList &entries, int limit)
 {
@@ -77,8 +71,8 @@ void RemoveOldest(const QStringList &entries, int limit)
         QString thumbnail = entries[i];
         thumbnail.replace(QRegularExpression("\\.ini", QRegularExpression::CaseInsensitiveOption), ".png");
         thumbnail.replace(QRegularExpression("hist_", QRegularExpression::CaseInsensitiveOption), "image_");
-        Log("Remove: " + entries[i]);
-        Log("Remove: " + thumbnail);
+        qCDebug(lcTrace, "%s", qPrintable("Remove: " + entries[i]));
+        qCDebug(lcTrace, "%s", qPrintable("Remove: " + thumbnail));
         QFile::remove(entries[i]);
         QFile::remove(thumbnail);
     }
@@ -123,7 +117,7 @@ void CHistoryStore::SetHistoryIndex(int n)
 {
     if (!IsFolderUsable(true) || !IsFreeOrOwnFile(GetHistoryPath() + "index.ini") ||
         !IniFile::Write(GetHistoryPath() + "index.ini", {{QStringLiteral("Index"), n}}, true))
-        Log("Cannot write " + GetHistoryPath() + "index.ini");
+        qCDebug(lcTrace, "%s", qPrintable("Cannot write " + GetHistoryPath() + "index.ini"));
 }
 
 bool CHistoryStore::HistoryCreateEntry(bool isProject, const SHistoryEntryContent &content)
@@ -131,14 +125,14 @@ bool CHistoryStore::HistoryCreateEntry(bool isProject, const SHistoryEntryConten
     if (MP_UI_GetIsBatchMode() || MP_UI_GetCreateHistoryMode() != 1)
         return false;
     if (!IsFolderUsable(true) || !IsFreeOrOwnFile(GetHistoryPath() + "index.ini")) {
-        Log("The history folder is not a folder of its own: " + GetHistoryPath());
+        qCDebug(lcTrace, "%s", qPrintable("The history folder is not a folder of its own: " + GetHistoryPath()));
         return false;
     }
     const int n = GetHistoryIndex() + 1;
     if (n <= 0) // the index cannot grow further
         return false;
     if (!IsFreeOrOwnFile(HistoryEntryPath(n))) {
-        Log("Not a history entry file: " + HistoryEntryPath(n));
+        qCDebug(lcTrace, "%s", qPrintable("Not a history entry file: " + HistoryEntryPath(n)));
         return false;
     }
     SetHistoryIndex(n);
@@ -165,7 +159,7 @@ bool CHistoryStore::HistoryCreateEntry(bool isProject, const SHistoryEntryConten
             }
         }
         if (!IniFile::Write(HistoryEntryPath(n), entry, false))
-            Log("Cannot write " + HistoryEntryPath(n));
+            qCDebug(lcTrace, "%s", qPrintable("Cannot write " + HistoryEntryPath(n)));
     }
     unsigned short *result = content.result;
     const int w = content.width, h = content.height;
@@ -221,7 +215,7 @@ void CHistoryStore::CleanupHistoryEntries()
 {
     const bool verbose = MP_UI_GetShowExecuteKernelOutput() != 0;
     if (verbose)
-        Log(QString(63, '-') + "\nCleanupHistoryEntries");
+        qCDebug(lcTrace, "%s", qPrintable(QString(63, '-') + "\nCleanupHistoryEntries"));
     QStringList projects, images;
     CreateHistoryLists(&projects, &images, true, true, false);
     // Entries whose files were moved are listed but neither counted nor
@@ -229,12 +223,14 @@ void CHistoryStore::CleanupHistoryEntries()
     auto valid = [this](const QString &entry) { return !IsHistoryEntryValid(entry); };
     projects.erase(std::remove_if(projects.begin(), projects.end(), valid), projects.end());
     images.erase(std::remove_if(images.begin(), images.end(), valid), images.end());
-    Log(QString("Project entries found: %1 - %2 allowed").arg(projects.size()).arg(kMaxProjectEntries));
-    Log(QString("Image entries found: %1 - %2 allowed").arg(images.size()).arg(kMaxImageEntries));
+    qCDebug(lcTrace, "%s",
+            qPrintable(QString("Project entries found: %1 - %2 allowed").arg(projects.size()).arg(kMaxProjectEntries)));
+    qCDebug(lcTrace, "%s",
+            qPrintable(QString("Image entries found: %1 - %2 allowed").arg(images.size()).arg(kMaxImageEntries)));
     RemoveOldest(projects, kMaxProjectEntries);
     RemoveOldest(images, kMaxImageEntries);
     if (verbose)
-        Log(QString(63, '-'));
+        qCDebug(lcTrace, "%s", qPrintable(QString(63, '-')));
 }
 
 void CHistoryStore::HistoryClearAll()
@@ -328,7 +324,7 @@ void CHistoryStore::CreateHistoryLists(QStringList *projects, QStringList *image
         delete progress;
     }
     if (MP_UI_GetShowExecuteKernelOutput())
-        Log(QString("CreateHistoryLists: %1 ms").arg(MP_UI_GetActualTime() - start));
+        qCDebug(lcTrace, "%s", qPrintable(QString("CreateHistoryLists: %1 ms").arg(MP_UI_GetActualTime() - start)));
 }
 
 void CHistoryStore::CreateHistoryList(QStringList *list, bool withProjects, bool withImages)
@@ -346,7 +342,7 @@ void CHistoryStore::CreateHistoryList(QStringList *list, bool withProjects, bool
             list->append(HistoryEntryPath(i));
     }
     if (MP_UI_GetShowExecuteKernelOutput())
-        Log(QString("CreateHistoryList: %1 ms").arg(MP_UI_GetActualTime() - start));
+        qCDebug(lcTrace, "%s", qPrintable(QString("CreateHistoryList: %1 ms").arg(MP_UI_GetActualTime() - start)));
 }
 
 QString CHistoryStore::GetHistoryEntryCameraData(const QString &entry)

@@ -56,12 +56,6 @@ std::function<int()> TavDocument::s_SaveQuestion;
 
 namespace {
 
-void Log(const QString &line)
-{
-    qCDebug(lcTrace, "%s\n", line.toLocal8Bit().constData());
-    std::fflush(stdout);
-}
-
 // The keys of the project file as it is on disk. Every QSettings of one file
 // shares its pending changes, so the stored file is read from a copy.
 QVector<QPair<QString, QVariant>> StoredKeys(const QString &path)
@@ -106,14 +100,14 @@ bool TavDocument::copyDir(const QString &source, const QString &target, bool ove
     for (const QFileInfo &entry : entries) {
         // A link could lead out of the folder being copied: it stays behind.
         if (entry.isSymLink()) {
-            Log("copyDir: symbolic link not copied: " + entry.filePath());
+            qCDebug(lcTrace, "%s", qPrintable("copyDir: symbolic link not copied: " + entry.filePath()));
             continue;
         }
         const QString to = target + "/" + entry.fileName();
         // A FIFO, socket or device would make the copy wait or read without
         // end: such a folder is refused at once.
         if (!entry.isDir() && !entry.isFile()) {
-            Log("copyDir: not a regular file: " + entry.filePath());
+            qCDebug(lcTrace, "%s", qPrintable("copyDir: not a regular file: " + entry.filePath()));
             return false;
         }
         if (entry.isDir()) {
@@ -547,7 +541,7 @@ void TavDocument::openProjectFile()
     QSettings settings(m_sProjectPath, QSettings::IniFormat);
     const SProjectHeader header = SProjectHeader::Read(settings);
     m_iProjectSaveMode = header.iSaveMode;
-    Log(QString("Loading with Mode: %1").arg(m_iProjectSaveMode));
+    qCDebug(lcTrace, "%s", qPrintable(QString("Loading with Mode: %1").arg(m_iProjectSaveMode)));
     if (!header.IsCompatible()) {
         TavMessageBox box(&m_Window, QMessageBox::Warning, TavMainWindow::tr("Warnung"),
                           TavMainWindow::tr("Projektdateien sind nicht kompatibel."), QString(),

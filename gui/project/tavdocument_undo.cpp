@@ -51,12 +51,6 @@ constexpr int kMaxTimelineCopies = 50000;
 // The moment of an undo point as the chosen language writes it.
 QString DateTimeText() { return COptions::getInstance()->DateTimeText(QDateTime::currentDateTime()); }
 
-void Log(const QString &line)
-{
-    qCDebug(lcTrace, "%s\n", line.toLocal8Bit().constData());
-    std::fflush(stdout);
-}
-
 // The number of points the option keeps ("beliebig": without limit).
 int UndoPointsToKeep(int index)
 {
@@ -144,7 +138,7 @@ void TavDocument::SaveUndo()
     MP_UI_SetBufferCompressionMode(1);
     MP_UI_SetUseMultithreadingMode(1);
     if (!SaveProjectFromFilePath(m_sProjectPath))
-        Log("SaveUndo: the project of the point was not written: " + m_sProjectPath);
+        qCDebug(lcTrace, "%s", qPrintable("SaveUndo: the project of the point was not written: " + m_sProjectPath));
     MP_UI_SetBufferCompressionMode(compression);
     MP_UI_SetUseMultithreadingMode(multithreading);
 
@@ -199,12 +193,12 @@ void TavDocument::SaveUndo()
             QString error;
             if (!CSafeFileWriter::Write(folder + "undo.dat", reinterpret_cast<const char *>(thumbnail.data()),
                                         kThumbBytes, &error))
-                Log("SaveUndo: the thumbnail of the point was not written: " + error);
+                qCDebug(lcTrace, "%s", qPrintable("SaveUndo: the thumbnail of the point was not written: " + error));
             if (m_Window.m_pTimelineDock)
                 m_Window.m_pTimelineDock->AddItem(thumbnail.data(), kThumbWidth, kThumbHeight, m_iUndoLevel,
                                                   DateTimeText(), true);
             if (!IniFile::Write(folder + "datetime.ini", {{QStringLiteral("datetime"), DateTimeText()}}, true))
-                Log("Cannot write " + folder + "datetime.ini");
+                qCDebug(lcTrace, "%s", qPrintable("Cannot write " + folder + "datetime.ini"));
         }
     }
     m_Window.HandleStatisticValue("m_iUndoSaved", 1);
@@ -231,7 +225,7 @@ bool TavDocument::RestoreTimeline(int level)
     if (!readable) {
         if (m_Window.m_pTimelineDock)
             m_Window.m_pTimelineDock->m_bKeepEntries = false;
-        Log("RestoreTimeline: undo point cannot be read: " + path);
+        qCDebug(lcTrace, "%s", qPrintable("RestoreTimeline: undo point cannot be read: " + path));
         TavMessageBox box(
             &m_Window, QMessageBox::Warning, TavMainWindow::tr("Undo-Punkt laden"),
             TavMainWindow::tr("Der Undo-Punkt kann nicht gelesen werden. Das aktuelle Bild bleibt unverändert."),
@@ -362,7 +356,7 @@ void TavDocument::clearUndo()
         TavProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Undo-Daten bereinigen"));
         for (int i = 0; i < entries.size(); ++i) {
             if (entries[i].fileName().contains("temp")) {
-                Log("removeDir: " + entries[i].filePath());
+                qCDebug(lcTrace, "%s", qPrintable("removeDir: " + entries[i].filePath()));
                 removeDir(entries[i].filePath());
             }
             TavProgressThread::AddMessage(17u, float(i + 1) / float(entries.size()));
@@ -396,9 +390,9 @@ bool TavDocument::CopyTimelineToProject(const QString &generationFolder)
         if (stored >= kMaxTimelineCopies)
             return true;
         const QString target = generationFolder + "/" + QString::asprintf("temp%d", stored);
-        Log("copyDir: " + source + " -> " + target);
+        qCDebug(lcTrace, "%s", qPrintable("copyDir: " + source + " -> " + target));
         if (!removeDir(target) || !QDir().mkpath(target) || !copyDir(source, target, true)) {
-            Log("copyDir failed: " + source + " -> " + target);
+            qCDebug(lcTrace, "%s", qPrintable("copyDir failed: " + source + " -> " + target));
             TavProgressThread::AddMessage(9,
                                           TavMainWindow::tr("Dateifehler:") + " " + target + " " +
                                               TavMainWindow::tr("konnte nicht erstellt werden"),
@@ -415,7 +409,7 @@ bool TavDocument::CopyTimelineToProject(const QString &generationFolder)
             // What is no longer there (the stored project replaced by
             // another window meanwhile) cannot be kept.
             if (!QFileInfo(source).isDir() || QFileInfo(source).isSymLink()) {
-                Log("CopyTimelineToProject: a stored undo point is gone: " + source);
+                qCDebug(lcTrace, "%s", qPrintable("CopyTimelineToProject: a stored undo point is gone: " + source));
                 continue;
             }
             if (!copyPoint(source, &m_PendingKeptUndoPoints))
@@ -438,7 +432,7 @@ bool TavDocument::CopyTimelineToProject(const QString &generationFolder)
         const QString old = generationFolder + "/" + QString::asprintf("temp%d", i);
         if (!QFileInfo::exists(old) && !QFileInfo(old).isSymLink())
             break;
-        Log("removeDir: " + old);
+        qCDebug(lcTrace, "%s", qPrintable("removeDir: " + old));
         removeDir(old);
     }
     // Written whole under a temporary name, then renamed into place. The
@@ -501,14 +495,14 @@ void TavDocument::RestoreTimelineFromProject(const QString &dataFolder)
         for (int i = 0; i <= level; ++i) {
             const QString source = dataFolder + "/" + QString::asprintf("temp%d", i);
             if (!PointIsWhole(source)) {
-                Log("RestoreTimelineFromProject: undo point not whole: " + source);
+                qCDebug(lcTrace, "%s", qPrintable("RestoreTimelineFromProject: undo point not whole: " + source));
                 incomplete = true;
                 continue;
             }
             const QString target = TavTimelineDockWidget::UndoFolder(restored);
-            Log("copyDir: " + source + " -> " + target);
+            qCDebug(lcTrace, "%s", qPrintable("copyDir: " + source + " -> " + target));
             if (!removeDir(target) || !QDir().mkpath(target) || !copyDir(source, target, true)) {
-                Log("copyDir failed: " + source + " -> " + target);
+                qCDebug(lcTrace, "%s", qPrintable("copyDir failed: " + source + " -> " + target));
                 removeDir(target);
                 incomplete = true;
                 for (int j = i; j <= level; ++j) {

@@ -39,7 +39,7 @@ public:
     ~CRawModule() override;
 
     // Runs the window on the current series; on acceptance it hands its
-    // value block to TavMainWindow::UpdateRAWAdjust before returning.
+    // value block to TavDocument::UpdateRAWAdjust before returning.
     void Show();
     void CreateShortcuts(CShortcutHelper *shortcuts);
 

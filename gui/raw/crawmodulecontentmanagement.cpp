@@ -21,11 +21,6 @@ void AddOnce(QVector<T> &set, T value)
         set.append(value);
 }
 
-void PrintStatus(const char *label, int count, int reference)
-{
-    qCDebug(lcTrace, "CRawModuleContentManagement() -> %s%d/%d\n", label, count, reference);
-}
-
 } // namespace
 
 bool CRawModuleContentManagement::sIsItemAvailable(CRawModuleGroupData::EItem e)
@@ -77,13 +72,20 @@ void CRawModuleContentManagement::sDeactivateContent()
 
 void CRawModuleContentManagement::sDBG_ContentStatus()
 {
-    PrintStatus("Available items: ", vAVAILABLE_ITEMS.size(), CRawModuleGroupData::eITEM_COUNT);
-    PrintStatus("Active items: ", vACTIVE_ITEMS.size(), vAVAILABLE_ITEMS.size());
-    PrintStatus("Available float-values: ", vAVAILABLE_FLOAT_VALUES.size(), SRawModuleData::eVALUE_FLOAT_COUNT);
-    PrintStatus("Active float-values: ", vACTIVE_FLOAT_VALUES.size(), vAVAILABLE_FLOAT_VALUES.size());
-    PrintStatus("Available bool-values: ", vAVAILABLE_BOOL_VALUES.size(), SRawModuleData::eVALUE_BOOL_COUNT);
-    PrintStatus("Active bool-values: ", vACTIVE_BOOL_VALUES.size(), vAVAILABLE_BOOL_VALUES.size());
-    PrintStatus("Available groups: ", vAVAILABLE_GROUPS.size(), CRawModuleGroupData::eGROUP_COUNT);
-    PrintStatus("Active groups: ", vACTIVE_GROUPS.size(), vAVAILABLE_GROUPS.size());
-    std::fflush(stdout);
+    qCDebug(lcTrace, "CRawModuleContentManagement() -> %s%d/%d", "Available items: ", int(vAVAILABLE_ITEMS.size()),
+            int(CRawModuleGroupData::eITEM_COUNT));
+    qCDebug(lcTrace, "CRawModuleContentManagement() -> %s%d/%d", "Active items: ", int(vACTIVE_ITEMS.size()),
+            int(vAVAILABLE_ITEMS.size()));
+    qCDebug(lcTrace, "CRawModuleContentManagement() -> %s%d/%d",
+            "Available float-values: ", int(vAVAILABLE_FLOAT_VALUES.size()), int(SRawModuleData::eVALUE_FLOAT_COUNT));
+    qCDebug(lcTrace, "CRawModuleContentManagement() -> %s%d/%d",
+            "Active float-values: ", int(vACTIVE_FLOAT_VALUES.size()), int(vAVAILABLE_FLOAT_VALUES.size()));
+    qCDebug(lcTrace, "CRawModuleContentManagement() -> %s%d/%d",
+            "Available bool-values: ", int(vAVAILABLE_BOOL_VALUES.size()), int(SRawModuleData::eVALUE_BOOL_COUNT));
+    qCDebug(lcTrace, "CRawModuleContentManagement() -> %s%d/%d",
+            "Active bool-values: ", int(vACTIVE_BOOL_VALUES.size()), int(vAVAILABLE_BOOL_VALUES.size()));
+    qCDebug(lcTrace, "CRawModuleContentManagement() -> %s%d/%d", "Available groups: ", int(vAVAILABLE_GROUPS.size()),
+            int(CRawModuleGroupData::eGROUP_COUNT));
+    qCDebug(lcTrace, "CRawModuleContentManagement() -> %s%d/%d", "Active groups: ", int(vACTIVE_GROUPS.size()),
+            int(vAVAILABLE_GROUPS.size()));
 }

@@ -40,8 +40,7 @@ public:
     void setVisible(bool bVisible) override
     {
         if (bVisible && !m_bActive) {
-            qCDebug(lcTrace, "CRawModuleControl::setVisible() -> Hide control %d since it's not active.\n", m_iId);
-            std::fflush(stdout);
+            qCDebug(lcTrace, "CRawModuleControl::setVisible() -> Hide control %d since it's not active.", m_iId);
             bVisible = false;
         }
         W::setVisible(bVisible);

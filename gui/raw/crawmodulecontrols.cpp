@@ -34,12 +34,6 @@ namespace {
 
 const quint32 kUpdateAll = CRawModule::UpdatePreview | CRawModule::UpdateExposureStrip | CRawModule::UpdateControlPanel;
 
-void Log(const QString &line)
-{
-    qCDebug(lcTrace, "%s\n", line.toLocal8Bit().constData());
-    std::fflush(stdout);
-}
-
 QColor ModifiedColour() { return QColor(QRgb(MP_UI_GetSliderIsChangedColor())); }
 
 // The spin box position of a relative value, as the slider maps it.
@@ -393,7 +387,9 @@ void CRawModuleControls::ActivateControls()
         TakeActivity(c);
     for (CRawModuleCustomControl *c : m_vpCustomControls)
         TakeActivity(c);
-    Log("CRawModuleControls::EnableControls() -> Number of control spacers: " + QString::number(m_vpSpacers.size()));
+    qCDebug(lcTrace, "%s",
+            qPrintable("CRawModuleControls::EnableControls() -> Number of control spacers: " +
+                       QString::number(m_vpSpacers.size())));
     for (CRawModuleControlSpacer *s : m_vpSpacers)
         s->SetActive();
 }
@@ -424,7 +420,7 @@ bool CRawModuleControls::SetValue(SRawModuleData::EValueBool eValue, bool bValue
 
 void CRawModuleControls::OnControlUpdated()
 {
-    Log("CRawModuleControls::OnControlUpdated");
+    qCDebug(lcTrace, "CRawModuleControls::OnControlUpdated");
     QVector<CRawModuleGroupData::EItem> handled;
     bool changed = false;
     const auto Take = [&](CRawModuleGroupData::EItem item, bool wrote) {
@@ -556,7 +552,7 @@ void CRawModuleControls::EnableGroupDefaultButtons()
 
 void CRawModuleControls::OnGroupDefaults(int iGroup)
 {
-    Log("CRawModuleControls::OnGroupDefaults: " + QString::number(iGroup));
+    qCDebug(lcTrace, "%s", qPrintable("CRawModuleControls::OnGroupDefaults: " + QString::number(iGroup)));
     if (!Helper::MathIsIndexValid(iGroup, int(CRawModuleGroupData::eGROUP_COUNT)) || g_pRawModule == nullptr)
         return;
     if (!GUI::SecurityQuery(this, tr("Bereich zurücksetzen"),
@@ -640,7 +636,7 @@ int CRawModuleControls::GetRotateLineThickness() const
 void CRawModuleControls::OnCollapseGroup()
 {
     if (g_pRawModule && IsGridEnabled() != g_pRawModule->IsGridDrawn()) {
-        Log("CRawModuleControls::OnCollapseGroup -> Redraw grid.");
+        qCDebug(lcTrace, "CRawModuleControls::OnCollapseGroup -> Redraw grid.");
         emit SigUpdate(0);
     }
 }

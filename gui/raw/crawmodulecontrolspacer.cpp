@@ -20,8 +20,7 @@ void CRawModuleControlSpacer::SetActive()
         if (control == nullptr)
             continue;
         if (!control->m_bActive) {
-            qCDebug(lcTrace, "CRawModuleControlSpacer::SetActive -> Spacer %d is not needed.\n", m_iId);
-            std::fflush(stdout);
+            qCDebug(lcTrace, "CRawModuleControlSpacer::SetActive -> Spacer %d is not needed.", m_iId);
             m_bActive = false;
             return;
         }

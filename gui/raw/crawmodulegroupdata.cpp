@@ -21,8 +21,7 @@ CRawModuleGroupData::CRawModuleGroupData(QObject *parent) : QObject(parent)
 
 CRawModuleGroupData::~CRawModuleGroupData()
 {
-    qCDebug(lcTrace, "CRawModuleGroupData::~CRawModuleGroupData\n");
-    std::fflush(stdout);
+    qCDebug(lcTrace, "CRawModuleGroupData::~CRawModuleGroupData");
     qDeleteAll(m_vpItemLists);
 }
 

@@ -26,12 +26,6 @@ Helper::CGrowingBuffer<unsigned short> CRawModuleImage::g_usImageBuffer;
 
 namespace {
 
-void Log(const QString &line)
-{
-    qCDebug(lcTrace, "%s\n", line.toLocal8Bit().constData());
-    std::fflush(stdout);
-}
-
 const QColor kShadow(0x2e, 0x2e, 0x2e);
 
 CRawModuleControls *RawPanel() { return g_pRawModule ? g_pRawModule->GetControls() : nullptr; }
@@ -320,7 +314,7 @@ void CRawModuleImage::leaveEvent(QEvent *event)
 
 void CRawModuleImage::OnPickColor(bool bState)
 {
-    Log(QString("CRawModuleImage::OnPickColor: %1").arg(bState ? 1 : 0));
+    qCDebug(lcTrace, "%s", qPrintable(QString("CRawModuleImage::OnPickColor: %1").arg(bState ? 1 : 0)));
     SwitchPicker(bState, eMODE_PICK_COLOR, &CRawModuleImage::StartPickingColor, &CRawModuleImage::StopPickingColor);
 }
 
@@ -391,7 +385,7 @@ void CRawModuleImage::InitRotate()
 
 void CRawModuleImage::OnPickRotate(bool bState)
 {
-    Log(QString("CRawModuleImage::OnPickRotate: %1").arg(bState ? 1 : 0));
+    qCDebug(lcTrace, "%s", qPrintable(QString("CRawModuleImage::OnPickRotate: %1").arg(bState ? 1 : 0)));
     SwitchPicker(bState, eMODE_PICK_ROTATE, &CRawModuleImage::StartPickingRotate, &CRawModuleImage::StopPickingRotate);
 }
 
@@ -414,7 +408,8 @@ void CRawModuleImage::StartPickingRotate()
     const SRawModuleSliderDesc &desc = slider->GetDesc();
     m_iRotateStartValue = Helper::MathLerp<int>(desc.m_iMin, desc.m_iMax, slider->GetValueFloat());
     m_iRotateLimit = qMin(std::abs(desc.m_iMin), std::abs(desc.m_iMax));
-    Log(QString("CRawModuleImage::StartPickingRotate() -> Max rotate: +-%1").arg(m_iRotateLimit));
+    qCDebug(lcTrace, "%s",
+            qPrintable(QString("CRawModuleImage::StartPickingRotate() -> Max rotate: +-%1").arg(m_iRotateLimit)));
 }
 
 void CRawModuleImage::StopPickingRotate()
@@ -442,7 +437,7 @@ void CRawModuleImage::PickRotate(const QPoint &position)
         if (m_bRotateInRange)
             emit SigSetRotate(m_iRotateValue);
         else
-            Log("CRawModuleImage::PickRotate -> Skipping rotate since angle is out of bounds.");
+            qCDebug(lcTrace, "CRawModuleImage::PickRotate -> Skipping rotate since angle is out of bounds.");
     }
     emit SigPickRotate(false);
 }
@@ -483,7 +478,7 @@ bool CRawModuleImage::IsRotateInRange(int iValue) const { return std::abs(iValue
 
 void CRawModuleImage::OnAbort()
 {
-    Log(QString("CRawModuleImage::OnAbort - m_eMode: %1").arg(m_eMode));
+    qCDebug(lcTrace, "%s", qPrintable(QString("CRawModuleImage::OnAbort - m_eMode: %1").arg(m_eMode)));
     if (m_eMode == eMODE_PICK_COLOR)
         emit SigPickColor(false);
     else if (m_eMode == eMODE_PICK_ROTATE)

@@ -33,12 +33,6 @@ const char *const CRawModuleProfileControls::pcFILENAME_SALT = "QvRwPrf1";
 
 namespace {
 
-void Log(const QString &line)
-{
-    qCDebug(lcTrace, "%s\n", line.toLocal8Bit().constData());
-    std::fflush(stdout);
-}
-
 GUI::CPushButton *ProfileButton(QWidget *parent, const char *icon, const QString &tooltip, const char *file = "")
 {
     auto *b = new GUI::CPushButton(parent, false);
@@ -128,7 +122,7 @@ bool CRawModuleProfileControls::StoreProfile(const CRawModuleProfile &profile)
         return true;
     const QString title = tr("Profil speichern");
     const QString text = tr("Das Profil konnte nicht gespeichert werden:") + "\n" + profile.GetFilePath();
-    Log("CRawModuleProfileControls -> " + text);
+    qCDebug(lcTrace, "%s", qPrintable("CRawModuleProfileControls -> " + text));
     if (IKitHost *host = IKitHost::Current())
         host->AskYesNo(this, title, text, QString(), tr("Ok"));
     else
@@ -160,7 +154,7 @@ void CRawModuleProfileControls::Init()
         if (profile.m_Data.IsValid(HashFilename(file)))
             m_vProfiles.append(profile);
         else
-            Log("Profile isn't valid: " + file);
+            qCDebug(lcTrace, "%s", qPrintable("Profile isn't valid: " + file));
     }
 
     if (FindProfile(camera) < 0) {

@@ -94,8 +94,7 @@ void CRawModuleRotatePicker::OnSetRotate(int iRotate)
 
 void CRawModuleRotatePicker::OnRotateCircle(bool bState)
 {
-    qCDebug(lcTrace, "CRawModuleRotatePicker::OnRotateCircle: %d\n", bState ? 1 : 0);
-    std::fflush(stdout);
+    qCDebug(lcTrace, "CRawModuleRotatePicker::OnRotateCircle: %d", bState ? 1 : 0);
     m_bValidSpanEnabled = bState;
     emit SigUpdate(CRawModule::UpdateControlPanel);
 }

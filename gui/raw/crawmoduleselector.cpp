@@ -88,8 +88,7 @@ void CRawModuleSelector::EnableSelectors()
         const bool visible = b->m_iGroup == -1 || CRawModuleContentManagement::sIsGroupActive(b->m_iGroup);
         b->setVisible(visible);
         if (!visible) {
-            qCDebug(lcTrace, "CRawModuleSelector::EnableSelectors() -> Disable selector: %d\n", b->m_iGroup);
-            std::fflush(stdout);
+            qCDebug(lcTrace, "CRawModuleSelector::EnableSelectors() -> Disable selector: %d", b->m_iGroup);
         }
     }
 }

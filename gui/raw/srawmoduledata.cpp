@@ -103,12 +103,6 @@ const char *const kBoolNames[SRawModuleData::eVALUE_BOOL_COUNT] = {"eDISTORTION_
 const int kFloatSlotsFrom68[SRawModuleData::eVALUE_FLOAT_COUNT - 68] = {69, 70, 73, 74, 71, 72, 75, 76, 77, 78};
 const int kBoolSlots[SRawModuleData::eVALUE_BOOL_COUNT] = {68, 79};
 
-void PrintLine(const QString &line)
-{
-    qCDebug(lcTrace, "%s\n", line.toLocal8Bit().constData());
-    std::fflush(stdout);
-}
-
 QString ParamKey(const QString &name) { return QString::fromLatin1(SRawModuleData::pcPARAM_SECTION) + "/" + name; }
 
 QString HeaderKey(const char *name)
@@ -252,15 +246,15 @@ bool SRawModuleData::AreSettingsEqual(const SRawModuleData &other) const
 bool SRawModuleData::IsValid(const QString &expectedHash) const
 {
     if (strName == QLatin1String(Helper::pcEMPTY)) {
-        PrintLine("strName isn't valid: " + strName);
+        qCDebug(lcTrace, "%s", qPrintable("strName isn't valid: " + strName));
         return false;
     }
     if (strHash != expectedHash) {
-        PrintLine("strHash isn't valid: " + strHash);
+        qCDebug(lcTrace, "%s", qPrintable("strHash isn't valid: " + strHash));
         return false;
     }
     if (iVersionMajor <= 0) {
-        PrintLine("iVersionMajor isn't valid: " + QString::number(iVersionMajor));
+        qCDebug(lcTrace, "%s", qPrintable("iVersionMajor isn't valid: " + QString::number(iVersionMajor)));
         return false;
     }
     return true;
@@ -271,7 +265,8 @@ void SRawModuleData::WriteToSettings(E e, QSettings &settings) const
 {
     const QString name = GetValueName(e);
     if (!IsActive(e)) {
-        PrintLine("  SRawModuleData::WriteToSettings() -> Skipping unused value '" + name + "'.");
+        qCDebug(lcTrace, "%s",
+                qPrintable("  SRawModuleData::WriteToSettings() -> Skipping unused value '" + name + "'."));
         return;
     }
     // A float goes in as a single-precision variant, so it reads back bit
@@ -284,7 +279,9 @@ void SRawModuleData::ReadFromSettings(E e, const QSettings &settings, const SRaw
 {
     const QString name = GetValueName(e);
     if (!IsActive(e)) {
-        PrintLine("  SRawModuleData::ReadFromSettings() -> Skipping unused value '" + name + "' -> Using default.");
+        qCDebug(lcTrace, "%s",
+                qPrintable("  SRawModuleData::ReadFromSettings() -> Skipping unused value '" + name +
+                           "' -> Using default."));
         SetValue(e, DefaultOf(defaults, e));
         return;
     }
@@ -333,7 +330,7 @@ void SRawModuleData::Store(QSettings &settings) const
     settings.setValue(HeaderKey("iVersionMinor"), iVersionMinor);
     settings.setValue(HeaderKey("strName"), strName);
     settings.setValue(HeaderKey("strHash"), strHash);
-    PrintLine("SRawModuleData::Store() -> File: " + settings.fileName());
+    qCDebug(lcTrace, "%s", qPrintable("SRawModuleData::Store() -> File: " + settings.fileName()));
     for (int i = 0; i < eVALUE_FLOAT_COUNT; ++i)
         WriteToSettings(static_cast<EValueFloat>(i), settings);
     for (int i = 0; i < eVALUE_BOOL_COUNT; ++i)
@@ -349,7 +346,7 @@ void SRawModuleData::Restore(const QSettings &settings, const SRawModuleData &de
     iVersionMinor = ReadInt(settings, HeaderKey("iVersionMinor"));
     strName = settings.value(HeaderKey("strName"), QString::fromLatin1(Helper::pcEMPTY)).toString();
     strHash = settings.value(HeaderKey("strHash"), QString::fromLatin1(Helper::pcEMPTY)).toString();
-    PrintLine("SRawModuleData::Restore() -> File: " + settings.fileName());
+    qCDebug(lcTrace, "%s", qPrintable("SRawModuleData::Restore() -> File: " + settings.fileName()));
     for (int i = 0; i < eVALUE_FLOAT_COUNT; ++i)
         ReadFromSettings(static_cast<EValueFloat>(i), settings, defaults);
     for (int i = 0; i < eVALUE_BOOL_COUNT; ++i)

@@ -58,9 +58,7 @@ IDeGhostDock *DeGhostDockOrLog()
     static bool told = false;
     if (dock == nullptr && !told) {
         told = true;
-        qCCritical(lcGui,
-                   "ERROR TavRAWDevelopmentWindow: no operator dock to exchange the de-ghosting settings with\n");
-        std::fflush(stdout);
+        qCCritical(lcGui, "ERROR TavRAWDevelopmentWindow: no operator dock to exchange the de-ghosting settings with");
     }
     return dock;
 }

@@ -277,13 +277,13 @@ bool CSelectivePainter::Show()
     }
     Exit();
     const bool ok = initialised && result != eCONTROLLED_CLOSED;
-    qCDebug(lcTrace, "CSelectivePainter::Show() -> Return value: %d\n", ok ? 1 : 0);
+    qCDebug(lcTrace, "CSelectivePainter::Show() -> Return value: %d", ok ? 1 : 0);
     return ok;
 }
 
 void CSelectivePainter::Clear()
 {
-    qCDebug(lcTrace, "CSelectivePainter::Clear()\n");
+    qCDebug(lcTrace, "CSelectivePainter::Clear()");
     m_pMaskDisplayControls->Clear();
     m_pPaintControls->Clear();
     m_pPainter->ResetData();

@@ -148,7 +148,7 @@ public:
 protected:
     using ValueType = typename T_BUFFER::ValueType;
 
-    static void Log(const QString &line) { qCDebug(lcTrace, "%s\n", line.toLocal8Bit().constData()); }
+    static void Log(const QString &line) { qCDebug(lcTrace, "%s", line.toLocal8Bit().constData()); }
 
     // The state of "no set": created false, resolution 0 x 0, counts 0.
     void ClearCreated()

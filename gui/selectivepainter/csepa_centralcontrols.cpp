@@ -89,7 +89,7 @@ void CSePa_CentralControls::OnOpenSelector(int iSelectedTextureIdx)
 
 void CSePa_CentralControls::OnResetSelector()
 {
-    qCDebug(lcTrace, "CSePa_CentralControls::OnResetSelector()\n");
+    qCDebug(lcTrace, "CSePa_CentralControls::OnResetSelector()");
     m_pSelector->Reset();
 }
 

@@ -55,7 +55,7 @@ const QImage *CSePa_ColorWheelLabel::Current() const
 
 void CSePa_ColorWheelLabel::CreateImages()
 {
-    qCDebug(lcTrace, "CSePa_ColorWheelLabel::CreateImage()\n");
+    qCDebug(lcTrace, "CSePa_ColorWheelLabel::CreateImage()");
     ++m_iRebuilds;
     const int S = std::min(width(), height());
     m_iCentreX = width() / 2;
@@ -156,7 +156,7 @@ void CSePa_ColorWheelLabel::SetCurrentColorPos()
     if (n == 0)
         return;
     m_ptCurrent = QPoint(int(std::floor(double(sx) / n + 0.5)), int(std::floor(double(sy) / n + 0.5)));
-    qCDebug(lcTrace, "CSePa_ColorWheelLabel::SetCurrentColorPos() -> Found color with distance of: %d\n", best);
+    qCDebug(lcTrace, "CSePa_ColorWheelLabel::SetCurrentColorPos() -> Found color with distance of: %d", best);
 }
 
 void CSePa_ColorWheelLabel::SetCursor(const QCursor &cursor)
@@ -164,10 +164,10 @@ void CSePa_ColorWheelLabel::SetCursor(const QCursor &cursor)
     const QCursor *current = QGuiApplication::overrideCursor();
     if (!current) {
         QGuiApplication::setOverrideCursor(cursor);
-        qCDebug(lcTrace, "CSePa_ColorWheelLabel::UpdateCursor() -> Cursor set.\n");
+        qCDebug(lcTrace, "CSePa_ColorWheelLabel::UpdateCursor() -> Cursor set.");
     } else if (current->shape() != cursor.shape() || current->pixmap().cacheKey() != cursor.pixmap().cacheKey()) {
         QGuiApplication::changeOverrideCursor(cursor);
-        qCDebug(lcTrace, "CSePa_ColorWheelLabel::UpdateCursor() -> Cursor changed.\n");
+        qCDebug(lcTrace, "CSePa_ColorWheelLabel::UpdateCursor() -> Cursor changed.");
     }
 }
 
@@ -177,7 +177,7 @@ void CSePa_ColorWheelLabel::UpdateCursor()
         SetCursor(TavCursor::Pipette);
     } else if (QGuiApplication::overrideCursor()) {
         QGuiApplication::restoreOverrideCursor();
-        qCDebug(lcTrace, "CSePa_ColorWheelLabel::UpdateCursor() -> Cursor restored.\n");
+        qCDebug(lcTrace, "CSePa_ColorWheelLabel::UpdateCursor() -> Cursor restored.");
     }
 }
 
@@ -190,7 +190,7 @@ void CSePa_ColorWheelLabel::mouseMoveEvent(QMouseEvent *event)
 
 void CSePa_ColorWheelLabel::leaveEvent(QEvent *event)
 {
-    qCDebug(lcTrace, "CSePa_ColorWheelLabel::leaveEvent()\n");
+    qCDebug(lcTrace, "CSePa_ColorWheelLabel::leaveEvent()");
     m_bHit = false;
     UpdateCursor();
     GUI::iCBaseLabel::leaveEvent(event);
@@ -198,7 +198,7 @@ void CSePa_ColorWheelLabel::leaveEvent(QEvent *event)
 
 void CSePa_ColorWheelLabel::mousePressEvent(QMouseEvent *event)
 {
-    qCDebug(lcTrace, "CSePa_ColorWheelLabel::mousePressEvent()\n");
+    qCDebug(lcTrace, "CSePa_ColorWheelLabel::mousePressEvent()");
     if (m_bHit && Current())
         emit SigColorSelect(GetColor(event->position().toPoint()));
     GUI::iCBaseLabel::mousePressEvent(event);
@@ -220,14 +220,14 @@ void CSePa_ColorWheelLabel::paintEvent(QPaintEvent *)
 
 void CSePa_ColorWheelLabel::resizeEvent(QResizeEvent *event)
 {
-    qCDebug(lcTrace, "CSePa_ColorWheelLabel::resizeEvent()\n");
+    qCDebug(lcTrace, "CSePa_ColorWheelLabel::resizeEvent()");
     CreateImages();
     GUI::iCBaseLabel::resizeEvent(event);
 }
 
 void CSePa_ColorWheelLabel::showEvent(QShowEvent *event)
 {
-    qCDebug(lcTrace, "CSePa_ColorWheelLabel::showEvent()\n");
+    qCDebug(lcTrace, "CSePa_ColorWheelLabel::showEvent()");
     CreateImages();
     GUI::iCBaseLabel::showEvent(event);
 }

@@ -173,13 +173,14 @@ bool CSePa_CompositeControls::LoadImage()
         param.strCOM_ImagePath = path;
         param.iCOM_OriginalWidth = width;
         param.iCOM_OriginalHeight = height;
-        Trace(QStringLiteral("CSePa_MaskControls::LoadImage() -> Size: %1 / %2   File: %3")
-                  .arg(width)
-                  .arg(height)
-                  .arg(path));
+        qCDebug(lcTrace, "%s",
+                qPrintable(QStringLiteral("CSePa_MaskControls::LoadImage() -> Size: %1 / %2   File: %3")
+                               .arg(width)
+                               .arg(height)
+                               .arg(path)));
         return true;
     }
-    Trace(QStringLiteral("CSePa_MaskControls::LoadImage() -> ") + LoadResultText(result));
+    qCDebug(lcTrace, "%s", qPrintable(QStringLiteral("CSePa_MaskControls::LoadImage() -> ") + LoadResultText(result)));
     TavMessageBox box(this, QMessageBox::Warning, tr("Bild einladen"),
                       tr("Das Bild konnte nicht geladen werden:\n%1").arg(path), QString(), tr("Ok"));
     box.exec();
@@ -194,19 +195,19 @@ void CSePa_CompositeControls::RemoveImage()
     CSePa_ImageBuffer *buffer = m_pWindow->ImageContainer()->AccessCompositeImageBuffer(unsigned(slot));
     if (!buffer->HasPixels())
         return;
-    Trace(QStringLiteral("CSePa_MaskControls::RemoveImage()"));
+    qCDebug(lcTrace, "CSePa_MaskControls::RemoveImage()");
     buffer->SetCheckerboard();
 }
 
 void CSePa_CompositeControls::COM_OnImageFlipX()
 {
-    Trace(QStringLiteral("CSePa_MaskControls::COM_OnImageFlipX()"));
+    qCDebug(lcTrace, "CSePa_MaskControls::COM_OnImageFlipX()");
     Flip(true);
 }
 
 void CSePa_CompositeControls::COM_OnImageFlipY()
 {
-    Trace(QStringLiteral("CSePa_MaskControls::COM_OnImageFlipY()"));
+    qCDebug(lcTrace, "CSePa_MaskControls::COM_OnImageFlipY()");
     Flip(false);
 }
 
@@ -232,7 +233,7 @@ void CSePa_CompositeControls::UpdateImageParam()
     const int slot = SelectedSlot();
     if (slot < 0)
         return;
-    Trace(QStringLiteral("CSePa_MaskControls::UpdateImageParam()"));
+    qCDebug(lcTrace, "CSePa_MaskControls::UpdateImageParam()");
     if (Param().strCOM_ImagePath.isEmpty())
         return;
     CSePa_ImageBuffer *buffer = m_pWindow->ImageContainer()->AccessCompositeImageBuffer(unsigned(slot));

@@ -293,7 +293,7 @@ void CSePa_Image::UpdateCursor()
 
 void CSePa_Image::SetOnMaskControlsVisible(bool visible)
 {
-    qCDebug(lcTrace, "CSePa_Image::SetOnMaskControlsVisible(): %d\n", visible ? 1 : 0);
+    qCDebug(lcTrace, "CSePa_Image::SetOnMaskControlsVisible(): %d", visible ? 1 : 0);
 }
 
 // ---------------------------------------------------------------- partial repaint

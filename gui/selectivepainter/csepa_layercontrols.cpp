@@ -75,15 +75,9 @@ void CSePa_LayerControls::WriteSlider(GUI::CSlider *slider, float SSePa_MaskPara
     Recalculate(1);
 }
 
-void CSePa_LayerControls::Trace(const QString &line)
-{
-    qCDebug(lcTrace, "%s\n", line.toLocal8Bit().constData());
-    std::fflush(stdout);
-}
-
 void CSePa_LayerControls::Common_OnDefaults()
 {
-    Trace(QStringLiteral("CSePa_MaskControls::Common_OnDefaults()"));
+    qCDebug(lcTrace, "CSePa_MaskControls::Common_OnDefaults()");
     if (!IsMaskSelected())
         return;
     Param().SetParamDefaults();

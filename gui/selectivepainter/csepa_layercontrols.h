@@ -51,8 +51,6 @@ protected:
     void Recalculate(quint32 flags);
     void WriteSlider(GUI::CSlider *slider, float SSePa_MaskParam::*field);
     static QString Tip(const char *key);
-    // A diagnostic line on standard output.
-    static void Trace(const QString &line);
 
     CSelectivePainter *m_pWindow;
     GUI::CPushButton *m_pDefaults = nullptr;

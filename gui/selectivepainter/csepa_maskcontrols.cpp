@@ -438,7 +438,7 @@ void CSePa_MaskControls::OnTypeSelected(int iTypeIdx, bool bForce)
 {
     if (!IsTypeIdxValid(iTypeIdx) || (!bForce && iTypeIdx == m_pTypeStack->CurrentTypeIndex()))
         return;
-    qCDebug(lcTrace, "CSePa_MaskControls::OnTypeSelected() -> %d - Forced: %s\n", iTypeIdx, bForce ? "Yes" : "No");
+    qCDebug(lcTrace, "CSePa_MaskControls::OnTypeSelected() -> %d - Forced: %s", iTypeIdx, bForce ? "Yes" : "No");
     m_pTypeStack->SetCurrentIndex(iTypeIdx);
     InitSubTypeSelector();
     InitTypeControls();
@@ -469,7 +469,7 @@ void CSePa_MaskControls::InitSubTypeSelector()
 
 void CSePa_MaskControls::InitTypeControls()
 {
-    qCDebug(lcTrace, "CSePa_MaskControls::InitTypeControls() -> Num available layer FX: %d\n",
+    qCDebug(lcTrace, "CSePa_MaskControls::InitTypeControls() -> Num available layer FX: %d",
             m_pLayerFX->NumSelectableItems());
 }
 
@@ -480,7 +480,7 @@ void CSePa_MaskControls::OnSubTypeSelected(int iCBIdx)
         return;
     const D::EType type = s_pType[typeIdx];
     const unsigned int index = m_pSubTypeSelector->itemData(iCBIdx).toUInt();
-    qCDebug(lcTrace, "OCSePa_MaskControls::OnSubTypeSelected() -> Type: %d   Index: %u\n", int(type), index);
+    qCDebug(lcTrace, "OCSePa_MaskControls::OnSubTypeSelected() -> Type: %d   Index: %u", int(type), index);
     emit SigSelected(D(type, index));
     emit SigStopPainting();
 }
@@ -630,7 +630,7 @@ void CSePa_MaskControls::OnLayerFXSelected(int iCBIdx)
     if (!IsTypeIdxValid(CurrentTypeIdx()) || iCBIdx < 0 || iCBIdx >= m_pLayerFX->count())
         return;
     const unsigned int fx = m_pLayerFX->itemData(iCBIdx).toUInt();
-    qCDebug(lcTrace, "OCSePa_MaskControls::OnLayerFXSelected() -> Index: %d   FX: %u\n", iCBIdx, fx);
+    qCDebug(lcTrace, "OCSePa_MaskControls::OnLayerFXSelected() -> Index: %d   FX: %u", iCBIdx, fx);
     SelectedBufferParam().iLayerFX = int(fx);
     Recompute();
     emit SigUpdate(1);
@@ -774,7 +774,7 @@ void CSePa_MaskControls::OnLoad()
 
 void CSePa_MaskControls::Common_OnDefaults()
 {
-    qCDebug(lcTrace, "CSePa_MaskControls::Common_OnDefaults()\n");
+    qCDebug(lcTrace, "CSePa_MaskControls::Common_OnDefaults()");
     CSePa_MaskContainer *masks = Masks();
     if (!masks->IsMaskSelected())
         return;

@@ -111,7 +111,7 @@ bool CSePa_MaskDescription::sIsEnabled(EType type, ESubType subType)
     // were always read; each type's own values never overlap another's.
     if (type >= eTypeStandard && type <= eType3D && sm_veEnabled.contains(subType))
         return true;
-    qCDebug(lcTrace, "%s\n",
+    qCDebug(lcTrace, "%s",
             QStringLiteral("CSePa_MaskDescription::sIsEnabled() -> Mask not enabled: %1 / %2")
                 .arg(int(type))
                 .arg(int(subType))

@@ -169,13 +169,13 @@ void CSePa_MaskDisplayControls::OnMaskOpacity()
 
 void CSePa_MaskDisplayControls::OnOpacityOverwriteMin()
 {
-    qCDebug(lcTrace, "CSePa_MaskDisplayControls::OnOpacityOverwriteMin(): \n");
+    qCDebug(lcTrace, "CSePa_MaskDisplayControls::OnOpacityOverwriteMin(): ");
     ToggleMaskOpacityOverwrite(fMASK_OPACITY_OVERWRITE_MIN);
 }
 
 void CSePa_MaskDisplayControls::OnOpacityOverwriteMax()
 {
-    qCDebug(lcTrace, "CSePa_MaskDisplayControls::OnOpacityOverwriteMax(): \n");
+    qCDebug(lcTrace, "CSePa_MaskDisplayControls::OnOpacityOverwriteMax(): ");
     ToggleMaskOpacityOverwrite(fMASK_OPACITY_OVERWRITE_MAX);
 }
 

@@ -416,7 +416,7 @@ void CSePa_PaintControls::CreateShortcuts(CShortcutHelper *helper)
 
 void CSePa_PaintControls::OnEdit(int id)
 {
-    qCDebug(lcTrace, "CSePa_PaintControls::OnEdit() -> Button id: %d\n", id);
+    qCDebug(lcTrace, "CSePa_PaintControls::OnEdit() -> Button id: %d", id);
     CSePa_Painter::EMode mode = CSePa_Painter::eModeNone;
     quint32 flags = 0;
     if (id >= 0 && id < kEditButtons) {
@@ -429,21 +429,21 @@ void CSePa_PaintControls::OnEdit(int id)
 
 void CSePa_PaintControls::OnBrushMode(int id)
 {
-    qCDebug(lcTrace, "CSePa_PaintControls::OnBrushMode() -> Button id: %d\n", id);
+    qCDebug(lcTrace, "CSePa_PaintControls::OnBrushMode() -> Button id: %d", id);
     SelectedParam().SetRayCastEnabled(id == 1);
     emit SigUpdate(4);
 }
 
 void CSePa_PaintControls::OnPickMode(int id)
 {
-    qCDebug(lcTrace, "CSePa_PaintControls::OnPickMode() -> Button id: %d\n", id);
+    qCDebug(lcTrace, "CSePa_PaintControls::OnPickMode() -> Button id: %d", id);
     SelectedParam().SetPickLuminanceEnabled(id == 1);
     emit SigUpdate(0);
 }
 
 void CSePa_PaintControls::OnSlider(ESlider s)
 {
-    qCDebug(lcTrace, "%s\n", kSlider[s].trace);
+    qCDebug(lcTrace, "%s", kSlider[s].trace);
     if (GUI::CSlider *slider = Slider(s)) {
         (SelectedParam().*kSlider[s].set)(slider->GetValueFloat());
         emit SigUpdate(36);
@@ -465,7 +465,7 @@ void CSePa_PaintControls::OnStartPainting()
 
 void CSePa_PaintControls::OnStopPainting()
 {
-    qCDebug(lcTrace, "CSePa_PaintControls::OnStopPainting()\n");
+    qCDebug(lcTrace, "CSePa_PaintControls::OnStopPainting()");
     m_bLocked = false;
     m_pEscape->setEnabled(false);
     m_pEditGroup->SetEnabledButtonById(-1, false);

@@ -18,8 +18,6 @@ namespace {
 
 constexpr int kPreviewSide = 1024;
 
-void Log(const char *line) { qCDebug(lcTrace, "%s\n", line); }
-
 const char *ResultName(int result)
 {
     switch (result) {
@@ -93,7 +91,7 @@ bool CSePa_Painter::IsPictureValid() const { return m_Source.IsValid() && m_Resu
 
 void CSePa_Painter::SetActive(EMode mode, int dataId)
 {
-    qCDebug(lcTrace, "CSePa_Painter::SetActive() -> Mode: %d - DataId: %d\n", int(mode), dataId);
+    qCDebug(lcTrace, "CSePa_Painter::SetActive() -> Mode: %d - DataId: %d", int(mode), dataId);
     if (mode != eModeNone) {
         m_eMode = mode;
         m_iDataId = dataId;
@@ -210,10 +208,10 @@ void CSePa_Painter::PrepareData(bool bInternal)
         }
     }
     if (!bInternal) {
-        Log("CSePa_Painter::PrepareData() -> Prepared for external use.");
+        qCDebug(lcTrace, "CSePa_Painter::PrepareData() -> Prepared for external use.");
         return;
     }
-    Log("CSePa_Painter::PrepareData() -> Prepared for internal use.");
+    qCDebug(lcTrace, "CSePa_Painter::PrepareData() -> Prepared for internal use.");
     if (m_Base.IsValid() && m_Source.IsValid() && m_Base.m_Size == m_Source.m_Size && m_Result.GetData() &&
         m_Result.GetSize() == m_Source.m_Size) {
         m_data.pHDRImage = m_Base.m_pData;
@@ -226,14 +224,14 @@ void CSePa_Painter::PrepareData(bool bInternal)
 int CSePa_Painter::CalcResult(const SSePa_Brush &brush)
 {
     if (IsDrawMode())
-        qCDebug(lcTrace, "CSePa_Painter::CalcResult() -> Brush area only: %s\n", brush.IsValid() ? "Yes" : "No");
+        qCDebug(lcTrace, "CSePa_Painter::CalcResult() -> Brush area only: %s", brush.IsValid() ? "Yes" : "No");
     PrepareData(true);
     if (brush.IsValid())
         m_data.SetBrush(brush);
     else
         m_data.SetBrush(SSePa_Brush());
     const int result = MP_UI_CalcSPEffects(&m_data);
-    qCDebug(lcTrace, "CSePa_Painter::CalcResult() -> Calculation: %s\n", ResultName(result));
+    qCDebug(lcTrace, "CSePa_Painter::CalcResult() -> Calculation: %s", ResultName(result));
     return result;
 }
 
@@ -294,12 +292,12 @@ bool CSePa_Painter::CommitBrush()
 bool CSePa_Painter::BeginBlock(int block, const char *name)
 {
     CSePa_MaskContainer *masks = m_pWindow->MaskContainer();
-    qCDebug(lcTrace, "CSePa_Painter::%s()\n", name);
+    qCDebug(lcTrace, "CSePa_Painter::%s()", name);
     m_iBlock = block;
     m_bMaskWasDisabled = false;
     const SSePa_MaskBufferParam *bp = masks->IsMaskSelected() ? masks->GetSelectedMaskBufferParam() : nullptr;
     if (bp && !bp->bActive) {
-        qCDebug(lcTrace, "CSePa_Painter::%s() -> Mask needs to be %s.\n", name,
+        qCDebug(lcTrace, "CSePa_Painter::%s() -> Mask needs to be %s.", name,
                 block == eBlockDraw ? "enabled" : "anabled");
         m_bMaskWasDisabled = true;
     }
@@ -322,7 +320,7 @@ bool CSePa_Painter::EndDrawBlock()
 {
     if (!IsDrawMode() || m_iBlock != eBlockDraw)
         return false;
-    qCDebug(lcTrace, "CSePa_Painter::EndDrawBlock() -> %u Brush(es) has/have been committed.\n", m_iBrushCount);
+    qCDebug(lcTrace, "CSePa_Painter::EndDrawBlock() -> %u Brush(es) has/have been committed.", m_iBrushCount);
     if (m_iBrushCount == 0) {
         m_iBlock = eBlockNone;
         return false;
@@ -348,7 +346,7 @@ bool CSePa_Painter::EndWholeBlock(bool inMode, int block, const char *line)
 {
     if (!inMode || m_iBlock != block)
         return false;
-    Log(line);
+    qCDebug(lcTrace, "%s", line);
     CalcResult(SSePa_Brush());
     m_iBlock = eBlockNone;
     return true;
@@ -368,7 +366,7 @@ void CSePa_Painter::BeginPickMaskBlock()
 {
     if (!IsPickMaskMode())
         return;
-    Log("CSePa_Painter::BeginPickMaskBlock()");
+    qCDebug(lcTrace, "CSePa_Painter::BeginPickMaskBlock()");
     m_iBlock = eBlockPickMask;
 }
 
@@ -376,7 +374,7 @@ bool CSePa_Painter::EndPickMaskBlock()
 {
     if (!IsPickMaskMode() || m_iBlock != eBlockPickMask)
         return false;
-    Log("CSePa_Painter::EndPickMaskBlock()");
+    qCDebug(lcTrace, "CSePa_Painter::EndPickMaskBlock()");
     m_iBlock = eBlockNone;
     emit SigStopPainting();
     return true;
@@ -395,7 +393,7 @@ void CSePa_Painter::Fill(const Helper::CPoint &picturePos)
     // The mask has the picture's size; a position on the picture but off a
     // mask of another size (not yet followed) is refused as well.
     if (!Inside(picturePos, m_Source.m_Size) || !Inside(picturePos, mask->GetSize())) {
-        Log("CSePa_Painter::Fill() -> Position isn't within image.");
+        qCDebug(lcTrace, "CSePa_Painter::Fill() -> Position isn't within image.");
         return;
     }
     MP_UI_FillMaskAtPos(picturePos.x(), picturePos.y(), mask->GetWidth(), mask->GetHeight(), mask->GetData(), level);

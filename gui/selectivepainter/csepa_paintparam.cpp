@@ -70,13 +70,13 @@ void CSePa_PaintParam::Reset()
 void CSePa_PaintParam::Init(float maxSizeRel)
 {
     m_Internal.Init(maxSizeRel);
-    qCDebug(lcTrace, "CSePa_PaintParam::Init() -> Brush size: %d - %d\n", m_Internal.m_iBrushSizeMin,
+    qCDebug(lcTrace, "CSePa_PaintParam::Init() -> Brush size: %d - %d", m_Internal.m_iBrushSizeMin,
             m_Internal.m_iBrushSizeMax);
 }
 
 void CSePa_PaintParam::SetBrushSizeRel(float value)
 {
-    qCDebug(lcTrace, "CSePa_PaintParam::SetBrushSizeRel() -> %f\n", double(value));
+    qCDebug(lcTrace, "CSePa_PaintParam::SetBrushSizeRel() -> %f", double(value));
     m_User.m_fBrushSizeRel = Clamp01(value);
 }
 

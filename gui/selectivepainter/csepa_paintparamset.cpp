@@ -88,7 +88,7 @@ CSePa_PaintParam *CSePa_PaintParamSet::Slot(SSePa_ParamBase::EType type, int ind
 
 void CSePa_PaintParamSet::ExportTo(SSelectivePainterProject &project) const
 {
-    qCDebug(lcTrace, "CSePa_PaintControls::ExportTo()\n");
+    qCDebug(lcTrace, "CSePa_PaintControls::ExportTo()");
     for (SSelectivePainterProject::SBrush &b : project.vecBrushes) {
         const CSePa_PaintParam *p = Slot(b.eType, b.iIndex);
         if (p != nullptr && p->HasOwnValues())
@@ -100,7 +100,7 @@ void CSePa_PaintParamSet::ExportTo(SSelectivePainterProject &project) const
 
 void CSePa_PaintParamSet::Apply(const SSelectivePainterProject &project)
 {
-    qCDebug(lcTrace, "CSePa_PaintControls::Apply()\n");
+    qCDebug(lcTrace, "CSePa_PaintControls::Apply()");
     for (const SSelectivePainterProject::SBrush &b : project.vecBrushes)
         if (CSePa_PaintParam *p = Slot(b.eType, b.iIndex); p != nullptr && b.oValues)
             p->SetLoadedValues(*b.oValues);

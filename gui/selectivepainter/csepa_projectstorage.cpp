@@ -33,8 +33,6 @@ namespace {
 constexpr int kSaveCategory = 9;
 constexpr int kLoadCategory = 10;
 
-void Log(const QString &line) { qCDebug(lcTrace, "%s\n", line.toLocal8Bit().constData()); }
-
 const char *const kSaveFailed =
     QT_TRANSLATE_NOOP("CSePa_ProjectStorage", "Die Daten der selektiven Bearbeitung konnten nicht gespeichert werden; "
                                               "die zuletzt gespeicherten bleiben erhalten.");
@@ -61,7 +59,7 @@ CSePa_ProjectStorage::CSePa_ProjectStorage(CSePa_MaskContainer &masks, CSePa_Ima
 
 void CSePa_ProjectStorage::Report(int category, const QString &text, int type)
 {
-    Log(text);
+    qCDebug(lcTrace, "%s", qPrintable(text));
     Helper::PostMessage(category, text, type);
 }
 
@@ -88,7 +86,7 @@ void CSePa_ProjectStorage::Step(int step)
 
 bool CSePa_ProjectStorage::Save(const QString &dataFolder) const
 {
-    Log(QStringLiteral("CSelectivePainter::SaveProject() -> ") + dataFolder);
+    qCDebug(lcTrace, "%s", qPrintable(QStringLiteral("CSelectivePainter::SaveProject() -> ") + dataFolder));
     const QString target = dataFolder + QLatin1Char('/') + SSelectivePainterProject::FolderName();
     if (!m_sKeptFolder.isEmpty())
         return SaveKept(target);
@@ -121,9 +119,10 @@ bool CSePa_ProjectStorage::WriteFolder(const QString &folder) const
         m_Masks.ExportTo(project);
         m_Images.ExportTo(project);
         m_Paint.ExportTo(project);
-        Log(QStringLiteral("CSelectivePainter::SaveProject() -> Saving data version  V%1.%2")
-                .arg(project.iVersionMajor)
-                .arg(project.iVersionMinor));
+        qCDebug(lcTrace, "%s",
+                qPrintable(QStringLiteral("CSelectivePainter::SaveProject() -> Saving data version  V%1.%2")
+                               .arg(project.iVersionMajor)
+                               .arg(project.iVersionMinor)));
         IniFile::Entries entries;
         {
             QSettings settings(scratch.filePath(QStringLiteral("SelectivePainter.ini")), QSettings::IniFormat);
@@ -134,7 +133,8 @@ bool CSePa_ProjectStorage::WriteFolder(const QString &folder) const
         m_Images.tSaveBuffers(project, folder);
         return IniFile::Write(SSelectivePainterProject::SettingsFilePath(folder), entries, true);
     } catch (const std::exception &e) {
-        Log(QStringLiteral("CSelectivePainter::SaveProject() -> ") + QString::fromLocal8Bit(e.what()));
+        qCDebug(lcTrace, "%s",
+                qPrintable(QStringLiteral("CSelectivePainter::SaveProject() -> ") + QString::fromLocal8Bit(e.what())));
         return false;
     }
 }
@@ -234,7 +234,7 @@ QString CSePa_ProjectStorage::CommittedFolder(const QString &target)
 
 void CSePa_ProjectStorage::Load(const QString &dataFolder, const QSize &picture)
 {
-    Log(QStringLiteral("CSelectivePainter::tLoadProject() -> ") + dataFolder);
+    qCDebug(lcTrace, "%s", qPrintable(QStringLiteral("CSelectivePainter::tLoadProject() -> ") + dataFolder));
     m_Masks.DestroyMasks();
     m_Images.DestroyImages();
     m_Paint.Clear();
@@ -253,9 +253,10 @@ void CSePa_ProjectStorage::Load(const QString &dataFolder, const QSize &picture)
         return;
     }
     const SSelectivePainterProject &project = *found;
-    Log(QStringLiteral("CSelectivePainter::tLoadProject() -> Found data version  V%1.%2")
-            .arg(project.iVersionMajor)
-            .arg(project.iVersionMinor));
+    qCDebug(lcTrace, "%s",
+            qPrintable(QStringLiteral("CSelectivePainter::tLoadProject() -> Found data version  V%1.%2")
+                           .arg(project.iVersionMajor)
+                           .arg(project.iVersionMinor)));
     if (project.IsNewer()) {
         m_sKeptFolder = QFileInfo(folder).absoluteFilePath();
         Report(kLoadCategory, Text(kNewerKept), 1);
@@ -268,14 +269,16 @@ void CSePa_ProjectStorage::Load(const QString &dataFolder, const QSize &picture)
     try {
         unreadable += m_Masks.tApply(project, folder);
     } catch (const std::exception &e) {
-        Log(QStringLiteral("CSePa_MaskContainer::tApply() -> ") + QString::fromLocal8Bit(e.what()));
+        qCDebug(lcTrace, "%s",
+                qPrintable(QStringLiteral("CSePa_MaskContainer::tApply() -> ") + QString::fromLocal8Bit(e.what())));
         m_Masks.DestroyMasks();
         refused = true;
     }
     try {
         unreadable += m_Images.tApply(project, folder);
     } catch (const std::exception &e) {
-        Log(QStringLiteral("CSePa_ImageContainer::tApply() -> ") + QString::fromLocal8Bit(e.what()));
+        qCDebug(lcTrace, "%s",
+                qPrintable(QStringLiteral("CSePa_ImageContainer::tApply() -> ") + QString::fromLocal8Bit(e.what())));
         m_Images.DestroyImages();
         refused = true;
     }

@@ -18,18 +18,18 @@ void CSePa_ScrollArea::StoreVisibleRegion() { m_iVerticalPosition = verticalScro
 
 void CSePa_ScrollArea::RestoreVisibleRegion()
 {
-    qCDebug(lcTrace, "CSePa_ScrollArea::RestoreVisibleRegion()\n");
+    qCDebug(lcTrace, "CSePa_ScrollArea::RestoreVisibleRegion()");
     QScrollBar *bar = verticalScrollBar();
     if (IsVisibleRegionAvailable() && m_iVerticalPosition >= bar->minimum() && m_iVerticalPosition <= bar->maximum() &&
         m_iVerticalPosition != bar->value()) {
         bar->setValue(m_iVerticalPosition);
-        qCDebug(lcTrace, "CSePa_ScrollArea::RestoreVisibleRegion() -> Vertical scroll position restored.\n");
+        qCDebug(lcTrace, "CSePa_ScrollArea::RestoreVisibleRegion() -> Vertical scroll position restored.");
     }
 }
 
 void CSePa_ScrollArea::VerticalRangeChanged(int, int)
 {
-    qCDebug(lcTrace, "CSePa_ScrollArea::VerticalRangeChanged()\n");
+    qCDebug(lcTrace, "CSePa_ScrollArea::VerticalRangeChanged()");
     ClearVisibleRegion();
 }
 
@@ -37,7 +37,7 @@ void CSePa_ScrollArea::setEnabled(bool on)
 {
     if (isEnabled() == on)
         return;
-    qCDebug(lcTrace, "CSePa_ScrollArea::setEnabled(): %d\n", on ? 1 : 0);
+    qCDebug(lcTrace, "CSePa_ScrollArea::setEnabled(): %d", on ? 1 : 0);
     if (!on)
         StoreVisibleRegion();
     GUI::CScrollArea::setEnabled(on);

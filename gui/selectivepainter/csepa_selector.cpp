@@ -19,15 +19,6 @@
 
 #include <cstdio>
 
-namespace {
-
-void Trace(const QString &line)
-{
-    qCDebug(lcTrace, "%s\n", line.toLocal8Bit().constData());
-    std::fflush(stdout);
-}
-
-} // namespace
 
 CSePa_Selector::CSePa_Selector(QWidget *parent)
     : QWidget(parent), m_iRows(Helper::MathRound(8.0f)), m_iColumns(Helper::MathRound(8.0f))
@@ -141,14 +132,14 @@ void CSePa_Selector::ResizeGrid()
 
 void CSePa_Selector::resizeEvent(QResizeEvent *event)
 {
-    Trace(QStringLiteral("CSePa_Selector::resizeEvent()"));
+    qCDebug(lcTrace, "%s", qPrintable(QStringLiteral("CSePa_Selector::resizeEvent()")));
     ResizeGrid();
     QWidget::resizeEvent(event);
 }
 
 void CSePa_Selector::showEvent(QShowEvent *event)
 {
-    Trace(QStringLiteral("CSePa_Selector::showEvent()"));
+    qCDebug(lcTrace, "%s", qPrintable(QStringLiteral("CSePa_Selector::showEvent()")));
     ResizeGrid();
     QWidget::showEvent(event);
 }
@@ -161,7 +152,7 @@ void CSePa_Selector::ReportFailure(const QString &title, const QString &text)
 
 void CSePa_Selector::OnTextureSelect(int iIdx)
 {
-    Trace(QStringLiteral("CSePa_Selector::OnTextureSelect() -> %1").arg(iIdx));
+    qCDebug(lcTrace, "%s", qPrintable(QStringLiteral("CSePa_Selector::OnTextureSelect() -> %1").arg(iIdx)));
     if (IsCell(iIdx))
         emit SigTextureSelect(m_Thumbnails[iIdx]->IconParam().iTextureIdx);
     emit SigClose();
@@ -169,7 +160,7 @@ void CSePa_Selector::OnTextureSelect(int iIdx)
 
 void CSePa_Selector::OnClose()
 {
-    Trace(QStringLiteral("CSePa_Selector::OnClose()"));
+    qCDebug(lcTrace, "%s", qPrintable(QStringLiteral("CSePa_Selector::OnClose()")));
     if (m_iSelectedTextureIdx >= 0)
         emit SigTextureSelect(m_iSelectedTextureIdx);
     emit SigClose();
@@ -177,14 +168,15 @@ void CSePa_Selector::OnClose()
 
 void CSePa_Selector::OnTextureLoad(int iIdx)
 {
-    Trace(QStringLiteral("CSePa_Selector::OnTextureLoad() -> %1").arg(iIdx));
+    qCDebug(lcTrace, "%s", qPrintable(QStringLiteral("CSePa_Selector::OnTextureLoad() -> %1").arg(iIdx)));
     if (!IsCell(iIdx) || !g_pTavMainWindow)
         return;
     const QString path = TavMainWindowAccess::FileDialogs()->ImageFileDialog();
     if (path.isEmpty())
         return;
     const int slot = m_Thumbnails[iIdx]->IconParam().iTextureIdx;
-    Trace(QStringLiteral("CSePa_Selector::OnTextureLoad() -> Index: %1 / %2").arg(slot).arg(path));
+    qCDebug(lcTrace, "%s",
+            qPrintable(QStringLiteral("CSePa_Selector::OnTextureLoad() -> Index: %1 / %2").arg(slot).arg(path)));
     // A failure has been told to the user by the main window.
     if (TavMainWindowAccess::UserTextures()->SelectivePainterLoadAndCreateUserTexture(path, slot) == 0)
         InitGrid();
@@ -192,22 +184,22 @@ void CSePa_Selector::OnTextureLoad(int iIdx)
 
 void CSePa_Selector::OnTextureSave(int iIdx)
 {
-    Trace(QStringLiteral("CSePa_Selector::OnTextureSave() -> %1").arg(iIdx));
+    qCDebug(lcTrace, "%s", qPrintable(QStringLiteral("CSePa_Selector::OnTextureSave() -> %1").arg(iIdx)));
     if (!IsCell(iIdx))
         return;
     const int slot = m_Thumbnails[iIdx]->IconParam().iTextureIdx;
-    Trace(QStringLiteral("CSePa_Selector::OnTextureSave() -> Index: %1").arg(slot));
+    qCDebug(lcTrace, "%s", qPrintable(QStringLiteral("CSePa_Selector::OnTextureSave() -> Index: %1").arg(slot)));
     if (g_pTavMainWindow)
         TavMainWindowAccess::UserTextures()->SelectivePainterSaveUserTextureAsImage(QString(), slot);
 }
 
 void CSePa_Selector::OnTextureDelete(int iIdx)
 {
-    Trace(QStringLiteral("CSePa_Selector::OnTextureDelete() -> %1").arg(iIdx));
+    qCDebug(lcTrace, "%s", qPrintable(QStringLiteral("CSePa_Selector::OnTextureDelete() -> %1").arg(iIdx)));
     if (!IsCell(iIdx))
         return;
     const int slot = m_Thumbnails[iIdx]->IconParam().iTextureIdx;
-    Trace(QStringLiteral("CSePa_Selector::OnTextureDelete() -> Index: %1").arg(slot));
+    qCDebug(lcTrace, "%s", qPrintable(QStringLiteral("CSePa_Selector::OnTextureDelete() -> Index: %1").arg(slot)));
     if (CUserTextureStore::SelectivePainterRemoveUserTexture(slot) == 0) {
         CUserTextureStore::SelectivePainterUpdateTextures();
         InitGrid();
@@ -218,7 +210,7 @@ void CSePa_Selector::OnTextureDelete(int iIdx)
 
 void CSePa_Selector::OnLoadSet()
 {
-    Trace(QStringLiteral("CSePa_Selector::OnLoadSet()"));
+    qCDebug(lcTrace, "%s", qPrintable(QStringLiteral("CSePa_Selector::OnLoadSet()")));
     if (!GUI::SecurityQuery(this, tr("Texturdatenbank laden"),
                             tr("Soll die aktuelle Texturdatenbank wirklich ersetzt werden?"), tr("Ja"), tr("Nein"),
                             m_bAnyUserTexture, true))
@@ -235,7 +227,7 @@ void CSePa_Selector::OnLoadSet()
 
 void CSePa_Selector::OnSaveSet()
 {
-    Trace(QStringLiteral("CSePa_Selector::OnSaveSet()"));
+    qCDebug(lcTrace, "%s", qPrintable(QStringLiteral("CSePa_Selector::OnSaveSet()")));
     if (!g_pTavMainWindow)
         return;
     const QString path = TavMainWindowAccess::FileDialogs()->TextureDatabaseSaveFileDialog();
@@ -245,7 +237,7 @@ void CSePa_Selector::OnSaveSet()
 
 void CSePa_Selector::OnResetSet()
 {
-    Trace(QStringLiteral("CSePa_Selector::OnResetSet()"));
+    qCDebug(lcTrace, "%s", qPrintable(QStringLiteral("CSePa_Selector::OnResetSet()")));
     if (!GUI::SecurityQuery(this, tr("Texturdatenbank zurücksetzen"),
                             tr("Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?"), tr("Ja"),
                             tr("Nein"), true, true))

@@ -100,7 +100,8 @@ void CSePa_TextureControls::TXT_OnTextureClicked() { emit SigSelectTexture(Param
 
 void CSePa_TextureControls::TXT_OnSelect(int iTextureIdx)
 {
-    Trace(QStringLiteral("CSePa_MaskControls::TXT_OnSelect() -> Index: %1").arg(iTextureIdx));
+    qCDebug(lcTrace, "%s",
+            qPrintable(QStringLiteral("CSePa_MaskControls::TXT_OnSelect() -> Index: %1").arg(iTextureIdx)));
     Param().iTXT_TextureIdx = iTextureIdx;
     Recalculate(0x11);
 }
@@ -112,19 +113,19 @@ void CSePa_TextureControls::TXT_OnContrast() { WriteSlider(m_apSliders[eContrast
 
 void CSePa_TextureControls::TXT_OnGammaR()
 {
-    Trace(QStringLiteral("CSePa_MaskControls::TXT_OnGammaR()"));
+    qCDebug(lcTrace, "CSePa_MaskControls::TXT_OnGammaR()");
     WriteSlider(m_apSliders[eGammaR], &P::fTXT_GammaRRel);
 }
 
 void CSePa_TextureControls::TXT_OnGammaG()
 {
-    Trace(QStringLiteral("CSePa_MaskControls::TXT_OnGammaG()"));
+    qCDebug(lcTrace, "CSePa_MaskControls::TXT_OnGammaG()");
     WriteSlider(m_apSliders[eGammaG], &P::fTXT_GammaGRel);
 }
 
 void CSePa_TextureControls::TXT_OnGammaB()
 {
-    Trace(QStringLiteral("CSePa_MaskControls::TXT_OnGammaB()"));
+    qCDebug(lcTrace, "CSePa_MaskControls::TXT_OnGammaB()");
     WriteSlider(m_apSliders[eGammaB], &P::fTXT_GammaBRel);
 }
 

@@ -54,8 +54,7 @@ void CSePa_TextureDatabaseControls::CreateControls()
 
 void CSePa_TextureDatabaseControls::ShowSetControls(bool show)
 {
-    qCDebug(lcTrace, "CSePa_TextureDatabaseControls::ShowSetControls(): %d\n", show ? 1 : 0);
-    std::fflush(stdout);
+    qCDebug(lcTrace, "CSePa_TextureDatabaseControls::ShowSetControls(): %d", show ? 1 : 0);
     m_bSetControlsShown = show;
     Update();
 }

@@ -34,12 +34,6 @@ const SButtonDesc kButtons[CSePa_TextureThumbnail::eButtons] = {
      &CSePa_TextureThumbnail::OnDeletePresssed},
 };
 
-void Trace(const char *line)
-{
-    qCDebug(lcTrace, "%s\n", line);
-    std::fflush(stdout);
-}
-
 } // namespace
 
 CSePa_TextureThumbnail::CSePa_TextureThumbnail(bool checkerboardWhenEmpty, QWidget *parent)
@@ -92,7 +86,7 @@ bool CSePa_TextureThumbnail::AreExtraButtonsOpen() const
 
 void CSePa_TextureThumbnail::OnOpenPresssed()
 {
-    Trace("CSePa_TextureThumbnail::OnOpenPresssed()");
+    qCDebug(lcTrace, "CSePa_TextureThumbnail::OnOpenPresssed()");
     m_Buttons[eOpen]->SetVisible(false);
     for (int i = eClose; i < eButtons; ++i)
         m_Buttons[i]->SetVisible(true);
@@ -100,7 +94,7 @@ void CSePa_TextureThumbnail::OnOpenPresssed()
 
 void CSePa_TextureThumbnail::OnClosePresssed()
 {
-    Trace("CSePa_TextureThumbnail::OnClosePresssed()");
+    qCDebug(lcTrace, "CSePa_TextureThumbnail::OnClosePresssed()");
     m_Buttons[eOpen]->SetVisible(true);
     for (int i = eClose; i < eButtons; ++i)
         m_Buttons[i]->SetVisible(false);
@@ -108,19 +102,19 @@ void CSePa_TextureThumbnail::OnClosePresssed()
 
 void CSePa_TextureThumbnail::OnLoadPresssed()
 {
-    Trace("CSePa_TextureThumbnail::OnLoadPresssed()");
+    qCDebug(lcTrace, "CSePa_TextureThumbnail::OnLoadPresssed()");
     emit SigLoad();
 }
 
 void CSePa_TextureThumbnail::OnSavePressed()
 {
-    Trace("CSePa_TextureThumbnail::OnSavePressed()");
+    qCDebug(lcTrace, "CSePa_TextureThumbnail::OnSavePressed()");
     emit SigSave();
 }
 
 void CSePa_TextureThumbnail::OnDeletePresssed()
 {
-    Trace("CSePa_TextureThumbnail::OnDeletePresssed()");
+    qCDebug(lcTrace, "CSePa_TextureThumbnail::OnDeletePresssed()");
     emit SigDelete();
 }
 

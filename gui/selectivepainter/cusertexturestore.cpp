@@ -35,12 +35,6 @@ constexpr int kMaxSide = CUserTextureTile::kMaxSide;
 
 bool IsUserSlot(int slot) { return slot >= kFirstSlot && slot <= kLastSlot; }
 
-void Trace(const QString &line)
-{
-    qCDebug(lcTrace, "%s\n", line.toLocal8Bit().constData());
-    std::fflush(stdout);
-}
-
 // Every failure of these functions reaches the user, not only the log.
 void TellUser(QWidget *parent, const QString &text)
 {
@@ -78,7 +72,7 @@ int CUserTextureStore::SelectivePainterRemoveUserTexture(int slot)
         return -10;
     const QString file = SelectivePainterUserTextureFile(slot);
     if (QFile::exists(file) && !QFile::remove(file)) {
-        qCWarning(lcGui, "TavMainWindow::SelectivePainterRemoveUserTexture() -> Not removed: %s\n",
+        qCWarning(lcGui, "TavMainWindow::SelectivePainterRemoveUserTexture() -> Not removed: %s",
                   file.toLocal8Bit().constData());
         return -1;
     }
@@ -106,10 +100,12 @@ void CUserTextureStore::SelectivePainterUpdateTextures()
         // only within the sizes a user texture may have.
         const int rc = MP_UI_LoadTextureFileToSlot(slot, QFile::encodeName(file).constData(), kMaxSide);
         if (rc != 0)
-            Trace(QStringLiteral("TavMainWindow::SelectivePainterUpdateTextures() -> Slot %1 left empty (%2): %3")
-                      .arg(slot)
-                      .arg(rc)
-                      .arg(file));
+            qCDebug(lcTrace, "%s",
+                    qPrintable(
+                        QStringLiteral("TavMainWindow::SelectivePainterUpdateTextures() -> Slot %1 left empty (%2): %3")
+                            .arg(slot)
+                            .arg(rc)
+                            .arg(file)));
     }
 }
 
@@ -160,10 +156,12 @@ int CUserTextureStore::SelectivePainterLoadAndCreateUserTexture(const QString &p
         TellUser(&m_Window, tr("Die Textur konnte nicht gespeichert werden:\n%1").arg(file));
         return -1;
     }
-    Trace(QStringLiteral("TavMainWindow::SelectivePainterLoadAndCreateUserTexture() -> Slot %1 from %2 (method %3)")
-              .arg(slot)
-              .arg(path)
-              .arg(method));
+    qCDebug(lcTrace, "%s",
+            qPrintable(QStringLiteral(
+                           "TavMainWindow::SelectivePainterLoadAndCreateUserTexture() -> Slot %1 from %2 (method %3)")
+                           .arg(slot)
+                           .arg(path)
+                           .arg(method)));
     if (MP_UI_LoadTextureFileToSlot(slot, QFile::encodeName(file).constData(), kMaxSide) != 0) {
         TellUser(&m_Window, tr("Die Textur konnte nicht geladen werden:\n%1").arg(file));
         return -1;
@@ -253,7 +251,10 @@ int CUserTextureStore::SaveTextureDatabase(const QString &path)
         TellUser(&m_Window, tr("Die Texturdatenbank konnte nicht gespeichert werden:\n%1").arg(path));
         return -1;
     }
-    Trace(QStringLiteral("TavMainWindow::SaveTextureDatabase() -> %1 textures: %2").arg(entries.size()).arg(path));
+    qCDebug(
+        lcTrace, "%s",
+        qPrintable(
+            QStringLiteral("TavMainWindow::SaveTextureDatabase() -> %1 textures: %2").arg(entries.size()).arg(path)));
     if (!damaged.isEmpty()) {
         TellUser(&m_Window, tr("Diese Texturen sind beschädigt und fehlen in der Texturdatenbank: %1")
                                 .arg(damaged.join(QStringLiteral(", "))));
@@ -308,8 +309,9 @@ int CUserTextureStore::SelectivePainterLoadTextureDatabase(const QString &givenP
         TellUser(&m_Window, tr("Die Texturdatenbank konnte nicht vollständig übernommen werden:\n%1").arg(path));
         return -1;
     }
-    Trace(QStringLiteral("TavMainWindow::SelectivePainterLoadTextureDatabase() -> %1 textures: %2")
-              .arg(entries.size())
-              .arg(path));
+    qCDebug(lcTrace, "%s",
+            qPrintable(QStringLiteral("TavMainWindow::SelectivePainterLoadTextureDatabase() -> %1 textures: %2")
+                           .arg(entries.size())
+                           .arg(path)));
     return 0;
 }

@@ -43,7 +43,7 @@ void SSePa_MaskBufferParam::LoadData(const QSettings &settings, const QString &g
             v1Group = eParamTypeTexture;
     }
     if (v1Group != eParamNone) {
-        qCDebug(lcTrace, "SSePa_MaskBufferParam::LoadData() -> Converting saved data from V1.x to V2.x...\n");
+        qCDebug(lcTrace, "SSePa_MaskBufferParam::LoadData() -> Converting saved data from V1.x to V2.x...");
     }
     const QString values = v1Group != eParamNone ? GroupPrefix(v1Group) : group;
     bActive = CSePa_SettingsReader::ReadBool(settings, values + QStringLiteral("bActive"), bActive);

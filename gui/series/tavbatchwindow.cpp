@@ -88,12 +88,6 @@ void SetPreviewFlag(bool on)
     Helper::EngineOptions().bPreview = on;
 }
 
-void PrintRule(const char *what)
-{
-    qCDebug(lcTrace, "%s\n%s\n", std::string(62, '-').c_str(), what);
-    std::fflush(stdout);
-}
-
 } // namespace
 
 TavBatchWindow::TavBatchWindow(QWidget *parent, TavOperatorDockWidget *operatorDock, TavPresetsDockWidget *presetsDock)
@@ -478,7 +472,7 @@ void TavBatchWindow::showEvent(QShowEvent *event)
 void TavBatchWindow::DoShowBatchWindowActions()
 {
     if (MP_UI_GetShowExecuteKernelOutput())
-        PrintRule("TavBatchWindow::DoShowBatchWindowActions()");
+        qCDebug(lcTrace, "%s\n%s", std::string(62, '-').c_str(), "TavBatchWindow::DoShowBatchWindowActions()");
     MP_UI_SetIsBatchMode(1);
     m_bSavedPreviewMode = COptions::getInstance()->m_bPreviewMode;
     SetPreviewFlag(true);
@@ -560,7 +554,7 @@ void TavBatchWindow::DoLeaveBatchWindowActions()
     if (MP_UI_GetIsBatchMode() == 0)
         return;
     if (MP_UI_GetShowExecuteKernelOutput())
-        PrintRule("TavBatchWindow::DoLeaveBatchWindowActions()");
+        qCDebug(lcTrace, "%s\n%s", std::string(62, '-').c_str(), "TavBatchWindow::DoLeaveBatchWindowActions()");
     MP_UI_SetShowExecuteKernelOutput(m_iSavedShowKernelOutput);
     MP_UI_SetPanoramaMode(m_iSavedPanoramaMode);
     TavPostProcessingDockWidget *dock = PPDock();

@@ -45,13 +45,13 @@ void TavBatchWindow::startImageLoading()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const bool out = MP_UI_GetShowExecuteKernelOutput() != 0;
     if (out)
-        qCDebug(lcTrace, "LoadPath: %s\n", m_strSourcePath.toLocal8Bit().constData());
+        qCDebug(lcTrace, "LoadPath: %s", m_strSourcePath.toLocal8Bit().constData());
     QStringList files = CBatchRules::ListFolder(m_strSourcePath, m_pRecursiveCheckBox->isChecked());
     if (out)
-        qCDebug(lcTrace, "Batchfiles before Extension Filter: %d\n", int(files.size()));
+        qCDebug(lcTrace, "Batchfiles before Extension Filter: %d", int(files.size()));
     files = CBatchRules::FilterFiles(files, m_pExtensionComboBox->currentData().toInt(), m_pFilterLineEdit->text());
     if (out)
-        qCDebug(lcTrace, "Batchfiles after Extension Filter: %d\n", int(files.size()));
+        qCDebug(lcTrace, "Batchfiles after Extension Filter: %d", int(files.size()));
     if (files.isEmpty()) {
         m_pStatusLabel->setText(tr("Der Quellordner enthält keine Bilddateien."));
         return;

@@ -18,15 +18,6 @@
 
 #include <cstdio>
 
-namespace {
-
-void LogStep(double since, const char *text)
-{
-    qCDebug(lcTiming, " %.0f%s\n", MP_UI_CalcTimeDifference(since), text);
-    std::fflush(stdout);
-}
-
-} // namespace
 
 TavExposureDockWidget::TavExposureDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags)
     : TavDockWidget(title, parent, flags)
@@ -57,7 +48,7 @@ TavExposureDockWidget::TavExposureDockWidget(const QString &title, QWidget *pare
             &TavExposureDockWidget::comboBoxIndexChanged);
     content->addWidget(m_pWeightPresetGroupBox);
     m_pWeightPresetGroupBox->hide();
-    LogStep(t, " ms - HDRWeightPresets");
+    qCDebug(lcTiming, " %.0f%s", MP_UI_CalcTimeDifference(t), " ms - HDRWeightPresets");
 
     t = MP_UI_GetActualTime();
     m_pExposureGroupBox = new TavExposureGroupBox(this);
@@ -71,14 +62,14 @@ TavExposureDockWidget::TavExposureDockWidget(const QString &title, QWidget *pare
             &TavExposureDockWidget::resetLabelHighlights);
     connect(m_pExposureGroupBox, &TavExposureGroupBox::selectWeightColor, this,
             &TavExposureDockWidget::selectWeightColor);
-    LogStep(t, " ms - HDRGroupBoxes");
+    qCDebug(lcTiming, " %.0f%s", MP_UI_CalcTimeDifference(t), " ms - HDRGroupBoxes");
 
     t = MP_UI_GetActualTime();
     auto *spacer = new QWidget(this);
     spacer->setFixedHeight(200);
     spacer->setStyleSheet("QWidget { background: transparent; }");
     content->addWidget(spacer);
-    LogStep(t, " ms - spacerItem");
+    qCDebug(lcTiming, " %.0f%s", MP_UI_CalcTimeDifference(t), " ms - spacerItem");
 }
 
 void TavExposureDockWidget::GetInfoText(QString &text) { text = tr("TavExposureDockWidget torvale"); }

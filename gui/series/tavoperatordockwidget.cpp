@@ -123,9 +123,7 @@ TavOperatorDockWidget::TavOperatorDockWidget(const QString &title, QWidget *pare
         QString message;
         int line = 0, column = 0;
         if (!doc.setContent(&file, &message, &line, &column)) {
-            qCCritical(lcGui, "ERROR in HDROperators.xml: %s at line %d column %d\n", qPrintable(message), line,
-                       column);
-            std::fflush(stdout);
+            qCCritical(lcGui, "ERROR in HDROperators.xml: %s at line %d column %d", qPrintable(message), line, column);
             doc = QDomDocument();
         }
         file.close();

@@ -243,14 +243,14 @@ void TavOperatorDockWidget::SetHdrFusionButtonState()
 void TavOperatorDockWidget::fusionComboBoxIndexChanged(int index)
 {
     if (MP_UI_GetShowExecuteKernelOutput() != 0)
-        qCDebug(lcTrace, "fusionComboBoxIndexChanged: %d\n", index);
+        qCDebug(lcTrace, "fusionComboBoxIndexChanged: %d", index);
     emit operatorUpdatedForced();
 }
 
 void TavOperatorDockWidget::fusionMetricComboBoxIndexChanged(int index)
 {
     if (MP_UI_GetShowExecuteKernelOutput() != 0)
-        qCDebug(lcTrace, "fusionMetricComboBoxIndexChanged: %d\n", index);
+        qCDebug(lcTrace, "fusionMetricComboBoxIndexChanged: %d", index);
     emit operatorUpdatedForced();
 }
 

@@ -267,8 +267,7 @@ void TavOperatorDockWidget::ResetAllValues()
 void TavOperatorDockWidget::ResetPreset()
 {
     const std::string line(36, '-');
-    qCDebug(lcTrace, "%s\nTavOperatorDockWidget::ResetPreset()\n%s\n", line.c_str(), line.c_str());
-    std::fflush(stdout);
+    qCDebug(lcTrace, "%s\nTavOperatorDockWidget::ResetPreset()\n%s", line.c_str(), line.c_str());
     m_pHDRPresetComboBox->setCurrentIndex(3);
 }
 

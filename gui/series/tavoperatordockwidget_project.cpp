@@ -132,7 +132,7 @@ void TavOperatorDockWidget::SaveProfile(QString path)
         entries = IniFile::AllEntries(settings);
     }
     if (!scratch.isValid() || !IniFile::Write(path, entries, true))
-        qCWarning(lcGui, "Cannot write %s\n", qPrintable(path));
+        qCWarning(lcGui, "Cannot write %s", qPrintable(path));
 }
 
 int TavOperatorDockWidget::LoadProfile(QString path)

@@ -17,12 +17,6 @@
 
 namespace {
 
-void Trace(const QString &line)
-{
-    qCDebug(lcTrace, "%s\n", qPrintable(line));
-    std::fflush(stdout);
-}
-
 QSpacerItem *Gap() { return new QSpacerItem(50, 1, QSizePolicy::Maximum, QSizePolicy::Fixed); }
 
 } // namespace
@@ -101,7 +95,7 @@ void CCropSubtitleControls::OnSubTitleChanged(QString strSubTitle)
 
 void CCropSubtitleControls::OnPositionChanged(int iButtonId)
 {
-    Trace(QString("CCropSubtitleControls::OnPositionChanged(): %1").arg(iButtonId));
+    qCDebug(lcTrace, "%s", qPrintable(QString("CCropSubtitleControls::OnPositionChanged(): %1").arg(iButtonId)));
     if (iButtonId == 0)
         CCropWindow::s_Cropata.bIsBottom = true;
     else if (iButtonId == 1)
@@ -111,7 +105,7 @@ void CCropSubtitleControls::OnPositionChanged(int iButtonId)
 
 void CCropSubtitleControls::OnSizeChanged(int iButtonId)
 {
-    Trace(QString("CCropSubtitleControls::OnSizeChanged(): %1").arg(iButtonId));
+    qCDebug(lcTrace, "%s", qPrintable(QString("CCropSubtitleControls::OnSizeChanged(): %1").arg(iButtonId)));
     if (iButtonId >= 0 && iButtonId <= 2)
         CCropWindow::s_Cropata.eTextSize = SCropData::ETextSize(iButtonId);
     emit SigUpdate(3);

@@ -26,12 +26,6 @@
 
 namespace {
 
-void Trace(const QString &line)
-{
-    qCDebug(lcTrace, "%s\n", qPrintable(line));
-    std::fflush(stdout);
-}
-
 // The pieces of a list text, joined by the separator; each piece is
 // translated again when the list is filled.
 QString Desc(std::initializer_list<const char *> pieces)
@@ -290,7 +284,7 @@ void CCropTopControls::SetUpAspectRatios()
 {
     if (m_bAspectRatiosSetUp)
         return;
-    Trace("CCropTopControls::SetUpAspectRatios()");
+    qCDebug(lcTrace, "CCropTopControls::SetUpAspectRatios()");
     m_pAspectCombo->blockSignals(true);
     m_pAspectCombo->clear();
     // The lists describe the items of this filling only.
@@ -320,7 +314,9 @@ void CCropTopControls::SetUpAspectRatios()
         widest = std::max(widest, m_pAspectCombo->fontMetrics().horizontalAdvance(m_pAspectCombo->itemText(i)));
     m_pAspectCombo->setMinimumWidth(widest + 32);
     m_pAspectCombo->blockSignals(false);
-    Trace(QString("CCropTopControls::SetUpAspectRatios(): %1 Item(s) available.").arg(m_pAspectCombo->count()));
+    qCDebug(lcTrace, "%s",
+            qPrintable(
+                QString("CCropTopControls::SetUpAspectRatios(): %1 Item(s) available.").arg(m_pAspectCombo->count())));
     m_pAspectCombo->SetCurrentIndex(-1, true);
     // A ratio the crop settings hold already (opened with the picture's
     // project) stays, as the settings hold it, the free ratio of a crop
@@ -368,7 +364,7 @@ void CCropTopControls::UpdateControls(bool bMoveFocus)
 
 void CCropTopControls::OnAspectSelected(int iIdx)
 {
-    Trace(QString("CCropTopControls::OnAspectSelected(): %1").arg(iIdx));
+    qCDebug(lcTrace, "%s", qPrintable(QString("CCropTopControls::OnAspectSelected(): %1").arg(iIdx)));
     if (iIdx < 0 || iIdx >= m_pAspectCombo->count())
         return;
     const QVariant data = m_pAspectCombo->itemData(iIdx, Qt::UserRole);
@@ -384,7 +380,7 @@ void CCropTopControls::OnAspectSelected(int iIdx)
 
 void CCropTopControls::OnAspectValueChanged(int iIdx)
 {
-    Trace(QString("CCropTopControls::OnAspectValueChanged(): %1").arg(iIdx));
+    qCDebug(lcTrace, "%s", qPrintable(QString("CCropTopControls::OnAspectValueChanged(): %1").arg(iIdx)));
     const CCropSelection *selection = m_pCropWindow->Label()->Selection();
     const float lo = selection->m_fAspectMin, hi = selection->m_fAspectMax;
     if (!(lo > 0.0f && hi > 0.0f))
@@ -403,14 +399,14 @@ void CCropTopControls::OnAspectValueChanged(int iIdx)
 
 void CCropTopControls::OnAspectReset()
 {
-    Trace("CCropTopControls::OnAspectReset()");
+    qCDebug(lcTrace, "CCropTopControls::OnAspectReset()");
     m_pCropWindow->Label()->Reset();
     emit SigUpdate(3);
 }
 
 void CCropTopControls::OnHelperChanged(int iButtonId)
 {
-    Trace(QString("CCropTopControls::OnHelperChanged(): %1").arg(iButtonId));
+    qCDebug(lcTrace, "%s", qPrintable(QString("CCropTopControls::OnHelperChanged(): %1").arg(iButtonId)));
     SCropData &data = CCropWindow::s_Cropata;
     if (iButtonId >= 0 && iButtonId < 4) {
         data.eHelper = kHelpers[iButtonId].eHelper;

@@ -28,15 +28,6 @@ SCropData CCropWindow::s_Cropata;
 unsigned int CCropWindow::s_InstanceCount = 0;
 std::function<int(CCropWindow *)> CCropWindow::s_RunHook;
 
-namespace {
-
-void Trace(const QString &line)
-{
-    qCDebug(lcTrace, "%s\n", qPrintable(line));
-    std::fflush(stdout);
-}
-
-} // namespace
 
 CCropWindow::CCropWindow(QWidget *parent, EMode mode)
     : GUI::CDialog(parent), m_eMode(mode), m_uiInstance(s_InstanceCount++), m_iWindowWidth(0), m_iWindowHeight(0),
@@ -114,7 +105,7 @@ unsigned short *CCropWindow::ResultImage(int *width, int *height)
 {
     if (g_pTavMainWindow)
         return TavMainWindowAccess::Document()->GetActualResultBuffer(width, height);
-    Trace("CCropWindow: error - no main window to take the result picture from");
+    qCDebug(lcTrace, "CCropWindow: error - no main window to take the result picture from");
     *width = *height = 0;
     return nullptr;
 }
@@ -124,7 +115,8 @@ SCropResult CCropWindow::Show()
     SCropResult result;
     if (m_pCropLabel == nullptr)
         return result;
-    Trace(QString("CCropWindow::Show(): %1 Aspect presets found.").arg(CAspectRatio::iRATIO_COUNT));
+    qCDebug(lcTrace, "%s",
+            qPrintable(QString("CCropWindow::Show(): %1 Aspect presets found.").arg(CAspectRatio::iRATIO_COUNT)));
     qApp->installEventFilter(this);
     int code;
     if (s_RunHook) {
@@ -135,7 +127,7 @@ SCropResult CCropWindow::Show()
         code = GUI::CDialog::Show();
     }
     if (m_pCropLabel->HasSelection()) {
-        Trace("CCropWindow::Show() -> Crop is used...");
+        qCDebug(lcTrace, "CCropWindow::Show() -> Crop is used...");
         s_Cropata.bIsCropUsed = true;
         s_Cropata.RRectCropRel = m_pCropLabel->Selection()->GetRel();
     } else if (code == eACCEPTED) {
@@ -154,32 +146,27 @@ SCropResult CCropWindow::Show()
 
 SCropData CCropWindow::ExtractData(const SCropData &source) const
 {
-    SCropData d;
-    d.bIsCropUsed = source.bIsCropUsed;
-    d.RRectCropRel = source.RRectCropRel;
-    d.fAspectRatio = source.fAspectRatio;
-    d.fHelperRatio = source.fHelperRatio;
-    d.bCenterEnabled = source.bCenterEnabled;
-    d.bFlipHelperX = source.bFlipHelperX;
-    d.bFlipHelperY = source.bFlipHelperY;
-    d.eHelper = source.eHelper;
-    d.AspectRatio = source.AspectRatio;
-    if (m_eMode == eMODE_RESULT_IMAGE) {
-        d.bIsBottom = source.bIsBottom;
-        d.bHasBackground = source.bHasBackground;
-        d.eTextSize = source.eTextSize;
-        d.strText = source.strText;
-        d.strFontName = source.strFontName;
+    // Only the result picture carries a caption: the other modes hand the
+    // caption back as a fresh record has it.
+    const SCropData blank;
+    SCropData d = source;
+    if (m_eMode != eMODE_RESULT_IMAGE) {
+        d.bIsBottom = blank.bIsBottom;
+        d.bHasBackground = blank.bHasBackground;
+        d.eTextSize = blank.eTextSize;
+        d.strText = blank.strText;
+        d.strFontName = blank.strFontName;
     }
     return d;
 }
 
 void CCropWindow::Reset(bool bResetData, bool bResetAspectRatios)
 {
-    Trace(QString("CCropWindow::Reset() - Window mode: %1 - Reset data: %2 - Reset aspect ratios: %3")
-              .arg(int(m_eMode))
-              .arg(bResetData ? 1 : 0)
-              .arg(bResetAspectRatios ? 1 : 0));
+    qCDebug(lcTrace, "%s",
+            qPrintable(QString("CCropWindow::Reset() - Window mode: %1 - Reset data: %2 - Reset aspect ratios: %3")
+                           .arg(int(m_eMode))
+                           .arg(bResetData ? 1 : 0)
+                           .arg(bResetAspectRatios ? 1 : 0)));
     if (bResetData)
         s_Cropata.Reset();
     m_pCropLabel->Reset();
@@ -213,7 +200,7 @@ void CCropWindow::SyncData()
 
 void CCropWindow::SetAspect(float a, float b)
 {
-    Trace(QString("CCropWindow::SetAspect(): %1 / %2").arg(a).arg(b));
+    qCDebug(lcTrace, "%s", qPrintable(QString("CCropWindow::SetAspect(): %1 / %2").arg(a).arg(b)));
     s_Cropata.AspectRatio.SetValue(0, a);
     s_Cropata.AspectRatio.SetValue(1, b);
     s_Cropata.fAspectRatio = s_Cropata.AspectRatio.Ratio();
@@ -223,7 +210,7 @@ void CCropWindow::SetAspect(float a, float b)
 
 void CCropWindow::SetAspect(CAspectRatio::ERatios ratio)
 {
-    Trace(QString("CCropWindow::SetAspect(): %1").arg(int(ratio)));
+    qCDebug(lcTrace, "%s", qPrintable(QString("CCropWindow::SetAspect(): %1").arg(int(ratio))));
     s_Cropata.AspectRatio.Set(ratio);
     s_Cropata.fAspectRatio = s_Cropata.AspectRatio.Ratio();
     m_pCropLabel->Reset();
@@ -333,10 +320,10 @@ void CCropWindow::hideEvent(QHideEvent *event)
 
 void CCropWindow::SaveProject(QSettings &settings, const QString &) const
 {
-    Trace(QString("CCropWindow::SaveProject()->Instance: %1").arg(m_uiInstance));
+    qCDebug(lcTrace, "%s", qPrintable(QString("CCropWindow::SaveProject()->Instance: %1").arg(m_uiInstance)));
     if (m_uiInstance != 0)
         return;
-    Trace("CCropWindow::SaveProject() -> Save first instance.");
+    qCDebug(lcTrace, "CCropWindow::SaveProject() -> Save first instance.");
     settings.beginGroup("CCropWindow");
     s_Cropata.Write(settings);
     settings.endGroup();
@@ -344,10 +331,10 @@ void CCropWindow::SaveProject(QSettings &settings, const QString &) const
 
 void CCropWindow::LoadProject(QSettings &settings, const QString &)
 {
-    Trace(QString("CCropWindow::LoadProject()->Instance: %1").arg(m_uiInstance));
+    qCDebug(lcTrace, "%s", qPrintable(QString("CCropWindow::LoadProject()->Instance: %1").arg(m_uiInstance)));
     if (m_uiInstance != 0)
         return;
-    Trace("CCropWindow::LoadProject() -> Load first instance.");
+    qCDebug(lcTrace, "CCropWindow::LoadProject() -> Load first instance.");
     settings.beginGroup("CCropWindow");
     s_Cropata.Read(settings);
     settings.endGroup();
@@ -355,6 +342,6 @@ void CCropWindow::LoadProject(QSettings &settings, const QString &)
 
 void CCropWindow::SetCropFlag(const char *control, bool SCropData::*flag, bool state)
 {
-    Trace(QString("%1(): %2").arg(QLatin1String(control)).arg(state ? 1 : 0));
+    qCDebug(lcTrace, "%s", qPrintable(QString("%1(): %2").arg(QLatin1String(control)).arg(state ? 1 : 0)));
     s_Cropata.*flag = state;
 }

@@ -26,15 +26,6 @@
 CGeometryPainter *g_pGeometryPainter = nullptr;
 std::function<int(CGeometryPainter *)> CGeometryPainter::s_RunHook;
 
-namespace {
-
-void Trace(const char *line)
-{
-    qCDebug(lcTrace, "%s\n", line);
-    std::fflush(stdout);
-}
-
-} // namespace
 
 CGeometryPainter::CGeometryPainter(QWidget *parent) : GUI::CDialog(parent)
 {
@@ -121,7 +112,8 @@ bool CGeometryPainter::Show(TavPositionPicker *picker, const QString &title)
         const int code = s_RunHook ? s_RunHook(this) : static_cast<int>(GUI::CDialog::Show());
         result = code != GUI::CDialog::eCONTROLLED_CLOSED;
     }
-    Trace(result ? "CGeometryPainter::Show() -> Return value: 1" : "CGeometryPainter::Show() -> Return value: 0");
+    qCDebug(lcTrace, "%s",
+            result ? "CGeometryPainter::Show() -> Return value: 1" : "CGeometryPainter::Show() -> Return value: 0");
     return result;
 }
 
@@ -158,7 +150,7 @@ void CGeometryPainter::OnUpdate() { Update(); }
 
 void CGeometryPainter::OnUpdateGeometry()
 {
-    Trace("CGeometryPainter::OnUpdateGeometry");
+    qCDebug(lcTrace, "CGeometryPainter::OnUpdateGeometry");
     if (!m_pPicker)
         return;
     m_pCanvas->GetGeometries(m_pPicker);

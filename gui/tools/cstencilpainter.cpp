@@ -261,8 +261,7 @@ bool CStencilPainter::Show(unsigned short *image, unsigned int width, unsigned i
         FreeResources();
         m_ImageMetric.Reset();
     }
-    qCDebug(lcTrace, "CStencilPainter::Show() -> Return value: %d\n", result ? 1 : 0);
-    std::fflush(stdout);
+    qCDebug(lcTrace, "CStencilPainter::Show() -> Return value: %d", result ? 1 : 0);
     return result;
 }
 
@@ -565,8 +564,7 @@ void CStencilPainter::OnRecalcAll()
                 ++done;
             TavProgressThread::AddMessage(19, float(done) / float(n));
         }
-        qCDebug(lcTiming, "OnRecalcAll: %lld ms\n", static_cast<long long>(timer.elapsed()));
-        std::fflush(stdout);
+        qCDebug(lcTiming, "OnRecalcAll: %lld ms", static_cast<long long>(timer.elapsed()));
         QThread::msleep(250);
         m_bPixmapsDirty = true;
     }

@@ -31,8 +31,7 @@ SCropData::SCropData()
 
 void SCropData::Reset()
 {
-    qCDebug(lcTrace, "SCropData::Reset()\n");
-    std::fflush(stdout);
+    qCDebug(lcTrace, "SCropData::Reset()");
     bIsCropUsed = false;
     RRectCropRel.Set(0.0f, 0.0f, 1.0f, 1.0f);
     fAspectRatio = -1.0f;

@@ -104,12 +104,6 @@ constexpr float kMinDistance = 0.05f;
 const char *const kHideSpinButtons =
     "QSpinBox::up-button { width: 0px; height: 0px; } QSpinBox::down-button { width: 0px; height: 0px; }";
 
-void Trace(const QString &line)
-{
-    qCDebug(lcTrace, "%s\n", qPrintable(line));
-    std::fflush(stdout);
-}
-
 } // namespace
 
 TavPositionPicker *TavPositionPicker::s_pPickingPicker = nullptr;
@@ -644,7 +638,7 @@ bool TavPositionPicker::SplineToSettings(QString path)
         entries.append({QString("y%1").arg(k + 1), QVariant::fromValue(y)});
         std::ostringstream line;
         line << "x" << (k + 1) << ": " << x << " - y" << (k + 1) << ": " << y;
-        Trace(QString::fromStdString(line.str()));
+        qCDebug(lcTrace, "%s", qPrintable(QString::fromStdString(line.str())));
     }
     if (IniFile::Write(path, entries, true))
         return true;

@@ -43,8 +43,7 @@ CSePlTopControls::CSePlTopControls(CSequencePlayer *player, QWidget *parent)
 
 void CSePlTopControls::OnEnableImageBlend(bool enabled)
 {
-    qCDebug(lcTrace, "CSePlTopControls::OnEnableImageBlend: %d\n", int(enabled));
-    std::fflush(stdout);
+    qCDebug(lcTrace, "CSePlTopControls::OnEnableImageBlend: %d", int(enabled));
     m_pPlayer->m_PlayParam.bImageBlend = enabled;
     emit SigUpdate(true);
     emit SigUpdateTimeline();
@@ -52,8 +51,7 @@ void CSePlTopControls::OnEnableImageBlend(bool enabled)
 
 void CSePlTopControls::OnWeightBlendUpdated()
 {
-    qCDebug(lcTrace, "CSePlTopControls::OnWeightBlendUpdated\n");
-    std::fflush(stdout);
+    qCDebug(lcTrace, "CSePlTopControls::OnWeightBlendUpdated");
     m_pPlayer->m_PlayParam.fWeightBlendRel = m_pWeightSlider->GetValueFloat();
     emit SigUpdate(true);
 }

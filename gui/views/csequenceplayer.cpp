@@ -317,8 +317,7 @@ void CSequencePlayer::OnDefault()
 
 void CSequencePlayer::OnUpdate(bool updateControls)
 {
-    qCDebug(lcTrace, "CSequencePlayer::OnUpdate: %d\n", int(updateControls));
-    std::fflush(stdout);
+    qCDebug(lcTrace, "CSequencePlayer::OnUpdate: %d", int(updateControls));
     Update(updateControls, true);
 }
 

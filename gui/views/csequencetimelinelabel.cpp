@@ -58,8 +58,7 @@ float CSequenceTimelineLabel::PosRel(double x) const
 
 void CSequenceTimelineLabel::OnUpdateTimeline()
 {
-    qCDebug(lcTrace, "CSequenceTimelineLabel::OnUpdateTimeline:\n");
-    std::fflush(stdout);
+    qCDebug(lcTrace, "CSequenceTimelineLabel::OnUpdateTimeline:");
     m_bUpdateTimeline = true;
 }
 

@@ -50,16 +50,14 @@ GUI::CDialog::EResult CSRCompareWindow::Show(const MP_SRCOMPARE_DATA &data)
     // Without two pictures there is nothing to compare, and a canvas of no
     // pixels cannot be built: the window stays closed.
     if (!IsShowable(data)) {
-        qCDebug(lcTrace, "CSRCompareWindow::Show()-> no pictures to compare\n");
-        std::fflush(stdout);
+        qCDebug(lcTrace, "CSRCompareWindow::Show()-> no pictures to compare");
         return eREJECTED;
     }
     Init(data);
     m_pTopControls->Init();
     m_pImage->Init();
-    qCDebug(lcTrace, "CSRCompareWindow::Show()-> Original: %d / %d    Zoomed: %d / %d\n", data.widthA, data.heightA,
+    qCDebug(lcTrace, "CSRCompareWindow::Show()-> Original: %d / %d    Zoomed: %d / %d", data.widthA, data.heightA,
             data.widthB, data.heightB);
-    std::fflush(stdout);
     const EResult result = GUI::CDialog::Show();
     m_pImage->Exit();
     return result;
@@ -82,15 +80,13 @@ void CSRCompareWindow::Update(quint32 uiUpdateFlags)
 
 void CSRCompareWindow::OnDiscard()
 {
-    qCDebug(lcTrace, "CSRCompareWindow::OnDiscard()\n");
-    std::fflush(stdout);
+    qCDebug(lcTrace, "CSRCompareWindow::OnDiscard()");
     reject();
 }
 
 void CSRCompareWindow::OnAccept()
 {
-    qCDebug(lcTrace, "CSRCompareWindow::OnAccept()\n");
-    std::fflush(stdout);
+    qCDebug(lcTrace, "CSRCompareWindow::OnAccept()");
     accept();
 }
 

@@ -519,8 +519,7 @@ void CSuRe_Image::mouseDoubleClickEvent(QMouseEvent *event)
 
 void CSuRe_Image::leaveEvent(QEvent *event)
 {
-    qCDebug(lcTrace, "CSuRe_Image::leaveEvent()\n");
-    std::fflush(stdout);
+    qCDebug(lcTrace, "CSuRe_Image::leaveEvent()");
     if (ShowZoom() && HideZoomFrame())
         Update(0x01);
     GUI::CBaseLabel::leaveEvent(event);

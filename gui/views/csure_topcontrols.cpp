@@ -79,12 +79,6 @@ QPushButton *MakeButton(QWidget *parent, int w, int h, const char *icon, const c
     return b;
 }
 
-void Log(const char *what, int value)
-{
-    qCDebug(lcTrace, "CSuRe_TopControls::%s() -> %d\n", what, value);
-    std::fflush(stdout);
-}
-
 } // namespace
 
 CSuRe_TopControls::CSuRe_TopControls(CSRCompareWindow *window) : GUI::CGlobalSectionFrame(window), m_pWindow(window)
@@ -197,7 +191,7 @@ void CSuRe_TopControls::CreateShortcuts(CShortcutHelper *helper)
 
 void CSuRe_TopControls::OnDisplayModeChanged(int iDisplayMode)
 {
-    Log("OnDisplayModeChanged", iDisplayMode);
+    qCDebug(lcTrace, "CSuRe_TopControls::%s() -> %d", "OnDisplayModeChanged", int(iDisplayMode));
     const int before = GetDisplayModeType();
     m_eDisplayMode = EDisplayMode(iDisplayMode);
     emit SigDisplayModeChanged();
@@ -206,21 +200,21 @@ void CSuRe_TopControls::OnDisplayModeChanged(int iDisplayMode)
 
 void CSuRe_TopControls::OnRadarEnabled(bool bState)
 {
-    Log("OnRadarEnabled", bState);
+    qCDebug(lcTrace, "CSuRe_TopControls::%s() -> %d", "OnRadarEnabled", int(bState));
     m_bRadarEnabled = bState;
     emit SigUpdate(0x10);
 }
 
 void CSuRe_TopControls::OnZoomEnabled(bool bState)
 {
-    Log("OnZoomEnabled", bState);
+    qCDebug(lcTrace, "CSuRe_TopControls::%s() -> %d", "OnZoomEnabled", int(bState));
     m_bZoomEnabled = bState;
     emit SigUpdate(bState ? 0xC0 : 0x01);
 }
 
 void CSuRe_TopControls::OnZoomModeChanged(int iZoomMode)
 {
-    Log("OnZoomModeChanged", iZoomMode);
+    qCDebug(lcTrace, "CSuRe_TopControls::%s() -> %d", "OnZoomModeChanged", int(iZoomMode));
     // The new placement shows with the next mouse move.
     if (iZoomMode == 0 || iZoomMode == 1)
         m_iZoomMode = iZoomMode;

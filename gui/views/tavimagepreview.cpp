@@ -135,7 +135,7 @@ void CallMainWindow(const char *slot)
         return;
     const QByteArray signature = QByteArray(slot) + "()";
     if (TavMainWindowAccess::Parts().pWindow->metaObject()->indexOfMethod(signature.constData()) < 0)
-        qCWarning(lcGui, "TavImagePreview: the main window has no slot %s\n", signature.constData());
+        qCWarning(lcGui, "TavImagePreview: the main window has no slot %s", signature.constData());
     else
         QMetaObject::invokeMethod(TavMainWindowAccess::Parts().pWindow, slot, Qt::DirectConnection);
 }

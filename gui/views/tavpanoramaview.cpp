@@ -147,7 +147,7 @@ void TavPanoramaView::MouseInvertToSettings()
                         {{QStringLiteral("mousevertikalinvert"), m_bMouseVertikalInvert},
                          {QStringLiteral("mousehorizontalinvert"), m_bMouseHorizontalInvert}},
                         true))
-        qCWarning(lcGui, "TavPanoramaView: cannot write %s\n", SettingsPath().toLocal8Bit().constData());
+        qCWarning(lcGui, "TavPanoramaView: cannot write %s", SettingsPath().toLocal8Bit().constData());
 }
 
 void TavPanoramaView::MouseInvertFromSettings()

@@ -191,8 +191,7 @@ QString TavTimelineDockWidget::UndoRoot()
             state.lock.reset();
             state.root =
                 appData + QString::asprintf("undo-%lld/", static_cast<long long>(QCoreApplication::applicationPid()));
-            qCDebug(lcTrace, "Undo points of this instance: %s\n", state.root.toLocal8Bit().constData());
-            std::fflush(stdout);
+            qCDebug(lcTrace, "Undo points of this instance: %s", state.root.toLocal8Bit().constData());
         }
     }
     return state.root;
@@ -310,14 +309,14 @@ bool TavTimelineDockWidget::MoveFolders(int index)
                 aside = candidate;
         }
         if (aside.isEmpty() || !RenameFolder(doomed, aside)) {
-            qCWarning(lcGui, "TavTimelineDockWidget::DeleteItem: cannot remove %s\n", doomed.toLocal8Bit().constData());
+            qCWarning(lcGui, "TavTimelineDockWidget::DeleteItem: cannot remove %s", doomed.toLocal8Bit().constData());
             return false;
         }
     }
     int moved = index; // folders index+1 .. moved have been renumbered
     for (int f = index; f < m_iUndoLevel; ++f) {
         if (!RenameFolder(UndoFolder(f + 1), UndoFolder(f))) {
-            qCWarning(lcGui, "TavTimelineDockWidget::DeleteItem: cannot rename %s\n",
+            qCWarning(lcGui, "TavTimelineDockWidget::DeleteItem: cannot rename %s",
                       UndoFolder(f + 1).toLocal8Bit().constData());
             for (int b = moved - 1; b >= index; --b)
                 RenameFolder(UndoFolder(b), UndoFolder(b + 1));
@@ -328,7 +327,7 @@ bool TavTimelineDockWidget::MoveFolders(int index)
         moved = f + 1;
     }
     if (!aside.isEmpty() && !TavDocument::removeDir(aside))
-        qCWarning(lcGui, "TavTimelineDockWidget::DeleteItem: %s left behind\n", aside.toLocal8Bit().constData());
+        qCWarning(lcGui, "TavTimelineDockWidget::DeleteItem: %s left behind", aside.toLocal8Bit().constData());
     return true;
 }
 

@@ -27,14 +27,6 @@ namespace {
 const char kPrefix[] = "MP_calcPixel";
 std::atomic<MP_DispatchHook> g_testHook{nullptr};
 
-/* The answer to an unknown name stays 0 with the destination untouched, so a
- * mistyped name in code, the catalogue or a preset would pass as a success
- * with stale pixels: such a call is logged as an error. The name may come
- * from a file, so at most 80 of its characters are printed. */
-void logUnknown(const char *name)
-{
-    MP_LogWarning("imagelib: error: unknown kernel name \"%.80s\": nothing calculated\n", name);
-}
 } // namespace
 
 extern "C" {
@@ -91,8 +83,12 @@ int MP_UI_executeKernel(const char *name, uint32_t sizex, uint32_t sizey, uint16
     progressdelta = pdelta;
     if (!src || !dst || !params)
         return MP_ERR_BUFFER;
+    /* The answer to an unknown name stays 0 with the destination untouched, so
+     * a mistyped name in code, the catalogue or a preset would pass as a
+     * success with stale pixels: such a call is logged as an error. The name
+     * may come from a file, so at most 80 of its characters are printed. */
     if (MP_KernelNameRefused(name)) {
-        logUnknown(name ? name : "");
+        MP_LogWarning("imagelib: error: unknown kernel name \"%.80s\": nothing calculated\n", name ? name : "");
         return 0;
     }
 
@@ -110,7 +106,7 @@ int MP_UI_executeKernel(const char *name, uint32_t sizex, uint32_t sizey, uint16
             result = MP_dispatch_row_fns[i]((int)sizex, (int)sizey, src, dst, (int)srcBpp, (int)dstBpp, params);
     }
     if (!matched)
-        logUnknown(name);
+        MP_LogWarning("imagelib: error: unknown kernel name \"%.80s\": nothing calculated\n", name);
     return result;
 }
 

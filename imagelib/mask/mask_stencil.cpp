@@ -334,7 +334,6 @@ int MP_MT_StencilFindBestMatch(int n, int index, float *dstX, float *dstY, float
     auto report = [&]() {
         MP_LogTiming("%6.2f ms - MP_StencilFindBestMatch - r=%4.2f - ME: %8.6f\n", MP_UI_CalcTimeDifference(t0),
                      (double)rad, (double)meanError);
-        std::fflush(stdout);
     };
     if (!inUnit(dstX[index]) || !inUnit(dstY[index])) {
         report();

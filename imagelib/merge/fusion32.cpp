@@ -248,7 +248,6 @@ void MP_UI_calcHDRfusionf64toFiBitmap(MP_HDR_DATA *job, int firstRow, int endRow
     MP_LogTrace("Min: %40.38lf - Max: %40.38lf\r\n", low, high);
     const double contrast = positive < 1e9 && high > 0.0 ? high / positive : 1.0;
     MP_LogTrace("Kontrast: %lf -> EV: %lf\r\n", contrast, log2(contrast));
-    std::fflush(stdout);
     C_AddMessage(category, 0.8f);
 }
 

@@ -96,11 +96,6 @@ std::string joinPath(const char *folder, const char *name)
     return s + name;
 }
 
-void logSkip(int slot, const std::string &path, const char *why)
-{
-    MP_LogWarning("Texture slot %d left empty: %s (%s)\n", slot, why, path.c_str());
-}
-
 /* Stores n little-endian pixel bytes of the file in the slots' own layout
  * (16-bit values in the machine's order); n is even for 16-bit pixels. */
 void storePixels(uint8_t *dst, const uint8_t *src, size_t n, int itemsize)
@@ -283,7 +278,7 @@ bool registerChecked(const SlotCheck &c)
 {
     MP_UI_FreeTextureData(c.slot);
     if (c.why) {
-        logSkip(c.slot, c.path, c.why);
+        MP_LogWarning("Texture slot %d left empty: %s (%s)\n", c.slot, c.why, c.path.c_str());
         return false;
     }
     const int slot = c.slot;
@@ -298,7 +293,8 @@ bool registerChecked(const SlotCheck &c)
         if (g)
             std::fclose(g);
         if (!read)
-            logSkip(slot, path, g ? "changed since it was checked" : why);
+            MP_LogWarning("Texture slot %d left empty: %s (%s)\n", slot, g ? "changed since it was checked" : why,
+                          path.c_str());
         return read;
     });
     return true;

@@ -173,8 +173,7 @@ TavPostProcessingDockWidget::~TavPostProcessingDockWidget()
 
 void TavPostProcessingDockWidget::Log(double t, const char *step)
 {
-    qCDebug(lcTiming, " %d ms - %s\n", static_cast<int>(MP_UI_CalcTimeDifference(t)), step);
-    std::fflush(stdout);
+    qCDebug(lcTiming, " %d ms - %s", static_cast<int>(MP_UI_CalcTimeDifference(t)), step);
 }
 
 void TavPostProcessingDockWidget::LoadCatalogue(const QString &path, bool addon)
@@ -191,11 +190,10 @@ void TavPostProcessingDockWidget::LoadCatalogue(const QString &path, bool addon)
     const bool parsed = doc.setContent(&file, &message, &line, &column);
     const QString where = addon ? path : QStringLiteral("PPOperators.xml");
     if (!parsed) {
-        qCCritical(lcGui, "ERROR in %s: %s at line %d column %d\n", qPrintable(where), qPrintable(message), line,
-                   column);
+        qCCritical(lcGui, "ERROR in %s: %s at line %d column %d", qPrintable(where), qPrintable(message), line, column);
         doc.clear();
     } else if (addon) {
-        qCDebug(lcTrace, "Addon XML %s successful\n", qPrintable(path));
+        qCDebug(lcTrace, "Addon XML %s successful", qPrintable(path));
     }
     file.close();
     AddToStackedWidgetFromDoc(doc);

@@ -230,11 +230,10 @@ void TavPostProcessingDockWidget::AddToStackedWidgetFromDoc(const QDomDocument &
                            {" eCOLOR  ", m_adKindMs[6], m_aiKindCount[6]}};
     double total = 0.0;
     for (const SLine &l : lines) {
-        qCDebug(lcTiming, "%s%d ms (%d)\n", l.label, static_cast<int>(l.ms), l.count);
+        qCDebug(lcTiming, "%s%d ms (%d)", l.label, static_cast<int>(l.ms), l.count);
         total += l.ms;
     }
-    qCDebug(lcTiming, " total   %d ms\n", static_cast<int>(total));
-    std::fflush(stdout);
+    qCDebug(lcTiming, " total   %d ms", static_cast<int>(total));
 }
 
 void TavPostProcessingDockWidget::BuildPage(const QDomElement &op, const QString &displayName)

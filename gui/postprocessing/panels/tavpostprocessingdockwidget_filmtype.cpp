@@ -186,10 +186,9 @@ QStringList TavPostProcessingDockWidget::ReadFilmTypeCatalogue(const QString &pa
         log += name + QStringLiteral(", ");
     }
     if (xml.hasError())
-        qCCritical(lcGui, "ERROR in filmtypes.xml: %s at line %lld column %lld\n", qPrintable(xml.errorString()),
+        qCCritical(lcGui, "ERROR in filmtypes.xml: %s at line %lld column %lld", qPrintable(xml.errorString()),
                    static_cast<long long>(xml.lineNumber()), static_cast<long long>(xml.columnNumber()));
-    qCDebug(lcTrace, "%s\n", qPrintable(log));
-    std::fflush(stdout);
+    qCDebug(lcTrace, "%s", qPrintable(log));
     return accepted;
 }
 

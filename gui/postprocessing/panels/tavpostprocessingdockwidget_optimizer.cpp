@@ -245,7 +245,7 @@ void TavPostProcessingDockWidget::optimizeAllInActiveButtonClicked()
 void TavPostProcessingDockWidget::optimizeTypBrowserButtonClicked()
 {
     // There is no optimizer step whose variants the browser could show.
-    qCDebug(lcTrace, "Optimizer variants browser: no optimizer step in the pipeline\n");
+    qCDebug(lcTrace, "Optimizer variants browser: no optimizer step in the pipeline");
 }
 
 void TavPostProcessingDockWidget::optimizeResetButtonClicked()

@@ -51,7 +51,7 @@ void TavPostProcessingDockWidget::CollapsiblesToSettings()
     if (!m_pRadarCollapsible || m_strInitialUserPath.isEmpty())
         return;
     if (!IniFile::Write(CollapsiblesFile(), {{Key("Radar"), m_pRadarCollapsible->IsOpened()}}, true))
-        qCWarning(lcGui, "Cannot write %s\n", qPrintable(CollapsiblesFile()));
+        qCWarning(lcGui, "Cannot write %s", qPrintable(CollapsiblesFile()));
 }
 
 void TavPostProcessingDockWidget::CollapsiblesFromSettings()
