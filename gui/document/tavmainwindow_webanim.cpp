@@ -208,9 +208,13 @@ void TavMainWindow::CalcVideoAnim(bool masterFile, int, int quality, int frameWi
                          CMotionJpegMovie::Write(moviePath, files);
     if (!written)
         qCWarning(lcGui, "CalcVideoAnim: cannot write %s", qPrintable(moviePath));
+    // The frames go whether or not the trace is on: a log call's arguments
+    // are only evaluated when its category is enabled.
     for (const QString &f : files)
-        if (QFile::exists(f))
-            qCDebug(lcTrace, "Removed: %d - %s", QFile::remove(f) ? 1 : 0, qPrintable(f));
+        if (QFile::exists(f)) {
+            const bool removed = QFile::remove(f);
+            qCDebug(lcTrace, "Removed: %d - %s", removed ? 1 : 0, qPrintable(f));
+        }
     AddProgress(14, 1.0f);
     // A movie that could not be written is not handed to the player.
     if (written)

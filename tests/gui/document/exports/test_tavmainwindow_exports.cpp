@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include "mp_log.h"
+
 #include <cerrno>
 #include <unistd.h>
 #include <vector>
@@ -312,7 +314,12 @@ TEST(TavMainWindowExports, WebPageAndMovieOfTheWipe)
     TavMainWindow::s_SaveFileName = [&dir](QWidget *, const QString &, const QString &, const QString &) {
         return dir.path() + "/wipe";
     };
+    // With the trace off, as a photographer runs the program.
+    QLoggingCategory &trace = const_cast<QLoggingCategory &>(lcTrace());
+    const bool traceWasOn = trace.isDebugEnabled();
+    trace.setEnabled(QtDebugMsg, false);
     TavMainWindowTestAccess::CalcVideoAnim(window, false, 1, 80, 0, 0, 0, 0, 0, "", "");
+    trace.setEnabled(QtDebugMsg, traceWasOn);
     const QString movie = dir.path() + "/wipe.mov";
     ASSERT_TRUE(QFile::exists(movie));
     ASSERT_EQ(opened.size(), 1);
@@ -322,6 +329,11 @@ TEST(TavMainWindowExports, WebPageAndMovieOfTheWipe)
     const QByteArray bytes = mov.readAll();
     EXPECT_EQ(bytes.mid(4, 4), QByteArray("ftyp"));
     EXPECT_GT(bytes.indexOf("moov"), 36 + 14 * 100);
+    const QString frames = TavMainWindowTestAccess::m_sAppDataPath(window).isEmpty()
+                               ? QDir::tempPath() + "/"
+                               : TavMainWindowTestAccess::m_sAppDataPath(window);
+    for (int i = 0; i < 14; ++i)
+        EXPECT_FALSE(QFile::exists(frames + QString::asprintf("%04d.jpg", i))) << "frame " << i << " left behind";
     // A movie that cannot be written is not opened.
     opened.clear();
     TavMainWindow::s_SaveFileName = [&dir](QWidget *, const QString &, const QString &, const QString &) {
