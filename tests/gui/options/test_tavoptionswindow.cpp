@@ -22,6 +22,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <thread>
 
@@ -45,6 +46,14 @@ protected:
 };
 
 using Access = TavOptionsWindowTestAccess;
+
+QCheckBox *BoxOfKey(TavOptionsWindow &w, const char *key)
+{
+    for (const TavOptionsWindow::SCheckKey &k : TavOptionsWindow::CheckKeys())
+        if (std::strcmp(k.key, key) == 0)
+            return w.*k.member;
+    return nullptr;
+}
 
 } // namespace
 
@@ -400,6 +409,58 @@ TEST_F(OptionsWindowTest, ProgressChoiceReachesTheProgressReporting)
     EXPECT_EQ(g_pOptionsWindow, nullptr);
     EXPECT_FALSE(TavProgressThread::IsProgressDisplayOff());
     EXPECT_EQ(COptionsSnapshot::Current().iProgressChoice, 3);
+}
+
+// Other windows act on what these boxes show, applied or not: the snapshot
+// takes every tick of the open window's box, and gives it up with the window.
+TEST_F(OptionsWindowTest, FollowedSwitchesArePublishedAtEveryTick)
+{
+    const struct {
+        const char *key;
+        bool SOptionsSnapshot::*field;
+    } cases[] = {
+        {"automatics/m_pAutoSafeBoxCheckBox", &SOptionsSnapshot::bAutoSafeBox},
+        {"automatics/m_pAutoSaveImageCropWindowCheckBox", &SOptionsSnapshot::bAutoSaveImageCropWindow},
+        {"automatics/m_pShowImportPreparationCheckBox", &SOptionsSnapshot::bShowImportPreparation},
+        {"automatics/m_pAutoUndoRAWCheckBox", &SOptionsSnapshot::bAutoUndoRAW},
+        {"automatics/m_pAutoUndoStencilCheckBox", &SOptionsSnapshot::bAutoUndoStencil},
+        {"automatics/m_pAutoUndoSelectivePaintCheckBox", &SOptionsSnapshot::bAutoUndoSelectivePaint},
+        {"automatics/m_pResetGrainEngineCheckBox", &SOptionsSnapshot::bResetGrainEngine},
+        {"automatics/m_pAutoResetSharpenSettingsCheckBox", &SOptionsSnapshot::bAutoResetSharpenSettings},
+        {"automatics/m_pBatchRecsursiveCheckBox", &SOptionsSnapshot::bBatchRecursive},
+        {"automatics/m_pBatchAutoLoadCheckBox", &SOptionsSnapshot::bBatchAutoLoad},
+        {"automatics/m_pBatchAutoAddExtensionCheckBox", &SOptionsSnapshot::bBatchAutoAddExtension},
+        {"gamma/view", &SOptionsSnapshot::bGammaView},
+    };
+    {
+        TavOptionsWindow w(nullptr);
+        w.show();
+        EXPECT_TRUE(COptionsSnapshot::Current().bOptionsWindow);
+        for (const auto &c : cases) {
+            QCheckBox *box = BoxOfKey(w, c.key);
+            ASSERT_NE(box, nullptr) << c.key;
+            const bool stored = box->isChecked();
+            EXPECT_EQ(COptionsSnapshot::Current().*c.field, stored) << c.key;
+            box->setChecked(!stored);
+            EXPECT_EQ(COptionsSnapshot::Current().*c.field, !stored) << c.key;
+        }
+        // An applied option is not taken by a tick.
+        Access::m_pFFjpgOptimizeCheckBox(w)->setChecked(true);
+        EXPECT_FALSE(COptionsSnapshot::Current().bJpgOptimize);
+        // Closed without applying: the boxes, and so the snapshot, are back.
+        Access::m_pCloseButton(w)->click();
+        for (const auto &c : cases)
+            EXPECT_EQ(COptionsSnapshot::Current().*c.field, BoxOfKey(w, c.key)->isChecked()) << c.key;
+        EXPECT_TRUE(COptionsSnapshot::Current().bAutoSafeBox);
+
+        // A window that is not the open one publishes no tick.
+        TavOptionsWindow open(nullptr);
+        BoxOfKey(w, "automatics/m_pAutoSafeBoxCheckBox")->setChecked(false);
+        EXPECT_TRUE(COptionsSnapshot::Current().bAutoSafeBox);
+        BoxOfKey(open, "automatics/m_pAutoSafeBoxCheckBox")->setChecked(false);
+        EXPECT_FALSE(COptionsSnapshot::Current().bAutoSafeBox);
+    }
+    EXPECT_FALSE(COptionsSnapshot::Current().bOptionsWindow);
 }
 
 TEST_F(OptionsWindowTest, WorkerReadsTheSnapshotWhileTheGuiApplies)
