@@ -14,6 +14,22 @@
 #include <utility>
 
 struct TavMainWindowTestAccess {
+    // The document's own state, given a window or the document: the tests
+    // set up a case through the window they hold.
+    static TavDocument &Doc(const TavMainWindow &w) { return w.Document(); }
+    static TavDocument &Doc(const TavMainWindow *w) { return w->Document(); }
+    template <class T>
+    static TavDocument &Doc(const std::unique_ptr<T> &w)
+    {
+        return w->Document();
+    }
+    static TavDocument &Doc(TavDocument &d) { return d; }
+#define TAV_TEST_DOC_MEMBER(member)                                                                                    \
+    template <class D>                                                                                                 \
+    static auto &member(D &&d)                                                                                         \
+    {                                                                                                                  \
+        return Doc(d).member;                                                                                          \
+    }
     TAV_TEST_MEMBER(batchProcessingAct)
     TAV_TEST_MEMBER(benchmarkAct)
     TAV_TEST_MEMBER(clipboardResultImageAct)
@@ -30,21 +46,21 @@ struct TavMainWindowTestAccess {
     TAV_TEST_MEMBER(infoAddonAct)
     TAV_TEST_MEMBER(loadImageAct)
     TAV_TEST_MEMBER(m_QuorvelsSeriesPrograms)
-    TAV_TEST_MEMBER(m_bExampleProject)
-    TAV_TEST_MEMBER(m_bIsActualProjectUndo)
-    TAV_TEST_MEMBER(m_bLastProjectSaveFailed)
-    TAV_TEST_MEMBER(m_bLivePreviewScale)
+    TAV_TEST_DOC_MEMBER(m_bExampleProject)
+    TAV_TEST_DOC_MEMBER(m_bIsActualProjectUndo)
+    TAV_TEST_DOC_MEMBER(m_bLastProjectSaveFailed)
+    TAV_TEST_DOC_MEMBER(m_bLivePreviewScale)
     TAV_TEST_MEMBER(m_bTexturesLoaded)
-    TAV_TEST_MEMBER(m_iLastRestoredUndoPoint)
-    TAV_TEST_MEMBER(m_iProjectSaveMode)
-    TAV_TEST_MEMBER(m_iRecalcCounter)
-    TAV_TEST_MEMBER(m_iUndoClears)
-    TAV_TEST_MEMBER(m_iUndoCounter)
-    TAV_TEST_MEMBER(m_iUndoLevel)
+    TAV_TEST_DOC_MEMBER(m_iLastRestoredUndoPoint)
+    TAV_TEST_DOC_MEMBER(m_iProjectSaveMode)
+    TAV_TEST_DOC_MEMBER(m_iRecalcCounter)
+    TAV_TEST_DOC_MEMBER(m_iUndoClears)
+    TAV_TEST_DOC_MEMBER(m_iUndoCounter)
+    TAV_TEST_DOC_MEMBER(m_iUndoLevel)
     TAV_TEST_MEMBER(m_iWelcomeShown)
     TAV_TEST_MEMBER(m_pAboutWindow)
     TAV_TEST_MEMBER(m_pCompareDock)
-    TAV_TEST_MEMBER(m_pExposureSeries)
+    TAV_TEST_DOC_MEMBER(m_pExposureSeries)
     TAV_TEST_MEMBER(m_pFontMenu)
     TAV_TEST_MEMBER(m_pImagePreview)
     TAV_TEST_MEMBER(m_pInfoDockWidgetStart)
@@ -53,7 +69,7 @@ struct TavMainWindowTestAccess {
     TAV_TEST_MEMBER(m_pRadarShortcut)
     TAV_TEST_MEMBER(m_pRawDevelopmentWindow)
     TAV_TEST_MEMBER(m_pResetMenu)
-    TAV_TEST_MEMBER(m_pSelectedExposure)
+    TAV_TEST_DOC_MEMBER(m_pSelectedExposure)
     TAV_TEST_MEMBER(m_pSendResultImageToEntries)
     TAV_TEST_MEMBER(m_pSendResultImageToMenu)
     TAV_TEST_MEMBER(m_pStyleMenu)
@@ -76,7 +92,7 @@ struct TavMainWindowTestAccess {
     TAV_TEST_MEMBER(m_sPluginSourcePath)
     TAV_TEST_MEMBER(m_sPluginType)
     TAV_TEST_MEMBER(m_sProjectOpenFileFilter)
-    TAV_TEST_MEMBER(m_sProjectPath)
+    TAV_TEST_DOC_MEMBER(m_sProjectPath)
     TAV_TEST_MEMBER(m_sVersionText)
     TAV_TEST_MEMBER(newProjectAct)
     TAV_TEST_MEMBER(openProjectAct)
