@@ -79,8 +79,8 @@ void TavMainWindow::sendResultImageToNo4Action()
 namespace {
 void ChooseEditor(TavOptionsWindow *options, int editor)
 {
-    if (options && options->m_pExternalComboBox && editor < options->m_pExternalComboBox->count())
-        options->m_pExternalComboBox->setCurrentIndex(editor);
+    if (options)
+        options->ChooseExternal(editor);
 }
 } // namespace
 

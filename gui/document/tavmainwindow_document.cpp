@@ -156,15 +156,13 @@ void TavMainWindow::ResetPanelsForNewDocument()
     TavPostProcessingDockWidget *dock = m_pPostProcessingDockWidget;
     if (dock == nullptr)
         return;
-    auto ticked = [this](QCheckBox *TavOptionsWindow::*box) {
-        return m_pOptionsWindow && m_pOptionsWindow->*box && (m_pOptionsWindow->*box)->isChecked();
-    };
-    if (ticked(&TavOptionsWindow::m_pResetGrainEngineCheckBox)) {
+    const SOptionsSnapshot options = COptionsSnapshot::Current();
+    if (m_pOptionsWindow && options.bResetGrainEngine) {
         dock->GrainAnalogReset();
         dock->GrainFraktalReset();
     }
     dock->GrainAreaUpdate();
-    if (ticked(&TavOptionsWindow::m_pAutoResetSharpenSettingsCheckBox)) {
+    if (m_pOptionsWindow && options.bAutoResetSharpenSettings) {
         dock->ResetSharpenRGBButtons();
         dock->ResetSharpenRGBModeButton();
         dock->ResetSharpenPrimeButton();
@@ -483,8 +481,7 @@ void TavMainWindow::saveResultImage(QString path, bool sendTo)
         // Crop and caption first, when the options ask for the crop window on
         // saving; cancelling it ends the command.
         const bool askCrop = m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->isVisible() &&
-                             g_pOptionsWindow && g_pOptionsWindow->m_pAutoSaveImageCropWindowCheckBox &&
-                             g_pOptionsWindow->m_pAutoSaveImageCropWindowCheckBox->isChecked();
+                             g_pOptionsWindow && COptionsSnapshot::Current().bAutoSaveImageCropWindow;
         if (askCrop && !RunResultCropWindow(&crop))
             return;
         QString selected = CLastSaveFormat::FilterForCode(code);

@@ -9,7 +9,7 @@
 #include "creceivedmessage.h"
 #include "series/tavbatchwindow.h"
 #include "mainwindow/tavmessagebox.h"
-#include "options/tavoptionswindow.h"
+#include "options/coptionssnapshot.h"
 #include "mainwindow/tavprogressthread.h"
 #include "raw/tavrawdevelopmentwindow.h"
 
@@ -251,6 +251,5 @@ void TavMainWindow::InterpretParsedMessage(const QString &message, bool atStart,
 
 bool TavMainWindow::ShowImportPreparation() const
 {
-    return m_pOptionsWindow && m_pOptionsWindow->m_pShowImportPreparationCheckBox &&
-           m_pOptionsWindow->m_pShowImportPreparationCheckBox->isChecked();
+    return m_pOptionsWindow && COptionsSnapshot::Current().bShowImportPreparation;
 }

@@ -8,7 +8,7 @@
 
 #include "raw/crawmodule.h"
 #include "views/tavimagepreview.h"
-#include "options/tavoptionswindow.h"
+#include "options/coptionssnapshot.h"
 #include "presets/tavpresetsdockwidget.h"
 #include "mainwindow/tavprogressthread.h"
 #include "raw/tavrawdevelopmentwindow.h"
@@ -29,8 +29,8 @@ void TavMainWindow::rawModule()
 {
     // The undo point comes first, so it exists even when the module is
     // then cancelled.
-    if (g_pOptionsWindow && g_pOptionsWindow->m_pAutoUndoRAWCheckBox &&
-        g_pOptionsWindow->m_pAutoUndoRAWCheckBox->isChecked())
+    const SOptionsSnapshot options = COptionsSnapshot::Current();
+    if (options.bOptionsWindow && options.bAutoUndoRAW)
         m_pDocument->SaveUndo();
     HandleStatisticValue("m_iRawWindowOpened", 1);
     MP_ClearBuffer();

@@ -11,7 +11,7 @@
 #include "views/tavimagepreview.h"
 #include "tavinfodockwidget.h"
 #include "tavmessagebox.h"
-#include "options/tavoptionswindow.h"
+#include "options/coptionssnapshot.h"
 #include "options/options.h"
 #include "tavpixmapcreator.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
@@ -212,8 +212,8 @@ void TavMainWindow::SetPreviewRadiusText(const QString &text)
 
 bool TavMainWindow::AlwaysAskSafetyQuestions() const
 {
-    return !g_pOptionsWindow || !g_pOptionsWindow->m_pAutoSafeBoxCheckBox ||
-           g_pOptionsWindow->m_pAutoSafeBoxCheckBox->isChecked();
+    const SOptionsSnapshot options = COptionsSnapshot::Current();
+    return !options.bOptionsWindow || options.bAutoSafeBox;
 }
 
 bool TavMainWindow::AskYesNo(QWidget *parent, const QString &title, const QString &text, const QString &yesText,

@@ -39,34 +39,6 @@ TavOptionsWindow::ChooseHook TavOptionsWindow::s_ChooseHook;
 
 namespace {
 
-// The keys of the check boxes that are plain on/off switches, with their
-// factory defaults.
-struct SCheckKey {
-    QCheckBox *TavOptionsWindow::*member;
-    const char *key;
-    bool byDefault;
-};
-
-const SCheckKey kCheckKeys[] = {
-    {&TavOptionsWindow::m_pAutoSafeBoxCheckBox, "automatics/m_pAutoSafeBoxCheckBox", true},
-    {&TavOptionsWindow::m_pToolTipCheckBox, "automatics/m_pToolTipCheckBox", true},
-    {&TavOptionsWindow::m_pAutoSaveImageCropWindowCheckBox, "automatics/m_pAutoSaveImageCropWindowCheckBox", true},
-    {&TavOptionsWindow::m_pShowImportPreparationCheckBox, "automatics/m_pShowImportPreparationCheckBox", true},
-    {&TavOptionsWindow::m_pAutoUndoRAWCheckBox, "automatics/m_pAutoUndoRAWCheckBox", true},
-    {&TavOptionsWindow::m_pAutoUndoStencilCheckBox, "automatics/m_pAutoUndoStencilCheckBox", true},
-    {&TavOptionsWindow::m_pAutoUndoSelectivePaintCheckBox, "automatics/m_pAutoUndoSelectivePaintCheckBox", true},
-    {&TavOptionsWindow::m_pResetGrainEngineCheckBox, "automatics/m_pResetGrainEngineCheckBox", true},
-    {&TavOptionsWindow::m_pAutoResetSharpenSettingsCheckBox, "automatics/m_pAutoResetSharpenSettingsCheckBox", true},
-    {&TavOptionsWindow::m_pBatchRecsursiveCheckBox, "automatics/m_pBatchRecsursiveCheckBox", false},
-    {&TavOptionsWindow::m_pBatchAutoLoadCheckBox, "automatics/m_pBatchAutoLoadCheckBox", false},
-    {&TavOptionsWindow::m_pBatchAutoAddExtensionCheckBox, "automatics/m_pBatchAutoAddExtensionCheckBox", true},
-    {&TavOptionsWindow::m_pUndoSaveCheckBox, "compression/undosave", true},
-    {&TavOptionsWindow::m_pGammaViewCheckBox, "gamma/view", false},
-    {&TavOptionsWindow::m_pFFjpgProgressiveCheckBox, "fileformat/m_pFFjpgProgressiveCheckBox", false},
-    {&TavOptionsWindow::m_pFFjpgOptimizeCheckBox, "fileformat/m_pFFjpgOptimizeCheckBox", false},
-    {&TavOptionsWindow::m_pFFpngInterlaceCheckBox, "fileformat/m_pFFpngInterlaceCheckBox", false},
-};
-
 const char *const kPathKeys[TavOptionsWindow::kPathCount] = {"paths/projects", "paths/series", "paths/images",
                                                              "paths/results", "paths/presets"};
 const char *const kExternalKeys[TavOptionsWindow::kExternalCount] = {"externals/editor", "externals/editorCS6",
@@ -134,6 +106,56 @@ QCheckBox *MakeCheck(QWidget *parent, QVBoxLayout *layout, const QString &text)
 
 } // namespace
 
+struct TavOptionsWindow::SFollowedBox {
+    QCheckBox *TavOptionsWindow::*member;
+    bool SOptionsSnapshot::*field;
+};
+
+const std::vector<TavOptionsWindow::SCheckKey> &TavOptionsWindow::CheckKeys()
+{
+    static const std::vector<SCheckKey> keys = {
+        {&TavOptionsWindow::m_pAutoSafeBoxCheckBox, "automatics/m_pAutoSafeBoxCheckBox", true},
+        {&TavOptionsWindow::m_pToolTipCheckBox, "automatics/m_pToolTipCheckBox", true},
+        {&TavOptionsWindow::m_pAutoSaveImageCropWindowCheckBox, "automatics/m_pAutoSaveImageCropWindowCheckBox", true},
+        {&TavOptionsWindow::m_pShowImportPreparationCheckBox, "automatics/m_pShowImportPreparationCheckBox", true},
+        {&TavOptionsWindow::m_pAutoUndoRAWCheckBox, "automatics/m_pAutoUndoRAWCheckBox", true},
+        {&TavOptionsWindow::m_pAutoUndoStencilCheckBox, "automatics/m_pAutoUndoStencilCheckBox", true},
+        {&TavOptionsWindow::m_pAutoUndoSelectivePaintCheckBox, "automatics/m_pAutoUndoSelectivePaintCheckBox", true},
+        {&TavOptionsWindow::m_pResetGrainEngineCheckBox, "automatics/m_pResetGrainEngineCheckBox", true},
+        {&TavOptionsWindow::m_pAutoResetSharpenSettingsCheckBox, "automatics/m_pAutoResetSharpenSettingsCheckBox",
+         true},
+        {&TavOptionsWindow::m_pBatchRecsursiveCheckBox, "automatics/m_pBatchRecsursiveCheckBox", false},
+        {&TavOptionsWindow::m_pBatchAutoLoadCheckBox, "automatics/m_pBatchAutoLoadCheckBox", false},
+        {&TavOptionsWindow::m_pBatchAutoAddExtensionCheckBox, "automatics/m_pBatchAutoAddExtensionCheckBox", true},
+        {&TavOptionsWindow::m_pUndoSaveCheckBox, "compression/undosave", true},
+        {&TavOptionsWindow::m_pGammaViewCheckBox, "gamma/view", false},
+        {&TavOptionsWindow::m_pFFjpgProgressiveCheckBox, "fileformat/m_pFFjpgProgressiveCheckBox", false},
+        {&TavOptionsWindow::m_pFFjpgOptimizeCheckBox, "fileformat/m_pFFjpgOptimizeCheckBox", false},
+        {&TavOptionsWindow::m_pFFpngInterlaceCheckBox, "fileformat/m_pFFpngInterlaceCheckBox", false},
+    };
+    return keys;
+}
+
+// The switches other windows act on as the box shows them, applied or not.
+const std::vector<TavOptionsWindow::SFollowedBox> &TavOptionsWindow::FollowedBoxes()
+{
+    static const std::vector<SFollowedBox> boxes = {
+        {&TavOptionsWindow::m_pAutoSafeBoxCheckBox, &SOptionsSnapshot::bAutoSafeBox},
+        {&TavOptionsWindow::m_pAutoSaveImageCropWindowCheckBox, &SOptionsSnapshot::bAutoSaveImageCropWindow},
+        {&TavOptionsWindow::m_pShowImportPreparationCheckBox, &SOptionsSnapshot::bShowImportPreparation},
+        {&TavOptionsWindow::m_pAutoUndoRAWCheckBox, &SOptionsSnapshot::bAutoUndoRAW},
+        {&TavOptionsWindow::m_pAutoUndoStencilCheckBox, &SOptionsSnapshot::bAutoUndoStencil},
+        {&TavOptionsWindow::m_pAutoUndoSelectivePaintCheckBox, &SOptionsSnapshot::bAutoUndoSelectivePaint},
+        {&TavOptionsWindow::m_pResetGrainEngineCheckBox, &SOptionsSnapshot::bResetGrainEngine},
+        {&TavOptionsWindow::m_pAutoResetSharpenSettingsCheckBox, &SOptionsSnapshot::bAutoResetSharpenSettings},
+        {&TavOptionsWindow::m_pBatchRecsursiveCheckBox, &SOptionsSnapshot::bBatchRecursive},
+        {&TavOptionsWindow::m_pBatchAutoLoadCheckBox, &SOptionsSnapshot::bBatchAutoLoad},
+        {&TavOptionsWindow::m_pBatchAutoAddExtensionCheckBox, &SOptionsSnapshot::bBatchAutoAddExtension},
+        {&TavOptionsWindow::m_pGammaViewCheckBox, &SOptionsSnapshot::bGammaView},
+    };
+    return boxes;
+}
+
 TavOptionsWindow::TavOptionsWindow(QWidget *parent) : TavInfoDialog(parent)
 {
     setWindowTitle(tr("Einstellungen"));
@@ -166,6 +188,8 @@ TavOptionsWindow::TavOptionsWindow(QWidget *parent) : TavInfoDialog(parent)
 
     connect(m_pProgressBarComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             [](int index) { TavProgressThread::SetOptionsSnapshot(true, index); });
+    for (const SFollowedBox &f : FollowedBoxes())
+        connect(this->*f.member, &QCheckBox::toggled, this, &TavOptionsWindow::PublishFollowed);
 
     g_pOptionsWindow = this;
     ReadSettings();
@@ -417,7 +441,7 @@ QWidget *TavOptionsWindow::CreateCalculationPage()
 
 void TavOptionsWindow::SetDefaults()
 {
-    for (const SCheckKey &k : kCheckKeys)
+    for (const SCheckKey &k : CheckKeys())
         (this->*k.member)->setChecked(k.byDefault);
     m_pProgressBarComboBox->setCurrentIndex(kProgressDefault);
     m_pUndoAmountComboBox->setCurrentIndex(kUndoAmountDefault);
@@ -447,7 +471,7 @@ void TavOptionsWindow::ReadSettings()
     if (s.status() != QSettings::NoError)
         qCWarning(lcGui, "TavOptionsWindow: \"%s\" could not be read, defaults used",
                   IniPath().toLocal8Bit().constData());
-    for (const SCheckKey &k : kCheckKeys)
+    for (const SCheckKey &k : CheckKeys())
         (this->*k.member)->setChecked(ReadBool(s, k.key, k.byDefault));
     m_pProgressBarComboBox->setCurrentIndex(ReadIndex(s, "ProgressBar/m_pProgressBarComboBox", 0, 3, kProgressDefault));
     m_pUndoAmountComboBox->setCurrentIndex(ReadIndex(s, "compression/undoamountindex", 0, 5, kUndoAmountDefault));
@@ -486,7 +510,7 @@ bool TavOptionsWindow::WriteSettings()
 {
     IniFile::Entries e;
     auto set = [&e](const QString &key, const QVariant &value) { e.append({key, value}); };
-    for (const SCheckKey &k : kCheckKeys)
+    for (const SCheckKey &k : CheckKeys())
         set(k.key, (this->*k.member)->isChecked());
     set("ProgressBar/m_pProgressBarComboBox", m_pProgressBarComboBox->currentIndex());
     set("compression/undoamountindex", m_pUndoAmountComboBox->currentIndex());
@@ -542,14 +566,15 @@ void TavOptionsWindow::ApplyToLibrary()
 
 SOptionsSnapshot TavOptionsWindow::MakeSnapshot() const
 {
-    SOptionsSnapshot o;
-    o.bAutoSafeBox = m_pAutoSafeBoxCheckBox->isChecked();
+    // The followed switches are always those of the open window: another
+    // window (or none) keeps what is published, this one sets its own.
+    SOptionsSnapshot o = g_pOptionsWindow ? COptionsSnapshot::Current() : SOptionsSnapshot();
+    if (g_pOptionsWindow == this)
+        FillFollowed(o);
     o.iProgressChoice = m_pProgressBarComboBox->currentIndex();
-    o.bGammaView = m_pGammaViewCheckBox->isChecked();
     o.iUndoAmountIndex = m_pUndoAmountComboBox->currentIndex();
     o.dUndoSafetyMemGB = m_pUndoSafetyMemSpinBox->value();
     o.bUndoSave = m_pUndoSaveCheckBox->isChecked();
-    o.bBatchAutoAddExtension = m_pBatchAutoAddExtensionCheckBox->isChecked();
     o.fJpgQuality = m_pFFjpgQualitySlider->GetValueF();
     o.bJpgProgressive = m_pFFjpgProgressiveCheckBox->isChecked();
     o.bJpgOptimize = m_pFFjpgOptimizeCheckBox->isChecked();
@@ -560,6 +585,28 @@ SOptionsSnapshot TavOptionsWindow::MakeSnapshot() const
 }
 
 void TavOptionsWindow::PublishSnapshot() { COptionsSnapshot::Publish(MakeSnapshot()); }
+
+void TavOptionsWindow::FillFollowed(SOptionsSnapshot &o) const
+{
+    o.bOptionsWindow = true;
+    for (const SFollowedBox &f : FollowedBoxes())
+        o.*f.field = (this->*f.member)->isChecked();
+}
+
+void TavOptionsWindow::PublishFollowed()
+{
+    if (g_pOptionsWindow != this)
+        return;
+    SOptionsSnapshot o = COptionsSnapshot::Current();
+    FillFollowed(o);
+    COptionsSnapshot::Publish(o);
+}
+
+void TavOptionsWindow::ChooseExternal(int editor)
+{
+    if (editor < m_pExternalComboBox->count())
+        m_pExternalComboBox->setCurrentIndex(editor);
+}
 
 QString TavOptionsWindow::GetPath(EPaths kind) const
 {

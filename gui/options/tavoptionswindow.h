@@ -3,8 +3,9 @@
 // when it is created (it exists before the main window's actions, which read
 // the external editors' captions) and writes it, pushes the library's
 // settings and publishes the snapshot for worker threads when the user
-// applies. Other windows read its controls on the GUI thread through
-// g_pOptionsWindow.
+// applies. Other windows read the options from that snapshot
+// (options/coptionssnapshot.h), never from the controls; the switches they
+// follow are published again at every tick of their box.
 #ifndef TAVOPTIONSWINDOW_H
 #define TAVOPTIONSWINDOW_H
 
@@ -13,6 +14,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -68,7 +70,44 @@ public:
 
     void CloseControlled() override;
 
-    // Widgets read by other windows on the GUI thread.
+    // Makes `editor` the chosen outside editor when the list has it.
+    void ChooseExternal(int editor);
+
+    // A plain on/off switch with its key in "options.ini" and its factory
+    // default. The table is the one the window reads and writes its file by.
+    struct SCheckKey {
+        QCheckBox *TavOptionsWindow::*member;
+        const char *key;
+        bool byDefault;
+    };
+    static const std::vector<SCheckKey> &CheckKeys();
+
+    // Test seam: the total disk size in GiB the free-space range and its
+    // default follow (<= 0: measured on the application data folder's disk).
+    static void SetDiskSizeForTesting(double gib);
+    double DiskSizeGB() const;
+    // Test seam for the folder and program choosers: (title, start, folder)
+    // gives the chosen path or an empty string. Returns the previous hook.
+    using ChooseHook = std::function<QString(const QString &, const QString &, bool)>;
+    static ChooseHook SetChooseHook(ChooseHook hook);
+
+public slots:
+    void applyClicked();
+    void closeClicked();
+    // Paints the latitude curve of the slider's exponent into its label.
+    void optimizeChanged();
+    // Every way out drops the changes that were not applied.
+    void done(int r) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    friend struct TavOptionsWindowTestAccess;
+    // A box other windows follow and its field in the snapshot.
+    struct SFollowedBox;
+    static const std::vector<SFollowedBox> &FollowedBoxes();
+
     QCheckBox *m_pAutoSafeBoxCheckBox = nullptr;
     QCheckBox *m_pToolTipCheckBox = nullptr;
     QCheckBox *m_pAutoSaveImageCropWindowCheckBox = nullptr;
@@ -116,27 +155,6 @@ public:
     QPushButton *m_pApplyButton = nullptr;
     QPushButton *m_pCloseButton = nullptr;
 
-    // Test seam: the total disk size in GiB the free-space range and its
-    // default follow (<= 0: measured on the application data folder's disk).
-    static void SetDiskSizeForTesting(double gib);
-    double DiskSizeGB() const;
-    // Test seam for the folder and program choosers: (title, start, folder)
-    // gives the chosen path or an empty string. Returns the previous hook.
-    using ChooseHook = std::function<QString(const QString &, const QString &, bool)>;
-    static ChooseHook SetChooseHook(ChooseHook hook);
-
-public slots:
-    void applyClicked();
-    void closeClicked();
-    // Paints the latitude curve of the slider's exponent into its label.
-    void optimizeChanged();
-    // Every way out drops the changes that were not applied.
-    void done(int r) override;
-
-protected:
-    void showEvent(QShowEvent *event) override;
-
-private:
     QWidget *CreateGeneralPage();
     QWidget *CreateUndoPage();
     QWidget *CreateFileFormatPage();
@@ -144,9 +162,14 @@ private:
     QWidget *CreateCalculationPage();
     // The library settings the options own.
     void ApplyToLibrary();
-    // The applied state for worker threads.
+    // The applied state, with the followed switches of the open window.
     void PublishSnapshot();
     SOptionsSnapshot MakeSnapshot() const;
+    // The followed switches into `o`.
+    void FillFollowed(SOptionsSnapshot &o) const;
+    // A followed box was ticked: the snapshot takes it at once, as long as
+    // this is the open window (g_pOptionsWindow).
+    void PublishFollowed();
     float LatitudeExponent() const;
     QString Choose(const QString &title, const QString &start, bool folder);
 

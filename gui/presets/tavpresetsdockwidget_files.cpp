@@ -8,7 +8,7 @@
 #include "document/tavdocument.h"
 #include "mainwindow/tavmainwindowaccess.h"
 #include "mainwindow/tavmessagebox.h"
-#include "options/tavoptionswindow.h"
+#include "options/coptionssnapshot.h"
 #include "tavpresetgroupbox.h"
 #include "helper/helper_services.h"
 
@@ -38,8 +38,8 @@ constexpr int kMaxNumberDigits = 18;
 
 bool TavPresetsDockWidget::AskSafetyQuestions()
 {
-    return !g_pOptionsWindow || !g_pOptionsWindow->m_pAutoSafeBoxCheckBox ||
-           g_pOptionsWindow->m_pAutoSafeBoxCheckBox->isChecked();
+    const SOptionsSnapshot options = COptionsSnapshot::Current();
+    return !options.bOptionsWindow || options.bAutoSafeBox;
 }
 
 void TavPresetsDockWidget::CountUsage(const char *key)

@@ -15,6 +15,7 @@
 #include "mainwindow/tavfiledialogs.h"
 #include "mainwindow/tavmainwindowaccess.h"
 #include "tavoperatordockwidget.h"
+#include "options/coptionssnapshot.h"
 #include "options/tavoptionswindow.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
 #include "presets/tavpresetgroupbox.h"
@@ -520,15 +521,13 @@ void TavBatchWindow::DoShowBatchWindowActions()
                     m_pPresetComboBox->addItem(tile->title(), i);
             }
     }
-    TavBatchExposureWidget::s_bAddExtensionToTitle = g_pOptionsWindow &&
-                                                     g_pOptionsWindow->m_pBatchAutoAddExtensionCheckBox &&
-                                                     g_pOptionsWindow->m_pBatchAutoAddExtensionCheckBox->isChecked();
+    const SOptionsSnapshot options = COptionsSnapshot::Current();
+    TavBatchExposureWidget::s_bAddExtensionToTitle = g_pOptionsWindow && options.bBatchAutoAddExtension;
     presetSelected(m_pPresetComboBox->currentIndex());
     defaultClicked();
 
     QString source;
-    if (m_iWindowMode == 1 && g_pOptionsWindow && g_pOptionsWindow->m_pBatchAutoLoadCheckBox &&
-        g_pOptionsWindow->m_pBatchAutoLoadCheckBox->isChecked() && g_pTavMainWindow) {
+    if (m_iWindowMode == 1 && g_pOptionsWindow && options.bBatchAutoLoad && g_pTavMainWindow) {
         source = TavMainWindowAccess::FileDialogs()->pathfromFolderSettings(QStringLiteral("lastDialogPath"));
         if (!g_pOptionsWindow->GetPath(TavOptionsWindow::ePathSeries).isEmpty())
             source = g_pOptionsWindow->GetPath(TavOptionsWindow::ePathImages);

@@ -10,6 +10,7 @@
 #include "mainwindow/tavmainwindowaccess.h"
 #include "mainwindow/tavmessagebox.h"
 #include "tavoperatordockwidget.h"
+#include "options/coptionssnapshot.h"
 #include "options/tavoptionswindow.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
 #include "presets/tavpresetgroupbox.h"
@@ -177,8 +178,8 @@ void TavBatchWindow::presetSelected(int)
 void TavBatchWindow::defaultClicked()
 {
     m_pSourceLineEdit->setText(QString());
-    if (g_pOptionsWindow && g_pOptionsWindow->m_pBatchRecsursiveCheckBox)
-        m_pRecursiveCheckBox->setChecked(g_pOptionsWindow->m_pBatchRecsursiveCheckBox->isChecked());
+    if (g_pOptionsWindow)
+        m_pRecursiveCheckBox->setChecked(COptionsSnapshot::Current().bBatchRecursive);
     m_pMatchModeComboBox->setCurrentIndex(1);
     s_uiNumExposuresPerSeries = m_pMatchModeComboBox->currentData().toUInt();
     m_pTargetLineEdit->setText(QString());

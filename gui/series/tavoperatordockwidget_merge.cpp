@@ -10,7 +10,7 @@
 #include "views/tavimagepreview.h"
 #include "mainwindow/tavmainwindowaccess.h"
 #include "mainwindow/tavmessagebox.h"
-#include "options/tavoptionswindow.h"
+#include "options/coptionssnapshot.h"
 #include "mainwindow/tavpixmapcreator.h"
 #include "tavslider.h"
 
@@ -50,8 +50,8 @@ const SSmoothingLevel kSmoothingLevels[5] = {
 
 bool SafetyQuestionsOn()
 {
-    return g_pOptionsWindow && g_pOptionsWindow->m_pAutoSafeBoxCheckBox &&
-           g_pOptionsWindow->m_pAutoSafeBoxCheckBox->isChecked();
+    const SOptionsSnapshot options = COptionsSnapshot::Current();
+    return options.bOptionsWindow && options.bAutoSafeBox;
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "cluminancelabel.h"
 #include "gui_kit.h"
 #include "mainwindow/tavmainwindowaccess.h"
-#include "options/tavoptionswindow.h"
+#include "options/coptionssnapshot.h"
 #include "mainwindow/tavpixmapcreator.h"
 
 #include "MP_calc.h"
@@ -57,7 +57,7 @@ bool CCompareLabel::GetLeftShowGamma() const
 {
     // The options window's "HDR-Gamma in der Bildanzeige".
     const TavOptionsWindow *options = g_pTavMainWindow ? TavMainWindowAccess::Parts().pOptionsWindow : nullptr;
-    return options && options->m_pGammaViewCheckBox && options->m_pGammaViewCheckBox->isChecked();
+    return options && COptionsSnapshot::Current().bGammaView;
 }
 
 bool CCompareLabel::GetRightShowGamma() const { return PostProcessingMode() ? false : GetLeftShowGamma(); }

@@ -12,7 +12,7 @@
 #include "views/tavimagepreview.h"
 #include "mainwindow/tavmainwindowaccess.h"
 #include "document/tavdocument.h"
-#include "options/tavoptionswindow.h"
+#include "options/coptionssnapshot.h"
 #include "presets/tavpresetsdockwidget.h"
 #include "helper/helper_services.h"
 
@@ -43,9 +43,8 @@ bool AutoUndo(bool stencil)
 {
     if (!g_pTavMainWindow || !TavMainWindowAccess::Parts().pOptionsWindow)
         return false;
-    const QCheckBox *box = stencil ? TavMainWindowAccess::Parts().pOptionsWindow->m_pAutoUndoStencilCheckBox
-                                   : TavMainWindowAccess::Parts().pOptionsWindow->m_pAutoUndoSelectivePaintCheckBox;
-    return box && box->isChecked();
+    const SOptionsSnapshot options = COptionsSnapshot::Current();
+    return stencil ? options.bAutoUndoStencil : options.bAutoUndoSelectivePaint;
 }
 
 bool RunPainter(bool stencil, unsigned short *picture, int w, int h)

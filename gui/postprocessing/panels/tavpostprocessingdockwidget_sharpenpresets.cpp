@@ -10,6 +10,7 @@
 #include "MP_calc.h"
 #include "gui_combobox.h"
 #include "mainwindow/tavmessagebox.h"
+#include "options/coptionssnapshot.h"
 #include "options/tavoptionswindow.h"
 #include "tavslider.h"
 
@@ -380,8 +381,7 @@ void TavPostProcessingDockWidget::SharpenCat2PrimeButtonClicked()
         s->setChecked(true);
         return;
     }
-    if (s == m_apSharpenPrimeButtons[2] && g_pOptionsWindow && g_pOptionsWindow->m_pAutoSafeBoxCheckBox &&
-        g_pOptionsWindow->m_pAutoSafeBoxCheckBox->isChecked()) {
+    if (s == m_apSharpenPrimeButtons[2] && g_pOptionsWindow && COptionsSnapshot::Current().bAutoSafeBox) {
         if (!TavMessageBox::Ask(this, tr("Prime Plus aktivieren"), tr("Wollen Sie den Prime Plus Modus aktivieren?"),
                                 tr("Ja"), tr("Nein"))) {
             s->setChecked(false);

@@ -7,6 +7,7 @@
 #include "series/tavbatchwindow.h"
 #include "mainwindow/tavmessagebox.h"
 #include "options/tavoptionswindow.h"
+#include "tavoptionswindow_testaccess.h"
 #include "mainwindow/tavprogressthread.h"
 #include "raw/tavrawdevelopmentwindow.h"
 
@@ -226,7 +227,7 @@ TEST(TavMainWindowMessage, WithoutImportPreparationTheGroupsAreOffForTheLoadOnly
     QGroupBox *denoise = TavMainWindowTestAccess::m_pRawDevelopmentWindow(window)->m_pDenoiseGroupBox;
     alignment->setChecked(true);
     denoise->setChecked(false);
-    window.Parts().pOptionsWindow->m_pShowImportPreparationCheckBox->setChecked(false);
+    TavOptionsWindowTestAccess::m_pShowImportPreparationCheckBox(window.Parts().pOptionsWindow)->setChecked(false);
     QSignalSpy toggles(alignment, &QGroupBox::toggled);
     MP_UI_SetRawDevOnLoadMode(1);
     window.receiveMessage(image);
@@ -238,7 +239,7 @@ TEST(TavMainWindowMessage, WithoutImportPreparationTheGroupsAreOffForTheLoadOnly
     EXPECT_EQ(MP_UI_GetRawDevOnLoadMode(), 1); // the mode before the message
 
     // With the preparation shown on import the groups stay as they are.
-    window.Parts().pOptionsWindow->m_pShowImportPreparationCheckBox->setChecked(true);
+    TavOptionsWindowTestAccess::m_pShowImportPreparationCheckBox(window.Parts().pOptionsWindow)->setChecked(true);
     TavMainWindowTestAccess::m_pRawDevelopmentWindow(window)->m_pShowAgainCheckBox->setChecked(false);
     toggles.clear();
     window.receiveMessage(WriteImage(dir.path() + "/b.png", 60));

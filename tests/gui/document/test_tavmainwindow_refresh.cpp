@@ -15,6 +15,7 @@
 #include "views/tavimagepreview.h"
 #include "mainwindow/tavmessagebox.h"
 #include "options/tavoptionswindow.h"
+#include "tavoptionswindow_testaccess.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
 #include "presets/tavpresetgroupbox.h"
 #include "presets/tavpresetsdockwidget.h"
@@ -470,7 +471,7 @@ TEST(TavMainWindowRefresh, SharpeningStartsAfreshWithANewPicture)
     SDocument doc;
     TavMainWindow &w = doc.window;
     TavPostProcessingDockWidget *dock = w.Parts().pPostProcessingDock;
-    w.Parts().pOptionsWindow->m_pAutoResetSharpenSettingsCheckBox->setChecked(true);
+    TavOptionsWindowTestAccess::m_pAutoResetSharpenSettingsCheckBox(w.Parts().pOptionsWindow)->setChecked(true);
     const int category = dock->GetSharpenCategory();
     const float brightness = dock->GetSharpenGeneralBrightnessValue();
     const bool prime = TavPostProcessingDockTestAccess::m_apSharpenPrimeButtons(dock)[0]->isChecked();

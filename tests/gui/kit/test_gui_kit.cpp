@@ -5,6 +5,7 @@
 #include "ikithost.h"
 #include "bare_main_window.h"
 #include "options/tavoptionswindow.h"
+#include "tavoptionswindow_testaccess.h"
 #include "mainwindow/tavuserwait.h"
 
 #include <QCheckBox>
@@ -182,7 +183,7 @@ TEST(KitFoundations, SecurityQueryAsksUnlessTold)
         AnswerNextBox("Ja");
         EXPECT_TRUE(GUI::SecurityQuery(nullptr, "t", "x", "Ja", "Nein", true, true));
         TavOptionsWindow options(nullptr);
-        options.m_pAutoSafeBoxCheckBox->setChecked(false);
+        TavOptionsWindowTestAccess::m_pAutoSafeBoxCheckBox(options)->setChecked(false);
         std::string out;
         out = CaptureOut([&] { EXPECT_TRUE(GUI::SecurityQuery(nullptr, "t", "x", "Ja", "Nein", true, true)); });
         EXPECT_NE(out.find("GUI::SecurityQuery() -> Security query suppressed."), std::string::npos);

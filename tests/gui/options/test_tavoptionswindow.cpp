@@ -1,4 +1,5 @@
 #include "options/tavoptionswindow.h"
+#include "tavoptionswindow_testaccess.h"
 
 #include "MP_calc.h"
 #include "appdata.h"
@@ -21,6 +22,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <thread>
 
@@ -43,31 +45,15 @@ protected:
     }
 };
 
-// Every check box with its key; the round trip flips each of them.
-struct SCheck {
-    QCheckBox *TavOptionsWindow::*member;
-    const char *key;
-};
+using Access = TavOptionsWindowTestAccess;
 
-const SCheck kChecks[] = {
-    {&TavOptionsWindow::m_pAutoSafeBoxCheckBox, "automatics/m_pAutoSafeBoxCheckBox"},
-    {&TavOptionsWindow::m_pToolTipCheckBox, "automatics/m_pToolTipCheckBox"},
-    {&TavOptionsWindow::m_pAutoSaveImageCropWindowCheckBox, "automatics/m_pAutoSaveImageCropWindowCheckBox"},
-    {&TavOptionsWindow::m_pShowImportPreparationCheckBox, "automatics/m_pShowImportPreparationCheckBox"},
-    {&TavOptionsWindow::m_pAutoUndoRAWCheckBox, "automatics/m_pAutoUndoRAWCheckBox"},
-    {&TavOptionsWindow::m_pAutoUndoStencilCheckBox, "automatics/m_pAutoUndoStencilCheckBox"},
-    {&TavOptionsWindow::m_pAutoUndoSelectivePaintCheckBox, "automatics/m_pAutoUndoSelectivePaintCheckBox"},
-    {&TavOptionsWindow::m_pResetGrainEngineCheckBox, "automatics/m_pResetGrainEngineCheckBox"},
-    {&TavOptionsWindow::m_pAutoResetSharpenSettingsCheckBox, "automatics/m_pAutoResetSharpenSettingsCheckBox"},
-    {&TavOptionsWindow::m_pBatchRecsursiveCheckBox, "automatics/m_pBatchRecsursiveCheckBox"},
-    {&TavOptionsWindow::m_pBatchAutoLoadCheckBox, "automatics/m_pBatchAutoLoadCheckBox"},
-    {&TavOptionsWindow::m_pBatchAutoAddExtensionCheckBox, "automatics/m_pBatchAutoAddExtensionCheckBox"},
-    {&TavOptionsWindow::m_pUndoSaveCheckBox, "compression/undosave"},
-    {&TavOptionsWindow::m_pGammaViewCheckBox, "gamma/view"},
-    {&TavOptionsWindow::m_pFFjpgProgressiveCheckBox, "fileformat/m_pFFjpgProgressiveCheckBox"},
-    {&TavOptionsWindow::m_pFFjpgOptimizeCheckBox, "fileformat/m_pFFjpgOptimizeCheckBox"},
-    {&TavOptionsWindow::m_pFFpngInterlaceCheckBox, "fileformat/m_pFFpngInterlaceCheckBox"},
-};
+QCheckBox *BoxOfKey(TavOptionsWindow &w, const char *key)
+{
+    for (const TavOptionsWindow::SCheckKey &k : TavOptionsWindow::CheckKeys())
+        if (std::strcmp(k.key, key) == 0)
+            return w.*k.member;
+    return nullptr;
+}
 
 } // namespace
 
@@ -75,27 +61,27 @@ TEST_F(OptionsWindowTest, FactoryDefaultsWithoutAFile)
 {
     TavOptionsWindow w(nullptr);
     EXPECT_EQ(g_pOptionsWindow, &w);
-    EXPECT_EQ(w.m_pAutoSafeBoxCheckBox->text(), "Sicherheitsabfragen immer anzeigen");
-    EXPECT_TRUE(w.m_pAutoSafeBoxCheckBox->isChecked());
-    EXPECT_TRUE(w.m_pAutoSaveImageCropWindowCheckBox->isChecked());
-    EXPECT_EQ(w.m_pUndoAmountComboBox->count(), 6);
-    EXPECT_EQ(w.m_pUndoAmountComboBox->currentIndex(), 5);
-    EXPECT_EQ(w.m_pUndoAmountComboBox->itemText(5), "beliebig");
+    EXPECT_EQ(Access::m_pAutoSafeBoxCheckBox(w)->text(), "Sicherheitsabfragen immer anzeigen");
+    EXPECT_TRUE(Access::m_pAutoSafeBoxCheckBox(w)->isChecked());
+    EXPECT_TRUE(Access::m_pAutoSaveImageCropWindowCheckBox(w)->isChecked());
+    EXPECT_EQ(Access::m_pUndoAmountComboBox(w)->count(), 6);
+    EXPECT_EQ(Access::m_pUndoAmountComboBox(w)->currentIndex(), 5);
+    EXPECT_EQ(Access::m_pUndoAmountComboBox(w)->itemText(5), "beliebig");
     // A tenth of the disk, whole GiB, range 1 .. the disk.
-    EXPECT_DOUBLE_EQ(w.m_pUndoSafetyMemSpinBox->value(), 20.0);
-    EXPECT_DOUBLE_EQ(w.m_pUndoSafetyMemSpinBox->minimum(), 1.0);
-    EXPECT_DOUBLE_EQ(w.m_pUndoSafetyMemSpinBox->maximum(), 200.0);
-    EXPECT_EQ(w.m_pUndoSafetyMemSpinBox->decimals(), 0);
-    EXPECT_EQ(w.m_pUndoSafetyMemSpinBox->suffix(), " GB");
-    EXPECT_EQ(w.m_pProgressBarComboBox->currentIndex(), 3);
-    EXPECT_EQ(w.m_pProgressBarComboBox->width(), 250);
-    EXPECT_FALSE(w.m_pGammaViewCheckBox->isChecked());
-    EXPECT_TRUE(w.m_pGammaViewCheckBox->isHidden());
-    EXPECT_EQ(w.m_pFFjpgQualitySlider->minimum(), 10);
-    EXPECT_EQ(w.m_pFFjpgQualitySlider->maximum(), 100);
-    EXPECT_NEAR(w.m_pFFjpgQualitySlider->GetValueF(), 0.9f, 1e-6);
-    EXPECT_EQ(w.m_pFFtifCompressionComboBox->itemText(3), "LZW");
-    EXPECT_EQ(w.m_pFFpngCompressionComboBox->itemText(3), "png compress maximal");
+    EXPECT_DOUBLE_EQ(Access::m_pUndoSafetyMemSpinBox(w)->value(), 20.0);
+    EXPECT_DOUBLE_EQ(Access::m_pUndoSafetyMemSpinBox(w)->minimum(), 1.0);
+    EXPECT_DOUBLE_EQ(Access::m_pUndoSafetyMemSpinBox(w)->maximum(), 200.0);
+    EXPECT_EQ(Access::m_pUndoSafetyMemSpinBox(w)->decimals(), 0);
+    EXPECT_EQ(Access::m_pUndoSafetyMemSpinBox(w)->suffix(), " GB");
+    EXPECT_EQ(Access::m_pProgressBarComboBox(w)->currentIndex(), 3);
+    EXPECT_EQ(Access::m_pProgressBarComboBox(w)->width(), 250);
+    EXPECT_FALSE(Access::m_pGammaViewCheckBox(w)->isChecked());
+    EXPECT_TRUE(Access::m_pGammaViewCheckBox(w)->isHidden());
+    EXPECT_EQ(Access::m_pFFjpgQualitySlider(w)->minimum(), 10);
+    EXPECT_EQ(Access::m_pFFjpgQualitySlider(w)->maximum(), 100);
+    EXPECT_NEAR(Access::m_pFFjpgQualitySlider(w)->GetValueF(), 0.9f, 1e-6);
+    EXPECT_EQ(Access::m_pFFtifCompressionComboBox(w)->itemText(3), "LZW");
+    EXPECT_EQ(Access::m_pFFpngCompressionComboBox(w)->itemText(3), "png compress maximal");
     EXPECT_EQ(w.GetExternalCaption(TavOptionsWindow::eExternalFree), "Bildbearbeiter");
     EXPECT_EQ(w.GetExternalCaption(TavOptionsWindow::eExternalELE11), "Bildbearbeiter ELE11");
     // The library follows the options from the start.
@@ -109,41 +95,41 @@ TEST_F(OptionsWindowTest, SmallDiskStillOffersOneGigabyte)
 {
     TavOptionsWindow::SetDiskSizeForTesting(0.5);
     TavOptionsWindow w(nullptr);
-    EXPECT_DOUBLE_EQ(w.m_pUndoSafetyMemSpinBox->value(), 1.0);
-    EXPECT_DOUBLE_EQ(w.m_pUndoSafetyMemSpinBox->maximum(), 1.0);
+    EXPECT_DOUBLE_EQ(Access::m_pUndoSafetyMemSpinBox(w)->value(), 1.0);
+    EXPECT_DOUBLE_EQ(Access::m_pUndoSafetyMemSpinBox(w)->maximum(), 1.0);
 }
 
 TEST_F(OptionsWindowTest, EveryKeyRoundTripsThroughTheFile)
 {
     {
         TavOptionsWindow w(nullptr);
-        for (const SCheck &c : kChecks)
+        for (const TavOptionsWindow::SCheckKey &c : TavOptionsWindow::CheckKeys())
             (w.*c.member)->setChecked(!(w.*c.member)->isChecked());
-        w.m_pProgressBarComboBox->setCurrentIndex(1);
-        w.m_pUndoAmountComboBox->setCurrentIndex(2);
-        w.m_pUndoSafetyMemSpinBox->setValue(42.0);
-        w.m_pCompressionLevelComboBox->setCurrentIndex(4);
-        w.m_pHDRGammaSpinBox->setValue(1.8);
-        w.m_pCalcForceModeComboBox->setCurrentIndex(1);
-        w.m_pCalcQualitySlider->SetValueInt(80);
-        w.m_pFFjpgQualitySlider->SetValueInt(55);
-        w.m_pFFtifCompressionComboBox->setCurrentIndex(1);
-        w.m_pFFpngCompressionComboBox->setCurrentIndex(0);
+        Access::m_pProgressBarComboBox(w)->setCurrentIndex(1);
+        Access::m_pUndoAmountComboBox(w)->setCurrentIndex(2);
+        Access::m_pUndoSafetyMemSpinBox(w)->setValue(42.0);
+        Access::m_pCompressionLevelComboBox(w)->setCurrentIndex(4);
+        Access::m_pHDRGammaSpinBox(w)->setValue(1.8);
+        Access::m_pCalcForceModeComboBox(w)->setCurrentIndex(1);
+        Access::m_pCalcQualitySlider(w)->SetValueInt(80);
+        Access::m_pFFjpgQualitySlider(w)->SetValueInt(55);
+        Access::m_pFFtifCompressionComboBox(w)->setCurrentIndex(1);
+        Access::m_pFFpngCompressionComboBox(w)->setCurrentIndex(0);
         for (int i = 0; i < TavOptionsWindow::kPathCount; ++i)
-            w.m_pPathLineEdit[i]->setText(QString("/folder %1 ä").arg(i));
+            Access::m_pPathLineEdit(w)[i]->setText(QString("/folder %1 ä").arg(i));
         for (int i = 0; i < TavOptionsWindow::kExternalCount; ++i)
-            w.m_pExternalLineEdit[i]->setText(QString("/usr/bin/editor%1").arg(i));
-        w.m_pExternalComboBox->setCurrentIndex(2);
-        w.m_pLuminanceRSlider->SetValueInt(300);
-        w.m_pLuminanceGSlider->SetValueInt(600);
-        w.m_pLuminanceBSlider->SetValueInt(100);
-        w.m_pLatitudeSlider->SetValueInt(250);
+            Access::m_pExternalLineEdit(w)[i]->setText(QString("/usr/bin/editor%1").arg(i));
+        Access::m_pExternalComboBox(w)->setCurrentIndex(2);
+        Access::m_pLuminanceRSlider(w)->SetValueInt(300);
+        Access::m_pLuminanceGSlider(w)->SetValueInt(600);
+        Access::m_pLuminanceBSlider(w)->SetValueInt(100);
+        Access::m_pLatitudeSlider(w)->SetValueInt(250);
         ASSERT_TRUE(w.WriteSettings());
     }
     {
         // The keys callers and stored files rely on are spelled as given.
         const QSettings s(TavOptionsWindow::IniPath(), QSettings::IniFormat);
-        for (const SCheck &c : kChecks)
+        for (const TavOptionsWindow::SCheckKey &c : TavOptionsWindow::CheckKeys())
             EXPECT_TRUE(s.contains(c.key)) << c.key;
         for (const char *key : {"ProgressBar/m_pProgressBarComboBox", "compression/undoamountindex",
                                 "compression/undosafetymem", "fileformat/m_pFFjpgQualitySlider",
@@ -155,27 +141,27 @@ TEST_F(OptionsWindowTest, EveryKeyRoundTripsThroughTheFile)
     TavOptionsWindow w(nullptr);
     TavOptionsWindow defaults(nullptr);
     defaults.SetDefaults();
-    for (const SCheck &c : kChecks)
+    for (const TavOptionsWindow::SCheckKey &c : TavOptionsWindow::CheckKeys())
         EXPECT_NE((w.*c.member)->isChecked(), (defaults.*c.member)->isChecked()) << c.key;
-    EXPECT_EQ(w.m_pProgressBarComboBox->currentIndex(), 1);
-    EXPECT_EQ(w.m_pUndoAmountComboBox->currentIndex(), 2);
-    EXPECT_DOUBLE_EQ(w.m_pUndoSafetyMemSpinBox->value(), 42.0);
-    EXPECT_EQ(w.m_pCompressionLevelComboBox->currentIndex(), 4);
-    EXPECT_DOUBLE_EQ(w.m_pHDRGammaSpinBox->value(), 1.8);
-    EXPECT_EQ(w.m_pCalcForceModeComboBox->currentIndex(), 1);
-    EXPECT_EQ(w.m_pCalcQualitySlider->GetValueInt(), 80);
-    EXPECT_EQ(w.m_pFFjpgQualitySlider->GetValueInt(), 55);
-    EXPECT_EQ(w.m_pFFtifCompressionComboBox->currentIndex(), 1);
-    EXPECT_EQ(w.m_pFFpngCompressionComboBox->currentIndex(), 0);
+    EXPECT_EQ(Access::m_pProgressBarComboBox(w)->currentIndex(), 1);
+    EXPECT_EQ(Access::m_pUndoAmountComboBox(w)->currentIndex(), 2);
+    EXPECT_DOUBLE_EQ(Access::m_pUndoSafetyMemSpinBox(w)->value(), 42.0);
+    EXPECT_EQ(Access::m_pCompressionLevelComboBox(w)->currentIndex(), 4);
+    EXPECT_DOUBLE_EQ(Access::m_pHDRGammaSpinBox(w)->value(), 1.8);
+    EXPECT_EQ(Access::m_pCalcForceModeComboBox(w)->currentIndex(), 1);
+    EXPECT_EQ(Access::m_pCalcQualitySlider(w)->GetValueInt(), 80);
+    EXPECT_EQ(Access::m_pFFjpgQualitySlider(w)->GetValueInt(), 55);
+    EXPECT_EQ(Access::m_pFFtifCompressionComboBox(w)->currentIndex(), 1);
+    EXPECT_EQ(Access::m_pFFpngCompressionComboBox(w)->currentIndex(), 0);
     for (int i = 0; i < TavOptionsWindow::kPathCount; ++i)
-        EXPECT_EQ(w.m_pPathLineEdit[i]->text(), QString("/folder %1 ä").arg(i));
+        EXPECT_EQ(Access::m_pPathLineEdit(w)[i]->text(), QString("/folder %1 ä").arg(i));
     for (int i = 0; i < TavOptionsWindow::kExternalCount; ++i)
         EXPECT_EQ(w.GetExternal(TavOptionsWindow::EExternals(i)), QString("/usr/bin/editor%1").arg(i));
     EXPECT_EQ(w.GetExternalChoice(), TavOptionsWindow::eExternalLR4);
-    EXPECT_EQ(w.m_pLuminanceRSlider->GetValueInt(), 300);
-    EXPECT_EQ(w.m_pLuminanceGSlider->GetValueInt(), 600);
-    EXPECT_EQ(w.m_pLuminanceBSlider->GetValueInt(), 100);
-    EXPECT_EQ(w.m_pLatitudeSlider->GetValueInt(), 250);
+    EXPECT_EQ(Access::m_pLuminanceRSlider(w)->GetValueInt(), 300);
+    EXPECT_EQ(Access::m_pLuminanceGSlider(w)->GetValueInt(), 600);
+    EXPECT_EQ(Access::m_pLuminanceBSlider(w)->GetValueInt(), 100);
+    EXPECT_EQ(Access::m_pLatitudeSlider(w)->GetValueInt(), 250);
     MP_UI_SetCalcForceMode(0);
 }
 
@@ -193,13 +179,13 @@ TEST_F(OptionsWindowTest, UnusableValuesInTheFileFallBackToDefaults)
         s.setValue("externals/choice", 7);
     }
     TavOptionsWindow w(nullptr);
-    EXPECT_EQ(w.m_pUndoAmountComboBox->currentIndex(), 5);
-    EXPECT_EQ(w.m_pProgressBarComboBox->currentIndex(), 3);
-    EXPECT_DOUBLE_EQ(w.m_pUndoSafetyMemSpinBox->value(), 200.0); // clamped to the disk
-    EXPECT_DOUBLE_EQ(w.m_pHDRGammaSpinBox->value(), 2.2);
-    EXPECT_NEAR(w.m_pFFjpgQualitySlider->GetValueF(), 0.9f, 1e-6);
-    EXPECT_TRUE(w.m_pAutoSafeBoxCheckBox->isChecked());
-    EXPECT_NEAR(w.m_pLuminanceRSlider->GetValueFloat(), 0.2125f, 0.001f);
+    EXPECT_EQ(Access::m_pUndoAmountComboBox(w)->currentIndex(), 5);
+    EXPECT_EQ(Access::m_pProgressBarComboBox(w)->currentIndex(), 3);
+    EXPECT_DOUBLE_EQ(Access::m_pUndoSafetyMemSpinBox(w)->value(), 200.0); // clamped to the disk
+    EXPECT_DOUBLE_EQ(Access::m_pHDRGammaSpinBox(w)->value(), 2.2);
+    EXPECT_NEAR(Access::m_pFFjpgQualitySlider(w)->GetValueF(), 0.9f, 1e-6);
+    EXPECT_TRUE(Access::m_pAutoSafeBoxCheckBox(w)->isChecked());
+    EXPECT_NEAR(Access::m_pLuminanceRSlider(w)->GetValueFloat(), 0.2125f, 0.001f);
     EXPECT_EQ(w.GetExternalChoice(), TavOptionsWindow::eExternalFree);
 }
 
@@ -212,10 +198,10 @@ TEST_F(OptionsWindowTest, OldIniValuesWrittenAsTextAreRead)
                 "undosafetymem=@Variant(\\0\\0\\0\\x87\\x41\\xf0\\0\\0)\nundosave=true\n[gamma]\nview=true\n");
     }
     TavOptionsWindow w(nullptr);
-    EXPECT_FALSE(w.m_pAutoSafeBoxCheckBox->isChecked());
-    EXPECT_EQ(w.m_pUndoAmountComboBox->currentIndex(), 3);
-    EXPECT_DOUBLE_EQ(w.m_pUndoSafetyMemSpinBox->value(), 30.0); // Qt 4 float 30.0
-    EXPECT_TRUE(w.m_pGammaViewCheckBox->isChecked());
+    EXPECT_FALSE(Access::m_pAutoSafeBoxCheckBox(w)->isChecked());
+    EXPECT_EQ(Access::m_pUndoAmountComboBox(w)->currentIndex(), 3);
+    EXPECT_DOUBLE_EQ(Access::m_pUndoSafetyMemSpinBox(w)->value(), 30.0); // Qt 4 float 30.0
+    EXPECT_TRUE(Access::m_pGammaViewCheckBox(w)->isChecked());
 }
 
 TEST_F(OptionsWindowTest, GetPathGivesTheFolderEmptyOrTheWorkingFolder)
@@ -237,7 +223,7 @@ TEST_F(OptionsWindowTest, GetPathGivesTheFolderEmptyOrTheWorkingFolder)
     file.close();
     for (const auto &c : cases) {
         for (int kind = 0; kind < TavOptionsWindow::kPathCount; ++kind) {
-            w.m_pPathLineEdit[kind]->setText(c.typed);
+            Access::m_pPathLineEdit(w)[kind]->setText(c.typed);
             EXPECT_EQ(w.GetPath(TavOptionsWindow::EPaths(kind)), c.expected) << c.typed.toStdString();
         }
     }
@@ -265,7 +251,7 @@ TEST_F(OptionsWindowTest, FolderButtonsUseTheChooser)
     }
     TavOptionsWindow::SetChooseHook(old);
     EXPECT_EQ(clicked, TavOptionsWindow::kPathCount + TavOptionsWindow::kExternalCount);
-    EXPECT_EQ(w.m_pPathLineEdit[0]->text(), "/chosen/place");
+    EXPECT_EQ(Access::m_pPathLineEdit(w)[0]->text(), "/chosen/place");
     EXPECT_EQ(w.GetExternal(TavOptionsWindow::eExternalELE11), "/chosen/place");
     EXPECT_FALSE(askedFolder); // the last button chooses a program
     EXPECT_EQ(askedTitle, "Programm wählen");
@@ -302,15 +288,15 @@ TEST_F(OptionsWindowTest, ApplyWritesPushesAndPublishes)
     TavOptionsWindow w(nullptr);
     w.show();
     EXPECT_FALSE(w.IsApplied());
-    w.m_pCompressionLevelComboBox->setCurrentIndex(3);
-    w.m_pHDRGammaSpinBox->setValue(1.5);
-    w.m_pCalcQualitySlider->SetValueInt(25);
-    w.m_pUndoSaveCheckBox->setChecked(false);
-    w.m_pFFjpgOptimizeCheckBox->setChecked(true);
-    w.m_pFFpngCompressionComboBox->setCurrentIndex(3);
-    w.m_pLatitudeSlider->SetValueInt(0);
+    Access::m_pCompressionLevelComboBox(w)->setCurrentIndex(3);
+    Access::m_pHDRGammaSpinBox(w)->setValue(1.5);
+    Access::m_pCalcQualitySlider(w)->SetValueInt(25);
+    Access::m_pUndoSaveCheckBox(w)->setChecked(false);
+    Access::m_pFFjpgOptimizeCheckBox(w)->setChecked(true);
+    Access::m_pFFpngCompressionComboBox(w)->setCurrentIndex(3);
+    Access::m_pLatitudeSlider(w)->SetValueInt(0);
     const unsigned long before = COptionsSnapshot::Generation();
-    w.m_pApplyButton->click();
+    Access::m_pApplyButton(w)->click();
     EXPECT_TRUE(w.IsApplied());
     EXPECT_GT(COptionsSnapshot::Generation(), before);
     EXPECT_EQ(MP_UI_GetCompressionLevel(), 3);
@@ -328,10 +314,10 @@ TEST_F(OptionsWindowTest, ApplyWritesPushesAndPublishes)
     w.hide();
     w.show();
     EXPECT_FALSE(w.IsApplied());
-    w.m_pCompressionLevelComboBox->setCurrentIndex(0);
-    w.m_pCloseButton->click();
+    Access::m_pCompressionLevelComboBox(w)->setCurrentIndex(0);
+    Access::m_pCloseButton(w)->click();
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(w.m_pCompressionLevelComboBox->currentIndex(), 3);
+    EXPECT_EQ(Access::m_pCompressionLevelComboBox(w)->currentIndex(), 3);
     EXPECT_EQ(MP_UI_GetCompressionLevel(), 3);
 }
 
@@ -339,7 +325,7 @@ TEST_F(OptionsWindowTest, ForcedCpuModeIsSetAndLiftedOnlyByTheOptions)
 {
     MP_UI_SetCalcForceMode(0);
     TavOptionsWindow w(nullptr);
-    w.m_pCalcForceModeComboBox->setCurrentIndex(1);
+    Access::m_pCalcForceModeComboBox(w)->setCurrentIndex(1);
     w.applyClicked();
     EXPECT_EQ(MP_UI_GetCalcForceMode(), MP_CALCMODE_CPU);
     const double cpuLimit = MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU);
@@ -347,14 +333,14 @@ TEST_F(OptionsWindowTest, ForcedCpuModeIsSetAndLiftedOnlyByTheOptions)
     // No OpenCL device: the CPU mode stays when the user goes back to automatic.
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 0.0);
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 0.0);
-    w.m_pCalcForceModeComboBox->setCurrentIndex(0);
+    Access::m_pCalcForceModeComboBox(w)->setCurrentIndex(0);
     w.applyClicked();
     EXPECT_EQ(MP_UI_GetCalcForceMode(), MP_CALCMODE_CPU);
     // With a device the options' own choice is lifted.
-    w.m_pCalcForceModeComboBox->setCurrentIndex(1);
+    Access::m_pCalcForceModeComboBox(w)->setCurrentIndex(1);
     w.applyClicked();
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 1e9);
-    w.m_pCalcForceModeComboBox->setCurrentIndex(0);
+    Access::m_pCalcForceModeComboBox(w)->setCurrentIndex(0);
     w.applyClicked();
     EXPECT_EQ(MP_UI_GetCalcForceMode(), 0);
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, cpuLimit);
@@ -377,7 +363,7 @@ TEST_F(OptionsWindowTest, AFailedApplyIsToldAndNothingIsTaken)
 {
     TavOptionsWindow w(nullptr);
     w.show();
-    w.m_pCompressionLevelComboBox->setCurrentIndex(3);
+    Access::m_pCompressionLevelComboBox(w)->setCurrentIndex(3);
     w.applyClicked();
     ASSERT_EQ(MP_UI_GetCompressionLevel(), 3);
     w.hide();
@@ -390,17 +376,17 @@ TEST_F(OptionsWindowTest, AFailedApplyIsToldAndNothingIsTaken)
         return int(TavMessageBox::eAnswerNo);
     });
     const unsigned long before = COptionsSnapshot::Generation();
-    w.m_pCompressionLevelComboBox->setCurrentIndex(1);
-    w.m_pApplyButton->click();
+    Access::m_pCompressionLevelComboBox(w)->setCurrentIndex(1);
+    Access::m_pApplyButton(w)->click();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].contains(QDir::toNativeSeparators(TavOptionsWindow::IniPath()))) << boxes[0].toStdString();
     EXPECT_FALSE(w.IsApplied());
     EXPECT_EQ(MP_UI_GetCompressionLevel(), 3);
     EXPECT_EQ(COptionsSnapshot::Generation(), before);
-    EXPECT_EQ(w.m_pCompressionLevelComboBox->currentIndex(), 1);
+    EXPECT_EQ(Access::m_pCompressionLevelComboBox(w)->currentIndex(), 1);
 
     ASSERT_TRUE(QDir().rmdir(TavOptionsWindow::IniPath()));
-    w.m_pApplyButton->click();
+    Access::m_pApplyButton(w)->click();
     TavMessageBox::SetAnswerHook(hook);
     EXPECT_EQ(boxes.size(), 1);
     EXPECT_TRUE(w.IsApplied());
@@ -413,11 +399,11 @@ TEST_F(OptionsWindowTest, ProgressChoiceReachesTheProgressReporting)
     {
         TavOptionsWindow w(nullptr);
         EXPECT_FALSE(TavProgressThread::IsProgressDisplayOff());
-        w.m_pProgressBarComboBox->setCurrentIndex(0);
+        Access::m_pProgressBarComboBox(w)->setCurrentIndex(0);
         EXPECT_TRUE(TavProgressThread::IsProgressDisplayOff());
-        w.m_pProgressBarComboBox->setCurrentIndex(2);
+        Access::m_pProgressBarComboBox(w)->setCurrentIndex(2);
         EXPECT_FALSE(TavProgressThread::IsProgressDisplayOff());
-        w.m_pProgressBarComboBox->setCurrentIndex(0);
+        Access::m_pProgressBarComboBox(w)->setCurrentIndex(0);
     }
     // Gone: reporting is on again, and the snapshot is back at its defaults.
     EXPECT_EQ(g_pOptionsWindow, nullptr);
@@ -425,11 +411,63 @@ TEST_F(OptionsWindowTest, ProgressChoiceReachesTheProgressReporting)
     EXPECT_EQ(COptionsSnapshot::Current().iProgressChoice, 3);
 }
 
+// Other windows act on what these boxes show, applied or not: the snapshot
+// takes every tick of the open window's box, and gives it up with the window.
+TEST_F(OptionsWindowTest, FollowedSwitchesArePublishedAtEveryTick)
+{
+    const struct {
+        const char *key;
+        bool SOptionsSnapshot::*field;
+    } cases[] = {
+        {"automatics/m_pAutoSafeBoxCheckBox", &SOptionsSnapshot::bAutoSafeBox},
+        {"automatics/m_pAutoSaveImageCropWindowCheckBox", &SOptionsSnapshot::bAutoSaveImageCropWindow},
+        {"automatics/m_pShowImportPreparationCheckBox", &SOptionsSnapshot::bShowImportPreparation},
+        {"automatics/m_pAutoUndoRAWCheckBox", &SOptionsSnapshot::bAutoUndoRAW},
+        {"automatics/m_pAutoUndoStencilCheckBox", &SOptionsSnapshot::bAutoUndoStencil},
+        {"automatics/m_pAutoUndoSelectivePaintCheckBox", &SOptionsSnapshot::bAutoUndoSelectivePaint},
+        {"automatics/m_pResetGrainEngineCheckBox", &SOptionsSnapshot::bResetGrainEngine},
+        {"automatics/m_pAutoResetSharpenSettingsCheckBox", &SOptionsSnapshot::bAutoResetSharpenSettings},
+        {"automatics/m_pBatchRecsursiveCheckBox", &SOptionsSnapshot::bBatchRecursive},
+        {"automatics/m_pBatchAutoLoadCheckBox", &SOptionsSnapshot::bBatchAutoLoad},
+        {"automatics/m_pBatchAutoAddExtensionCheckBox", &SOptionsSnapshot::bBatchAutoAddExtension},
+        {"gamma/view", &SOptionsSnapshot::bGammaView},
+    };
+    {
+        TavOptionsWindow w(nullptr);
+        w.show();
+        EXPECT_TRUE(COptionsSnapshot::Current().bOptionsWindow);
+        for (const auto &c : cases) {
+            QCheckBox *box = BoxOfKey(w, c.key);
+            ASSERT_NE(box, nullptr) << c.key;
+            const bool stored = box->isChecked();
+            EXPECT_EQ(COptionsSnapshot::Current().*c.field, stored) << c.key;
+            box->setChecked(!stored);
+            EXPECT_EQ(COptionsSnapshot::Current().*c.field, !stored) << c.key;
+        }
+        // An applied option is not taken by a tick.
+        Access::m_pFFjpgOptimizeCheckBox(w)->setChecked(true);
+        EXPECT_FALSE(COptionsSnapshot::Current().bJpgOptimize);
+        // Closed without applying: the boxes, and so the snapshot, are back.
+        Access::m_pCloseButton(w)->click();
+        for (const auto &c : cases)
+            EXPECT_EQ(COptionsSnapshot::Current().*c.field, BoxOfKey(w, c.key)->isChecked()) << c.key;
+        EXPECT_TRUE(COptionsSnapshot::Current().bAutoSafeBox);
+
+        // A window that is not the open one publishes no tick.
+        TavOptionsWindow open(nullptr);
+        BoxOfKey(w, "automatics/m_pAutoSafeBoxCheckBox")->setChecked(false);
+        EXPECT_TRUE(COptionsSnapshot::Current().bAutoSafeBox);
+        BoxOfKey(open, "automatics/m_pAutoSafeBoxCheckBox")->setChecked(false);
+        EXPECT_FALSE(COptionsSnapshot::Current().bAutoSafeBox);
+    }
+    EXPECT_FALSE(COptionsSnapshot::Current().bOptionsWindow);
+}
+
 TEST_F(OptionsWindowTest, WorkerReadsTheSnapshotWhileTheGuiApplies)
 {
     TavOptionsWindow w(nullptr);
-    w.m_pFFtifCompressionComboBox->setCurrentIndex(0);
-    w.m_pFFpngCompressionComboBox->setCurrentIndex(0);
+    Access::m_pFFtifCompressionComboBox(w)->setCurrentIndex(0);
+    Access::m_pFFpngCompressionComboBox(w)->setCurrentIndex(0);
     w.applyClicked();
     std::atomic<bool> stop{false};
     std::atomic<int> torn{0};
@@ -444,8 +482,8 @@ TEST_F(OptionsWindowTest, WorkerReadsTheSnapshotWhileTheGuiApplies)
         }
     });
     for (int i = 0; i < 40; ++i) {
-        w.m_pFFtifCompressionComboBox->setCurrentIndex(i % 4);
-        w.m_pFFpngCompressionComboBox->setCurrentIndex(i % 4);
+        Access::m_pFFtifCompressionComboBox(w)->setCurrentIndex(i % 4);
+        Access::m_pFFpngCompressionComboBox(w)->setCurrentIndex(i % 4);
         w.applyClicked();
     }
     while (reads.load() == 0)

@@ -6,6 +6,7 @@
 #include "gui_lineeditext.h"
 #include "mainwindow/tavmessagebox.h"
 #include "options/tavoptionswindow.h"
+#include "tavoptionswindow_testaccess.h"
 #include "presets/tavpresetgroupbox.h"
 
 #include <QCheckBox>
@@ -115,7 +116,7 @@ TEST_F(BrowserFixture, WithoutSafetyQuestionsThereIsNeverAQuestion)
     TavOptionsWindow options;
     TavOptionsWindow *old = g_pOptionsWindow;
     g_pOptionsWindow = &options;
-    options.m_pAutoSafeBoxCheckBox->setChecked(false);
+    TavOptionsWindowTestAccess::m_pAutoSafeBoxCheckBox(options)->setChecked(false);
     m_pDock->presetBrowserButtonClicked();
     g_pOptionsWindow = old;
     EXPECT_TRUE(m_Asked.isEmpty());

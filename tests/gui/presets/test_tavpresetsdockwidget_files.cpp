@@ -7,6 +7,7 @@
 #include "mainwindow/tavmainwindowaccess.h"
 #include "mainwindow/tavmessagebox.h"
 #include "options/tavoptionswindow.h"
+#include "tavoptionswindow_testaccess.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
 #include "presets/tavpresetgroupbox.h"
 
@@ -271,7 +272,7 @@ TEST_F(PresetFiles, WithoutSafetyQuestionsDeleteAndResetAskNothing)
     TavOptionsWindow options;
     TavOptionsWindow *old = g_pOptionsWindow;
     g_pOptionsWindow = &options;
-    options.m_pAutoSafeBoxCheckBox->setChecked(false);
+    TavOptionsWindowTestAccess::m_pAutoSafeBoxCheckBox(options)->setChecked(false);
     auto dock = MakeDock();
     SAnswers answers;
     TavPresetGroupBox *a = TileByName(*dock, "A");

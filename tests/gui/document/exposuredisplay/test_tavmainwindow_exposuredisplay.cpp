@@ -11,6 +11,7 @@
 #include "tavexposurelabel.h"
 #include "views/tavimagepreview.h"
 #include "options/tavoptionswindow.h"
+#include "tavoptionswindow_testaccess.h"
 #include "raw/tavrawdevelopmentwindow.h"
 
 #include "MP_calc.h"
@@ -456,7 +457,7 @@ TEST_F(ExposureDisplay, EditExposureLatitudeTurnsTheHdrGammaOnAndClearsTheStack)
 TEST_F(ExposureDisplay, RawModuleSetsTheUndoPointFirst)
 {
     ASSERT_NE(g_pOptionsWindow, nullptr);
-    QCheckBox *box = g_pOptionsWindow->m_pAutoUndoRAWCheckBox;
+    QCheckBox *box = TavOptionsWindowTestAccess::m_pAutoUndoRAWCheckBox(g_pOptionsWindow);
     const bool wasChecked = box->isChecked();
     int runs = 0;
     int levelWhileRunning = -2;

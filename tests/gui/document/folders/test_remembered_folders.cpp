@@ -5,6 +5,7 @@
 #include "document/clastsaveformat.h"
 #include "mainwindow/tavmessagebox.h"
 #include "options/tavoptionswindow.h"
+#include "tavoptionswindow_testaccess.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,7 +44,7 @@ struct SWindow {
           window(-1, QString(), "Linux")
     {
         TavMainWindowTestAccess::m_sAppDataPath(window) = data.path() + "/";
-        for (QLineEdit *e : g_pOptionsWindow->m_pPathLineEdit)
+        for (QLineEdit *e : TavOptionsWindowTestAccess::m_pPathLineEdit(g_pOptionsWindow))
             e->clear();
     }
     ~SWindow()
@@ -53,7 +54,7 @@ struct SWindow {
     }
     void SetOption(TavOptionsWindow::EPaths kind, const QString &folder)
     {
-        g_pOptionsWindow->m_pPathLineEdit[kind]->setText(folder);
+        TavOptionsWindowTestAccess::m_pPathLineEdit(g_pOptionsWindow)[kind]->setText(folder);
     }
     QString Remembered() { return window.FileDialogs().pathfromFolderSettings("lastDialogPath"); }
     QStringList boxes;

@@ -9,6 +9,7 @@
 #include "mainwindow/tavmessagebox.h"
 #include "../messagebox_test_util.h"
 #include "options/tavoptionswindow.h"
+#include "tavoptionswindow_testaccess.h"
 #include "mainwindow/tavprogressthread.h"
 #include "content/tavwelcomewindow.h"
 
@@ -410,11 +411,14 @@ TEST(TavMainWindowContent, SendToRefusals)
     TavMainWindowTestAccess::m_sPluginType(window) = "FILTER";
     for (const char *slot : filterSlots) {
         SAnswers answers;
-        const int choice = window.Parts().pOptionsWindow->m_pExternalComboBox->currentIndex();
+        const int choice =
+            TavOptionsWindowTestAccess::m_pExternalComboBox(window.Parts().pOptionsWindow)->currentIndex();
         ASSERT_TRUE(Invoke(window, slot)) << slot;
         ASSERT_EQ(answers.texts.size(), 1) << slot;
         EXPECT_EQ(answers.texts[0], TavMainWindowTestAccess::FilterPluginModeText(5)) << slot;
-        EXPECT_EQ(window.Parts().pOptionsWindow->m_pExternalComboBox->currentIndex(), choice) << slot;
+        EXPECT_EQ(TavOptionsWindowTestAccess::m_pExternalComboBox(window.Parts().pOptionsWindow)->currentIndex(),
+                  choice)
+            << slot;
     }
     TavMainWindowTestAccess::m_sPluginType(window).clear();
     TavMainWindowTestAccess::m_bExampleProject(window) = true;
@@ -439,8 +443,10 @@ TEST(TavMainWindowContent, ResultGoesToTheEditorAsItsOwnArgument)
     EXPECT_TRUE(TavMainWindowTestAccess::sendResultImageToAct(window)->isEnabled());
     EXPECT_TRUE(TavMainWindowTestAccess::sendResultImageToQuorvelsAct(window)->isEnabled());
     const QString editor = dir.path() + "/an editor; rm -rf x";
-    window.Parts().pOptionsWindow->m_pExternalLineEdit[TavOptionsWindow::eExternalCS6]->setText(editor);
-    window.Parts().pOptionsWindow->m_pExternalComboBox->setCurrentIndex(TavOptionsWindow::eExternalCS6);
+    TavOptionsWindowTestAccess::m_pExternalLineEdit(window.Parts().pOptionsWindow)[TavOptionsWindow::eExternalCS6]
+        ->setText(editor);
+    TavOptionsWindowTestAccess::m_pExternalComboBox(window.Parts().pOptionsWindow)
+        ->setCurrentIndex(TavOptionsWindow::eExternalCS6);
     ASSERT_TRUE(Invoke(window, "sendResultImageTo"));
     ASSERT_EQ(outside.programs, QStringList{editor});
     ASSERT_EQ(outside.arguments.size(), 1);
@@ -473,7 +479,8 @@ TEST(TavMainWindowContent, ResultGoesToTheEditorAsItsOwnArgument)
 
     // No editor chosen: nothing is written or started, and the message says
     // where an editor is set.
-    window.Parts().pOptionsWindow->m_pExternalLineEdit[TavOptionsWindow::eExternalCS6]->clear();
+    TavOptionsWindowTestAccess::m_pExternalLineEdit(window.Parts().pOptionsWindow)[TavOptionsWindow::eExternalCS6]
+        ->clear();
     {
         SAnswers none;
         ASSERT_TRUE(Invoke(window, "sendResultImageTo"));

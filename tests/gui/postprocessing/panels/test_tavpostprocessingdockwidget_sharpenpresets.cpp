@@ -5,6 +5,7 @@
 #include "MP_calc.h"
 #include "gui_combobox.h"
 #include "options/tavoptionswindow.h"
+#include "tavoptionswindow_testaccess.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -261,7 +262,7 @@ TEST(SharpenColourSpace, PrimePlusAsksWhenTheOptionsSaySo)
     PanelFixture f;
     TavOptionsWindow options;
     TavPostProcessingDockWidget &d = *f.dock;
-    ASSERT_TRUE(options.m_pAutoSafeBoxCheckBox->isChecked());
+    ASSERT_TRUE(TavOptionsWindowTestAccess::m_pAutoSafeBoxCheckBox(options)->isChecked());
 
     f.answerYes = false;
     TavPostProcessingDockTestAccess::m_apSharpenPrimeButtons(d)[2]->click();
@@ -289,7 +290,7 @@ TEST(SharpenColourSpace, PrimePlusAsksWhenTheOptionsSaySo)
     // Without confirmations no question is asked.
     d.ResetSharpenPrimeButton();
     EXPECT_EQ(MP_UI_GetDeBlurSize(), 50);
-    options.m_pAutoSafeBoxCheckBox->setChecked(false);
+    TavOptionsWindowTestAccess::m_pAutoSafeBoxCheckBox(options)->setChecked(false);
     f.messages.clear();
     f.answerYes = false;
     TavPostProcessingDockTestAccess::m_apSharpenPrimeButtons(d)[2]->click();

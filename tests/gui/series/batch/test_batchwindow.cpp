@@ -20,6 +20,7 @@
 #include "series/tavexposuredockwidget.h"
 #include "series/tavoperatordockwidget.h"
 #include "options/tavoptionswindow.h"
+#include "tavoptionswindow_testaccess.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
 #include "presets/tavpresetgroupbox.h"
 #include "presets/tavpresetsdockwidget.h"
@@ -118,8 +119,8 @@ protected:
         // No progress window waits for "Fortfahren" in a test.
         TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever);
         // Series titles without the file extension.
-        if (g_pOptionsWindow && g_pOptionsWindow->m_pBatchAutoAddExtensionCheckBox)
-            g_pOptionsWindow->m_pBatchAutoAddExtensionCheckBox->setChecked(false);
+        if (g_pOptionsWindow && TavOptionsWindowTestAccess::m_pBatchAutoAddExtensionCheckBox(g_pOptionsWindow))
+            TavOptionsWindowTestAccess::m_pBatchAutoAddExtensionCheckBox(g_pOptionsWindow)->setChecked(false);
         batch = main->Parts().pBatchWindow;
         ASSERT_NE(batch, nullptr);
     }

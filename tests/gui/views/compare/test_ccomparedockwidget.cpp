@@ -5,6 +5,7 @@
 #include "views/cluminancelabel.h"
 #include "mainwindow/tavmainwindow.h"
 #include "options/tavoptionswindow.h"
+#include "tavoptionswindow_testaccess.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -199,7 +200,7 @@ TEST(CompareView, GammaFlagsFollowTheOptionsWindow)
 {
     TavMainWindow window(-1, QString(), "Linux");
     CCompareLabel label(nullptr);
-    QCheckBox *box = window.Parts().pOptionsWindow->m_pGammaViewCheckBox;
+    QCheckBox *box = TavOptionsWindowTestAccess::m_pGammaViewCheckBox(window.Parts().pOptionsWindow);
     ASSERT_NE(box, nullptr);
     window.Parts().pPostProcessingAction->setChecked(false);
     for (bool on : {true, false}) {

@@ -10,6 +10,7 @@
 #include "views/tavimagepreview.h"
 #include "mainwindow/tavmessagebox.h"
 #include "options/tavoptionswindow.h"
+#include "tavoptionswindow_testaccess.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
 #include "tavslider.h"
 #include "views/tavtimelinedockwidget.h"
@@ -154,7 +155,8 @@ TEST(TavMainWindowPhotoScale, FittedPictureIsRefittedWhenTheTimelineDockAppears)
         const QSize before = preview->m_pScrollArea->size();
 
         ASSERT_NE(s.window.Parts().pOptionsWindow, nullptr);
-        s.window.Parts().pOptionsWindow->m_pAutoUndoSelectivePaintCheckBox->setChecked(true);
+        TavOptionsWindowTestAccess::m_pAutoUndoSelectivePaintCheckBox(s.window.Parts().pOptionsWindow)
+            ->setChecked(true);
         auto previousPainter = TavPostProcessingDockWidget::s_RunPainterWindow;
         TavPostProcessingDockWidget::s_RunPainterWindow = [](bool, unsigned short *, int, int) { return false; };
         s.window.Parts().pPostProcessingDock->selectivePainterOpenButtonClicked();
