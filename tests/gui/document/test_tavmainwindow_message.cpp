@@ -5,9 +5,9 @@
 
 #include "MP_calc.h"
 #include "series/tavbatchwindow.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 #include "options/tavoptionswindow.h"
-#include "mainwindow/tavprogressthread.h"
+#include "services/tavprogressthread.h"
 #include "raw/tavrawdevelopmentwindow.h"
 
 #include "exposureseries/exposureseries.h"

@@ -5,7 +5,7 @@
 #include "ikithost.h"
 #include "bare_main_window.h"
 #include "options/tavoptionswindow.h"
-#include "mainwindow/tavuserwait.h"
+#include "services/tavuserwait.h"
 
 #include <QCheckBox>
 #include <QDialog>

@@ -4,12 +4,12 @@
 
 #include "document/cimagewriter.h"
 #include "gui_combobox.h"
-#include "mainwindow/tavicons.h"
-#include "mainwindow/tavinfodockwidget.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavicons.h"
+#include "services/tavinfodockwidget.h"
+#include "services/tavmessagebox.h"
 #include "../messagebox_test_util.h"
 #include "options/tavoptionswindow.h"
-#include "mainwindow/tavprogressthread.h"
+#include "services/tavprogressthread.h"
 #include "content/tavwelcomewindow.h"
 
 #include "exposureseries/exposureseries.h"
