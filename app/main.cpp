@@ -13,7 +13,7 @@
 #include "projectextension.h"
 #include "startup.h"
 #include "tavapplication.h"
-#include "mainwindow/tavicons.h"
+#include "services/tavicons.h"
 #include "mainwindow/tavmainwindow.h"
 #include "views/tavtimelinedockwidget.h"
 #include "versionini.h"

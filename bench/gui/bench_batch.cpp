@@ -13,7 +13,7 @@
 #include "document/cimagewriter.h"
 #include "gui_combobox.h"
 #include "gui_lineeditext.h"
-#include "mainwindow/tavprogressthread.h"
+#include "services/tavprogressthread.h"
 
 #include "MP_calc.h"
 

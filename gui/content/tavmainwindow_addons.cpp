@@ -2,7 +2,7 @@
 // so and change nothing, so no file is imported or removed half-way.
 #include "mainwindow/tavmainwindow.h"
 
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 
 namespace {
 void ShowAddonsUnavailable(TavMainWindow *window)

@@ -2,7 +2,7 @@
 #include "mainwindow/tavmainwindow.h"
 #include "mp_log.h"
 
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 
 #include <QProcess>
 

@@ -7,7 +7,7 @@
 #include "mainwindow/filedownloader.h"
 #include "installation.h"
 #include "options/options.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 #include "tavwelcomewindow.h"
 
 #include <QDesktopServices>

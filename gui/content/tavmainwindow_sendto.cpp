@@ -7,7 +7,7 @@
 
 #include "exposureseries/exposureseries.h"
 #include "gui_combobox.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 #include "options/tavoptionswindow.h"
 
 #include <QAction>

@@ -3,7 +3,7 @@
 #ifndef TAVWELCOMEWINDOW_H
 #define TAVWELCOMEWINDOW_H
 
-#include "mainwindow/tavinfodialog.h"
+#include "services/tavinfodialog.h"
 
 #include <QString>
 

@@ -5,7 +5,7 @@
 #include "exposure/exposure.h"
 #include "exposure/kernelcall.h"
 #include "helper/helper_services.h"
-#include "mainwindow/tavprogressthread.h"
+#include "services/tavprogressthread.h"
 
 #include "MP_calc.h"
 

@@ -4,7 +4,7 @@
 #ifndef CSTACKPROGRESS_H
 #define CSTACKPROGRESS_H
 
-#include "mainwindow/tavprogressthread.h"
+#include "services/tavprogressthread.h"
 
 #include <QCoreApplication>
 

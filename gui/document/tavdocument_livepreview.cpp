@@ -10,7 +10,7 @@
 
 #include "clivepreviewscale.h"
 #include "idocumentview.h"
-#include "mainwindow/tavprogressthread.h"
+#include "services/tavprogressthread.h"
 
 
 #include "exposureseries/exposureseries.h"

@@ -7,7 +7,7 @@
 
 #include "cexposurefileexport.h"
 #include "options/tavoptionswindow.h"
-#include "mainwindow/tavprogressthread.h"
+#include "services/tavprogressthread.h"
 
 #include "exposure/exposure.h"
 #include "exposureseries/exposureseries.h"

@@ -5,8 +5,8 @@
 
 #include "cimagewriter.h"
 #include "mainwindow/tavmainwindow.h"
-#include "mainwindow/tavmessagebox.h"
-#include "mainwindow/tavprogressthread.h"
+#include "services/tavmessagebox.h"
+#include "services/tavprogressthread.h"
 #include "options/coptionssnapshot.h"
 #include "tools/ccropwindow.h"
 

@@ -5,8 +5,8 @@
 
 #include "ccropgeometry.h"
 #include "mainwindow/tavmainwindow.h"
-#include "mainwindow/tavmessagebox.h"
-#include "mainwindow/tavprogressthread.h"
+#include "services/tavmessagebox.h"
+#include "services/tavprogressthread.h"
 #include "idocumentview.h"
 
 #include "exposureseries/exposureseries.h"

@@ -12,10 +12,10 @@
 #include "tools/scropresult.h"
 #include "series/tavexposuredockwidget.h"
 #include "views/tavimagepreview.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
 #include "presets/tavpresetsdockwidget.h"
-#include "mainwindow/tavprogressthread.h"
+#include "services/tavprogressthread.h"
 
 #include "exposureseries/exposureseries.h"
 #include "options/options.h"

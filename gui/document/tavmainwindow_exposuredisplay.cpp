@@ -8,10 +8,10 @@
 #include "mainwindow/tavexifdockwidget.h"
 #include "series/tavexposuredockwidget.h"
 #include "mainwindow/tavhistogramdockwidget.h"
-#include "mainwindow/tavicons.h"
+#include "services/tavicons.h"
 #include "views/tavimagepreview.h"
 #include "presets/tavpresetsdockwidget.h"
-#include "mainwindow/tavprogressthread.h"
+#include "services/tavprogressthread.h"
 #include "raw/tavrawdevelopmentwindow.h"
 
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"

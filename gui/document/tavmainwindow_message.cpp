@@ -8,9 +8,9 @@
 #include "clifparser.h"
 #include "creceivedmessage.h"
 #include "series/tavbatchwindow.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 #include "options/coptionssnapshot.h"
-#include "mainwindow/tavprogressthread.h"
+#include "services/tavprogressthread.h"
 #include "raw/tavrawdevelopmentwindow.h"
 
 #include "MP_calc.h"

@@ -10,7 +10,7 @@
 #include "views/tavimagepreview.h"
 #include "options/coptionssnapshot.h"
 #include "presets/tavpresetsdockwidget.h"
-#include "mainwindow/tavprogressthread.h"
+#include "services/tavprogressthread.h"
 #include "raw/tavrawdevelopmentwindow.h"
 
 #include "MP_calc.h"

@@ -21,7 +21,7 @@
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
 #include "presets/tavpresetgroupbox.h"
 #include "presets/tavpresetsdockwidget.h"
-#include "mainwindow/tavprogressthread.h"
+#include "services/tavprogressthread.h"
 #include "views/tavtimelinedockwidget.h"
 
 #include "exposureseries/exposureseries.h"

@@ -6,9 +6,9 @@
 
 #include "cexposurefileexport.h"
 #include "views/tavimagepreview.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 #include "options/tavoptionswindow.h"
-#include "mainwindow/tavprogressthread.h"
+#include "services/tavprogressthread.h"
 #include "mainwindow/tavstyle.h"
 
 #include "exposure/exposure.h"

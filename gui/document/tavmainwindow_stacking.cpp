@@ -5,7 +5,7 @@
 
 #include "cframestacker.h"
 #include "clastsaveformat.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 #include "options/tavoptionswindow.h"
 
 #include "exposureseries/exposureseries.h"

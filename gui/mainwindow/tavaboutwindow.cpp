@@ -1,6 +1,6 @@
 #include "tavaboutwindow.h"
 
-#include "tavicons.h"
+#include "services/tavicons.h"
 #include "tavmainwindowaccess.h"
 
 #include <QCoreApplication>

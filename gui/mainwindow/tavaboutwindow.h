@@ -3,8 +3,8 @@
 #ifndef TAVABOUTWINDOW_H
 #define TAVABOUTWINDOW_H
 
-#include "tavinfodialog.h"
-#include "tavmodalrun.h"
+#include "services/tavinfodialog.h"
+#include "services/tavmodalrun.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "algorithmviewqlabel.h"
 #include "algorithmviewqscrollarea.h"
-#include "tavicons.h"
+#include "services/tavicons.h"
 
 #include "MP_calc.h"
 

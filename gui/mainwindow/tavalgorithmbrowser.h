@@ -5,7 +5,7 @@
 #define TAVALGORITHMBROWSER_H
 
 #include "tavframeviewdialog.h"
-#include "tavmodalrun.h"
+#include "services/tavmodalrun.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "tavexifdockwidget.h"
 
 #include "tavcollapsible.h"
-#include "tavicons.h"
+#include "services/tavicons.h"
 #include "tavmainwindowaccess.h"
 
 #include "exposure/exposure.h"

@@ -4,7 +4,7 @@
 #ifndef TAVEXIFDOCKWIDGET_H
 #define TAVEXIFDOCKWIDGET_H
 
-#include "tavclosabledockwidget.h"
+#include "services/tavclosabledockwidget.h"
 
 #include <QString>
 #include <QUrl>

@@ -2,9 +2,7 @@
 // that other windows ask the main window for.
 #include "tavfiledialogs.h"
 
-#include "document/clastsaveformat.h"
 #include "mainwindow/tavmainwindow.h"
-#include "options/tavoptionswindow.h"
 
 #include "exposure/exposure.h"
 #include "exposureseries/exposureseries.h"
@@ -14,19 +12,12 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <utility>
+
 std::function<QString(QWidget *, const QString &, const QString &, const QString &, QString *)>
     TavMainWindow::s_OpenImageFileName;
 
 namespace {
-
-// The options window's default folder of one kind; empty when none is typed
-// or no options window exists.
-QString OptionsFolder(int optionsPath)
-{
-    if (g_pOptionsWindow == nullptr || optionsPath < 0 || optionsPath >= TavOptionsWindow::kPathCount)
-        return QString();
-    return g_pOptionsWindow->GetPath(TavOptionsWindow::EPaths(optionsPath));
-}
 
 QString PicturesFolder() { return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation); }
 
@@ -34,32 +25,23 @@ const char *const kDialogPathKey = "lastDialogPath";
 
 } // namespace
 
-TavFileDialogs::TavFileDialogs(TavMainWindow &window) : m_Window(window) {}
+TavFileDialogs::TavFileDialogs(TavMainWindow &window, SStores stores) : m_Window(window), m_Stores(std::move(stores)) {}
 
 void TavFileDialogs::pathToFolderSettings(QString path, QString key, bool cutFileName)
 {
-    CLastSaveFormat(m_Window.Parts().sAppDataPath).WriteDialogPath(path, key, cutFileName);
+    m_Stores.writeDialogPath(path, key, cutFileName);
 }
 
-QString TavFileDialogs::pathfromFolderSettings(QString key)
-{
-    return CLastSaveFormat(m_Window.Parts().sAppDataPath).ReadDialogPath(key);
-}
+QString TavFileDialogs::pathfromFolderSettings(QString key) { return m_Stores.readDialogPath(key); }
 
-void TavFileDialogs::fileFilterToSettings(QString filter)
-{
-    CLastSaveFormat(m_Window.Parts().sAppDataPath).WriteFileFilter(filter);
-}
+void TavFileDialogs::fileFilterToSettings(QString filter) { m_Stores.writeFileFilter(filter); }
 
-QString TavFileDialogs::fileFilterFromSettings()
-{
-    return CLastSaveFormat(m_Window.Parts().sAppDataPath).ReadFileFilter();
-}
+QString TavFileDialogs::fileFilterFromSettings() { return m_Stores.readFileFilter(); }
 
 QString TavFileDialogs::DialogStartFolder(int optionsPath, const QString &fallback) const
 {
-    QString folder = CLastSaveFormat(m_Window.Parts().sAppDataPath).ReadDialogPath(QLatin1String(kDialogPathKey));
-    const QString option = OptionsFolder(optionsPath);
+    QString folder = m_Stores.readDialogPath(QLatin1String(kDialogPathKey));
+    const QString option = m_Stores.optionsFolder(optionsPath);
     if (!option.isEmpty())
         folder = option;
     return folder.isEmpty() ? fallback : folder;
@@ -67,7 +49,7 @@ QString TavFileDialogs::DialogStartFolder(int optionsPath, const QString &fallba
 
 void TavFileDialogs::RememberDialogFolder(const QString &chosenFile, int optionsPath)
 {
-    if (chosenFile.isEmpty() || !OptionsFolder(optionsPath).isEmpty())
+    if (chosenFile.isEmpty() || !m_Stores.optionsFolder(optionsPath).isEmpty())
         return;
     pathToFolderSettings(chosenFile, QLatin1String(kDialogPathKey), true);
 }
@@ -85,12 +67,12 @@ QString TavFileDialogs::ResultSaveStartFolder() const
     }
     if (fallback.isEmpty())
         fallback = m_Window.Parts().sHomePath;
-    return DialogStartFolder(TavOptionsWindow::ePathResults, fallback);
+    return DialogStartFolder(eOptionsResults, fallback);
 }
 
 QString TavFileDialogs::ExportStartFolder() const
 {
-    return DialogStartFolder(TavOptionsWindow::ePathResults, m_Window.Parts().sHomePath);
+    return DialogStartFolder(eOptionsResults, m_Window.Parts().sHomePath);
 }
 
 QString TavFileDialogs::SplineSaveFileDialog() { return CurveFileDialog(true); }
@@ -99,7 +81,7 @@ QString TavFileDialogs::SplineLoadFileDialog() { return CurveFileDialog(false); 
 
 QString TavFileDialogs::CurveFileDialog(bool save)
 {
-    const QString start = DialogStartFolder(TavOptionsWindow::ePathPresets, m_Window.Parts().sAppDataPath);
+    const QString start = DialogStartFolder(eOptionsPresets, m_Window.Parts().sAppDataPath);
     const QString caption = save ? tr("Kurvendatei speichern") : tr("Kurvendatei einladen");
     const QString filter = tr("Kuvendatei") + " (*.ini)";
     const auto &hook = save ? TavMainWindow::s_SaveFileName : TavMainWindow::s_OpenFileName;
@@ -109,13 +91,13 @@ QString TavFileDialogs::CurveFileDialog(bool save)
     else
         path = save ? QFileDialog::getSaveFileName(&m_Window, caption, start, filter)
                     : QFileDialog::getOpenFileName(&m_Window, caption, start, filter);
-    RememberDialogFolder(path, TavOptionsWindow::ePathPresets);
+    RememberDialogFolder(path, eOptionsPresets);
     return path;
 }
 
 QString TavFileDialogs::ImageFileDialog()
 {
-    QString start = DialogStartFolder(TavOptionsWindow::ePathImages, PicturesFolder());
+    QString start = DialogStartFolder(eOptionsImages, PicturesFolder());
     // A picture handed over by a host program: its own place wins.
     if (!m_Window.Parts().sPluginSourcePath.isEmpty())
         start = m_Window.Parts().sPluginSourcePath;
@@ -123,7 +105,7 @@ QString TavFileDialogs::ImageFileDialog()
     const QString path = TavMainWindow::s_OpenFileName
                              ? TavMainWindow::s_OpenFileName(&m_Window, caption, start, m_Window.m_sOpenFileFilter)
                              : QFileDialog::getOpenFileName(&m_Window, caption, start, m_Window.m_sOpenFileFilter);
-    RememberDialogFolder(path, TavOptionsWindow::ePathImages);
+    RememberDialogFolder(path, eOptionsImages);
     return path;
 }
 
@@ -131,13 +113,13 @@ QStringList TavFileDialogs::ImageFilesDialogSRTrainImages()
 {
     const QStringList paths = ImageFilesDialog();
     if (!paths.isEmpty())
-        RememberDialogFolder(paths.first(), TavOptionsWindow::ePathImages);
+        RememberDialogFolder(paths.first(), eOptionsImages);
     return paths;
 }
 
 QStringList TavFileDialogs::ImageFilesDialog()
 {
-    const QString start = DialogStartFolder(TavOptionsWindow::ePathImages, PicturesFolder());
+    const QString start = DialogStartFolder(eOptionsImages, PicturesFolder());
     const QString caption = tr("Bilder auswählen");
     return TavMainWindow::s_OpenFileNames
                ? TavMainWindow::s_OpenFileNames(&m_Window, caption, start, m_Window.m_sOpenFileFilter)

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class TavMainWindow;
 
 class TavFileDialogs {
@@ -17,7 +19,26 @@ class TavFileDialogs {
     Q_DECLARE_TR_FUNCTIONS(TavMainWindow)
 
 public:
-    explicit TavFileDialogs(TavMainWindow &window);
+    // What the dialogs read and keep outside themselves, handed in by the
+    // window, which knows where they are: the remembered folders and filter of
+    // the application data folder's files, and the options window's default
+    // folders.
+    struct SStores {
+        // The text remembered under `key`; empty when none.
+        std::function<QString(const QString &key)> readDialogPath;
+        std::function<void(const QString &path, const QString &key, bool cutFileName)> writeDialogPath;
+        std::function<QString()> readFileFilter;
+        std::function<void(const QString &filter)> writeFileFilter;
+        // The options window's default folder of a TavOptionsWindow::EPaths
+        // kind; empty when none is typed, no options window exists or the
+        // kind is none of them.
+        std::function<QString(int optionsPath)> optionsFolder;
+    };
+    // The options window's folder kinds the dialogs below start in, the
+    // values of TavOptionsWindow::EPaths (the window checks they agree).
+    enum EOptionsPath { eOptionsImages = 2, eOptionsResults = 3, eOptionsPresets = 4 };
+
+    TavFileDialogs(TavMainWindow &window, SStores stores);
     TavFileDialogs(const TavFileDialogs &) = delete;
     TavFileDialogs &operator=(const TavFileDialogs &) = delete;
 
@@ -54,6 +75,7 @@ public:
 
 private:
     TavMainWindow &m_Window;
+    SStores m_Stores;
 };
 
 #endif

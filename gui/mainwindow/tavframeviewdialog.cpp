@@ -5,7 +5,7 @@
 #include "tavcursor.h"
 #include "tavframeviewscrollarea.h"
 #include "ikithost.h"
-#include "tavpixmapcreator.h"
+#include "services/tavpixmapcreator.h"
 
 #include "MP_calc.h"
 

@@ -6,7 +6,7 @@
 #define TAVFRAMEVIEWDIALOG_H
 
 #include "cshortcuthelper.h"
-#include "tavinfodialog.h"
+#include "services/tavinfodialog.h"
 
 #include <QColor>
 #include <QShortcut>

@@ -1,6 +1,6 @@
 #include "tavgradientwindow.h"
 
-#include "tavicons.h"
+#include "services/tavicons.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

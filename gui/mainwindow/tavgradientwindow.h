@@ -3,7 +3,7 @@
 #ifndef TAVGRADIENTWINDOW_H
 #define TAVGRADIENTWINDOW_H
 
-#include "tavinfodialog.h"
+#include "services/tavinfodialog.h"
 
 class QPushButton;
 

@@ -1,7 +1,7 @@
 #include "tavhistogramdockwidget.h"
 
 #include "_qlabel.h"
-#include "tavicons.h"
+#include "services/tavicons.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -3,7 +3,7 @@
 #ifndef TAVHISTOGRAMDOCKWIDGET_H
 #define TAVHISTOGRAMDOCKWIDGET_H
 
-#include "tavclosabledockwidget.h"
+#include "services/tavclosabledockwidget.h"
 
 #include <QString>
 

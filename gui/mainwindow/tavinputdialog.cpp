@@ -1,6 +1,6 @@
 #include "tavinputdialog.h"
 
-#include "tavuserwait.h"
+#include "services/tavuserwait.h"
 
 namespace {
 TavInputDialog::AnswerHook &Hook()

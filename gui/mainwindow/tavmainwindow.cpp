@@ -6,6 +6,7 @@
 #include "MP_calc.h"
 #include "appdata.h"
 #include "views/ccomparedockwidget.h"
+#include "document/clastsaveformat.h"
 #include "document/tavdocument.h"
 #include "project/chistorystore.h"
 #include "tools/ccropwindow.h"
@@ -33,10 +34,10 @@
 #include "series/tavexposuredockwidget.h"
 #include "tavgradientwindow.h"
 #include "tavhistogramdockwidget.h"
-#include "tavhistoryview.h"
+#include "project/tavhistoryview.h"
 #include "views/tavimagepreview.h"
-#include "tavmessagebox.h"
-#include "tavinfodockwidget.h"
+#include "services/tavmessagebox.h"
+#include "services/tavinfodockwidget.h"
 #include "series/tavoperatordockwidget.h"
 #include "options/tavoptionswindow.h"
 #include "views/tavpanoramaview.h"
@@ -44,7 +45,7 @@
 #include "postprocessing/postprocessing.h"
 #include "presets/tavpresetcombinewindow.h"
 #include "presets/tavpresetsdockwidget.h"
-#include "tavprogressthread.h"
+#include "services/tavprogressthread.h"
 #include "raw/tavrawdevelopmentwindow.h"
 #include "raw/tavrawformatwindow.h"
 #include "tavshortcutwindow.h"
@@ -75,6 +76,35 @@ std::function<QString(QWidget *, const QString &, const QString &, const QString
 
 namespace {
 unsigned int NowUtcSeconds() { return static_cast<unsigned int>(QDateTime::currentDateTimeUtc().toSecsSinceEpoch()); }
+
+static_assert(int(TavFileDialogs::eOptionsImages) == int(TavOptionsWindow::ePathImages) &&
+                  int(TavFileDialogs::eOptionsResults) == int(TavOptionsWindow::ePathResults) &&
+                  int(TavFileDialogs::eOptionsPresets) == int(TavOptionsWindow::ePathPresets),
+              "the file dialogs name the options window's folder kinds by their values");
+
+// The file dialogs' folders: the two files of the application data folder
+// (read anew at every call, the folder being the window's at that moment) and
+// the options window's default folders.
+TavFileDialogs::SStores FileDialogStores(const TavMainWindow &window)
+{
+    TavFileDialogs::SStores stores;
+    stores.readDialogPath = [&window](const QString &key) {
+        return CLastSaveFormat(window.Parts().sAppDataPath).ReadDialogPath(key);
+    };
+    stores.writeDialogPath = [&window](const QString &path, const QString &key, bool cutFileName) {
+        CLastSaveFormat(window.Parts().sAppDataPath).WriteDialogPath(path, key, cutFileName);
+    };
+    stores.readFileFilter = [&window] { return CLastSaveFormat(window.Parts().sAppDataPath).ReadFileFilter(); };
+    stores.writeFileFilter = [&window](const QString &filter) {
+        CLastSaveFormat(window.Parts().sAppDataPath).WriteFileFilter(filter);
+    };
+    stores.optionsFolder = [](int optionsPath) {
+        if (g_pOptionsWindow == nullptr || optionsPath < 0 || optionsPath >= TavOptionsWindow::kPathCount)
+            return QString();
+        return g_pOptionsWindow->GetPath(TavOptionsWindow::EPaths(optionsPath));
+    };
+    return stores;
+}
 } // namespace
 
 QString TavMainWindow::DownloadBaseUrl()
@@ -93,7 +123,7 @@ TavMainWindow::TavMainWindow(QWidget *parent)
       m_pDocument(std::make_unique<TavDocument>(*this))
 {
     m_pUserTextures = std::make_unique<CUserTextureStore>(*this);
-    m_pFileDialogs = std::make_unique<TavFileDialogs>(*this);
+    m_pFileDialogs = std::make_unique<TavFileDialogs>(*this, FileDialogStores(*this));
     g_pTavMainWindow = this;
     IKitHost::Install(this);
     m_sAppDataPath = Platform::AppDataFolder();
@@ -109,7 +139,7 @@ TavMainWindow::TavMainWindow(int, const QString &fileToOpen, const QString &)
       m_pDocument(std::make_unique<TavDocument>(*this))
 {
     m_pUserTextures = std::make_unique<CUserTextureStore>(*this);
-    m_pFileDialogs = std::make_unique<TavFileDialogs>(*this);
+    m_pFileDialogs = std::make_unique<TavFileDialogs>(*this, FileDialogStores(*this));
     m_bFullWindow = true;
     // Step 2: the pixmap mutex and wait condition exist (members) before the
     // window is published.

@@ -13,15 +13,15 @@
 
 #include "cshortcuthelper.h"
 #include "gui_combobox.h"
-#include "tavicons.h"
-#include "tavmessagebox.h"
+#include "services/tavicons.h"
+#include "services/tavmessagebox.h"
 #include "options/tavoptionswindow.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
 #include "views/tavimagepreview.h"
 #include "tavshortcutwindow.h"
 #include "tavstyle.h"
 #include "tavalgorithmbrowser.h"
-#include "tavhistoryview.h"
+#include "project/tavhistoryview.h"
 
 #include "exposureseries/exposureseries.h"
 

@@ -5,7 +5,7 @@
 #include "tavstyle.h"
 
 #include "views/tavimagepreview.h"
-#include "tavinfodockwidget.h"
+#include "services/tavinfodockwidget.h"
 #include "series/tavexposuredockwidget.h"
 #include "series/tavoperatordockwidget.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"

@@ -3,7 +3,7 @@
 // window runs, and runs the window modally.
 #include "tavmainwindow.h"
 #include "mp_log.h"
-#include "tavuserwait.h"
+#include "services/tavuserwait.h"
 
 #include "views/csequenceplayer.h"
 #include "tools/cstencilpainter.h"
@@ -12,10 +12,10 @@
 #include "views/tavpanoramaview.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
 #include "presets/tavpresetsdockwidget.h"
-#include "tavprogressthread.h"
+#include "services/tavprogressthread.h"
 #include "raw/tavrawformatwindow.h"
 #include "views/tavimagepreview.h"
-#include "tavmessagebox.h"
+#include "services/tavmessagebox.h"
 #include "tavshortcutwindow.h"
 #include "options/tavstatisticwindow.h"
 

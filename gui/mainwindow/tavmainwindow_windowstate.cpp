@@ -13,8 +13,8 @@
 
 #include <QPushButton>
 #include <cstdio>
-#include "tavinfodockwidget.h"
-#include "tavmessagebox.h"
+#include "services/tavinfodockwidget.h"
+#include "services/tavmessagebox.h"
 #include "series/tavoperatordockwidget.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
 #include "presets/tavpresetsdockwidget.h"

@@ -5,7 +5,7 @@
 #ifndef TAVSHORTCUTWINDOW_H
 #define TAVSHORTCUTWINDOW_H
 
-#include "tavinfodialog.h"
+#include "services/tavinfodialog.h"
 
 #include <QKeySequence>
 #include <QString>

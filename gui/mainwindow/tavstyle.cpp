@@ -7,7 +7,7 @@
 
 #include "gui_kit.h"
 #include "gui_style.h"
-#include "tavicons.h"
+#include "services/tavicons.h"
 #include "tavmainwindow.h"
 
 #include <QAction>

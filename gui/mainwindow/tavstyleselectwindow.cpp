@@ -1,7 +1,7 @@
 #include "tavstyleselectwindow.h"
 
-#include "tavicons.h"
-#include "tavpixmapcreator.h"
+#include "services/tavicons.h"
+#include "services/tavpixmapcreator.h"
 #include "tavstylecolorlabel.h"
 
 #include "MP_calc.h"

@@ -4,8 +4,8 @@
 #ifndef TAVSTYLESELECTWINDOW_H
 #define TAVSTYLESELECTWINDOW_H
 
-#include "tavinfodialog.h"
-#include "tavmodalrun.h"
+#include "services/tavinfodialog.h"
+#include "services/tavmodalrun.h"
 
 #include <functional>
 

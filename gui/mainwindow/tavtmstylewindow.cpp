@@ -1,6 +1,6 @@
 #include "tavtmstylewindow.h"
 
-#include "tavicons.h"
+#include "services/tavicons.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

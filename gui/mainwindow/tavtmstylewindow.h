@@ -3,7 +3,7 @@
 #ifndef TAVTMSTYLEWINDOW_H
 #define TAVTMSTYLEWINDOW_H
 
-#include "tavinfodialog.h"
+#include "services/tavinfodialog.h"
 
 class QLabel;
 class QPushButton;

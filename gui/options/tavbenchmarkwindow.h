@@ -5,7 +5,7 @@
 #ifndef TAVBENCHMARKWINDOW_H
 #define TAVBENCHMARKWINDOW_H
 
-#include "mainwindow/tavinfodialog.h"
+#include "services/tavinfodialog.h"
 
 #include <QString>
 #include <QTimer>

@@ -6,8 +6,8 @@
 #include "coptionssnapshot.h"
 #include "helper/helper_services.h"
 #include "postprocessing/inifile.h"
-#include "mainwindow/tavmessagebox.h"
-#include "mainwindow/tavprogressthread.h"
+#include "services/tavmessagebox.h"
+#include "services/tavprogressthread.h"
 #include "tavslider.h"
 
 #include <QCheckBox>

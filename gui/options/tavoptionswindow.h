@@ -9,7 +9,7 @@
 #ifndef TAVOPTIONSWINDOW_H
 #define TAVOPTIONSWINDOW_H
 
-#include "mainwindow/tavinfodialog.h"
+#include "services/tavinfodialog.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "tavstatisticwindow.h"
 
-#include "mainwindow/_qtextbrowser.h"
+#include "services/_qtextbrowser.h"
 #include "statistic/tavstatistic.h"
 
 #include <QHBoxLayout>

@@ -3,7 +3,7 @@
 #ifndef TAVSTATISTICWINDOW_H
 #define TAVSTATISTICWINDOW_H
 
-#include "mainwindow/tavinfodialog.h"
+#include "services/tavinfodialog.h"
 
 #include <QString>
 

@@ -13,7 +13,7 @@
 #include "tavpresetgroupbox.h"
 #include "tavpresetsdockwidget.h"
 #include "views/tavimagepreview.h"
-#include "mainwindow/tavprogressthread.h"
+#include "services/tavprogressthread.h"
 
 void TavMainWindow::updatePostProcessing(CPostProcessing *pPostProcessing, TavPresetGroupBox *pPresetGroupBox)
 {

@@ -5,7 +5,7 @@
 #ifndef TAVPRESETCOMBINEWINDOW_H
 #define TAVPRESETCOMBINEWINDOW_H
 
-#include "mainwindow/tavinfodialog.h"
+#include "services/tavinfodialog.h"
 
 #include <QString>
 

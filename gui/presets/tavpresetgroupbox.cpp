@@ -4,7 +4,7 @@
 #include "postprocessing/postprocessing.h"
 #include "tavexposurelabel.h"
 #include "mainwindow/tavinputdialog.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 #include "tavpresetsdockwidget.h"
 
 #include <QHBoxLayout>

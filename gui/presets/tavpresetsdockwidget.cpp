@@ -12,8 +12,8 @@
 #include "tavexposurelabel.h"
 #include "document/tavdocument.h"
 #include "mainwindow/tavmainwindowaccess.h"
-#include "mainwindow/tavmessagebox.h"
-#include "mainwindow/tavprogressthread.h"
+#include "services/tavmessagebox.h"
+#include "services/tavprogressthread.h"
 #include "tavpresetgroupbox.h"
 
 #include <QDir>

@@ -7,7 +7,7 @@
 
 #include "project/iproject.h"
 #include "spresetsdockproject.h"
-#include "mainwindow/tavdockwidget.h"
+#include "services/tavdockwidget.h"
 
 #include <QString>
 #include <QStringList>

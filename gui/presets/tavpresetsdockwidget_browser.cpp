@@ -9,7 +9,7 @@
 #include "mainwindow/tavalgorithmbrowser.h"
 #include "views/tavimagepreview.h"
 #include "mainwindow/tavmainwindowaccess.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 #include "tavpresetgroupbox.h"
 
 #include <QCoreApplication>

@@ -7,7 +7,7 @@
 #include "statistic/tavstatistic.h"
 #include "document/tavdocument.h"
 #include "mainwindow/tavmainwindowaccess.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 #include "options/coptionssnapshot.h"
 #include "tavpresetgroupbox.h"
 #include "helper/helper_services.h"

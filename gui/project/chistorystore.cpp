@@ -10,7 +10,7 @@
 #include "MP_calc.h"
 #include "exposure/exposure.h"
 #include "exposureseries/exposureseries.h"
-#include "mainwindow/tavprogressthread.h"
+#include "services/tavprogressthread.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -32,9 +32,9 @@
 #include "presets/tavpresetsdockwidget.h"
 #include "series/tavexposuredockwidget.h"
 #include "series/tavoperatordockwidget.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 #include "options/tavoptionswindow.h"
-#include "mainwindow/tavprogressthread.h"
+#include "services/tavprogressthread.h"
 #include "views/tavtimelinedockwidget.h"
 
 #include <QAction>

@@ -15,8 +15,8 @@
 #include "options/coptionssnapshot.h"
 #include "options/options.h"
 #include "document/csafefilewriter.h"
-#include "mainwindow/tavmessagebox.h"
-#include "mainwindow/tavprogressthread.h"
+#include "services/tavmessagebox.h"
+#include "services/tavprogressthread.h"
 #include "views/tavtimelinedockwidget.h"
 
 #include <QAction>

@@ -4,9 +4,9 @@
 #include "mainwindow/tavmainwindow.h"
 #include "document/tavdocument.h"
 
-#include "mainwindow/tavhistoryview.h"
+#include "tavhistoryview.h"
 #include "presets/tavpresetsdockwidget.h"
-#include "project/chistorystore.h"
+#include "chistorystore.h"
 
 #include "MP_calc.h"
 

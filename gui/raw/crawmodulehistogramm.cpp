@@ -1,6 +1,6 @@
 #include "crawmodulehistogramm.h"
 
-#include "mainwindow/tavpixmapcreator.h"
+#include "services/tavpixmapcreator.h"
 
 #include "MP_calc.h"
 

@@ -3,7 +3,7 @@
 #include "crawmodule.h"
 #include "crawmodulecalcthread.h"
 #include "mainwindow/tavmainwindowaccess.h"
-#include "mainwindow/tavpixmapcreator.h"
+#include "services/tavpixmapcreator.h"
 
 #include "MP_calc.h"
 #include "exposure/exposure.h"

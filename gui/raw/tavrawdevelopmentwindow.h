@@ -9,7 +9,7 @@
 #ifndef TAVRAWDEVELOPMENTWINDOW_H
 #define TAVRAWDEVELOPMENTWINDOW_H
 
-#include "mainwindow/tavinfodialog.h"
+#include "services/tavinfodialog.h"
 
 #include <QString>
 #include "series/ideghostpeer.h"

@@ -2,7 +2,7 @@
 
 #include "gui_combobox.h"
 #include "gui_kit.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 
 #include "appdata.h"
 

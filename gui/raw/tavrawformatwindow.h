@@ -6,7 +6,7 @@
 #ifndef TAVRAWFORMATWINDOW_H
 #define TAVRAWFORMATWINDOW_H
 
-#include "mainwindow/tavinfodialog.h"
+#include "services/tavinfodialog.h"
 
 #include <QString>
 #include <QStringList>

@@ -22,7 +22,7 @@
 #include "csepa_selector.h"
 #include "sselectivepainterproject.h"
 #include "mainwindow/tavmainwindowaccess.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 
 #include <QCryptographicHash>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "csepa_colorwheel.h"
 
-#include "mainwindow/tavicons.h"
+#include "services/tavicons.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

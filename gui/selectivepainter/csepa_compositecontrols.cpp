@@ -7,10 +7,10 @@
 #include "gui_pushbutton.h"
 #include "gui_slider.h"
 #include "ssepa_maskparam.h"
-#include "mainwindow/tavicons.h"
+#include "services/tavicons.h"
 #include "mainwindow/tavfiledialogs.h"
 #include "mainwindow/tavmainwindowaccess.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 
 #include <QHBoxLayout>
 #include <QSpacerItem>

@@ -8,7 +8,7 @@
 #include "gui_slider.h"
 #include "ssepa_brush.h"
 #include "ssepa_maskparam.h"
-#include "mainwindow/tavicons.h"
+#include "services/tavicons.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

@@ -3,7 +3,7 @@
 #include "csepa_image.h"
 #include "csepa_radar.h"
 #include "gui_slider.h"
-#include "mainwindow/tavicons.h"
+#include "services/tavicons.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -6,7 +6,7 @@
 #include "exposure/picturelimits.h"
 #include "mainwindow/tavfiledialogs.h"
 #include "mainwindow/tavmainwindowaccess.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 
 #include "MP_calc.h"
 

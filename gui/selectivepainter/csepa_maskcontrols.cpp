@@ -12,7 +12,7 @@
 #include "gui_kit.h"
 #include "gui_pushbutton.h"
 #include "gui_slider.h"
-#include "mainwindow/tavicons.h"
+#include "services/tavicons.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

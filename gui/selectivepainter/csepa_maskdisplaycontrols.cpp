@@ -7,7 +7,7 @@
 #include "csepa_maskcontainer.h"
 #include "gui_kit.h"
 #include "gui_slider.h"
-#include "mainwindow/tavicons.h"
+#include "services/tavicons.h"
 #include "ikithost.h"
 
 #include <QButtonGroup>

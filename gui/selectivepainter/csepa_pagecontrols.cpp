@@ -1,6 +1,6 @@
 #include "csepa_pagecontrols.h"
 
-#include "mainwindow/tavicons.h"
+#include "services/tavicons.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>

@@ -11,7 +11,7 @@
 #include "gui_pushbuttonhidecapsule.h"
 #include "gui_slider.h"
 #include "gui_sliderhidecapsule.h"
-#include "mainwindow/tavicons.h"
+#include "services/tavicons.h"
 
 #include "MP_calc.h"
 

@@ -3,7 +3,7 @@
 #include "cselectivepainter.h"
 #include "gui_kit.h"
 #include "helper/helper_exceptions.h"
-#include "mainwindow/tavpixmapcreator.h"
+#include "services/tavpixmapcreator.h"
 
 #include "MP_calc.h"
 

@@ -10,7 +10,7 @@
 #include "helper/helper_types.h"
 #include "mainwindow/tavfiledialogs.h"
 #include "mainwindow/tavmainwindowaccess.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

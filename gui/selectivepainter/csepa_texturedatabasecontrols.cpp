@@ -3,7 +3,7 @@
 
 #include "csepa_selector.h"
 #include "gui_pushbuttonhidecapsule.h"
-#include "mainwindow/tavicons.h"
+#include "services/tavicons.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

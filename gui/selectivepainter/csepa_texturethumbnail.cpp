@@ -2,7 +2,7 @@
 #include "mp_log.h"
 
 #include "csepa_thumbnailbutton.h"
-#include "mainwindow/tavicons.h"
+#include "services/tavicons.h"
 
 #include <QMouseEvent>
 

@@ -5,7 +5,7 @@
 #include "helper/helper_exceptions.h"
 #include "helper/helper_utils.h"
 #include "ikithost.h"
-#include "mainwindow/tavpixmapcreator.h"
+#include "services/tavpixmapcreator.h"
 
 #include <QImage>
 #include <QPainter>

@@ -11,7 +11,7 @@
 #include "document/clastsaveformat.h"
 #include "mainwindow/tavmainwindow.h"
 #include "mainwindow/tavfiledialogs.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 #include "tavbatchexposurewidget.h"
 
 #include "tavbatchwindow.h"
-#include "mainwindow/tavicons.h"
+#include "services/tavicons.h"
 #include "mainwindow/tavmainwindowaccess.h"
 #include "tavoperatordockwidget.h"
 #include "presets/tavpresetgroupbox.h"

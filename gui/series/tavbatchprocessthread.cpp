@@ -1,7 +1,7 @@
 #include "tavbatchprocessthread.h"
 
 #include "cbatchrules.h"
-#include "mainwindow/tavprogressthread.h"
+#include "services/tavprogressthread.h"
 
 #include "exposureseries/exposureseries.h"
 #include "helper/helper_services.h"

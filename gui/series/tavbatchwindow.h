@@ -7,7 +7,7 @@
 #ifndef TAVBATCHWINDOW_H
 #define TAVBATCHWINDOW_H
 
-#include "mainwindow/tavinfodialog.h"
+#include "services/tavinfodialog.h"
 #include "tavbatchprocessthread.h"
 
 #include "exposureseries/exposureseries.h"

@@ -8,7 +8,7 @@
 #include "tavbatchexposurewidget.h"
 #include "mainwindow/tavfiledialogs.h"
 #include "mainwindow/tavmainwindowaccess.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 #include "tavoperatordockwidget.h"
 #include "options/coptionssnapshot.h"
 #include "options/tavoptionswindow.h"

@@ -14,8 +14,8 @@
 #include "options/tavoptionswindow.h"
 #include "presets/tavpresetgroupbox.h"
 #include "presets/tavpresetsdockwidget.h"
-#include "mainwindow/tavprogressthread.h"
-#include "mainwindow/tavprogresswindow.h"
+#include "services/tavprogressthread.h"
+#include "services/tavprogresswindow.h"
 
 #include "postprocessing/postprocessing.h"
 

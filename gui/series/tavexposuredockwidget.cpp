@@ -3,7 +3,7 @@
 
 #include "gui_combobox.h"
 #include "tavexposuregroupbox.h"
-#include "mainwindow/tavicons.h"
+#include "services/tavicons.h"
 #include "mainwindow/tavmainwindowaccess.h"
 #include "tavslider.h"
 

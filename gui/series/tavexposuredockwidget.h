@@ -7,7 +7,7 @@
 
 #include "project/iproject.h"
 #include "sexposuredockproject.h"
-#include "mainwindow/tavdockwidget.h"
+#include "services/tavdockwidget.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 
 #include "tavexposuredockwidget.h"
 #include "tavexposurelabel.h"
-#include "mainwindow/tavicons.h"
+#include "services/tavicons.h"
 #include "mainwindow/tavmainwindowaccess.h"
 #include "tavslider.h"
 

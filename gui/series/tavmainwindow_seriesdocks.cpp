@@ -4,7 +4,7 @@
 
 #include "tavexposuredockwidget.h"
 #include "tavoperatordockwidget.h"
-#include "mainwindow/tavprogressthread.h"
+#include "services/tavprogressthread.h"
 #include "tavslider.h"
 
 #include "exposureseries/exposureseries.h"

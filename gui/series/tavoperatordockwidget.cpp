@@ -8,7 +8,7 @@
 
 #include "mainwindow/_qlabel.h"
 #include "gui_combobox.h"
-#include "mainwindow/tavicons.h"
+#include "services/tavicons.h"
 #include "ikithost.h"
 #include "tavslider.h"
 #include "gui_pagestack.h"

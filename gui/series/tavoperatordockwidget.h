@@ -11,7 +11,7 @@
 #include "ideghostpeer.h"
 #include "project/iproject.h"
 #include "soperatordockproject.h"
-#include "mainwindow/tavdockwidget.h"
+#include "services/tavdockwidget.h"
 
 #include <QListWidget>
 #include <QString>

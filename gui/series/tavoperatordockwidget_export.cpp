@@ -3,7 +3,7 @@
 // in filter mode a cancel button ends the program without saving.
 #include "tavoperatordockwidget.h"
 
-#include "mainwindow/tavicons.h"
+#include "services/tavicons.h"
 
 void TavOperatorDockWidget::InitializeExportArea() { InitializeExportButtons(ContentLayout(), &TavIcons::Icon); }
 

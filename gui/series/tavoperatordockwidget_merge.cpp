@@ -9,9 +9,9 @@
 #include "gui_combobox.h"
 #include "views/tavimagepreview.h"
 #include "mainwindow/tavmainwindowaccess.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 #include "options/coptionssnapshot.h"
-#include "mainwindow/tavpixmapcreator.h"
+#include "services/tavpixmapcreator.h"
 #include "tavslider.h"
 
 #include "MP_calc.h"

@@ -5,7 +5,7 @@
 #include "mp_log.h"
 
 #include "gui_combobox.h"
-#include "mainwindow/tavicons.h"
+#include "services/tavicons.h"
 #include "views/tavimagepreview.h"
 #include "mainwindow/tavmainwindowaccess.h"
 #include "tavslider.h"

@@ -9,7 +9,7 @@
 #include "ccroptopcontrols.h"
 #include "gui_kit.h"
 #include "mainwindow/tavmainwindowaccess.h"
-#include "mainwindow/tavpixmapcreator.h"
+#include "services/tavpixmapcreator.h"
 
 #include "MP_calc.h"
 

@@ -4,7 +4,7 @@
 #include "cgeometrypainter.h"
 #include "gui_kit.h"
 #include "mainwindow/tavmainwindowaccess.h"
-#include "mainwindow/tavpixmapcreator.h"
+#include "services/tavpixmapcreator.h"
 #include "tavpositionpicker.h"
 
 #include "MP_calc.h"

@@ -4,8 +4,8 @@
 #include "cstencilelement.h"
 #include "cstencilpainter.h"
 #include "helper/helper_types.h"
-#include "mainwindow/tavprogressthread.h"
-#include "mainwindow/tavprogresswindow.h"
+#include "services/tavprogressthread.h"
+#include "services/tavprogresswindow.h"
 
 #include "MP_calc.h"
 

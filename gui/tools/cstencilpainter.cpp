@@ -10,10 +10,10 @@
 #include "gui_opacitygroupbox.h"
 #include "gui_opacitypushbutton.h"
 #include "gui_slider.h"
-#include "mainwindow/tavicons.h"
+#include "services/tavicons.h"
 #include "mainwindow/tavmainwindowaccess.h"
-#include "mainwindow/tavpixmapcreator.h"
-#include "mainwindow/tavprogressthread.h"
+#include "services/tavpixmapcreator.h"
+#include "services/tavprogressthread.h"
 #include "tavslider.h"
 
 #include "MP_calc.h"

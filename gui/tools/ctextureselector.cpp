@@ -3,7 +3,7 @@
 
 #include "gui_kit.h"
 #include "ikithost.h"
-#include "mainwindow/tavpixmapcreator.h"
+#include "services/tavpixmapcreator.h"
 #include "tavslider.h"
 
 #include "MP_calc.h"

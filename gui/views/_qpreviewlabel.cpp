@@ -2,7 +2,7 @@
 
 #include "_qscrollarea.h"
 #include "exposure/exposure.h"
-#include "mainwindow/tavpixmapcreator.h"
+#include "services/tavpixmapcreator.h"
 #include "tools/tavpositionpicker.h"
 
 #include "MP_calc.h"

@@ -4,7 +4,7 @@
 #include "gui_kit.h"
 #include "mainwindow/tavmainwindowaccess.h"
 #include "options/coptionssnapshot.h"
-#include "mainwindow/tavpixmapcreator.h"
+#include "services/tavpixmapcreator.h"
 
 #include "MP_calc.h"
 

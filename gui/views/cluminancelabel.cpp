@@ -2,7 +2,7 @@
 
 #include "cluminancehandle.h"
 #include "gui_kit.h"
-#include "mainwindow/tavpixmapcreator.h"
+#include "services/tavpixmapcreator.h"
 
 #include "MP_calc.h"
 

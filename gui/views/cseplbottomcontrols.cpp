@@ -3,7 +3,7 @@
 #include "csequenceplayer.h"
 #include "cviewicons.h"
 #include "gui_kit.h"
-#include "mainwindow/tavicons.h"
+#include "services/tavicons.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

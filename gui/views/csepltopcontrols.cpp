@@ -5,7 +5,7 @@
 #include "cviewicons.h"
 #include "gui_kit.h"
 #include "gui_slider.h"
-#include "mainwindow/tavicons.h"
+#include "services/tavicons.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "csequencelabel.h"
 
-#include "mainwindow/tavpixmapcreator.h"
+#include "services/tavpixmapcreator.h"
 
 #include <QImage>
 #include <QPainter>

@@ -10,7 +10,7 @@
 #include "exposureseries/exposureseries.h"
 #include "gui_kit.h"
 #include "gui_slider.h"
-#include "mainwindow/tavicons.h"
+#include "services/tavicons.h"
 #include "mainwindow/tavmainwindowaccess.h"
 #include "tavslider.h"
 

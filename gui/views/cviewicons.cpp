@@ -1,7 +1,7 @@
 #include "cviewicons.h"
 #include "gui_drawnpicture.h"
 
-#include "mainwindow/tavicons.h"
+#include "services/tavicons.h"
 
 #include <QPainter>
 #include <QPainterPath>

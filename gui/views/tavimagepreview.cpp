@@ -5,7 +5,7 @@
 
 #include "_qpreviewlabel.h"
 #include "_qscrollarea.h"
-#include "mainwindow/tavicons.h"
+#include "services/tavicons.h"
 #include "mainwindow/tavmainwindowaccess.h"
 #include "document/tavdocument.h"
 #include "tavslider.h"

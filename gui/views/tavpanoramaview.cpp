@@ -8,9 +8,9 @@
 #include "panoviewqlabel.h"
 #include "panoviewqscrollarea.h"
 #include "mainwindow/tavcursor.h"
-#include "mainwindow/tavicons.h"
+#include "services/tavicons.h"
 #include "mainwindow/tavmainwindowaccess.h"
-#include "mainwindow/tavpixmapcreator.h"
+#include "services/tavpixmapcreator.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -5,7 +5,7 @@
 #ifndef TAVPANORAMAVIEW_H
 #define TAVPANORAMAVIEW_H
 
-#include "mainwindow/tavinfodialog.h"
+#include "services/tavinfodialog.h"
 
 #include <QString>
 

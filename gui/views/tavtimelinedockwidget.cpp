@@ -5,11 +5,11 @@
 #include "MP_calc.h"
 #include "appdata.h"
 #include "tavexposurelabel.h"
-#include "mainwindow/tavicons.h"
+#include "services/tavicons.h"
 #include "mainwindow/tavmainwindowaccess.h"
 #include "document/tavdocument.h"
-#include "mainwindow/tavmessagebox.h"
-#include "mainwindow/tavprogressthread.h"
+#include "services/tavmessagebox.h"
+#include "services/tavprogressthread.h"
 #include "ikithost.h"
 
 #include <QApplication>

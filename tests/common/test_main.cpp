@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #ifdef MP_TEST_GUI
-#include "mainwindow/tavuserwait.h"
+#include "services/tavuserwait.h"
 
 #include <QApplication>
 #endif

@@ -17,16 +17,18 @@
 // The GUI areas (the folders below gui/ but the kit) reach each other only
 // downwards: apart from the main window's own files, which own every dock and
 // may reach every area, no chain of includes leads from an area back to
-// itself. The window's own files are those below gui/mainwindow/ and the
-// TavMainWindow sources kept in the areas they serve (tavmainwindow_*.cpp).
+// itself. The window's own files are the TavMainWindow sources
+// (tavmainwindow*.h/.cpp, its access functions among them), wherever they
+// live: below gui/mainwindow/ or in the areas they serve. The other files
+// below gui/mainwindow/ form the area "mainwindow" like any other, and the
+// services every area uses (gui/services/) are an area too.
 namespace {
 
 const QString kRoot = QStringLiteral(MP_SOURCE_DIR);
 
 bool IsWindowFile(const QString &relative)
 {
-    return relative.startsWith(QLatin1String("gui/mainwindow/")) ||
-           QFileInfo(relative).fileName().startsWith(QLatin1String("tavmainwindow"));
+    return QFileInfo(relative).fileName().startsWith(QLatin1String("tavmainwindow"));
 }
 
 // The area of a path relative to the tree ("gui/views/x.h" -> "views"); empty
@@ -158,7 +160,8 @@ TEST(GuiAreas, NoAreaReachesItselfThroughTheOthers)
 
 // The check itself: a chain back to the first area is found with the includes
 // that make it; the window's own files, the kit and includes within an area
-// make no arrow.
+// make no arrow, but a file below gui/mainwindow/ that is not the window's
+// own does.
 TEST(GuiAreas, TheCheckFindsAChainBackAndSparesTheWindow)
 {
     AreaGraph graph;
@@ -178,5 +181,18 @@ TEST(GuiAreas, TheCheckFindsAChainBackAndSparesTheWindow)
     AddInclude(spared, {"gui/mainwindow/tavmainwindow.cpp", "tools/b.h", "gui/tools/b.h"});
     AddInclude(spared, {"gui/tools/b.cpp", "gui_combobox.h", "gui/kit/gui_combobox.h"});
     AddInclude(spared, {"gui/tools/b.cpp", "b.h", "gui/tools/b.h"});
+    AddInclude(spared, {"gui/tools/b.cpp", "mainwindow/tavmainwindowaccess.h", "gui/mainwindow/tavmainwindowaccess.h"});
+    AddInclude(spared, {"gui/mainwindow/tavmainwindowaccess.h", "tools/b.h", "gui/tools/b.h"});
     EXPECT_TRUE(Cycles(spared).empty());
+
+    // A helper below gui/mainwindow/ is no window file: with an include of a
+    // tool it closes a cycle with the tool that includes it.
+    AreaGraph helper;
+    AddInclude(helper, {"gui/tools/b.cpp", "mainwindow/tavcursor.h", "gui/mainwindow/tavcursor.h"});
+    AddInclude(helper, {"gui/mainwindow/tavcursor.cpp", "tools/b.h", "gui/tools/b.h"});
+    const QList<QStringList> closed = Cycles(helper);
+    ASSERT_EQ(closed.size(), 1);
+    EXPECT_EQ(closed.front(), (QStringList{"mainwindow", "tools"}));
+    EXPECT_NE(CycleIncludes(helper, closed.front()).find("gui/mainwindow/tavcursor.cpp includes tools/b.h"),
+              std::string::npos);
 }

@@ -1,6 +1,6 @@
 #include "_qlistwidget.h"
 
-#include "mainwindow/tavicons.h"
+#include "services/tavicons.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

@@ -19,7 +19,7 @@
 #include "project/iproject.h"
 #include "sparameterset.h"
 #include "postprocessing/panels/spostprocessingdockproject.h"
-#include "mainwindow/tavdockwidget.h"
+#include "services/tavdockwidget.h"
 
 #include <QColor>
 #include <QMap>

@@ -28,7 +28,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "mainwindow/tavicons.h"
+#include "services/tavicons.h"
 
 const QColor TavPostProcessingDockWidget::s_PPOperatorColors[9] = {
     QColor(255, 127, 57, 28), QColor(248, 255, 57, 28),  QColor(118, 255, 57, 28),

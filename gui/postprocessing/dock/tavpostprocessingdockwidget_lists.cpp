@@ -7,7 +7,7 @@
 #include "gui_lineeditext.h"
 #include "gui_pagestack.h"
 #include "tavcollapsible.h"
-#include "mainwindow/tavicons.h"
+#include "services/tavicons.h"
 #include "tavpostprocesslistwidget.h"
 #include "tavtonemappinglistwidget.h"
 

@@ -1,6 +1,6 @@
 #include "tavpostprocesslistwidget.h"
 
-#include "mainwindow/tavicons.h"
+#include "services/tavicons.h"
 #include "tavpostprocessingdockwidget.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "tavtonemappinglistwidget.h"
 
-#include "mainwindow/tavicons.h"
+#include "services/tavicons.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

@@ -9,7 +9,7 @@
 #include "gui_combobox.h"
 #include "ikithost.h"
 #include "mainwindow/tavmainwindowaccess.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 #include "tavpanelicons.h"
 #include "presets/tavpresetsdockwidget.h"
 #include "tavslider.h"

@@ -9,7 +9,7 @@
 
 #include "MP_calc.h"
 #include "gui_combobox.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 #include "options/coptionssnapshot.h"
 #include "options/tavoptionswindow.h"
 #include "tavslider.h"

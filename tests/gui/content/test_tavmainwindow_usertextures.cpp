@@ -14,7 +14,7 @@
 #include "content/ctexturedatabase.h"
 #include "content/cusertexturetile.h"
 #include "exposure/exposure.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 
 #include <FreeImage.h>
 

@@ -6,8 +6,8 @@
 
 #include "exposure/exposure.h"
 #include "exposureseries/exposureseries.h"
-#include "mainwindow/tavmessagebox.h"
-#include "mainwindow/tavprogressthread.h"
+#include "services/tavmessagebox.h"
+#include "services/tavprogressthread.h"
 
 #include <QImage>
 #include <QTemporaryDir>

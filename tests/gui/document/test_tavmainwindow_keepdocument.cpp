@@ -9,8 +9,8 @@
 
 #include "exposure/exposure.h"
 #include "exposureseries/exposureseries.h"
-#include "mainwindow/tavmessagebox.h"
-#include "mainwindow/tavprogressthread.h"
+#include "services/tavmessagebox.h"
+#include "services/tavprogressthread.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
 #include "tavslider.h"
 #include "tools/cstencilpainter.h"

@@ -8,9 +8,9 @@
 #include "document/csafefilewriter.h"
 #include "document/clivepreviewscale.h"
 #include "views/tavimagepreview.h"
-#include "mainwindow/tavmessagebox.h"
-#include "mainwindow/tavprogressthread.h"
-#include "mainwindow/tavprogresswindow.h"
+#include "services/tavmessagebox.h"
+#include "services/tavprogressthread.h"
+#include "services/tavprogresswindow.h"
 #include "tavslider.h"
 
 #include "exposureseries/exposureseries.h"

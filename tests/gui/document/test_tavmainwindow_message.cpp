@@ -5,10 +5,10 @@
 
 #include "MP_calc.h"
 #include "series/tavbatchwindow.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 #include "options/tavoptionswindow.h"
 #include "tavoptionswindow_testaccess.h"
-#include "mainwindow/tavprogressthread.h"
+#include "services/tavprogressthread.h"
 #include "raw/tavrawdevelopmentwindow.h"
 
 #include "exposureseries/exposureseries.h"

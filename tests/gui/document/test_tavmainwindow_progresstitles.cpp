@@ -7,9 +7,9 @@
 
 #include "document/csafefilewriter.h"
 #include "views/tavimagepreview.h"
-#include "mainwindow/tavmessagebox.h"
-#include "mainwindow/tavprogressthread.h"
-#include "mainwindow/tavprogresswindow.h"
+#include "services/tavmessagebox.h"
+#include "services/tavprogressthread.h"
+#include "services/tavprogresswindow.h"
 
 #include "exposureseries/exposureseries.h"
 #include "options/options.h"

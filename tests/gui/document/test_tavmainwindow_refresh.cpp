@@ -13,7 +13,7 @@
 #include "series/tavexposuredockwidget.h"
 #include "mainwindow/tavhistogramdockwidget.h"
 #include "views/tavimagepreview.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 #include "options/tavoptionswindow.h"
 #include "tavoptionswindow_testaccess.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"

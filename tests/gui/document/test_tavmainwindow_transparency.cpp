@@ -5,7 +5,7 @@
 #include "mainwindow/tavmainwindow.h"
 #include "tavmainwindow_testaccess.h"
 
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 
 #include "exposure/exposure.h"
 #include "exposureseries/exposureseries.h"

@@ -6,7 +6,7 @@
 #include "bare_main_window.h"
 #include "options/tavoptionswindow.h"
 #include "tavoptionswindow_testaccess.h"
-#include "mainwindow/tavuserwait.h"
+#include "services/tavuserwait.h"
 
 #include <QCheckBox>
 #include <QDialog>

@@ -3,7 +3,7 @@
 #ifndef MESSAGEBOX_TEST_UTIL_H
 #define MESSAGEBOX_TEST_UTIL_H
 
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 
 #include <QAbstractButton>
 

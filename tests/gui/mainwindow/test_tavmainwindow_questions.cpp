@@ -6,7 +6,7 @@
 
 #include "document/cimagewriter.h"
 #include "messagebox_test_util.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
 #include "tavslider.h"
 #include "views/tavtimelinedockwidget.h"

@@ -1,5 +1,5 @@
 #include "gui_kit.h"
-#include "mainwindow/tavinfodockwidget.h"
+#include "services/tavinfodockwidget.h"
 #include "mainwindow/tavmainwindow.h"
 #include "mainwindow/tavstyle.h"
 

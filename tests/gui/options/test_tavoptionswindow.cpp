@@ -4,8 +4,8 @@
 #include "MP_calc.h"
 #include "appdata.h"
 #include "options/coptionssnapshot.h"
-#include "mainwindow/tavmessagebox.h"
-#include "mainwindow/tavprogressthread.h"
+#include "services/tavmessagebox.h"
+#include "services/tavprogressthread.h"
 #include "tavslider.h"
 
 #include <gtest/gtest.h>

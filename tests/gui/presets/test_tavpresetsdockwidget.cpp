@@ -3,8 +3,8 @@
 #include "gui_combobox.h"
 #include "gui_lineeditext.h"
 #include "tavexposurelabel.h"
-#include "mainwindow/tavmessagebox.h"
-#include "mainwindow/tavprogressthread.h"
+#include "services/tavmessagebox.h"
+#include "services/tavprogressthread.h"
 #include "presets/tavpresetgroupbox.h"
 
 #include <QCoreApplication>

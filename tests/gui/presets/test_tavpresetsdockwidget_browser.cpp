@@ -4,7 +4,7 @@
 
 #include "MP_calc.h"
 #include "gui_lineeditext.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 #include "options/tavoptionswindow.h"
 #include "tavoptionswindow_testaccess.h"
 #include "presets/tavpresetgroupbox.h"

@@ -5,7 +5,7 @@
 #include "tavexposurelabel.h"
 #include "mainwindow/tavinputdialog.h"
 #include "mainwindow/tavmainwindowaccess.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 #include "options/tavoptionswindow.h"
 #include "tavoptionswindow_testaccess.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"

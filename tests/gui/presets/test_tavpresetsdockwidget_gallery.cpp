@@ -2,7 +2,7 @@
 // that refuses without a picture.
 #include "presets_fixture.h"
 
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 
 #include <QFile>
 

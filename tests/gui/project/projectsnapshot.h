@@ -10,7 +10,7 @@
 #include "selectivepainter/cselectivepainter.h"
 #include "selectivepainter/csepa_maskcontainer.h"
 #include "selectivepainter/csepa_painter.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 #include "views/tavtimelinedockwidget.h"
 
 #include "exposure/exposure.h"

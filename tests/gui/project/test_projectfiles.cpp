@@ -7,8 +7,8 @@
 #include "document/tavdocument.h"
 
 #include "MP_calc.h"
-#include "mainwindow/tavmessagebox.h"
-#include "mainwindow/tavprogressthread.h"
+#include "services/tavmessagebox.h"
+#include "services/tavprogressthread.h"
 #include "project/chistorystore.h"
 #include "project/cprojectgeneration.h"
 #include "project/cprojectlock.h"

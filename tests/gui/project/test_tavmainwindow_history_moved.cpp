@@ -7,9 +7,9 @@
 
 #include "MP_calc.h"
 #include "document/cimagewriter.h"
-#include "mainwindow/tavhistoryview.h"
-#include "mainwindow/tavmessagebox.h"
-#include "mainwindow/tavprogressthread.h"
+#include "project/tavhistoryview.h"
+#include "services/tavmessagebox.h"
+#include "services/tavprogressthread.h"
 #include "views/tavtimelinedockwidget.h"
 
 #include <QAction>

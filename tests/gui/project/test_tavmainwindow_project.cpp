@@ -5,13 +5,13 @@
 
 #include "document/cimagewriter.h"
 #include "project/cprojectpaths.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 #include "options/tavoptionswindow.h"
-#include "mainwindow/tavprogressthread.h"
+#include "services/tavprogressthread.h"
 #include "series/tavexposuredockwidget.h"
 #include "series/tavoperatordockwidget.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
-#include "mainwindow/tavhistoryview.h"
+#include "project/tavhistoryview.h"
 #include "views/tavtimelinedockwidget.h"
 
 #include "exposure/exposure.h"

@@ -11,7 +11,7 @@
 #include "selectivepainter/csepa_painter.h"
 #include "selectivepainter/csepa_paintparamset.h"
 #include "mainwindow/tavcursor.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 
 #include <QApplication>
 #include <QTest>

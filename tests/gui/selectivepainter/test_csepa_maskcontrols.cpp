@@ -11,7 +11,7 @@
 #include "gui_combobox.h"
 #include "gui_pushbutton.h"
 #include "gui_slider.h"
-#include "mainwindow/tavicons.h"
+#include "services/tavicons.h"
 #include "mainwindow/tavmainwindow.h"
 
 #include "MP_calc.h"

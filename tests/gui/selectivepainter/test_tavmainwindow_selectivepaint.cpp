@@ -15,7 +15,7 @@
 #include "selectivepainter/csepa_painter.h"
 #include "selectivepainter/csepa_paintparam.h"
 #include "selectivepainter/csepa_paintparamset.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
 #include "tools/scropresult.h"
 

@@ -3,7 +3,7 @@
 #include "tools/tavpositionpicker.h"
 
 #include "pipeline_test_util.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 
 #include "gui_combobox.h"
 

@@ -2,7 +2,7 @@
 #include "mainwindow/tavmainwindow.h"
 
 #include "document/cimagewriter.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 
 #include "MP_calc.h"
 

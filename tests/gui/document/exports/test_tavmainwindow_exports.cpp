@@ -9,8 +9,8 @@
 #include "tools/scropresult.h"
 #include "views/tavimagepreview.h"
 #include "views/_qscrollarea.h"
-#include "mainwindow/tavmessagebox.h"
-#include "mainwindow/tavprogressthread.h"
+#include "services/tavmessagebox.h"
+#include "services/tavprogressthread.h"
 #include "../../mainwindow/messagebox_test_util.h"
 
 #include "exposureseries/exposureseries.h"

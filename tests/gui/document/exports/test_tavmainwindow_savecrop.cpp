@@ -15,7 +15,7 @@
 #include "tools/ccropwindow.h"
 #include "document/cimagewriter.h"
 #include "tools/scropresult.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
 
 #include "exposureseries/exposureseries.h"

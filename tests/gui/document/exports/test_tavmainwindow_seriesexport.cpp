@@ -2,9 +2,9 @@
 
 #include "document/cexposurefileexport.h"
 #include "document/cimagewriter.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 #include "../../mainwindow/messagebox_test_util.h"
-#include "mainwindow/tavprogressthread.h"
+#include "services/tavprogressthread.h"
 
 #include "exposure/exposure.h"
 #include "exposureseries/exposureseries.h"

@@ -3,7 +3,7 @@
 
 #include "document/cimagewriter.h"
 #include "document/clastsaveformat.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 #include "options/tavoptionswindow.h"
 #include "tavoptionswindow_testaccess.h"
 

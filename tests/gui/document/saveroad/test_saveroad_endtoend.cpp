@@ -12,11 +12,11 @@
 
 #include "document/cimagewriter.h"
 #include "views/tavimagepreview.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
 #include "tavslider.h"
-#include "mainwindow/tavprogressthread.h"
-#include "mainwindow/tavprogresswindow.h"
+#include "services/tavprogressthread.h"
+#include "services/tavprogresswindow.h"
 
 #include "exposure/exposure.h"
 #include "exposure/jpegbands.h"

@@ -4,7 +4,7 @@
 
 #include "MP_calc.h"
 #include "gui_combobox.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 
 #include <QAction>
 #include <QApplication>

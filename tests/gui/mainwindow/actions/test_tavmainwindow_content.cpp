@@ -4,13 +4,13 @@
 
 #include "document/cimagewriter.h"
 #include "gui_combobox.h"
-#include "mainwindow/tavicons.h"
-#include "mainwindow/tavinfodockwidget.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavicons.h"
+#include "services/tavinfodockwidget.h"
+#include "services/tavmessagebox.h"
 #include "../messagebox_test_util.h"
 #include "options/tavoptionswindow.h"
 #include "tavoptionswindow_testaccess.h"
-#include "mainwindow/tavprogressthread.h"
+#include "services/tavprogressthread.h"
 #include "content/tavwelcomewindow.h"
 
 #include "exposureseries/exposureseries.h"

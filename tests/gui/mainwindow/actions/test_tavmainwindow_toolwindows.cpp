@@ -3,7 +3,7 @@
 #include "selectivepainter/cselectivepainter.h"
 
 #include "project/iproject.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
 #include "raw/tavrawdevelopmentwindow.h"
 

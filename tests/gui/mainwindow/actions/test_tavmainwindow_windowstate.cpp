@@ -6,7 +6,7 @@
 #include "series/tavexposuredockwidget.h"
 #include "mainwindow/tavhistogramdockwidget.h"
 #include "views/tavimagepreview.h"
-#include "mainwindow/tavinfodockwidget.h"
+#include "services/tavinfodockwidget.h"
 #include "series/tavoperatordockwidget.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
 #include "presets/tavpresetsdockwidget.h"

@@ -11,7 +11,7 @@
 #include "raw/crawmodule.h"
 #include "options/options.h"
 #include "selectivepainter/cselectivepainter.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
 #include "tavslider.h"
 #include "ts_translator.h"

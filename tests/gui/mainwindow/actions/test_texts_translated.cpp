@@ -5,8 +5,8 @@
 #include "mainwindow/tavmainwindow.h"
 #include "tavmainwindow_testaccess.h"
 
-#include "mainwindow/tavmessagebox.h"
-#include "mainwindow/tavprogressthread.h"
+#include "services/tavmessagebox.h"
+#include "services/tavprogressthread.h"
 #include "ts_translator.h"
 
 #include <QAbstractButton>

@@ -1,9 +1,9 @@
-#include "mainwindow/historyviewqlabel.h"
-#include "mainwindow/historyviewqscrollarea.h"
+#include "project/historyviewqlabel.h"
+#include "project/historyviewqscrollarea.h"
 #include "gui_combobox.h"
-#include "mainwindow/tavhistoryview.h"
+#include "project/tavhistoryview.h"
 #include "bare_main_window.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 #include "mainwindow/tavalgorithmbrowser.h"
 #include "cshortcuthelper.h"
 

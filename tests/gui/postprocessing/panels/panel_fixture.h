@@ -4,7 +4,7 @@
 #pragma once
 
 #include "postprocessing/postprocessing.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
 #include "tavslider.h"
 

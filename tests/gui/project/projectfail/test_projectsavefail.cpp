@@ -19,8 +19,8 @@
 #include "selectivepainter/csepa_painter.h"
 #include "tools/cstencilpainter.h"
 #include "tools/scropresult.h"
-#include "mainwindow/tavmessagebox.h"
-#include "mainwindow/tavprogressthread.h"
+#include "services/tavmessagebox.h"
+#include "services/tavprogressthread.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
 #include "views/tavtimelinedockwidget.h"
 

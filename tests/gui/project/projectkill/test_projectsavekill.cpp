@@ -16,8 +16,8 @@
 #include "selectivepainter/cselectivepainter.h"
 #include "selectivepainter/csepa_maskcontainer.h"
 #include "selectivepainter/csepa_painter.h"
-#include "mainwindow/tavmessagebox.h"
-#include "mainwindow/tavprogressthread.h"
+#include "services/tavmessagebox.h"
+#include "services/tavprogressthread.h"
 #include "views/tavtimelinedockwidget.h"
 
 #include "exposure/exposure.h"

@@ -9,7 +9,7 @@
 #include "../projectsnapshot.h"
 
 #include "MP_calc.h"
-#include "mainwindow/tavprogressthread.h"
+#include "services/tavprogressthread.h"
 
 #include <QAction>
 #include <QElapsedTimer>

@@ -9,11 +9,11 @@
 #include "document/cimagewriter.h"
 #include "tools/cstencilpainter.h"
 #include "series/tavexposuredockwidget.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 #include "series/tavoperatordockwidget.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
 #include "presets/tavpresetsdockwidget.h"
-#include "mainwindow/tavprogressthread.h"
+#include "services/tavprogressthread.h"
 #include "tavslider.h"
 
 #include "exposureseries/exposureseries.h"

@@ -22,9 +22,9 @@
 #include "selectivepainter/csepa_painter.h"
 #include "tools/cstencilpainter.h"
 #include "tools/scropresult.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
-#include "mainwindow/tavprogressthread.h"
+#include "services/tavprogressthread.h"
 #include "project/cprojectpaths.h"
 
 #include "exposure/seriesbufferfile.h"

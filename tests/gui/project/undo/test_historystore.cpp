@@ -6,7 +6,7 @@
 
 #include "MP_calc.h"
 #include "mainwindow/tavcursor.h"
-#include "mainwindow/tavhistoryview.h"
+#include "project/tavhistoryview.h"
 #include "views/tavtimelinedockwidget.h"
 
 #include <QAction>

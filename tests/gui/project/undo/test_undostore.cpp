@@ -10,7 +10,7 @@
 #include "MP_calc.h"
 #include "options/coptionssnapshot.h"
 #include "options/options.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 #include "views/tavtimelinedockwidget.h"
 
 #include <QAction>

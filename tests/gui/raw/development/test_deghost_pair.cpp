@@ -4,7 +4,7 @@
 #include "mainwindow/tavmainwindow.h"
 #include "series/tavoperatordockwidget.h"
 #include "raw/tavrawdevelopmentwindow.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -5,8 +5,8 @@
 #include "tavmainwindow_testaccess.h"
 
 #include "document/cimagewriter.h"
-#include "mainwindow/tavmessagebox.h"
-#include "mainwindow/tavprogressthread.h"
+#include "services/tavmessagebox.h"
+#include "services/tavprogressthread.h"
 #include "raw/tavrawdevelopmentwindow.h"
 #include "raw/crawmodule.h"
 #include "raw/crawmodulecontrols.h"

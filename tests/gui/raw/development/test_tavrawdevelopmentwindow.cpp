@@ -5,7 +5,7 @@
 
 #include "gui_combobox.h"
 #include "series/ideghostpeer.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 #include "tavslider.h"
 #include "raw/tavwhitebalancelabel.h"
 #include "raw/tavwhitebalancespinbox.h"

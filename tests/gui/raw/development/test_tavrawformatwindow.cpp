@@ -3,7 +3,7 @@
 #include "raw/tavrawformatwindow.h"
 
 #include "gui_combobox.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 
 #include "appdata.h"
 

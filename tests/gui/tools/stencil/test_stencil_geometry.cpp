@@ -14,10 +14,10 @@
 #include "tools/scropdata.h"
 #include "tools/scropresult.h"
 #include "tools/spicturegeometrychange.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 #include "tools/tavpositionpicker.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
-#include "mainwindow/tavprogressthread.h"
+#include "services/tavprogressthread.h"
 #include "views/tavtimelinedockwidget.h"
 
 #include "exposure/exposure.h"

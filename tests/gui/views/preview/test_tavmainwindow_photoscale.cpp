@@ -8,7 +8,7 @@
 #include "views/_qscrollarea.h"
 #include "document/cimagewriter.h"
 #include "views/tavimagepreview.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 #include "options/tavoptionswindow.h"
 #include "tavoptionswindow_testaccess.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"

@@ -7,7 +7,7 @@
 #include "tavexposurelabel.h"
 #include "mainwindow/tavmainwindow.h"
 #include "document/tavdocument.h"
-#include "mainwindow/tavmessagebox.h"
+#include "services/tavmessagebox.h"
 
 #include <QDir>
 #include <QFile>

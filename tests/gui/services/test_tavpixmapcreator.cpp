@@ -1,5 +1,5 @@
 #include "bare_main_window.h"
-#include "mainwindow/tavpixmapcreator.h"
+#include "services/tavpixmapcreator.h"
 
 #include "exposure/exposure.h"
 

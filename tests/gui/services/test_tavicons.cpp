@@ -1,6 +1,6 @@
 // The main window's commands show real icons: from the installed icon theme,
 // and from the program's own pictures when no theme can be found.
-#include "mainwindow/tavicons.h"
+#include "services/tavicons.h"
 #include "mainwindow/tavmainwindow.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "_qtextbrowser.h"
 #include "tavicons.h"
 #include "tavinfodockwidget.h"
-#include "tavmainwindowaccess.h"
+#include "mainwindow/tavmainwindowaccess.h"
 
 #include <QAction>
 #include <QHBoxLayout>

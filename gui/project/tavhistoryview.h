@@ -5,8 +5,8 @@
 #ifndef TAVHISTORYVIEW_H
 #define TAVHISTORYVIEW_H
 
-#include "tavframeviewdialog.h"
-#include "tavmodalrun.h"
+#include "mainwindow/tavframeviewdialog.h"
+#include "services/tavmodalrun.h"
 
 #include <QImage>
 #include <QString>

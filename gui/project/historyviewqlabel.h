@@ -2,7 +2,7 @@
 #ifndef HISTORYVIEWQLABEL_H
 #define HISTORYVIEWQLABEL_H
 
-#include "tavframeviewlabel.h"
+#include "mainwindow/tavframeviewlabel.h"
 
 class historyviewQLabel : public TavFrameViewLabel {
     Q_OBJECT

@@ -3,7 +3,7 @@
 #ifndef HISTORYVIEWQSCROLLAREA_H
 #define HISTORYVIEWQSCROLLAREA_H
 
-#include "tavframeviewscrollarea.h"
+#include "mainwindow/tavframeviewscrollarea.h"
 
 class historyviewQScrollArea : public TavFrameViewScrollArea {
     Q_OBJECT

@@ -2,7 +2,7 @@
 #include "tavdockwidget.h"
 
 #include "tavinfodockwidget.h"
-#include "tavmainwindowaccess.h"
+#include "mainwindow/tavmainwindowaccess.h"
 
 #include "MP_calc.h"
 #include "gui_kit.h"

@@ -1,6 +1,6 @@
 #include "tavpixmapcreator.h"
 
-#include "tavmainwindowaccess.h"
+#include "mainwindow/tavmainwindowaccess.h"
 
 #include <QCoreApplication>
 #include <QThread>

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "mainwindow/tavmessagebox.h"
-#include "mainwindow/tavuserwait.h"
+#include "services/tavmessagebox.h"
+#include "services/tavuserwait.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "installation.h"
-#include "mainwindow/tavinfodockwidget.h"
+#include "services/tavinfodockwidget.h"
 
 #include <QDir>
 #include <QFileInfo>

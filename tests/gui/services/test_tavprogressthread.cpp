@@ -1,6 +1,6 @@
-#include "mainwindow/tavprogressthread.h"
-#include "mainwindow/tavprogresswindow.h"
-#include "mainwindow/tavuserwait.h"
+#include "services/tavprogressthread.h"
+#include "services/tavprogresswindow.h"
+#include "services/tavuserwait.h"
 #include "MP_calc.h"
 
 #include <QApplication>

@@ -5,13 +5,13 @@
 #include "gui_combobox.h"
 #include "historyviewqlabel.h"
 #include "historyviewqscrollarea.h"
-#include "tavicons.h"
-#include "tavmainwindowaccess.h"
-#include "tavmessagebox.h"
+#include "services/tavicons.h"
+#include "mainwindow/tavmainwindowaccess.h"
+#include "services/tavmessagebox.h"
 
 #include "MP_calc.h"
 #include "ikithost.h"
-#include "project/chistorystore.h"
+#include "chistorystore.h"
 
 #include <QDate>
 #include <QFile>
