@@ -96,8 +96,9 @@ void PrintRule(const char *what)
 
 } // namespace
 
-TavBatchWindow::TavBatchWindow(QWidget *parent, TavOperatorDockWidget *operatorDock, TavPresetsDockWidget *presetsDock)
-    : TavInfoDialog(parent), m_pOperatorDock(operatorDock), m_pPresetsDock(presetsDock)
+TavBatchWindow::TavBatchWindow(QWidget *parent, TavDocument *document, TavOperatorDockWidget *operatorDock,
+                               TavPresetsDockWidget *presetsDock)
+    : TavInfoDialog(parent), m_pDocument(document), m_pOperatorDock(operatorDock), m_pPresetsDock(presetsDock)
 {
     m_BatchExposureWidgets.reserve(4096);
     m_strImagesTitle = tr("Bilder");

@@ -28,7 +28,8 @@ void LogStep(double since, const char *text)
 
 } // namespace
 
-TavExposureDockWidget::TavExposureDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags)
+TavExposureDockWidget::TavExposureDockWidget(const QString &title, QWidget *parent, TavDocument *document,
+                                             Qt::WindowFlags flags)
     : TavDockWidget(title, parent, flags)
 {
     QVBoxLayout *content = ContentLayout();
@@ -60,7 +61,7 @@ TavExposureDockWidget::TavExposureDockWidget(const QString &title, QWidget *pare
     LogStep(t, " ms - HDRWeightPresets");
 
     t = MP_UI_GetActualTime();
-    m_pExposureGroupBox = new TavExposureGroupBox(this);
+    m_pExposureGroupBox = new TavExposureGroupBox(this, document);
     m_pExposureGroupBox->setFixedWidth(ContentWidget()->width() - 20);
     m_pExposureGroupBox->setToolTip(TavIcons::ToolTip(tr("tooltip Belichtungsreihenbild an/aus")));
     content->addWidget(m_pExposureGroupBox);

@@ -44,7 +44,7 @@ protected:
         ASSERT_TRUE(WritePreset(SystemFile("torvalepp_v1_b.ini"), bad));
         ASSERT_TRUE(WritePreset(SystemFile("torvalepp_v1_c.ini"), b));
         ASSERT_TRUE(WritePreset(UserFile("torvalepp_vu_000000.ini"), {"Meins", "user", "", 5}));
-        m_pDock = std::make_unique<Dock>("Voreinstellungen", nullptr);
+        m_pDock = std::make_unique<Dock>("Voreinstellungen", nullptr, nullptr);
         m_pWindow = std::make_unique<TavPresetCombineWindow>(nullptr, m_pDock.get());
     }
     void TearDown() override

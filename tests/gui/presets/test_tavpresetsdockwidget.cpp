@@ -30,7 +30,7 @@ namespace {
 
 using Dock = TavPresetsDockWidget;
 
-std::unique_ptr<Dock> MakeDock() { return std::make_unique<Dock>("Voreinstellungen", nullptr); }
+std::unique_ptr<Dock> MakeDock() { return std::make_unique<Dock>("Voreinstellungen", nullptr, nullptr); }
 
 QStringList Titles(const Dock &dock)
 {
@@ -133,7 +133,7 @@ TEST_F(PresetsFixture, WithoutSystemPresetsTheProgramEndsWithMinusOne)
                 asked = box.text();
                 return false;
             });
-            Dock dock("Voreinstellungen", nullptr);
+            Dock dock("Voreinstellungen", nullptr, nullptr);
         },
         testing::ExitedWithCode(255), "");
 }

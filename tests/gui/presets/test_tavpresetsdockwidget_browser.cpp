@@ -24,7 +24,7 @@ protected:
         for (int i = 0; i < n; ++i)
             ASSERT_TRUE(WritePreset(SystemFile(QString::asprintf("torvalepp_v1_%04d.ini", i)),
                                     {QString::asprintf("P%04d", i), "natural", ""}));
-        m_pDock = std::make_unique<Dock>("Voreinstellungen", nullptr);
+        m_pDock = std::make_unique<Dock>("Voreinstellungen", nullptr, nullptr);
     }
     void SetUp() override
     {

@@ -139,7 +139,7 @@ TEST(PresetGallery, APageThatCannotBeWrittenIsReportedAsSuch)
 TEST_F(PresetsFixture, GalleryWithoutAPictureRefusesBeforeAskingForAFolder)
 {
     ASSERT_TRUE(WritePreset(SystemFile("torvalepp_v1_a.ini"), {"A", "natural", ""}));
-    Dock dock("Voreinstellungen", nullptr);
+    Dock dock("Voreinstellungen", nullptr, nullptr);
     QStringList titles;
     TavMessageBox::SetAnswerHook([&](const TavMessageBox &box) {
         titles << box.text();

@@ -33,7 +33,7 @@ struct RawPanelTest : RawRegistryTest {
     std::unique_ptr<CRawModule> window;
     CAnsweringKitHost host;
     CRawModuleControls *Panel() const { return window->GetControls(); }
-    void Build() { window = std::make_unique<CRawModule>(nullptr); }
+    void Build() { window = std::make_unique<CRawModule>(nullptr, nullptr); }
     void TearDown() override
     {
         window.reset();

@@ -159,7 +159,7 @@ TEST_F(RawWindowTest, SpinnerShowsOnTheFirstTick)
 
 struct RawCanvas : ::testing::Test {
     // A 406 x 306 canvas has a 400 x 300 safe area inside its border.
-    CRawModuleImage canvas{nullptr};
+    CRawModuleImage canvas{nullptr, nullptr};
     void SetUp() override { canvas.resize(406, 306); }
 };
 

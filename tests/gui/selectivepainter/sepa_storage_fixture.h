@@ -32,7 +32,7 @@ namespace sepatest {
 const QSize kPicture(64, 64);
 
 struct SPainter {
-    CSePa_MaskContainer masks{nullptr};
+    CSePa_MaskContainer masks{nullptr, nullptr};
     CSePa_ImageContainer images{nullptr};
     CSePa_PaintParamSet paint;
     CSePa_ProjectStorage storage{masks, images, paint};

@@ -46,7 +46,7 @@ struct SSePaWindow {
             boxes << box.windowTitle() + ": " + box.text();
             return false;
         });
-        window = std::make_unique<CSelectivePainter>(nullptr);
+        window = std::make_unique<CSelectivePainter>(nullptr, nullptr);
     }
     ~SSePaWindow()
     {

@@ -316,7 +316,7 @@ TEST_F(SePaProjectStorage, UnreadableMaskFileIsReported)
 // The window takes part in project saving through its storage.
 TEST_F(SePaProjectStorage, WindowIsAProjectParticipant)
 {
-    CSelectivePainter window(nullptr);
+    CSelectivePainter window(nullptr, nullptr);
     EXPECT_TRUE(window.IsProjectRegistered());
     window.MaskContainer()->tCreateMasks(Helper::CSize(6, 4));
     QSettings project(data.filePath("p.torvaleProject"), QSettings::IniFormat);
@@ -402,7 +402,7 @@ bool Occupied(const CSelectivePainter &w, const D &slot)
         if (!f.open(QIODevice::WriteOnly) || f.write(QByteArray(500 * 762 * 2, '\x11')) != 500 * 762 * 2)
             _exit(4);
     }
-    CSelectivePainter window(nullptr);
+    CSelectivePainter window(nullptr, nullptr);
     QSettings project(dataFolder + "/p.torvale", QSettings::IniFormat);
     if (c.picture.isValid()) {
         project.setValue("ExposureSeries/Width", c.picture.width());

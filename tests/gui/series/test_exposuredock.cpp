@@ -32,7 +32,7 @@ CExposure *Exposure(bool active, float weight)
 
 TEST(ExposureDock, TheLastActiveExposureCannotBeExcluded)
 {
-    TavExposureDockWidget dock("Belichtungsreihe", nullptr);
+    TavExposureDockWidget dock("Belichtungsreihe", nullptr, nullptr);
     CExposureSeries series;
     CExposure *only = Exposure(true, 0.5f);
     series.AddExposure(only);
@@ -55,7 +55,7 @@ TEST(ExposureDock, TheLastActiveExposureCannotBeExcluded)
 
 TEST(ExposureDock, WeightPresetHandsTheWeightOnWithTheMarker)
 {
-    TavExposureDockWidget dock("Belichtungsreihe", nullptr);
+    TavExposureDockWidget dock("Belichtungsreihe", nullptr, nullptr);
     EXPECT_EQ(dock.m_pWeightPresetComboBox->currentIndex(), 1);
     EXPECT_EQ(dock.m_pWeightPresetComboBox->count(), 5);
     CExposureSeries series;
@@ -84,7 +84,7 @@ TEST(ExposureDock, WeightPresetHandsTheWeightOnWithTheMarker)
 TEST(ExposureDock, ProjectKeyAndEmptyDisplay)
 {
     QTemporaryDir dir;
-    TavExposureDockWidget dock("Belichtungsreihe", nullptr);
+    TavExposureDockWidget dock("Belichtungsreihe", nullptr, nullptr);
     QSettings s(dir.filePath("p.ini"), QSettings::IniFormat);
     dock.ResetPresetToIndex(3);
     dock.SaveProject(s, dir.path());

@@ -79,7 +79,7 @@ int Count(const std::string &text, const std::string &what)
 
 struct Dock {
     std::unique_ptr<ProbeWindow> window = std::make_unique<ProbeWindow>();
-    TavOperatorDockWidget *dock = new TavOperatorDockWidget("HDR Algorithmen", window.get());
+    TavOperatorDockWidget *dock = new TavOperatorDockWidget("HDR Algorithmen", window.get(), nullptr);
     TavSlider *slot(int r, int j) const { return dock->m_pppOperatorSliders[r][j]; }
 };
 

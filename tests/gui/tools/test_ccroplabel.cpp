@@ -86,7 +86,7 @@ TEST(CropCaption, LayoutOnAnImageDevice)
 
 TEST(CropCaption, DrawnAtTheBottomOrTopWithItsBand)
 {
-    CCropWindow window(nullptr, CCropWindow::eMODE_RESULT_IMAGE);
+    CCropWindow window(nullptr, nullptr, CCropWindow::eMODE_RESULT_IMAGE);
     SCropData d;
     d.strText = "Abendlicht";
     d.strFontName = "DejaVu Sans";
@@ -129,7 +129,7 @@ TEST(CropCaption, DrawnAtTheBottomOrTopWithItsBand)
 
 TEST(CropLabel, WithoutAPixmapNothingIsSignalled)
 {
-    CCropWindow window(nullptr, CCropWindow::eMODE_RESULT_IMAGE);
+    CCropWindow window(nullptr, nullptr, CCropWindow::eMODE_RESULT_IMAGE);
     CCropLabel *label = window.Label();
     QSignalSpy spy(label, &CCropLabel::SigUpdate);
     label->OnMoveSelection(1);

@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         CCropWindow::s_Cropata.Reset();
-        window = new CCropWindow(nullptr, CCropWindow::eMODE_RESULT_IMAGE);
+        window = new CCropWindow(nullptr, nullptr, CCropWindow::eMODE_RESULT_IMAGE);
         sel = window->Label()->Selection();
     }
     void TearDown() override

@@ -260,8 +260,8 @@ TEST_F(CropWindowTest, SavingRunsTheCropWindowFirst)
 TEST(CropWindowProject, OnlyTheFirstInstanceWritesTheGroup)
 {
     CCropWindow::s_InstanceCount = 0;
-    CCropWindow first(nullptr, CCropWindow::eMODE_RESULT_IMAGE);
-    CCropWindow second(nullptr, CCropWindow::eMODE_EXPOSURE_SERIES);
+    CCropWindow first(nullptr, nullptr, CCropWindow::eMODE_RESULT_IMAGE);
+    CCropWindow second(nullptr, nullptr, CCropWindow::eMODE_EXPOSURE_SERIES);
     EXPECT_EQ(first.m_uiInstance, 0u);
     EXPECT_EQ(second.m_uiInstance, 1u);
 

@@ -34,7 +34,7 @@ protected:
             *h = 300;
             return picture.data();
         };
-        painter = new CGeometryPainter(nullptr);
+        painter = new CGeometryPainter(nullptr, nullptr);
         painter->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(painter));
         canvas = painter->Canvas();

@@ -32,7 +32,7 @@ protected:
             *h = 200;
             return picture.data();
         };
-        painter = new CGeometryPainter(nullptr);
+        painter = new CGeometryPainter(nullptr, nullptr);
         picker = new TavPositionPicker(TavPositionPicker::eMODE_GEOMETRY, "Geometrie", nullptr);
         for (unsigned i = 0; i < TavPositionPicker::kPoints; ++i)
             picker->SetDefaultValue(0.0f, 0.0f, i);

@@ -43,7 +43,7 @@ namespace {
 
 std::unique_ptr<TavPostProcessingDockWidget> MakeDock()
 {
-    return std::make_unique<TavPostProcessingDockWidget>("Expertenmodus", nullptr);
+    return std::make_unique<TavPostProcessingDockWidget>("Expertenmodus", nullptr, nullptr);
 }
 
 QString HeaderText(TavCollapsible *section)
@@ -188,7 +188,7 @@ TEST(PPCatalogue, BuiltInPages)
     // The edit button opens the geometry painter on the parameter's picker.
     EXPECT_FALSE(v.apGeometryEditButtons[0]->isHidden());
     {
-        CGeometryPainter painter(nullptr);
+        CGeometryPainter painter(nullptr, nullptr);
         TavPositionPicker *opened = nullptr;
         QString title;
         CGeometryPainter::s_RunHook = [&](CGeometryPainter *w) {

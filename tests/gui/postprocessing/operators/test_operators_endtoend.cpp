@@ -99,7 +99,7 @@ protected:
     static void SetUpTestSuite()
     {
         MP_UI_Init("", 4);
-        s_pDock = new TavPostProcessingDockWidget("Expertenmodus", nullptr);
+        s_pDock = new TavPostProcessingDockWidget("Expertenmodus", nullptr, nullptr);
     }
     static void TearDownTestSuite()
     {

@@ -27,7 +27,7 @@ struct PanelFixture {
             messages << box.windowTitle();
             return answerYes;
         });
-        dock = std::make_unique<TavPostProcessingDockWidget>("Nachbearbeitung", nullptr);
+        dock = std::make_unique<TavPostProcessingDockWidget>("Nachbearbeitung", nullptr, nullptr);
         dock->SetCurrentPostProcessing(&stack);
         updates = std::make_unique<QSignalSpy>(dock.get(), &TavPostProcessingDockWidget::updateCurrentPostProcessing);
     }

@@ -45,7 +45,7 @@ struct StackFixture {
 
     StackFixture()
     {
-        dock = std::make_unique<TavPostProcessingDockWidget>("Expertenmodus", nullptr);
+        dock = std::make_unique<TavPostProcessingDockWidget>("Expertenmodus", nullptr, nullptr);
         QDomDocument doc;
         const QString xml =
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?><operators>"

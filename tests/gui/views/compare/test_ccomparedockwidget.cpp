@@ -24,7 +24,7 @@ namespace {
 class SyntheticCompareLabel : public CCompareLabel {
 public:
     SyntheticCompareLabel(int w, int h, int rw, int rh)
-        : CCompareLabel(nullptr), m_W(w), m_H(h), m_RW(rw), m_RH(rh), m_Left(std::size_t(w) * h * 3),
+        : CCompareLabel(nullptr, nullptr), m_W(w), m_H(h), m_RW(rw), m_RH(rh), m_Left(std::size_t(w) * h * 3),
           m_Right(std::size_t(rw) * rh * 3)
     {
         for (std::size_t i = 0; i < m_Left.size(); i += 3)
@@ -85,7 +85,7 @@ TEST(CompareView, PicturesOfDifferentSizesLeaveTheViewAsItWas)
 
 TEST(CompareDock, WithoutAPictureTheSplitControlsAreDisabled)
 {
-    CCompareDockWidget dock(nullptr);
+    CCompareDockWidget dock(nullptr, nullptr);
     dock.Update();
     for (QPushButton *b : dock.m_apOrientationButtons)
         EXPECT_FALSE(b->isEnabled());
@@ -99,7 +99,7 @@ TEST(CompareDock, WithoutAPictureTheSplitControlsAreDisabled)
 
 TEST(CompareDock, LuminanceModeCyclesAndEnablesItsControls)
 {
-    CCompareDockWidget dock(nullptr);
+    CCompareDockWidget dock(nullptr, nullptr);
     EXPECT_EQ(dock.RenderMode(), 0u);
     dock.m_pLuminanceToggle->click();
     EXPECT_TRUE(dock.m_bLuminanceEnabled);
@@ -117,7 +117,7 @@ TEST(CompareDock, LuminanceModeCyclesAndEnablesItsControls)
 
 TEST(CompareDock, FlipSwitchesTheOrientationIcons)
 {
-    CCompareDockWidget dock(nullptr);
+    CCompareDockWidget dock(nullptr, nullptr);
     EXPECT_EQ(dock.m_strOrientationIcons[0], "CompareVertikal");
     dock.OnFlipSide(true);
     EXPECT_TRUE(dock.m_bFlipSide);
@@ -127,7 +127,7 @@ TEST(CompareDock, FlipSwitchesTheOrientationIcons)
 
 TEST(CompareDock, ResetRestoresTheDefaults)
 {
-    CCompareDockWidget dock(nullptr);
+    CCompareDockWidget dock(nullptr, nullptr);
     dock.m_pLuminanceToggle->click();
     dock.m_pLuminanceModeButton->click();
     dock.m_pFlipButton->click();
@@ -150,7 +150,7 @@ TEST(CompareDock, ResetRestoresTheDefaults)
 
 TEST(CompareDock, OrientationButtonsSetTheDivider)
 {
-    CCompareDockWidget dock(nullptr);
+    CCompareDockWidget dock(nullptr, nullptr);
     const CCompareDivider::EOrientation expected[] = {CCompareDivider::eVertical, CCompareDivider::eHorizontal,
                                                       CCompareDivider::eDiagonal1, CCompareDivider::eDiagonal2};
     for (int id = 3; id >= 0; --id) {
@@ -164,7 +164,7 @@ TEST(CompareDock, OrientationButtonsSetTheDivider)
 TEST(CompareDock, HiddenDockDoesNotRefreshAndClosingSignals)
 {
     QMainWindow window;
-    auto *dock = new CCompareDockWidget(&window);
+    auto *dock = new CCompareDockWidget(&window, nullptr);
     window.addDockWidget(Qt::RightDockWidgetArea, dock);
     dock->hide();
     EXPECT_FALSE(dock->Refresh());
@@ -180,7 +180,7 @@ TEST(CompareDock, HiddenDockDoesNotRefreshAndClosingSignals)
 TEST(CompareDock, DockedFixedFloatingGrows)
 {
     QMainWindow window;
-    auto *dock = new CCompareDockWidget(&window);
+    auto *dock = new CCompareDockWidget(&window, nullptr);
     window.addDockWidget(Qt::RightDockWidgetArea, dock);
     dock->SetDefaultSizing(false);
     EXPECT_EQ(dock->minimumSize(), QSize(312, 312));
@@ -198,7 +198,7 @@ TEST(CompareDock, DockedFixedFloatingGrows)
 TEST(CompareView, GammaFlagsFollowTheOptionsWindow)
 {
     TavMainWindow window(-1, QString(), "Linux");
-    CCompareLabel label(nullptr);
+    CCompareLabel label(nullptr, &window.Document());
     QCheckBox *box = window.Parts().pOptionsWindow->m_pGammaViewCheckBox;
     ASSERT_NE(box, nullptr);
     window.Parts().pPostProcessingAction->setChecked(false);

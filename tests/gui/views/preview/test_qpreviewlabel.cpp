@@ -35,7 +35,7 @@ struct ShownPreview {
     }
     _QScrollArea *Area() { return preview.m_pScrollArea; }
     _QPreviewLabel *Label() { return preview.m_pPreviewLabel; }
-    TavImagePreview preview;
+    TavImagePreview preview{nullptr, nullptr};
 };
 
 void Move(QWidget *w, QPoint pos, Qt::MouseButtons buttons)

@@ -31,7 +31,7 @@ double FakeClock() { return g_Now; }
 // with full weights.
 class SyntheticPlayer : public CSequencePlayer {
 public:
-    explicit SyntheticPlayer(int n, bool weights = true) : CSequencePlayer(nullptr), m_N(n)
+    explicit SyntheticPlayer(int n, bool weights = true) : CSequencePlayer(nullptr, nullptr), m_N(n)
     {
         for (int i = 0; i < n; ++i) {
             m_Pictures.emplace_back(std::size_t(kW) * kH * 3, (unsigned short)(1000 + i * 12000));

@@ -29,7 +29,7 @@ namespace {
 class SyntheticPanorama : public TavPanoramaView {
 public:
     explicit SyntheticPanorama(bool withPicture = true)
-        : TavPanoramaView((TavCursor::Init(), nullptr)), m_bPicture(withPicture)
+        : TavPanoramaView((TavCursor::Init(), nullptr), nullptr), m_bPicture(withPicture)
     {
         m_Picture.resize(64 * 32 * 3);
         for (int y = 0; y < 32; ++y)
