@@ -3,7 +3,7 @@
 #include "cgeometry.h"
 #include "cgeometrypainter.h"
 #include "gui_kit.h"
-#include "document/tavdocument.h"
+#include "mainwindow/tavmainwindowaccess.h"
 #include "mainwindow/tavpixmapcreator.h"
 #include "tavpositionpicker.h"
 

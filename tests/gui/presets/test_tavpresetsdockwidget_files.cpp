@@ -1,5 +1,6 @@
 // User preset files: numbering, copy, rename, save, delete, import and export.
 #include "presets_fixture.h"
+#include "open_window_document.h"
 
 #include "bare_main_window.h"
 #include "tavexposurelabel.h"
@@ -21,7 +22,7 @@ namespace {
 
 using Dock = TavPresetsDockWidget;
 
-std::unique_ptr<Dock> MakeDock(TavDocument *document = nullptr)
+std::unique_ptr<Dock> MakeDock(TavDocument *document = OpenWindowDocument())
 {
     return std::make_unique<Dock>("Voreinstellungen", nullptr, document);
 }
