@@ -3,6 +3,7 @@
 
 #include "MP_calc.h"
 #include "document/tavdocument.h"
+#include "mainwindow/tavmainwindow.h"
 #include "mainwindow/tavmainwindowaccess.h"
 
 #include <QFileOpenEvent>
@@ -377,8 +378,8 @@ void TavApplication::HandleFatalError(QObject *receiver, QEvent *event, const ch
             const QString folder = g_pTavMainWindow ? TavMainWindowAccess::Parts().sAppDataPath : QString();
             saved = s_RecoverySaver(folder + "Recover" + ".torvaleProject");
         } else if (g_pTavMainWindow) {
-            saved = TavMainWindowAccess::Document()->SaveProjectFromFilePath(TavMainWindowAccess::Parts().sAppDataPath +
-                                                                             "Recover" + ".torvaleProject");
+            saved = g_pTavMainWindow->Document().SaveProjectFromFilePath(TavMainWindowAccess::Parts().sAppDataPath +
+                                                                         "Recover" + ".torvaleProject");
         }
     } catch (...) {
         saved = false;

@@ -56,7 +56,7 @@ void BM_SliderChangeToNewPreview(benchmark::State &state)
     const int w = 1224, h = 816;
     std::vector<unsigned short> source = Picture(w, h);
 
-    TavPostProcessingDockWidget dock("Expertenmodus", nullptr);
+    TavPostProcessingDockWidget dock("Expertenmodus", nullptr, nullptr);
     CPostProcessing stack;
     for (const char *kernel : {"MP_calcPixelDeNoiseLumHD", "MP_calcPixelHDLumSharpen", "MP_calcPixelVignette"}) {
         const int i = dock.FindOperatorIdxByKernel(kernel);

@@ -49,7 +49,7 @@ struct SPainting {
         CSelectivePainter::s_PictureProvider = [this](bool) {
             return Helper::SImageMetric(picture.data(), Helper::CSize(kW, kH));
         };
-        window = std::make_unique<CSelectivePainter>(nullptr);
+        window = std::make_unique<CSelectivePainter>(nullptr, nullptr);
         window->Init();
         window->show();
         QApplication::processEvents();

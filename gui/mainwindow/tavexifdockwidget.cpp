@@ -14,8 +14,9 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-TavExifDockwidget::TavExifDockwidget(const QString &title, QWidget *parent, Qt::WindowFlags flags)
-    : TavClosableDockWidget(title, parent, flags)
+TavExifDockwidget::TavExifDockwidget(const QString &title, QWidget *parent, TavDocument *document,
+                                     Qt::WindowFlags flags)
+    : TavClosableDockWidget(title, parent, flags), m_pDocument(document)
 {
     setMinimumSize(312, 312);
     setMaximumSize(16777215, 16777215);
@@ -117,9 +118,9 @@ void TavExifDockwidget::resizeContent()
 
 CExposure *TavExifDockwidget::MasterExposure() const
 {
-    if (!g_pTavMainWindow || !TavMainWindowAccess::Document()->ExposureSeries())
+    if (!m_pDocument || !m_pDocument->ExposureSeries())
         return nullptr;
-    return TavMainWindowAccess::Document()->ExposureSeries()->GetMaster();
+    return m_pDocument->ExposureSeries()->GetMaster();
 }
 
 void TavExifDockwidget::showEvent(QShowEvent *event)

@@ -13,12 +13,16 @@ class CExposure;
 class QPushButton;
 class QTextBrowser;
 class TavCollapsible;
+class TavDocument;
 struct SExifData;
 
 class TavExifDockwidget : public TavClosableDockWidget {
     Q_OBJECT
 public:
-    TavExifDockwidget(const QString &title, QWidget *parent, Qt::WindowFlags flags = Qt::WindowFlags());
+    // document: the open document whose master exposure is shown; null
+    // shows none.
+    TavExifDockwidget(const QString &title, QWidget *parent, TavDocument *document,
+                      Qt::WindowFlags flags = Qt::WindowFlags());
 
     void UpdateExif(CExposure *exposure);
     // Forgets the exposure whose data it shows (it is about to go): empty
@@ -47,6 +51,8 @@ protected:
 
 private:
     CExposure *MasterExposure() const;
+
+    TavDocument *m_pDocument = nullptr;
 };
 
 #endif

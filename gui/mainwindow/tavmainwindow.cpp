@@ -200,7 +200,7 @@ TavMainWindow::TavMainWindow(int, const QString &fileToOpen, const QString &)
     createToolWindows();
 
     t = MP_UI_GetActualTime();
-    m_pImagePreview = new TavImagePreview(this, m_pToolBarImage, nullptr);
+    m_pImagePreview = new TavImagePreview(this, m_pDocument.get(), m_pToolBarImage, nullptr);
     setCentralWidget(m_pImagePreview);
     connect(m_pImagePreview, &TavImagePreview::showLimitsClicked, this, &TavMainWindow::showLimitsClicked);
     connect(m_pImagePreview, &TavImagePreview::showHeatmapClicked, this, &TavMainWindow::showHeatmapClicked);
@@ -339,7 +339,7 @@ void TavMainWindow::WriteStartTime()
 void TavMainWindow::createDocks()
 {
     double t = MP_UI_GetActualTime();
-    m_pExposureSeriesDock = new TavExposureDockWidget(tr("Belichtungsreihe"), this);
+    m_pExposureSeriesDock = new TavExposureDockWidget(tr("Belichtungsreihe"), this, m_pDocument.get());
     m_pExposureSeriesDock->setObjectName("m_pExposureSeriesDock");
     m_pExposureSeriesDock->hide();
     connect(m_pExposureSeriesDock, &QDockWidget::visibilityChanged, this, &TavMainWindow::dockVisibilityChanged);
@@ -347,14 +347,14 @@ void TavMainWindow::createDocks()
     LogStep(t, " ms - createExposureDock");
 
     t = MP_UI_GetActualTime();
-    m_pTavOperatorDock = new TavOperatorDockWidget(tr("HDR Algorithmen"), this);
+    m_pTavOperatorDock = new TavOperatorDockWidget(tr("HDR Algorithmen"), this, m_pDocument.get());
     m_pTavOperatorDock->setObjectName("m_pTavOperatorDock");
     m_pTavOperatorDock->hide();
     connect(m_pTavOperatorDock, &QDockWidget::visibilityChanged, this, &TavMainWindow::dockVisibilityChanged);
     LogStep(t, " ms - createTavOperatorDock");
 
     t = MP_UI_GetActualTime();
-    m_pExifDock = new TavExifDockwidget(tr("Exif-Informationen"), this);
+    m_pExifDock = new TavExifDockwidget(tr("Exif-Informationen"), this, m_pDocument.get());
     m_pExifDock->setObjectName("m_pExifDock");
     m_pExifDock->hide();
     connect(m_pExifDock, &TavExifDockwidget::closeClicked, this, &TavMainWindow::exifDockClosed);
@@ -370,7 +370,7 @@ void TavMainWindow::createDocks()
     LogStep(t, " ms - createHistogramDock");
 
     t = MP_UI_GetActualTime();
-    m_pPostProcessingDockWidget = new TavPostProcessingDockWidget(tr("Expertenmodus"), this);
+    m_pPostProcessingDockWidget = new TavPostProcessingDockWidget(tr("Expertenmodus"), this, m_pDocument.get());
     m_pPostProcessingDockWidget->setObjectName("m_pPostProcessingDockWidget");
     m_pPostProcessingDockWidget->hide();
     m_pPostProcessingDockWidget->SetInitialUserPath(m_sAppDataPath);
@@ -378,7 +378,7 @@ void TavMainWindow::createDocks()
     LogStep(t, " ms - createPostProcessingDock");
 
     t = MP_UI_GetActualTime();
-    m_pPresetsDockWidget = new TavPresetsDockWidget(tr("Voreinstellungen"), this);
+    m_pPresetsDockWidget = new TavPresetsDockWidget(tr("Voreinstellungen"), this, m_pDocument.get());
     m_pPresetsDockWidget->setObjectName("m_pPresetsDockWidget");
     m_pPresetsDockWidget->hide();
     connect(m_pPresetsDockWidget, &QDockWidget::visibilityChanged, this, &TavMainWindow::dockVisibilityChanged);
@@ -441,34 +441,37 @@ void TavMainWindow::createToolWindows()
     step(m_pTMStyleWindow = new TavTMStyleWindow(this), "tmstyle_window", " ms - createTMStyleWindow");
     step(m_pGradientWindow = new TavGradientWindow(this), "gradient_window", " ms - createGradientWindow");
     step(m_pStyleSelectWindow = new TavStyleSelectWindow(this), "styleseelect_window", " ms - createStyleSelectWindow");
-    step(m_pPanoramaView = new TavPanoramaView(this), "panorama_window", " ms - createPanoramaWindow");
+    step(m_pPanoramaView = new TavPanoramaView(this, m_pDocument.get()), "panorama_window",
+         " ms - createPanoramaWindow");
     step(m_pHistoryView = new TavHistoryView(this), "history_window", " ms - createHistoryWindow");
     step(m_pAlgorithmBrowser = new TavAlgorithmBrowser(this), "Tavalgorithmbrowser",
          " ms - createAlgorithmBrowserWindow");
-    step(m_pGeometryPainter = new CGeometryPainter(this), "geometry_painter_window",
+    step(m_pGeometryPainter = new CGeometryPainter(this, m_pDocument.get()), "geometry_painter_window",
          " ms - createGeometyPainterWindow");
     step(m_pStencilPainter = new CStencilPainter(this), "stencil_painter_window", " ms - createStencilPainterWindow");
-    step(m_pSequencePlayer = new CSequencePlayer(this), "sequence_player_window", " ms - createSequencePlayerWindow");
-    m_pCompareDock = new CCompareDockWidget(this);
+    step(m_pSequencePlayer = new CSequencePlayer(this, m_pDocument.get()), "sequence_player_window",
+         " ms - createSequencePlayerWindow");
+    m_pCompareDock = new CCompareDockWidget(this, m_pDocument.get());
     m_pCompareDock->hide();
     connect(m_pCompareDock, &CCompareDockWidget::SigClosed, this, &TavMainWindow::OnCompareWindowClosed);
     step(m_pCompareDock, "compare_window", " ms - createCompareDock");
-    m_pTimelineDock = new TavTimelineDockWidget(tr("Timeline Window"), this);
+    m_pTimelineDock = new TavTimelineDockWidget(tr("Timeline Window"), this, m_pDocument.get());
     m_pTimelineDock->hide();
     connect(m_pTimelineDock, &TavTimelineDockWidget::SigClosed, this, &TavMainWindow::OnTimelineWindowClosed);
     step(m_pTimelineDock, "timeline_window", " ms - createTimelineDock");
-    step(m_pRawModule = new CRawModule(this), "raw_adjust_window", " ms - createRAWModule");
-    step(m_pSelectivePainter = new CSelectivePainter(this), "selective_painter_window", " ms - createSelectivePainter");
+    step(m_pRawModule = new CRawModule(this, m_pDocument.get()), "raw_adjust_window", " ms - createRAWModule");
+    step(m_pSelectivePainter = new CSelectivePainter(this, m_pDocument.get()), "selective_painter_window",
+         " ms - createSelectivePainter");
     step(m_pSRCompareWindow = new CSRCompareWindow(this), "super_resolution_compare_window", nullptr);
     step(m_pTextureSelector = new CTextureSelector(this), "texture_selector_window", " ms - createTextureSelector");
     step(m_pStatisticWindow = new TavStatisticWindow(this), "statistic_window", " ms - createStatisticWindow");
     step(m_pBenchmarkWindow = new TavBenchmarkWindow(this), "benchmark_window", " ms - createBenchmarkWindow");
-    m_pCropWindow = new CCropWindow(this, CCropWindow::eMODE_RESULT_IMAGE);
+    m_pCropWindow = new CCropWindow(this, m_pDocument.get(), CCropWindow::eMODE_RESULT_IMAGE);
     m_pCropWindow->setObjectName("crop_window");
-    step(m_pCropWindowSeries = new CCropWindow(this, CCropWindow::eMODE_EXPOSURE_SERIES), "crop_window_es",
-         " ms - createCropWindow");
-    step(m_pBatchWindow = new TavBatchWindow(this, m_pTavOperatorDock, m_pPresetsDockWidget), "batch_window",
-         " ms - createBatchWindow");
+    step(m_pCropWindowSeries = new CCropWindow(this, m_pDocument.get(), CCropWindow::eMODE_EXPOSURE_SERIES),
+         "crop_window_es", " ms - createCropWindow");
+    step(m_pBatchWindow = new TavBatchWindow(this, m_pDocument.get(), m_pTavOperatorDock, m_pPresetsDockWidget),
+         "batch_window", " ms - createBatchWindow");
     step(m_pPresetCombineWindow = new TavPresetCombineWindow(this, m_pPresetsDockWidget), "preset_combine_window",
          " ms - createPresetCombineWindow");
 }

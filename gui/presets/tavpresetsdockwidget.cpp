@@ -91,8 +91,9 @@ void TavPresetsDockWidget::Log(double since, const char *text)
     qCDebug(lcTiming, " %d%s", static_cast<int>(MP_UI_CalcTimeDifference(since)), text);
 }
 
-TavPresetsDockWidget::TavPresetsDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags)
-    : TavDockWidget(title, parent, flags), IProject()
+TavPresetsDockWidget::TavPresetsDockWidget(const QString &title, QWidget *parent, TavDocument *document,
+                                           Qt::WindowFlags flags)
+    : TavDockWidget(title, parent, flags), IProject(), m_pDocument(document)
 {
     setWindowTitle(title);
     m_bFirstVisibilityPass = s_bFirstVisibilityPassOfRun;
@@ -895,12 +896,12 @@ void TavPresetsDockWidget::SaveProject(QSettings &settings, const QString &proje
 
 CPostProcessing *TavPresetsDockWidget::OwnStackOf(const TavPresetGroupBox *tile) const
 {
-    if (g_pTavMainWindow == nullptr || tile == nullptr)
+    TavDocument *document = m_pDocument;
+    if (document == nullptr || tile == nullptr)
         return nullptr;
     // Only while the copy is what the document shows: after another preset
     // was chosen it waits unused, and the tile is its own.
-    TavDocument *document = TavMainWindowAccess::Document();
-    if (document == nullptr || document->OwnStackOrigin() != tile->m_pPostProcessing)
+    if (document->OwnStackOrigin() != tile->m_pPostProcessing)
         return nullptr;
     CPostProcessing *own = document->OwnStack();
     return own && document->CurrentPostProcessing() == own ? own : nullptr;
@@ -979,9 +980,9 @@ void TavPresetsDockWidget::LoadProject(QSettings &settings, const QString &proje
         CPostProcessing *pp = tile->m_pPostProcessing;
         // The document's own stack goes to the document; the tile keeps what
         // it holds.
-        const bool documentStack = state.bDocumentStack && match == state.iSelected && g_pTavMainWindow;
+        const bool documentStack = state.bDocumentStack && match == state.iSelected && m_pDocument;
         if (documentStack)
-            pp = TavMainWindowAccess::Document()->AdoptOwnStack(pp);
+            pp = m_pDocument->AdoptOwnStack(pp);
         const QString own = pp->GetSettingsPath();
         pp->SetSettingsPath(path);
         pp->FromSettings();

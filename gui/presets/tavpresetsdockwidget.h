@@ -25,6 +25,7 @@ class QResizeEvent;
 class QScrollArea;
 class QSettings;
 class QPoint;
+class TavDocument;
 class TavPresetGroupBox;
 
 namespace GUI {
@@ -46,7 +47,11 @@ public:
     };
     static constexpr int kCategoryCount = SPresetsDockProject::kCategoryCount;
 
-    TavPresetsDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags = Qt::WindowFlags());
+    // document: the open document whose pictures the previews and the
+    // gallery render and whose own stack a tile may hold; null for a dock of
+    // its own.
+    TavPresetsDockWidget(const QString &title, QWidget *parent, TavDocument *document,
+                         Qt::WindowFlags flags = Qt::WindowFlags());
     ~TavPresetsDockWidget() override;
 
     // Where the system presets are looked for; empty: the installation's
@@ -234,6 +239,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    TavDocument *m_pDocument = nullptr;
+
     void CreateTitleWidget();
     void CreateCategory(const QString &key, const QString &text);
     void Log(double since, const char *text);

@@ -127,8 +127,7 @@ void TavPresetsDockWidget::presetBrowserButtonClicked()
         MP_UI_SetPreviewGenerationProgressTime(float(MP_UI_CalcTimeDifference(start)));
         int w = 0, h = 0;
         const unsigned short *result =
-            s_ResultBuffer ? s_ResultBuffer(&w, &h)
-                           : (main ? TavMainWindowAccess::Document()->GetActualPPBuffer(&w, &h) : nullptr);
+            s_ResultBuffer ? s_ResultBuffer(&w, &h) : (m_pDocument ? m_pDocument->GetActualPPBuffer(&w, &h) : nullptr);
         // A preset whose run failed shows no picture of its own.
         if (CPostProcessing::IsBufferResultFailed())
             result = nullptr;

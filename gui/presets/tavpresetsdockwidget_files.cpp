@@ -164,15 +164,15 @@ void TavPresetsDockWidget::deletePresetClicked(TavPresetGroupBox *pPresetGroupBo
     m_pGrid->removeWidget(pPresetGroupBox);
     pPresetGroupBox->hide();
     // Nothing may keep the stack that goes with the tile.
-    if (g_pTavMainWindow) {
-        if (TavMainWindowAccess::Document()->OwnStackOrigin() == pPresetGroupBox->m_pPostProcessing) {
-            CPostProcessing *own = TavMainWindowAccess::Document()->OwnStack();
-            TavMainWindowAccess::Document()->ForgetOwnStack();
+    if (m_pDocument) {
+        if (m_pDocument->OwnStackOrigin() == pPresetGroupBox->m_pPostProcessing) {
+            CPostProcessing *own = m_pDocument->OwnStack();
+            m_pDocument->ForgetOwnStack();
             if (IPostProcessingDock *editor = CPostProcessing::Dock())
                 editor->StackDeleted(own);
         }
-        if (TavMainWindowAccess::Document()->CurrentPostProcessing() == pPresetGroupBox->m_pPostProcessing)
-            TavMainWindowAccess::Document()->SetCurrentPostProcessing(nullptr);
+        if (m_pDocument->CurrentPostProcessing() == pPresetGroupBox->m_pPostProcessing)
+            m_pDocument->SetCurrentPostProcessing(nullptr);
         if (IPostProcessingDock *editor = CPostProcessing::Dock())
             editor->StackDeleted(pPresetGroupBox->m_pPostProcessing);
     }

@@ -135,10 +135,8 @@ bool TavPresetsDockWidget::AskToCancel(const QString &text)
 void TavPresetsDockWidget::galleryButtonClicked()
 {
     CountUsage("m_iPresetGalleryCreated");
-    TavMainWindow *main = g_pTavMainWindow;
     int masterW = 0, masterH = 0;
-    unsigned short *master =
-        main ? TavMainWindowAccess::Document()->GetActualMasterBuffer(&masterW, &masterH) : nullptr;
+    unsigned short *master = m_pDocument ? m_pDocument->GetActualMasterBuffer(&masterW, &masterH) : nullptr;
     // Without a loaded picture there is nothing to render.
     if (master == nullptr || masterW < 1 || masterH < 1) {
         TavMessageBox box(this, QMessageBox::Information, tr("Gallery"), tr("Es ist kein Bild geladen."), QString(),
@@ -194,8 +192,7 @@ void TavPresetsDockWidget::galleryButtonClicked()
         return;
     }
     files << QString::asprintf("%03d_", 0) + SafeFileNamePart(tr("Originalbild")) + ".jpg";
-    TavMainWindowAccess::Document()->SaveImageFile(imageFolder + files.last(), master, 100, false, masterW, masterH,
-                                                   QString(), nullptr);
+    m_pDocument->SaveImageFile(imageFolder + files.last(), master, 100, false, masterW, masterH, QString(), nullptr);
 
     const double start = MP_UI_GetActualTime();
     double paused = 0.0;
@@ -210,15 +207,13 @@ void TavPresetsDockWidget::galleryButtonClicked()
         files << QString::asprintf("%03d_", done) + SafeFileNamePart(tile->m_pPostProcessing->GetDisplayName()) +
                      ".jpg";
         int w = 0, h = 0;
-        unsigned short *result =
-            s_ResultBuffer ? s_ResultBuffer(&w, &h) : TavMainWindowAccess::Document()->GetActualPPBuffer(&w, &h);
+        unsigned short *result = s_ResultBuffer ? s_ResultBuffer(&w, &h) : m_pDocument->GetActualPPBuffer(&w, &h);
         // A preset whose run failed has no picture: the gallery leaves it out
         // rather than naming a file it does not write.
         if (CPostProcessing::IsBufferResultFailed())
             result = nullptr;
         if (result && w > 0 && h > 0)
-            TavMainWindowAccess::Document()->SaveImageFile(imageFolder + files.last(), result, 100, false, w, h,
-                                                           QString(), nullptr);
+            m_pDocument->SaveImageFile(imageFolder + files.last(), result, 100, false, w, h, QString(), nullptr);
         else
             files.removeLast();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -245,9 +240,7 @@ void TavPresetsDockWidget::galleryButtonClicked()
     page.title = title;
     page.galleryWord = tr("Gallery");
     page.category = category;
-    const CExposure *exposure = TavMainWindowAccess::Document()->ExposureSeries()
-                                    ? TavMainWindowAccess::Document()->ExposureSeries()->GetMaster()
-                                    : nullptr;
+    const CExposure *exposure = m_pDocument->ExposureSeries() ? m_pDocument->ExposureSeries()->GetMaster() : nullptr;
     if (exposure) {
         const QString model = exposure->m_sCameraModel;
         const int iso = exposure->m_iISOSpeedRatings;

@@ -11,7 +11,7 @@
 #include "crawmoduletopcontrols.h"
 #include "crawmodulevaluecontainer.h"
 #include "cshortcuthelper.h"
-#include "mainwindow/tavmainwindowaccess.h"
+#include "document/tavdocument.h"
 
 #include "gui_kit.h"
 #include "exposureseries/exposureseries.h"
@@ -26,7 +26,7 @@
 CRawModule *g_pRawModule = nullptr;
 std::function<GUI::CDialog::EResult(CRawModule *)> CRawModule::s_RunDialog;
 
-CRawModule::CRawModule(QWidget *parent) : GUI::CDialog(parent)
+CRawModule::CRawModule(QWidget *parent, TavDocument *document) : GUI::CDialog(parent), m_pDocument(document)
 {
     g_pRawModule = this;
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -52,14 +52,14 @@ CRawModule::CRawModule(QWidget *parent) : GUI::CDialog(parent)
     columns->addLayout(middle, 1);
     columns->addLayout(right);
 
-    m_pExposureSeries = new CRawModuleExposureSeries(this);
+    m_pExposureSeries = new CRawModuleExposureSeries(this, m_pDocument);
     left->addWidget(m_pExposureSeries);
     connect(m_pExposureSeries, &CRawModuleExposureSeries::SigUpdate, this, &CRawModule::OnUpdate);
 
-    m_pProfileControls = new CRawModuleProfileControls(this);
+    m_pProfileControls = new CRawModuleProfileControls(this, m_pDocument);
     middle->addWidget(m_pProfileControls);
     connect(m_pProfileControls, &CRawModuleProfileControls::SigProfileDataSet, this, &CRawModule::OnProfileDataSet);
-    m_pImage = new CRawModuleImage(this);
+    m_pImage = new CRawModuleImage(this, m_pDocument);
     middle->addWidget(m_pImage, 1);
     connect(m_pImage, &CRawModuleImage::SigUpdate, this, &CRawModule::OnUpdate);
 
@@ -77,7 +77,7 @@ CRawModule::CRawModule(QWidget *parent) : GUI::CDialog(parent)
     m_pGroupData = new CRawModuleGroupData(this);
     m_pSelector = new CRawModuleSelector(this);
     right->addWidget(m_pSelector);
-    m_pControls = new CRawModuleControls(this);
+    m_pControls = new CRawModuleControls(this, m_pDocument);
     right->addWidget(m_pControls, 1);
     connect(m_pControls, &CRawModuleControls::SigUpdate, this, &CRawModule::OnUpdate);
     connect(m_pControls, &CRawModuleControls::SigPickColor, m_pImage, &CRawModuleImage::OnPickColor);
@@ -112,7 +112,7 @@ void CRawModule::CreateShortcuts(CShortcutHelper *shortcuts)
 
 void CRawModule::Show()
 {
-    const CExposureSeries *series = g_pTavMainWindow ? TavMainWindowAccess::Document()->ExposureSeries() : nullptr;
+    const CExposureSeries *series = m_pDocument ? m_pDocument->ExposureSeries() : nullptr;
     if (series == nullptr || series->GetExposures().isEmpty())
         return;
     m_pOptions->Init();
@@ -123,11 +123,11 @@ void CRawModule::Show()
     m_pTopControls->Init();
     m_pProfileControls->Init();
     const GUI::CDialog::EResult result = s_RunDialog ? s_RunDialog(this) : GUI::CDialog::Show();
-    if (result == GUI::CDialog::eACCEPTED && g_pTavMainWindow) {
+    if (result == GUI::CDialog::eACCEPTED && m_pDocument) {
         // Only the value block reaches the image: the profile's name, hash
         // and versions stay with the window.
         const MP_RAWADJUST_DATA block = m_Data.GetBlock();
-        TavMainWindowAccess::Document()->UpdateRAWAdjust(block);
+        m_pDocument->UpdateRAWAdjust(block);
     }
     m_pImage->Exit();
     m_pExposureSeries->Exit();

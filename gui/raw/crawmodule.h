@@ -26,6 +26,7 @@ class CRawModuleSelector;
 class CRawModuleTopControls;
 class CRawModuleValueContainer;
 class CShortcutHelper;
+class TavDocument;
 
 class CRawModule : public GUI::CDialog {
     Q_OBJECT
@@ -35,7 +36,9 @@ public:
     // The preview's modes that the panel's Escape ends.
     enum EPreviewMode { ePreviewPickColor = 2, ePreviewPickRotate = 3 };
 
-    explicit CRawModule(QWidget *parent);
+    // document: the open document whose series is developed and which
+    // takes the accepted values; null for a window of its own.
+    CRawModule(QWidget *parent, TavDocument *document);
     ~CRawModule() override;
 
     // Runs the window on the current series; on acceptance it hands its
@@ -87,6 +90,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    TavDocument *m_pDocument = nullptr;
     int m_iWidth = 0;
     int m_iHeight = 0;
     bool m_bBusy = false;

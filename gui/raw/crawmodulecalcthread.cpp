@@ -1,12 +1,10 @@
 #include "crawmodulecalcthread.h"
 
-#include "mainwindow/tavmainwindowaccess.h"
-
 #include "exposureseries/exposureseries.h"
 
-CRawModuleCalcThread::CRawModuleCalcThread(QObject *parent, const SRawModuleCalcThreadParam &param)
-    : QThread(parent), m_Param(param),
-      m_pSeries(g_pTavMainWindow ? TavMainWindowAccess::Document()->ExposureSeries() : nullptr)
+CRawModuleCalcThread::CRawModuleCalcThread(QObject *parent, const SRawModuleCalcThreadParam &param,
+                                           CExposureSeries *series)
+    : QThread(parent), m_Param(param), m_pSeries(series)
 {
 }
 

@@ -23,8 +23,8 @@ public:
     };
 
     // The series is taken on the GUI thread, when the calculation is asked
-    // for, so the worker never reads the main window.
-    CRawModuleCalcThread(QObject *parent, const SRawModuleCalcThreadParam &param);
+    // for, so the worker never reads the document; null: no series.
+    CRawModuleCalcThread(QObject *parent, const SRawModuleCalcThreadParam &param, CExposureSeries *series);
 
     EOutcome GetOutcome() const { return m_eOutcome; }
     int GetFailure() const { return m_iFailure; }

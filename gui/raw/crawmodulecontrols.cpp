@@ -12,7 +12,7 @@
 #include "crawmoduleslider.h"
 #include "crawmodulespinbox.h"
 #include "crawmodulevaluecontainer.h"
-#include "mainwindow/tavmainwindowaccess.h"
+#include "document/tavdocument.h"
 
 #include "MP_calc.h"
 #include "exposureseries/exposureseries.h"
@@ -70,7 +70,8 @@ QIcon RawModuleIcon(const QString &themeName, const QString &file)
     return QIcon::fromTheme(themeName, QIcon(drawn));
 }
 
-CRawModuleControls::CRawModuleControls(QWidget *parent) : GUI::CScrollArea(parent, true)
+CRawModuleControls::CRawModuleControls(QWidget *parent, TavDocument *document)
+    : GUI::CScrollArea(parent, true), m_pDocument(document)
 {
     setFixedWidth(440);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
@@ -313,11 +314,11 @@ void CRawModuleControls::CreateGroupDefaultButtons()
 
 // ---------------------------------------------------------------- activation
 
-bool CRawModuleControls::IsValueUsable(int iMinImageSize)
+bool CRawModuleControls::IsValueUsable(int iMinImageSize) const
 {
     if (iMinImageSize <= 0)
         return true;
-    const CExposureSeries *series = g_pTavMainWindow ? TavMainWindowAccess::Document()->ExposureSeries() : nullptr;
+    const CExposureSeries *series = m_pDocument ? m_pDocument->ExposureSeries() : nullptr;
     if (series == nullptr)
         return false;
     return int(qMin(series->m_uiWidth, series->m_uiHeight)) >= iMinImageSize;
@@ -338,11 +339,10 @@ void CRawModuleControls::Init()
 namespace {
 
 template <class Control>
-void ActivateIfUsable(const Control *control)
+void ActivateIfUsable(const CRawModuleControls &controls, const Control *control)
 {
     const auto &desc = control->GetDesc();
-    if (!CRawModuleContentManagement::sIsItemAvailable(desc.m_eItem) ||
-        !CRawModuleControls::IsValueUsable(desc.m_iMinImageSize))
+    if (!CRawModuleContentManagement::sIsItemAvailable(desc.m_eItem) || !controls.IsValueUsable(desc.m_iMinImageSize))
         return;
     CRawModuleContentManagement::sSetItemActive(desc.m_eItem);
     CRawModuleContentManagement::sSetGroupActive(control->m_iGroup);
@@ -361,13 +361,13 @@ void CRawModuleControls::SetValuesActive()
 {
     CRawModuleContentManagement::sDeactivateContent();
     for (const CRawModuleSlider *c : m_vpSliders)
-        ActivateIfUsable(c);
+        ActivateIfUsable(*this, c);
     for (const CRawModuleSpinBox *c : m_vpSpinBoxes)
-        ActivateIfUsable(c);
+        ActivateIfUsable(*this, c);
     for (const CRawModuleCheckBox *c : m_vpCheckBoxes)
-        ActivateIfUsable(c);
+        ActivateIfUsable(*this, c);
     for (const CRawModuleCustomControl *c : m_vpCustomControls)
-        ActivateIfUsable(c);
+        ActivateIfUsable(*this, c);
     CRawModuleContentManagement::sDBG_ContentStatus();
 }
 

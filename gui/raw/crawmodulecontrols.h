@@ -26,6 +26,7 @@ class CRawModuleCustomControl;
 class CRawModuleGroup;
 class CRawModuleSlider;
 class CRawModuleSpinBox;
+class TavDocument;
 namespace GUI {
 class CPushButton;
 }
@@ -42,7 +43,9 @@ GUI::CPushButton *RawModuleIconButton(QWidget *parent, const QString &icon, cons
 class CRawModuleControls : public GUI::CScrollArea {
     Q_OBJECT
 public:
-    explicit CRawModuleControls(QWidget *parent);
+    // document: the open document whose picture size decides which values
+    // are usable; null: only values that need no picture.
+    CRawModuleControls(QWidget *parent, TavDocument *document);
 
     void Init();
     void Update(bool bUpdate);
@@ -68,7 +71,7 @@ public:
 
     // True when the value needs no picture or the loaded picture's shorter
     // side is at least the given size.
-    static bool IsValueUsable(int iMinImageSize);
+    bool IsValueUsable(int iMinImageSize) const;
 
     SRawModuleData m_DefaultData;
 
@@ -106,6 +109,8 @@ public slots:
     void OnAbort();
 
 private:
+    TavDocument *m_pDocument = nullptr;
+
     void SetUpDefaultData();
     void CreateGroups(QBoxLayout *layout);
     void CreateGroupItems();

@@ -3,7 +3,7 @@
 #include "crawmodule.h"
 #include "crawmoduleexposurelabel.h"
 #include "crawmoduleexposureseries.h"
-#include "mainwindow/tavmainwindowaccess.h"
+#include "document/tavdocument.h"
 
 #include "gui_kit.h"
 #include "exposureseries/exposureseries.h"
@@ -12,12 +12,13 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
-CRawModuleExposure::CRawModuleExposure(CRawModuleExposureSeries *strip) : QGroupBox(strip), m_pStrip(strip)
+CRawModuleExposure::CRawModuleExposure(CRawModuleExposureSeries *strip, TavDocument *document)
+    : QGroupBox(strip), m_pStrip(strip), m_pDocument(document)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto *layout = new QVBoxLayout(this);
     GUI::AdjustLayout(layout);
-    m_pThumbnail = new CRawModuleExposureLabel(this);
+    m_pThumbnail = new CRawModuleExposureLabel(this, m_pDocument);
     layout->addWidget(m_pThumbnail, 0, Qt::AlignHCenter);
     m_pMasterLabel = new QLabel(tr("Masterbild"), this);
     layout->addWidget(m_pMasterLabel, 0, Qt::AlignLeft);
@@ -55,7 +56,7 @@ void CRawModuleExposure::Update(bool bRecalculate, const SRawModuleData &data)
 
 void CRawModuleExposure::UpdateTitle()
 {
-    const CExposureSeries *series = g_pTavMainWindow ? TavMainWindowAccess::Document()->ExposureSeries() : nullptr;
+    const CExposureSeries *series = m_pDocument ? m_pDocument->ExposureSeries() : nullptr;
     if (series == nullptr || m_uiSourceIdx >= unsigned(series->GetExposures().size()))
         return;
     const QString name = series->GetFileName(int(m_uiSourceIdx));

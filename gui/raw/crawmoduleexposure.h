@@ -10,11 +10,13 @@
 class CRawModuleExposureLabel;
 class CRawModuleExposureSeries;
 class QLabel;
+class TavDocument;
 
 class CRawModuleExposure : public QGroupBox {
     Q_OBJECT
 public:
-    explicit CRawModuleExposure(CRawModuleExposureSeries *strip);
+    // document: the open document the entry's exposure belongs to.
+    CRawModuleExposure(CRawModuleExposureSeries *strip, TavDocument *document);
 
     void Init();
     void Exit();
@@ -41,6 +43,7 @@ protected:
 
 private:
     CRawModuleExposureSeries *m_pStrip;
+    TavDocument *m_pDocument;
     bool m_bSelected = false;
     bool m_bMaster = false;
     unsigned int m_uiSourceIdx = unsigned(-1);

@@ -10,8 +10,8 @@
 
 Helper::CGrowingBuffer<unsigned short> CRawModuleExposureLabel::g_usImageBuffer;
 
-CRawModuleExposureLabel::CRawModuleExposureLabel(CRawModuleExposure *entry)
-    : CRawModuleLabel(entry, true), m_pEntry(entry)
+CRawModuleExposureLabel::CRawModuleExposureLabel(CRawModuleExposure *entry, TavDocument *document)
+    : CRawModuleLabel(entry, true, document), m_pEntry(entry)
 {
     setFixedSize(160, 120);
 }

@@ -6,11 +6,12 @@
 #include "crawmodulelabel.h"
 
 class CRawModuleExposure;
+class TavDocument;
 
 class CRawModuleExposureLabel : public CRawModuleLabel {
     Q_OBJECT
 public:
-    explicit CRawModuleExposureLabel(CRawModuleExposure *entry);
+    CRawModuleExposureLabel(CRawModuleExposure *entry, TavDocument *document);
 
     void Init();
     void Exit();

@@ -1,7 +1,7 @@
 #include "crawmoduleexposureseries.h"
 
 #include "crawmoduleexposure.h"
-#include "mainwindow/tavmainwindowaccess.h"
+#include "document/tavdocument.h"
 
 #include "gui_kit.h"
 #include "exposure/exposure.h"
@@ -11,7 +11,8 @@
 #include <QSignalMapper>
 #include <QVBoxLayout>
 
-CRawModuleExposureSeries::CRawModuleExposureSeries(QWidget *parent) : GUI::CScrollArea(parent, true)
+CRawModuleExposureSeries::CRawModuleExposureSeries(QWidget *parent, TavDocument *document)
+    : GUI::CScrollArea(parent, true), m_pDocument(document)
 {
     setFixedWidth(222);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
@@ -41,14 +42,14 @@ void CRawModuleExposureSeries::Exit()
 void CRawModuleExposureSeries::Init()
 {
     Exit();
-    const CExposureSeries *series = g_pTavMainWindow ? TavMainWindowAccess::Document()->ExposureSeries() : nullptr;
+    const CExposureSeries *series = m_pDocument ? m_pDocument->ExposureSeries() : nullptr;
     if (series) {
         const QVector<CExposure *> &list = series->GetExposures();
         for (int i = 0; i < list.size(); ++i) {
             const CExposure *x = list[i];
             if (x == nullptr || x->m_bSynthetic)
                 continue;
-            auto *e = new CRawModuleExposure(this);
+            auto *e = new CRawModuleExposure(this, m_pDocument);
             e->SetSourceIdx(unsigned(i));
             e->SetMaster(x == series->GetMaster());
             m_pLayout->addWidget(e);

@@ -12,11 +12,14 @@
 class CRawModuleExposure;
 class QSignalMapper;
 class QVBoxLayout;
+class TavDocument;
 
 class CRawModuleExposureSeries : public GUI::CScrollArea {
     Q_OBJECT
 public:
-    explicit CRawModuleExposureSeries(QWidget *parent);
+    // document: the open document whose exposures the strip lists; null
+    // lists none.
+    CRawModuleExposureSeries(QWidget *parent, TavDocument *document);
 
     void Init();
     void Exit();
@@ -41,6 +44,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    TavDocument *m_pDocument = nullptr;
     QVector<CRawModuleExposure *> m_vpEntries;
     QVBoxLayout *m_pLayout = nullptr;
     QSignalMapper *m_pMapper = nullptr;

@@ -32,7 +32,8 @@ CRawModuleControls *RawPanel() { return g_pRawModule ? g_pRawModule->GetControls
 
 } // namespace
 
-CRawModuleImage::CRawModuleImage(CRawModule *window) : CRawModuleLabel(window, false), m_pWindow(window)
+CRawModuleImage::CRawModuleImage(CRawModule *window, TavDocument *document)
+    : CRawModuleLabel(window, false, document), m_pWindow(window)
 {
     setAttribute(Qt::WA_MouseTracking, true);
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);

@@ -16,6 +16,7 @@
 
 class CRawModule;
 class CShortcutHelper;
+class TavDocument;
 
 class CRawModuleImage : public CRawModuleLabel, public GUI::CCanvasZoom {
     Q_OBJECT
@@ -26,7 +27,7 @@ public:
     static constexpr float fDOUBLE_CLICK_ZOOM_SIZE = 1.0f;
     static constexpr float fMIN_ROTATE_VALID_SPAN_RADIUS = 50.0f;
 
-    explicit CRawModuleImage(CRawModule *window);
+    CRawModuleImage(CRawModule *window, TavDocument *document);
 
     void Init();
     void Exit();

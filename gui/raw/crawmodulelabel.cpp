@@ -2,7 +2,7 @@
 
 #include "crawmodule.h"
 #include "crawmodulecalcthread.h"
-#include "mainwindow/tavmainwindowaccess.h"
+#include "document/tavdocument.h"
 #include "services/tavpixmapcreator.h"
 
 #include "MP_calc.h"
@@ -24,12 +24,12 @@ namespace {
 // The spinner's dot circle and dot radius.
 constexpr int kSmallRadius = 24, kSmallDot = 3, kLargeRadius = 40, kLargeDot = 5;
 
-CExposureSeries *Series() { return g_pTavMainWindow ? TavMainWindowAccess::Document()->ExposureSeries() : nullptr; }
-
 } // namespace
 
-CRawModuleLabel::CRawModuleLabel(QWidget *parent, bool bSmall)
-    : GUI::CBaseLabel(parent), m_bSmall(bSmall), m_DelayTimer(this), m_ProgressTimer(this)
+CExposureSeries *CRawModuleLabel::Series() const { return m_pDocument ? m_pDocument->ExposureSeries() : nullptr; }
+
+CRawModuleLabel::CRawModuleLabel(QWidget *parent, bool bSmall, TavDocument *document)
+    : GUI::CBaseLabel(parent), m_bSmall(bSmall), m_DelayTimer(this), m_ProgressTimer(this), m_pDocument(document)
 {
     Init();
     // The delay before the spinner shows: none in this build, so a request
@@ -143,7 +143,7 @@ CRawModuleLabel::EStart CRawModuleLabel::StartCalcThread(const SRawModuleCalcThr
         return eBUSY;
     m_bCalculating = true;
     MP_UI_ResetGlobalCalculationProgress();
-    g_pCalcThread = new CRawModuleCalcThread(this, param);
+    g_pCalcThread = new CRawModuleCalcThread(this, param, Series());
     connect(g_pCalcThread, &QThread::finished, this, &CRawModuleLabel::OnCalcFinished);
     g_pCalcThread->start(QThread::InheritPriority);
     return eSTARTED;

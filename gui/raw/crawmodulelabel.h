@@ -13,7 +13,9 @@
 #include <QString>
 #include <QTimer>
 
+class CExposureSeries;
 class CRawModuleCalcThread;
+class TavDocument;
 
 class CRawModuleLabel : public GUI::CBaseLabel {
     Q_OBJECT
@@ -25,7 +27,9 @@ public:
         eNO_PICTURE, // no series, no such exposure, or a picture too large to hold
     };
 
-    CRawModuleLabel(QWidget *parent, bool bSmall);
+    // document: the open document whose exposures are developed; null
+    // develops none.
+    CRawModuleLabel(QWidget *parent, bool bSmall, TavDocument *document);
     ~CRawModuleLabel() override;
 
     void Init();
@@ -77,8 +81,11 @@ protected:
     QString m_strFailure;
 
 private:
+    CExposureSeries *Series() const;
     void StopWaiting();
     void DrawFailure(QPainter &painter);
+
+    TavDocument *m_pDocument;
 };
 
 #endif

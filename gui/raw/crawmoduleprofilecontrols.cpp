@@ -3,7 +3,7 @@
 
 #include "crawmodule.h"
 #include "crawmodulecontrols.h"
-#include "mainwindow/tavmainwindowaccess.h"
+#include "document/tavdocument.h"
 
 #include "exposureseries/exposureseries.h"
 #include "gui_combobox.h"
@@ -50,7 +50,8 @@ const SRawModuleData &EmptyRecord()
 
 } // namespace
 
-CRawModuleProfileControls::CRawModuleProfileControls(QWidget *parent) : GUI::CGlobalSectionFrame(parent)
+CRawModuleProfileControls::CRawModuleProfileControls(QWidget *parent, TavDocument *document)
+    : GUI::CGlobalSectionFrame(parent), m_pDocument(document)
 {
     auto *outer = new QVBoxLayout(this);
     GUI::AdjustLayout(outer);
@@ -135,7 +136,7 @@ void CRawModuleProfileControls::Init()
     m_CurrentProfile.Clr();
     m_iAutoProfileIdx = -1;
     const SRawModuleData defaults = Defaults();
-    const CExposureSeries *series = g_pTavMainWindow ? TavMainWindowAccess::Document()->ExposureSeries() : nullptr;
+    const CExposureSeries *series = m_pDocument ? m_pDocument->ExposureSeries() : nullptr;
     // The name keeps only letters, digits and "-+()_ " (no "/", no "."),
     // since it becomes the profile's file name.
     QString camera = series ? series->GetProfileName(true) : QString();

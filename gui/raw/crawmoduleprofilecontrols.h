@@ -13,6 +13,7 @@
 #include <QVarLengthArray>
 
 class QLabel;
+class TavDocument;
 namespace GUI {
 class CComboBox;
 class CPushButton;
@@ -24,7 +25,9 @@ public:
     static const char *const pcPROFILE_EXTENSION;
     static const char *const pcFILENAME_SALT;
 
-    explicit CRawModuleProfileControls(QWidget *parent);
+    // document: the open document whose camera names the profiles; null:
+    // an unknown camera.
+    CRawModuleProfileControls(QWidget *parent, TavDocument *document);
 
     void Init();
     void UpdateControls();
@@ -56,6 +59,8 @@ private slots:
     void OnSaveProfile();
 
 private:
+    TavDocument *m_pDocument = nullptr;
+
     const SRawModuleData &Defaults() const;
     // Writes the profile; a failed write is told to the user.
     bool StoreProfile(const CRawModuleProfile &profile);

@@ -43,7 +43,8 @@ const QString CSelectivePainter::ID_FILE_VERSION_MINOR = SSelectivePainterProjec
 std::function<Helper::SImageMetric(bool hdr)> CSelectivePainter::s_PictureProvider;
 
 
-CSelectivePainter::CSelectivePainter(QWidget *parent) : GUI::CDialog(parent), IProject()
+CSelectivePainter::CSelectivePainter(QWidget *parent, TavDocument *document)
+    : GUI::CDialog(parent), IProject(), m_pDocument(document)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QRect geometry = screen ? screen->geometry() : QRect(0, 0, 1600, 1000);
@@ -63,7 +64,7 @@ CSelectivePainter::CSelectivePainter(QWidget *parent) : GUI::CDialog(parent), IP
     qRegisterMetaType<unsigned short>("TSePa_MaskBuffer_Pixel");
 
     // Both containers are children of the window and go with it.
-    m_pMaskContainer = new CSePa_MaskContainer(this);
+    m_pMaskContainer = new CSePa_MaskContainer(this, m_pDocument);
     m_pImageContainer = new CSePa_ImageContainer(this);
     m_pPaintParams = std::make_unique<CSePa_PaintParamSet>();
     m_pStorage = std::make_unique<CSePa_ProjectStorage>(*m_pMaskContainer, *m_pImageContainer, *m_pPaintParams);
@@ -144,7 +145,7 @@ Helper::SImageMetric CSelectivePainter::GetSourceImage() const
     if (s_PictureProvider)
         return s_PictureProvider(false);
     int w = 0, h = 0;
-    unsigned short *p = g_pTavMainWindow ? TavMainWindowAccess::Document()->GetActualPPBuffer(&w, &h) : nullptr;
+    unsigned short *p = m_pDocument ? m_pDocument->GetActualPPBuffer(&w, &h) : nullptr;
     return p ? Helper::SImageMetric(p, Helper::CSize(w, h)) : Helper::SImageMetric();
 }
 
@@ -153,7 +154,7 @@ Helper::SImageMetric CSelectivePainter::GetHDRImage() const
     if (s_PictureProvider)
         return s_PictureProvider(true);
     int w = 0, h = 0;
-    unsigned short *p = g_pTavMainWindow ? TavMainWindowAccess::Document()->GetActualHDRBuffer(&w, &h) : nullptr;
+    unsigned short *p = m_pDocument ? m_pDocument->GetActualHDRBuffer(&w, &h) : nullptr;
     return p ? Helper::SImageMetric(p, Helper::CSize(w, h)) : Helper::SImageMetric();
 }
 

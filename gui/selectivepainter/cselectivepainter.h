@@ -18,6 +18,7 @@ class CSePa_CentralControls;
 class CSePa_ImageContainer;
 class CSePa_MainControls;
 class CSePa_MaskContainer;
+class TavDocument;
 class CSePa_MaskControls;
 class CSePa_MaskDisplayControls;
 class CSePa_PageControls;
@@ -44,7 +45,9 @@ public:
     // window; tests hand in their own.
     static std::function<Helper::SImageMetric(bool hdr)> s_PictureProvider;
 
-    explicit CSelectivePainter(QWidget *parent);
+    // document: the open document the window paints on; null for a window
+    // of its own (its pictures then come from the provider or are empty).
+    CSelectivePainter(QWidget *parent, TavDocument *document);
     ~CSelectivePainter() override;
 
     // Opens the window on the current picture; true when it ran and was
@@ -110,6 +113,7 @@ private:
     // A digest of everything the window keeps for the document.
     QByteArray Fingerprint() const;
 
+    TavDocument *m_pDocument = nullptr;
     bool m_bChangedByLastShow = false;
     int m_iWidth = 0;
     int m_iHeight = 0;

@@ -70,8 +70,8 @@ const char *ResultName(int result)
 
 } // namespace
 
-CSePa_MaskContainer::CSePa_MaskContainer(CSelectivePainter *owner)
-    : QObject(owner), CSePa_BufferContainer<CSePa_MaskBuffer>(owner),
+CSePa_MaskContainer::CSePa_MaskContainer(CSelectivePainter *owner, TavDocument *document)
+    : QObject(owner), CSePa_BufferContainer<CSePa_MaskBuffer>(owner), m_pDocument(document),
       m_FallbackBufferParam(SSePa_ParamBase::eParamNone, SSePa_ParamBase::kNoIndex, true),
       m_FallbackParam(SSePa_ParamBase::eParamNone, SSePa_ParamBase::kNoIndex)
 {
@@ -515,8 +515,8 @@ void CSePa_MaskContainer::SaveSelectedMask() const
     Log(QStringLiteral("CSePa_MaskContainer::SaveSelectedMask() -> Resolution: %1/%2")
             .arg(mask->GetWidth())
             .arg(mask->GetHeight()));
-    if (g_pTavMainWindow != nullptr)
-        TavMainWindowAccess::Document()->SaveGrey16BufferToImage(mask->GetWidth(), mask->GetHeight(), mask->GetData());
+    if (m_pDocument != nullptr)
+        m_pDocument->SaveGrey16BufferToImage(mask->GetWidth(), mask->GetHeight(), mask->GetData());
 }
 
 bool CSePa_MaskContainer::LoadToSelectedMask()

@@ -18,6 +18,8 @@
 #include "ssepa_maskparam.h"
 #include "sselectivepainterproject.h"
 
+class TavDocument;
+
 using CSePa_MaskBuffer = CSePa_Buffer<Helper::CMono16Buffer, SSePa_MaskBufferParam>;
 
 // Every mask of the selective painting window: one 16-bit grey buffer per
@@ -46,7 +48,8 @@ public:
     static const QString ID_TEXTURE_MASK;
     static const QString ID_3D_MASK;
 
-    explicit CSePa_MaskContainer(CSelectivePainter *owner);
+    // document: where a saved mask goes as a picture; null saves none.
+    CSePa_MaskContainer(CSelectivePainter *owner, TavDocument *document);
     ~CSePa_MaskContainer() override;
 
     // Creates the masks at a resolution; a set of the same size stays with
@@ -154,6 +157,7 @@ private:
     void tPerformMaskTask(ETask task, const Helper::CRect &rect, CSePa_MaskBuffer &work);
     static bool CopyPixels(const CSePa_MaskBuffer &from, CSePa_MaskBuffer &to);
 
+    TavDocument *m_pDocument;
     std::array<std::unique_ptr<CSePa_MaskBuffer>, kCount> m_Masks;
     // 14 Standard, 4 Composite, 16 Texture, then the one 3D record.
     std::array<std::unique_ptr<SSePa_MaskParam>, 35> m_Params;

@@ -91,8 +91,9 @@ void SetPreviewFlag(bool on)
 
 } // namespace
 
-TavBatchWindow::TavBatchWindow(QWidget *parent, TavOperatorDockWidget *operatorDock, TavPresetsDockWidget *presetsDock)
-    : TavInfoDialog(parent), m_pOperatorDock(operatorDock), m_pPresetsDock(presetsDock)
+TavBatchWindow::TavBatchWindow(QWidget *parent, TavDocument *document, TavOperatorDockWidget *operatorDock,
+                               TavPresetsDockWidget *presetsDock)
+    : TavInfoDialog(parent), m_pDocument(document), m_pOperatorDock(operatorDock), m_pPresetsDock(presetsDock)
 {
     m_BatchExposureWidgets.reserve(4096);
     m_strImagesTitle = tr("Bilder");

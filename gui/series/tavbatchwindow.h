@@ -35,6 +35,7 @@ class QVBoxLayout;
 class TavBatchExposureWidget;
 class TavBatchPreviewsThread;
 class TavBatchProcessThread;
+class TavDocument;
 class TavExposureLabel;
 class TavOperatorDockWidget;
 class TavPresetsDockWidget;
@@ -49,7 +50,9 @@ class QLineEditExt;
 class TavBatchWindow : public TavInfoDialog {
     Q_OBJECT
 public:
-    TavBatchWindow(QWidget *parent, TavOperatorDockWidget *operatorDock = nullptr,
+    // document: the open document whose save options a batch takes; null
+    // keeps the defaults.
+    TavBatchWindow(QWidget *parent, TavDocument *document, TavOperatorDockWidget *operatorDock = nullptr,
                    TavPresetsDockWidget *presetsDock = nullptr);
     ~TavBatchWindow() override;
 
@@ -104,6 +107,7 @@ public:
     static bool s_bContextMenuOpen;
 
     // ---- members (the controls are children of the window)
+    TavDocument *m_pDocument = nullptr;
     TavOperatorDockWidget *m_pOperatorDock = nullptr;
     TavPresetsDockWidget *m_pPresetsDock = nullptr;
     QGroupBox *m_pSourceGroupBox = nullptr, *m_pFilterGroupBox = nullptr, *m_pProcessingGroupBox = nullptr,

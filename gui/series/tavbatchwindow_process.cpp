@@ -188,8 +188,8 @@ void TavBatchWindow::TakeRunSettings(SBatchRunSettings &s)
     if (g_pOptionsWindow)
         g_pOptionsWindow->SetLuminanceRGBBySliderValues();
     MP_UI_GetLuminanzConvRGB(&s.fLumR, &s.fLumG, &s.fLumB);
-    if (g_pTavMainWindow)
-        s.saveOptions = TavMainWindowAccess::Document()->SaveOptionsSnapshot();
+    if (m_pDocument)
+        s.saveOptions = m_pDocument->SaveOptionsSnapshot();
     s.vecSkippedFiles = m_vecSkippedFiles;
     s.pCancel = &m_bCancelRequested;
     // The post-processing dock's panel values (the sharpening the batch

@@ -19,7 +19,8 @@
 #include <cstdio>
 
 
-TavExposureDockWidget::TavExposureDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags)
+TavExposureDockWidget::TavExposureDockWidget(const QString &title, QWidget *parent, TavDocument *document,
+                                             Qt::WindowFlags flags)
     : TavDockWidget(title, parent, flags)
 {
     QVBoxLayout *content = ContentLayout();
@@ -51,7 +52,7 @@ TavExposureDockWidget::TavExposureDockWidget(const QString &title, QWidget *pare
     qCDebug(lcTiming, " %.0f%s", MP_UI_CalcTimeDifference(t), " ms - HDRWeightPresets");
 
     t = MP_UI_GetActualTime();
-    m_pExposureGroupBox = new TavExposureGroupBox(this);
+    m_pExposureGroupBox = new TavExposureGroupBox(this, document);
     m_pExposureGroupBox->setFixedWidth(ContentWidget()->width() - 20);
     m_pExposureGroupBox->setToolTip(TavIcons::ToolTip(tr("tooltip Belichtungsreihenbild an/aus")));
     content->addWidget(m_pExposureGroupBox);

@@ -14,6 +14,7 @@
 class CExposure;
 class CExposureSeries;
 class QGroupBox;
+class TavDocument;
 class TavExposureGroupBox;
 namespace GUI {
 class CComboBox;
@@ -22,7 +23,10 @@ class CComboBox;
 class TavExposureDockWidget : public TavDockWidget, public IProject {
     Q_OBJECT
 public:
-    TavExposureDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags = Qt::WindowFlags());
+    // document: the open document the exposure box reorders; null for a
+    // dock of its own.
+    TavExposureDockWidget(const QString &title, QWidget *parent, TavDocument *document,
+                          Qt::WindowFlags flags = Qt::WindowFlags());
 
     void SaveProject(QSettings &settings, QString const &dataFolder) const override;
     void LoadProject(QSettings &settings, QString const &dataFolder) override;

@@ -16,7 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TavExposureGroupBox::TavExposureGroupBox(QWidget *parent) : QGroupBox(parent)
+TavExposureGroupBox::TavExposureGroupBox(QWidget *parent, TavDocument *document)
+    : QGroupBox(parent), m_pDocument(document)
 {
     setMaximumWidth(260);
     auto *layout = new QVBoxLayout(this);
@@ -239,7 +240,8 @@ void TavExposureGroupBox::upButtonClicked()
     const int index = TavMainWindowAccess::Parts().pExposureDock->GetGroupboxIndexByPointer(this);
     if (index > 0)
         g_pExposureSeries->ExchangeExposures(index, index - 1);
-    TavMainWindowAccess::Document()->UpdateHDRForced(true);
+    if (m_pDocument)
+        m_pDocument->UpdateHDRForced(true);
 }
 
 void TavExposureGroupBox::downButtonClicked()
@@ -250,5 +252,6 @@ void TavExposureGroupBox::downButtonClicked()
     const int index = TavMainWindowAccess::Parts().pExposureDock->GetGroupboxIndexByPointer(this);
     if (index >= 0 && index < g_pExposureSeries->GetExposures().size() - 1)
         g_pExposureSeries->ExchangeExposures(index, index + 1);
-    TavMainWindowAccess::Document()->UpdateHDRForced(true);
+    if (m_pDocument)
+        m_pDocument->UpdateHDRForced(true);
 }

@@ -12,6 +12,7 @@ class CExposure;
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class TavDocument;
 class TavExposureLabel;
 class TavSlider;
 
@@ -20,7 +21,9 @@ typedef float f32;
 class TavExposureGroupBox : public QGroupBox {
     Q_OBJECT
 public:
-    explicit TavExposureGroupBox(QWidget *parent);
+    // document: the open document a reorder recalculates; null for a box of
+    // its own.
+    TavExposureGroupBox(QWidget *parent, TavDocument *document);
 
     void SetExposure(CExposure *exposure, bool refreshOnly);
     void SetLabelHighlights(bool picture, bool weightmap);
@@ -66,6 +69,8 @@ protected:
 
 private:
     void FillThumbnails();
+
+    TavDocument *m_pDocument = nullptr;
 };
 
 #endif

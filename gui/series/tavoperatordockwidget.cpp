@@ -113,8 +113,9 @@ void _QListWidgetWithContextMenu::contextClick()
 
 // ---------------------------------------------------------------- the dock
 
-TavOperatorDockWidget::TavOperatorDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags)
-    : TavDockWidget(title, parent, flags)
+TavOperatorDockWidget::TavOperatorDockWidget(const QString &title, QWidget *parent, TavDocument *document,
+                                             Qt::WindowFlags flags)
+    : TavDockWidget(title, parent, flags), m_pDocument(document)
 {
     // 1. The catalogue.
     QDomDocument doc;

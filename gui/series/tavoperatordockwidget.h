@@ -27,6 +27,7 @@ class QLabel;
 class QListWidgetItem;
 class QPushButton;
 class QStackedWidget;
+class TavDocument;
 class TavSlider;
 class _QLabel;
 namespace GUI {
@@ -69,7 +70,10 @@ class TavOperatorDockWidget : public TavDockWidget, public IProject, public IDeG
 public:
     static constexpr int kSlots = 11;
 
-    TavOperatorDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags = Qt::WindowFlags());
+    // document: the open document the de-ghosting and depth map act on;
+    // null for a dock of its own.
+    TavOperatorDockWidget(const QString &title, QWidget *parent, TavDocument *document,
+                          Qt::WindowFlags flags = Qt::WindowFlags());
     ~TavOperatorDockWidget() override;
 
     // Where the catalogue is read from (tests point it at their own files).
@@ -194,6 +198,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    TavDocument *m_pDocument = nullptr;
+
     // The dock as high as its title and frames plus what the content shows,
     // at least the 90 pixels it starts with: a fixed 90 leaves the preset
     // group cut off under the title bar, docked and floating.

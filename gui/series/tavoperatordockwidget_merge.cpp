@@ -179,8 +179,8 @@ void TavOperatorDockWidget::deGhostSliderValueChanged()
 void TavOperatorDockWidget::deGhostBlendSliderValueChanged()
 {
     PushDeGhostValues();
-    if (g_pTavMainWindow)
-        TavMainWindowAccess::Document()->DeGhostHDROnly();
+    if (m_pDocument)
+        m_pDocument->DeGhostHDROnly();
 }
 
 bool TavOperatorDockWidget::AskDeGhostQuestion(const QString &title, const QString &text)
@@ -215,8 +215,8 @@ void TavOperatorDockWidget::deGhostGroupBoxClicked()
     if (g_pTavMainWindow) {
         if (on)
             TavMainWindowAccess::DeGhostFull(true);
-        else
-            TavMainWindowAccess::Document()->DeGhostErase(true);
+        else if (m_pDocument)
+            m_pDocument->DeGhostErase(true);
     }
 }
 
@@ -285,8 +285,7 @@ float TavOperatorDockWidget::MeanMergedLuminance()
     if (s_MeanLuminance)
         return s_MeanLuminance();
     int w = 0, h = 0;
-    const unsigned short *buffer =
-        g_pTavMainWindow ? TavMainWindowAccess::Document()->GetActualHDRBuffer(&w, &h) : nullptr;
+    const unsigned short *buffer = m_pDocument ? m_pDocument->GetActualHDRBuffer(&w, &h) : nullptr;
     return MP_UI_GetAverageLuminanceFull(buffer, float(w), float(h));
 }
 
@@ -353,6 +352,6 @@ void TavOperatorDockWidget::depthmapSmoothSliderValueChanged() { emit operatorUp
 
 void TavOperatorDockWidget::depthmapSaveButtonClicked()
 {
-    if (g_pTavMainWindow)
-        TavMainWindowAccess::Document()->SaveDepthMap();
+    if (m_pDocument)
+        m_pDocument->SaveDepthMap();
 }

@@ -29,10 +29,10 @@ unsigned int CCropWindow::s_InstanceCount = 0;
 std::function<int(CCropWindow *)> CCropWindow::s_RunHook;
 
 
-CCropWindow::CCropWindow(QWidget *parent, EMode mode)
+CCropWindow::CCropWindow(QWidget *parent, TavDocument *document, EMode mode)
     : GUI::CDialog(parent), m_eMode(mode), m_uiInstance(s_InstanceCount++), m_iWindowWidth(0), m_iWindowHeight(0),
-      m_iHandleSize(3), m_pCropLabel(nullptr), m_pTopControls(nullptr), m_pSubtitleControls(nullptr),
-      m_pBottomControls(nullptr)
+      m_iHandleSize(3), m_pDocument(document), m_pCropLabel(nullptr), m_pTopControls(nullptr),
+      m_pSubtitleControls(nullptr), m_pBottomControls(nullptr)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QRect geometry = screen ? screen->geometry() : QRect(0, 0, 1280, 1024);
@@ -101,10 +101,10 @@ void CCropWindow::CreateSperator(QVBoxLayout *layout)
     layout->addWidget(line, 0);
 }
 
-unsigned short *CCropWindow::ResultImage(int *width, int *height)
+unsigned short *CCropWindow::ResultImage(int *width, int *height) const
 {
-    if (g_pTavMainWindow)
-        return TavMainWindowAccess::Document()->GetActualResultBuffer(width, height);
+    if (m_pDocument)
+        return m_pDocument->GetActualResultBuffer(width, height);
     qCDebug(lcTrace, "CCropWindow: error - no main window to take the result picture from");
     *width = *height = 0;
     return nullptr;

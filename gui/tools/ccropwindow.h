@@ -21,6 +21,7 @@ class CCropSubtitleControls;
 class CCropTopControls;
 class CShortcutHelper;
 class QVBoxLayout;
+class TavDocument;
 
 class CCropWindow : public GUI::CDialog, public IProject {
     Q_OBJECT
@@ -39,7 +40,8 @@ public:
     // is shown, returns the dialog's result (0 accepted).
     static std::function<int(CCropWindow *)> s_RunHook;
 
-    CCropWindow(QWidget *parent, EMode mode);
+    // document: the open document whose result is cut; null cuts none.
+    CCropWindow(QWidget *parent, TavDocument *document, EMode mode);
     ~CCropWindow() override;
 
     // A switch of the crop settings turned by one of the control rows: the
@@ -88,8 +90,9 @@ private:
     void SetDialogTitle();
     void CreateImage(QVBoxLayout *layout);
     void CreateSperator(QVBoxLayout *layout);
-    static unsigned short *ResultImage(int *width, int *height);
+    unsigned short *ResultImage(int *width, int *height) const;
 
+    TavDocument *m_pDocument;
     Helper::CGrowingBuffer<unsigned int> m_ViewBuffer;
     CCropLabel *m_pCropLabel;
     CCropTopControls *m_pTopControls;

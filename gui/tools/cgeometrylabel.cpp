@@ -18,15 +18,16 @@
 
 std::function<unsigned short *(int *, int *)> CGeometryLabel::s_ResultSource;
 
-unsigned short *CGeometryLabel::ResultPicture(int *width, int *height)
+unsigned short *CGeometryLabel::ResultPicture(int *width, int *height) const
 {
     *width = *height = 0;
     if (s_ResultSource)
         return s_ResultSource(width, height);
-    return g_pTavMainWindow ? TavMainWindowAccess::Document()->GetActualResultBuffer(width, height) : nullptr;
+    return m_pDocument ? m_pDocument->GetActualResultBuffer(width, height) : nullptr;
 }
 
-CGeometryLabel::CGeometryLabel(CGeometryPainter *painter) : GUI::CHandleLabel(painter), m_pPainter(painter)
+CGeometryLabel::CGeometryLabel(CGeometryPainter *painter, TavDocument *document)
+    : GUI::CHandleLabel(painter), m_pPainter(painter), m_pDocument(document)
 {
     for (unsigned i = 0; i < kGeometries; ++i) {
         m_ppGeometries[i] = new CGeometry(this, i);

@@ -16,6 +16,7 @@
 
 class CGeometry;
 class CGeometryPainter;
+class TavDocument;
 class TavPositionPicker;
 
 class CGeometryLabel : public GUI::CHandleLabel {
@@ -25,7 +26,8 @@ public:
     // The margin around the picture in which markers and handles still fit.
     static constexpr int kMargin = 6;
 
-    explicit CGeometryLabel(CGeometryPainter *painter);
+    // document: where the result picture comes from; null gives none.
+    CGeometryLabel(CGeometryPainter *painter, TavDocument *document);
     ~CGeometryLabel() override;
 
     void Reset();
@@ -67,9 +69,9 @@ public:
     // The 256 floats last handed to the preview.
     const float *GeometryRow() const { return m_pfGeometryRow; }
 
-    // Test seam: where the result picture comes from (the main window when unset).
+    // Test seam: where the result picture comes from (the document when unset).
     static std::function<unsigned short *(int *, int *)> s_ResultSource;
-    static unsigned short *ResultPicture(int *width, int *height);
+    unsigned short *ResultPicture(int *width, int *height) const;
 
 signals:
     void SigUpdate();
@@ -80,6 +82,7 @@ protected:
 
 private:
     CGeometryPainter *m_pPainter;
+    TavDocument *m_pDocument;
     float m_fAnimationTime = 0.0f;
     QSize m_WorkingSize;
     Helper::CGrowingBuffer<unsigned int> m_Buffer;

@@ -27,7 +27,7 @@ CGeometryPainter *g_pGeometryPainter = nullptr;
 std::function<int(CGeometryPainter *)> CGeometryPainter::s_RunHook;
 
 
-CGeometryPainter::CGeometryPainter(QWidget *parent) : GUI::CDialog(parent)
+CGeometryPainter::CGeometryPainter(QWidget *parent, TavDocument *document) : GUI::CDialog(parent), m_pDocument(document)
 {
     g_pGeometryPainter = this;
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -95,7 +95,7 @@ void CGeometryPainter::CreateTitle(QVBoxLayout *layout)
 void CGeometryPainter::CreateImage(QVBoxLayout *layout)
 {
     auto *row = new QHBoxLayout;
-    m_pCanvas = new CGeometryLabel(this);
+    m_pCanvas = new CGeometryLabel(this, m_pDocument);
     m_pCanvas->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     connect(m_pCanvas, &CGeometryLabel::SigUpdate, this, &CGeometryPainter::OnUpdate);
     row->addWidget(m_pCanvas);
@@ -253,7 +253,7 @@ void CGeometryPainter::leaveEvent(QEvent *event)
 void CGeometryPainter::showEvent(QShowEvent *event)
 {
     int w = 0, h = 0;
-    CGeometryLabel::ResultPicture(&w, &h);
+    m_pCanvas->ResultPicture(&w, &h);
     m_pCanvas->SetWorkingSize(QSize(w, h));
     StartTimer();
     Update();

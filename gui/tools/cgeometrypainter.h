@@ -20,12 +20,15 @@ class QLabel;
 class QShortcut;
 class QTimer;
 class QVBoxLayout;
+class TavDocument;
 class TavPositionPicker;
 
 class CGeometryPainter : public GUI::CDialog {
     Q_OBJECT
 public:
-    explicit CGeometryPainter(QWidget *parent);
+    // document: the open document whose result the geometries are drawn
+    // on; null draws on no picture.
+    CGeometryPainter(QWidget *parent, TavDocument *document);
     ~CGeometryPainter() override;
 
     bool Show(TavPositionPicker *picker, const QString &title);
@@ -72,6 +75,7 @@ private:
     void CreateTitle(QVBoxLayout *layout);
     void CreateImage(QVBoxLayout *layout);
 
+    TavDocument *m_pDocument = nullptr;
     QSize m_WindowSize;
     double m_dLastTick = 0.0;
     bool m_bShortcutsCreated = false;

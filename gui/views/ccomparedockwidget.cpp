@@ -114,7 +114,8 @@ QPushButton *Button(QWidget *parent, bool checkable, const QString &toolTip)
 
 } // namespace
 
-CCompareDockWidget::CCompareDockWidget(QWidget *parent, Qt::WindowFlags flags) : QDockWidget(parent, flags)
+CCompareDockWidget::CCompareDockWidget(QWidget *parent, TavDocument *document, Qt::WindowFlags flags)
+    : QDockWidget(parent, flags), m_pDocument(document)
 {
     m_strTitle = tr("Compare Window");
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
@@ -162,7 +163,7 @@ void CCompareDockWidget::CreateUpperControls(QVBoxLayout *layout)
 
 void CCompareDockWidget::CreateImage(QVBoxLayout *layout)
 {
-    m_pCompareLabel = new CCompareLabel(widget());
+    m_pCompareLabel = new CCompareLabel(widget(), m_pDocument);
     layout->addWidget(m_pCompareLabel, 0);
     connect(m_pCompareLabel, &CCompareLabel::SigUpdate, this, &CCompareDockWidget::OnUpdate);
 }

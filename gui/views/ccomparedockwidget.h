@@ -11,11 +11,13 @@ class CCompareLabel;
 class CLuminanceLabel;
 class QButtonGroup;
 class QPushButton;
+class TavDocument;
 
 class CCompareDockWidget : public QDockWidget {
     Q_OBJECT
 public:
-    explicit CCompareDockWidget(QWidget *parent, Qt::WindowFlags flags = Qt::WindowFlags());
+    // document: the open document the view compares; null compares nothing.
+    CCompareDockWidget(QWidget *parent, TavDocument *document, Qt::WindowFlags flags = Qt::WindowFlags());
     ~CCompareDockWidget() override;
 
     void Reset();
@@ -38,6 +40,7 @@ public:
     bool m_bGrey = false;
     unsigned int m_uiLuminanceMode = 0;
     QString m_strTitle;
+    TavDocument *m_pDocument = nullptr;
     CCompareLabel *m_pCompareLabel = nullptr;
     QPushButton *m_apOrientationButtons[4] = {};
     QPushButton *m_pFlipButton = nullptr;

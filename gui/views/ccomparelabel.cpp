@@ -13,7 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-CCompareLabel::CCompareLabel(QWidget *parent) : GUI::CHandleLabel(parent)
+CCompareLabel::CCompareLabel(QWidget *parent, TavDocument *document) : GUI::CHandleLabel(parent), m_pDocument(document)
 {
     m_pDivider = new CCompareDivider();
     SetHandles({m_pDivider});
@@ -38,19 +38,19 @@ bool PostProcessingMode()
 unsigned short *CCompareLabel::GetLeftBuffer(int &width, int &height) const
 {
     width = height = 0;
-    if (g_pTavMainWindow == nullptr)
+    if (m_pDocument == nullptr)
         return nullptr;
-    return PostProcessingMode() ? TavMainWindowAccess::Document()->GetActualHDRBuffer(&width, &height)
-                                : TavMainWindowAccess::Document()->GetActualMasterBuffer(&width, &height);
+    return PostProcessingMode() ? m_pDocument->GetActualHDRBuffer(&width, &height)
+                                : m_pDocument->GetActualMasterBuffer(&width, &height);
 }
 
 unsigned short *CCompareLabel::GetRightBuffer(int &width, int &height) const
 {
     width = height = 0;
-    if (g_pTavMainWindow == nullptr)
+    if (m_pDocument == nullptr)
         return nullptr;
-    return PostProcessingMode() ? TavMainWindowAccess::Document()->GetActualPPBuffer(&width, &height)
-                                : TavMainWindowAccess::Document()->GetActualHDRBuffer(&width, &height);
+    return PostProcessingMode() ? m_pDocument->GetActualPPBuffer(&width, &height)
+                                : m_pDocument->GetActualHDRBuffer(&width, &height);
 }
 
 bool CCompareLabel::GetLeftShowGamma() const

@@ -8,11 +8,13 @@
 #include "helper/helper_buffers.h"
 
 class CLuminanceLabel;
+class TavDocument;
 
 class CCompareLabel : public GUI::CHandleLabel {
     Q_OBJECT
 public:
-    explicit CCompareLabel(QWidget *parent);
+    // document: where the two pictures come from; null shows none.
+    CCompareLabel(QWidget *parent, TavDocument *document);
     ~CCompareLabel() override;
 
     void Update(unsigned int uiMode, bool bFlipSide, bool bGrey, const CLuminanceLabel *pLuminance);
@@ -41,6 +43,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    TavDocument *m_pDocument = nullptr;
     Helper::CGrowingBuffer<unsigned int> m_Buffer;
     CCompareDivider *m_pDivider = nullptr;
 };

@@ -11,7 +11,7 @@
 #include "gui_kit.h"
 #include "gui_slider.h"
 #include "services/tavicons.h"
-#include "mainwindow/tavmainwindowaccess.h"
+#include "document/tavdocument.h"
 #include "tavslider.h"
 
 #include <QButtonGroup>
@@ -43,15 +43,13 @@ QPushButton *PlayerButton(QWidget *parent, int w, const QString &icon, const QSt
     return button;
 }
 
-CExposureSeries *Series() { return g_pTavMainWindow ? TavMainWindowAccess::Document()->ExposureSeries() : nullptr; }
-
 } // namespace
 
 void CSequencePlayer::SetClock(double (*clock)()) { s_Clock = clock; }
 
 double CSequencePlayer::Now() { return s_Clock ? s_Clock() : MP_UI_GetActualTime(); }
 
-CSequencePlayer::CSequencePlayer(QWidget *parent) : GUI::CDialog(parent)
+CSequencePlayer::CSequencePlayer(QWidget *parent, TavDocument *document) : GUI::CDialog(parent), m_pDocument(document)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 1280, 800);
@@ -133,6 +131,8 @@ CSequencePlayer::CSequencePlayer(QWidget *parent) : GUI::CDialog(parent)
 CSequencePlayer::~CSequencePlayer() = default;
 
 // ---------------------------------------------------------------- the series
+
+CExposureSeries *CSequencePlayer::Series() const { return m_pDocument ? m_pDocument->ExposureSeries() : nullptr; }
 
 int CSequencePlayer::ImageCount() const
 {

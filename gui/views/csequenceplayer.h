@@ -19,11 +19,15 @@ class CSequenceImageLabel;
 class CSequenceTimelineLabel;
 class CSePlTopControls;
 class CSePlBottomControls;
+class CExposureSeries;
+class TavDocument;
 
 class CSequencePlayer : public GUI::CDialog {
     Q_OBJECT
 public:
-    explicit CSequencePlayer(QWidget *parent);
+    // document: the open document whose series is played; null plays none
+    // (a test's player brings its own).
+    CSequencePlayer(QWidget *parent, TavDocument *document);
     ~CSequencePlayer() override;
 
     void Clear();
@@ -84,6 +88,11 @@ public slots:
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+
+private:
+    CExposureSeries *Series() const;
+
+    TavDocument *m_pDocument = nullptr;
 };
 
 #endif

@@ -142,9 +142,13 @@ void CallMainWindow(const char *slot)
 
 } // namespace
 
-TavImagePreview::TavImagePreview(QWidget *parent) : TavImagePreview(parent, nullptr, nullptr) {}
+TavImagePreview::TavImagePreview(QWidget *parent, TavDocument *document)
+    : TavImagePreview(parent, document, nullptr, nullptr)
+{
+}
 
-TavImagePreview::TavImagePreview(QWidget *parent, QToolBar *toolBar, QToolBar *) : QWidget(parent)
+TavImagePreview::TavImagePreview(QWidget *parent, TavDocument *document, QToolBar *toolBar, QToolBar *)
+    : QWidget(parent), m_pDocument(document)
 {
     g_pTavImagePreview = this;
     auto *layout = new QVBoxLayout(this);
@@ -184,8 +188,8 @@ TavImagePreview::TavImagePreview(QWidget *parent, QToolBar *toolBar, QToolBar *)
     m_pZoom1to1Button = AddToolButton(toolBar, "Zoom1to1", tr("Originalgröße"), nullptr);
     // The main window decides whether 1:1 needs the full-size result first.
     connect(m_pZoom1to1Button, &QPushButton::clicked, this, [this] {
-        if (g_pTavMainWindow && TavMainWindowAccess::Parts().pImagePreview == this)
-            TavMainWindowAccess::Document()->ActualSizeRequested();
+        if (g_pTavMainWindow && m_pDocument && TavMainWindowAccess::Parts().pImagePreview == this)
+            m_pDocument->ActualSizeRequested();
         else
             actualSizeClicked();
     });
@@ -204,8 +208,8 @@ TavImagePreview::TavImagePreview(QWidget *parent, QToolBar *toolBar, QToolBar *)
     m_pFitToScreenButton->setCheckable(true);
     m_pFitToScreenButton->setChecked(false);
     connect(m_pFitToScreenButton, &QPushButton::clicked, this, [this] {
-        if (g_pTavMainWindow && TavMainWindowAccess::Parts().pImagePreview == this)
-            TavMainWindowAccess::Document()->FitRequested();
+        if (g_pTavMainWindow && m_pDocument && TavMainWindowAccess::Parts().pImagePreview == this)
+            m_pDocument->FitRequested();
         else
             fitToScreenClicked();
     });
@@ -382,10 +386,9 @@ void TavImagePreview::Clear()
 
 void TavImagePreview::OnSwapImage(bool bSource)
 {
-    if (g_pTavMainWindow == nullptr)
+    if (m_pDocument == nullptr)
         return;
-    SetPixmap(bSource ? TavMainWindowAccess::Document()->GetSourceImage()
-                      : TavMainWindowAccess::Document()->GetResultImage());
+    SetPixmap(bSource ? m_pDocument->GetSourceImage() : m_pDocument->GetResultImage());
 }
 
 int TavImagePreview::GetZoom() const { return m_pZoomSlider->GetValueInt(); }
@@ -669,8 +672,8 @@ void TavImagePreview::SetRefreshButtonEnabled(bool enabled)
     // the next enabling.
     if (!enabled || !m_bNextRefreshIgnore)
         m_bRefreshEnabled = enabled;
-    if (enabled && g_pTavMainWindow)
-        TavMainWindowAccess::Document()->MarkChanged();
+    if (enabled && m_pDocument)
+        m_pDocument->MarkChanged();
     m_bNextRefreshIgnore = false;
 }
 

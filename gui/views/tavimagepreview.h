@@ -24,6 +24,7 @@ class QAction;
 class QLabel;
 class QPushButton;
 class QToolBar;
+class TavDocument;
 class TavSlider;
 class _QPreviewLabel;
 class _QScrollArea;
@@ -32,8 +33,10 @@ class TavImagePreview : public QWidget, public IDocumentView {
     Q_OBJECT
 public:
     // Without a tool bar the controls go into a hidden tool bar of its own.
-    explicit TavImagePreview(QWidget *parent = nullptr);
-    TavImagePreview(QWidget *parent, QToolBar *toolBar, QToolBar *secondToolBar);
+    // document: the open document the view shows; null for a view of its own
+    // (it then swaps no picture and marks nothing changed).
+    TavImagePreview(QWidget *parent, TavDocument *document);
+    TavImagePreview(QWidget *parent, TavDocument *document, QToolBar *toolBar, QToolBar *secondToolBar);
     ~TavImagePreview() override;
 
     void SetPixmap(const QPixmap &pixmap);
@@ -169,6 +172,7 @@ public slots:
     void OnSwapImage(bool bSource);
 
 private:
+    TavDocument *m_pDocument = nullptr;
     QPushButton *AddToolButton(QToolBar *toolBar, const QString &icon, const QString &toolTip, QAction **action);
     void UncheckFit();
     void UpdateRadar(QPoint pixel);

@@ -9,7 +9,7 @@
 #include "panoviewqscrollarea.h"
 #include "mainwindow/tavcursor.h"
 #include "services/tavicons.h"
-#include "mainwindow/tavmainwindowaccess.h"
+#include "document/tavdocument.h"
 #include "services/tavpixmapcreator.h"
 
 #include <QDir>
@@ -69,7 +69,7 @@ void TavPanoramaView::CalcViewSize(int screenWidth, int screenHeight, int *width
 
 QString TavPanoramaView::SettingsPath() { return Platform::AppDataFolder() + "panorama.ini"; }
 
-TavPanoramaView::TavPanoramaView(QWidget *parent) : TavInfoDialog(parent)
+TavPanoramaView::TavPanoramaView(QWidget *parent, TavDocument *document) : TavInfoDialog(parent), m_pDocument(document)
 {
     m_fFrameTime = 1.0f;
     m_bMouseVertikalInvert = false;
@@ -132,11 +132,11 @@ TavPanoramaView::~TavPanoramaView() = default;
 
 unsigned short *TavPanoramaView::ResultPicture(int *width, int *height)
 {
-    if (!g_pTavMainWindow) {
+    if (!m_pDocument) {
         *width = *height = 0;
         return nullptr;
     }
-    return TavMainWindowAccess::Document()->GetActualResultBuffer(width, height);
+    return m_pDocument->GetActualResultBuffer(width, height);
 }
 
 // ---------------------------------------------------------------- settings

@@ -13,11 +13,14 @@ class QPushButton;
 class QTimer;
 class panoviewQLabel;
 class panoviewQScrollArea;
+class TavDocument;
 
 class TavPanoramaView : public TavInfoDialog {
     Q_OBJECT
 public:
-    explicit TavPanoramaView(QWidget *parent);
+    // document: the open document whose result is viewed; null views none
+    // (a test's viewer brings its own picture).
+    TavPanoramaView(QWidget *parent, TavDocument *document);
     ~TavPanoramaView() override;
 
     // The view size for a screen of screenWidth x screenHeight: 2:1,
@@ -71,6 +74,9 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+
+private:
+    TavDocument *m_pDocument = nullptr;
 };
 
 #endif

@@ -98,8 +98,9 @@ double FolderBytes(const QString &folder)
 
 // ---------------------------------------------------------------- construction
 
-TavTimelineDockWidget::TavTimelineDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags)
-    : QDockWidget(title, parent, flags)
+TavTimelineDockWidget::TavTimelineDockWidget(const QString &title, QWidget *parent, TavDocument *document,
+                                             Qt::WindowFlags flags)
+    : QDockWidget(title, parent, flags), m_pDocument(document)
 {
     setAllowedAreas(Qt::BottomDockWidgetArea);
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
@@ -351,12 +352,12 @@ bool TavTimelineDockWidget::DeleteItem(int index)
             m_vLabels[i]->setToolTip(m_vToolTips[i]);
         }
     }
-    if (g_pTavMainWindow)
-        TavMainWindowAccess::Document()->setUndoLevel(TavMainWindowAccess::Document()->UndoLevel() - 1);
+    if (m_pDocument)
+        m_pDocument->setUndoLevel(m_pDocument->UndoLevel() - 1);
     --m_iUndoLevel;
     SetTitle();
-    if (g_pTavMainWindow)
-        TavMainWindowAccess::Document()->SetTimelineVisibleByEntryAmount();
+    if (m_pDocument)
+        m_pDocument->SetTimelineVisibleByEntryAmount();
     return true;
 }
 
@@ -507,14 +508,14 @@ void TavTimelineDockWidget::deleteButtonClicked()
 void TavTimelineDockWidget::loadButtonClicked()
 {
     const int index = m_vLoadButtons.indexOf(qobject_cast<QPushButton *>(sender()));
-    if (!g_pTavMainWindow)
+    if (!m_pDocument)
         return;
     // From the third recalculation on the document differs from every undo
     // point. Several changes are kept as a new point before loading; a single
     // one is not lost without a question either.
-    const int counter = TavMainWindowAccess::Document()->RecalcCounter();
+    const int counter = m_pDocument->RecalcCounter();
     if (counter > 3) {
-        TavMainWindowAccess::Document()->SaveUndo();
+        m_pDocument->SaveUndo();
     } else if (counter == 3 && index >= 0) {
         // Only "Nein" loads without keeping the change: Escape, the close
         // button and "Abbrechen" leave the document as it is.
@@ -527,13 +528,13 @@ void TavTimelineDockWidget::loadButtonClicked()
         box.setEscapeButton(cancel);
         box.exec();
         if (box.YesClicked())
-            TavMainWindowAccess::Document()->SaveUndo();
+            m_pDocument->SaveUndo();
         else if (box.AnsweredButton() == nullptr || box.AnsweredButton() != box.NoButton())
             return;
     }
     if (index >= 0) {
         m_bKeepEntries = true;
-        if (TavMainWindowAccess::Document()->RestoreTimeline(index)) {
+        if (m_pDocument->RestoreTimeline(index)) {
             SetAllUnselected();
             SetSelectedByIndex(index);
         }
@@ -543,10 +544,10 @@ void TavTimelineDockWidget::loadButtonClicked()
 void TavTimelineDockWidget::labelEntered()
 {
     const int index = m_vLabels.indexOf(qobject_cast<TavExposureLabel *>(sender()));
-    if (index < 0 || index >= m_vToolTips.size() || !g_pTavMainWindow)
+    if (index < 0 || index >= m_vToolTips.size() || !g_pTavMainWindow || !m_pDocument)
         return;
     int w = 0, h = 0;
-    TavMainWindowAccess::Document()->GetTimeLineImageSize(&w, &h);
+    m_pDocument->GetTimeLineImageSize(&w, &h);
     const QRect r = TavMainWindowAccess::Parts().pWindow->geometry();
     const int cx = r.left() + (r.right() - r.left() + 1) / 2;
     const int cy = r.top() + (r.bottom() - r.top() + 1) / 2;

@@ -18,12 +18,16 @@ class QGroupBox;
 class QHBoxLayout;
 class QPushButton;
 class QScrollArea;
+class TavDocument;
 class TavExposureLabel;
 
 class TavTimelineDockWidget : public QDockWidget {
     Q_OBJECT
 public:
-    TavTimelineDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags = Qt::WindowFlags());
+    // document: the open document whose undo points the entries load; null
+    // for a dock of its own, whose entries load nothing.
+    TavTimelineDockWidget(const QString &title, QWidget *parent, TavDocument *document,
+                          Qt::WindowFlags flags = Qt::WindowFlags());
     ~TavTimelineDockWidget() override;
 
     // Appends the entry of undo point level (the new newest one) with its
@@ -91,6 +95,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    TavDocument *m_pDocument = nullptr;
     void RemoveEntryWidgets(int index);
     void FreeSpace(double *free) const;
     static QString ToolTipText(const QString &title, int level);

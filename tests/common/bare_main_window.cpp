@@ -7,3 +7,5 @@ CBareMainWindow::CBareMainWindow() : m_pWindow(std::make_unique<TavMainWindow>()
 CBareMainWindow::~CBareMainWindow() = default;
 
 QWidget *CBareMainWindow::get() const { return m_pWindow.get(); }
+
+TavDocument *CBareMainWindow::Document() const { return &m_pWindow->Document(); }

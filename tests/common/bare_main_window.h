@@ -8,6 +8,7 @@
 #include <memory>
 
 class QWidget;
+class TavDocument;
 class TavMainWindow;
 
 class CBareMainWindow {
@@ -19,6 +20,8 @@ public:
 
     // The window, as the parent of the widget under test.
     QWidget *get() const;
+    // The window's document, for the docks built beside it.
+    TavDocument *Document() const;
 
 private:
     std::unique_ptr<TavMainWindow> m_pWindow;

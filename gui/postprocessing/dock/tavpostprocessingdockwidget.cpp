@@ -28,8 +28,9 @@ TavPostProcessingDockWidget::SAddonCatalogues TavPostProcessingDockWidget::s_Add
 
 void TavPostProcessingDockWidget::SetAddonCatalogues(const SAddonCatalogues &addons) { s_Addons = addons; }
 
-TavPostProcessingDockWidget::TavPostProcessingDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags)
-    : TavDockWidget(title, parent, flags)
+TavPostProcessingDockWidget::TavPostProcessingDockWidget(const QString &title, QWidget *parent, TavDocument *document,
+                                                         Qt::WindowFlags flags)
+    : TavDockWidget(title, parent, flags), m_pDocument(document)
 {
     const double t0 = MP_UI_GetActualTime();
     m_vecOperators.reserve(256);

@@ -46,6 +46,7 @@ class QStackedWidget;
 class QTimer;
 class QVBoxLayout;
 class TavCollapsible;
+class TavDocument;
 class TavPostProcessListWidget;
 class TavSlider;
 class TavTonemappingListWidget;
@@ -93,7 +94,10 @@ public:
     };
     static void SetAddonCatalogues(const SAddonCatalogues &addons);
 
-    TavPostProcessingDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags = Qt::WindowFlags());
+    // document: the open document the radar, the painters and the undo
+    // points work on; null for a dock of its own.
+    TavPostProcessingDockWidget(const QString &title, QWidget *parent, TavDocument *document,
+                                Qt::WindowFlags flags = Qt::WindowFlags());
     ~TavPostProcessingDockWidget() override;
 
     void SetInitialUserPath(const QString &path) { m_strInitialUserPath = path; }
@@ -392,6 +396,8 @@ public slots:
     void stencilActiveButtonClicked();
 
 private:
+    TavDocument *m_pDocument = nullptr;
+
     void HandStructureDataOn();
     void StructureRecalc();
     void StoreStructureValues(int type);

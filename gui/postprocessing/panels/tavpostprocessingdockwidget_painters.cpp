@@ -168,8 +168,8 @@ void TavPostProcessingDockWidget::stencilOpenButtonClicked() { PainterWindow(tru
 // accepted or not, and an accepted window recalculates the result.
 void TavPostProcessingDockWidget::PainterWindow(bool stencil)
 {
-    if (AutoUndo(stencil) && g_pTavMainWindow)
-        TavMainWindowAccess::Document()->SaveUndo();
+    if (AutoUndo(stencil) && m_pDocument)
+        m_pDocument->SaveUndo();
     if (g_pTavMainWindow)
         Helper::MainWindowOrDefault().HandleStatisticValue(
             stencil ? QStringLiteral("m_iStencilWindowOpened") : QStringLiteral("m_iSelectivePaintWindowOpened"), 1);
@@ -205,8 +205,8 @@ void TavPostProcessingDockWidget::PainterWindow(bool stencil)
         unsigned short *picture = nullptr;
         if (s_RadarPicture)
             picture = s_RadarPicture(true, &w, &h);
-        else if (g_pTavMainWindow)
-            picture = TavMainWindowAccess::Document()->GetActualPPBuffer(&w, &h);
+        else if (m_pDocument)
+            picture = m_pDocument->GetActualPPBuffer(&w, &h);
         accepted = RunPainter(true, picture, w, h);
         m_pStencilActiveButton->setChecked(true);
         SetStencilActiveModefromButton();

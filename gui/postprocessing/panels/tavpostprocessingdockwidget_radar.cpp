@@ -30,14 +30,13 @@ std::function<void(const MP_SRCOMPARE_DATA &)> TavPostProcessingDockWidget::s_Sh
 
 namespace {
 
-unsigned short *RadarPicture(bool processed, int *w, int *h)
+unsigned short *RadarPicture(TavDocument *document, bool processed, int *w, int *h)
 {
     if (TavPostProcessingDockWidget::s_RadarPicture)
         return TavPostProcessingDockWidget::s_RadarPicture(processed, w, h);
-    if (!g_pTavMainWindow)
+    if (!document)
         return nullptr;
-    return processed ? TavMainWindowAccess::Document()->GetActualPPBuffer(w, h)
-                     : TavMainWindowAccess::Document()->GetActualHDRBuffer(w, h);
+    return processed ? document->GetActualPPBuffer(w, h) : document->GetActualHDRBuffer(w, h);
 }
 
 bool MouseOverPreview()
@@ -137,8 +136,8 @@ void TavPostProcessingDockWidget::UpdateRadarLabel(float x, float y)
     if (!m_pRadarLabel)
         return;
     int w = 0, h = 0;
-    const unsigned short *before = RadarPicture(false, &w, &h);
-    const unsigned short *after = RadarPicture(true, &w, &h);
+    const unsigned short *before = RadarPicture(m_pDocument, false, &w, &h);
+    const unsigned short *after = RadarPicture(m_pDocument, true, &w, &h);
     if (!before || !after || w <= 0 || h <= 0)
         return;
     std::vector<uint32_t> bitmap(static_cast<size_t>(kRadarWidth) * kRadarHeight);
@@ -168,8 +167,8 @@ void TavPostProcessingDockWidget::RadarWindowButtonClicked()
     const std::wstring title = tr("Vergleichsansicht").toStdWString();
     MP_SRCOMPARE_DATA data{};
     data.title = title.c_str();
-    data.pictureA = RadarPicture(false, &data.widthA, &data.heightA);
-    data.pictureB = RadarPicture(true, &data.widthB, &data.heightB);
+    data.pictureA = RadarPicture(m_pDocument, false, &data.widthA, &data.heightA);
+    data.pictureB = RadarPicture(m_pDocument, true, &data.widthB, &data.heightB);
     data.split = 0;
     data.centreX = 0.5f;
     data.centreY = 0.5f;

@@ -406,7 +406,7 @@ TEST(TavSliderLook, RadiusSliderFollowsCalculationQuality)
 {
     const float oldQuality = MP_UI_GetCalculationQuality();
     TavMainWindow mainWindow;
-    TavImagePreview preview;
+    TavImagePreview preview(nullptr, &mainWindow.Document());
     TavMainWindowTestAccess::m_pImagePreview(mainWindow) = &preview;
 
     Fixture fx(0, 100);

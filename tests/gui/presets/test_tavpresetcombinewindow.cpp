@@ -1,5 +1,6 @@
 // The preset combine window: A's filters then B's, and only its own files go.
 #include "presets_fixture.h"
+#include "open_window_document.h"
 
 #include "gui_combobox.h"
 #include "mainwindow/tavinputdialog.h"
@@ -44,7 +45,7 @@ protected:
         ASSERT_TRUE(WritePreset(SystemFile("torvalepp_v1_b.ini"), bad));
         ASSERT_TRUE(WritePreset(SystemFile("torvalepp_v1_c.ini"), b));
         ASSERT_TRUE(WritePreset(UserFile("torvalepp_vu_000000.ini"), {"Meins", "user", "", 5}));
-        m_pDock = std::make_unique<Dock>("Voreinstellungen", nullptr);
+        m_pDock = std::make_unique<Dock>("Voreinstellungen", nullptr, OpenWindowDocument());
         m_pWindow = std::make_unique<TavPresetCombineWindow>(nullptr, m_pDock.get());
     }
     void TearDown() override

@@ -1,4 +1,5 @@
 #include "presets_fixture.h"
+#include "open_window_document.h"
 
 #include "MP_calc.h"
 #include "exposureseries/exposureseries.h"
@@ -95,7 +96,7 @@ TEST_F(PresetsFixture, SharedSettingsReachEveryPreset)
 {
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(WritePreset(SystemFile(QString("torvalepp_v1_%1.ini").arg(i)), {"P", "natural", ""}));
-    TavPresetsDockWidget dock("Voreinstellungen", nullptr);
+    TavPresetsDockWidget dock("Voreinstellungen", nullptr, OpenWindowDocument());
     dock.SetAllGreyScale(0.25f, 0.75f);
     dock.SetAllFilmTypes(7);
     dock.SetAllStructureData(2, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, true, 1, 2, 3, 4);

@@ -1,4 +1,5 @@
 #include "presets_fixture.h"
+#include "open_window_document.h"
 
 #include "gui_combobox.h"
 #include "gui_lineeditext.h"
@@ -30,7 +31,7 @@ namespace {
 
 using Dock = TavPresetsDockWidget;
 
-std::unique_ptr<Dock> MakeDock() { return std::make_unique<Dock>("Voreinstellungen", nullptr); }
+std::unique_ptr<Dock> MakeDock() { return std::make_unique<Dock>("Voreinstellungen", nullptr, OpenWindowDocument()); }
 
 QStringList Titles(const Dock &dock)
 {
@@ -133,7 +134,7 @@ TEST_F(PresetsFixture, WithoutSystemPresetsTheProgramEndsWithMinusOne)
                 asked = box.text();
                 return false;
             });
-            Dock dock("Voreinstellungen", nullptr);
+            Dock dock("Voreinstellungen", nullptr, OpenWindowDocument());
         },
         testing::ExitedWithCode(255), "");
 }

@@ -1,6 +1,7 @@
 // The variants browser: which presets it renders, its question, the 8-bit
 // images it lends, the choice it returns and cancelling.
 #include "presets_fixture.h"
+#include "open_window_document.h"
 
 #include "MP_calc.h"
 #include "gui_lineeditext.h"
@@ -25,7 +26,7 @@ protected:
         for (int i = 0; i < n; ++i)
             ASSERT_TRUE(WritePreset(SystemFile(QString::asprintf("torvalepp_v1_%04d.ini", i)),
                                     {QString::asprintf("P%04d", i), "natural", ""}));
-        m_pDock = std::make_unique<Dock>("Voreinstellungen", nullptr);
+        m_pDock = std::make_unique<Dock>("Voreinstellungen", nullptr, OpenWindowDocument());
     }
     void SetUp() override
     {

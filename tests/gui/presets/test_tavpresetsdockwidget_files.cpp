@@ -1,5 +1,6 @@
 // User preset files: numbering, copy, rename, save, delete, import and export.
 #include "presets_fixture.h"
+#include "open_window_document.h"
 
 #include "bare_main_window.h"
 #include "tavexposurelabel.h"
@@ -22,7 +23,10 @@ namespace {
 
 using Dock = TavPresetsDockWidget;
 
-std::unique_ptr<Dock> MakeDock() { return std::make_unique<Dock>("Voreinstellungen", nullptr); }
+std::unique_ptr<Dock> MakeDock(TavDocument *document = OpenWindowDocument())
+{
+    return std::make_unique<Dock>("Voreinstellungen", nullptr, document);
+}
 
 // Answers every message box and input dialog, recording what was asked.
 struct SAnswers {
@@ -324,9 +328,9 @@ TEST_F(PresetFiles, DeletingAPresetTheEditorEditsLeavesTheEditorWithoutAStack)
     ASSERT_TRUE(WritePreset(UserFile("torvalepp_vu_000000.ini"), {"A", "user", "", 55}));
     ASSERT_TRUE(WritePreset(UserFile("torvalepp_vu_000001.ini"), {"B", "user", "", 56}));
     CBareMainWindow window;
-    auto dock = MakeDock();
+    auto dock = MakeDock(window.Document());
     SAnswers answers;
-    TavPostProcessingDockWidget editor("Expertenmodus", nullptr);
+    TavPostProcessingDockWidget editor("Expertenmodus", nullptr, window.Document());
     CPostProcessing *b = TileByName(*dock, "B")->m_pPostProcessing;
     editor.SetCurrentPostProcessing(b);
     dock->deletePresetClicked(TileByName(*dock, "A"));

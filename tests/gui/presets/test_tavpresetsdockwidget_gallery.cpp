@@ -1,6 +1,7 @@
 // The HTML gallery: the page text (escaped), names fit for files, and a run
 // that refuses without a picture.
 #include "presets_fixture.h"
+#include "open_window_document.h"
 
 #include "services/tavmessagebox.h"
 
@@ -139,7 +140,7 @@ TEST(PresetGallery, APageThatCannotBeWrittenIsReportedAsSuch)
 TEST_F(PresetsFixture, GalleryWithoutAPictureRefusesBeforeAskingForAFolder)
 {
     ASSERT_TRUE(WritePreset(SystemFile("torvalepp_v1_a.ini"), {"A", "natural", ""}));
-    Dock dock("Voreinstellungen", nullptr);
+    Dock dock("Voreinstellungen", nullptr, OpenWindowDocument());
     QStringList titles;
     TavMessageBox::SetAnswerHook([&](const TavMessageBox &box) {
         titles << box.text();

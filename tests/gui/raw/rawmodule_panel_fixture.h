@@ -5,6 +5,7 @@
 #define RAWMODULE_PANEL_FIXTURE_H
 
 #include "raw/crawmodule.h"
+#include "open_window_document.h"
 #include "raw/crawmodulecontrols.h"
 #include "ikithost.h"
 #include "rawmodule_registry_guard.h"
@@ -33,7 +34,7 @@ struct RawPanelTest : RawRegistryTest {
     std::unique_ptr<CRawModule> window;
     CAnsweringKitHost host;
     CRawModuleControls *Panel() const { return window->GetControls(); }
-    void Build() { window = std::make_unique<CRawModule>(nullptr); }
+    void Build() { window = std::make_unique<CRawModule>(nullptr, OpenWindowDocument()); }
     void TearDown() override
     {
         window.reset();

@@ -2,6 +2,7 @@
 // labels, what a label shows when a calculation gives nothing, and the
 // canvas's zoom, colour and rotation picking.
 #include "rawmodule_window_fixture.h"
+#include "open_window_document.h"
 
 #include "raw/crawmodulecontrols.h"
 #include "raw/crawmoduleexposure.h"
@@ -159,7 +160,7 @@ TEST_F(RawWindowTest, SpinnerShowsOnTheFirstTick)
 
 struct RawCanvas : ::testing::Test {
     // A 406 x 306 canvas has a 400 x 300 safe area inside its border.
-    CRawModuleImage canvas{nullptr};
+    CRawModuleImage canvas{nullptr, OpenWindowDocument()};
     void SetUp() override { canvas.resize(406, 306); }
 };
 

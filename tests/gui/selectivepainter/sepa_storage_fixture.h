@@ -4,6 +4,7 @@
 #define SEPA_STORAGE_FIXTURE_H
 
 #include "buffer_job_services.h"
+#include "open_window_document.h"
 #include "helper/helper_services.h"
 #include "selectivepainter/csepa_imagecontainer.h"
 #include "selectivepainter/csepa_maskcontainer.h"
@@ -32,7 +33,7 @@ namespace sepatest {
 const QSize kPicture(64, 64);
 
 struct SPainter {
-    CSePa_MaskContainer masks{nullptr};
+    CSePa_MaskContainer masks{nullptr, OpenWindowDocument()};
     CSePa_ImageContainer images{nullptr};
     CSePa_PaintParamSet paint;
     CSePa_ProjectStorage storage{masks, images, paint};

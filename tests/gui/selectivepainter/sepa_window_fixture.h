@@ -4,6 +4,7 @@
 #define SEPA_WINDOW_FIXTURE_H
 
 #include "selectivepainter/cselectivepainter.h"
+#include "open_window_document.h"
 #include "selectivepainter/csepa_centralcontrols.h"
 #include "selectivepainter/csepa_image.h"
 #include "selectivepainter/csepa_maskcontainer.h"
@@ -46,7 +47,7 @@ struct SSePaWindow {
             boxes << box.windowTitle() + ": " + box.text();
             return false;
         });
-        window = std::make_unique<CSelectivePainter>(nullptr);
+        window = std::make_unique<CSelectivePainter>(nullptr, OpenWindowDocument());
     }
     ~SSePaWindow()
     {

@@ -1,6 +1,7 @@
 // The mask container: creating the masks, the selected mask with its undo,
 // clipboard and display picture, the overlay, and the geometry tasks.
 #include "selectivepainter/csepa_exceptions.h"
+#include "open_window_document.h"
 #include "selectivepainter/csepa_maskcontainer.h"
 
 #include <QSignalSpy>
@@ -41,7 +42,7 @@ bool Filled(const CSePa_MaskBuffer &m, unsigned short v)
 
 // A container with masks of 6 x 4, opened for painting.
 struct SOpen {
-    M masks{nullptr};
+    M masks{nullptr, OpenWindowDocument()};
     SOpen()
     {
         SQuiet quiet;
@@ -54,7 +55,7 @@ struct SOpen {
 
 TEST(SePaMaskContainer, CreatesTheEnabledMasksOnly)
 {
-    M masks(nullptr);
+    M masks(nullptr, OpenWindowDocument());
     testing::internal::CaptureStdout();
     EXPECT_FALSE(masks.tCreateMasks(Helper::CSize(6, 4)));
     const std::string log = testing::internal::GetCapturedStdout();
@@ -69,7 +70,7 @@ TEST(SePaMaskContainer, CreatesTheEnabledMasksOnly)
 TEST(SePaMaskContainer, KeepsMasksOfTheSameSizeAndReplacesOthers)
 {
     SQuiet quiet;
-    M masks(nullptr);
+    M masks(nullptr, OpenWindowDocument());
     masks.tCreateMasks(Helper::CSize(6, 4));
     CSePa_MaskBuffer &m = *masks.AccessMaskBuffer(kStd3);
     Paint(m, 5);
@@ -202,7 +203,7 @@ TEST(SePaMaskContainer, OverlayRules)
 TEST(SePaMaskContainer, BrushUpdatesOnlyItsSquare)
 {
     SQuiet quiet;
-    M masks(nullptr);
+    M masks(nullptr, OpenWindowDocument());
     masks.tCreateMasks(Helper::CSize(40, 30));
     masks.tInit();
     masks.SetMaskColor(Qt::white);

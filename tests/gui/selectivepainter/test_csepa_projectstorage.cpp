@@ -2,6 +2,7 @@
 // every bit, a re-save leaves no stale file, old and newer file versions,
 // and saves or loads that go wrong.
 #include "buffer_job_services.h"
+#include "open_window_document.h"
 #include "sepa_storage_fixture.h"
 #include "selectivepainter/cselectivepainter.h"
 #include "selectivepainter/csepa_imagecontainer.h"
@@ -316,7 +317,7 @@ TEST_F(SePaProjectStorage, UnreadableMaskFileIsReported)
 // The window takes part in project saving through its storage.
 TEST_F(SePaProjectStorage, WindowIsAProjectParticipant)
 {
-    CSelectivePainter window(nullptr);
+    CSelectivePainter window(nullptr, OpenWindowDocument());
     EXPECT_TRUE(window.IsProjectRegistered());
     window.MaskContainer()->tCreateMasks(Helper::CSize(6, 4));
     QSettings project(data.filePath("p.torvaleProject"), QSettings::IniFormat);
@@ -402,7 +403,7 @@ bool Occupied(const CSelectivePainter &w, const D &slot)
         if (!f.open(QIODevice::WriteOnly) || f.write(QByteArray(500 * 762 * 2, '\x11')) != 500 * 762 * 2)
             _exit(4);
     }
-    CSelectivePainter window(nullptr);
+    CSelectivePainter window(nullptr, OpenWindowDocument());
     QSettings project(dataFolder + "/p.torvale", QSettings::IniFormat);
     if (c.picture.isValid()) {
         project.setValue("ExposureSeries/Width", c.picture.width());

@@ -1,6 +1,7 @@
 // The exposure dock: the last active exposure stays in the merge, and a
 // weight preset hands its weight on with the preset marker.
 #include "series/tavexposuredockwidget.h"
+#include "open_window_document.h"
 #include "series/tavexposuregroupbox.h"
 
 #include "gui_combobox.h"
@@ -32,7 +33,7 @@ CExposure *Exposure(bool active, float weight)
 
 TEST(ExposureDock, TheLastActiveExposureCannotBeExcluded)
 {
-    TavExposureDockWidget dock("Belichtungsreihe", nullptr);
+    TavExposureDockWidget dock("Belichtungsreihe", nullptr, OpenWindowDocument());
     CExposureSeries series;
     CExposure *only = Exposure(true, 0.5f);
     series.AddExposure(only);
@@ -55,7 +56,7 @@ TEST(ExposureDock, TheLastActiveExposureCannotBeExcluded)
 
 TEST(ExposureDock, WeightPresetHandsTheWeightOnWithTheMarker)
 {
-    TavExposureDockWidget dock("Belichtungsreihe", nullptr);
+    TavExposureDockWidget dock("Belichtungsreihe", nullptr, OpenWindowDocument());
     EXPECT_EQ(dock.m_pWeightPresetComboBox->currentIndex(), 1);
     EXPECT_EQ(dock.m_pWeightPresetComboBox->count(), 5);
     CExposureSeries series;
@@ -84,7 +85,7 @@ TEST(ExposureDock, WeightPresetHandsTheWeightOnWithTheMarker)
 TEST(ExposureDock, ProjectKeyAndEmptyDisplay)
 {
     QTemporaryDir dir;
-    TavExposureDockWidget dock("Belichtungsreihe", nullptr);
+    TavExposureDockWidget dock("Belichtungsreihe", nullptr, OpenWindowDocument());
     QSettings s(dir.filePath("p.ini"), QSettings::IniFormat);
     dock.ResetPresetToIndex(3);
     dock.SaveProject(s, dir.path());

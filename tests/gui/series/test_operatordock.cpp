@@ -2,6 +2,7 @@
 // presets and parameter values, smoothing, dynamics, the export area, the
 // de-ghosting exchange, project keys and profiles.
 #include "series/tavoperatordockwidget.h"
+#include "open_window_document.h"
 
 #include "gui_combobox.h"
 #include "tavslider.h"
@@ -79,7 +80,7 @@ int Count(const std::string &text, const std::string &what)
 
 struct Dock {
     std::unique_ptr<ProbeWindow> window = std::make_unique<ProbeWindow>();
-    TavOperatorDockWidget *dock = new TavOperatorDockWidget("HDR Algorithmen", window.get());
+    TavOperatorDockWidget *dock = new TavOperatorDockWidget("HDR Algorithmen", window.get(), OpenWindowDocument());
     TavSlider *slot(int r, int j) const { return dock->m_pppOperatorSliders[r][j]; }
 };
 

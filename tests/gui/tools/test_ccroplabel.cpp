@@ -1,6 +1,7 @@
 // The caption layout and drawing on a QImage device, and the label's
 // behaviour without a pixmap.
 #include "tools/ccroplabel.h"
+#include "open_window_document.h"
 #include "tools/ccropselection.h"
 #include "tools/ccropwindow.h"
 #include "tools/scropdata.h"
@@ -86,7 +87,7 @@ TEST(CropCaption, LayoutOnAnImageDevice)
 
 TEST(CropCaption, DrawnAtTheBottomOrTopWithItsBand)
 {
-    CCropWindow window(nullptr, CCropWindow::eMODE_RESULT_IMAGE);
+    CCropWindow window(nullptr, OpenWindowDocument(), CCropWindow::eMODE_RESULT_IMAGE);
     SCropData d;
     d.strText = "Abendlicht";
     d.strFontName = "DejaVu Sans";
@@ -129,7 +130,7 @@ TEST(CropCaption, DrawnAtTheBottomOrTopWithItsBand)
 
 TEST(CropLabel, WithoutAPixmapNothingIsSignalled)
 {
-    CCropWindow window(nullptr, CCropWindow::eMODE_RESULT_IMAGE);
+    CCropWindow window(nullptr, OpenWindowDocument(), CCropWindow::eMODE_RESULT_IMAGE);
     CCropLabel *label = window.Label();
     QSignalSpy spy(label, &CCropLabel::SigUpdate);
     label->OnMoveSelection(1);

@@ -2,6 +2,7 @@
 // selection, predicates, dragging sides and corners (free and at a kept
 // ratio), moving, the relative form, and a degenerate picture rectangle.
 #include "tools/ccroplabel.h"
+#include "open_window_document.h"
 #include "tools/ccropselection.h"
 #include "tools/ccropwindow.h"
 
@@ -30,7 +31,7 @@ protected:
     void SetUp() override
     {
         CCropWindow::s_Cropata.Reset();
-        window = new CCropWindow(nullptr, CCropWindow::eMODE_RESULT_IMAGE);
+        window = new CCropWindow(nullptr, OpenWindowDocument(), CCropWindow::eMODE_RESULT_IMAGE);
         sel = window->Label()->Selection();
     }
     void TearDown() override

@@ -3,6 +3,7 @@
 // project group, keys swallowed while it runs, a stale crop, and the caption
 // burnt into a saved picture.
 #include "tools/ccropbottomcontrols.h"
+#include "open_window_document.h"
 #include "tools/ccroplabel.h"
 #include "tools/ccropselection.h"
 #include "tools/ccropsubtitlecontrols.h"
@@ -260,8 +261,8 @@ TEST_F(CropWindowTest, SavingRunsTheCropWindowFirst)
 TEST(CropWindowProject, OnlyTheFirstInstanceWritesTheGroup)
 {
     CCropWindow::s_InstanceCount = 0;
-    CCropWindow first(nullptr, CCropWindow::eMODE_RESULT_IMAGE);
-    CCropWindow second(nullptr, CCropWindow::eMODE_EXPOSURE_SERIES);
+    CCropWindow first(nullptr, OpenWindowDocument(), CCropWindow::eMODE_RESULT_IMAGE);
+    CCropWindow second(nullptr, OpenWindowDocument(), CCropWindow::eMODE_EXPOSURE_SERIES);
     EXPECT_EQ(first.m_uiInstance, 0u);
     EXPECT_EQ(second.m_uiInstance, 1u);
 

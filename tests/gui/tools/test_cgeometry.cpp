@@ -2,6 +2,7 @@
 // defaults, the boundary pen, the handle layout and hit distances, and the
 // mouse protocol on a canvas showing a small generated picture.
 #include "tools/cgeometry.h"
+#include "open_window_document.h"
 #include "tools/cgeometrylabel.h"
 #include "tools/cgeometrypainter.h"
 #include "tools/csizecontrol.h"
@@ -34,7 +35,7 @@ protected:
             *h = 300;
             return picture.data();
         };
-        painter = new CGeometryPainter(nullptr);
+        painter = new CGeometryPainter(nullptr, OpenWindowDocument());
         painter->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(painter));
         canvas = painter->Canvas();

@@ -2,6 +2,7 @@
 // operations of its canvas, what its bars enable, and that the picker hears
 // of every finished edit once and of nothing unfinished.
 #include "tools/cgepabottomcontrols.h"
+#include "open_window_document.h"
 #include "tools/cgepatopcontrols.h"
 #include "tools/cgeometry.h"
 #include "tools/cgeometrylabel.h"
@@ -32,7 +33,7 @@ protected:
             *h = 200;
             return picture.data();
         };
-        painter = new CGeometryPainter(nullptr);
+        painter = new CGeometryPainter(nullptr, OpenWindowDocument());
         picker = new TavPositionPicker(TavPositionPicker::eMODE_GEOMETRY, "Geometrie", nullptr);
         for (unsigned i = 0; i < TavPositionPicker::kPoints; ++i)
             picker->SetDefaultValue(0.0f, 0.0f, i);

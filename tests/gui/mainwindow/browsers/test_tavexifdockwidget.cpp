@@ -66,7 +66,7 @@ TEST(ExifDock, SectionsFollowTheMetadataAndTheirRows)
     TavMainWindow main;
     CExposure exposure;
     exposure.SetFilePath(WriteFixtureJpeg(dir.path(), true));
-    TavExifDockwidget dock("Exif-Informationen", &main);
+    TavExifDockwidget dock("Exif-Informationen", &main, &main.Document());
     dock.UpdateExif(&exposure);
     SExifData *exif = exposure.GetExif();
     ASSERT_TRUE(exif->mapTitles.contains(1));
@@ -109,7 +109,7 @@ TEST(ExifDock, GpsButtonFollowsTheMasterExposure)
     series->SetMaster(plain);
     TavMainWindowTestAccess::m_pExposureSeries(main) = series.get();
 
-    TavExifDockwidget dock("Exif-Informationen", &main);
+    TavExifDockwidget dock("Exif-Informationen", &main, &main.Document());
     dock.setFloating(true);
     dock.UpdateExif(plain);
     dock.show();
@@ -175,7 +175,7 @@ TEST(ExifDock, ReleasedDocumentLeavesNoDanglingData)
 TEST(ExifDock, TextsBreakOnlyBetweenWords)
 {
     TavMainWindow main;
-    TavExifDockwidget dock("Exif-Informationen", &main);
+    TavExifDockwidget dock("Exif-Informationen", &main, &main.Document());
     dock.setFloating(true);
     const QString row = "<TR><TD width=\"125\">%1</TD><TD width=\"200\">%2</TD><TD width=\"200\">&nbsp;</TD></TR>";
     const QString table = "<table>" + row.arg("ComponentsConfiguration", "YCbCr") +

@@ -2,6 +2,7 @@
 // from small catalogues written by the tests: acceptance, pages, catalogue
 // lists with their filters and headers, modes, blend modes and layer icons.
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
+#include "open_window_document.h"
 
 #include "MP_calc.h"
 #include "tools/cgeometrypainter.h"
@@ -43,7 +44,7 @@ namespace {
 
 std::unique_ptr<TavPostProcessingDockWidget> MakeDock()
 {
-    return std::make_unique<TavPostProcessingDockWidget>("Expertenmodus", nullptr);
+    return std::make_unique<TavPostProcessingDockWidget>("Expertenmodus", nullptr, OpenWindowDocument());
 }
 
 QString HeaderText(TavCollapsible *section)
@@ -188,7 +189,7 @@ TEST(PPCatalogue, BuiltInPages)
     // The edit button opens the geometry painter on the parameter's picker.
     EXPECT_FALSE(v.apGeometryEditButtons[0]->isHidden());
     {
-        CGeometryPainter painter(nullptr);
+        CGeometryPainter painter(nullptr, OpenWindowDocument());
         TavPositionPicker *opened = nullptr;
         QString title;
         CGeometryPainter::s_RunHook = [&](CGeometryPainter *w) {

@@ -3,6 +3,7 @@
 // photo-like picture: each must change the picture, except the operators
 // that are neutral at their defaults by design.
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
+#include "open_window_document.h"
 
 #include "postprocessing/postprocessing.h"
 
@@ -99,7 +100,7 @@ protected:
     static void SetUpTestSuite()
     {
         MP_UI_Init("", 4);
-        s_pDock = new TavPostProcessingDockWidget("Expertenmodus", nullptr);
+        s_pDock = new TavPostProcessingDockWidget("Expertenmodus", nullptr, OpenWindowDocument());
     }
     static void TearDownTestSuite()
     {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "postprocessing/postprocessing.h"
+#include "open_window_document.h"
 #include "services/tavmessagebox.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
 #include "tavslider.h"
@@ -27,7 +28,7 @@ struct PanelFixture {
             messages << box.windowTitle();
             return answerYes;
         });
-        dock = std::make_unique<TavPostProcessingDockWidget>("Nachbearbeitung", nullptr);
+        dock = std::make_unique<TavPostProcessingDockWidget>("Nachbearbeitung", nullptr, OpenWindowDocument());
         dock->SetCurrentPostProcessing(&stack);
         updates = std::make_unique<QSignalSpy>(dock.get(), &TavPostProcessingDockWidget::updateCurrentPostProcessing);
     }

@@ -5,6 +5,7 @@
 // list's context menu. The main window is stood for by a count of the dock's
 // update requests.
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
+#include "open_window_document.h"
 
 #include "MP_calc.h"
 #include "postprocessing/dock/_qlistwidget.h"
@@ -45,7 +46,7 @@ struct StackFixture {
 
     StackFixture()
     {
-        dock = std::make_unique<TavPostProcessingDockWidget>("Expertenmodus", nullptr);
+        dock = std::make_unique<TavPostProcessingDockWidget>("Expertenmodus", nullptr, OpenWindowDocument());
         QDomDocument doc;
         const QString xml =
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?><operators>"

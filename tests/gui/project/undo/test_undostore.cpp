@@ -109,7 +109,7 @@ protected:
     }
     QString Folder(int level) const { return TavTimelineDockWidget::UndoFolder(level) + "/"; }
     UndoWindow window;
-    TavTimelineDockWidget dock{"Timeline", nullptr};
+    TavTimelineDockWidget dock{"Timeline", nullptr, &window.Document()};
     QAction getUndo, save;
 };
 

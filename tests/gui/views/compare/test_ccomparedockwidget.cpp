@@ -1,6 +1,7 @@
 // The compare dock: enable and reset rules, modes, icons, sizing, and one
 // rendered view from small synthetic pictures.
 #include "views/ccomparedockwidget.h"
+#include "open_window_document.h"
 #include "views/ccomparelabel.h"
 #include "views/cluminancelabel.h"
 #include "mainwindow/tavmainwindow.h"
@@ -25,8 +26,8 @@ namespace {
 class SyntheticCompareLabel : public CCompareLabel {
 public:
     SyntheticCompareLabel(int w, int h, int rw, int rh)
-        : CCompareLabel(nullptr), m_W(w), m_H(h), m_RW(rw), m_RH(rh), m_Left(std::size_t(w) * h * 3),
-          m_Right(std::size_t(rw) * rh * 3)
+        : CCompareLabel(nullptr, OpenWindowDocument()), m_W(w), m_H(h), m_RW(rw), m_RH(rh),
+          m_Left(std::size_t(w) * h * 3), m_Right(std::size_t(rw) * rh * 3)
     {
         for (std::size_t i = 0; i < m_Left.size(); i += 3)
             m_Left[i] = 60000; // red
@@ -86,7 +87,7 @@ TEST(CompareView, PicturesOfDifferentSizesLeaveTheViewAsItWas)
 
 TEST(CompareDock, WithoutAPictureTheSplitControlsAreDisabled)
 {
-    CCompareDockWidget dock(nullptr);
+    CCompareDockWidget dock(nullptr, OpenWindowDocument());
     dock.Update();
     for (QPushButton *b : dock.m_apOrientationButtons)
         EXPECT_FALSE(b->isEnabled());
@@ -100,7 +101,7 @@ TEST(CompareDock, WithoutAPictureTheSplitControlsAreDisabled)
 
 TEST(CompareDock, LuminanceModeCyclesAndEnablesItsControls)
 {
-    CCompareDockWidget dock(nullptr);
+    CCompareDockWidget dock(nullptr, OpenWindowDocument());
     EXPECT_EQ(dock.RenderMode(), 0u);
     dock.m_pLuminanceToggle->click();
     EXPECT_TRUE(dock.m_bLuminanceEnabled);
@@ -118,7 +119,7 @@ TEST(CompareDock, LuminanceModeCyclesAndEnablesItsControls)
 
 TEST(CompareDock, FlipSwitchesTheOrientationIcons)
 {
-    CCompareDockWidget dock(nullptr);
+    CCompareDockWidget dock(nullptr, OpenWindowDocument());
     EXPECT_EQ(dock.m_strOrientationIcons[0], "CompareVertikal");
     dock.OnFlipSide(true);
     EXPECT_TRUE(dock.m_bFlipSide);
@@ -128,7 +129,7 @@ TEST(CompareDock, FlipSwitchesTheOrientationIcons)
 
 TEST(CompareDock, ResetRestoresTheDefaults)
 {
-    CCompareDockWidget dock(nullptr);
+    CCompareDockWidget dock(nullptr, OpenWindowDocument());
     dock.m_pLuminanceToggle->click();
     dock.m_pLuminanceModeButton->click();
     dock.m_pFlipButton->click();
@@ -151,7 +152,7 @@ TEST(CompareDock, ResetRestoresTheDefaults)
 
 TEST(CompareDock, OrientationButtonsSetTheDivider)
 {
-    CCompareDockWidget dock(nullptr);
+    CCompareDockWidget dock(nullptr, OpenWindowDocument());
     const CCompareDivider::EOrientation expected[] = {CCompareDivider::eVertical, CCompareDivider::eHorizontal,
                                                       CCompareDivider::eDiagonal1, CCompareDivider::eDiagonal2};
     for (int id = 3; id >= 0; --id) {
@@ -165,7 +166,7 @@ TEST(CompareDock, OrientationButtonsSetTheDivider)
 TEST(CompareDock, HiddenDockDoesNotRefreshAndClosingSignals)
 {
     QMainWindow window;
-    auto *dock = new CCompareDockWidget(&window);
+    auto *dock = new CCompareDockWidget(&window, OpenWindowDocument());
     window.addDockWidget(Qt::RightDockWidgetArea, dock);
     dock->hide();
     EXPECT_FALSE(dock->Refresh());
@@ -181,7 +182,7 @@ TEST(CompareDock, HiddenDockDoesNotRefreshAndClosingSignals)
 TEST(CompareDock, DockedFixedFloatingGrows)
 {
     QMainWindow window;
-    auto *dock = new CCompareDockWidget(&window);
+    auto *dock = new CCompareDockWidget(&window, OpenWindowDocument());
     window.addDockWidget(Qt::RightDockWidgetArea, dock);
     dock->SetDefaultSizing(false);
     EXPECT_EQ(dock->minimumSize(), QSize(312, 312));
@@ -199,7 +200,7 @@ TEST(CompareDock, DockedFixedFloatingGrows)
 TEST(CompareView, GammaFlagsFollowTheOptionsWindow)
 {
     TavMainWindow window(-1, QString(), "Linux");
-    CCompareLabel label(nullptr);
+    CCompareLabel label(nullptr, &window.Document());
     QCheckBox *box = TavOptionsWindowTestAccess::m_pGammaViewCheckBox(window.Parts().pOptionsWindow);
     ASSERT_NE(box, nullptr);
     window.Parts().pPostProcessingAction->setChecked(false);

@@ -1,6 +1,7 @@
 // The preview's label and scroll area: the navigator decision, the overlay
 // texts, wheel, drag, source swap and the colour magnifier.
 #include "views/_qpreviewlabel.h"
+#include "open_window_document.h"
 #include "views/_qscrollarea.h"
 #include "views/tavimagepreview.h"
 #include "tools/tavpositionpicker.h"
@@ -35,7 +36,7 @@ struct ShownPreview {
     }
     _QScrollArea *Area() { return preview.m_pScrollArea; }
     _QPreviewLabel *Label() { return preview.m_pPreviewLabel; }
-    TavImagePreview preview;
+    TavImagePreview preview{nullptr, OpenWindowDocument()};
 };
 
 void Move(QWidget *w, QPoint pos, Qt::MouseButtons buttons)

@@ -1,6 +1,7 @@
 // The main preview: zoom steps, wheel, fit, label size, scroll position,
 // status-bar texts and the refresh bookkeeping.
 #include "views/tavimagepreview.h"
+#include "open_window_document.h"
 
 #include "views/_qpreviewlabel.h"
 #include "views/_qscrollarea.h"
@@ -46,7 +47,7 @@ struct ShownPreview {
     }
     QScrollBar *H() { return preview.m_pScrollArea->horizontalScrollBar(); }
     QScrollBar *V() { return preview.m_pScrollArea->verticalScrollBar(); }
-    TavImagePreview preview;
+    TavImagePreview preview{nullptr, OpenWindowDocument()};
 };
 
 // The preview flag and the image-size mode, restored afterwards.
@@ -65,7 +66,7 @@ struct OptionGuard {
 
 TEST(TavImagePreviewZoom, StepsRoundToQuartersAndClampToTheSliderRange)
 {
-    TavImagePreview preview;
+    TavImagePreview preview(nullptr, OpenWindowDocument());
     struct Case {
         int from;
         bool in;
@@ -86,7 +87,7 @@ TEST(TavImagePreviewZoom, StepsRoundToQuartersAndClampToTheSliderRange)
 
 TEST(TavImagePreviewZoom, WheelNotchesTakeTenPercentAndAlwaysMove)
 {
-    TavImagePreview preview;
+    TavImagePreview preview(nullptr, OpenWindowDocument());
     struct Case {
         int from;
         int delta;
@@ -106,7 +107,7 @@ TEST(TavImagePreviewZoom, WheelNotchesTakeTenPercentAndAlwaysMove)
 
 TEST(TavImagePreviewZoom, ActualSizeAndSliderMovesLeaveFitMode)
 {
-    TavImagePreview preview;
+    TavImagePreview preview(nullptr, OpenWindowDocument());
     preview.m_pZoomSlider->SetValueInt(333);
     preview.m_pFitToScreenButton->setChecked(true);
     preview.actualSizeClicked();
@@ -178,7 +179,7 @@ TEST(TavImagePreviewFit, DoubleClickSwitchesBetweenFitAndActualSize)
 
 TEST(TavImagePreviewLabel, LabelIsPixmapTimesZoomInSinglePrecision)
 {
-    TavImagePreview preview;
+    TavImagePreview preview(nullptr, OpenWindowDocument());
     EXPECT_EQ(preview.m_PixmapSize, QSize(-1, -1));
     preview.SetPixmap(Picture(333, 101));
     struct Case {
@@ -304,7 +305,7 @@ TEST(TavImagePreviewPosition, RememberAndRecoverZoomAndScroll)
 
 TEST(TavImagePreviewButtons, PreviewButtonIsHiddenByVisibleCallAndShownByInitialState)
 {
-    TavImagePreview preview;
+    TavImagePreview preview(nullptr, OpenWindowDocument());
     preview.SetPreviewButtonVisible(true);
     EXPECT_TRUE(preview.m_pPreviewModeButton->isHidden());
     EXPECT_FALSE(preview.m_pPreviewModeAction->isVisible());
@@ -322,7 +323,7 @@ TEST(TavImagePreviewButtons, PreviewButtonIsHiddenByVisibleCallAndShownByInitial
 
 TEST(TavImagePreviewButtons, AdditionalFunctionsAndPlaceholderAlternate)
 {
-    TavImagePreview preview;
+    TavImagePreview preview(nullptr, OpenWindowDocument());
     EXPECT_FALSE(preview.m_pAdditionalButton->isChecked());
     EXPECT_TRUE(preview.m_pAdditionalPlaceholderAction->isVisible());
     for (QAction *a : preview.m_pAdditionalActions)
@@ -335,7 +336,7 @@ TEST(TavImagePreviewButtons, AdditionalFunctionsAndPlaceholderAlternate)
 
 TEST(TavImagePreviewButtons, DisplayQualityAndLimitsReachTheLibrary)
 {
-    TavImagePreview preview;
+    TavImagePreview preview(nullptr, OpenWindowDocument());
     EXPECT_EQ(MP_UI_GetDisplayQualityMode(), 1);
     preview.m_pDisplayQualityButton->click();
     EXPECT_EQ(MP_UI_GetDisplayQualityMode(), 0);
@@ -352,7 +353,7 @@ TEST(TavImagePreviewButtons, DisplayQualityAndLimitsReachTheLibrary)
 
 TEST(TavImagePreviewButtons, FrameTakesTheAmbientColourOfTheResult)
 {
-    TavImagePreview preview;
+    TavImagePreview preview(nullptr, OpenWindowDocument());
     const unsigned char saved[3] = {IExposure::sm_pbBackgroundColor[0], IExposure::sm_pbBackgroundColor[1],
                                     IExposure::sm_pbBackgroundColor[2]};
     IExposure::sm_pbBackgroundColor[0] = 12;
@@ -369,7 +370,7 @@ TEST(TavImagePreviewButtons, FrameTakesTheAmbientColourOfTheResult)
 
 TEST(TavImagePreviewState, ClearReturnsToAnEmptyViewAtActualSize)
 {
-    TavImagePreview preview;
+    TavImagePreview preview(nullptr, OpenWindowDocument());
     preview.SetPixmap(Picture(200, 100));
     preview.m_pZoomSlider->SetValueInt(300);
     preview.m_pFitToScreenButton->setChecked(true);
@@ -383,7 +384,7 @@ TEST(TavImagePreviewState, ClearReturnsToAnEmptyViewAtActualSize)
 
 TEST(TavImagePreviewState, HistogramFlagRefitsOnChangeAndResetsWithAPicture)
 {
-    TavImagePreview preview;
+    TavImagePreview preview(nullptr, OpenWindowDocument());
     preview.SetPixmap(Picture(200, 100));
     preview.m_pZoomSlider->SetValueInt(700);
     preview.SetIsHistogram(false); // unchanged: no refit
@@ -398,11 +399,11 @@ TEST(TavImagePreviewState, HistogramFlagRefitsOnChangeAndResetsWithAPicture)
 TEST(TavImagePreviewState, ThirdRecalculationClearsTheTimelineSelection)
 {
     TavMainWindow window;
-    TavTimelineDockWidget timeline(QString(), &window);
+    TavTimelineDockWidget timeline(QString(), &window, &window.Document());
     TavMainWindowTestAccess::m_pTimelineDock(window) = &timeline;
     TavMainWindowTestAccess::saveProjectAct(window) = new QAction(&window);
     window.Parts().pSaveProjectAction->setEnabled(false);
-    TavImagePreview preview;
+    TavImagePreview preview(nullptr, &window.Document());
     TavMainWindowTestAccess::m_iRecalcCounter(window) = 0;
     std::vector<unsigned short> thumbnail(160 * 120 * 3, 30000);
     timeline.AddItem(thumbnail.data(), 160, 120, 0, "entry", false);
@@ -472,7 +473,7 @@ TEST(TavImagePreviewStatusBar, ReadsOutFileCameraPositionAndColour)
     MP_UI_SetImageSizeMode(1);
     Document doc("/photos/a.jpg", 200, "X100");
     ASSERT_EQ(g_pExposureSeries, &doc.series);
-    TavImagePreview preview;
+    TavImagePreview preview(nullptr, OpenWindowDocument());
 
     struct Case {
         bool previewFlag;
@@ -523,7 +524,7 @@ TEST(TavImagePreviewStatusBar, CameraLabelShowsOnlyWhatTheFileCarries)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
         Document doc("p.tif", c.iso, c.model);
-        TavImagePreview preview;
+        TavImagePreview preview(nullptr, OpenWindowDocument());
         preview.updateStatusBar(QPoint(1, 1), qRgb(0, 0, 0));
         EXPECT_EQ(preview.m_pStatusCameraLabel->text(), QString(c.text));
     }
@@ -532,7 +533,7 @@ TEST(TavImagePreviewStatusBar, CameraLabelShowsOnlyWhatTheFileCarries)
 TEST(TavImagePreviewStatusBar, WithoutADocumentNothingIsShown)
 {
     ASSERT_EQ(g_pExposureSeries, nullptr);
-    TavImagePreview preview;
+    TavImagePreview preview(nullptr, OpenWindowDocument());
     preview.updateStatusBar(QPoint(3, 3), qRgb(1, 2, 3));
     EXPECT_TRUE(preview.m_pStatusFileLabel->text().isEmpty());
     EXPECT_TRUE(preview.m_pStatusRedLabel->text().isEmpty());
@@ -545,7 +546,7 @@ TEST(TavImagePreviewStatusBar, DocumentWithoutSizeShowsNoPosition)
     doc.series.m_uiPreviewWidth = 0;
     doc.series.m_uiWidth = 0;
     COptions::getInstance()->m_bPreviewMode = true;
-    TavImagePreview preview;
+    TavImagePreview preview(nullptr, OpenWindowDocument());
     preview.updateStatusBar(QPoint(3, 3), qRgb(1, 2, 3));
     EXPECT_TRUE(preview.m_pStatusPositionLabel->text().isEmpty());
     EXPECT_EQ(preview.m_pStatusRedLabel->text(), "1");

@@ -2,6 +2,7 @@
 // the three play modes and the frame timing under a fake clock, the defaults
 // button, the strip's dragging and the renderings of a synthetic series.
 #include "views/csequenceplayer.h"
+#include "open_window_document.h"
 
 #include "views/cseplbottomcontrols.h"
 #include "views/csepltopcontrols.h"
@@ -31,7 +32,7 @@ double FakeClock() { return g_Now; }
 // with full weights.
 class SyntheticPlayer : public CSequencePlayer {
 public:
-    explicit SyntheticPlayer(int n, bool weights = true) : CSequencePlayer(nullptr), m_N(n)
+    explicit SyntheticPlayer(int n, bool weights = true) : CSequencePlayer(nullptr, OpenWindowDocument()), m_N(n)
     {
         for (int i = 0; i < n; ++i) {
             m_Pictures.emplace_back(std::size_t(kW) * kH * 3, (unsigned short)(1000 + i * 12000));

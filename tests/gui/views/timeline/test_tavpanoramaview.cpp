@@ -1,6 +1,7 @@
 // The panorama viewer: the view size table, wheel and drag tables, the view
 // frame's mouse events, "panorama.ini" round trip and the camera ticks.
 #include "views/tavpanoramaview.h"
+#include "open_window_document.h"
 
 #include "views/panoviewqlabel.h"
 #include "views/panoviewqscrollarea.h"
@@ -29,7 +30,7 @@ namespace {
 class SyntheticPanorama : public TavPanoramaView {
 public:
     explicit SyntheticPanorama(bool withPicture = true)
-        : TavPanoramaView((TavCursor::Init(), nullptr)), m_bPicture(withPicture)
+        : TavPanoramaView((TavCursor::Init(), nullptr), OpenWindowDocument()), m_bPicture(withPicture)
     {
         m_Picture.resize(64 * 32 * 3);
         for (int y = 0; y < 32; ++y)

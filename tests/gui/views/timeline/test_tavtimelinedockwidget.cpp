@@ -142,7 +142,7 @@ protected:
     }
 
     PointWindow window;
-    TavTimelineDockWidget dock{"Timeline", &window};
+    TavTimelineDockWidget dock{"Timeline", &window, &window.Document()};
     FakeDisk disk;
 };
 
