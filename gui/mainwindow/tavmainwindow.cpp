@@ -102,6 +102,7 @@ TavMainWindow::TavMainWindow(QWidget *parent)
     m_sHomePath = QDir::homePath();
     connect(this, &TavMainWindow::CreatePixmapThreadSafeSignal, this, &TavMainWindow::CreatePixmapThreadSafeSlot,
             Qt::AutoConnection);
+    ConnectDocumentResets();
     m_dInitEndTime = MP_UI_GetActualTime();
 }
 
@@ -169,6 +170,7 @@ TavMainWindow::TavMainWindow(int, const QString &fileToOpen, const QString &)
 
     createDocks();
     createToolWindows();
+    ConnectDocumentResets();
 
     t = MP_UI_GetActualTime();
     m_pImagePreview = new TavImagePreview(this, m_pToolBarImage, nullptr);
