@@ -127,7 +127,7 @@ void TavMainWindow::sendResultImageTo()
         ShowFilterPluginModeInformation(5);
         return;
     }
-    if (RefuseExampleProject(this, m_pDocument->IsExampleProject()) || !m_pDocument->m_pExposureSeries ||
+    if (RefuseExampleProject(this, m_pDocument->IsExampleProject()) || !m_pDocument->ExposureSeries() ||
         !m_pOptionsWindow)
         return;
     saveResultImageAndSendTo(m_pOptionsWindow->GetExternal(m_pOptionsWindow->GetExternalChoice()), false, "tif");
@@ -135,7 +135,7 @@ void TavMainWindow::sendResultImageTo()
 
 void TavMainWindow::sendResultImageToQuorvels()
 {
-    if (RefuseExampleProject(this, m_pDocument->IsExampleProject()) || !m_pDocument->m_pExposureSeries ||
+    if (RefuseExampleProject(this, m_pDocument->IsExampleProject()) || !m_pDocument->ExposureSeries() ||
         !m_pQuorvelsComboBox || m_pQuorvelsComboBox->currentIndex() < 0)
         return;
     // An entry carries its program's path as data; without one its text

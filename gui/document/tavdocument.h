@@ -2,10 +2,14 @@
 // the pictures read from them, the undo points and their timeline, the
 // project file and the scale the photo is edited at. The main window owns one
 // for its whole life and hands it to the docks; the window itself keeps the
-// widgets, menus and tool windows.
+// widgets, menus and tool windows. The document reaches the window through
+// the narrow interfaces it implements (IDocumentHost, IDocumentView,
+// IDocumentTimeline, IDocumentActions) and says through its signals what
+// changed, so that the docks can follow.
 #ifndef TAVDOCUMENT_H
 #define TAVDOCUMENT_H
 
+#include <QObject>
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
@@ -17,18 +21,45 @@
 class CExposure;
 class CExposureSeries;
 class CPostProcessing;
+class IDocumentActions;
+class IDocumentHost;
+class IDocumentTimeline;
+class IKitHost;
+namespace Helper {
+class IMainWindowServices;
+class IProgressSink;
+} // namespace Helper
 class TavMainWindow;
 struct MP_RAWADJUST_DATA;
 struct SCropData;
 struct SSaveOptions;
 
-class TavDocument {
+class TavDocument : public QObject {
+    Q_OBJECT
+
 public:
     explicit TavDocument(TavMainWindow &window);
-    ~TavDocument();
+    ~TavDocument() override;
     TavDocument(const TavDocument &) = delete;
     TavDocument &operator=(const TavDocument &) = delete;
 
+signals:
+    // New content became the document: a picture or a series loaded, a
+    // project or an undo point opened, or a new, empty document.
+    void documentOpened();
+    // The old content is dropped, before any new one comes (also when an
+    // undo point or a project is opened over it).
+    void documentClosed();
+    // A new, empty document took the old one's place (newProject): what the
+    // docks hold beyond the picture starts afresh. Opening a project or an
+    // undo point over a document does not clear it; they bring their own.
+    void documentCleared();
+    // A new result of the stack was processed into the preview.
+    void resultChanged();
+    // An undo point was set, removed or restored, or the timeline cleared.
+    void undoPointsChanged();
+
+public:
     // The window that shows the document.
     TavMainWindow &Window() const { return m_Window; }
 
@@ -186,6 +217,20 @@ public:
 
     // The loaded series (null without a document).
     CExposureSeries *ExposureSeries() const { return m_pExposureSeries; }
+    // A new, empty series for pictures to be loaded into; the one before
+    // is deleted.
+    void NewExposureSeries();
+    // Deletes the series without telling anyone (nothing shows it any more).
+    void DeleteExposureSeries();
+    // Drops the content: documentClosed() lets everyone that holds on to it
+    // go first, then the series is deleted.
+    void CloseContent();
+    // Says documentOpened() for content the window loaded into the document.
+    void AnnounceOpened();
+    // The stack processed while no preset chooses one (made when first
+    // asked for), and its deletion with the document.
+    CPostProcessing *DefaultPostProcessing();
+    void DeleteDefaultPostProcessing();
     // The stack shown in the preview (null before the first calculation).
     CPostProcessing *CurrentPostProcessing() const { return m_pCurrentPostProcessing; }
     void SetCurrentPostProcessing(CPostProcessing *stack) { m_pCurrentPostProcessing = stack; }
@@ -220,6 +265,8 @@ public:
     // sizes; null without one. The working picture is asked of the window's
     // engine seam, which a test may replace.
     unsigned short *GetActualHDRBuffer(int *w, int *h);
+    // The series' working picture itself: what the window's engine seam gives.
+    unsigned short *SeriesWorkingBuffer(int *w, int *h);
     unsigned short *GetActualPPBuffer(int *w, int *h);
     // True while the filter stack's result is what a failed run left: no
     // reader takes it as the result.
@@ -253,6 +300,10 @@ public:
     // and the histogram dock (show false: the result only, for a file);
     // false without a working picture.
     bool ProcessStackIntoPreview(CPostProcessing *stack, bool preview, bool show = true);
+    // The main pass put off by ProcessStackIntoPreview, when its timer
+    // fires: the stack to process now, or null when none waits or a
+    // calculation still runs (then it is looked at again a little later).
+    CPostProcessing *TakeSkippedMainStack();
     // Has the current stack processed again although nothing is marked
     // changed, also without real-time mode.
     void ForceCurrentPostProcessing();
@@ -269,6 +320,9 @@ public:
     // The image preview's 1:1 and fit buttons.
     void ActualSizeRequested();
     void FitRequested();
+    // The user chose the preview mode on its button: the program no longer
+    // picks the scale of this photo's live preview.
+    void UserChosePreviewMode();
     // Before the result is written: full size when the program chose the
     // preview scale (true: switched, to be undone by LeaveFullSizeAfterSave).
     bool EnterFullSizeForSave();
@@ -299,14 +353,20 @@ public:
 
 private:
     TavMainWindow &m_Window;
+    IDocumentHost &m_Host;
+    IDocumentTimeline &m_Timeline;
+    IDocumentActions &m_Actions;
+    // The window's engine seams and kit host, as the engine and the kit see them.
+    Helper::IProgressSink &Progress() const;
+    Helper::IMainWindowServices &Services() const;
+    IKitHost &Kit() const;
 
     bool SaveImageFileWith(const SSaveOptions &options, const QString &path, unsigned short *buffer, int quality,
                            int width, int height, const QString &masterPath, SCropData *crop,
                            const std::function<void()> &alongside);
 
     // ---- the pictures' state
-    // The window's own code and the tests' access table set these up.
-    friend class TavMainWindow;
+    // The tests' access table sets these up.
     friend struct TavMainWindowTestAccess;
     CExposureSeries *m_pExposureSeries = nullptr;
     // The stack shown in the preview (null before the first calculation);
@@ -321,8 +381,6 @@ private:
     int m_iMainPassCount = 0;
     CExposure *m_pSelectedExposure = nullptr;
     bool m_bSelectedColourView = true;
-    // The series' working picture: what the window's seam gives.
-    unsigned short *SeriesWorkingBuffer(int *w, int *h);
     // The preview scale was chosen by the program for this photo, not by the
     // user's preview-mode button.
     bool m_bLivePreviewScale = false;

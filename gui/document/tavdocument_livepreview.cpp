@@ -87,7 +87,7 @@ QSize DeclaredSize(TavMainWindow *w, const QString &path)
 
 void TavDocument::PrepareLivePreviewScale(const QStringList &paths)
 {
-    IDocumentView *shown = m_Window.DocumentView();
+    IDocumentView *shown = m_Host.DocumentView();
     if (MP_UI_GetIsBatchMode() != 0 || shown == nullptr)
         return;
     const QSize view = shown->ViewDeviceSize();
@@ -130,18 +130,18 @@ void TavDocument::ChooseLivePreviewScale()
         if (!wanted && mergedAtPreviewOnly && series != nullptr)
             m_pExposureSeries->HDR(true, false);
     }
-    ShowPreviewModeOnButton(m_Window.DocumentView());
+    ShowPreviewModeOnButton(m_Host.DocumentView());
 }
 
 void TavDocument::ActualSizeRequested()
 {
-    IDocumentView *view = m_Window.DocumentView();
+    IDocumentView *view = m_Host.DocumentView();
     if (view == nullptr)
         return;
     if (m_bLivePreviewScale && COptions::getInstance()->m_bPreviewMode && m_pExposureSeries) {
         // Switching to full size renders the stack there and shows it 1:1.
         m_bFullSizeForActualSize = true;
-        SwitchScale(&m_Window, m_Window.DocumentView(), false, false,
+        SwitchScale(&m_Window, m_Host.DocumentView(), false, false,
                     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Vorschau 1:1"));
         return;
     }
@@ -150,14 +150,14 @@ void TavDocument::ActualSizeRequested()
 
 void TavDocument::FitRequested()
 {
-    IDocumentView *view = m_Window.DocumentView();
+    IDocumentView *view = m_Host.DocumentView();
     if (view == nullptr)
         return;
     if (m_bFullSizeForActualSize && m_bLivePreviewScale && !COptions::getInstance()->m_bPreviewMode &&
         m_pExposureSeries) {
         m_bFullSizeForActualSize = false;
         const bool fitChecked = view->IsFitChecked();
-        SwitchScale(&m_Window, m_Window.DocumentView(), true);
+        SwitchScale(&m_Window, m_Host.DocumentView(), true);
         view->SetFitChecked(fitChecked);
     }
     view->ShowFitted();
@@ -167,19 +167,25 @@ bool TavDocument::EnterFullSizeForSave()
 {
     if (!m_bLivePreviewScale || !COptions::getInstance()->m_bPreviewMode)
         return false;
-    if (IDocumentView *view = m_Window.DocumentView())
+    if (IDocumentView *view = m_Host.DocumentView())
         view->RememberImagePosition();
     // The full-size result is for the file; the window goes on showing the
     // preview, which the return to the preview scale makes again.
-    SwitchScale(&m_Window, m_Window.DocumentView(), false, true,
+    SwitchScale(&m_Window, m_Host.DocumentView(), false, true,
                 QT_TRANSLATE_NOOP("ProgressWindowTitle", "Bild speichern"));
     return true;
 }
 
 void TavDocument::LeaveFullSizeAfterSave()
 {
-    SwitchScale(&m_Window, m_Window.DocumentView(), true, false,
+    SwitchScale(&m_Window, m_Host.DocumentView(), true, false,
                 QT_TRANSLATE_NOOP("ProgressWindowTitle", "Bild speichern"));
-    if (IDocumentView *view = m_Window.DocumentView())
+    if (IDocumentView *view = m_Host.DocumentView())
         view->RecoverImagePosition();
+}
+
+void TavDocument::UserChosePreviewMode()
+{
+    m_bLivePreviewScale = false;
+    m_bFullSizeForActualSize = false;
 }

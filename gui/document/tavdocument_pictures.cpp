@@ -8,13 +8,11 @@
 #include "services/tavmessagebox.h"
 #include "services/tavprogressthread.h"
 #include "options/coptionssnapshot.h"
-#include "tools/ccropwindow.h"
 
 #include "exposureseries/exposureseries.h"
 #include "helper/helper_services.h"
 #include "postprocessing/postprocessing.h"
 
-#include <QAction>
 #include <QPainter>
 
 #include <cmath>
@@ -87,7 +85,7 @@ QPixmap TavDocument::GetSourceImage()
 {
     if (m_pExposureSeries == nullptr)
         return QPixmap();
-    const bool ppMode = m_Window.postProcessingAct && m_Window.postProcessingAct->isChecked();
+    const bool ppMode = m_Actions.IsPostProcessingMode();
     const IExposure *picture = ppMode ? static_cast<IExposure *>(m_pExposureSeries) : m_pExposureSeries->GetMaster();
     unsigned short *buffer = picture ? picture->GetModeBuffer() : nullptr;
     const unsigned int w = picture ? picture->GetModeWidth() : 0;
@@ -102,7 +100,7 @@ QPixmap TavDocument::GetResultImage()
     if (m_pExposureSeries == nullptr)
         return QPixmap();
     int w = 0, h = 0;
-    const bool ppMode = m_Window.postProcessingAct && m_Window.postProcessingAct->isChecked();
+    const bool ppMode = m_Actions.IsPostProcessingMode();
     unsigned short *buffer = ppMode ? GetActualPPBuffer(&w, &h) : GetActualHDRBuffer(&w, &h);
     if (buffer == nullptr || w < 1 || h < 1)
         return QPixmap();
@@ -146,8 +144,7 @@ bool TavDocument::SaveImageFileWith(const SSaveOptions &options, const QString &
         dpi = m_pExposureSeries->GetMaster()->m_iDestDPIValue;
     // The caption is laid out by the result crop window, the one that chose it.
     const CaptionPainter caption = [this](QPainter &painter, const SCropData &data) {
-        if (m_Window.m_pCropWindow)
-            m_Window.m_pCropWindow->DrawText(painter, data);
+        m_Host.DrawCropCaption(painter, data);
     };
     const bool ok = CImageWriter::SaveImageFile(path, buffer, quality, width, height, masterPath, crop, options, dpi,
                                                 caption, alongside);

@@ -47,7 +47,7 @@ void TavDocument::CropExposureSeriesFromCropData(SCropData *crop)
                     TavMainWindow::tr("Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst"));
     m_pExposureSeries->Resize(x1, y1, x2, y2, true);
     m_pExposureSeries->UpdateSynthetics();
-    if (IDocumentView *view = m_Window.DocumentView())
+    if (IDocumentView *view = m_Host.DocumentView())
         view->SetPreviewButtonVisible(MP_UI_GetPreviewScalingFactor() < 1.0f);
 }
 
@@ -57,11 +57,11 @@ void TavDocument::UpdateRAWAdjust(MP_RAWADJUST_DATA data)
         return;
     {
         TavProgressThread progress(1, 0);
-        m_Window.OpenCategory(22, false);
-        m_Window.SetTitle(QCoreApplication::translate("ProgressWindowTitle", "RAW-Entwicklung"));
-        m_Window.AddProgress(22, 0.0f);
+        Progress().OpenCategory(22, false);
+        Progress().SetTitle(QCoreApplication::translate("ProgressWindowTitle", "RAW-Entwicklung"));
+        Progress().AddProgress(22, 0.0f);
         m_pExposureSeries->CalcRAWAdjust(data);
-        m_Window.AddProgress(22, 1.0f);
+        Progress().AddProgress(22, 1.0f);
     }
     m_Window.geometryClicked();
 }

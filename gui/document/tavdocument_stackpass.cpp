@@ -5,6 +5,7 @@
 
 #include "mainwindow/tavhistogramdockwidget.h"
 #include "mainwindow/tavmainwindow.h"
+#include "idocumenthost.h"
 #include "idocumentview.h"
 
 #include "mainwindow/_qlabel.h"
@@ -74,13 +75,29 @@ bool TavDocument::ProcessStackIntoPreview(CPostProcessing *stack, bool preview, 
     const QPixmap pixmap = CPostProcessing::CreatePixmap(true, preview);
     // The result is the whole photo, at preview scale or as the load sized
     // it: the view's zoom is the photo's own scale.
-    IDocumentView *view = m_Window.DocumentView();
+    IDocumentView *view = m_Host.DocumentView();
     if (view && !pixmap.isNull())
         view->ShowPhoto(pixmap, series->m_uiWidth, series->m_uiHeight, series->m_fLoadScale);
     m_Window.updateHistogramDisplay(nullptr, true, HistogramLabelSize(m_Window), true);
     CPostProcessing::StartDeferredAutoSharpenMeasurement();
     m_Window.FitToScreenOnFirstCalculation();
+    emit resultChanged();
     return true;
+}
+
+CPostProcessing *TavDocument::TakeSkippedMainStack()
+{
+    m_bSkippedMainPassArmed = false;
+    CPostProcessing *stack = m_pSkippedMainStack;
+    if (stack == nullptr)
+        return nullptr;
+    if (CPostProcessing::IsCalculatingOnThisThread()) {
+        m_bSkippedMainPassArmed = true;
+        QTimer::singleShot(kSkippedPassRetryMs, &m_Window, &TavMainWindow::RunSkippedMainPass);
+        return nullptr;
+    }
+    m_pSkippedMainStack = nullptr;
+    return stack;
 }
 
 void TavDocument::ForceCurrentPostProcessing()
@@ -94,7 +111,7 @@ void TavDocument::ForceCurrentPostProcessing()
     const bool realTime = options->m_bRealTimeMode;
     options->m_bRealTimeMode = true;
     stack->m_bForceRecalc = true;
-    m_Window.updateCurrentPostProcessing();
+    m_Host.updateCurrentPostProcessing();
     stack->m_bForceRecalc = false;
     options->m_bRealTimeMode = realTime;
 }

@@ -14,9 +14,7 @@
 #include "options/coptionssnapshot.h"
 #include "cdropdecision.h"
 #include "clastsaveformat.h"
-#include "tools/ccropwindow.h"
 #include "tools/scropresult.h"
-#include "tools/cstencilpainter.h"
 #include "options/tavoptionswindow.h"
 #include "series/tavexposuredockwidget.h"
 #include "series/tavoperatordockwidget.h"
@@ -79,26 +77,12 @@ void TavMainWindow::DiscardDocument()
         return;
     if (m_pPostProcessingDockWidget)
         m_pPostProcessingDockWidget->SetCurrentPostProcessing(nullptr);
-    m_pDocument->m_pCurrentPostProcessing = nullptr;
+    m_pDocument->SetCurrentPostProcessing(nullptr);
     ResetPanelsForNewDocument();
-    // The crop settings and the clone stencils belong to this picture: the
-    // next content (a picture, a series, a project, an undo point) starts
-    // with reset crop windows and without stencils; a project or an undo
-    // point brings its own after this.
-    if (m_pCropWindow)
-        m_pCropWindow->Reset(true, true);
-    if (m_pCropWindowSeries)
-        m_pCropWindowSeries->Reset(true, true);
-    if (m_pStencilPainter)
-        m_pStencilPainter->Clear();
-    // The EXIF dock shows data the series owns: it lets go first.
-    if (m_pExifDock)
-        m_pExifDock->ResetExif();
-    // The thumbnails are made from the document's picture: they stop first.
-    if (m_pPresetsDockWidget)
-        m_pPresetsDockWidget->StopAllPreviews();
-    delete m_pDocument->m_pExposureSeries;
-    m_pDocument->m_pExposureSeries = nullptr;
+    // The crop windows, the stencil painter, the EXIF dock and the preset
+    // tiles let go of the picture on documentClosed (see
+    // ConnectDocumentResets), then the series goes.
+    m_pDocument->CloseContent();
     ShowNoDocument();
 }
 
@@ -127,7 +111,7 @@ void TavMainWindow::ShowNoDocument()
     m_bFirstCalculation = true;
     // What the closed picture's crops and turns moved goes with it.
     m_pDocument->ForgetOwnStack();
-    m_pDocument->m_pCurrentPostProcessing = nullptr;
+    m_pDocument->SetCurrentPostProcessing(nullptr);
     if (m_pPostProcessingDockWidget)
         m_pPostProcessingDockWidget->SetCurrentPostProcessing(nullptr);
     if (m_pImagePreview)
@@ -181,15 +165,13 @@ void TavMainWindow::ReleaseDocument()
 {
     if (m_pPostProcessingDockWidget)
         m_pPostProcessingDockWidget->SetCurrentPostProcessing(nullptr);
-    m_pDocument->m_pCurrentPostProcessing = nullptr;
+    m_pDocument->SetCurrentPostProcessing(nullptr);
     // The EXIF dock shows data the series owns: it lets go first.
     if (m_pExifDock)
         m_pExifDock->ResetExif();
-    delete m_pDocument->m_pExposureSeries;
-    m_pDocument->m_pExposureSeries = nullptr;
+    m_pDocument->DeleteExposureSeries();
     m_pDocument->ForgetOwnStack();
-    delete m_pDocument->m_pDefaultPostProcessing;
-    m_pDocument->m_pDefaultPostProcessing = nullptr;
+    m_pDocument->DeleteDefaultPostProcessing();
 }
 
 bool TavMainWindow::prepareExposureSeries(bool askRawDevelopment)
@@ -205,7 +187,7 @@ bool TavMainWindow::prepareExposureSeries(bool askRawDevelopment)
         }
         if (m_pTavOperatorDock)
             m_pTavOperatorDock->SetDeGhostValuesFromRAWDevelopment();
-        m_pDocument->m_pExposureSeries = new CExposureSeries();
+        m_pDocument->NewExposureSeries();
     }
     // The loading road reads the settings as they are now.
     if (m_pRawDevelopmentWindow)
@@ -383,8 +365,7 @@ bool TavMainWindow::loadPictures(const QStringList &FilePaths, bool replace)
         m_pDocument->ExposureSeries()->AddSeries(requests, keepUntilDecoded ? &decoded : nullptr);
     }
     if (m_pDocument->ExposureSeries()->GetExposures().isEmpty()) {
-        delete m_pDocument->m_pExposureSeries;
-        m_pDocument->m_pExposureSeries = nullptr;
+        m_pDocument->DeleteExposureSeries();
         ShowNoDocument();
         return true;
     }
@@ -392,6 +373,7 @@ bool TavMainWindow::loadPictures(const QStringList &FilePaths, bool replace)
         HandleStatisticValue(QString("m_iRawDevMotiv%1").arg(m_pRawDevelopmentWindow->getImageTypeIndex()), 1);
     postLoad(false, false, replace);
     HistoryCreateEntry(false);
+    m_pDocument->AnnounceOpened();
     return true;
 }
 
@@ -405,7 +387,7 @@ void TavMainWindow::postLoad(bool project, bool postProcessingFlag, bool)
     m_pDocument->ChooseLivePreviewScale();
     // The series' picture and the actions that need an image.
     updateExposureDisplay(false, true, false);
-    m_pDocument->m_pCurrentPostProcessing = nullptr;
+    m_pDocument->SetCurrentPostProcessing(nullptr);
     m_pDocument->ResetRecalcCounter();
     if (m_pCompareDock)
         m_pCompareDock->Reset();

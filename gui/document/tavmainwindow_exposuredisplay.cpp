@@ -112,7 +112,7 @@ void TavMainWindow::updateExposureDisplay(bool showSelected, bool showPicture, b
     if (HasExposures(m_pDocument->ExposureSeries())) {
         // A selection that left the series is no selection.
         if (m_pDocument->SelectedExposure() && !m_pDocument->ExposureSeries()->Exists(m_pDocument->SelectedExposure()))
-            m_pDocument->m_pSelectedExposure = nullptr;
+            m_pDocument->SetSelectedExposure(nullptr);
         if (!showSelected || m_pDocument->SelectedExposure() == nullptr) {
             if (showPicture) {
                 if (m_pImagePreview)
@@ -120,7 +120,7 @@ void TavMainWindow::updateExposureDisplay(bool showSelected, bool showPicture, b
                                                PhotoSize(m_pDocument->ExposureSeries()));
                 updateHistogramDisplay(m_pDocument->ExposureSeries(), false, histogramSize, true);
             }
-            m_pDocument->m_pSelectedExposure = nullptr;
+            m_pDocument->SetSelectedExposure(nullptr);
             if (m_pExposureSeriesDock)
                 m_pExposureSeriesDock->resetLabelHighlights();
         } else if (m_pDocument->SelectedColourView()) {
@@ -142,7 +142,7 @@ void TavMainWindow::updateExposureDisplay(bool showSelected, bool showPicture, b
                 a->setEnabled(true);
         return;
     }
-    m_pDocument->m_pSelectedExposure = nullptr;
+    m_pDocument->SetSelectedExposure(nullptr);
     if (m_pImagePreview)
         m_pImagePreview->Clear();
     if (m_pExposureSeriesDock) {
@@ -345,7 +345,7 @@ void TavMainWindow::editExposureLatitude()
     ShowSeriesWithHDRGamma(this);
     if (!SeriesMode(this))
         showResultImage();
-    m_pDocument->m_pCurrentPostProcessing = nullptr;
+    m_pDocument->SetCurrentPostProcessing(nullptr);
     updateDockWidgets(1);
     UpdateCompareWindow();
 }

@@ -34,15 +34,10 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QIcon>
-#include <QTimer>
 
 #include <cstdio>
 
 namespace {
-
-// How soon a main-preview pass that had to wait looks again whether the
-// calculation in its way has ended.
-constexpr int kSkippedPassRetryMs = 20;
 
 // How long a live preview after a change may take before its progress window
 // shows.
@@ -100,16 +95,9 @@ void TavMainWindow::FitToScreenOnFirstCalculation()
 
 void TavMainWindow::RunSkippedMainPass()
 {
-    m_pDocument->m_bSkippedMainPassArmed = false;
-    CPostProcessing *stack = m_pDocument->m_pSkippedMainStack;
+    CPostProcessing *stack = m_pDocument->TakeSkippedMainStack();
     if (stack == nullptr)
         return;
-    if (CPostProcessing::IsCalculatingOnThisThread()) {
-        m_pDocument->m_bSkippedMainPassArmed = true;
-        QTimer::singleShot(kSkippedPassRetryMs, this, &TavMainWindow::RunSkippedMainPass);
-        return;
-    }
-    m_pDocument->m_pSkippedMainStack = nullptr;
     // Only for the stack still shown: one chosen since has been processed
     // itself, and a closed document shows none.
     if (stack != m_pDocument->CurrentPostProcessing() || m_pDocument->ExposureSeries() == nullptr)
@@ -177,9 +165,7 @@ void TavMainWindow::EnterPostProcessing(bool openedPhoto)
     }
     // Without a preset to pick, the default stack is processed.
     if (m_pDocument->CurrentPostProcessing() == nullptr) {
-        if (m_pDocument->m_pDefaultPostProcessing == nullptr)
-            m_pDocument->m_pDefaultPostProcessing = new CPostProcessing();
-        updatePostProcessing(m_pDocument->m_pDefaultPostProcessing, nullptr, false);
+        updatePostProcessing(m_pDocument->DefaultPostProcessing(), nullptr, false);
     }
     if (m_pImagePreview)
         m_pImagePreview->SetRefreshButtonEnabled(false);
@@ -220,7 +206,7 @@ void TavMainWindow::updatePostProcessing(CPostProcessing *pPostProcessing, TavPr
                     m_pPresetsDockWidget->resetCalculatedStates();
                 if (pPresetGroupBox)
                     pPresetGroupBox->m_bCalculated = true;
-                m_pDocument->m_pCurrentPostProcessing = shown;
+                m_pDocument->SetCurrentPostProcessing(shown);
             }
         }
         UpdateCompareWindow();
@@ -291,8 +277,7 @@ void TavMainWindow::previewModeToggled(bool bEnabled)
     // The user's own choice on the button: the program no longer picks the
     // scale of this photo's live preview.
     if (m_pImagePreview && sender() == static_cast<QObject *>(m_pImagePreview->m_pPreviewModeButton)) {
-        m_pDocument->m_bLivePreviewScale = false;
-        m_pDocument->m_bFullSizeForActualSize = false;
+        m_pDocument->UserChosePreviewMode();
     }
     COptions::getInstance()->m_bPreviewMode = bEnabled;
     SyncEngineOptions();

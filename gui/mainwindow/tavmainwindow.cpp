@@ -131,6 +131,7 @@ TavMainWindow::TavMainWindow(QWidget *parent)
     m_sHomePath = QDir::homePath();
     connect(this, &TavMainWindow::CreatePixmapThreadSafeSignal, this, &TavMainWindow::CreatePixmapThreadSafeSlot,
             Qt::AutoConnection);
+    ConnectDocumentResets();
     m_dInitEndTime = MP_UI_GetActualTime();
 }
 
@@ -198,6 +199,7 @@ TavMainWindow::TavMainWindow(int, const QString &fileToOpen, const QString &)
 
     createDocks();
     createToolWindows();
+    ConnectDocumentResets();
 
     t = MP_UI_GetActualTime();
     m_pImagePreview = new TavImagePreview(this, m_pDocument.get(), m_pToolBarImage, nullptr);

@@ -21,6 +21,9 @@
 
 #include "helper/helper_services.h"
 #include "ikithost.h"
+#include "document/idocumentactions.h"
+#include "document/idocumenthost.h"
+#include "document/idocumenttimeline.h"
 #include "document/tavdocument.h"
 #include "postprocessing/postprocessing_seams.h"
 #include "smainwindowparts.h"
@@ -88,6 +91,7 @@ struct MP_RAWADJUST_DATA;
 class IExposure;
 class CPostProcessing;
 struct SCropData;
+class QPainter;
 struct SHistoryEntryContent;
 struct SSaveOptions;
 
@@ -95,14 +99,15 @@ class TavMainWindow : public QMainWindow,
                       public IKitHost,
                       public Helper::IMainWindowServices,
                       public Helper::IProgressSink,
-                      public IPostProcessingHost {
+                      public IPostProcessingHost,
+                      public IDocumentHost,
+                      public IDocumentTimeline,
+                      public IDocumentActions {
     Q_OBJECT
     // The actions' test checks their connections to the private slots.
     friend struct TavMainWindowActionsProbe;
     // The tests set up and read the private state through this.
     friend struct TavMainWindowTestAccess;
-    // The document reaches the window's docks and actions it updates.
-    friend class TavDocument;
     // The style titles and checks the style menus' entries.
     friend class TavStyle;
 
@@ -161,7 +166,7 @@ public:
     // ---- documents (the project and loading roads fill these in later)
     void InterpretReceivedMessage(const QString &message, bool atStart);
     void SetShowInfoActChecked(bool checked);
-    void updateWindowTitle();
+    void updateWindowTitle() override;
     void LoadAllTexturesIfNeeded();
 
 private:
@@ -175,8 +180,8 @@ protected:
     // The document's project writer (the crash-recovery save and the undo
     // points) and reader (undo points, history entries) go through these;
     // tests replace them. By default the document's own.
-    virtual bool SaveProjectFromFilePath(const QString &path);
-    virtual bool OpenProjectFromFilePath(const QString &path);
+    bool SaveProjectFromFilePath(const QString &path) override;
+    bool OpenProjectFromFilePath(const QString &path) override;
 
 private slots:
     // The project menu's commands, done by the document.
@@ -192,10 +197,10 @@ private:
     // What a new entry records of the open document.
     SHistoryEntryContent HistoryEntryContent();
     // Records the loaded images (false) or the saved project (true).
-    void HistoryCreateEntry(bool isProject);
+    void HistoryCreateEntry(bool isProject) override;
     // After a project was opened: its entry, replacing the entries of the
     // place it was moved from.
-    void HistoryFollowOpenedProject();
+    void HistoryFollowOpenedProject() override;
     void LoadFromHistoryEntry(const QString &entry);
     void LoadFromHistoryEntry(int n);
 
@@ -207,9 +212,9 @@ private:
     // ---- hand-over messages, title and filter plug-in notices
     // Shows the refusal of filter plug-in mode for the code (0..5); other
     // codes show nothing.
-    void ShowFilterPluginModeInformation(int code);
+    void ShowFilterPluginModeInformation(int code) override;
     static QString FilterPluginModeText(int code);
-    bool IsFilterPluginMode() const { return m_sPluginType == QLatin1String("FILTER"); }
+    bool IsFilterPluginMode() const override { return m_sPluginType == QLatin1String("FILTER"); }
     // The calling host ("none": none) and the plug-in type; the
     // post-processing dock shows the matching export buttons.
     void SetImportApplication(QString application, QString pluginType);
@@ -251,7 +256,7 @@ public:
     bool prepareExposureSeries(bool askRawDevelopment = true);
 
 private:
-    void postLoad(bool project, bool postProcessingFlag, bool unused);
+    void postLoad(bool project, bool postProcessingFlag, bool unused) override;
     // Drops the document after asking to save a changed one and shows the
     // window without a document; false when the user cancelled.
     bool CloseDocument();
@@ -269,7 +274,7 @@ private:
     // One picture chosen or handed over, after the question.
     void loadAnsweredImage(const QString &path, bool replace);
     // Deletes the document and shows the start page, without a question.
-    void DiscardDocument();
+    void DiscardDocument() override;
     // The window as before the first load: start page and start tool bar,
     // no docks of the document, the document's actions disabled, the title
     // without a file. A refused load ends here, never half-way.
@@ -437,7 +442,49 @@ public:
 private:
     void DeliverWaitingMessages();
     // The view the document shows its photo in (null before it is built).
-    IDocumentView *DocumentView() const;
+    IDocumentView *DocumentView() const override;
+
+    // ---- the rest of what the document asks of the window
+    // (gui/document/tavmainwindow_documentparts.cpp)
+    bool IsSeriesModeShown() const override;
+    QString ProjectFileFilter() const override { return m_sProjectFileFilter; }
+    QString ProjectOpenFileFilter() const override { return m_sProjectOpenFileFilter; }
+    QString HomePath() const override { return m_sHomePath; }
+    QStringList HandOverState() const override;
+    void RestoreHandOverState(const QStringList &state) override;
+    void DrawCropCaption(QPainter &painter, const SCropData &data) override;
+    // The timeline dock and its action.
+    bool HasTimeline() const override { return m_pTimelineDock != nullptr; }
+    void AddTimelineItem(unsigned short *thumbnail, int width, int height, int level, const QString &title,
+                         bool updateTitle) override;
+    bool DeleteTimelineItem(int level) override;
+    void ResetTimeline() override;
+    void SetTimelineTitle() override;
+    int TimelineEntryAmount() const override;
+    void UnselectTimelineItems() override;
+    int TimelineAutoDeleteAmount(int keepEntries, double minFreeGB) override;
+    void TimelineAutoDeleteCheck(int keepEntries, double minFreeGB, int amount) override;
+    void SetTimelineKeepsEntries(bool keep) override;
+    int TimelineUndoLevel() const override;
+    void SetTimelineUndoLevel(int level) override;
+    bool HasTimelineAction() const override { return timelineWindowAct != nullptr; }
+    bool IsTimelineActionChecked() const override;
+    void TriggerTimelineAction() override;
+    // The commands.
+    bool IsSaveProjectEnabled() const override;
+    void SetSaveProjectEnabled(bool enabled) override;
+    bool IsSaveProjectAsEnabled() const override;
+    void SetSaveProjectAsEnabled(bool enabled) override;
+    bool HasGetUndoAction() const override { return getUndoAct != nullptr; }
+    void SetGetUndoEnabled(bool enabled) override;
+    void SetGetUndoIcon(const QString &name) override;
+    bool IsPostProcessingMode() const override;
+    int SendingExample() const override;
+    // The docks' and tool windows' resets on the document's signals,
+    // connected once they exist, in the order the resets come in.
+    void ConnectDocumentResets();
+    // A new, empty document has nothing to save.
+    void DisableSaveActionsForClearedDocument();
 
 signals:
     void CreatePixmapThreadSafeSignal();
@@ -476,7 +523,7 @@ private slots:
     void styleSheetActClicked();
     void frameColorClicked(bool bAmbient);
     void about();
-    void updateCurrentPostProcessing();
+    void updateCurrentPostProcessing() override;
     void loadImageFromAction();
     void loadImage(QString FilePath = QString(), bool bForceNewProject = true);
     void loadExposureLatitude(QStringList FilePaths = QStringList(), bool bForceNewProject = true);

@@ -249,7 +249,7 @@ void TavMainWindow::hideAllSubWindows()
     m_pPresetsDockWidget->raise();
     m_pPresetsDockWidget->hide();
     m_pPostProcessingDockWidget->hide();
-    m_pDocument->m_pCurrentPostProcessing = nullptr;
+    m_pDocument->SetCurrentPostProcessing(nullptr);
     m_pExifDock->hide();
     m_pHistogramDock->hide();
     if (m_pImagePreview)

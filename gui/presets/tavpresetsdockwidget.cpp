@@ -826,6 +826,15 @@ void TavPresetsDockWidget::SetAllPresetsCalculated()
         tile->m_bPreviewDone = true;
 }
 
+void TavPresetsDockWidget::OnDocumentCleared()
+{
+    const qint64 start = MP_UI_GetActualTime();
+    ResetAllPresets();
+    qCDebug(lcTiming).noquote()
+        << QString("m_pPresetsDockWidget->ResetAllPresets() -> %1 ms").arg(MP_UI_GetActualTime() - start);
+    ClearAllPreviews();
+}
+
 void TavPresetsDockWidget::ResetAllPresets()
 {
     for (TavPresetGroupBox *tile : m_vecPresetGroupBoxes) {

@@ -116,6 +116,10 @@ public:
     void ClearAllPreviews();
     void SetAllPresetsCalculated();
     void ResetAllPresets();
+    // A new, empty document: every tile starts from its preset file again
+    // (what the last document changed on the stack it stood on stays with
+    // that document), and the thumbnails go.
+    void OnDocumentCleared();
     // The tiles' previews are under way: the timer ticks, or the tiles wait
     // for the main preview's paint.
     bool IsPreviewTimerActive() const { return m_PreviewTimer.isActive() || ArePreviewsWaitingForPaint(); }

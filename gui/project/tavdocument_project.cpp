@@ -18,8 +18,6 @@
 #include "mp_log.h"
 #include "helper/helper_utils.h"
 
-#include "selectivepainter/cselectivepainter.h"
-
 #include "MP_calc.h"
 #include "cprojectpaths.h"
 #include "project/cprojectlock.h"
@@ -29,15 +27,10 @@
 #include "removetree.h"
 #include "project/cprojectgeneration.h"
 #include "project/iproject.h"
-#include "presets/tavpresetsdockwidget.h"
-#include "series/tavexposuredockwidget.h"
-#include "series/tavoperatordockwidget.h"
 #include "services/tavmessagebox.h"
 #include "options/tavoptionswindow.h"
 #include "services/tavprogressthread.h"
-#include "views/tavtimelinedockwidget.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -135,7 +128,7 @@ bool TavDocument::removeDir(const QString &path)
 bool TavDocument::HasUnsavedChanges() const
 {
     // "Projekt speichern" is enabled exactly while the document has changes.
-    return m_Window.saveProjectAct && m_Window.saveProjectAct->isEnabled();
+    return m_Actions.IsSaveProjectEnabled();
 }
 
 bool TavDocument::saveProjectFile()
@@ -202,9 +195,8 @@ bool TavDocument::saveProjectFile()
     }
     if (written) {
         m_bLastProjectSaveFailed = false;
-        if (m_Window.saveProjectAct)
-            m_Window.saveProjectAct->setEnabled(false);
-        m_Window.updateWindowTitle();
+        m_Actions.SetSaveProjectEnabled(false);
+        m_Actions.updateWindowTitle();
         return true;
     }
     // Not only the progress window's log: the user learns that the save
@@ -272,7 +264,7 @@ bool TavDocument::writeProjectFiles()
         QSettings settings(scratch.filePath(QStringLiteral("pending.ini")), QSettings::IniFormat);
         IniFile::SetTarget(settings, m_sProjectPath);
         SProjectHeader header;
-        header.bPostProcessing = !(m_Window.m_pExposureSeriesDock && m_Window.m_pExposureSeriesDock->isVisible());
+        header.bPostProcessing = !m_Host.IsSeriesModeShown();
         header.iSaveMode = m_iProjectSaveMode;
         header.bIsActualProjectUndo = m_bIsActualProjectUndo;
         header.Write(settings);
@@ -326,21 +318,20 @@ void TavDocument::saveProject()
     saveProjectFile();
     // The history viewer lists the saved projects; an entry whose project
     // file is missing (a first save that failed) is not listed.
-    m_Window.HistoryCreateEntry(true);
+    m_Host.HistoryCreateEntry(true);
 }
 
 void TavDocument::saveProjectAs()
 {
-    const QString folder =
-        m_Window.FileDialogs().DialogStartFolder(TavOptionsWindow::ePathProjects, m_Window.m_sHomePath);
+    const QString folder = m_Window.FileDialogs().DialogStartFolder(TavOptionsWindow::ePathProjects, m_Host.HomePath());
     QString name = m_pExposureSeries ? m_pExposureSeries->GetMergedFilename(30, false) : QString();
     if (name.isEmpty())
         name = TavMainWindow::tr("MyProject");
     const QString title = TavMainWindow::tr("Projekt speichern");
     const QString start = folder + "/" + name;
     QString path = TavMainWindow::s_SaveFileName
-                       ? TavMainWindow::s_SaveFileName(&m_Window, title, start, m_Window.m_sProjectFileFilter)
-                       : QFileDialog::getSaveFileName(&m_Window, title, start, m_Window.m_sProjectFileFilter);
+                       ? TavMainWindow::s_SaveFileName(&m_Window, title, start, m_Host.ProjectFileFilter())
+                       : QFileDialog::getSaveFileName(&m_Window, title, start, m_Host.ProjectFileFilter());
     if (path.isEmpty())
         return;
     m_Window.FileDialogs().RememberDialogFolder(path, TavOptionsWindow::ePathProjects);
@@ -350,9 +341,9 @@ void TavDocument::saveProjectAs()
     if (!m_sKeptUndoProject.isEmpty() && m_sKeptUndoProject == m_sProjectPath)
         m_sKeptUndoProject = path;
     m_sProjectPath = path;
-    m_Window.HandleStatisticValue("m_iProjectsSaved", 1);
+    Services().HandleStatisticValue("m_iProjectsSaved", 1);
     saveProjectFile();
-    m_Window.HistoryCreateEntry(true);
+    m_Host.HistoryCreateEntry(true);
 }
 
 void TavDocument::saveProjectUndo()
@@ -363,11 +354,11 @@ void TavDocument::saveProjectUndo()
         saveProjectFile();
 }
 
-bool TavDocument::SaveProjectFromFilePath(const QString &path) { return m_Window.SaveProjectFromFilePath(path); }
+bool TavDocument::SaveProjectFromFilePath(const QString &path) { return m_Host.SaveProjectFromFilePath(path); }
 
 bool TavDocument::DefaultSaveProjectFromFilePath(const QString &path)
 {
-    if (!m_Window.saveProjectAsAct || !m_Window.saveProjectAsAct->isEnabled() || m_pExposureSeries == nullptr)
+    if (!m_Actions.IsSaveProjectAsEnabled() || m_pExposureSeries == nullptr)
         return false;
     if (m_bExampleProject) // refused by the plain save: no recovery project
         return false;
@@ -379,7 +370,7 @@ bool TavDocument::DefaultSaveProjectFromFilePath(const QString &path)
 
 int TavDocument::askToSaveProject()
 {
-    if (m_bExampleProject || !m_Window.AlwaysAskSafetyQuestions())
+    if (m_bExampleProject || !Kit().AlwaysAskSafetyQuestions())
         return 0;
     int answer = 0;
     if (s_SaveQuestion) {
@@ -417,8 +408,8 @@ int TavDocument::askToSaveProject()
 
 bool TavDocument::newProjectFromAction()
 {
-    if (m_Window.IsFilterPluginMode()) {
-        m_Window.ShowFilterPluginModeInformation(1);
+    if (m_Host.IsFilterPluginMode()) {
+        m_Host.ShowFilterPluginModeInformation(1);
         return false;
     }
     return newProject();
@@ -433,39 +424,23 @@ bool TavDocument::newProject()
     if (MP_UI_GetAskForSaveProjectMode() != 0 && HasUnsavedChanges() && askToSaveProject() == -1)
         return false;
     m_bExampleProject = false;
-    m_Window.DiscardDocument();
-    // Every tile starts from its preset file again: what the last document
-    // changed on the stack it stood on stays with that document.
-    if (TavPresetsDockWidget *presets = m_Window.m_pPresetsDockWidget) {
-        const qint64 start = MP_UI_GetActualTime();
-        presets->ResetAllPresets();
-        qCDebug(lcTiming).noquote()
-            << QString("m_pPresetsDockWidget->ResetAllPresets() -> %1 ms").arg(MP_UI_GetActualTime() - start);
-        presets->ClearAllPreviews();
-    }
-    // The painted masks belonged to the old picture.
-    if (m_Window.m_pSelectivePainter)
-        m_Window.m_pSelectivePainter->Clear();
-    if (m_Window.saveProjectAct)
-        m_Window.saveProjectAct->setEnabled(false);
-    if (m_Window.saveProjectAsAct)
-        m_Window.saveProjectAsAct->setEnabled(false);
+    m_Host.DiscardDocument();
     m_sProjectPath.clear();
-    // The series docks start afresh: default preset, de-ghosting from the
-    // RAW development window, equal weights.
-    if (m_Window.m_pTavOperatorDock) {
-        m_Window.m_pTavOperatorDock->ResetPreset();
-        m_Window.m_pTavOperatorDock->SetDeGhostValuesFromRAWDevelopment();
-        m_Window.m_pTavOperatorDock->SetDepthmapGroupboxVisible(false);
-    }
-    if (m_Window.m_pExposureSeriesDock)
-        m_Window.m_pExposureSeriesDock->ResetPresetToIndex(1);
-    if (m_Window.m_pTimelineDock)
-        m_Window.m_pTimelineDock->Reset();
+    // What the docks hold beyond the picture starts afresh on
+    // documentCleared, in this order (TavMainWindow::ConnectDocumentResets):
+    // every tile starts from its preset file again (what the last document
+    // changed on the stack it stood on stays with that document), the
+    // painted masks go, the save commands are off, the series docks take
+    // their defaults (default preset, de-ghosting from the RAW development
+    // window, equal weights). Then the timeline is emptied.
+    emit documentCleared();
+    m_Timeline.ResetTimeline();
     setUndoLevel(-1);
     m_iRecalcCounter = 0;
     SetTimelineVisibleByEntryAmount();
-    m_Window.updateWindowTitle();
+    m_Actions.updateWindowTitle();
+    emit undoPointsChanged();
+    emit documentOpened();
     return true;
 }
 
@@ -473,8 +448,8 @@ bool TavDocument::newProject()
 
 void TavDocument::openProjectFromAction(QString path)
 {
-    if (m_Window.IsFilterPluginMode()) {
-        m_Window.ShowFilterPluginModeInformation(1);
+    if (m_Host.IsFilterPluginMode()) {
+        m_Host.ShowFilterPluginModeInformation(1);
         return;
     }
     openProject(path);
@@ -482,17 +457,12 @@ void TavDocument::openProjectFromAction(QString path)
 
 void TavDocument::exampleProject()
 {
-    if (m_Window.IsFilterPluginMode()) {
-        m_Window.ShowFilterPluginModeInformation(1);
+    if (m_Host.IsFilterPluginMode()) {
+        m_Host.ShowFilterPluginModeInformation(1);
         return;
     }
-    QString number;
-    if (m_Window.sender() == m_Window.example1Act)
-        number = "1";
-    else if (m_Window.sender() == m_Window.example2Act)
-        number = "2";
-    else if (m_Window.sender() == m_Window.example3Act)
-        number = "3";
+    const int example = m_Actions.SendingExample();
+    const QString number = example > 0 ? QString::number(example) : QString();
     const QString path =
         QCoreApplication::applicationDirPath() + "/../examples/" + "torvale/" + number + ".torvaleProject";
     if (m_pExposureSeries && !newProject())
@@ -507,12 +477,12 @@ void TavDocument::openProject(QString path)
         return;
     if (path.isEmpty()) {
         const QString folder =
-            m_Window.FileDialogs().DialogStartFolder(TavOptionsWindow::ePathProjects, m_Window.m_sHomePath);
+            m_Window.FileDialogs().DialogStartFolder(TavOptionsWindow::ePathProjects, m_Host.HomePath());
         const QString title = TavMainWindow::tr("Projekt laden");
         path = TavMainWindow::s_OpenFileName
-                   ? TavMainWindow::s_OpenFileName(&m_Window, title, folder, m_Window.m_sProjectOpenFileFilter)
-                   : QFileDialog::getOpenFileName(&m_Window, title, folder, m_Window.m_sProjectOpenFileFilter);
-        m_Window.HandleStatisticValue("m_iProjectsLoaded", 1);
+                   ? TavMainWindow::s_OpenFileName(&m_Window, title, folder, m_Host.ProjectOpenFileFilter())
+                   : QFileDialog::getOpenFileName(&m_Window, title, folder, m_Host.ProjectOpenFileFilter());
+        Services().HandleStatisticValue("m_iProjectsLoaded", 1);
         if (path.isEmpty()) {
             m_bExampleProject = false;
             return;
@@ -521,7 +491,7 @@ void TavDocument::openProject(QString path)
     }
     m_sProjectPath = path;
     openProjectFile();
-    m_Window.HistoryFollowOpenedProject();
+    m_Host.HistoryFollowOpenedProject();
 }
 
 void TavDocument::openProjectFile()
@@ -535,7 +505,7 @@ void TavDocument::openProjectFile()
         box.exec();
         m_sProjectPath.clear();
         m_bExampleProject = false;
-        m_Window.updateWindowTitle();
+        m_Actions.updateWindowTitle();
         return;
     }
     QSettings settings(m_sProjectPath, QSettings::IniFormat);
@@ -550,7 +520,7 @@ void TavDocument::openProjectFile()
         box.exec();
         m_sProjectPath.clear();
         m_bExampleProject = false;
-        m_Window.updateWindowTitle();
+        m_Actions.updateWindowTitle();
         return;
     }
     m_pExposureSeries = new CExposureSeries();
@@ -563,19 +533,16 @@ void TavDocument::openProjectFile()
     }
     if (m_pExposureSeries->GetExposures().isEmpty()) {
         // Nothing to show: back to the start page, without a question.
-        if (m_Window.saveProjectAct)
-            m_Window.saveProjectAct->setEnabled(false);
+        m_Actions.SetSaveProjectEnabled(false);
         m_sProjectPath.clear();
         m_bExampleProject = false;
-        m_Window.DiscardDocument();
-        m_Window.updateWindowTitle();
+        m_Host.DiscardDocument();
+        m_Actions.updateWindowTitle();
         return;
     }
-    m_Window.postLoad(true, header.bPostProcessing, false);
-    if (m_Window.saveProjectAct)
-        m_Window.saveProjectAct->setEnabled(false);
-    if (m_Window.saveProjectAsAct)
-        m_Window.saveProjectAsAct->setEnabled(true);
+    m_Host.postLoad(true, header.bPostProcessing, false);
+    m_Actions.SetSaveProjectEnabled(false);
+    m_Actions.SetSaveProjectAsEnabled(true);
 
     RestoreTimelineFromProject(CProjectGeneration::LoadFolder(settings, paths.m_sDataFolder));
     if (m_sProjectPath.contains("UNUSED_STRING")) {
@@ -585,5 +552,6 @@ void TavDocument::openProjectFile()
         if (kept)
             m_sKeptUndoProject = m_sProjectPath;
     }
-    m_Window.updateWindowTitle();
+    m_Actions.updateWindowTitle();
+    emit documentOpened();
 }

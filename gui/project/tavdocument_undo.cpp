@@ -19,7 +19,6 @@
 #include "services/tavprogressthread.h"
 #include "views/tavtimelinedockwidget.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -27,7 +26,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QSaveFile>
 #include <QScreen>
 #include <QSettings>
@@ -94,7 +92,7 @@ QString TavDocument::UndoProjectPath(int level)
     return TavTimelineDockWidget::UndoFolder(level) + "/undo.torvaleProject";
 }
 
-bool TavDocument::OpenProjectFromFilePath(const QString &path) { return m_Window.OpenProjectFromFilePath(path); }
+bool TavDocument::OpenProjectFromFilePath(const QString &path) { return m_Host.OpenProjectFromFilePath(path); }
 
 bool TavDocument::DefaultOpenProjectFromFilePath(const QString &path)
 {
@@ -102,7 +100,7 @@ bool TavDocument::DefaultOpenProjectFromFilePath(const QString &path)
     // asked about unsaved work already (and checked that the point can be
     // read), so the current document goes without a second question.
     if (m_pExposureSeries)
-        m_Window.DiscardDocument();
+        m_Host.DiscardDocument();
     m_sProjectPath = path;
     openProjectFile();
     return m_pExposureSeries != nullptr;
@@ -116,7 +114,7 @@ void TavDocument::SetUndo()
 
 void TavDocument::SaveUndo()
 {
-    const bool changed = m_Window.saveProjectAct && m_Window.saveProjectAct->isEnabled();
+    const bool changed = m_Actions.IsSaveProjectEnabled();
     const QString oldPath = m_sProjectPath;
     const int timelineMode = MP_UI_GetSaveTimeLineMode();
     MP_UI_SetSaveTimeLineMode(0);
@@ -142,13 +140,11 @@ void TavDocument::SaveUndo()
     MP_UI_SetBufferCompressionMode(compression);
     MP_UI_SetUseMultithreadingMode(multithreading);
 
-    if (m_Window.getUndoAct)
-        m_Window.getUndoAct->setEnabled(true);
-    if (m_Window.saveProjectAct)
-        m_Window.saveProjectAct->setEnabled(changed);
+    m_Actions.SetGetUndoEnabled(true);
+    m_Actions.SetSaveProjectEnabled(changed);
 
     int w = 0, h = 0, tw = 0, th = 0;
-    unsigned short *result = m_Window.Document().GetActualResultBuffer(&w, &h);
+    unsigned short *result = GetActualResultBuffer(&w, &h);
     GetTimeLineImageSize(&tw, &th);
     if (result && w > 0 && h > 0 && tw > 0 && th > 0) {
         // Fit without ever enlarging: a picture that fits keeps its size.
@@ -184,7 +180,7 @@ void TavDocument::SaveUndo()
             for (int y = 0; y < H && y0 + y < th; ++y)
                 std::copy_n(&scaled[std::size_t(y) * W * 3], std::size_t(std::min(W, tw - x0)) * 3,
                             &canvas[(std::size_t(y0 + y) * tw + x0) * 3]);
-            m_Window.Document().SaveWorkPicture(folder + "undo.pn8", canvas.data(), tw, th);
+            SaveWorkPicture(folder + "undo.pn8", canvas.data(), tw, th);
 
             MP_MT_zoomPreviewPicture(canvas.data(), thumbnail.data(), float(kThumbWidth), float(kThumbHeight),
                                      float(kThumbWidth), float(tw), float(th), 0.0f, 0.0f, float(tw), float(th));
@@ -194,21 +190,20 @@ void TavDocument::SaveUndo()
             if (!CSafeFileWriter::Write(folder + "undo.dat", reinterpret_cast<const char *>(thumbnail.data()),
                                         kThumbBytes, &error))
                 qCDebug(lcTrace, "%s", qPrintable("SaveUndo: the thumbnail of the point was not written: " + error));
-            if (m_Window.m_pTimelineDock)
-                m_Window.m_pTimelineDock->AddItem(thumbnail.data(), kThumbWidth, kThumbHeight, m_iUndoLevel,
-                                                  DateTimeText(), true);
+            m_Timeline.AddTimelineItem(thumbnail.data(), kThumbWidth, kThumbHeight, m_iUndoLevel, DateTimeText(), true);
             if (!IniFile::Write(folder + "datetime.ini", {{QStringLiteral("datetime"), DateTimeText()}}, true))
                 qCDebug(lcTrace, "%s", qPrintable("Cannot write " + folder + "datetime.ini"));
         }
     }
-    m_Window.HandleStatisticValue("m_iUndoSaved", 1);
+    Services().HandleStatisticValue("m_iUndoSaved", 1);
     ++m_iUndoCounter;
 
     m_bIsActualProjectUndo = false;
     MP_UI_SetSaveTimeLineMode(timelineMode);
     m_sProjectPath = oldPath;
-    m_Window.updateWindowTitle();
+    m_Actions.updateWindowTitle();
     SetTimelineVisibleByEntryAmount();
+    emit undoPointsChanged();
 }
 
 bool TavDocument::RestoreTimeline(int level)
@@ -223,8 +218,7 @@ bool TavDocument::RestoreTimeline(int level)
         readable = project.status() == QSettings::NoError && !project.allKeys().isEmpty();
     }
     if (!readable) {
-        if (m_Window.m_pTimelineDock)
-            m_Window.m_pTimelineDock->m_bKeepEntries = false;
+        m_Timeline.SetTimelineKeepsEntries(false);
         qCDebug(lcTrace, "%s", qPrintable("RestoreTimeline: undo point cannot be read: " + path));
         TavMessageBox box(
             &m_Window, QMessageBox::Warning, TavMainWindow::tr("Undo-Punkt laden"),
@@ -234,51 +228,41 @@ bool TavDocument::RestoreTimeline(int level)
         return false;
     }
 
-    const bool changed = m_Window.saveProjectAct && m_Window.saveProjectAct->isEnabled();
+    const bool changed = m_Actions.IsSaveProjectEnabled();
     const QString oldPath = m_sProjectPath;
     const int askMode = MP_UI_GetAskForSaveProjectMode();
     const int compression = MP_UI_GetBufferCompressionMode();
     MP_UI_SetAskForSaveProjectMode(0);
     MP_UI_SetBufferCompressionMode(1);
     const int undoLevel = m_iUndoLevel;
-    const int dockLevel = m_Window.m_pTimelineDock ? m_Window.m_pTimelineDock->m_iUndoLevel : -1;
-    const QString application = m_Window.m_sImportApplication, pluginType = m_Window.m_sPluginType,
-                  source = m_Window.m_sPluginSourcePath, import = m_Window.m_sPluginImportPath,
-                  exportPath = m_Window.m_sPluginExportPath, exportFile = m_Window.m_sPluginExportImage;
+    const int dockLevel = m_Timeline.HasTimeline() ? m_Timeline.TimelineUndoLevel() : -1;
+    const QStringList handOver = m_Host.HandOverState();
 
     const bool opened = OpenProjectFromFilePath(path);
 
-    m_Window.m_sImportApplication = application;
-    m_Window.m_sPluginType = pluginType;
-    m_Window.m_sPluginSourcePath = source;
-    m_Window.m_sPluginImportPath = import;
-    m_Window.m_sPluginExportPath = exportPath;
-    m_Window.m_sPluginExportImage = exportFile;
-    m_Window.SetImportApplication(application, pluginType);
-    if (m_Window.m_pTimelineDock) {
-        m_Window.m_pTimelineDock->m_bKeepEntries = false;
-        m_Window.m_pTimelineDock->m_iUndoLevel = dockLevel;
+    m_Host.RestoreHandOverState(handOver);
+    if (m_Timeline.HasTimeline()) {
+        m_Timeline.SetTimelineKeepsEntries(false);
+        m_Timeline.SetTimelineUndoLevel(dockLevel);
     }
     m_iUndoLevel = undoLevel;
     MP_UI_SetBufferCompressionMode(compression);
     MP_UI_SetAskForSaveProjectMode(askMode);
-    if (m_Window.getUndoAct)
-        m_Window.getUndoAct->setEnabled(m_iUndoLevel >= 0);
-    if (m_Window.saveProjectAct)
-        m_Window.saveProjectAct->setEnabled(changed);
+    m_Actions.SetGetUndoEnabled(m_iUndoLevel >= 0);
+    m_Actions.SetSaveProjectEnabled(changed);
     m_sProjectPath = oldPath;
-    m_Window.updateWindowTitle();
-    if (m_Window.m_pTimelineDock)
-        m_Window.m_pTimelineDock->SetTitle();
+    m_Actions.updateWindowTitle();
+    m_Timeline.SetTimelineTitle();
     if (!opened)
         return false;
-    m_Window.HandleStatisticValue("m_iUndoLoaded", 1);
+    Services().HandleStatisticValue("m_iUndoLoaded", 1);
     ++m_iRestoredUndoPoints;
     m_iLastRestoredUndoPoint = level;
     // The document is that point now, as right after saving a point: the
     // next change makes it differ from every point, so loading another one
     // asks about it first.
     m_iRecalcCounter = kCounterAtUndoPoint;
+    emit undoPointsChanged();
     return true;
 }
 
@@ -286,15 +270,18 @@ void TavDocument::getUndo()
 {
     if (m_iUndoLevel < 0)
         return;
-    if (m_Window.m_pTimelineDock)
-        m_Window.m_pTimelineDock->m_bKeepEntries = true;
+    m_Timeline.SetTimelineKeepsEntries(true);
     // The newest point goes only once the document came back from it.
     if (!RestoreTimeline(m_iUndoLevel))
         return;
-    if (m_Window.m_pTimelineDock && m_Window.m_pTimelineDock->DeleteItem(m_iUndoLevel))
+    if (m_Timeline.HasTimeline() && m_Timeline.DeleteTimelineItem(m_iUndoLevel)) {
+        emit undoPointsChanged();
         return;
-    if (!m_Window.m_pTimelineDock && removeDir(TavTimelineDockWidget::UndoFolder(m_iUndoLevel)))
+    }
+    if (!m_Timeline.HasTimeline() && removeDir(TavTimelineDockWidget::UndoFolder(m_iUndoLevel))) {
         setUndoLevel(m_iUndoLevel - 1);
+        emit undoPointsChanged();
+    }
 }
 
 void TavDocument::setUndoLevel(int level)
@@ -307,28 +294,27 @@ void TavDocument::setUndoLevel(int level)
         m_sKeptUndoProject.clear();
         m_iKeptUndoAfter = 0;
     }
-    if (!m_Window.getUndoAct)
+    if (!m_Actions.HasGetUndoAction())
         return;
-    m_Window.getUndoAct->setEnabled(m_iUndoLevel >= 0);
+    m_Actions.SetGetUndoEnabled(m_iUndoLevel >= 0);
     QString name = "UndoLaden";
     if (m_iUndoLevel >= 10)
         name += "10p";
     else if (m_iUndoLevel >= 0)
         name += QString::asprintf("%02d", m_iUndoLevel + 1);
-    m_Window.getUndoAct->setIcon(QIcon::fromTheme(name, m_Window.getUndoAct->icon()));
-    m_Window.getUndoAct->setProperty("undoIconName", name);
+    m_Actions.SetGetUndoIcon(name);
 }
 
 void TavDocument::AutoDeleteTimeline(bool ask)
 {
-    if (!m_Window.m_pTimelineDock)
+    if (!m_Timeline.HasTimeline())
         return;
     SOptionsSnapshot options = COptionsSnapshot::Current();
-    const int amount = m_Window.m_pTimelineDock->GetAutoDeleteAmount(UndoPointsToKeep(options.iUndoAmountIndex),
-                                                                     options.dUndoSafetyMemGB);
+    const int amount =
+        m_Timeline.TimelineAutoDeleteAmount(UndoPointsToKeep(options.iUndoAmountIndex), options.dUndoSafetyMemGB);
     if (amount < 1)
         return;
-    if (ask && m_Window.AlwaysAskSafetyQuestions()) {
+    if (ask && Kit().AlwaysAskSafetyQuestions()) {
         if (!TavMessageBox::Ask(
                 &m_Window, TavMainWindow::tr("Undo-Speicherplatz"),
                 TavMainWindow::tr("Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie "
@@ -340,8 +326,8 @@ void TavDocument::AutoDeleteTimeline(bool ask)
     TavProgressThread::OpenCategory(17, true);
     TavProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Undo-Daten bereinigen"));
     options = COptionsSnapshot::Current();
-    m_Window.m_pTimelineDock->AutoDeleteCheck(UndoPointsToKeep(options.iUndoAmountIndex), options.dUndoSafetyMemGB,
-                                              amount);
+    m_Timeline.TimelineAutoDeleteCheck(UndoPointsToKeep(options.iUndoAmountIndex), options.dUndoSafetyMemGB, amount);
+    emit undoPointsChanged();
 }
 
 void TavDocument::clearUndo()
@@ -365,10 +351,10 @@ void TavDocument::clearUndo()
     // A second instance's own undo folder goes with its points.
     if (root != TavTimelineDockWidget::AppDataFolder())
         QDir(root).rmdir(".");
-    if (m_Window.m_pTimelineDock)
-        m_Window.m_pTimelineDock->Reset();
+    m_Timeline.ResetTimeline();
     m_iUndoLevelHighest = -1;
     m_iUndoCounter = 0;
+    emit undoPointsChanged();
 }
 
 bool TavDocument::CopyTimelineToProject(const QString &generationFolder)
@@ -517,10 +503,10 @@ void TavDocument::RestoreTimelineFromProject(const QString &dataFolder)
         }
         m_iKeptUndoAfter = restored;
         setUndoLevel(restored - 1);
-        if (m_iUndoLevel >= 0 && m_Window.timelineWindowAct && !m_Window.timelineWindowAct->isChecked())
-            m_Window.timelineWindowAct->trigger();
-        if (m_Window.m_pTimelineDock) {
-            m_Window.m_pTimelineDock->Reset();
+        if (m_iUndoLevel >= 0 && m_Timeline.HasTimelineAction() && !m_Timeline.IsTimelineActionChecked())
+            m_Timeline.TriggerTimelineAction();
+        if (m_Timeline.HasTimeline()) {
+            m_Timeline.ResetTimeline();
             // Grey where a thumbnail is short, not the previous one.
             std::vector<unsigned short> thumbnail(std::size_t(kThumbWidth) * kThumbHeight * 3);
             for (int i = 0; i <= m_iUndoLevel; ++i) {
@@ -535,8 +521,7 @@ void TavDocument::RestoreTimelineFromProject(const QString &dataFolder)
                 const QString stamp = Helper::IsRegularFile(stampFile)
                                           ? QSettings(stampFile, QSettings::IniFormat).value("datetime").toString()
                                           : QString();
-                m_Window.m_pTimelineDock->AddItem(thumbnail.data(), kThumbWidth, kThumbHeight, i, stamp,
-                                                  i == m_iUndoLevel);
+                m_Timeline.AddTimelineItem(thumbnail.data(), kThumbWidth, kThumbHeight, i, stamp, i == m_iUndoLevel);
                 TavProgressThread::AddMessage(16, 0.8f + 0.2f * float(i + 1) / float(m_iUndoLevel + 1));
             }
         }
@@ -571,26 +556,25 @@ void TavDocument::GetTimeLineImageSize(int *width, int *height) const
 
 void TavDocument::SetTimelineVisibleByEntryAmount()
 {
-    if (!m_Window.m_pTimelineDock || !m_Window.timelineWindowAct)
+    if (!m_Timeline.HasTimeline() || !m_Timeline.HasTimelineAction())
         return;
-    const bool entries = m_Window.m_pTimelineDock->GetEntryAmount() > 0;
-    if (entries != m_Window.timelineWindowAct->isChecked())
-        m_Window.timelineWindowAct->trigger();
+    const bool entries = m_Timeline.TimelineEntryAmount() > 0;
+    if (entries != m_Timeline.IsTimelineActionChecked())
+        m_Timeline.TriggerTimelineAction();
 }
 
 void TavDocument::CountRecalculation()
 {
     ++m_iRecalcCounter;
-    if (m_iRecalcCounter > 2 && m_Window.m_pTimelineDock)
-        m_Window.m_pTimelineDock->SetAllUnselected();
+    if (m_iRecalcCounter > 2)
+        m_Timeline.UnselectTimelineItems();
 }
 
 void TavDocument::MarkChanged()
 {
     if (m_iOwnRuns > 0)
         return;
-    if (m_Window.saveProjectAct)
-        m_Window.saveProjectAct->setEnabled(true);
+    m_Actions.SetSaveProjectEnabled(true);
     CountRecalculation();
-    m_Window.updateWindowTitle();
+    m_Actions.updateWindowTitle();
 }

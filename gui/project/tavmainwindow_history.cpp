@@ -18,9 +18,9 @@ SHistoryEntryContent TavMainWindow::HistoryEntryContent()
 {
     SHistoryEntryContent content;
     content.projectPath = m_pDocument->ProjectPath();
-    content.series = m_pDocument->m_pExposureSeries;
+    content.series = m_pDocument->ExposureSeries();
     content.result =
-        m_pDocument->m_pExposureSeries ? m_pDocument->GetActualResultBuffer(&content.width, &content.height) : nullptr;
+        m_pDocument->ExposureSeries() ? m_pDocument->GetActualResultBuffer(&content.width, &content.height) : nullptr;
     content.saveThumbnail = [this](const QString &path, unsigned short *rgb, int width, int height) {
         m_pDocument->SaveWorkPicture(path, rgb, width, height);
     };

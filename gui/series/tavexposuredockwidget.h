@@ -56,6 +56,8 @@ public slots:
     void selectWeightColor() {}
     void comboBoxIndexChanged(int index);
     void ResetPresetToIndex(int index);
+    // A new, empty document: equal weights.
+    void OnDocumentCleared() { ResetPresetToIndex(1); }
 };
 
 #endif

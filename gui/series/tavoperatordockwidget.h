@@ -101,6 +101,9 @@ public:
     void ResetAllValues();
     bool IsChangedToPreset();
     void ResetPreset();
+    // A new, empty document: the default preset, the de-ghosting of the RAW
+    // development window, no depth map.
+    void OnDocumentCleared();
     void UpdateHDRContrastLabel();
     QString GetOperatorName(int row);
     QString GetHDRAlgorithmText(int row);

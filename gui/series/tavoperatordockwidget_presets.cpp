@@ -264,6 +264,13 @@ void TavOperatorDockWidget::ResetAllValues()
     ResetSigmoidValue();
 }
 
+void TavOperatorDockWidget::OnDocumentCleared()
+{
+    ResetPreset();
+    SetDeGhostValuesFromRAWDevelopment();
+    SetDepthmapGroupboxVisible(false);
+}
+
 void TavOperatorDockWidget::ResetPreset()
 {
     const std::string line(36, '-');

@@ -50,6 +50,9 @@ public:
 
     SCropResult Show();
     void Reset(bool bResetData, bool bResetAspectRatios);
+    // The crop settings belong to the picture: the next content starts with
+    // them reset (a project or an undo point brings its own after this).
+    void OnDocumentClosed() { Reset(true, true); }
     // The caption of the settings over the painter's whole device, without
     // the background band.
     void DrawText(QPainter &painter, const SCropData &data) const;

@@ -11,7 +11,24 @@
 #include "testaccess_member.h"
 
 #include <memory>
+#include <type_traits>
 #include <utility>
+
+// A member of the document: given the window, the one of its document;
+// given anything else (the document, a dock of the same member), its own.
+#define TAV_TEST_DOCUMENT_MEMBER(member)                                                                               \
+    template <class D>                                                                                                 \
+    static auto &member(D &&d)                                                                                         \
+    {                                                                                                                  \
+        auto &object = TestAccessDetail::Deref(d);                                                                     \
+        using O = std::remove_reference_t<decltype(object)>;                                                           \
+        if constexpr (!std::is_base_of_v<TavMainWindow, std::remove_cv_t<O>>)                                          \
+            return object.member;                                                                                      \
+        else if constexpr (std::is_const_v<O>)                                                                         \
+            return std::as_const(*object.m_pDocument).member;                                                          \
+        else                                                                                                           \
+            return object.m_pDocument->member;                                                                         \
+    }
 
 struct TavMainWindowTestAccess {
     TAV_TEST_MEMBER(batchProcessingAct)
@@ -30,21 +47,21 @@ struct TavMainWindowTestAccess {
     TAV_TEST_MEMBER(infoAddonAct)
     TAV_TEST_MEMBER(loadImageAct)
     TAV_TEST_MEMBER(m_QuorvelsSeriesPrograms)
-    TAV_TEST_MEMBER_VIA(Document(), m_bExampleProject)
-    TAV_TEST_MEMBER_VIA(Document(), m_bIsActualProjectUndo)
-    TAV_TEST_MEMBER_VIA(Document(), m_bLastProjectSaveFailed)
-    TAV_TEST_MEMBER_VIA(Document(), m_bLivePreviewScale)
+    TAV_TEST_DOCUMENT_MEMBER(m_bExampleProject)
+    TAV_TEST_DOCUMENT_MEMBER(m_bIsActualProjectUndo)
+    TAV_TEST_DOCUMENT_MEMBER(m_bLastProjectSaveFailed)
+    TAV_TEST_DOCUMENT_MEMBER(m_bLivePreviewScale)
     TAV_TEST_MEMBER(m_bTexturesLoaded)
-    TAV_TEST_MEMBER_VIA(Document(), m_iLastRestoredUndoPoint)
-    TAV_TEST_MEMBER_VIA(Document(), m_iProjectSaveMode)
-    TAV_TEST_MEMBER_VIA(Document(), m_iRecalcCounter)
-    TAV_TEST_MEMBER_VIA(Document(), m_iUndoClears)
-    TAV_TEST_MEMBER_VIA(Document(), m_iUndoCounter)
-    TAV_TEST_MEMBER_VIA(Document(), m_iUndoLevel)
+    TAV_TEST_DOCUMENT_MEMBER(m_iLastRestoredUndoPoint)
+    TAV_TEST_DOCUMENT_MEMBER(m_iProjectSaveMode)
+    TAV_TEST_DOCUMENT_MEMBER(m_iRecalcCounter)
+    TAV_TEST_DOCUMENT_MEMBER(m_iUndoClears)
+    TAV_TEST_DOCUMENT_MEMBER(m_iUndoCounter)
+    TAV_TEST_DOCUMENT_MEMBER(m_iUndoLevel)
     TAV_TEST_MEMBER(m_iWelcomeShown)
     TAV_TEST_MEMBER(m_pAboutWindow)
     TAV_TEST_MEMBER(m_pCompareDock)
-    TAV_TEST_MEMBER_VIA(Document(), m_pExposureSeries)
+    TAV_TEST_DOCUMENT_MEMBER(m_pExposureSeries)
     TAV_TEST_MEMBER(m_pFontMenu)
     TAV_TEST_MEMBER(m_pImagePreview)
     TAV_TEST_MEMBER(m_pInfoDockWidgetStart)
@@ -53,7 +70,7 @@ struct TavMainWindowTestAccess {
     TAV_TEST_MEMBER(m_pRadarShortcut)
     TAV_TEST_MEMBER(m_pRawDevelopmentWindow)
     TAV_TEST_MEMBER(m_pResetMenu)
-    TAV_TEST_MEMBER_VIA(Document(), m_pSelectedExposure)
+    TAV_TEST_DOCUMENT_MEMBER(m_pSelectedExposure)
     TAV_TEST_MEMBER(m_pSendResultImageToEntries)
     TAV_TEST_MEMBER(m_pSendResultImageToMenu)
     TAV_TEST_MEMBER(m_pStyleMenu)
@@ -76,7 +93,7 @@ struct TavMainWindowTestAccess {
     TAV_TEST_MEMBER(m_sPluginSourcePath)
     TAV_TEST_MEMBER(m_sPluginType)
     TAV_TEST_MEMBER(m_sProjectOpenFileFilter)
-    TAV_TEST_MEMBER_VIA(Document(), m_sProjectPath)
+    TAV_TEST_DOCUMENT_MEMBER(m_sProjectPath)
     TAV_TEST_MEMBER(m_sVersionText)
     TAV_TEST_MEMBER(newProjectAct)
     TAV_TEST_MEMBER(openProjectAct)

@@ -1,0 +1,51 @@
+// What the document asks of the window that shows it, beyond its view, its
+// timeline and its commands: the window's side of opening and closing a
+// document, the project writer's and reader's seams, the history entries,
+// the hand-over state of a calling host, the project dialogs' filters and
+// the caption the result crop window lays out. The main window implements it.
+#ifndef IDOCUMENTHOST_H
+#define IDOCUMENTHOST_H
+
+#include <QString>
+#include <QStringList>
+
+class IDocumentView;
+class QPainter;
+struct SCropData;
+
+class IDocumentHost {
+public:
+    virtual ~IDocumentHost() = default;
+
+    // The view the document shows its photo in (null before it is built).
+    virtual IDocumentView *DocumentView() const = 0;
+    // Deletes the document's content and shows the window without one.
+    virtual void DiscardDocument() = 0;
+    // The window after content was loaded into the document; see the window.
+    virtual void postLoad(bool project, bool postProcessingFlag, bool unused) = 0;
+    // The current stack processed into the preview as the window does it.
+    virtual void updateCurrentPostProcessing() = 0;
+    // The project writer and reader; tests replace them.
+    virtual bool SaveProjectFromFilePath(const QString &path) = 0;
+    virtual bool OpenProjectFromFilePath(const QString &path) = 0;
+    // The history entries of the saved (true) and of the opened project.
+    virtual void HistoryCreateEntry(bool isProject) = 0;
+    virtual void HistoryFollowOpenedProject() = 0;
+    // Filter plug-in mode refuses projects, with the notice of the code.
+    virtual bool IsFilterPluginMode() const = 0;
+    virtual void ShowFilterPluginModeInformation(int code) = 0;
+    // The series is being edited (its dock shown), not the result.
+    virtual bool IsSeriesModeShown() const = 0;
+    // The project dialogs' filters and the folder they start in without a
+    // remembered one.
+    virtual QString ProjectFileFilter() const = 0;
+    virtual QString ProjectOpenFileFilter() const = 0;
+    virtual QString HomePath() const = 0;
+    // The calling host and its paths; an undo point restored keeps them.
+    virtual QStringList HandOverState() const = 0;
+    virtual void RestoreHandOverState(const QStringList &state) = 0;
+    // The result crop window's caption on a picture being saved.
+    virtual void DrawCropCaption(QPainter &painter, const SCropData &data) = 0;
+};
+
+#endif

@@ -1,0 +1,200 @@
+// What the document asks of the main window through its narrow interfaces
+// (IDocumentHost, IDocumentTimeline, IDocumentActions), forwarded to the
+// window's docks and actions, and the docks' resets on the document's
+// signals.
+#include "mainwindow/tavmainwindow.h"
+
+#include "document/tavdocument.h"
+#include "mainwindow/tavexifdockwidget.h"
+#include "presets/tavpresetsdockwidget.h"
+#include "selectivepainter/cselectivepainter.h"
+#include "series/tavexposuredockwidget.h"
+#include "series/tavoperatordockwidget.h"
+#include "tools/ccropwindow.h"
+#include "tools/cstencilpainter.h"
+#include "views/tavtimelinedockwidget.h"
+
+#include <QAction>
+#include <QIcon>
+
+bool TavMainWindow::IsSeriesModeShown() const { return m_pExposureSeriesDock && m_pExposureSeriesDock->isVisible(); }
+
+QStringList TavMainWindow::HandOverState() const
+{
+    return {m_sImportApplication, m_sPluginType,       m_sPluginSourcePath,
+            m_sPluginImportPath,  m_sPluginExportPath, m_sPluginExportImage};
+}
+
+void TavMainWindow::RestoreHandOverState(const QStringList &state)
+{
+    if (state.size() != 6)
+        return;
+    m_sImportApplication = state[0];
+    m_sPluginType = state[1];
+    m_sPluginSourcePath = state[2];
+    m_sPluginImportPath = state[3];
+    m_sPluginExportPath = state[4];
+    m_sPluginExportImage = state[5];
+    SetImportApplication(state[0], state[1]);
+}
+
+void TavMainWindow::DrawCropCaption(QPainter &painter, const SCropData &data)
+{
+    if (m_pCropWindow)
+        m_pCropWindow->DrawText(painter, data);
+}
+
+// ---------------------------------------------------------------- the timeline
+
+void TavMainWindow::AddTimelineItem(unsigned short *thumbnail, int width, int height, int level, const QString &title,
+                                    bool updateTitle)
+{
+    if (m_pTimelineDock)
+        m_pTimelineDock->AddItem(thumbnail, width, height, level, title, updateTitle);
+}
+
+bool TavMainWindow::DeleteTimelineItem(int level) { return m_pTimelineDock && m_pTimelineDock->DeleteItem(level); }
+
+void TavMainWindow::ResetTimeline()
+{
+    if (m_pTimelineDock)
+        m_pTimelineDock->Reset();
+}
+
+void TavMainWindow::SetTimelineTitle()
+{
+    if (m_pTimelineDock)
+        m_pTimelineDock->SetTitle();
+}
+
+int TavMainWindow::TimelineEntryAmount() const { return m_pTimelineDock ? m_pTimelineDock->GetEntryAmount() : 0; }
+
+void TavMainWindow::UnselectTimelineItems()
+{
+    if (m_pTimelineDock)
+        m_pTimelineDock->SetAllUnselected();
+}
+
+int TavMainWindow::TimelineAutoDeleteAmount(int keepEntries, double minFreeGB)
+{
+    return m_pTimelineDock ? m_pTimelineDock->GetAutoDeleteAmount(keepEntries, minFreeGB) : 0;
+}
+
+void TavMainWindow::TimelineAutoDeleteCheck(int keepEntries, double minFreeGB, int amount)
+{
+    if (m_pTimelineDock)
+        m_pTimelineDock->AutoDeleteCheck(keepEntries, minFreeGB, amount);
+}
+
+void TavMainWindow::SetTimelineKeepsEntries(bool keep)
+{
+    if (m_pTimelineDock)
+        m_pTimelineDock->m_bKeepEntries = keep;
+}
+
+int TavMainWindow::TimelineUndoLevel() const { return m_pTimelineDock ? m_pTimelineDock->m_iUndoLevel : -1; }
+
+void TavMainWindow::SetTimelineUndoLevel(int level)
+{
+    if (m_pTimelineDock)
+        m_pTimelineDock->m_iUndoLevel = level;
+}
+
+bool TavMainWindow::IsTimelineActionChecked() const { return timelineWindowAct && timelineWindowAct->isChecked(); }
+
+void TavMainWindow::TriggerTimelineAction()
+{
+    if (timelineWindowAct)
+        timelineWindowAct->trigger();
+}
+
+// ---------------------------------------------------------------- the commands
+
+bool TavMainWindow::IsSaveProjectEnabled() const { return saveProjectAct && saveProjectAct->isEnabled(); }
+
+void TavMainWindow::SetSaveProjectEnabled(bool enabled)
+{
+    if (saveProjectAct)
+        saveProjectAct->setEnabled(enabled);
+}
+
+bool TavMainWindow::IsSaveProjectAsEnabled() const { return saveProjectAsAct && saveProjectAsAct->isEnabled(); }
+
+void TavMainWindow::SetSaveProjectAsEnabled(bool enabled)
+{
+    if (saveProjectAsAct)
+        saveProjectAsAct->setEnabled(enabled);
+}
+
+void TavMainWindow::SetGetUndoEnabled(bool enabled)
+{
+    if (getUndoAct)
+        getUndoAct->setEnabled(enabled);
+}
+
+void TavMainWindow::SetGetUndoIcon(const QString &name)
+{
+    if (getUndoAct == nullptr)
+        return;
+    getUndoAct->setIcon(QIcon::fromTheme(name, getUndoAct->icon()));
+    getUndoAct->setProperty("undoIconName", name);
+}
+
+bool TavMainWindow::IsPostProcessingMode() const { return postProcessingAct && postProcessingAct->isChecked(); }
+
+int TavMainWindow::SendingExample() const
+{
+    // Compared as the pointers they are: in a window without the example
+    // commands a call that no signal sent is the first example's.
+    const QObject *from = sender();
+    if (from == example1Act)
+        return 1;
+    if (from == example2Act)
+        return 2;
+    if (from == example3Act)
+        return 3;
+    return 0;
+}
+
+// ---------------------------------------------------------------- resets
+
+void TavMainWindow::ConnectDocumentResets()
+{
+    // Each dock and tool window that exists is connected; a bare window
+    // (the kit's tests) has none of them.
+    TavDocument *document = m_pDocument.get();
+    // The old content is dropped: the crop settings and the clone stencils
+    // belong to that picture (the next content starts with reset crop
+    // windows and without stencils; a project or an undo point brings its
+    // own after this); the EXIF dock shows data the series owns and the
+    // tiles' thumbnails are made from its picture: they let go first.
+    if (m_pCropWindow)
+        connect(document, &TavDocument::documentClosed, m_pCropWindow, &CCropWindow::OnDocumentClosed);
+    if (m_pCropWindowSeries)
+        connect(document, &TavDocument::documentClosed, m_pCropWindowSeries, &CCropWindow::OnDocumentClosed);
+    if (m_pStencilPainter)
+        connect(document, &TavDocument::documentClosed, m_pStencilPainter, &CStencilPainter::Clear);
+    if (m_pExifDock)
+        connect(document, &TavDocument::documentClosed, m_pExifDock, &TavExifDockwidget::ResetExif);
+    if (m_pPresetsDockWidget)
+        connect(document, &TavDocument::documentClosed, m_pPresetsDockWidget, &TavPresetsDockWidget::StopAllPreviews);
+    // A new, empty document: the tiles, the painted masks, the save
+    // commands and the series docks start afresh.
+    if (m_pPresetsDockWidget)
+        connect(document, &TavDocument::documentCleared, m_pPresetsDockWidget,
+                &TavPresetsDockWidget::OnDocumentCleared);
+    if (m_pSelectivePainter)
+        connect(document, &TavDocument::documentCleared, m_pSelectivePainter, &CSelectivePainter::Clear);
+    connect(document, &TavDocument::documentCleared, this, &TavMainWindow::DisableSaveActionsForClearedDocument);
+    if (m_pTavOperatorDock)
+        connect(document, &TavDocument::documentCleared, m_pTavOperatorDock, &TavOperatorDockWidget::OnDocumentCleared);
+    if (m_pExposureSeriesDock)
+        connect(document, &TavDocument::documentCleared, m_pExposureSeriesDock,
+                &TavExposureDockWidget::OnDocumentCleared);
+}
+
+void TavMainWindow::DisableSaveActionsForClearedDocument()
+{
+    SetSaveProjectEnabled(false);
+    SetSaveProjectAsEnabled(false);
+}
