@@ -8,8 +8,8 @@
 #include "tavmainwindow_testaccess.h"
 
 #include "exposureseries/exposureseries.h"
-#include "mainwindow/tavmessagebox.h"
-#include "mainwindow/tavprogressthread.h"
+#include "services/tavmessagebox.h"
+#include "services/tavprogressthread.h"
 #include "views/tavtimelinedockwidget.h"
 
 #include <QAction>
