@@ -36,4 +36,13 @@ T &Deref(const std::unique_ptr<T> &d)
         return TestAccessDetail::Deref(d).member;                                                                      \
     }
 
+// The same for a member of a part the object hands out (`via`, such as
+// `Document()`).
+#define TAV_TEST_MEMBER_VIA(via, member)                                                                               \
+    template <class D>                                                                                                 \
+    static auto &member(D &&d)                                                                                         \
+    {                                                                                                                  \
+        return TestAccessDetail::Deref(d).via.member;                                                                  \
+    }
+
 #endif
