@@ -903,6 +903,11 @@ int MP_UI_getKernelTwinState(const char *name); /* MP_TWIN_NONE for unknown name
  * the "MP_calcPixel" prefix (i in 0 .. count - 1, null outside). */
 int MP_UI_getDisabledTwinCount(void);
 const char *MP_UI_getDisabledTwinName(int i);
+/* "#define MP_ROW_GEO_<name> <row>" lines, and the same for SPLINE and
+ * LAYER, for every dispatch kernel: the rows the kernels themselves read
+ * (those of dispatch/mp_kernel_rows.h), for the OpenCL program to name its
+ * rows by. */
+const char *MP_UI_getKernelRowDefines(void);
 
 /* 0 when the operator's parameters leave the picture unchanged. */
 int MP_UI_isKernelExecutionNeeded(const char *name, const MP_Params *params);

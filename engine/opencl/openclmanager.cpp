@@ -333,6 +333,10 @@ QByteArray OpenCLManager::programSource()
     } else {
         getInstance()->checkErr(-1, "MP_calc.cl");
     }
+    // The parameter rows of the kernel list by name (MP_ROW_GEO_<name>,
+    // MP_ROW_SPLINE_<name>, MP_ROW_LAYER_<name>), as the CPU kernels read
+    // them, right in front of the program text.
+    text.prepend(QString::fromLatin1(MP_UI_getKernelRowDefines()));
     // Each line goes in front of what is there, so the text begins with the
     // last of them.
     auto prepend = [&text](const QString &symbol) { text.prepend(QStringLiteral("#define ") + symbol + " \r\n"); };

@@ -24,11 +24,11 @@ __kernel void MP_calcPixelWarp(const unsigned int sizex, const unsigned int size
     const float glow = MP_artFinite(params->p[1][0], 0.8f);
     const float cx = clamp((float)W * MP_artFinite(params->p[2][0], 0.5f), 0.0f, (float)(W - 1));
     const float cy = clamp((float)H * MP_artFinite(params->p[2][1], 0.5f), 0.0f, (float)(H - 1));
-    const int layertype = MP_paramInt(params->p[4][0], -1, 1 << 20);
-    const float layeropa = MP_artFinite(params->p[4][1], 100.0f) * 0.01f;
+    const int layertype = MP_paramInt(params->p[MP_ROW_LAYER_Warp][0], -1, 1 << 20);
+    const float layeropa = MP_artFinite(params->p[MP_ROW_LAYER_Warp][1], 100.0f) * 0.01f;
     const int full = layertype > 0 || layeropa < 1.0f || params->geometry_needed != 0;
 
-    MP_PIXEL_GEOMETRY(5, 0);
+    MP_PIXEL_GEOMETRY(MP_ROW_GEO_Warp, 0);
     const float D = sqrt((float)W * (float)W + (float)H * (float)H);
     const int L = max(1, (int)length);
     const float ex = cx - (float)x, ey = cy - (float)y;
@@ -80,11 +80,11 @@ __kernel void MP_calcPixelPencilPaint(const unsigned int sizex, const unsigned i
     const float hard = clamp(MP_artFinite(params->p[1][0], 0.5f), 0.0f, 1.0f);
     const float e = 1.0f - (0.16f * width + 0.74f) + MP_EPSILON;
     const float h = 0.5f * (1.0f - hard) + 0.4f;
-    const int layertype = MP_paramInt(params->p[3][0], -1, 1 << 20);
-    const float layeropa = MP_artFinite(params->p[3][1], 100.0f) * 0.01f;
+    const int layertype = MP_paramInt(params->p[MP_ROW_LAYER_PencilPaint][0], -1, 1 << 20);
+    const float layeropa = MP_artFinite(params->p[MP_ROW_LAYER_PencilPaint][1], 100.0f) * 0.01f;
     const int full = layertype > 0 || layeropa < 1.0f || params->geometry_needed != 0;
 
-    MP_PIXEL_GEOMETRY(4, 0);
+    MP_PIXEL_GEOMETRY(MP_ROW_GEO_PencilPaint, 0);
     const float3 lw = (float3)(params->lumr, params->lumg, params->lumb);
     const float l0 = dot(c0, lw);
     const int pano = params->panoramamode != 0;

@@ -33,8 +33,7 @@ struct FlashVars {
 };
 
 
-/* Bolts being drawn at the moment (the depth of the branch recursion). */
-int _flashes = 0;
+/* The deepest a bolt's branches nest (the main bolt is depth 1). */
 constexpr int kMaxFlashes = 300;
 
 inline float rndSigned(int r) { return (float)((r & 0x7fff) - 16384) / 16384.0f; }
@@ -50,15 +49,11 @@ void timerPrint(double t0, const char *what)
     MP_LogTiming("%8.2f ms %s\r\n", (float)MP_UI_CalcTimeDifference(t0), what);
 }
 
-} // namespace
-
-extern "C" {
-
-int MP_calcFlash(float *glow, int level, int W, int H, MP_Params *params, float dynamics, float width, float energy,
-                 float decrement, float n0, float increment, float x, float y, float bx, float by, float red,
-                 float green, float blue)
+/* One bolt at branch depth `depth` and, recursively, its branches. */
+void flashBolt(int depth, float *glow, int level, int W, int H, MP_Params *params, float dynamics, float width,
+               float energy, float decrement, float n0, float increment, float x, float y, float bx, float by,
+               float red, float green, float blue)
 {
-    ++_flashes;
     const float s = std::sqrt(previewScale(params));
     // Positions and steps come in scaled by s; the walk runs in pixels.
     x /= s;
@@ -106,17 +101,28 @@ int MP_calcFlash(float *glow, int level, int W, int H, MP_Params *params, float 
             vy = 0.875f * (vy + r2 * 0.5f * Z * dynamics) + 0.125f * by;
             M -= decrement;
             n += increment;
-            if (_flashes < kMaxFlashes) {
+            if (depth < kMaxFlashes) {
                 const int r3 = MP_rand();
                 if ((r3 & 0x7fff) < (int)(32767.0f * n)) {
                     const float f = (float)(MP_rand() & 0x7fff) / 32767.0f * 0.25f + 0.5f;
-                    MP_calcFlash(glow, 0, W, H, params, dynamics, f * A, f * M, 0.001f, n0, increment, x * s, y * s,
-                                 (bx + vx) * 0.5f * s, (by + vy) * 0.5f * s, red, green, blue);
+                    flashBolt(depth + 1, glow, 0, W, H, params, dynamics, f * A, f * M, 0.001f, n0, increment, x * s,
+                              y * s, (bx + vx) * 0.5f * s, (by + vy) * 0.5f * s, red, green, blue);
                 }
             }
         }
     }
-    --_flashes;
+}
+
+} // namespace
+
+extern "C" {
+
+int MP_calcFlash(float *glow, int level, int W, int H, MP_Params *params, float dynamics, float width, float energy,
+                 float decrement, float n0, float increment, float x, float y, float bx, float by, float red,
+                 float green, float blue)
+{
+    flashBolt(1, glow, level, W, H, params, dynamics, width, energy, decrement, n0, increment, x, y, bx, by, red, green,
+              blue);
     return 0;
 }
 
@@ -191,7 +197,6 @@ int MP_calcPixelFlash(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_P
         MP_UI_SetRandomSeed((int)((r1 << 16) + r2));
     }
 
-    _flashes = 0;
     if (L > 0.0f) {
         const float A = (1.0f + 15.0f * p0) * psf;
         const float bx = (bxp - ax) / L * 0.70710677f, by = (byp - ay) / L * 0.70710677f;

@@ -44,8 +44,6 @@ struct BrushVars {
     float layerOpacity = 1.0f;
 };
 
-int jitterTable[kJitterEntries];
-
 /* Coverage 0..255 of the brush at texture position (tx, ty). */
 inline int coverage(const BrushVars &v, int tx, int ty) { return v.tex[((size_t)ty * v.texW + tx) * 3 + 1] >> 8; }
 
@@ -198,9 +196,12 @@ int MP_calcPixelPaintbrush(int W, int H, uint16_t *src, uint16_t *dst, int srcBp
     const size_t pixels = (size_t)W * (size_t)H;
     uint16_t *canvas = (uint16_t *)std::malloc(pixels * 6);
     int *means = (int *)std::malloc(cells * 3 * sizeof(int));
-    if (!canvas || !means) {
+    /* the stroke offsets of one layer, drawn anew for each */
+    int *jitter = (int *)std::malloc(kJitterEntries * sizeof(int));
+    if (!canvas || !means || !jitter) {
         std::free(canvas);
         std::free(means);
+        std::free(jitter);
         return MP_ERR_MEMORY;
     }
     const int layerRow = 7;
@@ -218,7 +219,7 @@ int MP_calcPixelPaintbrush(int W, int H, uint16_t *src, uint16_t *dst, int srcBp
     v.src = src;
     v.canvas = canvas;
     v.tex = tex;
-    v.jitter = jitterTable;
+    v.jitter = jitter;
     v.mean = means;
     TaskFuncParams tp{};
     tp.params = params;
@@ -227,7 +228,7 @@ int MP_calcPixelPaintbrush(int W, int H, uint16_t *src, uint16_t *dst, int srcBp
         const int r = layerHalf(i);
         v.d = r;
         for (int j = 0; j < kJitterEntries; ++j)
-            jitterTable[j] = MP_rand() % (2 * r) - r;
+            jitter[j] = MP_rand() % (2 * r) - r;
         v.cellsX = cellsAlong(W, r);
         v.cellsY = cellsAlong(H, r);
         MP_RunRowBands(MP_TaskPre1_calcPixelPaintbrush, tp, (int)v.cellsY, MP_ThreadBands());
@@ -244,6 +245,7 @@ int MP_calcPixelPaintbrush(int W, int H, uint16_t *src, uint16_t *dst, int srcBp
         std::memcpy(dst, canvas, pixels * 6);
     std::free(canvas);
     std::free(means);
+    std::free(jitter);
 
     const float relief = slider(params, 5, 0, 0.5f);
     if (relief > 0.01f) {

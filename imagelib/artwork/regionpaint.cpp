@@ -26,17 +26,8 @@ using namespace mppaint;
 
 /* Column and row offsets of the eight neighbours: up-left, up, up-right,
  * left, right, down-left, down, down-right. */
-const int rec_xa[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
-const int rec_ya[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
-
-/* Flood state, set before every seed. */
-int rec_sizex = 0, rec_sizey = 0;
-int *rec_buffer = nullptr;
-const uint16_t *rec_ssource = nullptr;
-int rec_ir0 = 0, rec_ig0 = 0, rec_ib0 = 0;
-int rec_sharpness = 0;
-int rec_maxiter = 1;
-int rec_n = 0;
+const int kNeighbourDx[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
+const int kNeighbourDy[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
 
 /* The explicit stacks of the two floods (allocated by the kernels). */
 struct PaintFrame {
@@ -49,28 +40,40 @@ struct OelFrame {
     unsigned char nb[8];
     unsigned char count, next;
 };
-PaintFrame *rec_paintStack = nullptr;
-OelFrame *rec_oelStack = nullptr;
-size_t rec_stackSize = 0;
+
+/* One kernel call's flood state: the picture and its labels, the seed's
+ * values (set before every seed) and the stack of the flood in use. */
+struct Flood {
+    int sizex = 0, sizey = 0;
+    int *buffer = nullptr;
+    const uint16_t *ssource = nullptr;
+    int ir0 = 0, ig0 = 0, ib0 = 0;
+    int sharpness = 0;
+    int maxiter = 1;
+    int n = 0;
+    PaintFrame *paintStack = nullptr;
+    OelFrame *oelStack = nullptr;
+    size_t stackSize = 0;
+};
 
 inline float decay(float tol) { return (float)((double)tol * 0.998); }
 
 /* The colour of pixel i matches the seed within t in every channel. */
-inline bool seedMatch(size_t i, int t)
+inline bool seedMatch(const Flood &fl, size_t i, int t)
 {
-    const uint16_t *s = rec_ssource + i * 3;
-    return std::abs(rec_ir0 - (int)s[0]) <= t && std::abs(rec_ig0 - (int)s[1]) <= t &&
-           std::abs(rec_ib0 - (int)s[2]) <= t;
+    const uint16_t *s = fl.ssource + i * 3;
+    return std::abs(fl.ir0 - (int)s[0]) <= t && std::abs(fl.ig0 - (int)s[1]) <= t && std::abs(fl.ib0 - (int)s[2]) <= t;
 }
 
 /* Opens a brush-drawing frame at (x, y) when the pixel joins the region:
  * inside the picture (columns wrapped in panorama mode), unlabelled, depth
  * below the limit and matching the seed; the pixel is then labelled and the
  * frame pushed with the depth and tolerance of its next step. */
-inline bool paintEnter(int x, int y, int label, int depth, int maxDepth, float tol, bool panorama, size_t &top)
+inline bool paintEnter(Flood &fl, int x, int y, int label, int depth, int maxDepth, float tol, bool panorama,
+                       size_t &top)
 {
-    const int W = rec_sizex;
-    if (y < 0 || y >= rec_sizey)
+    const int W = fl.sizex;
+    if (y < 0 || y >= fl.sizey)
         return false;
     if (panorama) {
         if (x < 0)
@@ -81,46 +84,46 @@ inline bool paintEnter(int x, int y, int label, int depth, int maxDepth, float t
     if (x < 0 || x >= W || depth >= maxDepth)
         return false;
     const size_t i = (size_t)y * W + x;
-    if (rec_buffer[i] != -1 || !seedMatch(i, (int)tol))
+    if (fl.buffer[i] != -1 || !seedMatch(fl, i, (int)tol))
         return false;
-    if (top >= rec_stackSize)
+    if (top >= fl.stackSize)
         return false; /* cannot happen: the stack holds the depth limit */
-    rec_buffer[i] = label;
-    rec_paintStack[top++] = PaintFrame{x, y, depth + 1, decay(tol), 0};
+    fl.buffer[i] = label;
+    fl.paintStack[top++] = PaintFrame{x, y, depth + 1, decay(tol), 0};
     return true;
 }
 
-void paintFlood(int x, int y, int label, int depth, int maxDepth, float tol, bool panorama)
+void paintFlood(Flood &fl, int x, int y, int label, int depth, int maxDepth, float tol, bool panorama)
 {
     size_t top = 0;
-    if (!paintEnter(x, y, label, depth, maxDepth, tol, panorama, top))
+    if (!paintEnter(fl, x, y, label, depth, maxDepth, tol, panorama, top))
         return;
-    const int W = rec_sizex, H = rec_sizey;
+    const int W = fl.sizex, H = fl.sizey;
     while (top > 0) {
-        PaintFrame &f = rec_paintStack[top - 1];
+        PaintFrame &f = fl.paintStack[top - 1];
         switch (f.stage) {
         case 0: /* up */
             f.stage = 1;
-            paintEnter(f.x, f.y - 1, label, f.depth, maxDepth, f.tol, panorama, top);
+            paintEnter(fl, f.x, f.y - 1, label, f.depth, maxDepth, f.tol, panorama, top);
             break;
         case 1: /* left */
             f.stage = 2;
             if (panorama || f.x > 0)
-                paintEnter(f.x - 1, f.y, label, f.depth, maxDepth, f.tol, panorama, top);
+                paintEnter(fl, f.x - 1, f.y, label, f.depth, maxDepth, f.tol, panorama, top);
             break;
         case 2: /* right */
             f.stage = 3;
             if (panorama || f.x + 1 < W)
-                paintEnter(f.x + 1, f.y, label, f.depth, maxDepth, f.tol, panorama, top);
+                paintEnter(fl, f.x + 1, f.y, label, f.depth, maxDepth, f.tol, panorama, top);
             break;
         default: { /* one row down the column, or done */
             const int ny = f.y + 1;
             const size_t i = (size_t)ny * W + f.x;
-            if (ny >= H || rec_buffer[i] != -1 || f.depth >= maxDepth || !seedMatch(i, (int)f.tol)) {
+            if (ny >= H || fl.buffer[i] != -1 || f.depth >= maxDepth || !seedMatch(fl, i, (int)f.tol)) {
                 --top;
                 break;
             }
-            rec_buffer[i] = label;
+            fl.buffer[i] = label;
             f.y = ny;
             f.tol = decay(f.tol);
             ++f.depth;
@@ -134,9 +137,9 @@ void paintFlood(int x, int y, int label, int depth, int maxDepth, float tol, boo
  * wrapped in panorama mode), depth below the limit, unlabelled and within
  * the tolerance of the reference grey; labels the pixel and gathers its
  * unlabelled neighbours, darkest first (equal greys in direction order). */
-inline void oelEnter(int x, int y, int depth, int ref, bool panorama, size_t &top)
+inline void oelEnter(Flood &fl, int x, int y, int depth, int ref, bool panorama, size_t &top)
 {
-    const int W = rec_sizex, H = rec_sizey;
+    const int W = fl.sizex, H = fl.sizey;
     if (y < 0 || y >= H)
         return;
     if (panorama) {
@@ -145,16 +148,16 @@ inline void oelEnter(int x, int y, int depth, int ref, bool panorama, size_t &to
         else if (x >= W)
             x -= W;
     }
-    if (x < 0 || x >= W || depth >= rec_maxiter)
+    if (x < 0 || x >= W || depth >= fl.maxiter)
         return;
     const size_t i = (size_t)y * W + x;
-    if (rec_buffer[i] != -1)
+    if (fl.buffer[i] != -1)
         return;
-    const int g = rec_ssource[i];
-    if (std::abs(ref - g) > rec_sharpness - depth || top >= rec_stackSize)
+    const int g = fl.ssource[i];
+    if (std::abs(ref - g) > fl.sharpness - depth || top >= fl.stackSize)
         return;
-    rec_buffer[i] = rec_n;
-    OelFrame &f = rec_oelStack[top++];
+    fl.buffer[i] = fl.n;
+    OelFrame &f = fl.oelStack[top++];
     f.x = x;
     f.y = y;
     f.depth = depth;
@@ -163,8 +166,8 @@ inline void oelEnter(int x, int y, int depth, int ref, bool panorama, size_t &to
     f.next = 0;
     int key[8];
     for (int k = 0; k < 8; ++k) {
-        const int ny = y + rec_ya[k];
-        int nx = x + rec_xa[k];
+        const int ny = y + kNeighbourDy[k];
+        int nx = x + kNeighbourDx[k];
         if (ny < 0 || ny >= H)
             continue;
         if (panorama) {
@@ -174,10 +177,10 @@ inline void oelEnter(int x, int y, int depth, int ref, bool panorama, size_t &to
             continue;
         }
         const size_t j = (size_t)ny * W + nx;
-        if (rec_buffer[j] != -1)
+        if (fl.buffer[j] != -1)
             continue;
         // Stable insertion by grey.
-        const int v = rec_ssource[j];
+        const int v = fl.ssource[j];
         int n = f.count;
         while (n > 0 && key[n - 1] > v) {
             key[n] = key[n - 1];
@@ -190,18 +193,18 @@ inline void oelEnter(int x, int y, int depth, int ref, bool panorama, size_t &to
     }
 }
 
-void oelFlood(int x, int y, int depth, int ref, bool panorama)
+void oelFlood(Flood &fl, int x, int y, int depth, int ref, bool panorama)
 {
     size_t top = 0;
-    oelEnter(x, y, depth, ref, panorama, top);
+    oelEnter(fl, x, y, depth, ref, panorama, top);
     while (top > 0) {
-        OelFrame &f = rec_oelStack[top - 1];
+        OelFrame &f = fl.oelStack[top - 1];
         if (f.next >= f.count) {
             --top;
             continue;
         }
         const int k = f.nb[f.next++];
-        oelEnter(f.x + rec_xa[k], f.y + rec_ya[k], f.depth + 1, f.g, panorama, top);
+        oelEnter(fl, f.x + kNeighbourDx[k], f.y + kNeighbourDy[k], f.depth + 1, f.g, panorama, top);
     }
 }
 
@@ -336,11 +339,11 @@ int closeLabels(int *label, size_t pixels, int regions)
 
 /* The label picture of a W x H picture: the rings' walk starts
  * flood(x, y, i, region, panorama) at every pixel no region holds yet, with
- * the recursion's picture size and label buffer set, and counts a region;
+ * the flood state's picture size and label buffer set, and counts a region;
  * progress `scale` x the share of the walk every 511 rings. Returns the
  * number of regions, the pixels left over each a region of its own. */
-template <class Flood>
-int labelRegions(int W, int H, int *label, size_t pixels, float scale, Flood &&flood)
+template <class Seed>
+int labelRegions(Flood &fl, int W, int H, int *label, size_t pixels, float scale, Seed &&flood)
 {
     std::fill(label, label + pixels, -1);
     const bool panorama = MP_UI_GetPanoramaMode() > 0;
@@ -351,9 +354,9 @@ int labelRegions(int W, int H, int *label, size_t pixels, float scale, Flood &&f
             const size_t i = (size_t)y * W + x;
             if (label[i] != -1)
                 return;
-            rec_sizex = W;
-            rec_sizey = H;
-            rec_buffer = label;
+            fl.sizex = W;
+            fl.sizey = H;
+            fl.buffer = label;
             flood(x, y, i, regions, panorama);
             ++regions;
         },
@@ -383,26 +386,6 @@ int paintLabels(int W, int H, const uint16_t *src, uint16_t *dst, int *label, si
 } // namespace
 
 extern "C" {
-
-void MP_calcPaintingRecursion(int x, int y, int label, int depth, int maxDepth, float tolerance)
-{
-    paintFlood(x, y, label, depth, maxDepth, tolerance, false);
-}
-
-void MP_calcPaintingRecursionPanorama(int x, int y, int label, int depth, int maxDepth, float tolerance)
-{
-    paintFlood(x, y, label, depth, maxDepth, tolerance, true);
-}
-
-void MP_calcOelbildRecursion(int x, int y, int depth, int referenceGrey)
-{
-    oelFlood(x, y, depth, referenceGrey, false);
-}
-
-void MP_calcOelbildRecursionPanorama(int x, int y, int depth, int referenceGrey)
-{
-    oelFlood(x, y, depth, referenceGrey, true);
-}
 
 void MP_Task_calcPixelPaintingReduced(TaskFuncParams tp) { regionReduced(tp); }
 void MP_Task_calcPixelPainting(TaskFuncParams tp) { regionFull(tp); }
@@ -454,20 +437,16 @@ int MP_calcPixelOelbild(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, 
     tp.vars = &v;
     MP_RunRowBands(MP_TaskPre2_calcPixelOelbild, tp, H);
 
-    rec_oelStack = stack;
-    rec_stackSize = frames;
-    const int regions = labelRegions(W, H, label, pixels, 0.5f, [&](int x, int y, size_t i, int n, bool panorama) {
-        rec_ssource = grey;
-        rec_sharpness = T;
-        rec_maxiter = D;
-        rec_n = n;
-        if (panorama)
-            MP_calcOelbildRecursionPanorama(x, y, 0, grey[i]);
-        else
-            MP_calcOelbildRecursion(x, y, 0, grey[i]);
+    Flood fl;
+    fl.oelStack = stack;
+    fl.stackSize = frames;
+    const int regions = labelRegions(fl, W, H, label, pixels, 0.5f, [&](int x, int y, size_t i, int n, bool panorama) {
+        fl.ssource = grey;
+        fl.sharpness = T;
+        fl.maxiter = D;
+        fl.n = n;
+        oelFlood(fl, x, y, 0, grey[i], panorama);
     });
-    rec_oelStack = nullptr;
-    rec_stackSize = 0;
     std::free(stack);
     std::free(grey);
 
@@ -503,20 +482,16 @@ int MP_calcPixelPainting(int W, int H, uint16_t *src, uint16_t *dst, int, int, M
         return MP_ERR_MEMORY;
     }
     MP_calcPrepareGeometry(W, H, MP_ROW_GEO_Painting, params);
-    rec_paintStack = stack;
-    rec_stackSize = frames;
-    const int regions = labelRegions(W, H, label, pixels, 1.0f, [&](int x, int y, size_t i, int n, bool panorama) {
-        rec_ssource = src;
-        rec_ir0 = src[i * 3];
-        rec_ig0 = src[i * 3 + 1];
-        rec_ib0 = src[i * 3 + 2];
-        if (panorama)
-            MP_calcPaintingRecursionPanorama(x, y, n, 0, D, T0);
-        else
-            MP_calcPaintingRecursion(x, y, n, 0, D, T0);
+    Flood fl;
+    fl.paintStack = stack;
+    fl.stackSize = frames;
+    const int regions = labelRegions(fl, W, H, label, pixels, 1.0f, [&](int x, int y, size_t i, int n, bool panorama) {
+        fl.ssource = src;
+        fl.ir0 = src[i * 3];
+        fl.ig0 = src[i * 3 + 1];
+        fl.ib0 = src[i * 3 + 2];
+        paintFlood(fl, x, y, n, 0, D, T0, panorama);
     });
-    rec_paintStack = nullptr;
-    rec_stackSize = 0;
     std::free(stack);
     return paintLabels(W, H, src, dst, label, pixels, regions, params, 2, MP_Task_calcPixelPainting,
                        MP_Task_calcPixelPaintingReduced);

@@ -21,12 +21,12 @@ __kernel void MP_calcPixelChromaticAberration(const unsigned int sizex, const un
     const float p1 = params->p[1][0];
     const float power = (p1 >= 0.0f ? (p1 <= 1.0f ? p1 : 1.0f) : 0.0f) * 20.0f;
     const float kf = 1.0f / ((float)ks * (float)ks);
-    const int layerType = MP_paramInt(params->p[2][0], -1, 1 << 20);
-    const float lo = params->p[2][1] * 0.01f;
+    const int layerType = MP_paramInt(params->p[MP_ROW_LAYER_ChromaticAberration][0], -1, 1 << 20);
+    const float lo = params->p[MP_ROW_LAYER_ChromaticAberration][1] * 0.01f;
     const float layerOpacity = isfinite(lo) ? lo : 1.0f;
     const int full = layerType > 0 || layerOpacity < 1.0f || params->geometry_needed != 0;
 
-    MP_PIXEL_GEOMETRY(3, 1);
+    MP_PIXEL_GEOMETRY(MP_ROW_GEO_ChromaticAberration, 1);
     const float lum0 = lr * c0.x + lg * c0.y + lb * c0.z;
     const int y1 = max(-ks, -y), y2 = min(ks, H - 1 - y);
     const int pano = params->panoramamode != 0;

@@ -12,6 +12,8 @@
 #include "dispatch/mp_kernel_rows.h"
 
 #include <cmath>
+#include <memory>
+#include <new>
 
 namespace {
 
@@ -85,8 +87,6 @@ void MP_Task_calcPixelColorLightShadowReduced(TaskFuncParams tp)
 
 /* ---- automatic levels ---- */
 
-unsigned g_hist[65536];
-
 void MP_TaskPre1_calcPixelBalanceRGBShadowLight(int from, int to, const void *ctx)
 {
     const LsVars &V = *static_cast<const LsVars *>(ctx);
@@ -122,18 +122,24 @@ void MP_Task_calcPixelBalanceRGBShadowLight_reduced(TaskFuncParams tp)
 }
 
 /* Black point and scale per channel from the mean colours of the darkest and
- * the brightest samples; a[c], b[c] are the shadow and highlight strengths. */
-void measureLevels(LsVars &V, int W, int H, const uint16_t *src, const float a[3], const float b[3])
+ * the brightest samples; a[c], b[c] are the shadow and highlight strengths.
+ * False when the histogram cannot have its memory. */
+bool measureLevels(LsVars &V, int W, int H, const uint16_t *src, const float a[3], const float b[3])
 {
     const int side = W < H ? W : H;
     const int m = side <= 500 ? 1 : (side <= 1000 ? 2 : (side <= 1500 ? 3 : 4));
-    std::fill(g_hist, g_hist + 65536, 0u);
+    /* the grey histogram of the samples, counted for this call alone */
+    std::unique_ptr<unsigned[]> hist(new (std::nothrow) unsigned[65536]);
+    if (!hist)
+        return false;
+    unsigned *count = hist.get();
+    std::fill(count, count + 65536, 0u);
     long long N = 0;
     for (int y = 0; y < H; y += m)
         for (int x = 0; x < W; x += m) {
             const uint16_t *p = src + ((size_t)y * W + x) * 3;
             int g = (int)((float)((int)p[0] + p[1] + p[2]) * 0.33333f);
-            ++g_hist[g > 65535 ? 65535 : g];
+            ++count[g > 65535 ? 65535 : g];
             ++N;
         }
     const float A = std::max(a[0], std::max(a[1], a[2]));
@@ -143,7 +149,7 @@ void measureLevels(LsVars &V, int W, int H, const uint16_t *src, const float a[3
     int lo = 65535, hi = 0;
     long long sum = 0;
     for (int i = 0; i < 65536; ++i) {
-        sum += g_hist[i];
+        sum += count[i];
         if (sum >= tlo) {
             lo = i;
             break;
@@ -151,7 +157,7 @@ void measureLevels(LsVars &V, int W, int H, const uint16_t *src, const float a[3
     }
     long long rem = N;
     for (int i = 65535; i >= 0; --i) {
-        rem -= g_hist[i];
+        rem -= count[i];
         if (rem <= thi) {
             hi = i;
             break;
@@ -193,6 +199,7 @@ void measureLevels(LsVars &V, int W, int H, const uint16_t *src, const float a[3
         V.black[c] = black;
         V.scale[c] = 1.0f / (white - black);
     }
+    return true;
 }
 
 /* ---- manual points ---- */
@@ -265,7 +272,8 @@ int MP_calcPixelBalanceRGBShadowLight(int sizex, int sizey, uint16_t *src, uint1
         a[c] = 2.0f * slider01(params, 2 * c);
         b[c] = 2.0f * slider01(params, 2 * c + 1);
     }
-    measureLevels(V, sizex, sizey, src, a, b);
+    if (!measureLevels(V, sizex, sizey, src, a, b))
+        return MP_ERR_MEMORY;
     MP_colourTablePass(MP_TaskPre1_calcPixelBalanceRGBShadowLight, &V);
     MP_colourRowPass(params, sizex, sizey, MP_ROW_GEO_BalanceRGBShadowLight, MP_ROW_LAYER_BalanceRGBShadowLight,
                      MP_Task_calcPixelBalanceRGBShadowLight, MP_Task_calcPixelBalanceRGBShadowLight_reduced, 8, &V);

@@ -17,6 +17,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <new>
 
 namespace {
 
@@ -84,8 +86,6 @@ void MP_TaskPre_calcPixelWeighedRGB(TaskFuncParams tp)
             V.effect[i] = !(v >= 0.0f) ? 0 : (v > 1.0f ? 65535 : (uint16_t)(int)(65535.0f * v));
         }
 }
-
-unsigned g_hist[3][65536];
 
 /* ---- black point, gamma, white point ---- */
 
@@ -175,12 +175,16 @@ int MP_calcPixelWeighedRGB(int sizex, int sizey, uint16_t *src, uint16_t *dst, i
     uint16_t *effect = static_cast<uint16_t *>(MP_ScratchSlot(0, (size_t)sizex * sizey * 6));
     if (!effect)
         return MP_ERR_MEMORY;
+    /* one channel's histogram at a time, counted afresh for each */
+    std::unique_ptr<unsigned[]> hist(new (std::nothrow) unsigned[65536]);
+    if (!hist)
+        return MP_ERR_MEMORY;
     setFrame(V, sizex, sizey, src, dst, effect, params, 3, 4);
     const double n = (double)sizex * (double)sizey;
     for (int c = 0; c < 3; ++c) {
         const float s = slider01(params, c, 0.05f);
         const float e = 0.0001f + 0.25f * powf(s, 1.5f);
-        unsigned *h = g_hist[0];
+        unsigned *h = hist.get();
         std::fill(h, h + 65536, 0u);
         for (size_t i = 0; i < (size_t)sizex * sizey; ++i)
             ++h[src[3 * i + c]];

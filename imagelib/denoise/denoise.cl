@@ -27,8 +27,8 @@ __kernel void MP_calcPixelDeNoiseMedian(const unsigned int sizex, const unsigned
 {
     MP_PIXEL_START;
     const float s = params->p[0][0];
-    MP_PIXEL_LAYER(2);
-    MP_PIXEL_GEOMETRY(3, 0);
+    MP_PIXEL_LAYER(MP_ROW_LAYER_DeNoiseMedian);
+    MP_PIXEL_GEOMETRY(MP_ROW_GEO_DeNoiseMedian, 0);
     const int ys[3] = {max(y - 1, 0), y, min(y + 1, H - 1)};
     int xs[3];
     if (params->panoramamode) {
@@ -80,9 +80,9 @@ __kernel void MP_calcPixelDeNoiseLumHD(const unsigned int sizex, const unsigned 
     const float f = MP_clamp01(pvs);
     const float h = 0.09f * s * s * f * (1.0f - pow(1.0f - f, 0.5f)) + 0.000001f;
     const float ih2 = 1.0f / (h * h);
-    MP_PIXEL_LAYER(3);
+    MP_PIXEL_LAYER(MP_ROW_LAYER_DeNoiseLumHD);
 
-    MP_PIXEL_GEOMETRY(4, 0);
+    MP_PIXEL_GEOMETRY(MP_ROW_GEO_DeNoiseLumHD, 0);
 
     const float3 N = MP_hdPatchMean(x, y, W, H, src, lr, lg, lb, K, L, ih2);
     const float v = MP_cubicSplineFromCoefficients(params, lr * c0.x + lg * c0.y + lb * c0.z);
@@ -182,14 +182,14 @@ float3 MP_bandingFinish(int x, int y, int W, int H, __global const ushort *src, 
 }
 
 void MP_bandingKernel(const unsigned int sizex, const unsigned int sizey, __global const ushort *src,
-                      __global ushort *dst, MP_PARAMS params, int clouds)
+                      __global ushort *dst, MP_PARAMS params, int clouds, int layerRow, int geoRow)
 {
     MP_PIXEL_START;
-    const int layerType = MP_paramInt(params->p[3][0], -1, 1 << 20);
-    const float lo = params->p[3][1] * 0.01f;
+    const int layerType = MP_paramInt(params->p[layerRow][0], -1, 1 << 20);
+    const float lo = params->p[layerRow][1] * 0.01f;
     const float layerOpacity = isfinite(lo) ? lo : 1.0f;
     const int full = layerType > 0 || layerOpacity < 1.0f || params->geometry_needed != 0;
-    MP_PIXEL_GEOMETRY(4, 1);
+    MP_PIXEL_GEOMETRY(geoRow, 1);
     float3 r = MP_bandingFinish(x, y, W, H, src, params, clouds);
     r = MP_finishFull(full, layerType, layerOpacity, c0, r, o);
     MP_write3(dst, i0, r);
@@ -200,7 +200,7 @@ void MP_bandingKernel(const unsigned int sizex, const unsigned int sizey, __glob
 __kernel void MP_calcPixelDeNoiseBanding(const unsigned int sizex, const unsigned int sizey,
                                          __global const ushort *src, __global ushort *dst, MP_PARAMS params)
 {
-    MP_bandingKernel(sizex, sizey, src, dst, params, 0);
+    MP_bandingKernel(sizex, sizey, src, dst, params, 0, MP_ROW_LAYER_DeNoiseBanding, MP_ROW_GEO_DeNoiseBanding);
 }
 #endif
 
@@ -208,6 +208,6 @@ __kernel void MP_calcPixelDeNoiseBanding(const unsigned int sizex, const unsigne
 __kernel void MP_calcPixelColorClouds(const unsigned int sizex, const unsigned int sizey,
                                       __global const ushort *src, __global ushort *dst, MP_PARAMS params)
 {
-    MP_bandingKernel(sizex, sizey, src, dst, params, 1);
+    MP_bandingKernel(sizex, sizey, src, dst, params, 1, MP_ROW_LAYER_ColorClouds, MP_ROW_GEO_ColorClouds);
 }
 #endif

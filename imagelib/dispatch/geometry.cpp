@@ -40,7 +40,7 @@ bool g_last_valid;
 float g_last_raw[kRowValues];
 float g_last_out[kRowValues];
 
-/* Task variables of the preparation passes. */
+/* Task variables of the preparation passes, one record per preparation. */
 struct GeoVars {
     int sizex, sizey;
     int panorama;
@@ -49,7 +49,7 @@ struct GeoVars {
     float cx, sx;          /* centre x in pixels, 1 / half width in pixels */
     float cy, sy;
     const MP_Params *params;
-} g_vars;
+};
 
 int distance_term(float d, float h)
 {
@@ -124,7 +124,7 @@ void task_rowlists(TaskFuncParams tp)
 }
 
 /* Posts fn over [0, count) in MP_idealThreadCount bands and waits. */
-void run_bands(MP_TaskFunc fn, int count, const MP_Params *params)
+void run_bands(MP_TaskFunc fn, int count, const MP_Params *params, const GeoVars &vars)
 {
     int n = MP_idealThreadCount;
     if (n < 1)
@@ -132,7 +132,7 @@ void run_bands(MP_TaskFunc fn, int count, const MP_Params *params)
     TaskFuncParams tp;
     std::memset(&tp, 0, sizeof tp);
     tp.params = const_cast<MP_Params *>(params);
-    tp.vars = &g_vars;
+    tp.vars = const_cast<GeoVars *>(&vars);
     int start = 0;
     for (int j = 1; j <= n; ++j) {
         int end = (int)((float)j * (float)count / (float)n);
@@ -231,10 +231,11 @@ void MP_calcPrepareGeometry(int sizex, int sizey, int row, MP_Params *params)
         std::memcpy(v, g_last_raw, sizeof g_last_raw);
     std::memcpy(g_last_raw, v, sizeof g_last_raw);
 
-    g_vars.sizex = sizex;
-    g_vars.sizey = sizey;
-    g_vars.panorama = MP_panoramamode;
-    g_vars.params = params;
+    GeoVars vars{};
+    vars.sizex = sizex;
+    vars.sizey = sizey;
+    vars.panorama = MP_panoramamode;
+    vars.params = params;
     const float w = (float)sizex, hgt = (float)sizey;
 
     int n = 0;
@@ -261,29 +262,29 @@ void MP_calcPrepareGeometry(int sizex, int sizey, int row, MP_Params *params)
         s[6] = s[6] * w;
         s[7] = s[7] * hgt;
 
-        g_vars.set = i;
-        g_vars.f = s[3];
-        g_vars.h = s[4];
-        g_vars.intensity = s[5];
-        g_vars.cx = s[6];
-        g_vars.sx = s[1];
-        g_vars.cy = s[7];
-        g_vars.sy = s[2];
+        vars.set = i;
+        vars.f = s[3];
+        vars.h = s[4];
+        vars.intensity = s[5];
+        vars.cx = s[6];
+        vars.sx = s[1];
+        vars.cy = s[7];
+        vars.sy = s[2];
 
         float *par = MP_geo_exponent2_par[i];
         if (!g_falloff_valid[i] || par[0] != s[3] || par[1] != s[4] || par[2] != s[5]) {
             par[0] = s[3];
             par[1] = s[4];
             par[2] = s[5];
-            run_bands(task_falloff, MP_GEO_FALLOFF_ENTRIES, params);
+            run_bands(task_falloff, MP_GEO_FALLOFF_ENTRIES, params, vars);
             /* a cancelled pass leaves the falloff incomplete: build it anew next time */
             g_falloff_valid[i] = MP_isCalculatingCancelRequest == 0;
         }
-        run_bands(task_xterms, sizex, params);
-        run_bands(task_yterms, sizey, params);
+        run_bands(task_xterms, sizex, params, vars);
+        run_bands(task_yterms, sizey, params, vars);
         ++n;
     }
-    run_bands(task_rowlists, sizey, params);
+    run_bands(task_rowlists, sizey, params, vars);
     params->geometry_needed = n;
 
     std::memcpy(g_last_out, v, sizeof g_last_out);

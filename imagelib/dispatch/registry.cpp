@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 extern "C" int MP_UI_GetAdaptiveLumPerPixelMode(void);
 
@@ -87,6 +88,40 @@ const char *const kDisabledTwins[] = {
 };
 constexpr int kDisabledTwinCount = (int)(sizeof(kDisabledTwins) / sizeof(kDisabledTwins[0]));
 
+/* The parameter rows each dispatch kernel itself reads (the kernel-side rows
+ * of mp_kernel_rows.h), for the OpenCL program's prelude. */
+struct KernelRows {
+    const char *name;
+    int geo, spline, layer;
+};
+const KernelRows kKernelRows[] = {
+#define MP_KROW(REGISTRY, KERNEL) KERNEL
+#define MP_KERNEL(ROW, NAME, GEO, SPLINE, REACH, REACHARG, CPU, FULL, MULT, SCALE, CLASS, IMP, LAYER, TWIN)            \
+    {#NAME, GEO, SPLINE, LAYER},
+#include "dispatch/mp_kernels.def"
+#undef MP_KERNEL
+#undef MP_KROW
+};
+
+std::string rowDefines()
+{
+    std::string text;
+    auto line = [&text](const char *kind, const char *name, int row) {
+        text += "#define MP_ROW_";
+        text += kind;
+        text += name;
+        text += ' ';
+        text += std::to_string(row);
+        text += '\n';
+    };
+    for (const KernelRows &r : kKernelRows) {
+        line("GEO_", r.name, r.geo);
+        line("SPLINE_", r.name, r.spline);
+        line("LAYER_", r.name, r.layer);
+    }
+    return text;
+}
+
 const int *flagOf(const char *fullName)
 {
     for (const FlagEntry &f : kFlags)
@@ -142,6 +177,12 @@ const char *MP_UI_getDisabledTwinName(int i)
     if (i < 0 || i >= kDisabledTwinCount)
         return nullptr;
     return kDisabledTwins[i];
+}
+
+const char *MP_UI_getKernelRowDefines(void)
+{
+    static const std::string text = rowDefines();
+    return text.c_str();
 }
 
 int MP_UI_getKernelSplineIndex(const char *name)

@@ -92,9 +92,6 @@ struct KindVars {
 };
 
 
-// The gradation curve, rebuilt by every call of its kernel.
-float g_gradation[65536];
-
 // e = sign(q - 0.5) x (2 (q - 0.5))^2 of the "Luminanz addieren" fraction.
 float biasWeight(float q)
 {
@@ -263,8 +260,11 @@ int runMaskKernel(Kind kind, int W, int H, uint16_t *src, uint16_t *dst, int src
 
     std::vector<unsigned short> lum;
     std::vector<short> weights;
+    std::vector<float> gradation; /* the gradation kind's curve table */
     try {
         lum.resize(pixels);
+        if (kind == KIND_GRADATION)
+            gradation.resize(65536);
     } catch (...) {
         return MP_ERR_MEMORY;
     }
@@ -312,8 +312,8 @@ int runMaskKernel(Kind kind, int W, int H, uint16_t *src, uint16_t *dst, int src
             if (!(v.white > v.black))
                 v.white = v.black + 0.001f;
         } else if (kind == KIND_GRADATION) {
-            mp_knot_table(0, 65536, g_gradation, params->p[kGradationRow]);
-            v.curve = g_gradation;
+            mp_knot_table(0, 65536, gradation.data(), params->p[kGradationRow]);
+            v.curve = gradation.data();
         }
         TaskFuncParams TaskParams = MP_TaskOf(params, &v);
         MP_RunRowBands(MP_Mask_TaskPreKind_calcPixelMask, TaskParams, H);

@@ -25,9 +25,9 @@ __kernel void MP_calcPixelHDLumSharpen(const unsigned int sizex, const unsigned 
     const int L = qi + 1;
     const float h = 0.000001f + 0.2f * s * s * pvs * (1.0f - sqrt(1.0f - pvs));
     const float ih2 = 1.0f / (h * h);
-    MP_PIXEL_LAYER(3);
+    MP_PIXEL_LAYER(MP_ROW_LAYER_HDLumSharpen);
 
-    MP_PIXEL_GEOMETRY(4, 0);
+    MP_PIXEL_GEOMETRY(MP_ROW_GEO_HDLumSharpen, 0);
 
     const float3 N = MP_hdPatchMean(x, y, W, H, src, lr, lg, lb, K, L, ih2);
     const float Y0 = lr * c0.x + lg * c0.y + lb * c0.z;

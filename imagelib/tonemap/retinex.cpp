@@ -29,8 +29,6 @@
 
 namespace {
 
-float RetinexScales[16];
-
 struct RXVars {
     int W = 0, H = 0;
     /* smoothing */
@@ -243,7 +241,8 @@ bool core(RXVars &v, const uint16_t *src, uint16_t *result, int w, int h, int n,
     }
     if (!lum)
         MP_LogTiming("memset: %f ms \r\n", MP_UI_CalcTimeDifference(MP_UI_GetActualTime()));
-    MP_RX_retinex_scales_distribution(RetinexScales, n, Smax);
+    float scales[16];
+    MP_RX_retinex_scales_distribution(scales, n, Smax);
     v.W = w;
     v.H = h;
     v.F = F;
@@ -274,7 +273,7 @@ bool core(RXVars &v, const uint16_t *src, uint16_t *result, int w, int h, int n,
             postCore(v, prepareTask, (long long)np, T);
         }
         for (int k = 0; k < n; ++k) {
-            MP_RX_compute_coefs3(&v.coefs, RetinexScales[k]);
+            MP_RX_compute_coefs3(&v.coefs, scales[k]);
             v.count = w, v.step = 1, v.lineDist = w, v.in = b.A, v.out = b.B;
             postCore(v, smoothTask, h, T);
             v.count = h, v.step = w, v.lineDist = 1, v.in = b.B, v.out = b.A;

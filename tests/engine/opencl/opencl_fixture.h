@@ -51,6 +51,12 @@ std::unique_ptr<MP_Params> newParams();
 // A picture of W x H pixels with a smooth gradient and some texture.
 std::vector<unsigned short> makePicture(unsigned W, unsigned H, unsigned seed = 1);
 
+// Runs the program kernel `name` once over a W x H picture (one work item per
+// pixel), with the kernel arguments the manager passes: width, height,
+// source, destination, parameter block. False on any OpenCL error.
+bool runProgramKernel(OpenCLManager *m, unsigned mode, const char *name, unsigned W, unsigned H,
+                      const std::vector<unsigned short> &src, std::vector<unsigned short> &dst, const MP_Params &p);
+
 // Largest difference of two 16-bit pictures.
 int maxDiff(const std::vector<unsigned short> &a, const std::vector<unsigned short> &b);
 

@@ -11,46 +11,6 @@ using namespace ocltest;
 
 namespace {
 
-// Runs the program kernel `name` once over a W x H picture (one work item per
-// pixel), with the kernel arguments the manager passes: width, height,
-// source, destination, parameter block. False on any OpenCL error.
-bool runTwin(OpenCLManager *m, unsigned mode, const char *name, unsigned W, unsigned H,
-             const std::vector<unsigned short> &src, std::vector<unsigned short> &dst, const MP_Params &p)
-{
-    cl_context ctx = m->context(mode);
-    cl_command_queue q = m->queue(mode);
-    cl_program prog = m->program(mode);
-    if (!ctx || !q || !prog)
-        return false;
-    const size_t bytes = src.size() * sizeof(unsigned short);
-    cl_int e = 0;
-    cl_kernel k = clCreateKernel(prog, name, &e);
-    if (e != CL_SUCCESS)
-        return false;
-    cl_mem in = clCreateBuffer(ctx, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, bytes,
-                               const_cast<unsigned short *>(src.data()), &e);
-    cl_mem out = clCreateBuffer(ctx, CL_MEM_WRITE_ONLY, bytes, nullptr, &e);
-    cl_mem pb = clCreateBuffer(ctx, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, sizeof(MP_Params),
-                               const_cast<MP_Params *>(&p), &e);
-    bool ok = in && out && pb;
-    const cl_uint w = W, h = H;
-    ok = ok && clSetKernelArg(k, 0, sizeof w, &w) == CL_SUCCESS && clSetKernelArg(k, 1, sizeof h, &h) == CL_SUCCESS &&
-         clSetKernelArg(k, 2, sizeof(cl_mem), &in) == CL_SUCCESS &&
-         clSetKernelArg(k, 3, sizeof(cl_mem), &out) == CL_SUCCESS &&
-         clSetKernelArg(k, 4, sizeof(cl_mem), &pb) == CL_SUCCESS;
-    const size_t global[2] = {W, H};
-    ok = ok && clEnqueueNDRangeKernel(q, k, 2, nullptr, global, nullptr, 0, nullptr, nullptr) == CL_SUCCESS;
-    ok = ok && clFinish(q) == CL_SUCCESS;
-    dst.assign(src.size(), 0);
-    ok = ok && clEnqueueReadBuffer(q, out, CL_TRUE, 0, bytes, dst.data(), 0, nullptr, nullptr) == CL_SUCCESS;
-    clFinish(q);
-    for (cl_mem mm : {in, out, pb})
-        if (mm)
-            clReleaseMemObject(mm);
-    clReleaseKernel(k);
-    return ok;
-}
-
 // Every 16-bit channel value at least once, in a picture of odd width.
 std::vector<unsigned short> allValues(unsigned W, unsigned H)
 {
@@ -88,7 +48,7 @@ TEST(DeviceTone, BlackWhitePointTwinFollowsTheCPUKernel)
         auto cpu = orig;
         ASSERT_EQ(0, MP_calcPixelbwpoint((int)W, (int)H, cpu.data(), cpu.data(), 6, 6, p.get()));
         std::vector<unsigned short> dev;
-        ASSERT_TRUE(runTwin(mgr, (unsigned)mode, "MP_calcPixelbwpoint", W, H, orig, dev, *p));
+        ASSERT_TRUE(runProgramKernel(mgr, (unsigned)mode, "MP_calcPixelbwpoint", W, H, orig, dev, *p));
         if (c.unchanged) {
             EXPECT_EQ(0, maxDiff(orig, cpu));
             EXPECT_EQ(0, maxDiff(orig, dev));

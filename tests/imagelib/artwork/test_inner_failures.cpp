@@ -51,6 +51,9 @@ TEST_F(Library, InnerStepWithoutMemoryFailsTheKernel)
         {"fire glow blur", MP_calcPixelFire, W, 24, [](MP_Params &p) { p.p[0][0] = 0.0f; }, sums3, 0, MP_ERR_STEP},
         {"paintbrush wax pass", MP_calcPixelPaintbrush, 37, 23, [](MP_Params &p) { p.p[5][0] = 0.5f; }, wax, 0,
          MP_ERR_MEMORY},
+        // The stroke offsets, drawn anew for every layer of strokes.
+        {"paintbrush stroke offsets", MP_calcPixelPaintbrush, 37, 23, [](MP_Params &) {}, 65536 * sizeof(int), 0,
+         MP_ERR_MEMORY},
         // The oil painting's region labels have the wax pass's size.
         {"oil painting wax pass", MP_calcPixelOelbild, 37, 23, [](MP_Params &) {}, wax, 1, MP_ERR_MEMORY},
         {"bloom colour map", MP_calcPixelImageBloom, W, 24,

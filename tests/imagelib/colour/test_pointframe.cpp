@@ -188,6 +188,8 @@ TEST_F(PointFrame, RefusedMemoryReturnsMinusOneWithTheDestinationUntouched)
         {"Flags", MP_calcPixelFlags, 2, effect},
         {"Motiv", MP_calcPixelMotiv, 2, effect},
         {"WeighedRGB", MP_calcPixelWeighedRGB, 3, effect},
+        {"WeighedRGB histogram", MP_calcPixelWeighedRGB, 3, 65536 * sizeof(unsigned)},
+        {"BalanceRGBShadowLight histogram", MP_calcPixelBalanceRGBShadowLight, 6, 65536 * sizeof(unsigned)},
         {"RGBTransform", MP_calcPixelRGBTransform, 9, effect},
         {"AutoRGBTransform", MP_calcPixelAutoRGBTransform, 2, effect},
         {"AutoRGBTransform histogram", MP_calcPixelAutoRGBTransform, 2, 65536 * sizeof(unsigned)},

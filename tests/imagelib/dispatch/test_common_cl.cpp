@@ -4,6 +4,7 @@
 // into the OpenCL program.
 #include "MP_calc.h"
 #include "dispatch/mp_dispatch.h"
+#include "dispatch/mp_kernel_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -257,4 +258,45 @@ TEST(OpenCLSource, TwinsAreTheKernelsTheListCompilesIn)
     EXPECT_EQ(twins, listed);
     for (int i = 0; i < MP_UI_getDisabledTwinCount(); ++i)
         EXPECT_FALSE(twins.count(MP_UI_getDisabledTwinName(i))) << MP_UI_getDisabledTwinName(i);
+}
+
+TEST(OpenCLSource, RowNamesOfThePreludeAreTheRowsTheKernelsRead)
+{
+    struct Expected {
+        int geo, spline, layer;
+    };
+    std::map<std::string, Expected> expected;
+#define MP_KERNEL(ROW, NAME, GEO, SPLINE, REACH, REACHARG, CPU, FULL, MULT, SCALE, CLASS, IMP, LAYER, TWIN)            \
+    expected[#NAME] = {MP_ROW_GEO_##NAME, MP_ROW_SPLINE_##NAME, MP_ROW_LAYER_##NAME};
+#include "dispatch/mp_kernels.def"
+#undef MP_KERNEL
+    ASSERT_EQ((int)expected.size(), MP_DispatchRowCount());
+
+    const char *prelude = MP_UI_getKernelRowDefines();
+    ASSERT_NE(prelude, nullptr);
+    std::map<std::string, int> defined;
+    std::stringstream lines(prelude);
+    std::string line;
+    const std::regex lineRe(R"(^#define (MP_ROW_(GEO|SPLINE|LAYER)_(\w+)) (-?[0-9]+)$)");
+    while (std::getline(lines, line)) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(line, m, lineRe)) << line;
+        EXPECT_TRUE(defined.emplace(m[1], std::stoi(m[4])).second) << m[1] << " twice";
+        const auto it = expected.find(m[3]);
+        ASSERT_NE(it, expected.end()) << line;
+        const int want = m[2] == "GEO" ? it->second.geo : (m[2] == "SPLINE" ? it->second.spline : it->second.layer);
+        EXPECT_EQ(std::stoi(m[4]), want) << line;
+    }
+    EXPECT_EQ(defined.size(), 3 * expected.size());
+
+    // A row name a twin reads is one the prelude defines, and a twin reads
+    // its rows by name: no literal row in its layer or geometry macro.
+    const std::regex useRe(R"(\bMP_ROW_\w+)");
+    const std::regex literalRe(R"(MP_PIXEL_(LAYER|GEOMETRY)\(\s*[0-9])");
+    for (const std::string &path : parts()) {
+        const std::string text = readFile(path);
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), useRe); it != std::sregex_iterator(); ++it)
+            EXPECT_TRUE(defined.count(it->str())) << it->str() << " in " << path;
+        EXPECT_FALSE(std::regex_search(text, literalRe)) << path;
+    }
 }

@@ -35,6 +35,42 @@ int countRows(int (*fn)(const char *), int value)
 
 using AdaptiveLumScope = mptest::AdaptiveLumMode;
 
+// The kernel list read on its own, with the list's column words given their
+// meaning here rather than by the registry: the counts below are what the
+// list says, so the registry must answer them row by row, and a new row
+// moves both sides alike.
+namespace list {
+enum Reach { RK_DEFAULT, RK_CONST, RK_P00, RK_P00THIRD, RK_P00RAW, RK_PSF };
+enum Cpu { CPU_NO, CPU_YES, CPU_FLAG, CPU_ADAPTIVE };
+enum Class { CL_TM = 1, CL_MASK = 2, CL_OB = 4, CL_DETAIL = 8, CL_FOCUS = 16 };
+enum Twin { TW_NONE, TW_CL, TW_OFF };
+
+struct Row {
+    int geo, spline, reach, reachArg, cpu, full;
+    float mult;
+    int scale, cls;
+};
+
+// The dispatch rows (names the registry alone knows are left out, as the
+// dispatcher leaves them out).
+const Row kRows[] = {
+#define MP_KERNEL(ROW, NAME, GEO, SPLINE, REACH, REACHARG, CPU, FULL, MULT, SCALE, CLASS, IMP, LAYER, TWIN)            \
+    {GEO, SPLINE, REACH, REACHARG, CPU, FULL, MULT, SCALE, CLASS},
+#include "dispatch/mp_kernels.def"
+#undef MP_KERNEL
+};
+
+template <class Pred>
+int count(Pred pred)
+{
+    int n = 0;
+    for (const Row &r : kRows)
+        n += pred(r) ? 1 : 0;
+    return n;
+}
+
+} // namespace list
+
 } // namespace
 
 TEST(Registry, UnknownNamesGetTheDefaults)
@@ -86,15 +122,17 @@ TEST(Registry, GeometryAndSplineRows)
         EXPECT_EQ(MP_UI_getKernelGeometryIndex(full(c.name).c_str()), c.geo) << c.name;
         EXPECT_EQ(MP_UI_getKernelSplineIndex(full(c.name).c_str()), c.spline) << c.name;
     }
-    // 265 names have a geometry row: 254 dispatch names and the 11 names of the
-    // three-dimensional family; 82 have a spline row.
+    // The dispatch names with a geometry row and with a spline row, as many
+    // as the list gives them (the three-dimensional family's names, which
+    // also have geometry rows, are no dispatch names).
     int geo = 0, spline = 0;
     for (int i = 0; i < MP_DispatchRowCount(); ++i) {
         geo += MP_UI_getKernelGeometryIndex(MP_DispatchRowName(i)) >= 0;
         spline += MP_UI_getKernelSplineIndex(MP_DispatchRowName(i)) >= 0;
     }
-    EXPECT_EQ(geo, 254);
-    EXPECT_EQ(spline, 82);
+    ASSERT_EQ((int)(sizeof(list::kRows) / sizeof(list::kRows[0])), MP_DispatchRowCount());
+    EXPECT_EQ(geo, list::count([](const list::Row &r) { return r.geo >= 0; }));
+    EXPECT_EQ(spline, list::count([](const list::Row &r) { return r.spline >= 0; }));
 }
 
 TEST(Registry, WindowReach)
@@ -134,20 +172,25 @@ TEST(Registry, WindowReach)
         auto p = params(c.p00, c.psf);
         EXPECT_EQ(MP_UI_getKernelSize(full(c.name).c_str(), p.get()), c.reach) << c.name << " " << c.p00;
     }
-    // 158 dispatch names have the constant reach 0 (a formula row gives 0 only
-    // for a zero slider or preview scale).
+    // The dispatch names the list gives the constant reach 0 (a formula row
+    // gives 0 only for a zero slider or preview scale).
     auto zero = params(0.0f, 0.0f), one = params(1.0f, 1.0f);
     int constZero = 0;
     for (int i = 0; i < MP_DispatchRowCount(); ++i)
         constZero += MP_UI_getKernelSize(MP_DispatchRowName(i), one.get()) == 0 &&
                      MP_UI_getKernelSize(MP_DispatchRowName(i), zero.get()) == 0;
-    EXPECT_EQ(constZero, 158);
+    EXPECT_EQ(constZero, list::count([](const list::Row &r) { return r.reach == list::RK_CONST && r.reachArg == 0; }));
 }
 
 TEST(Registry, CpuPreference)
 {
-    // Group 4: every dispatch name not otherwise listed must run on the CPU.
-    EXPECT_EQ(countRows(MP_UI_checkKernelForcesCPU, 1), 262);
+    // Group 4: every dispatch name not otherwise listed must run on the CPU
+    // (with every flag down and luminance adaptation per pixel off).
+    {
+        AdaptiveLumScope scope(0);
+        EXPECT_EQ(countRows(MP_UI_checkKernelForcesCPU, 1),
+                  list::count([](const list::Row &r) { return r.cpu == list::CPU_YES; }));
+    }
     for (const char *n : {"Sharpen", "ColorIntensity", "DirBlur", "Enhance", "TMfattal", "HDRaverage"})
         EXPECT_EQ(MP_UI_checkKernelForcesCPU(full(n).c_str()), 1) << n;
     for (const char *n : {"Warp", "ChromaticAberration", "PencilPaint", "HDRfocusstackmce", "3ddof", "DetailSigma"})
@@ -202,16 +245,21 @@ TEST(Registry, TMintenseFollowsAdaptiveLuminance)
 
 TEST(Registry, FlagsAndClassesHaveTheirKnownSizes)
 {
-    EXPECT_EQ(countRows(MP_UI_checkKernelNeedFullSize, 1), 51);
-    EXPECT_EQ(countRows(MP_UI_checkKernelAllowsScaling, 0), 28);
-    EXPECT_EQ(countRows(MP_UI_checkKernelIsTonemapping, 1), 14);
-    EXPECT_EQ(countRows(MP_UI_checkKernelIsMask, 1), 12);
-    EXPECT_EQ(countRows(MP_UI_checkKernelIsOriginalBlend, 1), 2);
-    EXPECT_EQ(countRows(MP_UI_checkKernelIsFocusStacking, 1), 8);
+    using list::Row;
+    EXPECT_EQ(countRows(MP_UI_checkKernelNeedFullSize, 1), list::count([](const Row &r) { return r.full == 1; }));
+    EXPECT_EQ(countRows(MP_UI_checkKernelAllowsScaling, 0), list::count([](const Row &r) { return r.scale == 0; }));
+    EXPECT_EQ(countRows(MP_UI_checkKernelIsTonemapping, 1),
+              list::count([](const Row &r) { return (r.cls & list::CL_TM) != 0; }));
+    EXPECT_EQ(countRows(MP_UI_checkKernelIsMask, 1),
+              list::count([](const Row &r) { return (r.cls & list::CL_MASK) != 0; }));
+    EXPECT_EQ(countRows(MP_UI_checkKernelIsOriginalBlend, 1),
+              list::count([](const Row &r) { return (r.cls & list::CL_OB) != 0; }));
+    EXPECT_EQ(countRows(MP_UI_checkKernelIsFocusStacking, 1),
+              list::count([](const Row &r) { return (r.cls & list::CL_FOCUS) != 0; }));
     int reduced = 0;
     for (int i = 0; i < MP_DispatchRowCount(); ++i)
         reduced += MP_UI_getSpecificKernelMultiplier(MP_DispatchRowName(i)) == 0.9f;
-    EXPECT_EQ(reduced, 10);
+    EXPECT_EQ(reduced, list::count([](const Row &r) { return r.mult == 0.9f; }));
 
     const struct {
         const char *name;
