@@ -210,10 +210,10 @@ struct TavMainWindowTestAccess {
     static void LoadFromHistoryEntry(TavMainWindow &w, const QString &entry) { w.LoadFromHistoryEntry(entry); }
     static void LoadFromHistoryEntry(TavMainWindow &w, int n) { w.LoadFromHistoryEntry(n); }
     // style codes and sheets: the style state lives in the window's TavStyle
-    static auto &m_iStyleCode(TavMainWindow &w) { return w.Style().m_iStyleCode; }
-    static auto &m_iStyleColor(TavMainWindow &w) { return w.Style().m_iStyleColor; }
-    static auto &m_bStyleBorder(TavMainWindow &w) { return w.Style().m_bStyleBorder; }
-    static auto &m_iStyleFontSize(TavMainWindow &w) { return w.Style().m_iStyleFontSize; }
+    TAV_TEST_MEMBER_VIA(Style(), m_iStyleCode)
+    TAV_TEST_MEMBER_VIA(Style(), m_iStyleColor)
+    TAV_TEST_MEMBER_VIA(Style(), m_bStyleBorder)
+    TAV_TEST_MEMBER_VIA(Style(), m_iStyleFontSize)
 };
 
 #endif
