@@ -120,6 +120,20 @@ int RecordingRunner::run(Where where, const KernelCall &call)
     return where == CPU ? cpuResult : deviceResult;
 }
 
+int runManagedKernel(OpenCLManager *m, const char *name, unsigned W, unsigned H, std::vector<unsigned short> &pic,
+                     MP_Params *p, int forced, std::string *log)
+{
+    MP_UI_SetCalcForceMode(forced);
+    testing::internal::CaptureStdout();
+    float *b = reinterpret_cast<float *>(pic.data());
+    const int r = m->executeKernel(name, W, H, b, b, 6, 6, p, -1, 0.0f, 0.0f, true, true);
+    const std::string l = testing::internal::GetCapturedStdout();
+    if (log)
+        *log = l;
+    MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+    return r;
+}
+
 // Runs the program kernel `name` once over a W x H picture (one work item per
 // pixel), with the kernel arguments the manager passes: width, height,
 // source, destination, parameter block. False on any OpenCL error.

@@ -57,6 +57,12 @@ std::vector<unsigned short> makePicture(unsigned W, unsigned H, unsigned seed = 
 bool runProgramKernel(OpenCLManager *m, unsigned mode, const char *name, unsigned W, unsigned H,
                       const std::vector<unsigned short> &src, std::vector<unsigned short> &dst, const MP_Params &p);
 
+// Runs kernel `name` in place over a W x H picture through the manager, with
+// the calculation forced to `forced` (1 the CPU, 0 the device); what it wrote
+// on standard output goes to `log` when given.
+int runManagedKernel(OpenCLManager *m, const char *name, unsigned W, unsigned H, std::vector<unsigned short> &pic,
+                     MP_Params *p, int forced, std::string *log = nullptr);
+
 // Largest difference of two 16-bit pictures.
 int maxDiff(const std::vector<unsigned short> &a, const std::vector<unsigned short> &b);
 

@@ -193,13 +193,7 @@ protected:
     int runKernel(const char *name, unsigned W, unsigned H, std::vector<unsigned short> &pic, MP_Params *p, int forced,
                   std::string *log)
     {
-        MP_UI_SetCalcForceMode(forced);
-        testing::internal::CaptureStdout();
-        float *b = reinterpret_cast<float *>(pic.data());
-        const int r = mgr->executeKernel(name, W, H, b, b, 6, 6, p, -1, 0.0f, 0.0f, true, true);
-        *log = testing::internal::GetCapturedStdout();
-        MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
-        return r;
+        return runManagedKernel(mgr, name, W, H, pic, p, forced, log);
     }
     OpenCLManager *mgr = nullptr;
     int mode = 0;
