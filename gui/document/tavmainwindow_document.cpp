@@ -23,7 +23,9 @@
 #include "views/tavimagepreview.h"
 #include "mainwindow/tavinfodockwidget.h"
 #include "mainwindow/tavmessagebox.h"
+#include "postprocessing/panels/csharpenpanel.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
+#include "postprocessing/panels/cgrainpanel.h"
 #include "presets/tavpresetgroupbox.h"
 #include "presets/tavpresetsdockwidget.h"
 #include "mainwindow/tavprogressthread.h"
@@ -160,22 +162,22 @@ void TavMainWindow::ResetPanelsForNewDocument()
         return m_pOptionsWindow && m_pOptionsWindow->*box && (m_pOptionsWindow->*box)->isChecked();
     };
     if (ticked(&TavOptionsWindow::m_pResetGrainEngineCheckBox)) {
-        dock->GrainAnalogReset();
-        dock->GrainFraktalReset();
+        dock->Grain().GrainAnalogReset();
+        dock->Grain().GrainFraktalReset();
     }
-    dock->GrainAreaUpdate();
+    dock->Grain().GrainAreaUpdate();
     if (ticked(&TavOptionsWindow::m_pAutoResetSharpenSettingsCheckBox)) {
-        dock->ResetSharpenRGBButtons();
-        dock->ResetSharpenRGBModeButton();
-        dock->ResetSharpenPrimeButton();
+        dock->Sharpen().ResetSharpenRGBButtons();
+        dock->Sharpen().ResetSharpenRGBModeButton();
+        dock->Sharpen().ResetSharpenPrimeButton();
     }
     // The next picture starts with the neutral sharpening of the default
     // category, not with what the last one was given.
     if (MP_UI_GetIsBatchMode() == 0) {
-        dock->ClearSharpenCategoryRestoreValues();
-        dock->SetSharpenDefaultCategory();
-        dock->SetSharpenPresetByIndex(1);
-        dock->SharpenPresetComboBoxToIndex(1);
+        dock->Sharpen().ClearSharpenCategoryRestoreValues();
+        dock->Sharpen().SetSharpenDefaultCategory();
+        dock->Sharpen().SetSharpenPresetByIndex(1);
+        dock->Sharpen().SharpenPresetComboBoxToIndex(1);
     }
 }
 

@@ -36,4 +36,13 @@ T &Deref(const std::unique_ptr<T> &d)
         return TestAccessDetail::Deref(d).member;                                                                      \
     }
 
+// The member of the same name of a part the object holds by pointer (`via`),
+// for state that moved from the object into one of its parts.
+#define TAV_TEST_MEMBER_VIA(via, member)                                                                               \
+    template <class D>                                                                                                 \
+    static auto &member(D &&d)                                                                                         \
+    {                                                                                                                  \
+        return TestAccessDetail::Deref(d).via->member;                                                                 \
+    }
+
 #endif

@@ -1,4 +1,10 @@
 #include "tavpostprocessingdockwidget.h"
+#include "postprocessing/panels/ccolortonespanel.h"
+#include "postprocessing/panels/cfilmtypepanel.h"
+#include "postprocessing/panels/cgrainpanel.h"
+#include "postprocessing/panels/coptimizerpanel.h"
+#include "postprocessing/panels/csharpenpanel.h"
+#include "postprocessing/panels/cstructurepanel.h"
 #include "mp_log.h"
 
 #include "MP_calc.h"
@@ -8,6 +14,7 @@
 #include "gui_lineeditext.h"
 #include "tavcollapsible.h"
 #include "mainwindow/tavmainwindowaccess.h"
+#include "tavslider.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -18,6 +25,9 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
 
 #include <climits>
 #include <cstdio>
@@ -47,6 +57,12 @@ TavPostProcessingDockWidget::TavPostProcessingDockWidget(const QString &title, Q
     m_pContentLayout->setSpacing(19);
     m_pContentLayout->setContentsMargins(9, 11, 7, 11);
     g_pTavPostProcessingDockWidget = this;
+    m_pSharpen = new CSharpenPanel(this);
+    m_pColorTones = new CColorTonesPanel(this);
+    m_pFilmType = new CFilmTypePanel(this);
+    m_pGrain = new CGrainPanel(this);
+    m_pOptimizer = new COptimizerPanel(this);
+    m_pStructure = new CStructurePanel(this);
     Log(t0, "Clear Data");
 
     double t = MP_UI_GetActualTime();
@@ -70,7 +86,7 @@ TavPostProcessingDockWidget::TavPostProcessingDockWidget(const QString &title, Q
     Log(t, "InitializeGreyConversion");
 
     t = MP_UI_GetActualTime();
-    InitializeFilmtypes();
+    m_pFilmType->InitializeFilmtypes();
     Log(t, "InitializeFilmtypes");
 
     t = MP_UI_GetActualTime();
@@ -78,23 +94,23 @@ TavPostProcessingDockWidget::TavPostProcessingDockWidget(const QString &title, Q
     Log(t, "InitializeMultipleTonemapping");
 
     t = MP_UI_GetActualTime();
-    InitializeStructureDetection();
+    m_pStructure->InitializeStructureDetection();
     Log(t, "InitializeStructureDetection");
 
     t = MP_UI_GetActualTime();
-    InitializeSharpenArea();
+    m_pSharpen->InitializeSharpenArea();
     Log(t, "InitializeSharpenArea");
 
     t = MP_UI_GetActualTime();
-    InitializeColorTones();
+    m_pColorTones->InitializeColorTones();
     Log(t, "InitializeColorTones");
 
     t = MP_UI_GetActualTime();
-    InitializeOptimizerArea();
+    m_pOptimizer->InitializeOptimizerArea();
     Log(t, "InitializeOptimizerArea");
 
     t = MP_UI_GetActualTime();
-    InitializeGrainEngine();
+    m_pGrain->InitializeGrainEngine();
     Log(t, "InitializeGrainEngine");
 
     t = MP_UI_GetActualTime();
@@ -248,16 +264,16 @@ void TavPostProcessingDockWidget::SetupDockWidgetByMode()
     if (m_pGreyGroupBox)
         m_pGreyGroupBox->hide();
     // The film-type and light-effect panels are hidden in both modes.
-    if (m_pFilmTypGroupBox)
-        m_pFilmTypGroupBox->hide();
+    if (QGroupBox *filmType = m_pFilmType->GroupBox())
+        filmType->hide();
     if (m_pTonemappingMultipleGroupBox)
         m_pTonemappingMultipleGroupBox->hide();
     // The structure assistant and the optimizer stay hidden in both modes;
     // the painter panels belong to finish mode.
-    if (m_pStructureGroupBox)
-        m_pStructureGroupBox->hide();
-    if (m_pOptimizerGroupBox)
-        m_pOptimizerGroupBox->hide();
+    if (QGroupBox *structure = m_pStructure->GroupBox())
+        structure->hide();
+    if (QGroupBox *optimizer = m_pOptimizer->GroupBox())
+        optimizer->hide();
     const bool finish = m_pFinishModeButton && m_pFinishModeButton->isChecked();
     if (m_pSelectivePainterGroupBox)
         m_pSelectivePainterGroupBox->setVisible(finish);
@@ -268,22 +284,22 @@ void TavPostProcessingDockWidget::SetupDockWidgetByMode()
         m_pOperatorStackedWidget->setVisible(m_pOperatorList->count() > 0);
         m_pTonemappingCollapsible->hide();
         m_pFilterCollapsible->hide();
-        if (m_pGrainGroupBox)
-            m_pGrainGroupBox->hide();
+        if (QGroupBox *grain = m_pGrain->GroupBox())
+            grain->hide();
     }
     if (m_pFinishModeButton && m_pFinishModeButton->isChecked()) {
         m_pFilterStackGroupBox->hide();
         m_pOperatorStackedWidget->hide();
         m_pTonemappingCollapsible->hide();
         m_pFilterCollapsible->hide();
-        if (m_pGrainGroupBox)
-            m_pGrainGroupBox->show();
+        if (QGroupBox *grain = m_pGrain->GroupBox())
+            grain->show();
     }
 }
 
 void TavPostProcessingDockWidget::SetDynamicStyleSheets()
 {
-    SetSharpenAreaStyleSheets();
+    m_pSharpen->SetSharpenAreaStyleSheets();
     SetExportAreaStyleSheets();
     if (!m_pFilterSearchLineEdit)
         return;
@@ -312,4 +328,23 @@ void TavPostProcessingDockWidget::Resize()
 {
     if (m_pContentWidget)
         m_pContentWidget->adjustSize();
+}
+
+// ------------------------------------------------------ what the run reads
+
+SPostProcessingDockState TavPostProcessingDockWidget::Snapshot() const
+{
+    SPostProcessingDockState s;
+    s.bValid = true;
+    m_pFilmType->FillSnapshot(s);
+    m_pSharpen->FillSnapshot(s);
+    m_pGrain->FillSnapshot(s);
+    return s;
+}
+
+void TavPostProcessingDockWidget::SetMeasuredBlurValue(float value) { m_pSharpen->SetMeasuredBlurValue(value); }
+
+void TavPostProcessingDockWidget::SetPercentileValues(float q1, float q2, float q3)
+{
+    m_pSharpen->SetPercentileValues(q1, q2, q3);
 }

@@ -2,6 +2,7 @@
 // stack, selecting an entry into its parameter page, switching entries on and
 // off and the list's size and headers.
 #include "tavpostprocessingdockwidget.h"
+#include "postprocessing/panels/cfilmtypepanel.h"
 
 #include "_qlistwidget.h"
 #include "gui_combobox.h"
@@ -43,8 +44,8 @@ void TavPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing *stac
         stack->SetGreyScaleColor(m_pGreyHueSlider->GetValueF());
         stack->SetGreyScaleSaturation(m_pGreyIntensitySlider->GetValueF());
     }
-    if (stack && m_pFilmTypComboBox)
-        stack->SetFilmTyp(CurrentFilmTyp());
+    if (stack && m_pFilmType->ComboBox())
+        stack->SetFilmTyp(m_pFilmType->CurrentFilmTyp());
     if (stack) {
         const int n = stack->m_veOperators.size();
         for (int i = 0; i < n; ++i) {
