@@ -5,6 +5,8 @@
 #define TAVPOSTPROCESSINGDOCK_TESTACCESS_H
 
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
+#include "postprocessing/panels/clighteffectpanel.h"
+#include "postprocessing/panels/cgreypanel.h"
 #include "postprocessing/panels/ccolortonespanel.h"
 #include "postprocessing/panels/cfilmtypepanel.h"
 #include "postprocessing/panels/cstructurepanel.h"
@@ -22,7 +24,7 @@ struct TavPostProcessingDockTestAccess {
     TAV_TEST_MEMBER_VIA(m_pColorTones, m_apColorTonesButtons)
     TAV_TEST_MEMBER_VIA(m_pGrain, m_apGrainAnalogFormButtons)
     TAV_TEST_MEMBER_VIA(m_pGrain, m_apGrainAnalogMaskButtons)
-    TAV_TEST_MEMBER(m_apGreyFilterButtons)
+    TAV_TEST_MEMBER_VIA(m_pGrey, m_apGreyFilterButtons)
     TAV_TEST_MEMBER(m_apOperatorListItems)
     TAV_TEST_MEMBER_VIA(m_pSharpen, m_apSharpenAutoButtons)
     TAV_TEST_MEMBER_VIA(m_pSharpen, m_apSharpenMethodButtons)
@@ -85,10 +87,10 @@ struct TavPostProcessingDockTestAccess {
     TAV_TEST_MEMBER_VIA(m_pGrain, m_pGrainFraktalRandomValue)
     TAV_TEST_MEMBER_VIA(m_pGrain, m_pGrainFraktalResetButton)
     TAV_TEST_MEMBER_VIA(m_pGrain, m_pGrainGroupBox)
-    TAV_TEST_MEMBER(m_pGreyGroupBox)
-    TAV_TEST_MEMBER(m_pGreyHueSlider)
-    TAV_TEST_MEMBER(m_pGreyIntensitySlider)
-    TAV_TEST_MEMBER(m_pGreyResetButton)
+    TAV_TEST_MEMBER_VIA(m_pGrey, m_pGreyGroupBox)
+    TAV_TEST_MEMBER_VIA(m_pGrey, m_pGreyHueSlider)
+    TAV_TEST_MEMBER_VIA(m_pGrey, m_pGreyIntensitySlider)
+    TAV_TEST_MEMBER_VIA(m_pGrey, m_pGreyResetButton)
     TAV_TEST_MEMBER(m_pOperatorList)
     TAV_TEST_MEMBER(m_pOperatorStackedWidget)
     TAV_TEST_MEMBER_VIA(m_pOptimizer, m_pOptimizeAllActiveButton)
@@ -152,14 +154,14 @@ struct TavPostProcessingDockTestAccess {
     TAV_TEST_MEMBER_VIA(m_pStructure, m_pStructureValueSliders)
     TAV_TEST_MEMBER_VIA(m_pStructure, m_pStructureZeroButton)
     TAV_TEST_MEMBER(m_pTonemappingCollapsible)
-    TAV_TEST_MEMBER(m_pTonemappingEdgeProtectSlider)
+    TAV_TEST_MEMBER_VIA(m_pLightEffect, m_pTonemappingEdgeProtectSlider)
     TAV_TEST_MEMBER(m_pTonemappingList)
-    TAV_TEST_MEMBER(m_pTonemappingMultipleDayButton)
-    TAV_TEST_MEMBER(m_pTonemappingMultipleDuskButton)
-    TAV_TEST_MEMBER(m_pTonemappingMultipleGroupBox)
-    TAV_TEST_MEMBER(m_pTonemappingMultipleNightButton)
-    TAV_TEST_MEMBER(m_pWebAnimGroupBox)
-    TAV_TEST_MEMBER(m_pWebAnimJpgQualitySlider)
+    TAV_TEST_MEMBER_VIA(m_pLightEffect, m_pTonemappingMultipleDayButton)
+    TAV_TEST_MEMBER_VIA(m_pLightEffect, m_pTonemappingMultipleDuskButton)
+    TAV_TEST_MEMBER_VIA(m_pLightEffect, m_pTonemappingMultipleGroupBox)
+    TAV_TEST_MEMBER_VIA(m_pLightEffect, m_pTonemappingMultipleNightButton)
+    TAV_TEST_MEMBER_VIA(m_pLightEffect, m_pWebAnimGroupBox)
+    TAV_TEST_MEMBER_VIA(m_pLightEffect, m_pWebAnimJpgQualitySlider)
     static const auto &s_Addons() { return TavPostProcessingDockWidget::s_Addons; }
     static const auto &s_PPOperatorColors() { return TavPostProcessingDockWidget::s_PPOperatorColors; }
     static const auto &SharpenPresetTable() { return CSharpenPanel::SharpenPresetTable; }

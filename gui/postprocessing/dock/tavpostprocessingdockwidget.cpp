@@ -2,6 +2,8 @@
 #include "postprocessing/panels/ccolortonespanel.h"
 #include "postprocessing/panels/cfilmtypepanel.h"
 #include "postprocessing/panels/cgrainpanel.h"
+#include "postprocessing/panels/cgreypanel.h"
+#include "postprocessing/panels/clighteffectpanel.h"
 #include "postprocessing/panels/coptimizerpanel.h"
 #include "postprocessing/panels/csharpenpanel.h"
 #include "postprocessing/panels/cstructurepanel.h"
@@ -61,6 +63,8 @@ TavPostProcessingDockWidget::TavPostProcessingDockWidget(const QString &title, Q
     m_pColorTones = new CColorTonesPanel(this);
     m_pFilmType = new CFilmTypePanel(this);
     m_pGrain = new CGrainPanel(this);
+    m_pGrey = new CGreyPanel(this);
+    m_pLightEffect = new CLightEffectPanel(this);
     m_pOptimizer = new COptimizerPanel(this);
     m_pStructure = new CStructurePanel(this);
     Log(t0, "Clear Data");
@@ -82,7 +86,7 @@ TavPostProcessingDockWidget::TavPostProcessingDockWidget(const QString &title, Q
     Log(t, "InitializeTonemappingPostprocessList");
 
     t = MP_UI_GetActualTime();
-    InitializeGreyConversion();
+    m_pGrey->InitializeGreyConversion();
     Log(t, "InitializeGreyConversion");
 
     t = MP_UI_GetActualTime();
@@ -90,7 +94,7 @@ TavPostProcessingDockWidget::TavPostProcessingDockWidget(const QString &title, Q
     Log(t, "InitializeFilmtypes");
 
     t = MP_UI_GetActualTime();
-    InitializeMultipleTonemapping();
+    m_pLightEffect->InitializeMultipleTonemapping();
     Log(t, "InitializeMultipleTonemapping");
 
     t = MP_UI_GetActualTime();
@@ -114,7 +118,7 @@ TavPostProcessingDockWidget::TavPostProcessingDockWidget(const QString &title, Q
     Log(t, "InitializeGrainEngine");
 
     t = MP_UI_GetActualTime();
-    InitializeWebAnimArea();
+    m_pLightEffect->InitializeWebAnimArea();
     Log(t, "InitializeWebAnimArea");
 
     t = MP_UI_GetActualTime();
@@ -261,13 +265,13 @@ bool TavPostProcessingDockWidget::IsExpertMode() const
 
 void TavPostProcessingDockWidget::SetupDockWidgetByMode()
 {
-    if (m_pGreyGroupBox)
-        m_pGreyGroupBox->hide();
+    if (QGroupBox *grey = m_pGrey->GroupBox())
+        grey->hide();
     // The film-type and light-effect panels are hidden in both modes.
     if (QGroupBox *filmType = m_pFilmType->GroupBox())
         filmType->hide();
-    if (m_pTonemappingMultipleGroupBox)
-        m_pTonemappingMultipleGroupBox->hide();
+    if (QGroupBox *lightEffect = m_pLightEffect->GroupBox())
+        lightEffect->hide();
     // The structure assistant and the optimizer stay hidden in both modes;
     // the painter panels belong to finish mode.
     if (QGroupBox *structure = m_pStructure->GroupBox())

@@ -34,6 +34,8 @@
 class CColorTonesPanel;
 class CFilmTypePanel;
 class CGrainPanel;
+class CGreyPanel;
+class CLightEffectPanel;
 class COptimizerPanel;
 class CSharpenPanel;
 class CStructurePanel;
@@ -159,6 +161,7 @@ public:
     void setOperatorLayerIcon(QListWidgetItem *item, int index);
     void updateAllLayerIcons();
 
+    // --- frame ---------------------------------------------------------------
     // Whether the catalogue's filter button of operator type `type` is
     // checked; false for a type without a button.
     bool IsFilterTypeChecked(EOperatorType type) const;
@@ -174,28 +177,14 @@ public:
     CFilmTypePanel &FilmType() const { return *m_pFilmType; }
     // The grain panel "Filmkorn".
     CGrainPanel &Grain() const { return *m_pGrain; }
+    // The grey-conversion panel "Grauwandlung".
+    CGreyPanel &Grey() const { return *m_pGrey; }
+    // The light-effect panel "Lichtwirkung" with the web animation.
+    CLightEffectPanel &LightEffect() const { return *m_pLightEffect; }
     // The optimizer "Optimierungs-Assistent".
     COptimizerPanel &Optimizer() const { return *m_pOptimizer; }
     // The structure assistant "Struktur-Assistent".
     CStructurePanel &Structure() const { return *m_pStructure; }
-
-
-    // --- the grey-conversion panel "Grauwandlung" (hidden) -----------------------
-    static constexpr int kGreyFilterButtons = 9; // reset, then white .. violet
-    void InitializeGreyConversion();
-    void GreyScaleChanged();
-    void SetGreyScaleResetEnabled();
-
-
-
-    // Light effect "Lichtwirkung": the library's multiple tone-mapping mode
-    // (0 daylight, 1 dusk, 2 night) and the edge-protection slider.
-    void InitializeMultipleTonemapping();
-    void setTonemappingMultipleModeByButtonState();
-    void setTonemappingMultipleButtonStateByMode();
-
-    // Web animation "Web-Animationen" (built, never shown).
-    void InitializeWebAnimArea();
 
 
     // --- the magnifier "Lupe" ----------------------------------------------------
@@ -246,8 +235,6 @@ private:
     void RecalculateUnchanged();
 
 public:
-    // ==== end of the structure, optimizer, magnifier, painter and export block ====
-
     // --- what the processing reads (GUI thread) ----------------------------------
     SPostProcessingDockState Snapshot() const override;
     void SetMeasuredBlurValue(float value) override;
@@ -263,19 +250,12 @@ public slots:
     void filterButtonClicked();
     void resetOperator(QListWidgetItem *item);
 
+    // --- the filter stack list -----------------------------------------------
     // Appends catalogue operator `item` at its defaults to the current stack
     // and reprocesses ("hinzufügen" of the catalogue lists).
     void addOperatorFromCatalogue(QListWidgetItem *item);
     void listItemEntered(QListWidgetItem *item);
 
-
-    // --- grey-conversion panel ---------------------------------------------------
-    void farbfilterButtonClicked();
-    void greyScaleColorSliderChanged();
-    void greyScaleIntensitySliderChanged();
-
-    void tonemappingMultipleButtonClicked();
-    void tonemappingEdgeProtectSliderClicked();
 
 private:
     void ApplyParameterChange(QObject *control);
@@ -286,7 +266,7 @@ private:
     // Shows the dock in expert mode with the filter catalogue beside the
     // stack, so operators can be added to the current stack and edited.
     void ShowStackForEditing();
-    // --- frame ---------------------------------------------------------------
+    // Frame.
     void InitializeEditingMode();
     void InitializeFilterStack(QWidget *mainWindow);
     void InitializeTonemappingPostprocessList(QWidget *mainWindow);
@@ -300,7 +280,7 @@ private:
     void parameterValueChanged();
     void opactiySpinBoxValueChanged();
     void textureButtonPressed();
-    // --- the filter stack list -----------------------------------------------
+    // The filter stack list.
     QListWidgetItem *addOperator(QListWidgetItem *item, bool select = true);
     void selectOperator(int row);
     void operatorItemChanged(QListWidgetItem *item);
@@ -313,6 +293,8 @@ private:
     CColorTonesPanel *m_pColorTones = nullptr;
     CFilmTypePanel *m_pFilmType = nullptr;
     CGrainPanel *m_pGrain = nullptr;
+    CGreyPanel *m_pGrey = nullptr;
+    CLightEffectPanel *m_pLightEffect = nullptr;
     COptimizerPanel *m_pOptimizer = nullptr;
     CStructurePanel *m_pStructure = nullptr;
     // The tables that pair the controls with the project record's fields.
@@ -378,24 +360,6 @@ private:
     QStringList m_lstKernelNames;
     QStringList m_lstTypeNames;
     QMap<QString, QList<QListWidgetItem *>> m_mapTypeItems;
-    // -- the grey-conversion panel "Grauwandlung" (hidden)
-    QGroupBox *m_pGreyGroupBox = nullptr;
-    QPushButton *m_pGreyResetButton = nullptr;
-    QPushButton *m_apGreyFilterButtons[kGreyFilterButtons] = {};
-    TavSlider *m_pGreyHueSlider = nullptr;
-    TavSlider *m_pGreyIntensitySlider = nullptr;
-    // Light effect.
-    QGroupBox *m_pTonemappingMultipleGroupBox = nullptr;
-    QPushButton *m_pTonemappingMultipleDayButton = nullptr;
-    QPushButton *m_pTonemappingMultipleDuskButton = nullptr;
-    QPushButton *m_pTonemappingMultipleNightButton = nullptr;
-    TavSlider *m_pTonemappingEdgeProtectSlider = nullptr;
-    // Web animation.
-    QGroupBox *m_pWebAnimGroupBox = nullptr;
-    GUI::QLineEditExt *m_pWebAnimTitleLineEdit = nullptr;
-    GUI::QLineEditExt *m_pWebAnimAutorLineEdit = nullptr;
-    TavSlider *m_pWebAnimJpgQualitySlider = nullptr;
-    QPushButton *m_pWebAnimSaveButton = nullptr;
     // -- the magnifier "Lupe"
     QPushButton *m_pRadarWindowButton = nullptr;
     _QRadarLabel *m_pRadarLabel = nullptr;

@@ -3,6 +3,7 @@
 // off and the list's size and headers.
 #include "tavpostprocessingdockwidget.h"
 #include "postprocessing/panels/cfilmtypepanel.h"
+#include "postprocessing/panels/cgreypanel.h"
 
 #include "_qlistwidget.h"
 #include "gui_combobox.h"
@@ -40,10 +41,8 @@ void TavPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing *stac
     SetHighlighted(false);
     m_pCurrentPostProcessing = stack;
     m_pOperatorList->clear();
-    if (stack && m_pGreyHueSlider) {
-        stack->SetGreyScaleColor(m_pGreyHueSlider->GetValueF());
-        stack->SetGreyScaleSaturation(m_pGreyIntensitySlider->GetValueF());
-    }
+    if (stack)
+        m_pGrey->ApplyToStack(*stack);
     if (stack && m_pFilmType->ComboBox())
         stack->SetFilmTyp(m_pFilmType->CurrentFilmTyp());
     if (stack) {

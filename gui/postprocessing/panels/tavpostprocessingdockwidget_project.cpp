@@ -10,7 +10,9 @@
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
 #include "cfilmtypepanel.h"
 #include "cgrainpanel.h"
+#include "cgreypanel.h"
 #include "coptimizerpanel.h"
+#include "clighteffectpanel.h"
 #include "csharpenpanel.h"
 #include "cstructurepanel.h"
 #include "panelprojectfields.h"
@@ -128,13 +130,9 @@ SPostProcessingDockProject TavPostProcessingDockWidget::ToProjectState() const
     r.bPanoramaMode = m_pPanoramaModeCheckBox && m_pPanoramaModeCheckBox->isChecked();
     r.oRadiusDisplay = ButtonState(m_pRadiusDisplayButton);
 
-    if (m_pGreyHueSlider) {
-        r.oGreyHue = m_pGreyHueSlider->GetValueF();
-        r.oGreySaturation = m_pGreyIntensitySlider->GetValueF();
-    }
+    m_pGrey->ToProjectState(r);
     m_pFilmType->ToProjectState(r);
-    r.iTonemappingMultipleMode = MP_UI_GetTonemappingMultipleMode();
-    r.oTonemappingEdgeProtect = SliderState(m_pTonemappingEdgeProtectSlider);
+    m_pLightEffect->ToProjectState(r);
 
     const CStencilPainter *painter = StencilPainter();
     const unsigned n = painter ? painter->GetNumStencils() : 0u;
@@ -198,31 +196,11 @@ void TavPostProcessingDockWidget::ApplyProjectState(const SPostProcessingDockPro
         MP_UI_SetRadiusDisplayMode(m_pRadiusDisplayButton->isChecked() ? 1 : 0);
     }
 
-    // Grey conversion: both values or the neutral filter.
-    if (m_pGreyHueSlider) {
-        const QSignalBlocker blockHue(m_pGreyHueSlider), blockIntensity(m_pGreyIntensitySlider);
-        if (r.oGreyHue && r.oGreySaturation) {
-            m_pGreyHueSlider->SetValueF(*r.oGreyHue);
-            m_pGreyIntensitySlider->SetValueF(*r.oGreySaturation);
-        } else {
-            m_pGreyHueSlider->SetValueF(0.5f);
-            m_pGreyIntensitySlider->SetValueF(0.0f);
-        }
-        SetGreyScaleResetEnabled();
-        if (g_pTavPresetsDockWidget)
-            g_pTavPresetsDockWidget->SetAllGreyScale(m_pGreyHueSlider->GetValueF(),
-                                                     m_pGreyIntensitySlider->GetValueF());
-    }
+    m_pGrey->ApplyProjectState(r);
 
     m_pFilmType->ApplyProjectState(r);
 
-    // Multiple tone mapping starts over at daylight without edge protection.
-    MP_UI_SetTonemappingMultipleMode(0);
-    if (m_pTonemappingEdgeProtectSlider) {
-        m_pTonemappingEdgeProtectSlider->SetValueF(m_pTonemappingEdgeProtectSlider->GetCenterValueF());
-        setTonemappingMultipleButtonStateByMode();
-        MP_UI_SetTMEdgeProtectExponentBySliderValue(m_pTonemappingEdgeProtectSlider->GetValueF());
-    }
+    m_pLightEffect->ApplyProjectState(r);
 
     // Modes.
     ApplyButton(r.oExpertMode, m_pExpertModeButton);

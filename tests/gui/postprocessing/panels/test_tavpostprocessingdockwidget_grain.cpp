@@ -93,8 +93,7 @@ TEST(GrainPanel, RandomValueFromOutsideStaysInRange)
         EXPECT_GE(next, 0.0f);
         EXPECT_LE(next, 1.0f);
     }
-    EXPECT_EQ(CGrainPanel::GrainNextRandomValue(std::numeric_limits<float>::quiet_NaN()),
-              28798.0f / 32767.0f);
+    EXPECT_EQ(CGrainPanel::GrainNextRandomValue(std::numeric_limits<float>::quiet_NaN()), 28798.0f / 32767.0f);
 }
 
 TEST(GrainPanel, ShapeAndRangeAreExclusiveChoices)
