@@ -5,6 +5,7 @@
 #define TAVPOSTPROCESSINGDOCK_TESTACCESS_H
 
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
+#include "postprocessing/panels/cradarpanel.h"
 #include "postprocessing/panels/clighteffectpanel.h"
 #include "postprocessing/panels/cgreypanel.h"
 #include "postprocessing/panels/ccolortonespanel.h"
@@ -31,16 +32,16 @@ struct TavPostProcessingDockTestAccess {
     TAV_TEST_MEMBER_VIA(m_pSharpen, m_apSharpenPresetCatButtons)
     TAV_TEST_MEMBER_VIA(m_pSharpen, m_apSharpenPrimeButtons)
     TAV_TEST_MEMBER_VIA(m_pSharpen, m_apSharpenRGBButtons)
-    TAV_TEST_MEMBER(m_bRadarLocked)
+    TAV_TEST_MEMBER_VIA(m_pRadar, m_bRadarLocked)
     TAV_TEST_MEMBER_VIA(m_pFilmType, m_fFilmTypValues)
     TAV_TEST_MEMBER_VIA(m_pSharpen, m_fHistogramPercentil95)
-    TAV_TEST_MEMBER(m_fRadarActualX)
-    TAV_TEST_MEMBER(m_fRadarActualY)
-    TAV_TEST_MEMBER(m_fRadarLastX)
-    TAV_TEST_MEMBER(m_fRadarLastY)
+    TAV_TEST_MEMBER_VIA(m_pRadar, m_fRadarActualX)
+    TAV_TEST_MEMBER_VIA(m_pRadar, m_fRadarActualY)
+    TAV_TEST_MEMBER_VIA(m_pRadar, m_fRadarLastX)
+    TAV_TEST_MEMBER_VIA(m_pRadar, m_fRadarLastY)
     TAV_TEST_MEMBER_VIA(m_pSharpen, m_fSharpenBlurEstimate)
     TAV_TEST_MEMBER_VIA(m_pStructure, m_fStructureRecoverValues)
-    TAV_TEST_MEMBER(m_iRadarMode)
+    TAV_TEST_MEMBER_VIA(m_pRadar, m_iRadarMode)
     TAV_TEST_MEMBER_VIA(m_pStructure, m_iStructureColors)
     TAV_TEST_MEMBER(m_lstTypeNames)
     TAV_TEST_MEMBER_VIA(m_pOptimizer, m_OptimizerRows)
@@ -100,9 +101,9 @@ struct TavPostProcessingDockTestAccess {
     TAV_TEST_MEMBER_VIA(m_pOptimizer, m_pOptimizerGroupBox)
     TAV_TEST_MEMBER_VIA(m_pOptimizer, m_pOptimizeTypComboBox)
     TAV_TEST_MEMBER(m_pPanoramaModeCheckBox)
-    TAV_TEST_MEMBER(m_pRadarCollapsible)
-    TAV_TEST_MEMBER(m_pRadarLabel)
-    TAV_TEST_MEMBER(m_pRadarWindowButton)
+    TAV_TEST_MEMBER_VIA(m_pRadar, m_pRadarCollapsible)
+    TAV_TEST_MEMBER_VIA(m_pRadar, m_pRadarLabel)
+    TAV_TEST_MEMBER_VIA(m_pRadar, m_pRadarWindowButton)
     TAV_TEST_MEMBER(m_pRadiusDisplayButton)
     TAV_TEST_MEMBER(m_pSelectivePainterActiveButton)
     TAV_TEST_MEMBER(m_pSelectivePainterGroupBox)

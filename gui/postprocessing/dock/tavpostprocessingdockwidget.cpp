@@ -5,6 +5,7 @@
 #include "postprocessing/panels/cgreypanel.h"
 #include "postprocessing/panels/clighteffectpanel.h"
 #include "postprocessing/panels/coptimizerpanel.h"
+#include "postprocessing/panels/cradarpanel.h"
 #include "postprocessing/panels/csharpenpanel.h"
 #include "postprocessing/panels/cstructurepanel.h"
 #include "mp_log.h"
@@ -37,6 +38,9 @@
 TavPostProcessingDockWidget *g_pTavPostProcessingDockWidget = nullptr;
 
 TavPostProcessingDockWidget::SAddonCatalogues TavPostProcessingDockWidget::s_Addons;
+std::function<unsigned short *(bool, int *, int *)> TavPostProcessingDockWidget::s_RadarPicture;
+std::function<bool()> TavPostProcessingDockWidget::s_MouseOverPreview;
+std::function<void(const MP_SRCOMPARE_DATA &)> TavPostProcessingDockWidget::s_ShowCompareWindow;
 
 void TavPostProcessingDockWidget::SetAddonCatalogues(const SAddonCatalogues &addons) { s_Addons = addons; }
 
@@ -66,6 +70,7 @@ TavPostProcessingDockWidget::TavPostProcessingDockWidget(const QString &title, Q
     m_pGrey = new CGreyPanel(this);
     m_pLightEffect = new CLightEffectPanel(this);
     m_pOptimizer = new COptimizerPanel(this);
+    m_pRadar = new CRadarPanel(this);
     m_pStructure = new CStructurePanel(this);
     Log(t0, "Clear Data");
 
@@ -78,7 +83,7 @@ TavPostProcessingDockWidget::TavPostProcessingDockWidget(const QString &title, Q
     Log(t, "InitializeExportArea");
 
     t = MP_UI_GetActualTime();
-    InitializeRadarLabel();
+    m_pRadar->InitializeRadarLabel();
     Log(t, "InitializeRadarLabel");
 
     t = MP_UI_GetActualTime();
@@ -352,3 +357,11 @@ void TavPostProcessingDockWidget::SetPercentileValues(float q1, float q2, float 
 {
     m_pSharpen->SetPercentileValues(q1, q2, q3);
 }
+
+// ------------------------------------------------------ the magnifier
+
+void TavPostProcessingDockWidget::UpdateRadarLabel(float x, float y) { m_pRadar->UpdateRadarLabel(x, y); }
+
+void TavPostProcessingDockWidget::UpdateRadarTooltip(QString keyText) { m_pRadar->UpdateRadarTooltip(keyText); }
+
+void TavPostProcessingDockWidget::OnRadarLock() { m_pRadar->OnRadarLock(); }

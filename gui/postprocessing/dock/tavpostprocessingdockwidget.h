@@ -36,6 +36,7 @@ class CFilmTypePanel;
 class CGrainPanel;
 class CGreyPanel;
 class CLightEffectPanel;
+class CRadarPanel;
 class COptimizerPanel;
 class CSharpenPanel;
 class CStructurePanel;
@@ -183,17 +184,12 @@ public:
     CLightEffectPanel &LightEffect() const { return *m_pLightEffect; }
     // The optimizer "Optimierungs-Assistent".
     COptimizerPanel &Optimizer() const { return *m_pOptimizer; }
+    // The magnifier "Lupe".
+    CRadarPanel &Radar() const { return *m_pRadar; }
     // The structure assistant "Struktur-Assistent".
     CStructurePanel &Structure() const { return *m_pStructure; }
 
-
     // --- the magnifier "Lupe" ----------------------------------------------------
-    static constexpr int kRadarWidth = 262;
-    static constexpr int kRadarHeight = 196;
-    void InitializeRadarLabel();
-    void SetRadarPosition(float x, float y);
-    void ResetRadarLabel();
-    void ClearRadarLabel();
     // The two pictures the magnifier and the compare window show: before
     // (false) and after (true) post-processing. Tests install their own;
     // by default the main window's buffers.
@@ -218,12 +214,13 @@ public:
     void InitializeExportArea();
 
 public slots:
-    // Moves (unless locked, or for x < 0 or y <= 0) and redraws the magnifier.
+    // The magnifier's, for the main window, which calls the lock and the
+    // tooltip by name: moves (unless locked, or for x < 0 or y <= 0) and
+    // redraws the magnifier; the tooltip with the lock key; the lock.
     void UpdateRadarLabel(float x, float y);
     void UpdateRadarTooltip(QString keyText);
-    void RadarLabelClicked();
     void OnRadarLock();
-    void RadarWindowButtonClicked();
+
     void selectivePainterOpenButtonClicked();
     void selectivePainterActiveButtonClicked();
     void stencilOpenButtonClicked();
@@ -296,6 +293,7 @@ private:
     CGreyPanel *m_pGrey = nullptr;
     CLightEffectPanel *m_pLightEffect = nullptr;
     COptimizerPanel *m_pOptimizer = nullptr;
+    CRadarPanel *m_pRadar = nullptr;
     CStructurePanel *m_pStructure = nullptr;
     // The tables that pair the controls with the project record's fields.
     struct SProjectFields;
@@ -316,8 +314,6 @@ private:
     // ---- state
     // The colour of each operator type, indexed by EOperatorType.
     static const QColor s_PPOperatorColors[9];
-    // The magnifier section ("Lupe"); null until it is built.
-    TavCollapsible *m_pRadarCollapsible = nullptr;
     // -- frame
     QString m_strInfoText;
     QString m_strInitialUserPath;
@@ -360,13 +356,6 @@ private:
     QStringList m_lstKernelNames;
     QStringList m_lstTypeNames;
     QMap<QString, QList<QListWidgetItem *>> m_mapTypeItems;
-    // -- the magnifier "Lupe"
-    QPushButton *m_pRadarWindowButton = nullptr;
-    _QRadarLabel *m_pRadarLabel = nullptr;
-    int m_iRadarMode = 0;
-    float m_fRadarActualX = 0.5f, m_fRadarActualY = 0.5f;
-    bool m_bRadarLocked = false;
-    float m_fRadarLastX = 0.5f, m_fRadarLastY = 0.5f;
     // -- painter panels "lokale Anpassungen" and "Kratzer/Sensorverunreinigungen"
     QGroupBox *m_pSelectivePainterGroupBox = nullptr;
     QPushButton *m_pSelectivePainterOpenButton = nullptr;

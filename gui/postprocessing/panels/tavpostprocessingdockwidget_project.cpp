@@ -13,6 +13,7 @@
 #include "cgreypanel.h"
 #include "coptimizerpanel.h"
 #include "clighteffectpanel.h"
+#include "cradarpanel.h"
 #include "csharpenpanel.h"
 #include "cstructurepanel.h"
 #include "panelprojectfields.h"
@@ -56,19 +57,19 @@ CStencilPainter *TavPostProcessingDockWidget::StencilPainter() const
 
 void TavPostProcessingDockWidget::CollapsiblesToSettings()
 {
-    if (!m_pRadarCollapsible || m_strInitialUserPath.isEmpty())
+    if (!m_pRadar->Collapsible() || m_strInitialUserPath.isEmpty())
         return;
-    if (!IniFile::Write(CollapsiblesFile(), {{Key("Radar"), m_pRadarCollapsible->IsOpened()}}, true))
+    if (!IniFile::Write(CollapsiblesFile(), {{Key("Radar"), m_pRadar->Collapsible()->IsOpened()}}, true))
         qCWarning(lcGui, "Cannot write %s\n", qPrintable(CollapsiblesFile()));
 }
 
 void TavPostProcessingDockWidget::CollapsiblesFromSettings()
 {
-    if (!m_pRadarCollapsible || m_strInitialUserPath.isEmpty())
+    if (!m_pRadar->Collapsible() || m_strInitialUserPath.isEmpty())
         return;
     const QSettings ini(CollapsiblesFile(), QSettings::IniFormat);
     if (ini.contains(Key("Radar")))
-        m_pRadarCollapsible->Collapse(ini.value(Key("Radar"), QVariant()).toBool());
+        m_pRadar->Collapsible()->Collapse(ini.value(Key("Radar"), QVariant()).toBool());
 }
 
 // --- project -------------------------------------------------------------------
@@ -120,8 +121,7 @@ SPostProcessingDockProject TavPostProcessingDockWidget::ToProjectState() const
     R r;
     r.bToneMappingOpen = m_pTonemappingCollapsible && m_pTonemappingCollapsible->IsOpened();
     r.bFilterOpen = m_pFilterCollapsible && m_pFilterCollapsible->IsOpened();
-    if (m_pRadarCollapsible)
-        r.oRadarOpen = m_pRadarCollapsible->IsOpened();
+    m_pRadar->ToProjectState(r);
 
     for (int i = 0; i < R::kFilterButtons; ++i)
         r.aoFilterButtons[i] = ButtonState(this->*SProjectFields::kFilterButtons[i]);
@@ -150,12 +150,6 @@ SPostProcessingDockProject TavPostProcessingDockWidget::ToProjectState() const
     r.oStencilActive = ButtonState(m_pStencilActiveButton);
     r.oSelectivePainterActive = ButtonState(m_pSelectivePainterActiveButton);
 
-    r.fRadarActualX = m_fRadarActualX;
-    r.fRadarActualY = m_fRadarActualY;
-    r.iRadarMode = m_iRadarMode;
-    r.fRadarLastX = m_fRadarLastX;
-    r.fRadarLastY = m_fRadarLastY;
-    r.bRadarLocked = m_bRadarLocked;
     return r;
 }
 
