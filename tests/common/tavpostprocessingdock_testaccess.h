@@ -5,6 +5,7 @@
 #define TAVPOSTPROCESSINGDOCK_TESTACCESS_H
 
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
+#include "postprocessing/panels/cpainterspanel.h"
 #include "postprocessing/panels/cradarpanel.h"
 #include "postprocessing/panels/clighteffectpanel.h"
 #include "postprocessing/panels/cgreypanel.h"
@@ -105,9 +106,9 @@ struct TavPostProcessingDockTestAccess {
     TAV_TEST_MEMBER_VIA(m_pRadar, m_pRadarLabel)
     TAV_TEST_MEMBER_VIA(m_pRadar, m_pRadarWindowButton)
     TAV_TEST_MEMBER(m_pRadiusDisplayButton)
-    TAV_TEST_MEMBER(m_pSelectivePainterActiveButton)
-    TAV_TEST_MEMBER(m_pSelectivePainterGroupBox)
-    TAV_TEST_MEMBER(m_pSelectivePainterOpenButton)
+    TAV_TEST_MEMBER_VIA(m_pPainters, m_pSelectivePainterActiveButton)
+    TAV_TEST_MEMBER_VIA(m_pPainters, m_pSelectivePainterGroupBox)
+    TAV_TEST_MEMBER_VIA(m_pPainters, m_pSelectivePainterOpenButton)
     TAV_TEST_MEMBER_VIA(m_pSharpen, m_pSharpenCat1DeNoiseSlider)
     TAV_TEST_MEMBER_VIA(m_pSharpen, m_pSharpenCat1IntensitySlider)
     TAV_TEST_MEMBER_VIA(m_pSharpen, m_pSharpenCat1QualitySlider)
@@ -143,9 +144,9 @@ struct TavPostProcessingDockTestAccess {
     TAV_TEST_MEMBER(m_pStackAllInactiveButton)
     TAV_TEST_MEMBER(m_pStackOnlyThisButton)
     TAV_TEST_MEMBER(m_pStackUpToThisButton)
-    TAV_TEST_MEMBER(m_pStencilActiveButton)
-    TAV_TEST_MEMBER(m_pStencilGroupBox)
-    TAV_TEST_MEMBER(m_pStencilOpenButton)
+    TAV_TEST_MEMBER_VIA(m_pPainters, m_pStencilActiveButton)
+    TAV_TEST_MEMBER_VIA(m_pPainters, m_pStencilGroupBox)
+    TAV_TEST_MEMBER_VIA(m_pPainters, m_pStencilOpenButton)
     TAV_TEST_MEMBER_VIA(m_pStructure, m_pStructureFullButton)
     TAV_TEST_MEMBER_VIA(m_pStructure, m_pStructureGroupBox)
     TAV_TEST_MEMBER_VIA(m_pStructure, m_pStructureLine1)

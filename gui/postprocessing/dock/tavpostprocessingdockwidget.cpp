@@ -5,6 +5,7 @@
 #include "postprocessing/panels/cgreypanel.h"
 #include "postprocessing/panels/clighteffectpanel.h"
 #include "postprocessing/panels/coptimizerpanel.h"
+#include "postprocessing/panels/cpainterspanel.h"
 #include "postprocessing/panels/cradarpanel.h"
 #include "postprocessing/panels/csharpenpanel.h"
 #include "postprocessing/panels/cstructurepanel.h"
@@ -41,6 +42,7 @@ TavPostProcessingDockWidget::SAddonCatalogues TavPostProcessingDockWidget::s_Add
 std::function<unsigned short *(bool, int *, int *)> TavPostProcessingDockWidget::s_RadarPicture;
 std::function<bool()> TavPostProcessingDockWidget::s_MouseOverPreview;
 std::function<void(const MP_SRCOMPARE_DATA &)> TavPostProcessingDockWidget::s_ShowCompareWindow;
+std::function<bool(bool, unsigned short *, int, int)> TavPostProcessingDockWidget::s_RunPainterWindow;
 
 void TavPostProcessingDockWidget::SetAddonCatalogues(const SAddonCatalogues &addons) { s_Addons = addons; }
 
@@ -70,6 +72,7 @@ TavPostProcessingDockWidget::TavPostProcessingDockWidget(const QString &title, Q
     m_pGrey = new CGreyPanel(this);
     m_pLightEffect = new CLightEffectPanel(this);
     m_pOptimizer = new COptimizerPanel(this);
+    m_pPainters = new CPaintersPanel(this);
     m_pRadar = new CRadarPanel(this);
     m_pStructure = new CStructurePanel(this);
     Log(t0, "Clear Data");
@@ -127,11 +130,11 @@ TavPostProcessingDockWidget::TavPostProcessingDockWidget(const QString &title, Q
     Log(t, "InitializeWebAnimArea");
 
     t = MP_UI_GetActualTime();
-    InitializeSelectivePainter();
+    m_pPainters->InitializeSelectivePainter();
     Log(t, "InitializeSelectivePainter");
 
     t = MP_UI_GetActualTime();
-    InitializeStencilPainter();
+    m_pPainters->InitializeStencilPainter();
     Log(t, "InitializeStencilPainter");
 
     t = MP_UI_GetActualTime();
@@ -284,10 +287,10 @@ void TavPostProcessingDockWidget::SetupDockWidgetByMode()
     if (QGroupBox *optimizer = m_pOptimizer->GroupBox())
         optimizer->hide();
     const bool finish = m_pFinishModeButton && m_pFinishModeButton->isChecked();
-    if (m_pSelectivePainterGroupBox)
-        m_pSelectivePainterGroupBox->setVisible(finish);
-    if (m_pStencilGroupBox)
-        m_pStencilGroupBox->setVisible(finish);
+    if (QGroupBox *selective = m_pPainters->SelectivePainterGroupBox())
+        selective->setVisible(finish);
+    if (QGroupBox *stencil = m_pPainters->StencilGroupBox())
+        stencil->setVisible(finish);
     if (IsExpertMode()) {
         m_pFilterStackGroupBox->show();
         m_pOperatorStackedWidget->setVisible(m_pOperatorList->count() > 0);

@@ -38,6 +38,7 @@ class CGreyPanel;
 class CLightEffectPanel;
 class CRadarPanel;
 class COptimizerPanel;
+class CPaintersPanel;
 class CSharpenPanel;
 class CStructurePanel;
 class CStencilPainter;
@@ -184,6 +185,8 @@ public:
     CLightEffectPanel &LightEffect() const { return *m_pLightEffect; }
     // The optimizer "Optimierungs-Assistent".
     COptimizerPanel &Optimizer() const { return *m_pOptimizer; }
+    // The painter panels "lokale Anpassungen" and "Kratzer/Sensorverunreinigungen".
+    CPaintersPanel &Painters() const { return *m_pPainters; }
     // The magnifier "Lupe".
     CRadarPanel &Radar() const { return *m_pRadar; }
     // The structure assistant "Struktur-Assistent".
@@ -199,12 +202,6 @@ public:
     // Opens the compare window on the record; by default the main window's.
     static std::function<void(const MP_SRCOMPARE_DATA &)> s_ShowCompareWindow;
 
-    // --- painter panels "lokale Anpassungen" and "Kratzer/Sensorverunreinigungen" ---
-    void InitializeSelectivePainter();
-    void InitializeStencilPainter();
-    void SetSelectiveCalcModefromButton();
-    void SetStencilActiveModefromButton();
-    void ResetSelectivePainterArea();
     // Runs a painter window modally (stencil: the stencil painter, else the
     // selective one) on the picture given; true when it was accepted. Tests
     // install their own; by default the main window's windows.
@@ -221,16 +218,8 @@ public slots:
     void UpdateRadarTooltip(QString keyText);
     void OnRadarLock();
 
-    void selectivePainterOpenButtonClicked();
-    void selectivePainterActiveButtonClicked();
-    void stencilOpenButtonClicked();
-    void stencilActiveButtonClicked();
 
 private:
-    void PainterWindow(bool stencil);
-    // Processes the current stack again without marking the document changed.
-    void RecalculateUnchanged();
-
 public:
     // --- what the processing reads (GUI thread) ----------------------------------
     SPostProcessingDockState Snapshot() const override;
@@ -293,6 +282,7 @@ private:
     CGreyPanel *m_pGrey = nullptr;
     CLightEffectPanel *m_pLightEffect = nullptr;
     COptimizerPanel *m_pOptimizer = nullptr;
+    CPaintersPanel *m_pPainters = nullptr;
     CRadarPanel *m_pRadar = nullptr;
     CStructurePanel *m_pStructure = nullptr;
     // The tables that pair the controls with the project record's fields.
@@ -356,13 +346,6 @@ private:
     QStringList m_lstKernelNames;
     QStringList m_lstTypeNames;
     QMap<QString, QList<QListWidgetItem *>> m_mapTypeItems;
-    // -- painter panels "lokale Anpassungen" and "Kratzer/Sensorverunreinigungen"
-    QGroupBox *m_pSelectivePainterGroupBox = nullptr;
-    QPushButton *m_pSelectivePainterOpenButton = nullptr;
-    QPushButton *m_pSelectivePainterActiveButton = nullptr;
-    QGroupBox *m_pStencilGroupBox = nullptr;
-    QPushButton *m_pStencilOpenButton = nullptr;
-    QPushButton *m_pStencilActiveButton = nullptr;
 };
 
 extern TavPostProcessingDockWidget *g_pTavPostProcessingDockWidget;

@@ -12,6 +12,7 @@
 #include "cgrainpanel.h"
 #include "cgreypanel.h"
 #include "coptimizerpanel.h"
+#include "cpainterspanel.h"
 #include "clighteffectpanel.h"
 #include "cradarpanel.h"
 #include "csharpenpanel.h"
@@ -147,8 +148,7 @@ SPostProcessingDockProject TavPostProcessingDockWidget::ToProjectState() const
 
     m_pOptimizer->ToProjectState(r);
 
-    r.oStencilActive = ButtonState(m_pStencilActiveButton);
-    r.oSelectivePainterActive = ButtonState(m_pSelectivePainterActiveButton);
+    m_pPainters->ToProjectState(r);
 
     return r;
 }
@@ -214,9 +214,5 @@ void TavPostProcessingDockWidget::ApplyProjectState(const SPostProcessingDockPro
 
     m_pStructure->ApplyProjectState(r);
 
-    // Painter switches: the buttons when stored, the library modes in any case.
-    ApplyButton(r.oStencilActive, m_pStencilActiveButton);
-    SetStencilActiveModefromButton();
-    ApplyButton(r.oSelectivePainterActive, m_pSelectivePainterActiveButton);
-    SetSelectiveCalcModefromButton();
+    m_pPainters->ApplyProjectState(r);
 }
