@@ -207,9 +207,6 @@ public:
     // install their own; by default the main window's windows.
     static std::function<bool(bool stencil, unsigned short *picture, int w, int h)> s_RunPainterWindow;
 
-    // --- export buttons of a plug-in run (title-bar column) ------------------------
-    void InitializeExportArea();
-
 public slots:
     // The magnifier's, for the main window, which calls the lock and the
     // tooltip by name: moves (unless locked, or for x < 0 or y <= 0) and
@@ -252,8 +249,9 @@ private:
     // Shows the dock in expert mode with the filter catalogue beside the
     // stack, so operators can be added to the current stack and edited.
     void ShowStackForEditing();
-    // Frame.
+    // Frame, with the export buttons of a plug-in run in the title-bar column.
     void InitializeEditingMode();
+    void InitializeExportArea();
     void InitializeFilterStack(QWidget *mainWindow);
     void InitializeTonemappingPostprocessList(QWidget *mainWindow);
     void AddEffectsToListWidgets();
