@@ -21,7 +21,9 @@
 #include "views/tavimagepreview.h"
 #include "services/tavinfodockwidget.h"
 #include "services/tavmessagebox.h"
+#include "postprocessing/panels/csharpenpanel.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
+#include "postprocessing/panels/cgrainpanel.h"
 #include "presets/tavpresetgroupbox.h"
 #include "presets/tavpresetsdockwidget.h"
 #include "services/tavprogressthread.h"
@@ -142,22 +144,22 @@ void TavMainWindow::ResetPanelsForNewDocument()
         return;
     const SOptionsSnapshot options = COptionsSnapshot::Current();
     if (m_pOptionsWindow && options.bResetGrainEngine) {
-        dock->GrainAnalogReset();
-        dock->GrainFraktalReset();
+        dock->Grain().GrainAnalogReset();
+        dock->Grain().GrainFraktalReset();
     }
-    dock->GrainAreaUpdate();
+    dock->Grain().GrainAreaUpdate();
     if (m_pOptionsWindow && options.bAutoResetSharpenSettings) {
-        dock->ResetSharpenRGBButtons();
-        dock->ResetSharpenRGBModeButton();
-        dock->ResetSharpenPrimeButton();
+        dock->Sharpen().ResetSharpenRGBButtons();
+        dock->Sharpen().ResetSharpenRGBModeButton();
+        dock->Sharpen().ResetSharpenPrimeButton();
     }
     // The next picture starts with the neutral sharpening of the default
     // category, not with what the last one was given.
     if (MP_UI_GetIsBatchMode() == 0) {
-        dock->ClearSharpenCategoryRestoreValues();
-        dock->SetSharpenDefaultCategory();
-        dock->SetSharpenPresetByIndex(1);
-        dock->SharpenPresetComboBoxToIndex(1);
+        dock->Sharpen().ClearSharpenCategoryRestoreValues();
+        dock->Sharpen().SetSharpenDefaultCategory();
+        dock->Sharpen().SetSharpenPresetByIndex(1);
+        dock->Sharpen().SharpenPresetComboBoxToIndex(1);
     }
 }
 

@@ -17,7 +17,10 @@
 #include "tavoperatordockwidget.h"
 #include "options/coptionssnapshot.h"
 #include "options/tavoptionswindow.h"
+#include "postprocessing/panels/csharpenpanel.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
+#include "postprocessing/panels/cstructurepanel.h"
+#include "postprocessing/panels/coptimizerpanel.h"
 #include "presets/tavpresetgroupbox.h"
 #include "presets/tavpresetsdockwidget.h"
 #include "services/tavprogressthread.h"
@@ -303,8 +306,8 @@ void TavBatchWindow::BuildLayout()
     m_pSharpenComboBox = new GUI::CComboBox(this);
     m_pSharpenComboBox->setFixedWidth(kInputWidth);
     m_pSharpenComboBox->setMaxVisibleItems(30);
-    if (TavPostProcessingDockWidget *dock = PPDock(); dock && dock->SharpenPresetComboBox()) {
-        const GUI::CComboBox *presets = dock->SharpenPresetComboBox();
+    if (TavPostProcessingDockWidget *dock = PPDock(); dock && dock->Sharpen().SharpenPresetComboBox()) {
+        const GUI::CComboBox *presets = dock->Sharpen().SharpenPresetComboBox();
         m_pSharpenComboBox->setToolTip(presets->toolTip());
         for (int i = 1; i < presets->count(); ++i) {
             const QString text = presets->itemText(i);
@@ -480,8 +483,8 @@ void TavBatchWindow::DoShowBatchWindowActions()
     SetPreviewFlag(true);
     TavPostProcessingDockWidget *dock = PPDock();
     if (dock) {
-        m_iSavedStructureType = dock->getStructureType();
-        dock->setStructureType(0);
+        m_iSavedStructureType = dock->Structure().getStructureType();
+        dock->Structure().setStructureType(0);
     }
     m_iSavedShowKernelOutput = MP_UI_GetShowExecuteKernelOutput();
     MP_UI_SetShowExecuteKernelOutput(0);
@@ -492,13 +495,13 @@ void TavBatchWindow::DoShowBatchWindowActions()
         m_pSharpenComboBox->setCurrentIndex(0);
     }
     if (dock) {
-        dock->SetSharpenPresetByIndex(1);
-        dock->SharpenPresetComboBoxToIndex(1);
-        dock->RememberOptimizerForBatchProcessing();
+        dock->Sharpen().SetSharpenPresetByIndex(1);
+        dock->Sharpen().SharpenPresetComboBoxToIndex(1);
+        dock->Optimizer().RememberOptimizerForBatchProcessing();
         if (m_pOptimizerCheckBox->isChecked())
-            dock->SetAllOptimizerButtonsActive();
+            dock->Optimizer().SetAllOptimizerButtonsActive();
         else
-            dock->SetAllOptimizerButtonsInActive();
+            dock->Optimizer().SetAllOptimizerButtonsInActive();
     }
     if (g_pTavMainWindow) {
         setStyleSheet(GUI::CStyle::ReplaceStyleSheetCodes(
@@ -559,12 +562,12 @@ void TavBatchWindow::DoLeaveBatchWindowActions()
     MP_UI_SetPanoramaMode(m_iSavedPanoramaMode);
     TavPostProcessingDockWidget *dock = PPDock();
     if (dock)
-        dock->setStructureType(m_iSavedStructureType);
+        dock->Structure().setStructureType(m_iSavedStructureType);
     MP_UI_SetTonemappingMultipleMode(m_iSavedTonemappingMultipleMode);
     if (dock) {
-        dock->RecoverOptimizerForBatchProcessing();
-        dock->SetSharpenPresetByIndex(1);
-        dock->SharpenPresetComboBoxToIndex(1);
+        dock->Optimizer().RecoverOptimizerForBatchProcessing();
+        dock->Sharpen().SetSharpenPresetByIndex(1);
+        dock->Sharpen().SharpenPresetComboBoxToIndex(1);
     }
     MP_UI_SetIsBatchMode(0);
 }

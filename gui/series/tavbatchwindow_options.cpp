@@ -12,7 +12,9 @@
 #include "tavoperatordockwidget.h"
 #include "options/coptionssnapshot.h"
 #include "options/tavoptionswindow.h"
+#include "postprocessing/panels/csharpenpanel.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
+#include "postprocessing/panels/coptimizerpanel.h"
 #include "presets/tavpresetgroupbox.h"
 #include "presets/tavpresetsdockwidget.h"
 
@@ -162,8 +164,8 @@ void TavBatchWindow::sharpenSelected(int)
 {
     QMutexLocker lock(&m_mutex);
     if (TavPostProcessingDockWidget *dock = PPDock()) {
-        dock->SharpenPresetComboBoxToIndex(m_pSharpenComboBox->currentIndex() + 1);
-        dock->SetSharpenPresetByComboBoxIndex();
+        dock->Sharpen().SharpenPresetComboBoxToIndex(m_pSharpenComboBox->currentIndex() + 1);
+        dock->Sharpen().SetSharpenPresetByComboBoxIndex();
     }
     startPreviewCalculation(-1, -1, true);
 }
@@ -221,9 +223,9 @@ void TavBatchWindow::optimizerModeClicked()
 {
     if (TavPostProcessingDockWidget *dock = PPDock()) {
         if (m_pOptimizerCheckBox->isChecked())
-            dock->SetAllOptimizerButtonsActive();
+            dock->Optimizer().SetAllOptimizerButtonsActive();
         else
-            dock->SetAllOptimizerButtonsInActive();
+            dock->Optimizer().SetAllOptimizerButtonsInActive();
     }
 }
 

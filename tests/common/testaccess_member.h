@@ -36,13 +36,14 @@ T &Deref(const std::unique_ptr<T> &d)
         return TestAccessDetail::Deref(d).member;                                                                      \
     }
 
-// The same for a member of a part the object hands out (`via`, such as
-// `Document()`).
+// The member of the same name of a part the object holds or hands out
+// (`via`: a member pointer such as `m_pSharpen`, or a call such as
+// `Style()`), for state that lives in one of its parts.
 #define TAV_TEST_MEMBER_VIA(via, member)                                                                               \
     template <class D>                                                                                                 \
     static auto &member(D &&d)                                                                                         \
     {                                                                                                                  \
-        return TestAccessDetail::Deref(d).via.member;                                                                  \
+        return TestAccessDetail::Deref(TestAccessDetail::Deref(d).via).member;                                         \
     }
 
 #endif

@@ -1,4 +1,14 @@
 #include "tavpostprocessingdockwidget.h"
+#include "postprocessing/panels/ccolortonespanel.h"
+#include "postprocessing/panels/cfilmtypepanel.h"
+#include "postprocessing/panels/cgrainpanel.h"
+#include "postprocessing/panels/cgreypanel.h"
+#include "postprocessing/panels/clighteffectpanel.h"
+#include "postprocessing/panels/coptimizerpanel.h"
+#include "postprocessing/panels/cpainterspanel.h"
+#include "postprocessing/panels/cradarpanel.h"
+#include "postprocessing/panels/csharpenpanel.h"
+#include "postprocessing/panels/cstructurepanel.h"
 #include "mp_log.h"
 
 #include "MP_calc.h"
@@ -8,6 +18,7 @@
 #include "gui_lineeditext.h"
 #include "tavcollapsible.h"
 #include "mainwindow/tavmainwindowaccess.h"
+#include "tavslider.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -19,12 +30,19 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <array>
+
 #include <climits>
 #include <cstdio>
 
 TavPostProcessingDockWidget *g_pTavPostProcessingDockWidget = nullptr;
 
 TavPostProcessingDockWidget::SAddonCatalogues TavPostProcessingDockWidget::s_Addons;
+std::function<unsigned short *(bool, int *, int *)> TavPostProcessingDockWidget::s_RadarPicture;
+std::function<bool()> TavPostProcessingDockWidget::s_MouseOverPreview;
+std::function<void(const MP_SRCOMPARE_DATA &)> TavPostProcessingDockWidget::s_ShowCompareWindow;
+std::function<bool(bool, unsigned short *, int, int)> TavPostProcessingDockWidget::s_RunPainterWindow;
 
 void TavPostProcessingDockWidget::SetAddonCatalogues(const SAddonCatalogues &addons) { s_Addons = addons; }
 
@@ -48,6 +66,16 @@ TavPostProcessingDockWidget::TavPostProcessingDockWidget(const QString &title, Q
     m_pContentLayout->setSpacing(19);
     m_pContentLayout->setContentsMargins(9, 11, 7, 11);
     g_pTavPostProcessingDockWidget = this;
+    m_pSharpen = new CSharpenPanel(this);
+    m_pColorTones = new CColorTonesPanel(this);
+    m_pFilmType = new CFilmTypePanel(this);
+    m_pGrain = new CGrainPanel(this);
+    m_pGrey = new CGreyPanel(this);
+    m_pLightEffect = new CLightEffectPanel(this);
+    m_pOptimizer = new COptimizerPanel(this);
+    m_pPainters = new CPaintersPanel(this);
+    m_pRadar = new CRadarPanel(this);
+    m_pStructure = new CStructurePanel(this);
     Log(t0, "Clear Data");
 
     double t = MP_UI_GetActualTime();
@@ -59,7 +87,7 @@ TavPostProcessingDockWidget::TavPostProcessingDockWidget(const QString &title, Q
     Log(t, "InitializeExportArea");
 
     t = MP_UI_GetActualTime();
-    InitializeRadarLabel();
+    m_pRadar->InitializeRadarLabel();
     Log(t, "InitializeRadarLabel");
 
     t = MP_UI_GetActualTime();
@@ -67,47 +95,47 @@ TavPostProcessingDockWidget::TavPostProcessingDockWidget(const QString &title, Q
     Log(t, "InitializeTonemappingPostprocessList");
 
     t = MP_UI_GetActualTime();
-    InitializeGreyConversion();
+    m_pGrey->InitializeGreyConversion();
     Log(t, "InitializeGreyConversion");
 
     t = MP_UI_GetActualTime();
-    InitializeFilmtypes();
+    m_pFilmType->InitializeFilmtypes();
     Log(t, "InitializeFilmtypes");
 
     t = MP_UI_GetActualTime();
-    InitializeMultipleTonemapping();
+    m_pLightEffect->InitializeMultipleTonemapping();
     Log(t, "InitializeMultipleTonemapping");
 
     t = MP_UI_GetActualTime();
-    InitializeStructureDetection();
+    m_pStructure->InitializeStructureDetection();
     Log(t, "InitializeStructureDetection");
 
     t = MP_UI_GetActualTime();
-    InitializeSharpenArea();
+    m_pSharpen->InitializeSharpenArea();
     Log(t, "InitializeSharpenArea");
 
     t = MP_UI_GetActualTime();
-    InitializeColorTones();
+    m_pColorTones->InitializeColorTones();
     Log(t, "InitializeColorTones");
 
     t = MP_UI_GetActualTime();
-    InitializeOptimizerArea();
+    m_pOptimizer->InitializeOptimizerArea();
     Log(t, "InitializeOptimizerArea");
 
     t = MP_UI_GetActualTime();
-    InitializeGrainEngine();
+    m_pGrain->InitializeGrainEngine();
     Log(t, "InitializeGrainEngine");
 
     t = MP_UI_GetActualTime();
-    InitializeWebAnimArea();
+    m_pLightEffect->InitializeWebAnimArea();
     Log(t, "InitializeWebAnimArea");
 
     t = MP_UI_GetActualTime();
-    InitializeSelectivePainter();
+    m_pPainters->InitializeSelectivePainter();
     Log(t, "InitializeSelectivePainter");
 
     t = MP_UI_GetActualTime();
-    InitializeStencilPainter();
+    m_pPainters->InitializeStencilPainter();
     Log(t, "InitializeStencilPainter");
 
     t = MP_UI_GetActualTime();
@@ -244,45 +272,45 @@ bool TavPostProcessingDockWidget::IsExpertMode() const
 
 void TavPostProcessingDockWidget::SetupDockWidgetByMode()
 {
-    if (m_pGreyGroupBox)
-        m_pGreyGroupBox->hide();
+    if (QGroupBox *grey = m_pGrey->GroupBox())
+        grey->hide();
     // The film-type and light-effect panels are hidden in both modes.
-    if (m_pFilmTypGroupBox)
-        m_pFilmTypGroupBox->hide();
-    if (m_pTonemappingMultipleGroupBox)
-        m_pTonemappingMultipleGroupBox->hide();
+    if (QGroupBox *filmType = m_pFilmType->GroupBox())
+        filmType->hide();
+    if (QGroupBox *lightEffect = m_pLightEffect->GroupBox())
+        lightEffect->hide();
     // The structure assistant and the optimizer stay hidden in both modes;
     // the painter panels belong to finish mode.
-    if (m_pStructureGroupBox)
-        m_pStructureGroupBox->hide();
-    if (m_pOptimizerGroupBox)
-        m_pOptimizerGroupBox->hide();
+    if (QGroupBox *structure = m_pStructure->GroupBox())
+        structure->hide();
+    if (QGroupBox *optimizer = m_pOptimizer->GroupBox())
+        optimizer->hide();
     const bool finish = m_pFinishModeButton && m_pFinishModeButton->isChecked();
-    if (m_pSelectivePainterGroupBox)
-        m_pSelectivePainterGroupBox->setVisible(finish);
-    if (m_pStencilGroupBox)
-        m_pStencilGroupBox->setVisible(finish);
+    if (QGroupBox *selective = m_pPainters->SelectivePainterGroupBox())
+        selective->setVisible(finish);
+    if (QGroupBox *stencil = m_pPainters->StencilGroupBox())
+        stencil->setVisible(finish);
     if (IsExpertMode()) {
         m_pFilterStackGroupBox->show();
         m_pOperatorStackedWidget->setVisible(m_pOperatorList->count() > 0);
         m_pTonemappingCollapsible->hide();
         m_pFilterCollapsible->hide();
-        if (m_pGrainGroupBox)
-            m_pGrainGroupBox->hide();
+        if (QGroupBox *grain = m_pGrain->GroupBox())
+            grain->hide();
     }
     if (m_pFinishModeButton && m_pFinishModeButton->isChecked()) {
         m_pFilterStackGroupBox->hide();
         m_pOperatorStackedWidget->hide();
         m_pTonemappingCollapsible->hide();
         m_pFilterCollapsible->hide();
-        if (m_pGrainGroupBox)
-            m_pGrainGroupBox->show();
+        if (QGroupBox *grain = m_pGrain->GroupBox())
+            grain->show();
     }
 }
 
 void TavPostProcessingDockWidget::SetDynamicStyleSheets()
 {
-    SetSharpenAreaStyleSheets();
+    m_pSharpen->SetSharpenAreaStyleSheets();
     SetExportAreaStyleSheets();
     if (!m_pFilterSearchLineEdit)
         return;
@@ -312,3 +340,30 @@ void TavPostProcessingDockWidget::Resize()
     if (m_pContentWidget)
         m_pContentWidget->adjustSize();
 }
+
+// ------------------------------------------------------ what the run reads
+
+SPostProcessingDockState TavPostProcessingDockWidget::Snapshot() const
+{
+    SPostProcessingDockState s;
+    s.bValid = true;
+    m_pFilmType->FillSnapshot(s);
+    m_pSharpen->FillSnapshot(s);
+    m_pGrain->FillSnapshot(s);
+    return s;
+}
+
+void TavPostProcessingDockWidget::SetMeasuredBlurValue(float value) { m_pSharpen->SetMeasuredBlurValue(value); }
+
+void TavPostProcessingDockWidget::SetPercentileValues(float q1, float q2, float q3)
+{
+    m_pSharpen->SetPercentileValues(q1, q2, q3);
+}
+
+// ------------------------------------------------------ the magnifier
+
+void TavPostProcessingDockWidget::UpdateRadarLabel(float x, float y) { m_pRadar->UpdateRadarLabel(x, y); }
+
+void TavPostProcessingDockWidget::UpdateRadarTooltip(QString keyText) { m_pRadar->UpdateRadarTooltip(keyText); }
+
+void TavPostProcessingDockWidget::OnRadarLock() { m_pRadar->OnRadarLock(); }

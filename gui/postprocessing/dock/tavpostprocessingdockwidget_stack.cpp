@@ -2,6 +2,8 @@
 // stack, selecting an entry into its parameter page, switching entries on and
 // off and the list's size and headers.
 #include "tavpostprocessingdockwidget.h"
+#include "postprocessing/panels/cfilmtypepanel.h"
+#include "postprocessing/panels/cgreypanel.h"
 
 #include "_qlistwidget.h"
 #include "gui_combobox.h"
@@ -39,12 +41,10 @@ void TavPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing *stac
     SetHighlighted(false);
     m_pCurrentPostProcessing = stack;
     m_pOperatorList->clear();
-    if (stack && m_pGreyHueSlider) {
-        stack->SetGreyScaleColor(m_pGreyHueSlider->GetValueF());
-        stack->SetGreyScaleSaturation(m_pGreyIntensitySlider->GetValueF());
-    }
-    if (stack && m_pFilmTypComboBox)
-        stack->SetFilmTyp(CurrentFilmTyp());
+    if (stack)
+        m_pGrey->ApplyToStack(*stack);
+    if (stack && m_pFilmType->ComboBox())
+        stack->SetFilmTyp(m_pFilmType->CurrentFilmTyp());
     if (stack) {
         const int n = stack->m_veOperators.size();
         for (int i = 0; i < n; ++i) {

@@ -42,7 +42,7 @@ struct FilmFixture : PanelFixture {
         f.write(text);
         return path;
     }
-    QStringList Read(const QByteArray &text) { return dock->ReadFilmTypeCatalogue(Write(text)); }
+    QStringList Read(const QByteArray &text) { return dock->FilmType().ReadFilmTypeCatalogue(Write(text)); }
     QList<int> ItemData() const
     {
         QList<int> data;
@@ -69,7 +69,7 @@ TEST(FilmTypePanel, BuiltHiddenFromTheInstalledCatalogueWithANeutralFirstEntry)
     EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pFilmTypGroupBox(d)->isHidden());
     ASSERT_GT(TavPostProcessingDockTestAccess::m_pFilmTypComboBox(d)->count(), 1);
     EXPECT_EQ(TavPostProcessingDockTestAccess::m_pFilmTypComboBox(d)->currentIndex(), 0);
-    EXPECT_EQ(d.CurrentFilmTyp(), 0);
+    EXPECT_EQ(d.FilmType().CurrentFilmTyp(), 0);
     EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pFilmTypResetButton(d)->isEnabled());
     EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pFilmTypBrowserButton(d)->isHidden());
     EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pFilmTypPostButton(d)->isHidden());
@@ -93,7 +93,7 @@ TEST(FilmTypePanel, BuiltHiddenFromTheInstalledCatalogueWithANeutralFirstEntry)
 // absent value reads 0, which is not neutral for most columns.
 TEST(FilmTypeCatalogue, TheInstalledCatalogueGivesEveryValue)
 {
-    QFile file(TavPostProcessingDockWidget::FilmTypeCatalogueFile());
+    QFile file(CFilmTypePanel::FilmTypeCatalogueFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(file.fileName());
     QXmlStreamReader xml(&file);
     int films = 0;
@@ -183,9 +183,9 @@ TEST(FilmTypeCatalogue, MalformedOrMissingCatalogues)
     EXPECT_NE(out.find("filmtypes: Vorher, Auch, \n"), std::string::npos);
 
     TavPostProcessingDockTestAccess::m_fFilmTypValues(f.dock)[0][0] = 7.0f;
-    EXPECT_TRUE(f.dock->ReadFilmTypeCatalogue(f.dir.filePath("fehlt.xml")).isEmpty());
+    EXPECT_TRUE(f.dock->FilmType().ReadFilmTypeCatalogue(f.dir.filePath("fehlt.xml")).isEmpty());
     EXPECT_EQ(TavPostProcessingDockTestAccess::m_pFilmTypComboBox(f.dock)->count(), 0);
-    EXPECT_EQ(f.dock->CurrentFilmTyp(), 0);
+    EXPECT_EQ(f.dock->FilmType().CurrentFilmTyp(), 0);
     EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_fFilmTypValues(f.dock)[0][0], 0.0f);
     EXPECT_EQ(f.dock->Snapshot().iFilmTyp, 0);
 }
@@ -261,7 +261,7 @@ TEST(FilmTypePanel, TheSnapshotCarriesTheChoiceTheSlidersAndTheTable)
     EXPECT_EQ(s.iFilmTyp, 1);
     EXPECT_FLOAT_EQ(s.fFilmIntensity, TavPostProcessingDockTestAccess::m_pFilmTypIntensitySlider(d)->GetValueF());
     EXPECT_FLOAT_EQ(s.fFilmGraining, TavPostProcessingDockTestAccess::m_pFilmTypGrainingSlider(d)->GetValueF());
-    ASSERT_EQ(s.veFilmTypes.size(), TavPostProcessingDockWidget::kFilmTypeRows);
+    ASSERT_EQ(s.veFilmTypes.size(), CFilmTypePanel::kFilmTypeRows);
     for (int c = 0; c < 25; ++c)
         EXPECT_FLOAT_EQ(s.veFilmTypes[1][c], TavPostProcessingDockTestAccess::m_fFilmTypValues(d)[1][c]);
     EXPECT_FLOAT_EQ(s.veFilmTypes[2][24], 0.93f);

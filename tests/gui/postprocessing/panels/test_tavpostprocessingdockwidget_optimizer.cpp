@@ -17,6 +17,7 @@
 namespace {
 
 using D = TavPostProcessingDockWidget;
+using O = COptimizerPanel;
 
 TEST(OptimizerPanel, BuiltHiddenWithEveryRowOff)
 {
@@ -32,10 +33,10 @@ TEST(OptimizerPanel, BuiltHiddenWithEveryRowOff)
     EXPECT_EQ(TavPostProcessingDockTestAccess::m_pOptimizeTypComboBox(d)->currentIndex(), 0);
     EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pOptimizeResetButton(d)->isEnabled());
     EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_pOptimizeOpacitySlider(d)->GetValueF(), 1.0f);
-    const char *texts[D::kOptimizerRows] = {"optimale Entrauschung", "optimaler Tonwert", "optimale Klarheit",
+    const char *texts[O::kOptimizerRows] = {"optimale Entrauschung", "optimaler Tonwert", "optimale Klarheit",
                                             "optimale Dynamik", "optimale Schärfe"};
-    for (int i = 0; i < D::kOptimizerRows; ++i) {
-        const D::SOptimizerRow &r = TavPostProcessingDockTestAccess::m_OptimizerRows(d)[i];
+    for (int i = 0; i < O::kOptimizerRows; ++i) {
+        const O::SOptimizerRow &r = TavPostProcessingDockTestAccess::m_OptimizerRows(d)[i];
         EXPECT_EQ(r.pButton->text(), QString::fromUtf8(texts[i]));
         EXPECT_FALSE(r.pButton->isChecked());
         EXPECT_FLOAT_EQ(r.pSlider->GetValueF(), 0.5f);
@@ -50,9 +51,9 @@ TEST(OptimizerPanel, SliderSetsTheTrendAndTheSwitchRestoresTheStoredOne)
 {
     PanelFixture f;
     D &d = *f.dock;
-    for (int i = 0; i < D::kOptimizerRows; ++i) {
+    for (int i = 0; i < O::kOptimizerRows; ++i) {
         SCOPED_TRACE(i);
-        D::SOptimizerRow &r = TavPostProcessingDockTestAccess::m_OptimizerRows(d)[i];
+        O::SOptimizerRow &r = TavPostProcessingDockTestAccess::m_OptimizerRows(d)[i];
         f.ClearUpdates();
         PanelFixture::Move(r.pSlider, 80);
         EXPECT_NEAR(r.fTrend, 0.3f, 1e-6f);
@@ -74,13 +75,13 @@ TEST(OptimizerPanel, AllButtonsAndOtherWindowsLeaveTheSwitches)
     TavPostProcessingDockTestAccess::m_pOptimizeAllActiveButton(d)->click();
     TavPostProcessingDockTestAccess::m_pOptimizeAllInActiveButton(d)->click();
     EXPECT_EQ(f.Updates(), 2);
-    d.OptimizerDataToSettings();
-    d.RememberOptimizerForBatchProcessing();
-    d.RecoverOptimizerForBatchProcessing();
-    d.SetAllOptimizerButtonsActive();
-    d.SetAllOptimizerButtonsInActive();
+    d.Optimizer().OptimizerDataToSettings();
+    d.Optimizer().RememberOptimizerForBatchProcessing();
+    d.Optimizer().RecoverOptimizerForBatchProcessing();
+    d.Optimizer().SetAllOptimizerButtonsActive();
+    d.Optimizer().SetAllOptimizerButtonsInActive();
     EXPECT_EQ(f.Updates(), 2);
-    for (int i = 0; i < D::kOptimizerRows; ++i)
+    for (int i = 0; i < O::kOptimizerRows; ++i)
         EXPECT_EQ(TavPostProcessingDockTestAccess::m_OptimizerRows(d)[i].pButton->isChecked(), i == 2) << i;
     TavPostProcessingDockTestAccess::m_pOptimizeTypComboBox(d)->setCurrentIndex(3);
     PanelFixture::Move(TavPostProcessingDockTestAccess::m_pOptimizeOpacitySlider(d), 40);
@@ -91,15 +92,15 @@ TEST(OptimizerPanel, ProposalShowsWithTheTrendClampedToTheRange)
 {
     PanelFixture f;
     D &d = *f.dock;
-    D::SOptimizerRow &r = TavPostProcessingDockTestAccess::m_OptimizerRows(d)[1];
+    O::SOptimizerRow &r = TavPostProcessingDockTestAccess::m_OptimizerRows(d)[1];
     r.fTrend = 0.4f;
-    d.SetOptimizeRowProposal(1, 0.8f);
+    d.Optimizer().SetOptimizeRowProposal(1, 0.8f);
     EXPECT_FLOAT_EQ(r.pSlider->GetValueF(), 1.0f);
     EXPECT_FLOAT_EQ(r.pSlider->GetCenterValueF(), 0.8f);
     r.fTrend = -0.1f;
-    d.SetOptimizeRowProposal(1, 0.3f);
+    d.Optimizer().SetOptimizeRowProposal(1, 0.3f);
     EXPECT_NEAR(r.pSlider->GetValueF(), 0.2f, 0.01f);
-    d.SetOptimizeRowProposal(5, 0.3f); // no such row: nothing happens
+    d.Optimizer().SetOptimizeRowProposal(5, 0.3f); // no such row: nothing happens
 }
 
 TEST(OptimizerPanel, ResetClearsTrendsAndTheRememberedFile)
@@ -113,14 +114,14 @@ TEST(OptimizerPanel, ResetClearsTrendsAndTheRememberedFile)
         QFile file(ini);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    for (D::SOptimizerRow &r : TavPostProcessingDockTestAccess::m_OptimizerRows(d)) {
+    for (O::SOptimizerRow &r : TavPostProcessingDockTestAccess::m_OptimizerRows(d)) {
         r.fTrend = 0.2f;
         r.fStoredTrend = 0.1f;
     }
     TavPostProcessingDockTestAccess::m_pOptimizeResetButton(d)->setEnabled(true);
     TavPostProcessingDockTestAccess::m_pOptimizeResetButton(d)->click();
     EXPECT_FALSE(QFile::exists(ini));
-    for (const D::SOptimizerRow &r : TavPostProcessingDockTestAccess::m_OptimizerRows(d)) {
+    for (const O::SOptimizerRow &r : TavPostProcessingDockTestAccess::m_OptimizerRows(d)) {
         EXPECT_EQ(r.fTrend, 0.0f);
         EXPECT_EQ(r.fStoredTrend, 0.0f);
         EXPECT_FLOAT_EQ(r.pSlider->GetValueF(), 0.5f);

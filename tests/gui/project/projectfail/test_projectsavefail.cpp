@@ -148,7 +148,7 @@ void CropAndStencil(TavMainWindow &window)
     stencils->SetStencilData(0, d);
     TavPostProcessingDockWidget *dock = window.Parts().pPostProcessingDock;
     TavPostProcessingDockTestAccess::m_pStencilActiveButton(dock)->setChecked(true);
-    dock->SetStencilActiveModefromButton();
+    dock->Painters().SetStencilActiveModefromButton();
 }
 
 QByteArray Hash(const QByteArray &bytes)

@@ -956,7 +956,7 @@ private:
             d->hide();
             return int(QDialog::Accepted);
         };
-        Dock()->selectivePainterOpenButtonClicked();
+        Dock()->Painters().selectivePainterOpenButtonClicked();
         TavMainWindow::s_RunToolWindow = nullptr;
         ASSERT_TRUE(painted) << "the stroke left no brush";
         SPic mask;
@@ -998,7 +998,7 @@ private:
             painter->SetStencilData(painter->GetNumStencils(), d);
             return true;
         };
-        Dock()->stencilOpenButtonClicked();
+        Dock()->Painters().stencilOpenButtonClicked();
         TavPostProcessingDockWidget::s_RunPainterWindow = nullptr;
         ASSERT_TRUE(shown) << "the stencil window was not shown";
         ASSERT_TRUE(TavPostProcessingDockTestAccess::m_pStencilActiveButton(Dock())->isChecked())

@@ -2,7 +2,11 @@
 // window and switches its layer, "Kratzer/Sensorverunreinigungen" opens the
 // stencil (clone) painter and switches the stencils. Each on/off button
 // mirrors one library switch that the processing reads.
+#include "cpainterspanel.h"
+
+#include "panelprojectfields.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
+#include "gui_kit.h"
 
 #include "MP_calc.h"
 #include "selectivepainter/cselectivepainter.h"
@@ -22,8 +26,6 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-std::function<bool(bool, unsigned short *, int, int)> TavPostProcessingDockWidget::s_RunPainterWindow;
 
 namespace {
 
@@ -75,101 +77,109 @@ bool PresetsShown() { return g_pTavPresetsDockWidget && g_pTavPresetsDockWidget-
 
 } // namespace
 
-void TavPostProcessingDockWidget::InitializeSelectivePainter()
+CPaintersPanel::CPaintersPanel(TavPostProcessingDockWidget *dock) : QObject(dock), m_pDock(dock) {}
+
+void CPaintersPanel::InitializeSelectivePainter()
 {
-    m_pSelectivePainterGroupBox = new QGroupBox(tr("lokale Anpassungen"), this);
+    m_pSelectivePainterGroupBox = new QGroupBox(TavPostProcessingDockWidget::tr("lokale Anpassungen"), m_pDock);
     m_pSelectivePainterGroupBox->setMinimumWidth(285);
     m_pSelectivePainterGroupBox->setMaximumWidth(285);
-    m_pContentLayout->addWidget(m_pSelectivePainterGroupBox);
-    m_pSelectivePainterGroupBox->setToolTip(ToolTip(tr("tooltip SelectivePainter")));
+    m_pDock->ContentLayout()->addWidget(m_pSelectivePainterGroupBox);
+    m_pSelectivePainterGroupBox->setToolTip(
+        GUI::TooltipFrame(TavPostProcessingDockWidget::tr("tooltip SelectivePainter")));
     auto *panel = new QVBoxLayout(m_pSelectivePainterGroupBox);
     auto *row = new QHBoxLayout;
     panel->addLayout(row);
     m_pSelectivePainterOpenButton =
-        new QPushButton(TavPanelIcons::DockIcon(QStringLiteral("SP_open")), tr("Lokale Anpassungen öffnen"), this);
-    m_pSelectivePainterOpenButton->setToolTip(ToolTip(tr("tooltip SelectivePainter Öffnen")));
+        new QPushButton(TavPanelIcons::DockIcon(QStringLiteral("SP_open")),
+                        TavPostProcessingDockWidget::tr("Lokale Anpassungen öffnen"), m_pDock);
+    m_pSelectivePainterOpenButton->setToolTip(
+        GUI::TooltipFrame(TavPostProcessingDockWidget::tr("tooltip SelectivePainter Öffnen")));
     m_pSelectivePainterOpenButton->setFixedHeight(32);
     row->addWidget(m_pSelectivePainterOpenButton);
-    m_pSelectivePainterActiveButton = OnOffButton(this, ToolTip(tr("tooltip SelectivePainter an/aus")));
+    m_pSelectivePainterActiveButton =
+        OnOffButton(m_pDock, GUI::TooltipFrame(TavPostProcessingDockWidget::tr("tooltip SelectivePainter an/aus")));
     row->addWidget(m_pSelectivePainterActiveButton);
     connect(m_pSelectivePainterOpenButton, &QPushButton::clicked, this,
-            &TavPostProcessingDockWidget::selectivePainterOpenButtonClicked);
+            &CPaintersPanel::selectivePainterOpenButtonClicked);
     connect(m_pSelectivePainterActiveButton, &QPushButton::clicked, this,
-            &TavPostProcessingDockWidget::selectivePainterActiveButtonClicked);
+            &CPaintersPanel::selectivePainterActiveButtonClicked);
     ResetSelectivePainterArea();
     SetSelectiveCalcModefromButton();
 }
 
-void TavPostProcessingDockWidget::InitializeStencilPainter()
+void CPaintersPanel::InitializeStencilPainter()
 {
-    m_pStencilGroupBox = new QGroupBox(tr("Kratzer/Sensorverunreinigungen"), this);
+    m_pStencilGroupBox = new QGroupBox(TavPostProcessingDockWidget::tr("Kratzer/Sensorverunreinigungen"), m_pDock);
     m_pStencilGroupBox->setMinimumWidth(285);
     m_pStencilGroupBox->setMaximumWidth(285);
-    m_pContentLayout->addWidget(m_pStencilGroupBox);
-    m_pStencilGroupBox->setToolTip(ToolTip(tr("tooltip Kratzer & Sensorfehler")));
+    m_pDock->ContentLayout()->addWidget(m_pStencilGroupBox);
+    m_pStencilGroupBox->setToolTip(
+        GUI::TooltipFrame(TavPostProcessingDockWidget::tr("tooltip Kratzer & Sensorfehler")));
     auto *panel = new QVBoxLayout(m_pStencilGroupBox);
     auto *row = new QHBoxLayout;
     panel->addLayout(row);
-    m_pStencilOpenButton = new QPushButton(tr("Korrekturfenster Öffnen"), this);
-    m_pStencilOpenButton->setToolTip(ToolTip(tr("tooltip Korrekturfenster Öffnen")));
+    m_pStencilOpenButton = new QPushButton(TavPostProcessingDockWidget::tr("Korrekturfenster Öffnen"), m_pDock);
+    m_pStencilOpenButton->setToolTip(
+        GUI::TooltipFrame(TavPostProcessingDockWidget::tr("tooltip Korrekturfenster Öffnen")));
     m_pStencilOpenButton->setFixedHeight(32);
     row->addWidget(m_pStencilOpenButton);
-    m_pStencilActiveButton = OnOffButton(this, ToolTip(tr("tooltip Stencil an/aus")));
+    m_pStencilActiveButton =
+        OnOffButton(m_pDock, GUI::TooltipFrame(TavPostProcessingDockWidget::tr("tooltip Stencil an/aus")));
     row->addWidget(m_pStencilActiveButton);
-    connect(m_pStencilOpenButton, &QPushButton::clicked, this, &TavPostProcessingDockWidget::stencilOpenButtonClicked);
-    connect(m_pStencilActiveButton, &QPushButton::clicked, this,
-            &TavPostProcessingDockWidget::stencilActiveButtonClicked);
+    connect(m_pStencilOpenButton, &QPushButton::clicked, this, &CPaintersPanel::stencilOpenButtonClicked);
+    connect(m_pStencilActiveButton, &QPushButton::clicked, this, &CPaintersPanel::stencilActiveButtonClicked);
 }
 
-void TavPostProcessingDockWidget::SetSelectiveCalcModefromButton()
+void CPaintersPanel::SetSelectiveCalcModefromButton()
 {
     MP_UI_SetPPSelectiveCalcMode(m_pSelectivePainterActiveButton && m_pSelectivePainterActiveButton->isChecked() ? 1
                                                                                                                  : 0);
 }
 
-void TavPostProcessingDockWidget::SetStencilActiveModefromButton()
+void CPaintersPanel::SetStencilActiveModefromButton()
 {
     MP_UI_SetPPStencilCopyMode(m_pStencilActiveButton && m_pStencilActiveButton->isChecked() ? 1 : 0);
 }
 
-void TavPostProcessingDockWidget::ResetSelectivePainterArea()
+void CPaintersPanel::ResetSelectivePainterArea()
 {
     if (m_pSelectivePainterActiveButton)
         m_pSelectivePainterActiveButton->setChecked(true);
 }
 
-void TavPostProcessingDockWidget::selectivePainterActiveButtonClicked()
+void CPaintersPanel::selectivePainterActiveButtonClicked()
 {
     SetSelectiveCalcModefromButton();
-    UpdatePostProcessing(true, true);
+    m_pDock->UpdatePostProcessing(true, true);
 }
 
-void TavPostProcessingDockWidget::stencilActiveButtonClicked()
+void CPaintersPanel::stencilActiveButtonClicked()
 {
     SetStencilActiveModefromButton();
-    UpdatePostProcessing(true, true);
+    m_pDock->UpdatePostProcessing(true, true);
 }
 
-void TavPostProcessingDockWidget::RecalculateUnchanged()
+void CPaintersPanel::RecalculateUnchanged()
 {
-    if (!m_pCurrentPostProcessing)
+    if (!m_pDock->CurrentPostProcessing())
         return;
-    m_pCurrentPostProcessing->m_bForceRecalc = true;
-    UpdatePostProcessing(false, true);
-    m_pCurrentPostProcessing->m_bForceRecalc = false;
+    m_pDock->CurrentPostProcessing()->m_bForceRecalc = true;
+    m_pDock->UpdatePostProcessing(false, true);
+    m_pDock->CurrentPostProcessing()->m_bForceRecalc = false;
 }
 
-void TavPostProcessingDockWidget::selectivePainterOpenButtonClicked() { PainterWindow(false); }
+void CPaintersPanel::selectivePainterOpenButtonClicked() { PainterWindow(false); }
 
-void TavPostProcessingDockWidget::stencilOpenButtonClicked() { PainterWindow(true); }
+void CPaintersPanel::stencilOpenButtonClicked() { PainterWindow(true); }
 
 // The painter is handed the picture without its own layer (the selective
 // window also without the stencils); when it closes, its layer is on again,
 // accepted or not, and an accepted window recalculates the result.
-void TavPostProcessingDockWidget::PainterWindow(bool stencil)
+void CPaintersPanel::PainterWindow(bool stencil)
 {
-    if (AutoUndo(stencil) && m_pDocument)
-        m_pDocument->SaveUndo();
+    if (AutoUndo(stencil) && m_pDock->Document())
+        m_pDock->Document()->SaveUndo();
     if (g_pTavMainWindow)
         Helper::MainWindowOrDefault().HandleStatisticValue(
             stencil ? QStringLiteral("m_iStencilWindowOpened") : QStringLiteral("m_iSelectivePaintWindowOpened"), 1);
@@ -203,10 +213,10 @@ void TavPostProcessingDockWidget::PainterWindow(bool stencil)
         MP_UI_SetPPStencilCopyMode(stencilMode);
         int w = 0, h = 0;
         unsigned short *picture = nullptr;
-        if (s_RadarPicture)
-            picture = s_RadarPicture(true, &w, &h);
-        else if (m_pDocument)
-            picture = m_pDocument->GetActualPPBuffer(&w, &h);
+        if (TavPostProcessingDockWidget::s_RadarPicture)
+            picture = TavPostProcessingDockWidget::s_RadarPicture(true, &w, &h);
+        else if (m_pDock->Document())
+            picture = m_pDock->Document()->GetActualPPBuffer(&w, &h);
         accepted = RunPainter(true, picture, w, h);
         m_pStencilActiveButton->setChecked(true);
         SetStencilActiveModefromButton();
@@ -222,21 +232,21 @@ void TavPostProcessingDockWidget::PainterWindow(bool stencil)
         // The layer is on again; only what the window changed makes the
         // document changed.
         bool changed = true;
-        if (!s_RunPainterWindow && g_pTavMainWindow) {
+        if (!TavPostProcessingDockWidget::s_RunPainterWindow && g_pTavMainWindow) {
             const SMainWindowParts parts = TavMainWindowAccess::Parts();
             if (stencil)
                 changed = !stencilLayerWasOn || !parts.pStencilPainter || parts.pStencilPainter->ChangedByLastShow();
             else
                 changed = !parts.pSelectivePainter || parts.pSelectivePainter->ChangedByLastShow();
         }
-        if (m_pCurrentPostProcessing) {
-            m_pCurrentPostProcessing->m_bRecalcNeeded = changed;
-            m_pCurrentPostProcessing->m_bRecalcAfterPreview = true;
+        if (m_pDock->CurrentPostProcessing()) {
+            m_pDock->CurrentPostProcessing()->m_bRecalcNeeded = changed;
+            m_pDock->CurrentPostProcessing()->m_bRecalcAfterPreview = true;
         }
         if (COptions::getInstance()->m_bPreviewMode != previewFlag)
             TogglePreviewMode();
         else if (changed)
-            UpdatePostProcessing(false, false);
+            m_pDock->UpdatePostProcessing(false, false);
         else
             RecalculateUnchanged();
     }
@@ -244,4 +254,23 @@ void TavPostProcessingDockWidget::PainterWindow(bool stencil)
         preview->RecoverImagePosition();
     if (PresetsShown())
         g_pTavPresetsDockWidget->CreateAllPreviews(true);
+}
+
+// ------------------------------------------------------ the project record
+
+void CPaintersPanel::ToProjectState(SPostProcessingDockProject &r) const
+{
+    using PanelProjectFields::ButtonState;
+    r.oStencilActive = ButtonState(m_pStencilActiveButton);
+    r.oSelectivePainterActive = ButtonState(m_pSelectivePainterActiveButton);
+}
+
+// The switches: the buttons when stored, the library modes in any case.
+void CPaintersPanel::ApplyProjectState(const SPostProcessingDockProject &r)
+{
+    using PanelProjectFields::ApplyButton;
+    ApplyButton(r.oStencilActive, m_pStencilActiveButton);
+    SetStencilActiveModefromButton();
+    ApplyButton(r.oSelectivePainterActive, m_pSelectivePainterActiveButton);
+    SetSelectiveCalcModefromButton();
 }

@@ -2,7 +2,10 @@
 // sliders for opacity, saturation and hue. The panel is built hidden and no
 // processing step reads it; its getters give the toning colours.
 #include "gui_style.h"
+#include "ccolortonespanel.h"
+
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
+#include "gui_kit.h"
 
 #include "ikithost.h"
 #include "tavpanelicons.h"
@@ -26,11 +29,11 @@ struct STonePreset {
 };
 
 // Reset first, then tones 1 to 8; slider fractions.
-const STonePreset kTonePresets[TavPostProcessingDockWidget::kColorToneButtons + 1] = {
+const STonePreset kTonePresets[CColorTonesPanel::kColorToneButtons + 1] = {
     {0.0f, 0.0f, 0.0f}, {0.5f, 0.5f, 0.0556f}, {0.75f, 0.75f, 0.65f}, {0.5f, 0.4f, 0.3f}, {0.5f, 0.6f, 0.5f},
     {0.4f, 0.6f, 0.4f}, {0.6f, 0.4f, 0.75f},   {0.5f, 0.4f, 0.16f},   {0.5f, 0.35f, 0.0f}};
 
-const char *const kToneTooltips[TavPostProcessingDockWidget::kColorToneButtons] = {
+const char *const kToneTooltips[CColorTonesPanel::kColorToneButtons] = {
     QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Tooltip Colortones 1"),
     QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Tooltip Colortones 2"),
     QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Tooltip Colortones 3"),
@@ -66,53 +69,62 @@ void HueColour(float a, float rgb[3])
 
 } // namespace
 
-void TavPostProcessingDockWidget::InitializeColorTones()
+CColorTonesPanel::CColorTonesPanel(TavPostProcessingDockWidget *dock) : QObject(dock), m_pDock(dock) {}
+
+void CColorTonesPanel::InitializeColorTones()
 {
     auto makeSlider = [&](const QString &caption, const QString &low, const QString &high, const QString &unit,
                           int maximum, const char *gradient, const QString &tooltip) {
-        auto *s = new TavSlider(this, caption, low, high, unit, 0, maximum, 10, 1, false, QString::fromLatin1(gradient),
-                                false);
-        s->setToolTip(ToolTip(tooltip));
+        auto *s = new TavSlider(m_pDock, caption, low, high, unit, 0, maximum, 10, 1, false,
+                                QString::fromLatin1(gradient), false);
+        s->setToolTip(GUI::TooltipFrame(tooltip));
         s->SetValueF(0.0f);
         if (auto *inner = dynamic_cast<_QSlider *>(s->findChild<QSlider *>()))
             inner->m_dKeyDelay = 400.0;
         s->hide();
-        connect(s, &TavSlider::valueUpdated, this, &TavPostProcessingDockWidget::ColorTonesChanged);
+        connect(s, &TavSlider::valueUpdated, this, &CColorTonesPanel::ColorTonesChanged);
         return s;
     };
-    m_pColorTonesIntensitySlider = makeSlider(tr("Deckkraft"), tr("gering"), tr("hoch"), QStringLiteral("%"), 100,
-                                              kGradientGrey, tr("tooltip ColorTones Deckkraft Slider"));
-    m_pColorTonesSaturationSlider = makeSlider(tr("Sättigung"), tr("gering"), tr("hoch"), QStringLiteral("%"), 100,
-                                               kGradientGrey, tr("tooltip ColorTones Saturation Slider"));
-    m_pColorTonesAngleSlider = makeSlider(tr("Farbton"), tr("-180°"), tr("180°"), QStringLiteral("°"), 360,
-                                          kGradientHue, tr("tooltip ColorTones Angle Slider"));
+    m_pColorTonesIntensitySlider =
+        makeSlider(TavPostProcessingDockWidget::tr("Deckkraft"), TavPostProcessingDockWidget::tr("gering"),
+                   TavPostProcessingDockWidget::tr("hoch"), QStringLiteral("%"), 100, kGradientGrey,
+                   TavPostProcessingDockWidget::tr("tooltip ColorTones Deckkraft Slider"));
+    m_pColorTonesSaturationSlider =
+        makeSlider(TavPostProcessingDockWidget::tr("Sättigung"), TavPostProcessingDockWidget::tr("gering"),
+                   TavPostProcessingDockWidget::tr("hoch"), QStringLiteral("%"), 100, kGradientGrey,
+                   TavPostProcessingDockWidget::tr("tooltip ColorTones Saturation Slider"));
+    m_pColorTonesAngleSlider =
+        makeSlider(TavPostProcessingDockWidget::tr("Farbton"), TavPostProcessingDockWidget::tr("-180°"),
+                   TavPostProcessingDockWidget::tr("180°"), QStringLiteral("°"), 360, kGradientHue,
+                   TavPostProcessingDockWidget::tr("tooltip ColorTones Angle Slider"));
 
-    m_pColorTonesGroupBox = new QGroupBox(tr("Farbtonungen"), this);
+    m_pColorTonesGroupBox = new QGroupBox(TavPostProcessingDockWidget::tr("Farbtonungen"), m_pDock);
     m_pColorTonesGroupBox->setMinimumWidth(285);
     m_pColorTonesGroupBox->setMaximumWidth(285);
-    m_pColorTonesGroupBox->setToolTip(ToolTip(tr("tooltip Farbtonungen Groupbox")));
-    m_pContentLayout->addWidget(m_pColorTonesGroupBox);
+    m_pColorTonesGroupBox->setToolTip(
+        GUI::TooltipFrame(TavPostProcessingDockWidget::tr("tooltip Farbtonungen Groupbox")));
+    m_pDock->ContentLayout()->addWidget(m_pColorTonesGroupBox);
     auto *panel = new QVBoxLayout(m_pColorTonesGroupBox);
 
     auto *row = new QHBoxLayout;
     panel->addLayout(row);
-    m_pColorTonesResetButton = new QPushButton(this);
+    m_pColorTonesResetButton = new QPushButton(m_pDock);
     m_pColorTonesResetButton->setIcon(TavPanelIcons::Icon(QStringLiteral("FarbfilterToDefault")));
     m_pColorTonesResetButton->setFixedSize(18, 18);
     m_pColorTonesResetButton->setCheckable(false);
     m_pColorTonesResetButton->setEnabled(false);
-    m_pColorTonesResetButton->setToolTip(ToolTip(tr("Tooltip ColorTones Reset")));
-    connect(m_pColorTonesResetButton, &QPushButton::clicked, this,
-            &TavPostProcessingDockWidget::colortonesButtonClicked);
+    m_pColorTonesResetButton->setToolTip(
+        GUI::TooltipFrame(TavPostProcessingDockWidget::tr("Tooltip ColorTones Reset")));
+    connect(m_pColorTonesResetButton, &QPushButton::clicked, this, &CColorTonesPanel::colortonesButtonClicked);
     row->addWidget(m_pColorTonesResetButton);
     for (int i = 0; i < kColorToneButtons; ++i) {
-        auto *b = new QPushButton(this);
+        auto *b = new QPushButton(m_pDock);
         b->setIcon(TavPanelIcons::Icon(QStringLiteral("Farbtonung%1").arg(i + 1)));
         b->setFixedSize(18, 18);
         b->setCheckable(true);
         b->setChecked(false);
-        b->setToolTip(ToolTip(tr(kToneTooltips[i])));
-        connect(b, &QPushButton::clicked, this, &TavPostProcessingDockWidget::colortonesButtonClicked);
+        b->setToolTip(GUI::TooltipFrame(TavPostProcessingDockWidget::tr(kToneTooltips[i])));
+        connect(b, &QPushButton::clicked, this, &CColorTonesPanel::colortonesButtonClicked);
         row->addWidget(b);
         m_apColorTonesButtons[i] = b;
     }
@@ -123,7 +135,7 @@ void TavPostProcessingDockWidget::InitializeColorTones()
     m_pColorTonesGroupBox->hide();
 }
 
-void TavPostProcessingDockWidget::colortonesButtonClicked()
+void CColorTonesPanel::colortonesButtonClicked()
 {
     int preset = -1;
     if (sender() == m_pColorTonesResetButton)
@@ -148,17 +160,17 @@ void TavPostProcessingDockWidget::colortonesButtonClicked()
     ColorTonesChanged();
 }
 
-void TavPostProcessingDockWidget::ColorTonesChanged()
+void CColorTonesPanel::ColorTonesChanged()
 {
     UpdateColorTonesArea();
     if (g_pTavPresetsDockWidget)
         g_pTavPresetsDockWidget->StopAllPreviews();
-    UpdatePostProcessing(true, true);
+    m_pDock->UpdatePostProcessing(true, true);
     if (g_pTavPresetsDockWidget)
         g_pTavPresetsDockWidget->CreateAllPreviews(true);
 }
 
-void TavPostProcessingDockWidget::UpdateColorTonesArea()
+void CColorTonesPanel::UpdateColorTonesArea()
 {
     const bool toned = GetColorTonesMode() != 0;
     for (TavSlider *s : {m_pColorTonesAngleSlider, m_pColorTonesSaturationSlider, m_pColorTonesIntensitySlider})
@@ -167,7 +179,7 @@ void TavPostProcessingDockWidget::UpdateColorTonesArea()
     SetColorTonesSaturationSliderStylesheet();
 }
 
-void TavPostProcessingDockWidget::SetColorTonesSaturationSliderStylesheet()
+void CColorTonesPanel::SetColorTonesSaturationSliderStylesheet()
 {
     float r = 0.0f, g = 0.0f, b = 0.0f;
     GetColorTonesColors(&r, &g, &b, nullptr, nullptr, nullptr);
@@ -182,7 +194,7 @@ void TavPostProcessingDockWidget::SetColorTonesSaturationSliderStylesheet()
                                                  QStringLiteral(", stop:1.0 #") + hex(s));
 }
 
-int TavPostProcessingDockWidget::GetColorTonesMode() const
+int CColorTonesPanel::GetColorTonesMode() const
 {
     int mode = 0;
     for (int i = 0; i < kColorToneButtons; ++i)
@@ -191,17 +203,13 @@ int TavPostProcessingDockWidget::GetColorTonesMode() const
     return mode;
 }
 
-float TavPostProcessingDockWidget::GetColorTonesAngle() const { return m_pColorTonesAngleSlider->GetValueF(); }
+float CColorTonesPanel::GetColorTonesAngle() const { return m_pColorTonesAngleSlider->GetValueF(); }
 
-float TavPostProcessingDockWidget::GetColorTonesSaturation() const
-{
-    return m_pColorTonesSaturationSlider->GetValueF();
-}
+float CColorTonesPanel::GetColorTonesSaturation() const { return m_pColorTonesSaturationSlider->GetValueF(); }
 
-float TavPostProcessingDockWidget::GetColorTonesIntensity() const { return m_pColorTonesIntensitySlider->GetValueF(); }
+float CColorTonesPanel::GetColorTonesIntensity() const { return m_pColorTonesIntensitySlider->GetValueF(); }
 
-void TavPostProcessingDockWidget::GetColorTonesColors(float *r1, float *g1, float *b1, float *r2, float *g2,
-                                                      float *b2) const
+void CColorTonesPanel::GetColorTonesColors(float *r1, float *g1, float *b1, float *r2, float *g2, float *b2) const
 {
     const float a = GetColorTonesAngle();
     float first[3], second[3];
@@ -224,8 +232,7 @@ void TavPostProcessingDockWidget::GetColorTonesColors(float *r1, float *g1, floa
         *b2 = second[2];
 }
 
-void TavPostProcessingDockWidget::SaturateColorTones(float r, float g, float b, float power, float *outR, float *outG,
-                                                     float *outB)
+void CColorTonesPanel::SaturateColorTones(float r, float g, float b, float power, float *outR, float *outG, float *outB)
 {
     const float e = power + 0.01f;
     const float pr = std::pow(r, e), pg = std::pow(g, e), pb = std::pow(b, e);

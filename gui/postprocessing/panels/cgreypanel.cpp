@@ -2,7 +2,11 @@
 // and white conversion, a hue and an intensity set with two sliders or one
 // of eight filter buttons. The panel is hidden; its two values travel with
 // the current stack, every preset tile and the project.
+#include "cgreypanel.h"
+
+#include "postprocessing/postprocessing.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
+#include "gui_kit.h"
 
 #include "tavpanelicons.h"
 
@@ -12,6 +16,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -26,7 +31,7 @@ struct SGreyFilter {
 };
 
 // Reset first, then white .. violet; hue and intensity as slider fractions.
-const SGreyFilter kGreyFilters[TavPostProcessingDockWidget::kGreyFilterButtons] = {
+const SGreyFilter kGreyFilters[CGreyPanel::kGreyFilterButtons] = {
     {"FarbfilterToDefault", QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Tooltip Farbfilter Reset"), 0.5f, 0.0f},
     {"Farbfilter_weiss", QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Tooltip Farbfilter weiss"), 0.5f, 0.0f},
     {"Farbfilter_rot", QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Tooltip Farbfilter rot"), 0.0f, 1.0f / 3},
@@ -49,24 +54,26 @@ const char *const kGradientIntensity = "stop:0 #7f7f7f, stop:1 #ffffff";
 
 } // namespace
 
-void TavPostProcessingDockWidget::InitializeGreyConversion()
+CGreyPanel::CGreyPanel(TavPostProcessingDockWidget *dock) : QObject(dock), m_pDock(dock) {}
+
+void CGreyPanel::InitializeGreyConversion()
 {
-    m_pGreyGroupBox = new QGroupBox(tr("Grauwandlung"), this);
+    m_pGreyGroupBox = new QGroupBox(TavPostProcessingDockWidget::tr("Grauwandlung"), m_pDock);
     m_pGreyGroupBox->setMinimumWidth(285);
     m_pGreyGroupBox->setMaximumWidth(285);
-    m_pContentLayout->addWidget(m_pGreyGroupBox);
+    m_pDock->ContentLayout()->addWidget(m_pGreyGroupBox);
     auto *panel = new QVBoxLayout(m_pGreyGroupBox);
 
     auto *row = new QHBoxLayout;
     panel->addLayout(row);
     for (int i = 0; i < kGreyFilterButtons; ++i) {
-        auto *b = new QPushButton(this);
+        auto *b = new QPushButton(m_pDock);
         row->addWidget(b);
         b->setIcon(TavPanelIcons::Icon(QString::fromLatin1(kGreyFilters[i].icon)));
-        b->setToolTip(ToolTip(tr(kGreyFilters[i].tooltip)));
+        b->setToolTip(GUI::TooltipFrame(TavPostProcessingDockWidget::tr(kGreyFilters[i].tooltip)));
         b->setFixedSize(18, 18);
         b->setCheckable(false);
-        connect(b, &QPushButton::clicked, this, &TavPostProcessingDockWidget::farbfilterButtonClicked);
+        connect(b, &QPushButton::clicked, this, &CGreyPanel::farbfilterButtonClicked);
         m_apGreyFilterButtons[i] = b;
     }
     m_pGreyResetButton = m_apGreyFilterButtons[0];
@@ -74,9 +81,9 @@ void TavPostProcessingDockWidget::InitializeGreyConversion()
 
     auto makeSlider = [&](const QString &caption, const QString &low, const QString &high, const QString &unit,
                           int maximum, const char *gradient, const QString &tooltip, float value) {
-        auto *s = new TavSlider(this, caption, low, high, unit, 0, maximum, 10, 1, false, QString(), false);
+        auto *s = new TavSlider(m_pDock, caption, low, high, unit, 0, maximum, 10, 1, false, QString(), false);
         panel->addWidget(s);
-        s->setToolTip(ToolTip(tooltip));
+        s->setToolTip(GUI::TooltipFrame(tooltip));
         s->SetStyleSheet(QString::fromLatin1(gradient));
         s->SetCenterValueF(value);
         s->SetValueF(value);
@@ -84,18 +91,19 @@ void TavPostProcessingDockWidget::InitializeGreyConversion()
             inner->m_dKeyDelay = 400.0;
         return s;
     };
-    m_pGreyHueSlider = makeSlider(tr("Farbton"), tr("-180°"), tr("180°"), QStringLiteral("°"), 360, kGradientHue,
-                                  tr("tooltip Greyscale Farbton Slider"), 0.5f);
-    m_pGreyIntensitySlider = makeSlider(tr("Intensität"), tr("schwach"), tr("stark"), QStringLiteral("%"), 300,
-                                        kGradientIntensity, tr("tooltip Greyscale Intensity Slider"), 0.0f);
-    connect(m_pGreyHueSlider, &TavSlider::valueUpdated, this,
-            &TavPostProcessingDockWidget::greyScaleColorSliderChanged);
-    connect(m_pGreyIntensitySlider, &TavSlider::valueUpdated, this,
-            &TavPostProcessingDockWidget::greyScaleIntensitySliderChanged);
+    m_pGreyHueSlider = makeSlider(TavPostProcessingDockWidget::tr("Farbton"), TavPostProcessingDockWidget::tr("-180°"),
+                                  TavPostProcessingDockWidget::tr("180°"), QStringLiteral("°"), 360, kGradientHue,
+                                  TavPostProcessingDockWidget::tr("tooltip Greyscale Farbton Slider"), 0.5f);
+    m_pGreyIntensitySlider =
+        makeSlider(TavPostProcessingDockWidget::tr("Intensität"), TavPostProcessingDockWidget::tr("schwach"),
+                   TavPostProcessingDockWidget::tr("stark"), QStringLiteral("%"), 300, kGradientIntensity,
+                   TavPostProcessingDockWidget::tr("tooltip Greyscale Intensity Slider"), 0.0f);
+    connect(m_pGreyHueSlider, &TavSlider::valueUpdated, this, &CGreyPanel::greyScaleColorSliderChanged);
+    connect(m_pGreyIntensitySlider, &TavSlider::valueUpdated, this, &CGreyPanel::greyScaleIntensitySliderChanged);
     m_pGreyGroupBox->hide();
 }
 
-void TavPostProcessingDockWidget::farbfilterButtonClicked()
+void CGreyPanel::farbfilterButtonClicked()
 {
     for (int i = 0; i < kGreyFilterButtons; ++i) {
         if (sender() == m_apGreyFilterButtons[i]) {
@@ -107,11 +115,11 @@ void TavPostProcessingDockWidget::farbfilterButtonClicked()
     GreyScaleChanged();
 }
 
-void TavPostProcessingDockWidget::greyScaleColorSliderChanged() { GreyScaleChanged(); }
+void CGreyPanel::greyScaleColorSliderChanged() { GreyScaleChanged(); }
 
-void TavPostProcessingDockWidget::greyScaleIntensitySliderChanged() { GreyScaleChanged(); }
+void CGreyPanel::greyScaleIntensitySliderChanged() { GreyScaleChanged(); }
 
-void TavPostProcessingDockWidget::SetGreyScaleResetEnabled()
+void CGreyPanel::SetGreyScaleResetEnabled()
 {
     if (!m_pGreyResetButton)
         return;
@@ -120,19 +128,56 @@ void TavPostProcessingDockWidget::SetGreyScaleResetEnabled()
     m_pGreyResetButton->setEnabled(!neutral);
 }
 
-void TavPostProcessingDockWidget::GreyScaleChanged()
+void CGreyPanel::GreyScaleChanged()
 {
     SetGreyScaleResetEnabled();
     const float hue = m_pGreyHueSlider->GetValueF(), intensity = m_pGreyIntensitySlider->GetValueF();
     if (g_pTavPresetsDockWidget)
         g_pTavPresetsDockWidget->SetAllGreyScale(hue, intensity);
-    if (m_pCurrentPostProcessing) {
-        m_pCurrentPostProcessing->SetGreyScaleColor(hue);
-        m_pCurrentPostProcessing->SetGreyScaleSaturation(intensity);
+    if (CPostProcessing *stack = m_pDock->CurrentPostProcessing()) {
+        stack->SetGreyScaleColor(hue);
+        stack->SetGreyScaleSaturation(intensity);
     }
     if (g_pTavPresetsDockWidget)
         g_pTavPresetsDockWidget->StopAllPreviews();
-    UpdatePostProcessing(true, true);
+    m_pDock->UpdatePostProcessing(true, true);
     if (g_pTavPresetsDockWidget)
         g_pTavPresetsDockWidget->CreateAllPreviews(true);
+}
+
+// ------------------------------------------------ the project record and a stack
+
+void CGreyPanel::ApplyToStack(CPostProcessing &stack) const
+{
+    if (!m_pGreyHueSlider)
+        return;
+    stack.SetGreyScaleColor(m_pGreyHueSlider->GetValueF());
+    stack.SetGreyScaleSaturation(m_pGreyIntensitySlider->GetValueF());
+}
+
+void CGreyPanel::ToProjectState(SPostProcessingDockProject &r) const
+{
+    if (m_pGreyHueSlider) {
+        r.oGreyHue = m_pGreyHueSlider->GetValueF();
+        r.oGreySaturation = m_pGreyIntensitySlider->GetValueF();
+    }
+}
+
+void CGreyPanel::ApplyProjectState(const SPostProcessingDockProject &r)
+{
+    // Grey conversion: both values or the neutral filter.
+    if (m_pGreyHueSlider) {
+        const QSignalBlocker blockHue(m_pGreyHueSlider), blockIntensity(m_pGreyIntensitySlider);
+        if (r.oGreyHue && r.oGreySaturation) {
+            m_pGreyHueSlider->SetValueF(*r.oGreyHue);
+            m_pGreyIntensitySlider->SetValueF(*r.oGreySaturation);
+        } else {
+            m_pGreyHueSlider->SetValueF(0.5f);
+            m_pGreyIntensitySlider->SetValueF(0.0f);
+        }
+        SetGreyScaleResetEnabled();
+        if (g_pTavPresetsDockWidget)
+            g_pTavPresetsDockWidget->SetAllGreyScale(m_pGreyHueSlider->GetValueF(),
+                                                     m_pGreyIntensitySlider->GetValueF());
+    }
 }

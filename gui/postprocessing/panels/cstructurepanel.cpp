@@ -3,7 +3,10 @@
 // detection. The panel is built hidden; its values go to the filter stack of
 // every preset tile (and the current stack) and travel with the project.
 #include "gui_style.h"
+#include "cstructurepanel.h"
+
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
+#include "gui_kit.h"
 
 #include "ikithost.h"
 #include "tavpanelicons.h"
@@ -30,7 +33,7 @@ struct SStructureType {
     int colours[4];
 };
 
-const SStructureType kStructureTable[TavPostProcessingDockWidget::kStructureTypes] = {
+const SStructureType kStructureTable[CStructurePanel::kStructureTypes] = {
     {"",
      QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "tooltip Struktur Typ keiner"),
      {{QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "leer"), ""},
@@ -127,32 +130,34 @@ QWidget *SeparatorLine(QWidget *parent)
 
 } // namespace
 
-void TavPostProcessingDockWidget::InitializeStructureDetection()
+CStructurePanel::CStructurePanel(TavPostProcessingDockWidget *dock) : QObject(dock), m_pDock(dock) {}
+
+void CStructurePanel::InitializeStructureDetection()
 {
     for (auto &row : m_fStructureRecoverValues)
         for (float &v : row)
             v = 1.0f;
 
-    m_pStructureGroupBox = new QGroupBox(tr("Struktur-Assistent"), this);
+    m_pStructureGroupBox = new QGroupBox(TavPostProcessingDockWidget::tr("Struktur-Assistent"), m_pDock);
     m_pStructureGroupBox->setMinimumWidth(285);
     m_pStructureGroupBox->setMaximumWidth(285);
-    m_pContentLayout->addWidget(m_pStructureGroupBox);
-    m_pStructureGroupBox->setToolTip(ToolTip(tr("tooltip Struktur-Assistent")));
+    m_pDock->ContentLayout()->addWidget(m_pStructureGroupBox);
+    m_pStructureGroupBox->setToolTip(GUI::TooltipFrame(TavPostProcessingDockWidget::tr("tooltip Struktur-Assistent")));
     auto *panel = new QVBoxLayout(m_pStructureGroupBox);
 
     auto typeButton = [this](int t) {
-        auto *b = new QPushButton(this);
+        auto *b = new QPushButton(m_pDock);
         if (t == 0) {
-            b->setText(tr("-"));
+            b->setText(TavPostProcessingDockWidget::tr("-"));
             b->setFixedSize(20, 22);
         } else {
             b->setIcon(TavPanelIcons::DockIcon(QString::fromLatin1(kStructureTable[t].icon)));
             b->setFixedSize(32, 22);
         }
-        b->setToolTip(ToolTip(tr(kStructureTable[t].tooltip)));
+        b->setToolTip(GUI::TooltipFrame(TavPostProcessingDockWidget::tr(kStructureTable[t].tooltip)));
         b->setCheckable(true);
         b->setChecked(t == 0);
-        connect(b, &QPushButton::clicked, this, &TavPostProcessingDockWidget::structureTypButtonClicked);
+        connect(b, &QPushButton::clicked, this, &CStructurePanel::structureTypButtonClicked);
         m_pStructureTypButtons[t] = b;
         return b;
     };
@@ -162,20 +167,19 @@ void TavPostProcessingDockWidget::InitializeStructureDetection()
     panel->addLayout(row1);
     for (int t = 0; t <= 5; ++t)
         row1->addWidget(typeButton(t));
-    m_pStructureShowButton = new QPushButton(this);
+    m_pStructureShowButton = new QPushButton(m_pDock);
     m_pStructureShowButton->setIcon(TavPanelIcons::DockIcon(QStringLiteral("StructureShowDetection")));
-    m_pStructureShowButton->setToolTip(ToolTip(tr("tooltip Struktur anzeigen")));
+    m_pStructureShowButton->setToolTip(GUI::TooltipFrame(TavPostProcessingDockWidget::tr("tooltip Struktur anzeigen")));
     m_pStructureShowButton->setFixedSize(20, 22);
     m_pStructureShowButton->setCheckable(true);
     m_pStructureShowButton->setEnabled(false);
-    connect(m_pStructureShowButton, &QPushButton::clicked, this,
-            &TavPostProcessingDockWidget::structureTypButtonClicked);
+    connect(m_pStructureShowButton, &QPushButton::clicked, this, &CStructurePanel::structureTypButtonClicked);
     row1->addWidget(m_pStructureShowButton);
 
     auto setValueButton = [this](const QString &tooltip) {
-        auto *b = new QPushButton(this);
+        auto *b = new QPushButton(m_pDock);
         b->setIcon(TavPanelIcons::DockIcon(QStringLiteral("StrukturSetValue")));
-        b->setToolTip(ToolTip(tooltip));
+        b->setToolTip(GUI::TooltipFrame(tooltip));
         b->setFixedSize(20, 18);
         b->setEnabled(false);
         return b;
@@ -184,40 +188,41 @@ void TavPostProcessingDockWidget::InitializeStructureDetection()
     row2->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     row2->setSpacing(21);
     panel->addLayout(row2);
-    m_pStructureZeroButton = setValueButton(tr("tooltip Struktur Typ Zero"));
+    m_pStructureZeroButton = setValueButton(TavPostProcessingDockWidget::tr("tooltip Struktur Typ Zero"));
     row2->addWidget(m_pStructureZeroButton);
     for (int t = 6; t <= 10; ++t)
         row2->addWidget(typeButton(t));
-    m_pStructureFullButton = setValueButton(tr("tooltip Struktur Typ Full"));
+    m_pStructureFullButton = setValueButton(TavPostProcessingDockWidget::tr("tooltip Struktur Typ Full"));
     row2->addWidget(m_pStructureFullButton);
-    connect(m_pStructureZeroButton, &QPushButton::clicked, this,
-            &TavPostProcessingDockWidget::structureTypToZeroButtonClicked);
-    connect(m_pStructureFullButton, &QPushButton::clicked, this,
-            &TavPostProcessingDockWidget::structureTypToFullButtonClicked);
+    connect(m_pStructureZeroButton, &QPushButton::clicked, this, &CStructurePanel::structureTypToZeroButtonClicked);
+    connect(m_pStructureFullButton, &QPushButton::clicked, this, &CStructurePanel::structureTypToFullButtonClicked);
 
-    m_pStructureLine1 = SeparatorLine(this);
+    m_pStructureLine1 = SeparatorLine(m_pDock);
     panel->addWidget(m_pStructureLine1);
     m_pStructureLine1->hide();
 
     auto makeSlider = [&](const QString &caption, const char *groove, const QString &tooltip, float value) {
-        auto *s = new TavSlider(this, caption, tr("0%"), tr("100%"), QStringLiteral("%"), 0, 100, 10, 1, false,
+        auto *s = new TavSlider(m_pDock, caption, TavPostProcessingDockWidget::tr("0%"),
+                                TavPostProcessingDockWidget::tr("100%"), QStringLiteral("%"), 0, 100, 10, 1, false,
                                 QString::fromLatin1(groove), false);
-        s->setToolTip(ToolTip(tooltip));
+        s->setToolTip(GUI::TooltipFrame(tooltip));
         s->SetValueF(value);
         if (auto *inner = dynamic_cast<_QSlider *>(s->findChild<QSlider *>()))
             inner->m_dKeyDelay = 400.0;
-        connect(s, &TavSlider::valueUpdated, this, &TavPostProcessingDockWidget::structureSliderChanged);
+        connect(s, &TavSlider::valueUpdated, this, &CStructurePanel::structureSliderChanged);
         return s;
     };
     for (TavSlider *&s : m_pStructureValueSliders) {
-        s = makeSlider(QStringLiteral(" "), "stop:0 #3f3f3f, stop:1 #bfbfbf", tr("tooltip Struktur Slider"), 1.0f);
+        s = makeSlider(QStringLiteral(" "), "stop:0 #3f3f3f, stop:1 #bfbfbf",
+                       TavPostProcessingDockWidget::tr("tooltip Struktur Slider"), 1.0f);
         panel->addWidget(s);
         s->hide();
     }
-    m_pStructureLine2 = SeparatorLine(this);
+    m_pStructureLine2 = SeparatorLine(m_pDock);
     panel->addWidget(m_pStructureLine2);
     m_pStructureLine2->hide();
-    m_pStructureSmoothSlider = makeSlider(tr("Glättung"), kSmoothGroove, tr("tooltip Struktur Glättung Slider"), 0.25f);
+    m_pStructureSmoothSlider = makeSlider(TavPostProcessingDockWidget::tr("Glättung"), kSmoothGroove,
+                                          TavPostProcessingDockWidget::tr("tooltip Struktur Glättung Slider"), 0.25f);
     m_pStructureSmoothSlider->SetCenterValueF(0.25f);
     panel->addWidget(m_pStructureSmoothSlider);
     m_pStructureSmoothSlider->hide();
@@ -225,7 +230,7 @@ void TavPostProcessingDockWidget::InitializeStructureDetection()
     m_pStructureGroupBox->hide();
 }
 
-int TavPostProcessingDockWidget::getStructureType() const
+int CStructurePanel::getStructureType() const
 {
     for (int t = kStructureTypes - 1; t >= 0; --t)
         if (m_pStructureTypButtons[t] && m_pStructureTypButtons[t]->isChecked())
@@ -233,7 +238,7 @@ int TavPostProcessingDockWidget::getStructureType() const
     return 0;
 }
 
-void TavPostProcessingDockWidget::setStructureType(int t)
+void CStructurePanel::setStructureType(int t)
 {
     for (QPushButton *b : m_pStructureTypButtons)
         b->setChecked(false);
@@ -253,7 +258,7 @@ void TavPostProcessingDockWidget::setStructureType(int t)
     for (int i = 0; i < 4; ++i) {
         TavSlider *s = m_pStructureValueSliders[i];
         s->setVisible(!none && (i < 3 || t <= 7));
-        s->SetName(tr(type.classes[i].name));
+        s->SetName(TavPostProcessingDockWidget::tr(type.classes[i].name));
         // An empty groove keeps the old one.
         const QString colour = QString::fromLatin1(type.classes[i].groove);
         s->SetStyleSheet(colour.isEmpty() ? QString() : QStringLiteral("stop:0 #3f3f3f, stop:1 ") + colour);
@@ -261,8 +266,7 @@ void TavPostProcessingDockWidget::setStructureType(int t)
     }
 }
 
-void TavPostProcessingDockWidget::setStructureSliderValues(float smooth, float value1, float value2, float value3,
-                                                           float value4)
+void CStructurePanel::setStructureSliderValues(float smooth, float value1, float value2, float value3, float value4)
 {
     const float values[4] = {value1, value2, value3, value4};
     {
@@ -275,7 +279,7 @@ void TavPostProcessingDockWidget::setStructureSliderValues(float smooth, float v
     }
 }
 
-void TavPostProcessingDockWidget::StoreStructureValues(int type)
+void CStructurePanel::StoreStructureValues(int type)
 {
     if (type < 0 || type >= kStructureTypes)
         return;
@@ -283,7 +287,7 @@ void TavPostProcessingDockWidget::StoreStructureValues(int type)
         m_fStructureRecoverValues[type][i] = m_pStructureValueSliders[i]->GetValueF();
 }
 
-void TavPostProcessingDockWidget::HandStructureDataOn()
+void CStructurePanel::HandStructureDataOn()
 {
     const int type = getStructureType();
     const float smooth = m_pStructureSmoothSlider->GetValueF();
@@ -295,20 +299,20 @@ void TavPostProcessingDockWidget::HandStructureDataOn()
     if (g_pTavPresetsDockWidget)
         g_pTavPresetsDockWidget->SetAllStructureData(type, smooth, v[0], v[1], v[2], v[3], show, c[0], c[1], c[2],
                                                      c[3]);
-    if (m_pCurrentPostProcessing)
-        m_pCurrentPostProcessing->SetStructureData(type, smooth, v[0], v[1], v[2], v[3], show, c[0], c[1], c[2], c[3]);
+    if (CPostProcessing *stack = m_pDock->CurrentPostProcessing())
+        stack->SetStructureData(type, smooth, v[0], v[1], v[2], v[3], show, c[0], c[1], c[2], c[3]);
 }
 
-void TavPostProcessingDockWidget::StructureRecalc()
+void CStructurePanel::StructureRecalc()
 {
     if (g_pTavPresetsDockWidget)
         g_pTavPresetsDockWidget->StopAllPreviews();
-    UpdatePostProcessing(true, true);
+    m_pDock->UpdatePostProcessing(true, true);
     if (g_pTavPresetsDockWidget)
         g_pTavPresetsDockWidget->CreateAllPreviews(true);
 }
 
-void TavPostProcessingDockWidget::structureTypButtonClicked()
+void CStructurePanel::structureTypButtonClicked()
 {
     QObject *from = sender();
     const int current = getStructureType();
@@ -335,19 +339,19 @@ void TavPostProcessingDockWidget::structureTypButtonClicked()
     const bool showing = m_pStructureShowButton->isChecked();
     if (!showing && g_pTavPresetsDockWidget)
         g_pTavPresetsDockWidget->StopAllPreviews();
-    UpdatePostProcessing(true, true);
+    m_pDock->UpdatePostProcessing(true, true);
     if (!showing && g_pTavPresetsDockWidget)
         g_pTavPresetsDockWidget->CreateAllPreviews(true);
 }
 
-void TavPostProcessingDockWidget::structureSliderChanged()
+void CStructurePanel::structureSliderChanged()
 {
     StoreStructureValues(getStructureType());
     HandStructureDataOn();
     StructureRecalc();
 }
 
-void TavPostProcessingDockWidget::structureTypToFullButtonClicked()
+void CStructurePanel::structureTypToFullButtonClicked()
 {
     bool allFull = true;
     for (TavSlider *s : m_pStructureValueSliders)
@@ -362,7 +366,7 @@ void TavPostProcessingDockWidget::structureTypToFullButtonClicked()
     StructureRecalc();
 }
 
-void TavPostProcessingDockWidget::structureTypToZeroButtonClicked()
+void CStructurePanel::structureTypToZeroButtonClicked()
 {
     bool allZero = true;
     for (TavSlider *s : m_pStructureValueSliders)
@@ -375,4 +379,29 @@ void TavPostProcessingDockWidget::structureTypToZeroButtonClicked()
     }
     HandStructureDataOn();
     StructureRecalc();
+}
+
+// ------------------------------------------------------ the project record
+
+void CStructurePanel::ToProjectState(SPostProcessingDockProject &r) const
+{
+    if (m_pStructureSmoothSlider) {
+        r.bHasStructure = true;
+        r.iStructureType = getStructureType();
+        r.fStructureSmooth = m_pStructureSmoothSlider->GetValueF();
+        for (int i = 0; i < 4; ++i)
+            r.afStructureValues[i] = m_pStructureValueSliders[i]->GetValueF();
+        for (int t = 0; t < kStructureTypes; ++t)
+            for (int i = 0; i < 4; ++i)
+                r.afStructureRecover[t][i] = m_fStructureRecoverValues[t][i];
+    }
+}
+
+void CStructurePanel::ApplyProjectState(const SPostProcessingDockProject &)
+{
+    // The structure assistant starts over whatever the project holds.
+    if (m_pStructureSmoothSlider) {
+        setStructureType(0);
+        setStructureSliderValues(0.25f, 1.0f, 1.0f, 1.0f, 1.0f);
+    }
 }

@@ -3,7 +3,11 @@
 // and a slider that moves the result away from the optimizer's proposal.
 // No processing step reads the panel: it is built hidden and only its state
 // (opacity, switches, trends) travels with a project.
+#include "coptimizerpanel.h"
+
+#include "panelprojectfields.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
+#include "gui_kit.h"
 #include "mp_log.h"
 
 #include "gui_combobox.h"
@@ -34,7 +38,7 @@ struct SOptimizerRowText {
     const char *high;
     const char *sliderTooltip;
 };
-const SOptimizerRowText kRows[TavPostProcessingDockWidget::kOptimizerRows] = {
+const SOptimizerRowText kRows[COptimizerPanel::kOptimizerRows] = {
     {"OptimizerEntrauschen", QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "optimale Entrauschung"),
      QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "tooltip Entrauschen Optimal"),
      QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "schwächer"),
@@ -72,80 +76,85 @@ const char *const kTypes[8] = {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", 
 
 } // namespace
 
-void TavPostProcessingDockWidget::InitializeOptimizerArea()
+COptimizerPanel::COptimizerPanel(TavPostProcessingDockWidget *dock) : QObject(dock), m_pDock(dock) {}
+
+void COptimizerPanel::InitializeOptimizerArea()
 {
     for (SOptimizerRow &r : m_OptimizerRows) {
         r.fProposal = 0.5f;
         r.fTrend = r.fStoredTrend;
     }
-    m_pOptimizerGroupBox = new QGroupBox(tr("Optimierungs-Assistent"), this);
+    m_pOptimizerGroupBox = new QGroupBox(TavPostProcessingDockWidget::tr("Optimierungs-Assistent"), m_pDock);
     m_pOptimizerGroupBox->setMinimumWidth(285);
     m_pOptimizerGroupBox->setMaximumWidth(285);
-    m_pContentLayout->addWidget(m_pOptimizerGroupBox);
-    m_pOptimizerGroupBox->setToolTip(ToolTip(tr("tooltip Optimierungs-Assistent")));
+    m_pDock->ContentLayout()->addWidget(m_pOptimizerGroupBox);
+    m_pOptimizerGroupBox->setToolTip(
+        GUI::TooltipFrame(TavPostProcessingDockWidget::tr("tooltip Optimierungs-Assistent")));
     auto *panel = new QVBoxLayout(m_pOptimizerGroupBox);
 
     auto *row1 = new QHBoxLayout;
     panel->addLayout(row1);
-    m_pOptimizeTypBrowserButton = new QPushButton(this);
+    m_pOptimizeTypBrowserButton = new QPushButton(m_pDock);
     m_pOptimizeTypBrowserButton->setIcon(TavPanelIcons::DockIcon(QStringLiteral("TavBrowser")));
-    m_pOptimizeTypBrowserButton->setToolTip(ToolTip(tr("Tooltip OptimizerVarianten Browser Button")));
+    m_pOptimizeTypBrowserButton->setToolTip(
+        GUI::TooltipFrame(TavPostProcessingDockWidget::tr("Tooltip OptimizerVarianten Browser Button")));
     m_pOptimizeTypBrowserButton->setFixedSize(32, 26);
     row1->addWidget(m_pOptimizeTypBrowserButton);
-    m_pOptimizeTypComboBox = new GUI::CComboBox(this);
-    m_pOptimizeTypComboBox->setToolTip(ToolTip(tr("Tooltip OptimizeType Combobox")));
+    m_pOptimizeTypComboBox = new GUI::CComboBox(m_pDock);
+    m_pOptimizeTypComboBox->setToolTip(
+        GUI::TooltipFrame(TavPostProcessingDockWidget::tr("Tooltip OptimizeType Combobox")));
     for (const char *type : kTypes)
-        m_pOptimizeTypComboBox->addItem(tr(type));
+        m_pOptimizeTypComboBox->addItem(TavPostProcessingDockWidget::tr(type));
     m_pOptimizeTypComboBox->setFixedHeight(26);
     m_pOptimizeTypComboBox->setCurrentIndex(0);
     m_pOptimizeTypComboBox->setMaxVisibleItems(20);
     row1->addWidget(m_pOptimizeTypComboBox);
     connect(m_pOptimizeTypBrowserButton, &QPushButton::clicked, this,
-            &TavPostProcessingDockWidget::optimizeTypBrowserButtonClicked);
+            &COptimizerPanel::optimizeTypBrowserButtonClicked);
     connect(m_pOptimizeTypComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &TavPostProcessingDockWidget::optimizeTypComboBoxChanged);
+            &COptimizerPanel::optimizeTypComboBoxChanged);
     m_pOptimizeTypBrowserButton->hide();
     m_pOptimizeTypComboBox->hide();
 
     auto *row2 = new QHBoxLayout;
     panel->addLayout(row2);
-    m_pOptimizeResetButton = new QPushButton(this);
+    m_pOptimizeResetButton = new QPushButton(m_pDock);
     m_pOptimizeResetButton->setIcon(TavPanelIcons::DockIcon(QStringLiteral("ResetOptimizer")));
-    m_pOptimizeResetButton->setToolTip(ToolTip(tr("Tooltip Optimizer Reset")));
+    m_pOptimizeResetButton->setToolTip(GUI::TooltipFrame(TavPostProcessingDockWidget::tr("Tooltip Optimizer Reset")));
     m_pOptimizeResetButton->setFixedSize(18, 18);
     m_pOptimizeResetButton->setEnabled(false);
     m_pOptimizeResetButton->setFlat(true);
     row2->addWidget(m_pOptimizeResetButton);
     auto allButton = [&](const QString &text, const QString &tooltip) {
-        auto *b = new QPushButton(text, this);
-        b->setToolTip(ToolTip(tooltip));
+        auto *b = new QPushButton(text, m_pDock);
+        b->setToolTip(GUI::TooltipFrame(tooltip));
         b->setFixedHeight(20);
         b->setCheckable(true);
         b->setFlat(true);
         row2->addWidget(b);
         return b;
     };
-    m_pOptimizeAllActiveButton = allButton(tr("Alle aktivieren"), tr("tooltip Optimize Alle aktivieren"));
-    m_pOptimizeAllInActiveButton = allButton(tr("Alle abschalten"), tr("tooltip Optimize Alles abschalten"));
-    connect(m_pOptimizeResetButton, &QPushButton::clicked, this,
-            &TavPostProcessingDockWidget::optimizeResetButtonClicked);
-    connect(m_pOptimizeAllActiveButton, &QPushButton::clicked, this,
-            &TavPostProcessingDockWidget::optimizeAllActiveButtonClicked);
+    m_pOptimizeAllActiveButton = allButton(TavPostProcessingDockWidget::tr("Alle aktivieren"),
+                                           TavPostProcessingDockWidget::tr("tooltip Optimize Alle aktivieren"));
+    m_pOptimizeAllInActiveButton = allButton(TavPostProcessingDockWidget::tr("Alle abschalten"),
+                                             TavPostProcessingDockWidget::tr("tooltip Optimize Alles abschalten"));
+    connect(m_pOptimizeResetButton, &QPushButton::clicked, this, &COptimizerPanel::optimizeResetButtonClicked);
+    connect(m_pOptimizeAllActiveButton, &QPushButton::clicked, this, &COptimizerPanel::optimizeAllActiveButtonClicked);
     connect(m_pOptimizeAllInActiveButton, &QPushButton::clicked, this,
-            &TavPostProcessingDockWidget::optimizeAllInActiveButtonClicked);
+            &COptimizerPanel::optimizeAllInActiveButtonClicked);
 
-    m_pOptimizeOpacitySlider =
-        new TavSlider(this, tr("Deckkraft"), QStringLiteral("-"), QStringLiteral("+"), QStringLiteral("%"), 0, 100, 10,
-                      1, false, QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"), false);
-    m_pOptimizeOpacitySlider->setToolTip(ToolTip(tr("tooltip OptimizerOpacity Slider")));
+    m_pOptimizeOpacitySlider = new TavSlider(m_pDock, TavPostProcessingDockWidget::tr("Deckkraft"), QStringLiteral("-"),
+                                             QStringLiteral("+"), QStringLiteral("%"), 0, 100, 10, 1, false,
+                                             QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"), false);
+    m_pOptimizeOpacitySlider->setToolTip(
+        GUI::TooltipFrame(TavPostProcessingDockWidget::tr("tooltip OptimizerOpacity Slider")));
     m_pOptimizeOpacitySlider->SetValueF(1.0f);
     m_pOptimizeOpacitySlider->SetCenterValueF(1.0f);
     panel->addWidget(m_pOptimizeOpacitySlider);
     m_pOptimizeOpacitySlider->hide();
-    connect(m_pOptimizeOpacitySlider, &TavSlider::valueUpdated, this,
-            &TavPostProcessingDockWidget::optimizeOpacitySliderChanged);
+    connect(m_pOptimizeOpacitySlider, &TavSlider::valueUpdated, this, &COptimizerPanel::optimizeOpacitySliderChanged);
 
-    using D = TavPostProcessingDockWidget;
+    using D = COptimizerPanel;
     void (D::*const buttonSlots[kOptimizerRows])() = {&D::optimizeDenoiseButtonClicked, &D::optimizeGammaButtonClicked,
                                                       &D::optimizeContrastButtonClicked, &D::optimizeColorButtonClicked,
                                                       &D::optimizeSharpenButtonClicked};
@@ -154,16 +163,17 @@ void TavPostProcessingDockWidget::InitializeOptimizerArea()
                                                       &D::optimizeSharpenSliderChanged};
     for (int i = 0; i < kOptimizerRows; ++i) {
         SOptimizerRow &r = m_OptimizerRows[i];
-        r.pButton =
-            new QPushButton(TavPanelIcons::DockIcon(QString::fromLatin1(kRows[i].icon)), tr(kRows[i].text), this);
-        r.pButton->setToolTip(ToolTip(tr(kRows[i].tooltip)));
+        r.pButton = new QPushButton(TavPanelIcons::DockIcon(QString::fromLatin1(kRows[i].icon)),
+                                    TavPostProcessingDockWidget::tr(kRows[i].text), m_pDock);
+        r.pButton->setToolTip(GUI::TooltipFrame(TavPostProcessingDockWidget::tr(kRows[i].tooltip)));
         r.pButton->setFixedHeight(32);
         r.pButton->setCheckable(true);
         r.pButton->setChecked(false);
         panel->addWidget(r.pButton);
-        r.pSlider = new TavSlider(this, tr(kRows[i].low), tr(kRows[i].high));
+        r.pSlider = new TavSlider(m_pDock, TavPostProcessingDockWidget::tr(kRows[i].low),
+                                  TavPostProcessingDockWidget::tr(kRows[i].high));
         r.pSlider->SetStyleSheet(QStringLiteral("stop:0 #5f5f5f, stop:1 #5f5f5f"));
-        r.pSlider->setToolTip(ToolTip(tr(kRows[i].sliderTooltip)));
+        r.pSlider->setToolTip(GUI::TooltipFrame(TavPostProcessingDockWidget::tr(kRows[i].sliderTooltip)));
         r.pSlider->SetValueF(0.5f);
         r.pSlider->SetCenterValueF(0.5f);
         panel->addWidget(r.pSlider);
@@ -174,7 +184,7 @@ void TavPostProcessingDockWidget::InitializeOptimizerArea()
     m_pOptimizerGroupBox->hide();
 }
 
-void TavPostProcessingDockWidget::SetOptimizeRowProposal(int row, float p)
+void COptimizerPanel::SetOptimizeRowProposal(int row, float p)
 {
     if (row < 0 || row >= kOptimizerRows)
         return;
@@ -194,70 +204,71 @@ void TavPostProcessingDockWidget::SetOptimizeRowProposal(int row, float p)
                                           .arg(std::min(1.0f, b + 0.001f)));
 }
 
-void TavPostProcessingDockWidget::OptimizeRowButtonClicked(int row)
+void COptimizerPanel::OptimizeRowButtonClicked(int row)
 {
     SOptimizerRow &r = m_OptimizerRows[row];
     if (r.pButton->isChecked())
         r.fTrend = r.fStoredTrend;
-    UpdatePostProcessing(true, true);
+    m_pDock->UpdatePostProcessing(true, true);
 }
 
-void TavPostProcessingDockWidget::OptimizeRowSliderChanged(int row)
+void COptimizerPanel::OptimizeRowSliderChanged(int row)
 {
     SOptimizerRow &r = m_OptimizerRows[row];
     r.fTrend = r.pSlider->GetValueF() - r.fProposal;
-    UpdatePostProcessing(true, true);
+    m_pDock->UpdatePostProcessing(true, true);
 }
 
-void TavPostProcessingDockWidget::optimizeDenoiseButtonClicked() { OptimizeRowButtonClicked(0); }
-void TavPostProcessingDockWidget::optimizeGammaButtonClicked() { OptimizeRowButtonClicked(1); }
-void TavPostProcessingDockWidget::optimizeContrastButtonClicked() { OptimizeRowButtonClicked(2); }
-void TavPostProcessingDockWidget::optimizeColorButtonClicked() { OptimizeRowButtonClicked(3); }
-void TavPostProcessingDockWidget::optimizeSharpenButtonClicked() { OptimizeRowButtonClicked(4); }
-void TavPostProcessingDockWidget::optimizeDenoiseSliderChanged() { OptimizeRowSliderChanged(0); }
-void TavPostProcessingDockWidget::optimizeGammaSliderChanged() { OptimizeRowSliderChanged(1); }
-void TavPostProcessingDockWidget::optimizeContrastSliderChanged() { OptimizeRowSliderChanged(2); }
-void TavPostProcessingDockWidget::optimizeColorSliderChanged() { OptimizeRowSliderChanged(3); }
-void TavPostProcessingDockWidget::optimizeSharpenSliderChanged() { OptimizeRowSliderChanged(4); }
+void COptimizerPanel::optimizeDenoiseButtonClicked() { OptimizeRowButtonClicked(0); }
+void COptimizerPanel::optimizeGammaButtonClicked() { OptimizeRowButtonClicked(1); }
+void COptimizerPanel::optimizeContrastButtonClicked() { OptimizeRowButtonClicked(2); }
+void COptimizerPanel::optimizeColorButtonClicked() { OptimizeRowButtonClicked(3); }
+void COptimizerPanel::optimizeSharpenButtonClicked() { OptimizeRowButtonClicked(4); }
+void COptimizerPanel::optimizeDenoiseSliderChanged() { OptimizeRowSliderChanged(0); }
+void COptimizerPanel::optimizeGammaSliderChanged() { OptimizeRowSliderChanged(1); }
+void COptimizerPanel::optimizeContrastSliderChanged() { OptimizeRowSliderChanged(2); }
+void COptimizerPanel::optimizeColorSliderChanged() { OptimizeRowSliderChanged(3); }
+void COptimizerPanel::optimizeSharpenSliderChanged() { OptimizeRowSliderChanged(4); }
 
-void TavPostProcessingDockWidget::optimizeTypComboBoxChanged(int index)
+void COptimizerPanel::optimizeTypComboBoxChanged(int index)
 {
     (void)index;
-    UpdatePostProcessing(true, true);
+    m_pDock->UpdatePostProcessing(true, true);
 }
 
-void TavPostProcessingDockWidget::optimizeOpacitySliderChanged() { UpdatePostProcessing(true, true); }
+void COptimizerPanel::optimizeOpacitySliderChanged() { m_pDock->UpdatePostProcessing(true, true); }
 
-void TavPostProcessingDockWidget::optimizeAllActiveButtonClicked()
+void COptimizerPanel::optimizeAllActiveButtonClicked()
 {
     if (m_pOptimizerGroupBox->isVisible())
         m_pOptimizerGroupBox->adjustSize();
-    UpdatePostProcessing(true, true);
+    m_pDock->UpdatePostProcessing(true, true);
 }
 
-void TavPostProcessingDockWidget::optimizeAllInActiveButtonClicked()
+void COptimizerPanel::optimizeAllInActiveButtonClicked()
 {
     if (m_pOptimizerGroupBox->isVisible())
         m_pOptimizerGroupBox->adjustSize();
-    UpdatePostProcessing(true, true);
+    m_pDock->UpdatePostProcessing(true, true);
 }
 
-void TavPostProcessingDockWidget::optimizeTypBrowserButtonClicked()
+void COptimizerPanel::optimizeTypBrowserButtonClicked()
 {
     // There is no optimizer step whose variants the browser could show.
     qCDebug(lcTrace, "Optimizer variants browser: no optimizer step in the pipeline");
 }
 
-void TavPostProcessingDockWidget::optimizeResetButtonClicked()
+void COptimizerPanel::optimizeResetButtonClicked()
 {
     IKitHost *host = IKitHost::Current();
     if (host && host->AlwaysAskSafetyQuestions()) {
-        if (!TavMessageBox::Ask(this, tr("Alle Trends löschen?"), tr("Sollen alle Trends gelöscht werden?"), tr("Ja"),
-                                tr("Nein")))
+        if (!TavMessageBox::Ask(m_pDock, TavPostProcessingDockWidget::tr("Alle Trends löschen?"),
+                                TavPostProcessingDockWidget::tr("Sollen alle Trends gelöscht werden?"),
+                                TavPostProcessingDockWidget::tr("Ja"), TavPostProcessingDockWidget::tr("Nein")))
             return;
     }
-    if (!m_strInitialUserPath.isEmpty())
-        QFile::remove(m_strInitialUserPath + QStringLiteral("optimizer.ini"));
+    if (!m_pDock->InitialUserPath().isEmpty())
+        QFile::remove(m_pDock->InitialUserPath() + QStringLiteral("optimizer.ini"));
     for (int i = 0; i < kOptimizerRows; ++i) {
         m_OptimizerRows[i].fTrend = 0.0f;
         m_OptimizerRows[i].fStoredTrend = 0.0f;
@@ -267,8 +278,22 @@ void TavPostProcessingDockWidget::optimizeResetButtonClicked()
         TavMainWindowAccess::Parts().pPostProcessingAction->isChecked()) {
         if (g_pTavPresetsDockWidget)
             g_pTavPresetsDockWidget->StopAllPreviews();
-        UpdatePostProcessing(true, true);
+        m_pDock->UpdatePostProcessing(true, true);
         if (g_pTavPresetsDockWidget)
             g_pTavPresetsDockWidget->CreateAllPreviews(true);
+    }
+}
+
+// ------------------------------------------------------ the project record
+
+// The optimizer's rows travel with a project; loading leaves the panel as it is.
+void COptimizerPanel::ToProjectState(SPostProcessingDockProject &r) const
+{
+    using PanelProjectFields::ButtonState;
+    using PanelProjectFields::SliderState;
+    r.oOptimizeOpacity = SliderState(m_pOptimizeOpacitySlider);
+    for (int i = 0; i < kOptimizerRows; ++i) {
+        r.aoOptimizerChecked[i] = ButtonState(m_OptimizerRows[i].pButton);
+        r.afOptimizerTrend[i] = m_OptimizerRows[i].fTrend;
     }
 }

@@ -3,7 +3,11 @@
 // stack. The panel stays hidden; its combo box, the order buttons and the two
 // sliders hold the state that the processing, the preset tiles and the
 // project read.
+#include "cfilmtypepanel.h"
+
+#include "panelprojectfields.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
+#include "gui_kit.h"
 #include "mp_log.h"
 
 #include "MP_calc.h"
@@ -28,7 +32,7 @@
 namespace {
 
 // The catalogue's attribute names in table-column order.
-const char *const kFilmTypeAttributes[TavPostProcessingDockWidget::kFilmTypeColumns] = {
+const char *const kFilmTypeAttributes[CFilmTypePanel::kFilmTypeColumns] = {
     "gradation", "brightness", "contrast",   "denoisesharp", "saturation", "temperature", "grainstrength",
     "grainsize", "pal_red",    "pal_ora",    "pal_yel",      "pal_grn",    "pal_cya",     "pal_blu",
     "pal_pur",   "pal_mag",    "infrared",   "colorize_i",   "colorize_r", "colorize_g",  "colorize_b",
@@ -52,49 +56,54 @@ void RecalculateWithPreviews(TavPostProcessingDockWidget *dock)
 
 } // namespace
 
-QString TavPostProcessingDockWidget::FilmTypeCatalogueFile()
+CFilmTypePanel::CFilmTypePanel(TavPostProcessingDockWidget *dock) : QObject(dock), m_pDock(dock) {}
+
+QString CFilmTypePanel::FilmTypeCatalogueFile()
 {
     return Platform::InstallationFolder() + QStringLiteral("/settings/filmtypes_torvale.xml");
 }
 
-void TavPostProcessingDockWidget::InitializeFilmtypes()
+void CFilmTypePanel::InitializeFilmtypes()
 {
-    m_pFilmTypGroupBox = new QGroupBox(tr("Filmtyp"), this);
+    m_pFilmTypGroupBox = new QGroupBox(TavPostProcessingDockWidget::tr("Filmtyp"), m_pDock);
     m_pFilmTypGroupBox->setMinimumWidth(285);
     m_pFilmTypGroupBox->setMaximumWidth(285);
-    m_pContentLayout->addWidget(m_pFilmTypGroupBox);
+    m_pDock->ContentLayout()->addWidget(m_pFilmTypGroupBox);
     auto *panel = new QVBoxLayout(m_pFilmTypGroupBox);
     panel->setContentsMargins(11, 5, 11, 11);
 
     auto makeButton = [&](QSize size, const char *icon, const QString &tooltip) {
-        auto *b = new QPushButton(this);
+        auto *b = new QPushButton(m_pDock);
         b->setFixedSize(size);
         b->setIcon(TavPanelIcons::Icon(QString::fromLatin1(icon)));
-        b->setToolTip(ToolTip(tooltip));
+        b->setToolTip(GUI::TooltipFrame(tooltip));
         return b;
     };
-    m_pFilmTypResetButton = makeButton(QSize(17, 20), "FilmTypeToDefault", tr("Tooltip Filmtyp ResetButton"));
+    m_pFilmTypResetButton =
+        makeButton(QSize(17, 20), "FilmTypeToDefault", TavPostProcessingDockWidget::tr("Tooltip Filmtyp ResetButton"));
     m_pFilmTypResetButton->setEnabled(false);
     m_pFilmTypResetButton->setCheckable(false);
-    m_pFilmTypBrowserButton = makeButton(QSize(32, 26), "TavBrowser", tr("Tooltip FilmType Browser Button"));
+    m_pFilmTypBrowserButton =
+        makeButton(QSize(32, 26), "TavBrowser", TavPostProcessingDockWidget::tr("Tooltip FilmType Browser Button"));
     m_pFilmTypBrowserButton->setCheckable(false);
     m_pFilmTypBrowserButton->setFlat(false);
     m_pFilmTypBrowserButton->hide();
 
-    m_pFilmTypComboBox = new GUI::CComboBox(this);
-    m_pFilmTypComboBox->setToolTip(ToolTip(tr("Tooltip Filmtyp")));
+    m_pFilmTypComboBox = new GUI::CComboBox(m_pDock);
+    m_pFilmTypComboBox->setToolTip(GUI::TooltipFrame(TavPostProcessingDockWidget::tr("Tooltip Filmtyp")));
     ReadFilmTypeCatalogue(FilmTypeCatalogueFile());
     m_pFilmTypComboBox->setMaxVisibleItems(30);
     m_pFilmTypComboBox->setFixedHeight(26);
     m_pFilmTypComboBox->setCurrentIndex(m_pFilmTypComboBox->count() > 0 ? 0 : -1);
     // Connected only now, so that reading the catalogue runs no slot.
-    connect(m_pFilmTypComboBox, &QComboBox::currentIndexChanged, this,
-            &TavPostProcessingDockWidget::filmTypIndexChanged);
+    connect(m_pFilmTypComboBox, &QComboBox::currentIndexChanged, this, &CFilmTypePanel::filmTypIndexChanged);
 
-    m_pFilmTypPreButton = makeButton(QSize(17, 20), "FilmTypPre", tr("Tooltip Filmtyp PreButton"));
+    m_pFilmTypPreButton =
+        makeButton(QSize(17, 20), "FilmTypPre", TavPostProcessingDockWidget::tr("Tooltip Filmtyp PreButton"));
     m_pFilmTypPreButton->setCheckable(true);
     m_pFilmTypPreButton->setChecked(MP_UI_GetFilmTypeAfterPPMode() == 0);
-    m_pFilmTypPostButton = makeButton(QSize(17, 20), "FilmTypPost", tr("Tooltip Filmtyp PostButton"));
+    m_pFilmTypPostButton =
+        makeButton(QSize(17, 20), "FilmTypPost", TavPostProcessingDockWidget::tr("Tooltip Filmtyp PostButton"));
     m_pFilmTypPostButton->setCheckable(true);
     m_pFilmTypPostButton->setChecked(MP_UI_GetFilmTypeAfterPPMode() == 1);
     m_pFilmTypPostButton->hide();
@@ -107,19 +116,17 @@ void TavPostProcessingDockWidget::InitializeFilmtypes()
     row->addWidget(m_pFilmTypPreButton);
     row->addWidget(m_pFilmTypPostButton);
 
-    connect(m_pFilmTypResetButton, &QPushButton::clicked, this,
-            &TavPostProcessingDockWidget::filmTypResetButtonClicked);
-    connect(m_pFilmTypBrowserButton, &QPushButton::clicked, this,
-            &TavPostProcessingDockWidget::filmTypeTypBrowserButtonClicked);
-    connect(m_pFilmTypPreButton, &QPushButton::clicked, this, &TavPostProcessingDockWidget::filmTypPreButtonClicked);
-    connect(m_pFilmTypPostButton, &QPushButton::clicked, this, &TavPostProcessingDockWidget::filmTypPostButtonClicked);
+    connect(m_pFilmTypResetButton, &QPushButton::clicked, this, &CFilmTypePanel::filmTypResetButtonClicked);
+    connect(m_pFilmTypBrowserButton, &QPushButton::clicked, this, &CFilmTypePanel::filmTypeTypBrowserButtonClicked);
+    connect(m_pFilmTypPreButton, &QPushButton::clicked, this, &CFilmTypePanel::filmTypPreButtonClicked);
+    connect(m_pFilmTypPostButton, &QPushButton::clicked, this, &CFilmTypePanel::filmTypPostButtonClicked);
 
     auto makeSlider = [&](const QString &caption, const QString &low, const QString &high, const char *gradient,
                           const QString &tooltip, float neutral) {
-        auto *s = new TavSlider(this, caption, low, high, QStringLiteral("%"), 0, 100, 10, 1, false,
+        auto *s = new TavSlider(m_pDock, caption, low, high, QStringLiteral("%"), 0, 100, 10, 1, false,
                                 QString::fromLatin1(gradient), false);
         panel->addWidget(s);
-        s->setToolTip(ToolTip(tooltip));
+        s->setToolTip(GUI::TooltipFrame(tooltip));
         s->SetCenterValueF(neutral);
         s->SetValueF(neutral);
         if (auto *inner = dynamic_cast<_QSlider *>(s->findChild<QSlider *>()))
@@ -127,19 +134,21 @@ void TavPostProcessingDockWidget::InitializeFilmtypes()
         s->hide();
         return s;
     };
-    m_pFilmTypIntensitySlider = makeSlider(tr("Intensität"), tr("schwach"), tr("stark"), kGradientIntensity,
-                                           tr("tooltip Filmtype Intensity Slider"), 1.0f);
-    m_pFilmTypGrainingSlider = makeSlider(tr("Körnung"), tr("gering"), tr("hoch"), kGradientGraining,
-                                          tr("tooltip Filmtype Graining Slider"), 0.2f);
-    connect(m_pFilmTypIntensitySlider, &TavSlider::valueUpdated, this,
-            &TavPostProcessingDockWidget::filmTypIntensitySliderChanged);
-    connect(m_pFilmTypGrainingSlider, &TavSlider::valueUpdated, this,
-            &TavPostProcessingDockWidget::filmTypGrainingSliderChanged);
+    m_pFilmTypIntensitySlider =
+        makeSlider(TavPostProcessingDockWidget::tr("Intensität"), TavPostProcessingDockWidget::tr("schwach"),
+                   TavPostProcessingDockWidget::tr("stark"), kGradientIntensity,
+                   TavPostProcessingDockWidget::tr("tooltip Filmtype Intensity Slider"), 1.0f);
+    m_pFilmTypGrainingSlider =
+        makeSlider(TavPostProcessingDockWidget::tr("Körnung"), TavPostProcessingDockWidget::tr("gering"),
+                   TavPostProcessingDockWidget::tr("hoch"), kGradientGraining,
+                   TavPostProcessingDockWidget::tr("tooltip Filmtype Graining Slider"), 0.2f);
+    connect(m_pFilmTypIntensitySlider, &TavSlider::valueUpdated, this, &CFilmTypePanel::filmTypIntensitySliderChanged);
+    connect(m_pFilmTypGrainingSlider, &TavSlider::valueUpdated, this, &CFilmTypePanel::filmTypGrainingSliderChanged);
 
     m_pFilmTypGroupBox->hide();
 }
 
-QStringList TavPostProcessingDockWidget::ReadFilmTypeCatalogue(const QString &path)
+QStringList CFilmTypePanel::ReadFilmTypeCatalogue(const QString &path)
 {
     QStringList accepted;
     const QSignalBlocker block(m_pFilmTypComboBox);
@@ -192,7 +201,7 @@ QStringList TavPostProcessingDockWidget::ReadFilmTypeCatalogue(const QString &pa
     return accepted;
 }
 
-int TavPostProcessingDockWidget::CurrentFilmTyp() const
+int CFilmTypePanel::CurrentFilmTyp() const
 {
     if (!m_pFilmTypComboBox || m_pFilmTypComboBox->currentIndex() < 0)
         return 0;
@@ -201,13 +210,13 @@ int TavPostProcessingDockWidget::CurrentFilmTyp() const
     return t >= 0 && t < kFilmTypeRows ? t : 0;
 }
 
-void TavPostProcessingDockWidget::filmTypIndexChanged()
+void CFilmTypePanel::filmTypIndexChanged()
 {
     handleFilmTypIndexChanged();
-    RecalculateWithPreviews(this);
+    RecalculateWithPreviews(m_pDock);
 }
 
-void TavPostProcessingDockWidget::handleFilmTypIndexChanged()
+void CFilmTypePanel::handleFilmTypIndexChanged()
 {
     const int t = CurrentFilmTyp();
     m_pFilmTypResetButton->setEnabled(t != 0);
@@ -216,37 +225,86 @@ void TavPostProcessingDockWidget::handleFilmTypIndexChanged()
     m_pFilmTypGrainingSlider->SetValueF(m_fFilmTypValues[t][kGrainStrengthColumn]);
     if (g_pTavPresetsDockWidget)
         g_pTavPresetsDockWidget->SetAllFilmTypes(t);
-    if (m_pCurrentPostProcessing)
-        m_pCurrentPostProcessing->SetFilmTyp(t);
+    if (CPostProcessing *stack = m_pDock->CurrentPostProcessing())
+        stack->SetFilmTyp(t);
 }
 
-void TavPostProcessingDockWidget::filmTypResetButtonClicked() { m_pFilmTypComboBox->setCurrentIndex(0); }
+void CFilmTypePanel::filmTypResetButtonClicked() { m_pFilmTypComboBox->setCurrentIndex(0); }
 
-void TavPostProcessingDockWidget::filmTypeTypBrowserButtonClicked()
+void CFilmTypePanel::filmTypeTypBrowserButtonClicked()
 {
     // The variants browser over all film types is not part of this program;
     // the button stays hidden.
 }
 
-void TavPostProcessingDockWidget::filmTypPreButtonClicked()
+void CFilmTypePanel::filmTypPreButtonClicked()
 {
     m_pFilmTypPostButton->setChecked(!m_pFilmTypPreButton->isChecked());
     SetFilmTypPrePost();
 }
 
-void TavPostProcessingDockWidget::filmTypPostButtonClicked()
+void CFilmTypePanel::filmTypPostButtonClicked()
 {
     m_pFilmTypPreButton->setChecked(!m_pFilmTypPostButton->isChecked());
     SetFilmTypPrePost();
 }
 
-void TavPostProcessingDockWidget::SetFilmTypPrePost()
+void CFilmTypePanel::SetFilmTypPrePost()
 {
     MP_UI_SetFilmTypeAfterPPMode(m_pFilmTypPreButton->isChecked() ? 0 : 1);
     if (CurrentFilmTyp() >= 1)
-        RecalculateWithPreviews(this);
+        RecalculateWithPreviews(m_pDock);
 }
 
-void TavPostProcessingDockWidget::filmTypIntensitySliderChanged() { RecalculateWithPreviews(this); }
+void CFilmTypePanel::filmTypIntensitySliderChanged() { RecalculateWithPreviews(m_pDock); }
 
-void TavPostProcessingDockWidget::filmTypGrainingSliderChanged() { RecalculateWithPreviews(this); }
+void CFilmTypePanel::filmTypGrainingSliderChanged() { RecalculateWithPreviews(m_pDock); }
+
+// ------------------------------------------------ the project record and a run
+
+void CFilmTypePanel::FillSnapshot(SPostProcessingDockState &s) const
+{
+    if (!m_pFilmTypComboBox)
+        return;
+    s.iFilmTyp = CurrentFilmTyp();
+    s.fFilmIntensity = m_pFilmTypIntensitySlider->GetValueF();
+    s.fFilmGraining = m_pFilmTypGrainingSlider->GetValueF();
+    s.veFilmTypes.resize(kFilmTypeRows);
+    for (int i = 0; i < kFilmTypeRows; ++i)
+        std::copy(m_fFilmTypValues[i], m_fFilmTypValues[i] + kFilmTypeColumns, s.veFilmTypes[i].begin());
+}
+
+void CFilmTypePanel::ToProjectState(SPostProcessingDockProject &r) const
+{
+    using PanelProjectFields::SliderState;
+    if (m_pFilmTypComboBox)
+        r.oFilmTyp = m_pFilmTypComboBox->currentIndex();
+    r.iFilmTypPrePost = MP_UI_GetFilmTypeAfterPPMode();
+    r.oFilmTypIntensity = SliderState(m_pFilmTypIntensitySlider);
+    r.oFilmTypGraining = SliderState(m_pFilmTypGrainingSlider);
+}
+
+void CFilmTypePanel::ApplyProjectState(const SPostProcessingDockProject &r)
+{
+    // The film type starts over at the first catalogue entry; the stored
+    // choice and slider values are written for reference only.
+    if (m_pFilmTypComboBox) {
+        {
+            const QSignalBlocker block(m_pFilmTypComboBox);
+            m_pFilmTypComboBox->setCurrentIndex(m_pFilmTypComboBox->count() > 0 ? 0 : -1);
+        }
+        const int n = CurrentFilmTyp();
+        if (g_pTavPresetsDockWidget)
+            g_pTavPresetsDockWidget->SetAllFilmTypes(n);
+        m_pFilmTypResetButton->setEnabled(n != 0);
+        m_pFilmTypGrainingSlider->SetCenterValueF(m_fFilmTypValues[n][6]);
+        m_pFilmTypGrainingSlider->SetValueF(m_pFilmTypGrainingSlider->GetCenterValueF());
+    }
+
+    MP_UI_SetFilmTypeAfterPPMode(r.iFilmTypPrePost);
+    if (m_pFilmTypPreButton) {
+        const QSignalBlocker blockPre(m_pFilmTypPreButton), blockPost(m_pFilmTypPostButton);
+        m_pFilmTypPreButton->setChecked(MP_UI_GetFilmTypeAfterPPMode() == 0);
+        m_pFilmTypPostButton->setChecked(MP_UI_GetFilmTypeAfterPPMode() != 0);
+    }
+}

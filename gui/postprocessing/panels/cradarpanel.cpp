@@ -2,7 +2,10 @@
 // post-processing around the point under the mouse, a click on it toggles
 // the compare display, a shortcut locks the position, and a button opens the
 // compare window on the two pictures.
+#include "cradarpanel.h"
+
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
+#include "gui_kit.h"
 
 #include "MP_calc.h"
 #include "_qradarlabel.h"
@@ -23,10 +26,6 @@
 #include <vector>
 
 extern QLabel *g_pPreviewImage;
-
-std::function<unsigned short *(bool, int *, int *)> TavPostProcessingDockWidget::s_RadarPicture;
-std::function<bool()> TavPostProcessingDockWidget::s_MouseOverPreview;
-std::function<void(const MP_SRCOMPARE_DATA &)> TavPostProcessingDockWidget::s_ShowCompareWindow;
 
 namespace {
 
@@ -54,59 +53,61 @@ QPixmap RadarPixmap(const QImage &image)
 
 } // namespace
 
-void TavPostProcessingDockWidget::InitializeRadarLabel()
+CRadarPanel::CRadarPanel(TavPostProcessingDockWidget *dock) : QObject(dock), m_pDock(dock) {}
+
+void CRadarPanel::InitializeRadarLabel()
 {
-    m_pRadarCollapsible = new TavCollapsible(this);
-    m_pContentLayout->addWidget(m_pRadarCollapsible);
-    m_pRadarCollapsible->SetHeader(tr("Lupe"));
+    m_pRadarCollapsible = new TavCollapsible(m_pDock);
+    m_pDock->ContentLayout()->addWidget(m_pRadarCollapsible);
+    m_pRadarCollapsible->SetHeader(TavPostProcessingDockWidget::tr("Lupe"));
     m_pRadarCollapsible->setMinimumWidth(285);
     m_pRadarCollapsible->setMaximumWidth(285);
     m_pRadarCollapsible->setStyleSheet(QStringLiteral("padding-top: 0px;"));
     UpdateRadarTooltip(QString());
 
     // The button and the spacer stay visible while the section is closed.
-    m_pRadarWindowButton = new QPushButton(this);
-    m_pRadarWindowButton->setToolTip(ToolTip(tr("Tooltip RadarWindow Button")));
+    m_pRadarWindowButton = new QPushButton(m_pDock);
+    m_pRadarWindowButton->setToolTip(GUI::TooltipFrame(TavPostProcessingDockWidget::tr("Tooltip RadarWindow Button")));
     m_pRadarWindowButton->setIcon(TavPanelIcons::DockIcon(QStringLiteral("RadarCompareWindow")));
-    m_pRadarWindowButton->setText(QStringLiteral(" ") + tr("RadarWindow Button"));
+    m_pRadarWindowButton->setText(QStringLiteral(" ") + TavPostProcessingDockWidget::tr("RadarWindow Button"));
     m_pRadarWindowButton->setFixedHeight(24);
     m_pRadarWindowButton->setCheckable(false);
     m_pRadarCollapsible->AddWidget(m_pRadarWindowButton, true, false);
-    auto *spacer = new QLabel(this);
+    auto *spacer = new QLabel(m_pDock);
     spacer->setFixedHeight(10);
     m_pRadarCollapsible->AddWidget(spacer, true, false);
 
-    m_pRadarLabel = new _QRadarLabel(this);
+    m_pRadarLabel = new _QRadarLabel(m_pDock);
     m_pRadarLabel->setFixedSize(kRadarWidth, kRadarHeight);
     m_pRadarCollapsible->AddWidget(m_pRadarLabel, true, true);
 
-    connect(m_pRadarWindowButton, &QPushButton::clicked, this, &TavPostProcessingDockWidget::RadarWindowButtonClicked);
-    connect(m_pRadarLabel, &_QRadarLabel::clicked, this, &TavPostProcessingDockWidget::RadarLabelClicked);
+    connect(m_pRadarWindowButton, &QPushButton::clicked, this, &CRadarPanel::RadarWindowButtonClicked);
+    connect(m_pRadarLabel, &_QRadarLabel::clicked, this, &CRadarPanel::RadarLabelClicked);
     ResetRadarLabel();
 }
 
-void TavPostProcessingDockWidget::UpdateRadarTooltip(QString keyText)
+void CRadarPanel::UpdateRadarTooltip(QString keyText)
 {
     if (!m_pRadarCollapsible)
         return;
     // The text may carry the key as its placeholder; a text without one
     // gets the key on a line of its own.
-    QString text = tr("tooltip Radar groupBox");
+    QString text = TavPostProcessingDockWidget::tr("tooltip Radar groupBox");
     if (text.contains(QLatin1String("%1")))
         text = text.arg(keyText);
     else if (!keyText.isEmpty())
-        text += QStringLiteral("<br>") + tr("Lupe fixieren: %1").arg(keyText);
-    m_pRadarCollapsible->setToolTip(ToolTip(text));
+        text += QStringLiteral("<br>") + TavPostProcessingDockWidget::tr("Lupe fixieren: %1").arg(keyText);
+    m_pRadarCollapsible->setToolTip(GUI::TooltipFrame(text));
     m_pRadarCollapsible->TransferTooltipToTitle();
 }
 
-void TavPostProcessingDockWidget::SetRadarPosition(float x, float y)
+void CRadarPanel::SetRadarPosition(float x, float y)
 {
     m_fRadarActualX = x;
     m_fRadarActualY = y;
 }
 
-void TavPostProcessingDockWidget::ResetRadarLabel()
+void CRadarPanel::ResetRadarLabel()
 {
     SetRadarPosition(0.5f, 0.5f);
     m_iRadarMode = 0;
@@ -115,7 +116,7 @@ void TavPostProcessingDockWidget::ResetRadarLabel()
     m_fRadarLastY = 0.5f;
 }
 
-void TavPostProcessingDockWidget::ClearRadarLabel()
+void CRadarPanel::ClearRadarLabel()
 {
     if (!m_pRadarLabel)
         return;
@@ -125,7 +126,7 @@ void TavPostProcessingDockWidget::ClearRadarLabel()
     m_pRadarLabel->setPixmap(RadarPixmap(image));
 }
 
-void TavPostProcessingDockWidget::UpdateRadarLabel(float x, float y)
+void CRadarPanel::UpdateRadarLabel(float x, float y)
 {
     if (!m_bRadarLocked && x >= 0.0f && y > 0.0f) {
         const float s = static_cast<float>(MP_UI_GetImageSizeMode());
@@ -136,8 +137,8 @@ void TavPostProcessingDockWidget::UpdateRadarLabel(float x, float y)
     if (!m_pRadarLabel)
         return;
     int w = 0, h = 0;
-    const unsigned short *before = RadarPicture(m_pDocument, false, &w, &h);
-    const unsigned short *after = RadarPicture(m_pDocument, true, &w, &h);
+    const unsigned short *before = RadarPicture(m_pDock->Document(), false, &w, &h);
+    const unsigned short *after = RadarPicture(m_pDock->Document(), true, &w, &h);
     if (!before || !after || w <= 0 || h <= 0)
         return;
     std::vector<uint32_t> bitmap(static_cast<size_t>(kRadarWidth) * kRadarHeight);
@@ -148,34 +149,50 @@ void TavPostProcessingDockWidget::UpdateRadarLabel(float x, float y)
     m_pRadarLabel->setPixmap(RadarPixmap(image.copy()));
 }
 
-void TavPostProcessingDockWidget::RadarLabelClicked()
+void CRadarPanel::RadarLabelClicked()
 {
     m_iRadarMode = 1 - m_iRadarMode;
     UpdateRadarLabel(-1.0f, -1.0f);
 }
 
-void TavPostProcessingDockWidget::OnRadarLock()
+void CRadarPanel::OnRadarLock()
 {
-    if (!isVisible() || !MouseOverPreview())
+    if (!m_pDock->isVisible() || !MouseOverPreview())
         return;
     m_bRadarLocked = !m_bRadarLocked;
     UpdateRadarLabel(m_fRadarLastX, m_fRadarLastY);
 }
 
-void TavPostProcessingDockWidget::RadarWindowButtonClicked()
+void CRadarPanel::RadarWindowButtonClicked()
 {
-    const std::wstring title = tr("Vergleichsansicht").toStdWString();
+    const std::wstring title = TavPostProcessingDockWidget::tr("Vergleichsansicht").toStdWString();
     MP_SRCOMPARE_DATA data{};
     data.title = title.c_str();
-    data.pictureA = RadarPicture(m_pDocument, false, &data.widthA, &data.heightA);
-    data.pictureB = RadarPicture(m_pDocument, true, &data.widthB, &data.heightB);
+    data.pictureA = RadarPicture(m_pDock->Document(), false, &data.widthA, &data.heightA);
+    data.pictureB = RadarPicture(m_pDock->Document(), true, &data.widthB, &data.heightB);
     data.split = 0;
     data.centreX = 0.5f;
     data.centreY = 0.5f;
-    if (s_ShowCompareWindow) {
-        s_ShowCompareWindow(data);
+    if (TavPostProcessingDockWidget::s_ShowCompareWindow) {
+        TavPostProcessingDockWidget::s_ShowCompareWindow(data);
         return;
     }
     if (g_pTavMainWindow && TavMainWindowAccess::Parts().pSRCompareWindow)
         TavMainWindowAccess::Parts().pSRCompareWindow->Show(data);
+}
+
+// ------------------------------------------------------ the project record
+
+// The magnifier's place, mode and lock and its section's open state travel
+// with a project; loading leaves the magnifier as it is.
+void CRadarPanel::ToProjectState(SPostProcessingDockProject &r) const
+{
+    if (m_pRadarCollapsible)
+        r.oRadarOpen = m_pRadarCollapsible->IsOpened();
+    r.fRadarActualX = m_fRadarActualX;
+    r.fRadarActualY = m_fRadarActualY;
+    r.iRadarMode = m_iRadarMode;
+    r.fRadarLastX = m_fRadarLastX;
+    r.fRadarLastY = m_fRadarLastY;
+    r.bRadarLocked = m_bRadarLocked;
 }

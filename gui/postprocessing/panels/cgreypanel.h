@@ -1,0 +1,64 @@
+// The grey-conversion panel "Grauwandlung" of the post-processing dock
+// (hidden): the colour-filter buttons and the hue and intensity sliders, and
+// its share of the dock's project record and of the stack's settings. The
+// dock builds it; the widgets are the dock's children.
+#ifndef CGREYPANEL_H
+#define CGREYPANEL_H
+
+#include "postprocessing/panels/spostprocessingdockproject.h"
+
+#include <QObject>
+#include <QString>
+
+class CPostProcessing;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+class QWidget;
+class TavPostProcessingDockWidget;
+class TavSlider;
+struct SPostProcessingDockState;
+
+namespace GUI {
+class CComboBox;
+class QLineEditExt;
+}
+
+// A plain QObject without its own meta-object: its texts keep the dock's
+// translation context, and the controls reach it by member-function
+// connections only.
+class CGreyPanel : public QObject {
+    // The tests set up and read the private state through this.
+    friend struct TavPostProcessingDockTestAccess;
+
+public:
+    explicit CGreyPanel(TavPostProcessingDockWidget *dock);
+
+    static constexpr int kGreyFilterButtons = 9; // reset, then white .. violet
+    void InitializeGreyConversion();
+    // The panel's group box; null until it is built.
+    QGroupBox *GroupBox() const { return m_pGreyGroupBox; }
+    // Hands the grey conversion to a stack the dock starts to edit.
+    void ApplyToStack(CPostProcessing &stack) const;
+    // The panel's share of the dock's project record.
+    void ToProjectState(SPostProcessingDockProject &r) const;
+    void ApplyProjectState(const SPostProcessingDockProject &r);
+    void GreyScaleChanged();
+    void SetGreyScaleResetEnabled();
+
+    // Handlers of the controls.
+    void farbfilterButtonClicked();
+    void greyScaleColorSliderChanged();
+    void greyScaleIntensitySliderChanged();
+
+private:
+    TavPostProcessingDockWidget *m_pDock;
+    QGroupBox *m_pGreyGroupBox = nullptr;
+    QPushButton *m_pGreyResetButton = nullptr;
+    QPushButton *m_apGreyFilterButtons[kGreyFilterButtons] = {};
+    TavSlider *m_pGreyHueSlider = nullptr;
+    TavSlider *m_pGreyIntensitySlider = nullptr;
+};
+
+#endif

@@ -1,0 +1,184 @@
+// The light-effect panel "Lichtwirkung" (daylight, dusk or night variant of
+// the tone mapping and its detail protection) and the web-animation panel.
+// Both are built hidden; the light-effect state lives in the image library,
+// where the processing reads it.
+#include "clighteffectpanel.h"
+
+#include "panelprojectfields.h"
+#include "postprocessing/dock/tavpostprocessingdockwidget.h"
+#include "gui_kit.h"
+
+#include "MP_calc.h"
+#include "gui_lineeditext.h"
+#include "tavpanelicons.h"
+#include "presets/tavpresetsdockwidget.h"
+#include "tavslider.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CLightEffectPanel::CLightEffectPanel(TavPostProcessingDockWidget *dock) : QObject(dock), m_pDock(dock) {}
+
+void CLightEffectPanel::InitializeMultipleTonemapping()
+{
+    m_pTonemappingMultipleGroupBox = new QGroupBox(TavPostProcessingDockWidget::tr("Lichtwirkung"), m_pDock);
+    m_pTonemappingMultipleGroupBox->setMinimumWidth(285);
+    m_pTonemappingMultipleGroupBox->setMaximumWidth(285);
+    m_pTonemappingMultipleGroupBox->setToolTip(
+        GUI::TooltipFrame(TavPostProcessingDockWidget::tr("tooltip Lichtwirkung im Tonemapping")));
+    m_pDock->ContentLayout()->addWidget(m_pTonemappingMultipleGroupBox);
+    auto *panel = new QVBoxLayout(m_pTonemappingMultipleGroupBox);
+
+    auto *row = new QHBoxLayout;
+    panel->addLayout(row);
+    auto makeButton = [&](const QString &text, const QString &tooltip, bool checked) {
+        auto *b = new QPushButton(text, m_pDock);
+        b->setToolTip(GUI::TooltipFrame(tooltip));
+        b->setFixedHeight(20);
+        b->setCheckable(true);
+        b->setChecked(checked);
+        connect(b, &QPushButton::clicked, this, &CLightEffectPanel::tonemappingMultipleButtonClicked);
+        row->addWidget(b);
+        return b;
+    };
+    m_pTonemappingMultipleDayButton =
+        makeButton(TavPostProcessingDockWidget::tr("Tageslicht"),
+                   TavPostProcessingDockWidget::tr("tooltip Lichtwirkung Tageslicht"), true);
+    m_pTonemappingMultipleDuskButton =
+        makeButton(TavPostProcessingDockWidget::tr("Dämmerung"),
+                   TavPostProcessingDockWidget::tr("tooltip Lichtwirkung Dämmerung"), false);
+    m_pTonemappingMultipleNightButton = makeButton(
+        TavPostProcessingDockWidget::tr("Nacht"), TavPostProcessingDockWidget::tr("tooltip Lichtwirkung Nacht"), false);
+
+    m_pTonemappingEdgeProtectSlider =
+        new TavSlider(m_pDock, TavPostProcessingDockWidget::tr("Detailschutz"), TavPostProcessingDockWidget::tr("-"),
+                      TavPostProcessingDockWidget::tr("+"), QStringLiteral("%"), 0, 100, 10, 1, false,
+                      QStringLiteral("stop:0 #7f7f7f, stop:1 #2f2f2f"), false);
+    panel->addWidget(m_pTonemappingEdgeProtectSlider);
+    m_pTonemappingEdgeProtectSlider->setToolTip(
+        GUI::TooltipFrame(TavPostProcessingDockWidget::tr("tooltip TM Detailschutz Slider")));
+    m_pTonemappingEdgeProtectSlider->SetCenterValueF(0.0f);
+    m_pTonemappingEdgeProtectSlider->SetValueF(0.0f);
+    if (auto *inner = dynamic_cast<_QSlider *>(m_pTonemappingEdgeProtectSlider->findChild<QSlider *>()))
+        inner->m_dKeyDelay = 400.0;
+    connect(m_pTonemappingEdgeProtectSlider, &TavSlider::valueUpdated, this,
+            &CLightEffectPanel::tonemappingEdgeProtectSliderClicked);
+
+    setTonemappingMultipleModeByButtonState();
+    MP_UI_SetTMEdgeProtectExponentBySliderValue(m_pTonemappingEdgeProtectSlider->GetValueF());
+    m_pTonemappingEdgeProtectSlider->hide();
+    m_pTonemappingMultipleGroupBox->hide();
+}
+
+void CLightEffectPanel::setTonemappingMultipleModeByButtonState()
+{
+    // A later button overrides an earlier one; with none checked the mode stays.
+    if (m_pTonemappingMultipleDayButton->isChecked())
+        MP_UI_SetTonemappingMultipleMode(0);
+    if (m_pTonemappingMultipleDuskButton->isChecked())
+        MP_UI_SetTonemappingMultipleMode(1);
+    if (m_pTonemappingMultipleNightButton->isChecked())
+        MP_UI_SetTonemappingMultipleMode(2);
+}
+
+void CLightEffectPanel::setTonemappingMultipleButtonStateByMode()
+{
+    const int mode = MP_UI_GetTonemappingMultipleMode();
+    m_pTonemappingMultipleDayButton->setChecked(mode != 1 && mode != 2);
+    m_pTonemappingMultipleDuskButton->setChecked(mode == 1);
+    m_pTonemappingMultipleNightButton->setChecked(mode == 2);
+}
+
+void CLightEffectPanel::tonemappingMultipleButtonClicked()
+{
+    const int before = MP_UI_GetTonemappingMultipleMode();
+    for (QPushButton *b :
+         {m_pTonemappingMultipleDayButton, m_pTonemappingMultipleDuskButton, m_pTonemappingMultipleNightButton})
+        b->setChecked(b == sender());
+    setTonemappingMultipleModeByButtonState();
+    if (MP_UI_GetTonemappingMultipleMode() == before)
+        return;
+    if (g_pTavPresetsDockWidget)
+        g_pTavPresetsDockWidget->StopAllPreviews();
+    m_pDock->UpdatePostProcessing(true, true);
+    if (g_pTavPresetsDockWidget)
+        g_pTavPresetsDockWidget->CreateAllPreviews(true);
+}
+
+void CLightEffectPanel::tonemappingEdgeProtectSliderClicked()
+{
+    MP_UI_SetTMEdgeProtectExponentBySliderValue(m_pTonemappingEdgeProtectSlider->GetValueF());
+    m_pDock->UpdatePostProcessing(true, true);
+}
+
+void CLightEffectPanel::InitializeWebAnimArea()
+{
+    m_pWebAnimGroupBox = new QGroupBox(TavPostProcessingDockWidget::tr("Web-Animationen"), m_pDock);
+    m_pWebAnimGroupBox->setMinimumWidth(285);
+    m_pWebAnimGroupBox->setMaximumWidth(285);
+    m_pWebAnimGroupBox->setToolTip(GUI::TooltipFrame(TavPostProcessingDockWidget::tr("tooltip Web-Animationen")));
+    m_pDock->ContentLayout()->addWidget(m_pWebAnimGroupBox);
+    auto *panel = new QVBoxLayout(m_pWebAnimGroupBox);
+
+    auto lineRow = [&](const QString &label, const QString &tooltip) {
+        auto *row = new QHBoxLayout;
+        panel->addLayout(row);
+        auto *l = new QLabel(label, m_pDock);
+        l->setFixedWidth(70);
+        row->addWidget(l);
+        auto *edit = new GUI::QLineEditExt(GUI::QLineEditExt::EFlags(0), QString(), m_pDock);
+        edit->setFixedHeight(22);
+        edit->setToolTip(GUI::TooltipFrame(tooltip));
+        row->addWidget(edit);
+        return edit;
+    };
+    m_pWebAnimTitleLineEdit =
+        lineRow(TavPostProcessingDockWidget::tr("Titel:"), TavPostProcessingDockWidget::tr("Tooltip WebAnim Title"));
+    m_pWebAnimAutorLineEdit =
+        lineRow(TavPostProcessingDockWidget::tr("Autor:"), TavPostProcessingDockWidget::tr("Tooltip WebAnim Autor"));
+
+    m_pWebAnimJpgQualitySlider = new TavSlider(
+        m_pDock, TavPostProcessingDockWidget::tr("Jpg-Qualität"), TavPostProcessingDockWidget::tr("gering"),
+        TavPostProcessingDockWidget::tr("hoch"), QStringLiteral("%"), 10, 100, 10, 1, false,
+        QStringLiteral("stop:0 #af3f3f, stop:0.25 #af3f3f, stop:0.35 #afaf3f, stop:0.65 #afaf3f, "
+                       "stop:0.75 #3faf3f, stop:1 #3faf3f"),
+        false);
+    panel->addWidget(m_pWebAnimJpgQualitySlider);
+    m_pWebAnimJpgQualitySlider->setToolTip(GUI::TooltipFrame(TavPostProcessingDockWidget::tr("tooltip Jpg-Qualität")));
+    m_pWebAnimJpgQualitySlider->SetCenterValueF(0.778f);
+    m_pWebAnimJpgQualitySlider->SetValueF(0.778f);
+
+    m_pWebAnimSaveButton = new QPushButton(TavPostProcessingDockWidget::tr("Web-Animation speichern"), m_pDock);
+    m_pWebAnimSaveButton->setIcon(TavPanelIcons::Icon(QStringLiteral("AnimWeb")));
+    m_pWebAnimSaveButton->setToolTip(
+        GUI::TooltipFrame(TavPostProcessingDockWidget::tr("tooltip Web-Animation speichern")));
+    m_pWebAnimSaveButton->setFixedHeight(40);
+    m_pWebAnimSaveButton->setCheckable(false);
+    panel->addWidget(m_pWebAnimSaveButton);
+
+    m_pWebAnimGroupBox->hide();
+}
+
+// ------------------------------------------------------ the project record
+
+void CLightEffectPanel::ToProjectState(SPostProcessingDockProject &r) const
+{
+    using PanelProjectFields::SliderState;
+    r.iTonemappingMultipleMode = MP_UI_GetTonemappingMultipleMode();
+    r.oTonemappingEdgeProtect = SliderState(m_pTonemappingEdgeProtectSlider);
+}
+
+// Multiple tone mapping starts over at daylight without edge protection,
+// whatever the project holds.
+void CLightEffectPanel::ApplyProjectState(const SPostProcessingDockProject &)
+{
+    MP_UI_SetTonemappingMultipleMode(0);
+    if (m_pTonemappingEdgeProtectSlider) {
+        m_pTonemappingEdgeProtectSlider->SetValueF(m_pTonemappingEdgeProtectSlider->GetCenterValueF());
+        setTonemappingMultipleButtonStateByMode();
+        MP_UI_SetTMEdgeProtectExponentBySliderValue(m_pTonemappingEdgeProtectSlider->GetValueF());
+    }
+}
