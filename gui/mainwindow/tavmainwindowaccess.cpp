@@ -16,7 +16,6 @@
 namespace TavMainWindowAccess {
 
 SMainWindowParts Parts() { return g_pTavMainWindow->Parts(); }
-TavDocument *Document() { return &g_pTavMainWindow->Document(); }
 void CreatePixmapThreadSafe(TavPixmapCreator *creator) { g_pTavMainWindow->CreatePixmapThreadSafe(creator); }
 void LoadAllTexturesIfNeeded() { g_pTavMainWindow->LoadAllTexturesIfNeeded(); }
 void InterpretReceivedMessage(const QString &message, bool atStart)

@@ -14,7 +14,8 @@
 #include <functional>
 
 #include "smainwindowparts.h"
-// The document is handed out whole: its callers need its class.
+// The docks hold the window's document, handed to them at construction,
+// and their callers need its class.
 #include "document/tavdocument.h"
 
 class CExposureSeries;
@@ -44,8 +45,7 @@ namespace TavMainWindowAccess {
 // its folders, as they are now.
 SMainWindowParts Parts();
 
-// ---- the document and its pictures
-TavDocument *Document();
+// ---- the document's pictures
 void CreatePixmapThreadSafe(TavPixmapCreator *creator);
 void LoadAllTexturesIfNeeded();
 void InterpretReceivedMessage(const QString &message, bool atStart);
