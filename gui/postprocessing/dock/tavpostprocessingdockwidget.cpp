@@ -10,6 +10,7 @@
 #include "postprocessing/panels/csharpenpanel.h"
 #include "postprocessing/panels/cstructurepanel.h"
 #include "mp_log.h"
+#include "document/tavdocument.h"
 
 #include "MP_calc.h"
 #include "gui_kit.h"
@@ -183,6 +184,15 @@ TavPostProcessingDockWidget::TavPostProcessingDockWidget(const QString &title, Q
 
     CPostProcessing::SetKernelCatalogue(this);
     CPostProcessing::SetDock(this);
+}
+
+unsigned short *TavPostProcessingDockWidget::RadarPicture(bool processed, int *w, int *h) const
+{
+    if (s_RadarPicture)
+        return s_RadarPicture(processed, w, h);
+    if (!m_pDocument)
+        return nullptr;
+    return processed ? m_pDocument->GetActualPPBuffer(w, h) : m_pDocument->GetActualHDRBuffer(w, h);
 }
 
 TavPostProcessingDockWidget::~TavPostProcessingDockWidget()

@@ -203,6 +203,9 @@ public:
     // (false) and after (true) post-processing. Tests install their own;
     // by default the main window's buffers.
     static std::function<unsigned short *(bool processed, int *w, int *h)> s_RadarPicture;
+    // That picture through the hook when one is installed, else the
+    // document's; null without either.
+    unsigned short *RadarPicture(bool processed, int *w, int *h) const;
     // Whether the mouse is over the preview picture (the lock shortcut's condition).
     static std::function<bool()> s_MouseOverPreview;
     // Opens the compare window on the record; by default the main window's.

@@ -212,11 +212,7 @@ void CPaintersPanel::PainterWindow(bool stencil)
     if (stencil) {
         MP_UI_SetPPStencilCopyMode(stencilMode);
         int w = 0, h = 0;
-        unsigned short *picture = nullptr;
-        if (TavPostProcessingDockWidget::s_RadarPicture)
-            picture = TavPostProcessingDockWidget::s_RadarPicture(true, &w, &h);
-        else if (m_pDock->Document())
-            picture = m_pDock->Document()->GetActualPPBuffer(&w, &h);
+        unsigned short *picture = m_pDock->RadarPicture(true, &w, &h);
         accepted = RunPainter(true, picture, w, h);
         m_pStencilActiveButton->setChecked(true);
         SetStencilActiveModefromButton();

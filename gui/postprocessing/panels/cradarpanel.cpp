@@ -29,15 +29,6 @@ extern QLabel *g_pPreviewImage;
 
 namespace {
 
-unsigned short *RadarPicture(TavDocument *document, bool processed, int *w, int *h)
-{
-    if (TavPostProcessingDockWidget::s_RadarPicture)
-        return TavPostProcessingDockWidget::s_RadarPicture(processed, w, h);
-    if (!document)
-        return nullptr;
-    return processed ? document->GetActualPPBuffer(w, h) : document->GetActualHDRBuffer(w, h);
-}
-
 bool MouseOverPreview()
 {
     if (TavPostProcessingDockWidget::s_MouseOverPreview)
@@ -137,8 +128,8 @@ void CRadarPanel::UpdateRadarLabel(float x, float y)
     if (!m_pRadarLabel)
         return;
     int w = 0, h = 0;
-    const unsigned short *before = RadarPicture(m_pDock->Document(), false, &w, &h);
-    const unsigned short *after = RadarPicture(m_pDock->Document(), true, &w, &h);
+    const unsigned short *before = m_pDock->RadarPicture(false, &w, &h);
+    const unsigned short *after = m_pDock->RadarPicture(true, &w, &h);
     if (!before || !after || w <= 0 || h <= 0)
         return;
     std::vector<uint32_t> bitmap(static_cast<size_t>(kRadarWidth) * kRadarHeight);
@@ -168,8 +159,8 @@ void CRadarPanel::RadarWindowButtonClicked()
     const std::wstring title = TavPostProcessingDockWidget::tr("Vergleichsansicht").toStdWString();
     MP_SRCOMPARE_DATA data{};
     data.title = title.c_str();
-    data.pictureA = RadarPicture(m_pDock->Document(), false, &data.widthA, &data.heightA);
-    data.pictureB = RadarPicture(m_pDock->Document(), true, &data.widthB, &data.heightB);
+    data.pictureA = m_pDock->RadarPicture(false, &data.widthA, &data.heightA);
+    data.pictureB = m_pDock->RadarPicture(true, &data.widthB, &data.heightB);
     data.split = 0;
     data.centreX = 0.5f;
     data.centreY = 0.5f;
