@@ -60,6 +60,7 @@ bool TuneMemoryAllocator()
 #endif
 }
 
+#if MP_LARGE_PAGE_RESTART
 namespace {
 // Set in the restarted program's environment: the tunables before the
 // restart (absent when there were none) and that the restart happened.
@@ -79,6 +80,7 @@ bool HugePagesOnRequest()
     return n > 0 && std::strstr(mode, "[madvise]") != nullptr;
 }
 } // namespace
+#endif
 
 void StartWithLargePages(char **argv)
 {

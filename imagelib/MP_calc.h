@@ -48,6 +48,18 @@ extern "C" {
 /* A banded run cut short by a cancel request: the caller can tell it from
  * success, and must not take the result as computed. */
 #define MP_CANCELLED (-8)
+/* The alignment entries' own answers: the picture has too little structure
+ * to align (all dark, all bright or flat), it matches the reference already,
+ * or no tried move improves the match (the picture is left as it was). */
+#define MP_ALIGN_NO_STRUCTURE (-3)
+#define MP_ALIGN_ALREADY_EQUAL (-4)
+#define MP_ALIGN_NO_IMPROVEMENT (-5)
+/* The selective-painting mask edits refuse a mask without pixels. */
+#define MP_SP_EMPTY_MASK (-7)
+/* The three-channel blurs refuse an empty picture, and the mask pick an
+ * unknown source, with -99. */
+#define MP_BLUR_EMPTY_PICTURE (-99)
+#define MP_SP_UNKNOWN_SOURCE (-99)
 
 #define MP_CALCMODE_NONE 0
 #define MP_CALCMODE_CPU 1

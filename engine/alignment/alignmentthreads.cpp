@@ -219,7 +219,7 @@ void CAlignmentThread::run()
         ResetRectangle();
         for (int i = 0; i < 3; ++i) {
             m_iResult = RunShift();
-            if (m_iResult == -5)
+            if (m_iResult == MP_ALIGN_NO_IMPROVEMENT)
                 break;
         }
         m_iResult = RunRotation();

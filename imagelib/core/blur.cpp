@@ -615,12 +615,12 @@ int MP_MT_BlurUnsignedShortBufferKernelSizeMPBuffer(int K, int n, int W, int H, 
                            MP_vert_BlurUnsignedShortBufferKernelSize);
 }
 
-// The three-channel members refuse an empty picture with -99 before the lock.
+// The three-channel members refuse an empty picture (MP_BLUR_EMPTY_PICTURE) before the lock.
 int MP_MT_BlurUnsignedShort3BufferKernelSize(int K, int n, int W, int H, unsigned short *src, unsigned short *dst,
                                              int srcBpp, int dstBpp)
 {
     if (W < 1 || H < 1)
-        return -99;
+        return MP_BLUR_EMPTY_PICTURE;
     MP_LibGuard g;
     return blurMulti<LU16x3>(floorRule(K, n), W, H, src, dst, nullptr, MP_hor_BlurUnsignedShort3BufferKernelSize,
                              MP_vert_BlurUnsignedShort3BufferKernelSize);
@@ -630,7 +630,7 @@ int MP_MT_BlurUnsignedShort3BufferKernelSizeNoAlloc(int K, int n, int W, int H, 
                                                     unsigned short *dst, int srcBpp, int dstBpp, unsigned short *tmp)
 {
     if (W < 1 || H < 1)
-        return -99;
+        return MP_BLUR_EMPTY_PICTURE;
     if (!tmp)
         return MP_ERR_ARGUMENT;
     MP_LibGuard g;

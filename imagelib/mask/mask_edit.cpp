@@ -505,7 +505,7 @@ int createMaskAtPos(int colour, int solid, int x, int y, int w, int h, unsigned 
     if (!mask || !picture)
         return MP_ERR_BUFFER;
     if (w < 1 || h < 1)
-        return -7;
+        return MP_SP_EMPTY_MASK;
     const double t0 = MP_UI_GetActualTime();
     const float tol = mp_clamp01(tolerance);
     const int T = std::max(1, (int)(tol * tol * 16383.0f));
@@ -537,7 +537,7 @@ int morph(int dilate, int count, int w, int h, unsigned short *mask)
 {
     MP_LibGuard lock;
     if (w < 1 || h < 1)
-        return -7;
+        return MP_SP_EMPTY_MASK;
     if (!mask)
         return MP_ERR_BUFFER;
     unsigned short *scratch = static_cast<unsigned short *>(MP_UpdateBuffer((size_t)w * h * 2));
@@ -585,7 +585,7 @@ int MP_UI_CreateMaskAtPos(int source, int mode, int x, int y, int w, int h, floa
         return MP_CreateMaskAtPosFromLuminance(solid, x, y, w, h, mask, tolerance, picture);
     if (source == 1)
         return MP_CreateMaskAtPosFromColor(solid, x, y, w, h, mask, tolerance, picture);
-    return -99;
+    return MP_SP_UNKNOWN_SOURCE;
 }
 
 int MP_UI_CreateMaskAtPosFromLuminance(int x, int y, int w, int h, unsigned short *mask, unsigned short *picture,
@@ -610,7 +610,7 @@ int MP_MT_CalcSPGrey16Smooth(int strong, int w, int h, unsigned short *mask)
 {
     MP_LibGuard lock;
     if (w <= 0 || h <= 0)
-        return -7;
+        return MP_SP_EMPTY_MASK;
     if (!mask)
         return MP_ERR_BUFFER;
     const int side = std::max(w, h);

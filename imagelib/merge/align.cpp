@@ -139,19 +139,19 @@ int OpenFrame(WorkAreas &areas, const uint16_t *picture, const unsigned char *re
               bool flatIsDegenerate, float *before)
 {
     // The searches answer -1 for both, as their callers tell them apart
-    // from -2 (a null picture) and the codes -3 to -5.
+    // from -2 (a null picture) and the codes MP_ALIGN_*.
     if (reference == nullptr || !areas.ok())
         return MP_ERR_MEMORY;
     float lower = 1.0f, median = 1.0f, upper = 1.0f;
     MP_convertToMTB(const_cast<uint16_t *>(picture), areas.bitmap, width, height, &lower, &median, &upper);
     if (upper < 0.001f || lower > 0.999f)
-        return -3;
+        return MP_ALIGN_NO_STRUCTURE;
     if (flatIsDegenerate && std::fabs(lower - median) < 0.0001f && std::fabs(upper - median) < 0.0001f)
-        return -3;
+        return MP_ALIGN_NO_STRUCTURE;
     MP_smoothMTB(2, width, height, areas.bitmap, areas.scratch);
     *before = MP_calcMTBcongruence(const_cast<unsigned char *>(reference), areas.bitmap, width, height);
     if (*before >= MP_def_pic_percentil_for_equal)
-        return -4;
+        return MP_ALIGN_ALREADY_EQUAL;
     return 0;
 }
 
@@ -169,7 +169,7 @@ int CloseFrame(WorkAreas &areas, uint16_t *picture, const unsigned char *referen
         });
         return 0;
     }
-    return -5;
+    return MP_ALIGN_NO_IMPROVEMENT;
 }
 
 // ---- shift -------------------------------------------------------------------
@@ -604,7 +604,7 @@ int MP_UI_buildAlignmentScroll(unsigned char *work, uint16_t *reference, uint16_
             int result;
             const Shift best = FindShift(referenceBitmap, areas.bitmap, width, height, radius);
             if (best.dx == 0 && best.dy == 0) {
-                result = -5;
+                result = MP_ALIGN_NO_IMPROVEMENT;
             } else {
                 // Columns whose source x + dx lies inside the row are one block.
                 const int inA = Clamp(-best.dx, 0, width), inB = Clamp(width - best.dx, inA, width);
@@ -648,7 +648,7 @@ int MP_UI_buildAlignmentRotate(int, unsigned char *work, uint16_t *reference, ui
             int result;
             const Transform best = FindRotation(referenceBitmap, areas.bitmap, width, height);
             if (std::fabs(best.value) * 180.0f / 3.14159265358979f <= 0.0001f) {
-                result = -5;
+                result = MP_ALIGN_NO_IMPROVEMENT;
             } else {
                 const Rotation rot = MakeRotation(best.value, best.cx, best.cy);
                 std::memcpy(areas.candidate, picture, BufferBytes(width, height, 6));
@@ -700,7 +700,7 @@ int MP_UI_buildAlignmentZoom(int, unsigned char *work, uint16_t *reference, uint
                         }
                         const Transform best = FindZoom(columns.data(), referenceBitmap, areas.bitmap, width, height);
                         if (std::fabs(best.value - 1.0f) <= 0.0001f) {
-                            result = -5;
+                            result = MP_ALIGN_NO_IMPROVEMENT;
                         } else {
                             const ZoomWindow z = MakeZoomWindow(width, height, best.value, best.cx, best.cy);
                             const float step = (z.right - z.left) / float(width);
