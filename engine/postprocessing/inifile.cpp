@@ -198,8 +198,7 @@ bool Resolve(const QString &path, QString *resolved)
 
 } // namespace
 
-bool Write(const QString &named, const Entries &entries, bool keepOtherKeys,
-           const std::function<bool()> &beforeReplace)
+bool Write(const QString &named, const Entries &entries, bool keepOtherKeys, const std::function<bool()> &beforeReplace)
 {
     if (named.isEmpty())
         return false;

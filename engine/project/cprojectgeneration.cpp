@@ -69,10 +69,7 @@ int OpenFolder(const QString &path)
 // the same file, through a new descriptor, succeeds. The file system keeps
 // the error for every descriptor opened before it happened, and syncfs
 // reports it.
-bool FileSystemKeptEverything(int fd)
-{
-    return fd >= 0 && ::syncfs(fd) == 0;
-}
+bool FileSystemKeptEverything(int fd) { return fd >= 0 && ::syncfs(fd) == 0; }
 
 // The save in progress (the window saves one project at a time, from the
 // GUI thread).

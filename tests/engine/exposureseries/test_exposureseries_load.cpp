@@ -172,8 +172,7 @@ TEST_F(Series, ASinglePhotoWithPaintedWeightsIsCopiedNotFused)
     const std::vector<unsigned short> picture(m->m_pusBuffer, m->m_pusBuffer + pixels * 3);
     ASSERT_TRUE(series.HDR(true));
     ASSERT_EQ(0, std::memcmp(series.m_pusBuffer, picture.data(), pixels * 6));
-    const std::vector<unsigned short> preview(series.m_pusPreviewBuffer,
-                                              series.m_pusPreviewBuffer + previewPixels * 3);
+    const std::vector<unsigned short> preview(series.m_pusPreviewBuffer, series.m_pusPreviewBuffer + previewPixels * 3);
 
     // Strokes of every kind: small and odd weights (33 the worst case),
     // full ones, and a half left unpainted.

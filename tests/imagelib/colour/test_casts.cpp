@@ -272,12 +272,15 @@ TEST_F(Casts, TemperatureAndBalanceKeepEveryValueAtTheirDefaultsAndFollowTheTabl
     };
     const float atDefaults[3] = {0.5f, 0.5f, 0.5f}, moved[3] = {0.2f, 0.5f, 0.7f};
     const Setting settings[] = {
-        {"temperature at its default", MP_calcPixelColorTemperature, 2,
+        {"temperature at its default",
+         MP_calcPixelColorTemperature,
+         2,
          [](MP_Params &p) {
              p.p[0][0] = 0.353851852f;
              flatCurve(p, 1, 1.0f);
          },
-         {1.0f, 1.0f, 1.0f}, true},
+         {1.0f, 1.0f, 1.0f},
+         true},
         {"balance at its defaults", MP_calcPixelColorBalance, 3,
          [](MP_Params &p) { p.p[0][0] = p.p[1][0] = p.p[2][0] = 0.5f; }, balance(atDefaults), true},
         {"temperature at 0.1", MP_calcPixelColorTemperature, 2,

@@ -394,7 +394,8 @@ TEST(SystemQueries, FreeDiskSpaceIsWhatTheUserMayWrite)
     const double gib = 1024.0 * 1024.0 * 1024.0;
     const char *tmp = std::getenv("TMPDIR");
     for (const char *path : {"/tmp", ".", tmp != nullptr ? tmp : "/"}) {
-        struct statvfs before {}, after {};
+        struct statvfs before;
+        struct statvfs after;
         ASSERT_EQ(statvfs(path, &before), 0) << path;
         double total = 0, free = 0;
         MP_UI_GetDiskSpaceInformationInGB(path, &total, &free);

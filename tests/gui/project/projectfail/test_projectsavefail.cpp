@@ -696,8 +696,8 @@ TEST(ProjectSyncFail, AFailedSyncFailsTheSaveAndKeepsTheStoredProject)
     const QString folder = dir.path() + "/c";
     ASSERT_TRUE(QDir().mkpath(folder + "/tmp"));
     const QString log = dir.path() + "/c.log";
-    const int code =
-        WaitFor(StartChild(folder, 0, picture, log, "--gtest_filter=ProjectSyncFailChild.EachSyncFailsAloneAndFromThenOn"));
+    const int code = WaitFor(
+        StartChild(folder, 0, picture, log, "--gtest_filter=ProjectSyncFailChild.EachSyncFailsAloneAndFromThenOn"));
     // The child's own failure lines, and its count of syncs.
     const QStringList lines = ReadText(log).split('\n').filter(QRegularExpression("syncs|Failure"));
     EXPECT_EQ(code, 0) << lines.mid(0, 60).join('\n').toStdString();
