@@ -7,7 +7,6 @@
 #include "alignment/alignmentthreads.h"
 #include "exposure/kernelcall.h"
 #include "helper/helper_services.h"
-#include "kernelthreads.h"
 #include "openclmanager.h"
 
 #include "MP_calc.h"
@@ -40,11 +39,6 @@ bool IsWeightOperator(const QString &name)
                                              "MP_calcPixelFastHDRdistance"};
     return std::any_of(std::begin(kOperators), std::end(kOperators),
                        [&](const char *op) { return name == QLatin1String(op); });
-}
-
-bool AnyManualWeight(const unsigned short *map, std::size_t pixels)
-{
-    return map != nullptr && std::any_of(map, map + pixels, [](unsigned short v) { return v != 0; });
 }
 
 } // namespace
@@ -199,26 +193,14 @@ bool CExposureSeries::HDR(bool force, bool)
         const double t0 = MP_UI_GetActualTime();
         QString timing;
         if (result != nullptr && data->reference != nullptr && w > 0 && h > 0 && w != 0xFFFFFFFFu) {
-            // The weighted fusion of the slot; a slot without its weight maps
-            // (nothing to weigh) is the picture itself.
-            // A slot whose manual weights are untouched fuses into the
-            // picture itself; the fusion's integer shares would instead take
-            // up to 8 levels off (a share of 8191/8192 for most weights), so
-            // such a slot is copied, as a merge of one picture is.
-            if (data->weightmap[0] != nullptr && data->manualweightmap[0] != nullptr &&
-                AnyManualWeight(reinterpret_cast<const unsigned short *>(data->manualweightmap[0]),
-                                std::size_t(w) * h)) {
-                // Each result row depends on its own rows of the slots only.
-                MP_HDR_DATA *job = data.get();
-                CKernelThreads::RunBands(int(h), 64,
-                                         [job](int first, int end) { MP_UI_calcHDRfusion(job, first, end); });
-                if (out)
-                    qCDebug(lcTiming, "%11.4f ms fusion", MP_UI_CalcTimeDifference(t0));
-            } else {
-                std::memcpy(result, data->reference, std::size_t(w) * h * 6);
-                if (out)
-                    qCDebug(lcTiming, "%11.4f ms copy image to HDR", MP_UI_CalcTimeDifference(t0));
-            }
+            // One exposure is never fused, not even with painted weights: its
+            // weights have nothing to weigh it against, and the fusion's
+            // integer shares would only take levels off the picture (down to
+            // 7943/8192 where a painted weight ends small and odd). The
+            // working image is the picture itself.
+            std::memcpy(result, data->reference, std::size_t(w) * h * 6);
+            if (out)
+                qCDebug(lcTiming, "%11.4f ms copy image to HDR", MP_UI_CalcTimeDifference(t0));
             if (preview) {
                 std::memset(params->p, 0, sizeof(params->p));
                 params->p[0][0] = 0.4f;

@@ -198,7 +198,7 @@ bool Resolve(const QString &path, QString *resolved)
 
 } // namespace
 
-bool Write(const QString &named, const Entries &entries, bool keepOtherKeys)
+bool Write(const QString &named, const Entries &entries, bool keepOtherKeys, const std::function<bool()> &beforeReplace)
 {
     if (named.isEmpty())
         return false;
@@ -292,6 +292,8 @@ bool Write(const QString &named, const Entries &entries, bool keepOtherKeys)
     if (::fsync(rendered.handle()) != 0)
         return false;
     rendered.close();
+    if (beforeReplace && !beforeReplace())
+        return false;
 
     // The scratch folder (with anything QSettings left in it) goes when
     // `scratch` does.
@@ -318,6 +320,9 @@ QString Target(const QSettings &settings)
     return target.isValid() ? target.toString() : settings.fileName();
 }
 
-bool WriteAll(const QSettings &settings) { return Write(Target(settings), AllEntries(settings), false); }
+bool WriteAll(const QSettings &settings, const std::function<bool()> &beforeReplace)
+{
+    return Write(Target(settings), AllEntries(settings), false, beforeReplace);
+}
 
 } // namespace IniFile

@@ -10,6 +10,7 @@
 // ".<name>.tmp-<pid>-XXXXXX" beside the target; one left by a killed write is
 // removed by the next write of the same target.
 #include <QPair>
+#include <functional>
 #include <QSettings>
 #include <QString>
 #include <QVariant>
@@ -28,7 +29,10 @@ using Entries = QVector<QPair<QString, QVariant>>;
 // keys): those are dropped and logged, so one damaged file cannot block every
 // later write. Returns false
 // (the old file untouched) when the new file could not be written completely.
-bool Write(const QString &path, const Entries &entries, bool keepOtherKeys);
+// `beforeReplace`, when given, is asked once the new file is complete and on
+// disk, right before it replaces the target: false keeps the old file.
+bool Write(const QString &path, const Entries &entries, bool keepOtherKeys,
+           const std::function<bool()> &beforeReplace = {});
 
 // Every key of `settings` (its pending changes included) as entries.
 Entries AllEntries(const QSettings &settings);
@@ -42,6 +46,6 @@ QString Target(const QSettings &settings);
 
 // Writes every key of `settings` as the whole file Target(settings), checked
 // like Write(). False (the stored file untouched) when it could not.
-bool WriteAll(const QSettings &settings);
+bool WriteAll(const QSettings &settings, const std::function<bool()> &beforeReplace = {});
 
 } // namespace IniFile

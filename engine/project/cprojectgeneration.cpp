@@ -56,6 +56,21 @@ bool SyncTree(const QString &folder, int depth)
     return SyncEntry(folder, true);
 }
 
+// Opens a folder to sync its file system through it later (syncfs).
+int OpenFolder(const QString &path)
+{
+    return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+// Whether every write-back on the file system of `fd` since it was opened
+// reached the disk. A failed fsync is reported once, to whoever called it:
+// a participant's writer that ignores it (QSaveFile, QSettings, QFile::copy
+// do) leaves pages behind that the disk never took, and a later fsync of
+// the same file, through a new descriptor, succeeds. The file system keeps
+// the error for every descriptor opened before it happened, and syncfs
+// reports it.
+bool FileSystemKeptEverything(int fd) { return fd >= 0 && ::syncfs(fd) == 0; }
+
 // The save in progress (the window saves one project at a time, from the
 // GUI thread).
 const CProjectGeneration *g_pSaving = nullptr;
@@ -118,6 +133,7 @@ CProjectGeneration::CProjectGeneration(QSettings &settings, const QString &dataF
         RemoveOthers(dataFolder, committed);
     // The first number after the committed one whose folder is free (a
     // generation left where nothing may be removed is passed over).
+    m_iDataFd = OpenFolder(dataFolder);
     quint32 generation = committed;
     QString folder;
     for (int tries = 0; tries < kMaxTries && folder.isEmpty(); ++tries) {
@@ -148,6 +164,8 @@ CProjectGeneration::~CProjectGeneration()
     // only what this save wrote goes.
     if (m_uiGeneration != 0 && !m_bCommitted)
         Platform::RemoveTree(m_sFolder);
+    if (m_iDataFd >= 0)
+        ::close(m_iDataFd);
 }
 
 bool CProjectGeneration::Commit(const QSettings &settings)
@@ -157,14 +175,36 @@ bool CProjectGeneration::Commit(const QSettings &settings)
     const QString project = IniFile::Target(settings);
     RemoveStaleProjectTemporaries(project);
     const QString projectFolder = QFileInfo(project).absolutePath();
+    // Opened before the project file is written, so that its own syncs are
+    // checked too where it lies on another file system than the data.
+    const int projectFd = OpenFolder(projectFolder);
+    struct SClose {
+        int fd;
+        ~SClose()
+        {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    } closeProject{projectFd};
     // A failed fsync fails the save like a failed write: the stored project
     // stays as it was, and this generation goes.
     if (!SyncTree(m_sFolder, 0) || !SyncEntry(m_sDataFolder, true) || !SyncEntry(projectFolder, true)) {
         qCWarning(lcEngine, "Project save: the new generation could not be made durable: %s", qPrintable(m_sFolder));
         return false;
     }
-    if (!IniFile::WriteAll(settings)) {
-        qCWarning(lcEngine, "Project save: the project file could not be written: %s", qPrintable(project));
+    // Any sync that failed during this save, also one its writer ignored,
+    // fails it before the project file names the new generation.
+    bool durable = true;
+    const auto everythingKept = [&] {
+        durable = FileSystemKeptEverything(m_iDataFd) && FileSystemKeptEverything(projectFd);
+        return durable;
+    };
+    if (!IniFile::WriteAll(settings, everythingKept)) {
+        if (!durable)
+            qCWarning(lcEngine, "Project save: a write of the new generation did not reach the disk: %s",
+                      qPrintable(m_sFolder));
+        else
+            qCWarning(lcEngine, "Project save: the project file could not be written: %s", qPrintable(project));
         return false;
     }
     m_bCommitted = true;

@@ -79,4 +79,7 @@ private:
     quint32 m_uiCommitted = 0; // what the stored project file named
     bool m_bFailed = false;
     bool m_bCommitted = false;
+    // The data folder, opened before the first file of this save: a sync of
+    // its file system through it reports every write-back error since then.
+    int m_iDataFd = -1;
 };

@@ -44,8 +44,11 @@ void MP_TaskPre_maskCurve(TaskFuncParams tp)
 void MP_TaskPre_powerTables(TaskFuncParams tp)
 {
     const CastVars &V = MP_VarsOf<CastVars>(tp);
+    // Divided, not multiplied by a rounded 1/65535: at exponents of 1 (the
+    // default colour temperature and balance) every entry is then its own
+    // index on the 0..1 scale, and the picture stays as it was.
     for (int i = tp.y_start; i < tp.y_end; ++i) {
-        const float v = (float)i * kInv65535;
+        const float v = (float)i / 65535.0f;
         MP_temp_table[i] = powf(v, V.gammar);
         MP_temp2_table[i] = powf(v, V.gammag);
         MP_temp3_table[i] = powf(v, V.gammab);

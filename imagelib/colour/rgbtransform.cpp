@@ -93,16 +93,20 @@ void MP_Task_calcPixelRGBTransform_reduced(TaskFuncParams tp)
 {
     const RgbVars &V = MP_VarsOf<RgbVars>(tp);
     uint16_t *out = static_cast<uint16_t *>(tp.auxbuf1);
-    float lo[3], inv[3];
+    float lo[3], range[3];
     for (int c = 0; c < 3; ++c) {
         lo[c] = 0.975f * V.black[c];
-        inv[c] = 1.0f / (V.white[c] - lo[c]);
+        range[c] = V.white[c] - lo[c];
     }
+    // Divided, not multiplied by rounded reciprocals: at the default black
+    // point, gamma and white point every value is then its own result
+    // (a product with a rounded 1/65535 brings 512 of the 65536 out one
+    // lower).
     for (int y = tp.y_start; y < tp.y_end; ++y)
         for (int x = 0; x < V.W; ++x) {
             const size_t i = ((size_t)y * V.W + x) * 3;
             for (int c = 0; c < 3; ++c) {
-                const float v = mp_clamp01(((float)V.src[i + c] * kInv65535 - lo[c]) * inv[c]);
+                const float v = mp_clamp01(((float)V.src[i + c] / 65535.0f - lo[c]) / range[c]);
                 out[i + c] = mp_store01(powf(v, V.gamma[c]));
             }
         }

@@ -315,7 +315,9 @@ void MP_UI_GetDiskSpaceInformationInGB(const char *path, double *total, double *
     if (path && statvfs(path, &sv) == 0) {
         const double gib = 1024.0 * 1024.0 * 1024.0;
         t = (double)sv.f_frsize * (double)sv.f_blocks / gib;
-        f = (double)sv.f_frsize * (double)sv.f_bfree / gib;
+        // What this user may still write: the blocks kept for root are
+        // free, but a save or an undo copy of ours cannot use them.
+        f = (double)sv.f_frsize * (double)sv.f_bavail / gib;
     }
     if (total)
         *total = t;

@@ -143,12 +143,13 @@ TEST_F(Series, WarningAndErrorSequenceOfUnreadableAndSurplusFiles)
         (std::vector<SMessage>{{0, QString::fromUtf8("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1}}));
 }
 
-TEST_F(Series, PaintedWeightsChangeTheMergeAndClearingThemGivesThePictureBack)
+TEST_F(Series, ASinglePhotoWithPaintedWeightsIsCopiedNotFused)
 {
-    // The weight maps of an opened photo are zero-filled pages that nobody
-    // writes until the user paints: the merge of the untouched maps is the
-    // picture itself, a painted map weighs in, and clearing the maps (which
-    // hands their pages back) restores the picture bit for bit.
+    // One exposure has nothing to be weighed against: whatever weights the
+    // user paints, the working image is the photo itself, bit for bit (a
+    // fusion of one picture would take levels off where a weight ends small
+    // and odd: a share of 7943/8192 at w = 33). The preview, which is
+    // sharpened, is the same as with untouched weights.
     FIBITMAP *b = MakeRGB24(640, 520, Texture);
     const QString path = Save(b, FIF_TIFF, dir, "w.tif");
     FreeImage_Unload(b);
@@ -165,19 +166,39 @@ TEST_F(Series, PaintedWeightsChangeTheMergeAndClearingThemGivesThePictureBack)
     ASSERT_NE(m, nullptr);
     ASSERT_NE(m->m_pusAWeight, nullptr);
     ASSERT_NE(m->m_pusMWeight, nullptr);
+    ASSERT_NE(m->m_pusMWeightPreview, nullptr);
     const size_t pixels = size_t(m->m_uiWidth) * m->m_uiHeight;
+    const size_t previewPixels = size_t(series.m_uiPreviewWidth) * series.m_uiPreviewHeight;
     const std::vector<unsigned short> picture(m->m_pusBuffer, m->m_pusBuffer + pixels * 3);
     ASSERT_TRUE(series.HDR(true));
-    EXPECT_EQ(0, std::memcmp(series.m_pusBuffer, picture.data(), pixels * 6));
+    ASSERT_EQ(0, std::memcmp(series.m_pusBuffer, picture.data(), pixels * 6));
+    const std::vector<unsigned short> preview(series.m_pusPreviewBuffer, series.m_pusPreviewBuffer + previewPixels * 3);
 
-    // A stroke over the upper half; the lower half keeps the picture.
+    // Strokes of every kind: small and odd weights (33 the worst case),
+    // full ones, and a half left unpainted.
+    const unsigned short strokes[] = {1, 33, 35, 255, 0x7000, 0x9000, 65535};
     for (size_t i = 0; i < pixels / 2; ++i)
-        m->m_pusMWeight[i] = (unsigned short)(i % 3 == 0 ? 0x9000 : 0x7000);
+        m->m_pusMWeight[i] = strokes[i % 7];
+    for (size_t i = 0; i < previewPixels / 2; ++i)
+        m->m_pusMWeightPreview[i] = strokes[i % 7];
     ASSERT_TRUE(series.HDR(true));
-    EXPECT_NE(0, std::memcmp(series.m_pusBuffer, picture.data(), pixels * 3)) << "the painted weights count";
-    EXPECT_EQ(0, std::memcmp(series.m_pusBuffer + pixels * 3 / 2 + 3, picture.data() + pixels * 3 / 2 + 3,
-                             (pixels - pixels / 2 - 1) * 6));
+    size_t changed = 0;
+    for (size_t i = 0; i < pixels * 3; ++i)
+        changed += series.m_pusBuffer[i] != picture[i];
+    EXPECT_EQ(changed, 0u) << "of " << pixels * 3 << " values";
+    EXPECT_EQ(0, std::memcmp(series.m_pusPreviewBuffer, preview.data(), previewPixels * 6));
 
+    // Everywhere painted, and in preview mode alone.
+    std::fill(m->m_pusMWeight, m->m_pusMWeight + pixels, (unsigned short)33);
+    std::fill(m->m_pusMWeightPreview, m->m_pusMWeightPreview + previewPixels, (unsigned short)33);
+    ASSERT_TRUE(series.HDR(true));
+    EXPECT_EQ(0, std::memcmp(series.m_pusBuffer, picture.data(), pixels * 6));
+    Helper::EngineOptions().bPreview = true;
+    ASSERT_TRUE(series.HDR(true));
+    EXPECT_EQ(0, std::memcmp(series.m_pusPreviewBuffer, preview.data(), previewPixels * 6));
+
+    // Clearing the maps hands their pages back, and the photo is the same.
+    Helper::EngineOptions().bPreview = false;
     series.ClearManualWeightmaps();
     for (size_t i : {size_t(0), pixels / 4, pixels / 2 - 1, pixels - 1})
         EXPECT_EQ(m->m_pusMWeight[i], 0) << i;

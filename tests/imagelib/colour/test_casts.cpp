@@ -228,6 +228,95 @@ TEST_F(Casts, NeutralSettingsLeaveThePictureUnchanged)
     }
 }
 
+// The colour temperature at its default (5777 K) and the colour balance at
+// its defaults (0.5) keep every 16-bit value of every channel: their
+// exponents are exactly 1 and the power tables divide by 65535. Elsewhere
+// each channel is the power table's value to the bit:
+// (int)(65535 x (v / 65535)^gamma), gamma from the formulas in single
+// precision.
+TEST_F(Casts, TemperatureAndBalanceKeepEveryValueAtTheirDefaultsAndFollowTheTablesElsewhere)
+{
+    const int W = 256, H = 256;
+    Pic src((size_t)W * H * 3);
+    for (int i = 0; i < W * H; ++i) {
+        src[(size_t)i * 3 + 0] = (uint16_t)i;
+        src[(size_t)i * 3 + 1] = (uint16_t)(65535 - i);
+        src[(size_t)i * 3 + 2] = (uint16_t)((i * 7919) & 0xffff); // odd factor: every value once
+    }
+    auto clamp04 = [](float g) { return g < 0.0f ? 0.0f : (g > 4.0f ? 4.0f : g); };
+    // Exponents of the colour balance at slider positions s.
+    auto balance = [&](const float s[3]) {
+        float g[3];
+        for (int c = 0; c < 3; ++c)
+            g[c] = (1.0f - s[c]) * 1.99f + 0.005f;
+        return std::array<float, 3>{clamp04(g[0] - 0.5f * (std::fabs(1.0f - g[1]) + std::fabs(1.0f - g[2]))),
+                                    clamp04(g[1] - 0.5f * (std::fabs(1.0f - g[2]) + std::fabs(1.0f - g[0]))),
+                                    clamp04(g[2] - 0.5f * (std::fabs(1.0f - g[1]) + std::fabs(1.0f - g[0])))};
+    };
+    // Exponents of the colour temperature at position p at or below 5777 K.
+    auto temperature = [&](float p) {
+        const float a = 0.35385185f - p;
+        const float e[3] = {1.0f + 0.4f * a / 0.35385185f, 1.0f + 0.05f * a / 0.35385185f,
+                            1.0f - 0.3f * a / 0.35385185f};
+        return std::array<float, 3>{clamp04(e[0] - 0.5f * (std::fabs(1.0f - e[1]) - std::fabs(1.0f - e[2]))),
+                                    clamp04(e[1] - 0.5f * (std::fabs(1.0f - e[0]) - std::fabs(1.0f - e[2]))),
+                                    clamp04(e[2] - 0.5f * (std::fabs(1.0f - e[0]) - std::fabs(1.0f - e[1])))};
+    };
+    struct Setting {
+        const char *name;
+        MP_KernelFunc kernel;
+        int blendRow;
+        std::function<void(MP_Params &)> setup;
+        std::array<float, 3> gamma;
+        bool identity;
+    };
+    const float atDefaults[3] = {0.5f, 0.5f, 0.5f}, moved[3] = {0.2f, 0.5f, 0.7f};
+    const Setting settings[] = {
+        {"temperature at its default",
+         MP_calcPixelColorTemperature,
+         2,
+         [](MP_Params &p) {
+             p.p[0][0] = 0.353851852f;
+             flatCurve(p, 1, 1.0f);
+         },
+         {1.0f, 1.0f, 1.0f},
+         true},
+        {"balance at its defaults", MP_calcPixelColorBalance, 3,
+         [](MP_Params &p) { p.p[0][0] = p.p[1][0] = p.p[2][0] = 0.5f; }, balance(atDefaults), true},
+        {"temperature at 0.1", MP_calcPixelColorTemperature, 2,
+         [](MP_Params &p) {
+             p.p[0][0] = 0.1f;
+             flatCurve(p, 1, 1.0f);
+         },
+         temperature(0.1f), false},
+        {"balance at 0.2, 0.5, 0.7", MP_calcPixelColorBalance, 3,
+         [&](MP_Params &p) {
+             for (int c = 0; c < 3; ++c)
+                 p.p[c][0] = moved[c];
+         },
+         balance(moved), false},
+    };
+    for (const Setting &t : settings) {
+        SCOPED_TRACE(t.name);
+        auto p = params(t.blendRow);
+        t.setup(*p);
+        const Pic out = mptest::runKernel(t.kernel, src, W, H, *p, 7);
+        size_t changed[3] = {0, 0, 0}, wrong[3] = {0, 0, 0};
+        for (size_t i = 0; i < src.size(); ++i) {
+            const int c = int(i % 3);
+            changed[c] += out[i] != src[i];
+            const int expected = (int)(65535.0f * powf((float)src[i] / 65535.0f, t.gamma[c]));
+            wrong[c] += out[i] != expected;
+        }
+        for (int c = 0; c < 3; ++c) {
+            if (t.identity) {
+                EXPECT_EQ(changed[c], 0u) << "channel " << c;
+            }
+            EXPECT_EQ(wrong[c], 0u) << "channel " << c;
+        }
+    }
+}
+
 TEST_F(Casts, EdgeSettings)
 {
     float e[3];

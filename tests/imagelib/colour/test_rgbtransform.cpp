@@ -37,13 +37,57 @@ TEST_F(RgbTransform, BlackPointGammaAndWhitePointFollowTheFormula)
             ASSERT_NEAR(out[i], (int)(65535.0 * std::pow(t, g)), 1) << "channel " << c << " value " << src[i];
         }
     }
-    // the defaults are the identity up to the store
+}
+
+// At the default black point (0), gamma (0.5) and white point (1) every
+// 16-bit value of every channel comes back as itself; elsewhere the result
+// is the formula's float arithmetic to the bit: x = value / 65535,
+// v = (x - 0.975 b) / (w - 0.975 b) limited to 0..1, (int)(65535 v^g).
+TEST_F(RgbTransform, DefaultsKeepEveryValueAndOtherPositionsFollowTheFormulaExactly)
+{
+    const int W = 256, H = 256;
+    Pic src((size_t)W * H * 3);
+    for (int i = 0; i < W * H; ++i) {
+        src[(size_t)i * 3 + 0] = (uint16_t)i;
+        src[(size_t)i * 3 + 1] = (uint16_t)(65535 - i);
+        src[(size_t)i * 3 + 2] = (uint16_t)((i * 7919) & 0xffff); // odd factor: every value once
+    }
     auto d = params(9);
     for (int c = 0; c < 3; ++c) {
         d->p[3 * c + 1][0] = 0.5f;
         d->p[3 * c + 2][0] = 1.0f;
     }
-    mptest::expectRoundTrip(mptest::runKernel(MP_calcPixelRGBTransform, src, W, H, *d, 7), src, "defaults");
+    const Pic same = mptest::runKernel(MP_calcPixelRGBTransform, src, W, H, *d, 7);
+    size_t changed[3] = {0, 0, 0};
+    for (size_t i = 0; i < src.size(); ++i)
+        changed[i % 3] += same[i] != src[i];
+    EXPECT_EQ(changed[0], 0u);
+    EXPECT_EQ(changed[1], 0u);
+    EXPECT_EQ(changed[2], 0u);
+
+    // Black point, gamma and white point away from their defaults, with the
+    // white point above and below the black point.
+    const float v[9] = {0.2f, 0.5f, 0.8f, 0.0f, 0.25f, 1.0f, 0.3f, 0.9f, 0.1f};
+    auto p = params(9);
+    for (int k = 0; k < 9; ++k)
+        p->p[k][0] = v[k];
+    const Pic out = mptest::runKernel(MP_calcPixelRGBTransform, src, W, H, *p, 7);
+    for (int c = 0; c < 3; ++c) {
+        float black = 0.999f * v[3 * c];
+        const float white = 0.001f + 0.999f * v[3 * c + 2];
+        if (white < black)
+            black = white - 0.001f;
+        const float q = 1.0f - 2.0f * v[3 * c + 1];
+        const float g = 1.0f + 0.99f * (q > 0.0f ? 1.0f : (q < 0.0f ? -1.0f : 0.0f)) * std::pow(std::fabs(q), 1.5f);
+        size_t wrong = 0;
+        for (size_t i = c; i < src.size(); i += 3) {
+            const float x = (float)src[i] / 65535.0f;
+            const float t = std::min(1.0f, std::max(0.0f, (x - 0.975f * black) / (white - 0.975f * black)));
+            const int expected = t >= 1.0f ? 65535 : (int)(65535.0f * std::pow(t, g));
+            wrong += out[i] != expected;
+        }
+        EXPECT_EQ(wrong, 0u) << "channel " << c;
+    }
 }
 
 TEST_F(RgbTransform, WeighedChannelsLiftEachBlackPointToItsShare)

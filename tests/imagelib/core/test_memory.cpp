@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/statvfs.h>
+
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -381,6 +383,30 @@ TEST(SystemQueries, DiskAndMemory)
         EXPECT_LT(usableMB, totalMB);
     }
     MP_UI_GetMemoryInformation(nullptr, nullptr);
+}
+
+// The free space is what the user may write: statvfs's f_bavail, not
+// f_bfree, which counts the blocks a file system keeps for root (5 % of an
+// ext4 volume by default). Other programs write meanwhile, so the answer
+// must lie between two samples taken around it.
+TEST(SystemQueries, FreeDiskSpaceIsWhatTheUserMayWrite)
+{
+    const double gib = 1024.0 * 1024.0 * 1024.0;
+    const char *tmp = std::getenv("TMPDIR");
+    for (const char *path : {"/tmp", ".", tmp != nullptr ? tmp : "/"}) {
+        struct statvfs before;
+        struct statvfs after;
+        ASSERT_EQ(statvfs(path, &before), 0) << path;
+        double total = 0, free = 0;
+        MP_UI_GetDiskSpaceInformationInGB(path, &total, &free);
+        ASSERT_EQ(statvfs(path, &after), 0) << path;
+        const double a = double(before.f_bavail) * double(before.f_frsize) / gib;
+        const double b = double(after.f_bavail) * double(after.f_frsize) / gib;
+        const double slack = 1.0 / 64.0; // 16 MiB written by others meanwhile
+        EXPECT_GE(free, std::min(a, b) - slack) << path;
+        EXPECT_LE(free, std::max(a, b) + slack) << path;
+        EXPECT_DOUBLE_EQ(total, double(before.f_blocks) * double(before.f_frsize) / gib) << path;
+    }
 }
 
 TEST(Time, DifferencesAreMilliseconds)

@@ -91,6 +91,19 @@ static int fdStep(const char *call, int fd)
     return step(call, g_root);
 }
 
+/* The failing syncs so far (see below), and for each descriptor how many
+ * there had been when it was opened: a file system keeps a write-back error
+ * for every descriptor opened before it, and syncfs reports it (once per
+ * descriptor), as Linux does. */
+static long g_syncFailures = 0;
+static long g_syncSample[65536];
+
+static void sample(int fd)
+{
+    if (fd >= 0 && fd < (int)(sizeof(g_syncSample) / sizeof(g_syncSample[0])))
+        g_syncSample[fd] = __atomic_load_n(&g_syncFailures, __ATOMIC_SEQ_CST);
+}
+
 #define REAL(name)                                                                                                     \
     static __typeof__(&name) real_##name;                                                                              \
     if (!real_##name)                                                                                                  \
@@ -137,6 +150,7 @@ int open(const char *path, int flags, ...)
     const char *where = absolute(AT_FDCWD, path, buffer, sizeof(buffer));
     OPEN_BODY(open, where)
     const int fd = real_open(path, flags, mode);
+    sample(fd);
     watch(fd, writes(flags) ? where : NULL);
     return fd;
 }
@@ -148,6 +162,7 @@ int open64(const char *path, int flags, ...)
     const char *where = absolute(AT_FDCWD, path, buffer, sizeof(buffer));
     OPEN_BODY(open64, where)
     const int fd = real_open64(path, flags, mode);
+    sample(fd);
     watch(fd, writes(flags) ? where : NULL);
     return fd;
 }
@@ -159,6 +174,7 @@ int openat(int dir, const char *path, int flags, ...)
     const char *where = absolute(dir, path, buffer, sizeof(buffer));
     OPEN_BODY(openat, where)
     const int fd = real_openat(dir, path, flags, mode);
+    sample(fd);
     watch(fd, writes(flags) ? where : NULL);
     return fd;
 }
@@ -170,6 +186,7 @@ int openat64(int dir, const char *path, int flags, ...)
     const char *where = absolute(dir, path, buffer, sizeof(buffer));
     OPEN_BODY(openat64, where)
     const int fd = real_openat64(dir, path, flags, mode);
+    sample(fd);
     watch(fd, writes(flags) ? where : NULL);
     return fd;
 }
@@ -180,6 +197,7 @@ int creat(const char *path, mode_t mode)
     if (step("creat", path))
         return -1;
     const int fd = real_creat(path, mode);
+    sample(fd);
     watch(fd, path);
     return fd;
 }
@@ -190,6 +208,7 @@ int creat64(const char *path, mode_t mode)
     if (step("creat64", path))
         return -1;
     const int fd = real_creat64(path, mode);
+    sample(fd);
     watch(fd, path);
     return fd;
 }
@@ -201,8 +220,10 @@ FILE *fopen(const char *path, const char *mode)
     if (w && step("fopen", path))
         return NULL;
     FILE *f = real_fopen(path, mode);
-    if (f != NULL)
+    if (f != NULL) {
         watch(fileno(f), w ? path : NULL);
+        sample(fileno(f));
+    }
     return f;
 }
 
@@ -213,8 +234,10 @@ FILE *fopen64(const char *path, const char *mode)
     if (w && step("fopen64", path))
         return NULL;
     FILE *f = real_fopen64(path, mode);
-    if (f != NULL)
+    if (f != NULL) {
         watch(fileno(f), w ? path : NULL);
+        sample(fileno(f));
+    }
     return f;
 }
 
@@ -336,23 +359,27 @@ ssize_t sendfile64(int out, int in, off64_t *offset, size_t size)
 }
 
 /* A failing disk's fsync: while armed, fsync and fdatasync of a file or
- * folder below the folder are counted, and from the chosen one on each
- * fails with the chosen error. Only the failures of files other than a
+ * folder below the folder are counted, and the chosen one fails with the
+ * chosen error: only that one (a transient fault, after which the pages it
+ * should have written may be lost while later syncs succeed), or (sticky)
+ * that one and every later one. Only the failures of files other than a
  * project's lock ("project.lock", which holds no data) are counted as
  * failed data. */
 static char g_syncRoot[4096];
 static size_t g_syncRootLength = 0;
 static volatile int g_syncArmed = 0;
-static long g_syncFailFrom = -1;
+static long g_syncFailAt = -1;
+static int g_syncSticky = 0;
 static int g_syncError = EIO;
 static long g_syncCount = 0;
 static long g_syncFailedData = 0;
 
-void projectfail_arm_sync(const char *root, long failFrom, int error)
+void projectfail_arm_sync(const char *root, long failAt, int error, int sticky)
 {
     strncpy(g_syncRoot, root, sizeof(g_syncRoot) - 1);
     g_syncRootLength = strlen(g_syncRoot);
-    g_syncFailFrom = failFrom;
+    g_syncFailAt = failAt;
+    g_syncSticky = sticky;
     g_syncError = error;
     __atomic_store_n(&g_syncCount, 0, __ATOMIC_SEQ_CST);
     __atomic_store_n(&g_syncFailedData, 0, __ATOMIC_SEQ_CST);
@@ -381,11 +408,12 @@ static int syncFails(const char *call, int fd)
     if (strncmp(path, g_syncRoot, g_syncRootLength) != 0)
         return 0;
     const long k = __atomic_fetch_add(&g_syncCount, 1, __ATOMIC_SEQ_CST);
-    const int fail = g_syncFailFrom >= 0 && k >= g_syncFailFrom;
+    const int fail = g_syncFailAt >= 0 && (k == g_syncFailAt || (g_syncSticky && k > g_syncFailAt));
     if (getenv("PROJECTFAIL_LOG") != NULL)
         fprintf(stderr, "sync %ld %s %s%s\n", k, call, path + g_syncRootLength, fail ? " FAILS" : "");
     if (!fail)
         return 0;
+    __atomic_fetch_add(&g_syncFailures, 1, __ATOMIC_SEQ_CST);
     const size_t length = strlen(path);
     const char lock[] = "/project.lock";
     if (length < sizeof(lock) - 1 || strcmp(path + length - (sizeof(lock) - 1), lock) != 0)
@@ -408,4 +436,29 @@ int fdatasync(int fd)
     if (syncFails("fdatasync", fd))
         return -1;
     return real_fdatasync(fd);
+}
+
+/* A sync of the file system below the folder: counted and made to fail like
+ * the others, and failing as well when a sync below the folder failed since
+ * the descriptor was opened (then once). */
+int syncfs(int fd)
+{
+    REAL(syncfs);
+    if (syncFails("syncfs", fd))
+        return -1;
+    if (g_syncArmed && fd >= 0 && fd < (int)(sizeof(g_syncSample) / sizeof(g_syncSample[0]))) {
+        char link[64], path[4096];
+        snprintf(link, sizeof(link), "/proc/self/fd/%d", fd);
+        const ssize_t n = readlink(link, path, sizeof(path) - 1);
+        const long now = __atomic_load_n(&g_syncFailures, __ATOMIC_SEQ_CST);
+        if (n > 0) {
+            path[n] = '\0';
+            if (strncmp(path, g_syncRoot, g_syncRootLength) == 0 && g_syncSample[fd] != now) {
+                g_syncSample[fd] = now;
+                errno = g_syncError;
+                return -1;
+            }
+        }
+    }
+    return real_syncfs(fd);
 }

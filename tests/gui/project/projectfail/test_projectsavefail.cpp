@@ -74,7 +74,7 @@ const QString kUndoIncomplete =
 
 using ArmFn = void (*)(const char *, long, int, int);
 using DisarmFn = long (*)(long *);
-using ArmSyncFn = void (*)(const char *, long, int);
+using ArmSyncFn = void (*)(const char *, long, int, int);
 
 // A patterned picture; a smooth one (which packs small, as photos do) with
 // `smooth`.
@@ -625,12 +625,14 @@ TEST_P(ProjectSaveFail, EveryFailureLeavesTheStoredProjectAndSaysSo)
 
 INSTANTIATE_TEST_SUITE_P(Shard, ProjectSaveFail, testing::Range(0, kShards));
 
-// A child: the save over the stored project on a disk whose fsync fails
-// from the n-th on, for every n. A save during which a data file's fsync
+// A child: the save over the stored project on a disk whose fsync fails,
+// for every n: only the n-th sync (a transient fault: the pages that sync
+// should have written may be lost, and every later sync succeeds), and
+// every sync from the n-th on. A save during which a data file's fsync
 // failed must say it failed and leave the stored project as it was (the
-// committed file might not be durable while the old generation is gone);
-// the lock's own sync holds no data and is no reason to fail.
-TEST(ProjectSyncFailChild, EachSyncFailsFromThenOn)
+// committed file might not be durable, or name files that never reached
+// the disk); the lock's own sync holds no data and is no reason to fail.
+TEST(ProjectSyncFailChild, EachSyncFailsAloneAndFromThenOn)
 {
     const QString folder = QString::fromLocal8Bit(qgetenv(kFolderEnv));
     if (folder.isEmpty())
@@ -642,35 +644,42 @@ TEST(ProjectSyncFailChild, EachSyncFailsFromThenOn)
     ASSERT_TRUE(c.Ready());
     const QByteArray root = QFile::encodeName(c.m_sProjects + "/");
     Restore(c.m_sProjects, c.m_sPristine);
-    shim.armSync(root.constData(), -1, EIO);
+    shim.armSync(root.constData(), -1, EIO, 0);
     ASSERT_TRUE(c.Save());
     long failed = 0;
     const long syncs = shim.disarmSync(&failed);
     const Tree saved = ReadTree(c.m_sProjects, kLike);
     std::printf("save: %ld syncs\n", syncs);
     EXPECT_GT(syncs, 4);
-    for (long n = 0; n < syncs; ++n) {
-        Restore(c.m_sProjects, c.m_sPristine);
-        answers.texts.clear();
-        shim.armSync(root.constData(), n, EIO);
-        const bool ok = c.Save();
-        shim.disarmSync(&failed);
-        const std::string what = "syncs failing from " + std::to_string(n);
-        if (failed > 0) {
-            EXPECT_FALSE(ok) << what << ": " << failed << " failed syncs of data files, said saved";
-            EXPECT_TRUE(answers.texts.contains(kFailed)) << what;
-            const Tree after = ReadTree(c.m_sProjects, kSame);
-            EXPECT_TRUE(after == c.m_Pristine) << what << ": " << Difference(after, c.m_Pristine);
-        } else {
-            EXPECT_TRUE(ok) << what;
+    long failedSaves[2] = {0, 0};
+    for (const bool sticky : {false, true}) {
+        for (long n = 0; n < syncs; ++n) {
+            Restore(c.m_sProjects, c.m_sPristine);
+            answers.texts.clear();
+            shim.armSync(root.constData(), n, EIO, sticky ? 1 : 0);
+            const bool ok = c.Save();
+            shim.disarmSync(&failed);
+            const std::string what = (sticky ? "syncs failing from " : "only failing sync ") + std::to_string(n);
+            if (failed > 0) {
+                ++failedSaves[sticky];
+                EXPECT_FALSE(ok) << what << ": " << failed << " failed syncs of data files, said saved";
+                EXPECT_TRUE(answers.texts.contains(kFailed)) << what;
+                const Tree after = ReadTree(c.m_sProjects, kSame);
+                EXPECT_TRUE(after == c.m_Pristine) << what << ": " << Difference(after, c.m_Pristine);
+                EXPECT_TRUE(c.m_Window.Document().HasUnsavedChanges()) << what;
+            } else {
+                EXPECT_TRUE(ok) << what;
+                EXPECT_FALSE(answers.texts.contains(kFailed)) << what;
+            }
+            // With a sound disk again the next save succeeds.
+            Restore(c.m_sProjects, c.m_sPristine);
+            EXPECT_TRUE(c.Save()) << what << ": the next save";
+            EXPECT_TRUE(ReadTree(c.m_sProjects, kLike) == saved) << what << ": the next save";
+            if (testing::Test::HasFailure())
+                break;
         }
-        // With a sound disk again the next save succeeds.
-        Restore(c.m_sProjects, c.m_sPristine);
-        EXPECT_TRUE(c.Save()) << what << ": the next save";
-        EXPECT_TRUE(ReadTree(c.m_sProjects, kLike) == saved) << what << ": the next save";
-        if (testing::Test::HasFailure())
-            break;
     }
+    std::printf("failed saves: %ld alone, %ld from then on, of %ld syncs\n", failedSaves[0], failedSaves[1], syncs);
     std::fflush(stdout);
     std::fflush(stderr);
     std::_Exit(testing::Test::HasFailure() ? 1 : 0);
@@ -687,11 +696,12 @@ TEST(ProjectSyncFail, AFailedSyncFailsTheSaveAndKeepsTheStoredProject)
     const QString folder = dir.path() + "/c";
     ASSERT_TRUE(QDir().mkpath(folder + "/tmp"));
     const QString log = dir.path() + "/c.log";
-    const int code =
-        WaitFor(StartChild(folder, 0, picture, log, "--gtest_filter=ProjectSyncFailChild.EachSyncFailsFromThenOn"));
+    const int code = WaitFor(
+        StartChild(folder, 0, picture, log, "--gtest_filter=ProjectSyncFailChild.EachSyncFailsAloneAndFromThenOn"));
     // The child's own failure lines, and its count of syncs.
     const QStringList lines = ReadText(log).split('\n').filter(QRegularExpression("syncs|Failure"));
     EXPECT_EQ(code, 0) << lines.mid(0, 60).join('\n').toStdString();
+    std::printf("%s\n", qPrintable(lines.filter(QRegularExpression("^(save|failed saves):")).join('\n')));
     dir.setAutoRemove(!HasFailure());
 }
 
