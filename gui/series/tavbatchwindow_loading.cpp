@@ -12,6 +12,8 @@
 
 #include "exposure/exposure.h"
 
+#include "threadpriority.h"
+
 #include "MP_calc.h"
 
 #include <FreeImage.h>
@@ -68,6 +70,8 @@ void TavBatchWindow::startImageLoading()
         const unsigned listing = m_uiListingGeneration;
         for (const QString &f : files) {
             auto *t = new TavBatchLoadThread(f);
+            // In the background, behind the window, yet never starved.
+            connect(t, &QThread::started, t, [] { Platform::LowerCurrentThreadPriority(); }, Qt::DirectConnection);
             connect(t, &QThread::finished, this, [this, t, listing] {
                 if (listing == m_uiListingGeneration)
                     HandleFinishedLoad(t);
@@ -125,7 +129,7 @@ bool TavBatchWindow::startLoadThreads()
     for (int i = m_iFinishedLoads; i < end && m_iRunningLoads + started < ahead; ++i) {
         QThread *t = m_vecLoadThreads[i];
         if (!t->isRunning() && !t->isFinished() && !m_vecLoadFinished[i]) {
-            t->start(QThread::IdlePriority);
+            t->start(QThread::InheritPriority);
             ++started;
         }
     }

@@ -21,6 +21,8 @@
 
 #include "MP_calc.h"
 
+#include "threadpriority.h"
+
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -67,7 +69,11 @@ void TavBatchWindow::startPreviewCalculation(int indexA, int indexB, bool withHD
             if (generation == m_uiPreviewGeneration)
                 previewsThreadFinished();
         });
-        m_pPreviewsThread->start(QThread::IdlePriority);
+        // Lowered, not idle: an idle thread waits for a free processor, and
+        // on a busy machine the previews never came.
+        connect(m_pPreviewsThread, &QThread::started, m_pPreviewsThread,
+                [] { Platform::LowerCurrentThreadPriority(); }, Qt::DirectConnection);
+        m_pPreviewsThread->start(QThread::InheritPriority);
     } else {
         m_pStatusLabel->setText(tr("Der Quellordner enthält keine Bilddateien."));
         m_pProgressBar->setValue(0);

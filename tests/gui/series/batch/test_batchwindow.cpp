@@ -373,6 +373,13 @@ TEST_F(BatchWindowTest, WavesOfTheGroupSize)
     EXPECT_GE(ahead, 3);
     EXPECT_EQ(started(), ahead);
     EXPECT_EQ(batch->m_iRunningLoads, ahead);
+    // Never at idle priority: on Linux that is SCHED_IDLE, and on a busy
+    // machine the loads (and their decoders) waited minutes for a turn.
+    for (QThread *t : batch->m_vecLoadThreads) {
+        if (t->isRunning()) {
+            EXPECT_NE(t->priority(), QThread::IdlePriority);
+        }
+    }
     ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
     EXPECT_EQ(batch->m_BatchExposureWidgets.size(), 5);
     EXPECT_EQ(TavBatchWindow::s_uiNumExposuresPerSeries, 3u);
