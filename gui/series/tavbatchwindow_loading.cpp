@@ -8,6 +8,7 @@
 #include "gui_combobox.h"
 #include "gui_lineeditext.h"
 #include "tavbatchexposurewidget.h"
+#include "tavbatchlistthread.h"
 #include "tavbatchloadthread.h"
 
 #include "exposure/exposure.h"
@@ -19,7 +20,6 @@
 #include <FreeImage.h>
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMutexLocker>
@@ -43,17 +43,34 @@ void TavBatchWindow::startImageLoading()
     s_uiNumExposureSeries = 0;
     m_pStatusLabel->setText(tr("Der Quellordner wird nach Dateien durchsucht."));
     m_pStatusLabel->setToolTip(QString());
-    repaint();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    const bool out = MP_UI_GetShowExecuteKernelOutput() != 0;
-    if (out)
+    if (MP_UI_GetShowExecuteKernelOutput() != 0)
         qCDebug(lcTrace, "LoadPath: %s", m_strSourcePath.toLocal8Bit().constData());
-    QStringList files = CBatchRules::ListFolder(m_strSourcePath, m_pRecursiveCheckBox->isChecked());
-    if (out)
-        qCDebug(lcTrace, "Batchfiles before Extension Filter: %d", int(files.size()));
-    files = CBatchRules::FilterFiles(files, m_pExtensionComboBox->currentData().toInt(), m_pFilterLineEdit->text());
-    if (out)
+    // The walk runs on a thread of its own (a whole disk takes minutes), so
+    // the window keeps taking input and the next choice can stop it. Its
+    // end is taken only by the listing it belongs to.
+    m_pListThread = new TavBatchListThread(m_strSourcePath, m_pRecursiveCheckBox->isChecked(),
+                                           m_pExtensionComboBox->currentData().toInt(), m_pFilterLineEdit->text());
+    const unsigned listing = m_uiListingGeneration;
+    connect(m_pListThread, &QThread::finished, this, [this, listing] {
+        if (listing == m_uiListingGeneration)
+            FinishListing();
+    });
+    m_pListThread->start(QThread::InheritPriority);
+}
+
+void TavBatchWindow::FinishListing()
+{
+    if (!m_pListThread)
+        return;
+    m_pListThread->wait();
+    const QStringList files = m_pListThread->Files();
+    const int entries = m_pListThread->Entries();
+    delete m_pListThread;
+    m_pListThread = nullptr;
+    if (MP_UI_GetShowExecuteKernelOutput() != 0) {
+        qCDebug(lcTrace, "Batchfiles before Extension Filter: %d", entries);
         qCDebug(lcTrace, "Batchfiles after Extension Filter: %d", int(files.size()));
+    }
     if (files.isEmpty()) {
         m_pStatusLabel->setText(tr("Der Quellordner enthält keine Bilddateien."));
         return;
@@ -90,6 +107,14 @@ void TavBatchWindow::startImageLoading()
 
 void TavBatchWindow::stopImageLoading()
 {
+    if (m_pListThread) {
+        // The walk ends after the entry it is at; what it found is dropped.
+        m_pListThread->Stop();
+        m_pListThread->blockSignals(true);
+        m_pListThread->wait();
+        delete m_pListThread;
+        m_pListThread = nullptr;
+    }
     {
         QMutexLocker lock(&m_mutex);
         // Every thread is waited for and its bitmap freed, also those that

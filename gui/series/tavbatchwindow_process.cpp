@@ -48,7 +48,7 @@ bool IsUsableFolder(const QString &path)
 
 void TavBatchWindow::startPreviewCalculation(int indexA, int indexB, bool withHDR)
 {
-    if (m_bLoading)
+    if (IsLoading())
         return;
     setWindowSize(false);
     m_bPreviewWithHDR = withHDR;
@@ -160,7 +160,7 @@ void TavBatchWindow::startClicked()
     }
     QMutexLocker lock(&m_mutex);
     m_bStartRequested = true;
-    if (m_bLoading || !m_bPreviewsDone) {
+    if (IsLoading() || !m_bPreviewsDone) {
         m_pStartButton->setEnabled(false);
         m_pStartButton->setText(tr("starte..."));
         return;

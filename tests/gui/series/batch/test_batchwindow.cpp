@@ -13,6 +13,7 @@
 #include "gui_lineeditext.h"
 #include "series/cbatchrules.h"
 #include "series/tavbatchexposurewidget.h"
+#include "series/tavbatchlistthread.h"
 #include "series/tavbatchloadthread.h"
 #include "series/tavbatchpreviewsthread.h"
 #include "mainwindow/tavmainwindow.h"
@@ -75,6 +76,7 @@
 #include <memory>
 #include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
 #include "tavmainwindow_testaccess.h"
 
@@ -323,6 +325,7 @@ TEST_F(BatchWindowTest, ListingLoadingAndSmallPictures)
     WriteBytes(dir.path() + "/c.txt", "text");
     Open(0, 0);
     batch->m_pSourceLineEdit->setText(dir.path());
+    batch->FinishListing();
     ASSERT_EQ(batch->m_vecLoadThreads.size(), 2);
     EXPECT_TRUE(static_cast<TavBatchLoadThread *>(batch->m_vecLoadThreads[0])->m_strFilePath.endsWith("/B.jpg"));
     ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
@@ -338,6 +341,7 @@ TEST_F(BatchWindowTest, ListingLoadingAndSmallPictures)
 
     WriteJpeg(dir.path() + "/small.jpg", 400, 600, 3);
     batch->reloadClicked();
+    batch->FinishListing();
     ASSERT_EQ(batch->m_vecLoadThreads.size(), 3);
     ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
     EXPECT_EQ(SeriesTitles(*batch), (QStringList{"B", "a"}));
@@ -360,6 +364,7 @@ TEST_F(BatchWindowTest, WavesOfTheGroupSize)
     batch->m_pSourceLineEdit->setText(dir.path());
     ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
     batch->m_pMatchModeComboBox->setCurrentIndex(3); // "3-Bilder Gruppierung": reloads
+    batch->FinishListing();
     auto started = [this] {
         int n = 0;
         for (QThread *t : batch->m_vecLoadThreads)
@@ -398,6 +403,7 @@ TEST_F(BatchWindowTest, LoadsAheadAreHandledInListOrder)
     const int ahead = CBatchRules::LoadsAtOnce(1, QThread::idealThreadCount());
     EXPECT_EQ(ahead, std::max(1, QThread::idealThreadCount()));
     batch->m_pSourceLineEdit->setText(dir.path());
+    batch->FinishListing();
     ASSERT_EQ(batch->m_vecLoadThreads.size(), 6);
     QStringList listed;
     for (QThread *t : batch->m_vecLoadThreads)
@@ -448,6 +454,8 @@ TEST_F(BatchWindowTest, StoppingDropsWhatWasQueued)
         WriteJpeg(dir.path() + QString("/p%1.jpg").arg(i), 640, 520, i);
     Open(0, 0);
     batch->m_pSourceLineEdit->setText(dir.path());
+    batch->FinishListing();
+    ASSERT_EQ(batch->m_vecLoadThreads.size(), 4);
     for (QThread *t : batch->m_vecLoadThreads)
         t->wait();                                // finished, their signals queued, not yet handled
     batch->m_pSourceLineEdit->setText(QString()); // stops and clears
@@ -647,6 +655,124 @@ TEST_F(BatchWindowTest, FolderDialogs)
     EXPECT_EQ(captions, QStringList{"Zielpfad auswählen"});
     EXPECT_FALSE(batch->IsProcessing());
     EXPECT_EQ(batch->m_BatchExposureWidgets.size(), 1);
+    TavBatchWindow::s_ExistingDirectory = nullptr;
+}
+
+// A path typed letter by letter passes through other folders (the first
+// "/" is the whole disk): with "Unterverzeichnisse einbeziehen" ticked,
+// nothing is listed, loaded or cleared while the user types, and the folder
+// is listed once it is chosen with Return, or by leaving the field.
+TEST_F(BatchWindowTest, TypingAPathListsNothingUntilItIsChosen)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("sub");
+    WriteJpeg(dir.path() + "/top.jpg", 640, 520, 1);
+    WriteJpeg(dir.path() + "/sub/below.jpg", 600, 540, 2);
+    std::atomic<int> looked{0};
+    TavBatchListThread::s_EntryHook = [&looked](const std::atomic<bool> &) { ++looked; };
+    Open(0, 0);
+    batch->activateWindow();
+    batch->m_pSourceLineEdit->setFocus();
+    batch->m_pRecursiveCheckBox->setChecked(true);
+    const QString status = batch->m_pStatusLabel->text();
+
+    const auto typeListingNothing = [&](const QString &path) {
+        const qsizetype loads = batch->m_vecLoadThreads.size();
+        for (const QChar c : path) {
+            QTest::keyClicks(batch->m_pSourceLineEdit, QString(c));
+            QCoreApplication::processEvents();
+            ASSERT_FALSE(batch->IsLoading()) << "listed at " << batch->m_pSourceLineEdit->text().toStdString();
+        }
+        EXPECT_EQ(batch->m_pSourceLineEdit->text(), path);
+        EXPECT_EQ(looked.load(), 0);
+        EXPECT_EQ(batch->m_vecLoadThreads.size(), loads);
+    };
+    typeListingNothing(dir.path());
+    EXPECT_TRUE(batch->m_strSourcePath.isEmpty());
+    EXPECT_EQ(batch->m_pStatusLabel->text(), status);
+    QTest::keyClick(batch->m_pSourceLineEdit, Qt::Key_Return);
+    ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
+    EXPECT_EQ(batch->m_strSourcePath, dir.path());
+    EXPECT_EQ(SeriesTitles(*batch), (QStringList{"top", "below"}));
+    EXPECT_GT(looked.load(), 0);
+    // Return again, with nothing changed, lists nothing again.
+    looked = 0;
+    QTest::keyClick(batch->m_pSourceLineEdit, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(batch->IsLoading());
+    EXPECT_EQ(looked.load(), 0);
+
+    // Typing another folder keeps the list shown until that folder is
+    // chosen, here by leaving the field with Tab.
+    batch->m_pSourceLineEdit->selectAll();
+    typeListingNothing(dir.path() + "/sub");
+    EXPECT_EQ(batch->m_strSourcePath, dir.path());
+    EXPECT_EQ(batch->m_BatchExposureWidgets.size(), 2);
+    QTest::keyClick(batch->m_pSourceLineEdit, Qt::Key_Tab);
+    ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
+    EXPECT_EQ(batch->m_strSourcePath, dir.path() + "/sub");
+    EXPECT_EQ(SeriesTitles(*batch), QStringList{"below"});
+    TavBatchListThread::s_EntryHook = nullptr;
+}
+
+// A listing of a large tree runs beside the window, which keeps taking
+// input, and the next choice of a folder stops it where it is: nothing of
+// the first tree is loaded, and the window shows the second folder.
+TEST_F(BatchWindowTest, TheNextChoiceStopsARunningListing)
+{
+    QTemporaryDir big, second;
+    // A deep tree of many small files with picture names.
+    int files = 0;
+    for (int a = 0; a < 10; ++a)
+        for (int b = 0; b < 10; ++b) {
+            const QString folder = big.path() + QString("/a%1/b%2/c/d/e").arg(a).arg(b);
+            ASSERT_TRUE(QDir().mkpath(folder));
+            for (int f = 0; f < 200; ++f, ++files) {
+                const int fd = ::open(QFile::encodeName(folder + QString("/p%1.jpg").arg(f)).constData(),
+                                      O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+                ASSERT_GE(fd, 0);
+                ASSERT_EQ(::write(fd, "x", 1), 1);
+                ::close(fd);
+            }
+        }
+    WriteJpeg(second.path() + "/chosen.jpg", 640, 520, 1);
+
+    // The walk is held at its 500th entry until it is asked to stop.
+    std::atomic<int> looked{0};
+    std::atomic<bool> held{false}, released{false};
+    TavBatchListThread::s_EntryHook = [&](const std::atomic<bool> &stop) {
+        if (++looked != 500)
+            return;
+        held = true;
+        QElapsedTimer t;
+        t.start();
+        while (!stop.load() && t.elapsed() < 20000)
+            QThread::msleep(1);
+        released = stop.load();
+    };
+    TavBatchWindow::s_ExistingDirectory = [&](QWidget *, const QString &, const QString &) { return second.path(); };
+    Open(0, 0);
+    batch->m_pRecursiveCheckBox->setChecked(true);
+    batch->m_pSourceLineEdit->setText(big.path());
+    ASSERT_TRUE(WaitFor([&] { return held.load(); }, 20000));
+    // Meanwhile the window is the user's: keys reach it, and it says what
+    // it is doing.
+    QTest::keyClicks(batch->m_pTargetLineEdit, "/ziel");
+    EXPECT_EQ(batch->m_pTargetLineEdit->text(), QString("/ziel"));
+    EXPECT_TRUE(batch->IsLoading());
+    EXPECT_TRUE(batch->m_vecLoadThreads.isEmpty());
+    EXPECT_EQ(batch->m_pStatusLabel->text(), QString("Der Quellordner wird nach Dateien durchsucht."));
+
+    batch->selectSource();
+    EXPECT_TRUE(released.load()) << "the first walk was not asked to stop";
+    EXPECT_EQ(looked.load(), 500) << "the first walk went on after it was stopped";
+    EXPECT_LT(looked.load(), files);
+    ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
+    EXPECT_EQ(batch->m_strSourcePath, second.path());
+    EXPECT_EQ(SeriesTitles(*batch), QStringList{"chosen"});
+    EXPECT_EQ(batch->m_pImagesGroupBox->title(), QString("Bilder: 1"));
+    EXPECT_EQ(batch->m_pStatusLabel->text(), QString("Bilder anpassen oder Berechnung starten"));
+    TavBatchListThread::s_EntryHook = nullptr;
     TavBatchWindow::s_ExistingDirectory = nullptr;
 }
 
