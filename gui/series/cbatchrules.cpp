@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -252,9 +253,17 @@ QString CBatchRules::RenamedFile(const QString &mask, int series, int image, con
 QString CBatchRules::UniqueOutputPath(const QString &folder, const QString &title, const QString &extension,
                                       const QStringList &sources)
 {
-    auto taken = [&sources](const QString &path) {
+    // A name that differs from a file of the folder only in letter case
+    // would stand beside it as its twin: the window lists both under one
+    // title, and on a disk that ignores case (a memory card, a shared
+    // folder) one of them hides or replaces the other.
+    QSet<QString> present;
+    for (const QString &name :
+         QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+        present.insert(name.toCaseFolded());
+    auto taken = [&sources, &present](const QString &path) {
         const QString written = CImageWriter::FilePathForWriting(path);
-        if (QFileInfo::exists(written))
+        if (QFileInfo::exists(written) || present.contains(QFileInfo(written).fileName().toCaseFolded()))
             return true;
         const QString canonical = QFileInfo(written).absoluteFilePath();
         for (const QString &s : sources)

@@ -69,7 +69,8 @@ public:
     // The path of a result in `folder` for the series title and the target
     // extension: title + extension, else title_0, title_1, ... + extension,
     // the first whose written file (".tif32" is written as ".tif") does not
-    // exist and is none of `sources`. Empty when no free name is found.
+    // exist, differs from every entry of the folder in more than letter
+    // case, and is none of `sources`. Empty when no free name is found.
     static QString UniqueOutputPath(const QString &folder, const QString &title, const QString &extension,
                                     const QStringList &sources = QStringList());
 

@@ -186,6 +186,7 @@ public:
     int m_iLastRunSucceeded = 0, m_iLastRunFailed = 0, m_iLastRunSkipped = 0, m_iLastRunNotProcessed = 0;
     bool m_bLastRunCancelled = false;
     QStringList m_lstLastRunFailed, m_lstLastRunSkipped;
+    QVector<SBatchSkippedFile> m_vecLastRunSkippedFiles; // shown after the run until the next listing
 
 public slots:
     void pathChanged(const QString &text);
@@ -250,9 +251,10 @@ private:
     void UpdateImagesTitle(int count);
     // "Übersprungen: a.jpg, b.png" (empty when no file was skipped), or one
     // line per file with its reason.
-    QString SkippedFilesText(bool withReasons) const;
-    // The status line, with the skipped files after it, cut to the label.
-    void SetStatusWithSkippedFiles(const QString &status);
+    static QString SkippedFilesText(const QVector<SBatchSkippedFile> &files, bool withReasons);
+    // The status line, with the skipped files after it, cut to the label;
+    // the tool tip names each with its reason.
+    void SetStatusWithSkippedFiles(const QString &status, const QVector<SBatchSkippedFile> &files);
     int IndexOfSender() const;
     // The series widget at the index (null when there is none), no longer
     // marked as cut nor shown in the hover preview.

@@ -43,6 +43,7 @@ void TavBatchWindow::startImageLoading()
     s_uiNumExposureSeries = 0;
     m_pStatusLabel->setText(tr("Der Quellordner wird nach Dateien durchsucht."));
     m_pStatusLabel->setToolTip(QString());
+    m_vecLastRunSkippedFiles.clear();
     if (MP_UI_GetShowExecuteKernelOutput() != 0)
         qCDebug(lcTrace, "LoadPath: %s", m_strSourcePath.toLocal8Bit().constData());
     // The walk runs on a thread of its own (a whole disk takes minutes), so
@@ -210,6 +211,8 @@ void TavBatchWindow::HandleLoadedFile(QThread *q)
         SBatchSkippedFile f;
         f.sPath = thread->m_strFilePath;
         f.eReason = reason;
+        if (reason == SBatchSkippedFile::eUnreadable)
+            f.sCause = thread->m_strFailure;
         m_vecSkippedFiles << f;
         // As each new series does: while loading, every series is listed.
         UpdateImagesTitle(int(m_BatchExposureWidgets.size()));
@@ -283,19 +286,13 @@ void TavBatchWindow::UpdateImagesTitle(int count)
     m_pImagesGroupBox->setTitle(title);
 }
 
-QString TavBatchWindow::SkippedFilesText(bool withReasons) const
+QString TavBatchWindow::SkippedFilesText(const QVector<SBatchSkippedFile> &files, bool withReasons)
 {
     QStringList names;
-    for (const SBatchSkippedFile &f : m_vecSkippedFiles) {
-        QString name = f.sPath.mid(f.sPath.lastIndexOf(QLatin1Char('/')) + 1);
-        if (withReasons) {
-            if (f.eReason == SBatchSkippedFile::eTooSmall)
-                name += QStringLiteral(": ") + tr("Bild kleiner als 500 × 500 Pixel, übersprungen");
-            else if (f.eReason == SBatchSkippedFile::eBrightness)
-                name += QStringLiteral(": ") + tr("Bild zu dunkel oder zu hell, übersprungen");
-            else if (f.eReason == SBatchSkippedFile::eUnreadable)
-                name += QStringLiteral(": ") + tr("Datei konnte nicht gelesen werden");
-        }
+    for (const SBatchSkippedFile &f : files) {
+        QString name = f.Name();
+        if (withReasons && !f.ReasonText().isEmpty())
+            name += QStringLiteral(": ") + f.ReasonText();
         names << name;
     }
     if (names.isEmpty())

@@ -120,16 +120,17 @@ void TavBatchWindow::previewsThreadFinished()
     m_iPreviewIndexA = -1;
     m_iPreviewIndexB = -1;
     SetStatusWithSkippedFiles(m_iWindowMode == 0 ? tr("Bilder anpassen oder Berechnung starten")
-                                                 : tr("Bildersuche abgeschlossen"));
+                                                 : tr("Bildersuche abgeschlossen"),
+                              m_vecSkippedFiles);
     QMutexLocker lock(&m_mutex);
     m_bPreviewsDone = true;
     if (m_bStartRequested)
         startBatchProcess();
 }
 
-void TavBatchWindow::SetStatusWithSkippedFiles(const QString &status)
+void TavBatchWindow::SetStatusWithSkippedFiles(const QString &status, const QVector<SBatchSkippedFile> &files)
 {
-    const QString skipped = SkippedFilesText(false);
+    const QString skipped = SkippedFilesText(files, false);
     if (skipped.isEmpty()) {
         m_pStatusLabel->setText(status);
         m_pStatusLabel->setToolTip(QString());
@@ -141,7 +142,7 @@ void TavBatchWindow::SetStatusWithSkippedFiles(const QString &status)
     m_pStatusLabel->setText(m_pStatusLabel->isVisible() ? m_pStatusLabel->fontMetrics().elidedText(
                                                               line, Qt::ElideRight, m_pStatusLabel->width())
                                                         : line);
-    m_pStatusLabel->setToolTip(SkippedFilesText(true));
+    m_pStatusLabel->setToolTip(SkippedFilesText(files, true));
 }
 
 void TavBatchWindow::startClicked()
@@ -303,6 +304,7 @@ void TavBatchWindow::batchProcessFinished()
         m_lstLastRunSkipped = m_pProcessThread->SkippedFiles();
         m_iLastRunNotProcessed = m_pProcessThread->NotProcessed();
         m_bLastRunCancelled = m_pProcessThread->WasCancelled();
+        m_vecLastRunSkippedFiles = m_pProcessThread->SkippedFileRecords();
     }
     if (m_pProgressThread) {
         delete m_pProgressThread;
@@ -315,8 +317,11 @@ void TavBatchWindow::batchProcessFinished()
     }
     SetOptionsEnabled(true);
     defaultClicked();
-    // The window keeps the run's outcome in sight after its reset.
+    // The window keeps the run's outcome in sight after its reset, and the
+    // files it skipped by name, each with its reason in the tool tip, until
+    // the next listing.
     if (ran)
-        m_pStatusLabel->setText(CBatchRules::RunSummary(m_iLastRunSucceeded, m_iLastRunFailed, m_iLastRunSkipped,
-                                                        m_bLastRunCancelled, m_iLastRunNotProcessed));
+        SetStatusWithSkippedFiles(CBatchRules::RunSummary(m_iLastRunSucceeded, m_iLastRunFailed, m_iLastRunSkipped,
+                                                          m_bLastRunCancelled, m_iLastRunNotProcessed),
+                                  m_vecLastRunSkippedFiles);
 }

@@ -160,6 +160,16 @@ TEST(BatchOutput, UniqueNamesFollowTheWrittenFile)
     Touch(d + "/photo.jpg");
     EXPECT_EQ(CBatchRules::UniqueOutputPath(d, "photo", ".jpg", {d + "/photo.jpg"}), d + "/photo_0.jpg");
     EXPECT_EQ(CBatchRules::UniqueOutputPath(d, "new", ".png", {d + "/./new.png"}), d + "/new_0.png");
+    // A twin in another letter case is taken as well: the result does not
+    // stand beside DSC_7.JPG as DSC_7.jpg, nor beside a folder "Out.png".
+    Touch(d + "/DSC_7.JPG");
+    EXPECT_EQ(CBatchRules::UniqueOutputPath(d, "DSC_7", ".jpg"), d + "/DSC_7_0.jpg");
+    Touch(d + "/dsc_7_0.jpg");
+    EXPECT_EQ(CBatchRules::UniqueOutputPath(d, "DSC_7", ".jpg"), d + "/DSC_7_1.jpg");
+    QDir(d).mkdir("Out.PNG");
+    EXPECT_EQ(CBatchRules::UniqueOutputPath(d, "out", ".png"), d + "/out_0.png");
+    Touch(d + "/IMG_0002.TIF");
+    EXPECT_EQ(CBatchRules::UniqueOutputPath(d, "img_0002", ".tif32"), d + "/img_0002_0.tif32");
 }
 
 TEST(BatchProgress, RemainingTimeLine)

@@ -106,6 +106,14 @@ void WriteBytes(const QString &path, const QByteArray &bytes)
     f.write(bytes);
 }
 
+// The lines of a text in name order.
+std::string SortedLines(const QString &text)
+{
+    QStringList lines = text.split('\n');
+    lines.sort();
+    return lines.join('\n').toStdString();
+}
+
 QStringList SeriesTitles(const TavBatchWindow &w)
 {
     QStringList titles;
@@ -590,8 +598,12 @@ TEST_F(BatchWindowTest, FailuresAreReportedAndTheRunGoesOn)
     EXPECT_EQ(batch->m_lstLastRunFailed, (QStringList{"ok_1"}));
     EXPECT_EQ(batch->m_lstLastRunSkipped, (QStringList{"damaged.jpg"}));
     EXPECT_EQ(QDir(dst.path()).entryList(QDir::Files, QDir::Name), (QStringList{"ok_0.png", "ok_2.png"}));
-    EXPECT_EQ(batch->m_pStatusLabel->text(),
-              QString("Stapelverarbeitung beendet: 2 gespeichert, 1 fehlgeschlagen, 1 übersprungen"));
+    // The skipped file stays named, with the loader's own reason, until the
+    // next listing.
+    EXPECT_EQ(batch->m_pStatusLabel->text().toStdString(),
+              "Stapelverarbeitung beendet: 2 gespeichert, 1 fehlgeschlagen, 1 übersprungen \u2013 Übersprungen: "
+              "damaged.jpg");
+    EXPECT_EQ(batch->m_pStatusLabel->toolTip().toStdString(), "damaged.jpg: Die Datei ist abgeschnitten.");
 }
 
 // A cancel request stops the run before its next series; the first request
@@ -1156,6 +1168,52 @@ TEST_F(BatchWindowTest, TargetIsTheSourceFolder)
                            "same_1_0.jpg", "same_2.jpg", "same_2_0.jpg"}));
 }
 
+// With "Unterverzeichnisse einbeziehen" into the source folder itself: the
+// results go into the target folder, the subfolder's as well, each under a
+// name that overwrites no original nor result and is no twin of one in
+// another letter case; every original stays as it was.
+TEST_F(BatchWindowTest, ResultsOfASubfolderGoIntoTheTargetAndTakeNoNameOfAnother)
+{
+    QTemporaryDir src;
+    const QString top = src.path();
+    ASSERT_TRUE(QDir(top).mkdir("sub"));
+    // Each source has a size of its own, so each result tells its source.
+    WriteJpeg(top + "/21_coffee.jpg", 640, 520, 1);
+    WriteJpeg(top + "/Astro.JPG", 656, 520, 2);
+    WriteJpeg(top + "/sub/21_coffee.jpg", 672, 520, 3);
+    WriteJpeg(top + "/sub/21_coffee_sub.jpg", 688, 520, 4);
+    QMap<QString, QByteArray> before;
+    for (const char *f : {"21_coffee.jpg", "Astro.JPG", "sub/21_coffee.jpg", "sub/21_coffee_sub.jpg"})
+        before.insert(QString(f), FileBytes(top + "/" + f));
+    Open(0, 0);
+    batch->m_pRecursiveCheckBox->setChecked(true);
+    List(top);
+    ASSERT_EQ(SeriesTitles(*batch), (QStringList{"21_coffee_sub", "21_coffee", "Astro", "21_coffee"}));
+    ASSERT_TRUE(SelectFormat(".jpg"));
+    ASSERT_TRUE(Run(top));
+    EXPECT_EQ(batch->m_iLastRunSucceeded, 4);
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        EXPECT_TRUE(FileBytes(top + "/" + it.key()) == it.value()) << it.key().toStdString();
+    EXPECT_EQ(QDir(top + "/sub").entryList(QDir::Files, QDir::Name),
+              (QStringList{"21_coffee.jpg", "21_coffee_sub.jpg"}));
+    // The series at the top of the window first: the top folder's
+    // 21_coffee, Astro, then the subfolder's two.
+    const struct {
+        const char *name;
+        unsigned width;
+    } results[] = {{"21_coffee_0.jpg", 640}, {"Astro_0.jpg", 656}, {"21_coffee_1.jpg", 672}, {"21_coffee_sub.jpg", 688}};
+    QStringList expected{"21_coffee.jpg", "Astro.JPG"};
+    for (const auto &r : results) {
+        expected << r.name;
+        FIBITMAP *out = FreeImage_Load(FIF_JPEG, QFile::encodeName(top + "/" + r.name).constData(), 0);
+        ASSERT_NE(out, nullptr) << r.name;
+        EXPECT_EQ(FreeImage_GetWidth(out), r.width) << r.name;
+        FreeImage_Unload(out);
+    }
+    expected.sort();
+    EXPECT_EQ(QDir(top).entryList(QDir::Files, QDir::Name), expected);
+}
+
 // Fifteen files: twelve good photos, four of them with a side below 500
 // pixels, a cut-off JPEG, an empty .jpg and a text named .png. The report
 // accounts for every one: eight written, three failed, four skipped, each
@@ -1192,6 +1250,17 @@ TEST_F(BatchWindowTest, EveryFileOfTheFolderIsAccountedFor)
     Open(0, 0);
     List(src.path());
     ASSERT_EQ(batch->m_BatchExposureWidgets.size(), 8);
+    const QString tooSmall = ": Bild kleiner als 500 × 500 Pixel, übersprungen";
+    const std::string reasons = QStringList{QString("cut.jpg: Die Datei ist abgeschnitten. (640 x 520)"),
+                                            QString("empty.jpg: Die Datei ist leer."),
+                                            "small_a.jpg" + tooSmall,
+                                            "small_b.jpg" + tooSmall,
+                                            "small_c.jpg" + tooSmall,
+                                            "small_d.jpg" + tooSmall,
+                                            QString("text.png: Die Datei ist kein Bild.")}
+                                    .join("\n")
+                                    .toStdString();
+    EXPECT_EQ(SortedLines(batch->m_pStatusLabel->toolTip()), reasons);
     batch->m_pFormatComboBox->setCurrentIndex(batch->m_pFormatComboBox->findData(QString(".jpg")));
     const bool ran = Run(dst.path());
     TavProgressThread::SetContinueHook(previous);
@@ -1209,8 +1278,12 @@ TEST_F(BatchWindowTest, EveryFileOfTheFolderIsAccountedFor)
     EXPECT_EQ(skipped, (QStringList{"cut.jpg", "empty.jpg", "small_a.jpg", "small_b.jpg", "small_c.jpg", "small_d.jpg",
                                     "text.png"}));
     EXPECT_FALSE(batch->m_bLastRunCancelled);
-    EXPECT_EQ(batch->m_pStatusLabel->text(),
-              QString("Stapelverarbeitung beendet: 8 gespeichert, 0 fehlgeschlagen, 7 übersprungen"));
+    // After the run every skipped file is still named, each with the reason
+    // the main window gives for it: empty, cut off and no picture apart.
+    EXPECT_TRUE(batch->m_pStatusLabel->text().startsWith(
+        "Stapelverarbeitung beendet: 8 gespeichert, 0 fehlgeschlagen, 7 übersprungen \u2013 Übersprungen: "))
+        << batch->m_pStatusLabel->text().toStdString();
+    EXPECT_EQ(SortedLines(batch->m_pStatusLabel->toolTip()), reasons);
     EXPECT_EQ(QDir(dst.path()).entryList(QDir::Files).size(), 8);
 }
 
@@ -1306,8 +1379,9 @@ TEST_F(BatchWindowTest, OverlappedRunWritesWhatEachFileAloneWrites)
     EXPECT_EQ(batch->m_iLastRunFailed, 1);
     EXPECT_EQ(batch->m_lstLastRunFailed, QStringList{"m_broken"});
     EXPECT_EQ(batch->m_lstLastRunSkipped, QStringList{"s_small.jpg"});
-    EXPECT_EQ(batch->m_pStatusLabel->text(),
-              QString("Stapelverarbeitung beendet: 5 gespeichert, 1 fehlgeschlagen, 1 übersprungen"));
+    EXPECT_EQ(batch->m_pStatusLabel->text().toStdString(),
+              "Stapelverarbeitung beendet: 5 gespeichert, 1 fehlgeschlagen, 1 übersprungen \u2013 Übersprungen: "
+              "s_small.jpg");
     const QMap<QString, QByteArray> written = FolderBytes(dst.path());
     EXPECT_EQ(written.keys().join(", ").toStdString(), "a_first.jpg, b_second.jpg, tone.jpg, tone_0.jpg, z_last.jpg");
     // Every result is the file alone of exactly one good source.
@@ -1351,11 +1425,12 @@ TEST_F(BatchWindowTest, OverlappedRunWritesWhatEachFileAloneWrites)
     for (auto it = kept.cbegin(); it != kept.cend(); ++it)
         EXPECT_TRUE(std::find(single.cbegin(), single.cend(), it.value()) != single.cend())
             << it.key().toStdString() << " is a whole result";
-    EXPECT_EQ(
-        batch->m_pStatusLabel->text(),
-        QString("Stapelverarbeitung abgebrochen: %1 gespeichert, 0 fehlgeschlagen, 2 übersprungen, %2 nicht bearbeitet")
+    EXPECT_TRUE(batch->m_pStatusLabel->text().startsWith(
+        QString("Stapelverarbeitung abgebrochen: %1 gespeichert, 0 fehlgeschlagen, 2 übersprungen, %2 nicht bearbeitet "
+                "\u2013 Übersprungen: ")
             .arg(batch->m_iLastRunSucceeded)
-            .arg(batch->m_iLastRunNotProcessed));
+            .arg(batch->m_iLastRunNotProcessed)))
+        << batch->m_pStatusLabel->text().toStdString();
 }
 
 // A disk that fills up while one result is written: that series fails in its
