@@ -670,6 +670,18 @@ TEST_F(BatchWindowTest, FolderDialogs)
     TavBatchWindow::s_ExistingDirectory = nullptr;
 }
 
+// The listing's and the folder dialog's hooks go when a test ends, also
+// one that failed half-way.
+namespace {
+struct SHooksReset {
+    ~SHooksReset()
+    {
+        TavBatchListThread::s_EntryHook = nullptr;
+        TavBatchWindow::s_ExistingDirectory = nullptr;
+    }
+};
+} // namespace
+
 // A path typed letter by letter passes through other folders (the first
 // "/" is the whole disk): with "Unterverzeichnisse einbeziehen" ticked,
 // nothing is listed, loaded or cleared while the user types, and the folder
@@ -681,6 +693,7 @@ TEST_F(BatchWindowTest, TypingAPathListsNothingUntilItIsChosen)
     WriteJpeg(dir.path() + "/top.jpg", 640, 520, 1);
     WriteJpeg(dir.path() + "/sub/below.jpg", 600, 540, 2);
     std::atomic<int> looked{0};
+    const SHooksReset reset;
     TavBatchListThread::s_EntryHook = [&looked](const std::atomic<bool> &) { ++looked; };
     Open(0, 0);
     batch->activateWindow();
@@ -724,7 +737,6 @@ TEST_F(BatchWindowTest, TypingAPathListsNothingUntilItIsChosen)
     ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
     EXPECT_EQ(batch->m_strSourcePath, dir.path() + "/sub");
     EXPECT_EQ(SeriesTitles(*batch), QStringList{"below"});
-    TavBatchListThread::s_EntryHook = nullptr;
 }
 
 // A listing of a large tree runs beside the window, which keeps taking
@@ -752,6 +764,7 @@ TEST_F(BatchWindowTest, TheNextChoiceStopsARunningListing)
     // The walk is held at its 500th entry until it is asked to stop.
     std::atomic<int> looked{0};
     std::atomic<bool> held{false}, released{false};
+    const SHooksReset reset;
     TavBatchListThread::s_EntryHook = [&](const std::atomic<bool> &stop) {
         if (++looked != 500)
             return;
@@ -784,8 +797,6 @@ TEST_F(BatchWindowTest, TheNextChoiceStopsARunningListing)
     EXPECT_EQ(SeriesTitles(*batch), QStringList{"chosen"});
     EXPECT_EQ(batch->m_pImagesGroupBox->title(), QString("Bilder: 1"));
     EXPECT_EQ(batch->m_pStatusLabel->text(), QString("Bilder anpassen oder Berechnung starten"));
-    TavBatchListThread::s_EntryHook = nullptr;
-    TavBatchWindow::s_ExistingDirectory = nullptr;
 }
 
 // Renaming copies the files under the mask; the series shown at the top is
