@@ -162,7 +162,7 @@ public:
         m_iSavedTonemappingMultipleMode = 0;
 
     QRecursiveMutex m_mutex; // orders loading, preset changes, the start of a run and the previews
-    TavBatchListThread *m_pListThread = nullptr;  // the listing still walking or not yet taken over
+    TavBatchListThread *m_pListThread = nullptr; // the listing still walking or not yet taken over
     QVector<QThread *> m_vecLoadThreads;
     bool m_bLoading = false;
     int m_iFinishedLoads = 0;                     // handled, always the first ones of m_vecLoadThreads

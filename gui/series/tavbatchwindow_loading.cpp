@@ -89,7 +89,8 @@ void TavBatchWindow::FinishListing()
         for (const QString &f : files) {
             auto *t = new TavBatchLoadThread(f);
             // In the background, behind the window, yet never starved.
-            connect(t, &QThread::started, t, [] { Platform::LowerCurrentThreadPriority(); }, Qt::DirectConnection);
+            connect(
+                t, &QThread::started, t, [] { Platform::LowerCurrentThreadPriority(); }, Qt::DirectConnection);
             connect(t, &QThread::finished, this, [this, t, listing] {
                 if (listing == m_uiListingGeneration)
                     HandleFinishedLoad(t);

@@ -71,8 +71,9 @@ void TavBatchWindow::startPreviewCalculation(int indexA, int indexB, bool withHD
         });
         // Lowered, not idle: an idle thread waits for a free processor, and
         // on a busy machine the previews never came.
-        connect(m_pPreviewsThread, &QThread::started, m_pPreviewsThread,
-                [] { Platform::LowerCurrentThreadPriority(); }, Qt::DirectConnection);
+        connect(
+            m_pPreviewsThread, &QThread::started, m_pPreviewsThread, [] { Platform::LowerCurrentThreadPriority(); },
+            Qt::DirectConnection);
         m_pPreviewsThread->start(QThread::InheritPriority);
     } else {
         m_pStatusLabel->setText(tr("Der Quellordner enthält keine Bilddateien."));

@@ -1212,7 +1212,8 @@ TEST_F(BatchWindowTest, ResultsOfASubfolderGoIntoTheTargetAndTakeNoNameOfAnother
     const struct {
         const char *name;
         unsigned width;
-    } results[] = {{"21_coffee_0.jpg", 640}, {"Astro_0.jpg", 656}, {"21_coffee_1.jpg", 672}, {"21_coffee_sub.jpg", 688}};
+    } results[] = {
+        {"21_coffee_0.jpg", 640}, {"Astro_0.jpg", 656}, {"21_coffee_1.jpg", 672}, {"21_coffee_sub.jpg", 688}};
     QStringList expected{"21_coffee.jpg", "Astro.JPG"};
     for (const auto &r : results) {
         expected << r.name;
