@@ -36,6 +36,8 @@ QString Tr(const char *text) { return QCoreApplication::translate("IExposure", t
 
 // Whether the last Load on this thread told the user why it failed.
 thread_local bool t_bReported = false;
+// Why the last Load on this thread gave no picture (see LastLoadFailure).
+thread_local QString t_sFailure;
 std::atomic<int> g_iRawPixelReads{0};
 
 uint32_t LE24(const unsigned char *p) { return LE16(p) | (uint32_t(p[2]) << 16); }
@@ -807,6 +809,7 @@ uint64_t AddressSpaceInUse()
 void Refuse(const QString &path, const QString &why)
 {
     t_bReported = true;
+    t_sFailure = why;
     Helper::PostMessage(1,
                         CExposure::ExtractFileName(path) + QStringLiteral(": ") +
                             Tr(QT_TRANSLATE_NOOP("IExposure", "Datei konnte nicht geladen werden.")) +
@@ -1033,6 +1036,8 @@ SHeader ParseHeader(int format, const unsigned char *data, std::size_t available
 
 bool LastLoadReported() { return t_bReported; }
 
+QString LastLoadFailure() { return t_sFailure; }
+
 int RawPixelReads() { return g_iRawPixelReads.load(); }
 
 int RawMetadataFlags()
@@ -1063,6 +1068,7 @@ FIBITMAP *Load(int format, const QString &path, int flags)
 {
     ExifReader::RouteLibraryMessages();
     t_bReported = false;
+    t_sFailure.clear();
     t_sDecodeFailure.clear();
     t_bDecodeStopped = false;
     const FREE_IMAGE_FORMAT fif = FREE_IMAGE_FORMAT(format);
@@ -1072,16 +1078,20 @@ FIBITMAP *Load(int format, const QString &path, int flags)
     // with the full development.
     const bool quiet = headerOnly || (fif == FIF_RAW && (flags & RAW_PREVIEW) != 0);
 
-    if (!quiet) {
+    {
         const QFileInfo info(path);
-        if (!info.isFile() || !info.isReadable()) {
-            Refuse(path, Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist nicht vorhanden oder nicht lesbar.")));
+        QString why;
+        if (!info.isFile() || !info.isReadable())
+            why = Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist nicht vorhanden oder nicht lesbar."));
+        else if (info.size() == 0)
+            why = Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist leer."));
+        if (!why.isEmpty() && !quiet) {
+            Refuse(path, why);
             return nullptr;
         }
-        if (info.size() == 0) {
-            Refuse(path, Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist leer.")));
-            return nullptr;
-        }
+        // A quiet load goes on as before and says nothing, but a caller
+        // that asks is told the cause.
+        t_sFailure = why;
     }
 
     // A JPEG is decoded from memory, so that a damaged EXIF segment (which
@@ -1158,6 +1168,8 @@ FIBITMAP *Load(int format, const QString &path, int flags)
         // A stop is the user's own; anything else is told.
         if (!quiet && !t_bDecodeStopped)
             Refuse(path, t_sDecodeFailure);
+        else if (!t_bDecodeStopped && t_sFailure.isEmpty())
+            t_sFailure = t_sDecodeFailure;
         t_bReported = t_bReported || t_bDecodeStopped;
         return nullptr;
     }

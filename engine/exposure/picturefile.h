@@ -43,6 +43,13 @@ FIBITMAP *Load(int format, const QString &path, int flags);
 // that a caller adds no second, vaguer line.
 bool LastLoadReported();
 
+// Why the last Load on the calling thread gave no picture, in the words its
+// message gave (a missing, empty, cut-off or damaged file, one that is no
+// picture, a size beyond the limits or the memory, a decoder that failed);
+// for a quiet load, whose failure posts no message, where the file was
+// missing or empty. Empty when the load gave a picture or no cause is known.
+QString LastLoadFailure();
+
 // How many RAW reads with pixels Load has started in this process: each is
 // a development, or an embedded preview's extraction where the file has one.
 int RawPixelReads();

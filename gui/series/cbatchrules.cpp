@@ -5,9 +5,11 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -48,26 +50,85 @@ QStringList CBatchRules::ExtensionsForBits(int bits)
 
 bool CBatchRules::caseInsensitiveGreaterThan(const QString &a, const QString &b) { return a.toLower() > b.toLower(); }
 
-QStringList CBatchRules::ListFolder(const QString &folder, bool recursive)
+namespace {
+
+// The entries of the folder in the order the file system gives them; false
+// when `stopped` said so before the walk was through.
+bool WalkFolder(const QString &folder, bool recursive, const std::function<bool()> &stopped, QStringList *files)
 {
-    QStringList files;
     if (folder.isEmpty())
-        return files;
+        return true;
     const QDir dir(folder);
     if (recursive) {
         QDirIterator it(dir.absolutePath(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
+            if (stopped && stopped())
+                return false;
             it.next();
             if (!it.fileInfo().isDir())
-                files << it.filePath();
+                *files << it.filePath();
         }
-    } else {
-        const QStringList names = dir.entryList(QStringList{QStringLiteral("*.*")}, QDir::Files, QDir::Name);
-        for (const QString &name : names)
-            files << folder + QLatin1Char('/') + name;
+        return true;
     }
-    std::stable_sort(files.begin(), files.end(), caseInsensitiveGreaterThan);
+    // The folder's own files whose name holds a dot, in name order, which
+    // the case-insensitive order below keeps among names that differ only
+    // in case.
+    QStringList names;
+    QDirIterator it(folder, QStringList{QStringLiteral("*.*")}, QDir::Files);
+    while (it.hasNext()) {
+        if (stopped && stopped())
+            return false;
+        names << it.nextFileInfo().fileName();
+    }
+    std::sort(names.begin(), names.end());
+    for (const QString &name : names)
+        *files << folder + QLatin1Char('/') + name;
+    return true;
+}
+
+// Descending case-insensitive order, stable (caseInsensitiveGreaterThan),
+// with each name lower-cased once rather than in every comparison.
+void SortDescending(QStringList &files)
+{
+    QStringList keys;
+    keys.reserve(files.size());
+    for (const QString &f : files)
+        keys << f.toLower();
+    std::vector<int> order(std::size_t(files.size()));
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = int(i);
+    std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) { return keys[a] > keys[b]; });
+    QStringList sorted;
+    sorted.reserve(files.size());
+    for (int i : order)
+        sorted << files[i];
+    files.swap(sorted);
+}
+
+} // namespace
+
+QStringList CBatchRules::ListFolder(const QString &folder, bool recursive)
+{
+    QStringList files;
+    WalkFolder(folder, recursive, std::function<bool()>(), &files);
+    SortDescending(files);
+    return files;
+}
+
+QStringList CBatchRules::ListImageFiles(const QString &folder, bool recursive, int bits, const QString &filterText,
+                                        const std::function<bool()> &stopped, int *entries)
+{
+    QStringList files;
+    const bool whole = WalkFolder(folder, recursive, stopped, &files);
+    if (entries)
+        *entries = whole ? int(files.size()) : 0;
+    if (!whole)
+        return QStringList();
+    // Filtered first: the filter keeps the order, so sorting what is left
+    // gives the same list as sorting all and filtering then.
+    files = FilterFiles(files, bits, filterText);
+    SortDescending(files);
     return files;
 }
 
@@ -192,9 +253,17 @@ QString CBatchRules::RenamedFile(const QString &mask, int series, int image, con
 QString CBatchRules::UniqueOutputPath(const QString &folder, const QString &title, const QString &extension,
                                       const QStringList &sources)
 {
-    auto taken = [&sources](const QString &path) {
+    // A name that differs from a file of the folder only in letter case
+    // would stand beside it as its twin: the window lists both under one
+    // title, and on a disk that ignores case (a memory card, a shared
+    // folder) one of them hides or replaces the other.
+    QSet<QString> present;
+    for (const QString &name :
+         QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+        present.insert(name.toCaseFolded());
+    auto taken = [&sources, &present](const QString &path) {
         const QString written = CImageWriter::FilePathForWriting(path);
-        if (QFileInfo::exists(written))
+        if (QFileInfo::exists(written) || present.contains(QFileInfo(written).fileName().toCaseFolded()))
             return true;
         const QString canonical = QFileInfo(written).absoluteFilePath();
         for (const QString &s : sources)

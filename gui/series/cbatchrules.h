@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <functional>
 
 class CBatchRules {
     Q_DECLARE_TR_FUNCTIONS(TavBatchWindow)
@@ -24,6 +25,15 @@ public:
     // followed; else the names with a dot), in descending case-insensitive
     // order; empty for an empty path.
     static QStringList ListFolder(const QString &folder, bool recursive);
+    // What a listing of the batch window gives: the entries of ListFolder
+    // that FilterFiles keeps, in the same order. `stopped` is asked after
+    // every entry the walk looks at; once it says true the walk ends and
+    // nothing is listed, so that a listing of a large tree (a whole disk)
+    // ends at once when it is no longer wanted. `entries` (when given)
+    // takes the number of entries before the filters.
+    static QStringList ListImageFiles(const QString &folder, bool recursive, int bits, const QString &filterText,
+                                      const std::function<bool()> &stopped = std::function<bool()>(),
+                                      int *entries = nullptr);
     // The paths that end in one of the bits' extensions and whose name
     // (from the last "/" on) holds the filter text, both case-insensitive.
     static QStringList FilterFiles(const QStringList &paths, int bits, const QString &filterText);
@@ -59,7 +69,8 @@ public:
     // The path of a result in `folder` for the series title and the target
     // extension: title + extension, else title_0, title_1, ... + extension,
     // the first whose written file (".tif32" is written as ".tif") does not
-    // exist and is none of `sources`. Empty when no free name is found.
+    // exist, differs from every entry of the folder in more than letter
+    // case, and is none of `sources`. Empty when no free name is found.
     static QString UniqueOutputPath(const QString &folder, const QString &title, const QString &extension,
                                     const QStringList &sources = QStringList());
 

@@ -1,5 +1,6 @@
 #include "tavbatchloadthread.h"
 
+#include "exposure/picturefile.h"
 #include "helper/helper_services.h"
 
 #include <FreeImage.h>
@@ -64,8 +65,10 @@ void TavBatchLoadThread::run()
             flags |= side << 16;
     }
     FIBITMAP *bitmap = mw.MP_FreeImage_Load(format, m_strFilePath, flags);
-    if (bitmap == nullptr)
+    if (bitmap == nullptr) {
+        m_strFailure = PictureFile::LastLoadFailure();
         return;
+    }
     // Other formats are turned by their EXIF orientation here (a JPEG's
     // tag is 1 by now).
     bitmap = mw.RotateFreeImageByExifOrientation(bitmap);

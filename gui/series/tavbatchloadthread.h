@@ -34,6 +34,10 @@ public:
     // The picture's upright size, which the bitmap may be a reduction of.
     unsigned m_uiPictureWidth = 0;
     unsigned m_uiPictureHeight = 0;
+    // Without a bitmap: why the file gave none, in the loader's words (the
+    // ones the main window tells for the same file); empty where it said
+    // nothing.
+    QString m_strFailure;
 
 protected:
     void run() override;

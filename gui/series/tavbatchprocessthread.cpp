@@ -70,6 +70,22 @@ struct SFullSizeScope {
 
 } // namespace
 
+QString SBatchSkippedFile::Name() const { return sPath.mid(sPath.lastIndexOf(QLatin1Char('/')) + 1); }
+
+QString SBatchSkippedFile::ReasonText() const
+{
+    switch (eReason) {
+    case eTooSmall: return Tr(QT_TRANSLATE_NOOP("TavBatchWindow", "Bild kleiner als 500 × 500 Pixel, übersprungen"));
+    case eBrightness: return Tr(QT_TRANSLATE_NOOP("TavBatchWindow", "Bild zu dunkel oder zu hell, übersprungen"));
+    case eUnreadable:
+        // Empty, cut off, no picture, ...: the cause the main window gives
+        // for the same file; the plain line where the loader named none.
+        return sCause.isEmpty() ? Tr(QT_TRANSLATE_NOOP("TavBatchWindow", "Datei konnte nicht gelesen werden")) : sCause;
+    case eOther: break;
+    }
+    return QString();
+}
+
 unsigned short *TavBatchProcessThread::CalculateResult(const SBatchRunSettings &s, const SBatchSeriesJob &job,
                                                        CExposureSeries &series, int *width, int *height,
                                                        CImageLoader *decoded, const std::function<void()> &loaded)
@@ -401,17 +417,10 @@ void TavBatchProcessThread::run()
     // the listing skipped them: named, but no failure of the run, which
     // fails only where a series it took could not be calculated or saved.
     for (const SBatchSkippedFile &f : s.vecSkippedFiles) {
-        const QString name = f.sPath.mid(f.sPath.lastIndexOf(QLatin1Char('/')) + 1);
-        if (f.eReason == SBatchSkippedFile::eTooSmall)
-            TavProgressThread::AddMessage(
-                kBatchCategory, name + QStringLiteral(": ") + Tr("Bild kleiner als 500 × 500 Pixel, übersprungen"), 1);
-        else if (f.eReason == SBatchSkippedFile::eBrightness)
-            TavProgressThread::AddMessage(
-                kBatchCategory, name + QStringLiteral(": ") + Tr("Bild zu dunkel oder zu hell, übersprungen"), 1);
-        else if (f.eReason == SBatchSkippedFile::eUnreadable)
-            TavProgressThread::AddMessage(kBatchCategory,
-                                          name + QStringLiteral(": ") + Tr("Datei konnte nicht gelesen werden"), 1);
-        m_lstSkipped << name;
+        const QString reason = f.ReasonText();
+        if (!reason.isEmpty())
+            TavProgressThread::AddMessage(kBatchCategory, f.Name() + QStringLiteral(": ") + reason, 1);
+        m_lstSkipped << f.Name();
     }
     // The series shown at the top of the window (the last in the list)
     // first. The series run as a pipeline in list order: while one is

@@ -41,6 +41,13 @@ struct SBatchSkippedFile {
     enum EReason { eTooSmall, eBrightness, eUnreadable, eOther };
     QString sPath;
     EReason eReason = eOther;
+    QString sCause; // unreadable: the loader's own words, where it gave them
+
+    // The file's name (after the last "/").
+    QString Name() const;
+    // Why it was skipped, as the window and the run's report say it; empty
+    // for eOther.
+    QString ReasonText() const;
 };
 
 // Everything the run reads, taken on the GUI thread.
@@ -72,6 +79,8 @@ public:
     // Checked series a cancel request left unprocessed; true when it came.
     int NotProcessed() const { return m_iNotProcessed; }
     bool WasCancelled() const { return m_bCancelled; }
+    // The listed files the run skipped, with their reasons.
+    const QVector<SBatchSkippedFile> &SkippedFileRecords() const { return m_Settings.vecSkippedFiles; }
 
     // The full-size picture of a series processed with the run's stack, in
     // the stack's shared work buffer (size in *width, *height); null when

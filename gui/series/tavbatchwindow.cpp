@@ -157,7 +157,12 @@ void TavBatchWindow::BuildLayout()
     m_pSourceButton->setFixedSize(64, 24);
     tip(m_pSourceButton, tr("Tooltip Quellpfad auswählen"));
     r->addWidget(m_pSourceButton);
+    // A folder is listed once it is chosen (the dialog, Return or Enter,
+    // leaving the field, or the program setting it), never on each key: a
+    // path typed letter by letter names other folders on its way, the
+    // first "/" the whole disk.
     connect(m_pSourceLineEdit, &QLineEdit::textChanged, this, &TavBatchWindow::pathChanged);
+    connect(m_pSourceLineEdit, &QLineEdit::editingFinished, this, &TavBatchWindow::sourceEditingFinished);
     connect(m_pSourceButton, &QPushButton::clicked, this, &TavBatchWindow::selectSource);
 
     r = Row(src);

@@ -33,6 +33,7 @@ class QScrollArea;
 class QThread;
 class QVBoxLayout;
 class TavBatchExposureWidget;
+class TavBatchListThread;
 class TavBatchPreviewsThread;
 class TavBatchProcessThread;
 class TavDocument;
@@ -69,8 +70,14 @@ public:
     void clearPreviewLabel();
 
     // ---- listing, loading and series
+    // Starts the listing of m_strSourcePath off the window's thread; its
+    // end goes on in FinishListing.
     void startImageLoading();
+    // Stops the listing and every load, and frees what they hold.
     void stopImageLoading();
+    // Waits for a running listing and starts loading what it found (tests
+    // call it; the listing's own end then does nothing).
+    void FinishListing();
     bool startLoadThreads();
     static bool caseInsensitiveGreaterThan(const QString &a, const QString &b);
     TavBatchExposureWidget *addBatchExposureSeries(CExposureBatch *exposure);
@@ -87,7 +94,8 @@ public:
     void startBatchProcess();
     // The run's settings as the window shows them now (GUI thread).
     void TakeRunSettings(SBatchRunSettings &settings);
-    bool IsLoading() const { return m_bLoading; }
+    // Listing or loading.
+    bool IsLoading() const { return m_bLoading || m_pListThread != nullptr; }
     bool ArePreviewsDone() const { return m_bPreviewsDone; }
     bool IsProcessing() const { return m_pProcessThread != nullptr; }
 
@@ -154,6 +162,7 @@ public:
         m_iSavedTonemappingMultipleMode = 0;
 
     QRecursiveMutex m_mutex; // orders loading, preset changes, the start of a run and the previews
+    TavBatchListThread *m_pListThread = nullptr; // the listing still walking or not yet taken over
     QVector<QThread *> m_vecLoadThreads;
     bool m_bLoading = false;
     int m_iFinishedLoads = 0;                     // handled, always the first ones of m_vecLoadThreads
@@ -177,9 +186,13 @@ public:
     int m_iLastRunSucceeded = 0, m_iLastRunFailed = 0, m_iLastRunSkipped = 0, m_iLastRunNotProcessed = 0;
     bool m_bLastRunCancelled = false;
     QStringList m_lstLastRunFailed, m_lstLastRunSkipped;
+    QVector<SBatchSkippedFile> m_vecLastRunSkippedFiles; // shown after the run until the next listing
 
 public slots:
     void pathChanged(const QString &text);
+    // Return or Enter in the source field, or leaving it: the typed folder
+    // is chosen.
+    void sourceEditingFinished();
     void selectSource();
     void selectTarget();
     void matchModeSelected(int index);
@@ -230,14 +243,18 @@ protected:
 
 private:
     void BuildLayout();
+    // True while the user types a path into the source field that has not
+    // been chosen yet (Return, Enter, leaving the field).
+    bool SourceBeingTyped() const;
     void SetOptionsEnabled(bool enabled);
     void Reload();
     void UpdateImagesTitle(int count);
     // "Übersprungen: a.jpg, b.png" (empty when no file was skipped), or one
     // line per file with its reason.
-    QString SkippedFilesText(bool withReasons) const;
-    // The status line, with the skipped files after it, cut to the label.
-    void SetStatusWithSkippedFiles(const QString &status);
+    static QString SkippedFilesText(const QVector<SBatchSkippedFile> &files, bool withReasons);
+    // The status line, with the skipped files after it, cut to the label;
+    // the tool tip names each with its reason.
+    void SetStatusWithSkippedFiles(const QString &status, const QVector<SBatchSkippedFile> &files);
     int IndexOfSender() const;
     // The series widget at the index (null when there is none), no longer
     // marked as cut nor shown in the hover preview.

@@ -8,16 +8,18 @@
 #include "gui_combobox.h"
 #include "gui_lineeditext.h"
 #include "tavbatchexposurewidget.h"
+#include "tavbatchlistthread.h"
 #include "tavbatchloadthread.h"
 
 #include "exposure/exposure.h"
+
+#include "threadpriority.h"
 
 #include "MP_calc.h"
 
 #include <FreeImage.h>
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMutexLocker>
@@ -41,17 +43,35 @@ void TavBatchWindow::startImageLoading()
     s_uiNumExposureSeries = 0;
     m_pStatusLabel->setText(tr("Der Quellordner wird nach Dateien durchsucht."));
     m_pStatusLabel->setToolTip(QString());
-    repaint();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    const bool out = MP_UI_GetShowExecuteKernelOutput() != 0;
-    if (out)
+    m_vecLastRunSkippedFiles.clear();
+    if (MP_UI_GetShowExecuteKernelOutput() != 0)
         qCDebug(lcTrace, "LoadPath: %s", m_strSourcePath.toLocal8Bit().constData());
-    QStringList files = CBatchRules::ListFolder(m_strSourcePath, m_pRecursiveCheckBox->isChecked());
-    if (out)
-        qCDebug(lcTrace, "Batchfiles before Extension Filter: %d", int(files.size()));
-    files = CBatchRules::FilterFiles(files, m_pExtensionComboBox->currentData().toInt(), m_pFilterLineEdit->text());
-    if (out)
+    // The walk runs on a thread of its own (a whole disk takes minutes), so
+    // the window keeps taking input and the next choice can stop it. Its
+    // end is taken only by the listing it belongs to.
+    m_pListThread = new TavBatchListThread(m_strSourcePath, m_pRecursiveCheckBox->isChecked(),
+                                           m_pExtensionComboBox->currentData().toInt(), m_pFilterLineEdit->text());
+    const unsigned listing = m_uiListingGeneration;
+    connect(m_pListThread, &QThread::finished, this, [this, listing] {
+        if (listing == m_uiListingGeneration)
+            FinishListing();
+    });
+    m_pListThread->start(QThread::InheritPriority);
+}
+
+void TavBatchWindow::FinishListing()
+{
+    if (!m_pListThread)
+        return;
+    m_pListThread->wait();
+    const QStringList files = m_pListThread->Files();
+    const int entries = m_pListThread->Entries();
+    delete m_pListThread;
+    m_pListThread = nullptr;
+    if (MP_UI_GetShowExecuteKernelOutput() != 0) {
+        qCDebug(lcTrace, "Batchfiles before Extension Filter: %d", entries);
         qCDebug(lcTrace, "Batchfiles after Extension Filter: %d", int(files.size()));
+    }
     if (files.isEmpty()) {
         m_pStatusLabel->setText(tr("Der Quellordner enthält keine Bilddateien."));
         return;
@@ -68,6 +88,9 @@ void TavBatchWindow::startImageLoading()
         const unsigned listing = m_uiListingGeneration;
         for (const QString &f : files) {
             auto *t = new TavBatchLoadThread(f);
+            // In the background, behind the window, yet never starved.
+            connect(
+                t, &QThread::started, t, [] { Platform::LowerCurrentThreadPriority(); }, Qt::DirectConnection);
             connect(t, &QThread::finished, this, [this, t, listing] {
                 if (listing == m_uiListingGeneration)
                     HandleFinishedLoad(t);
@@ -86,6 +109,14 @@ void TavBatchWindow::startImageLoading()
 
 void TavBatchWindow::stopImageLoading()
 {
+    if (m_pListThread) {
+        // The walk ends after the entry it is at; what it found is dropped.
+        m_pListThread->Stop();
+        m_pListThread->blockSignals(true);
+        m_pListThread->wait();
+        delete m_pListThread;
+        m_pListThread = nullptr;
+    }
     {
         QMutexLocker lock(&m_mutex);
         // Every thread is waited for and its bitmap freed, also those that
@@ -125,7 +156,7 @@ bool TavBatchWindow::startLoadThreads()
     for (int i = m_iFinishedLoads; i < end && m_iRunningLoads + started < ahead; ++i) {
         QThread *t = m_vecLoadThreads[i];
         if (!t->isRunning() && !t->isFinished() && !m_vecLoadFinished[i]) {
-            t->start(QThread::IdlePriority);
+            t->start(QThread::InheritPriority);
             ++started;
         }
     }
@@ -181,6 +212,8 @@ void TavBatchWindow::HandleLoadedFile(QThread *q)
         SBatchSkippedFile f;
         f.sPath = thread->m_strFilePath;
         f.eReason = reason;
+        if (reason == SBatchSkippedFile::eUnreadable)
+            f.sCause = thread->m_strFailure;
         m_vecSkippedFiles << f;
         // As each new series does: while loading, every series is listed.
         UpdateImagesTitle(int(m_BatchExposureWidgets.size()));
@@ -254,19 +287,13 @@ void TavBatchWindow::UpdateImagesTitle(int count)
     m_pImagesGroupBox->setTitle(title);
 }
 
-QString TavBatchWindow::SkippedFilesText(bool withReasons) const
+QString TavBatchWindow::SkippedFilesText(const QVector<SBatchSkippedFile> &files, bool withReasons)
 {
     QStringList names;
-    for (const SBatchSkippedFile &f : m_vecSkippedFiles) {
-        QString name = f.sPath.mid(f.sPath.lastIndexOf(QLatin1Char('/')) + 1);
-        if (withReasons) {
-            if (f.eReason == SBatchSkippedFile::eTooSmall)
-                name += QStringLiteral(": ") + tr("Bild kleiner als 500 × 500 Pixel, übersprungen");
-            else if (f.eReason == SBatchSkippedFile::eBrightness)
-                name += QStringLiteral(": ") + tr("Bild zu dunkel oder zu hell, übersprungen");
-            else if (f.eReason == SBatchSkippedFile::eUnreadable)
-                name += QStringLiteral(": ") + tr("Datei konnte nicht gelesen werden");
-        }
+    for (const SBatchSkippedFile &f : files) {
+        QString name = f.Name();
+        if (withReasons && !f.ReasonText().isEmpty())
+            name += QStringLiteral(": ") + f.ReasonText();
         names << name;
     }
     if (names.isEmpty())

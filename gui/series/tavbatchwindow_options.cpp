@@ -90,8 +90,26 @@ void TavBatchWindow::selectTarget()
     ChooseFolderInto(m_pTargetLineEdit, tr("Zielpfad auswählen"), TavOptionsWindow::ePathResults);
 }
 
+bool TavBatchWindow::SourceBeingTyped() const
+{
+    // The user's keys mark the field modified; a text the program sets (the
+    // folder dialog's answer, a dropped folder, the defaults) does not. An
+    // emptied field lists nothing and is taken at once.
+    return m_pSourceLineEdit->isModified() && !m_pSourceLineEdit->text().isEmpty();
+}
+
+void TavBatchWindow::sourceEditingFinished()
+{
+    if (!m_pSourceLineEdit->isModified())
+        return;
+    m_pSourceLineEdit->setModified(false);
+    pathChanged(m_pSourceLineEdit->text());
+}
+
 void TavBatchWindow::pathChanged(const QString &)
 {
+    if (SourceBeingTyped())
+        return;
     const QString text = m_pSourceLineEdit->text();
     const QFileInfo info(text);
     if (!text.isEmpty() && info.isAbsolute() && info.isDir()) {
@@ -106,6 +124,7 @@ void TavBatchWindow::pathChanged(const QString &)
     m_strSourcePath.clear();
     clearBatchExposures();
     m_pStatusLabel->setText(tr("Bitte gültigen Quell & Zielordner wählen..."));
+    m_pStatusLabel->setToolTip(QString());
 }
 
 void TavBatchWindow::Reload()

@@ -21,6 +21,8 @@
 
 #include "MP_calc.h"
 
+#include "threadpriority.h"
+
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -46,7 +48,7 @@ bool IsUsableFolder(const QString &path)
 
 void TavBatchWindow::startPreviewCalculation(int indexA, int indexB, bool withHDR)
 {
-    if (m_bLoading)
+    if (IsLoading())
         return;
     setWindowSize(false);
     m_bPreviewWithHDR = withHDR;
@@ -67,7 +69,12 @@ void TavBatchWindow::startPreviewCalculation(int indexA, int indexB, bool withHD
             if (generation == m_uiPreviewGeneration)
                 previewsThreadFinished();
         });
-        m_pPreviewsThread->start(QThread::IdlePriority);
+        // Lowered, not idle: an idle thread waits for a free processor, and
+        // on a busy machine the previews never came.
+        connect(
+            m_pPreviewsThread, &QThread::started, m_pPreviewsThread, [] { Platform::LowerCurrentThreadPriority(); },
+            Qt::DirectConnection);
+        m_pPreviewsThread->start(QThread::InheritPriority);
     } else {
         m_pStatusLabel->setText(tr("Der Quellordner enthält keine Bilddateien."));
         m_pProgressBar->setValue(0);
@@ -114,16 +121,17 @@ void TavBatchWindow::previewsThreadFinished()
     m_iPreviewIndexA = -1;
     m_iPreviewIndexB = -1;
     SetStatusWithSkippedFiles(m_iWindowMode == 0 ? tr("Bilder anpassen oder Berechnung starten")
-                                                 : tr("Bildersuche abgeschlossen"));
+                                                 : tr("Bildersuche abgeschlossen"),
+                              m_vecSkippedFiles);
     QMutexLocker lock(&m_mutex);
     m_bPreviewsDone = true;
     if (m_bStartRequested)
         startBatchProcess();
 }
 
-void TavBatchWindow::SetStatusWithSkippedFiles(const QString &status)
+void TavBatchWindow::SetStatusWithSkippedFiles(const QString &status, const QVector<SBatchSkippedFile> &files)
 {
-    const QString skipped = SkippedFilesText(false);
+    const QString skipped = SkippedFilesText(files, false);
     if (skipped.isEmpty()) {
         m_pStatusLabel->setText(status);
         m_pStatusLabel->setToolTip(QString());
@@ -135,7 +143,7 @@ void TavBatchWindow::SetStatusWithSkippedFiles(const QString &status)
     m_pStatusLabel->setText(m_pStatusLabel->isVisible() ? m_pStatusLabel->fontMetrics().elidedText(
                                                               line, Qt::ElideRight, m_pStatusLabel->width())
                                                         : line);
-    m_pStatusLabel->setToolTip(SkippedFilesText(true));
+    m_pStatusLabel->setToolTip(SkippedFilesText(files, true));
 }
 
 void TavBatchWindow::startClicked()
@@ -154,7 +162,7 @@ void TavBatchWindow::startClicked()
     }
     QMutexLocker lock(&m_mutex);
     m_bStartRequested = true;
-    if (m_bLoading || !m_bPreviewsDone) {
+    if (IsLoading() || !m_bPreviewsDone) {
         m_pStartButton->setEnabled(false);
         m_pStartButton->setText(tr("starte..."));
         return;
@@ -297,6 +305,7 @@ void TavBatchWindow::batchProcessFinished()
         m_lstLastRunSkipped = m_pProcessThread->SkippedFiles();
         m_iLastRunNotProcessed = m_pProcessThread->NotProcessed();
         m_bLastRunCancelled = m_pProcessThread->WasCancelled();
+        m_vecLastRunSkippedFiles = m_pProcessThread->SkippedFileRecords();
     }
     if (m_pProgressThread) {
         delete m_pProgressThread;
@@ -309,8 +318,11 @@ void TavBatchWindow::batchProcessFinished()
     }
     SetOptionsEnabled(true);
     defaultClicked();
-    // The window keeps the run's outcome in sight after its reset.
+    // The window keeps the run's outcome in sight after its reset, and the
+    // files it skipped by name, each with its reason in the tool tip, until
+    // the next listing.
     if (ran)
-        m_pStatusLabel->setText(CBatchRules::RunSummary(m_iLastRunSucceeded, m_iLastRunFailed, m_iLastRunSkipped,
-                                                        m_bLastRunCancelled, m_iLastRunNotProcessed));
+        SetStatusWithSkippedFiles(CBatchRules::RunSummary(m_iLastRunSucceeded, m_iLastRunFailed, m_iLastRunSkipped,
+                                                          m_bLastRunCancelled, m_iLastRunNotProcessed),
+                                  m_vecLastRunSkippedFiles);
 }

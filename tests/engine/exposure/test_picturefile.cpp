@@ -93,6 +93,7 @@ TEST_F(PictureFileRefusals, EachFailureNamesItsCauseOnce)
             FreeImage_Unload(loaded);
             EXPECT_TRUE(errors.empty());
             EXPECT_FALSE(PictureFile::LastLoadReported());
+            EXPECT_TRUE(PictureFile::LastLoadFailure().isEmpty());
             continue;
         }
         EXPECT_EQ(loaded, nullptr);
@@ -102,6 +103,8 @@ TEST_F(PictureFileRefusals, EachFailureNamesItsCauseOnce)
         EXPECT_EQ(errors[0].text,
                   QString::fromLatin1(c.name) + ": Datei konnte nicht geladen werden. " + QString::fromUtf8(c.message));
         EXPECT_TRUE(PictureFile::LastLoadReported());
+        // The cause alone, for a caller that names it in its own list.
+        EXPECT_EQ(PictureFile::LastLoadFailure(), QString::fromUtf8(c.message));
     }
 
     // A file that is not there, and a read of the header alone, which stays
@@ -116,5 +119,7 @@ TEST_F(PictureFileRefusals, EachFailureNamesItsCauseOnce)
         EXPECT_EQ(PictureFile::Load(FIF_JPEG, dir.filePath("empty.jpg"), FIF_LOAD_NOPIXELS), nullptr);
         EXPECT_TRUE(scope.sink.messages.empty());
         EXPECT_FALSE(PictureFile::LastLoadReported());
+        // Silent, but a caller that asks learns why.
+        EXPECT_EQ(PictureFile::LastLoadFailure(), QString("Die Datei ist leer."));
     }
 }

@@ -51,6 +51,44 @@ TEST(BatchListing, FolderIsListedDescendingAndFilteredByTypeAndName)
     EXPECT_TRUE(CBatchRules::ListFolder(QString(), true).isEmpty());
 }
 
+// The window's listing gives what the listing and the filters give, names
+// that differ only in letter case in the order of their names, and nothing
+// once it is asked to stop.
+TEST(BatchListing, ImageFilesAreTheFilteredListingAndAStopListsNothing)
+{
+    QTemporaryDir dir;
+    for (const char *name : {"a.JPG", "B.jpg", "b.jpg", "c.txt", "README", "img_2.png"})
+        Touch(dir.path() + "/" + name);
+    QDir(dir.path()).mkpath("sub/deeper");
+    Touch(dir.path() + "/sub/IMG_0001.CR2");
+    Touch(dir.path() + "/sub/deeper/IMG_0002.jpg");
+    for (const bool recursive : {false, true})
+        for (const int bits : {63, 1, 8})
+            for (const QString &filter : {QString(), QString("img")}) {
+                int entries = -1;
+                const QStringList listed =
+                    CBatchRules::ListImageFiles(dir.path(), recursive, bits, filter, std::function<bool()>(), &entries);
+                const QStringList all = CBatchRules::ListFolder(dir.path(), recursive);
+                EXPECT_EQ(listed, CBatchRules::FilterFiles(all, bits, filter))
+                    << recursive << " " << bits << " " << filter.toStdString();
+                EXPECT_EQ(entries, all.size());
+            }
+    EXPECT_EQ(Names(CBatchRules::ListImageFiles(dir.path(), false, 63, QString())),
+              (QStringList{"img_2.png", "B.jpg", "b.jpg", "a.JPG"}));
+    // The whole path is compared: the subfolder's files come first.
+    EXPECT_EQ(Names(CBatchRules::ListImageFiles(dir.path(), true, 8 | 16, QString())),
+              (QStringList{"IMG_0001.CR2", "img_2.png"}));
+
+    // Asked after every entry: a stop at the third ends the walk there.
+    for (const bool recursive : {false, true}) {
+        int asked = 0;
+        const QStringList stopped =
+            CBatchRules::ListImageFiles(dir.path(), recursive, 63, QString(), [&asked] { return ++asked >= 3; });
+        EXPECT_TRUE(stopped.isEmpty());
+        EXPECT_EQ(asked, 3);
+    }
+}
+
 TEST(BatchListing, TextFilterLooksOnlyAtTheFileName)
 {
     const QStringList paths{"/Users/x/IMG_0001.CR2", "/Users/img/photo.jpg", "/data/my_img.png"};
@@ -122,6 +160,16 @@ TEST(BatchOutput, UniqueNamesFollowTheWrittenFile)
     Touch(d + "/photo.jpg");
     EXPECT_EQ(CBatchRules::UniqueOutputPath(d, "photo", ".jpg", {d + "/photo.jpg"}), d + "/photo_0.jpg");
     EXPECT_EQ(CBatchRules::UniqueOutputPath(d, "new", ".png", {d + "/./new.png"}), d + "/new_0.png");
+    // A twin in another letter case is taken as well: the result does not
+    // stand beside DSC_7.JPG as DSC_7.jpg, nor beside a folder "Out.png".
+    Touch(d + "/DSC_7.JPG");
+    EXPECT_EQ(CBatchRules::UniqueOutputPath(d, "DSC_7", ".jpg"), d + "/DSC_7_0.jpg");
+    Touch(d + "/dsc_7_0.jpg");
+    EXPECT_EQ(CBatchRules::UniqueOutputPath(d, "DSC_7", ".jpg"), d + "/DSC_7_1.jpg");
+    QDir(d).mkdir("Out.PNG");
+    EXPECT_EQ(CBatchRules::UniqueOutputPath(d, "out", ".png"), d + "/out_0.png");
+    Touch(d + "/IMG_0002.TIF");
+    EXPECT_EQ(CBatchRules::UniqueOutputPath(d, "img_0002", ".tif32"), d + "/img_0002_0.tif32");
 }
 
 TEST(BatchProgress, RemainingTimeLine)

@@ -13,6 +13,7 @@
 #include "gui_lineeditext.h"
 #include "series/cbatchrules.h"
 #include "series/tavbatchexposurewidget.h"
+#include "series/tavbatchlistthread.h"
 #include "series/tavbatchloadthread.h"
 #include "series/tavbatchpreviewsthread.h"
 #include "mainwindow/tavmainwindow.h"
@@ -75,6 +76,7 @@
 #include <memory>
 #include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
 #include "tavmainwindow_testaccess.h"
 
@@ -102,6 +104,14 @@ void WriteBytes(const QString &path, const QByteArray &bytes)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
+}
+
+// The lines of a text in name order.
+std::string SortedLines(const QString &text)
+{
+    QStringList lines = text.split('\n');
+    lines.sort();
+    return lines.join('\n').toStdString();
 }
 
 QStringList SeriesTitles(const TavBatchWindow &w)
@@ -323,6 +333,7 @@ TEST_F(BatchWindowTest, ListingLoadingAndSmallPictures)
     WriteBytes(dir.path() + "/c.txt", "text");
     Open(0, 0);
     batch->m_pSourceLineEdit->setText(dir.path());
+    batch->FinishListing();
     ASSERT_EQ(batch->m_vecLoadThreads.size(), 2);
     EXPECT_TRUE(static_cast<TavBatchLoadThread *>(batch->m_vecLoadThreads[0])->m_strFilePath.endsWith("/B.jpg"));
     ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
@@ -338,6 +349,7 @@ TEST_F(BatchWindowTest, ListingLoadingAndSmallPictures)
 
     WriteJpeg(dir.path() + "/small.jpg", 400, 600, 3);
     batch->reloadClicked();
+    batch->FinishListing();
     ASSERT_EQ(batch->m_vecLoadThreads.size(), 3);
     ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
     EXPECT_EQ(SeriesTitles(*batch), (QStringList{"B", "a"}));
@@ -360,6 +372,7 @@ TEST_F(BatchWindowTest, WavesOfTheGroupSize)
     batch->m_pSourceLineEdit->setText(dir.path());
     ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
     batch->m_pMatchModeComboBox->setCurrentIndex(3); // "3-Bilder Gruppierung": reloads
+    batch->FinishListing();
     auto started = [this] {
         int n = 0;
         for (QThread *t : batch->m_vecLoadThreads)
@@ -373,6 +386,13 @@ TEST_F(BatchWindowTest, WavesOfTheGroupSize)
     EXPECT_GE(ahead, 3);
     EXPECT_EQ(started(), ahead);
     EXPECT_EQ(batch->m_iRunningLoads, ahead);
+    // Never at idle priority: on Linux that is SCHED_IDLE, and on a busy
+    // machine the loads (and their decoders) waited minutes for a turn.
+    for (QThread *t : batch->m_vecLoadThreads) {
+        if (t->isRunning()) {
+            EXPECT_NE(t->priority(), QThread::IdlePriority);
+        }
+    }
     ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
     EXPECT_EQ(batch->m_BatchExposureWidgets.size(), 5);
     EXPECT_EQ(TavBatchWindow::s_uiNumExposuresPerSeries, 3u);
@@ -391,6 +411,7 @@ TEST_F(BatchWindowTest, LoadsAheadAreHandledInListOrder)
     const int ahead = CBatchRules::LoadsAtOnce(1, QThread::idealThreadCount());
     EXPECT_EQ(ahead, std::max(1, QThread::idealThreadCount()));
     batch->m_pSourceLineEdit->setText(dir.path());
+    batch->FinishListing();
     ASSERT_EQ(batch->m_vecLoadThreads.size(), 6);
     QStringList listed;
     for (QThread *t : batch->m_vecLoadThreads)
@@ -441,6 +462,8 @@ TEST_F(BatchWindowTest, StoppingDropsWhatWasQueued)
         WriteJpeg(dir.path() + QString("/p%1.jpg").arg(i), 640, 520, i);
     Open(0, 0);
     batch->m_pSourceLineEdit->setText(dir.path());
+    batch->FinishListing();
+    ASSERT_EQ(batch->m_vecLoadThreads.size(), 4);
     for (QThread *t : batch->m_vecLoadThreads)
         t->wait();                                // finished, their signals queued, not yet handled
     batch->m_pSourceLineEdit->setText(QString()); // stops and clears
@@ -575,8 +598,12 @@ TEST_F(BatchWindowTest, FailuresAreReportedAndTheRunGoesOn)
     EXPECT_EQ(batch->m_lstLastRunFailed, (QStringList{"ok_1"}));
     EXPECT_EQ(batch->m_lstLastRunSkipped, (QStringList{"damaged.jpg"}));
     EXPECT_EQ(QDir(dst.path()).entryList(QDir::Files, QDir::Name), (QStringList{"ok_0.png", "ok_2.png"}));
-    EXPECT_EQ(batch->m_pStatusLabel->text(),
-              QString("Stapelverarbeitung beendet: 2 gespeichert, 1 fehlgeschlagen, 1 übersprungen"));
+    // The skipped file stays named, with the loader's own reason, until the
+    // next listing.
+    EXPECT_EQ(batch->m_pStatusLabel->text().toStdString(),
+              "Stapelverarbeitung beendet: 2 gespeichert, 1 fehlgeschlagen, 1 übersprungen \u2013 Übersprungen: "
+              "damaged.jpg");
+    EXPECT_EQ(batch->m_pStatusLabel->toolTip().toStdString(), "damaged.jpg: Die Datei ist abgeschnitten.");
 }
 
 // A cancel request stops the run before its next series; the first request
@@ -641,6 +668,135 @@ TEST_F(BatchWindowTest, FolderDialogs)
     EXPECT_FALSE(batch->IsProcessing());
     EXPECT_EQ(batch->m_BatchExposureWidgets.size(), 1);
     TavBatchWindow::s_ExistingDirectory = nullptr;
+}
+
+// The listing's and the folder dialog's hooks go when a test ends, also
+// one that failed half-way.
+namespace {
+struct SHooksReset {
+    ~SHooksReset()
+    {
+        TavBatchListThread::s_EntryHook = nullptr;
+        TavBatchWindow::s_ExistingDirectory = nullptr;
+    }
+};
+} // namespace
+
+// A path typed letter by letter passes through other folders (the first
+// "/" is the whole disk): with "Unterverzeichnisse einbeziehen" ticked,
+// nothing is listed, loaded or cleared while the user types, and the folder
+// is listed once it is chosen with Return, or by leaving the field.
+TEST_F(BatchWindowTest, TypingAPathListsNothingUntilItIsChosen)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("sub");
+    WriteJpeg(dir.path() + "/top.jpg", 640, 520, 1);
+    WriteJpeg(dir.path() + "/sub/below.jpg", 600, 540, 2);
+    std::atomic<int> looked{0};
+    const SHooksReset reset;
+    TavBatchListThread::s_EntryHook = [&looked](const std::atomic<bool> &) { ++looked; };
+    Open(0, 0);
+    batch->activateWindow();
+    batch->m_pSourceLineEdit->setFocus();
+    batch->m_pRecursiveCheckBox->setChecked(true);
+    const QString status = batch->m_pStatusLabel->text();
+
+    const auto typeListingNothing = [&](const QString &path) {
+        const qsizetype loads = batch->m_vecLoadThreads.size();
+        for (const QChar c : path) {
+            QTest::keyClicks(batch->m_pSourceLineEdit, QString(c));
+            QCoreApplication::processEvents();
+            ASSERT_FALSE(batch->IsLoading()) << "listed at " << batch->m_pSourceLineEdit->text().toStdString();
+        }
+        EXPECT_EQ(batch->m_pSourceLineEdit->text(), path);
+        EXPECT_EQ(looked.load(), 0);
+        EXPECT_EQ(batch->m_vecLoadThreads.size(), loads);
+    };
+    typeListingNothing(dir.path());
+    EXPECT_TRUE(batch->m_strSourcePath.isEmpty());
+    EXPECT_EQ(batch->m_pStatusLabel->text(), status);
+    QTest::keyClick(batch->m_pSourceLineEdit, Qt::Key_Return);
+    ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
+    EXPECT_EQ(batch->m_strSourcePath, dir.path());
+    EXPECT_EQ(SeriesTitles(*batch), (QStringList{"top", "below"}));
+    EXPECT_GT(looked.load(), 0);
+    // Return again, with nothing changed, lists nothing again.
+    looked = 0;
+    QTest::keyClick(batch->m_pSourceLineEdit, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(batch->IsLoading());
+    EXPECT_EQ(looked.load(), 0);
+
+    // Typing another folder keeps the list shown until that folder is
+    // chosen, here by leaving the field with Tab.
+    batch->m_pSourceLineEdit->selectAll();
+    typeListingNothing(dir.path() + "/sub");
+    EXPECT_EQ(batch->m_strSourcePath, dir.path());
+    EXPECT_EQ(batch->m_BatchExposureWidgets.size(), 2);
+    QTest::keyClick(batch->m_pSourceLineEdit, Qt::Key_Tab);
+    ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
+    EXPECT_EQ(batch->m_strSourcePath, dir.path() + "/sub");
+    EXPECT_EQ(SeriesTitles(*batch), QStringList{"below"});
+}
+
+// A listing of a large tree runs beside the window, which keeps taking
+// input, and the next choice of a folder stops it where it is: nothing of
+// the first tree is loaded, and the window shows the second folder.
+TEST_F(BatchWindowTest, TheNextChoiceStopsARunningListing)
+{
+    QTemporaryDir big, second;
+    // A deep tree of many small files with picture names.
+    int files = 0;
+    for (int a = 0; a < 10; ++a)
+        for (int b = 0; b < 10; ++b) {
+            const QString folder = big.path() + QString("/a%1/b%2/c/d/e").arg(a).arg(b);
+            ASSERT_TRUE(QDir().mkpath(folder));
+            for (int f = 0; f < 200; ++f, ++files) {
+                const int fd = ::open(QFile::encodeName(folder + QString("/p%1.jpg").arg(f)).constData(),
+                                      O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+                ASSERT_GE(fd, 0);
+                ASSERT_EQ(::write(fd, "x", 1), 1);
+                ::close(fd);
+            }
+        }
+    WriteJpeg(second.path() + "/chosen.jpg", 640, 520, 1);
+
+    // The walk is held at its 500th entry until it is asked to stop.
+    std::atomic<int> looked{0};
+    std::atomic<bool> held{false}, released{false};
+    const SHooksReset reset;
+    TavBatchListThread::s_EntryHook = [&](const std::atomic<bool> &stop) {
+        if (++looked != 500)
+            return;
+        held = true;
+        QElapsedTimer t;
+        t.start();
+        while (!stop.load() && t.elapsed() < 20000)
+            QThread::msleep(1);
+        released = stop.load();
+    };
+    TavBatchWindow::s_ExistingDirectory = [&](QWidget *, const QString &, const QString &) { return second.path(); };
+    Open(0, 0);
+    batch->m_pRecursiveCheckBox->setChecked(true);
+    batch->m_pSourceLineEdit->setText(big.path());
+    ASSERT_TRUE(WaitFor([&] { return held.load(); }, 20000));
+    // Meanwhile the window is the user's: keys reach it, and it says what
+    // it is doing.
+    QTest::keyClicks(batch->m_pTargetLineEdit, "/ziel");
+    EXPECT_EQ(batch->m_pTargetLineEdit->text(), QString("/ziel"));
+    EXPECT_TRUE(batch->IsLoading());
+    EXPECT_TRUE(batch->m_vecLoadThreads.isEmpty());
+    EXPECT_EQ(batch->m_pStatusLabel->text(), QString("Der Quellordner wird nach Dateien durchsucht."));
+
+    batch->selectSource();
+    EXPECT_TRUE(released.load()) << "the first walk was not asked to stop";
+    EXPECT_EQ(looked.load(), 500) << "the first walk went on after it was stopped";
+    EXPECT_LT(looked.load(), files);
+    ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
+    EXPECT_EQ(batch->m_strSourcePath, second.path());
+    EXPECT_EQ(SeriesTitles(*batch), QStringList{"chosen"});
+    EXPECT_EQ(batch->m_pImagesGroupBox->title(), QString("Bilder: 1"));
+    EXPECT_EQ(batch->m_pStatusLabel->text(), QString("Bilder anpassen oder Berechnung starten"));
 }
 
 // Renaming copies the files under the mask; the series shown at the top is
@@ -1023,6 +1179,53 @@ TEST_F(BatchWindowTest, TargetIsTheSourceFolder)
                            "same_1_0.jpg", "same_2.jpg", "same_2_0.jpg"}));
 }
 
+// With "Unterverzeichnisse einbeziehen" into the source folder itself: the
+// results go into the target folder, the subfolder's as well, each under a
+// name that overwrites no original nor result and is no twin of one in
+// another letter case; every original stays as it was.
+TEST_F(BatchWindowTest, ResultsOfASubfolderGoIntoTheTargetAndTakeNoNameOfAnother)
+{
+    QTemporaryDir src;
+    const QString top = src.path();
+    ASSERT_TRUE(QDir(top).mkdir("sub"));
+    // Each source has a size of its own, so each result tells its source.
+    WriteJpeg(top + "/21_coffee.jpg", 640, 520, 1);
+    WriteJpeg(top + "/Astro.JPG", 656, 520, 2);
+    WriteJpeg(top + "/sub/21_coffee.jpg", 672, 520, 3);
+    WriteJpeg(top + "/sub/21_coffee_sub.jpg", 688, 520, 4);
+    QMap<QString, QByteArray> before;
+    for (const char *f : {"21_coffee.jpg", "Astro.JPG", "sub/21_coffee.jpg", "sub/21_coffee_sub.jpg"})
+        before.insert(QString(f), FileBytes(top + "/" + f));
+    Open(0, 0);
+    batch->m_pRecursiveCheckBox->setChecked(true);
+    List(top);
+    ASSERT_EQ(SeriesTitles(*batch), (QStringList{"21_coffee_sub", "21_coffee", "Astro", "21_coffee"}));
+    ASSERT_TRUE(SelectFormat(".jpg"));
+    ASSERT_TRUE(Run(top));
+    EXPECT_EQ(batch->m_iLastRunSucceeded, 4);
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        EXPECT_TRUE(FileBytes(top + "/" + it.key()) == it.value()) << it.key().toStdString();
+    EXPECT_EQ(QDir(top + "/sub").entryList(QDir::Files, QDir::Name),
+              (QStringList{"21_coffee.jpg", "21_coffee_sub.jpg"}));
+    // The series at the top of the window first: the top folder's
+    // 21_coffee, Astro, then the subfolder's two.
+    const struct {
+        const char *name;
+        unsigned width;
+    } results[] = {
+        {"21_coffee_0.jpg", 640}, {"Astro_0.jpg", 656}, {"21_coffee_1.jpg", 672}, {"21_coffee_sub.jpg", 688}};
+    QStringList expected{"21_coffee.jpg", "Astro.JPG"};
+    for (const auto &r : results) {
+        expected << r.name;
+        FIBITMAP *out = FreeImage_Load(FIF_JPEG, QFile::encodeName(top + "/" + r.name).constData(), 0);
+        ASSERT_NE(out, nullptr) << r.name;
+        EXPECT_EQ(FreeImage_GetWidth(out), r.width) << r.name;
+        FreeImage_Unload(out);
+    }
+    expected.sort();
+    EXPECT_EQ(QDir(top).entryList(QDir::Files, QDir::Name), expected);
+}
+
 // Fifteen files: twelve good photos, four of them with a side below 500
 // pixels, a cut-off JPEG, an empty .jpg and a text named .png. The report
 // accounts for every one: eight written, three failed, four skipped, each
@@ -1059,6 +1262,17 @@ TEST_F(BatchWindowTest, EveryFileOfTheFolderIsAccountedFor)
     Open(0, 0);
     List(src.path());
     ASSERT_EQ(batch->m_BatchExposureWidgets.size(), 8);
+    const QString tooSmall = ": Bild kleiner als 500 × 500 Pixel, übersprungen";
+    const std::string reasons = QStringList{QString("cut.jpg: Die Datei ist abgeschnitten. (640 x 520)"),
+                                            QString("empty.jpg: Die Datei ist leer."),
+                                            "small_a.jpg" + tooSmall,
+                                            "small_b.jpg" + tooSmall,
+                                            "small_c.jpg" + tooSmall,
+                                            "small_d.jpg" + tooSmall,
+                                            QString("text.png: Die Datei ist kein Bild.")}
+                                    .join("\n")
+                                    .toStdString();
+    EXPECT_EQ(SortedLines(batch->m_pStatusLabel->toolTip()), reasons);
     batch->m_pFormatComboBox->setCurrentIndex(batch->m_pFormatComboBox->findData(QString(".jpg")));
     const bool ran = Run(dst.path());
     TavProgressThread::SetContinueHook(previous);
@@ -1076,8 +1290,12 @@ TEST_F(BatchWindowTest, EveryFileOfTheFolderIsAccountedFor)
     EXPECT_EQ(skipped, (QStringList{"cut.jpg", "empty.jpg", "small_a.jpg", "small_b.jpg", "small_c.jpg", "small_d.jpg",
                                     "text.png"}));
     EXPECT_FALSE(batch->m_bLastRunCancelled);
-    EXPECT_EQ(batch->m_pStatusLabel->text(),
-              QString("Stapelverarbeitung beendet: 8 gespeichert, 0 fehlgeschlagen, 7 übersprungen"));
+    // After the run every skipped file is still named, each with the reason
+    // the main window gives for it: empty, cut off and no picture apart.
+    EXPECT_TRUE(batch->m_pStatusLabel->text().startsWith(
+        "Stapelverarbeitung beendet: 8 gespeichert, 0 fehlgeschlagen, 7 übersprungen \u2013 Übersprungen: "))
+        << batch->m_pStatusLabel->text().toStdString();
+    EXPECT_EQ(SortedLines(batch->m_pStatusLabel->toolTip()), reasons);
     EXPECT_EQ(QDir(dst.path()).entryList(QDir::Files).size(), 8);
 }
 
@@ -1173,8 +1391,9 @@ TEST_F(BatchWindowTest, OverlappedRunWritesWhatEachFileAloneWrites)
     EXPECT_EQ(batch->m_iLastRunFailed, 1);
     EXPECT_EQ(batch->m_lstLastRunFailed, QStringList{"m_broken"});
     EXPECT_EQ(batch->m_lstLastRunSkipped, QStringList{"s_small.jpg"});
-    EXPECT_EQ(batch->m_pStatusLabel->text(),
-              QString("Stapelverarbeitung beendet: 5 gespeichert, 1 fehlgeschlagen, 1 übersprungen"));
+    EXPECT_EQ(batch->m_pStatusLabel->text().toStdString(),
+              "Stapelverarbeitung beendet: 5 gespeichert, 1 fehlgeschlagen, 1 übersprungen \u2013 Übersprungen: "
+              "s_small.jpg");
     const QMap<QString, QByteArray> written = FolderBytes(dst.path());
     EXPECT_EQ(written.keys().join(", ").toStdString(), "a_first.jpg, b_second.jpg, tone.jpg, tone_0.jpg, z_last.jpg");
     // Every result is the file alone of exactly one good source.
@@ -1218,11 +1437,12 @@ TEST_F(BatchWindowTest, OverlappedRunWritesWhatEachFileAloneWrites)
     for (auto it = kept.cbegin(); it != kept.cend(); ++it)
         EXPECT_TRUE(std::find(single.cbegin(), single.cend(), it.value()) != single.cend())
             << it.key().toStdString() << " is a whole result";
-    EXPECT_EQ(
-        batch->m_pStatusLabel->text(),
-        QString("Stapelverarbeitung abgebrochen: %1 gespeichert, 0 fehlgeschlagen, 2 übersprungen, %2 nicht bearbeitet")
+    EXPECT_TRUE(batch->m_pStatusLabel->text().startsWith(
+        QString("Stapelverarbeitung abgebrochen: %1 gespeichert, 0 fehlgeschlagen, 2 übersprungen, %2 nicht bearbeitet "
+                "\u2013 Übersprungen: ")
             .arg(batch->m_iLastRunSucceeded)
-            .arg(batch->m_iLastRunNotProcessed));
+            .arg(batch->m_iLastRunNotProcessed)))
+        << batch->m_pStatusLabel->text().toStdString();
 }
 
 // A disk that fills up while one result is written: that series fails in its
