@@ -161,7 +161,7 @@ public:
     int m_iSavedPanoramaMode = 0, m_iSavedShowKernelOutput = 0, m_iSavedStructureType = 0,
         m_iSavedTonemappingMultipleMode = 0;
 
-    QRecursiveMutex m_mutex; // orders loading, preset changes, the start of a run and the previews
+    QRecursiveMutex m_mutex;                     // orders loading, preset changes, the start of a run and the previews
     TavBatchListThread *m_pListThread = nullptr; // the listing still walking or not yet taken over
     QVector<QThread *> m_vecLoadThreads;
     bool m_bLoading = false;
