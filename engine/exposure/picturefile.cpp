@@ -664,7 +664,7 @@ bool JpegTooManySegments(const QByteArray &jpeg, SHeader *header)
     if (segments <= PictureLimits::kMaxJpegSegments)
         return false;
     header->known = true;
-    header->damaged = true;
+    header->tooMuchMetadata = true;
     return true;
 }
 
@@ -820,6 +820,8 @@ QString SizeText(const SHeader &h) { return QStringLiteral("%1 x %2").arg(h.widt
 // it answered), and whether a stop ended it.
 thread_local QString t_sDecodeFailure;
 thread_local bool t_bDecodeStopped = false;
+// Whether that answer was that the picture's data ended before its last row.
+thread_local bool t_bDecodeCutOff = false;
 
 // A header-only read's caps: it allocates no pixels.
 constexpr uint64_t kHeaderMemory = uint64_t(512) << 20;
@@ -846,6 +848,7 @@ FIBITMAP *RunDecoder(int format, const QString &path, const QByteArray *memory, 
 {
     t_sDecodeFailure.clear();
     t_bDecodeStopped = false;
+    t_bDecodeCutOff = false;
     DecodeChild::SRequest request;
     request.format = format;
     request.path = path;
@@ -871,6 +874,11 @@ FIBITMAP *RunDecoder(int format, const QString &path, const QByteArray *memory, 
     case DecodeChild::EStatus::OutOfMemory:
         t_sDecodeFailure =
             Tr(QT_TRANSLATE_NOOP("IExposure", "Das Dekodieren braucht mehr Arbeitsspeicher als erlaubt."));
+        break;
+    case DecodeChild::EStatus::CutOff:
+        // The data ended, or stopped decoding, before the last row.
+        t_sDecodeFailure = Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist abgeschnitten oder beschädigt."));
+        t_bDecodeCutOff = true;
         break;
     case DecodeChild::EStatus::Garbage:
         t_sDecodeFailure = Tr(QT_TRANSLATE_NOOP("IExposure", "Der Dekoder gab kein gültiges Bild zurück."));
@@ -975,7 +983,7 @@ SHeader ReadHeader(int format, const QString &path, const QByteArray *memory, in
         h.damaged = JpegTooShort(*memory, h.width, h.height);
     } else if (fif == FIF_BMP) {
         QFile f(path);
-        h.damaged = f.open(QIODevice::ReadOnly) && BmpTooShort(f, h.width, h.height);
+        h.damaged = f.open(QIODevice::ReadOnly) && (BmpTooShort(f, h.width, h.height) || BmpRunsEndEarly(f));
     } else {
         h.damaged = PnmTooShort(fif, path, h.width, h.height);
     }
@@ -1107,9 +1115,15 @@ FIBITMAP *Load(int format, const QString &path, int flags)
             Refuse(path, t_sDecodeFailure);
             return nullptr;
         }
-        const QString stated = h.known ? QStringLiteral(" (") + SizeText(h) + QStringLiteral(")") : QString();
+        // A size is named only where the header gave one.
+        const QString stated =
+            h.known && h.width > 0 && h.height > 0 ? QStringLiteral(" (") + SizeText(h) + QStringLiteral(")") : QString();
         if (fromMemory && JpegCutOff(jpeg)) {
             Refuse(path, Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist abgeschnitten.")) + stated);
+            return nullptr;
+        }
+        if (h.tooMuchMetadata) {
+            Refuse(path, Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei enthält zu viele Metadaten-Blöcke.")) + stated);
             return nullptr;
         }
         if (h.notPicture) {
@@ -1157,7 +1171,9 @@ FIBITMAP *Load(int format, const QString &path, int flags)
     if (bitmap == nullptr && (t_bDecodeStopped || !t_sDecodeFailure.isEmpty())) {
         // A stop is the user's own; anything else is told.
         if (!quiet && !t_bDecodeStopped)
-            Refuse(path, t_sDecodeFailure);
+            Refuse(path, t_sDecodeFailure +
+                             (t_bDecodeCutOff && h.known ? QStringLiteral(" (") + SizeText(h) + QStringLiteral(")")
+                                                         : QString()));
         t_bReported = t_bReported || t_bDecodeStopped;
         return nullptr;
     }
