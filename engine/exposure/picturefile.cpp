@@ -1080,14 +1080,18 @@ FIBITMAP *Load(int format, const QString &path, int flags)
     // with the full development.
     const bool quiet = headerOnly || (fif == FIF_RAW && (flags & RAW_PREVIEW) != 0);
 
-    if (!quiet) {
+    // A missing or empty file reaches no decoder, for a header-only read
+    // (a batch listing's) as well; only a read of pixels says why.
+    {
         const QFileInfo info(path);
         if (!info.isFile() || !info.isReadable()) {
-            Refuse(path, Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist nicht vorhanden oder nicht lesbar.")));
+            if (!quiet)
+                Refuse(path, Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist nicht vorhanden oder nicht lesbar.")));
             return nullptr;
         }
         if (info.size() == 0) {
-            Refuse(path, Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist leer.")));
+            if (!quiet)
+                Refuse(path, Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist leer.")));
             return nullptr;
         }
     }

@@ -1026,6 +1026,15 @@ TEST(FormatTable, EachHeaderCheckRefusesAFileOnlyItRefuses)
                                       {278, 4, 64},
                                       {279, 4, 4096}},
                                      QByteArray(4096, '\x12'));
+    // An IFF body long enough for the rows' length bound: only the check of
+    // the compression stands between it and a picture of rows the reader
+    // never decoded.
+    auto longBody = [](QByteArray iff) {
+        iff.truncate(iff.indexOf("BODY"));
+        iff += QByteArray("BODY") + Be(64000, 4) + QByteArray(64000, '\x81');
+        iff.replace(4, 4, Be(quint32(iff.size() - 8), 4));
+        return iff;
+    };
     // The refusal of too many metadata blocks names that cause.
     static const char *const kTooMuch = "Die Datei enthält zu viele Metadaten-Blöcke.";
     const struct {
@@ -1056,7 +1065,8 @@ TEST(FormatTable, EachHeaderCheckRefusesAFileOnlyItRefuses)
          "3 x 2"},
         {"WBMP: no extension headers", "extended.wbmp", QByteArray::fromHex("0080080400000000"), nullptr},
         {"DDS: stored pixels of a size", "bitcount0.dds", dds + QByteArray(64, '\x11'), "60 x 60"},
-        {"IFF: stored or ByteRun1 rows only", "rle2.iff", Lying("rle2.iff"), "320 x 200"},
+        {"IFF: stored or ByteRun1 rows only (compression 2)", "rle2.iff", longBody(Lying("rle2.iff")), "320 x 200"},
+        {"IFF: stored or ByteRun1 rows only (compression 3)", "rle3.iff", longBody(Lying("rle3.iff")), "320 x 200"},
         {"ICO: the PNG's chunks within the entry", "pngtext.ico", Lying("pngtext.ico"), "2 x 2"},
         {"PNG: compressed text chunks bounded", "texts.png", texts, "8 x 8", kTooMuch},
         {"JPEG: segments bounded", "comments.jpg", comments, "64 x 48", kTooMuch},

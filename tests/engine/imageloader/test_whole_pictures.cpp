@@ -10,6 +10,7 @@
 #include "lying_files.h"
 #include "unfilled_files.h"
 
+#include "exposure/decodechild.h"
 #include "exposure/picturefile.h"
 #include "imageloader/imageloader.h"
 
@@ -18,6 +19,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtGlobal>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +28,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <csetjmp>
 #include <cstdio>
@@ -369,4 +372,168 @@ TEST(WholePictures, IntactPicturesOpenAsFreeImageGivesThemInProcess)
     }
     FreeImage_Unload(texture);
     FreeImage_Unload(flat);
+}
+
+namespace {
+
+std::vector<std::string> g_FreeImageMessages;
+
+void DLL_CALLCONV RecordFreeImageMessage(FREE_IMAGE_FORMAT, const char *message)
+{
+    g_FreeImageMessages.emplace_back(message != nullptr ? message : "");
+}
+
+std::vector<std::string> g_QtWarnings;
+
+void RecordQtMessage(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        g_QtWarnings.push_back(text.toStdString());
+}
+
+} // namespace
+
+// A valid TIFF says nothing: FreeImage's lookups of the EXIF tags libtiff's
+// table lacks (a few hundred "unknown tag" errors for any TIFF, which the
+// program's FreeImage hook wrote to standard error) are not passed on.
+TEST(WholePictures, AValidTiffSaysNothing)
+{
+    InitLibrary();
+    QTemporaryDir dir;
+    FIBITMAP *rgb16 = FreeImage_AllocateT(FIT_RGB16, 64, 48);
+    for (unsigned y = 0; y < 48; ++y) {
+        auto *row = reinterpret_cast<FIRGB16 *>(FreeImage_GetScanLine(rgb16, int(y)));
+        for (unsigned x = 0; x < 64; ++x)
+            row[x] = FIRGB16{WORD(x * 1000), WORD(y * 1300), WORD((x ^ y) * 900)};
+    }
+    const QString path = Save(rgb16, FIF_TIFF, dir, "sixteen.tif", TIFF_DEFAULT);
+    FreeImage_Unload(rgb16);
+    g_FreeImageMessages.clear();
+    FreeImage_SetOutputMessage(RecordFreeImageMessage);
+    FIBITMAP *loaded = PictureFile::Load(FIF_TIFF, path, 0);
+    FreeImage_SetOutputMessage(nullptr);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(FreeImage_GetImageType(loaded), FIT_RGB16);
+    FreeImage_Unload(loaded);
+    EXPECT_TRUE(g_FreeImageMessages.empty()) << g_FreeImageMessages.size() << " messages, the first: "
+                                             << (g_FreeImageMessages.empty() ? "" : g_FreeImageMessages[0]);
+}
+
+// An empty file reaches no decoder, for the header-only read a batch listing
+// makes as well (the decoder took it for a crash, six times in one listing).
+TEST(WholePictures, AnEmptyFileReachesNoDecoder)
+{
+    InitLibrary();
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, "empty.jpg", QByteArray());
+    g_QtWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(RecordQtMessage);
+    SSinkScope scope;
+    FIBITMAP *header = PictureFile::Load(FIF_JPEG, path, FIF_LOAD_NOPIXELS);
+    FIBITMAP *pixels = PictureFile::Load(FIF_JPEG, path, JPEG_ACCURATE);
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(header, nullptr);
+    EXPECT_EQ(pixels, nullptr);
+    EXPECT_TRUE(g_QtWarnings.empty()) << g_QtWarnings[0];
+    // The read of pixels says why, once; the header-only read stays silent.
+    ASSERT_EQ(scope.sink.OfType(2).size(), 1u);
+    EXPECT_EQ(scope.sink.OfType(2)[0].text, "empty.jpg: Datei konnte nicht geladen werden. Die Datei ist leer.");
+}
+
+// When the decoder's memory cap stops FreeImage's own allocation of the
+// bitmap, the decode ran out of memory: not a damaged file.
+TEST(WholePictures, FreeImagesAllocationStoppedByTheCapIsOutOfMemory)
+{
+    InitLibrary();
+    QTemporaryDir dir;
+    FIBITMAP *flat = MakeRGB24(6000, 6000, Flat); // a bitmap of 108 MB
+    const QString path = Save(flat, FIF_PNG, dir, "flat.png", PNG_Z_BEST_SPEED);
+    FreeImage_Unload(flat);
+    DecodeChild::SRequest request;
+    request.format = FIF_PNG;
+    request.path = path;
+    request.memoryLimit = uint64_t(64) << 20;
+    const DecodeChild::SOutcome outcome = DecodeChild::Decode(request);
+    EXPECT_EQ(outcome.status, DecodeChild::EStatus::OutOfMemory);
+    EXPECT_EQ(outcome.bitmap, nullptr);
+    if (outcome.bitmap != nullptr)
+        FreeImage_Unload(outcome.bitmap);
+}
+
+namespace {
+
+// A TIFF whose picture is a stored 8 x 8 grey square and whose SubIFD (the
+// directory FreeImage reads as the thumbnail) is one pixel of 1 bit in 16
+// samples: every header check passes (they judge the picture's directory),
+// and FreeImage's reader ends its process in an assertion on the thumbnail.
+QByteArray TiffWithAbortingThumbnail()
+{
+    auto le = [](quint32 v, int bytes) { return LittleEndian(v, bytes); };
+    auto directory = [&](const std::vector<std::array<quint32, 3>> &entries) {
+        QByteArray d = le(quint32(entries.size()), 2);
+        for (const auto &e : entries)
+            d += le(e[0], 2) + le(e[1], 2) + le(1, 4) + (e[1] == 3 ? le(e[2], 2) + le(0, 2) : le(e[2], 4));
+        return d + le(0, 4);
+    };
+    const quint32 pixels = 8, thumbPixels = pixels + 64, first = thumbPixels + 2;
+    const quint32 second = first + 2 + 12 * 10 + 4;
+    QByteArray t = QByteArray("II*\0", 4) + le(first, 4);
+    for (int i = 0; i < 64; ++i)
+        t += char(i * 4);
+    t += QByteArray("\x5a\x5a", 2);
+    t += directory({{256, 4, 8},
+                    {257, 4, 8},
+                    {258, 3, 8},
+                    {259, 3, 1},
+                    {262, 3, 1},
+                    {273, 4, pixels},
+                    {277, 3, 1},
+                    {278, 4, 8},
+                    {279, 4, 64},
+                    {330, 13, second}});
+    t += directory({{256, 4, 1},
+                    {257, 4, 1},
+                    {258, 3, 1},
+                    {259, 3, 1},
+                    {262, 3, 1},
+                    {273, 4, thumbPixels},
+                    {277, 3, 16},
+                    {278, 4, 1},
+                    {279, 4, 2}});
+    return t;
+}
+
+} // namespace
+
+// The decoding process is what guards the window from a decoder's abort: a
+// file that passes every header check and still ends FreeImage's reader in
+// an assertion is refused with the decoder's crash, and the process that
+// asked (this test, in the window's place) goes on. Decoded in this process,
+// the same file ends it.
+TEST(WholePictures, AFileThatPassesEveryCheckAndAbortsTheDecoderLeavesTheWindowUp)
+{
+    InitLibrary();
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, "thumbnail.tif", TiffWithAbortingThumbnail());
+    SSinkScope scope;
+    SRoad road(path, true);
+    road.run();
+    EXPECT_EQ(road.m_pResult, nullptr);
+    EXPECT_TRUE(road.m_bReported);
+    ASSERT_EQ(scope.sink.OfType(2).size(), 1u);
+    EXPECT_TRUE(scope.sink.OfType(2)[0].text.contains(QString::fromUtf8("Der Dekoder ist beim Lesen der Datei abgestürzt.")))
+        << scope.sink.OfType(2)[0].text.toStdString();
+    // The fixture does what it is for: FreeImage in a process of its own
+    // does not survive it.
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (std::freopen("/dev/null", "w", stderr) == nullptr)
+            _exit(90);
+        FreeImage_Unload(FreeImage_Load(FIF_TIFF, QFile::encodeName(path).constData(), 0));
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status)) << "FreeImage read the fixture without ending";
 }
