@@ -901,5 +901,9 @@ TEST_F(ForeignFiles, LibTiffWarningsGoThroughFreeImagesMessageHook)
         0, 20, out, err);
     EXPECT_EQ(rc, 0);
     EXPECT_FALSE(ReadText(err).contains("TIFF")) << ReadText(err).toStdString();
-    EXPECT_TRUE(ReadText(out).contains("hook: TIFFFieldWithTag")) << ReadText(out).toStdString();
+    // libtiff's warnings about the file come through the hook; its answers
+    // to FreeImage's lookups of the EXIF tags its table lacks, which say
+    // nothing of the file, are not passed on.
+    EXPECT_TRUE(ReadText(out).contains("hook: TIFFReadCustomDirectory")) << ReadText(out).toStdString();
+    EXPECT_FALSE(ReadText(out).contains("TIFFFieldWithTag")) << ReadText(out).toStdString();
 }
