@@ -1120,8 +1120,9 @@ FIBITMAP *Load(int format, const QString &path, int flags)
             return nullptr;
         }
         // A size is named only where the header gave one.
-        const QString stated =
-            h.known && h.width > 0 && h.height > 0 ? QStringLiteral(" (") + SizeText(h) + QStringLiteral(")") : QString();
+        const QString stated = h.known && h.width > 0 && h.height > 0
+                                   ? QStringLiteral(" (") + SizeText(h) + QStringLiteral(")")
+                                   : QString();
         if (fromMemory && JpegCutOff(jpeg)) {
             Refuse(path, Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist abgeschnitten.")) + stated);
             return nullptr;
@@ -1175,9 +1176,9 @@ FIBITMAP *Load(int format, const QString &path, int flags)
     if (bitmap == nullptr && (t_bDecodeStopped || !t_sDecodeFailure.isEmpty())) {
         // A stop is the user's own; anything else is told.
         if (!quiet && !t_bDecodeStopped)
-            Refuse(path, t_sDecodeFailure +
-                             (t_bDecodeCutOff && h.known ? QStringLiteral(" (") + SizeText(h) + QStringLiteral(")")
-                                                         : QString()));
+            Refuse(path, t_sDecodeFailure + (t_bDecodeCutOff && h.known
+                                                 ? QStringLiteral(" (") + SizeText(h) + QStringLiteral(")")
+                                                 : QString()));
         t_bReported = t_bReported || t_bDecodeStopped;
         return nullptr;
     }

@@ -420,7 +420,8 @@ bool ParseTiff(QFile &f, SHeader *out)
         h.damaged = (faxOptions & 1) != 0 ? height > 8 * held + 64 : height * FaxRowBits(width) > 8 * held + 512;
         break;
     case 4: h.damaged = height > 8 * held + 64; break;
-    case 1: h.damaged = photometric != 6 && held < stored; break; // subsampled YCbCr stores less
+    // Stored: every byte of the picture (subsampled YCbCr stores less).
+    case 1: h.damaged = photometric != 6 && held < stored; break;
     // The other codecs libtiff may decode (ZSTD, WebP, LZMA, LERC, JBIG,
     // JPEG XL ...) have no best ratio known here: whether their data fills
     // the picture is the decoder's to say.

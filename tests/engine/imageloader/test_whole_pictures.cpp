@@ -155,8 +155,10 @@ TEST(WholePictures, TinyFilesStatingHugePicturesAreRefusedAsNotWholeCheaply)
         const QString path = WriteFile(dir, file.name, file.bytes);
         const SLoaded r = LoadInChild(path);
         std::printf("%-28s %9lld %-9s %7.0f %8llu  %s\n", file.name, static_cast<long long>(file.bytes.size()),
-                    r.ended ? "ended" : r.picture ? "loaded" : "refused", r.seconds * 1000,
-                    static_cast<unsigned long long>(r.peakMb), r.message.c_str());
+                    r.ended     ? "ended"
+                    : r.picture ? "loaded"
+                                : "refused",
+                    r.seconds * 1000, static_cast<unsigned long long>(r.peakMb), r.message.c_str());
         EXPECT_FALSE(r.ended) << file.name;
         EXPECT_FALSE(r.picture) << file.name;
         const std::string size = " (" + std::to_string(file.width) + " x " + std::to_string(file.height) + ")";
@@ -311,9 +313,9 @@ TEST(WholePictures, IntactPicturesOpenAsFreeImageGivesThemInProcess)
     const struct {
         const char *name;
         uint16_t compression;
-    } codecs[] = {{"none", 1},      {"lzw", 5},     {"deflate", 8},   {"adobe-deflate", 32946}, {"packbits", 32773},
-                  {"jpeg", 7},      {"lzma", 34925}, {"zstd", 50000}, {"webp", 50001},          {"lerc", 34887},
-                  {"jpegxl", 50002}};
+    } codecs[] = {{"none", 1},         {"lzw", 5},      {"deflate", 8},   {"adobe-deflate", 32946},
+                  {"packbits", 32773}, {"jpeg", 7},     {"lzma", 34925},  {"zstd", 50000},
+                  {"webp", 50001},     {"lerc", 34887}, {"jpegxl", 50002}};
     std::string configured;
     for (const auto &codec : codecs) {
         if (tiff.configured(codec.compression) == 0)
@@ -415,8 +417,9 @@ TEST(WholePictures, AValidTiffSaysNothing)
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(FreeImage_GetImageType(loaded), FIT_RGB16);
     FreeImage_Unload(loaded);
-    EXPECT_TRUE(g_FreeImageMessages.empty()) << g_FreeImageMessages.size() << " messages, the first: "
-                                             << (g_FreeImageMessages.empty() ? "" : g_FreeImageMessages[0]);
+    EXPECT_TRUE(g_FreeImageMessages.empty())
+        << g_FreeImageMessages.size()
+        << " messages, the first: " << (g_FreeImageMessages.empty() ? "" : g_FreeImageMessages[0]);
 }
 
 // An empty file reaches no decoder, for the header-only read a batch listing
@@ -521,7 +524,8 @@ TEST(WholePictures, AFileThatPassesEveryCheckAndAbortsTheDecoderLeavesTheWindowU
     EXPECT_EQ(road.m_pResult, nullptr);
     EXPECT_TRUE(road.m_bReported);
     ASSERT_EQ(scope.sink.OfType(2).size(), 1u);
-    EXPECT_TRUE(scope.sink.OfType(2)[0].text.contains(QString::fromUtf8("Der Dekoder ist beim Lesen der Datei abgestürzt.")))
+    EXPECT_TRUE(
+        scope.sink.OfType(2)[0].text.contains(QString::fromUtf8("Der Dekoder ist beim Lesen der Datei abgestürzt.")))
         << scope.sink.OfType(2)[0].text.toStdString();
     // The fixture does what it is for: FreeImage in a process of its own
     // does not survive it.

@@ -71,7 +71,8 @@ QByteArray SharedStripsTiff(quint32 side, quint32 compression, const QByteArray 
     const quint32 offsetsAt = ifdEnd, countsAt = offsetsAt + 4 * side, dataAt = countsAt + 4 * side;
     QByteArray t = QByteArray("II*\0", 4) + Le(8, 4) + Le(entries, 2);
     auto entry = [&t](quint32 tag, quint32 type, quint32 count, quint32 value) {
-        t += Le(tag, 2) + Le(type, 2) + Le(count, 4) + (type == 3 && count == 1 ? Le(value, 2) + Le(0, 2) : Le(value, 4));
+        t += Le(tag, 2) + Le(type, 2) + Le(count, 4) +
+             (type == 3 && count == 1 ? Le(value, 2) + Le(0, 2) : Le(value, 4));
     };
     entry(256, 4, 1, side);
     entry(257, 4, 1, side);
