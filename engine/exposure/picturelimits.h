@@ -24,8 +24,8 @@ inline bool Fits(uint64_t width, uint64_t height)
 // picture of 64 x 48); cameras and editors write a few dozen, an ICC
 // profile split over the 255 APP2 markers its numbering allows and a long
 // XMP packet a few hundred more, so the bound is far above every real file.
-// A PNG's compressed text chunks are each inflated to up to 8 MB and kept
-// whole (2,000 chunks of 1 MB of text each would take 2 GB); their
+// A PNG's text chunks that may be compressed (zTXt, iTXt) are each
+// inflated to up to 8 MB and kept whole (2,000 chunks of 1 MB of text each would take 2 GB); their
 // uncompressed text and the other chunks cost no more than their bytes in
 // the file and are not counted.
 constexpr unsigned kMaxJpegSegments = 16384;

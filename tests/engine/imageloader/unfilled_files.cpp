@@ -30,7 +30,7 @@ QByteArray ArithmeticJpeg(quint32 w, quint32 h, const QByteArray &scan)
 {
     QByteArray j = QByteArray::fromHex("ffd8") + kQuant;
     j += QByteArray::fromHex("ffc9000b08") + Be(h, 2) + Be(w, 2) + QByteArray::fromHex("01011100");
-    j += QByteArray::fromHex("ffda000801010000003f00");
+    j += QByteArray::fromHex("ffda0008010100003f00");
     return j + scan + QByteArray::fromHex("ffd9");
 }
 
@@ -44,7 +44,7 @@ QByteArray BaselineJpeg(quint32 w, quint32 h, const QByteArray &scan)
     const QByteArray oneCode = QByteArray::fromHex("01") + QByteArray(15, '\0') + QByteArray(1, '\0');
     j += QByteArray::fromHex("ffc40014") + QByteArray(1, '\x00') + oneCode; // DC table 0
     j += QByteArray::fromHex("ffc40014") + QByteArray(1, '\x10') + oneCode; // AC table 0
-    j += QByteArray::fromHex("ffda000801010000003f00");
+    j += QByteArray::fromHex("ffda0008010100003f00");
     return j + scan + QByteArray::fromHex("ffd9");
 }
 
