@@ -6,6 +6,7 @@
 // codec this machine's libtiff decodes, thousands of metadata segments,
 // progressive and arithmetic JPEGs) open as the picture FreeImage gives in
 // process.
+#include "aborting_tiff.h"
 #include "loading_fixture.h"
 #include "lying_files.h"
 #include "unfilled_files.h"
@@ -463,50 +464,6 @@ TEST(WholePictures, FreeImagesAllocationStoppedByTheCapIsOutOfMemory)
         FreeImage_Unload(outcome.bitmap);
 }
 
-namespace {
-
-// A TIFF whose picture is a stored 8 x 8 grey square and whose SubIFD (the
-// directory FreeImage reads as the thumbnail) is one pixel of 1 bit in 16
-// samples: every header check passes (they judge the picture's directory),
-// and FreeImage's reader ends its process in an assertion on the thumbnail.
-QByteArray TiffWithAbortingThumbnail()
-{
-    auto le = [](quint32 v, int bytes) { return LittleEndian(v, bytes); };
-    auto directory = [&](const std::vector<std::array<quint32, 3>> &entries) {
-        QByteArray d = le(quint32(entries.size()), 2);
-        for (const auto &e : entries)
-            d += le(e[0], 2) + le(e[1], 2) + le(1, 4) + (e[1] == 3 ? le(e[2], 2) + le(0, 2) : le(e[2], 4));
-        return d + le(0, 4);
-    };
-    const quint32 pixels = 8, thumbPixels = pixels + 64, first = thumbPixels + 2;
-    const quint32 second = first + 2 + 12 * 10 + 4;
-    QByteArray t = QByteArray("II*\0", 4) + le(first, 4);
-    for (int i = 0; i < 64; ++i)
-        t += char(i * 4);
-    t += QByteArray("\x5a\x5a", 2);
-    t += directory({{256, 4, 8},
-                    {257, 4, 8},
-                    {258, 3, 8},
-                    {259, 3, 1},
-                    {262, 3, 1},
-                    {273, 4, pixels},
-                    {277, 3, 1},
-                    {278, 4, 8},
-                    {279, 4, 64},
-                    {330, 13, second}});
-    t += directory({{256, 4, 1},
-                    {257, 4, 1},
-                    {258, 3, 1},
-                    {259, 3, 1},
-                    {262, 3, 1},
-                    {273, 4, thumbPixels},
-                    {277, 3, 16},
-                    {278, 4, 1},
-                    {279, 4, 2}});
-    return t;
-}
-
-} // namespace
 
 // The decoding process is what guards the window from a decoder's abort: a
 // file that passes every header check and still ends FreeImage's reader in
@@ -517,7 +474,7 @@ TEST(WholePictures, AFileThatPassesEveryCheckAndAbortsTheDecoderLeavesTheWindowU
 {
     InitLibrary();
     QTemporaryDir dir;
-    const QString path = WriteFile(dir, "thumbnail.tif", TiffWithAbortingThumbnail());
+    const QString path = WriteFile(dir, "thumbnail.tif", mptest::TiffWithAbortingThumbnail());
     SSinkScope scope;
     SRoad road(path, true);
     road.run();

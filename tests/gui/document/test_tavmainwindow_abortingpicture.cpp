@@ -32,7 +32,9 @@ TEST(TavMainWindowAbortingPicture, AHandedOverPictureThatAbortsItsDecoderLeavesT
     QImage image(24, 16, QImage::Format_RGB32);
     image.fill(QColor(90, 140, 30));
     ASSERT_TRUE(image.save(first));
-    const QString aborting = mptest::WriteAbortingTiff(dir.path() + "/bricht ab.tif", 32);
+    // It passes every header check: only its decoding process stands
+    // between FreeImage's abort and the window.
+    const QString aborting = mptest::WriteTiffWithAbortingThumbnail(dir.path() + "/bricht ab.tif");
     ASSERT_FALSE(aborting.isEmpty());
 
     // "Nein" to the question whether to save the changed document.
