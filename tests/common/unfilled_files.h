@@ -1,17 +1,65 @@
-#include "unfilled_files.h"
-#include "lying_files.h"
-
+#pragma once
+// Tiny files whose headers state pictures of up to 16383 x 16383 that their
+// data cannot fill: an arithmetic-coded JPEG of a few bytes of scan, a
+// baseline JPEG padded just past the Huffman bound, run-length bitmaps that
+// end at once, a fax TIFF of zeros, TIFFs whose one-row strips all share
+// the same bytes, TIFFs in codecs without a best ratio (ZSTD, LZMA, WebP,
+// LERC, one libtiff lacks) of 4 KB, an SGI picture whose rows share one run
+// list. Generated
+// at test time, each variant named with the extension the loading road sees.
+// Header-only: the loading road's tests and the window's use them.
+#include <QByteArray>
 #include <QtGlobal>
+
+#include <array>
+#include <vector>
 
 namespace loadtest {
 
-namespace {
+struct SUnfilledFile {
+    const char *name; // with its extension
+    QByteArray bytes;
+    unsigned width, height; // the picture the header states
+    // Refused as damaged rather than cut off: data that its codec cannot
+    // decode at all (noise in a codec, zeros for fax rows, a codec libtiff
+    // lacks) is no picture that ends early.
+    bool damaged = false;
+};
 
-QByteArray Le(quint32 v, int bytes) { return LittleEndian(v, bytes); }
-QByteArray Be(quint32 v, int bytes) { return BigEndian(v, bytes); }
+namespace unfilled {
+
+inline QByteArray Le(quint32 v, int bytes)
+{
+    QByteArray r;
+    for (int i = 0; i < bytes; ++i)
+        r.append(char((v >> (8 * i)) & 0xFF));
+    return r;
+}
+
+inline QByteArray Be(quint32 v, int bytes)
+{
+    QByteArray r;
+    for (int i = bytes - 1; i >= 0; --i)
+        r.append(char((v >> (8 * i)) & 0xFF));
+    return r;
+}
+
+// A little-endian TIFF of one directory of (tag, type, value) entries, each
+// of one value, followed by data; the strip offset (273) given as 0 is set
+// to where the data begins.
+inline QByteArray Tiff(const std::vector<std::array<quint32, 3>> &entries, const QByteArray &data)
+{
+    const quint32 dataAt = 8 + 2 + 12 * quint32(entries.size()) + 4;
+    QByteArray t = QByteArray("II*\0", 4) + Le(8, 4) + Le(quint32(entries.size()), 2);
+    for (const auto &e : entries) {
+        const quint32 value = e[0] == 273 && e[2] == 0 ? dataAt : e[2];
+        t += Le(e[0], 2) + Le(e[1], 2) + Le(1, 4) + (e[1] == 3 ? Le(value, 2) + Le(0, 2) : Le(value, 4));
+    }
+    return t + Le(0, 4) + data;
+}
 
 // Scan bytes of no 0xFF, so that no marker appears inside them.
-QByteArray Noise(int n, quint32 seed)
+inline QByteArray Noise(int n, quint32 seed)
 {
     QByteArray r;
     r.reserve(n);
@@ -22,11 +70,11 @@ QByteArray Noise(int n, quint32 seed)
     return r;
 }
 
-const QByteArray kQuant = QByteArray::fromHex("ffdb004300") + QByteArray(64, '\x01');
+inline const QByteArray kQuant = QByteArray::fromHex("ffdb004300") + QByteArray(64, '\x01');
 
 // A grey JPEG frame of the side, arithmetic-coded (SOF9, libjpeg's default
 // conditioning), with `scan` as its entropy-coded data.
-QByteArray ArithmeticJpeg(quint32 w, quint32 h, const QByteArray &scan)
+inline QByteArray ArithmeticJpeg(quint32 w, quint32 h, const QByteArray &scan)
 {
     QByteArray j = QByteArray::fromHex("ffd8") + kQuant;
     j += QByteArray::fromHex("ffc9000b08") + Be(h, 2) + Be(w, 2) + QByteArray::fromHex("01011100");
@@ -37,7 +85,7 @@ QByteArray ArithmeticJpeg(quint32 w, quint32 h, const QByteArray &scan)
 // A grey baseline JPEG whose DC and AC tables each hold one code of one
 // bit (DC difference 0, end of block): every block takes two bits at least,
 // so `scan` bytes give at most four blocks each.
-QByteArray BaselineJpeg(quint32 w, quint32 h, const QByteArray &scan)
+inline QByteArray BaselineJpeg(quint32 w, quint32 h, const QByteArray &scan)
 {
     QByteArray j = QByteArray::fromHex("ffd8") + kQuant;
     j += QByteArray::fromHex("ffc0000b08") + Be(h, 2) + Be(w, 2) + QByteArray::fromHex("01011100");
@@ -50,7 +98,7 @@ QByteArray BaselineJpeg(quint32 w, quint32 h, const QByteArray &scan)
 
 // A bitmap of the side in RLE8 (compression 1) or RLE4 (2) whose runs are
 // only the end-of-bitmap code.
-QByteArray RleBitmap(quint32 side, int compression)
+inline QByteArray RleBitmap(quint32 side, int compression)
 {
     const quint32 colours = compression == 1 ? 256 : 16;
     const quint32 offset = 14 + 40 + 4 * colours;
@@ -64,7 +112,7 @@ QByteArray RleBitmap(quint32 side, int compression)
 
 // A TIFF of 8-bit grey rows, each its own strip, all strips at the same
 // `data` (each strip's count its length).
-QByteArray SharedStripsTiff(quint32 side, quint32 compression, const QByteArray &data)
+inline QByteArray SharedStripsTiff(quint32 side, quint32 compression, const QByteArray &data)
 {
     const quint32 entries = 10;
     const quint32 ifdEnd = 8 + 2 + 12 * entries + 4;
@@ -92,10 +140,11 @@ QByteArray SharedStripsTiff(quint32 side, quint32 compression, const QByteArray 
     return t + data;
 }
 
-} // namespace
+} // namespace unfilled
 
-std::vector<SUnfilledFile> UnfilledFiles()
+inline std::vector<SUnfilledFile> UnfilledFiles()
 {
+    using namespace unfilled;
     constexpr quint32 kSide = 16383;
     std::vector<SUnfilledFile> f;
     f.push_back({"arithmetic-16383.jpg", ArithmeticJpeg(kSide, kSide, Noise(16, 1)), kSide, kSide});
@@ -107,16 +156,16 @@ std::vector<SUnfilledFile> UnfilledFiles()
     f.push_back({"rle4-16383.bmp", RleBitmap(kSide, 2), kSide, kSide});
     f.push_back({"rle8-16383.bmp", RleBitmap(kSide, 1), kSide, kSide});
     f.push_back({"fax4-zeros-16383.tif",
-                 TiffOf({{256, 4, kSide},
-                         {257, 4, kSide},
-                         {258, 3, 1},
-                         {259, 3, 4},
-                         {262, 3, 0},
-                         {273, 4, 0},
-                         {277, 3, 1},
-                         {278, 4, kSide},
-                         {279, 4, 2048}},
-                        QByteArray(2048, '\0')),
+                 unfilled::Tiff({{256, 4, kSide},
+                                 {257, 4, kSide},
+                                 {258, 3, 1},
+                                 {259, 3, 4},
+                                 {262, 3, 0},
+                                 {273, 4, 0},
+                                 {277, 3, 1},
+                                 {278, 4, kSide},
+                                 {279, 4, 2048}},
+                                QByteArray(2048, '\0')),
                  kSide, kSide, true});
     const struct {
         const char *name;
@@ -137,16 +186,16 @@ std::vector<SUnfilledFile> UnfilledFiles()
                   {"codec-jpeg2000-16383.tif", 34712}};
     for (const auto &c : codecs)
         f.push_back({c.name,
-                     TiffOf({{256, 4, kSide},
-                             {257, 4, kSide},
-                             {258, 3, 8},
-                             {259, 3, c.compression},
-                             {262, 3, 2},
-                             {273, 4, 0},
-                             {277, 3, 3},
-                             {278, 4, kSide},
-                             {279, 4, 4096}},
-                            Noise(4096, c.compression)),
+                     unfilled::Tiff({{256, 4, kSide},
+                                     {257, 4, kSide},
+                                     {258, 3, 8},
+                                     {259, 3, c.compression},
+                                     {262, 3, 2},
+                                     {273, 4, 0},
+                                     {277, 3, 3},
+                                     {278, 4, kSide},
+                                     {279, 4, 4096}},
+                                    Noise(4096, c.compression)),
                      kSide, kSide, true});
     {
         // One channel of run-length rows; every row's start and length name
