@@ -434,6 +434,10 @@
         <translation>Die Datei ist abgeschnitten oder beschädigt.</translation>
     </message>
     <message>
+        <source>Die Datei enthält zu viele Metadaten-Blöcke.</source>
+        <translation>Die Datei enthält zu viele Metadaten-Blöcke.</translation>
+    </message>
+    <message>
         <source>Die Datei ist kein Bild.</source>
         <translation>Die Datei ist kein Bild.</translation>
     </message>

@@ -434,6 +434,10 @@
         <translation>The file is cut off or damaged.</translation>
     </message>
     <message>
+        <source>Die Datei enthält zu viele Metadaten-Blöcke.</source>
+        <translation>The file holds too many metadata blocks.</translation>
+    </message>
+    <message>
         <source>Die Datei ist kein Bild.</source>
         <translation>The file is not a picture.</translation>
     </message>

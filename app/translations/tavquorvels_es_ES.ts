@@ -434,6 +434,10 @@
         <translation>El archivo está cortado o dañado.</translation>
     </message>
     <message>
+        <source>Die Datei enthält zu viele Metadaten-Blöcke.</source>
+        <translation>El archivo contiene demasiados bloques de metadatos.</translation>
+    </message>
+    <message>
         <source>Die Datei ist kein Bild.</source>
         <translation>El archivo no es una imagen.</translation>
     </message>

@@ -434,6 +434,10 @@
         <translation>Le fichier est tronqué ou endommagé.</translation>
     </message>
     <message>
+        <source>Die Datei enthält zu viele Metadaten-Blöcke.</source>
+        <translation>Le fichier contient trop de blocs de métadonnées.</translation>
+    </message>
+    <message>
         <source>Die Datei ist kein Bild.</source>
         <translation>Le fichier n&apos;est pas une image.</translation>
     </message>

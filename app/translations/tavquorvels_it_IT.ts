@@ -434,6 +434,10 @@
         <translation>Il file è troncato o danneggiato.</translation>
     </message>
     <message>
+        <source>Die Datei enthält zu viele Metadaten-Blöcke.</source>
+        <translation>Il file contiene troppi blocchi di metadati.</translation>
+    </message>
+    <message>
         <source>Die Datei ist kein Bild.</source>
         <translation>Il file non è un&apos;immagine.</translation>
     </message>

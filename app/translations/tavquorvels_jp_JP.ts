@@ -434,6 +434,10 @@
         <translation>ファイルが途中で切れているか、破損しています。</translation>
     </message>
     <message>
+        <source>Die Datei enthält zu viele Metadaten-Blöcke.</source>
+        <translation>ファイルに含まれるメタデータのブロックが多すぎます。</translation>
+    </message>
+    <message>
         <source>Die Datei ist kein Bild.</source>
         <translation>このファイルは画像ではありません。</translation>
     </message>

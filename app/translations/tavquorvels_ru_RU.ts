@@ -434,6 +434,10 @@
         <translation>Файл обрезан или повреждён.</translation>
     </message>
     <message>
+        <source>Die Datei enthält zu viele Metadaten-Blöcke.</source>
+        <translation>Файл содержит слишком много блоков метаданных.</translation>
+    </message>
+    <message>
         <source>Die Datei ist kein Bild.</source>
         <translation>Файл не является изображением.</translation>
     </message>

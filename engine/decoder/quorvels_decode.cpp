@@ -7,7 +7,10 @@
 // PATH "-" reads the file's bytes from descriptor 3. The bitmap is written
 // to descriptor 4 (a memory file of the parent's); descriptor 5 reports
 // FreeImage's messages as they come, whether the JPEG was decoded in bands,
-// and the end of the answer. Exit code 3: out of memory.
+// that the picture's data ended before its last row ('T', after which the
+// decoder stops at once) and the end of the answer. Exit code 3: out of
+// memory.
+#include "exposure/decodetruncation.h"
 #include "exposure/decodewire.h"
 #include "exposure/jpegbands.h"
 #include "exposure/tiffmessages.h"
@@ -51,6 +54,19 @@ void Send(const char *data, std::size_t size)
     }
 }
 
+// Set for a read of pixels: a message that the data ended before the last
+// row then ends the decode as cut off, before the rest of the picture is
+// decoded from nothing.
+bool g_bWatchCutOff = false;
+// An allocation of the decoders failed under the memory cap.
+bool g_bOutOfMemory = false;
+
+[[noreturn]] void CutOff()
+{
+    Send("T", 1);
+    _exit(0);
+}
+
 void Relay(FREE_IMAGE_FORMAT fif, const char *message)
 {
     std::string record(9, '\0');
@@ -62,6 +78,9 @@ void Relay(FREE_IMAGE_FORMAT fif, const char *message)
     std::memcpy(&record[5], &size, 4);
     record.append(message != nullptr ? message : "", length);
     Send(record.data(), record.size());
+    if (g_bWatchCutOff && DecodeTruncation::MessageSaysCutOff(int(fif), message))
+        CutOff();
+    g_bOutOfMemory = g_bOutOfMemory || DecodeTruncation::MessageSaysOutOfMemory(message);
 }
 
 bool Number(const char *text, long long &value)
@@ -114,6 +133,7 @@ int main(int argc, char **argv)
     TiffMessages::Route();
 
     const FREE_IMAGE_FORMAT fif = FREE_IMAGE_FORMAT(format);
+    g_bWatchCutOff = (flags & FIF_LOAD_NOPIXELS) == 0;
     FIBITMAP *bitmap = nullptr;
     if (std::strcmp(argv[6], "-") == 0) {
         struct stat st;
@@ -123,6 +143,10 @@ int main(int argc, char **argv)
         if (bytes == MAP_FAILED)
             return errno == ENOMEM ? kExitOutOfMemory : kExitUsage;
         const QByteArray file = QByteArray::fromRawData(static_cast<const char *>(bytes), qsizetype(st.st_size));
+        const auto *data = static_cast<const unsigned char *>(bytes);
+        if (fif == FIF_JPEG && g_bWatchCutOff && DecodeTruncation::JpegWorthProbing(data, std::size_t(st.st_size)) &&
+            DecodeTruncation::JpegDataEndsEarly(data, std::size_t(st.st_size)))
+            CutOff();
         if (fif == FIF_JPEG && bands >= 2) {
             bitmap = JpegBands::Decode(file, int(flags), int(bands));
             if (bitmap != nullptr)
@@ -133,9 +157,15 @@ int main(int argc, char **argv)
             bitmap = FreeImage_LoadFromMemory(fif, m, int(flags));
             FreeImage_CloseMemory(m);
         }
-    } else {
+    } else if (fif != FIF_TIFF || !g_bWatchCutOff || DecodeTruncation::TiffRowsDecode(argv[6])) {
+        // (A TIFF whose rows libtiff cannot decode has no picture, though
+        // FreeImage's reader would give one of zeros.)
         bitmap = FreeImage_Load(fif, argv[6], int(flags));
     }
+    // FreeImage's own allocation of the bitmap failed: the memory cap, not
+    // the file, stood in the way.
+    if (bitmap == nullptr && g_bOutOfMemory)
+        return kExitOutOfMemory;
     if (!DecodeWire::Write(kResult, bitmap))
         return errno == EFBIG || errno == ENOSPC || errno == ENOMEM ? kExitOutOfMemory : kExitUsage;
     Send("D", 1);

@@ -38,7 +38,7 @@ std::set<int> g_Running;
 // The decoder's exit code when it ran out of memory (its own new handler).
 constexpr int kExitOutOfMemory = 3;
 // The records of the decoder's report pipe (see the decoder's main).
-constexpr char kMessage = 'M', kBanded = 'B', kDone = 'D';
+constexpr char kMessage = 'M', kBanded = 'B', kDone = 'D', kCutOff = 'T';
 // FreeImage messages passed on from one decode, and the length of each.
 constexpr int kMostMessages = 200;
 constexpr std::size_t kLongestMessage = 4096;
@@ -104,7 +104,7 @@ public:
         Parse();
         return true;
     }
-    bool done = false, banded = false, garbage = false;
+    bool done = false, banded = false, garbage = false, cutOff = false;
 
 private:
     void Parse()
@@ -112,8 +112,8 @@ private:
         std::size_t at = 0;
         while (!garbage && at < m_Buffer.size()) {
             const char kind = m_Buffer[at];
-            if (kind == kDone || kind == kBanded) {
-                (kind == kDone ? done : banded) = true;
+            if (kind == kDone || kind == kBanded || kind == kCutOff) {
+                (kind == kDone ? done : kind == kBanded ? banded : cutOff) = true;
                 ++at;
                 continue;
             }
@@ -311,6 +311,10 @@ SOutcome Decode(const SRequest &request)
         return outcome; // stopped or out of time: nothing of the answer is read
 
     outcome.banded = report.banded;
+    if (report.cutOff && !report.garbage) {
+        outcome.status = EStatus::CutOff;
+        return outcome;
+    }
     if (waited == pid && WIFSIGNALED(status)) {
         outcome.status = EStatus::Crashed;
         outcome.signal = WTERMSIG(status);

@@ -24,6 +24,7 @@ enum class EStatus {
     OutOfTime,   // it ran past its time and was ended
     OutOfMemory, // it ran out of the memory it may take
     Garbage,     // its answer did not read as a bitmap
+    CutOff,      // the picture's data ended before its last row
     Stopped,     // the caller's stop ended it
     Unavailable  // the decoder could not be started
 };

@@ -666,7 +666,7 @@ bool JpegTooManySegments(const QByteArray &jpeg, SHeader *header)
     if (segments <= PictureLimits::kMaxJpegSegments)
         return false;
     header->known = true;
-    header->damaged = true;
+    header->tooMuchMetadata = true;
     return true;
 }
 
@@ -823,6 +823,8 @@ QString SizeText(const SHeader &h) { return QStringLiteral("%1 x %2").arg(h.widt
 // it answered), and whether a stop ended it.
 thread_local QString t_sDecodeFailure;
 thread_local bool t_bDecodeStopped = false;
+// Whether that answer was that the picture's data ended before its last row.
+thread_local bool t_bDecodeCutOff = false;
 
 // A header-only read's caps: it allocates no pixels.
 constexpr uint64_t kHeaderMemory = uint64_t(512) << 20;
@@ -849,6 +851,7 @@ FIBITMAP *RunDecoder(int format, const QString &path, const QByteArray *memory, 
 {
     t_sDecodeFailure.clear();
     t_bDecodeStopped = false;
+    t_bDecodeCutOff = false;
     DecodeChild::SRequest request;
     request.format = format;
     request.path = path;
@@ -874,6 +877,11 @@ FIBITMAP *RunDecoder(int format, const QString &path, const QByteArray *memory, 
     case DecodeChild::EStatus::OutOfMemory:
         t_sDecodeFailure =
             Tr(QT_TRANSLATE_NOOP("IExposure", "Das Dekodieren braucht mehr Arbeitsspeicher als erlaubt."));
+        break;
+    case DecodeChild::EStatus::CutOff:
+        // The data ended, or stopped decoding, before the last row.
+        t_sDecodeFailure = Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist abgeschnitten oder beschädigt."));
+        t_bDecodeCutOff = true;
         break;
     case DecodeChild::EStatus::Garbage:
         t_sDecodeFailure = Tr(QT_TRANSLATE_NOOP("IExposure", "Der Dekoder gab kein gültiges Bild zurück."));
@@ -978,7 +986,7 @@ SHeader ReadHeader(int format, const QString &path, const QByteArray *memory, in
         h.damaged = JpegTooShort(*memory, h.width, h.height);
     } else if (fif == FIF_BMP) {
         QFile f(path);
-        h.damaged = f.open(QIODevice::ReadOnly) && BmpTooShort(f, h.width, h.height);
+        h.damaged = f.open(QIODevice::ReadOnly) && (BmpTooShort(f, h.width, h.height) || BmpRunsEndEarly(f));
     } else {
         h.damaged = PnmTooShort(fif, path, h.width, h.height);
     }
@@ -1078,6 +1086,9 @@ FIBITMAP *Load(int format, const QString &path, int flags)
     // with the full development.
     const bool quiet = headerOnly || (fif == FIF_RAW && (flags & RAW_PREVIEW) != 0);
 
+    // A missing or empty file reaches no decoder, for a header-only read
+    // (a batch listing's) as well; a quiet load says nothing, but a caller
+    // that asks is told the cause.
     {
         const QFileInfo info(path);
         QString why;
@@ -1085,13 +1096,12 @@ FIBITMAP *Load(int format, const QString &path, int flags)
             why = Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist nicht vorhanden oder nicht lesbar."));
         else if (info.size() == 0)
             why = Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist leer."));
-        if (!why.isEmpty() && !quiet) {
-            Refuse(path, why);
+        if (!why.isEmpty()) {
+            if (!quiet)
+                Refuse(path, why);
+            t_sFailure = why;
             return nullptr;
         }
-        // A quiet load goes on as before and says nothing, but a caller
-        // that asks is told the cause.
-        t_sFailure = why;
     }
 
     // A JPEG is decoded from memory, so that a damaged EXIF segment (which
@@ -1117,9 +1127,16 @@ FIBITMAP *Load(int format, const QString &path, int flags)
             Refuse(path, t_sDecodeFailure);
             return nullptr;
         }
-        const QString stated = h.known ? QStringLiteral(" (") + SizeText(h) + QStringLiteral(")") : QString();
+        // A size is named only where the header gave one.
+        const QString stated = h.known && h.width > 0 && h.height > 0
+                                   ? QStringLiteral(" (") + SizeText(h) + QStringLiteral(")")
+                                   : QString();
         if (fromMemory && JpegCutOff(jpeg)) {
             Refuse(path, Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist abgeschnitten.")) + stated);
+            return nullptr;
+        }
+        if (h.tooMuchMetadata) {
+            Refuse(path, Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei enthält zu viele Metadaten-Blöcke.")) + stated);
             return nullptr;
         }
         if (h.notPicture) {
@@ -1167,7 +1184,9 @@ FIBITMAP *Load(int format, const QString &path, int flags)
     if (bitmap == nullptr && (t_bDecodeStopped || !t_sDecodeFailure.isEmpty())) {
         // A stop is the user's own; anything else is told.
         if (!quiet && !t_bDecodeStopped)
-            Refuse(path, t_sDecodeFailure);
+            Refuse(path, t_sDecodeFailure + (t_bDecodeCutOff && h.known
+                                                 ? QStringLiteral(" (") + SizeText(h) + QStringLiteral(")")
+                                                 : QString()));
         else if (!t_bDecodeStopped && t_sFailure.isEmpty())
             t_sFailure = t_sDecodeFailure;
         t_bReported = t_bReported || t_bDecodeStopped;

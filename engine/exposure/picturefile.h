@@ -17,9 +17,10 @@ namespace PictureFile {
 
 // What the header says of a picture.
 struct SHeader {
-    bool known = false;      // the size below was read
-    bool damaged = false;    // the file cannot hold the picture its header claims
-    bool notPicture = false; // nothing in the file says it is of the format its name gives
+    bool known = false;           // the size below was read
+    bool damaged = false;         // the file cannot hold the picture its header claims
+    bool notPicture = false;      // nothing in the file says it is of the format its name gives
+    bool tooMuchMetadata = false; // more metadata blocks than the reader can walk in reasonable time and memory
     uint64_t width = 0, height = 0;
     unsigned bytesPerPixel = 4; // of the decoded bitmap
 };

@@ -382,7 +382,11 @@ bool ParseTiff(QFile &f, SHeader *out)
         *out = h;
         return true;
     }
-    uint64_t held = 0;
+    // The bytes the strips or tiles hold, each byte counted once: strips
+    // that share their bytes (16383 rows all at one offset) give no more
+    // data than one of them.
+    std::vector<std::pair<uint64_t, uint64_t>> ranges;
+    ranges.reserve(offsets.size());
     for (std::size_t i = 0; i < offsets.size(); ++i) {
         if (offsets[i] >= fileSize) {
             h.damaged = true; // a strip or tile beyond the end of the file
@@ -390,7 +394,15 @@ bool ParseTiff(QFile &f, SHeader *out)
             return true;
         }
         const uint64_t inFile = fileSize - offsets[i];
-        held += i < counts.size() ? std::min(counts[i], inFile) : inFile;
+        ranges.emplace_back(offsets[i], offsets[i] + (i < counts.size() ? std::min(counts[i], inFile) : inFile));
+    }
+    std::sort(ranges.begin(), ranges.end());
+    uint64_t held = 0, covered = 0;
+    for (const auto &r : ranges) {
+        const uint64_t from = std::max(r.first, covered);
+        if (r.second > from)
+            held += r.second - from;
+        covered = std::max(covered, r.second);
     }
     const uint64_t rowsOf = tileH > 0 ? CeilDiv(height, tileH) * tileH : height;
     const uint64_t columns = tileW > 0 ? CeilDiv(width, tileW) * tileW : width;
@@ -408,7 +420,12 @@ bool ParseTiff(QFile &f, SHeader *out)
         h.damaged = (faxOptions & 1) != 0 ? height > 8 * held + 64 : height * FaxRowBits(width) > 8 * held + 512;
         break;
     case 4: h.damaged = height > 8 * held + 64; break;
-    default: h.damaged = photometric != 6 && held < stored; break; // subsampled YCbCr stores less
+    // Stored: every byte of the picture (subsampled YCbCr stores less).
+    case 1: h.damaged = photometric != 6 && held < stored; break;
+    // The other codecs libtiff may decode (ZSTD, WebP, LZMA, LERC, JBIG,
+    // JPEG XL ...) have no best ratio known here: whether their data fills
+    // the picture is the decoder's to say.
+    default: break;
     }
     *out = h;
     return true;
@@ -739,12 +756,52 @@ SHeader ParsePcd(QFile &f)
     return h;
 }
 
+// An SGI picture whose channels are run-length coded: a table of each row's
+// start and one of its length follow the header, and a run gives at most
+// 127 samples in two (16-bit samples: four) bytes. Rows that share their
+// bytes give no more data than one of them, so the rows' bytes are counted
+// once each; they must be able to give every row.
+SHeader ParseSgi(QFile &f)
+{
+    const uint64_t fileSize = uint64_t(f.size());
+    const QByteArray head = ReadAt(f, 0, 64);
+    SHeader h = ParseHeader(FIF_SGI, Bytes(head), std::size_t(head.size()), fileSize);
+    if (!h.known || h.damaged || head.size() < 12 || Bytes(head)[2] != 1)
+        return h;
+    const unsigned char *d = Bytes(head);
+    const uint64_t bpc = std::max<uint64_t>(1, d[3]), dimension = BE16(d + 4);
+    const uint64_t channels = dimension < 3 ? 1 : BE16(d + 10);
+    const uint64_t rows = h.height * channels;
+    const QByteArray tables = ReadAt(f, 512, rows * 8);
+    if (uint64_t(tables.size()) != rows * 8)
+        return Damaged(h);
+    const unsigned char *t = Bytes(tables);
+    std::vector<std::pair<uint64_t, uint64_t>> ranges;
+    ranges.reserve(rows);
+    for (uint64_t r = 0; r < rows; ++r) {
+        const uint64_t start = BE32(t + 4 * r), length = BE32(t + 4 * (rows + r));
+        if (start >= fileSize)
+            return Damaged(h); // a row beyond the end of the file
+        ranges.emplace_back(start, start + std::min(length, fileSize - start));
+    }
+    std::sort(ranges.begin(), ranges.end());
+    uint64_t held = 0, covered = 0;
+    for (const auto &r : ranges) {
+        const uint64_t from = std::max(r.first, covered);
+        if (r.second > from)
+            held += r.second - from;
+        covered = std::max(covered, r.second);
+    }
+    h.damaged = rows * 2 * bpc * CeilDiv(h.width, 127) > held;
+    return h;
+}
+
 } // namespace
 
 // libpng allocates each chunk at the length the chunk states, before it
 // reads the chunk (a text chunk of 2 GB from a file of 93 bytes): every
-// chunk up to the end marker must lie within the stream, and the chunks
-// other than the picture data are bounded in number. An MNG stream is
+// chunk up to the end marker must lie within the stream, and the
+// compressed text chunks are bounded in number. An MNG stream is
 // walked the same way up to the end of its first picture, a PNG (IHDR) or
 // JNG (JHDR) one, which is what FreeImage's reader decodes.
 SHeader ParsePng(QFile &f, uint64_t start, uint64_t end)
@@ -807,13 +864,67 @@ SHeader ParsePng(QFile &f, uint64_t start, uint64_t end)
             const uint64_t rowBytes = 1 + (h.width * std::max(1u, channels) * depth + 7) / 8;
             h.damaged = h.height * rowBytes > 1032 * coded + 4096;
             return h;
-        } else if (++metadata > PictureLimits::kMaxPngMetadataChunks) {
+        } else if ((type == "zTXt" || type == "iTXt") && ++metadata > PictureLimits::kMaxPngCompressedTexts) {
             h.known = true;
-            h.damaged = true;
+            h.tooMuchMetadata = true;
             return h;
         }
         at += 12 + length;
     }
+}
+
+bool BmpRunsEndEarly(QFile &f)
+{
+    const QByteArray head = ReadAt(f, 0, 34);
+    if (head.size() < 34 || head[0] != 'B' || head[1] != 'M')
+        return false;
+    const unsigned char *d = Bytes(head);
+    const uint64_t offset = LE32(d + 10), infoSize = LE32(d + 14);
+    const int64_t height = int32_t(LE32(d + 22));
+    const uint64_t compression = infoSize >= 40 ? LE32(d + 30) : 0;
+    if ((compression != 1 && compression != 2) || height <= 0 || !f.seek(qint64(offset)))
+        return false;
+    const bool four = compression == 2;
+    QByteArray chunk;
+    qsizetype at = 0;
+    auto next = [&]() -> int {
+        if (at == chunk.size()) {
+            chunk = f.read(1 << 16);
+            at = 0;
+            if (chunk.isEmpty())
+                return -1;
+        }
+        return static_cast<unsigned char>(chunk[at++]);
+    };
+    // The row the runs have reached, counted from the bottom; the last row
+    // begun is height - 1.
+    int64_t row = 0;
+    for (;;) {
+        const int count = next(), code = next();
+        if (count < 0 || code < 0)
+            break; // the data ends without its end code
+        if (count > 0)
+            continue; // a run of count pixels
+        if (code == 0) {
+            ++row; // the end of a row
+        } else if (code == 1) {
+            break; // the end of the picture
+        } else if (code == 2) {
+            next();
+            const int dy = next();
+            if (dy < 0)
+                break;
+            row += dy; // a move over pixels that stay the background
+        } else {
+            // Stored pixels, padded to a 16-bit boundary.
+            const int bytes = four ? (code + 1) / 2 : code;
+            for (int i = 0; i < bytes + (bytes & 1); ++i)
+                next();
+        }
+        if (row >= height)
+            return false;
+    }
+    return row < height - 1;
 }
 
 bool BeyondBestCoding(int format, const SHeader &header, uint64_t fileSize)
@@ -879,6 +990,7 @@ bool ReadCheckedHeader(int format, QFile &file, SHeader *header)
     case FIF_KOALA: *header = ParseKoala(file); return true;
     case FIF_PCD: *header = ParsePcd(file); return true;
     case FIF_MNG: *header = ParsePng(file, 0, uint64_t(file.size())); return true;
+    case FIF_SGI: *header = ParseSgi(file); return true;
     default: return false;
     }
 }

@@ -25,6 +25,13 @@ bool ReadCheckedHeader(int format, QFile &file, SHeader *header);
 // or one inside an icon).
 SHeader ParsePng(QFile &file, uint64_t start, uint64_t end);
 
+// A run-length coded Windows bitmap (RLE8, RLE4) whose runs end, by their
+// end code or the end of the file, before its last row: FreeImage's reader
+// leaves every row after that as zeros, so a file of a few bytes would give
+// a picture of hundreds of megapixels. Moves over pixels count as rows
+// reached.
+bool BmpRunsEndEarly(QFile &file);
+
 // The gate every decode passes after its format's own check: true when the
 // stated picture has more pixels than the file's bytes can give at the best
 // ratio any coding of the format reaches (a format with a coding that can

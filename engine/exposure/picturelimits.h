@@ -18,13 +18,17 @@ inline bool Fits(uint64_t width, uint64_t height)
     return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide && width * height <= kMaxPixels;
 }
 
-// The metadata a reader walks before its pixels: JPEG marker segments up to
-// the end of the picture, and PNG chunks other than the picture data. Each
-// costs its reader time of its own (FreeImage keeps every comment and text
-// as a tag: 65,000 comment markers took 40 s for a picture of 64 x 48),
-// and no camera or editor writes more than a few dozen; an ICC profile
-// split over the 255 APP2 markers its numbering allows fits as well.
-constexpr unsigned kMaxJpegSegments = 1024;
-constexpr unsigned kMaxPngMetadataChunks = 256;
+// The metadata a reader walks before its pixels. FreeImage keeps every
+// JPEG comment and application segment as a tag, at a cost that grows with
+// the square of their number (16,000 take 0.3 s, 65,000 took 40 s for a
+// picture of 64 x 48); cameras and editors write a few dozen, an ICC
+// profile split over the 255 APP2 markers its numbering allows and a long
+// XMP packet a few hundred more, so the bound is far above every real file.
+// A PNG's text chunks that may be compressed (zTXt, iTXt) are each
+// inflated to up to 8 MB and kept whole (2,000 chunks of 1 MB of text each would take 2 GB); their
+// uncompressed text and the other chunks cost no more than their bytes in
+// the file and are not counted.
+constexpr unsigned kMaxJpegSegments = 16384;
+constexpr unsigned kMaxPngCompressedTexts = 256;
 
 } // namespace PictureLimits

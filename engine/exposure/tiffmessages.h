@@ -1,6 +1,7 @@
 // libtiff reports through handlers of its own, whose defaults write to
 // standard error; FreeImage leaves them there. RouteTiffMessages sends them
-// the way of FreeImage's own messages. FreeImage's libtiff is in the process
+// the way of FreeImage's own messages, less the lookups of tags that say
+// nothing of the file. FreeImage's libtiff is in the process
 // already, so its setters are looked up there and no libtiff development
 // files are needed.
 #pragma once
@@ -11,11 +12,17 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 namespace TiffMessages {
 
 inline void Relay(const char *module, const char *format, va_list args)
 {
+    // FreeImage asks libtiff for every EXIF tag it knows, and libtiff
+    // answers each one its own table lacks with this error: a few hundred
+    // lines for any TIFF, about the two libraries and nothing of the file.
+    if (module != nullptr && std::strcmp(module, "TIFFFieldWithTag") == 0)
+        return;
     char text[1024];
     std::vsnprintf(text, sizeof(text), format != nullptr ? format : "", args);
     if (module != nullptr)

@@ -36,8 +36,9 @@ const QStringList &CReceivedMessage::ImageExtensions()
                                      ".raw", ".rwl", ".pef", ".srw", ".sr2", ".srf", ".arw", ".pcd", ".koa", ".iff",
                                      ".lbm", ".pict", ".pct", ".pic", ".sgi",
                                      // What the open dialog offers beside them (the desktop entry registers
-                                     // image/jp2 and image/jxr): a double-click hands these over too.
-                                     ".jp2", ".jxr", ".hdp", ".wdp", ".ico", ".xbm"};
+                                     // image/jp2, image/jxr and the Phase One and Sigma RAW types): a
+                                     // double-click hands these over too.
+                                     ".jp2", ".jxr", ".hdp", ".wdp", ".ico", ".xbm", ".iiq", ".x3f"};
     return list;
 }
 

@@ -535,10 +535,10 @@ TEST_F(ForeignFiles, TinyFilesClaimingHugePicturesAreRefusedCheaply)
     } files[] = {
         {"text.png", FIF_PNG, text, "2 x 2"},
         {"coded.webp", FIF_WEBP, coded, "16383 x 16383"},
-        {"meta.jxr", FIF_JXR, jxr(0x010E, 3, 1, 0, QByteArray()), "0 x 0"},
-        {"meta", FIF_JXR, jxr(0x010E, 3, 1, 0, QByteArray()), "0 x 0"},
-        {"string.jxr", FIF_JXR, jxr(0x010E, 2, 5, 26, "abcde"), "0 x 0"},
-        {"caption.jxr", FIF_JXR, jxr(0x9C9B, 1, 5, 26, "abcde"), "0 x 0"},
+        {"meta.jxr", FIF_JXR, jxr(0x010E, 3, 1, 0, QByteArray()), nullptr},
+        {"meta", FIF_JXR, jxr(0x010E, 3, 1, 0, QByteArray()), nullptr},
+        {"string.jxr", FIF_JXR, jxr(0x010E, 2, 5, 26, "abcde"), nullptr},
+        {"caption.jxr", FIF_JXR, jxr(0x9C9B, 1, 5, 26, "abcde"), nullptr},
         {"huge.png", FIF_PNG, png, "30000 x 30000"},
         {"huge.tga", FIF_TARGA, tga(65535, 65535), "65535 x 65535"},
         {"short.tga", FIF_TARGA, tga(12000, 12000), "12000 x 12000"},
@@ -558,7 +558,7 @@ TEST_F(ForeignFiles, TinyFilesClaimingHugePicturesAreRefusedCheaply)
         {"cut.psd", FIF_PSD, psd.left(psd.size() / 2), "64 x 64"},
         {"cut-early.psd", FIF_PSD, psd.left(40), "64 x 64"},
         {"cut-raw.psd", FIF_PSD, rawPsd.left(rawPsd.size() - 1), "64 x 64"},
-        {"cut-early.exr", FIF_EXR, exr.left(40), "0 x 0"},
+        {"cut-early.exr", FIF_EXR, exr.left(40), nullptr},
         {"cut.exr", FIF_EXR, exr.left(200), "64 x 64"},
         // FreeImage reads no header alone of these three: an SGI or IFF
         // picture beyond the limits reached the decoder.
@@ -588,7 +588,11 @@ TEST_F(ForeignFiles, TinyFilesClaimingHugePicturesAreRefusedCheaply)
                 const auto errors = scope.sink.OfType(2);
                 // Refused by the header check, not only by the memory the
                 // child is given.
-                if (errors.size() != 1 || !errors[0].text.contains(QString::fromLatin1(f.size)) ||
+                // A header that gave no size has none named ("(0 x 0)" would
+                // say the file states an empty picture).
+                const bool sized = f.size != nullptr;
+                if (errors.size() != 1 || (sized && !errors[0].text.contains(QString::fromLatin1(f.size))) ||
+                    errors[0].text.contains(QStringLiteral("(0 x 0)")) ||
                     !errors[0].text.contains(QString::fromUtf8("Datei konnte nicht geladen werden.")) ||
                     !(errors[0].text.contains(QString::fromUtf8("Ungültige Bildgröße")) ||
                       errors[0].text.contains(QString::fromUtf8("Die Datei ist abgeschnitten oder beschädigt."))))
@@ -897,5 +901,9 @@ TEST_F(ForeignFiles, LibTiffWarningsGoThroughFreeImagesMessageHook)
         0, 20, out, err);
     EXPECT_EQ(rc, 0);
     EXPECT_FALSE(ReadText(err).contains("TIFF")) << ReadText(err).toStdString();
-    EXPECT_TRUE(ReadText(out).contains("hook: TIFFFieldWithTag")) << ReadText(out).toStdString();
+    // libtiff's warnings about the file come through the hook; its answers
+    // to FreeImage's lookups of the EXIF tags its table lacks, which say
+    // nothing of the file, are not passed on.
+    EXPECT_TRUE(ReadText(out).contains("hook: TIFFReadCustomDirectory")) << ReadText(out).toStdString();
+    EXPECT_FALSE(ReadText(out).contains("TIFFFieldWithTag")) << ReadText(out).toStdString();
 }

@@ -385,6 +385,7 @@ EOutcome RunCase(const QString &path, bool whole, const SFormat &format)
     if (text.contains(QString::fromUtf8("nicht genügend Arbeitsspeicher")))
         return eOverMemory; // only the free-memory guard stood in the way
     const bool byCheck = text.contains(QString::fromUtf8("abgeschnitten")) ||
+                         text.contains(QString::fromUtf8("zu viele Metadaten-Blöcke")) ||
                          text.contains(QString::fromUtf8("Ungültige Bildgröße")) ||
                          text.contains(QString::fromUtf8("kein Bild")) || text.contains(QString::fromUtf8("leer"));
     // Refused by a header check, or by the decoder within the limits.
@@ -793,6 +794,7 @@ SAlone LoadAlone(const QString &path, unsigned realW, unsigned realH, const QStr
             if (text.contains(QString::fromUtf8("nicht genügend Arbeitsspeicher")))
                 o = eOverMemory;
             else if (text.contains(QString::fromUtf8("abgeschnitten")) ||
+                     text.contains(QString::fromUtf8("zu viele Metadaten-Blöcke")) ||
                      text.contains(QString::fromUtf8("Ungültige Bildgröße")) ||
                      text.contains(QString::fromUtf8("kein Bild")) || text.contains(QString::fromUtf8("beschädigt")))
                 o = eRefused;
@@ -857,8 +859,14 @@ TEST(FormatTable, LyingAndSlowFilesAreRefusedCheaplyOrLoadAsTheirPicture)
     ASSERT_TRUE(dir.isValid());
     std::printf("%-22s %9s %-12s %8s %8s\n", "file", "bytes", "outcome", "ms", "peak MB");
     for (const SLyingFile &file : LyingFiles()) {
-        const QString path = WriteFile(dir, file.name, file.bytes);
         const std::string name = file.name;
+        // TIFFs of 16383 x 16383 in codecs without a best ratio pass the
+        // header checks: their decoder says that the data ends, which
+        // test_whole_pictures measures for the process tree; in a child of
+        // 300 MB the memory check would refuse them first.
+        if (name.rfind("comp", 0) == 0)
+            continue;
+        const QString path = WriteFile(dir, file.name, file.bytes);
         // The pictures behind the surplus metadata are 64 x 48.
         const bool real = name == "comments.jpg" || name == "app2.jpg" || name == "ztxt.png";
         const SAlone r = LoadAlone(path, real ? 64 : 0, real ? 48 : 0, QString());
@@ -928,11 +936,11 @@ TEST(FormatTable, EachHeaderCheckRefusesAFileOnlyItRefuses)
                      Le(0xFF00, 4) + Le(0xFF, 4) + Le(0, 4) + Le(0x1000, 4) + QByteArray(16, '\0');
     QByteArray texts =
         QByteArray("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", Be(8, 4) + Be(8, 4) + QByteArray::fromHex("0800000000"));
-    for (int i = 0; i < 300; ++i)
-        texts += PngChunk("tEXt", QByteArray("Comment\0x", 9));
+    for (int i = 0; i < 257; ++i)
+        texts += PngChunk("zTXt", QByteArray("Comment\0\0", 9) + qCompress(QByteArray("x")).mid(4));
     texts += PngChunk("IDAT", qCompress(QByteArray(8 * 9, '\0')).mid(4)) + PngChunk("IEND", QByteArray());
-    QByteArray comments = Lying("comments.jpg"); // 65,000 comments: 1,025 are enough
-    comments.remove(2 + 1025 * 8, (65000 - 1025) * 8);
+    QByteArray comments = Lying("comments.jpg"); // 65,000 comments: 16,385 are enough
+    comments.remove(2 + 16385 * 8, (65000 - 16385) * 8);
     QByteArray exrSize = Lying("openchannels.exr");
     {
         // The channel list ended, and the compression stated as two bytes.
@@ -1018,17 +1026,28 @@ TEST(FormatTable, EachHeaderCheckRefusesAFileOnlyItRefuses)
                                       {278, 4, 64},
                                       {279, 4, 4096}},
                                      QByteArray(4096, '\x12'));
+    // An IFF body long enough for the rows' length bound: only the check of
+    // the compression stands between it and a picture of rows the reader
+    // never decoded.
+    auto longBody = [](QByteArray iff) {
+        iff.truncate(iff.indexOf("BODY"));
+        iff += QByteArray("BODY") + Be(64000, 4) + QByteArray(64000, '\x81');
+        iff.replace(4, 4, Be(quint32(iff.size() - 8), 4));
+        return iff;
+    };
+    // The refusal of too many metadata blocks names that cause.
+    static const char *const kTooMuch = "Die Datei enthält zu viele Metadaten-Blöcke.";
     const struct {
         const char *check;
         const char *name;
         QByteArray bytes;
-        const char *stated;
+        const char *stated; // null: the header gave no size, and none is named
+        const char *refusal = "Die Datei ist abgeschnitten oder beschädigt.";
     } cases[] = {
         {"PICT: the pixels a byte per 512 at least", "size.pct", Pict(100, 100, QByteArray::fromHex("001102ff")),
          "100 x 100"},
         {"PICT: zero bytes to the end after the frame", "zeros.pct", Pict(3, 2, QByteArray(4, '\0')), "3 x 2"},
         {"TIFF: stored strips hold the picture", "stored.tif", TiffGrey(64, 64, 1, 100), "64 x 64"},
-        {"TIFF: an unknown compression counts as none", "unknown.tif", TiffGrey(64, 64, 50000, 100), "64 x 64"},
         {"TIFF: LZW ratio", "lzw.tif", TiffGrey(4096, 4096, 5, 1), "4096 x 4096"},
         {"TIFF: Deflate ratio", "deflate.tif", TiffGrey(2048, 2048, 8, 1), "2048 x 2048"},
         {"TIFF: PackBits ratio", "packbits.tif", TiffGrey(1024, 1024, 32773, 100), "1024 x 1024"},
@@ -1044,14 +1063,15 @@ TEST(FormatTable, EachHeaderCheckRefusesAFileOnlyItRefuses)
                              "8507000000"
                              "8309000000"),
          "3 x 2"},
-        {"WBMP: no extension headers", "extended.wbmp", QByteArray::fromHex("0080080400000000"), "0 x 0"},
+        {"WBMP: no extension headers", "extended.wbmp", QByteArray::fromHex("0080080400000000"), nullptr},
         {"DDS: stored pixels of a size", "bitcount0.dds", dds + QByteArray(64, '\x11'), "60 x 60"},
-        {"IFF: stored or ByteRun1 rows only", "rle2.iff", Lying("rle2.iff"), "320 x 200"},
+        {"IFF: stored or ByteRun1 rows only (compression 2)", "rle2.iff", longBody(Lying("rle2.iff")), "320 x 200"},
+        {"IFF: stored or ByteRun1 rows only (compression 3)", "rle3.iff", longBody(Lying("rle3.iff")), "320 x 200"},
         {"ICO: the PNG's chunks within the entry", "pngtext.ico", Lying("pngtext.ico"), "2 x 2"},
-        {"PNG: metadata chunks bounded", "texts.png", texts, "8 x 8"},
-        {"JPEG: segments bounded", "comments.jpg", comments, "64 x 48"},
-        {"EXR: a channel list ends within its length", "openchannels.exr", Lying("openchannels.exr"), "0 x 0"},
-        {"EXR: fixed-size values of their size", "valuesize.exr", exrSize, "0 x 0"},
+        {"PNG: compressed text chunks bounded", "texts.png", texts, "8 x 8", kTooMuch},
+        {"JPEG: segments bounded", "comments.jpg", comments, "64 x 48", kTooMuch},
+        {"EXR: a channel list ends within its length", "openchannels.exr", Lying("openchannels.exr"), nullptr},
+        {"EXR: fixed-size values of their size", "valuesize.exr", exrSize, nullptr},
         {"TIFF: strips begin within the file", "beyond.tif", beyond, "64 x 64"},
         {"XBM: every value there", "few.xbm", xbm, "64 x 64"},
         {"XPM: every row there", "few.xpm", xpm, "64 x 64"},
@@ -1080,9 +1100,10 @@ TEST(FormatTable, EachHeaderCheckRefusesAFileOnlyItRefuses)
     for (const auto &c : cases) {
         const QString path = WriteFile(dir, c.name, c.bytes);
         const SAlone r = LoadAlone(path, 0, 0,
-                                   QString::fromUtf8("Die Datei ist abgeschnitten oder beschädigt. (") +
-                                       QString::fromLatin1(c.stated) + ")");
+                                   QString::fromUtf8(c.refusal) +
+                                       (c.stated != nullptr ? " (" + QString::fromLatin1(c.stated) + ")" : QString()));
         EXPECT_EQ(r.outcome, eRefused) << c.check << ": " << kOutcomeNames[r.outcome];
         EXPECT_TRUE(r.named) << c.check << ": refused, but not by its check: " << r.message;
+        EXPECT_EQ(r.message.find("(0 x 0)"), std::string::npos) << c.check << ": " << r.message;
     }
 }

@@ -33,6 +33,9 @@ TEST(CReceivedMessage, SplitTable)
         {"/a/b.wdp", K::eIMAGES, {"/a/b.wdp"}, false},
         {"/a/icon.ico", K::eIMAGES, {"/a/icon.ico"}, false},
         {"/a/1.xbm /a/2.xbm", K::eIMAGES, {"/a/1.xbm", "/a/2.xbm"}, false},
+        // The Phase One and Sigma RAW files the desktop entry registers.
+        {"/a/shot.iiq", K::eIMAGES, {"/a/shot.iiq"}, false},
+        {"/a/1.X3F /a/2.x3f", K::eIMAGES, {"/a/1.X3F", "/a/2.x3f"}, false},
     };
     for (const Row &r : rows) {
         const CReceivedMessage::SParsed p = CReceivedMessage::Parse(r.message);
@@ -45,10 +48,10 @@ TEST(CReceivedMessage, SplitTable)
 TEST(CReceivedMessage, ListHasTheFortyFiveExtensionsInOrderAndWhatTheOpenDialogOffers)
 {
     const QStringList &list = CReceivedMessage::ImageExtensions();
-    ASSERT_EQ(list.size(), 51);
+    ASSERT_EQ(list.size(), 53);
     EXPECT_EQ(list.first(), ".ppm");
     EXPECT_EQ(list.at(1), ".pfm");
     EXPECT_EQ(list.at(44), ".sgi");
-    EXPECT_EQ(list.mid(45), QStringList({".jp2", ".jxr", ".hdp", ".wdp", ".ico", ".xbm"}));
+    EXPECT_EQ(list.mid(45), QStringList({".jp2", ".jxr", ".hdp", ".wdp", ".ico", ".xbm", ".iiq", ".x3f"}));
     EXPECT_LT(list.indexOf(".tiff"), list.indexOf(".tif"));
 }

@@ -1,14 +1,18 @@
 // A picture whose decoder aborts, handed to a running window (a second
 // start's command line, as a double-click sends it): the decode ends in its
-// own process, and the window lives on to open the next picture.
+// own process, and the window lives on to open the next picture. Tiny files
+// stating huge pictures are refused as quickly, and the photo stays.
 #include "mainwindow/tavmainwindow.h"
 #include "aborting_tiff.h"
+#include "unfilled_files.h"
 
 #include "exposure/exposure.h"
 #include "exposureseries/exposureseries.h"
 #include "services/tavmessagebox.h"
 #include "services/tavprogressthread.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -32,7 +36,9 @@ TEST(TavMainWindowAbortingPicture, AHandedOverPictureThatAbortsItsDecoderLeavesT
     QImage image(24, 16, QImage::Format_RGB32);
     image.fill(QColor(90, 140, 30));
     ASSERT_TRUE(image.save(first));
-    const QString aborting = mptest::WriteAbortingTiff(dir.path() + "/bricht ab.tif", 32);
+    // It passes every header check: only its decoding process stands
+    // between FreeImage's abort and the window.
+    const QString aborting = mptest::WriteTiffWithAbortingThumbnail(dir.path() + "/bricht ab.tif");
     ASSERT_FALSE(aborting.isEmpty());
 
     // "Nein" to the question whether to save the changed document.
@@ -50,5 +56,35 @@ TEST(TavMainWindowAbortingPicture, AHandedOverPictureThatAbortsItsDecoderLeavesT
     window.receiveMessage(first);
     TavProgressThread::SetOptionsSnapshot(false, TavProgressThread::kChoiceUnknown);
     EXPECT_EQ(MasterPath(window), first);
+    TavMessageBox::SetAnswerHook(previous);
+}
+
+// Tiny files whose headers state pictures of up to 268 megapixels that
+// their data cannot fill, handed to a running window: each is refused in
+// under 2 s, and the window keeps its photo.
+TEST(TavMainWindowAbortingPicture, TinyFilesStatingHugePicturesHandedOverLeaveThePhotoOpen)
+{
+    QTemporaryDir dir;
+    const QString first = dir.path() + "/offen.png";
+    QImage image(24, 16, QImage::Format_RGB32);
+    image.fill(QColor(90, 140, 30));
+    ASSERT_TRUE(image.save(first));
+    const auto previous = TavMessageBox::SetAnswerHook([](const TavMessageBox &) { return false; });
+    TavMainWindow window(-1, first, "Linux");
+    ASSERT_EQ(MasterPath(window), first);
+    for (const loadtest::SUnfilledFile &file : loadtest::UnfilledFiles()) {
+        const QString path = dir.path() + "/" + QString::fromLatin1(file.name);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(file.bytes);
+        f.close();
+        QElapsedTimer clock;
+        clock.start();
+        TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever);
+        window.receiveMessage(path);
+        TavProgressThread::SetOptionsSnapshot(false, TavProgressThread::kChoiceUnknown);
+        EXPECT_LT(clock.elapsed(), 2000) << file.name;
+        EXPECT_EQ(MasterPath(window), first) << file.name;
+    }
     TavMessageBox::SetAnswerHook(previous);
 }

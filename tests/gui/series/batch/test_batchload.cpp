@@ -1,0 +1,73 @@
+// The batch listing's loads of outside files: a zero-byte file reaches no
+// decoder (the decoder took it for a crash, six times in one listing), and
+// tiny files stating pictures of up to 268 megapixels give no picture, each
+// in under 2 s.
+#include "loading_fixture.h"
+#include "unfilled_files.h"
+
+#include "series/tavbatchloadthread.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct SListing : TavBatchLoadThread {
+    using TavBatchLoadThread::run;
+    using TavBatchLoadThread::TavBatchLoadThread;
+};
+
+std::vector<std::string> g_Warnings;
+
+void Record(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        g_Warnings.push_back(text.toStdString());
+}
+
+QString Write(const QTemporaryDir &dir, const char *name, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
+    return path;
+}
+
+} // namespace
+
+TEST(BatchListing, AnEmptyFileReachesNoDecoder)
+{
+    loadtest::InitLibrary();
+    QTemporaryDir dir;
+    for (const char *name : {"leer.jpg", "leer.tif", "leer.png"}) {
+        SListing load(Write(dir, name, QByteArray()));
+        g_Warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(Record);
+        load.run();
+        qInstallMessageHandler(previous);
+        EXPECT_EQ(load.m_pFiBitmap, nullptr) << name;
+        for (const std::string &w : g_Warnings)
+            EXPECT_EQ(w.find("Dekoder"), std::string::npos) << name << ": " << w;
+    }
+}
+
+TEST(BatchListing, TinyFilesStatingHugePicturesGiveNoPictureQuickly)
+{
+    loadtest::InitLibrary();
+    QTemporaryDir dir;
+    for (const loadtest::SUnfilledFile &file : loadtest::UnfilledFiles()) {
+        SListing load(Write(dir, file.name, file.bytes));
+        QElapsedTimer clock;
+        clock.start();
+        load.run();
+        EXPECT_LT(clock.elapsed(), 2000) << file.name;
+        EXPECT_EQ(load.m_pFiBitmap, nullptr) << file.name;
+    }
+}
