@@ -128,7 +128,9 @@ public:
     // The window's "Undopunkt holen": back to the newest point, which goes.
     void getUndo();
     // Deletes the oldest points beyond the options' count and disk limits.
-    void AutoDeleteTimeline(bool ask);
+    // ask: after the question (when the safety questions are on, or always
+    // with alwaysAsk); only "Ja" deletes.
+    void AutoDeleteTimeline(bool ask, bool alwaysAsk = false);
     // The project file of undo point level.
     static QString UndoProjectPath(int level);
     // The project's side of the timeline: copies the points 0..UndoLevel()

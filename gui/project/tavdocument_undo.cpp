@@ -305,7 +305,7 @@ void TavDocument::setUndoLevel(int level)
     m_Actions.SetGetUndoIcon(name);
 }
 
-void TavDocument::AutoDeleteTimeline(bool ask)
+void TavDocument::AutoDeleteTimeline(bool ask, bool alwaysAsk)
 {
     if (!m_Timeline.HasTimeline())
         return;
@@ -314,12 +314,12 @@ void TavDocument::AutoDeleteTimeline(bool ask)
         m_Timeline.TimelineAutoDeleteAmount(UndoPointsToKeep(options.iUndoAmountIndex), options.dUndoSafetyMemGB);
     if (amount < 1)
         return;
-    if (ask && Kit().AlwaysAskSafetyQuestions()) {
+    if (ask && (alwaysAsk || Kit().AlwaysAskSafetyQuestions())) {
         if (!TavMessageBox::Ask(
                 &m_Window, TavMainWindow::tr("Undo-Speicherplatz"),
                 TavMainWindow::tr("Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie "
                                   "die Undo-Punkte automatisch bereinigen lassen?"),
-                TavMainWindow::tr("Ja"), TavMainWindow::tr("Nein"), true))
+                TavMainWindow::tr("Ja"), TavMainWindow::tr("Nein"), !alwaysAsk))
             return;
     }
     TavProgressThread progress(1, 0);
@@ -537,7 +537,10 @@ void TavDocument::RestoreTimelineFromProject(const QString &dataFolder)
         box.exec();
     }
     SetTimelineVisibleByEntryAmount();
-    AutoDeleteTimeline(false);
+    // The restored points are the stored project's: the next save stores
+    // what is left of them. The clean-up therefore never runs here unasked,
+    // whatever the safety questions say; "Nein" keeps every point.
+    AutoDeleteTimeline(true, true);
     // The opened project is kept in its file; a change made to it from here
     // on is in no point, and loading a point asks about it first.
     if (m_iUndoLevel >= 0)

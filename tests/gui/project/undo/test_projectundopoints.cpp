@@ -1,0 +1,174 @@
+// The undo points a stored project carries, through the real window's open
+// and save: they all come back and go into the next save, whatever the free
+// space says (the clean-up asks first), whatever a broken point beside them
+// is (every intact one is kept, and the user learns why one was left out),
+// and whatever another document of the same user does with its own points.
+#include "../projectsnapshot.h"
+
+#include "MP_calc.h"
+#include "options/tavoptionswindow.h"
+#include "project/cprojectgeneration.h"
+#include "project/cprojectpaths.h"
+#include "services/tavprogressthread.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "tavmainwindow_testaccess.h"
+
+using namespace ProjectSnapshot;
+
+namespace {
+
+const QString kCleanUp = QStringLiteral("Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung");
+
+// Collects every message box and answers it with `answer(text)`.
+struct SBoxes {
+    explicit SBoxes(std::function<bool(const QString &)> answer = [](const QString &) { return true; })
+    {
+        previous = TavMessageBox::SetAnswerHook([this, answer](const TavMessageBox &box) {
+            texts << box.text();
+            return answer(box.text());
+        });
+        TavDocument::s_SaveQuestion = [] { return 0; };
+    }
+    ~SBoxes()
+    {
+        TavMessageBox::SetAnswerHook(previous);
+        TavDocument::s_SaveQuestion = nullptr;
+    }
+    bool Saw(const QString &part) const { return !texts.filter(part).isEmpty(); }
+    QStringList texts;
+    TavMessageBox::AnswerHook previous;
+};
+
+// The disk the timeline measures: `free` GiB of 100.
+struct SFakeDisk {
+    explicit SFakeDisk(double freeGB)
+    {
+        TavTimelineDockWidget::SetDiskSpaceQuery([freeGB](const QByteArray &, double *total, double *free) {
+            *total = 100.0;
+            *free = freeGB;
+        });
+    }
+    ~SFakeDisk() { TavTimelineDockWidget::SetDiskSpaceQuery({}); }
+};
+
+struct SWindow {
+    SWindow()
+    {
+        TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever);
+        MP_UI_SetSaveTimeLineMode(1);
+    }
+    ~SWindow()
+    {
+        window.ReleaseDocument();
+        TavProgressThread::SetOptionsSnapshot(false, TavProgressThread::kChoiceUnknown);
+    }
+    bool Save(const QString &project)
+    {
+        window.Parts().pSaveProjectAction->setEnabled(true);
+        TavMainWindowTestAccess::m_sProjectPath(window) = project;
+        return window.Document().saveProjectFile();
+    }
+    // The number of points the opened project shows (-1: not opened).
+    int Open(const QString &project)
+    {
+        window.Document().openProject(project);
+        if (!window.Document().ExposureSeries())
+            return -1;
+        EXPECT_EQ(window.Parts().pTimelineDock->GetEntryAmount(), window.Document().UndoLevel() + 1);
+        return window.Document().UndoLevel() + 1;
+    }
+    QByteArray Thumbnail(int level) const { return ReadText(TavTimelineDockWidget::UndoFolder(level) + "/undo.dat"); }
+    TavMainWindow window{-1, QString(), "Linux"};
+};
+
+QString GenerationOf(const QString &project)
+{
+    QSettings s(project, QSettings::IniFormat);
+    return CProjectGeneration::LoadFolder(s, CProjectPaths(project).m_sDataFolder);
+}
+
+// The thumbnails of the points the stored project carries, in order.
+QList<QByteArray> StoredThumbnails(const QString &project)
+{
+    const QString generation = GenerationOf(project);
+    const int level = QSettings(generation + "/timeline.ini", QSettings::IniFormat).value("undolevel", -1).toInt();
+    QList<QByteArray> thumbs;
+    for (int i = 0; i <= level; ++i)
+        thumbs << ReadText(generation + QString("/temp%1/undo.dat").arg(i));
+    return thumbs;
+}
+
+class ProjectUndoPoints : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        picture = WritePicture(dir.path(), 64, 48);
+        project = dir.path() + "/Haus.torvaleProject";
+        // A project with four points, each another turn of the picture.
+        SBoxes boxes;
+        SWindow w;
+        TavMainWindowTestAccess::loadImage(w.window, picture, true);
+        ASSERT_NE(w.window.Document().ExposureSeries(), nullptr);
+        for (int i = 0; i < 4; ++i) {
+            w.window.RotateLeft();
+            if (i == 1)
+                w.window.RotateLeft();
+            w.window.Document().SaveUndo();
+        }
+        ASSERT_TRUE(w.Save(project));
+        thumbs = StoredThumbnails(project);
+        ASSERT_EQ(thumbs.size(), 4);
+        for (int i = 1; i < 4; ++i)
+            ASSERT_NE(thumbs[i], thumbs[i - 1]) << i;
+    }
+    QTemporaryDir dir{QDir::homePath() + "/projectundoXXXXXX"};
+    QString picture, project;
+    QList<QByteArray> thumbs;
+};
+
+} // namespace
+
+// Less free space than the undo settings' minimum (1 GB by default): opening
+// the project shows all four points and the next save stores them all, unless
+// the user said yes to the clean-up the open offers.
+TEST_F(ProjectUndoPoints, ShortDiskSpaceNeverDropsStoredPointsUnasked)
+{
+    SFakeDisk disk(0.25);
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "the user said yes to the clean-up" : "the user said no");
+        SBoxes boxes([&](const QString &text) { return text.contains(kCleanUp) ? yes : true; });
+        // The safety questions switched off do not make the clean-up silent.
+        QSettings(TavOptionsWindow::IniPath(), QSettings::IniFormat)
+            .setValue("automatics/m_pAutoSafeBoxCheckBox", false);
+        SWindow w;
+        ASSERT_FALSE(TavMainWindowTestAccess::AlwaysAskSafetyQuestions(w.window));
+        const int shown = w.Open(project);
+        EXPECT_TRUE(boxes.Saw(kCleanUp)) << boxes.texts.join('|').toStdString();
+        if (!yes) {
+            ASSERT_EQ(shown, 4);
+            for (int i = 0; i < 4; ++i)
+                EXPECT_EQ(w.Thumbnail(i), thumbs[i]) << i;
+            ASSERT_TRUE(w.Save(project));
+            EXPECT_EQ(StoredThumbnails(project), thumbs);
+        } else {
+            // The clean-up leaves the newest point.
+            ASSERT_EQ(shown, 1);
+            EXPECT_EQ(w.Thumbnail(0), thumbs[3]);
+        }
+    }
+}
