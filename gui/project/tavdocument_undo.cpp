@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QScreen>
 #include <QSettings>
@@ -56,23 +57,21 @@ int UndoPointsToKeep(int index)
     return index >= 0 && index < 6 ? kKeep[index] : 1;
 }
 
-// Whether a stored point can be restored whole: its project file, its data
-// folder, its thumbnail and its preview are there, and nothing in it is a
-// link or anything but a file or a folder (such an entry is never copied or
-// opened, so the restored point would lack it).
-bool PointIsWhole(const QString &folder)
+// What a stored point is: whole (its project file, its data folder, its
+// thumbnail and its preview there, and nothing in it but files and folders),
+// or why it cannot be restored whole. A link or anything but a file or a
+// folder is never copied nor opened, so a point holding one would lack it.
+enum class EPointState { eWhole, eMissing, eLink, eFileMissing, eNotAFile };
+
+EPointState PointState(const QString &folder)
 {
     const QFileInfo point(folder);
-    if (!point.isDir() || point.isSymLink())
-        return false;
-    for (const char *name : {"undo.torvaleProject", "undo.dat", "undo.png"}) {
-        const QString path = folder + "/" + QLatin1String(name);
-        if (QFileInfo(path).isSymLink() || !Helper::IsRegularFile(path))
-            return false;
-    }
-    const QFileInfo data(folder + "/undo.torvaledata");
-    if (!data.isDir() || data.isSymLink())
-        return false;
+    if (point.isSymLink())
+        return EPointState::eLink;
+    if (!point.exists())
+        return EPointState::eMissing;
+    if (!point.isDir())
+        return EPointState::eNotAFile;
     // Links to folders are not descended into.
     QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
@@ -80,9 +79,64 @@ bool PointIsWhole(const QString &folder)
         it.next();
         const QFileInfo entry = it.fileInfo();
         if (entry.isSymLink() || (!entry.isDir() && !entry.isFile()))
-            return false;
+            return EPointState::eNotAFile;
     }
-    return true;
+    for (const char *name : {"undo.torvaleProject", "undo.dat", "undo.png"}) {
+        const QString path = folder + "/" + QLatin1String(name);
+        if (!QFileInfo::exists(path))
+            return EPointState::eFileMissing;
+        if (!Helper::IsRegularFile(path))
+            return EPointState::eNotAFile;
+    }
+    const QFileInfo data(folder + "/undo.torvaledata");
+    if (!data.exists())
+        return EPointState::eFileMissing;
+    if (!data.isDir())
+        return EPointState::eNotAFile;
+    return EPointState::eWhole;
+}
+
+bool PointIsWhole(const QString &folder) { return PointState(folder) == EPointState::eWhole; }
+
+// The line of the restore's message that names why stored point `number`
+// (counted from 1) was left out.
+QString LeftOutText(EPointState state, int number)
+{
+    switch (state) {
+    case EPointState::eMissing:
+        return TavMainWindow::tr("Undo-Punkt %1 fehlt im Projekt.").arg(number);
+    case EPointState::eLink:
+        return TavMainWindow::tr("Undo-Punkt %1 ist ein Verweis (Link) und kein Ordner des Projekts.").arg(number);
+    case EPointState::eFileMissing:
+        return TavMainWindow::tr("Undo-Punkt %1 ist unvollständig: Eine seiner Dateien fehlt.").arg(number);
+    case EPointState::eNotAFile:
+        return TavMainWindow::tr("Undo-Punkt %1 enthält einen Verweis (Link), eine FIFO oder ein Gerät an Stelle "
+                                 "einer Datei.")
+            .arg(number);
+    case EPointState::eWhole:
+        break;
+    }
+    return QString();
+}
+
+// The number of the last copy "temp<n>" the data folder holds (a folder, a
+// link or anything else by that name), at most `level`; -1 without any.
+// Listed once, so that a hostile stored level costs nothing.
+int LastStoredCopy(const QString &dataFolder, int level, int maxCopies)
+{
+    static const QRegularExpression name(QStringLiteral("^temp(0|[1-9][0-9]{0,8})$"));
+    int last = -1;
+    const QStringList entries =
+        QDir(dataFolder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        const QRegularExpressionMatch m = name.match(entry);
+        if (!m.hasMatch())
+            continue;
+        const int n = m.captured(1).toInt();
+        if (n <= level && n < maxCopies && n > last)
+            last = n;
+    }
+    return last;
 }
 
 } // namespace
@@ -457,32 +511,30 @@ void TavDocument::RestoreTimelineFromProject(const QString &dataFolder)
     m_KeptUndoPoints.clear();
     m_iKeptUndoAfter = 0;
     m_sKeptUndoProject = m_sProjectPath;
-    int level = QSettings(file, QSettings::IniFormat).value("undolevel", 0).toInt();
-    // The stored level is outside input: only the copies actually present,
-    // numbered without a gap, are restored.
-    int present = 0;
-    while (present <= level && present < kMaxTimelineCopies &&
-           QFileInfo(dataFolder + "/" + QString::asprintf("temp%d", present)).isDir() &&
-           !QFileInfo(dataFolder + "/" + QString::asprintf("temp%d", present)).isSymLink())
-        ++present;
-    level = std::min(level, present - 1);
-    bool incomplete = false;
+    // The stored level is outside input: the copies actually present are
+    // looked at, up to the last one there. A copy missing before it, a link
+    // in its place or a point not whole is left out and named to the user;
+    // every intact point, before and after it, is restored.
+    const int level =
+        LastStoredCopy(dataFolder, QSettings(file, QSettings::IniFormat).value("undolevel", 0).toInt(),
+                       kMaxTimelineCopies);
+    bool copyFailed = false;
+    QStringList leftOut;
     int restored = 0;
     {
         TavProgressThread progress(1, 0);
         TavProgressThread::OpenCategory(16, false);
         TavProgressThread::SetTitle(TavMainWindow::tr("Undo recovery"));
         TavProgressThread::AddMessage(16, 0.0f);
-        // Only points whose files all came over are listed. A stored point
-        // that is not whole (a file missing, a link or a FIFO in it) is left
-        // out; the first copy that fails (a full disk) ends the restore
-        // there, its partial copy goes, and the points from there on stay
-        // in the store (m_KeptUndoPoints).
+        // The first copy that fails (a full disk) ends the restore there,
+        // its partial copy goes, and the whole points from there on stay in
+        // the store (m_KeptUndoPoints).
         for (int i = 0; i <= level; ++i) {
             const QString source = dataFolder + "/" + QString::asprintf("temp%d", i);
-            if (!PointIsWhole(source)) {
+            const EPointState state = PointState(source);
+            if (state != EPointState::eWhole) {
                 qCDebug(lcTrace, "%s", qPrintable("RestoreTimelineFromProject: undo point not whole: " + source));
-                incomplete = true;
+                leftOut << LeftOutText(state, i + 1);
                 continue;
             }
             const QString target = TavTimelineDockWidget::UndoFolder(restored);
@@ -490,7 +542,7 @@ void TavDocument::RestoreTimelineFromProject(const QString &dataFolder)
             if (!removeDir(target) || !QDir().mkpath(target) || !copyDir(source, target, true)) {
                 qCDebug(lcTrace, "%s", qPrintable("copyDir failed: " + source + " -> " + target));
                 removeDir(target);
-                incomplete = true;
+                copyFailed = true;
                 for (int j = i; j <= level; ++j) {
                     const QString rest = dataFolder + "/" + QString::asprintf("temp%d", j);
                     if (PointIsWhole(rest))
@@ -527,13 +579,25 @@ void TavDocument::RestoreTimelineFromProject(const QString &dataFolder)
         }
         TavProgressThread::AddMessage(16, 1.0f);
     }
-    if (incomplete) {
-        TavMessageBox box(
-            &m_Window, QMessageBox::Warning, TavMainWindow::tr("Undo recovery"),
-            TavMainWindow::tr("Nicht alle Undo-Punkte des Projekts konnten wiederhergestellt werden (zu wenig "
-                              "Speicherplatz?). Es werden nur die vollständig wiederhergestellten Undo-Punkte "
-                              "angezeigt."),
-            TavMainWindow::tr("OK"), QString());
+    if (copyFailed || !leftOut.isEmpty()) {
+        // Each cause named as it is: a point that is broken in the project
+        // is not a lack of space.
+        QStringList parts;
+        if (!leftOut.isEmpty()) {
+            constexpr int kListed = 10;
+            QStringList lines = leftOut.mid(0, kListed);
+            if (leftOut.size() > kListed)
+                lines << QStringLiteral("…");
+            parts << TavMainWindow::tr("Nicht alle Undo-Punkte des Projekts konnten wiederhergestellt werden. Alle "
+                                       "unversehrten Undo-Punkte werden angezeigt.") +
+                         "\n" + lines.join("\n");
+        }
+        if (copyFailed)
+            parts << TavMainWindow::tr("Nicht alle Undo-Punkte des Projekts konnten wiederhergestellt werden (zu "
+                                       "wenig Speicherplatz?). Es werden nur die vollständig wiederhergestellten "
+                                       "Undo-Punkte angezeigt.");
+        TavMessageBox box(&m_Window, QMessageBox::Warning, TavMainWindow::tr("Undo recovery"), parts.join("\n\n"),
+                          TavMainWindow::tr("OK"), QString());
         box.exec();
     }
     SetTimelineVisibleByEntryAmount();

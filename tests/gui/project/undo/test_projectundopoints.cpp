@@ -9,6 +9,7 @@
 #include "options/tavoptionswindow.h"
 #include "project/cprojectgeneration.h"
 #include "project/cprojectpaths.h"
+#include "removetree.h"
 #include "services/tavprogressthread.h"
 
 #include <QAction>
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -91,7 +93,10 @@ struct SWindow {
         EXPECT_EQ(window.Parts().pTimelineDock->GetEntryAmount(), window.Document().UndoLevel() + 1);
         return window.Document().UndoLevel() + 1;
     }
-    QByteArray Thumbnail(int level) const { return ReadText(TavTimelineDockWidget::UndoFolder(level) + "/undo.dat"); }
+    QByteArray Thumbnail(int level) const
+    {
+        return Hash(ReadText(TavTimelineDockWidget::UndoFolder(level) + "/undo.dat"));
+    }
     TavMainWindow window{-1, QString(), "Linux"};
 };
 
@@ -101,14 +106,15 @@ QString GenerationOf(const QString &project)
     return CProjectGeneration::LoadFolder(s, CProjectPaths(project).m_sDataFolder);
 }
 
-// The thumbnails of the points the stored project carries, in order.
+// The thumbnails (their hashes) of the points the stored project carries,
+// in order.
 QList<QByteArray> StoredThumbnails(const QString &project)
 {
     const QString generation = GenerationOf(project);
     const int level = QSettings(generation + "/timeline.ini", QSettings::IniFormat).value("undolevel", -1).toInt();
     QList<QByteArray> thumbs;
     for (int i = 0; i <= level; ++i)
-        thumbs << ReadText(generation + QString("/temp%1/undo.dat").arg(i));
+        thumbs << Hash(ReadText(generation + QString("/temp%1/undo.dat").arg(i)));
     return thumbs;
 }
 
@@ -170,5 +176,81 @@ TEST_F(ProjectUndoPoints, ShortDiskSpaceNeverDropsStoredPointsUnasked)
             ASSERT_EQ(shown, 1);
             EXPECT_EQ(w.Thumbnail(0), thumbs[3]);
         }
+    }
+}
+
+// A stored point that cannot be restored whole (its folder missing, a link
+// in its place, a file of it missing or one that is a FIFO or a link) is left
+// out, and the user is told which one and why; every intact point, the later
+// ones too, is shown and goes into the next save, and the cause is never
+// called a lack of disk space.
+TEST_F(ProjectUndoPoints, EveryIntactPointIsKeptAndTheTrueCauseNamed)
+{
+    const QString generation = GenerationOf(project);
+    const QString data = CProjectPaths(project).m_sDataFolder;
+    const QString pristine = dir.path() + "/pristine";
+    ASSERT_TRUE(TavDocument::copyDir(data, pristine + "/data", true));
+    ASSERT_TRUE(QFile::copy(project, pristine + "/project"));
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    ASSERT_TRUE(TavDocument::copyDir(generation + "/temp1", outside.path() + "/temp1", true));
+    const struct {
+        const char *name;
+        std::function<void()> spoil;
+        int broken; // the stored point left out (0-based)
+        const char *cause;
+    } cases[] = {
+        {"temp1 missing", [&] { QDir(generation + "/temp1").removeRecursively(); }, 1, "fehlt im Projekt"},
+        {"temp1 a link to a folder outside",
+         [&] {
+             QDir(generation + "/temp1").removeRecursively();
+             QFile::link(outside.path() + "/temp1", generation + "/temp1");
+         },
+         1, "ist ein Verweis (Link) und kein Ordner des Projekts"},
+        {"temp2/undo.png missing", [&] { QFile::remove(generation + "/temp2/undo.png"); }, 2,
+         "ist unvollständig: Eine seiner Dateien fehlt"},
+        {"temp0/undo.dat a FIFO",
+         [&] {
+             QFile::remove(generation + "/temp0/undo.dat");
+             ASSERT_EQ(::mkfifo(QFile::encodeName(generation + "/temp0/undo.dat").constData(), 0600), 0);
+         },
+         0, "enthält einen Verweis (Link), eine FIFO oder ein Gerät"},
+        {"temp2/undo.dat a link",
+         [&] {
+             QFile::remove(generation + "/temp2/undo.dat");
+             QFile::link(outside.path() + "/temp1/undo.dat", generation + "/temp2/undo.dat");
+         },
+         2, "enthält einen Verweis (Link), eine FIFO oder ein Gerät"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        // The project with its four points as it was stored.
+        ASSERT_TRUE(Platform::RemoveTree(data) && Platform::RemoveTree(project));
+        ASSERT_TRUE(TavDocument::copyDir(pristine + "/data", data, true));
+        ASSERT_TRUE(QFile::copy(pristine + "/project", project));
+        ASSERT_EQ(GenerationOf(project), generation);
+        c.spoil();
+        QList<QByteArray> intact = thumbs;
+        intact.removeAt(c.broken);
+
+        SBoxes boxes;
+        SWindow w;
+        const int shown = w.Open(project);
+        EXPECT_EQ(shown, 3);
+        for (int i = 0; i < std::min(shown, 3); ++i)
+            EXPECT_EQ(w.Thumbnail(i), intact[i]) << i;
+        EXPECT_EQ(boxes.texts.size(), 1) << boxes.texts.join('|').toStdString();
+        const QString text = boxes.texts.join('|');
+        EXPECT_TRUE(text.contains(QString("Undo-Punkt %1 %2").arg(c.broken + 1).arg(c.cause))) << text.toStdString();
+        EXPECT_FALSE(text.contains("Speicherplatz")) << text.toStdString();
+
+        ASSERT_TRUE(w.Save(project));
+        EXPECT_EQ(StoredThumbnails(project), intact);
+        // The folder outside is never touched.
+        EXPECT_TRUE(QFileInfo::exists(outside.path() + "/temp1/undo.dat"));
+        // The next open shows the same points without a word.
+        boxes.texts.clear();
+        EXPECT_EQ(w.Open(project), 3);
+        EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('|').toStdString();
     }
 }
