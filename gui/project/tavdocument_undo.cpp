@@ -1,5 +1,5 @@
 // Undo points: whole-document snapshots written as ordinary projects into
-// the numbered folders "temp<n>" of the undo folder, each with a large
+// the numbered folders "temp<n>" of the document's own undo store, each with a large
 // preview ("undo.png"), the 160 x 120 timeline thumbnail ("undo.dat", raw
 // 16-bit RGB) and its time stamp ("datetime.ini"); restoring one, the
 // get-undo level and icon, the automatic clean-up, the copies of the
@@ -146,6 +146,10 @@ QString TavDocument::UndoProjectPath(int level)
     return TavTimelineDockWidget::UndoFolder(level) + "/undo.torvaleProject";
 }
 
+namespace {
+QString PointProject(const QString &folder) { return folder + "/undo.torvaleProject"; }
+} // namespace
+
 bool TavDocument::OpenProjectFromFilePath(const QString &path) { return m_Host.OpenProjectFromFilePath(path); }
 
 bool TavDocument::DefaultOpenProjectFromFilePath(const QString &path)
@@ -178,12 +182,12 @@ void TavDocument::SaveUndo()
         m_iUndoLevelHighest = m_iUndoLevel;
     m_iRecalcCounter = kCounterAtUndoPoint;
     m_bIsActualProjectUndo = true;
-    const QString folder = TavTimelineDockWidget::UndoFolder(m_iUndoLevel) + "/";
+    const QString folder = UndoFolder(m_iUndoLevel) + "/";
     // A folder of this number left from an earlier run (or a deleted point)
     // must not lend its project to this point if the writer fails.
     removeDir(folder);
     QDir().mkpath(folder);
-    m_sProjectPath = UndoProjectPath(m_iUndoLevel);
+    m_sProjectPath = PointProject(UndoFolder(m_iUndoLevel));
 
     const int compression = MP_UI_GetBufferCompressionMode();
     const int multithreading = MP_UI_GetUseMultithreadingMode();
@@ -262,8 +266,8 @@ void TavDocument::SaveUndo()
 
 bool TavDocument::RestoreTimeline(int level)
 {
-    const QString path = UndoProjectPath(level);
-    const QString dataFolder = TavTimelineDockWidget::UndoFolder(level) + "/undo.torvaledata";
+    const QString path = PointProject(UndoFolder(level));
+    const QString dataFolder = UndoFolder(level) + "/undo.torvaledata";
     // Checked before anything is dropped: a point that cannot be read keeps
     // the current document, and the point stays in the timeline.
     bool readable = level >= 0 && level <= m_iUndoLevel && Helper::IsRegularFile(path) && QFileInfo(dataFolder).isDir();
@@ -332,7 +336,7 @@ void TavDocument::getUndo()
         emit undoPointsChanged();
         return;
     }
-    if (!m_Timeline.HasTimeline() && removeDir(TavTimelineDockWidget::UndoFolder(m_iUndoLevel))) {
+    if (!m_Timeline.HasTimeline() && removeDir(UndoFolder(m_iUndoLevel))) {
         setUndoLevel(m_iUndoLevel - 1);
         emit undoPointsChanged();
     }
@@ -387,7 +391,7 @@ void TavDocument::AutoDeleteTimeline(bool ask, bool alwaysAsk)
 void TavDocument::clearUndo()
 {
     ++m_iUndoClears;
-    const QString root = TavTimelineDockWidget::UndoRoot();
+    const QString root = UndoRoot();
     const QFileInfoList entries =
         QDir(root).entryInfoList(QDir::AllDirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
     {
@@ -402,9 +406,7 @@ void TavDocument::clearUndo()
             TavProgressThread::AddMessage(17u, float(i + 1) / float(entries.size()));
         }
     }
-    // A second instance's own undo folder goes with its points.
-    if (root != TavTimelineDockWidget::AppDataFolder())
-        QDir(root).rmdir(".");
+    // The store itself (and its lock) goes with the document.
     m_Timeline.ResetTimeline();
     m_iUndoLevelHighest = -1;
     m_iUndoCounter = 0;
@@ -460,7 +462,7 @@ bool TavDocument::CopyTimelineToProject(const QString &generationFolder)
     for (int i = 0; i <= level; ++i) {
         if (keep && i == keptAfter && !copyKept())
             return false;
-        if (!copyPoint(TavTimelineDockWidget::UndoFolder(i), nullptr))
+        if (!copyPoint(UndoFolder(i), nullptr))
             return false;
         TavProgressThread::AddMessage(9, 0.75f + 0.25f * float(i + 1) / float(level + 1));
     }
@@ -537,7 +539,7 @@ void TavDocument::RestoreTimelineFromProject(const QString &dataFolder)
                 leftOut << LeftOutText(state, i + 1);
                 continue;
             }
-            const QString target = TavTimelineDockWidget::UndoFolder(restored);
+            const QString target = UndoFolder(restored);
             qCDebug(lcTrace, "%s", qPrintable("copyDir: " + source + " -> " + target));
             if (!removeDir(target) || !QDir().mkpath(target) || !copyDir(source, target, true)) {
                 qCDebug(lcTrace, "%s", qPrintable("copyDir failed: " + source + " -> " + target));
@@ -562,7 +564,7 @@ void TavDocument::RestoreTimelineFromProject(const QString &dataFolder)
             // Grey where a thumbnail is short, not the previous one.
             std::vector<unsigned short> thumbnail(std::size_t(kThumbWidth) * kThumbHeight * 3);
             for (int i = 0; i <= m_iUndoLevel; ++i) {
-                const QString folder = TavTimelineDockWidget::UndoFolder(i);
+                const QString folder = UndoFolder(i);
                 std::fill(thumbnail.begin(), thumbnail.end(), static_cast<unsigned short>(0x8000));
                 // Regular files only: a FIFO in their place would hold up the
                 // load for ever.

@@ -93,10 +93,7 @@ struct SWindow {
         EXPECT_EQ(window.Parts().pTimelineDock->GetEntryAmount(), window.Document().UndoLevel() + 1);
         return window.Document().UndoLevel() + 1;
     }
-    QByteArray Thumbnail(int level) const
-    {
-        return Hash(ReadText(TavTimelineDockWidget::UndoFolder(level) + "/undo.dat"));
-    }
+    QByteArray Thumbnail(int level) { return Hash(ReadText(window.Document().UndoFolder(level) + "/undo.dat")); }
     TavMainWindow window{-1, QString(), "Linux"};
 };
 
@@ -253,4 +250,56 @@ TEST_F(ProjectUndoPoints, EveryIntactPointIsKeptAndTheTrueCauseNamed)
         EXPECT_EQ(w.Open(project), 3);
         EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('|').toStdString();
     }
+}
+
+// Two windows of one user: each document keeps its points in a store of its
+// own, so what one window restores, deletes or clears never touches the
+// other's, and the other's next save copies its own four points. (Two
+// documents of one process stand for the two windows here: the store is
+// the document's, and two processes are two documents as well.)
+TEST_F(ProjectUndoPoints, TwoWindowsOfOneUserKeepTheirOwnPoints)
+{
+    // The second window's own project with two points of another picture.
+    const QString other = dir.path() + "/other/Garten.torvaleProject";
+    ASSERT_TRUE(QDir().mkpath(dir.path() + "/other"));
+    QList<QByteArray> otherThumbs;
+    {
+        SBoxes boxes;
+        SWindow w;
+        TavMainWindowTestAccess::loadImage(w.window, WritePicture(dir.path() + "/other", 40, 40), true);
+        for (int i = 0; i < 2; ++i) {
+            w.window.RotateLeft();
+            w.window.Document().SaveUndo();
+        }
+        ASSERT_TRUE(w.Save(other));
+        otherThumbs = StoredThumbnails(other);
+        ASSERT_EQ(otherThumbs.size(), 2);
+        ASSERT_FALSE(thumbs.contains(otherThumbs[0]));
+    }
+
+    SBoxes boxes;
+    SWindow a;
+    ASSERT_EQ(a.Open(project), 4);
+    {
+        SWindow b;
+        EXPECT_NE(b.window.Document().UndoRoot(), a.window.Document().UndoRoot());
+        // The same project in the second window, then another one.
+        ASSERT_EQ(b.Open(project), 4);
+        ASSERT_EQ(b.Open(other), 2);
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(b.Thumbnail(i), otherThumbs[i]) << i;
+        // Its undo points deleted and cleared, as on closing the window.
+        ASSERT_TRUE(b.window.Parts().pTimelineDock->DeleteItem(0));
+        b.window.Document().clearUndo();
+    }
+    // The first window still holds the project's four points, and its next
+    // save copies them.
+    EXPECT_EQ(a.window.Parts().pTimelineDock->GetEntryAmount(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(a.Thumbnail(i), thumbs[i]) << i;
+    const QString generation = dir.path() + "/generation";
+    ASSERT_TRUE(QDir().mkpath(generation));
+    EXPECT_TRUE(a.window.Document().CopyTimelineToProject(generation));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Hash(ReadText(generation + QString("/temp%1/undo.dat").arg(i))), thumbs[i]) << i;
 }
