@@ -113,8 +113,28 @@ TEST(UndoStore, OnlyStaleStoresOfThisComputerAreSwept)
     ASSERT_TRUE(QFile::link(outside.path(), withLink + "/temp0/outside"));
     ASSERT_TRUE(QFile::link(outside.path(), parent + "store-ln0001"));
     const QString foreign = store("mine-not-a-store", LockOf(ended, host));
+    // The store of a run that was killed: made and locked by a process that
+    // ended without giving it back.
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    const pid_t killed = fork();
+    if (killed == 0) {
+        CUndoStore own;
+        const QByteArray root = QFile::encodeName(own.Root());
+        const ssize_t written = ::write(pipeFds[1], root.constData(), size_t(root.size()));
+        _exit(written == root.size() ? 0 : 1);
+    }
+    ::close(pipeFds[1]);
+    char buffer[4096];
+    const ssize_t n = ::read(pipeFds[0], buffer, sizeof(buffer));
+    ::close(pipeFds[0]);
+    ASSERT_EQ(waitpid(killed, nullptr, 0), killed);
+    ASSERT_GT(n, 0);
+    const QString killedRoot = QFile::decodeName(QByteArray(buffer, int(n)));
+    ASSERT_TRUE(QFileInfo(killedRoot + "store.lock").isFile()) << killedRoot.toStdString();
 
-    EXPECT_EQ(CUndoStore::RemoveStale(), 3);
+    EXPECT_EQ(CUndoStore::RemoveStale(), 4);
+    EXPECT_FALSE(QFileInfo::exists(killedRoot));
     EXPECT_FALSE(QFileInfo::exists(dead));
     EXPECT_FALSE(QFileInfo::exists(unlocked));
     EXPECT_FALSE(QFileInfo::exists(withLink));
