@@ -103,8 +103,7 @@ bool PointIsWhole(const QString &folder) { return PointState(folder) == EPointSt
 QString LeftOutText(EPointState state, int number)
 {
     switch (state) {
-    case EPointState::eMissing:
-        return TavMainWindow::tr("Undo-Punkt %1 fehlt im Projekt.").arg(number);
+    case EPointState::eMissing: return TavMainWindow::tr("Undo-Punkt %1 fehlt im Projekt.").arg(number);
     case EPointState::eLink:
         return TavMainWindow::tr("Undo-Punkt %1 ist ein Verweis (Link) und kein Ordner des Projekts.").arg(number);
     case EPointState::eFileMissing:
@@ -113,8 +112,7 @@ QString LeftOutText(EPointState state, int number)
         return TavMainWindow::tr("Undo-Punkt %1 enthält einen Verweis (Link), eine FIFO oder ein Gerät an Stelle "
                                  "einer Datei.")
             .arg(number);
-    case EPointState::eWhole:
-        break;
+    case EPointState::eWhole: break;
     }
     return QString();
 }
@@ -517,9 +515,8 @@ void TavDocument::RestoreTimelineFromProject(const QString &dataFolder)
     // looked at, up to the last one there. A copy missing before it, a link
     // in its place or a point not whole is left out and named to the user;
     // every intact point, before and after it, is restored.
-    const int level =
-        LastStoredCopy(dataFolder, QSettings(file, QSettings::IniFormat).value("undolevel", 0).toInt(),
-                       kMaxTimelineCopies);
+    const int level = LastStoredCopy(dataFolder, QSettings(file, QSettings::IniFormat).value("undolevel", 0).toInt(),
+                                     kMaxTimelineCopies);
     bool copyFailed = false;
     QStringList leftOut;
     int restored = 0;

@@ -21,7 +21,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImage>
-#include <QLockFile>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>

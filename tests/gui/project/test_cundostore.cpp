@@ -28,10 +28,7 @@ bool Write(const QString &path, const QByteArray &bytes)
 }
 
 // A lock file as QLockFile writes it: process, application, host.
-QByteArray LockOf(qint64 pid, const QByteArray &host)
-{
-    return QByteArray::number(pid) + "\nquorvels\n" + host + "\n";
-}
+QByteArray LockOf(qint64 pid, const QByteArray &host) { return QByteArray::number(pid) + "\nquorvels\n" + host + "\n"; }
 
 qint64 EndedProcess()
 {
