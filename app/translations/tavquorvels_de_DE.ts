@@ -2073,6 +2073,26 @@
         <translation>Nicht alle Undo-Punkte des Projekts konnten wiederhergestellt werden (zu wenig Speicherplatz?). Es werden nur die vollständig wiederhergestellten Undo-Punkte angezeigt.</translation>
     </message>
     <message>
+        <source>Nicht alle Undo-Punkte des Projekts konnten wiederhergestellt werden. Alle unversehrten Undo-Punkte werden angezeigt.</source>
+        <translation>Nicht alle Undo-Punkte des Projekts konnten wiederhergestellt werden. Alle unversehrten Undo-Punkte werden angezeigt.</translation>
+    </message>
+    <message>
+        <source>Undo-Punkt %1 fehlt im Projekt.</source>
+        <translation>Undo-Punkt %1 fehlt im Projekt.</translation>
+    </message>
+    <message>
+        <source>Undo-Punkt %1 ist ein Verweis (Link) und kein Ordner des Projekts.</source>
+        <translation>Undo-Punkt %1 ist ein Verweis (Link) und kein Ordner des Projekts.</translation>
+    </message>
+    <message>
+        <source>Undo-Punkt %1 ist unvollständig: Eine seiner Dateien fehlt.</source>
+        <translation>Undo-Punkt %1 ist unvollständig: Eine seiner Dateien fehlt.</translation>
+    </message>
+    <message>
+        <source>Undo-Punkt %1 enthält einen Verweis (Link), eine FIFO oder ein Gerät an Stelle einer Datei.</source>
+        <translation>Undo-Punkt %1 enthält einen Verweis (Link), eine FIFO oder ein Gerät an Stelle einer Datei.</translation>
+    </message>
+    <message>
         <source>konnte nicht erstellt werden</source>
         <translation>konnte nicht erstellt werden</translation>
     </message>

@@ -2073,6 +2073,26 @@
         <translation>Not all undo points of the project could be restored (not enough disk space?). Only the undo points that were restored completely are shown.</translation>
     </message>
     <message>
+        <source>Nicht alle Undo-Punkte des Projekts konnten wiederhergestellt werden. Alle unversehrten Undo-Punkte werden angezeigt.</source>
+        <translation>Not all undo points of the project could be restored. Every intact undo point is shown.</translation>
+    </message>
+    <message>
+        <source>Undo-Punkt %1 fehlt im Projekt.</source>
+        <translation>Undo point %1 is missing from the project.</translation>
+    </message>
+    <message>
+        <source>Undo-Punkt %1 ist ein Verweis (Link) und kein Ordner des Projekts.</source>
+        <translation>Undo point %1 is a link, not a folder of the project.</translation>
+    </message>
+    <message>
+        <source>Undo-Punkt %1 ist unvollständig: Eine seiner Dateien fehlt.</source>
+        <translation>Undo point %1 is incomplete: one of its files is missing.</translation>
+    </message>
+    <message>
+        <source>Undo-Punkt %1 enthält einen Verweis (Link), eine FIFO oder ein Gerät an Stelle einer Datei.</source>
+        <translation>Undo point %1 contains a link, a FIFO or a device instead of a file.</translation>
+    </message>
+    <message>
         <source>konnte nicht erstellt werden</source>
         <translation>could not be created</translation>
     </message>

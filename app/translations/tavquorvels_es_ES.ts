@@ -2073,6 +2073,26 @@
         <translation>No se pudieron recuperar todos los puntos de deshacer del proyecto (¿falta espacio en disco?). Solo se muestran los puntos de deshacer recuperados por completo.</translation>
     </message>
     <message>
+        <source>Nicht alle Undo-Punkte des Projekts konnten wiederhergestellt werden. Alle unversehrten Undo-Punkte werden angezeigt.</source>
+        <translation>No se pudieron recuperar todos los puntos de deshacer del proyecto. Se muestran todos los puntos de deshacer intactos.</translation>
+    </message>
+    <message>
+        <source>Undo-Punkt %1 fehlt im Projekt.</source>
+        <translation>Falta el punto de deshacer %1 en el proyecto.</translation>
+    </message>
+    <message>
+        <source>Undo-Punkt %1 ist ein Verweis (Link) und kein Ordner des Projekts.</source>
+        <translation>El punto de deshacer %1 es un enlace, no una carpeta del proyecto.</translation>
+    </message>
+    <message>
+        <source>Undo-Punkt %1 ist unvollständig: Eine seiner Dateien fehlt.</source>
+        <translation>El punto de deshacer %1 está incompleto: falta uno de sus archivos.</translation>
+    </message>
+    <message>
+        <source>Undo-Punkt %1 enthält einen Verweis (Link), eine FIFO oder ein Gerät an Stelle einer Datei.</source>
+        <translation>El punto de deshacer %1 contiene un enlace, un FIFO o un dispositivo en lugar de un archivo.</translation>
+    </message>
+    <message>
         <source>konnte nicht erstellt werden</source>
         <translation>no se pudo crear</translation>
     </message>

@@ -2073,6 +2073,26 @@
         <translation>Tous les points d&apos;annulation du projet n&apos;ont pas pu être restaurés (espace disque insuffisant ?). Seuls les points d&apos;annulation entièrement restaurés sont affichés.</translation>
     </message>
     <message>
+        <source>Nicht alle Undo-Punkte des Projekts konnten wiederhergestellt werden. Alle unversehrten Undo-Punkte werden angezeigt.</source>
+        <translation>Tous les points d&apos;annulation du projet n&apos;ont pas pu être restaurés. Tous les points d&apos;annulation intacts sont affichés.</translation>
+    </message>
+    <message>
+        <source>Undo-Punkt %1 fehlt im Projekt.</source>
+        <translation>Le point d&apos;annulation %1 manque dans le projet.</translation>
+    </message>
+    <message>
+        <source>Undo-Punkt %1 ist ein Verweis (Link) und kein Ordner des Projekts.</source>
+        <translation>Le point d&apos;annulation %1 est un lien et non un dossier du projet.</translation>
+    </message>
+    <message>
+        <source>Undo-Punkt %1 ist unvollständig: Eine seiner Dateien fehlt.</source>
+        <translation>Le point d&apos;annulation %1 est incomplet : l&apos;un de ses fichiers manque.</translation>
+    </message>
+    <message>
+        <source>Undo-Punkt %1 enthält einen Verweis (Link), eine FIFO oder ein Gerät an Stelle einer Datei.</source>
+        <translation>Le point d&apos;annulation %1 contient un lien, un FIFO ou un périphérique à la place d&apos;un fichier.</translation>
+    </message>
+    <message>
         <source>konnte nicht erstellt werden</source>
         <translation>n&apos;a pas pu être créé</translation>
     </message>

@@ -2073,6 +2073,26 @@
         <translation>Non è stato possibile ripristinare tutti i punti di annullamento del progetto (spazio su disco insufficiente?). Vengono mostrati solo i punti di annullamento ripristinati completamente.</translation>
     </message>
     <message>
+        <source>Nicht alle Undo-Punkte des Projekts konnten wiederhergestellt werden. Alle unversehrten Undo-Punkte werden angezeigt.</source>
+        <translation>Non è stato possibile ripristinare tutti i punti di annullamento del progetto. Vengono mostrati tutti i punti di annullamento intatti.</translation>
+    </message>
+    <message>
+        <source>Undo-Punkt %1 fehlt im Projekt.</source>
+        <translation>Il punto di annullamento %1 manca nel progetto.</translation>
+    </message>
+    <message>
+        <source>Undo-Punkt %1 ist ein Verweis (Link) und kein Ordner des Projekts.</source>
+        <translation>Il punto di annullamento %1 è un collegamento, non una cartella del progetto.</translation>
+    </message>
+    <message>
+        <source>Undo-Punkt %1 ist unvollständig: Eine seiner Dateien fehlt.</source>
+        <translation>Il punto di annullamento %1 è incompleto: manca uno dei suoi file.</translation>
+    </message>
+    <message>
+        <source>Undo-Punkt %1 enthält einen Verweis (Link), eine FIFO oder ein Gerät an Stelle einer Datei.</source>
+        <translation>Il punto di annullamento %1 contiene un collegamento, una FIFO o un dispositivo al posto di un file.</translation>
+    </message>
+    <message>
         <source>konnte nicht erstellt werden</source>
         <translation>non è stato possibile crearlo</translation>
     </message>

@@ -2073,6 +2073,26 @@
         <translation>プロジェクトのアンドゥポイントをすべて復元できませんでした（ディスクの空き容量不足？）。完全に復元されたアンドゥポイントのみ表示されます。</translation>
     </message>
     <message>
+        <source>Nicht alle Undo-Punkte des Projekts konnten wiederhergestellt werden. Alle unversehrten Undo-Punkte werden angezeigt.</source>
+        <translation>プロジェクトのアンドゥポイントをすべて復元できませんでした。損なわれていないアンドゥポイントはすべて表示されます。</translation>
+    </message>
+    <message>
+        <source>Undo-Punkt %1 fehlt im Projekt.</source>
+        <translation>アンドゥポイント %1 がプロジェクトにありません。</translation>
+    </message>
+    <message>
+        <source>Undo-Punkt %1 ist ein Verweis (Link) und kein Ordner des Projekts.</source>
+        <translation>アンドゥポイント %1 はリンクであり、プロジェクトのフォルダーではありません。</translation>
+    </message>
+    <message>
+        <source>Undo-Punkt %1 ist unvollständig: Eine seiner Dateien fehlt.</source>
+        <translation>アンドゥポイント %1 は不完全です：ファイルの一つがありません。</translation>
+    </message>
+    <message>
+        <source>Undo-Punkt %1 enthält einen Verweis (Link), eine FIFO oder ein Gerät an Stelle einer Datei.</source>
+        <translation>アンドゥポイント %1 にはファイルの代わりにリンク、FIFO、またはデバイスがあります。</translation>
+    </message>
+    <message>
         <source>konnte nicht erstellt werden</source>
         <translation>を作成できませんでした</translation>
     </message>

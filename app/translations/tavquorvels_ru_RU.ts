@@ -2073,6 +2073,26 @@
         <translation>Не все точки отмены проекта удалось восстановить (недостаточно места на диске?). Показаны только полностью восстановленные точки отмены.</translation>
     </message>
     <message>
+        <source>Nicht alle Undo-Punkte des Projekts konnten wiederhergestellt werden. Alle unversehrten Undo-Punkte werden angezeigt.</source>
+        <translation>Не все точки отмены проекта удалось восстановить. Показаны все неповреждённые точки отмены.</translation>
+    </message>
+    <message>
+        <source>Undo-Punkt %1 fehlt im Projekt.</source>
+        <translation>Точка отмены %1 отсутствует в проекте.</translation>
+    </message>
+    <message>
+        <source>Undo-Punkt %1 ist ein Verweis (Link) und kein Ordner des Projekts.</source>
+        <translation>Точка отмены %1 является ссылкой, а не папкой проекта.</translation>
+    </message>
+    <message>
+        <source>Undo-Punkt %1 ist unvollständig: Eine seiner Dateien fehlt.</source>
+        <translation>Точка отмены %1 неполна: один из её файлов отсутствует.</translation>
+    </message>
+    <message>
+        <source>Undo-Punkt %1 enthält einen Verweis (Link), eine FIFO oder ein Gerät an Stelle einer Datei.</source>
+        <translation>Точка отмены %1 содержит ссылку, FIFO или устройство вместо файла.</translation>
+    </message>
+    <message>
         <source>konnte nicht erstellt werden</source>
         <translation>не удалось создать</translation>
     </message>

@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include "postprocessing/postprocessing.h"
+#include "project/cundostore.h"
 
 #include <functional>
 
@@ -128,9 +129,17 @@ public:
     // The window's "Undopunkt holen": back to the newest point, which goes.
     void getUndo();
     // Deletes the oldest points beyond the options' count and disk limits.
-    void AutoDeleteTimeline(bool ask);
-    // The project file of undo point level.
+    // ask: after the question (when the safety questions are on, or always
+    // with alwaysAsk); only "Ja" deletes.
+    void AutoDeleteTimeline(bool ask, bool alwaysAsk = false);
+    // The project file of undo point level in the default store
+    // (CUndoStore::Default).
     static QString UndoProjectPath(int level);
+    // This document's own undo store, with a trailing "/", and the folder
+    // of its undo point level: no other document writes, restores or
+    // clears it.
+    QString UndoRoot() { return m_UndoStore.Root(); }
+    QString UndoFolder(int level) { return m_UndoStore.Folder(level); }
     // The project's side of the timeline: copies the points 0..UndoLevel()
     // into the new generation of a save (false when a copy failed, which
     // fails the save), and puts them back into the undo folders when it is
@@ -207,6 +216,8 @@ private:
     // Where a save that is still to be committed put them.
     QStringList m_PendingKeptUndoPoints;
     bool m_bKeptUndoPending = false;
+    // The folder of this document's undo points.
+    CUndoStore m_UndoStore;
     // Nesting of COwnRun: while above 0 nothing marks the document changed.
     int m_iOwnRuns = 0;
 

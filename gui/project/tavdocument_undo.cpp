@@ -1,5 +1,5 @@
 // Undo points: whole-document snapshots written as ordinary projects into
-// the numbered folders "temp<n>" of the undo folder, each with a large
+// the numbered folders "temp<n>" of the document's own undo store, each with a large
 // preview ("undo.png"), the 160 x 120 timeline thumbnail ("undo.dat", raw
 // 16-bit RGB) and its time stamp ("datetime.ini"); restoring one, the
 // get-undo level and icon, the automatic clean-up, the copies of the
@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QScreen>
 #include <QSettings>
@@ -56,23 +57,21 @@ int UndoPointsToKeep(int index)
     return index >= 0 && index < 6 ? kKeep[index] : 1;
 }
 
-// Whether a stored point can be restored whole: its project file, its data
-// folder, its thumbnail and its preview are there, and nothing in it is a
-// link or anything but a file or a folder (such an entry is never copied or
-// opened, so the restored point would lack it).
-bool PointIsWhole(const QString &folder)
+// What a stored point is: whole (its project file, its data folder, its
+// thumbnail and its preview there, and nothing in it but files and folders),
+// or why it cannot be restored whole. A link or anything but a file or a
+// folder is never copied nor opened, so a point holding one would lack it.
+enum class EPointState { eWhole, eMissing, eLink, eFileMissing, eNotAFile };
+
+EPointState PointState(const QString &folder)
 {
     const QFileInfo point(folder);
-    if (!point.isDir() || point.isSymLink())
-        return false;
-    for (const char *name : {"undo.torvaleProject", "undo.dat", "undo.png"}) {
-        const QString path = folder + "/" + QLatin1String(name);
-        if (QFileInfo(path).isSymLink() || !Helper::IsRegularFile(path))
-            return false;
-    }
-    const QFileInfo data(folder + "/undo.torvaledata");
-    if (!data.isDir() || data.isSymLink())
-        return false;
+    if (point.isSymLink())
+        return EPointState::eLink;
+    if (!point.exists())
+        return EPointState::eMissing;
+    if (!point.isDir())
+        return EPointState::eNotAFile;
     // Links to folders are not descended into.
     QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
@@ -80,9 +79,62 @@ bool PointIsWhole(const QString &folder)
         it.next();
         const QFileInfo entry = it.fileInfo();
         if (entry.isSymLink() || (!entry.isDir() && !entry.isFile()))
-            return false;
+            return EPointState::eNotAFile;
     }
-    return true;
+    for (const char *name : {"undo.torvaleProject", "undo.dat", "undo.png"}) {
+        const QString path = folder + "/" + QLatin1String(name);
+        if (!QFileInfo::exists(path))
+            return EPointState::eFileMissing;
+        if (!Helper::IsRegularFile(path))
+            return EPointState::eNotAFile;
+    }
+    const QFileInfo data(folder + "/undo.torvaledata");
+    if (!data.exists())
+        return EPointState::eFileMissing;
+    if (!data.isDir())
+        return EPointState::eNotAFile;
+    return EPointState::eWhole;
+}
+
+bool PointIsWhole(const QString &folder) { return PointState(folder) == EPointState::eWhole; }
+
+// The line of the restore's message that names why stored point `number`
+// (counted from 1) was left out.
+QString LeftOutText(EPointState state, int number)
+{
+    switch (state) {
+    case EPointState::eMissing: return TavMainWindow::tr("Undo-Punkt %1 fehlt im Projekt.").arg(number);
+    case EPointState::eLink:
+        return TavMainWindow::tr("Undo-Punkt %1 ist ein Verweis (Link) und kein Ordner des Projekts.").arg(number);
+    case EPointState::eFileMissing:
+        return TavMainWindow::tr("Undo-Punkt %1 ist unvollständig: Eine seiner Dateien fehlt.").arg(number);
+    case EPointState::eNotAFile:
+        return TavMainWindow::tr("Undo-Punkt %1 enthält einen Verweis (Link), eine FIFO oder ein Gerät an Stelle "
+                                 "einer Datei.")
+            .arg(number);
+    case EPointState::eWhole: break;
+    }
+    return QString();
+}
+
+// The number of the last copy "temp<n>" the data folder holds (a folder, a
+// link or anything else by that name), at most `level`; -1 without any.
+// Listed once, so that a hostile stored level costs nothing.
+int LastStoredCopy(const QString &dataFolder, int level, int maxCopies)
+{
+    static const QRegularExpression name(QStringLiteral("^temp(0|[1-9][0-9]{0,8})$"));
+    int last = -1;
+    const QStringList entries =
+        QDir(dataFolder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        const QRegularExpressionMatch m = name.match(entry);
+        if (!m.hasMatch())
+            continue;
+        const int n = m.captured(1).toInt();
+        if (n <= level && n < maxCopies && n > last)
+            last = n;
+    }
+    return last;
 }
 
 } // namespace
@@ -91,6 +143,10 @@ QString TavDocument::UndoProjectPath(int level)
 {
     return TavTimelineDockWidget::UndoFolder(level) + "/undo.torvaleProject";
 }
+
+namespace {
+QString PointProject(const QString &folder) { return folder + "/undo.torvaleProject"; }
+} // namespace
 
 bool TavDocument::OpenProjectFromFilePath(const QString &path) { return m_Host.OpenProjectFromFilePath(path); }
 
@@ -124,12 +180,12 @@ void TavDocument::SaveUndo()
         m_iUndoLevelHighest = m_iUndoLevel;
     m_iRecalcCounter = kCounterAtUndoPoint;
     m_bIsActualProjectUndo = true;
-    const QString folder = TavTimelineDockWidget::UndoFolder(m_iUndoLevel) + "/";
+    const QString folder = UndoFolder(m_iUndoLevel) + "/";
     // A folder of this number left from an earlier run (or a deleted point)
     // must not lend its project to this point if the writer fails.
     removeDir(folder);
     QDir().mkpath(folder);
-    m_sProjectPath = UndoProjectPath(m_iUndoLevel);
+    m_sProjectPath = PointProject(UndoFolder(m_iUndoLevel));
 
     const int compression = MP_UI_GetBufferCompressionMode();
     const int multithreading = MP_UI_GetUseMultithreadingMode();
@@ -208,8 +264,8 @@ void TavDocument::SaveUndo()
 
 bool TavDocument::RestoreTimeline(int level)
 {
-    const QString path = UndoProjectPath(level);
-    const QString dataFolder = TavTimelineDockWidget::UndoFolder(level) + "/undo.torvaledata";
+    const QString path = PointProject(UndoFolder(level));
+    const QString dataFolder = UndoFolder(level) + "/undo.torvaledata";
     // Checked before anything is dropped: a point that cannot be read keeps
     // the current document, and the point stays in the timeline.
     bool readable = level >= 0 && level <= m_iUndoLevel && Helper::IsRegularFile(path) && QFileInfo(dataFolder).isDir();
@@ -278,7 +334,7 @@ void TavDocument::getUndo()
         emit undoPointsChanged();
         return;
     }
-    if (!m_Timeline.HasTimeline() && removeDir(TavTimelineDockWidget::UndoFolder(m_iUndoLevel))) {
+    if (!m_Timeline.HasTimeline() && removeDir(UndoFolder(m_iUndoLevel))) {
         setUndoLevel(m_iUndoLevel - 1);
         emit undoPointsChanged();
     }
@@ -305,7 +361,7 @@ void TavDocument::setUndoLevel(int level)
     m_Actions.SetGetUndoIcon(name);
 }
 
-void TavDocument::AutoDeleteTimeline(bool ask)
+void TavDocument::AutoDeleteTimeline(bool ask, bool alwaysAsk)
 {
     if (!m_Timeline.HasTimeline())
         return;
@@ -314,12 +370,12 @@ void TavDocument::AutoDeleteTimeline(bool ask)
         m_Timeline.TimelineAutoDeleteAmount(UndoPointsToKeep(options.iUndoAmountIndex), options.dUndoSafetyMemGB);
     if (amount < 1)
         return;
-    if (ask && Kit().AlwaysAskSafetyQuestions()) {
+    if (ask && (alwaysAsk || Kit().AlwaysAskSafetyQuestions())) {
         if (!TavMessageBox::Ask(
                 &m_Window, TavMainWindow::tr("Undo-Speicherplatz"),
                 TavMainWindow::tr("Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie "
                                   "die Undo-Punkte automatisch bereinigen lassen?"),
-                TavMainWindow::tr("Ja"), TavMainWindow::tr("Nein"), true))
+                TavMainWindow::tr("Ja"), TavMainWindow::tr("Nein"), !alwaysAsk))
             return;
     }
     TavProgressThread progress(1, 0);
@@ -333,7 +389,7 @@ void TavDocument::AutoDeleteTimeline(bool ask)
 void TavDocument::clearUndo()
 {
     ++m_iUndoClears;
-    const QString root = TavTimelineDockWidget::UndoRoot();
+    const QString root = UndoRoot();
     const QFileInfoList entries =
         QDir(root).entryInfoList(QDir::AllDirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
     {
@@ -348,9 +404,7 @@ void TavDocument::clearUndo()
             TavProgressThread::AddMessage(17u, float(i + 1) / float(entries.size()));
         }
     }
-    // A second instance's own undo folder goes with its points.
-    if (root != TavTimelineDockWidget::AppDataFolder())
-        QDir(root).rmdir(".");
+    // The store itself (and its lock) goes with the document.
     m_Timeline.ResetTimeline();
     m_iUndoLevelHighest = -1;
     m_iUndoCounter = 0;
@@ -406,7 +460,7 @@ bool TavDocument::CopyTimelineToProject(const QString &generationFolder)
     for (int i = 0; i <= level; ++i) {
         if (keep && i == keptAfter && !copyKept())
             return false;
-        if (!copyPoint(TavTimelineDockWidget::UndoFolder(i), nullptr))
+        if (!copyPoint(UndoFolder(i), nullptr))
             return false;
         TavProgressThread::AddMessage(9, 0.75f + 0.25f * float(i + 1) / float(level + 1));
     }
@@ -457,40 +511,37 @@ void TavDocument::RestoreTimelineFromProject(const QString &dataFolder)
     m_KeptUndoPoints.clear();
     m_iKeptUndoAfter = 0;
     m_sKeptUndoProject = m_sProjectPath;
-    int level = QSettings(file, QSettings::IniFormat).value("undolevel", 0).toInt();
-    // The stored level is outside input: only the copies actually present,
-    // numbered without a gap, are restored.
-    int present = 0;
-    while (present <= level && present < kMaxTimelineCopies &&
-           QFileInfo(dataFolder + "/" + QString::asprintf("temp%d", present)).isDir() &&
-           !QFileInfo(dataFolder + "/" + QString::asprintf("temp%d", present)).isSymLink())
-        ++present;
-    level = std::min(level, present - 1);
-    bool incomplete = false;
+    // The stored level is outside input: the copies actually present are
+    // looked at, up to the last one there. A copy missing before it, a link
+    // in its place or a point not whole is left out and named to the user;
+    // every intact point, before and after it, is restored.
+    const int level = LastStoredCopy(dataFolder, QSettings(file, QSettings::IniFormat).value("undolevel", 0).toInt(),
+                                     kMaxTimelineCopies);
+    bool copyFailed = false;
+    QStringList leftOut;
     int restored = 0;
     {
         TavProgressThread progress(1, 0);
         TavProgressThread::OpenCategory(16, false);
         TavProgressThread::SetTitle(TavMainWindow::tr("Undo recovery"));
         TavProgressThread::AddMessage(16, 0.0f);
-        // Only points whose files all came over are listed. A stored point
-        // that is not whole (a file missing, a link or a FIFO in it) is left
-        // out; the first copy that fails (a full disk) ends the restore
-        // there, its partial copy goes, and the points from there on stay
-        // in the store (m_KeptUndoPoints).
+        // The first copy that fails (a full disk) ends the restore there,
+        // its partial copy goes, and the whole points from there on stay in
+        // the store (m_KeptUndoPoints).
         for (int i = 0; i <= level; ++i) {
             const QString source = dataFolder + "/" + QString::asprintf("temp%d", i);
-            if (!PointIsWhole(source)) {
+            const EPointState state = PointState(source);
+            if (state != EPointState::eWhole) {
                 qCDebug(lcTrace, "%s", qPrintable("RestoreTimelineFromProject: undo point not whole: " + source));
-                incomplete = true;
+                leftOut << LeftOutText(state, i + 1);
                 continue;
             }
-            const QString target = TavTimelineDockWidget::UndoFolder(restored);
+            const QString target = UndoFolder(restored);
             qCDebug(lcTrace, "%s", qPrintable("copyDir: " + source + " -> " + target));
             if (!removeDir(target) || !QDir().mkpath(target) || !copyDir(source, target, true)) {
                 qCDebug(lcTrace, "%s", qPrintable("copyDir failed: " + source + " -> " + target));
                 removeDir(target);
-                incomplete = true;
+                copyFailed = true;
                 for (int j = i; j <= level; ++j) {
                     const QString rest = dataFolder + "/" + QString::asprintf("temp%d", j);
                     if (PointIsWhole(rest))
@@ -510,7 +561,7 @@ void TavDocument::RestoreTimelineFromProject(const QString &dataFolder)
             // Grey where a thumbnail is short, not the previous one.
             std::vector<unsigned short> thumbnail(std::size_t(kThumbWidth) * kThumbHeight * 3);
             for (int i = 0; i <= m_iUndoLevel; ++i) {
-                const QString folder = TavTimelineDockWidget::UndoFolder(i);
+                const QString folder = UndoFolder(i);
                 std::fill(thumbnail.begin(), thumbnail.end(), static_cast<unsigned short>(0x8000));
                 // Regular files only: a FIFO in their place would hold up the
                 // load for ever.
@@ -527,17 +578,32 @@ void TavDocument::RestoreTimelineFromProject(const QString &dataFolder)
         }
         TavProgressThread::AddMessage(16, 1.0f);
     }
-    if (incomplete) {
-        TavMessageBox box(
-            &m_Window, QMessageBox::Warning, TavMainWindow::tr("Undo recovery"),
-            TavMainWindow::tr("Nicht alle Undo-Punkte des Projekts konnten wiederhergestellt werden (zu wenig "
-                              "Speicherplatz?). Es werden nur die vollständig wiederhergestellten Undo-Punkte "
-                              "angezeigt."),
-            TavMainWindow::tr("OK"), QString());
+    if (copyFailed || !leftOut.isEmpty()) {
+        // Each cause named as it is: a point that is broken in the project
+        // is not a lack of space.
+        QStringList parts;
+        if (!leftOut.isEmpty()) {
+            constexpr int kListed = 10;
+            QStringList lines = leftOut.mid(0, kListed);
+            if (leftOut.size() > kListed)
+                lines << QStringLiteral("…");
+            parts << TavMainWindow::tr("Nicht alle Undo-Punkte des Projekts konnten wiederhergestellt werden. Alle "
+                                       "unversehrten Undo-Punkte werden angezeigt.") +
+                         "\n" + lines.join("\n");
+        }
+        if (copyFailed)
+            parts << TavMainWindow::tr("Nicht alle Undo-Punkte des Projekts konnten wiederhergestellt werden (zu "
+                                       "wenig Speicherplatz?). Es werden nur die vollständig wiederhergestellten "
+                                       "Undo-Punkte angezeigt.");
+        TavMessageBox box(&m_Window, QMessageBox::Warning, TavMainWindow::tr("Undo recovery"), parts.join("\n\n"),
+                          TavMainWindow::tr("OK"), QString());
         box.exec();
     }
     SetTimelineVisibleByEntryAmount();
-    AutoDeleteTimeline(false);
+    // The restored points are the stored project's: the next save stores
+    // what is left of them. The clean-up therefore never runs here unasked,
+    // whatever the safety questions say; "Nein" keeps every point.
+    AutoDeleteTimeline(true, true);
     // The opened project is kept in its file; a change made to it from here
     // on is in no point, and loading a point asks about it first.
     if (m_iUndoLevel >= 0)

@@ -8,6 +8,7 @@
 #include "services/tavicons.h"
 #include "mainwindow/tavmainwindowaccess.h"
 #include "document/tavdocument.h"
+#include "project/cundostore.h"
 #include "services/tavmessagebox.h"
 #include "services/tavprogressthread.h"
 #include "ikithost.h"
@@ -20,7 +21,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImage>
-#include <QLockFile>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -143,70 +143,24 @@ void TavTimelineDockWidget::SetRenameFunction(RenameFunction rename) { RenameHoo
 
 QString TavTimelineDockWidget::AppDataFolder() { return Platform::AppDataFolder(); }
 
-namespace {
+QString TavTimelineDockWidget::UndoRoot() { return CUndoStore::Default().Root(); }
 
-// The undo lock and the folder it gave this instance. Held for the program's
-// life and given back when it quits normally, so that only a killed run
-// leaves a lock behind for the next start to find stale.
-struct SUndoRootState {
-    std::unique_ptr<QLockFile> lock;
-    QString root;
-    ~SUndoRootState() { Release(); }
-    void Release()
-    {
-        // A lock file that is gone (its folder was removed) has nothing to
-        // give back; unlocking it would only warn, so it is kept, locked.
-        if (lock && !QFileInfo::exists(lock->fileName())) {
-            static auto *gone = new std::vector<QLockFile *>();
-            gone->push_back(lock.release());
-        }
-        lock.reset(); // unlocks and removes the lock file
-        root.clear();
-    }
-};
+void TavTimelineDockWidget::ReleaseUndoRoot() { CUndoStore::ReleaseDefault(); }
 
-SUndoRootState &UndoRootState()
+QString TavTimelineDockWidget::UndoFolder(int level) { return CUndoStore::Default().Folder(level); }
+
+QString TavTimelineDockWidget::StoreRoot() const { return m_pDocument ? m_pDocument->UndoRoot() : UndoRoot(); }
+
+QString TavTimelineDockWidget::StoreFolder(int level) const
 {
-    static SUndoRootState state;
-    return state;
+    return m_pDocument ? m_pDocument->UndoFolder(level) : UndoFolder(level);
 }
 
-} // namespace
-
-QString TavTimelineDockWidget::UndoRoot()
+QString TavTimelineDockWidget::ToolTipText(const QString &title, int level) const
 {
-    // The first running instance keeps its points directly in the
-    // application data folder; a second one at the same time would write
-    // and, on closing, delete the same "temp" folders, so it takes a folder
-    // of its own whose name holds no "temp". A crashed owner's lock is stale
-    // and taken over.
-    SUndoRootState &state = UndoRootState();
-    if (state.root.isEmpty()) {
-        const QString appData = AppDataFolder();
-        QDir().mkpath(appData);
-        state.lock = std::make_unique<QLockFile>(appData + "undo.lock");
-        state.lock->setStaleLockTime(0);
-        if (state.lock->tryLock(0)) {
-            state.root = appData;
-        } else {
-            state.lock.reset();
-            state.root =
-                appData + QString::asprintf("undo-%lld/", static_cast<long long>(QCoreApplication::applicationPid()));
-            qCDebug(lcTrace, "Undo points of this instance: %s", state.root.toLocal8Bit().constData());
-        }
-    }
-    return state.root;
-}
-
-void TavTimelineDockWidget::ReleaseUndoRoot() { UndoRootState().Release(); }
-
-QString TavTimelineDockWidget::UndoFolder(int level) { return UndoRoot() + QString::asprintf("temp%d", level); }
-
-QString TavTimelineDockWidget::ToolTipText(const QString &title, int level)
-{
-    QString path = UndoFolder(level) + "/undo.png";
+    QString path = StoreFolder(level) + "/undo.png";
     if (!QFileInfo::exists(path))
-        path = UndoFolder(level) + "/undo.jpg";
+        path = StoreFolder(level) + "/undo.jpg";
     return "<H3>" + title + "<br/>" + "</H3>" + "<img src = '" + path + "'" + ">";
 }
 
@@ -301,11 +255,11 @@ void TavTimelineDockWidget::RemoveEntryWidgets(int index)
 // describe them; only when all moves succeeded is the old point removed.
 bool TavTimelineDockWidget::MoveFolders(int index)
 {
-    const QString doomed = UndoFolder(index);
+    const QString doomed = StoreFolder(index);
     QString aside;
     if (QFileInfo::exists(doomed)) {
         for (int n = 0; n < 1000 && aside.isEmpty(); ++n) {
-            const QString candidate = UndoRoot() + QString::asprintf("temp_deleted_%d", n);
+            const QString candidate = StoreRoot() + QString::asprintf("temp_deleted_%d", n);
             if (!QFileInfo::exists(candidate))
                 aside = candidate;
         }
@@ -316,11 +270,11 @@ bool TavTimelineDockWidget::MoveFolders(int index)
     }
     int moved = index; // folders index+1 .. moved have been renumbered
     for (int f = index; f < m_iUndoLevel; ++f) {
-        if (!RenameFolder(UndoFolder(f + 1), UndoFolder(f))) {
+        if (!RenameFolder(StoreFolder(f + 1), StoreFolder(f))) {
             qCWarning(lcGui, "TavTimelineDockWidget::DeleteItem: cannot rename %s",
-                      UndoFolder(f + 1).toLocal8Bit().constData());
+                      StoreFolder(f + 1).toLocal8Bit().constData());
             for (int b = moved - 1; b >= index; --b)
-                RenameFolder(UndoFolder(b), UndoFolder(b + 1));
+                RenameFolder(StoreFolder(b), StoreFolder(b + 1));
             if (!aside.isEmpty())
                 RenameFolder(aside, doomed);
             return false;
@@ -433,7 +387,7 @@ double TavTimelineDockWidget::GetUsedHDDMemoryInGB()
             m_vFolderBytes.resize(m_iUndoLevel + 1, -1.0);
         for (int i = 0; i <= m_iUndoLevel; ++i) {
             if (m_vFolderBytes[i] < 0.0) {
-                m_vFolderBytes[i] = FolderBytes(UndoFolder(i));
+                m_vFolderBytes[i] = FolderBytes(StoreFolder(i));
                 ++m_iFolderWalks;
             }
             total += m_vFolderBytes[i];

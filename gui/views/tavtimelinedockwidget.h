@@ -1,6 +1,6 @@
 // The undo timeline: one entry per undo point of the current document (date,
 // thumbnail, load and delete buttons), oldest on the left. Entry i stands for
-// the folder "temp<i>" of the application data folder; the entries and the
+// the folder "temp<i>" of the document's own undo store; the entries and the
 // folders are numbered from 0 without gaps, and deleting an entry renumbers
 // the later folders. The title tells how many points there are, what they
 // take on disk and what is still free; the automatic clean-up removes the
@@ -47,14 +47,19 @@ public:
     void SetSelectedByIndex(int index);
     void SetDefaultSizing(bool adjust);
 
-    // The application data folder with a trailing "/", and the folder of
-    // undo point level in it.
+    // The application data folder with a trailing "/".
     static QString AppDataFolder();
+    // The undo store of the oldest open document (CUndoStore::Default), with
+    // a trailing "/", and the folder of its undo point level. A dock lists
+    // the points of its own document's store (StoreFolder).
     static QString UndoFolder(int level);
-    // The folder holding this instance's undo points, with a trailing "/".
     static QString UndoRoot();
-    // Gives the undo lock back (a normal quit); the next UndoRoot takes it anew.
+    // Gives the process's own store back (a normal quit).
     static void ReleaseUndoRoot();
+    // The store of the document this dock shows (the default store without
+    // one), and the folder of its undo point level.
+    QString StoreRoot() const;
+    QString StoreFolder(int level) const;
 
     // Free and total space in GiB of the file system holding path (-1 when
     // unknown); tests install a fake, an empty function restores the library's.
@@ -98,7 +103,7 @@ private:
     TavDocument *m_pDocument = nullptr;
     void RemoveEntryWidgets(int index);
     void FreeSpace(double *free) const;
-    static QString ToolTipText(const QString &title, int level);
+    QString ToolTipText(const QString &title, int level) const;
     bool MoveFolders(int index);
 };
 

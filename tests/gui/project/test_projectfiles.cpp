@@ -39,9 +39,10 @@ using ProjectSnapshot::ReadText;
 using ProjectSnapshot::WritePicture;
 using ProjectSnapshot::WriteText;
 
-const QString kUndoIncomplete =
-    QStringLiteral("Nicht alle Undo-Punkte des Projekts konnten wiederhergestellt werden (zu wenig Speicherplatz?). "
-                   "Es werden nur die vollständig wiederhergestellten Undo-Punkte angezeigt.");
+// A point left out for what it is (not for a lack of space).
+const QString kUndoLeftOut = QStringLiteral(
+    "Nicht alle Undo-Punkte des Projekts konnten wiederhergestellt werden. Alle unversehrten Undo-Punkte werden "
+    "angezeigt.");
 const QString kHeld = QStringLiteral("Ein anderes Programmfenster speichert es gerade");
 const QString kElsewhere = QStringLiteral("Laut seiner Sperrdatei wird das Projekt gerade auf dem Rechner");
 
@@ -296,7 +297,8 @@ TEST(ProjectFiles, UndoCopiesThatAreNotWholeAreLeftOutAndNeverBlock)
                 << "point " << i;
         EXPECT_FALSE(QFileInfo::exists(TavTimelineDockWidget::UndoFolder(points)));
         if (!c.listed.empty()) {
-            EXPECT_TRUE(boxes.texts.contains(kUndoIncomplete)) << boxes.texts.join('|').toStdString();
+            EXPECT_TRUE(boxes.Saw(kUndoLeftOut)) << boxes.texts.join('|').toStdString();
+            EXPECT_FALSE(boxes.Saw(QStringLiteral("Speicherplatz"))) << boxes.texts.join('|').toStdString();
         }
     }
 

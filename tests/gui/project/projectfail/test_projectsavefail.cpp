@@ -23,6 +23,7 @@
 #include "services/tavprogressthread.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
 #include "views/tavtimelinedockwidget.h"
+#include "removetree.h"
 
 #include "exposure/exposure.h"
 #include "exposureseries/exposureseries.h"
@@ -288,6 +289,16 @@ SState Current(TavMainWindow &window)
     return s;
 }
 
+// Empties the document's undo store; the store itself and its lock stay, as
+// they do while the document lives.
+void EmptyStore(const QString &root)
+{
+    for (const QFileInfo &entry :
+         QDir(root).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        if (entry.fileName() != QLatin1String("store.lock"))
+            Platform::RemoveTree(entry.filePath());
+}
+
 SState Open(TavMainWindow &window, const QString &project)
 {
     QDir(TavTimelineDockWidget::UndoRoot()).removeRecursively();
@@ -515,7 +526,7 @@ TEST(ProjectSaveFailChild, EachStepFailsInTurn)
             generation = c.m_sProjects + "/Haus.torvaledata/ExposureSeries." +
                          stored.value("ExposureSeries/Generation").toString();
         }
-        QDir(undoRoot).removeRecursively();
+        EmptyStore(undoRoot);
         // The history entry an opened project makes lies under the same
         // folder; it is off here, so that only the undo copies' steps count.
         const int historyMode = MP_UI_GetCreateHistoryMode();
@@ -530,7 +541,7 @@ TEST(ProjectSaveFailChild, EachStepFailsInTurn)
         EXPECT_EQ(c.m_Window.Document().UndoLevel(), 1);
         EXPECT_GT(copySteps, 4);
         for (long k : {0L, copySteps / 4, copySteps / 2, copySteps - 1}) {
-            QDir(undoRoot).removeRecursively();
+            EmptyStore(undoRoot);
             answers.texts.clear();
             shim.arm(undoPrefix.constData(), k, ENOSPC, 1);
             c.m_Window.Document().openProject(c.m_sProject);
@@ -561,7 +572,7 @@ TEST(ProjectSaveFailChild, EachStepFailsInTurn)
             }
             for (int i = 0; i < 2; ++i)
                 EXPECT_EQ(UndoFolderSignature(saved + QString("/temp%1").arg(i)), stored[i]) << what << ", point " << i;
-            QDir(undoRoot).removeRecursively();
+            EmptyStore(undoRoot);
             c.m_Window.Document().openProject(c.m_sProject);
             EXPECT_EQ(c.m_Window.Document().UndoLevel(), 1) << what << ": the saved project's points";
             Restore(c.m_sProjects, c.m_sFolder + "/saved/0");

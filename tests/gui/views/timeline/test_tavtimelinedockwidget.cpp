@@ -232,8 +232,8 @@ TEST_F(TimelineTest, DeletingEntryOneOfFourRenumbersTheLaterFolders)
     EXPECT_TRUE(dock.m_vToolTips[1].contains("/temp1/undo.jpg"));
     EXPECT_TRUE(dock.m_vToolTips[2].contains("/temp2/undo.jpg"));
     EXPECT_TRUE(dock.windowTitle().startsWith("Timeline - 3 Undo-Einträge - 0.75 GB "));
-    // Nothing is left beside the renumbered folders.
-    EXPECT_EQ(QDir(TavTimelineDockWidget::AppDataFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+    // Nothing is left beside the renumbered folders in the document's store.
+    EXPECT_EQ(QDir(window.Document().UndoRoot()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
               QStringList({"temp0", "temp1", "temp2"}));
 }
 
@@ -249,7 +249,7 @@ TEST_F(TimelineTest, AFailedRenameKeepsFoldersAndEntriesInStepAndSaysSo)
     EXPECT_EQ(dock.GetEntryAmount(), 4);
     EXPECT_EQ(dock.m_iUndoLevel, 3);
     EXPECT_EQ(window.Document().UndoLevel(), 3);
-    EXPECT_EQ(QDir(TavTimelineDockWidget::AppDataFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+    EXPECT_EQ(QDir(window.Document().UndoRoot()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
               QStringList({"temp0", "temp1", "temp2"}));
 }
 

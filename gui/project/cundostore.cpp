@@ -1,0 +1,221 @@
+#include "cundostore.h"
+
+#include "appdata.h"
+#include "helper/helper_stalefiles.h"
+#include "mp_log.h"
+#include "removetree.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <sys/stat.h>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr const char *kLockName = "store.lock";
+// A store without its lock is being made by another process for this long
+// at most; an older one was left by a run killed in between.
+constexpr qint64 kUnlockedGraceSeconds = 60;
+
+// The document stores alive, oldest first.
+std::vector<CUndoStore *> &Live()
+{
+    static std::vector<CUndoStore *> live;
+    return live;
+}
+
+// A lock whose file was removed under it (its folder went): unlocking it
+// would only warn, so it is kept, locked, for the rest of the run.
+void Drop(std::unique_ptr<QLockFile> &lock)
+{
+    if (lock && !QFileInfo::exists(lock->fileName())) {
+        static auto *gone = new std::vector<QLockFile *>();
+        gone->push_back(lock.release());
+    }
+    lock.reset(); // unlocks and removes the lock file
+}
+
+// The path without its trailing "/": with it, the file system would look
+// through a link by that name.
+QString Bare(const QString &path)
+{
+    QString bare = path;
+    while (bare.size() > 1 && bare.endsWith(QLatin1Char('/')))
+        bare.chop(1);
+    return bare;
+}
+
+// A folder of our own: there, and neither a link nor anything else.
+bool IsOwnFolder(const QString &path)
+{
+    const QFileInfo info(Bare(path));
+    return !info.isSymLink() && info.isDir();
+}
+
+CUndoStore *ProcessStore(bool make)
+{
+    static std::unique_ptr<CUndoStore> store;
+    if (!store && make) {
+        store = std::make_unique<CUndoStore>();
+        // Not a document's: it is never the default while one is alive.
+        auto &live = Live();
+        live.erase(std::remove(live.begin(), live.end(), store.get()), live.end());
+    }
+    if (!make && store) {
+        store.reset();
+        return nullptr;
+    }
+    return store.get();
+}
+
+} // namespace
+
+CUndoStore::CUndoStore() { Live().push_back(this); }
+
+CUndoStore::~CUndoStore()
+{
+    auto &live = Live();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    Release();
+}
+
+QString CUndoStore::Parent() { return Platform::AppDataFolder() + QStringLiteral("undo/"); }
+
+QString CUndoStore::Root()
+{
+    if (!m_sRoot.isEmpty()) {
+        if (IsOwnFolder(m_sRoot) && m_pLock && QFileInfo::exists(m_pLock->fileName()))
+            return m_sRoot;
+        // Removed under the document (its points with it): made again in
+        // the same place, so that the points it makes from now on are found
+        // where they were; something else in its place (a link) is left
+        // alone and a new store is made.
+        const QFileInfo info(Bare(m_sRoot));
+        bool usable = IsOwnFolder(m_sRoot);
+        if (!info.exists() && !info.isSymLink()) {
+            const QString parent = Parent();
+            if (QFileInfo(Bare(parent)).isSymLink())
+                QFile::remove(Bare(parent));
+            usable = QDir().mkpath(parent) && IsOwnFolder(parent) &&
+                     ::mkdir(QFile::encodeName(m_sRoot).constData(), 0700) == 0;
+        }
+        Drop(m_pLock);
+        if (usable) {
+            // Unlocked (a full disk) it is still this document's: its
+            // points stay where they are, and the lock is tried again on
+            // the next call.
+            auto lock = std::make_unique<QLockFile>(m_sRoot + QLatin1String(kLockName));
+            lock->setStaleLockTime(0);
+            if (lock->tryLock(0))
+                m_pLock = std::move(lock);
+            return m_sRoot;
+        }
+        m_sRoot.clear();
+    }
+    if (!Make())
+        return QString();
+    return m_sRoot;
+}
+
+QString CUndoStore::Folder(int level) { return Root() + QString::asprintf("temp%d", level); }
+
+bool CUndoStore::Make()
+{
+    const QString parent = Parent();
+    // The program's own folder, never a link to somewhere else.
+    if (QFileInfo(Bare(parent)).isSymLink())
+        QFile::remove(Bare(parent));
+    if (!QDir().mkpath(parent) || !IsOwnFolder(parent)) {
+        qCWarning(lcGui, "Undo points: the folder %s cannot be made", qUtf8Printable(parent));
+        return false;
+    }
+    static bool swept = false;
+    if (!swept) {
+        swept = true;
+        RemoveStale();
+    }
+    QByteArray name = QFile::encodeName(parent + QStringLiteral("store-XXXXXX"));
+    if (::mkdtemp(name.data()) == nullptr) {
+        qCWarning(lcGui, "Undo points: no store can be made in %s", qUtf8Printable(parent));
+        return false;
+    }
+    const QString root = QFile::decodeName(name) + QLatin1Char('/');
+    auto lock = std::make_unique<QLockFile>(root + QLatin1String(kLockName));
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0)) {
+        qCWarning(lcGui, "Undo points: the store %s cannot be locked", qUtf8Printable(root));
+        Platform::RemoveTree(Bare(root));
+        return false;
+    }
+    m_pLock = std::move(lock);
+    m_sRoot = root;
+    qCDebug(lcTrace, "Undo points of this document: %s", qUtf8Printable(m_sRoot));
+    return true;
+}
+
+void CUndoStore::Release()
+{
+    if (m_sRoot.isEmpty()) {
+        Drop(m_pLock);
+        return;
+    }
+    const QString root = m_sRoot;
+    m_sRoot.clear();
+    // The lock first, so that a sweep never finds the store locked by a
+    // process that has given it up; then the folder, links as links.
+    const bool own = IsOwnFolder(root);
+    Drop(m_pLock);
+    if (own)
+        Platform::RemoveTree(Bare(root));
+}
+
+int CUndoStore::RemoveStale()
+{
+    const QString parent = Parent();
+    if (!IsOwnFolder(parent))
+        return 0;
+    static const QRegularExpression store(QStringLiteral("^store-[A-Za-z0-9]{6}$"));
+    int removed = 0;
+    // Folders only, without links: nothing outside is ever looked at.
+    const QFileInfoList entries =
+        QDir(parent).entryInfoList(QDir::Dirs | QDir::NoSymLinks | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        if (entry.isSymLink() || !store.match(entry.fileName()).hasMatch())
+            continue;
+        const QString root = entry.absoluteFilePath() + QLatin1Char('/');
+        if (std::any_of(Live().begin(), Live().end(), [&](const CUndoStore *live) { return live->m_sRoot == root; }))
+            continue;
+        const QString lock = root + QLatin1String(kLockName);
+        const QFileInfo lockInfo(lock);
+        bool stale = false;
+        if (lockInfo.exists() || lockInfo.isSymLink()) {
+            // Removed only when no live process of this computer holds it;
+            // a lock of another computer is left to its owner.
+            stale = !lockInfo.isSymLink() && Helper::RemoveStaleLockFile(lock);
+        } else {
+            const QDateTime changed = entry.lastModified();
+            stale = !changed.isValid() || qAbs(changed.secsTo(QDateTime::currentDateTime())) > kUnlockedGraceSeconds;
+        }
+        if (stale && Platform::RemoveTree(entry.absoluteFilePath())) {
+            qCDebug(lcTrace, "Undo points of an ended run removed: %s", qUtf8Printable(entry.absoluteFilePath()));
+            ++removed;
+        }
+    }
+    return removed;
+}
+
+CUndoStore &CUndoStore::Default()
+{
+    if (!Live().empty())
+        return *Live().front();
+    return *ProcessStore(true);
+}
+
+void CUndoStore::ReleaseDefault() { ProcessStore(false); }

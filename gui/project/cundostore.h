@@ -1,0 +1,53 @@
+// The folder that holds one document's undo points ("temp0", "temp1", ...).
+// Every document has its own: two windows of one user (two processes, or two
+// documents of one process) never write, restore or clear each other's
+// points. The folder is made under a unique name in the "undo" folder of the
+// application data folder when it is first needed, and locked for as long
+// as the document lives; it goes with the document.
+//
+// A store whose owner is dead (a killed or crashed run) is stale: the first
+// store of a process removes such stores, and the per-process folders
+// "undo-<pid>" of earlier versions whose process has ended. Only folders of
+// that form directly in the program's own folder are looked at, never
+// through a link, and a store whose lock another live process or another
+// computer holds is left alone.
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QLockFile;
+
+class CUndoStore {
+public:
+    CUndoStore();
+    ~CUndoStore();
+    CUndoStore(const CUndoStore &) = delete;
+    CUndoStore &operator=(const CUndoStore &) = delete;
+
+    // The store's folder with a trailing "/"; made (again, when something
+    // removed it) and locked on the way. Empty when it cannot be made.
+    QString Root();
+    // The folder of undo point level in the store.
+    QString Folder(int level);
+
+    // The store of the oldest document still alive, else one of the process
+    // itself (for a timeline without a document).
+    static CUndoStore &Default();
+    // Gives the process's own store back (a normal quit).
+    static void ReleaseDefault();
+
+    // The folder the stores are made in, with a trailing "/".
+    static QString Parent();
+    // Removes the stale stores of the parent folder (see above) and the
+    // earlier versions' folders of ended processes; returns how many went.
+    static int RemoveStale();
+
+private:
+    void Release();
+    bool Make();
+
+    QString m_sRoot;
+    std::unique_ptr<QLockFile> m_pLock;
+};
