@@ -15,7 +15,7 @@
 #include <QStringList>
 
 #include "postprocessing/postprocessing.h"
-#include "project/cundostore.h"
+#include "document/cundostore.h"
 
 #include <functional>
 

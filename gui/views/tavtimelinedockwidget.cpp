@@ -8,7 +8,7 @@
 #include "services/tavicons.h"
 #include "mainwindow/tavmainwindowaccess.h"
 #include "document/tavdocument.h"
-#include "project/cundostore.h"
+#include "document/cundostore.h"
 #include "services/tavmessagebox.h"
 #include "services/tavprogressthread.h"
 #include "ikithost.h"

@@ -3,7 +3,7 @@
 // removed it, gone with the document; stale stores of ended runs are swept,
 // never through a link and never one that a live process or another
 // computer holds.
-#include "project/cundostore.h"
+#include "document/cundostore.h"
 
 #include "appdata.h"
 
