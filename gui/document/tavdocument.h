@@ -34,6 +34,7 @@ class TavMainWindow;
 struct MP_RAWADJUST_DATA;
 struct SCropData;
 struct SSaveOptions;
+struct SStencilRawData;
 
 class TavDocument : public QObject {
     Q_OBJECT
@@ -342,6 +343,10 @@ public:
     // ---- the series: crop, RAW adjustment, merges asked for by the docks
     int CalcCropRectCoordsFromCropData(SCropData *crop, int *x1, int *x2, int *y1, int *y2);
     void CropExposureSeriesFromCropData(SCropData *crop);
+    // Copies clone stencils into the pixels of every exposure, so that the
+    // retouch is part of the picture itself (for stencils a crop would
+    // leave without their source).
+    void ApplyStencilsToSeries(const SStencilRawData &stencils);
     // The RAW adjustment block the module accepted, applied to every
     // exposure; then the picture is recalculated as after a geometry change.
     void UpdateRAWAdjust(MP_RAWADJUST_DATA data);

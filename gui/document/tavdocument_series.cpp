@@ -9,11 +9,14 @@
 #include "services/tavprogressthread.h"
 #include "idocumentview.h"
 
+#include "exposure/exposure.h"
 #include "exposureseries/exposureseries.h"
 
 #include "MP_calc.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
 
 namespace {
 
@@ -49,6 +52,31 @@ void TavDocument::CropExposureSeriesFromCropData(SCropData *crop)
     m_pExposureSeries->UpdateSynthetics();
     if (IDocumentView *view = m_Host.DocumentView())
         view->SetPreviewButtonVisible(MP_UI_GetPreviewScalingFactor() < 1.0f);
+}
+
+void TavDocument::ApplyStencilsToSeries(const SStencilRawData &stencils)
+{
+    const int count = std::clamp(stencils.iCount, 0, int(SStencilRawData::MAX_STENCILS));
+    if (m_pExposureSeries == nullptr || count == 0)
+        return;
+    // The same copy the processing makes, on the pictures it starts from;
+    // the synthetic exposures are made from the master again afterwards.
+    float dx[SStencilRawData::MAX_STENCILS], dy[SStencilRawData::MAX_STENCILS], r[SStencilRawData::MAX_STENCILS],
+        sx[SStencilRawData::MAX_STENCILS], sy[SStencilRawData::MAX_STENCILS];
+    for (CExposure *e : m_pExposureSeries->GetExposures()) {
+        if (e == nullptr || e->m_pusBuffer == nullptr || e->m_uiWidth == 0 || e->m_uiHeight == 0)
+            continue;
+        std::copy(stencils.afDestX, stencils.afDestX + count, dx);
+        std::copy(stencils.afDestY, stencils.afDestY + count, dy);
+        std::copy(stencils.afRadius, stencils.afRadius + count, r);
+        std::copy(stencils.afSourceX, stencils.afSourceX + count, sx);
+        std::copy(stencils.afSourceY, stencils.afSourceY + count, sy);
+        MP_UI_StencilCopyAll(count, dx, dy, r, sx, sy, int(e->m_uiWidth), int(e->m_uiHeight), e->m_pusBuffer,
+                             e->m_pusBuffer);
+    }
+    m_pExposureSeries->UpdateSynthetics();
+    // The merge from the exposures is outdated.
+    m_pExposureSeries->HasStateChanged(true);
 }
 
 void TavDocument::UpdateRAWAdjust(MP_RAWADJUST_DATA data)

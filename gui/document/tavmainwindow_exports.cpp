@@ -33,6 +33,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -163,6 +164,17 @@ void TavMainWindow::OnImageCrop()
         int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
         m_pDocument->CalcCropRectCoordsFromCropData(&result.CropData, &x1, &x2, &y1, &y2);
         const QSize before = SeriesSize(this);
+        const SPictureGeometryChange change =
+            SPictureGeometryChange::Crop(before.width(), before.height(), x1, y1, x2, y2);
+        // A stencil whose source the crop cuts away (or whose spot it cuts
+        // through) cannot copy on the cut picture: its retouch is copied into
+        // the picture first, from the pixels still there, and the crop keeps
+        // it as part of the picture.
+        if (change.IsValid() && m_pStencilPainter) {
+            std::unique_ptr<SStencilRawData> dropped(new SStencilRawData);
+            m_pStencilPainter->FillStencilsTheChangeDrops(change, *dropped);
+            m_pDocument->ApplyStencilsToSeries(*dropped);
+        }
         AddProgress(24, 0.01f);
         m_pDocument->CropExposureSeriesFromCropData(&result.CropData);
         // A cut photo may be small enough to be worked on at full size; the
@@ -179,7 +191,7 @@ void TavMainWindow::OnImageCrop()
                                           Helper::CSize(before.width(), before.height()),
                                           Helper::CSize(int(m_pDocument->ExposureSeries()->GetModeWidth()),
                                                         int(m_pDocument->ExposureSeries()->GetModeHeight())));
-            FollowGeometryChange(this, SPictureGeometryChange::Crop(before.width(), before.height(), x1, y1, x2, y2));
+            FollowGeometryChange(this, change);
         }
         AddProgress(24, 1.0f);
     }

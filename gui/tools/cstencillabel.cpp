@@ -282,28 +282,67 @@ bool CStencilLabel::UpdateStencilData(unsigned i, bool sort)
     return true;
 }
 
+namespace {
+
+// A stencil moved through a change, and whether it still works as a stencil
+// on the new picture: its destination pixel is in it and, after a crop, its
+// whole source disc too, as the canvas would clamp it (a source disc the crop
+// cuts has lost pixels the copy needs, and the canvas would move it inside).
+bool MoveStencil(const SPictureGeometryChange &change, SStencilData &d)
+{
+    const int W = change.iWidth, H = change.iHeight;
+    // The library works on the pixel a position falls on; that pixel's
+    // centre is what moves with the picture.
+    const QPointF dst = change.MapPoint(
+        QPointF(SPictureGeometryChange::PixelCentre(d.dDstX, W), SPictureGeometryChange::PixelCentre(d.dDstY, H)));
+    const QPointF src = change.MapPoint(
+        QPointF(SPictureGeometryChange::PixelCentre(d.dSrcX, W), SPictureGeometryChange::PixelCentre(d.dSrcY, H)));
+    d.SetDst(dst);
+    d.SetSrc(src);
+    d.fRadius = float(change.ScaleShorterSide(d.fRadius));
+    if (!(dst.x() >= 0.0 && dst.x() < 1.0 && dst.y() >= 0.0 && dst.y() < 1.0))
+        return false;
+    if (change.eKind != SPictureGeometryChange::eCrop)
+        return true;
+    const double w = change.NewWidth(), h = change.NewHeight(), shorter = std::min(w, h);
+    const double rx = double(d.fRadius) * shorter / w, ry = double(d.fRadius) * shorter / h;
+    return src.x() >= rx && src.x() <= 1.0 - rx && src.y() >= ry && src.y() <= 1.0 - ry;
+}
+
+} // namespace
+
+void CStencilLabel::FillStencilsTheChangeDrops(const SPictureGeometryChange &change, SStencilRawData &raw) const
+{
+    ResetStencilRawData(raw);
+    if (!change.IsValid())
+        return;
+    for (const CStencil *s : m_apStencils) {
+        if (!s->IsValid())
+            continue;
+        SStencilData moved = s->GetData();
+        if (MoveStencil(change, moved))
+            continue;
+        const SStencilData &d = s->GetData();
+        const int k = raw.iCount++;
+        raw.afDestX[k] = float(d.dDstX);
+        raw.afDestY[k] = float(d.dDstY);
+        raw.afSourceX[k] = float(d.dSrcX);
+        raw.afSourceY[k] = float(d.dSrcY);
+        raw.afRadius[k] = d.fRadius;
+    }
+}
+
 void CStencilLabel::ApplyGeometryChange(const SPictureGeometryChange &change)
 {
     if (!change.IsValid())
         return;
-    const int W = change.iWidth, H = change.iHeight;
-    auto inside = [](const QPointF &p) { return p.x() >= 0.0 && p.x() < 1.0 && p.y() >= 0.0 && p.y() < 1.0; };
     std::vector<SStencilData> kept;
     for (const CStencil *s : m_apStencils) {
         if (!s->IsValid())
             continue;
         SStencilData d = s->GetData();
-        // The library works on the pixel a position falls on; that pixel's
-        // centre is what moves with the picture.
-        const QPointF dst = change.MapPoint(
-            QPointF(SPictureGeometryChange::PixelCentre(d.dDstX, W), SPictureGeometryChange::PixelCentre(d.dDstY, H)));
-        if (!inside(dst))
-            continue; // the retouched spot is no longer in the picture
-        d.SetDst(dst);
-        d.SetSrc(change.MapPoint(
-            QPointF(SPictureGeometryChange::PixelCentre(d.dSrcX, W), SPictureGeometryChange::PixelCentre(d.dSrcY, H))));
-        d.fRadius = float(change.ScaleShorterSide(d.fRadius));
-        kept.push_back(d);
+        if (MoveStencil(change, d))
+            kept.push_back(d);
     }
     // Slots in the old order: a crop scales every radius alike, so the
     // order by radius holds.

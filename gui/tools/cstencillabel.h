@@ -67,9 +67,12 @@ public:
     SStencilRawData *GetStencilRawData();
     // The valid stencils into `raw`, without touching the canvas's own block.
     void FillStencilRawData(SStencilRawData &raw) const;
-    // Moves every stencil with the picture through a crop, turn or flip; a
-    // stencil whose destination the crop cuts away is removed.
+    // Moves every stencil with the picture through a crop, turn or flip. A
+    // crop removes the stencils it leaves unable to work: the destination
+    // cut away, or a part of the source disc.
     void ApplyGeometryChange(const SPictureGeometryChange &change);
+    // The stencils ApplyGeometryChange would remove, as they are now.
+    void FillStencilsTheChangeDrops(const SPictureGeometryChange &change, SStencilRawData &raw) const;
     CStencil *Stencil(unsigned i) const { return i < kMaxStencils ? m_apStencils[i] : nullptr; }
 
     // View.

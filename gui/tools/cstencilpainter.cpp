@@ -353,6 +353,11 @@ SStencilRawData *CStencilPainter::GetStencilRawData() { return m_pStencilLabel->
 
 void CStencilPainter::CopyStencilRawData(SStencilRawData &raw) const { m_pStencilLabel->FillStencilRawData(raw); }
 
+void CStencilPainter::FillStencilsTheChangeDrops(const SPictureGeometryChange &change, SStencilRawData &raw) const
+{
+    m_pStencilLabel->FillStencilsTheChangeDrops(change, raw);
+}
+
 void CStencilPainter::ApplyGeometryChange(const SPictureGeometryChange &change)
 {
     m_pStencilLabel->ApplyGeometryChange(change);

@@ -58,8 +58,11 @@ public:
     // A copy of the valid stencils for another thread; the window's own block
     // is left alone.
     void CopyStencilRawData(SStencilRawData &raw) const;
-    // The picture was cropped, turned or flipped: the stencils go with it.
+    // The picture was cropped, turned or flipped: the stencils go with it,
+    // but for those a crop leaves unable to work (see CStencilLabel).
     void ApplyGeometryChange(const SPictureGeometryChange &change);
+    // Before the change: the stencils it will remove, as they are now.
+    void FillStencilsTheChangeDrops(const SPictureGeometryChange &change, SStencilRawData &raw) const;
     void CreateShortcuts(CShortcutHelper *helper);
 
     // For the canvas and the overview.

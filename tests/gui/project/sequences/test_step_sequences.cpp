@@ -3,7 +3,8 @@
 // several photos written at test time (landscape, portrait with an EXIF
 // orientation, small, 16-bit PNG, PNG with alpha) and then picks at random
 // among a preset, a catalogue filter with a position, a slider, a painted
-// mask, a clone stencil, a selective geometry shape, crops of the picture
+// mask, a clone stencil (also one whose source a crop then cuts away,
+// followed by a turn), a selective geometry shape, crops of the picture
 // (free and ratio-locked) and of the result, turns, flips, mirrors, undo
 // points, project saves, discards, reopens and result saves.
 //
@@ -81,6 +82,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <set>
 #include <sstream>
@@ -402,6 +404,7 @@ enum EStep {
     eSlider,
     ePaint,
     eStencil,
+    eStencilCropTurn,
     eShape,
     eCropFree,
     eCropRatio,
@@ -422,10 +425,10 @@ enum EStep {
 };
 
 const char *const kStepNames[eStepCount] = {
-    "open",   "preset",    "filter",         "slider",          "paint",        "stencil",
-    "shape",  "crop-free", "crop-ratio",     "crop-ratio-edge", "turn-left",    "turn-right",
-    "flip",   "mirror",    "set-undo",       "load-undo",       "save-project", "discard",
-    "reopen", "save",      "save-crop-free", "save-crop-ratio"};
+    "open",           "preset",         "filter",     "slider",          "paint",     "stencil",    "stencil-crop-turn",
+    "shape",          "crop-free",      "crop-ratio", "crop-ratio-edge", "turn-left", "turn-right", "flip",
+    "mirror",         "set-undo",       "load-undo",  "save-project",    "discard",   "reopen",     "save",
+    "save-crop-free", "save-crop-ratio"};
 
 struct SStep {
     EStep kind;
@@ -606,6 +609,10 @@ public:
                 if (s.kind == eDiscard && !project)
                     s.kind = eSaveProject;
             }
+            // Now and then a stencil whose source a crop then cuts away, and a
+            // turn; it takes nothing more from the generator.
+            if (s.kind == eStencil && (s.d & 3) == 0)
+                s.kind = eStencilCropTurn;
             if (reload >= 0)
                 --reload;
             if (s.kind == eLoadUndo && reload < 0 && r.Below(2) == 0)
@@ -646,6 +653,7 @@ public:
         case eSlider: Slider(s); break;
         case ePaint: Paint(s); break;
         case eStencil: Stencil(s); break;
+        case eStencilCropTurn: StencilCropTurn(s); break;
         case eShape: Shape(s); break;
         case eCropFree:
         case eCropRatio:
@@ -982,6 +990,14 @@ private:
         st.sx = std::clamp(st.dx + (s.c % 61) - 30, 0, w - 1);
         st.sy = std::clamp(st.dy + 25 + s.d % 20, 0, h - 1);
         st.radius = 0.02 * std::min(w, h);
+        ASSERT_NO_FATAL_FAILURE(PlaceStencil(st));
+    }
+
+    // The stencil placed in the correction window, opened through the dock.
+    void PlaceStencil(const SStencilModel &st)
+    {
+        CStencilPainter *painter = W().Parts().pStencilPainter;
+        const int w = m_Model.pic.w, h = m_Model.pic.h;
         SStencilData d;
         d.bFindBestMatch = false;
         d.fRadius = float(st.radius / std::min(w, h));
@@ -1005,6 +1021,52 @@ private:
             << "the stencils are off after the window";
         m_Model.stencils.push_back(st);
         Edited(false);
+    }
+
+    // A stencil whose source lies 180 pixels from its spot along the longer
+    // side (as the program's search may place it), a tool-bar crop whose edge
+    // passes between the two (the spot stays, the source goes), then a
+    // quarter turn. The retouch stays in the picture: copied into it before
+    // the crop, from the pixels the crop still had.
+    void StencilCropTurn(const SStep &s)
+    {
+        ASSERT_NE(W().Parts().pStencilPainter, nullptr);
+        if (m_Model.stencils.size() >= 3)
+            return;
+        const int w = m_Model.pic.w, h = m_Model.pic.h;
+        const bool alongX = w >= h, far = (s.a & 1) != 0;
+        const int L = alongX ? w : h, across = alongX ? h : w;
+        SStencilModel st;
+        st.radius = 0.02 * std::min(w, h);
+        const int R = int(std::ceil(st.radius)), slack = ViewSlack(w, h) + 1;
+        // Along the side: the source near the start, the spot 180 further,
+        // the edge half-way; the crop keeps at least 500 pixels.
+        const int source = R + 2, spot = source + 180;
+        const int edge = std::min(source + 90, L - 500);
+        const bool cut = edge > source + R + slack && edge < spot - R - slack;
+        const int v = R + 5 + s.b % std::max(1, across - 2 * R - 10);
+        auto place = [&](int u, int *x, int *y) {
+            const int along = far ? L - 1 - u : u;
+            *x = alongX ? along : v;
+            *y = alongX ? v : along;
+        };
+        place(source, &st.sx, &st.sy);
+        place(spot, &st.dx, &st.dy);
+        ASSERT_NO_FATAL_FAILURE(CheckStencils("before a stencil"));
+        ASSERT_NO_FATAL_FAILURE(PlaceStencil(st));
+        if (cut) {
+            SFrame f{0, 0, w, h};
+            int &lo = alongX ? f.x1 : f.y1, &hi = alongX ? f.x2 : f.y2;
+            if (far)
+                hi = L - edge;
+            else
+                lo = edge;
+            ASSERT_NO_FATAL_FAILURE(CropThroughTheToolBar(f, eCropFree, CAspectRatio::eRATIO_FREE_AB_FIXED));
+        }
+        SStep turn = s;
+        turn.kind = (s.c & 1) != 0 ? eTurnLeft : eTurnRight;
+        ASSERT_NO_FATAL_FAILURE(Turn(turn));
+        ASSERT_NO_FATAL_FAILURE(CheckStencils("after the crop and the turn"));
     }
 
     void CheckStencils(const char *when)
@@ -1113,6 +1175,12 @@ private:
         // A crop or turn moves what the document holds, never a preset.
         EXPECT_EQ(TilePositions(), m_TilesBeforeGeometry) << "a crop or turn moved a preset tile";
         const int w = m_Model.pic.w, h = m_Model.pic.h;
+        std::vector<bool> dropped(m_Model.stencils.size(), false);
+        if (g.kind == SGeometry::eCrop) {
+            SFrame frame{g.x1, g.y1, g.x2, g.y2};
+            dropped = DroppedStencils(frame);
+            m_Model.pic = WithStencilsCopiedIn(m_Model.pic, dropped);
+        }
         m_Model.pic = g.Apply(m_Model.pic);
         if (m_Model.mask && (g.kind != SGeometry::eCrop || m_Model.maskPic.w == w)) {
             m_Model.maskPic = g.Apply(m_Model.maskPic);
@@ -1120,10 +1188,11 @@ private:
             ASSERT_NO_FATAL_FAILURE(FollowScaledMask(g, w, h));
         }
         std::vector<SStencilModel> kept;
-        for (SStencilModel st : m_Model.stencils) {
+        for (std::size_t i = 0; i < m_Model.stencils.size(); ++i) {
+            SStencilModel st = m_Model.stencils[i];
             g.Map(w, h, &st.dx, &st.dy);
             g.Map(w, h, &st.sx, &st.sy);
-            if (st.dx >= 0 && st.dy >= 0 && st.dx < m_Model.pic.w && st.dy < m_Model.pic.h)
+            if (!dropped[i])
                 kept.push_back(st);
         }
         m_Model.stencils = kept;
@@ -1147,6 +1216,59 @@ private:
         double ratio = 0.0; // width to height of a ratio-locked frame, 0 when free
         bool grown = false; // enlarged to the least size after the ratio's fit
     };
+
+    // Which of the model's stencils a crop to the frame leaves unable to
+    // work: its spot cut away, or any of its source disc (a disc of the
+    // stencil's radius about the source pixel's centre must lie within the
+    // cut picture).
+    std::vector<bool> DroppedStencils(const SFrame &f) const
+    {
+        std::vector<bool> dropped;
+        const double W = f.x2 - f.x1, H = f.y2 - f.y1;
+        for (const SStencilModel &st : m_Model.stencils) {
+            const int dx = st.dx - f.x1, dy = st.dy - f.y1;
+            const double sx = st.sx - f.x1 + 0.5, sy = st.sy - f.y1 + 0.5;
+            const bool spot = dx >= 0 && dy >= 0 && dx < W && dy < H;
+            const bool source = sx >= st.radius && sx <= W - st.radius && sy >= st.radius && sy <= H - st.radius;
+            dropped.push_back(!(spot && source));
+        }
+        return dropped;
+    }
+
+    // The picture with the chosen stencils copied into it, in their order,
+    // each as the stencil copy is defined: a disc of R = min(width, height)
+    // x radius about the source pixel blended onto the disc about the
+    // target pixel with the weight G = (int)((1 - (d / R^2)^2) x 4096) of
+    // the squared distance d < R^2, in 1/4096 steps, where both pixels lie
+    // in the picture, row by row and in place. The radius is the painter's
+    // as it was before the crop (its pixels checked against the model's).
+    SPic WithStencilsCopiedIn(const SPic &pic, const std::vector<bool> &chosen) const
+    {
+        SPic p = pic;
+        for (std::size_t i = 0; i < chosen.size() && i < m_Model.stencils.size(); ++i) {
+            if (!chosen[i] || i >= m_RadiiBeforeCrop.size())
+                continue;
+            const SStencilModel &st = m_Model.stencils[i];
+            const float R = float(std::min(p.w, p.h)) * m_RadiiBeforeCrop[i];
+            const float R2 = R > 0.0f ? R * R : 0.000001f, q = R > 0.0f ? 1.0f / R2 : 999999.9f;
+            const int r = int(R);
+            for (int k = -r; k <= r; ++k)
+                for (int l = -r; l <= r; ++l) {
+                    const int tx = st.dx + l, ty = st.dy + k, sx = st.sx + l, sy = st.sy + k;
+                    if (tx < 0 || ty < 0 || sx < 0 || sy < 0 || tx >= p.w || ty >= p.h || sx >= p.w || sy >= p.h)
+                        continue;
+                    const float d = float(l * l + k * k);
+                    if (!(d < R2))
+                        continue;
+                    const float e = d * q;
+                    const int G = int((1.0f - e * e) * 4096.0f);
+                    for (int c = 0; c < 3; ++c)
+                        p.at(tx, ty)[c] =
+                            (unsigned short)((int(p.at(tx, ty)[c]) * (4096 - G) + int(p.at(sx, sy)[c]) * G) >> 12);
+                }
+        }
+        return p;
+    }
     // The ratio's frame at the picture's full extent on one side, centred.
     static SFrame RatioFrame(int w, int h, double ratio)
     {
@@ -1219,11 +1341,14 @@ private:
     // the picture may land up to ViewSlack picture pixels from where it was
     // set (a view pixel at the window's scale); an edge on the picture's
     // border stays on it. A ratio-locked frame is then fitted to its ratio
-    // in whole pixels by shortening one side (never by enlarging one): its
-    // side may be up to twice that shorter than the model's, the cut taken
-    // about the centre, or from the moved side when the other edge lies on
-    // the border. Of the frames within that which give `got`'s size, the
-    // one whose pixels match `got` best; its count of values off.
+    // in whole pixels by shortening one side (never by enlarging one): a
+    // side may come out up to twice that shorter than the model's, and the
+    // fit shortens the other side to that one's extent times the ratio, so
+    // a frame a few rows short loses the ratio times as many columns (a
+    // 16:9 frame three rows short, six columns). The cut is taken about the
+    // centre, or from the moved side when the other edge lies on the border.
+    // Of the frames within that which give `got`'s size, the one whose
+    // pixels match `got` best; its count of values off.
     // A view pixel in picture pixels: 2 up to 1000 pixels a side, more on
     // a larger picture (the view stays the window's size).
     static int ViewSlack(int w, int h) { return std::max(2, (std::max(w, h) + 499) / 500); }
@@ -1234,7 +1359,13 @@ private:
     }
     static SDiff MatchFrame(const SPic &whole, const SPic &got, const SFrame &want, int tolerance, SFrame *found)
     {
-        const int w = whole.w, h = whole.h;
+        return MatchFrame([&](const SFrame &) -> const SPic & { return whole; }, got, want, tolerance, found);
+    }
+    static SDiff MatchFrame(const std::function<const SPic &(const SFrame &)> &wholeFor, const SPic &got,
+                            const SFrame &want, int tolerance, SFrame *found)
+    {
+        const SPic &first = wholeFor(want);
+        const int w = first.w, h = first.h;
         int bestCount = -1;
         SDiff best;
         *found = want;
@@ -1247,7 +1378,10 @@ private:
         const int lossX = ratio ? std::max(0, (want.x2 - want.x1) - got.w) : 0;
         const int lossY = ratio ? std::max(0, (want.y2 - want.y1) - got.h) : 0;
         const int viewSlack = ViewSlack(w, h), fitSlack = 2 * viewSlack;
-        if (lossX > fitSlack || lossY > fitSlack ||
+        // A side's own error, or the other side's carried over by the fit.
+        const int fitSlackX = ratio ? int(std::ceil(fitSlack * std::max(1.0, want.ratio))) : fitSlack;
+        const int fitSlackY = ratio ? int(std::ceil(fitSlack * std::max(1.0, 1.0 / want.ratio))) : fitSlack;
+        if (lossX > fitSlackX || lossY > fitSlackY ||
             (ratio && (got.w > want.x2 - want.x1 + viewSlack || got.h > want.y2 - want.y1 + viewSlack)))
             return best; // a frame enlarged or cut by more than the view explains
         const int slackX = viewSlack + lossX, slackY = viewSlack + lossY;
@@ -1275,7 +1409,7 @@ private:
                     continue;
                 SGeometry g;
                 g.x1 = f.x1, g.y1 = f.y1, g.x2 = f.x2, g.y2 = f.y2;
-                const SDiff d = Compare(got, g.Apply(whole), tolerance);
+                const SDiff d = Compare(got, g.Apply(wholeFor(f)), tolerance);
                 if (bestCount < 0 || d.count < bestCount)
                     *found = f, bestCount = d.count, best = d;
             }
@@ -1300,11 +1434,18 @@ private:
     // The crop of the picture through the tool bar's crop window.
     void SeriesCrop(const SStep &s)
     {
+        CAspectRatio::ERatios ratio = CAspectRatio::eRATIO_FREE_AB_FIXED;
+        const SFrame f = ChooseFrame(s, m_Model.pic.w, m_Model.pic.h, s.kind, &ratio);
+        ASSERT_NO_FATAL_FAILURE(CropThroughTheToolBar(f, s.kind, ratio));
+    }
+
+    void CropThroughTheToolBar(SFrame f, EStep kind, CAspectRatio::ERatios ratio)
+    {
         ASSERT_NO_FATAL_FAILURE(CheckStencils("before the crop"));
         const int w = m_Model.pic.w, h = m_Model.pic.h;
-        CAspectRatio::ERatios ratio = CAspectRatio::eRATIO_FREE_AB_FIXED;
-        const EStep kind = s.kind;
-        SFrame f = ChooseFrame(s, w, h, kind, &ratio);
+        m_RadiiBeforeCrop.clear();
+        for (unsigned i = 0; i < W().Parts().pStencilPainter->GetNumStencils(); ++i)
+            m_RadiiBeforeCrop.push_back(W().Parts().pStencilPainter->GetStencilData(i).fRadius);
         CCropWindow::s_RunHook = CropAnswer(f, w, h, kind != eCropFree, ratio, kind == eCropRatio);
         m_TilesBeforeGeometry = TilePositions();
         W().OnImageCrop();
@@ -1313,10 +1454,21 @@ private:
         f = AtLeastTheLeastSize(f, w, h);
         const SPic got = SeriesPicture();
         SFrame found{};
-        const SDiff off = MatchFrame(m_Model.pic, got, f, m_Model.tolerance, &found);
+        // The picture the crop cut: the model's, with the stencils a frame
+        // leaves without their source copied into it.
+        std::map<std::vector<bool>, SPic> cut;
+        const auto before = [&](const SFrame &frame) -> const SPic & {
+            const std::vector<bool> dropped = DroppedStencils(frame);
+            auto it = cut.find(dropped);
+            if (it == cut.end())
+                it = cut.emplace(dropped, WithStencilsCopiedIn(m_Model.pic, dropped)).first;
+            return it->second;
+        };
+        const SDiff off = MatchFrame(before, got, f, m_Model.tolerance, &found);
         ASSERT_TRUE(Close(off, got, m_Model.tolerance))
             << "the picture is not the crop " << f.x1 << "," << f.y1 << " - " << f.x2 << "," << f.y2 << " of " << w
-            << "x" << h << " (within " << ViewSlack(w, h) << " px inside the picture): it is " << got.w << "x" << got.h;
+            << "x" << h << " (within " << ViewSlack(w, h) << " px inside the picture): it is " << got.w << "x" << got.h
+            << "; best " << found.x1 << "," << found.y1 << ": " << Describe(off, got, got);
         if (found.x1 == 0 && found.y1 == 0 && found.x2 == w && found.y2 == h)
             return; // a frame of the whole picture crops nothing
         SGeometry g;
@@ -1607,6 +1759,7 @@ private:
     SModel m_Model, m_Project;
     std::vector<std::vector<float>> m_Shipped; // positions of the preset tiles' stacks
     std::vector<std::vector<float>> m_TilesBeforeGeometry;
+    std::vector<float> m_RadiiBeforeCrop; // the painter's stencils' radii
     bool m_bProject = false;
     std::vector<std::pair<int, SModel>> m_Points;        // timeline button, model
     std::vector<std::pair<int, SModel>> m_ProjectPoints; // those of the saved project
@@ -1636,15 +1789,20 @@ std::vector<uint64_t> Seeds()
     //      reopened in a new window), then turned (no preset tile moves)
     //   7: a ratio-locked result crop saved in a project, reopened in a new
     //      window (the crop window keeps the project's ratio)
+    //  16: a stencil whose source a tool-bar crop cuts away, then a turn
+    //      (the retouch stays in the picture; also 93 and 117)
     //  20: the catalogue's vignette left at its default centre, then cropped
     //  28: the large photo painted at the preview's scale, then cropped
     //      through the tool bar (the mask is cut at that scale)
     //  31: an undo point loaded, one change, the point loaded again
     //  50: a ratio-locked result crop, then another photo saved whole
+    //  81: two ratio crops on the edge, turned and mirrored, then a 16:9
+    //      result crop of the whole width (the view's frame a few rows
+    //      short, the fit shortens the width by the ratio times as much)
     // 141: a clone stencil, then another photo (which starts without it)
     // 392: the large photo painted, cut through the tool bar below the live
     //      preview's scale, then saved (the full-size result)
-    return {1, 2, 3, 4, 5, 6, 7, 16, 20, 28, 30, 31, 32, 50, 93, 117, 141, 293, 321, 392, 697};
+    return {1, 2, 3, 4, 5, 6, 7, 16, 20, 28, 30, 31, 32, 50, 81, 93, 117, 141, 293, 321, 392, 697};
 }
 
 class StepSequences : public ::testing::TestWithParam<uint64_t> {

@@ -10,6 +10,8 @@
 #include "selectivepainter/cselectivepainter.h"
 #include "selectivepainter/csepa_maskcontainer.h"
 #include "selectivepainter/csepa_maskdescription.h"
+#include "tools/cstencil.h"
+#include "tools/cstencillabel.h"
 #include "tools/cstencilpainter.h"
 #include "tools/scropdata.h"
 #include "tools/scropresult.h"
@@ -31,7 +33,9 @@
 
 #include <QDir>
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
+#include <QLineF>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -732,6 +736,35 @@ TEST(StencilGeometryChange, CropRemovesStencilsOutsideAndKeepsTheRest)
     ASSERT_EQ(painter.GetNumStencils(), 1u);
     EXPECT_FLOAT_EQ(painter.GetStencilData(0).fRadius, 0.04f * 900.0f / 500.0f);
     painter.Clear();
+
+    // A crop that keeps the spot but cuts into the source disc leaves the
+    // stencil nothing to copy: it is listed, as it was, among those the crop
+    // removes, and removed; a source disc that touches the new edge stays.
+    // 800 x 600 cut to [100, 700) x [50, 550): radius 0.02 is 12 pixels
+    // before and 0.024 of 500 after.
+    painter.SetStencilData(0, data(0.02f, 300.5 / 800, 300.5 / 600, 300.5 / 800, 61.5 / 600));  // row 11 after
+    painter.SetStencilData(1, data(0.02f, 400.5 / 800, 300.5 / 600, 400.5 / 800, 62.0 / 600));  // row 12 after
+    painter.SetStencilData(2, data(0.02f, 500.5 / 800, 300.5 / 600, 105.5 / 800, 300.5 / 600)); // column 5 after
+    const SPictureGeometryChange cut = SPictureGeometryChange::Crop(800, 600, 100, 50, 700, 550);
+    SStencilRawData dropped;
+    painter.FillStencilsTheChangeDrops(cut, dropped);
+    ASSERT_EQ(dropped.iCount, 2);
+    EXPECT_FLOAT_EQ(dropped.afDestX[0], float(300.5 / 800));
+    EXPECT_FLOAT_EQ(dropped.afSourceY[0], float(61.5 / 600));
+    EXPECT_FLOAT_EQ(dropped.afRadius[0], 0.02f);
+    EXPECT_FLOAT_EQ(dropped.afSourceX[1], float(105.5 / 800));
+    ASSERT_EQ(painter.GetNumStencils(), 3u); // listing changes nothing
+    painter.ApplyGeometryChange(cut);
+    ASSERT_EQ(painter.GetNumStencils(), 1u);
+    EXPECT_DOUBLE_EQ(painter.GetStencilData(0).dDstX, 300.5 / 600);
+    EXPECT_DOUBLE_EQ(painter.GetStencilData(0).dSrcY, 12.5 / 500);
+    // A turn keeps every stencil.
+    const SPictureGeometryChange turn = SPictureGeometryChange::Turn(SPictureGeometryChange::eRotateLeft, 600, 500);
+    painter.FillStencilsTheChangeDrops(turn, dropped);
+    EXPECT_EQ(dropped.iCount, 0);
+    painter.ApplyGeometryChange(turn);
+    EXPECT_EQ(painter.GetNumStencils(), 1u);
+    painter.Clear();
 }
 
 namespace {
@@ -880,4 +913,240 @@ TEST_F(StencilGeometry, TheCorrectionWindowWithoutAChangeLeavesTheDocumentUnchan
     ASSERT_NO_FATAL_FAILURE(PlaceStencilInTheWindow(window));
     EXPECT_TRUE(window.Document().HasUnsavedChanges());
     window.ReleaseDocument();
+}
+
+
+namespace {
+
+// A stencil on the speck whose source the user dragged 180 pixels above it,
+// placed in the correction window and left with "Fertig".
+constexpr int kSourceAbove = 180;
+
+void PlaceStencilWithSourceAbove(TavMainWindow &window)
+{
+    CStencilPainter *painter = window.Parts().pStencilPainter;
+    ASSERT_NE(painter, nullptr);
+    auto previous = TavMainWindow::s_RunToolWindow;
+    TavMainWindow::s_RunToolWindow = [&](QDialog *) {
+        SStencilData d;
+        d.bFindBestMatch = false;
+        d.fRadius = kRadius;
+        d.SetDst(QPointF((kSpeckX + 0.5) / kW, (kSpeckY + 0.5) / kH));
+        d.SetSrc(QPointF((kSpeckX + 0.5) / kW, (kSpeckY - kSourceAbove + 0.5) / kH));
+        painter->SetStencilData(painter->GetNumStencils(), d);
+        return int(QDialog::Accepted);
+    };
+    TavPostProcessingDockTestAccess::m_pStencilOpenButton(window.Parts().pPostProcessingDock)->click();
+    TavMainWindow::s_RunToolWindow = previous;
+    ASSERT_EQ(painter->GetNumStencils(), 1u);
+}
+
+// The steps of one case: a quarter turn to the right or none, then a crop
+// to [l, r) x [t, b) of the picture as it is then, in pixels.
+struct SCutCase {
+    const char *name;
+    bool turn;
+    int l, t, r, b;
+    bool sourceKept;
+};
+
+// Where pixel (x, y) of the source picture is after the case's steps.
+void MapCut(const SCutCase &c, int &x, int &y)
+{
+    if (c.turn) {
+        const int nx = kH - 1 - y, ny = x;
+        x = nx;
+        y = ny;
+    }
+    x -= c.l;
+    y -= c.t;
+}
+
+// The speck's 5 x 5 pixels in a result against the texture around it. The
+// speck's centre pixel gets the source pixel's value whole (the blend weight
+// is 1 there); the result maps the texture's values alike everywhere, so the
+// centre must read what the result makes of that value elsewhere. The rest
+// of the speck lies within the range of the texture around it.
+void ExpectSpeckRetouched(const SPicture &result, const SCutCase &c, const char *what)
+{
+    SCOPED_TRACE(what);
+    int sx = kSpeckX, sy = kSpeckY;
+    MapCut(c, sx, sy);
+    ASSERT_TRUE(sx >= 20 && sy >= 20 && sx + 20 < result.w && sy + 20 < result.h) << "the speck is not in the picture";
+    // The texture's step index of the source pixel the centre is copied from.
+    const int k = (kSpeckX * 3 + (kSpeckY - kSourceAbove) * 5) % 97;
+    int rx = -1, ry = -1;
+    for (int Y = 0; Y < kH && rx < 0; ++Y)
+        for (int X = 0; X < kW && rx < 0; ++X) {
+            if ((X * 3 + Y * 5) % 97 != k || std::abs(X - kSpeckX) + std::abs(Y - kSpeckY) < 60)
+                continue;
+            int x = X, y = Y;
+            MapCut(c, x, y);
+            if (x >= 0 && y >= 0 && x < result.w && y < result.h) {
+                rx = x;
+                ry = y;
+            }
+        }
+    ASSERT_GE(rx, 0);
+    int lo = 65535, hi = 0;
+    for (int y = sy - 20; y <= sy + 20; ++y)
+        for (int x = sx - 20; x <= sx + 20; ++x) {
+            const int d2 = (x - sx) * (x - sx) + (y - sy) * (y - sy);
+            if (d2 < 14 * 14 || d2 > 20 * 20)
+                continue;
+            lo = std::min(lo, int(result.at(x, y)[0]));
+            hi = std::max(hi, int(result.at(x, y)[0]));
+        }
+    const int margin = (hi - lo) / 4 + 64;
+    for (int c3 = 0; c3 < 3; ++c3)
+        EXPECT_NEAR(result.at(sx, sy)[c3], result.at(rx, ry)[c3], 64)
+            << "channel " << c3 << ": speck centre " << sx << "," << sy << " against " << rx << "," << ry;
+    for (int y = sy - kSpeckHalf; y <= sy + kSpeckHalf; ++y)
+        for (int x = sx - kSpeckHalf; x <= sx + kSpeckHalf; ++x) {
+            EXPECT_LE(result.at(x, y)[0], hi + margin)
+                << "speck pixel " << x << "," << y << "; ring " << lo << ".." << hi;
+            EXPECT_GE(result.at(x, y)[0], lo - margin)
+                << "speck pixel " << x << "," << y << "; ring " << lo << ".." << hi;
+        }
+}
+
+// Opens the correction window as the user does, shown for real, and looks at
+// it: every stencil's circle lies on the speck of the picture the window
+// shows, its source circle where the stencil keeps it and whole inside that
+// picture; with none left, the picture shown has the speck retouched.
+void LookAtTheCorrectionWindow(TavMainWindow &window, const SCutCase &c, int resultW, int resultH)
+{
+    CStencilPainter *painter = window.Parts().pStencilPainter;
+    int runs = 0;
+    auto previous = TavMainWindow::s_RunToolWindow;
+    TavMainWindow::s_RunToolWindow = [&](QDialog *) -> int {
+        ++runs;
+        std::vector<SStencilData> before;
+        for (unsigned i = 0; i < painter->GetNumStencils(); ++i)
+            before.push_back(painter->GetStencilData(i));
+        painter->show();
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        const Helper::SImageMetric &m = painter->GetImageMetric();
+        const int W = m.m_Size.width(), H = m.m_Size.height();
+        EXPECT_NEAR(double(W) / H, double(resultW) / resultH, 0.01) << "the window shows another picture";
+        int sx = kSpeckX, sy = kSpeckY;
+        MapCut(c, sx, sy);
+        // The speck's centre in the shown picture, from the result's pixel.
+        const QPointF spot((sx + 0.5) / resultW, (sy + 0.5) / resultH);
+        // The brightest pixel near there tells whether the speck is shown.
+        int bright = 0;
+        for (int y = std::max(0, int(spot.y() * H) - 4); y <= std::min(H - 1, int(spot.y() * H) + 4); ++y)
+            for (int x = std::max(0, int(spot.x() * W) - 4); x <= std::min(W - 1, int(spot.x() * W) + 4); ++x)
+                bright = std::max(bright, int(m.m_pData[(std::size_t(y) * W + x) * 3]));
+        CStencilLabel *canvas = painter->m_pStencilLabel;
+        if (c.sourceKept) {
+            EXPECT_GT(bright, 60000) << "the window shows no speck to retouch";
+            EXPECT_EQ(painter->GetNumStencils(), 1u);
+            CStencil *stencil = canvas->Stencil(0);
+            if (painter->GetNumStencils() == 0 || stencil == nullptr) {
+                painter->hide();
+                return int(QDialog::Accepted);
+            }
+            const QPointF at = canvas->GetImagePos(spot);
+            // One pixel of the shown picture on the canvas.
+            const double pixel =
+                canvas->GetImagePos(QPointF(1.0, 0.0)).x() - canvas->GetImagePos(QPointF(0.0, 0.0)).x();
+            EXPECT_LE(QLineF(stencil->DstPos(), at).length(), std::max(1.0, pixel / W))
+                << "the circle is drawn at " << stencil->DstPos().x() << "," << stencil->DstPos().y()
+                << ", the speck at " << at.x() << "," << at.y();
+        } else {
+            EXPECT_LT(bright, 30000) << "the window shows the speck, and no stencil retouches it";
+        }
+        for (unsigned i = 0; i < painter->GetNumStencils(); ++i) {
+            const SStencilData &d = painter->GetStencilData(i);
+            if (i >= before.size())
+                break;
+            EXPECT_EQ(d.Src(), before[i].Src()) << "opening the window moved stencil " << i << "'s source";
+            const double r = d.fRadius * std::min(W, H);
+            EXPECT_TRUE(d.dSrcX * W >= r && d.dSrcX * W <= W - r && d.dSrcY * H >= r && d.dSrcY * H <= H - r)
+                << "stencil " << i << " copies from outside the picture";
+        }
+        painter->hide();
+        return int(QDialog::Accepted);
+    };
+    TavPostProcessingDockTestAccess::m_pStencilOpenButton(window.Parts().pPostProcessingDock)->click();
+    TavMainWindow::s_RunToolWindow = previous;
+    EXPECT_EQ(runs, 1);
+}
+
+const SCutCase kCutCases[] = {
+    // The top edge between the speck (row 200) and its source (row 20).
+    {"crop between speck and source", false, 0, 100, kW, kH, false},
+    // Turned right the source is 180 pixels right of the speck (column 399);
+    // the right edge passes between them (a crop keeps at least 500 pixels).
+    {"quarter turn, crop between speck and source", true, 0, 0, 540, kW, false},
+    // The same turn and a crop that keeps both.
+    {"quarter turn, crop keeping both", true, 100, 0, kH, kW, true},
+};
+
+} // namespace
+
+// A retouch stays in the picture through a crop that keeps its spot, also
+// when the crop cuts its source away: in the saved file, after the
+// correction window was opened again, in a saved and reopened project and in
+// an undo point; a stencil that still works is drawn on its spot.
+TEST_F(StencilGeometry, RetouchStaysWhenACropCutsItsSourceAway)
+{
+    for (const SCutCase &c : kCutCases) {
+        SCOPED_TRACE(c.name);
+        SBoxes boxes;
+        const QString project = dir.path() + "/cut.torvaleProject";
+        QDir(dir.path() + "/cut.torvaledata").removeRecursively();
+        QFile::remove(project);
+        SPicture saved;
+        {
+            TavMainWindow window(-1, QString(), "Linux");
+            window.Document().clearUndo();
+            TavMainWindowTestAccess::loadImage(window, picture, true);
+            ASSERT_NE(window.Document().ExposureSeries(), nullptr);
+            MP_UI_SetPPStencilCopyMode(1);
+            ASSERT_NO_FATAL_FAILURE(PlaceStencilWithSourceAbove(window));
+            if (c.turn)
+                window.RotateRight();
+            const int w = c.turn ? kH : kW, h = c.turn ? kW : kH;
+            SCropHook hook(float(c.l) / w, float(c.t) / h, float(c.r) / w, float(c.b) / h);
+            window.OnImageCrop();
+            ASSERT_EQ(int(window.Document().ExposureSeries()->m_uiWidth), c.r - c.l);
+            ASSERT_EQ(int(window.Document().ExposureSeries()->m_uiHeight), c.b - c.t);
+
+            saved = ReadTiff(SaveResult(window, dir.path() + "/cut.tiff"));
+            ASSERT_EQ(saved.w, c.r - c.l);
+            ExpectSpeckRetouched(saved, c, "saved file");
+
+            // The correction window opened again and left with "Fertig"
+            // changes nothing.
+            ASSERT_NO_FATAL_FAILURE(LookAtTheCorrectionWindow(window, c, saved.w, saved.h));
+            const SPicture again = ReadTiff(SaveResult(window, dir.path() + "/again.tiff"));
+            ASSERT_EQ(again.w, saved.w);
+            const SDiff d = Compare(again, saved);
+            EXPECT_EQ(d.worst, 0) << "the correction window changed the result at " << d.x << "," << d.y;
+
+            // An undo point of the cut picture, loaded again.
+            TavMainWindowTestAccess::setUndoAct(window)->trigger();
+            TavTimelineDockWidget *timeline = window.Parts().pTimelineDock;
+            ASSERT_NE(timeline, nullptr);
+            ASSERT_FALSE(timeline->m_vLoadButtons.isEmpty());
+            timeline->m_vLoadButtons.last()->click();
+            ASSERT_EQ(int(window.Document().ExposureSeries()->m_uiWidth), c.r - c.l);
+            ExpectSpeckRetouched(ReadTiff(SaveResult(window, dir.path() + "/undo.tiff")), c, "undo point");
+
+            TavMainWindowTestAccess::m_sProjectPath(window) = project;
+            ASSERT_TRUE(window.Document().saveProjectFile());
+            window.Document().clearUndo();
+            window.ReleaseDocument();
+        }
+        TavMainWindow window(-1, QString(), "Linux");
+        window.Document().openProject(project);
+        ASSERT_NE(window.Document().ExposureSeries(), nullptr);
+        ExpectSpeckRetouched(ReadTiff(SaveResult(window, dir.path() + "/reopened.tiff")), c, "reopened project");
+        MP_UI_SetPPStencilCopyMode(0);
+        window.ReleaseDocument();
+        EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join("|").toStdString();
+    }
 }
