@@ -24,6 +24,7 @@
 #include "tiff16_fixture.h"
 
 #include <QImage>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -129,12 +130,21 @@ TEST(WeightMapsFromProject, EveryShippedOperatorShowsItsFormula)
             ASSERT_TRUE(window.Document().saveProjectFile());
             ASSERT_TRUE(window.Document().newProject());
             ASSERT_EQ(window.Document().ExposureSeries(), nullptr);
+            // Both roads of an open: into post-processing, and (a project
+            // saved while the series was edited) into the series docks.
+            const bool seriesMode = preset.entry % 2 == 1;
+            if (seriesMode) {
+                QSettings stored(project, QSettings::IniFormat);
+                ASSERT_TRUE(stored.value("PostProcessing").toBool());
+                stored.setValue("PostProcessing", false);
+            }
 
             window.Document().openProject(project);
             CExposureSeries *series = window.Document().ExposureSeries();
             ASSERT_NE(series, nullptr);
             ASSERT_EQ(series->GetExposures().size(), 1); // a project holds one picture
             ASSERT_EQ(window.Parts().pOperatorDock->GetKernelName(), QString::fromLatin1(preset.kernel));
+            EXPECT_EQ(window.Parts().pOperatorDock->isHidden(), !seriesMode);
             // The rows the merge reads: the preset's sliders, 0 where none is.
             const float *rows[6];
             for (int r = 0; r < 6; ++r)
