@@ -1558,11 +1558,11 @@
     </message>
     <message>
         <source>Timeline</source>
-        <translation>Timeline</translation>
+        <translation>Zeitleiste</translation>
     </message>
     <message>
         <source>Compare Window</source>
-        <translation>Compare Window</translation>
+        <translation>Vergleichsfenster</translation>
     </message>
     <message>
         <source>Beenden</source>
@@ -1570,7 +1570,7 @@
     </message>
     <message>
         <source>Raw Adjust Window</source>
-        <translation>Raw Adjust Window</translation>
+        <translation>RAW-Anpassung</translation>
     </message>
     <message>
         <source>Tonemapping/Post-Processing</source>
@@ -1614,11 +1614,11 @@
     </message>
     <message>
         <source>Shortcut Window...</source>
-        <translation>Shortcut Window...</translation>
+        <translation>Tastenkürzel...</translation>
     </message>
     <message>
         <source>Rawformat Window...</source>
-        <translation>Rawformat Window...</translation>
+        <translation>Unterstützte Kameras...</translation>
     </message>
     <message>
         <source>Informationsfenster</source>
@@ -1658,7 +1658,7 @@
     </message>
     <message>
         <source>Fontsize %1</source>
-        <translation>Fontsize %1</translation>
+        <translation>Schriftgröße %1</translation>
     </message>
     <message>
         <source>Datei</source>
@@ -1678,11 +1678,11 @@
     </message>
     <message>
         <source>Styles...</source>
-        <translation>Styles...</translation>
+        <translation>Farbschemata...</translation>
     </message>
     <message>
         <source>Fontsize...</source>
-        <translation>Fontsize...</translation>
+        <translation>Schriftgröße...</translation>
     </message>
     <message>
         <source>Extras</source>
@@ -2066,7 +2066,7 @@
     </message>
     <message>
         <source>Undo recovery</source>
-        <translation>Undo recovery</translation>
+        <translation>Undo-Punkte wiederherstellen</translation>
     </message>
     <message>
         <source>Nicht alle Undo-Punkte des Projekts konnten wiederhergestellt werden (zu wenig Speicherplatz?). Es werden nur die vollständig wiederhergestellten Undo-Punkte angezeigt.</source>
@@ -4844,7 +4844,7 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
     </message>
     <message>
         <source>Der Undo-Punkt konnte nicht gelöscht werden. Die Timeline bleibt unverändert.</source>
-        <translation>Der Undo-Punkt konnte nicht gelöscht werden. Die Timeline bleibt unverändert.</translation>
+        <translation>Der Undo-Punkt konnte nicht gelöscht werden. Die Zeitleiste bleibt unverändert.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -9176,7 +9176,7 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
     </message>
     <message>
         <source>Profile (%1):</source>
-        <translation>Profile (%1):</translation>
+        <translation>Kameraprofile (%1):</translation>
     </message>
     <message>
         <source>Einstellungen zurücksetzen</source>
@@ -9219,7 +9219,7 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
     </message>
     <message>
         <source>Raw Adjust Window</source>
-        <translation>Raw Adjust Window</translation>
+        <translation>RAW-Anpassung</translation>
     </message>
 </context>
 <context>

@@ -165,18 +165,29 @@ bool CExposureSeries::HDR(bool force, bool)
         std::memcpy(params->p, data->p, sizeof(params->p));
 
         Post(last, series, tr("Erzeuge Gewichtungsmaps"), 0.01f);
-        // The slot's automatic weight map, by the operator the dock chose and
-        // with its rows: what the weight-map view shows and the exports write.
-        if (data->picture[0] != nullptr && data->weightmap[0] != nullptr && w > 0 && h > 0 &&
-            IsWeightOperator(m_sOperatorKernel)) {
-            std::unique_ptr<MP_Params> weights(new MP_Params(*params));
-            std::memcpy(weights->p, m_fOperatorParams, sizeof(weights->p));
+        // Every exposure's automatic weight map, by the operator the dock chose
+        // and with its rows: what the weight-map view of each exposure, its
+        // thumbnail and the exports show. An operator maps one picture to its
+        // map, so an exposure that is not in the slot (a synthetic one, an
+        // inactive one) has its own map all the same.
+        if (w > 0 && h > 0 && IsWeightOperator(m_sOperatorKernel)) {
             const QByteArray name = m_sOperatorKernel.toLatin1();
-            if (OpenCLManager::getInstance()->executeKernel(name.constData(), w, h,
-                                                            reinterpret_cast<float *>(data->picture[0]),
-                                                            reinterpret_cast<float *>(data->weightmap[0]), 6, 2,
-                                                            weights.get(), -1, 0.0f, 0.0f, true, true) != 0)
-                IExposure::SendOutOfMemMessage(); // the map keeps its earlier weights
+            for (CExposure *e : m_Exposures) {
+                unsigned short *picture = preview ? e->m_pusPreviewBuffer : e->m_pusBuffer;
+                unsigned short *map = preview ? e->m_pusAWeightPreview : e->m_pusAWeight;
+                const unsigned ew = preview ? e->m_uiPreviewWidth : e->m_uiWidth;
+                const unsigned eh = preview ? e->m_uiPreviewHeight : e->m_uiHeight;
+                if (picture == nullptr || map == nullptr || ew != w || eh != h)
+                    continue;
+                std::unique_ptr<MP_Params> weights(new MP_Params(*params));
+                std::memcpy(weights->p, m_fOperatorParams, sizeof(weights->p));
+                if (OpenCLManager::getInstance()->executeKernel(
+                        name.constData(), w, h, reinterpret_cast<float *>(picture), reinterpret_cast<float *>(map), 6,
+                        2, weights.get(), -1, 0.0f, 0.0f, true, true) != 0) {
+                    IExposure::SendOutOfMemMessage(); // the maps keep their earlier weights
+                    break;
+                }
+            }
         }
         Post(last, series, tr("Fusioniere Belichtungsreihe"), 0.7f);
         MP_ClearBuffer();

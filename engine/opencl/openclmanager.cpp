@@ -67,7 +67,7 @@ bool OpenCLManager::checkBuildErr(int code, const char *name, cl_device_id devic
 {
     if (code == CL_SUCCESS)
         return true;
-    qCInfo(lcOpenCL, "ERROR checkBuildErr: %s (%d)", name, code);
+    qCWarning(lcOpenCL, "ERROR checkBuildErr: %s (%d)", name, code);
     size_t size = 0;
     if (program && device &&
         clapi::call("clGetProgramBuildInfo", clGetProgramBuildInfo, program, device, CL_PROGRAM_BUILD_LOG, 0, nullptr,
@@ -79,7 +79,7 @@ bool OpenCLManager::checkBuildErr(int code, const char *name, cl_device_id devic
         text[size] = 0;
         // The build log's own last line end is kept: the log line adds its
         // own only to a text that has none.
-        qCInfo(lcOpenCL, "%s\n", text.data());
+        qCWarning(lcOpenCL, "%s\n", text.data());
     }
     return false;
 }
@@ -88,7 +88,10 @@ bool OpenCLManager::checkFuncPtr(void *p, const char *name)
 {
     char where[32];
     std::snprintf(where, sizeof where, "%p", p); // as the C library writes it, "(nil)" for none
-    qCInfo(lcOpenCL, "%scheckFuncPtr: %s %s", p ? "SUCCESS " : "ERROR ", name, where);
+    if (p)
+        qCDebug(lcTrace, "SUCCESS checkFuncPtr: %s %s", name, where);
+    else
+        qCWarning(lcOpenCL, "ERROR checkFuncPtr: %s %s", name, where);
     return p != nullptr;
 }
 
@@ -181,7 +184,7 @@ int OpenCLManager::startDevice()
     if (mode > 0 && LoadOpenCL_DLL() && setMaxMemAllocSize(mode) == OCL_OK && MP_UI_GetMaxMemAllocSize(mode) > 0.0 &&
         init(mode) == OCL_OK)
         return mode;
-    qCInfo(lcOpenCL, "OpenCL init failed");
+    qCDebug(lcTrace, "OpenCL init failed");
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 0.0);
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 0.0);
     return OCL_CPU_MODE;
@@ -215,7 +218,7 @@ void OpenCLManager::startDeviceInBackground(std::function<void(int, bool)> done)
             MP_LibGuard guard;
             m_verdictPending.store(false, std::memory_order_release);
         }
-        qCInfo(lcOpenCL, "OpenCL mode %d usable after %d ms", mode, (int)MP_UI_CalcTimeDifference(t0));
+        qCDebug(lcTiming, "OpenCL mode %d usable after %d ms", mode, (int)MP_UI_CalcTimeDifference(t0));
         if (done)
             done(mode, written);
     });
@@ -244,26 +247,26 @@ cl_int deviceInfo(cl_device_id device, cl_device_info what, T *value, size_t siz
 int OpenCLManager::setMaxMemAllocSize(unsigned mode)
 {
     const cl_device_type type = mode == MP_CALCMODE_OPENCL_GPU ? CL_DEVICE_TYPE_GPU : CL_DEVICE_TYPE_CPU;
-    qCInfo(lcOpenCL, "%s", kSeparator);
-    qCInfo(lcOpenCL, "OpenCLManager::setMaxMemAllocSize");
+    qCDebug(lcTrace, "%s", kSeparator);
+    qCDebug(lcTrace, "OpenCLManager::setMaxMemAllocSize");
     MP_UI_SetMaxMemAllocSize((int)mode, 0.0);
-    qCInfo(lcOpenCL, "Device Type: %d", (int)type);
+    qCDebug(lcTrace, "Device Type: %d", (int)type);
 
-    qCInfo(lcOpenCL, "call clGetPlatformIDs(0, NULL, &num_platforms)");
+    qCDebug(lcTrace, "call clGetPlatformIDs(0, NULL, &num_platforms)");
     cl_uint num_platforms = 0;
     cl_int err = clapi::call("clGetPlatformIDs", clGetPlatformIDs, 0, nullptr, &num_platforms);
-    qCInfo(lcOpenCL, "%d - num_platforms:%u", err, num_platforms);
+    qCDebug(lcTrace, "%d - num_platforms:%u", err, num_platforms);
     if (!checkErr(err, "clGetPlatformIDs"))
         return OCL_FAILED;
-    qCInfo(lcOpenCL, "call clGetPlatformIDs(num_entries, platforms, &num_platforms)");
+    qCDebug(lcTrace, "call clGetPlatformIDs(num_entries, platforms, &num_platforms)");
     std::vector<cl_platform_id> platforms(num_platforms ? num_platforms : 1);
     err = clapi::call("clGetPlatformIDs", clGetPlatformIDs, num_platforms, platforms.data(), &num_platforms);
-    qCInfo(lcOpenCL, "%d", err);
+    qCDebug(lcTrace, "%d", err);
     if (!checkErr(err, "clGetPlatformIDs"))
         return OCL_FAILED;
 
     // The platform that has a device of the wanted type (not just the first).
-    qCInfo(lcOpenCL, "call clGetDeviceIDs(platforms[0], device_type, num_entries, devices, &num_devices)");
+    qCDebug(lcTrace, "call clGetDeviceIDs(platforms[0], device_type, num_entries, devices, &num_devices)");
     cl_platform_id platform = nullptr;
     cl_device_id device = nullptr;
     err = CL_DEVICE_NOT_FOUND;
@@ -277,40 +280,40 @@ int OpenCLManager::setMaxMemAllocSize(unsigned mode)
             err = CL_SUCCESS;
         }
     }
-    qCInfo(lcOpenCL, "%d", err);
+    qCDebug(lcTrace, "%d", err);
     if (!device)
         return OCL_FAILED;
     m_platform[slot(mode)] = platform;
     m_device[slot(mode)] = device;
 
     cl_bool available = CL_FALSE, compileravailable = CL_FALSE;
-    qCInfo(lcOpenCL, "call clGetDeviceInfo(devices[0], CL_DEVICE_AVAILABLE , sizeof(available), &available, NULL)");
+    qCDebug(lcTrace, "call clGetDeviceInfo(devices[0], CL_DEVICE_AVAILABLE , sizeof(available), &available, NULL)");
     err = deviceInfo(device, CL_DEVICE_AVAILABLE, &available);
-    qCInfo(lcOpenCL, "%d", err);
+    qCDebug(lcTrace, "%d", err);
     if (!checkErr(err, "clGetDeviceInfo:CL_DEVICE_AVAILABLE"))
         return OCL_FAILED;
-    qCInfo(lcOpenCL, "call clGetDeviceInfo(devices[0], CL_DEVICE_COMPILER_AVAILABLE  , sizeof(compileravailable), "
+    qCDebug(lcTrace, "call clGetDeviceInfo(devices[0], CL_DEVICE_COMPILER_AVAILABLE  , sizeof(compileravailable), "
                      "&compileravailable, NULL)");
     err = deviceInfo(device, CL_DEVICE_COMPILER_AVAILABLE, &compileravailable);
-    qCInfo(lcOpenCL, "%d", err);
+    qCDebug(lcTrace, "%d", err);
     if (!checkErr(err, "clGetDeviceInfo:CL_DEVICE_COMPILER_AVAILABLE "))
         return OCL_FAILED;
     if (!available || !compileravailable)
         return OCL_OK;
 
     cl_ulong max_mem_alloc_size = 0;
-    qCInfo(lcOpenCL, "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(max_mem_alloc_size), "
+    qCDebug(lcTrace, "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(max_mem_alloc_size), "
                      "&max_mem_alloc_size, NULL)");
     err = deviceInfo(device, CL_DEVICE_MAX_MEM_ALLOC_SIZE, &max_mem_alloc_size);
-    qCInfo(lcOpenCL, "%d", err);
+    qCDebug(lcTrace, "%d", err);
     if (!checkErr(err, "clGetDeviceInfo:CL_DEVICE_MAX_MEM_ALLOC_SIZE"))
         return OCL_FAILED;
 
     char device_version[512] = {0};
-    qCInfo(lcOpenCL, "call clGetDeviceInfo(devices[0], CL_DEVICE_VERSION, sizeof(device_version), device_version, "
+    qCDebug(lcTrace, "call clGetDeviceInfo(devices[0], CL_DEVICE_VERSION, sizeof(device_version), device_version, "
                      "&device_version_size_ret)");
     err = deviceInfo(device, CL_DEVICE_VERSION, device_version, sizeof(device_version) - 1);
-    qCInfo(lcOpenCL, "%d", err);
+    qCDebug(lcTrace, "%d", err);
     if (!checkErr(err, "clGetDeviceInfo:CL_DEVICE_VERSION"))
         return OCL_FAILED;
     device_version[sizeof(device_version) - 1] = 0;
@@ -358,11 +361,11 @@ int OpenCLManager::init(unsigned mode)
     const cl_device_type type = gpu ? CL_DEVICE_TYPE_GPU : CL_DEVICE_TYPE_CPU;
     const double t0 = MP_UI_GetActualTime();
     int result = OCL_OK;
-    qCInfo(lcOpenCL, "%s", kSeparator);
-    qCInfo(lcOpenCL, "OpenCLManager::init");
-    qCInfo(lcOpenCL, gpu ? "Initializing OpenCL: GPU" : "Initializing OpenCL: CPU");
+    qCDebug(lcTrace, "%s", kSeparator);
+    qCDebug(lcTrace, "OpenCLManager::init");
+    qCDebug(lcTrace, gpu ? "Initializing OpenCL: GPU" : "Initializing OpenCL: CPU");
 
-    qCInfo(lcOpenCL, "call clGetPlatformIDs(num_entries, platforms, &num_platforms)");
+    qCDebug(lcTrace, "call clGetPlatformIDs(num_entries, platforms, &num_platforms)");
     cl_uint num_platforms = 0;
     cl_int err = clapi::call("clGetPlatformIDs", clGetPlatformIDs, 0, nullptr, &num_platforms);
     std::vector<cl_platform_id> platforms(num_platforms ? num_platforms : 1);
@@ -379,18 +382,18 @@ int OpenCLManager::init(unsigned mode)
         for (int i = 0; i < 5; i++) {
             char param_value[512];
             size_t param_value_size_ret = 0;
-            qCInfo(lcOpenCL,
-                   "call clGetPlatformInfo(platforms[0], 0x0900+%d, sizeof(param_value), param_value, "
-                   "&param_value_size_ret)",
-                   i);
+            qCDebug(lcTrace,
+                    "call clGetPlatformInfo(platforms[0], 0x0900+%d, sizeof(param_value), param_value, "
+                    "&param_value_size_ret)",
+                    i);
             err = clapi::call("clGetPlatformInfo", clGetPlatformInfo, platform, (cl_platform_info)(0x0900 + i),
                               sizeof(param_value), param_value, &param_value_size_ret);
             checkErr(err, "clGetPlatformInfo");
         }
     }
-    qCInfo(lcOpenCL, "call clGetDeviceIDs(platforms[0], device_type, num_entries, devices, &num_devices)");
+    qCDebug(lcTrace, "call clGetDeviceIDs(platforms[0], device_type, num_entries, devices, &num_devices)");
     if (!device || !(MP_UI_GetMaxMemAllocSize((int)mode) > 0.0)) {
-        qCInfo(lcOpenCL, "%d ms - OpenCL Init", (int)MP_UI_CalcTimeDifference(t0));
+        qCDebug(lcTiming, "%d ms - OpenCL Init", (int)MP_UI_CalcTimeDifference(t0));
         return OCL_FAILED;
     }
     m_platform[at] = platform;
@@ -399,20 +402,20 @@ int OpenCLManager::init(unsigned mode)
     cl_uint max_compute_units = 0, max_work_item_dimensions = 0;
     size_t max_work_group_size = 0;
     cl_ulong max_mem_alloc_size = 0, global_mem_size = 0, max_constant_buffer_size = 0, local_mem_size = 0;
-    qCInfo(lcOpenCL, "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_COMPUTE_UNITS, sizeof(max_compute_units), "
+    qCDebug(lcTrace, "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_COMPUTE_UNITS, sizeof(max_compute_units), "
                      "&max_compute_units, NULL)");
     checkErr(deviceInfo(device, CL_DEVICE_MAX_COMPUTE_UNITS, &max_compute_units),
              "clGetDeviceInfo:CL_DEVICE_MAX_COMPUTE_UNITS");
-    qCInfo(lcOpenCL, "Compute units: %u", max_compute_units);
-    qCInfo(lcOpenCL, "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS, "
+    qCDebug(lcTrace, "Compute units: %u", max_compute_units);
+    qCDebug(lcTrace, "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS, "
                      "sizeof(max_work_item_dimensions), &max_work_item_dimensions, NULL)");
     checkErr(deviceInfo(device, CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS, &max_work_item_dimensions),
              "clGetDeviceInfo:CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS");
-    qCInfo(lcOpenCL, "Max. workitem dimensions: %u", max_work_item_dimensions);
+    qCDebug(lcTrace, "Max. workitem dimensions: %u", max_work_item_dimensions);
     {
         // Storage sized from the dimension count the device reported.
         std::vector<size_t> max_work_item_sizes(max_work_item_dimensions ? max_work_item_dimensions : 1, 0);
-        qCInfo(lcOpenCL, "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_ITEM_SIZES, "
+        qCDebug(lcTrace, "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_ITEM_SIZES, "
                          "max_work_item_dimensions*sizeof(size_t), max_work_item_sizes, NULL)");
         checkErr(deviceInfo(device, CL_DEVICE_MAX_WORK_ITEM_SIZES, max_work_item_sizes.data(),
                             max_work_item_sizes.size() * sizeof(size_t)),
@@ -423,43 +426,43 @@ int OpenCLManager::init(unsigned mode)
                 sizes += '/';
             sizes += QByteArray::number((qulonglong)max_work_item_sizes[i]);
         }
-        qCInfo(lcOpenCL, "Max. workitem sizes: %s", sizes.constData());
+        qCDebug(lcTrace, "Max. workitem sizes: %s", sizes.constData());
     }
-    qCInfo(lcOpenCL, "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_GROUP_SIZE, sizeof(max_work_group_size), "
+    qCDebug(lcTrace, "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_GROUP_SIZE, sizeof(max_work_group_size), "
                      "&max_work_group_size, NULL)");
     checkErr(deviceInfo(device, CL_DEVICE_MAX_WORK_GROUP_SIZE, &max_work_group_size),
              "clGetDeviceInfo:CL_DEVICE_MAX_WORK_GROUP_SIZE");
-    qCInfo(lcOpenCL, "Max. workgroup size: %zu", max_work_group_size);
-    qCInfo(lcOpenCL, "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(max_mem_alloc_size), "
+    qCDebug(lcTrace, "Max. workgroup size: %zu", max_work_group_size);
+    qCDebug(lcTrace, "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(max_mem_alloc_size), "
                      "&max_mem_alloc_size, NULL)");
     checkErr(deviceInfo(device, CL_DEVICE_MAX_MEM_ALLOC_SIZE, &max_mem_alloc_size),
              "clGetDeviceInfo:CL_DEVICE_MAX_MEM_ALLOC_SIZE");
-    qCInfo(lcOpenCL, "Max. memory allocsize: %f MB", (double)max_mem_alloc_size / 1048576.0);
-    qCInfo(lcOpenCL, "call clGetDeviceInfo(devices[0], CL_DEVICE_GLOBAL_MEM_SIZE, sizeof(global_mem_size), "
+    qCDebug(lcTrace, "Max. memory allocsize: %f MB", (double)max_mem_alloc_size / 1048576.0);
+    qCDebug(lcTrace, "call clGetDeviceInfo(devices[0], CL_DEVICE_GLOBAL_MEM_SIZE, sizeof(global_mem_size), "
                      "&global_mem_size, NULL)");
     checkErr(deviceInfo(device, CL_DEVICE_GLOBAL_MEM_SIZE, &global_mem_size),
              "clGetDeviceInfo:CL_DEVICE_GLOBAL_MEM_SIZE");
-    qCInfo(lcOpenCL, "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_CONSTANT_BUFFER_SIZE, "
+    qCDebug(lcTrace, "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_CONSTANT_BUFFER_SIZE, "
                      "sizeof(max_constant_buffer_size), &max_constant_buffer_size, NULL)");
     checkErr(deviceInfo(device, CL_DEVICE_MAX_CONSTANT_BUFFER_SIZE, &max_constant_buffer_size),
              "clGetDeviceInfo:CL_DEVICE_MAX_CONSTANT_BUFFER_SIZE");
-    qCInfo(lcOpenCL, "call clGetDeviceInfo(devices[0], CL_DEVICE_LOCAL_MEM_SIZE, sizeof(local_mem_size), "
+    qCDebug(lcTrace, "call clGetDeviceInfo(devices[0], CL_DEVICE_LOCAL_MEM_SIZE, sizeof(local_mem_size), "
                      "&local_mem_size, NULL)");
     checkErr(deviceInfo(device, CL_DEVICE_LOCAL_MEM_SIZE, &local_mem_size), "clGetDeviceInfo:CL_DEVICE_LOCAL_MEM_SIZE");
     char device_name[512] = {0};
-    qCInfo(lcOpenCL, "call clGetDeviceInfo(devices[0], CL_DEVICE_NAME, sizeof(device_name), device_name, "
+    qCDebug(lcTrace, "call clGetDeviceInfo(devices[0], CL_DEVICE_NAME, sizeof(device_name), device_name, "
                      "&device_name_size_ret)");
     checkErr(deviceInfo(device, CL_DEVICE_NAME, device_name, sizeof(device_name) - 1),
              "clGetDeviceInfo:CL_DEVICE_NAME");
-    qCInfo(lcOpenCL, "Device: %s", device_name);
+    qCDebug(lcTrace, "Device: %s", device_name);
     char device_opencl_version[512] = {0};
-    qCInfo(lcOpenCL, "call clGetDeviceInfo(devices[0], CL_DEVICE_OPENCL_C_VERSION, sizeof(device_opencl_version), "
+    qCDebug(lcTrace, "call clGetDeviceInfo(devices[0], CL_DEVICE_OPENCL_C_VERSION, sizeof(device_opencl_version), "
                      "device_opencl_version, &device_opencl_version_size_ret)");
     deviceInfo(device, CL_DEVICE_OPENCL_C_VERSION, device_opencl_version, sizeof(device_opencl_version) - 1);
-    qCInfo(lcOpenCL, "%s", device_opencl_version);
+    qCDebug(lcTrace, "%s", device_opencl_version);
 
     cl_context_properties context_properties[] = {CL_CONTEXT_PLATFORM, (cl_context_properties)platform, 0};
-    qCInfo(lcOpenCL, "call clCreateContext(context_properties, 1, devices, NULL, NULL, &err)");
+    qCDebug(lcTrace, "call clCreateContext(context_properties, 1, devices, NULL, NULL, &err)");
     m_context[at].reset(
         clapi::create("clCreateContext", &err, clCreateContext, context_properties, 1, &device, nullptr, nullptr));
     checkErr(err, "clCreateContext");
@@ -469,9 +472,9 @@ int OpenCLManager::init(unsigned mode)
         m_queue[at].reset(clapi::create("clCreateCommandQueue", &err, clCreateCommandQueue, ctx, device,
                                         (cl_command_queue_properties)CL_QUEUE_OUT_OF_ORDER_EXEC_MODE_ENABLE));
         if (err == CL_INVALID_QUEUE_PROPERTIES) {
-            qCInfo(lcOpenCL,
-                   gpu ? "call clCreateCommandQueue(gpu_context, devices[0], command_queue_properties, &err)"
-                       : "call clCreateCommandQueue(cpu_context, devices[0], command_queue_properties, &err)");
+            qCDebug(lcTrace,
+                    gpu ? "call clCreateCommandQueue(gpu_context, devices[0], command_queue_properties, &err)"
+                        : "call clCreateCommandQueue(cpu_context, devices[0], command_queue_properties, &err)");
             m_queue[at].reset(clapi::create("clCreateCommandQueue", &err, clCreateCommandQueue, ctx, device,
                                             (cl_command_queue_properties)0));
         }
@@ -499,9 +502,9 @@ int OpenCLManager::init(unsigned mode)
                         clapi::call("clBuildProgram", clBuildProgram, m_program[at].get(), 1, &device, options, nullptr,
                                     nullptr) == CL_SUCCESS;
             if (fromCache) {
-                qCInfo(lcOpenCL, "%d ms - program loaded from the cache", (int)MP_UI_CalcTimeDifference(t0));
+                qCDebug(lcTrace, "%d ms - program loaded from the cache", (int)MP_UI_CalcTimeDifference(t0));
             } else {
-                qCInfo(lcOpenCL, "cached program not usable, building from source");
+                qCDebug(lcTrace, "cached program not usable, building from source");
                 m_program[at].reset();
                 QFile::remove(cachePath);
             }
@@ -510,8 +513,8 @@ int OpenCLManager::init(unsigned mode)
     if (!fromCache) {
         const char *strings[] = {source.constData()};
         const size_t lengths[] = {(size_t)source.size() + 1};
-        qCInfo(lcOpenCL, "Creating program from source");
-        qCInfo(lcOpenCL, "call clCreateProgramWithSource(cpu_context, 1, strings, lengths, &err)");
+        qCDebug(lcTrace, "Creating program from source");
+        qCDebug(lcTrace, "call clCreateProgramWithSource(cpu_context, 1, strings, lengths, &err)");
         if (ctx)
             m_program[at].reset(
                 clapi::create("clCreateProgramWithSource", &err, clCreateProgramWithSource, ctx, 1, strings, lengths));
@@ -519,10 +522,10 @@ int OpenCLManager::init(unsigned mode)
             err = CL_INVALID_CONTEXT;
         checkErr(err, "clCreateProgramWithSource");
         const cl_program prog = m_program[at].get();
-        qCInfo(lcOpenCL, "%d ms - clCreateProgramWithSource", (int)MP_UI_CalcTimeDifference(t0));
+        qCDebug(lcTiming, "%d ms - clCreateProgramWithSource", (int)MP_UI_CalcTimeDifference(t0));
 
         if (gpu)
-            qCInfo(lcOpenCL, "call clBuildProgram(gpu_program, 1, devices, %s, NULL, NULL )", options);
+            qCDebug(lcTrace, "call clBuildProgram(gpu_program, 1, devices, %s, NULL, NULL )", options);
         err = prog ? clapi::call("clBuildProgram", clBuildProgram, prog, 1, &device, options, nullptr, nullptr)
                    : CL_INVALID_PROGRAM;
         // A program that did not build is a failure in either mode: the caller
@@ -530,9 +533,9 @@ int OpenCLManager::init(unsigned mode)
         if (!checkBuildErr(err, "clBuildProgram", device, prog))
             result = OCL_FAILED;
         else if (!programcache::store(cachePath, cacheKey, programcache::binaryOf(prog)))
-            qCInfo(lcOpenCL, "compiled program not kept for later starts: %s",
-                   QFile::encodeName(cachePath).constData());
+            qCWarning(lcOpenCL, "compiled program not kept for later starts: %s",
+                      QFile::encodeName(cachePath).constData());
     }
-    qCInfo(lcOpenCL, "%d ms - OpenCL Init", (int)MP_UI_CalcTimeDifference(t0));
+    qCDebug(lcTiming, "%d ms - OpenCL Init", (int)MP_UI_CalcTimeDifference(t0));
     return result;
 }

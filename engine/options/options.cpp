@@ -77,6 +77,13 @@ QString COptions::DateTimeText(const QDateTime &moment) const
            locale.toString(moment.time(), timeFormat);
 }
 
+QString COptions::NumberText(double value, int decimals) const
+{
+    QLocale locale = UiLocale(m_sLocale);
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'f', decimals);
+}
+
 void COptions::InstallTranslators()
 {
     QCoreApplication::installTranslator(&m_QtTranslator);

@@ -49,6 +49,9 @@ public:
     // A moment as the chosen language writes it: its short date and its
     // time to the second, without the time zone.
     QString DateTimeText(const QDateTime &moment) const;
+    // A number with the given decimals as the chosen language writes it
+    // ("0,25" in German, "0.25" in English), without group separators.
+    QString NumberText(double value, int decimals) const;
     // Installs the program's translator and Qt's own one (the labels of
     // Qt's dialogs) in the application.
     void InstallTranslators();

@@ -1,5 +1,7 @@
 #include "tavdocument.h"
 
+#include <QFileInfo>
+
 #include "mainwindow/tavmainwindow.h"
 
 #include "exposureseries/exposureseries.h"
@@ -49,4 +51,18 @@ void TavDocument::DeleteDefaultPostProcessing()
 {
     delete m_pDefaultPostProcessing;
     m_pDefaultPostProcessing = nullptr;
+}
+
+bool TavDocument::ProjectPathIsUndoPoint() const
+{
+    if (m_bIsActualProjectUndo)
+        return true;
+    // Asked of the undo store only for a path that can be one of its points:
+    // the store takes its folder (and its lock) when first asked.
+    const QFileInfo file(m_sProjectPath);
+    if (m_sProjectPath.isEmpty() || !file.fileName().startsWith(QLatin1String("undo.")))
+        return false;
+    const QFileInfo point(UndoProjectPath(0));
+    return file.fileName() == point.fileName() &&
+           QFileInfo(file.absolutePath()).absolutePath() == QFileInfo(point.absolutePath()).absolutePath();
 }

@@ -109,6 +109,10 @@ public:
     // The project file (empty: none) and the save mode read from it.
     const QString &ProjectPath() const { return m_sProjectPath; }
     void SetProjectPath(const QString &path) { m_sProjectPath = path; }
+    // True while the path names the internal project of an undo point, as it
+    // does while a point is written or read back: that path is no project of
+    // the user's, and the window title never shows it.
+    bool ProjectPathIsUndoPoint() const;
     int ProjectSaveMode() const { return m_iProjectSaveMode; }
     // An example project is never saved over nor sent elsewhere.
     bool IsExampleProject() const { return m_bExampleProject; }

@@ -194,12 +194,17 @@ bool TavMainWindow::prepareExposureSeries(bool askRawDevelopment)
     // The loading road reads the settings as they are now.
     if (m_pRawDevelopmentWindow)
         m_pRawDevelopmentWindow->PublishSettings();
+    HandOperatorToSeries();
+    return result;
+}
+
+void TavMainWindow::HandOperatorToSeries()
+{
     // The merge reads the operator dock's kernel and parameter table.
-    if (m_pTavOperatorDock) {
+    if (m_pTavOperatorDock && m_pDocument->ExposureSeries()) {
         m_pDocument->ExposureSeries()->m_sOperatorKernel = m_pTavOperatorDock->GetKernelName();
         m_pTavOperatorDock->GetParameterValues(&m_pDocument->ExposureSeries()->m_fOperatorParams[0][0]);
     }
-    return result;
 }
 
 bool TavMainWindow::AskBeforeReplacingDocument()
@@ -386,6 +391,10 @@ void TavMainWindow::postLoad(bool project, bool postProcessingFlag, bool)
     // the post-processing mode with its first result.
     const bool seriesMode = project && !postProcessingFlag;
     MP_UI_SetDisplayGammaHDRMode(0);
+    // A project's operator and its rows are the dock's again (the dock read
+    // them from the project): the merge below and every later one use them,
+    // and the exposures' weight maps are those of that operator.
+    HandOperatorToSeries();
     m_pDocument->ChooseLivePreviewScale();
     // The series' picture and the actions that need an image.
     updateExposureDisplay(false, true, false);
@@ -430,6 +439,10 @@ void TavMainWindow::postLoad(bool project, bool postProcessingFlag, bool)
         updateDockWidgets(1);
     } else {
         EnterPostProcessing(true);
+        // The merge wrote the exposures' weight maps after the dock drew its
+        // thumbnails for the opened picture.
+        if (m_pExposureSeriesDock)
+            m_pExposureSeriesDock->UpdateDisplay(m_pDocument->ExposureSeries(), true);
     }
     // Merging and processing the picture just opened marked it changed; the
     // user has not changed anything yet.

@@ -256,6 +256,8 @@ public:
     bool prepareExposureSeries(bool askRawDevelopment = true);
 
 private:
+    // Gives the series the operator dock's kernel and parameter rows.
+    void HandOperatorToSeries();
     void postLoad(bool project, bool postProcessingFlag, bool unused) override;
     // Drops the document after asking to save a changed one and shows the
     // window without a document; false when the user cancelled.

@@ -461,6 +461,11 @@ void TavMainWindow::updateWindowTitle()
 {
     if (MP_UI_GetIsBatchMode() != 0)
         return;
+    // While an undo point is written or read back the document's path names
+    // the point's internal project; the title keeps the user's project until
+    // the document has its own path again (and updates the title then).
+    if (m_pDocument->ProjectPathIsUndoPoint())
+        return;
     QString document;
     if (!IsFilterPluginMode()) {
         const QString &project = m_pDocument->ProjectPath();

@@ -12,6 +12,7 @@
 #include "services/tavmessagebox.h"
 #include "services/tavprogressthread.h"
 #include "ikithost.h"
+#include "options/options.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -366,13 +367,15 @@ void TavTimelineDockWidget::SetTitle()
     if (n > 0) {
         title += QString::asprintf(" - %d ", n);
         title += n == 1 ? tr("Undo-Eintrag") : tr("Undo-Einträge");
+        // The figures in the chosen language's digits ("0,25 GB" in German).
+        const COptions &options = *COptions::getInstance();
         const float used = float(GetUsedHDDMemoryInGB());
         if (used > 0.0f)
-            title += QString::asprintf(" - %.2f GB ", double(used));
+            title += " - " + options.NumberText(double(used), 2) + " GB ";
         double free = -1.0;
         FreeSpace(&free);
         if (free >= 0.0)
-            title += QString::asprintf("(%.2f GB ", free) + tr("verfügbar") + ")";
+            title += "(" + options.NumberText(free, 2) + " GB " + tr("verfügbar") + ")";
     }
     setWindowTitle(title);
 }

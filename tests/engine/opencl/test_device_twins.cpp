@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 
 #include <algorithm>
 #include <cmath>
@@ -436,11 +437,12 @@ TEST_F(DeviceTwins, FailedBuildIsAFailureInEitherMode)
     OpenCLManager::destroy();
     OpenCLManager *m = OpenCLManager::getInstance();
     m->injectFailure("clBuildProgram", CL_BUILD_PROGRAM_FAILURE);
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     ASSERT_EQ(0, m->setMaxMemAllocSize((unsigned)mode));
     const int r = m->init((unsigned)mode);
-    const std::string log = testing::internal::GetCapturedStdout();
+    const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(-1, r);
+    // An error, so on standard error.
     EXPECT_NE(std::string::npos, log.find("ERROR checkBuildErr: clBuildProgram (-11)")) << log;
 
     // The start-up then stays on the CPU.
@@ -482,6 +484,50 @@ TEST_F(DeviceTwins, InitLogsEveryWorkItemSize)
     const std::string line = log.substr(at, log.find('\n', at) - at);
     EXPECT_EQ((size_t)dims - 1, (size_t)std::count(line.begin(), line.end(), '/')) << line;
     EXPECT_NE(std::string::npos, log.find("Device: ")) << log;
+}
+
+// The device's set-up runs after the start-up's own lines: its step-by-step
+// lines are traces and its step times timings, so a session with neither
+// asked for prints nothing of it on standard output (nor, when all goes well,
+// on standard error); asked for, they are there.
+TEST_F(DeviceTwins, DeviceStartIsQuietUnlessTracesAreAskedFor)
+{
+    const auto start = [this](const char *mpLog, std::string *out, std::string *err) {
+        const QByteArray old = qgetenv("MP_LOG");
+        const bool had = qEnvironmentVariableIsSet("MP_LOG");
+        if (mpLog)
+            qputenv("MP_LOG", mpLog);
+        else
+            qunsetenv("MP_LOG");
+        QLoggingCategory::setFilterRules(QString()); // the categories read MP_LOG again
+        OpenCLManager::destroy();
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        const int started = OpenCLManager::getInstance()->startUp(false);
+        *out = testing::internal::GetCapturedStdout();
+        *err = testing::internal::GetCapturedStderr();
+        if (had)
+            qputenv("MP_LOG", old);
+        else
+            qunsetenv("MP_LOG");
+        QLoggingCategory::setFilterRules(QString());
+        mgr = OpenCLManager::getInstance();
+        restoreDeviceState();
+        return started;
+    };
+    std::string out, err;
+    EXPECT_EQ(mode, start(nullptr, &out, &err));
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(err, "");
+
+    EXPECT_EQ(mode, start("trace", &out, &err));
+    EXPECT_NE(std::string::npos, out.find("OpenCLManager::setMaxMemAllocSize")) << out;
+    EXPECT_NE(std::string::npos, out.find("OpenCLManager::init")) << out;
+    EXPECT_NE(std::string::npos, out.find("Device: ")) << out;
+    EXPECT_EQ(std::string::npos, out.find("ms - OpenCL Init")) << out; // a timing
+    EXPECT_EQ(mode, start("timing", &out, &err));
+    EXPECT_NE(std::string::npos, out.find("ms - OpenCL Init")) << out;
+    EXPECT_EQ(std::string::npos, out.find("OpenCLManager::init")) << out;
 }
 
 TEST(StartUp, ForceSwitchKeepsTheCPU)

@@ -347,6 +347,45 @@ TEST(TavMainWindowProject, LoadingAnUndoPointKeepsTheTimelineShown)
     EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join("|").toStdString();
 }
 
+// Writing an undo point and loading one back put the point's internal project
+// into the document's path for a while; the window title names the user's
+// project all the time and never the point's file in the data folder.
+TEST(TavMainWindowProject, TheTitleNeverNamesAnUndoPointsProject)
+{
+    Fixture f;
+    Boxes boxes;
+    TavMainWindow window(-1, QString(), "Linux");
+    Fixture::Quiet();
+    TavMainWindowTestAccess::loadImage(window, f.picture, true);
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
+    window.Parts().pSaveProjectAction->setEnabled(true);
+    TavMainWindowTestAccess::m_sProjectPath(window) = f.project;
+    ASSERT_TRUE(window.Document().saveProjectFile());
+    window.updateWindowTitle();
+    ASSERT_TRUE(window.windowTitle().contains(f.project)) << window.windowTitle().toStdString();
+
+    QStringList titles;
+    QObject::connect(&window, &QWidget::windowTitleChanged, &window,
+                     [&titles](const QString &title) { titles << title; });
+    window.Parts().pSaveProjectAction->setEnabled(true); // a change since the save
+    window.Document().SetUndo();
+    window.Document().SetUndo();
+    ASSERT_EQ(window.Document().UndoLevel(), 1);
+    window.Parts().pTimelineDock->m_bKeepEntries = true;
+    ASSERT_TRUE(window.Document().RestoreTimeline(0));
+
+    const QString undoFolder = QFileInfo(TavDocument::UndoProjectPath(0)).absolutePath();
+    const QString dataFolder = QFileInfo(undoFolder).absolutePath();
+    for (const QString &title : titles) {
+        EXPECT_FALSE(title.contains("undo.torvaleProject")) << title.toStdString();
+        EXPECT_FALSE(title.contains(dataFolder)) << title.toStdString();
+        EXPECT_TRUE(title.contains(f.project)) << title.toStdString();
+    }
+    EXPECT_TRUE(window.windowTitle().contains(f.project)) << window.windowTitle().toStdString();
+    EXPECT_EQ(TavMainWindowTestAccess::m_sProjectPath(window), f.project);
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join("|").toStdString();
+}
+
 // The project dialogs start in the folder last used (by any dialog that
 // remembers one) and remember the folder of the project chosen.
 TEST(TavMainWindowProject, ProjectDialogsUseTheRememberedFolder)

@@ -3,6 +3,10 @@
 // by, and no tool-bar button is left without one.
 #include "mainwindow/tavaboutwindow.h"
 #include "mainwindow/tavmainwindow.h"
+#include "raw/crawmodule.h"
+#include "raw/crawmoduleprofile.h"
+#include "raw/crawmoduleprofilecontrols.h"
+#include "views/tavtimelinedockwidget.h"
 #include "tavmainwindow_testaccess.h"
 
 #include "services/tavmessagebox.h"
@@ -12,6 +16,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -79,7 +87,68 @@ QStringList SilentToolBarButtons(const TavMainWindow &window)
     return found;
 }
 
+// Every entry of a menu and its submenus, as "menu > entry".
+void MenuTexts(const QMenu &menu, QStringList &texts, QHash<QString, const QMenu *> &menus)
+{
+    menus.insert(menu.title(), &menu);
+    for (const QAction *action : menu.actions()) {
+        if (action->isSeparator())
+            continue;
+        texts << menu.title() + " > " + action->text();
+        if (action->menu())
+            MenuTexts(*action->menu(), texts, menus);
+    }
+}
+
 } // namespace
+
+// A German user reads German in the menus and in the windows' titles: the
+// font-size and style entries of "Ansicht", the timeline entry of "Extras"
+// under the name of its dock, the RAW adjustment window and its profile
+// list.
+TEST(TextsInGerman, MenusAndWindowTitles)
+{
+    CTsTranslator german("de_DE");
+    ASSERT_TRUE(german.m_bLoaded);
+    QCoreApplication::installTranslator(&german);
+    {
+        TavMainWindow window(-1, QString(), "Linux");
+        QStringList texts;
+        QHash<QString, const QMenu *> menus;
+        for (QAction *action : window.menuBar()->actions())
+            if (action->menu())
+                MenuTexts(*action->menu(), texts, menus);
+        ASSERT_TRUE(menus.contains("Ansicht"));
+        ASSERT_TRUE(menus.contains("Extras"));
+        for (const char *entry :
+             {"Ansicht > Schriftgröße...", "Schriftgröße... > Schriftgröße 1", "Schriftgröße... > Schriftgröße 3",
+              "Extras > Zeitleiste", "Bearbeiten > RAW-Anpassung", "Information > Tastenkürzel...",
+              "Information > Unterstützte Kameras..."})
+            EXPECT_TRUE(texts.contains(QString::fromUtf8(entry))) << entry << "\n" << texts.join("\n").toStdString();
+        // The style submenu's title names the current style after it.
+        EXPECT_TRUE(texts.filter(QRegularExpression("^Ansicht > Farbschemata\\.\\.\\.")).size() == 1)
+            << texts.join("\n").toStdString();
+        // No English word of the window's own names is left in any entry.
+        static const QRegularExpression english("\\b(Window|Fontsize|Timeline|Styles|Profile|Adjust)\\b");
+        QStringList left;
+        for (const QString &text : texts)
+            if (english.match(text).hasMatch())
+                left << text;
+        EXPECT_TRUE(left.isEmpty()) << left.join(" || ").toStdString();
+
+        // The menu entry and the dock it shows have one name.
+        EXPECT_EQ(window.Parts().pTimelineDock->windowTitle(), "Zeitleiste");
+
+        CRawModule *raw = window.Parts().pRawModule;
+        ASSERT_NE(raw, nullptr);
+        EXPECT_EQ(raw->windowTitle(), "RAW-Anpassung");
+        QDir(CRawModuleProfile::GetDirName()).removeRecursively();
+        raw->GetProfileControls()->Init(); // the first opening: the camera's one profile
+        EXPECT_EQ(raw->GetProfileControls()->m_pLabel->text(), "Kameraprofile (1):");
+        QDir(CRawModuleProfile::GetDirName()).removeRecursively();
+    }
+    QCoreApplication::removeTranslator(&german);
+}
 
 TEST(ToolTipsTranslated, MainWindowDocksAndPaintersInEnglish)
 {

@@ -8,6 +8,7 @@
 #include "mainwindow/tavmainwindow.h"
 #include "document/tavdocument.h"
 #include "services/tavmessagebox.h"
+#include "options/options.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,6 +58,16 @@ struct FakeDisk {
 };
 
 const double kGiB = 1024.0 * 1048576.0;
+
+// The language the program speaks for the time of a test.
+struct ChosenLocale {
+    explicit ChosenLocale(const char *locale) : previous(COptions::getInstance()->m_sLocale)
+    {
+        COptions::getInstance()->m_sLocale = QString::fromLatin1(locale);
+    }
+    ~ChosenLocale() { COptions::getInstance()->m_sLocale = previous; }
+    QString previous;
+};
 
 // A window with a flat picture whose project writer and reader are fakes:
 // the writer leaves a readable project, the reader records what it opened.
@@ -150,6 +161,7 @@ protected:
 
 TEST_F(TimelineTest, TitleTexts)
 {
+    const ChosenLocale english("en_GB");
     EXPECT_EQ(dock.windowTitle(), "Timeline");
     AddPoints(1);
     EXPECT_EQ(dock.windowTitle(), "Timeline - 1 Undo-Eintrag - 0.25 GB (50.00 GB verfügbar)");
@@ -169,8 +181,32 @@ TEST_F(TimelineTest, TitleTexts)
     EXPECT_EQ(dock.m_iUndoLevel, -1);
 }
 
+// The figures are written with the chosen language's decimal mark.
+TEST_F(TimelineTest, TitleFiguresFollowTheChosenLanguage)
+{
+    AddPoints(1);
+    disk.freeGB = 1234.5;
+    const struct {
+        const char *locale;
+        const char *title;
+    } cases[] = {
+        {"de_DE", "Timeline - 1 Undo-Eintrag - 0,25 GB (1234,50 GB verfügbar)"},
+        {"fr_FR", "Timeline - 1 Undo-Eintrag - 0,25 GB (1234,50 GB verfügbar)"},
+        {"ru_RU", "Timeline - 1 Undo-Eintrag - 0,25 GB (1234,50 GB verfügbar)"},
+        {"en_GB", "Timeline - 1 Undo-Eintrag - 0.25 GB (1234.50 GB verfügbar)"},
+        {"en_US", "Timeline - 1 Undo-Eintrag - 0.25 GB (1234.50 GB verfügbar)"},
+        {"jp_JP", "Timeline - 1 Undo-Eintrag - 0.25 GB (1234.50 GB verfügbar)"},
+    };
+    for (const auto &c : cases) {
+        const ChosenLocale chosen(c.locale);
+        dock.SetTitle();
+        EXPECT_EQ(dock.windowTitle(), QString::fromUtf8(c.title)) << c.locale;
+    }
+}
+
 TEST_F(TimelineTest, EmptyFoldersLeaveTheSizeOutOfTheTitle)
 {
+    const ChosenLocale english("en_GB");
     std::vector<unsigned short> thumbnail(160 * 120 * 3, 0);
     QDir().mkpath(TavTimelineDockWidget::UndoFolder(0));
     dock.AddItem(thumbnail.data(), 160, 120, 0, "empty", true);
@@ -216,6 +252,7 @@ TEST_F(TimelineTest, SymbolicLinksAreNeitherCountedNorFollowedWhenDeleting)
 
 TEST_F(TimelineTest, DeletingEntryOneOfFourRenumbersTheLaterFolders)
 {
+    const ChosenLocale english("en_GB");
     AddPoints(4);
     ASSERT_EQ(Markers(), QStringList({"0", "1", "2", "3"}));
     EXPECT_EQ(dock.m_iUndoLevel, 3);
