@@ -1,13 +1,8 @@
 // quorvels-decode: decodes one outside picture with FreeImage for the
 // program, in a process of its own, so that a decoder that aborts, loops or
-// takes all memory ends here and not in the window that asked.
-//
-//   quorvels-decode FORMAT FLAGS BANDS MEMORY_LIMIT PARENT_PID PATH
-//
-// PATH "-" reads the file's bytes from descriptor 3. The bitmap is written
-// to descriptor 4 (a memory file of the parent's); descriptor 5 reports
-// FreeImage's messages as they come, whether the JPEG was decoded in bands,
-// and the end of the answer. Exit code 3: out of memory.
+// takes all memory ends here and not in the window that asked. Its
+// arguments, descriptors and records are those of decodeprotocol.h.
+#include "exposure/decodeprotocol.h"
 #include "exposure/decodewire.h"
 #include "exposure/jpegbands.h"
 #include "exposure/tiffmessages.h"
@@ -35,13 +30,12 @@
 
 namespace {
 
-constexpr int kInput = 3, kResult = 4, kReport = 5;
-constexpr int kExitUsage = 2, kExitOutOfMemory = 3;
+using namespace DecodeProtocol;
 
 void Send(const char *data, std::size_t size)
 {
     while (size > 0) {
-        const ssize_t n = ::write(kReport, data, size);
+        const ssize_t n = ::write(kReportFd, data, size);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -51,17 +45,35 @@ void Send(const char *data, std::size_t size)
     }
 }
 
+void SendRecord(char kind, const void *body, uint32_t length)
+{
+    std::string record;
+    AppendRecord(record, kind, body, length);
+    Send(record.data(), record.size());
+}
+
 void Relay(FREE_IMAGE_FORMAT fif, const char *message)
 {
-    std::string record(9, '\0');
     const std::size_t length = std::min<std::size_t>(message != nullptr ? std::strlen(message) : 0, 4096);
     const int32_t format = int32_t(fif);
-    const uint32_t size = uint32_t(length);
-    record[0] = 'M';
-    std::memcpy(&record[1], &format, 4);
-    std::memcpy(&record[5], &size, 4);
-    record.append(message != nullptr ? message : "", length);
-    Send(record.data(), record.size());
+    std::string body(reinterpret_cast<const char *>(&format), 4);
+    body.append(message != nullptr ? message : "", length);
+    SendRecord(kMessage, body.data(), uint32_t(body.size()));
+}
+
+bool ReadAll(int fd, void *data, std::size_t size)
+{
+    char *p = static_cast<char *>(data);
+    while (size > 0) {
+        const ssize_t n = ::read(fd, p, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        p += n;
+        size -= std::size_t(n);
+    }
+    return true;
 }
 
 bool Number(const char *text, long long &value)
@@ -72,25 +84,53 @@ bool Number(const char *text, long long &value)
     return errno == 0 && end != text && *end == '\0';
 }
 
-void Cap(int resource, rlim_t value)
+// A cap of `value`; where a verdict may still move it, the hard limit stays
+// open until then.
+void Cap(int resource, rlim_t value, bool final = true)
 {
     struct rlimit limit {
-        value, value
+        value, final ? value : RLIM_INFINITY
     };
     ::setrlimit(resource, &limit);
+}
+
+// The caps on the memory the decoder writes to (RLIMIT_DATA) and, looser,
+// on the address space it reserves (malloc's per-thread arenas and the
+// stacks of a decoder's worker threads count there), so that a RAW
+// development's threads do not use up the cap.
+void CapMemory(uint64_t memoryLimit, bool final)
+{
+    if (memoryLimit == 0)
+        return;
+    Cap(RLIMIT_DATA, rlim_t(memoryLimit), final);
+    Cap(RLIMIT_AS, rlim_t(memoryLimit) * 2 + (rlim_t(2) << 30), final);
+    Cap(RLIMIT_FSIZE, rlim_t(memoryLimit), final);
+}
+
+// FreeImage's read of the picture: from the bytes in memory where they were
+// handed over, else from the path.
+FIBITMAP *LoadPicture(FREE_IMAGE_FORMAT fif, BYTE *bytes, std::size_t size, const char *path, int flags)
+{
+    if (bytes == nullptr)
+        return FreeImage_Load(fif, path, flags);
+    FIMEMORY *m = FreeImage_OpenMemory(bytes, DWORD(size));
+    FIBITMAP *bitmap = FreeImage_LoadFromMemory(fif, m, flags);
+    FreeImage_CloseMemory(m);
+    return bitmap;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    long long format = 0, flags = 0, bands = 0, memoryLimit = 0, parent = 0;
-    if (argc != 7 || !Number(argv[1], format) || !Number(argv[2], flags) || !Number(argv[3], bands) ||
-        !Number(argv[4], memoryLimit) || !Number(argv[5], parent) || memoryLimit < 0)
+    long long format = 0, flags = 0, bands = 0, memoryLimit = 0, parent = 0, gate = 0;
+    if (argc != kArguments || !Number(argv[1], format) || !Number(argv[2], flags) || !Number(argv[3], bands) ||
+        !Number(argv[4], memoryLimit) || !Number(argv[5], parent) || !Number(argv[6], gate) || memoryLimit < 0 ||
+        gate < 0 || gate > 1)
         return kExitUsage;
     // Descriptors the program had open without close-on-exec (a lock file,
     // a socket) are not kept alive by a decoder that hangs until it is ended.
-    ::close_range(kReport + 1, ~0u, 0);
+    ::close_range(kVerdictFd + 1, ~0u, 0);
     // Ended with the thread that started it; gone already when that ended
     // before this line.
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -98,15 +138,7 @@ int main(int argc, char **argv)
         return kExitUsage;
     // An abort leaves no core file behind.
     Cap(RLIMIT_CORE, 0);
-    if (memoryLimit > 0) {
-        // The cap is on the memory written to (RLIMIT_DATA). Address space
-        // only reserved, as malloc's per-thread arenas and the stacks of a
-        // decoder's worker threads are, counts against a looser bound, so
-        // that a RAW development's threads do not use up the cap.
-        Cap(RLIMIT_DATA, rlim_t(memoryLimit));
-        Cap(RLIMIT_AS, rlim_t(memoryLimit) * 2 + (rlim_t(2) << 30));
-        Cap(RLIMIT_FSIZE, rlim_t(memoryLimit));
-    }
+    CapMemory(uint64_t(memoryLimit), gate == 0);
     std::set_new_handler([] { _exit(kExitOutOfMemory); });
 
     FreeImage_Initialise(FALSE);
@@ -114,31 +146,65 @@ int main(int argc, char **argv)
     TiffMessages::Route();
 
     const FREE_IMAGE_FORMAT fif = FREE_IMAGE_FORMAT(format);
-    FIBITMAP *bitmap = nullptr;
-    if (std::strcmp(argv[6], "-") == 0) {
+    const char *path = argv[7];
+    BYTE *bytes = nullptr;
+    std::size_t size = 0;
+    if (std::strcmp(path, "-") == 0) {
         struct stat st;
-        if (::fstat(kInput, &st) != 0 || st.st_size <= 0 || uint64_t(st.st_size) > 0x7FFFFFFFu)
+        if (::fstat(kInputFd, &st) != 0 || st.st_size <= 0 || uint64_t(st.st_size) > 0x7FFFFFFFu)
             return kExitUsage;
-        void *bytes = ::mmap(nullptr, std::size_t(st.st_size), PROT_READ, MAP_PRIVATE, kInput, 0);
-        if (bytes == MAP_FAILED)
+        void *mapped = ::mmap(nullptr, std::size_t(st.st_size), PROT_READ, MAP_PRIVATE, kInputFd, 0);
+        if (mapped == MAP_FAILED)
             return errno == ENOMEM ? kExitOutOfMemory : kExitUsage;
-        const QByteArray file = QByteArray::fromRawData(static_cast<const char *>(bytes), qsizetype(st.st_size));
-        if (fif == FIF_JPEG && bands >= 2) {
-            bitmap = JpegBands::Decode(file, int(flags), int(bands));
-            if (bitmap != nullptr)
-                Send("B", 1);
-        }
-        if (bitmap == nullptr) {
-            FIMEMORY *m = FreeImage_OpenMemory(static_cast<BYTE *>(bytes), DWORD(st.st_size));
-            bitmap = FreeImage_LoadFromMemory(fif, m, int(flags));
-            FreeImage_CloseMemory(m);
-        }
-    } else {
-        bitmap = FreeImage_Load(fif, argv[6], int(flags));
+        bytes = static_cast<BYTE *>(mapped);
+        size = std::size_t(st.st_size);
     }
-    if (!DecodeWire::Write(kResult, bitmap))
+    const bool headerOnly = (flags & FIF_LOAD_NOPIXELS) != 0;
+    if (!headerOnly) {
+        // What the bytes are by their content, for the program's refusal
+        // of a file that does not decode.
+        FREE_IMAGE_FORMAT content = FIF_UNKNOWN;
+        if (bytes != nullptr) {
+            FIMEMORY *m = FreeImage_OpenMemory(bytes, DWORD(size));
+            content = FreeImage_GetFileTypeFromMemory(m, 0);
+            FreeImage_CloseMemory(m);
+        } else {
+            content = FreeImage_GetFileType(path, 0);
+        }
+        const int32_t type = int32_t(content);
+        SendRecord(kContent, &type, 4);
+    }
+    if (gate != 0) {
+        SStated stated;
+        if (FreeImage_FIFSupportsNoPixels(fif)) {
+            if (FIBITMAP *header = LoadPicture(fif, bytes, size, path, int(flags) | FIF_LOAD_NOPIXELS)) {
+                stated.header = 1;
+                stated.width = FreeImage_GetWidth(header);
+                stated.height = FreeImage_GetHeight(header);
+                stated.bpp = FreeImage_GetBPP(header);
+                FreeImage_Unload(header);
+            }
+        }
+        SendRecord(kStated, &stated, sizeof(stated));
+        char verdict[kVerdictSize];
+        if (!ReadAll(kVerdictFd, verdict, sizeof(verdict)) || verdict[0] != kGo)
+            _exit(0);
+        uint64_t limit = 0;
+        std::memcpy(&limit, verdict + 1, 8);
+        CapMemory(limit, true);
+    }
+    FIBITMAP *bitmap = nullptr;
+    if (bytes != nullptr && fif == FIF_JPEG && bands >= 2) {
+        const QByteArray file = QByteArray::fromRawData(reinterpret_cast<const char *>(bytes), qsizetype(size));
+        bitmap = JpegBands::Decode(file, int(flags), int(bands));
+        if (bitmap != nullptr)
+            SendRecord(kBanded, nullptr, 0);
+    }
+    if (bitmap == nullptr)
+        bitmap = LoadPicture(fif, bytes, size, path, int(flags));
+    if (!DecodeWire::Write(kResultFd, bitmap))
         return errno == EFBIG || errno == ENOSPC || errno == ENOMEM ? kExitOutOfMemory : kExitUsage;
-    Send("D", 1);
+    SendRecord(kDone, nullptr, 0);
     // Nothing of FreeImage's or the libraries' clean-up is waited for.
     _exit(0);
 }

@@ -1,4 +1,5 @@
 #include "exposure/decodechild.h"
+#include "exposure/decodeprotocol.h"
 #include "exposure/decodewire.h"
 #include "mp_log.h"
 
@@ -11,6 +12,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/mman.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,14 +36,12 @@ thread_local CStop *t_pStop = nullptr;
 
 std::mutex g_Mutex;
 std::set<int> g_Running;
+std::atomic<int> g_iStarts{0};
 
-// The decoder's exit code when it ran out of memory (its own new handler).
-constexpr int kExitOutOfMemory = 3;
-// The records of the decoder's report pipe (see the decoder's main).
-constexpr char kMessage = 'M', kBanded = 'B', kDone = 'D';
-// FreeImage messages passed on from one decode, and the length of each.
+using namespace DecodeProtocol;
+
+// FreeImage messages passed on from one decode.
 constexpr int kMostMessages = 200;
-constexpr std::size_t kLongestMessage = 4096;
 
 class CFd {
 public:
@@ -105,40 +105,74 @@ public:
         return true;
     }
     bool done = false, banded = false, garbage = false;
+    int content = -2;
+    bool stated = false;
+    SStated header;
 
 private:
     void Parse()
     {
         std::size_t at = 0;
-        while (!garbage && at < m_Buffer.size()) {
+        while (!garbage && m_Buffer.size() - at >= kRecordHead) {
             const char kind = m_Buffer[at];
-            if (kind == kDone || kind == kBanded) {
-                (kind == kDone ? done : banded) = true;
-                ++at;
-                continue;
-            }
-            if (kind != kMessage) {
+            uint32_t length = 0;
+            std::memcpy(&length, m_Buffer.data() + at + 1, 4);
+            if (length > kLongestBody) {
                 garbage = true;
                 break;
             }
-            if (m_Buffer.size() - at < 9)
+            if (m_Buffer.size() - at - kRecordHead < length)
                 break;
-            uint32_t format = 0, length = 0;
-            std::memcpy(&format, m_Buffer.data() + at + 1, 4);
-            std::memcpy(&length, m_Buffer.data() + at + 5, 4);
-            if (length > kLongestMessage) {
+            const char *body = m_Buffer.data() + at + kRecordHead;
+            at += kRecordHead + length;
+            if (!Take(kind, body, length))
                 garbage = true;
-                break;
-            }
-            if (m_Buffer.size() - at - 9 < length)
-                break;
-            if (m_iMessages++ < kMostMessages) {
-                const std::string text(m_Buffer.data() + at + 9, length);
-                FreeImage_OutputMessageProc(int(int32_t(format)), "%s", text.c_str());
-            }
-            at += 9 + length;
         }
         m_Buffer.erase(0, at);
+    }
+    // False when the record is not one the decoder writes.
+    bool Take(char kind, const char *body, uint32_t length)
+    {
+        switch (kind) {
+        case kDone:
+        case kBanded:
+            if (length != 0)
+                return false;
+            (kind == kDone ? done : banded) = true;
+            return true;
+        case kContent: {
+            int32_t format = 0;
+            if (length != 4)
+                return false;
+            std::memcpy(&format, body, 4);
+            content = format < -1 ? -1 : int(format);
+            return true;
+        }
+        case kStated: {
+            DecodeProtocol::SStated s;
+            if (length != sizeof(s) || stated)
+                return false;
+            std::memcpy(&s, body, sizeof(s));
+            stated = true;
+            header.header = s.header != 0;
+            header.width = s.width;
+            header.height = s.height;
+            header.bpp = s.bpp;
+            return true;
+        }
+        case kMessage: {
+            if (length < 4)
+                return false;
+            int32_t format = 0;
+            std::memcpy(&format, body, 4);
+            if (m_iMessages++ < kMostMessages) {
+                const std::string text(body + 4, length - 4);
+                FreeImage_OutputMessageProc(int(format), "%s", text.c_str());
+            }
+            return true;
+        }
+        default: return false;
+        }
     }
     std::string m_Buffer;
     int m_iMessages = 0;
@@ -187,6 +221,8 @@ std::vector<int> RunningDecoders()
     return std::vector<int>(g_Running.begin(), g_Running.end());
 }
 
+int DecoderStarts() { return g_iStarts.load(); }
+
 SOutcome Decode(const SRequest &request)
 {
     SOutcome outcome;
@@ -204,12 +240,17 @@ SOutcome Decode(const SRequest &request)
     // memory files that only this process and the decoder hold.
     CFd input(request.memory != nullptr ? int(::memfd_create("quorvels-decode-in", MFD_CLOEXEC)) : -1);
     CFd result(int(::memfd_create("quorvels-decode-out", MFD_CLOEXEC)));
-    int pipeFds[2] = {-1, -1};
-    if (result.Get() < 0 || (request.memory != nullptr && input.Get() < 0) || ::pipe2(pipeFds, O_CLOEXEC) != 0) {
+    const bool gate = bool(request.judge);
+    int pipeFds[2] = {-1, -1}, verdictFds[2] = {-1, -1};
+    if (result.Get() < 0 || (request.memory != nullptr && input.Get() < 0) || ::pipe2(pipeFds, O_CLOEXEC) != 0 ||
+        (gate && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, verdictFds) != 0)) {
         qCWarning(lcEngine, "The decoder's shared memory could not be made: %s", std::strerror(errno));
+        for (int fd : {pipeFds[0], pipeFds[1], verdictFds[0], verdictFds[1]})
+            if (fd >= 0)
+                ::close(fd);
         return outcome;
     }
-    CFd reportRead(pipeFds[0]), reportWrite(pipeFds[1]);
+    CFd reportRead(pipeFds[0]), reportWrite(pipeFds[1]), verdictRead(verdictFds[0]), verdictWrite(verdictFds[1]);
     if (request.memory != nullptr &&
         !WriteAll(input.Get(), request.memory->constData(), std::size_t(request.memory->size()))) {
         qCWarning(lcEngine, "The picture could not be handed to the decoder: %s", std::strerror(errno));
@@ -218,10 +259,11 @@ SOutcome Decode(const SRequest &request)
 
     const std::string format = std::to_string(request.format), flags = std::to_string(request.flags),
                       bands = std::to_string(request.bands), limit = std::to_string(request.memoryLimit),
-                      parent = std::to_string(::getpid());
+                      parent = std::to_string(::getpid()), gated = gate ? "1" : "0";
     const QByteArray path = request.memory != nullptr ? QByteArray("-") : QFile::encodeName(request.path);
-    const char *argv[] = {decoder.constData(), format.c_str(), flags.c_str(),    bands.c_str(),
-                          limit.c_str(),       parent.c_str(), path.constData(), nullptr};
+    const char *argv[] = {decoder.constData(), format.c_str(), flags.c_str(),    bands.c_str(), limit.c_str(),
+                          parent.c_str(),      gated.c_str(),  path.constData(), nullptr};
+    static_assert(sizeof(argv) / sizeof(argv[0]) == DecodeProtocol::kArguments + 1, "the decoder's arguments");
 
     // posix_spawn starts the decoder without running code of this (threaded)
     // process in between: its inherited file descriptors are only the three
@@ -232,9 +274,11 @@ SOutcome Decode(const SRequest &request)
     posix_spawnattr_init(&attributes);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     if (input.Get() >= 0)
-        posix_spawn_file_actions_adddup2(&actions, input.Get(), 3);
-    posix_spawn_file_actions_adddup2(&actions, result.Get(), 4);
-    posix_spawn_file_actions_adddup2(&actions, reportWrite.Get(), 5);
+        posix_spawn_file_actions_adddup2(&actions, input.Get(), kInputFd);
+    posix_spawn_file_actions_adddup2(&actions, result.Get(), kResultFd);
+    posix_spawn_file_actions_adddup2(&actions, reportWrite.Get(), kReportFd);
+    if (gate)
+        posix_spawn_file_actions_adddup2(&actions, verdictRead.Get(), kVerdictFd);
     sigset_t none, all;
     sigemptyset(&none);
     sigfillset(&all);
@@ -268,6 +312,9 @@ SOutcome Decode(const SRequest &request)
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     reportWrite.Close();
+    verdictRead.Close();
+    if (spawned == 0)
+        ++g_iStarts;
     if (spawned != 0) {
         qCWarning(lcEngine, "The decoder could not be started: %s", std::strerror(spawned));
         return outcome;
@@ -299,6 +346,22 @@ SOutcome Decode(const SRequest &request)
             ended = true; // the decoder closed its end: it has ended
             break;
         }
+        if (gate && report.stated && verdictWrite.Get() >= 0) {
+            const SVerdict verdict = request.judge(report.header);
+            if (!verdict.decode) {
+                outcome.status = EStatus::Refused;
+                break;
+            }
+            char answer[kVerdictSize] = {kGo};
+            std::memcpy(answer + 1, &verdict.memoryLimit, 8);
+            // A decoder that no longer reads is seen at the end of its report
+            // (and raises no SIGPIPE here).
+            ssize_t sent;
+            do {
+                sent = ::send(verdictWrite.Get(), answer, sizeof(answer), MSG_NOSIGNAL);
+            } while (sent < 0 && errno == EINTR);
+            verdictWrite.Close();
+        }
     }
     if (!ended)
         ::kill(pid, SIGKILL);
@@ -311,9 +374,14 @@ SOutcome Decode(const SRequest &request)
         return outcome; // stopped or out of time: nothing of the answer is read
 
     outcome.banded = report.banded;
+    outcome.content = report.content;
     if (waited == pid && WIFSIGNALED(status)) {
         outcome.status = EStatus::Crashed;
         outcome.signal = WTERMSIG(status);
+        return outcome;
+    }
+    if (gate && !report.stated && !report.garbage && waited == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+        outcome.status = EStatus::Crashed; // it ended before it stated the header
         return outcome;
     }
     if (waited == pid && WIFEXITED(status) && WEXITSTATUS(status) == kExitOutOfMemory) {

@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 struct FIBITMAP;
@@ -25,7 +26,23 @@ enum class EStatus {
     OutOfMemory, // it ran out of the memory it may take
     Garbage,     // its answer did not read as a bitmap
     Stopped,     // the caller's stop ended it
+    Refused,     // the request's judge refused the stated header
     Unavailable  // the decoder could not be started
+};
+
+// The header of the picture as FreeImage's read without pixels gives it, in
+// the decoder, before its pixels are decoded.
+struct SStated {
+    bool header = false; // the read gave a bitmap of this size
+    uint64_t width = 0, height = 0;
+    unsigned bpp = 0;
+};
+
+// What the request's judge says of the stated header: decode (with this
+// memory cap) or refuse.
+struct SVerdict {
+    bool decode = false;
+    uint64_t memoryLimit = 0; // bytes; 0 for no cap
 };
 
 struct SRequest {
@@ -36,6 +53,10 @@ struct SRequest {
     int bands = 0;            // JPEG: decoded in this many bands where at least 2
     uint64_t memoryLimit = 0; // bytes of address space; 0 for no cap
     int timeLimitMs = 60000;
+    // When set, the decoder reads the header first and decodes only when the
+    // judge, called on the calling thread, says so; memoryLimit is then the
+    // cap of the header read alone.
+    std::function<SVerdict(const SStated &)> judge;
 };
 
 struct SOutcome {
@@ -43,6 +64,7 @@ struct SOutcome {
     FIBITMAP *bitmap = nullptr; // the caller's to unload
     int signal = 0;             // the signal that ended the decoder
     bool banded = false;        // the JPEG was decoded in bands
+    int content = -2;           // the format FreeImage's type detection gave the bytes (-1 none, -2 not asked)
 };
 
 // Runs one decode in a decoding process and waits for it.
@@ -78,5 +100,8 @@ QString DecoderPath();
 
 // The process ids of the decoders running now, on any thread.
 std::vector<int> RunningDecoders();
+
+// How many decoders this process has started, on any thread.
+int DecoderStarts();
 
 } // namespace DecodeChild

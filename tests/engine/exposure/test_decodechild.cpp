@@ -8,6 +8,7 @@
 
 #include "exposure/decodechild.h"
 #include "exposure/decodewire.h"
+#include "exposure/exposure.h"
 #include "exposure/picturefile.h"
 
 #include <gtest/gtest.h>
@@ -407,4 +408,117 @@ TEST_F(DecodeChildTest, AnAnswerThatDoesNotReadIsRefused)
             FreeImage_Unload(b);
     }
     FreeImage_Unload(dib);
+}
+
+namespace {
+
+// A copy of a JPEG whose frame header states another size.
+QString WithFrameSize(const QString &from, const QString &to, unsigned width, unsigned height)
+{
+    QFile f(from);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    QByteArray bytes = f.readAll();
+    for (qsizetype at = 2; at + 9 <= bytes.size(); ++at) {
+        if (uchar(bytes[at]) == 0xFF && uchar(bytes[at + 1]) == 0xC0) {
+            bytes[at + 5] = char(height >> 8);
+            bytes[at + 6] = char(height & 0xFF);
+            bytes[at + 7] = char(width >> 8);
+            bytes[at + 8] = char(width & 0xFF);
+            QFile out(to);
+            if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+                return QString();
+            return to;
+        }
+    }
+    return QString();
+}
+
+} // namespace
+
+// A picture opened is one decoder start: the header FreeImage reads (where
+// the checks of this process need it), the pixels and the metadata come
+// from the same run, and the metadata read after the load starts none.
+// A picture the checks refuse on the header that run states is refused
+// there, before its pixels, with the size in the message.
+TEST_F(DecodeChildTest, OnePictureIsOneDecoderStart)
+{
+    FIBITMAP *rgb = MakeRGB24(64, 48, Texture);
+    SExifFields exif;
+    exif.make = "Werkstatt";
+    exif.model = "Kamera 7";
+    exif.dateTime = "2024:05:06 07:08:09";
+    exif.exposureNum = 1;
+    exif.exposureDen = 250;
+    const QString jpeg = SaveJpegWithExif(rgb, exif, dir, "photo.jpg");
+    AddText(rgb, FIMD_EXIF_MAIN, "Make", "Werkstatt");
+    const QString tif = Save(rgb, FIF_TIFF, dir, "photo.tif");
+    const QString png = Save(rgb, FIF_PNG, dir, "photo.png");
+    const QString bmp = Save(rgb, FIF_BMP, dir, "photo.bmp");
+    FreeImage_Unload(rgb);
+    struct SCase {
+        int format;
+        QString path;
+        int flags;
+        bool exif; // CExposure reads this format's metadata
+    } const cases[] = {
+        {FIF_JPEG, jpeg, JPEG_ACCURATE | JPEG_EXIFROTATE, true},
+        {FIF_TIFF, tif, 0, true},
+        {FIF_PNG, png, 0, true},
+        {FIF_BMP, bmp, 0, false},
+    };
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const int before = DecodeChild::DecoderStarts();
+        SSinkScope scope;
+        FIBITMAP *loaded = PictureFile::Load(c.format, c.path, c.flags);
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(FreeImage_GetWidth(loaded), 64u);
+        FreeImage_Unload(loaded);
+        EXPECT_EQ(DecodeChild::DecoderStarts(), before + 1);
+        if (c.exif) {
+            CExposure opened;
+            opened.SetFilePath(c.path);
+            opened.GetExif();
+            EXPECT_EQ(DecodeChild::DecoderStarts(), before + 1) << "the metadata read started a decoder";
+            if (c.format == FIF_JPEG) {
+                EXPECT_EQ(opened.m_sCameraMaker, "Werkstatt");
+            }
+            // The same read with nothing kept: the same metadata.
+            CExposure alone;
+            alone.SetFilePath(c.path);
+            alone.GetExif();
+            EXPECT_EQ(DecodeChild::DecoderStarts(), before + 2);
+            EXPECT_EQ(alone.GetExif()->mapTables, opened.GetExif()->mapTables);
+            EXPECT_EQ(alone.m_sCameraMaker, opened.m_sCameraMaker);
+            EXPECT_EQ(alone.m_fExposureTime, opened.m_fExposureTime);
+        }
+        for (const auto &m : scope.sink.messages)
+            ADD_FAILURE() << m.text.toStdString();
+    }
+
+    // The metadata kept is that of the file as it was decoded: a file
+    // written again since is read again.
+    FIBITMAP *again = PictureFile::Load(FIF_PNG, png, 0);
+    ASSERT_NE(again, nullptr);
+    FreeImage_Unload(again);
+    {
+        FIBITMAP *other = MakeRGB24(8, 8, Texture);
+        ASSERT_EQ(::unlink(QFile::encodeName(png).constData()), 0);
+        Save(other, FIF_PNG, dir, "photo.png");
+        FreeImage_Unload(other);
+    }
+    EXPECT_EQ(PictureFile::TakeMetadata(png), nullptr);
+
+    const QString lying = WithFrameSize(jpeg, dir.filePath("lying.jpg"), 16383, 16383);
+    ASSERT_FALSE(lying.isEmpty());
+    const int before = DecodeChild::DecoderStarts();
+    SSinkScope scope;
+    EXPECT_EQ(PictureFile::Load(FIF_JPEG, lying, JPEG_ACCURATE | JPEG_EXIFROTATE), nullptr);
+    EXPECT_EQ(DecodeChild::DecoderStarts(), before + 1);
+    EXPECT_TRUE(DecodeChild::RunningDecoders().empty());
+    const auto errors = scope.sink.OfType(2);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].text.endsWith(QStringLiteral("Die Datei ist abgeschnitten oder beschädigt. (16383 x 16383)")))
+        << errors[0].text.toStdString();
 }
