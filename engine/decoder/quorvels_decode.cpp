@@ -12,9 +12,11 @@
 #include <QByteArray>
 
 #include <signal.h>
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <new>
 #include <string>
 
@@ -35,7 +38,7 @@ using namespace DecodeProtocol;
 void Send(const char *data, std::size_t size)
 {
     while (size > 0) {
-        const ssize_t n = ::write(kReportFd, data, size);
+        const ssize_t n = ::write(kControlFd, data, size);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -119,18 +122,99 @@ FIBITMAP *LoadPicture(FREE_IMAGE_FORMAT fif, BYTE *bytes, std::size_t size, cons
     return bitmap;
 }
 
+// A picture of the decoder's own through the decoders a photo takes (the
+// banded JPEG decode, FreeImage's JPEG, PNG and TIFF readers), so that a
+// spare has its code paged in and its symbols bound before its request.
+void WarmUp()
+{
+    FIBITMAP *dib = FreeImage_Allocate(64, 192, 24);
+    if (dib == nullptr)
+        return;
+    for (unsigned y = 0; y < 192; ++y) {
+        BYTE *row = FreeImage_GetScanLine(dib, int(y));
+        for (unsigned x = 0; x < 64 * 3; ++x)
+            row[x] = BYTE(x * 5 + y * 3);
+    }
+    for (FREE_IMAGE_FORMAT fif : {FIF_JPEG, FIF_PNG, FIF_TIFF}) {
+        FIMEMORY *m = FreeImage_OpenMemory();
+        if (FreeImage_SaveToMemory(fif, dib, m, 0)) {
+            BYTE *data = nullptr;
+            DWORD size = 0;
+            FreeImage_AcquireMemory(m, &data, &size);
+            if (fif == FIF_JPEG) {
+                const QByteArray file = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
+                FreeImage_Unload(JpegBands::Decode(file, JPEG_ACCURATE, 2));
+            }
+            FreeImage_SeekMemory(m, 0, SEEK_SET);
+            const FREE_IMAGE_FORMAT content = FreeImage_GetFileTypeFromMemory(m, 0);
+            FreeImage_SeekMemory(m, 0, SEEK_SET);
+            FreeImage_Unload(FreeImage_LoadFromMemory(content, m, 0));
+        }
+        FreeImage_CloseMemory(m);
+    }
+    FreeImage_Unload(dib);
+}
+
+// The request, with its memory files put in their places; false when it
+// does not read as one.
+bool ReadRequest(SRequestHead &head, std::string &path)
+{
+    char control[CMSG_SPACE(2 * sizeof(int))];
+    std::memset(control, 0, sizeof(control));
+    iovec io{&head, sizeof(head)};
+    msghdr message{};
+    message.msg_iov = &io;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof(control);
+    ssize_t n;
+    do {
+        n = ::recvmsg(kControlFd, &message, MSG_CMSG_CLOEXEC);
+    } while (n < 0 && errno == EINTR);
+    if (n <= 0 || (message.msg_flags & MSG_CTRUNC) != 0)
+        return false;
+    int fds[2] = {-1, -1};
+    int received = 0;
+    for (cmsghdr *c = CMSG_FIRSTHDR(&message); c != nullptr; c = CMSG_NXTHDR(&message, c)) {
+        if (c->cmsg_level != SOL_SOCKET || c->cmsg_type != SCM_RIGHTS)
+            continue;
+        received = int((c->cmsg_len - CMSG_LEN(0)) / sizeof(int));
+        if (received > 2)
+            return false;
+        std::memcpy(fds, CMSG_DATA(c), std::size_t(received) * sizeof(int));
+    }
+    if (std::size_t(n) < sizeof(head) &&
+        !ReadAll(kControlFd, reinterpret_cast<char *>(&head) + n, sizeof(head) - std::size_t(n)))
+        return false;
+    if (head.magic != kRequestMagic || head.gate > 1 || head.input > 1 || received != 1 + int(head.input) ||
+        head.pathLength > kLongestPath || (head.input == 0) == (head.pathLength == 0))
+        return false;
+    path.assign(head.pathLength, '\0');
+    if (head.pathLength > 0 && !ReadAll(kControlFd, &path[0], head.pathLength))
+        return false;
+    if (path.find('\0') != std::string::npos)
+        return false;
+    // The received descriptors may sit where the other one goes: both are
+    // moved out of the way first.
+    const int result = ::fcntl(fds[0], F_DUPFD_CLOEXEC, kResultFd + 1);
+    const int input = head.input != 0 ? ::fcntl(fds[1], F_DUPFD_CLOEXEC, kResultFd + 1) : -1;
+    ::close(fds[0]);
+    if (fds[1] >= 0)
+        ::close(fds[1]);
+    return result >= 0 && (head.input == 0 || input >= 0) && ::dup2(result, kResultFd) == kResultFd &&
+           (head.input == 0 || ::dup2(input, kInputFd) == kInputFd);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    long long format = 0, flags = 0, bands = 0, memoryLimit = 0, parent = 0, gate = 0;
-    if (argc != kArguments || !Number(argv[1], format) || !Number(argv[2], flags) || !Number(argv[3], bands) ||
-        !Number(argv[4], memoryLimit) || !Number(argv[5], parent) || !Number(argv[6], gate) || memoryLimit < 0 ||
-        gate < 0 || gate > 1)
+    long long parent = 0, spare = 0;
+    if (argc != kArguments || !Number(argv[1], parent) || !Number(argv[2], spare))
         return kExitUsage;
     // Descriptors the program had open without close-on-exec (a lock file,
     // a socket) are not kept alive by a decoder that hangs until it is ended.
-    ::close_range(kVerdictFd + 1, ~0u, 0);
+    ::close_range(kControlFd + 1, ~0u, 0);
     // Ended with the thread that started it; gone already when that ended
     // before this line.
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -138,18 +222,32 @@ int main(int argc, char **argv)
         return kExitUsage;
     // An abort leaves no core file behind.
     Cap(RLIMIT_CORE, 0);
-    CapMemory(uint64_t(memoryLimit), gate == 0);
     std::set_new_handler([] { _exit(kExitOutOfMemory); });
 
     FreeImage_Initialise(FALSE);
-    FreeImage_SetOutputMessage(Relay);
     TiffMessages::Route();
+    if (spare != 0) {
+        // The spare's own picture says nothing to anybody.
+        FreeImage_SetOutputMessage([](FREE_IMAGE_FORMAT, const char *) {});
+        WarmUp();
+    }
+    FreeImage_SetOutputMessage(Relay);
+
+    SRequestHead request;
+    std::string pathText;
+    if (!ReadRequest(request, pathText))
+        return kExitUsage;
+    SendRecord(kTaken, nullptr, 0);
+    const long long format = request.format, flags = request.flags, bands = request.bands;
+    const long long memoryLimit = (long long)std::min<uint64_t>(request.memoryLimit, uint64_t(1) << 62);
+    const long long gate = request.gate;
+    CapMemory(uint64_t(memoryLimit), gate == 0);
 
     const FREE_IMAGE_FORMAT fif = FREE_IMAGE_FORMAT(format);
-    const char *path = argv[7];
+    const char *path = pathText.c_str();
     BYTE *bytes = nullptr;
     std::size_t size = 0;
-    if (std::strcmp(path, "-") == 0) {
+    if (request.input != 0) {
         struct stat st;
         if (::fstat(kInputFd, &st) != 0 || st.st_size <= 0 || uint64_t(st.st_size) > 0x7FFFFFFFu)
             return kExitUsage;
@@ -187,7 +285,7 @@ int main(int argc, char **argv)
         }
         SendRecord(kStated, &stated, sizeof(stated));
         char verdict[kVerdictSize];
-        if (!ReadAll(kVerdictFd, verdict, sizeof(verdict)) || verdict[0] != kGo)
+        if (!ReadAll(kControlFd, verdict, sizeof(verdict)) || verdict[0] != kGo)
             _exit(0);
         uint64_t limit = 0;
         std::memcpy(&limit, verdict + 1, 8);

@@ -101,7 +101,13 @@ QString DecoderPath();
 // The process ids of the decoders running now, on any thread.
 std::vector<int> RunningDecoders();
 
-// How many decoders this process has started, on any thread.
+// How many decoders this process has set to work, on any thread: each
+// serves one request (one picture) and ends.
 int DecoderStarts();
+
+// Starts the spare decoder, so that the first decode finds one waiting
+// (later ones always do): a process that has linked its libraries and warmed
+// its decoders up, waiting for its one request.
+void PrepareSpare();
 
 } // namespace DecodeChild

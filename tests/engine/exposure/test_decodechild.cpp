@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 
 #include <signal.h>
@@ -21,6 +22,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -521,4 +523,78 @@ TEST_F(DecodeChildTest, OnePictureIsOneDecoderStart)
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_TRUE(errors[0].text.endsWith(QStringLiteral("Die Datei ist abgeschnitten oder beschädigt. (16383 x 16383)")))
         << errors[0].text.toStdString();
+}
+
+namespace {
+
+// The decoders waiting now: children of this process that run the decoder
+// and are not at work on a request.
+std::vector<int> WaitingDecoders()
+{
+    std::vector<int> waiting;
+    const std::vector<int> running = DecodeChild::RunningDecoders();
+    QDir proc(QStringLiteral("/proc"));
+    for (const QString &entry : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool number = false;
+        const int pid = entry.toInt(&number);
+        if (!number)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const qsizetype close = line.lastIndexOf(')');
+        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+        if (close < 0 || fields.size() < 2 || fields[1].toInt() != ::getpid() || !line.contains("(quorvels-decode)") ||
+            fields[0] == "Z")
+            continue;
+        if (std::find(running.begin(), running.end(), pid) == running.end())
+            waiting.push_back(pid);
+    }
+    return waiting;
+}
+
+std::vector<int> WaitForSpare(int notThis)
+{
+    std::vector<int> waiting;
+    for (int i = 0; i < 500; ++i) {
+        waiting = WaitingDecoders();
+        if (waiting.size() == 1 && waiting[0] != notThis)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return waiting;
+}
+
+} // namespace
+
+// A decoder waits before it is needed, and each request is served by a
+// process of its own that ends with its answer: the next request finds a
+// new spare. A spare that died while it waited is not handed a request.
+TEST_F(DecodeChildTest, ASpareWaitsAndServesOneRequest)
+{
+    FIBITMAP *good = MakeRGB24(16, 12, Texture);
+    const QString png = Save(good, FIF_PNG, dir, "spare.png");
+    FreeImage_Unload(good);
+
+    DecodeChild::PrepareSpare();
+    std::vector<int> spare = WaitForSpare(-1);
+    ASSERT_EQ(spare.size(), 1u) << "no decoder waits";
+    const int first = spare[0];
+    DecodeChild::SOutcome outcome = DecodeFile(FIF_PNG, png, 0);
+    ASSERT_EQ(outcome.status, DecodeChild::EStatus::Decoded);
+    FreeImage_Unload(outcome.bitmap);
+    EXPECT_TRUE(Gone(first)) << "the decoder " << first << " lives on after its answer";
+
+    spare = WaitForSpare(first);
+    ASSERT_EQ(spare.size(), 1u);
+    EXPECT_NE(spare[0], first);
+    ASSERT_EQ(::kill(spare[0], SIGKILL), 0);
+    const int starts = DecodeChild::DecoderStarts();
+    outcome = DecodeFile(FIF_PNG, png, 0);
+    ASSERT_EQ(outcome.status, DecodeChild::EStatus::Decoded);
+    EXPECT_EQ(DecodeChild::DecoderStarts(), starts + 1);
+    FreeImage_Unload(outcome.bitmap);
+    EXPECT_TRUE(Gone(spare[0]));
+    EXPECT_TRUE(DecodeChild::RunningDecoders().empty());
 }
