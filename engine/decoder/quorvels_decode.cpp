@@ -242,6 +242,20 @@ int main(int argc, char **argv)
     const long long memoryLimit = (long long)std::min<uint64_t>(request.memoryLimit, uint64_t(1) << 62);
     const long long gate = request.gate;
     CapMemory(uint64_t(memoryLimit), gate == 0);
+    if (request.cpuLimitMs > 0) {
+        // The CPU time of all the decoder's threads, counted from the
+        // request on (a spare's warm-up is its own): SIGXCPU ends it, a
+        // SIGKILL a little later if that is caught. A busy machine slows the
+        // decode down but does not use up its cap.
+        rusage usage{};
+        ::getrusage(RUSAGE_SELF, &usage);
+        const rlim_t used = rlim_t(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + 1;
+        const rlim_t cap = used + (rlim_t(request.cpuLimitMs) + 999) / 1000;
+        struct rlimit limit {
+            cap, cap + 2
+        };
+        ::setrlimit(RLIMIT_CPU, &limit);
+    }
 
     const FREE_IMAGE_FORMAT fif = FREE_IMAGE_FORMAT(format);
     const char *path = pathText.c_str();

@@ -13,6 +13,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -503,6 +504,7 @@ SOutcome Decode(const SRequest &request)
     head.input = request.memory != nullptr ? 1 : 0;
     head.memoryLimit = request.memoryLimit;
     head.pathLength = uint32_t(path.size());
+    head.cpuLimitMs = uint32_t(std::max(0, request.cpuLimitMs));
 
     // The spare that waits, else one started now; each serves this one
     // request and ends. A spare that died while it waited (it took no
@@ -563,9 +565,10 @@ SOutcome Decode(const SRequest &request)
         if (!ended)
             ::kill(pid, SIGKILL);
         int status = 0;
+        rusage usage{};
         pid_t waited;
         do {
-            waited = ::waitpid(pid, &status, 0);
+            waited = ::wait4(pid, &status, 0, &usage);
         } while (waited < 0 && errno == EINTR);
         if (report.taken)
             ++g_iStarts;
@@ -577,6 +580,14 @@ SOutcome Decode(const SRequest &request)
         outcome.banded = report.banded;
         outcome.content = report.content;
         if (waited == pid && WIFSIGNALED(status)) {
+            // Ended by its CPU cap: SIGXCPU at the cap, SIGKILL past it.
+            const double cpu = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                               double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+            if (WTERMSIG(status) == SIGXCPU ||
+                (WTERMSIG(status) == SIGKILL && request.cpuLimitMs > 0 && cpu * 1000.0 >= request.cpuLimitMs)) {
+                outcome.status = EStatus::OutOfTime;
+                return outcome;
+            }
             outcome.status = EStatus::Crashed;
             outcome.signal = WTERMSIG(status);
             return outcome;

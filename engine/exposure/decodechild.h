@@ -22,7 +22,7 @@ namespace DecodeChild {
 enum class EStatus {
     Decoded,     // the bitmap, or null when FreeImage gave none (as in process)
     Crashed,     // the decoder ended by a signal or without an answer
-    OutOfTime,   // it ran past its time and was ended
+    OutOfTime,   // it used up its CPU time, or waited past its time, and was ended
     OutOfMemory, // it ran out of the memory it may take
     Garbage,     // its answer did not read as a bitmap
     Stopped,     // the caller's stop ended it
@@ -52,6 +52,11 @@ struct SRequest {
     int flags = 0;
     int bands = 0;            // JPEG: decoded in this many bands where at least 2
     uint64_t memoryLimit = 0; // bytes of address space; 0 for no cap
+    // The CPU time the decode may use (all its threads; 0 for no cap), and
+    // the time it may take by the clock, far longer, for a decoder that
+    // waits instead of working (a FIFO for a file): on a busy machine a good
+    // picture takes longer by the clock but no more CPU time.
+    int cpuLimitMs = 0;
     int timeLimitMs = 60000;
     // When set, the decoder reads the header first and decodes only when the
     // judge, called on the calling thread, says so; memoryLimit is then the

@@ -46,7 +46,7 @@ struct SRequestHead {
     uint32_t input = 0; // 1: the file's bytes are in the input memory file
     uint64_t memoryLimit = 0;
     uint32_t pathLength = 0;
-    uint32_t reserved = 0;
+    uint32_t cpuLimitMs = 0; // the CPU time the decode may use from here on; 0 for no cap
 };
 
 // Exit codes other than 0.

@@ -836,8 +836,12 @@ thread_local int t_iDecodedContent = -2;
 
 // A header-only read's caps: it allocates no pixels.
 constexpr uint64_t kHeaderMemory = uint64_t(512) << 20;
+// The CPU time caps of a header read and a decode, and the far longer time
+// by the clock for a decoder that waits: a busy machine never refuses a good
+// file for the time it took.
 constexpr int kHeaderTimeMs = 10000;
 constexpr int kDecodeTimeMs = 60000;
+constexpr int kWaitFactor = 10;
 
 // The memory the decoding process may take for a picture of the stated
 // size: the decoded bitmap, the decoders' own buffers (a RAW development
@@ -855,7 +859,7 @@ uint64_t DecodeMemory(const SHeader &h, std::size_t fileBytes)
 // FreeImage's read of an outside file (from the bytes in memory where they
 // are given), in the decoding process.
 FIBITMAP *RunDecoder(int format, const QString &path, const QByteArray *memory, int flags, int bands,
-                     uint64_t memoryLimit, int timeLimitMs,
+                     uint64_t memoryLimit, int timeLimitMs /* CPU time */,
                      std::function<DecodeChild::SVerdict(const DecodeChild::SStated &)> judge = {})
 {
     t_sDecodeFailure.clear();
@@ -868,7 +872,8 @@ FIBITMAP *RunDecoder(int format, const QString &path, const QByteArray *memory, 
     request.flags = flags;
     request.bands = bands;
     request.memoryLimit = memoryLimit;
-    request.timeLimitMs = timeLimitMs;
+    request.cpuLimitMs = timeLimitMs;
+    request.timeLimitMs = timeLimitMs * kWaitFactor;
     request.judge = std::move(judge);
     const DecodeChild::SOutcome outcome = DecodeChild::Decode(request);
     t_iDecodedContent = outcome.content;

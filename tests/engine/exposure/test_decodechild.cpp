@@ -598,3 +598,60 @@ TEST_F(DecodeChildTest, ASpareWaitsAndServesOneRequest)
     EXPECT_TRUE(Gone(spare[0]));
     EXPECT_TRUE(DecodeChild::RunningDecoders().empty());
 }
+
+// A machine loaded far beyond its cores (three busy processes per core)
+// slows the decoders down but refuses none of a folder of good pictures:
+// their caps count the CPU time they use, not the time they wait for it.
+TEST_F(DecodeChildTest, ABusyMachineStillDecodesEveryGoodFile)
+{
+    struct SPicture {
+        int format;
+        QString path;
+        int flags;
+    };
+    std::vector<SPicture> folder;
+    for (int i = 0; i < 4; ++i) {
+        FIBITMAP *rgb = MakeRGB24(1200 + 16 * unsigned(i), 800, Texture);
+        const QByteArray n = QByteArray::number(i);
+        folder.push_back(
+            {FIF_JPEG, Save(rgb, FIF_JPEG, dir, ("busy" + n + ".jpg").constData()), JPEG_ACCURATE | JPEG_EXIFROTATE});
+        folder.push_back({FIF_PNG, Save(rgb, FIF_PNG, dir, ("busy" + n + ".png").constData()), 0});
+        folder.push_back({FIF_TIFF, Save(rgb, FIF_TIFF, dir, ("busy" + n + ".tif").constData()), 0});
+        FreeImage_Unload(rgb);
+    }
+    std::vector<pid_t> busy;
+    const long cores = std::max(1L, ::sysconf(_SC_NPROCESSORS_ONLN));
+    for (long i = 0; i < 3 * cores; ++i) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::alarm(120); // never outlives a test that went wrong
+            for (volatile unsigned long spin = 0;; spin = spin + 1) {
+            }
+        }
+        if (pid > 0)
+            busy.push_back(pid);
+    }
+    struct SEnd {
+        std::vector<pid_t> &pids;
+        ~SEnd()
+        {
+            for (pid_t pid : pids)
+                ::kill(pid, SIGKILL);
+            for (pid_t pid : pids)
+                ::waitpid(pid, nullptr, 0);
+        }
+    } end{busy};
+    ASSERT_EQ(busy.size(), std::size_t(3 * cores));
+    SSinkScope scope;
+    for (const SPicture &p : folder) {
+        FIBITMAP *loaded = PictureFile::Load(p.format, p.path, p.flags);
+        EXPECT_NE(loaded, nullptr) << p.path.toStdString();
+        if (loaded != nullptr) {
+            EXPECT_GE(FreeImage_GetWidth(loaded), 1200u);
+            EXPECT_EQ(FreeImage_GetHeight(loaded), 800u);
+            FreeImage_Unload(loaded);
+        }
+    }
+    for (const auto &m : scope.sink.messages)
+        ADD_FAILURE() << m.text.toStdString();
+}
