@@ -164,6 +164,7 @@ private:
             header.width = s.width;
             header.height = s.height;
             header.bpp = s.bpp;
+            header.content = content;
             return true;
         }
         case kMessage: {

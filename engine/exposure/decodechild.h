@@ -36,6 +36,7 @@ struct SStated {
     bool header = false; // the read gave a bitmap of this size
     uint64_t width = 0, height = 0;
     unsigned bpp = 0;
+    int content = -2; // the format FreeImage's type detection gave the bytes (-1 none, -2 not told)
 };
 
 // What the request's judge says of the stated header: decode (with this

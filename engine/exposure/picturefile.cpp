@@ -1329,7 +1329,7 @@ FIBITMAP *Load(int format, const QString &path, int flags)
         judge = [&](const DecodeChild::SStated &stated) {
             h = FinishHeader(fif, path, fromMemory ? &jpeg : nullptr, h, stated.header, stated.width, stated.height,
                              stated.bpp);
-            refusal = Refusal(format, path, fromMemory ? &jpeg : nullptr, h, t_iDecodedContent);
+            refusal = Refusal(format, path, fromMemory ? &jpeg : nullptr, h, stated.content);
             DecodeChild::SVerdict verdict;
             verdict.decode = refusal.isEmpty();
             verdict.memoryLimit = DecodeMemory(h, std::size_t(jpeg.size()));
